@@ -9,6 +9,7 @@
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_absences_eleves.
 
+#include "platform/rtl/Possede.h"
 #include "screens/absences/EcrListeAbsenceEleve.h"
 #include "screens/absences/MondeListeAbsenceEleveEssai.h"
 #include "screens/absences/grille/FicheAffichageGrilleAbsence.h"
@@ -32,9 +33,9 @@ namespace {
 
 using namespace orv;
 
-std::unique_ptr<test::TMondeListeAbsenceEleveEssai> MondeAbsences(uint32_t AAbsences)
+Possede<test::TMondeListeAbsenceEleveEssai> MondeAbsences(uint32_t AAbsences)
 {
-    auto m = std::make_unique<test::TMondeListeAbsenceEleveEssai>();
+    auto m = FairePossede<test::TMondeListeAbsenceEleveEssai>();
     std::vector<uint32_t> eleves;
     for (uint32_t e = 0; e < 200; ++e)
         eleves.push_back(m->Etudiants.AjouterEleve(QStringLiteral("Nom %1").arg(e * 7919 % 200), QStringLiteral("Prénom")));
@@ -45,9 +46,9 @@ std::unique_ptr<test::TMondeListeAbsenceEleveEssai> MondeAbsences(uint32_t AAbse
     return m;
 }
 
-std::unique_ptr<TFicheListeAbsenceEleve> EcranAbsences(test::TMondeListeAbsenceEleveEssai& AMonde)
+Possede<TFicheListeAbsenceEleve> EcranAbsences(test::TMondeListeAbsenceEleveEssai& AMonde)
 {
-    std::unique_ptr<TFicheListeAbsenceEleve> e(TImplFrameAffichage::Construire<TFicheListeAbsenceEleve>(nullptr, AMonde));
+    Possede<TFicheListeAbsenceEleve> e(TImplFrameAffichage::Construire<TFicheListeAbsenceEleve>(nullptr, AMonde));
     QRect r(0, 0, 1200, 800);
     e->RetaillerAffichage(nullptr, r);
     e->InitialiserListe();

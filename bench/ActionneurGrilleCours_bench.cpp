@@ -23,6 +23,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"
 #include "operations/testing/OperationsCoursEssai.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "ExecutionBancs.h"
 
@@ -100,8 +101,8 @@ struct GrilleBench
         }
         // Every drop is allowed on the weeks of the courses.
         Traitement.Reponse.Domaine = B::Semaines(1, 10);
-        Commune = std::make_unique<TInfoCommuneGrilleCoursEmploiJour>(F.Base, TypeAbonnes{}, nullptr);
-        Modele = std::make_unique<TInfoGrilleCoursEmploiJourNormal>(Commune.get());
+        Commune = FairePossede<TInfoCommuneGrilleCoursEmploiJour>(F.Base, TypeAbonnes{}, nullptr);
+        Modele = FairePossede<TInfoGrilleCoursEmploiJourNormal>(Commune.get());
         Modele->Dimensionner({0}, {0}, {1, 2, 3, 4, 5, 6}, Commune->FNbHorairesMaster, 0);
         Modele->SetRessourceGrille({CreerRessourceEx(TypeGenreRessourceEx::ProfesseurEx, profs.front())},
                                    B::Semaines(1, 10));
@@ -118,8 +119,8 @@ struct GrilleBench
     B F;
     test::TMondeEssai Traitement;
     TMondeGrilleBench Monde{*F.Base};
-    std::unique_ptr<TInfoCommuneGrilleCoursEmploiJour> Commune;
-    std::unique_ptr<TInfoGrilleCoursEmploiJourNormal> Modele;
+    Possede<TInfoCommuneGrilleCoursEmploiJour> Commune;
+    Possede<TInfoGrilleCoursEmploiJourNormal> Modele;
     TActionneurGrilleCours* Actionneur = nullptr;
 };
 

@@ -11,6 +11,7 @@
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_apports_matiere.
 
+#include "platform/rtl/Possede.h"
 #include "screens/cursus/apports/AffichageCursusDePromo.h"
 #include "screens/cursus/apports/testing/ApportsMatiereEssai.h"
 #include "ExecutionBancs.h"
@@ -84,10 +85,10 @@ struct TBaseApportsBanc : test::TApportsMatiereEssai
 // One base at a time (each is the open base of rank 0): making one frees the other.
 TBaseApportsBanc& BaseApports(uint32_t APromotions)
 {
-    static std::unique_ptr<TBaseApportsBanc> base;
+    static Possede<TBaseApportsBanc> base;
     if (!base || base->Promotions.size() != APromotions) {
         base.reset();
-        base = std::make_unique<TBaseApportsBanc>(APromotions);
+        base = FairePossede<TBaseApportsBanc>(APromotions);
     }
     return *base;
 }

@@ -13,6 +13,7 @@
 #include "data/testing/BaseFichierEssai.h"
 #include "data/monofichier/Module.h"
 #include "ExecutionBancs.h"
+#include "platform/rtl/Possede.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -51,9 +52,9 @@ QString LibelleBench(int64_t AIndice)
 }
 
 // A base of N subjects written to its file, loaded, journal on.
-std::unique_ptr<TBaseFichierEssai> BaseBench(int64_t ANombre, const QString& ANom)
+Possede<TBaseFichierEssai> BaseBench(int64_t ANombre, const QString& ANom)
 {
-    auto b = std::make_unique<TBaseFichierEssai>();
+    auto b = FairePossede<TBaseFichierEssai>();
     b->Initialiser();
     for (int64_t i = 0; i < ANombre; ++i)
         b->CreerMatiere(LibelleBench(i), int32_t(i % 200));
@@ -76,7 +77,7 @@ void BM_Base_Lire(benchmark::State& state)
     const int64_t n = state.range(0);
     BaseBench(n, QStringLiteral("lire.orv"));
     for (auto _ : state) {
-        auto b = std::make_unique<TBaseFichierEssai>();
+        auto b = FairePossede<TBaseFichierEssai>();
         benchmark::DoNotOptimize(b->Ouvrir(CheminBench(QStringLiteral("lire.orv")), TypeModeOuvertureFichier::GOF_LectureSeule));
         state.PauseTiming();
         b.reset();
@@ -103,7 +104,7 @@ void BM_Base_RejouerCommandes(benchmark::State& state)
         t->Commit();
     }
     for (auto _ : state) {
-        auto b = std::make_unique<TBaseFichierEssai>();
+        auto b = FairePossede<TBaseFichierEssai>();
         benchmark::DoNotOptimize(b->Ouvrir(CheminBench(QStringLiteral("rejouer.orv")), TypeModeOuvertureFichier::GOF_LectureSeule));
         state.PauseTiming();
         b.reset();
@@ -169,7 +170,7 @@ void BM_Base_OuvrirJournal(benchmark::State& state)
     double verification = 0;
     for (auto _ : state) {
         const auto debut = THorlogeBench::now();
-        auto b = std::make_unique<TBaseFichierEssai>();
+        auto b = FairePossede<TBaseFichierEssai>();
         benchmark::DoNotOptimize(b->Ouvrir(CheminBench(nom), TypeModeOuvertureFichier::GOF_LectureSeule));
         ouverture += std::chrono::duration<double>(THorlogeBench::now() - debut).count();
         state.PauseTiming();
@@ -260,7 +261,7 @@ void BM_Sqlite_Ecrire(benchmark::State& state)
     const QString fichier = CheminBench(QStringLiteral("ecrire.sqlite"));
     for (auto _ : state) {
         state.PauseTiming();
-        auto b = std::make_unique<BaseSqlFichierBench>(fichier, true);
+        auto b = FairePossede<BaseSqlFichierBench>(fichier, true);
         state.ResumeTiming();
         b->Inserer(n);
         state.PauseTiming();

@@ -13,6 +13,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/listes/TypesListe.h"
 #include "domain/referentiel/Calendrier.h"
+#include "platform/rtl/Possede.h"
 #include "screens/parametres/calendriers/AffichageListeCalendrier.h"
 #include "screens/parametres/calendriers/FicheCalendrier.h"
 #include "screens/parametres/calendriers/MondeCalendriersEssai.h"
@@ -49,7 +50,7 @@ void BM_OuvrirPageCalendriers(benchmark::State& AEtat)
     test::TMondeCalendriersEssai monde(*f.Base);
     QWidget fenetre;
     for (auto _ : AEtat) {
-        std::unique_ptr<TFicheCalendrier> page(TImplFrameAffichage::Construire<TFicheCalendrier>(&fenetre, monde));
+        Possede<TFicheCalendrier> page(TImplFrameAffichage::Construire<TFicheCalendrier>(&fenetre, monde));
         page->resize(900, 600);
         benchmark::DoNotOptimize(page->TableAffichage().NombreArticlesVisibles());
     }
@@ -63,7 +64,7 @@ void BM_ChangerCalendrierSelectionne(benchmark::State& AEtat)
     CreerCalendriers(*f.Base, AEtat.range(0));
     test::TMondeCalendriersEssai monde(*f.Base);
     QWidget fenetre;
-    std::unique_ptr<TFicheCalendrier> page(TImplFrameAffichage::Construire<TFicheCalendrier>(&fenetre, monde));
+    Possede<TFicheCalendrier> page(TImplFrameAffichage::Construire<TFicheCalendrier>(&fenetre, monde));
     page->resize(900, 600);
     uint32_t rang = 1;
     for (auto _ : AEtat) {

@@ -11,6 +11,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "domain/ressources/Partition.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "platform/rtl/Possede.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/listes/ressources/AffichageListePromotion.h"
@@ -77,7 +78,7 @@ void BM_PeintureColonnesPromotions(benchmark::State& AEtat)
     liste.SetFixedRows(1);
     liste.SetDefaultRowHeight(KHauteurLigne);
     for (const CC c : colonnes)
-        liste.AjouterColonne(std::make_unique<TInfoColonneOVListeClasse>(
+        liste.AjouterColonne(FairePossede<TInfoColonneOVListeClasse>(
             TParametresColonneListeClasse{table, liste, monde, c, 60, QString(), true}));
     liste.InitialiserNombreLignes(int32_t(table.NombreArticlesAffiches()), 2);
     liste.resize(15 * 61 + 40, (KLignesVisibles + 1) * KHauteurLigne + 40);

@@ -17,6 +17,7 @@
 #include "core/fichiers/RegistreApplication.h"
 #include "operations/cours/EtatsCoursMenus.h"
 #include "operations/testing/OperationsCoursEssai.h"
+#include "platform/rtl/Possede.h"
 #include "platform/system/MagasinReglages.h"
 #include "ExecutionBancs.h"
 
@@ -44,7 +45,7 @@ struct TBancMenus
         TContexteFicheMenus c;
         c.TerminerSaisie = [] { return false; };
         c.MenuSarvexVisible = [] { return false; };
-        Menus = std::make_unique<TFicheMenus>(c);
+        Menus = FairePossede<TFicheMenus>(c);
     }
     ~TBancMenus()
     {
@@ -53,7 +54,7 @@ struct TBancMenus
         TMagasinReglages::DefinirRacines(QString(), QString());
     }
     QTemporaryDir Dossier;
-    std::unique_ptr<TFicheMenus> Menus;
+    Possede<TFicheMenus> Menus;
 };
 
 void VerrouillerExtraits(benchmark::State& AEtat)
@@ -98,7 +99,7 @@ void ItemsMenuGeneral(benchmark::State& AEtat)
     TGestionMenus gestion(*banc.Menus, TContexteGestionMenus());
     for (auto _ : AEtat) {
         for (int i = 0; i < 1000; ++i) {
-            std::unique_ptr<TListeMenuContextuelItem> liste;
+            Possede<TListeMenuContextuelItem> liste;
             banc.Menus->RemplirListeItemsMenuGeneral(liste);
             benchmark::DoNotOptimize(liste.get());
         }

@@ -9,6 +9,7 @@
 #include "controls/composants/Directory.h"
 #include "controls/composants/SXSkinTreeControl.h"
 #include "ExecutionBancs.h"
+#include "platform/rtl/Possede.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,9 +28,9 @@ namespace {
 using namespace orv;
 
 // A root, AChefs heads under it, and the rest of ANoeuds check boxes spread under the heads.
-std::unique_ptr<TSXSkinTreeControl> Remplir(int ANoeuds)
+Possede<TSXSkinTreeControl> Remplir(int ANoeuds)
 {
-    auto arbre = std::make_unique<TSXSkinTreeControl>();
+    auto arbre = FairePossede<TSXSkinTreeControl>();
     TNoeudArbre* racine = arbre->AjouterElement(nullptr, TypeControlNoeud::cCaseCocher, true, QStringLiteral("Tout"), 0);
     constexpr int chefs = 50;
     QList<TNoeudArbre*> tetes;

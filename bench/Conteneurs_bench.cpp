@@ -8,6 +8,7 @@
 // inherent to a sorted array and the same at any growth rule).
 
 #include "core/objet/ObjetInterfacable.h"
+#include "platform/rtl/Possede.h"
 #include "values/conteneurs/AssociationCardinalCardinal.h"
 #include "values/conteneurs/EnsembleCardinal.h"
 #include "values/conteneurs/ListeCardinal.h"
@@ -114,7 +115,7 @@ void BM_TTableauIndicesAjouter(benchmark::State& state)
 {
     const auto n = static_cast<uint32_t>(state.range(0));
     for (auto _ : state) {
-        std::unique_ptr<TTableauIndices> t(Creer<TTableauIndices>(16));
+        Possede<TTableauIndices> t(Creer<TTableauIndices>(16));
         for (uint32_t i = 0; i < n; ++i)
             t->AjouterUnIndice(i);
         benchmark::DoNotOptimize(t->NombreElements());
@@ -126,7 +127,7 @@ void BM_AssociationSetValeur(benchmark::State& state)
 {
     const auto n = static_cast<uint32_t>(state.range(0));
     for (auto _ : state) {
-        std::unique_ptr<TAssociationCardinalCardinal> a(Creer<TAssociationCardinalCardinal>(0u, true));
+        Possede<TAssociationCardinalCardinal> a(Creer<TAssociationCardinalCardinal>(0u, true));
         for (uint32_t i = 1; i <= n; ++i)
             a->SetValeur(i, i);
         benchmark::DoNotOptimize(a->NombreCles());

@@ -11,6 +11,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "display/cadres/ImplFrameAffichage.h"
 #include "domain/cours/Cours.h"
+#include "platform/rtl/Possede.h"
 #include "screens/coursressource/AffichageDebutCours.h"
 #include "screens/coursressource/FicheAffichageDebutCours.h"
 #include "timetable/base/BaseXiOV.h"
@@ -94,7 +95,7 @@ void BM_DebutCoursDefilement(benchmark::State& AState)
     b.Cours(200, 0, {classe}, b.Matieres(200));
     TMondeDebutCours monde{*b.Base.Base, b.Parametres, [] { return TypeGenreListe::GL_Classe; },
                            [classe] { return std::vector<uint32_t>{classe}; }, [](uint32_t) { return true; }};
-    std::unique_ptr<TFicheAffichageDebutCours> fiche(TImplFrameAffichage::Construire<TFicheAffichageDebutCours>(nullptr, monde));
+    Possede<TFicheAffichageDebutCours> fiche(TImplFrameAffichage::Construire<TFicheAffichageDebutCours>(nullptr, monde));
     fiche->resize(900, 500);
     fiche->show();
     fiche->Remplir();

@@ -16,6 +16,7 @@
 #include "operations/protection/TablePointeursAffichage.h"
 #include "operations/testing/RessourcesCreationEssai.h"
 #include "operations/testing/SourceProtectionEssai.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "ExecutionBancs.h"
 
@@ -114,7 +115,7 @@ void BM_CreerExemplaires(benchmark::State& state)
     TEnvironnementBanc environnement;
     test::TSourceProtectionEssai source;
     test::TModificationsProtectionEssai modifications;
-    std::unique_ptr<TXiPointeurAffichageUtilisateurOuGroupe> acces;
+    Possede<TXiPointeurAffichageUtilisateurOuGroupe> acces;
     TypeParametresCreationCours parametres;
     parametres.NombreExemplaires = uint32_t(state.range(0));
     for (auto _ : state) {

@@ -12,6 +12,7 @@
 #include "domain/cursus/Cursus.h"
 #include "domain/cursus/RelationCoursCursus.h"
 #include "domain/matieres/Matiere.h"
+#include "platform/rtl/Possede.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "screens/cours/selectionmatieres/SelectionPourMatiere.h"
 #include "screens/cursus/AffichageSelecCursusDuCours.h"
@@ -95,7 +96,7 @@ void BM_LignesDialogueMatieres(benchmark::State& state, int32_t ATri)
         matieres.push_back(f.Base->XiMatiere()->CreerCS(m));
     }
     for (auto _ : state) {
-        const std::unique_ptr<TXiSelecPourMatiere> table = CreerSelectionPourMatiere();
+        const Possede<TXiSelecPourMatiere> table = CreerSelectionPourMatiere();
         for (const uint32_t m : matieres)
             table->AjouterMatiere(m, m % 2 == 0, m % 3 == 0, true);
         RecalculerRubriquesSelection(*table, *f.Base, ATri);

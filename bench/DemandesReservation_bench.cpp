@@ -10,6 +10,7 @@
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_demandes_reservation.
 
+#include "platform/rtl/Possede.h"
 #include "screens/demandes/lignes/AffichageListeDemandeReservation.h"
 #include "screens/demandes/lignes/TextesListeDemandesEssai.h"
 #include "timetable/testing/RequetesDemandesReservationEssai.h"
@@ -52,12 +53,12 @@ struct TBaseDemandes
         Base.Requetes = &T.Requetes;
         Base.Copies = T.C.R.Copies.get();
     }
-    std::unique_ptr<TAffichageListeDemandeReservation> Table(Col AColTri)
+    Possede<TAffichageListeDemandeReservation> Table(Col AColTri)
     {
         TEnsembleColonnesLignes visibles;
         for (int32_t c = 1; c < NombreColonnesDemandeReservation; ++c)
             visibles.Inclure(Col(c));
-        return std::make_unique<TAffichageListeDemandeReservation>(Base, Textes, AColTri, visibles);
+        return FairePossede<TAffichageListeDemandeReservation>(Base, Textes, AColTri, visibles);
     }
 
     test::TDemandesEssai T;
@@ -68,11 +69,11 @@ struct TBaseDemandes
 
 TBaseDemandes& Base(uint32_t ADemandes)
 {
-    static std::unique_ptr<TBaseDemandes> base;
+    static Possede<TBaseDemandes> base;
     static uint32_t taille = 0;
     if (!base || taille != ADemandes) {
         base.reset();
-        base = std::make_unique<TBaseDemandes>(ADemandes);
+        base = FairePossede<TBaseDemandes>(ADemandes);
         taille = ADemandes;
     }
     return *base;
@@ -83,7 +84,7 @@ TypeAdministre Personne() { return {TypeGenreAdministre::User, 0}; }
 void BM_Initialiser(benchmark::State& state)
 {
     TBaseDemandes& b = Base(uint32_t(state.range(0)));
-    std::unique_ptr<TAffichageListeDemandeReservation> table;
+    Possede<TAffichageListeDemandeReservation> table;
     for (auto _ : state) {
         state.PauseTiming();
         table.reset();

@@ -2,6 +2,7 @@
 // 1,000 texts of 10 and of 100 words, with the hit rate of the font measures' cache; then a job
 // recorded and replayed onto a picture and a PDF writer, per page, from 10 to 100 pages.
 
+#include "platform/rtl/Possede.h"
 #include "printing/dessin/DessinImp.h"
 #include "printing/plateforme/CacheMetriquesPolices.h"
 #include "printing/plateforme/CanevasImp.h"
@@ -105,11 +106,11 @@ void DessinerPage(TCanevasImp& c, int ANumero)
         }
 }
 
-std::vector<std::unique_ptr<TPageEnregistree>> Enregistrer(int ANombrePages)
+std::vector<Possede<TPageEnregistree>> Enregistrer(int ANombrePages)
 {
-    std::vector<std::unique_ptr<TPageEnregistree>> pages;
+    std::vector<Possede<TPageEnregistree>> pages;
     for (int n = 0; n < ANombrePages; ++n) {
-        pages.push_back(std::make_unique<TPageEnregistree>(TailleA4, Resolution));
+        pages.push_back(FairePossede<TPageEnregistree>(TailleA4, Resolution));
         TCanevasImp c(*pages.back());
         DessinerPage(c, n);
     }

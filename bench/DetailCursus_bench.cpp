@@ -10,6 +10,7 @@
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_detail_cursus.
 
+#include "platform/rtl/Possede.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/choix/AffichageSelecMatieres.h"
 #include "screens/cursus/detail/AffichageDetailCursus.h"
@@ -79,9 +80,9 @@ struct TBaseDetailBanc : test::TBaseDetailCursusEssai
 };
 
 // One base at a time (each is the open base of rank 0): making one frees the other.
-std::unique_ptr<TBaseDetailBanc>& BaseDetailOuverte()
+Possede<TBaseDetailBanc>& BaseDetailOuverte()
 {
-    static std::unique_ptr<TBaseDetailBanc> base;
+    static Possede<TBaseDetailBanc> base;
     return base;
 }
 
@@ -123,9 +124,9 @@ struct TBaseChoixBanc : test::TBaseDetailCursusEssai
     TContexteSelecMatieres Contexte{*F.Base, {}, {}, {}, {}};
 };
 
-std::unique_ptr<TBaseChoixBanc>& BaseChoixOuverte()
+Possede<TBaseChoixBanc>& BaseChoixOuverte()
 {
-    static std::unique_ptr<TBaseChoixBanc> base;
+    static Possede<TBaseChoixBanc> base;
     return base;
 }
 
@@ -133,7 +134,7 @@ TBaseDetailBanc& BaseDetail()
 {
     if (!BaseDetailOuverte()) {
         BaseChoixOuverte().reset();
-        BaseDetailOuverte() = std::make_unique<TBaseDetailBanc>();
+        BaseDetailOuverte() = FairePossede<TBaseDetailBanc>();
     }
     return *BaseDetailOuverte();
 }
@@ -142,7 +143,7 @@ void BM_ChoixMatieres(benchmark::State& state)
 {
     BaseDetailOuverte().reset();
     BaseChoixOuverte().reset();
-    BaseChoixOuverte() = std::make_unique<TBaseChoixBanc>(uint32_t(state.range(0)));
+    BaseChoixOuverte() = FairePossede<TBaseChoixBanc>(uint32_t(state.range(0)));
     TBaseChoixBanc& b = *BaseChoixOuverte();
     TAffichageSelecMatieres choix(b.Contexte);
     for (auto _ : state) {

@@ -11,6 +11,7 @@
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_detail_module.
 
+#include "platform/rtl/Possede.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/detail/AffichageDetailModule.h"
 #include "screens/cursus/detail/testing/BaseDetailCursusEssai.h"
@@ -63,7 +64,7 @@ struct TBaseDetailModuleBanc : test::TBaseDetailCursusEssai
 
 TBaseDetailModuleBanc& BaseDetailModule()
 {
-    static std::unique_ptr<TBaseDetailModuleBanc> base = std::make_unique<TBaseDetailModuleBanc>();
+    static Possede<TBaseDetailModuleBanc> base = FairePossede<TBaseDetailModuleBanc>();
     return *base;
 }
 

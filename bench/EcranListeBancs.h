@@ -7,6 +7,7 @@
 //   bench::InitialiserEtPeindreBanc<TFicheListeSalle>(AEtat, *monde);
 
 #include "display/cadres/ImplFrameAffichage.h"
+#include "platform/rtl/Possede.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,9 +20,9 @@
 namespace orv::bench {
 
 template <class TEcran, class TMonde>
-std::unique_ptr<TEcran> EcranListeBanc(TMonde& AMonde)
+Possede<TEcran> EcranListeBanc(TMonde& AMonde)
 {
-    std::unique_ptr<TEcran> e(TImplFrameAffichage::Construire<TEcran>(nullptr, AMonde));
+    Possede<TEcran> e(TImplFrameAffichage::Construire<TEcran>(nullptr, AMonde));
     QRect r(0, 0, 1200, 800);
     e->RetaillerAffichage(nullptr, r);
     e->InitialiserListe();

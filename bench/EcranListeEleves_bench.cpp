@@ -12,6 +12,7 @@
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_ecran_liste_eleves.
 
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/eleves/FicheListeEtudiants.h"
 #include "screens/listes/eleves/testing/MondeFicheListeEtudiantsEssai.h"
 #include "users/parametres/InfosListes.h"
@@ -32,9 +33,9 @@ using namespace orv;
 constexpr uint32_t ClasseA = 501;
 constexpr uint32_t ClasseB = 502;
 
-std::unique_ptr<test::TMondeFicheListeEtudiantsEssai> MondeEleves(uint32_t AEleves, bool AParFamilles)
+Possede<test::TMondeFicheListeEtudiantsEssai> MondeEleves(uint32_t AEleves, bool AParFamilles)
 {
-    auto m = std::make_unique<test::TMondeFicheListeEtudiantsEssai>();
+    auto m = FairePossede<test::TMondeFicheListeEtudiantsEssai>();
     m->Classes = {{ClasseA, QStringLiteral("6A")}, {ClasseB, QStringLiteral("6B")}};
     m->Familles = {{77, QStringLiteral("Régime")}};
     m->IdentFamille = 77;

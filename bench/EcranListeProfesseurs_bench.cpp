@@ -9,6 +9,7 @@
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_ecran_liste_professeurs.
 
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/professeurs/EcrListeProfesseur.h"
 #include "screens/listes/professeurs/InfoColonneOVListeProfesseur.h"
 #include "screens/listes/professeurs/testing/MondeListeProfesseurEssai.h"
@@ -26,9 +27,9 @@ namespace {
 
 using namespace orv;
 
-std::unique_ptr<test::TMondeListeProfesseurEssai> MondeProfs(uint32_t AProfs)
+Possede<test::TMondeListeProfesseurEssai> MondeProfs(uint32_t AProfs)
 {
-    auto m = std::make_unique<test::TMondeListeProfesseurEssai>();
+    auto m = FairePossede<test::TMondeListeProfesseurEssai>();
     m->CFA = true;
     for (uint32_t i = 0; i < AProfs; ++i)
         (void)m->Prof(QStringLiteral("Prof %1").arg(i * 7919 % AProfs), QStringLiteral("P"));

@@ -9,6 +9,7 @@
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_ecran_liste_promotions.
 
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/classes/ecran/EcrListeClasse.h"
 #include "screens/listes/classes/ecran/testing/MondeListeClasseEssai.h"
 #include "screens/listes/ressources/AffichageListePromotion.h"
@@ -26,9 +27,9 @@ namespace {
 
 using namespace orv;
 
-std::unique_ptr<test::TMondeListeClasseEssai> MondePromotions(uint32_t APromotions, bool ACumul)
+Possede<test::TMondeListeClasseEssai> MondePromotions(uint32_t APromotions, bool ACumul)
 {
-    auto m = std::make_unique<test::TMondeListeClasseEssai>();
+    auto m = FairePossede<test::TMondeListeClasseEssai>();
     m->ParCumul = ACumul;
     m->AvecPartitions = true;
     for (uint32_t i = 0; i < APromotions; ++i) {

@@ -9,6 +9,7 @@
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_ecran_liste_salles.
 
+#include "platform/rtl/Possede.h"
 #include "screens/listes/edition/CommandesSelectionRessources.h"
 #include "screens/listes/salles/AffichageListeSalle.h"
 #include "screens/listes/salles/ecran/EcrListeSalle.h"
@@ -27,9 +28,9 @@ namespace {
 
 using namespace orv;
 
-std::unique_ptr<test::TMondeListeSalleEssai> Monde(uint32_t ASalles)
+Possede<test::TMondeListeSalleEssai> Monde(uint32_t ASalles)
 {
-    auto m = std::make_unique<test::TMondeListeSalleEssai>();
+    auto m = FairePossede<test::TMondeListeSalleEssai>();
     for (uint32_t i = 0; i < ASalles; ++i)
         (void)m->Salle(QStringLiteral("Salle %1").arg(i * 7919 % ASalles));
     return m;

@@ -17,6 +17,7 @@
 #include "display/composition/CompositionAffichage.h"
 #include "display/moteur/GroupesDeTravailClientGraphiqueOV.h"
 #include "display/moteur/MoteurAffichage.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -39,18 +40,18 @@ struct TMonde
     explicit TMonde(uint32_t ACours) : Base(test::BaseGenereeUnique(ACours * 7 / 2))
     {
         TParametresUtilisateur& p =
-            RangerParametresUtilisateurDansLaBase(std::make_unique<TParametresUtilisateur>(*Base.Base));
+            RangerParametresUtilisateurDansLaBase(FairePossede<TParametresUtilisateur>(*Base.Base));
         p.SetGroupeDeTravailCourant(QStringLiteral("PLANNINGS"));
         p.SetListeCourante(QStringLiteral("COURS"));
         p.SetAffichageCourant(QStringLiteral("GRILLEOZMNG"));
         TContexteFicheGlobales contexte;
         contexte.Session = [] { return nullptr; };
         contexte.EvenementsSession = [] { return nullptr; };
-        Globales = std::make_unique<TFicheGlobales>(std::move(contexte));
+        Globales = FairePossede<TFicheGlobales>(std::move(contexte));
         TEnvironnementEcranPrincipal e;
         e.Moteur = IPtr<IMoteurAffichage>(CreerPartage<TMoteurAffichage>(
-                                              std::make_unique<TGroupesDeTravailClientGraphiqueOV>(), QString(), nullptr,
-                                              std::make_unique<TCompositionAffichage>())
+                                              FairePossede<TGroupesDeTravailClientGraphiqueOV>(), QString(), nullptr,
+                                              FairePossede<TCompositionAffichage>())
                                               .get());
         e.Globales = Globales.get();
         e.MondeArbre = &Contexte;
@@ -62,7 +63,7 @@ struct TMonde
         e.Version = [] { return QStringLiteral("Orvanel"); };
         e.Droit = [](TypeDroitRapide) { return true; };
         e.Disponible = [](TypeDisponibiliteAffichage) { return true; };
-        Ecran = std::make_unique<TEcranPrincipalRiredivod>(std::move(e));
+        Ecran = FairePossede<TEcranPrincipalRiredivod>(std::move(e));
         Ecran->resize(1280, 1024);
         Ecran->show();
         QApplication::processEvents();
@@ -78,8 +79,8 @@ struct TMonde
     test::TBaseEssaiGeneree& Base;
     test::TMondeArbreFactice Contexte;
     bool Charge = false;
-    std::unique_ptr<TFicheGlobales> Globales;
-    std::unique_ptr<TEcranPrincipalRiredivod> Ecran;
+    Possede<TFicheGlobales> Globales;
+    Possede<TEcranPrincipalRiredivod> Ecran;
 };
 
 void BM_Chargement(benchmark::State& AEtat)

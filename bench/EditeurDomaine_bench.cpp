@@ -12,6 +12,7 @@
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "platform/rtl/DateTime.h"
 #include "ExecutionBancs.h"
+#include "platform/rtl/Possede.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,9 +50,9 @@ protected:
     }
 };
 
-std::unique_ptr<TSXSkinObjetDomaine> PanneauToutesMarques()
+Possede<TSXSkinObjetDomaine> PanneauToutesMarques()
 {
-    auto LPanneau = std::make_unique<TSXSkinObjetDomaine>();
+    auto LPanneau = FairePossede<TSXSkinObjetDomaine>();
     LPanneau->resize(900, 140);
     LPanneau->SetNombreDomaines(4);
     LPanneau->SetOptionDomaine(TypeOptionDomaine::OdEdition);
@@ -78,7 +79,7 @@ std::unique_ptr<TSXSkinObjetDomaine> PanneauToutesMarques()
 
 void BM_PeindrePanneauQuatreLignes(benchmark::State& AEtat)
 {
-    std::unique_ptr<TSXSkinObjetDomaine> LPanneau = PanneauToutesMarques();
+    Possede<TSXSkinObjetDomaine> LPanneau = PanneauToutesMarques();
     LPanneau->show();
     QApplication::processEvents();
     QImage LCible(LPanneau->size(), QImage::Format_RGB32);
@@ -91,7 +92,7 @@ BENCHMARK(BM_PeindrePanneauQuatreLignes)->Unit(benchmark::kMicrosecond);
 
 void BM_GlisserSurUneLigne(benchmark::State& AEtat)
 {
-    std::unique_ptr<TSXSkinObjetDomaine> LPanneau = PanneauToutesMarques();
+    Possede<TSXSkinObjetDomaine> LPanneau = PanneauToutesMarques();
     LPanneau->SetOptionDomaine(TypeOptionDomaine::OdSansBouton);
     LPanneau->show();
     QApplication::processEvents();

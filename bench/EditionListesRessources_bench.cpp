@@ -15,6 +15,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "business/testing/ServicesEssai.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "rules/ressources/ElevesEnCommunRegles.h"
 #include "screens/cours/selectionmatieres/SelectionPourMatiere.h"
 #include "screens/listes/edition/MatieresRessources.h"
@@ -79,19 +80,19 @@ struct TBaseEleves
 };
 
 // The students' base kept between runs of one size; released before another base is made.
-std::unique_ptr<TBaseEleves>& BaseEleves()
+Possede<TBaseEleves>& BaseEleves()
 {
-    static std::unique_ptr<TBaseEleves> base;
+    static Possede<TBaseEleves> base;
     return base;
 }
 
 TBaseEleves& Base(uint32_t AEleves)
 {
     static uint32_t taille = 0;
-    std::unique_ptr<TBaseEleves>& base = BaseEleves();
+    Possede<TBaseEleves>& base = BaseEleves();
     if (!base || taille != AEleves) {
         base.reset();
-        base = std::make_unique<TBaseEleves>(AEleves);
+        base = FairePossede<TBaseEleves>(AEleves);
         taille = AEleves;
     }
     return *base;
@@ -113,7 +114,7 @@ void BM_CoherenceToutesClasses(benchmark::State& state)
 {
     (void)Base(uint32_t(state.range(0)));
     TContexteElevesListes contexte;
-    const TCreationFicheElevesEnCommun creation = [] { return std::make_unique<TFicheElevesEnCommunBanc>(); };
+    const TCreationFicheElevesEnCommun creation = [] { return FairePossede<TFicheElevesEnCommunBanc>(); };
     for (auto _ : state) {
         bool trouve = false;
         benchmark::DoNotOptimize(VerifierCoherenceAffectationToutesClasses(contexte, creation, &trouve));
@@ -135,7 +136,7 @@ void BM_RemplirMatieres(benchmark::State& state)
             if (++i % 3 == 0)
                 b.RelationMatiere(p, matiere, 0);
     }
-    const std::unique_ptr<TXiSelecPourMatiere> table = CreerSelectionPourMatiere();
+    const Possede<TXiSelecPourMatiere> table = CreerSelectionPourMatiere();
     const TContexteMatieresRessources contexte;
     for (auto _ : state)
         benchmark::DoNotOptimize(RemplirSelectionMatieres(*table, professeurs, contexte));

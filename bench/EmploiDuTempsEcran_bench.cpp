@@ -10,6 +10,7 @@
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "domain/cours/Cours.h"
+#include "platform/rtl/Possede.h"
 #include "users/parametres/InfosListes.h"
 #include "ExecutionBancs.h"
 
@@ -45,7 +46,7 @@ struct TBaseEmploiDuTempsBench
             F.RelationCours(c, Profs[size_t(i % NbProfs)], B::Semaines(1, 10));
             F.RelationCours(c, classe, B::Semaines(1, 10));
         }
-        Monde = std::make_unique<test::TMondeEmploiDuTempsEssai>(*F.Base);
+        Monde = FairePossede<test::TMondeEmploiDuTempsEssai>(*F.Base);
         Monde->Parametres().SetDomaineAffichage(B::Semaines(1, 10));
         std::vector<uint32_t> defauts;
         for (int32_t i = 0; i < NbProfs; ++i) {
@@ -77,7 +78,7 @@ struct TBaseEmploiDuTempsBench
     }
 
     B F;
-    std::unique_ptr<test::TMondeEmploiDuTempsEssai> Monde;
+    Possede<test::TMondeEmploiDuTempsEssai> Monde;
     QWidget Ecran;
     std::vector<uint32_t> Profs;
 };
@@ -87,7 +88,7 @@ void ConstruireEtPeindre(benchmark::State& state, int32_t ANombreGrilles)
     TBaseEmploiDuTempsBench b(int32_t(state.range(0)));
     QImage image(1280, 1024, QImage::Format_RGB32);
     for (auto _ : state) {
-        std::unique_ptr<TFicheAffichageGrilleOZM> f(b.Ouvrir(ANombreGrilles));
+        Possede<TFicheAffichageGrilleOZM> f(b.Ouvrir(ANombreGrilles));
         QPainter peintre(&image);
         f->render(&peintre, QPoint(0, 0));
         benchmark::DoNotOptimize(f->GetRessources().size());
@@ -109,7 +110,7 @@ BENCHMARK(BM_EmploiDuTempsQuatreGrilles)->Arg(500)->Arg(3000)->Unit(benchmark::k
 void BM_ChangementDeSelectionDeLaListe(benchmark::State& state)
 {
     TBaseEmploiDuTempsBench b(int32_t(state.range(0)));
-    std::unique_ptr<TFicheAffichageGrilleOZM> f(b.Ouvrir(1));
+    Possede<TFicheAffichageGrilleOZM> f(b.Ouvrir(1));
     int32_t prof = 0;
     for (auto _ : state) {
         prof = (prof + 1) % NbProfs;

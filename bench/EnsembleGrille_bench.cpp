@@ -20,6 +20,7 @@
 #include "controls/testing/EnfantEssai.h"
 #include "data/basexi/PublisherBaseXi.h"
 #include "domain/cours/Cours.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "ExecutionBancs.h"
@@ -65,7 +66,7 @@ public:
     {
         CreerGrille();
     }
-    void GetParametresGrille(std::unique_ptr<TOptionsGrille>& AOptions, bool& AVerticales, bool& AHint) override
+    void GetParametresGrille(Possede<TOptionsGrille>& AOptions, bool& AVerticales, bool& AHint) override
     {
         AOptions = CreerOptionsGrille();
         AVerticales = true;
@@ -73,9 +74,9 @@ public:
     }
     bool JoursVerticaux() const override { return true; }
     void DimensionnerInfoGrille(TInfoGrille& AModele, int32_t) override { Dimensionner(AModele, {1, 2, 3, 4, 5, 6}); }
-    std::unique_ptr<TInfoGrille> CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune) override
+    Possede<TInfoGrille> CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune) override
     {
-        return std::make_unique<TInfoGrilleCoursEmploiJourNormal>(AInfoCommune);
+        return FairePossede<TInfoGrilleCoursEmploiJourNormal>(AInfoCommune);
     }
 };
 
@@ -87,7 +88,7 @@ public:
     {
         CreerGrille();
     }
-    void GetParametresGrille(std::unique_ptr<TOptionsGrille>& AOptions, bool& AVerticales, bool& AHint) override
+    void GetParametresGrille(Possede<TOptionsGrille>& AOptions, bool& AVerticales, bool& AHint) override
     {
         AOptions = CreerOptionsGrille();
         AVerticales = false;
@@ -98,9 +99,9 @@ public:
     {
         Dimensionner(AModele, ATag >= 1 && ATag <= 7 ? std::vector<int32_t>{ATag} : std::vector<int32_t>{1, 2, 3, 4, 5, 6});
     }
-    std::unique_ptr<TInfoGrille> CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune) override
+    Possede<TInfoGrille> CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune) override
     {
-        return std::make_unique<TInfoGrilleCoursEmploiJourNormal>(AInfoCommune);
+        return FairePossede<TInfoGrilleCoursEmploiJourNormal>(AInfoCommune);
     }
     QStringList GetLibellesOnglets() const override
     {
@@ -129,10 +130,10 @@ struct BaseBench
         }
         Ecran.resize(1600, 1000);
     }
-    std::unique_ptr<TFrameEnsembleGrille> CreerEnsemble()
+    Possede<TFrameEnsembleGrille> CreerEnsemble()
     {
-        auto e = std::make_unique<TFrameEnsembleGrille>(
-            &Ecran, std::make_unique<TInfoCommuneGrilleCoursEmploiJour>(F.Base, TypeAbonnes{}, nullptr), F.Base, &Parametres,
+        auto e = FairePossede<TFrameEnsembleGrille>(
+            &Ecran, FairePossede<TInfoCommuneGrilleCoursEmploiJour>(F.Base, TypeAbonnes{}, nullptr), F.Base, &Parametres,
             Contexte);
         e->resize(1600, 1000);
         return e;
@@ -160,7 +161,7 @@ void BM_ConstruireEtRemplirQuatreFrames(benchmark::State& state)
 {
     BaseBench b(int32_t(state.range(0)));
     for (auto _ : state) {
-        std::unique_ptr<TFrameEnsembleGrille> e = b.CreerEnsemble();
+        Possede<TFrameEnsembleGrille> e = b.CreerEnsemble();
         b.Remplir(*e);
         benchmark::DoNotOptimize(e->Frame(0)->Grille()->InfoGrille().Blocs().size());
     }
@@ -170,7 +171,7 @@ BENCHMARK(BM_ConstruireEtRemplirQuatreFrames)->Arg(500)->Arg(3000)->Unit(benchma
 void BM_ReconstruireApresUneModification(benchmark::State& state)
 {
     BaseBench b(int32_t(state.range(0)));
-    std::unique_ptr<TFrameEnsembleGrille> e = b.CreerEnsemble();
+    Possede<TFrameEnsembleGrille> e = b.CreerEnsemble();
     b.Remplir(*e);
     QImage image(800, 500, QImage::Format_RGB32);
     TPublisherBaseXi& p = *b.F.Base->Publisher();
@@ -195,7 +196,7 @@ BENCHMARK(BM_ReconstruireApresUneModification)->Arg(500)->Arg(3000)->Unit(benchm
 void BM_CreerUnOngletDeJour(benchmark::State& state)
 {
     BaseBench b(int32_t(state.range(0)));
-    std::unique_ptr<TFrameEnsembleGrille> e = b.CreerEnsemble();
+    Possede<TFrameEnsembleGrille> e = b.CreerEnsemble();
     auto* planning = test::CreerEnfant<TFrameJoursBench>(e.get());
     planning->SetRessourcesEtDomaine({CreerRessourceEx(TypeGenreRessourceEx::ProfesseurEx, b.Profs[0])}, B::Semaines(1, 10));
     const std::vector<int32_t> jours = planning->GetTagsOnglets();

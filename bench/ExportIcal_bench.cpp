@@ -25,6 +25,7 @@
 #include "business/testing/GenerateurBaseEssai.h"
 #include "data/xi/IndexXi.h"
 #include "data/xi/XiCourant.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/LibelleHeure.h"
 #include "timetable/tables/RelationRessources.h"
@@ -71,9 +72,9 @@ std::vector<uint32_t> RangsEnseignants(TBaseXiOV& ABase)
     return r;
 }
 
-std::unique_ptr<TExportIcalOV> ExportBanc(const TRenduCoursOV& ARendu, const QString& ADossier)
+Possede<TExportIcalOV> ExportBanc(const TRenduCoursOV& ARendu, const QString& ADossier)
 {
-    auto e = std::make_unique<TExportIcalOV>(DomainePlein, &ARendu, ADossier, false, true, false, false);
+    auto e = FairePossede<TExportIcalOV>(DomainePlein, &ARendu, ADossier, false, true, false, false);
     e->SetFuseauHoraire("Europe/Paris");
     e->SetHorloge([] { return QDateTime(QDate(2026, 9, 1), QTime(10, 0), QTimeZone::utc()); });
     return e;

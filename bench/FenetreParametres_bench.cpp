@@ -14,6 +14,7 @@
 #include "display/moteur/MoteurAffichageParametre.h"
 #include "display/parametres/GroupesParametres.h"
 #include "display/parametres/MondeArbresParametres.h"
+#include "platform/rtl/Possede.h"
 #include "screens/parametres/etablissement/FichesEtablissement.h"
 #include "screens/parametres/etablissement/FrameParametreEtablissementEntete.h"
 #include "screens/parametres/fenetre/FicheParametresPrincipaleNouvelle.h"
@@ -73,8 +74,8 @@ struct TBancFenetreParametres
     TBancFenetreParametres() : Base(test::BaseGenereeUnique(10500)), Monde(CreerMondeEtablissementProgramme())
     {
         EnregistrerFichesEtablissement(TRegistreClassesCadres::Programme(), *Monde);
-        Moteur = CreerPartage<TMoteurAffichageParametre>(std::make_unique<TGroupesParametres>(Arbres),
-                                                         std::make_unique<TCompositionAffichageParametre>());
+        Moteur = CreerPartage<TMoteurAffichageParametre>(FairePossede<TGroupesParametres>(Arbres),
+                                                         FairePossede<TCompositionAffichageParametre>());
         Fenetre.reset(CreerFicheModaleAffichageParametre<TFicheParametresPrincipaleNouvelle>(nullptr,
                                                                                              TContexteFicheParametres{}));
         Fenetre->SetMoteurAffichage(Moteur.get());
@@ -95,9 +96,9 @@ struct TBancFenetreParametres
 
     test::TBaseEssaiGeneree& Base;
     TMondeArbresBancParametres Arbres;
-    std::unique_ptr<IMondeEtablissement> Monde;
+    Possede<IMondeEtablissement> Monde;
     IPtr<TMoteurAffichageParametre> Moteur;
-    std::unique_ptr<TFicheParametresPrincipaleNouvelle> Fenetre;
+    Possede<TFicheParametresPrincipaleNouvelle> Fenetre;
 };
 
 void BM_FenetreParametres(benchmark::State& AEtat)

@@ -21,6 +21,7 @@
 #include "grid/standard/ContextesGrilleStd.h"
 #include "operations/fiche/ContexteFicheCoursEssai.h"
 #include "operations/fiche/FicheCours.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cours/fiche/AbonneDiagnosticFicheCours.h"
 #include "screens/cours/fiche/EcrFicheCours.h"
 #include "screens/cours/lignes/AffichageListeCours.h"
@@ -110,8 +111,8 @@ void BM_GlissementFicheCours(benchmark::State& AEtat)
     };
 
     TInfoCommuneGrille commune;
-    TInfoCours* bloc = commune.EnregistrerInfoCours(std::make_unique<TInfoCours>(cours, TypePosition{}));
-    commune.SetMarqueurDeplacement(std::make_unique<TMarqueur>(bloc, std::vector<int32_t>{}, std::vector<int32_t>{}, true));
+    TInfoCours* bloc = commune.EnregistrerInfoCours(FairePossede<TInfoCours>(cours, TypePosition{}));
+    commune.SetMarqueurDeplacement(FairePossede<TMarqueur>(bloc, std::vector<int32_t>{}, std::vector<int32_t>{}, true));
     TContexteGrilleBanc contexte;
     fenetre.Afficher(modele, false, QRect());
     fenetre.SetEtendue(true);

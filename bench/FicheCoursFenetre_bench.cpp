@@ -21,6 +21,7 @@
 #include "grid/standard/ContextesGrilleStd.h"
 #include "operations/fiche/ContexteFicheCoursEssai.h"
 #include "operations/fiche/FicheCours.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/panneaux/SingletonObjetDomaine.h"
 #include "screens/cours/domaine/ObjetDomaineOV.h"
 #include "screens/cours/fiche/AbonneDiagnosticFicheCours.h"
@@ -51,7 +52,7 @@ struct TFicheBanc
         Modele.Reinitialiser(DomainePlein);
         Modele.AjouterLesCours(Cours);
         Principale.resize(1200, 900);
-        Fiche = std::make_unique<TFicheCours>(&Principale);
+        Fiche = FairePossede<TFicheCours>(&Principale);
         Fiche->ZoneEcran = [] { return QRect(0, 0, 1280, 1024); };
     }
     test::TBaseEssaiGeneree& Base;
@@ -59,7 +60,7 @@ struct TFicheBanc
     TypeFicheCours Modele;
     std::vector<uint32_t> Cours;
     QWidget Principale;
-    std::unique_ptr<TFicheCours> Fiche;
+    Possede<TFicheCours> Fiche;
 };
 
 void BM_AfficherFicheCours(benchmark::State& AEtat)
@@ -142,8 +143,8 @@ void BM_DiagnosticsGlissement(benchmark::State& AEtat)
     TObjetDomaineOV objetDomaine(std::move(p));
 
     TInfoCommuneGrille commune;
-    TInfoCours* cours = commune.EnregistrerInfoCours(std::make_unique<TInfoCours>(banc.Cours.front(), TypePosition{}));
-    commune.SetMarqueurDeplacement(std::make_unique<TMarqueur>(cours, std::vector<int32_t>{}, std::vector<int32_t>{}, true));
+    TInfoCours* cours = commune.EnregistrerInfoCours(FairePossede<TInfoCours>(banc.Cours.front(), TypePosition{}));
+    commune.SetMarqueurDeplacement(FairePossede<TMarqueur>(cours, std::vector<int32_t>{}, std::vector<int32_t>{}, true));
     TContexteGrilleBanc contexte;
     banc.Fiche->Afficher(banc.Modele, false, QRect());
     QImage image(banc.Fiche->size(), QImage::Format_ARGB32_Premultiplied);

@@ -11,6 +11,7 @@
 #include "controls/mobilier/SXbsSkinPageControl.h"
 #include "display/cadres/ImplFrameAffichage.h"
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/Possede.h"
 #include "screens/personnes/fiche/FicheAffichageInfosEleve.h"
 #include "screens/personnes/fiche/MondeFicheEleveEssai.h"
 #include "screens/personnes/scolarite/AffichageHistorique.h"
@@ -53,7 +54,7 @@ void BM_ChangerOnglets(benchmark::State& state)
     e.Nom = QStringLiteral("ELEVE");
     monde.Identites.Eleves[1] = e;
     monde.Selectionner({1});
-    std::unique_ptr<TFicheAffichageInfosEleve> fiche(
+    Possede<TFicheAffichageInfosEleve> fiche(
         TImplFrameAffichage::Construire<TFicheAffichageInfosEleve>(nullptr, monde));
     fiche->resize(650, 600);
     int64_t changements = 0;

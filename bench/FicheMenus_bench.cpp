@@ -12,6 +12,7 @@
 
 #include "core/fichiers/RegistreApplication.h"
 #include "data/utilisateurs/ServicesClient.h"
+#include "platform/rtl/Possede.h"
 #include "platform/system/MagasinReglages.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "ExecutionBancs.h"
@@ -72,7 +73,7 @@ void BM_Construction(benchmark::State& AEtat)
     TMagasinBanc magasin(0);
     TMulticastEvent<TNotifyEvent> run;
     for (auto _ : AEtat) {
-        auto fiche = std::make_unique<TFicheMenus>(ContexteBanc(run));
+        auto fiche = FairePossede<TFicheMenus>(ContexteBanc(run));
         benchmark::DoNotOptimize(fiche.get());
     }
 }

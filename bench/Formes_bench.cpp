@@ -11,6 +11,7 @@
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "ExecutionBancs.h"
+#include "platform/rtl/Possede.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +33,7 @@ void BM_PagesTrenteOnglets(benchmark::State& AEtat)
     skin.SetSkinJeuxCouleurs(azur);
     TSXbsSkinPageControl pages;
     for (int i = 0; i < 30; ++i)
-        pages.addTab(std::make_unique<TSXbsSkinTabSheet>().release(), QStringLiteral("Onglet %1").arg(i + 1));
+        pages.addTab(FairePossede<TSXbsSkinTabSheet>().release(), QStringLiteral("Onglet %1").arg(i + 1));
     pages.resize(900, 300);
     pages.SetSXSkinData(&skin);
     pages.show();

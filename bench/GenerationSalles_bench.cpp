@@ -15,6 +15,7 @@
 #include "data/testing/BaseXiEssai.h"
 #include "domain/cours/Cours.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "services/base/ServiceOV.h"
 #include "services/ressources/Module.h"
 #include "services/ressources/ServiceSalle.h"
@@ -93,7 +94,7 @@ void BM_GenererSallesDuGroupe(benchmark::State& state)
     double deplaces = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto b = std::make_unique<TBaseGeneration>(nombre);
+        auto b = FairePossede<TBaseGeneration>(nombre);
         const IPtr<IServiceSalle> salles = DonnerServiceSalle(&b->Liste);
         state.ResumeTiming();
         salles->GenererSallesDuGroupe(b->Groupe, b->Salles, DomainePlein);

@@ -26,6 +26,7 @@
 #include "app/information/ImplInformationApplicationOV.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "domain/testing/ReferentielEssai.h"
+#include "platform/rtl/Possede.h"
 #include "storage/testing/BaseOVNetEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/grille/MarquageModifications.h"
@@ -48,10 +49,10 @@ namespace {
 class TInstanciateurBench : public TCustomInstanciateurBase
 {
 public:
-    void Instancier(uint32_t ARang, std::unique_ptr<TBaseXi>& ABaseXi, std::unique_ptr<INetBase>& ANetBase) override
+    void Instancier(uint32_t ARang, Possede<TBaseXi>& ABaseXi, Possede<INetBase>& ANetBase) override
     {
-        std::unique_ptr<TBaseXiOV> base = TBaseXi::CreerBase<TBaseXiOV>(ARang, FConnecte.get());
-        std::unique_ptr<TSupNetBaseRiredivod> net = Creer<TSupNetBaseRiredivod>(
+        Possede<TBaseXiOV> base = TBaseXi::CreerBase<TBaseXiOV>(ARang, FConnecte.get());
+        Possede<TSupNetBaseRiredivod> net = Creer<TSupNetBaseRiredivod>(
             ARang, base.get(), TypeEtatsBase(0), nullptr, IPtr<IPersonnalisationNetBase>(this), nullptr);
         net->AffecterListeNetFormatterClass(IPtr<IListeNetFormatterClass>(CreerPartage<TListeNetFormatterClassOV>()));
         ABaseXi = std::move(base);

@@ -10,6 +10,7 @@
 #include "controls/anciens/GlyphesBouton.h"
 #include "controls/anciens/OzmSpeedButton.h"
 #include "ExecutionBancs.h"
+#include "platform/rtl/Possede.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,10 +60,10 @@ void BM_BoutonsRapides(benchmark::State& AEtat)
     petite.fill(Qt::red);
     grande.fill(Qt::blue);
     for (auto _ : AEtat) {
-        std::vector<std::unique_ptr<TOzmSpeedButton>> boutons;
+        std::vector<Possede<TOzmSpeedButton>> boutons;
         boutons.reserve(1000);
         for (int i = 0; i < 1000; ++i) {
-            boutons.push_back(std::make_unique<TOzmSpeedButton>());
+            boutons.push_back(FairePossede<TOzmSpeedButton>());
             boutons.back()->SetGlyph(i % 2 ? petite : grande);
             boutons.back()->ConstruireImageEtat();
         }

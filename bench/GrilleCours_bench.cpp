@@ -23,6 +23,7 @@
 #include "controls/testing/EnfantEssai.h"
 #include "domain/temps/ParametresTemps.h"
 #include "grid/cours/DiagnosticGrilleCours.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "ExecutionBancs.h"
 
@@ -93,17 +94,17 @@ struct EcranBench
             F.RelationCours(c, profs[size_t(i % NbGrilles)], B::Semaines(1, 10));
             F.RelationCours(c, classe, B::Semaines(1, 10));
         }
-        Commune = std::make_unique<TInfoCommuneGrilleCoursEmploiJour>(F.Base, TypeAbonnes{}, nullptr);
+        Commune = FairePossede<TInfoCommuneGrilleCoursEmploiJour>(F.Base, TypeAbonnes{}, nullptr);
         Parent.resize(1600, 1000);
         TJeuxCouleurs jeu;
         jeu.CouleurLight = 0xF8F0E8;
         for (int32_t i = 0; i < NbGrilles; ++i) {
-            auto m = std::make_unique<TInfoGrilleCoursEmploiJourNormal>(Commune.get());
+            auto m = FairePossede<TInfoGrilleCoursEmploiJourNormal>(Commune.get());
             m->Dimensionner({0}, {0}, {1, 2, 3, 4, 5, 6}, Commune->FNbHorairesMaster, 0);
             m->SetRessourceGrille({CreerRessourceEx(TypeGenreRessourceEx::ProfesseurEx, profs[size_t(i)])},
                                   B::Semaines(1, 10));
-            auto* g = test::CreerEnfant<TSXGrilleCours>(&Parent, true, std::make_unique<TRangeurBlocsParCliques>(),
-                                                        std::make_unique<TOptionsGrilleCours>(jeu), nullptr, std::move(m));
+            auto* g = test::CreerEnfant<TSXGrilleCours>(&Parent, true, FairePossede<TRangeurBlocsParCliques>(),
+                                                        FairePossede<TOptionsGrilleCours>(jeu), nullptr, std::move(m));
             g->SetSourceBlocs(Source);
             g->setGeometry((i % 2) * 800, (i / 2) * 500, 800, 500);
             g->Reconstruire();
@@ -129,7 +130,7 @@ struct EcranBench
     TMarqueur* CommencerDeplacement()
     {
         TInfoCours* c = Grilles.front()->InfoGrille().Blocs().front()->InfoCours;
-        auto m = std::make_unique<TMarqueur>(c, std::vector<int32_t>{}, std::vector<int32_t>{}, false);
+        auto m = FairePossede<TMarqueur>(c, std::vector<int32_t>{}, std::vector<int32_t>{}, false);
         m->Positionner(c->Position);
         TMarqueur* r = m.get();
         Commune->SetMarqueurDeplacement(std::move(m));
@@ -138,7 +139,7 @@ struct EcranBench
     }
 
     B F;
-    std::unique_ptr<TInfoCommuneGrilleCoursEmploiJour> Commune;
+    Possede<TInfoCommuneGrilleCoursEmploiJour> Commune;
     std::shared_ptr<TSourceBlocsBench> Source = std::make_shared<TSourceBlocsBench>();
     QWidget Parent;
     std::vector<TSXGrilleCours*> Grilles;

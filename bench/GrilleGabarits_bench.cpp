@@ -18,6 +18,7 @@
 #include "controls/testing/EnfantEssai.h"
 #include "controls/testing/GrilleModeleEssai.h"
 #include "ExecutionBancs.h"
+#include "platform/rtl/Possede.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -40,7 +41,7 @@ class TInfoCoursBench : public test::TInfoCoursEssai
 {
 public:
     using test::TInfoCoursEssai::TInfoCoursEssai;
-    std::unique_ptr<TInfoCours> Cloner() const override { return std::make_unique<TInfoCoursBench>(NumeroRef, Position); }
+    Possede<TInfoCours> Cloner() const override { return FairePossede<TInfoCoursBench>(NumeroRef, Position); }
 };
 
 class TInfoGrilleBench : public test::TInfoGrilleEssai
@@ -50,11 +51,11 @@ public:
     void DeclarerBlocs() override
     {
         for (const test::TCoursEssai& c : Cours)
-            AjouterCours(std::make_unique<TInfoCoursBench>(c.Numero, c.Position), TypeMarqueBloc::cBlocNormal);
+            AjouterCours(FairePossede<TInfoCoursBench>(c.Numero, c.Position), TypeMarqueBloc::cBlocNormal);
     }
     TFabriqueInfoGrille GetClasseInfoGrilleVueOnglets() const override
     {
-        return [](TInfoCommuneGrille* ACommune) { return std::make_unique<TInfoGrilleVueOnglets>(ACommune); };
+        return [](TInfoCommuneGrille* ACommune) { return FairePossede<TInfoGrilleVueOnglets>(ACommune); };
     }
 };
 
@@ -65,7 +66,7 @@ struct SemaineBench
         Commune.FNbHorairesMaster = NbHoraires;
         Commune.FNbPlagesMaster = NbJours;
         Commune.FTailleSequenceMaster = 2;
-        auto modele = std::make_unique<TInfoGrilleBench>(&Commune);
+        auto modele = FairePossede<TInfoGrilleBench>(&Commune);
         Modele = modele.get();
         Modele->Dimensionner(IntervallePlages(0, NbJours), {0, 1}, IntervalleEntiers(0, NbTranches), NbHoraires, 0);
         for (int32_t i = 0; i < ANbCours; ++i) {
@@ -77,10 +78,10 @@ struct SemaineBench
                                                                           CouloirsDe({0, 1}))});
         }
         Actionneur = InstallerActionneur<test::TActionneurGrilleEssai>(*Modele, TypeModeSelection::cSelecBloc);
-        Parent = std::make_unique<QWidget>();
+        Parent = FairePossede<QWidget>();
         Parent->resize(1300, 1300);
-        Grille = test::CreerEnfant<TSXGrille>(Parent.get(), true, std::make_unique<TRangeurBlocsParCliques>(),
-                                              std::make_unique<TOptionsGrille>(), nullptr, std::move(modele));
+        Grille = test::CreerEnfant<TSXGrille>(Parent.get(), true, FairePossede<TRangeurBlocsParCliques>(),
+                                              FairePossede<TOptionsGrille>(), nullptr, std::move(modele));
         Grille->Reconstruire();
     }
     ~SemaineBench() { Parent.reset(); }
@@ -89,7 +90,7 @@ struct SemaineBench
     TInfoCommuneGrille Commune;
     TInfoGrilleBench* Modele = nullptr;
     test::TActionneurGrilleEssai* Actionneur = nullptr;
-    std::unique_ptr<QWidget> Parent;
+    Possede<QWidget> Parent;
     TSXGrille* Grille = nullptr;
 };
 
@@ -143,7 +144,7 @@ void BM_DevelopperVingtOnglets(benchmark::State& state)
     QWidget fenetre;
     fenetre.resize(900, 400);
     for (auto _ : state) {
-        const std::unique_ptr<TSXGrille> g(CreerGrilleVueOnglets(groupe, &fenetre, true, nullptr));
+        const Possede<TSXGrille> g(CreerGrilleVueOnglets(groupe, &fenetre, true, nullptr));
         benchmark::DoNotOptimize(g->Controles().size());
     }
 }

@@ -15,6 +15,7 @@
 #include "controls/testing/EnfantEssai.h"
 #include "controls/testing/GrilleModeleEssai.h"
 #include "ExecutionBancs.h"
+#include "platform/rtl/Possede.h"
 
 #include <QApplication>
 #include <QImage>
@@ -42,7 +43,7 @@ struct PlanningVue
         Commune.FNbHorairesMaster = NbHoraires;
         Commune.FNbPlagesMaster = NbJours;
         Commune.FTailleSequenceMaster = 2;
-        auto modele = std::make_unique<test::TInfoGrilleEssai>(&Commune);
+        auto modele = FairePossede<test::TInfoGrilleEssai>(&Commune);
         Modele = modele.get();
         Modele->Dimensionner(IntervallePlages(0, NbJours), {0, 1}, IntervalleEntiers(0, NbRessources), NbHoraires, 0);
         // Each teacher's courses take distinct hours; one course in twenty clashes with the one
@@ -58,18 +59,18 @@ struct PlanningVue
                                                                           {prof, classe}, couloirs)});
         }
         InstallerActionneur<test::TActionneurGrilleEssai>(*Modele, TypeModeSelection::cSelecBloc);
-        Parent = std::make_unique<QWidget>();
+        Parent = FairePossede<QWidget>();
         // 100 slices of 40 pixels and 100 rows of 11 with their separators all fit.
         Parent->resize(4300, 1400);
-        Grille = test::CreerEnfant<TSXGrille>(Parent.get(), true, std::make_unique<TRangeurBlocsParCliques>(),
-                                              std::make_unique<TOptionsGrille>(), nullptr, std::move(modele));
+        Grille = test::CreerEnfant<TSXGrille>(Parent.get(), true, FairePossede<TRangeurBlocsParCliques>(),
+                                              FairePossede<TOptionsGrille>(), nullptr, std::move(modele));
         Image = QImage(Grille->size(), QImage::Format_RGB32);
     }
     ~PlanningVue() { Parent.reset(); }
 
     TInfoCommuneGrille Commune;
     test::TInfoGrilleEssai* Modele = nullptr;
-    std::unique_ptr<QWidget> Parent;
+    Possede<QWidget> Parent;
     TSXGrille* Grille = nullptr;
     QImage Image;
 };

@@ -10,6 +10,7 @@
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_identite_personnes.
 
 #include "display/cadres/ImplFrameAffichage.h"
+#include "platform/rtl/Possede.h"
 #include "screens/personnes/identite/FicheAffichageInfosEleveIdent.h"
 #include "screens/personnes/identite/MondeIdentitePersonnesEssai.h"
 #include "screens/personnes/listes/FicheListeEdition.h"
@@ -41,7 +42,7 @@ void BM_GroupeMultiSelection(benchmark::State& state)
         monde.Eleves[uint32_t(i)] = e;
         monde.Selection.push_back(uint32_t(i));
     }
-    std::unique_ptr<TFicheAffichageInfosEleveIdent> vue(
+    Possede<TFicheAffichageInfosEleveIdent> vue(
         TImplFrameAffichage::Construire<TFicheAffichageInfosEleveIdent>(nullptr, monde));
     vue->resize(650, 420);
     int64_t eleves = 0;

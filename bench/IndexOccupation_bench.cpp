@@ -11,6 +11,7 @@
 #include "business/relations/Module.h"
 #include "business/testing/GenerateurBaseEssai.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "solver/contexte/ContexteEval.h"
 #include "solver/contexte/IndexOccupation.h"
 #include "timetable/base/BaseXiOV.h"
@@ -36,7 +37,7 @@ void BM_CreerCousinages(benchmark::State& state)
     const auto jours = int32_t(temps->PlacesParSemaine()) / placesParJour;
     int64_t cousinages = 0, n = 0;
     for (auto _ : state) {
-        auto master = std::make_unique<TContexteMasterOV>(jours, placesParJour, DomainePlein);
+        auto master = FairePossede<TContexteMasterOV>(jours, placesParJour, DomainePlein);
         TContexteEvalCours ctx(std::move(master), g.Cours[size_t(n) % g.Cours.size()], 1);
         ctx.SetAvecIndexOccupation(avecIndex);
         ctx.CreerCousinages();

@@ -25,6 +25,7 @@
 #include "domain/ressources/DisponibiliteRessource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "grid/cours/RangeurBlocsOccup.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "ExecutionBancs.h"
@@ -70,19 +71,19 @@ struct IndispoEcransBench
                 F.Base->XiDisponibiliteRessource()->CreerCS(d);
             }
         }
-        Parametres = std::make_unique<TParametresUtilisateur>(*F.Base);
-        std::unique_ptr<TInfoGrille> modele;
+        Parametres = FairePossede<TParametresUtilisateur>(*F.Base);
+        Possede<TInfoGrille> modele;
         if (Hebdo) {
-            CommuneHebdo = std::make_unique<TInfoCommuneGrilleCoursIndispoHebdo>(F.Base, TypeAbonnes{}, nullptr,
+            CommuneHebdo = FairePossede<TInfoCommuneGrilleCoursIndispoHebdo>(F.Base, TypeAbonnes{}, nullptr,
                                                                                Parametres.get(), Session);
-            auto m = std::make_unique<TInfoGrilleCoursEmploiIndispoHebdo>(CommuneHebdo.get());
+            auto m = FairePossede<TInfoGrilleCoursEmploiIndispoHebdo>(CommuneHebdo.get());
             m->Dimensionner({1, 2, 3, 4, 5}, {0}, {}, CommuneHebdo->FNbHorairesMaster, 0);
             m->SetRessourceGrille(Ressources, BI::Semaines(1, NbSemainesIndispo));
             Zone = m.get();
             modele = std::move(m);
         } else {
-            CommuneJour = std::make_unique<TInfoCommuneGrilleCoursIndispoJour>(F.Base, TypeAbonnes{}, nullptr, Session);
-            auto m = std::make_unique<TInfoGrilleCoursEmploiIndispoJoursRessource>(CommuneJour.get());
+            CommuneJour = FairePossede<TInfoCommuneGrilleCoursIndispoJour>(F.Base, TypeAbonnes{}, nullptr, Session);
+            auto m = FairePossede<TInfoGrilleCoursEmploiIndispoJoursRessource>(CommuneJour.get());
             m->Dimensionner({0}, {0}, {1, 2, 3, 4, 5}, CommuneJour->FNbHorairesMaster, 0);
             m->SetRessourceGrille(Ressources, BI::Semaines(1, NbSemainesIndispo));
             Zone = m.get();
@@ -91,8 +92,8 @@ struct IndispoEcransBench
         TJeuxCouleurs jeu;
         jeu.CouleurLight = 0xF8F0E8;
         Parent.resize(1600, 1000);
-        Vue.reset(test::CreerEnfant<TSXGrilleCoursIndispo>(&Parent, false, std::make_unique<TRangeurBlocsOccup>(),
-                                                           std::make_unique<TOptionsGrilleCours>(jeu), nullptr,
+        Vue.reset(test::CreerEnfant<TSXGrilleCoursIndispo>(&Parent, false, FairePossede<TRangeurBlocsOccup>(),
+                                                           FairePossede<TOptionsGrilleCours>(jeu), nullptr,
                                                            std::move(modele)));
         Vue->setGeometry(0, 0, 1600, 1000);
         Vue->Reconstruire();
@@ -124,13 +125,13 @@ struct IndispoEcransBench
     BI F;
     std::vector<TypeRessourceEx> Ressources;
     test::TMondeGrilleIndispoEssai Session;
-    std::unique_ptr<TParametresUtilisateur> Parametres;
-    std::unique_ptr<TInfoCommuneGrilleCoursIndispoHebdo> CommuneHebdo;
-    std::unique_ptr<TInfoCommuneGrilleCoursIndispoJour> CommuneJour;
+    Possede<TParametresUtilisateur> Parametres;
+    Possede<TInfoCommuneGrilleCoursIndispoHebdo> CommuneHebdo;
+    Possede<TInfoCommuneGrilleCoursIndispoJour> CommuneJour;
     IContexteGrilleZone* Zone = nullptr;
     QWidget Parent;
     // Made and freed here, before the shared information and the parent go.
-    std::unique_ptr<TSXGrilleCoursIndispo> Vue;
+    Possede<TSXGrilleCoursIndispo> Vue;
     QImage Image{1600, 1000, QImage::Format_RGB32};
 };
 

@@ -11,6 +11,7 @@
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_liens_parties.
 
 #include "business/testing/BaseEssaiRelations.h"
+#include "platform/rtl/Possede.h"
 #include "rules/noms/NomsRessources.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "screens/parties/appartenances/LignesLiens.h"
@@ -83,11 +84,11 @@ struct TBaseLiensBanc
 
 TBaseLiensBanc& BaseLiens(int64_t ATaille)
 {
-    static std::unique_ptr<TBaseLiensBanc> base;
+    static Possede<TBaseLiensBanc> base;
     static int64_t taille = -1;
     if (!base || taille != ATaille) {
         base.reset();
-        base = ATaille == 0 ? std::make_unique<TBaseLiensBanc>(3, 200) : std::make_unique<TBaseLiensBanc>(30, 2000);
+        base = ATaille == 0 ? FairePossede<TBaseLiensBanc>(3, 200) : FairePossede<TBaseLiensBanc>(30, 2000);
         taille = ATaille;
     }
     return *base;

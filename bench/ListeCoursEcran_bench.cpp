@@ -24,6 +24,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "domain/cours/Cours.h"
 #include "operations/testing/OperationsCoursEssai.h"
+#include "platform/rtl/Possede.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "screens/cours/lignes/AffichageListeCours.h"
 #include "screens/cours/liste/EcrListeCours.h"
@@ -155,7 +156,7 @@ struct TEcranBanc
     {
         // The shared selection of the course list belongs to the former base.
         ReinitialiserInfosListes();
-        Parent = std::make_unique<QWidget>();
+        Parent = FairePossede<QWidget>();
         Parent->resize(1200, 800);
         Ecran = TImplFrameAffichage::Construire<TFicheListeCours2>(Parent.get(), Monde);
         QRect r(0, 0, 1200, 800);
@@ -203,7 +204,7 @@ struct TEcranBanc
     }
 
     TMondeListeCoursBanc Monde;
-    std::unique_ptr<QWidget> Parent;
+    Possede<QWidget> Parent;
     TFicheListeCours2* Ecran = nullptr;
     QImage Image;
 };

@@ -12,6 +12,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "domain/cursus/Cursus.h"
 #include "domain/matieres/Famille.h"
+#include "platform/rtl/Possede.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/listes/AffichageListeCursus.h"
@@ -101,11 +102,11 @@ struct TBaseCursus
 
 TBaseCursus& BaseCursus(uint32_t ANombre)
 {
-    static std::unique_ptr<TBaseCursus> base;
+    static Possede<TBaseCursus> base;
     static uint32_t taille = 0;
     if (!base || taille != ANombre) {
         base.reset();
-        base = std::make_unique<TBaseCursus>(ANombre);
+        base = FairePossede<TBaseCursus>(ANombre);
         taille = ANombre;
     }
     return *base;

@@ -13,6 +13,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "domain/matieres/Famille.h"
 #include "domain/matieres/Matiere.h"
+#include "platform/rtl/Possede.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "screens/listes/matieres/AffichageListeMatiere.h"
 #include "screens/listes/matieres/AffichageMatieres.h"
@@ -105,11 +106,11 @@ struct TBaseMatieres
 
 TBaseMatieres& Base(uint32_t AMatieres)
 {
-    static std::unique_ptr<TBaseMatieres> base;
+    static Possede<TBaseMatieres> base;
     static uint32_t taille = 0;
     if (!base || taille != AMatieres) {
         base.reset();
-        base = std::make_unique<TBaseMatieres>(AMatieres);
+        base = FairePossede<TBaseMatieres>(AMatieres);
         taille = AMatieres;
     }
     return *base;

@@ -11,6 +11,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "display/composition/SXCompositionAffichage.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cfa/EcrListeProfesseursCFA.h"
 #include "screens/cfa/testing/MondeListesProfesseursCFAEssai.h"
 #include "users/parametres/InfosListes.h"
@@ -28,9 +29,9 @@ namespace {
 
 using namespace orv;
 
-std::unique_ptr<test::TMondeListesProfesseursCFAEssai> MondeRecapCFA(uint32_t AProfs)
+Possede<test::TMondeListesProfesseursCFAEssai> MondeRecapCFA(uint32_t AProfs)
 {
-    auto m = std::make_unique<test::TMondeListesProfesseursCFAEssai>();
+    auto m = FairePossede<test::TMondeListesProfesseursCFAEssai>();
     m->Affichage = QStringLiteral("CFARECAPANNUEL");
     for (uint32_t i = 0; i < AProfs; ++i) {
         const uint32_t p = m->Prof(QStringLiteral("Prof %1").arg(i * 7919 % AProfs), QStringLiteral("P"));
@@ -52,7 +53,7 @@ void BM_PagesRecap(benchmark::State& AEtat)
 {
     ReinitialiserInfosListes();
     auto monde = MondeRecapCFA(uint32_t(AEtat.range(0)));
-    std::unique_ptr<TFicheListeProfesseursCFA> e(
+    Possede<TFicheListeProfesseursCFA> e(
         TImplFrameAffichage::Construire<TFicheListeProfesseursCFA>(nullptr, *monde));
     e->InitialiserListe();
     e->ActualiserListe();

@@ -16,6 +16,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "domain/matieres/Famille.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/salles/AffichageListeSalle.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
@@ -95,11 +96,11 @@ struct TBaseSalles
 
 TBaseSalles& Base(uint32_t ASalles)
 {
-    static std::unique_ptr<TBaseSalles> base;
+    static Possede<TBaseSalles> base;
     static uint32_t taille = 0;
     if (!base || taille != ASalles) {
         base.reset();
-        base = std::make_unique<TBaseSalles>(ASalles);
+        base = FairePossede<TBaseSalles>(ASalles);
         taille = ASalles;
     }
     return *base;

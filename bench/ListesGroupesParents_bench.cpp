@@ -7,6 +7,7 @@
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_listes_groupes_parents.
 
+#include "platform/rtl/Possede.h"
 #include "screens/listes/groupes/EcrListeGroupe.h"
 #include "screens/listes/groupes/testing/MondeListeGroupeEssai.h"
 #include "screens/listes/parents/EcrListeParents.h"
@@ -27,9 +28,9 @@ namespace {
 
 using namespace orv;
 
-std::unique_ptr<test::TMondeListeGroupeEssai> MondeGroupes(uint32_t AGroupes)
+Possede<test::TMondeListeGroupeEssai> MondeGroupes(uint32_t AGroupes)
 {
-    auto m = std::make_unique<test::TMondeListeGroupeEssai>();
+    auto m = FairePossede<test::TMondeListeGroupeEssai>();
     std::vector<uint32_t> composantes{m->TD1, m->TD2};
     for (const char* nom : {"6A3", "6A4", "6A5"})
         composantes.push_back(m->B.Ressource(TypeGenreRessource::TD, QString::fromLatin1(nom)));
@@ -47,7 +48,7 @@ void BM_Groupes(benchmark::State& AEtat)
     auto monde = MondeGroupes(uint32_t(AEtat.range(0)));
     QImage image(1200, 800, QImage::Format_ARGB32);
     for (auto _ : AEtat) {
-        std::unique_ptr<TFicheListeGroupe> e(TImplFrameAffichage::Construire<TFicheListeGroupe>(nullptr, *monde));
+        Possede<TFicheListeGroupe> e(TImplFrameAffichage::Construire<TFicheListeGroupe>(nullptr, *monde));
         QRect r(0, 0, 1200, 800);
         e->RetaillerAffichage(nullptr, r);
         e->InitialiserListe();
@@ -66,7 +67,7 @@ void BM_Parents(benchmark::State& AEtat)
         (void)monde.Parent(QStringLiteral("Parent %1").arg(i * 7919 % n));
     QImage image(1200, 800, QImage::Format_ARGB32);
     for (auto _ : AEtat) {
-        std::unique_ptr<TFicheListeParents> e(TImplFrameAffichage::Construire<TFicheListeParents>(nullptr, monde));
+        Possede<TFicheListeParents> e(TImplFrameAffichage::Construire<TFicheListeParents>(nullptr, monde));
         QRect r(0, 0, 1200, 800);
         e->RetaillerAffichage(nullptr, r);
         e->InitialiserListe();

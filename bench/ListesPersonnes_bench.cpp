@@ -11,6 +11,7 @@
 // Run: build with -DORV_BENCH=ON (Release), then build-release/bench/orv_bench_listespersonnes.
 
 #include "business/testing/BaseEssaiRelations.h"
+#include "platform/rtl/Possede.h"
 #include "rules/ressources/VisibiliteElements.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "screens/listes/personnes/AffichageListeParents.h"
@@ -44,9 +45,9 @@ struct TMondeListes
 };
 
 // ANombre parents, two per student, every one extracted; one student in two is visible.
-std::unique_ptr<TMondeListes> MondeParents(int64_t ANombre)
+Possede<TMondeListes> MondeParents(int64_t ANombre)
 {
-    auto m = std::make_unique<TMondeListes>();
+    auto m = FairePossede<TMondeListes>();
     std::set<uint32_t>& extraits = m->Parametres.Ensembles[size_t(TypeEnsembleExtraits::Parents)];
     uint32_t eleve = 0;
     for (int64_t i = 0; i < ANombre; ++i) {
@@ -79,7 +80,7 @@ TEnsembleColonnesLignes ColonnesParents()
 
 void BM_ParentsInitialiser(benchmark::State& AEtat)
 {
-    std::unique_ptr<TMondeListes> m = MondeParents(AEtat.range(0));
+    Possede<TMondeListes> m = MondeParents(AEtat.range(0));
     m->Parametres.Filtrage = AEtat.range(1) != 0;
     uint32_t lignes = 0;
     for (auto _ : AEtat) {
@@ -94,7 +95,7 @@ void BM_ParentsInitialiser(benchmark::State& AEtat)
 
 void BM_ParentsMettreAJour(benchmark::State& AEtat)
 {
-    std::unique_ptr<TMondeListes> m = MondeParents(AEtat.range(0));
+    Possede<TMondeListes> m = MondeParents(AEtat.range(0));
     TAffichageListeParents liste(m->Contexte, TypeColonneParents::ColParentsNom, TypeColonneParents::ColParentsPrenom,
                                  ColonnesParents());
     liste.Initialiser(false);

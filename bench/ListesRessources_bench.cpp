@@ -18,6 +18,7 @@
 #include "domain/matieres/Famille.h"
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/ressources/AffichageListeProfesseur.h"
 #include "screens/listes/ressources/AffichageListePromotion.h"
 #include "timetable/base/BaseXiOV.h"
@@ -118,11 +119,11 @@ struct TBaseListes
 
 TBaseListes& Base(uint32_t AProfesseurs, uint32_t AClasses)
 {
-    static std::unique_ptr<TBaseListes> base;
+    static Possede<TBaseListes> base;
     static std::pair<uint32_t, uint32_t> taille;
     if (!base || taille != std::pair{AProfesseurs, AClasses}) {
         base.reset();
-        base = std::make_unique<TBaseListes>(AProfesseurs, AClasses);
+        base = FairePossede<TBaseListes>(AProfesseurs, AClasses);
         taille = {AProfesseurs, AClasses};
     }
     return *base;

@@ -13,6 +13,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "domain/cours/Cours.h"
 #include "domain/matieres/Matiere.h"
+#include "platform/rtl/Possede.h"
 #include "rules/selection/EquipePedagogique.h"
 #include "rules/selection/SourceEquipeBase.h"
 #include "screens/matieres/SupAffContraintesMatiere.h"
@@ -71,12 +72,12 @@ struct TBaseMatieresBanc
 template <class F>
 TBaseMatieresBanc& BaseBanc(const char* AGenre, uint32_t APromotions, uint32_t AMatieres, F&& APreparer)
 {
-    static std::unique_ptr<TBaseMatieresBanc> base;
+    static Possede<TBaseMatieresBanc> base;
     static QString cle;
     const QString voulue = QStringLiteral("%1/%2/%3").arg(QString::fromLatin1(AGenre)).arg(APromotions).arg(AMatieres);
     if (!base || cle != voulue) {
         base.reset();
-        base = std::make_unique<TBaseMatieresBanc>(APromotions, AMatieres);
+        base = FairePossede<TBaseMatieresBanc>(APromotions, AMatieres);
         APreparer(*base);
         cle = voulue;
     }

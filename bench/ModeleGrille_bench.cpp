@@ -3,6 +3,7 @@
 // per course (n log n at most: ×10 courses within ×14 time); then the footnote store: 1,000
 // footnotes added to a grid (a third of them texts already there) and their HTML rows.
 
+#include "platform/rtl/Possede.h"
 #include "printing/grille/CoursDansGrille.h"
 #include "printing/grille/OptionsImprimableGrille.h"
 #include "printing/grille/RenvoisCoursGrille.h"
@@ -60,7 +61,7 @@ struct TOptionsBanc
         Options.RenduGrille.SeulementHorairesUtiles = true;
         Options.HorairesAffiches = TypeAffichageHorairesImp::impHorairesDansCours;
     }
-    TOptionsImprimableGrille Options{std::make_unique<TRenduCours>()};
+    TOptionsImprimableGrille Options{FairePossede<TRenduCours>()};
 };
 
 // One grid laid out and every cell computed; answers a value that depends on the cells.

@@ -11,6 +11,7 @@
 #include "controls/anciens/TypesGrille.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "domain/cours/ModeleCours.h"
+#include "platform/rtl/Possede.h"
 #include "screens/parametres/disponibilites/FicheStandard.h"
 #include "screens/parametres/disponibilites/MondeDisponibiliteStandardEssai.h"
 #include "screens/parametres/modeles/AffichageListeModeleCours.h"
@@ -48,7 +49,7 @@ void BM_OuvrirPageModelesCours(benchmark::State& AEtat)
     test::TMondeModelesCoursEssai monde(*f.Base);
     QWidget fenetre;
     for (auto _ : AEtat) {
-        std::unique_ptr<TFicheParametresModeleCours> page(
+        Possede<TFicheParametresModeleCours> page(
             TImplFrameAffichage::Construire<TFicheParametresModeleCours>(&fenetre, monde));
         page->resize(1000, 600);
         benchmark::DoNotOptimize(page->TableAffichage().NombreArticlesVisibles());
@@ -63,7 +64,7 @@ void BM_ChangerModeleSelectionne(benchmark::State& AEtat)
     CreerModeles(*f.Base, AEtat.range(0));
     test::TMondeModelesCoursEssai monde(*f.Base);
     QWidget fenetre;
-    std::unique_ptr<TFicheParametresModeleCours> page(
+    Possede<TFicheParametresModeleCours> page(
         TImplFrameAffichage::Construire<TFicheParametresModeleCours>(&fenetre, monde));
     page->resize(1000, 600);
     uint32_t rang = 1;
@@ -80,7 +81,7 @@ void BM_TraitSemaineStandard(benchmark::State& AEtat)
 {
     test::TMondeDisponibiliteStandardEssai monde(20, JoursLundiASamedi);
     QWidget fenetre;
-    std::unique_ptr<TFicheStandard> page(TImplFrameAffichage::Construire<TFicheStandard>(&fenetre, monde));
+    Possede<TFicheStandard> page(TImplFrameAffichage::Construire<TFicheStandard>(&fenetre, monde));
     page->resize(800, 600);
     for (auto _ : AEtat) {
         page->GrilleStandardMouseDown({0, 0});

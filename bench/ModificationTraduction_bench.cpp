@@ -11,6 +11,7 @@
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/parametres/modelesimpression/FicheParametresModeleImpression.h"
 #include "screens/parametres/modelesimpression/FormatsImpressionEssai.h"
@@ -124,7 +125,7 @@ void BM_OuvrirPageModeles(benchmark::State& AEtat)
     TMondeModelesBanc monde(*f.Base->XiFormatImpression(), formats);
     QWidget fenetre;
     for (auto _ : AEtat) {
-        std::unique_ptr<TFicheParametresModeleImpression> page(
+        Possede<TFicheParametresModeleImpression> page(
             TImplFrameAffichage::Construire<TFicheParametresModeleImpression>(&fenetre, monde));
         page->resize(700, 400);
         benchmark::DoNotOptimize(page->ListeDesModeles().size());
@@ -140,7 +141,7 @@ void BM_ChangerModeleSelectionne(benchmark::State& AEtat)
     TFormatsImpression formats(service->Contexte());
     TMondeModelesBanc monde(*f.Base->XiFormatImpression(), formats);
     QWidget fenetre;
-    std::unique_ptr<TFicheParametresModeleImpression> page(
+    Possede<TFicheParametresModeleImpression> page(
         TImplFrameAffichage::Construire<TFicheParametresModeleImpression>(&fenetre, monde));
     page->resize(700, 400);
     uint32_t rang = 1;

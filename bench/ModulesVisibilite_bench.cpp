@@ -15,6 +15,7 @@
 #include "domain/cursus/Cursus.h"
 #include "domain/matieres/Famille.h"
 #include "domain/referentiel/CopieUtilisateur.h"
+#include "platform/rtl/Possede.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/modules/AffichageListeModule.h"
@@ -120,11 +121,11 @@ struct TBaseModules
 
 TBaseModules& BaseModules(uint32_t ANombre)
 {
-    static std::unique_ptr<TBaseModules> base;
+    static Possede<TBaseModules> base;
     static uint32_t taille = 0;
     if (!base || taille != ANombre) {
         base.reset();
-        base = std::make_unique<TBaseModules>(ANombre);
+        base = FairePossede<TBaseModules>(ANombre);
         taille = ANombre;
     }
     return *base;

@@ -19,6 +19,7 @@
 
 #include "controls/testing/EnfantEssai.h"
 #include "ExecutionBancs.h"
+#include "platform/rtl/Possede.h"
 
 #include <benchmark/benchmark.h>
 
@@ -54,9 +55,9 @@ public:
     void Actualiser() override {}
 };
 
-std::unique_ptr<TSXGroupesDeTravail> Arbre(std::vector<QString>& AAdresses)
+Possede<TSXGroupesDeTravail> Arbre(std::vector<QString>& AAdresses)
 {
-    auto racine = std::make_unique<TSXGroupesDeTravail>();
+    auto racine = FairePossede<TSXGroupesDeTravail>();
     QPixmap bande(6 * 16, 16);
     bande.fill(Qt::darkCyan);
     for (int g = 0; g < 4; ++g) {
@@ -86,7 +87,7 @@ struct TBanc
         TRegistreClassesCadres::Programme().Enregistrer(QStringLiteral("TCadreBanc"), [](QWidget* AProprietaire) -> QWidget* {
             return test::CreerEnfant<TCadreBanc>(AProprietaire);
         });
-        Moteur = CreerPartage<TMoteurAffichageMenu>(Arbre(Adresses), std::make_unique<TCompositionAffichageParametre>());
+        Moteur = CreerPartage<TMoteurAffichageMenu>(Arbre(Adresses), FairePossede<TCompositionAffichageParametre>());
         Fenetre.resize(1280, 1000);
         Groupes = test::CreerEnfant<TSXControleCollectionAffichage>(&Fenetre);
         Groupes->setGeometry(0, 0, 1280, 23);

@@ -5,6 +5,7 @@
 #include "core/objet/MetaInfo.h"
 #include "core/objet/Module.h"
 #include "core/objet/ObjetInterfacable.h"
+#include "platform/rtl/Possede.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,7 +50,7 @@ BENCHMARK(BM_ObjetCompteCreeEtLibere);
 void BM_ObjetPossedeCreeEtLibere(benchmark::State& state)
 {
     for (auto _ : state) {
-        std::unique_ptr<TBanc> o = Creer<TBanc>();
+        Possede<TBanc> o = Creer<TBanc>();
         benchmark::DoNotOptimize(o.get());
     }
 }

@@ -28,6 +28,7 @@
 #include "domain/ressources/DisponibiliteRessource.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessourceEleve.h"
 #include "ExecutionBancs.h"
@@ -78,13 +79,13 @@ struct TBaseGroupe
     }
 };
 
-std::unique_ptr<TBaseGroupe>& BaseGroupe(uint32_t ARelations)
+Possede<TBaseGroupe>& BaseGroupe(uint32_t ARelations)
 {
-    static std::unique_ptr<TBaseGroupe> base;
+    static Possede<TBaseGroupe> base;
     static uint32_t taille = 0;
     if (!base || taille != ARelations) {
         base.reset();
-        base = std::make_unique<TBaseGroupe>(ARelations);
+        base = FairePossede<TBaseGroupe>(ARelations);
         taille = ARelations;
     }
     return base;

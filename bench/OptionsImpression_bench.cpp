@@ -12,6 +12,7 @@
 
 #include "core/proprietes/Proprietes.h"
 #include "ExecutionBancs.h"
+#include "platform/rtl/Possede.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +31,7 @@ struct TOptionsDUnRapport
         : Imprimante(AImprimantes), Email(AImprimantes)
     {
         for (int i = 0; i < ANombreImprimables; ++i) {
-            Imprimables.push_back(std::make_unique<TOptionsImprimable>());
+            Imprimables.push_back(FairePossede<TOptionsImprimable>());
             Imprimables.back()->Police.TailleSouhaitee = 8 + i % 5;
         }
         Rapport.Pied = {QStringLiteral("Lycée Condorcet"), QStringLiteral("2026")};
@@ -38,18 +39,18 @@ struct TOptionsDUnRapport
 
     void Ecrire(TProprietes& AProps) const
     {
-        auto rapport = std::make_unique<TProprietes>();
+        auto rapport = FairePossede<TProprietes>();
         Rapport.EcrireProps(*rapport);
         AProps.Affecter(QStringLiteral("Rapport"), TypeValeurProp::DepuisProprietes(std::move(rapport)));
         for (size_t i = 0; i < Imprimables.size(); ++i) {
-            auto p = std::make_unique<TProprietes>();
+            auto p = FairePossede<TProprietes>();
             Imprimables[i]->EcrireProps(*p);
             AProps.Affecter(QStringLiteral("Imprimable%1").arg(i), TypeValeurProp::DepuisProprietes(std::move(p)));
         }
         const std::pair<const char*, const TOptionsCible*> cibles[] = {
             {"Imprimante", &Imprimante}, {"PDF", &Pdf}, {"Email", &Email}, {"ICAL", &Ical}};
         for (const auto& [nom, cible] : cibles) {
-            auto p = std::make_unique<TProprietes>();
+            auto p = FairePossede<TProprietes>();
             cible->EcrireProps(*p);
             AProps.Affecter(QString::fromLatin1(nom), TypeValeurProp::DepuisProprietes(std::move(p)));
         }
@@ -68,7 +69,7 @@ struct TOptionsDUnRapport
     }
 
     TOptionsRapport Rapport;
-    std::vector<std::unique_ptr<TOptionsImprimable>> Imprimables;
+    std::vector<Possede<TOptionsImprimable>> Imprimables;
     TOptionsCibleImprimante Imprimante;
     TOptionsCiblePDF Pdf;
     TOptionsCibleEmail Email;

@@ -30,6 +30,7 @@
 #include "business/testing/DialoguesEssai.h"
 #include "data/stockagexi/TransactionBase.h"
 #include "domain/cours/RelationCours.h"
+#include "platform/rtl/Possede.h"
 #include "storage/testing/BaseOVNetEssai.h"
 #include "timetable/testing/GlobalesEssai.h"
 
@@ -180,7 +181,7 @@ public:
     TGlobalesBaseOVEssai Globales;
     TDialoguesEssai Dialogues;
     IPtr<TUtilisateurConnecteFactice> Connecte;
-    std::unique_ptr<TBaseXiOV> BaseXi;
+    Possede<TBaseXiOV> BaseXi;
     IPtr<TServicesInitiauxEssai> Services;
     IPtr<TServiceCiviliteInitialEssai> Civilites;
     IPtr<TServicesReferentielInitiauxEssai> Referentiel;
@@ -188,7 +189,7 @@ public:
     IPtr<TServiceSiteEssai> Sites;
     IPtr<TServiceRessourceBaseEssai> Ressources;
     TListeProxiesServicesInvocables Liste;
-    std::unique_ptr<TBaseBancEssai> Net;
+    Possede<TBaseBancEssai> Net;
     std::vector<uint32_t> Classes, Profs, Salles;
 };
 
@@ -234,7 +235,7 @@ void BM_Ouvrir(benchmark::State& state)
     int64_t tours = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto b = std::make_unique<TBaseBanc>();
+        auto b = FairePossede<TBaseBanc>();
         state.ResumeTiming();
         QElapsedTimer chrono;
         chrono.start();
@@ -276,7 +277,7 @@ void BM_CreerCours(benchmark::State& state)
     TActionsMuettes actions;
     for (auto _ : state) {
         state.PauseTiming();
-        auto b = std::make_unique<TBaseBanc>(state.range(1) ? &actions : nullptr);
+        auto b = FairePossede<TBaseBanc>(state.range(1) ? &actions : nullptr);
         Signaler(b->Net->LireBaseDepuisFichiers(nom, {}, nullptr, 0, 0, nullptr), "opening");
         state.ResumeTiming();
         // One bulk change: committed, hence journalled, once.

@@ -14,6 +14,7 @@
 #include "screens/parametres/temps/MondeParametresTempsEssai.h"
 
 #include "ExecutionBancs.h"
+#include "platform/rtl/Possede.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -40,7 +41,7 @@ void BM_OuvrirFeries(benchmark::State& AEtat)
     test::TMondeParametresTempsEssai monde;
     PreparerFeries(monde, int(AEtat.range(0)));
     for (auto _ : AEtat) {
-        std::unique_ptr<TFicheParametreEtablissementFeries> page(
+        Possede<TFicheParametreEtablissementFeries> page(
             TImplFrameAffichage::Construire<TFicheParametreEtablissementFeries>(nullptr, monde));
         page->resize(780, 520);
         benchmark::DoNotOptimize(page->grab());
@@ -52,7 +53,7 @@ void BM_PeindreFeries(benchmark::State& AEtat)
 {
     test::TMondeParametresTempsEssai monde;
     PreparerFeries(monde, int(AEtat.range(0)));
-    std::unique_ptr<TFicheParametreEtablissementFeries> page(
+    Possede<TFicheParametreEtablissementFeries> page(
         TImplFrameAffichage::Construire<TFicheParametreEtablissementFeries>(nullptr, monde));
     page->resize(780, 520);
     page->show();
@@ -82,7 +83,7 @@ void BM_OuvrirStatuts(benchmark::State& AEtat)
     for (int i = int(monde.Statuts_.size()); i < AEtat.range(0); ++i)
         monde.Ajouter(QStringLiteral("Statut %1").arg(i), 60000, 34, 1500, 9000);
     for (auto _ : AEtat) {
-        std::unique_ptr<TFicheParametreCCCAStatutsEnseignants> page(
+        Possede<TFicheParametreCCCAStatutsEnseignants> page(
             TImplFrameAffichage::Construire<TFicheParametreCCCAStatutsEnseignants>(nullptr, monde));
         page->resize(780, 560);
         benchmark::DoNotOptimize(page->grab());

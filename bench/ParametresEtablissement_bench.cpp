@@ -9,6 +9,7 @@
 
 #include "screens/planning/parametres/FicheParametreEtablissementSites.h"
 
+#include "platform/rtl/Possede.h"
 #include "screens/planning/parametres/ApportProfesseurs.h"
 #include "screens/planning/parametres/ParametresEtablissementEssai.h"
 #include "ExecutionBancs.h"
@@ -31,7 +32,7 @@ void OuvrirPageSites(benchmark::State& AState)
     env.Catalogue.Mode = TypeGenreActivation::SurPauses;
     env.Catalogue.PausesActives = {true, true, true};
     for (auto _ : AState) {
-        auto page = std::make_unique<TFicheParametreEtablissementSites>(nullptr, env);
+        auto page = FairePossede<TFicheParametreEtablissementSites>(nullptr, env);
         benchmark::DoNotOptimize(page.get());
     }
     AState.counters["trajets"] = double(env.Catalogue.Trajets.size());

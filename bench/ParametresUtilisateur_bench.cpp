@@ -11,6 +11,7 @@
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/Module.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -48,14 +49,14 @@ struct TBaseSalles
 };
 
 // Freed by main before the application goes.
-std::unique_ptr<TBaseSalles> GBase;
+Possede<TBaseSalles> GBase;
 uint32_t GNombre = 0;
 
 TBaseSalles& BaseSalles(uint32_t ANombre)
 {
     if (!GBase || GNombre != ANombre) {
         GBase.reset();
-        GBase = std::make_unique<TBaseSalles>(ANombre);
+        GBase = FairePossede<TBaseSalles>(ANombre);
         GNombre = ANombre;
     }
     return *GBase;

@@ -7,6 +7,7 @@
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_parents_eleves.
 
+#include "platform/rtl/Possede.h"
 #include "screens/personnes/parents/HandleMultiSelection.h"
 #include "screens/personnes/parents/MondeParentsEssai.h"
 #include "screens/personnes/parents/RechercheResponsables.h"
@@ -26,7 +27,7 @@ using namespace orv;
 
 void BM_ChercherCandidats(benchmark::State& AEtat)
 {
-    auto monde = std::make_unique<test::MondeParentsEssai>();
+    auto monde = FairePossede<test::MondeParentsEssai>();
     const int n = int(AEtat.range(0));
     for (int i = 0; i < n; ++i)
         monde->T.Responsable(QStringLiteral("NOM%1").arg(i / 5, 5, 10, QLatin1Char('0')),
@@ -39,7 +40,7 @@ void BM_ChercherCandidats(benchmark::State& AEtat)
 
 void BM_CompterSelection(benchmark::State& AEtat)
 {
-    auto monde = std::make_unique<test::MondeParentsEssai>();
+    auto monde = FairePossede<test::MondeParentsEssai>();
     const int n = int(AEtat.range(0));
     std::vector<uint32_t> eleves;
     for (int i = 0; i < n; ++i) {

@@ -9,6 +9,7 @@
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_parties_promotions.
 
 #include "business/testing/BaseEssaiRelations.h"
+#include "platform/rtl/Possede.h"
 #include "screens/parties/SupAffParties.h"
 #include "screens/parties/testing/PartiesEssai.h"
 #include "timetable/base/BaseXiOV.h"
@@ -64,11 +65,11 @@ struct TBasePartiesBanc
 
 TBasePartiesBanc& BaseParties(uint32_t ANombre)
 {
-    static std::unique_ptr<TBasePartiesBanc> base;
+    static Possede<TBasePartiesBanc> base;
     static uint32_t taille = 0;
     if (!base || taille != ANombre) {
         base.reset();
-        base = std::make_unique<TBasePartiesBanc>(ANombre);
+        base = FairePossede<TBasePartiesBanc>(ANombre);
         taille = ANombre;
     }
     return *base;

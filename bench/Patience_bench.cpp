@@ -7,6 +7,7 @@
 // Reported: Progresser calls per second; gauge frames per second.
 
 #include "core/objet/IPtr.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/Progression.h"
 #include "runtime/patience/SXGaugeInfinie.h"
 #include "runtime/patience/SXSkinPatience.h"
@@ -24,7 +25,7 @@ using namespace orv;
 
 void Progresser(benchmark::State& state, TSXPatienceOptions AOptions)
 {
-    IPtr<IProgression> p(std::make_unique<TSXSkinPatience>(nullptr, nullptr, AOptions, QStringLiteral("Placement des cours"))
+    IPtr<IProgression> p(FairePossede<TSXSkinPatience>(nullptr, nullptr, AOptions, QStringLiteral("Placement des cours"))
                              .release());
     p->SetValeurMax(UINT32_MAX);
     p->Afficher();

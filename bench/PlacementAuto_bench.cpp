@@ -19,6 +19,7 @@
 #include "data/testing/BaseXiEssai.h"
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "screens/planning/calcul/FicheCalcul.h"
 #include "screens/planning/calcul/PlacementAuto.h"
 #include "solver/placement/PlacementCours.h"
@@ -110,13 +111,13 @@ void PlacementAutoBench(benchmark::State& AState, bool AAvecFenetre)
             benchmark::DoNotOptimize(p.NombreCoursUrgents());
             dureeChoix += std::chrono::duration<double>(HorlogePlacementAuto::now() - debut).count();
         }
-        std::unique_ptr<TFicheCalcul> fiche;
+        Possede<TFicheCalcul> fiche;
         IPtr<TProgressionChronometree> chrono = CreerPartage<TProgressionChronometree>();
         IPtr<IProgressionCalculCours> recepteur(chrono.get());
         if (AAvecFenetre) {
             TContexteFicheCalcul c;
             c.Placement = contexte;
-            fiche = std::make_unique<TFicheCalcul>(c);
+            fiche = FairePossede<TFicheCalcul>(c);
             fiche->Fenetre()->show();
             recepteur = IPtr<IProgressionCalculCours>(fiche.get());
         }

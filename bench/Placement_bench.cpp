@@ -61,6 +61,7 @@
 #include "data/testing/BaseXiEssai.h"
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "solver/contexte/ContexteMaster.h"
 #include "solver/cours/EvaluerCours.h"
 #include "solver/evaluation/Evaluation.h"
@@ -87,7 +88,7 @@ using HorlogeBench = std::chrono::steady_clock;
 class TEvaluationCompteeBench : public TEvaluationCoursPilote
 {
 public:
-    std::unique_ptr<TEvaluation> CreerEvaluation(uint32_t ACours, std::unique_ptr<TContexteMaster> AMaster,
+    Possede<TEvaluation> CreerEvaluation(uint32_t ACours, Possede<TContexteMaster> AMaster,
                                                  bool ASuperposition) override
     {
         ++Evaluations;

@@ -24,6 +24,7 @@
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/testing/EnfantEssai.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "ExecutionBancs.h"
@@ -59,9 +60,9 @@ struct PlanningHebdoBench
             const uint32_t c = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, place, 2, semaines);
             F.RelationCours(c, Prof, semaines);
         }
-        Parametres = std::make_unique<TParametresUtilisateur>(*F.Base);
+        Parametres = FairePossede<TParametresUtilisateur>(*F.Base);
         Parametres->SetAffichageDureePlanningHebdommadaire(true);
-        Commune = std::make_unique<TInfoCommuneGrilleCoursHebdo>(F.Base, TypeAbonnes{}, nullptr, Parametres.get());
+        Commune = FairePossede<TInfoCommuneGrilleCoursHebdo>(F.Base, TypeAbonnes{}, nullptr, Parametres.get());
         Parent.resize(1600, 1000);
     }
     ~PlanningHebdoBench()
@@ -73,14 +74,14 @@ struct PlanningHebdoBench
     void Construire()
     {
         Grille.reset();
-        auto m = std::make_unique<TInfoGrilleCoursEmploiHebdoNormal>(Commune.get());
+        auto m = FairePossede<TInfoGrilleCoursEmploiHebdoNormal>(Commune.get());
         m->Vider();
         m->Dimensionner({1, 2, 3, 4, 5}, {0}, {}, Commune->FNbHorairesMaster, 0);
         m->SetRessourceGrille({CreerRessourceEx(TypeGenreRessourceEx::ProfesseurEx, Prof)}, Semaines);
         TJeuxCouleurs jeu;
         jeu.CouleurLight = 0xF8F0E8;
-        Grille.reset(test::CreerEnfant<TSXGrilleCoursEmploiHebdo>(&Parent, false, std::make_unique<TRangeurBlocsParCliques>(),
-                                                              std::make_unique<TOptionsGrilleCours>(jeu), nullptr,
+        Grille.reset(test::CreerEnfant<TSXGrilleCoursEmploiHebdo>(&Parent, false, FairePossede<TRangeurBlocsParCliques>(),
+                                                              FairePossede<TOptionsGrilleCours>(jeu), nullptr,
                                                               std::move(m)));
         Grille->setGeometry(0, 0, 1600, 1000);
         Grille->Reconstruire();
@@ -95,7 +96,7 @@ struct PlanningHebdoBench
     TMarqueur* CommencerDeplacement()
     {
         TInfoCours* c = Grille->InfoGrille().Blocs().front()->InfoCours;
-        auto m = std::make_unique<TMarqueur>(c, std::vector<int32_t>{}, std::vector<int32_t>{}, false);
+        auto m = FairePossede<TMarqueur>(c, std::vector<int32_t>{}, std::vector<int32_t>{}, false);
         m->Positionner(c->Position);
         for (int32_t s : c->Position.Tranches)
             if (s % 4 == 1)
@@ -109,11 +110,11 @@ struct PlanningHebdoBench
     BH F;
     TypeDomaine Semaines;
     uint32_t Prof = 0;
-    std::unique_ptr<TParametresUtilisateur> Parametres;
-    std::unique_ptr<TInfoCommuneGrilleCoursHebdo> Commune;
+    Possede<TParametresUtilisateur> Parametres;
+    Possede<TInfoCommuneGrilleCoursHebdo> Commune;
     QWidget Parent;
     // Made and freed here, before the set's shared information and the parent go.
-    std::unique_ptr<TSXGrilleCoursEmploiHebdo> Grille;
+    Possede<TSXGrilleCoursEmploiHebdo> Grille;
     QImage Image{1600, 1000, QImage::Format_RGB32};
 };
 

@@ -21,6 +21,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "grid/planning/InfoCommuneGrilleCoursPlanning.h"
 #include "grid/planning/InfoGrilleCoursPlanning.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/SousFamille.h"
 #include "ExecutionBancs.h"
@@ -119,20 +120,20 @@ struct PlanningBench
         for (int32_t i = 0; i < ANbRessources; ++i)
             Ressources.push_back(CreerRessourceEx(TypeGenreRessourceEx::ProfesseurEx, b.Profs[size_t(i)]));
         Jours = AParSemaine ? TypePlages{1, 2, 3, 4, 5} : TypePlages{2};
-        Commune = std::make_unique<TInfoCommuneGrilleCoursPlanning>(b.F.Base, TypeAbonnes{}, nullptr);
+        Commune = FairePossede<TInfoCommuneGrilleCoursPlanning>(b.F.Base, TypeAbonnes{}, nullptr);
         Parent.resize(1600, 1000);
     }
     ~PlanningBench() { Grille.reset(); }
     void Construire()
     {
         Grille.reset();
-        auto m = std::make_unique<TInfoGrilleCoursPlanning>(Commune.get());
+        auto m = FairePossede<TInfoGrilleCoursPlanning>(Commune.get());
         m->Dimensionner(Jours, {0}, {}, Commune->FNbHorairesMaster, 0);
         m->SetRessourceGrille(Ressources, BP::Semaines(1, 10));
         TJeuxCouleurs jeu;
         jeu.CouleurLight = 0xF8F0E8;
-        Grille.reset(test::CreerEnfant<TSXGrilleCours>(&Parent, false, std::make_unique<TRangeurBlocsParCliques>(),
-                                                       std::make_unique<TOptionsGrilleCours>(jeu), nullptr, std::move(m)));
+        Grille.reset(test::CreerEnfant<TSXGrilleCours>(&Parent, false, FairePossede<TRangeurBlocsParCliques>(),
+                                                       FairePossede<TOptionsGrilleCours>(jeu), nullptr, std::move(m)));
         Grille->setGeometry(0, 0, 1600, 1000);
         Grille->Reconstruire();
     }
@@ -145,9 +146,9 @@ struct PlanningBench
 
     std::vector<TypeRessourceEx> Ressources;
     TypePlages Jours;
-    std::unique_ptr<TInfoCommuneGrilleCoursPlanning> Commune;
+    Possede<TInfoCommuneGrilleCoursPlanning> Commune;
     QWidget Parent;
-    std::unique_ptr<TSXGrilleCours> Grille;
+    Possede<TSXGrilleCours> Grille;
     QImage Image{1600, 1000, QImage::Format_RGB32};
 };
 

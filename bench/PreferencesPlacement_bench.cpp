@@ -10,6 +10,7 @@
 #include "display/moteur/MoteurAffichageParametre.h"
 #include "display/parametres/GroupesPreference.h"
 #include "display/parametres/MondeArbresParametres.h"
+#include "platform/rtl/Possede.h"
 #include "screens/planning/preferences/FicheParametresListeIntercours.h"
 #include "screens/planning/preferences/FichePreferencePlacement.h"
 #include "screens/planning/preferences/PreferencesEssai.h"
@@ -50,16 +51,16 @@ struct TBancPreferences
                 c.Parametres = Parametres;
                 return TImplFrameAffichage::Construire<TFichePreferencePlacement>(AProprietaire, c);
             });
-        Moteur = CreerPartage<TMoteurAffichageParametresPref>(std::make_unique<TGroupesPreference>(Monde),
-                                                              std::make_unique<TCompositionAffichageParametre>());
+        Moteur = CreerPartage<TMoteurAffichageParametresPref>(FairePossede<TGroupesPreference>(Monde),
+                                                              FairePossede<TCompositionAffichageParametre>());
     }
     ~TBancPreferences()
     {
         TRegistreClassesCadres::Programme().Retirer(QString::fromLatin1(TFichePreferencePlacement::NomClasse));
     }
-    std::unique_ptr<TFichePreference> Fenetre()
+    Possede<TFichePreference> Fenetre()
     {
-        std::unique_ptr<TFichePreference> f(CreerFicheModaleAffichageParametre<TFichePreference>(nullptr, Contexte));
+        Possede<TFichePreference> f(CreerFicheModaleAffichageParametre<TFichePreference>(nullptr, Contexte));
         f->SetMoteurAffichage(Moteur.get());
         return f;
     }
@@ -113,7 +114,7 @@ void OuvrirPageIntercours(benchmark::State& AState)
     }
     const TContexteFicheIntercours contexte{&monde, {}};
     for (auto _ : AState) {
-        auto page = std::make_unique<TFicheParametresListeIntercours>(nullptr, contexte);
+        auto page = FairePossede<TFicheParametresListeIntercours>(nullptr, contexte);
         benchmark::DoNotOptimize(page.get());
     }
     AState.counters["appels"] = double(monde.Intercours->Appels.size());

@@ -16,6 +16,7 @@
 #include "app/recherche/MotifsRecherche.h"
 #include "app/recherche/ParcoursRecherche.h"
 #include "app/recherche/XiLigneRecherche.h"
+#include "platform/rtl/Possede.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,9 +42,9 @@ std::map<std::pair<int, int>, double>& Mesures()
 
 // A tree of AFichiers files: each folder holds ten files and up to ten sub-folders, filled
 // breadth first.
-std::unique_ptr<QTemporaryDir> GenererArbre(int AFichiers)
+Possede<QTemporaryDir> GenererArbre(int AFichiers)
 {
-    auto racine = std::make_unique<QTemporaryDir>();
+    auto racine = FairePossede<QTemporaryDir>();
     QStringList dossiers{racine->path()};
     int faits = 0;
     for (int d = 0; faits < AFichiers; ++d) {
@@ -65,7 +66,7 @@ std::unique_ptr<QTemporaryDir> GenererArbre(int AFichiers)
 
 QTemporaryDir& Arbre(int AFichiers)
 {
-    static std::map<int, std::unique_ptr<QTemporaryDir>> arbres;
+    static std::map<int, Possede<QTemporaryDir>> arbres;
     auto& a = arbres[AFichiers];
     if (!a)
         a = GenererArbre(AFichiers);

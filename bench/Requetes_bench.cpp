@@ -25,6 +25,7 @@
 
 #include "domain/eleves/Module.h"
 #include "domain/ressources/Module.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/testing/RequetesEssai.h"
 #include "ExecutionBancs.h"
 
@@ -119,10 +120,10 @@ struct TBaseSynthetique
 
 TBaseSynthetique& Base(int64_t AEchelle)
 {
-    static std::unique_ptr<TBaseSynthetique> bases[3];
-    std::unique_ptr<TBaseSynthetique>& base = bases[AEchelle];
+    static Possede<TBaseSynthetique> bases[3];
+    Possede<TBaseSynthetique>& base = bases[AEchelle];
     if (!base)
-        base = std::make_unique<TBaseSynthetique>(AEchelle);
+        base = FairePossede<TBaseSynthetique>(AEchelle);
     return *base;
 }
 

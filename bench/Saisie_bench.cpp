@@ -25,6 +25,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "ExecutionBancs.h"
+#include "platform/rtl/Possede.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,7 +57,7 @@ void BM_ReconstruireMenuContextuel(benchmark::State& state)
     QRandomGenerator hasard(55);
     QMenu source;
     TSXPopupMenu menu;
-    std::unique_ptr<TMenuContextuel> modele = Creer<TMenuContextuel>(&menu);
+    Possede<TMenuContextuel> modele = Creer<TMenuContextuel>(&menu);
     for (int i = 0; i < nombre; ++i)
         modele->AjouterMenuItem(source.addAction(Legende(hasard)), hasard.bounded(8u), hasard.bounded(1u, 4u));
     for (auto _ : state) {

@@ -7,6 +7,7 @@
 //
 // Run: build with -DORV_BENCH=ON (Release), then build-release/bench/orv_bench_salleslibres_ecran.
 
+#include "platform/rtl/Possede.h"
 #include "screens/planning/libres/FicRechercheSallesLibres.h"
 #include "screens/planning/libres/GrilleSallesLibres.h"
 #include "screens/planning/libres/ListeSallesLibres.h"
@@ -47,7 +48,7 @@ struct TEcranBench
                 salle.Places[p] = TypeDomaine(TypeDomaine::BitsIntervalle(1 + (s + p) % 7, 40 - (s * p) % 5));
             Monde.SallesEssai.push_back(salle);
         }
-        Parent = std::make_unique<QWidget>();
+        Parent = FairePossede<QWidget>();
         Parent->resize(1200, 800);
         Fiche = TImplFrameAffichage::Construire<TFicRechercheSallesLibres>(Parent.get(), Monde);
         Parent->show();
@@ -67,7 +68,7 @@ struct TEcranBench
     }
 
     test::TMondeRechercheSallesLibresEssai Monde;
-    std::unique_ptr<QWidget> Parent;
+    Possede<QWidget> Parent;
     TFicRechercheSallesLibres* Fiche = nullptr;
     TGrilleSallesLibres* Grille = nullptr;
     TListeSallesLibres* Liste = nullptr;

@@ -20,6 +20,7 @@
 #include "operations/fiche/FicheCours.h"
 #include "operations/testing/OperationsCoursEssai.h"
 #include "ExecutionBancs.h"
+#include "platform/rtl/Possede.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,7 +56,7 @@ struct TEnvironnementBench : IMondeSallesLibres
     bool FiltreFamillesActif() const override { return false; }
     std::vector<uint32_t> SelectionListeSalles() const override { return {}; }
     void MarquerSalleExtraite(uint32_t) override {}
-    std::unique_ptr<IEditeurSemainesSalle> CreerEditeur() override { return std::make_unique<TEditeurBench>(); }
+    Possede<IEditeurSemainesSalle> CreerEditeur() override { return FairePossede<TEditeurBench>(); }
     void MontrerPatience(const QString&) override { ++Patiences; }
     void MasquerPatience() override { --Patiences; }
     uint32_t PremiereDemandeSelectionnee() const override { return 0; }

@@ -7,6 +7,7 @@
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_selection_eleves.
 
+#include "platform/rtl/Possede.h"
 #include "screens/listes/eleves/FicheAffEleves.h"
 #include "screens/listes/eleves/FicheListeElevesSelection.h"
 #include "screens/listes/eleves/testing/MondeElevesDePromotionsEssai.h"
@@ -29,9 +30,9 @@ using namespace orv;
 constexpr uint32_t PremierePromoBanc = 1000;
 
 // APromotions promotions of AParPromotion students each, all selected in the promotion list.
-std::unique_ptr<test::TMondeElevesDePromotionsEssai> MondePromotionsBanc(uint32_t APromotions, uint32_t AParPromotion)
+Possede<test::TMondeElevesDePromotionsEssai> MondePromotionsBanc(uint32_t APromotions, uint32_t AParPromotion)
 {
-    auto m = std::make_unique<test::TMondeElevesDePromotionsEssai>();
+    auto m = FairePossede<test::TMondeElevesDePromotionsEssai>();
     m->Affichage = QStringLiteral("GRILLEOZMNG");
     m->Noms[PremierePromoBanc] = QStringLiteral("Promo");
     std::vector<uint32_t> promotions;
@@ -54,7 +55,7 @@ void BM_ReconstruireSelection(benchmark::State& AEtat)
 {
     ReinitialiserInfosListes();
     auto monde = MondePromotionsBanc(uint32_t(AEtat.range(0)), 30);
-    std::unique_ptr<TFicheListeElevesSelection> ecran(
+    Possede<TFicheListeElevesSelection> ecran(
         TImplFrameAffichage::Construire<TFicheListeElevesSelection>(nullptr, *monde));
     IPtr<IAffichageListeOV> garde(static_cast<IAffichageListeOV*>(ecran.get()));
     QRect r(0, 0, 700, 500);
@@ -76,7 +77,7 @@ void BM_RemplirALaDate(benchmark::State& AEtat)
     auto monde = MondePromotionsBanc(1, uint32_t(AEtat.range(0)));
     QWidget parent;
     parent.resize(1200, 800);
-    std::unique_ptr<TFicheAffEleves> cadre(TImplFrameAffichage::Construire<TFicheAffEleves>(nullptr, *monde));
+    Possede<TFicheAffEleves> cadre(TImplFrameAffichage::Construire<TFicheAffEleves>(nullptr, *monde));
     cadre->resize(1200, 800);
     cadre->AfficherDansParent(&parent);
     parent.show();

@@ -14,6 +14,7 @@
 
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "data/testing/BaseNetEssai.h"
+#include "platform/rtl/Possede.h"
 #include "services/base/Module.h"
 #include "services/base/OperationsService.h"
 #include "services/base/ServiceDonnee.h"
@@ -37,8 +38,8 @@ void BM_Tableau(benchmark::State& state)
 {
     const auto articles = uint32_t(state.range(0));
     const auto option = TypeOptionOperationTableau(state.range(1));
-    std::unique_ptr<TBaseXiEssaiNet> baseXi = TBaseXi::CreerBase<TBaseXiEssaiNet>(0u);
-    std::unique_ptr<TNetBaseEssai<TNetBaseTrans, TNetXiTransSansEntete>> net =
+    Possede<TBaseXiEssaiNet> baseXi = TBaseXi::CreerBase<TBaseXiEssaiNet>(0u);
+    Possede<TNetBaseEssai<TNetBaseTrans, TNetXiTransSansEntete>> net =
         Creer<TNetBaseEssai<TNetBaseTrans, TNetXiTransSansEntete>>(0u, baseXi.get(), 0u, nullptr, nullptr, nullptr,
                                                                    nullptr, nullptr);
     net->SetVersion(VersionEcritureEssai(), false);

@@ -15,6 +15,7 @@
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "data/testing/BaseXiEssai.h"
 #include "domain/cursus/GenreApport.h"
+#include "platform/rtl/Possede.h"
 #include "services/base/ServiceOV.h"
 #include "services/cursus/Module.h"
 #include "services/cursus/ServicesCursusOV.h"
@@ -99,7 +100,7 @@ void BM_Dupliquer(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto b = std::make_unique<TBaseCursus>(uint32_t(state.range(0)));
+        auto b = FairePossede<TBaseCursus>(uint32_t(state.range(0)));
         state.ResumeTiming();
         uint32_t copie = 0;
         b->Cursus->Dupliquer(b->NumeroCursus, copie);

@@ -16,6 +16,7 @@
 #include "data/testing/BaseXiEssai.h"
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Possede.h"
 #include "services/base/ServiceOV.h"
 #include "services/personnes/Module.h"
 #include "services/personnes/ServicesPersonnesOV.h"
@@ -84,7 +85,7 @@ void BM_ElevesEtAppartenances(benchmark::State& state)
     const auto nombre = uint32_t(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        auto b = std::make_unique<TBaseEleves>();
+        auto b = FairePossede<TBaseEleves>();
         state.ResumeTiming();
         TTableauNumeros eleves;
         eleves.reserve(nombre);
@@ -110,7 +111,7 @@ void BM_Insertion(benchmark::State& state)
     const auto periodes = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        auto b = std::make_unique<TBaseEleves>();
+        auto b = FairePossede<TBaseEleves>();
         TXiRelationRessourceEleve* table = b->F.Base->XiRelationRessourceEleve();
         TTableauNumeros eleves;
         for (uint32_t i = 0; i < NombreEleves; ++i) {

@@ -20,6 +20,7 @@
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/referentiel/StatutProfesseur.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "services/base/ServiceOV.h"
 #include "services/ressources/Module.h"
 #include "services/ressources/ServicesRessourcesOV.h"
@@ -98,7 +99,7 @@ void BM_QuotiteService(benchmark::State& state)
     const auto nombre = uint32_t(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        auto b = std::make_unique<TBaseEnseignants>(nombre);
+        auto b = FairePossede<TBaseEnseignants>(nombre);
         const IPtr<IServiceProfesseur> profs = DonnerServiceProfesseur(&b->Liste);
         state.ResumeTiming();
         for (uint32_t p : b->Professeurs)
@@ -114,7 +115,7 @@ void BM_SuppressionStatut(benchmark::State& state)
     const auto nombre = uint32_t(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        auto b = std::make_unique<TBaseEnseignants>(nombre);
+        auto b = FairePossede<TBaseEnseignants>(nombre);
         const IPtr<IServiceStatutProfesseur> statuts = DonnerServiceStatutProfesseur(&b->Liste);
         state.ResumeTiming();
         statuts->Supprimer(b->Statut);
@@ -130,7 +131,7 @@ void BM_LiensSelonEleves(benchmark::State& state)
     const uint32_t paires = nombreTD * (nombreTD - 1) / 2;
     for (auto _ : state) {
         state.PauseTiming();
-        auto b = std::make_unique<TBaseEnseignants>(0);
+        auto b = FairePossede<TBaseEnseignants>(0);
         test::TBaseEssaiVide& f = b->F;
         f.Base->ParametresConfiguration()->FLienSelonAutresClasses = false;
         const uint32_t classe = f.Ressource(TypeGenreRessource::Classe, QStringLiteral("6A"));

@@ -17,6 +17,7 @@
 #include "domain/enums/Enumerations.h"
 #include "domain/ressources/GenreDisponibilite.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "services/base/ServiceOV.h"
 #include "services/ressources/Module.h"
 #include "services/ressources/ServicesRessourcesOV.h"
@@ -68,7 +69,7 @@ void BM_Disponibilites(benchmark::State& state)
     const auto nombre = uint32_t(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        auto b = std::make_unique<TBaseServices>();
+        auto b = FairePossede<TBaseServices>();
         // Long days, so that a thousand places three apart fit in one week.
         b->F.Base->ParametresTemps()->FPlacesParJour = 600;
         const uint32_t P = 600;
@@ -98,7 +99,7 @@ void BM_Professeurs(benchmark::State& state)
     const auto nombre = uint32_t(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        auto b = std::make_unique<TBaseServices>();
+        auto b = FairePossede<TBaseServices>();
         state.ResumeTiming();
         for (uint32_t i = 0; i < nombre; ++i) {
             uint32_t n = 0;

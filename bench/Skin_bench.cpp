@@ -24,6 +24,7 @@
 #include "controls/skin/SXbsSkinData.h"
 #include "core/objet/MulticastEvent.h"
 #include "ExecutionBancs.h"
+#include "platform/rtl/Possede.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,7 +69,7 @@ protected:
     void CreerLesSkinData() override
     {
         CreerSkinDataPrincipale();
-        std::unique_ptr<TSXbsSkinData> fiches = CreerSkinData();
+        Possede<TSXbsSkinData> fiches = CreerSkinData();
         for (int i = 0; i < FNombreImages; ++i)
             fiches->AddImageASkinnee(ImageOlive(i), QStringLiteral("Image%1").arg(i), false);
         DefinirSkinData(1, std::move(fiches));
@@ -102,7 +103,7 @@ BENCHMARK(BM_ChangementJeuCouleursFenetre)->Arg(30)->Arg(300)->Unit(benchmark::k
 // The dialog's content: AEnfants skinned controls in rows of three (a button, a panel, a gauge).
 void Garnir(TSXSkinFormArrondie& ADialogue, int AEnfants)
 {
-    auto* cadre = std::make_unique<TSXSkinFrame>(ADialogue.Client()).release();
+    auto* cadre = FairePossede<TSXSkinFrame>(ADialogue.Client()).release();
     const int lignes = (AEnfants + 2) / 3;
     ADialogue.resize(424, 80 + lignes * 30);
     cadre->setGeometry(0, 0, ADialogue.Client()->width(), ADialogue.Client()->height());
@@ -111,16 +112,16 @@ void Garnir(TSXSkinFormArrondie& ADialogue, int AEnfants)
         QWidget* enfant = nullptr;
         switch (i % 3) {
         case 0: {
-            auto* bouton = std::make_unique<TSXbsSkinButton>(cadre).release();
+            auto* bouton = FairePossede<TSXbsSkinButton>(cadre).release();
             bouton->SetCaption(QStringLiteral("Bouton %1").arg(i));
             enfant = bouton;
             break;
         }
         case 1:
-            enfant = std::make_unique<TSXbsSkinPanel>(cadre).release();
+            enfant = FairePossede<TSXbsSkinPanel>(cadre).release();
             break;
         default: {
-            auto* jauge = std::make_unique<TSXbsSkinGauge>(cadre).release();
+            auto* jauge = FairePossede<TSXbsSkinGauge>(cadre).release();
             jauge->setValue(i % 100);
             enfant = jauge;
             break;
@@ -149,7 +150,7 @@ void BM_DialogueArrondi(benchmark::State& state)
         for (int64_t n = 0; n < state.range(0); ++n) {
             QWidget* reference = nullptr;
             gestion->CreerFormulaireSkinne(ClasseFiche<TSXSkinFormArrondie>(), reference);
-            std::unique_ptr<QWidget> libere(reference);
+            Possede<QWidget> libere(reference);
             auto& dialogue = static_cast<TSXSkinFormArrondie&>(*reference);
             dialogue.SetCaption(QStringLiteral("Dialogue %1").arg(n));
             dialogue.SetAide(true);

@@ -51,6 +51,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "solver/cours/EvaluerCours.h"
 #include "solver/evaluation/CompteursEvaluation.h"
 #include "solver/familles/ContraintesCharge.h"
@@ -271,10 +272,10 @@ void BM_EvaluationCours(benchmark::State& state)
     double creation = 0;
     for (auto _ : state) {
         const auto debut = std::chrono::steady_clock::now();
-        auto master = std::make_unique<TContexteMasterOV>(TBaseEvaluationBench::Jours, TBaseEvaluationBench::Places,
+        auto master = FairePossede<TContexteMasterOV>(TBaseEvaluationBench::Jours, TBaseEvaluationBench::Places,
                                                           DomainePlein);
         master->ActiverValeursPlaces(TContexteMasterOV::PonderationsParDefaut());
-        std::unique_ptr<TEvaluation> e = evaluateur.CreerEvaluation(base.Evalue, std::move(master), 2);
+        Possede<TEvaluation> e = evaluateur.CreerEvaluation(base.Evalue, std::move(master), 2);
         creation += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - debut).count();
         cousinages += static_cast<const TContexteEvalCours&>(e->Contexte()).NombreCousinages();
         ++evaluations;

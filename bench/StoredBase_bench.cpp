@@ -38,6 +38,7 @@
 // logins already given would grow with the square of the homonyms; the reading must stay near
 // n log n (the in-memory indexes): 10^3, 10^4 and 10^5 students.
 
+#include "platform/rtl/Possede.h"
 #include "timetable/grille/MarquageModifications.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/ressources/Ressource.h"
@@ -84,7 +85,7 @@ void BM_ElevesAnciens_Lire(benchmark::State& state)
     const QByteArray octets = ElevesAnciens(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        auto base = std::make_unique<TBasePersonnesEssai>(TypeVersion::FaireVersion(7, 0, 4, 0));
+        auto base = FairePossede<TBasePersonnesEssai>(TypeVersion::FaireVersion(7, 0, 4, 0));
         state.ResumeTiming();
         IPtr<IErreur> e = base->LireArticles(QStringLiteral("ELEVE"), octets, int32_t(state.range(0)));
         benchmark::DoNotOptimize(e.get());
@@ -109,9 +110,9 @@ IPtr<test::TServicePublicationEssai> DeclarerServicePublication(test::TBaseOVNet
 
 // A new timetable base holding ANombre courses with five relations each, and their resources;
 // with its default publication tree when AArbrePublication.
-std::unique_ptr<test::TBaseOVNetEssai> BaseSynthetique(int64_t ANombre, bool AArbrePublication = false)
+Possede<test::TBaseOVNetEssai> BaseSynthetique(int64_t ANombre, bool AArbrePublication = false)
 {
-    auto b = std::make_unique<test::TBaseOVNetEssai>();
+    auto b = FairePossede<test::TBaseOVNetEssai>();
     IPtr<test::TServicePublicationEssai> publication;
     if (AArbrePublication)
         publication = DeclarerServicePublication(*b);
@@ -170,7 +171,7 @@ std::unique_ptr<test::TBaseOVNetEssai> BaseSynthetique(int64_t ANombre, bool AAr
 void BM_BaseStockee_Enregistrer(benchmark::State& state)
 {
     AutoriserMarquageModifications(false);
-    std::unique_ptr<test::TBaseOVNetEssai> base = BaseSynthetique(state.range(0));
+    Possede<test::TBaseOVNetEssai> base = BaseSynthetique(state.range(0));
     for (auto _ : state) {
         const QByteArray image = base->Image();
         benchmark::DoNotOptimize(image.constData());
@@ -187,7 +188,7 @@ void BM_BaseStockee_Ouvrir(benchmark::State& state)
     QByteArray image = BaseSynthetique(state.range(0))->Image();
     for (auto _ : state) {
         state.PauseTiming();
-        auto base = std::make_unique<test::TBaseOVNetEssai>();
+        auto base = FairePossede<test::TBaseOVNetEssai>();
         state.ResumeTiming();
         IPtr<IErreur> e = base->LireImage(image);
         benchmark::DoNotOptimize(e.get());
@@ -222,7 +223,7 @@ void BM_Ouverture_Publication(benchmark::State& state)
     const bool avecTransaction = state.range(1) != 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto base = std::make_unique<test::TBaseOVNetEssai>();
+        auto base = FairePossede<test::TBaseOVNetEssai>();
         IPtr<test::TServicePublicationEssai> service = DeclarerServicePublication(*base);
         if (!avecTransaction)
             TSetupBaseXi::SetBaseTrans(base->BaseXi.get(), nullptr);
@@ -247,7 +248,7 @@ void BM_DeclarationPublication(benchmark::State& state)
     const bool avecTransaction = state.range(1) != 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto base = std::make_unique<test::TBaseOVNetEssai>();
+        auto base = FairePossede<test::TBaseOVNetEssai>();
         // Its warnings are those of any opening of the image (see the opening's benchmark).
         IPtr<IErreur> lecture = base->LireImage(image);
         benchmark::DoNotOptimize(lecture.get());

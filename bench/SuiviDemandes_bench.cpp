@@ -7,6 +7,7 @@
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_suivi_demandes.
 
+#include "platform/rtl/Possede.h"
 #include "screens/demandes/lignes/AffichageListeSuiviDeDemandes.h"
 #include "screens/demandes/lignes/TextesListeDemandesEssai.h"
 #include "timetable/testing/RequetesDemandesReservationEssai.h"
@@ -43,12 +44,12 @@ struct TBaseSuivi
         Base.Demandes = &T.Demandes;
         Base.DansMesDemandesExtraites = [this](uint32_t ADemande) { return Miennes.count(ADemande) != 0; };
     }
-    std::unique_ptr<TAffichageListeSuiviDeDemandes> Table(ColS AColTri)
+    Possede<TAffichageListeSuiviDeDemandes> Table(ColS AColTri)
     {
         TEnsembleColonnesLignes visibles;
         for (int32_t c = 1; c < NombreColonnesSuiviDeDemandes; ++c)
             visibles.Inclure(ColS(c));
-        return std::make_unique<TAffichageListeSuiviDeDemandes>(Base, Textes, AColTri, visibles);
+        return FairePossede<TAffichageListeSuiviDeDemandes>(Base, Textes, AColTri, visibles);
     }
 
     test::TDemandesEssai T;
@@ -60,11 +61,11 @@ struct TBaseSuivi
 
 TBaseSuivi& BaseSuivi(uint32_t ADemandes)
 {
-    static std::unique_ptr<TBaseSuivi> base;
+    static Possede<TBaseSuivi> base;
     static uint32_t taille = 0;
     if (!base || taille != ADemandes) {
         base.reset();
-        base = std::make_unique<TBaseSuivi>(ADemandes);
+        base = FairePossede<TBaseSuivi>(ADemandes);
         taille = ADemandes;
     }
     return *base;
@@ -73,7 +74,7 @@ TBaseSuivi& BaseSuivi(uint32_t ADemandes)
 void BM_Ouvrir(benchmark::State& state)
 {
     TBaseSuivi& b = BaseSuivi(uint32_t(state.range(0)));
-    std::unique_ptr<TAffichageListeSuiviDeDemandes> table;
+    Possede<TAffichageListeSuiviDeDemandes> table;
     for (auto _ : state) {
         state.PauseTiming();
         table.reset();

@@ -13,6 +13,7 @@
 
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cfa/FicheSuiviHebdomadaireCFA.h"
 #include "screens/cfa/testing/MondeSuiviHebdomadaireCFAEssai.h"
 #include "ExecutionBancs.h"
@@ -28,9 +29,9 @@ namespace {
 
 using namespace orv;
 
-std::unique_ptr<test::TMondeSuiviHebdomadaireCFAEssai> MondeSuiviBanc(uint32_t AProfs)
+Possede<test::TMondeSuiviHebdomadaireCFAEssai> MondeSuiviBanc(uint32_t AProfs)
 {
-    auto m = std::make_unique<test::TMondeSuiviHebdomadaireCFAEssai>();
+    auto m = FairePossede<test::TMondeSuiviHebdomadaireCFAEssai>();
     for (uint32_t i = 0; i < 20; ++i) {
         const uint32_t p = m->Ajouter(QStringLiteral("Prof %1").arg(i), 3500 - int32_t(i % 3) * 100);
         TEntreesControleCFA& e = m->Entrees[p];
@@ -48,9 +49,9 @@ std::unique_ptr<test::TMondeSuiviHebdomadaireCFAEssai> MondeSuiviBanc(uint32_t A
     return m;
 }
 
-std::unique_ptr<TFicheSuiviHebdomadaireCFA> SuiviBanc(test::TMondeSuiviHebdomadaireCFAEssai& AMonde, QWidget& AParent)
+Possede<TFicheSuiviHebdomadaireCFA> SuiviBanc(test::TMondeSuiviHebdomadaireCFAEssai& AMonde, QWidget& AParent)
 {
-    std::unique_ptr<TFicheSuiviHebdomadaireCFA> f(TImplFrameAffichage::Construire<TFicheSuiviHebdomadaireCFA>(nullptr, AMonde));
+    Possede<TFicheSuiviHebdomadaireCFA> f(TImplFrameAffichage::Construire<TFicheSuiviHebdomadaireCFA>(nullptr, AMonde));
     AParent.resize(1000, 600);
     static_cast<TImplFrameAffichage*>(f.get())->AfficherDansParent(&AParent);
     QPoint taille(1000, 600);
@@ -63,7 +64,7 @@ void BM_RafraichirSuivi(benchmark::State& AEtat)
 {
     auto monde = MondeSuiviBanc(uint32_t(AEtat.range(0)));
     QWidget parent;
-    std::unique_ptr<TFicheSuiviHebdomadaireCFA> f = SuiviBanc(*monde, parent);
+    Possede<TFicheSuiviHebdomadaireCFA> f = SuiviBanc(*monde, parent);
     int64_t rafraichissements = 0;
     const int calculsAvant = monde->Calculs;
     for (auto _ : AEtat) {
@@ -81,7 +82,7 @@ void BM_DefilerSuivi(benchmark::State& AEtat)
 {
     auto monde = MondeSuiviBanc(1);
     QWidget parent;
-    std::unique_ptr<TFicheSuiviHebdomadaireCFA> f = SuiviBanc(*monde, parent);
+    Possede<TFicheSuiviHebdomadaireCFA> f = SuiviBanc(*monde, parent);
     f->Actualiser();
     TOzMStringList& grille = *f->ListeSemaines()->Liste();
     int32_t haut = grille.FixedRows();

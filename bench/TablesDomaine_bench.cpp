@@ -22,6 +22,7 @@
 #include "domain/eleves/Module.h"
 #include "domain/testing/ElevesEssai.h"
 #include "ExecutionBancs.h"
+#include "platform/rtl/Possede.h"
 
 #include <benchmark/benchmark.h>
 
@@ -66,7 +67,7 @@ void BM_Ressources_Creer(benchmark::State& state)
     const int64_t n = state.range(0);
     for (auto _ : state) {
         state.PauseTiming();
-        auto tables = std::make_unique<TTablesRessourcesEssai>();
+        auto tables = FairePossede<TTablesRessourcesEssai>();
         std::vector<TypeRessource> ressources;
         ressources.reserve(size_t(n));
         for (int64_t i = 0; i < n; ++i)
@@ -88,7 +89,7 @@ void BM_Cours_Creer(benchmark::State& state)
     const int64_t n = state.range(0);
     for (auto _ : state) {
         state.PauseTiming();
-        auto tables = std::make_unique<TTablesCoursEssai>();
+        auto tables = FairePossede<TTablesCoursEssai>();
         std::vector<TypeCours> cours;
         cours.reserve(size_t(n));
         for (int64_t i = 0; i < n; ++i) {

@@ -50,6 +50,7 @@
 
 #include "data/xi/Module.h"
 #include "data/xi/XiType.h"
+#include "platform/rtl/Possede.h"
 #include "values/types/DescripteurType.h"
 #include "ExecutionBancs.h"
 
@@ -115,7 +116,7 @@ void BM_Xi_Creer(benchmark::State& state)
     const int64_t n = state.range(0);
     const std::vector<TypeLigneBench> lignes = Lignes(n, state.range(1) != 0);
     for (auto _ : state) {
-        auto t = std::make_unique<TableBench>();
+        auto t = FairePossede<TableBench>();
         for (const TypeLigneBench& l : lignes)
             t->Table.CreerArticle(l);
         benchmark::DoNotOptimize(t->ParGroupe->NombreArticles());
@@ -247,7 +248,7 @@ void BM_Sqlite_Creer(benchmark::State& state)
     const std::vector<TypeLigneBench> lignes = Lignes(n, state.range(1) != 0);
     for (auto _ : state) {
         state.PauseTiming();
-        auto b = std::make_unique<BaseSqlBench>();
+        auto b = FairePossede<BaseSqlBench>();
         state.ResumeTiming();
         b->Inserer(lignes);
         state.PauseTiming();

@@ -7,6 +7,7 @@
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "domain/matieres/TypologieCours.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/ponderations/Ponderations.h"
 #include "controls/socle/Canevas.h"
 #include "presentation/typologies/DessinTypologieCours.h"
@@ -80,7 +81,7 @@ void BM_PageTypesCours(benchmark::State& AEtat)
     (void)CreerTypes(*base.Base, int(AEtat.range(0)));
     TMondeTypologiesBanc monde;
     for (auto _ : AEtat) {
-        auto page = std::make_unique<TFicheParametresListeTypes>(nullptr, monde);
+        auto page = FairePossede<TFicheParametresListeTypes>(nullptr, monde);
         page->resize(823, 537);
         page->show();
         page->repaint();

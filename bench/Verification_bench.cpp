@@ -20,6 +20,7 @@
 #include "domain/ressources/Ressource.h"
 #include "operations/verification/ServiceTests.h"
 #include "operations/verification/VerificateurBaseOV.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "ExecutionBancs.h"
 
@@ -69,7 +70,7 @@ void BM_ReferencesContreSqlite(benchmark::State& state)
 {
     test::TBaseEssaiGeneree& g = BaseDe(uint32_t(state.range(0)));
     TBaseXiOV& b = *g.Base;
-    const std::unique_ptr<TVerificateurBaseOV> verificateur =
+    const Possede<TVerificateurBaseOV> verificateur =
         Creer<TVerificateurBaseOV>(g.Base, TypeOptionsVerification{TypeOptionVerification::OV_AvecMessage});
     const IPtr<IOptionsVerification> options = CreerOptionsVerification({TypeOptionVerification::OV_InvocationManuelle});
 

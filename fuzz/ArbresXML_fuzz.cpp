@@ -6,6 +6,7 @@
 // without failure and give the same text. A crash, a sanitizer report, a stack exhausted by a
 // deep document or a refusal of our own document is a fault.
 
+#include "platform/rtl/Possede.h"
 #include "runtime/options/OptionsWrapper.h"
 #include "core/proprietes/DocumentXML.h"
 #include "core/proprietes/SauvegardeurXML.h"
@@ -59,7 +60,7 @@ protected:
     }
 };
 
-std::unique_ptr<QTemporaryDir> GDossierFuzz;
+Possede<QTemporaryDir> GDossierFuzz;
 
 void LireCommeFichierOptions(const QByteArray& ADocument)
 {
@@ -134,9 +135,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // Option files are saved with a flush to the disk: in memory when the machine has a memory
     // file system, so that a run makes thousands of them a second.
     if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
-        GDossierFuzz = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/fuzz_arbres_xml-XXXXXX"));
+        GDossierFuzz = FairePossede<QTemporaryDir>(QStringLiteral("/dev/shm/fuzz_arbres_xml-XXXXXX"));
     if (!GDossierFuzz || !GDossierFuzz->isValid())
-        GDossierFuzz = std::make_unique<QTemporaryDir>();
+        GDossierFuzz = FairePossede<QTemporaryDir>();
     DefinirRepertoireOptions(GDossierFuzz->path());
     DefinirExecutionSansSurveillance(true);
     return 0;

@@ -9,6 +9,7 @@
 #include "core/serialisation/Stream.h"
 #include "data/base/NetFichier.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "users/fichier/InstanciateurBaseUTI.h"
 #include "users/fichier/Module.h"
 #include "users/fichier/NetBaseUtilisateursOV.h"
@@ -27,14 +28,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
 {
     static IPtr<TInstanciateurBaseUTIMono> instanciateur = CreerPartage<TInstanciateurBaseUTIMono>();
-    std::unique_ptr<TBaseXi> baseXi;
-    std::unique_ptr<INetBase> netBase;
+    Possede<TBaseXi> baseXi;
+    Possede<INetBase> netBase;
     instanciateur->Instancier(0, baseXi, netBase);
     auto* net = static_cast<TNetBaseUtilisateursOV*>(netBase.get());
 
     // The file as one stream: its size, then its bytes.
     TMemoryStream flux;
-    std::unique_ptr<TBinaryFormatter> f = Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false);
+    Possede<TBinaryFormatter> f = Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false);
     f->WriteInteger(int32_t(ATaille));
     f->WriteBuffer(AData, int32_t(ATaille));
     flux.SetPosition(0);

@@ -11,6 +11,7 @@
 #include "core/serialisation/FormateurXml.h"
 #include "core/serialisation/Module.h"
 #include "core/serialisation/Stream.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -73,7 +74,7 @@ void ExecuterXml(TFormateurXml& F, uint8_t AOperation)
     case 21: F.ReadStartingBlock(QString::fromLatin1(KBlocs[(AOperation / 24) % 4])); break;
     case 22: F.ReadEndingBlock(); break;
     case 23: {
-        std::unique_ptr<TObject> o(F.DeserialiserObjet(TFSComplet::Classe()));
+        Possede<TObject> o(F.DeserialiserObjet(TFSComplet::Classe()));
         break;
     }
     }

@@ -9,6 +9,7 @@
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Stream.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "users/fichierparametres/VersionFichierParametres.h"
 
 #include <cstddef>
@@ -39,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
             if (flux.GetPosition() > flux.GetSize())
                 std::abort();
         } else {
-            std::unique_ptr<TBinaryFormatter> f = Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false);
+            Possede<TBinaryFormatter> f = Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false);
             (void)table.Lire(f.get(), version);
         }
     } catch (const Exception&) {

@@ -7,6 +7,7 @@
 // the module of a few locales: every module named must lie in the program's folder. A crash, a
 // sanitizer report, an exception out of a lookup or a module named outside the folder is a fault.
 
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/ChangementDeLangue.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "runtime/traduction/LangueFichier.h"
@@ -35,7 +36,7 @@ ORV_RESOURCESTRING(Fuzz_RS_Texte, 64100, "Texte intégré")
 // The run-time library's string whose presence the start-up check looks for.
 ORV_RESOURCESTRING(SysConst_SIntOverflow_Fuzz, 65535, "Dépassement de capacité d'entier")
 
-std::unique_ptr<QTemporaryDir> GDossierLangue;
+Possede<QTemporaryDir> GDossierLangue;
 
 void Ecrire(const QString& ANom, const QByteArray& AOctets)
 {
@@ -104,7 +105,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         new QCoreApplication(argc, argv);
     // The refusals are the readers' daily work here: not logged at every input.
     QLoggingCategory::setFilterRules(QStringLiteral("orv.*=false"));
-    GDossierLangue = std::make_unique<QTemporaryDir>();
+    GDossierLangue = FairePossede<QTemporaryDir>();
     Ecrire(QStringLiteral("base.lng"),
            TLangueFichier::Ecrire({{QStringLiteral("CHAINES"), QByteArray("<chaine cle=\"K\">Base</chaine>")}}));
     return 0;

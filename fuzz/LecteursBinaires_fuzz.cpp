@@ -11,6 +11,7 @@
 #include "core/serialisation/Module.h"
 #include "core/serialisation/NetException.h"
 #include "core/serialisation/Stream.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -81,7 +82,7 @@ void Executer(TBinaryFormatter& F, uint8_t AOperation)
         break;
     }
     case 23: {
-        std::unique_ptr<TObject> o = F.DeserialiserObjet(TFSComplet::Classe());
+        Possede<TObject> o = F.DeserialiserObjet(TFSComplet::Classe());
         break;
     }
     }
@@ -105,11 +106,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
     const auto* donnees = reinterpret_cast<const char*>(AData + 2 + nombre);
     TMemoryStream flux(QByteArray(donnees, static_cast<qsizetype>(ATaille - 2 - nombre)));
     const bool exceptions = (drapeaux & 2) != 0;
-    std::unique_ptr<TBinaryFormatter> f;
+    Possede<TBinaryFormatter> f;
     if (drapeaux & 1)
-        f = std::make_unique<TBinaryFormatterWithSize>(TEncodage::UTF8(), exceptions, &flux, false);
+        f = FairePossede<TBinaryFormatterWithSize>(TEncodage::UTF8(), exceptions, &flux, false);
     else
-        f = std::make_unique<TBinaryFormatter>(TEncodage::UTF8(), exceptions, &flux, false);
+        f = FairePossede<TBinaryFormatter>(TEncodage::UTF8(), exceptions, &flux, false);
     for (size_t i = 0; i < nombre; ++i) {
         try {
             Executer(*f, operations[i]);

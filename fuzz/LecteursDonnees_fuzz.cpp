@@ -12,6 +12,7 @@
 #include "data/donnees/SerialisateurNetArticle.h"
 #include "data/reseau/CommandeModification.h"
 #include "data/reseau/Module.h"
+#include "platform/rtl/Possede.h"
 #include "values/numerique/ChaineCourte.h"
 #include "values/temps/Domaine.h"
 #include "values/temps/DomaineCompagnons.h"
@@ -80,7 +81,7 @@ void LireArticle(IFormatter* F)
     static IPtr<ISerialisateurParametre> serialisateur = ConstruireSerialisateurNetArticle(
         TypeInfoNetArticleFuzz(), int32_t(sizeof(TypeNetArticleFuzz)), TypeInfosArticle{});
     TGestionnaireConteneurs gestionnaire;
-    std::unique_ptr<TInfoParametreServiceInvocable> info(Creer<TInfoParametreServiceInvocable>(
+    Possede<TInfoParametreServiceInvocable> info(Creer<TInfoParametreServiceInvocable>(
         QStringLiteral("Article"), QStringLiteral("Article"), 0, TypeModesParametre{TypeModeParametre::mpEntrant},
         serialisateur.get()));
     TConteneurParametre* conteneur = gestionnaire.GetOrCreate(info.get());
@@ -89,7 +90,7 @@ void LireArticle(IFormatter* F)
 
 void LireComposite(IFormatter* F)
 {
-    std::unique_ptr<TCommandeReseauComposee> c(Creer<TCommandeReseauComposee>(TConstructeurVirtuel{}));
+    Possede<TCommandeReseauComposee> c(Creer<TCommandeReseauComposee>(TConstructeurVirtuel{}));
     TFSModeRequete::Classe()->DeserialiserInterface(static_cast<IInterface*>(static_cast<IFSModeRequete*>(c.get())), F);
 }
 
@@ -100,7 +101,7 @@ void LireCommande(IFormatter* F, TDonneeFuzz& ADonnee)
     F->SetContexte(contexte.get());
     for (TypeClasseFormatSerialisation mode : {TFSFichierCommandes::Classe(), TFSFichierCommandesPlusFormat::Classe(),
                                                TFSFichierCommandesAvantArticleNetXiSerialise::Classe()}) {
-        std::unique_ptr<TCommandeFuzz> c(Creer<TCommandeFuzz>());
+        Possede<TCommandeFuzz> c(Creer<TCommandeFuzz>());
         try {
             mode->DeserialiserInterface(static_cast<IInterface*>(static_cast<IFSModeRequete*>(c.get())), F);
         } catch (const Exception&) {
@@ -111,7 +112,7 @@ void LireCommande(IFormatter* F, TDonneeFuzz& ADonnee)
 
 void LireOrdre(IFormatter* F)
 {
-    std::unique_ptr<TObject> o(F->DeserialiserObjet(TFSModeRequete::Classe()));
+    Possede<TObject> o(F->DeserialiserObjet(TFSModeRequete::Classe()));
 }
 
 } // namespace
@@ -128,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
     if (ATaille < 1)
         return 0;
     TMemoryStream flux(QByteArray(reinterpret_cast<const char*>(AData + 1), static_cast<qsizetype>(ATaille - 1)));
-    std::unique_ptr<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false));
+    Possede<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false));
     TDonneeFuzz donnee;
     try {
         switch (AData[0] % 4) {

@@ -9,6 +9,7 @@
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Stream.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "users/fichierparametres/FichierParametresUtilisateur.h"
 #include "users/fichierparametres/LecteurAncienParametres.h"
 #include "users/fichierparametres/SectionsExternesParametres.h"
@@ -29,7 +30,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
 {
-    static auto base = std::make_unique<test::TBaseEssaiRelations>();
+    static auto base = FairePossede<test::TBaseEssaiRelations>();
     TParametresUtilisateur parametres(*base->Base);
     TVisibilites visibilites(*base->Base, [] { return true; });
     TSectionsParametresUtilisateur sections;
@@ -43,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
         if (version->Avant(8, 0, 0))
             (void)LireFichierParametresAncien(contexte, &flux, nullptr);
         else {
-            std::unique_ptr<TBinaryFormatter> f = Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false);
+            Possede<TBinaryFormatter> f = Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false);
             (void)LireFichierParametres(contexte, f.get());
         }
     } catch (const Exception&) {

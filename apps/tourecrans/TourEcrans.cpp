@@ -40,6 +40,7 @@
 #include "display/parcours/FicheTestsMoteurAffichage.h"
 #include "display/principal/EcranPrincipalRiredivod.h"
 #include "domain/parametres/ParametresConfiguration.h"
+#include "platform/rtl/Possede.h"
 #include "printing/listes/DefinitionImpression.h"
 #include "runtime/application/ApplicationSarvex.h"
 #include "runtime/application/CmdLine.h"
@@ -115,7 +116,7 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
     contexte.Limites.PeriodeMinuterieMs = 1;
     AEcran.resize(AOptions.Taille);
     IMoteurAffichage* moteur = &AEcran.Moteur();
-    std::unique_ptr<QWidget> fenetre;
+    Possede<QWidget> fenetre;
     if (AOptions.Moteur != QLatin1String("principal")) {
         const bool preferences = AOptions.Moteur == QLatin1String("preferences");
         IPtr<IMoteurAffichageMenu> menu;
@@ -135,7 +136,7 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
         QApplication::processEvents();
         moteur = menu.get();
     }
-    auto fiche = std::make_unique<TFicheTestsMoteurAffichage>(contexte);
+    auto fiche = FairePossede<TFicheTestsMoteurAffichage>(contexte);
     fiche->setAttribute(Qt::WA_DeleteOnClose, false);
     fiche->SetMoteurAFfichage(moteur);
     for (QCheckBox* c : {fiche->CheckBoxPleinEcran, fiche->CheckBoxSansSel, fiche->CheckBoxMonoSelection,
@@ -290,7 +291,7 @@ int main(int argc, char** argv)
          [] { return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>().get()); }});
     TCmdLine::DefinirArguments(
         {QStringLiteral("orvanel"), copie, QStringLiteral("-u"), QStringLiteral("INV"), QStringLiteral("-autologin")});
-    std::unique_ptr<TApplicationRiredivod> cree = Creer<TApplicationRiredivod>(std::move(environnement));
+    Possede<TApplicationRiredivod> cree = Creer<TApplicationRiredivod>(std::move(environnement));
     TApplicationRiredivod* application = cree.get();
     (void)TApplicationSarvex::Enregistrer(std::move(cree));
 

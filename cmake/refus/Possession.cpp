@@ -2,6 +2,7 @@
 // failure; the case without a macro is the control and must compile. Run by the CTest test
 // orv_compilation_refusee (cmake/compilation_refusee.cmake).
 #include "core/objet/ObjetInterfacable.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/Statut.h"
 
 #include <utility>
@@ -19,14 +20,17 @@ int main()
 #elif defined(CAS_POSSEDE_VERS_COMPTE)
     orv::IPtr<TEssai> compte = orv::Creer<TEssai>(); // owned into counted without Partager
 #elif defined(CAS_COMPTE_VERS_POSSEDE)
-    std::unique_ptr<TEssai> possede = orv::CreerPartage<TEssai>(); // counted into owned
+    orv::Possede<TEssai> possede = orv::CreerPartage<TEssai>(); // counted into owned
+#elif defined(CAS_POSSEDE_COPIE)
+    orv::Possede<TEssai> possede = orv::Creer<TEssai>();
+    orv::Possede<TEssai> copie = possede; // two owners of one object
 #elif defined(CAS_VERS_POINTEUR_BRUT)
     TEssai* brut = orv::Creer<TEssai>(); // ownership lost in a bare pointer
     (void)brut;
 #elif defined(CAS_STATUT_IGNORE)
     orv::TStatut::Echec(QStringLiteral("perdu")); // a failure nobody looks at
 #else
-    std::unique_ptr<TEssai> possede = orv::Creer<TEssai>();
+    orv::Possede<TEssai> possede = orv::Creer<TEssai>();
     orv::IPtr<TEssai> compte = orv::Partager(std::move(possede));
     if (orv::TStatut statut = orv::TStatut::Succes(); !statut)
         return 1;

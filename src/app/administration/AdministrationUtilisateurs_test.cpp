@@ -32,6 +32,7 @@
 #include "data/utilisateurs/Messages.h"
 #include "display/barres/SXControleOngletsEtAffichages.h"
 #include "display/principal/groupes/GroupeDeTravailOV.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/ApplicationEssai.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "services/base/ServiceOV.h"
@@ -71,9 +72,9 @@ protected:
     }
 
     // The window as AfficherAdministrationUtilisateurs makes it, shown without its modal loop.
-    std::unique_ptr<TFicheAdministrationUtilisateurs> Fenetre(bool ABaseOuverte)
+    Possede<TFicheAdministrationUtilisateurs> Fenetre(bool ABaseOuverte)
     {
-        auto f = std::make_unique<TFicheAdministrationUtilisateurs>(Monde.Contexte, ABaseOuverte);
+        auto f = FairePossede<TFicheAdministrationUtilisateurs>(Monde.Contexte, ABaseOuverte);
         f->SetNumeroUtilisateur(Monde.Superviseur());
         f->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(f.get()));
@@ -212,10 +213,10 @@ protected:
     // The screen inside a window whose administering user is AAdministrateur.
     void Ouvrir(uint32_t AAdministrateur)
     {
-        Fenetre = std::make_unique<test::TFenetreAdministrationEssai>(Monde);
+        Fenetre = FairePossede<test::TFenetreAdministrationEssai>(Monde);
         Fenetre->Ident = Monde.Utilisateurs().NumeroEnIdent(AAdministrateur);
         Fenetre->resize(1000, 500);
-        Fiche.reset(std::make_unique<TFicheListeUtilisateurs>(Fenetre.get(), Monde.Contexte).release());
+        Fiche.reset(FairePossede<TFicheListeUtilisateurs>(Fenetre.get(), Monde.Contexte).release());
         Fiche->setGeometry(0, 0, 1000, 500);
         Fenetre->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Fenetre.get()));
@@ -254,8 +255,8 @@ protected:
     static QString Nomme(const char16_t* ACle, const QString& ANom) { return Txt_(ACle) + QStringLiteral(" '") + ANom + QStringLiteral("' !"); }
 
     test::TMondeAdministrationEssai Monde;
-    std::unique_ptr<test::TFenetreAdministrationEssai> Fenetre;
-    std::unique_ptr<TFicheListeUtilisateurs> Fiche;
+    Possede<test::TFenetreAdministrationEssai> Fenetre;
+    Possede<TFicheListeUtilisateurs> Fiche;
     TPiloteSaisiesEssai Pilote;
     uint32_t Dupont = 0;
     uint32_t Martin = 0;

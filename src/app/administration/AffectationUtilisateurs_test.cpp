@@ -9,6 +9,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "users/base/OperationsGroupesUtilisateurs.h"
 
@@ -97,10 +98,10 @@ protected:
 
     void OuvrirArbre()
     {
-        Fenetre = std::make_unique<test::TFenetreAdministrationEssai>(Monde);
+        Fenetre = FairePossede<test::TFenetreAdministrationEssai>(Monde);
         Fenetre->Ident = Monde.Utilisateurs().NumeroEnIdent(Monde.Superviseur());
         Fenetre->resize(800, 500);
-        FicheArbre.reset(std::make_unique<TFicheListesAffectationUtilisateurs>(Fenetre.get(), Monde.Contexte).release());
+        FicheArbre.reset(FairePossede<TFicheListesAffectationUtilisateurs>(Fenetre.get(), Monde.Contexte).release());
         FicheArbre->setGeometry(0, 0, 800, 500);
         FicheArbre->SelectionnerUtilisateurs = [this](TBaseXiUtilisateursOV*, QWidget*, uint32_t AGroupe, uint32_t AProfil) {
             Dialogues << AGroupe;
@@ -120,8 +121,8 @@ protected:
 
     test::TMondeAdministrationEssai Monde;
     QWidget Hote;
-    std::unique_ptr<test::TFenetreAdministrationEssai> Fenetre;
-    std::unique_ptr<TFicheListesAffectationUtilisateurs> FicheArbre;
+    Possede<test::TFenetreAdministrationEssai> Fenetre;
+    Possede<TFicheListesAffectationUtilisateurs> FicheArbre;
     QList<uint32_t> Dialogues;
     uint32_t Dupont = 0;
     uint32_t Martin = 0;

@@ -8,6 +8,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/Canevas.h"
 #include "controls/socle/MessageOzm.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "users/base/BaseXiUtilisateursOV.h"
 #include "users/base/XiAffectationUtilisateur.h"
@@ -81,26 +82,26 @@ TEcranSelec::TEcranSelec(TBaseXiUtilisateursOV* ABase, QWidget* AParent) : TSXSk
     auto* couche = new QVBoxLayout(client);
     couche->setContentsMargins(0, 0, 0, 0);
     couche->setSpacing(0);
-    ListeSelection = std::make_unique<TSXSkinListe>(client).release();
+    ListeSelection = FairePossede<TSXSkinListe>(client).release();
     ListeSelection->SetFixedRows(0);
     ListeSelection->SetFixedCols(0);
     TOzMStringList* liste = ListeSelection->Liste();
     liste->SetOzMOptions(AvecMultiSelec | AvecModification);
     liste->SetOptions(liste->Options() | goVertLine | goHorzLine | goRangeSelect);
-    ListeSelection->AjouterColonne(std::make_unique<TColonneEcranSelec>(*this, ColLoginSelec));
-    ListeSelection->AjouterColonne(std::make_unique<TColonneEcranSelec>(*this, ColNomSelec));
+    ListeSelection->AjouterColonne(FairePossede<TColonneEcranSelec>(*this, ColLoginSelec));
+    ListeSelection->AjouterColonne(FairePossede<TColonneEcranSelec>(*this, ColNomSelec));
     couche->addWidget(ListeSelection, 1);
 
     PanelBoutons = new QWidget(client);
     PanelBoutons->setFixedHeight(HauteurPanelBoutons);
     PanelBoutons->installEventFilter(this);
     couche->addWidget(PanelBoutons);
-    BoutonAnnuler = std::make_unique<TSXbsSkinButton>(PanelBoutons).release();
+    BoutonAnnuler = FairePossede<TSXbsSkinButton>(PanelBoutons).release();
     BoutonAnnuler->SetCaption(Txt_(u"EcranSelectionSupConstFermer"));
     BoutonAnnuler->SetCancel(true);
     BoutonAnnuler->SetModalResult(mrCancel);
     BoutonAnnuler->OnClick = [this] { FModalResult = mrCancel; };
-    BoutonValider = std::make_unique<TSXbsSkinButton>(PanelBoutons).release();
+    BoutonValider = FairePossede<TSXbsSkinButton>(PanelBoutons).release();
     BoutonValider->SetCaption(Txt_(u"EcranSelectionSupConstValider"));
     BoutonValider->SetModalResult(mrOk);
     BoutonValider->OnClick = [this] { BoutonValiderClick(); };
@@ -246,7 +247,7 @@ void TEcranSelec::PanelBoutonsPostResize()
 
 bool SelectionnerUtilisateursAAffecter(TBaseXiUtilisateursOV* ABase, QWidget* AListe, uint32_t AGroupe, uint32_t AProfil)
 {
-    auto ecran = std::make_unique<TEcranSelec>(ABase);
+    auto ecran = FairePossede<TEcranSelec>(ABase);
     ecran->hide();
     if (!ecran->Remplir(AGroupe, AProfil)) {
         const bool administrateur =

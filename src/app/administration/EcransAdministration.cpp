@@ -5,6 +5,7 @@
 #include "app/administration/FicheListesAffectationUtilisateurs.h"
 #include "app/administration/FicheProfilsUtilisateurs.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 
 #include <QWidget>
 
@@ -26,7 +27,7 @@ TContexteAdministrationUtilisateurs ContexteDe(QWidget* AProprietaire)
 template <class TFiche>
 QWidget* CreerFiche(QWidget* AProprietaire)
 {
-    return std::make_unique<TFiche>(AProprietaire, ContexteDe(AProprietaire)).release();
+    return FairePossede<TFiche>(AProprietaire, ContexteDe(AProprietaire)).release();
 }
 
 } // namespace

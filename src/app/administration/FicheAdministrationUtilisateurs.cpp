@@ -17,6 +17,7 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/barres/SXControleOngletsEtAffichages.h"
 #include "display/principal/groupes/GroupeDeTravailOV.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "users/base/BaseXiUtilisateursOV.h"
 #include "users/base/XiUtilisateur.h"
@@ -52,16 +53,16 @@ TFicheAdministrationUtilisateurs::TFicheAdministrationUtilisateurs(TContexteAdmi
     QWidget* client = Client();
     client->setFixedSize(LargeurClient, HauteurClient);
 
-    ControleOnglets = std::make_unique<TSXControleOngletsEtAffichages>(client).release();
+    ControleOnglets = FairePossede<TSXControleOngletsEtAffichages>(client).release();
     ControleOnglets->SetHauteurOnglet(HauteurOngletAdministration);
     ControleOnglets->RayonCourbure = RayonPanelArrondi;
     ControleOnglets->MargeTexte = MargeTexteOngletAdministration;
     ControleOnglets->Chevauchement = 0;
     ControleOnglets->CouleurNonSelectionne = QColor(0xC0, 0xC0, 0xC0);
-    PanelContainer = std::make_unique<TSXSkinPanel>(client).release();
-    SkinPanelArrondi = std::make_unique<TSXSkinPanelArrondi>(PanelContainer).release();
+    PanelContainer = FairePossede<TSXSkinPanel>(client).release();
+    SkinPanelArrondi = FairePossede<TSXSkinPanelArrondi>(PanelContainer).release();
     SkinPanelArrondi->Arrondi().SetRayonCourbure(RayonPanelArrondi);
-    BtnFermer = std::make_unique<TSXbsSkinButton>(client).release();
+    BtnFermer = FairePossede<TSXbsSkinButton>(client).release();
     BtnFermer->SetCaption(Txt_(u"SupConstFermer"));
     BtnFermer->SetCancel(true);
     BtnFermer->SetModalResult(mrCancel);
@@ -78,14 +79,14 @@ TFicheAdministrationUtilisateurs::TFicheAdministrationUtilisateurs(TContexteAdmi
     ControleOnglets->setFixedHeight(HauteurOngletAdministration + 8);
     PanelContainer->installEventFilter(this);
 
-    FGroupeDeTravail = std::make_unique<TGroupeDeTravailOV>(IDGroupeAdministration);
+    FGroupeDeTravail = FairePossede<TGroupeDeTravailOV>(IDGroupeAdministration);
     // The skin manager's skin data and colours, when the program has one.
     if (IPtr<IGestionSkin> skin = DonnerGestionSkin())
         if (TSXbsSkinData* donnees = skin->GetSkinDataParDefaut()) {
             SkinPanelArrondi->SXSkinInformations().SetSXSkinData(donnees);
             FGroupeDeTravail->SetJeuxCouleurs(donnees->SkinJeuxCouleurs());
         }
-    auto onglet = std::make_unique<TOngletUtilisateurs>(
+    auto onglet = FairePossede<TOngletUtilisateurs>(
         &FGroupeDeTravail->Onglets(), IDOngletAdministration, &TFicheAdministrationUtilisateurs::SurDemandeActivation,
         [this] { return FAvecGestionConflitsBase; });
     if (onglet->Parent() == &FGroupeDeTravail->Onglets()) {
@@ -106,7 +107,7 @@ TFicheAdministrationUtilisateurs::TFicheAdministrationUtilisateurs(TContexteAdmi
 TFicheAdministrationUtilisateurs::~TFicheAdministrationUtilisateurs()
 {
     // The screen goes first: it may still reach the window while it is freed.
-    std::unique_ptr<QWidget> ecran(FFrame);
+    Possede<QWidget> ecran(FFrame);
     FFrame = nullptr;
     ecran.reset();
     ControleOnglets->SetCollectionOnglet(nullptr);
@@ -176,14 +177,14 @@ void TFicheAdministrationUtilisateurs::SurDemandeActivation(TObjetAffichage&, bo
 QWidget* TFicheAdministrationUtilisateurs::CreerFrame(const QString& AClasse)
 {
     if (AClasse == ClasseListeUtilisateurs)
-        return std::make_unique<TFicheListeUtilisateurs>(SkinPanelArrondi, FContexte).release();
+        return FairePossede<TFicheListeUtilisateurs>(SkinPanelArrondi, FContexte).release();
     // The other screens are registered by their libraries under their class names.
     return TRegistreClassesCadres::Programme().Creer(AClasse, SkinPanelArrondi);
 }
 
 void TFicheAdministrationUtilisateurs::ControleOngletsAffichageActivate(TObjetAffichage* AAffichage)
 {
-    std::unique_ptr<QWidget>(FFrame).reset();
+    Possede<QWidget>(FFrame).reset();
     FFrame = nullptr;
     auto* affichage = dynamic_cast<TAffichageOV*>(AAffichage);
     if (!affichage || affichage->ClassFrame().isEmpty())

@@ -12,6 +12,7 @@
 #include "app/administration/ContexteAdministrationUtilisateurs.h"
 #include "app/administration/UtilisateurConnecte.h"
 #include "controls/formes/SXSkinFormArrondie.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <memory>
@@ -69,7 +70,7 @@ private:
     TContexteAdministrationUtilisateurs FContexte;
     uint32_t FIdentUtilisateurConnecte = 0;
     bool FAvecGestionConflitsBase = false;
-    std::unique_ptr<TGroupeDeTravailOV> FGroupeDeTravail;
+    Possede<TGroupeDeTravailOV> FGroupeDeTravail;
     TOngletUtilisateurs* FOnglet = nullptr;
     QWidget* FFrame = nullptr;
 };

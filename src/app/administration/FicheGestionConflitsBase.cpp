@@ -15,6 +15,7 @@
 #include "domain/referentiel/CopieGroupeUtilisateur.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "platform/rtl/FormatTraduit.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "services/copiesutilisateurs/OperationsCopiesUtilisateurs.h"
 #include "services/copiesutilisateurs/ServicesCopiesUtilisateurs.h"
@@ -119,11 +120,11 @@ TFicheGestionConflitsBase::TFicheGestionConflitsBase(QWidget* AParent, TContexte
     couche->setContentsMargins(0, 0, 0, 0);
     PanelPrincipal = new QWidget(this);
     couche->addWidget(PanelPrincipal);
-    PanelTitre = std::make_unique<TSXSkinPanelTitre>(PanelPrincipal).release();
+    PanelTitre = FairePossede<TSXSkinPanelTitre>(PanelPrincipal).release();
     PanelTitre->SetCaption(Txt_(u"EcrAdminUtilisateurGestionConflitsBase"));
     PanelTitre->SetIdentifiantAide(QStringLiteral("MFicheGestionConflitsBase"));
     PanelTitre->SetBouton(EnumBoutonTitre::Aide, true);
-    ListeCopiesUtilisateurs = std::make_unique<TSXSkinListe>(PanelPrincipal).release();
+    ListeCopiesUtilisateurs = FairePossede<TSXSkinListe>(PanelPrincipal).release();
     TOzMStringList* liste = ListeCopiesUtilisateurs->Liste();
     liste->SetOzMOptions(AvecSuppression);
     liste->SetOptions(liste->Options() | goRangeSelect);
@@ -131,17 +132,17 @@ TFicheGestionConflitsBase::TFicheGestionConflitsBase(QWidget* AParent, TContexte
     ListeCopiesUtilisateurs->SetFixedCols(0);
     ListeCopiesUtilisateurs->SetFixedRows(LignesFixesConflits);
 
-    FTableAffichage = std::make_unique<TAffichageGestionConflitsBase>(Base());
+    FTableAffichage = FairePossede<TAffichageGestionConflitsBase>(Base());
     const QString dansLaBase = Txt_(u"InfoColonneGestionConflitsBaseTitreColonneDansLaBase");
     const QString nom = Txt_(u"InfoColonneGestionConflitsBaseTitreColonne");
     const QString reseau = Txt_(u"InfoColonneGestionConflitsBaseTitreColonneCocheReseau");
-    ListeCopiesUtilisateurs->AjouterColonne(std::make_unique<TInfoColonneGestionConflitsBase>(*this, ColNom, 250, QString(), nom, QString()));
+    ListeCopiesUtilisateurs->AjouterColonne(FairePossede<TInfoColonneGestionConflitsBase>(*this, ColNom, 250, QString(), nom, QString()));
     ListeCopiesUtilisateurs->AjouterColonne(
-        std::make_unique<TInfoColonneGestionConflitsBase>(*this, ColReseau, 80, QString(), reseau, QString()));
-    ListeCopiesUtilisateurs->AjouterColonne(std::make_unique<TInfoColonneGestionConflitsBase>(
+        FairePossede<TInfoColonneGestionConflitsBase>(*this, ColReseau, 80, QString(), reseau, QString()));
+    ListeCopiesUtilisateurs->AjouterColonne(FairePossede<TInfoColonneGestionConflitsBase>(
         *this, ColProprietaire, 80, Txt_(u"EcrGestionConflitBaseProprietaireExplic"), dansLaBase,
         Txt_(u"InfoColonneGestionConflitsBaseTitreColonneCocheProprietaire")));
-    ListeCopiesUtilisateurs->AjouterColonne(std::make_unique<TInfoColonneGestionConflitsBase>(
+    ListeCopiesUtilisateurs->AjouterColonne(FairePossede<TInfoColonneGestionConflitsBase>(
         *this, ColModifiant, 80, Txt_(u"EcrGestionConflitBaseModifiantExplic"), dansLaBase,
         Txt_(u"InfoColonneGestionConflitsBaseTitreColonneCocheModifiant")));
 
@@ -161,7 +162,7 @@ TFicheGestionConflitsBase::TFicheGestionConflitsBase(QWidget* AParent, TContexte
         ListeCopiesUtilisateursMouseMove(AX, AY);
     };
 
-    FMenu = std::make_unique<TSXSkinPopupMenu>(this).release();
+    FMenu = FairePossede<TSXSkinPopupMenu>(this).release();
     FMenu->OnInitBeforePopup = [this](TSXPopupMenu*) { ReconstruireMenu(); };
     liste->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(liste, &QWidget::customContextMenuRequested, this, [this, liste](const QPoint& APoint) {

@@ -11,6 +11,7 @@
 #include "app/administration/ContexteAdministrationUtilisateurs.h"
 #include "controls/formes/SXSkinFrame.h"
 #include "controls/listes/TypesListe.h"
+#include "platform/rtl/Possede.h"
 
 #include <QImage>
 #include <QRect>
@@ -88,7 +89,7 @@ private:
     void ListeCopiesUtilisateursMouseMove(int32_t AX, int32_t AY);
 
     TContexteAdministrationUtilisateurs FContexte;
-    std::unique_ptr<TAffichageGestionConflitsBase> FTableAffichage;
+    Possede<TAffichageGestionConflitsBase> FTableAffichage;
     TSXSkinPopupMenu* FMenu = nullptr;
     QImage FCocheVerte;
 };

@@ -14,6 +14,7 @@
 #include "controls/socle/Canevas.h"
 #include "controls/socle/MessageOzm.h"
 #include "data/acces/ServicesOV.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "services/copiesutilisateurs/ServicesCopiesUtilisateurs.h"
 #include "users/base/BaseXiUtilisateursOV.h"
@@ -153,12 +154,12 @@ TFicheListeUtilisateurs::TFicheListeUtilisateurs(QWidget* AParent, TContexteAdmi
     PanelPrincipal = new QWidget(this);
     couche->addWidget(PanelPrincipal);
 
-    PanelTitre = std::make_unique<TSXSkinPanelTitre>(PanelPrincipal).release();
+    PanelTitre = FairePossede<TSXSkinPanelTitre>(PanelPrincipal).release();
     PanelTitre->SetCaption(Txt_(u"EcrListeUtilisateursDuReseau"));
     PanelTitre->SetIdentifiantAide(QStringLiteral("MFicheUtilisateurs"));
     PanelTitre->SetBouton(EnumBoutonTitre::Aide, true);
 
-    ListeUtilisateurs = std::make_unique<TSXSkinListe>(PanelPrincipal).release();
+    ListeUtilisateurs = FairePossede<TSXSkinListe>(PanelPrincipal).release();
     TOzMStringList* liste = ListeInterne();
     liste->SetOzMOptions(AvecCreation | AvecSuppression | AvecModification);
     liste->SetOptions(liste->Options() | goRangeSelect);
@@ -172,16 +173,16 @@ TFicheListeUtilisateurs::TFicheListeUtilisateurs(QWidget* AParent, TContexteAdmi
     auto* ligne = new QHBoxLayout(PanelRecupererUtilisateurs);
     ligne->setContentsMargins(0, 2, 0, 2);
     LabelRecupererUtilisateurs = new QLabel(Txt_(u"ListeUtilisateursRecupererUtilisateurs"), PanelRecupererUtilisateurs);
-    CBVersions = std::make_unique<TSXbsSkinComboBox>(PanelRecupererUtilisateurs).release();
-    BtnValider = std::make_unique<TSXbsSkinButton>(PanelRecupererUtilisateurs).release();
+    CBVersions = FairePossede<TSXbsSkinComboBox>(PanelRecupererUtilisateurs).release();
+    BtnValider = FairePossede<TSXbsSkinButton>(PanelRecupererUtilisateurs).release();
     BtnValider->SetCaption(Txt_(u"SupConstValider"));
     ligne->addWidget(LabelRecupererUtilisateurs);
     ligne->addWidget(CBVersions);
     ligne->addWidget(BtnValider);
     ligne->addStretch();
-    BtnImporter = std::make_unique<TSXbsSkinButton>(PanelRecupererUtilisateurs).release();
+    BtnImporter = FairePossede<TSXbsSkinButton>(PanelRecupererUtilisateurs).release();
     BtnImporter->SetCaption(administration::LibelleImportLDAP());
-    BtnImportAscii = std::make_unique<TSXbsSkinButton>(PanelRecupererUtilisateurs).release();
+    BtnImportAscii = FairePossede<TSXbsSkinButton>(PanelRecupererUtilisateurs).release();
     BtnImportAscii->SetCaption(administration::LibelleImportAscii());
     for (const TVersionAncienne& v : VersionsAnciennes)
         CBVersions->addItem(QString::number(v.Annee), v.Majeure);
@@ -265,7 +266,7 @@ void TFicheListeUtilisateurs::DefinirColonnes()
         {ColLDAP, 160, administration::TitreIdentLDAP(), {}},
     };
     for (const TDefinition& d : colonnes) {
-        auto colonne = std::make_unique<TColonneListeUtilisateurs>(*this, d.Nom, d.Largeur, d.Titre, d.Hint);
+        auto colonne = FairePossede<TColonneListeUtilisateurs>(*this, d.Nom, d.Largeur, d.Titre, d.Hint);
         colonne->Editable = d.Nom != ColLDAP;
         ListeUtilisateurs->AjouterColonne(std::move(colonne));
     }

@@ -14,6 +14,7 @@
 #include "controls/skin/IGestionSkin.h"
 #include "controls/socle/Canevas.h"
 #include "controls/socle/MessageOzm.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "users/base/AccesBaseUtilisateurs.h"
 #include "users/base/BaseXiUtilisateursOV.h"
@@ -112,8 +113,8 @@ TFicheListesAffectationUtilisateurs::TFicheListesAffectationUtilisateurs(QWidget
 
     // The server-profiles side, hidden in this edition.
     PanelGauche = new QWidget(PanelPrincipal);
-    TitreListeProfils = std::make_unique<TSXSkinPanelTitre>(PanelGauche).release();
-    ListeProfilsServeur = std::make_unique<TSXSkinListe>(PanelGauche).release();
+    TitreListeProfils = FairePossede<TSXSkinPanelTitre>(PanelGauche).release();
+    ListeProfilsServeur = FairePossede<TSXSkinListe>(PanelGauche).release();
     ListeProfilsServeur->Liste()->SetOzMOptions(0);
     ListeProfilsServeur->SetFixedCols(0);
     ListeProfilsServeur->SetFixedRows(1);
@@ -121,11 +122,11 @@ TFicheListesAffectationUtilisateurs::TFicheListesAffectationUtilisateurs(QWidget
     PanelGauche->resize(0, PanelGauche->height());
 
     PanelDroit = new QWidget(PanelPrincipal);
-    PanelTitreUtilisateurs = std::make_unique<TSXSkinPanelTitre>(PanelDroit).release();
+    PanelTitreUtilisateurs = FairePossede<TSXSkinPanelTitre>(PanelDroit).release();
     PanelTitreUtilisateurs->SetCaption(QLatin1Char(' ') + Txt_(u"ListesAffectationUtilisateursAffectationUtilisateursDansLesProfils"));
     PanelTitreUtilisateurs->SetIdentifiantAide(QStringLiteral("MFicheAffectationUtilisateurs"));
     PanelTitreUtilisateurs->SetBouton(EnumBoutonTitre::Aide, true);
-    ListeProfilsUtilEtUtil = std::make_unique<TSXSkinListe>(PanelDroit).release();
+    ListeProfilsUtilEtUtil = FairePossede<TSXSkinListe>(PanelDroit).release();
     TOzMStringList* arbre = ListeProfilsUtilEtUtil->Liste();
     arbre->SetOzMOptions(AvecSuppression);
     arbre->SetOptions(arbre->Options() | goRangeSelect);
@@ -175,11 +176,11 @@ uint32_t TFicheListesAffectationUtilisateurs::ProfilCourant() const
 
 void TFicheListesAffectationUtilisateurs::DefinirColonnes()
 {
-    ListeProfilsUtilEtUtil->AjouterColonne(std::make_unique<TColonneAffectationUtilisateurs>(
+    ListeProfilsUtilEtUtil->AjouterColonne(FairePossede<TColonneAffectationUtilisateurs>(
         *this, ColCode, LargeurColonneArbre, Txt_(u"ListesAffectationUtilisateursSupConstCode"), false));
-    ListeProfilsUtilEtUtil->AjouterColonne(std::make_unique<TColonneAffectationUtilisateurs>(
+    ListeProfilsUtilEtUtil->AjouterColonne(FairePossede<TColonneAffectationUtilisateurs>(
         *this, ColNom, LargeurColonneArbre, Txt_(u"ListesAffectationUtilisateursSupConstNom"), false));
-    ListeProfilsServeur->AjouterColonne(std::make_unique<TColonneAffectationUtilisateurs>(
+    ListeProfilsServeur->AjouterColonne(FairePossede<TColonneAffectationUtilisateurs>(
         *this, QStringLiteral("00"), LargeurProfilsServeur, Txt_(u"ListesAffectationUtilisateursSupConstNom"), true));
 }
 

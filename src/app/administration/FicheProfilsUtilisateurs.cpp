@@ -12,6 +12,7 @@
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/socle/Canevas.h"
 #include "controls/socle/MessageOzm.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "users/base/BaseXiUtilisateursOV.h"
 #include "users/base/OperationsGroupesUtilisateurs.h"
@@ -98,12 +99,12 @@ TFicheProfilsUtilisateurs::TFicheProfilsUtilisateurs(QWidget* AParent, TContexte
     PanelGauche = new QWidget(PanelPrincipal);
     PanelDroit = new QWidget(PanelPrincipal);
 
-    TitreListeProfils = std::make_unique<TSXSkinPanelTitre>(PanelGauche).release();
+    TitreListeProfils = FairePossede<TSXSkinPanelTitre>(PanelGauche).release();
     TitreListeProfils->SetCaption(QLatin1Char(' ') + Txt_(u"SupConstProfils_dutilisation2"));
     TitreListeProfils->SetIdentifiantAide(QStringLiteral("MFicheProfilsUtilisation"));
     TitreListeProfils->SetBouton(EnumBoutonTitre::Aide, true);
 
-    ListeProfilsUtilisateurs = std::make_unique<TSXSkinListe>(PanelGauche).release();
+    ListeProfilsUtilisateurs = FairePossede<TSXSkinListe>(PanelGauche).release();
     TOzMStringList* liste = ListeProfilsUtilisateurs->Liste();
     liste->SetOzMOptions(AvecCreation | AvecSuppression | AvecModification);
     liste->ShowOzMHint = true;
@@ -112,12 +113,12 @@ TFicheProfilsUtilisateurs::TFicheProfilsUtilisateurs(QWidget* AParent, TContexte
     liste->LibelleCreationCourt = Txt_(u"SupConstNouveau1");
     liste->LibelleCreationLong = Txt_(u"EcrListeProfilsUtilisateursCliquez");
 
-    PanelTitreAutorisations = std::make_unique<TSXSkinPanelTitre>(PanelDroit).release();
+    PanelTitreAutorisations = FairePossede<TSXSkinPanelTitre>(PanelDroit).release();
     PanelTitreAutorisations->SetIdentifiantAide(QStringLiteral("MFicheProfil"));
     PanelTitreAutorisations->SetBouton(EnumBoutonTitre::Aide, true);
     PanelDetailsAutorisations = new QWidget(PanelDroit);
 
-    ListeCategorie = std::make_unique<TSXSkinListe>(PanelDetailsAutorisations).release();
+    ListeCategorie = FairePossede<TSXSkinListe>(PanelDetailsAutorisations).release();
     ListeCategorie->Liste()->SetOzMOptions(0);
     ListeCategorie->SetFixedCols(0);
     ListeCategorie->SetFixedRows(LignesFixesCategories);
@@ -125,8 +126,8 @@ TFicheProfilsUtilisateurs::TFicheProfilsUtilisateurs(QWidget* AParent, TContexte
     CreerBoites();
 
     // The automatic disconnection: "<check box> %d <label>" around the delay's edit.
-    GBDeconnexionAutomatique = std::make_unique<TSXSkinGroupBox>(PanelDetailsAutorisations).release();
-    CBDeconnexionAutomatique = std::make_unique<TSXSkinCheckBox>(GBDeconnexionAutomatique).release();
+    GBDeconnexionAutomatique = FairePossede<TSXSkinGroupBox>(PanelDetailsAutorisations).release();
+    CBDeconnexionAutomatique = FairePossede<TSXSkinCheckBox>(GBDeconnexionAutomatique).release();
     EditDelaiDeconnexion = new QLabel(GBDeconnexionAutomatique);
     LabelFinDeconnexionAutomatique = new QLabel(GBDeconnexionAutomatique);
     const QString delai = Txt_(u"EcrListeProfilsUtilisateurDelaiDeconnexion");
@@ -177,12 +178,12 @@ TBaseXiUtilisateursOV* TFicheProfilsUtilisateurs::Base() const
 void TFicheProfilsUtilisateurs::DefinirColonnes()
 {
     ListeProfilsUtilisateurs->AjouterColonne(
-        std::make_unique<TColonneProfilsUtilisateurs>(*this, ColNom, 150, Txt_(u"SupConstNom"), false));
+        FairePossede<TColonneProfilsUtilisateurs>(*this, ColNom, 150, Txt_(u"SupConstNom"), false));
     ListeProfilsUtilisateurs->AjouterColonne(
-        std::make_unique<TColonneProfilsUtilisateurs>(*this, ColGenre, 60, Txt_(u"SupConstType1"), false));
+        FairePossede<TColonneProfilsUtilisateurs>(*this, ColGenre, 60, Txt_(u"SupConstType1"), false));
     ListeProfilsUtilisateurs->Liste()->DefinirOrdreCreation(ListeProfilsUtilisateurs->NumeroColonneParNom(ColNom), 1);
     ListeProfilsUtilisateurs->SetRowHeights(0, 2 * ListeProfilsUtilisateurs->Liste()->DefaultRowHeight());
-    ListeCategorie->AjouterColonne(std::make_unique<TColonneProfilsUtilisateurs>(
+    ListeCategorie->AjouterColonne(FairePossede<TColonneProfilsUtilisateurs>(
         *this, QStringLiteral("0"), LargeurColonneCategorie, Txt_(u"SupConstCategorie"), true));
 }
 

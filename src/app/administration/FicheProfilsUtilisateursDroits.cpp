@@ -3,6 +3,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "users/base/BaseXiUtilisateursOV.h"
 #include "users/base/DroitsUtilisateur.h"
@@ -184,7 +185,7 @@ void TFicheProfilsUtilisateurs::CreerBoites()
 {
     std::map<QString, QVBoxLayout*> couches;
     for (const TDefinitionBoite& d : DefinitionsBoites) {
-        auto* boite = std::make_unique<TSXSkinGroupBox>(PanelDetailsAutorisations).release();
+        auto* boite = FairePossede<TSXSkinGroupBox>(PanelDetailsAutorisations).release();
         boite->setObjectName(QString::fromLatin1(d.Nom));
         boite->SetCaption(Txt_(d.Cle));
         boite->hide();
@@ -219,7 +220,7 @@ void TFicheProfilsUtilisateurs::CreerBoites()
             couche->addWidget(label);
             continue;
         }
-        auto* c = std::make_unique<TSXSkinCheckBox>(hote).release();
+        auto* c = FairePossede<TSXSkinCheckBox>(hote).release();
         c->setObjectName(QString::fromLatin1(e.Nom));
         c->SetCaption(texte);
         c->SetWordWrap(true);

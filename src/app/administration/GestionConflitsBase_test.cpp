@@ -15,6 +15,7 @@
 #include "data/testing/BaseXiEssai.h"
 #include "domain/referentiel/CopieGroupeUtilisateur.h"
 #include "domain/referentiel/CopieUtilisateur.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "services/base/ServiceOV.h"
 #include "services/copiesutilisateurs/CreationServicesCopies.h"
@@ -68,7 +69,7 @@ protected:
     {
         Monde.Enregistrer();
         // The timetable base's queries ask the users file whether a copy's user is still there.
-        Enregistrements = std::make_unique<TEnregistrementsBaseUtilisateurs>(IPtr<IGestionBaseUtilisateurs>(Monde.Gestion.get()));
+        Enregistrements = FairePossede<TEnregistrementsBaseUtilisateurs>(IPtr<IGestionBaseUtilisateurs>(Monde.Gestion.get()));
         Dupont = Monde.Utilisateur(QStringLiteral("DUPONT"), QStringLiteral("Dupont"), true, true);
         Martin = Monde.Utilisateur(QStringLiteral("MARTIN"), QStringLiteral("Martin"));
         TSetupBaseXi::SetBaseTrans(F.Base, IPtr<IBaseTrans>(Transactions.get()));
@@ -111,7 +112,7 @@ protected:
     }
     void Ouvrir()
     {
-        Fiche = std::make_unique<TFicheGestionConflitsBase>(nullptr, Monde.Contexte);
+        Fiche = FairePossede<TFicheGestionConflitsBase>(nullptr, Monde.Contexte);
         Fiche->resize(700, 400);
         Fiche->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Fiche.get()));
@@ -135,8 +136,8 @@ protected:
     IPtr<test::TBaseTransEssai> Transactions = CreerPartage<test::TBaseTransEssai>(F.Base);
     TListeProxiesServicesInvocables Services;
     IPtr<TFichierParametresEssai> Fichiers;
-    std::unique_ptr<TEnregistrementsBaseUtilisateurs> Enregistrements;
-    std::unique_ptr<TFicheGestionConflitsBase> Fiche;
+    Possede<TEnregistrementsBaseUtilisateurs> Enregistrements;
+    Possede<TFicheGestionConflitsBase> Fiche;
     QString NomFichier;
     QStringList Dossiers;
     uint32_t Dupont = 0;

@@ -1,6 +1,7 @@
 #include "app/administration/OngletUtilisateurs.h"
 
 #include "app/administration/AffichageOV.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 
 #include <memory>
@@ -25,7 +26,7 @@ TOngletUtilisateurs::TOngletUtilisateurs(TOnglets* ACollection, const QString& A
 TAffichageOV* TOngletUtilisateurs::AjouterAffichage(const QString& AID, const char16_t* ANom, const QString& AImage,
                                                     const char16_t* ADescription, const QString& AClasseFrame)
 {
-    auto affichage = std::make_unique<TAffichageOV>(&Affichages(), AID);
+    auto affichage = FairePossede<TAffichageOV>(&Affichages(), AID);
     if (affichage->Parent() != &Affichages())
         return nullptr;
     TAffichageOV* a = affichage.release();

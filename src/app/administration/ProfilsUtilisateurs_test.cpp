@@ -9,6 +9,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/base/OperationsGroupesUtilisateurs.h"
@@ -51,10 +52,10 @@ protected:
     }
     void Ouvrir(uint32_t AAdministrateur)
     {
-        Fenetre = std::make_unique<test::TFenetreAdministrationEssai>(Monde);
+        Fenetre = FairePossede<test::TFenetreAdministrationEssai>(Monde);
         Fenetre->Ident = Monde.Utilisateurs().NumeroEnIdent(AAdministrateur);
         Fenetre->resize(900, 500);
-        Fiche.reset(std::make_unique<TFicheProfilsUtilisateurs>(Fenetre.get(), Monde.Contexte).release());
+        Fiche.reset(FairePossede<TFicheProfilsUtilisateurs>(Fenetre.get(), Monde.Contexte).release());
         Fiche->setGeometry(0, 0, 900, 500);
         Fenetre->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Fenetre.get()));
@@ -106,8 +107,8 @@ protected:
     uint32_t Administration() const { return Monde.Base()->FXiGroupeUtilisateurs->FNumeroGroupeAdministration; }
 
     test::TMondeAdministrationEssai Monde;
-    std::unique_ptr<test::TFenetreAdministrationEssai> Fenetre;
-    std::unique_ptr<TFicheProfilsUtilisateurs> Fiche;
+    Possede<test::TFenetreAdministrationEssai> Fenetre;
+    Possede<TFicheProfilsUtilisateurs> Fiche;
     TPiloteSaisiesEssai Pilote;
     uint32_t Dupont = 0;
     uint32_t Martin = 0;

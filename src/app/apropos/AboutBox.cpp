@@ -8,6 +8,7 @@
 #include "controls/skin/IGestionSkin.h"
 #include "core/fichiers/RegistreApplication.h"
 #include "core/objet/InformationApplication.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 
 #include <QEvent>
@@ -39,9 +40,9 @@ void TAboutBox::AfficherAPropos(TypePaysDistribution APays)
 {
     const TContactsEditeur contacts = LireContacts();
     const TClasseFiche classe = [contacts, APays](QWidget* AProprietaire) {
-        return std::make_unique<TAboutBox>(contacts, APays, AProprietaire).release();
+        return FairePossede<TAboutBox>(contacts, APays, AProprietaire).release();
     };
-    std::unique_ptr<QWidget> fiche;
+    Possede<QWidget> fiche;
     if (const IPtr<IGestionSkin> gestion = DonnerGestionSkin()) {
         QWidget* creee = nullptr;
         gestion->CreerFormulaireSkinne(classe, creee);
@@ -70,9 +71,9 @@ TAboutBox::TAboutBox(const TContactsEditeur& AContacts, TypePaysDistribution APa
     SetConfiguration(false);
     SetFermer(true);
     OnBoutonFermerTitreClick = [this] { hide(); };
-    auto* colonne = std::make_unique<QVBoxLayout>(Client()).release();
+    auto* colonne = FairePossede<QVBoxLayout>(Client()).release();
     const auto label = [this](const QString& ATexte) {
-        auto* l = std::make_unique<QLabel>(ATexte, Client()).release();
+        auto* l = FairePossede<QLabel>(ATexte, Client()).release();
         l->setTextFormat(Qt::PlainText);
         return l;
     };
@@ -90,7 +91,7 @@ TAboutBox::TAboutBox(const TContactsEditeur& AContacts, TypePaysDistribution APa
     for (const QString& t : {AContacts.Commentaire, AContacts.Societe, AContacts.Ville, AContacts.Telephone, AContacts.Fax})
         colonne->addWidget(label(t));
     const auto lien = [&](const QString& ALibelle, const QString& ATexte, QLabel*& ALien) {
-        auto* ligne = std::make_unique<QHBoxLayout>().release();
+        auto* ligne = FairePossede<QHBoxLayout>().release();
         ligne->setSpacing(5);
         ligne->addWidget(label(ALibelle));
         ALien = label(ATexte);
@@ -102,7 +103,7 @@ TAboutBox::TAboutBox(const TContactsEditeur& AContacts, TypePaysDistribution APa
     };
     lien(Txt_(u"EcrPropoWeb"), AContacts.Web, FLabelWeb);
     lien(Txt_(u"EcrPropoEmail"), AContacts.EMail, FLabelEMail);
-    FOkButton = std::make_unique<TSXbsSkinButton>(Client()).release();
+    FOkButton = FairePossede<TSXbsSkinButton>(Client()).release();
     FOkButton->SetCaption(Txt_(u"SupConstFermer1"));
     FOkButton->SetCancel(true);
     FOkButton->setFixedSize(75, 25);

@@ -3,6 +3,7 @@
 #include "app/archives/MessagesArchives.h"
 #include "platform/rtl/Cp1252.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/Possede.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -78,7 +79,7 @@ TStatut TLecteurZip::Ouvrir()
 {
     FEntrees.clear();
     if (!FNomFichier.isEmpty()) {
-        auto f = std::make_unique<QFile>(FNomFichier);
+        auto f = FairePossede<QFile>(FNomFichier);
         if (!f->open(QIODevice::ReadOnly))
             return TStatut::Echec(Format(archives::MsgArchiveNonOuverte(), {FNomFichier, f->errorString()}));
         FFichierPropre = std::move(f);

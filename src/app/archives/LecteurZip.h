@@ -15,6 +15,7 @@
 // Multi-disk archives, zip64 and encrypted entries are refused with a message.
 // Threads: one reader is used by one thread at a time.
 
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/Statut.h"
 
 #include <QByteArray>
@@ -103,7 +104,7 @@ private:
     bool LireA(int64_t APosition, char* ADonnees, int64_t ATaille);
 
     QString FNomFichier;
-    std::unique_ptr<QIODevice> FFichierPropre;
+    Possede<QIODevice> FFichierPropre;
     QIODevice* FDevice = nullptr;
     int64_t FTailleFichier = 0;
     int64_t FFinDonnees = 0; // where the central directory begins: no entry's bytes go past it

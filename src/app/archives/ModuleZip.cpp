@@ -14,6 +14,7 @@
 #include "domain/fichierexterne/Messages.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/patience/PatienceSkinnee.h"
 
@@ -86,11 +87,11 @@ TModuleZip::TModuleZip(const TContexteModuleZip& AContexte)
       FLimites(AContexte.Limites), FFichiers(AContexte.Fichiers), FEspaceLibre(AContexte.EspaceLibre)
 {
     if (!FDialogues) {
-        FDialoguesPropres = std::make_unique<TDialoguesArchivesQt>();
+        FDialoguesPropres = FairePossede<TDialoguesArchivesQt>();
         FDialogues = FDialoguesPropres.get();
     }
     if (!FBases) {
-        FBasesPropres = std::make_unique<TAccesBasesArchivesCourante>();
+        FBasesPropres = FairePossede<TAccesBasesArchivesCourante>();
         FBases = FBasesPropres.get();
     }
 }

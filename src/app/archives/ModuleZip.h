@@ -19,6 +19,7 @@
 
 #include "app/archives/LimitesRestauration.h"
 #include "core/objet/IPtr.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/Statut.h"
 #include "runtime/application/Progression.h"
 
@@ -92,8 +93,8 @@ private:
     TLimitesRestauration FLimites;
     TSystemeFichiers* FFichiers;
     std::function<int64_t(const QString&)> FEspaceLibre;
-    std::unique_ptr<IDialoguesArchives> FDialoguesPropres;
-    std::unique_ptr<IAccesBasesArchives> FBasesPropres;
+    Possede<IDialoguesArchives> FDialoguesPropres;
+    Possede<IAccesBasesArchives> FBasesPropres;
     // The waiting box of the running operation.
     IPtr<IProgression> FPatience;
 };

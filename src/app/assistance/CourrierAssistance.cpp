@@ -6,6 +6,7 @@
 #include "core/serialisation/Resultat.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/Possede.h"
 #include "platform/system/FichiersPrives.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/patience/PatienceSkinnee.h"
@@ -34,7 +35,7 @@ TCourrierAssistance::TCourrierAssistance(const TContexteAssistance& AContexte) :
     if (parent.isEmpty())
         parent = DossierExecutionUtilisateur();
     if (!parent.isEmpty() && CreerDossierPrive(parent)) {
-        FDossierTemp = std::make_unique<QTemporaryDir>(QDir(parent).filePath(QStringLiteral("SAV-XXXXXX")));
+        FDossierTemp = FairePossede<QTemporaryDir>(QDir(parent).filePath(QStringLiteral("SAV-XXXXXX")));
         if (FDossierTemp->isValid())
             FRepertoireTemp = FDossierTemp->path() + QLatin1Char('/');
         else

@@ -16,6 +16,7 @@
 
 #include "app/assistance/ContexteAssistance.h"
 #include "core/objet/TypeVersion.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 #include <QStringList>
@@ -95,7 +96,7 @@ protected:
     IPtr<IProgression> CreerPatience(const QString& ATitre, TSXPatienceOptions AOptions);
 
     TContexteAssistance FContexte;
-    std::unique_ptr<QTemporaryDir> FDossierTemp;
+    Possede<QTemporaryDir> FDossierTemp;
     QString FRepertoireTemp;
 };
 

@@ -11,6 +11,7 @@
 #include "domain/fichierexterne/ConfigurationFichierExterne.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/Dialogues.h"
 
 #include <QFile>
@@ -70,7 +71,7 @@ IAccesBasesArchives& TCourrierAssistanceClientServeurOV::Bases()
     if (FContexte.Bases)
         return *FContexte.Bases;
     if (!FBasesPropres)
-        FBasesPropres = std::make_unique<TAccesBasesArchivesCourante>();
+        FBasesPropres = FairePossede<TAccesBasesArchivesCourante>();
     return *FBasesPropres;
 }
 

@@ -12,6 +12,7 @@
 // Threads: the user-interface thread only.
 
 #include "app/assistance/CourrierAssistanceOV.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -39,7 +40,7 @@ public:
 
 private:
     IAccesBasesArchives& Bases();
-    std::unique_ptr<IAccesBasesArchives> FBasesPropres;
+    Possede<IAccesBasesArchives> FBasesPropres;
 };
 
 } // namespace orv

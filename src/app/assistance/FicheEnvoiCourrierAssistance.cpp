@@ -10,6 +10,7 @@
 #include "controls/saisie/SXSkinMemo.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/saisie/SXbsSkinMaskEdit.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/Dialogues.h"
 
 #include <QDir>
@@ -55,7 +56,7 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(QWidget* AParent)
     auto* grille = new QGridLayout(Client());
     int ligne = 0;
     grille->addWidget(new QLabel(TxtLabelDescription(), Client()), ligne++, 0, 1, 3);
-    MemoDescription = std::make_unique<TSXSkinMemo>(Client()).release();
+    MemoDescription = FairePossede<TSXSkinMemo>(Client()).release();
     MemoDescription->setTabChangesFocus(false);
     MemoDescription->setLineWrapMode(QPlainTextEdit::NoWrap);
     MemoDescription->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -64,18 +65,18 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(QWidget* AParent)
     grille->addWidget(EtoileObligatoire(Client()), ligne++, 3);
 
     LabelNomExpediteur = new QLabel(TxtNomExpediteur(), Client());
-    EditNomExpediteur = std::make_unique<TSXbsSkinEdit>(Client()).release();
+    EditNomExpediteur = FairePossede<TSXbsSkinEdit>(Client()).release();
     grille->addWidget(LabelNomExpediteur, ligne, 0);
     grille->addWidget(EditNomExpediteur, ligne, 1, 1, 2);
     grille->addWidget(EtoileObligatoire(Client()), ligne++, 3);
 
-    EditTelephone = std::make_unique<TSXbsSkinMaskEdit>(Client()).release();
+    EditTelephone = FairePossede<TSXbsSkinMaskEdit>(Client()).release();
     EditTelephone->SetEditMask(MasqueTelephone);
     EditTelephone->setMaxLength(17);
     // One group: checking one unchecks the other.
-    RBDirect = std::make_unique<TSXSkinRadioButton>(Client()).release();
+    RBDirect = FairePossede<TSXSkinRadioButton>(Client()).release();
     RBDirect->SetCaption(TxtDirect());
-    RBStandard = std::make_unique<TSXSkinRadioButton>(Client()).release();
+    RBStandard = FairePossede<TSXSkinRadioButton>(Client()).release();
     RBStandard->SetCaption(TxtStandard());
     auto* telephone = new QHBoxLayout();
     telephone->addWidget(EditTelephone);
@@ -85,33 +86,33 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(QWidget* AParent)
     grille->addLayout(telephone, ligne, 1, 1, 2);
     grille->addWidget(EtoileObligatoire(Client()), ligne++, 3);
 
-    EditNomEtablissement = std::make_unique<TSXbsSkinEdit>(Client()).release();
+    EditNomEtablissement = FairePossede<TSXbsSkinEdit>(Client()).release();
     grille->addWidget(new QLabel(TxtLabelEtablissement(), Client()), ligne, 0);
     grille->addWidget(EditNomEtablissement, ligne++, 1, 1, 2);
-    EditContact = std::make_unique<TSXbsSkinEdit>(Client()).release();
+    EditContact = FairePossede<TSXbsSkinEdit>(Client()).release();
     grille->addWidget(new QLabel(TxtLabelContact(), Client()), ligne, 0);
     grille->addWidget(EditContact, ligne++, 1, 1, 2);
-    EditEmailDest = std::make_unique<TSXbsSkinEdit>(Client()).release();
+    EditEmailDest = FairePossede<TSXbsSkinEdit>(Client()).release();
     grille->addWidget(new QLabel(TxtLabelMailDest(), Client()), ligne, 0);
     grille->addWidget(EditEmailDest, ligne, 1, 1, 2);
     grille->addWidget(EtoileObligatoire(Client()), ligne++, 3);
     for (TSXbsSkinEdit* e : {EditNomExpediteur, EditNomEtablissement, EditContact, EditEmailDest})
         e->setMaxLength(LongueurMaxChamp);
 
-    CBAvecBase = std::make_unique<TSXSkinCheckBox>(Client()).release();
+    CBAvecBase = FairePossede<TSXSkinCheckBox>(Client()).release();
     CBAvecBase->SetCaption(TxtAvecBase());
     grille->addWidget(CBAvecBase, ligne++, 0, 1, 3);
-    EditNomFichier = std::make_unique<TSXbsSkinEdit>(Client()).release();
+    EditNomFichier = FairePossede<TSXbsSkinEdit>(Client()).release();
     EditNomFichier->setMaxLength(LongueurMaxChamp * 5);
-    BtnParcourir = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnParcourir = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnParcourir->SetCaption(TxtParcourir());
     grille->addWidget(EditNomFichier, ligne, 0, 1, 2);
     grille->addWidget(BtnParcourir, ligne++, 2);
 
     grille->addWidget(new QLabel(TxtObligatoire(), Client()), ligne++, 0, 1, 3);
-    BtnAnnuler = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnAnnuler = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnAnnuler->SetCaption(TxtAnnuler());
-    BtnValider = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnValider = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnValider->SetCaption(TxtEnvoyer());
     auto* boutons = new QHBoxLayout();
     boutons->addStretch();

@@ -7,6 +7,7 @@
 #include "app/base/CrochetsApresLecture.h"
 #include "app/base/MigrationFichiersUtilisateurs.h"
 #include "core/objet/TypeVersion.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -71,7 +72,7 @@ struct TEnvironnementBaseClient
     std::function<void()> AvantFermeture;
     // Once the base's data is read: the base's verifier (the program's, reporting by messages);
     // none: the base has no verifier.
-    std::function<std::unique_ptr<TVerificateurBase>(TBaseXiOV& ABase)> CreerVerificateur;
+    std::function<Possede<TVerificateurBase>(TBaseXiOV& ABase)> CreerVerificateur;
     // Gives skin data ASkinData the colour set of that name; false when there is no such set.
     // None: through the registered skin manager.
     std::function<bool(int32_t ASkinData, const QString& ANomJeu)> AppliquerJeuCouleurs;

@@ -9,6 +9,7 @@
 #include "data/base/Messages.h"
 #include "data/base/OutilsErreurs.h"
 #include "data/monofichier/NetDatabaseFormatter.h"
+#include "platform/rtl/Possede.h"
 
 #include <exception>
 
@@ -29,11 +30,11 @@ TNetFichier* FichierParametres(TNetBase* ABase)
 bool EcrirePartieFichier(TNetFichier* AFichier, TNetFormatterClass AClasse, const QStringList& ANomsTables,
                          IBinaryFormatter* ACible)
 {
-    std::unique_ptr<TNetFormatter> formatter = AClasse->Creer(AFichier);
+    Possede<TNetFormatter> formatter = AClasse->Creer(AFichier);
     auto* mono = dynamic_cast<INetFormatterMonoFichier*>(formatter.get());
     if (!mono)
         return false;
-    std::unique_ptr<TSqueletteNetFichier> squelette = mono->CreerSquelette(nullptr);
+    Possede<TSqueletteNetFichier> squelette = mono->CreerSquelette(nullptr);
     if (!squelette)
         return false;
     // The copy leaves out what it is told to: every data item not asked for.

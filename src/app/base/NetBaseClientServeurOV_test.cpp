@@ -20,6 +20,7 @@
 #include "domain/matieres/Famille.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/testing/ReferentielEssai.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/OptionsLibrairies.h"
 #include "storage/reservations/ConvertionDemandeReservationAvant900.h"
 #include "timetable/base/BaseXiOV.h"
@@ -105,8 +106,8 @@ protected:
     TDialoguesEssai Dialogues;
     bool Administrateur = false;
     IPtr<TUtilisateurConnecteFactice> Connecte;
-    std::unique_ptr<TBaseXiOV> BaseXi;
-    std::unique_ptr<TNetBaseClientEssai> Net;
+    Possede<TBaseXiOV> BaseXi;
+    Possede<TNetBaseClientEssai> Net;
 };
 
 // Counts the deletions of obsolete files asked of the external-file service; nothing else is used.

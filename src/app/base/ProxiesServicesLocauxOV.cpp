@@ -20,6 +20,7 @@
 #include "domain/referentiel/ServiceCivilite.h"
 #include "operations/verification/ServiceTests.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/Possede.h"
 #include "rules/ressources/ServicesAnnexes.h"
 #include "services/absences/ImplServiceAbsenceEleve.h"
 #include "services/base/ServiceOV.h"
@@ -139,10 +140,10 @@ const std::vector<TypeLigneServiceLocal>& LignesServicesLocauxOV()
     return lignes;
 }
 
-std::unique_ptr<TProxiesServicesLocauxOV> TProxiesServicesLocauxOV::Creer(TNetBase* ANetBase, TBaseXi* ABaseXi,
+Possede<TProxiesServicesLocauxOV> TProxiesServicesLocauxOV::Creer(TNetBase* ANetBase, TBaseXi* ABaseXi,
                                                                           const std::vector<TypeLigneServiceLocal>& ALignes)
 {
-    auto liste = std::make_unique<TProxiesServicesLocauxOV>();
+    auto liste = FairePossede<TProxiesServicesLocauxOV>();
     for (const TypeLigneServiceLocal& ligne : ALignes) {
         if (!ligne.Creer)
             continue;

@@ -13,11 +13,12 @@
 // released with the list and the opening fails with EExceptionNet naming the row and its
 // message.
 //
-//   std::unique_ptr<TProxiesServicesLocauxOV> l = TProxiesServicesLocauxOV::Creer(net, base);
+//   Possede<TProxiesServicesLocauxOV> l = TProxiesServicesLocauxOV::Creer(net, base);
 //   TSetupBaseXi::SetListeProxies(base, l.get());
 
 #include "platform/rtl/Guid.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -48,7 +49,7 @@ public:
     TProxiesServicesLocauxOV() = default;
 
     // The list with every service of the rows made, in order.
-    static std::unique_ptr<TProxiesServicesLocauxOV> Creer(TNetBase* ANetBase, TBaseXi* ABaseXi,
+    static Possede<TProxiesServicesLocauxOV> Creer(TNetBase* ANetBase, TBaseXi* ABaseXi,
                                                            const std::vector<TypeLigneServiceLocal>& ALignes
                                                            = LignesServicesLocauxOV());
 };

@@ -13,6 +13,7 @@
 #include "data/acces/ServicesOV.h"
 #include "data/reseau/ProxyServiceInvocable.h"
 #include "domain/testing/ReferentielEssai.h"
+#include "platform/rtl/Possede.h"
 #include "services/ressources/ServiceRessourceOV.h"
 #include "services/ressources/ServiceSalle.h"
 #include "services/ressources/ServicesPartitions.h"
@@ -42,7 +43,7 @@ protected:
 
     TGlobalesBaseOVEssai Globales;
     IPtr<TUtilisateurConnecteFactice> Connecte;
-    std::unique_ptr<TBaseXiOV> BaseXi;
+    Possede<TBaseXiOV> BaseXi;
 };
 
 // A service that counts the living ones, registered under a GUID of its own.
@@ -88,7 +89,7 @@ TEST_F(ServicesLocaux, ChaqueServiceDeCetteVersionEstTrouve)
             ligne.Interface == QLatin1String("IServicePonderation") || ligne.Interface == QLatin1String("IServiceRessource"))
             lignes.push_back(ligne);
     ASSERT_EQ(lignes.size(), 4u);
-    std::unique_ptr<TProxiesServicesLocauxOV> liste = TProxiesServicesLocauxOV::Creer(nullptr, BaseXi.get(), lignes);
+    Possede<TProxiesServicesLocauxOV> liste = TProxiesServicesLocauxOV::Creer(nullptr, BaseXi.get(), lignes);
     const TGUID trouves[] = {IServiceClasse::IID,   IServiceCours::IID,     IServiceModeleCours::IID,
                              IServiceOption::IID,   IServicePartition::IID, IServicePonderation::IID,
                              IServiceProfesseur::IID, IServiceRessource::IID, IServiceSalle::IID,
@@ -117,10 +118,10 @@ TEST_F(ServicesLocaux, ChaqueServiceDeCetteVersionEstTrouve)
 TEST_F(ServicesLocaux, LesServicesVontAvecLaListe)
 {
     {
-        std::unique_ptr<TProxiesServicesLocauxOV> premiere =
+        Possede<TProxiesServicesLocauxOV> premiere =
             TProxiesServicesLocauxOV::Creer(nullptr, BaseXi.get(), {LigneCompte()});
         EXPECT_EQ(TServiceCompte::Vivants, 1);
-        std::unique_ptr<TProxiesServicesLocauxOV> seconde =
+        Possede<TProxiesServicesLocauxOV> seconde =
             TProxiesServicesLocauxOV::Creer(nullptr, BaseXi.get(), {LigneCompte()});
         EXPECT_EQ(TServiceCompte::Vivants, 2);
         // A second opening replaces the first list, and its services with it.

@@ -7,6 +7,7 @@
 #include "controls/skin/SXbsSkinData.h"
 #include "data/stockagexi/TransactionBase.h"
 #include "data/verification/VerificateurBase.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
@@ -44,8 +45,8 @@ IPtr<ITransactionBase> TSupNetBaseClientGraphique::CreerTransaction(bool APourSi
 {
     IPtr<ITransactionBase> transaction = TNetBaseClientServeurOV::CreerTransaction(APourSimulation);
     if (transaction && Visibilites()) {
-        std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> infos;
-        infos.push_back(std::make_unique<TSupInfosTransactionSupplementaireClient>(*Visibilites()));
+        std::vector<Possede<TInfosTransactionSupplementaire>> infos;
+        infos.push_back(FairePossede<TSupInfosTransactionSupplementaireClient>(*Visibilites()));
         transaction->AddInfos(std::move(infos));
     }
     return transaction;
@@ -106,7 +107,7 @@ IPtr<IErreur> TSupNetBaseClientGraphique::FaireAvantChargementBase()
         if (FNotifiable)
             FNotifiable->GererAbonnements(false);
         else if (Environnement().ActionsClients && BaseXiOV())
-            FNotifiable = std::make_unique<TNotifiableOV_ClientsGraphiques>(*BaseXiOV(), *Environnement().ActionsClients,
+            FNotifiable = FairePossede<TNotifiableOV_ClientsGraphiques>(*BaseXiOV(), *Environnement().ActionsClients,
                                                                             [this] { return GetEtatsBase(); });
     }
     return TNetBaseClientServeurOV::FaireAvantChargementBase();

@@ -13,6 +13,7 @@
 // screens do at the opening and the closing are the environment's hooks.
 
 #include "app/base/NetBaseClientServeurOV.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -55,8 +56,8 @@ private:
     // Same version and sub-version as the program writes.
     bool VersionDuProgramme(const TypeVersion& AVersionLue);
 
-    std::unique_ptr<TNotifiableOV_ClientsGraphiques> FNotifiable;
-    std::unique_ptr<TVerificateurBase> FVerificateur;
+    Possede<TNotifiableOV_ClientsGraphiques> FNotifiable;
+    Possede<TVerificateurBase> FVerificateur;
 };
 
 } // namespace orv

@@ -13,6 +13,7 @@
 #include "data/verification/VerificateurBase.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/testing/ReferentielEssai.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/testing/GlobalesEssai.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -72,9 +73,9 @@ public:
 class SupNetBaseClientGraphique : public ::testing::Test
 {
 protected:
-    std::unique_ptr<TBaseClientGraphiqueEssai> Creer(uint32_t ARang, bool AAvecActions)
+    Possede<TBaseClientGraphiqueEssai> Creer(uint32_t ARang, bool AAvecActions)
     {
-        std::unique_ptr<TBaseClientGraphiqueEssai> n(
+        Possede<TBaseClientGraphiqueEssai> n(
             orv::Creer<TBaseClientGraphiqueEssai>(ARang, BaseXi.get(), 0u, nullptr, nullptr, nullptr));
         n->AffecterListeNetFormatterClass(IPtr<IListeNetFormatterClass>(CreerPartage<TListeNetFormatterClassOV>()));
         TEnvironnementBaseClient e;
@@ -94,7 +95,7 @@ protected:
     TVerificationEssai Verification;
     std::vector<uint32_t> Extraits;
     IPtr<TUtilisateurConnecteFactice> Connecte = CreerPartage<TUtilisateurConnecteFactice>();
-    std::unique_ptr<TBaseXiOV> BaseXi{TBaseXi::CreerBase<TBaseXiOV>(0, Connecte.get())};
+    Possede<TBaseXiOV> BaseXi{TBaseXi::CreerBase<TBaseXiOV>(0, Connecte.get())};
 };
 
 } // namespace
@@ -209,7 +210,7 @@ TEST_F(SupNetBaseClientGraphique, OuvertureFermetureEtVerificateur)
     TEnvironnementBaseClient e = net->Environnement();
     e.ApresOuverture = [&] { journal << QStringLiteral("ouverture"); };
     e.AvantFermeture = [&] { journal << QStringLiteral("fermeture"); };
-    e.CreerVerificateur = [&](TBaseXiOV& ABase) -> std::unique_ptr<TVerificateurBase> {
+    e.CreerVerificateur = [&](TBaseXiOV& ABase) -> Possede<TVerificateurBase> {
         journal << QStringLiteral("vérificateur");
         EXPECT_EQ(&ABase, BaseXi.get());
         return orv::Creer<TVerificateurVide>(&ABase, TypeOptionsVerification{});

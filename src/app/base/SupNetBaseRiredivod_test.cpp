@@ -8,6 +8,7 @@
 #include "app/formats/ListeNetFormatterClassOV.h"
 #include "business/testing/DialoguesEssai.h"
 #include "domain/testing/ReferentielEssai.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/testing/GlobalesEssai.h"
 
@@ -54,8 +55,8 @@ protected:
     TEnvironnementBaseClient Environnement;
     bool Consultation = false;
     IPtr<TUtilisateurConnecteFactice> Connecte;
-    std::unique_ptr<TBaseXiOV> BaseXi;
-    std::unique_ptr<TBaseRiredivodEssai> Net;
+    Possede<TBaseXiOV> BaseXi;
+    Possede<TBaseRiredivodEssai> Net;
 };
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "domain/ressources/LiensPartie.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/application/JournauxEvenements.h"
 #include "core/objet/DictionnaireExtensions.h"
@@ -76,7 +77,7 @@ public:
     TPatience& operator=(const TPatience&) = delete;
 
 private:
-    std::unique_ptr<IFichePatience> FFiche;
+    Possede<IFichePatience> FFiche;
 };
 
 // The availabilities and wishes of the parts are cleared through the resource service; a part

@@ -9,6 +9,7 @@
 #include "operations/cours/ContexteOperationsCours.h"
 #include "operations/cours/TravailleursCours.h"
 #include "operations/fiche/ListesCoursFiche.h"
+#include "platform/rtl/Possede.h"
 #include "screens/selection/ChoixProprietesCours.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -102,7 +103,7 @@ void AfficherDetailPlaceCoursProgramme(TContexteOperationsCours& AContexte, uint
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     if (!base || !parametres || !base->XiCours()->Existe(ACoursMontre))
         return;
-    const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
+    const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
     const TContexteDetailPlaceCours c = ContexteDetailProgramme(AContexte, base, parametres, client.get());
     AfficherDetailPlaceCours(c, ACoursMontre, DomainePlein, true, true);
 }
@@ -115,7 +116,7 @@ void AfficherDetailPlacesCoursProgramme(TContexteOperationsCours& AContexte, con
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     if (!base || !parametres || ACours.empty() || ACours.size() != ADomaines.size())
         return;
-    const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
+    const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
     const TContexteDetailPlaceCours c = ContexteDetailProgramme(AContexte, base, parametres, client.get());
     AfficherDetailPlacesCours(c, ACours, ADomaines, AAvecCoursSurFerie, AAvecCoursNonPlaces);
 }

@@ -9,6 +9,7 @@
 #include "controls/testing/BoitesModalesEssai.h"
 #include "domain/cours/Cours.h"
 #include "domain/cursus/Programme.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationProgrammeRessource.h"
 #include "operations/testing/OperationsCoursEssai.h"
@@ -28,7 +29,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(M.Cles);
-        RangerParametresUtilisateurDansLaBase(std::make_unique<TParametresUtilisateur>(*F.Base));
+        RangerParametresUtilisateurDansLaBase(FairePossede<TParametresUtilisateur>(*F.Base));
     }
     void TearDown() override { LibererParametresUtilisateurDeLaBase(F.Base); }
 

@@ -7,6 +7,7 @@
 #include "app/apropos/AboutBox.h"
 #include "app/fichiers/FabriqueGestionnaireFichier.h"
 #include "app/fichiers/GestionnaireFichier.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cours/dialogues/FenetreSaisie.h"
 #include "screens/cours/dialogues/SaisiesCours.h"
 #include "controls/socle/TypesBoiteMessage.h"
@@ -119,7 +120,7 @@ int32_t TDialoguesCommandesMenusProgramme::Message(const QString& ACle, const QS
 
 void TDialoguesCommandesMenusProgramme::AvecPatience(const QString& ACle, const std::function<void()>& ATravail)
 {
-    std::unique_ptr<IFichePatience> patience =
+    Possede<IFichePatience> patience =
         DonnerDialoguesApplication().CreerFichePatience(QString(), TexteCleCommandes(ACle), false, false, true);
     if (patience)
         patience->Afficher();
@@ -257,7 +258,7 @@ TypeGenreSaisie GenreSaisieApport(std::optional<TypeSaisieApport> AGenre)
 void TDialoguesCommandesMenusProgramme::AfficherApport(std::optional<TypeSaisieApport> AGenre)
 {
     // The dialog applies the value to the selected teachers itself and names those refused.
-    const std::unique_ptr<IMondeApport> monde = CreerMondeApportProgramme();
+    const Possede<IMondeApport> monde = CreerMondeApportProgramme();
     (void)SaisirApportProfesseurs(*monde, GenreSaisieApport(AGenre));
 }
 

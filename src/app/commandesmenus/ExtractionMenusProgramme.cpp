@@ -10,6 +10,7 @@
 #include "app/mondes/extractionressources/OuvertureExtractionRessource.h"
 #include "app/mondes/extractionressources/OuvertureExtractionService.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Possede.h"
 #include "screens/selection/ExtractionDuJour.h"
 #include "screens/selection/ExtractionMatieres.h"
 #include "rules/extraction/ContexteExtraction.h"
@@ -98,7 +99,7 @@ TExtractionMenusProgramme::TExtractionMenusProgramme(IContexteCommandesMenus& AC
                                                      std::function<void()> AOuvrirExtractionCours,
                                                      std::function<TContexteOperationsCoursProgramme*()> AOperations)
     : FContexte(AContexte), FOuvrirExtractionCours(std::move(AOuvrirExtractionCours)), FOperations(std::move(AOperations)),
-      FEtat(std::make_unique<TEtatExtraction>()), FEtatMatieres(std::make_unique<TEtatExtractionMatieres>())
+      FEtat(FairePossede<TEtatExtraction>()), FEtatMatieres(FairePossede<TEtatExtractionMatieres>())
 {
 }
 
@@ -111,7 +112,7 @@ void TExtractionMenusProgramme::SurExtraction(const std::function<void(const TCo
     TContexteOperationsCoursProgramme* operations = FOperations ? FOperations() : nullptr;
     if (!base || !parametres || !operations)
         return;
-    const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
+    const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
     TEcransExtractionMenus ecrans(*operations, FContexte, RestaurerExtractionGeneration);
     const TContexteExtraction contexte{*base, *client, ecrans, operations->SemainesAffichees(), *FEtat};
     ATravail(contexte);

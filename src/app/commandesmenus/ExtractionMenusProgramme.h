@@ -9,6 +9,7 @@
 // Threads: the user-interface thread only.
 
 #include "display/menus/commandes/IExtractionMenus.h"
+#include "platform/rtl/Possede.h"
 
 #include <functional>
 #include <memory>
@@ -58,8 +59,8 @@ private:
     std::function<void()> FOuvrirExtractionCours;
     std::function<TContexteOperationsCoursProgramme*()> FOperations;
     // Kept from one command to the next: the mode, the family, the dialog's ticks.
-    std::unique_ptr<TEtatExtraction> FEtat;
-    std::unique_ptr<TEtatExtractionMatieres> FEtatMatieres;
+    Possede<TEtatExtraction> FEtat;
+    Possede<TEtatExtractionMatieres> FEtatMatieres;
 };
 
 } // namespace orv

@@ -23,6 +23,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "editing/commandes/RegroupementFiche.h"
 #include "editing/commandes/RemplacementRessourcesFiche.h"
+#include "platform/rtl/Possede.h"
 #include "rules/extraction/PresenceRessourcesPeriode.h"
 #include "screens/planning/traitements/ListeParents.h"
 #include "operations/cours/BilanOperationsCours.h"
@@ -194,7 +195,7 @@ void TOperationsCoursMenusProgramme::Executer(TypeOperationCours AOperation)
     case TypeOperationCours::NommerRegroupement:
     case TypeOperationCours::RenommerRegroupement:
         if (TContexteFicheProgramme* f = Fiche()) {
-            const std::unique_ptr<TCommandesFicheProgramme> commandes = f->Commandes();
+            const Possede<TCommandesFicheProgramme> commandes = f->Commandes();
             if (AOperation == TypeOperationCours::NommerRegroupement)
                 NommerRegroupement(commandes->Contexte, f->EcransRegroupement());
             else
@@ -319,7 +320,7 @@ void TOperationsCoursMenusProgramme::RemplacerRessources(const TListeRessourcesM
     for (const TRessourceMenus& r : ASalles)
         salles.push_back(uint32_t(r.Numero));
     // The rooms come from the main menu, not from a rubric of the sheet: none is replaced by name.
-    const std::unique_ptr<TCommandesFicheProgramme> commandes = f->Commandes();
+    const Possede<TCommandesFicheProgramme> commandes = f->Commandes();
     uint8_t code = KCodeAbandon;
     (void)ConfirmerRemplacementRessourceFicheCours(commandes->Contexte, salles, 0, ARemplacer, true, code, true);
 }

@@ -4,6 +4,7 @@
 #include "app/commandesmenus/ExtractionMenusProgramme.h"
 #include "display/menus/commandes/EnvironnementCommandesMenus.h"
 #include "display/menus/commandes/LiaisonCommandesMenus.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -43,7 +44,7 @@ struct TProgrammeCommandesMenus::TDonnees
 };
 
 TProgrammeCommandesMenus::TProgrammeCommandesMenus(TFicheMenus& AMenus, TContexteProgrammeCommandesMenus AContexte)
-    : FDonnees(std::make_unique<TDonnees>(AMenus, std::move(AContexte)))
+    : FDonnees(FairePossede<TDonnees>(AMenus, std::move(AContexte)))
 {
     LierCommandesMenus(AMenus, FDonnees->Environnement);
 }

@@ -9,9 +9,11 @@
 //
 //   TContexteProgrammeCommandesMenus c;
 //   c.Quitter = [&] { ecran.close(); };
-//   FCommandes = std::make_unique<TProgrammeCommandesMenus>(menus, std::move(c));
+//   FCommandes = FairePossede<TProgrammeCommandesMenus>(menus, std::move(c));
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
 
 #include <functional>
 #include <memory>
@@ -65,7 +67,7 @@ public:
 
 private:
     struct TDonnees;
-    std::unique_ptr<TDonnees> FDonnees;
+    Possede<TDonnees> FDonnees;
 };
 
 } // namespace orv

@@ -8,6 +8,7 @@
 #include "core/fichiers/RegistreApplication.h"
 #include "display/menus/EcrMenus.h"
 #include "display/menus/Module.h"
+#include "platform/rtl/Possede.h"
 #include "platform/system/MagasinReglages.h"
 #include "runtime/testing/ApplicationEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -34,11 +35,11 @@ protected:
         TContexteFicheMenus contexte;
         contexte.MenuSarvexVisible = [] { return false; };
         contexte.ActualiserAffichage = [] {};
-        Menus = std::make_unique<TFicheMenus>(contexte);
+        Menus = FairePossede<TFicheMenus>(contexte);
         TContexteProgrammeCommandesMenus c;
         c.Quitter = [this] { ++Fermetures; };
         c.ActiverFenetre = [this](bool AActif) { Activations << AActif; };
-        Commandes = std::make_unique<TProgrammeCommandesMenus>(*Menus, std::move(c));
+        Commandes = FairePossede<TProgrammeCommandesMenus>(*Menus, std::move(c));
     }
     ~ProgrammeCommandesMenusTest() override
     {
@@ -57,8 +58,8 @@ protected:
     TTraductionsEssai Traductions;
     TFauxDialogues Dialogues;
     QTemporaryDir FDossier;
-    std::unique_ptr<TFicheMenus> Menus;
-    std::unique_ptr<TProgrammeCommandesMenus> Commandes;
+    Possede<TFicheMenus> Menus;
+    Possede<TProgrammeCommandesMenus> Commandes;
     int Fermetures = 0;
     QList<bool> Activations;
 };

@@ -13,6 +13,7 @@
 #include "data/base/NetBaseTrans.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/eleves/AbsenceEleve.h"
+#include "platform/rtl/Possede.h"
 #include "screens/absences/EcrListeAbsenceEleve.h"
 #include "screens/absences/InfoColonneOVListeAbsenceEleve.h"
 #include "screens/listes/etudiants/AffichageListeAbsenceEleve.h"
@@ -43,7 +44,7 @@ TEST(AbsencesBaseOuverte, LaListeJustifieEtSupprimeLesAbsencesDeLaBase)
 
         QWidget ecran;
         ecran.resize(1200, 600);
-        std::unique_ptr<QWidget> cadre(
+        Possede<QWidget> cadre(
             TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(TFicheListeAbsenceEleve::NomClasse), &ecran));
         auto* liste = dynamic_cast<TFicheListeAbsenceEleve*>(cadre.get());
         ASSERT_NE(liste, nullptr) << "the display still shows the placeholder";

@@ -13,6 +13,7 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "screens/selection/FicheSelection.h"
 #include "rules/ressources/ClientsServiceEleve.h"
 #include "rules/traitement/LiensRessourcesCours.h"
@@ -47,14 +48,14 @@ TEST(AppartenancesBaseOuverte, EleveSortiDUnePromotion)
     bool ecran = false, affichee = false, sortie = false;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         QPointer<TFicheAffLstParties> fiche;
-        auto parent = std::make_unique<QWidget>();
+        auto parent = FairePossede<QWidget>();
         parent->resize(600, 500);
         fiche = dynamic_cast<TFicheAffLstParties*>(
             TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(TFicheAffLstParties::NomClasse), parent.get()));
         ecran = fiche != nullptr;
         if (!fiche)
             return;
-        std::unique_ptr<QWidget> fin(fiche.data());
+        Possede<QWidget> fin(fiche.data());
         fiche->setGeometry(parent->rect());
         // A student with a promotion at the screen's date.
         uint32_t eleve = 0, promotion = 0;
@@ -140,7 +141,7 @@ TEST(AppartenancesBaseOuverte, ComposanteAjouteeAuRegroupement)
         ASSERT_NE(promotion, 0u) << "aucune promotion ne peut rejoindre le regroupement";
         InfosListes()[size_t(TypeGenreListe::GL_Groupe)].Selection.AffecterValeurs({relation(groupe, groupe)});
 
-        auto parent = std::make_unique<QWidget>();
+        auto parent = FairePossede<QWidget>();
         parent->resize(600, 500);
         QPointer<TFicheAffichageComposantes> fiche = dynamic_cast<TFicheAffichageComposantes*>(
             TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(TFicheAffichageComposantes::NomClasse),
@@ -148,7 +149,7 @@ TEST(AppartenancesBaseOuverte, ComposanteAjouteeAuRegroupement)
         ecran = fiche != nullptr;
         if (!fiche)
             return;
-        std::unique_ptr<QWidget> fin(fiche.data());
+        Possede<QWidget> fin(fiche.data());
         fiche->setGeometry(parent->rect());
         fiche->Actualiser();
         ajoutee = fiche->Groupe() == groupe && fiche->AjouterComposanteAvecControle(promotion, groupe)
@@ -186,13 +187,13 @@ TEST(AppartenancesBaseOuverte, LaBoiteDAjoutDesComposantesSePeint)
         const uint32_t groupe = CreerGroupe(QStringLiteral("GRD"), QStringLiteral("Regroupement dessiné"), 0);
         ASSERT_NE(relation(groupe, groupe), 0u);
         InfosListes()[size_t(TypeGenreListe::GL_Groupe)].Selection.AffecterValeurs({relation(groupe, groupe)});
-        auto parent = std::make_unique<QWidget>();
+        auto parent = FairePossede<QWidget>();
         parent->resize(600, 500);
         QPointer<TFicheAffichageComposantes> fiche = dynamic_cast<TFicheAffichageComposantes*>(
             TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(TFicheAffichageComposantes::NomClasse),
                                                       parent.get()));
         ASSERT_TRUE(fiche);
-        std::unique_ptr<QWidget> fin(fiche.data());
+        Possede<QWidget> fin(fiche.data());
         fiche->setGeometry(parent->rect());
         fiche->Actualiser();
         avant = fiche->Lignes().size();
@@ -274,14 +275,14 @@ TEST(AppartenancesBaseOuverte, LienBasculeEntreDeuxParties)
         ASSERT_NE(ligne, 0u);
         InfosListes()[size_t(TypeGenreListe::GL_Classe)].Selection.AffecterValeurs({ligne});
 
-        auto parent = std::make_unique<QWidget>();
+        auto parent = FairePossede<QWidget>();
         parent->resize(700, 600);
         QPointer<TFicheAffichageLiens> fiche = dynamic_cast<TFicheAffichageLiens*>(
             TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(TFicheAffichageLiens::NomClasse), parent.get()));
         ecran = fiche != nullptr;
         if (!fiche)
             return;
-        std::unique_ptr<QWidget> fin(fiche.data());
+        Possede<QWidget> fin(fiche.data());
         fiche->setGeometry(parent->rect());
         fiche->Actualiser();
         const auto rang = [&]() -> int32_t {

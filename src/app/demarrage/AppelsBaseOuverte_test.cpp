@@ -20,6 +20,7 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/JourOV.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "screens/appels/ecran/FicheAffichageFeuilleAppel.h"
 #include "screens/appels/ecran/FicheAppelsNonFaits.h"
 #include "screens/appels/tables/AffichageAppelsNonFaits.h"
@@ -143,7 +144,7 @@ TEST(AppelsBaseOuverte, FeuilleDAppelEtAppelsNonFaitsSurLaBase)
 
         QWidget ecran;
         ecran.resize(1200, 700);
-        std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+        Possede<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
             QString::fromLatin1(TFicheAffichageFeuilleAppel::NomClasse), &ecran));
         auto* feuille = dynamic_cast<TFicheAffichageFeuilleAppel*>(cadre.get());
         ASSERT_NE(feuille, nullptr) << "the display still shows the placeholder";
@@ -183,7 +184,7 @@ TEST(AppelsBaseOuverte, FeuilleDAppelEtAppelsNonFaitsSurLaBase)
         TypeDomaine semaine;
         semaine.Ajouter(semaineCours);
         parametres->SetDomaineAffichage(semaine);
-        std::unique_ptr<QWidget> cadreAppels(TRegistreClassesCadres::Programme().Creer(
+        Possede<QWidget> cadreAppels(TRegistreClassesCadres::Programme().Creer(
             QString::fromLatin1(TFicheAppelsNonFaits::NomClasse), &ecran));
         auto* appels = dynamic_cast<TFicheAppelsNonFaits*>(cadreAppels.get());
         ASSERT_NE(appels, nullptr);

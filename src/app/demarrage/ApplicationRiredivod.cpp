@@ -63,6 +63,7 @@
 #include "app/mondes/preferences/EcransPreferences.h"
 #include "app/mondes/etablissement/EcransEtablissement.h"
 #include "app/mondes/temps/EcransParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cours/fiche/EcrFicheCours.h"
 #include "app/mondes/salleslibres/EcransSallesLibres.h"
 #include "app/mondes/hebdo/MondePlanningHebdoProgramme.h"
@@ -212,7 +213,7 @@ void TApplicationRiredivod::CompleterEnvironnement()
     if (!fichiers.ParametrerCreation)
         fichiers.ParametrerCreation = &ParametrerCreationParDialogue;
     if (!fichiers.Exports) {
-        FExportsAutomatiques = std::make_unique<TExportsAutomatiques>();
+        FExportsAutomatiques = FairePossede<TExportsAutomatiques>();
         FExportsAutomatiques->Enregistrer(TypeExportAutomatique::CalendriersIcal, CreerExportateurCalendriersIcal());
         fichiers.Exports = FExportsAutomatiques.get();
     }
@@ -237,7 +238,7 @@ void TApplicationRiredivod::CompleterEnvironnement()
         };
     // Once its data are read, a base gets the program's verifier, reporting by messages.
     if (!FEnvironnement.Base.CreerVerificateur)
-        FEnvironnement.Base.CreerVerificateur = [](TBaseXiOV& ABase) -> std::unique_ptr<TVerificateurBase> {
+        FEnvironnement.Base.CreerVerificateur = [](TBaseXiOV& ABase) -> Possede<TVerificateurBase> {
             return Creer<TVerificateurBaseOV>(&ABase, TypeOptionsVerification{TypeOptionVerification::OV_AvecMessage});
         };
     // A base written by an older version gets the publication of its tabs mended.
@@ -248,7 +249,7 @@ void TApplicationRiredivod::CompleterEnvironnement()
         };
     // An article created during the session gets its visibility record, as those read did.
     if (FEnvironnement.Base.ActionsClients == nullptr) {
-        FActionsClients = std::make_unique<TActionsClientsVisibilite>([] {
+        FActionsClients = FairePossede<TActionsClientsVisibilite>([] {
             return dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
         });
         FEnvironnement.Base.ActionsClients = FActionsClients.get();
@@ -336,17 +337,17 @@ void TApplicationRiredivod::Initialize()
     // The skinned controls are there before the inherited steps make the hints, the journals and
     // the picture cache with them.
     if (!FControles) {
-        FControles = std::make_unique<TControlesProduit>();
+        FControles = FairePossede<TControlesProduit>();
         DefinirControlesProduit(FControles.get());
         InstallerProceduresAttenteSkinnees(*FControles);
         // The news manager the inherited steps register keeps its cache in the user's folder.
         InstallerInfosDynamiques([] { return DonnerApplicationSarvex()->RepertoireUserApplicationData(); });
-        FFichesCours = std::make_unique<TFichesCoursDemarrage>(FEnvironnement.Base);
-        FGlobalesGraphiques = std::make_unique<TGlobalesGraphiquesDemarrage>(FEnvironnement.Base);
-        FOperationsCours = std::make_unique<TOperationsCoursDemarrage>(
+        FFichesCours = FairePossede<TFichesCoursDemarrage>(FEnvironnement.Base);
+        FGlobalesGraphiques = FairePossede<TGlobalesGraphiquesDemarrage>(FEnvironnement.Base);
+        FOperationsCours = FairePossede<TOperationsCoursDemarrage>(
             *FFichesCours, [this] { return GestionObjetGraphiqueBaseCharge(); });
-        FChoixRubriques = std::make_unique<TChoixRubriquesDemarrage>([this] { return GestionObjetGraphiqueBaseCharge(); });
-        FContexteFiche = std::make_unique<TContexteFicheDemarrage>(FOperationsCours->Contexte(),
+        FChoixRubriques = FairePossede<TChoixRubriquesDemarrage>([this] { return GestionObjetGraphiqueBaseCharge(); });
+        FContexteFiche = FairePossede<TContexteFicheDemarrage>(FOperationsCours->Contexte(),
                                                                    [this] { return GestionObjetGraphiqueBaseCharge(); });
         // The worlds of the screens follow the opening and closing of bases from here on.
         DonnerEvenementOuvertureFermetureBase().Add(
@@ -357,10 +358,10 @@ void TApplicationRiredivod::Initialize()
         return;
     if (FEnvironnement.ChargerLangue)
         FEnvironnement.ChargerLangue();
-    FRenvoiAvertissements = std::make_unique<TRenvoiAvertissementsJournal>();
-    FMenuContextuel = std::make_unique<TSingletonMenuContextuelOV>();
+    FRenvoiAvertissements = FairePossede<TRenvoiAvertissementsJournal>();
+    FMenuContextuel = FairePossede<TSingletonMenuContextuelOV>();
     DefinirMenuContextuelGeneral(FMenuContextuel.get());
-    FEnvironnementSolveur = std::make_unique<TEnvironnementSolveurApplication>(*this);
+    FEnvironnementSolveur = FairePossede<TEnvironnementSolveurApplication>(*this);
     DefinirEnvironnementSolveur(FEnvironnementSolveur.get());
     EnregistrerEvaluationPlacesCours();
 
@@ -389,51 +390,51 @@ void TApplicationRiredivod::Initialize()
     // The display engines the launch makes, and the frame of the list-only displays.
     TCreationMoteursAffichage moteurs;
     moteurs.GestionnaireEvenements = [this] { return &MulticastEventsManager(); };
-    moteurs.GroupesParametres = [] { return std::make_unique<TGroupesParametres>(MondeArbresParametresProgramme()); };
-    moteurs.GroupesPreference = [] { return std::make_unique<TGroupesPreference>(MondeArbresParametresProgramme()); };
+    moteurs.GroupesParametres = [] { return FairePossede<TGroupesParametres>(MondeArbresParametresProgramme()); };
+    moteurs.GroupesPreference = [] { return FairePossede<TGroupesPreference>(MondeArbresParametresProgramme()); };
     EnregistrerFabriqueMoteursAffichage(std::move(moteurs));
     TFicheAffichageNulle::Enregistrer(TRegistreClassesCadres::Programme());
     // The screens of each family, registered with the worlds they are handed: the free-room
     // search over the open base's world (it reads the course sheet's lists), the availability
     // grid over the world made once a base is loaded, the establishment settings pages over one
     // world for the program's life.
-    FEcransSallesLibres = std::make_unique<TEcransSallesLibres>(
+    FEcransSallesLibres = FairePossede<TEcransSallesLibres>(
         TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(), [this]() -> IEcransExtraction* {
             TContexteFicheProgramme* fiche = FContexteFiche ? FContexteFiche->Contexte() : nullptr;
             return fiche ? &fiche->EcransListes() : nullptr;
         });
-    FEcransDisponibilites = std::make_unique<TEcransDisponibilites>(TRegistreClassesCadres::Programme(), ContexteMondeDisponibilites());
-    FEcransPlanningHebdo = std::make_unique<TEcransPlanningHebdo>(
+    FEcransDisponibilites = FairePossede<TEcransDisponibilites>(TRegistreClassesCadres::Programme(), ContexteMondeDisponibilites());
+    FEcransPlanningHebdo = FairePossede<TEcransPlanningHebdo>(
         TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(),
         TSourcesPlanningHebdo{[this] { return FOperationsCours ? FOperationsCours->AbonnesGrilles() : TypeAbonnes{}; },
                               [this](IEnsembleGrilleMenus* AEnsemble) {
                                   if (FGestionMenus)
                                       FGestionMenus->Gestion().Grille().SetEnsembleFrame(AEnsemble);
                               }});
-    FEcransGrilleIndispo = std::make_unique<TEcransGrilleIndispo>(
+    FEcransGrilleIndispo = FairePossede<TEcransGrilleIndispo>(
         TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(),
         [this] { return FOperationsCours ? FOperationsCours->AbonnesGrilles() : TypeAbonnes{}; });
-    FEcransPlannings = std::make_unique<TEcransPlannings>(
+    FEcransPlannings = FairePossede<TEcransPlannings>(
         TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(),
         TSourcesPlannings{[this] { return FOperationsCours ? FOperationsCours->AbonnesGrilles() : TypeAbonnes{}; },
                           [this](IEnsembleGrilleMenus* AEnsemble) {
                               if (FGestionMenus)
                                   FGestionMenus->Gestion().Grille().SetEnsembleFrame(AEnsemble);
                           }});
-    FEcransParametres = std::make_unique<TEcransParametresEtablissement>(TRegistreClassesCadres::Programme());
-    FEcransPreferences = std::make_unique<TEcransPreferences>(TRegistreClassesCadres::Programme(), [this]() -> QWidget* {
+    FEcransParametres = FairePossede<TEcransParametresEtablissement>(TRegistreClassesCadres::Programme());
+    FEcransPreferences = FairePossede<TEcransPreferences>(TRegistreClassesCadres::Programme(), [this]() -> QWidget* {
         return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr;
     });
-    FEcransEtablissement = std::make_unique<TEcransEtablissement>(TRegistreClassesCadres::Programme(), [this]() -> QWidget* {
+    FEcransEtablissement = FairePossede<TEcransEtablissement>(TRegistreClassesCadres::Programme(), [this]() -> QWidget* {
         return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr;
     });
-    FEcransParametresTemps = std::make_unique<TEcransParametresTemps>(TRegistreClassesCadres::Programme(), [this] {
+    FEcransParametresTemps = FairePossede<TEcransParametresTemps>(TRegistreClassesCadres::Programme(), [this] {
         if (FEtatMenus)
             FEtatMenus->ObjetDomaine().DomaineAChanger = true;
     });
-    FEcransTypologies = std::make_unique<TEcransTypologies>(TRegistreClassesCadres::Programme());
-    FEcransListesEtudiants = std::make_unique<TEcransListesEtudiants>();
-    FEcransListeCours = std::make_unique<TEcransListeCours>(
+    FEcransTypologies = FairePossede<TEcransTypologies>(TRegistreClassesCadres::Programme());
+    FEcransListesEtudiants = FairePossede<TEcransListesEtudiants>();
+    FEcransListeCours = FairePossede<TEcransListeCours>(
         TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(),
         TActionsListeCoursProgramme{.ChoisirFamilles = [] { return ChoisirFamillesListeCourante(); },
                                     .AfficherDetailPlace = &AfficherDetailPlaceCoursProgramme,
@@ -449,8 +450,8 @@ void TApplicationRiredivod::Initialize()
                                                     FFichesCours ? FFichesCours->ParametresTraitement() : nullptr)
                                                 t->SetSemaines(ASemaines);
                                         }});
-    FEcransListeSalles = std::make_unique<TEcransListeSalles>(TRegistreClassesCadres::Programme());
-    FEcransGenerationSalles = std::make_unique<TEcransGenerationSalles>(
+    FEcransListeSalles = FairePossede<TEcransListeSalles>(TRegistreClassesCadres::Programme());
+    FEcransGenerationSalles = FairePossede<TEcransGenerationSalles>(
         TRegistreClassesCadres::Programme(),
         TSourcesGenerationSalles{[this] { return FEcransListeSalles ? FEcransListeSalles->Monde() : nullptr; },
                                  [this] { return FFichesCours ? FFichesCours->ParametresTraitement() : nullptr; },
@@ -459,13 +460,13 @@ void TApplicationRiredivod::Initialize()
                                      if (TypeFicheCours* fiche = FOperationsCours ? FOperationsCours->FicheCours() : nullptr)
                                          fiche->Reactualiser();
                                  }});
-    FEcransListeProfesseurs = std::make_unique<TEcransListeProfesseurs>(TRegistreClassesCadres::Programme());
-    FEcransListeClasses = std::make_unique<TEcransListeClasses>(TRegistreClassesCadres::Programme());
-    FEcransListeMatieres = std::make_unique<TEcransListeMatieres>(TRegistreClassesCadres::Programme());
-    FEcransListeCursus = std::make_unique<TEcransListeCursus>(TRegistreClassesCadres::Programme());
-    FEcransApportMatiere = std::make_unique<TEcransApportMatiere>(TRegistreClassesCadres::Programme());
-    FEcransListeModules = std::make_unique<TEcransListeModules>(TRegistreClassesCadres::Programme());
-    FEcransParties = std::make_unique<TEcransParties>(
+    FEcransListeProfesseurs = FairePossede<TEcransListeProfesseurs>(TRegistreClassesCadres::Programme());
+    FEcransListeClasses = FairePossede<TEcransListeClasses>(TRegistreClassesCadres::Programme());
+    FEcransListeMatieres = FairePossede<TEcransListeMatieres>(TRegistreClassesCadres::Programme());
+    FEcransListeCursus = FairePossede<TEcransListeCursus>(TRegistreClassesCadres::Programme());
+    FEcransApportMatiere = FairePossede<TEcransApportMatiere>(TRegistreClassesCadres::Programme());
+    FEcransListeModules = FairePossede<TEcransListeModules>(TRegistreClassesCadres::Programme());
+    FEcransParties = FairePossede<TEcransParties>(
         TRegistreClassesCadres::Programme(),
         [this](uint32_t ARessource) {
             if (TContexteFicheProgramme* fiche = FContexteFiche ? FContexteFiche->Contexte() : nullptr)
@@ -480,10 +481,10 @@ void TApplicationRiredivod::Initialize()
             if (TypeFicheCours* fiche = FOperationsCours ? FOperationsCours->FicheCours() : nullptr)
                 fiche->Reactualiser();
         });
-    FEcransParametresListes = std::make_unique<TEcransParametresListes>(TRegistreClassesCadres::Programme());
-    FEcransModelesCours = std::make_unique<TEcransModelesCours>(TRegistreClassesCadres::Programme());
-    FEcransMatieres = std::make_unique<TEcransMatieres>(TRegistreClassesCadres::Programme());
-    FEcransFamilles = std::make_unique<TEcransFamilles>(TRegistreClassesCadres::Programme());
+    FEcransParametresListes = FairePossede<TEcransParametresListes>(TRegistreClassesCadres::Programme());
+    FEcransModelesCours = FairePossede<TEcransModelesCours>(TRegistreClassesCadres::Programme());
+    FEcransMatieres = FairePossede<TEcransMatieres>(TRegistreClassesCadres::Programme());
+    FEcransFamilles = FairePossede<TEcransFamilles>(TRegistreClassesCadres::Programme());
     CreerEcransPersonnalisation();
     // The language page switches the interface through the label step.
     FEcransPreferences->DefinirLangue([this] {
@@ -491,7 +492,7 @@ void TApplicationRiredivod::Initialize()
                                        : TContexteChangementDeLangue();
     });
     // The general display page's content reduction, applied to the lists when the page goes.
-    FEcransPreferences->DefinirReduction(std::make_unique<TMondeReductionListeProgramme>());
+    FEcransPreferences->DefinirReduction(FairePossede<TMondeReductionListeProgramme>());
     // The timetable displays: the grids subscribe the course sheet and the week panel, and the
     // main menu's grid commands act on the shown display's grids.
     TContexteEmploiDuTempsProgramme emploiDuTemps;
@@ -512,45 +513,45 @@ void TApplicationRiredivod::Initialize()
     emploiDuTemps.EnsembleFrame = [this]() -> IEnsembleGrilleMenus* {
         return FGestionMenus ? FGestionMenus->Gestion().Grille().Ensemble() : nullptr;
     };
-    FEcransEmploiDuTemps = std::make_unique<TEcransEmploiDuTemps>(TRegistreClassesCadres::Programme(),
+    FEcransEmploiDuTemps = FairePossede<TEcransEmploiDuTemps>(TRegistreClassesCadres::Programme(),
                                                                   FOperationsCours->Contexte(), std::move(emploiDuTemps));
-    FEcransServices = std::make_unique<TEcransServices>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
-    FEcransOccupation = std::make_unique<TEcransOccupation>(
+    FEcransServices = FairePossede<TEcransServices>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
+    FEcransOccupation = FairePossede<TEcransOccupation>(
         TRegistreClassesCadres::Programme(), [this](const std::vector<uint32_t>& ACours, const std::vector<TypeDomaine>& ADomaines,
                                                     bool AAvecFeries, bool AAvecNonPlaces) {
             TContexteOperationsCours contexte = FOperationsCours->Contexte().Contexte();
             AfficherDetailPlacesCoursProgramme(contexte, ACours, ADomaines, AAvecFeries, AAvecNonPlaces);
         });
-    FEcransDemandes = std::make_unique<TEcransDemandes>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
-    FEcransAbsences = std::make_unique<TEcransAbsences>(
+    FEcransDemandes = FairePossede<TEcransDemandes>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
+    FEcransAbsences = FairePossede<TEcransAbsences>(
         TRegistreClassesCadres::Programme(),
         [this]() -> IMondeListesEtudiants* { return FEcransListesEtudiants ? FEcransListesEtudiants->Monde() : nullptr; },
         [this] {
             if (FOperationsCours)
                 FOperationsCours->FenetreFicheCours().MasquerFicheCours();
         });
-    FEcransAppels = std::make_unique<TEcransAppels>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
-    FEcransProgrammes = std::make_unique<TEcransProgrammes>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
+    FEcransAppels = FairePossede<TEcransAppels>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
+    FEcransProgrammes = FairePossede<TEcransProgrammes>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
     // The course starts of the teachers and classes tabs.
     FEcransCoursRessource =
-        std::make_unique<TEcransCoursRessource>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
+        FairePossede<TEcransCoursRessource>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
     // The identity of teachers.
-    FEcransIdentite = std::make_unique<TEcransIdentite>(TRegistreClassesCadres::Programme());
-    FEcransListeGroupes = std::make_unique<TEcransListeGroupes>(TRegistreClassesCadres::Programme());
-    FEcransListeParents = std::make_unique<TEcransListeParents>(TRegistreClassesCadres::Programme());
+    FEcransIdentite = FairePossede<TEcransIdentite>(TRegistreClassesCadres::Programme());
+    FEcransListeGroupes = FairePossede<TEcransListeGroupes>(TRegistreClassesCadres::Programme());
+    FEcransListeParents = FairePossede<TEcransListeParents>(TRegistreClassesCadres::Programme());
     // The parents tab of the student record.
-    FEcransParents = std::make_unique<TEcransParents>(TRegistreClassesCadres::Programme());
-    FEcransListesProfesseursCFA = std::make_unique<TEcransListesProfesseursCFA>(TRegistreClassesCadres::Programme());
+    FEcransParents = FairePossede<TEcransParents>(TRegistreClassesCadres::Programme());
+    FEcransListesProfesseursCFA = FairePossede<TEcransListesProfesseursCFA>(TRegistreClassesCadres::Programme());
     // The student list, over the row table's world of the student lists.
-    FEcransListeEleves = std::make_unique<TEcransListeEleves>(
+    FEcransListeEleves = FairePossede<TEcransListeEleves>(
         TRegistreClassesCadres::Programme(),
         [this]() -> IMondeListesEtudiants* { return FEcransListesEtudiants ? FEcransListesEtudiants->Monde() : nullptr; });
     // The student record screen (identity, schooling and parents tabs).
-    FEcransFicheEleve = std::make_unique<TEcransFicheEleve>(
+    FEcransFicheEleve = FairePossede<TEcransFicheEleve>(
         TRegistreClassesCadres::Programme(),
         [this](QWidget* AParent) { return FEcransParents ? FEcransParents->CreerOnglet(AParent) : TCadreParentsEleve{}; });
     // The missed courses and the absence report of the students tab.
-    FEcransCoursManques = std::make_unique<TEcransCoursManques>(
+    FEcransCoursManques = FairePossede<TEcransCoursManques>(
         TRegistreClassesCadres::Programme(),
         [this]() -> IMondeListesEtudiants* { return FEcransListesEtudiants ? FEcransListesEtudiants->Monde() : nullptr; },
         [this]() -> IMondeListeAbsenceEleve* { return FEcransAbsences ? FEcransAbsences->Monde() : nullptr; });
@@ -625,7 +626,7 @@ void TApplicationRiredivod::OuvrirFichierUtilisateurs()
     // Told once, by the start-up's failure, with the reason.
     if (const TStatut s = gestion->OuvrirOuCreerFichier(true); !s)
         throw Exception(demarrage::MsgProblemeFichierProfils() + QLatin1Char('\n') + s.Message());
-    FEnregistrementsUtilisateurs = std::make_unique<TEnregistrementsBaseUtilisateurs>(FGestionBaseUtilisateurs);
+    FEnregistrementsUtilisateurs = FairePossede<TEnregistrementsBaseUtilisateurs>(FGestionBaseUtilisateurs);
     EnregistrerDroitModificationCours();
     TSingletonDictionnaireExtensions::AjouterExtension(
         IGestionUtilisateurConnecte::IID,
@@ -642,7 +643,7 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     // The menu form first: the window takes its two menus from it.
     TContexteFicheMenus contexteMenus;
     contexteMenus.FermerFenetrePrincipale = menus.Quitter;
-    FFicheMenus = std::make_unique<TFicheMenus>(std::move(contexteMenus));
+    FFicheMenus = FairePossede<TFicheMenus>(std::move(contexteMenus));
     TContexteProgrammeCommandesMenus commandes;
     commandes.Quitter = menus.Quitter;
     commandes.ActiverFenetre = [this](bool AActif) {
@@ -674,9 +675,9 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     };
     // Open, save, archive, quit and the definition of an extraction are the menu commands'.
     menus.LaisserFichiersAuxMenus = true;
-    FCommandesMenus = std::make_unique<TCommandesMenusDemarrage>(*FFicheMenus, std::move(menus));
-    FCommandesMenusProgramme = std::make_unique<TProgrammeCommandesMenus>(*FFicheMenus, std::move(commandes));
-    FEtatMenus = std::make_unique<TEtatMenusDemarrage>(
+    FCommandesMenus = FairePossede<TCommandesMenusDemarrage>(*FFicheMenus, std::move(menus));
+    FCommandesMenusProgramme = FairePossede<TProgrammeCommandesMenus>(*FFicheMenus, std::move(commandes));
+    FEtatMenus = FairePossede<TEtatMenusDemarrage>(
         *FFicheMenus, [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; },
         [this] { return FEcransCoursRessource && FEcransCoursRessource->AffichageCoursDeRessourceActif(); });
     // The week panel and the sheet told by the grids reach the menu-state pass and the
@@ -703,7 +704,7 @@ void TApplicationRiredivod::CreerFichesPrincipales()
             for (uint32_t n : ARubriques)
                 if (const TRubrique* r = modele->TRubriqueNumero(n))
                     ressources.push_back(r->NumeroRessource());
-            if (std::unique_ptr<TCommandesFicheProgramme> edition = fiche->Commandes())
+            if (Possede<TCommandesFicheProgramme> edition = fiche->Commandes())
                 RetirerRessourcesDesCoursFiche(edition->Contexte, ressources);
         };
     // A line opened for editing goes through the open base's sheet commands.
@@ -711,10 +712,10 @@ void TApplicationRiredivod::CreerFichesPrincipales()
         TContexteFicheProgramme* fiche = FContexteFiche ? FContexteFiche->Contexte() : nullptr;
         if (!fiche || AListe < 1 || ALigne < 1)
             return;
-        if (std::unique_ptr<TCommandesFicheProgramme> edition = fiche->Commandes())
+        if (Possede<TCommandesFicheProgramme> edition = fiche->Commandes())
             EditerRubriqueFicheCours(edition->Contexte, uint32_t(AListe), uint32_t(ALigne));
     };
-    FGestionMenus = std::make_unique<TGestionMenusProgramme>(
+    FGestionMenus = FairePossede<TGestionMenusProgramme>(
         *FFicheMenus, [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; },
         [this](const std::function<void(const TContexteExtraction&)>& ATravail) {
             if (FCommandesMenusProgramme)
@@ -735,7 +736,7 @@ void TApplicationRiredivod::CreerFichesPrincipales()
         if (FEcransDemandes)
             FEcransDemandes->AnnulerDemandes(ADemandes);
     };
-    FCommandesExtraction = std::make_unique<TCommandesExtractionCours>(
+    FCommandesExtraction = FairePossede<TCommandesExtractionCours>(
         *FFicheMenus,
         TContexteExtractionDemarrage{[this]() -> QWidget* { return FEcranPrincipal.get(); }, {}, false, operations,
                                      [this]() -> TypeFicheCours* {
@@ -744,7 +745,7 @@ void TApplicationRiredivod::CreerFichesPrincipales()
                                          return gestion ? gestion->Fiche(TypeFicheBaseChargee::Extraction) : nullptr;
                                      }});
     // The global module is made first so that the window is handed it; it shows nothing.
-    FFicheGlobales = std::make_unique<TFicheGlobales>();
+    FFicheGlobales = FairePossede<TFicheGlobales>();
     DefinirFicheGlobales(FFicheGlobales.get());
     TEnvironnementEcranPrincipal environnement;
     environnement.Menus = FFicheMenus.get();
@@ -756,7 +757,7 @@ void TApplicationRiredivod::CreerFichesPrincipales()
                == mrYes;
     };
     environnement.QuitterBaseCourante = [] { return FermerBaseAvecConfirmation(true); };
-    FEcranPrincipal = std::make_unique<TEcranPrincipalRiredivod>(std::move(environnement));
+    FEcranPrincipal = FairePossede<TEcranPrincipalRiredivod>(std::move(environnement));
     FEcranPrincipal->SurFermetureAcceptee = [this] { Terminer(); };
     SetFichePrincipale(FEcranPrincipal.get(), false);
     CreerFicheSelection();
@@ -790,7 +791,7 @@ void TApplicationRiredivod::SurBaseChargee()
     FFicheGlobales->FichierOzMCharge(true);
     // The week panel's calendars once the window shows the base.
     if (!FCalendriers)
-        FCalendriers = std::make_unique<TCalendriersFenetrePrincipale>();
+        FCalendriers = FairePossede<TCalendriersFenetrePrincipale>();
     FCalendriers->Ouvrir(FEcranPrincipal->ObjetDomaine());
     FFicheGlobales->ProgrammerSauvegardeAutomatique();
     const TBaseXiOV* base = DonnerBaseXiOVCourante();
@@ -836,7 +837,7 @@ void TApplicationRiredivod::CreerEcransPersonnalisation()
         if (FEcranPrincipal)
             FEcranPrincipal->MettreAJourHintBoutonRapides();
     };
-    FEcransPersonnalisation = std::make_unique<TEcransPersonnalisation>(TRegistreClassesCadres::Programme(), std::move(contexte));
+    FEcransPersonnalisation = FairePossede<TEcransPersonnalisation>(TRegistreClassesCadres::Programme(), std::move(contexte));
     // The French texts mark the four words an establishment may rename with a tag: removed here,
     // once the language is loaded and before the main window takes its texts.
     FEcransPersonnalisation->PreparerTextesDeLangue();

@@ -23,6 +23,7 @@
 #include "app/demarrage/EnvironnementDemarrage.h"
 #include "app/fichiers/FabriqueGestionnaireFichier.h"
 #include "data/utilisateurs/ApplicationClientGraphique.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <memory>
@@ -150,113 +151,113 @@ private:
     void CompleterEnvironnement();
 
     TEnvironnementDemarrage FEnvironnement;
-    std::unique_ptr<TExportsAutomatiques> FExportsAutomatiques;
+    Possede<TExportsAutomatiques> FExportsAutomatiques;
     // Keeps the user's visibility records in step with the articles created and deleted.
-    std::unique_ptr<TActionsClientsVisibilite> FActionsClients;
-    std::unique_ptr<TControlesProduit> FControles;
-    std::unique_ptr<TEnvironnementSolveurApplication> FEnvironnementSolveur;
-    std::unique_ptr<TFichesCoursDemarrage> FFichesCours;
-    std::unique_ptr<TGlobalesGraphiquesDemarrage> FGlobalesGraphiques;
-    std::unique_ptr<TOperationsCoursDemarrage> FOperationsCours;
-    std::unique_ptr<TChoixRubriquesDemarrage> FChoixRubriques;
-    std::unique_ptr<TContexteFicheDemarrage> FContexteFiche;
-    std::unique_ptr<TSingletonMenuContextuelOV> FMenuContextuel;
-    std::unique_ptr<TRenvoiAvertissementsJournal> FRenvoiAvertissements;
+    Possede<TActionsClientsVisibilite> FActionsClients;
+    Possede<TControlesProduit> FControles;
+    Possede<TEnvironnementSolveurApplication> FEnvironnementSolveur;
+    Possede<TFichesCoursDemarrage> FFichesCours;
+    Possede<TGlobalesGraphiquesDemarrage> FGlobalesGraphiques;
+    Possede<TOperationsCoursDemarrage> FOperationsCours;
+    Possede<TChoixRubriquesDemarrage> FChoixRubriques;
+    Possede<TContexteFicheDemarrage> FContexteFiche;
+    Possede<TSingletonMenuContextuelOV> FMenuContextuel;
+    Possede<TRenvoiAvertissementsJournal> FRenvoiAvertissements;
     // The screens of each family with their worlds: the free-room search's over the open base
     // (none between bases: its displays show the registry's placeholder; it reads the course
     // sheet's lists), the availability grid's over the loaded base, the establishment settings
     // pages' for the program's life.
-    std::unique_ptr<TEcransSallesLibres> FEcransSallesLibres;
-    std::unique_ptr<TEcransPlanningHebdo> FEcransPlanningHebdo;
-    std::unique_ptr<TEcransGrilleIndispo> FEcransGrilleIndispo;
-    std::unique_ptr<TEcransPlannings> FEcransPlannings;
-    std::unique_ptr<TEcransListeCours> FEcransListeCours;
-    std::unique_ptr<TEcransListeSalles> FEcransListeSalles;
+    Possede<TEcransSallesLibres> FEcransSallesLibres;
+    Possede<TEcransPlanningHebdo> FEcransPlanningHebdo;
+    Possede<TEcransGrilleIndispo> FEcransGrilleIndispo;
+    Possede<TEcransPlannings> FEcransPlannings;
+    Possede<TEcransListeCours> FEcransListeCours;
+    Possede<TEcransListeSalles> FEcransListeSalles;
     // The room-group screen, over the room list's world (freed before it).
-    std::unique_ptr<TEcransGenerationSalles> FEcransGenerationSalles;
-    std::unique_ptr<TEcransListeProfesseurs> FEcransListeProfesseurs;
-    std::unique_ptr<TEcransListeClasses> FEcransListeClasses;
-    std::unique_ptr<TEcransListeMatieres> FEcransListeMatieres;
-    std::unique_ptr<TEcransListeCursus> FEcransListeCursus;
+    Possede<TEcransGenerationSalles> FEcransGenerationSalles;
+    Possede<TEcransListeProfesseurs> FEcransListeProfesseurs;
+    Possede<TEcransListeClasses> FEcransListeClasses;
+    Possede<TEcransListeMatieres> FEcransListeMatieres;
+    Possede<TEcransListeCursus> FEcransListeCursus;
     // The subject contributions of the selected promotions.
-    std::unique_ptr<TEcransApportMatiere> FEcransApportMatiere;
-    std::unique_ptr<TEcransListeModules> FEcransListeModules;
-    std::unique_ptr<TEcransParties> FEcransParties;
-    std::unique_ptr<TEcransMatieres> FEcransMatieres;
+    Possede<TEcransApportMatiere> FEcransApportMatiere;
+    Possede<TEcransListeModules> FEcransListeModules;
+    Possede<TEcransParties> FEcransParties;
+    Possede<TEcransMatieres> FEcransMatieres;
     // The calendars and weightings pages of the settings window, and the weighting entry.
-    std::unique_ptr<TEcransParametresListes> FEcransParametresListes;
+    Possede<TEcransParametresListes> FEcransParametresListes;
     // The course templates and default availability pages of the settings window.
-    std::unique_ptr<TEcransModelesCours> FEcransModelesCours;
+    Possede<TEcransModelesCours> FEcransModelesCours;
     // The families page over the open base.
-    std::unique_ptr<TEcransFamilles> FEcransFamilles;
+    Possede<TEcransFamilles> FEcransFamilles;
     // The timetable displays beside the lists and the booking requests, over the open base.
-    std::unique_ptr<TEcransEmploiDuTemps> FEcransEmploiDuTemps;
-    std::unique_ptr<TEcransServices> FEcransServices;
+    Possede<TEcransEmploiDuTemps> FEcransEmploiDuTemps;
+    Possede<TEcransServices> FEcransServices;
     // The occupancy display of the teachers, classes and rooms tabs, over the open base.
-    std::unique_ptr<TEcransOccupation> FEcransOccupation;
+    Possede<TEcransOccupation> FEcransOccupation;
     // The list of booking requests of the "DEMANDE" tab and the menus' request commands.
-    std::unique_ptr<TEcransDemandes> FEcransDemandes;
+    Possede<TEcransDemandes> FEcransDemandes;
     // The displays of calls of the "ABSENCES" work group.
-    std::unique_ptr<TEcransAppels> FEcransAppels;
-    std::unique_ptr<TEcransProgrammes> FEcransProgrammes;
+    Possede<TEcransAppels> FEcransAppels;
+    Possede<TEcransProgrammes> FEcransProgrammes;
     // The course starts of the teachers and classes tabs, over the open base.
-    std::unique_ptr<TEcransCoursRessource> FEcransCoursRessource;
+    Possede<TEcransCoursRessource> FEcransCoursRessource;
     // The identity view of teachers and its dialog, over the open base.
-    std::unique_ptr<TEcransIdentite> FEcransIdentite;
+    Possede<TEcransIdentite> FEcransIdentite;
     // The parents tab of the student record, over the open base.
-    std::unique_ptr<TEcransParents> FEcransParents;
-    std::unique_ptr<TEcransDisponibilites> FEcransDisponibilites;
-    std::unique_ptr<TEcransParametresEtablissement> FEcransParametres;
+    Possede<TEcransParents> FEcransParents;
+    Possede<TEcransDisponibilites> FEcransDisponibilites;
+    Possede<TEcransParametresEtablissement> FEcransParametres;
     // The group list of the groups tab and the parents list of the absences work group, over the open base.
-    std::unique_ptr<TEcransListeGroupes> FEcransListeGroupes;
-    std::unique_ptr<TEcransListeParents> FEcransListeParents;
+    Possede<TEcransListeGroupes> FEcransListeGroupes;
+    Possede<TEcransListeParents> FEcransListeParents;
     // The apprenticeship-centre teacher lists of the teachers tab, over the open base.
-    std::unique_ptr<TEcransListesProfesseursCFA> FEcransListesProfesseursCFA;
-    std::unique_ptr<TEcransListeEleves> FEcransListeEleves;
+    Possede<TEcransListesProfesseursCFA> FEcransListesProfesseursCFA;
+    Possede<TEcransListeEleves> FEcransListeEleves;
     // The student record screen with its identity, schooling and parents tabs, over the open base.
-    std::unique_ptr<TEcransFicheEleve> FEcransFicheEleve;
+    Possede<TEcransFicheEleve> FEcransFicheEleve;
     // The missed courses and the absence report of the students tab, over the open base.
-    std::unique_ptr<TEcransCoursManques> FEcransCoursManques;
+    Possede<TEcransCoursManques> FEcransCoursManques;
     // The placement preferences, the gaps between courses and the preferences window.
-    std::unique_ptr<TEcransPreferences> FEcransPreferences;
-    std::unique_ptr<TEcransEtablissement> FEcransEtablissement;
+    Possede<TEcransPreferences> FEcransPreferences;
+    Possede<TEcransEtablissement> FEcransEtablissement;
     // The pages of the school year, the day and the base's keeping.
-    std::unique_ptr<TEcransParametresTemps> FEcransParametresTemps;
+    Possede<TEcransParametresTemps> FEcransParametresTemps;
     // The course types page of the settings window.
-    std::unique_ptr<TEcransTypologies> FEcransTypologies;
+    Possede<TEcransTypologies> FEcransTypologies;
     // The student and absence lists' world, over the open base like the free-room search's.
-    std::unique_ptr<TEcransListesEtudiants> FEcransListesEtudiants;
+    Possede<TEcransListesEtudiants> FEcransListesEtudiants;
     // The students' absence list of the "ABSENCEELEVE" display, over the student lists' world
     // (declared after it, so that it goes first).
-    std::unique_ptr<TEcransAbsences> FEcransAbsences;
+    Possede<TEcransAbsences> FEcransAbsences;
     // The main window's week panel bound to the user's calendars while a base is shown.
-    std::unique_ptr<TCalendriersFenetrePrincipale> FCalendriers;
+    Possede<TCalendriersFenetrePrincipale> FCalendriers;
     // The base the worlds above were made for (null between bases): they go, after the displays
     // and before the base, when it closes.
     TBaseXi* FBaseMondes = nullptr;
     // The menus and the global module outlive the window, which lends the one and follows the other.
-    std::unique_ptr<TFicheMenus> FFicheMenus;
-    std::unique_ptr<TCommandesMenusDemarrage> FCommandesMenus;
+    Possede<TFicheMenus> FFicheMenus;
+    Possede<TCommandesMenusDemarrage> FCommandesMenus;
     // The commands on bases, printing, extractions, courses and resources (bound after the
     // start-up's, whose open, save and quit they take over).
-    std::unique_ptr<TProgrammeCommandesMenus> FCommandesMenusProgramme;
+    Possede<TProgrammeCommandesMenus> FCommandesMenusProgramme;
     // The menu-state pass, in place of the start-up's interim one.
-    std::unique_ptr<TEtatMenusDemarrage> FEtatMenus;
+    Possede<TEtatMenusDemarrage> FEtatMenus;
     // The commands of placement, identifiers, mailing, exchanges and verification.
-    std::unique_ptr<TGestionMenusProgramme> FGestionMenus;
-    std::unique_ptr<TCommandesExtractionCours> FCommandesExtraction;
-    std::unique_ptr<TFicheGlobales> FFicheGlobales;
-    std::unique_ptr<TEcranPrincipalRiredivod> FEcranPrincipal;
+    Possede<TGestionMenusProgramme> FGestionMenus;
+    Possede<TCommandesExtractionCours> FCommandesExtraction;
+    Possede<TFicheGlobales> FFicheGlobales;
+    Possede<TEcranPrincipalRiredivod> FEcranPrincipal;
     bool FBaseAffichee = false;
     void SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperationOuverture AOperation);
     void SurBaseChargee();
     // What the availability grid's world of each base reads of start-up.
     TContexteMondeDisponibilites ContexteMondeDisponibilites();
-    std::unique_ptr<TEnregistrementsBaseUtilisateurs> FEnregistrementsUtilisateurs;
+    Possede<TEnregistrementsBaseUtilisateurs> FEnregistrementsUtilisateurs;
     IPtr<IGestionBaseUtilisateurs> FGestionBaseUtilisateurs;
     bool FModeExclusif = false;
     // The print templates and label customisation pages, and the label step.
-    std::unique_ptr<TEcransPersonnalisation> FEcransPersonnalisation;
+    Possede<TEcransPersonnalisation> FEcransPersonnalisation;
     void CreerEcransPersonnalisation();
 };
 

@@ -68,6 +68,7 @@
 #include "controls/mobilier/SXSkinPanelArrondi.h"
 #include "controls/testing/MessagesEssai.h"
 #include "data/utilisateurs/ServicesClient.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +126,7 @@ public:
     int32_t Executer(const QStringList& AArguments, std::function<void(TApplicationRiredivod&)> APendant = {})
     {
         TCmdLine::DefinirArguments(QStringList{QStringLiteral("orvanel")} + AArguments);
-        std::unique_ptr<TApplicationRiredivod> cree = Creer<TApplicationRiredivod>(FEnvironnement);
+        Possede<TApplicationRiredivod> cree = Creer<TApplicationRiredivod>(FEnvironnement);
         TApplicationRiredivod* app = cree.get();
         (void)TApplicationSarvex::Enregistrer(std::move(cree));
         // Bound to this call: a loop that never ran (a start-up stopped before it) leaves no step

@@ -21,6 +21,7 @@
 #include "domain/matieres/Matiere.h"
 #include "domain/matieres/TypologieCours.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cursus/apports/AffichageCursusDePromo.h"
 #include "screens/cursus/apports/EcrAffApportMatiere.h"
 #include "screens/cursus/creation/EcrLstCreationCoursDuCursus.h"
@@ -130,7 +131,7 @@ TEST(ApportsMatiereBaseOuverte, LeCursusDUnePromotionSesCochesEtLaCreationDesCou
         selection.Vider();
         selection.Ajouter(test::RelationDeRessourceEssai(ABase, classe));
 
-        auto parent = std::make_unique<QWidget>();
+        auto parent = FairePossede<QWidget>();
         parent->resize(1000, 700);
         QPointer<TFicheAffichageApportMatiere> fiche = dynamic_cast<TFicheAffichageApportMatiere*>(
             TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(TFicheAffichageApportMatiere::NomClasse), parent.get()));
@@ -179,7 +180,7 @@ TEST(ApportsMatiereBaseOuverte, LeCursusDUnePromotionSesCochesEtLaCreationDesCou
             decoche = valide && ABase.XiPersonnalisationCursus()->NumeroArticleDeRessourceCursusEtApportCursus(lien, apport) == 0;
         }
         fiche->Retirer();
-        std::unique_ptr<QWidget> fin(fiche.data());
+        Possede<QWidget> fin(fiche.data());
         selection.Vider();
     });
     ASSERT_TRUE(programme.BaseOuverte);

@@ -4,6 +4,7 @@
 #include "data/basexi/ListeNetBases.h"
 #include "editing/semaines/CalendriersUtilisateurConnecte.h"
 #include "editing/semaines/LiaisonCalendriersObjetDomaine.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cours/domaine/CalendrierFicheCours.h"
 #include "screens/parametres/calendriers/FicheCalendrier.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
@@ -29,7 +30,7 @@ void TCalendriersFenetrePrincipale::Ouvrir(TSXSkinObjetDomaine* APanneau)
     if (!APanneau || !base || !parametres || !visibilites)
         return;
     FPanneau = APanneau;
-    FCalendriers = std::make_unique<TCalendriersUtilisateurConnecte>(*visibilites, *parametres);
+    FCalendriers = FairePossede<TCalendriersUtilisateurConnecte>(*visibilites, *parametres);
     LierCalendriersObjetDomaine(*APanneau, *base, *FCalendriers);
     // The calendar button opens the calendars page.
     APanneau->SurClickBoutonCalendrier2 = [](TSXFlatBoutonImage&) { AfficherParametresCalendrier(); };

@@ -6,6 +6,8 @@
 //   calendriers.Ouvrir(ecran.ObjetDomaine());   // the base and the user's settings loaded
 //   calendriers.Fermer();                       // before the base closes
 
+#include "platform/rtl/Possede.h"
+
 #include <QPointer>
 
 #include <memory>
@@ -31,7 +33,7 @@ public:
 private:
     // Guarded: the window may go before the binding.
     QPointer<QObject> FPanneau;
-    std::unique_ptr<TCalendriersUtilisateurConnecte> FCalendriers;
+    Possede<TCalendriersUtilisateurConnecte> FCalendriers;
 };
 
 } // namespace orv

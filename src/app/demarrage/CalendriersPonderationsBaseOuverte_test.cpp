@@ -18,6 +18,7 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/matieres/Ponderation.h"
 #include "domain/referentiel/Calendrier.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/ponderations/Ponderations.h"
 #include "screens/parametres/calendriers/AffichageListeCalendrier.h"
 #include "screens/parametres/calendriers/FicheCalendrier.h"
@@ -111,7 +112,7 @@ TEST(CalendriersPonderationsBaseOuverte, UnCalendrierEtUnePonderationRelusApresR
         QWidget ecran;
         ecran.resize(900, 600);
         {
-            std::unique_ptr<QWidget> cadre(
+            Possede<QWidget> cadre(
                 TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(TFicheCalendrier::NomClasse), &ecran));
             calendriersEnregistres = dynamic_cast<TFicheCalendrier*>(cadre.get()) != nullptr;
         }
@@ -120,7 +121,7 @@ TEST(CalendriersPonderationsBaseOuverte, UnCalendrierEtUnePonderationRelusApresR
         TMondeCalendriersAutorise monde(ABase, *parametres, nullptr);
         monde.Saisies = {NomCalendrierEssai};
         {
-            std::unique_ptr<TFicheCalendrier> page(TImplFrameAffichage::Construire<TFicheCalendrier>(&ecran, monde));
+            Possede<TFicheCalendrier> page(TImplFrameAffichage::Construire<TFicheCalendrier>(&ecran, monde));
             page->resize(900, 600);
             EditerCelluleCalendrierEssai(*page->ListeCalendrier(), QStringLiteral("Nom"), page->ListeCalendrier()->FixedRows() - 1);
             const uint32_t cree = ABase.XiCalendrier()->NumeroArticleDeLibelle(NomCalendrierEssai);
@@ -148,13 +149,13 @@ TEST(CalendriersPonderationsBaseOuverte, UnCalendrierEtUnePonderationRelusApresR
             messagesAdministre = monde.Messages;
         }
         {
-            std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+            Possede<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
                 QString::fromLatin1(TFicheParametresListePonderations::NomClasse), &ecran));
             ponderationsEnregistrees = dynamic_cast<TFicheParametresListePonderations*>(cadre.get()) != nullptr;
         }
         {
             TMondePonderationsTroisDemis mondePonderations(ABase);
-            std::unique_ptr<TFicheParametresListePonderations> page(
+            Possede<TFicheParametresListePonderations> page(
                 TImplFrameAffichage::Construire<TFicheParametresListePonderations>(&ecran, mondePonderations));
             // The reference base's own 3/2, which nothing uses, is deleted from the page first.
             const uint32_t existante = ABase.XiPonderation()->NumeroArticleDePONParValeur(54000);

@@ -5,6 +5,7 @@
 #include "editing/choixrubriques/FicheEditeeCours.h"
 #include "operations/fiche/FicheCours.h"
 #include "operations/fiche/FichesBaseChargee.h"
+#include "platform/rtl/Possede.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/ReglagesFicheSelection.h"
 #include "screens/selection/SelectionRessourcesDialogue.h"
@@ -18,8 +19,8 @@ namespace orv {
 
 TChoixRubriquesDemarrage::TChoixRubriquesDemarrage(TFonctionGestionBaseChargee AGestion) : FGestion(std::move(AGestion))
 {
-    FSelection = std::make_unique<TSelectionRessourcesDialogue>([] { return FicheSelection(); });
-    FFiche = std::make_unique<TFicheEditeeCours>(
+    FSelection = FairePossede<TSelectionRessourcesDialogue>([] { return FicheSelection(); });
+    FFiche = FairePossede<TFicheEditeeCours>(
         [this](TypeFicheBaseChargee AFiche) -> TypeFicheCours* {
             auto* gestion = FGestion ? dynamic_cast<TGestionObjetGraphiqueBaseCharge*>(FGestion()) : nullptr;
             return gestion ? gestion->Fiche(AFiche) : nullptr;
@@ -30,7 +31,7 @@ TChoixRubriquesDemarrage::TChoixRubriquesDemarrage(TFonctionGestionBaseChargee A
     // The dialog's own rows and the sheet's columns answer the user's visibility, extracted
     // subjects and teaching teams alike.
     RemplirCrochetsSelectionProgramme(FFiche->CrochetsSource());
-    FSource = std::make_unique<TSourceSelectionBase>();
+    FSource = FairePossede<TSourceSelectionBase>();
     RemplirCrochetsSelectionProgramme(FSource->Crochets);
 }
 

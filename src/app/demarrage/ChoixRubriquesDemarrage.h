@@ -7,10 +7,12 @@
 // Made once with the application object and removed at its end; while no base is loaded there
 // is no sheet and nothing is edited.
 //
-//   FChoixRubriques = std::make_unique<TChoixRubriquesDemarrage>([this] { return GestionObjetGraphiqueBaseCharge(); });
+//   FChoixRubriques = FairePossede<TChoixRubriquesDemarrage>([this] { return GestionObjetGraphiqueBaseCharge(); });
 //   FChoixRubriques->InstallerReglages(*FicheSelection());   // once the dialog is made
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
 
 #include <functional>
 #include <memory>
@@ -41,9 +43,9 @@ public:
 
 private:
     TFonctionGestionBaseChargee FGestion;
-    std::unique_ptr<TSelectionRessourcesDialogue> FSelection;
-    std::unique_ptr<TFicheEditeeCours> FFiche;
-    std::unique_ptr<TSourceSelectionBase> FSource;
+    Possede<TSelectionRessourcesDialogue> FSelection;
+    Possede<TFicheEditeeCours> FFiche;
+    Possede<TSourceSelectionBase> FSource;
     TFicheSelection* FDialogue = nullptr;
 };
 

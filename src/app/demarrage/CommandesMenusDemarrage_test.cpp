@@ -7,6 +7,7 @@
 #include "display/menus/EcrMenus.h"
 #include "display/menus/OrdonnanceurInactivite.h"
 #include "display/menus/SXReouvertureBases.h"
+#include "platform/rtl/Possede.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,8 +53,8 @@ public:
         contexte.BasesRecentes.Lire = [](int32_t N) { return N == 1 ? QStringLiteral("/bases/a.orv") : QString(); };
         contexte.BasesRecentes.Ecrire = [](int32_t, const QString&) {};
         contexte.BasesRecentes.Accessible = [](const QString&) { return true; };
-        Fiche = std::make_unique<TFicheMenus>(contexte);
-        Menus = std::make_unique<TCommandesMenusDemarrage>(*Fiche, std::move(c));
+        Fiche = FairePossede<TFicheMenus>(contexte);
+        Menus = FairePossede<TCommandesMenusDemarrage>(*Fiche, std::move(c));
     }
 
     // "V" visible, "A" enabled, "-" absent from that menu.
@@ -71,8 +72,8 @@ public:
     bool Base = false;
     QStringList Appels;
     TMulticastEvent<TNotifyEvent> Run;
-    std::unique_ptr<TFicheMenus> Fiche;
-    std::unique_ptr<TCommandesMenusDemarrage> Menus;
+    Possede<TFicheMenus> Fiche;
+    Possede<TCommandesMenusDemarrage> Menus;
 };
 
 TEST_F(CommandesMenusDemarrage, ChaqueItemLanceSaCommande)
@@ -138,7 +139,7 @@ TEST_F(CommandesMenusDemarrage, LesCommandesDesMenusGardentLeursNoms)
     TContexteMenusDemarrage c;
     c.FermerBase = [this] { Appels << QStringLiteral("Fermer"); };
     c.LaisserFichiersAuxMenus = true;
-    Menus = std::make_unique<TCommandesMenusDemarrage>(*Fiche, std::move(c));
+    Menus = FairePossede<TCommandesMenusDemarrage>(*Fiche, std::move(c));
     for (const TypeCommandeMenu laissee : {TypeCommandeMenu::CmdChargerBaseClick, TypeCommandeMenu::CmdEnregistrerClick,
                                            TypeCommandeMenu::CmdArchiveBaseClick, TypeCommandeMenu::CmdQuitterClick})
         EXPECT_FALSE(Fiche->GestionnaireRempli(laissee)) << NomCommandeMenu(laissee).toStdString();

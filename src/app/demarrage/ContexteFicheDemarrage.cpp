@@ -3,6 +3,7 @@
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/cours/EcransOperationsCoursProgramme.h"
 #include "app/mondes/fiche/ContexteFicheProgramme.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cours/creation/CreationCours.h"
 #include "operations/fiche/FichesBaseChargee.h"
 #include "screens/cours/fiche/GestionFicheCours.h"
@@ -28,7 +29,7 @@ void TContexteFicheDemarrage::Ouvrir()
     if (TGestionFicheCours* fiche = FOperations.Ecrans().FicheCours())
         fiche->PreparerFenetre();
     OublierSiteCreationCours();
-    FContexte = std::make_unique<TContexteFicheProgramme>(FOperations, [this](TypeFicheBaseChargee AFiche) -> TypeFicheCours* {
+    FContexte = FairePossede<TContexteFicheProgramme>(FOperations, [this](TypeFicheBaseChargee AFiche) -> TypeFicheCours* {
         auto* gestion = FGestion ? dynamic_cast<TGestionObjetGraphiqueBaseCharge*>(FGestion()) : nullptr;
         return gestion ? gestion->Fiche(AFiche) : nullptr;
     });

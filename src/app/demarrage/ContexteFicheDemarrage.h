@@ -5,11 +5,13 @@
 // before it closes (the application object calls both, after and before the displays that may
 // use it); the creation form's remembered site is forgotten at both.
 //
-//   FContexteFiche = std::make_unique<TContexteFicheDemarrage>(FOperationsCours->Contexte(), [this] { ... });
+//   FContexteFiche = FairePossede<TContexteFicheDemarrage>(FOperationsCours->Contexte(), [this] { ... });
 //   FContexteFiche->Ouvrir();     // a base has opened
 //   FContexteFiche->Fermer();     // before it closes
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
 
 #include <functional>
 #include <memory>
@@ -43,7 +45,7 @@ public:
 private:
     TContexteOperationsCoursProgramme& FOperations;
     TFonctionGestionBaseChargee FGestion;
-    std::unique_ptr<TContexteFicheProgramme> FContexte;
+    Possede<TContexteFicheProgramme> FContexte;
 };
 
 } // namespace orv

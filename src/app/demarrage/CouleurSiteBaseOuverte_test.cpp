@@ -13,6 +13,7 @@
 #include "controls/saisie/SXbsSkinSpinEdit.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "display/principal/FicheGlobales.h"
+#include "platform/rtl/Possede.h"
 #include "screens/planning/parametres/MondeParametresEtablissement.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ TEST(CouleurSiteBaseOuverte, LaFenetreDeCouleurDuProgrammeRendLaCouleurOuLaLaiss
         TFicheGlobales* globales = FicheGlobales();
         ASSERT_NE(globales, nullptr);
         personnaliseesAvant = globales->ColorDialog().CustomColorValuesCount();
-        const std::unique_ptr<IMondeParametresEtablissement> monde = CreerMondeParametresEtablissementProgramme();
+        const Possede<IMondeParametresEtablissement> monde = CreerMondeParametresEtablissementProgramme();
 
         test::TPiloteBoites pilote;
         pilote.Puis([&](QWidget& ABoite) {

@@ -17,6 +17,7 @@
 #include "domain/eleves/Eleve.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "screens/coursmanques/calcul/AffichageListeCoursManques.h"
 #include "screens/coursmanques/ecran/FicheListeCoursManques.h"
 #include "screens/coursmanques/calcul/AffichageListeAbsenceEleveMatiere.h"
@@ -130,7 +131,7 @@ TEST(CoursManquesBaseOuverte, CoursFilsManqueSurLaSemaineDeLAbsence)
 
         QWidget ecran;
         ecran.resize(1200, 700);
-        std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+        Possede<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
             QString::fromLatin1(TFicheListeCoursManques::NomClasse), &ecran));
         auto* fiche = dynamic_cast<TFicheListeCoursManques*>(cadre.get());
         ASSERT_NE(fiche, nullptr) << "the display still shows the placeholder";
@@ -187,7 +188,7 @@ TEST(CoursManquesBaseOuverte, ReleveDAbsencesEtJustification)
 
         QWidget ecran;
         ecran.resize(1200, 700);
-        std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+        Possede<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
             QString::fromLatin1(TFicheAffichageReleveAbsences::NomClasse), &ecran));
         auto* releve = dynamic_cast<TFicheAffichageReleveAbsences*>(cadre.get());
         ASSERT_NE(releve, nullptr) << "the display still shows the placeholder";

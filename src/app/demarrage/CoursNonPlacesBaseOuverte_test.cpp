@@ -19,6 +19,7 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "operations/fiche/FicheCours.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cours/lignes/AffichageListeCours.h"
 #include "screens/cours/liste/EcrCoursNonPlaces.h"
 #include "screens/planning/cadres/FrameEnsembleGrille.h"
@@ -49,7 +50,7 @@ public:
     {
         CreerGrille();
     }
-    void GetParametresGrille(std::unique_ptr<TOptionsGrille>& AOptions, bool& AVerticales, bool& AHint) override
+    void GetParametresGrille(Possede<TOptionsGrille>& AOptions, bool& AVerticales, bool& AHint) override
     {
         AOptions = CreerOptionsGrille();
         AVerticales = true;
@@ -60,9 +61,9 @@ public:
     {
         (void)AModele.Dimensionner({0}, {0}, {0, 1, 2, 3, 4, 5}, AModele.InfoCommune()->FNbHorairesMaster, 0);
     }
-    std::unique_ptr<TInfoGrille> CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune) override
+    Possede<TInfoGrille> CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune) override
     {
-        return std::make_unique<TInfoGrilleCoursEmploiJourNormal>(AInfoCommune);
+        return FairePossede<TInfoGrilleCoursEmploiJourNormal>(AInfoCommune);
     }
 };
 
@@ -142,7 +143,7 @@ TEST(CoursNonPlacesBaseOuverte, LeBoutonDeLaGrilleListeLesCoursAPlacerEtLaValida
         QWidget ecran;
         ecran.resize(806, 600);
         auto* ensemble = test::CreerEnfant<TFrameEnsembleGrille>(
-            &ecran, std::make_unique<TInfoCommuneGrilleCoursEmploiJour>(&ABase, TypeAbonnes{}, nullptr), &ABase,
+            &ecran, FairePossede<TInfoCommuneGrilleCoursEmploiJour>(&ABase, TypeAbonnes{}, nullptr), &ABase,
             parametres, contexte);
         ensemble->resize(806, 600);
         auto* frame = test::CreerEnfant<TFrameSemaineNonPlaces>(ensemble);

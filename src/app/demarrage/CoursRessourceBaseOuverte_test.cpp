@@ -14,6 +14,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/ressources/Ressource.h"
 #include "operations/fiche/FicheCours.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/InfosColonne.h"
 #include "screens/coursressource/FicheAffichageCoursDeRessource.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
@@ -89,7 +90,7 @@ TEST(CoursRessourceBaseOuverte, LEnseignantMontreSonCoursFilsPlaceQuiVaALaFicheC
         QWidget ecran;
         ecran.resize(1100, 600);
         ecran.show();
-        std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+        Possede<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
             QString::fromLatin1(TFicheAffichageCoursDeRessource::NomClasse), nullptr));
         auto* fiche = dynamic_cast<TFicheAffichageCoursDeRessource*>(cadre.get());
         ASSERT_NE(fiche, nullptr) << "the display still shows the placeholder frame";
@@ -118,7 +119,7 @@ TEST(CoursRessourceBaseOuverte, LEnseignantMontreSonCoursFilsPlaceQuiVaALaFicheC
         EXPECT_EQ(fiche->NumeroMatiereDeRang(rangFils), matiere);
         EXPECT_FALSE(fiche->TexteCellule(QStringLiteral("Matiere"), rangFils).isEmpty());
         {
-            const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(parametres);
+            const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(parametres);
             EXPECT_EQ(fiche->TexteCellule(QStringLiteral("Matiere"), rangFils),
                       DonnerNomMatiereSelonParametres(TContexteMatieres{ABase, *client, {}}, matiere, TypeGenreAffichage::GA_Liste));
         }

@@ -20,6 +20,7 @@
 #include "business/effectifs/OuvertureFermetureBase.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/moteur/AccesMoteursAffichage.h"
+#include "platform/rtl/Possede.h"
 #include "screens/planning/libres/FicRechercheSallesLibres.h"
 #include "screens/planning/libres/GrilleSallesLibres.h"
 #include "screens/planning/libres/ListeSallesLibres.h"
@@ -235,7 +236,7 @@ TEST(CreationCoursBaseOuverte, UneSalleAjouteeAuxCoursDeLaFicheAtteintLaBase)
         MontrerNonExtraits();
         choix.Article = salle;
         choix.Programmer();
-        const std::unique_ptr<TCommandesFicheProgramme> commandes = programmeFiche->Commandes();
+        const Possede<TCommandesFicheProgramme> commandes = programmeFiche->Commandes();
         resultat = AjouterSallesAuxCoursFiche(commandes->Contexte);
         relation = !ABase.XiRelationCours()->NumerosArticlesDeCoursEtRessource(cours, salle).empty();
     });

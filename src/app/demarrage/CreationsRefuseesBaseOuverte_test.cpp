@@ -14,6 +14,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "data/base/NetBaseTrans.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/professeurs/EcrListeProfesseur.h"
 #include "screens/listes/professeurs/InfoColonneOVListeProfesseur.h"
@@ -65,7 +66,7 @@ using TSaisieCle = std::function<void(const TypeRessource& ACle)>;
 // The list of class F the program registered, shown, and its creation row's key input; empty
 // when the list or one of the columns is missing.
 template <class F, class C, class S>
-TSaisieCle ListeDeCreation(QWidget& AEcran, std::unique_ptr<QWidget>& ACadre, test::TFinListeProgramme& AFin,
+TSaisieCle ListeDeCreation(QWidget& AEcran, Possede<QWidget>& ACadre, test::TFinListeProgramme& AFin,
                            TypeGenreListe AGenre, S ASaisie, const std::vector<std::pair<C, QString TypeRessource::*>>& AColonnes)
 {
     auto* fiche = test::ListeProgrammeMontree<F>(AEcran, ACadre, AFin, AGenre);
@@ -93,7 +94,7 @@ struct TCasCreationRefusee
 {
     const char* Nom;
     TypeGenreRessource Genre;
-    std::function<TSaisieCle(QWidget&, std::unique_ptr<QWidget>&, test::TFinListeProgramme&)> Liste;
+    std::function<TSaisieCle(QWidget&, Possede<QWidget>&, test::TFinListeProgramme&)> Liste;
     // The service the list creates through, and its fake that refuses for lack of rights.
     TGUID Service;
     std::function<test::TComportementServiceEssai&(test::TServicesEssai&)> Faux;
@@ -109,7 +110,7 @@ TEST(CreationsRefuseesBaseOuverte, LaRessourceRefuseeDitLaRaisonDuServiceOuLeDou
     using CS = TypeColonneSalle;
     const std::vector<TCasCreationRefusee> cas{
         {"enseignant", TypeGenreRessource::Professeur,
-         [](QWidget& AEcran, std::unique_ptr<QWidget>& ACadre, test::TFinListeProgramme& AFin) {
+         [](QWidget& AEcran, Possede<QWidget>& ACadre, test::TFinListeProgramme& AFin) {
              return ListeDeCreation<TFicheListeProfesseur>(
                  AEcran, ACadre, AFin, TypeGenreListe::GL_Professeur,
                  [](TAffichageListeProfesseur& ATable) -> TypeRessource& { return ATable.ProfSaisi(); },
@@ -120,7 +121,7 @@ TEST(CreationsRefuseesBaseOuverte, LaRessourceRefuseeDitLaRaisonDuServiceOuLeDou
          [](test::TServicesEssai& AFaux) -> test::TComportementServiceEssai& { return *AFaux.Professeur; },
          u"SupConstCe_nom_est_déjà_dans_la_liste.10"},
         {"salle", TypeGenreRessource::Salle,
-         [](QWidget& AEcran, std::unique_ptr<QWidget>& ACadre, test::TFinListeProgramme& AFin) {
+         [](QWidget& AEcran, Possede<QWidget>& ACadre, test::TFinListeProgramme& AFin) {
              return ListeDeCreation<TFicheListeSalle>(
                  AEcran, ACadre, AFin, TypeGenreListe::GL_Salle,
                  [](TAffichageListeSalle& ATable) -> TypeRessource& { return ATable.SalleSaisie(); },
@@ -139,7 +140,7 @@ TEST(CreationsRefuseesBaseOuverte, LaRessourceRefuseeDitLaRaisonDuServiceOuLeDou
         (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
             QWidget ecran;
             ecran.resize(1000, 600);
-            std::unique_ptr<QWidget> cadre;
+            Possede<QWidget> cadre;
             test::TFinListeProgramme fin{cadre, {}};
             const TSaisieCle saisir = c.Liste(ecran, cadre, fin);
             ASSERT_TRUE(saisir) << "the list or its name columns are missing";

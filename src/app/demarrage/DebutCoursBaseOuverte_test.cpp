@@ -15,6 +15,7 @@
 #include "domain/matieres/Matiere.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "screens/coursressource/AffichageDebutCours.h"
 #include "screens/coursressource/FicheAffichageDebutCours.h"
 #include "timetable/base/BaseXiOV.h"
@@ -103,7 +104,7 @@ TEST(DebutCoursBaseOuverte, LaClasseSelectionneeMontreSaPremiereDate)
 
         QWidget ecran;
         ecran.resize(1000, 600);
-        std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+        Possede<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
             QString::fromLatin1(TFicheAffichageDebutCours::NomClasse), &ecran));
         auto* fiche = dynamic_cast<TFicheAffichageDebutCours*>(cadre.get());
         ASSERT_NE(fiche, nullptr) << "the display still shows the placeholder frame";

@@ -15,6 +15,7 @@
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/reservations/DemandeReservation.h"
 #include "domain/reservations/RelationDemandeReservationDestinataire.h"
+#include "platform/rtl/Possede.h"
 #include "screens/demandes/lignes/AffichageListeDemandeReservation.h"
 #include "screens/demandes/lignes/ColonnesDemandes.h"
 #include "screens/demandes/liste/FicheListeDemandeReservation.h"
@@ -64,7 +65,7 @@ TEST(DemandesReservationBaseOuverte, LaListeValideEtTransfereLaDemandeDeLaBase)
 
         QWidget ecran;
         ecran.resize(1200, 600);
-        std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+        Possede<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
             QString::fromLatin1(TFicheListeDemandeReservation::NomClasse), &ecran));
         auto* liste = dynamic_cast<TFicheListeDemandeReservation*>(cadre.get());
         ASSERT_NE(liste, nullptr) << "l'affichage montre encore le cadre provisoire";
@@ -186,7 +187,7 @@ TEST(DemandesReservationBaseOuverte, LaListeValideEtTransfereLaDemandeDeLaBase)
         ASSERT_TRUE(ColonneDemandeDeNom(deplacee, triImpression));
         parametres->TriImpression.ChampsImpressionListeDemandeReservation = uint8_t(triImpression);
         cadre.reset();
-        std::unique_ptr<QWidget> cadreSuivant(TRegistreClassesCadres::Programme().Creer(
+        Possede<QWidget> cadreSuivant(TRegistreClassesCadres::Programme().Creer(
             QString::fromLatin1(TFicheListeDemandeReservation::NomClasse), &ecran));
         auto* suivante = dynamic_cast<TFicheListeDemandeReservation*>(cadreSuivant.get());
         ASSERT_NE(suivante, nullptr);

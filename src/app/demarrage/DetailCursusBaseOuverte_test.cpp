@@ -18,6 +18,7 @@
 #include "domain/matieres/Matiere.h"
 #include "domain/matieres/TypologieCours.h"
 #include "controls/selection/SXSelec.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cursus/choix/AffichageSelecMatieres.h"
 #include "screens/cursus/choix/FrameDecoSelecMatieresDuCursus.h"
 #include "screens/cursus/detail/AffichageDetailCursus.h"
@@ -60,7 +61,7 @@ TEST(DetailCursusBaseOuverte, UneMatiereAjouteeParLeDetailEtSesHeures)
             return;
         InfosListes()[size_t(TypeGenreListe::GL_Cursus)].Selection.AffecterValeurs({cursus});
 
-        auto parent = std::make_unique<QWidget>();
+        auto parent = FairePossede<QWidget>();
         parent->resize(1000, 700);
         QPointer<TFicheAffichageCursus> detail = dynamic_cast<TFicheAffichageCursus*>(TRegistreClassesCadres::Programme().Creer(
             QString::fromLatin1(TFicheAffichageCursus::NomClasse), parent.get()));
@@ -137,7 +138,7 @@ TEST(DetailCursusBaseOuverte, UneMatiereAjouteeParLeDetailEtSesHeures)
             EXPECT_EQ(ABase.XiApportCursus()->Get(apport).QuotiteMatiere, 150);
         }
         detail->Retirer();
-        std::unique_ptr<QWidget> fin(detail.data());
+        Possede<QWidget> fin(detail.data());
     });
     ASSERT_TRUE(programme.BaseOuverte);
     EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();

@@ -17,6 +17,7 @@
 #include "app/mondes/disponibilites/GrilleAnnuelleDisponibilites.h"
 #include "app/mondes/disponibilites/MondeGrilleDisponibilitesProgramme.h"
 #include "domain/cours/Cours.h"
+#include "platform/rtl/Possede.h"
 #include "screens/planning/jourshoraires/CustomGrilleZoom.h"
 #include "screens/planning/jourshoraires/FicheAffichageDonneeGrilleOzM.h"
 #include "screens/planning/jourshoraires/TempsJoursHoraires.h"
@@ -89,12 +90,12 @@ protected:
     }
 
     // The teacher selected in the current list, then the frame the program's registry makes.
-    std::unique_ptr<QWidget> Ouvrir(uint32_t AProfesseur, TFicheAffichageDonneeGrilleOzM*& AFiche)
+    Possede<QWidget> Ouvrir(uint32_t AProfesseur, TFicheAffichageDonneeGrilleOzM*& AFiche)
     {
         DefinirGenreListeCourant(TypeGenreListe::GL_Professeur);
         InfosListes()[size_t(TypeGenreListe::GL_Professeur)].Selection = {};
         InfosListes()[size_t(TypeGenreListe::GL_Professeur)].Selection.AjouterValeurs({AProfesseur});
-        auto proprietaire = std::make_unique<QWidget>();
+        auto proprietaire = FairePossede<QWidget>();
         proprietaire->resize(700, 600);
         QWidget* cadre = TRegistreClassesCadres::Programme().Creer(
             QString::fromLatin1(TFicheAffichageDonneeGrilleOzM::NomClasse), proprietaire.get());
@@ -140,7 +141,7 @@ TEST_F(DisponibilitesBaseOuverte, UnGlissementEnGrilleEcritLIndisponibiliteDansL
         parametres->SetChoixSaisieVoeuxIndispo(TypeChoixSaisieVoeuxIndispo::svi_EnGrille);
         parametres->ParametreAffectationDispo.SetGenreAffectationDispo(TypeGenreDisponibilite::GRDisponibilite);
         TFicheAffichageDonneeGrilleOzM* fiche = nullptr;
-        const std::unique_ptr<QWidget> proprietaire = Ouvrir(prof, fiche);
+        const Possede<QWidget> proprietaire = Ouvrir(prof, fiche);
         ASSERT_TRUE(fiche) << "le cadre n'est pas enregistré";
         ASSERT_FALSE(fiche->LabelMessageAucuneSelection().isVisible()) << "le cadre n'a pas de monde";
         ASSERT_TRUE(fiche->Active()) << "le cadre est inactif pour l'invité";
@@ -182,7 +183,7 @@ TEST_F(DisponibilitesBaseOuverte, UnGlissementEnPlanningLaisseLaSemaineVerrouill
         parametres->SetAfficherLesJoursVerticalementPlanning(true);
         parametres->ParametreAffectationDispo.SetGenreAffectationDispo(TypeGenreDisponibilite::GRDisponibilite);
         TFicheAffichageDonneeGrilleOzM* fiche = nullptr;
-        const std::unique_ptr<QWidget> proprietaire = Ouvrir(prof, fiche);
+        const Possede<QWidget> proprietaire = Ouvrir(prof, fiche);
         ASSERT_TRUE(fiche);
         ASSERT_TRUE(fiche->Active());
         ASSERT_EQ(fiche->Grille().ColCount(), 3) << "une colonne par semaine affichée";

@@ -19,6 +19,7 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "operations/fiche/FicheCours.h"
+#include "platform/rtl/Possede.h"
 #include "screens/planning/cadres/FrameEnsembleGrille.h"
 #include "screens/planning/emploidutemps/FicheAffichageGrilleOZM.h"
 #include "screens/planning/emploidutemps/FrameEnsembleGrilleSelecteur.h"
@@ -63,7 +64,7 @@ TEST(EmploiDuTempsBaseOuverte, LaGrilleDuCoursDeLaListeEtDeuxGrilles)
         SelectionsDesListes()[size_t(TypeGenreListe::GL_Professeur)].NoElementSelectionne = 0;
 
         // The display goes with its panel, before the program closes the base.
-        auto panneau = std::make_unique<QWidget>();
+        auto panneau = FairePossede<QWidget>();
         panneau->resize(1000, 700);
         auto* affichage = dynamic_cast<TFicheAffichageGrilleOZM*>(
             TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(TFicheAffichageGrilleOZM::NomClasse), panneau.get()));
@@ -77,7 +78,7 @@ TEST(EmploiDuTempsBaseOuverte, LaGrilleDuCoursDeLaListeEtDeuxGrilles)
                 bloc |= b->InfoCours != nullptr && b->InfoCours->NumeroRef == cours;
         affichage->EnsembleFrameGrille()->SetNombreGrille(2);
         grilles = affichage->EnsembleFrameGrille()->NombreGrille();
-        std::unique_ptr<TFicheAffichageGrilleOZM>(affichage).reset();
+        Possede<TFicheAffichageGrilleOZM>(affichage).reset();
         DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
     });
     ASSERT_TRUE(programme.BaseOuverte);

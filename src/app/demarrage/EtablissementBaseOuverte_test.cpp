@@ -15,6 +15,7 @@
 #include "display/parametres/OuvertureFenetresParametres.h"
 #include "domain/etablissements/Etablissement.h"
 #include "domain/parametres/ParametresConfiguration.h"
+#include "platform/rtl/Possede.h"
 #include "screens/parametres/etablissement/FrameParametreEtablissementIdentite.h"
 #include "screens/parametres/fenetre/FicheParametresPrincipaleNouvelle.h"
 #include "data/acces/ServicesOV.h"
@@ -68,7 +69,7 @@ public:
     QString Traduire(QStringView A) const override { return F->Traduire(A); }
 
 private:
-    std::unique_ptr<IMondeEtablissement> F;
+    Possede<IMondeEtablissement> F;
 };
 
 TFicheParametresPrincipaleNouvelle* ParametresOuverts()
@@ -91,7 +92,7 @@ TEST(EtablissementBaseOuverte, LIdentiteSaisieEstDansLaBaseEtYReste)
         ASSERT_TRUE(moteur);
         // The settings menu makes the program's settings window.
         if (const auto classe = moteur->GetClasseFicheModale()) {
-            std::unique_ptr<QWidget> fiche(classe(nullptr));
+            Possede<QWidget> fiche(classe(nullptr));
             classeMenu = dynamic_cast<TFicheParametresPrincipaleNouvelle*>(fiche.get()) != nullptr;
         }
         // The guest sees the identity page in the window, read-only.
@@ -122,7 +123,7 @@ TEST(EtablissementBaseOuverte, LIdentiteSaisieEstDansLaBaseEtYReste)
         adresseAvant = etab->Adresse;
         QWidget fenetre;
         fenetre.resize(800, 500);
-        const std::unique_ptr<TFrameParametreEtablissementIdentite> page(
+        const Possede<TFrameParametreEtablissementIdentite> page(
             TImplFrameAffichage::Construire<TFrameParametreEtablissementIdentite>(&fenetre, monde));
         page->resize(780, 480);
         page->show();

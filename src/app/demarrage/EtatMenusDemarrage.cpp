@@ -18,6 +18,7 @@
 #include "operations/fiche/FicheCours.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/visibilite/VisibiliteListeCourante.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
@@ -106,7 +107,7 @@ void RemplirBase(TContexteEtatMenus& C)
 TEtatMenusDemarrage::TEtatMenusDemarrage(TFicheMenus& AMenus, std::function<TypeFicheCours*()> AFicheCours,
                                          std::function<bool()> ACoursDeRessourceActif)
     : FMenus(AMenus), FFicheCours(std::move(AFicheCours)), FCoursDeRessourceActif(std::move(ACoursDeRessourceActif)),
-      FObjetDomaine(std::make_unique<TObjetDomaineMenus>(*AMenus.TimerException()))
+      FObjetDomaine(FairePossede<TObjetDomaineMenus>(*AMenus.TimerException()))
 {
     TSourceEtatMenus source = TSourceEtatMenus::Programme();
     const auto rassembler = source.Rassembler;
@@ -172,7 +173,7 @@ TEtatMenusDemarrage::TEtatMenusDemarrage(TFicheMenus& AMenus, std::function<Type
         }
         FObjetDomaine->Executer(ecran->ObjetDomaine(), c);
     };
-    FPasse = std::make_unique<TPasseEtatMenus>(AMenus, std::move(source));
+    FPasse = FairePossede<TPasseEtatMenus>(AMenus, std::move(source));
     // The form's timer runs this command at each tick.
     AMenus.DefinirGestionnaire(TypeCommandeMenu::TimerExceptionTimer,
                                [this](QAction*) { FObjetDomaine->TimerExceptionTimer(); });

@@ -3,9 +3,11 @@
 // course sheet, installed as the menu form's idle pass in place of the start-up's interim
 // one, with the week-set widget and its TimerException.
 //
-//   FEtatMenus = std::make_unique<TEtatMenusDemarrage>(*FFicheMenus, [this] { return FicheCours(); });
+//   FEtatMenus = FairePossede<TEtatMenusDemarrage>(*FFicheMenus, [this] { return FicheCours(); });
 //
 // Threads: the user-interface thread.
+
+#include "platform/rtl/Possede.h"
 
 #include <functional>
 #include <memory>
@@ -31,8 +33,8 @@ private:
     TFicheMenus& FMenus;
     std::function<TypeFicheCours*()> FFicheCours;
     std::function<bool()> FCoursDeRessourceActif;
-    std::unique_ptr<TObjetDomaineMenus> FObjetDomaine;
-    std::unique_ptr<TPasseEtatMenus> FPasse;
+    Possede<TObjetDomaineMenus> FObjetDomaine;
+    Possede<TPasseEtatMenus> FPasse;
 };
 
 } // namespace orv

@@ -2,6 +2,7 @@
 
 #include "app/fichiers/ExportsAutomatiques.h"
 #include "core/proprietes/Proprietes.h"
+#include "platform/rtl/Possede.h"
 #include "printing/ical/ExportIcalAutomatique.h"
 #include "runtime/application/Progression.h"
 #include "runtime/patience/PatienceSkinnee.h"
@@ -18,7 +19,7 @@ public:
         TContexteExportIcalAutomatique contexte;
         // The print catalogue keeps no saved print settings yet: the calendars take the
         // default course texts and file options.
-        contexte.LireReglagesImpression = [](const QString&) { return std::unique_ptr<TProprietes>(); };
+        contexte.LireReglagesImpression = [](const QString&) { return Possede<TProprietes>(); };
         // The calendars of every teacher may take a few seconds at each save: the user sees them
         // being written.
         const IPtr<IProgression> progression = CreerPatienceSkinnee(QString(), SXPOPourcentageProgression);
@@ -32,9 +33,9 @@ public:
 
 } // namespace
 
-std::unique_ptr<IExportateurAutomatique> CreerExportateurCalendriersIcal()
+Possede<IExportateurAutomatique> CreerExportateurCalendriersIcal()
 {
-    return std::make_unique<TExportateurCalendriersIcal>();
+    return FairePossede<TExportateurCalendriersIcal>();
 }
 
 } // namespace orv

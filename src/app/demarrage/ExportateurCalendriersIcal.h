@@ -5,12 +5,14 @@
 //
 //   exports.Enregistrer(TypeExportAutomatique::CalendriersIcal, CreerExportateurCalendriersIcal());
 
+#include "platform/rtl/Possede.h"
+
 #include <memory>
 
 namespace orv {
 
 struct IExportateurAutomatique;
 
-std::unique_ptr<IExportateurAutomatique> CreerExportateurCalendriersIcal();
+Possede<IExportateurAutomatique> CreerExportateurCalendriersIcal();
 
 } // namespace orv

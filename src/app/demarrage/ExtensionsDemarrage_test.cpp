@@ -6,6 +6,7 @@
 
 #include "app/fichiers/ExportsAutomatiques.h"
 #include "controls/socle/MessageOzm.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/ApplicationEssai.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/objet/ObjetInterfacable.h"
@@ -91,7 +92,7 @@ TEST_F(ExtensionsDemarrage, PendantLaVieDuProgrammeSeulement)
 {
     TCmdLine::DefinirArguments({QStringLiteral("orvanel"), QStringLiteral("-u"), QStringLiteral("ZIR"),
                                 QStringLiteral("-autologin")});
-    std::unique_ptr<TApplicationRiredivod> cree = Creer<TApplicationRiredivod>(FEnvironnement);
+    Possede<TApplicationRiredivod> cree = Creer<TApplicationRiredivod>(FEnvironnement);
     TApplicationRiredivod* app = cree.get();
     (void)TApplicationSarvex::Enregistrer(std::move(cree));
     bool memeObjet = false;

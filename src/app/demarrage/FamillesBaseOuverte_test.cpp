@@ -23,6 +23,7 @@
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "domain/matieres/Famille.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/dialogues/FicheProprio.h"
 #include "screens/listes/professeurs/EcrListeProfesseur.h"
 #include "screens/listes/ressources/AffichageListeProfesseur.h"
@@ -98,7 +99,7 @@ TEST(FamillesBaseOuverte, FamilleCreeeElementsClassesEtProprietaireChange)
         {
             QWidget fenetre;
             fenetre.resize(1000, 800);
-            std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+            Possede<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
                 QString::fromLatin1(TFicheFamille::NomClasse), &fenetre));
             auto* fiche = dynamic_cast<TFicheFamille*>(cadre.get());
             page = fiche != nullptr;

@@ -16,6 +16,7 @@
 #include "domain/eleves/Eleve.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "screens/personnes/fiche/FicheAffichageInfosEleve.h"
 #include "screens/personnes/parents/FicheAffichageInfosEleveResp.h"
 #include "screens/personnes/scolarite/AffichageListeAffectations.h"
@@ -100,7 +101,7 @@ TEST(FicheEleveBaseOuverte, LaFicheMontreLEtudiantEtSaDateDeSortieTapeeEstEnregi
 
         QWidget ecran;
         ecran.resize(700, 600);
-        std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+        Possede<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
             QString::fromLatin1(TFicheAffichageInfosEleve::NomClasse), &ecran));
         auto* fiche = dynamic_cast<TFicheAffichageInfosEleve*>(cadre.get());
         ASSERT_NE(fiche, nullptr) << "l'affichage montre encore le cadre provisoire";

@@ -7,6 +7,7 @@
 #include "data/basexi/ListeNetBases.h"
 #include "data/utilisateurs/ServicesClient.h"
 #include "domain/referentiel/CopieUtilisateur.h"
+#include "platform/rtl/Possede.h"
 #include "rules/traitement/TraitementBaseOuverte.h"
 #include "operations/demandes/ContexteDemandes.h"
 #include "operations/demandes/TextesDemandes.h"
@@ -106,7 +107,7 @@ public:
     }
 
     // The settings of the open base, as the names and captions read them; none between bases.
-    std::unique_ptr<IParametresUtilisateurClient> FClient;
+    Possede<IParametresUtilisateurClient> FClient;
 
 private:
     const TTraitementBaseOuverte& FTraitement;
@@ -141,8 +142,8 @@ private:
 TFichesCoursDemarrage::TFichesCoursDemarrage(TEnvironnementBaseClient& AEnvironnement)
     : FEnvironnement(AEnvironnement), FApresPrecedent(AEnvironnement.ApresParametresUtilisateur),
       FAvantPrecedent(AEnvironnement.AvantFermeture),
-      FReinitialiserSelectionPrecedent(AEnvironnement.ReinitialiserChoixSelection), FTraitement(std::make_unique<TTraitementBaseOuverte>()),
-      FContexte(std::make_unique<TContexteProgramme>(*FTraitement))
+      FReinitialiserSelectionPrecedent(AEnvironnement.ReinitialiserChoixSelection), FTraitement(FairePossede<TTraitementBaseOuverte>()),
+      FContexte(FairePossede<TContexteProgramme>(*FTraitement))
 {
     AEnvironnement.ApresParametresUtilisateur = [this](TParametresUtilisateur& AParametres) {
         if (FApresPrecedent)
@@ -194,9 +195,9 @@ void TFichesCoursDemarrage::OuvrirTraitement(TParametresUtilisateur& AParametres
         return;
     FermerTraitement();
     FContexte->FClient = ClientParametresUtilisateur(AParametres);
-    FEnvironnementSolveur = std::make_unique<TEnvironnementSolveurAvecTraitement>(DonnerEnvironnementSolveur(), *this);
+    FEnvironnementSolveur = FairePossede<TEnvironnementSolveurAvecTraitement>(DonnerEnvironnementSolveur(), *this);
     DefinirEnvironnementSolveur(FEnvironnementSolveur.get());
-    FTraitement->Ouvrir(std::make_unique<TSourcesDomaineTraitementBase>(
+    FTraitement->Ouvrir(FairePossede<TSourcesDomaineTraitementBase>(
         *FContexte->FClient, *base.ParametresTemps(), [] {
             IPtr<IMoteurAffichage> moteur = DonnerExtension<IMoteurAffichage>();
             return moteur ? moteur->DonnerIDAffichageCourant(2) : QString();

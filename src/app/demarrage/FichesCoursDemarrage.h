@@ -12,12 +12,13 @@
 // It chains itself onto the base environment's hooks after settings and before closing, keeping
 // whatever was already there, and puts them back as they were when it goes.
 //
-//   FFichesCours = std::make_unique<TFichesCoursDemarrage>(FEnvironnement.Base);   // Initialize
+//   FFichesCours = FairePossede<TFichesCoursDemarrage>(FEnvironnement.Base);   // Initialize
 //   FFichesCours.reset();                                                          // Finalize
 //
 // Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
+#include "platform/rtl/Possede.h"
 #include "values/temps/Domaine.h"
 
 #include <functional>
@@ -58,9 +59,9 @@ private:
     std::function<void(TParametresUtilisateur&)> FApresPrecedent;
     std::function<void()> FAvantPrecedent;
     std::function<void()> FReinitialiserSelectionPrecedent;
-    std::unique_ptr<TTraitementBaseOuverte> FTraitement;
-    std::unique_ptr<TContexteProgramme> FContexte;
-    std::unique_ptr<TEnvironnementSolveurAvecTraitement> FEnvironnementSolveur;
+    Possede<TTraitementBaseOuverte> FTraitement;
+    Possede<TContexteProgramme> FContexte;
+    Possede<TEnvironnementSolveurAvecTraitement> FEnvironnementSolveur;
     IPtr<TFabriqueGestionObjetGraphiqueBaseCharge> FFabrique;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/base/EnvironnementBaseClient.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "rules/extraction/ArticlesCourantsGlobaux.h"
 #include "rules/extraction/GlobalesGraphiquesBase.h"
 #include "timetable/base/BaseXiOV.h"
@@ -11,7 +12,7 @@ namespace orv {
 
 TGlobalesGraphiquesDemarrage::TGlobalesGraphiquesDemarrage(TEnvironnementBaseClient& AEnvironnement)
     : FEnvironnement(AEnvironnement), FApresPrecedent(AEnvironnement.ApresParametresUtilisateur),
-      FLibererPrecedent(AEnvironnement.LibererDiagnosticsGlobaux), FGlobales(std::make_unique<TGlobalesGraphiquesBase>())
+      FLibererPrecedent(AEnvironnement.LibererDiagnosticsGlobaux), FGlobales(FairePossede<TGlobalesGraphiquesBase>())
 {
     AEnvironnement.ApresParametresUtilisateur = [this](TParametresUtilisateur& AParametres) {
         if (FApresPrecedent)
@@ -38,7 +39,7 @@ void TGlobalesGraphiquesDemarrage::Ouvrir(TParametresUtilisateur& AParametres)
     if (!base.ParametresTemps())
         return;
     FGlobales->InitialiserGlobalesGraphiquesBase(base.ParametresTemps()->PlacesParSemaine());
-    FArticlesCourants = std::make_unique<TArticlesCourantsGlobaux>(base);
+    FArticlesCourants = FairePossede<TArticlesCourantsGlobaux>(base);
 }
 
 void TGlobalesGraphiquesDemarrage::Fermer()

@@ -5,10 +5,12 @@
 // paint (TArticlesCourantsGlobaux) over the open base. It chains itself onto the base
 // environment's hooks, keeping whatever was already there, and puts them back when it goes.
 //
-//   FGlobalesGraphiques = std::make_unique<TGlobalesGraphiquesDemarrage>(FEnvironnement.Base);
+//   FGlobalesGraphiques = FairePossede<TGlobalesGraphiquesDemarrage>(FEnvironnement.Base);
 //   FGlobalesGraphiques.reset();
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
 
 #include <functional>
 #include <memory>
@@ -40,8 +42,8 @@ private:
     TEnvironnementBaseClient& FEnvironnement;
     std::function<void(TParametresUtilisateur&)> FApresPrecedent;
     std::function<void()> FLibererPrecedent;
-    std::unique_ptr<TGlobalesGraphiquesBase> FGlobales;
-    std::unique_ptr<TArticlesCourantsGlobaux> FArticlesCourants;
+    Possede<TGlobalesGraphiquesBase> FGlobales;
+    Possede<TArticlesCourantsGlobaux> FArticlesCourants;
 };
 
 } // namespace orv

@@ -15,6 +15,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "grid/absences/InfoCommuneGrilleCoursEmploiDate.h"
 #include "grid/absences/InfoGrilleCoursEmploiDate.h"
+#include "platform/rtl/Possede.h"
 #include "screens/absences/grille/FicheAffichageGrilleAbsence.h"
 #include "screens/absences/grille/FrameGrilleAbsence.h"
 #include "screens/absences/grille/MoisAbsences.h"
@@ -48,7 +49,7 @@ TEST(GrilleAbsencesBaseOuverte, LeMoisDeLAbsenceLaListeEtUnePeriodePeinteEntreDa
 
         QWidget ecran;
         ecran.resize(1200, 700);
-        std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+        Possede<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
             QString::fromLatin1(TFicheAffichageGrilleAbsence::NomClasse), &ecran));
         auto* fiche = dynamic_cast<TFicheAffichageGrilleAbsence*>(cadre.get());
         ASSERT_NE(fiche, nullptr) << "the display still shows the placeholder";

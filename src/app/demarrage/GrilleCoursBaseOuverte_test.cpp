@@ -20,6 +20,7 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+#include "platform/rtl/Possede.h"
 #include "screens/planning/cadres/FrameEnsembleGrille.h"
 #include "screens/planning/grille/ActionneurGrilleCours.h"
 #include "screens/planning/grille/InfoGrilleCoursEmploiJour.h"
@@ -49,7 +50,7 @@ public:
     {
         CreerGrille();
     }
-    void GetParametresGrille(std::unique_ptr<TOptionsGrille>& AOptions, bool& AVerticales, bool& AHint) override
+    void GetParametresGrille(Possede<TOptionsGrille>& AOptions, bool& AVerticales, bool& AHint) override
     {
         AOptions = CreerOptionsGrille();
         AVerticales = true;
@@ -60,9 +61,9 @@ public:
     {
         (void)AModele.Dimensionner({0}, {0}, {0, 1, 2, 3, 4, 5}, AModele.InfoCommune()->FNbHorairesMaster, 0);
     }
-    std::unique_ptr<TInfoGrille> CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune) override
+    Possede<TInfoGrille> CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune) override
     {
-        return std::make_unique<TInfoGrilleCoursEmploiJourNormal>(AInfoCommune);
+        return FairePossede<TInfoGrilleCoursEmploiJourNormal>(AInfoCommune);
     }
 };
 
@@ -147,7 +148,7 @@ TResultatGeste Geste(int32_t AReponse, const std::function<void(TypePosition&)>&
         QWidget ecran;
         ecran.resize(806, 600);
         auto* ensemble = test::CreerEnfant<TFrameEnsembleGrille>(
-            &ecran, std::make_unique<TInfoCommuneGrilleCoursEmploiJour>(&ABase, TypeAbonnes{}, nullptr), &ABase, parametres, contexte);
+            &ecran, FairePossede<TInfoCommuneGrilleCoursEmploiJour>(&ABase, TypeAbonnes{}, nullptr), &ABase, parametres, contexte);
         ensemble->resize(806, 600);
         auto* frame = test::CreerEnfant<TFrameSemaineProf>(ensemble);
         ensemble->ActualiserRessourcesEtDomaine({CreerRessourceEx(TypeGenreRessourceEx::ProfesseurEx, c.Prof)}, {},

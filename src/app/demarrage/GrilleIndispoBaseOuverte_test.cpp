@@ -13,6 +13,7 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "grid/zones/ActionneurGrilleIndispo.h"
+#include "platform/rtl/Possede.h"
 #include "screens/planning/grille/SXGrilleCours.h"
 #include "screens/planning/grille/VoeuxEtIndispoCouleur.h"
 #include "screens/planning/indispoecrans/FicheAffichageGrilleIndispo.h"
@@ -86,7 +87,7 @@ TEST(GrilleIndispoBaseOuverte, LePinceauRougeSurLePlanningEcritLesSemainesNonVer
 
         QWidget ecran;
         ecran.resize(1000, 700);
-        std::unique_ptr<QWidget> cadre(
+        Possede<QWidget> cadre(
             TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(TFicheAffichageGrilleIndispo::NomClasse), &ecran));
         auto* fiche = dynamic_cast<TFicheAffichageGrilleIndispo*>(cadre.get());
         ASSERT_NE(fiche, nullptr) << "l'affichage montre encore le cadre provisoire";

@@ -11,6 +11,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/salles/generation/FicheGeneration.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesSalles.h"
@@ -66,7 +67,7 @@ TEST(GroupeSallesBaseOuverte, UneSalleAjouteeAuGroupeEnDevientMembreDansLaBase)
         salles.Selection.Vider();
         salles.Selection.AffecterValeurs({test::RelationDeRessourceEssai(ABase, groupe)});
 
-        auto parent = std::make_unique<QWidget>();
+        auto parent = FairePossede<QWidget>();
         parent->resize(700, 500);
         auto* fiche = dynamic_cast<TFicheGeneration*>(
             TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(TFicheGeneration::NomClasse), parent.get()));

@@ -30,6 +30,7 @@
 #include "domain/referentiel/Pays.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "screens/personnes/fiche/FicheAffichageInfosEleve.h"
 #include "screens/personnes/identite/FicheAffichageInfosEleveIdent.h"
 #include "screens/personnes/identite/FicheAffichageInfosEleveIdentEdition.h"
@@ -88,7 +89,7 @@ TEST(IdentiteBaseOuverte, LaFicheEnseignantMontreLeProfesseurEtSonNouvelEMailEst
 
         QWidget ecran;
         ecran.resize(700, 600);
-        std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+        Possede<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
             QString::fromLatin1(TFicheAffichageInfosProfIdent::NomClasse), &ecran));
         auto* fiche = dynamic_cast<TFicheAffichageInfosProfIdent*>(cadre.get());
         ASSERT_NE(fiche, nullptr) << "l'affichage montre encore le cadre provisoire";
@@ -377,7 +378,7 @@ TEST(IdentiteBaseOuverte, LaVueIdentiteDeLaFicheEtudiantEcritSesChoixDansLaBase)
 
         QWidget ecran;
         ecran.resize(700, 600);
-        std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+        Possede<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
             QString::fromLatin1(TFicheAffichageInfosEleve::NomClasse), &ecran));
         auto* fiche = dynamic_cast<TFicheAffichageInfosEleve*>(cadre.get());
         ASSERT_NE(fiche, nullptr) << "l'affichage montre encore le cadre provisoire";
@@ -464,15 +465,15 @@ public:
         QString FGenre;
     };
 
-    std::unique_ptr<IActionPublipostage> CreerActionCourrier(const TSXAffichage&) override
+    Possede<IActionPublipostage> CreerActionCourrier(const TSXAffichage&) override
     {
-        return std::make_unique<TAction>(Journal, QStringLiteral("courrier"));
+        return FairePossede<TAction>(Journal, QStringLiteral("courrier"));
     }
-    std::unique_ptr<IActionPublipostage> CreerActionSMS(const TSXAffichage&) override
+    Possede<IActionPublipostage> CreerActionSMS(const TSXAffichage&) override
     {
-        return std::make_unique<TAction>(Journal, QStringLiteral("sms"));
+        return FairePossede<TAction>(Journal, QStringLiteral("sms"));
     }
-    std::unique_ptr<IActionPublipostage> CreerActionEtiquette(const IActionPublipostage&) override { return nullptr; }
+    Possede<IActionPublipostage> CreerActionEtiquette(const IActionPublipostage&) override { return nullptr; }
     QStringList Journal;
 };
 

@@ -17,6 +17,7 @@
 #include "domain/fichierexterne/FichierExterne.h"
 #include "domain/fichierexterne/ServiceFichierExterne.h"
 #include "domain/matieres/Famille.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "printing/listes/DefinitionImpression.h"
 #include "printing/listes/SectionOptionsImpression.h"
@@ -45,12 +46,12 @@ TInstanciateurBaseRiredivod::TInstanciateurBaseRiredivod(TEnvironnementBaseClien
     };
 }
 
-void TInstanciateurBaseRiredivod::Instancier(uint32_t ARang, std::unique_ptr<TBaseXi>& ABaseXi,
-                                             std::unique_ptr<INetBase>& ANetBase)
+void TInstanciateurBaseRiredivod::Instancier(uint32_t ARang, Possede<TBaseXi>& ABaseXi,
+                                             Possede<INetBase>& ANetBase)
 {
     IPtr<IGestionUtilisateurConnecte> connecte = DonnerGestionUtilisateurConnecte();
-    std::unique_ptr<TBaseXiOV> base = TBaseXi::CreerBase<TBaseXiOV>(ARang, connecte.get());
-    std::unique_ptr<TSupNetBaseRiredivod> net = Creer<TSupNetBaseRiredivod>(
+    Possede<TBaseXiOV> base = TBaseXi::CreerBase<TBaseXiOV>(ARang, connecte.get());
+    Possede<TSupNetBaseRiredivod> net = Creer<TSupNetBaseRiredivod>(
         ARang, base.get(), TypeEtatsBase(0), nullptr, IPtr<IPersonnalisationNetBase>(this), FEvenements,
         &CreerSessionDeTravailRiredivod);
     net->AffecterListeNetFormatterClass(DonnerListeNetFormatterClass());
@@ -110,7 +111,7 @@ IPtr<IListeNetFormatterClass> TInstanciateurBaseRiredivod::DonnerListeNetFormatt
 void TInstanciateurBaseRiredivod::CreerServicesLocaux(TNetBase* ANetBase)
 {
     TBaseXi* base = ANetBase->BaseXi();
-    std::unique_ptr<TProxiesServicesLocauxOV> liste = TProxiesServicesLocauxOV::Creer(ANetBase, base);
+    Possede<TProxiesServicesLocauxOV> liste = TProxiesServicesLocauxOV::Creer(ANetBase, base);
     if (auto* ov = dynamic_cast<TBaseXiOV*>(base)) {
         // The external-files service keeps the files of the base's own folder in step with their
         // rows; the letter, attached-document and print-format services write their files through

@@ -11,6 +11,7 @@
 
 #include "app/base/EnvironnementBaseClient.h"
 #include "data/base/InstanciateurBase.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -22,7 +23,7 @@ public:
     // AEvenements: the application's events manager, the bases' external one (may be null).
     TInstanciateurBaseRiredivod(TEnvironnementBaseClient AEnvironnement, TMulticastEventsManager* AEvenements);
 
-    void Instancier(uint32_t ARang, std::unique_ptr<TBaseXi>& ABaseXi, std::unique_ptr<INetBase>& ANetBase) override;
+    void Instancier(uint32_t ARang, Possede<TBaseXi>& ABaseXi, Possede<INetBase>& ANetBase) override;
     // The base's local services are made at each opening (its closing empties the list).
     void SurOuvertureBase(TNetBase* ANetBase) override;
     // The course service goes back to its own course editing before the base closes.

@@ -1,6 +1,7 @@
 #include "app/demarrage/LangueDemarrage.h"
 
 #include "app/demarrage/Messages.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/ChangementDeLangue.h"
 
 #include <QCoreApplication>
@@ -28,7 +29,7 @@ bool ChargerLangueDemarrage(const std::optional<QLocale>& ALocale, const TAttent
             bool Reussi = false;
         };
         auto transfert = std::make_shared<TTransfert>();
-        std::unique_ptr<QThread> travail(QThread::create([transfert, module, adresse] {
+        Possede<QThread> travail(QThread::create([transfert, module, adresse] {
             transfert->Reussi = TModuleDeRessources(module).MettreAJour(adresse, &transfert->Abandon);
             transfert->Termine = true;
         }));

@@ -14,6 +14,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "operations/fiche/FicheCours.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cours/lignes/AffichageListeCours.h"
 #include "screens/cours/liste/EcrListeCours.h"
 #include "screens/cours/liste/InfoColonneOVListeCours.h"
@@ -49,7 +50,7 @@ struct TListeCoursProgrammeEssai
 {
     TListeCoursProgrammeEssai()
     {
-        Parent = std::make_unique<QWidget>();
+        Parent = FairePossede<QWidget>();
         Parent->resize(1000, 700);
         QWidget* cadre = TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(TFicheListeCours2::NomClasse),
                                                                   Parent.get());
@@ -65,7 +66,7 @@ struct TListeCoursProgrammeEssai
     {
         if (Ecran) {
             Ecran->Retirer();
-            std::unique_ptr<QWidget> fin(Ecran.data());
+            Possede<QWidget> fin(Ecran.data());
         }
         Parent.reset();
     }
@@ -92,7 +93,7 @@ struct TListeCoursProgrammeEssai
         Ecran->ListeCoursSurSelection();
     }
 
-    std::unique_ptr<QWidget> Parent;
+    Possede<QWidget> Parent;
     QPointer<TFicheListeCours2> Ecran;
 };
 

@@ -16,6 +16,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/cursus/Cursus.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/listes/AffichageListeCursus.h"
 #include "screens/cursus/listes/EcrListeCursus.h"
@@ -69,7 +70,7 @@ TEST(ListeCursusBaseOuverte, CreeParLaLigneDeCreationEtSupprimeApresConfirmation
     bool dialogueProprio = false, choixFamille = false;
     uint32_t proprietaireAvant = 0, proprietaireApres = 0;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
-        auto parent = std::make_unique<QWidget>();
+        auto parent = FairePossede<QWidget>();
         parent->resize(1000, 700);
         QPointer<TFicheListeCursus> liste = dynamic_cast<TFicheListeCursus*>(
             TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(TFicheListeCursus::NomClasse), parent.get()));
@@ -149,7 +150,7 @@ TEST(ListeCursusBaseOuverte, CreeParLaLigneDeCreationEtSupprimeApresConfirmation
         supprime = !ABase.XiCursus()->Existe(cree);
         horsDeLaListe = liste->TableAffichage()->RangDuNumero(cree) == 0;
         liste->Retirer();
-        std::unique_ptr<QWidget> fin(liste.data());
+        Possede<QWidget> fin(liste.data());
     });
     ASSERT_TRUE(programme.BaseOuverte);
     EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();

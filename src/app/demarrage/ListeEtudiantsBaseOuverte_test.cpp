@@ -18,6 +18,7 @@
 #include "display/menus/EcrMenus.h"
 #include "display/menus/TableItemsMenus.h"
 #include "domain/eleves/Eleve.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/eleves/FicheListeEtudiants.h"
 #include "screens/listes/eleves/InfoColonneOVListeEtudiant.h"
 #include "screens/listes/etudiants/AffichageListeEtudiant.h"
@@ -66,7 +67,7 @@ TEST(ListeEtudiantsBaseOuverte, LaListeMontreCreeEtSupprimeLesEtudiantsDeLaBase)
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         QWidget ecran;
         ecran.resize(1200, 600);
-        std::unique_ptr<QWidget> cadre;
+        Possede<QWidget> cadre;
         test::TFinListeProgramme fin{cadre, {}};
         auto* fiche = test::ListeProgrammeMontree<TFicheListeEtudiants>(ecran, cadre, fin, TypeGenreListe::GL_Eleve);
         ASSERT_NE(fiche, nullptr) << "l'onglet des étudiants montre encore le cadre provisoire";

@@ -14,6 +14,7 @@
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "domain/matieres/Matiere.h"
+#include "platform/rtl/Possede.h"
 #include "rules/ressources/ClientsMatieres.h"
 #include "screens/listes/matieres/AffichageListeMatiere.h"
 #include "screens/listes/matieres/ecran/EcrListeMatiere.h"
@@ -87,7 +88,7 @@ TEST(ListeMatieresBaseOuverte, CreationRenommageEtSuppression)
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         QWidget ecran;
         ecran.resize(1000, 600);
-        std::unique_ptr<QWidget> cadre(
+        Possede<QWidget> cadre(
             TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(TFichelisteMatiere::NomClasse), &ecran));
         auto* liste = dynamic_cast<TFichelisteMatiere*>(cadre.get());
         affiche = liste != nullptr;

@@ -11,6 +11,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "data/base/NetBaseTrans.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/professeurs/EcrListeProfesseur.h"
 #include "screens/listes/professeurs/InfoColonneOVListeProfesseur.h"
 #include "screens/listes/ressources/AffichageListeProfesseur.h"
@@ -46,7 +47,7 @@ TEST(ListeProfesseursBaseOuverte, LaListeMontreLesEnseignantsEtEcritDansLaBase)
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         QWidget ecran;
         ecran.resize(1000, 600);
-        std::unique_ptr<QWidget> cadre;
+        Possede<QWidget> cadre;
         test::TFinListeProgramme fin{cadre, {}};
         auto* fiche = test::ListeProgrammeMontree<TFicheListeProfesseur>(ecran, cadre, fin, TypeGenreListe::GL_Professeur);
         ASSERT_NE(fiche, nullptr) << "l'onglet des enseignants montre encore le cadre provisoire";

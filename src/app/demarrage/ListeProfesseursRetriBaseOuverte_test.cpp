@@ -19,6 +19,7 @@
 #include "display/menus/EcrMenus.h"
 #include "display/menus/TableItemsMenus.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "screens/cours/selectionmatieres/EcrSelectionAvecCocheEtDeploiePourMatiereEnseignant.h"
@@ -175,7 +176,7 @@ TEST(ListeProfesseursRetriBaseOuverte, LaReceptionSMSChangeeDansSaCelluleRetrieL
         const TValeurProfRetri sms = [&ABase](uint32_t AProf) { return ABase.XiRessource()->Get(AProf).AvecReceptionSMS ? 1u : 0u; };
 
         // The list the displays show, as the shared routines see it.
-        const std::unique_ptr<TListeCouranteProfesseurs> courante = ListeProfesseursAffichee();
+        const Possede<TListeCouranteProfesseurs> courante = ListeProfesseursAffichee();
         ASSERT_NE(courante, nullptr);
         EXPECT_EQ(courante->ColonneTri(), QStringLiteral("ColProfSMS"));
         const uint32_t lignes = courante->NombreLignes();

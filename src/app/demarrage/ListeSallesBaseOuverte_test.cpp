@@ -10,6 +10,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "data/base/NetBaseTrans.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/salles/AffichageListeSalle.h"
 #include "screens/listes/salles/ecran/EcrListeSalle.h"
@@ -36,7 +37,7 @@ TEST(ListeSallesBaseOuverte, LaListeMontreLesSallesEtEcritDansLaBase)
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         QWidget ecran;
         ecran.resize(1000, 600);
-        std::unique_ptr<QWidget> cadre;
+        Possede<QWidget> cadre;
         // The entry lets the frame go first (a deferred deletion the direct one removes), even when
         // an assertion ends the test early.
         test::TFinListeProgramme fin{cadre, {}};
@@ -88,7 +89,7 @@ TEST(ListeSallesBaseOuverte, UnRenommageEnDoublonEstDitUneFois)
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         QWidget ecran;
         ecran.resize(1000, 600);
-        std::unique_ptr<QWidget> cadre;
+        Possede<QWidget> cadre;
         test::TFinListeProgramme fin{cadre, {}};
         auto* fiche = test::ListeProgrammeMontree<TFicheListeSalle>(ecran, cadre, fin, TypeGenreListe::GL_Salle);
         ASSERT_NE(fiche, nullptr);

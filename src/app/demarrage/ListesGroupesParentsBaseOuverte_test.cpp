@@ -14,6 +14,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "data/base/NetBaseTrans.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/groupes/EcrListeGroupe.h"
 #include "screens/listes/groupes/InfoColonneOVListeGroupe.h"
 #include "display/composition/SXCompositionAffichage.h"
@@ -48,7 +49,7 @@ TEST(ListesGroupesParentsBaseOuverte, UnGroupeCreeDansLaListeVaDansLaBaseEtMontr
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         QWidget ecran;
         ecran.resize(1000, 600);
-        std::unique_ptr<QWidget> cadre;
+        Possede<QWidget> cadre;
         test::TFinListeProgramme fin{cadre, {}};
         auto* fiche = test::ListeProgrammeMontree<TFicheListeGroupe>(ecran, cadre, fin, TypeGenreListe::GL_Groupe);
         ASSERT_NE(fiche, nullptr) << "l'onglet des groupes montre encore le cadre provisoire";
@@ -108,7 +109,7 @@ TEST(ListesGroupesParentsBaseOuverte, LaListeDesParentsSupprimeDeLaBase)
 
         QWidget ecran;
         ecran.resize(1000, 600);
-        std::unique_ptr<QWidget> cadre;
+        Possede<QWidget> cadre;
         test::TFinListeProgramme fin{cadre, {}};
         auto* fiche = test::ListeProgrammeMontree<TFicheListeParents>(ecran, cadre, fin, TypeGenreListe::GL_Parents);
         ASSERT_NE(fiche, nullptr) << "l'affichage des parents montre encore le cadre provisoire";

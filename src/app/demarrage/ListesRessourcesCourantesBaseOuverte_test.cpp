@@ -28,6 +28,7 @@
 #include "domain/matieres/Famille.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -97,7 +98,7 @@ struct TListeSalles
     static uint32_t Creer(const QString& ACode, const QString& ANom) { return CreerSalleViaService(ACode, ANom, 20); }
     static void Trier(Fiche& AFiche) { AFiche.ListeSallesSurTrierColonnes(); }
     static void PublierSelection(Fiche& AFiche) { AFiche.ListeSallesSurSelection(); }
-    static std::unique_ptr<Courante> Affichee() { return ListeSallesAffichee(); }
+    static Possede<Courante> Affichee() { return ListeSallesAffichee(); }
 };
 
 struct TListeClasses
@@ -117,7 +118,7 @@ struct TListeClasses
     static uint32_t Creer(const QString& ACode, const QString& ANom) { return CreerClasseViaService(ACode, ANom, 20); }
     static void Trier(Fiche& AFiche) { AFiche.ListeClassesSurTrierColonnes(); }
     static void PublierSelection(Fiche& AFiche) { AFiche.ListeClassesSurSelection(); }
-    static std::unique_ptr<Courante> Affichee() { return ListeClassesAffichee(); }
+    static Possede<Courante> Affichee() { return ListeClassesAffichee(); }
 };
 
 struct TListeGroupes
@@ -133,7 +134,7 @@ struct TListeGroupes
     static uint32_t Creer(const QString& ACode, const QString& ANom) { return CreerGroupe(ACode, ANom, 20); }
     static void Trier(Fiche& AFiche) { AFiche.ListeGroupesSurTrierColonnes(); }
     static void PublierSelection(Fiche& AFiche) { AFiche.ListeGroupesSurSelection(); }
-    static std::unique_ptr<Courante> Affichee() { return ListeGroupesAffichee(); }
+    static Possede<Courante> Affichee() { return ListeGroupesAffichee(); }
 };
 
 struct TListeProfesseurs
@@ -154,7 +155,7 @@ struct TListeProfesseurs
     }
     static void Trier(Fiche& AFiche) { AFiche.ListeProfesseursSurTrierColonnes(); }
     static void PublierSelection(Fiche& AFiche) { AFiche.ListeProfesseursSurSelection(); }
-    static std::unique_ptr<Courante> Affichee() { return ListeProfesseursAffichee(); }
+    static Possede<Courante> Affichee() { return ListeProfesseursAffichee(); }
 };
 
 // Four resources made through the service and extracted, so that the list shows them (the
@@ -318,7 +319,7 @@ TYPED_TEST(ProprietaireListesRessourcesCourantes, LeProprietaireDonneDansSaCellu
         ASSERT_EQ(creees.size(), 4u);
         typename L::Fiche* liste = ListeTriee<L>(L::Proprietaire);
         ASSERT_NE(liste, nullptr) << "the tab shows no list of its kind";
-        const std::unique_ptr<typename L::Courante> courante = L::Affichee();
+        const Possede<typename L::Courante> courante = L::Affichee();
         ASSERT_NE(courante, nullptr);
         EXPECT_EQ(courante->GenreListe(), L::Genre);
         EXPECT_EQ(courante->ColonneTri(), L::NomColonne(L::Proprietaire));
@@ -375,7 +376,7 @@ TYPED_TEST(PublicationListesRessourcesCourantes, LaPublicationChangeeRetrieLaLis
         MontrerColonnes<L>(ANet, {L::Publication});
         ASSERT_EQ(CreerRessourcesExtraites<L>(ANet, ABase, "PUB").size(), 4u);
         ASSERT_NE(ListeTriee<L>(L::Publication), nullptr) << "the tab shows no list of its kind";
-        const std::unique_ptr<typename L::Courante> courante = L::Affichee();
+        const Possede<typename L::Courante> courante = L::Affichee();
         ASSERT_NE(courante, nullptr);
         EXPECT_EQ(courante->ColonneTri(), L::NomColonne(L::Publication));
 
@@ -434,7 +435,7 @@ TYPED_TEST(FamilleListesRessourcesCourantes, LaCelluleDeFamilleClasseLaRessource
         };
         typename L::Fiche* liste = ListeTriee<L>(L::Nom);
         ASSERT_NE(liste, nullptr) << "the tab shows no list of its kind";
-        const std::unique_ptr<typename L::Courante> courante = L::Affichee();
+        const Possede<typename L::Courante> courante = L::Affichee();
         ASSERT_NE(courante, nullptr);
         const uint32_t ressource = creees[1];
         avant = classee(ressource);
@@ -477,7 +478,7 @@ TEST(ListesRessourcesCourantesBaseOuverte, LaCelluleDAccesProtegeLaSalle)
         ASSERT_EQ(salles.size(), 4u);
         TFicheListeSalle* liste = ListeTriee<TListeSalles>(TypeColonneSalle::ColSalleNom);
         ASSERT_NE(liste, nullptr);
-        const std::unique_ptr<TListeCouranteSalles> courante = ListeSallesAffichee();
+        const Possede<TListeCouranteSalles> courante = ListeSallesAffichee();
         ASSERT_NE(courante, nullptr);
         const uint32_t salle = salles[2];
         avant = ABase.XiRessource()->Get(salle).Protection;
@@ -537,7 +538,7 @@ TEST(ListesRessourcesCourantesBaseOuverte, LaCelluleDesDiplomesRetireLeDiplomeDe
         avant = liens.NumeroArticleDeProfesseurDiplome(prof, classe) != 0;
         TFicheListeProfesseur* liste = ListeTriee<TListeProfesseurs>(TypeColonneProf::ColProfNom);
         ASSERT_NE(liste, nullptr);
-        const std::unique_ptr<TListeCouranteProfesseurs> courante = ListeProfesseursAffichee();
+        const Possede<TListeCouranteProfesseurs> courante = ListeProfesseursAffichee();
         ASSERT_NE(courante, nullptr);
         const uint32_t rang = RangDe(*courante, ABase, prof);
         SelectionnerRang<TListeProfesseurs>(*liste, rang);
@@ -592,7 +593,7 @@ TEST(ListesRessourcesCourantesBaseOuverte, LaColonneT1OuvreLeDetailDesCoursDuPro
         ASSERT_EQ(profs.size(), 4u);
         TFicheListeProfesseur* liste = ListeTriee<TListeProfesseurs>(TypeColonneProf::ColProfNom);
         ASSERT_NE(liste, nullptr);
-        const std::unique_ptr<TListeCouranteProfesseurs> courante = ListeProfesseursAffichee();
+        const Possede<TListeCouranteProfesseurs> courante = ListeProfesseursAffichee();
         ASSERT_NE(courante, nullptr);
         const uint32_t rang = RangDe(*courante, ABase, profs[3]);
 

@@ -14,6 +14,7 @@
 #include "domain/cours/RelationCours.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "screens/selection/FicheSelection.h"
 #include "rules/selection/EquipePedagogique.h"
 #include "rules/selection/EtatSelection.h"
@@ -179,7 +180,7 @@ TEST(MatieresBaseOuverte, IncompatibiliteEtMatierePersoDansLaBaseEtEquipeDUnePro
         const std::vector<uint32_t> matieres = MatieresDeLaBase(ABase);
         ASSERT_GE(matieres.size(), 2u);
         ASSERT_TRUE(ABase.XiRelationMatieres());
-        auto parent = std::make_unique<QWidget>();
+        auto parent = FairePossede<QWidget>();
         parent->resize(1000, 700);
 
         // Incompatibilities: the first subject selected in the subjects list, the second chosen;
@@ -211,7 +212,7 @@ TEST(MatieresBaseOuverte, IncompatibiliteEtMatierePersoDansLaBaseEtEquipeDUnePro
         contraintes->Ajouter(QRect(parent->mapToGlobal(QPoint(0, 0)), QSize(400, 300)));
         paire = ABase.XiRelationMatieres()->NumeroArticleDeMatiere1EtMatiere2(m1, m2) != 0;
         contraintes->Retirer();
-        std::unique_ptr<QWidget>(contraintes.data()).reset();
+        Possede<QWidget>(contraintes.data()).reset();
 
         // Personal labels: a promotion without links to its subjects, a subject shown as another.
         uint32_t promotion = 0;
@@ -241,7 +242,7 @@ TEST(MatieresBaseOuverte, IncompatibiliteEtMatierePersoDansLaBaseEtEquipeDUnePro
             TypeGenreRessource::Classe, promotion, affichee);
         perso = lien != 0 && ABase.XiRelationRessourceMatiere()->Get(lien).NumeroMatierePerso == sous;
         libelles->Retirer();
-        std::unique_ptr<QWidget>(libelles.data()).reset();
+        Possede<QWidget>(libelles.data()).reset();
 
         // The teaching team: the reference base has no promotion course with a teacher, so one
         // is made for the promotion above with the base's first teacher.
@@ -264,7 +265,7 @@ TEST(MatieresBaseOuverte, IncompatibiliteEtMatierePersoDansLaBaseEtEquipeDUnePro
                 listes.insert(l.CNumeroProfesseur);
         equipe = listes == std::set<uint32_t>{professeur};
         intervenants->Retirer();
-        std::unique_ptr<QWidget>(intervenants.data()).reset();
+        Possede<QWidget>(intervenants.data()).reset();
     });
     ASSERT_TRUE(programme.BaseOuverte);
     EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();

@@ -28,6 +28,7 @@
 #include "data/base/NetBaseTrans.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
+#include "platform/rtl/Possede.h"
 #include "rules/selection/EtatSelection.h"
 #include "business/services/ServiceModeleCours.h"
 #include "data/acces/ServiceRessource.h"
@@ -179,7 +180,7 @@ TEST(ModelesCoursBaseOuverte, UnModeleEtLaDisponibiliteStandardRelusApresReouver
         QWidget ecran;
         ecran.resize(1000, 650);
         for (const char* classe : {TFicheParametresModeleCours::NomClasse, TFicheStandard::NomClasse}) {
-            std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(classe), &ecran));
+            Possede<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(classe), &ecran));
             (QLatin1String(classe) == QLatin1String(TFicheStandard::NomClasse) ? standardEnregistre : modelesEnregistres) =
                 cadre && cadre->objectName() == QLatin1String(classe);
         }
@@ -188,7 +189,7 @@ TEST(ModelesCoursBaseOuverte, UnModeleEtLaDisponibiliteStandardRelusApresReouver
         TMondeModelesCoursSaisies monde(ABase, *parametres, nullptr);
         monde.Saisies = {NomModeleEssai};
         {
-            std::unique_ptr<TFicheParametresModeleCours> page(
+            Possede<TFicheParametresModeleCours> page(
                 TImplFrameAffichage::Construire<TFicheParametresModeleCours>(&ecran, monde));
             page->resize(1000, 650);
             TOzMStringList* liste = page->ListeModelesCours()->Liste();
@@ -250,7 +251,7 @@ TEST(ModelesCoursBaseOuverte, UnModeleEtLaDisponibiliteStandardRelusApresReouver
             ASSERT_NE(standard, 0u);
             standardAvant = IndisponibleEnPlace(ABase, standard, 0);
             ecran.show();
-            std::unique_ptr<TFicheStandard> page(TImplFrameAffichage::Construire<TFicheStandard>(&ecran, mondeStandard));
+            Possede<TFicheStandard> page(TImplFrameAffichage::Construire<TFicheStandard>(&ecran, mondeStandard));
             page->resize(1000, 650);
             page->show();
             QApplication::processEvents();
@@ -352,7 +353,7 @@ TEST(ModelesCoursBaseOuverte, LeNouveauProprietaireEtSonGroupeRejoignentLAccesPe
         monde.Saisies = {NomModeleEssai};
         QWidget ecran;
         ecran.resize(1000, 650);
-        std::unique_ptr<TFicheParametresModeleCours> page(
+        Possede<TFicheParametresModeleCours> page(
             TImplFrameAffichage::Construire<TFicheParametresModeleCours>(&ecran, monde));
         page->resize(1000, 650);
         TOzMStringList* liste = page->ListeModelesCours()->Liste();

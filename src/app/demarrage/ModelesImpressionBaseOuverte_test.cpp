@@ -15,6 +15,7 @@
 #include "domain/documents/FormatImpression.h"
 #include "domain/fichierexterne/FichierExterne.h"
 #include "domain/fichierexterne/ServiceFichierExterne.h"
+#include "platform/rtl/Possede.h"
 #include "screens/parametres/modelesimpression/FicheParametresModeleImpression.h"
 #include "screens/parametres/modelesimpression/FormatsImpression.h"
 #include "timetable/base/BaseXiOV.h"
@@ -50,17 +51,17 @@ public:
     QStringList Alertes;
 };
 
-std::unique_ptr<TProprietes> ReglagesModeleEssai(int32_t AOrientation)
+Possede<TProprietes> ReglagesModeleEssai(int32_t AOrientation)
 {
-    auto arbre = std::make_unique<TProprietes>();
+    auto arbre = FairePossede<TProprietes>();
     arbre->Ajouter(QStringLiteral("ImpSalleListe.Orientation"), TypeValeurProp::DepuisInteger(AOrientation));
     arbre->Ajouter(QStringLiteral("ImpCoursListe.Titre"), TypeValeurProp::DepuisChaine(QStringLiteral("Cours")));
     return arbre;
 }
 
-std::unique_ptr<TFicheParametresModeleImpression> PageModelesEssai(QWidget& AEcran, IMondeModelesImpression& AMonde)
+Possede<TFicheParametresModeleImpression> PageModelesEssai(QWidget& AEcran, IMondeModelesImpression& AMonde)
 {
-    std::unique_ptr<TFicheParametresModeleImpression> page(
+    Possede<TFicheParametresModeleImpression> page(
         TImplFrameAffichage::Construire<TFicheParametresModeleImpression>(&AEcran, AMonde));
     page->resize(700, 400);
     return page;

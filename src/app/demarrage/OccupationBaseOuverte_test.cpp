@@ -21,6 +21,7 @@
 #include "domain/ressources/DisponibiliteRessource.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cours/detail/AffichageDetailPlaceCours.h"
 #include "screens/cours/detail/FicheDetailPlaceCours.h"
 #include "screens/occupation/ecran/FicheListeSallesTauxOccupation.h"
@@ -137,7 +138,7 @@ TEST(OccupationBaseOuverte, LaSalleMontreSonCoursEtLaSurOccupeeEstExtraite)
         // The rooms tab's "OCCUPATION" display.
         QWidget ecran;
         ecran.resize(1000, 700);
-        std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+        Possede<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
             QString::fromLatin1(TFicheListeSallesTauxOccupation::NomClasse), &ecran));
         auto* fiche = dynamic_cast<TFicheListeSallesTauxOccupation*>(cadre.get());
         ASSERT_NE(fiche, nullptr) << "the display still shows the placeholder frame";

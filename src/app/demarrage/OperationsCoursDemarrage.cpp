@@ -3,6 +3,7 @@
 #include "app/demarrage/FichesCoursDemarrage.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "operations/fiche/FichesBaseChargee.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/ApplicationSarvex.h"
 #include "business/relations/Protections.h"
 #include "business/rubriques/Rubrique.h"
@@ -29,10 +30,10 @@ TOperationsCoursDemarrage::TOperationsCoursDemarrage(const TFichesCoursDemarrage
                                                      TFonctionGestionBaseChargee AGestion)
     : FGestion(std::move(AGestion))
 {
-    FContexte = std::make_unique<TContexteOperationsCoursProgramme>(TSourcesContexteOperationsCours{
+    FContexte = FairePossede<TContexteOperationsCoursProgramme>(TSourcesContexteOperationsCours{
         [&AFiches] { return AFiches.DomaineTraitement(); }, [this] { return FicheCours(); }});
     // The sheet stays above the program's main form, whichever it is when the sheet is made.
-    FFenetreFiche = std::make_unique<TGestionFicheCours>(
+    FFenetreFiche = FairePossede<TGestionFicheCours>(
         [] {
             TApplicationSarvex* application = DonnerApplicationSarvex();
             return application ? application->FichePrincipale() : nullptr;

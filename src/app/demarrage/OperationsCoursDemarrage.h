@@ -8,12 +8,13 @@
 // the program's course sheet window, made at its first show as a tool window of the program's
 // main form over the open base's main sheet.
 //
-//   FOperationsCours = std::make_unique<TOperationsCoursDemarrage>(*FFichesCours, [this] { ... });   // Initialize
+//   FOperationsCours = FairePossede<TOperationsCoursDemarrage>(*FFichesCours, [this] { ... });   // Initialize
 //   FOperationsCours.reset();                                                                        // Finalize
 //
 // Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
+#include "platform/rtl/Possede.h"
 
 #include <functional>
 #include <memory>
@@ -54,8 +55,8 @@ public:
 
 private:
     TFonctionGestionBaseChargee FGestion;
-    std::unique_ptr<TGestionFicheCours> FFenetreFiche;
-    std::unique_ptr<TContexteOperationsCoursProgramme> FContexte;
+    Possede<TGestionFicheCours> FFenetreFiche;
+    Possede<TContexteOperationsCoursProgramme> FContexte;
     IPtr<TObjetDomaineOV> FObjetDomaine;
 };
 

@@ -6,6 +6,7 @@
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
 #include "app/mondes/temps/MondesParametresTempsProgramme.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/SauvegardeAutomatique.h"
 #include "screens/parametres/securite/MondeParametresSecurite.h"
 
@@ -27,7 +28,7 @@ TEST(ParametresSecuriteBaseOuverte, LongueurDesMotsDePasseEtFrequenceRestentDans
     QString fichier;
     QStringList refus;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
-        const std::unique_ptr<IMondeParametresSecurite> monde = CreerMondeParametresSecuriteProgramme();
+        const Possede<IMondeParametresSecurite> monde = CreerMondeParametresSecuriteProgramme();
         fichier = monde->FichierBase();
         longueurAvant = monde->LongueurMotDePasseProfesseur();
         const uint32_t frequence = monde->SauvegardeAutomatique().Frequence == 1 ? 3 : 1;
@@ -50,7 +51,7 @@ TEST(ParametresSecuriteBaseOuverte, LongueurDesMotsDePasseEtFrequenceRestentDans
 
     uint32_t longueurRelue = 0;
     const int32_t code2 = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
-        const std::unique_ptr<IMondeParametresSecurite> monde = CreerMondeParametresSecuriteProgramme();
+        const Possede<IMondeParametresSecurite> monde = CreerMondeParametresSecuriteProgramme();
         longueurRelue = monde->LongueurMotDePasseProfesseur();
     });
     EXPECT_EQ(code2, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();

@@ -13,6 +13,7 @@
 #include "display/parametres/OuvertureFenetresParametres.h"
 #include "domain/matieres/JourFerie.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/parametres/LibelleHeure.h"
 #include "screens/parametres/fenetre/FicheParametresPrincipaleNouvelle.h"
 #include "screens/parametres/temps/FicheParametreEtablissementFeries.h"
@@ -70,7 +71,7 @@ public:
     QStringList Messages;
 
 private:
-    std::unique_ptr<IMondeParametresTemps> F;
+    Possede<IMondeParametresTemps> F;
 };
 
 TFicheParametresPrincipaleNouvelle* FenetreParametresTempsOuverte()
@@ -133,7 +134,7 @@ TEST(ParametresTempsBaseOuverte, FerieSemaineVerrouilleeEtHoraireRestentDansLaBa
         QWidget fenetre;
         fenetre.resize(800, 560);
         {
-            const std::unique_ptr<TFicheParametreEtablissementFeries> page(
+            const Possede<TFicheParametreEtablissementFeries> page(
                 TImplFrameAffichage::Construire<TFicheParametreEtablissementFeries>(&fenetre, monde));
             page->resize(780, 520);
             page->show();
@@ -159,7 +160,7 @@ TEST(ParametresTempsBaseOuverte, FerieSemaineVerrouilleeEtHoraireRestentDansLaBa
             ferieEcrit = jour != 0 && EstFerie(ABase, jour);
         }
         {
-            const std::unique_ptr<TFicheParametreEtablissementVerrouPeriode> page(
+            const Possede<TFicheParametreEtablissementVerrouPeriode> page(
                 TImplFrameAffichage::Construire<TFicheParametreEtablissementVerrouPeriode>(&fenetre, monde));
             TSXSkinCustomDomaine& editeur = *page->CtrlDomaineVerrouillage();
             TypeDomaine verrou = ABase.ParametresTemps()->DomaineVerrouillage();
@@ -173,7 +174,7 @@ TEST(ParametresTempsBaseOuverte, FerieSemaineVerrouilleeEtHoraireRestentDansLaBa
         }
         {
             // The second place's start moved 5 minutes, alone.
-            const std::unique_ptr<TFicheParametreEtablissementHoraires> page(
+            const Possede<TFicheParametreEtablissementHoraires> page(
                 TImplFrameAffichage::Construire<TFicheParametreEtablissementHoraires>(&fenetre, monde));
             if (page->NombrePlages() >= 2) {
                 const QString avant = ABase.LibelleHeure()->GetLibelleHeure(TypePositionPlage::H_Debut, 1);

@@ -11,6 +11,7 @@
 #include "data/base/NetBaseTrans.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/eleves/Eleve.h"
+#include "platform/rtl/Possede.h"
 #include "screens/personnes/parents/BoiteIdentiteResponsable.h"
 #include "screens/personnes/parents/CadreEditIdentiteResponsable.h"
 #include "screens/personnes/parents/FicheAffichageInfosEleveResp.h"
@@ -57,7 +58,7 @@ TEST(ParentsBaseOuverte, UnParent2AjouteParLeFormulaireEstDansLaBase)
         ASSERT_EQ(monde.ElevesSelectionnes(), std::vector<uint32_t>{eleve});
         QWidget ecran;
         ecran.resize(700, 600);
-        std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+        Possede<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
             QString::fromLatin1(TFicheAffichageInfosEleveResp::NomClasse), &ecran));
         auto* onglet = dynamic_cast<TFicheAffichageInfosEleveResp*>(cadre.get());
         ASSERT_NE(onglet, nullptr) << "le programme montre encore le cadre provisoire";

@@ -16,6 +16,7 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "screens/parties/FicheAffichageParties.h"
 #include "screens/parties/FicheCreationComposant.h"
 #include "timetable/base/BaseXiOV.h"
@@ -75,7 +76,7 @@ TEST(PartiesBaseOuverte, TDSurLaLigneDeCreationEtOptionsParLaCreationAutomatique
         ASSERT_NE(ligne, 0u);
         InfosListes()[size_t(TypeGenreListe::GL_Classe)].Selection.AffecterValeurs({ligne});
 
-        auto parent = std::make_unique<QWidget>();
+        auto parent = FairePossede<QWidget>();
         parent->resize(1000, 700);
         QPointer<TFicheAffichageParties> fiche = dynamic_cast<TFicheAffichageParties*>(TRegistreClassesCadres::Programme().Creer(
             QString::fromLatin1(TFicheAffichageParties::NomClasse), parent.get()));
@@ -118,7 +119,7 @@ TEST(PartiesBaseOuverte, TDSurLaLigneDeCreationEtOptionsParLaCreationAutomatique
             if (partitionOptions != 0 && PartieDeNom(ABase, partitionOptions, QString::fromLatin1(n)) != 0)
                 ++options;
         fiche->Retirer();
-        std::unique_ptr<QWidget> fin(fiche.data());
+        Possede<QWidget> fin(fiche.data());
     });
     ASSERT_TRUE(programme.BaseOuverte);
     EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();

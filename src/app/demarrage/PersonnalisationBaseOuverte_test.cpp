@@ -23,6 +23,7 @@
 #include "display/menus/EcrMenus.h"
 #include "domain/fichierexterne/FichierExterne.h"
 #include "domain/documents/FormatImpression.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/Statut.h"
 #include "runtime/traduction/ChangementDeLangue.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -82,9 +83,9 @@ public:
     QStringList Alertes;
 };
 
-std::unique_ptr<TProprietes> ReglagesEssaiModele()
+Possede<TProprietes> ReglagesEssaiModele()
 {
-    auto arbre = std::make_unique<TProprietes>();
+    auto arbre = FairePossede<TProprietes>();
     arbre->Ajouter(QStringLiteral("ImpSalleListe.Orientation"), TypeValeurProp::DepuisInteger(2));
     arbre->Ajouter(QStringLiteral("ImpCoursListe.Titre"), TypeValeurProp::DepuisChaine(QStringLiteral("Cours de l'année")));
     return arbre;
@@ -112,12 +113,12 @@ TEST(PersonnalisationBaseOuverte, UnMotPersonnaliseSurLaPageApparaitDansLeMenu)
         QWidget ecran;
         ecran.resize(900, 600);
         {
-            std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+            Possede<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
                 QString::fromLatin1(TFicheParametresModeleImpression::NomClasse), &ecran));
             modelesEnregistres = dynamic_cast<TFicheParametresModeleImpression*>(cadre.get()) != nullptr;
         }
         {
-            std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+            Possede<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
                 QString::fromLatin1(TFicheParametreModificationTraduction::NomClasse), &ecran));
             traductionEnregistree = dynamic_cast<TFicheParametreModificationTraduction*>(cadre.get()) != nullptr;
         }
@@ -128,7 +129,7 @@ TEST(PersonnalisationBaseOuverte, UnMotPersonnaliseSurLaPageApparaitDansLeMenu)
             const TLibellesPersonnalisables libelles;
             TMondeTraductionSaisie monde(ABase, libelles);
             monde.Saisies = {QStringLiteral("professeurs")};
-            std::unique_ptr<TFicheParametreModificationTraduction> page(
+            Possede<TFicheParametreModificationTraduction> page(
                 TImplFrameAffichage::Construire<TFicheParametreModificationTraduction>(&ecran, monde));
             TOzMStringList* liste = page->ListeTraduction()->Liste();
             const int32_t colonne = liste->NumeroColonneParNom(QStringLiteral("NewPluriel"));
@@ -164,7 +165,7 @@ TEST(PersonnalisationBaseOuverte, ModelesEtFormatPersonnelParLeServiceDuProgramm
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         TMondeModelesImpressionProgramme modeles(ABase);
         TFormatsImpression& formats = modeles.Formats();
-        const std::unique_ptr<TProprietes> arbre = ReglagesEssaiModele();
+        const Possede<TProprietes> arbre = ReglagesEssaiModele();
         ASSERT_TRUE(formats.EcrireProprietesModele(QStringLiteral("Conseil"), *arbre));
         const uint32_t conseil = ABase.XiFormatImpression()->GetNumeroModeleDeNom(QStringLiteral("Conseil"));
         ASSERT_NE(conseil, 0u);

@@ -18,6 +18,7 @@
 #include "display/menus/TableItemsMenus.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/moteur/AccesMoteursAffichage.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "screens/cursus/listes/EcrListeCursus.h"
@@ -148,9 +149,9 @@ void LeBoutonCleOuvreLeDialogue()
     QString masquee;
     bool dialogue = false, colonneMasquee = false;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
-        auto parent = std::make_unique<QWidget>();
+        auto parent = FairePossede<QWidget>();
         parent->resize(1000, 700);
-        std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+        Possede<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
             QString::fromLatin1(TFiche::NomClasse), parent.get()));
         // The lists name the frame until it goes: they forget it first.
         test::TFinListeProgramme fin{cadre, {}};

@@ -20,6 +20,7 @@
 #include "domain/cours/RelationCours.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/tables/RelationRessources.h"
 #include "grid/planning/InfoCommuneGrilleCoursPlanning.h"
 #include "screens/planning/grille/SXGrilleCours.h"
@@ -132,7 +133,7 @@ TEST(PlanningGeneralBaseOuverte, DeuxEnseignantsChoisisDansLaBoiteEtRetrouves)
         QWidget ecran;
         ecran.resize(1000, 700);
         const auto afficher = [&] {
-            std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+            Possede<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
                 QString::fromLatin1(TFicheAffichageGrillePlanningGeneral::NomClasse), &ecran));
             if (auto* fiche = dynamic_cast<TFicheAffichageGrillePlanningGeneral*>(cadre.get())) {
                 fiche->setGeometry(ecran.rect());
@@ -141,7 +142,7 @@ TEST(PlanningGeneralBaseOuverte, DeuxEnseignantsChoisisDansLaBoiteEtRetrouves)
             return cadre;
         };
         {
-            std::unique_ptr<QWidget> cadre = afficher();
+            Possede<QWidget> cadre = afficher();
             auto* fiche = dynamic_cast<TFicheAffichageGrillePlanningGeneral*>(cadre.get());
             ASSERT_NE(fiche, nullptr) << "l'affichage montre encore le cadre provisoire";
             TFrameGrillePlanningGeneral& frame = *fiche->Frame();
@@ -164,7 +165,7 @@ TEST(PlanningGeneralBaseOuverte, DeuxEnseignantsChoisisDansLaBoiteEtRetrouves)
         }
         // Made again, the display shows the same teachers, per week.
         {
-            std::unique_ptr<QWidget> cadre = afficher();
+            Possede<QWidget> cadre = afficher();
             auto* fiche = dynamic_cast<TFicheAffichageGrillePlanningGeneral*>(cadre.get());
             ASSERT_NE(fiche, nullptr);
             EXPECT_EQ(fiche->GetBoutonCheck(), TypeFrameRadioBouton::frb_ParSemaine);
@@ -197,7 +198,7 @@ TEST(PlanningGeneralBaseOuverte, LePlanningDesRessourcesMontreLEnseignantCourant
 
         QWidget ecran;
         ecran.resize(1000, 700);
-        std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+        Possede<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
             QString::fromLatin1(TFicheAffichageGrillePlanningRessource::NomClasse), &ecran));
         auto* fiche = dynamic_cast<TFicheAffichageGrillePlanningRessource*>(cadre.get());
         ASSERT_NE(fiche, nullptr) << "l'affichage montre encore le cadre provisoire";

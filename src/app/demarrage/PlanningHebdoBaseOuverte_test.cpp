@@ -20,6 +20,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "grid/cours/InfoCommuneGrilleCours.h"
 #include "grid/cours/InfoGrilleCours.h"
+#include "platform/rtl/Possede.h"
 #include "screens/planning/grille/ActionneurGrilleCours.h"
 #include "screens/planning/grille/SXGrilleCours.h"
 #include "screens/planning/hebdo/FicheAffichageGrillePlanningHebdomadaire.h"
@@ -84,7 +85,7 @@ TEST(PlanningHebdoBaseOuverte, LePlanningDuProfesseurEtLeDeplacementDUneSemaine)
 
         QWidget ecran;
         ecran.resize(1000, 700);
-        std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+        Possede<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
             QString::fromLatin1(TFicheAffichageGrillePlanningHebdomadaire::NomClasse), &ecran));
         auto* fiche = dynamic_cast<TFicheAffichageGrillePlanningHebdomadaire*>(cadre.get());
         ASSERT_NE(fiche, nullptr) << "l'affichage montre encore le cadre provisoire";

@@ -8,6 +8,7 @@
 #include "data/utilisateurs/ServicesClient.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "display/parametres/OuvertureFenetresParametres.h"
+#include "platform/rtl/Possede.h"
 #include "screens/planning/preferences/FichePreference.h"
 #include "screens/planning/preferences/FichePreferencePlacement.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -45,7 +46,7 @@ TEST(PreferencesBaseOuverte, LePoidsSaisiSurLaPagePlacementEstDansLesParametres)
         ASSERT_TRUE(moteur);
         // The preferences menu makes the preferences window.
         if (const auto classe = moteur->GetClasseFicheModale()) {
-            std::unique_ptr<QWidget> fiche(classe(nullptr));
+            Possede<QWidget> fiche(classe(nullptr));
             classeMenu = dynamic_cast<TFichePreference*>(fiche.get()) != nullptr;
         }
         QTimer minuterie;

@@ -6,6 +6,7 @@
 
 #include "controls/cases/SXSkinRadioButton.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "screens/preferences/FicheParametresListeSalles.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -26,7 +27,7 @@ TEST(PreferencesListesBaseOuverte, LaPageDesSallesEcritLesReglagesDeLUtilisateur
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         ASSERT_NE(parametres, nullptr);
         QWidget fenetre;
-        std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+        Possede<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
             QString::fromLatin1(TFicheParametresListeSalles::NomClasse), &fenetre));
         auto* salles = dynamic_cast<TFicheParametresListeSalles*>(cadre.get());
         page = salles != nullptr;

@@ -14,6 +14,7 @@
 #include "controls/socle/MessageOzm.h"
 #include "data/base/NetBaseTrans.h"
 #include "data/basexi/ListeNetBases.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/ApplicationSarvex.h"
 #include "runtime/application/CmdLine.h"
 #include "runtime/application/InstanceUnique.h"
@@ -85,7 +86,7 @@ public:
     {
         TCmdLine::DefinirArguments({QStringLiteral("orvanel"), ABase, QStringLiteral("-u"), QStringLiteral("INV"),
                                     QStringLiteral("-autologin")});
-        std::unique_ptr<TApplicationRiredivod> cree = Creer<TApplicationRiredivod>(Environnement);
+        Possede<TApplicationRiredivod> cree = Creer<TApplicationRiredivod>(Environnement);
         TApplicationRiredivod* app = cree.get();
         Application = app;
         (void)TApplicationSarvex::Enregistrer(std::move(cree));

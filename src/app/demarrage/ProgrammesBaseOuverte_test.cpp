@@ -17,6 +17,7 @@
 #include "domain/matieres/Matiere.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "screens/programmes/EcrAffProgramme.h"
 #include "screens/programmes/EcrAffProgrammeService.h"
 #include "screens/programmes/SupAffProgramme.h"
@@ -100,7 +101,7 @@ TServiceEssai CreerServiceEssai(TNetBaseTrans& ANet, TBaseXiOV& ABase)
 
 // The programmes display made from the frame registry over the program's world, shown in
 // AEcran and filled; null when the display still shows the placeholder.
-TFicheAffichageProgramme* MontrerProgrammesEssai(QWidget& AEcran, std::unique_ptr<QWidget>& ACadre)
+TFicheAffichageProgramme* MontrerProgrammesEssai(QWidget& AEcran, Possede<QWidget>& ACadre)
 {
     AEcran.resize(1000, 700);
     ACadre.reset(TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(TFicheAffichageProgramme::NomClasse),
@@ -129,7 +130,7 @@ TEST(ProgrammesBaseOuverte, UnProgrammeDeposeSurUnServiceYEstAssocie)
         SelectionsDesListes()[size_t(TypeGenreListe::GL_Professeur)].NoElementSelectionne = s.Prof;
 
         QWidget ecran;
-        std::unique_ptr<QWidget> cadre;
+        Possede<QWidget> cadre;
         TFicheAffichageProgramme* fiche = MontrerProgrammesEssai(ecran, cadre);
         ASSERT_NE(fiche, nullptr) << "l'affichage montre encore le cadre provisoire";
         TFicheAffichageProgrammeService* services = fiche->Services();
@@ -181,7 +182,7 @@ TEST(ProgrammesBaseOuverte, LesServicesNommentSelonLesLibellesDeLUtilisateur)
         SelectionsDesListes()[size_t(TypeGenreListe::GL_Professeur)].NoElementSelectionne = s.Prof;
 
         QWidget ecran;
-        std::unique_ptr<QWidget> cadre;
+        Possede<QWidget> cadre;
         TFicheAffichageProgramme* fiche = MontrerProgrammesEssai(ecran, cadre);
         const TFicheAffichageProgrammeService* services = fiche ? fiche->Services() : nullptr;
         const TypeAffichageProgrammeService* service =

@@ -10,6 +10,7 @@
 #include "domain/enums/Enumerations.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/dialogues/FicheSelectionPromoEtudiant.h"
 #include "screens/listes/eleves/AffichageListePromosEtudiant.h"
 #include "screens/listes/eleves/FicheSelecEtudiant.h"
@@ -117,7 +118,7 @@ TEST(PromotionsElevesBaseOuverte, LaBoiteAffecteUnEtudiantAuSecondTD)
         const TDateTime date = DateDuDialoguePromotions(ABase);
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         ASSERT_NE(parametres, nullptr);
-        const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
+        const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
         TMondeSelecEtudiantBase monde(ABase, *client);
         TFicheSelecEtudiant frame(monde, {td}, date);
         frame.Initialiser(nullptr);

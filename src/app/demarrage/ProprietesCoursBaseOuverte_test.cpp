@@ -35,6 +35,7 @@
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "operations/cours/CommandesCoursFiche.h"
 #include "operations/fiche/FicheCours.h"
+#include "platform/rtl/Possede.h"
 #include "screens/selection/FicheSelection.h"
 #include "rules/selection/EtatSelection.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -107,13 +108,13 @@ TEST(ProprietesCoursBaseOuverte, LesValeursChoisiesAtteignentLeCours)
     test::TProgrammeSurBaseEssai programme(mrYes);
     ASSERT_TRUE(programme.Preparer());
     TypeCours duree, ponderation, typologie, site, sansSite;
-    std::unique_ptr<TDonneesProprietesCours> d;
+    Possede<TDonneesProprietesCours> d;
     test::TChoixSelectionEssai choixDuree, choixPonderation, choixTypologie, choixSite, choixAucun;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         TFicheMenus* menus = MenusProprietesCours();
         ASSERT_NE(menus, nullptr);
         ASSERT_NE(programme.Operations(), nullptr);
-        d = std::make_unique<TDonneesProprietesCours>(ANet, ABase, *programme.Operations());
+        d = FairePossede<TDonneesProprietesCours>(ANet, ABase, *programme.Operations());
         ASSERT_NE(d->Cours, 0u);
         // Line 1 of the durations: two places.
         choixDuree.Ligne = [](TFicheSelection&) { return 1; };
@@ -292,13 +293,13 @@ TEST(ProprietesCoursBaseOuverte, LaMatiereChoisieVaAuCoursPere)
     ASSERT_TRUE(programme.Preparer());
     TypeCours pere, simple;
     uint32_t numeroPere = 0;
-    std::unique_ptr<TDonneesProprietesCours> d;
+    Possede<TDonneesProprietesCours> d;
     test::TChoixSelectionEssai choix;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         TFicheMenus* menus = MenusProprietesCours();
         ASSERT_NE(menus, nullptr);
         ASSERT_NE(programme.Operations(), nullptr);
-        d = std::make_unique<TDonneesProprietesCours>(ANet, ABase, *programme.Operations());
+        d = FairePossede<TDonneesProprietesCours>(ANet, ABase, *programme.Operations());
         ASSERT_NE(d->Cours, 0u);
         {
             IPtr<ITransactionBase> t = ANet.CreerTransaction(false);

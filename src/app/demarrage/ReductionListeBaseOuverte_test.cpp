@@ -13,6 +13,7 @@
 #include "domain/cours/Administre.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
+#include "platform/rtl/Possede.h"
 #include "rules/ressources/SectionsVisibiliteElements.h"
 #include "runtime/testing/ApplicationEssai.h"
 #include "screens/preferences/AffPreferenceVisibilite.h"
@@ -42,9 +43,9 @@ bool CoursVisualisableReduction(TBaseXiOV& ABase, uint32_t ACours)
 }
 
 // The general display page as the preferences window makes it, with its reduction frame.
-std::unique_ptr<TFicheParametrePreferencesGeneralesAffichage> PageAffichageReduction(QWidget& AFenetre)
+Possede<TFicheParametrePreferencesGeneralesAffichage> PageAffichageReduction(QWidget& AFenetre)
 {
-    return std::unique_ptr<TFicheParametrePreferencesGeneralesAffichage>(
+    return Possede<TFicheParametrePreferencesGeneralesAffichage>(
         dynamic_cast<TFicheParametrePreferencesGeneralesAffichage*>(TRegistreClassesCadres::Programme().Creer(
             QString::fromLatin1(TFicheParametrePreferencesGeneralesAffichage::NomClasse), &AFenetre)));
 }

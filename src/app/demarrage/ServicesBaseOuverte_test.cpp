@@ -10,6 +10,7 @@
 #include "app/testing/CoursProgrammeEssai.h"
 #include "app/testing/SelectionProgrammeEssai.h"
 
+#include "platform/rtl/Possede.h"
 #include "timetable/tables/RelationRessources.h"
 #include "data/base/NetBaseTrans.h"
 #include "operations/cours/CommandesCoursFiche.h"
@@ -81,7 +82,7 @@ TEST(ServicesBaseOuverte, LesServicesChargentLaFicheEtExtraientLesRessources)
 
         QWidget ecran;
         ecran.resize(1000, 700);
-        std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+        Possede<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
             QString::fromLatin1(TFicheAffichageServices::NomClasse), &ecran));
         auto* fiche = dynamic_cast<TFicheAffichageServices*>(cadre.get());
         ASSERT_NE(fiche, nullptr) << "the display still shows the placeholder frame";

@@ -1,5 +1,6 @@
 #include "app/demarrage/SessionDeTravailRiredivod.h"
 
+#include "platform/rtl/Possede.h"
 #include "users/parametres/EtatSession.h"
 
 namespace orv {
@@ -14,10 +15,10 @@ bool TSupSessionDeTravailRiredivod::GererSessionModifiee()
     return TSupSessionDeTravail::GererSessionModifiee() && ControleBase() && !ControleBase()->GetSauverModifications();
 }
 
-std::unique_ptr<TNetSessionDeTravail> CreerSessionDeTravailRiredivod(TMulticastEventsManager* AGestionnaire,
+Possede<TNetSessionDeTravail> CreerSessionDeTravailRiredivod(TMulticastEventsManager* AGestionnaire,
                                                                      IControleBase* AControleBase, IInterface* AConteneur)
 {
-    return std::unique_ptr<TNetSessionDeTravail>(Creer<TSupSessionDeTravailRiredivod>(AGestionnaire, AControleBase, AConteneur));
+    return Possede<TNetSessionDeTravail>(Creer<TSupSessionDeTravailRiredivod>(AGestionnaire, AControleBase, AConteneur));
 }
 
 } // namespace orv

@@ -5,6 +5,7 @@
 //     to its file at once (nothing is then left unsaved).
 
 #include "data/reseau/SessionDeTravail.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -25,7 +26,7 @@ public:
 };
 
 // The session maker the edition's base objects are given.
-std::unique_ptr<TNetSessionDeTravail> CreerSessionDeTravailRiredivod(TMulticastEventsManager* AGestionnaire,
+Possede<TNetSessionDeTravail> CreerSessionDeTravailRiredivod(TMulticastEventsManager* AGestionnaire,
                                                                      IControleBase* AControleBase, IInterface* AConteneur);
 
 } // namespace orv

@@ -22,6 +22,7 @@
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/reservations/DemandeReservation.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "screens/demandes/extraction/FicheExtractionDemandeReservation.h"
 #include "screens/demandes/lignes/AffichageListeSuiviDeDemandes.h"
 #include "screens/demandes/suivi/FicheListeSuiviDeDemandes.h"
@@ -98,7 +99,7 @@ TEST(SuiviDemandesBaseOuverte, LExtractionParDateEtLeSuiviDeMesDemandes)
         // "HISTORIQUE": the follow-up the program registered lists the guest's request.
         QWidget ecran;
         ecran.resize(1200, 600);
-        std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+        Possede<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
             QString::fromLatin1(TFicheListeSuiviDeDemandes::NomClasse), &ecran));
         auto* suivi = dynamic_cast<TFicheListeSuiviDeDemandes*>(cadre.get());
         ASSERT_NE(suivi, nullptr) << "l'affichage montre encore le cadre provisoire";

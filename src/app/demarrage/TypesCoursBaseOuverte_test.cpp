@@ -21,6 +21,7 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/parametres/OuvertureFenetresParametres.h"
 #include "domain/matieres/TypologieCours.h"
+#include "platform/rtl/Possede.h"
 #include "screens/selection/FicheSelection.h"
 #include "data/selection/ListeSelection.h"
 #include "screens/parametres/fenetre/FicheParametresPrincipaleNouvelle.h"
@@ -60,7 +61,7 @@ public:
     IDialogueSaisiePonderation& SaisiePonderation() override { return F->SaisiePonderation(); }
 
 private:
-    std::unique_ptr<IMondeTypologies> F;
+    Possede<IMondeTypologies> F;
 };
 
 } // namespace
@@ -95,7 +96,7 @@ TEST(TypesCoursBaseOuverte, UnTypeCreeColoreEtDureeResteDansLaBase)
         QWidget ecran;
         ecran.resize(850, 560);
         {
-            std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+            Possede<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
                 QString::fromLatin1(TFicheParametresListeTypes::NomClasse), &ecran));
             auto* enregistree = dynamic_cast<TFicheParametresListeTypes*>(cadre.get());
             ASSERT_NE(enregistree, nullptr) << "the registry gave the placeholder";
@@ -103,7 +104,7 @@ TEST(TypesCoursBaseOuverte, UnTypeCreeColoreEtDureeResteDansLaBase)
         }
         // The same page over the program's world with the right to change the base.
         TMondeTypologiesModifiable monde;
-        std::unique_ptr<TFicheParametresListeTypes> cadre(
+        Possede<TFicheParametresListeTypes> cadre(
             TImplFrameAffichage::Construire<TFicheParametresListeTypes>(&ecran, monde));
         TFicheParametresListeTypes* page = cadre.get();
         page->resize(823, 537);

@@ -13,6 +13,7 @@
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
 #include "operations/coherence/VerificationBaseAvecPatience.h"
+#include "platform/rtl/Possede.h"
 #include "rules/ressources/ElevesEnCommunRegles.h"
 #include "timetable/tables/RelationRessourceEleve.h"
 #include "timetable/tables/RelationRessourcePartition.h"
@@ -56,7 +57,7 @@ TEST(VerificationElevesBaseOuverte, UnEleveDansDeuxTDDUnePartitionEstSignale)
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         TEnvironnementVerificationProgramme environnement(
             ABase, [] { return nullptr; }, {},
-            [&affichages] { return std::make_unique<TFicheElevesEnCommunComptee>(affichages); });
+            [&affichages] { return FairePossede<TFicheElevesEnCommunComptee>(affichages); });
         avant = environnement.VerifierCoherenceEleves(false);
 
         const uint32_t classe = RessourceDeNom(ABase, TypeGenreRessource::Classe, QStringLiteral("3A"));

@@ -1,10 +1,11 @@
 #include "app/fichiers/ComparateurBaseOV.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
-std::unique_ptr<TComparateurBases> TInstanciateurComparateurBasesOV::Instancier(TBaseXi* ABaseXi1, TBaseXi* ABaseXi2)
+Possede<TComparateurBases> TInstanciateurComparateurBasesOV::Instancier(TBaseXi* ABaseXi1, TBaseXi* ABaseXi2)
 {
-    auto comparateur = std::make_unique<TComparateurBasesOV>(ABaseXi1, ABaseXi2);
+    auto comparateur = FairePossede<TComparateurBasesOV>(ABaseXi1, ABaseXi2);
     comparateur->Initialiser();
     return comparateur;
 }

@@ -4,6 +4,7 @@
 // fields.
 
 #include "app/fichiers/ComparateurBases.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -16,7 +17,7 @@ public:
 class TInstanciateurComparateurBasesOV : public IInstanciateurComparateurBases
 {
 public:
-    [[nodiscard]] std::unique_ptr<TComparateurBases> Instancier(TBaseXi* ABaseXi1, TBaseXi* ABaseXi2) override;
+    [[nodiscard]] Possede<TComparateurBases> Instancier(TBaseXi* ABaseXi1, TBaseXi* ABaseXi2) override;
 };
 
 } // namespace orv

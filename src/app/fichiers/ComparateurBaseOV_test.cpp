@@ -2,6 +2,7 @@
 // choice applied once the comparator is made.
 
 #include "app/fichiers/ComparateurBaseOV.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ protected:
 TEST(ComparateurBaseOV, ChampsNonComparesEtAffiches)
 {
     TInstanciateurComparateurBasesOV instanciateur;
-    std::unique_ptr<TComparateurBases> c = instanciateur.Instancier(nullptr, nullptr);
+    Possede<TComparateurBases> c = instanciateur.Instancier(nullptr, nullptr);
     ASSERT_NE(dynamic_cast<TComparateurBasesOV*>(c.get()), nullptr);
     EXPECT_EQ(c->ChampsNonCompares(), QStringList({QStringLiteral("Ident"), QStringLiteral("EstExtrait"),
                                                    QStringLiteral("EstExtraite"), QStringLiteral("Ordre")}));

@@ -4,8 +4,10 @@
 // fields shown to name an article. A product's comparator overrides the two lists; the maker of
 // a comparator runs Initialiser once the object is made, so that the overrides apply.
 //
-//   std::unique_ptr<TComparateurBases> c = TInstanciateurComparateurBasesOV().Instancier(base1, base2);
+//   Possede<TComparateurBases> c = TInstanciateurComparateurBasesOV().Instancier(base1, base2);
 //   c->ChampsNonCompares();   // "Ident", "EstExtrait", "EstExtraite", "Ordre"
+
+#include "platform/rtl/Possede.h"
 
 #include <QStringList>
 
@@ -47,7 +49,7 @@ private:
 struct IInstanciateurComparateurBases
 {
     virtual ~IInstanciateurComparateurBases() = default;
-    [[nodiscard]] virtual std::unique_ptr<TComparateurBases> Instancier(TBaseXi* ABaseXi1, TBaseXi* ABaseXi2) = 0;
+    [[nodiscard]] virtual Possede<TComparateurBases> Instancier(TBaseXi* ABaseXi1, TBaseXi* ABaseXi2) = 0;
 };
 
 } // namespace orv

@@ -3,6 +3,7 @@
 #include "app/fichiers/Messages.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/JournauxEvenements.h"
 
 #include <exception>
@@ -21,7 +22,7 @@ void JournaliserEchecExport(TypeExportAutomatique AType, int32_t AFrequence, con
 
 } // namespace
 
-void TExportsAutomatiques::Enregistrer(TypeExportAutomatique AType, std::unique_ptr<IExportateurAutomatique> AExportateur)
+void TExportsAutomatiques::Enregistrer(TypeExportAutomatique AType, Possede<IExportateurAutomatique> AExportateur)
 {
     FExportateurs[static_cast<size_t>(AType)] = std::move(AExportateur);
 }

@@ -11,6 +11,7 @@
 //   environnementFichiers.Exports = &exports;       // the managers run them
 
 #include "app/fichiers/EnvironnementFichiers.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -45,7 +46,7 @@ class TExportsAutomatiques : public IExportsAutomatiques
 {
 public:
     // Replaces the exporter of that kind; an empty one withdraws it.
-    void Enregistrer(TypeExportAutomatique AType, std::unique_ptr<IExportateurAutomatique> AExportateur);
+    void Enregistrer(TypeExportAutomatique AType, Possede<IExportateurAutomatique> AExportateur);
     bool EstEnregistre(TypeExportAutomatique AType) const;
 
     // Runs every registered exporter in order; each failure is journalled (category "Export").
@@ -55,7 +56,7 @@ public:
     static QString NomType(TypeExportAutomatique AType);
 
 private:
-    std::array<std::unique_ptr<IExportateurAutomatique>, NombreTypesExportAutomatique> FExportateurs;
+    std::array<Possede<IExportateurAutomatique>, NombreTypesExportAutomatique> FExportateurs;
 };
 
 } // namespace orv

@@ -4,6 +4,7 @@
 #include "app/fichiers/ExportsAutomatiques.h"
 
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/JournauxEssai.h"
 
 #include <gtest/gtest.h>
@@ -55,11 +56,11 @@ TEST(ExportsAutomatiques, DansLOrdreDesTypesAvecLaFrequence)
     test::TJournauxInstallesEssai journaux;
     QStringList appels;
     TExportsAutomatiques exports;
-    exports.Enregistrer(TypeExportAutomatique::CalendriersIcal, std::make_unique<TExportateurEnregistreur>(appels, "ical"));
-    exports.Enregistrer(TypeExportAutomatique::ImportsTousTypes, std::make_unique<TExportateurEnregistreur>(appels, "imports"));
-    exports.Enregistrer(TypeExportAutomatique::SQL, std::make_unique<TExportateurEnregistreur>(appels, "sql"));
-    exports.Enregistrer(TypeExportAutomatique::ExportsTousTypes, std::make_unique<TExportateurEnregistreur>(appels, "exports"));
-    exports.Enregistrer(TypeExportAutomatique::Lumerel, std::make_unique<TExportateurEnregistreur>(appels, "lumerel"));
+    exports.Enregistrer(TypeExportAutomatique::CalendriersIcal, FairePossede<TExportateurEnregistreur>(appels, "ical"));
+    exports.Enregistrer(TypeExportAutomatique::ImportsTousTypes, FairePossede<TExportateurEnregistreur>(appels, "imports"));
+    exports.Enregistrer(TypeExportAutomatique::SQL, FairePossede<TExportateurEnregistreur>(appels, "sql"));
+    exports.Enregistrer(TypeExportAutomatique::ExportsTousTypes, FairePossede<TExportateurEnregistreur>(appels, "exports"));
+    exports.Enregistrer(TypeExportAutomatique::Lumerel, FairePossede<TExportateurEnregistreur>(appels, "lumerel"));
     exports.ExecuterExportsAutomatiques(FrequenceExportFermeture);
     EXPECT_EQ(appels, QStringList({"sql:0", "lumerel:0", "exports:0", "imports:0", "ical:0"}));
 
@@ -86,8 +87,8 @@ TEST(ExportsAutomatiques, UnEchecEstJournaliseEtLesSuivantsTournent)
         test::TJournauxInstallesEssai journaux;
         QStringList appels;
         TExportsAutomatiques exports;
-        exports.Enregistrer(TypeExportAutomatique::SQL, std::make_unique<TExportateurEnregistreur>(appels, "sql", c.Echec));
-        exports.Enregistrer(TypeExportAutomatique::CalendriersIcal, std::make_unique<TExportateurEnregistreur>(appels, "ical"));
+        exports.Enregistrer(TypeExportAutomatique::SQL, FairePossede<TExportateurEnregistreur>(appels, "sql", c.Echec));
+        exports.Enregistrer(TypeExportAutomatique::CalendriersIcal, FairePossede<TExportateurEnregistreur>(appels, "ical"));
         EXPECT_NO_THROW(exports.ExecuterExportsAutomatiques(FrequenceExportEnregistrement));
         EXPECT_EQ(appels, QStringList({"sql:1", "ical:1"}));
         ASSERT_EQ(journaux->Traces.size(), 1);

@@ -3,6 +3,7 @@
 #include "app/fichiers/Messages.h"
 #include "app/fichiers/ParametrageCreationBase.h"
 #include "app/fichiers/RangeeJoursOuvres.h"
+#include "platform/rtl/Possede.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -38,7 +39,7 @@ TFicheParametresAutorisations::TFicheParametresAutorisations(QWidget* AParent)
     disposition->addWidget(groupePas);
 
     auto* groupeJours = new QGroupBox(fichiers::GroupeJoursOuvres(), Client());
-    ListeJoursOuvres = std::make_unique<TRangeeJoursOuvres>(groupeJours).release(); // the group owns it
+    ListeJoursOuvres = FairePossede<TRangeeJoursOuvres>(groupeJours).release(); // the group owns it
     (new QVBoxLayout(groupeJours))->addWidget(ListeJoursOuvres);
     disposition->addWidget(groupeJours);
 

@@ -17,6 +17,7 @@
 #include "data/verification/VerificateurBase.h"
 #include "domain/cursus/Programme.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/application/JournauxEvenements.h"
 #include "timetable/base/BaseXiOV.h"
@@ -65,7 +66,7 @@ bool ConfirmerRemplacement()
 bool FichierLibre(const QString& ANom)
 {
     try {
-        std::unique_ptr<TFichierReseau> f = Creer<TFichierReseau>(ANom, TypeModeOuvertureFichier::GOF_LectureEcriture,
+        Possede<TFichierReseau> f = Creer<TFichierReseau>(ANom, TypeModeOuvertureFichier::GOF_LectureEcriture,
                                                                   nullptr, false, false, false);
         return true;
     } catch (const Exception&) {
@@ -82,7 +83,7 @@ public:
         auto* base = ANetBase ? dynamic_cast<TBaseXiOV*>(ANetBase->BaseXi()) : nullptr;
         FProgrammes = base ? base->XiProgramme() : nullptr;
         if (FProgrammes)
-            FProgrammes->LDictionnaireConversionProgrammme8040 = std::make_unique<TAssociationCardinalCardinal>(0u, false);
+            FProgrammes->LDictionnaireConversionProgrammme8040 = FairePossede<TAssociationCardinalCardinal>(0u, false);
     }
     ~TDictionnaireProgrammesLecture()
     {

@@ -24,6 +24,7 @@
 #include "data/testing/SystemeFichiersEssai.h"
 #include "data/verification/VerificateurBase.h"
 #include "domain/testing/ReferentielEssai.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/ApplicationSarvex.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/testing/JournauxEssai.h"
@@ -116,7 +117,7 @@ public:
     {
         return OzmMessage(AMessage, ATitre, AType, ABoutons);
     }
-    std::unique_ptr<IFichePatience> CreerFichePatience(const QString&, const QString&, bool, bool, bool) override
+    Possede<IFichePatience> CreerFichePatience(const QString&, const QString&, bool, bool, bool) override
     {
         return nullptr;
     }
@@ -133,7 +134,7 @@ public:
     bool GererSessionModifiee() override { return true; }
 };
 
-std::unique_ptr<TNetSessionDeTravail> CreerSessionModifiable(TMulticastEventsManager* AGestionnaire,
+Possede<TNetSessionDeTravail> CreerSessionModifiable(TMulticastEventsManager* AGestionnaire,
                                                              IControleBase* AControle, IInterface* AConteneur)
 {
     return Creer<TSessionModifiable>(AGestionnaire, AControle, AConteneur);
@@ -143,10 +144,10 @@ std::unique_ptr<TNetSessionDeTravail> CreerSessionModifiable(TMulticastEventsMan
 class TInstanciateurEssai : public TCustomInstanciateurBase
 {
 public:
-    void Instancier(uint32_t ARang, std::unique_ptr<TBaseXi>& ABaseXi, std::unique_ptr<INetBase>& ANetBase) override
+    void Instancier(uint32_t ARang, Possede<TBaseXi>& ABaseXi, Possede<INetBase>& ANetBase) override
     {
-        std::unique_ptr<TBaseXiOV> base = TBaseXi::CreerBase<TBaseXiOV>(ARang, Connecte.get());
-        std::unique_ptr<TSupNetBaseRiredivod> net = Creer<TSupNetBaseRiredivod>(
+        Possede<TBaseXiOV> base = TBaseXi::CreerBase<TBaseXiOV>(ARang, Connecte.get());
+        Possede<TSupNetBaseRiredivod> net = Creer<TSupNetBaseRiredivod>(
             ARang, base.get(), TypeEtatsBase(0), nullptr, IPtr<IPersonnalisationNetBase>(this), nullptr,
             &CreerSessionModifiable);
         net->AffecterListeNetFormatterClass(IPtr<IListeNetFormatterClass>(CreerPartage<TListeNetFormatterClassOV>()));
@@ -247,7 +248,7 @@ protected:
                                       .filePath(QStringLiteral("../../storage/baseov/testdata/base_courante.orv"));
         ASSERT_TRUE(QFile::copy(reference, FBase)) << reference.toStdString();
         QFile::setPermissions(FBase, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        std::unique_ptr<TApplicationFichiersEssai> app = Creer<TApplicationFichiersEssai>();
+        Possede<TApplicationFichiersEssai> app = Creer<TApplicationFichiersEssai>();
         FApp = app.get();
         ASSERT_TRUE(TApplicationSarvex::Enregistrer(std::move(app)));
         FApp->Fichiers.ChoisirFichierPourSauvegarde = [this](const QString&, const QString&, const QString&,
@@ -293,7 +294,7 @@ TEST(ProcessusAuxiliaireBase, DISABLED_TenirFichier)
     const QString nom = qEnvironmentVariable(KVarFichierTenu);
     if (nom.isEmpty())
         GTEST_SKIP() << "aide des tests de fichiers tenus";
-    std::unique_ptr<TFichierReseau> f =
+    Possede<TFichierReseau> f =
         Creer<TFichierReseau>(nom, TypeModeOuvertureFichier::GOF_LectureEcriture, nullptr, false, false, false);
     std::printf("PRET\n");
     std::fflush(stdout);
@@ -481,8 +482,8 @@ TEST_F(GestionnaireFichier, LEnregistrementLanceLesExportsAutomatiques)
     test::TJournauxInstallesEssai journaux;
     QStringList appels;
     TExportsAutomatiques exports;
-    exports.Enregistrer(TypeExportAutomatique::SQL, std::make_unique<TExportateurEssai>(appels, QStringLiteral("sql"), true));
-    exports.Enregistrer(TypeExportAutomatique::CalendriersIcal, std::make_unique<TExportateurEssai>(appels, QStringLiteral("ical")));
+    exports.Enregistrer(TypeExportAutomatique::SQL, FairePossede<TExportateurEssai>(appels, QStringLiteral("sql"), true));
+    exports.Enregistrer(TypeExportAutomatique::CalendriersIcal, FairePossede<TExportateurEssai>(appels, QStringLiteral("ical")));
     FApp->Fichiers.Exports = &exports;
     ASSERT_TRUE(TGestionnaireFichier::OuvrirBaseDansInterface(FBase));
     EXPECT_TRUE(appels.isEmpty());
@@ -502,8 +503,8 @@ TEST_F(GestionnaireFichier, LesExportsDeFermetureNeRetiennentPasLaBase)
     test::TJournauxInstallesEssai journaux;
     QStringList appels;
     TExportsAutomatiques exports;
-    exports.Enregistrer(TypeExportAutomatique::SQL, std::make_unique<TExportateurEssai>(appels, QStringLiteral("sql"), true));
-    exports.Enregistrer(TypeExportAutomatique::Lumerel, std::make_unique<TExportateurEssai>(appels, QStringLiteral("lumerel")));
+    exports.Enregistrer(TypeExportAutomatique::SQL, FairePossede<TExportateurEssai>(appels, QStringLiteral("sql"), true));
+    exports.Enregistrer(TypeExportAutomatique::Lumerel, FairePossede<TExportateurEssai>(appels, QStringLiteral("lumerel")));
     FApp->Fichiers.Exports = &exports;
     struct TCas
     {
@@ -535,7 +536,7 @@ TEST_F(GestionnaireFichier, LesExportsDeFermetureNeRetiennentPasLaBase)
 TEST_F(GestionnaireFichier, LaVerificationDeLaBaseSArreteAvantSaFermeture)
 {
     QStringList changements;
-    FInstanciateur->Environnement.CreerVerificateur = [&changements](TBaseXiOV& ABase) -> std::unique_ptr<TVerificateurBase> {
+    FInstanciateur->Environnement.CreerVerificateur = [&changements](TBaseXiOV& ABase) -> Possede<TVerificateurBase> {
         return Creer<TVerificateurObserve>(&ABase, changements);
     };
     const std::function<bool()> fermetures[] = {

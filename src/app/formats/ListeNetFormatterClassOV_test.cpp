@@ -11,6 +11,7 @@
 #include "data/base/NetFichier.h"
 #include "data/monofichier/EntetesMonoFichier.h"
 #include "data/testing/BaseNetEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <QDir>
 #include <QFile>
@@ -142,7 +143,7 @@ TEST(NetDataBaseFormatterOV7, RenommeLesTablesDesFichiersAvant7_0_99)
     };
     TMemoryStream flux;
     TBinaryFormatter f(TEncodage::UTF8(), true, &flux, false);
-    std::unique_ptr<TNetFormatter> lecteur =
+    Possede<TNetFormatter> lecteur =
         TClasseNetFormatterDe<TNetDataBaseFormatterOV7>::Classe()->CreerDepuisStream(&f);
     for (const auto& c : cas) {
         QString traduit;
@@ -201,7 +202,7 @@ TEST(EnteteMultiFichier, IdentifiantDUneAutreBaseSignaleSansArreterLaLecture)
         fichier->FermerFichier();
         ASSERT_FALSE(fichier->OuvrirFichier(TypeModeOuvertureFichier::GOF_LectureSeule, false)) << c.Nom;
 
-        std::unique_ptr<TNetFormatter> lecteur = TClasseNetFormatterDe<TSupXiFormatterCompteur>::Classe()->Creer(fichier);
+        Possede<TNetFormatter> lecteur = TClasseNetFormatterDe<TSupXiFormatterCompteur>::Classe()->Creer(fichier);
         const IPtr<IErreur> erreur = lecteur->LireEnteteFichier();
         EXPECT_EQ(bool(erreur), c.Erreur) << c.Nom;
         if (erreur) {

@@ -8,6 +8,7 @@
 //   VerifierBaseAvecPatience(base, TypeGenreVerification::AvecReparation, patience, &cours, &env);
 
 #include "operations/coherence/VerificationBaseAvecPatience.h"
+#include "platform/rtl/Possede.h"
 
 #include <functional>
 #include <memory>
@@ -26,7 +27,7 @@ public:
     // Runs a work over the open base's extraction context (empty: the report offers no extraction).
     using TSurExtraction = std::function<void(const std::function<void(const TContexteExtraction&)>& ATravail)>;
     // Makes the students-in-common dialog of one check (empty: the program's dialog).
-    using TCreationFiche = std::function<std::unique_ptr<IFicheElevesEnCommuns>()>;
+    using TCreationFiche = std::function<Possede<IFicheElevesEnCommuns>()>;
 
     // AFicheCours: the course sheet of the open base, nullptr when none.
     TEnvironnementVerificationProgramme(TBaseXiOV& ABase, std::function<TypeFicheCours*()> AFicheCours,

@@ -40,6 +40,7 @@
 #include "app/mondes/cours/EcransOperationsCoursProgramme.h"
 #include "controls/formes/SXSkinFormArrondie.h"
 #include "data/base/NetBase.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cours/amenagement/FichePlacerEtAmenager.h"
 #include "presentation/colonnes/ColonnesCours.h"
 #include "presentation/colonnes/EnumereListe.h"
@@ -522,7 +523,7 @@ void OutilDeveloppeurProgramme(TFicheMenus& AMenus, TypeOutilDeveloppeur AOutil)
             return;
         }
         // The window frees itself when it is closed.
-        auto fiche = std::make_unique<TFicheTestsMoteurAffichage>(ContexteTestsAffichageProgramme(EcranPrincipal()));
+        auto fiche = FairePossede<TFicheTestsMoteurAffichage>(ContexteTestsAffichageProgramme(EcranPrincipal()));
         fiche->setAttribute(Qt::WA_DeleteOnClose);
         fiche->SetMoteurAFfichage(DonnerMoteurAffichage().get());
         fiche.release()->show();
@@ -611,7 +612,7 @@ TContexteGestionMenus ContexteGestionMenusProgramme(TFicheMenus& AMenus, std::fu
 TGestionMenusProgramme::TGestionMenusProgramme(TFicheMenus& AMenus, std::function<TypeFicheCours*()> AFicheCours,
                                                TSurExtractionProgramme ASurExtraction,
                                                TOperationsCoursProgramme AOperations)
-    : FGestion(std::make_unique<TGestionMenus>(
+    : FGestion(FairePossede<TGestionMenus>(
           AMenus, ContexteGestionMenusProgramme(AMenus, std::move(AFicheCours), std::move(ASurExtraction),
                                                 std::move(AOperations))))
 {

@@ -11,6 +11,8 @@
 // checks they lack), and destroyed before the menu form.
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
+
 #include <functional>
 #include <memory>
 
@@ -46,7 +48,7 @@ public:
     TGestionMenus& Gestion() const { return *FGestion; }
 
 private:
-    std::unique_ptr<TGestionMenus> FGestion;
+    Possede<TGestionMenus> FGestion;
 };
 
 } // namespace orv

@@ -10,6 +10,7 @@
 #include "display/menus/Module.h"
 #include "display/menus/gestion/ContexteGestionMenus.h"
 #include "display/menus/gestion/GestionMenus.h"
+#include "platform/rtl/Possede.h"
 #include "platform/system/MagasinReglages.h"
 
 #include <gtest/gtest.h>
@@ -37,8 +38,8 @@ protected:
         TContexteFicheMenus contexte;
         contexte.TerminerSaisie = [] { return false; };
         contexte.MenuSarvexVisible = [] { return true; };
-        Menus = std::make_unique<TFicheMenus>(contexte);
-        Programme = std::make_unique<TGestionMenusProgramme>(*Menus, [] { return nullptr; });
+        Menus = FairePossede<TFicheMenus>(contexte);
+        Programme = FairePossede<TGestionMenusProgramme>(*Menus, [] { return nullptr; });
     }
     ~GestionMenusProgramme() override
     {
@@ -51,8 +52,8 @@ protected:
 
     QTemporaryDir FDossier;
     test::TEnregistreurMessages Boite;
-    std::unique_ptr<TFicheMenus> Menus;
-    std::unique_ptr<TGestionMenusProgramme> Programme;
+    Possede<TFicheMenus> Menus;
+    Possede<TGestionMenusProgramme> Programme;
 };
 
 TEST_F(GestionMenusProgramme, DeuxVerrouillagesEtUnDeverrouillageLaissentLeCompactageVerrouille)

@@ -6,6 +6,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/skin/SXbsSkinData.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 
 #include <QHBoxLayout>
@@ -36,7 +37,7 @@ class TNavigateurSansChargement : public QTextBrowser
 public:
     explicit TNavigateurSansChargement(QWidget* AParent) : QTextBrowser(AParent)
     {
-        setDocument(std::make_unique<TDocumentSansChargement>(this).release());
+        setDocument(FairePossede<TDocumentSansChargement>(this).release());
     }
     QVariant loadResource(int, const QUrl&) override { return {}; }
 };
@@ -57,9 +58,9 @@ TFicheSkinneeBrowser::TFicheSkinneeBrowser(QWidget* AParent) : TSXSkinFormArrond
     SetFermer(true);
     OnBoutonFermerTitreClick = [this] { hide(); };
 
-    auto* colonne = std::make_unique<QVBoxLayout>(Client()).release();
+    auto* colonne = FairePossede<QVBoxLayout>(Client()).release();
     colonne->setContentsMargins(0, 0, 0, 0);
-    auto* navigateur = std::make_unique<TNavigateurSansChargement>(Client()).release();
+    auto* navigateur = FairePossede<TNavigateurSansChargement>(Client()).release();
     navigateur->setOpenLinks(false);
     navigateur->setOpenExternalLinks(false);
     connect(navigateur, &QTextBrowser::anchorClicked, this,
@@ -67,15 +68,15 @@ TFicheSkinneeBrowser::TFicheSkinneeBrowser(QWidget* AParent) : TSXSkinFormArrond
     FNavigateur = navigateur;
     colonne->addWidget(FNavigateur, 1);
 
-    auto* panel = std::make_unique<QWidget>(Client()).release();
+    auto* panel = FairePossede<QWidget>(Client()).release();
     panel->setFixedHeight(41);
-    auto* ligne = std::make_unique<QHBoxLayout>(panel).release();
-    FCBMessageLus = std::make_unique<TSXSkinCheckBox>(panel).release();
+    auto* ligne = FairePossede<QHBoxLayout>(panel).release();
+    FCBMessageLus = FairePossede<TSXSkinCheckBox>(panel).release();
     FCBMessageLus->SetCaption(infosdyn::MsgMarquerLus());
     FCBMessageLus->setMinimumWidth(250);
     ligne->addWidget(FCBMessageLus);
     ligne->addStretch(1);
-    FBtnFermer = std::make_unique<TSXbsSkinButton>(panel).release();
+    FBtnFermer = FairePossede<TSXbsSkinButton>(panel).release();
     const QString fermer = Txt_(u"WinConstFermer");
     FBtnFermer->SetCaption(fermer.isEmpty() ? infosdyn::MsgFermer() : fermer);
     FBtnFermer->SetDefault(true);

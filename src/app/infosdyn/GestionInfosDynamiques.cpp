@@ -10,6 +10,7 @@
 #include "controls/skin/IGestionSkin.h"
 #include "controls/socle/MessageOzm.h"
 #include "core/fichiers/RegistreApplication.h"
+#include "platform/rtl/Possede.h"
 
 #include <QAction>
 #include <QFile>
@@ -30,14 +31,14 @@ void AjouterMenu(QMenu* AMenu, QAction* AAvant, const TMenuRSS& AEntree, TypeEns
     if (!MenuCorrespond(AEntree, ACibles))
         return;
     if (!AEntree.AvecSousMenus) {
-        auto* action = std::make_unique<QAction>(AEntree.Caption, AMenu).release();
+        auto* action = FairePossede<QAction>(AEntree.Caption, AMenu).release();
         action->setProperty(KProprieteDynamique, true);
         const QUrl url(AEntree.URL);
         QObject::connect(action, &QAction::triggered, action, [url] { OuvrirURLAutorisee(url, SchemasWeb()); });
         AMenu->insertAction(AAvant, action);
         return;
     }
-    auto* sous = std::make_unique<QMenu>(AEntree.Caption, AMenu).release();
+    auto* sous = FairePossede<QMenu>(AEntree.Caption, AMenu).release();
     for (const TMenuRSS& m : AEntree.Menus)
         AjouterMenu(sous, nullptr, m, ACibles);
     QAction* action = sous->menuAction();
@@ -47,17 +48,17 @@ void AjouterMenu(QMenu* AMenu, QAction* AAvant, const TMenuRSS& AEntree, TypeEns
 
 // The news window, made by the skin manager (skin data 1) when there is one, so that it wears the
 // program's skin.
-std::unique_ptr<IHTMLAffichable> CreerFenetreNews()
+Possede<IHTMLAffichable> CreerFenetreNews()
 {
     if (const IPtr<IGestionSkin> gestion = DonnerGestionSkin()) {
         QWidget* fiche = gestion->CreerFicheSkinnee(
-            [](QWidget* AProprietaire) { return std::make_unique<TFicheSkinneeBrowser>(AProprietaire).release(); },
+            [](QWidget* AProprietaire) { return FairePossede<TFicheSkinneeBrowser>(AProprietaire).release(); },
             nullptr, 1);
         if (auto* navigateur = dynamic_cast<TFicheSkinneeBrowser*>(fiche))
-            return std::unique_ptr<IHTMLAffichable>(navigateur);
-        std::unique_ptr<QWidget>{fiche}.reset();
+            return Possede<IHTMLAffichable>(navigateur);
+        Possede<QWidget>{fiche}.reset();
     }
-    return std::make_unique<TFicheSkinneeBrowser>();
+    return FairePossede<TFicheSkinneeBrowser>();
 }
 
 void RetirerMenusDynamiques(QMenu* AMenu)
@@ -67,9 +68,9 @@ void RetirerMenusDynamiques(QMenu* AMenu)
             AMenu->removeAction(a);
             // The items are the menu's children: freed here (a sub-menu takes its action along).
             if (QMenu* sous = a->menu())
-                std::unique_ptr<QMenu>{sous}.reset();
+                Possede<QMenu>{sous}.reset();
             else if (a->parent() == AMenu)
-                std::unique_ptr<QAction>{a}.reset();
+                Possede<QAction>{a}.reset();
         }
 }
 
@@ -88,7 +89,7 @@ void EcrireModeInfosDynamiques(int32_t AMode)
 }
 
 TGestionInfosDynamiques::TGestionInfosDynamiques(TConfigInfosDynamiques AConfig)
-    : FConfig(std::move(AConfig)), FContexteFin(std::make_unique<QObject>())
+    : FConfig(std::move(AConfig)), FContexteFin(FairePossede<QObject>())
 {
 }
 
@@ -189,7 +190,7 @@ void TGestionInfosDynamiques::MarquerLesMessagesPrioritairesVus(const EnsembleIn
     }
 }
 
-std::unique_ptr<IHTMLAffichable> TGestionInfosDynamiques::CreerFenetre()
+Possede<IHTMLAffichable> TGestionInfosDynamiques::CreerFenetre()
 {
     return FConfig.CreerFenetre ? FConfig.CreerFenetre() : CreerFenetreNews();
 }
@@ -202,7 +203,7 @@ void TGestionInfosDynamiques::AfficherNews(const QList<int32_t>& APriorites, boo
         // The window lives for this call only, whatever way it ends.
         struct TLiberationFenetre
         {
-            std::unique_ptr<IHTMLAffichable>& Fenetre;
+            Possede<IHTMLAffichable>& Fenetre;
             ~TLiberationFenetre() { Fenetre.reset(); }
         } liberation{FFicheBrowserInfoDynamiques};
         EnsembleInteger priorites;
@@ -280,7 +281,7 @@ void TGestionInfosDynamiques::ConstruireMenus(QMenu* AMenu, QAction* APlace)
     TContenuInfosDynamiques contenu;
     if (!ChargerCacheInfosDyn(FichierCache(), cache) || !contenu.Charger(cache))
         return;
-    auto* voir = std::make_unique<QAction>(infosdyn::MsgVoirInformations(), AMenu).release();
+    auto* voir = FairePossede<QAction>(infosdyn::MsgVoirInformations(), AMenu).release();
     voir->setProperty(KProprieteDynamique, true);
     QStringList guids;
     voir->setEnabled(!contenu.HTML(FCibles, {}, nullptr, guids).isEmpty());

@@ -19,6 +19,7 @@
 
 #include "core/objet/ObjetInterfacable.h"
 #include "data/utilisateurs/InfosDynamiques.h"
+#include "platform/rtl/Possede.h"
 #include "values/conteneurs/EnsembleInteger.h"
 
 #include <QList>
@@ -43,7 +44,7 @@ struct TConfigInfosDynamiques
     QString DossierCache;
     TReglagesServiceEditeur Reglages;
     // The news window; the skinned browser form when empty.
-    std::function<std::unique_ptr<IHTMLAffichable>()> CreerFenetre;
+    std::function<Possede<IHTMLAffichable>()> CreerFenetre;
     // Starts the worker over the state (the network request when empty; tests hand a stand-in
     // that ends when they say).
     std::function<void(TParametresRequeteInfosDyn, std::shared_ptr<TEtatRequeteInfosDyn>)> LancerRequete;
@@ -99,7 +100,7 @@ public:
     void MarquerLesMessagesPrioritairesVus(const EnsembleInteger& APriorites);
 
 private:
-    std::unique_ptr<IHTMLAffichable> CreerFenetre();
+    Possede<IHTMLAffichable> CreerFenetre();
     void AfficheNewsStd(IHTMLAffichable& AFenetre, const EnsembleInteger& APriorites, const QString& ALogin,
                         bool AForceAffichage);
     void ConstruireMenus(QMenu* AMenu, QAction* APlace);
@@ -108,8 +109,8 @@ private:
     int32_t FMode = 0;
     std::shared_ptr<TEtatRequeteInfosDyn> FEtat;
     // Receives the worker's end on the user-interface thread; goes with the manager.
-    std::unique_ptr<QObject> FContexteFin;
-    std::unique_ptr<IHTMLAffichable> FFicheBrowserInfoDynamiques;
+    Possede<QObject> FContexteFin;
+    Possede<IHTMLAffichable> FFicheBrowserInfoDynamiques;
     bool FMenusBaseNonChargee = false;
     bool FMenusBaseChargee = false;
     TypeEnsCibleInfosDyn FCibles = CibleInfosDyn(TypeCibleInfosDyn::CID_Tous);

@@ -7,6 +7,7 @@
 #include "app/testing/ServeurSoapEssai.h"
 #include "controls/socle/MessageOzm.h"
 #include "core/fichiers/RegistreApplication.h"
+#include "platform/rtl/Possede.h"
 #include "platform/system/MagasinReglages.h"
 
 #include <QAction>
@@ -118,7 +119,7 @@ protected:
         c.Reglages.Adresse = FServeur.Adresse();
         c.Reglages.CleMagique = QStringLiteral("CLE0123456789ABCDEF0123456789ABC");
         c.Reglages.DelaiMs = 5000;
-        c.CreerFenetre = [this] { return std::make_unique<TFenetreEssai>(FVus, FCocher); };
+        c.CreerFenetre = [this] { return FairePossede<TFenetreEssai>(FVus, FCocher); };
         auto g = CreerPartage<TGestionInfosDynamiques>(std::move(c));
         g->SetStatut(AMode);
         return g;
@@ -145,7 +146,7 @@ protected:
         c.Reglages.Adresse = QStringLiteral("http://127.0.0.1:1/");
         c.CreerFenetre = [this] {
             ++FFenetresCreees;
-            return std::make_unique<TFenetreEssai>(FVus, FCocher, FPendantAffichage, &FFenetresLiberees);
+            return FairePossede<TFenetreEssai>(FVus, FCocher, FPendantAffichage, &FFenetresLiberees);
         };
         c.LancerRequete = [this](TParametresRequeteInfosDyn, std::shared_ptr<TEtatRequeteInfosDyn> AEtat) {
             FRequeteSimulee = AEtat;

@@ -5,6 +5,7 @@
 #include "app/information/OuvreurURL.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
+#include "platform/rtl/Possede.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -21,9 +22,9 @@ TFicheSkinMAJAuto::TFicheSkinMAJAuto(QWidget* AParent) : TSXSkinFormArrondie(APa
     SetConfiguration(false);
     SetFermer(true);
     OnBoutonFermerTitreClick = [this] { hide(); };
-    auto* colonne = std::make_unique<QVBoxLayout>(Client()).release();
+    auto* colonne = FairePossede<QVBoxLayout>(Client()).release();
     auto label = [this, colonne](const QString& ATexte) {
-        auto* l = std::make_unique<QLabel>(ATexte, Client()).release();
+        auto* l = FairePossede<QLabel>(ATexte, Client()).release();
         l->setWordWrap(true);
         colonne->addWidget(l);
         return l;
@@ -40,7 +41,7 @@ TFicheSkinMAJAuto::TFicheSkinMAJAuto(QWidget* AParent) : TSXSkinFormArrondie(APa
     // The link is a plain label: a click opens the page through the checked opener.
     FLienHypertexte->installEventFilter(this);
     FLabelIndicationMenuAssistance = label(miseajour::MsgIndicationMenu());
-    FCBAlerteMaj = std::make_unique<TSXSkinCheckBox>(Client()).release();
+    FCBAlerteMaj = FairePossede<TSXSkinCheckBox>(Client()).release();
     FCBAlerteMaj->SetCaption(miseajour::MsgPrevenir());
     FCBAlerteMaj->setMinimumWidth(450);
     FCBAlerteMaj->OnClick = [this](TSXCustomCBRB&) {
@@ -48,9 +49,9 @@ TFicheSkinMAJAuto::TFicheSkinMAJAuto(QWidget* AParent) : TSXSkinFormArrondie(APa
             OnAlerteMajChange(FCBAlerteMaj->Checked());
     };
     colonne->addWidget(FCBAlerteMaj);
-    auto* ligne = std::make_unique<QHBoxLayout>().release();
+    auto* ligne = FairePossede<QHBoxLayout>().release();
     ligne->addStretch(1);
-    FBtnTelecharger = std::make_unique<TSXbsSkinButton>(Client()).release();
+    FBtnTelecharger = FairePossede<TSXbsSkinButton>(Client()).release();
     FBtnTelecharger->SetCaption(miseajour::MsgTelecharger());
     FBtnTelecharger->setFixedSize(170, 25);
     FBtnTelecharger->OnClick = [this] {
@@ -58,7 +59,7 @@ TFicheSkinMAJAuto::TFicheSkinMAJAuto(QWidget* AParent) : TSXSkinFormArrondie(APa
             hide();
     };
     ligne->addWidget(FBtnTelecharger);
-    FBtnAnnuler = std::make_unique<TSXbsSkinButton>(Client()).release();
+    FBtnAnnuler = FairePossede<TSXbsSkinButton>(Client()).release();
     FBtnAnnuler->SetCaption(miseajour::MsgFermer());
     FBtnAnnuler->SetCancel(true);
     FBtnAnnuler->setFixedSize(75, 25);

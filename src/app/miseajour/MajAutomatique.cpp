@@ -10,6 +10,7 @@
 #include "controls/skin/IGestionSkin.h"
 #include "controls/socle/MessageOzm.h"
 #include "core/fichiers/RegistreApplication.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/ApplicationOV.h"
 
 #include <QDomDocument>
@@ -29,16 +30,16 @@ QString Generique()
 }
 
 // The dialog, made by the skin manager (skin data 1) when there is one.
-std::unique_ptr<TFicheSkinMAJAuto> CreerFicheMaj()
+Possede<TFicheSkinMAJAuto> CreerFicheMaj()
 {
     if (const IPtr<IGestionSkin> gestion = DonnerGestionSkin()) {
-        std::unique_ptr<QWidget> fiche(gestion->CreerFicheSkinnee(
-            [](QWidget* AProprietaire) { return std::make_unique<TFicheSkinMAJAuto>(AProprietaire).release(); },
+        Possede<QWidget> fiche(gestion->CreerFicheSkinnee(
+            [](QWidget* AProprietaire) { return FairePossede<TFicheSkinMAJAuto>(AProprietaire).release(); },
             nullptr, 1));
         if (dynamic_cast<TFicheSkinMAJAuto*>(fiche.get()))
-            return std::unique_ptr<TFicheSkinMAJAuto>(static_cast<TFicheSkinMAJAuto*>(fiche.release()));
+            return Possede<TFicheSkinMAJAuto>(static_cast<TFicheSkinMAJAuto*>(fiche.release()));
     }
-    return std::make_unique<TFicheSkinMAJAuto>();
+    return FairePossede<TFicheSkinMAJAuto>();
 }
 
 bool HoteResolu(const QString& AAdresse)

@@ -15,6 +15,7 @@
 
 #include "app/infosdyn/ReglagesServiceEditeur.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -95,7 +96,7 @@ private:
     QString FLangue;
     QString FProduit;
     TReponseMaj FReponse;
-    std::unique_ptr<TFicheSkinMAJAuto> FFiche;
+    Possede<TFicheSkinMAJAuto> FFiche;
 };
 
 class TMajLogicielSW

@@ -16,6 +16,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Locale.h"
+#include "platform/rtl/Possede.h"
 #include "platform/system/MessagesEnAttente.h"
 
 #include <QApplication>
@@ -56,7 +57,7 @@ QImage ImageSysteme(QFileIconProvider::IconType AType)
 } // namespace
 
 TFicheRechercherBase::TFicheRechercherBase(QWidget* AParent, TContexteRechercheBase AContexte)
-    : TSXSkinFormArrondie(AParent), FContexte(std::move(AContexte)), FParcours(std::make_unique<TParcoursRecherche>())
+    : TSXSkinFormArrondie(AParent), FContexte(std::move(AContexte)), FParcours(FairePossede<TParcoursRecherche>())
 {
     SetAide(false);
     SetConfiguration(false);
@@ -79,30 +80,30 @@ TFicheRechercherBase::~TFicheRechercherBase()
 
 void TFicheRechercherBase::Disposer()
 {
-    auto* colonne = std::make_unique<QVBoxLayout>(Client()).release();
-    FPanelverrouillageAuto = std::make_unique<QLabel>(Client()).release();
+    auto* colonne = FairePossede<QVBoxLayout>(Client()).release();
+    FPanelverrouillageAuto = FairePossede<QLabel>(Client()).release();
     FPanelverrouillageAuto->setObjectName(QStringLiteral("PanelverrouillageAuto"));
     colonne->addWidget(FPanelverrouillageAuto);
 
-    auto* groupe = std::make_unique<TSXSkinGroupBox>(Client()).release();
+    auto* groupe = FairePossede<TSXSkinGroupBox>(Client()).release();
     FGroupBox1 = groupe;
     groupe->setMinimumHeight(95);
-    auto* criteres = std::make_unique<QGridLayout>(groupe).release();
+    auto* criteres = FairePossede<QGridLayout>(groupe).release();
     criteres->setContentsMargins(10, 22, 10, 8);
-    FLabel1 = std::make_unique<QLabel>(groupe).release();
-    FComboRech = std::make_unique<TSXbsSkinComboBox>(groupe).release();
+    FLabel1 = FairePossede<QLabel>(groupe).release();
+    FComboRech = FairePossede<TSXbsSkinComboBox>(groupe).release();
     FComboRech->setObjectName(QStringLiteral("ComboRech"));
     FComboRech->setEditable(true);
-    FLabel3 = std::make_unique<QLabel>(groupe).release();
-    FEditPath = std::make_unique<TSXbsSkinEdit>(groupe).release();
+    FLabel3 = FairePossede<QLabel>(groupe).release();
+    FEditPath = FairePossede<TSXbsSkinEdit>(groupe).release();
     FEditPath->setObjectName(QStringLiteral("EditPath"));
     FEditPath->setReadOnly(true);
-    FBtnModifier = std::make_unique<TSXFlatBoutonImage>(groupe).release();
+    FBtnModifier = FairePossede<TSXFlatBoutonImage>(groupe).release();
     FBtnModifier->setObjectName(QStringLiteral("BtnModifier"));
     FBtnModifier->setFixedSize(20, 20);
-    FRechercher = std::make_unique<TSXbsSkinButton>(groupe).release();
+    FRechercher = FairePossede<TSXbsSkinButton>(groupe).release();
     FRechercher->setObjectName(QStringLiteral("Rechercher"));
-    FArreter = std::make_unique<TSXbsSkinButton>(groupe).release();
+    FArreter = FairePossede<TSXbsSkinButton>(groupe).release();
     FArreter->setObjectName(QStringLiteral("Arreter"));
     criteres->addWidget(FLabel1, 0, 0);
     criteres->addWidget(FComboRech, 0, 1, 1, 2);
@@ -114,20 +115,20 @@ void TFicheRechercherBase::Disposer()
     criteres->setColumnStretch(1, 1);
     colonne->addWidget(groupe);
 
-    auto* ligneResultats = std::make_unique<QHBoxLayout>().release();
-    FLabel4 = std::make_unique<QLabel>(Client()).release();
+    auto* ligneResultats = FairePossede<QHBoxLayout>().release();
+    FLabel4 = FairePossede<QLabel>(Client()).release();
     ligneResultats->addWidget(FLabel4);
-    auto* panneau = std::make_unique<TSXbsSkinPanel>(Client()).release();
-    auto* dansPanneau = std::make_unique<QHBoxLayout>(panneau).release();
+    auto* panneau = FairePossede<TSXbsSkinPanel>(Client()).release();
+    auto* dansPanneau = FairePossede<QHBoxLayout>(panneau).release();
     dansPanneau->setContentsMargins(4, 1, 4, 1);
-    FPanelTrouve = std::make_unique<QLabel>(panneau).release();
+    FPanelTrouve = FairePossede<QLabel>(panneau).release();
     FPanelTrouve->setObjectName(QStringLiteral("PanelTrouve"));
     FPanelTrouve->setTextFormat(Qt::PlainText);
     dansPanneau->addWidget(FPanelTrouve);
     ligneResultats->addWidget(panneau, 1);
     colonne->addLayout(ligneResultats);
 
-    FListeRecherche = std::make_unique<TSXbsSkinListView>(Client()).release();
+    FListeRecherche = FairePossede<TSXbsSkinListView>(Client()).release();
     FListeRecherche->setObjectName(QStringLiteral("ListeRecherche"));
     FListeRecherche->setColumnCount(4);
     FListeRecherche->setRootIsDecorated(false);
@@ -142,11 +143,11 @@ void TFicheRechercherBase::Disposer()
     FListeRecherche->installEventFilter(this);
     colonne->addWidget(FListeRecherche, 1);
 
-    auto* boutons = std::make_unique<QHBoxLayout>().release();
+    auto* boutons = FairePossede<QHBoxLayout>().release();
     boutons->addStretch(1);
-    FOuvrirFichier = std::make_unique<TSXbsSkinButton>(Client()).release();
+    FOuvrirFichier = FairePossede<TSXbsSkinButton>(Client()).release();
     FOuvrirFichier->setObjectName(QStringLiteral("OuvrirFichier"));
-    FAnnuler = std::make_unique<TSXbsSkinButton>(Client()).release();
+    FAnnuler = FairePossede<TSXbsSkinButton>(Client()).release();
     FAnnuler->setObjectName(QStringLiteral("Annuler"));
     FAnnuler->SetCancel(true);
     boutons->addWidget(FOuvrirFichier);
@@ -214,9 +215,9 @@ void TFicheRechercherBase::FormCreate()
 void TFicheRechercherBase::RechercherBase()
 {
     const TClasseFiche classe = [](QWidget* AProprietaire) {
-        return std::make_unique<TFicheRechercherBase>(AProprietaire).release();
+        return FairePossede<TFicheRechercherBase>(AProprietaire).release();
     };
-    std::unique_ptr<QWidget> fiche;
+    Possede<QWidget> fiche;
     if (const IPtr<IGestionSkin> gestion = DonnerGestionSkin()) {
         QWidget* creee = nullptr;
         gestion->CreerFormulaireSkinne(classe, creee);
@@ -297,7 +298,7 @@ void TFicheRechercherBase::RechercherClick()
 void TFicheRechercherBase::RechercheGenerale(const QString& ALecteur)
 {
     FEnRecherche = true;
-    FTable = std::make_unique<TXiLigne>();
+    FTable = FairePossede<TXiLigne>();
     FListeRecherche->clear();
     FRechercher->setEnabled(false);
     FParcours->Arret = false;
@@ -333,7 +334,7 @@ QTreeWidgetItem* TFicheRechercherBase::AjouterLigne(const QString& ANom, const Q
                                                     double ADateModif, bool AEstDossier, bool AvecBlanc,
                                                     uint32_t ANumero, bool AInsererTrie)
 {
-    auto* ligne = std::make_unique<QTreeWidgetItem>(
+    auto* ligne = FairePossede<QTreeWidgetItem>(
                       QStringList{ANom, ADossier, TexteTaille(ATaille, AvecBlanc, Texte(u"SupConstKo1")),
                                   TexteDate(ADateModif)})
                       .release();
@@ -440,7 +441,7 @@ void TFicheRechercherBase::ListeRechercheKeyDown(int ATouche)
     const uint32_t numero = ligne->data(0, KRoleNumero).toUInt();
     if (FTable && numero != 0)
         (void)FTable->DetruireArticle(numero);
-    std::unique_ptr<QTreeWidgetItem>(FListeRecherche->takeTopLevelItem(FListeRecherche->indexOfTopLevelItem(ligne)))
+    Possede<QTreeWidgetItem>(FListeRecherche->takeTopLevelItem(FListeRecherche->indexOfTopLevelItem(ligne)))
         .reset();
 }
 

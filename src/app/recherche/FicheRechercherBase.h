@@ -15,6 +15,7 @@
 
 #include "app/recherche/ContexteRechercheBase.h"
 #include "controls/formes/SXSkinFormArrondie.h"
+#include "platform/rtl/Possede.h"
 
 #include <QStringList>
 
@@ -96,8 +97,8 @@ private:
 
     TContexteRechercheBase FContexte;
     QString FRepertoireRecherche;
-    std::unique_ptr<TParcoursRecherche> FParcours;
-    std::unique_ptr<TXiLigne> FTable;
+    Possede<TParcoursRecherche> FParcours;
+    Possede<TXiLigne> FTable;
     bool FArret = false;
     bool FEnRecherche = false;
     int FImageFichier = -1;

@@ -10,6 +10,7 @@
 #include "controls/boutons/SXbsSkinListView.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/testing/MessagesEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,9 +118,9 @@ protected:
         ASSERT_EQ(f.write(QByteArray(ATaille, 'x')), ATaille);
     }
 
-    std::unique_ptr<TFicheRechercherBase> Fiche()
+    Possede<TFicheRechercherBase> Fiche()
     {
-        auto fiche = std::make_unique<TFicheRechercherBase>(nullptr, FContexte);
+        auto fiche = FairePossede<TFicheRechercherBase>(nullptr, FContexte);
         fiche->SetRepertoireRecherche(FRacine.path());
         return fiche;
     }

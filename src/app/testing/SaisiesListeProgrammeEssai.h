@@ -7,7 +7,7 @@
 // early, the list frame the program registered under a screen's class name made, laid out and
 // filled, and the texts typed on its creation row or in one of its cells.
 //
-//   std::unique_ptr<QWidget> cadre;
+//   Possede<QWidget> cadre;
 //   test::TFinListeProgramme fin{cadre, {}};
 //   auto* fiche = test::ListeProgrammeMontree<TFicheListeSalle>(ecran, cadre, fin, TypeGenreListe::GL_Salle);
 //   const int32_t colNom = test::ColonneAfficheeDe(*fiche, TypeColonneSalle::ColSalleNom);
@@ -15,6 +15,7 @@
 
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listes/TypesListe.h"
+#include "platform/rtl/Possede.h"
 #include "users/parametres/AffichageListeOV.h"
 #include "users/parametres/InfosListes.h"
 
@@ -83,7 +84,7 @@ inline bool SaisirDepuisFile(std::deque<QString>& AFile, TypeToucheDeValidation&
 
 struct TFinListeProgramme
 {
-    std::unique_ptr<QWidget>& Cadre;
+    Possede<QWidget>& Cadre;
     IPtr<IAffichageListeOV> Garde;
     ~TFinListeProgramme()
     {
@@ -103,7 +104,7 @@ void MontrerListeProgramme(QWidget& AEcran, TImplFrameAffichageListe& AListe, TF
 // The list frame of class F the program registered, shown as MontrerListeProgramme shows it;
 // null when the registry made another frame (the placeholder of a screen not built).
 template <class F>
-F* ListeProgrammeMontree(QWidget& AEcran, std::unique_ptr<QWidget>& ACadre, TFinListeProgramme& AFin,
+F* ListeProgrammeMontree(QWidget& AEcran, Possede<QWidget>& ACadre, TFinListeProgramme& AFin,
                          TypeGenreListe AGenre)
 {
     ACadre.reset(CreerCadreProgramme(F::NomClasse, AEcran));

@@ -13,6 +13,7 @@
 
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/cours/Cours.h"
+#include "platform/rtl/Possede.h"
 #include "screens/planning/libres/FicRechercheSallesLibres.h"
 #include "screens/planning/libres/GrilleSallesLibres.h"
 #include "screens/planning/libres/ListeSallesLibres.h"
@@ -67,7 +68,7 @@ struct TListesCoursEssai
 // refreshed; Ecran is null when the registry made no real screen.
 struct TRechercheSallesLibresEssai
 {
-    TRechercheSallesLibresEssai() : Parent(std::make_unique<QWidget>())
+    TRechercheSallesLibresEssai() : Parent(FairePossede<QWidget>())
     {
         Parent->resize(1000, 700);
         Ecran = dynamic_cast<TFicRechercheSallesLibres*>(
@@ -80,7 +81,7 @@ struct TRechercheSallesLibresEssai
         Ecran->Actualiser();
     }
 
-    std::unique_ptr<QWidget> Parent;
+    Possede<QWidget> Parent;
     TFicRechercheSallesLibres* Ecran = nullptr;
 };
 

@@ -1,4 +1,5 @@
 #include "app/testing/ServeurSoapEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <QDomDocument>
 #include <QElapsedTimer>
@@ -108,7 +109,7 @@ void TServeurSoapEssai::Boucle(std::atomic<int>* APort)
     while (!FArret) {
         if (!serveur.waitForNewConnection(50))
             continue;
-        std::unique_ptr<QTcpSocket> s(serveur.nextPendingConnection());
+        Possede<QTcpSocket> s(serveur.nextPendingConnection());
         if (!s)
             continue;
         QByteArray tout;

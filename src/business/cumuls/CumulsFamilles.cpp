@@ -15,6 +15,7 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
 #include "values/temps/MethodesDomaine.h"
@@ -28,7 +29,7 @@ namespace {
 
 struct TEtatCumulsFamilles
 {
-    std::unique_ptr<TXiCumulFamille> Table;
+    Possede<TXiCumulFamille> Table;
     std::vector<uint32_t> Familles;
 };
 
@@ -100,7 +101,7 @@ const std::vector<uint32_t>& FamillesCumulees()
 
 void CreerCumulsFamilles()
 {
-    EtatCumuls().Table = std::make_unique<TXiCumulFamille>();
+    EtatCumuls().Table = FairePossede<TXiCumulFamille>();
     EtatCumuls().Familles.clear();
 }
 

@@ -3,6 +3,7 @@
 #include "business/parcours/BaseCourante.h"
 #include "business/relations/LiensPartieRegles.h"
 #include "core/objet/Immortel.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/ressources/Partition.h"
@@ -19,8 +20,8 @@ namespace {
 
 struct TTablesElevesEnCommun
 {
-    std::unique_ptr<TXiPartieEleveEnCommun> Parties;
-    std::unique_ptr<TXiEleveEnCommun> Eleves;
+    Possede<TXiPartieEleveEnCommun> Parties;
+    Possede<TXiEleveEnCommun> Eleves;
 };
 
 TTablesElevesEnCommun& Tables()
@@ -126,8 +127,8 @@ TXiEleveEnCommun* ElevesEnCommun()
 void CreerElevesEnCommun()
 {
     LibererElevesEnCommun();
-    Tables().Parties = std::make_unique<TXiPartieEleveEnCommun>();
-    Tables().Eleves = std::make_unique<TXiEleveEnCommun>();
+    Tables().Parties = FairePossede<TXiPartieEleveEnCommun>();
+    Tables().Eleves = FairePossede<TXiEleveEnCommun>();
 }
 
 void LibererElevesEnCommun()

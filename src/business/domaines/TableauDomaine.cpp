@@ -1,6 +1,7 @@
 #include "business/domaines/TableauDomaine.h"
 
 #include "core/objet/ObjetInterfacable.h"
+#include "platform/rtl/Possede.h"
 #include "values/conteneurs/TableauIndices.h"
 
 #include <algorithm>
@@ -149,7 +150,7 @@ bool TTableauDomaine::Present(int32_t AIndice, const TypeDomaine& ADomaine) cons
     return (FTabDomaines[size_t(AIndice)] & ADomaine.FValeur & MasqueAnnee) != 0;
 }
 
-std::unique_ptr<TTableauIndices> TTableauDomaine::IndicesDeLaSemaine(uint8_t ASemaine) const
+Possede<TTableauIndices> TTableauDomaine::IndicesDeLaSemaine(uint8_t ASemaine) const
 {
     auto indices = Creer<TTableauIndices>(TTableauIndices::TaillePageDefaut);
     if (ASemaine > DerniereSemaineBit)
@@ -161,7 +162,7 @@ std::unique_ptr<TTableauIndices> TTableauDomaine::IndicesDeLaSemaine(uint8_t ASe
     return indices;
 }
 
-std::unique_ptr<TTableauIndices> TTableauDomaine::IndicesAuDomaine(const TypeDomaine& ADomaine) const
+Possede<TTableauIndices> TTableauDomaine::IndicesAuDomaine(const TypeDomaine& ADomaine) const
 {
     auto indices = Creer<TTableauIndices>(TTableauIndices::TaillePageDefaut);
     const uint64_t filtre = ADomaine.FValeur & MasqueAnnee;

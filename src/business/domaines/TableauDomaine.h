@@ -13,6 +13,7 @@
 //   t.Ajouter(semaines, place);
 //   auto places = t.IndicesDeLaSemaine(12);     // the places busy in week 12, ascending
 
+#include "platform/rtl/Possede.h"
 #include "values/temps/Domaine.h"
 
 #include <cstdint>
@@ -59,8 +60,8 @@ public:
     bool Present(int32_t AIndice, const TypeDomaine& ADomaine) const;
 
     // New tables (page size 16) of the element numbers, ascending.
-    [[nodiscard]] std::unique_ptr<TTableauIndices> IndicesDeLaSemaine(uint8_t ASemaine) const;
-    [[nodiscard]] std::unique_ptr<TTableauIndices> IndicesAuDomaine(const TypeDomaine& ADomaine) const;
+    [[nodiscard]] Possede<TTableauIndices> IndicesDeLaSemaine(uint8_t ASemaine) const;
+    [[nodiscard]] Possede<TTableauIndices> IndicesAuDomaine(const TypeDomaine& ADomaine) const;
     TypeDomaine DomaineAuxIndices(const TTableauIndices& AIndices) const;
     // The weeks in no element; all weeks for a table of no element.
     TypeDomaine DomaineSansIndice() const;

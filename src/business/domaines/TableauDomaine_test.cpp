@@ -1,6 +1,7 @@
 #include "business/domaines/TableauDomaine.h"
 
 #include "core/objet/ObjetInterfacable.h"
+#include "platform/rtl/Possede.h"
 #include "values/conteneurs/TableauIndices.h"
 
 #include <gtest/gtest.h>
@@ -25,9 +26,9 @@ TypeDomaine Intervalle(uint32_t ADebut, uint32_t AFin)
     return d;
 }
 
-std::unique_ptr<TTableauIndices> Indices(std::initializer_list<uint32_t> AValeurs)
+Possede<TTableauIndices> Indices(std::initializer_list<uint32_t> AValeurs)
 {
-    std::unique_ptr<TTableauIndices> t = Creer<TTableauIndices>(16);
+    Possede<TTableauIndices> t = Creer<TTableauIndices>(16);
     t->AjouterIndices(AValeurs);
     return t;
 }

@@ -2,6 +2,7 @@
 
 #include "business/parcours/BaseCourante.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <algorithm>
@@ -70,7 +71,7 @@ TypePtrTableauParPlace AllouerTableauParPlace()
 
 TypePtrTableauParPlace AllouerTableauParPlace(uint32_t ANombrePlaces)
 {
-    return std::make_unique<TypeTableauParPlace>(ANombrePlaces, 0u);
+    return FairePossede<TypeTableauParPlace>(ANombrePlaces, 0u);
 }
 
 void LibererTableauParPlace(TypePtrTableauParPlace& ATableau)
@@ -111,7 +112,7 @@ TypePtrGrilleOzMSurLAnnee CreerGrilleAnnuelle(const TypeDomaine& ADomaine)
 
 TypePtrGrilleOzMSurLAnnee CreerGrilleAnnuelle(const TypeDomaine& ADomaine, uint32_t ANombrePlaces)
 {
-    auto grille = std::make_unique<ttTypeGrilleOzMSurLAnnee>();
+    auto grille = FairePossede<ttTypeGrilleOzMSurLAnnee>();
     grille->DomaineDeRemplissage = ADomaine;
     for (TypeTableauParPlace& t : grille->OzM)
         t.assign(ANombrePlaces, 0u);

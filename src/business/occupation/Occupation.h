@@ -19,6 +19,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "values/numerique/BitSet.h"
 #include "values/temps/Domaine.h"
 
@@ -37,7 +38,7 @@ inline constexpr uint32_t BitIndispo = 1u << 30;
 
 // One word per place of the week.
 using TypeTableauParPlace = std::vector<uint32_t>;
-using TypePtrTableauParPlace = std::unique_ptr<TypeTableauParPlace>;
+using TypePtrTableauParPlace = Possede<TypeTableauParPlace>;
 
 // The yearly grid: the weeks it was filled for, then the summary and the 52 weeks.
 struct ttTypeGrilleOzMSurLAnnee
@@ -45,7 +46,7 @@ struct ttTypeGrilleOzMSurLAnnee
     TypeDomaine DomaineDeRemplissage;
     std::array<TypeTableauParPlace, 53> OzM;
 };
-using TypePtrGrilleOzMSurLAnnee = std::unique_ptr<ttTypeGrilleOzMSurLAnnee>;
+using TypePtrGrilleOzMSurLAnnee = Possede<ttTypeGrilleOzMSurLAnnee>;
 
 // The flags of a word, in the order the codec takes and gives them.
 struct TypeDrapeauxOccupation

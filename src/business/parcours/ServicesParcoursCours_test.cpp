@@ -4,6 +4,7 @@
 #include "core/objet/Interface.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "values/conteneurs/TableauIndices.h"
 
@@ -25,9 +26,9 @@ protected:
     // A test may clear the registration; each leaves it as the module set it.
     void TearDown() override { FixerServicesParcoursCours(&ServicesParcoursCoursOV()); }
 
-    std::unique_ptr<TTableauIndices> Tableau(std::initializer_list<uint32_t> AIndices)
+    Possede<TTableauIndices> Tableau(std::initializer_list<uint32_t> AIndices)
     {
-        std::unique_ptr<TTableauIndices> t = Creer<TTableauIndices>(16);
+        Possede<TTableauIndices> t = Creer<TTableauIndices>(16);
         for (uint32_t i : AIndices)
             t->AjouterUnIndiceNonTrie(i);
         return t;

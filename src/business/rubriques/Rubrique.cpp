@@ -3,6 +3,7 @@
 #include "business/occupation/Occupation.h"
 #include "business/rubriques/EditeurDomaineRubriques.h"
 #include "platform/rtl/Locale.h"
+#include "platform/rtl/Possede.h"
 
 #include <algorithm>
 
@@ -75,7 +76,7 @@ TRubrique::~TRubrique()
         (void)FEditeurPossede.release();
 }
 
-void TRubrique::SetEditeurDomaine(std::unique_ptr<IEditeurDomaineRubrique> AEditeur)
+void TRubrique::SetEditeurDomaine(Possede<IEditeurDomaineRubrique> AEditeur)
 {
     if (AEditeur && AEditeur.get() == GEditeurPartage) {
         (void)AEditeur.release();
@@ -129,14 +130,14 @@ size_t TListeRubriques::Chercher(const TListe& AListe, const TRubrique& ARubriqu
                                  TRubrique*& AEgale) const
 {
     const auto it = std::lower_bound(AListe.begin(), AListe.end(), &ARubrique,
-                                     [AMultiCours](const std::unique_ptr<TRubrique>& r, const TRubrique* cherchee) {
+                                     [AMultiCours](const Possede<TRubrique>& r, const TRubrique* cherchee) {
                                          return Comparer(*r, *cherchee, AMultiCours) < 0;
                                      });
     AEgale = (it != AListe.end() && Comparer(**it, ARubrique, AMultiCours) == 0) ? it->get() : nullptr;
     return size_t(it - AListe.begin());
 }
 
-void TListeRubriques::InsererElement(std::unique_ptr<TRubrique> ARubrique, const TypeDomaine& ADomainePotentielFiche,
+void TListeRubriques::InsererElement(Possede<TRubrique> ARubrique, const TypeDomaine& ADomainePotentielFiche,
                                      bool AMultiCours)
 {
     if (!ARubrique)
@@ -160,7 +161,7 @@ void TListeRubriques::InsererElement(std::unique_ptr<TRubrique> ARubrique, const
     e.RubriqueHorsAffichage = e.RubriqueHorsAffichage && ARubrique->RubriqueHorsAffichage;
 }
 
-std::unique_ptr<TRubrique> TListeRubriques::ExtraireElement(TRubrique* ARubrique)
+Possede<TRubrique> TListeRubriques::ExtraireElement(TRubrique* ARubrique)
 {
     if (!ARubrique)
         return nullptr;
@@ -169,7 +170,7 @@ std::unique_ptr<TRubrique> TListeRubriques::ExtraireElement(TRubrique* ARubrique
     for (size_t i = Chercher(liste, *ARubrique, false, egale);
          i < liste.size() && liste[i]->FNumeroRessource == ARubrique->FNumeroRessource; ++i) {
         if (liste[i].get() == ARubrique) {
-            std::unique_ptr<TRubrique> extraite = std::move(liste[i]);
+            Possede<TRubrique> extraite = std::move(liste[i]);
             liste.erase(liste.begin() + std::ptrdiff_t(i));
             return extraite;
         }
@@ -181,7 +182,7 @@ void TListeRubriques::SupprimerDoublons(const TypeDomaine& ADomainePotentielFich
 {
     TListe salles = std::move(Liste(TypeGenreRubrique::RubSalle));
     Liste(TypeGenreRubrique::RubSalle).clear();
-    for (std::unique_ptr<TRubrique>& r : salles)
+    for (Possede<TRubrique>& r : salles)
         InsererElement(std::move(r), ADomainePotentielFiche, true);
 }
 
@@ -249,7 +250,7 @@ TRubriqueDynArray TListeRubriques::ListeRubriques() const
 {
     TRubriqueDynArray r;
     for (const TListe& liste : FStockageParGenre)
-        for (const std::unique_ptr<TRubrique>& rubrique : liste)
+        for (const Possede<TRubrique>& rubrique : liste)
             r.push_back(rubrique.get());
     return r;
 }
@@ -257,7 +258,7 @@ TRubriqueDynArray TListeRubriques::ListeRubriques() const
 TRubriqueDynArray TListeRubriques::ListeRubriquesDuGenre(TypeGenreRubrique AGenre) const
 {
     TRubriqueDynArray r;
-    for (const std::unique_ptr<TRubrique>& rubrique : Liste(AGenre))
+    for (const Possede<TRubrique>& rubrique : Liste(AGenre))
         r.push_back(rubrique.get());
     return r;
 }

@@ -6,6 +6,7 @@
 // Threads: the user-interface thread only.
 
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/Possede.h"
 #include "values/numerique/BitSet.h"
 #include "values/temps/Domaine.h"
 
@@ -58,7 +59,7 @@ public:
     // The editor shown on the rubric's line: owned, unless it is the shared editor (kept then
     // without ownership).
     IEditeurDomaineRubrique* EditeurDomaine() const { return FEditeurDomaine; }
-    void SetEditeurDomaine(std::unique_ptr<IEditeurDomaineRubrique> AEditeur);
+    void SetEditeurDomaine(Possede<IEditeurDomaineRubrique> AEditeur);
     void SetEditeurDomainePartage();
 
     // Gives each of the six occupation grids a fresh, clear set of the open base's places.
@@ -83,7 +84,7 @@ private:
     TypeGenreRubrique FGenreRubrique;
     TypeDomaine FDomaineRubrique, FDomaineCoursRubrique;
     IEditeurDomaineRubrique* FEditeurDomaine = nullptr;
-    std::unique_ptr<IEditeurDomaineRubrique> FEditeurPossede;
+    Possede<IEditeurDomaineRubrique> FEditeurPossede;
 };
 
 using TRubriqueDynArray = std::vector<TRubrique*>;
@@ -103,10 +104,10 @@ public:
     bool FAvecDoublons = false;
 
     // Takes the rubric: inserted at its place, or merged into the equal one (and freed).
-    void InsererElement(std::unique_ptr<TRubrique> ARubrique, const TypeDomaine& ADomainePotentielFiche,
+    void InsererElement(Possede<TRubrique> ARubrique, const TypeDomaine& ADomainePotentielFiche,
                         bool AMultiCours);
     // Takes that very rubric out of its list and hands it back; none when the list does not hold it.
-    std::unique_ptr<TRubrique> ExtraireElement(TRubrique* ARubrique);
+    Possede<TRubrique> ExtraireElement(TRubrique* ARubrique);
     // Merges the room rubrics that differ only by their course relation.
     void SupprimerDoublons(const TypeDomaine& ADomainePotentielFiche);
 
@@ -128,7 +129,7 @@ public:
     static int32_t Comparer(const TRubrique& A, const TRubrique& B, bool AMultiCours);
 
 private:
-    using TListe = std::vector<std::unique_ptr<TRubrique>>;
+    using TListe = std::vector<Possede<TRubrique>>;
     // The first position whose rubric does not sort below ARubrique; AEgale when it is equal.
     size_t Chercher(const TListe& AListe, const TRubrique& ARubrique, bool AMultiCours, TRubrique*& AEgale) const;
     TListe& Liste(TypeGenreRubrique AGenre) { return FStockageParGenre[size_t(AGenre)]; }

@@ -3,6 +3,7 @@
 
 #include "business/parcours/OperationsDomaine.h"
 #include "business/testing/BaseEssaiRelations.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +20,10 @@ TypeDomaine S(uint32_t ADebut, uint32_t AFin)
     return d;
 }
 
-std::unique_ptr<TRubrique> Rubrique(R AGenre, uint32_t ARessource, const QString& ALibelle, uint32_t ARelation = 0,
+Possede<TRubrique> Rubrique(R AGenre, uint32_t ARessource, const QString& ALibelle, uint32_t ARelation = 0,
                                     const TypeDomaine& ASemaines = TypeDomaine())
 {
-    auto r = std::make_unique<TRubrique>(ARessource, AGenre);
+    auto r = FairePossede<TRubrique>(ARessource, AGenre);
     r->LibelleRubrique = ALibelle;
     r->NumeroRelationCours = ARelation;
     r->NombreCoursAssocies = 1;
@@ -109,7 +110,7 @@ TEST(Rubriques, PositionsExtractionEtEditeurPartage)
     autre.InsererElement(std::move(etrangere), TypeDomaine(), false);
     EXPECT_EQ(liste.ExtraireElement(e), nullptr);
     EXPECT_EQ(liste.NombreRubriques(), 3u);
-    std::unique_ptr<TRubrique> extraite = liste.ExtraireElement(matiere);
+    Possede<TRubrique> extraite = liste.ExtraireElement(matiere);
     EXPECT_EQ(extraite.get(), matiere);
     EXPECT_EQ(liste.NombreRubriquesDuGenre(R::RubMatiere), 0u);
 
@@ -121,15 +122,15 @@ TEST(Rubriques, PositionsExtractionEtEditeurPartage)
         int& FVivants;
     };
     int vivants = 0;
-    auto partage = std::make_unique<TEditeur>(vivants);
+    auto partage = FairePossede<TEditeur>(vivants);
     DefinirEditeurDomainePartage(partage.get());
     {
         TRubrique a(1, R::RubSalle), b(2, R::RubSalle);
         a.SetEditeurDomainePartage();
-        b.SetEditeurDomaine(std::unique_ptr<IEditeurDomaineRubrique>(partage.get()));
+        b.SetEditeurDomaine(Possede<IEditeurDomaineRubrique>(partage.get()));
         EXPECT_EQ(b.EditeurDomaine(), partage.get());
         TRubrique c(3, R::RubSalle);
-        c.SetEditeurDomaine(std::make_unique<TEditeur>(vivants));
+        c.SetEditeurDomaine(FairePossede<TEditeur>(vivants));
         EXPECT_EQ(vivants, 2);
     }
     EXPECT_EQ(vivants, 1);

@@ -6,6 +6,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/referentiel/Site.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 
@@ -42,7 +43,7 @@ void TSite::SitesDuCoursCourant(std::set<uint32_t>& ASites, const TypeDomaine& A
     if (!s)
         return;
     uint32_t site = 0;
-    std::unique_ptr<TUsedSites> salles;
+    Possede<TUsedSites> salles;
     (void)s->GetUsedSitesDeCoursCourant(site, salles, ADomaine);
     if (AbSiAutreQueSalle) {
         if (site != 0 && site != SiteDeLaSalleCourante())
@@ -74,7 +75,7 @@ TColor TSite::CouleurSiteDuCoursCourant(const TypeDomaine& ADomaine, bool AbSite
     if (!s)
         return clBtnFace;
     uint32_t site = 0;
-    std::unique_ptr<TUsedSites> salles;
+    Possede<TUsedSites> salles;
     if (!s->GetUsedSitesDeCoursCourant(site, salles, ADomaine))
         return clBtnFace;
     if (site == 0) {

@@ -21,6 +21,7 @@
 #include "data/sql/Couleur.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/referentiel/Site.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/Statut.h"
 #include "timetable/base/AccesSites.h"
 #include "timetable/parametres/ParametresSite.h"
@@ -135,11 +136,11 @@ public:
     bool GetNumeroSiteDeCoursCourant(uint32_t& ANumeroSiteCours, std::set<uint32_t>* APtrTabSitesClasse,
                                      const TypeDomaine& ADomaineTraitement);
     // The course's own site and no collection; without one, the rooms' collection handed over.
-    bool GetUsedSitesDeCoursCourant(uint32_t& ANumeroSite, std::unique_ptr<TUsedSites>& ATUsedSitesSalles,
+    bool GetUsedSitesDeCoursCourant(uint32_t& ANumeroSite, Possede<TUsedSites>& ATUsedSitesSalles,
                                     const TypeDomaine& ADomaineTraitement);
     // The room sites of the listed courses that have no site of their own (ASaufSalleNumero
     // left out); none when nothing was added; the empty collection without a list.
-    [[nodiscard]] std::unique_ptr<TUsedSites> CreateAUsedSites(const TypeDomaine& ADomaineTraitement,
+    [[nodiscard]] Possede<TUsedSites> CreateAUsedSites(const TypeDomaine& ADomaineTraitement,
                                                                const std::vector<uint32_t>* AListeCours,
                                                                uint32_t ASaufSalleNumero);
 

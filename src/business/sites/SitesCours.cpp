@@ -7,6 +7,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 
@@ -93,14 +94,14 @@ bool TSites::GetNumeroSiteDeCoursCourant(uint32_t& ANumeroSiteCours, std::set<ui
     return coherent;
 }
 
-bool TSites::GetUsedSitesDeCoursCourant(uint32_t& ANumeroSite, std::unique_ptr<TUsedSites>& ATUsedSitesSalles,
+bool TSites::GetUsedSitesDeCoursCourant(uint32_t& ANumeroSite, Possede<TUsedSites>& ATUsedSitesSalles,
                                         const TypeDomaine& ADomaineTraitement)
 {
     ATUsedSitesSalles.reset();
     ANumeroSite = SiteDuCoursCourant();
     if (ANumeroSite != 0)
         return true;
-    ATUsedSitesSalles = std::make_unique<TUsedSites>(this, 0, ADomaineTraitement);
+    ATUsedSitesSalles = FairePossede<TUsedSites>(this, 0, ADomaineTraitement);
     AjouterSitesDesSallesDuCoursCourant(*ATUsedSitesSalles, 0);
     uint32_t site = 0;
     TypeDomaine domaine;
@@ -109,11 +110,11 @@ bool TSites::GetUsedSitesDeCoursCourant(uint32_t& ANumeroSite, std::unique_ptr<T
     return coherent;
 }
 
-std::unique_ptr<TUsedSites> TSites::CreateAUsedSites(const TypeDomaine& ADomaineTraitement,
+Possede<TUsedSites> TSites::CreateAUsedSites(const TypeDomaine& ADomaineTraitement,
                                                      const std::vector<uint32_t>* AListeCours,
                                                      uint32_t ASaufSalleNumero)
 {
-    auto sites = std::make_unique<TUsedSites>(this, 0, ADomaineTraitement);
+    auto sites = FairePossede<TUsedSites>(this, 0, ADomaineTraitement);
     if (!AListeCours)
         return sites;
     TBaseXiOV* base = DonnerBaseXiOVCourante();

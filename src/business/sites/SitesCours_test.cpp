@@ -8,6 +8,7 @@
 #include "domain/cours/RelationCours.h"
 #include "domain/referentiel/Site.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <gtest/gtest.h>
@@ -90,7 +91,7 @@ TEST_F(SitesDesCours, LesSallesDonnentLesSitesSemaineParSemaine)
     rel.DomaineRelation = TBaseEssaiVide::Semaines(10, 20);
     F.Base->XiRelationCours()->ModifierCS(r2, rel);
     EXPECT_FALSE(FSites->GetNumeroSiteDeCoursCourant(site, nullptr, DomainePlein));
-    std::unique_ptr<TUsedSites> salles;
+    Possede<TUsedSites> salles;
     EXPECT_FALSE(FSites->GetUsedSitesDeCoursCourant(site, salles, DomainePlein));
     ASSERT_TRUE(salles);
     EXPECT_EQ(salles->GetNombre(), 2);
@@ -115,7 +116,7 @@ TEST_F(SitesDesCours, UneSalleSansSiteEstSurLeSiteParDefaut)
     F.RelationCours(cours, SalleSur("Au centre", defaut), TBaseEssaiVide::Semaines(6, 9));
     ASSERT_TRUE(Courant(cours));
     uint32_t site = 0;
-    std::unique_ptr<TUsedSites> salles;
+    Possede<TUsedSites> salles;
     EXPECT_TRUE(FSites->GetUsedSitesDeCoursCourant(site, salles, DomainePlein));
     ASSERT_TRUE(salles);
     EXPECT_EQ(salles->GetNombre(), 1);
@@ -131,7 +132,7 @@ TEST_F(SitesDesCours, CollectionDesSallesDeCoursSansSite)
     const std::vector<uint32_t> tousAvecSite{avecSite, autre};
     EXPECT_EQ(FSites->CreateAUsedSites(DomainePlein, &tousAvecSite, 0), nullptr);
     // Without a list: the empty collection.
-    const std::unique_ptr<TUsedSites> vide = FSites->CreateAUsedSites(DomainePlein, nullptr, 0);
+    const Possede<TUsedSites> vide = FSites->CreateAUsedSites(DomainePlein, nullptr, 0);
     ASSERT_TRUE(vide);
     EXPECT_EQ(vide->GetNombre(), 0);
 
@@ -141,7 +142,7 @@ TEST_F(SitesDesCours, CollectionDesSallesDeCoursSansSite)
     F.RelationCours(sansSite, s2, TBaseEssaiVide::Semaines(1, 10));
     ASSERT_TRUE(Courant(avecSite));
     const std::vector<uint32_t> liste{avecSite, sansSite};
-    const std::unique_ptr<TUsedSites> u = FSites->CreateAUsedSites(DomainePlein, &liste, s2);
+    const Possede<TUsedSites> u = FSites->CreateAUsedSites(DomainePlein, &liste, s2);
     ASSERT_TRUE(u);
     EXPECT_EQ(u->GetNombre(), 1);
     EXPECT_TRUE(u->EstSitePresent(FNord));

@@ -2,6 +2,7 @@
 // Test helper of the rules that ask the user: message boxes and waiting boxes installed for the
 // life of the object, noting what they showed and answering questions as told.
 
+#include "platform/rtl/Possede.h"
 #include "runtime/application/Dialogues.h"
 
 #include <QList>
@@ -32,7 +33,7 @@ public:
     {
         return OzmMessage(AMessage, ATitre, AType, ABoutons);
     }
-    std::unique_ptr<IFichePatience> CreerFichePatience(const QString& ACaption, const QString&, bool, bool,
+    Possede<IFichePatience> CreerFichePatience(const QString& ACaption, const QString&, bool, bool,
                                                        bool) override
     {
         struct TFiche : IFichePatience
@@ -45,7 +46,7 @@ public:
             void TerminerTraitement() override {}
         };
         Patience << ACaption;
-        return std::make_unique<TFiche>(Patience);
+        return FairePossede<TFiche>(Patience);
     }
 
     int32_t Reponse = mrYes;

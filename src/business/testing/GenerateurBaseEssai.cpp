@@ -3,6 +3,7 @@
 #include "domain/ressources/DisponibiliteRessource.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QString>
@@ -316,11 +317,11 @@ TBaseEssaiGeneree::TBaseEssaiGeneree(const TypeTaillesBaseGeneree& ATailles)
 
 TBaseEssaiGeneree& BaseGenereeUnique(uint32_t ANombreRelations)
 {
-    static std::unique_ptr<TBaseEssaiGeneree> base;
+    static Possede<TBaseEssaiGeneree> base;
     static uint32_t taille = 0;
     if (!base || taille != ANombreRelations) {
         base.reset();
-        base = std::make_unique<TBaseEssaiGeneree>(TypeTaillesBaseGeneree{1, ANombreRelations});
+        base = FairePossede<TBaseEssaiGeneree>(TypeTaillesBaseGeneree{1, ANombreRelations});
         taille = ANombreRelations;
     }
     return *base;

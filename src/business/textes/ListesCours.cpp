@@ -9,6 +9,7 @@
 #include "business/sites/Sites.h"
 #include "business/sites/UsedSites.h"
 #include "domain/cours/Cours.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/tables/RelationParenteCours.h"
 #include "domain/matieres/Matiere.h"
 #include "timetable/base/BaseXiOV.h"
@@ -63,7 +64,7 @@ bool GardeCompactabilite(TypeGenreCompactabilite AGenre)
 struct TypeSitesCours
 {
     uint32_t Site = 0;
-    std::unique_ptr<TUsedSites> Salles;
+    Possede<TUsedSites> Salles;
 
     // Different own sites differ; both without one, their rooms' sites are compared (when the
     // sites object is there to give them).

@@ -4,6 +4,7 @@
 #include "controls/anciens/CadreLibelles.h"
 #include "controls/anciens/internal/Cadre3D.h"
 #include "controls/listes/CurseursPartages.h"
+#include "platform/rtl/Possede.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -22,8 +23,8 @@ namespace orv {
 
 TCustomGrille::TCustomGrille(QWidget* AParent)
     : QAbstractScrollArea(AParent), FColor(palette().color(QPalette::Button)),
-      FPanelColonnes(std::make_unique<TCadreLibelles>(*this, TDirectionStyle::dsHorizontal).release()),
-      FPanelLignes(std::make_unique<TCadreLibelles>(*this, TDirectionStyle::dsVertical).release()),
+      FPanelColonnes(FairePossede<TCadreLibelles>(*this, TDirectionStyle::dsHorizontal).release()),
+      FPanelLignes(FairePossede<TCadreLibelles>(*this, TDirectionStyle::dsVertical).release()),
       FGrilleColor(palette().color(QPalette::Window))
 {
     setFrameStyle(QFrame::NoFrame);

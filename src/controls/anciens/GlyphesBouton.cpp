@@ -1,4 +1,5 @@
 #include "controls/anciens/GlyphesBouton.h"
+#include "platform/rtl/Possede.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -65,7 +66,7 @@ TGlyphList& TGlyphCache::GetList(int ALargeur, int AHauteur)
     for (auto it = FListes.rbegin(); it != FListes.rend(); ++it)
         if ((*it)->Taille() == QSize(ALargeur, AHauteur))
             return **it;
-    FListes.push_back(std::make_unique<TGlyphList>(ALargeur, AHauteur));
+    FListes.push_back(FairePossede<TGlyphList>(ALargeur, AHauteur));
     return *FListes.back();
 }
 

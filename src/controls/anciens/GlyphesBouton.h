@@ -3,6 +3,8 @@
 // turned into masked state images kept in image lists that every button whose cells have the
 // same size shares; and the layout of glyph and caption inside a button.
 
+#include "platform/rtl/Possede.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
@@ -63,7 +65,7 @@ public:
     static std::shared_ptr<TGlyphCache> Courant();
 
 private:
-    std::vector<std::unique_ptr<TGlyphList>> FListes;
+    std::vector<Possede<TGlyphList>> FListes;
 };
 
 // The system colours the disabled images are drawn in.

@@ -1,4 +1,5 @@
 #include "controls/anciens/Jauge.h"
+#include "platform/rtl/Possede.h"
 
 #include <QLabel>
 
@@ -10,7 +11,7 @@ namespace orv {
 namespace {
 TOzMCustomPanel* CreerPanneau(QWidget* AParent, TBevelCut AInterieur, TBevelCut AExterieur, int ABordure)
 {
-    auto* panel = std::make_unique<TOzMCustomPanel>(AParent).release();
+    auto* panel = FairePossede<TOzMCustomPanel>(AParent).release();
     panel->SetBevelInner(AInterieur);
     panel->SetBevelOuter(AExterieur);
     panel->SetBevelWidth(1);
@@ -20,7 +21,7 @@ TOzMCustomPanel* CreerPanneau(QWidget* AParent, TBevelCut AInterieur, TBevelCut 
 
 QLabel* CreerLibelle(QWidget* AParent)
 {
-    auto* label = std::make_unique<QLabel>(AParent).release();
+    auto* label = FairePossede<QLabel>(AParent).release();
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setAutoFillBackground(false);
     return label;

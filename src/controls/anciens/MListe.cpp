@@ -1,4 +1,5 @@
 #include "controls/anciens/MListe.h"
+#include "platform/rtl/Possede.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -19,7 +20,7 @@ int32_t TMListe::HauteurMaximale() const
     return std::min(MaxRows, RowCount()) * (DefaultRowHeight() + 1);
 }
 
-void TMListe::AjouterControl(std::unique_ptr<QObject> AControl)
+void TMListe::AjouterControl(Possede<QObject> AControl)
 {
     if (!AControl)
         return;
@@ -27,7 +28,7 @@ void TMListe::AjouterControl(std::unique_ptr<QObject> AControl)
     // A control freed by someone else (its parent, say) is no longer the list's to free.
     connect(control, &QObject::destroyed, this, [this, control] {
         const auto it = std::find_if(FListeControl.begin(), FListeControl.end(),
-                                     [control](const std::unique_ptr<QObject>& c) { return c.get() == control; });
+                                     [control](const Possede<QObject>& c) { return c.get() == control; });
         if (it != FListeControl.end()) {
             (void)it->release();
             FListeControl.erase(it);
@@ -39,7 +40,7 @@ void TMListe::AjouterControl(std::unique_ptr<QObject> AControl)
 void TMListe::DetruireControls()
 {
     // Emptied before freeing: each control's destruction then finds nothing left to release.
-    std::vector<std::unique_ptr<QObject>> controls;
+    std::vector<Possede<QObject>> controls;
     controls.swap(FListeControl);
     controls.clear();
 }

@@ -9,6 +9,7 @@
 //   auto liste = CreerMListe<TMaListe>(parent);
 
 #include "controls/listes/OzMStringList.h"
+#include "platform/rtl/Possede.h"
 
 #include <QObject>
 
@@ -29,7 +30,7 @@ public:
     int32_t HauteurMaximale() const;
 
     // The list owns the control from now on; a control freed elsewhere leaves the list.
-    void AjouterControl(std::unique_ptr<QObject> AControl);
+    void AjouterControl(Possede<QObject> AControl);
     // Frees every control the list owns.
     void DetruireControls();
     int NombreControls() const { return int(FListeControl.size()); }
@@ -50,16 +51,16 @@ protected:
     bool event(QEvent* AEvent) override;
 
 private:
-    std::vector<std::unique_ptr<QObject>> FListeControl;
+    std::vector<Possede<QObject>> FListeControl;
     QWidget* FOwner;
     bool FInitialisee = false;
 };
 
 // Makes a hosting list of that class and sets it up at once.
 template <class T, class... A>
-std::unique_ptr<T> CreerMListe(A&&... AArguments)
+Possede<T> CreerMListe(A&&... AArguments)
 {
-    auto liste = std::make_unique<T>(std::forward<A>(AArguments)...);
+    auto liste = FairePossede<T>(std::forward<A>(AArguments)...);
     liste->Initialiser();
     return liste;
 }

@@ -4,6 +4,7 @@
 #include "controls/anciens/MListe.h"
 
 #include "controls/testing/EnfantEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ TEST(ListeHote, ControlesPossedes)
         QWidget fenetre;
         auto liste = CreerMListe<TMListeEssai>(&fenetre);
         auto ajouter = [&](QPointer<QLabel>& AControle) {
-            auto control = std::make_unique<QLabel>(liste.get());
+            auto control = FairePossede<QLabel>(liste.get());
             AControle = control.get();
             liste->AjouterControl(std::move(control));
         };
@@ -88,7 +89,7 @@ TEST(ListeHote, ControlesPossedes)
         ajouter(partiParAilleurs);
         ajouter(restant);
         // Freed by someone else first: the list forgets it and frees the other alone.
-        std::unique_ptr<QLabel>(partiParAilleurs.data()).reset();
+        Possede<QLabel>(partiParAilleurs.data()).reset();
         EXPECT_EQ(liste->NombreControls(), 1);
         ASSERT_FALSE(restant.isNull());
     }

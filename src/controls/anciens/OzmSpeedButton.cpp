@@ -1,6 +1,7 @@
 #include "controls/anciens/OzmSpeedButton.h"
 
 #include "controls/anciens/internal/Cadre3D.h"
+#include "platform/rtl/Possede.h"
 
 #include <QAction>
 #include <QDialog>
@@ -14,7 +15,7 @@ namespace orv {
 TOzmSpeedButton::TOzmSpeedButton(QWidget* AParent)
     : QWidget(AParent), BevelInnerLightColor(palette().color(QPalette::Light)),
       BevelInnerShadowColor(palette().color(QPalette::Dark)), BevelOuterLightColor(palette().color(QPalette::Light)),
-      BevelOuterShadowColor(palette().color(QPalette::Dark)), FGlyph(std::make_unique<TButtonGlyph>())
+      BevelOuterShadowColor(palette().color(QPalette::Dark)), FGlyph(FairePossede<TButtonGlyph>())
 {
     FGlyph->OnChange = [this] { update(); };
     ColorBtn.fill(palette().color(QPalette::Button));

@@ -7,6 +7,7 @@
 
 #include "controls/anciens/GlyphesBouton.h"
 #include "controls/anciens/OzMPanel.h"
+#include "platform/rtl/Possede.h"
 
 #include <QWidget>
 
@@ -135,7 +136,7 @@ private:
     bool FFlat = false;
     bool FMouseInControl = false;
     int FGroupIndex = 0;
-    std::unique_ptr<TButtonGlyph> FGlyph;
+    Possede<TButtonGlyph> FGlyph;
     std::array<int, 4> FMarges{-1, -1, -1, -1};
     bool FDefault = false;
     bool FCancel = false;

@@ -1,6 +1,7 @@
 #include "controls/boutons/PanelBoutonImage.h"
 
 #include "controls/boutons/SXFlatBoutonImage.h"
+#include "platform/rtl/Possede.h"
 
 #include <QImage>
 #include <QSize>
@@ -13,10 +14,10 @@ namespace orv {
 
 QWidget* CreerPanelBoutonImage(QWidget* AParent, const QString& ANom, const QImage& AImage, std::function<void()> AClic)
 {
-    auto panel = std::make_unique<QWidget>(AParent);
+    auto panel = FairePossede<QWidget>(AParent);
     panel->setObjectName(ANom);
     panel->resize(QSize(17, 16));
-    auto* bouton = std::make_unique<TSXFlatBoutonImage>(panel.get()).release(); // owned by the panel
+    auto* bouton = FairePossede<TSXFlatBoutonImage>(panel.get()).release(); // owned by the panel
     // The picture first: the strip sizes the button, the panel's cell then fixes it.
     if (!AImage.isNull())
         bouton->SetGraphic(BandeDeSixCellules(AImage));

@@ -1,4 +1,5 @@
 #include "controls/boutons/PanelSaisieValeur.h"
+#include "platform/rtl/Possede.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -26,10 +27,10 @@ void TPanelSaisieValeur::PosterClic(const QPoint* APoint)
 {
     const QPointF point = APoint ? QPointF(*APoint) : QPointF(width() / 2.0, height() / 2.0);
     const QPointF global = mapToGlobal(point);
-    QCoreApplication::postEvent(this, std::make_unique<QMouseEvent>(QEvent::MouseButtonPress, point, global,
+    QCoreApplication::postEvent(this, FairePossede<QMouseEvent>(QEvent::MouseButtonPress, point, global,
                                                                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier)
                                           .release());
-    QCoreApplication::postEvent(this, std::make_unique<QMouseEvent>(QEvent::MouseButtonRelease, point, global,
+    QCoreApplication::postEvent(this, FairePossede<QMouseEvent>(QEvent::MouseButtonRelease, point, global,
                                                                     Qt::LeftButton, Qt::NoButton, Qt::NoModifier)
                                           .release());
 }

@@ -2,6 +2,7 @@
 
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/images/GraphiqueRessource.h"
+#include "platform/rtl/Possede.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -37,7 +38,7 @@ private:
 
 TSXFlatBoutonImage* CreerBoutonPinceau(QWidget* AParent, const QString& AImage, const QString& ANom)
 {
-    auto* b = std::make_unique<TSXFlatBoutonImage>(AParent).release(); // owned by its parent
+    auto* b = FairePossede<TSXFlatBoutonImage>(AParent).release(); // owned by its parent
     b->setObjectName(ANom);
     b->SetGraphic(ChargerGraphiqueRessource(TypeClasseGraphique::Png, AImage));
     b->SetGroupIndex(GroupeBoutonsPinceaux);
@@ -46,7 +47,7 @@ TSXFlatBoutonImage* CreerBoutonPinceau(QWidget* AParent, const QString& AImage, 
 
 QLabel* CreerLibellePinceau(const QString& ATexte, QWidget* AParent, std::function<void()> AClic)
 {
-    return std::make_unique<TLibellePinceau>(ATexte, AParent, std::move(AClic)).release(); // owned by its parent
+    return FairePossede<TLibellePinceau>(ATexte, AParent, std::move(AClic)).release(); // owned by its parent
 }
 
 } // namespace orv

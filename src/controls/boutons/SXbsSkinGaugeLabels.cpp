@@ -3,6 +3,7 @@
 #include "controls/boutons/SXbsSkinGauge.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/socle/Couleurs.h"
+#include "platform/rtl/Possede.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -30,7 +31,7 @@ QLabel* CreerLibelle(QWidget* AParent, const QString& ACaption, Qt::Alignment AA
 TSXbsSkinGaugeLabels::TSXbsSkinGaugeLabels(QWidget* AParent)
     : QWidget(AParent),
       FLien(this),
-      FGauge(std::make_unique<TSXbsSkinGauge>(this)),
+      FGauge(FairePossede<TSXbsSkinGauge>(this)),
       FLibelleMin(CreerLibelle(this, QStringLiteral("0"), Qt::AlignLeft)),
       FLibelleMax(CreerLibelle(this, QStringLiteral("100"), Qt::AlignRight))
 {

@@ -2,6 +2,7 @@
 // A skinned gauge between a minimum and a maximum label, whose captions follow the bounds.
 
 #include "controls/skin/Skinnable.h"
+#include "platform/rtl/Possede.h"
 
 #include <QWidget>
 
@@ -59,7 +60,7 @@ private:
     TInfosLibelle& Infos(bool AMin) { return AMin ? FInfosMin : FInfosMax; }
 
     TSXCustomSkinnable FLien;
-    std::unique_ptr<TSXbsSkinGauge> FGauge;
+    Possede<TSXbsSkinGauge> FGauge;
     QLabel* FLibelleMin;
     QLabel* FLibelleMax;
     TInfosLibelle FInfosMin;

@@ -4,6 +4,7 @@
 #include "controls/boutons/SXbsSkinScrollBar.h"
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/socle/Couleurs.h"
+#include "platform/rtl/Possede.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -87,10 +88,10 @@ TSXbsSkinListView::TSXbsSkinListView(QWidget* AParent)
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     // The delegate and the header are the list view's children; the view takes its scroll bars.
-    setItemDelegate(std::make_unique<TDelegueImages>(*this).release());
-    setHeader(std::make_unique<TEnteteSkinne>(*this).release());
-    setHorizontalScrollBar(std::make_unique<TSXbsSkinScrollBar>(Qt::Horizontal).release());
-    setVerticalScrollBar(std::make_unique<TSXbsSkinScrollBar>(Qt::Vertical).release());
+    setItemDelegate(FairePossede<TDelegueImages>(*this).release());
+    setHeader(FairePossede<TEnteteSkinne>(*this).release());
+    setHorizontalScrollBar(FairePossede<TSXbsSkinScrollBar>(Qt::Horizontal).release());
+    setVerticalScrollBar(FairePossede<TSXbsSkinScrollBar>(Qt::Vertical).release());
     resize(width(), 17);
     AppliquerCouleurs();
 }

@@ -1,4 +1,5 @@
 #include "controls/bulles/HintManager.h"
+#include "platform/rtl/Possede.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -50,7 +51,7 @@ bool THintManager::AfficherBulle(QWidget* AControle, const QPoint& APositionGlob
         return false;
     FFenetre = classe();
     FControle = AControle;
-    auto data = std::make_unique<TSXHintData>();
+    auto data = FairePossede<TSXHintData>();
     data->Proprietes = &FHintPropriete;
     data->HintControl = AControle;
     QScreen* ecran = QGuiApplication::screenAt(APositionGlobale);

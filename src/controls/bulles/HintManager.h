@@ -11,6 +11,7 @@
 //   qApp->installEventFilter(&bulles);
 
 #include "controls/bulles/SXHint.h"
+#include "platform/rtl/Possede.h"
 
 #include <QHash>
 #include <QObject>
@@ -23,12 +24,12 @@
 namespace orv {
 
 // A hint window class: makes a window of that class. Null: the platform's own tool tip.
-using TClasseHint = std::unique_ptr<TSXHint> (*)();
+using TClasseHint = Possede<TSXHint> (*)();
 
 template <class T>
 TClasseHint ClasseHint()
 {
-    return [] () -> std::unique_ptr<TSXHint> { return std::make_unique<T>(); };
+    return [] () -> Possede<TSXHint> { return FairePossede<T>(); };
 }
 
 class THintManager : public QObject
@@ -68,7 +69,7 @@ private:
     TSXHintProprietes FHintPropriete;
     QHash<const QObject*, TClasseHint> FAssociationObjet;
     QHash<std::type_index, TClasseHint> FAssociationClasse;
-    std::unique_ptr<TSXHint> FFenetre;
+    Possede<TSXHint> FFenetre;
     QPointer<QWidget> FControle; // the control whose hint shows
 };
 

@@ -1,4 +1,5 @@
 #include "controls/bulles/SXHint.h"
+#include "platform/rtl/Possede.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -36,7 +37,7 @@ void TSXHint::ActivateHint(const QRect& ARect, const QString& ATexte)
     update();
 }
 
-void TSXHint::ActivateHintData(const QRect& ARect, const QString& ATexte, std::unique_ptr<TSXHintData> AData)
+void TSXHint::ActivateHintData(const QRect& ARect, const QString& ATexte, Possede<TSXHintData> AData)
 {
     ActivateHint(ARect, ATexte);
     if (AData)

@@ -4,6 +4,8 @@
 // events close it; the variant without animation switches the tool-tip animation off while it
 // shows. The balloon and the rounded windows derive from it.
 
+#include "platform/rtl/Possede.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -38,7 +40,7 @@ public:
     // Shows the text in that rectangle (screen coordinates).
     virtual void ActivateHint(const QRect& ARect, const QString& ATexte);
     // Shows it, then keeps the data's settings; the data is freed here.
-    virtual void ActivateHintData(const QRect& ARect, const QString& ATexte, std::unique_ptr<TSXHintData> AData);
+    virtual void ActivateHintData(const QRect& ARect, const QString& ATexte, Possede<TSXHintData> AData);
     // Whether the event closes the hint: input that is not a mere move, activation changes;
     // keys only while the settings say so (or before any).
     virtual bool IsHintMsg(const QEvent& AEvent) const;

@@ -2,6 +2,7 @@
 
 #include "controls/bulles/SXHintBulle.h"
 #include "controls/socle/Canevas.h"
+#include "platform/rtl/Possede.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -40,7 +41,7 @@ QRect TSXHintArrondi::CalcHintRect(int ALargeurMax, const QString& ATexte, const
     return r;
 }
 
-void TSXHintArrondi::ActivateHintData(const QRect& ARect, const QString& ATexte, std::unique_ptr<TSXHintData> AData)
+void TSXHintArrondi::ActivateHintData(const QRect& ARect, const QString& ATexte, Possede<TSXHintData> AData)
 {
     TSXHintSansAnimation::ActivateHintData(ARect, ATexte, std::move(AData));
     FRegionAConstruire = true;

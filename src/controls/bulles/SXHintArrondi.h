@@ -4,6 +4,7 @@
 // of the text (after the first line break) below it in the regular font.
 
 #include "controls/bulles/SXHint.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -14,7 +15,7 @@ class TSXHintArrondi : public TSXHintSansAnimation
 public:
     // The text's rectangle within the width, grown by 2 × radius across.
     QRect CalcHintRect(int ALargeurMax, const QString& ATexte, const TSXHintData* AData) override;
-    void ActivateHintData(const QRect& ARect, const QString& ATexte, std::unique_ptr<TSXHintData> AData) override;
+    void ActivateHintData(const QRect& ARect, const QString& ATexte, Possede<TSXHintData> AData) override;
     int Rayon() const { return FRayon; }
     // Draws the text in the rectangle: centred, word wrap.
     virtual void DessinerTexte(TCanevas& ACanevas, const QRect& ARect);

@@ -1,4 +1,5 @@
 #include "controls/bulles/SXHintBulle.h"
+#include "platform/rtl/Possede.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -67,7 +68,7 @@ QRect TSXHintBulle::CalcHintRect(int, const QString& ATexte, const TSXHintData*)
     return r;
 }
 
-void TSXHintBulle::ActivateHintData(const QRect& ARect, const QString& ATexte, std::unique_ptr<TSXHintData> AData)
+void TSXHintBulle::ActivateHintData(const QRect& ARect, const QString& ATexte, Possede<TSXHintData> AData)
 {
     QRect r = ARect;
     if (AData && AData->HintControl) {

@@ -5,6 +5,7 @@
 // control it starts from.
 
 #include "controls/bulles/SXHint.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 
@@ -28,7 +29,7 @@ public:
     // The text laid out within 200 pixels whatever the width given, grown by the rounding
     // (2 × radius) and the tip (10 across and down).
     QRect CalcHintRect(int ALargeurMax, const QString& ATexte, const TSXHintData* AData) override;
-    void ActivateHintData(const QRect& ARect, const QString& ATexte, std::unique_ptr<TSXHintData> AData) override;
+    void ActivateHintData(const QRect& ARect, const QString& ATexte, Possede<TSXHintData> AData) override;
 
     // Half the width, half the height, at most 8.
     static int RayonPour(const QRect& ARect);

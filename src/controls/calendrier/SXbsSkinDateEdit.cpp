@@ -2,6 +2,7 @@
 
 #include "controls/calendrier/SXbsSkinPopupMonthCalendar.h"
 #include "controls/calendrier/VerificationTexteDate.h"
+#include "platform/rtl/Possede.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -40,7 +41,7 @@ TSXbsSkinDateEdit::TSXbsSkinDateEdit(QWidget* AParent, const TFormatSettings& AR
     setInputMask(MasqueDate(FReglages.ShortDateFormat));
     FTexteAccepte = displayText();
     SetAvecBoutonDeroulant(true);
-    FCalendrier = std::make_unique<TSXbsSkinPopupMonthCalendar>(this, FReglages).release();
+    FCalendrier = FairePossede<TSXbsSkinPopupMonthCalendar>(this, FReglages).release();
     FCalendrier->hide();
     FCalendrier->OnNumberClick = [this] { DatePiqueeDansCalendrier(); };
     QObject::connect(this, &QLineEdit::textEdited, this, [this](const QString&) { TexteModifie(); });

@@ -4,6 +4,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinSpinEdit.h"
 #include "controls/socle/Couleurs.h"
+#include "platform/rtl/Possede.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -68,17 +69,17 @@ void TSXbsSkinMonthCalendar::Construire()
     setFont(police);
     resize(200, 150);
 
-    FEntete = std::make_unique<TSXCustomPanelArrondi>(this).release();
+    FEntete = FairePossede<TSXCustomPanelArrondi>(this).release();
     FEntete->Arrondi().SetRayonCourbure(8);
     FEntete->Arrondi().SetCoinsArrondis(TCoinsArrondis(TCoinsArrondisKind::akBasGauche)
                                         | TCoinsArrondisKind::akBasDroit);
     FEntete->Arrondi().SetParentRayonCourbure(false);
     FEntete->Arrondi().SetParentCoinsArrondis(false);
 
-    FListeMois = std::make_unique<TSXbsSkinComboBox>(FEntete).release();
+    FListeMois = FairePossede<TSXbsSkinComboBox>(FEntete).release();
     FListeMois->resize(100, 17);
     FListeMois->SetDropDownCount(12);
-    FChampAnnee = std::make_unique<TSXbsSkinSpinEdit>(FEntete).release();
+    FChampAnnee = FairePossede<TSXbsSkinSpinEdit>(FEntete).release();
     FChampAnnee->resize(60, 17);
     FChampAnnee->SetValueType(TValueType::vtInteger);
     FChampAnnee->SetMaxLength(4);

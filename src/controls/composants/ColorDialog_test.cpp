@@ -10,6 +10,7 @@
 #include "controls/composants/SXbsSkinColorDialog.h"
 #include "controls/saisie/SXbsSkinSpinEdit.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ constexpr int32_t KVert = 0x00FF00;
 class Couleur : public ::testing::Test
 {
 protected:
-    std::unique_ptr<TFenetreCouleur> F = std::make_unique<TFenetreCouleur>(nullptr, 0, QList<int32_t>(), 0);
+    Possede<TFenetreCouleur> F = FairePossede<TFenetreCouleur>(nullptr, 0, QList<int32_t>(), 0);
 
     void RGB(int AR, int AG, int AB)
     {

@@ -4,6 +4,7 @@
 #include "controls/composants/Messages.h"
 #include "controls/socle/MessageOzm.h"
 #include "core/outils/Chaines.h"
+#include "platform/rtl/Possede.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -46,12 +47,12 @@ QString SansPoint(const QString& AExtension)
     return AExtension.startsWith(QLatin1Char('.')) ? AExtension.mid(1) : AExtension;
 }
 
-std::unique_ptr<QFileDialog> CreerDialogue(QFileDialog::AcceptMode AMode, const QString& AFilter,
+Possede<QFileDialog> CreerDialogue(QFileDialog::AcceptMode AMode, const QString& AFilter,
                                            const QString& AExtension, const QString& AInitialRep,
                                            const QString& ATitre, const QString& ALabelButton, TOpenOptions AOptions,
                                            QWidget* AOwner)
 {
-    auto dialogue = std::make_unique<QFileDialog>(AOwner);
+    auto dialogue = FairePossede<QFileDialog>(AOwner);
     // Qt's own dialog: the platform's one would show neither the OK label nor added controls.
     dialogue->setOption(QFileDialog::DontUseNativeDialog, true);
     dialogue->setAcceptMode(AMode);
@@ -150,7 +151,7 @@ QString SansSeparateurFinal(const QString& AChemin)
 bool TSXDialogueFichiers::ChoisirRepertoire(QString& ANomPath, const QString& ATitre, const QString& ALabelButton,
                                             QWidget* AOwner, bool AActualiseCurrentDir)
 {
-    auto dialogue = std::make_unique<QFileDialog>(AOwner);
+    auto dialogue = FairePossede<QFileDialog>(AOwner);
     dialogue->setOption(QFileDialog::DontUseNativeDialog, true);
     dialogue->setFileMode(QFileDialog::Directory);
     dialogue->setOption(QFileDialog::ShowDirsOnly, true);
@@ -217,14 +218,14 @@ bool TSXDialogueFichiers::ChoisirFichierPourSauvegardeAvec3Parametres(
     if (!ANomFile.isEmpty())
         dialogue->selectFile(ANomFile);
     // The group of check boxes under the dialog's own controls; the dialog owns it.
-    auto* groupe = std::make_unique<QGroupBox>(AGBTitre, dialogue.get()).release();
+    auto* groupe = FairePossede<QGroupBox>(AGBTitre, dialogue.get()).release();
     groupe->setObjectName(QStringLiteral("GBParametres"));
-    auto* colonne = std::make_unique<QVBoxLayout>(groupe).release();
+    auto* colonne = FairePossede<QVBoxLayout>(groupe).release();
     const std::array<const QString*, 3> titres{&AParam1Titre, &AParam2Titre, &AParam3Titre};
     const std::array<bool*, 3> coches{&AParam1Checked, &AParam2Checked, &AParam3Checked};
     std::array<QCheckBox*, 3> cases{};
     for (size_t i = 0; i < cases.size(); ++i) {
-        cases[i] = std::make_unique<QCheckBox>(*titres[i], groupe).release();
+        cases[i] = FairePossede<QCheckBox>(*titres[i], groupe).release();
         cases[i]->setObjectName(QStringLiteral("CBParametre%1").arg(i + 1));
         cases[i]->setChecked(*coches[i]);
         cases[i]->setVisible(static_cast<int>(i) < ANbParam);

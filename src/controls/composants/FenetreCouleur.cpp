@@ -6,6 +6,7 @@
 #include "controls/composants/PaletteCouleur.h"
 #include "controls/saisie/SXbsSkinSpinEdit.h"
 #include "controls/skin/SXbsSkinData.h"
+#include "platform/rtl/Possede.h"
 
 #include <QColorDialog>
 #include <QGuiApplication>
@@ -41,7 +42,7 @@ QFont PoliceArial8()
 
 QLabel* Etiquette(QWidget* AParent, const QString& ATexte)
 {
-    auto* etiquette = std::make_unique<QLabel>(ATexte, AParent).release();
+    auto* etiquette = FairePossede<QLabel>(ATexte, AParent).release();
     etiquette->setFont(PoliceArial8());
     etiquette->adjustSize();
     return etiquette;
@@ -49,7 +50,7 @@ QLabel* Etiquette(QWidget* AParent, const QString& ATexte)
 
 TSXbsSkinSpinEdit* Champ(QWidget* AParent, int AMaximum)
 {
-    auto* champ = std::make_unique<TSXbsSkinSpinEdit>(AParent).release();
+    auto* champ = FairePossede<TSXbsSkinSpinEdit>(AParent).release();
     champ->SetMinValue(0);
     champ->SetMaxValue(AMaximum);
     champ->resize(KLargeurChamp, KHauteurChamp);
@@ -92,7 +93,7 @@ TFenetreCouleur::TFenetreCouleur(TSXbsSkinData* ASkinData, int32_t ACouleur, con
 
     QLabel* etiquetteBase = Etiquette(client, MsgCouleursDeBase());
     etiquetteBase->move(5, 5);
-    FGrilleBase = std::make_unique<TGrilleCouleurs>(client, 8, 6).release();
+    FGrilleBase = FairePossede<TGrilleCouleurs>(client, 8, 6).release();
     FGrilleBase->setGeometry(5, etiquetteBase->geometry().bottom() + 1 + 5, 165, 195 - etiquetteBase->height() - 5);
     QList<int32_t> base;
     for (int i = 0; i < 48; ++i)
@@ -101,18 +102,18 @@ TFenetreCouleur::TFenetreCouleur(TSXbsSkinData* ASkinData, int32_t ACouleur, con
 
     QLabel* etiquettePerso = Etiquette(client, MsgCouleursPersonnalisees());
     etiquettePerso->move(5, FGrilleBase->geometry().bottom() + 1 + 5);
-    FGrillePerso = std::make_unique<TGrilleCouleurs>(client, 2, 6).release();
+    FGrillePerso = FairePossede<TGrilleCouleurs>(client, 2, 6).release();
     FGrillePerso->setGeometry(5, etiquettePerso->geometry().bottom() + 1 + 5, 165, 68 - etiquettePerso->height());
     FGrillePerso->SetCouleurs(APersonnalisees, ANombrePersonnalisees);
 
     const int32_t clair = ASkinData ? ASkinData->SkinJeuxCouleurs().CouleurLight : 0;
     const QColor fond = clair != 0 ? QColorDepuisCouleur(clair) : QColor(240, 240, 240);
-    FPalette = std::make_unique<TPaletteCouleur>(client, fond).release();
+    FPalette = FairePossede<TPaletteCouleur>(client, fond).release();
     FPalette->move(FGrilleBase->geometry().right() + 1 + 5, 5);
     FPalette->Modele().SetRGB(0);
     FPalette->Dessiner();
 
-    FApercu = std::make_unique<QWidget>(client).release();
+    FApercu = FairePossede<QWidget>(client).release();
     FApercu->setAutoFillBackground(true);
     const int cote = FGrillePerso->height();
     FApercu->setGeometry(FGrillePerso->geometry().right() + 1 + 5, FGrillePerso->y(), cote, cote);
@@ -137,14 +138,14 @@ TFenetreCouleur::TFenetreCouleur(TSXbsSkinData* ASkinData, int32_t ACouleur, con
           std::pair{Etiquette(client, QStringLiteral("L :")), FL}})
         Placer(etiquette, champ, gaucheHSL, haut + (ligne++) * (KHauteurChamp + KEcartChamps));
 
-    FAjouter = std::make_unique<TSXbsSkinButton>(client).release();
+    FAjouter = FairePossede<TSXbsSkinButton>(client).release();
     FAjouter->SetCaption(MsgAjouterCouleurPersonnalisee());
     const int largeurAjouter = LargeurBouton(FAjouter);
     FAjouter->setGeometry(KLargeurClient - 5 - largeurAjouter, FL->geometry().bottom() + 1 + 3, largeurAjouter, 25);
-    FValider = std::make_unique<TSXbsSkinButton>(client).release();
+    FValider = FairePossede<TSXbsSkinButton>(client).release();
     FValider->SetCaption(MsgValider());
     FValider->SetDefault(true);
-    FAnnuler = std::make_unique<TSXbsSkinButton>(client).release();
+    FAnnuler = FairePossede<TSXbsSkinButton>(client).release();
     FAnnuler->SetCaption(MsgAnnuler());
     FAnnuler->SetCancel(true);
     const int hautBoutons = FAjouter->geometry().bottom() + 1 + 3;

@@ -4,6 +4,8 @@
 // valid), its place in a shared order, its text's font and colours and its hint. The data is
 // owned by its node and freed with it.
 
+#include "platform/rtl/Possede.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -67,12 +69,12 @@ private:
 class TNoeudArbre : public QTreeWidgetItem
 {
 public:
-    explicit TNoeudArbre(std::unique_ptr<TSXSkinDataNoeud> AData) : FData(std::move(AData)) {}
+    explicit TNoeudArbre(Possede<TSXSkinDataNoeud> AData) : FData(std::move(AData)) {}
     ~TNoeudArbre() override;
     TSXSkinDataNoeud& Data() const { return *FData; }
 
 private:
-    std::unique_ptr<TSXSkinDataNoeud> FData;
+    Possede<TSXSkinDataNoeud> FData;
 };
 
 } // namespace orv

@@ -11,6 +11,7 @@
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/socle/Couleurs.h"
+#include "platform/rtl/Possede.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -71,12 +72,12 @@ bool EstAncetre(const QTreeWidgetItem* AAncetre, const QTreeWidgetItem* ANoeud)
 } // namespace
 
 TSXSkinTreeControl::TSXSkinTreeControl(QWidget* AParent)
-    : QWidget(AParent), FSXSkinnable(this), FArrondi(this), FPanelTreeControl(std::make_unique<QWidget>(this).release()),
-      FTreeControl(std::make_unique<TSXSkinTreeControlFixe>(*this, FPanelTreeControl).release()),
-      FVScrollBar(std::make_unique<TSXbsSkinScrollBar>(Qt::Vertical, this).release()),
-      FHScrollBar(std::make_unique<TSXbsSkinScrollBar>(Qt::Horizontal, this).release()),
-      FBoutonHaut(std::make_unique<TSXFlatBoutonImage>(this).release()),
-      FBoutonBas(std::make_unique<TSXFlatBoutonImage>(this).release())
+    : QWidget(AParent), FSXSkinnable(this), FArrondi(this), FPanelTreeControl(FairePossede<QWidget>(this).release()),
+      FTreeControl(FairePossede<TSXSkinTreeControlFixe>(*this, FPanelTreeControl).release()),
+      FVScrollBar(FairePossede<TSXbsSkinScrollBar>(Qt::Vertical, this).release()),
+      FHScrollBar(FairePossede<TSXbsSkinScrollBar>(Qt::Horizontal, this).release()),
+      FBoutonHaut(FairePossede<TSXFlatBoutonImage>(this).release()),
+      FBoutonBas(FairePossede<TSXFlatBoutonImage>(this).release())
 {
     setObjectName(QStringLiteral("panel"));
     FSXSkinnable.SetOnInitialiseSkinData([this](TSXbsSkinData* ASkinData) { InitialiserSkin(ASkinData); });
@@ -137,7 +138,7 @@ TSXSkinTreeControl::~TSXSkinTreeControl()
     // The inner tree goes while this control is whole, told to leave it alone.
     FEnDestruction = true;
     FDragNDropNode = FNodeClicke = FCibleDepot = FHotNode = FNodeHintCourant = nullptr;
-    std::unique_ptr<QWidget> panneau(FPanelTreeControl);
+    Possede<QWidget> panneau(FPanelTreeControl);
     FTreeControl = nullptr;
 }
 
@@ -256,11 +257,11 @@ TNoeudArbre* TSXSkinTreeControl::AjouterElement(TNoeudArbre* APere, TypeControlN
                                                 TOrdresNodeTreeControl* AOrdresNode, int32_t AElementOrdonne,
                                                 bool AReductionPossible)
 {
-    auto data = std::make_unique<TSXSkinDataNoeud>(APere, ATypeControl, AIdent, AOrdresNode, AElementOrdonne);
+    auto data = FairePossede<TSXSkinDataNoeud>(APere, ATypeControl, AIdent, AOrdresNode, AElementOrdonne);
     data->Check = ACheck;
     data->ReductionPossible = AReductionPossible && FAvecChoixReduction;
     data->FontName = font().family();
-    auto* noeud = std::make_unique<TNoeudArbre>(std::move(data)).release();
+    auto* noeud = FairePossede<TNoeudArbre>(std::move(data)).release();
     noeud->setText(0, ALabel);
     if (APere) {
         APere->addChild(noeud);

@@ -1,6 +1,7 @@
 #include "controls/composants/SXSkinTreeControlFixe.h"
 
 #include "controls/composants/SXSkinTreeControl.h"
+#include "platform/rtl/Possede.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -65,7 +66,7 @@ TSXSkinTreeControlFixe::TSXSkinTreeControlFixe(TSXSkinTreeControl& AOwner, QWidg
     setIconSize(QSize(11, 11));
     setExpandsOnDoubleClick(false);
     setMouseTracking(true);
-    setItemDelegate(std::make_unique<TDelegueNoeud>(*this, AOwner).release());
+    setItemDelegate(FairePossede<TDelegueNoeud>(*this, AOwner).release());
 }
 
 void TSXSkinTreeControlFixe::SetLigneInsertion(const QRect& ALigne)

@@ -12,6 +12,7 @@
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/socle/Couleurs.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ using T = TypeControlNoeud;
 class Arbre : public ::testing::Test
 {
 protected:
-    std::unique_ptr<TSXSkinTreeControl> A = std::make_unique<TSXSkinTreeControl>();
+    Possede<TSXSkinTreeControl> A = FairePossede<TSXSkinTreeControl>();
 
     void Montrer()
     {
@@ -66,7 +67,7 @@ TEST_F(Arbre, DeploiementSelonToutDeployeEtAvecChoixReduction)
         bool Ouvert;
     };
     for (const TCas& cas : {TCas{false, true, false}, TCas{true, true, true}, TCas{false, false, true}}) {
-        auto arbre = std::make_unique<TSXSkinTreeControl>();
+        auto arbre = FairePossede<TSXSkinTreeControl>();
         arbre->SetToutDeploye(cas.ToutDeploye);
         arbre->SetAvecChoixReduction(cas.AvecChoixReduction);
         TNoeudArbre* tete = arbre->AjouterElement(nullptr, T::cCaseCocher, true, "Tête", 1);

@@ -2,6 +2,7 @@
 
 #include "controls/composants/FenetreCouleur.h"
 #include "controls/composants/GrilleCouleurs.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -13,7 +14,7 @@ bool TSXbsSkinColorDialog::Execute(TSXbsSkinData* ASXbsSkinData)
 {
     FSD = ASXbsSkinData;
     const auto fenetre =
-        std::make_unique<TFenetreCouleur>(FSD, FColor, FCustomColorValues, FCustomColorValuesCount);
+        FairePossede<TFenetreCouleur>(FSD, FColor, FCustomColorValues, FCustomColorValuesCount);
     if (!fenetre->Executer())
         return false;
     FColor = fenetre->Couleur();

@@ -13,6 +13,7 @@
 #include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "controls/testing/BoitesMessagesEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <QMouseEvent>
 #include <QTest>
@@ -184,9 +185,9 @@ TEST_F(BoiteDeDialogue, InformationEtConfirmationLeursTitresEtLeurFocus)
 
 TEST_F(BoiteDeDialogue, LesInformationsEnAttenteSuiventLaConfirmationDansLeurOrdre)
 {
-    QPointer<TSXInformation> premiere = std::make_unique<TSXInformation>().release();
+    QPointer<TSXInformation> premiere = FairePossede<TSXInformation>().release();
     premiere->SetCaption(QStringLiteral("premiere"));
-    QPointer<TSXInformation> seconde = std::make_unique<TSXInformation>().release();
+    QPointer<TSXInformation> seconde = FairePossede<TSXInformation>().release();
     seconde->SetCaption(QStringLiteral("seconde"));
     EXPECT_EQ(premiere->Afficher(false), mrNone);
     EXPECT_EQ(seconde->Afficher(false), mrNone);

@@ -1,6 +1,7 @@
 #include "controls/dialogues/Delai.h"
 
 #include "controls/socle/TypesBoiteMessage.h"
+#include "platform/rtl/Possede.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -12,7 +13,7 @@ namespace orv {
 
 TSXCustomDelai::~TSXCustomDelai()
 {
-    std::unique_ptr<QTimer>(FTimer).reset();
+    Possede<QTimer>(FTimer).reset();
 }
 
 uint32_t TSXCustomDelai::GetDelai() const
@@ -25,11 +26,11 @@ void TSXCustomDelai::SetDelai(uint32_t ADelaiMs)
     if (!FParent)
         return;
     if (ADelaiMs == 0) {
-        std::unique_ptr<QTimer>(std::exchange(FTimer, nullptr)).reset();
+        Possede<QTimer>(std::exchange(FTimer, nullptr)).reset();
         return;
     }
     if (!FTimer) {
-        FTimer = std::make_unique<QTimer>(FParent).release();
+        FTimer = FairePossede<QTimer>(FParent).release();
         QObject::connect(FTimer, &QTimer::timeout, FParent, [this] { FermerSurDelai(); });
     }
     FTimer->stop();

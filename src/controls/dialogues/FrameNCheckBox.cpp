@@ -5,6 +5,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/dialogues/Messages.h"
+#include "platform/rtl/Possede.h"
 
 #include <QLabel>
 
@@ -58,7 +59,7 @@ TFrameNCheckBox::TFrameNCheckBox(QWidget* AParent) : TSXFrame(AParent)
     setFont(police);
     setFocusPolicy(Qt::TabFocus);
 
-    FScrollBar = std::make_unique<TSXbsSkinScrollBar>(Qt::Vertical, this).release();
+    FScrollBar = FairePossede<TSXbsSkinScrollBar>(Qt::Vertical, this).release();
     FScrollBar->resize(KLargeurScrollBar, FScrollBar->height());
     FScrollBar->setRange(0, 100);
     FScrollBar->setSingleStep(1);
@@ -76,7 +77,7 @@ TFrameNCheckBox::TFrameNCheckBox(QWidget* AParent) : TSXFrame(AParent)
     FPanelCheckBox = new QWidget(FPanelMessages);
     FPanelCheckBox->move(30, 0);
     FPanelCheckBox->hide();
-    FCheckBoxBas = std::make_unique<TSXSkinCheckBox>(FPanelMessages).release();
+    FCheckBoxBas = FairePossede<TSXSkinCheckBox>(FPanelMessages).release();
     FCheckBoxBas->InitialiserChecked(false);
     FCheckBoxBas->SetWordWrap(true);
     FCheckBoxBas->SetAutoSize(true);
@@ -400,18 +401,18 @@ void TFrameNCheckBox::AjouterChoix(TGenreChoix AGenre, const QString& ATexte, in
 {
     QWidget* controle = nullptr;
     if (AGenre == TGenreChoix::Bouton) {
-        auto* bouton = std::make_unique<TSXbsSkinButton>(FPanelCheckBox).release();
+        auto* bouton = FairePossede<TSXbsSkinButton>(FPanelCheckBox).release();
         bouton->SetGroupeAlignementIndex(-1);
         bouton->SetCaption(ATexte);
         controle = bouton;
     } else {
         TSXCustomCBRB* cbrb = nullptr;
         if (AGenre == TGenreChoix::CheckBox) {
-            auto* boite = std::make_unique<TSXSkinCheckBox>(FPanelCheckBox).release();
+            auto* boite = FairePossede<TSXSkinCheckBox>(FPanelCheckBox).release();
             boite->SetUseSkinFont(false);
             cbrb = boite;
         } else {
-            auto* radio = std::make_unique<TSXSkinRadioButton>(FPanelCheckBox).release();
+            auto* radio = FairePossede<TSXSkinRadioButton>(FPanelCheckBox).release();
             radio->SetUseSkinFont(false);
             cbrb = radio;
         }
@@ -442,7 +443,7 @@ void TFrameNCheckBox::SupprimerUnBouton(const QString& ANom)
     for (qsizetype i = 0; i < FListeBoutonChoix.size(); ++i) {
         if (FListeBoutonChoix[i].Nom != ANom)
             continue;
-        std::unique_ptr<QWidget>(FListeBoutonChoix[i].Controle).reset();
+        Possede<QWidget>(FListeBoutonChoix[i].Controle).reset();
         FListeBoutonChoix.removeAt(i);
         break;
     }

@@ -6,6 +6,7 @@
 #include "controls/formes/SXFrame.h"
 #include "controls/images/SXRetaillageObjet.h"
 #include "controls/skin/IGestionSkin.h"
+#include "platform/rtl/Possede.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -61,7 +62,7 @@ bool TitreDansLeTexte(TOzMMsgDlgType AType)
 
 // A box shown without ATraiter is not freed by its caller: a queued box frees itself when
 // closed; any other has been shown already and goes at the next turn of the event loop.
-void Abandonner(std::unique_ptr<TSXCustomBoiteDeDialogue> ABoite)
+void Abandonner(Possede<TSXCustomBoiteDeDialogue> ABoite)
 {
     TSXCustomBoiteDeDialogue* boite = ABoite.release();
     if (boite->testAttribute(Qt::WA_DeleteOnClose))
@@ -72,7 +73,7 @@ void Abandonner(std::unique_ptr<TSXCustomBoiteDeDialogue> ABoite)
 }
 
 // Shows the box and answers its last clicked button (0 for a box left in the queue).
-int32_t AfficherEtLiberer(std::unique_ptr<TSXCustomBoiteDeDialogue> ABoite, bool ATraiter)
+int32_t AfficherEtLiberer(Possede<TSXCustomBoiteDeDialogue> ABoite, bool ATraiter)
 {
     const int32_t resultat = ABoite->Afficher(ATraiter);
     if (!ATraiter) {
@@ -83,19 +84,19 @@ int32_t AfficherEtLiberer(std::unique_ptr<TSXCustomBoiteDeDialogue> ABoite, bool
 }
 
 template <class TInformation, class TConfirmation, class TAide, class TBoite>
-std::unique_ptr<TSXCustomBoiteDeDialogue> CreerBoiteMessage(TOzMMsgDlgType AType, TSXBDBoutons ABoutons,
+Possede<TSXCustomBoiteDeDialogue> CreerBoiteMessage(TOzMMsgDlgType AType, TSXBDBoutons ABoutons,
                                                             const QString& ATitre, TSXbsSkinData* ASkin)
 {
     switch (GenreConnu(AType)) {
     case TOzMMsgDlgType::MDTAlerte:
     case TOzMMsgDlgType::MDTInformation:
-        return std::make_unique<TInformation>(nullptr, ASkin);
+        return FairePossede<TInformation>(nullptr, ASkin);
     case TOzMMsgDlgType::MDTConfirmation:
-        return std::make_unique<TConfirmation>(nullptr, ASkin, ABoutons);
+        return FairePossede<TConfirmation>(nullptr, ASkin, ABoutons);
     case TOzMMsgDlgType::MDTAide:
-        return std::make_unique<TAide>(nullptr, ASkin, ATitre);
+        return FairePossede<TAide>(nullptr, ASkin, ATitre);
     default:
-        return std::make_unique<TBoite>(nullptr, ASkin, ATitre, ABoutons);
+        return FairePossede<TBoite>(nullptr, ASkin, ATitre, ABoutons);
     }
 }
 
@@ -103,20 +104,20 @@ int32_t AfficherConteneur(QWidget* AConteneur, const QString& ATitre, TOzMMsgDlg
                           TSXbsSkinData* ASkin, bool ATraiter)
 {
     const TClasseCadre cadre = CreerCadre<TSXFrame>();
-    std::unique_ptr<TSXCustomBoiteDeDialogue> boite;
+    Possede<TSXCustomBoiteDeDialogue> boite;
     switch (GenreConnu(AType)) {
     case TOzMMsgDlgType::MDTAlerte:
     case TOzMMsgDlgType::MDTInformation:
-        boite = std::make_unique<TSXInformation>(nullptr, ASkin, cadre);
+        boite = FairePossede<TSXInformation>(nullptr, ASkin, cadre);
         break;
     case TOzMMsgDlgType::MDTConfirmation:
-        boite = std::make_unique<TSXConfirmation>(nullptr, ASkin, cadre, ABoutons);
+        boite = FairePossede<TSXConfirmation>(nullptr, ASkin, cadre, ABoutons);
         break;
     case TOzMMsgDlgType::MDTAide:
-        boite = std::make_unique<TSXMrFiche>(nullptr, ASkin, cadre, ATitre);
+        boite = FairePossede<TSXMrFiche>(nullptr, ASkin, cadre, ATitre);
         break;
     default:
-        boite = std::make_unique<TSXSkinBoiteDeDialogue>(nullptr, ASkin, cadre, ATitre, ABoutons);
+        boite = FairePossede<TSXSkinBoiteDeDialogue>(nullptr, ASkin, cadre, ATitre, ABoutons);
         break;
     }
     boite->SetClientHeight(AConteneur->height());
@@ -165,7 +166,7 @@ int32_t OzmMessageSkinne(bool AConfirme, const QString& AMessage, const QString&
     if (AConteneur)
         return AfficherConteneur(AConteneur, ATitre, AType, boutons, skin, ATraiter);
 
-    std::unique_ptr<TSXCustomBoiteDeDialogue> boite =
+    Possede<TSXCustomBoiteDeDialogue> boite =
         CreerBoiteMessage<TSXInformationNCheckBox, TSXConfirmationNCheckBox, TSXMrFicheNCheckBox,
                           TSXSkinBoiteDeDialogueNCheckBox>(AType, boutons, ATitre, skin);
     INCheckBoxable& choix = dynamic_cast<IAvecNCheckBox&>(*boite).NCheckBox();
@@ -181,7 +182,7 @@ void OzmMessageAvecDelaiSkinne(const QString& AMessage, const QString& ATitre, u
                                TOzMMsgDlgType AType, TOzMMsgDlgButtons ABoutons, int32_t, bool ATraiter)
 {
     TSXbsSkinData* skin = SkinDataMessages();
-    std::unique_ptr<TSXCustomBoiteDeDialogue> boite =
+    Possede<TSXCustomBoiteDeDialogue> boite =
         CreerBoiteMessage<TSXInformationNCheckBoxAvecDelai, TSXConfirmationNCheckBoxAvecDelai,
                           TSXMrFicheNCheckBoxAvecDelai, TSXSkinBoiteDeDialogueNCheckBoxAvecDelai>(
             AType, BoutonsDialogue(ABoutons), ATitre, skin);

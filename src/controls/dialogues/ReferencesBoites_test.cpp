@@ -10,6 +10,7 @@
 #include "controls/testing/BoitesMessagesEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/SkinEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <QTextEdit>
 
@@ -34,10 +35,10 @@ protected:
 
     // The box made with and without skin data, grabbed and compared.
     void Comparer(const QString& ANom,
-                  const std::function<std::unique_ptr<TSXCustomBoiteDeDialogue>(TSXbsSkinData*)>& ACreer)
+                  const std::function<Possede<TSXCustomBoiteDeDialogue>(TSXbsSkinData*)>& ACreer)
     {
         for (TSXbsSkinData* skin : {static_cast<TSXbsSkinData*>(nullptr), &FSkin}) {
-            const std::unique_ptr<TSXCustomBoiteDeDialogue> boite = ACreer(skin);
+            const Possede<TSXCustomBoiteDeDialogue> boite = ACreer(skin);
             boite->ensurePolished();
             const QImage image = boite->grab().toImage();
             EXPECT_TRUE(test::ComparerAvecReference(image, DossierReferences,
@@ -53,7 +54,7 @@ const QString KMessage = QStringLiteral("La base a été enregistrée.\r\nLes mo
 TEST_F(Captures, Information)
 {
     Comparer(QStringLiteral("information"), [](TSXbsSkinData* ASkin) {
-        auto boite = std::make_unique<TSXInformationNCheckBox>(nullptr, ASkin);
+        auto boite = FairePossede<TSXInformationNCheckBox>(nullptr, ASkin);
         boite->SetCaption(QStringLiteral("Information - Orvanel"));
         boite->NCheckBox().SetTitreMessage(QStringLiteral("Enregistrement"));
         boite->NCheckBox().SetTexteMessage(KMessage);
@@ -64,7 +65,7 @@ TEST_F(Captures, Information)
 TEST_F(Captures, ConfirmationATroisBoutons)
 {
     Comparer(QStringLiteral("confirmation"), [](TSXbsSkinData* ASkin) {
-        auto boite = std::make_unique<TSXConfirmationNCheckBox>(
+        auto boite = FairePossede<TSXConfirmationNCheckBox>(
             nullptr, ASkin, BitBouton(B::SXBYes) | BitBouton(B::SXBNo) | BitBouton(B::SXBCancel));
         boite->SetCaption(QStringLiteral("Confirmation - Orvanel"));
         boite->NCheckBox().SetTexteMessage(QStringLiteral("Voulez-vous enregistrer les modifications ?"));
@@ -75,7 +76,7 @@ TEST_F(Captures, ConfirmationATroisBoutons)
 TEST_F(Captures, Aide)
 {
     Comparer(QStringLiteral("aide"), [](TSXbsSkinData* ASkin) {
-        auto boite = std::make_unique<TSXMrFicheEditeur>(nullptr, TSXModeEditeur::SXMVisualisation, ASkin);
+        auto boite = FairePossede<TSXMrFicheEditeur>(nullptr, TSXModeEditeur::SXMVisualisation, ASkin);
         boite->SetCaption(QStringLiteral("Boîtes de message"));
         boite->CadreEditeur()->SetTexteRtf("{\\rtf1 Les messages s'affichent dans une {\\b bo\\'eete}.\\par "
                                            "Le bouton {\\i Fermer} la referme.}");
@@ -88,7 +89,7 @@ TEST_F(Captures, Aide)
 TEST_F(Captures, ChoixATroisNiveauxEtCaseDuBas)
 {
     Comparer(QStringLiteral("choix"), [](TSXbsSkinData* ASkin) {
-        auto boite = std::make_unique<TSXConfirmationNCheckBox>(nullptr, ASkin,
+        auto boite = FairePossede<TSXConfirmationNCheckBox>(nullptr, ASkin,
                                                                 BitBouton(B::SXBOK) | BitBouton(B::SXBCancel));
         boite->SetCaption(QStringLiteral("Confirmation - Orvanel"));
         INCheckBoxable& choix = boite->NCheckBox();

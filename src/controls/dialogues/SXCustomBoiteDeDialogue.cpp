@@ -5,6 +5,7 @@
 #include "controls/formes/SXPanelArrondi.h"
 #include "controls/formes/SXPanelTitre.h"
 #include "controls/socle/Couleurs.h"
+#include "platform/rtl/Possede.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -78,12 +79,12 @@ void TSXCustomBoiteDeDialogue::InitialiserBoite(TSXBDBoutons ABoutons, const QSt
 
     resize(424, 211);
 
-    FClient = std::make_unique<QWidget>(this).release();
+    FClient = FairePossede<QWidget>(this).release();
     FTitreVisible = true;
     FIdentifiantAide.clear();
     FTitre = CreerTitre();
 
-    FPanelAffichage = std::make_unique<TSXCustomPanelArrondi>(FClient).release();
+    FPanelAffichage = FairePossede<TSXCustomPanelArrondi>(FClient).release();
     FPanelAffichage->Arrondi().SetParentRayonCourbure(false);
     FPanelAffichage->Arrondi().SetParentCoinsArrondis(false);
     FPanelAffichage->Arrondi().SetCoinsArrondis(TCoinsArrondis());
@@ -101,7 +102,7 @@ void TSXCustomBoiteDeDialogue::InitialiserBoite(TSXBDBoutons ABoutons, const QSt
     FBoutonsActifs.fill(true);
     FBoutonsActifs[0] = false;
 
-    FPanelBoutons = std::make_unique<QWidget>(FClient).release();
+    FPanelBoutons = FairePossede<QWidget>(FClient).release();
     FPanelBoutons->resize(0, 0);
 
     FEnDisposition = false;
@@ -127,7 +128,7 @@ void TSXCustomBoiteDeDialogue::InitialiserBoite(TSXBDBoutons ABoutons, const QSt
 
 TSXCustomPanelTitre* TSXCustomBoiteDeDialogue::NouveauTitre(QWidget* AParent)
 {
-    return std::make_unique<TSXCustomPanelTitre>(AParent).release();
+    return FairePossede<TSXCustomPanelTitre>(AParent).release();
 }
 
 TSXCustomPanelTitre* TSXCustomBoiteDeDialogue::CreerTitre()
@@ -287,7 +288,7 @@ void TSXCustomBoiteDeDialogue::Disposer()
 
 void TSXCustomBoiteDeDialogue::SetClasseCadre(const TClasseCadre& AClasse)
 {
-    std::unique_ptr<TSXFrame>(std::exchange(FCadre, nullptr)).reset();
+    Possede<TSXFrame>(std::exchange(FCadre, nullptr)).reset();
     if (!AClasse) {
         RetaillerBoite();
         return;
@@ -328,7 +329,7 @@ void TSXCustomBoiteDeDialogue::SetBoutons(TSXBDBoutons ABoutons)
     FBoutonsVisibles = ABoutons & ~BitBouton(TSXBDBouton::SXBAucun);
     FTailleBoutons.fill(0);
     for (TSXbsSkinButton*& b : FBoutons) {
-        std::unique_ptr<TSXbsSkinButton>(std::exchange(b, nullptr)).reset();
+        Possede<TSXbsSkinButton>(std::exchange(b, nullptr)).reset();
     }
     const bool visible = FPanelBoutons->isVisibleTo(this);
     FPanelBoutons->hide();
@@ -336,7 +337,7 @@ void TSXCustomBoiteDeDialogue::SetBoutons(TSXBDBoutons ABoutons)
         const TSXBDBouton valeur = BoutonDeRang(rang);
         if (!ContientBouton(FBoutonsVisibles, valeur))
             continue;
-        auto* bouton = std::make_unique<TSXbsSkinButton>(FPanelBoutons).release();
+        auto* bouton = FairePossede<TSXbsSkinButton>(FPanelBoutons).release();
         bouton->SetCharteGraphique(false);
         bouton->SetCaption(TitreBouton(valeur));
         bouton->OnClick = [this, valeur] { ClicBouton(valeur); };

@@ -18,6 +18,7 @@
 #include "controls/formes/MonsieurFiche.h"
 #include "controls/formes/SXArrondi.h"
 #include "controls/skin/Skinnable.h"
+#include "platform/rtl/Possede.h"
 
 #include <QDialog>
 #include <QImage>
@@ -42,7 +43,7 @@ using TClasseCadre = std::function<TSXFrame*(QWidget* AParent)>;
 template <class T>
 TClasseCadre CreerCadre()
 {
-    return [](QWidget* AParent) -> TSXFrame* { return std::make_unique<T>(AParent).release(); };
+    return [](QWidget* AParent) -> TSXFrame* { return FairePossede<T>(AParent).release(); };
 }
 
 using TEvenementBoite = std::function<void()>;

@@ -10,6 +10,7 @@
 #include "controls/socle/Couleurs.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/objet/InformationApplication.h"
+#include "platform/rtl/Possede.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -144,7 +145,7 @@ void TSXCustomMessage::LibererMessagesEnAttente()
     TFileMessages& file = FileMessages();
     while (!file.EnAttente.isEmpty()) {
         const QPointer<TSXCustomBoiteDeDialogue> boite = file.EnAttente.takeFirst();
-        std::unique_ptr<TSXCustomBoiteDeDialogue>(boite.data()).reset();
+        Possede<TSXCustomBoiteDeDialogue>(boite.data()).reset();
     }
 }
 

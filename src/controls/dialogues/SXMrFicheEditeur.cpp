@@ -2,6 +2,7 @@
 
 #include "controls/formes/SXPanelArrondi.h"
 #include "controls/formes/SXPanelTitre.h"
+#include "platform/rtl/Possede.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +28,7 @@ TSXMrFicheEditeur::TSXMrFicheEditeur(QWidget* AOwner, TSXModeEditeur AModeEditeu
 
 TSXMrFicheEditeur::~TSXMrFicheEditeur()
 {
-    std::unique_ptr<QLineEdit>(std::exchange(FEditTitre, nullptr)).reset();
+    Possede<QLineEdit>(std::exchange(FEditTitre, nullptr)).reset();
 }
 
 TSXSkinCadreEditeur* TSXMrFicheEditeur::CadreEditeur() const
@@ -47,7 +48,7 @@ void TSXMrFicheEditeur::SetModeEditeur(TSXModeEditeur AMode)
         cadre->SetMode(AMode);
     if (AMode == TSXModeEditeur::SXMConception) {
         if (!FEditTitre) {
-            FEditTitre = std::make_unique<QLineEdit>(Titre()).release();
+            FEditTitre = FairePossede<QLineEdit>(Titre()).release();
             FEditTitre->setFrame(false);
             FEditTitre->setFont(Titre()->font());
             QPalette palette = FEditTitre->palette();
@@ -60,7 +61,7 @@ void TSXMrFicheEditeur::SetModeEditeur(TSXModeEditeur AMode)
     } else {
         if (FEditTitre) {
             SetCaption(FEditTitre->text());
-            std::unique_ptr<QLineEdit>(std::exchange(FEditTitre, nullptr)).reset();
+            Possede<QLineEdit>(std::exchange(FEditTitre, nullptr)).reset();
         }
         Titre()->show();
     }

@@ -2,6 +2,7 @@
 
 #include "controls/formes/SXSkinPanelTitre.h"
 #include "controls/skin/SXbsSkinData.h"
+#include "platform/rtl/Possede.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -27,7 +28,7 @@ void TSXCustomSkinBoiteDeDialogue::InitialiserBoite(TSXBDBoutons ABoutons, const
 
 TSXCustomPanelTitre* TSXCustomSkinBoiteDeDialogue::NouveauTitre(QWidget* AParent)
 {
-    return std::make_unique<TSXSkinPanelTitreDlg>(AParent).release();
+    return FairePossede<TSXSkinPanelTitreDlg>(AParent).release();
 }
 
 void TSXCustomSkinBoiteDeDialogue::AppliquerCouleursSkin(TSXbsSkinData* ASkinData)

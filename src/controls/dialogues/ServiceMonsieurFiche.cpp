@@ -4,6 +4,7 @@
 #include "controls/dialogues/SXMrFicheEditeur.h"
 #include "controls/skin/IGestionSkin.h"
 #include "platform/rtl/Cp1252.h"
+#include "platform/rtl/Possede.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -54,7 +55,7 @@ TSXMrFicheEditeur* TMonsieurFiche::CreerBoite(const QString& AIdentifiant) const
         return nullptr;
     const IPtr<IGestionSkin> gestion = DonnerGestionSkin();
     TSXbsSkinData* skin = gestion ? gestion->GetSkinData(1) : nullptr;
-    auto boite = std::make_unique<TSXMrFicheEditeur>(nullptr, TSXModeEditeur::SXMVisualisation, skin);
+    auto boite = FairePossede<TSXMrFicheEditeur>(nullptr, TSXModeEditeur::SXMVisualisation, skin);
     boite->SetCaption(fiche.Propriete(QStringLiteral("Titre")));
     boite->CadreEditeur()->SetTexteRtf(VersCp1252(fiche.Propriete(QStringLiteral("TexteRiche"))));
     const int largeur = fiche.ProprieteEntiere(QStringLiteral("LargeurEditeur"), 0);
@@ -72,7 +73,7 @@ int32_t TMonsieurFiche::AfficherMessageFormate(const QString& AIdentifiant)
         return 0;
     // A message that cannot be read or shown leaves the answer at 0.
     try {
-        const std::unique_ptr<TSXMrFicheEditeur> boite(CreerBoite(AIdentifiant));
+        const Possede<TSXMrFicheEditeur> boite(CreerBoite(AIdentifiant));
         if (!boite)
             return 0;
         return boite->Afficher(true);

@@ -2,6 +2,7 @@
 
 #include "controls/dialoguesfichiers/Messages.h"
 #include "controls/dialoguesfichiers/internal/DispositionDialogue.h"
+#include "platform/rtl/Possede.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -60,11 +61,11 @@ void TChoixRepertoireDialog::DoShow()
     QFileDialog& dialogue = *Dialogue();
     FChoisi = false;
     // The action button stands where the file name was, beside Cancel, and is the default one.
-    auto* panel = std::make_unique<QWidget>(&dialogue).release();
+    auto* panel = FairePossede<QWidget>(&dialogue).release();
     panel->setObjectName(QStringLiteral("PanelNew"));
-    auto* rangee = std::make_unique<QHBoxLayout>(panel).release();
+    auto* rangee = FairePossede<QHBoxLayout>(panel).release();
     rangee->setContentsMargins(0, 0, 0, 0);
-    auto* bouton = std::make_unique<QPushButton>(panel).release();
+    auto* bouton = FairePossede<QPushButton>(panel).release();
     bouton->setObjectName(QStringLiteral("ButtonAction"));
     rangee->addStretch(1);
     rangee->addWidget(bouton);

@@ -1,6 +1,7 @@
 #include "controls/dialoguesfichiers/CustomCheckBoxOpenDialog.h"
 
 #include "controls/dialoguesfichiers/Messages.h"
+#include "platform/rtl/Possede.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -62,15 +63,15 @@ QCheckBox* TCustomCheckBoxOpenDialog::CheckBox(int ANumero) const
 void TCustomCheckBoxOpenDialog::CreerGroupBox()
 {
     // Owned by the middle container, which this object owns.
-    auto* disposition = std::make_unique<QVBoxLayout>(ConteneurMilieu()).release();
+    auto* disposition = FairePossede<QVBoxLayout>(ConteneurMilieu()).release();
     disposition->setContentsMargins(0, 0, 0, 0);
-    FGroupBox = std::make_unique<QGroupBox>(dialoguesfichiers::MsgParametres(), ConteneurMilieu()).release();
+    FGroupBox = FairePossede<QGroupBox>(dialoguesfichiers::MsgParametres(), ConteneurMilieu()).release();
     FGroupBox->setObjectName(QStringLiteral("GroupBoxParametres"));
     QFont gras = FGroupBox->font();
     gras.setBold(true);
     FGroupBox->setFont(gras);
     disposition->addWidget(FGroupBox);
-    FSuiviGroupe = std::make_unique<TSuiviGroupe>(*this);
+    FSuiviGroupe = FairePossede<TSuiviGroupe>(*this);
     FGroupBox->installEventFilter(FSuiviGroupe.get());
 }
 
@@ -79,7 +80,7 @@ void TCustomCheckBoxOpenDialog::CreerCheckBox()
     QFont simple = FGroupBox->font();
     simple.setBold(false);
     for (int i = 1; i <= int(NombreMaxParametres); ++i) {
-        auto* box = std::make_unique<QCheckBox>(dialoguesfichiers::MsgParametreNumero(i), FGroupBox).release();
+        auto* box = FairePossede<QCheckBox>(dialoguesfichiers::MsgParametreNumero(i), FGroupBox).release();
         box->setObjectName(QStringLiteral("CheckBox%1").arg(i));
         box->setFont(simple);
         FCheckBox[size_t(i - 1)] = box;

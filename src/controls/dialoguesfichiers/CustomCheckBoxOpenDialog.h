@@ -13,6 +13,7 @@
 // Threads: the user-interface thread only.
 
 #include "controls/dialoguesfichiers/CustomConteneursOpenDialog.h"
+#include "platform/rtl/Possede.h"
 
 #include <array>
 #include <cstdint>
@@ -53,7 +54,7 @@ private:
     uint32_t FNombreParametre = 4;
     QGroupBox* FGroupBox = nullptr;
     TypeTableauDeCheckBox FCheckBox{};
-    std::unique_ptr<TSuiviGroupe> FSuiviGroupe;
+    Possede<TSuiviGroupe> FSuiviGroupe;
 };
 
 class TCustomCheckBoxSaveDialog : public TCustomCheckBoxOpenDialog

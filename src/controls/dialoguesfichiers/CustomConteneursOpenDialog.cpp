@@ -1,6 +1,7 @@
 #include "controls/dialoguesfichiers/CustomConteneursOpenDialog.h"
 
 #include "controls/dialoguesfichiers/internal/DispositionDialogue.h"
+#include "platform/rtl/Possede.h"
 
 #include <QEvent>
 #include <QFileDialog>
@@ -31,9 +32,9 @@ private:
 
 namespace {
 
-std::unique_ptr<QWidget> PanneauConteneur(const QString& ANom)
+Possede<QWidget> PanneauConteneur(const QString& ANom)
 {
-    auto panneau = std::make_unique<QFrame>();
+    auto panneau = FairePossede<QFrame>();
     panneau->setObjectName(ANom);
     panneau->setFrameShape(QFrame::NoFrame);
     panneau->setContentsMargins(0, 0, 0, 0);
@@ -50,12 +51,12 @@ TCustomConteneursOpenDialog::TCustomConteneursOpenDialog(QWidget* AOwner) : TOpe
 
 TCustomConteneursOpenDialog::~TCustomConteneursOpenDialog() = default;
 
-std::unique_ptr<QWidget> TCustomConteneursOpenDialog::CreerConteneurHaut()
+Possede<QWidget> TCustomConteneursOpenDialog::CreerConteneurHaut()
 {
     return PanneauConteneur(QStringLiteral("MonConteneurHaut"));
 }
 
-std::unique_ptr<QWidget> TCustomConteneursOpenDialog::CreerConteneurMilieu()
+Possede<QWidget> TCustomConteneursOpenDialog::CreerConteneurMilieu()
 {
     return PanneauConteneur(QStringLiteral("MonConteneurMilieu"));
 }
@@ -89,7 +90,7 @@ void TCustomConteneursOpenDialog::DoShow()
         InsererLigne(*grille, 0, FConteneurHaut.get());
         FConteneurHaut->show();
     }
-    FSuiviTaille = std::make_unique<TSuiviTaille>(*this);
+    FSuiviTaille = FairePossede<TSuiviTaille>(*this);
     dialogue.installEventFilter(FSuiviTaille.get());
     TOpenDialog::DoShow();
 }

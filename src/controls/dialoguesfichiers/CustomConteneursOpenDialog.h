@@ -14,6 +14,7 @@
 // Threads: the user-interface thread only.
 
 #include "controls/dialoguesfichiers/OpenDialog.h"
+#include "platform/rtl/Possede.h"
 
 #include <QObject>
 
@@ -44,8 +45,8 @@ public:
 protected:
     virtual void DoAlign();
     virtual void DoResize();
-    virtual std::unique_ptr<QWidget> CreerConteneurHaut();
-    virtual std::unique_ptr<QWidget> CreerConteneurMilieu();
+    virtual Possede<QWidget> CreerConteneurHaut();
+    virtual Possede<QWidget> CreerConteneurMilieu();
     void DoShow() override;
     void DoClose() override;
 
@@ -54,9 +55,9 @@ private:
 
     void Reprendre(QWidget& AConteneur);
 
-    std::unique_ptr<QWidget> FConteneurHaut;
-    std::unique_ptr<QWidget> FConteneurMilieu;
-    std::unique_ptr<TSuiviTaille> FSuiviTaille;
+    Possede<QWidget> FConteneurHaut;
+    Possede<QWidget> FConteneurMilieu;
+    Possede<TSuiviTaille> FSuiviTaille;
     bool FConteneurHautVisible = true;
     bool FConteneurMilVisible = true;
     int FHauteurConteneurHaut = 50;

@@ -1,6 +1,7 @@
 #include "controls/dialoguesfichiers/OpenDialog.h"
 
 #include "controls/dialoguesfichiers/internal/DispositionDialogue.h"
+#include "platform/rtl/Possede.h"
 
 #include <QFileDialog>
 
@@ -14,7 +15,7 @@ TOpenDialog::~TOpenDialog() = default;
 
 bool TOpenDialog::Execute()
 {
-    auto dialogue = std::make_unique<QFileDialog>(FOwner);
+    auto dialogue = FairePossede<QFileDialog>(FOwner);
     // Qt's own dialog: the controls the program adds are laid out in its grid.
     dialogue->setOption(QFileDialog::DontUseNativeDialog, true);
     dialogue->setAcceptMode(EstEnregistrement() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -4,6 +4,7 @@
 #include "controls/dialoguesfichiers/Messages.h"
 #include "controls/editioncellule/SaisieEnPlace.h"
 #include "controls/listes/SaisieDynamique.h"
+#include "platform/rtl/Possede.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -52,7 +53,7 @@ TParametreZipSaveDialog::TParametreZipSaveDialog(QWidget* AOwner) : TCustomCheck
     SetHauteurConteneurHaut(KHauteurRangeeBase);
     SetConteneurHautVisible(true);
     SetNombreDeParametre(4);
-    auto* rangee = std::make_unique<QHBoxLayout>(ConteneurHaut()).release();
+    auto* rangee = FairePossede<QHBoxLayout>(ConteneurHaut()).release();
     rangee->setContentsMargins(0, 0, 0, 0);
     rangee->setSpacing(0);
     CreerPanelLabel();
@@ -68,7 +69,7 @@ TParametreZipSaveDialog::TParametreZipSaveDialog(QWidget* AOwner) : TCustomCheck
     CheckBox(2)->setText(dialoguesfichiers::MsgAvecLesLettresTypes());
     CheckBox(3)->setText(dialoguesfichiers::MsgAvecLesArchives());
     CheckBox(4)->setText(dialoguesfichiers::MsgAvecLesDocsJoints());
-    FParcourirOpenDialog = std::make_unique<TOpenDialog>(AOwner);
+    FParcourirOpenDialog = FairePossede<TOpenDialog>(AOwner);
     FParcourirOpenDialog->SetOptions(Options() & ~ofEnableSizing);
     FParcourirOpenDialog->OnShow = [this](TOpenDialog& ADialogue) { PlacerDialogueParcourir(ADialogue); };
 }
@@ -81,14 +82,14 @@ TParametreZipSaveDialog::~TParametreZipSaveDialog()
 
 void TParametreZipSaveDialog::CreerPanelLabel()
 {
-    FPanelLabel = std::make_unique<QWidget>(ConteneurHaut()).release();
+    FPanelLabel = FairePossede<QWidget>(ConteneurHaut()).release();
     FPanelLabel->setObjectName(QStringLiteral("PanelLabel"));
     FPanelLabel->setFixedWidth(KLargeurPanelLabel);
 }
 
 void TParametreZipSaveDialog::CreerLabel()
 {
-    FLabel = std::make_unique<QLabel>(dialoguesfichiers::MsgBaseACompacter(), FPanelLabel).release();
+    FLabel = FairePossede<QLabel>(dialoguesfichiers::MsgBaseACompacter(), FPanelLabel).release();
     FLabel->setObjectName(QStringLiteral("LabelBaseACompacter"));
     FLabel->move(0, 10);
     FLabel->adjustSize();
@@ -96,14 +97,14 @@ void TParametreZipSaveDialog::CreerLabel()
 
 void TParametreZipSaveDialog::CreerPanelBouton()
 {
-    FPanelBtn = std::make_unique<QWidget>(ConteneurHaut()).release();
+    FPanelBtn = FairePossede<QWidget>(ConteneurHaut()).release();
     FPanelBtn->setObjectName(QStringLiteral("PanelBouton"));
     FPanelBtn->setFixedWidth(KLargeurPanelBouton);
 }
 
 void TParametreZipSaveDialog::CreerBouton()
 {
-    FBouton = std::make_unique<QPushButton>(dialoguesfichiers::MsgParcourir(), FPanelBtn).release();
+    FBouton = FairePossede<QPushButton>(dialoguesfichiers::MsgParcourir(), FPanelBtn).release();
     FBouton->setObjectName(QStringLiteral("BoutonParcourir"));
     FBouton->setAutoDefault(false);
     FBouton->setGeometry(10, 0, KLargeurPanelBouton - 10, KHauteurRangeeBase);
@@ -112,7 +113,7 @@ void TParametreZipSaveDialog::CreerBouton()
 
 void TParametreZipSaveDialog::CreerEdit()
 {
-    FEdit = std::make_unique<TOzMPanel>(ConteneurHaut()).release();
+    FEdit = FairePossede<TOzMPanel>(ConteneurHaut()).release();
     FEdit->setObjectName(QStringLiteral("EditBaseACompacter"));
     FEdit->SetAlignment(TAlignementTexte::taLeftJustify);
     FEdit->SetBevelInner(TBevelCut::bvLowered);
@@ -122,7 +123,7 @@ void TParametreZipSaveDialog::CreerEdit()
     FEdit->SetBevelOuterLightColor(Qt::white);
     FEdit->SetBevelOuterShadowColor(Qt::gray);
     FEdit->SetColor(Qt::white);
-    FSuiviEdit = std::make_unique<TSuiviEdit>(*this);
+    FSuiviEdit = FairePossede<TSuiviEdit>(*this);
     FEdit->installEventFilter(FSuiviEdit.get());
 }
 

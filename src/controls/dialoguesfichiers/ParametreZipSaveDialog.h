@@ -17,6 +17,7 @@
 // Threads: the user-interface thread only.
 
 #include "controls/dialoguesfichiers/CustomCheckBoxOpenDialog.h"
+#include "platform/rtl/Possede.h"
 
 class QLabel;
 class QPushButton;
@@ -71,8 +72,8 @@ private:
     TOzMPanel* FEdit = nullptr;
     QWidget* FPanelBtn = nullptr;
     QPushButton* FBouton = nullptr;
-    std::unique_ptr<TOpenDialog> FParcourirOpenDialog;
-    std::unique_ptr<TSuiviEdit> FSuiviEdit;
+    Possede<TOpenDialog> FParcourirOpenDialog;
+    Possede<TSuiviEdit> FSuiviEdit;
 };
 
 } // namespace orv

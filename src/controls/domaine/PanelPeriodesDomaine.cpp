@@ -4,6 +4,7 @@
 #include "controls/domaine/SXSkinCustomPanelDomaine.h"
 #include "controls/domaine/SXSkinPeriodeDomaine.h"
 #include "controls/domaine/SelectionDomaine.h"
+#include "platform/rtl/Possede.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -26,12 +27,12 @@ void TPanelPeriodesDomaine::AjouterPeriode(int32_t ASemaine)
     if (ASemaine < 1 || ASemaine > FDomainePere.NombreSemaines())
         return;
     const int32_t LNumero = int32_t(FMarqueurs.size()) + 1;
-    auto LMarqueur = std::make_unique<TSXSkinPeriodeDomaine>(FDomainePere, this, LNumero);
+    auto LMarqueur = FairePossede<TSXSkinPeriodeDomaine>(FDomainePere, this, LNumero);
     LMarqueur->SetColor(palette().color(QPalette::Window));
     LMarqueur->SetNumeroSemaine(ASemaine);
     FMarqueurs.push_back(std::move(LMarqueur));
 
-    auto LEtiquette = std::make_unique<TGraphicPanel>(this);
+    auto LEtiquette = FairePossede<TGraphicPanel>(this);
     LEtiquette->SetBevelOuter(TBevelCut::bvNone);
     LEtiquette->SetAlignment(TAlignementTexte::taCenter);
     LEtiquette->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -5,6 +5,7 @@
 // A double-click between markers starts a period there; on a marker it may remove it.
 
 #include "controls/anciens/GraphicPanel.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <memory>
@@ -50,8 +51,8 @@ private:
     void Terminer();
 
     TSXSkinCustomDomaine& FDomainePere;
-    std::vector<std::unique_ptr<TSXSkinPeriodeDomaine>> FMarqueurs;
-    std::vector<std::unique_ptr<TGraphicPanel>> FEtiquettes;
+    std::vector<Possede<TSXSkinPeriodeDomaine>> FMarqueurs;
+    std::vector<Possede<TGraphicPanel>> FEtiquettes;
     int32_t FNumeroPeriodeDragging = 0;
     // The span the dragged marker's centre is held in.
     int32_t FConfinementGauche = 0;

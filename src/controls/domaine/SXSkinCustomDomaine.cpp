@@ -15,6 +15,7 @@
 #include "controls/socle/CacheImages.h"
 #include "controls/socle/Couleurs.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Possede.h"
 #include "values/temps/MethodesCalendrier.h"
 
 #include <QApplication>
@@ -132,24 +133,24 @@ TSXSkinCustomDomaine::~TSXSkinCustomDomaine()
 
 void TSXSkinCustomDomaine::CreerEnfants()
 {
-    FPanelLibelle = std::make_unique<TGraphicPanel>(this);
+    FPanelLibelle = FairePossede<TGraphicPanel>(this);
     FPanelLibelle->SetBevelOuter(TBevelCut::bvNone);
     FPanelLibelle->OnPaint = [this](TGraphicPanel&, QPainter& APeintre) { PanelLibellePaint(APeintre); };
 
-    FEditLibelle = std::make_unique<TSXbsSkinEdit>(this);
+    FEditLibelle = FairePossede<TSXbsSkinEdit>(this);
     FEditLibelle->installEventFilter(this);
     FEditLibelle->hide();
 
-    FPanelMois = std::make_unique<TSXSkinMoisDomaine>(*this);
+    FPanelMois = FairePossede<TSXSkinMoisDomaine>(*this);
 
-    FPanelSemaines = std::make_unique<TGraphicPanel>(this);
+    FPanelSemaines = FairePossede<TGraphicPanel>(this);
     FPanelSemaines->SetBevelOuter(TBevelCut::bvNone);
     FPanelSemaines->setFont(Arial(7));
     FPanelSemaines->OnPaint = [this](TGraphicPanel&, QPainter& APeintre) { PanelSemainesPaint(APeintre); };
 
-    FPanelPeriodes = std::make_unique<TPanelPeriodesDomaine>(*this);
+    FPanelPeriodes = FairePossede<TPanelPeriodesDomaine>(*this);
 
-    FPanelValeur = std::make_unique<TSXbsSkinEdit>(this);
+    FPanelValeur = FairePossede<TSXbsSkinEdit>(this);
     FPanelValeur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Typed only through the in-place input its click opens.
     FPanelValeur->setReadOnly(true);
@@ -157,16 +158,16 @@ void TSXSkinCustomDomaine::CreerEnfants()
     FPanelValeur->installEventFilter(this);
     FPanelValeur->setVisible(FEditionValeur);
 
-    FPanelEditionDomaine = std::make_unique<TGraphicPanel>(this);
+    FPanelEditionDomaine = FairePossede<TGraphicPanel>(this);
     FPanelEditionDomaine->SetBevelOuter(TBevelCut::bvNone);
     FPanelEditionDomaine->OnPaint = [this](TGraphicPanel&, QPainter& APeintre) { PanelEditionDomainePaint(APeintre); };
-    FBoutonEditionDomaine = std::make_unique<TSXFlatBoutonImage>(FPanelEditionDomaine.get());
+    FBoutonEditionDomaine = FairePossede<TSXFlatBoutonImage>(FPanelEditionDomaine.get());
     // The skin's picture of the button, until a skin gives its own.
     FNomImageBoutonEdition = QStringLiteral("BtnPeriodeSkine");
     FBoutonEditionDomaine->SetGraphic(BandeBouton(FNomImageBoutonEdition));
     FBoutonEditionDomaine->OnClick = [this] { BoutonEditionDomaineClick(); };
 
-    FPopUpEditionDomaine = std::make_unique<TSXSkinPopupMenu>(this);
+    FPopUpEditionDomaine = FairePossede<TSXSkinPopupMenu>(this);
     TSXPopupMenu& LMenu = *FPopUpEditionDomaine;
     LMenu.MenuItemHeight = 17;
     LMenu.SeparatorHeight = 10;
@@ -185,15 +186,15 @@ void TSXSkinCustomDomaine::CreerEnfants()
     LTitre.setBold(true);
     LMenu.FontMenuTitre = LTitre;
 
-    FPanelVerrouDomaine = std::make_unique<TGraphicPanel>(this);
+    FPanelVerrouDomaine = FairePossede<TGraphicPanel>(this);
     FPanelVerrouDomaine->SetBevelOuter(TBevelCut::bvNone);
     FPanelVerrouDomaine->OnPaint = [this](TGraphicPanel&, QPainter& APeintre) { PanelVerrouDomainePaint(APeintre); };
     FPanelVerrouDomaine->hide();
-    FBoutonVerrou = std::make_unique<TSXFlatBoutonImage>(FPanelVerrouDomaine.get());
+    FBoutonVerrou = FairePossede<TSXFlatBoutonImage>(FPanelVerrouDomaine.get());
     FBoutonVerrou->SetGraphic(BandeBouton(QStringLiteral("VerrouillerApplicationDeverrouiller")));
     FBoutonVerrou->OnClick = [this] { BoutonVerrouClick(); };
 
-    FPanelDomaine = std::make_unique<TSXSkinCustomPanelDomaine>(*this);
+    FPanelDomaine = FairePossede<TSXSkinCustomPanelDomaine>(*this);
     FPanelPeriodes->Reconstruire();
     EcrireTexteValeur();
 }

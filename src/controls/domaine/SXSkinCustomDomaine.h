@@ -11,6 +11,7 @@
 #include "controls/domaine/TypesDomaine.h"
 #include "controls/skin/Skinnable.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Possede.h"
 #include "values/temps/Domaine.h"
 
 #include <QFont>
@@ -332,18 +333,18 @@ private:
     TypeDomaine FDomaineProblemeSalle;
     TSXCustomSkinnable FSXSkinnable;
     // Child widgets owned here, so that they go before the editor's own fields.
-    std::unique_ptr<TGraphicPanel> FPanelLibelle;
-    std::unique_ptr<TSXbsSkinEdit> FEditLibelle;
-    std::unique_ptr<TSXSkinMoisDomaine> FPanelMois;
-    std::unique_ptr<TGraphicPanel> FPanelSemaines;
-    std::unique_ptr<TPanelPeriodesDomaine> FPanelPeriodes;
-    std::unique_ptr<TSXbsSkinEdit> FPanelValeur;
-    std::unique_ptr<TGraphicPanel> FPanelEditionDomaine;
-    std::unique_ptr<TSXFlatBoutonImage> FBoutonEditionDomaine;
-    std::unique_ptr<TSXSkinPopupMenu> FPopUpEditionDomaine;
-    std::unique_ptr<TGraphicPanel> FPanelVerrouDomaine;
-    std::unique_ptr<TSXFlatBoutonImage> FBoutonVerrou;
-    std::unique_ptr<TSXSkinCustomPanelDomaine> FPanelDomaine;
+    Possede<TGraphicPanel> FPanelLibelle;
+    Possede<TSXbsSkinEdit> FEditLibelle;
+    Possede<TSXSkinMoisDomaine> FPanelMois;
+    Possede<TGraphicPanel> FPanelSemaines;
+    Possede<TPanelPeriodesDomaine> FPanelPeriodes;
+    Possede<TSXbsSkinEdit> FPanelValeur;
+    Possede<TGraphicPanel> FPanelEditionDomaine;
+    Possede<TSXFlatBoutonImage> FBoutonEditionDomaine;
+    Possede<TSXSkinPopupMenu> FPopUpEditionDomaine;
+    Possede<TGraphicPanel> FPanelVerrouDomaine;
+    Possede<TSXFlatBoutonImage> FBoutonVerrou;
+    Possede<TSXSkinCustomPanelDomaine> FPanelDomaine;
     int32_t FValeurDomaine = 0;
     int32_t FValeurMinimale = 1;
     int32_t FValeurMaximale = 52;

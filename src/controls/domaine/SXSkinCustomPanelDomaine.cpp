@@ -7,6 +7,7 @@
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/socle/CacheImages.h"
 #include "controls/socle/Couleurs.h"
+#include "platform/rtl/Possede.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -514,7 +515,7 @@ void TSXSkinCustomPanelDomaine::AfficherFantome(int32_t ASemaine)
     CacherFantome();
     if (FLargeurRectangle <= 0 || !FDomainePere.SurAccederInfoFantome)
         return;
-    FFantome = std::make_unique<TFantome>();
+    FFantome = FairePossede<TFantome>();
     FFantome->PourHint = true;
     FFantome->SetCouleur(0x00FFFFFF);
     FFantome->SetCouleurPolice(0);
@@ -527,7 +528,7 @@ void TSXSkinCustomPanelDomaine::AfficherFantome(int32_t ASemaine)
                              : LCellule.topLeft();
     FFantome->Positionner(mapToGlobal(LCoin), true);
     FFantome->update();
-    FTimerFantome = std::make_unique<QTimer>();
+    FTimerFantome = FairePossede<QTimer>();
     FTimerFantome->setInterval(DelaiFantomeMs);
     QObject::connect(FTimerFantome.get(), &QTimer::timeout, this, [this] {
         // The hint stays hidden while an in-place input runs or another application is active.

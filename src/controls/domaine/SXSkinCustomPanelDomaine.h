@@ -10,6 +10,7 @@
 
 #include "controls/anciens/OzMPanel.h"
 #include "controls/domaine/TypesDomaine.h"
+#include "platform/rtl/Possede.h"
 #include "values/temps/Domaine.h"
 
 #include <QImage>
@@ -82,8 +83,8 @@ private:
     // The span of abscissas the pointer is held in while a press runs.
     int32_t FConfinementGauche = 0;
     int32_t FConfinementDroite = 0;
-    std::unique_ptr<TFantome> FFantome;
-    std::unique_ptr<QTimer> FTimerFantome;
+    Possede<TFantome> FFantome;
+    Possede<QTimer> FTimerFantome;
     QImage FImageCadenas;
 };
 

@@ -14,6 +14,7 @@
 #include "controls/socle/CacheImages.h"
 #include "controls/socle/Couleurs.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Possede.h"
 
 #include <QAction>
 #include <QEvent>
@@ -64,8 +65,8 @@ void Couleur(QWidget& AControle, QPalette::ColorRole ARole, const QColor& ACoule
 
 struct TSXSkinObjetDomaine::TLigneDomaine
 {
-    std::unique_ptr<TSXSkinCustomDomaine> Domaine;
-    std::unique_ptr<TOzMPanel> SeparateurPropre;
+    Possede<TSXSkinCustomDomaine> Domaine;
+    Possede<TOzMPanel> SeparateurPropre;
     // The separator in place: its own, or the control a caller put there.
     QPointer<QWidget> Separateur;
 };
@@ -83,36 +84,36 @@ TSXSkinObjetDomaine::TSXSkinObjetDomaine(QWidget* AParent)
                       Intervalle(26, 39), Intervalle(40, 52), Intervalle(40, 52)};
     FFontInfosMois = font();
 
-    FPanelDomaine = std::make_unique<TOzMPanel>(this);
+    FPanelDomaine = FairePossede<TOzMPanel>(this);
     FPanelDomaine->SetBevelOuter(TBevelCut::bvNone);
     FPanelDomaine->installEventFilter(this);
 
-    FPanelAideEtRaccourci = std::make_unique<TOzMPanel>(this);
+    FPanelAideEtRaccourci = FairePossede<TOzMPanel>(this);
     FPanelAideEtRaccourci->SetBevelOuter(TBevelCut::bvNone);
-    FBoutonInfo = std::make_unique<TSXFlatBoutonImage>(FPanelAideEtRaccourci.get());
+    FBoutonInfo = FairePossede<TSXFlatBoutonImage>(FPanelAideEtRaccourci.get());
     FBoutonInfo->resize(20, 20);
     FBoutonInfo->OnClick = [this] {
         if (FSurClickInfoDomaine)
             FSurClickInfoDomaine(*this);
     };
-    FBoutonCloturer = std::make_unique<TSXFlatBoutonImage>(FPanelAideEtRaccourci.get());
+    FBoutonCloturer = FairePossede<TSXFlatBoutonImage>(FPanelAideEtRaccourci.get());
     FBoutonCloturer->resize(20, 20);
     FBoutonCloturer->OnClick = [this] {
         if (FSurClickBoutonCloturer)
             FSurClickBoutonCloturer(*this);
     };
 
-    FPanelCalendrier = std::make_unique<TOzMPanel>(this);
+    FPanelCalendrier = FairePossede<TOzMPanel>(this);
     FPanelCalendrier->SetBevelOuter(TBevelCut::bvNone);
     FPanelCalendrier->installEventFilter(this);
-    FBoutonCalendrier2 = std::make_unique<TSXFlatBoutonImage>(FPanelCalendrier.get());
+    FBoutonCalendrier2 = FairePossede<TSXFlatBoutonImage>(FPanelCalendrier.get());
     FBoutonCalendrier2->OnClick = [this] { SurClickBoutonCalendrier2EtActualiser(); };
-    FBoutonCalendrier = std::make_unique<TOzMPanel>(FPanelCalendrier.get());
+    FBoutonCalendrier = FairePossede<TOzMPanel>(FPanelCalendrier.get());
     FBoutonCalendrier->SetAlignment(TAlignementTexte::taLeftJustify);
     FBoutonCalendrier->SetCaption(domaine::MsgCalendrier() + QStringLiteral(" :"));
     FBoutonCalendrier->setFont(PoliceArial(8));
     FBoutonCalendrier->installEventFilter(this);
-    FListeCalendrier = std::make_unique<TSXbsSkinComboBox>(FPanelCalendrier.get());
+    FListeCalendrier = FairePossede<TSXbsSkinComboBox>(FPanelCalendrier.get());
     FListeCalendrier->setToolTip(domaine::MsgCalendrier());
     FListeCalendrier->SetDropDownCount(8);
     FListeCalendrier->OnClick = [this] {
@@ -121,19 +122,19 @@ TSXSkinObjetDomaine::TSXSkinObjetDomaine(QWidget* AParent)
     };
     FListeCalendrier->OnChange = [this] { ListeCalendrierChange(); };
 
-    FPanelValidation = std::make_unique<TOzMPanel>(this);
+    FPanelValidation = FairePossede<TOzMPanel>(this);
     FPanelValidation->SetBevelOuter(TBevelCut::bvNone);
     FPanelValidation->installEventFilter(this);
-    FBoutonValider = std::make_unique<TOzmSpeedButton>(FPanelValidation.get());
+    FBoutonValider = FairePossede<TOzmSpeedButton>(FPanelValidation.get());
     FBoutonValider->SetCaption(domaine::MsgValider());
     FBoutonValider->setFont(PoliceArial(7));
     FBoutonValider->OnClick = [this](TOzmSpeedButton&) { BoutonValiderClick(); };
-    FBoutonAnnuler = std::make_unique<TOzmSpeedButton>(FPanelValidation.get());
+    FBoutonAnnuler = FairePossede<TOzmSpeedButton>(FPanelValidation.get());
     FBoutonAnnuler->SetCaption(domaine::MsgAnnuler());
     FBoutonAnnuler->setFont(PoliceArial(7));
     FBoutonAnnuler->OnClick = [this](TOzmSpeedButton&) { BoutonAnnulerClick(); };
 
-    TimerObj = std::make_unique<QTimer>();
+    TimerObj = FairePossede<QTimer>();
     TimerObj->setInterval(DelaiClignotementMs);
     QObject::connect(TimerObj.get(), &QTimer::timeout, this, [this] { Clignoter(); });
 
@@ -230,7 +231,7 @@ void TSXSkinObjetDomaine::SetNombreDomaines(int32_t ANombre)
 void TSXSkinObjetDomaine::CreerLigne(int32_t ARang)
 {
     TLigneDomaine& LLigne = FLignes[size_t(ARang - 1)];
-    LLigne.Domaine = std::make_unique<TSXSkinCustomDomaine>(FPanelDomaine.get());
+    LLigne.Domaine = FairePossede<TSXSkinCustomDomaine>(FPanelDomaine.get());
     TSXSkinCustomDomaine& D = *LLigne.Domaine;
     D.setPalette(FPanelDomaine->palette());
     D.SetFontLibelle(font());
@@ -282,7 +283,7 @@ void TSXSkinObjetDomaine::CreerLigne(int32_t ARang)
     }
     D.show();
 
-    LLigne.SeparateurPropre = std::make_unique<TOzMPanel>(FPanelDomaine.get());
+    LLigne.SeparateurPropre = FairePossede<TOzMPanel>(FPanelDomaine.get());
     TOzMPanel& LSeparateur = *LLigne.SeparateurPropre;
     LSeparateur.SetBevelOuter(TBevelCut::bvNone);
     LSeparateur.SetBevelInner(TBevelCut::bvNone);
@@ -787,7 +788,7 @@ void TSXSkinObjetDomaine::CommencerEdition()
 {
     if (FFenetresDesactivees || FOptionDomaine != TypeOptionDomaine::OdNormal)
         return;
-    FFenetresDesactivees = std::make_unique<TGardeFenetresDesactivees>(window());
+    FFenetresDesactivees = FairePossede<TGardeFenetresDesactivees>(window());
     TimerObj->start();
     if (FDomaineEdition)
         DomaineTravailSauve = FDomaineEdition->DomaineMasque();

@@ -17,6 +17,7 @@
 #include "controls/anciens/OzMPanel.h"
 #include "controls/formes/SXPanelArrondi.h"
 #include "controls/skin/Skinnable.h"
+#include "platform/rtl/Possede.h"
 #include "values/temps/Domaine.h"
 
 #include <QFont>
@@ -222,17 +223,17 @@ private:
     void RepeindreDomaines();
 
     TSXCustomSkinnable FSXSkinnable;
-    std::unique_ptr<TOzMPanel> FPanelDomaine;
-    std::unique_ptr<TOzMPanel> FPanelAideEtRaccourci;
-    std::unique_ptr<TSXFlatBoutonImage> FBoutonInfo;
-    std::unique_ptr<TSXFlatBoutonImage> FBoutonCloturer;
-    std::unique_ptr<TOzMPanel> FPanelCalendrier;
-    std::unique_ptr<TSXFlatBoutonImage> FBoutonCalendrier2;
-    std::unique_ptr<TOzMPanel> FBoutonCalendrier;
-    std::unique_ptr<TSXbsSkinComboBox> FListeCalendrier;
-    std::unique_ptr<TOzMPanel> FPanelValidation;
-    std::unique_ptr<TOzmSpeedButton> FBoutonValider;
-    std::unique_ptr<TOzmSpeedButton> FBoutonAnnuler;
+    Possede<TOzMPanel> FPanelDomaine;
+    Possede<TOzMPanel> FPanelAideEtRaccourci;
+    Possede<TSXFlatBoutonImage> FBoutonInfo;
+    Possede<TSXFlatBoutonImage> FBoutonCloturer;
+    Possede<TOzMPanel> FPanelCalendrier;
+    Possede<TSXFlatBoutonImage> FBoutonCalendrier2;
+    Possede<TOzMPanel> FBoutonCalendrier;
+    Possede<TSXbsSkinComboBox> FListeCalendrier;
+    Possede<TOzMPanel> FPanelValidation;
+    Possede<TOzmSpeedButton> FBoutonValider;
+    Possede<TOzmSpeedButton> FBoutonAnnuler;
     std::array<TypeDomaine, NombreBoutonsDomaine> FDomaineBouton;
     std::vector<TLigneDomaine> FLignes;
     TSXSkinCustomDomaine* FDomaineEdition = nullptr;
@@ -257,7 +258,7 @@ private:
     int32_t FLeftDomaines = -1;
     QFont FFontInfosMois;
     TypeDomaine DomaineTravailSauve;
-    std::unique_ptr<QTimer> TimerObj;
+    Possede<QTimer> TimerObj;
     TBevelCut FItemDomaineBevelInner = TBevelCut::bvNone;
     TBevelCut FItemDomaineBevelOuter = TBevelCut::bvRaised;
     bool FEncadreNombreSemaines = true;
@@ -266,7 +267,7 @@ private:
     TypeInfoDomaineEvent FSurClickInfoDomaine;
     TypeInfoDomaineEvent FSurClickBoutonCloturer;
     // The windows a modal edit disabled; none outside one.
-    std::unique_ptr<TGardeFenetresDesactivees> FFenetresDesactivees;
+    Possede<TGardeFenetresDesactivees> FFenetresDesactivees;
 };
 
 } // namespace orv

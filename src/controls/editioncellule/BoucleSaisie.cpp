@@ -3,6 +3,7 @@
 #include "controls/editioncellule/FinSaisie.h"
 
 #include "controls/listes/SaisieDynamique.h"
+#include "platform/rtl/Possede.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -52,7 +53,7 @@ private:
 };
 
 TBoucleSaisie::TBoucleSaisie(QWidget* AEditeur, IControleDynamiqueSaisie* AControle)
-    : FFiltre(std::make_unique<TFiltre>(AEditeur, AControle))
+    : FFiltre(FairePossede<TFiltre>(AEditeur, AControle))
 {
     IndicateursSaisieDynamique() = 0;
     DefinirControleDynamiqueSaisie(AControle);

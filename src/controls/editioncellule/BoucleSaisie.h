@@ -6,6 +6,8 @@
 // message ends the input unvalidated and is shown. The registration is cleared when it goes,
 // also after an inner input took it over, whose flags end this one too.
 
+#include "platform/rtl/Possede.h"
+
 #include <functional>
 #include <memory>
 
@@ -29,7 +31,7 @@ public:
 
 private:
     class TFiltre;
-    std::unique_ptr<TFiltre> FFiltre;
+    Possede<TFiltre> FFiltre;
 };
 
 } // namespace orv

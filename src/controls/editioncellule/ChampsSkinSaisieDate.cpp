@@ -1,6 +1,7 @@
 #include "controls/editioncellule/ChampsSkinSaisieDate.h"
 
 #include "controls/calendrier/SXbsSkinPopupMonthCalendar.h"
+#include "platform/rtl/Possede.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -29,7 +30,7 @@ private:
 };
 
 TChampsSkinSaisieDate::TChampsSkinSaisieDate(QWidget* AParent)
-    : TSXbsSkinDateEdit(AParent), FSuiviCalendrier(std::make_unique<TSuiviCalendrier>(*this))
+    : TSXbsSkinDateEdit(AParent), FSuiviCalendrier(FairePossede<TSuiviCalendrier>(*this))
 {
     hide();
     IndicateursSaisieDynamique() = 0;

@@ -9,6 +9,7 @@
 
 #include "controls/calendrier/SXbsSkinDateEdit.h"
 #include "controls/editioncellule/FinSaisie.h"
+#include "platform/rtl/Possede.h"
 
 class QRect;
 
@@ -47,7 +48,7 @@ private:
     void CalendrierFerme();
 
     TFinSaisie FFin;
-    std::unique_ptr<TSuiviCalendrier> FSuiviCalendrier;
+    Possede<TSuiviCalendrier> FSuiviCalendrier;
 };
 
 } // namespace orv

@@ -7,6 +7,7 @@
 #include "controls/socle/Canevas.h"
 
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Possede.h"
 
 #include <QRect>
 
@@ -20,7 +21,7 @@ bool SaisirDateDansListe(TOzMCustomAbstractList* AListe, const QRect& ARect, boo
                          TDateTime& ADate)
 {
     // Owned here rather than by the list, so that it goes on every path, an exception included.
-    auto editeur = std::make_unique<TChampsSkinSaisieDate>(AListe->viewport());
+    auto editeur = FairePossede<TChampsSkinSaisieDate>(AListe->viewport());
     editeur->setFont(AListe->Canevas() ? AListe->Canevas()->Police : AListe->font());
     if (ADateMin.Valeur() > 0)
         editeur->SetMinDate(ADateMin);

@@ -2,6 +2,7 @@
 
 #include "controls/editioncellule/BoucleSaisie.h"
 #include "controls/editioncellule/ChampsSaisieDuree.h"
+#include "platform/rtl/Possede.h"
 
 #include <QRect>
 
@@ -13,7 +14,7 @@ namespace orv {
 bool SaisirDuree(QWidget* AProprietaire, const QRect& ARect, bool AAutoSelect, bool AEnCentiemes,
                  int32_t ATailleBordure, int32_t AMin, int32_t AMax, int32_t& ADuree)
 {
-    auto editeur = std::make_unique<TChampsSaisieDuree>(AProprietaire, ATailleBordure, AMin,
+    auto editeur = FairePossede<TChampsSaisieDuree>(AProprietaire, ATailleBordure, AMin,
                                                         std::min(AMax, DureeMaxSaisie), AEnCentiemes);
     {
         TBoucleSaisie boucle(editeur.get(), editeur.get());

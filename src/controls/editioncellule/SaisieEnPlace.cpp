@@ -11,6 +11,7 @@
 
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Possede.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -148,7 +149,7 @@ bool SaisirTexteDansCellule(TOzMCustomAbstractList* AListe, int32_t ACol, int32_
                             bool AAutoSelect, bool ASaisieObligatoire, const TypeFctTestToucheDeValidation& AFctTest,
                             TypeToucheDeValidation& AToucheFinale, QString& ATexte)
 {
-    auto editeur = std::make_unique<TChampsSaisieSimple>(AListe->viewport());
+    auto editeur = FairePossede<TChampsSaisieSimple>(AListe->viewport());
     editeur->setFrame(false);
     AppliquerPoliceListe(*editeur, AListe);
     editeur->setMaxLength(ALongueurMax == 0 ? LongueurCelluleParDefaut : ALongueurMax);
@@ -164,7 +165,7 @@ bool SaisirTexte(QWidget* AProprietaire, const QRect& ARect, int32_t ALongueurMa
     // One input at a time: the open one is validated, and this one does not open.
     if (TerminerSaisieDynamique(false))
         return false;
-    auto editeur = std::make_unique<TChampsSaisieSimple>(AProprietaire);
+    auto editeur = FairePossede<TChampsSaisieSimple>(AProprietaire);
     editeur->setFrame(AAvecBordure);
     editeur->setMaxLength(ALongueurMax == 0 ? LongueurSansLimite : ALongueurMax);
     editeur->setText(ATexte);
@@ -176,7 +177,7 @@ bool SaisirMotDePasseDansCellule(TOzMCustomAbstractList* AListe, int32_t ACol, i
                                  bool ASaisieObligatoire, const TypeFctTestToucheDeValidation& AFctTest,
                                  TypeToucheDeValidation& AToucheFinale, QString& ATexte)
 {
-    auto editeur = std::make_unique<TChampsSaisieSimple>(AListe->viewport());
+    auto editeur = FairePossede<TChampsSaisieSimple>(AListe->viewport());
     editeur->setFrame(false);
     editeur->setEchoMode(QLineEdit::Password);
     editeur->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
@@ -192,7 +193,7 @@ bool SaisirTexteMultiligne(TOzMCustomAbstractList* AListe, const QRect& ARect, i
                            bool AHauteurFixe, const TypeFctTestToucheDeValidation& AFctTest,
                            TypeToucheDeValidation& AToucheFinale, QString& ATexte)
 {
-    auto editeur = std::make_unique<TChampsSaisieTexte>(AListe->viewport());
+    auto editeur = FairePossede<TChampsSaisieTexte>(AListe->viewport());
     AppliquerPoliceListe(*editeur, AListe);
     editeur->SetLongueurMax(ALongueurMax);
     editeur->setPlainText(ATexte);
@@ -235,7 +236,7 @@ bool SaisirHeure(QWidget* AProprietaire, const QRect& ARect, QChar ASeparateur, 
                  bool ASaisieObligatoire, const TypeFctTestToucheDeValidation& AFctTest,
                  TypeToucheDeValidation& AToucheFinale, TDateTime& AValeur, QString& ATexte)
 {
-    auto editeur = std::make_unique<TChampsSaisieHeure>(AProprietaire);
+    auto editeur = FairePossede<TChampsSaisieHeure>(AProprietaire);
     editeur->setFrame(false);
     editeur->SetSeparateurHeure(ASeparateur);
     editeur->SetValeur(AValeur);
@@ -279,7 +280,7 @@ bool SaisirEntier(QWidget* AProprietaire, const QRect& ARect, bool ASigne, int32
                   TypeToucheDeValidation& AToucheFinale, int32_t& AValeur, bool APlusieursValeurs,
                   const QString& AMessage)
 {
-    auto editeur = std::make_unique<TChampsSaisieEntier>(AProprietaire);
+    auto editeur = FairePossede<TChampsSaisieEntier>(AProprietaire);
     editeur->setFrame(false);
     editeur->Init(ASigne, AMin, AMax);
     if (APlusieursValeurs)
@@ -299,7 +300,7 @@ bool SaisirReel(QWidget* AProprietaire, const QRect& ARect, bool ASigne, double 
                 TypeToucheDeValidation& AToucheFinale, double& AValeur, bool APlusieursValeurs,
                 const QString& AMessage)
 {
-    auto editeur = std::make_unique<TChampsSaisieReel>(AProprietaire);
+    auto editeur = FairePossede<TChampsSaisieReel>(AProprietaire);
     editeur->setFrame(false);
     editeur->Init(ASigne, AMin, AMax, ADecimales);
     if (APlusieursValeurs)

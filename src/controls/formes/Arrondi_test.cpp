@@ -3,6 +3,7 @@
 #include "controls/formes/SXTransmetteurActivation.h"
 
 #include "controls/testing/EnfantEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -123,7 +124,7 @@ TEST(Arrondi, LeRayonVaAuxDescendantsQuiLeSuivent)
     explicite->Arrondi().SetParentRayonCourbure(true);
     EXPECT_EQ(explicite->Arrondi().RayonCourbure(), 12);
     // A panel given a parent later follows it at once.
-    auto tardif = std::make_unique<TSXCustomPanelArrondi>();
+    auto tardif = FairePossede<TSXCustomPanelArrondi>();
     tardif->setParent(&racine);
     EXPECT_EQ(tardif.release()->Arrondi().RayonCourbure(), 12); // the parent owns it now
 }

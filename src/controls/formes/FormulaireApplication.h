@@ -7,6 +7,7 @@
 // gives a rounded form that took the forms' skin data.
 
 #include "controls/skin/IGestionSkin.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -19,7 +20,7 @@ namespace orv {
 template <class F>
 TClasseFiche ClasseFiche()
 {
-    return [](QWidget* AProprietaire) -> QWidget* { return std::make_unique<F>(AProprietaire).release(); };
+    return [](QWidget* AProprietaire) -> QWidget* { return FairePossede<F>(AProprietaire).release(); };
 }
 
 // The application's creation: the form of that class without owner; a form still there when

@@ -4,6 +4,7 @@
 #include "controls/skin/GestionSkin.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/socle/Couleurs.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ TEST_F(FormulaireApplicationTest, LeGestionnaireFaitDesFormesArrondies)
     // By the application's creation: without owner, skin data 1.
     QWidget* reference = nullptr;
     FGestion->CreerFormulaireSkinne(ClasseFiche<TSXSkinFormArrondie>(), reference);
-    std::unique_ptr<QWidget> formulaire(reference);
+    Possede<QWidget> formulaire(reference);
     VerifierFormeSkinnee(reference, 1);
     EXPECT_EQ(reference->parentWidget(), nullptr);
 
@@ -84,13 +85,13 @@ TEST_F(FormulaireApplicationTest, LaCreationDesFormesEstEnPlace)
     });
     QWidget* reference = nullptr;
     FGestion->CreerFormulaireSkinne(ClasseFiche<TSXSkinFormArrondie>(), reference);
-    std::unique_ptr<QWidget> formulaire(reference);
+    Possede<QWidget> formulaire(reference);
     EXPECT_EQ(creations, 1);
     VerifierFormeSkinnee(reference, 1);
     IPtr<TGestionSkinOV> autre = CreerPartage<TGestionSkinOV>(QStringLiteral("OVSkin2011.skn"), nullptr);
     QWidget* seconde = nullptr;
     autre->CreerFormulaireSkinne(ClasseFiche<TSXSkinFormArrondie>(), seconde);
-    std::unique_ptr<QWidget> secondeFormulaire(seconde);
+    Possede<QWidget> secondeFormulaire(seconde);
     EXPECT_EQ(creations, 1);
     EXPECT_NE(dynamic_cast<TSXSkinFormArrondie*>(seconde), nullptr);
 }

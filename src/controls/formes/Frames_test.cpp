@@ -8,6 +8,7 @@
 #include "controls/socle/Couleurs.h"
 
 #include "controls/testing/EnfantEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ TEST(Frames, LeJeuDeCouleursAvantOnCreate)
     ASSERT_TRUE(ChercherJeuxCouleurs(QStringLiteral("Azur"), azur));
     skin.SetSkinJeuxCouleurs(azur);
     QStringList journal;
-    std::unique_ptr<TSXSkinFrame> cadre;
+    Possede<TSXSkinFrame> cadre;
     TEvenementsFrame evenements;
     evenements.OnPostInitSkinData = [&](TSXbsSkinData* ASkin) {
         journal.append(ASkin == &skin ? QStringLiteral("skin") : QStringLiteral("autre"));
@@ -47,7 +48,7 @@ TEST(Frames, LeJeuDeCouleursAvantOnCreate)
     evenements.OnShowingChanged = [&] { journal.append(QStringLiteral("showing")); };
     evenements.OnLoaded = [&] { journal.append(QStringLiteral("loaded")); };
     evenements.OnDestroy = [&] { journal.append(QStringLiteral("destroy")); };
-    cadre = std::make_unique<TSXSkinFrame>(nullptr, &skin, evenements);
+    cadre = FairePossede<TSXSkinFrame>(nullptr, &skin, evenements);
     EXPECT_EQ(cadre->palette().color(QPalette::Window), QColorDeCouleur(azur.CouleurLight));
     cadre->Loaded();
     cadre->show();

@@ -4,6 +4,7 @@
 #include "controls/formes/SXPanelTitre.h"
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/socle/Couleurs.h"
+#include "platform/rtl/Possede.h"
 
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -23,9 +24,9 @@ namespace {
 constexpr int LargeurBordTaille = 8;
 
 // A title band of the plain form: 9 points, bold, white on the default dark grey.
-std::unique_ptr<TSXCustomPanelTitre> CreerTitreSimple()
+Possede<TSXCustomPanelTitre> CreerTitreSimple()
 {
-    auto titre = std::make_unique<TSXCustomPanelTitre>();
+    auto titre = FairePossede<TSXCustomPanelTitre>();
     QFont police = titre->font();
     police.setPointSize(9);
     police.setBold(true);
@@ -70,10 +71,10 @@ void MettreALEchelle(QWidget* AControle, int APourcentage)
 
 TSXCustomFormArrondie::TSXCustomFormArrondie(QWidget* AParent) : TSXCustomFormArrondie(nullptr, AParent) {}
 
-TSXCustomFormArrondie::TSXCustomFormArrondie(std::unique_ptr<TSXCustomPanelTitre> ATitre, QWidget* AParent)
+TSXCustomFormArrondie::TSXCustomFormArrondie(Possede<TSXCustomPanelTitre> ATitre, QWidget* AParent)
     : QWidget(AParent, Qt::Window | Qt::FramelessWindowHint), FArrondi(this),
       FTitre(ATitre ? ATitre.release() : CreerTitreSimple().release()),
-      FClient(std::make_unique<QWidget>(this).release()), FSizeGrip(style()->pixelMetric(QStyle::PM_ScrollBarExtent))
+      FClient(FairePossede<QWidget>(this).release()), FSizeGrip(style()->pixelMetric(QStyle::PM_ScrollBarExtent))
 {
     const TJeuxCouleurs& gris = JeuxCouleursGris();
     FArrondi.SetParentRayonCourbure(false);

@@ -9,6 +9,7 @@
 // band lies at (4, 4), W - 8 wide, and the client zone starts title height + 4 lower.
 
 #include "controls/formes/SXArrondi.h"
+#include "platform/rtl/Possede.h"
 
 #include <QPoint>
 #include <QRect>
@@ -77,7 +78,7 @@ public:
 
 protected:
     // ATitre: the title band (a plain one when null).
-    TSXCustomFormArrondie(std::unique_ptr<TSXCustomPanelTitre> ATitre, QWidget* AParent);
+    TSXCustomFormArrondie(Possede<TSXCustomPanelTitre> ATitre, QWidget* AParent);
 
     bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
     void keyPressEvent(QKeyEvent* AEvent) override;

@@ -5,6 +5,7 @@
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/socle/CacheImages.h"
 #include "controls/socle/Couleurs.h"
+#include "platform/rtl/Possede.h"
 
 #include <QLabel>
 #include <QLinearGradient>
@@ -23,7 +24,7 @@ constexpr int TailleBouton = 18;
 template <class T>
 void Liberer(T*& AControle)
 {
-    std::unique_ptr<T> libere(std::exchange(AControle, nullptr));
+    Possede<T> libere(std::exchange(AControle, nullptr));
 }
 
 const char* NomImageBouton(EnumBoutonTitre ABouton)
@@ -77,7 +78,7 @@ int GroupeBascule(EnumBoutonTitre ABouton)
 
 TSXCustomPanelTitre::TSXCustomPanelTitre(QWidget* AParent)
     : TSXCustomPanelArrondi(AParent), FTransmetteurActivation(this),
-      FLabelTitre(std::make_unique<QLabel>(this).release())
+      FLabelTitre(FairePossede<QLabel>(this).release())
 {
     // The label lets the mouse through: clicks on the text are the band's (dragging a form).
     FLabelTitre->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -112,7 +113,7 @@ void TSXCustomPanelTitre::SetImage(const QImage& AImage)
         Liberer(FImage);
     } else {
         if (!FImage) {
-            auto* image = std::make_unique<QLabel>(this).release();
+            auto* image = FairePossede<QLabel>(this).release();
             image->setAttribute(Qt::WA_TransparentForMouseEvents);
             image->show();
             FImage = image;
@@ -141,7 +142,7 @@ void TSXCustomPanelTitre::SetCouleurPolice(int32_t ACouleur)
 
 TSXFlatBoutonImage* TSXCustomPanelTitre::CreerBouton()
 {
-    auto* bouton = std::make_unique<TSXFlatBoutonImage>(this).release();
+    auto* bouton = FairePossede<TSXFlatBoutonImage>(this).release();
     bouton->SetTransparent(true);
     bouton->resize(TailleBouton, TailleBouton);
     bouton->show();

@@ -3,6 +3,7 @@
 #include "controls/boutons/SXbsSkinScrollBar.h"
 #include "controls/formes/BoiteDeDialogueParent.h"
 #include "platform/richtext/LecteurRtf.h"
+#include "platform/rtl/Possede.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -41,9 +42,9 @@ int MulDiv(int64_t A, int64_t B, int64_t C)
 } // namespace
 
 TSXSkinCadreEditeur::TSXSkinCadreEditeur(QWidget* AParent)
-    : TSXFrame(AParent), FEditeur(std::make_unique<QTextEdit>(this).release()),
-      FScrollBarVert(std::make_unique<TSXbsSkinScrollBar>(Qt::Vertical, this).release()),
-      FScrollBarHor(std::make_unique<TSXbsSkinScrollBar>(Qt::Horizontal, this).release()),
+    : TSXFrame(AParent), FEditeur(FairePossede<QTextEdit>(this).release()),
+      FScrollBarVert(FairePossede<TSXbsSkinScrollBar>(Qt::Vertical, this).release()),
+      FScrollBarHor(FairePossede<TSXbsSkinScrollBar>(Qt::Horizontal, this).release()),
       FOuvreurLiens([](const QUrl& AUrl) { QDesktopServices::openUrl(AUrl); })
 {
     resize(422, 288);

@@ -3,6 +3,7 @@
 #include "controls/formes/SXSkinPanelTitre.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/socle/Couleurs.h"
+#include "platform/rtl/Possede.h"
 
 #include <QEvent>
 
@@ -12,7 +13,7 @@ namespace orv {
 
 TSXSkinFormArrondie::TSXSkinFormArrondie(QWidget* AParent, const QString& ATitre, TSXbsSkinData* ASkinData,
                                          const QImage& AImage)
-    : TSXCustomFormArrondie(std::make_unique<TSXSkinPanelTitreDlg>(), AParent), FSXSkinnable(this)
+    : TSXCustomFormArrondie(FairePossede<TSXSkinPanelTitreDlg>(), AParent), FSXSkinnable(this)
 {
     FSXSkinnable.SetOnInitialiseSkinData([this](TSXbsSkinData* ASkin) { AppliquerSkinFiche(ASkin); });
     SetCaption(ATitre);

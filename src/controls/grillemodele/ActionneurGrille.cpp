@@ -1,6 +1,7 @@
 #include "controls/grillemodele/ActionneurGrille.h"
 
 #include "controls/grillemodele/MessageGrille.h"
+#include "platform/rtl/Possede.h"
 
 #include <QCoreApplication>
 
@@ -28,7 +29,7 @@ void TActionneurGrille::PosterMessage(uint32_t AMsg, intptr_t AWParam, intptr_t 
 {
     if (QObject* cible = FCibleMessage.data()) {
         // The event loop takes the event over.
-        auto evenement = std::make_unique<TEvenementMessageGrille>(AMsg, AWParam, ALParam);
+        auto evenement = FairePossede<TEvenementMessageGrille>(AMsg, AWParam, ALParam);
         QCoreApplication::postEvent(cible, evenement.release());
     }
 }

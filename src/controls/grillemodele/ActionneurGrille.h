@@ -13,6 +13,7 @@
 #include "controls/grillemodele/InfoBloc.h"
 #include "controls/grillemodele/InfoGrille.h"
 #include "controls/grillemodele/MajGrille.h"
+#include "platform/rtl/Possede.h"
 
 #include <QObject>
 #include <QPointer>
@@ -80,7 +81,7 @@ protected:
 template <class T, class... A>
 T* InstallerActionneur(TInfoGrille& AGrille, A&&... AArgs)
 {
-    auto a = std::make_unique<T>(&AGrille, std::forward<A>(AArgs)...);
+    auto a = FairePossede<T>(&AGrille, std::forward<A>(AArgs)...);
     T* r = a.get();
     AGrille.SetActionneur(std::move(a));
     return r;

@@ -4,6 +4,7 @@
 #include "controls/grillemodele/InfoCommuneGrille.h"
 #include "controls/grillemodele/InfoCours.h"
 #include "controls/grillemodele/Marqueur.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 #include <vector>
@@ -72,7 +73,7 @@ TypeMajGrille TActionneurGrilleDiagno::Diagnostiquer(TInfoCours* AInfoCours)
         commune->ImposerTranchesSuppDiagnostic(AInfoCours, supp, moins);
     commune->DeselectionnerBlocsNonDiagnostiques(AInfoCours, moins);
     commune->SetMarqueurDeplacement(nullptr);
-    auto marqueur = std::make_unique<TMarqueur>(AInfoCours, supp, moins, commune->SynchroniserSelectionSurRecommandation());
+    auto marqueur = FairePossede<TMarqueur>(AInfoCours, supp, moins, commune->SynchroniserSelectionSurRecommandation());
     if (marqueur->EstVide())
         return QuitterModeDiagnostic();
     commune->SetMarqueurDeplacement(std::move(marqueur));
@@ -86,7 +87,7 @@ TypeMajGrille TActionneurGrilleDiagno::DiagnostiquerPremier(TInfoCours* AInfoCou
 {
     // Leaving diagnosis frees the temporary courses: an unplaced course diagnosed again is kept
     // aside meanwhile (Diagnostiquer hands it back).
-    std::unique_ptr<TInfoCours> garde;
+    Possede<TInfoCours> garde;
     if (AInfoCours && AInfoCours == InfoCommune()->CoursNonPlace())
         garde = InfoCommune()->ReprendreCoursNonPlace();
     const TypeMajGrille quitter = QuitterModeDiagnostic();

@@ -3,6 +3,7 @@
 #include "controls/grillemodele/InfoCommuneGrille.h"
 #include "controls/grillemodele/InfoCours.h"
 #include "controls/grillemodele/Marqueur.h"
+#include "platform/rtl/Possede.h"
 
 #include <algorithm>
 
@@ -131,7 +132,7 @@ TypeMajGrille TActionneurGrilleDiagnoPlus::CreerOuRetaillerCoursManuel(const Typ
     if (manuel || !FInfoGrille->AutoriserCreationManuelle(APosition))
         return TypeMajGrille::cMajAucune;
     FCreationCoursEnAttente = true;
-    std::unique_ptr<TInfoCours> cree;
+    Possede<TInfoCours> cree;
     try {
         cree = CreerCoursManuel(APosition);
     } catch (...) {
@@ -151,7 +152,7 @@ TypeMajGrille TActionneurGrilleDiagnoPlus::CreerOuRetaillerCoursManuel(const Typ
     return QuitterModeDiagnostic();
 }
 
-std::unique_ptr<TInfoCours> TActionneurGrilleDiagnoPlus::CreerCoursManuel(const TypePosition&)
+Possede<TInfoCours> TActionneurGrilleDiagnoPlus::CreerCoursManuel(const TypePosition&)
 {
     return nullptr;
 }

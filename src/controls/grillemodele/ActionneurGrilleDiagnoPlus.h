@@ -6,6 +6,7 @@
 #include "controls/grillemodele/ActionneurGrilleDiagno.h"
 #include "controls/grillemodele/CelluleGrille.h"
 #include "controls/grillemodele/PositionGrille.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -33,7 +34,7 @@ public:
                                 const TypeCelluleMaster& ACelluleFinale, int32_t ASens) override;
 
     // The information of a course drawn by hand; none in the base.
-    virtual std::unique_ptr<TInfoCours> CreerCoursManuel(const TypePosition& APosition);
+    virtual Possede<TInfoCours> CreerCoursManuel(const TypePosition& APosition);
     // Whether a course may be drawn from that cell in those slices (AHint says why not).
     virtual bool CreationPossible(const TypeCelluleMaster& ACellule, const std::vector<int32_t>& ATranches, QString& AHint);
     // The remover handed to the hand-drawn course: the common information forgets it; a

@@ -7,6 +7,7 @@
 #include "controls/grillemodele/Marqueur.h"
 #include "controls/grillemodele/MessageGrille.h"
 #include "controls/testing/GrilleModeleEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -278,7 +279,7 @@ TEST(ActionneurDiagnostic, CoursNonPlaceDiagnostique)
 {
     GrilleControlee g;
     g.Etat.MeilleurePlace = PositionEssai(2, 4, 2, {4});
-    auto nonPlace = std::make_unique<test::TInfoCoursEssai>(77, PositionEssai(1, 0, 2, {1, 2}));
+    auto nonPlace = FairePossede<test::TInfoCoursEssai>(77, PositionEssai(1, 0, 2, {1, 2}));
     TInfoCours* cours = nonPlace.release();
     EXPECT_EQ(g.Actionneur->DiagnostiquerPremier(cours), TMaj::cMajComplete);
     EXPECT_EQ(g.Commune.CoursNonPlace(), cours);

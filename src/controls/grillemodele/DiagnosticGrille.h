@@ -7,6 +7,7 @@
 #include "controls/grillemodele/PositionGrille.h"
 
 #include "core/objet/IPtr.h"
+#include "platform/rtl/Possede.h"
 
 #include <functional>
 #include <memory>
@@ -39,6 +40,6 @@ protected:
 };
 
 // The class reference of an engine: makes one for the grid given.
-using TFabriqueDiagnosticGrille = std::function<std::unique_ptr<TDiagnosticGrille>(IContexteGrille* AContexte)>;
+using TFabriqueDiagnosticGrille = std::function<Possede<TDiagnosticGrille>(IContexteGrille* AContexte)>;
 
 } // namespace orv

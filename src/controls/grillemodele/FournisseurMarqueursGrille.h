@@ -11,6 +11,7 @@
 #include "controls/grillemodele/Marqueur.h"
 
 #include "core/objet/IPtr.h"
+#include "platform/rtl/Possede.h"
 
 #include <QRect>
 
@@ -44,8 +45,8 @@ public:
 
     TMarqueur* MarqueurDeplacement() const { return FMarqueurDeplacement.get(); }
     TMarqueur* MarqueurMeilleurePlace() const { return FMarqueurMeilleurePlace.get(); }
-    void SetMarqueurDeplacement(std::unique_ptr<TMarqueur> AMarqueur) { FMarqueurDeplacement = std::move(AMarqueur); }
-    void SetMarqueurMeilleurePlace(std::unique_ptr<TMarqueur> AMarqueur) { FMarqueurMeilleurePlace = std::move(AMarqueur); }
+    void SetMarqueurDeplacement(Possede<TMarqueur> AMarqueur) { FMarqueurDeplacement = std::move(AMarqueur); }
+    void SetMarqueurMeilleurePlace(Possede<TMarqueur> AMarqueur) { FMarqueurMeilleurePlace = std::move(AMarqueur); }
 
     // While set, marking and complete-deselection notifications are not sent.
     bool InhiberNotificationsSelection = false;
@@ -54,8 +55,8 @@ private:
     template <class F>
     bool PourChaqueAbonne(const F& AAppel);
 
-    std::unique_ptr<TMarqueur> FMarqueurDeplacement;
-    std::unique_ptr<TMarqueur> FMarqueurMeilleurePlace;
+    Possede<TMarqueur> FMarqueurDeplacement;
+    Possede<TMarqueur> FMarqueurMeilleurePlace;
     TypeAbonnes FAbonnes;
 };
 

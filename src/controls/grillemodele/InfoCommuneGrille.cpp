@@ -2,6 +2,7 @@
 
 #include "controls/grillemodele/InfoCours.h"
 #include "controls/grillemodele/Marqueur.h"
+#include "platform/rtl/Possede.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -123,17 +124,17 @@ bool TInfoCommuneGrille::EstDansEnsemble(const TInfoCours* ACours) const
     return PlaceDans(ACours) != FInfosCours.end();
 }
 
-std::vector<std::unique_ptr<TInfoCours>>::iterator TInfoCommuneGrille::PlaceTemporaire(const TInfoCours* ACours)
+std::vector<Possede<TInfoCours>>::iterator TInfoCommuneGrille::PlaceTemporaire(const TInfoCours* ACours)
 {
     return std::find_if(FCoursPossedes.begin(), FCoursPossedes.end(), [&](const auto& c) { return c.get() == ACours; });
 }
 
-std::unique_ptr<TInfoCours> TInfoCommuneGrille::Extraire(const TInfoCours* ACours)
+Possede<TInfoCours> TInfoCommuneGrille::Extraire(const TInfoCours* ACours)
 {
     if (const auto it = PlaceDans(ACours); it != FInfosCours.end())
         return std::move(FInfosCours.extract(it).mapped());
     if (const auto it = PlaceTemporaire(ACours); it != FCoursPossedes.end()) {
-        std::unique_ptr<TInfoCours> r = std::move(*it);
+        Possede<TInfoCours> r = std::move(*it);
         FCoursPossedes.erase(it);
         return r;
     }
@@ -146,7 +147,7 @@ void TInfoCommuneGrille::Posseder(TInfoCours* ACours)
         FCoursPossedes.emplace_back(ACours);
 }
 
-void TInfoCommuneGrille::InsererDansEnsemble(std::unique_ptr<TInfoCours> ACours)
+void TInfoCommuneGrille::InsererDansEnsemble(Possede<TInfoCours> ACours)
 {
     const TypeCleInfoCours cle = Cle(ACours.get());
     FInfosCours.emplace(cle, std::move(ACours));
@@ -166,7 +167,7 @@ TInfoCours* TInfoCommuneGrille::ChercherInfoCours(const TInfoCours& ACle) const
     return it != FInfosCours.end() ? it->second.get() : nullptr;
 }
 
-TInfoCours* TInfoCommuneGrille::EnregistrerInfoCours(std::unique_ptr<TInfoCours> AInfoCours)
+TInfoCours* TInfoCommuneGrille::EnregistrerInfoCours(Possede<TInfoCours> AInfoCours)
 {
     // The caller hands the information over: one the common information kept as a temporary
     // course is now the caller's.
@@ -209,7 +210,7 @@ void TInfoCommuneGrille::LibererInfoCours(TInfoCours*& AInfoCours)
     AInfoCours = nullptr;
     if (!cours)
         return;
-    std::unique_ptr<TInfoCours> possede = Extraire(cours);
+    Possede<TInfoCours> possede = Extraire(cours);
     if (MarqueurDeplacement() && MarqueurDeplacement()->InfoCours == cours)
         SetMarqueurDeplacement(nullptr);
     if (MarqueurMeilleurePlace() && MarqueurMeilleurePlace()->InfoCours == cours)
@@ -248,7 +249,7 @@ void TInfoCommuneGrille::SetCoursSimule(TInfoCours* ACours)
 {
     if (TInfoCours* simule = FCoursSimule) {
         FCoursSimule = nullptr;
-        std::unique_ptr<TInfoCours> possede = Extraire(simule);
+        Possede<TInfoCours> possede = Extraire(simule);
         simule->DeclarerNonSimule();
         if (TInfoCours* existant = ChercherInfoCours(*simule)) {
             existant->CapturerBlocs(*simule);
@@ -277,7 +278,7 @@ void TInfoCommuneGrille::SetCoursNonPlace(TInfoCours* ACours)
     LibererTemporaire(precedent);
 }
 
-std::unique_ptr<TInfoCours> TInfoCommuneGrille::ReprendreCoursNonPlace()
+Possede<TInfoCours> TInfoCommuneGrille::ReprendreCoursNonPlace()
 {
     TInfoCours* cours = FCoursNonPlace;
     FCoursNonPlace = nullptr;
@@ -286,7 +287,7 @@ std::unique_ptr<TInfoCours> TInfoCommuneGrille::ReprendreCoursNonPlace()
     const auto it = PlaceTemporaire(cours);
     if (it == FCoursPossedes.end())
         return nullptr;
-    std::unique_ptr<TInfoCours> r = std::move(*it);
+    Possede<TInfoCours> r = std::move(*it);
     FCoursPossedes.erase(it);
     return r;
 }
@@ -334,9 +335,9 @@ TypeInfosBlocs TInfoCommuneGrille::GetBlocsMarques(TypeMarquesBloc AMarques) con
     return r;
 }
 
-std::unique_ptr<TTranchesParCours> TInfoCommuneGrille::CreerSauvegardeBlocsMarques(TypeMarquesBloc AMarques) const
+Possede<TTranchesParCours> TInfoCommuneGrille::CreerSauvegardeBlocsMarques(TypeMarquesBloc AMarques) const
 {
-    auto r = std::make_unique<TTranchesParCours>();
+    auto r = FairePossede<TTranchesParCours>();
     for (TInfoCours* c : InfosCours())
         for (TInfoBloc* b : c->Blocs())
             if (AMarques.Contient(b->Marque()))
@@ -433,7 +434,7 @@ void TInfoCommuneGrille::SetMeilleurePosition(const TypePosition& APosition)
     SetMarqueurMeilleurePlace(nullptr);
     if (PositionEstVide(APosition))
         return;
-    auto m = std::make_unique<TMarqueur>(APosition);
+    auto m = FairePossede<TMarqueur>(APosition);
     m->InfoCours = MarqueurDeplacement() ? MarqueurDeplacement()->InfoCours : nullptr;
     SetMarqueurMeilleurePlace(std::move(m));
 }

@@ -16,6 +16,7 @@
 #include "controls/grillemodele/MarquesBloc.h"
 #include "controls/grillemodele/PositionGrille.h"
 #include "controls/grillemodele/TypesInfoGrille.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -52,7 +53,7 @@ public:
     // ---- course set
     // Adds the information, or gives its position and data to the one already there under its
     // key (freeing it) and takes a reference on that one; answers the information kept.
-    TInfoCours* EnregistrerInfoCours(std::unique_ptr<TInfoCours> AInfoCours);
+    TInfoCours* EnregistrerInfoCours(Possede<TInfoCours> AInfoCours);
     // Takes the information out of the set and of the temporary courses, frees the markers that
     // follow it, frees it and clears the variable.
     void LibererInfoCours(TInfoCours*& AInfoCours);
@@ -67,13 +68,13 @@ public:
     void SetCoursSimule(TInfoCours* ACours);
     void SetCoursNonPlace(TInfoCours* ACours);
     // Forgets the unplaced course without freeing it: answers it when the set does not hold it.
-    std::unique_ptr<TInfoCours> ReprendreCoursNonPlace();
+    Possede<TInfoCours> ReprendreCoursNonPlace();
 
     // ---- marks
     TypeInfosBlocs DeselectionnerTousBlocs();
     void DeselectionnerBlocsNonDiagnostiques(const TInfoCours* ACoursEnDiag, const std::vector<int32_t>& ATranchesHorsDiag);
     TypeInfosBlocs GetBlocsMarques(TypeMarquesBloc AMarques) const;
-    std::unique_ptr<TTranchesParCours> CreerSauvegardeBlocsMarques(TypeMarquesBloc AMarques) const;
+    Possede<TTranchesParCours> CreerSauvegardeBlocsMarques(TypeMarquesBloc AMarques) const;
     bool _FiltrerCoursNonPlace(const std::vector<uint32_t>& AParmis);
     int32_t NbInfoCoursMarques() const;
     bool EstCoursMarque(uint32_t ANumeroCours) const;
@@ -98,30 +99,30 @@ public:
 private:
     // The class of the information, then its course number.
     using TypeCleInfoCours = std::pair<std::type_index, uint32_t>;
-    using TypeEnsembleInfosCours = std::multimap<TypeCleInfoCours, std::unique_ptr<TInfoCours>>;
+    using TypeEnsembleInfosCours = std::multimap<TypeCleInfoCours, Possede<TInfoCours>>;
     static TypeCleInfoCours Cle(const TInfoCours* ACours);
     TypeEnsembleInfosCours::const_iterator PlaceDans(const TInfoCours* ACours) const;
     bool EstDansEnsemble(const TInfoCours* ACours) const;
-    std::vector<std::unique_ptr<TInfoCours>>::iterator PlaceTemporaire(const TInfoCours* ACours);
+    std::vector<Possede<TInfoCours>>::iterator PlaceTemporaire(const TInfoCours* ACours);
     // The information taken out of the set or of the temporary courses owned, for the caller.
-    std::unique_ptr<TInfoCours> Extraire(const TInfoCours* ACours);
+    Possede<TInfoCours> Extraire(const TInfoCours* ACours);
     // Takes a temporary course over unless the set or the temporaries hold it already.
     void Posseder(TInfoCours* ACours);
-    void InsererDansEnsemble(std::unique_ptr<TInfoCours> ACours);
+    void InsererDansEnsemble(Possede<TInfoCours> ACours);
     void TrierEnsemble();
     // Frees a temporary course unless the set holds it; one a marker still follows waits for
     // the markers to go.
     void LibererTemporaire(TInfoCours* ACours);
 
     TypeEnsembleInfosCours FInfosCours;
-    std::unique_ptr<TDiagnosticGrille> FDiagnostic;
+    Possede<TDiagnosticGrille> FDiagnostic;
     TFabriqueDiagnosticGrille FClasseDiagnostic;
     TInfoCours* FCoursManuel = nullptr;
     TInfoCours* FCoursSimule = nullptr;
     TInfoCours* FCoursNonPlace = nullptr;
     // The temporary courses owned outside the set: those of the three slots, and those let go
     // while a marker still followed them (freed with the markers).
-    std::vector<std::unique_ptr<TInfoCours>> FCoursPossedes;
+    std::vector<Possede<TInfoCours>> FCoursPossedes;
 };
 
 // A saved copy of marks: for each course number, the slices of its marked blocks.

@@ -1,4 +1,5 @@
 #include "controls/grillemodele/InfoCours.h"
+#include "platform/rtl/Possede.h"
 
 #include <algorithm>
 #include <utility>
@@ -14,7 +15,7 @@ TInfoCours::~TInfoCours()
         FSuppresseurTmp(NumeroRef);
 }
 
-std::unique_ptr<TInfoCours> TInfoCours::Cloner() const
+Possede<TInfoCours> TInfoCours::Cloner() const
 {
     return nullptr;
 }
@@ -108,7 +109,7 @@ TInfoBloc* TInfoCours::InstancierInfoBloc(int32_t ATranche)
     for (const auto& b : FInfosBlocs)
         if (b->Tranche == ATranche)
             return b.get();
-    FInfosBlocs.push_back(std::make_unique<TInfoBloc>(this, ATranche));
+    FInfosBlocs.push_back(FairePossede<TInfoBloc>(this, ATranche));
     return FInfosBlocs.back().get();
 }
 

@@ -11,6 +11,7 @@
 #include "controls/grillemodele/InfoBloc.h"
 #include "controls/grillemodele/MarquesBloc.h"
 #include "controls/grillemodele/PositionGrille.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,7 +31,7 @@ public:
     TInfoCours& operator=(const TInfoCours&) = delete;
 
     // A copy of the information; the base has none.
-    virtual std::unique_ptr<TInfoCours> Cloner() const;
+    virtual Possede<TInfoCours> Cloner() const;
     virtual void DeterminerRetaillabiliteHoraires(TypeHoraire AHoraireMin, TypeHoraire AHoraireMax,
                                                   const TypePosition& APosition, bool& ACommenceAvant,
                                                   bool& ACommenceApres, bool& AFinitAvant, bool& AFinitApres) const;
@@ -73,7 +74,7 @@ private:
     int32_t FRefCount = 1;
     uint32_t FOrigineSimule = 0;
     TypeMethodeSuppressionCoursTmp FSuppresseurTmp;
-    std::vector<std::unique_ptr<TInfoBloc>> FInfosBlocs;
+    std::vector<Possede<TInfoBloc>> FInfosBlocs;
 };
 
 // The position covering every block's course: the slice common to all the blocks (-1 when they

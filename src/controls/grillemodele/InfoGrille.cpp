@@ -5,6 +5,7 @@
 #include "controls/grillemodele/InfoCommuneGrille.h"
 #include "controls/grillemodele/InfoCours.h"
 #include "controls/grillemodele/Marqueur.h"
+#include "platform/rtl/Possede.h"
 
 #include <QSet>
 
@@ -115,7 +116,7 @@ TypePosition TInfoGrille::GetPositionParDefaut(uint32_t) const
 
 // ---- controller
 
-TActionneurGrille* TInfoGrille::SetActionneur(std::unique_ptr<TActionneurGrille> AActionneur)
+TActionneurGrille* TInfoGrille::SetActionneur(Possede<TActionneurGrille> AActionneur)
 {
     FActionneur.reset();
     FActionneur = std::move(AActionneur);
@@ -334,7 +335,7 @@ bool TInfoGrille::PeutAfficherPos(const TypePosition& APosition) const
 
 // ---- blocks
 
-TInfoCours* TInfoGrille::AjouterCours(std::unique_ptr<TInfoCours> AInfoCours, TypeMarqueBloc AMarque)
+TInfoCours* TInfoGrille::AjouterCours(Possede<TInfoCours> AInfoCours, TypeMarqueBloc AMarque)
 {
     TInfoCours* cours = FInfoCommune->EnregistrerInfoCours(std::move(AInfoCours));
     if (cours->OrigineSimule() != 0)

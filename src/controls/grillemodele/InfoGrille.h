@@ -19,6 +19,7 @@
 #include "controls/grillemodele/TypesInfoGrille.h"
 
 #include "core/objet/ObjetInterfacable.h"
+#include "platform/rtl/Possede.h"
 #include "values/conteneurs/EnsembleCardinal.h"
 #include "values/conteneurs/EnsembleInteger.h"
 
@@ -39,7 +40,7 @@ class TInfoGrille;
 
 // Makes the model of another grid over the same common information (the class reference of a
 // model); empty for none.
-using TFabriqueInfoGrille = std::function<std::unique_ptr<TInfoGrille>(TInfoCommuneGrille* AInfoCommune)>;
+using TFabriqueInfoGrille = std::function<Possede<TInfoGrille>(TInfoCommuneGrille* AInfoCommune)>;
 
 // Why the caches are recomputed.
 enum TypeRaisonCaches : int32_t {
@@ -68,7 +69,7 @@ public:
     virtual QString GetTexteOnglet(int32_t ANumero, const TypeInfosBlocs& ABlocs) const;
     // Declares the grid's courses through AjouterCours.
     virtual void DeclarerBlocs() = 0;
-    virtual std::unique_ptr<TInfoCours> CreerInfoCours(uint32_t ANumeroRef, const TypePosition& APosition) = 0;
+    virtual Possede<TInfoCours> CreerInfoCours(uint32_t ANumeroRef, const TypePosition& APosition) = 0;
     virtual bool ValiderPosition(const TypePosition& APosition, const TInfoCours* AInfoCours) const;
     virtual TypeChangementTranche ValiderChangementTranche(const TypePosition& APosition, int32_t ATrancheAvant,
                                                           const TMarqueur* AMarqueur, int32_t ATrancheApres) const;
@@ -82,7 +83,7 @@ public:
     // ---- controller
     TActionneurGrille* Actionneur() const { return FActionneur.get(); }
     // Frees the previous controller and keeps the new one; answers it.
-    TActionneurGrille* SetActionneur(std::unique_ptr<TActionneurGrille> AActionneur);
+    TActionneurGrille* SetActionneur(Possede<TActionneurGrille> AActionneur);
     TInfoCommuneGrille* InfoCommune() const { return FInfoCommune; }
 
     // ---- dimensions
@@ -126,7 +127,7 @@ public:
     // ---- blocks
     // Registers the course in the common information (the one already there is reused) and
     // declares its blocks in the grid's slices; answers the registered information.
-    TInfoCours* AjouterCours(std::unique_ptr<TInfoCours> AInfoCours, TypeMarqueBloc AMarque);
+    TInfoCours* AjouterCours(Possede<TInfoCours> AInfoCours, TypeMarqueBloc AMarque);
     void RecalculerBlocs(bool AConserverMarqueurs, bool ASelectionTranches);
     void Vider();
     const TypeInfosBlocs& Blocs() const { return FBlocs; }
@@ -156,7 +157,7 @@ private:
     TypeInfosBlocs FBlocs;
     int32_t FInhibitionsCaches = 0;
     TInfoCommuneGrille* FInfoCommune = nullptr;
-    std::unique_ptr<TActionneurGrille> FActionneur;
+    Possede<TActionneurGrille> FActionneur;
     TypePlages FPlages;
     TypeHoraire FHoraireDebut = 0;
     TypeHoraire FHoraireFin = -1;

@@ -6,6 +6,7 @@
 #include "controls/grillemodele/InfoGrille.h"
 #include "controls/grillemodele/Marqueur.h"
 #include "controls/testing/GrilleModeleEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -309,7 +310,7 @@ TEST(CoursPartages, RecalculerBlocsGardeLeMarqueurEnDeplacement)
     g.RecalculerBlocs(true, true);
     TInfoCours* cours = g.Blocs()[0]->InfoCours;
     cours->InstancierInfoBloc(2)->Marquer(TypeMarqueBloc::cBlocSelectionne);
-    commune.SetMarqueurDeplacement(std::make_unique<TMarqueur>(cours, std::vector<int32_t>{}, std::vector<int32_t>{}, true));
+    commune.SetMarqueurDeplacement(FairePossede<TMarqueur>(cours, std::vector<int32_t>{}, std::vector<int32_t>{}, true));
     commune.SetMeilleurePosition(PositionEssai(0, 4, 2, {2}));
 
     g.RecalculerBlocs(true, true);
@@ -331,11 +332,11 @@ TEST(CoursPartages, RecalculerBlocsGardeLeMarqueurEnDeplacement)
 TEST(CoursPartages, LibererInfoCoursLibereLesMarqueursQuiLeSuivent)
 {
     TInfoCommuneGrille commune;
-    auto a = std::make_unique<test::TInfoCoursEssai>(1, PositionEssai(0, 0, 1, {1}));
+    auto a = FairePossede<test::TInfoCoursEssai>(1, PositionEssai(0, 0, 1, {1}));
     a->InstancierInfoBloc(1)->Marquer(TypeMarqueBloc::cBlocSelectionne);
     TInfoCours* cours = commune.EnregistrerInfoCours(std::move(a));
-    TInfoCours* autre = commune.EnregistrerInfoCours(std::make_unique<test::TInfoCoursEssai>(2, TypePosition()));
-    commune.SetMarqueurDeplacement(std::make_unique<TMarqueur>(cours, std::vector<int32_t>{}, std::vector<int32_t>{}, true));
+    TInfoCours* autre = commune.EnregistrerInfoCours(FairePossede<test::TInfoCoursEssai>(2, TypePosition()));
+    commune.SetMarqueurDeplacement(FairePossede<TMarqueur>(cours, std::vector<int32_t>{}, std::vector<int32_t>{}, true));
     commune.SetMeilleurePosition(PositionEssai(0, 2, 1, {1}));
     ASSERT_NE(commune.MarqueurMeilleurePlace(), nullptr);
 
@@ -354,8 +355,8 @@ TEST(CoursPartages, EnsembleParClassePuisNumero)
 {
     TInfoCommuneGrille commune;
     for (uint32_t n : {30u, 10u, 20u})
-        commune.EnregistrerInfoCours(std::make_unique<test::TInfoCoursEssai>(n, TypePosition()));
-    commune.EnregistrerInfoCours(std::make_unique<TInfoCours>(10, TypePosition()));
+        commune.EnregistrerInfoCours(FairePossede<test::TInfoCoursEssai>(n, TypePosition()));
+    commune.EnregistrerInfoCours(FairePossede<TInfoCours>(10, TypePosition()));
     ASSERT_EQ(commune.InfosCours().size(), 4u);
     std::vector<uint32_t> essai;
     for (TInfoCours* c : commune.InfosCours())
@@ -364,7 +365,7 @@ TEST(CoursPartages, EnsembleParClassePuisNumero)
     EXPECT_EQ(essai, (std::vector<uint32_t>{10, 20, 30}));
 
     // The same course again: the information already there takes the new position.
-    TInfoCours* r = commune.EnregistrerInfoCours(std::make_unique<test::TInfoCoursEssai>(20, PositionEssai(1, 3, 1, {4})));
+    TInfoCours* r = commune.EnregistrerInfoCours(FairePossede<test::TInfoCoursEssai>(20, PositionEssai(1, 3, 1, {4})));
     EXPECT_EQ(r->Position.Plage, 1);
     EXPECT_EQ(r->RefCount(), 2);
     EXPECT_EQ(commune.InfosCours().size(), 4u);
@@ -375,7 +376,7 @@ TEST(CoursPartages, CoursSimuleRendSesBlocsAuCoursReel)
     TInfoCommuneGrille commune;
     auto abonne = CreerPartage<test::TAbonneEssai>();
     commune.Abonner({IPtr<IInterface>(abonne.get())});
-    TInfoCours* reel = commune.EnregistrerInfoCours(std::make_unique<test::TInfoCoursEssai>(5, TypePosition()));
+    TInfoCours* reel = commune.EnregistrerInfoCours(FairePossede<test::TInfoCoursEssai>(5, TypePosition()));
     std::vector<uint32_t> retires;
     reel->DeclarerSimule(500, [&](uint32_t n) { retires.push_back(n); });
     reel->InstancierInfoBloc(3);
@@ -383,7 +384,7 @@ TEST(CoursPartages, CoursSimuleRendSesBlocsAuCoursReel)
     EXPECT_EQ(abonne->Journal, QStringList{"tmp 500 3"});
 
     // A grid declares the real course while the simulation runs: the simulated one answers.
-    EXPECT_EQ(commune.EnregistrerInfoCours(std::make_unique<test::TInfoCoursEssai>(5, TypePosition())), reel);
+    EXPECT_EQ(commune.EnregistrerInfoCours(FairePossede<test::TInfoCoursEssai>(5, TypePosition())), reel);
 
     commune.SetCoursSimule(nullptr);
     EXPECT_EQ(retires, (std::vector<uint32_t>{500}));
@@ -395,8 +396,8 @@ TEST(CoursPartages, CoursSimuleRendSesBlocsAuCoursReel)
 TEST(CoursPartages, SauvegardeEtSelectionPartielle)
 {
     TInfoCommuneGrille commune;
-    TInfoCours* a = commune.EnregistrerInfoCours(std::make_unique<test::TInfoCoursEssai>(1, TypePosition()));
-    TInfoCours* b = commune.EnregistrerInfoCours(std::make_unique<test::TInfoCoursEssai>(2, TypePosition()));
+    TInfoCours* a = commune.EnregistrerInfoCours(FairePossede<test::TInfoCoursEssai>(1, TypePosition()));
+    TInfoCours* b = commune.EnregistrerInfoCours(FairePossede<test::TInfoCoursEssai>(2, TypePosition()));
     a->InstancierInfoBloc(1)->Marquer(TypeMarqueBloc::cBlocSelectionne);
     a->InstancierInfoBloc(2)->Marquer(TypeMarqueBloc::cBlocSelectionne);
     b->InstancierInfoBloc(1);
@@ -418,10 +419,10 @@ TEST(CoursPartages, SauvegardeEtSelectionPartielle)
 TEST(CoursPartages, LeCoursNonPlaceDeclareParUneGrilleRejointLeCoursConnu)
 {
     TInfoCommuneGrille commune;
-    TInfoCours* connu = commune.EnregistrerInfoCours(std::make_unique<test::TInfoCoursEssai>(77, TypePosition()));
-    auto nonPlace = std::make_unique<test::TInfoCoursEssai>(77, PositionEssai(2, 1, 2, {3}));
+    TInfoCours* connu = commune.EnregistrerInfoCours(FairePossede<test::TInfoCoursEssai>(77, TypePosition()));
+    auto nonPlace = FairePossede<test::TInfoCoursEssai>(77, PositionEssai(2, 1, 2, {3}));
     commune.SetCoursNonPlace(nonPlace.get());
-    commune.SetMarqueurDeplacement(std::make_unique<TMarqueur>(PositionEssai(2, 1, 2, {3})));
+    commune.SetMarqueurDeplacement(FairePossede<TMarqueur>(PositionEssai(2, 1, 2, {3})));
     commune.MarqueurDeplacement()->InfoCours = nonPlace.get();
 
     EXPECT_EQ(commune.EnregistrerInfoCours(std::move(nonPlace)), connu);
@@ -434,8 +435,8 @@ TEST(CoursPartages, LeCoursNonPlaceDeclareParUneGrilleRejointLeCoursConnu)
 TEST(CoursPartages, LesAutresCoursSortentDuDiagnostic)
 {
     TInfoCommuneGrille commune;
-    TInfoCours* diag = commune.EnregistrerInfoCours(std::make_unique<test::TInfoCoursEssai>(10, PositionEssai(0, 0, 1, {1, 2})));
-    TInfoCours* autre = commune.EnregistrerInfoCours(std::make_unique<test::TInfoCoursEssai>(20, PositionEssai(0, 3, 1, {1})));
+    TInfoCours* diag = commune.EnregistrerInfoCours(FairePossede<test::TInfoCoursEssai>(10, PositionEssai(0, 0, 1, {1, 2})));
+    TInfoCours* autre = commune.EnregistrerInfoCours(FairePossede<test::TInfoCoursEssai>(20, PositionEssai(0, 3, 1, {1})));
     for (TInfoBloc* b : {diag->InstancierInfoBloc(1), diag->InstancierInfoBloc(2), autre->InstancierInfoBloc(1)})
         b->Marquer(TypeMarqueBloc::cBlocSelectionne);
 

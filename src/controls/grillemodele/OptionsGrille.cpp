@@ -1,4 +1,5 @@
 #include "controls/grillemodele/OptionsGrille.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -9,9 +10,9 @@ TypeAplat FaireAplat(TypeCouleurGrille ACouleur, Qt::BrushStyle AStyle)
 
 TOptionsGrille::~TOptionsGrille() = default;
 
-std::unique_ptr<TOptionsGrille> TOptionsGrille::Cloner() const
+Possede<TOptionsGrille> TOptionsGrille::Cloner() const
 {
-    auto r = std::make_unique<TOptionsGrille>();
+    auto r = FairePossede<TOptionsGrille>();
     r->Assign(*this);
     return r;
 }

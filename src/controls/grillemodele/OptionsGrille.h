@@ -5,6 +5,8 @@
 // colours are kept as system colour markers (CouleurSystemeSurbrillance,
 // CouleurSystemeFaceBouton) that the view resolves from its palette.
 
+#include "platform/rtl/Possede.h"
+
 #include <QtCore/qnamespace.h>
 
 #include <array>
@@ -135,7 +137,7 @@ public:
     virtual ~TOptionsGrille();
 
     // A new options object with the values of this one and the standard theme.
-    virtual std::unique_ptr<TOptionsGrille> Cloner() const;
+    virtual Possede<TOptionsGrille> Cloner() const;
     // Copies every value but the theme.
     virtual void Assign(const TOptionsGrille& ASource);
 

@@ -1,5 +1,6 @@
 // Display options of a grid: three theme copies of the colours, copies and clones.
 #include "controls/grillemodele/OptionsGrille.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ TEST(OptionsGrille, UnCloneCommenceAvecLeThemeStandard)
     o.Diagnostic.AVEC_MARGE_DIAGNOSTIC = false;
     o.PaintTheme(TypeThemeGrille::cThemePermutation).COULEURS_INDISPOS = {FaireAplat(0x00FF00, Qt::BDiagPattern)};
 
-    const std::unique_ptr<TOptionsGrille> c = o.Cloner();
+    const Possede<TOptionsGrille> c = o.Cloner();
     EXPECT_EQ(c->Theme(), TypeThemeGrille::cThemeStd);
     EXPECT_EQ(c->Taille, o.Taille);
     EXPECT_EQ(c->Comportement, o.Comportement);

@@ -5,6 +5,7 @@
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/socle/Couleurs.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -163,7 +164,7 @@ class TGrilleAvecContexte : public TSXCustomGrille
 protected:
     TClasseContexteGrille GetClasseContexteGrille() const override
     {
-        return [](TSXCustomGrille& AGrille) { return std::make_unique<TContexteSept>(AGrille); };
+        return [](TSXCustomGrille& AGrille) { return FairePossede<TContexteSept>(AGrille); };
     }
 };
 

@@ -5,6 +5,7 @@
 #include "controls/grillesimple/SXGrilleScrollBox.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/socle/Couleurs.h"
+#include "platform/rtl/Possede.h"
 
 #include <QEvent>
 
@@ -14,7 +15,7 @@ namespace orv {
 
 TSXCustomGrille::TSXCustomGrille(QWidget* AParent)
     : TCustomGrille(AParent), FSXSkinnable(this),
-      FScrollBox(std::make_unique<TSXGrilleScrollBox>(*this, [this] { viewport()->update(); }).release())
+      FScrollBox(FairePossede<TSXGrilleScrollBox>(*this, [this] { viewport()->update(); }).release())
 {
     FSXSkinnable.SetOnInitialiseSkinData([this](TSXbsSkinData* ASkinData) { InitialiserSkin(ASkinData); });
     QFont police = font();

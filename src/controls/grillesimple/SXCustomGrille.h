@@ -5,6 +5,7 @@
 
 #include "controls/anciens/CustomGrille.h"
 #include "controls/skin/Skinnable.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,7 +22,7 @@ enum class TSensGabarit : uint8_t { sgHaut, sgBas, sgGauche, sgDroite };
 class TSXCustomGrille : public TCustomGrille, public TSkinnableParLien
 {
 public:
-    using TClasseContexteGrille = std::function<std::unique_ptr<TContexteGrille>(TSXCustomGrille& AGrille)>;
+    using TClasseContexteGrille = std::function<Possede<TContexteGrille>(TSXCustomGrille& AGrille)>;
 
     explicit TSXCustomGrille(QWidget* AParent = nullptr);
     ~TSXCustomGrille() override;
@@ -60,7 +61,7 @@ private:
 
     TSXCustomSkinnable FSXSkinnable;
     bool FForceLinesColor = false;
-    std::unique_ptr<TContexteGrille> FContexteGrille;
+    Possede<TContexteGrille> FContexteGrille;
     TSXGrilleScrollBox* FScrollBox;
     bool FBarreHMasquee = false;
     bool FBarreVMasquee = false;

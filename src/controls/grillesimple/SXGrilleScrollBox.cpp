@@ -1,6 +1,7 @@
 #include "controls/grillesimple/SXGrilleScrollBox.h"
 
 #include "controls/boutons/SXbsSkinScrollBar.h"
+#include "platform/rtl/Possede.h"
 
 #include <QAbstractScrollArea>
 
@@ -10,8 +11,8 @@
 namespace orv {
 
 TSXGrilleScrollBox::TSXGrilleScrollBox(QAbstractScrollArea& AZone, std::function<void()> AMouvement)
-    : QObject(&AZone), FHorzScrollBar(std::make_unique<TSXbsSkinScrollBar>(Qt::Horizontal).release()),
-      FVertScrollBar(std::make_unique<TSXbsSkinScrollBar>(Qt::Vertical).release()), FMouvement(std::move(AMouvement))
+    : QObject(&AZone), FHorzScrollBar(FairePossede<TSXbsSkinScrollBar>(Qt::Horizontal).release()),
+      FVertScrollBar(FairePossede<TSXbsSkinScrollBar>(Qt::Vertical).release()), FMouvement(std::move(AMouvement))
 {
     // The scroll area takes the bars over (and frees its former ones).
     AZone.setHorizontalScrollBar(FHorzScrollBar);

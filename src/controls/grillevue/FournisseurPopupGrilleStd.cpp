@@ -15,6 +15,7 @@
 #include "controls/grillemodele/Marqueur.h"
 #include "controls/menus/SXPopupMenu.h"
 #include "core/trace/Trace.h"
+#include "platform/rtl/Possede.h"
 
 #include <QDialog>
 #include <QVBoxLayout>
@@ -36,9 +37,9 @@ TFournisseurPopupGrille::~TFournisseurPopupGrille()
     LibererMenu();
 }
 
-std::unique_ptr<TSXPopupMenu> TFournisseurPopupGrille::CreerMenu()
+Possede<TSXPopupMenu> TFournisseurPopupGrille::CreerMenu()
 {
-    return std::make_unique<TSXPopupMenu>();
+    return FairePossede<TSXPopupMenu>();
 }
 
 void TFournisseurPopupGrille::LibererMenu()
@@ -105,9 +106,9 @@ void TFournisseurPopupGrille::AjouterItemDevelopperOnglets(TSXPopupMenu* AMenu, 
     });
 }
 
-std::unique_ptr<QDialog> TFournisseurPopupGrille::CreerFicheDeveloppement()
+Possede<QDialog> TFournisseurPopupGrille::CreerFicheDeveloppement()
 {
-    auto f = std::make_unique<QDialog>(nullptr, Qt::Tool);
+    auto f = FairePossede<QDialog>(nullptr, Qt::Tool);
     f->setSizeGripEnabled(true);
     f->setWindowTitle(grillevue::MsgTitreFicheDeveloppement());
     // Room for the tabs side by side; the grid has no size of its own to ask for.
@@ -117,7 +118,7 @@ std::unique_ptr<QDialog> TFournisseurPopupGrille::CreerFicheDeveloppement()
 
 void TFournisseurPopupGrille::DevelopperOnglets(TSXGroupeOnglets* AGroupe)
 {
-    const std::unique_ptr<QDialog> fiche = CreerFicheDeveloppement();
+    const Possede<QDialog> fiche = CreerFicheDeveloppement();
     TSXGrille* grille = nullptr;
     try {
         grille = FFabrique ? FFabrique(AGroupe, fiche.get()) : CreerGrilleVueOnglets(AGroupe, fiche.get(), true, nullptr);

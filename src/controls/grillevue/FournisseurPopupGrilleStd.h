@@ -11,6 +11,7 @@
 #include "controls/grillevue/FournisseurPopupGrille.h"
 
 #include "core/objet/ObjetInterfacable.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -52,9 +53,9 @@ public:
     static void FermerSurModification(TSXGrille* AGrille);
 
 protected:
-    virtual std::unique_ptr<TSXPopupMenu> CreerMenu();
+    virtual Possede<TSXPopupMenu> CreerMenu();
     virtual void LibererMenu();
-    virtual std::unique_ptr<QDialog> CreerFicheDeveloppement();
+    virtual Possede<QDialog> CreerFicheDeveloppement();
     // Frees the current menu and makes a new one, kept as the current menu.
     TSXPopupMenu* NouveauMenu();
     // A new menu with the trace item, which writes AMessage and the sender's class.
@@ -67,7 +68,7 @@ private:
     TCustomTraceur* FTraceur;
     TFabriqueGrilleDeveloppee FFabrique;
     QString FMessageDebug;
-    std::unique_ptr<TSXPopupMenu> FMenuEnCours;
+    Possede<TSXPopupMenu> FMenuEnCours;
 };
 
 } // namespace orv

@@ -14,6 +14,7 @@
 #include "controls/testing/EnfantEssai.h"
 #include "controls/testing/GrilleModeleEssai.h"
 #include "core/trace/Trace.h"
+#include "platform/rtl/Possede.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -52,7 +53,7 @@ struct GrilleMenus
         Commune.FNbHorairesMaster = 8;
         Commune.FNbPlagesMaster = 5;
         Commune.FTailleSequenceMaster = 2;
-        Parent = std::make_unique<QWidget>();
+        Parent = FairePossede<QWidget>();
         Parent->resize(400, 400);
         Grille = NouvelleGrille(Parent.get(), Commune, &Modele);
         Modele->Cours = {{10, PositionEssai(0, 0, 4, {1}, CouloirsDe({0, 1}))},
@@ -62,13 +63,13 @@ struct GrilleMenus
     }
     static TSXGrille* NouvelleGrille(QWidget* AParent, TInfoCommuneGrille& ACommune, test::TInfoGrilleEssai** AModele = nullptr)
     {
-        auto modele = std::make_unique<test::TInfoGrilleEssai>(&ACommune);
+        auto modele = FairePossede<test::TInfoGrilleEssai>(&ACommune);
         modele->Dimensionner({0, 1, 2, 3, 4}, {0, 1}, {1}, 8, 0);
         InstallerActionneur<test::TActionneurGrilleEssai>(*modele, TypeModeSelection::cSelecBloc);
         if (AModele)
             *AModele = modele.get();
-        return test::CreerEnfant<TSXGrille>(AParent, true, std::make_unique<TRangeurBlocsParCliques>(),
-                                           std::make_unique<TOptionsGrille>(), nullptr, std::move(modele));
+        return test::CreerEnfant<TSXGrille>(AParent, true, FairePossede<TRangeurBlocsParCliques>(),
+                                           FairePossede<TOptionsGrille>(), nullptr, std::move(modele));
     }
     TSXGroupeOnglets* Groupe() const
     {
@@ -88,7 +89,7 @@ struct GrilleMenus
     test::TEtatDiagnosticEssai Etat;
     TInfoCommuneGrille Commune;
     test::TInfoGrilleEssai* Modele = nullptr;
-    std::unique_ptr<QWidget> Parent;
+    Possede<QWidget> Parent;
     TSXGrille* Grille = nullptr;
 };
 

@@ -14,6 +14,7 @@
 #include "controls/grillemodele/RangeurBlocsParCliques.h"
 #include "controls/testing/EnfantEssai.h"
 #include "controls/testing/GrilleModeleEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <QApplication>
 #include <QTest>
@@ -63,14 +64,14 @@ struct GrilleGabarits
         Commune.FNbHorairesMaster = 8;
         Commune.FNbPlagesMaster = 5;
         Commune.FTailleSequenceMaster = 2;
-        auto modele = std::make_unique<TInfoGrilleGabarits>(&Commune);
+        auto modele = FairePossede<TInfoGrilleGabarits>(&Commune);
         Modele = modele.get();
         Modele->Dimensionner({0, 1, 2, 3, 4}, {0, 1}, {1, 2}, 8, 0);
         Actionneur = InstallerActionneur<test::TActionneurGrilleEssai>(*Modele, AMode);
-        Parent = std::make_unique<QWidget>();
+        Parent = FairePossede<QWidget>();
         Parent->resize(ATaille);
-        Grille = test::CreerEnfant<TSXGrille>(Parent.get(), true, std::make_unique<TRangeurBlocsParCliques>(),
-                                              std::make_unique<TOptionsGrille>(), nullptr, std::move(modele));
+        Grille = test::CreerEnfant<TSXGrille>(Parent.get(), true, FairePossede<TRangeurBlocsParCliques>(),
+                                              FairePossede<TOptionsGrille>(), nullptr, std::move(modele));
         Modele->Cours = {{10, APosition}};
         Grille->Reconstruire();
     }
@@ -127,7 +128,7 @@ struct GrilleGabarits
     TInfoCommuneSynchro Commune;
     TInfoGrilleGabarits* Modele = nullptr;
     test::TActionneurGrilleEssai* Actionneur = nullptr;
-    std::unique_ptr<QWidget> Parent;
+    Possede<QWidget> Parent;
     TSXGrille* Grille = nullptr;
 };
 

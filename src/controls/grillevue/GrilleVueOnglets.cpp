@@ -13,19 +13,20 @@
 #include "controls/grillemodele/InfoGrille.h"
 #include "controls/grillemodele/OptionsGrille.h"
 #include "controls/grillemodele/RangeurBlocsParCliques.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
 TSXGrille* CreerGrilleVueOnglets(TSXGroupeOnglets* AGroupe, QWidget* AParent, bool AAvecActionneur,
-                                 std::unique_ptr<TOptionsGrille> AOptions)
+                                 Possede<TOptionsGrille> AOptions)
 {
     TSXGrille* source = AGroupe->GrilleParente();
     TInfoGrille& infoOrg = source->InfoGrille();
     const TFabriqueInfoGrille fabrique = infoOrg.GetClasseInfoGrilleVueOnglets();
     if (!fabrique)
         throw EOngletNonDeveloppable(grillevue::MsgOngletsSansVueDeveloppee(grillevue::NomClasse(infoOrg)));
-    auto commune = std::make_unique<TInfoCommuneVueOnglets>(infoOrg.InfoCommune(), &source->Rangeur());
-    std::unique_ptr<TInfoGrille> modele = fabrique(commune.get());
+    auto commune = FairePossede<TInfoCommuneVueOnglets>(infoOrg.InfoCommune(), &source->Rangeur());
+    Possede<TInfoGrille> modele = fabrique(commune.get());
     auto* vueOnglets = dynamic_cast<TInfoGrilleVueOnglets*>(modele.get());
     if (!vueOnglets)
         throw EOngletNonDeveloppable(grillevue::MsgClasseVueOngletsInvalide());
@@ -34,14 +35,14 @@ TSXGrille* CreerGrilleVueOnglets(TSXGroupeOnglets* AGroupe, QWidget* AParent, bo
         AOptions = source->Options().Cloner();
     // The controller comes first, so that the grid made next is its message target.
     if (TActionneurGrilleSelec* selecOrg = AAvecActionneur ? source->ActionneurSelec() : nullptr)
-        modele->SetActionneur(std::make_unique<TActionneurGrilleVueOnglets>(selecOrg, modele.get()));
-    TSXGrille* grille = source->CreerGrilleSemblable(AParent, source->TranchesVerticales(), std::make_unique<TRangeurBlocsParCliques>(),
+        modele->SetActionneur(FairePossede<TActionneurGrilleVueOnglets>(selecOrg, modele.get()));
+    TSXGrille* grille = source->CreerGrilleSemblable(AParent, source->TranchesVerticales(), FairePossede<TRangeurBlocsParCliques>(),
                                                      std::move(AOptions), source->MultiGrille(), std::move(modele));
     try {
         grille->Reconstruire();
     } catch (...) {
         // A course record that cannot be copied: no grid is left behind.
-        std::unique_ptr<TSXGrille> abandon(grille);
+        Possede<TSXGrille> abandon(grille);
         throw;
     }
     return grille;

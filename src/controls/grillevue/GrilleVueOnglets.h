@@ -6,6 +6,8 @@
 //
 //   TSXGrille* g = CreerGrilleVueOnglets(groupe, fenetre, true, nullptr);
 
+#include "platform/rtl/Possede.h"
+
 #include <memory>
 
 class QWidget;
@@ -21,6 +23,6 @@ class TSXGroupeOnglets;
 // deselections back. Raises EOngletNonDeveloppable, creating no grid, when the source model names
 // no expanded model (or one of another kind) or its course records cannot be copied.
 TSXGrille* CreerGrilleVueOnglets(TSXGroupeOnglets* AGroupe, QWidget* AParent, bool AAvecActionneur,
-                                 std::unique_ptr<TOptionsGrille> AOptions);
+                                 Possede<TOptionsGrille> AOptions);
 
 } // namespace orv

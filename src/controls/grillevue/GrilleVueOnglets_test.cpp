@@ -21,6 +21,7 @@
 #include "controls/testing/BoitesModalesEssai.h"
 #include "controls/testing/EnfantEssai.h"
 #include "controls/testing/GrilleModeleEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -42,7 +43,7 @@ class TInfoCoursClonable : public test::TInfoCoursEssai
 {
 public:
     using test::TInfoCoursEssai::TInfoCoursEssai;
-    std::unique_ptr<TInfoCours> Cloner() const override { return std::make_unique<TInfoCoursClonable>(NumeroRef, Position); }
+    Possede<TInfoCours> Cloner() const override { return FairePossede<TInfoCoursClonable>(NumeroRef, Position); }
 };
 
 enum class TypeVueOnglets { cAucune, cValide, cInvalide };
@@ -56,11 +57,11 @@ public:
     void DeclarerBlocs() override
     {
         for (const test::TCoursEssai& c : Cours) {
-            std::unique_ptr<TInfoCours> info;
+            Possede<TInfoCours> info;
             if (Clonables)
-                info = std::make_unique<TInfoCoursClonable>(c.Numero, c.Position);
+                info = FairePossede<TInfoCoursClonable>(c.Numero, c.Position);
             else
-                info = std::make_unique<test::TInfoCoursEssai>(c.Numero, c.Position);
+                info = FairePossede<test::TInfoCoursEssai>(c.Numero, c.Position);
             AjouterCours(std::move(info), TypeMarqueBloc::cBlocNormal);
         }
     }
@@ -74,9 +75,9 @@ public:
         switch (Vue) {
         case TypeVueOnglets::cAucune: return {};
         case TypeVueOnglets::cValide:
-            return [](TInfoCommuneGrille* ACommune) { return std::make_unique<TInfoGrilleVueOnglets>(ACommune); };
+            return [](TInfoCommuneGrille* ACommune) { return FairePossede<TInfoGrilleVueOnglets>(ACommune); };
         case TypeVueOnglets::cInvalide:
-            return [](TInfoCommuneGrille* ACommune) { return std::make_unique<test::TInfoGrilleEssai>(ACommune); };
+            return [](TInfoCommuneGrille* ACommune) { return FairePossede<test::TInfoGrilleEssai>(ACommune); };
         }
         return {};
     }
@@ -96,17 +97,17 @@ struct GrilleSource
         Commune.FNbHorairesMaster = 8;
         Commune.FNbPlagesMaster = 5;
         Commune.FTailleSequenceMaster = 2;
-        auto modele = std::make_unique<TInfoGrilleSource>(&Commune);
+        auto modele = FairePossede<TInfoGrilleSource>(&Commune);
         Modele = modele.get();
         Modele->Dimensionner({0, 1, 2, 3, 4}, {0, 1}, {1, 2}, 8, 0);
         InstallerActionneur<test::TActionneurGrilleEssai>(*Modele, TypeModeSelection::cSelecBloc);
-        Parent = std::make_unique<QWidget>();
+        Parent = FairePossede<QWidget>();
         Parent->resize(600, 600);
-        Grille = test::CreerEnfant<TSXSkinGrille>(Parent.get(), true, std::make_unique<TRangeurBlocsParCliques>(),
-                                                  std::make_unique<TOptionsGrille>(), nullptr, std::move(modele));
+        Grille = test::CreerEnfant<TSXSkinGrille>(Parent.get(), true, FairePossede<TRangeurBlocsParCliques>(),
+                                                  FairePossede<TOptionsGrille>(), nullptr, std::move(modele));
         Modele->Cours = {{10, PositionEssai(0, 2, 2, {1})}, {11, PositionEssai(0, 2, 3, {1})}, {12, PositionEssai(0, 2, 4, {1})}};
         Grille->Reconstruire();
-        Fenetre = std::make_unique<QWidget>();
+        Fenetre = FairePossede<QWidget>();
         Fenetre->resize(500, 400);
     }
     TSXGroupeOnglets* Groupe() const
@@ -128,9 +129,9 @@ struct GrilleSource
     test::TEtatDiagnosticEssai Etat;
     TInfoCommuneGrille Commune;
     TInfoGrilleSource* Modele = nullptr;
-    std::unique_ptr<QWidget> Parent;
+    Possede<QWidget> Parent;
     TSXSkinGrille* Grille = nullptr;
-    std::unique_ptr<QWidget> Fenetre;
+    Possede<QWidget> Fenetre;
 };
 
 TEST(GrilleVueOnglets, TroisOngletsTroisTranches)

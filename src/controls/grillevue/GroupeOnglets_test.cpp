@@ -12,6 +12,7 @@
 #include "controls/grillemodele/RangeurBlocsParCliques.h"
 #include "controls/testing/EnfantEssai.h"
 #include "controls/testing/GrilleModeleEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <QApplication>
 #include <QImage>
@@ -36,14 +37,14 @@ struct GrilleOnglets
         Commune.FNbHorairesMaster = 8;
         Commune.FNbPlagesMaster = 5;
         Commune.FTailleSequenceMaster = 2;
-        auto modele = std::make_unique<test::TInfoGrilleEssai>(&Commune);
+        auto modele = FairePossede<test::TInfoGrilleEssai>(&Commune);
         Modele = modele.get();
         Modele->Dimensionner({0, 1, 2, 3, 4}, {0, 1}, {1}, 8, 0);
         InstallerActionneur<test::TActionneurGrilleEssai>(*Modele, TypeModeSelection::cSelecBloc);
-        Parent = std::make_unique<QWidget>();
+        Parent = FairePossede<QWidget>();
         Parent->resize(ATaille);
-        Grille = test::CreerEnfant<TSXGrille>(Parent.get(), AVerticales, std::make_unique<TRangeurBlocsParCliques>(),
-                                              std::make_unique<TOptionsGrille>(), nullptr, std::move(modele));
+        Grille = test::CreerEnfant<TSXGrille>(Parent.get(), AVerticales, FairePossede<TRangeurBlocsParCliques>(),
+                                              FairePossede<TOptionsGrille>(), nullptr, std::move(modele));
     }
     // ANb courses on day 0 from row 0 over ADuree rows, each across both lanes: one tab each.
     void Empiler(int32_t ANb, TypeHoraire ADuree)
@@ -107,7 +108,7 @@ struct GrilleOnglets
     test::TEtatDiagnosticEssai Etat;
     TInfoCommuneGrille Commune;
     test::TInfoGrilleEssai* Modele = nullptr;
-    std::unique_ptr<QWidget> Parent;
+    Possede<QWidget> Parent;
     TSXGrille* Grille = nullptr;
 };
 

@@ -8,6 +8,7 @@
 
 #include "controls/grillemodele/InfoCours.h"
 #include "controls/grillemodele/RangeurBlocs.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -24,7 +25,7 @@ TPossesseurInfoCommuneVueOnglets::~TPossesseurInfoCommuneVueOnglets() = default;
 
 TInfoGrilleVueOnglets::~TInfoGrilleVueOnglets() = default;
 
-void TInfoGrilleVueOnglets::Initialiser(TSXGroupeOnglets* AGroupe, std::unique_ptr<TInfoCommuneVueOnglets> AInfoCommune)
+void TInfoGrilleVueOnglets::Initialiser(TSXGroupeOnglets* AGroupe, Possede<TInfoCommuneVueOnglets> AInfoCommune)
 {
     FInfoCommuneVueOnglets = std::move(AInfoCommune);
     FInfoGrilleOrg = &AGroupe->GrilleParente()->InfoGrille();
@@ -69,7 +70,7 @@ void TInfoGrilleVueOnglets::DeclarerBlocs()
         return;
     for (int32_t t = 0; t < rangeur->NbOngletsDansGroupe(FNumeroGroupe); ++t)
         for (TInfoBloc* b : rangeur->GetBlocsOnglet(FNumeroGroupe, t)) {
-            std::unique_ptr<TInfoCours> copie = b->InfoCours->Cloner();
+            Possede<TInfoCours> copie = b->InfoCours->Cloner();
             if (!copie)
                 throw EOngletNonDeveloppable(grillevue::MsgCoursNonClonable());
             copie->Position.Tranches.AffecterValeurs({t});
@@ -105,7 +106,7 @@ TInfosLignesHoraires TInfoGrilleVueOnglets::GetLignesHoraires() const
     return r;
 }
 
-std::unique_ptr<TInfoCours> TInfoGrilleVueOnglets::CreerInfoCours(uint32_t, const TypePosition&)
+Possede<TInfoCours> TInfoGrilleVueOnglets::CreerInfoCours(uint32_t, const TypePosition&)
 {
     return nullptr;
 }

@@ -10,6 +10,7 @@
 // information from then on.
 
 #include "controls/grillemodele/InfoGrille.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -24,7 +25,7 @@ struct TPossesseurInfoCommuneVueOnglets
 {
     TPossesseurInfoCommuneVueOnglets();
     ~TPossesseurInfoCommuneVueOnglets();
-    std::unique_ptr<TInfoCommuneVueOnglets> FInfoCommuneVueOnglets;
+    Possede<TInfoCommuneVueOnglets> FInfoCommuneVueOnglets;
 };
 
 class TInfoGrilleVueOnglets : private TPossesseurInfoCommuneVueOnglets, public TInfoGrille
@@ -38,7 +39,7 @@ public:
     ~TInfoGrilleVueOnglets() override;
 
     // Takes the common information it was made over, and the group's day, rows and tabs.
-    void Initialiser(TSXGroupeOnglets* AGroupe, std::unique_ptr<TInfoCommuneVueOnglets> AInfoCommune);
+    void Initialiser(TSXGroupeOnglets* AGroupe, Possede<TInfoCommuneVueOnglets> AInfoCommune);
 
     TInfoGrille* InfoGrilleOrg() const { return FInfoGrilleOrg; }
     int32_t TrancheOrg() const { return FTrancheOrg; }
@@ -54,7 +55,7 @@ public:
     TypeInfoTranche GetInfoTrancheGrille(int32_t AIndice) const override;
     TInfosLignesHoraires GetLignesHoraires() const override;
     // No course is evaluated from outside in an expanded view.
-    std::unique_ptr<TInfoCours> CreerInfoCours(uint32_t, const TypePosition&) override;
+    Possede<TInfoCours> CreerInfoCours(uint32_t, const TypePosition&) override;
 
 private:
     TInfoGrille* FInfoGrilleOrg = nullptr;

@@ -11,6 +11,7 @@
 #include "controls/socle/CacheImages.h"
 #include "controls/testing/EnfantEssai.h"
 #include "controls/testing/GrilleModeleEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <QImage>
 #include <QMap>
@@ -87,17 +88,17 @@ struct GrilleLegendes
         for (auto it = ALibelles.begin(); it != ALibelles.end(); ++it)
             Commune.Libelles[it.key() * 2] = it.value();
         Commune.Tranches = std::move(ATranches);
-        auto modele = std::make_unique<test::TInfoGrilleEssai>(&Commune);
+        auto modele = FairePossede<test::TInfoGrilleEssai>(&Commune);
         std::vector<TypePlage> plages;
         for (int32_t p = 0; p < ANbPlages; ++p)
             plages.push_back(p);
         modele->Dimensionner(plages, {0}, {1, 2}, 8, 0);
         InstallerActionneur<test::TActionneurGrilleEssai>(*modele, TypeModeSelection::cSelecBloc);
-        auto options = std::make_unique<TOptionsGrille>();
+        auto options = FairePossede<TOptionsGrille>();
         if (AOptions)
             AOptions(*options);
         Parent.resize(ATaille);
-        Grille = test::CreerEnfant<TSXGrille>(&Parent, AVerticales, std::make_unique<TRangeurBlocsParCliques>(), std::move(options),
+        Grille = test::CreerEnfant<TSXGrille>(&Parent, AVerticales, FairePossede<TRangeurBlocsParCliques>(), std::move(options),
                                               nullptr, std::move(modele));
         Grille->Reconstruire();
     }
@@ -231,7 +232,7 @@ protected:
     {
         EnregistrerGestionCacheImages();
         DonnerGestionCacheImages()->AjouterTraitementImage(QStringLiteral("TSXPngImage-#CarreLegende"),
-                                                            std::make_unique<TTraitementCarreLegende>());
+                                                            FairePossede<TTraitementCarreLegende>());
     }
     void TearDown() override { RetirerGestionCacheImages(); }
 };

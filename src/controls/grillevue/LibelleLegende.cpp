@@ -3,6 +3,7 @@
 #include "controls/grillevue/SaisieHeure.h"
 
 #include "controls/socle/CacheImages.h"
+#include "platform/rtl/Possede.h"
 
 #include <QApplication>
 #include <QImage>
@@ -134,7 +135,7 @@ TSaisieHeure* TLibelleLegende::Editer()
 {
     if (!FOnEdit || !FGrille)
         return nullptr;
-    auto editeur = std::make_unique<TSaisieHeure>(FGrille.data());
+    auto editeur = FairePossede<TSaisieHeure>(FGrille.data());
     TSaisieHeure* e = editeur.release(); // the grid, its parent, frees it; it also frees itself once closed
     e->setGeometry(geometry().adjusted(0, 0, 0, std::max(0, 17 - height())));
     // The label may be made again while the editor is open: the commit then finds no label.

@@ -1,6 +1,7 @@
 #include "controls/grillevue/LigneHoraire.h"
 
 #include "controls/grillevue/SXGrille.h"
+#include "platform/rtl/Possede.h"
 
 #include <QPainter>
 
@@ -45,16 +46,16 @@ void TSXLigneHoraire::PeindreControle(QPainter& APainter)
     }
 }
 
-std::unique_ptr<TSXLigneHoraire> TSXLigneHoraire::Creer(TypeCodeligneHoraire ACode, TSXGrille* AGrille,
+Possede<TSXLigneHoraire> TSXLigneHoraire::Creer(TypeCodeligneHoraire ACode, TSXGrille* AGrille,
                                                         const TypeCelluleGrille& ACellule, int32_t ATranche)
 {
     switch (ACode) {
-    case TypeCodeligneHoraire::cLigneRecreation: return std::make_unique<TSXLigneHorairePause>(AGrille, ACellule, ATranche);
-    case TypeCodeligneHoraire::cLigneDemiJournee: return std::make_unique<TSXLigneHoraireMiJournee>(AGrille, ACellule, ATranche);
+    case TypeCodeligneHoraire::cLigneRecreation: return FairePossede<TSXLigneHorairePause>(AGrille, ACellule, ATranche);
+    case TypeCodeligneHoraire::cLigneDemiJournee: return FairePossede<TSXLigneHoraireMiJournee>(AGrille, ACellule, ATranche);
     case TypeCodeligneHoraire::cLigneDemiPension:
-        return std::make_unique<TSXLigneHorairePauseDejeuner>(AGrille, ACellule, ATranche);
+        return FairePossede<TSXLigneHorairePauseDejeuner>(AGrille, ACellule, ATranche);
     }
-    return std::make_unique<TSXLigneHoraire>(AGrille, ACellule, ATranche);
+    return FairePossede<TSXLigneHoraire>(AGrille, ACellule, ATranche);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "controls/grillemodele/CelluleGrille.h"
 #include "controls/grillemodele/OptionsGrille.h"
 #include "controls/grillemodele/TypesInfoGrille.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -26,7 +27,7 @@ public:
     virtual TypeCouleurGrille GetCouleur() const { return 0; }
 
     // The line of a model's code.
-    static std::unique_ptr<TSXLigneHoraire> Creer(TypeCodeligneHoraire ACode, TSXGrille* AGrille,
+    static Possede<TSXLigneHoraire> Creer(TypeCodeligneHoraire ACode, TSXGrille* AGrille,
                                                   const TypeCelluleGrille& ACellule, int32_t ATranche);
 
 protected:

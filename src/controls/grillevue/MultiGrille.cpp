@@ -11,6 +11,7 @@
 #include "controls/grillemodele/InfoGrille.h"
 #include "controls/grillemodele/Marqueur.h"
 #include "controls/grillemodele/RangeurBlocs.h"
+#include "platform/rtl/Possede.h"
 
 #include <algorithm>
 
@@ -290,7 +291,7 @@ void TSXMultiGrille::EvaluerExterne(uint32_t ANumeroRef, const TypePosition& APo
             marqueur = m;
             break;
         }
-        std::unique_ptr<TInfoCours> info = g->InfoGrille().CreerInfoCours(ANumeroRef, APosition);
+        Possede<TInfoCours> info = g->InfoGrille().CreerInfoCours(ANumeroRef, APosition);
         if (info && info->EstRefValide()) {
             TInfoCours* cours = g->InfoGrille().AjouterCours(std::move(info), AForcerPosition ? TypeMarqueBloc::cBlocSelectionne
                                                                                               : TypeMarqueBloc::cBlocNormal);

@@ -4,6 +4,7 @@
 #include "controls/grillevue/SXGrille.h"
 
 #include "controls/grillemodele/InfoGrille.h"
+#include "platform/rtl/Possede.h"
 
 #include <QFont>
 
@@ -89,7 +90,7 @@ TLibelleLegende* TPlaceurLegendeActive::CreerLibelle(const TypeRectPixels& AoRec
         onEdit = [this](int32_t AIndice, const QString& AStr) { return EditerLibelle(AIndice, AStr); };
     const QSize reserve = (alignH & Qt::AlignHCenter) ? QSize() : FMaxIcone;
     const bool vertical = AOrienterTexte && g.TranchesVerticales();
-    auto libelle = std::make_unique<TLibelleLegende>(FGrille, std::move(onEdit), reserve, FGrille->Options().Taille.MARGE_CELLULE,
+    auto libelle = FairePossede<TLibelleLegende>(FGrille, std::move(onEdit), reserve, FGrille->Options().Taille.MARGE_CELLULE,
                                                      vertical, alignV, alignH, AHint, ATexte, AIndiceGrille,
                                                      FGrille->oEcran(oRectLegende), FGrille->oEcran(AoRect));
     QPalette palette = libelle->palette();

@@ -11,6 +11,7 @@
 
 #include "controls/grillemodele/OptionsGrille.h"
 #include "controls/grillemodele/TypesInfoGrille.h"
+#include "platform/rtl/Possede.h"
 
 #include <QSize>
 #include <QString>
@@ -87,7 +88,7 @@ protected:
     int32_t FIndiceEdite = -1;
 
 private:
-    std::vector<std::unique_ptr<TLibelleLegende>> FLibelles;
+    std::vector<Possede<TLibelleLegende>> FLibelles;
 };
 
 // The font of a header text in a style of TypeStylePolice.

@@ -16,6 +16,7 @@
 #include "controls/testing/GrilleModeleEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/SkinEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <QApplication>
 #include <QImage>
@@ -36,7 +37,7 @@ class TInfoCoursCopiable : public test::TInfoCoursEssai
 {
 public:
     using test::TInfoCoursEssai::TInfoCoursEssai;
-    std::unique_ptr<TInfoCours> Cloner() const override { return std::make_unique<TInfoCoursCopiable>(NumeroRef, Position); }
+    Possede<TInfoCours> Cloner() const override { return FairePossede<TInfoCoursCopiable>(NumeroRef, Position); }
 };
 
 // Courses that can be copied, an expanded model, tab texts naming the tab's course.
@@ -47,7 +48,7 @@ public:
     void DeclarerBlocs() override
     {
         for (const test::TCoursEssai& c : Cours)
-            AjouterCours(std::make_unique<TInfoCoursCopiable>(c.Numero, c.Position), TypeMarqueBloc::cBlocNormal);
+            AjouterCours(FairePossede<TInfoCoursCopiable>(c.Numero, c.Position), TypeMarqueBloc::cBlocNormal);
     }
     QString GetTexteOnglet(int32_t, const TypeInfosBlocs& ABlocs) const override
     {
@@ -55,7 +56,7 @@ public:
     }
     TFabriqueInfoGrille GetClasseInfoGrilleVueOnglets() const override
     {
-        return [](TInfoCommuneGrille* ACommune) { return std::make_unique<TInfoGrilleVueOnglets>(ACommune); };
+        return [](TInfoCommuneGrille* ACommune) { return FairePossede<TInfoGrilleVueOnglets>(ACommune); };
     }
 };
 
@@ -67,7 +68,7 @@ struct SceneGrille
         Commune.FNbHorairesMaster = 8;
         Commune.FNbPlagesMaster = 5;
         Commune.FTailleSequenceMaster = 2;
-        auto modele = std::make_unique<TInfoGrilleDeveloppable>(&Commune);
+        auto modele = FairePossede<TInfoGrilleDeveloppable>(&Commune);
         Modele = modele.get();
         Modele->Dimensionner({0, 1, 2, 3, 4}, {0, 1}, ATranches, 8, 0);
         Actionneur = InstallerActionneur<test::TActionneurGrilleEssai>(*Modele, TypeModeSelection::cSelecBloc);
@@ -76,10 +77,10 @@ struct SceneGrille
         police.setPointSize(7);
         Parent.setFont(police);
         // Wide slices and tall rows, so that tab texts and frames show.
-        auto options = std::make_unique<TOptionsGrille>();
+        auto options = FairePossede<TOptionsGrille>();
         options->Taille.MAX_TAILLE_TRANCHE = 150;
         options->Taille.MAX_TAILLE_HORAIRE = 28;
-        Grille = test::CreerEnfant<TSXSkinGrille>(&Parent, true, std::make_unique<TRangeurBlocsParCliques>(), std::move(options),
+        Grille = test::CreerEnfant<TSXSkinGrille>(&Parent, true, FairePossede<TRangeurBlocsParCliques>(), std::move(options),
                                                   nullptr, std::move(modele));
         Grille->SetSXSkinData(ASkin);
     }

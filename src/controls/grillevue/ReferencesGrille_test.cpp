@@ -9,6 +9,7 @@
 #include "controls/testing/EnfantEssai.h"
 #include "controls/testing/GrilleModeleEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <QImage>
 #include <QWidget>
@@ -45,7 +46,7 @@ QImage Semaine(bool AVerticales, bool ASelection)
     commune.FNbHorairesMaster = 10;
     commune.FNbPlagesMaster = 5;
     commune.FTailleSequenceMaster = 2;
-    auto modele = std::make_unique<TInfoGrilleSemaine>(&commune);
+    auto modele = FairePossede<TInfoGrilleSemaine>(&commune);
     TInfoGrilleSemaine* m = modele.get();
     m->Dimensionner({0, 1, 2, 3, 4}, {0, 1}, {1, 2}, 8, 0);
     m->Cours = {{10, PositionEssai(0, 2, 2, {1}, Couloir(0))},
@@ -54,14 +55,14 @@ QImage Semaine(bool AVerticales, bool ASelection)
                 {13, PositionEssai(2, 6, 4, {2})},
                 {14, PositionEssai(4, 3, 2, {2}, CouloirsDe({0, 1}))}};
     auto* a = InstallerActionneur<test::TActionneurGrilleEssai>(*m, TypeModeSelection::cSelecBloc);
-    auto options = std::make_unique<TOptionsGrille>();
+    auto options = FairePossede<TOptionsGrille>();
     options->PaintTheme(TypeThemeGrille::cThemeStd).COULEURS_INDISPOS = {FaireAplat(0x8080FF, Qt::BDiagPattern)};
     QWidget parent;
     parent.resize(AVerticales ? QSize(360, 520) : QSize(560, 300));
     QFont police(QStringLiteral("DejaVu Sans"));
     police.setPointSize(7);
     parent.setFont(police);
-    auto* g = test::CreerEnfant<TSXGrille>(&parent, AVerticales, std::make_unique<TRangeurBlocsParCliques>(), std::move(options),
+    auto* g = test::CreerEnfant<TSXGrille>(&parent, AVerticales, FairePossede<TRangeurBlocsParCliques>(), std::move(options),
                                            nullptr, std::move(modele));
     g->Reconstruire();
     if (ASelection) {

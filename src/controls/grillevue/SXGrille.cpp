@@ -29,6 +29,7 @@
 #include "controls/bulles/SXHintArrondi.h"
 #include "controls/menus/SXPopupMenu.h"
 #include "controls/socle/Couleurs.h"
+#include "platform/rtl/Possede.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -101,21 +102,21 @@ uint64_t TSXGrille::NumeroSuivant()
     return GNumeroControle++;
 }
 
-TSXGrille::TSXGrille(QWidget* AParent, bool ATranchesVerticales, std::unique_ptr<TRangeurBlocs> ARangeur,
-                     std::unique_ptr<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
-                     std::unique_ptr<TInfoGrille> AInfoGrille)
+TSXGrille::TSXGrille(QWidget* AParent, bool ATranchesVerticales, Possede<TRangeurBlocs> ARangeur,
+                     Possede<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
+                     Possede<TInfoGrille> AInfoGrille)
     : QWidget(AParent), FInfoGrille(std::move(AInfoGrille)), FOptions(std::move(AOptions)), FRangeur(std::move(ARangeur))
 {
     setObjectName(QStringLiteral("TSXGrille%1").arg(NumeroSuivant()));
     FGeometrie.SetTranchesVerticales(ATranchesVerticales);
-    FPlaceurHoraire = std::make_unique<TPlaceurLegendeHoraire>(this);
-    FPlaceurTranche = std::make_unique<TPlaceurLegendeTranche>(this);
+    FPlaceurHoraire = FairePossede<TPlaceurLegendeHoraire>(this);
+    FPlaceurTranche = FairePossede<TPlaceurLegendeTranche>(this);
     if (!FOptions)
-        FOptions = std::make_unique<TOptionsGrille>();
+        FOptions = FairePossede<TOptionsGrille>();
     if (AMultiGrille) {
         AMultiGrille->AjouterGrille(this);
     } else {
-        FMultiGrillePrivee = std::make_unique<TSXMultiGrille>();
+        FMultiGrillePrivee = FairePossede<TSXMultiGrille>();
         FMultiGrillePrivee->AjouterGrille(this);
     }
     if (FInfoGrille->Actionneur())
@@ -127,12 +128,12 @@ TSXGrille::TSXGrille(QWidget* AParent, bool ATranchesVerticales, std::unique_ptr
         setGeometry(0, 0, AParent->width(), AParent->height());
 }
 
-TSXGrille* TSXGrille::CreerGrilleSemblable(QWidget* AParent, bool ATranchesVerticales, std::unique_ptr<TRangeurBlocs> ARangeur,
-                                           std::unique_ptr<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
-                                           std::unique_ptr<TInfoGrille> AInfoGrille) const
+TSXGrille* TSXGrille::CreerGrilleSemblable(QWidget* AParent, bool ATranchesVerticales, Possede<TRangeurBlocs> ARangeur,
+                                           Possede<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
+                                           Possede<TInfoGrille> AInfoGrille) const
 {
     // Owned by AParent from then on.
-    return std::make_unique<TSXGrille>(AParent, ATranchesVerticales, std::move(ARangeur), std::move(AOptions), AMultiGrille,
+    return FairePossede<TSXGrille>(AParent, ATranchesVerticales, std::move(ARangeur), std::move(AOptions), AMultiGrille,
                                        std::move(AInfoGrille))
         .release();
 }
@@ -181,7 +182,7 @@ TOptionsGrille& TSXGrille::Options()
     return o;
 }
 
-void TSXGrille::SetOptions(std::unique_ptr<TOptionsGrille> AOptions)
+void TSXGrille::SetOptions(Possede<TOptionsGrille> AOptions)
 {
     if (AOptions)
         FOptions = std::move(AOptions);
@@ -300,16 +301,16 @@ void TSXGrille::AmenerDevant(const TSXControleGrille* AControle)
         std::rotate(it, it + 1, FControles.end());
 }
 
-TSXControleGrille* TSXGrille::AjouterControle(std::unique_ptr<TSXControleGrille> AControle)
+TSXControleGrille* TSXGrille::AjouterControle(Possede<TSXControleGrille> AControle)
 {
     FControles.push_back(std::move(AControle));
     FControles.back()->Retailler();
     return FControles.back().get();
 }
 
-std::unique_ptr<TSXBloc> TSXGrille::CreerBloc(TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe)
+Possede<TSXBloc> TSXGrille::CreerBloc(TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe)
 {
-    return std::make_unique<TSXBloc>(this, AInfoBloc, AGroupe);
+    return FairePossede<TSXBloc>(this, AInfoBloc, AGroupe);
 }
 
 void TSXGrille::SetFournisseurPopup(IPtr<IFournisseurPopupGrille> AFournisseur)
@@ -342,7 +343,7 @@ void TSXGrille::RetirerControle(const TSXControleGrille* AControle)
     const auto it = std::find_if(FControles.begin(), FControles.end(), [AControle](const auto& c) { return c.get() == AControle; });
     if (it == FControles.end())
         return;
-    std::unique_ptr<TSXControleGrille> c = std::move(*it);
+    Possede<TSXControleGrille> c = std::move(*it);
     FControles.erase(it);
     c->Invalidate();
     // The drag may still use it: it waits, unseen, for the refreshes the drag posted.
@@ -353,7 +354,7 @@ void TSXGrille::RetirerControle(const TSXControleGrille* AControle)
 void TSXGrille::CommencerDestructionDifferee()
 {
     if (!FDestructionDifferee)
-        FDestructionDifferee = std::make_unique<TypeListeControles>();
+        FDestructionDifferee = FairePossede<TypeListeControles>();
 }
 
 void TSXGrille::PreparerDestructionDifferee()
@@ -388,15 +389,15 @@ void TSXGrille::CreerControles()
     update();
 }
 
-std::unique_ptr<TSXGroupeOnglets> TSXGrille::CreerGroupeOnglets(int32_t ANumeroGroupe)
+Possede<TSXGroupeOnglets> TSXGrille::CreerGroupeOnglets(int32_t ANumeroGroupe)
 {
-    return std::make_unique<TSXGroupeOnglets>(this, ANumeroGroupe);
+    return FairePossede<TSXGroupeOnglets>(this, ANumeroGroupe);
 }
 
-std::unique_ptr<TSXGabaritDeplacement> TSXGrille::CreerGabaritDeplacement(int32_t ATranche, TypeCouleurGrille ACouleurActif,
+Possede<TSXGabaritDeplacement> TSXGrille::CreerGabaritDeplacement(int32_t ATranche, TypeCouleurGrille ACouleurActif,
                                                                         TypeCouleurGrille ACouleurPassif)
 {
-    return std::make_unique<TSXGabaritDeplacement>(this, ACouleurPassif, ACouleurActif, ATranche);
+    return FairePossede<TSXGabaritDeplacement>(this, ACouleurPassif, ACouleurActif, ATranche);
 }
 
 TypeCouleurGrille TSXGrille::GetCouleurMeilleurePlace(const TMarqueur*) const
@@ -452,7 +453,7 @@ void TSXGrille::ActualiserGabarits()
     const std::vector<int32_t> manquantes = SynchroniserGabarits(meilleure, FGabaritsMeilleurePlace);
     if (meilleure && !meilleure->EstInchange())
         for (int32_t t : manquantes) {
-            auto g = std::make_unique<TSXGabaritMeilleurePlace>(this, GetCouleurMeilleurePlace(meilleure), t);
+            auto g = FairePossede<TSXGabaritMeilleurePlace>(this, GetCouleurMeilleurePlace(meilleure), t);
             FGabaritsMeilleurePlace.push_back(g.get());
             AjouterControle(std::move(g));
         }
@@ -710,9 +711,9 @@ void TSXGrille::AfficherHintImmediat(const QString& ATexte)
         return;
     // A text with a line break shows its first line as a title.
     if (ATexte.contains(QLatin1Char('\n')))
-        FHintImmediat = std::make_unique<TSXHintArrondiBlancAvecTitre>();
+        FHintImmediat = FairePossede<TSXHintArrondiBlancAvecTitre>();
     else
-        FHintImmediat = std::make_unique<TSXHintArrondiBlanc>();
+        FHintImmediat = FairePossede<TSXHintArrondiBlanc>();
     QPalette palette = FHintImmediat->palette();
     palette.setColor(QPalette::Window, QToolTip::palette().color(QPalette::ToolTipBase));
     FHintImmediat->setPalette(palette);
@@ -770,13 +771,13 @@ void TSXGrille::PosterValiderLibelle(const TPlaceurLegendeActive* APlaceur)
     // The placer is named by its rank, never by its address.
     const intptr_t rang = APlaceur == FPlaceurHoraire.get() ? 1 : APlaceur == FPlaceurTranche.get() ? 2 : 0;
     if (rang != 0)
-        QCoreApplication::postEvent(this, std::make_unique<TEvenementMessageGrille>(WM_GRILLE_VALIDER_LIBELLE, 0, rang).release());
+        QCoreApplication::postEvent(this, FairePossede<TEvenementMessageGrille>(WM_GRILLE_VALIDER_LIBELLE, 0, rang).release());
 }
 
 void TSXGrille::PosterPlacer(int32_t ATranche, bool AConfirmationObligatoire)
 {
     PreparerDestructionDifferee();
-    QCoreApplication::postEvent(this, std::make_unique<TEvenementMessageGrille>(WM_GRILLE_PLACER, intptr_t(ATranche),
+    QCoreApplication::postEvent(this, FairePossede<TEvenementMessageGrille>(WM_GRILLE_PLACER, intptr_t(ATranche),
                                                                                  intptr_t(AConfirmationObligatoire ? 1 : 0))
                                           .release());
 }
@@ -803,7 +804,7 @@ void TSXGrille::ServirPlacer(int32_t ATranche, bool AConfirmationObligatoire)
 void TSXGrille::PosterActualiser(TypeMajGrille AMaj, uint64_t ANumeroSender)
 {
     PreparerDestructionDifferee();
-    QCoreApplication::postEvent(this, std::make_unique<TEvenementMessageGrille>(WM_GRILLE_ACTUALISER, intptr_t(AMaj),
+    QCoreApplication::postEvent(this, FairePossede<TEvenementMessageGrille>(WM_GRILLE_ACTUALISER, intptr_t(AMaj),
                                                                                  intptr_t(ANumeroSender))
                                           .release());
 }
@@ -986,7 +987,7 @@ TypeDebordement TSXGrille::RetaillerMarqueur(TSXGabaritDeplacement* AGabarit, Qt
 void TSXGrille::FinirGlisserGabarit(QPoint APoint)
 {
     FGabaritPresse = 0;
-    std::unique_ptr<TDragGabarit> drag = std::move(FDragGabarit);
+    Possede<TDragGabarit> drag = std::move(FDragGabarit);
     if (!drag)
         return;
     // A template freed under the drag ends it as cancelled.
@@ -1221,7 +1222,7 @@ void TSXGrille::mouseMoveEvent(QMouseEvent* AEvenement)
                 return;
             }
             g->CommencerGlisser();
-            FDragGabarit = std::make_unique<TDragGabarit>(this, FGabaritPresse);
+            FDragGabarit = FairePossede<TDragGabarit>(this, FGabaritPresse);
         }
         if (!FDragGabarit->Deplacer(p)) {
             FDragGabarit.reset();

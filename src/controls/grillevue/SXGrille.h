@@ -10,8 +10,8 @@
 // Actions started in a mouse handler end in a posted message (TEvenementMessageGrille 2035),
 // handled once the handler returned, so that no control is freed inside its own handler.
 //
-//   auto* g = test::CreerEnfant<TSXGrille>(parent, true, std::make_unique<TRangeurBlocsParCliques>(),
-//                                          std::make_unique<TOptionsGrille>(), nullptr, std::move(modele));
+//   auto* g = test::CreerEnfant<TSXGrille>(parent, true, FairePossede<TRangeurBlocsParCliques>(),
+//                                          FairePossede<TOptionsGrille>(), nullptr, std::move(modele));
 //   g->Reconstruire();
 //
 // Threads: the user-interface thread only.
@@ -25,6 +25,7 @@
 #include "controls/grillemodele/OptionsGrille.h"
 
 #include "core/objet/Interface.h"
+#include "platform/rtl/Possede.h"
 
 #include <QWidget>
 
@@ -90,15 +91,15 @@ enum class TypeEtatZone : uint8_t { cZoneAucune, cZoneStart, cZoneExtend, cZoneE
 class TSXGrille : public QWidget
 {
 public:
-    TSXGrille(QWidget* AParent, bool ATranchesVerticales, std::unique_ptr<TRangeurBlocs> ARangeur,
-              std::unique_ptr<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille, std::unique_ptr<TInfoGrille> AInfoGrille);
+    TSXGrille(QWidget* AParent, bool ATranchesVerticales, Possede<TRangeurBlocs> ARangeur,
+              Possede<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille, Possede<TInfoGrille> AInfoGrille);
     ~TSXGrille() override;
 
     // A grid of this grid's own class (the expanded view of a tab group is made so), a child of
     // AParent that owns it.
-    virtual TSXGrille* CreerGrilleSemblable(QWidget* AParent, bool ATranchesVerticales, std::unique_ptr<TRangeurBlocs> ARangeur,
-                                            std::unique_ptr<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
-                                            std::unique_ptr<TInfoGrille> AInfoGrille) const;
+    virtual TSXGrille* CreerGrilleSemblable(QWidget* AParent, bool ATranchesVerticales, Possede<TRangeurBlocs> ARangeur,
+                                            Possede<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
+                                            Possede<TInfoGrille> AInfoGrille) const;
 
     // The serial number of the next grid control.
     static uint64_t NumeroSuivant();
@@ -108,7 +109,7 @@ public:
     // The options with their theme settled (a permutation theme without permutable blocks left
     // goes back to the standard theme).
     TOptionsGrille& Options();
-    void SetOptions(std::unique_ptr<TOptionsGrille> AOptions);
+    void SetOptions(Possede<TOptionsGrille> AOptions);
     TSXMultiGrille* MultiGrille() const { return FMultiGrille; }
     // Called by the multi-grid only.
     void SetMultiGrille(TSXMultiGrille* AMultiGrille) { FMultiGrille = AMultiGrille; }
@@ -140,20 +141,20 @@ public:
     TypeRectPixels oBlocEnPixels(const TypePosition& APosition, int32_t ATranche, TypePresenceBlocGrille& APresence) const;
 
     // ---- controls
-    const std::vector<std::unique_ptr<TSXControleGrille>>& Controles() const { return FControles; }
+    const std::vector<Possede<TSXControleGrille>>& Controles() const { return FControles; }
     TSXControleGrille* ControleParNumero(uint64_t ANumero) const;
     // The control on top at a client point, none when the point is on bare cells.
     TSXControleGrille* ControleEn(QPoint APoint) const;
-    TSXControleGrille* AjouterControle(std::unique_ptr<TSXControleGrille> AControle);
+    TSXControleGrille* AjouterControle(Possede<TSXControleGrille> AControle);
     // A block control, inside a tab group or alone (AGroupe none).
-    virtual std::unique_ptr<TSXBloc> CreerBloc(TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe);
+    virtual Possede<TSXBloc> CreerBloc(TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe);
     // The control of a group of tabs of the layout.
-    virtual std::unique_ptr<TSXGroupeOnglets> CreerGroupeOnglets(int32_t ANumeroGroupe);
+    virtual Possede<TSXGroupeOnglets> CreerGroupeOnglets(int32_t ANumeroGroupe);
     // Brings the move and best-place templates in step with the markers of the common part:
     // one template per slice concerned, made, moved or removed.
     virtual void ActualiserGabarits();
     // A move template for a slice.
-    virtual std::unique_ptr<TSXGabaritDeplacement> CreerGabaritDeplacement(int32_t ATranche, TypeCouleurGrille ACouleurActif,
+    virtual Possede<TSXGabaritDeplacement> CreerGabaritDeplacement(int32_t ATranche, TypeCouleurGrille ACouleurActif,
                                                                          TypeCouleurGrille ACouleurPassif);
     virtual TypeCouleurGrille GetCouleurMeilleurePlace(const TMarqueur* AMarqueur) const;
     // Puts a control on top of the others.
@@ -329,34 +330,34 @@ private:
     // Shows the cursor of the control under a point.
     void ActualiserCurseur(const TSXControleGrille* AControle);
 
-    std::unique_ptr<TInfoGrille> FInfoGrille;
-    std::unique_ptr<TOptionsGrille> FOptions;
-    std::unique_ptr<TRangeurBlocs> FRangeur;
-    std::unique_ptr<TSXMultiGrille> FMultiGrillePrivee;
+    Possede<TInfoGrille> FInfoGrille;
+    Possede<TOptionsGrille> FOptions;
+    Possede<TRangeurBlocs> FRangeur;
+    Possede<TSXMultiGrille> FMultiGrillePrivee;
     TSXMultiGrille* FMultiGrille = nullptr;
     TGeometrieGrille FGeometrie;
-    std::vector<std::unique_ptr<TSXControleGrille>> FControles;
+    std::vector<Possede<TSXControleGrille>> FControles;
     // The templates among the controls.
     std::vector<TSXGabaritDeplacement*> FGabaritsDeplacement;
     std::vector<TSXGabaritMeilleurePlace*> FGabaritsMeilleurePlace;
-    using TypeListeControles = std::vector<std::unique_ptr<TSXControleGrille>>;
+    using TypeListeControles = std::vector<Possede<TSXControleGrille>>;
     // Controls removed during a template drag, and those handed to the next deferred refresh.
-    std::unique_ptr<TypeListeControles> FDestructionDifferee;
-    std::unique_ptr<TypeListeControles> FAttenteDestruction;
+    Possede<TypeListeControles> FDestructionDifferee;
+    Possede<TypeListeControles> FAttenteDestruction;
     TypeReconstruction FMarqueeAReconstruire = TypeReconstruction::cReconstruireInutile;
     int64_t FMarquesPermutationTouchees = 0;
     QString FHint;
     int32_t FFocusOnEnter = 0;
     int32_t FNbRecreationsLegendes = 0;
-    std::unique_ptr<TSXHint> FHintImmediat;
+    Possede<TSXHint> FHintImmediat;
     IPtr<IFournisseurPopupGrille> FFournisseurPopup;
-    std::unique_ptr<TPlaceurLegendeActive> FPlaceurHoraire;
-    std::unique_ptr<TPlaceurLegendeActive> FPlaceurTranche;
+    Possede<TPlaceurLegendeActive> FPlaceurHoraire;
+    Possede<TPlaceurLegendeActive> FPlaceurTranche;
 
     // template drag: the template pressed (by number), where, and the drag once begun
     uint64_t FGabaritPresse = 0;
     QPoint FPointPresse;
-    std::unique_ptr<TDragGabarit> FDragGabarit;
+    Possede<TDragGabarit> FDragGabarit;
 
     // zone selection
     TypeEtatZone FDragging = TypeEtatZone::cZoneAucune;

@@ -22,6 +22,7 @@
 #include "core/objet/ObjetInterfacable.h"
 #include "controls/testing/EnfantEssai.h"
 #include "controls/testing/GrilleModeleEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <QApplication>
 #include <QImage>
@@ -68,14 +69,14 @@ struct GrilleVue
         Commune.FNbHorairesMaster = 10;
         Commune.FNbPlagesMaster = 5;
         Commune.FTailleSequenceMaster = 2;
-        auto modele = std::make_unique<TInfoGrilleLignes>(&Commune);
+        auto modele = FairePossede<TInfoGrilleLignes>(&Commune);
         Modele = modele.get();
         Modele->Dimensionner({0, 1, 2, 3, 4}, {0, 1}, {1, 2}, ANbHoraires, AHoraireDebut);
         Actionneur = InstallerActionneur<test::TActionneurGrilleEssai>(*Modele, TypeModeSelection::cSelecBloc);
-        Parent = std::make_unique<QWidget>();
+        Parent = FairePossede<QWidget>();
         Parent->resize(ATaille);
-        Grille = test::CreerEnfant<TSXGrille>(Parent.get(), AVerticales, std::make_unique<TRangeurBlocsParCliques>(),
-                                              std::make_unique<TOptionsGrille>(), AMulti, std::move(modele));
+        Grille = test::CreerEnfant<TSXGrille>(Parent.get(), AVerticales, FairePossede<TRangeurBlocsParCliques>(),
+                                              FairePossede<TOptionsGrille>(), AMulti, std::move(modele));
         Grille->MultiGrille()->EtatSouris() = TEtatSourisGrilles{};
         Grille->MultiGrille()->EtatSouris().Horloge = [this] { return Horloge; };
     }
@@ -128,7 +129,7 @@ struct GrilleVue
     TInfoCommuneGrille Commune;
     TInfoGrilleLignes* Modele = nullptr;
     test::TActionneurGrilleEssai* Actionneur = nullptr;
-    std::unique_ptr<QWidget> Parent;
+    Possede<QWidget> Parent;
     TSXGrille* Grille = nullptr;
     int64_t Horloge = 1000;
 };
@@ -291,9 +292,9 @@ class TGrilleBlocsAvecHint : public TSXGrille
 {
 public:
     using TSXGrille::TSXGrille;
-    std::unique_ptr<TSXBloc> CreerBloc(TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe) override
+    Possede<TSXBloc> CreerBloc(TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe) override
     {
-        return std::make_unique<TBlocAvecHint>(this, AInfoBloc, AGroupe);
+        return FairePossede<TBlocAvecHint>(this, AInfoBloc, AGroupe);
     }
 };
 
@@ -308,14 +309,14 @@ TEST(GrilleVueBlocs, LeHintDuBlocPasseAvantCeluiDeLaCellule)
     test::TEtatDiagnosticEssai etat;
     TInfoCommuneGrille commune(test::FabriqueDiagnosticEssai(&etat));
     commune.FNbHorairesMaster = 10;
-    auto modele = std::make_unique<test::TInfoGrilleEssai>(&commune);
+    auto modele = FairePossede<test::TInfoGrilleEssai>(&commune);
     modele->Dimensionner({0}, {0}, {1}, 8, 0);
     modele->Cours = {{10, PositionEssai(0, 1, 2, {1})}};
     InstallerActionneur<test::TActionneurGrilleEssai>(*modele, TypeModeSelection::cSelecBloc);
     QWidget parent;
     parent.resize(400, 300);
-    auto* g = test::CreerEnfant<TGrilleBlocsAvecHint>(&parent, true, std::make_unique<TRangeurBlocsParCliques>(),
-                                                      std::make_unique<TOptionsGrille>(), nullptr, std::move(modele));
+    auto* g = test::CreerEnfant<TGrilleBlocsAvecHint>(&parent, true, FairePossede<TRangeurBlocsParCliques>(),
+                                                      FairePossede<TOptionsGrille>(), nullptr, std::move(modele));
     g->Reconstruire();
     ASSERT_EQ(g->Controles().size(), 1u);
     const QPoint p = g->Controles().front()->Rect().center();
@@ -337,13 +338,13 @@ TEST(GrilleVueInteraction, SurvolNeNotifieQueSurChangementDeCellule)
     test::TEtatDiagnosticEssai etat;
     TInfoCommuneGrille commune(test::FabriqueDiagnosticEssai(&etat));
     commune.FNbHorairesMaster = 10;
-    auto modele = std::make_unique<test::TInfoGrilleEssai>(&commune);
+    auto modele = FairePossede<test::TInfoGrilleEssai>(&commune);
     modele->Dimensionner({0}, {0}, {1, 2}, 8, 0);
     InstallerActionneur<test::TActionneurGrilleEssai>(*modele, TypeModeSelection::cSelecBloc);
     QWidget parent;
     parent.resize(400, 300);
-    auto* g = test::CreerEnfant<TGrilleSurvol>(&parent, true, std::make_unique<TRangeurBlocsParCliques>(),
-                                               std::make_unique<TOptionsGrille>(), nullptr, std::move(modele));
+    auto* g = test::CreerEnfant<TGrilleSurvol>(&parent, true, FairePossede<TRangeurBlocsParCliques>(),
+                                               FairePossede<TOptionsGrille>(), nullptr, std::move(modele));
     g->Reconstruire();
     g->MultiGrille()->EtatSouris() = TEtatSourisGrilles{};
     auto bouger = [g](QPoint p) {
@@ -518,15 +519,15 @@ TEST(GrilleVueInteraction, CurseurDAttenteAuDelaDe500Blocs)
         test::TEtatDiagnosticEssai etat;
         TInfoCommuneGrille commune(test::FabriqueDiagnosticEssai(&etat));
         commune.FNbHorairesMaster = 10;
-        auto modele = std::make_unique<test::TInfoGrilleEssai>(&commune);
+        auto modele = FairePossede<test::TInfoGrilleEssai>(&commune);
         modele->Dimensionner({0}, {0}, IntervalleEntiers(0, 100), 10, 0);
         for (int32_t i = 0; i < nbCours; ++i)
             modele->Cours.push_back({uint32_t(i + 1), PositionEssai(0, i / 100, 1, {i % 100})});
         QWidget parent;
         parent.resize(400, 300);
-        auto rangeur = std::make_unique<TRangeurEspion>();
+        auto rangeur = FairePossede<TRangeurEspion>();
         TRangeurEspion* espion = rangeur.get();
-        auto* g = test::CreerEnfant<TSXGrille>(&parent, true, std::move(rangeur), std::make_unique<TOptionsGrille>(), nullptr,
+        auto* g = test::CreerEnfant<TSXGrille>(&parent, true, std::move(rangeur), FairePossede<TOptionsGrille>(), nullptr,
                                                std::move(modele));
         g->Reconstruire();
         EXPECT_EQ(espion->CurseurAttente, nbCours > 500) << nbCours;
@@ -558,12 +559,12 @@ struct DeuxGrillesLibelles
         Commune.Libelles[2 * 2] = QStringLiteral("08h30");
         Parent.resize(400, 600);
         for (TSXGrille*& g : Grilles) {
-            auto modele = std::make_unique<test::TInfoGrilleEssai>(&Commune);
+            auto modele = FairePossede<test::TInfoGrilleEssai>(&Commune);
             modele->Dimensionner({0}, {0}, {1}, 8, 0);
             InstallerActionneur<test::TActionneurGrilleEssai>(*modele, TypeModeSelection::cSelecBloc);
-            auto options = std::make_unique<TOptionsGrille>();
+            auto options = FairePossede<TOptionsGrille>();
             options->Comportement.LibellesHorairesEditables = true;
-            g = test::CreerEnfant<TSXGrille>(&Parent, true, std::make_unique<TRangeurBlocsParCliques>(), std::move(options), &Multi,
+            g = test::CreerEnfant<TSXGrille>(&Parent, true, FairePossede<TRangeurBlocsParCliques>(), std::move(options), &Multi,
                                              std::move(modele));
             g->Reconstruire();
         }
@@ -703,7 +704,7 @@ TEST(MultiGrille, RemarquageDepuisUneSauvegardeApresReconstruction)
     // Course 10 selected in slice 2 only.
     a.Actionneur->SelectionnerBloc(a.Bloc(10, 2)->InfoBloc(), false);
     ASSERT_EQ(a.NbSelectionnes(), 1u);
-    const std::unique_ptr<TTranchesParCours> sauvegarde = a.Commune.CreerSauvegardeBlocsMarques({TypeMarqueBloc::cBlocSelectionne});
+    const Possede<TTranchesParCours> sauvegarde = a.Commune.CreerSauvegardeBlocsMarques({TypeMarqueBloc::cBlocSelectionne});
     a.Grille->Reconstruire();
     a.Actionneur->SelectionnerBloc(nullptr, false);
     ASSERT_EQ(a.NbSelectionnes(), 0u);
@@ -851,13 +852,13 @@ TEST(GrilleVueDefilement, AscenseursSuiventLaDispositionEtLeDefilement)
         TInfoCommuneGrille commune(test::FabriqueDiagnosticEssai(&etat));
         commune.FNbHorairesMaster = 10;
         commune.FNbPlagesMaster = 5;
-        auto modele = std::make_unique<test::TInfoGrilleEssai>(&commune);
+        auto modele = FairePossede<test::TInfoGrilleEssai>(&commune);
         modele->Dimensionner({0, 1, 2, 3, 4}, {0}, {1, 2}, 8, 0);
         InstallerActionneur<test::TActionneurGrilleEssai>(*modele, TypeModeSelection::cSelecBloc);
         QWidget parent;
         parent.resize(c.taille);
-        auto* g = test::CreerEnfant<TGrilleAscenseurs>(&parent, true, std::make_unique<TRangeurBlocsParCliques>(),
-                                                       std::make_unique<TOptionsGrille>(), nullptr, std::move(modele));
+        auto* g = test::CreerEnfant<TGrilleAscenseurs>(&parent, true, FairePossede<TRangeurBlocsParCliques>(),
+                                                       FairePossede<TOptionsGrille>(), nullptr, std::move(modele));
         g->Reconstruire();
         ASSERT_FALSE(g->Ascenseurs.empty());
         const TypeAscenseursGrille a = g->Ascenseurs.back();
@@ -1136,13 +1137,13 @@ TEST(GrilleVueGlisser, ObjetDeposeRemisAuModeleQuandIlEstAffectable)
 {
     TInfoCommuneGrille commune;
     commune.FNbHorairesMaster = 10;
-    auto modele = std::make_unique<TInfoGrilleAffectable>(&commune);
+    auto modele = FairePossede<TInfoGrilleAffectable>(&commune);
     TInfoGrilleAffectable* m = modele.get();
     m->Dimensionner({0}, {0}, {1, 2}, 8, 0);
     InstallerActionneur<test::TActionneurGrilleEssai>(*m, TypeModeSelection::cSelecBloc);
     QWidget parent;
     parent.resize(400, 300);
-    auto* g = test::CreerEnfant<TSXGrille>(&parent, true, std::make_unique<TRangeurBlocsParCliques>(), std::make_unique<TOptionsGrille>(),
+    auto* g = test::CreerEnfant<TSXGrille>(&parent, true, FairePossede<TRangeurBlocsParCliques>(), FairePossede<TOptionsGrille>(),
                                            nullptr, std::move(modele));
     g->Reconstruire();
     EXPECT_TRUE(g->acceptDrops());

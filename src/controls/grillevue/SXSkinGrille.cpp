@@ -2,6 +2,7 @@
 
 #include "controls/grillemodele/InfoGrille.h"
 #include "controls/grillemodele/RangeurBlocs.h"
+#include "platform/rtl/Possede.h"
 
 #include <QSignalBlocker>
 
@@ -9,20 +10,20 @@
 
 namespace orv {
 
-TSXSkinGrille::TSXSkinGrille(QWidget* AParent, bool ATranchesVerticales, std::unique_ptr<TRangeurBlocs> ARangeur,
-                             std::unique_ptr<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
-                             std::unique_ptr<TInfoGrille> AInfoGrille)
+TSXSkinGrille::TSXSkinGrille(QWidget* AParent, bool ATranchesVerticales, Possede<TRangeurBlocs> ARangeur,
+                             Possede<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
+                             Possede<TInfoGrille> AInfoGrille)
     : TSXGrille(AParent, ATranchesVerticales, std::move(ARangeur), std::move(AOptions), AMultiGrille, std::move(AInfoGrille)),
       FSXSkinnable(this)
 {
 }
 
-TSXGrille* TSXSkinGrille::CreerGrilleSemblable(QWidget* AParent, bool ATranchesVerticales, std::unique_ptr<TRangeurBlocs> ARangeur,
-                                               std::unique_ptr<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
-                                               std::unique_ptr<TInfoGrille> AInfoGrille) const
+TSXGrille* TSXSkinGrille::CreerGrilleSemblable(QWidget* AParent, bool ATranchesVerticales, Possede<TRangeurBlocs> ARangeur,
+                                               Possede<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
+                                               Possede<TInfoGrille> AInfoGrille) const
 {
     // Owned by AParent from then on.
-    return std::make_unique<TSXSkinGrille>(AParent, ATranchesVerticales, std::move(ARangeur), std::move(AOptions), AMultiGrille,
+    return FairePossede<TSXSkinGrille>(AParent, ATranchesVerticales, std::move(ARangeur), std::move(AOptions), AMultiGrille,
                                            std::move(AInfoGrille))
         .release();
 }
@@ -42,13 +43,13 @@ TSkinScrollBarGrille* TSXSkinGrille::Ascenseur(QPointer<TSkinScrollBarGrille>& A
     // A bar lying the wrong way (the orientation turned) is made again across.
     if (ABarre && (ANb == 0 || ABarre->orientation() != AOrientation)) {
         // Taken back from the grid and freed at once.
-        std::unique_ptr<TSkinScrollBarGrille> ancienne(ABarre.data());
+        Possede<TSkinScrollBarGrille> ancienne(ABarre.data());
         ABarre = nullptr;
     }
     if (ANb == 0 || ABarre)
         return nullptr;
     // A child of the grid, which frees it.
-    ABarre = std::make_unique<TSkinScrollBarGrille>(AOrientation, this).release();
+    ABarre = FairePossede<TSkinScrollBarGrille>(AOrientation, this).release();
     ABarre->setVisible(false);
     return ABarre;
 }

@@ -12,6 +12,7 @@
 #include "controls/grillevue/SkinScrollBarGrille.h"
 
 #include "controls/skin/Skinnable.h"
+#include "platform/rtl/Possede.h"
 
 #include <QPointer>
 
@@ -20,13 +21,13 @@ namespace orv {
 class TSXSkinGrille : public TSXGrille, public TSkinnableParLien
 {
 public:
-    TSXSkinGrille(QWidget* AParent, bool ATranchesVerticales, std::unique_ptr<TRangeurBlocs> ARangeur,
-                  std::unique_ptr<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille, std::unique_ptr<TInfoGrille> AInfoGrille);
+    TSXSkinGrille(QWidget* AParent, bool ATranchesVerticales, Possede<TRangeurBlocs> ARangeur,
+                  Possede<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille, Possede<TInfoGrille> AInfoGrille);
     ~TSXSkinGrille() override;
 
-    TSXGrille* CreerGrilleSemblable(QWidget* AParent, bool ATranchesVerticales, std::unique_ptr<TRangeurBlocs> ARangeur,
-                                    std::unique_ptr<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
-                                    std::unique_ptr<TInfoGrille> AInfoGrille) const override;
+    TSXGrille* CreerGrilleSemblable(QWidget* AParent, bool ATranchesVerticales, Possede<TRangeurBlocs> ARangeur,
+                                    Possede<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
+                                    Possede<TInfoGrille> AInfoGrille) const override;
 
     TSXCustomSkinnable& SXSkinInformations() override { return FSXSkinnable; }
     const TSXCustomSkinnable& SXSkinInformations() const override { return FSXSkinnable; }

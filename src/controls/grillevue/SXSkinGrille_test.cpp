@@ -7,6 +7,7 @@
 #include "controls/grillemodele/RangeurBlocsParCliques.h"
 #include "controls/testing/EnfantEssai.h"
 #include "controls/testing/GrilleModeleEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <QApplication>
 #include <QWheelEvent>
@@ -28,15 +29,15 @@ struct GrilleSkinnee
         Commune.FNbHorairesMaster = 8;
         Commune.FNbPlagesMaster = 5;
         Commune.FTailleSequenceMaster = 2;
-        auto modele = std::make_unique<test::TInfoGrilleEssai>(&Commune);
+        auto modele = FairePossede<test::TInfoGrilleEssai>(&Commune);
         std::vector<int32_t> tranches;
         for (int32_t t = 1; t <= ANbTranches; ++t)
             tranches.push_back(t);
         modele->Dimensionner({0, 1, 2, 3, 4}, {0, 1}, tranches, 8, 0);
-        Parent = std::make_unique<QWidget>();
+        Parent = FairePossede<QWidget>();
         Parent->resize(ATaille);
-        Grille = test::CreerEnfant<TSXSkinGrille>(Parent.get(), true, std::make_unique<TRangeurBlocsParCliques>(),
-                                                  std::make_unique<TOptionsGrille>(), nullptr, std::move(modele));
+        Grille = test::CreerEnfant<TSXSkinGrille>(Parent.get(), true, FairePossede<TRangeurBlocsParCliques>(),
+                                                  FairePossede<TOptionsGrille>(), nullptr, std::move(modele));
         Grille->MultiGrille()->EtatSouris() = TEtatSourisGrilles{};
         Grille->Reconstruire();
         // Shown, so that a resize lays the grid out at once.
@@ -65,7 +66,7 @@ struct GrilleSkinnee
 
     test::TEtatDiagnosticEssai Etat;
     TInfoCommuneGrille Commune;
-    std::unique_ptr<QWidget> Parent;
+    Possede<QWidget> Parent;
     TSXSkinGrille* Grille = nullptr;
 };
 

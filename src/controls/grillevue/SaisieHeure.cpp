@@ -3,6 +3,7 @@
 #include "controls/grillevue/SXGrille.h"
 
 #include "controls/grillemodele/MessageGrille.h"
+#include "platform/rtl/Possede.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -57,7 +58,7 @@ void TSaisieHeure::PosterFermeture()
     if (FFermeturePostee)
         return;
     FFermeturePostee = true;
-    QCoreApplication::postEvent(this, std::make_unique<TEvenementMessageGrille>(MessageFermetureSaisie, 0, 0).release());
+    QCoreApplication::postEvent(this, FairePossede<TEvenementMessageGrille>(MessageFermetureSaisie, 0, 0).release());
 }
 
 void TSaisieHeure::keyPressEvent(QKeyEvent* AEvenement)

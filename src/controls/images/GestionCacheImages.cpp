@@ -2,6 +2,7 @@
 
 #include "controls/images/GraphiqueRessource.h"
 #include "core/objet/DictionnaireExtensions.h"
+#include "platform/rtl/Possede.h"
 
 #include <algorithm>
 
@@ -39,7 +40,7 @@ const QImage& TGestionCacheImages::DonnerImage(TypeClasseGraphique AClasse, cons
                                    [&](const auto& t) { return Repliee(t.first) == repliee; });
     nouvelle = traitement != FListeTraitementSurImage.cend() ? traitement->second->Traitement()
                                                               : ChargerGraphiqueRessource(AClasse, ANom);
-    FCacheImages.emplace_back(clef, std::make_unique<QImage>(std::move(nouvelle)));
+    FCacheImages.emplace_back(clef, FairePossede<QImage>(std::move(nouvelle)));
     QImage* image = FCacheImages.back().second.get();
     FIndex.insert(repliee, image);
     return *image;
@@ -50,7 +51,7 @@ QImage TGestionCacheImages::DonnerCopieImage(TypeClasseGraphique AClasse, const 
     return DonnerImage(AClasse, ANom).copy();
 }
 
-void TGestionCacheImages::AjouterTraitementImage(const QString& AClef, std::unique_ptr<TTraitementImage> ATraitement)
+void TGestionCacheImages::AjouterTraitementImage(const QString& AClef, Possede<TTraitementImage> ATraitement)
 {
     const QString repliee = Repliee(AClef);
     for (auto& t : FListeTraitementSurImage)
@@ -79,7 +80,7 @@ void TGestionCacheImages::ReconstruireIndex()
 void TGestionCacheImages::PurgerImagesAccessibiliteCouleur()
 {
     // One walk, last to first, freeing as it goes; the survivors keep their order.
-    std::vector<std::pair<QString, std::unique_ptr<QImage>>> gardees;
+    std::vector<std::pair<QString, Possede<QImage>>> gardees;
     gardees.reserve(FCacheImages.size());
     for (auto it = FCacheImages.rbegin(); it != FCacheImages.rend(); ++it) {
         if (EstVarianteDaltonienDeclaree(it->first))

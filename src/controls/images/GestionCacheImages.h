@@ -9,6 +9,7 @@
 
 #include "controls/socle/CacheImages.h"
 #include "core/objet/ObjetInterfacable.h"
+#include "platform/rtl/Possede.h"
 
 #include <QHash>
 #include <QImage>
@@ -28,7 +29,7 @@ public:
 
     const QImage& DonnerImage(TypeClasseGraphique AClasse, const QString& ANom) override;
     QImage DonnerCopieImage(TypeClasseGraphique AClasse, const QString& ANom) override;
-    void AjouterTraitementImage(const QString& AClef, std::unique_ptr<TTraitementImage> ATraitement) override;
+    void AjouterTraitementImage(const QString& AClef, Possede<TTraitementImage> ATraitement) override;
     using IGestionCacheImages::CleCache;
     QString CleCache(const QString& ANom, TypeClasseGraphique AClasse) const override;
     void PurgerImagesAccessibiliteCouleur() override;
@@ -43,8 +44,8 @@ private:
     void ReconstruireIndex();
 
     // Each picture on its own, so that one handed out stays where it is while others come and go.
-    std::vector<std::pair<QString, std::unique_ptr<QImage>>> FCacheImages;
-    std::vector<std::pair<QString, std::unique_ptr<TTraitementImage>>> FListeTraitementSurImage;
+    std::vector<std::pair<QString, Possede<QImage>>> FCacheImages;
+    std::vector<std::pair<QString, Possede<TTraitementImage>>> FListeTraitementSurImage;
     // Folded key -> picture of FCacheImages.
     QHash<QString, QImage*> FIndex;
 };

@@ -9,6 +9,7 @@
 #include "controls/socle/Canevas.h"
 #include "controls/socle/DessinTexte.h"
 #include "controls/testing/CanevasEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +115,7 @@ TEST_F(ImagesControles, CacheParNomEtClasse)
 
     // A treatment makes the picture of its key instead of the resource.
     cache->AjouterTraitementImage(cache->CleCache(QStringLiteral("Carre"), TypeClasseGraphique::Png),
-                                  std::make_unique<TTraitementCarre>());
+                                  FairePossede<TTraitementCarre>());
     EXPECT_EQ(cache->DonnerImage(TypeClasseGraphique::Png, QStringLiteral("Carre")).size(), QSize(5, 5));
 
     // Purging forgets the pictures with a variant, which load again in the new mode.
@@ -135,7 +136,7 @@ TEST_F(ImagesControles, LesControlesDuSocleAtteignentLeCacheEnregistre)
     EnregistrerGestionCacheImages();
     IGestionCacheImages* cache = DonnerGestionCacheImages();
     ASSERT_NE(cache, nullptr);
-    cache->AjouterTraitementImage(QStringLiteral("TSXPngImage-#Carre"), std::make_unique<TTraitementCarre>());
+    cache->AjouterTraitementImage(QStringLiteral("TSXPngImage-#Carre"), FairePossede<TTraitementCarre>());
     const QImage& image = DonnerImageDepuisCache(QStringLiteral("Carre"));
     EXPECT_EQ(&image, &cache->DonnerImage(TypeClasseGraphique::Png, QStringLiteral("Carre")));
     EXPECT_EQ(image.size(), QSize(5, 5));
@@ -182,7 +183,7 @@ TEST_F(ImagesControles, PurgeDesSeulesImagesDependantesDeLaCouleur)
     const IPtr<TGestionCacheImages> cache = CreerPartage<TGestionCacheImages>();
     const QStringList noms{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
     for (const QString& n : noms) {
-        cache->AjouterTraitementImage(cache->CleCache(n), std::make_unique<TTraitementCompte>(compteur));
+        cache->AjouterTraitementImage(cache->CleCache(n), FairePossede<TTraitementCompte>(compteur));
         cache->DonnerImage(TypeClasseGraphique::Png, n);
     }
     ASSERT_EQ(compteur.Vivantes, 4);
@@ -215,11 +216,11 @@ TEST_F(ImagesControles, ViderLeCacheLibereImagesPuisTraitements)
     TCompteurImages compteur;
     const IPtr<TGestionCacheImages> cache = CreerPartage<TGestionCacheImages>();
     for (const QString& n : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}) {
-        cache->AjouterTraitementImage(cache->CleCache(n), std::make_unique<TTraitementCompte>(compteur));
+        cache->AjouterTraitementImage(cache->CleCache(n), FairePossede<TTraitementCompte>(compteur));
         cache->DonnerImage(TypeClasseGraphique::Png, n);
     }
     // A treatment registered again under the same key (other case) replaces the former.
-    cache->AjouterTraitementImage(QStringLiteral("tsxpngimage-#a"), std::make_unique<TTraitementCompte>(compteur));
+    cache->AjouterTraitementImage(QStringLiteral("tsxpngimage-#a"), FairePossede<TTraitementCompte>(compteur));
     EXPECT_EQ(compteur.Traitements, 3);
     cache->DonnerImage(TypeClasseGraphique::Png, QStringLiteral("VerrouRouge"));
     ASSERT_EQ(cache->NombreImages(), 4);

@@ -5,6 +5,7 @@
 #include "controls/socle/Canevas.h"
 #include "controls/socle/Couleurs.h"
 #include "controls/socle/DessinTexte.h"
+#include "platform/rtl/Possede.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -253,9 +254,9 @@ void TFantome::SuivreSouris(const QPoint& APointEcran, const QPoint& APointClien
     SetCouleurPolice(dedans ? 0 : KBlanc);
 }
 
-std::unique_ptr<TFantome> CreerFantomeSelection(int ABas, int AHaut, const QFont& APolice, bool ASurSXSkinListe)
+Possede<TFantome> CreerFantomeSelection(int ABas, int AHaut, const QFont& APolice, bool ASurSXSkinListe)
 {
-    auto f = std::make_unique<TFantome>();
+    auto f = FairePossede<TFantome>();
     f->SetTexte(QStringLiteral("Sélection"));
     f->SetCouleur(ASurSXSkinListe ? KBlanc : KJaune);
     f->resize(f->width(), ABas - AHaut);
@@ -265,7 +266,7 @@ std::unique_ptr<TFantome> CreerFantomeSelection(int ABas, int AHaut, const QFont
     return f;
 }
 
-void LibererFantome(std::unique_ptr<TFantome>& AFantome)
+void LibererFantome(Possede<TFantome>& AFantome)
 {
     if (!AFantome)
         return;

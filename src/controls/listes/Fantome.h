@@ -3,6 +3,8 @@
 // dragged, shows a column-title hint as a speech bubble, and serves other grids as a drag label.
 // Its text is the window title.
 
+#include "platform/rtl/Possede.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -55,9 +57,9 @@ private:
 };
 
 // A ghost for a grid: caption "Sélection", white on the skinned list, else yellow, ABas - AHaut high.
-std::unique_ptr<TFantome> CreerFantomeSelection(int ABas, int AHaut, const QFont& APolice, bool ASurSXSkinListe);
+Possede<TFantome> CreerFantomeSelection(int ABas, int AHaut, const QFont& APolice, bool ASurSXSkinListe);
 // Hides and frees the ghost and clears the reference.
-void LibererFantome(std::unique_ptr<TFantome>& AFantome);
+void LibererFantome(Possede<TFantome>& AFantome);
 // The widest line of the text (lines split at CR LF).
 int LargeurMaxLignes(const QFontMetrics& AMetriques, const QString& ATexte);
 

@@ -8,6 +8,7 @@
 #include "controls/listes/Fantome.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/menus/SXPopupMenu.h"
+#include "platform/rtl/Possede.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -121,7 +122,7 @@ void TOzMCustomAbstractList::ReinitialiserOptionsEdition()
 void TOzMCustomAbstractList::DemarrerMinuterie(int AMs, const QPoint& APointEcran, const TListCoord& ACellule)
 {
     ArreterMinuterie();
-    FMinuterie = std::make_unique<QTimer>();
+    FMinuterie = FairePossede<QTimer>();
     FMinuterie->setSingleShot(true);
     FPointInitial = APointEcran;
     FCelluleInitiale = ACellule;
@@ -162,7 +163,7 @@ void TOzMCustomAbstractList::AfficherFantome()
         return;
     SuspendreHints();
     FGlisse = true;
-    FFantome = std::make_unique<TFantome>();
+    FFantome = FairePossede<TFantome>();
     FFantome->SurSXSkinListe = EstSXSkinListe;
     FFantome->PourListe = true;
     FFantome->setFont(font());
@@ -283,7 +284,7 @@ void TOzMCustomAbstractList::mousePressEvent(QMouseEvent* AEvent)
                 texte = HintColonne(cellule.X);
             if (!texte.trimmed().isEmpty()) {
                 SuspendreHints();
-                FFantome = std::make_unique<TFantome>();
+                FFantome = FairePossede<TFantome>();
                 FFantome->PourOzMHint = true;
                 FFantome->BottomFixe = true;
                 FFantome->PourListe = true;

@@ -7,6 +7,7 @@
 // action of the user on a row is first asked of the owner, a missing handler accepting.
 
 #include "controls/listes/TypesListe.h"
+#include "platform/rtl/Possede.h"
 
 #include <QAbstractScrollArea>
 #include <QCursor>
@@ -344,13 +345,13 @@ private:
     int32_t FSizingOfs = 0;
     int32_t FMoveIndex = 0;
     int32_t FMovePos = 0;
-    std::unique_ptr<QTimer> FMinuterie;
+    Possede<QTimer> FMinuterie;
     QPoint FPointInitial;
     TListCoord FCelluleInitiale;
     TListCoord FCelluleFantome;
     bool FGlisse = false;
     bool FHintTitreAffiche = false;
-    std::unique_ptr<TFantome> FFantome;
+    Possede<TFantome> FFantome;
     bool FHintsSuspendus = false;
     bool FShowHintSauve = false;
     QString FRecherche;

@@ -3,6 +3,7 @@
 // columns or rows moved, the top-left cell about to change and changed.
 
 #include "controls/listes/OzMCustomAbstractList.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -20,7 +21,7 @@ public:
 
     void MouseToCell(int32_t AX, int32_t AY, int32_t& ACol, int32_t& ARow) const;
     // Adds a column definition, which the list then owns; answers its number.
-    virtual uint32_t AjouterColonne(std::unique_ptr<TInfoColonne> AColonne) = 0;
+    virtual uint32_t AjouterColonne(Possede<TInfoColonne> AColonne) = 0;
 
 protected:
     void RowCountChanged() override;

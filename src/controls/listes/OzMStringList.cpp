@@ -7,6 +7,7 @@
 #include "controls/listes/internal/ImagesCreation.h"
 #include "controls/socle/Canevas.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 
 #include <QImage>
 #include <QPainter>
@@ -37,7 +38,7 @@ TOzMStringList::TOzMStringList(QWidget* AParent) : TOzMDrawAbstractList(AParent)
 
 TOzMStringList::~TOzMStringList() = default;
 
-std::unique_ptr<TInfoColonneCallbacks> TOzMStringList::CreerColonne(const QString& ANom, int32_t ALargeur, int32_t ALargeurMM,
+Possede<TInfoColonneCallbacks> TOzMStringList::CreerColonne(const QString& ANom, int32_t ALargeur, int32_t ALargeurMM,
                                                                    const QString& ADefaultHint)
 {
     if (ANom.isEmpty()) {
@@ -46,10 +47,10 @@ std::unique_ptr<TInfoColonneCallbacks> TOzMStringList::CreerColonne(const QStrin
     } else if (NumeroColonneParNom(ANom) > 0 && SignalerErreurDefinition) {
         SignalerErreurDefinition(QStringLiteral("ATTENTION : la colonne nommée '%1' existe déjà ").arg(ANom));
     }
-    return std::make_unique<TInfoColonneCallbacks>(ANom, ALargeur, ALargeurMM, ADefaultHint);
+    return FairePossede<TInfoColonneCallbacks>(ANom, ALargeur, ALargeurMM, ADefaultHint);
 }
 
-uint32_t TOzMStringList::AjouterColonne(std::unique_ptr<TInfoColonne> AColonne)
+uint32_t TOzMStringList::AjouterColonne(Possede<TInfoColonne> AColonne)
 {
     const uint32_t numero = uint32_t(FDefinitions.size()) + 1;
     AColonne->Numero = numero;

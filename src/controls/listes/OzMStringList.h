@@ -6,6 +6,7 @@
 // the definitions' edit procedures.
 
 #include "controls/listes/OzMDrawAbstractList.h"
+#include "platform/rtl/Possede.h"
 
 #include <QHash>
 
@@ -36,9 +37,9 @@ public:
     std::function<void(const QString&)> SignalerErreurDefinition;
 
     // Definitions.
-    std::unique_ptr<TInfoColonneCallbacks> CreerColonne(const QString& ANom, int32_t ALargeur, int32_t ALargeurMM = 0,
+    Possede<TInfoColonneCallbacks> CreerColonne(const QString& ANom, int32_t ALargeur, int32_t ALargeurMM = 0,
                                                         const QString& ADefaultHint = {});
-    uint32_t AjouterColonne(std::unique_ptr<TInfoColonne> AColonne) override;
+    uint32_t AjouterColonne(Possede<TInfoColonne> AColonne) override;
     void SupprimerColonnes();
     bool SupprimerColonne(int32_t ANumeroColonne);
     void ActualiserColonnes();
@@ -101,7 +102,7 @@ protected:
     QString HintColonne(int32_t ACol) const override;
 
 private:
-    std::vector<std::unique_ptr<TInfoColonne>> FDefinitions; // by number - 1
+    std::vector<Possede<TInfoColonne>> FDefinitions; // by number - 1
     std::vector<uint32_t> FOrdre;                            // the user's order, all numbers
     std::vector<uint32_t> FAffichees;                        // shown numbers, display order
     std::vector<uint32_t> FOrdreCreation;                    // column numbers, in creation order

@@ -4,6 +4,7 @@
 #include "controls/boutons/SXbsSkinScrollBar.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "platform/rtl/Possede.h"
 
 #include <QLabel>
 
@@ -14,8 +15,8 @@ namespace orv {
 
 TSXAscenseurHListe::TSXAscenseurHListe(TSXSkinListe* AListe)
     : TSXAscenseurListe(AListe, Qt::Horizontal),
-      FLabelExtraction(std::make_unique<QLabel>(this).release()),
-      FLabelSelection(std::make_unique<QLabel>(this).release())
+      FLabelExtraction(FairePossede<QLabel>(this).release()),
+      FLabelSelection(FairePossede<QLabel>(this).release())
 {
     FLabelExtraction->setAlignment(Qt::AlignCenter);
     FLabelSelection->setAlignment(Qt::AlignCenter);

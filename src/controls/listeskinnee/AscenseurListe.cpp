@@ -5,6 +5,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
+#include "platform/rtl/Possede.h"
 
 #include <algorithm>
 #include <memory>
@@ -14,7 +15,7 @@ namespace orv {
 TSXAscenseurListe::TSXAscenseurListe(TSXSkinListe* AListe, Qt::Orientation AOrientation)
     : QWidget(AListe),
       FListeMere(AListe),
-      FScrollBar(std::make_unique<TSXbsSkinScrollBar>(AOrientation, this).release())
+      FScrollBar(FairePossede<TSXbsSkinScrollBar>(AOrientation, this).release())
 {
     setAutoFillBackground(true);
     FScrollBar->setFocusPolicy(Qt::NoFocus);
@@ -49,7 +50,7 @@ TSXAscenseurListe::~TSXAscenseurListe() = default;
 
 TSXFlatBoutonImage* TSXAscenseurListe::AjouterUnBouton(int APosition)
 {
-    auto* bouton = std::make_unique<TSXFlatBoutonImage>(this).release();
+    auto* bouton = FairePossede<TSXFlatBoutonImage>(this).release();
     const auto place = APosition < 0 || size_t(APosition) > FBoutonsSup.size() ? FBoutonsSup.end()
                                                                                : FBoutonsSup.begin() + APosition;
     FBoutonsSup.insert(place, bouton);
@@ -65,7 +66,7 @@ void TSXAscenseurListe::EnleverUnBouton(TSXFlatBoutonImage* ABouton)
         return;
     FBoutonsSup.erase(it);
     // The panel owned the button as its child: freeing it takes it out of the panel too.
-    std::unique_ptr<TSXFlatBoutonImage> libere(ABouton);
+    Possede<TSXFlatBoutonImage> libere(ABouton);
     DisposerBoutons();
 }
 

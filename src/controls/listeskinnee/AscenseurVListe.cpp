@@ -7,6 +7,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/skin/SXbsSkinData.h"
+#include "platform/rtl/Possede.h"
 
 #include <QFont>
 #include <QPainter>
@@ -57,12 +58,12 @@ void TSXAscenseurVListe::ActiverBouton(TBoutonListe AGenre, bool AValeur)
 {
     TSXFlatBoutonImage*& bouton = FBoutons[size_t(AGenre)];
     if (!AValeur) {
-        std::unique_ptr<TSXFlatBoutonImage> libere(std::exchange(bouton, nullptr));
+        Possede<TSXFlatBoutonImage> libere(std::exchange(bouton, nullptr));
         return;
     }
     if (!bouton) {
         const TDescriptionBouton& d = KBoutons[size_t(AGenre)];
-        bouton = std::make_unique<TSXFlatBoutonImage>(this).release();
+        bouton = FairePossede<TSXFlatBoutonImage>(this).release();
         bouton->SetGraphic(ImageRecoloree(QLatin1String(d.Image)));
         bouton->SetGroupIndex(d.Groupe);
         if (d.ToutRelache)
@@ -82,7 +83,7 @@ TSXFlatBoutonImage* TSXAscenseurVListe::CreerBoutonCumul(int APlace)
 {
     TSXFlatBoutonImage*& bouton = FBoutonsCumul[size_t(APlace)];
     if (!bouton) {
-        bouton = std::make_unique<TSXFlatBoutonImage>(this).release();
+        bouton = FairePossede<TSXFlatBoutonImage>(this).release();
         bouton->SetGraphic(BandeDeSixCellules(ImageRecoloree(QLatin1String(KImagesCumul[APlace]))));
         bouton->resize(15, 15);
         QFont police(QStringLiteral("Arial"), 8);
@@ -96,7 +97,7 @@ TSXFlatBoutonImage* TSXAscenseurVListe::CreerBoutonCumul(int APlace)
 
 void TSXAscenseurVListe::LibererBoutonCumul(int APlace)
 {
-    std::unique_ptr<TSXFlatBoutonImage> libere(std::exchange(FBoutonsCumul[size_t(APlace)], nullptr));
+    Possede<TSXFlatBoutonImage> libere(std::exchange(FBoutonsCumul[size_t(APlace)], nullptr));
 }
 
 void TSXAscenseurVListe::RecolorerBoutons()

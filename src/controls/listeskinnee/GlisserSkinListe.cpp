@@ -5,6 +5,7 @@
 
 #include "controls/listeskinnee/MimeGlisserListe.h"
 #include "controls/listes/OzMStringList.h"
+#include "platform/rtl/Possede.h"
 
 #include <QApplication>
 #include <QChildEvent>
@@ -137,7 +138,7 @@ void TSXSkinListe::LancerGlisser()
     FGlissementEnAttente = false;
     auto* glisser = new QDrag(this);
     // The drag owns its data.
-    glisser->setMimeData(std::make_unique<TMimeGlisserListe>(this).release());
+    glisser->setMimeData(FairePossede<TMimeGlisserListe>(this).release());
     const Qt::DropAction action = glisser->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
     QObject* cible = action == Qt::IgnoreAction ? nullptr : SourceGlissement(glisser->target());
     glisser->deleteLater();

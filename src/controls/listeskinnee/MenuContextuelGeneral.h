@@ -4,6 +4,8 @@
 // interface language changes, then built again at the next request in the new language. The
 // start-up makes the one instance and installs it; lists reach it through MenuContextuelGeneral.
 
+#include "platform/rtl/Possede.h"
+
 #include <functional>
 #include <memory>
 
@@ -15,7 +17,7 @@ class TSingletonMenuContextuelOV
 {
 public:
     // Creates and fills the list it is given.
-    using TRemplirListeItemsMenuGeneralProc = std::function<void(std::unique_ptr<TListeMenuContextuelItem>& AListe)>;
+    using TRemplirListeItemsMenuGeneralProc = std::function<void(Possede<TListeMenuContextuelItem>& AListe)>;
 
     TSingletonMenuContextuelOV();
     ~TSingletonMenuContextuelOV();
@@ -27,7 +29,7 @@ public:
     void LibererListeItemsMenuGeneral();
 
 private:
-    std::unique_ptr<TListeMenuContextuelItem> FListeItemsMenuGeneral;
+    Possede<TListeMenuContextuelItem> FListeItemsMenuGeneral;
     TRemplirListeItemsMenuGeneralProc FOnRemplirListeItemsMenuGeneral;
 };
 

@@ -4,6 +4,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/MenuContextuel.h"
 #include "controls/menus/ListeMenuContextuelItem.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +20,9 @@ struct MenuGeneral : ::testing::Test
     ~MenuGeneral() override { DefinirMenuContextuelGeneral(nullptr); }
     void Installer()
     {
-        Singleton.SetOnRemplirListeItemsMenuGeneral([this](std::unique_ptr<TListeMenuContextuelItem>& AListe) {
+        Singleton.SetOnRemplirListeItemsMenuGeneral([this](Possede<TListeMenuContextuelItem>& AListe) {
             ++Constructions;
-            AListe = std::make_unique<TListeMenuContextuelItem>();
+            AListe = FairePossede<TListeMenuContextuelItem>();
             AListe->Ajouter(&Action, 9, 1, QStringLiteral("Aide"));
         });
     }

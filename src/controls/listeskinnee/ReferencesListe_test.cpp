@@ -9,6 +9,7 @@
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/socle/Canevas.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -57,9 +58,9 @@ QImage ListeCours(TSXbsSkinData* ASkin)
     liste.SurAccederAuPremier = [&](TSXSkinListe* L, const TListCoord& C) { ligne = C.Y - L->FixedRows() + 1; };
     liste.SurAvancer = [&](TSXSkinListe*, const TListCoord&) { ++ligne; };
     liste.Liste()->SetFixedCols(0);
-    liste.AjouterColonne(std::make_unique<TColonneCours>(QStringLiteral("Matière"), 110, false, ligne));
-    liste.AjouterColonne(std::make_unique<TColonneCours>(QStringLiteral("Professeur"), 90, true, ligne));
-    liste.AjouterColonne(std::make_unique<TColonneCours>(QStringLiteral("Salle"), 70, false, ligne));
+    liste.AjouterColonne(FairePossede<TColonneCours>(QStringLiteral("Matière"), 110, false, ligne));
+    liste.AjouterColonne(FairePossede<TColonneCours>(QStringLiteral("Professeur"), 90, true, ligne));
+    liste.AjouterColonne(FairePossede<TColonneCours>(QStringLiteral("Salle"), 70, false, ligne));
     liste.SetNombreTris(2);
     liste.DefinirColonneTri(1, QStringLiteral("Matière"));
     liste.DefinirColonneTri(2, QStringLiteral("Salle"));

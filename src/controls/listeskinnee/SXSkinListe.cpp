@@ -21,6 +21,7 @@
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/socle/Couleurs.h"
+#include "platform/rtl/Possede.h"
 
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -58,7 +59,7 @@ const TDimensionsSkinListe& TSXSkinListe::Dimensions()
 TSXSkinListe::TSXSkinListe(QWidget* AParent)
     : TSXCustomPanelArrondi(AParent),
       FSXSkinnable(this),
-      FPanelTri(std::make_unique<QWidget>(this).release())
+      FPanelTri(FairePossede<QWidget>(this).release())
 {
     FSXSkinnable.SetOnInitialiseSkinData([this](TSXbsSkinData*) { AppliquerCouleurs(); });
     Arrondi().SetRayonCourbure(Dimensions().RayonCoin);
@@ -74,10 +75,10 @@ TSXSkinListe::TSXSkinListe(QWidget* AParent)
     FListe->setFocusPolicy(Qt::ClickFocus);
     setFocusProxy(FListe);
 
-    FPanelDroite = std::make_unique<TSXAscenseurVListe>(this).release();
-    FPanelBas = std::make_unique<TSXAscenseurHListe>(this).release();
-    FLibelleExtraction = std::make_unique<TInfosLibelle>(this, FPanelBas->LabelExtraction());
-    FLibelleSelection = std::make_unique<TInfosLibelle>(this, FPanelBas->LabelSelection());
+    FPanelDroite = FairePossede<TSXAscenseurVListe>(this).release();
+    FPanelBas = FairePossede<TSXAscenseurHListe>(this).release();
+    FLibelleExtraction = FairePossede<TInfosLibelle>(this, FPanelBas->LabelExtraction());
+    FLibelleSelection = FairePossede<TInfosLibelle>(this, FPanelBas->LabelSelection());
 
     resize(FListe->ColCount() * FListe->DefaultColWidth(), FListe->RowCount() * FListe->DefaultRowHeight());
     Relier();
@@ -93,7 +94,7 @@ TSXSkinListe::~TSXSkinListe()
 
 TOzMStringList* TSXSkinListe::CreerListe()
 {
-    return std::make_unique<TOzMStringList>(this).release();
+    return FairePossede<TOzMStringList>(this).release();
 }
 
 int32_t TSXSkinListe::InitCreateFontColor() const
@@ -253,7 +254,7 @@ void TSXSkinListe::DeselectionnerLignes() { FListe->DeselectionnerLignes(); }
 
 // ---- Columns ----
 
-uint32_t TSXSkinListe::AjouterColonne(std::unique_ptr<TInfoColonne> AColonne)
+uint32_t TSXSkinListe::AjouterColonne(Possede<TInfoColonne> AColonne)
 {
     const uint32_t numero = FListe->AjouterColonne(std::move(AColonne));
     FPanelBas->MettreAJourAscenseur();
@@ -539,7 +540,7 @@ TJeuxCouleurs TSXSkinListe::GetJeuxCouleurs(const TOzMCustomAbstractList* AListe
 TSXSkinPopupMenu* TSXSkinListe::PopupContextuel()
 {
     if (!FPopupContextuel) {
-        FPopupContextuel = std::make_unique<TSXSkinPopupMenu>(this).release();
+        FPopupContextuel = FairePossede<TSXSkinPopupMenu>(this).release();
         FListe->PopupMenu = FPopupContextuel;
     }
     return FPopupContextuel;
@@ -548,7 +549,7 @@ TSXSkinPopupMenu* TSXSkinListe::PopupContextuel()
 TMenuContextuel* TSXSkinListe::MenuContextuel()
 {
     if (!FMenuContextuel)
-        FMenuContextuel = std::make_unique<TMenuContextuel>(PopupContextuel());
+        FMenuContextuel = FairePossede<TMenuContextuel>(PopupContextuel());
     return FMenuContextuel.get();
 }
 

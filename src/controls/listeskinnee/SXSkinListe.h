@@ -10,6 +10,7 @@
 #include "controls/listes/TypesListe.h"
 #include "controls/skin/Skinnable.h"
 #include "core/objet/IPtr.h"
+#include "platform/rtl/Possede.h"
 
 #include <QList>
 #include <QRect>
@@ -92,7 +93,7 @@ public:
     void DeselectionnerLignes();
 
     // Columns.
-    uint32_t AjouterColonne(std::unique_ptr<TInfoColonne> AColonne);
+    uint32_t AjouterColonne(Possede<TInfoColonne> AColonne);
     // With AMasquer and the list shown: the list is hidden until the guard's last reference goes.
     IPtr<IRestaurationVisibilite> SupprimerColonnes(bool AMasquer);
     int32_t NumeroColonneParNom(const QString& ANom) const;
@@ -298,12 +299,12 @@ private:
     TOzMStringList* FListe = nullptr;
     TSXAscenseurVListe* FPanelDroite;
     TSXAscenseurHListe* FPanelBas;
-    std::unique_ptr<TInfosLibelle> FLibelleExtraction;
-    std::unique_ptr<TInfosLibelle> FLibelleSelection;
+    Possede<TInfosLibelle> FLibelleExtraction;
+    Possede<TInfosLibelle> FLibelleSelection;
     int FNombreNiveaux = 0;
     int FNiveauCourant = 0;
     TSXSkinPopupMenu* FPopupContextuel = nullptr;
-    std::unique_ptr<TMenuContextuel> FMenuContextuel;
+    Possede<TMenuContextuel> FMenuContextuel;
     int FNombreTris = 0;
     TCurseurTri* FTri[2] = {nullptr, nullptr};
     TSXSkinPopupMenu* FPopupMenuTri = nullptr;

@@ -8,6 +8,7 @@
 #include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/skin/SXbsSkinData.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -25,7 +26,7 @@ TCurseurTri* TSXSkinListe::CreerCurseurTri(int ANumero)
         QImage image = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("TriCurseur"));
         if (const TSXbsSkinData* skin = FSXSkinnable.GetSXSkinData(); skin && !image.isNull())
             skin->ChangeCouleurBitmap(image, JeuxCouleursReference(), nullptr, false);
-        curseur = std::make_unique<TCurseurTri>(FPanelTri, ANumero, this, image).release();
+        curseur = FairePossede<TCurseurTri>(FPanelTri, ANumero, this, image).release();
         curseur->setVisible(ANumero <= FNombreTris);
     }
     return curseur;
@@ -79,7 +80,7 @@ void TSXSkinListe::ReconstruireMenuTri()
     if (!FPopupMenuTri) {
         if (FNombreTris < 2)
             return;
-        FPopupMenuTri = std::make_unique<TSXSkinPopupMenu>(this).release();
+        FPopupMenuTri = FairePossede<TSXSkinPopupMenu>(this).release();
         TSXSkinPopupMenu::AppliquerCouleurs(*FPopupMenuTri, JeuxCouleurs());
     }
     FPopupMenuTri->clear();

@@ -1,6 +1,7 @@
 #include "controls/menus/ListeMenuContextuelItem.h"
 
 #include "platform/rtl/Locale.h"
+#include "platform/rtl/Possede.h"
 
 #include <QAction>
 
@@ -25,7 +26,7 @@ QString TMenuContextuelItem::CaptionAffichee() const
 TMenuContextuelItem& TListeMenuContextuelItem::Ajouter(QAction* AMenuItem, uint32_t AGroupe, uint32_t ARang,
                                                        const QString& ACaption, int AImageInd, int AImageEna)
 {
-    FItems.push_back(std::make_unique<TMenuContextuelItem>(AMenuItem, AGroupe, ARang, AImageInd, AImageEna, ACaption));
+    FItems.push_back(FairePossede<TMenuContextuelItem>(AMenuItem, AGroupe, ARang, AImageInd, AImageEna, ACaption));
     return *FItems.back();
 }
 
@@ -81,7 +82,7 @@ void TListeMenuContextuelItem::Trier()
     if (std::is_sorted(cles.begin(), cles.end(), avant))
         return;
     std::stable_sort(cles.begin(), cles.end(), avant);
-    std::vector<std::unique_ptr<TMenuContextuelItem>> tries;
+    std::vector<Possede<TMenuContextuelItem>> tries;
     tries.reserve(FItems.size());
     for (const TCle& cle : cles)
         tries.push_back(std::move(FItems[cle.Index]));

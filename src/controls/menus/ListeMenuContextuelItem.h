@@ -3,6 +3,8 @@
 // such as in the main menu) with its group and its rank in the group, and may replace its
 // caption and its pictures.
 
+#include "platform/rtl/Possede.h"
+
 #include <QByteArray>
 #include <QIcon>
 #include <QList>
@@ -61,7 +63,7 @@ public:
     void Trier();
 
 private:
-    std::vector<std::unique_ptr<TMenuContextuelItem>> FItems;
+    std::vector<Possede<TMenuContextuelItem>> FItems;
 };
 
 } // namespace orv

@@ -5,6 +5,7 @@
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/skin/Skinnable.h"
 #include "controls/socle/Couleurs.h"
+#include "platform/rtl/Possede.h"
 
 #include <QAction>
 #include <QMenu>
@@ -127,7 +128,7 @@ void TMenuContextuel::RecopierMenuItem(QAction* ASource, QAction* ACible)
     if (QMenu* sousMenuSource = ASource->menu(); sousMenuSource != nullptr && FPopupMenu) {
         // Without a parent: the model alone owns the sub-menus, whichever of it and the menu
         // goes first.
-        FSousMenus.push_back(std::make_unique<TSXPopupMenu>());
+        FSousMenus.push_back(FairePossede<TSXPopupMenu>());
         QMenu* sousMenu = FSousMenus.back().get();
         for (QAction* sousSource : sousMenuSource->actions()) {
             QAction* copie = CreerMenuItem(sousMenu);

@@ -6,6 +6,7 @@
 
 #include "controls/menus/ListeMenuContextuelItem.h"
 #include "core/objet/ObjetInterfacable.h"
+#include "platform/rtl/Possede.h"
 
 #include <QList>
 #include <QPointer>
@@ -68,7 +69,7 @@ private:
     QPointer<TSXPopupMenu> FPopupMenu;
     TListeMenuContextuelItem FItemListe;
     // The sub-menus made for the copies of the last pop-up.
-    std::vector<std::unique_ptr<QMenu>> FSousMenus;
+    std::vector<Possede<QMenu>> FSousMenus;
 };
 
 } // namespace orv

@@ -7,6 +7,7 @@
 #include "controls/skin/Skinnable.h"
 #include "controls/socle/Couleurs.h"
 #include "core/objet/ObjetInterfacable.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ protected:
     QAction* Commande(const QString& ATexte) { return Source.addAction(ATexte); }
     QMenu Source;
     TSXPopupMenu Menu;
-    std::unique_ptr<TMenuContextuel> Modele = Creer<TMenuContextuel>(&Menu);
+    Possede<TMenuContextuel> Modele = Creer<TMenuContextuel>(&Menu);
 };
 
 TEST_F(MenuContextuelEssai, SeparateurEntreLesGroupes)
@@ -150,8 +151,8 @@ TEST(MenuContextuel, LeMenuDetruitAvantLeModele)
     QMenu source;
     QMenu* sousMenu = source.addMenu(QStringLiteral("Exporter"));
     sousMenu->addAction(QStringLiteral("PDF"));
-    auto menu = std::make_unique<TSXPopupMenu>();
-    std::unique_ptr<TMenuContextuel> modele = Creer<TMenuContextuel>(menu.get());
+    auto menu = FairePossede<TSXPopupMenu>();
+    Possede<TMenuContextuel> modele = Creer<TMenuContextuel>(menu.get());
     modele->AjouterMenuItem(sousMenu->menuAction(), 1, 1);
     modele->Reconstruire();
     menu.reset();
@@ -197,7 +198,7 @@ TEST_F(MenuContextuelEssai, MenuGeneralParGroupes)
 TEST_F(MenuContextuelEssai, UneCommandeDetruiteEstOmise)
 {
     Modele->AjouterMenuItem(Commande("Reste"), 1, 1);
-    auto passagere = std::make_unique<QAction>(QStringLiteral("Passagère"));
+    auto passagere = FairePossede<QAction>(QStringLiteral("Passagère"));
     Modele->AjouterMenuItem(passagere.get(), 1, 2);
     passagere.reset();
     Modele->Reconstruire();

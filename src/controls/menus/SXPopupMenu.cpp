@@ -2,6 +2,7 @@
 
 #include "controls/menus/MenuUtilitaires.h"
 #include "controls/menus/internal/StyleSXPopupMenu.h"
+#include "platform/rtl/Possede.h"
 
 #include <QActionEvent>
 #include <QGuiApplication>
@@ -30,7 +31,7 @@ void SousMenus(const QMenu& AMenu, QList<QMenu*>& AListe)
 
 TSXPopupMenu::TSXPopupMenu(QWidget* AParent)
     : QMenu(AParent), FontMenuTitre(QStringLiteral("Arial"), 8, QFont::Bold),
-      FStyle(std::make_unique<TStyleSXPopupMenu>(*this))
+      FStyle(FairePossede<TStyleSXPopupMenu>(*this))
 {
     setStyle(FStyle.get());
     QObject::connect(this, &QMenu::aboutToHide, this, [this] { DoPopupClosed(); });

@@ -8,6 +8,8 @@
 // Only the plain animation is accepted, and the menu is always drawn by the program: writing
 // another animation, or turning the owner drawing off, changes nothing.
 
+#include "platform/rtl/Possede.h"
+
 #include <QColor>
 #include <QFlags>
 #include <QFont>
@@ -110,7 +112,7 @@ protected:
     void actionEvent(QActionEvent* AEvent) override;
 
 private:
-    std::unique_ptr<QStyle> FStyle;
+    Possede<QStyle> FStyle;
     TMenuAnimation FMenuAnimation = TMenuAnimationKind::maNone;
     QPointer<QWidget> FControle;
 };

@@ -2,6 +2,7 @@
 
 #include "controls/mobilier/FlechesOnglets.h"
 #include "controls/socle/Couleurs.h"
+#include "platform/rtl/Possede.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -147,7 +148,7 @@ void TBarreOngletsSkin::EvaluerFleches()
         return;
     }
     if (!FFleches) {
-        FFleches = std::make_unique<TFlechesOnglets>(this).release();
+        FFleches = FairePossede<TFlechesOnglets>(this).release();
         FFleches->SetCouleurs(&FCouleurs);
         FFleches->SurCliquer = [this](int ASens) { Defiler(ASens); };
     }

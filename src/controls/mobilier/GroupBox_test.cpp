@@ -6,6 +6,7 @@
 #include "controls/socle/Couleurs.h"
 
 #include "controls/testing/EnfantEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -149,7 +150,7 @@ TEST(GroupBox, PanneauArrondiPrendLeSkinAuPremierDessinSeulement)
     TSXSkinPanelArrondi parent;
     parent.resize(120, 80);
     parent.SetSXSkinData(&skin);
-    auto* panneau = std::make_unique<TSXSkinPanelArrondi>(&parent).release();
+    auto* panneau = FairePossede<TSXSkinPanelArrondi>(&parent).release();
     panneau->resize(60, 40);
     ASSERT_FALSE(panneau->IsInitialized());
     const QColor avant = panneau->palette().color(panneau->backgroundRole());

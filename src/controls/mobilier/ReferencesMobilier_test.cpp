@@ -15,6 +15,7 @@
 #include "controls/testing/EnfantEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/SkinEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -46,9 +47,9 @@ protected:
 
 // A settings form: two framed groups with a section title and two boxes each, a page control
 // below them, a splitter between the groups with the pointer over its handle.
-std::unique_ptr<TSXSkinForm> FormeParametres(TSXbsSkinData* ASkin)
+Possede<TSXSkinForm> FormeParametres(TSXbsSkinData* ASkin)
 {
-    auto fiche = std::make_unique<TSXSkinForm>();
+    auto fiche = FairePossede<TSXSkinForm>();
     fiche->resize(420, 300);
     auto* separateur = test::CreerEnfant<TSXSkinSplitter>(Qt::Horizontal, fiche.get());
     separateur->setGeometry(8, 8, 404, 150);
@@ -84,7 +85,7 @@ std::unique_ptr<TSXSkinForm> FormeParametres(TSXbsSkinData* ASkin)
 TEST_F(ReferencesMobilier, FicheDeParametres)
 {
     for (TSXbsSkinData* skin : {static_cast<TSXbsSkinData*>(nullptr), &FSkin}) {
-        const std::unique_ptr<TSXSkinForm> fiche = FormeParametres(skin);
+        const Possede<TSXSkinForm> fiche = FormeParametres(skin);
         EXPECT_TRUE(test::ComparerAvecReference(fiche->grab().toImage(), DossierReferences,
                                                 Nom(QStringLiteral("parametres"), skin)));
     }

@@ -1,6 +1,7 @@
 #include "controls/mobilier/RegistreFiches.h"
 
 #include "controls/formes/FormulaireApplication.h"
+#include "platform/rtl/Possede.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -70,7 +71,7 @@ void TRegistreFiches::LibererObjetsDifferes()
         QPointer<QObject> objet = it->Objet;
         it->Effacer();
         // The entry held the object: freed here unless its owner did so meanwhile.
-        const std::unique_ptr<QObject> libere(objet.data());
+        const Possede<QObject> libere(objet.data());
     }
 }
 

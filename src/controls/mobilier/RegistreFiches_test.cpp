@@ -1,6 +1,7 @@
 #include "controls/formes/FormulaireApplication.h"
 #include "controls/mobilier/RegistreFiches.h"
 #include "controls/mobilier/ViderMenuPopup.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ TEST(RegistreFiches, UneFicheNonCreeeParLeRegistreResteEnPlace)
 {
     TRegistreFiches registre;
     registre.PassageAutomatique = false;
-    auto fiche = std::make_unique<TFicheEssai>();
+    auto fiche = FairePossede<TFicheEssai>();
     TFicheEssai* variable = fiche.get();
     EXPECT_FALSE(registre.LibererFicheSuivie(variable));
     EXPECT_EQ(registre.NombreDifferes(), 0);
@@ -54,8 +55,8 @@ TEST(RegistreFiches, DeuxFoisLaMemeVariableUneSeuleLiberationEtRienPourNil)
 {
     TRegistreFiches registre;
     registre.PassageAutomatique = false;
-    QObject* a = std::make_unique<QObject>().release();
-    QObject* b = std::make_unique<QObject>().release();
+    QObject* a = FairePossede<QObject>().release();
+    QObject* b = FairePossede<QObject>().release();
     QObject* rien = nullptr;
     QPointer<QObject> suiviA(a), suiviB(b);
     EXPECT_TRUE(registre.DifererLiberation(a));
@@ -76,8 +77,8 @@ TEST(RegistreFiches, UnObjetDetruitEntreTempsNEstPasLibereDeuxFois)
 {
     TRegistreFiches registre;
     registre.PassageAutomatique = false;
-    auto proprietaire = std::make_unique<QObject>();
-    QObject* enfant = std::make_unique<QObject>(proprietaire.get()).release();
+    auto proprietaire = FairePossede<QObject>();
+    QObject* enfant = FairePossede<QObject>(proprietaire.get()).release();
     EXPECT_TRUE(registre.DifererLiberation(enfant));
     proprietaire.reset();
     registre.LibererObjetsDifferes();
@@ -87,7 +88,7 @@ TEST(RegistreFiches, UnObjetDetruitEntreTempsNEstPasLibereDeuxFois)
 TEST(RegistreFiches, LePassageAutomatiqueLibereAuTourSuivantDeLaBoucle)
 {
     TRegistreFiches registre;
-    QObject* objet = std::make_unique<QObject>().release();
+    QObject* objet = FairePossede<QObject>().release();
     QPointer<QObject> suivi(objet);
     registre.DifererLiberation(objet);
     EXPECT_FALSE(suivi.isNull());

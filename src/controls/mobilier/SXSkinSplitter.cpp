@@ -3,6 +3,7 @@
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/socle/Couleurs.h"
+#include "platform/rtl/Possede.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -69,7 +70,7 @@ void TSXSkinSplitter::InitialiserSkin(TSXbsSkinData* ASkinData)
 
 QSplitterHandle* TSXSkinSplitter::createHandle()
 {
-    return std::make_unique<TPoigneeSkinSplitter>(orientation(), this).release();
+    return FairePossede<TPoigneeSkinSplitter>(orientation(), this).release();
 }
 
 bool TSXSkinSplitter::event(QEvent* AEvenement)

@@ -3,6 +3,7 @@
 #include "controls/mobilier/BarreOngletsSkin.h"
 #include "controls/mobilier/internal/PoliceOnglets.h"
 #include "controls/socle/Couleurs.h"
+#include "platform/rtl/Possede.h"
 
 #include <QPainter>
 #include <QStackedWidget>
@@ -14,7 +15,7 @@ namespace orv {
 
 TSXbsSkinPageControl::TSXbsSkinPageControl(QWidget* AParent)
     : TControleSkinPack<QTabWidget>(QStringLiteral("tab"), AParent), FArrondi(this),
-      FBarre(std::make_unique<TBarreOngletsSkin>().release())
+      FBarre(FairePossede<TBarreOngletsSkin>().release())
 {
     setTabBar(FBarre);
     setDocumentMode(true);

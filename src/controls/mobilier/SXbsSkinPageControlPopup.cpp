@@ -4,6 +4,7 @@
 #include "controls/mobilier/BarreOngletsSkin.h"
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/skin/SXbsSkinData.h"
+#include "platform/rtl/Possede.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -17,7 +18,7 @@ constexpr int TailleBouton = 15;
 }
 
 TSXbsSkinPageControlPopup::TSXbsSkinPageControlPopup(QWidget* AParent)
-    : TSXbsSkinPageControl(AParent), FBoutonDeploiement(std::make_unique<TSXFlatBoutonImage>(this).release())
+    : TSXbsSkinPageControl(AParent), FBoutonDeploiement(FairePossede<TSXFlatBoutonImage>(this).release())
 {
     HauteurDeployee = height();
     FBoutonDeploiement->setFixedSize(TailleBouton, TailleBouton);

@@ -1,4 +1,5 @@
 #include "controls/mobilier/ViderMenuPopup.h"
+#include "platform/rtl/Possede.h"
 
 #include <QAction>
 #include <QMenu>
@@ -14,7 +15,7 @@ void ViderMenuPopup(QMenu& AMenu)
         AMenu.removeAction(action);
         // Items the menu owns (its sub-menus' actions included) are freed; shared ones stay.
         if (action->parent() == &AMenu)
-            std::unique_ptr<QAction>{action}.reset();
+            Possede<QAction>{action}.reset();
     }
 }
 

@@ -4,6 +4,8 @@
 // The collection owns its nodes. An address names a node by the identifiers of its ancestors
 // joined by ".".
 
+#include "platform/rtl/Possede.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -64,7 +66,7 @@ public:
 
 private:
     TObjetAffichage* FCourant = nullptr;
-    std::vector<std::unique_ptr<TObjetAffichage>> FObjets;
+    std::vector<Possede<TObjetAffichage>> FObjets;
     TObjetAffichage* FProprietaire;
 };
 

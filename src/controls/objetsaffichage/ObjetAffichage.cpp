@@ -1,6 +1,7 @@
 #include "controls/objetsaffichage/ObjetAffichage.h"
 
 #include "controls/objetsaffichage/CollectionAffichage.h"
+#include "platform/rtl/Possede.h"
 
 #include <algorithm>
 #include <vector>
@@ -26,11 +27,11 @@ TObjetAffichage::~TObjetAffichage() = default;
 TCollectionAffichage& TObjetAffichage::DonnerCollectionAffichageFils()
 {
     if (!FFils)
-        FFils = std::make_unique<TCollectionAffichage>(this);
+        FFils = FairePossede<TCollectionAffichage>(this);
     return *FFils;
 }
 
-void TObjetAffichage::InstallerCollectionAffichageFils(std::unique_ptr<TCollectionAffichage> ACollection)
+void TObjetAffichage::InstallerCollectionAffichageFils(Possede<TCollectionAffichage> ACollection)
 {
     FFils = std::move(ACollection);
 }

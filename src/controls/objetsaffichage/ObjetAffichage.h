@@ -6,6 +6,7 @@
 // give their menu colours.
 
 #include "core/objet/ObjetInterfacable.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 #include <QStringList>
@@ -95,13 +96,13 @@ public:
 protected:
     // Gives the node its collection of children (a typed one in the derived trees); replaces
     // any collection it had.
-    void InstallerCollectionAffichageFils(std::unique_ptr<TCollectionAffichage> ACollection);
+    void InstallerCollectionAffichageFils(Possede<TCollectionAffichage> ACollection);
 
 private:
     friend class TCollectionAffichage;
     TCollectionAffichage* FParent = nullptr;
     QString FID;
-    std::unique_ptr<TCollectionAffichage> FFils;
+    Possede<TCollectionAffichage> FFils;
 };
 
 } // namespace orv

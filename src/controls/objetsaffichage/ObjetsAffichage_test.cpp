@@ -1,5 +1,6 @@
 #include "controls/objetsaffichage/CollectionAffichage.h"
 #include "controls/objetsaffichage/ObjetAffichage.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ public:
 // A node made in the collection, which owns it.
 TNoeudEssai& Ajouter(TCollectionAffichage& ACollection, const QString& AID)
 {
-    auto noeud = std::make_unique<TNoeudEssai>(AID);
+    auto noeud = FairePossede<TNoeudEssai>(AID);
     EXPECT_GE(ACollection.Ajouter(noeud.get()), 0);
     return *noeud.release();
 }
@@ -100,14 +101,14 @@ TEST_F(ArbreAffichage, IdentifiantEnDoubleRefuseQuelleQueSoitLaCasse)
     EXPECT_EQ(doublon.Parent(), nullptr);
     EXPECT_EQ(fils.Inserer(&doublon, 0), -1);
 
-    auto nouveau = std::make_unique<TNoeudEssai>("A0");
+    auto nouveau = FairePossede<TNoeudEssai>("A0");
     EXPECT_EQ(fils.Inserer(nouveau.get(), 0), 0);
     TNoeudEssai& a0 = *nouveau.release();
     EXPECT_EQ(Affichage1.Index(), 1);
     EXPECT_EQ(fils.Supprimer(&a0), 2);
     EXPECT_EQ(a0.Parent(), nullptr);
     EXPECT_EQ(a0.Index(), -1);
-    std::unique_ptr<TNoeudEssai> repris(&a0);
+    Possede<TNoeudEssai> repris(&a0);
 }
 
 TEST_F(ArbreAffichage, IndexVisibleNeCompteQueLesVisibles)

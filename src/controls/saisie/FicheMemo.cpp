@@ -7,6 +7,7 @@
 #include "controls/boutons/SXbsSkinScrollBar.h"
 #include "controls/formes/FormulaireApplication.h"
 #include "controls/skin/IGestionSkin.h"
+#include "platform/rtl/Possede.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -52,43 +53,43 @@ TFicheMemo::TFicheMemo(QWidget* AParent) : TSXSkinFormArrondie(AParent, saisie::
     SetFermer(true);
     OnBoutonFermerTitreClick = [this] { Fermer(false); };
 
-    auto* colonne = std::make_unique<QVBoxLayout>(Client()).release();
+    auto* colonne = FairePossede<QVBoxLayout>(Client()).release();
     colonne->setContentsMargins(0, 0, 0, 0);
     colonne->setSpacing(0);
 
-    auto* panelMemo = std::make_unique<QWidget>(Client()).release();
-    auto* dispositionMemo = std::make_unique<QVBoxLayout>(panelMemo).release();
+    auto* panelMemo = FairePossede<QWidget>(Client()).release();
+    auto* dispositionMemo = FairePossede<QVBoxLayout>(panelMemo).release();
     dispositionMemo->setContentsMargins(BordurePanneaux, BordurePanneaux, BordurePanneaux, BordurePanneaux);
     dispositionMemo->setSpacing(0);
-    FLabelMemo = std::make_unique<QLabel>(saisie::MsgLibelleMemo(), panelMemo).release();
+    FLabelMemo = FairePossede<QLabel>(saisie::MsgLibelleMemo(), panelMemo).release();
     FLabelMemo->setFont(PoliceFiche(false));
     FLabelMemo->setFixedHeight(17);
     dispositionMemo->addWidget(FLabelMemo);
-    auto* ligneMemo = std::make_unique<QHBoxLayout>().release();
+    auto* ligneMemo = FairePossede<QHBoxLayout>().release();
     ligneMemo->setSpacing(0);
     dispositionMemo->addLayout(ligneMemo, 1);
-    FMemo = std::make_unique<TSXSkinMemo>(panelMemo).release();
+    FMemo = FairePossede<TSXSkinMemo>(panelMemo).release();
     FMemo->Arrondi().SetRayonCourbure(2);
     FMemo->installEventFilter(this);
     connect(FMemo, &QPlainTextEdit::textChanged, this, [this] { Couper(); });
     ligneMemo->addWidget(FMemo, 1);
-    auto* barre = std::make_unique<TSXbsSkinScrollBar>(Qt::Vertical, panelMemo).release();
+    auto* barre = FairePossede<TSXbsSkinScrollBar>(Qt::Vertical, panelMemo).release();
     barre->setFixedWidth(19);
     barre->hide();
     ligneMemo->addWidget(barre);
     FMemo->SetVScrollBar(barre);
     colonne->addWidget(panelMemo, 1);
 
-    FPanelBoutons = std::make_unique<QWidget>(Client()).release();
+    FPanelBoutons = FairePossede<QWidget>(Client()).release();
     FPanelBoutons->setFixedHeight(47);
-    auto* dispositionBoutons = std::make_unique<QHBoxLayout>(FPanelBoutons).release();
+    auto* dispositionBoutons = FairePossede<QHBoxLayout>(FPanelBoutons).release();
     dispositionBoutons->setContentsMargins(BordurePanneaux, BordurePanneaux, BordurePanneaux, BordurePanneaux);
-    FLabelRetour = std::make_unique<QLabel>(saisie::MsgAideRetourChariot(), FPanelBoutons).release();
+    FLabelRetour = FairePossede<QLabel>(saisie::MsgAideRetourChariot(), FPanelBoutons).release();
     FLabelRetour->setFont(PoliceFiche(false));
     dispositionBoutons->addWidget(FLabelRetour);
     dispositionBoutons->addStretch(1);
     auto creerBouton = [this](const QString& ACaption) {
-        auto* bouton = std::make_unique<TSXbsSkinButton>(FPanelBoutons).release();
+        auto* bouton = FairePossede<TSXbsSkinButton>(FPanelBoutons).release();
         bouton->SetCaption(ACaption);
         bouton->setFixedSize(75, 25);
         return bouton;
@@ -101,7 +102,7 @@ TFicheMemo::TFicheMemo(QWidget* AParent) : TSXSkinFormArrondie(AParent, saisie::
     FBtnValider->OnClick = [this] { Fermer(true); };
     dispositionBoutons->addWidget(FBtnAnnule);
     dispositionBoutons->addWidget(FBtnValider);
-    auto* poignee = std::make_unique<QSizeGrip>(FPanelBoutons).release();
+    auto* poignee = FairePossede<QSizeGrip>(FPanelBoutons).release();
     poignee->setFixedSize(12, 12);
     dispositionBoutons->addWidget(poignee, 0, Qt::AlignBottom);
     colonne->addWidget(FPanelBoutons);
@@ -180,7 +181,7 @@ bool SaisirTexteMemo(const QString& ATitre, const QString& ALibelle, int ALeft, 
 {
     // Made by the skin manager when there is one (the application's creation, with the forms'
     // skin data), so that the form wears the forms' skin; freed here in every case.
-    std::unique_ptr<TFicheMemo> fiche;
+    Possede<TFicheMemo> fiche;
     if (const IPtr<IGestionSkin> gestion = DonnerGestionSkin())
     {
         QWidget* creee = nullptr;
@@ -188,7 +189,7 @@ bool SaisirTexteMemo(const QString& ATitre, const QString& ALibelle, int ALeft, 
         fiche.reset(dynamic_cast<TFicheMemo*>(creee));
     }
     else
-        fiche = std::make_unique<TFicheMemo>();
+        fiche = FairePossede<TFicheMemo>();
     fiche->MemoTexte()->setEnabled(AModifiable);
     fiche->BtnValider()->setEnabled(AModifiable);
     fiche->SetCaption(ATitre);

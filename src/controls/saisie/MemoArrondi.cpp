@@ -4,6 +4,7 @@
 
 #include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/socle/MessageOzm.h"
+#include "platform/rtl/Possede.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -158,7 +159,7 @@ TMemoArrondi::~TMemoArrondi() = default;
 TSXSkinPopupMenu* TMemoArrondi::ConstruireMenuContextuel()
 {
     FSysPopupMenu.reset();
-    FSysPopupMenu = std::make_unique<TSXSkinPopupMenu>(this);
+    FSysPopupMenu = FairePossede<TSXSkinPopupMenu>(this);
     QMenu& menu = *FSysPopupMenu;
     const QTextCursor curseur = textCursor();
     const bool selection = curseur.hasSelection();

@@ -4,6 +4,8 @@
 // when the memo is full, when Delete would join two lines too long, or when a paste does not
 // fit on the caret's line. Lines are the text's paragraphs.
 
+#include "platform/rtl/Possede.h"
+
 #include <QPlainTextEdit>
 
 #include <functional>
@@ -64,7 +66,7 @@ private:
     static void Informer(const QString& AMessage);
 
     QMenu* FPopupMenu = nullptr;
-    std::unique_ptr<TSXSkinPopupMenu> FSysPopupMenu;
+    Possede<TSXSkinPopupMenu> FSysPopupMenu;
     int FNbMaxLignes = 0;
     int FNbMaxCharParLigne = 0;
     bool FInterdireEvtColler = false;

@@ -6,6 +6,7 @@
 #include "core/objet/ObjetInterfacable.h"
 
 #include "controls/testing/EnfantEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -150,7 +151,7 @@ TEST_F(MemoEssai, LaBarreFaitDefilerLeMemoEtRemplaceSonAncienGestionnaire)
 TEST_F(MemoEssai, UneBarreDetruiteAvantLeMemoLeLaisseSansLien)
 {
     Memo->setPlainText(Lignes(50));
-    std::unique_ptr<TSXbsSkinScrollBar> detruite(Barre);
+    Possede<TSXbsSkinScrollBar> detruite(Barre);
     detruite.reset();
     Barre = nullptr;
     EXPECT_EQ(Memo->VScrollBar(), nullptr);

@@ -3,6 +3,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/IntText.h"
+#include "platform/rtl/Possede.h"
 
 #include <QKeyEvent>
 
@@ -27,7 +28,7 @@ QString SansBlancs(const QString& ATexte)
 
 TSXEditHeure::TSXEditHeure(QWidget* AParent, const TFormatSettings* AFormat)
     : QLineEdit(AParent),
-      FParametresRegionaux(std::make_unique<TFormatSettings>(AFormat ? *AFormat : FormatSettingsFrancais()))
+      FParametresRegionaux(FairePossede<TFormatSettings>(AFormat ? *AFormat : FormatSettingsFrancais()))
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SetSeparateurHeure(FParametresRegionaux->TimeSeparator);

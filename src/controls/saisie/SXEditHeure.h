@@ -4,6 +4,8 @@
 // that would make more than 59 minutes is dropped, and a first hour digit of 3 or more gives
 // 23 hours. An incomplete time never raises an error nor takes the focus back.
 
+#include "platform/rtl/Possede.h"
+
 #include <QLineEdit>
 
 #include <functional>
@@ -46,7 +48,7 @@ private:
     // Hours and minutes of a text, blanks counting as zeros.
     static bool LireHeure(const QString& ATexte, int& AHeures, int& AMinutes);
 
-    std::unique_ptr<TFormatSettings> FParametresRegionaux;
+    Possede<TFormatSettings> FParametresRegionaux;
     QChar FSeparateur;
 };
 

@@ -5,6 +5,7 @@
 #include "controls/saisie/IMenuMemo.h"
 #include "controls/skin/JeuxCouleurs.h"
 #include "core/objet/DictionnaireExtensions.h"
+#include "platform/rtl/Possede.h"
 
 #include <QContextMenuEvent>
 #include <QFontMetrics>
@@ -17,8 +18,8 @@
 namespace orv {
 
 TSXSkinMemo::TSXSkinMemo(QWidget* AParent)
-    : QPlainTextEdit(AParent), FArrondi(std::make_unique<TSXCustomArrondi>(this)),
-      FSXSkinnable(std::make_unique<TSXCustomSkinnable>(this))
+    : QPlainTextEdit(AParent), FArrondi(FairePossede<TSXCustomArrondi>(this)),
+      FSXSkinnable(FairePossede<TSXCustomSkinnable>(this))
 {
     // The memo takes neither colour nor font from the skin.
     FSXSkinnable->SetOnInitialiseSkinData([](TSXbsSkinData*) {});
@@ -220,7 +221,7 @@ void TSXSkinMemo::contextMenuEvent(QContextMenuEvent* AEvent)
         return;
     }
     FSysPopupMenu.reset();
-    FSysPopupMenu = std::make_unique<TSXSkinPopupMenu>(this);
+    FSysPopupMenu = FairePossede<TSXSkinPopupMenu>(this);
     remplisseur->RemplirMenuMemo(*this, *FSysPopupMenu);
     if (OnPopup)
         OnPopup(FSysPopupMenu.get());

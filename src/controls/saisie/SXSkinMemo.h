@@ -11,6 +11,7 @@
 #include "controls/formes/SXArrondi.h"
 #include "controls/socle/ScrollStyle.h"
 #include "controls/skin/Skinnable.h"
+#include "platform/rtl/Possede.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -77,11 +78,11 @@ private:
     bool EstVisible() const;
     void Defiler(int APosition);
 
-    std::unique_ptr<TSXCustomArrondi> FArrondi;
-    std::unique_ptr<TSXCustomSkinnable> FSXSkinnable;
+    Possede<TSXCustomArrondi> FArrondi;
+    Possede<TSXCustomSkinnable> FSXSkinnable;
     QPointer<TSXbsSkinScrollBar> FVScrollBar;
     QPointer<QMenu> FPopupMenu;
-    std::unique_ptr<TSXSkinPopupMenu> FSysPopupMenu;
+    Possede<TSXSkinPopupMenu> FSysPopupMenu;
     TScrollStyle FScrollBars = TScrollStyle::ssNone;
     // While the bar is set by the memo, its moves are not followed.
     bool FMiseAJourBarre = false;

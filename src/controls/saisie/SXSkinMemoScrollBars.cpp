@@ -5,6 +5,7 @@
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/socle/Couleurs.h"
+#include "platform/rtl/Possede.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -18,9 +19,9 @@ namespace orv {
 TSXSkinMemoScrollBars::TSXSkinMemoScrollBars(QWidget* AParent)
     : TSXCustomPanelArrondi(AParent),
       FSXSkinnable(this),
-      FMemo(std::make_unique<TMemoArrondi>(this).release()),
-      FHScrollBar(std::make_unique<TSXbsSkinScrollBar>(Qt::Horizontal, this).release()),
-      FVScrollBar(std::make_unique<TSXbsSkinScrollBar>(Qt::Vertical, this).release())
+      FMemo(FairePossede<TMemoArrondi>(this).release()),
+      FHScrollBar(FairePossede<TSXbsSkinScrollBar>(Qt::Horizontal, this).release()),
+      FVScrollBar(FairePossede<TSXbsSkinScrollBar>(Qt::Vertical, this).release())
 {
     FSXSkinnable.SetOnInitialiseSkinData([this](TSXbsSkinData* ASkinData) { InitialiserSkin(ASkinData); });
     setAutoFillBackground(false);

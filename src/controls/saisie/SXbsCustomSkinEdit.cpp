@@ -3,6 +3,7 @@
 #include "controls/boutons/ContourArrondi.h"
 #include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/saisie/Messages.h"
+#include "platform/rtl/Possede.h"
 
 #include <QAction>
 #include <QApplication>
@@ -93,7 +94,7 @@ QMenu* TSXbsCustomSkinEdit::MenuContextuel() const
 QMenu* TSXbsCustomSkinEdit::ConstruireMenuContextuel()
 {
     FMenu.reset();
-    FMenu = std::make_unique<TSXSkinPopupMenu>(this);
+    FMenu = FairePossede<TSXSkinPopupMenu>(this);
     QMenu& menu = *FMenu;
     const bool selection = hasSelectedText();
     const bool modifiable = !isReadOnly();

@@ -5,6 +5,7 @@
 // and an optional drop-down button at its right end for the edits that drop a window down.
 
 #include "controls/boutons/ControleSkinPack.h"
+#include "platform/rtl/Possede.h"
 
 #include <QLineEdit>
 
@@ -52,7 +53,7 @@ protected:
 
 private:
     QAction* FBoutonDeroulant = nullptr;
-    std::unique_ptr<TSXSkinPopupMenu> FMenu;
+    Possede<TSXSkinPopupMenu> FMenu;
 };
 
 } // namespace orv

@@ -2,6 +2,7 @@
 
 #include "controls/boutons/ContourArrondi.h"
 #include "controls/boutons/SXbsSkinScrollBar.h"
+#include "platform/rtl/Possede.h"
 
 #include <QPalette>
 
@@ -12,7 +13,7 @@ namespace orv {
 TSXbsPopupListBox::TSXbsPopupListBox(QWidget* AParent) : QListView(AParent)
 {
     // The list takes ownership of its bar.
-    setVerticalScrollBar(std::make_unique<TSXbsSkinScrollBar>(Qt::Vertical).release());
+    setVerticalScrollBar(FairePossede<TSXbsSkinScrollBar>(Qt::Vertical).release());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Window, Qt::white);

@@ -1,6 +1,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 
 #include "controls/saisie/SXbsPopupListBox.h"
+#include "platform/rtl/Possede.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -16,7 +17,7 @@ namespace orv {
 
 TSXbsSkinComboBox::TSXbsSkinComboBox(QWidget* AParent)
     : TControleSkinPack<QComboBox>(QStringLiteral("combobox"), AParent),
-      FListe(std::make_unique<TSXbsPopupListBox>().release())
+      FListe(FairePossede<TSXbsPopupListBox>().release())
 {
     setView(FListe); // the box takes ownership of its list
     resize(width(), 17);

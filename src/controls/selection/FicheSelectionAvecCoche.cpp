@@ -7,6 +7,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/selection/Messages.h"
 #include "controls/formes/SXArrondi.h"
+#include "platform/rtl/Possede.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -30,12 +31,12 @@ constexpr int HauteurBouton = 30;
 TFicheSelectionAvecCoche::TFicheSelectionAvecCoche(ISourceSelectionCoche& ASource, QWidget* AParent,
                                                    TSXbsSkinData* ASkinData)
     : TSXSkinFormArrondie(AParent, {}, ASkinData), FSource(ASource),
-      FPanelEntete(std::make_unique<QWidget>(Client()).release()),
-      FCheckBoxExtrait(std::make_unique<TSXSkinCheckBox>(FPanelEntete).release()),
-      FListeSelection(std::make_unique<TSXSkinListe>(Client()).release()),
-      FPanelBoutons(std::make_unique<QWidget>(Client()).release()),
-      FBoutonAnnuler(std::make_unique<TSXbsSkinButton>(FPanelBoutons).release()),
-      FBoutonValider(std::make_unique<TSXbsSkinButton>(FPanelBoutons).release())
+      FPanelEntete(FairePossede<QWidget>(Client()).release()),
+      FCheckBoxExtrait(FairePossede<TSXSkinCheckBox>(FPanelEntete).release()),
+      FListeSelection(FairePossede<TSXSkinListe>(Client()).release()),
+      FPanelBoutons(FairePossede<QWidget>(Client()).release()),
+      FBoutonAnnuler(FairePossede<TSXbsSkinButton>(FPanelBoutons).release()),
+      FBoutonValider(FairePossede<TSXbsSkinButton>(FPanelBoutons).release())
 {
     setWindowFlag(Qt::WindowStaysOnTopHint);
     SetAide(false);

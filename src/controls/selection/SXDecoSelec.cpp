@@ -1,6 +1,7 @@
 #include "controls/selection/SXDecoSelec.h"
 
 #include "controls/selection/SXSelec.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -56,7 +57,7 @@ TSXDecoSelecPack::~TSXDecoSelecPack()
 {
     if (FContenu) {
         FContenu->FDeco = nullptr;
-        std::unique_ptr<TContenuSelecPack> contenu(FContenu);
+        Possede<TContenuSelecPack> contenu(FContenu);
     }
 }
 
@@ -64,7 +65,7 @@ int32_t TSXDecoSelecPack::ExecuterDeco(TSXSelec* ASelec, TOptionsSelec AOptions,
                                        Qt::Alignment AAlign)
 {
     if (!FContenu)
-        FContenu = std::make_unique<TContenuSelecPack>(this).release(); // owned by the frame, or by a self-freeing box
+        FContenu = FairePossede<TContenuSelecPack>(this).release(); // owned by the frame, or by a self-freeing box
     return TSXDecoSelec::ExecuterDeco(ASelec, FContenu, AOptions, APropagerPolice, AAlign);
 }
 

@@ -4,6 +4,7 @@
 #include "controls/selection/ContenuEssai.h"
 #include "controls/selection/SXDecoSelec.h"
 #include "controls/selection/SXSelec.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,7 @@ TEST(DecoSelec, AttacheeLeTempsDUneSaisie)
 
 TEST(DecoSelec, BoiteAutodetruiteEmporteLaFrame)
 {
-    QPointer<TPackEssai> pack = std::make_unique<TPackEssai>().release(); // goes with the box
+    QPointer<TPackEssai> pack = FairePossede<TPackEssai>().release(); // goes with the box
     auto* boite = CreerBoiteAutodetruite<TSXSelec>(nullptr, BoutonDeco, nullptr);
     test::Pendant(boite, [](TSXSelec* B) { B->Valider(); });
     EXPECT_EQ(pack->ExecuterDeco(boite, {O::cSelecModale, O::cSelecAutodetruire}, false, Qt::AlignBottom),

@@ -5,6 +5,7 @@
 #include "controls/selection/SXMultiListes.h"
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/skin/SXbsSkinData.h"
+#include "platform/rtl/Possede.h"
 
 #include <QKeyEvent>
 
@@ -59,7 +60,7 @@ int32_t TSXMListe::GetHauteurPourNLignes(int32_t ANbLignes) const
     return lignes + traits + 2 * Dimensions().EpaisseurBordure;
 }
 
-void TSXMListe::AjouterControl(std::unique_ptr<QObject> AObjet) { FListeControl.push_back(std::move(AObjet)); }
+void TSXMListe::AjouterControl(Possede<QObject> AObjet) { FListeControl.push_back(std::move(AObjet)); }
 
 void TSXMListe::DetruireControls() { FListeControl.clear(); }
 

@@ -4,6 +4,7 @@
 // its cells, and has no scroll bar while it holds fewer than three rows.
 
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "platform/rtl/Possede.h"
 
 #include <QObject>
 
@@ -29,7 +30,7 @@ public:
     int32_t GetHauteurPourNLignes(int32_t ANbLignes) const;
 
     // The list owns the control from now on.
-    void AjouterControl(std::unique_ptr<QObject> AObjet);
+    void AjouterControl(Possede<QObject> AObjet);
     void DetruireControls();
     int NombreControls() const { return int(FListeControl.size()); }
 
@@ -42,7 +43,7 @@ protected:
 
 private:
     TSXMultiListes* FPanel;
-    std::vector<std::unique_ptr<QObject>> FListeControl;
+    std::vector<Possede<QObject>> FListeControl;
 };
 
 } // namespace orv

@@ -7,6 +7,7 @@
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/socle/Couleurs.h"
+#include "platform/rtl/Possede.h"
 
 #include <algorithm>
 #include <memory>
@@ -30,7 +31,7 @@ void TSXMultiListes::Liberer()
 {
     // The lists are the panel's children: freed here, they leave it at once.
     for (TSXMListe* liste : FListes)
-        std::unique_ptr<TSXMListe> libre(liste);
+        Possede<TSXMListe> libre(liste);
     FListes.clear();
 }
 
@@ -81,7 +82,7 @@ void TSXMultiListes::SetListCount(int32_t AValeur)
     FPriorite.clear();
     Liberer();
     for (int32_t i = 0; i < AValeur; ++i) {
-        auto* liste = std::make_unique<TSXMListe>(this).release(); // a child of the panel
+        auto* liste = FairePossede<TSXMListe>(this).release(); // a child of the panel
         Relier(liste);
         FListes.push_back(liste);
         FPriorite.push_back(liste);

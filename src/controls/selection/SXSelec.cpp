@@ -16,6 +16,7 @@
 #include "controls/socle/Canevas.h"
 #include "controls/socle/Couleurs.h"
 #include "controls/socle/DessinTexte.h"
+#include "platform/rtl/Possede.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,17 +51,17 @@ const TDimensionsSelec& TSXSelec::Dimensions()
 
 TSXSelec::TSXSelec(QWidget* AOwner, const QRect& ARectProtege, TSXbsSkinData* ASkinData, const QString& ATitre)
     : TSXSkinFormArrondie(AOwner, ATitre.isEmpty() ? selection::MsgChoix() : ATitre, nullptr),
-      FPanelPrincipal(std::make_unique<QWidget>(Client()).release()),
-      FPanelTri(std::make_unique<QWidget>(FPanelPrincipal).release()),
-      FBoutonPopupTri(std::make_unique<TSXFlatBoutonImage>(FPanelTri).release()),
-      FLabelPar(std::make_unique<QLabel>(selection::MsgCumulPar(), FPanelTri).release()),
-      FLabelTri(std::make_unique<QLabel>(FPanelTri).release()),
-      FListeChoix(std::make_unique<TSXSkinListe>(FPanelPrincipal).release()),
-      FPanelBoutons(std::make_unique<QWidget>(Client()).release()),
-      FBoutonNouveau(std::make_unique<TSXbsSkinButton>(FPanelBoutons).release()),
-      FBoutonFermer(std::make_unique<TSXbsSkinButton>(FPanelBoutons).release()),
-      FBoutonValider(std::make_unique<TSXbsSkinButton>(FPanelBoutons).release()),
-      FPopupTri(std::make_unique<TSXPopupMenu>(this).release()),
+      FPanelPrincipal(FairePossede<QWidget>(Client()).release()),
+      FPanelTri(FairePossede<QWidget>(FPanelPrincipal).release()),
+      FBoutonPopupTri(FairePossede<TSXFlatBoutonImage>(FPanelTri).release()),
+      FLabelPar(FairePossede<QLabel>(selection::MsgCumulPar(), FPanelTri).release()),
+      FLabelTri(FairePossede<QLabel>(FPanelTri).release()),
+      FListeChoix(FairePossede<TSXSkinListe>(FPanelPrincipal).release()),
+      FPanelBoutons(FairePossede<QWidget>(Client()).release()),
+      FBoutonNouveau(FairePossede<TSXbsSkinButton>(FPanelBoutons).release()),
+      FBoutonFermer(FairePossede<TSXbsSkinButton>(FPanelBoutons).release()),
+      FBoutonValider(FairePossede<TSXbsSkinButton>(FPanelBoutons).release()),
+      FPopupTri(FairePossede<TSXPopupMenu>(this).release()),
       FNbLignesMax(Dimensions().NbLignesMaxDefaut),
       FLargeursColonnes{Dimensions().LargeurColonneDefaut},
       FCocheGrise(ImageCocheGrise()),
@@ -179,7 +180,7 @@ TSXSelec::~TSXSelec()
 {
     // A self-freeing box owns its content.
     if (FOptions.Contient(O::cSelecAutodetruire))
-        std::unique_ptr<TContenuSelec> contenu(FContenu);
+        Possede<TContenuSelec> contenu(FContenu);
 }
 
 // ---- Runs ----
@@ -229,7 +230,7 @@ int32_t TSXSelec::ExecuterSaisie(TContenuSelec* AContenu, TOptionsSelec AOptions
 {
     const int32_t resultat = Executer(AContenu, AOptions);
     if (resultat != 0 && FOptions.Contient(O::cSelecAutodetruire))
-        std::unique_ptr<TSXSelec> fin(this); // the box owned itself until the end of its run
+        Possede<TSXSelec> fin(this); // the box owned itself until the end of its run
     return resultat;
 }
 
@@ -244,7 +245,7 @@ int32_t TSXSelec::ExecuterSaisieSimple(int32_t ANbChoix, int32_t ADefaut, int32_
         FSelectionPlus.insert(ADefaut);
     const int32_t resultat = Executer(nullptr, AOptions);
     const int32_t choix = resultat == SelecResultatOk && !FSelectionPlus.empty() ? *FSelectionPlus.begin() : AAnnulation;
-    std::unique_ptr<TSXSelec> fin(this); // the box owned itself until the end of its run
+    Possede<TSXSelec> fin(this); // the box owned itself until the end of its run
     return choix;
 }
 
@@ -268,7 +269,7 @@ TTableauEntiers TSXSelec::ExecuterSaisieMultiple(int32_t ANbChoix, const TTablea
         choix.assign(FSelectionPlus.begin(), FSelectionPlus.end());
     if (AResultat)
         *AResultat = resultat == SelecResultatOk ? SelecResultatOk : SelecResultatAnnule;
-    std::unique_ptr<TSXSelec> fin(this); // the box owned itself until the end of its run
+    Possede<TSXSelec> fin(this); // the box owned itself until the end of its run
     return choix;
 }
 
@@ -321,7 +322,7 @@ void TSXSelec::MettreAJourLigne(int32_t ARow)
 void TSXSelec::RedefinirSaisie(TContenuSelec* AContenu, TOptionsSelec AOptions, bool ADetruireContenu)
 {
     if (ADetruireContenu && AContenu != FContenu)
-        std::unique_ptr<TContenuSelec> ancien(FContenu);
+        Possede<TContenuSelec> ancien(FContenu);
     FContenu = AContenu;
     FOptions = AOptions;
     if (FContenu)

@@ -15,6 +15,7 @@
 
 #include "controls/formes/SXSkinFormArrondie.h"
 #include "controls/selection/ContenuSelec.h"
+#include "platform/rtl/Possede.h"
 
 #include <QImage>
 #include <QMap>
@@ -261,7 +262,7 @@ private:
 template <class TBoite, class... A>
 TBoite* CreerBoiteAutodetruite(A&&... AArguments)
 {
-    return std::make_unique<TBoite>(std::forward<A>(AArguments)...).release();
+    return FairePossede<TBoite>(std::forward<A>(AArguments)...).release();
 }
 
 } // namespace orv

@@ -9,6 +9,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/skin/SXbsSkinData.h"
+#include "platform/rtl/Possede.h"
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@ namespace {
 
 TSXSkinListe* CreerListe(QWidget* AParent)
 {
-    auto* liste = std::make_unique<TSXSkinListe>(AParent).release();
+    auto* liste = FairePossede<TSXSkinListe>(AParent).release();
     liste->SetDefaultRowHeight(16);
     liste->SetFixedCols(0);
     liste->SetFixedRows(1);
@@ -40,14 +41,14 @@ const TDimensionsTransfert& TSXSkinTransfert::Dimensions()
 }
 
 TSXSkinTransfert::TSXSkinTransfert(QWidget* AParent)
-    : TSXSkinPanel(AParent), FPanelOrigine(std::make_unique<QWidget>(this).release()),
-      FPanelAction(std::make_unique<QWidget>(this).release()),
-      FPanelDestination(std::make_unique<QWidget>(this).release()), FFenetreOrigine(CreerListe(FPanelOrigine)),
+    : TSXSkinPanel(AParent), FPanelOrigine(FairePossede<QWidget>(this).release()),
+      FPanelAction(FairePossede<QWidget>(this).release()),
+      FPanelDestination(FairePossede<QWidget>(this).release()), FFenetreOrigine(CreerListe(FPanelOrigine)),
       FFenetreDestination(CreerListe(FPanelDestination)),
-      FBtnAjouter(std::make_unique<TSXbsSkinButton>(FPanelAction).release()),
-      FBtnEnlever(std::make_unique<TSXbsSkinButton>(FPanelAction).release()),
-      FBtnTous(std::make_unique<TSXbsSkinButton>(FPanelAction).release()),
-      FBtnAucun(std::make_unique<TSXbsSkinButton>(FPanelAction).release()),
+      FBtnAjouter(FairePossede<TSXbsSkinButton>(FPanelAction).release()),
+      FBtnEnlever(FairePossede<TSXbsSkinButton>(FPanelAction).release()),
+      FBtnTous(FairePossede<TSXbsSkinButton>(FPanelAction).release()),
+      FBtnAucun(FairePossede<TSXbsSkinButton>(FPanelAction).release()),
       FGraphicButtonUp(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("FlecheVersLeHautPourListe"))),
       FGraphicButtonDown(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("FlecheVersLeBasPourListe"))),
       FFenetreOrigineWidth(Dimensions().LargeurOrigineDefaut)

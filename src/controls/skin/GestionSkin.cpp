@@ -11,6 +11,7 @@
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/objet/MulticastEvent.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 
 #include <QFile>
 #include <QImage>
@@ -106,9 +107,9 @@ void TGestionSkin::VerifierNumero(int32_t ANumero) const
         throw EArgumentException(skin::MsgArgumentHorsLimites());
 }
 
-std::unique_ptr<TSXbsSkinData> TGestionSkin::CreerSkinData()
+Possede<TSXbsSkinData> TGestionSkin::CreerSkinData()
 {
-    auto skinData = std::make_unique<TSXbsSkinData>();
+    auto skinData = FairePossede<TSXbsSkinData>();
     if (!FNomFileSkin.isEmpty())
         skinData->ChargerSkin(FNomFileSkin);
     skinData->SetEffetsSkin(false);
@@ -117,7 +118,7 @@ std::unique_ptr<TSXbsSkinData> TGestionSkin::CreerSkinData()
 
 void TGestionSkin::CreerSkinDataAvecImages(int32_t ANumero, std::initializer_list<TImageASkinner> AImages)
 {
-    std::unique_ptr<TSXbsSkinData> skinData = CreerSkinData();
+    Possede<TSXbsSkinData> skinData = CreerSkinData();
     for (const TImageASkinner& image : AImages) {
         const QString ressource = QString::fromUtf8(image.Ressource);
         skinData->AddImageASkinnee(ChargerGraphiqueRessource(TypeClasseGraphique::Bitmap, ressource),
@@ -126,7 +127,7 @@ void TGestionSkin::CreerSkinDataAvecImages(int32_t ANumero, std::initializer_lis
     DefinirSkinData(ANumero, std::move(skinData));
 }
 
-void TGestionSkin::DefinirSkinData(int32_t ANumero, std::unique_ptr<TSXbsSkinData> ASkinData)
+void TGestionSkin::DefinirSkinData(int32_t ANumero, Possede<TSXbsSkinData> ASkinData)
 {
     if (ANumero < 0 || ANumero > static_cast<int32_t>(FListSkinData.size()))
         throw EArgumentException(skin::MsgArgumentHorsLimites());
@@ -140,7 +141,7 @@ void TGestionSkin::DefinirSkinData(int32_t ANumero, std::unique_ptr<TSXbsSkinDat
 
 void TGestionSkin::RechargerImagesSkinnees()
 {
-    for (const std::unique_ptr<TSXbsSkinData>& skinData : FListSkinData)
+    for (const Possede<TSXbsSkinData>& skinData : FListSkinData)
         skinData->RechargerImagesASkinnees();
 }
 
@@ -154,7 +155,7 @@ QWidget* TGestionSkin::CreerFicheSkinnee(const TClasseFiche& AClasse, QWidget* A
 {
     VerifierNumero(ANumero);
     // Held until it is skinned: a refused form is freed, whatever its owner.
-    std::unique_ptr<QWidget> fiche(AClasse ? AClasse(AProprietaire) : nullptr);
+    Possede<QWidget> fiche(AClasse ? AClasse(AProprietaire) : nullptr);
     if (!fiche || !fiche->isWindow())
         throw EInvalidCast(skin::MsgPasUneFiche());
     AppliquerSkinData(fiche.get(), ANumero);

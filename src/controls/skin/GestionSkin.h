@@ -12,6 +12,7 @@
 
 #include "controls/skin/IGestionSkin.h"
 #include "core/objet/ObjetInterfacable.h"
+#include "platform/rtl/Possede.h"
 
 #include <QHash>
 #include <QList>
@@ -48,7 +49,7 @@ public:
     // Replaces this manager's creation of forms.
     void DefinirCreationFormulaire(TCreationFormulaire ACreation);
 
-    std::unique_ptr<TSXbsSkinData> CreerSkinData() override;
+    Possede<TSXbsSkinData> CreerSkinData() override;
     void RechargerImagesSkinnees() override;
     TSXbsSkinData* GetSkinData(int32_t ANumero) override;
     QWidget* CreerFicheSkinnee(const TClasseFiche& AClasse, QWidget* AProprietaire, int32_t ANumero) override;
@@ -87,14 +88,14 @@ protected:
     void CreerSkinDataAvecImages(int32_t ANumero, std::initializer_list<TImageASkinner> AImages);
     // Puts D at number N (replacing the one there): title band pictures added, then the
     // reference set given so that D keeps reference copies of its pictures from now on.
-    void DefinirSkinData(int32_t ANumero, std::unique_ptr<TSXbsSkinData> ASkinData);
+    void DefinirSkinData(int32_t ANumero, Possede<TSXbsSkinData> ASkinData);
 
 private:
     void VerifierFichierSkin();
     void VerifierNumero(int32_t ANumero) const;
 
     QString FNomFileSkin;
-    std::vector<std::unique_ptr<TSXbsSkinData>> FListSkinData;
+    std::vector<Possede<TSXbsSkinData>> FListSkinData;
     QList<TJeuxCouleurs> FListeCouleurs;
     QHash<int32_t, TJeuxCouleurs> FJeuxCouleursParDefaut;
     TMulticastEventsManager* FGestionnaireEvenements;

@@ -11,6 +11,7 @@
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/objet/MulticastEvent.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -250,7 +251,7 @@ TEST_F(GestionSkinTest, FichesCreeesSkinnees)
     QWidget* formulaire = nullptr;
     FGestion->CreerFormulaireSkinne(classe, formulaire);
     ASSERT_NE(formulaire, nullptr);
-    std::unique_ptr<QWidget> libre(formulaire);
+    Possede<QWidget> libre(formulaire);
     EXPECT_EQ(dynamic_cast<ISkinnable*>(formulaire)->GetSXSkinData(), FGestion->GetSkinData(1));
     int creations = 0;
     FGestion->DefinirCreationFormulaire([&](const TClasseFiche& AClasse) {

@@ -8,6 +8,7 @@
 #include "controls/skin/JeuxCouleurs.h"
 #include "core/objet/IPtr.h"
 #include "core/objet/Interface.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -44,7 +45,7 @@ struct IGestionSkin : virtual IInterface
     ORV_INTERFACE("{963E875E-9014-4F46-8E76-BC030FBE1F9A}")
 
     // A new skin data, registered nowhere: the skin loaded when the manager has one, skin effects off.
-    virtual std::unique_ptr<TSXbsSkinData> CreerSkinData() = 0;
+    virtual Possede<TSXbsSkinData> CreerSkinData() = 0;
     virtual void RechargerImagesSkinnees() = 0;
     // Skin data N (0 to 3); EArgumentException "Argument hors limites" outside.
     virtual TSXbsSkinData* GetSkinData(int32_t ANumero) = 0;

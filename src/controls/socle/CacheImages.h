@@ -8,6 +8,7 @@
 // resources answers.
 
 #include "core/objet/Interface.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -45,7 +46,7 @@ struct IGestionCacheImages : virtual IInterface
     // A copy of it that the caller owns, which shares nothing with the cached picture.
     virtual QImage DonnerCopieImage(TypeClasseGraphique AClasse, const QString& ANom) = 0;
     // The treatment makes the picture of that cache key from now on.
-    virtual void AjouterTraitementImage(const QString& AClef, std::unique_ptr<TTraitementImage> ATraitement) = 0;
+    virtual void AjouterTraitementImage(const QString& AClef, Possede<TTraitementImage> ATraitement) = 0;
     // "<class name>-#<name>".
     virtual QString CleCache(const QString& ANom, TypeClasseGraphique AClasse) const = 0;
     // The key of a picture asked without a class: a PNG picture's ("TSXPngImage-#<name>").

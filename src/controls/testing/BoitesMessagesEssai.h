@@ -8,6 +8,7 @@
 #include "controls/formes/MonsieurFiche.h"
 #include "controls/testing/MessagesEssai.h"
 #include "core/objet/DictionnaireExtensions.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ protected:
         QApplication::setStyle(QStringLiteral("Fusion"));
         TSingletonDictionnaireExtensions::SupprimerExtension(IMonsieurFiche::IID);
         TSXCustomMessage::LibererMessagesEnAttente();
-        FEnregistreur = std::make_unique<TEnregistreurMessages>();
+        FEnregistreur = FairePossede<TEnregistreurMessages>();
     }
     void TearDown() override
     {
@@ -45,7 +46,7 @@ protected:
         HookOzmMessageAvecDelai() = {};
     }
 
-    std::unique_ptr<TEnregistreurMessages> FEnregistreur;
+    Possede<TEnregistreurMessages> FEnregistreur;
 };
 
 // The captions of a box's shown buttons, from left to right.

@@ -19,6 +19,7 @@
 #include "controls/grillemodele/PositionGrille.h"
 
 #include "core/objet/ObjetInterfacable.h"
+#include "platform/rtl/Possede.h"
 
 #include <QRect>
 #include <QString>
@@ -69,14 +70,14 @@ public:
     void DeclarerBlocs() override
     {
         for (const TCoursEssai& c : Cours) {
-            auto info = std::make_unique<TInfoCoursEssai>(c.Numero, c.Position);
+            auto info = FairePossede<TInfoCoursEssai>(c.Numero, c.Position);
             info->Pere = c.Pere;
             AjouterCours(std::move(info), MarqueDeclaration);
         }
     }
-    std::unique_ptr<TInfoCours> CreerInfoCours(uint32_t ANumeroRef, const TypePosition& APosition) override
+    Possede<TInfoCours> CreerInfoCours(uint32_t ANumeroRef, const TypePosition& APosition) override
     {
-        return std::make_unique<TInfoCoursEssai>(ANumeroRef, APosition);
+        return FairePossede<TInfoCoursEssai>(ANumeroRef, APosition);
     }
     void RecalculerCaches(int32_t ARaison) override { RaisonsCaches.push_back(ARaison); }
 
@@ -118,7 +119,7 @@ private:
 
 inline TFabriqueDiagnosticGrille FabriqueDiagnosticEssai(TEtatDiagnosticEssai* AEtat)
 {
-    return [AEtat](IContexteGrille* AContexte) { return std::make_unique<TDiagnosticGrilleEssai>(AContexte, AEtat); };
+    return [AEtat](IContexteGrille* AContexte) { return FairePossede<TDiagnosticGrilleEssai>(AContexte, AEtat); };
 }
 
 // A controller whose placements answer the number the test sets (0: nothing placed) and whose
@@ -136,9 +137,9 @@ public:
         PositionApres = APositionApres;
         ASelection.NumeroCours = NumeroReselection;
     }
-    std::unique_ptr<TInfoCours> CreerCoursManuel(const TypePosition& APosition) override
+    Possede<TInfoCours> CreerCoursManuel(const TypePosition& APosition) override
     {
-        return std::make_unique<TInfoCoursEssai>(NumeroCoursManuel, APosition);
+        return FairePossede<TInfoCoursEssai>(NumeroCoursManuel, APosition);
     }
     bool CreationPossible(const TypeCelluleMaster&, const std::vector<int32_t>&, QString& AHint) override
     {

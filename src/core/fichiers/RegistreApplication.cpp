@@ -2,6 +2,7 @@
 
 #include "core/fichiers/CheminsFichiers.h"
 #include "core/fichiers/SXFile.h"
+#include "platform/rtl/Possede.h"
 #include "platform/system/MagasinReglages.h"
 
 #include <QDir>
@@ -17,7 +18,7 @@ namespace {
 
 struct TEtatRegistre
 {
-    std::unique_ptr<ObjRegistre::TRegistre> Registre;
+    Possede<ObjRegistre::TRegistre> Registre;
     QString Cle;
     int32_t NombreBases = 0;
 };
@@ -107,7 +108,7 @@ void DefinirNombreBasesMemorisees(int32_t ANombre)
 
 void InitialiserRegistre(const TypeVersion& AVersion, int32_t AMaximum)
 {
-    Etat().Registre = std::make_unique<ObjRegistre::TRegistre>();
+    Etat().Registre = FairePossede<ObjRegistre::TRegistre>();
     Etat().Cle = QStringLiteral("Software\\Sarvex\\%1\\%2.%3\\")
                      .arg(AVersion.NomApplication())
                      .arg(AVersion.NoVersion)

@@ -3,6 +3,7 @@
 #include "core/objet/Instanciateur.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -145,14 +146,14 @@ class TInstanciateurVide : public TCustomInstanciateur
 {
 public:
     using TCustomInstanciateur::TCustomInstanciateur;
-    std::unique_ptr<TObject> Instancier() override { return nullptr; }
+    Possede<TObject> Instancier() override { return nullptr; }
 };
 
 class TInstanciateurService : public TCustomInstanciateur
 {
 public:
     using TCustomInstanciateur::TCustomInstanciateur;
-    std::unique_ptr<TObject> Instancier() override { return Creer<TService>(5); }
+    Possede<TObject> Instancier() override { return Creer<TService>(5); }
 };
 
 TEST(Instanciateur, InstancierInterface)

@@ -6,6 +6,7 @@
 #include "core/objet/MetaClasse.h"
 #include "core/objet/MetaClasseHorsLigne.h"
 #include "core/objet/ObjetInterfacable.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -15,7 +16,7 @@ struct IInstanciateur : virtual IInterface
 {
     ORV_INTERFACE("{5449CB8D-ED4A-4D07-BB78-D8E2E1175E9C}")
     // A new instance owned by the caller, or nothing when none could be made.
-    [[nodiscard]] virtual std::unique_ptr<TObject> Instancier() = 0;
+    [[nodiscard]] virtual Possede<TObject> Instancier() = 0;
     // A new instance handed over to reference counting, as its IInterface; nothing when none
     // could be made or its class is not counted.
     [[nodiscard]] virtual IPtr<IInterface> InstancierInterface() = 0;
@@ -33,7 +34,7 @@ public:
 
     TClasse Classe() const { return FClasse; }
 
-    std::unique_ptr<TObject> Instancier() override = 0;
+    Possede<TObject> Instancier() override = 0;
     // Instancier's object handed over to counting; an object that is not an interfaced one is
     // freed again rather than leaked.
     IPtr<IInterface> InstancierInterface() override;

@@ -11,7 +11,7 @@
 //       TMonObjet() = default;
 //   };
 //   TClasse c = &TMonObjet::MetaClasse();                 // the class reference
-//   std::unique_ptr<TObject> o = c->Creer();              // a new TMonObjet, owned
+//   Possede<TObject> o = c->Creer();                      // a new TMonObjet, owned
 //   IPtr<IInterface> i = c->CreerPartage();               // a new TMonObjet, counted
 //   o->...; objet.ClassType().Nom();                      // "TMonObjet": the instance's actual class
 //
@@ -28,6 +28,7 @@
 
 #include "core/objet/Interface.h"
 #include "core/objet/ObjetInterfacable.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -53,7 +54,7 @@ using TClasse = const TMetaClasse*;
 class TMetaClasse
 {
 public:
-    using TFabrique = std::unique_ptr<TObject> (*)();
+    using TFabrique = Possede<TObject> (*)();
     using TDeclarerInstanciateurs = void (*)(TClasse AClasse, IMetaInfoClasse* AMetaInfoClasse);
 
     TMetaClasse(const char* ANom, TClasse AMere, const std::type_info& AType, TFabrique AFabrique,
@@ -75,7 +76,7 @@ public:
 
     // The virtual constructor: a new instance owned by the caller (its construction completed),
     // or nothing for a class without a factory.
-    [[nodiscard]] std::unique_ptr<TObject> Creer() const { return FFabrique ? FFabrique() : nullptr; }
+    [[nodiscard]] Possede<TObject> Creer() const { return FFabrique ? FFabrique() : nullptr; }
     // The same, handed over to reference counting; nothing as well for a class whose instances
     // are not interfaced objects.
     [[nodiscard]] IPtr<IInterface> CreerPartage() const;
@@ -98,9 +99,9 @@ private:
         if constexpr (std::is_abstract_v<T> || !std::is_base_of_v<TObject, T>)
             return nullptr;
         else if constexpr (std::is_constructible_v<T, TConstructeurVirtuel>)
-            return []() -> std::unique_ptr<TObject> { return ::orv::Creer<T>(TConstructeurVirtuel{}); };
+            return []() -> Possede<TObject> { return ::orv::Creer<T>(TConstructeurVirtuel{}); };
         else if constexpr (std::is_default_constructible_v<T>)
-            return []() -> std::unique_ptr<TObject> { return ::orv::Creer<T>(); };
+            return []() -> Possede<TObject> { return ::orv::Creer<T>(); };
         else
             return nullptr;
     }

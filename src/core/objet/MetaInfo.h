@@ -15,7 +15,7 @@
 //   TVerrouMetaInfo verrou;
 //   IPtr<IMetaInfo> e = TSingletonMetaInfo::GetMetaInfoParNom(nomLu);   // nothing if unknown
 //   IPtr<IInstanciateur> fab = Supports<IInstanciateur>(e);           // nothing if none
-//   std::unique_ptr<TObject> o = fab ? fab->Instancier() : nullptr;   // owned by the reader
+//   Possede<TObject> o = fab ? fab->Instancier() : nullptr;   // owned by the reader
 //
 // Value types register fixed entries with GetMetaInfo(guid, name, aliases) (MetaInfoTypes.h).
 // Every operation takes the registry's lock (recursive) itself; callers that chain several
@@ -34,6 +34,7 @@
 #include "core/objet/MetaClasseHorsLigne.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "core/objet/SectionCritiqueDifferee.h"
+#include "platform/rtl/Possede.h"
 
 #include <QHash>
 #include <QList>

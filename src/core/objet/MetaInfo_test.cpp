@@ -2,6 +2,7 @@
 #include "core/objet/MetaInfo.h"
 #include "core/objet/MetaInfoTypes.h"
 #include "core/objet/Module.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ class TInstanciateurParClasse : public TCustomInstanciateur
 {
 public:
     using TCustomInstanciateur::TCustomInstanciateur;
-    std::unique_ptr<TObject> Instancier() override { return FClasse->Creer(); }
+    Possede<TObject> Instancier() override { return FClasse->Creer(); }
 };
 
 int GDeclarations = 0;
@@ -116,7 +117,7 @@ TEST(MetaClasse, DeclarationParClasse)
     EXPECT_EQ(TAnimal::MetaClasse().CreerPartage(), nullptr);
 
     // Owned: construction completed, not freed by counting.
-    std::unique_ptr<TObject> o = c.Creer();
+    Possede<TObject> o = c.Creer();
     auto* chiot = dynamic_cast<TChiot*>(o.get());
     ASSERT_NE(chiot, nullptr);
     EXPECT_TRUE(chiot->Construit());
@@ -273,7 +274,7 @@ TEST_F(SingletonMetaInfoNeuf, DeclarerLesInstanciateursUneFoisParClasse)
         fab = Supports<IInstanciateur>(lu);
     }
     ASSERT_NE(fab, nullptr);
-    std::unique_ptr<TObject> o = fab->Instancier();
+    Possede<TObject> o = fab->Instancier();
     ASSERT_NE(dynamic_cast<TLisibleDerive*>(o.get()), nullptr);
     EXPECT_EQ(&dynamic_cast<TLisible&>(*o).ClassType(), &TLisibleDerive::MetaClasse());
 }

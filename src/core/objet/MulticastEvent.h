@@ -18,6 +18,7 @@
 
 #include "core/objet/Delegue.h"
 #include "core/objet/Interface.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <memory>
@@ -130,16 +131,16 @@ public:
     template <class T>
     TMulticastEvent<T>& Event()
     {
-        std::unique_ptr<TMulticastEventCommun>& e = FMultiCastEventDict[std::type_index(typeid(T))];
+        Possede<TMulticastEventCommun>& e = FMultiCastEventDict[std::type_index(typeid(T))];
         if (!e)
-            e = std::make_unique<TMulticastEvent<T>>();
+            e = FairePossede<TMulticastEvent<T>>();
         return static_cast<TMulticastEvent<T>&>(*e);
     }
 
     int32_t NombreEvenements() const { return static_cast<int32_t>(FMultiCastEventDict.size()); }
 
 private:
-    std::unordered_map<std::type_index, std::unique_ptr<TMulticastEventCommun>> FMultiCastEventDict;
+    std::unordered_map<std::type_index, Possede<TMulticastEventCommun>> FMultiCastEventDict;
 };
 
 } // namespace orv

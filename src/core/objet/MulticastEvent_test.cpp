@@ -1,4 +1,5 @@
 #include "core/objet/MulticastEvent.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ public:
 
     // Actions carried out from inside an invocation.
     TMulticastEvent<TEvenementTexte>* Evenement = nullptr;
-    std::unique_ptr<TAbonne>* AFreer = nullptr;
+    Possede<TAbonne>* AFreer = nullptr;
     TAbonne* ARetirer = nullptr;
     TAbonne* AAjouter = nullptr;
 
@@ -120,7 +121,7 @@ TEST(MulticastEvent, RetraitPendantLInvocation)
     TJournal j;
     TMulticastEvent<TEvenementTexte> ev;
     TAbonne a(&j, 'a'), c(&j, 'c'), d(&j, 'd');
-    auto b = std::make_unique<TAbonne>(&j, 'b');
+    auto b = FairePossede<TAbonne>(&j, 'b');
 
     // a removes itself, then removes b and frees it: b must not be called, c and d must.
     a.Evenement = &ev;
@@ -179,7 +180,7 @@ TEST(MulticastEvent, UneErreurArreteLInvocationEtRemonte)
 class TDestructeur
 {
 public:
-    std::unique_ptr<TMulticastEvent<TNotifSansParametre>> Evenement;
+    Possede<TMulticastEvent<TNotifSansParametre>> Evenement;
     int Appels = 0;
     void Detruire()
     {
@@ -191,7 +192,7 @@ public:
 TEST(MulticastEvent, UnHandlerQuiLibereLEvenement)
 {
     TDestructeur d;
-    d.Evenement = std::make_unique<TMulticastEvent<TNotifSansParametre>>();
+    d.Evenement = FairePossede<TMulticastEvent<TNotifSansParametre>>();
     d.Evenement->Add(TNotifSansParametre::De<&TDestructeur::Detruire>(&d));
     d.Evenement->Add(TNotifSansParametre::De<&TDestructeur::Detruire>(&d));
     d.Evenement->Invoquer();

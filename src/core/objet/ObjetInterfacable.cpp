@@ -1,4 +1,5 @@
 #include "core/objet/ObjetInterfacable.h"
+#include "platform/rtl/Possede.h"
 
 #include <atomic>
 
@@ -164,13 +165,13 @@ bool TObjetInterfacable::SetConteneur(IInterface* AConteneur)
     return true;
 }
 
-IPtr<IInterface> PartagerObjet(std::unique_ptr<TObject> AObjet)
+IPtr<IInterface> PartagerObjet(Possede<TObject> AObjet)
 {
     auto* objet = dynamic_cast<TObjetInterfacable*>(AObjet.get());
     if (!objet)
         return {};
     AObjet.release();
-    const IPtr<TObjetInterfacable> partage = Partager(std::unique_ptr<TObjetInterfacable>(objet));
+    const IPtr<TObjetInterfacable> partage = Partager(Possede<TObjetInterfacable>(objet));
     return IPtr<IInterface>(partage);
 }
 
@@ -210,7 +211,7 @@ bool TObjetInterfacableExtensible::TrouverInterface(const TGUID& AIID, IInterfac
 bool TObjetInterfacableExtensible::AssocierExtension(const TGUID& AGuid, IAvecConteneur* AExtension)
 {
     if (!FAssociations)
-        FAssociations = std::make_unique<QHash<TGUID, IInterface*>>();
+        FAssociations = FairePossede<QHash<TGUID, IInterface*>>();
     if (!AExtension)
         return false;
     IInterface* interfaceTrouvee = nullptr;

@@ -4,7 +4,7 @@
 // last reference). Which of the two is decided once, by the factory that makes it, and shows in
 // the type it answers:
 //
-//   std::unique_ptr<TMonObjet> o = Creer<TMonObjet>(args...);   // owned: freed by its owner
+//   Possede<TMonObjet> o = Creer<TMonObjet>(args...);            // owned: freed by its owner
 //   IPtr<TMonObjet> c = CreerPartage<TMonObjet>(args...);        // counted: freed by its last reference
 //   IPtr<TMonObjet> d = Partager(std::move(o));                   // an owned object handed over to counting
 //
@@ -29,6 +29,7 @@
 
 #include "core/objet/IPtr.h"
 #include "core/objet/Interface.h"
+#include "platform/rtl/Possede.h"
 
 #include <QHash>
 
@@ -128,7 +129,7 @@ public:
 
 private:
     template <class T>
-    friend IPtr<T> Partager(std::unique_ptr<T> AObjet);
+    friend IPtr<T> Partager(Possede<T> AObjet);
 
     std::atomic<int32_t> FCompteurReferences{0};
     IInterface* FConteneur = nullptr;
@@ -149,10 +150,10 @@ private:
 // Creates an object owned by the caller and completes its construction (AfterConstruction of an
 // interfaced object). An AfterConstruction that raises frees the object before the error goes on.
 template <class T, class... A>
-[[nodiscard]] std::unique_ptr<T> Creer(A&&... args)
+[[nodiscard]] Possede<T> Creer(A&&... args)
 {
     static_assert(std::is_base_of_v<TObject, T>, "Creer makes objects of the class hierarchy");
-    std::unique_ptr<T> p(new T(std::forward<A>(args)...));
+    Possede<T> p(new T(std::forward<A>(args)...));
     if constexpr (std::is_base_of_v<TObjetInterfacable, T>)
         static_cast<TObjetInterfacable*>(p.get())->AfterConstruction();
     return p;
@@ -161,7 +162,7 @@ template <class T, class... A>
 // Hands an owned interfaced object over to reference counting: from now on it is freed by its
 // last reference. The answer holds the first reference.
 template <class T>
-[[nodiscard]] IPtr<T> Partager(std::unique_ptr<T> AObjet)
+[[nodiscard]] IPtr<T> Partager(Possede<T> AObjet)
 {
     static_assert(std::is_base_of_v<TObjetInterfacable, T>, "only interfaced objects are counted");
     if (!AObjet)
@@ -173,18 +174,18 @@ template <class T>
 
 // An owned object as the class T when it is one; otherwise it is freed and nothing is answered.
 template <class T, class U>
-[[nodiscard]] std::unique_ptr<T> TranstyperPossession(std::unique_ptr<U> AObjet)
+[[nodiscard]] Possede<T> TranstyperPossession(Possede<U> AObjet)
 {
     if (T* t = dynamic_cast<T*>(AObjet.get())) {
         AObjet.release();
-        return std::unique_ptr<T>(t);
+        return Possede<T>(t);
     }
     return nullptr;
 }
 
 // The same for an object of any class: an interfaced object is handed over to counting and
 // answered as its IInterface; any other is freed and nothing is answered.
-[[nodiscard]] IPtr<IInterface> PartagerObjet(std::unique_ptr<TObject> AObjet);
+[[nodiscard]] IPtr<IInterface> PartagerObjet(Possede<TObject> AObjet);
 
 // Creates an object freed by its last reference (Creer, then Partager).
 template <class T, class... A>
@@ -214,7 +215,7 @@ public:
 
 private:
     // Interface pointers held without a reference; absent until the first association.
-    std::unique_ptr<QHash<TGUID, IInterface*>> FAssociations;
+    Possede<QHash<TGUID, IInterface*>> FAssociations;
 };
 
 // Result of a comparison: negative, zero or positive, within -2..2.

@@ -1,5 +1,6 @@
 #include "core/objet/ObjetInterfacable.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -65,12 +66,12 @@ private:
 
 // Ownership shows in the types the factories answer: an owned object cannot slip into counting
 // (or out of it) without a call that says so, and neither form converts to a bare pointer.
-static_assert(std::is_same_v<decltype(Creer<TTemoin>(nullptr)), std::unique_ptr<TTemoin>>);
+static_assert(std::is_same_v<decltype(Creer<TTemoin>(nullptr)), Possede<TTemoin>>);
 static_assert(std::is_same_v<decltype(CreerPartage<TTemoin>(nullptr)), IPtr<TTemoin>>);
-static_assert(std::is_same_v<decltype(Partager(std::unique_ptr<TTemoin>())), IPtr<TTemoin>>);
-static_assert(!std::is_constructible_v<IPtr<ITemoin>, std::unique_ptr<TTemoin>>);
-static_assert(!std::is_constructible_v<std::unique_ptr<TTemoin>, IPtr<TTemoin>>);
-static_assert(!std::is_convertible_v<std::unique_ptr<TTemoin>, TTemoin*>);
+static_assert(std::is_same_v<decltype(Partager(Possede<TTemoin>())), IPtr<TTemoin>>);
+static_assert(!std::is_constructible_v<IPtr<ITemoin>, Possede<TTemoin>>);
+static_assert(!std::is_constructible_v<Possede<TTemoin>, IPtr<TTemoin>>);
+static_assert(!std::is_convertible_v<Possede<TTemoin>, TTemoin*>);
 static_assert(!std::is_convertible_v<IPtr<TTemoin>, TTemoin*>);
 
 } // namespace
@@ -79,7 +80,7 @@ TEST(TObjetInterfacable, PossedeOuCompteSelonLaFabrique)
 {
     Compteurs c;
     {
-        std::unique_ptr<TTemoin> possede = Creer<TTemoin>(&c);
+        Possede<TTemoin> possede = Creer<TTemoin>(&c);
         EXPECT_TRUE(possede->Construit());
         EXPECT_FALSE(possede->DetruireSiNonReference());
         {
@@ -122,7 +123,7 @@ TEST(TObjetInterfacable, PartagerRemetLObjetAuComptage)
     EXPECT_EQ(c.detruits, 1);
 
     // Already referenced: the last of all references frees it, whichever it is.
-    std::unique_ptr<TTemoin> possede = Creer<TTemoin>(&c);
+    Possede<TTemoin> possede = Creer<TTemoin>(&c);
     IPtr<ITemoin> avant(possede.get());
     IPtr<TTemoin> partage = Partager(std::move(possede));
     EXPECT_EQ(possede, nullptr) << "the owner gave it away";
@@ -132,13 +133,13 @@ TEST(TObjetInterfacable, PartagerRemetLObjetAuComptage)
     EXPECT_EQ(c.detruits, 2);
 
     // Nothing to hand over answers nothing.
-    EXPECT_EQ(Partager(std::unique_ptr<TTemoin>()), nullptr);
+    EXPECT_EQ(Partager(Possede<TTemoin>()), nullptr);
 }
 
 TEST(TObjetInterfacable, PartagerObjetSelonLaClasse)
 {
     Compteurs c;
-    std::unique_ptr<TObject> interfacable = Creer<TTemoin>(&c);
+    Possede<TObject> interfacable = Creer<TTemoin>(&c);
     IPtr<IInterface> i = PartagerObjet(std::move(interfacable));
     ASSERT_NE(i, nullptr);
     EXPECT_NE(Supports<ITemoin>(i), nullptr);
@@ -146,7 +147,7 @@ TEST(TObjetInterfacable, PartagerObjetSelonLaClasse)
     EXPECT_EQ(c.detruits, 1);
 
     // An object that cannot be counted is freed rather than leaked (the address sanitizer checks).
-    EXPECT_EQ(PartagerObjet(std::make_unique<TObject>()), nullptr);
+    EXPECT_EQ(PartagerObjet(FairePossede<TObject>()), nullptr);
     EXPECT_EQ(PartagerObjet(nullptr), nullptr);
 }
 
@@ -154,7 +155,7 @@ TEST(TObjetInterfacable, DetruitParSonProprietaireAlorsQueReference)
 {
     Compteurs c;
     const int retenusAvant = TObjetInterfacable::NombreObjetsRetenus();
-    std::unique_ptr<TTemoin> objet = Creer<TTemoin>(&c);
+    Possede<TTemoin> objet = Creer<TTemoin>(&c);
     IPtr<ITemoin> r1(objet.get());
     IPtr<ITemoin> r2(objet.get());
     objet.reset(); // destructor runs now, memory is kept while r1 and r2 exist
@@ -195,7 +196,7 @@ TEST(TObjetInterfacable, ReferencesRetenuesRelacheesParUnAutreThread)
     // afterwards and returns the memory (the sanitizers check it happens once).
     Compteurs c;
     const int retenusAvant = TObjetInterfacable::NombreObjetsRetenus();
-    std::unique_ptr<TTemoin> objet = Creer<TTemoin>(&c);
+    Possede<TTemoin> objet = Creer<TTemoin>(&c);
     IPtr<ITemoin> gardee(objet.get());
     objet.reset();
     EXPECT_EQ(c.detruits, 1);
@@ -208,7 +209,7 @@ TEST(TObjetInterfacable, ConteneurPorteLeCompteEtRepondPourSaPartie)
 {
     Compteurs c;
     IPtr<ITemoin> conteneur(CreerPartage<TTemoin>(&c));
-    std::unique_ptr<TPartie> partie = Creer<TPartie>();
+    Possede<TPartie> partie = Creer<TPartie>();
     IPtr<IPartie> r1(partie.get()), r2(partie.get()), r3(partie.get());
     EXPECT_EQ(partie->CompteurReferences(), 3);
 
@@ -273,9 +274,9 @@ TEST(TObjetInterfacableExtensible, AssociationsEtRefus)
 {
     IPtr<IInterfaceExtensible> hote(CreerPartage<TExtensible>());
     auto* objetHote = dynamic_cast<TExtensible*>(hote.get());
-    std::unique_ptr<TPartie> e1 = Creer<TPartie>();
-    std::unique_ptr<TPartie> e2 = Creer<TPartie>();
-    std::unique_ptr<TTemoin> autre;
+    Possede<TPartie> e1 = Creer<TPartie>();
+    Possede<TPartie> e2 = Creer<TPartie>();
+    Possede<TTemoin> autre;
 
     const int32_t avant = objetHote->CompteurReferences();
     EXPECT_TRUE(hote->AssocierExtension(IPartie::IID, e1.get()));
@@ -319,7 +320,7 @@ class TSimple : public TObject
 
 TEST(TCustomComparable, ComparerInstances)
 {
-    std::unique_ptr<TNombre> un = Creer<TNombre>(1), deux = Creer<TNombre>(2);
+    Possede<TNombre> un = Creer<TNombre>(1), deux = Creer<TNombre>(2);
     EXPECT_TRUE(TCustomComparable::EstComparable(un.get()));
     EXPECT_EQ(TCustomComparable::ComparerInstances(un.get(), deux.get(), 0), -1);
     EXPECT_EQ(TCustomComparable::ComparerInstances(un.get(), deux.get(), 1), 1);

@@ -1,4 +1,5 @@
 #include "core/objet/StockageDonnees.h"
+#include "platform/rtl/Possede.h"
 
 #include <algorithm>
 
@@ -40,7 +41,7 @@ TObject* TStockageParThread::GetDonnees()
         if (e->GetEstThreadCourant())
             return e->Objet();
     TObject* donnees = CreerDonnees();
-    FObjetsParThread.push_back(std::make_unique<TObjetDeThread>(TIdentiteThread::Courant(), donnees));
+    FObjetsParThread.push_back(FairePossede<TObjetDeThread>(TIdentiteThread::Courant(), donnees));
     return donnees;
 }
 
@@ -50,7 +51,7 @@ void TStockageParThread::Nettoyer()
     {
         std::lock_guard<std::mutex> verrou(FVerrou);
         auto fin = std::remove_if(FObjetsParThread.begin(), FObjetsParThread.end(),
-                                  [&](const std::unique_ptr<TObjetDeThread>& e) {
+                                  [&](const Possede<TObjetDeThread>& e) {
                                       if (!e->GetEstThreadTermine())
                                           return false;
                                       misesDeCote.append(e->Objet());

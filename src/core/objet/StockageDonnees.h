@@ -11,6 +11,7 @@
 
 #include "core/objet/Interface.h"
 #include "core/objet/ListeObjets.h"
+#include "platform/rtl/Possede.h"
 
 #include <QList>
 
@@ -120,7 +121,7 @@ protected:
 
 private:
     mutable std::mutex FVerrou;
-    std::vector<std::unique_ptr<TObjetDeThread>> FObjetsParThread;
+    std::vector<Possede<TObjetDeThread>> FObjetsParThread;
 };
 
 // Per-thread object lists, owning their objects when AOwnsObjects is set.

@@ -1,4 +1,5 @@
 #include "core/objet/StockageDonnees.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +84,7 @@ TEST(StockageParThread, LesObjetsDUnThreadVivantNeSontPasLiberesParUnAutre)
     bool rempli = false, stockageDetruit = false;
     TCompte* objetDuThread = nullptr;
 
-    auto s = std::make_unique<TStockageObjetsParThread>(nullptr, true);
+    auto s = FairePossede<TStockageObjetsParThread>(nullptr, true);
     ListeDe(*s)->Add(new TCompte(&detruits));
     std::thread t([&] {
         objetDuThread = new TCompte(&detruits);

@@ -4,6 +4,7 @@
 #include "core/outils/LimitesLecture.h"
 
 #include "platform/rtl/Locale.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/RechercheOrdonnee.h"
 
 #include <QIODevice>
@@ -61,7 +62,7 @@ TypeByteSet TypeByteSet::De(std::initializer_list<int> AMembres)
 
 struct TypeValeurProp::TPossession
 {
-    std::unique_ptr<TProprietes> Arbre;
+    Possede<TProprietes> Arbre;
 };
 
 static TypeValeurProp NouvelleValeur(TypeTypeProp AType)
@@ -121,7 +122,7 @@ TypeValeurProp TypeValeurProp::DepuisBoolean(bool AVal)
     return v;
 }
 
-TypeValeurProp TypeValeurProp::DepuisProprietes(std::unique_ptr<TProprietes> AVal)
+TypeValeurProp TypeValeurProp::DepuisProprietes(Possede<TProprietes> AVal)
 {
     auto v = NouvelleValeur(TypeTypeProp::tvProprietes);
     v.VProprietes = AVal.get();
@@ -132,10 +133,10 @@ TypeValeurProp TypeValeurProp::DepuisProprietes(std::unique_ptr<TProprietes> AVa
 
 TypeValeurProp TypeValeurProp::DepuisProprietes(TProprietes* AVal)
 {
-    return DepuisProprietes(std::unique_ptr<TProprietes>(AVal));
+    return DepuisProprietes(Possede<TProprietes>(AVal));
 }
 
-std::unique_ptr<TProprietes> TypeValeurProp::PrendreSousArbre()
+Possede<TProprietes> TypeValeurProp::PrendreSousArbre()
 {
     if (!FPossession)
         return nullptr;
@@ -278,7 +279,7 @@ TProprietes::TValeurProp::TValeurProp(TypeValeurProp AVal)
         // A borrowed sub-tree still belongs to its tree: copy it rather than share a level.
         if (!FSousArbre)
             FSousArbre = AVal.VProprietes ? AVal.VProprietes->CreerCopie()
-                                          : std::make_unique<TProprietes>();
+                                          : FairePossede<TProprietes>();
         AVal.VProprietes = FSousArbre.get();
     }
     AVal.FPossession.reset();
@@ -290,25 +291,25 @@ TProprietes::TValeurProp::TValeurProp(TypeValeurProp AVal)
 
 TProprietes::TValeurProp::~TValeurProp() = default;
 
-std::unique_ptr<TValeurProp> TProprietes::TValeurProp::CreateIntegers(const QList<int32_t>& AValeurs)
+Possede<TValeurProp> TProprietes::TValeurProp::CreateIntegers(const QList<int32_t>& AValeurs)
 {
-    auto arbre = std::make_unique<TProprietes>();
+    auto arbre = FairePossede<TProprietes>();
     for (int i = 0; i < AValeurs.size(); ++i)
         arbre->Ajouter(QStringLiteral("_%1").arg(i), TypeValeurProp::DepuisInteger(AValeurs[i]));
-    return std::make_unique<TValeurProp>(TypeValeurProp::DepuisProprietes(std::move(arbre)));
+    return FairePossede<TValeurProp>(TypeValeurProp::DepuisProprietes(std::move(arbre)));
 }
 
-std::unique_ptr<TValeurProp> TProprietes::TValeurProp::CreateStrings(const QStringList& AValeurs)
+Possede<TValeurProp> TProprietes::TValeurProp::CreateStrings(const QStringList& AValeurs)
 {
-    auto arbre = std::make_unique<TProprietes>();
+    auto arbre = FairePossede<TProprietes>();
     for (int i = 0; i < AValeurs.size(); ++i)
         arbre->Ajouter(QStringLiteral("_%1").arg(i), TypeValeurProp::DepuisChaine(AValeurs[i]));
-    return std::make_unique<TValeurProp>(TypeValeurProp::DepuisProprietes(std::move(arbre)));
+    return FairePossede<TValeurProp>(TypeValeurProp::DepuisProprietes(std::move(arbre)));
 }
 
-std::unique_ptr<TValeurProp> TProprietes::TValeurProp::CreateSet(int ATaille, const void* ASet)
+Possede<TValeurProp> TProprietes::TValeurProp::CreateSet(int ATaille, const void* ASet)
 {
-    std::unique_ptr<TValeurProp> v(new TValeurProp());
+    Possede<TValeurProp> v(new TValeurProp());
     v->FValeur.TypeProp = TypeTypeProp::tvSet;
     const int n = std::clamp(ATaille, 0, 32);
     if (n > 0 && ASet)
@@ -316,9 +317,9 @@ std::unique_ptr<TValeurProp> TProprietes::TValeurProp::CreateSet(int ATaille, co
     return v;
 }
 
-std::unique_ptr<TValeurProp> TProprietes::TValeurProp::CreateBlob(const void* ABuffer, int32_t ATaille)
+Possede<TValeurProp> TProprietes::TValeurProp::CreateBlob(const void* ABuffer, int32_t ATaille)
 {
-    std::unique_ptr<TValeurProp> v(new TValeurProp());
+    Possede<TValeurProp> v(new TValeurProp());
     v->FValeur.TypeProp = TypeTypeProp::tvBlob;
     if (ATaille > 0 && ABuffer)
         v->FValeur.VBuffer = QByteArray(static_cast<const char*>(ABuffer), ATaille);
@@ -326,13 +327,13 @@ std::unique_ptr<TValeurProp> TProprietes::TValeurProp::CreateBlob(const void* AB
     return v;
 }
 
-std::unique_ptr<TValeurProp> TProprietes::TValeurProp::CreateBlobFromStream(QIODevice& AStream)
+Possede<TValeurProp> TProprietes::TValeurProp::CreateBlobFromStream(QIODevice& AStream)
 {
     const QByteArray octets = AStream.readAll();
     return CreateBlob(octets.constData(), int32_t(octets.size()));
 }
 
-std::unique_ptr<TValeurProp> TProprietes::TValeurProp::CreateBlobVide()
+Possede<TValeurProp> TProprietes::TValeurProp::CreateBlobVide()
 {
     return CreateBlob(nullptr, 0);
 }
@@ -444,7 +445,7 @@ bool TProprietes::ChercherValeur(const QString& APathProp, TypeValeurProp& AVale
 
 // --- TProprietes: storing ----------------------------------------------------------------------
 
-void TProprietes::SetValeur(const QString& APathProp, std::unique_ptr<TValeurProp> AValeur,
+void TProprietes::SetValeur(const QString& APathProp, Possede<TValeurProp> AValeur,
                             bool AModifiable)
 {
     // A name deeper than any tree may be is refused before anything is created for it.
@@ -476,8 +477,8 @@ void TProprietes::SetValeur(const QString& APathProp, std::unique_ptr<TValeurPro
                                                        int(existant.FValeur.TypeProp), KProprietes);
             niveau = existant.FSousArbre.get();
         } else {
-            auto nouveau = std::make_unique<TValeurProp>(
-                TypeValeurProp::DepuisProprietes(std::make_unique<TProprietes>()));
+            auto nouveau = FairePossede<TValeurProp>(
+                TypeValeurProp::DepuisProprietes(FairePossede<TProprietes>()));
             TProprietes* sous = nouveau->FSousArbre.get();
             niveau->FProps.insert(niveau->FProps.begin() + (-i - 1), TEntree{tete, std::move(nouveau)});
             niveau = sous;
@@ -487,12 +488,12 @@ void TProprietes::SetValeur(const QString& APathProp, std::unique_ptr<TValeurPro
 
 void TProprietes::Ajouter(const QString& APathProp, const TypeValeurProp& AVal)
 {
-    SetValeur(APathProp, std::make_unique<TValeurProp>(AVal), false);
+    SetValeur(APathProp, FairePossede<TValeurProp>(AVal), false);
 }
 
 void TProprietes::Affecter(const QString& APathProp, const TypeValeurProp& AVal)
 {
-    SetValeur(APathProp, std::make_unique<TValeurProp>(AVal), true);
+    SetValeur(APathProp, FairePossede<TValeurProp>(AVal), true);
 }
 
 void TProprietes::AjouterIntegers(const QString& APathProp, const QList<int32_t>& AValeurs)
@@ -801,7 +802,7 @@ bool TProprietes::Supprimer(const QString& APathProp, bool ASupprimerPropsVide)
     return true;
 }
 
-std::unique_ptr<TProprietes> TProprietes::DetacherSousPropriete(const QString& APathProp)
+Possede<TProprietes> TProprietes::DetacherSousPropriete(const QString& APathProp)
 {
     TProprietes* niveau = this;
     TSegmentsChemin chemin(APathProp);
@@ -815,7 +816,7 @@ std::unique_ptr<TProprietes> TProprietes::DetacherSousPropriete(const QString& A
         if (chemin.Fini()) {
             // A final entry that is not a sub-tree is removed all the same; there is nothing
             // to hand.
-            std::unique_ptr<TProprietes> sous = std::move(v.FSousArbre);
+            Possede<TProprietes> sous = std::move(v.FSousArbre);
             niveau->FProps.erase(niveau->FProps.begin() + i);
             NotifierChangement();
             return sous;
@@ -842,13 +843,13 @@ void TProprietes::Vider()
     NotifierChangement();
 }
 
-std::unique_ptr<TProprietes> TProprietes::CreerCopie() const
+Possede<TProprietes> TProprietes::CreerCopie() const
 {
-    auto copie = std::make_unique<TProprietes>();
+    auto copie = FairePossede<TProprietes>();
     copie->FProps.reserve(FProps.size());
     for (const TEntree& e : FProps) {
         // The constructor copies the borrowed sub-tree recursively; blobs are values.
-        copie->FProps.push_back(TEntree{e.Nom, std::make_unique<TValeurProp>(e.Valeur->FValeur)});
+        copie->FProps.push_back(TEntree{e.Nom, FairePossede<TValeurProp>(e.Valeur->FValeur)});
     }
     return copie;
 }
@@ -887,7 +888,7 @@ bool TProprietes::TEnumerateurProprietes::MoveNext()
         if (e.Valeur->FValeur.TypeProp != TypeTypeProp::tvProprietes)
             return true;
         const QString prefixe = Prefixe.isEmpty() ? e.Nom : Prefixe + QLatin1Char('.') + e.Nom;
-        Fils = std::make_unique<TEnumerateurProprietes>(e.Valeur->FSousArbre.get(), prefixe);
+        Fils = FairePossede<TEnumerateurProprietes>(e.Valeur->FSousArbre.get(), prefixe);
         if (Fils->MoveNext())
             return true;
         Fils.reset();

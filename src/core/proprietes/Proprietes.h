@@ -14,6 +14,7 @@
 
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 
 #include <QByteArray>
 #include <QList>
@@ -105,7 +106,7 @@ struct TypeValeurProp
     static TypeValeurProp DepuisBoolean(bool AVal);
     // The sub-tree (may be null) passes to whoever stores the value.
     static TypeValeurProp DepuisProprietes(TProprietes* AVal);
-    static TypeValeurProp DepuisProprietes(std::unique_ptr<TProprietes> AVal);
+    static TypeValeurProp DepuisProprietes(Possede<TProprietes> AVal);
 
     // Raises EExceptionProprieteTypeMismatch when the kind is not AType.
     void VerifierTypeProp(TypeTypeProp AType) const;
@@ -124,7 +125,7 @@ struct TypeValeurProp
     QStringList EnStrings() const;
 
     // Takes the sub-tree over from a value that owns it (null when it does not).
-    std::unique_ptr<TProprietes> PrendreSousArbre();
+    Possede<TProprietes> PrendreSousArbre();
 };
 
 // Same kind and equal values; a sub-tree equals only itself. Never consumes its operands.
@@ -145,12 +146,12 @@ public:
         // Takes over the sub-tree of a value that owns one; a borrowed sub-tree is copied so
         // that two trees never share a level.
         explicit TValeurProp(TypeValeurProp AVal);
-        static std::unique_ptr<TValeurProp> CreateIntegers(const QList<int32_t>& AValeurs);
-        static std::unique_ptr<TValeurProp> CreateStrings(const QStringList& AValeurs);
-        static std::unique_ptr<TValeurProp> CreateSet(int ATaille, const void* ASet);
-        static std::unique_ptr<TValeurProp> CreateBlob(const void* ABuffer, int32_t ATaille);
-        static std::unique_ptr<TValeurProp> CreateBlobFromStream(QIODevice& AStream);
-        static std::unique_ptr<TValeurProp> CreateBlobVide();
+        static Possede<TValeurProp> CreateIntegers(const QList<int32_t>& AValeurs);
+        static Possede<TValeurProp> CreateStrings(const QStringList& AValeurs);
+        static Possede<TValeurProp> CreateSet(int ATaille, const void* ASet);
+        static Possede<TValeurProp> CreateBlob(const void* ABuffer, int32_t ATaille);
+        static Possede<TValeurProp> CreateBlobFromStream(QIODevice& AStream);
+        static Possede<TValeurProp> CreateBlobVide();
         ~TValeurProp();
         TValeurProp(const TValeurProp&) = delete;
         TValeurProp& operator=(const TValeurProp&) = delete;
@@ -162,7 +163,7 @@ public:
         TValeurProp() = default;
         friend class TProprietes;
         TypeValeurProp FValeur;
-        std::unique_ptr<TProprietes> FSousArbre;
+        Possede<TProprietes> FSousArbre;
     };
 
     class TEnumerateurProprietes
@@ -176,7 +177,7 @@ public:
         const TProprietes* Props;
         int Indice = -1;
         QString Prefixe;
-        std::unique_ptr<TEnumerateurProprietes> Fils;
+        Possede<TEnumerateurProprietes> Fils;
     };
 
     TProprietes();
@@ -185,7 +186,7 @@ public:
     TProprietes& operator=(const TProprietes&) = delete;
 
     void Vider();
-    std::unique_ptr<TProprietes> CreerCopie() const;
+    Possede<TProprietes> CreerCopie() const;
 
     void Ajouter(const QString& APathProp, const TypeValeurProp& AVal);
     void Affecter(const QString& APathProp, const TypeValeurProp& AVal);
@@ -201,7 +202,7 @@ public:
     void AffecterBlob(const QString& APathProp, QIODevice& AStream);
     // The common store: takes ownership of AValeur (freed on failure). AModifiable false adds,
     // true adds or replaces.
-    void SetValeur(const QString& APathProp, std::unique_ptr<TValeurProp> AValeur, bool AModifiable);
+    void SetValeur(const QString& APathProp, Possede<TValeurProp> AValeur, bool AModifiable);
 
     void Lier(const QString& APathProp, int32_t& AVal, TypeSensLiaison AMode);
     void Lier(const QString& APathProp, uint32_t& AVal, TypeSensLiaison AMode);
@@ -239,7 +240,7 @@ public:
     TypeValeurProp GetAvecException(const QString& APathProp) const;
     bool ProprieteExiste(const QString& APathProp) const;
     bool Supprimer(const QString& APathProp, bool ASupprimerPropsVide);
-    std::unique_ptr<TProprietes> DetacherSousPropriete(const QString& APathProp);
+    Possede<TProprietes> DetacherSousPropriete(const QString& APathProp);
 
     int NbProprietes() const { return int(FProps.size()); }
     void GetPropNumero(int ANumero, QString& ANom, TypeValeurProp& AValeur) const;
@@ -263,7 +264,7 @@ private:
     struct TEntree
     {
         QString Nom;
-        std::unique_ptr<TValeurProp> Valeur;
+        Possede<TValeurProp> Valeur;
     };
     std::vector<TEntree> FProps;
     TNotificationChangement FNotificationChangement;

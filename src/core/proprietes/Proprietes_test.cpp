@@ -2,6 +2,7 @@
 #include "platform/testing/CasCollationEssai.h"
 
 #include "core/outils/LimitesLecture.h"
+#include "platform/rtl/Possede.h"
 
 #include <QBuffer>
 
@@ -120,7 +121,7 @@ TEST(Proprietes, EnumerationEnProfondeurSansSousArbresVides)
     p.Ajouter("e", TypeValeurProp::DepuisInteger(3));
     p.Ajouter("a", TypeValeurProp::DepuisInteger(1));
     p.Ajouter("b.c", TypeValeurProp::DepuisInteger(2));
-    p.Ajouter("b.d", TypeValeurProp::DepuisProprietes(std::make_unique<TProprietes>()));
+    p.Ajouter("b.d", TypeValeurProp::DepuisProprietes(FairePossede<TProprietes>()));
     EXPECT_EQ(Feuilles(p), QStringList({"a", "b.c", "e"}));
 }
 
@@ -175,7 +176,7 @@ TEST(Proprietes, NomsPointesDemesures)
 
 TEST(Proprietes, CopieIndependanteDeLaSource)
 {
-    auto source = std::make_unique<TProprietes>();
+    auto source = FairePossede<TProprietes>();
     const char octets[] = {1, 2, 3};
     source->AjouterBlob("sous.blob", octets, 3);
     source->Ajouter("x", TypeValeurProp::DepuisExtended(1.5L));
@@ -190,13 +191,13 @@ TEST(Proprietes, ValeursEgalesNeConsommePasSesOperandes)
 {
     // A value built from a sub-tree owns it until a tree stores it; comparing must leave it
     // usable.
-    auto arbre = std::make_unique<TProprietes>();
+    auto arbre = FairePossede<TProprietes>();
     arbre->Ajouter("k", TypeValeurProp::DepuisInteger(1));
     TProprietes* brut = arbre.get();
     const TypeValeurProp a = TypeValeurProp::DepuisProprietes(std::move(arbre));
     const TypeValeurProp b = a;
     EXPECT_TRUE(ValeursEgales(a, b));
-    EXPECT_FALSE(ValeursEgales(a, TypeValeurProp::DepuisProprietes(std::make_unique<TProprietes>())));
+    EXPECT_FALSE(ValeursEgales(a, TypeValeurProp::DepuisProprietes(FairePossede<TProprietes>())));
     EXPECT_EQ(brut->Get("k", int32_t(0)), 1);
 
     TProprietes p;
@@ -259,7 +260,7 @@ TEST(Proprietes, DetacherSousProprieteLaRendAuDemandeur)
 {
     TProprietes p;
     p.Ajouter("a.b.c", TypeValeurProp::DepuisInteger(1));
-    std::unique_ptr<TProprietes> b = p.DetacherSousPropriete("a.b");
+    Possede<TProprietes> b = p.DetacherSousPropriete("a.b");
     ASSERT_TRUE(b);
     EXPECT_EQ(b->Get("c", int32_t(0)), 1);
     EXPECT_FALSE(p.ProprieteExiste("a.b"));

@@ -3,6 +3,7 @@
 #include "platform/rtl/Extended.h"
 
 #include "core/proprietes/Messages.h"
+#include "platform/rtl/Possede.h"
 
 #include <QIODevice>
 #include <QtEndian>
@@ -198,7 +199,7 @@ int TSauvegardeurTLV::LireBloc(TProprietes& AProps, int AProfondeur)
             LeverCorruption(QString::asprintf(MessagesProprietes::TLVCorruptionProfondeur, ProfondeurMaximale));
         const uint8_t genre = l.Nombre<uint8_t>();
         if (genre == uint8_t(TypeTypeProp::tvProprietes)) {
-            auto sous = std::make_unique<TProprietes>();
+            auto sous = FairePossede<TProprietes>();
             TProprietes* cible = sous.get();
             // Stored before it is read, so that what a failure leaves behind stays reachable;
             // the tree takes the sub-tree over, the pointer stays valid.

@@ -1,6 +1,7 @@
 #include "core/proprietes/SauvegardeurTLV.h"
 
 #include "core/testing/ArbresEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -77,7 +78,7 @@ TEST(SauvegardeurTLV, FormesParticulieres)
 
     TProprietes p;
     p.Ajouter("s", TypeValeurProp::DepuisChaine(QString()));
-    p.Ajouter("t", TypeValeurProp::DepuisProprietes(std::make_unique<TProprietes>()));
+    p.Ajouter("t", TypeValeurProp::DepuisProprietes(FairePossede<TProprietes>()));
     // An empty text has size 0 and no bytes; a sub-tree has no size before its block.
     EXPECT_EQ(Ecrire(&p), QByteArray("TLVtlv") + I32(2) + Entree("s", 4, {}) + I32(1) + "t" + char(6)
                               + "TLVtlv" + I32(0));

@@ -3,6 +3,7 @@
 #include "core/outils/LimitesLecture.h"
 #include "core/proprietes/EncodageSetOf.h"
 #include "core/proprietes/Messages.h"
+#include "platform/rtl/Possede.h"
 
 #include <QDomDocument>
 #include <QDomNode>
@@ -186,7 +187,7 @@ void TSauvegardeurXML::LireNiveau(TProprietes& AProps, const QDomElement& ANode,
             AProps.Ajouter(nom, TypeValeurProp::DepuisChaine(NormaliserFinsDeLigne(e.text(), 0)));
             break;
         case TypeTypeProp::tvProprietes: {
-            auto sous = std::make_unique<TProprietes>();
+            auto sous = FairePossede<TProprietes>();
             LireNiveau(*sous, e, profondeur);
             AProps.Ajouter(nom, TypeValeurProp::DepuisProprietes(std::move(sous)));
             break;

@@ -3,6 +3,7 @@
 #include "platform/rtl/Extended.h"
 #include "core/serialisation/Messages.h"
 #include "core/serialisation/Stream.h"
+#include "platform/rtl/Possede.h"
 
 #include <QtEndian>
 
@@ -541,7 +542,7 @@ TMemoryStream* TBinaryFormatterWithSize::PreparerTampon()
 {
     const auto indice = static_cast<size_t>(FIndiceTampon);
     if (FTampons.size() == indice)
-        FTampons.push_back(std::make_unique<TMemoryStream>());
+        FTampons.push_back(FairePossede<TMemoryStream>());
     else
         FTampons[indice]->Clear();
     return FTampons[indice].get();

@@ -23,6 +23,7 @@
 // anything is allocated or skipped; a count that fails the check is a read error.
 
 #include "core/serialisation/Formatter.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 #include <vector>
@@ -136,7 +137,7 @@ public:
 private:
     TMemoryStream* PreparerTampon();
 
-    std::vector<std::unique_ptr<TMemoryStream>> FTampons;
+    std::vector<Possede<TMemoryStream>> FTampons;
     int32_t FIndiceTampon = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/objet/Messages.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -37,7 +38,7 @@ TObject* TDictionnaireConvertisseurs::Get(const QString& ANom) const
     return it == FConvertisseurs.end() ? nullptr : it->second.get();
 }
 
-void TDictionnaireConvertisseurs::AjouterTranslateur(const QString& ANom, std::unique_ptr<TObject> AConvertisseur)
+void TDictionnaireConvertisseurs::AjouterTranslateur(const QString& ANom, Possede<TObject> AConvertisseur)
 {
     if (FConvertisseurs.count(ANom))
         throw EListError(QString::fromUtf8(MsgDoublonsNonAutorises));

@@ -12,6 +12,7 @@
 // Threads: a dictionary of converters belongs to the thread that reads the base.
 
 #include "core/objet/ObjetInterfacable.h"
+#include "platform/rtl/Possede.h"
 
 #include <QHash>
 #include <QString>
@@ -64,7 +65,7 @@ public:
     // Takes ownership; a name already present raises "Doublons non autorisés" (the converter
     // given is then freed). A converter that answers ITraitementPostLecture is remembered for
     // TraiterPostLecture, in the order added.
-    void AjouterTranslateur(const QString& ANom, std::unique_ptr<TObject> AConvertisseur);
+    void AjouterTranslateur(const QString& ANom, Possede<TObject> AConvertisseur);
     void AjouterTranslateurCardinal(const QString& ANom);
     // Nothing when there is no such converter or it is not a translator.
     void AjouterTranslation(const QString& ANom, uint32_t AAncien, uint32_t ANouveau);
@@ -75,7 +76,7 @@ public:
     void TraiterPostLecture();
 
 private:
-    std::map<QString, std::unique_ptr<TObject>> FConvertisseurs;
+    std::map<QString, Possede<TObject>> FConvertisseurs;
     QStringList FListeConvertisseursPostLecture;
 };
 

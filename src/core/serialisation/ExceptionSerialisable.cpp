@@ -1,6 +1,7 @@
 #include "core/serialisation/ExceptionSerialisable.h"
 
 #include "core/serialisation/ObjetSerialisable.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -47,7 +48,7 @@ IPtr<IMetaInfoClasse> EExceptionSerialisable::DeclarerMetaInfoClasse(TClasse ACl
     return TSingletonMetaInfo::DeclarerMetaInfoClasse(AClasse);
 }
 
-std::unique_ptr<TObject> TInstanciateurExceptionSerialisable::Instancier()
+Possede<TObject> TInstanciateurExceptionSerialisable::Instancier()
 {
     return FClasse ? FClasse->Creer() : nullptr;
 }

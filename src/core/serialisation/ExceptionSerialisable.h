@@ -6,7 +6,7 @@
 // 1 and never free anything); whoever holds one frees it.
 //
 // A class read back from a stream is re-raised as its own class with Relancer():
-//   std::unique_ptr<TObject> lu = formatter.DeserialiserObjet(TFSComplet::Classe());
+//   Possede<TObject> lu = formatter.DeserialiserObjet(TFSComplet::Classe());
 //   if (auto* e = dynamic_cast<EExceptionSerialisable*>(lu.get())) e->Relancer();
 //
 // Derived classes are declared with ORV_EXCEPTION_SERIALISABLE(Nom, Base).
@@ -17,6 +17,7 @@
 #include "core/serialisation/FSComplet.h"
 #include "core/objet/MetaClasse.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -56,7 +57,7 @@ class TInstanciateurExceptionSerialisable : public TCustomInstanciateur
 {
 public:
     explicit TInstanciateurExceptionSerialisable(TClasse AClasse) : TCustomInstanciateur(AClasse) {}
-    std::unique_ptr<TObject> Instancier() override;
+    Possede<TObject> Instancier() override;
 };
 
 // Declares a serialisable exception class that adds nothing to its base.

@@ -3,6 +3,7 @@
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Messages.h"
 #include "core/serialisation/ObjetSerialisable.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -60,7 +61,7 @@ IPtr<IMetaInfoClasse> TFluxSerialisable::DeclarerMetaInfoClasse(TClasse AClasse)
     return TSingletonMetaInfo::DeclarerMetaInfoClasse(AClasse);
 }
 
-std::unique_ptr<TObject> TInstanciateurFluxSerialisable::Instancier()
+Possede<TObject> TInstanciateurFluxSerialisable::Instancier()
 {
     return FClasse ? FClasse->Creer() : nullptr;
 }

@@ -13,6 +13,7 @@
 #include "core/serialisation/FSComplet.h"
 #include "core/objet/MetaClasse.h"
 #include "core/serialisation/Stream.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -44,7 +45,7 @@ class TInstanciateurFluxSerialisable : public TCustomInstanciateur
 {
 public:
     explicit TInstanciateurFluxSerialisable(TClasse AClasse) : TCustomInstanciateur(AClasse) {}
-    std::unique_ptr<TObject> Instancier() override;
+    Possede<TObject> Instancier() override;
 };
 
 } // namespace orv

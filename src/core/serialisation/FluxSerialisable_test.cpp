@@ -1,6 +1,7 @@
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/FluxSerialisable.h"
 #include "core/serialisation/FormateurTexte.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ TEST(TFluxSerialisable, ContenuEtPosition)
     flux.Clear();
     f.SerialiserInterface(static_cast<IFSComplet*>(&source), TFSComplet::Classe());
     flux.SetPosition(0);
-    std::unique_ptr<TObject> objet(f.DeserialiserObjet(TFSComplet::Classe()));
+    Possede<TObject> objet(f.DeserialiserObjet(TFSComplet::Classe()));
     auto* relu = dynamic_cast<TFluxSerialisable*>(objet.get());
     ASSERT_NE(relu, nullptr);
     EXPECT_EQ(relu->Donnees(), "0123456789");

@@ -4,6 +4,7 @@
 #include "core/outils/LimitesLecture.h"
 #include "core/serialisation/Messages.h"
 #include "core/serialisation/Stream.h"
+#include "platform/rtl/Possede.h"
 
 #include <QDomDocument>
 
@@ -132,7 +133,7 @@ int32_t TFormateurXml::ReadEndingBlock()
 void EcrireDescriptionProxies(const QList<IPtr<IInterface>>& AProxies,
                               TypeClasseFormatSerialisation AFormat, TStream* AFlux)
 {
-    std::unique_ptr<TFormateurXml> formateur = Creer<TFormateurXml>(true, AFlux, false);
+    Possede<TFormateurXml> formateur = Creer<TFormateurXml>(true, AFlux, false);
     IPtr<IFormatter> f(static_cast<IFormatter*>(formateur.get()));
     f->WriteStartingBlock(QStringLiteral("Proxies"));
     for (const auto& proxy : AProxies) {

@@ -5,6 +5,7 @@
 #include "core/serialisation/ContexteSerialisation.h"
 #include "core/serialisation/Messages.h"
 #include "core/serialisation/Stream.h"
+#include "platform/rtl/Possede.h"
 
 #include <limits>
 
@@ -39,7 +40,7 @@ TCustomFormatter::TCustomFormatter(TEncodage AEncodage, bool AAvecExceptions, TS
     : TObjetInterfacable(AConteneur), FWithExceptions(AAvecExceptions), FEncodage(AEncodage)
 {
     if (!AStream) {
-        FStreamPossede = std::make_unique<TMemoryStream>();
+        FStreamPossede = FairePossede<TMemoryStream>();
         FStream = FStreamPossede.get();
         FOwnedStream = true;
         return;
@@ -315,10 +316,10 @@ private:
 };
 } // namespace
 
-std::unique_ptr<TObject> TCustomFormatter::LireInstance(TypeClasseFormatSerialisation AFormat)
+Possede<TObject> TCustomFormatter::LireInstance(TypeClasseFormatSerialisation AFormat)
 {
     TProfondeur profondeur(FProfondeurLecture);
-    std::unique_ptr<TObject> instance;
+    Possede<TObject> instance;
     {
         TVerrouMetaInfo verrou;
         IPtr<IMetaInfo> mi;
@@ -341,7 +342,7 @@ IPtr<IInterface> TCustomFormatter::DeserialiserInterface(TypeClasseFormatSeriali
     return PartagerObjet(LireInstance(AFormat));
 }
 
-std::unique_ptr<TObject> TCustomFormatter::DeserialiserObjet(TypeClasseFormatSerialisation AFormat)
+Possede<TObject> TCustomFormatter::DeserialiserObjet(TypeClasseFormatSerialisation AFormat)
 {
     return LireInstance(AFormat);
 }

@@ -27,6 +27,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Guid.h"
+#include "platform/rtl/Possede.h"
 
 #include <QChar>
 #include <QString>
@@ -118,7 +119,7 @@ struct IFormatter : virtual IFormatterTypesSimples
     [[nodiscard]] virtual IPtr<IInterface> DeserialiserInterface(TypeClasseFormatSerialisation AFormat) = 0;
     virtual void SerialiserObjet(TObject* AObjet, TypeClasseFormatSerialisation AFormat) = 0;
     // The object read, owned by the caller; nothing for "NIL" or a name that makes no instance.
-    [[nodiscard]] virtual std::unique_ptr<TObject> DeserialiserObjet(TypeClasseFormatSerialisation AFormat) = 0;
+    [[nodiscard]] virtual Possede<TObject> DeserialiserObjet(TypeClasseFormatSerialisation AFormat) = 0;
 };
 
 // A format decides what of an object is written or read; it is used through its one instance.
@@ -186,7 +187,7 @@ public:
     void SerialiserInterface(IInterface* AInterface, TypeClasseFormatSerialisation AFormat) override;
     IPtr<IInterface> DeserialiserInterface(TypeClasseFormatSerialisation AFormat) override;
     void SerialiserObjet(TObject* AObjet, TypeClasseFormatSerialisation AFormat) override;
-    std::unique_ptr<TObject> DeserialiserObjet(TypeClasseFormatSerialisation AFormat) override;
+    Possede<TObject> DeserialiserObjet(TypeClasseFormatSerialisation AFormat) override;
 
     static EReadError CreerErreurLecture();
     static EWriteError CreerErreurEcriture();
@@ -206,7 +207,7 @@ protected:
     bool FWithExceptions = true;
     // The stream in use; FStreamPossede holds it when the formatter owns it.
     TStream* FStream = nullptr;
-    std::unique_ptr<TStream> FStreamPossede;
+    Possede<TStream> FStreamPossede;
     TEncodage FEncodage;
     IPtr<IContexteSerialisation> FContexte;
 
@@ -222,7 +223,7 @@ private:
     // Reads a meta-information and, when it can make instances, a new instance (under the
     // registry's lock) with its content read in AFormat; nothing when "NIL" was read or the
     // instance is not an interfaced object a format could fill.
-    std::unique_ptr<TObject> LireInstance(TypeClasseFormatSerialisation AFormat);
+    Possede<TObject> LireInstance(TypeClasseFormatSerialisation AFormat);
 };
 
 } // namespace orv

@@ -1,6 +1,7 @@
 #include "core/serialisation/NetFormatter.h"
 
 #include "core/serialisation/Stream.h"
+#include "platform/rtl/Possede.h"
 
 #include <QFileInfo>
 
@@ -96,7 +97,7 @@ int32_t TListeNetFormatterClass::LireInfosVersionFichier(IFormatter* AFormatter,
     if (!AClasse)
         return -1;
     TPositionGardee garde(AFormatter->GetStream());
-    std::unique_ptr<TNetFormatter> lecteur = AClasse->CreerDepuisStream(AFormatter);
+    Possede<TNetFormatter> lecteur = AClasse->CreerDepuisStream(AFormatter);
     return lecteur->InfosVersionFichier(AVersion, AProduit);
 }
 

@@ -24,6 +24,7 @@
 #include "core/objet/TypeVersion.h"
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Erreur.h"
+#include "platform/rtl/Possede.h"
 
 #include <QList>
 
@@ -126,8 +127,8 @@ public:
     virtual TEncodage GetEncodageFichier() const = 0;
     virtual int32_t GetTailleEnteteFichier() const = 0;
     virtual TypeProduitSarvex GetProduitSarvex() const = 0;
-    virtual std::unique_ptr<TNetFormatter> Creer(INetFichier* ANetFichier) const = 0;
-    virtual std::unique_ptr<TNetFormatter> CreerDepuisStream(IFormatter* AFormatter) const = 0;
+    virtual Possede<TNetFormatter> Creer(INetFichier* ANetFichier) const = 0;
+    virtual Possede<TNetFormatter> CreerDepuisStream(IFormatter* AFormatter) const = 0;
 };
 using TNetFormatterClass = const TClasseNetFormatter*;
 
@@ -149,13 +150,13 @@ public:
     TEncodage GetEncodageFichier() const override { return T::GetEncodageFichier(); }
     int32_t GetTailleEnteteFichier() const override { return T::GetTailleEnteteFichier(); }
     TypeProduitSarvex GetProduitSarvex() const override { return T::GetProduitSarvex(); }
-    std::unique_ptr<TNetFormatter> Creer(INetFichier* ANetFichier) const override
+    Possede<TNetFormatter> Creer(INetFichier* ANetFichier) const override
     {
-        return std::unique_ptr<TNetFormatter>(::orv::Creer<T>(ANetFichier, T::GetEncodageFichier()));
+        return Possede<TNetFormatter>(::orv::Creer<T>(ANetFichier, T::GetEncodageFichier()));
     }
-    std::unique_ptr<TNetFormatter> CreerDepuisStream(IFormatter* AFormatter) const override
+    Possede<TNetFormatter> CreerDepuisStream(IFormatter* AFormatter) const override
     {
-        return std::unique_ptr<TNetFormatter>(::orv::Creer<T>(TDepuisStream{}, AFormatter));
+        return Possede<TNetFormatter>(::orv::Creer<T>(TDepuisStream{}, AFormatter));
     }
 };
 

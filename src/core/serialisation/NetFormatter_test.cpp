@@ -1,6 +1,7 @@
 #include "core/serialisation/NetFormatter.h"
 
 #include "core/serialisation/Stream.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +99,7 @@ public:
     IPtr<IFormatter> GetFormatterFichier() override { return IPtr<IFormatter>(FFormatter.get()); }
 
     QString FSuffixe;
-    std::unique_ptr<TBinaryFormatter> FFormatter;
+    Possede<TBinaryFormatter> FFormatter;
 };
 
 } // namespace
@@ -193,7 +194,7 @@ TEST(TNetFormatter, LieAuFichierEtSonEncodage)
     IPtr<IListeNetFormatterClass> liste = CreerPartage<TListeEssai>();
     TNetFormatterClass c = liste->DonnerClasseLecture(fichier.get());
     ASSERT_EQ(c, TClasseNetFormatterDe<TFormatOV>::Classe());
-    std::unique_ptr<TNetFormatter> lecteur = c->Creer(fichier.get());
+    Possede<TNetFormatter> lecteur = c->Creer(fichier.get());
     EXPECT_EQ(lecteur->GetStream(), &flux);
     EXPECT_EQ(lecteur->GetNetFichier(), fichier.get());
     EXPECT_TRUE(lecteur->GetWithExceptions());

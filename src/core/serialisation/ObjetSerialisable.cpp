@@ -1,13 +1,14 @@
 #include "core/serialisation/ObjetSerialisable.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
-std::unique_ptr<TObject> TInstanciateurObjetSerialisable::Instancier()
+Possede<TObject> TInstanciateurObjetSerialisable::Instancier()
 {
     return FClasse ? FClasse->Creer() : nullptr;
 }
 
-std::unique_ptr<TObject> TInstanciateurObjetSerialisable::InstancierObjet()
+Possede<TObject> TInstanciateurObjetSerialisable::InstancierObjet()
 {
     return Instancier();
 }

@@ -25,6 +25,7 @@
 #include "core/objet/MetaInfo.h"
 #include "core/serialisation/FSComplet.h"
 #include "core/objet/MetaClasse.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -32,7 +33,7 @@ struct IInstanciateurObjetSerialisable : virtual IInterface
 {
     ORV_INTERFACE("{A664AAF8-770B-407F-A93F-BDA33DEF5137}")
     // A new instance owned by the caller.
-    [[nodiscard]] virtual std::unique_ptr<TObject> InstancierObjet() = 0;
+    [[nodiscard]] virtual Possede<TObject> InstancierObjet() = 0;
 };
 
 // Makes instances of its class through the class's virtual constructor.
@@ -44,8 +45,8 @@ public:
     ORV_INTERFACES(TCustomInstanciateur, IInstanciateurObjetSerialisable)
 
     // A new instance through the class's virtual constructor, owned by the caller.
-    std::unique_ptr<TObject> Instancier() override;
-    std::unique_ptr<TObject> InstancierObjet() override;
+    Possede<TObject> Instancier() override;
+    Possede<TObject> InstancierObjet() override;
 };
 
 // Attaches the counted extension to the class entry under AGuid, which then carries its count;

@@ -3,6 +3,7 @@
 #include "core/serialisation/FSElements.h"
 #include "core/serialisation/ObjetSerialisable.h"
 #include "core/serialisation/Stream.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -97,9 +98,9 @@ protected:
 
 TEST_F(ObjetsSerialisables, ObjetEcritSousLeNomDeSaClasseEnCapitalesEtRelu)
 {
-    std::unique_ptr<TObjetEssai> enfant(Creer<TObjetEssai>());
+    Possede<TObjetEssai> enfant(Creer<TObjetEssai>());
     enfant->FValeur = 7;
-    std::unique_ptr<TObjetEssai> o(Creer<TObjetEssai>());
+    Possede<TObjetEssai> o(Creer<TObjetEssai>());
     o->FValeur = 42;
     o->FNom = "racine";
     o->FEnfant = static_cast<IFSComplet*>(enfant.get());
@@ -108,7 +109,7 @@ TEST_F(ObjetsSerialisables, ObjetEcritSousLeNomDeSaClasseEnCapitalesEtRelu)
     EXPECT_EQ(FFlux.Donnees().left(15), QByteArray("\x0B\0\0\0TOBJETESSAI", 15));
 
     FFlux.SetPosition(0);
-    std::unique_ptr<TObject> lu(FFormatter.DeserialiserObjet(TFSComplet::Classe()));
+    Possede<TObject> lu(FFormatter.DeserialiserObjet(TFSComplet::Classe()));
     auto* essai = dynamic_cast<TObjetEssai*>(lu.get());
     ASSERT_NE(essai, nullptr);
     EXPECT_EQ(essai->FValeur, 42);
@@ -177,31 +178,31 @@ TEST_F(ObjetsSerialisables, NomInconnuOuAmbiguLeveLErreurEtRelacheLeVerrou)
 
 TEST_F(ObjetsSerialisables, InterfaceSansMetaInfoRefuseeALEcriture)
 {
-    std::unique_ptr<TSansMetaInfo> o(Creer<TSansMetaInfo>());
+    Possede<TSansMetaInfo> o(Creer<TSansMetaInfo>());
     EXPECT_THROW(FFormatter.SerialiserObjet(o.get(), TFSComplet::Classe()), EWriteError);
     EXPECT_EQ(FFlux.GetSize(), 0) << "nothing half-written for the reader to stumble on";
 }
 
 TEST_F(ObjetsSerialisables, FormatElements)
 {
-    std::unique_ptr<TObjetEssai> o(Creer<TObjetEssai>());
+    Possede<TObjetEssai> o(Creer<TObjetEssai>());
     o->FValeur = 3;
     o->FNom = "ignoré";
     FFormatter.SerialiserObjet(o.get(), TFSElements::Classe());
     // The name, then the value alone.
     EXPECT_EQ(FFlux.GetSize(), 4 + 11 + 4);
     FFlux.SetPosition(0);
-    std::unique_ptr<TObject> lu(FFormatter.DeserialiserObjet(TFSElements::Classe()));
+    Possede<TObject> lu(FFormatter.DeserialiserObjet(TFSElements::Classe()));
     EXPECT_EQ(dynamic_cast<TObjetEssai*>(lu.get())->FValeur, 3);
     EXPECT_TRUE(dynamic_cast<TObjetEssai*>(lu.get())->FNom.isEmpty());
 
     // An object without elements falls back to its complete content, told the format in effect.
     FFlux.Clear();
-    std::unique_ptr<TObjetSimple> s(Creer<TObjetSimple>());
+    Possede<TObjetSimple> s(Creer<TObjetSimple>());
     FFormatter.SerialiserObjet(s.get(), TFSElements::Classe());
     EXPECT_EQ(s->FFormatVu, TFSElements::Classe());
     FFlux.SetPosition(0);
-    std::unique_ptr<TObject> lu2(FFormatter.DeserialiserObjet(TFSElements::Classe()));
+    Possede<TObject> lu2(FFormatter.DeserialiserObjet(TFSElements::Classe()));
     EXPECT_EQ(dynamic_cast<TObjetSimple*>(lu2.get())->FFormatVu, TFSElements::Classe());
 }
 
@@ -213,7 +214,7 @@ TEST_F(ObjetsSerialisables, InstanciateursAttachesUneSeuleFois)
     ASSERT_TRUE(inst);
     auto instObjet = Supports<IInstanciateurObjetSerialisable>(mi);
     ASSERT_TRUE(instObjet);
-    std::unique_ptr<TObject> o = instObjet->InstancierObjet();
+    Possede<TObject> o = instObjet->InstancierObjet();
     EXPECT_NE(dynamic_cast<TObjetSimple*>(o.get()), nullptr);
     EXPECT_EQ(mi->GetNom(), "TOBJETSIMPLE");
 }
@@ -229,7 +230,7 @@ TEST_F(ObjetsSerialisables, InstanciateurRefuseLibereUneSeuleFois)
     EXPECT_EQ(TObjetInterfacable::NombreObjetsRetenus(), retenusAvant);
     auto inst = Supports<IInstanciateur>(mi);
     ASSERT_TRUE(inst);
-    std::unique_ptr<TObject> o = inst->Instancier();
+    Possede<TObject> o = inst->Instancier();
     EXPECT_NE(dynamic_cast<TObjetSimple*>(o.get()), nullptr);
 }
 

@@ -1,4 +1,5 @@
 #include "core/serialisation/ReferencementMutuel.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,8 @@ class TCote : public TObjetInterfacable
 
 TEST(TReferencementMutuelDInterfaces, DeuxCotesSansCycle)
 {
-    std::unique_ptr<TCote> a(Creer<TCote>());
-    std::unique_ptr<TCote> b(Creer<TCote>());
+    Possede<TCote> a(Creer<TCote>());
+    Possede<TCote> b(Creer<TCote>());
     IPtr<TReferencementMutuelDInterfaces> hub = CreerPartage<TReferencementMutuelDInterfaces>();
     TReferencementMutuelDInterfaces* vueHub = hub.get();
     IPtr<ILienInterfaces> lienA = hub->GetLien(GuidA);

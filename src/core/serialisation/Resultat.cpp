@@ -2,6 +2,7 @@
 
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Stream.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -119,7 +120,7 @@ void EResultat::DeclarerInstanciateurs(TClasse AClasse, IMetaInfoClasse* AMetaIn
     AttacherInstanciateur(AMetaInfoClasse, IInstanciateur::IID, CreerPartage<TInstanciateurEResultat>(AClasse));
 }
 
-std::unique_ptr<TObject> TInstanciateurEResultat::Instancier()
+Possede<TObject> TInstanciateurEResultat::Instancier()
 {
     return FClasse ? FClasse->Creer() : nullptr;
 }

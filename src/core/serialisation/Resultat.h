@@ -21,6 +21,7 @@
 #include "core/objet/MetaClasseHorsLigne.h"
 #include "core/serialisation/ExceptionSerialisable.h"
 #include "core/serialisation/ObjetSerialisable.h"
+#include "platform/rtl/Possede.h"
 
 #include <QList>
 
@@ -116,7 +117,7 @@ class TInstanciateurEResultat : public TCustomInstanciateur
 {
 public:
     explicit TInstanciateurEResultat(TClasse AClasse) : TCustomInstanciateur(AClasse) {}
-    std::unique_ptr<TObject> Instancier() override;
+    Possede<TObject> Instancier() override;
 };
 
 } // namespace orv

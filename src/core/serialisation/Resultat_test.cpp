@@ -4,6 +4,7 @@
 #include "core/serialisation/NetException.h"
 #include "core/serialisation/Resultat.h"
 #include "core/serialisation/Stream.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -165,7 +166,7 @@ TEST(EResultat, RelueSansResultatGardeSonMessage)
     EXPECT_EQ(flux.TailleRestante(), 0);
     // ...and it comes back owned through DeserialiserObjet.
     flux.SetPosition(0);
-    std::unique_ptr<TObject> possession = f.DeserialiserObjet(TFSComplet::Classe());
+    Possede<TObject> possession = f.DeserialiserObjet(TFSComplet::Classe());
     auto* lu = dynamic_cast<EResultat*>(possession.get());
     ASSERT_NE(lu, nullptr);
     EXPECT_EQ(lu->Message(), QStringLiteral("Base verrouillée"));
@@ -180,7 +181,7 @@ TEST(EResultat, FamilleReluePourCeQuElleEstAvecSonArbre)
     EXPECT_EQ(e.Message(), "racine");
     f.SerialiserInterface(static_cast<IFSComplet*>(&e), TFSComplet::Classe());
     flux.SetPosition(0);
-    std::unique_ptr<TObject> possession = f.DeserialiserObjet(TFSComplet::Classe());
+    Possede<TObject> possession = f.DeserialiserObjet(TFSComplet::Classe());
     auto* lu = dynamic_cast<EExceptionSerialisable*>(possession.get());
     ASSERT_NE(lu, nullptr);
     try {
@@ -209,7 +210,7 @@ TEST(EResultat, AjouterResultatParent)
 
 TEST(EExceptionSerialisable, InterfacesNonComptees)
 {
-    auto possession = std::make_unique<EExceptionArretServeurNecessaire>(QStringLiteral("arrêt"));
+    auto possession = FairePossede<EExceptionArretServeurNecessaire>(QStringLiteral("arrêt"));
     auto* e = possession.get();
     IInterface* i = static_cast<IFSComplet*>(e);
     EXPECT_EQ(i->_AddRef(), 1);

@@ -2,6 +2,7 @@
 
 #include "core/serialisation/Messages.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -137,7 +138,7 @@ void TMemoryStream::SetDonnees(const QByteArray& ADonnees)
 // --- TFileStream -------------------------------------------------------------------------------
 
 TFileStream::TFileStream(const QString& ANomFichier, uint16_t AMode)
-    : FNomFichier(ANomFichier), FFichier(std::make_unique<QFile>(ANomFichier))
+    : FNomFichier(ANomFichier), FFichier(FairePossede<QFile>(ANomFichier))
 {
     if (AMode == fmCreate) {
         if (!FFichier->open(QIODevice::ReadWrite | QIODevice::Truncate))
@@ -199,7 +200,7 @@ int64_t TFileStream::GetPosition() const
 
 TStreamSurQIODevice::TStreamSurQIODevice(QIODevice* ADevice) : FDevice(ADevice) {}
 
-TStreamSurQIODevice::TStreamSurQIODevice(std::unique_ptr<QIODevice> ADevice)
+TStreamSurQIODevice::TStreamSurQIODevice(Possede<QIODevice> ADevice)
     : FDevicePossede(std::move(ADevice)), FDevice(FDevicePossede.get())
 {
 }

@@ -24,6 +24,7 @@
 #include "core/objet/Interface.h"
 #include "core/objet/MetaClasse.h"
 #include "core/objet/MetaClasseHorsLigne.h"
+#include "platform/rtl/Possede.h"
 
 #include <QByteArray>
 #include <QString>
@@ -120,7 +121,7 @@ public:
 
 private:
     QString FNomFichier;
-    std::unique_ptr<QFile> FFichier;
+    Possede<QFile> FFichier;
 };
 
 // Adapts an open, random-access QIODevice, lent by the caller or given to the stream.
@@ -128,7 +129,7 @@ class TStreamSurQIODevice : public TStream
 {
 public:
     explicit TStreamSurQIODevice(QIODevice* ADevice);
-    explicit TStreamSurQIODevice(std::unique_ptr<QIODevice> ADevice);
+    explicit TStreamSurQIODevice(Possede<QIODevice> ADevice);
     ~TStreamSurQIODevice() override;
 
     int64_t Read(void* ABuffer, int64_t ACount) override;
@@ -139,7 +140,7 @@ public:
     int64_t GetPosition() const override;
 
 private:
-    std::unique_ptr<QIODevice> FDevicePossede;
+    Possede<QIODevice> FDevicePossede;
     QIODevice* FDevice;
 };
 

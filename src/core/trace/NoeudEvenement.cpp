@@ -1,4 +1,5 @@
 #include "core/trace/NoeudEvenement.h"
+#include "platform/rtl/Possede.h"
 
 #include <algorithm>
 
@@ -43,7 +44,7 @@ TNoeudEvenement* TNoeudEvenement::SuffixeOuCreer(const QString& AContenu)
 {
     if (TNoeudEvenement* s = Suffixe(AContenu))
         return s;
-    FSuffixes.push_back(std::make_unique<TNoeudEvenement>(this, AContenu));
+    FSuffixes.push_back(FairePossede<TNoeudEvenement>(this, AContenu));
     return FSuffixes.back().get();
 }
 
@@ -107,7 +108,7 @@ void TNoeudEvenement::NettoyerBranche()
     for (const auto& s : FSuffixes)
         s->NettoyerBranche();
     FSuffixes.erase(std::remove_if(FSuffixes.begin(), FSuffixes.end(),
-                                   [](const std::unique_ptr<TNoeudEvenement>& s) {
+                                   [](const Possede<TNoeudEvenement>& s) {
                                        return s->EstInutile();
                                    }),
                     FSuffixes.end());
@@ -116,7 +117,7 @@ void TNoeudEvenement::NettoyerBranche()
 void TNoeudEvenement::RetirerSuffixe(TNoeudEvenement* ASuffixe)
 {
     auto it = std::find_if(FSuffixes.begin(), FSuffixes.end(),
-                           [ASuffixe](const std::unique_ptr<TNoeudEvenement>& s) {
+                           [ASuffixe](const Possede<TNoeudEvenement>& s) {
                                return s.get() == ASuffixe;
                            });
     if (it != FSuffixes.end())

@@ -4,6 +4,7 @@
 // counts how many times its branch was switched off.
 
 #include "core/trace/CallbackNotification.h"
+#include "platform/rtl/Possede.h"
 
 #include <QList>
 #include <QString>
@@ -71,7 +72,7 @@ private:
     TNoeudEvenement* FParent = nullptr;
     int32_t FNiveau = 0;
     int32_t FHashContenu = 0;
-    std::vector<std::unique_ptr<TNoeudEvenement>> FSuffixes;
+    std::vector<Possede<TNoeudEvenement>> FSuffixes;
     QList<TypeCallbackNotification> FCallbacks;
 };
 

@@ -1,9 +1,10 @@
 #include "core/trace/Publisher.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
 TPublisher::TPublisher()
-    : FRacine(std::make_unique<TNoeudEvenement>())
+    : FRacine(FairePossede<TNoeudEvenement>())
 {
 }
 

@@ -13,6 +13,7 @@
 
 #include "core/trace/CallbackNotification.h"
 #include "core/trace/NoeudEvenement.h"
+#include "platform/rtl/Possede.h"
 
 #include <QStringList>
 
@@ -59,7 +60,7 @@ public:
 private:
     void Nettoyer(TNoeudEvenement* ANoeud);
 
-    std::unique_ptr<TNoeudEvenement> FRacine;
+    Possede<TNoeudEvenement> FRacine;
     int FNotificationsEnCours = 0;
     bool FNettoyageDiffere = false;
 };

@@ -1,4 +1,5 @@
 #include "core/trace/Tracable.h"
+#include "platform/rtl/Possede.h"
 
 #include <QBuffer>
 
@@ -49,7 +50,7 @@ class TDelegant : public TObjetInterfacable
 {
 public:
     TDelegant() = default;
-    std::unique_ptr<TCoursEssai> delegue{Creer<TCoursEssai>("delegue")};
+    Possede<TCoursEssai> delegue{Creer<TCoursEssai>("delegue")};
 
     bool TrouverInterface(const TGUID& AIID, IInterface** AObjet) override
     {
@@ -61,8 +62,8 @@ public:
 
 TEST(TracableTest, NestedObjectsWithATextTracer)
 {
-    std::unique_ptr<TCoursEssai> parent(Creer<TCoursEssai>("p"));
-    std::unique_ptr<TCoursEssai> enfant(Creer<TCoursEssai>("e"));
+    Possede<TCoursEssai> parent(Creer<TCoursEssai>("p"));
+    Possede<TCoursEssai> enfant(Creer<TCoursEssai>("e"));
     parent->enfants.push_back(enfant.get());
 
     TTraceurTexte t;
@@ -83,7 +84,7 @@ TEST(TracableTest, NestedObjectsWithATextTracer)
 
 TEST(TracableTest, WithoutTracerTheDefaultOneIsUsed)
 {
-    std::unique_ptr<TCoursEssai> c(Creer<TCoursEssai>("defaut"));
+    Possede<TCoursEssai> c(Creer<TCoursEssai>("defaut"));
     TCustomTraceur* d = TTraceurParDefaut::Traceur();
     d->Effacer();
     EXPECT_EQ(c->Tracer(false, nullptr), "TCoursEssai\r\n  Nom = defaut\r\n");
@@ -92,7 +93,7 @@ TEST(TracableTest, WithoutTracerTheDefaultOneIsUsed)
 
 TEST(TracableTest, SwitchedOffObjectTracesNothing)
 {
-    std::unique_ptr<TCoursEssai> c(Creer<TCoursEssai>("x"));
+    Possede<TCoursEssai> c(Creer<TCoursEssai>("x"));
     EXPECT_TRUE(c->GetTraceActive());
     c->SetTraceActive(false);
     TTraceurTexte t;
@@ -111,7 +112,7 @@ TEST(TracableTest, TraceInstanceOfAnyObject)
     EXPECT_EQ(TCustomTracable::TraceInstance(&simple, true, &t), "");
     EXPECT_EQ(TCustomTracable::TraceInstance(nullptr, true, &t), "");
 
-    std::unique_ptr<TDelegant> d(Creer<TDelegant>());
+    Possede<TDelegant> d(Creer<TDelegant>());
     EXPECT_TRUE(TCustomTracable::IsTracable(d.get()));
     EXPECT_EQ(TCustomTracable::TraceInstance(d.get(), false, &t),
               "TCoursEssai\r\n    Nom = delegue\r\n");
@@ -119,8 +120,8 @@ TEST(TracableTest, TraceInstanceOfAnyObject)
 
 TEST(TracableTest, ClassNamesLeaveNamespacesOut)
 {
-    std::unique_ptr<TCoursEssai> c(Creer<TCoursEssai>("x"));
-    std::unique_ptr<TModele<int>> m(Creer<TModele<int>>());
+    Possede<TCoursEssai> c(Creer<TCoursEssai>("x"));
+    Possede<TModele<int>> m(Creer<TModele<int>>());
     TObject o;
     EXPECT_EQ(NomDeClasse(c.get()), "TCoursEssai");
     EXPECT_EQ(NomDeClasse(m.get()), "TModele<int>");

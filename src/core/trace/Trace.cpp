@@ -5,6 +5,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Possede.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -17,19 +18,19 @@ namespace {
 
 const QString cFinDeLigne = QStringLiteral("\r\n");
 
-std::unique_ptr<QIODevice> NouveauFluxMemoire()
+Possede<QIODevice> NouveauFluxMemoire()
 {
-    auto b = std::make_unique<QBuffer>();
+    auto b = FairePossede<QBuffer>();
     b->open(QIODevice::ReadWrite);
     return b;
 }
 
 // The file opened for appending with other writers kept out; memory when that fails.
-std::unique_ptr<QIODevice> OuvrirFlux(const QString& ANomFichier)
+Possede<QIODevice> OuvrirFlux(const QString& ANomFichier)
 {
     if (ANomFichier.isEmpty())
         return NouveauFluxMemoire();
-    auto f = std::make_unique<QFile>(ANomFichier);
+    auto f = FairePossede<QFile>(ANomFichier);
     // Append: an existing file keeps its lines, a missing one is created. Unbuffered: each
     // line reaches the file as it is traced, so nothing is lost when the program stops short.
     if (!f->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)
@@ -62,7 +63,7 @@ TCustomTraceur::TCustomTraceur(const QString& ANomFichier)
 {
 }
 
-TCustomTraceur::TCustomTraceur(std::unique_ptr<QIODevice> AStream)
+TCustomTraceur::TCustomTraceur(Possede<QIODevice> AStream)
     : FStream(std::move(AStream))
     , FHorloge([] { return Now(); })
 {
@@ -160,7 +161,7 @@ QString TTraceurTexte::TracerFinParagraphe(const QString& ATypeParagraphe)
 
 TCustomTraceur* TTraceurParDefaut::Traceur()
 {
-    static const std::unique_ptr<TCustomTraceur> traceur = std::make_unique<TCustomTraceur>();
+    static const Possede<TCustomTraceur> traceur = FairePossede<TCustomTraceur>();
     return traceur.get();
 }
 

@@ -14,6 +14,7 @@
 
 #include "core/objet/Delegue.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/VarRec.h"
 
 #include <QIODevice>
@@ -79,13 +80,13 @@ public:
 
 protected:
     // For descendants writing to a stream of their own (left as it is by Effacer).
-    explicit TCustomTraceur(std::unique_ptr<QIODevice> AStream);
+    explicit TCustomTraceur(Possede<QIODevice> AStream);
 
 private:
     bool FActif = true;
     int32_t FIndentation = 0;
     int32_t FTailleIndent = 2;
-    std::unique_ptr<QIODevice> FStream;
+    Possede<QIODevice> FStream;
     int32_t FLigneCourante = 0;
     bool FAvecNumerosDeLigne = false;
     bool FAvecDateEtHeure = false;

@@ -1,6 +1,7 @@
 #include "core/trace/TraceSimple.h"
 
 #include "core/trace/VerrouFichier.h"
+#include "platform/rtl/Possede.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,10 +34,10 @@ protected:
     void SetUp() override { TTraceSimple::DefinirHorloge(MomentFixe); }
     void TearDown() override { TTraceSimple::DefinirHorloge(nullptr); }
 
-    std::unique_ptr<TTraceSimple> Nouvelle(bool datee = false, bool controle = false,
+    Possede<TTraceSimple> Nouvelle(bool datee = false, bool controle = false,
                                            const QString& nom = "Essai")
     {
-        return std::make_unique<TTraceSimple>(nom, fichier, datee, 3, controle);
+        return FairePossede<TTraceSimple>(nom, fichier, datee, 3, controle);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "core/trace/Trace.h"
 
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -208,9 +209,9 @@ public:
     TTraceurLectureSeule() : TCustomTraceur(FluxLectureSeule()) {}
 
 private:
-    static std::unique_ptr<QIODevice> FluxLectureSeule()
+    static Possede<QIODevice> FluxLectureSeule()
     {
-        auto b = std::make_unique<QBuffer>();
+        auto b = FairePossede<QBuffer>();
         b->open(QIODevice::ReadOnly);
         return b;
     }

@@ -9,6 +9,7 @@
 #include "data/base/OutilsErreurs.h"
 #include "data/reseau/ModesSerialisation.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/Possede.h"
 #include "values/types/ParametreServiceInvocable.h"
 
 namespace orv {
@@ -20,7 +21,7 @@ TArticleNetXiSerialise::TArticleNetXiSerialise() = default;
 
 TArticleNetXiSerialise::TArticleNetXiSerialise(TNetXi* ANetXi, uint32_t ANumeroArticle)
     : FNetXi(ANetXi),
-      FGestionnaireConteneurNetArticle(std::make_unique<TGestionnaireConteneurs>())
+      FGestionnaireConteneurNetArticle(FairePossede<TGestionnaireConteneurs>())
 {
     FConteneurNetArticle = FNetXi->CreerConteneurNetArticle(*FGestionnaireConteneurNetArticle, NomDeClasse(FNetXi));
     if (ANumeroArticle != 0)
@@ -35,10 +36,10 @@ TArticleNetXiSerialise::~TArticleNetXiSerialise()
     FGestionnaireConteneurNetArticle.reset();
 }
 
-std::unique_ptr<TArticleNetXiSerialise> TArticleNetXiSerialise::CreerEtSerialiserContenu(TNetXi* ANetXi,
+Possede<TArticleNetXiSerialise> TArticleNetXiSerialise::CreerEtSerialiserContenu(TNetXi* ANetXi,
                                                                                          const void* AContenu)
 {
-    std::unique_ptr<TArticleNetXiSerialise> a = Creer<TArticleNetXiSerialise>(ANetXi, 0u);
+    Possede<TArticleNetXiSerialise> a = Creer<TArticleNetXiSerialise>(ANetXi, 0u);
     if (ANetXi->TableXi())
         a->FIdent = ANetXi->TableXi()->GetIdent_(AContenu);
     IPtr<IErreur> e = ANetXi->SerialiserArticle_(AContenu, a->FConteneurNetArticle, TypeNetCommande::M, 0);
@@ -83,7 +84,7 @@ QByteArray BlocDeCarrier(TArticleNetXiSerialise& ACarrier, TEncodage AEncodage, 
 {
     TMemoryStream bloc;
     {
-        std::unique_ptr<TBinaryFormatter> f = Creer<TBinaryFormatter>(AEncodage, true, &bloc, false);
+        Possede<TBinaryFormatter> f = Creer<TBinaryFormatter>(AEncodage, true, &bloc, false);
         f->SetContexte(AContexte);
         AFormat->SerialiserInterface(static_cast<IFSComplet*>(&ACarrier), f.get());
     }
@@ -100,7 +101,7 @@ TCommandeModificationArticle::TCommandeModificationArticle(TCustomNetDonnee* ANe
 {
     // The article as it is now, written once; the carrier and its containers go at once.
     if (auto* netXi = dynamic_cast<TNetXi*>(ANetXi)) {
-        std::unique_ptr<TArticleNetXiSerialise> carrier = Creer<TArticleNetXiSerialise>(netXi, ANumero);
+        Possede<TArticleNetXiSerialise> carrier = Creer<TArticleNetXiSerialise>(netXi, ANumero);
         FFormatBloc = TFSFichierCommandes::Classe();
         FBloc = BlocDeCarrier(*carrier, FEncodageBloc, nullptr, FFormatBloc);
         FBlocEnAttente = true;
@@ -136,7 +137,7 @@ void TCommandeModificationArticle::DecoderCarrier()
     const QByteArray octets = std::exchange(FBloc, QByteArray());
     const IPtr<IContexteSerialisation> contexte = std::exchange(FContexteBloc, nullptr);
     TMemoryStream bloc(octets);
-    std::unique_ptr<TBinaryFormatter> f = Creer<TBinaryFormatter>(FEncodageBloc, true, &bloc, false);
+    Possede<TBinaryFormatter> f = Creer<TBinaryFormatter>(FEncodageBloc, true, &bloc, false);
     f->SetContexte(contexte.get());
     FFormatBloc->DeserialiserInterface(static_cast<IFSComplet*>(carrier), f.get());
 }

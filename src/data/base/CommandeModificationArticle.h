@@ -22,6 +22,7 @@
 #include "core/objet/MetaClasseHorsLigne.h"
 #include "data/reseau/CommandeModification.h"
 #include "platform/rtl/Encodage.h"
+#include "platform/rtl/Possede.h"
 
 #include <QByteArray>
 
@@ -47,7 +48,7 @@ public:
     ~TArticleNetXiSerialise() override;
 
     // The same containers, filled from an article record (mode M) with its ident.
-    static std::unique_ptr<TArticleNetXiSerialise> CreerEtSerialiserContenu(TNetXi* ANetXi, const void* AContenu);
+    static Possede<TArticleNetXiSerialise> CreerEtSerialiserContenu(TNetXi* ANetXi, const void* AContenu);
 
     void SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
     void DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
@@ -64,7 +65,7 @@ protected:
 
 private:
     TNetXi* FNetXi = nullptr;
-    std::unique_ptr<TGestionnaireConteneurs> FGestionnaireConteneurNetArticle;
+    Possede<TGestionnaireConteneurs> FGestionnaireConteneurNetArticle;
     TConteneurParametre* FConteneurNetArticle = nullptr;
     uint32_t FIdent = 0;
 };
@@ -118,7 +119,7 @@ private:
     // A block made here is written out as it is; a received one is written again from its
     // decoded carrier, in this base's stored size.
     bool FBlocLocal = false;
-    std::unique_ptr<TArticleNetXiSerialise> FArticleNetXiSerialise;
+    Possede<TArticleNetXiSerialise> FArticleNetXiSerialise;
 };
 
 } // namespace orv

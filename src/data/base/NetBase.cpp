@@ -1,5 +1,6 @@
 #include "data/base/NetBase.h"
 
+#include "platform/rtl/Possede.h"
 #include "runtime/application/JournauxEvenements.h"
 #include "runtime/application/ProceduresAttente.h"
 #include "core/fichiers/RegistreApplication.h"
@@ -34,13 +35,13 @@ bool VersionNulle(const TypeVersion& AVersion)
     return VersionNulleSurTroisNumeros(AVersion) && AVersion.NoSousRelease == 0;
 }
 
-std::unique_ptr<TNetFichierParametres> FabriqueFichierParametresParDefaut(TNetBase* ANetBase,
+Possede<TNetFichierParametres> FabriqueFichierParametresParDefaut(TNetBase* ANetBase,
                                                                           TypeClasseFormatterFichier AClasse)
 {
     return Creer<TNetFichierParametres>(ANetBase, AClasse, QString());
 }
 
-std::unique_ptr<TNetSessionDeTravail> FabriqueSessionParDefaut(TMulticastEventsManager* AGestionnaire,
+Possede<TNetSessionDeTravail> FabriqueSessionParDefaut(TMulticastEventsManager* AGestionnaire,
                                                                 IControleBase* AControle, IInterface* AConteneur)
 {
     return Creer<TNetSessionDeTravail>(AGestionnaire, AControle, AConteneur);
@@ -55,7 +56,7 @@ TNetBase::TNetBase(uint32_t AIBase, TBaseXi* ABaseXi, TypeEtatsBase AEtatsBase,
                    TFabriqueNetFichierParametres ANetFichierParametresClass,
                    TFabriqueSessionDeTravail ASessionDeTravailClass)
     : FGestionnaireEvenementsExterne(AGestionnaireEvenementsExterne),
-      FGestionnaireEvenements(std::make_unique<TMulticastEventsManager>()),
+      FGestionnaireEvenements(FairePossede<TMulticastEventsManager>()),
       FSessionDeTravailClass(ASessionDeTravailClass ? ASessionDeTravailClass : &FabriqueSessionParDefaut),
       FEtatsBase(AEtatsBase), FFormatterClass(AFormatterClass ? AFormatterClass : ClasseBinaryFormatter()),
       FBaseXiInitiale(ABaseXi), FPersonnalisationNetBase(APersonnalisationNetBase), FRangBase(AIBase)
@@ -64,7 +65,7 @@ TNetBase::TNetBase(uint32_t AIBase, TBaseXi* ABaseXi, TypeEtatsBase AEtatsBase,
         FListeNetFormatterClass = FPersonnalisationNetBase->DonnerListeNetFormatterClass();
     const TFabriqueNetFichierParametres fabrique =
         ANetFichierParametresClass ? ANetFichierParametresClass : &FabriqueFichierParametresParDefaut;
-    std::unique_ptr<TNetFichierParametres> parametres = fabrique(this, FFormatterClass);
+    Possede<TNetFichierParametres> parametres = fabrique(this, FFormatterClass);
     parametres->SetGestionnaireEvenementsExterne(FGestionnaireEvenementsExterne);
     parametres->SetListeNetFormatterClass(FListeNetFormatterClass);
     (void)parametres->SetNomFichier(FNomBase, false);
@@ -140,24 +141,24 @@ void TNetBase::RecalculerProxies()
                                                                            : FProxiesServicesPersistance);
 }
 
-void TNetBase::SetProxiesServicesLocaux(std::unique_ptr<TListeProxiesServicesInvocables> AListe)
+void TNetBase::SetProxiesServicesLocaux(Possede<TListeProxiesServicesInvocables> AListe)
 {
     if (AListe.get() == FProxiesServicesLocaux.get()) {
         (void)AListe.release(); // the same list again
         return;
     }
-    std::unique_ptr<TListeProxiesServicesInvocables> ancienne = std::move(FProxiesServicesLocaux);
+    Possede<TListeProxiesServicesInvocables> ancienne = std::move(FProxiesServicesLocaux);
     FProxiesServicesLocaux = std::move(AListe);
     RecalculerProxies();
 }
 
-void TNetBase::SetProxiesServicesDistants(std::unique_ptr<TListeProxiesServicesInvocables> AListe)
+void TNetBase::SetProxiesServicesDistants(Possede<TListeProxiesServicesInvocables> AListe)
 {
     if (AListe.get() == FProxiesServicesDistants.get()) {
         (void)AListe.release();
         return;
     }
-    std::unique_ptr<TListeProxiesServicesInvocables> ancienne = std::move(FProxiesServicesDistants);
+    Possede<TListeProxiesServicesInvocables> ancienne = std::move(FProxiesServicesDistants);
     FProxiesServicesDistants = std::move(AListe);
     RecalculerProxies();
 }
@@ -241,7 +242,7 @@ void TNetBase::SetVersion(const TypeVersion& AVersion, bool AEstVersionLue)
         FVersionLue = AVersion;
     const TypeVersion ecriture = GetVersionEcriture();
     if (!FVersion.Egale(ecriture, 4) && !VersionNulle(FVersion))
-        FConvertisseurs = std::make_unique<TDictionnaireConvertisseurs>();
+        FConvertisseurs = FairePossede<TDictionnaireConvertisseurs>();
 
     if (VersionNulleSurTroisNumeros(FVersion)) {
         LibererNetDonnees();
@@ -313,11 +314,11 @@ void TNetBase::AffecterListeNetFormatterClass(const IPtr<IListeNetFormatterClass
         f->SetListeNetFormatterClass(AListe);
 }
 
-TCustomNetDonnee* TNetBase::DeclarerNetDonnee(const QString& ASuffixe, std::unique_ptr<TCustomNetDonnee> ANetDonnee)
+TCustomNetDonnee* TNetBase::DeclarerNetDonnee(const QString& ASuffixe, Possede<TCustomNetDonnee> ANetDonnee)
 {
     TNetFichier* fichier = ChercherNetFichier(ASuffixe);
     if (!fichier) {
-        std::unique_ptr<TNetFichier> nouveau = Creer<TNetFichier>(this, FFormatterClass, ASuffixe);
+        Possede<TNetFichier> nouveau = Creer<TNetFichier>(this, FFormatterClass, ASuffixe);
         nouveau->SetListeNetFormatterClass(FListeNetFormatterClass);
         (void)nouveau->SetNomFichier(FNomBase, false);
         fichier = nouveau.get();
@@ -358,7 +359,7 @@ TNetXi* TNetBase::AjouterNetXi(TFabriqueNetXi AClasseNetXi, TClasse AClasseTable
             table->SetPersistance(IPtr<IPersistanceXi>(CreerPartage<TPersistanceBidonPourIdentsAuto>(table)));
         return nullptr;
     }
-    std::unique_ptr<TNetXi> netXi =
+    Possede<TNetXi> netXi =
         AClasseNetXi(this, ANoSousRelease, ANoRelease, ANoSousVersion, ANoVersion, ANomNetXi, table, FBaseXi);
     netXi->SetConvertisseurs(FConvertisseurs.get());
     return static_cast<TNetXi*>(DeclarerNetDonnee(ASuffixe, std::move(netXi)));
@@ -459,7 +460,7 @@ ISessionDeTravail* TNetBase::SessionDeTravail()
 
 void TNetBase::CreerNotifiantReseau(int32_t ASeuil, int32_t ANbNotifications, int32_t AAutorisationsSpeciales)
 {
-    FNotifiantReseau = std::make_unique<TNetNotifiantReseau>(ASeuil, ANbNotifications, AAutorisationsSpeciales);
+    FNotifiantReseau = FairePossede<TNetNotifiantReseau>(ASeuil, ANbNotifications, AAutorisationsSpeciales);
 }
 
 void TNetBase::GetSeuilsNotifications(int32_t& ASeuil, int32_t& ANbNotifications) const

@@ -8,7 +8,7 @@
 // Construction takes two steps (Creer<T> runs AfterConstruction, which attaches the in-memory
 // base through the virtual SetBaseXi):
 //
-//   std::unique_ptr<TNetBaseEssai> n(Creer<TNetBaseEssai>(0, baseXi, 0u, nullptr, nullptr, nullptr));
+//   Possede<TNetBaseEssai> n(Creer<TNetBaseEssai>(0, baseXi, 0u, nullptr, nullptr, nullptr));
 //   n->SetNomBase("/donnees/lycee.orv", false);
 //   n->SetVersion(TypeVersion::FaireVersion(9, 0, 0, 0), false);   // declares the stored tables
 //
@@ -34,6 +34,7 @@
 #include "data/base/DeclarationsNetBase.h"
 #include "data/base/NetFichier.h"
 #include "data/reseau/SessionDeTravail.h"
+#include "platform/rtl/Possede.h"
 
 #include <QHash>
 #include <QStringList>
@@ -124,7 +125,7 @@ struct IGestionSqueletteNetBase : virtual IInterface
 };
 
 // How a base makes its work session (a part of the base).
-using TFabriqueSessionDeTravail = std::unique_ptr<TNetSessionDeTravail> (*)(TMulticastEventsManager* AGestionnaire,
+using TFabriqueSessionDeTravail = Possede<TNetSessionDeTravail> (*)(TMulticastEventsManager* AGestionnaire,
                                                                            IControleBase* AControleBase,
                                                                            IInterface* AConteneur);
 
@@ -189,7 +190,7 @@ public:
     IListeNetFormatterClass* ListeNetFormatterClass() const { return FListeNetFormatterClass.get(); }
     // Puts the data item (owned by the base from now on) in the file of that suffix, creating
     // the file when there is none.
-    TCustomNetDonnee* DeclarerNetDonnee(const QString& ASuffixe, std::unique_ptr<TCustomNetDonnee> ANetDonnee);
+    TCustomNetDonnee* DeclarerNetDonnee(const QString& ASuffixe, Possede<TCustomNetDonnee> ANetDonnee);
     // Declares a stored table of class AClasseNetXi over the in-memory table of class
     // AClasseTableXi; none when the base's version is older than the table's (the table then
     // only numbers idents) or no stored class is given.
@@ -227,8 +228,8 @@ public:
 
     // Service lists (owned); the in-memory base uses the local one while local services are
     // locked (simulations), else the distant one when there is one.
-    void SetProxiesServicesLocaux(std::unique_ptr<TListeProxiesServicesInvocables> AListe);
-    void SetProxiesServicesDistants(std::unique_ptr<TListeProxiesServicesInvocables> AListe);
+    void SetProxiesServicesLocaux(Possede<TListeProxiesServicesInvocables> AListe);
+    void SetProxiesServicesDistants(Possede<TListeProxiesServicesInvocables> AListe);
     TListeProxiesServicesInvocables* ProxiesServicesLocaux() const { return FProxiesServicesLocaux.get(); }
     TListeProxiesServicesInvocables* ProxiesServicesPersistance() const { return FProxiesServicesPersistance; }
     void VerrouillerServicesLocaux();
@@ -425,7 +426,7 @@ public:
     int64_t GetTailleBase() const;
     // A copy of this base (same class, not owning the in-memory tables); the application's
     // bases give it.
-    virtual std::unique_ptr<TNetBase> CreateCopie();
+    virtual Possede<TNetBase> CreateCopie();
     virtual bool DemanderNomEnregistrerSous(const QString& ADossier, QString& ANom, bool& ASupprimerResiduels);
     virtual void FaireApresEnregistrerSous(const QString& AAncienNom, IProgression* AProgression) {}
 
@@ -491,20 +492,20 @@ private:
     void EnregistrerNetDonnee(TCustomNetDonnee* ANetDonnee);
 
     TMulticastEventsManager* FGestionnaireEvenementsExterne;
-    std::unique_ptr<TMulticastEventsManager> FGestionnaireEvenements;
+    Possede<TMulticastEventsManager> FGestionnaireEvenements;
     bool FTraitementEnCours = false;
-    std::unique_ptr<TNetSessionDeTravail> FDelegueSessionDeTravail;
+    Possede<TNetSessionDeTravail> FDelegueSessionDeTravail;
     TFabriqueSessionDeTravail FSessionDeTravailClass;
     TNetFichierParametres* FNetFichierParametres = nullptr;
     bool FSauverModifications = true;
     bool FEcritureCompleteNecessaire = false;
-    std::unique_ptr<TNetNotifiantReseau> FNotifiantReseau;
+    Possede<TNetNotifiantReseau> FNotifiantReseau;
     IPtr<IGestionSqueletteNetBase> FGestionSqueletteNetBase;
     TypeEtatsBase FEtatsBase;
     TypeClasseFormatterFichier FFormatterClass;
     QString FIdentifiantBase;
     IPtr<INetTranslateurNomNetDonnee> FTranslateurNomNetDonnee;
-    std::unique_ptr<TDictionnaireConvertisseurs> FConvertisseurs;
+    Possede<TDictionnaireConvertisseurs> FConvertisseurs;
     TNetBase* FNetBaseMere = nullptr;
     TBaseXi* FBaseXiInitiale;
     IPtr<IPersonnalisationNetBase> FPersonnalisationNetBase;
@@ -513,17 +514,17 @@ private:
     TypeModeOuvertureFichier FModeOuvertureFichier = TypeModeOuvertureFichier::GOF_Aucun;
     TSystemeFichiers* FSystemeFichiers = nullptr;
     bool FFichiersPrives = false;
-    std::unique_ptr<TListeProxiesServicesInvocables> FProxiesServicesLocaux;
-    std::unique_ptr<TListeProxiesServicesInvocables> FProxiesServicesDistants;
+    Possede<TListeProxiesServicesInvocables> FProxiesServicesLocaux;
+    Possede<TListeProxiesServicesInvocables> FProxiesServicesDistants;
     TListeProxiesServicesInvocables* FProxiesServicesPersistance = nullptr;
     int32_t FVerrousServicesLocaux = 0;
     TypeVersion FVersion;
     TypeVersion FVersionLue;
     TypeProduitSarvex FProduitLu = TypeProduitSarvex::PSX_NONASSIGNE;
     QString FNomBase;
-    std::vector<std::unique_ptr<TNetFichier>> FNetFichiers;
+    std::vector<Possede<TNetFichier>> FNetFichiers;
     // The data items, owned, in declaration order; by name; the stored tables among them.
-    std::vector<std::unique_ptr<TCustomNetDonnee>> FDonneesPossedees;
+    std::vector<Possede<TCustomNetDonnee>> FDonneesPossedees;
     QHash<QString, TCustomNetDonnee*> FNetDonnees;
     std::vector<TNetXi*> FNetTables;
     int32_t FPositionProgression = 0;

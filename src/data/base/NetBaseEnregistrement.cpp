@@ -2,6 +2,7 @@
 
 #include "core/serialisation/CompresseurZip.h"
 #include "core/serialisation/Stream.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/Progression.h"
 #include "data/base/Messages.h"
 #include "data/base/NetBase.h"
@@ -113,7 +114,7 @@ void TNetBase::SauvegarderBaseAvecInfosUtilisateurs(uint8_t AGenreUtilisateur, u
     }
 }
 
-std::unique_ptr<TNetBase> TNetBase::CreateCopie()
+Possede<TNetBase> TNetBase::CreateCopie()
 {
     throw EInvalidOperation(QStringLiteral("CreateCopie"));
 }
@@ -142,7 +143,7 @@ IPtr<IErreur> TNetBase::EnregistrerSous(const TypeStrategiesOuverture& AModes, I
         compagnons = ChercherFichiersBase(ancienNom, AExtensions, &propres, ADossierUtilisateurs, AExclusion);
     }
 
-    std::unique_ptr<TNetBase> copie = CreateCopie();
+    Possede<TNetBase> copie = CreateCopie();
     copie->ActiverEtatBase(TypeEtatBase::ebCopiePourEnregistrerSous);
     const TypeStrategiesOuverture modes = AModes.empty() ? copie->StrategiesOuvertureParDefaut() : AModes;
 
@@ -246,7 +247,7 @@ IPtr<IErreur> TNetBase::EnregistrerUneCopieSous(const QString& ANomFichier, bool
     if (!DisquePret(nom))
         return base::NouvelleErreur(Format(base::MsgDisqueNonPret, {nom}));
     try {
-        std::unique_ptr<TNetBase> copie = CreateCopie();
+        Possede<TNetBase> copie = CreateCopie();
         copie->SetNomBase(nom, false);
         copie->DefinirSystemeFichiers(FSystemeFichiers);
         // Each file is written beside its target and renamed over it once whole: a previous copy

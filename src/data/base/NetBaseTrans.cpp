@@ -1,5 +1,6 @@
 #include "data/base/NetBaseTrans.h"
 
+#include "platform/rtl/Possede.h"
 #include "runtime/application/JournauxEvenements.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/fichiers/DisqueInfos.h"
@@ -62,8 +63,8 @@ IPtr<ITransactionBase> TNetBaseTrans::CreerTransaction(bool APourSimulation)
     IPtr<ITransactionBase> transaction(CreerPartage<TNetTransaction>(this, APourSimulation));
     FTransactionCourante = transaction;
     if (auto* donnee = dynamic_cast<TNetDonneeParametresBase*>(ChercherNetDonnee(base::NomDonneeParametresBase))) {
-        std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> infos;
-        infos.push_back(std::make_unique<TInfosRollbackParametresBase>(&donnee->Dictionnaire()));
+        std::vector<Possede<TInfosTransactionSupplementaire>> infos;
+        infos.push_back(FairePossede<TInfosRollbackParametresBase>(&donnee->Dictionnaire()));
         transaction->AddInfos(std::move(infos));
     }
     return transaction;
@@ -88,7 +89,7 @@ bool TNetBaseTrans::NetModifierAutorise()
            && !EtatActif(TypeEtatBase::ebEnChargement) && GetEstChargee();
 }
 
-void TNetBaseTrans::GestionCommande(std::unique_ptr<TCommandeModification> ACommandeModification, bool AForcerEcriture)
+void TNetBaseTrans::GestionCommande(Possede<TCommandeModification> ACommandeModification, bool AForcerEcriture)
 {
     TListeCommandesModif commandes;
     commandes.push_back(std::move(ACommandeModification));
@@ -374,7 +375,7 @@ IPtr<ITransactionBase> TNetTransaction::CreerSousTransaction()
     return FNetBase->CreerTransaction(false);
 }
 
-void TNetTransaction::AddInfos(std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> AInfos)
+void TNetTransaction::AddInfos(std::vector<Possede<TInfosTransactionSupplementaire>> AInfos)
 {
     for (auto& i : AInfos)
         FInfosTransactionSupplementaire.push_back(std::move(i));

@@ -25,6 +25,7 @@
 #include "data/base/NetBase.h"
 #include "data/reseau/NotifiantReseau.h"
 #include "data/stockagexi/TransactionBase.h"
+#include "platform/rtl/Possede.h"
 #include "values/types/ParametresBase.h"
 
 #include <QList>
@@ -66,7 +67,7 @@ public:
     // commands, the base is loaded and neither being read nor written.
     bool NetModifierAutorise();
     // With an open transaction the command joins it; without, it is committed alone at once.
-    void GestionCommande(std::unique_ptr<TCommandeModification> ACommandeModification, bool AForcerEcriture);
+    void GestionCommande(Possede<TCommandeModification> ACommandeModification, bool AForcerEcriture);
     // Writes the commands to the commands file and notifies them (they are freed once written
     // when there is nobody to notify); nothing when the list is empty, or when the base does
     // not save its modifications and the write is not forced. See the header comment for
@@ -122,7 +123,7 @@ public:
     void Rollback() override;
     void Commit() override;
     IPtr<ITransactionBase> CreerSousTransaction() override;
-    void AddInfos(std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> AInfos) override;
+    void AddInfos(std::vector<Possede<TInfosTransactionSupplementaire>> AInfos) override;
     TInfosTransactionSupplementaire* GetInfos(const QString& ANom) override;
     void AddCommandes(TListeCommandesModif& ACommandes) override;
     IPtr<ITransactionBase> GetTransactionMere() override { return FTransactionMere; }
@@ -141,7 +142,7 @@ private:
     IPtr<ITransactionBase> FTransactionMere;
     TypeTransactionBaseXi FTransactionBaseXi;
     TListeCommandesModif FCommandesAPropager;
-    std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> FInfosTransactionSupplementaire;
+    std::vector<Possede<TInfosTransactionSupplementaire>> FInfosTransactionSupplementaire;
     bool FPourSimulation = false;
     bool FTerminee = false;
 };

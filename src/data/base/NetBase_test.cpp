@@ -1,5 +1,6 @@
 #include "data/testing/BaseNetEssai.h"
 
+#include "platform/rtl/Possede.h"
 #include "runtime/application/ApplicationCommuneSarvex.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/serialisation/BinaryFormatter.h"
@@ -48,7 +49,7 @@ class TSessionEnregistreeEssai : public TNetSessionDeTravail
 public:
     using TNetSessionDeTravail::TNetSessionDeTravail;
     bool GererSessionModifiee() override { return true; }
-    static std::unique_ptr<TNetSessionDeTravail> Fabrique(TMulticastEventsManager* G, IControleBase* C, IInterface* A)
+    static Possede<TNetSessionDeTravail> Fabrique(TMulticastEventsManager* G, IControleBase* C, IInterface* A)
     {
         return Creer<TSessionEnregistreeEssai>(G, C, A);
     }
@@ -110,8 +111,8 @@ protected:
         return dynamic_cast<TNetTransaction*>(ATransaction.get())->NombreCommandes();
     }
 
-    std::unique_ptr<TBaseXiEssaiNet> FBaseXi;
-    std::unique_ptr<TNetBaseEssaiTrans> FNet;
+    Possede<TBaseXiEssaiNet> FBaseXi;
+    Possede<TNetBaseEssaiTrans> FNet;
 };
 
 } // namespace
@@ -207,10 +208,10 @@ TEST_F(NetBase, DonneesParSuffixeEtNomDeLaBase)
 
     Charger();
     // A suffix already there: the same file; a new one: a new file named after the base.
-    std::unique_ptr<TCustomNetDonnee> memeFichier = Creer<TNetDonneeParametresBase>(FNet.get());
+    Possede<TCustomNetDonnee> memeFichier = Creer<TNetDonneeParametresBase>(FNet.get());
     FNet->DeclarerNetDonnee(QStringLiteral(".ORV"), std::move(memeFichier));
     EXPECT_EQ(FNet->GetNbNetFichiers(), 1);
-    std::unique_ptr<TCustomNetDonnee> autre = Creer<TNetDonneeParametresBaseOV>(FNet.get());
+    Possede<TCustomNetDonnee> autre = Creer<TNetDonneeParametresBaseOV>(FNet.get());
     TCustomNetDonnee* d = FNet->DeclarerNetDonnee(QStringLiteral(".par"), std::move(autre));
     ASSERT_EQ(FNet->GetNbNetFichiers(), 2);
     EXPECT_EQ(FNet->GetNetFichier(1)->GetNomFichier(), QStringLiteral("/donnees/lycee.par"));
@@ -256,7 +257,7 @@ TEST_F(NetBase, CopieNonProprietaire)
 {
     Charger();
     FNet->SetProduitLu(TypeProduitSarvex::PSX_OV);
-    std::unique_ptr<TNetBaseEssaiTrans> copie = Creer<TNetBaseEssaiTrans>(
+    Possede<TNetBaseEssaiTrans> copie = Creer<TNetBaseEssaiTrans>(
         0u, FBaseXi.get(), EtatBase(TypeEtatBase::ebCopieNonProprietaire), nullptr, nullptr, nullptr);
     copie->CopierDepuisNetBase(FNet.get());
     EXPECT_EQ(copie->NetBaseMere(), FNet.get());
@@ -279,7 +280,7 @@ TEST_F(NetBase, TraitementServeurEtRangSimule)
     EXPECT_FALSE(FNet->EnSimulation());
 
     auto baseXi = TBaseXi::CreerBase<TBaseXiEssaiNet>(1u);
-    std::unique_ptr<TNetBaseEssaiTrans> rang1 = Creer<TNetBaseEssaiTrans>(1u, baseXi.get(), 0u, nullptr, nullptr, nullptr);
+    Possede<TNetBaseEssaiTrans> rang1 = Creer<TNetBaseEssaiTrans>(1u, baseXi.get(), 0u, nullptr, nullptr, nullptr);
     EXPECT_TRUE(rang1->EnSimulation());
     EXPECT_FALSE(rang1->EnTransaction());
     EXPECT_TRUE(baseXi->EnSimulation());
@@ -296,7 +297,7 @@ TEST_F(NetBase, ContexteDeSerialisation)
     EXPECT_EQ(c->GetObjetConnu(QStringLiteral("MATIERE")), static_cast<TObject*>(TableMatieres()));
     EXPECT_THROW(c->GetObjetConnu(QStringLiteral("INCONNUE")), EListError);
     // A data item of that name comes first.
-    std::unique_ptr<TCustomNetDonnee> d = Creer<TNetMatiereEssai<TNetXiTransSansEntete>>(
+    Possede<TCustomNetDonnee> d = Creer<TNetMatiereEssai<TNetXiTransSansEntete>>(
         FNet.get(), 0u, 0u, 0u, 1u, QStringLiteral("NetBase"), nullptr, nullptr);
     TCustomNetDonnee* nommee = FNet->DeclarerNetDonnee(QStringLiteral(".orv"), std::move(d));
     EXPECT_EQ(c->GetObjetConnu(QStringLiteral("NetBase")), static_cast<TObject*>(nommee));
@@ -368,14 +369,14 @@ TEST_F(NetBase, CarrierDecodeALaDemande)
     Charger();
     FNet->SetSauverModifications(false);
     const uint32_t n = CreerMatiere(QStringLiteral("Maths"));
-    std::unique_ptr<TCommandeModificationArticle> envoyee =
+    Possede<TCommandeModificationArticle> envoyee =
         Creer<TCommandeModificationArticle>(TableMatieres(), TypeNetCommande::M, n, nullptr);
     TMemoryStream flux;
     TBinaryFormatter f(TEncodage::UTF8(), true, &flux, false);
     f.SetContexte(CreerPartage<TContexteSerialisationNetBase>(FNet.get()).get());
     TFSFichierCommandes::Classe()->SerialiserInterface(static_cast<ICommandeModification*>(envoyee.get()), &f);
     flux.SetPosition(0);
-    std::unique_ptr<TCommandeModificationArticle> recue = Creer<TCommandeModificationArticle>();
+    Possede<TCommandeModificationArticle> recue = Creer<TCommandeModificationArticle>();
     TFSFichierCommandes::Classe()->DeserialiserInterface(static_cast<ICommandeModification*>(recue.get()), &f);
     EXPECT_EQ(flux.TailleRestante(), 0);
     EXPECT_TRUE(recue->CarrierEnAttente());
@@ -389,7 +390,7 @@ TEST_F(NetBase, CarrierDecodeALaDemande)
     TMemoryStream abime(octets);
     TBinaryFormatter g(TEncodage::UTF8(), true, &abime, false);
     g.SetContexte(f.GetContexte().get());
-    std::unique_ptr<TCommandeModificationArticle> refusee = Creer<TCommandeModificationArticle>();
+    Possede<TCommandeModificationArticle> refusee = Creer<TCommandeModificationArticle>();
     EXPECT_THROW(
         TFSFichierCommandes::Classe()->DeserialiserInterface(static_cast<ICommandeModification*>(refusee.get()), &g),
         EExceptionLectureStream);
@@ -419,7 +420,7 @@ TEST_F(NetBase, CommandeGardeLArticleDuMomentOuElleEstFaite)
         m.Libelle = QStringLiteral("Mathématiques");
         m.Volume = 4;
         FBaseXi->Matieres->ModifierCS(n, m);
-        std::unique_ptr<TCommandeModificationArticle> commande =
+        Possede<TCommandeModificationArticle> commande =
             Creer<TCommandeModificationArticle>(TableMatieres(), TypeNetCommande::M, n, nullptr);
         m.Libelle = QStringLiteral("Physique");
         m.Volume = 9;
@@ -450,8 +451,8 @@ TEST_F(NetBase, AnnulationEnEchecTermineQuandMemeLaTransaction)
 {
     Charger();
     IPtr<ITransactionBase> t = FNet->CreerTransaction(true);
-    std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> infos;
-    infos.push_back(std::make_unique<TInfosQuiEchouent>());
+    std::vector<Possede<TInfosTransactionSupplementaire>> infos;
+    infos.push_back(FairePossede<TInfosQuiEchouent>());
     t->AddInfos(std::move(infos));
     CreerMatiere(QStringLiteral("Maths"));
     EXPECT_EQ(FNet->VerrousServicesLocaux(), 1);
@@ -485,7 +486,7 @@ TEST_F(NetBase, BaseDeDonneesPubliee)
     {
     public:
         TInstanciateurEssai() : FLocal(TComportementLocal::Classe()) {}
-        void Instancier(uint32_t, std::unique_ptr<TBaseXi>&, std::unique_ptr<INetBase>&) override {}
+        void Instancier(uint32_t, Possede<TBaseXi>&, Possede<INetBase>&) override {}
         TInterlocuteur* GetInterlocuteurLocal() override { return &FLocal; }
         TInterlocuteur FLocal;
     };
@@ -504,7 +505,7 @@ TEST_F(NetBase, BaseDeDonneesPubliee)
     inst->SetNetBasePubliee(FNet.get()); // the same again: nothing
 
     auto baseXi = TBaseXi::CreerBase<TBaseXiEssaiNet>(2u);
-    std::unique_ptr<TNetBaseEssaiTrans> autre = Creer<TNetBaseEssaiTrans>(2u, baseXi.get(), 0u, nullptr, nullptr, nullptr);
+    Possede<TNetBaseEssaiTrans> autre = Creer<TNetBaseEssaiTrans>(2u, baseXi.get(), 0u, nullptr, nullptr, nullptr);
     try {
         inst->SetNetBasePubliee(autre.get());
         ADD_FAILURE();

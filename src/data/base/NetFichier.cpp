@@ -9,6 +9,7 @@
 #include "data/base/NetBase.h"
 #include "data/base/NetFormatterJournal.h"
 #include "data/base/OutilsErreurs.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/JournauxEvenements.h"
 #include "runtime/application/SauvegardeAutomatique.h"
 #include "core/objet/DictionnaireExtensions.h"
@@ -193,9 +194,9 @@ IPtr<IErreur> TNetFichier::SetNomFichier(const QString& ANomFichier, bool AAffec
     return {};
 }
 
-std::unique_ptr<TFichierReseau> TNetFichier::SetFichier(std::unique_ptr<TFichierReseau> AFichier)
+Possede<TFichierReseau> TNetFichier::SetFichier(Possede<TFichierReseau> AFichier)
 {
-    std::unique_ptr<TFichierReseau> ancien = std::move(FFichier);
+    Possede<TFichierReseau> ancien = std::move(FFichier);
     FFichier = std::move(AFichier);
     return ancien;
 }
@@ -273,7 +274,7 @@ IPtr<IErreur> TNetFichier::CreerFichier(TypeModeOuvertureFichier AModeOuverture)
     // A file replaced keeps its mode; a new one follows the umask, or is private.
     const bool prive = FNetBase && FNetBase->FichiersPrives();
     const unsigned mode = prive ? 0600u : ModeMaximalDe(FNomFichier);
-    auto fichier = std::make_unique<TFichierReseau>(FNomFichier, AModeOuverture, FFormatterClass, true, true, false,
+    auto fichier = FairePossede<TFichierReseau>(FNomFichier, AModeOuverture, FFormatterClass, true, true, false,
                                                     SystemeFichiers(), mode);
     // The file is created empty: an existing one is replaced at once.
     fichier->TerminerRemplacement();
@@ -293,7 +294,7 @@ IPtr<IErreur> TNetFichier::OuvrirFichier(TypeModeOuvertureFichier AModeOuverture
         return FErreurOuverture;
     }
     try {
-        FFichier = std::make_unique<TFichierReseau>(FNomFichier, AModeOuverture, FFormatterClass, false, false,
+        FFichier = FairePossede<TFichierReseau>(FNomFichier, AModeOuverture, FFormatterClass, false, false,
                                                     AAttendreOuverture, SystemeFichiers());
         FModeOuverture = AModeOuverture;
     } catch (...) {
@@ -350,7 +351,7 @@ void TNetFichier::VerifierValiditeFichierOuvert(bool ATentativeCorrection)
         mode = TypeModeOuvertureFichier::GOF_LectureEcriture;
     FFichier.reset();
     try {
-        FFichier = std::make_unique<TFichierReseau>(FNomFichier, mode, FFormatterClass, false, false, false,
+        FFichier = FairePossede<TFichierReseau>(FNomFichier, mode, FFormatterClass, false, false, false,
                                                     SystemeFichiers());
         FModeOuverture = mode;
     } catch (...) {
@@ -611,8 +612,8 @@ IPtr<IErreur> TNetFichier::LireEnteteEtParametres()
 IPtr<IErreur> TNetFichier::LireImage(TStream& AImage, QStringList* AListeDonneesLues,
                                      IProgression* AProgression)
 {
-    std::unique_ptr<TFichierReseau> garde = std::move(FFichier);
-    FFichier = std::make_unique<TFichierReseau>(&AImage, false, FFormatterClass);
+    Possede<TFichierReseau> garde = std::move(FFichier);
+    FFichier = FairePossede<TFichierReseau>(&AImage, false, FFormatterClass);
     const auto terminer = [&] {
         FNetBase->SetTranslateurNomNetDonnee(nullptr);
         FNetFormatterLecture.reset();
@@ -746,8 +747,8 @@ IPtr<IErreur> TNetFichier::EcrireUneFois(IBinaryFormatter* AFormatter, const Typ
     if (!AFormatter && !ACopie && !FFichier)
         VerifierValiditeFichierOuvert(true);
     TMemoryStream image;
-    std::unique_ptr<TFichierReseau> garde = std::move(FFichier);
-    FFichier = std::make_unique<TFichierReseau>(&image, false, FFormatterClass);
+    Possede<TFichierReseau> garde = std::move(FFichier);
+    FFichier = FairePossede<TFichierReseau>(&image, false, FFormatterClass);
     const auto terminer = [&] {
         FNetFormatterEcriture.reset();
         FFichier = std::move(garde);
@@ -801,7 +802,7 @@ IPtr<IErreur> TNetFichier::EcrireUneFois(IBinaryFormatter* AFormatter, const Typ
     return cumul;
 }
 
-void TNetFichier::RemplacerFichierPhysique(TStream& AImage, std::unique_ptr<TFichierReseau>& AFichier)
+void TNetFichier::RemplacerFichierPhysique(TStream& AImage, Possede<TFichierReseau>& AFichier)
 {
     const int64_t taille = AImage.GetSize();
     AImage.SetPosition(0);
@@ -827,11 +828,11 @@ void TNetFichier::RemplacerFichierPhysique(TStream& AImage, std::unique_ptr<TFic
     const QFileInfo infoCible(cible);
     const QString temporaire = infoCible.absolutePath() + QLatin1Char('/') + QLatin1Char('.') + infoCible.fileName()
                                + QLatin1Char('.') + TGUID::Nouveau().ToString() + QStringLiteral(".tmp");
-    std::unique_ptr<TFichierReseau> nouveau;
+    Possede<TFichierReseau> nouveau;
     try {
         // Created private, then given the base's own mode once written: nobody may open the
         // temporary of a private base meanwhile. The base of secrets stays 0600.
-        nouveau = std::make_unique<TFichierReseau>(temporaire, FModeOuverture == TypeModeOuvertureFichier::GOF_Aucun
+        nouveau = FairePossede<TFichierReseau>(temporaire, FModeOuverture == TypeModeOuvertureFichier::GOF_Aucun
                                                                    ? TypeModeOuvertureFichier::GOF_LectureEcriture
                                                                    : FModeOuverture,
                                                    FFormatterClass, true, false, false, SystemeFichiers(), 0600);
@@ -901,8 +902,8 @@ IPtr<IErreur> TNetFichier::EcrireCommandes(const std::vector<TCommandeModificati
     if (!FFichier)
         base::LeverAvecErreur<EExceptionEcritureFichier>(Format(base::MsgErreurEcritureCommandes, {FNomFichier}));
     TMemoryStream image;
-    std::unique_ptr<TFichierReseau> garde = std::move(FFichier);
-    FFichier = std::make_unique<TFichierReseau>(&image, false, FFormatterClass);
+    Possede<TFichierReseau> garde = std::move(FFichier);
+    FFichier = FairePossede<TFichierReseau>(&image, false, FFormatterClass);
     const auto terminer = [&] {
         FNetFormatterEcriture.reset();
         FFichier = std::move(garde);

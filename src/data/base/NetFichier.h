@@ -37,6 +37,7 @@
 #include "data/donnees/NetDonnee.h"
 #include "data/fichier/FichierReseau.h"
 #include "data/fichier/SystemeFichiers.h"
+#include "platform/rtl/Possede.h"
 
 #include <QStringList>
 
@@ -82,7 +83,7 @@ public:
     // The open shared file (none while closed).
     TFichierReseau* GetFichier() const { return FFichier.get(); }
     // Replaces the shared file (the former one is handed back, not freed).
-    std::unique_ptr<TFichierReseau> SetFichier(std::unique_ptr<TFichierReseau> AFichier);
+    Possede<TFichierReseau> SetFichier(Possede<TFichierReseau> AFichier);
     TNetBase* GetNetBase() const { return FNetBase; }
 
     int32_t GetNombreDonnees() const { return static_cast<int32_t>(FNetDonnees.size()); }
@@ -205,7 +206,7 @@ private:
                                               IProgression* AProgression);
     // Replaces the content of AFichier by the image: on disk a new file beside it, flushed, then
     // renamed over it (AFichier becomes that file); over a stream, in place.
-    void RemplacerFichierPhysique(TStream& AImage, std::unique_ptr<TFichierReseau>& AFichier);
+    void RemplacerFichierPhysique(TStream& AImage, Possede<TFichierReseau>& AFichier);
     // Copies the unreadable end of the journal beside the file and answers the warning; cuts the
     // file back when it is open for writing.
     IPtr<IErreur> TraiterQueueIllisible(TStream& AImage);
@@ -221,14 +222,14 @@ private:
     TypeClasseFormatterFichier FFormatterClass;
     QString FNomFichier;
     std::vector<TCustomNetDonnee*> FNetDonnees;
-    std::unique_ptr<TNetFormatter> FNetFormatterLecture;
-    std::unique_ptr<TNetFormatter> FNetFormatterEcriture;
+    Possede<TNetFormatter> FNetFormatterLecture;
+    Possede<TNetFormatter> FNetFormatterEcriture;
     IPtr<IListeNetFormatterClass> FListeNetFormatterClass;
     TypeVersion FVersionCreation;
     bool FNecessiteFlush = false;
     TNetBase* FNetBase;
     IPtr<IContexteSerialisation> FContexteSerialisation;
-    std::unique_ptr<TFichierReseau> FFichier;
+    Possede<TFichierReseau> FFichier;
     TypeModeOuvertureFichier FModeOuverture = TypeModeOuvertureFichier::GOF_Aucun;
     IPtr<IErreur> FErreurOuverture;
     int64_t FDebutQueueIllisible = -1;
@@ -256,7 +257,7 @@ private:
 };
 
 // How a base makes its parameters file (the class-level constructor of the parameters-file class).
-using TFabriqueNetFichierParametres = std::unique_ptr<TNetFichierParametres> (*)(TNetBase* ANetBase,
+using TFabriqueNetFichierParametres = Possede<TNetFichierParametres> (*)(TNetBase* ANetBase,
                                                                                 TypeClasseFormatterFichier AFormatterClass);
 
 } // namespace orv

@@ -10,6 +10,7 @@
 #include "data/basexi/BaseXi.h"
 #include "data/basexi/PublisherBaseXi.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -123,7 +124,7 @@ TPublisherParametresBase* TNetParametresBase::GetPublisher() const
 // ---------------------------------------------------------------------------------------------
 // Dictionary and data item
 
-TNetParametresBase* TDictionnaireNetParametresBase::AjouterNetParametresBase(std::unique_ptr<TNetParametresBase> ABloc)
+TNetParametresBase* TDictionnaireNetParametresBase::AjouterNetParametresBase(Possede<TNetParametresBase> ABloc)
 {
     const QString nom = ABloc->Nom();
     if (FBlocs.count(nom) != 0)
@@ -141,7 +142,7 @@ TNetParametresBase* TDictionnaireNetParametresBase::GetParametre(const QString& 
 
 TNetDonneeParametresBase::TNetDonneeParametresBase(TNetBase* ANetBase)
     : TCustomNetDonnee(ANetBase, base::NomDonneeParametresBase),
-      FDictionnaireNetParametresBase(std::make_unique<TDictionnaireNetParametresBase>())
+      FDictionnaireNetParametresBase(FairePossede<TDictionnaireNetParametresBase>())
 {
 }
 
@@ -150,7 +151,7 @@ TNetDonneeParametresBase::~TNetDonneeParametresBase()
     FDictionnaireNetParametresBase.reset();
 }
 
-TNetParametresBase* TNetDonneeParametresBase::AjouterNetParametresBase(std::unique_ptr<TNetParametresBase> ABloc)
+TNetParametresBase* TNetDonneeParametresBase::AjouterNetParametresBase(Possede<TNetParametresBase> ABloc)
 {
     if (!ABloc)
         return nullptr;
@@ -194,7 +195,7 @@ void TInfosRollbackParametresBase::AddBackupSiNecessaire(TNetParametresBase* ABl
 {
     if (!ABloc || ABackup(ABloc->Nom()))
         return;
-    std::unique_ptr<TBinaryFormatter> sauvegarde = Creer<TBinaryFormatter>(TEncodage::UTF8(), true);
+    Possede<TBinaryFormatter> sauvegarde = Creer<TBinaryFormatter>(TEncodage::UTF8(), true);
     try {
         ABloc->Ecrire(sauvegarde.get());
     } catch (...) {

@@ -23,6 +23,7 @@
 #include "core/objet/MetaClasseHorsLigne.h"
 #include "data/donnees/NetDonnee.h"
 #include "data/stockagexi/ObjetTransactionnel.h"
+#include "platform/rtl/Possede.h"
 #include "values/types/ParametresBase.h"
 
 #include <map>
@@ -85,12 +86,12 @@ public:
     TDictionnaireNetParametresBase& operator=(const TDictionnaireNetParametresBase&) = delete;
 
     // A name present already raises EListError "Doublons non autorisés" (the block given goes).
-    TNetParametresBase* AjouterNetParametresBase(std::unique_ptr<TNetParametresBase> ABloc);
+    TNetParametresBase* AjouterNetParametresBase(Possede<TNetParametresBase> ABloc);
     TNetParametresBase* GetParametre(const QString& ANom) const;
     int32_t Nombre() const { return static_cast<int32_t>(FBlocs.size()); }
 
 private:
-    std::map<QString, std::unique_ptr<TNetParametresBase>> FBlocs;
+    std::map<QString, Possede<TNetParametresBase>> FBlocs;
 };
 
 class TNetDonneeParametresBase : public TCustomNetDonnee
@@ -101,7 +102,7 @@ public:
     ~TNetDonneeParametresBase() override;
 
     // A missing block is ignored.
-    TNetParametresBase* AjouterNetParametresBase(std::unique_ptr<TNetParametresBase> ABloc);
+    TNetParametresBase* AjouterNetParametresBase(Possede<TNetParametresBase> ABloc);
     // Applies a parameter command to its block; a command for an unknown block, or for a block
     // without its in-memory side, is ignored. No error.
     [[nodiscard]] IPtr<IErreur> TraiterCommandeModification(TCommandeModification* ACommande) override;
@@ -115,7 +116,7 @@ public:
     TDictionnaireNetParametresBase& Dictionnaire() { return *FDictionnaireNetParametresBase; }
 
 private:
-    std::unique_ptr<TDictionnaireNetParametresBase> FDictionnaireNetParametresBase;
+    Possede<TDictionnaireNetParametresBase> FDictionnaireNetParametresBase;
 };
 
 // The application's parameters data item: it exists from layout 7.0.0.0.
@@ -141,7 +142,7 @@ public:
 
 private:
     TDictionnaireNetParametresBase* FDictParametres;
-    std::map<QString, std::unique_ptr<TBinaryFormatter>> FAssociationNomParametreStreamBackup;
+    std::map<QString, Possede<TBinaryFormatter>> FAssociationNomParametreStreamBackup;
 };
 
 } // namespace orv

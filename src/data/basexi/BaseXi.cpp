@@ -3,6 +3,7 @@
 #include "data/basexi/Messages.h"
 #include "data/basexi/PublisherBaseXi.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "values/types/ParametresBase.h"
 
 namespace orv {
@@ -11,8 +12,8 @@ namespace orv {
 // TBaseXi
 
 TBaseXi::TBaseXi(uint32_t ARangBase)
-    : FRangBase(ARangBase), FInfoParGenre(std::make_unique<TAssocParGenreValeurEtTable>()),
-      FPublisher(std::make_unique<TPublisherBaseXi>(this))
+    : FRangBase(ARangBase), FInfoParGenre(FairePossede<TAssocParGenreValeurEtTable>()),
+      FPublisher(FairePossede<TPublisherBaseXi>(this))
 {
 }
 
@@ -44,20 +45,20 @@ void TBaseXi::Construire()
     InstancierRequetesVisu();
 }
 
-void TBaseXi::AjouterTableInterne(std::unique_ptr<TXiClientServeur_> ATable)
+void TBaseXi::AjouterTableInterne(Possede<TXiClientServeur_> ATable)
 {
     FAssociationClasseTable.insert(&ATable->ClassType(), ATable.get());
     FListeTable.push_back(std::move(ATable));
 }
 
-TParametresBase* TBaseXi::AjouterParametresBase(std::unique_ptr<TParametresBase> ABloc)
+TParametresBase* TBaseXi::AjouterParametresBase(Possede<TParametresBase> ABloc)
 {
     ABloc->SetPublisher(FPublisher.get());
     FListeParametresBase.push_back(std::move(ABloc));
     return FListeParametresBase.back().get();
 }
 
-TRequetesXi* TBaseXi::AjouterRequete(std::unique_ptr<TRequetesXi> ARequete)
+TRequetesXi* TBaseXi::AjouterRequete(Possede<TRequetesXi> ARequete)
 {
     FListeRequetes.push_back(std::move(ARequete));
     return FListeRequetes.back().get();

@@ -12,9 +12,9 @@
 //   class TBaseEssai : public TBaseXi
 //   {
 //   protected:
-//       void InstancierTables() override { FMatieres = AjouterTable(std::make_unique<TXiMatiere>()); }
+//       void InstancierTables() override { FMatieres = AjouterTable(FairePossede<TXiMatiere>()); }
 //   };
-//   std::unique_ptr<TBaseEssai> b = TBaseXi::CreerBase<TBaseEssai>(0);
+//   Possede<TBaseEssai> b = TBaseXi::CreerBase<TBaseEssai>(0);
 //
 // Threads: a base and everything it owns (tables, blocks, queries, publisher, transactions)
 // belong to the thread that made it (the user-interface thread for the open bases); nothing is
@@ -28,6 +28,7 @@
 #include "data/stockagexi/TransactionBase.h"
 #include "data/stockagexi/ObjetTransactionnel.h"
 #include "data/xi/XiClientServeur.h"
+#include "platform/rtl/Possede.h"
 
 #include <QHash>
 
@@ -71,9 +72,9 @@ public:
 
     // Makes a base of class B and runs its construction steps.
     template <class B, class... A>
-    static std::unique_ptr<B> CreerBase(A&&... AArguments)
+    static Possede<B> CreerBase(A&&... AArguments)
     {
-        auto b = std::make_unique<B>(std::forward<A>(AArguments)...);
+        auto b = FairePossede<B>(std::forward<A>(AArguments)...);
         b->Construire();
         return b;
     }
@@ -85,14 +86,14 @@ public:
     // Appends a table (owned) and registers it under its exact class (replacing an earlier
     // table of the same class in the registry).
     template <class T>
-    T* AjouterTable(std::unique_ptr<T> ATable)
+    T* AjouterTable(Possede<T> ATable)
     {
         T* t = ATable.get();
         AjouterTableInterne(std::move(ATable));
         return t;
     }
-    TParametresBase* AjouterParametresBase(std::unique_ptr<TParametresBase> ABloc);
-    TRequetesXi* AjouterRequete(std::unique_ptr<TRequetesXi> ARequete);
+    TParametresBase* AjouterParametresBase(Possede<TParametresBase> ABloc);
+    TRequetesXi* AjouterRequete(Possede<TRequetesXi> ARequete);
 
     int32_t NombreTables() const { return static_cast<int32_t>(FListeTable.size()); }
     TXiClientServeur_* Table(int32_t AIndice) const { return FListeTable[size_t(AIndice)].get(); }
@@ -169,7 +170,7 @@ protected:
 private:
     friend class TSetupBaseXi;
 
-    void AjouterTableInterne(std::unique_ptr<TXiClientServeur_> ATable);
+    void AjouterTableInterne(Possede<TXiClientServeur_> ATable);
     void GererArticlesInitiauxTable(TClasse AClasseTable, bool ARechercheSeule, IPtr<IErreur>& AErreurs);
 
     TListeProxiesServicesInvocables* FListeProxies = nullptr;
@@ -180,11 +181,11 @@ private:
     QHash<TClasse, TXiClientServeur_*> FAssociationClasseDeriveeTable;
     uint32_t FRangBase;
     IPtr<IBaseTrans> FBaseTrans;
-    std::vector<std::unique_ptr<TParametresBase>> FListeParametresBase;
-    std::vector<std::unique_ptr<TXiClientServeur_>> FListeTable;
-    std::vector<std::unique_ptr<TRequetesXi>> FListeRequetes;
-    std::unique_ptr<TAssocParGenreValeurEtTable> FInfoParGenre;
-    std::unique_ptr<TPublisherBaseXi> FPublisher;
+    std::vector<Possede<TParametresBase>> FListeParametresBase;
+    std::vector<Possede<TXiClientServeur_>> FListeTable;
+    std::vector<Possede<TRequetesXi>> FListeRequetes;
+    Possede<TAssocParGenreValeurEtTable> FInfoParGenre;
+    Possede<TPublisherBaseXi> FPublisher;
 };
 
 // The in-memory part of one base transaction: one begin per table, in table order, and the

@@ -2,6 +2,7 @@
 #include "data/basexi/MajGlobalesTablesXi.h"
 #include "data/testing/OutilsXiEssai.h"
 #include "data/basexi/PublisherBaseXi.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ protected:
         base = TBaseXi::CreerBase<TBaseEssai>(3);
         trans = IPtr<TBaseTransEssai>(CreerPartage<TBaseTransEssai>(base.get()));
         TSetupBaseXi::SetBaseTrans(base.get(), IPtr<IBaseTrans>(trans.get()));
-        compteur = base->ObjetsTransactionnels().Enregistrer(std::make_unique<CompteurBase>());
+        compteur = base->ObjetsTransactionnels().Enregistrer(FairePossede<CompteurBase>());
         for (const char* l : {"Maths", "Physique"}) {
             TypeMatiereTableEssai m{0, QString::fromUtf8(l)};
             base->Matieres->CreerCS(m);
@@ -69,7 +70,7 @@ protected:
 
     uint32_t CreerCours(TypeCoursTableEssai c) { return base->LesCours->CreerCS(c); }
 
-    std::unique_ptr<TBaseEssai> base;
+    Possede<TBaseEssai> base;
     IPtr<TBaseTransEssai> trans;
     CompteurBase* compteur = nullptr;
 };
@@ -104,7 +105,7 @@ TEST_F(BaseXiEssai, UneTableAbsenteNEstPasRetenue)
 {
     TClasse classe = &TXiClientServeur<TypeCompteEssai>::MetaClasse();
     EXPECT_EQ(base->TableDeriveeDe(classe), nullptr);
-    auto* comptes = base->AjouterTable(std::make_unique<TXiClientServeur<TypeCompteEssai>>());
+    auto* comptes = base->AjouterTable(FairePossede<TXiClientServeur<TypeCompteEssai>>());
     EXPECT_EQ(base->TableDeriveeDe(classe), comptes);
 }
 
@@ -361,10 +362,10 @@ class RequetesEssai : public TRequetesVisu
 
 TEST_F(BaseXiEssai, BlocsRequetesEtObjetsAttaches)
 {
-    TParametresBase* bloc = base->AjouterParametresBase(std::unique_ptr<TParametresBase>(Creer<BlocEssai>()));
+    TParametresBase* bloc = base->AjouterParametresBase(Possede<TParametresBase>(Creer<BlocEssai>()));
     EXPECT_EQ(bloc->Publisher(), base->Publisher());
     EXPECT_EQ(base->NombreParametresBase(), 1);
-    base->AjouterRequete(std::make_unique<RequetesEssai>());
+    base->AjouterRequete(FairePossede<RequetesEssai>());
     EXPECT_EQ(base->NombreRequetes(), 1);
 
     base->RegisterObject<IBaseTrans>(IPtr<IBaseTrans>(trans.get()));

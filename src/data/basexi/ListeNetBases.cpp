@@ -1,4 +1,5 @@
 #include "data/basexi/ListeNetBases.h"
+#include "platform/rtl/Possede.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,7 +15,7 @@ namespace {
 constexpr std::array<const char*, 3> cMotsEvenementsListeBases = {"ELB_AjoutCreation", "ELB_AjoutManuel",
                                                                   "ELB_Suppression"};
 
-std::unique_ptr<TListeNetBases> GListeNetBases;
+Possede<TListeNetBases> GListeNetBases;
 std::atomic<uint32_t> GRangBaseCourante{0};
 
 } // namespace
@@ -40,7 +41,7 @@ void TPublisherListeBases::Publier(TypeEvenementListeBase AEvenement, TypeCouple
     Notifier(QStringList{MotEvenement(AEvenement)}, ACouple);
 }
 
-TListeNetBases::TListeNetBases() : FPublisher(std::make_unique<TPublisherListeBases>())
+TListeNetBases::TListeNetBases() : FPublisher(FairePossede<TPublisherListeBases>())
 {
 }
 
@@ -58,11 +59,11 @@ INetBase* TListeNetBases::GetNetBase(uint32_t ARang)
 INetBase* TListeNetBases::GetNetBase(uint32_t ARang, IInstanciateurBase* AInstanciateur)
 {
     while (FCouplesBases.size() <= ARang)
-        FCouplesBases.push_back(std::make_unique<TypeCoupleBaseXiNetBase>());
+        FCouplesBases.push_back(FairePossede<TypeCoupleBaseXiNetBase>());
     TypeCoupleBaseXiNetBase& couple = *FCouplesBases[ARang];
     if (!couple.NetBase && AInstanciateur) {
-        std::unique_ptr<TBaseXi> base;
-        std::unique_ptr<INetBase> netBase;
+        Possede<TBaseXi> base;
+        Possede<INetBase> netBase;
         AInstanciateur->Instancier(ARang, base, netBase);
         if (!netBase)
             return nullptr;
@@ -160,7 +161,7 @@ INetBase* TListeNetBases::GetNetBasePubliee() const
 TListeNetBases& TSingletonListeNetBases::GetListeNetBases()
 {
     if (!GListeNetBases) {
-        GListeNetBases = std::make_unique<TListeNetBases>();
+        GListeNetBases = FairePossede<TListeNetBases>();
         AjouterClasse<TSingletonListeNetBases>();
     }
     return *GListeNetBases;

@@ -19,6 +19,7 @@
 #include "core/trace/Publisher.h"
 #include "data/basexi/BaseXi.h"
 #include "data/basexi/MajGlobalesTablesXi.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 #include <vector>
@@ -40,15 +41,15 @@ public:
 
 struct TypeCoupleBaseXiNetBase
 {
-    std::unique_ptr<INetBase> NetBase;
-    std::unique_ptr<TBaseXi> BaseXi;
+    Possede<INetBase> NetBase;
+    Possede<TBaseXi> BaseXi;
 };
 
 struct IInstanciateurBase : virtual IInterface
 {
     ORV_INTERFACE("{D9932445-4E34-403A-9C67-890805B603A6}")
     // Makes the two objects of the base of that rank.
-    virtual void Instancier(uint32_t ARang, std::unique_ptr<TBaseXi>& ABaseXi, std::unique_ptr<INetBase>& ANetBase) = 0;
+    virtual void Instancier(uint32_t ARang, Possede<TBaseXi>& ABaseXi, Possede<INetBase>& ANetBase) = 0;
     virtual INetBase* GetNetBasePubliee() = 0;
     virtual void SetNetBasePubliee(INetBase* ANetBase) = 0;
 };
@@ -105,9 +106,9 @@ public:
     TPublisherListeBases* Publisher() const { return FPublisher.get(); }
 
 private:
-    std::vector<std::unique_ptr<TypeCoupleBaseXiNetBase>> FCouplesBases;
+    std::vector<Possede<TypeCoupleBaseXiNetBase>> FCouplesBases;
     IPtr<IInstanciateurBase> FInstanciateurBase;
-    std::unique_ptr<TPublisherListeBases> FPublisher;
+    Possede<TPublisherListeBases> FPublisher;
     IPtr<IMajGlobalesTablesXi> FMajGlobalesTablesXi;
 };
 

@@ -1,5 +1,6 @@
 #include "data/testing/BaseXiEssai.h"
 #include "data/basexi/ListeNetBases.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -34,10 +35,10 @@ public:
     InstanciateurEssai() = default;
     ORV_INTERFACES(TObjetInterfacable, IInstanciateurBase)
 
-    void Instancier(uint32_t ARang, std::unique_ptr<TBaseXi>& ABaseXi, std::unique_ptr<INetBase>& ANetBase) override
+    void Instancier(uint32_t ARang, Possede<TBaseXi>& ABaseXi, Possede<INetBase>& ANetBase) override
     {
         ABaseXi = TBaseXi::CreerBase<TBaseEssai>(ARang);
-        ANetBase = std::make_unique<NetBaseEssai>(&Vivantes);
+        ANetBase = FairePossede<NetBaseEssai>(&Vivantes);
         Rangs.push_back(ARang);
     }
     INetBase* GetNetBasePubliee() override { return Publiee; }

@@ -3,6 +3,7 @@
 #include "core/serialisation/Stream.h"
 #include "data/cycle/Messages.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/Possede.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -97,7 +98,7 @@ bool TCompresseurZipFichier::Ouvrir()
         return true;
     if (NomFichierZip().isEmpty())
         return false;
-    FFichier = std::make_unique<QSaveFile>(NomFichierZip());
+    FFichier = FairePossede<QSaveFile>(NomFichierZip());
     if (!FFichier->open(QIODevice::WriteOnly)) {
         FFichier.reset();
         FEnEchec = true;

@@ -14,6 +14,7 @@
 // Threads: one archive is written by one thread at a time.
 
 #include "core/serialisation/CompresseurZip.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/Statut.h"
 
 #include <QByteArray>
@@ -63,7 +64,7 @@ private:
     bool Ouvrir();
 
     QString FRepertoireBase;
-    std::unique_ptr<QSaveFile> FFichier;
+    Possede<QSaveFile> FFichier;
     std::vector<TEntree> FEntrees;
     uint64_t FPosition = 0;
     bool FEnEchec = false;

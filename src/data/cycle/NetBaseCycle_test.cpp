@@ -2,6 +2,7 @@
 // process), loading, creation, conversion of an older layout, saving, save-as, copies,
 // companion and users' settings files, archives, deletion and compaction.
 
+#include "platform/rtl/Possede.h"
 #include "runtime/application/CmdLine.h"
 #include "runtime/application/ProceduresAttente.h"
 #include "core/objet/ObjetInterfacable.h"
@@ -50,7 +51,7 @@ public:
 
     [[nodiscard]] IPtr<IErreur> EcrireParametres(IFormatter* AFormatter) override;
 
-    static std::unique_ptr<TNetFichierParametres> Fabrique(TNetBase* ANetBase, TypeClasseFormatterFichier AClasse)
+    static Possede<TNetFichierParametres> Fabrique(TNetBase* ANetBase, TypeClasseFormatterFichier AClasse)
     {
         return ::orv::Creer<TNetFichierParametresCycle>(ANetBase, AClasse, QString());
     }
@@ -75,9 +76,9 @@ public:
                      QStringLiteral("SALLE"), SuffixeSallesAncien, 1, 0, 0, 0);
     }
 
-    std::unique_ptr<TNetBase> CreateCopie() override
+    Possede<TNetBase> CreateCopie() override
     {
-        std::unique_ptr<TNetBaseCycleEssai> c =
+        Possede<TNetBaseCycleEssai> c =
             ::orv::Creer<TNetBaseCycleEssai>(RangBase(), BaseXi(), EtatBase(TypeEtatBase::ebCopieNonProprietaire),
                                              nullptr, nullptr, nullptr, &TNetFichierParametresCycle::Fabrique);
         c->FVersionEcriture = FVersionEcriture;
@@ -222,8 +223,8 @@ public:
         return Net->LireBaseDepuisFichiers(AChemin, AModes, AGestionnaire, AIdent, AGenre, nullptr);
     }
 
-    std::unique_ptr<TBaseXiEssaiNet> BaseXi;
-    std::unique_ptr<TNetBaseCycleEssai> Net;
+    Possede<TBaseXiEssaiNet> BaseXi;
+    Possede<TNetBaseCycleEssai> Net;
 };
 
 // The locking outcome handler of the tests: records every attempt; raises on a failure when
@@ -490,9 +491,9 @@ TEST_F(CycleBase, MessagesDesRefusDOuverture)
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Cas);
         const QString fichier = Chemin(QString::fromLatin1(c.Fichier));
-        std::unique_ptr<TProcessusTenantBase> autre;
+        Possede<TProcessusTenantBase> autre;
         if (c.TenuAilleurs != TMode::GOF_Aucun) {
-            autre = std::make_unique<TProcessusTenantBase>(fichier, c.TenuAilleurs);
+            autre = FairePossede<TProcessusTenantBase>(fichier, c.TenuAilleurs);
             ASSERT_TRUE(autre->AttendrePret());
         }
         // Permissions do not stop root: the system's refusals come from the seam.

@@ -4,11 +4,12 @@
 #include "core/serialisation/NetException.h"
 #include "data/donnees/Messages.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
 TCustomNetDonnee::TCustomNetDonnee(TObject* ANetBase, const QString& ANomDonnee)
-    : FOnDelete(std::make_unique<TMulticastEvent<TOnDeleteCustomNetDonnee>>()),
+    : FOnDelete(FairePossede<TMulticastEvent<TOnDeleteCustomNetDonnee>>()),
       FNomDonnee(ANomDonnee), FNetBase(ANetBase)
 {
     if (auto* owner = dynamic_cast<IInterface*>(ANetBase))

@@ -24,6 +24,7 @@
 #include "core/objet/TypeVersion.h"
 #include "core/serialisation/Erreur.h"
 #include "core/serialisation/ObjetSerialisable.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -110,7 +111,7 @@ public:
 private:
     void SignalerSuppression();
 
-    std::unique_ptr<TMulticastEvent<TOnDeleteCustomNetDonnee>> FOnDelete;
+    Possede<TMulticastEvent<TOnDeleteCustomNetDonnee>> FOnDelete;
     bool FSuppressionSignalee = false;
     bool FEnvoiPartiel = false;
     QString FNomDonnee;

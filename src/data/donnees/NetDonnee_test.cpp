@@ -2,6 +2,7 @@
 
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/NetException.h"
+#include "platform/rtl/Possede.h"
 
 #include <QSet>
 #include <QStringList>
@@ -94,8 +95,8 @@ TEST(NetDonnee, LesEtapesEnEchecSontReuniesSousUnMessage)
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.FilsAttendus.join(QLatin1Char(',')).toStdString());
-        std::unique_ptr<TDonneeEtapes> d(Creer<TDonneeEtapes>(nullptr, QStringLiteral("COURS"), c.Echecs));
-        std::unique_ptr<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncodage::UTF8(), true));
+        Possede<TDonneeEtapes> d(Creer<TDonneeEtapes>(nullptr, QStringLiteral("COURS"), c.Echecs));
+        Possede<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncodage::UTF8(), true));
         IPtr<IResultat> resultat;
         try {
             if (c.Ecriture)
@@ -125,8 +126,8 @@ TEST(NetDonnee, LesEtapesEnEchecSontReuniesSousUnMessage)
 
 TEST(NetDonnee, SansErreurRienNEstLeve)
 {
-    std::unique_ptr<TDonneeEtapes> d(Creer<TDonneeEtapes>(nullptr, QStringLiteral("PARAM"), QSet<QString>{}));
-    std::unique_ptr<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncodage::UTF8(), true));
+    Possede<TDonneeEtapes> d(Creer<TDonneeEtapes>(nullptr, QStringLiteral("PARAM"), QSet<QString>{}));
+    Possede<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncodage::UTF8(), true));
     EXPECT_NO_THROW(d->SerialiserTout(f.get(), nullptr));
     EXPECT_NO_THROW(d->DeserialiserTout(f.get(), nullptr));
     EXPECT_EQ(d->FEtapes.size(), 8);
@@ -134,7 +135,7 @@ TEST(NetDonnee, SansErreurRienNEstLeve)
 
 TEST(NetDonnee, EnvoiPartielAppelleLeCrochetSeulementAuChangement)
 {
-    std::unique_ptr<TDonneeEtapes> d(Creer<TDonneeEtapes>(nullptr, QStringLiteral("X"), QSet<QString>{}));
+    Possede<TDonneeEtapes> d(Creer<TDonneeEtapes>(nullptr, QStringLiteral("X"), QSet<QString>{}));
     d->SetEnvoiPartiel(false);
     EXPECT_TRUE(d->FEtapes.isEmpty());
     d->SetEnvoiPartiel(true);
@@ -151,7 +152,7 @@ TEST(NetDonnee, ProprietaireVersionEtSuppression)
     TNetBaseFactice base;
     TObject autre;
     TObservateurSuppression observateur;
-    std::unique_ptr<TDonneeEtapes> d = Creer<TDonneeEtapes>(&base, QStringLiteral("SALLE"), QSet<QString>{});
+    Possede<TDonneeEtapes> d = Creer<TDonneeEtapes>(&base, QStringLiteral("SALLE"), QSet<QString>{});
     EXPECT_EQ(d->InfosNetBase(), static_cast<IInfosNetBase*>(&base));
     EXPECT_TRUE(d->VerifierBase(&base));
     EXPECT_FALSE(d->VerifierBase(&autre));
@@ -165,7 +166,7 @@ TEST(NetDonnee, ProprietaireVersionEtSuppression)
     EXPECT_EQ(base.CompteurReferences(), 0);
 
     // An owner without the interface: none kept.
-    std::unique_ptr<TDonneeEtapes> sansInfos(Creer<TDonneeEtapes>(&autre, QStringLiteral("Y"), QSet<QString>{}));
+    Possede<TDonneeEtapes> sansInfos(Creer<TDonneeEtapes>(&autre, QStringLiteral("Y"), QSet<QString>{}));
     EXPECT_EQ(sansInfos->InfosNetBase(), nullptr);
 }
 

@@ -1,6 +1,7 @@
 #include "data/donnees/NetTable.h"
 
 #include "core/trace/Tracable.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -25,7 +26,7 @@ void TCustomNetTable::AfterConstruction()
     TCustomNetDonnee::AfterConstruction();
     DonnerInfosArticle(FInfosArticle);
     CreerSerialisateurNetArticle(FInfosArticle, FSerialisateur);
-    FGestionnaireConteneurNetArticle = std::make_unique<TGestionnaireConteneurs>();
+    FGestionnaireConteneurNetArticle = FairePossede<TGestionnaireConteneurs>();
     FConteneurNetArticle = CreerConteneurNetArticle(*FGestionnaireConteneurNetArticle, NomDeClasse(this));
 }
 
@@ -36,7 +37,7 @@ TConteneurParametre* TCustomNetTable::CreerConteneurNetArticle(TGestionnaireCont
     for (const auto& info : FInfosConteneurs)
         if (info->FNom == ANomConteneur)
             return AGestionnaireConteneur.GetOrCreate(info.get());
-    FInfosConteneurs.push_back(std::unique_ptr<TInfoParametreServiceInvocable>(Creer<TInfoParametreServiceInvocable>(
+    FInfosConteneurs.push_back(Possede<TInfoParametreServiceInvocable>(Creer<TInfoParametreServiceInvocable>(
         ANomConteneur, ANomConteneur, 0, TypeModesParametre{TypeModeParametre::mpEntrant}, FSerialisateur.get())));
     return AGestionnaireConteneur.GetOrCreate(FInfosConteneurs.back().get());
 }
@@ -62,7 +63,7 @@ IPtr<IErreur> TCustomNetTable::DeserialiserArticle_(TConteneurParametre* AConten
 
 void TCustomNetTable::SauverInfos(TAssociationStringObject& AInfos)
 {
-    std::unique_ptr<TInfoCustomNetTable> infos = CreerInfosTable();
+    Possede<TInfoCustomNetTable> infos = CreerInfosTable();
     if (!infos)
         return;
     SauverInfosTable(infos.get());

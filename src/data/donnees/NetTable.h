@@ -8,12 +8,13 @@
 // between the two articles (SerialiserNetArticle, DeserialiserNetArticle). Construction completes
 // in AfterConstruction (Creer<T>), once the layout's overrides are reachable:
 //
-//   std::unique_ptr<TNetSite> t(Creer<TNetSite>(netBase, "SITE", 8, 0, 0, 0));
+//   Possede<TNetSite> t(Creer<TNetSite>(netBase, "SITE", 8, 0, 0, 0));
 //   IPtr<IErreur> erreur = t->SerialiserArticle_(&site, t->ConteneurNetArticle(), TypeNetCommande::M, 1);
 
 #include "core/objet/MetaClasseHorsLigne.h"
 #include "data/donnees/NetDonnee.h"
 #include "data/donnees/SerialisateurNetArticle.h"
+#include "platform/rtl/Possede.h"
 #include "values/conteneurs/AssociationStringObject.h"
 
 #include <memory>
@@ -45,7 +46,7 @@ public:
     virtual void SauverInfosTable(TInfoCustomNetTable*) {}
     virtual void RestaurerInfosTable(TInfoCustomNetTable*) {}
     // The object that keeps state across a reload; none here, so nothing is kept.
-    virtual std::unique_ptr<TInfoCustomNetTable> CreerInfosTable() { return nullptr; }
+    virtual Possede<TInfoCustomNetTable> CreerInfosTable() { return nullptr; }
     [[nodiscard]] virtual IPtr<IErreur> DeserialiserNetArticle(const void* ANetArticle, void* AXiArticle,
                                                                TypeNetCommande ACommande) = 0;
     [[nodiscard]] virtual IPtr<IErreur> SerialiserNetArticle(const void* AXiArticle, void* ANetArticle,
@@ -90,13 +91,13 @@ public:
     void SetErreur(IErreur* AErreur) { FErreur = AErreur; }
 
 private:
-    std::unique_ptr<TGestionnaireConteneurs> FGestionnaireConteneurNetArticle;
+    Possede<TGestionnaireConteneurs> FGestionnaireConteneurNetArticle;
     TypeInfosArticle FInfosArticle;
     IPtr<IErreur> FErreur;
     IPtr<ISerialisateurParametre> FSerialisateur;
     TConteneurParametre* FConteneurNetArticle = nullptr; // owned by the container manager
     // The descriptions under which containers were registered (the manager keys them).
-    std::vector<std::unique_ptr<TInfoParametreServiceInvocable>> FInfosConteneurs;
+    std::vector<Possede<TInfoParametreServiceInvocable>> FInfosConteneurs;
 };
 
 } // namespace orv

@@ -2,6 +2,7 @@
 
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Stream.h"
+#include "platform/rtl/Possede.h"
 #include "values/types/DescripteurType.h"
 
 #include <gtest/gtest.h>
@@ -77,9 +78,9 @@ public:
     [[nodiscard]] IPtr<IErreur> EcrireEnteteDonnee(IFormatter*) override { return {}; }
     [[nodiscard]] IPtr<IErreur> EcrireContenuDonnee(IFormatter*) override { return {}; }
 
-    std::unique_ptr<TInfoCustomNetTable> CreerInfosTable() override
+    Possede<TInfoCustomNetTable> CreerInfosTable() override
     {
-        return FGarderInfos ? std::make_unique<TInfosSitesTest>() : nullptr;
+        return FGarderInfos ? FairePossede<TInfosSitesTest>() : nullptr;
     }
     void SauverInfosTable(TInfoCustomNetTable* I) override { static_cast<TInfosSitesTest*>(I)->FCompteur = FCompteur; }
     void RestaurerInfosTable(TInfoCustomNetTable* I) override { FCompteur = static_cast<TInfosSitesTest*>(I)->FCompteur; }
@@ -91,7 +92,7 @@ public:
 QByteArray EcrireConteneur(TCustomNetTable& ATable)
 {
     TMemoryStream flux;
-    std::unique_ptr<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false));
+    Possede<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false));
     ATable.Serialisateur()->ConteneurVersFormateur(ATable.ConteneurNetArticle(), f.get(), false);
     return flux.Donnees();
 }
@@ -100,7 +101,7 @@ QByteArray EcrireConteneur(TCustomNetTable& ATable)
 
 TEST(NetTable, ConstructionEtConteneurDeLaTable)
 {
-    std::unique_ptr<TNetSiteTest> t(Creer<TNetSiteTest>(nullptr, QStringLiteral("SITE"), 8u, 0u, 2u, 0u));
+    Possede<TNetSiteTest> t(Creer<TNetSiteTest>(nullptr, QStringLiteral("SITE"), 8u, 0u, 2u, 0u));
     EXPECT_EQ(t->NomDonnee(), QStringLiteral("SITE"));
     EXPECT_EQ(t->VersionCreation(), TypeVersion::FaireVersion(8, 0, 2, 0));
     EXPECT_FALSE(t->InfosArticle().GestionCanaryArticle);
@@ -113,7 +114,7 @@ TEST(NetTable, ConstructionEtConteneurDeLaTable)
 
 TEST(NetTable, ArticleVersConteneurEtRetour)
 {
-    std::unique_ptr<TNetSiteTest> t(Creer<TNetSiteTest>(nullptr, QStringLiteral("SITE"), 8u, 0u, 0u, 0u));
+    Possede<TNetSiteTest> t(Creer<TNetSiteTest>(nullptr, QStringLiteral("SITE"), 8u, 0u, 0u, 0u));
     IPtr<IErreur> erreur;
     TypeSiteTest site{7, QStringLiteral("Nord"), 99};
     erreur = t->SerialiserArticle_(&site, t->ConteneurNetArticle(), TypeNetCommande::M, 1);
@@ -136,7 +137,7 @@ TEST(NetTable, ArticleVersConteneurEtRetour)
 TEST(NetTable, InfosGardeesAuRechargement)
 {
     TAssociationStringObject infos(true, false);
-    std::unique_ptr<TNetSiteTest> t(Creer<TNetSiteTest>(nullptr, QStringLiteral("SITE"), 8u, 0u, 0u, 0u));
+    Possede<TNetSiteTest> t(Creer<TNetSiteTest>(nullptr, QStringLiteral("SITE"), 8u, 0u, 0u, 0u));
     t->FCompteur = 3;
     t->SauverInfos(infos);
     EXPECT_EQ(infos.NombreCles(), 0); // nothing to keep by default
@@ -144,10 +145,10 @@ TEST(NetTable, InfosGardeesAuRechargement)
     t->FGarderInfos = true;
     t->SauverInfos(infos);
     ASSERT_EQ(infos.NombreCles(), 1);
-    std::unique_ptr<TNetSiteTest> nouvelle(Creer<TNetSiteTest>(nullptr, QStringLiteral("SITE"), 8u, 0u, 0u, 0u));
+    Possede<TNetSiteTest> nouvelle(Creer<TNetSiteTest>(nullptr, QStringLiteral("SITE"), 8u, 0u, 0u, 0u));
     nouvelle->RestaurerInfos(infos);
     EXPECT_EQ(nouvelle->FCompteur, 3);
-    std::unique_ptr<TNetSiteTest> autre(Creer<TNetSiteTest>(nullptr, QStringLiteral("AUTRE"), 8u, 0u, 0u, 0u));
+    Possede<TNetSiteTest> autre(Creer<TNetSiteTest>(nullptr, QStringLiteral("AUTRE"), 8u, 0u, 0u, 0u));
     autre->RestaurerInfos(infos);
     EXPECT_EQ(autre->FCompteur, 0);
 }

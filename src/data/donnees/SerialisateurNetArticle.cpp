@@ -4,6 +4,7 @@
 #include "core/serialisation/Formatter.h"
 #include "core/serialisation/Stream.h"
 #include "data/donnees/Messages.h"
+#include "platform/rtl/Possede.h"
 #include "values/types/DescripteurType.h"
 
 #include <QRegularExpression>
@@ -258,10 +259,10 @@ TSerialisateurNetTableauDynamique::TSerialisateurNetTableauDynamique(const TType
 {
 }
 
-std::unique_ptr<TConteneurParametre> TSerialisateurNetTableauDynamique::CreerConteneur(TGestionnaireConteneurs& G,
+Possede<TConteneurParametre> TSerialisateurNetTableauDynamique::CreerConteneur(TGestionnaireConteneurs& G,
                                                                                      const QString& ANom)
 {
-    auto c = std::make_unique<TConteneurParametreTableau>(ANom, this);
+    auto c = FairePossede<TConteneurParametreTableau>(ANom, this);
     c->FConteneurElement = G.GetOrCreate(FSousParametreElements.get());
     return c;
 }

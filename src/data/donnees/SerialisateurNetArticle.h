@@ -23,6 +23,7 @@
 
 #include "core/objet/MetaClasseHorsLigne.h"
 #include "core/serialisation/TypeInfo.h"
+#include "platform/rtl/Possede.h"
 #include "values/types/SerialisateurParametre.h"
 
 #include <QStringList>
@@ -110,7 +111,7 @@ public:
     TSerialisateurNetTableauDynamique(const TTypeInfo* AType, const TAttributTableauDynamiqueNet* AOperations,
                                       int64_t ATailleMinElement);
 
-    std::unique_ptr<TConteneurParametre> CreerConteneur(TGestionnaireConteneurs& AGestionnaire, const QString& ANom) override;
+    Possede<TConteneurParametre> CreerConteneur(TGestionnaireConteneurs& AGestionnaire, const QString& ANom) override;
     TConteneurParametre* ConteneurElement(TConteneurParametre* C) override;
     void ViderConteneur(TConteneurParametre* C, bool ALibererValeur) override;
     void CopierMemoire(const void* S, void* D, bool ALibererDestination) override;

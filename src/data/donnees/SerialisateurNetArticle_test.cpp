@@ -2,6 +2,7 @@
 
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Stream.h"
+#include "platform/rtl/Possede.h"
 #include "values/numerique/ChaineCourte.h"
 #include "values/temps/Domaine.h"
 #include "values/temps/DomaineCompagnons.h"
@@ -32,7 +33,7 @@ public:
     QByteArray Ecrire(const void* AValeur)
     {
         TMemoryStream flux;
-        std::unique_ptr<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false));
+        Possede<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false));
         FSerialisateur->CopierMemoire(AValeur, FConteneur->FAdresseValeur, false);
         FSerialisateur->ConteneurVersFormateur(FConteneur, f.get(), false);
         return flux.Donnees();
@@ -40,7 +41,7 @@ public:
     void Lire(const QByteArray& AOctets, void* AValeur)
     {
         TMemoryStream flux(AOctets);
-        std::unique_ptr<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false));
+        Possede<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false));
         FSerialisateur->FormateurVersConteneur(FConteneur, f.get(), false);
         FSerialisateur->CopierMemoire(FConteneur->FAdresseValeur, AValeur, false);
     }
@@ -48,7 +49,7 @@ public:
 private:
     IPtr<ISerialisateurParametre> FSerialisateur;
     TGestionnaireConteneurs FGestionnaire;
-    std::unique_ptr<TInfoParametreServiceInvocable> FInfo;
+    Possede<TInfoParametreServiceInvocable> FInfo;
     TConteneurParametre* FConteneur = nullptr;
 };
 
@@ -68,23 +69,23 @@ QByteArray Image(const T& AValeur)
 
 const TTypeInfo* TypeInfoBornes(int64_t AMin, int64_t AMax)
 {
-    static std::vector<std::unique_ptr<TTypeInfo>> types;
-    types.push_back(std::make_unique<TTypeInfo>(
+    static std::vector<Possede<TTypeInfo>> types;
+    types.push_back(FairePossede<TTypeInfo>(
         TTypeInfo::Entier(QStringLiteral("%1..%2").arg(AMin).arg(AMax), TOrdType::otUByte, AMin, AMax)));
     return types.back().get();
 }
 
 const TTypeInfo* TypeInfoEnsembleDe(const TTypeInfo* AElement)
 {
-    static std::vector<std::unique_ptr<TTypeInfo>> types;
-    types.push_back(std::make_unique<TTypeInfo>(TTypeInfo::Ensemble(QStringLiteral("Ensemble ") + AElement->Nom, AElement)));
+    static std::vector<Possede<TTypeInfo>> types;
+    types.push_back(FairePossede<TTypeInfo>(TTypeInfo::Ensemble(QStringLiteral("Ensemble ") + AElement->Nom, AElement)));
     return types.back().get();
 }
 
 const TTypeInfo* TypeInfoEnumeration(const QString& ANom, const QStringList& AValeurs)
 {
-    static std::vector<std::unique_ptr<TTypeInfo>> types;
-    types.push_back(std::make_unique<TTypeInfo>(TTypeInfo::Enumeration(ANom, AValeurs)));
+    static std::vector<Possede<TTypeInfo>> types;
+    types.push_back(FairePossede<TTypeInfo>(TTypeInfo::Enumeration(ANom, AValeurs)));
     return types.back().get();
 }
 

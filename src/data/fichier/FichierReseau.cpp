@@ -7,6 +7,7 @@
 #include "data/fichier/SystemeFichiers.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Guid.h"
+#include "platform/rtl/Possede.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -170,7 +171,7 @@ TFichierReseau::~TFichierReseau()
 void TFichierReseau::OuvrirFlux(TypeModeOuvertureFichier AMode)
 {
     const TypeAccesEtRefus ar = AccesEtRefusDe(ModeFluxDe(AMode));
-    auto flux = std::make_unique<TFluxFichierPartage>(FNomFichier, ar.Acces, ar.Refus, FFichiers);
+    auto flux = FairePossede<TFluxFichierPartage>(FNomFichier, ar.Acces, ar.Refus, FFichiers);
     FDelegueFormatter = FClasseFormatter->Creer(flux.get(), true, static_cast<IInterface*>(this));
     flux.release(); // the formatter owns it now
 }
@@ -188,7 +189,7 @@ void TFichierReseau::Ouvrir(TypeModeOuvertureFichier AMode, bool ACreerSiInexist
         // The original stays ours from now on: nobody else has it open, and nobody may open it
         // until the replacement is finished or undone.
         EssayerAvecAttente(AAttendreOuverture, [&] {
-            FOriginal = std::make_unique<TFluxFichierPartage>(nom, TypeAccesPartage::Lecture, TypeRefusPartage::Tout,
+            FOriginal = FairePossede<TFluxFichierPartage>(nom, TypeAccesPartage::Lecture, TypeRefusPartage::Tout,
                                                               FFichiers);
         });
         const QFileInfo info(nom);

@@ -25,6 +25,7 @@
 
 #include "core/objet/ObjetInterfacable.h"
 #include "core/serialisation/Formatter.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -60,7 +61,7 @@ public:
     TClasseFormatterFichier& operator=(const TClasseFormatterFichier&) = delete;
     virtual ~TClasseFormatterFichier() = default;
 
-    virtual std::unique_ptr<TCustomFormatter> Creer(TStream* AStream, bool AOwnedStream,
+    virtual Possede<TCustomFormatter> Creer(TStream* AStream, bool AOwnedStream,
                                                     IInterface* AConteneur) const = 0;
 };
 using TypeClasseFormatterFichier = const TClasseFormatterFichier*;
@@ -75,9 +76,9 @@ public:
         static const TClasseFormatterFichierDe instance;
         return &instance;
     }
-    std::unique_ptr<TCustomFormatter> Creer(TStream* AStream, bool AOwnedStream, IInterface* AConteneur) const override
+    Possede<TCustomFormatter> Creer(TStream* AStream, bool AOwnedStream, IInterface* AConteneur) const override
     {
-        return std::unique_ptr<TCustomFormatter>(
+        return Possede<TCustomFormatter>(
             ::orv::Creer<T>(TEncodage::UTF8(), true, AStream, AOwnedStream, AConteneur));
     }
 };
@@ -161,11 +162,11 @@ private:
 
     TypeClasseFormatterFichier FClasseFormatter = nullptr;
     TSystemeFichiers* FFichiers;
-    std::unique_ptr<TCustomFormatter> FDelegueFormatter;
+    Possede<TCustomFormatter> FDelegueFormatter;
     QString FNomFichier;
     // During a replacement: the moved-aside original and the opening that keeps it ours.
     QString FNomTemporaire;
-    std::unique_ptr<TFluxFichierPartage> FOriginal;
+    Possede<TFluxFichierPartage> FOriginal;
 };
 
 } // namespace orv

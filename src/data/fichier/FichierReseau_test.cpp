@@ -3,6 +3,7 @@
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Stream.h"
 #include "data/testing/SystemeFichiersEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -179,7 +180,7 @@ TEST_F(FichierReseau, LeFichierRepondParSonFormatter)
     EXPECT_TRUE(f.IsValidHandleFichier());
 
     // Over a memory stream: a formatter, but no file handle.
-    auto flux = std::make_unique<TMemoryStream>();
+    auto flux = FairePossede<TMemoryStream>();
     TFichierReseau memoire(flux.release(), true, nullptr); // the file's formatter owns the stream
     EXPECT_TRUE(Supports<IFormatter>(static_cast<IInterface*>(&memoire)));
     EXPECT_FALSE(memoire.IsValidHandleFichier());

@@ -12,6 +12,7 @@
 #include "data/lignes/ListeArticles.h"
 #include "data/lignes/MethodesLignes.h"
 #include "data/xi/XiType.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <memory>
@@ -38,7 +39,7 @@ public:
                               bool AReverse)
     {
         return TIndexComparaison_::Enregistrer(
-            std::make_unique<TIndexTable>(ATable, AUnique, std::move(AMethode), std::move(AFiltre), AReverse));
+            FairePossede<TIndexTable>(ATable, AUnique, std::move(AMethode), std::move(AFiltre), AReverse));
     }
 
     bool Enabled() const { return FActif; }

@@ -13,6 +13,7 @@
 #include "data/lignes/IterateurLignes.h"
 #include "data/xi/HookXi.h"
 #include "data/xi/IndexXi.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <memory>
@@ -33,7 +34,7 @@ public:
     // A new empty list registered on its table.
     static TListeArticles* Creer(TXi* ATable)
     {
-        return static_cast<TListeArticles*>(TAuxIndexXi::AjouterHook(ATable, std::make_unique<TListeArticles>(ATable)));
+        return static_cast<TListeArticles*>(TAuxIndexXi::AjouterHook(ATable, FairePossede<TListeArticles>(ATable)));
     }
     // Unregisters the list from its table and frees it.
     void Liberer() { TAuxIndexXi::EnleverHook(FXi, this); }
@@ -84,9 +85,9 @@ public:
     }
 
     void HookApresSuppression(uint32_t ANumero) override { EnleverNumero(ANumero); }
-    std::unique_ptr<TObject> HookInitTrans() override
+    Possede<TObject> HookInitTrans() override
     {
-        auto copie = std::make_unique<TCopie>();
+        auto copie = FairePossede<TCopie>();
         copie->FListe = FListe;
         return copie;
     }

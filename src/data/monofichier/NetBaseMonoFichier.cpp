@@ -2,6 +2,7 @@
 
 #include "data/base/NetParametresBase.h"
 #include "data/base/NetXi.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -23,7 +24,7 @@ QString TNetBaseMonoFichier::GetSuffixe() const
 }
 
 TNetDonneeParametresBase* TNetBaseMonoFichier::DeclarerNetDonneeParametresBase(
-    std::unique_ptr<TNetDonneeParametresBase> ANetDonnee)
+    Possede<TNetDonneeParametresBase> ANetDonnee)
 {
     return static_cast<TNetDonneeParametresBase*>(DeclarerNetDonnee(GetSuffixe(), std::move(ANetDonnee)));
 }

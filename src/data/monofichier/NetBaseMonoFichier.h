@@ -13,6 +13,7 @@
 //   };
 
 #include "data/base/NetBaseTrans.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -31,7 +32,7 @@ public:
     // The suffix of the base's file.
     QString GetSuffixe() const;
     // The parameter blocks' data item, in the base's file.
-    TNetDonneeParametresBase* DeclarerNetDonneeParametresBase(std::unique_ptr<TNetDonneeParametresBase> ANetDonnee);
+    TNetDonneeParametresBase* DeclarerNetDonneeParametresBase(Possede<TNetDonneeParametresBase> ANetDonnee);
     // A stored table in the base's file (see TNetBase::AjouterNetXi).
     TNetXi* AjouterNetXiMF(TFabriqueNetXi AClasseNetXi, TClasse AClasseTableXi, uint32_t ANoSousRelease,
                            uint32_t ANoRelease, uint32_t ANoSousVersion, uint32_t ANoVersion, const QString& ANomNetXi);
@@ -41,11 +42,11 @@ public:
 
 // The maker of a stored table of class T (constructor of TNetXi's arguments), for AjouterNetXiMF.
 template <class T>
-std::unique_ptr<TNetXi> FabriqueNetXi(TNetBase* ANetBase, uint32_t ANoSousRelease, uint32_t ANoRelease,
+Possede<TNetXi> FabriqueNetXi(TNetBase* ANetBase, uint32_t ANoSousRelease, uint32_t ANoRelease,
                                       uint32_t ANoSousVersion, uint32_t ANoVersion, const QString& ANom,
                                       TXiClientServeur_* AXi, TBaseXi* ABaseXi)
 {
-    return std::unique_ptr<TNetXi>(
+    return Possede<TNetXi>(
         Creer<T>(ANetBase, ANoSousRelease, ANoRelease, ANoSousVersion, ANoVersion, ANom, AXi, ABaseXi));
 }
 

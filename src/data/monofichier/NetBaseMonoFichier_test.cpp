@@ -5,6 +5,7 @@
 #include "data/basexi/PublisherBaseXi.h"
 #include "data/fichier/FichierReseau.h"
 #include "core/serialisation/Erreur.h"
+#include "platform/rtl/Possede.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -318,7 +319,7 @@ TEST_F(MonoFichier, EchecDuJournalGardeLaBaseOuverteEtModifiee)
     flux.SetDonnees(disque);
     flux.FBudget = 10;
     // The real file stays held elsewhere: the reopening tried after the failure is refused.
-    std::unique_ptr<TFichierReseau> reel = fichier->SetFichier(std::make_unique<TFichierReseau>(&flux, false, nullptr));
+    Possede<TFichierReseau> reel = fichier->SetFichier(FairePossede<TFichierReseau>(&flux, false, nullptr));
     try {
         b.CreerMatiere(QStringLiteral("Physique"), 60);
         ADD_FAILURE() << "l'échec de l'ajout n'a pas été signalé";
@@ -356,7 +357,7 @@ TEST_F(MonoFichier, AjoutReessayeSurLeFichierRouvert)
     TFluxDefaillant flux;
     flux.SetDonnees(LireFichierEssai(Chemin()));
     flux.FBudget = 3;
-    fichier->SetFichier(std::make_unique<TFichierReseau>(&flux, false, nullptr)).reset();
+    fichier->SetFichier(FairePossede<TFichierReseau>(&flux, false, nullptr)).reset();
     b.CreerMatiere(QStringLiteral("Physique"), 60);
     EXPECT_FALSE(b.Net->GetEcritureCompleteNecessaire());
     EXPECT_EQ(NombreCommandes(), 1);
@@ -374,8 +375,8 @@ TEST_F(MonoFichier, AjoutEchoueRemetLeFichierASaTaille)
     TFluxDefaillant flux;
     flux.SetDonnees(QByteArray("contenu"));
     flux.FBudget = 5;
-    std::unique_ptr<TFichierReseau> reel = fichier->SetFichier(std::make_unique<TFichierReseau>(&flux, false, nullptr));
-    std::unique_ptr<TCommandeModification> commande =
+    Possede<TFichierReseau> reel = fichier->SetFichier(FairePossede<TFichierReseau>(&flux, false, nullptr));
+    Possede<TCommandeModification> commande =
         Creer<TCommandeModificationArticle>(b.Net->GetNetTable(0), TypeNetCommande::M, 1u, nullptr);
     EXPECT_THROW((void)fichier->EcrireCommandes({commande.get()}), EExceptionEcritureFichier);
     EXPECT_EQ(flux.Donnees(), QByteArray("contenu"));
@@ -674,7 +675,7 @@ TEST_F(MonoFichier, EchecDuFlushGardeLaBaseOuverte)
 
     // At the end of a server processing.
     ASSERT_TRUE(b.Net->CommencerTraitementServeur());
-    std::unique_ptr<TCommandeModification> commande =
+    Possede<TCommandeModification> commande =
         Creer<TCommandeModificationArticle>(b.Net->GetNetTable(0), TypeNetCommande::M, 1u, nullptr);
     (void)b.Net->GetNetFichier(0)->EcrireCommandes({commande.get()});
     EXPECT_TRUE(b.Net->GetNetFichier(0)->NecessiteFlush());

@@ -10,6 +10,7 @@
 #include "data/reseau/CommandeModification.h"
 #include "data/reseau/ModesSerialisation.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/SauvegardeAutomatique.h"
 
 #include <QFileInfo>
@@ -568,11 +569,11 @@ void TNetDatabaseFormatter::EcrireCommit(const std::vector<IInterface*>& AComman
 // ---------------------------------------------------------------------------------------------
 // Skeleton
 
-std::unique_ptr<TSqueletteNetFichier> TNetDatabaseFormatter::CreerSquelette(IDecoupeurDonneesBrutes* ADecoupeur)
+Possede<TSqueletteNetFichier> TNetDatabaseFormatter::CreerSquelette(IDecoupeurDonneesBrutes* ADecoupeur)
 {
     TStream* flux = GetStream();
     const int64_t position = flux->GetPosition();
-    auto squelette = std::make_unique<TSqueletteNetFichier>();
+    auto squelette = FairePossede<TSqueletteNetFichier>();
     TConstructeurSquelette constructeur(squelette.get(), ADecoupeur);
     try {
         flux->SetPosition(0);

@@ -34,6 +34,7 @@
 #include "data/base/NetFormatterJournal.h"
 #include "data/monofichier/EntetesMonoFichier.h"
 #include "data/monofichier/SqueletteNetFichier.h"
+#include "platform/rtl/Possede.h"
 
 #include <QStringList>
 
@@ -53,7 +54,7 @@ struct INetFormatterMonoFichier : virtual IInterface
     [[nodiscard]] virtual IPtr<IErreur> LireDonnee(TConstructeurSquelette* AConstructeur, IPtr<IInterface>& ADonnee) = 0;
     virtual void LireCommande(TConstructeurSquelette* AConstructeur, IPtr<IInterface>& ACommande) = 0;
     // The skeleton of the whole stream (its position kept); a reading failure frees it and goes on.
-    virtual std::unique_ptr<TSqueletteNetFichier> CreerSquelette(IDecoupeurDonneesBrutes* ADecoupeur) = 0;
+    virtual Possede<TSqueletteNetFichier> CreerSquelette(IDecoupeurDonneesBrutes* ADecoupeur) = 0;
     // Copies the parts of the skeleton whose kind is in the mask (0: every part) into the
     // target's stream, leaving out the data items named; a short write raises
     // EExceptionEcritureFichier.
@@ -100,7 +101,7 @@ public:
     [[nodiscard]] IPtr<IErreur> LireEntete(TConstructeurSquelette* AConstructeur) override;
     [[nodiscard]] IPtr<IErreur> LireDonnee(TConstructeurSquelette* AConstructeur, IPtr<IInterface>& ADonnee) override;
     void LireCommande(TConstructeurSquelette* AConstructeur, IPtr<IInterface>& ACommande) override;
-    std::unique_ptr<TSqueletteNetFichier> CreerSquelette(IDecoupeurDonneesBrutes* ADecoupeur) override;
+    Possede<TSqueletteNetFichier> CreerSquelette(IDecoupeurDonneesBrutes* ADecoupeur) override;
     void EcrireSquelette(TSqueletteNetFichier* ASquelette, IFormatter* ACible, TypeGenresElementSquelette AMasque,
                          const QStringList& ANomsExclus) override;
 

@@ -1,6 +1,7 @@
 #include "data/testing/BaseFichierEssai.h"
 
 #include "data/monofichier/Messages.h"
+#include "platform/rtl/Possede.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -274,8 +275,8 @@ TEST(NetDatabaseFormatter, SqueletteEtCopieFiltree)
     const auto squelette = [](const QByteArray& AImage, TMemoryStream& AFlux) {
         AFlux.SetDonnees(AImage);
         TBinaryFormatter f(TEncodage::UTF8(), true, &AFlux, false);
-        std::unique_ptr<TNetFormatter> formatter = TClasseNetFormatterDe<TFormatterEssai2120>::Classe()->CreerDepuisStream(&f);
-        std::unique_ptr<TSqueletteNetFichier> s = dynamic_cast<TNetDatabaseFormatter*>(formatter.get())->CreerSquelette(nullptr);
+        Possede<TNetFormatter> formatter = TClasseNetFormatterDe<TFormatterEssai2120>::Classe()->CreerDepuisStream(&f);
+        Possede<TSqueletteNetFichier> s = dynamic_cast<TNetDatabaseFormatter*>(formatter.get())->CreerSquelette(nullptr);
         return std::make_pair(std::move(formatter), std::move(s));
     };
 

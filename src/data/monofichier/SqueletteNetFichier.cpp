@@ -2,6 +2,7 @@
 
 #include "core/serialisation/Formatter.h"
 #include "core/serialisation/Stream.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -31,7 +32,7 @@ int32_t TSqueletteNetFichier::GetNombreElements(TypeGenresElementSquelette AMasq
     return n;
 }
 
-TElementSquelette* TSqueletteNetFichier::AjouterElement(std::unique_ptr<TElementSquelette> AElement)
+TElementSquelette* TSqueletteNetFichier::AjouterElement(Possede<TElementSquelette> AElement)
 {
     FElementsSquelette.push_back(std::move(AElement));
     return FElementsSquelette.back().get();
@@ -56,7 +57,7 @@ void TConstructeurSquelette::GererParametresBase(IFormatter* AFormatter, int32_t
                                                  int64_t ADebut)
 {
     TStream* flux = AFormatter->GetStream();
-    FSquelette->AjouterElement(std::make_unique<TElementSquelette>(QStringLiteral("PARAMETRES"), FDecoupeurDonneesBrutes,
+    FSquelette->AjouterElement(FairePossede<TElementSquelette>(QStringLiteral("PARAMETRES"), FDecoupeurDonneesBrutes,
                                                                    flux, ATailleEntete + ATailleSection, ADebut,
                                                                    TypeGenreElementSquelette::GES_ParametresBase));
     flux->Seek(ATailleSection, TSeekOrigin::soCurrent);
@@ -66,7 +67,7 @@ void TConstructeurSquelette::GererNetDonnee(IFormatter* AFormatter, const QStrin
 {
     TStream* flux = AFormatter->GetStream();
     const int64_t fin = flux->GetPosition() + ATailleSection;
-    FSquelette->AjouterElement(std::make_unique<TElementSquelette>(ANom, FDecoupeurDonneesBrutes, flux,
+    FSquelette->AjouterElement(FairePossede<TElementSquelette>(ANom, FDecoupeurDonneesBrutes, flux,
                                                                    fin - FPositionSignature, FPositionSignature,
                                                                    TypeGenreElementSquelette::GES_NetDonnee));
     flux->SetPosition(fin);
@@ -77,7 +78,7 @@ void TConstructeurSquelette::GererCommande(IFormatter* AFormatter, int32_t ATail
     TStream* flux = AFormatter->GetStream();
     const int64_t fin = flux->GetPosition() + ATailleSection;
     if (!FElementCommandes) {
-        FElementCommandes = FSquelette->AjouterElement(std::make_unique<TElementSquelette>(
+        FElementCommandes = FSquelette->AjouterElement(FairePossede<TElementSquelette>(
             QStringLiteral("COMMANDES"), nullptr, flux, fin - FPositionSignature, FPositionSignature,
             TypeGenreElementSquelette::GES_Commandes));
     } else {

@@ -6,7 +6,7 @@
 // leaving out chosen data items (EcrireSquelette); the base header of the copy counts the data
 // items actually copied.
 //
-//   std::unique_ptr<TSqueletteNetFichier> s = formatter->CreerSquelette(nullptr);
+//   Possede<TSqueletteNetFichier> s = formatter->CreerSquelette(nullptr);
 //   formatter->EcrireSquelette(s.get(), cible, 0 /*everything*/, {"SALLE"});
 //
 // A splitter (IDecoupeurDonneesBrutes) may cut the parameters section and each data item into
@@ -15,6 +15,7 @@
 
 #include "core/objet/Interface.h"
 #include "data/monofichier/EntetesMonoFichier.h"
+#include "platform/rtl/Possede.h"
 
 #include <QByteArray>
 #include <QString>
@@ -84,13 +85,13 @@ public:
 
     // The elements whose kind is in the mask (every element for 0).
     int32_t GetNombreElements(TypeGenresElementSquelette AMasque) const;
-    TElementSquelette* AjouterElement(std::unique_ptr<TElementSquelette> AElement);
+    TElementSquelette* AjouterElement(Possede<TElementSquelette> AElement);
     TElementSquelette* GetElement(int32_t AIndice) const { return FElementsSquelette[size_t(AIndice)].get(); }
 
     TypeEnteteNetFichier FEnteteNetFichier;
     bool FGestionEnteteNetBase = false;
     TypeEnteteNetBase FEnteteNetBase;
-    std::vector<std::unique_ptr<TElementSquelette>> FElementsSquelette;
+    std::vector<Possede<TElementSquelette>> FElementsSquelette;
     uint32_t FTailleEmpreinte = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/FluxSerialisable.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -19,16 +20,16 @@ IBinaryFormatter* Binaire(IFormatter* AFormatter)
 
 TDictionnaireFlux::~TDictionnaireFlux() = default;
 
-void TDictionnaireFlux::Ajouter(const QString& ANom, std::unique_ptr<TFluxSerialisable> AFlux)
+void TDictionnaireFlux::Ajouter(const QString& ANom, Possede<TFluxSerialisable> AFlux)
 {
     if (!AFlux)
-        AFlux = std::make_unique<TFluxSerialisable>();
+        AFlux = FairePossede<TFluxSerialisable>();
     FAssociationNomFlux[ANom] = std::move(AFlux);
 }
 
 void TDictionnaireFlux::AjouterCopie(const QString& ANom, const TFluxSerialisable& AFlux)
 {
-    auto copie = std::make_unique<TFluxSerialisable>();
+    auto copie = FairePossede<TFluxSerialisable>();
     copie->SetDonnees(AFlux.Donnees());
     FAssociationNomFlux[ANom] = std::move(copie);
 }
@@ -72,7 +73,7 @@ void TDictionnaireFlux::DeserialiserTout(IFormatter* AFormatter, TypeClasseForma
     for (int32_t i = 0; i < nombre; ++i) {
         QString nom;
         AFormatter->ReadString(nom);
-        auto flux = std::make_unique<TFluxSerialisable>();
+        auto flux = FairePossede<TFluxSerialisable>();
         b->ReadStream(flux.get());
         flux->SetPosition(0);
         FAssociationNomFlux[nom] = std::move(flux);

@@ -14,6 +14,7 @@
 #include "core/objet/MetaClasseHorsLigne.h"
 #include "core/serialisation/FluxSerialisable.h"
 #include "core/serialisation/ObjetSerialisable.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -32,7 +33,7 @@ public:
 
     // The stream joins under that name, replacing the stream of the same name: owned, or a copy
     // of its content (the caller keeps AFlux).
-    void Ajouter(const QString& ANom, std::unique_ptr<TFluxSerialisable> AFlux);
+    void Ajouter(const QString& ANom, Possede<TFluxSerialisable> AFlux);
     void AjouterCopie(const QString& ANom, const TFluxSerialisable& AFlux);
     void Supprimer(const QString& ANom);
     // None when the name is unknown.
@@ -45,7 +46,7 @@ public:
     void DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
 
 private:
-    std::map<QString, std::unique_ptr<TFluxSerialisable>> FAssociationNomFlux;
+    std::map<QString, Possede<TFluxSerialisable>> FAssociationNomFlux;
 };
 
 // Registers the class by name (the module initialiser calls it).

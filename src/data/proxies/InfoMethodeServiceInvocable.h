@@ -13,6 +13,7 @@
 
 #include "core/objet/MetaClasseHorsLigne.h"
 #include "core/serialisation/ObjetSerialisable.h"
+#include "platform/rtl/Possede.h"
 #include "values/types/ParametreServiceInvocable.h"
 
 #include <QString>
@@ -47,7 +48,7 @@ public:
     int32_t NombreCases = 0;
 
 private:
-    std::unique_ptr<TListeInfoParametresServiceInvocable> FInfoParametres;
+    Possede<TListeInfoParametresServiceInvocable> FInfoParametres;
 };
 
 } // namespace orv

@@ -1,4 +1,5 @@
 #include "data/proxies/OperationsDeclarees.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -12,9 +13,9 @@ TAdaptateurOperationDeclaree::TAdaptateurOperationDeclaree(const char* ANom, std
 
 TAdaptateurOperationDeclaree::~TAdaptateurOperationDeclaree() = default;
 
-void TOperationsService::AjouterAdaptateur(const char* ANom, std::unique_ptr<const IAdaptateurOperation> AAdaptateur)
+void TOperationsService::AjouterAdaptateur(const char* ANom, Possede<const IAdaptateurOperation> AAdaptateur)
 {
-    FOperations.push_back({QString::fromUtf8(ANom), std::shared_ptr<const IAdaptateurOperation>(std::move(AAdaptateur))});
+    FOperations.push_back({QString::fromUtf8(ANom), std::shared_ptr<const IAdaptateurOperation>(AAdaptateur.release())});
 }
 
 int32_t TOperationsService::IndiceDeMethode(const std::type_info& AType, const void* AMethode) const

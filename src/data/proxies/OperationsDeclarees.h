@@ -23,6 +23,7 @@
 // Threads: a list is immutable once built and may be shared.
 
 #include "data/proxies/PassageParametre.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -72,7 +73,7 @@ public:
         virtual ~ICadreServeur() = default;
         virtual void Executer(IInterface* AImplementation) = 0;
     };
-    [[nodiscard]] virtual std::unique_ptr<ICadreServeur> PreparerCadre(char* ACadre,
+    [[nodiscard]] virtual Possede<ICadreServeur> PreparerCadre(char* ACadre,
                                                                        TInfoMethodeServiceInvocable& AInfo) const = 0;
     // Whether the operation was declared with the member function at AMethode, a member-function
     // pointer of type AType.
@@ -179,9 +180,9 @@ public:
         DecrireOperation(AInfo, FNoms, resultat, parametres);
     }
 
-    std::unique_ptr<ICadreServeur> PreparerCadre(char* ACadre, TInfoMethodeServiceInvocable& AInfo) const override
+    Possede<ICadreServeur> PreparerCadre(char* ACadre, TInfoMethodeServiceInvocable& AInfo) const override
     {
-        return std::unique_ptr<ICadreServeur>(new TCadreServeur(*this, ACadre, AInfo, std::index_sequence_for<P...>{}));
+        return Possede<ICadreServeur>(new TCadreServeur(*this, ACadre, AInfo, std::index_sequence_for<P...>{}));
     }
 
     bool DeclareeAvec(const std::type_info& AType, const void* AMethode) const override
@@ -274,7 +275,7 @@ public:
     template <class M>
     void Ajouter(const char* ANom, M AMethode, std::initializer_list<TNomParametre> ANoms)
     {
-        AjouterAdaptateur(ANom, std::unique_ptr<const IAdaptateurOperation>(new TAdaptateurOperation<M>(ANom, AMethode, ANoms)));
+        AjouterAdaptateur(ANom, Possede<const IAdaptateurOperation>(new TAdaptateurOperation<M>(ANom, AMethode, ANoms)));
     }
 
     // The class that implements the interface on the calling side: each of its methods relays
@@ -283,11 +284,11 @@ public:
     template <class C>
     void DefinirConcentrateur()
     {
-        FFabriqueConcentrateur = [](TProxyGeneriqueServiceInvocable* AProxy) -> std::unique_ptr<TConcentrateurDInterface> {
+        FFabriqueConcentrateur = [](TProxyGeneriqueServiceInvocable* AProxy) -> Possede<TConcentrateurDInterface> {
             return Creer<C>(AProxy);
         };
     }
-    using TFabriqueConcentrateur = std::unique_ptr<TConcentrateurDInterface> (*)(TProxyGeneriqueServiceInvocable*);
+    using TFabriqueConcentrateur = Possede<TConcentrateurDInterface> (*)(TProxyGeneriqueServiceInvocable*);
     TFabriqueConcentrateur FabriqueConcentrateur() const { return FFabriqueConcentrateur; }
 
     const TGUID& Service() const { return FService; }
@@ -306,7 +307,7 @@ public:
     int32_t IndiceDeMethode(const std::type_info& AType, const void* AMethode) const;
 
 private:
-    void AjouterAdaptateur(const char* ANom, std::unique_ptr<const IAdaptateurOperation> AAdaptateur);
+    void AjouterAdaptateur(const char* ANom, Possede<const IAdaptateurOperation> AAdaptateur);
 
     struct TOperation
     {

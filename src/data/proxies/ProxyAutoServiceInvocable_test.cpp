@@ -16,6 +16,7 @@
 #include "core/serialisation/Stream.h"
 #include "data/reseau/ServiceGestionProxies.h"
 #include "data/testing/BaseXiEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -182,8 +183,8 @@ protected:
         Distant = Supports<IServiceEssai>(IPtr<IProxyServiceInvocable>(ProxyClient.get()));
     }
 
-    std::unique_ptr<TBaseEssai> Client = TBaseXi::CreerBase<TBaseEssai>(0);
-    std::unique_ptr<TBaseEssai> Serveur = TBaseXi::CreerBase<TBaseEssai>(1);
+    Possede<TBaseEssai> Client = TBaseXi::CreerBase<TBaseEssai>(0);
+    Possede<TBaseEssai> Serveur = TBaseXi::CreerBase<TBaseEssai>(1);
     std::vector<uint32_t> NumerosClient, NumerosServeur;
     IPtr<TServiceEssai> Implementation;
     IPtr<TProxyAutoServiceInvocable> ProxyServeur, ProxyClient;

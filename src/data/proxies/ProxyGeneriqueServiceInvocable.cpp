@@ -9,6 +9,7 @@
 #include "data/proxies/SerialisateurNumeroArticle.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/Possede.h"
 #include "values/types/AppelService.h"
 
 namespace orv {
@@ -150,7 +151,7 @@ void TProxyGeneriqueServiceInvocable::InvoquerLocalement(int32_t AIndiceMethode,
     formateur.SetContexte(AContexte);
     // Holders first, then the frame's slots: left in reverse, the holders are emptied first.
     TGestionnaireConteneurs conteneurs;
-    std::unique_ptr<IAdaptateurOperation::ICadreServeur> appel = adaptateur.PreparerCadre(cadre.Octets(), *methode);
+    Possede<IAdaptateurOperation::ICadreServeur> appel = adaptateur.PreparerCadre(cadre.Octets(), *methode);
     TVidageConteneurs vidage(parametres, conteneurs, true);
     LireRequete(parametres, &formateur, conteneurs, cadre.Octets(), cadre.Taille());
     appel->Executer(implementation.get());
@@ -189,7 +190,7 @@ void TProxyGeneriqueServiceInvocable::AttacherOperations(const TOperationsServic
     // again by its adapter (slots, modes, serialisers of this process), then every number
     // serialiser read is carried to the 4-byte parameter of the same full name.
     for (int32_t i = 0; i < AOperations.Nombre(); ++i) {
-        std::unique_ptr<TInfoMethodeServiceInvocable>& lue = FInfoMethodes[size_t(i) + 3];
+        Possede<TInfoMethodeServiceInvocable>& lue = FInfoMethodes[size_t(i) + 3];
         auto neuve = Creer<TInfoMethodeServiceInvocable>(lue->Nom);
         AOperations.Adaptateur(i).Decrire(*neuve);
         neuve->AutorisationsSpeciales = lue->AutorisationsSpeciales;

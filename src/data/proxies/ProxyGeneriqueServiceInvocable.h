@@ -19,6 +19,7 @@
 #include "core/objet/MetaClasseHorsLigne.h"
 #include "data/proxies/InfoMethodeServiceInvocable.h"
 #include "data/reseau/ProxyServiceInvocable.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -71,9 +72,9 @@ protected:
     void CreerConcentrateur();
 
     QString FNomService;
-    std::vector<std::unique_ptr<TInfoMethodeServiceInvocable>> FInfoMethodes;
+    std::vector<Possede<TInfoMethodeServiceInvocable>> FInfoMethodes;
     const TOperationsService* FOperations = nullptr; // not owned: the lists live for the program
-    std::unique_ptr<TConcentrateurDInterface> FConcentrateur;
+    Possede<TConcentrateurDInterface> FConcentrateur;
 };
 
 } // namespace orv

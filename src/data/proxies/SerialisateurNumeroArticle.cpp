@@ -4,6 +4,7 @@
 #include "core/serialisation/ContexteSerialisation.h"
 #include "core/serialisation/Formatter.h"
 #include "data/xi/XiClientServeur.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -69,10 +70,10 @@ void TSerialisateurNumeroEtGenreArticle::LierParametres(TInfosParametresParNomCo
     FInfoParametreGenre = ADictionnaire.value(FNomCompletParametreGenre, nullptr);
 }
 
-std::unique_ptr<TConteneurParametre> TSerialisateurNumeroEtGenreArticle::CreerConteneur(TGestionnaireConteneurs& AGestionnaire,
+Possede<TConteneurParametre> TSerialisateurNumeroEtGenreArticle::CreerConteneur(TGestionnaireConteneurs& AGestionnaire,
                                                                                        const QString& ANom)
 {
-    auto c = std::make_unique<TConteneurNumeroEtGenreArticle>(ANom, this);
+    auto c = FairePossede<TConteneurNumeroEtGenreArticle>(ANom, this);
     // The genre's holder is the genre parameter's own, so the two see the same value.
     if (FInfoParametreGenre)
         c->ConteneurGenreArticle = AGestionnaire.GetOrCreate(FInfoParametreGenre);

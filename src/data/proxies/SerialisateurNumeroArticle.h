@@ -12,6 +12,7 @@
 // Threads: as every serialiser, immutable once bound.
 
 #include "core/objet/MetaClasseHorsLigne.h"
+#include "platform/rtl/Possede.h"
 #include "values/types/SerialisateurParametre.h"
 
 #include <cstdint>
@@ -71,7 +72,7 @@ public:
     }
 
     void LierParametres(TInfosParametresParNomComplet& ADictionnaire) override;
-    std::unique_ptr<TConteneurParametre> CreerConteneur(TGestionnaireConteneurs& AGestionnaire,
+    Possede<TConteneurParametre> CreerConteneur(TGestionnaireConteneurs& AGestionnaire,
                                                         const QString& ANom) override;
     void LireAutresParametresSurPile(void* APile, int32_t ATaillePile, TConteneurParametre* AConteneur) override;
     void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormatter, bool ASurPlace) override;

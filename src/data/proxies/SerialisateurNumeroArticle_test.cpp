@@ -11,6 +11,7 @@
 #include "core/serialisation/FluxSerialisable.h"
 #include "data/testing/BaseXiEssai.h"
 #include "data/xi/ExceptionsXi.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -63,8 +64,8 @@ protected:
         return lu.template Valeur<uint32_t>();
     }
 
-    std::unique_ptr<TBaseEssai> Origine = TBaseXi::CreerBase<TBaseEssai>(0);
-    std::unique_ptr<TBaseEssai> Copie = TBaseXi::CreerBase<TBaseEssai>(1);
+    Possede<TBaseEssai> Origine = TBaseXi::CreerBase<TBaseEssai>(0);
+    Possede<TBaseEssai> Copie = TBaseXi::CreerBase<TBaseEssai>(1);
     std::vector<uint32_t> NumerosOrigine, NumerosCopie;
 };
 
@@ -118,7 +119,7 @@ TEST(DictionnaireFlux, TailleEtAllerRetour)
     TFluxSerialisable garde;
     garde.SetDonnees(QByteArray("abc"));
     d.AjouterCopie(QStringLiteral("b"), garde);
-    auto donne = std::make_unique<TFluxSerialisable>();
+    auto donne = FairePossede<TFluxSerialisable>();
     donne->SetDonnees(QByteArray("12345"));
     d.Ajouter(QStringLiteral("a"), std::move(donne));
     EXPECT_NE(d.Get(QStringLiteral("b")), &garde);

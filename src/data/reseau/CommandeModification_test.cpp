@@ -2,6 +2,7 @@
 
 #include "core/serialisation/ContexteSerialisation.h"
 #include "data/testing/ReseauEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ protected:
         FContexte->SetObjetConnu(QStringLiteral("AUTRE"), &FAutre);
     }
 
-    std::unique_ptr<TDonneeCommandee> FDonnee;
+    Possede<TDonneeCommandee> FDonnee;
     TObject FAutre;
     IPtr<IContexteSerialisation> FContexte;
 };
@@ -95,7 +96,7 @@ TEST_F(CommandeModification, AliasDeclaresUneSeuleFois)
 TEST_F(CommandeModification, TraitementParLaDonnee)
 {
     TInterlocuteurAsynchrone ignore;
-    std::unique_ptr<TCommandeTest> c(Creer<TCommandeTest>(FDonnee.get(), &ignore));
+    Possede<TCommandeTest> c(Creer<TCommandeTest>(FDonnee.get(), &ignore));
     EXPECT_EQ(c->Interlocuteur(), nullptr); // always the notification party, none here
     EXPECT_FALSE(c->AvecReponse());
     EXPECT_TRUE(Supports<ICommandeModification>(static_cast<IInterface*>(static_cast<ICommandeModification*>(c.get()))));
@@ -112,7 +113,7 @@ TEST_F(CommandeModification, TraitementParLaDonnee)
 
 TEST_F(CommandeModification, FormesDuFichierDeCommandes)
 {
-    std::unique_ptr<TCommandeTest> c(Creer<TCommandeTest>(FDonnee.get(), nullptr));
+    Possede<TCommandeTest> c(Creer<TCommandeTest>(FDonnee.get(), nullptr));
     auto* i = static_cast<IInterface*>(static_cast<ICommandeModification*>(c.get()));
     TTampon t;
     TFSFichierCommandes::Classe()->SerialiserInterface(i, t.F());
@@ -134,7 +135,7 @@ TEST_F(CommandeModification, FormesDuFichierDeCommandes)
     };
     for (const auto& f : cas) {
         SCOPED_TRACE(f.Forme);
-        std::unique_ptr<TCommandeTest> lue(Creer<TCommandeTest>());
+        Possede<TCommandeTest> lue(Creer<TCommandeTest>());
         TTampon l(f.Octets);
         l.F()->SetContexte(FContexte.get());
         f.Mode->DeserialiserInterface(static_cast<IInterface*>(static_cast<ICommandeModification*>(lue.get())), l.F());
@@ -157,7 +158,7 @@ TEST_F(CommandeModification, DonneeIntrouvableOuDAutreNature)
     };
     for (const auto& f : cas) {
         SCOPED_TRACE(f.Cas);
-        std::unique_ptr<TCommandeTest> lue(Creer<TCommandeTest>());
+        Possede<TCommandeTest> lue(Creer<TCommandeTest>());
         TTampon l(f.Octets);
         if (f.AvecContexte)
             l.F()->SetContexte(FContexte.get());

@@ -1,6 +1,7 @@
 #include "data/reseau/Interlocuteur.h"
 
 #include "data/reseau/OrdreReseau.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -8,7 +9,7 @@ namespace orv {
 
 namespace {
 
-std::unique_ptr<TInterlocuteur> GInterlocuteurLocal;
+Possede<TInterlocuteur> GInterlocuteurLocal;
 TInterlocuteur* GInterlocuteurNotifications = nullptr;
 
 } // namespace

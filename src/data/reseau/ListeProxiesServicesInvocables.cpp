@@ -4,6 +4,7 @@
 #include "core/serialisation/Messages.h"
 #include "data/reseau/Messages.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -11,7 +12,7 @@ namespace orv {
 
 namespace {
 
-std::unique_ptr<QHash<TGUID, TObject*>> GObjetsReseaux;
+Possede<QHash<TGUID, TObject*>> GObjetsReseaux;
 
 const QByteArray& OctetsSimulation()
 {
@@ -26,7 +27,7 @@ const QByteArray& OctetsSimulation()
 void TSingletonListeObjetsReseaux::DeclarerObjetReseau(TObject* AObjet, const TGUID& AIdentifiant)
 {
     if (!GObjetsReseaux) {
-        GObjetsReseaux = std::make_unique<QHash<TGUID, TObject*>>();
+        GObjetsReseaux = FairePossede<QHash<TGUID, TObject*>>();
         AjouterClasse<TSingletonListeObjetsReseaux>();
     }
     if (GObjetsReseaux->contains(AIdentifiant))

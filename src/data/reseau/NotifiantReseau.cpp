@@ -2,6 +2,7 @@
 
 #include "core/trace/TraceSimple.h"
 #include "data/reseau/Messages.h"
+#include "platform/rtl/Possede.h"
 
 #include <QElapsedTimer>
 
@@ -43,7 +44,7 @@ void TNetNotifiantReseau::AjouterCommandesModif(TListeCommandesModif ACommandes)
         FNbModifications = 0;
         FTempsNotification = 0;
     }
-    for (std::unique_ptr<TCommandeModification>& commande : ACommandes) {
+    for (Possede<TCommandeModification>& commande : ACommandes) {
         FBuffer.push_back(std::move(commande));
         if (int32_t(FBuffer.size()) > FSeuil)
             EnvoyerNotifications(FNbNotifications);
@@ -75,13 +76,13 @@ void TNetNotifiantReseau::EnvoyerNotifications(int32_t ANbNotifications)
     IPtr<IResultat> resultat;
     if (ANbNotifications == 1) {
         if (!FBuffer.empty()) {
-            std::unique_ptr<TCommandeModification> commande = std::move(FBuffer.front());
+            Possede<TCommandeModification> commande = std::move(FBuffer.front());
             FBuffer.pop_front();
             commande->Executer(TComportementAsynchrone::Classe(), FAutorisationsSpeciales, resultat);
             ++FNbModifications;
         }
     } else if (!FBuffer.empty()) {
-        std::unique_ptr<TNotificationsReseau> lot(Creer<TNotificationsReseau>());
+        Possede<TNotificationsReseau> lot(Creer<TNotificationsReseau>());
         // A batch holds n + 1 commands; 0 means no limit.
         int32_t n = ANbNotifications == 0 ? std::numeric_limits<int32_t>::max() : ANbNotifications;
         while (n >= 0 && !FBuffer.empty()) {

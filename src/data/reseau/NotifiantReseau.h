@@ -14,6 +14,7 @@
 //   n.AjouterCommandesModif(std::move(commandes));   // the notifier owns them from now on
 
 #include "data/reseau/CommandeModification.h"
+#include "platform/rtl/Possede.h"
 
 #include <deque>
 #include <memory>
@@ -21,7 +22,7 @@
 
 namespace orv {
 
-using TListeCommandesModif = std::vector<std::unique_ptr<TCommandeModification>>;
+using TListeCommandesModif = std::vector<Possede<TCommandeModification>>;
 
 class TNetNotifiantReseau : public TObject
 {
@@ -52,7 +53,7 @@ private:
     void TracerEtRemettreAZero();
 
     int32_t FAutorisationsSpeciales;
-    std::deque<std::unique_ptr<TCommandeModification>> FBuffer;
+    std::deque<Possede<TCommandeModification>> FBuffer;
     int32_t FSeuil = 0;
     int32_t FNbNotifications = 0;
     bool FTraitementReseauEnCours = false;

@@ -2,6 +2,7 @@
 
 #include "core/trace/TraceSimple.h"
 #include "data/testing/ReseauEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -106,7 +107,7 @@ TEST_F(NotifiantReseau, SansInterlocuteurLesCommandesSontAbandonnees)
     EXPECT_EQ(n.NombreEnAttente(), 0);
     EXPECT_EQ(GCommandesVivantes, 0);
     // Commands still waiting when the notifier goes are freed with it.
-    auto attente = std::make_unique<TNetNotifiantReseau>(5, 2, 0);
+    auto attente = FairePossede<TNetNotifiantReseau>(5, 2, 0);
     attente->CommencerTraitementReseau();
     attente->AjouterCommandesModif(Commandes(2));
     EXPECT_EQ(GCommandesVivantes, 2);
@@ -132,7 +133,7 @@ TEST_F(NotifiantReseau, SeuilEtTailleDesLots)
 TEST_F(NotifiantReseau, TraceDesTempsDeNotification)
 {
     QTemporaryDir dir;
-    auto trace = std::make_unique<TTraceSimple>(QStringLiteral("LenteursImportOzM"), dir.filePath("lenteurs.txt"),
+    auto trace = FairePossede<TTraceSimple>(QStringLiteral("LenteursImportOzM"), dir.filePath("lenteurs.txt"),
                                                 false, 3, false);
     trace->Activer(3);
     TNetNotifiantReseau n(5, 2, 0);

@@ -3,6 +3,7 @@
 #include "core/serialisation/Stream.h"
 #include "data/reseau/Interlocuteur.h"
 #include "data/reseau/TransactionBaseReseau.h"
+#include "platform/rtl/Possede.h"
 
 #include <utility>
 
@@ -211,7 +212,7 @@ void TOrdreIdentifiantConnexion::Traiter(IPtr<IResultat>& AResultat)
 
 uint32_t DonnerIdentifiantConnexion(TInterlocuteur* AInterlocuteur)
 {
-    std::unique_ptr<TOrdreIdentifiantConnexion> ordre(Creer<TOrdreIdentifiantConnexion>(AInterlocuteur));
+    Possede<TOrdreIdentifiantConnexion> ordre(Creer<TOrdreIdentifiantConnexion>(AInterlocuteur));
     IPtr<IResultat> resultat;
     ordre->Executer(TComportementSynchrone::Classe(), 0, resultat);
     return ordre->IdentifiantConnexion();
@@ -227,13 +228,13 @@ TCommandeReseauComposee::TCommandeReseauComposee(bool AAvecReponse, TInterlocute
 
 TCommandeReseauComposee::~TCommandeReseauComposee() = default;
 
-void TCommandeReseauComposee::AjouterSousCommande(std::unique_ptr<TOrdreReseau> ACommande)
+void TCommandeReseauComposee::AjouterSousCommande(Possede<TOrdreReseau> ACommande)
 {
     if (ACommande)
         FSousCommandes.push_back(std::move(ACommande));
 }
 
-std::vector<std::unique_ptr<TOrdreReseau>> TCommandeReseauComposee::ExtraireSousCommandes()
+std::vector<Possede<TOrdreReseau>> TCommandeReseauComposee::ExtraireSousCommandes()
 {
     return std::exchange(FSousCommandes, {});
 }
@@ -241,7 +242,7 @@ std::vector<std::unique_ptr<TOrdreReseau>> TCommandeReseauComposee::ExtraireSous
 void TCommandeReseauComposee::Traiter(IPtr<IResultat>& AResultat)
 {
     AResultat = nullptr;
-    for (const std::unique_ptr<TOrdreReseau>& commande : FSousCommandes) {
+    for (const Possede<TOrdreReseau>& commande : FSousCommandes) {
         IPtr<IResultat> r;
         commande->Executer(TComportementLocal::Classe(), 0, r);
         if (!r)
@@ -256,7 +257,7 @@ void TCommandeReseauComposee::SerialiserRequete(IFormatter* AFormatter, TypeClas
 {
     TCommandeReseau::SerialiserRequete(AFormatter, AFormat);
     AFormatter->WriteInteger(NombreSousCommandes());
-    for (const std::unique_ptr<TOrdreReseau>& commande : FSousCommandes)
+    for (const Possede<TOrdreReseau>& commande : FSousCommandes)
         AFormatter->SerialiserObjet(commande.get(), AFormat);
 }
 
@@ -272,7 +273,7 @@ void TCommandeReseauComposee::DeserialiserRequete(IFormatter* AFormatter, TypeCl
     if (nombre < 0 || (flux && int64_t(nombre) * 4 > flux->TailleRestante()))
         throw TCustomFormatter::CreerErreurLecture();
     for (int32_t i = 0; i < nombre; ++i) {
-        std::unique_ptr<TObject> lu(AFormatter->DeserialiserObjet(AFormat));
+        Possede<TObject> lu(AFormatter->DeserialiserObjet(AFormat));
         auto* commande = dynamic_cast<TOrdreReseau*>(lu.get());
         if (!commande)
             throw EInvalidCast(QStringLiteral("Transtypage de classe invalide"));

@@ -10,7 +10,7 @@
 // parameters (by default parameter 0 alone), each parameter written whole.
 //
 //   class TMaRequete : public TRequeteReseau { ... Traiter(r) override { ... } };
-//   std::unique_ptr<TMaRequete> o(Creer<TMaRequete>());     // the default party
+//   Possede<TMaRequete> o(Creer<TMaRequete>());     // the default party
 //   IPtr<IResultat> r;
 //   o->Executer(TComportementSynchrone::Classe(), 0, r);
 //
@@ -22,6 +22,7 @@
 #include "core/serialisation/Erreur.h"
 #include "data/reseau/Comportements.h"
 #include "data/reseau/ModesSerialisation.h"
+#include "platform/rtl/Possede.h"
 #include "values/types/Serializable.h"
 
 #include <memory>
@@ -164,11 +165,11 @@ public:
     TCommandeReseauComposee(bool AAvecReponse, TInterlocuteur* AInterlocuteur);
     ~TCommandeReseauComposee() override;
 
-    void AjouterSousCommande(std::unique_ptr<TOrdreReseau> ACommande);
+    void AjouterSousCommande(Possede<TOrdreReseau> ACommande);
     int32_t NombreSousCommandes() const { return static_cast<int32_t>(FSousCommandes.size()); }
     TOrdreReseau* SousCommande(int32_t AIndice) const { return FSousCommandes.at(size_t(AIndice)).get(); }
     // Hands the sub-commands over, leaving the composite empty.
-    std::vector<std::unique_ptr<TOrdreReseau>> ExtraireSousCommandes();
+    std::vector<Possede<TOrdreReseau>> ExtraireSousCommandes();
 
     void Traiter(IPtr<IResultat>& AResultat) override;
     // The request part of an order, the number of sub-commands, each sub-command as an object
@@ -180,7 +181,7 @@ public:
     void DeserialiserReponse(IFormatter*, TypeClasseFormatSerialisation) override {}
 
 private:
-    std::vector<std::unique_ptr<TOrdreReseau>> FSousCommandes;
+    std::vector<Possede<TOrdreReseau>> FSousCommandes;
 };
 
 // A composite without answer addressed to the notification party.

@@ -3,6 +3,7 @@
 #include "data/reseau/Interlocuteur.h"
 #include "data/testing/ReseauEssai.h"
 #include "data/reseau/TransactionBaseReseau.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -43,9 +44,9 @@ public:
     bool FReponseAttenduePendantTraitement = false;
 };
 
-std::unique_ptr<TOrdreEnregistreur> NouvelOrdre(int32_t AValeur, const QString& ALibelle, const QString& AErreur = {})
+Possede<TOrdreEnregistreur> NouvelOrdre(int32_t AValeur, const QString& ALibelle, const QString& AErreur = {})
 {
-    std::unique_ptr<TOrdreEnregistreur> o(Creer<TOrdreEnregistreur>());
+    Possede<TOrdreEnregistreur> o(Creer<TOrdreEnregistreur>());
     o->SetValeur(AValeur);
     o->SetLibelle(ALibelle);
     o->FErreur = AErreur;
@@ -66,7 +67,7 @@ protected:
 
 TEST_F(OrdreReseau, PartiesRequeteEtReponse)
 {
-    std::unique_ptr<TOrdreEnregistreur> o = NouvelOrdre(7, QStringLiteral("ab"));
+    Possede<TOrdreEnregistreur> o = NouvelOrdre(7, QStringLiteral("ab"));
     const QByteArray requete =
         Octets({0}) + ParametreEntier("Valeur", Entier(7)) + ParametreEntier("Libelle", Chaine("ab"));
     const QByteArray reponse = ParametreEntier("ResultatTraiter", Chaine("NIL"));
@@ -84,7 +85,7 @@ TEST_F(OrdreReseau, PartiesRequeteEtReponse)
                                      TFSModeRequete::Classe());
     EXPECT_EQ(complet.Octets(), Chaine("TORDREENREGISTREUR") + requete);
     TTampon lecture(complet.Octets());
-    std::unique_ptr<TObject> lu(lecture.F()->DeserialiserObjet(TFSModeRequete::Classe()));
+    Possede<TObject> lu(lecture.F()->DeserialiserObjet(TFSModeRequete::Classe()));
     auto* relu = dynamic_cast<TOrdreEnregistreur*>(lu.get());
     ASSERT_TRUE(relu);
     EXPECT_EQ(relu->Valeur(), 7);
@@ -94,7 +95,7 @@ TEST_F(OrdreReseau, PartiesRequeteEtReponse)
 
 TEST_F(OrdreReseau, OrdreIdentifiantConnexion)
 {
-    std::unique_ptr<TOrdreIdentifiantConnexion> o(Creer<TOrdreIdentifiantConnexion>());
+    Possede<TOrdreIdentifiantConnexion> o(Creer<TOrdreIdentifiantConnexion>());
     EXPECT_FALSE(o->AvecReponse());
     o->SetIdentConnexion(0x11223344u);
     IPtr<IResultat> resultat;
@@ -125,7 +126,7 @@ TEST_F(OrdreReseau, ExecutionSelonLeComportement)
 
     // No behaviour given and no party: nothing happens.
     {
-        std::unique_ptr<TOrdreEnregistreur> o = NouvelOrdre(1, {});
+        Possede<TOrdreEnregistreur> o = NouvelOrdre(1, {});
         o->SetInterlocuteur(nullptr);
         IPtr<IResultat> r(CreerPartage<TResultat>());
         o->Executer(nullptr, 0, r);
@@ -134,7 +135,7 @@ TEST_F(OrdreReseau, ExecutionSelonLeComportement)
     }
     // The party's default behaviour: local processing, the result kept as parameter 0.
     {
-        std::unique_ptr<TOrdreEnregistreur> o = NouvelOrdre(1, {}, QStringLiteral("refusé"));
+        Possede<TOrdreEnregistreur> o = NouvelOrdre(1, {}, QStringLiteral("refusé"));
         EXPECT_EQ(o->Interlocuteur(), local);
         IPtr<IResultat> r;
         o->Executer(nullptr, 0, r);
@@ -146,7 +147,7 @@ TEST_F(OrdreReseau, ExecutionSelonLeComportement)
     // A command executed synchronously by the local party: processed at once, an answer awaited
     // meanwhile, and the flag restored afterwards.
     {
-        std::unique_ptr<TOrdreEnregistreur> o = NouvelOrdre(1, {}, QStringLiteral("réponse"));
+        Possede<TOrdreEnregistreur> o = NouvelOrdre(1, {}, QStringLiteral("réponse"));
         IPtr<IResultat> r;
         o->Executer(TComportementSynchrone::Classe(), 0, r);
         EXPECT_EQ(o->FNombreTraitements, 1);
@@ -157,7 +158,7 @@ TEST_F(OrdreReseau, ExecutionSelonLeComportement)
     }
     // Asynchronously: the local party does not take it.
     {
-        std::unique_ptr<TOrdreEnregistreur> o = NouvelOrdre(1, {});
+        Possede<TOrdreEnregistreur> o = NouvelOrdre(1, {});
         IPtr<IResultat> r;
         o->Executer(TComportementAsynchrone::Classe(), 0, r);
         EXPECT_EQ(o->FNombreTraitements, 0);
@@ -168,7 +169,7 @@ TEST_F(OrdreReseau, ExecutionSelonLeComportement)
     }
     // Asynchronously without party (a notification in this edition): dropped without error.
     {
-        std::unique_ptr<TOrdreEnregistreur> o = NouvelOrdre(1, {});
+        Possede<TOrdreEnregistreur> o = NouvelOrdre(1, {});
         o->SetInterlocuteur(nullptr);
         IPtr<IResultat> r;
         o->Executer(TComportementAsynchrone::Classe(), 0, r);
@@ -191,7 +192,7 @@ TEST_F(OrdreReseau, UneRequeteEnSimulationNeQuittePasLeProcessus)
     TInterlocuteurAsynchrone distant;
     for (const bool simulation : {false, true}) {
         SCOPED_TRACE(simulation);
-        std::unique_ptr<TRequeteSimulee> q(Creer<TRequeteSimulee>(&distant));
+        Possede<TRequeteSimulee> q(Creer<TRequeteSimulee>(&distant));
         EXPECT_TRUE(q->AvecReponse());
         q->FSource = IPtr<IInterface>(CreerPartage<TBaseSimulee>(simulation));
         distant.FRecus.clear();
@@ -209,10 +210,10 @@ TEST_F(OrdreReseau, UneRequeteEnSimulationNeQuittePasLeProcessus)
 
 TEST_F(OrdreReseau, CompositeContinueApresUnEchec)
 {
-    std::unique_ptr<TCommandeReseauComposee> c(Creer<TCommandeReseauComposee>(false, nullptr));
-    std::unique_ptr<TOrdreEnregistreur> premier = NouvelOrdre(1, {});
-    std::unique_ptr<TOrdreEnregistreur> second = NouvelOrdre(2, {}, QStringLiteral("échec du second"));
-    std::unique_ptr<TOrdreEnregistreur> troisieme = NouvelOrdre(3, {});
+    Possede<TCommandeReseauComposee> c(Creer<TCommandeReseauComposee>(false, nullptr));
+    Possede<TOrdreEnregistreur> premier = NouvelOrdre(1, {});
+    Possede<TOrdreEnregistreur> second = NouvelOrdre(2, {}, QStringLiteral("échec du second"));
+    Possede<TOrdreEnregistreur> troisieme = NouvelOrdre(3, {});
     TOrdreEnregistreur* p3 = troisieme.get();
     c->AjouterSousCommande(std::move(premier));
     c->AjouterSousCommande(std::move(second));
@@ -226,7 +227,7 @@ TEST_F(OrdreReseau, CompositeContinueApresUnEchec)
     EXPECT_EQ(r->Fils().at(0)->GetStrMessage(), QStringLiteral("échec du second"));
     EXPECT_EQ(p3->FNombreTraitements, 1);
 
-    std::unique_ptr<TCommandeReseauComposee> vide(Creer<TCommandeReseauComposee>(false, nullptr));
+    Possede<TCommandeReseauComposee> vide(Creer<TCommandeReseauComposee>(false, nullptr));
     vide->AjouterSousCommande(NouvelOrdre(4, {}));
     vide->Executer(TComportementLocal::Classe(), 0, r);
     EXPECT_FALSE(r);
@@ -234,7 +235,7 @@ TEST_F(OrdreReseau, CompositeContinueApresUnEchec)
 
 TEST_F(OrdreReseau, SerialisationDUnComposite)
 {
-    std::unique_ptr<TCommandeReseauComposee> c(Creer<TCommandeReseauComposee>(true, nullptr));
+    Possede<TCommandeReseauComposee> c(Creer<TCommandeReseauComposee>(true, nullptr));
     c->AjouterSousCommande(NouvelOrdre(1, QStringLiteral("un")));
     c->AjouterSousCommande(NouvelOrdre(2, QStringLiteral("deux")));
     auto* i = static_cast<IInterface*>(static_cast<IFSModeRequete*>(c.get()));
@@ -250,7 +251,7 @@ TEST_F(OrdreReseau, SerialisationDUnComposite)
     TFSModeReponse::Classe()->SerialiserInterface(i, p.F());
     EXPECT_TRUE(p.Octets().isEmpty()); // no reply part
 
-    std::unique_ptr<TCommandeReseauComposee> relu(Creer<TCommandeReseauComposee>(TConstructeurVirtuel{}));
+    Possede<TCommandeReseauComposee> relu(Creer<TCommandeReseauComposee>(TConstructeurVirtuel{}));
     relu->AjouterSousCommande(NouvelOrdre(9, {})); // replaced by what is read
     TTampon lecture(r.Octets());
     TFSModeRequete::Classe()->DeserialiserInterface(static_cast<IInterface*>(static_cast<IFSModeRequete*>(relu.get())),
@@ -271,7 +272,7 @@ TEST_F(OrdreReseau, SerialisationDUnComposite)
 
 TEST_F(OrdreReseau, NotificationsSansInterlocuteur)
 {
-    std::unique_ptr<TNotificationsReseau> n(Creer<TNotificationsReseau>());
+    Possede<TNotificationsReseau> n(Creer<TNotificationsReseau>());
     EXPECT_EQ(n->Interlocuteur(), nullptr);
     EXPECT_FALSE(n->AvecReponse());
     n->AjouterSousCommande(NouvelOrdre(1, {}));
@@ -283,7 +284,7 @@ TEST_F(OrdreReseau, NotificationsSansInterlocuteur)
 
 TEST_F(OrdreReseau, AccesseursTypes)
 {
-    std::unique_ptr<TOrdreEnregistreur> o = NouvelOrdre(1, {});
+    Possede<TOrdreEnregistreur> o = NouvelOrdre(1, {});
     EXPECT_THROW(o->GetValeurParametreResultat(1), EInvalidCast); // an Integer parameter
     EXPECT_THROW(o->SetValeurParametreErreur(2, nullptr), EInvalidCast);
     IPtr<IErreur> e(CreerPartage<TErreur>(QStringLiteral("x")));
@@ -296,7 +297,7 @@ TEST_F(OrdreReseau, AccesseursTypes)
 
 TEST_F(OrdreReseau, ModesDeTraceEtAnciensModes)
 {
-    std::unique_ptr<TOrdreEnregistreur> o = NouvelOrdre(3, QStringLiteral("c"));
+    Possede<TOrdreEnregistreur> o = NouvelOrdre(3, QStringLiteral("c"));
     auto* i = static_cast<IInterface*>(static_cast<IFSModeRequete*>(o.get()));
     // Reading a trace leaves the object and the stream untouched.
     TTampon l(Octets({1, 2, 3, 4}));

@@ -1,4 +1,5 @@
 #include "data/reseau/SessionDeTravail.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ public:
     void SetSauverModifications(bool) override {}
 
     TMulticastEventsManager FEvenements;
-    std::unique_ptr<TNetSessionDeTravail> FSession;
+    Possede<TNetSessionDeTravail> FSession;
 };
 
 } // namespace

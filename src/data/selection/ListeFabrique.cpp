@@ -1,6 +1,7 @@
 // The factory of the selection pop-up's lists: the installed one, else the multi-column list.
 
 #include "data/selection/ListeSelection.h"
+#include "platform/rtl/Possede.h"
 
 #include <utility>
 
@@ -16,7 +17,7 @@ TFabriqueListeSelection& FabriqueListeSelection()
 
 } // namespace
 
-std::unique_ptr<IListeSelection> CreerListeSelection(QWidget* AParent)
+Possede<IListeSelection> CreerListeSelection(QWidget* AParent)
 {
     if (const TFabriqueListeSelection& f = FabriqueListeSelection())
         return f(AParent);

@@ -4,7 +4,7 @@
 // keeps a selection of rows (numbered from 0), offers type-ahead search through its owner's
 // parser, and tells its owner of clicks, key presses and requests to modify a row:
 //
-//   std::unique_ptr<IListeSelection> l = CreerListeSelection(fenetre);
+//   Possede<IListeSelection> l = CreerListeSelection(fenetre);
 //   l->SetNombreColonnes(2);
 //   l->SetSurTexteCellule([](int32_t col, int32_t ligne) { return noms[ligne]; });
 //   l->InitialiserNombreLignes(noms.size(), 1);
@@ -12,6 +12,8 @@
 // The list is the multi-column list of the list screens (controls/listes); a screen or a test may
 // install another factory (DefinirFabriqueListeSelection). A list is a child widget of its parent
 // and belongs to whoever holds it: freed first, it leaves its parent.
+
+#include "platform/rtl/Possede.h"
 
 #include <QList>
 #include <QString>
@@ -89,13 +91,13 @@ public:
     virtual void SetSurToucheEnfoncee(TSurToucheEnfoncee) {}
 };
 
-using TFabriqueListeSelection = std::function<std::unique_ptr<IListeSelection>(QWidget* AParent)>;
+using TFabriqueListeSelection = std::function<Possede<IListeSelection>(QWidget* AParent)>;
 
 // A new list, child of AParent, from the installed factory or the multi-column list.
-std::unique_ptr<IListeSelection> CreerListeSelection(QWidget* AParent);
+Possede<IListeSelection> CreerListeSelection(QWidget* AParent);
 // Installs the factory of the lists (an empty one puts the multi-column list back).
 void DefinirFabriqueListeSelection(TFabriqueListeSelection AFabrique);
 // The multi-column list, whatever factory is installed.
-std::unique_ptr<IListeSelection> CreerListeSelectionOzM(QWidget* AParent);
+Possede<IListeSelection> CreerListeSelectionOzM(QWidget* AParent);
 
 } // namespace orv

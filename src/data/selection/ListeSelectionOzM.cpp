@@ -5,6 +5,7 @@
 
 #include "controls/listes/OzMStringList.h"
 #include "controls/socle/Canevas.h"
+#include "platform/rtl/Possede.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -193,9 +194,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<IListeSelection> CreerListeSelectionOzM(QWidget* AParent)
+Possede<IListeSelection> CreerListeSelectionOzM(QWidget* AParent)
 {
-    return std::make_unique<TListeSelectionOzM>(AParent);
+    return FairePossede<TListeSelectionOzM>(AParent);
 }
 
 } // namespace orv

@@ -1,5 +1,6 @@
 #include "data/selection/SrvFicheSelection.h"
 
+#include "platform/rtl/Possede.h"
 #include "runtime/application/ApplicationSarvex.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/ResourceString.h"
@@ -202,7 +203,7 @@ public:
 
     TSrvFicheSelection* FFiche;
     // Freed before the window's own children (members go first): it leaves the window then.
-    std::unique_ptr<IListeSelection> FListePossedee;
+    Possede<IListeSelection> FListePossedee;
     IListeSelection* FListe = nullptr;
     QWidget* FPanel = nullptr;
     QPushButton* FBoutonAnnuler = nullptr;
@@ -267,7 +268,7 @@ protected:
     }
 };
 
-TSrvFicheSelection::TSrvFicheSelection() : FFenetre(std::make_unique<TFenetre>(this))
+TSrvFicheSelection::TSrvFicheSelection() : FFenetre(FairePossede<TFenetre>(this))
 {
 }
 

@@ -15,6 +15,8 @@
 //
 // Threads: the user-interface thread only, as every widget.
 
+#include "platform/rtl/Possede.h"
+
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -81,7 +83,7 @@ public:
     class TFenetre;
 
 private:
-    std::unique_ptr<TFenetre> FFenetre;
+    Possede<TFenetre> FFenetre;
 };
 
 } // namespace orv

@@ -1,5 +1,6 @@
 #include "data/selection/SrvFicheSelection.h"
 
+#include "platform/rtl/Possede.h"
 #include "runtime/application/ApplicationSarvex.h"
 #include "runtime/testing/ApplicationEssai.h"
 #include "data/selection/ListeSelection.h"
@@ -31,7 +32,7 @@ protected:
     void SetUp() override
     {
         TSrvFicheSelection::ReinitialiserEtats();
-        FFiche = std::make_unique<TSrvFicheSelection>();
+        FFiche = FairePossede<TSrvFicheSelection>();
         FFiche->SrvListeSelection()->SetSurTexteCellule(
             [](int32_t c, int32_t l) { return QStringLiteral("L%1C%2").arg(l).arg(c); });
         // A window that never closes would hang the suite: cancel it and fail instead.
@@ -79,7 +80,7 @@ protected:
         return l->LargeurColonne(0) + l->LargeurColonne(1);
     }
 
-    std::unique_ptr<TSrvFicheSelection> FFiche;
+    Possede<TSrvFicheSelection> FFiche;
     test::TFauxDialogues FDialogues;
 
 private:
@@ -190,7 +191,7 @@ TEST_F(FicheSelection, UnClicAilleursAnnuleLeChoix)
 
 TEST_F(FicheSelection, LaFinDeLApplicationPendantLAttenteAnnule)
 {
-    std::unique_ptr<TApplicationSarvex> possede = Creer<TApplicationSarvex>();
+    Possede<TApplicationSarvex> possede = Creer<TApplicationSarvex>();
     TApplicationSarvex* app = possede.get();
     ASSERT_TRUE(TApplicationSarvex::Enregistrer(std::move(possede)));
     QuandAffichee([app] { app->Terminer(); });

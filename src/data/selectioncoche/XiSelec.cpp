@@ -1,4 +1,5 @@
 #include "data/selectioncoche/XiSelec.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -50,6 +51,6 @@ void TXiSelec::SauverCourant() { _Courant()->Sauver(); }
 
 void TXiSelec::RestaurerCourant() { _Courant()->Restaurer(); }
 
-std::unique_ptr<TXiSelec> CreerXiSelec() { return std::make_unique<TXiSelec>(); }
+Possede<TXiSelec> CreerXiSelec() { return FairePossede<TXiSelec>(); }
 
 } // namespace orv

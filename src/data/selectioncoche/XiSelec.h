@@ -4,12 +4,13 @@
 // by sort rank. The table is the form's source of rows. The caller makes one table for a use of
 // the form, fills it, and frees it afterwards:
 //
-//   std::unique_ptr<TXiSelec> table = CreerXiSelec();
+//   Possede<TXiSelec> table = CreerXiSelec();
 //   table->CreerArticle(TypeSelec{3, 10, true, false, false, true});
 //   TFicheSelectionAvecCoche fiche(*table);
 
 #include "controls/selection/FicheSelectionAvecCoche.h"
 #include "data/xi/XiType.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <memory>
@@ -53,6 +54,6 @@ private:
 };
 
 // A new empty table for one use of the form.
-std::unique_ptr<TXiSelec> CreerXiSelec();
+Possede<TXiSelec> CreerXiSelec();
 
 } // namespace orv

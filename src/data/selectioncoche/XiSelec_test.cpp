@@ -5,6 +5,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "data/selectioncoche/XiSelec.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ TEST(XiSelec, OrdresEtLignes)
          {4, 2, 3, 1}, {3, 1, 4, 2}},
     };
     for (const Cas& c : cas) {
-        std::unique_ptr<TXiSelec> table = CreerXiSelec();
+        Possede<TXiSelec> table = CreerXiSelec();
         for (const TypeSelec& e : c.Elements)
             table->CreerArticle(e);
         EXPECT_EQ(table->NombreLignes(false), c.Tous) << c.Nom;
@@ -59,14 +60,14 @@ TEST(XiSelec, OrdresEtLignes)
         EXPECT_EQ(Ordre(*table, false), c.ParTri) << c.Nom;
         EXPECT_EQ(Ordre(*table, true), c.ParExtrait) << c.Nom;
     }
-    std::unique_ptr<TXiSelec> table = CreerXiSelec();
+    Possede<TXiSelec> table = CreerXiSelec();
     EXPECT_NE(table->CreerArticle(Element(7, 1, false)), 0u);
     EXPECT_EQ(table->CreerArticle(Element(7, 2, true)), 0u) << "one element number once";
 }
 
 TEST(XiSelec, LaFicheParcourtLaTable)
 {
-    std::unique_ptr<TXiSelec> table = CreerXiSelec();
+    Possede<TXiSelec> table = CreerXiSelec();
     for (const TypeSelec& e : {Element(1, 30, true), Element(2, 10, false), Element(3, 20, true)})
         table->CreerArticle(e);
     TFicheSelectionAvecCoche fiche(*table);

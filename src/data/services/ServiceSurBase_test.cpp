@@ -11,6 +11,7 @@
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "data/reseau/ProxyServiceInvocable.h"
 #include "data/xi/ExceptionsXi.h"
+#include "platform/rtl/Possede.h"
 #include "values/testing/TexteQtEssai.h"
 
 #include <gtest/gtest.h>
@@ -37,8 +38,8 @@ public:
 protected:
     void InstancierTables() override
     {
-        Matieres = AjouterTable(std::make_unique<TXiMatiereDefautFichier>());
-        Salles = AjouterTable(std::make_unique<TXiSalleEssai>());
+        Matieres = AjouterTable(FairePossede<TXiMatiereDefautFichier>());
+        Salles = AjouterTable(FairePossede<TXiSalleEssai>());
         Salles->Matieres = Matieres;
     }
 };
@@ -112,7 +113,7 @@ protected:
     {
         FNet->SetVersion(VersionEcritureEssai(), false);
         FNet->ActiverEtatBase(TypeEtatBase::ebBaseChargee);
-        FNet->SetProxiesServicesLocaux(std::make_unique<TListeProxiesServicesInvocables>());
+        FNet->SetProxiesServicesLocaux(FairePossede<TListeProxiesServicesInvocables>());
         (void)CreerPartage<TServiceMatieresFichier>(FNet->ProxiesServicesLocaux(), FBaseXi.get());
     }
 
@@ -130,8 +131,8 @@ protected:
         return r;
     }
 
-    std::unique_ptr<TBaseXiDefautFichier> FBaseXi = TBaseXi::CreerBase<TBaseXiDefautFichier>(0u);
-    std::unique_ptr<TNetBaseDefautFichier> FNet = Creer<TNetBaseDefautFichier>(0u, FBaseXi.get(), 0u, nullptr, nullptr,
+    Possede<TBaseXiDefautFichier> FBaseXi = TBaseXi::CreerBase<TBaseXiDefautFichier>(0u);
+    Possede<TNetBaseDefautFichier> FNet = Creer<TNetBaseDefautFichier>(0u, FBaseXi.get(), 0u, nullptr, nullptr,
                                                                                nullptr, nullptr, nullptr);
 };
 

@@ -12,6 +12,7 @@
 #include "data/services/Codage.h"
 #include "data/services/JournalTaches.h"
 #include "data/xi/ExceptionsXi.h"
+#include "platform/rtl/Possede.h"
 #include "values/testing/TexteQtEssai.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +79,7 @@ protected:
     }
     static IPtr<IProxyServiceInvocable> Proxy() { return CreerPartage<TProxyServiceLocal>(); }
 
-    std::unique_ptr<TBaseEssai> FBase = TBaseXi::CreerBase<TBaseEssai>(0);
+    Possede<TBaseEssai> FBase = TBaseXi::CreerBase<TBaseEssai>(0);
     TListeProxiesServicesInvocables FListe;
     int FDetruits = 0;
 };

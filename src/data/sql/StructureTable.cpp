@@ -6,6 +6,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FloatText.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -120,7 +121,7 @@ TStructureTable::~TStructureTable()
     FChamps.clear();
 }
 
-TStructureChamp* TStructureTable::AjouterChamp(std::unique_ptr<TStructureChamp> AChamp)
+TStructureChamp* TStructureTable::AjouterChamp(Possede<TStructureChamp> AChamp)
 {
     if (!AChamp)
         return nullptr;
@@ -131,7 +132,7 @@ TStructureChamp* TStructureTable::AjouterChamp(std::unique_ptr<TStructureChamp> 
 
 TStructureChamp* TStructureTable::ChercherChamp(const QString& ANom) const
 {
-    for (const std::unique_ptr<TStructureChamp>& c : FChamps)
+    for (const Possede<TStructureChamp>& c : FChamps)
         if (c->Nom().compare(ANom, Qt::CaseInsensitive) == 0)
             return c.get();
     return nullptr;
@@ -144,25 +145,25 @@ TStructureChamp* TStructureTable::GetChamp(int32_t AIndice) const
     return FChamps[size_t(AIndice)].get();
 }
 
-void TStructureTable::AjouterIndex(std::unique_ptr<TStructureIndex> AIndex)
+void TStructureTable::AjouterIndex(Possede<TStructureIndex> AIndex)
 {
     if (AIndex)
         FIndex.push_back(std::move(AIndex));
 }
 
-void TStructureTable::AjouterContrainteFK(std::unique_ptr<TStructureContrainteFK> AContrainte)
+void TStructureTable::AjouterContrainteFK(Possede<TStructureContrainteFK> AContrainte)
 {
     if (AContrainte)
         FContraintesFK.push_back(std::move(AContrainte));
 }
 
-void TStructureTable::AjouterContrainteAlterFK(std::unique_ptr<TStructureContrainteFK> AContrainte)
+void TStructureTable::AjouterContrainteAlterFK(Possede<TStructureContrainteFK> AContrainte)
 {
     if (AContrainte)
         FContraintesAlterFK.push_back(std::move(AContrainte));
 }
 
-void TStructureTable::SetContraintePK(std::unique_ptr<TStructureContraintePK> AContrainte)
+void TStructureTable::SetContraintePK(Possede<TStructureContraintePK> AContrainte)
 {
     FContraintePK = std::move(AContrainte);
 }

@@ -6,9 +6,9 @@
 //
 //   TStructureTable t(TypeFormatSpecifiqueSQL::FSSQL_MySQL);
 //   t.SetNomTable("ORV_SITE");
-//   TStructureChamp* ident = t.AjouterChamp(std::make_unique<TStructureChampCardinal>("IDENT"));
+//   TStructureChamp* ident = t.AjouterChamp(FairePossede<TStructureChampCardinal>("IDENT"));
 //   ident->SetNullInterdit(true);
-//   t.SetContraintePK(std::make_unique<TStructureContraintePK>("PK_ORV_SITE", std::vector{ident}));
+//   t.SetContraintePK(FairePossede<TStructureContraintePK>("PK_ORV_SITE", std::vector{ident}));
 //   ident->SetValeur(uint32_t(3));
 //   ident->GetDeclaration();   // "INTEGER UNSIGNED NOT NULL"
 //   ident->GetValeur();        // "3"
@@ -19,6 +19,7 @@
 
 #include "core/objet/Interface.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Possede.h"
 #include "values/conteneurs/AssociationStringObject.h"
 #include "values/temps/Domaine.h"
 
@@ -257,17 +258,17 @@ public:
 
     int32_t NombreChamps() const { return static_cast<int32_t>(FChamps.size()); }
     // Appends the column with the table's dialect; answers it.
-    TStructureChamp* AjouterChamp(std::unique_ptr<TStructureChamp> AChamp);
+    TStructureChamp* AjouterChamp(Possede<TStructureChamp> AChamp);
     // The first column of that name, case ignored; none when absent.
     TStructureChamp* ChercherChamp(const QString& ANom) const;
     // The column at that index from 0; ERangeError outside.
     TStructureChamp* GetChamp(int32_t AIndice) const;
 
-    void AjouterIndex(std::unique_ptr<TStructureIndex> AIndex);
-    void AjouterContrainteFK(std::unique_ptr<TStructureContrainteFK> AContrainte);
-    void AjouterContrainteAlterFK(std::unique_ptr<TStructureContrainteFK> AContrainte);
+    void AjouterIndex(Possede<TStructureIndex> AIndex);
+    void AjouterContrainteFK(Possede<TStructureContrainteFK> AContrainte);
+    void AjouterContrainteAlterFK(Possede<TStructureContrainteFK> AContrainte);
     // Frees the previous key and keeps this one.
-    void SetContraintePK(std::unique_ptr<TStructureContraintePK> AContrainte);
+    void SetContraintePK(Possede<TStructureContraintePK> AContrainte);
 
     int32_t NombreIndex() const { return static_cast<int32_t>(FIndex.size()); }
     TStructureIndex* GetIndex(int32_t AIndice) const { return FIndex.at(size_t(AIndice)).get(); }
@@ -282,12 +283,12 @@ public:
 
 private:
     QString FNomTable;
-    std::vector<std::unique_ptr<TStructureChamp>> FChamps;
-    std::vector<std::unique_ptr<TStructureIndex>> FIndex;
+    std::vector<Possede<TStructureChamp>> FChamps;
+    std::vector<Possede<TStructureIndex>> FIndex;
     TypeFormatSpecifiqueSQL FFormatSQL;
-    std::unique_ptr<TStructureContraintePK> FContraintePK;
-    std::vector<std::unique_ptr<TStructureContrainteFK>> FContraintesFK;
-    std::vector<std::unique_ptr<TStructureContrainteFK>> FContraintesAlterFK;
+    Possede<TStructureContraintePK> FContraintePK;
+    std::vector<Possede<TStructureContrainteFK>> FContraintesFK;
+    std::vector<Possede<TStructureContrainteFK>> FContraintesAlterFK;
 };
 
 // The columns of one table by name (not owned), to fill the values of one record.

@@ -2,6 +2,7 @@
 
 #include "data/sql/Couleur.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ struct TypeCasColonne
 {
     const char* Libelle;
     TypeDialecte Dialecte;
-    std::function<std::unique_ptr<TStructureChamp>()> Creer;
+    std::function<Possede<TStructureChamp>()> Creer;
     std::function<void(TStructureChamp*)> Remplir;
     const char* Declaration;
     const char* Valeur;
@@ -36,12 +37,12 @@ struct TypeCasColonne
 
 TEST(StructureTable, DeclarationsEtValeursDesColonnes)
 {
-    const auto chaine = [] { return std::make_unique<TStructureChampChaine>(QStringLiteral("NOM"), 20); };
-    const auto cardinal = [] { return std::make_unique<TStructureChampCardinal>(QStringLiteral("IDENT")); };
-    const auto reference = [] { return std::make_unique<TStructureChampReference>(QStringLiteral("IDENTSITE")); };
-    const auto date = [] { return std::make_unique<TStructureChampDate>(QStringLiteral("DATEMODIF")); };
-    const auto domaine = [] { return std::make_unique<TStructureChampDomaine>(QStringLiteral("DOMAINE")); };
-    const auto booleen = [] { return std::make_unique<TStructureChampBoolean>(QStringLiteral("ACTIF")); };
+    const auto chaine = [] { return FairePossede<TStructureChampChaine>(QStringLiteral("NOM"), 20); };
+    const auto cardinal = [] { return FairePossede<TStructureChampCardinal>(QStringLiteral("IDENT")); };
+    const auto reference = [] { return FairePossede<TStructureChampReference>(QStringLiteral("IDENTSITE")); };
+    const auto date = [] { return FairePossede<TStructureChampDate>(QStringLiteral("DATEMODIF")); };
+    const auto domaine = [] { return FairePossede<TStructureChampDomaine>(QStringLiteral("DOMAINE")); };
+    const auto booleen = [] { return FairePossede<TStructureChampBoolean>(QStringLiteral("ACTIF")); };
     const TypeCasColonne cas[] = {
         {"texte avec apostrophe", TypeDialecte::FSSQL_Aucun, chaine,
          [](TStructureChamp* c) { c->SetValeur(QStringLiteral("l'an")); }, "VARCHAR (20)", "'l''an'"},
@@ -58,10 +59,10 @@ TEST(StructureTable, DeclarationsEtValeursDesColonnes)
          "INTEGER", "NULL"},
         {"référence", TypeDialecte::FSSQL_MySQL, reference, [](TStructureChamp* c) { c->SetValeur(12u); },
          "INTEGER UNSIGNED", "12"},
-        {"entier", TypeDialecte::FSSQL_Aucun, [] { return std::make_unique<TStructureChampInteger>(QStringLiteral("N")); },
+        {"entier", TypeDialecte::FSSQL_Aucun, [] { return FairePossede<TStructureChampInteger>(QStringLiteral("N")); },
          [](TStructureChamp* c) { c->SetValeur(int32_t(-5)); }, "INTEGER", "-5"},
         {"réel : point décimal", TypeDialecte::FSSQL_Aucun,
-         [] { return std::make_unique<TStructureChampDouble>(QStringLiteral("X")); },
+         [] { return FairePossede<TStructureChampDouble>(QStringLiteral("X")); },
          [](TStructureChamp* c) { c->SetValeur(2.5); }, "DOUBLE PRECISION", "2.5"},
         {"date", TypeDialecte::FSSQL_Aucun, date, [](TStructureChamp* c) { c->SetValeur(45000.5); }, "DATETIME",
          "'2023-03-15 12:00:00'"},
@@ -74,7 +75,7 @@ TEST(StructureTable, DeclarationsEtValeursDesColonnes)
         {"booléen faux", TypeDialecte::FSSQL_Aucun, booleen, [](TStructureChamp* c) { c->SetValeur(false); },
          "VARCHAR (3)", "'non'"},
         {"booléen à textes", TypeDialecte::FSSQL_Aucun,
-         [] { return std::make_unique<TStructureChampBoolean>(QStringLiteral("B"), QStringLiteral("V"), QStringLiteral("F"), 1); },
+         [] { return FairePossede<TStructureChampBoolean>(QStringLiteral("B"), QStringLiteral("V"), QStringLiteral("F"), 1); },
          [](TStructureChamp* c) { c->SetValeur(true); }, "VARCHAR (1)", "'V'"},
         {"semaines", TypeDialecte::FSSQL_Aucun, domaine,
          [](TStructureChamp* c) { c->SetValeur(Semaines({1, 2, 10})); }, "VARCHAR (160)", "'01,02,10'"},
@@ -83,10 +84,10 @@ TEST(StructureTable, DeclarationsEtValeursDesColonnes)
         {"aucune semaine", TypeDialecte::FSSQL_Aucun, domaine, [](TStructureChamp* c) { c->SetValeur(TypeDomaine()); },
          "VARCHAR (160)", "''"},
         {"couleur", TypeDialecte::FSSQL_Aucun,
-         [] { return std::make_unique<TStructureChampCouleur>(QStringLiteral("COULEUR")); },
+         [] { return FairePossede<TStructureChampCouleur>(QStringLiteral("COULEUR")); },
          [](TStructureChamp* c) { c->SetValeur(int32_t(0x0000FF)); }, "INTEGER", "255"},
         {"couleur système", TypeDialecte::FSSQL_Aucun,
-         [] { return std::make_unique<TStructureChampCouleur>(QStringLiteral("COULEUR")); },
+         [] { return FairePossede<TStructureChampCouleur>(QStringLiteral("COULEUR")); },
          [](TStructureChamp* c) { c->SetValeur(int32_t(clBtnFace)); }, "INTEGER", "15790320"},
         {"valeur d'un autre type ignorée", TypeDialecte::FSSQL_Aucun, cardinal,
          [](TStructureChamp* c) { c->SetValeur(QStringLiteral("12")); }, "INTEGER", "0"},
@@ -108,13 +109,13 @@ TEST(StructureTable, ColonnesClesEtIndex)
 {
     TStructureTable sites(TypeDialecte::FSSQL_MySQL);
     sites.SetNomTable(QStringLiteral("ORV_SITE"));
-    TStructureChamp* identSite = sites.AjouterChamp(std::make_unique<TStructureChampCardinal>(QStringLiteral("IDENT")));
+    TStructureChamp* identSite = sites.AjouterChamp(FairePossede<TStructureChampCardinal>(QStringLiteral("IDENT")));
 
     TStructureTable cours(TypeDialecte::FSSQL_MySQL);
     cours.SetNomTable(QStringLiteral("ORV_COURS"));
-    TStructureChamp* ident = cours.AjouterChamp(std::make_unique<TStructureChampCardinal>(QStringLiteral("IDENT")));
-    TStructureChamp* site = cours.AjouterChamp(std::make_unique<TStructureChampReference>(QStringLiteral("IDENTSITE")));
-    TStructureChamp* nom = cours.AjouterChamp(std::make_unique<TStructureChampChaine>(QStringLiteral("NOM"), 30));
+    TStructureChamp* ident = cours.AjouterChamp(FairePossede<TStructureChampCardinal>(QStringLiteral("IDENT")));
+    TStructureChamp* site = cours.AjouterChamp(FairePossede<TStructureChampReference>(QStringLiteral("IDENTSITE")));
+    TStructureChamp* nom = cours.AjouterChamp(FairePossede<TStructureChampChaine>(QStringLiteral("NOM"), 30));
     EXPECT_EQ(cours.NombreChamps(), 3);
     EXPECT_EQ(cours.GetChamp(1), site);
     EXPECT_THROW(cours.GetChamp(3), ERangeError);
@@ -122,18 +123,18 @@ TEST(StructureTable, ColonnesClesEtIndex)
     EXPECT_EQ(cours.ChercherChamp(QStringLiteral("identSite")), site);
     EXPECT_EQ(cours.ChercherChamp(QStringLiteral("ABSENT")), nullptr);
 
-    cours.SetContraintePK(std::make_unique<TStructureContraintePK>(QStringLiteral("PK_ANCIEN"), std::vector{nom}));
-    cours.SetContraintePK(std::make_unique<TStructureContraintePK>(QStringLiteral("PK_ORV_COURS"), std::vector{ident}));
+    cours.SetContraintePK(FairePossede<TStructureContraintePK>(QStringLiteral("PK_ANCIEN"), std::vector{nom}));
+    cours.SetContraintePK(FairePossede<TStructureContraintePK>(QStringLiteral("PK_ORV_COURS"), std::vector{ident}));
     EXPECT_EQ(cours.ContraintePK()->Nom(), QStringLiteral("PK_ORV_COURS"));
     EXPECT_EQ(cours.ContraintePK()->GetChamp(0), ident);
     cours.AjouterContrainteFK(
-        std::make_unique<TStructureContrainteFK>(QStringLiteral("FK_COURSSITE"), identSite, &sites, site));
+        FairePossede<TStructureContrainteFK>(QStringLiteral("FK_COURSSITE"), identSite, &sites, site));
     ASSERT_EQ(cours.NombreContraintesFK(), 1);
     EXPECT_EQ(cours.GetContrainteFK(0)->Champ(), site);
     EXPECT_EQ(cours.GetContrainteFK(0)->ChampFK(), identSite);
     EXPECT_EQ(cours.GetContrainteFK(0)->TableFK(), &sites);
     EXPECT_EQ(cours.NombreContraintesAlterFK(), 0);
-    cours.AjouterIndex(std::make_unique<TStructureIndex>(QStringLiteral("IX_ORV_COURS"), true, std::vector{nom, site}));
+    cours.AjouterIndex(FairePossede<TStructureIndex>(QStringLiteral("IX_ORV_COURS"), true, std::vector{nom, site}));
     ASSERT_EQ(cours.NombreIndex(), 1);
     EXPECT_TRUE(cours.GetIndex(0)->Unique());
     EXPECT_EQ(cours.GetIndex(0)->NombreChamps(), 2);

@@ -17,6 +17,7 @@
 #include "core/objet/MetaClasse.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "core/serialisation/Erreur.h"
+#include "platform/rtl/Possede.h"
 #include "values/conteneurs/AssociationCardinalCardinal.h"
 #include "values/conteneurs/AssociationStringObject.h"
 
@@ -77,7 +78,7 @@ public:
     TTranslateurCle& TranslateurCle() { return *FTranslateurCle; }
 
 private:
-    std::unique_ptr<TTranslateurCle> FTranslateurCle;
+    Possede<TTranslateurCle> FTranslateurCle;
 };
 
 } // namespace orv

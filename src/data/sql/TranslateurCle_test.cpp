@@ -1,4 +1,5 @@
 #include "data/sql/TranslateurCle.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ public:
 TEST(TranslateurCle, AjoutTraductionEtSuppression)
 {
     TXiSalleTest salles;
-    std::unique_ptr<TTranslateurCle> t(Creer<TTranslateurCle>());
+    Possede<TTranslateurCle> t(Creer<TTranslateurCle>());
     uint32_t d = 99;
     EXPECT_FALSE(t->Translater(QStringLiteral("TXiSalleTest"), 3, d));
     EXPECT_EQ(d, 99u);

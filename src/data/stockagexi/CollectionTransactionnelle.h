@@ -20,6 +20,7 @@
 
 #include "data/stockagexi/AllocateurParBloc.h"
 #include "data/stockagexi/SequenceParBlocs.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <memory>
@@ -134,7 +135,7 @@ protected:
     bool Journalise() const { return FJournal && FJournal->NbTrans() > 0; }
 
     S FStockage;
-    std::unique_ptr<TJournalRollback<V, S>> FJournal;
+    Possede<TJournalRollback<V, S>> FJournal;
 };
 
 // An ordered list.

@@ -12,6 +12,7 @@
 #include "data/stockagexi/CollectionTransactionnelle.h"
 #include "data/stockagexi/Messages.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -47,7 +48,7 @@ template <class V, class S>
 void TCollection_Transactionnelle<V, S>::InitTrans()
 {
     if (!FJournal)
-        FJournal = std::make_unique<TJournalRollback<V, S>>();
+        FJournal = FairePossede<TJournalRollback<V, S>>();
     FJournal->FNiveaux.push_back({FJournal->FOp, nullptr, nullptr});
 }
 
@@ -137,7 +138,7 @@ template <class V, class S>
 void TCollection_Transactionnelle<V, S>::Clear()
 {
     if (Journalise()) {
-        auto garde = std::make_unique<S>();
+        auto garde = FairePossede<S>();
         if (FJournal->AjouterOp(TypeGenreRollback::opRestore, FStockage.Count())) {
             garde->swap(FStockage);
             typename TJournalRollback<V, S>::TNiveau& niveau = FJournal->FNiveaux.back();

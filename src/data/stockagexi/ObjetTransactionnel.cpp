@@ -1,4 +1,5 @@
 #include "data/stockagexi/ObjetTransactionnel.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -6,7 +7,7 @@ void TObjetTransactionnel::AvantModification()
 {
     if (FNbDemandesTransactions == 0)
         return;
-    std::unique_ptr<TSauvegarde> s = SauverEtat();
+    Possede<TSauvegarde> s = SauverEtat();
     // The begins pending beyond the first belong to the backup's level and end with it.
     s->FNbDemandesTransactions = FNbDemandesTransactions - 1;
     s->FBackup = std::move(FBackup);
@@ -26,7 +27,7 @@ void TObjetTransactionnel::Commit()
         --FBackup->FNbDemandesTransactions;
         return;
     }
-    std::unique_ptr<TSauvegarde> jete = std::move(FBackup);
+    Possede<TSauvegarde> jete = std::move(FBackup);
     LibererBackup(*jete);
     FBackup = std::move(jete->FBackup);
 }
@@ -41,7 +42,7 @@ void TObjetTransactionnel::Rollback()
         Reinitialiser();
         return;
     }
-    std::unique_ptr<TSauvegarde> s = std::move(FBackup);
+    Possede<TSauvegarde> s = std::move(FBackup);
     RestaurerEtat(*s);
     FNbDemandesTransactions = s->FNbDemandesTransactions;
     FBackup = std::move(s->FBackup);
@@ -57,7 +58,7 @@ int32_t TObjetTransactionnel::NiveauTransaction() const
 }
 
 void TCollectionSingletonsTransactionnels::Enregistrer(std::type_index AClasse,
-                                                       std::unique_ptr<TObjetTransactionnel> AObjet)
+                                                       Possede<TObjetTransactionnel> AObjet)
 {
     for (auto& [classe, objet] : FObjets)
         if (classe == AClasse) {

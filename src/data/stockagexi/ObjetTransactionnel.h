@@ -19,6 +19,7 @@
 // tables: it is told the commit and the rollback.
 
 #include "core/objet/Interface.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -54,13 +55,13 @@ protected:
     public:
         virtual ~TSauvegarde() = default;
         int32_t FNbDemandesTransactions = 0;
-        std::unique_ptr<TSauvegarde> FBackup;
+        Possede<TSauvegarde> FBackup;
     };
 
     // To call before every change of the state: saves it when begins are pending.
     void AvantModification();
 
-    virtual std::unique_ptr<TSauvegarde> SauverEtat() const = 0;
+    virtual Possede<TSauvegarde> SauverEtat() const = 0;
     virtual void RestaurerEtat(const TSauvegarde& ASauvegarde) = 0;
     // A rollback that finds no backup: nothing by default.
     virtual void Reinitialiser() {}
@@ -69,7 +70,7 @@ protected:
 
 private:
     int32_t FNbDemandesTransactions = 0;
-    std::unique_ptr<TSauvegarde> FBackup;
+    Possede<TSauvegarde> FBackup;
 };
 
 // The state is one value of type E, copied whole into each backup.
@@ -82,9 +83,9 @@ public:
 protected:
     E& EtatModifiable() { return FEtat; }
 
-    std::unique_ptr<TSauvegarde> SauverEtat() const override
+    Possede<TSauvegarde> SauverEtat() const override
     {
-        auto s = std::make_unique<TSauvegardeEtat>();
+        auto s = FairePossede<TSauvegardeEtat>();
         s->FEtat = FEtat;
         return s;
     }
@@ -112,7 +113,7 @@ public:
 
     // Registers the object of its class (replacing an earlier one of that class); owned.
     template <class T>
-    T* Enregistrer(std::unique_ptr<T> AObjet)
+    T* Enregistrer(Possede<T> AObjet)
     {
         T* p = AObjet.get();
         Enregistrer(std::type_index(typeid(T)), std::move(AObjet));
@@ -133,10 +134,10 @@ public:
     void Rollback();
 
 private:
-    void Enregistrer(std::type_index AClasse, std::unique_ptr<TObjetTransactionnel> AObjet);
+    void Enregistrer(std::type_index AClasse, Possede<TObjetTransactionnel> AObjet);
     TObjetTransactionnel* Chercher(std::type_index AClasse) const;
 
-    std::vector<std::pair<std::type_index, std::unique_ptr<TObjetTransactionnel>>> FObjets;
+    std::vector<std::pair<std::type_index, Possede<TObjetTransactionnel>>> FObjets;
 };
 
 class TInfosTransactionSupplementaire : public TObject

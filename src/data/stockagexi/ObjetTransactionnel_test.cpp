@@ -1,4 +1,5 @@
 #include "data/stockagexi/ObjetTransactionnel.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +80,7 @@ TEST(ObjetTransactionnel, NiveauxImbriques)
 TEST(CollectionSingletonsTransactionnels, PasseLesTransactionsATousSesObjets)
 {
     TCollectionSingletonsTransactionnels registre;
-    CompteurTransactionnel* c = registre.Enregistrer(std::make_unique<CompteurTransactionnel>());
+    CompteurTransactionnel* c = registre.Enregistrer(FairePossede<CompteurTransactionnel>());
     EXPECT_EQ(registre.Get<CompteurTransactionnel>(), c);
     c->Fixer(5);
     registre.InitTransaction();
@@ -89,7 +90,7 @@ TEST(CollectionSingletonsTransactionnels, PasseLesTransactionsATousSesObjets)
     registre.Initialiser();
     EXPECT_EQ(c->Etat().Valeur, 0);
     // Registering a second object of the same class replaces the first.
-    CompteurTransactionnel* d = registre.Enregistrer(std::make_unique<CompteurTransactionnel>());
+    CompteurTransactionnel* d = registre.Enregistrer(FairePossede<CompteurTransactionnel>());
     EXPECT_EQ(registre.Nombre(), 1);
     EXPECT_EQ(registre.Get<CompteurTransactionnel>(), d);
 }

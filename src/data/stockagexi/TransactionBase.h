@@ -12,6 +12,7 @@
 #include "core/objet/IPtr.h"
 #include "core/objet/Interface.h"
 #include "data/stockagexi/ObjetTransactionnel.h"
+#include "platform/rtl/Possede.h"
 
 #include <QList>
 #include <QString>
@@ -31,11 +32,11 @@ struct ITransactionBase : virtual IInterface
     // A nested level: a simulation when this one is.
     virtual IPtr<ITransactionBase> CreerSousTransaction() = 0;
     // Attaches supplementary data (owned by the transaction), told of the commit or rollback.
-    virtual void AddInfos(std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> AInfos) = 0;
+    virtual void AddInfos(std::vector<Possede<TInfosTransactionSupplementaire>> AInfos) = 0;
     // The first attached object of that name (case-sensitive), none when absent.
     virtual TInfosTransactionSupplementaire* GetInfos(const QString& ANom) = 0;
     // Takes the commands, in order (the vector is left empty): they belong to the transaction.
-    virtual void AddCommandes(std::vector<std::unique_ptr<TCommandeModification>>& ACommandes) = 0;
+    virtual void AddCommandes(std::vector<Possede<TCommandeModification>>& ACommandes) = 0;
     // The enclosing transaction, none at the top.
     virtual IPtr<ITransactionBase> GetTransactionMere() = 0;
     virtual bool GetPourSimulation() = 0;

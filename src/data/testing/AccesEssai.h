@@ -3,6 +3,7 @@
 // carry the class names the wrappers look for, a service list, and services that record every
 // call ("Operation(arguments)") and answer as the test says.
 
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/ApplicationEssai.h"
 #include "core/serialisation/Erreur.h"
 #include "data/acces/BaseOuverte.h"
@@ -61,9 +62,9 @@ public:
 protected:
     void InstancierTables() override
     {
-        Eleves = AjouterTable(std::make_unique<TXiEleve>());
-        Pays = AjouterTable(std::make_unique<TXiPays>());
-        RessourcesMatieres = AjouterTable(std::make_unique<TXiRelationRessourceMatiere>());
+        Eleves = AjouterTable(FairePossede<TXiEleve>());
+        Pays = AjouterTable(FairePossede<TXiPays>());
+        RessourcesMatieres = AjouterTable(FairePossede<TXiRelationRessourceMatiere>());
         for (int32_t i = 0; i < NombreTables(); ++i)
             Table(i)->SetPersistance(CreerPartage<TPersistanceBidonPourIdentsAuto>(Table(i)));
     }
@@ -303,7 +304,7 @@ protected:
         return ATable->CreerCS(s);
     }
 
-    std::unique_ptr<TBaseAcces> FBase = TBaseXi::CreerBase<TBaseAcces>(0);
+    Possede<TBaseAcces> FBase = TBaseXi::CreerBase<TBaseAcces>(0);
     TListeProxiesServicesInvocables FListe;
     test::TFauxDialogues FDialogues;
 };

@@ -15,6 +15,7 @@
 #include "data/monofichier/NetBaseMonoFichier.h"
 #include "data/monofichier/NetDatabaseFormatter.h"
 #include "data/monofichier/NetXiMonoFichier.h"
+#include "platform/rtl/Possede.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -90,7 +91,7 @@ public:
     QByteArray Image()
     {
         TMemoryStream flux;
-        std::unique_ptr<TBinaryFormatter> f = ::orv::Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false);
+        Possede<TBinaryFormatter> f = ::orv::Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false);
         (void)Net->GetNetFichier(0)->Ecrire(f.get(), nullptr, false);
         // The stream form is a byte count then the image.
         return flux.Donnees().mid(4);
@@ -99,7 +100,7 @@ public:
     IPtr<IErreur> LireImage(const QByteArray& AImage)
     {
         TMemoryStream flux;
-        std::unique_ptr<TBinaryFormatter> f = ::orv::Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false);
+        Possede<TBinaryFormatter> f = ::orv::Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false);
         f->WriteInteger(int32_t(AImage.size()));
         f->WriteBuffer(AImage.constData(), int32_t(AImage.size()));
         flux.SetPosition(0);
@@ -148,8 +149,8 @@ public:
         return r;
     }
 
-    std::unique_ptr<TBaseXiEssaiNet> BaseXi;
-    std::unique_ptr<TNetBaseFichierEssai> Net;
+    Possede<TBaseXiEssaiNet> BaseXi;
+    Possede<TNetBaseFichierEssai> Net;
 };
 
 inline QByteArray LireFichierEssai(const QString& AChemin)

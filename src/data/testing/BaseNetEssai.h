@@ -6,7 +6,7 @@
 // writing version is fixed.
 //
 //   auto baseXi = TBaseXi::CreerBase<TBaseXiEssaiNet>(0u);
-//   std::unique_ptr<TNetBaseEssai<TNetBaseTrans>> net(CreerNetBaseEssai<TNetBaseTrans>(baseXi.get()));
+//   Possede<TNetBaseEssai<TNetBaseTrans>> net(CreerNetBaseEssai<TNetBaseTrans>(baseXi.get()));
 //
 // Faults can be injected: a subject named LibelleInconvertible cannot be converted for writing;
 // block B refuses to be written while TNetParametresEssaiB::EchecEcriture is set (tests reset it).
@@ -18,6 +18,7 @@
 #include "data/basexi/BaseXi.h"
 #include "data/donnees/SerialisateurNetArticle.h"
 #include "data/xi/XiClientServeurType.h"
+#include "platform/rtl/Possede.h"
 #include "values/types/DescripteurType.h"
 
 #include <QStringList>
@@ -218,8 +219,8 @@ protected:
     }
     void InstancierTables() override
     {
-        Matieres = AjouterTable(std::make_unique<TXiMatiereEssai>());
-        Salles = AjouterTable(std::make_unique<TXiSalleEssai>());
+        Matieres = AjouterTable(FairePossede<TXiMatiereEssai>());
+        Salles = AjouterTable(FairePossede<TXiSalleEssai>());
         Salles->Matieres = Matieres;
     }
 };
@@ -308,7 +309,7 @@ public:
 };
 
 template <class T>
-std::unique_ptr<TNetXi> FabriqueNetXiEssai(TNetBase* ANetBase, uint32_t ANoSousRelease, uint32_t ANoRelease,
+Possede<TNetXi> FabriqueNetXiEssai(TNetBase* ANetBase, uint32_t ANoSousRelease, uint32_t ANoRelease,
                                            uint32_t ANoSousVersion, uint32_t ANoVersion, const QString& ANom,
                                            TXiClientServeur_* AXi, TBaseXi* ABaseXi)
 {
@@ -340,7 +341,7 @@ public:
         return {};
     }
 
-    static std::unique_ptr<TNetFichierParametres> Fabrique(TNetBase* ANetBase, TypeClasseFormatterFichier AClasse)
+    static Possede<TNetFichierParametres> Fabrique(TNetBase* ANetBase, TypeClasseFormatterFichier AClasse)
     {
         return Creer<TNetFichierParametresEssai>(ANetBase, AClasse, QString());
     }
@@ -373,9 +374,9 @@ public:
     void DeclarerNetDonneesParametres() override
     {
         auto* baseXi = static_cast<TBaseXiEssaiNet*>(this->BaseXi());
-        std::unique_ptr<TNetDonneeParametresBase> donnee = Creer<TNetDonneeParametresBase>(this);
-        donnee->AjouterNetParametresBase(std::make_unique<TNetParametresEssaiA>(this, baseXi->ParamA));
-        donnee->AjouterNetParametresBase(std::make_unique<TNetParametresEssaiB>(this, baseXi->ParamB));
+        Possede<TNetDonneeParametresBase> donnee = Creer<TNetDonneeParametresBase>(this);
+        donnee->AjouterNetParametresBase(FairePossede<TNetParametresEssaiA>(this, baseXi->ParamA));
+        donnee->AjouterNetParametresBase(FairePossede<TNetParametresEssaiB>(this, baseXi->ParamB));
         this->DeclarerNetDonnee(this->GetNetFichier(0)->GetSuffixe(), std::move(donnee));
     }
     void CreerNetDonnees() override

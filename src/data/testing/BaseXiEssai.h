@@ -6,6 +6,7 @@
 #include "data/basexi/BaseXi.h"
 #include "data/xi/PersistanceBidonPourIdentsAuto.h"
 #include "data/testing/TablesXiEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <QStringList>
 
@@ -27,10 +28,10 @@ protected:
     void InstancierTables() override
     {
         Etapes.append(QStringLiteral("tables"));
-        Matieres = AjouterTable(std::make_unique<TXiMatiereTableEssai>());
-        Salles = AjouterTable(std::make_unique<TXiSalleTableEssai>());
-        Profs = AjouterTable(std::make_unique<TXiProfesseurTableEssai>());
-        LesCours = AjouterTable(std::make_unique<TXiCoursTableEssai>());
+        Matieres = AjouterTable(FairePossede<TXiMatiereTableEssai>());
+        Salles = AjouterTable(FairePossede<TXiSalleTableEssai>());
+        Profs = AjouterTable(FairePossede<TXiProfesseurTableEssai>());
+        LesCours = AjouterTable(FairePossede<TXiCoursTableEssai>());
         LesCours->Matieres = Matieres;
         LesCours->Salles = Salles;
         for (int32_t i = 0; i < NombreTables(); ++i)
@@ -57,7 +58,7 @@ public:
     void Rollback() override;
     void Commit() override;
     IPtr<ITransactionBase> CreerSousTransaction() override;
-    void AddInfos(std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> AInfos) override
+    void AddInfos(std::vector<Possede<TInfosTransactionSupplementaire>> AInfos) override
     {
         for (auto& i : AInfos)
             FInfos.push_back(std::move(i));
@@ -69,7 +70,7 @@ public:
                 return i.get();
         return nullptr;
     }
-    void AddCommandes(std::vector<std::unique_ptr<TCommandeModification>>&) override {}
+    void AddCommandes(std::vector<Possede<TCommandeModification>>&) override {}
     IPtr<ITransactionBase> GetTransactionMere() override { return FMere; }
     bool GetPourSimulation() override { return FPourSimulation; }
 
@@ -80,7 +81,7 @@ private:
     IPtr<ITransactionBase> FMere;
     TypeTransactionBaseXi FTransactionBaseXi;
     bool FPourSimulation;
-    std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> FInfos;
+    std::vector<Possede<TInfosTransactionSupplementaire>> FInfos;
 };
 
 class TBaseTransEssai : public TObjetInterfacable, public virtual IBaseTrans

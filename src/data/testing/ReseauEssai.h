@@ -5,6 +5,7 @@
 #include "core/serialisation/Stream.h"
 #include "data/reseau/Interlocuteur.h"
 #include "data/reseau/OrdreReseau.h"
+#include "platform/rtl/Possede.h"
 
 #include <QByteArray>
 #include <QString>
@@ -57,7 +58,7 @@ public:
 
 private:
     TMemoryStream FFlux;
-    std::unique_ptr<TBinaryFormatter> FFormatter;
+    Possede<TBinaryFormatter> FFormatter;
 };
 
 // A command with two parameters of its own that records its processing.

@@ -6,6 +6,7 @@
 #include "data/testing/BaseXiEssai.h"
 #include "data/verification/EntreeUtilisateur.h"
 #include "data/verification/VerificateurTable.h"
+#include "platform/rtl/Possede.h"
 
 #include <QStringList>
 
@@ -19,7 +20,7 @@ using test::TypeCoursTableEssai;
 using test::TypeMatiereTableEssai;
 
 // A test base: subjects 1 and 2 (sound), courses 1..ANombreCours on subject 1.
-inline std::unique_ptr<TBaseEssai> BaseAvecCours(uint32_t ANombreCours)
+inline Possede<TBaseEssai> BaseAvecCours(uint32_t ANombreCours)
 {
     auto base = TBaseXi::CreerBase<TBaseEssai>(0);
     for (const char* l : {"Maths", "Physique"}) {

@@ -1,5 +1,6 @@
 #include "data/utilisateurs/ApplicationOVBase.h"
 
+#include "platform/rtl/Possede.h"
 #include "runtime/application/ChaineDemarrage.h"
 #include "runtime/application/ChangementApplication.h"
 #include "runtime/testing/ApplicationEssai.h"
@@ -86,10 +87,10 @@ class TInstanciateurSansFichier : public TObjetInterfacable, public virtual IIns
 public:
     TInstanciateurSansFichier() = default;
     ORV_INTERFACES(TObjetInterfacable, IInstanciateurBase)
-    void Instancier(uint32_t ARang, std::unique_ptr<TBaseXi>& ABaseXi, std::unique_ptr<INetBase>& ANetBase) override
+    void Instancier(uint32_t ARang, Possede<TBaseXi>& ABaseXi, Possede<INetBase>& ANetBase) override
     {
         ABaseXi = TBaseXi::CreerBase<TBaseSansTable>(ARang);
-        ANetBase = std::make_unique<TNetBaseSansFichier>();
+        ANetBase = FairePossede<TNetBaseSansFichier>();
     }
     INetBase* GetNetBasePubliee() override { return nullptr; }
     void SetNetBasePubliee(INetBase*) override {}
@@ -167,7 +168,7 @@ protected:
 TEST_F(ApplicationOVBase, InitialiserInstalleEtFinaliserRetireDansLOrdreInverse)
 {
     InstallerFabriques(5);
-    std::unique_ptr<TApplicationInfosEssai> app(Creer<TApplicationInfosEssai>());
+    Possede<TApplicationInfosEssai> app(Creer<TApplicationInfosEssai>());
     TMulticastEvent<TParameterlessEvent>& changement = DonnerEvenementChangementApplication();
     const int32_t abonnes = changement.Count();
 
@@ -199,7 +200,7 @@ TEST_F(ApplicationOVBase, InitialiserInstalleEtFinaliserRetireDansLOrdreInverse)
 TEST_F(ApplicationOVBase, LeChangementDUtilisateurNeParvientQuAvecUnStatutEtDesCibles)
 {
     InstallerFabriques(1);
-    std::unique_ptr<TApplicationInfosEssai> app(Creer<TApplicationInfosEssai>());
+    Possede<TApplicationInfosEssai> app(Creer<TApplicationInfosEssai>());
     app->Initialize();
     app->LancerApplication();
     TMulticastEvent<TParameterlessEvent>& changement = DonnerEvenementChangementApplication();
@@ -230,7 +231,7 @@ TEST_F(ApplicationOVBase, LeChangementDUtilisateurNeParvientQuAvecUnStatutEtDesC
 
 TEST_F(ApplicationOVBase, SansServiceDesNouvellesLApplicationTourneQuandMeme)
 {
-    std::unique_ptr<TApplicationInfosEssai> app(Creer<TApplicationInfosEssai>());
+    Possede<TApplicationInfosEssai> app(Creer<TApplicationInfosEssai>());
     app->Initialize();
     app->LancerApplication();
     EXPECT_FALSE(DonnerExtension<IGestionInfosDynamiques>());
@@ -251,7 +252,7 @@ TEST_F(ApplicationOVBase, SansServiceDesNouvellesLApplicationTourneQuandMeme)
 
 TEST_F(ApplicationOVBase, LaDemandeDesNouvellesDitQuiEstLApplication)
 {
-    std::unique_ptr<TApplicationOVBase> app(Creer<TApplicationOVBase>());
+    Possede<TApplicationOVBase> app(Creer<TApplicationOVBase>());
     TypeDemandeInfosDynamiques demande;
     demande.Produit = QStringLiteral("ancien");
     demande.Vs = true;

@@ -9,6 +9,7 @@
 #include "data/utilisateurs/BaseUtilisateurs.h"
 #include "data/utilisateurs/Messages.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/StatutException.h"
 
 #include <QCoreApplication>
@@ -85,7 +86,7 @@ void TGestionBaseUtilisateurs::LibererObjets()
     FBaseXi.reset();
 }
 
-void TGestionBaseUtilisateurs::InstancierAutreBase(std::unique_ptr<TBaseXi>& ABaseXi, std::unique_ptr<INetBase>& ANetBase)
+void TGestionBaseUtilisateurs::InstancierAutreBase(Possede<TBaseXi>& ABaseXi, Possede<INetBase>& ANetBase)
 {
     FInstanciateur->Instancier(1, ABaseXi, ANetBase);
 }
@@ -190,8 +191,8 @@ void TGestionBaseUtilisateurs::DeserialiserDepuisStream(TStream* AStream, bool A
 
 void TGestionBaseUtilisateurs::FusionnerAvec(IBinaryFormatter* AFormatter)
 {
-    std::unique_ptr<TBaseXi> baseXi;
-    std::unique_ptr<INetBase> netBase;
+    Possede<TBaseXi> baseXi;
+    Possede<INetBase> netBase;
     InstancierAutreBase(baseXi, netBase);
     auto* autreNet = dynamic_cast<TNetBase*>(netBase.get());
     auto* autreXi = dynamic_cast<TBaseXiUtilisateurs*>(baseXi.get());

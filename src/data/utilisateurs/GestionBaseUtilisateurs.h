@@ -15,6 +15,7 @@
 
 #include "core/objet/ObjetInterfacable.h"
 #include "data/base/CycleNetBase.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/Statut.h"
 
 #include <QString>
@@ -46,7 +47,7 @@ struct IGestionBaseUtilisateurs : virtual IInterface
     virtual QString GetNomFichier() = 0;
     virtual void CreerObjets() = 0;
     virtual void LibererObjets() = 0;
-    virtual void InstancierAutreBase(std::unique_ptr<TBaseXi>& ABaseXi, std::unique_ptr<INetBase>& ANetBase) = 0;
+    virtual void InstancierAutreBase(Possede<TBaseXi>& ABaseXi, Possede<INetBase>& ANetBase) = 0;
     // Opens the users file (created when missing), saved after with AAvecEcriture; the failure
     // carries the message that says why (the lock, the reading, the writing), which the caller
     // tells: nothing is shown here.
@@ -76,7 +77,7 @@ public:
     QString GetNomFichier() override { return FNomFichier; }
     void CreerObjets() override;
     void LibererObjets() override;
-    void InstancierAutreBase(std::unique_ptr<TBaseXi>& ABaseXi, std::unique_ptr<INetBase>& ANetBase) override;
+    void InstancierAutreBase(Possede<TBaseXi>& ABaseXi, Possede<INetBase>& ANetBase) override;
     TStatut OuvrirOuCreerFichier(bool AAvecEcriture) override;
     void SerialiserVersStream(TStream* AStream, bool APartielle) override;
     void DeserialiserDepuisStream(TStream* AStream, bool ARemplacer) override;
@@ -92,8 +93,8 @@ private:
     IPtr<IInstanciateurBase> FInstanciateur;
     QString FNomFichier;
     // The in-memory base outlives its database object.
-    std::unique_ptr<TBaseXi> FBaseXi;
-    std::unique_ptr<INetBase> FNetBase;
+    Possede<TBaseXi> FBaseXi;
+    Possede<INetBase> FNetBase;
     TBaseXiUtilisateurs* FBaseXiUTI = nullptr;
     TNetBaseUtilisateurs* FNetBaseUTI = nullptr;
 };

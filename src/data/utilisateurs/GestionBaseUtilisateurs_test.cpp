@@ -1,6 +1,7 @@
 // The users file (opened read-only when another process writes it, created when missing, never
 // overwritten by a failed import), the connected user, and the graphical client's application.
 
+#include "platform/rtl/Possede.h"
 #include "runtime/application/Dialogues.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/serialisation/Erreur.h"
@@ -153,7 +154,7 @@ public:
     QStringList Appels;
 
 protected:
-    void InstancierTables() override { Utilisateurs = AjouterTable(std::make_unique<TXiMatiereEssai>()); }
+    void InstancierTables() override { Utilisateurs = AjouterTable(FairePossede<TXiMatiereEssai>()); }
 };
 
 class TListeFormattersUtilisateurs : public TListeNetFormatterClass
@@ -190,9 +191,9 @@ public:
         AFormatter->WriteString(APartielle ? QStringLiteral("partiel") : DonneesMemoire);
     }
     void DeserialiserDonneesMemoire(IFormatter* AFormatter) override { AFormatter->ReadString(DonneesMemoire); }
-    std::unique_ptr<TNetBase> CreateCopie() override
+    Possede<TNetBase> CreateCopie() override
     {
-        std::unique_ptr<TNetBaseUtilisateursEssai> c = Creer<TNetBaseUtilisateursEssai>(
+        Possede<TNetBaseUtilisateursEssai> c = Creer<TNetBaseUtilisateursEssai>(
             RangBase(), BaseXi(), EtatBase(TypeEtatBase::ebCopieNonProprietaire), nullptr, nullptr, nullptr);
         c->AffecterListeNetFormatterClass(IPtr<IListeNetFormatterClass>(ListeNetFormatterClass()));
         c->CopierDepuisNetBase(this);
@@ -206,10 +207,10 @@ class TInstanciateurUtilisateursEssai : public TObjetInterfacable, public virtua
 {
 public:
     ORV_INTERFACES(TObjetInterfacable, IInstanciateurBase)
-    void Instancier(uint32_t ARang, std::unique_ptr<TBaseXi>& ABaseXi, std::unique_ptr<INetBase>& ANetBase) override
+    void Instancier(uint32_t ARang, Possede<TBaseXi>& ABaseXi, Possede<INetBase>& ANetBase) override
     {
-        std::unique_ptr<TBaseXiUtilisateursEssai> baseXi = TBaseXi::CreerBase<TBaseXiUtilisateursEssai>(ARang);
-        std::unique_ptr<TNetBaseUtilisateursEssai> net =
+        Possede<TBaseXiUtilisateursEssai> baseXi = TBaseXi::CreerBase<TBaseXiUtilisateursEssai>(ARang);
+        Possede<TNetBaseUtilisateursEssai> net =
             Creer<TNetBaseUtilisateursEssai>(ARang, baseXi.get(), 0u, nullptr, nullptr, nullptr);
         net->AffecterListeNetFormatterClass(IPtr<IListeNetFormatterClass>(CreerPartage<TListeFormattersUtilisateurs>()));
         net->FAutoriseVerrouillageLectureSeule = AutoriseLectureSeule;
@@ -237,7 +238,7 @@ public:
         Messages.append(AMessage);
         return mrOk;
     }
-    std::unique_ptr<IFichePatience> CreerFichePatience(const QString&, const QString&, bool, bool, bool) override
+    Possede<IFichePatience> CreerFichePatience(const QString&, const QString&, bool, bool, bool) override
     {
         return nullptr;
     }
@@ -304,7 +305,7 @@ protected:
     void SetUp() override
     {
         FInstanciateur = CreerPartage<TInstanciateurUtilisateursEssai>();
-        FBoite = std::make_unique<TDialoguesEssai>();
+        FBoite = FairePossede<TDialoguesEssai>();
         DefinirDialoguesApplication(FBoite.get());
     }
     void TearDown() override
@@ -338,7 +339,7 @@ protected:
 
     QTemporaryDir FDir;
     IPtr<TInstanciateurUtilisateursEssai> FInstanciateur;
-    std::unique_ptr<TDialoguesEssai> FBoite;
+    Possede<TDialoguesEssai> FBoite;
 };
 
 } // namespace
@@ -445,8 +446,8 @@ TEST_F(BaseUtilisateurs, MessagesDuGestionnaireDeVerrouillage)
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Message.toStdString());
-        std::unique_ptr<TBaseXi> baseXi;
-        std::unique_ptr<INetBase> net;
+        Possede<TBaseXi> baseXi;
+        Possede<INetBase> net;
         FInstanciateur->Instancier(0, baseXi, net);
         auto* netBase = dynamic_cast<TNetBase*>(net.get());
         ASSERT_TRUE(netBase->SetNomBase(c.Fichier, false));

@@ -1,4 +1,5 @@
 #include "data/verification/EntreeUtilisateur.h"
+#include "platform/rtl/Possede.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -73,7 +74,7 @@ void InstallerFiltreEntreeUtilisateur()
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || FiltreEntreeUtilisateur())
         return;
-    auto filtre = std::make_unique<TFiltreEntreeUtilisateur>(app);
+    auto filtre = FairePossede<TFiltreEntreeUtilisateur>(app);
     app->installEventFilter(filtre.get());
     // Its parent, the application, frees it.
     FiltreEntreeUtilisateur() = filtre.release();

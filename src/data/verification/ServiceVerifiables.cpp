@@ -1,5 +1,6 @@
 #include "data/verification/ServiceVerifiables.h"
 
+#include "platform/rtl/Possede.h"
 #include "runtime/application/ApplicationSarvex.h"
 #include "core/objet/ListeObjets.h"
 #include "data/verification/EntreeUtilisateur.h"
@@ -30,7 +31,7 @@ struct TSlotVerifiables
 
 thread_local TSlotVerifiables GSlotVerifiables;
 
-std::unique_ptr<TServiceVerifiables> GServiceVerifiables;
+Possede<TServiceVerifiables> GServiceVerifiables;
 
 } // namespace
 
@@ -63,7 +64,7 @@ TObject* TStockageVerifiablesParThread::GetDonnees()
 TServiceVerifiables::TServiceVerifiables(const QString& ANom) : TServiceInterfaces(ANom, nullptr)
 {
     // The inherited constructor gave a process-wide list: one per thread replaces it.
-    SetStockageDonnees(std::make_unique<TStockageVerifiablesParThread>(this));
+    SetStockageDonnees(FairePossede<TStockageVerifiablesParThread>(this));
 }
 
 bool TServiceVerifiables::Ajouter(IInterface* AInterface)
@@ -118,7 +119,7 @@ IServiceSarvex* TSingletonVerifiables::DonnerService(bool ACreer)
 
 void TSingletonVerifiables::FinaliserClasse()
 {
-    if (std::unique_ptr<TServiceVerifiables> s = std::move(GServiceVerifiables))
+    if (Possede<TServiceVerifiables> s = std::move(GServiceVerifiables))
         TServicesApplication::Enlever(s.get());
 }
 

@@ -4,6 +4,7 @@
 #include "data/testing/VerificationEssai.h"
 #include "data/verification/Verifiable.h"
 
+#include "platform/rtl/Possede.h"
 #include "values/testing/TexteQtEssai.h"
 
 #include <gtest/gtest.h>
@@ -124,7 +125,7 @@ TEST_F(ServiceVerifiables, LeServiceDuReposVerifieEtDiffuseLesErreurs)
 
 TEST_F(ServiceVerifiables, LApplicationAllumeEtEteintLeServiceParSaProcedure)
 {
-    std::unique_ptr<TApplicationDBSarvex> app = Creer<TApplicationDBSarvex>();
+    Possede<TApplicationDBSarvex> app = Creer<TApplicationDBSarvex>();
     app->SetVerificationActive(false);
     EXPECT_FALSE(TSingletonVerifiables::GetServiceActif());
     app->SetVerificationActive(true);

@@ -6,6 +6,7 @@
 #include "data/verification/Messages.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/Possede.h"
 
 #include <utility>
 
@@ -37,7 +38,7 @@ void TVerificateurBase::AfterConstruction()
     TCustomVerifiable::AfterConstruction();
 }
 
-void TVerificateurBase::AjouterVerificateurTable(std::unique_ptr<TVerificateurTable> AVerificateur)
+void TVerificateurBase::AjouterVerificateurTable(Possede<TVerificateurTable> AVerificateur)
 {
     if (!AVerificateur)
         return;

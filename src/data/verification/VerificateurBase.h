@@ -12,7 +12,7 @@
 //           AjouterVerificateurTable(TVerificateurTable::CreerVerificateur<TVerificateurCours>(BaseXi(), cours, true));
 //       }
 //   };
-//   std::unique_ptr<TVerificateurBaseOV> v = Creer<TVerificateurBaseOV>(base, optionsTacheDeFond);
+//   Possede<TVerificateurBaseOV> v = Creer<TVerificateurBaseOV>(base, optionsTacheDeFond);
 //   TSingletonVerifiables::Ajouter(v.get());    // checked while the user is idle
 //
 // A background run (neither correcting nor asked by the user) gives way to the user after a
@@ -21,6 +21,7 @@
 
 #include "data/verification/Verifiable.h"
 #include "data/verification/VerificateurTable.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -43,7 +44,7 @@ public:
     void AfterConstruction() override;
 
     // Registers the verifier under its table's class name (replacing one registered there).
-    void AjouterVerificateurTable(std::unique_ptr<TVerificateurTable> AVerificateur);
+    void AjouterVerificateurTable(Possede<TVerificateurTable> AVerificateur);
     // The verifier of the table's class; EListError when there is none.
     TVerificateurTable* GetVerificateurTable(const TXiClientServeur_* ATable) const;
     int32_t NombreVerificateursTables() const { return static_cast<int32_t>(FDictionnaireVerificateurTable.size()); }
@@ -84,7 +85,7 @@ private:
     IPtr<IErreur> Specifiques(IOptionsVerification* AOptions, TArticlesEnErreur* AArticlesEnErreur,
                               TReprise* AReprise, bool& ACede);
 
-    std::unordered_map<QString, std::unique_ptr<TVerificateurTable>> FDictionnaireVerificateurTable;
+    std::unordered_map<QString, Possede<TVerificateurTable>> FDictionnaireVerificateurTable;
     TBaseXi* FBaseXi;
     TReprise FReprise;
 };

@@ -3,6 +3,7 @@
 #include "data/testing/VerificationEssai.h"
 #include "platform/rtl/Exception.h"
 
+#include "platform/rtl/Possede.h"
 #include "values/testing/TexteQtEssai.h"
 
 #include <gtest/gtest.h>
@@ -34,12 +35,12 @@ protected:
     void DeclarerVerificateursTables() override
     {
         auto m = TVerificateurTable::CreerVerificateur<TVerificateurTable>(BaseXi(), FBaseEssai->Matieres, true);
-        m->AjouterVerificationArticle(std::make_unique<TVerificationArticleEssai>(
+        m->AjouterVerificationArticle(FairePossede<TVerificationArticleEssai>(
             &JournalMatieres, [this](TVerificationArticleEssai& s, uint32_t n, TOptionsVerificationArticle*) {
                 return RegleMatieres ? RegleMatieres(s, n) : IPtr<IErreur>();
             }));
         auto c = TVerificateurTable::CreerVerificateur<TVerificateurTable>(BaseXi(), FBaseEssai->LesCours, true);
-        c->AjouterVerificationArticle(std::make_unique<TVerificationArticleEssai>(
+        c->AjouterVerificationArticle(FairePossede<TVerificationArticleEssai>(
             &JournalCours, [this](TVerificationArticleEssai& s, uint32_t n, TOptionsVerificationArticle*) {
                 return RegleCours ? RegleCours(s, n) : IPtr<IErreur>();
             }));
@@ -58,10 +59,10 @@ private:
 class VerificateurBase : public ::testing::Test
 {
 protected:
-    std::unique_ptr<TBaseEssai> FBase = BaseAvecCours(4);
+    Possede<TBaseEssai> FBase = BaseAvecCours(4);
     TEntreeUtilisateurEffacee FEntree;
 
-    std::unique_ptr<TVerificateurBaseEssai> Verificateur(TypeOptionsVerification AOptions)
+    Possede<TVerificateurBaseEssai> Verificateur(TypeOptionsVerification AOptions)
     {
         return Creer<TVerificateurBaseEssai>(FBase.get(), AOptions);
     }

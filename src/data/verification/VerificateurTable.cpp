@@ -8,6 +8,7 @@
 #include "data/xi/XiClientServeur.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/Possede.h"
 
 #include <algorithm>
 
@@ -49,7 +50,7 @@ QString TVerificateurTable::NomVerificateur() const
     return NomDeClasse(this);
 }
 
-void TVerificateurTable::AjouterVerificationArticle(std::unique_ptr<TVerificationArticle> AVerification)
+void TVerificateurTable::AjouterVerificationArticle(Possede<TVerificationArticle> AVerification)
 {
     if (!AVerification)
         return;
@@ -57,7 +58,7 @@ void TVerificateurTable::AjouterVerificationArticle(std::unique_ptr<TVerificatio
     FVerificateursArticles.push_back(std::move(AVerification));
 }
 
-void TVerificateurTable::AjouterVerificationTable(std::unique_ptr<TVerificationTable> AVerification)
+void TVerificateurTable::AjouterVerificationTable(Possede<TVerificationTable> AVerification)
 {
     if (!AVerification)
         return;
@@ -65,14 +66,14 @@ void TVerificateurTable::AjouterVerificationTable(std::unique_ptr<TVerificationT
     FVerificateursTable.push_back(std::move(AVerification));
 }
 
-void TVerificateurTable::AjouterVerificationUnitaire(std::unique_ptr<TVerificationUnitaire> AVerification)
+void TVerificateurTable::AjouterVerificationUnitaire(Possede<TVerificationUnitaire> AVerification)
 {
     if (auto* a = dynamic_cast<TVerificationArticle*>(AVerification.get())) {
         AVerification.release();
-        AjouterVerificationArticle(std::unique_ptr<TVerificationArticle>(a));
+        AjouterVerificationArticle(Possede<TVerificationArticle>(a));
     } else if (auto* t = dynamic_cast<TVerificationTable*>(AVerification.get())) {
         AVerification.release();
-        AjouterVerificationTable(std::unique_ptr<TVerificationTable>(t));
+        AjouterVerificationTable(Possede<TVerificationTable>(t));
     }
 }
 
@@ -81,7 +82,7 @@ void TVerificateurTable::DeclarerCorrecteurReference(const IPtr<ICorrecteurArtic
     if (!ACorrecteur || !ACorrecteur->Initialiser(FBaseXi, FXiObj))
         return;
     if (!FCorrecteursArticles)
-        FCorrecteursArticles = std::make_unique<QHash<TInfoChamp*, IPtr<ICorrecteurArticle>>>();
+        FCorrecteursArticles = FairePossede<QHash<TInfoChamp*, IPtr<ICorrecteurArticle>>>();
     TInfoChamp* champ = ACorrecteur->Champ();
     if (FCorrecteursArticles->contains(champ))
         throw EListError(QString::fromUtf8(MsgDoublonsNonAutorises));
@@ -226,7 +227,7 @@ IPtr<IErreur> TVerificateurTable::VerifierSpecifiques(IOptionsVerification* AOpt
     return IPtr<IErreur>(CreerPartage<TErreur>(rapport));
 }
 
-IPtr<IErreur> TVerificateurTable::CorrigerUnitaireAvec(std::vector<std::unique_ptr<TVerificationUnitaire>> AVerifications)
+IPtr<IErreur> TVerificateurTable::CorrigerUnitaireAvec(std::vector<Possede<TVerificationUnitaire>> AVerifications)
 {
     const IPtr<IOptionsVerification> options = CreerOptionsVerification(
         {TypeOptionVerification::OV_AvecCorrection, TypeOptionVerification::OV_AvecMessage,

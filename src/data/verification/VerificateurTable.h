@@ -13,7 +13,7 @@
 //       {
 //           TVerificateurTable::Initialiser();
 //           DeclarerCorrecteurReference(CreerPartage<TCorrecteurModification>("NumeroSalle", 0));
-//           AjouterVerificationArticle(std::make_unique<TVerifDureeNulle>());
+//           AjouterVerificationArticle(FairePossede<TVerifDureeNulle>());
 //       }
 //   };
 //   auto v = TVerificateurTable::CreerVerificateur<TVerificateurCours>(base, base->DonnerTable<TXiCours>(), true);
@@ -25,6 +25,7 @@
 #include "core/serialisation/Erreur.h"
 #include "data/verification/OptionsVerification.h"
 #include "data/verification/VerificationUnitaire.h"
+#include "platform/rtl/Possede.h"
 
 #include <QHash>
 #include <QString>
@@ -55,9 +56,9 @@ public:
     // A verifier of class V over the table, with its verifications and correctors declared when
     // AInitialiser is set.
     template <class V>
-    static std::unique_ptr<V> CreerVerificateur(TBaseXi* ABaseXi, TXiClientServeur_* AXiObj, bool AInitialiser)
+    static Possede<V> CreerVerificateur(TBaseXi* ABaseXi, TXiClientServeur_* AXiObj, bool AInitialiser)
     {
-        auto v = std::make_unique<V>(ABaseXi, AXiObj);
+        auto v = FairePossede<V>(ABaseXi, AXiObj);
         if (AInitialiser)
             v->Initialiser();
         return v;
@@ -67,10 +68,10 @@ public:
     virtual void Initialiser();
 
     // The verifier owns the verification and binds it to the base and the table.
-    void AjouterVerificationArticle(std::unique_ptr<TVerificationArticle> AVerification);
-    void AjouterVerificationTable(std::unique_ptr<TVerificationTable> AVerification);
+    void AjouterVerificationArticle(Possede<TVerificationArticle> AVerification);
+    void AjouterVerificationTable(Possede<TVerificationTable> AVerification);
     // Routes to one of the two by class; a verification of another class is dropped.
-    void AjouterVerificationUnitaire(std::unique_ptr<TVerificationUnitaire> AVerification);
+    void AjouterVerificationUnitaire(Possede<TVerificationUnitaire> AVerification);
     // Registers the corrector under its field when it can be used on the table (one corrector
     // per field: a second one for the same field raises EListError).
     void DeclarerCorrecteurReference(const IPtr<ICorrecteurArticle>& ACorrecteur);
@@ -95,9 +96,9 @@ public:
     template <class V = TVerificateurTable>
     [[nodiscard]] static IPtr<IErreur>
     CorrigerUnitaire(TBaseXi* ABaseXi, TXiClientServeur_* AXiObj,
-                     std::vector<std::unique_ptr<TVerificationUnitaire>> AVerifications = {})
+                     std::vector<Possede<TVerificationUnitaire>> AVerifications = {})
     {
-        std::unique_ptr<V> v = CreerVerificateur<V>(ABaseXi, AXiObj, AVerifications.empty());
+        Possede<V> v = CreerVerificateur<V>(ABaseXi, AXiObj, AVerifications.empty());
         return v->CorrigerUnitaireAvec(std::move(AVerifications));
     }
 
@@ -112,13 +113,13 @@ public:
     int32_t NombreCorrecteurs() const { return FCorrecteursArticles ? static_cast<int32_t>(FCorrecteursArticles->size()) : 0; }
 
 protected:
-    IPtr<IErreur> CorrigerUnitaireAvec(std::vector<std::unique_ptr<TVerificationUnitaire>> AVerifications);
+    IPtr<IErreur> CorrigerUnitaireAvec(std::vector<Possede<TVerificationUnitaire>> AVerifications);
 
     TBaseXi* FBaseXi;
     TXiClientServeur_* FXiObj;
-    std::unique_ptr<QHash<TInfoChamp*, IPtr<ICorrecteurArticle>>> FCorrecteursArticles;
-    std::vector<std::unique_ptr<TVerificationArticle>> FVerificateursArticles;
-    std::vector<std::unique_ptr<TVerificationTable>> FVerificateursTable;
+    Possede<QHash<TInfoChamp*, IPtr<ICorrecteurArticle>>> FCorrecteursArticles;
+    std::vector<Possede<TVerificationArticle>> FVerificateursArticles;
+    std::vector<Possede<TVerificationTable>> FVerificateursTable;
 };
 
 } // namespace orv

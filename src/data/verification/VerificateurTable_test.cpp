@@ -4,6 +4,7 @@
 #include "data/xi/Referencement.h"
 #include "platform/rtl/Exception.h"
 
+#include "platform/rtl/Possede.h"
 #include "values/testing/TexteQtEssai.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ public:
     {
         TVerificateurTable::Initialiser();
         DeclarerCorrecteurReference(CreerPartage<TCorrecteurModification>(QStringLiteral("NumeroCoursParent"), 0));
-        AjouterVerificationArticle(std::make_unique<TVerificationArticleEssai>(
+        AjouterVerificationArticle(FairePossede<TVerificationArticleEssai>(
             nullptr,
             [](TVerificationArticleEssai& s, uint32_t n, TOptionsVerificationArticle*) {
                 return s.XiObj()->Existe(n) && static_cast<test::TXiCoursTableEssai*>(s.XiObj())->Get(n).NumeroCoursParent == n
@@ -50,11 +51,11 @@ public:
 class VerificateurTable : public ::testing::Test
 {
 protected:
-    std::unique_ptr<TBaseEssai> FBase = BaseAvecCours(4);
+    Possede<TBaseEssai> FBase = BaseAvecCours(4);
     QStringList FJournal;
     TEntreeUtilisateurEffacee FEntree;
 
-    std::unique_ptr<TVerificateurTable> Verificateur()
+    Possede<TVerificateurTable> Verificateur()
     {
         return TVerificateurTable::CreerVerificateur<TVerificateurTable>(FBase.get(), FBase->LesCours, true);
     }
@@ -150,8 +151,8 @@ TEST_F(VerificateurTable, UnCorrecteurQuiEchoueEstRapporteEtLesAutresContinuent)
 TEST_F(VerificateurTable, LesReglesMetierSautentLesArticlesEnErreurEtUnEnsembleVide)
 {
     auto v = Verificateur();
-    v->AjouterVerificationArticle(std::make_unique<TVerificationArticleEssai>(&FJournal, nullptr));
-    v->AjouterVerificationTable(std::make_unique<TVerificationTableEssai>(&FJournal, nullptr));
+    v->AjouterVerificationArticle(FairePossede<TVerificationArticleEssai>(&FJournal, nullptr));
+    v->AjouterVerificationTable(FairePossede<TVerificationTableEssai>(&FJournal, nullptr));
 
     EXPECT_FALSE(v->VerifierSpecifiques(CreerOptionsVerification({}).get(), nullptr));
     EXPECT_FALSE(v->VerifierSpecifiques(nullptr, nullptr));
@@ -170,12 +171,12 @@ TEST_F(VerificateurTable, LesReglesMetierSautentLesArticlesEnErreurEtUnEnsembleV
 TEST_F(VerificateurTable, ArretSurErreurDansLesReglesMetierFinitToutLeControle)
 {
     auto v = Verificateur();
-    v->AjouterVerificationArticle(std::make_unique<TVerificationArticleEssai>(
+    v->AjouterVerificationArticle(FairePossede<TVerificationArticleEssai>(
         &FJournal, [](TVerificationArticleEssai& s, uint32_t n, TOptionsVerificationArticle*) {
             return n == 2 ? s.GenerationErreurStandard(QStringLiteral("faux"), n) : IPtr<IErreur>();
         }));
-    v->AjouterVerificationArticle(std::make_unique<TVerificationArticleEssai>(&FJournal, nullptr));
-    v->AjouterVerificationTable(std::make_unique<TVerificationTableEssai>(&FJournal, nullptr));
+    v->AjouterVerificationArticle(FairePossede<TVerificationArticleEssai>(&FJournal, nullptr));
+    v->AjouterVerificationTable(FairePossede<TVerificationTableEssai>(&FJournal, nullptr));
     const auto o = CreerOptionsVerification({TypeOptionVerification::OV_ArretSurErreur});
     const IPtr<IErreur> e = v->VerifierSpecifiques(o.get(), nullptr);
     ASSERT_TRUE(e);
@@ -189,7 +190,7 @@ TEST_F(VerificateurTable, UneRegleDeTableEstCorrigeeEtRetestee)
 {
     auto v = Verificateur();
     int restants = 2;
-    v->AjouterVerificationTable(std::make_unique<TVerificationTableEssai>(
+    v->AjouterVerificationTable(FairePossede<TVerificationTableEssai>(
         &FJournal,
         [&](TVerificationTableEssai& s, TOptionsVerificationArticle*) {
             return restants > 0 ? s.GenerationErreurStandard(QStringLiteral("compte faux"), 0) : IPtr<IErreur>();
@@ -210,8 +211,8 @@ TEST_F(VerificateurTable, UneMarcheEnTacheDeFondCedeALUtilisateurEtReprend)
 {
     FBase = BaseAvecCours(320);
     auto v = Verificateur();
-    v->AjouterVerificationArticle(std::make_unique<TVerificationArticleEssai>(&FJournal, nullptr));
-    v->AjouterVerificationTable(std::make_unique<TVerificationTableEssai>(&FJournal, nullptr));
+    v->AjouterVerificationArticle(FairePossede<TVerificationArticleEssai>(&FJournal, nullptr));
+    v->AjouterVerificationTable(FairePossede<TVerificationTableEssai>(&FJournal, nullptr));
     const auto fond = CreerOptionsVerification({TypeOptionVerification::OV_AvecMessage});
 
     // Input came: the walk stops after article 149, the table rule waits for the end of the walk.
@@ -279,8 +280,8 @@ TEST_F(VerificateurTable, CorrigerUnitaireCorrigeAvecLesDeclarationsDuVerificate
 TEST_F(VerificateurTable, CorrigerUnitaireAvecDesVerificationsDonneesNeDeclarePasLesSiennes)
 {
     CasserParent(*FBase, 2);
-    std::vector<std::unique_ptr<TVerificationUnitaire>> verifications;
-    verifications.push_back(std::make_unique<TVerificationArticleEssai>(
+    std::vector<Possede<TVerificationUnitaire>> verifications;
+    verifications.push_back(FairePossede<TVerificationArticleEssai>(
         &FJournal, [](TVerificationArticleEssai& s, uint32_t n, TOptionsVerificationArticle*) {
             return n == 1 ? s.GenerationErreurStandard(QStringLiteral("premier"), n) : IPtr<IErreur>();
         }));

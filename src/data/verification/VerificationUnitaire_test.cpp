@@ -2,6 +2,7 @@
 
 #include "data/testing/VerificationEssai.h"
 
+#include "platform/rtl/Possede.h"
 #include "values/testing/TexteQtEssai.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ TEST(OptionsVerification, UnObjetDOptionsCommenceSansArret)
 class VerificationUnitaire : public ::testing::Test
 {
 protected:
-    std::unique_ptr<TBaseEssai> FBase = BaseAvecCours(3);
+    Possede<TBaseEssai> FBase = BaseAvecCours(3);
     QStringList FJournal;
 
     IPtr<TOptionsVerificationArticle> Options(TypeOptionsVerification AOptions)

@@ -9,6 +9,7 @@
 // EnleverHook, never while one of the table's transaction levels is open.
 
 #include "data/xi/ObjIntf.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <memory>
@@ -35,7 +36,7 @@ public:
     virtual void HookApresSuppression(uint32_t ANumero) {}
     virtual void HookVider() {}
     // The backup object of a new transaction level (none when the hook needs none).
-    virtual std::unique_ptr<TObject> HookInitTrans() = 0;
+    virtual Possede<TObject> HookInitTrans() = 0;
     virtual void HookRollback(TObject* ABackup) = 0;
     virtual void HookCommit(TObject* ABackup) = 0;
 

@@ -1,5 +1,6 @@
 #include "data/xi/IndexXi.h"
 
+#include "platform/rtl/Possede.h"
 #include "runtime/application/OptionsLibrairies.h"
 #include "data/xi/ExceptionsXi.h"
 #include "data/xi/Messages.h"
@@ -34,7 +35,7 @@ QList<TInfoChamp*> ChampsDuComparateur(const TComparateurChamps& AComparateur)
 // TIndexXi
 
 TIndexXi::TIndexXi(TXi* ATable, TProcComparaisonXi AComparateur, const void* ADonneesComparateur,
-                   std::unique_ptr<TObject> AComparateurPossede)
+                   Possede<TObject> AComparateurPossede)
     : THookXi(ATable), FOwnerComparateur(std::move(AComparateurPossede)), FComparateur_(AComparateur),
       FDonneesComparateur(ADonneesComparateur)
 {
@@ -100,9 +101,9 @@ uint32_t TIndexCreation_::NombreArticles()
 // TIndexComparaison_
 
 TIndexComparaison_::TIndexComparaison_(TXi* ATable, TProcModeIndexation AProcMode, const void* ADonneesMode,
-                                       std::unique_ptr<TObject> AModePossede, TProcComparaisonXi AComparateur,
+                                       Possede<TObject> AModePossede, TProcComparaisonXi AComparateur,
                                        const void* ADonneesComparateur,
-                                       std::unique_ptr<TObject> AComparateurPossede,
+                                       Possede<TObject> AComparateurPossede,
                                        const QList<TInfoChamp*>& AChamps)
     : TIndexXi(ATable, AComparateur, ADonneesComparateur, std::move(AComparateurPossede)), FChamps(AChamps),
       FProcModeIndexation_(AProcMode ? AProcMode : &TAuxIndexXi::DeclIndexNonUnique), FDonneesMode(ADonneesMode),
@@ -619,7 +620,7 @@ void TIndexComparaison_::HookApresSuppression(uint32_t ANumero)
     FHintOpAncienArticle = TypeGestionAncienArticle::opNone;
 }
 
-std::unique_ptr<TObject> TIndexComparaison_::HookInitTrans()
+Possede<TObject> TIndexComparaison_::HookInitTrans()
 {
     FArticlesTries.InitTrans();
     FArticlesModifies.InitTrans();
@@ -721,7 +722,7 @@ TProcModeIndexation TAuxIndexXi::SetupUnicite(bool AUnique, TProcModeIndexation 
     return AProc ? AProc : GetProcSimpleUnicite(AUnique);
 }
 
-THookXi* TAuxIndexXi::AjouterHook(TXi* ATable, std::unique_ptr<THookXi> AHook)
+THookXi* TAuxIndexXi::AjouterHook(TXi* ATable, Possede<THookXi> AHook)
 {
     if (ATable->FInfosTransaction)
         throw EInvalidOperation(MsgHookEnTransaction);
@@ -731,13 +732,13 @@ THookXi* TAuxIndexXi::AjouterHook(TXi* ATable, std::unique_ptr<THookXi> AHook)
     return h;
 }
 
-std::unique_ptr<THookXi> TAuxIndexXi::EnleverHook(TXi* ATable, THookXi* AHook)
+Possede<THookXi> TAuxIndexXi::EnleverHook(TXi* ATable, THookXi* AHook)
 {
     if (ATable->FInfosTransaction)
         throw EInvalidOperation(MsgHookEnTransaction);
     for (auto it = ATable->FHooks.rbegin(); it != ATable->FHooks.rend(); ++it) {
         if (it->get() == AHook) {
-            std::unique_ptr<THookXi> h = std::move(*it);
+            Possede<THookXi> h = std::move(*it);
             ATable->FHooks.erase(std::next(it).base());
             ++ATable->FGenerationHooks;
             return h;
@@ -777,7 +778,7 @@ TIndexComparaison_* TAuxIndexXi::TrouverIndexPourChamps(TXi* ATable, const QList
     return nonUnique;
 }
 
-TIndexComparaison_* TAuxIndexXi::CreerIndexPourChamps(TXi* ATable, std::unique_ptr<TComparateurChamps> AComparateur)
+TIndexComparaison_* TAuxIndexXi::CreerIndexPourChamps(TXi* ATable, Possede<TComparateurChamps> AComparateur)
 {
     return TIndexComparaison_::CreerDepuisComparateurChamps<TIndexComparaisonInterne_>(
         ATable, &DeclIndexNonUnique, std::move(AComparateur));

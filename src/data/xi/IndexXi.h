@@ -24,6 +24,7 @@
 #include "data/stockagexi/CollectionTransactionnelle.h"
 #include "data/xi/CleIndexXi.h"
 #include "data/xi/HookXi.h"
+#include "platform/rtl/Possede.h"
 #include "values/types/ComparateurChamps.h"
 
 #include <QString>
@@ -50,7 +51,7 @@ class TIndexXi : public THookXi
 public:
     ORV_META_CLASSE_DECLAREE(TIndexXi, THookXi)
     TIndexXi(TXi* ATable, TProcComparaisonXi AComparateur, const void* ADonneesComparateur,
-             std::unique_ptr<TObject> AComparateurPossede);
+             Possede<TObject> AComparateurPossede);
     ~TIndexXi() override;
 
     // The class name, and the text of the owned comparator when there is one.
@@ -72,7 +73,7 @@ public:
     std::vector<uint32_t> RangDesNumeros(const std::vector<uint32_t>& ANumeros);
 
     void HookVider() override { Vider(); }
-    std::unique_ptr<TObject> HookInitTrans() override { return nullptr; }
+    Possede<TObject> HookInitTrans() override { return nullptr; }
 
     int32_t Comparer(const void* AContenuA, const void* AContenuB, int32_t ANiveau) const
     {
@@ -81,7 +82,7 @@ public:
     TObject* ComparateurPossede() const { return FOwnerComparateur.get(); }
 
 protected:
-    std::unique_ptr<TObject> FOwnerComparateur;
+    Possede<TObject> FOwnerComparateur;
     TProcComparaisonXi FComparateur_;
     const void* FDonneesComparateur;
 };
@@ -92,7 +93,7 @@ class TIndexCreation_ : public TIndexXi
 public:
     ORV_META_CLASSE_DECLAREE(TIndexCreation_, TIndexXi)
     explicit TIndexCreation_(TXi* ATable);
-    static std::unique_ptr<TIndexCreation_> Creer(TXi* ATable) { return std::make_unique<TIndexCreation_>(ATable); }
+    static Possede<TIndexCreation_> Creer(TXi* ATable) { return FairePossede<TIndexCreation_>(ATable); }
 
     void Vider() override {}
     void Suivant(uint32_t& ARang, uint32_t& ANumero) override;
@@ -118,8 +119,8 @@ public:
     // comparator and the mode routine's data are owned when given. Registers itself as a hook of
     // the table (which owns it) through CreerEtEnregistrer.
     TIndexComparaison_(TXi* ATable, TProcModeIndexation AProcMode, const void* ADonneesMode,
-                       std::unique_ptr<TObject> AModePossede, TProcComparaisonXi AComparateur,
-                       const void* ADonneesComparateur, std::unique_ptr<TObject> AComparateurPossede,
+                       Possede<TObject> AModePossede, TProcComparaisonXi AComparateur,
+                       const void* ADonneesComparateur, Possede<TObject> AComparateurPossede,
                        const QList<TInfoChamp*>& AChamps);
     ~TIndexComparaison_() override;
 
@@ -127,9 +128,9 @@ public:
     // owns; registered on its table, which owns it. Articles already in the table are indexed.
     template <class I = TIndexComparaison_>
     static I* CreerDepuisComparateurChamps(TXi* ATable, TProcModeIndexation AProcMode,
-                                           std::unique_ptr<TComparateurChamps> AComparateur,
+                                           Possede<TComparateurChamps> AComparateur,
                                            const void* ADonneesMode = nullptr,
-                                           std::unique_ptr<TObject> AModePossede = nullptr);
+                                           Possede<TObject> AModePossede = nullptr);
     // The same over a comparison routine the caller keeps alive, with the key fields given.
     template <class I = TIndexComparaison_>
     static I* CreerDepuisProcComparaison(TXi* ATable, TProcModeIndexation AProcMode, TProcComparaisonXi AProc,
@@ -169,7 +170,7 @@ public:
     void HookApresModification(uint32_t ANumero) override;
     bool HookAvantSuppression(uint32_t ANumero, const void* AContenu) override;
     void HookApresSuppression(uint32_t ANumero) override;
-    std::unique_ptr<TObject> HookInitTrans() override;
+    Possede<TObject> HookInitTrans() override;
     void HookRollback(TObject* ABackup) override;
     void HookCommit(TObject* ABackup) override;
 
@@ -181,7 +182,7 @@ public:
     // Registers a new index on its table (which owns it) and indexes the articles the table
     // already holds.
     template <class I>
-    static I* Enregistrer(std::unique_ptr<I> AIndex);
+    static I* Enregistrer(Possede<I> AIndex);
 
 private:
     // What a bisection looks for: a content (a mask or an article's), its abbreviated key over
@@ -225,7 +226,7 @@ private:
     TypeGestionAncienArticle FHintOpAncienArticle = TypeGestionAncienArticle::opNone;
     TProcModeIndexation FProcModeIndexation_;
     const void* FDonneesMode;
-    std::unique_ptr<TObject> FModePossede;
+    Possede<TObject> FModePossede;
     uint32_t FDernierRangTrouve = 0;
     uint32_t FAncienRang = 0;
     uint32_t FNouveauRang = 0;
@@ -279,15 +280,15 @@ public:
 
     // Hooks: the table takes ownership; removing hands it back. Both are refused
     // (EInvalidOperation) while one of the table's transaction levels is open.
-    static THookXi* AjouterHook(TXi* ATable, std::unique_ptr<THookXi> AHook);
-    static std::unique_ptr<THookXi> EnleverHook(TXi* ATable, THookXi* AHook);
+    static THookXi* AjouterHook(TXi* ATable, Possede<THookXi> AHook);
+    static Possede<THookXi> EnleverHook(TXi* ATable, THookXi* AHook);
 
     static std::vector<TIndexComparaison_*> ListeIndexesUniquesUniformes(TXi* ATable);
     // An existing uniform index whose first key fields include exactly the fields asked:
     // the first uniformly unique one, else the first non-unique one; none when there is none.
     static TIndexComparaison_* TrouverIndexPourChamps(TXi* ATable, const QList<TInfoChamp*>& AChamps);
     // A new internal non-unique index over a field comparator.
-    static TIndexComparaison_* CreerIndexPourChamps(TXi* ATable, std::unique_ptr<TComparateurChamps> AComparateur);
+    static TIndexComparaison_* CreerIndexPourChamps(TXi* ATable, Possede<TComparateurChamps> AComparateur);
     // The given numbers whose article exists and passes the filter, sorted by the comparer with
     // ties by increasing number.
     using TFiltreNumero = std::function<bool(uint32_t ANumero, const void* AContenu)>;
@@ -310,7 +311,7 @@ int32_t ComparerParComparateurChamps(const void* AData, const void* AContenuA, c
 QList<TInfoChamp*> ChampsDuComparateur(const TComparateurChamps& AComparateur);
 
 template <class I>
-I* TIndexComparaison_::Enregistrer(std::unique_ptr<I> AIndex)
+I* TIndexComparaison_::Enregistrer(Possede<I> AIndex)
 {
     I* index = AIndex.get();
     TAuxIndexXi::AjouterHook(index->Xi(), std::move(AIndex));
@@ -320,13 +321,13 @@ I* TIndexComparaison_::Enregistrer(std::unique_ptr<I> AIndex)
 
 template <class I>
 I* TIndexComparaison_::CreerDepuisComparateurChamps(TXi* ATable, TProcModeIndexation AProcMode,
-                                                    std::unique_ptr<TComparateurChamps> AComparateur,
-                                                    const void* ADonneesMode, std::unique_ptr<TObject> AModePossede)
+                                                    Possede<TComparateurChamps> AComparateur,
+                                                    const void* ADonneesMode, Possede<TObject> AModePossede)
 {
     const QList<TInfoChamp*> champs = ChampsDuComparateur(*AComparateur);
     const TComparateurChamps* c = AComparateur.get();
-    std::unique_ptr<TObject> possede(std::move(AComparateur));
-    return Enregistrer(std::make_unique<I>(ATable, AProcMode, ADonneesMode, std::move(AModePossede),
+    Possede<TObject> possede(std::move(AComparateur));
+    return Enregistrer(FairePossede<I>(ATable, AProcMode, ADonneesMode, std::move(AModePossede),
                                            &ComparerParComparateurChamps, c, std::move(possede), champs));
 }
 
@@ -335,7 +336,7 @@ I* TIndexComparaison_::CreerDepuisProcComparaison(TXi* ATable, TProcModeIndexati
                                                   TProcComparaisonXi AProc, const void* ADonnees,
                                                   const QList<TInfoChamp*>& AChamps)
 {
-    return Enregistrer(std::make_unique<I>(ATable, AProcMode, nullptr, nullptr, AProc, ADonnees, nullptr, AChamps));
+    return Enregistrer(FairePossede<I>(ATable, AProcMode, nullptr, nullptr, AProc, ADonnees, nullptr, AChamps));
 }
 
 } // namespace orv

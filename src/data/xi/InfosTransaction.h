@@ -11,6 +11,7 @@
 // depth never meets a tag of an ended one.
 
 #include "data/xi/Xi.h"
+#include "platform/rtl/Possede.h"
 
 #include <QSet>
 
@@ -22,7 +23,7 @@ namespace orv {
 class TInfosTransaction
 {
 public:
-    TInfosTransaction(std::unique_ptr<TEnteteXi> AAncienXi, TXi& ATable);
+    TInfosTransaction(Possede<TEnteteXi> AAncienXi, TXi& ATable);
 
     int32_t TagTransactionCourante() const { return FIdentite; }
     void DeclarerCreationLocale(TArticleXi_* AArticle);
@@ -43,13 +44,13 @@ public:
     void UndoModifs();
 
     TEnteteXi& AncienXi() { return *FAncienXi; }
-    std::unique_ptr<TEnteteXi> PrendreAncienXi() { return std::move(FAncienXi); }
+    Possede<TEnteteXi> PrendreAncienXi() { return std::move(FAncienXi); }
     // The enclosing level (none at the top).
     TInfosTransaction* Parent() const { return FParent; }
     int32_t NombreBackups() const { return static_cast<int32_t>(FBackupsARestaurerSurRollback.size()); }
 
 private:
-    std::unique_ptr<TEnteteXi> FAncienXi;
+    Possede<TEnteteXi> FAncienXi;
     TXi& FTable;
     TInfosTransaction* FParent;
     int32_t FIdentite;

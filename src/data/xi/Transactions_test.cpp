@@ -1,6 +1,7 @@
 #include "data/testing/OutilsXiEssai.h"
 #include "data/xi/XiType.h"
 #include "platform/rtl/Locale.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -171,7 +172,7 @@ TEST_F(TransactionsXi, DetruireUneTableEnTransactionDefaitTout)
 {
     // The table is destroyed with two open levels: the sanitizer checks that every article,
     // backup and kept object is released exactly once.
-    auto u = std::make_unique<TXiT<TypePersonneEssai>>();
+    auto u = FairePossede<TXiT<TypePersonneEssai>>();
     u->CreerIndex(true, {QStringLiteral("Nom")});
     u->CreerArticle(Personne(QStringLiteral("a")));
     u->CreerArticle(Personne(QStringLiteral("b")));

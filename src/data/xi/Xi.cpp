@@ -3,6 +3,7 @@
 #include "data/xi/ExceptionsXi.h"
 #include "data/xi/IndexXi.h"
 #include "data/xi/InfosTransaction.h"
+#include "platform/rtl/Possede.h"
 
 #include <QRandomGenerator>
 
@@ -14,7 +15,7 @@ TEnteteXi::~TEnteteXi() = default;
 // ---------------------------------------------------------------------------------------------
 // Transaction level
 
-TInfosTransaction::TInfosTransaction(std::unique_ptr<TEnteteXi> AAncienXi, TXi& ATable)
+TInfosTransaction::TInfosTransaction(Possede<TEnteteXi> AAncienXi, TXi& ATable)
     : FAncienXi(std::move(AAncienXi)), FTable(ATable), FParent(FAncienXi->FInfosTransaction.get()),
       FIdentite(FParent ? FParent->FIdentite + 2 : 2)
 {
@@ -104,9 +105,9 @@ void TInfosTransaction::UndoModifs()
 TXi::TXi(const TypeGestionContenuArticle& AGestion, TFabriqueIndexCreation AFabriqueIndex)
     : FGestionContenu(AGestion)
 {
-    FAllocateurBackups = std::make_unique<TAllocateurBackups>(FGestionContenu, 5);
-    FAllocateurArticles = std::make_unique<TAllocateurArticlesXi>(FGestionContenu, 10);
-    FAllocateurBufferTmp = std::make_unique<TAllocateurBufferTmp>(FGestionContenu, 1);
+    FAllocateurBackups = FairePossede<TAllocateurBackups>(FGestionContenu, 5);
+    FAllocateurArticles = FairePossede<TAllocateurArticlesXi>(FGestionContenu, 10);
+    FAllocateurBufferTmp = FairePossede<TAllocateurBufferTmp>(FGestionContenu, 1);
     if (AFabriqueIndex)
         FIndexCreation_ = AFabriqueIndex(this);
 }
@@ -149,7 +150,7 @@ void TXi::MaterialiserTransaction()
     if (NBDemandesTransaction == 0)
         return;
     --NBDemandesTransaction;
-    auto ancien = std::make_unique<TEnteteXi>();
+    auto ancien = FairePossede<TEnteteXi>();
     // The begins still pending become part of this level: it ends with the last of them.
     SauverEntete(*ancien);
     ancien->FBackupsHooks.reserve(FHooks.size());
@@ -157,7 +158,7 @@ void TXi::MaterialiserTransaction()
         ancien->FBackupsHooks.push_back(h->HookInitTrans());
     FTableauTrous.InitTrans();
     FArticles.InitTrans();
-    FInfosTransaction = std::make_unique<TInfosTransaction>(std::move(ancien), *this);
+    FInfosTransaction = FairePossede<TInfosTransaction>(std::move(ancien), *this);
     NBDemandesTransaction = 0;
 }
 
@@ -175,9 +176,9 @@ void TXi::Commit()
         --a.NBDemandesTransaction;
         return;
     }
-    std::unique_ptr<TInfosTransaction> niveau = std::move(FInfosTransaction);
+    Possede<TInfosTransaction> niveau = std::move(FInfosTransaction);
     niveau->AppliquerModifs();
-    std::unique_ptr<TEnteteXi> ancien = niveau->PrendreAncienXi();
+    Possede<TEnteteXi> ancien = niveau->PrendreAncienXi();
     niveau.reset();
     FInfosTransaction = std::move(ancien->FInfosTransaction);
     FTableauTrous.Commit();
@@ -196,9 +197,9 @@ void TXi::Rollback()
     }
     if (!FInfosTransaction)
         return;
-    std::unique_ptr<TInfosTransaction> niveau = std::move(FInfosTransaction);
+    Possede<TInfosTransaction> niveau = std::move(FInfosTransaction);
     niveau->UndoModifs();
-    std::unique_ptr<TEnteteXi> ancien = niveau->PrendreAncienXi();
+    Possede<TEnteteXi> ancien = niveau->PrendreAncienXi();
     niveau.reset();
     for (size_t i = 0; i < FHooks.size(); ++i) {
         FHooks[i]->HookRollback(ancien->FBackupsHooks[i].get());

@@ -25,6 +25,7 @@
 #include "data/stockagexi/CollectionTransactionnelle.h"
 #include "data/xi/AllocateursXi.h"
 #include "data/xi/HookXi.h"
+#include "platform/rtl/Possede.h"
 #include "values/types/InfosChamps.h"
 
 #include <QVarLengthArray>
@@ -47,12 +48,12 @@ struct TEnteteXi
     TEnteteXi& operator=(const TEnteteXi&) = delete;
 
     // The enclosing level (none at the top), owned while this header is saved.
-    std::unique_ptr<TInfosTransaction> FInfosTransaction;
+    Possede<TInfosTransaction> FInfosTransaction;
     uint32_t NBDemandesTransaction = 0;
     uint32_t FNombreArticles = 0;
     // The ident counter of a client-server table.
     uint32_t FCompteurIdent = 0;
-    std::vector<std::unique_ptr<TObject>> FBackupsHooks;
+    std::vector<Possede<TObject>> FBackupsHooks;
 };
 
 using TListeArticlesXi = TListe_Transactionnelle<void*, TStockagePlat<void*>>;
@@ -62,7 +63,7 @@ class TXi : public TObjIntf
 public:
     ORV_META_CLASSE_DECLAREE(TXi, TObjIntf)
 
-    using TFabriqueIndexCreation = std::unique_ptr<TIndexCreation_> (*)(TXi* ATable);
+    using TFabriqueIndexCreation = Possede<TIndexCreation_> (*)(TXi* ATable);
 
     // AGestion: the content descriptor of the article class; AFabriqueIndex builds the
     // creation index (none when null).
@@ -197,18 +198,18 @@ private:
     void DetruireBackup(TBackupXi* ABackup);
     TArticleXi_* ArticleDuBackup(TBackupXi* ABackup) const { return FAllocateurBackups->ArticleDe(ABackup); }
 
-    std::unique_ptr<TInfosTransaction> FInfosTransaction;
+    Possede<TInfosTransaction> FInfosTransaction;
     TypeGestionContenuArticle FGestionContenu;
-    std::unique_ptr<TAllocateurBackups> FAllocateurBackups;
-    std::unique_ptr<TAllocateurArticlesXi> FAllocateurArticles;
-    std::unique_ptr<TAllocateurBufferTmp> FAllocateurBufferTmp;
+    Possede<TAllocateurBackups> FAllocateurBackups;
+    Possede<TAllocateurArticlesXi> FAllocateurArticles;
+    Possede<TAllocateurBufferTmp> FAllocateurBufferTmp;
     uint32_t FNombreArticles = 0;
-    std::vector<std::unique_ptr<THookXi>> FHooks;
+    std::vector<Possede<THookXi>> FHooks;
     uint32_t FGenerationHooks = 0;
     TListeArticlesXi FArticles;
     TEnsemble_Transactionnel FTableauTrous;
-    mutable std::unique_ptr<TInfosChamps> FInfosChamps;
-    std::unique_ptr<TIndexCreation_> FIndexCreation_;
+    mutable Possede<TInfosChamps> FInfosChamps;
+    Possede<TIndexCreation_> FIndexCreation_;
     THookXi* FIndexErreur = nullptr;
     uint32_t NBDemandesTransaction = 0;
     int32_t FResultat = 0;

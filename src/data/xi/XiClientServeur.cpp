@@ -3,6 +3,7 @@
 #include "data/xi/ExceptionsXi.h"
 #include "data/xi/IndexXi.h"
 #include "data/xi/Messages.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstring>
 
@@ -149,12 +150,12 @@ QString TXiClientServeur_::NomDonnees() const
     return FPersistance ? FPersistance->NomDonnee() : QString();
 }
 
-void TXiClientServeur_::AjouterReferencement(std::unique_ptr<TImplReferencement> AReference,
+void TXiClientServeur_::AjouterReferencement(Possede<TImplReferencement> AReference,
                                              const QList<TInfoChamp*>& AChamps)
 {
     TIndexComparaison_* index = TAuxIndexXi::TrouverIndexPourChamps(this, AChamps);
     if (!index) {
-        auto comparateur = std::make_unique<TComparateurChamps>();
+        auto comparateur = FairePossede<TComparateurChamps>();
         comparateur->CreerDepuisInfosChamps(AChamps);
         index = TAuxIndexXi::CreerIndexPourChamps(this, std::move(comparateur));
     }
@@ -174,7 +175,7 @@ void TXiClientServeur_::Declarer(const QString& ANomChamp, TXiClientServeur_* AT
     for (TInfoChamp* champ : infos->GetChamps(ANomChamp)) {
         if (!champ)
             continue;
-        AjouterReferencement(std::make_unique<TReferencementSimple>(this, champ, ATableCible, ANullAutorise, AParIdent),
+        AjouterReferencement(FairePossede<TReferencementSimple>(this, champ, ATableCible, ANullAutorise, AParIdent),
                              {champ});
     }
 }
@@ -193,7 +194,7 @@ void TXiClientServeur_::DeclarerDuGenre(const QString& ANomChamp, const QString&
         if (!champ)
             continue;
         AjouterReferencement(
-            std::make_unique<TReferencementParGenre>(this, champ, genre, tables, ANullAutorise, AParIdent),
+            FairePossede<TReferencementParGenre>(this, champ, genre, tables, ANullAutorise, AParIdent),
             {genre, champ});
     }
 }

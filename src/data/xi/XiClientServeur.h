@@ -15,6 +15,7 @@
 #include "core/objet/MetaClasseHorsLigne.h"
 #include "data/xi/Referencement.h"
 #include "data/xi/XiCourant.h"
+#include "platform/rtl/Possede.h"
 #include "values/conteneurs/TableArticlesXi.h"
 
 #include <QHash>
@@ -79,7 +80,7 @@ public:
     // 0 no ident index, 1 unique, 2 non-unique.
     virtual int32_t ModeIndexParIdent() { return 1; }
     // A new empty table of the same class (none when the class cannot be made alone).
-    virtual std::unique_ptr<TXiClientServeur_> CreerTableVide() const { return nullptr; }
+    virtual Possede<TXiClientServeur_> CreerTableVide() const { return nullptr; }
 
     void Assign(TEnteteXi& AEntete) override;
     void SauverEntete(TEnteteXi& AEntete) override;
@@ -163,7 +164,7 @@ private:
     void DeclarerDuGenre(const QString& ANomChamp, const QString& ANomChampGenre, bool ANullAutorise,
                          bool AParIdent, const TTypeInfo* ATypeGenre = nullptr);
     // Registers a new reference with its search index.
-    void AjouterReferencement(std::unique_ptr<TImplReferencement> AReference, const QList<TInfoChamp*>& AChamps);
+    void AjouterReferencement(Possede<TImplReferencement> AReference, const QList<TInfoChamp*>& AChamps);
     TImplReferencement* ReferencementDuChamp(const QString& ANomChamp) const;
     bool EstReferencePar(uint32_t ANumero, const std::function<bool(const TXiClientServeur_*)>& AFiltre) const;
 
@@ -172,7 +173,7 @@ private:
     TIndexComparaison_* FIndexParIdent_ = nullptr;
     TAssocParGenreValeurEtTable* FInfoParGenre = nullptr;
     bool FAutoriserTousReferencementsNuls = false;
-    std::vector<std::unique_ptr<TImplReferencement>> FReferencements;
+    std::vector<Possede<TImplReferencement>> FReferencements;
     QList<TReferencement*> FReferencementsVue;
     QList<TReferencement*> FReferencementsInverses;
     IPtr<IPersistanceXi> FPersistance;
@@ -207,7 +208,7 @@ public:
     // article and raises EExceptionReferencementInvalide (the switch staying on) at the first
     // that breaks a reference.
     static void AutoriserRerefencementsNuls(TXiClientServeur_* ATable, bool AAutoriser);
-    static std::unique_ptr<TXiClientServeur_> CreerTableBackup(const TXiClientServeur_* ATable)
+    static Possede<TXiClientServeur_> CreerTableBackup(const TXiClientServeur_* ATable)
     {
         return ATable->CreerTableVide();
     }

@@ -32,6 +32,7 @@
 #include "core/objet/MetaClasseHorsLigne.h"
 #include "data/xi/XiClientServeur.h"
 #include "data/xi/XiType.h"
+#include "platform/rtl/Possede.h"
 
 #include <type_traits>
 
@@ -47,7 +48,7 @@ public:
 
     TXiClientServeur();
 
-    std::unique_ptr<TGestionCourant_> CreerGestionCourant() override;
+    Possede<TGestionCourant_> CreerGestionCourant() override;
     // The unique index on "ident" when the record has that field.
     TIndexComparaison_* CreerIndexParIdent(bool AUnique) override;
 
@@ -82,9 +83,9 @@ TXiClientServeur<T>::TXiClientServeur()
 }
 
 template <class T>
-std::unique_ptr<TGestionCourant_> TXiClientServeur<T>::CreerGestionCourant()
+Possede<TGestionCourant_> TXiClientServeur<T>::CreerGestionCourant()
 {
-    return std::make_unique<TGestionCourant<T>>(this);
+    return FairePossede<TGestionCourant<T>>(this);
 }
 
 template <class T>
@@ -95,10 +96,10 @@ TIndexComparaison_* TXiClientServeur<T>::CreerIndexParIdent(bool AUnique)
 
 // A new empty table of class C, when C can be made alone.
 template <class C>
-std::unique_ptr<TXiClientServeur_> CreerTableVideDe()
+Possede<TXiClientServeur_> CreerTableVideDe()
 {
     if constexpr (std::is_default_constructible_v<C> && !std::is_abstract_v<C>)
-        return std::make_unique<C>();
+        return FairePossede<C>();
     else
         return nullptr;
 }
@@ -124,12 +125,12 @@ std::unique_ptr<TXiClientServeur_> CreerTableVideDe()
 //   ORV_TABLE_XI_DEFINIE(TXiMatiere, TXiMatiere_Base)
 #define ORV_TABLE_XI(Classe, Mere)                                                             \
     ORV_META_CLASSE_DECLAREE(Classe, Mere)                                                     \
-    std::unique_ptr<::orv::TXiClientServeur_> CreerTableVide() const override;
+    ::orv::Possede<::orv::TXiClientServeur_> CreerTableVide() const override;
 
 // The definitions that go with ORV_TABLE_XI, in the table's source, inside namespace orv.
 #define ORV_TABLE_XI_DEFINIE(Classe, Mere)                                                     \
     ORV_META_CLASSE_DEFINIE(Classe, Mere)                                                      \
-    std::unique_ptr<::orv::TXiClientServeur_> Classe::CreerTableVide() const                   \
+    ::orv::Possede<::orv::TXiClientServeur_> Classe::CreerTableVide() const                    \
     {                                                                                          \
         return ::orv::CreerTableVideDe<Classe>();                                              \
     }
@@ -137,7 +138,7 @@ std::unique_ptr<TXiClientServeur_> CreerTableVideDe()
 // The same declaration with its definitions inline, for a table declared in a test alone.
 #define ORV_TABLE_XI_EN_LIGNE(Classe, Mere)                                                    \
     ORV_META_CLASSE(Classe, Mere)                                                              \
-    std::unique_ptr<::orv::TXiClientServeur_> CreerTableVide() const override                  \
+    ::orv::Possede<::orv::TXiClientServeur_> CreerTableVide() const override                   \
     {                                                                                          \
         return ::orv::CreerTableVideDe<Classe>();                                              \
     }

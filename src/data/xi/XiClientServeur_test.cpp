@@ -1,6 +1,7 @@
 #include "data/testing/OutilsXiEssai.h"
 #include "data/xi/PersistanceBidonPourIdentsAuto.h"
 #include "data/testing/TablesXiEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -271,7 +272,7 @@ TEST_F(ClientServeurXi, ReferenceParGenre)
 
 TEST_F(ClientServeurXi, TableVideDeLaMemeClasse)
 {
-    std::unique_ptr<TXiClientServeur_> copie = TSetupXiCS::CreerTableBackup(&matieres);
+    Possede<TXiClientServeur_> copie = TSetupXiCS::CreerTableBackup(&matieres);
     ASSERT_NE(copie, nullptr);
     EXPECT_EQ(copie->ClassType().Nom(), QStringLiteral("TXiMatiereTableEssai"));
     EXPECT_EQ(copie->NombreArticles(), 0u);
@@ -288,8 +289,8 @@ TEST_F(ClientServeurXi, TableVideDeLaMemeClasse)
 
 TEST(ClientServeurXiDestruction, UneCibleDetruiteAvantLaTableQuiLaReference)
 {
-    auto m = std::make_unique<TXiMatiereTableEssai>();
-    auto c = std::make_unique<TXiCoursTableEssai>();
+    auto m = FairePossede<TXiMatiereTableEssai>();
+    auto c = FairePossede<TXiCoursTableEssai>();
     c->SetPersistance(CreerPartage<TPersistanceBidonPourIdentsAuto>(c.get()));
     c->Matieres = m.get();
     c->InitialiserReferencement();

@@ -17,6 +17,7 @@
 
 #include "core/objet/MetaClasseHorsLigne.h"
 #include "data/xi/Xi.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <memory>
@@ -103,7 +104,7 @@ public:
     void Vider() override;
 
     // The cursor to install (none here: typed tables with a cursor make one).
-    virtual std::unique_ptr<TGestionCourant_> CreerGestionCourant() { return nullptr; }
+    virtual Possede<TGestionCourant_> CreerGestionCourant() { return nullptr; }
     TGestionCourant_* GestionCourant() const { return FGestionCourant.get(); }
 
 protected:
@@ -112,7 +113,7 @@ protected:
     void InstallerGestionCourant();
 
 private:
-    std::unique_ptr<TGestionCourant_> FGestionCourant;
+    Possede<TGestionCourant_> FGestionCourant;
 };
 
 } // namespace orv

@@ -18,6 +18,7 @@
 #include "data/xi/ExceptionsXi.h"
 #include "data/xi/IndexXi.h"
 #include "data/xi/XiCourant.h"
+#include "platform/rtl/Possede.h"
 
 #include <QStringList>
 
@@ -72,7 +73,7 @@ class TIndexCreation : public TIndexCreation_
 public:
     ORV_META_CLASSE_NOMMEE(TIndexCreation, TIndexCreation_, "TIndexCreation")
     using TIndexCreation_::TIndexCreation_;
-    static std::unique_ptr<TIndexCreation_> Creer(TXi* ATable) { return std::make_unique<TIndexCreation>(ATable); }
+    static Possede<TIndexCreation_> Creer(TXi* ATable) { return FairePossede<TIndexCreation>(ATable); }
 
     uint32_t ArticleDuRang(uint32_t ARang, T& AContenu) { return ArticleDuRangDe(this, ARang, AContenu); }
     TypeIter<T> FromStart()
@@ -239,9 +240,9 @@ private:
     {
         return static_cast<const TPorteurMode*>(AData)->FMethode(*static_cast<const T*>(AContenu));
     }
-    std::unique_ptr<TComparateurChamps> Comparateur(const QStringList& ANomsChamps)
+    Possede<TComparateurChamps> Comparateur(const QStringList& ANomsChamps)
     {
-        auto c = std::make_unique<TComparateurChamps>();
+        auto c = FairePossede<TComparateurChamps>();
         c->CreerDepuisChamps(ANomsChamps, this->GetInfosChamps());
         return c;
     }
@@ -253,10 +254,10 @@ private:
 template <class T, class Base>
 TIndexComparaison<T>* TOperationsTypeesXi<T, Base>::CreerIndex(bool AUnique, TMethodeComparaisonXi AComparaison)
 {
-    auto possede = std::make_unique<TPorteurComparaison>();
+    auto possede = FairePossede<TPorteurComparaison>();
     possede->FMethode = std::move(AComparaison);
     const void* donnees = possede.get();
-    return TIndexComparaison_::Enregistrer(std::make_unique<TIndexComparaison<T>>(
+    return TIndexComparaison_::Enregistrer(FairePossede<TIndexComparaison<T>>(
         this, TAuxIndexXi::GetProcSimpleUnicite(AUnique), nullptr, nullptr, &ComparerParMethode, donnees,
         std::move(possede), QList<TInfoChamp*>()));
 }
@@ -272,7 +273,7 @@ template <class T, class Base>
 TIndexComparaison<T>* TOperationsTypeesXi<T, Base>::CreerIndexNonUniforme(const QStringList& ANomsChamps,
                                                                         TMethodeModeIndexation AMode)
 {
-    auto possede = std::make_unique<TPorteurMode>();
+    auto possede = FairePossede<TPorteurMode>();
     possede->FMethode = std::move(AMode);
     const void* donnees = possede.get();
     return TIndexComparaison_::CreerDepuisComparateurChamps<TIndexComparaison<T>>(
@@ -300,9 +301,9 @@ public:
         this->InstallerGestionCourant();
         FCourant = static_cast<TGestionCourant<T>*>(this->GestionCourant());
     }
-    std::unique_ptr<TGestionCourant_> CreerGestionCourant() override
+    Possede<TGestionCourant_> CreerGestionCourant() override
     {
-        return std::make_unique<TGestionCourant<T>>(this);
+        return FairePossede<TGestionCourant<T>>(this);
     }
     TGestionCourant<T>* _Courant() const { return FCourant; }
 

@@ -1,6 +1,7 @@
 #include "data/xi/DbgXi.h"
 #include "data/testing/OutilsXiEssai.h"
 #include "data/xi/XiType.h"
+#include "platform/rtl/Possede.h"
 #include "values/types/DebugStream.h"
 
 #include <gtest/gtest.h>
@@ -178,7 +179,7 @@ public:
     void HookApresModification(uint32_t n) override { Journal.append(QStringLiteral("~%1").arg(n)); }
     void HookApresSuppression(uint32_t n) override { Journal.append(QStringLiteral("-%1").arg(n)); }
     void HookVider() override { Journal.append(QStringLiteral("vider")); }
-    std::unique_ptr<TObject> HookInitTrans() override { return nullptr; }
+    Possede<TObject> HookInitTrans() override { return nullptr; }
     void HookRollback(TObject*) override {}
     void HookCommit(TObject*) override {}
 
@@ -186,13 +187,13 @@ public:
     bool RefuserCreation = false;
     bool RefuserModification = false;
     THookXi* AEnlever = nullptr;
-    std::unique_ptr<THookXi> HookRetire;
+    Possede<THookXi> HookRetire;
 };
 
 TEST(Xi, ResultatsEtRefusDesHooks)
 {
     TXiT<TypePersonneEssai> t;
-    auto* espion = static_cast<HookEspion*>(TAuxIndexXi::AjouterHook(&t, std::make_unique<HookEspion>(&t)));
+    auto* espion = static_cast<HookEspion*>(TAuxIndexXi::AjouterHook(&t, FairePossede<HookEspion>(&t)));
     EXPECT_EQ(t.CreerArticle(Personne(QStringLiteral("a"))), 1u);
     espion->RefuserCreation = true;
     EXPECT_EQ(t.CreerArticle(Personne(QStringLiteral("b"))), 0u);
@@ -222,8 +223,8 @@ TEST(Xi, ResultatsEtRefusDesHooks)
 TEST(Xi, UnHookRetireEnCoursDeNotificationNEstPlusAppele)
 {
     TXiT<TypePersonneEssai> t;
-    auto* premier = static_cast<HookEspion*>(TAuxIndexXi::AjouterHook(&t, std::make_unique<HookEspion>(&t)));
-    auto* second = static_cast<HookEspion*>(TAuxIndexXi::AjouterHook(&t, std::make_unique<HookEspion>(&t)));
+    auto* premier = static_cast<HookEspion*>(TAuxIndexXi::AjouterHook(&t, FairePossede<HookEspion>(&t)));
+    auto* second = static_cast<HookEspion*>(TAuxIndexXi::AjouterHook(&t, FairePossede<HookEspion>(&t)));
     premier->AEnlever = second;
     t.CreerArticle(Personne(QStringLiteral("a")));
     // The second was asked before the creation, then removed by the first: it is not told after.
@@ -236,17 +237,17 @@ TEST(Xi, AjouterOuRetirerUnHookPendantUnNiveauOuvertEstRefuse)
 {
     TXiT<TypePersonneEssai> t;
     t.CreerArticle(Personne(QStringLiteral("a")));
-    THookXi* h = TAuxIndexXi::AjouterHook(&t, std::make_unique<HookEspion>(&t));
+    THookXi* h = TAuxIndexXi::AjouterHook(&t, FairePossede<HookEspion>(&t));
 
     // Begins only: nothing is open yet, so the hooks may still change.
     t.InitTransaction();
-    THookXi* h2 = TAuxIndexXi::AjouterHook(&t, std::make_unique<HookEspion>(&t));
+    THookXi* h2 = TAuxIndexXi::AjouterHook(&t, FairePossede<HookEspion>(&t));
     EXPECT_NE(TAuxIndexXi::EnleverHook(&t, h2), nullptr);
 
     // A change opens the level: from then on the hooks are fixed until it ends.
     t.ModifierArticle(1, Personne(QStringLiteral("b")));
     ASSERT_TRUE(t.NiveauOuvert());
-    EXPECT_THROW(TAuxIndexXi::AjouterHook(&t, std::make_unique<HookEspion>(&t)), EInvalidOperation);
+    EXPECT_THROW(TAuxIndexXi::AjouterHook(&t, FairePossede<HookEspion>(&t)), EInvalidOperation);
     EXPECT_THROW(TAuxIndexXi::EnleverHook(&t, h), EInvalidOperation);
     EXPECT_THROW(t.CreerIndex(false, {QStringLiteral("Nom")}), EInvalidOperation);
     EXPECT_EQ(t.NombreHooks(), 1);

@@ -1,4 +1,5 @@
 #include "display/arbre/ArbreAffichage.h"
+#include "platform/rtl/Possede.h"
 
 #include <QBitmap>
 
@@ -127,12 +128,12 @@ QString TGroupesDeTravail::Adresse(const QString& AIDGroupe, const QString& AIDO
 
 TGroupeDeTravail::TGroupeDeTravail(const QString& AID) : TObjetAffichage(AID)
 {
-    InstallerCollectionAffichageFils(std::make_unique<TOnglets>(this));
+    InstallerCollectionAffichageFils(FairePossede<TOnglets>(this));
 }
 
 TGroupeDeTravail::TGroupeDeTravail(TGroupesDeTravail* AParent, const QString& AID) : TObjetAffichage(AParent, AID)
 {
-    InstallerCollectionAffichageFils(std::make_unique<TOnglets>(this));
+    InstallerCollectionAffichageFils(FairePossede<TOnglets>(this));
 }
 
 TOnglets& TGroupeDeTravail::Onglets() const
@@ -149,12 +150,12 @@ TGroupesDeTravail* TGroupeDeTravail::GroupesDeTravail() const
 
 TOnglet::TOnglet(const QString& AID) : TObjetAffichage(AID)
 {
-    InstallerCollectionAffichageFils(std::make_unique<TAffichages>(this));
+    InstallerCollectionAffichageFils(FairePossede<TAffichages>(this));
 }
 
 TOnglet::TOnglet(TOnglets* AParent, const QString& AID) : TObjetAffichage(AParent, AID)
 {
-    InstallerCollectionAffichageFils(std::make_unique<TAffichages>(this));
+    InstallerCollectionAffichageFils(FairePossede<TAffichages>(this));
 }
 
 TAffichages& TOnglet::Affichages() const

@@ -7,6 +7,7 @@
 #include "controls/objetsaffichage/CollectionAffichage.h"
 #include "controls/objetsaffichage/ObjetAffichage.h"
 #include "controls/skin/JeuxCouleurs.h"
+#include "platform/rtl/Possede.h"
 
 #include <QPixmap>
 #include <QString>
@@ -146,7 +147,7 @@ private:
 template <class T, class C>
 T* CreerDans(C& ACollection, const QString& AID)
 {
-    auto noeud = std::make_unique<T>(&ACollection, AID);
+    auto noeud = FairePossede<T>(&ACollection, AID);
     if (noeud->Parent() != &ACollection)
         return nullptr;
     return noeud.release();

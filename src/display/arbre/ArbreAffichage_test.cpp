@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include "controls/testing/EnfantEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +117,7 @@ TEST_F(ArbreAffichage, IdentifiantsSansCasseSaufPourAdresseEst)
     EXPECT_EQ(Liste->IDComplet(), "PLANNINGS.COURS.LISTE");
 
     // A second "liste" stays out of the tab and is left to its maker.
-    std::unique_ptr<TSXAffichage> doublon(new TSXAffichage(&Cours->Affichages(), "liste"));
+    Possede<TSXAffichage> doublon(new TSXAffichage(&Cours->Affichages(), "liste"));
     EXPECT_EQ(doublon->Parent(), nullptr);
     EXPECT_EQ(Cours->Affichages().Nombre(), 2);
     EXPECT_EQ(Cours->Affichages().AffichageDeID("LISTE"), Liste);
@@ -443,7 +444,7 @@ protected:
 TEST_F(SeparateurApplication, LApplicationSepareAvecLArbre)
 {
     InstallerSeparateurAdresse();
-    std::unique_ptr<TApplicationOV> app(Creer<TApplicationOV>());
+    Possede<TApplicationOV> app(Creer<TApplicationOV>());
     QString groupe, onglet, affichage;
     app->AnalyseAdresse(".PLANNINGS..COURS.GRILLEOZMNG.", groupe, onglet, affichage);
     EXPECT_EQ(QStringList({groupe, onglet, affichage}), (QStringList{"PLANNINGS", "COURS", "GRILLEOZMNG"}));

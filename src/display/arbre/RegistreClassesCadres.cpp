@@ -1,6 +1,7 @@
 #include "display/arbre/RegistreClassesCadres.h"
 
 #include "display/arbre/CadreProvisoire.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -39,7 +40,7 @@ QWidget* TRegistreClassesCadres::Creer(const QString& AClasse, QWidget* AProprie
 
 QWidget* TRegistreClassesCadres::CreerProvisoire(const QString& AClasse, QWidget* AProprietaire)
 {
-    return std::make_unique<TCadreProvisoire>(AClasse, AProprietaire).release();
+    return FairePossede<TCadreProvisoire>(AClasse, AProprietaire).release();
 }
 
 } // namespace orv

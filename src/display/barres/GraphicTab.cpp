@@ -7,6 +7,7 @@
 #include "controls/socle/Couleurs.h"
 #include "display/barres/SXControleCollectionAffichage.h"
 #include "display/barres/UTabTimer.h"
+#include "platform/rtl/Possede.h"
 
 #include <QContextMenuEvent>
 #include <QIcon>
@@ -265,7 +266,7 @@ void TGraphicTab::CliquerOnglet()
 
 TSXPopupMenu* TGraphicTab::CreerMenu()
 {
-    auto* menu = std::make_unique<TSXPopupMenu>(this).release(); // owned by the tab until closed
+    auto* menu = FairePossede<TSXPopupMenu>(this).release(); // owned by the tab until closed
     menu->setObjectName(FObjetAffichage->ID());
     const int32_t coche = FObjetAffichage->CouleurMenuChecked();
     menu->BarColor = QColorDeCouleur(DecalerHSL(coche, -0.3, -0.07));
@@ -304,7 +305,7 @@ void TGraphicTab::AjouterEntreesMenu(QWidget* AMenu, TObjetAffichage& AObjet)
         const bool avecFils = objet->CollectionAffichageFils() && objet->CollectionAffichageFils()->NombreVisibles() > 0;
         QAction* entree = nullptr;
         if (avecFils) {
-            auto* sousMenu = std::make_unique<TSXPopupMenu>(menu).release(); // owned by the menu
+            auto* sousMenu = FairePossede<TSXPopupMenu>(menu).release(); // owned by the menu
             sousMenu->setTitle(LibelleEntree(*objet));
             AjouterEntreesMenu(sousMenu, *objet);
             entree = menu->addMenu(sousMenu);

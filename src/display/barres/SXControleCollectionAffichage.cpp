@@ -3,6 +3,7 @@
 #include "controls/objetsaffichage/CollectionAffichage.h"
 #include "controls/objetsaffichage/ObjetAffichage.h"
 #include "display/barres/UTabTimer.h"
+#include "platform/rtl/Possede.h"
 
 #include <QEvent>
 
@@ -21,7 +22,7 @@ TSXControleCollectionAffichage::TSXControleCollectionAffichage(QWidget* AParent)
     FontOngletInactif = font();
     FontOngletMouseOn = FontOngletActif;
     FClassGraphicTab = [](TSXControleCollectionAffichage* ABarre, TObjetAffichage* AObjet) {
-        return std::make_unique<TGraphicTab>(ABarre, AObjet).release(); // owned by the bar
+        return FairePossede<TGraphicTab>(ABarre, AObjet).release(); // owned by the bar
     };
     InitialiserCouleursPolices();
     SetHauteurOnglet(20);

@@ -4,6 +4,7 @@
 #include "controls/socle/Couleurs.h"
 #include "display/arbre/ArbreAffichage.h"
 #include "display/barres/GraphicOnglet.h"
+#include "platform/rtl/Possede.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -24,7 +25,7 @@ constexpr const char* ProprieteRang = "RangAffichage";
 TSXControleOngletsEtAffichages::TSXControleOngletsEtAffichages(QWidget* AParent) : TSXControleCollectionAffichage(AParent)
 {
     SetClassGraphicTab([](TSXControleCollectionAffichage* ABarre, TObjetAffichage* AObjet) {
-        return std::make_unique<TGraphicOnglet>(ABarre, AObjet).release(); // owned by the bar
+        return FairePossede<TGraphicOnglet>(ABarre, AObjet).release(); // owned by the bar
     });
     Chevauchement = 0;
     MargeTexte = 6;
@@ -137,7 +138,7 @@ void TSXControleOngletsEtAffichages::CreerBoutonsAffichage(TGraphicTab* ATab)
         const TAffichage* affichage = affichages.GetAffichage(i);
         if (!affichage->Visible)
             continue;
-        auto* bouton = std::make_unique<TSXFlatBoutonImage>(this).release(); // owned by the bar
+        auto* bouton = FairePossede<TSXFlatBoutonImage>(this).release(); // owned by the bar
         bouton->SetTransparent(affichage->Transparent);
         bouton->SetTransparentColor(affichage->TransparentColor);
         bouton->SetGraphic(affichage->Graphic().toImage());

@@ -17,6 +17,7 @@
 #include "users/parametres/InfosListes.h"
 
 #include "controls/testing/EnfantEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -117,7 +118,7 @@ protected:
         registre.Enregistrer(QStringLiteral("TListeEssai"), Fabrique<TListeEssai>());
         TFicheAffichageNulle::Enregistrer(registre);
 
-        auto racine = std::make_unique<TSXGroupesDeTravail>();
+        auto racine = FairePossede<TSXGroupesDeTravail>();
         auto* groupe = CreerDans<TSXGroupeDeTravail>(*racine, QStringLiteral("LISTES"));
         auto* onglet = CreerDans<TSXOnglet>(groupe->Onglets(), QStringLiteral("ONGLET"));
         const auto affichage = [onglet](const char* AID, const char* ACadre, const char* AListe) {
@@ -132,7 +133,7 @@ protected:
         Nulle = affichage("NULLE", "TFicheAffichageNulle", "TListeEssai");
         Seule = affichage("SEULE", "TCadreEssai", "TListeEssai");
         Moteur = CreerPartage<TMoteurAffichage>(std::move(racine), QString(), nullptr,
-                                                std::make_unique<TCompositionAffichageParametre>());
+                                                FairePossede<TCompositionAffichageParametre>());
         TSingletonDictionnaireExtensions::AjouterExtension(IMoteurAffichage::IID, IPtr<IInterface>(Moteur.get()));
         Zone.resize(910, 610);
     }

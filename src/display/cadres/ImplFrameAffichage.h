@@ -10,6 +10,7 @@
 
 #include "controls/formes/SXSkinFrame.h"
 #include "core/objet/Interface.h"
+#include "platform/rtl/Possede.h"
 
 #include <QPointer>
 
@@ -28,7 +29,7 @@ public:
     template <class T, class... A>
     static T* Construire(A&&... AArguments)
     {
-        T* cadre = std::make_unique<T>(std::forward<A>(AArguments)...).release(); // owned by its Qt owner
+        T* cadre = FairePossede<T>(std::forward<A>(AArguments)...).release(); // owned by its Qt owner
         cadre->AfterConstruction();
         return cadre;
     }

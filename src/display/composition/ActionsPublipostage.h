@@ -7,6 +7,8 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
+
 #include <memory>
 
 namespace orv {
@@ -27,10 +29,10 @@ class IFabriqueActionsPublipostage
 public:
     virtual ~IFabriqueActionsPublipostage() = default;
     // The display's letter or SMS action; null when its description names none.
-    virtual std::unique_ptr<IActionPublipostage> CreerActionCourrier(const TSXAffichage& AAffichage) = 0;
-    virtual std::unique_ptr<IActionPublipostage> CreerActionSMS(const TSXAffichage& AAffichage) = 0;
+    virtual Possede<IActionPublipostage> CreerActionCourrier(const TSXAffichage& AAffichage) = 0;
+    virtual Possede<IActionPublipostage> CreerActionSMS(const TSXAffichage& AAffichage) = 0;
     // A label action over the letter action's options, made for one run.
-    virtual std::unique_ptr<IActionPublipostage> CreerActionEtiquette(const IActionPublipostage& ACourrier) = 0;
+    virtual Possede<IActionPublipostage> CreerActionEtiquette(const IActionPublipostage& ACourrier) = 0;
 };
 
 } // namespace orv

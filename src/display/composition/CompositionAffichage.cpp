@@ -5,6 +5,7 @@
 #include "display/arbre/SXArbreAffichage.h"
 #include "display/composition/ActionsPublipostage.h"
 #include "display/composition/Messages.h"
+#include "platform/rtl/Possede.h"
 #include "users/parametres/AffichageListeParDefaut.h"
 #include "users/parametres/EtatSession.h"
 #include "users/parametres/InfosListes.h"
@@ -53,7 +54,7 @@ QWidget* TCompositionAffichage::PanelInterruption() const
 void TCompositionAffichage::LibererPanelInterruption()
 {
     // Freed at once, so that the guard clears.
-    std::unique_ptr<QWidget> fin(FPanelInterruption.data());
+    Possede<QWidget> fin(FPanelInterruption.data());
 }
 
 void TCompositionAffichage::ConstruireAffichage(TSXAffichage& AAffichage, QWidget* AZoneClient)
@@ -105,7 +106,7 @@ bool TCompositionAffichage::TraitementPublipostageEtiquette()
     // Labels are printed with the letter action's options: without it there is nothing to print.
     if (!FActionPublipostageCourrier || !FFabriquePublipostage)
         return false;
-    std::unique_ptr<IActionPublipostage> etiquette = FFabriquePublipostage->CreerActionEtiquette(*FActionPublipostageCourrier);
+    Possede<IActionPublipostage> etiquette = FFabriquePublipostage->CreerActionEtiquette(*FActionPublipostageCourrier);
     return etiquette && etiquette->Traitement();
 }
 

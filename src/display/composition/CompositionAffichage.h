@@ -11,6 +11,7 @@
 // tear-down every kind of list gets back the null list display.
 
 #include "display/composition/SXCompositionAffichage.h"
+#include "platform/rtl/Possede.h"
 
 #include <QPointer>
 
@@ -69,8 +70,8 @@ private:
     bool FConstructionInterrompu = false;
     QPointer<QWidget> FPanelInterruption;
     IFabriqueActionsPublipostage* FFabriquePublipostage = nullptr;
-    std::unique_ptr<IActionPublipostage> FActionPublipostageCourrier;
-    std::unique_ptr<IActionPublipostage> FActionPublipostageSMS;
+    Possede<IActionPublipostage> FActionPublipostageCourrier;
+    Possede<IActionPublipostage> FActionPublipostageSMS;
 };
 
 } // namespace orv

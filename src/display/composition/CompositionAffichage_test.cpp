@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include "controls/testing/EnfantEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -484,17 +485,17 @@ private:
 class TFabriquePublipostageEssai : public IFabriqueActionsPublipostage
 {
 public:
-    std::unique_ptr<IActionPublipostage> CreerActionCourrier(const TSXAffichage&) override
+    Possede<IActionPublipostage> CreerActionCourrier(const TSXAffichage&) override
     {
-        return AvecCourrier ? std::make_unique<TActionPublipostageEssai>(Journal, QStringLiteral("courrier")) : nullptr;
+        return AvecCourrier ? FairePossede<TActionPublipostageEssai>(Journal, QStringLiteral("courrier")) : nullptr;
     }
-    std::unique_ptr<IActionPublipostage> CreerActionSMS(const TSXAffichage&) override
+    Possede<IActionPublipostage> CreerActionSMS(const TSXAffichage&) override
     {
-        return AvecSMS ? std::make_unique<TActionPublipostageEssai>(Journal, QStringLiteral("sms")) : nullptr;
+        return AvecSMS ? FairePossede<TActionPublipostageEssai>(Journal, QStringLiteral("sms")) : nullptr;
     }
-    std::unique_ptr<IActionPublipostage> CreerActionEtiquette(const IActionPublipostage&) override
+    Possede<IActionPublipostage> CreerActionEtiquette(const IActionPublipostage&) override
     {
-        return std::make_unique<TActionPublipostageEssai>(Journal, QStringLiteral("etiquette"));
+        return FairePossede<TActionPublipostageEssai>(Journal, QStringLiteral("etiquette"));
     }
     bool AvecCourrier = false, AvecSMS = false;
     QStringList Journal;

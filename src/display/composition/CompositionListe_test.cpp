@@ -8,6 +8,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "display/composition/SXCompositionAffichage.h"
+#include "platform/rtl/Possede.h"
 
 #include <QRect>
 
@@ -22,8 +23,8 @@ struct ListeDeuxColonnes
 {
     ListeDeuxColonnes()
     {
-        Liste.AjouterColonne(std::make_unique<TInfoColonne>(QStringLiteral("Nom"), 50));
-        Liste.AjouterColonne(std::make_unique<TInfoColonne>(QStringLiteral("Libre"), 40));
+        Liste.AjouterColonne(FairePossede<TInfoColonne>(QStringLiteral("Nom"), 50));
+        Liste.AjouterColonne(FairePossede<TInfoColonne>(QStringLiteral("Libre"), 40));
         Liste.resize(600, 300);
     }
     TSXSkinListe Liste;

@@ -5,6 +5,7 @@
 #include "display/arbre/SXArbreAffichage.h"
 #include "display/composition/Messages.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/Dialogues.h"
 
 #include <QEvent>
@@ -35,7 +36,7 @@ private:
 // Frees a widget at once (its children with it), so that the pointers watching it clear.
 void Detruire(QObject* AObjet)
 {
-    std::unique_ptr<QObject> fin(AObjet);
+    Possede<QObject> fin(AObjet);
 }
 
 QColor VersQColor(int32_t ACouleur)
@@ -182,7 +183,7 @@ void TSXCompositionAffichage::ConstruireAffichage(TSXAffichage& AAffichage, QWid
         }
         if (conteneur) {
             conteneur->setVisible(true);
-            auto* panneauPeriode = std::make_unique<TSXSkinPanelTransparent>(conteneur).release();
+            auto* panneauPeriode = FairePossede<TSXSkinPanelTransparent>(conteneur).release();
             PreparerPanneau(*panneauPeriode);
             panneauPeriode->setVisible(false);
             FPanelPeriode = panneauPeriode;

@@ -2,6 +2,7 @@
 
 #include "controls/formes/SXPanelArrondi.h"
 #include "controls/socle/Couleurs.h"
+#include "platform/rtl/Possede.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -30,7 +31,7 @@ QPointer<TFicheDebugAffichage>& FicheDebugCourante()
 
 QLabel* LabelDebug(QWidget& AParent, int AGauche, int AHaut, const QString& ATexte, const QColor& ACouleur)
 {
-    auto* label = std::make_unique<QLabel>(ATexte, &AParent).release();
+    auto* label = FairePossede<QLabel>(ATexte, &AParent).release();
     QFont police(QStringLiteral("System"));
     police.setPixelSize(13);
     label->setFont(police);
@@ -44,7 +45,7 @@ QLabel* LabelDebug(QWidget& AParent, int AGauche, int AHaut, const QString& ATex
 
 TSXPanelArrondi* PanelDebug(QWidget& AParent, const QRect& AZone, TCoinsArrondis ACoins)
 {
-    auto* panel = std::make_unique<TSXPanelArrondi>(&AParent).release();
+    auto* panel = FairePossede<TSXPanelArrondi>(&AParent).release();
     panel->setGeometry(AZone);
     panel->Arrondi().SetRayonCourbure(8);
     panel->Arrondi().SetCoinsArrondis(ACoins);
@@ -125,7 +126,7 @@ void TFicheDebugAffichage::Btn1024Click()
 
 TFicheDebugAffichage* AfficherFicheDebugAffichage(QWidget* AFichePrincipale)
 {
-    auto* fiche = std::make_unique<TFicheDebugAffichage>(AFichePrincipale).release();
+    auto* fiche = FairePossede<TFicheDebugAffichage>(AFichePrincipale).release();
     FicheDebugCourante() = fiche;
     fiche->show();
     return fiche;

@@ -4,6 +4,7 @@
 #include "display/controles/FicheDebugAffichage.h"
 
 #include "controls/formes/SXPanelArrondi.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ protected:
     void SetUp() override
     {
         // The main window fills the screen, frame included.
-        Fenetre = std::make_unique<TFenetrePrincipaleDebugEssai>();
+        Fenetre = FairePossede<TFenetrePrincipaleDebugEssai>();
         Fenetre->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Fenetre.get()));
         const QSize cadre = Fenetre->frameGeometry().size() - Fenetre->size();
@@ -47,7 +48,7 @@ protected:
         EXPECT_EQ(FicheDebugAffichage(), nullptr);
     }
 
-    std::unique_ptr<TFenetrePrincipaleDebugEssai> Fenetre;
+    Possede<TFenetrePrincipaleDebugEssai> Fenetre;
 };
 
 TEST_F(FicheDebugAffichageEssai, TailleDeLaFenetrePuisBouton1024)
@@ -83,7 +84,7 @@ TEST_F(FicheDebugAffichageEssai, SeuleLaDerniereFenetreSuitMemeMasquee)
     EXPECT_EQ(premiere->LabelResolution().text(), QStringLiteral("1280 * 1024"));
 
     // Once freed, the last window no longer follows, and nothing else does.
-    std::unique_ptr<TFicheDebugAffichage>(seconde).reset();
+    Possede<TFicheDebugAffichage>(seconde).reset();
     EXPECT_EQ(FicheDebugAffichage(), nullptr);
 }
 

@@ -1,6 +1,7 @@
 #include "display/controles/FicheLogo.h"
 
 #include "controls/images/GraphiqueRessource.h"
+#include "platform/rtl/Possede.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -15,9 +16,9 @@ TFicheLogo::TFicheLogo(QWidget* AHote, TSXbsSkinData* ASkinData) : TSXSkinFrame(
     FImage = ChargerGraphiqueRessource(TypeClasseGraphique::Png, NomImageAccueil());
 
     // The panel is the frame's until it is laid on its host.
-    auto* panel = std::make_unique<QWidget>(this).release();
+    auto* panel = FairePossede<QWidget>(this).release();
     FPanelLogo = panel;
-    auto* logo = std::make_unique<QLabel>(panel).release();
+    auto* logo = FairePossede<QLabel>(panel).release();
     FLogo = logo;
     logo->setPixmap(QPixmap::fromImage(FImage));
     logo->setAlignment(Qt::AlignCenter);
@@ -42,7 +43,7 @@ TFicheLogo::~TFicheLogo()
         FHote->removeEventFilter(this);
     // Laid on its host, the panel is no child of the frame's any more.
     if (FPanelLogo && FPanelLogo->parent() != this) {
-        const std::unique_ptr<QWidget> panel(FPanelLogo.data());
+        const Possede<QWidget> panel(FPanelLogo.data());
     }
 }
 

@@ -2,6 +2,7 @@
 // stretched by the panel's size.
 
 #include "display/controles/FicheLogo.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -61,9 +62,9 @@ TEST(FicheLogo, ImageASaTailleOuEtiree)
 TEST(FicheLogo, HoteMasqueOuLibereAvantLeCadre)
 {
     // Sized before the host is shown, the picture is already placed.
-    auto hote = std::make_unique<QWidget>();
+    auto hote = FairePossede<QWidget>();
     hote->resize(1200, 900);
-    auto logo = std::make_unique<TFicheLogo>(hote.get());
+    auto logo = FairePossede<TFicheLogo>(hote.get());
     EXPECT_TRUE(logo->EstEtire());
     EXPECT_EQ(logo->Logo()->geometry(), QRect(0, 0, 1200, 900));
     // The host frees the panel; the frame goes later without it.

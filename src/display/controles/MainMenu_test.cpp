@@ -5,6 +5,7 @@
 #include "display/controles/SXMainMenu.h"
 
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -136,7 +137,7 @@ TEST_F(MainMenuEssai, ValeursDeConstruction)
 TEST_F(MainMenuEssai, CreeSurUneFenetreIlAttendQuOnLeMontre)
 {
     QWidget fenetre;
-    auto* menu = std::make_unique<TSXMainMenu>(&fenetre).release();
+    auto* menu = FairePossede<TSXMainMenu>(&fenetre).release();
     fenetre.show();
     EXPECT_FALSE(menu->isVisible());
     menu->show();
@@ -209,7 +210,7 @@ TEST_F(MainMenuEssai, LesDeroulantsPrennentLeDessinDuMenu)
     Fichier->hide();
     QApplication::processEvents();
     // Freed first, the menu hands the drop-downs back to the application's style.
-    auto menu = std::make_unique<TSXMainMenu>();
+    auto menu = FairePossede<TSXMainMenu>();
     QMenu autre;
     menu->addAction(autre.menuAction());
     EXPECT_EQ(autre.style(), menu->style());
@@ -318,7 +319,7 @@ TEST_F(MainMenuEssai, LaBoucleVaDeLOuvertureALaFermetureDuDernierDeroulant)
 TEST_F(MainMenuEssai, UnMenuDetruitPendantLaBoucleRendLAnimation)
 {
     QApplication::setEffectEnabled(Qt::UI_AnimateMenu, true);
-    auto menu = std::make_unique<TSXMainMenu>();
+    auto menu = FairePossede<TSXMainMenu>();
     QMenu* deroulant = menu->addMenu(QStringLiteral("Fichier"));
     deroulant->addAction(QStringLiteral("Quitter"));
     deroulant->popup(QPoint(10, 10));

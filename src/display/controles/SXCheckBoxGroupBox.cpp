@@ -1,6 +1,7 @@
 #include "display/controles/SXCheckBoxGroupBox.h"
 
 #include "controls/cases/SXCustomCheckBox.h"
+#include "platform/rtl/Possede.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -12,7 +13,7 @@
 namespace orv {
 
 TSXCustomCheckBoxGroupBox::TSXCustomCheckBoxGroupBox(QWidget* AParent)
-    : TSXCustomGroupBox(AParent), FCheckBox(std::make_unique<TSXCustomCheckBox>(this).release())
+    : TSXCustomGroupBox(AParent), FCheckBox(FairePossede<TSXCustomCheckBox>(this).release())
 {
     TSXCustomGroupBox::SetCaption(QString());
     FCheckBox->SetTabStop(false);

@@ -4,6 +4,7 @@
 
 #include "controls/formes/SXArrondi.h"
 #include "controls/menus/MenuUtilitaires.h"
+#include "platform/rtl/Possede.h"
 
 #include <QActionEvent>
 #include <QApplication>
@@ -88,7 +89,7 @@ TSXMainMenu::TSXMainMenu(QWidget* AParent)
       SelectedBorderColor(QApplication::palette().color(QPalette::Highlight)),
       SelectedColor(QApplication::palette().color(QPalette::Highlight)),
       FontMenuTitre(QStringLiteral("Arial"), 8, QFont::Bold),
-      FStyle(std::make_unique<TStyleSXMainMenu>(*this)), FImagesInternes({IconeCocheMenu()})
+      FStyle(FairePossede<TStyleSXMainMenu>(*this)), FImagesInternes({IconeCocheMenu()})
 {
     setNativeMenuBar(false);
     setStyle(FStyle.get());

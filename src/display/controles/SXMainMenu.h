@@ -21,6 +21,8 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
+
 #include <QColor>
 #include <QFont>
 #include <QIcon>
@@ -126,7 +128,7 @@ private:
     bool DeroulantOuvert() const;
     void Notifier(bool AEnterLoop);
 
-    std::unique_ptr<QStyle> FStyle;
+    Possede<QStyle> FStyle;
     const QList<QIcon>* FImages = nullptr;
     QList<QIcon> FImagesInternes;
     bool FDansBoucle = false;

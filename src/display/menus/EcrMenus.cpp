@@ -17,6 +17,7 @@
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "display/parametres/MenuSarvex.h"
 #include "display/parametres/OuvertureFenetresParametres.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/ApplicationSarvex.h"
 #include "runtime/application/CmdLine.h"
 #include "runtime/traduction/ChangementDeLangue.h"
@@ -228,15 +229,15 @@ struct TFicheMenus::TDonnees
     TItemsBasesRecentes ListeCharge;
     TItemsBasesRecentes ListeDebut;
     TItemsBasesRecentes ListePopup;
-    std::unique_ptr<QShortcut> RaccourciF5;
+    Possede<QShortcut> RaccourciF5;
     IPtr<TNotifiableLangueMenus> Langue;
 };
 
 TFicheMenus::TFicheMenus(TContexteFicheMenus AContexte)
-    : FContexte(std::move(AContexte)), FMenuCharge(std::make_unique<TSXMainMenu>()),
-      FMenuDebut(std::make_unique<TSXMainMenu>()), FPopupReouvrir(std::make_unique<TSXPopupMenu>()),
-      FTimerException(std::make_unique<QTimer>()), FInactivite(std::make_unique<TOrdonnanceurInactivite>()),
-      FDonnees(std::make_unique<TDonnees>())
+    : FContexte(std::move(AContexte)), FMenuCharge(FairePossede<TSXMainMenu>()),
+      FMenuDebut(FairePossede<TSXMainMenu>()), FPopupReouvrir(FairePossede<TSXPopupMenu>()),
+      FTimerException(FairePossede<QTimer>()), FInactivite(FairePossede<TOrdonnanceurInactivite>()),
+      FDonnees(FairePossede<TDonnees>())
 {
     setObjectName(QStringLiteral("FicheMenus"));
     TContexteFicheMenus& c = FContexte;
@@ -263,7 +264,7 @@ TFicheMenus::TFicheMenus(TContexteFicheMenus AContexte)
         c.TerminerSaisie = [] { return TerminerSaisieDynamique(false); };
     if (!c.MenuContextuel)
         c.MenuContextuel = MenuContextuelGeneral();
-    FReouverture = std::make_unique<TReouvertureBases>(c.BasesRecentes);
+    FReouverture = FairePossede<TReouvertureBases>(c.BasesRecentes);
     FormCreate();
 }
 
@@ -392,7 +393,7 @@ void TFicheMenus::FormCreate()
     FTimerException->setInterval(5000);
     connect(FTimerException.get(), &QTimer::timeout, this, [this] { Executer(TypeCommandeMenu::TimerExceptionTimer); });
     // The F5 item of the menu of displays stays hidden; its key is caught for it here.
-    FDonnees->RaccourciF5 = std::make_unique<QShortcut>(QKeySequence(Qt::Key_F5), FMenuCharge.get());
+    FDonnees->RaccourciF5 = FairePossede<QShortcut>(QKeySequence(Qt::Key_F5), FMenuCharge.get());
     FDonnees->RaccourciF5->setContext(Qt::WindowShortcut);
     connect(FDonnees->RaccourciF5.get(), &QShortcut::activated, this, [this] {
         if (QAction* f5 = Item(u"F5"))
@@ -411,7 +412,7 @@ void TFicheMenus::FormCreate()
     // 2. The main window takes MenuDebut through MenuPrincipal(false) while no base is loaded.
     // 3. The general items of the lists' context menus.
     if (FContexte.MenuContextuel)
-        FContexte.MenuContextuel->SetOnRemplirListeItemsMenuGeneral([this](std::unique_ptr<TListeMenuContextuelItem>& AListe) {
+        FContexte.MenuContextuel->SetOnRemplirListeItemsMenuGeneral([this](Possede<TListeMenuContextuelItem>& AListe) {
             if (RemplirListeItemsMenuGeneral)
                 RemplirListeItemsMenuGeneral(AListe);
         });
@@ -696,7 +697,7 @@ void TFicheMenus::ViderMenuAfficher()
     // The drop-downs of the work groups go with their own items.
     for (QAction* a : menu->actions())
         if (QMenu* sousMenu = a->menu(); sousMenu && sousMenu->parent() == menu)
-            std::unique_ptr<QMenu>{sousMenu}.reset();
+            Possede<QMenu>{sousMenu}.reset();
     menu->clear();
 }
 

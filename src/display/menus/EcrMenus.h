@@ -17,6 +17,7 @@
 #include "display/menus/CommandeMenu.h"
 #include "display/menus/ContexteFicheMenus.h"
 #include "display/principal/FicheMenus.h"
+#include "platform/rtl/Possede.h"
 
 #include <QIcon>
 #include <QKeySequence>
@@ -118,7 +119,7 @@ public:
     TCommandeDisponible OnCmdSelectionnerLesCoursDeLaPremiereGrilleEnabled;
     // Fills the general items of the lists' context menus from the menus' commands (the form
     // registers itself as their provider; the command handlers fill this).
-    std::function<void(std::unique_ptr<TListeMenuContextuelItem>& AListe)> RemplirListeItemsMenuGeneral;
+    std::function<void(Possede<TListeMenuContextuelItem>& AListe)> RemplirListeItemsMenuGeneral;
     // The course context of the Edit menu (set by the menu state).
     bool ContexteCours = false;
 
@@ -144,13 +145,13 @@ private:
     void ChangementDeLangue();
 
     TContexteFicheMenus FContexte;
-    std::unique_ptr<TSXMainMenu> FMenuCharge;
-    std::unique_ptr<TSXMainMenu> FMenuDebut;
-    std::unique_ptr<TSXPopupMenu> FPopupReouvrir;
-    std::unique_ptr<QTimer> FTimerException;
-    std::unique_ptr<TOrdonnanceurInactivite> FInactivite;
-    std::unique_ptr<TReouvertureBases> FReouverture;
-    std::unique_ptr<TDonnees> FDonnees;
+    Possede<TSXMainMenu> FMenuCharge;
+    Possede<TSXMainMenu> FMenuDebut;
+    Possede<TSXPopupMenu> FPopupReouvrir;
+    Possede<QTimer> FTimerException;
+    Possede<TOrdonnanceurInactivite> FInactivite;
+    Possede<TReouvertureBases> FReouverture;
+    Possede<TDonnees> FDonnees;
     QList<QIcon> FListeImagesCommandes;
     QList<QIcon> FImagesProprietesPlacement;
     std::function<void()> FIdleProc;

@@ -16,6 +16,7 @@
 #include "display/menus/Module.h"
 #include "display/menus/OrdonnanceurInactivite.h"
 #include "display/menus/TableItemsMenus.h"
+#include "platform/rtl/Possede.h"
 #include "platform/system/MagasinReglages.h"
 #include "runtime/testing/TraductionsEssai.h"
 
@@ -45,7 +46,7 @@ public:
 
     TMoteurMenusEssai()
     {
-        FGroupes = std::make_unique<TSXGroupesDeTravail>();
+        FGroupes = FairePossede<TSXGroupesDeTravail>();
         auto* plannings = CreerDans<TSXGroupeDeTravail>(*FGroupes, QStringLiteral("PLANNINGS"));
         plannings->Nom = QStringLiteral("Plannings");
         auto* cours = CreerDans<TSXOnglet>(plannings->Onglets(), QStringLiteral("COURS"));
@@ -94,7 +95,7 @@ public:
     QStringList MenusConstruits;
 
 private:
-    std::unique_ptr<TSXGroupesDeTravail> FGroupes;
+    Possede<TSXGroupesDeTravail> FGroupes;
     TClasseFicheModale FClasse;
 };
 
@@ -134,7 +135,7 @@ protected:
     }
     TFicheMenus& Creer()
     {
-        Menus = std::make_unique<TFicheMenus>(Contexte);
+        Menus = FairePossede<TFicheMenus>(Contexte);
         return *Menus;
     }
     // The items under a menu, depth first, as "depth name".
@@ -159,7 +160,7 @@ protected:
     int InitialisationsTests = 0;
     int Actualisations = 0;
     bool SaisieOuverte = false;
-    std::unique_ptr<TFicheMenus> Menus;
+    Possede<TFicheMenus> Menus;
 };
 
 TEST_F(FicheMenus, LesDeuxMenusSuiventLaTableDansSonOrdre)

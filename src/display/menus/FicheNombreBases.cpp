@@ -6,6 +6,7 @@
 #include "core/fichiers/RegistreApplication.h"
 #include "display/menus/Messages.h"
 #include "display/menus/SXReouvertureBases.h"
+#include "platform/rtl/Possede.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -43,16 +44,16 @@ TFicheNombreBases::TFicheNombreBases(TSourceBasesRecentes& ASource, std::functio
     FLabelAfficherMenuRouvrir->setObjectName(QStringLiteral("LabelAfficherMenuRouvrir"));
     FLabelAfficherMenuRouvrir->move(16, 21);
     FLabelAfficherMenuRouvrir->adjustSize();
-    FComboNombreBases = std::make_unique<TSXbsSkinComboBox>(client).release();
+    FComboNombreBases = FairePossede<TSXbsSkinComboBox>(client).release();
     FComboNombreBases->setObjectName(QStringLiteral("ComboNombreBases"));
     FComboNombreBases->setGeometry(275, 9, 54, 20);
     FComboNombreBases->OnChange = [this] { MettreAJourBoutons(); };
-    FBtnAnnuler = std::make_unique<TSXbsSkinButton>(client).release();
+    FBtnAnnuler = FairePossede<TSXbsSkinButton>(client).release();
     FBtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
     FBtnAnnuler->setGeometry(179, 51, 75, 26);
     FBtnAnnuler->SetCaption(LoadResString(SXReouvertureBases_RS_Annuler));
     FBtnAnnuler->OnClick = [this] { hide(); };
-    FBtnValider = std::make_unique<TSXbsSkinButton>(client).release();
+    FBtnValider = FairePossede<TSXbsSkinButton>(client).release();
     FBtnValider->setObjectName(QStringLiteral("BtnValider"));
     FBtnValider->setGeometry(254, 51, 75, 26);
     FBtnValider->SetCaption(LoadResString(SXReouvertureBases_RS_Valider));
@@ -107,10 +108,10 @@ void TFicheNombreBases::BtnValiderClick()
 bool TFicheNombreBases::Parametrer(TSourceBasesRecentes& ASource, const std::function<void()>& AReconstruire)
 {
     const auto classe = [&ASource, &AReconstruire](QWidget* AProprietaire) -> QWidget* {
-        return std::make_unique<TFicheNombreBases>(ASource, AReconstruire, AProprietaire).release();
+        return FairePossede<TFicheNombreBases>(ASource, AReconstruire, AProprietaire).release();
     };
     IPtr<IGestionSkin> gestion = DonnerGestionSkin();
-    std::unique_ptr<QWidget> fenetre(gestion ? gestion->CreerFicheSkinnee(classe, nullptr, 1) : classe(nullptr));
+    Possede<QWidget> fenetre(gestion ? gestion->CreerFicheSkinnee(classe, nullptr, 1) : classe(nullptr));
     auto* fiche = dynamic_cast<TFicheNombreBases*>(fenetre.get());
     if (!fiche)
         return false;

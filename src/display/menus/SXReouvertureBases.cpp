@@ -4,6 +4,7 @@
 #include "display/menus/FicheNombreBases.h"
 #include "display/menus/Messages.h"
 #include "display/menus/TableItemsMenus.h"
+#include "platform/rtl/Possede.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -136,7 +137,7 @@ void TReouvertureBases::ConstruireMenuBasesRecentes(TItemsBasesRecentes& AItems,
         if (item.isNull())
             break;
         // The item leaves its parent menu as it is freed.
-        const std::unique_ptr<QAction> ancien(item.data());
+        const Possede<QAction> ancien(item.data());
         item.clear();
     }
     for (QPointer<QAction>& item : AItems)

@@ -5,15 +5,16 @@
 #include "display/composition/CompositionAffichageParametre.h"
 #include "display/moteur/GroupesDeTravailClientGraphiqueOV.h"
 #include "display/moteur/MoteurAffichageParametre.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
 namespace {
 
-std::unique_ptr<TSXGroupesDeTravail> Arbre(const std::function<std::unique_ptr<TSXGroupesDeTravail>()>& AFabrique)
+Possede<TSXGroupesDeTravail> Arbre(const std::function<Possede<TSXGroupesDeTravail>()>& AFabrique)
 {
-    std::unique_ptr<TSXGroupesDeTravail> arbre = AFabrique ? AFabrique() : nullptr;
-    return arbre ? std::move(arbre) : std::make_unique<TSXGroupesDeTravail>();
+    Possede<TSXGroupesDeTravail> arbre = AFabrique ? AFabrique() : nullptr;
+    return arbre ? std::move(arbre) : FairePossede<TSXGroupesDeTravail>();
 }
 
 } // namespace
@@ -25,23 +26,23 @@ TFabriqueMoteursAffichage::TFabriqueMoteursAffichage(TCreationMoteursAffichage A
 IPtr<IMoteurAffichage> TFabriqueMoteursAffichage::CreerMoteurAffichage()
 {
     TMulticastEventsManager* evenements = FCreation.GestionnaireEvenements ? FCreation.GestionnaireEvenements() : nullptr;
-    IPtr<TMoteurAffichage> moteur = CreerPartage<TMoteurAffichage>(std::make_unique<TGroupesDeTravailClientGraphiqueOV>(),
+    IPtr<TMoteurAffichage> moteur = CreerPartage<TMoteurAffichage>(FairePossede<TGroupesDeTravailClientGraphiqueOV>(),
                                                                    QString(), evenements,
-                                                                   std::make_unique<TCompositionAffichage>());
+                                                                   FairePossede<TCompositionAffichage>());
     return IPtr<IMoteurAffichage>(moteur.get());
 }
 
 IPtr<IMoteurAffichageParametre> TFabriqueMoteursAffichage::CreerMoteurAffichageParametre()
 {
     IPtr<TMoteurAffichageParametre> moteur = CreerPartage<TMoteurAffichageParametre>(
-        Arbre(FCreation.GroupesParametres), std::make_unique<TCompositionAffichageParametre>());
+        Arbre(FCreation.GroupesParametres), FairePossede<TCompositionAffichageParametre>());
     return IPtr<IMoteurAffichageParametre>(moteur.get());
 }
 
 IPtr<IMoteurAffichageParametresPref> TFabriqueMoteursAffichage::CreerMoteurAffichageParametresPref()
 {
     IPtr<TMoteurAffichageParametresPref> moteur = CreerPartage<TMoteurAffichageParametresPref>(
-        Arbre(FCreation.GroupesPreference), std::make_unique<TCompositionAffichagePreference>());
+        Arbre(FCreation.GroupesPreference), FairePossede<TCompositionAffichagePreference>());
     return IPtr<IMoteurAffichageParametresPref>(moteur.get());
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/objet/ObjetInterfacable.h"
 #include "data/utilisateurs/ServicesClient.h"
+#include "platform/rtl/Possede.h"
 
 #include <functional>
 #include <memory>
@@ -20,8 +21,8 @@ class TMulticastEventsManager;
 // manager.
 struct TCreationMoteursAffichage
 {
-    std::function<std::unique_ptr<TSXGroupesDeTravail>()> GroupesParametres;
-    std::function<std::unique_ptr<TSXGroupesDeTravail>()> GroupesPreference;
+    std::function<Possede<TSXGroupesDeTravail>()> GroupesParametres;
+    std::function<Possede<TSXGroupesDeTravail>()> GroupesPreference;
     std::function<TMulticastEventsManager*()> GestionnaireEvenements;
     std::function<void()> CreerMenuContextuel;
     std::function<void()> LibererMenuContextuel;

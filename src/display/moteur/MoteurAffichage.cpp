@@ -5,14 +5,15 @@
 #include "display/barres/SXControleCollectionAffichage.h"
 #include "display/barres/SXControleOngletsEtAffichages.h"
 #include "display/composition/SXCompositionAffichage.h"
+#include "platform/rtl/Possede.h"
 
 #include <algorithm>
 
 namespace orv {
 
-TMoteurAffichage::TMoteurAffichage(std::unique_ptr<TSXGroupesDeTravail> AGroupesDeTravail, const QString& AAffichageInitial,
+TMoteurAffichage::TMoteurAffichage(Possede<TSXGroupesDeTravail> AGroupesDeTravail, const QString& AAffichageInitial,
                                    TMulticastEventsManager* AGestionnaireEvenements,
-                                   std::unique_ptr<TSXCompositionAffichage> ACompositionAffichage)
+                                   Possede<TSXCompositionAffichage> ACompositionAffichage)
     : FGroupesDeTravail(std::move(AGroupesDeTravail)), FCompositionAffichage(std::move(ACompositionAffichage)),
       FAffichageInitial(AAffichageInitial)
 {

@@ -7,6 +7,7 @@
 
 #include "core/objet/ObjetInterfacable.h"
 #include "data/utilisateurs/ServicesClient.h"
+#include "platform/rtl/Possede.h"
 
 #include <QPointer>
 #include <QString>
@@ -25,9 +26,9 @@ public:
 
     // The tree gets the events manager (nil keeps its colour events quiet), the composition
     // gets the tree.
-    TMoteurAffichage(std::unique_ptr<TSXGroupesDeTravail> AGroupesDeTravail, const QString& AAffichageInitial,
+    TMoteurAffichage(Possede<TSXGroupesDeTravail> AGroupesDeTravail, const QString& AAffichageInitial,
                      TMulticastEventsManager* AGestionnaireEvenements,
-                     std::unique_ptr<TSXCompositionAffichage> ACompositionAffichage);
+                     Possede<TSXCompositionAffichage> ACompositionAffichage);
     ~TMoteurAffichage() override;
 
     TSXGroupesDeTravail* GetGroupesDeTravail() override { return FGroupesDeTravail.get(); }
@@ -63,8 +64,8 @@ protected:
 
 private:
     // Declared before the composition, which points at it and goes first.
-    std::unique_ptr<TSXGroupesDeTravail> FGroupesDeTravail;
-    std::unique_ptr<TSXCompositionAffichage> FCompositionAffichage;
+    Possede<TSXGroupesDeTravail> FGroupesDeTravail;
+    Possede<TSXCompositionAffichage> FCompositionAffichage;
     QString FAffichageInitial;
     QPointer<QWidget> FSXControleOngletsEtAffichages;
     QPointer<QWidget> FSXControleGroupesDeTravail;

@@ -6,6 +6,7 @@
 #include "display/arbre/SXArbreAffichage.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "display/moteur/FicheModaleAffichageParametre.h"
+#include "platform/rtl/Possede.h"
 
 #include <QAction>
 #include <QMenu>
@@ -26,8 +27,8 @@ QString Libelle(const TObjetAffichage& AObjet, bool AGroupe)
 
 } // namespace
 
-TMoteurAffichageMenu::TMoteurAffichageMenu(std::unique_ptr<TSXGroupesDeTravail> AGroupesDeTravail,
-                                           std::unique_ptr<TSXCompositionAffichage> ACompositionAffichage)
+TMoteurAffichageMenu::TMoteurAffichageMenu(Possede<TSXGroupesDeTravail> AGroupesDeTravail,
+                                           Possede<TSXCompositionAffichage> ACompositionAffichage)
     : TMoteurAffichage(std::move(AGroupesDeTravail), QString(), nullptr, std::move(ACompositionAffichage))
 {
 }
@@ -114,7 +115,7 @@ void TMoteurAffichageMenu::EntreeClick(TObjetAffichage* AObjet)
     if (!FClasseFicheModale)
         return;
     IPtr<IGestionSkin> gestion = DonnerGestionSkin();
-    std::unique_ptr<QWidget> fiche(gestion ? gestion->CreerFicheSkinnee(FClasseFicheModale, nullptr, 1)
+    Possede<QWidget> fiche(gestion ? gestion->CreerFicheSkinnee(FClasseFicheModale, nullptr, 1)
                                            : FClasseFicheModale(nullptr));
     // A form that is not the modal settings form is made and freed without being shown.
     if (auto* modale = dynamic_cast<IFicheModaleAffichageParametre*>(fiche.get())) {

@@ -4,6 +4,7 @@
 // a chosen work group, and the modal form a choice opens.
 
 #include "display/moteur/MoteurAffichage.h"
+#include "platform/rtl/Possede.h"
 
 class QAction;
 
@@ -19,8 +20,8 @@ public:
     // The property of the entry that starts a new column.
     static constexpr const char* ProprieteCesure = "CesureColonne";
 
-    TMoteurAffichageMenu(std::unique_ptr<TSXGroupesDeTravail> AGroupesDeTravail,
-                         std::unique_ptr<TSXCompositionAffichage> ACompositionAffichage);
+    TMoteurAffichageMenu(Possede<TSXGroupesDeTravail> AGroupesDeTravail,
+                         Possede<TSXCompositionAffichage> ACompositionAffichage);
 
     void ConstruireMenu(QMenu* AMenu) override;
     QString GetID_GroupeDeTravailCesure() override { return FID_GroupeDeTravailCesure; }

@@ -16,6 +16,7 @@
 #include "display/composition/CompositionAffichageParametre.h"
 
 #include "controls/testing/EnfantEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +30,9 @@ namespace orv {
 namespace {
 
 // PLANNINGS (COURS: LISTE, GRILLE; RESSOURCES: PROFS), ETATS (SYNTHESE: RECAP), AUT (DIVERS: AUTRE).
-std::unique_ptr<TSXGroupesDeTravail> Arbre()
+Possede<TSXGroupesDeTravail> Arbre()
 {
-    auto racine = std::make_unique<TSXGroupesDeTravail>();
+    auto racine = FairePossede<TSXGroupesDeTravail>();
     const auto groupe = [&](const char* AID) {
         auto* g = CreerDans<TSXGroupeDeTravail>(*racine, QString::fromUtf8(AID));
         g->Nom = QString::fromUtf8(AID).toLower();
@@ -106,7 +107,7 @@ protected:
     MoteurAffichage()
     {
         TUTabTimer::Programme().Reinitialiser();
-        Moteur = CreerPartage<TMoteurAffichageParametre>(Arbre(), std::make_unique<TCompositionAffichageParametre>());
+        Moteur = CreerPartage<TMoteurAffichageParametre>(Arbre(), FairePossede<TCompositionAffichageParametre>());
         Racine = Moteur->GetGroupesDeTravail();
     }
     ~MoteurAffichage() override
@@ -246,7 +247,7 @@ TEST_F(MoteurAffichage, FermetureGardeLAdressePourLaReouverture)
 // The settings engine's update looks at its own display, never at the main window's.
 TEST_F(MoteurAffichage, MiseAJourSurSaPropreComposition)
 {
-    auto principal = CreerPartage<TMoteurAffichage>(Arbre(), QString(), nullptr, std::make_unique<TCompositionAffichageParametre>());
+    auto principal = CreerPartage<TMoteurAffichage>(Arbre(), QString(), nullptr, FairePossede<TCompositionAffichageParametre>());
     TSingletonDictionnaireExtensions::AjouterExtension(IMoteurAffichage::IID, IPtr<IInterface>(principal.get()));
     TFenetreEssai fenetrePrincipale(*principal);
     TFenetreEssai fenetre(*Moteur);
@@ -306,7 +307,7 @@ TEST_F(MoteurAffichage, MenuDesAffichages)
     // A choice activates the entry's object, then opens the modal form when one is set.
     QStringList journal;
     // The engine owns the form it asked for.
-    Moteur->SetClasseFicheModale([&journal](QWidget*) { return std::make_unique<TFicheModaleEssai>(journal).release(); });
+    Moteur->SetClasseFicheModale([&journal](QWidget*) { return FairePossede<TFicheModaleEssai>(journal).release(); });
     menu.actions()[13]->trigger();
     EXPECT_EQ(Racine->GroupeDeTravailCourant(), Racine->GroupeDeTravailDeID(QStringLiteral("AUT")));
     EXPECT_EQ(journal, (QStringList{"moteur", "montree", "liberee"}));
@@ -314,7 +315,7 @@ TEST_F(MoteurAffichage, MenuDesAffichages)
     bool montree = false;
     QPointer<QWidget> autre;
     Moteur->SetClasseFicheModale([&](QWidget*) {
-        auto* w = std::make_unique<QWidget>().release(); // owned by the engine
+        auto* w = FairePossede<QWidget>().release(); // owned by the engine
         autre = w;
         QObject::connect(w, &QObject::destroyed, [&montree, w] { montree = w->isVisible(); });
         return w;

@@ -13,6 +13,7 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/composition/CompositionAffichageParametre.h"
 #include "display/moteur/MoteurAffichageParametre.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 
 #include <gtest/gtest.h>
@@ -215,11 +216,11 @@ public:
 TEST_F(ArbresParametres, MoteurDesParametres)
 {
     const QString classe = QStringLiteral("TFrameParametreEtablissementIdentite");
-    TRegistreClassesCadres::Programme().Enregistrer(classe, [](QWidget* p) { return std::make_unique<TPageEssai>(p).release(); });
+    TRegistreClassesCadres::Programme().Enregistrer(classe, [](QWidget* p) { return FairePossede<TPageEssai>(p).release(); });
     GIndices = 0;
     {
         IPtr<TMoteurAffichageParametre> moteur = CreerPartage<TMoteurAffichageParametre>(
-            std::make_unique<TGroupesParametres>(FContexte), std::make_unique<TCompositionAffichageParametre>());
+            FairePossede<TGroupesParametres>(FContexte), FairePossede<TCompositionAffichageParametre>());
         EXPECT_EQ(moteur->DonnerIDAffichageCourant(2), "AFFICHAGESEUL");
         EXPECT_EQ(moteur->DonnerIDAffichageCourant(1), "IDENTITE");
 

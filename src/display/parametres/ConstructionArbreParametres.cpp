@@ -1,6 +1,7 @@
 #include "display/parametres/ConstructionArbreParametres.h"
 
 #include "display/parametres/OngletParametre.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "runtime/traduction/ResourceString.h"
 #include "runtime/traduction/TxtOuDefaut.h"
@@ -42,7 +43,7 @@ TSXGroupeDeTravail* CreerGroupeArbreParametres(TGroupesDeTravail& ARacine, const
         auto* onglet = CreerDans<TOngletParametre>(onglets, QString::fromLatin1(o.ID));
         if (!onglet)
             continue;
-        auto affichage = std::make_unique<TAffichageParametre>();
+        auto affichage = FairePossede<TAffichageParametre>();
         affichage->ClassAffichage = QString::fromLatin1(o.ClasseCadre);
         onglet->SetAffichage(std::move(affichage));
         if (o.Regle)

@@ -11,6 +11,7 @@
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "display/parametres/MenuSarvex.h"
 #include "display/parametres/Messages.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/ResourceString.h"
 
 #include <QEvent>
@@ -54,12 +55,12 @@ TFicheModaleAffichageParametre::TFicheModaleAffichageParametre(QWidget* AParent,
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->setSpacing(0);
 
-    FPanelCommandes = std::make_unique<TSXSkinPanel>(client).release();
+    FPanelCommandes = FairePossede<TSXSkinPanel>(client).release();
     FPanelCommandes->setObjectName(QStringLiteral("PanelCommandes"));
     FPanelCommandes->setFixedHeight(KHauteurBarreGroupes);
     auto* commandes = new QVBoxLayout(FPanelCommandes);
     commandes->setContentsMargins(0, 0, 0, 0);
-    FControleGroupesDeTravail = std::make_unique<TSXControleCollectionAffichage>(FPanelCommandes).release();
+    FControleGroupesDeTravail = FairePossede<TSXControleCollectionAffichage>(FPanelCommandes).release();
     FControleGroupesDeTravail->setObjectName(QStringLiteral("ControleGroupesDeTravail"));
     FControleGroupesDeTravail->Alignement = Qt::AlignRight;
     FControleGroupesDeTravail->SetHauteurOnglet(KHauteurBarreGroupes);
@@ -76,7 +77,7 @@ TFicheModaleAffichageParametre::TFicheModaleAffichageParametre(QWidget* AParent,
     commandes->addWidget(FControleGroupesDeTravail);
     disposition->addWidget(FPanelCommandes);
 
-    FControleOngletsEtAffichages = std::make_unique<TSXControleOngletsEtAffichages>(client).release();
+    FControleOngletsEtAffichages = FairePossede<TSXControleOngletsEtAffichages>(client).release();
     FControleOngletsEtAffichages->setObjectName(QStringLiteral("ControleOngletsEtAffichages"));
     FControleOngletsEtAffichages->SetHauteurOnglet(22);
     FControleOngletsEtAffichages->Chevauchement = 0;
@@ -90,29 +91,29 @@ TFicheModaleAffichageParametre::TFicheModaleAffichageParametre(QWidget* AParent,
     };
     disposition->addWidget(FControleOngletsEtAffichages);
 
-    FPanelAffichage = std::make_unique<TSXSkinPanel>(client).release();
+    FPanelAffichage = FairePossede<TSXSkinPanel>(client).release();
     FPanelAffichage->setObjectName(QStringLiteral("PanelAffichage"));
     ColorerFond(FPanelAffichage, QColorDeCouleur(KGrisPanelAffichage));
     FPanelAffichage->installEventFilter(this);
-    FPanelZoneClient = std::make_unique<TSXSkinPanelArrondi>(FPanelAffichage).release();
+    FPanelZoneClient = FairePossede<TSXSkinPanelArrondi>(FPanelAffichage).release();
     FPanelZoneClient->setObjectName(QStringLiteral("PanelZoneClient"));
     FPanelZoneClient->installEventFilter(this);
     disposition->addWidget(FPanelAffichage, 1);
 
-    FPanelBas = std::make_unique<TSXSkinPanel>(client).release();
+    FPanelBas = FairePossede<TSXSkinPanel>(client).release();
     FPanelBas->setObjectName(QStringLiteral("PanelBas"));
     FPanelBas->setFixedHeight(KHauteurPanelBas);
     auto* bas = new QHBoxLayout(FPanelBas);
     bas->setContentsMargins(MargeZoneClient, 4, MargeZoneClient, 4);
-    FBtnLancerTest = std::make_unique<TSXbsSkinButton>(FPanelBas).release();
+    FBtnLancerTest = FairePossede<TSXbsSkinButton>(FPanelBas).release();
     FBtnLancerTest->setObjectName(QStringLiteral("BtnLancerTest"));
     FBtnLancerTest->SetCaption(QStringLiteral("Lancer le test"));
     FBtnLancerTest->OnClick = [this] { BtnLancerTestClick(); };
-    FBtnStopperTest = std::make_unique<TSXbsSkinButton>(FPanelBas).release();
+    FBtnStopperTest = FairePossede<TSXbsSkinButton>(FPanelBas).release();
     FBtnStopperTest->setObjectName(QStringLiteral("BtnStopperTest"));
     FBtnStopperTest->SetCaption(QStringLiteral("Stopper le test"));
     FBtnStopperTest->OnClick = [this] { BtnStopperTestClick(); };
-    FBtnFermer1 = std::make_unique<TSXbsSkinButton>(FPanelBas).release();
+    FBtnFermer1 = FairePossede<TSXbsSkinButton>(FPanelBas).release();
     FBtnFermer1->setObjectName(QStringLiteral("BtnFermer1"));
     FBtnFermer1->SetCancel(true);
     FBtnFermer1->OnClick = [this] { Fermer(0); };

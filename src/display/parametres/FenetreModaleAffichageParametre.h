@@ -14,6 +14,7 @@
 #include "core/objet/IPtr.h"
 #include "display/arbre/ChangementAffichageDiffere.h"
 #include "display/moteur/FicheModaleAffichageParametre.h"
+#include "platform/rtl/Possede.h"
 
 #include <functional>
 #include <memory>
@@ -117,7 +118,7 @@ private:
 template <class T, class... A>
 T* CreerFicheModaleAffichageParametre(A&&... AArguments)
 {
-    auto* fiche = std::make_unique<T>(std::forward<A>(AArguments)...).release();
+    auto* fiche = FairePossede<T>(std::forward<A>(AArguments)...).release();
     fiche->Initialiser();
     return fiche;
 }

@@ -12,6 +12,7 @@
 #include "display/barres/SXControleOngletsEtAffichages.h"
 #include "display/composition/CompositionAffichageParametre.h"
 #include "display/moteur/MoteurAffichageParametre.h"
+#include "platform/rtl/Possede.h"
 #include "platform/system/MagasinReglages.h"
 
 #include <gtest/gtest.h>
@@ -48,8 +49,8 @@ protected:
         TMagasinReglages::DefinirRacines(FDossier.filePath("machine"), FDossier.filePath("utilisateur"));
         OptionsCommunProduits() = {};
         DefinirSaisieDynamiqueEnCours({});
-        FMoteur = CreerPartage<TMoteurAffichageParametre>(std::make_unique<TGroupesParametres>(FContexte),
-                                                          std::make_unique<TCompositionAffichageParametre>());
+        FMoteur = CreerPartage<TMoteurAffichageParametre>(FairePossede<TGroupesParametres>(FContexte),
+                                                          FairePossede<TCompositionAffichageParametre>());
         FTests.FicheExiste = [this] { return FFicheTestsOuverte; };
         FTests.Lancer = [this](IMoteurAffichage* AMoteur) {
             FFicheTestsOuverte = true;
@@ -63,9 +64,9 @@ protected:
         OptionsCommunProduits() = {};
     }
 
-    std::unique_ptr<TFicheModaleAffichageParametre> Creer()
+    Possede<TFicheModaleAffichageParametre> Creer()
     {
-        auto fiche = std::unique_ptr<TFicheModaleAffichageParametre>(
+        auto fiche = Possede<TFicheModaleAffichageParametre>(
             CreerFicheModaleAffichageParametre<TFicheModaleAffichageParametre>(nullptr, FTests));
         fiche->SetMoteurAffichage(FMoteur.get());
         return fiche;

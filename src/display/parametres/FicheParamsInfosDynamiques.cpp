@@ -4,6 +4,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/skin/IGestionSkin.h"
 #include "display/parametres/Messages.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/ResourceString.h"
 
 #include <QGuiApplication>
@@ -28,12 +29,12 @@ TFicheParamsInfosDynamiques::TFicheParamsInfosDynamiques(QWidget* AParent) : TSX
     SetAide(false);
     SetMaximiser(false);
     QWidget* client = Client();
-    FCB_ActiverAssistance = std::make_unique<TSXSkinCheckBox>(client).release();
+    FCB_ActiverAssistance = FairePossede<TSXSkinCheckBox>(client).release();
     FCB_ActiverAssistance->setObjectName(QStringLiteral("CB_ActiverAssistance"));
     FCB_ActiverAssistance->setGeometry(16, 13, 389, 20);
     FCB_ActiverAssistance->SetCaption(QStringLiteral("Activer la communication avec SARVEX"));
     FCB_ActiverAssistance->InitialiserChecked(true);
-    FCB_ActiverAffichage = std::make_unique<TSXSkinCheckBox>(client).release();
+    FCB_ActiverAffichage = FairePossede<TSXSkinCheckBox>(client).release();
     FCB_ActiverAffichage->setObjectName(QStringLiteral("CB_ActiverAffichage"));
     FCB_ActiverAffichage->setGeometry(32, 39, 373, 20);
     FCB_ActiverAffichage->SetCaption(QStringLiteral("Afficher automatiquement les nouvelles informations lors du lancement"));
@@ -41,7 +42,7 @@ TFicheParamsInfosDynamiques::TFicheParamsInfosDynamiques(QWidget* AParent) : TSX
     FLabelExplications->setObjectName(QStringLiteral("LabelExplications"));
     FLabelExplications->setGeometry(16, 72, 389, 43);
     FLabelExplications->setWordWrap(true);
-    FBtn_Fermer = std::make_unique<TSXbsSkinButton>(client).release();
+    FBtn_Fermer = FairePossede<TSXbsSkinButton>(client).release();
     FBtn_Fermer->setObjectName(QStringLiteral("Btn_Fermer"));
     FBtn_Fermer->setGeometry(330, 123, 75, 26);
     FBtn_Fermer->SetCaption(LoadResString(FicheParamsInfosDynamiques_RS_Fermer));
@@ -92,9 +93,9 @@ void TFicheParamsInfosDynamiques::AssistanceCliquee()
 
 void TFicheParamsInfosDynamiques::ParametrerInfosDynamiques(const QString& ATexteExplication, int& AStatut)
 {
-    const auto classe = [](QWidget* AProprietaire) -> QWidget* { return std::make_unique<TFicheParamsInfosDynamiques>(AProprietaire).release(); };
+    const auto classe = [](QWidget* AProprietaire) -> QWidget* { return FairePossede<TFicheParamsInfosDynamiques>(AProprietaire).release(); };
     IPtr<IGestionSkin> gestion = DonnerGestionSkin();
-    std::unique_ptr<QWidget> fenetre(gestion ? gestion->CreerFicheSkinnee(classe, nullptr, 1) : classe(nullptr));
+    Possede<QWidget> fenetre(gestion ? gestion->CreerFicheSkinnee(classe, nullptr, 1) : classe(nullptr));
     auto* fiche = dynamic_cast<TFicheParamsInfosDynamiques*>(fenetre.get());
     if (!fiche)
         return;

@@ -2,9 +2,10 @@
 // The tree of the settings window: the establishment (ETA), general settings (GEN), optional
 // modules (OPT) and other settings (AUT), each tab showing one settings page.
 //
-//   moteurs.GroupesParametres = [] { return std::make_unique<TGroupesParametres>(MondeArbresParametresProgramme()); };
+//   moteurs.GroupesParametres = [] { return FairePossede<TGroupesParametres>(MondeArbresParametresProgramme()); };
 
 #include "display/arbre/SXArbreAffichage.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 

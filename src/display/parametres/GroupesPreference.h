@@ -2,9 +2,10 @@
 // The tree of the preferences window: display (PRFAFF), printing (PRFIMP), placement (PRFPLA),
 // data (PRFDON) and plannings (PRFPLN), each tab showing one preferences page.
 //
-//   moteurs.GroupesPreference = [] { return std::make_unique<TGroupesPreference>(MondeArbresParametresProgramme()); };
+//   moteurs.GroupesPreference = [] { return FairePossede<TGroupesPreference>(MondeArbresParametresProgramme()); };
 
 #include "display/arbre/SXArbreAffichage.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 

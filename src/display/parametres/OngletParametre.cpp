@@ -1,4 +1,5 @@
 #include "display/parametres/OngletParametre.h"
+#include "platform/rtl/Possede.h"
 
 #include <utility>
 
@@ -10,7 +11,7 @@ TAffichageParametre::TAffichageParametre(TAffichages* AParent)
 }
 
 TOngletParametre::TOngletParametre(TOnglets* AParent, const QString& AID)
-    : TSXOnglet(AParent, AID), FAffichages(std::make_unique<TAffichages>(this))
+    : TSXOnglet(AParent, AID), FAffichages(FairePossede<TAffichages>(this))
 {
 }
 
@@ -21,13 +22,13 @@ TOngletParametre::~TOngletParametre()
         Affichages().SetObjetAffichageCourant(nullptr);
 }
 
-void TOngletParametre::SetAffichage(std::unique_ptr<TSXAffichage> AValeur)
+void TOngletParametre::SetAffichage(Possede<TSXAffichage> AValeur)
 {
     if (FAffichage) {
         if (Affichages().ObjetAffichageCourant() == FAffichage)
             Affichages().SetObjetAffichageCourant(nullptr);
         FAffichages->Supprimer(FAffichage);
-        std::unique_ptr<TSXAffichage> ancien(std::exchange(FAffichage, nullptr));
+        Possede<TSXAffichage> ancien(std::exchange(FAffichage, nullptr));
     }
     if (!AValeur)
         return;

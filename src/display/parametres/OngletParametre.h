@@ -6,6 +6,7 @@
 // (ETA.IDENTITE.AFFICHAGESEUL).
 
 #include "display/arbre/SXArbreAffichage.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -27,10 +28,10 @@ public:
     TSXAffichage* Affichage() const { return FAffichage; }
     // Frees the previous display and takes this one (nil leaves the tab without a page); the
     // tab's activation handler becomes the display's.
-    void SetAffichage(std::unique_ptr<TSXAffichage> AValeur);
+    void SetAffichage(Possede<TSXAffichage> AValeur);
 
 private:
-    std::unique_ptr<TAffichages> FAffichages;
+    Possede<TAffichages> FAffichages;
     TSXAffichage* FAffichage = nullptr; // owned by FAffichages
 };
 

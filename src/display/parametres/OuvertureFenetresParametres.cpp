@@ -5,6 +5,7 @@
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "display/moteur/MoteurAffichage.h"
 #include "display/parametres/FenetreModaleAffichageParametre.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -21,7 +22,7 @@ void Ouvrir(IMoteurAffichageMenu* AMoteur, const QString& AIDGroupeDeTravail, co
         AMoteur->SetAffichageInitial(TMoteurAffichage::AdressePermutation(AIDGroupeDeTravail, AIDOnglet, QString()));
     const auto classe = ClasseFicheModaleAffichageParametre();
     IPtr<IGestionSkin> gestion = DonnerGestionSkin();
-    std::unique_ptr<QWidget> fenetre(gestion ? gestion->CreerFicheSkinnee(classe, nullptr, 1) : classe(nullptr));
+    Possede<QWidget> fenetre(gestion ? gestion->CreerFicheSkinnee(classe, nullptr, 1) : classe(nullptr));
     if (auto* fiche = dynamic_cast<TFicheModaleAffichageParametre*>(fenetre.get())) {
         fiche->SetMoteurAffichage(AMoteur);
         fiche->MontrerFiche();

@@ -15,6 +15,7 @@
 #include "display/composition/SXCompositionAffichage.h"
 #include "display/parcours/ThreadCancel.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -364,7 +365,7 @@ bool TFicheTestsMoteurAffichage::ButtonDebutTestClick()
     FEnCours = true;
     hide();
     FLastIdle.store(0);
-    FThreadCancel = std::make_unique<TThreadCancel>(FLastIdle, this, FContexte.Limites.SommeilAnnulationMs,
+    FThreadCancel = FairePossede<TThreadCancel>(FLastIdle, this, FContexte.Limites.SommeilAnnulationMs,
                                                     FContexte.Limites.DelaiSansIdleMs);
     FThreadCancel->start();
     FTimer->start();
@@ -414,7 +415,7 @@ void TFicheTestsMoteurAffichage::closeEvent(QCloseEvent* AEvent)
 bool TFicheTestsMoteurAffichage::ConstruireListe()
 {
     if (!FTrace) {
-        FTrace = std::make_unique<QFile>(CheminTrace());
+        FTrace = FairePossede<QFile>(CheminTrace());
         if (FTrace->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
             FFichiersEcrits.insert(CheminTrace());
     }
@@ -637,7 +638,7 @@ void TFicheTestsMoteurAffichage::EditerLigneSelectionnee(TSXSkinListe& AListe)
         const TListOzMModeState mode = liste->ModeState;
         liste->ModeState = AvecModification;
         // The cell being edited is framed in red, so that a screenshot shows which one.
-        auto cadre = std::make_unique<QFrame>(liste->viewport());
+        auto cadre = FairePossede<QFrame>(liste->viewport());
         cadre->setObjectName(QStringLiteral("CadreEditionTest"));
         cadre->setAttribute(Qt::WA_TransparentForMouseEvents);
         cadre->setStyleSheet(QStringLiteral("QFrame { border: 3px solid red; background: transparent; }"));

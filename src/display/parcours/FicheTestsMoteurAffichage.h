@@ -14,6 +14,7 @@
 #include "core/objet/IPtr.h"
 #include "display/parcours/ContexteTestsAffichage.h"
 #include "display/parcours/ParcoursAffichages.h"
+#include "platform/rtl/Possede.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -138,7 +139,7 @@ private:
 
     TContexteTestsAffichage FContexte;
     IPtr<IMoteurAffichage> FMoteurAffichage;
-    std::unique_ptr<QFile> FTrace;
+    Possede<QFile> FTrace;
     QString FNomBase;
     QStringList FListeAffichages;
     bool FListeConstruite = false;
@@ -163,7 +164,7 @@ private:
     TAttenteSaisie FAttenteSaisie{1000};
     TypeVersion FVersionLogiciel;
     std::atomic<int64_t> FLastIdle{0};
-    std::unique_ptr<TThreadCancel> FThreadCancel;
+    Possede<TThreadCancel> FThreadCancel;
     QStringList FListeModaleAIgnorer;
     int FCompteur = 0;
     QVBoxLayout* FBoiteMenus = nullptr;

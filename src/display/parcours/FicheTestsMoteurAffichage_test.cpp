@@ -20,6 +20,7 @@
 #include "display/moteur/MoteurAffichageParametre.h"
 #include "display/parametres/FenetreModaleAffichageParametre.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ QDialog* Dialogue(QWidget* AParent, const QString& ANom, int TJournalEcrans::*AC
 {
     auto* dialogue = new QDialog(AParent);
     dialogue->setObjectName(ANom);
-    auto* bouton = std::make_unique<TSXbsSkinButton>(dialogue).release();
+    auto* bouton = FairePossede<TSXbsSkinButton>(dialogue).release();
     bouton->OnClick = [ACompteur] { ++(GEcrans->*ACompteur); };
     return dialogue;
 }
@@ -72,32 +73,32 @@ class TPageBoutons : public QWidget, public IAffichage
 public:
     explicit TPageBoutons(QWidget* AParent, bool AAvecDialogues) : QWidget(AParent)
     {
-        auto* simple = std::make_unique<TSXbsSkinButton>(this).release();
+        auto* simple = FairePossede<TSXbsSkinButton>(this).release();
         simple->setGeometry(0, 0, 50, 20);
         simple->OnClick = [] { ++GEcrans->ClicsNormaux; };
         if (!AAvecDialogues)
             return;
-        auto* ignoree = std::make_unique<TSXbsSkinButton>(this).release();
+        auto* ignoree = FairePossede<TSXbsSkinButton>(this).release();
         ignoree->setGeometry(0, 30, 50, 20);
         ignoree->OnClick = [this] {
-            std::unique_ptr<QDialog> d(Dialogue(this, "TFicheEditionDesListes", &TJournalEcrans::ClicsDansIgnoree));
+            Possede<QDialog> d(Dialogue(this, "TFicheEditionDesListes", &TJournalEcrans::ClicsDansIgnoree));
             d->exec();
             ++GEcrans->DialoguesFermes;
         };
-        auto* dialogue = std::make_unique<TSXbsSkinButton>(this).release();
+        auto* dialogue = FairePossede<TSXbsSkinButton>(this).release();
         dialogue->setGeometry(0, 60, 50, 20);
         dialogue->OnClick = [this] {
-            std::unique_ptr<QDialog> d(Dialogue(this, "TDialogueEssai", &TJournalEcrans::ClicsDansDialogue));
+            Possede<QDialog> d(Dialogue(this, "TDialogueEssai", &TJournalEcrans::ClicsDansDialogue));
             d->exec();
             ++GEcrans->DialoguesFermes;
         };
-        auto* question = std::make_unique<TSXbsSkinButton>(this).release();
+        auto* question = FairePossede<TSXbsSkinButton>(this).release();
         question->setGeometry(0, 90, 50, 20);
         question->OnClick = [] {
             OzmMessage(true, QStringLiteral("Supprimer le cours ?"), QStringLiteral("Confirmation"),
                        TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo);
         };
-        auto* erreur = std::make_unique<TSXbsSkinButton>(this).release();
+        auto* erreur = FairePossede<TSXbsSkinButton>(this).release();
         erreur->setGeometry(0, 120, 50, 20);
         erreur->OnClick = [] { throw Exception(QStringLiteral("écran en panne")); };
     }
@@ -144,9 +145,9 @@ public:
 
 // Two work groups: A with two one-display tabs, B with one tab of two displays (the second
 // with the dialogs).
-std::unique_ptr<TSXGroupesDeTravail> ArbreEssai()
+Possede<TSXGroupesDeTravail> ArbreEssai()
 {
-    auto racine = std::make_unique<TSXGroupesDeTravail>();
+    auto racine = FairePossede<TSXGroupesDeTravail>();
     auto* a = CreerDans<TSXGroupeDeTravail>(*racine, "A");
     for (const char* id : {"T1", "T2"}) {
         auto* onglet = CreerDans<TSXOnglet>(a->Onglets(), id);
@@ -228,7 +229,7 @@ protected:
             FQuestions << AMessage;
             return mrYes;
         };
-        FMoteur = CreerPartage<TMoteurAffichageParametre>(ArbreEssai(), std::make_unique<TCompositionAffichageParametre>());
+        FMoteur = CreerPartage<TMoteurAffichageParametre>(ArbreEssai(), FairePossede<TCompositionAffichageParametre>());
         FForme.reset(CreerFicheModaleAffichageParametre<TFicheModaleAffichageParametre>(nullptr, TAccesTestsAffichage{}));
         FForme->SetMoteurAffichage(FMoteur.get());
         FForme->show();
@@ -255,7 +256,7 @@ protected:
     void RefaireFiche()
     {
         FFiche.reset();
-        FFiche = std::make_unique<TFicheTestsMoteurAffichage>(FContexte);
+        FFiche = FairePossede<TFicheTestsMoteurAffichage>(FContexte);
         FFiche->setAttribute(Qt::WA_DeleteOnClose, false);
         FFiche->SetMoteurAFfichage(FMoteur.get());
         for (QCheckBox* c : {FFiche->CheckBox1024, FFiche->CheckBox1280, FFiche->CheckBox1600, FFiche->CheckBoxPleinEcran,
@@ -291,10 +292,10 @@ protected:
     TOzmMessage FHookSauve;
     QStringList FQuestions;
     IPtr<TMoteurAffichageParametre> FMoteur;
-    std::unique_ptr<TFicheModaleAffichageParametre> FForme;
+    Possede<TFicheModaleAffichageParametre> FForme;
     IPtr<TVerificateurEssai> FVerificateur;
     TContexteTestsAffichage FContexte;
-    std::unique_ptr<TFicheTestsMoteurAffichage> FFiche;
+    Possede<TFicheTestsMoteurAffichage> FFiche;
 };
 
 TEST(ParcoursAffichages, OrdreDesTaillesEtDesModes)

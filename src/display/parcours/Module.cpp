@@ -5,6 +5,7 @@
 #include "display/parametres/FenetreModaleAffichageParametre.h"
 #include "display/parcours/FicheTestsMoteurAffichage.h"
 
+#include "platform/rtl/Possede.h"
 #include "runtime/application/ApplicationSarvex.h"
 #include <memory>
 
@@ -23,7 +24,7 @@ void InitialiserModule_display_parcours()
             return;
         TApplicationSarvex* application = ApplicationSarvexEnregistree();
         QWidget* principale = application ? application->FichePrincipale() : nullptr;
-        auto* fiche = std::make_unique<TFicheTestsMoteurAffichage>(ContexteTestsAffichageProgramme(principale)).release();
+        auto* fiche = FairePossede<TFicheTestsMoteurAffichage>(ContexteTestsAffichageProgramme(principale)).release();
         fiche->SetMoteurAFfichage(AMoteur);
         fiche->show();
     };

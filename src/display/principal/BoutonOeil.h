@@ -5,9 +5,10 @@
 // display preferences when clicked. It owns neither the list nor the settings, only its button
 // and its subscription.
 //
-//   FOeil = std::make_unique<TBoutonOeil>(liste, parametres, typeAffichage, ouvrirPreferences);
+//   FOeil = FairePossede<TBoutonOeil>(liste, parametres, typeAffichage, ouvrirPreferences);
 
 #include "core/trace/CallbackNotification.h"
+#include "platform/rtl/Possede.h"
 
 #include <QPointer>
 

@@ -11,6 +11,7 @@
 #include "data/basexi/ListeNetBases.h"
 #include "display/moteur/RafraichirAffichage.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/ApplicationCommuneSarvex.h"
 #include "runtime/application/Horloge.h"
 #include "runtime/options/OptionsWrapperDebug.h"
@@ -39,7 +40,7 @@ TNetBase* NetBaseChargee()
 struct TVueSauvegarde
 {
     TNetBaseOV* Base = nullptr;
-    std::unique_ptr<TSauvegardeAutomatiqueBaseOV> Vue;
+    Possede<TSauvegardeAutomatiqueBaseOV> Vue;
 
     IBaseSauvegardeAutomatique* Donner()
     {
@@ -48,7 +49,7 @@ struct TVueSauvegarde
             Vue.reset();
             Base = base;
             if (base)
-                Vue = std::make_unique<TSauvegardeAutomatiqueBaseOV>(*base);
+                Vue = FairePossede<TSauvegardeAutomatiqueBaseOV>(*base);
         }
         return Vue.get();
     }

@@ -23,6 +23,7 @@
 #include "display/principal/Messages.h"
 #include "display/principal/groupes/ArbrePrincipal.h"
 #include "display/principal/groupes/MondeArbrePrincipalProgramme.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/panneaux/SingletonObjetDomaine.h"
 #include "runtime/application/ChangementApplication.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -53,7 +54,7 @@ TEcranPrincipal* GEcranPrincipal = nullptr;
 template <class T, class P>
 T* EnfantEcran(P* AParent)
 {
-    return std::make_unique<T>(AParent).release();
+    return FairePossede<T>(AParent).release();
 }
 
 // The bar's colour, 15527148 as 0x00BBGGRR.
@@ -107,7 +108,7 @@ TEcranPrincipal::TEcranPrincipal(TEnvironnementEcranPrincipal AEnvironnement, QW
     CompleterEnvironnementEcranPrincipal(FEnvironnement);
     FMoteur = FEnvironnement.Moteur;
     if (!FEnvironnement.MondeArbre) {
-        FMondeArbreProgramme = std::make_unique<TMondeArbrePrincipalProgramme>();
+        FMondeArbreProgramme = FairePossede<TMondeArbrePrincipalProgramme>();
         FEnvironnement.MondeArbre = FMondeArbreProgramme.get();
     }
     setObjectName(QStringLiteral("EcranPrincipal"));
@@ -253,7 +254,7 @@ void TEcranPrincipal::CreerControles()
     TSXbsSkinData* skinLogo = nullptr;
     if (IPtr<IGestionSkin> skin = DonnerExtension<IGestionSkin>())
         skinLogo = skin->GetSkinData(0);
-    FFicheLogo = std::make_unique<TFicheLogo>(FPanelContainer, skinLogo);
+    FFicheLogo = FairePossede<TFicheLogo>(FPanelContainer, skinLogo);
     if (QWidget* logo = Logo())
         logo->setObjectName(QStringLiteral("FicheLogo"));
 }

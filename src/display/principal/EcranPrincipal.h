@@ -18,6 +18,7 @@
 #include "display/arbre/ChangementAffichageDiffere.h"
 #include "display/principal/EnvironnementEcranPrincipal.h"
 #include "display/principal/FicheMenus.h"
+#include "platform/rtl/Possede.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -132,7 +133,7 @@ private:
 
     TEnvironnementEcranPrincipal FEnvironnement;
     IPtr<IMoteurAffichage> FMoteur;
-    std::unique_ptr<TMondeArbrePrincipalProgramme> FMondeArbreProgramme;
+    Possede<TMondeArbrePrincipalProgramme> FMondeArbreProgramme;
     QString FTitreApplication;
     bool FBaseChargee = false;
     // The display the posted change will compose; the change is posted once.
@@ -161,7 +162,7 @@ private:
     TSXSkinPanelArrondi* FSkinPanelArrondi = nullptr;
     TSXSkinObjetDomaine* FObjetDomaine = nullptr;
     // Never shown itself: its picture panel lies on PanelContainer.
-    std::unique_ptr<TFicheLogo> FFicheLogo;
+    Possede<TFicheLogo> FFicheLogo;
 };
 
 // The main window of the program, nullptr while none exists.

@@ -37,6 +37,7 @@
 
 #include "controls/mobilier/SXSkinPanel.h"
 #include "controls/mobilier/SXSkinPanelArrondi.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -92,18 +93,18 @@ protected:
         TUTabTimer::Programme().Reinitialiser();
         DefinirSaisieDynamiqueEnCours({});
         IndicateursSaisieDynamique() = 0;
-        FParametres = &RangerParametresUtilisateurDansLaBase(std::make_unique<TParametresUtilisateur>(*FBase.Base));
+        FParametres = &RangerParametresUtilisateurDansLaBase(FairePossede<TParametresUtilisateur>(*FBase.Base));
         FSession = CreerPartage<TSessionFactice>();
 
         TContexteFicheGlobales contexte;
         contexte.Session = [this] { return FSession.get(); };
         contexte.EvenementsSession = [] { return nullptr; };
-        FGlobales = std::make_unique<TFicheGlobales>(std::move(contexte));
+        FGlobales = FairePossede<TFicheGlobales>(std::move(contexte));
 
         TEnvironnementEcranPrincipal e;
         e.Moteur = IPtr<IMoteurAffichage>(CreerPartage<TMoteurAffichage>(
-                                              std::make_unique<TGroupesDeTravailClientGraphiqueOV>(), QString(), nullptr,
-                                              std::make_unique<TCompositionAffichage>())
+                                              FairePossede<TGroupesDeTravailClientGraphiqueOV>(), QString(), nullptr,
+                                              FairePossede<TCompositionAffichage>())
                                               .get());
         e.Menus = &FMenus;
         e.Globales = FGlobales.get();
@@ -126,7 +127,7 @@ protected:
         };
         e.Droit = [this](TypeDroitRapide ADroit) { return FDroits.count(ADroit) > 0; };
         e.Disponible = [](TypeDisponibiliteAffichage) { return true; };
-        FEcran = std::make_unique<TEcranPrincipalRiredivod>(std::move(e));
+        FEcran = FairePossede<TEcranPrincipalRiredivod>(std::move(e));
         FEcran->resize(1280, 1024);
         FEcran->show();
         QApplication::processEvents();
@@ -155,7 +156,7 @@ protected:
     test::TMondeArbreFactice FMonde;
     TMenusFactices FMenus;
     IPtr<TSessionFactice> FSession;
-    std::unique_ptr<TFicheGlobales> FGlobales;
+    Possede<TFicheGlobales> FGlobales;
     std::set<TypeDroitRapide> FDroits{TypeDroitRapide::Impressions, TypeDroitRapide::GenerationPDF,
                                       TypeDroitRapide::EnvoiMails, TypeDroitRapide::EmissionSMS};
     bool FEnregistree = false;
@@ -167,7 +168,7 @@ protected:
     bool FReponseQuitter = true;
     int FQuestionsQuitter = 0;
     QString FTitre = QStringLiteral("Orvanel - titre");
-    std::unique_ptr<TEcranPrincipalRiredivod> FEcran;
+    Possede<TEcranPrincipalRiredivod> FEcran;
 };
 
 // ---- the two states
@@ -482,7 +483,7 @@ TEST_F(EcranPrincipal, LaFenetreDeDebogageSuitLaTailleDeLaFenetre)
 {
     FEcran->resize(1280, 1024);
     QApplication::processEvents();
-    auto debug = std::unique_ptr<TFicheDebugAffichage>(AfficherFicheDebugAffichage(FEcran.get()));
+    auto debug = Possede<TFicheDebugAffichage>(AfficherFicheDebugAffichage(FEcran.get()));
     ASSERT_NE(debug, nullptr);
     // The window's outer size, frame included, as on a screen of that size.
     const QSize exterieur = FEcran->frameGeometry().size();

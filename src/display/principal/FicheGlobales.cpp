@@ -10,6 +10,7 @@
 #include "display/principal/Messages.h"
 #include "display/principal/MinuterieEcheance.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/ApplicationSarvex.h"
 #include "runtime/application/JournauxEvenements.h"
 #include "runtime/application/Messages.h"
@@ -67,8 +68,8 @@ void DefinirFicheGlobales(TFicheGlobales* AFiche)
 }
 
 TFicheGlobales::TFicheGlobales(TContexteFicheGlobales AContexte, QObject* AParent)
-    : QObject(AParent), FContexte(std::move(AContexte)), FPopUpListe(std::make_unique<TSXSkinPopupMenu>()),
-      FColorDialog(std::make_unique<TSXbsSkinColorDialog>()), FGenreDonneesOccup(TypeGenreOccupation::GOccup_Professeur)
+    : QObject(AParent), FContexte(std::move(AContexte)), FPopUpListe(FairePossede<TSXSkinPopupMenu>()),
+      FColorDialog(FairePossede<TSXbsSkinColorDialog>()), FGenreDonneesOccup(TypeGenreOccupation::GOccup_Professeur)
 {
     CompleterContexteFicheGlobales(FContexte);
     FColorDialog->SetColor(0);
@@ -80,7 +81,7 @@ TFicheGlobales::TFicheGlobales(TContexteFicheGlobales AContexte, QObject* AParen
     FPopUpListe->UseSystemFont = true;
 
     const auto occupe = FContexte.Occupe;
-    FTimerSauvegarde = std::make_unique<TMinuterieEcheance>(FContexte.Limites, FContexte.Horloge, occupe);
+    FTimerSauvegarde = FairePossede<TMinuterieEcheance>(FContexte.Limites, FContexte.Horloge, occupe);
     FTimerSauvegarde->SurEcheance = [this] {
         try {
             TimerSauvegardeTimer();
@@ -88,7 +89,7 @@ TFicheGlobales::TFicheGlobales(TContexteFicheGlobales AContexte, QObject* AParen
             TransmettreException();
         }
     };
-    FTimerClotureAuto = std::make_unique<TMinuterieEcheance>(FContexte.Limites, FContexte.Horloge, occupe);
+    FTimerClotureAuto = FairePossede<TMinuterieEcheance>(FContexte.Limites, FContexte.Horloge, occupe);
     FTimerClotureAuto->SurEcheance = [this] { TimerClotureAutoTimer(); };
     AbonnerSession();
 }

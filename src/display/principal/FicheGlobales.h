@@ -18,6 +18,7 @@
 
 #include "display/principal/ContexteFicheGlobales.h"
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/Possede.h"
 
 #include <QObject>
 #include <QPoint>
@@ -87,10 +88,10 @@ private:
     void SauvegarderBaseAutomatiquement();
 
     TContexteFicheGlobales FContexte;
-    std::unique_ptr<TSXPopupMenu> FPopUpListe;
-    std::unique_ptr<TSXbsSkinColorDialog> FColorDialog;
-    std::unique_ptr<TMinuterieEcheance> FTimerSauvegarde;
-    std::unique_ptr<TMinuterieEcheance> FTimerClotureAuto;
+    Possede<TSXPopupMenu> FPopUpListe;
+    Possede<TSXbsSkinColorDialog> FColorDialog;
+    Possede<TMinuterieEcheance> FTimerSauvegarde;
+    Possede<TMinuterieEcheance> FTimerClotureAuto;
     std::function<void(bool)> FOnFichierOzmChange;
     std::function<void()> FOnFichierOzMNomFichier;
     TypeGenreFamilles FGenreDonneesPopUp = TypeGenreFamilles::GF_Matieres;

@@ -11,6 +11,7 @@
 #include "controls/menus/SXPopupMenu.h"
 #include "controls/testing/MessagesEssai.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/SauvegardeAutomatique.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -65,7 +66,7 @@ protected:
     FicheGlobales()
     {
         FSauvegarde.Nom = QDir(FDossier.path()).filePath(QStringLiteral("lycee.orv"));
-        FParametres = std::make_unique<TParametresUtilisateur>(*FBase.Base);
+        FParametres = FairePossede<TParametresUtilisateur>(*FBase.Base);
         TContexteFicheGlobales c;
         c.Horloge = [this] { return FMaintenant; };
         c.Occupe = [this] { return FOccupe; };
@@ -90,7 +91,7 @@ protected:
         };
         c.RafraichirAffichageCourant = [](bool) {};
         c.ActualiserListePrimaire = [](bool) { return true; };
-        FGlobales = std::make_unique<TFicheGlobales>(std::move(c));
+        FGlobales = FairePossede<TFicheGlobales>(std::move(c));
     }
     ~FicheGlobales() override
     {
@@ -113,7 +114,7 @@ protected:
     }
 
     test::TBaseEssaiVide FBase;
-    std::unique_ptr<TParametresUtilisateur> FParametres;
+    Possede<TParametresUtilisateur> FParametres;
     test::TEnregistreurMessages FMessages;
     QTemporaryDir FDossier;
     TBaseSauvegardeFactice FSauvegarde;
@@ -127,7 +128,7 @@ protected:
     int FClotures = 0;
     std::vector<TFamillePopUp> FFamilles;
     QStringList FParametresOuverts;
-    std::unique_ptr<TFicheGlobales> FGlobales;
+    Possede<TFicheGlobales> FGlobales;
 };
 
 // ---- family pop-up

@@ -1,4 +1,5 @@
 #include "display/principal/MinuterieEcheance.h"
+#include "platform/rtl/Possede.h"
 
 #include <QTimer>
 
@@ -8,7 +9,7 @@
 namespace orv {
 
 TMinuterieEcheance::TMinuterieEcheance(TLimitesMinuterie ALimites, THorlogeProc AHorloge, TOccupeProc AOccupe)
-    : FLimites(ALimites), FHorloge(std::move(AHorloge)), FOccupe(std::move(AOccupe)), FTimer(std::make_unique<QTimer>())
+    : FLimites(ALimites), FHorloge(std::move(AHorloge)), FOccupe(std::move(AOccupe)), FTimer(FairePossede<QTimer>())
 {
     FTimer->setSingleShot(true);
     QObject::connect(FTimer.get(), &QTimer::timeout, FTimer.get(), [this] { Verifier(); });

@@ -12,6 +12,7 @@
 // Threads: the user-interface thread (its QTimer).
 
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <functional>
@@ -61,7 +62,7 @@ private:
     TLimitesMinuterie FLimites;
     THorlogeProc FHorloge;
     TOccupeProc FOccupe;
-    std::unique_ptr<QTimer> FTimer;
+    Possede<QTimer> FTimer;
     TDateTime FEcheance;
 };
 

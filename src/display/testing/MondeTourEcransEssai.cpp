@@ -6,6 +6,7 @@
 #include "display/moteur/MoteurAffichage.h"
 #include "display/principal/EcranPrincipalRiredivod.h"
 #include "display/principal/FicheGlobales.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -18,18 +19,18 @@ namespace orv::test {
 TMondeTourEcrans::TMondeTourEcrans(uint32_t ACours) : Base(BaseGenereeUnique(ACours * 7 / 2))
 {
     TParametresUtilisateur& p =
-        RangerParametresUtilisateurDansLaBase(std::make_unique<TParametresUtilisateur>(*Base.Base));
+        RangerParametresUtilisateurDansLaBase(FairePossede<TParametresUtilisateur>(*Base.Base));
     p.SetGroupeDeTravailCourant(QStringLiteral("PLANNINGS"));
     p.SetListeCourante(QStringLiteral("COURS"));
     p.SetAffichageCourant(QStringLiteral("GRILLEOZMNG"));
     TContexteFicheGlobales contexte;
     contexte.Session = [] { return nullptr; };
     contexte.EvenementsSession = [] { return nullptr; };
-    Globales = std::make_unique<TFicheGlobales>(std::move(contexte));
+    Globales = FairePossede<TFicheGlobales>(std::move(contexte));
     TEnvironnementEcranPrincipal e;
     e.Moteur = IPtr<IMoteurAffichage>(CreerPartage<TMoteurAffichage>(
-                                          std::make_unique<TGroupesDeTravailClientGraphiqueOV>(), QString(), nullptr,
-                                          std::make_unique<TCompositionAffichage>())
+                                          FairePossede<TGroupesDeTravailClientGraphiqueOV>(), QString(), nullptr,
+                                          FairePossede<TCompositionAffichage>())
                                           .get());
     e.Globales = Globales.get();
     e.MondeArbre = &MondeArbre;
@@ -41,7 +42,7 @@ TMondeTourEcrans::TMondeTourEcrans(uint32_t ACours) : Base(BaseGenereeUnique(ACo
     e.Version = [] { return QStringLiteral("Orvanel"); };
     e.Droit = [](TypeDroitRapide) { return true; };
     e.Disponible = [](TypeDisponibiliteAffichage) { return true; };
-    Ecran = std::make_unique<TEcranPrincipalRiredivod>(std::move(e));
+    Ecran = FairePossede<TEcranPrincipalRiredivod>(std::move(e));
     Ecran->resize(1280, 1024);
     Ecran->show();
     QApplication::processEvents();

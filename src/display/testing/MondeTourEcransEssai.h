@@ -6,6 +6,7 @@
 //   fiche->SetMoteurAFfichage(&monde.Ecran->Moteur());
 
 #include "display/principal/onglets/MondeArbreFactice.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -30,8 +31,8 @@ struct TMondeTourEcrans
 
     TBaseEssaiGeneree& Base;
     TMondeArbreFactice MondeArbre;
-    std::unique_ptr<TFicheGlobales> Globales;
-    std::unique_ptr<TEcranPrincipalRiredivod> Ecran;
+    Possede<TFicheGlobales> Globales;
+    Possede<TEcranPrincipalRiredivod> Ecran;
 };
 
 } // namespace orv::test

@@ -40,6 +40,7 @@
 #include "domain/ressources/QuotitesProfesseur.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -77,38 +78,38 @@ protected:
     }
     void InstancierTables() override
     {
-        Copies = AjouterTable(std::make_unique<TXiCopieUtilisateur>(FConnecte));
-        CopiesGroupes = AjouterTable(std::make_unique<TXiCopieGroupeUtilisateur>());
-        auto* pays = AjouterTable(std::make_unique<TXiPays>());
-        auto* lieux = AjouterTable(std::make_unique<TXiLieu>(pays));
-        auto* civilites = AjouterTable(std::make_unique<TXiCivilite>());
-        auto* provinces = AjouterTable(std::make_unique<TXiProvince>());
-        Sites = AjouterTable(std::make_unique<TXiSite>());
-        auto* calendriers = AjouterTable(std::make_unique<TXiCalendrier>(Copies));
-        auto* statuts = AjouterTable(std::make_unique<TXiStatutProfesseur>());
-        Matieres = AjouterTable(std::make_unique<TXiMatiere>(FConnecte, Copies));
-        Types = AjouterTable(std::make_unique<TXiTypologieCours>(Temps));
-        Ponderations = AjouterTable(std::make_unique<TXiPonderation>());
-        auto* regroupements = AjouterTable(std::make_unique<TXiRegroupementCours>());
-        auto* memos = AjouterTable(std::make_unique<TXiMemoCours>());
-        AjouterTable(std::make_unique<TXiJourFerie>());
-        AjouterTable(std::make_unique<TXiFamille>(Configuration, Copies));
-        Ressources = AjouterTable(std::make_unique<TXiRessource>(FConnecte, Configuration, StatutsEns, calendriers,
+        Copies = AjouterTable(FairePossede<TXiCopieUtilisateur>(FConnecte));
+        CopiesGroupes = AjouterTable(FairePossede<TXiCopieGroupeUtilisateur>());
+        auto* pays = AjouterTable(FairePossede<TXiPays>());
+        auto* lieux = AjouterTable(FairePossede<TXiLieu>(pays));
+        auto* civilites = AjouterTable(FairePossede<TXiCivilite>());
+        auto* provinces = AjouterTable(FairePossede<TXiProvince>());
+        Sites = AjouterTable(FairePossede<TXiSite>());
+        auto* calendriers = AjouterTable(FairePossede<TXiCalendrier>(Copies));
+        auto* statuts = AjouterTable(FairePossede<TXiStatutProfesseur>());
+        Matieres = AjouterTable(FairePossede<TXiMatiere>(FConnecte, Copies));
+        Types = AjouterTable(FairePossede<TXiTypologieCours>(Temps));
+        Ponderations = AjouterTable(FairePossede<TXiPonderation>());
+        auto* regroupements = AjouterTable(FairePossede<TXiRegroupementCours>());
+        auto* memos = AjouterTable(FairePossede<TXiMemoCours>());
+        AjouterTable(FairePossede<TXiJourFerie>());
+        AjouterTable(FairePossede<TXiFamille>(Configuration, Copies));
+        Ressources = AjouterTable(FairePossede<TXiRessource>(FConnecte, Configuration, StatutsEns, calendriers,
                                                                  civilites, Copies, lieux, pays, provinces, Sites,
                                                                  statuts));
-        Quotites = AjouterTable(std::make_unique<TXiQuotitesProfesseur>(Configuration, StatutsEns, Ressources, statuts));
-        AjouterTable(std::make_unique<TXiPartition>(Ressources));
-        AjouterTable(std::make_unique<TXiLiensPartie>(Ressources));
-        AjouterTable(std::make_unique<TXiDisponibiliteRessource>(Ressources));
-        Cours = AjouterTable(std::make_unique<TXiCours>(Temps, Copies, Matieres, memos, Ponderations, regroupements,
+        Quotites = AjouterTable(FairePossede<TXiQuotitesProfesseur>(Configuration, StatutsEns, Ressources, statuts));
+        AjouterTable(FairePossede<TXiPartition>(Ressources));
+        AjouterTable(FairePossede<TXiLiensPartie>(Ressources));
+        AjouterTable(FairePossede<TXiDisponibiliteRessource>(Ressources));
+        Cours = AjouterTable(FairePossede<TXiCours>(Temps, Copies, Matieres, memos, Ponderations, regroupements,
                                                        Ressources, Sites, Types));
-        Relations = AjouterTable(std::make_unique<TXiRelationCours>(Cours, Ressources));
-        AjouterTable(std::make_unique<TXiDisponibiliteCours>(Cours));
-        auto* modeles = AjouterTable(std::make_unique<TXiModeleCours>(Copies, Ponderations, Sites, Types));
-        ProtectionsCours = AjouterTable(std::make_unique<TXiProtectionCours>(CopiesGroupes, Copies, Cours));
-        AjouterTable(std::make_unique<TXiProtectionModeleCours>(CopiesGroupes, Copies, modeles));
-        AjouterTable(std::make_unique<TXiProtectionRessource>(CopiesGroupes, Copies, Ressources));
-        AjouterTable(std::make_unique<TXiAppel>(Cours));
+        Relations = AjouterTable(FairePossede<TXiRelationCours>(Cours, Ressources));
+        AjouterTable(FairePossede<TXiDisponibiliteCours>(Cours));
+        auto* modeles = AjouterTable(FairePossede<TXiModeleCours>(Copies, Ponderations, Sites, Types));
+        ProtectionsCours = AjouterTable(FairePossede<TXiProtectionCours>(CopiesGroupes, Copies, Cours));
+        AjouterTable(FairePossede<TXiProtectionModeleCours>(CopiesGroupes, Copies, modeles));
+        AjouterTable(FairePossede<TXiProtectionRessource>(CopiesGroupes, Copies, Ressources));
+        AjouterTable(FairePossede<TXiAppel>(Cours));
         for (int32_t i = 0; i < NombreTables(); ++i)
             NumeroterIdents(*Table(i));
         AjouterGestionnaireArticlesInitiaux(&TXiMatiere::MetaClasse(),
@@ -159,7 +160,7 @@ protected:
     }
 
     IPtr<TUtilisateurConnecteFactice> FConnecte;
-    std::unique_ptr<TBaseCoursEssai> FBase;
+    Possede<TBaseCoursEssai> FBase;
     IPtr<test::TBaseTransEssai> FTrans;
 };
 

@@ -14,6 +14,7 @@
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/testing/ReferentielEssai.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -42,15 +43,15 @@ protected:
     }
     void InstancierTables() override
     {
-        auto* copies = AjouterTable(std::make_unique<TXiCopieUtilisateur>(FConnecte));
-        Matieres = AjouterTable(std::make_unique<TXiMatiere>(FConnecte, copies));
-        Types = AjouterTable(std::make_unique<TXiTypologieCours>(FTemps));
-        Cursus = AjouterTable(std::make_unique<TXiCursus>(copies));
-        Modules = AjouterTable(std::make_unique<TXiModule>(copies));
-        auto* libelles = AjouterTable(std::make_unique<TXiLibelleMatiereCursus>());
-        MatieresCursus = AjouterTable(std::make_unique<TXiMatiereCursus>(Cursus, libelles, Matieres, Modules));
-        CursusModules = AjouterTable(std::make_unique<TXiRelationCursusModule>(Cursus, Modules));
-        Apports = AjouterTable(std::make_unique<TXiApportCursus>(MatieresCursus, Types));
+        auto* copies = AjouterTable(FairePossede<TXiCopieUtilisateur>(FConnecte));
+        Matieres = AjouterTable(FairePossede<TXiMatiere>(FConnecte, copies));
+        Types = AjouterTable(FairePossede<TXiTypologieCours>(FTemps));
+        Cursus = AjouterTable(FairePossede<TXiCursus>(copies));
+        Modules = AjouterTable(FairePossede<TXiModule>(copies));
+        auto* libelles = AjouterTable(FairePossede<TXiLibelleMatiereCursus>());
+        MatieresCursus = AjouterTable(FairePossede<TXiMatiereCursus>(Cursus, libelles, Matieres, Modules));
+        CursusModules = AjouterTable(FairePossede<TXiRelationCursusModule>(Cursus, Modules));
+        Apports = AjouterTable(FairePossede<TXiApportCursus>(MatieresCursus, Types));
         for (int32_t i = 0; i < NombreTables(); ++i)
             NumeroterIdents(*Table(i));
     }
@@ -101,7 +102,7 @@ protected:
     }
 
     IPtr<TUtilisateurConnecteFactice> FConnecte;
-    std::unique_ptr<TBaseCursusEssai> FBase;
+    Possede<TBaseCursusEssai> FBase;
     IPtr<test::TBaseTransEssai> FTrans;
 };
 

@@ -11,6 +11,7 @@
 // it.
 
 #include "data/xi/XiClientServeurType.h"
+#include "platform/rtl/Possede.h"
 #include "values/conteneurs/AssociationCardinalCardinal.h"
 
 #include <QString>
@@ -76,7 +77,7 @@ public:
     using TXiProgramme_Base::TXiProgramme_Base;
 
     // Programme number -> subject number of the old layouts; present only while a base is read.
-    std::unique_ptr<TAssociationCardinalCardinal> LDictionnaireConversionProgrammme8040;
+    Possede<TAssociationCardinalCardinal> LDictionnaireConversionProgrammme8040;
 };
 
 // Gives the programme table its conversion map for the time of a reading: created empty by the

@@ -7,6 +7,7 @@
 #include "domain/documents/Module.h"
 #include "domain/fichierexterne/FichierExterne.h"
 #include "domain/testing/RessourcesEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,7 @@ TEST_F(Documents, FormatsUniquesParGenreEtNom)
     EXPECT_EQ(FFormats.GetNumeroModeleDeNom(QStringLiteral("Perso seul")), 0u);
 
     // Its file is required and keeps the format.
-    EXPECT_THROW(FFormats.CreerCS(*std::make_unique<TypeFormatImpression>(
+    EXPECT_THROW(FFormats.CreerCS(*FairePossede<TypeFormatImpression>(
                      TypeFormatImpression{0, QStringLiteral("Sans fichier"), GFI::GFI_Modele, 0, 46000})),
                  EExceptionReferencementInvalide);
     const uint32_t fichier = FFormats.Get(modele).NumeroFichierExterne;

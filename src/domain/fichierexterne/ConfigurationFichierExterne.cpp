@@ -1,6 +1,7 @@
 #include "domain/fichierexterne/ConfigurationFichierExterne.h"
 
 #include "core/outils/Chaines.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "domain/fichierexterne/Messages.h"
 
@@ -17,7 +18,7 @@ TInfosGenreFichierExterne* TConfigurationFichierExterne::GetInfosGenre(uint32_t 
     return it == FAssociationGenreInformations.end() ? nullptr : it->second.get();
 }
 
-void TConfigurationFichierExterne::EnregistrerGenre(std::unique_ptr<TInfosGenreFichierExterne> AInfos)
+void TConfigurationFichierExterne::EnregistrerGenre(Possede<TInfosGenreFichierExterne> AInfos)
 {
     ConfigurerGenre(*AInfos);
     const uint32_t genre = AInfos->Genre;
@@ -60,7 +61,7 @@ void TConfigurationFichierExterneOV::Initialiser(const QString& ANomFichierBase)
         {5, QString()},
     };
     for (const auto& g : genres) {
-        auto infos = std::make_unique<TInfosGenreFichierExterne>();
+        auto infos = FairePossede<TInfosGenreFichierExterne>();
         infos->Genre = g.Genre;
         infos->RepertoireRacinePrincipal = FRepertoireRacineBase;
         infos->SousRepertoireGenre = g.SousRepertoire;

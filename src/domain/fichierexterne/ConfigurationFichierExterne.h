@@ -13,6 +13,7 @@
 
 #include "core/objet/ObjetInterfacable.h"
 #include "domain/fichierexterne/ResultatFichierExterne.h"
+#include "platform/rtl/Possede.h"
 
 #include <map>
 #include <memory>
@@ -22,7 +23,7 @@ namespace orv {
 class TBaseXi;
 
 // The kinds by their number, each owning its information.
-using TAssociationGenreInformations = std::map<uint32_t, std::unique_ptr<TInfosGenreFichierExterne>>;
+using TAssociationGenreInformations = std::map<uint32_t, Possede<TInfosGenreFichierExterne>>;
 
 struct IConfigurationFichierExterne : virtual IInterface
 {
@@ -52,7 +53,7 @@ protected:
     // Called for each kind just before it is registered (nothing here).
     virtual void ConfigurerGenre(TInfosGenreFichierExterne& AInfos) {}
     // Stores the kind under its number, replacing any previous one.
-    void EnregistrerGenre(std::unique_ptr<TInfosGenreFichierExterne> AInfos);
+    void EnregistrerGenre(Possede<TInfosGenreFichierExterne> AInfos);
 
     TBaseXi* FBaseXi;
     TAssociationGenreInformations FAssociationGenreInformations;

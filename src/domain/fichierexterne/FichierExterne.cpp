@@ -6,6 +6,7 @@
 #include "domain/fichierexterne/CheminsFichierExterne.h"
 #include "domain/fichierexterne/Messages.h"
 #include "platform/rtl/Locale.h"
+#include "platform/rtl/Possede.h"
 #include "values/types/DescripteurType.h"
 
 #include <QCryptographicHash>
@@ -311,7 +312,7 @@ bool TXiFichierExterne::LireFichier(const QString& AChemin, QByteArray& AOctets)
     return f.error() == QFileDevice::NoError;
 }
 
-std::unique_ptr<TFluxSerialisable> TXiFichierExterne::GetStream(uint32_t ANumero)
+Possede<TFluxSerialisable> TXiFichierExterne::GetStream(uint32_t ANumero)
 {
     using C = TypeCompteRenduActionFichierExterne;
     try {
@@ -327,7 +328,7 @@ std::unique_ptr<TFluxSerialisable> TXiFichierExterne::GetStream(uint32_t ANumero
             TResultatFichierExterne::RaiseException(C::CRFEX_ErreurCopieFlux, chemin);
         if (octets.size() != f.Taille || CheckSumFichierExterne(octets).compare(f.Checksum, Qt::CaseInsensitive) != 0)
             TResultatFichierExterne::RaiseException(C::CRFEX_FichierDesynchroniseBase, chemin);
-        auto flux = std::make_unique<TFluxSerialisable>();
+        auto flux = FairePossede<TFluxSerialisable>();
         flux->SetDonnees(octets);
         return flux;
     } catch (EResultat& e) {

@@ -12,12 +12,13 @@
 //
 //   table.SetInstanciateurConfiguration(CreerPartage<TInstanciateurConfigurationFichierExterneOV>(base));
 //   table.ResetConfiguration("/bases/Lycée.orv");
-//   std::unique_ptr<TFluxSerialisable> f = table.GetStream(n);   // raises a file result
+//   Possede<TFluxSerialisable> f = table.GetStream(n);   // raises a file result
 //
 // Threads: one thread at a time (the user-interface thread).
 
 #include "domain/fichierexterne/ConfigurationFichierExterne.h"
 #include "data/xi/XiClientServeurType.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/Statut.h"
 
 #include <QByteArray>
@@ -123,7 +124,7 @@ public:
     // for a missing row, CRFEX_ErreurCopieFlux when the file cannot be read,
     // CRFEX_FichierDesynchroniseBase when its size or checksum differ from the row's,
     // CRFEX_ErreurIndetermine for any other failure.
-    [[nodiscard]] std::unique_ptr<TFluxSerialisable> GetStream(uint32_t ANumero);
+    [[nodiscard]] Possede<TFluxSerialisable> GetStream(uint32_t ANumero);
     // AEnPhase: the file exists and matches its row. False only when reading or comparing failed.
     [[nodiscard]] bool FichierSynchroneBase(uint32_t ANumero, bool& AEnPhase);
 

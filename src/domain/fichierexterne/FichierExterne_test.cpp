@@ -4,6 +4,7 @@
 #include "data/xi/PersistanceBidonPourIdentsAuto.h"
 #include "domain/testing/FichiersExternesEssai.h"
 #include "domain/fichierexterne/Module.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 
 #include <QTemporaryDir>
@@ -190,7 +191,7 @@ TEST_F(TableFichiersExternes, GetStreamVerifieLeFichierSurDisque)
 {
     const uint32_t n = Fichier(2, QStringLiteral("modele.rtf"), "contenu 1");
     {
-        const std::unique_ptr<TFluxSerialisable> f = FTable.GetStream(n);
+        const Possede<TFluxSerialisable> f = FTable.GetStream(n);
         EXPECT_EQ(f->Donnees(), QByteArrayLiteral("contenu 1"));
         EXPECT_EQ(f->GetPosition(), 0);
         bool enPhase = false;

@@ -9,6 +9,7 @@
 #include "data/testing/BaseXiEssai.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "data/reseau/SessionDeTravail.h"
+#include "platform/rtl/Possede.h"
 #include "values/types/DescripteurType.h"
 #include "domain/testing/FichiersExternesEssai.h"
 #include "domain/fichierexterne/Module.h"
@@ -60,8 +61,8 @@ public:
 protected:
     void InstancierTables() override
     {
-        Fichiers = AjouterTable(std::make_unique<TXiFichierExterne>());
-        Usages = AjouterTable(std::make_unique<TXiUsageFichierEssai>());
+        Fichiers = AjouterTable(FairePossede<TXiFichierExterne>());
+        Usages = AjouterTable(FairePossede<TXiUsageFichierEssai>());
         Usages->Fichiers = Fichiers;
         for (int32_t i = 0; i < NombreTables(); ++i)
             Table(i)->SetPersistance(CreerPartage<TPersistanceBidonPourIdentsAuto>(Table(i)));
@@ -87,7 +88,7 @@ protected:
         FTrans = IPtr<test::TBaseTransEssai>(CreerPartage<test::TBaseTransEssai>(FBase.get()));
         TSetupBaseXi::SetBaseTrans(FBase.get(), IPtr<IBaseTrans>(FTrans.get()));
         FDossier.Configurer(*FBase->Fichiers, FBase.get());
-        FListe = std::make_unique<TListeProxiesServicesInvocables>();
+        FListe = FairePossede<TListeProxiesServicesInvocables>();
         (void)CreerPartage<TServiceFichierExterne>(FListe.get(), FBase.get(), &FControle, FBase->Fichiers);
         FService = FListe->DonnerInterface<IServiceFichierExterne>();
         ASSERT_TRUE(FService);
@@ -119,9 +120,9 @@ protected:
     test::TTraductionsEssai FTraductions;
     TDossierBaseEssai FDossier;
     TControleBaseEssai FControle;
-    std::unique_ptr<TBaseFichiersExternesEssai> FBase;
+    Possede<TBaseFichiersExternesEssai> FBase;
     IPtr<test::TBaseTransEssai> FTrans;
-    std::unique_ptr<TListeProxiesServicesInvocables> FListe;
+    Possede<TListeProxiesServicesInvocables> FListe;
     IPtr<IServiceFichierExterne> FService;
 };
 

@@ -2,6 +2,7 @@
 
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/testing/ReferentielEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,8 @@ protected:
         FConnecte = CreerPartage<TUtilisateurConnecteFactice>();
         FConfiguration = Creer<TParametresConfiguration>();
         FConfiguration->Initialiser();
-        FCopies = std::make_unique<TXiCopieUtilisateur>(FConnecte.get());
-        FFamilles = std::make_unique<TXiFamille>(FConfiguration.get(), FCopies.get());
+        FCopies = FairePossede<TXiCopieUtilisateur>(FConnecte.get());
+        FFamilles = FairePossede<TXiFamille>(FConfiguration.get(), FCopies.get());
         NumeroterIdents(*FCopies);
         NumeroterIdents(*FFamilles);
         FFamilles->InitialiserReferencement();
@@ -36,9 +37,9 @@ protected:
     }
 
     IPtr<TUtilisateurConnecteFactice> FConnecte;
-    std::unique_ptr<TParametresConfiguration> FConfiguration;
-    std::unique_ptr<TXiCopieUtilisateur> FCopies;
-    std::unique_ptr<TXiFamille> FFamilles;
+    Possede<TParametresConfiguration> FConfiguration;
+    Possede<TXiCopieUtilisateur> FCopies;
+    Possede<TXiFamille> FFamilles;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "data/xi/ExceptionsXi.h"
 #include "domain/testing/ReferentielEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,8 @@ protected:
     void SetUp() override
     {
         FConnecte = CreerPartage<TUtilisateurConnecteFactice>();
-        FCopies = std::make_unique<TXiCopieUtilisateur>(FConnecte.get());
-        FMatieres = std::make_unique<TXiMatiere>(FConnecte.get(), FCopies.get());
+        FCopies = FairePossede<TXiCopieUtilisateur>(FConnecte.get());
+        FMatieres = FairePossede<TXiMatiere>(FConnecte.get(), FCopies.get());
         NumeroterIdents(*FCopies);
         NumeroterIdents(*FMatieres);
         FMatieres->InitialiserReferencement();
@@ -33,8 +34,8 @@ protected:
     }
 
     IPtr<TUtilisateurConnecteFactice> FConnecte;
-    std::unique_ptr<TXiCopieUtilisateur> FCopies;
-    std::unique_ptr<TXiMatiere> FMatieres;
+    Possede<TXiCopieUtilisateur> FCopies;
+    Possede<TXiMatiere> FMatieres;
 };
 
 } // namespace

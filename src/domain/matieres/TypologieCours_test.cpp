@@ -3,6 +3,7 @@
 #include "data/xi/ExceptionsXi.h"
 #include "domain/testing/ReferentielEssai.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ protected:
     {
         FTemps = Creer<TParametresTemps>();
         FTemps->Initialiser();
-        FTypes = std::make_unique<TXiTypologieCours>(FTemps.get());
+        FTypes = FairePossede<TXiTypologieCours>(FTemps.get());
         NumeroterIdents(*FTypes);
     }
 
@@ -30,8 +31,8 @@ protected:
         return FTypes->CreerCS(t);
     }
 
-    std::unique_ptr<TParametresTemps> FTemps;
-    std::unique_ptr<TXiTypologieCours> FTypes;
+    Possede<TParametresTemps> FTemps;
+    Possede<TXiTypologieCours> FTypes;
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "domain/messages/LettreType.h"
 #include "domain/messages/MailType.h"
 #include "domain/messages/SMSType.h"
+#include "platform/rtl/Possede.h"
 #include "values/types/DescripteurType.h"
 #include "domain/messages/Module.h"
 #include "domain/testing/RessourcesEssai.h"
@@ -80,13 +81,13 @@ public:
 protected:
     void InstancierTables() override
     {
-        Etudiants = AjouterTable(std::make_unique<TXiEtudiantsMessageEssai>());
-        Parents = AjouterTable(std::make_unique<TXiParentsMessageEssai>());
-        Fichiers = AjouterTable(std::make_unique<TXiFichierExterne>());
-        LettresTypes = AjouterTable(std::make_unique<TXiLettreTypeOV>(Fichiers));
-        SMSTypes = AjouterTable(std::make_unique<TXiSMSTypeOV>());
-        MailTypes = AjouterTable(std::make_unique<TXiMailTypeOV>());
-        LettresEnvoyees = AjouterTable(std::make_unique<TXiLettreEnvoyeeOV>(Fichiers, LettresTypes));
+        Etudiants = AjouterTable(FairePossede<TXiEtudiantsMessageEssai>());
+        Parents = AjouterTable(FairePossede<TXiParentsMessageEssai>());
+        Fichiers = AjouterTable(FairePossede<TXiFichierExterne>());
+        LettresTypes = AjouterTable(FairePossede<TXiLettreTypeOV>(Fichiers));
+        SMSTypes = AjouterTable(FairePossede<TXiSMSTypeOV>());
+        MailTypes = AjouterTable(FairePossede<TXiMailTypeOV>());
+        LettresEnvoyees = AjouterTable(FairePossede<TXiLettreEnvoyeeOV>(Fichiers, LettresTypes));
         for (int32_t i = 0; i < NombreTables(); ++i)
             Table(i)->SetPersistance(CreerPartage<TPersistanceBidonPourIdentsAuto>(Table(i)));
     }
@@ -142,7 +143,7 @@ protected:
     }
 
     test::TTablesRessourcesEssai FRessources;
-    std::unique_ptr<TBaseMessagesEssai> FBase;
+    Possede<TBaseMessagesEssai> FBase;
 };
 
 TEST_F(TablesMessages, LettresTypesUniquesParLibelleEtDestinataire)

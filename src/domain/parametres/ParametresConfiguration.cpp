@@ -1,8 +1,9 @@
 #include "domain/parametres/ParametresConfiguration.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
-TParametresConfiguration::TParametresConfiguration() : FNomFichierCompletHTML(std::make_unique<TNomFichierCompletHTML>())
+TParametresConfiguration::TParametresConfiguration() : FNomFichierCompletHTML(FairePossede<TNomFichierCompletHTML>())
 {
 }
 
@@ -71,10 +72,10 @@ bool TParametresConfiguration::GetInfosStructure(TAssociationStringObject&, TStr
 {
     AInfos->SetNomTable(QStringLiteral("ORV_PARAM_BASES_CONFIG"));
     auto booleen = [AInfos](const char* ANom) {
-        AInfos->AjouterChamp(std::make_unique<TStructureChampBoolean>(QLatin1String(ANom)));
+        AInfos->AjouterChamp(FairePossede<TStructureChampBoolean>(QLatin1String(ANom)));
     };
     auto chaine = [AInfos](const char* ANom, int32_t ATaille) {
-        AInfos->AjouterChamp(std::make_unique<TStructureChampChaine>(QLatin1String(ANom), ATaille));
+        AInfos->AjouterChamp(FairePossede<TStructureChampChaine>(QLatin1String(ANom), ATaille));
     };
     booleen("LIENSELONAUTRESCLASSES");
     booleen("MODULESETCURSUSACTIVES");
@@ -83,7 +84,7 @@ bool TParametresConfiguration::GetInfosStructure(TAssociationStringObject&, TStr
     chaine("NOMETABLISSEMENTSPR", 255);
     chaine("NOMFICHIERCOMPLETHTML", 255);
     booleen("CONSERVERTRACE");
-    AInfos->AjouterChamp(std::make_unique<TStructureChampCardinal>(QStringLiteral("JOURSCONSERVATIONJOURNAUX")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampCardinal>(QStringLiteral("JOURSCONSERVATIONJOURNAUX")));
     booleen("OLDEFFECTIFDESCOURSCALCULE");
     booleen("GESTIONPARELEVES");
     booleen("GESTIONEFFECTIFSAISI");

@@ -7,6 +7,7 @@
 #include "core/objet/MetaClasseHorsLigne.h"
 #include "domain/parametres/NomFichierComplet.h"
 #include "domain/parametres/ParametresBaseOV.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -70,7 +71,7 @@ public:
     bool FSuiviModificationPageHTML = false;
     bool FActivationCFA = false;
     QString FNomEtablissementZIR;
-    std::unique_ptr<TNomFichierCompletHTML> FNomFichierCompletHTML;
+    Possede<TNomFichierCompletHTML> FNomFichierCompletHTML;
     bool FConserverTrace = false;
     uint32_t FJoursConservationJournaux = 5;
     bool FOldEffectifDesCoursCalcule = true;

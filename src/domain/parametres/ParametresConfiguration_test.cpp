@@ -3,6 +3,7 @@
 #include "core/fichiers/CheminsFichiers.h"
 #include "core/serialisation/NetException.h"
 #include "domain/testing/ParametresEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ protected:
         FBloc->SetPersistanceParametresBase(nullptr);
     }
 
-    std::unique_ptr<TParametresConfiguration> FBloc;
+    Possede<TParametresConfiguration> FBloc;
     TPersistanceParametresFactice* FPersistance = nullptr;
     TPublisherParametresBase FPublisher;
     TAbonneParametresBase FAbonne;
@@ -100,7 +101,7 @@ TEST_F(ParametresConfiguration, ChaqueModificationEnvoyeeEtRejouee)
         ASSERT_EQ(commande.Parametres.size(), 1);
         EXPECT_TRUE(commande.Parametres.at(0)->GetNom().isEmpty());
 
-        std::unique_ptr<B> autre(Creer<B>());
+        Possede<B> autre(Creer<B>());
         autre->Initialiser();
         EXPECT_TRUE(autre->TraiterCommandeModification(commande.Identifiant,
                                                        TPersistanceParametresFactice::Dictionnaire(commande)));

@@ -1,4 +1,5 @@
 #include "domain/parametres/ParametresStatutProfesseur.h"
+#include "platform/rtl/Possede.h"
 
 #include <iterator>
 
@@ -58,7 +59,7 @@ bool TParametresStatutProfesseur::GetInfosStructure(TAssociationStringObject&, T
 {
     AInfos->SetNomTable(QStringLiteral("ORV_PARAM_BASES_STATUTENS"));
     for (const char* nom : ColonnesStatutEns)
-        AInfos->AjouterChamp(std::make_unique<TStructureChampInteger>(QLatin1String(nom)));
+        AInfos->AjouterChamp(FairePossede<TStructureChampInteger>(QLatin1String(nom)));
     return true;
 }
 

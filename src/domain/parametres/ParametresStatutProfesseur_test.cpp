@@ -1,6 +1,7 @@
 #include "domain/parametres/ParametresStatutProfesseur.h"
 
 #include "domain/testing/ParametresEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ using namespace orv::test;
 
 TEST(ParametresStatutProfesseur, ValeursParDefaut)
 {
-    std::unique_ptr<TParametresStatutProfesseur> b(Creer<TParametresStatutProfesseur>());
+    Possede<TParametresStatutProfesseur> b(Creer<TParametresStatutProfesseur>());
     b->FNbMoisParDefaut = 1;
     b->FAncienApportEnAnnuel = false;
     b->Initialiser();
@@ -41,7 +42,7 @@ TEST(ParametresStatutProfesseur, ModificationsEnvoyeesEtRejouees)
         {6, &B::SetMaxHSS, &B::MaxHSS},                   {7, &B::SetSeuilHSA, &B::SeuilHSA},
         {8, &B::SetMaxHSA, &B::MaxHSA},
     };
-    std::unique_ptr<B> bloc(Creer<B>());
+    Possede<B> bloc(Creer<B>());
     bloc->Initialiser();
     auto* persistance = LierPersistanceFactice(*bloc);
     for (const Cas& c : cas) {
@@ -56,14 +57,14 @@ TEST(ParametresStatutProfesseur, ModificationsEnvoyeesEtRejouees)
         ASSERT_EQ(persistance->Commandes.size(), 1);
         EXPECT_EQ(persistance->Commandes.at(0).Identifiant, c.Identifiant);
 
-        std::unique_ptr<B> autre(Creer<B>());
+        Possede<B> autre(Creer<B>());
         autre->Initialiser();
         EXPECT_TRUE(autre->TraiterCommandeModification(c.Identifiant,
                                            TPersistanceParametresFactice::Dictionnaire(persistance->Commandes.at(0))));
         EXPECT_EQ(c.Lire(*autre), 4242);
     }
     // Identifiers 0, 1 and 9 belong to no setter of this block.
-    std::unique_ptr<B> autre(Creer<B>());
+    Possede<B> autre(Creer<B>());
     autre->Initialiser();
     TDictionnaireParametres d;
     d.AjouterParametres({TParametresBase::MakeInteger(1, QString())});
@@ -76,7 +77,7 @@ TEST(ParametresStatutProfesseur, ModificationsEnvoyeesEtRejouees)
 
 TEST(ParametresStatutProfesseur, StructureSQL)
 {
-    std::unique_ptr<TParametresStatutProfesseur> b(Creer<TParametresStatutProfesseur>());
+    Possede<TParametresStatutProfesseur> b(Creer<TParametresStatutProfesseur>());
     b->Initialiser();
     const TDescriptionSQL d = DecrireEnSQL(*b);
     EXPECT_EQ(d.Table, QStringLiteral("ORV_PARAM_BASES_STATUTENS"));
@@ -100,7 +101,7 @@ TEST(ParametresBaseOV, SansTableSQLParDefaut)
         void Initialiser() override {}
         bool TraiterCommandeModification(int32_t, const TDictionnaireParametres&) override { return false; }
     };
-    std::unique_ptr<TBlocSansSQL> b(Creer<TBlocSansSQL>());
+    Possede<TBlocSansSQL> b(Creer<TBlocSansSQL>());
     EXPECT_TRUE(DecrireEnSQL(*b).Table.isEmpty());
     EXPECT_EQ(b->NombreEnregistrements(), 1);
     EXPECT_TRUE(Supports<IGestionStructureParam>(static_cast<IInterface*>(static_cast<IGestionStructureParam*>(b.get()))));

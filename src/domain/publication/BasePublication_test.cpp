@@ -5,6 +5,7 @@
 #include "data/xi/ExceptionsXi.h"
 #include "data/xi/PersistanceBidonPourIdentsAuto.h"
 #include "domain/publication/PublicationSurInternet.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ public:
 protected:
     void InstancierTables() override
     {
-        Arbre = AjouterTable(std::make_unique<TXiPublicationSurInternet>());
+        Arbre = AjouterTable(FairePossede<TXiPublicationSurInternet>());
         Arbre->SetPersistance(CreerPartage<TPersistanceBidonPourIdentsAuto>(Arbre));
     }
 };
@@ -46,7 +47,7 @@ protected:
         return FBase->Arbre->Get(FBase->Arbre->CreerCS(n)).Ident;
     }
 
-    std::unique_ptr<TBasePublicationEssai> FBase;
+    Possede<TBasePublicationEssai> FBase;
     IPtr<test::TBaseTransEssai> FTrans;
 };
 

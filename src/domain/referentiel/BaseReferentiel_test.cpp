@@ -21,6 +21,7 @@
 #include "domain/referentiel/StatutProfesseur.h"
 #include "domain/testing/ReferentielEssai.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -57,18 +58,18 @@ protected:
     void InstancierTables() override
     {
         // Each table after those it points to.
-        Copies = AjouterTable(std::make_unique<TXiCopieUtilisateur>(FConnecte));
-        AjouterTable(std::make_unique<TXiCopieGroupeUtilisateur>());
-        Pays = AjouterTable(std::make_unique<TXiPays>());
-        Lieux = AjouterTable(std::make_unique<TXiLieu>(Pays));
-        AjouterTable(std::make_unique<TXiCivilite>());
-        AjouterTable(std::make_unique<TXiModaliteAdmission>());
-        AjouterTable(std::make_unique<TXiProvince>());
-        AjouterTable(std::make_unique<TXiProfession>());
-        AjouterTable(std::make_unique<TXiLienParente>());
-        Sites = AjouterTable(std::make_unique<TXiSite>());
-        Calendriers = AjouterTable(std::make_unique<TXiCalendrier>(Copies));
-        Statuts = AjouterTable(std::make_unique<TXiStatutProfesseur>());
+        Copies = AjouterTable(FairePossede<TXiCopieUtilisateur>(FConnecte));
+        AjouterTable(FairePossede<TXiCopieGroupeUtilisateur>());
+        Pays = AjouterTable(FairePossede<TXiPays>());
+        Lieux = AjouterTable(FairePossede<TXiLieu>(Pays));
+        AjouterTable(FairePossede<TXiCivilite>());
+        AjouterTable(FairePossede<TXiModaliteAdmission>());
+        AjouterTable(FairePossede<TXiProvince>());
+        AjouterTable(FairePossede<TXiProfession>());
+        AjouterTable(FairePossede<TXiLienParente>());
+        Sites = AjouterTable(FairePossede<TXiSite>());
+        Calendriers = AjouterTable(FairePossede<TXiCalendrier>(Copies));
+        Statuts = AjouterTable(FairePossede<TXiStatutProfesseur>());
         for (int32_t i = 0; i < NombreTables(); ++i)
             NumeroterIdents(*Table(i));
     }
@@ -92,7 +93,7 @@ protected:
     void TearDown() override { TSetupBaseXi::SetBaseTrans(FBase.get(), nullptr); }
 
     IPtr<TUtilisateurConnecteFactice> FConnecte;
-    std::unique_ptr<TBaseReferentielEssai> FBase;
+    Possede<TBaseReferentielEssai> FBase;
     IPtr<test::TBaseTransEssai> FTrans;
 };
 

@@ -2,6 +2,7 @@
 
 #include "data/xi/ExceptionsXi.h"
 #include "domain/testing/ReferentielEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,8 @@ protected:
     void SetUp() override
     {
         FConnecte = CreerPartage<TUtilisateurConnecteFactice>();
-        FCopies = std::make_unique<TXiCopieUtilisateur>(FConnecte.get());
-        FCalendriers = std::make_unique<TXiCalendrier>(FCopies.get());
+        FCopies = FairePossede<TXiCopieUtilisateur>(FConnecte.get());
+        FCalendriers = FairePossede<TXiCalendrier>(FCopies.get());
         NumeroterIdents(*FCopies);
         NumeroterIdents(*FCalendriers);
         FCalendriers->InitialiserReferencement();
@@ -41,8 +42,8 @@ protected:
     }
 
     IPtr<TUtilisateurConnecteFactice> FConnecte;
-    std::unique_ptr<TXiCopieUtilisateur> FCopies;
-    std::unique_ptr<TXiCalendrier> FCalendriers;
+    Possede<TXiCopieUtilisateur> FCopies;
+    Possede<TXiCalendrier> FCalendriers;
     uint32_t FAlice = 0;
 };
 

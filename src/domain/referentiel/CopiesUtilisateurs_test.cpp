@@ -2,6 +2,7 @@
 #include "domain/referentiel/CopieUtilisateur.h"
 
 #include "domain/testing/ReferentielEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ protected:
     void SetUp() override
     {
         FConnecte = CreerPartage<TUtilisateurConnecteFactice>();
-        FCopies = std::make_unique<TXiCopieUtilisateur>(FConnecte.get());
+        FCopies = FairePossede<TXiCopieUtilisateur>(FConnecte.get());
         NumeroterIdents(*FCopies);
         NumeroterIdents(FGroupes);
     }
@@ -35,7 +36,7 @@ protected:
     }
 
     IPtr<TUtilisateurConnecteFactice> FConnecte;
-    std::unique_ptr<TXiCopieUtilisateur> FCopies;
+    Possede<TXiCopieUtilisateur> FCopies;
     TXiCopieGroupeUtilisateur FGroupes;
 };
 

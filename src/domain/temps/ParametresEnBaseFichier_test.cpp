@@ -10,6 +10,7 @@
 #include "domain/parametres/ParametresStatutProfesseur.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Possede.h"
 
 #include <QTemporaryDir>
 
@@ -184,7 +185,7 @@ public:
         return {};
     }
 
-    static std::unique_ptr<TNetFichierParametres> Fabrique(TNetBase* ANetBase, TypeClasseFormatterFichier AClasse)
+    static Possede<TNetFichierParametres> Fabrique(TNetBase* ANetBase, TypeClasseFormatterFichier AClasse)
     {
         return Creer<TNetFichierParametresEnFichier>(ANetBase, AClasse, QString());
     }
@@ -206,10 +207,10 @@ public:
     void DeclarerNetDonneesParametres() override
     {
         auto* x = static_cast<TBaseXiParametresEnFichier*>(BaseXi());
-        std::unique_ptr<TNetDonneeParametresBase> donnee = Creer<TNetDonneeParametresBase>(this);
-        donnee->AjouterNetParametresBase(std::make_unique<TNetTempsEnFichier>(this, x->Temps));
-        donnee->AjouterNetParametresBase(std::make_unique<TNetConfigurationEnFichier>(this, x->Configuration));
-        donnee->AjouterNetParametresBase(std::make_unique<TNetStatutsEnFichier>(this, x->Statuts));
+        Possede<TNetDonneeParametresBase> donnee = Creer<TNetDonneeParametresBase>(this);
+        donnee->AjouterNetParametresBase(FairePossede<TNetTempsEnFichier>(this, x->Temps));
+        donnee->AjouterNetParametresBase(FairePossede<TNetConfigurationEnFichier>(this, x->Configuration));
+        donnee->AjouterNetParametresBase(FairePossede<TNetStatutsEnFichier>(this, x->Statuts));
         DeclarerNetDonneeParametresBase(std::move(donnee));
     }
 };
@@ -220,7 +221,7 @@ class TSessionParametresEnFichier : public TNetSessionDeTravail
 public:
     using TNetSessionDeTravail::TNetSessionDeTravail;
     bool GererSessionModifiee() override { return true; }
-    static std::unique_ptr<TNetSessionDeTravail> Fabrique(TMulticastEventsManager* G, IControleBase* C, IInterface* A)
+    static Possede<TNetSessionDeTravail> Fabrique(TMulticastEventsManager* G, IControleBase* C, IInterface* A)
     {
         return Creer<TSessionParametresEnFichier>(G, C, A);
     }
@@ -274,8 +275,8 @@ struct TBaseParametresEnFichier
                                       {TParametresBase::MakeCardinal(AValeur, QString())}, false);
     }
 
-    std::unique_ptr<TBaseXiParametresEnFichier> Xi;
-    std::unique_ptr<TNetBaseParametresEnFichier> Net;
+    Possede<TBaseXiParametresEnFichier> Xi;
+    Possede<TNetBaseParametresEnFichier> Net;
 };
 
 // The key (last word of the event) of each published change of a parameter block.

@@ -3,6 +3,7 @@
 #include "core/serialisation/Erreur.h"
 #include "domain/temps/Messages.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -14,7 +15,7 @@ namespace {
 }
 } // namespace
 
-TParametresTemps::TParametresTemps() : FJoursOuvres(std::make_unique<TJoursOuvres>()) {}
+TParametresTemps::TParametresTemps() : FJoursOuvres(FairePossede<TJoursOuvres>()) {}
 
 TParametresTemps::~TParametresTemps() = default;
 
@@ -75,13 +76,13 @@ void TParametresTemps::Assign(const TParametresBase& ASource)
 bool TParametresTemps::GetInfosStructure(TAssociationStringObject&, TStructureTable* AInfos)
 {
     AInfos->SetNomTable(QStringLiteral("ORV_PARAM_BASES_TEMPS"));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampDate>(QStringLiteral("PREMIEREDATE")));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampDomaine>(QStringLiteral("DOMAINEVERROUILLAGE")));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampBoolean>(QStringLiteral("CLOTUREAUTOMATIQUE")));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampChaine>(QStringLiteral("JOURSOUVRES"), 84));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampDate>(QStringLiteral("DATEMAJSMS")));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampCardinal>(QStringLiteral("PLACESPARJOUR")));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampCardinal>(QStringLiteral("HEURESPARJOUR")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampDate>(QStringLiteral("PREMIEREDATE")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampDomaine>(QStringLiteral("DOMAINEVERROUILLAGE")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampBoolean>(QStringLiteral("CLOTUREAUTOMATIQUE")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampChaine>(QStringLiteral("JOURSOUVRES"), 84));
+    AInfos->AjouterChamp(FairePossede<TStructureChampDate>(QStringLiteral("DATEMAJSMS")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampCardinal>(QStringLiteral("PLACESPARJOUR")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampCardinal>(QStringLiteral("HEURESPARJOUR")));
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "core/serialisation/NetException.h"
 #include "domain/parametres/ParametresBaseOV.h"
 #include "domain/temps/JoursOuvres.h"
+#include "platform/rtl/Possede.h"
 #include "values/temps/Domaine.h"
 
 #include <functional>
@@ -111,7 +112,7 @@ public:
     TDateTime FPremiereDate;
     TypeDomaine FDomaineVerrouillage;
     bool FClotureAutomatique = false;
-    std::unique_ptr<TJoursOuvres> FJoursOuvres;
+    Possede<TJoursOuvres> FJoursOuvres;
     TDateTime FDateMajSMS;
     uint32_t FPlacesParJour = 20;
     uint32_t FHeuresParJour = 10;

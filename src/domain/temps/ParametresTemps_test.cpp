@@ -1,6 +1,7 @@
 #include "domain/temps/ParametresTemps.h"
 
 #include "domain/testing/ParametresEssai.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "values/testing/TexteQtEssai.h"
 
@@ -27,7 +28,7 @@ protected:
     void TearDown() override { FBloc->SetPersistanceParametresBase(nullptr); }
 
     TDateTime FMaintenant = EncodeDate(2023, 10, 11) + EncodeTime(9, 30, 0, 0);
-    std::unique_ptr<TParametresTemps> FBloc;
+    Possede<TParametresTemps> FBloc;
 };
 
 } // namespace
@@ -35,7 +36,7 @@ protected:
 TEST_F(ParametresTemps, ValeursDUneNouvelleGrille)
 {
     // Initialised on Wednesday 11 October 2023 at 9:30: the Monday of that week.
-    std::unique_ptr<TParametresTemps> b(Creer<TParametresTemps>());
+    Possede<TParametresTemps> b(Creer<TParametresTemps>());
     b->SetHorloge([this] { return FMaintenant; });
     b->Initialiser();
     EXPECT_DOUBLE_EQ(b->PremiereDate(), EncodeDate(2023, 10, 9));
@@ -136,7 +137,7 @@ TEST_F(ParametresTemps, PlacesParJourEnvoyeesEtRejouees)
     ASSERT_EQ(commande.Parametres.size(), 1);
     EXPECT_EQ(TPersistanceParametresFactice::Dictionnaire(commande).GetCardinal(QString()), 24u);
 
-    std::unique_ptr<TParametresTemps> autre(Creer<TParametresTemps>());
+    Possede<TParametresTemps> autre(Creer<TParametresTemps>());
     EXPECT_TRUE(autre->TraiterCommandeModification(commande.Identifiant,
                                                    TPersistanceParametresFactice::Dictionnaire(commande)));
     EXPECT_EQ(autre->PlacesParJour(), 24u);
@@ -165,7 +166,7 @@ TEST_F(ParametresTemps, ChaqueModificationEnvoyeeEtRejouee)
     ASSERT_EQ(persistance->Commandes.size(), 6);
     EXPECT_EQ(abonne.Cles, QStringList{QStringLiteral("PREMDATE")});
 
-    std::unique_ptr<TParametresTemps> autre(Creer<TParametresTemps>());
+    Possede<TParametresTemps> autre(Creer<TParametresTemps>());
     for (int32_t i = 0; i < 6; ++i) {
         const auto& c = persistance->Commandes.at(i);
         EXPECT_EQ(c.Identifiant, i);
@@ -214,7 +215,7 @@ TEST_F(ParametresTemps, GrilleInvalideRefusee)
     }
 
     // A replayed command carrying a refused grid fails the reading, the block unchanged.
-    std::unique_ptr<TParametresTemps> autre(Creer<TParametresTemps>());
+    Possede<TParametresTemps> autre(Creer<TParametresTemps>());
     for (const auto& [id, valeur] : {std::pair{TParametresTemps::cModifHeuresParJour, 0u},
                                      std::pair{TParametresTemps::cModifPlacesParJour, 0u},
                                      std::pair{TParametresTemps::cModifPlacesParJour, 1000u}}) {

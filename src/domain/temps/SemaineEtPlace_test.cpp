@@ -1,6 +1,7 @@
 #include "domain/temps/SemaineEtPlace.h"
 
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "values/testing/TexteQtEssai.h"
 
@@ -51,7 +52,7 @@ protected:
     }
     TDateTime Premiere() const { return FGrille->PremiereDate(); }
 
-    std::unique_ptr<TParametresTemps> FGrille;
+    Possede<TParametresTemps> FGrille;
     TParametresSemaineEtPlace FContexte;
     QHash<uint32_t, QString> FLibellesParticuliers;
 };

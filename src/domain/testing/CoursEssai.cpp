@@ -1,12 +1,13 @@
 #include "domain/testing/CoursEssai.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv::test {
 
 TTablesCoursEssai::TTablesCoursEssai()
     : Temps(Creer<TParametresTemps>()),
-      Matieres(std::make_unique<TXiMatiere>(R.Connecte.get(), R.Copies.get())),
-      Types(std::make_unique<TXiTypologieCours>(Temps.get())),
-      Cours(std::make_unique<TXiCours>(Temps.get(), R.Copies.get(), Matieres.get(), &Memos, &Ponderations,
+      Matieres(FairePossede<TXiMatiere>(R.Connecte.get(), R.Copies.get())),
+      Types(FairePossede<TXiTypologieCours>(Temps.get())),
+      Cours(FairePossede<TXiCours>(Temps.get(), R.Copies.get(), Matieres.get(), &Memos, &Ponderations,
                                        &Regroupements, R.Ressources.get(), &R.Sites, Types.get()))
 {
     Temps->Initialiser();

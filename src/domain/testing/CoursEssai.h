@@ -16,6 +16,7 @@
 #include "domain/referentiel/CopieGroupeUtilisateur.h"
 #include "domain/testing/RessourcesEssai.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 
 #include <initializer_list>
 #include <memory>
@@ -59,14 +60,14 @@ public:
 
     TTablesRessourcesEssai R;
     TAssocParGenreValeurEtTable InfoParGenre;
-    std::unique_ptr<TParametresTemps> Temps;
-    std::unique_ptr<TXiMatiere> Matieres;
+    Possede<TParametresTemps> Temps;
+    Possede<TXiMatiere> Matieres;
     TXiMemoCours Memos;
     TXiPonderation Ponderations;
     TXiRegroupementCours Regroupements;
-    std::unique_ptr<TXiTypologieCours> Types;
+    Possede<TXiTypologieCours> Types;
     TXiCopieGroupeUtilisateur CopiesGroupes;
-    std::unique_ptr<TXiCours> Cours;
+    Possede<TXiCours> Cours;
 };
 
 } // namespace orv::test

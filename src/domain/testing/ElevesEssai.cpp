@@ -1,14 +1,15 @@
 #include "domain/testing/ElevesEssai.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv::test {
 
 TTablesElevesEssai::TTablesElevesEssai()
     : Connecte(CreerPartage<TUtilisateurConnecteFactice>()), Configuration(Creer<TParametresConfiguration>()),
-      Copies(std::make_unique<TXiCopieUtilisateur>(Connecte.get())), Lieux(std::make_unique<TXiLieu>(&Pays)),
-      LettresTypes(std::make_unique<TXiLettreType>(nullptr)),
-      Eleves(std::make_unique<TXiEleve>(Connecte.get(), Configuration.get(), &Civilites, Copies.get(),
+      Copies(FairePossede<TXiCopieUtilisateur>(Connecte.get())), Lieux(FairePossede<TXiLieu>(&Pays)),
+      LettresTypes(FairePossede<TXiLettreType>(nullptr)),
+      Eleves(FairePossede<TXiEleve>(Connecte.get(), Configuration.get(), &Civilites, Copies.get(),
                                         Lieux.get(), &Modalites, &Pays, &Provinces)),
-      Absences(std::make_unique<TXiAbsenceEleve>(Eleves.get(), LettresTypes.get(), &SMSTypes))
+      Absences(FairePossede<TXiAbsenceEleve>(Eleves.get(), LettresTypes.get(), &SMSTypes))
 {
     Configuration->Initialiser();
     // The templates' own references (their documents) are not the subject here.

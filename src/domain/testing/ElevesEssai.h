@@ -15,6 +15,7 @@
 #include "domain/referentiel/Pays.h"
 #include "domain/referentiel/Province.h"
 #include "domain/testing/ReferentielEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -57,17 +58,17 @@ public:
     }
 
     IPtr<TUtilisateurConnecteFactice> Connecte;
-    std::unique_ptr<TParametresConfiguration> Configuration;
-    std::unique_ptr<TXiCopieUtilisateur> Copies;
+    Possede<TParametresConfiguration> Configuration;
+    Possede<TXiCopieUtilisateur> Copies;
     TXiCivilite Civilites;
     TXiPays Pays;
-    std::unique_ptr<TXiLieu> Lieux;
+    Possede<TXiLieu> Lieux;
     TXiModaliteAdmission Modalites;
     TXiProvince Provinces;
-    std::unique_ptr<TXiLettreType> LettresTypes;
+    Possede<TXiLettreType> LettresTypes;
     TXiSMSType SMSTypes;
-    std::unique_ptr<TXiEleve> Eleves;
-    std::unique_ptr<TXiAbsenceEleve> Absences;
+    Possede<TXiEleve> Eleves;
+    Possede<TXiAbsenceEleve> Absences;
 };
 
 } // namespace orv::test

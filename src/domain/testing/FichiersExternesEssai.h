@@ -11,6 +11,7 @@
 #include "domain/fichierexterne/ConfigurationFichierExterne.h"
 #include "domain/fichierexterne/FichierExterne.h"
 #include "domain/fichierexterne/ResultatFichierExterne.h"
+#include "platform/rtl/Possede.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,9 +57,9 @@ private:
     QTemporaryDir FDossier;
 };
 
-inline std::unique_ptr<TFluxSerialisable> FluxDe(const QByteArray& AOctets)
+inline Possede<TFluxSerialisable> FluxDe(const QByteArray& AOctets)
 {
-    auto f = std::make_unique<TFluxSerialisable>();
+    auto f = FairePossede<TFluxSerialisable>();
     f->SetDonnees(AOctets);
     return f;
 }

@@ -4,6 +4,7 @@
 // on demand), a recorder of the published changes, and a replay of the last command sent.
 
 #include "data/sql/StructureTable.h"
+#include "platform/rtl/Possede.h"
 #include "values/conteneurs/AssociationStringObject.h"
 #include "values/types/ParametresBase.h"
 
@@ -65,7 +66,7 @@ public:
     bool Locale = false;
     QString NomFichier;
     int NombreAppelsCheckInit = 0;
-    std::unique_ptr<TParametresBase> Copie;
+    Possede<TParametresBase> Copie;
     QList<TCommande> Commandes;
 };
 

@@ -1,13 +1,14 @@
 #include "domain/testing/RessourcesEssai.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv::test {
 
 TTablesRessourcesEssai::TTablesRessourcesEssai()
     : Connecte(CreerPartage<TUtilisateurConnecteFactice>()), Configuration(Creer<TParametresConfiguration>()),
       ParametresStatuts(Creer<TParametresStatutProfesseur>()),
-      Copies(std::make_unique<TXiCopieUtilisateur>(Connecte.get())),
-      Calendriers(std::make_unique<TXiCalendrier>(Copies.get())), Lieux(std::make_unique<TXiLieu>(&Pays)),
-      Ressources(std::make_unique<TXiRessource>(Connecte.get(), Configuration.get(), ParametresStatuts.get(),
+      Copies(FairePossede<TXiCopieUtilisateur>(Connecte.get())),
+      Calendriers(FairePossede<TXiCalendrier>(Copies.get())), Lieux(FairePossede<TXiLieu>(&Pays)),
+      Ressources(FairePossede<TXiRessource>(Connecte.get(), Configuration.get(), ParametresStatuts.get(),
                                                 Calendriers.get(), &Civilites, Copies.get(), Lieux.get(), &Pays,
                                                 &Provinces, &Sites, &Statuts))
 {

@@ -14,6 +14,7 @@
 #include "domain/referentiel/StatutProfesseur.h"
 #include "domain/testing/ReferentielEssai.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -40,17 +41,17 @@ public:
     }
 
     IPtr<TUtilisateurConnecteFactice> Connecte;
-    std::unique_ptr<TParametresConfiguration> Configuration;
-    std::unique_ptr<TParametresStatutProfesseur> ParametresStatuts;
-    std::unique_ptr<TXiCopieUtilisateur> Copies;
-    std::unique_ptr<TXiCalendrier> Calendriers;
+    Possede<TParametresConfiguration> Configuration;
+    Possede<TParametresStatutProfesseur> ParametresStatuts;
+    Possede<TXiCopieUtilisateur> Copies;
+    Possede<TXiCalendrier> Calendriers;
     TXiCivilite Civilites;
     TXiPays Pays;
-    std::unique_ptr<TXiLieu> Lieux;
+    Possede<TXiLieu> Lieux;
     TXiProvince Provinces;
     TXiSite Sites;
     TXiStatutProfesseur Statuts;
-    std::unique_ptr<TXiRessource> Ressources;
+    Possede<TXiRessource> Ressources;
 };
 
 } // namespace orv::test

@@ -4,6 +4,7 @@
 #include "business/sites/Sites.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "rules/fiche/ChoixRessourcesFiche.h"
 #include "rules/fiche/ColonnesSelectionFiche.h"
 #include "editing/semaines/SemainesRessourceCours.h"
@@ -207,8 +208,8 @@ public:
 };
 
 TFicheEditeeCours::TFicheEditeeCours(TFonctionFiche AFiches, ISelectionRessourcesFiche& ASelection)
-    : FFiches(std::move(AFiches)), FSelection(ASelection), FRessources(std::make_unique<TRessources>(*this)),
-      FEntree(std::make_unique<TEntree>(*this)), FColonnes(std::make_unique<TColonnes>(*this))
+    : FFiches(std::move(AFiches)), FSelection(ASelection), FRessources(FairePossede<TRessources>(*this)),
+      FEntree(FairePossede<TEntree>(*this)), FColonnes(FairePossede<TColonnes>(*this))
 {
 }
 

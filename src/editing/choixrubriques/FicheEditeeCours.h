@@ -13,6 +13,7 @@
 // The sheets are looked up at each call: a base load rebuilds them. Threads: the user-interface
 // thread only.
 
+#include "platform/rtl/Possede.h"
 #include "rules/fiche/ChoixRubriqueFiche.h"
 
 #include <functional>
@@ -67,9 +68,9 @@ private:
 
     TFonctionFiche FFiches;
     ISelectionRessourcesFiche& FSelection;
-    std::unique_ptr<TRessources> FRessources;
-    std::unique_ptr<TEntree> FEntree;
-    std::unique_ptr<TColonnes> FColonnes;
+    Possede<TRessources> FRessources;
+    Possede<TEntree> FEntree;
+    Possede<TColonnes> FColonnes;
 };
 
 } // namespace orv

@@ -10,6 +10,7 @@
 // three answers the form asks for); ChoisirEtatsCours makes the form and runs it.
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "timetable/requetes/RequetesCours.h"
 
 #include <memory>
@@ -44,7 +45,7 @@ public:
     const TypeEnsembleEtatCours& Etats() const { return FEtats; }
 
 private:
-    std::unique_ptr<TXiSelec> FTable;
+    Possede<TXiSelec> FTable;
     TypeEnsembleEtatCours FEtats;
 };
 

@@ -1,6 +1,7 @@
 #include "editing/libres/EditeurSemainesSalleSkinne.h"
 
 #include "controls/domaine/SXSkinCustomDomaine.h"
+#include "platform/rtl/Possede.h"
 
 #include <QPointer>
 
@@ -15,9 +16,9 @@ struct TEditeurSemainesSalleSkinne::TDonnees
 
 TEditeurSemainesSalleSkinne::TEditeurSemainesSalleSkinne(QWidget* AParent,
                                                          const TReglagesEditeurSemainesSalle& AReglages)
-    : D(std::make_unique<TDonnees>())
+    : D(FairePossede<TDonnees>())
 {
-    D->Editeur = std::make_unique<TSXSkinCustomDomaine>(AParent).release();
+    D->Editeur = FairePossede<TSXSkinCustomDomaine>(AParent).release();
     TSXSkinCustomDomaine* editeur = D->Editeur.data();
     editeur->hide();
     editeur->SetCouleurSelection(AReglages.CouleurSelection);
@@ -34,7 +35,7 @@ TEditeurSemainesSalleSkinne::TEditeurSemainesSalleSkinne(QWidget* AParent,
 TEditeurSemainesSalleSkinne::~TEditeurSemainesSalleSkinne()
 {
     // The row goes with the search; its editor with it, unless the screen's list already took it.
-    std::unique_ptr<TSXSkinCustomDomaine> editeur(D->Editeur.data());
+    Possede<TSXSkinCustomDomaine> editeur(D->Editeur.data());
 }
 
 TypeDomaine TEditeurSemainesSalleSkinne::DomaineSaisi() const

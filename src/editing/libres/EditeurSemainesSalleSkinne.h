@@ -3,11 +3,12 @@
 // editor: made hidden in the screen's room list, in the cumulated editor's selection colour, the
 // weeks not taken in grey, a hint per week, the screen told of its ghost texts and of each change.
 //
-//   auto e = std::make_unique<TEditeurSemainesSalleSkinne>(listeSalles, reglages);
+//   auto e = FairePossede<TEditeurSemainesSalleSkinne>(listeSalles, reglages);
 //
 // Threads: the user-interface thread only.
 
 #include "editing/libres/MondeSallesLibres.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -20,7 +21,6 @@ class QWidget;
 namespace orv {
 
 class TSXSkinCustomDomaine;
-
 
 struct TReglagesEditeurSemainesSalle
 {
@@ -47,7 +47,7 @@ public:
 
 private:
     struct TDonnees;
-    std::unique_ptr<TDonnees> D;
+    Possede<TDonnees> D;
 };
 
 } // namespace orv

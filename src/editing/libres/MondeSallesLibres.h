@@ -9,6 +9,7 @@
 
 #include "business/evaluation/PonderationsCalculateur.h"
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/Possede.h"
 #include "values/temps/Domaine.h"
 
 #include <QString>
@@ -59,7 +60,7 @@ struct IMondeSallesLibres
 
     // ---- the screen
     // A new hidden week editor for a room row.
-    virtual std::unique_ptr<IEditeurSemainesSalle> CreerEditeur() = 0;
+    virtual Possede<IEditeurSemainesSalle> CreerEditeur() = 0;
     // The indeterminate waiting box of the search.
     virtual void MontrerPatience(const QString& ACaption) = 0;
     virtual void MasquerPatience() = 0;

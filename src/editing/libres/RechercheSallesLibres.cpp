@@ -14,6 +14,7 @@
 #include "editing/libres/MondeSallesLibres.h"
 #include "operations/cours/ContexteOperationsCours.h"
 #include "operations/fiche/FicheCours.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "solver/cours/EvaluerCours.h"
 #include "solver/diagnostic/Diagnostics.h"
@@ -132,8 +133,8 @@ struct TRechercheSallesLibres::TEtatRecherche
     uint32_t PlacesParJour = 0, JoursOuvres = 0, PlacesParSemaine = 0, NonPlace = 0, Duree = 1;
     bool ScoreNul = false;
     TypeDomaine SemainesDiagnostic; // W
-    std::unique_ptr<TValPlaces> ValPlaces;
-    std::unique_ptr<TDiagnostics> Diagnostics;
+    Possede<TValPlaces> ValPlaces;
+    Possede<TDiagnostics> Diagnostics;
     // Places where a room may be tried, computed once.
     std::vector<bool> PlaceEligible;
     TypeTableauParPlace Occupation, OccupationGroupe;
@@ -154,7 +155,7 @@ TRechercheSallesLibres::~TRechercheSallesLibres() = default;
 void TRechercheSallesLibres::Initialiser()
 {
     if (!FSallesLibres)
-        FSallesLibres = std::make_unique<TXiSalleLibre>();
+        FSallesLibres = FairePossede<TXiSalleLibre>();
     LibererTablesPlacesLibres();
     uint32_t places = 0;
     if (FOperations.Fiche)
@@ -174,7 +175,7 @@ void TRechercheSallesLibres::Liberer()
 void TRechercheSallesLibres::CreerTablePlaceLibre(uint32_t APlace)
 {
     if (APlace < FPlacesLibres.size() && !FPlacesLibres[APlace])
-        FPlacesLibres[APlace] = std::make_unique<TXiPlaceLibre>();
+        FPlacesLibres[APlace] = FairePossede<TXiPlaceLibre>();
 }
 
 void TRechercheSallesLibres::LibererTablesPlacesLibres()
@@ -349,8 +350,8 @@ bool TRechercheSallesLibres::EvaluerCoursDeLaFiche(TEtatRecherche& AEtat)
     TypeFicheCours& fiche = AEtat.Fiche;
     const uint32_t numero = *fiche.Cours.begin();
     TCurseurSallesLibres<TXiCours> curseur(base.XiCours());
-    AEtat.ValPlaces = std::make_unique<TValPlaces>(AEtat.PlacesParSemaine);
-    AEtat.Diagnostics = std::make_unique<TDiagnostics>(AEtat.PlacesParSemaine);
+    AEtat.ValPlaces = FairePossede<TValPlaces>(AEtat.PlacesParSemaine);
+    AEtat.Diagnostics = FairePossede<TDiagnostics>(AEtat.PlacesParSemaine);
     try {
         TSimulationSallesLibres simulation(base);
         TypeCours cours;
@@ -644,7 +645,7 @@ void TRechercheSallesLibres::EnregistrerSalleLibre(TEtatRecherche& AEtat, uint32
             TypeSalleLibre ligne;
             ligne.RangDeLaSalle = ARangSalle;
             ligne.Permutable = !FEnvironnement.RessourceProtegee(ASalle);
-            std::unique_ptr<IEditeurSemainesSalle> editeur = FEnvironnement.CreerEditeur();
+            Possede<IEditeurSemainesSalle> editeur = FEnvironnement.CreerEditeur();
             ligne.EditeurDomaine = editeur.get();
             FEditeurs[ARangSalle] = std::move(editeur);
             (void)FSallesLibres->CreerArticle(ligne);

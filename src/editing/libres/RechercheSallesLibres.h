@@ -18,6 +18,7 @@
 // Threads: the user-interface thread only.
 
 #include "editing/libres/TablesSallesLibres.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -130,12 +131,12 @@ private:
     TContexteOperationsCours& FOperations;
     IMondeSallesLibres& FEnvironnement;
     TReglagesRechercheSallesLibres FReglages;
-    std::unique_ptr<TXiSalleLibre> FSallesLibres;
-    std::vector<std::unique_ptr<TXiPlaceLibre>> FPlacesLibres;
+    Possede<TXiSalleLibre> FSallesLibres;
+    std::vector<Possede<TXiPlaceLibre>> FPlacesLibres;
     // The editors of the room rows, by the room's rank.
-    std::map<uint32_t, std::unique_ptr<IEditeurSemainesSalle>> FEditeurs;
+    std::map<uint32_t, Possede<IEditeurSemainesSalle>> FEditeurs;
     // The course's diagnosis the last search of a course left, read by the place grid.
-    std::unique_ptr<TDiagnostics> FDiagnostics;
+    Possede<TDiagnostics> FDiagnostics;
 };
 
 } // namespace orv

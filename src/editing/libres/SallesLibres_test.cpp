@@ -20,6 +20,7 @@
 #include "editing/commandes/EnveloppesDemandesFiche.h"
 #include "operations/fiche/FicheCours.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/Statut.h"
 #include "operations/testing/OperationsCoursEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -74,9 +75,9 @@ struct TMondeSallesLibresEssai : IMondeSallesLibres
     bool FiltreFamillesActif() const override { return false; }
     std::vector<uint32_t> SelectionListeSalles() const override { return {}; }
     void MarquerSalleExtraite(uint32_t ASalle) override { Extraites.push_back(ASalle); }
-    std::unique_ptr<IEditeurSemainesSalle> CreerEditeur() override
+    Possede<IEditeurSemainesSalle> CreerEditeur() override
     {
-        return std::make_unique<TEditeurSemainesEssai>(SemainesEditeur);
+        return FairePossede<TEditeurSemainesEssai>(SemainesEditeur);
     }
     void MontrerPatience(const QString&) override { ++Patiences; }
     void MasquerPatience() override { --Patiences; }
@@ -621,7 +622,7 @@ TEST_F(DeplacementPlaceChoisieTest, UnRefusDuServiceEstDitAvecSaRaison)
 
 TEST(EditeurSemainesSalleSkinne, LesSemainesSaisiesEtLaListeQuiPartLaPremiere)
 {
-    auto liste = std::make_unique<QWidget>();
+    auto liste = FairePossede<QWidget>();
     int modifications = 0;
     TReglagesEditeurSemainesSalle r;
     r.SurModification = [&] { ++modifications; };

@@ -9,6 +9,7 @@
 #include "core/objet/ObjetInterfacable.h"
 #include "domain/eleves/AbsenceEleve.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <gtest/gtest.h>
@@ -80,9 +81,9 @@ struct GrilleAbsences : ::testing::Test
         return f.Base->XiAbsenceEleve()->CreerCS(a);
     }
     // The September 2026 grid of the students.
-    std::unique_ptr<TInfoGrilleCoursEmploiDate> Grille(const std::vector<uint32_t>& AEleves)
+    Possede<TInfoGrilleCoursEmploiDate> Grille(const std::vector<uint32_t>& AEleves)
     {
-        auto g = std::make_unique<TInfoGrilleCoursEmploiDate>(&commune, service.get());
+        auto g = FairePossede<TInfoGrilleCoursEmploiDate>(&commune, service.get());
         g->SetTranches(g->CalculerTranches(2026, 9));
         std::vector<TypeRessourceEx> r;
         for (uint32_t e : AEleves)

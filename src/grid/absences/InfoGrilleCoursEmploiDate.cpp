@@ -8,6 +8,7 @@
 #include "domain/eleves/AbsenceEleve.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "values/temps/MethodesCalendrier.h"
 
@@ -44,10 +45,10 @@ std::vector<int32_t> TInfoGrilleCoursEmploiDate::CalculerTranches(int32_t AAnnee
     return tranches;
 }
 
-std::unique_ptr<TRessourceGrilleStd> TInfoGrilleCoursEmploiDate::CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
+Possede<TRessourceGrilleStd> TInfoGrilleCoursEmploiDate::CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
                                                                                        const TypeDomaine& ADomaine)
 {
-    return std::make_unique<TRessourcesGrilleMulti>(ARessources, ADomaine);
+    return FairePossede<TRessourcesGrilleMulti>(ARessources, ADomaine);
 }
 
 void TInfoGrilleCoursEmploiDate::DeterminerCours(const TypeDomaine& ADomaine, const TInfoCours* AConcernantCours,

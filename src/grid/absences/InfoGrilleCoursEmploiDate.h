@@ -10,6 +10,7 @@
 #include "grid/absences/ServiceAbsenceEleve.h"
 #include "grid/cours/InfoGrilleCoursEmploi.h"
 #include "grid/zones/ContexteGrilleZone.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -37,7 +38,7 @@ public:
 
     // The working days of the month between the base's first date and the day before its last.
     std::vector<int32_t> CalculerTranches(int32_t AAnnee, int32_t AMois) const;
-    std::unique_ptr<TRessourceGrilleStd> CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
+    Possede<TRessourceGrilleStd> CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
                                                               const TypeDomaine& ADomaine) override;
     // Courses only for a single student.
     void DeterminerCours(const TypeDomaine& ADomaine, const TInfoCours* AConcernantCours,

@@ -15,6 +15,7 @@
 #include "controls/testing/EnfantEssai.h"
 #include "domain/cours/Appel.h"
 #include "domain/cours/Cours.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QImage>
@@ -71,22 +72,22 @@ struct BlocsAbsence : ::testing::Test
     TBaseEssaiRelations f;
     test::TInfoCommuneGrilleCoursJourEssai commune{f.Base};
     TEmploiCodesEssai* Modele = nullptr;
-    std::unique_ptr<QWidget> Parent = std::make_unique<QWidget>();
+    Possede<QWidget> Parent = FairePossede<QWidget>();
     TGrilleAbsenceEssai* Grille = nullptr;
 
     // Durand's Monday and Tuesday (or the days given), rows 0 to 5, the lanes given, weeks 1 to 10.
     void Creer(TypeListeCouloirs ACouloirs, std::function<void(TEmploiCodesEssai&)> APreparer = {},
                std::vector<int32_t> AJours = {0, 1})
     {
-        auto m = std::make_unique<TEmploiCodesEssai>(&commune);
+        auto m = FairePossede<TEmploiCodesEssai>(&commune);
         Modele = m.get();
         if (APreparer)
             APreparer(*Modele);
         Modele->Dimensionner({0}, ACouloirs, AJours, 6, 0);
         Modele->SetRessourceGrille({CreerRessourceEx(TypeGenreRessourceEx::ProfesseurEx, f.Durand)}, TBaseEssaiRelations::Semaines(1, 10));
         Parent->resize(400, 500);
-        Grille = test::CreerEnfant<TGrilleAbsenceEssai>(Parent.get(), true, std::make_unique<TRangeurBlocsParCliques>(),
-                                                        std::make_unique<TOptionsGrille>(), nullptr, std::move(m));
+        Grille = test::CreerEnfant<TGrilleAbsenceEssai>(Parent.get(), true, FairePossede<TRangeurBlocsParCliques>(),
+                                                        FairePossede<TOptionsGrille>(), nullptr, std::move(m));
         Grille->resize(400, 500);
         Grille->Reconstruire();
     }

@@ -12,6 +12,7 @@
 #include "controls/socle/Couleurs.h"
 #include "controls/testing/EnfantEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <QImage>
 #include <QWidget>
@@ -46,9 +47,9 @@ class TGrilleIndispoEssai : public TSXGrilleStd
 {
 public:
     using TSXGrilleStd::TSXGrilleStd;
-    std::unique_ptr<TSXBloc> CreerBloc(TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe) override
+    Possede<TSXBloc> CreerBloc(TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe) override
     {
-        return std::make_unique<TSXBlocIndispo>(this, AInfoBloc, AGroupe);
+        return FairePossede<TSXBlocIndispo>(this, AInfoBloc, AGroupe);
     }
     void GetCouleurIndispo(int32_t ACode, TypeCouleursIndispo& ACouleurs) const override
     {
@@ -70,13 +71,13 @@ struct BlocsIndispo : ::testing::Test
     // Durand's Monday and Tuesday, rows 0 to 5, weeks 1 to 10, with the codes given.
     void Creer(std::map<std::pair<int32_t, TypeHoraire>, int32_t> ACodes)
     {
-        auto m = std::make_unique<TEmploiIndispoEssai>(&commune);
+        auto m = FairePossede<TEmploiIndispoEssai>(&commune);
         m->Codes = std::move(ACodes);
         m->Dimensionner({0}, {0}, {0, 1}, 6, 0);
         m->SetRessourceGrille({CreerRessourceEx(TypeGenreRessourceEx::ProfesseurEx, f.Durand)}, TBaseEssaiRelations::Semaines(1, 10));
         Parent.resize(300, 360);
-        Grille = test::CreerEnfant<TGrilleIndispoEssai>(&Parent, true, std::make_unique<TRangeurBlocsParCliques>(),
-                                                        std::make_unique<TOptionsGrille>(), nullptr, std::move(m));
+        Grille = test::CreerEnfant<TGrilleIndispoEssai>(&Parent, true, FairePossede<TRangeurBlocsParCliques>(),
+                                                        FairePossede<TOptionsGrille>(), nullptr, std::move(m));
         Grille->resize(300, 360);
         Grille->Reconstruire();
     }

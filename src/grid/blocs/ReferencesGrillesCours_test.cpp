@@ -16,6 +16,7 @@
 #include "controls/testing/EnfantEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "domain/eleves/AbsenceEleve.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QImage>
@@ -33,12 +34,12 @@ using test::TBaseEssaiRelations;
 const QString DossierReferences = ::orv::test::DossierReferencesEssai();
 
 template <class TVue>
-QImage Rendre(std::unique_ptr<TInfoGrille> AModele, bool ATranchesVerticales, QSize ATaille)
+QImage Rendre(Possede<TInfoGrille> AModele, bool ATranchesVerticales, QSize ATaille)
 {
     QWidget parent;
     parent.resize(ATaille);
-    auto* g = test::CreerEnfant<TVue>(&parent, ATranchesVerticales, std::make_unique<TRangeurBlocsParCliques>(),
-                                      std::make_unique<TOptionsGrille>(), nullptr, std::move(AModele));
+    auto* g = test::CreerEnfant<TVue>(&parent, ATranchesVerticales, FairePossede<TRangeurBlocsParCliques>(),
+                                      FairePossede<TOptionsGrille>(), nullptr, std::move(AModele));
     g->resize(ATaille);
     g->Reconstruire();
     QImage image(ATaille, QImage::Format_RGB32);
@@ -62,7 +63,7 @@ TEST(ReferencesGrillesCours, PlanningDeTroisProfesseurs)
 {
     TBaseEssaiRelations f;
     TInfoCommuneGrilleCoursPlanning commune(f.Base, {}, nullptr);
-    auto modele = std::make_unique<TInfoGrilleCoursPlanning>(&commune);
+    auto modele = FairePossede<TInfoGrilleCoursPlanning>(&commune);
     modele->Dimensionner({1, 2, 3, 4, 5, 6}, {0}, {}, commune.FNbHorairesMaster, 0);
     const auto prof = [](uint32_t n) { return CreerRessourceEx(TypeGenreRessourceEx::ProfesseurEx, n); };
     modele->SetRessourceGrille({prof(f.Durand), prof(f.Martin), prof(f.Petit)}, TBaseEssaiRelations::Semaines(1, 10));
@@ -92,7 +93,7 @@ TEST(ReferencesGrillesCours, AbsencesDateesMixtes)
     absence(anne, 44, 46, true);
     absence(bruno, 45, 47, false);
     TInfoCommuneGrilleCoursEmploiDate commune(f.Base, {}, nullptr);
-    auto modele = std::make_unique<TInfoGrilleCoursEmploiDate>(&commune);
+    auto modele = FairePossede<TInfoGrilleCoursEmploiDate>(&commune);
     std::vector<int32_t> dates = modele->CalculerTranches(2026, 9);
     dates.resize(6);
     modele->SetTranches(dates);

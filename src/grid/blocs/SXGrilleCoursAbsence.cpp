@@ -7,21 +7,22 @@
 #include "controls/grillevue/MultiGrille.h"
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/skin/SXbsSkinData.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
-TSXGrilleCoursAbsence::TSXGrilleCoursAbsence(QWidget* AParent, bool ATranchesVerticales, std::unique_ptr<TRangeurBlocs> ARangeur,
-                                             std::unique_ptr<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
-                                             std::unique_ptr<TInfoGrille> AInfoGrille)
+TSXGrilleCoursAbsence::TSXGrilleCoursAbsence(QWidget* AParent, bool ATranchesVerticales, Possede<TRangeurBlocs> ARangeur,
+                                             Possede<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
+                                             Possede<TInfoGrille> AInfoGrille)
     : TSXGrilleStd(AParent, ATranchesVerticales, std::move(ARangeur), std::move(AOptions), AMultiGrille, std::move(AInfoGrille))
 {
 }
 
 TSXGrilleCoursAbsence::~TSXGrilleCoursAbsence() = default;
 
-std::unique_ptr<TSXBloc> TSXGrilleCoursAbsence::CreerBloc(TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe)
+Possede<TSXBloc> TSXGrilleCoursAbsence::CreerBloc(TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe)
 {
-    return std::make_unique<TSXBlocAbsence>(this, AInfoBloc, AGroupe);
+    return FairePossede<TSXBlocAbsence>(this, AInfoBloc, AGroupe);
 }
 
 void CouleursCodeAbsence(int32_t ACode, const TypeCouleursAbsences& ACouleurs, const TSXbsSkinData* ASkin,

@@ -4,6 +4,7 @@
 // and a hatching for students that differ; any other code is not coloured.
 
 #include "grid/vuestd/SXGrilleStd.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 
@@ -24,12 +25,12 @@ void CouleursCodeAbsence(int32_t ACode, const TypeCouleursAbsences& ACouleurs, c
 class TSXGrilleCoursAbsence : public TSXGrilleStd
 {
 public:
-    TSXGrilleCoursAbsence(QWidget* AParent, bool ATranchesVerticales, std::unique_ptr<TRangeurBlocs> ARangeur,
-                          std::unique_ptr<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
-                          std::unique_ptr<TInfoGrille> AInfoGrille);
+    TSXGrilleCoursAbsence(QWidget* AParent, bool ATranchesVerticales, Possede<TRangeurBlocs> ARangeur,
+                          Possede<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
+                          Possede<TInfoGrille> AInfoGrille);
     ~TSXGrilleCoursAbsence() override;
 
-    std::unique_ptr<TSXBloc> CreerBloc(TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe) override;
+    Possede<TSXBloc> CreerBloc(TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe) override;
     void GetCouleurIndispo(int32_t ACodeIndispo, TypeCouleursIndispo& ACouleurs) const override;
 
     TypeCouleursAbsences CouleursAbsences;

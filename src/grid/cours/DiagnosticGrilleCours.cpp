@@ -7,6 +7,7 @@
 #include "controls/grillemodele/Marqueur.h"
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "solver/contexte/ContexteMaster.h"
 #include "solver/diagnostic/Diagnostics.h"
 #include "solver/valeurs/ValPlaces.h"
@@ -78,8 +79,8 @@ void TDiagnosticGrilleCours::Diagnostiquer(TInfoCours* AInfoCours, const TypePos
     if (duree > 0 && e.Diagnostics)
         return;
     const uint32_t places = g->XiB()->ParametresTemps()->PlacesParSemaine();
-    e.Diagnostics = std::make_unique<TDiagnostics>(places);
-    e.ValPlaces = std::make_unique<TValPlaces>(places);
+    e.Diagnostics = FairePossede<TDiagnostics>(places);
+    e.ValPlaces = FairePossede<TValPlaces>(places);
     e.Evaluation = {};
     const TypePreferencesGrilleCours p = g->ParametresUtilisateur();
     EvaluerCours(AInfoCours->NumeroRef, DomaineAEvaluer(AInfoCours), duree, e.ValPlaces.get(), e.Diagnostics.get(), true,

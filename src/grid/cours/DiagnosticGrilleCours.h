@@ -6,6 +6,7 @@
 
 #include "controls/grillemodele/DiagnosticGrille.h"
 
+#include "platform/rtl/Possede.h"
 #include "solver/cours/EvaluerCours.h"
 
 #include <cstdint>
@@ -43,9 +44,9 @@ public:
 private:
     struct TypeEntree
     {
-        std::unique_ptr<TDiagnostics> Diagnostics;
+        Possede<TDiagnostics> Diagnostics;
         TypeEvaluationCours Evaluation;
-        std::unique_ptr<TValPlaces> ValPlaces;
+        Possede<TValPlaces> ValPlaces;
     };
     TInfoGrilleCours* Grille() const;
     TypeEntree* Entree(int32_t ADuree) const;

@@ -14,6 +14,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/reservations/DemandeReservation.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationDemandeReservationSalleInitiale.h"
 #include "timetable/tables/RelationRessourceEleve.h"
@@ -36,10 +37,10 @@ class TGrilleCoursPlusieursEssai : public TInfoGrilleCoursEmploi
 {
 public:
     using TInfoGrilleCoursEmploi::TInfoGrilleCoursEmploi;
-    std::unique_ptr<TRessourceGrilleStd> CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
+    Possede<TRessourceGrilleStd> CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
                                                               const TypeDomaine& ADomaine) override
     {
-        return std::make_unique<TRessourcesGrilleMulti>(ARessources, ADomaine);
+        return FairePossede<TRessourcesGrilleMulti>(ARessources, ADomaine);
     }
 };
 
@@ -160,7 +161,7 @@ TEST_F(GrillesCours, EleveVoitSesCoursSurSesSemainesDePresence)
         {"Bruno et Chloé", {eleve(bruno), eleve(chloe)}, TBaseEssaiRelations::Semaines(5, 10)},
     };
     for (const auto& c : cas) {
-        auto g = std::make_unique<TGrilleCoursPlusieursEssai>(&commune);
+        auto g = FairePossede<TGrilleCoursPlusieursEssai>(&commune);
         g->Dimensionner({0}, {0}, {0, 1, 2, 3, 4}, commune.FNbHorairesMaster, 0);
         g->SetRessourceGrille(c.Eleves, annee);
         TypeNumerosEtDomaines cours;
@@ -316,7 +317,7 @@ TEST_F(GrillesCours, VueDOngletsDemandeALaGrilleDeCours)
     // group can lay out.
     const TFabriqueInfoGrille fabrique = g->GetClasseInfoGrilleVueOnglets();
     ASSERT_TRUE(fabrique);
-    const std::unique_ptr<TInfoGrille> developpee = fabrique(&commune);
+    const Possede<TInfoGrille> developpee = fabrique(&commune);
     EXPECT_NE(dynamic_cast<TInfoGrilleVueOngletsCours*>(developpee.get()), nullptr);
     EXPECT_NE(dynamic_cast<TInfoGrilleVueOnglets*>(developpee.get()), nullptr);
 }

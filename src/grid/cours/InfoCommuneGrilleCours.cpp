@@ -7,6 +7,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/LibelleHeure.h"
 #include "timetable/tables/RelationParenteCours.h"
@@ -20,7 +21,7 @@ TFabriqueDiagnosticGrille DiagnosticParDefaut(TFabriqueDiagnosticGrille AClasse)
 {
     if (AClasse)
         return AClasse;
-    return [](IContexteGrille* AContexte) { return std::make_unique<TDiagnosticGrilleCours>(AContexte); };
+    return [](IContexteGrille* AContexte) { return FairePossede<TDiagnosticGrilleCours>(AContexte); };
 }
 } // namespace
 

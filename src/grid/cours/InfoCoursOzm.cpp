@@ -1,6 +1,7 @@
 #include "grid/cours/InfoCoursOzm.h"
 
 #include "domain/cours/Cours.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationParenteCours.h"
 
@@ -11,9 +12,9 @@ TInfoCoursOzm::TInfoCoursOzm(TBaseXiOV* AXiB, uint32_t ANumeroRef, const TypePos
 {
 }
 
-std::unique_ptr<TInfoCours> TInfoCoursOzm::Cloner() const
+Possede<TInfoCours> TInfoCoursOzm::Cloner() const
 {
-    auto c = std::make_unique<TInfoCoursOzm>(FXiB, NumeroRef, Position);
+    auto c = FairePossede<TInfoCoursOzm>(FXiB, NumeroRef, Position);
     c->FTrancheDemandeReservation = FTrancheDemandeReservation;
     return c;
 }

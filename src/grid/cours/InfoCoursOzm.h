@@ -4,6 +4,7 @@
 
 #include "controls/grillemodele/InfoCours.h"
 
+#include "platform/rtl/Possede.h"
 #include "values/conteneurs/EnsembleInteger.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ class TInfoCoursOzm : public TInfoCours
 public:
     TInfoCoursOzm(TBaseXiOV* AXiB, uint32_t ANumeroRef, const TypePosition& APosition);
 
-    std::unique_ptr<TInfoCours> Cloner() const override;
+    Possede<TInfoCours> Cloner() const override;
     // From the base's parent links; 0 for a course without parent.
     uint32_t NumeroRefPere() const override;
     void MettreAJourDonnee(const TInfoCours& AInfoCours) override;

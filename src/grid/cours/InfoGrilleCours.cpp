@@ -11,6 +11,7 @@
 #include "domain/cours/RelationCours.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/ParametresDemiPension.h"
 #include "timetable/requetes/RequetesDemandeReservation.h"
@@ -29,8 +30,8 @@ TInfoGrilleCours::TInfoGrilleCours(TInfoCommuneGrilleCours* AInfoCommune) : TInf
 
 TFabriqueInfoGrille TInfoGrilleCours::GetClasseInfoGrilleVueOnglets() const
 {
-    return [](TInfoCommuneGrille* AInfoCommune) -> std::unique_ptr<TInfoGrille> {
-        return std::make_unique<TInfoGrilleVueOngletsCours>(AInfoCommune);
+    return [](TInfoCommuneGrille* AInfoCommune) -> Possede<TInfoGrille> {
+        return FairePossede<TInfoGrilleVueOngletsCours>(AInfoCommune);
     };
 }
 
@@ -183,11 +184,11 @@ void TInfoGrilleCours::DeterminerCours(const TypeDomaine& ADomaine, const TInfoC
         ANumerosEtDomaines.push_back({cours, semaines, 1});
 }
 
-std::unique_ptr<TInfoCours> TInfoGrilleCours::CreerInfoCours(uint32_t ANumeroRef, const TypePosition& APosition)
+Possede<TInfoCours> TInfoGrilleCours::CreerInfoCours(uint32_t ANumeroRef, const TypePosition& APosition)
 {
     if (!XiB()->XiCours()->Existe(ANumeroRef))
         return nullptr;
-    auto info = std::make_unique<TInfoCoursOzm>(XiB(), ANumeroRef, APosition);
+    auto info = FairePossede<TInfoCoursOzm>(XiB(), ANumeroRef, APosition);
     info->FTrancheDemandeReservation = TranchesDemandeReservation(ANumeroRef);
     return info;
 }

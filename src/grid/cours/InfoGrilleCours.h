@@ -7,6 +7,7 @@
 #include "grid/cours/ContexteGrilleCours.h"
 #include "grid/standard/InfoGrilleStd.h"
 
+#include "platform/rtl/Possede.h"
 #include "values/conteneurs/EnsembleInteger.h"
 
 #include <cstdint>
@@ -27,7 +28,7 @@ public:
     explicit TInfoGrilleCours(TInfoCommuneGrilleCours* AInfoCommune);
 
     bool ConcerneeParDiagnostic(const TInfoCours* AInfoCours) const override;
-    std::unique_ptr<TInfoCours> CreerInfoCours(uint32_t ANumeroRef, const TypePosition& APosition) override;
+    Possede<TInfoCours> CreerInfoCours(uint32_t ANumeroRef, const TypePosition& APosition) override;
     // A tab group of a course grid expands into a course grid of its own (TInfoGrilleVueOngletsCours).
     TFabriqueInfoGrille GetClasseInfoGrilleVueOnglets() const override;
     std::vector<TypeHoraire> GetRecreations(TypePlage APlage) const override;

@@ -4,16 +4,17 @@
 #include "grid/standard/RessourceGrilleStd.h"
 
 #include "domain/cours/Cours.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 
 namespace orv {
 
-std::unique_ptr<TRessourceGrilleStd> TInfoGrilleCoursEmploi::CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
+Possede<TRessourceGrilleStd> TInfoGrilleCoursEmploi::CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
                                                                                    const TypeDomaine& ADomaine)
 {
     if (ARessources.empty() || ARessources.front().EstInvalide())
         return nullptr;
-    return std::make_unique<TRessourceGrilleUnique>(ARessources.front(), ADomaine);
+    return FairePossede<TRessourceGrilleUnique>(ARessources.front(), ADomaine);
 }
 
 bool TInfoGrilleCoursEmploi::DeterminerPosition(uint32_t ANumero, const TypeDomaine& ADomaine, TypePosition& APosition) const

@@ -3,6 +3,7 @@
 // linked resources the preferences add) at their places, over the grid's weeks.
 
 #include "grid/cours/InfoGrilleCours.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -12,7 +13,7 @@ public:
     using TInfoGrilleCours::TInfoGrilleCours;
 
     // A single resource for the first real one given; none otherwise.
-    std::unique_ptr<TRessourceGrilleStd> CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
+    Possede<TRessourceGrilleStd> CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
                                                               const TypeDomaine& ADomaine) override;
     // The course's duration on one lane, at its place, over the given weeks within the grid's
     // and the course's potential weeks; false for a course gone or without place.

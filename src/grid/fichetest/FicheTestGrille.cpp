@@ -9,6 +9,7 @@
 #include "controls/grillemodele/OptionsGrille.h"
 #include "controls/grillemodele/RangeurBlocsParCliques.h"
 #include "controls/grillevue/MultiGrille.h"
+#include "platform/rtl/Possede.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -19,18 +20,18 @@
 
 namespace orv {
 
-TFicheTestGrille::TFicheTestGrille(std::unique_ptr<TInfoCommuneGrilleCours> AInfoCommune, TSXbsSkinData* ASkinData,
+TFicheTestGrille::TFicheTestGrille(Possede<TInfoCommuneGrilleCours> AInfoCommune, TSXbsSkinData* ASkinData,
                                    QWidget* AParent)
     : TSXSkinFormArrondie(AParent, {}, ASkinData), FInfoCommune(std::move(AInfoCommune))
 {
     setObjectName(QStringLiteral("FicheTestGrille"));
-    auto modele = std::make_unique<TInfoGrilleSelecteurZone>(FInfoCommune.get());
+    auto modele = FairePossede<TInfoGrilleSelecteurZone>(FInfoCommune.get());
     std::vector<int32_t> jours(size_t(std::max(FInfoCommune->FNbJoursMaster, 0)));
     std::iota(jours.begin(), jours.end(), 0);
     modele->Dimensionner({0}, {0}, jours, FInfoCommune->FNbHorairesMaster, 0);
     modele->SetDomaine(DomainePlein);
-    FSXGrille = std::make_unique<TSXGrilleStd>(this, true, std::make_unique<TRangeurBlocsParCliques>(),
-                                               std::make_unique<TOptionsGrille>(), nullptr, std::move(modele));
+    FSXGrille = FairePossede<TSXGrilleStd>(this, true, FairePossede<TRangeurBlocsParCliques>(),
+                                               FairePossede<TOptionsGrille>(), nullptr, std::move(modele));
     const int hautTitre = AvecTitre() && Titre() ? Titre()->height() : 0;
     FSXGrille->setGeometry(0, hautTitre, cLargeur, cHauteur);
     resize(cLargeur, cHauteur + hautTitre);

@@ -6,6 +6,7 @@
 // then that object, which the grid's model reads until the end.
 
 #include "controls/formes/SXSkinFormArrondie.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -22,7 +23,7 @@ public:
     // Client area of the window.
     static constexpr int cLargeur = 391, cHauteur = 562;
 
-    TFicheTestGrille(std::unique_ptr<TInfoCommuneGrilleCours> AInfoCommune, TSXbsSkinData* ASkinData,
+    TFicheTestGrille(Possede<TInfoCommuneGrilleCours> AInfoCommune, TSXbsSkinData* ASkinData,
                      QWidget* AParent = nullptr);
     ~TFicheTestGrille() override;
 
@@ -32,8 +33,8 @@ public:
 private:
     // Declared in this order so that the grid, a child widget held here, goes before the shared
     // object its model reads.
-    std::unique_ptr<TInfoCommuneGrilleCours> FInfoCommune;
-    std::unique_ptr<TSXGrilleStd> FSXGrille;
+    Possede<TInfoCommuneGrilleCours> FInfoCommune;
+    Possede<TSXGrilleStd> FSXGrille;
 };
 
 } // namespace orv

@@ -10,6 +10,7 @@
 #include "controls/grillemodele/CelluleGrille.h"
 #include "controls/grillemodele/InfoCours.h"
 #include "controls/grillevue/MultiGrille.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ namespace {
 TEST(FicheTestGrille, GrilleDuSelecteurDeZones)
 {
     test::TBaseEssaiRelations f;
-    auto fiche = std::make_unique<TFicheTestGrille>(std::make_unique<test::TInfoCommuneGrilleCoursJourEssai>(f.Base), nullptr);
+    auto fiche = FairePossede<TFicheTestGrille>(FairePossede<test::TInfoCommuneGrilleCoursJourEssai>(f.Base), nullptr);
     EXPECT_EQ(fiche->objectName(), QStringLiteral("FicheTestGrille"));
     ASSERT_NE(fiche->Grille(), nullptr);
     EXPECT_EQ(fiche->Grille()->size(), QSize(TFicheTestGrille::cLargeur, TFicheTestGrille::cHauteur));

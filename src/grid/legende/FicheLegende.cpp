@@ -5,6 +5,7 @@
 
 #include "controls/formes/SXPanelTitre.h"
 #include "controls/socle/Couleurs.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 
 #include <QLabel>
@@ -227,7 +228,7 @@ TFicheLegende::TFicheLegende(bool AEffectifSaisi, const TypeCouleursLegende& ACo
             break;
         }
         case Genre::Triangle:
-            w = std::make_unique<TTriangle>(panneau).release(); // owned by the panel
+            w = FairePossede<TTriangle>(panneau).release(); // owned by the panel
             break;
         }
         w->setObjectName(QString::fromLatin1(e.Nom));

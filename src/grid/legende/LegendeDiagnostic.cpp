@@ -4,6 +4,7 @@
 #include "grid/legende/Messages.h"
 #include "grid/legende/PlacementLegende.h"
 
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 
 #include <QGuiApplication>
@@ -23,7 +24,7 @@ void TLegendeDiagnostic::ShowLegendeDiagnostic(const QRect& ARectFiche)
 {
     const bool nouvelle = !FFiche;
     if (nouvelle) {
-        FFiche = std::make_unique<TFicheLegende>(FEffectifSaisi, FCouleurs, FSkinData);
+        FFiche = FairePossede<TFicheLegende>(FEffectifSaisi, FCouleurs, FSkinData);
         FFiche->OnBoutonFermerTitreClick = [this] { FermeeParUtilisateur(); };
     }
     PositionneLegendeDiagnostic(ARectFiche, nouvelle);

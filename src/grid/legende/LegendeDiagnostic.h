@@ -10,6 +10,7 @@
 // Threads: the user-interface thread only.
 
 #include "grid/legende/FicheLegende.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 #include <QRect>
@@ -44,7 +45,7 @@ private:
     bool FEffectifSaisi;
     TSXbsSkinData* FSkinData;
     TypeCouleursLegende FCouleurs;
-    std::unique_ptr<TFicheLegende> FFiche;
+    Possede<TFicheLegende> FFiche;
 };
 
 } // namespace orv

@@ -13,6 +13,7 @@
 #include "domain/eleves/Eleve.h"
 #include "domain/ressources/DisponibiliteRessource.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <gtest/gtest.h>
@@ -42,14 +43,14 @@ struct GrillesPlanning : ::testing::Test
 {
     TBaseEssaiRelations f;
     IPtr<TNomsEssai> noms{CreerPartage<TNomsEssai>()};
-    std::unique_ptr<TInfoCommuneGrilleCoursPlanning> commune =
-        std::make_unique<TInfoCommuneGrilleCoursPlanning>(f.Base, TypeAbonnes{}, nullptr, noms.get());
+    Possede<TInfoCommuneGrilleCoursPlanning> commune =
+        FairePossede<TInfoCommuneGrilleCoursPlanning>(f.Base, TypeAbonnes{}, nullptr, noms.get());
 
     // A planning of the resources over every working day (1 to 6) and every row.
-    std::unique_ptr<TInfoGrilleCoursPlanning> Planning(const std::vector<TypeRessourceEx>& ARessources,
+    Possede<TInfoGrilleCoursPlanning> Planning(const std::vector<TypeRessourceEx>& ARessources,
                                                        const TypeDomaine& ASemaines = TBaseEssaiRelations::Semaines(1, 10))
     {
-        auto g = std::make_unique<TInfoGrilleCoursPlanning>(commune.get());
+        auto g = FairePossede<TInfoGrilleCoursPlanning>(commune.get());
         g->Dimensionner({1, 2, 3, 4, 5, 6}, {0}, {}, commune->FNbHorairesMaster, 0);
         g->SetRessourceGrille(ARessources, ASemaines);
         g->RecalculerBlocs(false, false);

@@ -10,6 +10,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesDemandeReservation.h"
 #include "timetable/requetes/RequetesRessources.h"
@@ -30,7 +31,7 @@ TInfoCommuneGrilleCoursPlanning* TInfoGrilleCoursPlanning::InfoCommunePlanning()
     return static_cast<TInfoCommuneGrilleCoursPlanning*>(InfoCommune());
 }
 
-std::unique_ptr<TRessourceGrilleStd> TInfoGrilleCoursPlanning::CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
+Possede<TRessourceGrilleStd> TInfoGrilleCoursPlanning::CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
                                                                                    const TypeDomaine& ADomaine)
 {
     std::vector<int32_t> tranches;
@@ -44,7 +45,7 @@ std::unique_ptr<TRessourceGrilleStd> TInfoGrilleCoursPlanning::CreerRessourceGri
     // The rows change: the blocks of the former rows go first.
     Vider();
     SetTranches(tranches);
-    return std::make_unique<TRessourceGrillePlanning>(&InfoCommunePlanning()->CacheRessources(), ADomaine);
+    return FairePossede<TRessourceGrillePlanning>(&InfoCommunePlanning()->CacheRessources(), ADomaine);
 }
 
 void TInfoGrilleCoursPlanning::RecalculerCaches(int32_t ARaison)
@@ -57,7 +58,7 @@ void TInfoGrilleCoursPlanning::RecalculerCaches(int32_t ARaison)
         const TypeRessourceEx r = GetRessourceTranche(t);
         if (r.EstInvalide() || r.Genre == TypeGenreRessourceEx::EleveEx || FIndispos.count(t) != 0)
             continue;
-        auto v = std::make_unique<TVoeuxEtIndispo>(*XiB());
+        auto v = FairePossede<TVoeuxEtIndispo>(*XiB());
         v->RemplirVoeuxIndispoRessources({r}, 0, GetDomaineGrille());
         FIndispos[t] = std::move(v);
     }

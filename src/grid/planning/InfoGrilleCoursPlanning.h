@@ -6,6 +6,7 @@
 // row to another's asks for a new diagnosis.
 
 #include "grid/cours/InfoGrilleCours.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <map>
@@ -27,7 +28,7 @@ public:
     ~TInfoGrilleCoursPlanning() override;
 
     // Enters each resource in the shared table; the rows become their keys, in the order given.
-    std::unique_ptr<TRessourceGrilleStd> CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
+    Possede<TRessourceGrilleStd> CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
                                                               const TypeDomaine& ADomaine) override;
     // cCodeCelluleIndispo, cCodeCelluleVoeu, or -1 (nothing, or a student's row).
     int32_t GetIndispo(const TypeCelluleMaster& ACellule) const override;
@@ -46,7 +47,7 @@ public:
     TInfoCommuneGrilleCoursPlanning* InfoCommunePlanning() const;
 
 private:
-    std::map<int32_t, std::unique_ptr<TVoeuxEtIndispo>> FIndispos;
+    std::map<int32_t, Possede<TVoeuxEtIndispo>> FIndispos;
 };
 
 } // namespace orv

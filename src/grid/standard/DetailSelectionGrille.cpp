@@ -1,6 +1,7 @@
 #include "grid/standard/DetailSelectionGrille.h"
 
 #include "grid/standard/ContextesGrilleStd.h"
+#include "platform/rtl/Possede.h"
 
 #include <algorithm>
 
@@ -41,7 +42,7 @@ std::vector<uint32_t> TDetailSelectionGrille::Numeros() const
     return numeros;
 }
 
-void TDetailSelectionGrille::CumulerEtDetruire(std::unique_ptr<TDetailSelectionGrille>& ASource)
+void TDetailSelectionGrille::CumulerEtDetruire(Possede<TDetailSelectionGrille>& ASource)
 {
     if (!ASource)
         return;

@@ -2,6 +2,7 @@
 // For each selected course, the resources and the weeks through which it was selected: what a
 // screen acting on a selection across slices needs to know.
 
+#include "platform/rtl/Possede.h"
 #include "values/conteneurs/RessourceEx.h"
 #include "values/temps/Domaine.h"
 
@@ -23,7 +24,7 @@ public:
     std::vector<TypeRessourceEx> GetRessources(uint32_t ANumeroCours) const;
     std::vector<uint32_t> Numeros() const;
     // Merges every entry of ASource into this one, then frees ASource; nothing when it is none.
-    void CumulerEtDetruire(std::unique_ptr<TDetailSelectionGrille>& ASource);
+    void CumulerEtDetruire(Possede<TDetailSelectionGrille>& ASource);
 
 private:
     struct OrdreRessource

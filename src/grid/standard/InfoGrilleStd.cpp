@@ -5,6 +5,7 @@
 
 #include "controls/grillemodele/InfoBloc.h"
 #include "controls/grillemodele/InfoCours.h"
+#include "platform/rtl/Possede.h"
 
 #include <utility>
 
@@ -95,7 +96,7 @@ void TInfoGrilleStd::DeclarerBlocs()
         InitialiserPosition(p);
         if (!DeterminerPosition(c.Numero, c.Domaine, p))
             continue;
-        if (std::unique_ptr<TInfoCours> info = CreerInfoCours(c.Numero, p))
+        if (Possede<TInfoCours> info = CreerInfoCours(c.Numero, p))
             AjouterCours(std::move(info), TypeMarqueBloc::cBlocNormal);
     }
 }
@@ -131,9 +132,9 @@ bool TInfoGrilleStd::ConcerneeParCoursNumero(uint32_t ANumeroRef, const TypeDoma
     return false;
 }
 
-std::unique_ptr<TDetailSelectionGrille> TInfoGrilleStd::CreerDetailSelection(TypeMarquesBloc AMarques) const
+Possede<TDetailSelectionGrille> TInfoGrilleStd::CreerDetailSelection(TypeMarquesBloc AMarques) const
 {
-    auto detail = std::make_unique<TDetailSelectionGrille>();
+    auto detail = FairePossede<TDetailSelectionGrille>();
     for (const TInfoBloc* b : Blocs())
         if (b->InfoCours && AMarques.Contient(b->Marque()))
             detail->Ajouter(b->InfoCours->NumeroRef, GetRessourceTranche(b->Tranche), GetDomaineTranche(b->Tranche));

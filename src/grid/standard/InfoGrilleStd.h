@@ -12,6 +12,7 @@
 #include "grid/standard/InfoGrilleLignesStd.h"
 
 #include "controls/grillemodele/MarquesBloc.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <memory>
@@ -43,7 +44,7 @@ public:
     // Union of the weeks of the position's slices.
     virtual TypeDomaine GetDomaineConcerne(const TypePosition& APosition) const;
     // Builds the resource object from what the screen gives; none for nothing to show.
-    virtual std::unique_ptr<TRessourceGrilleStd> CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
+    virtual Possede<TRessourceGrilleStd> CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
                                                                       const TypeDomaine& ADomaine) = 0;
     virtual bool ConcerneeParCoursNumero(uint32_t ANumeroRef, const TypeDomaine& ADomaine) const;
 
@@ -69,10 +70,10 @@ public:
     bool RessourceUnique(TypeRessourceEx& ARessource) const { return GetRessourceUnique(ARessource); }
     const TRessourceGrilleStd* RessourceGrille() const { return FRessourceGrille.get(); }
     // For each block whose mark is among AMarques: its course with the resource and weeks of its slice.
-    std::unique_ptr<TDetailSelectionGrille> CreerDetailSelection(TypeMarquesBloc AMarques) const;
+    Possede<TDetailSelectionGrille> CreerDetailSelection(TypeMarquesBloc AMarques) const;
 
 protected:
-    std::unique_ptr<TRessourceGrilleStd> FRessourceGrille;
+    Possede<TRessourceGrilleStd> FRessourceGrille;
 };
 
 } // namespace orv

@@ -10,6 +10,7 @@
 #include "grid/testing/GrilleStdEssai.h"
 
 #include "controls/testing/GrilleModeleEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +106,7 @@ TEST(DetailSelectionGrille, CumulerUnitRessourcesEtSemaines)
     TDetailSelectionGrille cible;
     cible.Ajouter(7, Prof(2), Semaines({1, 2}));
     cible.Ajouter(8, Salle(1), Semaines({5}));
-    auto source = std::make_unique<TDetailSelectionGrille>();
+    auto source = FairePossede<TDetailSelectionGrille>();
     source->Ajouter(7, Prof(1), Semaines({3}));
     source->Ajouter(7, Prof(2), Semaines({4}));
     source->Ajouter(9, Salle(3), Semaines({6}));
@@ -120,7 +121,7 @@ TEST(DetailSelectionGrille, CumulerUnitRessourcesEtSemaines)
     // A course not recorded; merging nothing.
     EXPECT_EQ(cible.GetDomaine(70), DomaineVide);
     EXPECT_TRUE(cible.GetRessources(70).empty());
-    std::unique_ptr<TDetailSelectionGrille> rien;
+    Possede<TDetailSelectionGrille> rien;
     cible.CumulerEtDetruire(rien);
     EXPECT_EQ(cible.Numeros().size(), 3u);
 }

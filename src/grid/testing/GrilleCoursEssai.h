@@ -12,6 +12,7 @@
 #include "grid/cours/PreferencesGrilleCours.h"
 
 #include "core/objet/ObjetInterfacable.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 #include <numeric>
@@ -49,11 +50,11 @@ public:
 };
 
 // A resource's timetable over every working day and every row, with its resources and weeks set.
-inline std::unique_ptr<TInfoGrilleCoursEmploi> CreerEmploiEssai(TInfoCommuneGrilleCours& ACommune,
+inline Possede<TInfoGrilleCoursEmploi> CreerEmploiEssai(TInfoCommuneGrilleCours& ACommune,
                                                                 const std::vector<TypeRessourceEx>& ARessources,
                                                                 const TypeDomaine& ASemaines)
 {
-    auto g = std::make_unique<TInfoGrilleCoursEmploi>(&ACommune);
+    auto g = FairePossede<TInfoGrilleCoursEmploi>(&ACommune);
     std::vector<int32_t> jours(size_t(ACommune.FNbJoursMaster));
     std::iota(jours.begin(), jours.end(), 0);
     g->Dimensionner({0}, {0}, jours, ACommune.FNbHorairesMaster, 0);

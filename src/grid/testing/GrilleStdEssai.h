@@ -11,6 +11,7 @@
 #include "grid/standard/RessourceGrilleStd.h"
 
 #include "controls/testing/GrilleModeleEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -41,16 +42,16 @@ class TInfoGrilleStdEssai : public TInfoGrilleStd
 public:
     using TInfoGrilleStd::TInfoGrilleStd;
 
-    std::unique_ptr<TRessourceGrilleStd> CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
+    Possede<TRessourceGrilleStd> CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
                                                               const TypeDomaine& ADomaine) override
     {
         switch (Genre) {
         case GenreEssai::Unique:
-            return ARessources.empty() ? nullptr : std::make_unique<TRessourceGrilleUnique>(ARessources.front(), ADomaine);
+            return ARessources.empty() ? nullptr : FairePossede<TRessourceGrilleUnique>(ARessources.front(), ADomaine);
         case GenreEssai::Planning:
-            return std::make_unique<TRessourceGrillePlanning>(&ParTranche, ADomaine);
+            return FairePossede<TRessourceGrillePlanning>(&ParTranche, ADomaine);
         case GenreEssai::Multi:
-            return std::make_unique<TRessourcesGrilleMulti>(ARessources, ADomaine);
+            return FairePossede<TRessourcesGrilleMulti>(ARessources, ADomaine);
         }
         return nullptr;
     }
@@ -74,9 +75,9 @@ public:
             }
         return false;
     }
-    std::unique_ptr<TInfoCours> CreerInfoCours(uint32_t ANumeroRef, const TypePosition& APosition) override
+    Possede<TInfoCours> CreerInfoCours(uint32_t ANumeroRef, const TypePosition& APosition) override
     {
-        return std::make_unique<TInfoCoursEssai>(ANumeroRef, APosition);
+        return FairePossede<TInfoCoursEssai>(ANumeroRef, APosition);
     }
     std::vector<TypeHoraire> GetRecreations(TypePlage) const override { return Recreations; }
     void GetLignesDJ(std::vector<int32_t>& ATranchesDP, std::vector<TypeHoraire>& AHorairesDP,
@@ -122,6 +123,5 @@ public:
     ORV_INTERFACES(TInfoGrilleStdEssai, IContexteGrilleRessourceStd)
     using TInfoGrilleStdEssai::TInfoGrilleStdEssai;
 };
-
 
 } // namespace orv::test

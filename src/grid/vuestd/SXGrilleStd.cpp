@@ -10,6 +10,7 @@
 #include "controls/grillevue/MultiGrille.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/socle/Couleurs.h"
+#include "platform/rtl/Possede.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -24,9 +25,9 @@ namespace {
 constexpr double cRacineDeDeux = 1.414;
 }
 
-TSXGrilleStd::TSXGrilleStd(QWidget* AParent, bool ATranchesVerticales, std::unique_ptr<TRangeurBlocs> ARangeur,
-                           std::unique_ptr<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
-                           std::unique_ptr<TInfoGrille> AInfoGrille)
+TSXGrilleStd::TSXGrilleStd(QWidget* AParent, bool ATranchesVerticales, Possede<TRangeurBlocs> ARangeur,
+                           Possede<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
+                           Possede<TInfoGrille> AInfoGrille)
     : TSXGrille(AParent, ATranchesVerticales, std::move(ARangeur), std::move(AOptions), AMultiGrille, std::move(AInfoGrille)),
       FSXSkinnable(this)
 {
@@ -57,9 +58,9 @@ void TSXGrilleStd::SetRessourceEtDomaine(const std::vector<TypeRessourceEx>& ARe
         MultiGrille()->Actualiser(TypeMajGrille::cMajComplete, this, nullptr);
 }
 
-std::unique_ptr<TSXBloc> TSXGrilleStd::CreerBloc(TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe)
+Possede<TSXBloc> TSXGrilleStd::CreerBloc(TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe)
 {
-    return std::make_unique<TSXBlocStd>(this, AInfoBloc, AGroupe);
+    return FairePossede<TSXBlocStd>(this, AInfoBloc, AGroupe);
 }
 
 void TSXGrilleStd::GetParametreTuilageFeries(TypeParametreTuilageFeries& AParametres) const

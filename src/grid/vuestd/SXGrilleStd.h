@@ -7,14 +7,15 @@
 //
 // It carries a skin link: with skin data the word takes the skin's medium colour, else red.
 //
-//   auto* g = std::make_unique<TSXGrilleStd>(parent, true, std::make_unique<TRangeurBlocsParCliques>(),
-//                              std::make_unique<TOptionsGrille>(), nullptr, std::move(modeleStd)).release();
+//   auto* g = FairePossede<TSXGrilleStd>(parent, true, FairePossede<TRangeurBlocsParCliques>(),
+//                              FairePossede<TOptionsGrille>(), nullptr, std::move(modeleStd)).release();
 //   g->SetRessourceEtDomaine({prof}, semaines);
 //
 // Threads: the user-interface thread only.
 
 #include "controls/grillevue/SXGrille.h"
 #include "controls/skin/Skinnable.h"
+#include "platform/rtl/Possede.h"
 
 #include <QColor>
 #include <QFont>
@@ -44,8 +45,8 @@ struct TypeParametreTuilageFeries
 class TSXGrilleStd : public TSXGrille, public TSkinnableParLien
 {
 public:
-    TSXGrilleStd(QWidget* AParent, bool ATranchesVerticales, std::unique_ptr<TRangeurBlocs> ARangeur,
-                 std::unique_ptr<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille, std::unique_ptr<TInfoGrille> AInfoGrille);
+    TSXGrilleStd(QWidget* AParent, bool ATranchesVerticales, Possede<TRangeurBlocs> ARangeur,
+                 Possede<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille, Possede<TInfoGrille> AInfoGrille);
     ~TSXGrilleStd() override;
 
     TLienSkin& SXSkinInformations() override { return FSXSkinnable; }
@@ -62,7 +63,7 @@ public:
     virtual void GetParametreTuilageFeries(TypeParametreTuilageFeries& AParametres) const;
 
     // Its blocks tell their slice's resource and weeks (TSXBlocStd).
-    std::unique_ptr<TSXBloc> CreerBloc(TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe) override;
+    Possede<TSXBloc> CreerBloc(TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe) override;
 
 protected:
     void AvantPeindreCellules(QPainter& APainter) override;

@@ -13,6 +13,7 @@
 #include "controls/socle/Couleurs.h"
 #include "controls/testing/EnfantEssai.h"
 #include "controls/testing/SkinEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -61,15 +62,15 @@ struct VueStd
         Commune.FNbPlagesMaster = 2;
         Commune.FNbJoursMaster = 2;
         Commune.FTailleSequenceMaster = 2;
-        auto modele = std::make_unique<TModele>(&Commune);
+        auto modele = FairePossede<TModele>(&Commune);
         Modele = modele.get();
         Modele->Genre = GenreEssai::Unique;
         Modele->Dimensionner({0, 1}, {0}, {1, 2}, 8, 0);
         Modele->Feries = {{0, 2}};
-        Parent = std::make_unique<QWidget>();
+        Parent = FairePossede<QWidget>();
         Parent->resize(ATaille);
-        Grille = test::CreerEnfant<TSXGrilleStdEssai>(Parent.get(), true, std::make_unique<TRangeurBlocsParCliques>(),
-                                                      std::make_unique<TOptionsGrille>(), nullptr, std::move(modele));
+        Grille = test::CreerEnfant<TSXGrilleStdEssai>(Parent.get(), true, FairePossede<TRangeurBlocsParCliques>(),
+                                                      FairePossede<TOptionsGrille>(), nullptr, std::move(modele));
         Grille->resize(ATaille);
         Grille->Reconstruire();
     }
@@ -98,7 +99,7 @@ struct VueStd
 
     TInfoCommuneGrillePlace Commune;
     TModele* Modele = nullptr;
-    std::unique_ptr<QWidget> Parent;
+    Possede<QWidget> Parent;
     TSXGrilleStdEssai* Grille = nullptr;
 };
 

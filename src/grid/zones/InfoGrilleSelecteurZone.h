@@ -6,6 +6,7 @@
 #include "grid/standard/ContextesGrilleStd.h"
 #include "grid/standard/InfoGrilleLignesStd.h"
 #include "grid/zones/ContexteGrilleZone.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,7 +31,7 @@ public:
     bool EstVide() const override;
     TBaseXiOV* XiB() const;
     void DeclarerBlocs() override {}
-    std::unique_ptr<TInfoCours> CreerInfoCours(uint32_t, const TypePosition&) override { return nullptr; }
+    Possede<TInfoCours> CreerInfoCours(uint32_t, const TypePosition&) override { return nullptr; }
     std::vector<TypeHoraire> GetRecreations(TypePlage APlage) const override;
     void GetLignesDJ(std::vector<int32_t>& ATranchesDP, std::vector<TypeHoraire>& AHorairesDP,
                      std::vector<TypeHoraire>& AHorairesDJ) const override;

@@ -7,6 +7,7 @@
 #include "data/xi/XiCourant.h"
 #include "domain/cours/Cours.h"
 #include "domain/referentiel/CopieUtilisateur.h"
+#include "platform/rtl/Possede.h"
 #include "rules/traitement/GroupesDuCours.h"
 #include "operations/fiche/CreationCoursFiche.h"
 #include "operations/fiche/FicheCours.h"
@@ -75,9 +76,9 @@ TTableauNumeros UnCours(uint32_t ACours) { return TTableauNumeros{ACours}; }
 
 } // namespace
 
-std::unique_ptr<TXiPointeurAffichageUtilisateurOuGroupe> TableAccesGroupeUtilisateur(ISourceProtection& ASource)
+Possede<TXiPointeurAffichageUtilisateurOuGroupe> TableAccesGroupeUtilisateur(ISourceProtection& ASource)
 {
-    auto table = std::make_unique<TXiPointeurAffichageUtilisateurOuGroupe>();
+    auto table = FairePossede<TXiPointeurAffichageUtilisateurOuGroupe>();
     const std::vector<TypeUtilisateurProtection> utilisateurs = ASource.Utilisateurs();
     QString nom;
     const uint32_t connecte = ASource.UtilisateurConnecte();
@@ -171,7 +172,7 @@ TypeBilanCreationCours CreerExemplairesCours(TypeFicheCours& ACreation, TypeFich
                                              const TypeParametresCreationCours& AParametres,
                                              IMondeCreationCours& AEnvironnement, ISourceProtection& ASource,
                                              IModificationsProtection& AModifications,
-                                             std::unique_ptr<TXiPointeurAffichageUtilisateurOuGroupe>& AAcces)
+                                             Possede<TXiPointeurAffichageUtilisateurOuGroupe>& AAcces)
 {
     TypeBilanCreationCours bilan;
     TBaseXiOV& base = ACreation.Base();

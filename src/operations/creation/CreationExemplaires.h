@@ -12,6 +12,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/Statut.h"
 #include "values/temps/Domaine.h"
 
@@ -86,11 +87,11 @@ TypeBilanCreationCours CreerExemplairesCours(TypeFicheCours& ACreation, TypeFich
                                              const TypeParametresCreationCours& AParametres,
                                              IMondeCreationCours& AEnvironnement, ISourceProtection& ASource,
                                              IModificationsProtection& AModifications,
-                                             std::unique_ptr<TXiPointeurAffichageUtilisateurOuGroupe>& AAcces);
+                                             Possede<TXiPointeurAffichageUtilisateurOuGroupe>& AAcces);
 
 // The access table of the connected user's group: every user and group that may be authorised,
 // the connected user's group and its users ticked.
-std::unique_ptr<TXiPointeurAffichageUtilisateurOuGroupe> TableAccesGroupeUtilisateur(ISourceProtection& ASource);
+Possede<TXiPointeurAffichageUtilisateurOuGroupe> TableAccesGroupeUtilisateur(ISourceProtection& ASource);
 
 // Protects course ACours for the owner AProprietaire (users file; the course's own owner when he
 // has no copy) with the authorisations of the table; false when the connected user may not (he

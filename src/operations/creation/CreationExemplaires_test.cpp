@@ -10,6 +10,7 @@
 #include "operations/protection/TablePointeursAffichage.h"
 #include "operations/testing/SourceProtectionEssai.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -86,7 +87,7 @@ protected:
     TEnvironnementCreationEssai Environnement;
     test::TSourceProtectionEssai Source;
     test::TModificationsProtectionEssai Modifications;
-    std::unique_ptr<TXiPointeurAffichageUtilisateurOuGroupe> Acces;
+    Possede<TXiPointeurAffichageUtilisateurOuGroupe> Acces;
     int Appels = 0;
     std::set<int> Echecs;
     QStringList Journal;

@@ -2,6 +2,7 @@
 
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "rules/traitement/ParametresTraitement.h"
 #include "operations/fiche/ContexteFicheCours.h"
 #include "operations/fiche/FicheCours.h"
@@ -15,7 +16,7 @@ TCacheEvaluation::TCacheEvaluation(const TypeFicheCours& AFicheCours, TDiagnosti
     : FFicheCours(AFicheCours), FDiagnostics(ADiagnostics)
 {
     const TParametresTemps* temps = FFicheCours.Base().ParametresTemps();
-    FValPlaces = std::make_unique<TValPlaces>(temps ? temps->PlacesParSemaine() : 0);
+    FValPlaces = FairePossede<TValPlaces>(temps ? temps->PlacesParSemaine() : 0);
     FEvaluateur = [this](uint32_t ACours, const TypeDomaine& ADomaine, uint32_t ADuree,
                          const TypeDomaine& ARestriction, TValPlaces& AValPlaces, TypeEvaluationCours& AResultat) {
         IEnvironnementSolveur& env = DonnerEnvironnementSolveur();

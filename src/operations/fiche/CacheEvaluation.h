@@ -16,6 +16,7 @@
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Possede.h"
 #include "solver/cours/EvaluerCours.h"
 #include "values/temps/Domaine.h"
 
@@ -65,7 +66,7 @@ private:
     const TypeFicheCours& FFicheCours;
     TDiagnostics* FDiagnostics;
     TEvaluateur FEvaluateur;
-    std::unique_ptr<TValPlaces> FValPlaces;
+    Possede<TValPlaces> FValPlaces;
     TDateTime FDateEvaluation;
     TypeEvaluationCours FEvaluation;
     TypeDomaine FDomaineEvalue;

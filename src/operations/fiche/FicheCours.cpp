@@ -8,6 +8,7 @@
 #include "domain/reservations/DemandeReservation.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "rules/traitement/ParametresTraitement.h"
 #include "operations/fiche/CacheEvaluation.h"
 #include "operations/fiche/ContexteFicheCours.h"
@@ -59,7 +60,7 @@ TypeDomaine Union(const TypeDomaine& A, const TypeDomaine& B)
 TypeFicheCours::TypeFicheCours(TBaseXiOV& ABase, const IContexteFicheCours& AContexte, TDiagnostics* ADiagnostics)
     : FBase(ABase), FContexte(AContexte)
 {
-    FCacheEvaluation = std::make_unique<TCacheEvaluation>(*this, ADiagnostics);
+    FCacheEvaluation = FairePossede<TCacheEvaluation>(*this, ADiagnostics);
     Reinitialiser(FContexte.DomaineAffichage());
 }
 
@@ -85,7 +86,7 @@ void TypeFicheCours::Reinitialiser(const TypeDomaine& ADomaineTraitement)
     for (TypeOccupation* o : {&DisponibilitesFiche, &VoeuxFiche, &PtrUnionDisponibilites, &PtrIntersectionDisponibilites,
                               &PtrUnionVoeux, &PtrIntersectionVoeux, &RessourcesIndisponibles, &NbRessourcesOccupees})
         o->assign(taille, BitSet{});
-    FListeRubriques = std::make_unique<TListeRubriques>();
+    FListeRubriques = FairePossede<TListeRubriques>();
     DomaineDeTraitement = ADomaineTraitement;
     DureeDesCours = 0;
     EffectifDesCours = 0;
@@ -519,7 +520,7 @@ void TypeFicheCours::AjouterSelectionCoursDansLaFichePourRegroupement()
     TRequetesRessources* ressources = FBase.RequetesRessources();
     std::set<uint32_t> vues;
     while (NombreRubriquesDuGenre(TypeGenreRubrique::RubTD) > 1) {
-        std::unique_ptr<TRubrique> partie =
+        Possede<TRubrique> partie =
             ExtraireRubrique(TRubriqueNumeroDansLeGenre(2, TypeGenreRubrique::RubTD));
         if (!partie)
             break;
@@ -542,7 +543,7 @@ TRubrique* TypeFicheCours::InsererDansLaListe(uint32_t ANoRessource, uint32_t AN
         return nullptr;
     if (ANoRessource != 0 && AAvecOccupations && ADomaineRubrique.EstVide())
         return nullptr;
-    auto rubrique = std::make_unique<TRubrique>(ANoRessource, AGenreRubrique);
+    auto rubrique = FairePossede<TRubrique>(ANoRessource, AGenreRubrique);
     if (AAvecOccupations)
         rubrique->AllouerOccupations();
     rubrique->NumeroRelationCours = ANoRelationCours;
@@ -582,7 +583,7 @@ void TypeFicheCours::SupprimerDeLaListe(uint32_t ANoRessource, int32_t ANombreRe
         FListeRubriques->ExtraireElement(r);
 }
 
-std::unique_ptr<TRubrique> TypeFicheCours::ExtraireRubrique(TRubrique* AElement)
+Possede<TRubrique> TypeFicheCours::ExtraireRubrique(TRubrique* AElement)
 {
     return AElement ? FListeRubriques->ExtraireElement(AElement) : nullptr;
 }

@@ -23,6 +23,7 @@
 #include "business/rubriques/Rubrique.h"
 #include "business/services/MobiliteCours.h"
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/Possede.h"
 #include "values/temps/Domaine.h"
 
 #include <cstdint>
@@ -120,7 +121,7 @@ public:
                                   const TypeDomaine& ADomaineRubrique, TypeGenreRubrique AGenreRubrique,
                                   uint32_t ANumeroGroupe);
     void SupprimerDeLaListe(uint32_t ANoRessource, int32_t ANombreRessources, TypeGenreRubrique AGenre);
-    std::unique_ptr<TRubrique> ExtraireRubrique(TRubrique* AElement);
+    Possede<TRubrique> ExtraireRubrique(TRubrique* AElement);
 
     uint32_t NombreRubriques() const;
     uint32_t NombreRubriquesDuGenre(TypeGenreRubrique AGenre) const;
@@ -230,8 +231,8 @@ private:
 
     TBaseXiOV& FBase;
     const IContexteFicheCours& FContexte;
-    std::unique_ptr<TListeRubriques> FListeRubriques;
-    std::unique_ptr<TCacheEvaluation> FCacheEvaluation;
+    Possede<TListeRubriques> FListeRubriques;
+    Possede<TCacheEvaluation> FCacheEvaluation;
     // Multi-room resources already computed in the current pass over the rubrics.
     std::set<uint32_t> FTableauSalles;
 };

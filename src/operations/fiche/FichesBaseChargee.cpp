@@ -3,6 +3,7 @@
 #include "data/base/NetBase.h"
 #include "data/basexi/ListeNetBases.h"
 #include "operations/fiche/FicheCours.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 
@@ -52,8 +53,8 @@ void TGestionObjetGraphiqueBaseCharge::SurEvenementNetBase(TNetBase*, TypeEvenem
 void TGestionObjetGraphiqueBaseCharge::LibererFiches()
 {
     // Each sheet leaves its slot before it goes, so nothing reaches a sheet being freed.
-    for (std::unique_ptr<TypeFicheCours>& f : FFiches)
-        std::unique_ptr<TypeFicheCours>(f.release()).reset();
+    for (Possede<TypeFicheCours>& f : FFiches)
+        Possede<TypeFicheCours>(f.release()).reset();
 }
 
 void TGestionObjetGraphiqueBaseCharge::ReconstruireFiches()
@@ -62,8 +63,8 @@ void TGestionObjetGraphiqueBaseCharge::ReconstruireFiches()
     TBaseXiOV* base = FBase();
     if (!base)
         return;
-    for (std::unique_ptr<TypeFicheCours>& f : FFiches)
-        f = std::make_unique<TypeFicheCours>(*base, FContexte);
+    for (Possede<TypeFicheCours>& f : FFiches)
+        f = FairePossede<TypeFicheCours>(*base, FContexte);
 }
 
 IPtr<IInterface> TFabriqueGestionObjetGraphiqueBaseCharge::CreerGestionObjetGraphiqueBaseCharge()

@@ -16,6 +16,7 @@
 
 #include "core/objet/ObjetInterfacable.h"
 #include "data/utilisateurs/ServicesClient.h"
+#include "platform/rtl/Possede.h"
 
 #include <QStringList>
 
@@ -65,7 +66,7 @@ private:
     TPublisherListeBases& FPublisher;
     const IContexteFicheCours& FContexte;
     TFonctionBase FBase;
-    std::array<std::unique_ptr<TypeFicheCours>, 4> FFiches;
+    std::array<Possede<TypeFicheCours>, 4> FFiches;
 };
 
 class TFabriqueGestionObjetGraphiqueBaseCharge : public TObjetInterfacable,

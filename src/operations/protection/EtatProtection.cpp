@@ -1,5 +1,6 @@
 #include "operations/protection/EtatProtection.h"
 
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/RefusCumules.h"
 
 #include <algorithm>
@@ -417,7 +418,7 @@ TStatut TBilanRefus::Statut() const
 }
 
 TStatut TEtatProtection::Valider(IModificationsProtection& AModifications,
-                                 std::unique_ptr<TXiPointeurAffichageUtilisateurOuGroupe>* ALignesEmprunteur)
+                                 Possede<TXiPointeurAffichageUtilisateurOuGroupe>* ALignesEmprunteur)
 {
     if (FNonModifie)
         return TStatut::Succes();

@@ -16,6 +16,7 @@
 
 #include "operations/protection/SourceProtection.h"
 #include "operations/protection/TablePointeursAffichage.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/Statut.h"
 
 #include <QString>
@@ -111,7 +112,7 @@ public:
     // refused does not stop the others; the answer names how many were refused and the first
     // reason, for the dialog to tell.
     TStatut Valider(IModificationsProtection& AModifications,
-                    std::unique_ptr<TXiPointeurAffichageUtilisateurOuGroupe>* ALignesEmprunteur = nullptr);
+                    Possede<TXiPointeurAffichageUtilisateurOuGroupe>* ALignesEmprunteur = nullptr);
 
 private:
     void CalculerDrapeaux();

@@ -4,6 +4,7 @@
 #include "operations/protection/EtatProtection.h"
 #include "operations/protection/TextesModelesCours.h"
 #include "operations/testing/SourceProtectionEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ TEST_F(EtatProtectionEssai, TheListShowsEachGroupThenItsUsersAndLeavesAdministra
     EXPECT_EQ(e.ProprietairesPossibles.size(), 4u);
     EXPECT_EQ(e.TexteProprietaire, QStringLiteral("Anne"));
     EXPECT_EQ(e.RangProprietaire, 1u);
-    const std::unique_ptr<TXiPointeurAffichageUtilisateurOuGroupe> copie = e.Table.DupliquerTable();
+    const Possede<TXiPointeurAffichageUtilisateurOuGroupe> copie = e.Table.DupliquerTable();
     ASSERT_EQ(copie->Nombre(), e.Table.Nombre());
     EXPECT_EQ(copie->Ligne(1).RangUtilisateur, e.Table.Ligne(1).RangUtilisateur);
 }
@@ -301,7 +302,7 @@ TEST_F(EtatProtectionEssai, TheCreationFormBorrowsTheDialogForItsOwnLines)
     EXPECT_EQ(e.Marque(LigneDe(e, QStringLiteral("Vie scolaire"))), TypeMarqueLigne::Verte);
     EXPECT_EQ(e.Marque(LigneDe(e, QStringLiteral("Profs"))), TypeMarqueLigne::Aucune);
     ASSERT_TRUE(e.BasculerLigne(LigneDe(e, QStringLiteral("Anne"))));
-    std::unique_ptr<TXiPointeurAffichageUtilisateurOuGroupe> lignes;
+    Possede<TXiPointeurAffichageUtilisateurOuGroupe> lignes;
     EXPECT_TRUE(e.Valider(Modifications, &lignes));
     EXPECT_TRUE(Modifications.Appels.isEmpty());
     ASSERT_TRUE(lignes);

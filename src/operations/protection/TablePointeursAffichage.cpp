@@ -1,4 +1,5 @@
 #include "operations/protection/TablePointeursAffichage.h"
+#include "platform/rtl/Possede.h"
 
 #include <algorithm>
 #include <numeric>
@@ -57,9 +58,9 @@ uint32_t TXiPointeurAffichageUtilisateurOuGroupe::ChercherAdministre(const TypeA
     return 0;
 }
 
-std::unique_ptr<TXiPointeurAffichageUtilisateurOuGroupe> TXiPointeurAffichageUtilisateurOuGroupe::DupliquerTable() const
+Possede<TXiPointeurAffichageUtilisateurOuGroupe> TXiPointeurAffichageUtilisateurOuGroupe::DupliquerTable() const
 {
-    auto copie = std::make_unique<TXiPointeurAffichageUtilisateurOuGroupe>();
+    auto copie = FairePossede<TXiPointeurAffichageUtilisateurOuGroupe>();
     copie->FLignes = FLignes;
     return copie;
 }

@@ -13,6 +13,7 @@
 // Threads: the user-interface thread only.
 
 #include "business/services/EnveloppesCours.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -74,7 +75,7 @@ public:
     uint32_t ChercherAdministre(const TypeAdministre& AAdministre) const;
 
     // A new table holding a copy of every line, in creation order.
-    [[nodiscard]] std::unique_ptr<TXiPointeurAffichageUtilisateurOuGroupe> DupliquerTable() const;
+    [[nodiscard]] Possede<TXiPointeurAffichageUtilisateurOuGroupe> DupliquerTable() const;
 
 private:
     std::vector<TypeLigneProtection> FLignes;

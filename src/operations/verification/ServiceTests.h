@@ -19,6 +19,7 @@
 #include "data/verification/OptionsVerification.h"
 #include "data/utilisateurs/GenreAutorisation.h"
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/Possede.h"
 #include "rules/ressources/ServicesAnnexes.h"
 #include "services/base/ServiceOV.h"
 
@@ -73,7 +74,7 @@ protected:
 private:
     TVerificateurBase& Verificateur();
 
-    std::unique_ptr<TVerificateurBase> FVerificateur;
+    Possede<TVerificateurBase> FVerificateur;
     // The causes the consistency checks of the last verification met, for the report.
     TypeCausesReparation FCausesDerniereVerification;
 };

@@ -16,6 +16,7 @@
 #include "operations/verification/OperationsServiceTests.h"
 #include "operations/verification/VerificateurBaseOV.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/grille/MarquageModifications.h"
@@ -128,7 +129,7 @@ TEST(ServiceTestsReferences, UneReferencePendanteSelonLeGenre)
         TypeAppel a;
         a.NumeroCours = 9999;
         const uint32_t appel = f.Base->XiAppel()->CreerArticle_Untyped(&a);
-        const std::unique_ptr<TVerificateurBaseOV> v =
+        const Possede<TVerificateurBaseOV> v =
             Creer<TVerificateurBaseOV>(f.Base, TypeOptionsVerification{TypeOptionVerification::OV_AvecMessage});
         const IPtr<IOptionsVerification> o = CreerOptionsVerification(OptionsDeGenre(c.Genre));
         const QString texte = TexteComplet(v->Verifier(o.get()));

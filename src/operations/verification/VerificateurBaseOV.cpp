@@ -8,6 +8,7 @@
 #include "domain/messages/SMSEnvoye.h"
 #include "operations/verification/VerificateursTablesOV.h"
 #include "operations/verification/VerificationsArticlesOV.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -81,8 +82,8 @@ void TVerificateurBaseOV::ApresDeclarationVerificateurs()
         if (!t)
             continue;
         TVerificateurTable* v = GetVerificateurTable(t);
-        v->AjouterVerificationArticle(std::make_unique<I>(m.Genre, I::TypeChamp::Destinataire));
-        v->AjouterVerificationArticle(std::make_unique<I>(m.Genre, I::TypeChamp::Cible));
+        v->AjouterVerificationArticle(FairePossede<I>(m.Genre, I::TypeChamp::Destinataire));
+        v->AjouterVerificationArticle(FairePossede<I>(m.Genre, I::TypeChamp::Cible));
     }
 }
 
@@ -91,8 +92,8 @@ void TVerificateurBaseOV::VerifierPublicationOnglet(TBaseXi* ABaseXi, IPtr<IErre
     TXiClientServeur_* table = TableNommee(ABaseXi, QStringLiteral("PublicationSurInternet"));
     if (!table)
         return;
-    std::vector<std::unique_ptr<TVerificationUnitaire>> verifications;
-    verifications.push_back(std::make_unique<TVerificateurPublicationOnglet>());
+    std::vector<Possede<TVerificationUnitaire>> verifications;
+    verifications.push_back(FairePossede<TVerificateurPublicationOnglet>());
     const IPtr<IErreur> r = TVerificateurTable::CorrigerUnitaire<TVerificateurTable>(ABaseXi, table, std::move(verifications));
     AjouterSousErreur(r.get(), AErreur, verification::MsgResumeCorrections());
 }

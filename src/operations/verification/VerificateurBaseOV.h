@@ -3,7 +3,7 @@
 // (VerificateursTablesOV.h), checked while the user is idle once the base's data are read, or
 // on demand through the test service.
 //
-//   std::unique_ptr<TVerificateurBaseOV> v = Creer<TVerificateurBaseOV>(base, TypeOptionsVerification{OV_AvecMessage});
+//   Possede<TVerificateurBaseOV> v = Creer<TVerificateurBaseOV>(base, TypeOptionsVerification{OV_AvecMessage});
 //   IPtr<IErreur> e = v->Verifier(options.get());
 //
 // TVerificateurBaseCP holds the verifiers of the message tables (sent letters, letter types,
@@ -12,6 +12,7 @@
 // Threads: the user-interface thread.
 
 #include "data/verification/VerificateurBase.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 

@@ -6,6 +6,7 @@
 #include "domain/matieres/TypologieCours.h"
 #include "domain/referentiel/Civilite.h"
 #include "operations/verification/VerificationsArticlesOV.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <utility>
@@ -15,12 +16,12 @@ namespace orv {
 namespace {
 
 using V = TypeValeurCorrective;
-using TListeVerifications = std::vector<std::unique_ptr<TVerificationArticle>>;
+using TListeVerifications = std::vector<Possede<TVerificationArticle>>;
 
 template <class T>
-std::unique_ptr<TVerificationArticle> Cree()
+Possede<TVerificationArticle> Cree()
 {
-    return std::make_unique<T>();
+    return FairePossede<T>();
 }
 
 template <class... T>
@@ -51,13 +52,13 @@ const std::vector<TypeVerificateurDeclare>& VerificateursTablesDeclares()
         {"Calendrier", {{"Proprietaire", V::Suppression}}, nullptr},
         {"CopieGroupeUtilisateur", {}, [] {
              using C = TVerificateurCopieNoOriginal::TypeCopie;
-             return Liste(std::make_unique<TVerificateurCopieNoOriginal>(C::Groupe),
-                          std::make_unique<TVerificateurCopieNom>(C::Groupe));
+             return Liste(FairePossede<TVerificateurCopieNoOriginal>(C::Groupe),
+                          FairePossede<TVerificateurCopieNom>(C::Groupe));
          }},
         {"CopieUtilisateur", {}, [] {
              using C = TVerificateurCopieNoOriginal::TypeCopie;
-             return Liste(std::make_unique<TVerificateurCopieNoOriginal>(C::Utilisateur),
-                          std::make_unique<TVerificateurCopieNom>(C::Utilisateur),
+             return Liste(FairePossede<TVerificateurCopieNoOriginal>(C::Utilisateur),
+                          FairePossede<TVerificateurCopieNom>(C::Utilisateur),
                           Cree<TVerificateurCopieUtilisateurNoCopieGroupe>());
          }},
         {"Cours",
@@ -249,7 +250,7 @@ void TVerificateurTableOV::Initialiser()
                 IPtr<ICorrecteurArticle>(CreerPartage<TCorrecteurModification>(champ, ValeurCorrective(c.Valeur))));
     }
     if (FDeclaration.Verifications)
-        for (std::unique_ptr<TVerificationArticle>& v : FDeclaration.Verifications())
+        for (Possede<TVerificationArticle>& v : FDeclaration.Verifications())
             AjouterVerificationArticle(std::move(v));
 }
 
@@ -258,10 +259,10 @@ QString TVerificateurTableOV::NomVerificateur() const
     return QStringLiteral("TVerificateur") + QString::fromUtf8(FDeclaration.Table);
 }
 
-std::unique_ptr<TVerificateurTableOV> CreerVerificateurTableOV(TBaseXi* ABaseXi, TXiClientServeur_* AXiObj,
+Possede<TVerificateurTableOV> CreerVerificateurTableOV(TBaseXi* ABaseXi, TXiClientServeur_* AXiObj,
                                                                const TypeVerificateurDeclare& ADeclaration)
 {
-    auto v = std::make_unique<TVerificateurTableOV>(ABaseXi, AXiObj, ADeclaration);
+    auto v = FairePossede<TVerificateurTableOV>(ABaseXi, AXiObj, ADeclaration);
     v->Initialiser();
     return v;
 }

@@ -11,6 +11,7 @@
 // Threads: the user-interface thread.
 
 #include "data/verification/VerificateurTable.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -46,7 +47,7 @@ struct TypeVerificateurDeclare
     const char* Table;
     std::vector<TypeCorrecteurDeclare> Correcteurs;
     // The per-article rules, in order; none for most tables.
-    std::function<std::vector<std::unique_ptr<TVerificationArticle>>()> Verifications;
+    std::function<std::vector<Possede<TVerificationArticle>>()> Verifications;
     // The three message tables are the base's tables derived from their generic class.
     bool TableDerivee = false;
 };
@@ -70,7 +71,7 @@ private:
 };
 
 // The declared verifier of the table, initialised.
-std::unique_ptr<TVerificateurTableOV> CreerVerificateurTableOV(TBaseXi* ABaseXi, TXiClientServeur_* AXiObj,
+Possede<TVerificateurTableOV> CreerVerificateurTableOV(TBaseXi* ABaseXi, TXiClientServeur_* AXiObj,
                                                                const TypeVerificateurDeclare& ADeclaration);
 
 } // namespace orv

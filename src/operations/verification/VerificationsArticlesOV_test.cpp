@@ -14,6 +14,7 @@
 #include "domain/referentiel/CopieGroupeUtilisateur.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/referentiel/Site.h"
+#include "platform/rtl/Possede.h"
 #include "storage/publication/ServicePublicationSurInternet.h"
 #include "storage/testing/BasePublicationEssai.h"
 #include "domain/temps/ParametresTemps.h"
@@ -77,7 +78,7 @@ protected:
 TEST_F(ReglesTables, LaTableDeclareSoixanteDeuxVerificateursTousTrouvesDansLaBase)
 {
     EXPECT_EQ(VerificateursTablesDeclares().size(), 62u);
-    const std::unique_ptr<TVerificateurBaseOV> v =
+    const Possede<TVerificateurBaseOV> v =
         Creer<TVerificateurBaseOV>(F.Base, TypeOptionsVerification{TypeOptionVerification::OV_AvecMessage});
     EXPECT_EQ(v->NombreVerificateursTables(), 62);
     TVerificateurTable* cours = v->GetVerificateurTable(B().XiCours());
@@ -253,7 +254,7 @@ TEST_F(ReglesTables, UneLettreAUnEtudiantAbsentEstSupprimee)
         l.NumeroDestinataire = c.Destinataire;
         const uint32_t n = B().XiLettreEnvoyee()->CreerArticle_Untyped(&l);
         ASSERT_TRUE(B().XiLettreEnvoyee()->Existe(n)) << n;
-        const std::unique_ptr<TVerificateurBaseOV> v =
+        const Possede<TVerificateurBaseOV> v =
             Creer<TVerificateurBaseOV>(F.Base, TypeOptionsVerification{TypeOptionVerification::OV_AvecMessage});
         const IPtr<IOptionsVerification> o = CreerOptionsVerification(
             {TypeOptionVerification::OV_AvecCorrection, TypeOptionVerification::OV_InvocationManuelle});

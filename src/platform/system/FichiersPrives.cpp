@@ -1,3 +1,4 @@
+#include "platform/rtl/Possede.h"
 #include "platform/system/FichiersPrives.h"
 
 #include <QDir>
@@ -59,7 +60,7 @@ bool EstDossierDeLUtilisateur(const QString& ADossier)
     return S_ISDIR(etat.st_mode) && etat.st_uid == ::geteuid();
 }
 
-std::unique_ptr<QFile> OuvrirFichierPrive(const QString& AChemin, QIODevice::OpenMode AMode, TStatut* AStatut)
+Possede<QFile> OuvrirFichierPrive(const QString& AChemin, QIODevice::OpenMode AMode, TStatut* AStatut)
 {
     int drapeaux = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
     const bool ecriture = AMode & QIODevice::WriteOnly;
@@ -87,7 +88,7 @@ std::unique_ptr<QFile> OuvrirFichierPrive(const QString& AChemin, QIODevice::Ope
         return nullptr;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    auto fichier = std::make_unique<QFile>(AChemin);
+    auto fichier = FairePossede<QFile>(AChemin);
     if (!fichier->open(fd, AMode, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         if (AStatut)

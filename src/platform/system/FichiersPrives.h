@@ -9,6 +9,7 @@
 // - folders the program creates get mode 0700, files it creates mode 0600;
 // - a file is opened without following a link where it is created (OuvrirFichierPrive).
 
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/Statut.h"
 
 #include <QIODevice>
@@ -35,7 +36,7 @@ namespace orv {
 // Opens a regular file without following a link at its place, creating it with mode 0600 when
 // AMode asks for writing and it is missing. Nothing (and, when asked, a failed AStatut saying
 // why) when the place holds a link, a folder, a device or a pipe, or cannot be opened.
-[[nodiscard]] std::unique_ptr<QFile> OuvrirFichierPrive(const QString& AChemin, QIODevice::OpenMode AMode,
+[[nodiscard]] Possede<QFile> OuvrirFichierPrive(const QString& AChemin, QIODevice::OpenMode AMode,
                                                         TStatut* AStatut = nullptr);
 
 // Mode 0600 for a file the program has just created.

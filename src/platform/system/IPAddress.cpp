@@ -2,6 +2,7 @@
 
 #include "platform/rtl/Cp1252.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/Possede.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -14,28 +15,28 @@ const char* const MsgAdresseInvalide = "la chaîne %s n'est pas une adresse vali
 
 } // namespace
 
-std::unique_ptr<TIPAddress> TIPAddress::Any()
+Possede<TIPAddress> TIPAddress::Any()
 {
-    return std::make_unique<TIPAddress>(0u);
+    return FairePossede<TIPAddress>(0u);
 }
 
-std::unique_ptr<TIPAddress> TIPAddress::Broadcast()
+Possede<TIPAddress> TIPAddress::Broadcast()
 {
     return Parse(QStringLiteral("255.255.255.255"));
 }
 
-std::unique_ptr<TIPAddress> TIPAddress::Loopback()
+Possede<TIPAddress> TIPAddress::Loopback()
 {
     return Parse(QStringLiteral("127.0.0.1"));
 }
 
-std::unique_ptr<TIPAddress> TIPAddress::Parse(const QString& ATexte)
+Possede<TIPAddress> TIPAddress::Parse(const QString& ATexte)
 {
     QString texte = ATexte;
     texte.remove(QLatin1Char(' '));
     // inet_addr answers the broadcast address with its own failure value.
     if (texte == QLatin1String("255.255.255.255"))
-        return std::make_unique<TIPAddress>(0xFFFFFFFFu);
+        return FairePossede<TIPAddress>(0xFFFFFFFFu);
     // A text that the 8-bit code page cannot hold, or that holds a NUL, is no address (inet_addr
     // would stop at the NUL and read only what comes before).
     if (!EstRepresentableCp1252(texte) || texte.contains(QChar(0)))
@@ -44,12 +45,12 @@ std::unique_ptr<TIPAddress> TIPAddress::Parse(const QString& ATexte)
     const in_addr_t adresse = ::inet_addr(octets.constData());
     if (adresse == INADDR_NONE)
         return nullptr;
-    return std::make_unique<TIPAddress>(uint32_t(adresse));
+    return FairePossede<TIPAddress>(uint32_t(adresse));
 }
 
 bool TIPAddress::Parse(const QString& ATexte, uint8_t& AIp1, uint8_t& AIp2, uint8_t& AIp3, uint8_t& AIp4)
 {
-    const std::unique_ptr<TIPAddress> a = Parse(ATexte);
+    const Possede<TIPAddress> a = Parse(ATexte);
     const uint32_t v = a ? a->GetAddressBytes() : 0;
     AIp1 = uint8_t(v);
     AIp2 = uint8_t(v >> 8);
@@ -67,7 +68,7 @@ bool TIPAddress::TryParse(const QString& ATexte, QString& AErreur)
 bool TIPAddress::TryParse(const QString& ATexte, QString& AFormate, QString& AErreur)
 {
     AErreur.clear();
-    const std::unique_ptr<TIPAddress> a = Parse(ATexte);
+    const Possede<TIPAddress> a = Parse(ATexte);
     if (!a) {
         AFormate.clear();
         AErreur = Format(QString::fromUtf8(MsgAdresseInvalide), {ATexte});

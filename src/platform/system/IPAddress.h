@@ -4,8 +4,10 @@
 // inet_addr, which also takes the short forms ("10.1" is 10.0.0.1) and octal or hexadecimal
 // components; spaces anywhere in the text are ignored.
 //
-//   std::unique_ptr<TIPAddress> a = TIPAddress::Parse(" 192.168.1.10 ");
+//   Possede<TIPAddress> a = TIPAddress::Parse(" 192.168.1.10 ");
 //   if (a && !a->IsLoopback()) ... a->ToString() ...
+
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -22,12 +24,12 @@ public:
 
     explicit TIPAddress(uint32_t AAdresse) : FAdresse(AAdresse) {}
 
-    static std::unique_ptr<TIPAddress> Any();
-    static std::unique_ptr<TIPAddress> Broadcast();
-    static std::unique_ptr<TIPAddress> Loopback();
+    static Possede<TIPAddress> Any();
+    static Possede<TIPAddress> Broadcast();
+    static Possede<TIPAddress> Loopback();
 
     // None when the text is not an address.
-    static std::unique_ptr<TIPAddress> Parse(const QString& ATexte);
+    static Possede<TIPAddress> Parse(const QString& ATexte);
     // The four dotted components, first to last; all four 0 and false when it is not an address.
     static bool Parse(const QString& ATexte, uint8_t& AIp1, uint8_t& AIp2, uint8_t& AIp3, uint8_t& AIp4);
     // True with the address formatted by ToString, else false with the message naming the text.

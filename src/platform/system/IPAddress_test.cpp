@@ -1,6 +1,7 @@
 // The IPv4 value of server profiles: parsing with spaces, the broadcast address that the system
 // routine answers as a failure, loopback, the byte orders and the refusal message.
 
+#include "platform/rtl/Possede.h"
 #include "platform/system/IPAddress.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ TEST(IPAddress, AnalyseDesTextes)
     };
     for (const CasAnalyse& c : cas) {
         SCOPED_TRACE(c.Texte);
-        const std::unique_ptr<TIPAddress> a = TIPAddress::Parse(QString::fromUtf8(c.Texte));
+        const Possede<TIPAddress> a = TIPAddress::Parse(QString::fromUtf8(c.Texte));
         ASSERT_EQ(bool(a), c.Valide);
         QString formate, erreur;
         EXPECT_EQ(TIPAddress::TryParse(QString::fromUtf8(c.Texte), formate, erreur), c.Valide);
@@ -74,8 +75,8 @@ TEST(IPAddress, AdressesConnuesEtEgalite)
     EXPECT_FALSE(TIPAddress::Parse(QStringLiteral("7.6.5.127"))->IsLoopback());
     EXPECT_EQ(TIPAddress::Loopback()->Famille(), TIPAddress::FamilleInternet);
 
-    const std::unique_ptr<TIPAddress> x = TIPAddress::Parse(QStringLiteral("10.0.0.1"));
-    const std::unique_ptr<TIPAddress> y = TIPAddress::Parse(QStringLiteral("10.1"));
+    const Possede<TIPAddress> x = TIPAddress::Parse(QStringLiteral("10.0.0.1"));
+    const Possede<TIPAddress> y = TIPAddress::Parse(QStringLiteral("10.1"));
     EXPECT_TRUE(TIPAddress::Equal(x.get(), y.get()));
     EXPECT_FALSE(TIPAddress::Equal(x.get(), TIPAddress::Loopback().get()));
     EXPECT_FALSE(TIPAddress::Equal(x.get(), nullptr));

@@ -1,5 +1,6 @@
 #include "platform/system/MagasinReglages.h"
 
+#include "platform/rtl/Possede.h"
 #include "platform/system/FichiersPrives.h"
 
 #include <QDateTime>
@@ -53,9 +54,9 @@ QString MessageStatut(const QSettings& AReglages);
 
 // Opens the file and reads all of it: the INI reader reads sections at their first use, and a
 // malformed line is only noticed then.
-std::unique_ptr<QSettings> Ouvrir(TypeRacineReglages ARacine)
+Possede<QSettings> Ouvrir(TypeRacineReglages ARacine)
 {
-    auto s = std::make_unique<QSettings>(TMagasinReglages::Fichier(ARacine), QSettings::IniFormat);
+    auto s = FairePossede<QSettings>(TMagasinReglages::Fichier(ARacine), QSettings::IniFormat);
     s->setFallbacksEnabled(false);
     (void)s->allKeys();
     return s;

@@ -7,6 +7,7 @@
 #include "business/relations/AccesUtilisateur.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "timetable/testing/GlobalesEssai.h"
@@ -26,7 +27,7 @@ protected:
         Catalogue.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
         for (const char* nom : {"ColCursusCode", "ColCursusLibelle", "ColHorsCatalogue"})
             Numeros.push_back(int32_t(Liste.AjouterColonne(
-                std::make_unique<TInfoColonneOVClientGraphique>(QString::fromLatin1(nom), 50))));
+                FairePossede<TInfoColonneOVClientGraphique>(QString::fromLatin1(nom), 50))));
     }
     TypeInfosColonne Entree(const char* ANom)
     {

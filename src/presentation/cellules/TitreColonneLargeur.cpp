@@ -1,5 +1,6 @@
 #include "presentation/cellules/TitreColonneLargeur.h"
 
+#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 
 #include <QFont>
@@ -17,14 +18,14 @@ namespace {
 struct TLargeursPolice
 {
     QFont Police;
-    std::unique_ptr<QFontMetrics> Metriques;
+    Possede<QFontMetrics> Metriques;
     QHash<QString, int> Largeurs;
 };
 
 TLargeursPolice& LargeursPolice(const QFont& APolice)
 {
     // The user-interface thread only; a handful of fonts paint every header.
-    static std::vector<std::unique_ptr<TLargeursPolice>> polices;
+    static std::vector<Possede<TLargeursPolice>> polices;
     for (auto& p : polices)
         if (p->Police == APolice)
             return *p;
@@ -32,9 +33,9 @@ TLargeursPolice& LargeursPolice(const QFont& APolice)
     constexpr size_t NombreMaxPolices = 8;
     if (polices.size() >= NombreMaxPolices)
         polices.erase(polices.begin());
-    auto p = std::make_unique<TLargeursPolice>();
+    auto p = FairePossede<TLargeursPolice>();
     p->Police = APolice;
-    p->Metriques = std::make_unique<QFontMetrics>(APolice);
+    p->Metriques = FairePossede<QFontMetrics>(APolice);
     polices.push_back(std::move(p));
     return *polices.back();
 }

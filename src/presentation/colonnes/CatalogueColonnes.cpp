@@ -1,6 +1,7 @@
 #include "presentation/colonnes/CatalogueColonnes.h"
 
 #include "business/relations/AccesUtilisateur.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/ColonneHelper.h"
 #include "presentation/colonnes/ColonnesAbsenceEleve.h"
 #include "presentation/colonnes/ColonnesCours.h"
@@ -97,7 +98,7 @@ TCatalogueColonnes::~TCatalogueColonnes() = default;
 
 void TCatalogueColonnes::CreerCatalogueColonnes()
 {
-    FTable = std::make_unique<TXiInfosColonne>();
+    FTable = FairePossede<TXiInfosColonne>();
     FTable->RegisterHelper(ClasseHelper<TColonneAbsenceEleveHelper>());
     FTable->RegisterHelper(ClasseHelper<TColonneCoursHelper>());
     FTable->RegisterHelper(ClasseHelper<TColonneCoursAbsenceHelper>());

@@ -18,6 +18,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/EnumereListe.h"
 #include "presentation/colonnes/InfosColonne.h"
 
@@ -108,7 +109,7 @@ public:
 private:
     bool Positionner(uint32_t ANumero);
 
-    std::unique_ptr<TXiInfosColonne> FTable;
+    Possede<TXiInfosColonne> FTable;
     uint32_t FNumeroCourant = 0;
     TypeInfosColonne FCourant;
     std::vector<uint32_t> FPositionsSauvees;

@@ -1,5 +1,6 @@
 #include "presentation/confirmations/EcrConfi.h"
 
+#include "platform/rtl/Possede.h"
 #include "presentation/confirmations/Messages.h"
 #include "presentation/confirmations/internal/Confirmation.h"
 #include "business/testing/BaseEssaiRelations.h"
@@ -94,7 +95,7 @@ TEST_F(ConfirmationsEssai, LeReglageVientDesParametresDeLaBaseOuverte)
 {
     test::TBaseEssaiVide base;
     TParametresUtilisateur& p =
-        RangerParametresUtilisateurDansLaBase(std::make_unique<TParametresUtilisateur>(*base.Base));
+        RangerParametresUtilisateurDansLaBase(FairePossede<TParametresUtilisateur>(*base.Base));
     p.SetConfirmerMessages(false);
     EXPECT_FALSE(ConfirmerMessages());
     EXPECT_EQ(DemanderConfirmationAvecCase(QStringLiteral("Supprimer ?"), QString(), false, QStringLiteral("T")),

@@ -4,6 +4,7 @@
 #include "business/feries/JoursFeries.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/Parcours.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/presence/AffichageCourant.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "domain/cours/Cours.h"
@@ -35,13 +36,13 @@ constexpr int32_t CouleurNonSelectionCellulePresence = 8421504;
 struct TDetenteurDomainesDePresence
 {
     bool FAReconstruire = true;
-    std::unique_ptr<TXiAffichageDomaineDePresence> Table;
+    Possede<TXiAffichageDomaineDePresence> Table;
 };
 
 struct TEtatDomainesDePresence
 {
-    std::unique_ptr<TDetenteurDomainesDePresence> Detenteur;
-    std::array<std::unique_ptr<TSXSkinCustomDomaine>, NombreObjetsDomaineDePresence> Objets;
+    Possede<TDetenteurDomainesDePresence> Detenteur;
+    std::array<Possede<TSXSkinCustomDomaine>, NombreObjetsDomaineDePresence> Objets;
     bool Reconstruction = false;
 };
 
@@ -189,14 +190,14 @@ void CreerObjetsDomaineDePresence()
 {
     TEtatDomainesDePresence& etat = EtatPresence();
     if (!etat.Detenteur)
-        etat.Detenteur = std::make_unique<TDetenteurDomainesDePresence>();
-    for (std::unique_ptr<TSXSkinCustomDomaine>& objet : etat.Objets) {
+        etat.Detenteur = FairePossede<TDetenteurDomainesDePresence>();
+    for (Possede<TSXSkinCustomDomaine>& objet : etat.Objets) {
         if (objet)
             continue;
-        objet = std::make_unique<TSXSkinCustomDomaine>();
+        objet = FairePossede<TSXSkinCustomDomaine>();
         objet->hide();
         // A list destroyed with a control still on it deletes the control: the slot lets it go.
-        std::unique_ptr<TSXSkinCustomDomaine>* emplacement = &objet;
+        Possede<TSXSkinCustomDomaine>* emplacement = &objet;
         QObject::connect(objet.get(), &QObject::destroyed, [emplacement] { (void)emplacement->release(); });
     }
 }
@@ -205,7 +206,7 @@ void DetruireObjetsDomaineDePresence()
 {
     DernierObjetDomaineDePresence();
     TEtatDomainesDePresence& etat = EtatPresence();
-    for (std::unique_ptr<TSXSkinCustomDomaine>& objet : etat.Objets) {
+    for (Possede<TSXSkinCustomDomaine>& objet : etat.Objets) {
         if (!objet)
             continue;
         QObject::disconnect(objet.get(), &QObject::destroyed, nullptr, nullptr);
@@ -217,7 +218,7 @@ void DetruireObjetsDomaineDePresence()
 bool DernierObjetDomaineDePresence()
 {
     bool resultat = false;
-    for (std::unique_ptr<TSXSkinCustomDomaine>& objet : EtatPresence().Objets) {
+    for (Possede<TSXSkinCustomDomaine>& objet : EtatPresence().Objets) {
         resultat = objet != nullptr;
         if (objet)
             objet->setParent(nullptr);
@@ -236,14 +237,14 @@ TSXSkinCustomDomaine* ObjetDomaineDePresence(int ASlot)
 
 TXiAffichageDomaineDePresence* TableDomainesDePresence()
 {
-    const std::unique_ptr<TDetenteurDomainesDePresence>& d = EtatPresence().Detenteur;
+    const Possede<TDetenteurDomainesDePresence>& d = EtatPresence().Detenteur;
     return d ? d->Table.get() : nullptr;
 }
 
 void RecreerDomainesDePresence()
 {
     if (TDetenteurDomainesDePresence* d = EtatPresence().Detenteur.get())
-        d->Table = std::make_unique<TXiAffichageDomaineDePresence>();
+        d->Table = FairePossede<TXiAffichageDomaineDePresence>();
 }
 
 void LibererDomainesDePresence()

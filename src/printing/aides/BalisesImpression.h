@@ -9,6 +9,8 @@
 //   l.Add(TypeGenreBalise::GenreProfesseurImp, TypeImpBalise::BaliseImpNom);
 //   l.EstTexteBaliseNumeroPresent(0, titre);   // the title holds the tag (case-sensitive)
 
+#include "platform/rtl/Possede.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -106,10 +108,10 @@ public:
 class TImpBaliseListe
 {
 public:
-    void Add(std::unique_ptr<TImpBalise> ABalise) { FBalises.push_back(std::move(ABalise)); }
+    void Add(Possede<TImpBalise> ABalise) { FBalises.push_back(std::move(ABalise)); }
     void Add(TypeGenreBalise AGenre, TypeImpBalise AType, bool AEstPrincipal = true)
     {
-        FBalises.push_back(std::make_unique<TImpBalise>(AGenre, AType, AEstPrincipal));
+        FBalises.push_back(FairePossede<TImpBalise>(AGenre, AType, AEstPrincipal));
     }
     // A tag of the same type and genre, whatever its main-genre flag.
     bool Exist(const TImpBalise& ABalise) const { return Exist(ABalise.GenreBalise(), ABalise.TypeBalise()); }
@@ -131,7 +133,7 @@ public:
     bool EstTexteBaliseNumeroPresent(int32_t ANumero, const QString& AChaine) const;
 
 private:
-    std::vector<std::unique_ptr<TImpBalise>> FBalises;
+    std::vector<Possede<TImpBalise>> FBalises;
 };
 
 } // namespace orv

@@ -2,6 +2,7 @@
 #include "printing/aides/ColonnesCoursManques.h"
 #include "printing/aides/GenresImpression.h"
 
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ TEST_F(BalisesEssai, Liste)
     liste.Add(GB::GenreClasseImp, BI::BaliseImpCode);
     liste.Add(GB::GenreClasseImp, BI::BaliseImpNomObjet);
     liste.Add(GB::GenreClasseImp, BI::BaliseImpCodDiplome, false);
-    liste.Add(std::make_unique<TImpBalise>(GB::GenreClasseImp, BI::BaliseImpNomDiplome, false));
+    liste.Add(FairePossede<TImpBalise>(GB::GenreClasseImp, BI::BaliseImpNomDiplome, false));
     liste.Add(GB::GenreDomaineImp, BI::BaliseImpDate);
     EXPECT_EQ(liste.NombreDeBalises(), 4);
     // Groups start at 0, at the class tags of another genre, and at the period.

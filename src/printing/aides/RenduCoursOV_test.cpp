@@ -2,6 +2,7 @@
 #include "printing/testing/ProprietesEssai.h"
 
 #include "core/proprietes/Proprietes.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ TEST(RenduCoursOV, OrdreContenuIncomplet)
     for (const int nombre : {15, 17}) {
         SCOPED_TRACE(nombre);
         TProprietes p;
-        p.Ajouter(QStringLiteral("OrdreContenu"), TypeValeurProp::DepuisProprietes(std::make_unique<TProprietes>()));
+        p.Ajouter(QStringLiteral("OrdreContenu"), TypeValeurProp::DepuisProprietes(FairePossede<TProprietes>()));
         for (int i = 0; i < nombre; ++i)
             p.Affecter(QStringLiteral("OrdreContenu.Elt_%1").arg(i), TypeValeurProp::DepuisInteger(nombre - 1 - i));
         TRenduCoursOV r;
@@ -72,7 +73,7 @@ TEST(RenduCoursOV, OrdreContenuIncomplet)
         EXPECT_EQ(ordre(r), ordre(reference));
     }
     TProprietes p;
-    p.Ajouter(QStringLiteral("OrdreContenu"), TypeValeurProp::DepuisProprietes(std::make_unique<TProprietes>()));
+    p.Ajouter(QStringLiteral("OrdreContenu"), TypeValeurProp::DepuisProprietes(FairePossede<TProprietes>()));
     for (int i = 0; i < 16; ++i)
         p.Affecter(QStringLiteral("OrdreContenu.Elt_%1").arg(i == 9 ? 99 : i), TypeValeurProp::DepuisInteger(15 - i));
     TRenduCoursOV r;
@@ -81,7 +82,7 @@ TEST(RenduCoursOV, OrdreContenuIncomplet)
 
     // Complete: taken.
     TProprietes complet;
-    complet.Ajouter(QStringLiteral("OrdreContenu"), TypeValeurProp::DepuisProprietes(std::make_unique<TProprietes>()));
+    complet.Ajouter(QStringLiteral("OrdreContenu"), TypeValeurProp::DepuisProprietes(FairePossede<TProprietes>()));
     for (int i = 0; i < 16; ++i)
         complet.Affecter(QStringLiteral("OrdreContenu.Elt_%1").arg(i), TypeValeurProp::DepuisInteger(15 - i));
     r.LireProps(complet);

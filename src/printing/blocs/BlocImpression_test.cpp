@@ -1,3 +1,4 @@
+#include "platform/rtl/Possede.h"
 #include "printing/blocs/BlocImpression.h"
 #include "printing/blocs/RepartiteurBloc.h"
 #include "printing/blocs/ReservationRectsNumeroPage.h"
@@ -43,12 +44,12 @@ protected:
     {
         ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
         FPage = test::PageEssai();
-        FCanevas = std::make_unique<TCanevasImp>(*FPage);
+        FCanevas = FairePossede<TCanevasImp>(*FPage);
         FBloc.Reset(*FCanevas, TRect{100, 200, 1100, 500});
     }
 
-    std::unique_ptr<TPageEnregistree> FPage;
-    std::unique_ptr<TCanevasImp> FCanevas;
+    Possede<TPageEnregistree> FPage;
+    Possede<TCanevasImp> FCanevas;
     TBlocImpression FBloc;
 };
 

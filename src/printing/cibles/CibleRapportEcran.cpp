@@ -1,5 +1,6 @@
 #include "printing/cibles/CibleRapportEcran.h"
 
+#include "platform/rtl/Possede.h"
 #include "printing/moteur/Rapport.h"
 #include "printing/options/OptionsCible.h"
 #include "printing/options/OptionsRapport.h"
@@ -25,12 +26,12 @@ int32_t MultiplierDiviser(int32_t AValeur, int32_t ANumerateur, int32_t ADenomin
 } // namespace
 
 TCibleRapportEcran::TCibleRapportEcran(TRapport& ARapport, const IImprimantes& AImprimantes)
-    : TCibleRapportEcran(ARapport, AImprimantes, std::make_unique<TOptionsCibleImage>())
+    : TCibleRapportEcran(ARapport, AImprimantes, FairePossede<TOptionsCibleImage>())
 {
 }
 
 TCibleRapportEcran::TCibleRapportEcran(TRapport& ARapport, const IImprimantes& AImprimantes,
-                                       std::unique_ptr<TOptionsCibleImage> AOptions)
+                                       Possede<TOptionsCibleImage> AOptions)
     : TCibleRapport(ARapport, std::move(AOptions))
 {
     // A printer that cannot be asked is no printer: the pages then take the screen's resolution.
@@ -76,17 +77,17 @@ QSize TCibleRapportEcran::DonnerTaillePapier()
     return taille;
 }
 
-std::unique_ptr<TConvertisseurUnitesImp> TCibleRapportEcran::CreerConvertisseur()
+Possede<TConvertisseurUnitesImp> TCibleRapportEcran::CreerConvertisseur()
 {
-    return FPrinterDisponible ? std::make_unique<TConvertisseurUnitesImp>(FResolutionImprimante)
-                              : std::make_unique<TConvertisseurUnitesImp>();
+    return FPrinterDisponible ? FairePossede<TConvertisseurUnitesImp>(FResolutionImprimante)
+                              : FairePossede<TConvertisseurUnitesImp>();
 }
 
 TPageEtCanevas TCibleRapportEcran::CreerMetafileEtCanvas()
 {
     TPageEtCanevas r;
-    r.Page = std::make_unique<TPageEnregistree>(DonnerTaillePage(), DonnerResolution().height());
-    r.Canevas = std::make_unique<TCanevasImp>(*r.Page);
+    r.Page = FairePossede<TPageEnregistree>(DonnerTaillePage(), DonnerResolution().height());
+    r.Canevas = FairePossede<TCanevasImp>(*r.Page);
     return r;
 }
 

@@ -9,6 +9,7 @@
 //   rapport.SetCibleRapport(&ecran);
 //   rapport.LancerApercu();
 
+#include "platform/rtl/Possede.h"
 #include "printing/moteur/CibleRapport.h"
 
 namespace orv {
@@ -31,7 +32,7 @@ public:
     QSize DonnerTaillePage() override;
     QSize DonnerTaillePapier() override;
     void RestaurerModeImprimante() override {}
-    std::unique_ptr<TConvertisseurUnitesImp> CreerConvertisseur() override;
+    Possede<TConvertisseurUnitesImp> CreerConvertisseur() override;
     TPageEtCanevas CreerMetafileEtCanvas() override;
     bool LireConfigurationCible() override;
     void ConfigurerCible() override;
@@ -39,7 +40,7 @@ public:
     bool Lancer() override { return false; }
 
 protected:
-    TCibleRapportEcran(TRapport& ARapport, const IImprimantes& AImprimantes, std::unique_ptr<TOptionsCibleImage> AOptions);
+    TCibleRapportEcran(TRapport& ARapport, const IImprimantes& AImprimantes, Possede<TOptionsCibleImage> AOptions);
 
 private:
     QSize FResolutionImprimante;

@@ -2,6 +2,7 @@
 
 #include "printing/cibles/DialoguesCible.h"
 
+#include "platform/rtl/Possede.h"
 #include "printing/ical/ExportIcal.h"
 #include "printing/ical/ListeExportIcal.h"
 #include "printing/moteur/Rapport.h"
@@ -10,7 +11,7 @@
 namespace orv {
 
 TCibleRapportIcal::TCibleRapportIcal(TRapport& ARapport, IDialoguesCible& ADialogues)
-    : TCibleRapport(ARapport, std::make_unique<TOptionsCibleICAL>()), FDialogues(ADialogues)
+    : TCibleRapport(ARapport, FairePossede<TOptionsCibleICAL>()), FDialogues(ADialogues)
 {
 }
 
@@ -45,7 +46,7 @@ bool TCibleRapportIcal::Lancer()
     bool resultat = false;
     try {
         InitIcal();
-        const std::unique_ptr<TListeExportIcal> liste = CreerListeAExporter();
+        const Possede<TListeExportIcal> liste = CreerListeAExporter();
         if (FExportIcal && liste)
             resultat = FExportIcal->GenererICAL(*liste, GetFiltreCours(), options.NomFichierAvecUID,
                                                 options.NomFichierAvecCleUnique);

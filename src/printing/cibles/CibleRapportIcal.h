@@ -8,6 +8,7 @@
 //   TCibleIcalEmplois ical(rapport, DialoguesCibleSysteme());
 //   ical.Lancer();
 
+#include "platform/rtl/Possede.h"
 #include "printing/moteur/CibleRapport.h"
 
 #include <cstdint>
@@ -40,14 +41,14 @@ public:
 
 protected:
     // What to export.
-    virtual std::unique_ptr<TListeExportIcal> CreerListeAExporter() = 0;
+    virtual Possede<TListeExportIcal> CreerListeAExporter() = 0;
     // The writer over the options' folder, creation-date and time-zone settings.
-    virtual std::unique_ptr<TExportIcal> CreerExportIcal() = 0;
+    virtual Possede<TExportIcal> CreerExportIcal() = 0;
     virtual TypeOptionsFiltreCours GetFiltreCours() const = 0;
 
 private:
     IDialoguesCible& FDialogues;
-    std::unique_ptr<TExportIcal> FExportIcal;
+    Possede<TExportIcal> FExportIcal;
 };
 
 } // namespace orv

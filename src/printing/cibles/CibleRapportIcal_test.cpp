@@ -13,6 +13,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "data/xi/IndexXi.h"
 #include "data/xi/XiCourant.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
 
@@ -66,14 +67,14 @@ public:
     int32_t ExportsCrees = 0;
 
 protected:
-    std::unique_ptr<TListeExportIcal> CreerListeAExporter() override
+    Possede<TListeExportIcal> CreerListeAExporter() override
     {
-        return std::make_unique<TListeExportIcalOV>(std::vector<uint32_t>{0, 1});
+        return FairePossede<TListeExportIcalOV>(std::vector<uint32_t>{0, 1});
     }
-    std::unique_ptr<TExportIcal> CreerExportIcal() override
+    Possede<TExportIcal> CreerExportIcal() override
     {
         ++ExportsCrees;
-        return std::make_unique<TExportIcalCompteur>(OptionsICAL().Repertoire, Enseignants, ExportsVivants);
+        return FairePossede<TExportIcalCompteur>(OptionsICAL().Repertoire, Enseignants, ExportsVivants);
     }
     TypeOptionsFiltreCours GetFiltreCours() const override { return 0; }
 };
@@ -141,7 +142,7 @@ public:
 
 protected:
     // The ranks of the teachers' own relations, in the relations' current order.
-    std::unique_ptr<TListeExportIcal> CreerListeAExporter() override
+    Possede<TListeExportIcal> CreerListeAExporter() override
     {
         TXiRelationRessources& relations = *FBase.Base->XiRelationRessources();
         TIndexXi* ordre = relations.FIndexParGenre1Ressource1Genre2EtRessource2;
@@ -154,11 +155,11 @@ protected:
                     break;
                 }
             }
-        return std::make_unique<TListeExportIcalOV>(rangs);
+        return FairePossede<TListeExportIcalOV>(rangs);
     }
-    std::unique_ptr<TExportIcal> CreerExportIcal() override
+    Possede<TExportIcal> CreerExportIcal() override
     {
-        auto e = std::make_unique<TExportIcalOV>(test::TBaseEssaiVide::Semaines(1, 10), &FRendu,
+        auto e = FairePossede<TExportIcalOV>(test::TBaseEssaiVide::Semaines(1, 10), &FRendu,
                                                  OptionsICAL().Repertoire, OptionsICAL().AjoutDateNomFichier,
                                                  OptionsICAL().GestionFuseauHoraire, false, false);
         e->SetHorloge([] { return QDateTime(QDate(2026, 9, 1), QTime(10, 0), QTimeZone::utc()); });

@@ -13,6 +13,7 @@
 #include "printing/plateforme/PageEnregistree.h"
 
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/Dialogues.h"
 
 #include <QPainter>
@@ -37,13 +38,13 @@ QSize Resolution(const IImprimantes& AImprimantes)
 } // namespace
 
 TCibleRapportImprimante::TCibleRapportImprimante(TRapport& ARapport, IImprimanteCourante& AImprimante)
-    : TCibleRapport(ARapport, std::make_unique<TOptionsCibleImprimante>(AImprimante)), FImprimante(AImprimante)
+    : TCibleRapport(ARapport, FairePossede<TOptionsCibleImprimante>(AImprimante)), FImprimante(AImprimante)
 {
     FOptionsImprimante = &static_cast<TOptionsCibleImprimante&>(Options());
 }
 
 TCibleRapportImprimante::TCibleRapportImprimante(TRapport& ARapport, IImprimanteCourante& AImprimante,
-                                                 std::unique_ptr<TOptionsCible> AOptionsPropres)
+                                                 Possede<TOptionsCible> AOptionsPropres)
     : TCibleRapport(ARapport, std::move(AOptionsPropres)), FImprimante(AImprimante)
 {
 }
@@ -79,16 +80,16 @@ QSize TCibleRapportImprimante::DonnerTaillePage()
     return infos ? QSize(infos->RectPage.Largeur(), infos->RectPage.Hauteur()) : QSize(0, 0);
 }
 
-std::unique_ptr<TConvertisseurUnitesImp> TCibleRapportImprimante::CreerConvertisseur()
+Possede<TConvertisseurUnitesImp> TCibleRapportImprimante::CreerConvertisseur()
 {
-    return std::make_unique<TConvertisseurUnitesImp>(Resolution(FImprimante));
+    return FairePossede<TConvertisseurUnitesImp>(Resolution(FImprimante));
 }
 
 TPageEtCanevas TCibleRapportImprimante::CreerMetafileEtCanvas()
 {
     TPageEtCanevas r;
-    r.Page = std::make_unique<TPageEnregistree>(DonnerTaillePage(), Resolution(FImprimante).height());
-    r.Canevas = std::make_unique<TCanevasImp>(*r.Page);
+    r.Page = FairePossede<TPageEnregistree>(DonnerTaillePage(), Resolution(FImprimante).height());
+    r.Canevas = FairePossede<TCanevasImp>(*r.Page);
     return r;
 }
 
@@ -241,7 +242,7 @@ bool TCibleRapportImprimante::ImprimerDocument(const TDocument& ADocument, const
             pages.push_back(page);
     if (pages.empty())
         return false;
-    std::unique_ptr<ITravailImpression> travail = FImprimante.CommencerTravail(ATitre);
+    Possede<ITravailImpression> travail = FImprimante.CommencerTravail(ATitre);
     if (!travail)
         throw EExceptionImpressionAnnoncee(
             LoadResString(CiblesImpression_RS_ImprimanteRefuse).replace(QStringLiteral("%s"), ATitre));

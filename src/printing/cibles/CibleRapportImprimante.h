@@ -14,6 +14,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "printing/moteur/CibleRapport.h"
 #include "printing/plateforme/ImprimanteCourante.h"
 
@@ -43,7 +44,7 @@ public:
     void RestaurerModeImprimante() override;
     // The printer's printable area in its current orientation, in device pixels.
     QSize DonnerTaillePage() override;
-    std::unique_ptr<TConvertisseurUnitesImp> CreerConvertisseur() override;
+    Possede<TConvertisseurUnitesImp> CreerConvertisseur() override;
     TPageEtCanevas CreerMetafileEtCanvas() override;
     // The printer's current copies, collation, resolution and paper into the options; true when
     // the paper differs from the options'.
@@ -64,7 +65,7 @@ public:
 protected:
     // For a target whose printer options are not its own (SetOptionsImprimante).
     TCibleRapportImprimante(TRapport& ARapport, IImprimanteCourante& AImprimante,
-                            std::unique_ptr<TOptionsCible> AOptionsPropres);
+                            Possede<TOptionsCible> AOptionsPropres);
     void SetOptionsImprimanteUtilisees(TOptionsCibleImprimante* AOptions) { FOptionsImprimante = AOptions; }
 
     // True when the user refused a job of that many pages.

@@ -12,6 +12,7 @@
 #include "printing/testing/PolicesEssai.h"
 
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/Dialogues.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ public:
     {
         return OzmMessage(AMessage, ATitre, TOzMMsgDlgType::MDTInformation, ABoutons);
     }
-    std::unique_ptr<IFichePatience> CreerFichePatience(const QString&, const QString&, bool, bool, bool) override
+    Possede<IFichePatience> CreerFichePatience(const QString&, const QString&, bool, bool, bool) override
     {
         return nullptr;
     }
@@ -133,7 +134,7 @@ TEST_F(CibleImprimanteEssai, UnePageEnTraversEstTourneeLaSuivanteNon)
     E.Rapport.Options().Orientation = TPrinterOrientation::poPortrait;
     E.Rapport.CreerImprimable<test::TImprimableListeOrientee>(TPrinterOrientation::poLandscape);
     E.Rapport.CreerImprimable<test::TImprimableListeOrientee>(TPrinterOrientation::poPortrait);
-    E.Rapport.AjouterSourceImprimable(std::make_unique<test::TSourceListe>("6e A", QStringList{"Lundi"}));
+    E.Rapport.AjouterSourceImprimable(FairePossede<test::TSourceListe>("6e A", QStringList{"Lundi"}));
     EXPECT_TRUE(Cible.Lancer());
     ASSERT_EQ(Imprimante.Travaux.size(), 1u);
     const test::TImprimanteEssai::TTravail& travail = Imprimante.Travaux[0];

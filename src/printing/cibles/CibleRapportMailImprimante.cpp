@@ -1,11 +1,12 @@
 #include "printing/cibles/CibleRapportMailImprimante.h"
 
+#include "platform/rtl/Possede.h"
 #include "printing/options/OptionsCible.h"
 
 namespace orv {
 
 TCibleRapportMailImprimante::TCibleRapportMailImprimante(TRapport& ARapport, IImprimanteCourante& AImprimante)
-    : TCibleRapportImprimante(ARapport, AImprimante, std::make_unique<TOptionsCibleEmail>(AImprimante))
+    : TCibleRapportImprimante(ARapport, AImprimante, FairePossede<TOptionsCibleEmail>(AImprimante))
 {
 }
 

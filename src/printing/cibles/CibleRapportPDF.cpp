@@ -13,6 +13,7 @@
 
 #include "controls/composants/DialogueFichiers.h"
 #include "core/outils/Chaines.h"
+#include "platform/rtl/Possede.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,7 +29,7 @@ const QString TypePdf = QStringLiteral("pdf");
 } // namespace
 
 TCibleRapportPDF::TCibleRapportPDF(TRapport& ARapport, const IImprimantes& AImprimantes, IDialoguesCible& ADialogues)
-    : TCibleRapportEcran(ARapport, AImprimantes, std::make_unique<TOptionsCiblePDF>()), FDialogues(ADialogues)
+    : TCibleRapportEcran(ARapport, AImprimantes, FairePossede<TOptionsCiblePDF>()), FDialogues(ADialogues)
 {
 }
 
@@ -41,7 +42,7 @@ TOptionsCiblePDF& TCibleRapportPDF::OptionsPDF() const
 
 void TCibleRapportPDF::InitPDF(bool ASortieFichier)
 {
-    FPDFPrinter = std::make_unique<TPDFSarvex>();
+    FPDFPrinter = FairePossede<TPDFSarvex>();
     FPDFPrinter->SetSortieFichier(ASortieFichier);
     FPDFPrinter->SetPDFImprimable(OptionsPDF().PDFImprimable);
     FPDFPrinter->SetPDFModifiable(OptionsPDF().PDFModifiable);

@@ -11,6 +11,7 @@
 //   rapport.SetCibleRapport(&pdf, TypeCibleRapport::impCiblePDF);
 //   pdf.Lancer();
 
+#include "platform/rtl/Possede.h"
 #include "printing/cibles/CibleRapportEcran.h"
 
 #include <QSet>
@@ -55,7 +56,7 @@ private:
     QString NomUniqueDansLeTravail(const QString& ANom);
 
     IDialoguesCible& FDialogues;
-    std::unique_ptr<TPDFSarvex> FPDFPrinter;
+    Possede<TPDFSarvex> FPDFPrinter;
     QStringList FFichiersEnEchec;
     QSet<QString> FNomsDuTravail;
 };

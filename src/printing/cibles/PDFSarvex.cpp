@@ -7,6 +7,7 @@
 #include "controls/composants/DialogueFichiers.h"
 #include "core/outils/Chaines.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -49,7 +50,7 @@ QByteArray MotDePasseProprietaire()
 struct TPDFSarvex::TDocumentEnCours
 {
     QBuffer Tampon;
-    std::unique_ptr<QPdfWriter> Writer;
+    Possede<QPdfWriter> Writer;
     QPainter Peintre;
     int32_t NombrePages = 0;
 };
@@ -88,7 +89,7 @@ void TPDFSarvex::BeginDoc()
         const QString dossier = NomFichier.left(NomFichier.size() - info.fileName().size());
         NomFichier = dossier + NomDeFichierValide(info.fileName());
     }
-    FDocument = std::make_unique<TDocumentEnCours>();
+    FDocument = FairePossede<TDocumentEnCours>();
     FDocument->Tampon.open(QIODevice::WriteOnly);
 }
 
@@ -99,7 +100,7 @@ void TPDFSarvex::DessinerPage(const TPageEnregistree& APage)
     TDocumentEnCours& d = *FDocument;
     const QPageLayout miseEnPage = MiseEnPage(APage);
     if (!d.Writer) {
-        d.Writer = std::make_unique<QPdfWriter>(&d.Tampon);
+        d.Writer = FairePossede<QPdfWriter>(&d.Tampon);
         d.Writer->setCreator(QStringLiteral("Orvanel"));
         d.Writer->setTitle(QFileInfo(NomFichier).completeBaseName());
         d.Writer->setResolution(APage.PixelsParPouce());
@@ -121,7 +122,7 @@ void TPDFSarvex::EndDoc()
 {
     if (!FDocument || !FDocument->Writer)
         throw EExceptionImpression(QStringLiteral("Le document PDF n'a aucune page."));
-    std::unique_ptr<TDocumentEnCours> document = std::move(FDocument);
+    Possede<TDocumentEnCours> document = std::move(FDocument);
     if (!document->Peintre.end())
         throw EExceptionImpression(QStringLiteral("Le document PDF n'a pas pu être terminé."));
     document->Tampon.close();

@@ -13,6 +13,8 @@
 //   pdf.DessinerPage(page);
 //   pdf.EndDoc();
 
+#include "platform/rtl/Possede.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -68,7 +70,7 @@ private:
     bool FPDFModifiable = false;
     QIODevice* FStreamSortie = nullptr;
     QByteArray FContenu;
-    std::unique_ptr<TDocumentEnCours> FDocument;
+    Possede<TDocumentEnCours> FDocument;
 };
 
 } // namespace orv

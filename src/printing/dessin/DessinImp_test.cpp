@@ -1,3 +1,4 @@
+#include "platform/rtl/Possede.h"
 #include "printing/dessin/DessinImp.h"
 #include "printing/dessin/FontSauvegarde.h"
 #include "printing/dessin/TraceDebug.h"
@@ -26,7 +27,7 @@ protected:
     {
         ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
         FPage = test::PageEssai();
-        FCanevas = std::make_unique<TCanevasImp>(*FPage);
+        FCanevas = FairePossede<TCanevasImp>(*FPage);
     }
 
     std::vector<TOpTexte> Textes() const
@@ -46,8 +47,8 @@ protected:
         return r;
     }
 
-    std::unique_ptr<TPageEnregistree> FPage;
-    std::unique_ptr<TCanevasImp> FCanevas;
+    Possede<TPageEnregistree> FPage;
+    Possede<TCanevasImp> FCanevas;
 };
 
 TEST_F(DessinImpEssai, TaillePoliceDUneLigne)

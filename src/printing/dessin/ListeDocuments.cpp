@@ -3,6 +3,7 @@
 #include "printing/dessin/Messages.h"
 
 #include "core/outils/Chaines.h"
+#include "platform/rtl/Possede.h"
 
 #include <algorithm>
 
@@ -48,7 +49,7 @@ QString TDocument::NomEnAscii() const
     return NomDeFichierValide(FNom);
 }
 
-TListeDocuments::TListeDocuments() : FDocumentUnique(std::make_unique<TDocument>()) {}
+TListeDocuments::TListeDocuments() : FDocumentUnique(FairePossede<TDocument>()) {}
 
 TListeDocuments::~TListeDocuments() = default;
 
@@ -89,7 +90,7 @@ TDocument& TListeDocuments::DonnerDocument(const QString& ANom)
     for (const auto& d : FListeDocuments)
         if (d->Nom() == ANom)
             return *d;
-    auto document = std::make_unique<TDocument>();
+    auto document = FairePossede<TDocument>();
     document->SetNom(ANom);
     FListeDocuments.push_back(std::move(document));
     return *FListeDocuments.back();

@@ -9,6 +9,7 @@
 //   l.AjouterPage("", 2, TPrinterOrientation::poPortrait);    // "DocumentSansNom"
 //   l.Count();                                                // 2
 
+#include "platform/rtl/Possede.h"
 #include "printing/plateforme/Imprimantes.h"
 #include "values/conteneurs/Ensemble.h"
 
@@ -98,8 +99,8 @@ public:
 private:
     int32_t PageDansLesBornes(int32_t AValue) const;
 
-    std::vector<std::unique_ptr<TDocument>> FListeDocuments;
-    std::unique_ptr<TDocument> FDocumentUnique;
+    std::vector<Possede<TDocument>> FListeDocuments;
+    Possede<TDocument> FDocumentUnique;
     int32_t FNumeroPremierePage = 0;
     int32_t FNumeroDernierePage = 0;
 };

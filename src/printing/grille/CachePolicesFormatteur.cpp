@@ -1,5 +1,6 @@
 #include "printing/grille/CachePolicesFormatteur.h"
 
+#include "platform/rtl/Possede.h"
 #include "printing/plateforme/CacheMetriquesPolices.h"
 #include "printing/plateforme/PoliceCanevas.h"
 
@@ -35,7 +36,7 @@ const QFontMetricsF& TCachePolicesFormatteur::Metriques(const TPoliceCanevas& AP
         return *it->second;
     }
     ++FCreees;
-    auto metriques = std::make_unique<QFontMetricsF>(MetriquesPolice(APolice, APixelsParPouce));
+    auto metriques = FairePossede<QFontMetricsF>(MetriquesPolice(APolice, APixelsParPouce));
     return *FMetriques.emplace(cle, std::move(metriques)).first->second;
 }
 

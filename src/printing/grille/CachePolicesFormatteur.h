@@ -7,6 +7,8 @@
 //   TCachePolicesFormatteur cache;
 //   const QSize t = cache.Mesurer(canevas.Police, 600, "Mathématiques");
 
+#include "platform/rtl/Possede.h"
+
 #include <QSize>
 #include <QString>
 
@@ -42,7 +44,7 @@ private:
 
     QString FNom;
     int32_t FPixelsParPouce = 0;
-    std::unordered_map<uint32_t, std::unique_ptr<QFontMetricsF>> FMetriques;
+    std::unordered_map<uint32_t, Possede<QFontMetricsF>> FMetriques;
     int64_t FTrouvees = 0;
     int64_t FCreees = 0;
 };

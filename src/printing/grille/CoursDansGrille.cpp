@@ -1,5 +1,6 @@
 #include "printing/grille/CoursDansGrille.h"
 
+#include "platform/rtl/Possede.h"
 #include "printing/dessin/DessinImp.h"
 #include "printing/grille/CoordsUtilesGrille.h"
 #include "printing/grille/OptionsImprimableGrille.h"
@@ -207,11 +208,11 @@ TCoursDansGrille::~TCoursDansGrille() = default;
 
 void TCoursDansGrille::RecreerTableCours()
 {
-    FTableCoursImp = std::make_unique<TXiCoursImp>();
+    FTableCoursImp = FairePossede<TXiCoursImp>();
     FCoursCourant = false;
 }
 
-void TCoursDansGrille::SetCoordsUtiles(std::unique_ptr<TCoordsUtilesGrille> ACoordsUtiles)
+void TCoursDansGrille::SetCoordsUtiles(Possede<TCoordsUtilesGrille> ACoordsUtiles)
 {
     FCoordsUtiles = std::move(ACoordsUtiles);
 }

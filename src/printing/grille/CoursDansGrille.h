@@ -13,6 +13,7 @@
 //       ...
 //   }
 
+#include "platform/rtl/Possede.h"
 #include "printing/grille/CoursImp.h"
 #include "printing/grille/InfosCours.h"
 #include "printing/plateforme/CouleursImpression.h"
@@ -93,11 +94,11 @@ public:
 protected:
     // An empty course table, for a new fill.
     void RecreerTableCours();
-    void SetCoordsUtiles(std::unique_ptr<TCoordsUtilesGrille> ACoordsUtiles);
+    void SetCoordsUtiles(Possede<TCoordsUtilesGrille> ACoordsUtiles);
 
 private:
-    std::unique_ptr<TXiCoursImp> FTableCoursImp;
-    std::unique_ptr<TCoordsUtilesGrille> FCoordsUtiles;
+    Possede<TXiCoursImp> FTableCoursImp;
+    Possede<TCoordsUtilesGrille> FCoordsUtiles;
     bool FCoursCourant = false;
 };
 

@@ -1,3 +1,4 @@
+#include "platform/rtl/Possede.h"
 #include "printing/grille/CoordsUtilesGrille.h"
 #include "printing/grille/CoursDansGrille.h"
 #include "printing/grille/MatriceDisponibilites.h"
@@ -39,10 +40,10 @@ protected:
     }
 
     // The courses laid out in a grid of 5 days of 10 places, one slot per day.
-    std::unique_ptr<test::TCoursDansGrilleEssai> Positionner(std::vector<TypeCoursImp> ACours,
+    Possede<test::TCoursDansGrilleEssai> Positionner(std::vector<TypeCoursImp> ACours,
                                                               uint32_t APlacesParJour = 10)
     {
-        auto cours = std::make_unique<test::TCoursDansGrilleEssai>(APlacesParJour, TypeArrayTranchesImp{0, 1, 2, 3, 4},
+        auto cours = FairePossede<test::TCoursDansGrilleEssai>(APlacesParJour, TypeArrayTranchesImp{0, 1, 2, 3, 4},
                                                                    std::move(ACours));
         cours->InitialiserCours(FOptions, false);
         cours->PositionnerCoursDansGrille(FOptions);
@@ -51,7 +52,7 @@ protected:
 
     TConvertisseurUnitesImp FConvertisseur{QSize(600, 600)};
     TPublicationConvertisseur FPublication{FConvertisseur};
-    TOptionsImprimableGrille FOptions{std::make_unique<TRenduCours>()};
+    TOptionsImprimableGrille FOptions{FairePossede<TRenduCours>()};
 };
 
 struct TCoucheAttendue
@@ -360,16 +361,16 @@ TEST_F(ModeleGrilleEssai, GrilleVideEtMatrice)
         explicit TSourcesEssai(std::vector<TypeCoursImp> ACours) : FCours(std::move(ACours)) {}
         int32_t RemplirSourcesGrilles(const TOptionsImprimableGrille&) override { return 1; }
         void Vider() override {}
-        std::unique_ptr<TCoursDansGrille> CreerCoursDansGrilleCourante(const TOptionsImprimableGrille&) override
+        Possede<TCoursDansGrille> CreerCoursDansGrilleCourante(const TOptionsImprimableGrille&) override
         {
-            return std::make_unique<test::TCoursDansGrilleEssai>(10, TypeArrayTranchesImp{0}, FCours);
+            return FairePossede<test::TCoursDansGrilleEssai>(10, TypeArrayTranchesImp{0}, FCours);
         }
         int32_t NumeroCourant() const override { return 1; }
         bool EstEpuise() const override { return false; }
         void Avancer() override {}
         void AllerAuNumero(int32_t) override {}
         bool CourantDemandeSautPageAnticipe() const override { return false; }
-        std::unique_ptr<TMatriceDisponibilites> GetMatriceDisponibilites(const TOptionsImprimableGrille&,
+        Possede<TMatriceDisponibilites> GetMatriceDisponibilites(const TOptionsImprimableGrille&,
                                                                          const TCoordsUtilesGrille&) override
         {
             return nullptr;
@@ -404,10 +405,10 @@ TEST_F(ModeleGrilleEssai, GrilleVideEtMatrice)
         int Creees = 0;
 
     protected:
-        std::unique_ptr<TDisposCelluleImp> CreerDispos() override
+        Possede<TDisposCelluleImp> CreerDispos() override
         {
             ++Creees;
-            return std::make_unique<TDisposEssai>();
+            return FairePossede<TDisposEssai>();
         }
     };
     TMatriceEssai matrice(3, 4);

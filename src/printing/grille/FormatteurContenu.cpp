@@ -8,6 +8,7 @@
 #include "printing/plateforme/CanevasImp.h"
 #include "printing/plateforme/ConvertisseurUnitesImp.h"
 
+#include "platform/rtl/Possede.h"
 #include "printing/dessin/FontSauvegarde.h"
 
 #include <algorithm>
@@ -73,7 +74,7 @@ TFormatteurContenu::TFormatteurContenu(TCanevasImp& ACanvas, TImprimable& AImpri
             FCache = &grille->CachePolicesFormatteur();
     }
     if (!FCache) {
-        FCachePropre = std::make_unique<TCachePolicesFormatteur>();
+        FCachePropre = FairePossede<TCachePolicesFormatteur>();
         FCache = FCachePropre.get();
     }
 }

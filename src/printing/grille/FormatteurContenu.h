@@ -8,6 +8,7 @@
 //   TFormatteurContenu f(canevas, imprimable, inserts, rectCours);
 //   f.AppliquerContenu(infos);
 
+#include "platform/rtl/Possede.h"
 #include "printing/grille/CoursImp.h"
 #include "printing/grille/InfosCours.h"
 #include "printing/plateforme/Rect.h"
@@ -87,7 +88,7 @@ private:
     TImprimable& FImprimable;
     TypeAlignementHorizontal FAlignementHorizontal = TypeAlignementHorizontal::tahCentre;
     TCachePolicesFormatteur* FCache = nullptr;
-    std::unique_ptr<TCachePolicesFormatteur> FCachePropre;
+    Possede<TCachePolicesFormatteur> FCachePropre;
 };
 
 } // namespace orv

@@ -1,3 +1,4 @@
+#include "platform/rtl/Possede.h"
 #include "printing/grille/CachePolicesFormatteur.h"
 #include "printing/grille/FormatteurContenu.h"
 #include "printing/grille/OptionsImprimableGrille.h"
@@ -52,7 +53,7 @@ protected:
         test::CreerImprimableGrilleEssai(E.Rapport, {test::TGrilleEssai{QStringLiteral("Durand"), {}, {}, {}}});
     TConvertisseurUnitesImp FConvertisseur{QSize(600, 600)};
     TPublicationConvertisseur FPublication{FConvertisseur};
-    std::unique_ptr<TPageEnregistree> FPage = test::PageEssai();
+    Possede<TPageEnregistree> FPage = test::PageEssai();
     TCanevasImp FCanevas{*FPage};
 };
 

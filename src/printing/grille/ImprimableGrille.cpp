@@ -23,6 +23,7 @@
 
 #include "core/proprietes/Proprietes.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 
 #include <algorithm>
 
@@ -50,8 +51,8 @@ int32_t LignesRenvoisMaxSousGrille(int32_t ANbGrillesMaxParPage)
 
 } // namespace
 
-TImprimableGrille::TImprimableGrille(TRapport& ARapport, std::unique_ptr<TSourcesGrilles> ASourcesGrilles)
-    : TImprimable(ARapport), FSourcesGrilles(std::move(ASourcesGrilles)), FRenvois(std::make_unique<TRenvoisCoursImp>())
+TImprimableGrille::TImprimableGrille(TRapport& ARapport, Possede<TSourcesGrilles> ASourcesGrilles)
+    : TImprimable(ARapport), FSourcesGrilles(std::move(ASourcesGrilles)), FRenvois(FairePossede<TRenvoisCoursImp>())
 {
 }
 
@@ -276,7 +277,7 @@ bool TImprimableGrille::ImprimerBloc(TBlocImpression& ABloc, bool AEstNouvellePa
         --FIndiceBlocSurPageCourante;
     };
     try {
-        const std::unique_ptr<TCoursDansGrille> cours = FSourcesGrilles->CreerCoursDansGrilleCourante(o);
+        const Possede<TCoursDansGrille> cours = FSourcesGrilles->CreerCoursDansGrilleCourante(o);
         cours->InitialiserCours(o, false);
         if (!(o.IgnorerGrillesVides && cours->EstVide())) {
             ImprimerGrille(ABloc, *cours, utilise);

@@ -7,10 +7,11 @@
 // the page or at the end of the job. The timetable printables derive from it and give the
 // grid's title, availability marks and information block.
 //
-//   auto& grille = rapport.CreerImprimable<TImprimableGrilleEnseignants>(std::make_unique<TSources...>(...));
-//   grille.SetOptions(std::make_unique<TOptionsImprimableGrilleEnseignants>(...));
+//   auto& grille = rapport.CreerImprimable<TImprimableGrilleEnseignants>(FairePossede<TSources...>(...));
+//   grille.SetOptions(FairePossede<TOptionsImprimableGrilleEnseignants>(...));
 //   cible.Lancer();
 
+#include "platform/rtl/Possede.h"
 #include "printing/grille/CachePolicesFormatteur.h"
 #include "printing/grille/ColonnesImprimableGrille.h"
 #include "printing/grille/CoursImp.h"
@@ -68,7 +69,7 @@ public:
 class TImprimableGrille : public TImprimable
 {
 public:
-    TImprimableGrille(TRapport& ARapport, std::unique_ptr<TSourcesGrilles> ASourcesGrilles);
+    TImprimableGrille(TRapport& ARapport, Possede<TSourcesGrilles> ASourcesGrilles);
     ~TImprimableGrille() override;
 
     TSourcesGrilles& SourcesGrilles() const { return *FSourcesGrilles; }
@@ -155,7 +156,7 @@ public:
 
 protected:
     TColonnesImprimableGrille& Colonnes() { return FColonnes; }
-    std::unique_ptr<TInfosRessourcesImp>& InfosRessources() { return FInfosRessources; }
+    Possede<TInfosRessourcesImp>& InfosRessources() { return FInfosRessources; }
     // The columns with both label columns at 0 and ANbColonnes grid columns.
     void PrendreColonnesSimples(TBlocImpression& ABloc, int32_t ANbColonnes);
 
@@ -175,10 +176,10 @@ private:
 
     TTabRectJour FRectsJours;
     TColonnesImprimableGrille FColonnes;
-    std::unique_ptr<TInfosRessourcesImp> FInfosRessources;
-    std::unique_ptr<TSourcesGrilles> FSourcesGrilles;
+    Possede<TInfosRessourcesImp> FInfosRessources;
+    Possede<TSourcesGrilles> FSourcesGrilles;
     int32_t FNbGrillesSurPageCourante = 0;
-    std::unique_ptr<TRenvoisCoursImp> FRenvois;
+    Possede<TRenvoisCoursImp> FRenvois;
     TypeInfosContenuBlocRenvois FHistoriqueBlocsRenvois;
     int32_t FIndiceBlocSurPageCourante = 0;
     bool FRenvoiTronqueIgnore = false;

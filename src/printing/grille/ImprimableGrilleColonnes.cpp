@@ -9,6 +9,7 @@
 #include "printing/grille/OptionsImprimableGrille.h"
 #include "printing/grille/SourcesGrilles.h"
 
+#include "platform/rtl/Possede.h"
 #include "printing/blocs/BlocImpression.h"
 #include "printing/dessin/DessinImp.h"
 #include "printing/dessin/FontSauvegarde.h"
@@ -349,7 +350,7 @@ void TImprimableGrille::DessinerGrilleHorairesEnColonnes(TBlocImpression& ABloc,
 
     // 6. Holidays, availability, lines.
     DessinerJoursFeries(false, ABloc, ACoordsUtiles);
-    std::unique_ptr<TMatriceDisponibilites> matrice = FSourcesGrilles->GetMatriceDisponibilites(o, ACoordsUtiles);
+    Possede<TMatriceDisponibilites> matrice = FSourcesGrilles->GetMatriceDisponibilites(o, ACoordsUtiles);
     DessinerDisponibilites(false, true, ACoordsUtiles, matrice.get(), ABloc);
     QuadrillerGrille(ABloc, ACoordsUtiles, o.RenduGrille.QuadrillerFond, true);
     DessinerDisponibilites(false, false, ACoordsUtiles, matrice.get(), ABloc);

@@ -20,6 +20,7 @@
 #include "printing/testing/RapportEssai.h"
 
 #include "controls/socle/MessageOzm.h"
+#include "platform/rtl/Possede.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -77,12 +78,12 @@ protected:
     }
 
     test::TRapportEssai E;
-    std::unique_ptr<TConvertisseurUnitesImp> FConvertisseur = E.Cible.CreerConvertisseur();
+    Possede<TConvertisseurUnitesImp> FConvertisseur = E.Cible.CreerConvertisseur();
     TPublicationConvertisseur FPublication{*FConvertisseur};
-    std::unique_ptr<TPageEnregistree> FPage = test::PageEssai();
+    Possede<TPageEnregistree> FPage = test::PageEssai();
     TCanevasImp FCanevas{*FPage};
     TBlocImpression FBloc;
-    std::unique_ptr<TCoursDansGrille> FCours;
+    Possede<TCoursDansGrille> FCours;
     QStringList Questions;
     int32_t Reponse = mrNo;
 };

@@ -11,6 +11,7 @@
 #include "printing/grille/OptionsImprimableGrille.h"
 #include "printing/grille/SourcesGrilles.h"
 
+#include "platform/rtl/Possede.h"
 #include "printing/blocs/BlocImpression.h"
 #include "printing/dessin/DessinImp.h"
 #include "printing/dessin/FontSauvegarde.h"
@@ -143,7 +144,7 @@ void TImprimableGrille::DessinerGrilleHorairesEnLignes(TBlocImpression& ABloc, T
     if (nbHoraires > 0) {
         ABloc.SetNbLignesLibres(nbHoraires);
         DessinerJoursFeries(true, ABloc, ACoordsUtiles);
-        std::unique_ptr<TMatriceDisponibilites> matrice = FSourcesGrilles->GetMatriceDisponibilites(o, ACoordsUtiles);
+        Possede<TMatriceDisponibilites> matrice = FSourcesGrilles->GetMatriceDisponibilites(o, ACoordsUtiles);
         DessinerDisponibilites(true, true, ACoordsUtiles, matrice.get(), ABloc);
         QuadrillerGrille(ABloc, ACoordsUtiles, true, o.RenduGrille.QuadrillerFond);
         DessinerDisponibilites(true, false, ACoordsUtiles, matrice.get(), ABloc);

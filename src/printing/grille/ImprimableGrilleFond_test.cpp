@@ -4,6 +4,7 @@
 #include "printing/grille/OptionsImprimableGrille.h"
 #include "printing/grille/SourcesGrilles.h"
 
+#include "platform/rtl/Possede.h"
 #include "printing/blocs/BlocImpression.h"
 #include "printing/plateforme/CanevasImp.h"
 #include "printing/plateforme/ConvertisseurUnitesImp.h"
@@ -60,13 +61,13 @@ protected:
     std::vector<TOpTexte> Textes(const QString& ATexte) const { return test::OperationsTexte(*FPage, ATexte); }
 
     test::TRapportEssai E;
-    std::unique_ptr<TConvertisseurUnitesImp> FConvertisseur = E.Cible.CreerConvertisseur();
+    Possede<TConvertisseurUnitesImp> FConvertisseur = E.Cible.CreerConvertisseur();
     TPublicationConvertisseur FPublication{*FConvertisseur};
-    std::unique_ptr<TPageEnregistree> FPage = test::PageEssai();
+    Possede<TPageEnregistree> FPage = test::PageEssai();
     TCanevasImp FCanevas{*FPage};
     TBlocImpression FBloc;
     TRect FRectBloc{300, 400, 4300, 3400};
-    std::unique_ptr<TCoursDansGrille> FCours;
+    Possede<TCoursDansGrille> FCours;
 };
 
 } // namespace

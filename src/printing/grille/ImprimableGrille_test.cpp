@@ -20,6 +20,7 @@
 
 #include "core/proprietes/Proprietes.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -219,8 +220,8 @@ TEST_F(ImprimableGrilleEssai, LectureDesOptions)
     // Under "OptionsImprimable" only.
     EXPECT_FALSE(arbre.ProprieteExiste(QStringLiteral("OptionsGrille")));
     TProprietes lu;
-    lu.Ajouter(QStringLiteral("OptionsGrille"), TypeValeurProp::DepuisProprietes(std::make_unique<TProprietes>()));
-    lu.Ajouter(QStringLiteral("OptionsImprimable"), TypeValeurProp::DepuisProprietes(std::make_unique<TProprietes>()));
+    lu.Ajouter(QStringLiteral("OptionsGrille"), TypeValeurProp::DepuisProprietes(FairePossede<TProprietes>()));
+    lu.Ajouter(QStringLiteral("OptionsImprimable"), TypeValeurProp::DepuisProprietes(FairePossede<TProprietes>()));
     g.OptionsGrille().PiedGrilles = QStringLiteral("imprimable");
     g.OptionsGrille().NbGrillesMaxParPage = 2;
     g.EcrireOptions(lu);
@@ -234,10 +235,10 @@ TEST_F(ImprimableGrilleEssai, LectureDesOptions)
     EXPECT_EQ(g.OptionsGrille().NbGrillesMaxParPage, 2);
     // "OptionsImprimable" is required.
     TProprietes seul;
-    seul.Ajouter(QStringLiteral("OptionsGrille"), TypeValeurProp::DepuisProprietes(std::make_unique<TProprietes>()));
+    seul.Ajouter(QStringLiteral("OptionsGrille"), TypeValeurProp::DepuisProprietes(FairePossede<TProprietes>()));
     EXPECT_ANY_THROW(g.LireOptions(seul));
     // Options of another kind are refused.
-    g.SetOptions(std::make_unique<TOptionsImprimable>());
+    g.SetOptions(FairePossede<TOptionsImprimable>());
     EXPECT_THROW(g.OptionsGrille(), EInvalidCast);
 }
 

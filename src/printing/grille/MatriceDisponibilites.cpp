@@ -1,3 +1,4 @@
+#include "platform/rtl/Possede.h"
 #include "printing/grille/MatriceDisponibilites.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ TDisposCelluleImp* TMatriceDisponibilites::GetDispos(int32_t ANumTranche, int32_
 {
     if (ANumTranche < 0 || ANumTranche >= FNombreTranche || ANumHoraire < 0 || ANumHoraire >= FNombreHoraire)
         return nullptr;
-    std::unique_ptr<TDisposCelluleImp>& cellule = FMatrice[size_t(ANumTranche) * size_t(FNombreHoraire) + size_t(ANumHoraire)];
+    Possede<TDisposCelluleImp>& cellule = FMatrice[size_t(ANumTranche) * size_t(FNombreHoraire) + size_t(ANumHoraire)];
     if (!cellule)
         cellule = CreerDispos();
     return cellule.get();

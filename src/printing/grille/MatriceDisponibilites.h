@@ -3,6 +3,8 @@
 // cell is asked for: a grid drawn without availabilities makes none. The concrete grids say
 // what an availability object holds.
 
+#include "platform/rtl/Possede.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -30,12 +32,12 @@ public:
     TDisposCelluleImp* GetDispos(int32_t ANumTranche, int32_t ANumHoraire);
 
 protected:
-    virtual std::unique_ptr<TDisposCelluleImp> CreerDispos() = 0;
+    virtual Possede<TDisposCelluleImp> CreerDispos() = 0;
 
 private:
     int32_t FNombreHoraire;
     int32_t FNombreTranche;
-    std::vector<std::unique_ptr<TDisposCelluleImp>> FMatrice;
+    std::vector<Possede<TDisposCelluleImp>> FMatrice;
 };
 
 } // namespace orv

@@ -3,6 +3,7 @@
 #include "printing/options/ProprietesOptions.h"
 
 #include "core/proprietes/Proprietes.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -45,11 +46,11 @@ void EcrireEnsembleGrille(TProprietes& AProps, const QString& ACle, TEnsemble AV
 
 } // namespace
 
-TOptionsImprimableGrille::TOptionsImprimableGrille(std::unique_ptr<TRenduCours> ARenduCours)
+TOptionsImprimableGrille::TOptionsImprimableGrille(Possede<TRenduCours> ARenduCours)
     : FRenduCours(std::move(ARenduCours))
 {
     if (!FRenduCours)
-        FRenduCours = std::make_unique<TRenduCours>();
+        FRenduCours = FairePossede<TRenduCours>();
 }
 
 TOptionsImprimableGrille::~TOptionsImprimableGrille() = default;

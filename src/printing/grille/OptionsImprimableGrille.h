@@ -6,10 +6,11 @@
 // settings"); the timetable layer derives its options from these and fills the rest (time grid,
 // hour-label fonts, pens) before printing.
 //
-//   TOptionsImprimableGrille options(std::make_unique<TRenduCours>());
+//   TOptionsImprimableGrille options(FairePossede<TRenduCours>());
 //   options.SetGrilleInversee(true);    // labels on the other side
 //   options.LireProps(arbre);
 
+#include "platform/rtl/Possede.h"
 #include "printing/grille/RenduGrille.h"
 #include "printing/options/OptionsImprimable.h"
 #include "printing/options/PoliceImpression.h"
@@ -66,7 +67,7 @@ class TOptionsImprimableGrille : public TOptionsImprimable
 {
 public:
     // The options own the course rendering.
-    explicit TOptionsImprimableGrille(std::unique_ptr<TRenduCours> ARenduCours);
+    explicit TOptionsImprimableGrille(Possede<TRenduCours> ARenduCours);
     ~TOptionsImprimableGrille() override;
     TOptionsImprimableGrille(const TOptionsImprimableGrille&) = delete;
     TOptionsImprimableGrille& operator=(const TOptionsImprimableGrille&) = delete;
@@ -113,7 +114,7 @@ public:
 
 private:
     bool FGrilleInversee = false;
-    std::unique_ptr<TRenduCours> FRenduCours;
+    Possede<TRenduCours> FRenduCours;
 };
 
 } // namespace orv

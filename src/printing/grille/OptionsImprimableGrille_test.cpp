@@ -3,6 +3,7 @@
 #include "printing/testing/ProprietesEssai.h"
 
 #include "core/proprietes/Proprietes.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +15,9 @@ namespace orv {
 
 namespace {
 
-std::unique_ptr<TOptionsImprimableGrille> NouvellesOptionsGrille()
+Possede<TOptionsImprimableGrille> NouvellesOptionsGrille()
 {
-    return std::make_unique<TOptionsImprimableGrille>(std::make_unique<TRenduCours>());
+    return FairePossede<TOptionsImprimableGrille>(FairePossede<TRenduCours>());
 }
 
 QString EmpreinteOptionsGrille(const TOptionsImprimableGrille& AOptions)

@@ -1,5 +1,6 @@
 #include "printing/grille/RenvoisCoursImp.h"
 
+#include "platform/rtl/Possede.h"
 #include "printing/grille/RenvoisCoursGrille.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ void TRenvoisCoursImp::Vider()
 TRenvoisCoursGrille& TRenvoisCoursImp::CreerRenvoisGrille(uint32_t ANumeroGrille, const QString& ATitreGrille)
 {
     auto& place = FRenvoisParGrille[ANumeroGrille];
-    place = std::make_unique<TRenvoisCoursGrille>(ATitreGrille, *this);
+    place = FairePossede<TRenvoisCoursGrille>(ATitreGrille, *this);
     return *place;
 }
 

@@ -3,6 +3,8 @@
 // numbers handed out, shared by every grid so that numbering continues from one grid to the
 // next. Dropping a grid's footnotes gives its numbers back to the footnotes added after.
 
+#include "platform/rtl/Possede.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -38,7 +40,7 @@ public:
     QString GetStringMaxNumerosCours() const;
 
 private:
-    std::map<uint32_t, std::unique_ptr<TRenvoisCoursGrille>> FRenvoisParGrille;
+    std::map<uint32_t, Possede<TRenvoisCoursGrille>> FRenvoisParGrille;
     uint32_t FNumeroProchainRenvoi = 1;
 };
 

@@ -1,3 +1,4 @@
+#include "platform/rtl/Possede.h"
 #include "printing/blocs/BlocImpression.h"
 #include "printing/grille/RenvoisCoursGrille.h"
 #include "printing/grille/RenvoisCoursImp.h"
@@ -65,7 +66,7 @@ protected:
 
     TConvertisseurUnitesImp FConvertisseur{QSize(600, 600)};
     TPublicationConvertisseur FPublication{FConvertisseur};
-    std::unique_ptr<TPageEnregistree> FPage = test::PageEssai();
+    Possede<TPageEnregistree> FPage = test::PageEssai();
     TCanevasImp FCanevas{*FPage};
     TColonnesRenvoisEssai FColonnes{300};
     TBlocImpression FBloc;

@@ -1,5 +1,6 @@
 #include "printing/grille/SourcesGrilles.h"
 
+#include "platform/rtl/Possede.h"
 #include "printing/grille/CoursDansGrille.h"
 #include "printing/grille/OptionsImprimableGrille.h"
 
@@ -18,7 +19,7 @@ TFontStyles TSourcesGrilles::StyleTexteTranche(TypeTrancheImp, const TOptionsImp
 
 bool TSourcesGrilles::GrilleCouranteEstVide(const TOptionsImprimableGrille& AOptions)
 {
-    const std::unique_ptr<TCoursDansGrille> cours = CreerCoursDansGrilleCourante(AOptions);
+    const Possede<TCoursDansGrille> cours = CreerCoursDansGrilleCourante(AOptions);
     cours->InitialiserCours(AOptions, true);
     return cours->EstVide();
 }

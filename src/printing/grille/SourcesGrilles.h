@@ -4,6 +4,7 @@
 // asks a new course holder (CreerCoursDansGrilleCourante), the labels of slots and holidays,
 // the title and the availability matrix.
 
+#include "platform/rtl/Possede.h"
 #include "printing/grille/CoursImp.h"
 #include "printing/plateforme/PoliceCanevas.h"
 
@@ -32,13 +33,13 @@ public:
     virtual int32_t RemplirSourcesGrilles(const TOptionsImprimableGrille& AOptions) = 0;
     virtual void Vider() = 0;
     // The courses of the current grid, owned by the caller.
-    virtual std::unique_ptr<TCoursDansGrille> CreerCoursDansGrilleCourante(const TOptionsImprimableGrille& AOptions) = 0;
+    virtual Possede<TCoursDansGrille> CreerCoursDansGrilleCourante(const TOptionsImprimableGrille& AOptions) = 0;
     virtual int32_t NumeroCourant() const = 0;
     virtual bool EstEpuise() const = 0;
     virtual void Avancer() = 0;
     virtual void AllerAuNumero(int32_t ANumero) = 0;
     virtual bool CourantDemandeSautPageAnticipe() const = 0;
-    virtual std::unique_ptr<TMatriceDisponibilites> GetMatriceDisponibilites(const TOptionsImprimableGrille& AOptions,
+    virtual Possede<TMatriceDisponibilites> GetMatriceDisponibilites(const TOptionsImprimableGrille& AOptions,
                                                                              const TCoordsUtilesGrille& ACoordsUtiles) = 0;
     virtual QString TexteJourFerie(TypeTrancheImp ATranche, int32_t AJourDansGrille,
                                    const TOptionsImprimableGrille& AOptionsGrille) const = 0;

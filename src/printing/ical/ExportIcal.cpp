@@ -18,6 +18,7 @@
 #include "domain/temps/JourOV.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/Progression.h"
 #include "timetable/base/BaseXiOV.h"
 #include "values/temps/MethodesDomaine.h"
@@ -313,11 +314,11 @@ QByteArray TExportIcalOV::GenererCalendrier(uint32_t ANumeroRessourcePrincipale,
     FNombreEvenementsCalendrier = 0;
     FCleCalendrier = CleRessource(ANumeroRessourcePrincipale, QStringLiteral(" "));
     FHorodatage = DateHeureUtcIcal(Maintenant());
-    FSourceCalendrier = std::make_unique<TLignesIcal>();
+    FSourceCalendrier = FairePossede<TLignesIcal>();
     // The lines exist only while this calendar is built, whatever way it ends.
     struct TFin
     {
-        std::unique_ptr<TLignesIcal>& Lignes;
+        Possede<TLignesIcal>& Lignes;
         ~TFin() { Lignes.reset(); }
     } fin{FSourceCalendrier};
 

@@ -16,6 +16,7 @@
 // cursors of the base the export moves are put back.
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "printing/grille/OptionsImprimableGrille.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
@@ -84,7 +85,7 @@ protected:
     bool FAvecDateCreation;
     TypeDomaine FDomaine;
     // The lines of the calendar being built; exists only while one calendar is built.
-    std::unique_ptr<TLignesIcal> FSourceCalendrier;
+    Possede<TLignesIcal> FSourceCalendrier;
     QString FRepertoire;
     bool FGestionFuseauHoraire;
     QByteArray FFuseauHoraire;

@@ -13,6 +13,7 @@
 #include "data/xi/IndexXi.h"
 #include "data/xi/XiCourant.h"
 #include "domain/eleves/Eleve.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/JournauxEvenements.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "timetable/base/BaseXiOV.h"
@@ -62,7 +63,7 @@ bool Exporter(TypeGenreRessourceGrilleImp AGenre, const TParametresExportAutoICA
     TRenduCoursOV rendu;
     TOptionsCibleICAL cible;
     TypeOptionsFiltreCours filtre = FiltreCoursParDefaut;
-    const std::unique_ptr<TProprietes> reglages =
+    const Possede<TProprietes> reglages =
         AContexte.LireReglagesImpression ? AContexte.LireReglagesImpression(CleReglagesExportIcalAutomatique(AGenre))
                                          : nullptr;
     if (reglages) {

@@ -12,6 +12,7 @@
 // (then the error goes on to the caller of one genre); a kind without iCalendar export, whose
 // export is inactive, or set to another frequency (or a timed one) is skipped and says nothing.
 
+#include "platform/rtl/Possede.h"
 #include "printing/ical/ExportIcal.h"
 #include "timetable/parametres/ParametresParametresTaches.h"
 
@@ -29,7 +30,7 @@ struct TContexteExportIcalAutomatique
 {
     // A copy of the print settings saved under the key in the print catalogue; none when it
     // holds none (the options keep their defaults).
-    std::function<std::unique_ptr<TProprietes>(const QString& ACle)> LireReglagesImpression;
+    std::function<Possede<TProprietes>(const QString& ACle)> LireReglagesImpression;
     // The zone of the base's times; empty for the system's.
     QByteArray FuseauHoraire;
     // The clock of the stamps; the current time when empty.

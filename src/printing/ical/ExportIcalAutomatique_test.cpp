@@ -9,6 +9,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "core/proprietes/Proprietes.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/Progression.h"
 #include "runtime/testing/JournauxEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -40,7 +41,7 @@ protected:
         ASSERT_TRUE(FDossier.isValid());
         FContexte.FuseauHoraire = "Europe/Paris";
         FContexte.Horloge = [] { return QDateTime(QDate(2026, 9, 1), QTime(10, 0), QTimeZone::utc()); };
-        FContexte.LireReglagesImpression = [this](const QString& ACle) -> std::unique_ptr<TProprietes> {
+        FContexte.LireReglagesImpression = [this](const QString& ACle) -> Possede<TProprietes> {
             FClesLues << ACle;
             return FReglages ? FReglages->CreerCopie() : nullptr;
         };
@@ -77,7 +78,7 @@ protected:
     test::TJournauxInstallesEssai FJournaux;
     QTemporaryDir FDossier;
     TContexteExportIcalAutomatique FContexte;
-    std::unique_ptr<TProprietes> FReglages;
+    Possede<TProprietes> FReglages;
     QStringList FClesLues;
 };
 
@@ -202,7 +203,7 @@ TEST_F(ExportIcalAutomatiqueEssai, ReglagesDuCatalogue)
 {
     const QString dossier = Dossier(QStringLiteral("salles"));
     Activer(GI::SalleImp, F::FE_Fermeture, dossier);
-    FReglages = std::make_unique<TProprietes>();
+    FReglages = FairePossede<TProprietes>();
     FReglages->Affecter(QStringLiteral("IgnorerCalendrierVide"), TypeValeurProp::DepuisBoolean(true));
     ExporterIcalAutomatiqueTousGenres(F::FE_Fermeture, false, FContexte);
     // The room group and four rooms have courses; "Labo 1"… are booked through the group only.

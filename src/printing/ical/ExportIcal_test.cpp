@@ -23,6 +23,7 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/LibelleHeure.h"
@@ -124,10 +125,10 @@ protected:
         return c;
     }
 
-    std::unique_ptr<TExportIcalOV> Export(const TypeDomaine& ASemaines, bool AUtc, bool AEstEleve = false,
+    Possede<TExportIcalOV> Export(const TypeDomaine& ASemaines, bool AUtc, bool AEstEleve = false,
                                           bool AIgnorerVide = false, bool AAvecDate = false)
     {
-        auto e = std::make_unique<TExportIcalOV>(ASemaines, &Rendu, FDossier.path(), AAvecDate, AUtc, AEstEleve,
+        auto e = FairePossede<TExportIcalOV>(ASemaines, &Rendu, FDossier.path(), AAvecDate, AUtc, AEstEleve,
                                                  AIgnorerVide);
         e->SetFuseauHoraire("Europe/Paris");
         e->SetHorloge(&InstantEssai);

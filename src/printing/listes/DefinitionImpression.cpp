@@ -1,11 +1,12 @@
 #include "printing/listes/DefinitionImpression.h"
 
+#include "platform/rtl/Possede.h"
 #include "printing/options/OptionsImpressionCommun.h"
 
 namespace orv {
 
 TDefinitionImpressionClientOV::TDefinitionImpressionClientOV()
-    : FOptionsImpressionCommun(std::make_unique<TOptionsImpressionCommunOV>())
+    : FOptionsImpressionCommun(FairePossede<TOptionsImpressionCommunOV>())
 {
 }
 

@@ -11,6 +11,7 @@
 #include "core/objet/IPtr.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "display/moteur/AccesMoteursAffichage.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -40,7 +41,7 @@ public:
     TOptionsImpressionCommunOV& OptionsImpressionCommunOV() override;
 
 private:
-    std::unique_ptr<TOptionsImpressionCommunOV> FOptionsImpressionCommun;
+    Possede<TOptionsImpressionCommunOV> FOptionsImpressionCommun;
 };
 
 } // namespace orv

@@ -5,6 +5,7 @@
 #include "core/serialisation/Formatter.h"
 #include "core/serialisation/Stream.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "printing/options/OptionsImpressionCommun.h"
 
 #include <QBuffer>
@@ -20,7 +21,7 @@ const QString ClePropsImpression = QStringLiteral("PropsImpression");
 } // namespace
 
 TSectionOptionsImpression::TSectionOptionsImpression(TOptionsImpressionCommunOV& AOptions)
-    : FOptions(AOptions), FArbre(std::make_unique<TProprietes>())
+    : FOptions(AOptions), FArbre(FairePossede<TProprietes>())
 {
 }
 
@@ -28,7 +29,7 @@ TSectionOptionsImpression::~TSectionOptionsImpression() = default;
 
 void TSectionOptionsImpression::Reinitialiser()
 {
-    FArbre = std::make_unique<TProprietes>();
+    FArbre = FairePossede<TProprietes>();
     const TOptionsImpressionCommunOV defauts;
     FOptions.DeclencherAlerteImpression = defauts.DeclencherAlerteImpression;
     FOptions.LimiteAlerteImpression = defauts.LimiteAlerteImpression;
@@ -37,12 +38,12 @@ void TSectionOptionsImpression::Reinitialiser()
 
 void TSectionOptionsImpression::Ecrire(IFormatter* AFormatter)
 {
-    std::unique_ptr<TProprietes> arbre = FArbre->CreerCopie();
+    Possede<TProprietes> arbre = FArbre->CreerCopie();
     TProprietes* impression = arbre->ProprieteExiste(ClePropsImpression)
                                   ? arbre->GetAvecException(ClePropsImpression).EnProprietes()
                                   : nullptr;
     if (!impression) {
-        arbre->Affecter(ClePropsImpression, TypeValeurProp::DepuisProprietes(std::make_unique<TProprietes>()));
+        arbre->Affecter(ClePropsImpression, TypeValeurProp::DepuisProprietes(FairePossede<TProprietes>()));
         impression = arbre->GetAvecException(ClePropsImpression).EnProprietes();
     }
     EcrireOptionsImpressionCommunes(*impression, FOptions);
@@ -65,7 +66,7 @@ bool TSectionOptionsImpression::LireArbre(TStream* AStream)
         return false;
     QBuffer tampon(&octets);
     tampon.open(QIODevice::ReadOnly);
-    auto arbre = std::make_unique<TProprietes>();
+    auto arbre = FairePossede<TProprietes>();
     try {
         TSauvegardeurTLV::LireTLV(*arbre, &tampon);
         if (arbre->ProprieteExiste(ClePropsImpression))

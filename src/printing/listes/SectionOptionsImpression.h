@@ -9,6 +9,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "users/fichierparametres/SectionsExternesParametres.h"
 
 #include <memory>
@@ -35,7 +36,7 @@ private:
     bool LireArbre(TStream* AStream);
 
     TOptionsImpressionCommunOV& FOptions;
-    std::unique_ptr<TProprietes> FArbre;
+    Possede<TProprietes> FArbre;
 };
 
 } // namespace orv

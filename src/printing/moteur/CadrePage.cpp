@@ -19,6 +19,7 @@
 
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/Horloge.h"
 
 #include <QStringList>
@@ -181,7 +182,7 @@ void TRapport::RepeterPagePourMassicotage()
     if (!FTampon)
         return;
     // The buffer goes whatever happens; its canvas first, which completes it.
-    std::unique_ptr<TPageRapport> tampon = std::move(FTampon);
+    Possede<TPageRapport> tampon = std::move(FTampon);
     tampon->Canevas.reset();
     FTaillePage = CibleExige().DonnerTaillePage();
     const QSize copies = FRepartiteurBloc->RepartirBlocs(FOptions->NbRepetitionsPourMassicotage, FOptions->Orientation);

@@ -4,6 +4,7 @@
 
 #include "printing/moteur/Rapport.h"
 
+#include "platform/rtl/Possede.h"
 #include "printing/blocs/BlocImpression.h"
 #include "printing/blocs/ReservationRectsNumeroPage.h"
 #include "printing/options/OptionsCible.h"
@@ -194,8 +195,8 @@ TEST_F(CadrePageEssai, NumerosDePageParDocument)
         e.Rapport.ReservationRectsNumeroPage().AvecPageDeDocumentUnique = c.AvecPageDeDocumentUnique;
         e.Rapport.ReservationRectsNumeroPage().LibellePage = c.LibellePage;
         e.Rapport.CreerImprimable<TImprimableNumerote>();
-        e.Rapport.AjouterSourceImprimable(std::make_unique<test::TSourceListe>(QStringLiteral("Dupont"), Lignes(QStringLiteral("d"), 80)));
-        e.Rapport.AjouterSourceImprimable(std::make_unique<test::TSourceListe>(QStringLiteral("Durand"), Lignes(QStringLiteral("e"), 1)));
+        e.Rapport.AjouterSourceImprimable(FairePossede<test::TSourceListe>(QStringLiteral("Dupont"), Lignes(QStringLiteral("d"), 80)));
+        e.Rapport.AjouterSourceImprimable(FairePossede<test::TSourceListe>(QStringLiteral("Durand"), Lignes(QStringLiteral("e"), 1)));
         ASSERT_TRUE(e.Cible.Lancer());
         ASSERT_EQ(e.Cible.Pages.size(), c.Attendus.size());
         for (size_t p = 0; p < c.Attendus.size(); ++p) {
@@ -262,11 +263,11 @@ TEST_F(CadrePageEssai, UnePagePartageeEstTermineeUneFois)
     Options().NomBase = QStringLiteral("Base unique");
     Options().Pied = QStringList{QStringLiteral("Pied unique")};
     E.Rapport.CreerImprimable<test::TImprimableListe>();
-    E.Rapport.AjouterSourceImprimable(std::make_unique<test::TSourceListe>(QStringLiteral("Dupont"), QStringList{QStringLiteral("x1")}));
+    E.Rapport.AjouterSourceImprimable(FairePossede<test::TSourceListe>(QStringLiteral("Dupont"), QStringList{QStringLiteral("x1")}));
     E.Rapport.AjouterSourceImprimable(
-        std::make_unique<test::TSourceListe>(QStringLiteral("Durand"), QStringList{QStringLiteral("y1")}, false));
+        FairePossede<test::TSourceListe>(QStringLiteral("Durand"), QStringList{QStringLiteral("y1")}, false));
     E.Rapport.AjouterSourceImprimable(
-        std::make_unique<test::TSourceListe>(QStringLiteral("Martin"), QStringList{QStringLiteral("z1")}, false));
+        FairePossede<test::TSourceListe>(QStringLiteral("Martin"), QStringList{QStringLiteral("z1")}, false));
     ASSERT_TRUE(E.Cible.Lancer());
     ASSERT_EQ(E.Cible.Pages.size(), 1u);
     EXPECT_EQ(test::CompterTexte(E.Cible.Pages[0], QStringLiteral("Page 1 - Base unique")), 1);

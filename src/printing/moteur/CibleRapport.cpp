@@ -13,14 +13,15 @@
 
 #include "core/proprietes/Proprietes.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
-TCibleRapport::TCibleRapport(TRapport& ARapport, std::unique_ptr<TOptionsCible> AOptions)
-    : FRapport(ARapport), FOptions(std::move(AOptions)), FListeDocuments(std::make_unique<TListeDocuments>())
+TCibleRapport::TCibleRapport(TRapport& ARapport, Possede<TOptionsCible> AOptions)
+    : FRapport(ARapport), FOptions(std::move(AOptions)), FListeDocuments(FairePossede<TListeDocuments>())
 {
     if (!FOptions)
-        FOptions = std::make_unique<TOptionsCible>();
+        FOptions = FairePossede<TOptionsCible>();
 }
 
 TCibleRapport::~TCibleRapport() = default;
@@ -55,9 +56,9 @@ void TCibleRapport::EcrireOptions(TProprietes& AProprietes) const
     FOptions->EcrireProps(AProprietes);
 }
 
-std::unique_ptr<TConvertisseurUnitesImp> TCibleRapport::CreerConvertisseur()
+Possede<TConvertisseurUnitesImp> TCibleRapport::CreerConvertisseur()
 {
-    return std::make_unique<TConvertisseurUnitesImp>();
+    return FairePossede<TConvertisseurUnitesImp>();
 }
 
 TPageEtCanevas TCibleRapport::CreerMetafileEtCanvas()
@@ -117,7 +118,7 @@ void TListeCibleRapport::Vider()
         c.reset();
 }
 
-TCibleRapport& TListeCibleRapport::AjouterCible(std::unique_ptr<TCibleRapport> ACible, TypeCibleRapport ATypeCible)
+TCibleRapport& TListeCibleRapport::AjouterCible(Possede<TCibleRapport> ACible, TypeCibleRapport ATypeCible)
 {
     const int emplacement = EmplacementCible(ATypeCible);
     if (emplacement < 0 || !ACible)

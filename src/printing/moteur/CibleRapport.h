@@ -7,12 +7,13 @@
 // the report.
 //
 //   TListeCibleRapport cibles;
-//   cibles.AjouterCible(std::make_unique<TCibleRapportPDF>(rapport), TypeCibleRapport::impCiblePDF);
+//   cibles.AjouterCible(FairePossede<TCibleRapportPDF>(rapport), TypeCibleRapport::impCiblePDF);
 //   rapport.SetCibleRapport(cibles.GetCible(TypeCibleRapport::impCiblePDF), TypeCibleRapport::impCiblePDF);
 //   rapport.Lancer();
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "printing/plateforme/Imprimantes.h"
 
 #include <QSize>
@@ -47,15 +48,15 @@ enum class TypeCibleRapport : uint8_t
 // first).
 struct TPageEtCanevas
 {
-    std::unique_ptr<TPageEnregistree> Page;
-    std::unique_ptr<TCanevasImp> Canevas;
+    Possede<TPageEnregistree> Page;
+    Possede<TCanevasImp> Canevas;
 };
 
 class TCibleRapport
 {
 public:
     // On the report (not owned), with its options; the document list starts empty.
-    TCibleRapport(TRapport& ARapport, std::unique_ptr<TOptionsCible> AOptions);
+    TCibleRapport(TRapport& ARapport, Possede<TOptionsCible> AOptions);
     virtual ~TCibleRapport();
     TCibleRapport(const TCibleRapport&) = delete;
     TCibleRapport& operator=(const TCibleRapport&) = delete;
@@ -78,7 +79,7 @@ public:
     virtual void LireOptions(const TProprietes& AProprietes);
     virtual void EcrireOptions(TProprietes& AProprietes) const;
     // The unit converter of this target's device (the screen's).
-    virtual std::unique_ptr<TConvertisseurUnitesImp> CreerConvertisseur();
+    virtual Possede<TConvertisseurUnitesImp> CreerConvertisseur();
     // A new empty page and its canvas; nothing for a target without pages, on which a report
     // cannot generate.
     virtual TPageEtCanevas CreerMetafileEtCanvas();
@@ -97,8 +98,8 @@ public:
 
 private:
     TRapport& FRapport;
-    std::unique_ptr<TOptionsCible> FOptions;
-    std::unique_ptr<TListeDocuments> FListeDocuments;
+    Possede<TOptionsCible> FOptions;
+    Possede<TListeDocuments> FListeDocuments;
 };
 
 // One target of each kind that delivers (printer, e-mail, PDF, iCalendar, publication), owned.
@@ -114,7 +115,7 @@ public:
     void Vider();
     // Holds the target for its kind, freeing the one held before; a kind without a slot
     // (impCibleAucune) raises EArgumentException.
-    TCibleRapport& AjouterCible(std::unique_ptr<TCibleRapport> ACible, TypeCibleRapport ATypeCible);
+    TCibleRapport& AjouterCible(Possede<TCibleRapport> ACible, TypeCibleRapport ATypeCible);
     // The target of that kind, null when there is none and for impCibleAucune.
     TCibleRapport* GetCible(TypeCibleRapport ATypeCible) const;
     // Each held target whose key the tree holds reads its options from that sub-tree; the others
@@ -128,7 +129,7 @@ public:
 
 private:
     static constexpr int NombreEmplacements = 5;
-    std::array<std::unique_ptr<TCibleRapport>, NombreEmplacements> FCibles;
+    std::array<Possede<TCibleRapport>, NombreEmplacements> FCibles;
 };
 
 } // namespace orv

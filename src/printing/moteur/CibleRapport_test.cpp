@@ -12,6 +12,7 @@
 #include "printing/testing/PolicesEssai.h"
 
 #include "core/proprietes/Proprietes.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ namespace {
 class TCibleTemoin : public TCibleRapport
 {
 public:
-    TCibleTemoin(TRapport& ARapport, bool* ALiberee = nullptr) : TCibleRapport(ARapport, std::make_unique<TOptionsCible>()), FLiberee(ALiberee) {}
+    TCibleTemoin(TRapport& ARapport, bool* ALiberee = nullptr) : TCibleRapport(ARapport, FairePossede<TOptionsCible>()), FLiberee(ALiberee) {}
     ~TCibleTemoin() override
     {
         if (FLiberee)
@@ -45,11 +46,11 @@ TEST(ListeCibleRapport, UnEmplacementParTypeEtAucunPourAucune)
     TListeCibleRapport liste;
     for (TypeCibleRapport t : TypesAvecEmplacement) {
         EXPECT_EQ(liste.GetCible(t), nullptr);
-        TCibleRapport& c = liste.AjouterCible(std::make_unique<TCibleTemoin>(rapport), t);
+        TCibleRapport& c = liste.AjouterCible(FairePossede<TCibleTemoin>(rapport), t);
         EXPECT_EQ(liste.GetCible(t), &c);
     }
     EXPECT_EQ(liste.GetCible(TypeCibleRapport::impCibleAucune), nullptr);
-    EXPECT_THROW(liste.AjouterCible(std::make_unique<TCibleTemoin>(rapport), TypeCibleRapport::impCibleAucune),
+    EXPECT_THROW(liste.AjouterCible(FairePossede<TCibleTemoin>(rapport), TypeCibleRapport::impCibleAucune),
                  EArgumentException);
 }
 
@@ -59,8 +60,8 @@ TEST(ListeCibleRapport, UneSecondeCibleDuMemeTypeLibereLaPremiere)
     TListeCibleRapport liste;
     bool premiereLiberee = false;
     bool secondeLiberee = false;
-    liste.AjouterCible(std::make_unique<TCibleTemoin>(rapport, &premiereLiberee), TypeCibleRapport::impCibleImprimante);
-    TCibleRapport& seconde = liste.AjouterCible(std::make_unique<TCibleTemoin>(rapport, &secondeLiberee),
+    liste.AjouterCible(FairePossede<TCibleTemoin>(rapport, &premiereLiberee), TypeCibleRapport::impCibleImprimante);
+    TCibleRapport& seconde = liste.AjouterCible(FairePossede<TCibleTemoin>(rapport, &secondeLiberee),
                                                 TypeCibleRapport::impCibleImprimante);
     EXPECT_TRUE(premiereLiberee);
     EXPECT_FALSE(secondeLiberee);
@@ -75,7 +76,7 @@ TEST(ListeCibleRapport, LesOptionsSousLaCleDeChaqueType)
     TRapport rapport;
     TListeCibleRapport liste;
     for (TypeCibleRapport t : TypesAvecEmplacement)
-        liste.AjouterCible(std::make_unique<TCibleTemoin>(rapport), t);
+        liste.AjouterCible(FairePossede<TCibleTemoin>(rapport), t);
     TProprietes ecrit;
     liste.EcrireOptions(ecrit);
     for (const char* cle : {"OptionsCibleImprimante", "OptionsCibleMailImprimante", "OptionsCiblePDF",

@@ -10,6 +10,7 @@
 
 #include "core/proprietes/Proprietes.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +34,7 @@ TOptionsImprimable& TImprimable::OptionsExige() const
     return *FOptions;
 }
 
-void TImprimable::SetOptions(std::unique_ptr<TOptionsImprimable> AOptions)
+void TImprimable::SetOptions(Possede<TOptionsImprimable> AOptions)
 {
     if (AOptions.get() != FOptions.get())
         FOptions = std::move(AOptions);

@@ -13,10 +13,11 @@
 // a page is registered with the target. The report owns its printables:
 //
 //   auto& liste = rapport.CreerImprimable<TImprimableListe>(lignes);
-//   rapport.AjouterSourceImprimable(std::make_unique<TSourceListe>(...));
+//   rapport.AjouterSourceImprimable(FairePossede<TSourceListe>(...));
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "printing/dessin/DessinImp.h"
 #include "printing/plateforme/Imprimantes.h"
 #include "printing/plateforme/Rect.h"
@@ -81,7 +82,7 @@ public:
     TOptionsImprimable* Options() const { return FOptions.get(); }
     // The options; raises EInvalidOperation when the printable has none.
     TOptionsImprimable& OptionsExige() const;
-    void SetOptions(std::unique_ptr<TOptionsImprimable> AOptions);
+    void SetOptions(Possede<TOptionsImprimable> AOptions);
     TSourceImprimable* SourceImprimable() const { return FSourceImprimable; }
     void SetSourceImprimable(TSourceImprimable* ASourceImprimable) { FSourceImprimable = ASourceImprimable; }
 
@@ -165,7 +166,7 @@ private:
     int32_t TailleMinOuPolice(int32_t ATailleMin) const;
 
     TRapport& FRapport;
-    std::unique_ptr<TOptionsImprimable> FOptions;
+    Possede<TOptionsImprimable> FOptions;
     TSourceImprimable* FSourceImprimable = nullptr;
 };
 

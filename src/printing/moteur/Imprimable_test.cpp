@@ -17,6 +17,7 @@
 #include "printing/testing/RapportEssai.h"
 
 #include "core/proprietes/Proprietes.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ class TImprimableMinimal : public TImprimable
 public:
     explicit TImprimableMinimal(TRapport& ARapport) : TImprimable(ARapport)
     {
-        SetOptions(std::make_unique<TOptionsImprimable>());
+        SetOptions(FairePossede<TOptionsImprimable>());
     }
     int32_t Blocs = 0;
     bool ImprimerBloc(TBlocImpression&, bool) override

@@ -21,6 +21,7 @@
 
 #include "core/proprietes/Proprietes.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "platform/system/MessagesEnAttente.h"
 #include "runtime/traduction/ResourceString.h"
 
@@ -46,10 +47,10 @@ QString CleImprimable(int32_t AIndice)
 } // namespace
 
 TRapport::TRapport()
-    : FBloc(std::make_unique<TBlocImpression>()),
-      FReservationRectsNumeroPage(std::make_unique<TReservationRectsNumeroPage>()),
-      FRepartiteurBloc(std::make_unique<TRepartiteurBloc>()),
-      FOptions(std::make_unique<TOptionsRapport>())
+    : FBloc(FairePossede<TBlocImpression>()),
+      FReservationRectsNumeroPage(FairePossede<TReservationRectsNumeroPage>()),
+      FRepartiteurBloc(FairePossede<TRepartiteurBloc>()),
+      FOptions(FairePossede<TOptionsRapport>())
 {
     FSauvegardeOrientation = FOptions->Orientation;
 }
@@ -67,7 +68,7 @@ TRapport::~TRapport()
 
 // ---- printables and sources
 
-TImprimable& TRapport::AjouterImprimable(std::unique_ptr<TImprimable> AImprimable)
+TImprimable& TRapport::AjouterImprimable(Possede<TImprimable> AImprimable)
 {
     if (&AImprimable->Rapport() != this)
         throw EInvalidOperation(QString::fromUtf8(KMsgImprimableAutreRapport));
@@ -75,13 +76,13 @@ TImprimable& TRapport::AjouterImprimable(std::unique_ptr<TImprimable> AImprimabl
     return *FImprimables.back();
 }
 
-std::unique_ptr<TImprimable> TRapport::EnleverImprimable(const TImprimable& AImprimable)
+Possede<TImprimable> TRapport::EnleverImprimable(const TImprimable& AImprimable)
 {
     const auto it = std::find_if(FImprimables.begin(), FImprimables.end(),
-                                 [&](const std::unique_ptr<TImprimable>& i) { return i.get() == &AImprimable; });
+                                 [&](const Possede<TImprimable>& i) { return i.get() == &AImprimable; });
     if (it == FImprimables.end())
         throw EInvalidOperation(QString::fromUtf8(KMsgImprimableInconnu));
-    std::unique_ptr<TImprimable> r = std::move(*it);
+    Possede<TImprimable> r = std::move(*it);
     FImprimables.erase(it);
     if (FImprimableCourant == r.get())
         FImprimableCourant = nullptr;
@@ -93,7 +94,7 @@ TImprimable* TRapport::GetImprimable(int32_t AIndice) const
     return AIndice >= 0 && AIndice < NombreImprimables() ? FImprimables[size_t(AIndice)].get() : nullptr;
 }
 
-int32_t TRapport::AjouterSourceImprimable(std::unique_ptr<TSourceImprimable> ASourceImprimable)
+int32_t TRapport::AjouterSourceImprimable(Possede<TSourceImprimable> ASourceImprimable)
 {
     FSourcesImprimable.push_back(std::move(ASourceImprimable));
     return NombreSourcesImprimable() - 1;
@@ -120,13 +121,13 @@ void TRapport::SetCibleRapport(TCibleRapport* ACibleRapport, TypeCibleRapport AT
     FTypeCibleCourante = ATypeCibleRapport;
 }
 
-void TRapport::SetOptions(std::unique_ptr<TOptionsRapport> AOptions)
+void TRapport::SetOptions(Possede<TOptionsRapport> AOptions)
 {
     if (AOptions && AOptions.get() != FOptions.get())
         FOptions = std::move(AOptions);
 }
 
-void TRapport::SetRepartiteurBloc(std::unique_ptr<TRepartiteurBloc> ARepartiteurBloc)
+void TRapport::SetRepartiteurBloc(Possede<TRepartiteurBloc> ARepartiteurBloc)
 {
     if (ARepartiteurBloc)
         FRepartiteurBloc = std::move(ARepartiteurBloc);
@@ -160,8 +161,8 @@ void TRapport::GenererPages()
     LibererConvertisseur();
     FConvertisseur = cible.CreerConvertisseur();
     if (!FConvertisseur)
-        FConvertisseur = std::make_unique<TConvertisseurUnitesImp>();
-    FPublication = std::make_unique<TPublicationConvertisseur>(*FConvertisseur);
+        FConvertisseur = FairePossede<TConvertisseurUnitesImp>();
+    FPublication = FairePossede<TPublicationConvertisseur>(*FConvertisseur);
     FGenerationEnCours = true;
     try {
         Generer(false);
@@ -287,7 +288,7 @@ void TRapport::OuvrirPage(bool ATampon)
     TPageEtCanevas nouvelle = CibleExige().CreerMetafileEtCanvas();
     if (!nouvelle.Page || !nouvelle.Canevas)
         throw EInvalidOperation(QString::fromUtf8(KMsgCibleSansPages));
-    auto page = std::make_unique<TPageRapport>();
+    auto page = FairePossede<TPageRapport>();
     page->Page = std::move(nouvelle.Page);
     page->Canevas = std::move(nouvelle.Canevas);
     if (ATampon) {

@@ -8,7 +8,7 @@
 //
 //   TRapport rapport;
 //   rapport.CreerImprimable<TImprimableGrille>(...);
-//   rapport.AjouterSourceImprimable(std::make_unique<TSourceGrille>(enseignant));
+//   rapport.AjouterSourceImprimable(FairePossede<TSourceGrille>(enseignant));
 //   rapport.SetCibleRapport(&cible, TypeCibleRapport::impCiblePDF);
 //   rapport.GenererPages();          // usually through cible.Lancer()
 //   rapport.ValiderGenerationPage();
@@ -23,6 +23,7 @@
 // Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
+#include "platform/rtl/Possede.h"
 #include "printing/moteur/CibleRapport.h"
 #include "printing/moteur/Imprimable.h"
 #include "printing/plateforme/Imprimantes.h"
@@ -66,21 +67,21 @@ public:
     template <class T, class... TArgs>
     T& CreerImprimable(TArgs&&... AArgs)
     {
-        auto imprimable = std::make_unique<T>(*this, std::forward<TArgs>(AArgs)...);
+        auto imprimable = FairePossede<T>(*this, std::forward<TArgs>(AArgs)...);
         T& r = *imprimable;
         AjouterImprimable(std::move(imprimable));
         return r;
     }
     // Takes a printable made on this report (EInvalidOperation for another report's) and puts it
     // last.
-    TImprimable& AjouterImprimable(std::unique_ptr<TImprimable> AImprimable);
+    TImprimable& AjouterImprimable(Possede<TImprimable> AImprimable);
     // Hands a printable back to the caller (EInvalidOperation when it is not this report's).
-    std::unique_ptr<TImprimable> EnleverImprimable(const TImprimable& AImprimable);
+    Possede<TImprimable> EnleverImprimable(const TImprimable& AImprimable);
     // The printable at a position from 0, null at or past the end.
     TImprimable* GetImprimable(int32_t AIndice) const;
     int32_t NombreImprimables() const { return static_cast<int32_t>(FImprimables.size()); }
     // Appends a source (owned) and answers its position.
-    int32_t AjouterSourceImprimable(std::unique_ptr<TSourceImprimable> ASourceImprimable);
+    int32_t AjouterSourceImprimable(Possede<TSourceImprimable> ASourceImprimable);
     void ViderSourcesImprimable();
     int32_t NombreSourcesImprimable() const { return static_cast<int32_t>(FSourcesImprimable.size()); }
     TSourceImprimable* GetSourceImprimable(int32_t AIndice) const;
@@ -97,9 +98,9 @@ public:
     TCibleRapport* CibleRapport() const { return FCibleCourante; }
     TypeCibleRapport GetTypeCibleRapport() const { return FTypeCibleCourante; }
     TOptionsRapport& Options() const { return *FOptions; }
-    void SetOptions(std::unique_ptr<TOptionsRapport> AOptions);
+    void SetOptions(Possede<TOptionsRapport> AOptions);
     TRepartiteurBloc& RepartiteurBloc() const { return *FRepartiteurBloc; }
-    void SetRepartiteurBloc(std::unique_ptr<TRepartiteurBloc> ARepartiteurBloc);
+    void SetRepartiteurBloc(Possede<TRepartiteurBloc> ARepartiteurBloc);
     // Where printables reserve the rectangles of their page numbers.
     TReservationRectsNumeroPage& ReservationRectsNumeroPage() const { return *FReservationRectsNumeroPage; }
     // The progress window, none by default.
@@ -255,20 +256,20 @@ private:
     void DessinerEntete(TCanevasImp& ACanvas);
     void DessinerPied(TCanevasImp& ACanvas);
 
-    std::unique_ptr<TBlocImpression> FBloc;
+    Possede<TBlocImpression> FBloc;
     bool FBlocEstReserve = false;
-    std::unique_ptr<TPageRapport> FTampon;
-    std::unique_ptr<TReservationRectsNumeroPage> FReservationRectsNumeroPage;
+    Possede<TPageRapport> FTampon;
+    Possede<TReservationRectsNumeroPage> FReservationRectsNumeroPage;
     bool FGenerationEnCours = false;
     IPtr<IProgression> FProgression;
-    std::vector<std::unique_ptr<TImprimable>> FImprimables;
-    std::vector<std::unique_ptr<TSourceImprimable>> FSourcesImprimable;
-    std::unique_ptr<TRepartiteurBloc> FRepartiteurBloc;
+    std::vector<Possede<TImprimable>> FImprimables;
+    std::vector<Possede<TSourceImprimable>> FSourcesImprimable;
+    Possede<TRepartiteurBloc> FRepartiteurBloc;
     TCibleRapport* FCibleCourante = nullptr;
     TypeCibleRapport FTypeCibleCourante = TypeCibleRapport::impCibleAucune;
-    std::unique_ptr<TOptionsRapport> FOptions;
+    Possede<TOptionsRapport> FOptions;
     TImprimable* FImprimableCourant = nullptr;
-    std::vector<std::unique_ptr<TPageRapport>> FPages;
+    std::vector<Possede<TPageRapport>> FPages;
     // The last page was registered with the target, and finished (framed).
     bool FDernierePageEnregistree = false;
     bool FDernierePageTerminee = false;
@@ -286,8 +287,8 @@ private:
     TEtatGeneration FEtat;
     // The converter of the generation, published while pages exist (the publication goes
     // first).
-    std::unique_ptr<TConvertisseurUnitesImp> FConvertisseur;
-    std::unique_ptr<TPublicationConvertisseur> FPublication;
+    Possede<TConvertisseurUnitesImp> FConvertisseur;
+    Possede<TPublicationConvertisseur> FPublication;
 };
 
 } // namespace orv

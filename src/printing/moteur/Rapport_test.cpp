@@ -16,6 +16,7 @@
 #include "printing/testing/RapportEssai.h"
 
 #include "core/proprietes/Proprietes.h"
+#include "platform/rtl/Possede.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -79,9 +80,9 @@ public:
     }
 };
 
-std::unique_ptr<TSourceImprimable> Source(const QString& ANom, const QStringList& ALignes, bool ASaut = true)
+Possede<TSourceImprimable> Source(const QString& ANom, const QStringList& ALignes, bool ASaut = true)
 {
-    return std::make_unique<test::TSourceListe>(ANom, ALignes, ASaut);
+    return FairePossede<test::TSourceListe>(ANom, ALignes, ASaut);
 }
 
 class RapportEssai : public ::testing::Test
@@ -489,7 +490,7 @@ TEST_F(RapportEssai, ImprimablesEtSourcesDuRapport)
     EXPECT_EQ(E.Rapport.GetImprimable(0), &a);
     EXPECT_EQ(E.Rapport.GetImprimable(2), nullptr);
     EXPECT_EQ(E.Rapport.GetImprimable(-1), nullptr);
-    std::unique_ptr<TImprimable> rendu = E.Rapport.EnleverImprimable(a);
+    Possede<TImprimable> rendu = E.Rapport.EnleverImprimable(a);
     EXPECT_EQ(rendu.get(), &a);
     EXPECT_EQ(E.Rapport.GetImprimable(0), &b);
     EXPECT_THROW(E.Rapport.EnleverImprimable(a), EInvalidOperation);

@@ -3,6 +3,7 @@
 #include "printing/testing/ProprietesEssai.h"
 
 #include "core/proprietes/Proprietes.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ QString EmpreinteCible(const TOptionsCible& AOptions)
 }
 
 // Reading an empty tree leaves the defaults; written then read, the modified options come back.
-void VerifierAllerRetourCible(const std::function<std::unique_ptr<TOptionsCible>()>& ACreer,
+void VerifierAllerRetourCible(const std::function<Possede<TOptionsCible>()>& ACreer,
                               const std::function<void(TOptionsCible&)>& AModifier, const char* ANom)
 {
     const auto defaut = ACreer();
@@ -42,7 +43,7 @@ TEST(OptionsCible, AllerRetourDeChaqueCible)
 {
     test::TImprimantesEssai imprimantes;
     VerifierAllerRetourCible(
-        [&] { return std::make_unique<TOptionsCibleImprimante>(imprimantes); },
+        [&] { return FairePossede<TOptionsCibleImprimante>(imprimantes); },
         [](TOptionsCible& o) {
             auto& i = dynamic_cast<TOptionsCibleImprimante&>(o);
             i.UnDocumentParRessource = true;
@@ -52,7 +53,7 @@ TEST(OptionsCible, AllerRetourDeChaqueCible)
         },
         "imprimante");
     VerifierAllerRetourCible(
-        [] { return std::make_unique<TOptionsCibleImage>(); },
+        [] { return FairePossede<TOptionsCibleImage>(); },
         [](TOptionsCible& o) {
             auto& i = dynamic_cast<TOptionsCibleImage&>(o);
             i.RenduImage.FormatDocument = TypeFormatDocument::impA3;
@@ -61,7 +62,7 @@ TEST(OptionsCible, AllerRetourDeChaqueCible)
         },
         "image");
     VerifierAllerRetourCible(
-        [] { return std::make_unique<TOptionsCiblePDF>(); },
+        [] { return FairePossede<TOptionsCiblePDF>(); },
         [](TOptionsCible& o) {
             auto& i = dynamic_cast<TOptionsCiblePDF&>(o);
             i.OuvertureDossier = true;
@@ -71,7 +72,7 @@ TEST(OptionsCible, AllerRetourDeChaqueCible)
         },
         "pdf");
     VerifierAllerRetourCible(
-        [&] { return std::make_unique<TOptionsCibleEmail>(imprimantes); },
+        [&] { return FairePossede<TOptionsCibleEmail>(imprimantes); },
         [](TOptionsCible& o) {
             auto& i = dynamic_cast<TOptionsCibleEmail&>(o);
             i.ApercuDansEditeur = true;
@@ -82,7 +83,7 @@ TEST(OptionsCible, AllerRetourDeChaqueCible)
         },
         "email");
     VerifierAllerRetourCible(
-        [] { return std::make_unique<TOptionsCibleICAL>(); },
+        [] { return FairePossede<TOptionsCibleICAL>(); },
         [](TOptionsCible& o) {
             auto& i = dynamic_cast<TOptionsCibleICAL&>(o);
             i.AjoutDateNomFichier = true;

@@ -1,5 +1,6 @@
 #include "printing/options/OptionsEtiquette.h"
 
+#include "platform/rtl/Possede.h"
 #include "printing/options/ProprietesOptions.h"
 
 #include <algorithm>
@@ -76,7 +77,7 @@ void TRenduEtiquette::EcrireProps(TProprietes& AProps) const
     EcrireOptionImp(AProps, QStringLiteral("AvecStyleBold"), AvecStyleBold);
 }
 
-TOptionsImprimableEtiquette::TOptionsImprimableEtiquette(std::unique_ptr<TRenduEtiquette> ARenduEtiquette)
+TOptionsImprimableEtiquette::TOptionsImprimableEtiquette(Possede<TRenduEtiquette> ARenduEtiquette)
     : FRenduEtiquette(std::move(ARenduEtiquette))
 {
 }

@@ -4,9 +4,10 @@
 // which labels are filled. They persist in the label printable's tree after the common
 // printable keys.
 //
-//   TOptionsImprimableEtiquette options(std::make_unique<TRenduEtiquette>(cible.MargesNonImprimable));
+//   TOptionsImprimableEtiquette options(FairePossede<TRenduEtiquette>(cible.MargesNonImprimable));
 //   options.RenduPlanche().Dimension();      // 16: a 2 x 8 sheet
 
+#include "platform/rtl/Possede.h"
 #include "printing/options/Marges.h"
 #include "printing/options/OptionsImprimable.h"
 
@@ -61,7 +62,7 @@ public:
 class TOptionsImprimableEtiquette : public TOptionsImprimable
 {
 public:
-    explicit TOptionsImprimableEtiquette(std::unique_ptr<TRenduEtiquette> ARenduEtiquette);
+    explicit TOptionsImprimableEtiquette(Possede<TRenduEtiquette> ARenduEtiquette);
 
     TRenduEtiquette& RenduEtiquette() { return *FRenduEtiquette; }
     const TRenduEtiquette& RenduEtiquette() const { return *FRenduEtiquette; }
@@ -74,7 +75,7 @@ public:
     void EcrireProps(TProprietes& AProps) const override;
 
 private:
-    std::unique_ptr<TRenduEtiquette> FRenduEtiquette;
+    Possede<TRenduEtiquette> FRenduEtiquette;
     TRenduPlanche FRenduPlanche;
 };
 

@@ -2,6 +2,7 @@
 #include "printing/testing/ProprietesEssai.h"
 
 #include "core/proprietes/Proprietes.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ TMarges MargesCm(long double AGauche, long double AHaut, long double ADroite, lo
 
 TEST(OptionsEtiquette, PlancheParDefaut)
 {
-    TOptionsImprimableEtiquette o(std::make_unique<TRenduEtiquette>(TMarges()));
+    TOptionsImprimableEtiquette o(FairePossede<TRenduEtiquette>(TMarges()));
     EXPECT_EQ(o.RenduPlanche().EtiquettesParLigne(), 2);
     EXPECT_EQ(o.RenduPlanche().EtiquettesParColonne(), 8);
     EXPECT_EQ(o.RenduPlanche().Dimension(), 16);
@@ -67,7 +68,7 @@ TEST(OptionsEtiquette, UnTypeInattenduArreteLaLecture)
     p.Ajouter(QStringLiteral("RenduPlanche.NombreEtiquettesX"), TypeValeurProp::DepuisInteger(3));
     p.Ajouter(QStringLiteral("RenduPlanche.NombreEtiquettesY"), TypeValeurProp::DepuisChaine(QStringLiteral("7")));
     p.Ajouter(QStringLiteral("Largeur"), TypeValeurProp::DepuisInteger(700));
-    TOptionsImprimableEtiquette o(std::make_unique<TRenduEtiquette>(TMarges()));
+    TOptionsImprimableEtiquette o(FairePossede<TRenduEtiquette>(TMarges()));
     EXPECT_THROW(o.LireProps(p), EExceptionProprieteTypeMismatch);
     EXPECT_EQ(o.RenduPlanche().EtiquettesParLigne(), 3);
     EXPECT_EQ(o.RenduPlanche().EtiquettesParColonne(), 8);
@@ -78,7 +79,7 @@ TEST(OptionsEtiquette, UnArbreAvecLaSeuleGouttiereVerticale)
 {
     TProprietes p;
     p.Ajouter(QStringLiteral("RenduPlanche.Gouttieres.Vertical"), TypeValeurProp::DepuisExtended(0.25L));
-    TOptionsImprimableEtiquette o(std::make_unique<TRenduEtiquette>(TMarges()));
+    TOptionsImprimableEtiquette o(FairePossede<TRenduEtiquette>(TMarges()));
     o.RenduPlanche().Gouttieres.SetHorizontal(0.6L);
     o.LireProps(p);
     EXPECT_EQ(o.RenduPlanche().Gouttieres.Vertical(), 0.25L);

@@ -3,6 +3,7 @@
 #include "printing/options/ProprietesOptions.h"
 
 #include "controls/composants/DialogueFichiers.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -34,13 +35,13 @@ void TOptionsImpressionCommun::EcrireOptions(TProprietes& AProps) const
     EcrireOptionImp(AProps, QStringLiteral("PublipostageAvecEtiquettes"), PublipostageAvecEtiquettes);
 }
 
-TOptionsImpressionCommunOV::TOptionsImpressionCommunOV() : FOptionsEmail(std::make_unique<TProprietes>()) {}
+TOptionsImpressionCommunOV::TOptionsImpressionCommunOV() : FOptionsEmail(FairePossede<TProprietes>()) {}
 
 void TOptionsImpressionCommunOV::LireOptions(const TProprietes& AProps)
 {
     if (AProps.ProprieteExiste(CleOptionsEmail)) {
         const TProprietes* email = AProps.GetAvecException(CleOptionsEmail).EnProprietes();
-        FOptionsEmail = email ? email->CreerCopie() : std::make_unique<TProprietes>();
+        FOptionsEmail = email ? email->CreerCopie() : FairePossede<TProprietes>();
     }
     LireOptionImp(AProps, CleAlerteImpression + QStringLiteral(".Declencher"), DeclencherAlerteImpression);
     LireOptionImp(AProps, CleAlerteImpression + QStringLiteral(".Limite"), LimiteAlerteImpression);
@@ -64,7 +65,7 @@ void LireOptionsImpressionCommunes(const TProprietes& APropsImpression, TOptions
 
 void EcrireOptionsImpressionCommunes(TProprietes& APropsImpression, const TOptionsImpressionCommun& AOptions)
 {
-    auto communes = std::make_unique<TProprietes>();
+    auto communes = FairePossede<TProprietes>();
     AOptions.EcrireOptions(*communes);
     APropsImpression.Affecter(ClePropsImpressionCommunes, TypeValeurProp::DepuisProprietes(std::move(communes)));
 }

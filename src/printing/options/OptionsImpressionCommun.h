@@ -9,6 +9,7 @@
 //   LireOptionsImpressionCommunes(propsImpression, communes);
 
 #include "core/proprietes/Proprietes.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -52,7 +53,7 @@ public:
     void EcrireOptions(TProprietes& AProps) const override;
 
 private:
-    std::unique_ptr<TProprietes> FOptionsEmail;
+    Possede<TProprietes> FOptionsEmail;
 };
 
 // The common options of the user's settings tree "PropsImpression": read from its sub-tree

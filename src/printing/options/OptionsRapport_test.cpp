@@ -4,6 +4,7 @@
 #include "printing/testing/ProprietesEssai.h"
 
 #include "core/proprietes/Proprietes.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ protected:
 
 // Reading an empty tree leaves the defaults; written then read, the modified options come back.
 template <class TOptions>
-void VerifierAllerRetour(const std::function<std::unique_ptr<TOptions>()>& ACreer,
+void VerifierAllerRetour(const std::function<Possede<TOptions>()>& ACreer,
                          const std::function<void(TOptions&)>& AModifier)
 {
     const auto empreinte = [](const TOptions& AOptions) {
@@ -49,7 +50,7 @@ void VerifierAllerRetour(const std::function<std::unique_ptr<TOptions>()>& ACree
 
 TEST_F(OptionsImpressionEssai, RapportAllerRetour)
 {
-    VerifierAllerRetour<TOptionsRapport>([] { return std::make_unique<TOptionsRapport>(); },
+    VerifierAllerRetour<TOptionsRapport>([] { return FairePossede<TOptionsRapport>(); },
                                          [](TOptionsRapport& o) {
                                              o.Orientation = TPrinterOrientation::poPortrait;
                                              o.AvecPied = false;
@@ -78,7 +79,7 @@ TEST_F(OptionsImpressionEssai, RapportAllerRetour)
 
 TEST_F(OptionsImpressionEssai, ImprimableEtEtiquetteAllerRetour)
 {
-    VerifierAllerRetour<TOptionsImprimable>([] { return std::make_unique<TOptionsImprimable>(); },
+    VerifierAllerRetour<TOptionsImprimable>([] { return FairePossede<TOptionsImprimable>(); },
                                             [](TOptionsImprimable& o) {
                                                 o.GestionRenvois = TypeGestionRenvoisImp::impRenvoisApresPage;
                                                 o.Police.TailleSouhaitee = 11;
@@ -88,7 +89,7 @@ TEST_F(OptionsImpressionEssai, ImprimableEtEtiquetteAllerRetour)
                                             });
     const TMarges sansMarge;
     VerifierAllerRetour<TOptionsImprimableEtiquette>(
-        [&] { return std::make_unique<TOptionsImprimableEtiquette>(std::make_unique<TRenduEtiquette>(sansMarge)); },
+        [&] { return FairePossede<TOptionsImprimableEtiquette>(FairePossede<TRenduEtiquette>(sansMarge)); },
         [](TOptionsImprimableEtiquette& o) {
             o.Police.Nom = QStringLiteral("Courier");
             o.OrdreParcours = TypeOrdreParcoursEtiquette::opHautEnBas;

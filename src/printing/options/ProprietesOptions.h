@@ -5,6 +5,7 @@
 // key is written, replacing what the tree held, and a sub-tree is made before the keys inside it.
 
 #include "core/proprietes/Proprietes.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -63,7 +64,7 @@ void EcrireOrdinalImp(TProprietes& AProps, const QString& ACle, TEnum AValeur)
 inline void CreerSousArbreImp(TProprietes& AProps, const QString& ACle)
 {
     if (!AProps.ProprieteExiste(ACle))
-        AProps.Ajouter(ACle, TypeValeurProp::DepuisProprietes(std::make_unique<TProprietes>()));
+        AProps.Ajouter(ACle, TypeValeurProp::DepuisProprietes(FairePossede<TProprietes>()));
 }
 
 // The key under a sub-tree's path ("" for the top of the tree).

@@ -1,5 +1,6 @@
 #include "printing/plateforme/ImprimanteCourante.h"
 
+#include "platform/rtl/Possede.h"
 #include "printing/plateforme/FormatsPapier.h"
 
 #include <QPageLayout>
@@ -100,13 +101,13 @@ public:
                                            : QPageLayout::Portrait);
     }
 
-    std::unique_ptr<ITravailImpression> CommencerTravail(const QString& ATitre) override
+    Possede<ITravailImpression> CommencerTravail(const QString& ATitre) override
     {
         QPrinter* imprimante = Imprimante();
         if (!imprimante)
             return nullptr;
         imprimante->setDocName(ATitre);
-        auto travail = std::make_unique<TTravailImprimante>(*imprimante);
+        auto travail = FairePossede<TTravailImprimante>(*imprimante);
         if (!travail->Commencer())
             return nullptr;
         return travail;
@@ -122,11 +123,11 @@ private:
             return nullptr;
         }
         if (!FImprimante || FImprimante->printerName() != info.printerName())
-            FImprimante = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+            FImprimante = FairePossede<QPrinter>(info, QPrinter::HighResolution);
         return FImprimante->isValid() ? FImprimante.get() : nullptr;
     }
 
-    mutable std::unique_ptr<QPrinter> FImprimante;
+    mutable Possede<QPrinter> FImprimante;
 };
 
 } // namespace

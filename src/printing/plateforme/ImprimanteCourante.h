@@ -8,10 +8,11 @@
 //
 //   IImprimanteCourante& imprimante = ImprimanteCouranteSysteme();
 //   const std::optional<TReglagesImprimante> avant = imprimante.Reglages();
-//   std::unique_ptr<ITravailImpression> travail = imprimante.CommencerTravail("Emplois_6e_A");
+//   Possede<ITravailImpression> travail = imprimante.CommencerTravail("Emplois_6e_A");
 //   page.Rejouer(travail->Peintre(), double(travail->Resolution()) / page.PixelsParPouce());
 //   travail->Terminer();
 
+#include "platform/rtl/Possede.h"
 #include "printing/plateforme/Imprimantes.h"
 
 #include <QSize>
@@ -71,7 +72,7 @@ public:
     virtual void AppliquerReglages(const TReglagesImprimante& AReglages) = 0;
     // A job of that title on the default printer with its current settings; null when there is
     // no printer or it refused the job.
-    virtual std::unique_ptr<ITravailImpression> CommencerTravail(const QString& ATitre) = 0;
+    virtual Possede<ITravailImpression> CommencerTravail(const QString& ATitre) = 0;
 };
 
 // The machine's default printer; its settings live as long as the process, as a printer

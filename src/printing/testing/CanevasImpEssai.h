@@ -7,6 +7,7 @@
 #include "printing/plateforme/PageEnregistree.h"
 
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -15,9 +16,9 @@ namespace orv::test {
 inline constexpr int32_t ResolutionReferenceEssai = 600;
 
 // An A4 portrait page at 600 pixels per inch.
-inline std::unique_ptr<TPageEnregistree> PageEssai()
+inline Possede<TPageEnregistree> PageEssai()
 {
-    return std::make_unique<TPageEnregistree>(QSize(4960, 7016), ResolutionReferenceEssai);
+    return FairePossede<TPageEnregistree>(QSize(4960, 7016), ResolutionReferenceEssai);
 }
 
 // Every text drawn after the first AReussites raises.

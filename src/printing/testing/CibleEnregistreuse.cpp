@@ -1,5 +1,6 @@
 #include "printing/testing/CibleEnregistreuse.h"
 
+#include "platform/rtl/Possede.h"
 #include "printing/dessin/ListeDocuments.h"
 #include "printing/moteur/Rapport.h"
 #include "printing/options/Marges.h"
@@ -22,7 +23,7 @@
 namespace orv::test {
 
 TCibleEnregistreuse::TCibleEnregistreuse(TRapport& ARapport, QSize APapierPortrait, int32_t AResolution)
-    : TCibleRapport(ARapport, std::make_unique<TOptionsCible>()), PapierPortrait(APapierPortrait),
+    : TCibleRapport(ARapport, FairePossede<TOptionsCible>()), PapierPortrait(APapierPortrait),
       Resolution(AResolution)
 {
 }
@@ -51,16 +52,16 @@ QSize TCibleEnregistreuse::DonnerTaillePage()
                  papier.height() - m.HautEnPixels() - m.BasEnPixels());
 }
 
-std::unique_ptr<TConvertisseurUnitesImp> TCibleEnregistreuse::CreerConvertisseur()
+Possede<TConvertisseurUnitesImp> TCibleEnregistreuse::CreerConvertisseur()
 {
-    return std::make_unique<TConvertisseurUnitesImp>(QSize(Resolution, Resolution));
+    return FairePossede<TConvertisseurUnitesImp>(QSize(Resolution, Resolution));
 }
 
 TPageEtCanevas TCibleEnregistreuse::CreerMetafileEtCanvas()
 {
     TPageEtCanevas r;
-    r.Page = std::make_unique<TPageEnregistree>(DonnerTaillePage(), Resolution);
-    r.Canevas = std::make_unique<TCanevasImp>(*r.Page);
+    r.Page = FairePossede<TPageEnregistree>(DonnerTaillePage(), Resolution);
+    r.Canevas = FairePossede<TCanevasImp>(*r.Page);
     return r;
 }
 

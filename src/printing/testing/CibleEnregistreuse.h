@@ -12,6 +12,7 @@
 //   cible.Lancer();
 //   test::TextesPage(cible.Pages[0]);     // {"Page 1", "Dupont", ...}
 
+#include "platform/rtl/Possede.h"
 #include "printing/moteur/CibleRapport.h"
 #include "printing/plateforme/PageEnregistree.h"
 
@@ -47,7 +48,7 @@ public:
 
     QSize DonnerTaillePapier() override;
     QSize DonnerTaillePage() override;
-    std::unique_ptr<TConvertisseurUnitesImp> CreerConvertisseur() override;
+    Possede<TConvertisseurUnitesImp> CreerConvertisseur() override;
     TPageEtCanevas CreerMetafileEtCanvas() override;
     void ConfigurerCible() override;
     void OrienterCible(TPrinterOrientation AOrientation) override;

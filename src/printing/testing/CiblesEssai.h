@@ -7,6 +7,7 @@
 //   e.AjouterDocuments({"6e A", "5e B"});
 //   e.Rapport.SetCibleRapport(&cible, TypeCibleRapport::impCiblePDF);
 
+#include "platform/rtl/Possede.h"
 #include "printing/cibles/DialoguesCible.h"
 #include "printing/moteur/Rapport.h"
 #include "printing/options/OptionsRapport.h"
@@ -46,7 +47,7 @@ struct TRapportDocumentsEssai
     {
         auto& imprimable = Rapport.CreerImprimable<TImprimableListeOrientee>(AOrientation);
         for (const QString& nom : ANoms)
-            Rapport.AjouterSourceImprimable(std::make_unique<TSourceListe>(nom, QStringList{QStringLiteral("Page ") + nom}));
+            Rapport.AjouterSourceImprimable(FairePossede<TSourceListe>(nom, QStringList{QStringLiteral("Page ") + nom}));
         return imprimable;
     }
 

@@ -8,6 +8,7 @@
 //   cours.InitialiserCours(options, false);
 //   cours.PositionnerCoursDansGrille(options);
 
+#include "platform/rtl/Possede.h"
 #include "printing/grille/CoordsUtilesGrille.h"
 #include "printing/grille/CoursDansGrille.h"
 #include "printing/grille/CoursImp.h"
@@ -69,7 +70,7 @@ public:
     TCoursDansGrilleEssai(uint32_t APlacesParJour, TypeArrayTranchesImp ATranches, std::vector<TypeCoursImp> ACours)
         : FCours(std::move(ACours))
     {
-        SetCoordsUtiles(std::make_unique<TCoordsUtilesEssai>(APlacesParJour, std::move(ATranches)));
+        SetCoordsUtiles(FairePossede<TCoordsUtilesEssai>(APlacesParJour, std::move(ATranches)));
     }
 
     void GetCouleursCoursCourant(const TOptionsImprimableGrille& AOptions, TColor& ACouleurFond,

@@ -2,6 +2,7 @@
 
 #include "printing/testing/GrilleEssai.h"
 
+#include "platform/rtl/Possede.h"
 #include "printing/blocs/BlocImpression.h"
 #include "printing/dessin/DessinImp.h"
 #include "printing/moteur/Rapport.h"
@@ -41,7 +42,7 @@ private:
 
 } // namespace
 
-TOptionsImprimableGrilleEssai::TOptionsImprimableGrilleEssai() : TOptionsImprimableGrille(std::make_unique<TRenduCours>())
+TOptionsImprimableGrilleEssai::TOptionsImprimableGrilleEssai() : TOptionsImprimableGrille(FairePossede<TRenduCours>())
 {
     RenduGrille.HeureDebut = 0;
     RenduGrille.HeureFin = 9;
@@ -61,9 +62,9 @@ int32_t TSourcesGrillesEssai::RemplirSourcesGrilles(const TOptionsImprimableGril
     return int32_t(FGrilles.size());
 }
 
-std::unique_ptr<TCoursDansGrille> TSourcesGrillesEssai::CreerCoursDansGrilleCourante(const TOptionsImprimableGrille&)
+Possede<TCoursDansGrille> TSourcesGrillesEssai::CreerCoursDansGrilleCourante(const TOptionsImprimableGrille&)
 {
-    return std::make_unique<TCoursDansGrilleTable>(Courante(), PlacesParJour, Tranches);
+    return FairePossede<TCoursDansGrilleTable>(Courante(), PlacesParJour, Tranches);
 }
 
 bool TSourcesGrillesEssai::CourantDemandeSautPageAnticipe() const
@@ -88,10 +89,10 @@ QString TSourcesGrillesEssai::StrTitreGrilleCourante(const TOptionsImprimableGri
     return Courante().Titre;
 }
 
-TImprimableGrilleEssai::TImprimableGrilleEssai(TRapport& ARapport, std::unique_ptr<TSourcesGrillesEssai> ASources)
+TImprimableGrilleEssai::TImprimableGrilleEssai(TRapport& ARapport, Possede<TSourcesGrillesEssai> ASources)
     : TImprimableGrille(ARapport, std::move(ASources))
 {
-    SetOptions(std::make_unique<TOptionsImprimableGrilleEssai>());
+    SetOptions(FairePossede<TOptionsImprimableGrilleEssai>());
 }
 
 void TImprimableGrilleEssai::ImprimerTitreGrille(TBlocImpression& ABloc)
@@ -126,7 +127,7 @@ void TImprimableGrilleEssai::ImprimerInfosSousBloc(TBlocImpression& ABloc)
 
 TImprimableGrilleEssai& CreerImprimableGrilleEssai(TRapport& ARapport, std::vector<TGrilleEssai> ATable)
 {
-    return ARapport.CreerImprimable<TImprimableGrilleEssai>(std::make_unique<TSourcesGrillesEssai>(std::move(ATable)));
+    return ARapport.CreerImprimable<TImprimableGrilleEssai>(FairePossede<TSourcesGrillesEssai>(std::move(ATable)));
 }
 
 std::vector<TGrilleEssai> TableTroisEnseignants()

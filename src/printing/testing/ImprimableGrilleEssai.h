@@ -10,6 +10,7 @@
 //   auto& grille = test::CreerImprimableGrilleEssai(e.Rapport, test::TableTroisEnseignants());
 //   e.Cible.Lancer();
 
+#include "platform/rtl/Possede.h"
 #include "printing/grille/ImprimableGrille.h"
 #include "printing/grille/InfosCours.h"
 #include "printing/grille/MatriceDisponibilites.h"
@@ -65,13 +66,13 @@ public:
 
     int32_t RemplirSourcesGrilles(const TOptionsImprimableGrille& AOptions) override;
     void Vider() override { FGrilles.clear(); FCourant = 0; }
-    std::unique_ptr<TCoursDansGrille> CreerCoursDansGrilleCourante(const TOptionsImprimableGrille& AOptions) override;
+    Possede<TCoursDansGrille> CreerCoursDansGrilleCourante(const TOptionsImprimableGrille& AOptions) override;
     int32_t NumeroCourant() const override { return FCourant + 1; }
     bool EstEpuise() const override { return FCourant >= int32_t(FGrilles.size()); }
     void Avancer() override { ++FCourant; }
     void AllerAuNumero(int32_t ANumero) override { FCourant = ANumero - 1; }
     bool CourantDemandeSautPageAnticipe() const override;
-    std::unique_ptr<TMatriceDisponibilites> GetMatriceDisponibilites(const TOptionsImprimableGrille&,
+    Possede<TMatriceDisponibilites> GetMatriceDisponibilites(const TOptionsImprimableGrille&,
                                                                      const TCoordsUtilesGrille&) override
     {
         return nullptr;
@@ -94,7 +95,7 @@ class TImprimableGrilleEssai : public TImprimableGrille
 {
 public:
     // With TOptionsImprimableGrilleEssai.
-    TImprimableGrilleEssai(TRapport& ARapport, std::unique_ptr<TSourcesGrillesEssai> ASources);
+    TImprimableGrilleEssai(TRapport& ARapport, Possede<TSourcesGrillesEssai> ASources);
 
     TSourcesGrillesEssai& Sources() const { return static_cast<TSourcesGrillesEssai&>(SourcesGrilles()); }
     TOptionsImprimableGrilleEssai& OptionsEssai() const

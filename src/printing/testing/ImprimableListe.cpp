@@ -1,5 +1,6 @@
 #include "printing/testing/ImprimableListe.h"
 
+#include "platform/rtl/Possede.h"
 #include "printing/blocs/BlocImpression.h"
 #include "printing/moteur/Rapport.h"
 #include "printing/options/OptionsImprimable.h"
@@ -10,7 +11,7 @@ namespace orv::test {
 
 TImprimableListe::TImprimableListe(TRapport& ARapport, const QStringList& ALignes) : TImprimable(ARapport), Lignes(ALignes)
 {
-    auto options = std::make_unique<TOptionsImprimable>();
+    auto options = FairePossede<TOptionsImprimable>();
     options->GouttieresBlocs.SetHorizontal(0);
     options->GouttieresBlocs.SetVertical(0);
     SetOptions(std::move(options));

@@ -5,8 +5,9 @@
 // heading) and its virtual operations let a test script what the report sees.
 //
 //   auto& liste = rapport.CreerImprimable<test::TImprimableListe>(QStringList{"Lundi", "Mardi"});
-//   rapport.AjouterSourceImprimable(std::make_unique<test::TSourceListe>("Dupont", QStringList{"Maths"}));
+//   rapport.AjouterSourceImprimable(FairePossede<test::TSourceListe>("Dupont", QStringList{"Maths"}));
 
+#include "platform/rtl/Possede.h"
 #include "printing/moteur/Imprimable.h"
 
 #include <QString>

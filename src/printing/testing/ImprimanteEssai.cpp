@@ -1,3 +1,4 @@
+#include "platform/rtl/Possede.h"
 #include "printing/testing/ImprimanteEssai.h"
 
 #include <QPaintDevice>
@@ -233,7 +234,7 @@ void TImprimanteEssai::AppliquerReglages(const TReglagesImprimante& AReglages)
         ReglagesCourants.Resolution = avant.Resolution;
 }
 
-std::unique_ptr<ITravailImpression> TImprimanteEssai::CommencerTravail(const QString& ATitre)
+Possede<ITravailImpression> TImprimanteEssai::CommencerTravail(const QString& ATitre)
 {
     if (!Imprimante)
         return nullptr;
@@ -242,7 +243,7 @@ std::unique_ptr<ITravailImpression> TImprimanteEssai::CommencerTravail(const QSt
     travail.Reglages = ReglagesCourants;
     travail.TaillePage = Tournee(QSize(Imprimante->RectPage.Largeur(), Imprimante->RectPage.Hauteur()), ReglagesCourants.Orientation);
     Travaux.push_back(travail);
-    return std::make_unique<TTravailEssai>(*this, Travaux.size() - 1, Imprimante->PixelsParPouce.width());
+    return FairePossede<TTravailEssai>(*this, Travaux.size() - 1, Imprimante->PixelsParPouce.width());
 }
 
 } // namespace orv::test

@@ -12,6 +12,7 @@
 //   imprimante.Travaux[0].Titre;                 // "Emplois_6e_A"
 //   imprimante.Travaux[0].Feuilles[1].Tournee;   // true for a landscape page on portrait paper
 
+#include "platform/rtl/Possede.h"
 #include "printing/plateforme/ImprimanteCourante.h"
 
 #include <QList>
@@ -70,7 +71,7 @@ public:
     QStringList NomsImprimantes() const override;
     std::optional<TReglagesImprimante> Reglages() const override;
     void AppliquerReglages(const TReglagesImprimante& AReglages) override;
-    std::unique_ptr<ITravailImpression> CommencerTravail(const QString& ATitre) override;
+    Possede<ITravailImpression> CommencerTravail(const QString& ATitre) override;
 };
 
 } // namespace orv::test

@@ -12,6 +12,7 @@
 #include "domain/ressources/DisponibiliteRessource.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/RefusCumules.h"
 #include "rules/traitement/ParametresTraitement.h"
 #include "rules/extraction/EcransExtraction.h"
@@ -88,7 +89,7 @@ uint32_t TCompositionGroupeSalles::SalleDeLigne(int32_t ALigne) const
 void TCompositionGroupeSalles::PreparerCompositionGroupe()
 {
     TGardeCurseur garde{C.Base.XiRessource()->_Courant()};
-    auto etat = std::make_unique<TEtat>();
+    auto etat = FairePossede<TEtat>();
     etat->Traitement = FTraitement.GetDomaine(TypeSelectionDomaineTraitement::dt_Seance);
     etat->Places = C.Base.ParametresTemps()->PlacesParSemaine();
     etat->Annuelle = CreerGrilleAnnuelle(etat->Traitement, etat->Places);

@@ -17,6 +17,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/Statut.h"
 #include "rules/extraction/ContexteExtraction.h"
 
@@ -113,7 +114,7 @@ private:
     TContexteExtraction C;
     const TParametresTraitement& FTraitement;
     TLimitesCompositionGroupe FLimites;
-    std::unique_ptr<TEtat> FEtat;
+    Possede<TEtat> FEtat;
 
     uint32_t FGroupe = 0;
     uint32_t FNombreSallesMax = 0;

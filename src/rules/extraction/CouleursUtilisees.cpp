@@ -2,6 +2,7 @@
 
 #include "controls/socle/Couleurs.h"
 #include "domain/matieres/Matiere.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 
 namespace orv {
@@ -39,9 +40,9 @@ int32_t TeinteSaturationCouleur(int32_t ACouleur)
     return tls.Teinte * 256 + tls.Saturation;
 }
 
-std::unique_ptr<TXiCouleurUtilisee> ConstruireCouleursUtilisees(TBaseXiOV& ABase)
+Possede<TXiCouleurUtilisee> ConstruireCouleursUtilisees(TBaseXiOV& ABase)
 {
-    auto table = std::make_unique<TXiCouleurUtilisee>();
+    auto table = FairePossede<TXiCouleurUtilisee>();
     TXiMatiere* matieres = ABase.XiMatiere();
     bool premiere = true;
     for (TypeIter<TypeMatiere> it = matieres->FIndexParLibelleEtCodeMatiere->FromStart(); it.Avancer();) {

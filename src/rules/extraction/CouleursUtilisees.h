@@ -4,13 +4,14 @@
 // saturation (FIndexParTeinteSaturation, greatest first); a colour is found by its value
 // (FIndexParCouleur).
 //
-//   std::unique_ptr<TXiCouleurUtilisee> t = ConstruireCouleursUtilisees(base);
+//   Possede<TXiCouleurUtilisee> t = ConstruireCouleursUtilisees(base);
 //   TypeCouleurUtilisee ligne;
 //   t->FIndexParTeinteSaturation->ArticleDuRang(1, ligne);
 //
 // Threads: the user-interface thread only.
 
 #include "data/xi/XiType.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <memory>
@@ -44,6 +45,6 @@ public:
 int32_t TeinteSaturationCouleur(int32_t ACouleur);
 
 // Every subject of the open base but the empty one, counted by colour.
-std::unique_ptr<TXiCouleurUtilisee> ConstruireCouleursUtilisees(TBaseXiOV& ABase);
+Possede<TXiCouleurUtilisee> ConstruireCouleursUtilisees(TBaseXiOV& ABase);
 
 } // namespace orv

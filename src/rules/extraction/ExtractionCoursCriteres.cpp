@@ -13,6 +13,7 @@
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "rules/extraction/CriteresExtractionCours.h"
 #include "rules/extraction/ModeExtraction.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
@@ -263,7 +264,7 @@ bool TExtractionCoursCriteres::CorrespondSites()
     const TChoixSitesExtraction& choix = Criteres.Sites;
     TSites* sites = DonnerTSites();
     uint32_t siteCours = 0;
-    std::unique_ptr<TUsedSites> sitesSalles;
+    Possede<TUsedSites> sitesSalles;
     const bool coherent = sites ? sites->GetUsedSitesDeCoursCourant(siteCours, sitesSalles, Criteres.DomaineExtraction)
                                 : true;
     if (!coherent)

@@ -11,6 +11,7 @@
 // Threads: the user-interface thread only.
 
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/Possede.h"
 #include "rules/extraction/ContexteExtraction.h"
 #include "rules/extraction/CouleursUtilisees.h"
 
@@ -25,7 +26,7 @@ namespace orv {
 // colour rows and the sub-families ticked.
 struct TEtatExtractionMatieres
 {
-    std::unique_ptr<TXiCouleurUtilisee> Couleurs;
+    Possede<TXiCouleurUtilisee> Couleurs;
     // Article numbers of Couleurs, ascending.
     std::vector<uint32_t> CouleursChoisies;
     std::set<uint32_t> RubriquesChoisies;

@@ -2,6 +2,7 @@
 
 #include "business/cumuls/CumulsFamilles.h"
 #include "business/cumuls/MiseAJourOccupation.h"
+#include "platform/rtl/Possede.h"
 #include "solver/diagnostic/Diagnostics.h"
 
 namespace orv {
@@ -16,7 +17,7 @@ TGlobalesGraphiquesBase::~TGlobalesGraphiquesBase()
 void TGlobalesGraphiquesBase::InitialiserGlobalesGraphiquesBase(uint32_t APlacesParSemaine)
 {
     LibererGlobalesGraphiquesBase();
-    FDiagnostics = std::make_unique<TDiagnostics>(APlacesParSemaine);
+    FDiagnostics = FairePossede<TDiagnostics>(APlacesParSemaine);
     FExistent = true;
     ReinitialiserRessourcesAMettreAJour();
     CreerCumulsFamilles();

@@ -11,6 +11,8 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -44,7 +46,7 @@ public:
 
 private:
     bool FExistent = false;
-    std::unique_ptr<TDiagnostics> FDiagnostics;
+    Possede<TDiagnostics> FDiagnostics;
     std::array<uint8_t, NombreNiveauxExtraction> FNiveauxExtraction{};
 };
 

@@ -1,5 +1,6 @@
 #include "rules/fiche/ChoixRessourcesFiche.h"
 
+#include "platform/rtl/Possede.h"
 #include "rules/selection/TypesSelection.h"
 #include "runtime/traduction/Dictionnaire.h"
 
@@ -122,7 +123,7 @@ void InsererRessource(TFicheEditee& AFiche, IRessourcesChoixFiche& ARes, uint32_
         }
         return;
     }
-    auto rub = std::make_unique<TRubrique>(AY, GenreRessourceVersGenreRubrique(ARes.Genre(AY)));
+    auto rub = FairePossede<TRubrique>(AY, GenreRessourceVersGenreRubrique(ARes.Genre(AY)));
     rub->SetDomaineRubrique(AW);
     rub->SetDomaineCoursRubrique(AFiche.DomaineTraitement);
     if (ARes.Genre(AY) == R::Salle)

@@ -1,6 +1,7 @@
 #include "rules/fiche/ChoixRubriqueFiche.h"
 
 #include "business/rubriques/Rubrique.h"
+#include "platform/rtl/Possede.h"
 #include "rules/fiche/ChoixRessourcesFiche.h"
 #include "rules/fiche/OuvertureSelectionFiche.h"
 #include "rules/fiche/SelectionRessourcesFiche.h"
@@ -122,7 +123,7 @@ void AjouterMatiereFiche(IFicheEditeeChoix& AFiche, TRubrique* AARemplacer, uint
     if (AARemplacer != nullptr)
         rubriques->ExtraireElement(AARemplacer);
     if (rubriques->ChercherRubrique(TypeGenreRubrique::RubMatiere, AMatiere) == nullptr) {
-        auto rub = std::make_unique<TRubrique>(AMatiere, TypeGenreRubrique::RubMatiere);
+        auto rub = FairePossede<TRubrique>(AMatiere, TypeGenreRubrique::RubMatiere);
         rub->SetDomaineRubrique(DomaineVide);
         rub->SetDomaineCoursRubrique(AFiche.DomaineTraitement());
         rubriques->InsererElement(std::move(rub), AFiche.DomainePotentiel(), false);

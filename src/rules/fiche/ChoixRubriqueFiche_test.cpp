@@ -7,6 +7,7 @@
 #include "rules/fiche/ChoixRubriqueFiche.h"
 
 #include "business/rubriques/Rubrique.h"
+#include "platform/rtl/Possede.h"
 #include "rules/fiche/ChoixRessourcesFiche.h"
 #include "rules/fiche/ColonnesSelectionFiche.h"
 #include "rules/fiche/OuvertureSelectionFiche.h"
@@ -84,7 +85,7 @@ public:
     TFicheEditeeEssai()
     {
         for (G g : {G::RubMatiere, G::RubSalle})
-            Liste.InsererElement(std::make_unique<TRubrique>(0, g), DomainePlein, false);
+            Liste.InsererElement(FairePossede<TRubrique>(0, g), DomainePlein, false);
     }
 
     int32_t Mode() override { return ModeEdition; }

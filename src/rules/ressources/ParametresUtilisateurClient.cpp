@@ -1,5 +1,6 @@
 #include "rules/ressources/ParametresUtilisateurClient.h"
 
+#include "platform/rtl/Possede.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
 namespace orv {
@@ -66,9 +67,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<IParametresUtilisateurClient> ClientParametresUtilisateur(TParametresUtilisateur& AParametres)
+Possede<IParametresUtilisateurClient> ClientParametresUtilisateur(TParametresUtilisateur& AParametres)
 {
-    return std::make_unique<TClientParametresUtilisateur>(AParametres);
+    return FairePossede<TClientParametresUtilisateur>(AParametres);
 }
 
 } // namespace orv

@@ -8,12 +8,13 @@
 // ClientParametresUtilisateur answers it over the settings object of the users layer; later
 // needs extend the interface.
 //
-//   std::unique_ptr<IParametresUtilisateurClient> p = ClientParametresUtilisateur(*DonnerParametresUtilisateur());
+//   Possede<IParametresUtilisateurClient> p = ClientParametresUtilisateur(*DonnerParametresUtilisateur());
 //   TexteSousFamilles(..., p->RangFamilleCourante(TypeGenreFamilles::GF_Professeurs));
 //
 // Threads: the user-interface thread only.
 
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/Possede.h"
 #include "users/parametres/EnumerationsParametresUtilisateur.h"
 #include "values/temps/Domaine.h"
 
@@ -61,6 +62,6 @@ struct IParametresUtilisateurClient
 };
 
 // The client over the settings of the users layer (which outlive it).
-std::unique_ptr<IParametresUtilisateurClient> ClientParametresUtilisateur(TParametresUtilisateur& AParametres);
+Possede<IParametresUtilisateurClient> ClientParametresUtilisateur(TParametresUtilisateur& AParametres);
 
 } // namespace orv

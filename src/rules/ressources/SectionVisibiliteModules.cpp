@@ -1,5 +1,6 @@
 #include "rules/ressources/SectionVisibiliteModules.h"
 
+#include "platform/rtl/Possede.h"
 #include "users/fichierparametres/SectionsExternesParametres.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -28,7 +29,7 @@ public:
         if (!FTable || FGeneration != FNet.GenerationParametres()) {
             FGeneration = FNet.GenerationParametres();
             TSupNetBaseUtilisateur* net = &FNet;
-            FTable = std::make_unique<TVisibiliteModules>(*FNet.BaseXiOV(), FNet.Visibilites()->Preferences, [net] {
+            FTable = FairePossede<TVisibiliteModules>(*FNet.BaseXiOV(), FNet.Visibilites()->Preferences, [net] {
                 const TParametresUtilisateur* p = net->ParametresUtilisateur();
                 return p != nullptr && p->FiltrageDonneesActif();
             });
@@ -67,7 +68,7 @@ public:
 private:
     TSupNetBaseUtilisateur& FNet;
     uint64_t FGeneration = 0;
-    std::unique_ptr<TVisibiliteModules> FTable;
+    Possede<TVisibiliteModules> FTable;
 };
 
 } // namespace

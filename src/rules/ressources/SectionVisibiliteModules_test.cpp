@@ -3,6 +3,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "core/serialisation/Formatter.h"
 #include "domain/cursus/Cursus.h"
+#include "platform/rtl/Possede.h"
 #include "rules/ressources/SectionsVisibiliteElements.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/fichierparametres/SectionsExternesParametres.h"
@@ -29,7 +30,7 @@ namespace {
 class SectionVisibiliteModules : public ::testing::Test
 {
 protected:
-    std::unique_ptr<TSupNetBaseUtilisateur> Creer()
+    Possede<TSupNetBaseUtilisateur> Creer()
     {
         auto net = orv::Creer<TSupNetBaseUtilisateur>(0u, Base.Base, 0u, nullptr, nullptr, nullptr);
         net->SetNomBase(Dossier.filePath(QStringLiteral("lycee.orv")), false);
@@ -84,7 +85,7 @@ protected:
     uint32_t Algebre = NouveauModule(QStringLiteral("Algèbre"));
     uint32_t Optique = NouveauModule(QStringLiteral("Optique"));
     uint32_t Licence = NouveauCursus(QStringLiteral("L1"));
-    std::unique_ptr<TSupNetBaseUtilisateur> Net = Creer();
+    Possede<TSupNetBaseUtilisateur> Net = Creer();
 };
 
 // Without a settings file every module gets its first flag; a switched flag survives a save

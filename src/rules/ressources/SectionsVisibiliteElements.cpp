@@ -1,6 +1,7 @@
 #include "rules/ressources/SectionsVisibiliteElements.h"
 
 #include "core/serialisation/Formatter.h"
+#include "platform/rtl/Possede.h"
 #include "users/fichierparametres/SectionsExternesParametres.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -32,7 +33,7 @@ public:
             FGeneration = FNet.GenerationParametres();
             TSupNetBaseUtilisateur* net = &FNet;
             for (size_t i = 0; i < NombreGenresVisibles; ++i) {
-                FTables[i] = std::make_unique<TVisibiliteElements>(
+                FTables[i] = FairePossede<TVisibiliteElements>(
                     *FNet.BaseXiOV(), TypeElementVisible(i), FNet.Visibilites()->Preferences, [net] {
                         const TParametresUtilisateur* p = net->ParametresUtilisateur();
                         return p != nullptr && p->FiltrageDonneesActif();
@@ -48,7 +49,7 @@ public:
 private:
     TSupNetBaseUtilisateur& FNet;
     uint64_t FGeneration = 0;
-    std::array<std::unique_ptr<TVisibiliteElements>, NombreGenresVisibles> FTables;
+    std::array<Possede<TVisibiliteElements>, NombreGenresVisibles> FTables;
     std::array<bool, NombreGenresVisibles> FLus{};
 };
 

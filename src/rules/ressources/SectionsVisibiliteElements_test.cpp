@@ -3,6 +3,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "core/serialisation/Formatter.h"
 #include "domain/cursus/Cursus.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/fichierparametres/SectionsExternesParametres.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
@@ -40,7 +41,7 @@ private:
 class SectionsVisibiliteElements : public ::testing::Test
 {
 protected:
-    std::unique_ptr<TSupNetBaseUtilisateur> Creer()
+    Possede<TSupNetBaseUtilisateur> Creer()
     {
         auto net = orv::Creer<TSupNetBaseUtilisateur>(0u, Base.Base, 0u, nullptr, nullptr, nullptr);
         net->SetNomBase(Dossier.filePath(QStringLiteral("lycee.orv")), false);
@@ -94,7 +95,7 @@ protected:
     uint32_t Maths = Base.Matiere(QStringLiteral("Maths"));
     uint32_t Chimie = Base.Matiere(QStringLiteral("Chimie"));
     uint32_t Licence = NouveauCursus(QStringLiteral("L1"));
-    std::unique_ptr<TSupNetBaseUtilisateur> Net = Creer();
+    Possede<TSupNetBaseUtilisateur> Net = Creer();
 };
 
 TEST_F(SectionsVisibiliteElements, SansFichierLesTablesSuiventLesProprietaires)

@@ -1,6 +1,7 @@
 #include "rules/selection/EquipePedagogique.h"
 
 #include "data/xi/IndexXi.h"
+#include "platform/rtl/Possede.h"
 
 #include <algorithm>
 #include <set>
@@ -80,7 +81,7 @@ uint32_t TTableAffIntervenant::NombreIntervenantsExtraits()
     return IDX_AffichageIntervenantParEstExtrait->NombreArticlesEgaux(masque);
 }
 
-void TEquipePedagogique::CreerTableEquipe() { FTable = std::make_unique<TTableAffIntervenant>(); }
+void TEquipePedagogique::CreerTableEquipe() { FTable = FairePossede<TTableAffIntervenant>(); }
 
 uint32_t TEquipePedagogique::TrouverIntervenant(bool AAvecMatiere, uint32_t AProfesseur, uint32_t AMatiere,
                                                 uint32_t ARessource)

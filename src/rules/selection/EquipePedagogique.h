@@ -12,6 +12,7 @@
 
 #include "data/xi/XiType.h"
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -133,7 +134,7 @@ private:
     void AjouterLigne(uint32_t AProfesseur, uint32_t AMatiere, uint32_t APerso, int32_t ANiveau, uint32_t ADuree);
 
     ISourceEquipePedagogique& FSource;
-    std::unique_ptr<TTableAffIntervenant> FTable;
+    Possede<TTableAffIntervenant> FTable;
     int32_t FNiveau = 1;
 };
 

@@ -1,11 +1,12 @@
 #include "rules/selection/EtatSelection.h"
 
+#include "platform/rtl/Possede.h"
 #include "rules/selection/SourceSelection.h"
 #include "rules/selection/XiSelection.h"
 
 namespace orv {
 
-TEtatSelection::TEtatSelection() : XiSelection(std::make_unique<TXiSelection>())
+TEtatSelection::TEtatSelection() : XiSelection(FairePossede<TXiSelection>())
 {
     InitialiserOptionsSelectionParGenre(OptionsSelectionParGenre);
 }
@@ -14,7 +15,7 @@ TEtatSelection::~TEtatSelection() = default;
 
 TXiSelection& TEtatSelection::RecreerTable()
 {
-    XiSelection = std::make_unique<TXiSelection>();
+    XiSelection = FairePossede<TXiSelection>();
     return *XiSelection;
 }
 

@@ -4,6 +4,7 @@
 // One instance serves the program (EtatSelection()); the per-kind options go back to their
 // defaults before each base load (ReinitialiserOptionsSelection, called from start-up).
 
+#include "platform/rtl/Possede.h"
 #include "rules/selection/TypesSelection.h"
 
 #include <array>
@@ -24,7 +25,7 @@ struct TEtatSelection
     TXiSelection& RecreerTable();
     TXiSelection& Table() { return *XiSelection; }
 
-    std::unique_ptr<TXiSelection> XiSelection;
+    Possede<TXiSelection> XiSelection;
     TypeOptionsSelectionParGenre OptionsSelectionParGenre;
     std::set<uint32_t> RubriquesOuvertes;
     bool AucuneRessourceLibre = true;

@@ -3,6 +3,7 @@
 #include "business/parcours/GardeCurseur.h"
 #include "business/relations/RelationParenteCoursRegles.h"
 #include "business/relations/RelationRessourcesRegles.h"
+#include "platform/rtl/Possede.h"
 #include "rules/extraction/ContexteExtraction.h"
 #include "rules/extraction/EcransExtraction.h"
 #include "rules/extraction/ExtractionCours.h"
@@ -63,7 +64,7 @@ struct TContexteLectureParametres
     {
     }
 
-    std::unique_ptr<IParametresUtilisateurClient> Client;
+    Possede<IParametresUtilisateurClient> Client;
     TEcransLectureParametres Ecrans;
     TEtatExtraction Etat;
     TContexteExtraction Contexte;

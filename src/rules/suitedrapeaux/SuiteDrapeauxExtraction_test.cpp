@@ -4,6 +4,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
 #include "users/fichierparametres/FichierParametresUtilisateur.h"
@@ -58,7 +59,7 @@ protected:
     }
 
     test::TBaseEssaiRelations Base;
-    TParametresUtilisateur& P = RangerParametresUtilisateurDansLaBase(std::make_unique<TParametresUtilisateur>(*Base.Base));
+    TParametresUtilisateur& P = RangerParametresUtilisateurDansLaBase(FairePossede<TParametresUtilisateur>(*Base.Base));
     TSuiteDrapeauxExtraction Suite;
 };
 

@@ -1,5 +1,6 @@
 #include "rules/traitement/ParametresTraitement.h"
 
+#include "platform/rtl/Possede.h"
 #include "rules/traitement/TraitementBaseOuverte.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +88,7 @@ TEST(ParametresTraitement, SolverEnvironmentAnswersThroughTheOpenBase)
     TEnvironnementSolveurTraitement env(traitement);
     EXPECT_EQ(env.DomaineTraitement().FValeur, DomainePlein.FValeur);
 
-    auto sources = std::make_unique<TSourcesEssai>();
+    auto sources = FairePossede<TSourcesEssai>();
     sources->Affichees = Semaines(1, 20);
     traitement.Ouvrir(std::move(sources));
     ASSERT_NE(traitement.Parametres(), nullptr);
@@ -95,7 +96,7 @@ TEST(ParametresTraitement, SolverEnvironmentAnswersThroughTheOpenBase)
     EXPECT_EQ(env.DomaineTraitement().FValeur, Semaines(5, 6).FValeur);
 
     // A second base starts without selection.
-    traitement.Ouvrir(std::make_unique<TSourcesEssai>());
+    traitement.Ouvrir(FairePossede<TSourcesEssai>());
     EXPECT_TRUE(traitement.Parametres()->SemainesSelectionnees().EstVide());
     traitement.Fermer();
     EXPECT_EQ(traitement.Parametres(), nullptr);

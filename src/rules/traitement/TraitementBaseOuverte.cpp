@@ -1,6 +1,7 @@
 #include "rules/traitement/TraitementBaseOuverte.h"
 
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 
 namespace orv {
@@ -21,12 +22,12 @@ QString TSourcesDomaineTraitementBase::IdentifiantAffichageNiveau2() const
     return FAffichageNiveau2 ? FAffichageNiveau2() : QString();
 }
 
-void TTraitementBaseOuverte::Ouvrir(std::unique_ptr<ISourcesDomaineTraitement> ASources)
+void TTraitementBaseOuverte::Ouvrir(Possede<ISourcesDomaineTraitement> ASources)
 {
     Fermer();
     FSources = std::move(ASources);
     if (FSources)
-        FParametres = std::make_unique<TParametresTraitement>(*FSources);
+        FParametres = FairePossede<TParametresTraitement>(*FSources);
 }
 
 void TTraitementBaseOuverte::Fermer()

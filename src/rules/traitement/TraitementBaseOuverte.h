@@ -12,12 +12,13 @@
 // are those of the session kind, every week when no base is open.
 //
 //   TTraitementBaseOuverte traitement;
-//   traitement.Ouvrir(std::make_unique<TSourcesDomaineTraitementBase>(client, *base.ParametresTemps(), {}));
+//   traitement.Ouvrir(FairePossede<TSourcesDomaineTraitementBase>(client, *base.ParametresTemps(), {}));
 //   TEnvironnementSolveurTraitement env(traitement);
 //   DefinirEnvironnementSolveur(&env);
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "rules/traitement/ParametresTraitement.h"
 #include "solver/placement/EnvironnementSolveur.h"
 
@@ -51,14 +52,14 @@ class TTraitementBaseOuverte
 {
 public:
     // Replaces the processing weeks of a previous base, if any; the selection starts empty.
-    void Ouvrir(std::unique_ptr<ISourcesDomaineTraitement> ASources);
+    void Ouvrir(Possede<ISourcesDomaineTraitement> ASources);
     void Fermer();
     // Null while no base is open.
     TParametresTraitement* Parametres() const { return FParametres.get(); }
 
 private:
-    std::unique_ptr<ISourcesDomaineTraitement> FSources;
-    std::unique_ptr<TParametresTraitement> FParametres;
+    Possede<ISourcesDomaineTraitement> FSources;
+    Possede<TParametresTraitement> FParametres;
 };
 
 class TEnvironnementSolveurTraitement : public TEnvironnementSolveurParDefaut

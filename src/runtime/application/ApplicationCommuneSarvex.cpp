@@ -1,5 +1,6 @@
 #include "runtime/application/ApplicationCommuneSarvex.h"
 
+#include "platform/rtl/Possede.h"
 #include "runtime/application/CmdLine.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/application/InstanceUnique.h"
@@ -153,7 +154,7 @@ void TApplicationCommuneSarvex::AfficherMessage(const QString& ATitre, const QSt
     QString caption;
     if (IPtr<IInformationApplication> info = DonnerInformationApplication())
         caption = info->GetNomApplication();
-    std::unique_ptr<IFichePatience> fiche =
+    Possede<IFichePatience> fiche =
         DonnerDialoguesApplication().CreerFichePatience(caption, ATitre, false, true, false);
     fiche->Afficher();
     fiche->Tracer(AMessage + QLatin1Char('\n'));

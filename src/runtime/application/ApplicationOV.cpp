@@ -1,5 +1,6 @@
 #include "runtime/application/ApplicationOV.h"
 
+#include "platform/rtl/Possede.h"
 #include "runtime/application/JournauxEvenements.h"
 #include "runtime/application/NotifiableLangueImages.h"
 #include "runtime/traduction/ChangementDeLangue.h"
@@ -110,7 +111,7 @@ const QList<TypeImageLettre>& TApplicationOV::ImagesLettres()
     return images;
 }
 
-TApplicationOV::TApplicationOV() : FFonctionnaliteOV(std::make_unique<TFonctionnaliteOV>()) {}
+TApplicationOV::TApplicationOV() : FFonctionnaliteOV(FairePossede<TFonctionnaliteOV>()) {}
 
 TApplicationOV::~TApplicationOV()
 {

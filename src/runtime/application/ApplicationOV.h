@@ -7,6 +7,7 @@
 // The skinned controls (hint bubbles, image cache, waiting boxes, form helper) belong to a later
 // layer, reached through IControlesProduit, which that layer installs with DefinirControlesProduit.
 
+#include "platform/rtl/Possede.h"
 #include "runtime/application/ApplicationCommuneSarvex.h"
 #include "runtime/application/ProceduresAttente.h"
 #include "core/objet/InformationApplication.h"
@@ -121,7 +122,7 @@ public:
 private:
     void InitTraitementsImage();
 
-    std::unique_ptr<TFonctionnaliteOV> FFonctionnaliteOV;
+    Possede<TFonctionnaliteOV> FFonctionnaliteOV;
     // Empties the picture cache at a change of language and registers the treatments again;
     // registered while the application runs.
     IPtr<INotifiableChangementDeLangue> FNotifiableLangueImages;

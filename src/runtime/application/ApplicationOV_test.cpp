@@ -1,5 +1,6 @@
 #include "runtime/application/ApplicationOV.h"
 
+#include "platform/rtl/Possede.h"
 #include "runtime/application/ChaineDemarrage.h"
 #include "runtime/application/JournauxEvenements.h"
 #include "runtime/testing/ApplicationEssai.h"
@@ -125,7 +126,7 @@ protected:
 TEST_F(ApplicationOV, LInformationApplicationEstEnregistreeSousSesDeuxInterfaces)
 {
     TControlesEssai controles;
-    std::unique_ptr<TApplicationOVEssai> app(Creer<TApplicationOVEssai>());
+    Possede<TApplicationOVEssai> app(Creer<TApplicationOVEssai>());
     app->Initialize();
     IPtr<IInformationApplication> info = DonnerInformationApplication();
     IPtr<IInformationApplicationOV> infoOV = DonnerInformationApplicationOV();
@@ -169,7 +170,7 @@ public:
     ORV_INTERFACES(TObjetInterfacable, IGestionCacheImages)
     const QImage& DonnerImage(TypeClasseGraphique, const QString&) override { return FImage; }
     QImage DonnerCopieImage(TypeClasseGraphique, const QString&) override { return {}; }
-    void AjouterTraitementImage(const QString&, std::unique_ptr<TTraitementImage>) override {}
+    void AjouterTraitementImage(const QString&, Possede<TTraitementImage>) override {}
     QString CleCache(const QString& ANom, TypeClasseGraphique) const override { return ANom; }
     void PurgerImagesAccessibiliteCouleur() override {}
     void ViderCache() override
@@ -219,7 +220,7 @@ TEST(ProceduresAttenteProduit, UneBoiteQuiNePeutSAfficherNeResteNiCouranteNiLanc
 
 TEST_F(ApplicationOV, AnalyseAdresseRemplitCeQueLeSeparateurDonne)
 {
-    std::unique_ptr<TApplicationOV> app(Creer<TApplicationOV>());
+    Possede<TApplicationOV> app(Creer<TApplicationOV>());
     QString groupe = "g", onglet = "o", affichage = "a";
     app->AnalyseAdresse("x", groupe, onglet, affichage);
     EXPECT_TRUE(groupe.isEmpty() && onglet.isEmpty() && affichage.isEmpty());

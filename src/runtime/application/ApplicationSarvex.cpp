@@ -1,5 +1,6 @@
 #include "runtime/application/ApplicationSarvex.h"
 
+#include "platform/rtl/Possede.h"
 #include "runtime/application/ChaineDemarrage.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/application/Messages.h"
@@ -31,7 +32,7 @@ namespace orv {
 
 namespace {
 
-std::unique_ptr<TApplicationSarvex> GInstance;
+Possede<TApplicationSarvex> GInstance;
 std::function<void(bool)> GProcVerification;
 
 } // namespace
@@ -42,7 +43,7 @@ struct TApplicationSarvex::TDonneesQt
     QPointer<QWidget> FFichePrincipale;
     bool FAfficherFichePrincipale = true;
     QMetaObject::Connection FConnexionIdle;
-    std::unique_ptr<QObject> FContexte;
+    Possede<QObject> FContexte;
     QEventLoop* FBoucle = nullptr;
 };
 
@@ -60,7 +61,7 @@ TApplicationSarvex* DonnerApplicationSarvex()
     return GInstance.get();
 }
 
-bool TApplicationSarvex::Enregistrer(std::unique_ptr<TApplicationSarvex> AApplication)
+bool TApplicationSarvex::Enregistrer(Possede<TApplicationSarvex> AApplication)
 {
     if (GInstance || !AApplication)
         return false;
@@ -74,9 +75,9 @@ void TApplicationSarvex::LibererInstance()
 }
 
 TApplicationSarvex::TApplicationSarvex()
-    : FMulticastEventsManager(std::make_unique<TMulticastEventsManager>()),
-      FOnRun(std::make_unique<TMulticastEvent<TNotifyEvent>>()),
-      FQt(std::make_unique<TDonneesQt>())
+    : FMulticastEventsManager(FairePossede<TMulticastEventsManager>()),
+      FOnRun(FairePossede<TMulticastEvent<TNotifyEvent>>()),
+      FQt(FairePossede<TDonneesQt>())
 {
     if (QCoreApplication::instance()) {
         FNom = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
@@ -241,7 +242,7 @@ void TApplicationSarvex::ConnecterDispatcher()
     if (!d)
         return;
     if (!FQt->FContexte)
-        FQt->FContexte = std::make_unique<QObject>();
+        FQt->FContexte = FairePossede<QObject>();
     FQt->FConnexionIdle = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, FQt->FContexte.get(),
                                            [this] { SurFileVide(); });
 }

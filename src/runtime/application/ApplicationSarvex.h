@@ -14,6 +14,7 @@
 //
 // Threads: the application object belongs to the user-interface thread.
 
+#include "platform/rtl/Possede.h"
 #include "runtime/application/ServicesApplication.h"
 #include "core/objet/Delegue.h"
 #include "core/objet/MulticastEvent.h"
@@ -47,7 +48,7 @@ public:
 
     // Registration: the first object registered stays (the process owns it); a later one is
     // refused and goes with its argument. Answers whether it was registered.
-    [[nodiscard]] static bool Enregistrer(std::unique_ptr<TApplicationSarvex> AApplication);
+    [[nodiscard]] static bool Enregistrer(Possede<TApplicationSarvex> AApplication);
     // Frees the registered object (program end, tests).
     static void LibererInstance();
 
@@ -161,10 +162,10 @@ private:
     // header.
     struct TDonneesQt;
 
-    std::unique_ptr<TMulticastEventsManager> FMulticastEventsManager;
-    std::unique_ptr<TMulticastEvent<TNotifyEvent>> FOnRun;
+    Possede<TMulticastEventsManager> FMulticastEventsManager;
+    Possede<TMulticastEvent<TNotifyEvent>> FOnRun;
     TProcException FOnException;
-    std::unique_ptr<TDonneesQt> FQt;
+    Possede<TDonneesQt> FQt;
     bool FTermine = false;
     bool FEnCoursExecution = false;
     bool FRunDeclenche = false;

@@ -1,5 +1,6 @@
 #include "runtime/application/ApplicationSarvex.h"
 
+#include "platform/rtl/Possede.h"
 #include "runtime/application/ApplicationQt.h"
 #include "runtime/application/ChaineDemarrage.h"
 #include "runtime/application/OptionsLibrairies.h"
@@ -117,7 +118,7 @@ protected:
         return *FApplication;
     }
 
-    std::unique_ptr<TApplicationEssai> FApplication;
+    Possede<TApplicationEssai> FApplication;
     TApplicationSarvex* FApp = nullptr;
     QStringList Exceptions;
     test::TFauxDialogues FDialogues;
@@ -341,7 +342,7 @@ TEST_F(ApplicationSarvex, LesDossiersUtilisateurSuiventLEnvironnement)
 TEST_F(ApplicationSarvex, UneExceptionDUnEvenementVaAuGestionnaireDeLApplication)
 {
     TApplicationSarvex::LibererInstance();
-    std::unique_ptr<TApplicationEssai> possession = orv::Creer<TApplicationEssai>();
+    Possede<TApplicationEssai> possession = orv::Creer<TApplicationEssai>();
     TApplicationEssai* app = possession.get();
     ASSERT_TRUE(TApplicationSarvex::Enregistrer(std::move(possession)));
     QStringList vues;
@@ -359,7 +360,7 @@ TEST_F(ApplicationSarvex, LePremierObjetEnregistreResteEnregistre)
 {
     TApplicationSarvex::LibererInstance();
     EXPECT_THROW(DonnerApplicationSarvex(), Exception);
-    std::unique_ptr<TApplicationEssai> premierPossede = orv::Creer<TApplicationEssai>();
+    Possede<TApplicationEssai> premierPossede = orv::Creer<TApplicationEssai>();
     TApplicationEssai* premier = premierPossede.get();
     EXPECT_TRUE(TApplicationSarvex::Enregistrer(std::move(premierPossede)));
     // A refused one goes with its argument (the address sanitizer checks it is freed once).

@@ -1,5 +1,6 @@
 #include "runtime/application/AvecPatience.h"
 
+#include "platform/rtl/Possede.h"
 #include "runtime/application/Dialogues.h"
 
 #include <memory>
@@ -9,7 +10,7 @@ namespace orv {
 TAvecPatience AvecPatienceDes(IDialoguesApplication& ADialogues)
 {
     return [&ADialogues](const QString& ATexte, const std::function<void()>& ATravail) {
-        const std::unique_ptr<IFichePatience> patience =
+        const Possede<IFichePatience> patience =
             ADialogues.CreerFichePatience(ATexte, QString(), false, false, false);
         if (patience)
             patience->Afficher();

@@ -1,3 +1,4 @@
+#include "platform/rtl/Possede.h"
 #include "runtime/application/ApplicationCommuneSarvex.h"
 #include "runtime/application/ChaineDemarrage.h"
 #include "runtime/application/CmdLine.h"
@@ -130,7 +131,7 @@ protected:
     TChaineDemarrage::TProcedure FChaine;
     int32_t Executer()
     {
-        std::unique_ptr<TApplicationCommuneSarvex> app(Creer<TApplicationCommuneSarvex>());
+        Possede<TApplicationCommuneSarvex> app(Creer<TApplicationCommuneSarvex>());
         const int32_t code = app->Execute();
         EXPECT_EQ(app->CompteurInitialisations(), 0);
         return code;
@@ -200,7 +201,7 @@ TEST_F(ApplicationCommune, LaSuppressionDesServicesDuFabricantRendCompteDeChacun
 
 TEST_F(ApplicationCommune, UneErreurDeVerificationEstMontreeEnEntier)
 {
-    std::unique_ptr<TApplicationCommuneSarvex> app(Creer<TApplicationCommuneSarvex>());
+    Possede<TApplicationCommuneSarvex> app(Creer<TApplicationCommuneSarvex>());
     IPtr<IErreur> parent;
     IPtr<IErreur>(CreerPartage<TErreur>(QStringLiteral("index 3 corrompu")))->AjouterDansErreur(parent, "Vérification en échec");
     DonnerGestionnaireEvenementsServices()->Event<TErreurVerificationEvent>().Invoquer(parent.get());
@@ -220,7 +221,7 @@ TEST_F(ApplicationCommune, LeModeCommitEstEnregistreAuLancementSeulementSIlManqu
         ++creations;
         return IPtr<IInterface>(CreerPartage<TErreur>(QStringLiteral("mode")));
     });
-    std::unique_ptr<TApplicationCommuneSarvex> app(Creer<TApplicationCommuneSarvex>());
+    Possede<TApplicationCommuneSarvex> app(Creer<TApplicationCommuneSarvex>());
     app->LancerApplication();
     EXPECT_TRUE(TSingletonDictionnaireExtensions::GetExtension(IModeCommit::IID));
     app->LancerApplication();
@@ -233,7 +234,7 @@ TEST_F(ApplicationCommune, LeModeCommitEstEnregistreAuLancementSeulementSIlManqu
 TEST_F(ApplicationCommune, SansOperationLeDemarrageContinue)
 {
     Arguments({"base.orv"});
-    std::unique_ptr<TApplicationCommuneSarvex> app(Creer<TApplicationCommuneSarvex>());
+    Possede<TApplicationCommuneSarvex> app(Creer<TApplicationCommuneSarvex>());
     EXPECT_EQ(app->TraiterLigneDeCommande(), 0);
 }
 
@@ -262,7 +263,7 @@ TEST_F(InstanceUnique, LeNombreDInstancesPermisEstRespecte)
     EXPECT_FALSE(TesterInstanceUnique(nom, QString()));
     EXPECT_FALSE(TesterInstanceUnique(nom + "2", QString()));
 
-    std::unique_ptr<TApplicationCommuneSarvex> app(Creer<TApplicationCommuneSarvex>());
+    Possede<TApplicationCommuneSarvex> app(Creer<TApplicationCommuneSarvex>());
     EXPECT_NO_THROW(app->VerifierInstanceUnique(true, nom, 3, QString()));
     try {
         app->VerifierInstanceUnique(true, nom, 3, QString());

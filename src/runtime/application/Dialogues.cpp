@@ -1,5 +1,6 @@
 #include "runtime/application/Dialogues.h"
 
+#include "platform/rtl/Possede.h"
 #include "runtime/application/Messages.h"
 #include "controls/socle/MessageOzm.h"
 
@@ -43,10 +44,10 @@ public:
         ::orv::OzmMessageAvecDelai(AMessage, ATitre, static_cast<uint32_t>(std::max(ADelaiMs, 0)), AType, ABoutons);
         return mrNone;
     }
-    std::unique_ptr<IFichePatience> CreerFichePatience(const QString& ACaption, const QString&, bool, bool,
+    Possede<IFichePatience> CreerFichePatience(const QString& ACaption, const QString&, bool, bool,
                                                        bool) override
     {
-        return std::make_unique<TFichePatienceSansEcran>(ACaption);
+        return FairePossede<TFichePatienceSansEcran>(ACaption);
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include "controls/socle/TypesBoiteMessage.h"
 #include "core/serialisation/Resultat.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -37,7 +38,7 @@ public:
     // The message box that closes itself after ADelaiMs milliseconds.
     virtual int32_t OzmMessageAvecDelai(const QString& AMessage, const QString& ATitre, int32_t ADelaiMs,
                                         TOzMMsgDlgType AType, TOzMMsgDlgButtons ABoutons) = 0;
-    virtual std::unique_ptr<IFichePatience> CreerFichePatience(const QString& ACaption, const QString& ATexte,
+    virtual Possede<IFichePatience> CreerFichePatience(const QString& ACaption, const QString& ATexte,
                                                                bool ATraceInverse, bool AAvecInterruption,
                                                                bool AAvecJauge) = 0;
 };

@@ -1,5 +1,6 @@
 #include "runtime/application/InstanceUnique.h"
 
+#include "platform/rtl/Possede.h"
 #include "platform/system/FichiersPrives.h"
 
 #include <QApplication>
@@ -21,8 +22,8 @@ namespace {
 
 struct TSlot
 {
-    std::unique_ptr<QLockFile> Verrou;
-    std::unique_ptr<QLocalServer> Serveur;
+    Possede<QLockFile> Verrou;
+    Possede<QLocalServer> Serveur;
 };
 
 QString GRepertoire;
@@ -95,7 +96,7 @@ TypeEtatInstance TesterInstance(const QString& ANom, const QString&)
         return TypeEtatInstance::Impossible; // nowhere to hold a slot: the start is not refused for that
     // The local server is a socket file of the same folder, not a name in the temporary one.
     const QString socket = QDir(repertoire).filePath(nomSur + QStringLiteral(".socket"));
-    auto verrou = std::make_unique<QLockFile>(QDir(repertoire).filePath(nomSur + QStringLiteral(".lock")));
+    auto verrou = FairePossede<QLockFile>(QDir(repertoire).filePath(nomSur + QStringLiteral(".lock")));
     verrou->setStaleLockTime(0);
     if (!verrou->tryLock(0)) {
         if (verrou->error() == QLockFile::PermissionError)
@@ -113,7 +114,7 @@ TypeEtatInstance TesterInstance(const QString& ANom, const QString&)
     TSlot slot;
     slot.Verrou = std::move(verrou);
     if (QCoreApplication::instance()) {
-        slot.Serveur = std::make_unique<QLocalServer>();
+        slot.Serveur = FairePossede<QLocalServer>();
         slot.Serveur->setSocketOptions(QLocalServer::UserAccessOption);
         // The slot's lock is ours: a socket left by a process that ended is ours to remove.
         QLocalServer::removeServer(socket);

@@ -1,5 +1,6 @@
 #include "runtime/application/JournauxEvenements.h"
 
+#include "platform/rtl/Possede.h"
 #include "runtime/application/ApplicationSarvex.h"
 #include "runtime/application/Horloge.h"
 #include "runtime/application/Messages.h"
@@ -122,12 +123,12 @@ struct TJournalEvenementsHTML::TDonnees
     QString FPrefixeBackUp = QStringLiteral("Backup");
     QString FRepertoireTemp;
     QHash<QString, TCategorie> FCategories;
-    std::unique_ptr<QFile> FFichier;
+    Possede<QFile> FFichier;
 };
 
 TJournalEvenementsHTML::TJournalEvenementsHTML(const QString& ARepertoireSource, const QString& ARepertoiresJournal,
                                                const QString& ANomJournal)
-    : FDonnees(std::make_unique<TDonnees>())
+    : FDonnees(FairePossede<TDonnees>())
 {
     const QString source = ARepertoireSource.isEmpty() ? RepertoireDonneesUtilisateur() : ARepertoireSource;
     FDonnees->FRepertoireSource = TPath::Make(source, ARepertoiresJournal, true);
@@ -360,7 +361,7 @@ TJournalEvenementsWindows::TJournalEvenementsWindows(const QString&, const QStri
     QString source;
     if (QCoreApplication::instance())
         source = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QLatin1Char(' ');
-    FEventLogger = std::make_unique<TEventLogger>(source);
+    FEventLogger = FairePossede<TEventLogger>(source);
 }
 
 TypeEvenementWindows TJournalEvenementsWindows::TypeDePriorite(const QString& APriorite)

@@ -18,6 +18,7 @@
 
 #include "core/objet/IPtr.h"
 #include "core/objet/ObjetInterfacable.h"
+#include "platform/rtl/Possede.h"
 
 #include <QHash>
 #include <QString>
@@ -122,7 +123,7 @@ private:
 
     // The folders, names, categories and the open file, kept out of this header.
     struct TDonnees;
-    std::unique_ptr<TDonnees> FDonnees;
+    Possede<TDonnees> FDonnees;
 };
 
 // Entry types of the system log.
@@ -175,7 +176,7 @@ public:
 
 private:
     QHash<QString, uint32_t> F_Categories_IDJEW;
-    std::unique_ptr<TEventLogger> FEventLogger;
+    Possede<TEventLogger> FEventLogger;
     uint32_t FNombreCat = 0;
 };
 

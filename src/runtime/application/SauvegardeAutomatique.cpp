@@ -1,5 +1,6 @@
 #include "runtime/application/SauvegardeAutomatique.h"
 
+#include "platform/rtl/Possede.h"
 #include "runtime/application/ApplicationSarvex.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/application/Horloge.h"
@@ -70,7 +71,7 @@ void TSauvegardeAutomatique::DefinirBaseCourante(std::function<IBaseSauvegardeAu
     GBaseCourante = std::move(AProc);
 }
 
-TSauvegardeAutomatique::TSauvegardeAutomatique() : FTimer(std::make_unique<QTimer>())
+TSauvegardeAutomatique::TSauvegardeAutomatique() : FTimer(FairePossede<QTimer>())
 {
     FTimer->setSingleShot(true);
     QObject::connect(FTimer.get(), &QTimer::timeout, FTimer.get(), [this] {

@@ -12,6 +12,7 @@
 // the data layer gives it through the procedure installed with DefinirBaseCourante.
 
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -80,7 +81,7 @@ public:
 
 private:
     void Armer(TDateTime ADateProchaine);
-    std::unique_ptr<QTimer> FTimer;
+    Possede<QTimer> FTimer;
 };
 
 } // namespace orv

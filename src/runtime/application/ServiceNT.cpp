@@ -1,5 +1,6 @@
 #include "runtime/application/ServiceNT.h"
 
+#include "platform/rtl/Possede.h"
 #include "runtime/application/Messages.h"
 
 #include <QThread>
@@ -23,7 +24,7 @@ public:
 
 TPlateformeSansServices GSansServices;
 IPlateformeServices* GPlateforme = nullptr;
-std::unique_ptr<TServiceNTSarvex> GService;
+Possede<TServiceNTSarvex> GService;
 
 IPlateformeServices& Plateforme()
 {
@@ -65,13 +66,13 @@ void TServiceNTSarvex::Arreter()
 TServiceNTSarvex& TServiceNTSarvex::Instance()
 {
     if (!GService)
-        GService = std::make_unique<TServiceNTSarvex>(QStringList());
+        GService = FairePossede<TServiceNTSarvex>(QStringList());
     return *GService;
 }
 
 void TServiceNTSarvex::Creer(const QStringList& AArguments)
 {
-    GService = std::make_unique<TServiceNTSarvex>(AArguments);
+    GService = FairePossede<TServiceNTSarvex>(AArguments);
 }
 
 // ---------------------------------------------------------------------------------------------

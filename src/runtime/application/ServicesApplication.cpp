@@ -1,3 +1,4 @@
+#include "platform/rtl/Possede.h"
 #include "runtime/application/ServicesApplication.h"
 
 #include <array>
@@ -10,16 +11,16 @@ namespace orv {
 
 namespace {
 
-std::unique_ptr<TMulticastEventsManager> GGestionnaireEvenements;
+Possede<TMulticastEventsManager> GGestionnaireEvenements;
 
 // One list per kind and priority, created together on first use.
 using TListesServices = std::array<std::array<std::vector<IPtr<IServiceSarvex>>, 3>, 2>;
-std::unique_ptr<TListesServices> GListes;
+Possede<TListesServices> GListes;
 
 TListesServices& Listes()
 {
     if (!GListes) {
-        GListes = std::make_unique<TListesServices>();
+        GListes = FairePossede<TListesServices>();
         TClasseFinalisable::AjouterClasse<TServicesApplication>();
     }
     return *GListes;
@@ -61,7 +62,7 @@ TMulticastEventsManager* DonnerGestionnaireEvenementsServices()
 void CreerGestionnaireEvenementsServices()
 {
     if (!GGestionnaireEvenements)
-        GGestionnaireEvenements = std::make_unique<TMulticastEventsManager>();
+        GGestionnaireEvenements = FairePossede<TMulticastEventsManager>();
 }
 
 void LibererGestionnaireEvenementsServices()
@@ -134,7 +135,7 @@ IPtr<IErreur> TServiceSarvex::Invoquer()
 TServiceObjets::TServiceObjets(const QString& ANom, bool AOwnsObjects)
     : TServiceSarvex(ANom, nullptr)
 {
-    SetStockageDonnees(std::make_unique<TStockageObjets>(this, AOwnsObjects));
+    SetStockageDonnees(FairePossede<TStockageObjets>(this, AOwnsObjects));
 }
 
 TServiceObjets::TServiceObjets(const QString& ANom, TStockageDonnees* AStockageDonnees)
@@ -172,7 +173,7 @@ TServiceInterfaces::TServiceInterfaces(const QString& ANom, TStockageDonnees* AS
     : TServiceSarvex(ANom, AStockageDonnees)
 {
     if (!AStockageDonnees)
-        SetStockageDonnees(std::make_unique<TStockageInterfaces>(this));
+        SetStockageDonnees(FairePossede<TStockageInterfaces>(this));
 }
 
 TListeInterfaces& TServiceInterfaces::Interfaces()

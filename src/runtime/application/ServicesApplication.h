@@ -21,6 +21,7 @@
 #include "core/objet/ObjetInterfacable.h"
 #include "core/objet/StockageDonnees.h"
 #include "core/serialisation/Erreur.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -90,7 +91,7 @@ public:
 protected:
     [[nodiscard]] virtual IPtr<IErreur> ExecuterService() = 0;
     // For constructors that create a storage of the service's own: the service frees it.
-    void SetStockageDonnees(std::unique_ptr<TStockageDonnees> AStockageDonnees)
+    void SetStockageDonnees(Possede<TStockageDonnees> AStockageDonnees)
     {
         FStockagePropre = std::move(AStockageDonnees);
         FStockageDonnees = FStockagePropre.get();
@@ -103,7 +104,7 @@ private:
     bool FServiceActif = false;
     // The storage in use: the service's own (FStockagePropre) or one lent by its creator.
     TStockageDonnees* FStockageDonnees;
-    std::unique_ptr<TStockageDonnees> FStockagePropre;
+    Possede<TStockageDonnees> FStockagePropre;
 };
 
 // A service whose data is an object list (process-wide or per thread, as its storage says).

@@ -1,6 +1,7 @@
 #include "runtime/application/ServicesApplication.h"
 
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -170,7 +171,7 @@ TEST_F(ServicesApplication, LErreurDUneInvocationEstPublieeEtRendue)
 
 TEST_F(ServicesApplication, UnServiceLibereQuitteLesListes)
 {
-    auto s = std::make_unique<TServiceEssai>("S", nullptr);
+    auto s = FairePossede<TServiceEssai>("S", nullptr);
     TServicesApplication::Ajouter(s.get(), TypeGenreServiceApplication::S_Defaut, TypePriorite::PS_1, true);
     EXPECT_TRUE(TServicesApplication::EstEnregistre(s.get()));
     s.reset();
@@ -203,12 +204,12 @@ TEST_F(ServicesApplication, ServiceObjetsEtInterfacesRefusentLesDoublons)
 class TSingletonEssai : public TSingletonServiceObjets<TSingletonEssai>
 {
 public:
-    static inline std::unique_ptr<TConcret<TServiceObjets>> Service;
+    static inline Possede<TConcret<TServiceObjets>> Service;
     static inline int Creations = 0;
     static IServiceSarvex* DonnerService(bool ACreer)
     {
         if (!Service && ACreer) {
-            Service = std::make_unique<TConcret<TServiceObjets>>(QStringLiteral("Essai"), false);
+            Service = FairePossede<TConcret<TServiceObjets>>(QStringLiteral("Essai"), false);
             ++Creations;
         }
         return Service.get();

@@ -1,5 +1,6 @@
 #include "runtime/application/TachesPlanifiees.h"
 
+#include "platform/rtl/Possede.h"
 #include "runtime/application/ApplicationSarvex.h"
 #include "runtime/application/Horloge.h"
 #include "runtime/application/Messages.h"
@@ -39,7 +40,7 @@ void SignalerException()
         a->TraiterException(std::current_exception());
 }
 
-std::unique_ptr<TServiceTachesPlanifiees> GServiceTaches;
+Possede<TServiceTachesPlanifiees> GServiceTaches;
 
 } // namespace
 
@@ -48,13 +49,13 @@ std::unique_ptr<TServiceTachesPlanifiees> GServiceTaches;
 TCustomTachePlanifiee::TCustomTachePlanifiee(TMulticastEventsManager* AGestionnaireEvenements,
                                              bool ASeulementSurRunApplication)
     : FSeulementSurRunApplication(ASeulementSurRunApplication),
-      FGestionnairePropre(AGestionnaireEvenements ? nullptr : std::make_unique<TMulticastEventsManager>()),
+      FGestionnairePropre(AGestionnaireEvenements ? nullptr : FairePossede<TMulticastEventsManager>()),
       FGestionnaireEvenements(AGestionnaireEvenements ? AGestionnaireEvenements : FGestionnairePropre.get())
 {
     if (FSeulementSurRunApplication) {
         TSingletonTachesPlanifiees::Ajouter(this);
     } else {
-        FTimer = std::make_unique<QTimer>();
+        FTimer = FairePossede<QTimer>();
         FTimer->setSingleShot(false);
         QObject::connect(FTimer.get(), &QTimer::timeout, FTimer.get(), [this] { SurTimer(); });
     }
@@ -180,7 +181,7 @@ TServiceTachesPlanifiees::TServiceTachesPlanifiees(const QString& ANom, TStockag
     : TServiceObjets(ANom, AStockageDonnees)
 {
     if (!AStockageDonnees)
-        SetStockageDonnees(std::make_unique<TStockageTachesPlanifieesParThread>(this));
+        SetStockageDonnees(FairePossede<TStockageTachesPlanifieesParThread>(this));
 }
 
 TServiceTachesPlanifiees::~TServiceTachesPlanifiees() = default;
@@ -230,7 +231,7 @@ IServiceSarvex* TSingletonTachesPlanifiees::DonnerService(bool ACreer)
 
 void TSingletonTachesPlanifiees::FinaliserClasse()
 {
-    if (std::unique_ptr<TServiceTachesPlanifiees> s = std::move(GServiceTaches))
+    if (Possede<TServiceTachesPlanifiees> s = std::move(GServiceTaches))
         TServicesApplication::Enlever(s.get());
 }
 
@@ -240,7 +241,7 @@ TTacheSauvegarde::TTacheSauvegarde(TMulticastEventsManager* AGestionnaireEveneme
     : TCustomTachePlanifiee(AGestionnaireEvenements, ASeulementSurRunApplication)
 {
     if (!ASeulementSurRunApplication) {
-        FTimerNotification = std::make_unique<QTimer>();
+        FTimerNotification = FairePossede<QTimer>();
         FTimerNotification->setInterval(KIntervalleRelance);
         QObject::connect(FTimerNotification.get(), &QTimer::timeout, FTimerNotification.get(), [this] {
             try {

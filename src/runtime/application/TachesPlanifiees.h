@@ -11,6 +11,7 @@
 // TTacheSauvegarde saves a list of objects when due and, while saving is not possible, tries
 // again every ten seconds.
 
+#include "platform/rtl/Possede.h"
 #include "runtime/application/ServicesApplication.h"
 #include "core/objet/MulticastEvent.h"
 #include "core/objet/ObjetInterfacable.h"
@@ -115,9 +116,9 @@ protected:
 private:
     bool FSeulementSurRunApplication;
     // The task's own manager when it was given none; FGestionnaireEvenements is the one in use.
-    std::unique_ptr<TMulticastEventsManager> FGestionnairePropre;
+    Possede<TMulticastEventsManager> FGestionnairePropre;
     TMulticastEventsManager* FGestionnaireEvenements;
-    std::unique_ptr<QTimer> FTimer;
+    Possede<QTimer> FTimer;
 };
 
 // The application service that runs the loop-driven tasks of the calling thread.
@@ -186,7 +187,7 @@ protected:
 private:
     QList<IPtr<ISauvegardable>> FASauvegarder;
     int32_t FCompteur = 0;
-    std::unique_ptr<QTimer> FTimerNotification;
+    Possede<QTimer> FTimerNotification;
 };
 
 } // namespace orv

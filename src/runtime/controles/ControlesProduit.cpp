@@ -9,6 +9,7 @@
 #include "controls/images/TraitementImageEcriture.h"
 #include "controls/listes/OzMStringList.h"
 #include "core/objet/DictionnaireExtensions.h"
+#include "platform/rtl/Possede.h"
 
 #include <QApplication>
 #include <QFont>
@@ -37,7 +38,7 @@ IPtr<IProgression> TControlesProduit::CreerBoitePatience()
 void TControlesProduit::CreerGestionnaireBulles()
 {
     LibererGestionnaireBulles();
-    FHintManager = std::make_unique<THintManager>();
+    FHintManager = FairePossede<THintManager>();
 }
 
 void TControlesProduit::InitialiserBullesAide()
@@ -90,7 +91,7 @@ void TControlesProduit::AjouterImageLettre(const TypeImageLettre& AImage, const 
     const QColor c = AImage.Couleur;
     const int32_t couleur = c.red() | c.green() << 8 | c.blue() << 16;
     cache->AjouterTraitementImage(cache->CleCache(AImage.Image, TypeClasseGraphique::Png),
-                                  std::make_unique<TTraitementImageEcriture>(TypeClasseGraphique::Png, AImage.Fond, ALettre,
+                                  FairePossede<TTraitementImageEcriture>(TypeClasseGraphique::Png, AImage.Fond, ALettre,
                                                                              police, couleur));
 }
 

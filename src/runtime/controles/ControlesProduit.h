@@ -8,6 +8,7 @@
 //   controles.DefinirCreationBoitePatience([] { return CreerPatienceSkinnee(...); });
 //   DefinirControlesProduit(&controles);   // before the application's initialisation
 
+#include "platform/rtl/Possede.h"
 #include "runtime/application/ApplicationOV.h"
 
 #include <functional>
@@ -48,7 +49,7 @@ public:
     THintManager* GestionnaireBulles() const { return FHintManager.get(); }
 
 private:
-    std::unique_ptr<THintManager> FHintManager;
+    Possede<THintManager> FHintManager;
     std::vector<std::type_index> FClassesBlanches;
     TCreationBoitePatience FCreationBoitePatience;
 };

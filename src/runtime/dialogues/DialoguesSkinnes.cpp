@@ -1,6 +1,7 @@
 #include "runtime/dialogues/DialoguesSkinnes.h"
 
 #include "controls/socle/MessageOzm.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/patience/FichePatience.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ int32_t TDialoguesSkinnes::OzmMessageAvecDelai(const QString& AMessage, const QS
     return mrNone;
 }
 
-std::unique_ptr<IFichePatience> TDialoguesSkinnes::CreerFichePatience(const QString& ACaption, const QString& ATexte,
+Possede<IFichePatience> TDialoguesSkinnes::CreerFichePatience(const QString& ACaption, const QString& ATexte,
                                                                       bool ATraceInverse, bool AAvecInterruption,
                                                                       bool AAvecJauge)
 {

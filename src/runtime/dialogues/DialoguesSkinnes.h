@@ -6,6 +6,7 @@
 //
 //   InitialiserModule_runtime_dialogues();   // installs it, once
 
+#include "platform/rtl/Possede.h"
 #include "runtime/application/Dialogues.h"
 
 namespace orv {
@@ -19,7 +20,7 @@ public:
                        TOzMMsgDlgButtons ABoutons) override;
     int32_t OzmMessageAvecDelai(const QString& AMessage, const QString& ATitre, int32_t ADelaiMs, TOzMMsgDlgType AType,
                                 TOzMMsgDlgButtons ABoutons) override;
-    std::unique_ptr<IFichePatience> CreerFichePatience(const QString& ACaption, const QString& ATexte,
+    Possede<IFichePatience> CreerFichePatience(const QString& ACaption, const QString& ATexte,
                                                        bool ATraceInverse, bool AAvecInterruption,
                                                        bool AAvecJauge) override;
 };

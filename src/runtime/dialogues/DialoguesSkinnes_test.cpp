@@ -7,6 +7,7 @@
 #include "controls/boutons/SXbsSkinScrollBar.h"
 #include "controls/saisie/SXSkinMemo.h"
 #include "controls/testing/MessagesEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <QMenu> // SXSkinMemo.h keeps a guarded pointer to its menu
 
@@ -33,7 +34,7 @@ TEST(DialoguesSkinnes, LesMessagesDeLApplicationPrennentLaMemeRoute)
     EXPECT_EQ(enregistreur.Messages[0].Message, QStringLiteral("Supprimer ?"));
     EXPECT_EQ(enregistreur.Messages[0].Titre, QStringLiteral("T"));
     EXPECT_EQ(enregistreur.Messages[1].Delai, 5000u);
-    const std::unique_ptr<IFichePatience> patience =
+    const Possede<IFichePatience> patience =
         dialogues.CreerFichePatience(QStringLiteral("Calcul"), QString(), false, false, false);
     const auto* fiche = dynamic_cast<const TFichePatience*>(patience.get());
     ASSERT_NE(fiche, nullptr);
@@ -46,7 +47,7 @@ TEST(DialoguesSkinnes, LesMessagesDeLApplicationPrennentLaMemeRoute)
 TEST(DialoguesSkinnes, LaFichePatienceEstLaFenetreSkinnee)
 {
     InitialiserModule_runtime_dialogues();
-    std::unique_ptr<IFichePatience> patience = DonnerDialoguesApplication().CreerFichePatience(
+    Possede<IFichePatience> patience = DonnerDialoguesApplication().CreerFichePatience(
         QStringLiteral("Import"), QStringLiteral("Chargement..."), true, true, true);
     auto* fiche = dynamic_cast<TFichePatience*>(patience.get());
     ASSERT_NE(fiche, nullptr);

@@ -1,5 +1,6 @@
 #include "runtime/options/OptionsWrapper.h"
 
+#include "platform/rtl/Possede.h"
 #include "runtime/options/Messages.h"
 #include "core/outils/LimitesLecture.h"
 #include "core/proprietes/DocumentXML.h"
@@ -110,7 +111,7 @@ void CopierNiveau(const TProprietes& ASource, TProprietes& ACible)
 void AssurerSousArbre(TProprietes& AArbre, const QString& AChemin)
 {
     if (!AArbre.ProprieteExiste(AChemin))
-        AArbre.Ajouter(AChemin, TypeValeurProp::DepuisProprietes(std::make_unique<TProprietes>()));
+        AArbre.Ajouter(AChemin, TypeValeurProp::DepuisProprietes(FairePossede<TProprietes>()));
 }
 
 } // namespace
@@ -445,7 +446,7 @@ bool TOptionsWrapper::DeleteFile() const
 
 void TOptionsWrapper::ChargerDepuisFichier(TClasseOptionsWrapper AClasse)
 {
-    std::unique_ptr<TOptionsWrapper> wrapper = AClasse();
+    Possede<TOptionsWrapper> wrapper = AClasse();
     // Start-up goes on with the values set before whatever happens to the file.
     try {
         wrapper->FromFile();

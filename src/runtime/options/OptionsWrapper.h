@@ -17,6 +17,7 @@
 // Subclasses bind in BindOptions; Initialiser (variables -> trees) must run before the trees are
 // read, Valider writes the trees back into the variables.
 
+#include "platform/rtl/Possede.h"
 #include "runtime/options/OptionSaisiesDiverses.h"
 #include "core/proprietes/Proprietes.h"
 #include "core/serialisation/TypeInfo.h"
@@ -124,12 +125,12 @@ public:
     [[nodiscard]] bool DeleteFile() const;
 
     // Start-up: an instance of the class reads its option file into the variables.
-    using TClasseOptionsWrapper = std::unique_ptr<TOptionsWrapper> (*)();
+    using TClasseOptionsWrapper = Possede<TOptionsWrapper> (*)();
     static void ChargerDepuisFichier(TClasseOptionsWrapper AClasse);
     template <class T>
     static void ChargerDepuisFichier()
     {
-        ChargerDepuisFichier([]() -> std::unique_ptr<TOptionsWrapper> { return std::make_unique<T>(); });
+        ChargerDepuisFichier([]() -> Possede<TOptionsWrapper> { return FairePossede<T>(); });
     }
 
     // By number: the position among the leaves of the value tree, from 0, in enumeration order.

@@ -1,3 +1,4 @@
+#include "platform/rtl/Possede.h"
 #include "runtime/options/OptionsWrapperRTTI.h"
 
 #include <QTemporaryDir>
@@ -156,8 +157,8 @@ TEST_F(OptionsWrapperRTTITest, LesChampsDuRecordGlobalSontLusEtEcrits)
     GOptions = TypeOptionsEssai();
     GOptions.Grand = 77;
     TOptionsWrapper::ChargerDepuisFichier(
-        []() -> std::unique_ptr<TOptionsWrapper> {
-            return std::make_unique<TOptionsWrapperRTTI<TypeOptionsEssai>>(GOptions, TypeOptionsEssai(),
+        []() -> Possede<TOptionsWrapper> {
+            return FairePossede<TOptionsWrapperRTTI<TypeOptionsEssai>>(GOptions, TypeOptionsEssai(),
                                                                            TypeInfoOptionsEssai());
         });
     EXPECT_TRUE(GOptions.debug);

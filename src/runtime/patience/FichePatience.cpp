@@ -7,6 +7,7 @@
 #include "controls/boutons/SXbsSkinScrollBar.h"
 #include "controls/saisie/SXSkinMemo.h"
 #include "controls/skin/IGestionSkin.h"
+#include "platform/rtl/Possede.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -35,15 +36,15 @@ QFont PoliceArial(int APixels, bool AGras)
 
 TFichePatience::TFichePatience(TSXbsSkinData* ASkinData, const QString& ACaption, const QString& ATexte,
                                bool ATraceInverse, bool AAvecInterruption, bool AAvecJauge, bool AAvecTrace)
-    : TSXSkinFormArrondie(nullptr, ACaption, ASkinData), FPanelPere(std::make_unique<QWidget>(Client()).release()),
-      FPanelTexte(std::make_unique<QLabel>(QStringLiteral("Chargement..."), FPanelPere).release()),
-      FPanelTrace(std::make_unique<QWidget>(FPanelPere).release()), FMemo(std::make_unique<TSXSkinMemo>(FPanelTrace).release()),
-      FBarre(std::make_unique<TSXbsSkinScrollBar>(Qt::Vertical, FPanelTrace).release()),
-      FPanelGauge(std::make_unique<QWidget>(FPanelPere).release()),
-      FPanelPourcent(std::make_unique<QLabel>(QStringLiteral("0%"), FPanelGauge).release()),
-      FProgressBar(std::make_unique<TSXbsSkinGauge>(FPanelGauge).release()),
-      FPanelBouton(std::make_unique<QWidget>(FPanelPere).release()),
-      FBtnInterrompre(std::make_unique<TSXbsSkinButton>(FPanelBouton).release())
+    : TSXSkinFormArrondie(nullptr, ACaption, ASkinData), FPanelPere(FairePossede<QWidget>(Client()).release()),
+      FPanelTexte(FairePossede<QLabel>(QStringLiteral("Chargement..."), FPanelPere).release()),
+      FPanelTrace(FairePossede<QWidget>(FPanelPere).release()), FMemo(FairePossede<TSXSkinMemo>(FPanelTrace).release()),
+      FBarre(FairePossede<TSXbsSkinScrollBar>(Qt::Vertical, FPanelTrace).release()),
+      FPanelGauge(FairePossede<QWidget>(FPanelPere).release()),
+      FPanelPourcent(FairePossede<QLabel>(QStringLiteral("0%"), FPanelGauge).release()),
+      FProgressBar(FairePossede<TSXbsSkinGauge>(FPanelGauge).release()),
+      FPanelBouton(FairePossede<QWidget>(FPanelPere).release()),
+      FBtnInterrompre(FairePossede<TSXbsSkinButton>(FPanelBouton).release())
 {
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setFont(PoliceArial(16, true));
@@ -51,16 +52,16 @@ TFichePatience::TFichePatience(TSXbsSkinData* ASkinData, const QString& ACaption
     SetConfiguration(false);
     SetFermer(true);
 
-    auto* pere = std::make_unique<QVBoxLayout>(Client()).release();
+    auto* pere = FairePossede<QVBoxLayout>(Client()).release();
     pere->setContentsMargins(0, 0, 0, 0);
     pere->addWidget(FPanelPere);
-    auto* colonne = std::make_unique<QVBoxLayout>(FPanelPere).release();
+    auto* colonne = FairePossede<QVBoxLayout>(FPanelPere).release();
     colonne->setContentsMargins(KBordPere, KBordPere, KBordPere, KBordPere);
     colonne->setSpacing(0);
     FPanelTexte->setFont(PoliceArial(11, true));
     FPanelTexte->setFixedHeight(41);
     colonne->addWidget(FPanelTexte);
-    auto* trace = std::make_unique<QHBoxLayout>(FPanelTrace).release();
+    auto* trace = FairePossede<QHBoxLayout>(FPanelTrace).release();
     trace->setContentsMargins(4, 4, 4, 4);
     FMemo->setFont(PoliceArial(11, false));
     FMemo->setReadOnly(true);
@@ -70,7 +71,7 @@ TFichePatience::TFichePatience(TSXbsSkinData* ASkinData, const QString& ACaption
     trace->addWidget(FMemo);
     trace->addWidget(FBarre);
     colonne->addWidget(FPanelTrace, 1);
-    auto* jauge = std::make_unique<QHBoxLayout>(FPanelGauge).release();
+    auto* jauge = FairePossede<QHBoxLayout>(FPanelGauge).release();
     jauge->setContentsMargins(4, 4, 4, 4);
     FPanelGauge->setFixedHeight(44);
     FProgressBar->setRange(0, 100);
@@ -205,7 +206,7 @@ void TFichePatience::SetTexte(const QString& ATexte)
 void TFichePatience::showEvent(QShowEvent* AEvent)
 {
     if (!FWindowList)
-        FWindowList = std::make_unique<TDesactivationFenetres>(this);
+        FWindowList = FairePossede<TDesactivationFenetres>(this);
     Dimensionner();
     TSXSkinFormArrondie::showEvent(AEvent);
 }
@@ -219,11 +220,11 @@ void TFichePatience::hideEvent(QHideEvent* AEvent)
     TSXSkinFormArrondie::hideEvent(AEvent);
 }
 
-std::unique_ptr<IFichePatience> CreerFichePatienceSkinnee(const QString& ACaption, const QString& ATexte,
+Possede<IFichePatience> CreerFichePatienceSkinnee(const QString& ACaption, const QString& ATexte,
                                                           bool ATraceInverse, bool AAvecInterruption, bool AAvecJauge)
 {
     IPtr<IGestionSkin> gestion = DonnerGestionSkin();
-    return std::make_unique<TFichePatience>(gestion ? gestion->GetSkinData(1) : nullptr, ACaption, ATexte,
+    return FairePossede<TFichePatience>(gestion ? gestion->GetSkinData(1) : nullptr, ACaption, ATexte,
                                             ATraceInverse, AAvecInterruption, AAvecJauge);
 }
 

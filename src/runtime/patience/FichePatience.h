@@ -13,6 +13,7 @@
 #include "runtime/application/Dialogues.h"
 
 #include "controls/formes/SXSkinFormArrondie.h"
+#include "platform/rtl/Possede.h"
 
 #include <functional>
 #include <memory>
@@ -78,7 +79,7 @@ private:
     TSXbsSkinGauge* FProgressBar;
     QWidget* FPanelBouton;
     TSXbsSkinButton* FBtnInterrompre;
-    std::unique_ptr<TDesactivationFenetres> FWindowList;
+    Possede<TDesactivationFenetres> FWindowList;
     bool FTracerALEnvers = false;
     bool FFinDeTraitement = false;
     bool FInterruptionDemandee = false;
@@ -87,7 +88,7 @@ private:
     std::function<void()> FFinAttente; // ends the wait of TerminerTraitement
 };
 
-std::unique_ptr<IFichePatience> CreerFichePatienceSkinnee(const QString& ACaption, const QString& ATexte,
+Possede<IFichePatience> CreerFichePatienceSkinnee(const QString& ACaption, const QString& ATexte,
                                                           bool ATraceInverse, bool AAvecInterruption, bool AAvecJauge);
 
 } // namespace orv

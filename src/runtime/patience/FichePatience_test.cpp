@@ -6,6 +6,7 @@
 #include "controls/boutons/SXbsSkinScrollBar.h"
 #include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/saisie/SXSkinMemo.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +26,9 @@ namespace orv {
 
 namespace {
 
-std::unique_ptr<TFichePatience> Fiche(bool AAvecInterruption = true)
+Possede<TFichePatience> Fiche(bool AAvecInterruption = true)
 {
-    return std::make_unique<TFichePatience>(nullptr, "Import", "Chargement...", false, AAvecInterruption, true);
+    return FairePossede<TFichePatience>(nullptr, "Import", "Chargement...", false, AAvecInterruption, true);
 }
 
 TEST(FichePatience, TailleAvecTraceEtJaugeSansBouton)
@@ -64,7 +65,7 @@ TEST(FichePatience, TracesALEndroitEtALEnvers)
     fiche->Tracer("a");
     fiche->Tracer("b");
     EXPECT_EQ(fiche->Memo()->toPlainText(), "ab");
-    auto envers = std::make_unique<TFichePatience>(nullptr, "Import", "", true, true, true);
+    auto envers = FairePossede<TFichePatience>(nullptr, "Import", "", true, true, true);
     envers->Tracer("a");
     envers->Tracer("b");
     EXPECT_EQ(envers->Memo()->toPlainText(), "ba");

@@ -1,5 +1,6 @@
 #include "runtime/patience/FormePatience.h"
 
+#include "platform/rtl/Possede.h"
 #include "runtime/patience/DesactivationFenetres.h"
 #include "runtime/patience/LogoPatience.h"
 
@@ -43,7 +44,7 @@ void TFormePatience::Montrer()
 void TFormePatience::showEvent(QShowEvent* AEvent)
 {
     if (!FWindowList)
-        FWindowList = std::make_unique<TDesactivationFenetres>(this);
+        FWindowList = FairePossede<TDesactivationFenetres>(this);
     QWidget::showEvent(AEvent);
 }
 

@@ -3,6 +3,8 @@
 // when no skinned replacement is installed: a borderless window centred on the screen that
 // disables the application's other windows while shown, and the logo they show.
 
+#include "platform/rtl/Possede.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -31,7 +33,7 @@ protected:
     void hideEvent(QHideEvent* AEvent) override;
 
 private:
-    std::unique_ptr<TDesactivationFenetres> FWindowList;
+    Possede<TDesactivationFenetres> FWindowList;
 };
 
 } // namespace orv

@@ -1,3 +1,4 @@
+#include "platform/rtl/Possede.h"
 #include "runtime/patience/Patience2.h"
 
 #include <QLabel>
@@ -23,8 +24,8 @@ QFont PoliceBlancheGrasse(int APixels)
 
 TPatience2::TPatience2(QWidget* AOwner, const QString& AText, int ALargeurForme, int ALargeurTexte)
     : TFormePatience(AOwner, ALargeurForme, KHauteurPatience2, QStringLiteral("Patientez 2")),
-      FPanel(std::make_unique<QWidget>(this).release()), FImage(std::make_unique<QLabel>(FPanel).release()),
-      FTexte(std::make_unique<QLabel>(FPanel).release())
+      FPanel(FairePossede<QWidget>(this).release()), FImage(FairePossede<QLabel>(FPanel).release()),
+      FTexte(FairePossede<QLabel>(FPanel).release())
 {
     FPanel->setGeometry(rect());
     FPanel->setAutoFillBackground(true);

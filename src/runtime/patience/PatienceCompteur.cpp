@@ -1,3 +1,4 @@
+#include "platform/rtl/Possede.h"
 #include "runtime/patience/PatienceCompteur.h"
 
 #include <QLabel>
@@ -7,7 +8,7 @@
 namespace orv {
 
 TPatienceCompteur::TPatienceCompteur(QWidget* AOwner, const QString& AText)
-    : TPatience2(AOwner, AText, 268, 150), FCompteur(std::make_unique<QLabel>(QStringLiteral("0"), Panel()).release())
+    : TPatience2(AOwner, AText, 268, 150), FCompteur(FairePossede<QLabel>(QStringLiteral("0"), Panel()).release())
 {
     setWindowTitle(QStringLiteral("Patientez"));
     QFont police(QStringLiteral("Arial"));

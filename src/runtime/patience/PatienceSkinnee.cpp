@@ -4,6 +4,7 @@
 #include "runtime/patience/SXSkinPatience.h"
 
 #include "controls/skin/IGestionSkin.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -43,7 +44,7 @@ private:
 
 IPtr<IProgression> CreerPatienceSkinnee(const QString& ACaption, TSXPatienceOptions AOptions)
 {
-    return IPtr<IProgression>(std::make_unique<TSXSkinPatience>(nullptr, PremiereSkinData(), AOptions, ACaption).release());
+    return IPtr<IProgression>(FairePossede<TSXSkinPatience>(nullptr, PremiereSkinData(), AOptions, ACaption).release());
 }
 
 TSXPatienceOptions OptionsExecutionPatience(bool AAvecJauge, bool AAvecInterruption)

@@ -1,3 +1,4 @@
+#include "platform/rtl/Possede.h"
 #include "runtime/patience/Patienter.h"
 
 #include <QFontMetrics>
@@ -9,8 +10,8 @@
 namespace orv {
 
 TPatienter::TPatienter(QWidget* AOwner, const QString& AText)
-    : TFormePatience(AOwner, 172, 203, QStringLiteral("Patientez")), FImage(std::make_unique<QLabel>(this).release()),
-      FTexte(std::make_unique<QLabel>(this).release())
+    : TFormePatience(AOwner, 172, 203, QStringLiteral("Patientez")), FImage(FairePossede<QLabel>(this).release()),
+      FTexte(FairePossede<QLabel>(this).release())
 {
     QFont gras(QStringLiteral("Arial"));
     gras.setPointSize(10);

@@ -1,6 +1,7 @@
 #include "runtime/patience/PatienterImp.h"
 
 #include "controls/socle/MessageOzm.h"
+#include "platform/rtl/Possede.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -14,12 +15,12 @@ namespace orv {
 
 TPatienterImp::TPatienterImp(QWidget* AOwner, TEvenement AFaireSurInterruption, const QString& AMessage)
     : TFormePatience(AOwner, KLargeur, KHauteur, QStringLiteral("Patientez")),
-      FFaireSurInterruption(std::move(AFaireSurInterruption)), FImage(std::make_unique<QLabel>(this).release()),
-      FTexte(std::make_unique<QLabel>(this).release()),
-      FInterrompre(std::make_unique<QPushButton>(QStringLiteral("  Interrompre"), this).release()),
-      FPanelJauge(std::make_unique<QWidget>(this).release()),
-      FLabelGeneration(std::make_unique<QLabel>(QStringLiteral(" Génération des fichiers en cours..."), FPanelJauge).release()),
-      FJauge(std::make_unique<QProgressBar>(FPanelJauge).release())
+      FFaireSurInterruption(std::move(AFaireSurInterruption)), FImage(FairePossede<QLabel>(this).release()),
+      FTexte(FairePossede<QLabel>(this).release()),
+      FInterrompre(FairePossede<QPushButton>(QStringLiteral("  Interrompre"), this).release()),
+      FPanelJauge(FairePossede<QWidget>(this).release()),
+      FLabelGeneration(FairePossede<QLabel>(QStringLiteral(" Génération des fichiers en cours..."), FPanelJauge).release()),
+      FJauge(FairePossede<QProgressBar>(FPanelJauge).release())
 {
     QFont gras(QStringLiteral("Arial"));
     gras.setPointSize(10);

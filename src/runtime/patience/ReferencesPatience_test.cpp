@@ -17,6 +17,7 @@
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/SkinEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ protected:
     // program shows it; grabbed while shown.
     QImage Patience(TSXPatienceOptions AOptions, const std::function<void(IProgression&)>& APreparer)
     {
-        auto* fenetre = std::make_unique<TSXSkinPatience>(nullptr, &FSkin, AOptions, QStringLiteral("Chargement de la base"),
+        auto* fenetre = FairePossede<TSXSkinPatience>(nullptr, &FSkin, AOptions, QStringLiteral("Chargement de la base"),
                                                          [this] { return FMaintenant; })
                             .release();
         IPtr<IProgression> p(fenetre);

@@ -7,6 +7,7 @@
 #include "runtime/patience/Patienter.h"
 #include "runtime/patience/SXSkinPatience.h"
 
+#include "platform/rtl/Possede.h"
 #include "runtime/application/ProceduresAttente.h"
 #include "runtime/controles/ControlesProduit.h"
 
@@ -23,20 +24,20 @@ template <class F>
 class TFormeMontree
 {
 public:
-    explicit TFormeMontree(std::unique_ptr<F> AForme) : FForme(std::move(AForme)) { FForme->Montrer(); }
+    explicit TFormeMontree(Possede<F> AForme) : FForme(std::move(AForme)) { FForme->Montrer(); }
     ~TFormeMontree() { FForme->hide(); }
     TFormeMontree(const TFormeMontree&) = delete;
     TFormeMontree& operator=(const TFormeMontree&) = delete;
     F& operator*() const { return *FForme; }
 
 private:
-    std::unique_ptr<F> FForme;
+    Possede<F> FForme;
 };
 
 void PatienceImpParDefaut(const QString& AMessage, bool AAvecJauge, bool AAvecInterruption,
                           const TEvenementInterruption& AFaireSurInterruption, const TProcedurePatience& ATravail)
 {
-    auto forme = std::make_unique<TPatienterImp>(nullptr, AFaireSurInterruption, AMessage);
+    auto forme = FairePossede<TPatienterImp>(nullptr, AFaireSurInterruption, AMessage);
     forme->AfficherJauge(AAvecJauge, AAvecInterruption);
     TFormeMontree<TPatienterImp> montree(std::move(forme));
     ATravail();
@@ -44,7 +45,7 @@ void PatienceImpParDefaut(const QString& AMessage, bool AAvecJauge, bool AAvecIn
 
 void Patience2ParDefaut(const QString& AText, const TProcedurePatience& ATravail)
 {
-    TFormeMontree<TPatience2> montree(std::make_unique<TPatience2>(nullptr, AText));
+    TFormeMontree<TPatience2> montree(FairePossede<TPatience2>(nullptr, AText));
     ATravail();
 }
 
@@ -78,7 +79,7 @@ TCrochetsPatience CrochetsPatienceParDefaut()
     };
     c.Patience2Methode = [](const QString& t, const TProcedurePatience& m) { Patience2ParDefaut(t, m); };
     c.Compteur = [](const QString& t, const TProcedurePatience& p, uint32_t compte) {
-        TFormeMontree<TPatienceCompteur> forme(std::make_unique<TPatienceCompteur>(nullptr, t));
+        TFormeMontree<TPatienceCompteur> forme(FairePossede<TPatienceCompteur>(nullptr, t));
         (*forme).SetValCompteur(compte);
         for (uint32_t reste = compte; reste >= 1; --reste) {
             (*forme).MontrerCompte(reste);
@@ -86,7 +87,7 @@ TCrochetsPatience CrochetsPatienceParDefaut()
         }
     };
     c.Patience = [](const QString& t, IActionPatience& a) {
-        TFormeMontree<TPatienter> forme(std::make_unique<TPatienter>(nullptr, t));
+        TFormeMontree<TPatienter> forme(FairePossede<TPatienter>(nullptr, t));
         a.Executer();
     };
     return c;

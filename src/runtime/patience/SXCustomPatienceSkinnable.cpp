@@ -5,6 +5,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/boutons/SXbsSkinGauge.h"
 #include "controls/socle/Couleurs.h"
+#include "platform/rtl/Possede.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -59,7 +60,7 @@ void TSXCustomPatienceSkinnable::InitialiserPatienceSkinnee(const QString& ACapt
 
 void TSXCustomPatienceSkinnable::InitialiserApparence()
 {
-    FArrondi = std::make_unique<TSXCustomArrondi>(this);
+    FArrondi = FairePossede<TSXCustomArrondi>(this);
     FArrondi->SetParentRayonCourbure(false);
     FArrondi->SetRayonCourbure(KRayon);
     FArrondi->SetMAJRegion(true);
@@ -67,7 +68,7 @@ void TSXCustomPatienceSkinnable::InitialiserApparence()
     FArrondi->SetLargeurBordure(2);
     FArrondi->CouleurBordure().SetCouleurActive(0x737373);
     FDiamArrondis = KRayon;
-    FSXSkinnable = std::make_unique<TSXCustomSkinnable>(this);
+    FSXSkinnable = FairePossede<TSXCustomSkinnable>(this);
     setMinimumSize(400 + 2 * KBord, 80 + 2 * KBord);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColorDeCouleur(0xCCCCCC));
@@ -77,7 +78,7 @@ void TSXCustomPatienceSkinnable::InitialiserApparence()
 
 QProgressBar* TSXCustomPatienceSkinnable::CreerProgression(TSXPatienceOptions)
 {
-    auto* jauge = std::make_unique<TSXbsSkinGauge>(this).release();
+    auto* jauge = FairePossede<TSXbsSkinGauge>(this).release();
     jauge->setFixedHeight(16);
     jauge->setFont(PoliceSkin());
     jauge->setTextVisible(false);
@@ -88,7 +89,7 @@ QProgressBar* TSXCustomPatienceSkinnable::CreerProgression(TSXPatienceOptions)
 
 TSXGaugeInfinie* TSXCustomPatienceSkinnable::CreerJaugeInfinie()
 {
-    auto* jauge = std::make_unique<TSXGaugeInfinie>(this, Horloge()).release();
+    auto* jauge = FairePossede<TSXGaugeInfinie>(this, Horloge()).release();
     jauge->SetStartAuto(false);
     jauge->SetCouleurFond(0xFFFFFF);
     jauge->SetNbImage(3);
@@ -99,7 +100,7 @@ TSXGaugeInfinie* TSXCustomPatienceSkinnable::CreerJaugeInfinie()
 
 QWidget* TSXCustomPatienceSkinnable::CreerBoutonInterrompre()
 {
-    auto* bouton = std::make_unique<TSXbsSkinButton>(this).release();
+    auto* bouton = FairePossede<TSXbsSkinButton>(this).release();
     bouton->setFont(PoliceSkin());
     bouton->SetUseSkinSize(false);
     bouton->SetAllowAllUp(true);

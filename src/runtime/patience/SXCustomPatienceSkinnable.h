@@ -8,6 +8,7 @@
 
 #include "controls/formes/SXArrondi.h"
 #include "controls/skin/Skinnable.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -51,8 +52,8 @@ protected:
     void resizeEvent(QResizeEvent* AEvent) override;
 
 private:
-    std::unique_ptr<TSXCustomArrondi> FArrondi;
-    std::unique_ptr<TLienSkin> FSXSkinnable;
+    Possede<TSXCustomArrondi> FArrondi;
+    Possede<TLienSkin> FSXSkinnable;
     int FDiamArrondis = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "controls/images/GraphiqueRessource.h"
 #include "controls/images/SXPngImage.h"
 #include "controls/socle/Couleurs.h"
+#include "platform/rtl/Possede.h"
 
 #include <QElapsedTimer>
 #include <QPainter>
@@ -29,14 +30,14 @@ TSXGaugeInfinie::THorloge HorlogeParDefaut()
 
 TSXGaugeInfinie::TSXGaugeInfinie(QWidget* AParent, THorloge AHorloge)
     : QWidget(AParent), FHorloge(AHorloge ? std::move(AHorloge) : HorlogeParDefaut()),
-      FArrondi(std::make_unique<TSXCustomArrondi>(this))
+      FArrondi(FairePossede<TSXCustomArrondi>(this))
 {
     FArrondi->SetParentRayonCourbure(false);
     FArrondi->SetParentCoinsArrondis(false);
     FArrondi->SetRayonCourbure(2);
     FArrondi->SetBordure(false);
     FArrondi->SetMAJRegion(true);
-    FMinuterie = std::make_unique<QTimer>(this).release();
+    FMinuterie = FairePossede<QTimer>(this).release();
     FMinuterie->setInterval(KMillisecondesParPixel);
     connect(FMinuterie, &QTimer::timeout, this, [this] {
         Avancer();

@@ -11,6 +11,8 @@
 //   TSXGaugeInfinie* jauge = CreerEnfant<TSXGaugeInfinie>(fenetre);
 //   jauge->Start();
 
+#include "platform/rtl/Possede.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -82,7 +84,7 @@ private:
     void UnPas();
 
     THorloge FHorloge;
-    std::unique_ptr<TSXCustomArrondi> FArrondi;
+    Possede<TSXCustomArrondi> FArrondi;
     QTimer* FMinuterie = nullptr; // child of the gauge
     QImage FGlyph;
     QImage FBande; // NbImage copies of the picture side by side; none without picture

@@ -1,6 +1,7 @@
 #include "runtime/patience/SXGaugeInfinie.h"
 
 #include "controls/socle/Couleurs.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ class GaugeInfinie : public ::testing::Test
 {
 protected:
     int64_t Maintenant = 0;
-    std::unique_ptr<TSXGaugeInfinie> Jauge = std::make_unique<TSXGaugeInfinie>(nullptr, [this] { return Maintenant; });
+    Possede<TSXGaugeInfinie> Jauge = FairePossede<TSXGaugeInfinie>(nullptr, [this] { return Maintenant; });
 
     void Attendre(int64_t AMillisecondes)
     {

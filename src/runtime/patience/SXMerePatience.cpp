@@ -4,6 +4,7 @@
 #include "runtime/patience/LogoPatience.h"
 #include "runtime/patience/SXGaugeInfinie.h"
 
+#include "platform/rtl/Possede.h"
 #include "platform/system/MessagesEnAttente.h"
 
 #include <QGuiApplication>
@@ -27,7 +28,7 @@ constexpr int KHauteurMinimale = 80;
 
 QLabel* CreerLigne(QWidget* AParent, const QFont& APolice, const QString& ATexte)
 {
-    auto* label = std::make_unique<QLabel>(ATexte, AParent).release();
+    auto* label = FairePossede<QLabel>(ATexte, AParent).release();
     label->setFont(APolice);
     label->setWordWrap(true);
     label->setFixedWidth(KLargeurTitre);
@@ -73,7 +74,7 @@ int32_t TSXMerePatience::_Release()
 {
     const int32_t reste = --FRefCount;
     if (reste == 0)
-        std::unique_ptr<TSXMerePatience>(this).reset(); // the last holder frees the window
+        Possede<TSXMerePatience>(this).reset(); // the last holder frees the window
     return reste;
 }
 
@@ -94,13 +95,13 @@ void TSXMerePatience::InitialiserPatience(const QString& ACaption, TSXPatienceOp
 
     FLabelTitre = CreerLigne(this, police, ACaption);
     FLabelTexteSecondaire = CreerLigne(this, police, QString());
-    FLabelPatientez = std::make_unique<QLabel>(QStringLiteral("Veuillez patienter."), this).release();
+    FLabelPatientez = FairePossede<QLabel>(QStringLiteral("Veuillez patienter."), this).release();
     FLabelPatientez->setFont(police);
     FLabelPatientez->adjustSize();
 
     FProgression = CreerProgression(AOptions);
     FJaugeInfinie = CreerJaugeInfinie();
-    FImage = std::make_unique<QLabel>(this).release();
+    FImage = FairePossede<QLabel>(this).release();
     FImage->setScaledContents(true);
     FImage->setPixmap(
         QPixmap::fromImage(LogoPatience()));
@@ -307,7 +308,7 @@ void TSXMerePatience::mousePressEvent(QMouseEvent* AEvent)
 void TSXMerePatience::showEvent(QShowEvent* AEvent)
 {
     if (!FWindowList)
-        FWindowList = std::make_unique<TDesactivationFenetres>(this);
+        FWindowList = FairePossede<TDesactivationFenetres>(this);
     QWidget::showEvent(AEvent);
 }
 

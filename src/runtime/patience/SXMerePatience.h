@@ -12,6 +12,7 @@
 //   IPtr<IProgression> p = CreerPatienceSkinnee("Chargement", SXPOAvecInterruption);
 //   p->Afficher();
 
+#include "platform/rtl/Possede.h"
 #include "runtime/application/Progression.h"
 
 #include <QWidget>
@@ -127,7 +128,7 @@ private:
     QLabel* FImage = nullptr;
     QWidget* FBoutonInterrompre = nullptr;
     TSXPatienceOptions FOptions = SXPOInfinie;
-    std::unique_ptr<TDesactivationFenetres> FWindowList;
+    Possede<TDesactivationFenetres> FWindowList;
     bool FInterruption = false;
     uint32_t FValeurMin = 0;
     uint32_t FValeurMax = 100;

@@ -5,6 +5,7 @@
 #include "runtime/application/ProceduresAttente.h"
 
 #include "controls/boutons/SXbsSkinGauge.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ protected:
 
     IPtr<IProgression> Creer(TSXPatienceOptions AOptions, const QString& ACaption = QStringLiteral("Chargement"))
     {
-        Fenetre = std::make_unique<TSXSkinPatience>(nullptr, nullptr, AOptions, ACaption, [this] { return Maintenant; })
+        Fenetre = FairePossede<TSXSkinPatience>(nullptr, nullptr, AOptions, ACaption, [this] { return Maintenant; })
                       .release();
         return IPtr<IProgression>(Fenetre.data());
     }

@@ -2,6 +2,7 @@
 // Test fixtures of the application layer: dialogs that record what they were asked and answer
 // as told, and a clock the tests set.
 
+#include "platform/rtl/Possede.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/application/Horloge.h"
 
@@ -38,7 +39,7 @@ public:
         Messages.append({AMessage, ATitre, AType, ADelaiMs});
         return mrOk;
     }
-    std::unique_ptr<IFichePatience> CreerFichePatience(const QString& ACaption, const QString& ATexte, bool, bool,
+    Possede<IFichePatience> CreerFichePatience(const QString& ACaption, const QString& ATexte, bool, bool,
                                                        bool) override
     {
         struct TFiche : IFichePatience
@@ -51,7 +52,7 @@ public:
             void TerminerTraitement() override { FTraces << QStringLiteral("<fin>"); }
         };
         Traces << ACaption << ATexte;
-        return std::make_unique<TFiche>(Traces);
+        return FairePossede<TFiche>(Traces);
     }
 };
 

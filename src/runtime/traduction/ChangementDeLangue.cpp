@@ -1,6 +1,7 @@
 #include "runtime/traduction/ChangementDeLangue.h"
 
 #include "core/objet/Immortel.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "runtime/traduction/Hachage.h"
 #include "platform/rtl/Cp1252.h"
@@ -43,7 +44,7 @@ struct EtatLangue
     bool RoutineDeFinInstallee = false;
     // The notifiables, each held with a reference, in registration order; the list exists
     // only while it has members.
-    std::unique_ptr<std::vector<IPtr<INotifiableChangementDeLangue>>> Notifiables;
+    Possede<std::vector<IPtr<INotifiableChangementDeLangue>>> Notifiables;
 };
 
 EtatLangue& EtatDeLaLangue()
@@ -135,7 +136,7 @@ std::optional<QByteArray> TransportParDefaut(const QUrl& AUrl, const TLimitesTra
     QNetworkRequest requete(AUrl);
     // Silence for this long ends the transfer; the deadline ends it whatever the pace.
     requete.setTransferTimeout(30000);
-    std::unique_ptr<QNetworkReply> reponse(reseau.get(requete));
+    Possede<QNetworkReply> reponse(reseau.get(requete));
     QByteArray octets;
     bool refuse = false;
     QEventLoop boucle;
@@ -291,7 +292,7 @@ bool TChangementDeLangue::EnregistrerNotifiable(INotifiableChangementDeLangue* A
     auto& e = EtatDeLaLangue();
     std::lock_guard g(e.Verrou);
     if (!e.Notifiables)
-        e.Notifiables = std::make_unique<std::vector<IPtr<INotifiableChangementDeLangue>>>();
+        e.Notifiables = FairePossede<std::vector<IPtr<INotifiableChangementDeLangue>>>();
     for (const auto& n : *e.Notifiables)
         if (n.get() == ANotifiable)
             return false;
@@ -467,7 +468,7 @@ void TChangementDeLangue::Reinitialiser()
 {
     AttendreMiseAJourEnFond(true);
     auto& e = EtatDeLaLangue();
-    std::unique_ptr<std::vector<IPtr<INotifiableChangementDeLangue>>> anciens;
+    Possede<std::vector<IPtr<INotifiableChangementDeLangue>>> anciens;
     {
         std::lock_guard g(e.Verrou);
         anciens = std::move(e.Notifiables);

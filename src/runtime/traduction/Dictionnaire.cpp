@@ -2,6 +2,7 @@
 
 #include "core/objet/Immortel.h"
 #include "core/outils/EntitesSgml.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/ChangementDeLangue.h"
 #include "runtime/traduction/HooksTraduction.h"
 #include "runtime/traduction/Messages.h"
@@ -22,7 +23,7 @@ namespace {
 struct EtatDictionnaire
 {
     std::recursive_mutex Verrou;
-    std::unique_ptr<TDictionnaire> Singleton;
+    Possede<TDictionnaire> Singleton;
     int32_t Detenteurs = 0;
     bool PostFinalisation = false;
 };
@@ -67,7 +68,7 @@ QString DecoderEntitesXml(const QString& s)
 
 } // namespace
 
-TDictionnaire::TDictionnaire() : FTraductions(std::make_unique<TTableTraductions>())
+TDictionnaire::TDictionnaire() : FTraductions(FairePossede<TTableTraductions>())
 {
     InstallerHooksTraduction();
     FModule = TModulesProcessus::InstanceRessourcesProgramme();
@@ -164,7 +165,7 @@ QString TDictionnaire::AccederChaineUnicode(int32_t AIdRessource, HMODULE AModul
 bool TDictionnaire::ChangementDeLanguePossible(HMODULE AModule)
 {
     std::lock_guard g(EtatDuDictionnaire().Verrou);
-    auto nouvelle = std::make_unique<TTableTraductions>();
+    auto nouvelle = FairePossede<TTableTraductions>();
     ChargerChaines(AModule, *nouvelle);
     if (nouvelle->NombreArticles() == 0)
         return false;

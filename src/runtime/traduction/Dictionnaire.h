@@ -14,6 +14,7 @@
 // loading and switching languages happen on the user-interface thread.
 
 #include "core/objet/ObjetInterfacable.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/NotifiableChangementDeLangue.h"
 #include "runtime/traduction/TableTraductions.h"
 #include "platform/rtl/Statut.h"
@@ -72,8 +73,8 @@ public:
     static QString Chercher(int32_t AIdRessource, HMODULE AModule);
 
 private:
-    std::unique_ptr<TTableTraductions> FTraductions;
-    std::unique_ptr<TTableTraductions> FNouvellesTraductions;
+    Possede<TTableTraductions> FTraductions;
+    Possede<TTableTraductions> FNouvellesTraductions;
     HMODULE FModule = 0;
     HMODULE FNouveauModule = 0;
 };

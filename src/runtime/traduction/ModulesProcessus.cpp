@@ -1,6 +1,7 @@
 #include "runtime/traduction/ModulesProcessus.h"
 
 #include "core/objet/Immortel.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/LangueFichier.h"
 #include "runtime/traduction/ResourceString.h"
 #include "platform/rtl/Cp1252.h"
@@ -20,7 +21,7 @@ constexpr HMODULE KModuleProgramme = 1;
 struct EtatModules
 {
     std::recursive_mutex Verrou;
-    std::vector<std::unique_ptr<TModuleProcessus>> Modules;
+    std::vector<Possede<TModuleProcessus>> Modules;
     QHash<HMODULE, QHash<QString, QByteArray>> Bibliotheques;
     HMODULE Suivant = 0x100;
 
@@ -30,7 +31,7 @@ struct EtatModules
     {
         Modules.clear();
         Bibliotheques.clear();
-        auto programme = std::make_unique<TModuleProcessus>();
+        auto programme = FairePossede<TModuleProcessus>();
         programme->Instance = KModuleProgramme;
         programme->NomFichier = QCoreApplication::instance() ? QCoreApplication::applicationFilePath()
                                                              : QStringLiteral("orvanel");
@@ -94,7 +95,7 @@ TModuleProcessus* TModulesProcessus::Module(HMODULE AInstance)
 HMODULE TModulesProcessus::AjouterModule(const QString& ANomFichier)
 {
     std::lock_guard g(EtatDesModules().Verrou);
-    auto m = std::make_unique<TModuleProcessus>();
+    auto m = FairePossede<TModuleProcessus>();
     m->Instance = EtatDesModules().Suivant++;
     m->NomFichier = ANomFichier;
     const HMODULE h = m->Instance;

@@ -3,6 +3,7 @@
 #include "core/objet/Messages.h"
 #include "core/trace/Trace.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -40,7 +41,7 @@ bool TTableTraductions::CreerTraduction(const QString& ACle, int32_t AIdRessourc
     const TypeCleParIdRessourceEtModule paire{AIdRessource, AModule};
     if (lie && FDictParIdRessource.count(paire))
         throw EListError(QString::fromUtf8(MsgDoublonsNonAutorises));
-    auto t = std::make_unique<TTraduction>(ACle, AIdRessource, AValeur, AModule);
+    auto t = FairePossede<TTraduction>(ACle, AIdRessource, AValeur, AModule);
     TTraduction* brut = t.get();
     FDictParCle.emplace(ACle, std::move(t));
     if (lie)

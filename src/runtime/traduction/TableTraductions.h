@@ -5,6 +5,7 @@
 // Lookups by key neither lower-case nor copy the key: the dictionary hashes and compares keys
 // case-insensitively in place, so that a hit allocates nothing.
 
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/ModulesProcessus.h"
 
 #include <QString>
@@ -81,7 +82,7 @@ private:
         }
     };
 
-    std::unordered_map<QString, std::unique_ptr<TTraduction>, HashSansCasse, EgalSansCasse> FDictParCle;
+    std::unordered_map<QString, Possede<TTraduction>, HashSansCasse, EgalSansCasse> FDictParCle;
     std::unordered_map<TypeCleParIdRessourceEtModule, TTraduction*, HashParId> FDictParIdRessource;
 };
 

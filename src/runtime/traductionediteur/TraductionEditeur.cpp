@@ -10,6 +10,7 @@
 #include "controls/dialogues/SXMrFicheEditeur.h"
 #include "controls/dialogues/SXSkinBoiteDeDialogue.h"
 #include "platform/rtl/Cp1252.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/ModulesProcessus.h"
 
 #include <QBuffer>
@@ -350,9 +351,9 @@ void TSXTraductionEditeur::LibererPresentation()
 {
     FRemplir = false;
     if (FBoiteDialogue)
-        std::unique_ptr<TSXCustomBoiteDeDialogue>(std::exchange(FBoiteDialogue, nullptr)).reset();
+        Possede<TSXCustomBoiteDeDialogue>(std::exchange(FBoiteDialogue, nullptr)).reset();
     else if (FCadre)
-        std::unique_ptr<TSXSkinCadreEditeur>(FCadre).reset();
+        Possede<TSXSkinCadreEditeur>(FCadre).reset();
     FCadre = nullptr;
 }
 
@@ -375,26 +376,26 @@ void TSXTraductionEditeur::Construire(TSXTypeEditeur AType)
     FTypeConstruit = AType;
     switch (AType) {
     case TSXTypeEditeur::SXAucun:
-        FCadre = std::make_unique<TSXSkinCadreEditeur>(this).release();
+        FCadre = FairePossede<TSXSkinCadreEditeur>(this).release();
         if (FEnvironnement == TypeEnvironnementEditeur::EETraduction)
             Placer(FCadre);
         break;
     case TSXTypeEditeur::SXBoite:
-        FBoiteDialogue = std::make_unique<TSXSkinBoiteDeDialogue>(proprietaire, skin, CreerCadre<TSXSkinCadreEditeur>(),
+        FBoiteDialogue = FairePossede<TSXSkinBoiteDeDialogue>(proprietaire, skin, CreerCadre<TSXSkinCadreEditeur>(),
                                                                   FTitre, boutons)
                              .release();
         FBoiteDialogue->SetCaption(FTitre);
         break;
     case TSXTypeEditeur::SXInformation:
         FBoiteDialogue =
-            std::make_unique<TSXInformation>(proprietaire, skin, CreerCadre<TSXSkinCadreEditeur>()).release();
+            FairePossede<TSXInformation>(proprietaire, skin, CreerCadre<TSXSkinCadreEditeur>()).release();
         break;
     case TSXTypeEditeur::SXConfirmation:
         FBoiteDialogue =
-            std::make_unique<TSXConfirmation>(proprietaire, skin, CreerCadre<TSXSkinCadreEditeur>(), boutons).release();
+            FairePossede<TSXConfirmation>(proprietaire, skin, CreerCadre<TSXSkinCadreEditeur>(), boutons).release();
         break;
     case TSXTypeEditeur::SXAide: {
-        auto aide = std::make_unique<TSXMrFicheEditeur>(proprietaire, FMode, skin);
+        auto aide = FairePossede<TSXMrFicheEditeur>(proprietaire, FMode, skin);
         aide->SetCaption(FTitre);
         FBoiteDialogue = aide.release();
         break;

@@ -15,6 +15,7 @@
 #include "domain/temps/JourOV.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/absences/EnvoiAbsences.h"
 #include "screens/absences/InfoColonneOVListeAbsenceEleve.h"
@@ -103,7 +104,7 @@ TFicheListeAbsenceEleve::TFicheListeAbsenceEleve(QWidget* AProprietaire, IMondeL
     setObjectName(QString::fromLatin1(NomClasse));
     DefinirGenreListeCourant(TypeGenreListe::GL_AbsenceEleve);
 
-    FPanelTitre = std::make_unique<TSXSkinPanelTitre>(this).release(); // owned by the screen
+    FPanelTitre = FairePossede<TSXSkinPanelTitre>(this).release(); // owned by the screen
     FPanelTitre->setObjectName(QStringLiteral("PanelTitreAbsenceEleves"));
     const auto creerLabel = [this](const char* ANom, const QString& ATexte) {
         auto* l = new QLabel(ATexte, FPanelTitre); // owned by the title
@@ -111,7 +112,7 @@ TFicheListeAbsenceEleve::TFicheListeAbsenceEleve(QWidget* AProprietaire, IMondeL
         return l;
     };
     const auto creerCombo = [this](const char* ANom) {
-        auto* c = std::make_unique<TSXbsSkinComboBox>(FPanelTitre).release(); // owned by the title
+        auto* c = FairePossede<TSXbsSkinComboBox>(FPanelTitre).release(); // owned by the title
         c->setObjectName(QString::fromLatin1(ANom));
         return c;
     };
@@ -128,7 +129,7 @@ TFicheListeAbsenceEleve::TFicheListeAbsenceEleve(QWidget* AProprietaire, IMondeL
     FComboDateFin->OnChange = [this] { ComboDateChange(); };
     FCBOrdonnerRubriques->OnChange = [this] { CBOrdonnerRubriquesChange(); };
 
-    FListe = std::make_unique<TSXSkinListe>(this).release(); // owned by the screen
+    FListe = FairePossede<TSXSkinListe>(this).release(); // owned by the screen
     FListe->setObjectName(QStringLiteral("ListeAbsenceEleve"));
     TOzMStringList* grille = FListe->Liste();
     grille->SetOzMOptions(AvecMultiSelec | AvecSuppression | AvecModification);
@@ -186,7 +187,7 @@ TFicheListeAbsenceEleve::~TFicheListeAbsenceEleve()
     FMonde.DefinirSurChangementPeriode({});
     DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
     // The columns reach the table: they go with the list first.
-    std::unique_ptr<TSXSkinListe> liste(std::exchange(FListe, nullptr));
+    Possede<TSXSkinListe> liste(std::exchange(FListe, nullptr));
     liste.reset();
 }
 
@@ -236,7 +237,7 @@ TInfoColonneOVListeAbsenceEleve* TFicheListeAbsenceEleve::Colonne(TypeColonneAbs
 void TFicheListeAbsenceEleve::InitialiserListe()
 {
     if (!FTableAffichage)
-        FTableAffichage = std::make_unique<TAffichageListeAbsenceEleve>(FMonde.Lignes(), CA::ColAbsenceEleveEtudiant,
+        FTableAffichage = FairePossede<TAffichageListeAbsenceEleve>(FMonde.Lignes(), CA::ColAbsenceEleveEtudiant,
                                                                         FMonde.ColonnesVisibles());
     CreerDefautPopupListe();
     TOzMStringList* grille = FListe->Liste();
@@ -266,7 +267,7 @@ void TFicheListeAbsenceEleve::AjouterColonne(TypeColonneAbsenceEleve AGenre, con
 {
     const size_t classe = std::min<size_t>(size_t(std::max(0, FMonde.ClasseResolution())), NombreGenresResolution - 1);
     const int32_t largeur = int32_t(TColonnesAbsenceEleve::Tailles[size_t(AGenre)][classe]);
-    auto colonne = std::make_unique<TInfoColonneOVListeAbsenceEleve>(TParametresColonneAbsenceEleve{
+    auto colonne = FairePossede<TInfoColonneOVListeAbsenceEleve>(TParametresColonneAbsenceEleve{
         *FTableAffichage, *FListe, FMonde, AGenre, largeur, AHint, AEditable, FPanelBtnLettre, FPanelBtnSMS});
     if (AGenre == CA::ColAbsenceEleveJustif)
         colonne->OnEdition.push_back([this] { ActualiserListeAbsences(); });

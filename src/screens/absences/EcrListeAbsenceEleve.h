@@ -15,6 +15,7 @@
 
 #include "core/objet/IPtr.h"
 #include "display/cadres/ImplFrameAffichageListe.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/ColonnesAbsenceEleve.h"
 #include "screens/absences/AffichageInfosAbsenceEleve.h"
 #include "screens/absences/MenuAbsences.h"
@@ -150,7 +151,7 @@ private:
     bool FSurAffichageCumulRubriques = false;
     bool FRemplissage = false;
     std::vector<uint32_t> FTabFamilles;
-    std::unique_ptr<TAffichageListeAbsenceEleve> FTableAffichage;
+    Possede<TAffichageListeAbsenceEleve> FTableAffichage;
 };
 
 } // namespace orv

@@ -20,6 +20,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "domain/temps/SemaineEtPlace.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/etudiants/AffichageListeAbsenceEleve.h"
 #include "screens/listes/etudiants/MondeListesEtudiantsEssai.h"
 #include "timetable/requetes/RequetesAbsenceEleve.h"
@@ -64,7 +65,7 @@ protected:
     // The screen made, laid out and filled as the display engine does.
     void Ouvrir()
     {
-        Ecran = std::make_unique<TFicheListeAbsenceEleve>(&Fenetre, Monde);
+        Ecran = FairePossede<TFicheListeAbsenceEleve>(&Fenetre, Monde);
         Ecran->InitialiserListe();
         QRect zone(0, 0, 1200, 500);
         Ecran->RetaillerAffichage(nullptr, zone);
@@ -96,7 +97,7 @@ protected:
     QWidget Fenetre;
     test::TMondeListeAbsenceEleveEssai Monde;
     test::TEnregistreurMessages Messages;
-    std::unique_ptr<TFicheListeAbsenceEleve> Ecran;
+    Possede<TFicheListeAbsenceEleve> Ecran;
     uint32_t Lea = 0;
     uint32_t Tom = 0;
 };

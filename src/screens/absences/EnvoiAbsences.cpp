@@ -3,6 +3,7 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/socle/CacheImages.h"
 #include "controls/socle/MessageOzm.h"
+#include "platform/rtl/Possede.h"
 #include "screens/absences/Messages.h"
 #include "timetable/requetes/RequetesAbsenceEleve.h"
 
@@ -22,10 +23,10 @@ constexpr int32_t TaillePanelEnvoi = 18;
 QWidget* CreerPanelEnvoiAbsences(QWidget* AParent, const QString& ANom, const QString& AImage, const QString& AHint,
                                  TSXFlatBoutonImage*& ABouton, std::function<void()> AClic)
 {
-    auto* panel = std::make_unique<QWidget>(AParent).release(); // owned by the parent
+    auto* panel = FairePossede<QWidget>(AParent).release(); // owned by the parent
     panel->setObjectName(ANom);
     panel->resize(TaillePanelEnvoi, TaillePanelEnvoi);
-    ABouton = std::make_unique<TSXFlatBoutonImage>(panel).release(); // owned by the panel
+    ABouton = FairePossede<TSXFlatBoutonImage>(panel).release(); // owned by the panel
     ABouton->setGeometry(0, 0, TaillePanelEnvoi, TaillePanelEnvoi);
     ABouton->SetGraphic(DonnerImageDepuisCache(AImage));
     ABouton->setToolTip(AHint);

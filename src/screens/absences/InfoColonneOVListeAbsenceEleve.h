@@ -7,12 +7,13 @@
 // justification over, on a heading folds or unfolds it; then the column tells its listeners
 // (OnEdition) and the rows of the absence are read again.
 //
-//   liste.AjouterColonne(std::make_unique<TInfoColonneOVListeAbsenceEleve>(TParametresColonneAbsenceEleve{
+//   liste.AjouterColonne(FairePossede<TInfoColonneOVListeAbsenceEleve>(TParametresColonneAbsenceEleve{
 //       table, liste, monde, TypeColonneAbsenceEleve::ColAbsenceEleveJustif, 58, QString(), true}));
 //
 // A refused change is told with the service's reason; the cell then shows the base as it is.
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/ColonnesAbsenceEleve.h"
 #include "screens/absences/InfoColonneOVListeAbsence.h"
 

@@ -13,6 +13,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "domain/temps/SemaineEtPlace.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Possede.h"
 #include "screens/absences/MondeListeAbsenceEleve.h"
 #include "screens/listes/etudiants/MondeListesEtudiantsEssai.h"
 #include "timetable/requetes/RequetesAbsenceEleve.h"
@@ -139,7 +140,7 @@ public:
     }
 
     TLignesAbsencesEssai Etudiants;
-    std::unique_ptr<TParametresTemps> Grille_;
+    Possede<TParametresTemps> Grille_;
     TParametresSemaineEtPlace Contexte;
     TypeDomaine Domaine;
     TypeDatesPeriodeAbsences Dates;

@@ -3,6 +3,7 @@
 
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "platform/rtl/Possede.h"
 #include "screens/absences/EcrListeAbsenceEleve.h"
 #include "screens/absences/MondeListeAbsenceEleveEssai.h"
 #include "users/parametres/InfosListes.h"
@@ -32,7 +33,7 @@ TEST(ReferencesListeAbsences, ListeSimple)
     monde.Etudiants.Absences[a1].CompteurLettresEnvoyees = 2;
     monde.Etudiants.Heures[a1] = {TDateTime(4.0 / 24), TDateTime(0)};
     {
-        std::unique_ptr<TFicheListeAbsenceEleve> ecran(
+        Possede<TFicheListeAbsenceEleve> ecran(
             TImplFrameAffichage::Construire<TFicheListeAbsenceEleve>(nullptr, monde));
         QRect r(0, 0, 1120, 220);
         ecran->RetaillerAffichage(nullptr, r);

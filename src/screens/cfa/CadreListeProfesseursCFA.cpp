@@ -10,6 +10,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "display/principal/BoutonOeil.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "rules/ressources/ControleCFA.h"
@@ -51,14 +52,14 @@ TCadreListeProfesseursCFA::TCadreListeProfesseursCFA(QWidget* AProprietaire, IMo
     FPanelTitre = new QWidget(this); // owned by the screen
     FPanelTitre->setObjectName(QStringLiteral("PanelTitre"));
     FTitre = new QLabel(FPanelTitre); // owned by the panel
-    FBtnParam = std::make_unique<TSXFlatBoutonImage>(FPanelTitre).release(); // owned by the panel
+    FBtnParam = FairePossede<TSXFlatBoutonImage>(FPanelTitre).release(); // owned by the panel
     FBtnParam->setObjectName(QStringLiteral("BtnParam"));
     FBtnParam->OnClick = [this] {
         if (!TerminerSaisieDynamique(false))
             BtnParamClick();
     };
 
-    FListe = std::make_unique<TSXSkinListe>(this).release(); // owned by the screen
+    FListe = FairePossede<TSXSkinListe>(this).release(); // owned by the screen
     FListe->setObjectName(ANomListe);
     TOzMStringList* grille = FListe->Liste();
     grille->SetOzMOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
@@ -78,11 +79,11 @@ TCadreListeProfesseursCFA::TCadreListeProfesseursCFA(QWidget* AProprietaire, IMo
     FListe->SurRequeteCreation = [this](TSXSkinListe*, const TListCoord&) { return !FMonde.Consultation(); };
     FListe->SurTerminerCreation = [this](TOzMStringList*) { return ListeSurTerminerCreation(); };
 
-    FContexteTable = std::make_unique<TContexteListesRessources>(FMonde.ContexteTable());
+    FContexteTable = FairePossede<TContexteListesRessources>(FMonde.ContexteTable());
     TEnsembleColonnesLignes visibles;
     for (CP c : ColonnesProfesseurVisibles(FMonde.Catalogue()))
         visibles.Inclure(c);
-    FTable = std::make_unique<TAffichageListeProfesseur>(FMonde.ColonneTri(), visibles, *FContexteTable);
+    FTable = FairePossede<TAffichageListeProfesseur>(FMonde.ColonneTri(), visibles, *FContexteTable);
     FTable->Initialiser(0, 0, false, false, 0);
     FListe->InitialiserNombreLignes(int32_t(FTable->NombreArticlesVisibles()), 2);
     FBoutonOeil = FMonde.CreerBoutonOeil(*FListe);
@@ -93,7 +94,7 @@ TCadreListeProfesseursCFA::~TCadreListeProfesseursCFA()
     DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
     FBoutonOeil.reset();
     // The columns reach the screen: they go with the list first.
-    std::unique_ptr<TSXSkinListe> liste(std::exchange(FListe, nullptr));
+    Possede<TSXSkinListe> liste(std::exchange(FListe, nullptr));
     liste.reset();
 }
 
@@ -153,7 +154,7 @@ void TCadreListeProfesseursCFA::ConstruireColonnes()
     };
     rappels.GroupePeint = [this](CP AGenre, const QRect& ACellule) { return GroupePeint(AGenre, ACellule); };
     rappels.Editer = [this](CP AGenre, int32_t ACol, int32_t ARow, TypeToucheDeValidation& ATouche, bool& AContinuer) {
-        const std::unique_ptr<ISaisieCelluleListe> saisie = FMonde.Saisie(FListe->Liste(), ACol, ARow);
+        const Possede<ISaisieCelluleListe> saisie = FMonde.Saisie(FListe->Liste(), ACol, ARow);
         if (!saisie) {
             AContinuer = false;
             return;
@@ -165,7 +166,7 @@ void TCadreListeProfesseursCFA::ConstruireColonnes()
             EditerCellule(AGenre, uint32_t(std::max(0, RangDeLigne(ARow))), *saisie, ATouche, AContinuer);
     };
     for (const TColonneProfesseurCFA& c : FColonnes)
-        FListe->AjouterColonne(std::make_unique<TInfoColonneOVProfesseursCFA>(
+        FListe->AjouterColonne(FairePossede<TInfoColonneOVProfesseursCFA>(
             c.Genre, LargeurInitiale(c.Genre), c.Edition != TypeEditionCFA::Aucune, HintTitre(c.Genre), rappels));
     // The group titles, the column titles, then the creation row (none in consultation).
     const int32_t fixes = consultation ? 2 : 3;

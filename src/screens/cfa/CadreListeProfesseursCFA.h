@@ -10,6 +10,7 @@
 // GenreListeCourant is GL_Professeur while a list exists. Threads: the user-interface thread only.
 
 #include "display/cadres/ImplFrameAffichageListe.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cfa/ColonnesProfesseursCFA.h"
 
 #include <QString>
@@ -143,10 +144,10 @@ private:
     QWidget* FPanelTitre = nullptr;
     QLabel* FTitre = nullptr;
     TSXFlatBoutonImage* FBtnParam = nullptr;
-    std::unique_ptr<TContexteListesRessources> FContexteTable;
-    std::unique_ptr<TAffichageListeProfesseur> FTable;
+    Possede<TContexteListesRessources> FContexteTable;
+    Possede<TAffichageListeProfesseur> FTable;
     std::vector<TColonneProfesseurCFA> FColonnes;
-    std::unique_ptr<TBoutonOeil> FBoutonOeil;
+    Possede<TBoutonOeil> FBoutonOeil;
     QString FNomCree, FPrenomCree;
     // The display engine's width level 1..7 of the last layout.
     int32_t FNiveauLargeur = 4;

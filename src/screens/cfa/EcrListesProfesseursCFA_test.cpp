@@ -6,6 +6,7 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/cfa/EcrListeEcartsT3ProfesseursCFA.h"
@@ -113,7 +114,7 @@ protected:
 
     test::TTraductionsEssai Traductions;
     test::TMondeListesProfesseursCFAEssai M;
-    std::unique_ptr<TCadreListeProfesseursCFA> Ecran;
+    Possede<TCadreListeProfesseursCFA> Ecran;
 };
 
 TEST_F(ListesProfesseursCFAEcran, ColonnesEtTitresSelonLAffichage)
@@ -272,7 +273,7 @@ TEST_F(ListesProfesseursCFAEcran, CatalogueMotDePasseEtPresentsEtTriDeRepli)
 {
     TSXSkinListe liste;
     for (CP c : {CP::ColProfNom, CP::ColProfMotDePasse, CP::ColProfPresents, CP::ColProfT1})
-        liste.AjouterColonne(std::make_unique<TInfoColonneOVProfesseursCFA>(c, 40, false, QString(), TRappelsColonneCFA{}));
+        liste.AjouterColonne(FairePossede<TInfoColonneOVProfesseursCFA>(c, 40, false, QString(), TRappelsColonneCFA{}));
     M.Catalogue_.ModifierAttributsColonne(TypeEnumereListe::ListeAffichageProf, NomColonneProf(CP::ColProfPresents),
                                           TypeAttributsColonne({TypeAttributColonne::ColVisible}), false);
     M.Catalogue_.ModifierAttributsColonne(TypeEnumereListe::ListeAffichageProf, NomColonneProf(CP::ColProfT1),

@@ -3,6 +3,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cfa/ListesProfesseursCFA.h"
 #include "screens/cfa/MondeListesProfesseursCFA.h"
@@ -33,7 +34,7 @@ TFicheParamRecapitulatifAnnuelCFA::TFicheParamRecapitulatifAnnuelCFA(IMondeListe
     SetMaximiser(false);
     QWidget* client = Client();
     const int largeurGroupe = KRecapLargeurClient - 2 * KRecapBord;
-    FGroupeOptions = std::make_unique<TSXSkinGroupBox>(client).release(); // owned by the client area
+    FGroupeOptions = FairePossede<TSXSkinGroupBox>(client).release(); // owned by the client area
     FGroupeOptions->setObjectName(QStringLiteral("GB_Options"));
     FGroupeOptions->SetCaption(Txt_(u"SupConstPreferencesDAffichage"));
     const char16_t* cles[3] = {u"EcrParamRecapitulatifAnnuelCFA/CheckBoxHSS", u"EcrParamRecapitulatifAnnuelCFA/CheckBoxHSA",
@@ -41,7 +42,7 @@ TFicheParamRecapitulatifAnnuelCFA::TFicheParamRecapitulatifAnnuelCFA(IMondeListe
     const char* noms[3] = {"CheckBoxHSS", "CheckBoxHSA", "CheckBoxHC"};
     const BitSet reglage = FMonde.RecapitulatifAnnuel();
     for (int e = 0; e < 3; ++e) {
-        auto* c = std::make_unique<TSXSkinCheckBox>(FGroupeOptions).release(); // owned by the group
+        auto* c = FairePossede<TSXSkinCheckBox>(FGroupeOptions).release(); // owned by the group
         c->setObjectName(QString::fromLatin1(noms[e]));
         c->SetCaption(Txt_(cles[e]));
         c->setGeometry(2 * KRecapBord, KRecapHautTitreGroupe + e * KRecapPasCase, largeurGroupe - 3 * KRecapBord, KRecapHauteurCase);
@@ -59,7 +60,7 @@ TFicheParamRecapitulatifAnnuelCFA::TFicheParamRecapitulatifAnnuelCFA(IMondeListe
     }
     FGroupeOptions->setGeometry(KRecapBord, KRecapBord, largeurGroupe, KRecapHautTitreGroupe + 3 * KRecapPasCase + KRecapBord / 2);
 
-    FBtnFermer = std::make_unique<TSXbsSkinButton>(client).release(); // owned by the client area
+    FBtnFermer = FairePossede<TSXbsSkinButton>(client).release(); // owned by the client area
     FBtnFermer->setObjectName(QStringLiteral("BtnFermer"));
     FBtnFermer->SetCaption(Txt_(u"SupConstFermer"));
     FBtnFermer->SetModalResult(2);

@@ -3,6 +3,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cfa/MondeListesProfesseursCFA.h"
 
@@ -34,7 +35,7 @@ TFicheParamSupervisionEcartsT3CFA::TFicheParamSupervisionEcartsT3CFA(IMondeListe
     SetMaximiser(false);
     QWidget* client = Client();
     const int largeurGroupe = KSupLargeurClient - 2 * KSupBord;
-    auto* groupe = std::make_unique<TSXSkinGroupBox>(client).release(); // owned by the client area
+    auto* groupe = FairePossede<TSXSkinGroupBox>(client).release(); // owned by the client area
     groupe->setObjectName(QStringLiteral("GB_Options"));
     groupe->SetCaption(Txt_(u"SupConstPreferencesDAffichage"));
     FGroupe = groupe;
@@ -46,7 +47,7 @@ TFicheParamSupervisionEcartsT3CFA::TFicheParamSupervisionEcartsT3CFA(IMondeListe
         y += KSupPas;
     };
     const auto bouton = [&](const char* ANom, const char16_t* ACle, int AGroupe) {
-        auto* b = std::make_unique<TSXSkinRadioButton>(groupe).release(); // owned by the group
+        auto* b = FairePossede<TSXSkinRadioButton>(groupe).release(); // owned by the group
         b->setObjectName(QString::fromLatin1(ANom));
         b->SetCaption(Txt_(ACle));
         b->SetGroupeIndex(AGroupe);
@@ -79,7 +80,7 @@ TFicheParamSupervisionEcartsT3CFA::TFicheParamSupervisionEcartsT3CFA(IMondeListe
         };
     }
 
-    FBtnFermer = std::make_unique<TSXbsSkinButton>(client).release(); // owned by the client area
+    FBtnFermer = FairePossede<TSXbsSkinButton>(client).release(); // owned by the client area
     FBtnFermer->setObjectName(QStringLiteral("BtnFermer"));
     FBtnFermer->SetCaption(Txt_(u"SupConstFermer"));
     FBtnFermer->SetModalResult(1);

@@ -3,6 +3,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/editioncellule/SaisieDuree.h"
 #include "controls/formes/SXPanelArrondi.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "values/temps/CustomTime.h"
 
@@ -35,7 +36,7 @@ TFicheSaisieQuotite::TFicheSaisieQuotite(QWidget* AParent) : TSXSkinFormArrondie
     PanelSaisieApport = new QWidget(client); // owned by the client area
     PanelSaisieApport->setObjectName(QStringLiteral("PanelSaisieApport"));
     PanelSaisieApport->setGeometry(d.Bord, d.Bord, d.LargeurClient - 2 * d.Bord, d.HauteurPanel);
-    PanelSaisieQuotite = std::make_unique<TSXPanelArrondi>(PanelSaisieApport).release(); // owned by the panel
+    PanelSaisieQuotite = FairePossede<TSXPanelArrondi>(PanelSaisieApport).release(); // owned by the panel
     PanelSaisieQuotite->setObjectName(QStringLiteral("PanelSaisieQuotite"));
     PanelSaisieQuotite->setGeometry(0, 0, PanelSaisieApport->width(), d.HauteurPanel);
     PanelSaisieQuotite->SetCaption(QStringLiteral("30h30"));
@@ -43,7 +44,7 @@ TFicheSaisieQuotite::TFicheSaisieQuotite(QWidget* AParent) : TSXSkinFormArrondie
     PanelSaisieQuotite->OnClick = [this] { PanelSaisieQuotiteClick(); };
 
     const int haut = d.Bord + d.HauteurPanel + d.Bord;
-    BtnAnnuler = std::make_unique<TSXbsSkinButton>(client).release(); // owned by the client area
+    BtnAnnuler = FairePossede<TSXbsSkinButton>(client).release(); // owned by the client area
     BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
     BtnAnnuler->SetCaption(Txt_(u"SupConstAnnuler1"));
     BtnAnnuler->SetModalResult(2);
@@ -52,7 +53,7 @@ TFicheSaisieQuotite::TFicheSaisieQuotite(QWidget* AParent) : TSXSkinFormArrondie
         hide();
     };
     BtnAnnuler->setGeometry(d.Bord, haut, d.LargeurBouton, d.HauteurBouton);
-    BtnValider = std::make_unique<TSXbsSkinButton>(client).release(); // owned by the client area
+    BtnValider = FairePossede<TSXbsSkinButton>(client).release(); // owned by the client area
     BtnValider->setObjectName(QStringLiteral("BtnValider"));
     BtnValider->SetCaption(Txt_(u"SupConstValider1"));
     BtnValider->SetModalResult(1);

@@ -11,6 +11,7 @@
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/socle/Canevas.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cfa/InfoColonneSuiviHebdomadaireCFA.h"
 #include "screens/listes/edition/SaisieCelluleListe.h"
@@ -60,7 +61,7 @@ bool ColonneDetailSuivi(C AGenre)
 } // namespace
 
 TFicheSuiviHebdomadaireCFA::TFicheSuiviHebdomadaireCFA(QWidget* AProprietaire, IMondeSuiviHebdomadaireCFA& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FSuivi(std::make_unique<TSuiviHebdomadaireCFA>(AMonde))
+    : TImplFrameAffichageClientGraphique(AProprietaire), FSuivi(FairePossede<TSuiviHebdomadaireCFA>(AMonde))
 {
     setObjectName(QString::fromLatin1(NomClasse));
     InstanceSuivi() = this;
@@ -78,14 +79,14 @@ TFicheSuiviHebdomadaireCFA::TFicheSuiviHebdomadaireCFA(QWidget* AProprietaire, I
 
     FPanelFenetre = new QWidget(FPanelSuivi); // owned by the panel
     FPanelFenetre->setObjectName(QStringLiteral("PanelFenetreSuiviHebdomadaireCFA"));
-    FListeSemaines = std::make_unique<TSXSkinListe>(FPanelFenetre).release(); // owned by the panel
+    FListeSemaines = FairePossede<TSXSkinListe>(FPanelFenetre).release(); // owned by the panel
     FListeSemaines->setObjectName(QStringLiteral("ListeSuiviHebdomadaireCFA"));
     FListeSemaines->Liste()->SetOzMOptions(AvecMultiSelec | AvecModification);
     FListeSemaines->Liste()->ShowOzMHint = true;
     FListeSemaines->SetScrollBars(TScrollStyle::ssVertical);
     FListeSemaines->SetDefaultRowHeight(Dimensions.HauteurLigne);
     FListeSemaines->LibelleExtraction().Automatique = false;
-    FListeTotaux = std::make_unique<TSXSkinListe>(FPanelFenetre).release(); // owned by the panel
+    FListeTotaux = FairePossede<TSXSkinListe>(FPanelFenetre).release(); // owned by the panel
     FListeTotaux->setObjectName(QStringLiteral("ListeTotauxSuiviHebdomadaireCFA"));
     FListeTotaux->Liste()->SetOzMOptions(0);
     FListeTotaux->SetScrollBars(TScrollStyle::ssVertical);
@@ -103,7 +104,7 @@ TFicheSuiviHebdomadaireCFA::TFicheSuiviHebdomadaireCFA(QWidget* AProprietaire, I
     FPanelTitre->setObjectName(QStringLiteral("PanelTitreSuiviHebdomadaireCFA"));
     FTitre = new QLabel(FPanelTitre); // owned by the panel
     FTitre->setFont(gras);
-    FBtnParam = std::make_unique<TSXFlatBoutonImage>(FPanelTitre).release(); // owned by the panel
+    FBtnParam = FairePossede<TSXFlatBoutonImage>(FPanelTitre).release(); // owned by the panel
     FBtnParam->setObjectName(QStringLiteral("BtnParam"));
     FBtnParam->setToolTip(Txt_(u"EcrParamSuiviHebdomadaireCFAParametresDuRealise"));
     FBtnParam->OnClick = [this] {
@@ -147,8 +148,8 @@ TFicheSuiviHebdomadaireCFA::~TFicheSuiviHebdomadaireCFA()
     if (InstanceSuivi() == this)
         InstanceSuivi() = nullptr;
     // The columns reach the screen: they go with the lists first.
-    std::unique_ptr<TSXSkinListe> semaines(std::exchange(FListeSemaines, nullptr));
-    std::unique_ptr<TSXSkinListe> totaux(std::exchange(FListeTotaux, nullptr));
+    Possede<TSXSkinListe> semaines(std::exchange(FListeSemaines, nullptr));
+    Possede<TSXSkinListe> totaux(std::exchange(FListeTotaux, nullptr));
     semaines.reset();
     totaux.reset();
 }
@@ -232,7 +233,7 @@ void TFicheSuiviHebdomadaireCFA::ConstruireColonnes()
                 EditerApport(ACol, ARow, ATouche, AContinuer);
             };
         for (C genre : FSuivi->Colonnes())
-            liste->AjouterColonne(std::make_unique<TInfoColonneSuiviHebdomadaireCFA>(
+            liste->AjouterColonne(FairePossede<TInfoColonneSuiviHebdomadaireCFA>(
                 genre, 10, !totaux && genre == C::Quotite && !consultation, rappels));
         liste->SetFixedCols(1);
     }
@@ -377,7 +378,7 @@ void TFicheSuiviHebdomadaireCFA::EditerApport(int32_t ACol, int32_t ARow, TypeTo
     IMondeSuiviHebdomadaireCFA& monde = FSuivi->Monde();
     if (semaine == 0 || monde.Consultation() || FSuivi->Professeurs().empty())
         return;
-    const std::unique_ptr<ISaisieCelluleListe> saisie = monde.Saisie(FListeSemaines->Liste(), ACol, ARow);
+    const Possede<ISaisieCelluleListe> saisie = monde.Saisie(FListeSemaines->Liste(), ACol, ARow);
     if (!saisie)
         return;
     int32_t minutes = TCustomTime::CentihourToMinute(FSuivi->ApportInitialSemaine(semaine));

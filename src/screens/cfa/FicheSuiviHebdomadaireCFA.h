@@ -14,6 +14,7 @@
 // One follow-up exists at a time (Instance). Threads: the user-interface thread only.
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cfa/SuiviHebdomadaireCFA.h"
 
 #include <cstdint>
@@ -105,7 +106,7 @@ private:
     void DessinerTitre(TypeColonneSuiviCFA AGenre, TCanevas& ACanevas, const QRect& ARect);
     void DessinerBlocMois(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, uint32_t ASemaine);
 
-    std::unique_ptr<TSuiviHebdomadaireCFA> FSuivi;
+    Possede<TSuiviHebdomadaireCFA> FSuivi;
     QWidget* FPanelSuivi = nullptr;
     QLabel* FMessage = nullptr;
     QWidget* FPanelFenetre = nullptr;

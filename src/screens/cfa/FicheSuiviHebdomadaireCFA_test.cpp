@@ -9,6 +9,7 @@
 #include "controls/listes/TypesListe.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/cfa/FicheSaisieQuotite.h"
 #include "screens/cfa/FicheSuiviHebdomadaireCFA.h"
@@ -88,7 +89,7 @@ protected:
     test::TMondeSuiviHebdomadaireCFAEssai M;
     uint32_t Dupont = 0, Martin = 0;
     QWidget Parent;
-    std::unique_ptr<TFicheSuiviHebdomadaireCFA> Fiche;
+    Possede<TFicheSuiviHebdomadaireCFA> Fiche;
 };
 
 TEST_F(EcranSuiviHebdomadaireCFA, SansSelectionLeMessageRemplaceLesListes)

@@ -6,10 +6,11 @@
 // an edit does. The screens
 // compute every figure from the row's own teacher, so the order of painting never matters.
 //
-//   liste.AjouterColonne(std::make_unique<TInfoColonneOVProfesseursCFA>(genre, 92, rappels));
+//   liste.AjouterColonne(FairePossede<TInfoColonneOVProfesseursCFA>(genre, 92, rappels));
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "screens/cfa/ColonnesProfesseursCFA.h"
 

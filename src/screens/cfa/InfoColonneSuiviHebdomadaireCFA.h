@@ -4,10 +4,11 @@
 // week of the row, the teacher's figures and the colours; the contribution column's edit goes
 // to the screen as well.
 //
-//   liste.AjouterColonne(std::make_unique<TInfoColonneSuiviHebdomadaireCFA>(genre, 10, false, rappels));
+//   liste.AjouterColonne(FairePossede<TInfoColonneSuiviHebdomadaireCFA>(genre, 10, false, rappels));
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "screens/cfa/SuiviHebdomadaireCFA.h"
 

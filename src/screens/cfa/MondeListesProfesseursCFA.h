@@ -9,6 +9,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "users/parametres/ColonnesListesRessources.h"
 #include "users/parametres/EnumerationsParametresUtilisateur.h"
 #include "values/numerique/BitSet.h"
@@ -118,12 +119,12 @@ struct IMondeListesProfesseursCFA
 
     // ---- inputs and dialogs
     // The in-place input over a cell of the list.
-    virtual std::unique_ptr<ISaisieCelluleListe> Saisie(TOzMCustomAbstractList* AListe, int32_t ACol,
+    virtual Possede<ISaisieCelluleListe> Saisie(TOzMCustomAbstractList* AListe, int32_t ACol,
                                                         int32_t ARow) = 0;
     // Shows a pop-up menu at that screen point.
     virtual void MontrerMenu(QMenu& AMenu, const QPoint& APoint) = 0;
     // The eye button of the list's data filter (none: no button).
-    virtual std::unique_ptr<TBoutonOeil> CreerBoutonOeil(TSXSkinListe& AListe) = 0;
+    virtual Possede<TBoutonOeil> CreerBoutonOeil(TSXSkinListe& AListe) = 0;
     // Shows a settings dialog modally.
     virtual void Executer(TSXSkinFormArrondie& ADialogue) = 0;
 };

@@ -9,6 +9,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "rules/ressources/ControleCFA.h"
 #include "users/parametres/EnumerationsParametresUtilisateur.h"
 #include "values/numerique/BitSet.h"
@@ -88,7 +89,7 @@ struct IMondeSuiviHebdomadaireCFA
 
     // ---- inputs, dialogs and messages
     // The in-place input over a cell of the list.
-    virtual std::unique_ptr<ISaisieCelluleListe> Saisie(TOzMCustomAbstractList* AListe, int32_t ACol,
+    virtual Possede<ISaisieCelluleListe> Saisie(TOzMCustomAbstractList* AListe, int32_t ACol,
                                                         int32_t ARow) = 0;
     // The contribution dialog started on AValeur (centi-hours); false when it was cancelled,
     // AValeur then unchanged.

@@ -5,6 +5,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "display/composition/SXCompositionAffichage.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/cfa/EcrListeProfesseursCFA.h"
 #include "screens/cfa/testing/MondeListesProfesseursCFAEssai.h"
@@ -68,7 +69,7 @@ TEST(ReferencesListesProfesseursCFA, RecapitulatifAnnuel)
             R.QuotiteT3 = monde.Entrees[p].QuotiteT3;
         });
     {
-        std::unique_ptr<TFicheListeProfesseursCFA> ecran(
+        Possede<TFicheListeProfesseursCFA> ecran(
             TImplFrameAffichage::Construire<TFicheListeProfesseursCFA>(nullptr, monde));
         ecran->InitialiserListe();
         ecran->ActualiserListe();

@@ -1,6 +1,7 @@
 #include "screens/colonnes/ColonnesListe.h"
 
 #include "core/proprietes/Proprietes.h"
+#include "platform/rtl/Possede.h"
 
 #include <QStringList>
 #include <QtGlobal>
@@ -38,7 +39,7 @@ bool TColonnes::AjouterColonne(const QString& ANomIdent, const QString& ANomLong
     if (GetIndexDeColonne(ANomIdent) != 0)
         return false;
     FListeColonnes.push_back(
-        std::make_unique<TColonne>(TColonne{ANomIdent, ANomLong, ANomCourt, ARang, AVisible, ACachee, ALargeur}));
+        FairePossede<TColonne>(TColonne{ANomIdent, ANomLong, ANomCourt, ARang, AVisible, ACachee, ALargeur}));
     return true;
 }
 
@@ -81,7 +82,7 @@ void TColonnes::GetTProprietesPourSauvegarde(TProprietes& AProprietes) const
     AProprietes.Vider();
     for (const auto& c : FListeColonnes) {
         // A plain tree: the tree frees its sub-trees as TProprietes, and the stored form is the same.
-        auto sousArbre = std::make_unique<TProprietes>();
+        auto sousArbre = FairePossede<TProprietes>();
         sousArbre->Ajouter(CleRang, TypeValeurProp::DepuisCardinal(c->Rang));
         sousArbre->Ajouter(CleVisible, TypeValeurProp::DepuisBoolean(c->Visible));
         sousArbre->Ajouter(CleLargeur, TypeValeurProp::DepuisCardinal(c->Largeur));
@@ -120,7 +121,7 @@ void TColonnes::CopierVers(TColonnes& ACopie) const
         return;
     ACopie.SupprimerColonnes();
     for (const auto& c : FListeColonnes)
-        ACopie.FListeColonnes.push_back(std::make_unique<TColonne>(*c));
+        ACopie.FListeColonnes.push_back(FairePossede<TColonne>(*c));
 }
 
 } // namespace orv

@@ -14,6 +14,8 @@
 // Saved form: one entry per column keyed by its identifier, holding "Rang" (cardinal), "Visible"
 // (boolean) and "Largeur" (cardinal). Titles and the hidden flag are not saved.
 
+#include "platform/rtl/Possede.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -71,7 +73,7 @@ public:
     void SupprimerColonnes() { FListeColonnes.clear(); }
 
 private:
-    std::vector<std::unique_ptr<TColonne>> FListeColonnes;
+    std::vector<Possede<TColonne>> FListeColonnes;
 };
 
 } // namespace orv

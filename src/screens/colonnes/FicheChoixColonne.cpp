@@ -9,6 +9,7 @@
 #include "controls/skin/IGestionSkin.h"
 #include "controls/socle/Canevas.h"
 #include "controls/socle/TypesBoiteMessage.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/colonnes/AffichageChoixColonne.h"
 #include "screens/colonnes/ChoixColonnesListe.h"
@@ -98,9 +99,9 @@ void TInfoColonneChoixColonne::DessinerCelluleTitre(int32_t, int32_t, QRect& ARe
 // ---- TFicheChoixColonne ----
 
 TFicheChoixColonne::TFicheChoixColonne(QWidget* AParent)
-    : TSXSkinFormArrondie(AParent), FListeColonnes(std::make_unique<TColonnes>()),
-      FTableAffichageOrigine(std::make_unique<TAffichageChoixColonne>(false)),
-      FTableAffichageDestinataire(std::make_unique<TAffichageChoixColonne>(true))
+    : TSXSkinFormArrondie(AParent), FListeColonnes(FairePossede<TColonnes>()),
+      FTableAffichageOrigine(FairePossede<TAffichageChoixColonne>(false)),
+      FTableAffichageDestinataire(FairePossede<TAffichageChoixColonne>(true))
 {
     SetCaption(Txt_(u"EcrColonneFicheEditionDesListes"));
     SetAide(true);
@@ -108,8 +109,8 @@ TFicheChoixColonne::TFicheChoixColonne(QWidget* AParent)
     SetIdentifiantAide(QStringLiteral("MFichePersonnaliserLaListe"));
     OnBoutonFermerTitreClick = [this] { Fermer(mrCancel); };
 
-    auto* colonne = std::make_unique<QVBoxLayout>(Client()).release();
-    OzMSelectionColonnes = std::make_unique<TSXSkinTransfert>(Client()).release();
+    auto* colonne = FairePossede<QVBoxLayout>(Client()).release();
+    OzMSelectionColonnes = FairePossede<TSXSkinTransfert>(Client()).release();
     OzMSelectionColonnes->setMinimumSize(DimensionsChoixColonne().LargeurTransfert,
                                          DimensionsChoixColonne().HauteurTransfert);
     OzMSelectionColonnes->SetPanelUpDownVisible(true);
@@ -126,15 +127,15 @@ TFicheChoixColonne::TFicheChoixColonne(QWidget* AParent)
     OzMSelectionColonnes->OnClicDown = [this](TSXSkinTransfert*, uint32_t A, uint32_t B) { PermuterRangs(A, B); };
     colonne->addWidget(OzMSelectionColonnes, 1);
 
-    auto* boutons = std::make_unique<QHBoxLayout>().release();
-    LargeursParDefaut = std::make_unique<TSXbsSkinButton>(Client()).release();
+    auto* boutons = FairePossede<QHBoxLayout>().release();
+    LargeursParDefaut = FairePossede<TSXbsSkinButton>(Client()).release();
     LargeursParDefaut->SetCaption(Txt_(u"EcrColonneLargeursParDefaut"));
     LargeursParDefaut->OnClick = [this] { LargeursParDefautClick(); };
-    BtnFermer = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnFermer = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnFermer->SetCaption(Txt_(u"SupConstValider"));
     BtnFermer->SetModalResult(mrOk);
     BtnFermer->OnClick = [this] { Fermer(mrOk); };
-    BtnAnnuler = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnAnnuler = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnAnnuler->SetCaption(Txt_(u"SupConstAnnuler"));
     BtnAnnuler->SetCancel(true);
     BtnAnnuler->SetModalResult(mrCancel);
@@ -170,15 +171,15 @@ void TFicheChoixColonne::InitialiserColonnesTransfert()
         liste->SupprimerColonnes(false);
         if (FAvecNomCourt) {
             auto court =
-                std::make_unique<TInfoColonneChoixColonne>(NomColonneCourt, d.LargeurNomCourt, table.first, table.second);
+                FairePossede<TInfoColonneChoixColonne>(NomColonneCourt, d.LargeurNomCourt, table.first, table.second);
             court->LargeurTitre = d.LargeurNomCourt + d.LargeurNomLongAvecCourt;
-            auto nomLong = std::make_unique<TInfoColonneChoixColonne>(NomColonneLong, d.LargeurNomLongAvecCourt,
+            auto nomLong = FairePossede<TInfoColonneChoixColonne>(NomColonneLong, d.LargeurNomLongAvecCourt,
                                                                       table.first, table.second);
             nomLong->LargeurTitre = -1;
             liste->AjouterColonne(std::move(court));
             liste->AjouterColonne(std::move(nomLong));
         } else {
-            liste->AjouterColonne(std::make_unique<TInfoColonneChoixColonne>(NomColonneLong, d.LargeurNomLongSeul,
+            liste->AjouterColonne(FairePossede<TInfoColonneChoixColonne>(NomColonneLong, d.LargeurNomLongSeul,
                                                                              table.first, table.second));
         }
     }
@@ -247,19 +248,19 @@ void TFicheChoixColonne::Fermer(int32_t AResultat)
 
 bool ChoisirColonnesListe(TColonnes& AColonnes, bool AAvecNomCourt, bool& ALargeursParDefaut, QWidget* AParent)
 {
-    std::unique_ptr<TFicheChoixColonne> fiche;
+    Possede<TFicheChoixColonne> fiche;
     if (const IPtr<IGestionSkin> gestion = DonnerGestionSkin()) {
         QWidget* forme = nullptr;
         gestion->CreerFormulaireSkinne(ClasseFiche<TFicheChoixColonne>(), forme);
         // A form of another class than asked is freed here.
-        std::unique_ptr<QWidget> possede(forme);
+        Possede<QWidget> possede(forme);
         if (auto* choix = dynamic_cast<TFicheChoixColonne*>(possede.get())) {
             (void)possede.release();
             fiche.reset(choix);
         }
     }
     if (!fiche)
-        fiche = std::make_unique<TFicheChoixColonne>(AParent);
+        fiche = FairePossede<TFicheChoixColonne>(AParent);
     fiche->Preparer(AColonnes, AAvecNomCourt, ALargeursParDefaut);
     if (fiche->Executer() != mrOk) {
         ALargeursParDefaut = false;

@@ -7,6 +7,7 @@
 // Threads: the user-interface thread only.
 
 #include "controls/formes/SXSkinFormArrondie.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 
 #include <cstdint>
@@ -79,11 +80,11 @@ private:
     void InitialiserColonnesTransfert();
     void Fermer(int32_t AResultat);
 
-    std::unique_ptr<TColonnes> FListeColonnes;
+    Possede<TColonnes> FListeColonnes;
     bool FAvecNomCourt = false;
     bool FReinitialiserLargeurs = false;
-    std::unique_ptr<TAffichageChoixColonne> FTableAffichageOrigine;
-    std::unique_ptr<TAffichageChoixColonne> FTableAffichageDestinataire;
+    Possede<TAffichageChoixColonne> FTableAffichageOrigine;
+    Possede<TAffichageChoixColonne> FTableAffichageDestinataire;
     int32_t FModalResult = 0;
 };
 

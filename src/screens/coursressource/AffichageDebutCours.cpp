@@ -13,6 +13,7 @@
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Possede.h"
 #include "rules/noms/NomsRessources.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -194,7 +195,7 @@ void TAffichageDebutCours::AjouterCoursDebutCours(const TCours& ACours, uint32_t
 
 void TAffichageDebutCours::CreerEditeur(TLigne& ALigne) const
 {
-    auto editeur = std::make_unique<TSXSkinCustomDomaine>(FListe);
+    auto editeur = FairePossede<TSXSkinCustomDomaine>(FListe);
     editeur->hide();
     editeur->setObjectName(QStringLiteral("RegleDebutCours"));
     editeur->SetCellHint(true);
@@ -265,20 +266,20 @@ QString TAffichageDebutCours::TexteSeance(const TCours& ACours, uint32_t ASemain
 
 QString TAffichageDebutCours::NomMatiere(uint32_t AMatiere) const
 {
-    const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(FContexte.Parametres);
+    const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(FContexte.Parametres);
     return DonnerNomMatiereSelonParametres(TContexteMatieres{FContexte.Base, *client, {}}, AMatiere,
                                            TypeGenreAffichage::GA_Liste);
 }
 
 int64_t TAffichageDebutCours::ValeurTriMatiere(uint32_t AMatiere) const
 {
-    const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(FContexte.Parametres);
+    const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(FContexte.Parametres);
     return DonnerValeurTriMatiere(TContexteMatieres{FContexte.Base, *client, {}}, AMatiere, TypeGenreAffichage::GA_Liste);
 }
 
 QString TAffichageDebutCours::NomRessource(uint32_t ARessource) const
 {
-    const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(FContexte.Parametres);
+    const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(FContexte.Parametres);
     return TNomsRessources(FContexte.Base, *client).NomRessource(ARessource, true, TypeGenreAffichage::GA_Liste);
 }
 

@@ -15,6 +15,7 @@
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Possede.h"
 #include "values/temps/Domaine.h"
 
 #include <QString>
@@ -100,7 +101,7 @@ private:
     struct TLigne
     {
         TypeAffichageDebutCours Donnees;
-        std::unique_ptr<TSXSkinCustomDomaine> Editeur;
+        Possede<TSXSkinCustomDomaine> Editeur;
     };
     struct TCours;
 

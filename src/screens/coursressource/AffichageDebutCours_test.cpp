@@ -1,6 +1,7 @@
 #include "screens/coursressource/AffichageDebutCours.h"
 
 #include "controls/domaine/SXSkinCustomDomaine.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/coursressource/testing/CoursDeRessourceEssai.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +20,9 @@ using namespace orv::test;
 class AffichageDebutCoursEssai : public CoursDeRessourceEssai
 {
 protected:
-    std::unique_ptr<TAffichageDebutCours> Table(bool AClasseDeployee = false)
+    Possede<TAffichageDebutCours> Table(bool AClasseDeployee = false)
     {
-        return std::make_unique<TAffichageDebutCours>(
+        return FairePossede<TAffichageDebutCours>(
             TContexteDebutCours{*F.Base, *Parametres, [AClasseDeployee](uint32_t) { return AClasseDeployee; }});
     }
     // A course of the subject on the weeks with the resources.

@@ -21,6 +21,7 @@
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
 #include "editing/etatscours/PresentationEtatsCours.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/affichage/DessinNomsEtCouleurs.h"
 #include "presentation/typologies/DessinTypologieCours.h"
 #include "timetable/visu/LibellesAffichage.h"
@@ -315,28 +316,28 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* APropr
 {
     setObjectName(QString::fromLatin1(NomClasse));
     FAncienChronologique = false;
-    FPanelCoursRessource = std::make_unique<QWidget>(this).release(); // owned by the screen
+    FPanelCoursRessource = FairePossede<QWidget>(this).release(); // owned by the screen
     FPanelCoursRessource->setObjectName(QStringLiteral("PanelCoursRessource"));
-    FPanelTitre = std::make_unique<QWidget>(FPanelCoursRessource).release(); // owned by its panel
+    FPanelTitre = FairePossede<QWidget>(FPanelCoursRessource).release(); // owned by its panel
     FPanelTitre->setObjectName(QStringLiteral("TitreCoursRessource"));
-    FLabelTitre = std::make_unique<QLabel>(FPanelTitre).release(); // owned by the title
+    FLabelTitre = FairePossede<QLabel>(FPanelTitre).release(); // owned by the title
     FLabelTitre->setObjectName(QStringLiteral("LabelTitre"));
     QFont gras = FLabelTitre->font();
     gras.setBold(true);
     FLabelTitre->setFont(gras);
-    FLabelDu = std::make_unique<QLabel>(Txt_(u"SupConstDu"), FPanelTitre).release();
+    FLabelDu = FairePossede<QLabel>(Txt_(u"SupConstDu"), FPanelTitre).release();
     FLabelDu->setObjectName(QStringLiteral("LabelDu"));
-    FComboDateDebut = std::make_unique<TSXbsSkinComboBox>(FPanelTitre).release();
+    FComboDateDebut = FairePossede<TSXbsSkinComboBox>(FPanelTitre).release();
     FComboDateDebut->setObjectName(QStringLiteral("ComboDateDebut"));
-    FLabelAu = std::make_unique<QLabel>(Txt_(u"SupConstAu"), FPanelTitre).release();
+    FLabelAu = FairePossede<QLabel>(Txt_(u"SupConstAu"), FPanelTitre).release();
     FLabelAu->setObjectName(QStringLiteral("LabelAu"));
-    FComboDateFin = std::make_unique<TSXbsSkinComboBox>(FPanelTitre).release();
+    FComboDateFin = FairePossede<TSXbsSkinComboBox>(FPanelTitre).release();
     FComboDateFin->setObjectName(QStringLiteral("ComboDateFin"));
-    FBtnParametres = std::make_unique<TSXbsSkinButton>(FPanelTitre).release();
+    FBtnParametres = FairePossede<TSXbsSkinButton>(FPanelTitre).release();
     FBtnParametres->setObjectName(QStringLiteral("BtnParametres"));
     FBtnParametres->SetCaption(QStringLiteral("..."));
     FBtnParametres->setToolTip(Txt_(u"EcrAffCoursDeRessourcesParametreListeCours"));
-    FBtnInverser = std::make_unique<TSXFlatBoutonImage>(FPanelCoursRessource).release();
+    FBtnInverser = FairePossede<TSXFlatBoutonImage>(FPanelCoursRessource).release();
     FBtnInverser->setObjectName(QStringLiteral("BtnInverser"));
     FBtnInverser->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("IntervertirColonne"))));
     if (const QString modele = Txt_(u"EcrAffCoursDeRessourceInverserLesColonnes"); modele.contains(QLatin1String("%2")))
@@ -346,13 +347,13 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* APropr
                                                 : Txt_(u"SupConstEnseignant1")));
     FBtnInverser->hide();
     FBtnInverser->OnClick = [this] { InverserColonnes(); };
-    FBtnPopup = std::make_unique<TSXFlatBoutonImage>(FPanelCoursRessource).release();
+    FBtnPopup = FairePossede<TSXFlatBoutonImage>(FPanelCoursRessource).release();
     FBtnPopup->setObjectName(QStringLiteral("BtnPopup"));
     FBtnPopup->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("choixFamille"))));
     FBtnPopup->hide();
     FBtnPopup->OnClick = [this] { OuvrirMenuFamille(); };
 
-    FListe = std::make_unique<TSXSkinListe>(FPanelCoursRessource).release(); // owned by its panel
+    FListe = FairePossede<TSXSkinListe>(FPanelCoursRessource).release(); // owned by its panel
     FListe->setObjectName(QStringLiteral("ListeCoursRessource"));
     FListe->Liste()->SetOzMOptions(AvecMultiSelec | AvecModification);
     FListe->Liste()->ShowOzMHint = true;
@@ -373,10 +374,10 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* APropr
                           : genre == TypeGenreListe::GL_Eleve  ? 2
                           : genre == TypeGenreListe::GL_Groupe ? 3
                                                                : 0;
-    FLabelMessageAucuneSelection = std::make_unique<QLabel>(Txt_(messages[indice]), this).release();
+    FLabelMessageAucuneSelection = FairePossede<QLabel>(Txt_(messages[indice]), this).release();
     FLabelMessageAucuneSelection->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
     FLabelMessageConstructionInterrompue =
-        std::make_unique<QLabel>(QStringLiteral("La construction de cet affichage a été interrompue."), this).release();
+        FairePossede<QLabel>(QStringLiteral("La construction de cet affichage a été interrompue."), this).release();
     FLabelMessageConstructionInterrompue->setObjectName(QStringLiteral("LabelMessageConstructionInterrompue"));
     for (QLabel* l : {FLabelMessageAucuneSelection, FLabelMessageConstructionInterrompue}) {
         l->setAlignment(Qt::AlignCenter);
@@ -672,7 +673,7 @@ void TFicheAffichageCoursDeRessource::DefinirColonnes()
     auto ajouter = [this](const QString& ANom, int32_t ALargeur, const QString& ATitre, const QString& AGroupe = QString(),
                           const QString& AHint = QString()) {
         FListe->AjouterColonne(
-            std::make_unique<TInfoColonneOVCoursDeRessource>(*this, ANom, ALargeur, ATitre, AGroupe, AHint));
+            FairePossede<TInfoColonneOVCoursDeRessource>(*this, ANom, ALargeur, ATitre, AGroupe, AHint));
     };
     const int32_t nom = (eleves ? L.Nom - 20 : L.Nom - 10) + (!cursusLargeur && !salle ? L.Duree + 20 : 0);
     auto principale = [&] {
@@ -1028,7 +1029,7 @@ void TFicheAffichageCoursDeRessource::ConstruireBoiteMatierePerso(uint32_t ACour
         FFermerBoiteApresConstruction = false;
         return;
     }
-    auto boite = std::make_unique<TSXSkinBoiteDeDialogue>(this, nullptr, CreerCadre<TCadreDetailCoursMatierePerso>(),
+    auto boite = FairePossede<TSXSkinBoiteDeDialogue>(this, nullptr, CreerCadre<TCadreDetailCoursMatierePerso>(),
                                                           Txt_(u"EcrDetailCoursMatierePersoTitre"), 0u);
     auto* cadre = dynamic_cast<TCadreDetailCoursMatierePerso*>(boite->Cadre());
     bool aAfficher = false;

@@ -18,6 +18,7 @@
 #include "data/sql/Couleur.h"
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/visu/ParametresAffichage.h"
 
 #include <QPoint>
@@ -239,7 +240,7 @@ private:
     std::set<uint32_t> FCoursSelectionnes;
     // The table's line numbers in list order.
     std::vector<uint32_t> FLignes;
-    std::unique_ptr<TSXSkinBoiteDeDialogue> FBoiteInfos;
+    Possede<TSXSkinBoiteDeDialogue> FBoiteInfos;
     // The 10 ms press timer runs or the box is being built; a release meanwhile closes the box
     // once built.
     bool FBoiteEnPreparation = false;

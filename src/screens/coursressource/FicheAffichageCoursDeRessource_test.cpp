@@ -13,6 +13,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "domain/matieres/Famille.h"
 #include "domain/matieres/Matiere.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/InfosColonne.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
@@ -220,7 +221,7 @@ protected:
     std::vector<uint32_t> CoursFiche;
     std::optional<TMondeCoursDeRessource> Monde;
     QWidget Hote;
-    std::unique_ptr<TFicheAffichageCoursDeRessource> Ecran;
+    Possede<TFicheAffichageCoursDeRessource> Ecran;
 };
 
 TEST_F(EcranCoursDeRessourceEssai, SansSelectionLeTexteDuGenreEtPlusieursSelectionsPrefixentLeTitre)

@@ -11,6 +11,7 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/affichage/DessinNomsEtCouleurs.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "rules/noms/NomsRessources.h"
@@ -167,10 +168,10 @@ private:
 
 TFicheAffichageDebutCours::TFicheAffichageDebutCours(QWidget* AProprietaire, TMondeDebutCours& AMonde)
     : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde),
-      FTable(std::make_unique<TAffichageDebutCours>(TContexteDebutCours{AMonde.Base, AMonde.Parametres, AMonde.ClasseDeployee}))
+      FTable(FairePossede<TAffichageDebutCours>(TContexteDebutCours{AMonde.Base, AMonde.Parametres, AMonde.ClasseDeployee}))
 {
     setObjectName(QString::fromLatin1(NomClasse));
-    FLabelMessageAucuneSelection = std::make_unique<QLabel>(this).release(); // owned by the screen
+    FLabelMessageAucuneSelection = FairePossede<QLabel>(this).release(); // owned by the screen
     FLabelMessageAucuneSelection->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
     FLabelMessageAucuneSelection->setText(ListeDesProfesseurs() ? Txt_(u"EcrAffDebutCoursProfAucuneSelection")
                                                                 : Txt_(u"EcrAffDebutCoursDiplomeAucuneSelection"));
@@ -178,15 +179,15 @@ TFicheAffichageDebutCours::TFicheAffichageDebutCours(QWidget* AProprietaire, TMo
     FLabelMessageAucuneSelection->setWordWrap(true);
     FLabelMessageAucuneSelection->hide();
 
-    FPanelDebutCours = std::make_unique<QWidget>(this).release(); // owned by the screen
+    FPanelDebutCours = FairePossede<QWidget>(this).release(); // owned by the screen
     FPanelDebutCours->setObjectName(QStringLiteral("PanelDebutCours"));
-    FTitre = std::make_unique<QLabel>(FPanelDebutCours).release(); // owned by its panel
+    FTitre = FairePossede<QLabel>(FPanelDebutCours).release(); // owned by its panel
     FTitre->setObjectName(QStringLiteral("TitreGeneralDebutCours"));
     FTitre->setText(Txt_(u"SupConstDebutDesCours"));
     QFont gras = FTitre->font();
     gras.setBold(true);
     FTitre->setFont(gras);
-    FListeDebutCours = std::make_unique<TSXSkinListe>(FPanelDebutCours).release(); // owned by its panel
+    FListeDebutCours = FairePossede<TSXSkinListe>(FPanelDebutCours).release(); // owned by its panel
     FListeDebutCours->setObjectName(QStringLiteral("ListeDebutCours"));
     FListeDebutCours->SetDefaultRowHeight(HauteurLigne);
     FListeDebutCours->Liste()->ShowOzMHint = true;
@@ -201,7 +202,7 @@ TFicheAffichageDebutCours::TFicheAffichageDebutCours(QWidget* AProprietaire, TMo
     ConstruireColonnes();
 
     // The ruler of the title: the months over the weeks of the year.
-    FTitreDomaine = std::make_unique<TSXSkinCustomDomaine>(FListeDebutCours->Liste());
+    FTitreDomaine = FairePossede<TSXSkinCustomDomaine>(FListeDebutCours->Liste());
     FTitreDomaine->hide();
     FTitreDomaine->setObjectName(QStringLiteral("TitreDomaine"));
     FTitreDomaine->SetCellHint(true);
@@ -238,7 +239,7 @@ void TFicheAffichageDebutCours::ConstruireColonnes()
     FListeDebutCours->Liste()->SetFixedCols(0);
     for (const TColonneDebutCours& c : ColonnesDebutCours)
         FListeDebutCours->AjouterColonne(
-            std::make_unique<TInfoColonneOVAffDebutCours>(*this, QString::fromLatin1(c.Nom), c.Largeur));
+            FairePossede<TInfoColonneOVAffDebutCours>(*this, QString::fromLatin1(c.Nom), c.Largeur));
 }
 
 void TFicheAffichageDebutCours::Remplir()
@@ -265,7 +266,7 @@ void TFicheAffichageDebutCours::Remplir()
 
 QString TFicheAffichageDebutCours::Titre(uint32_t ARessource) const
 {
-    const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(FMonde.Parametres);
+    const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(FMonde.Parametres);
     const TNomsRessources noms(FMonde.Base, *client);
     QString nom;
     if (ListeDesProfesseurs()) {

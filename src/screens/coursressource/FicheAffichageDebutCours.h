@@ -11,6 +11,7 @@
 // Threads: the user-interface thread only.
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -90,12 +91,12 @@ private:
     QString Titre(uint32_t ARessource) const;
 
     TMondeDebutCours& FMonde;
-    std::unique_ptr<TAffichageDebutCours> FTable;
+    Possede<TAffichageDebutCours> FTable;
     QLabel* FLabelMessageAucuneSelection = nullptr;
     QWidget* FPanelDebutCours = nullptr;
     QLabel* FTitre = nullptr;
     TSXSkinListe* FListeDebutCours = nullptr;
-    std::unique_ptr<TSXSkinCustomDomaine> FTitreDomaine;
+    Possede<TSXSkinCustomDomaine> FTitreDomaine;
 };
 
 } // namespace orv

@@ -8,6 +8,7 @@
 #include "controls/images/GestionCacheImages.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "controls/skin/JeuxCouleurs.h"
 #include "screens/coursressource/AffichageDebutCours.h"
@@ -64,7 +65,7 @@ protected:
     TypeGenreListe Genre = TypeGenreListe::GL_Professeur;
     std::vector<uint32_t> Selection;
     std::optional<TMondeDebutCours> Monde;
-    std::unique_ptr<TFicheAffichageDebutCours> Fiche;
+    Possede<TFicheAffichageDebutCours> Fiche;
 };
 
 TEST_F(EcranDebutCoursEssai, AucuneOuPlusieursRessourcesNeMontrentQueLeMessage)

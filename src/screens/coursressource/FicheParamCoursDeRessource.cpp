@@ -5,6 +5,7 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
@@ -32,7 +33,7 @@ constexpr int KHauteurBouton = 26;
 template <class T>
 T* Controle(QWidget* AParent, const char* ANom)
 {
-    auto* c = std::make_unique<T>(AParent).release();
+    auto* c = FairePossede<T>(AParent).release();
     c->setObjectName(QString::fromLatin1(ANom));
     return c;
 }

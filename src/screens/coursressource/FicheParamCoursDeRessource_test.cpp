@@ -6,6 +6,7 @@
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/images/GestionCacheImages.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/coursressource/testing/CoursDeRessourceEssai.h"
 
@@ -24,9 +25,9 @@ using C = TypeParametreChoixColonneAffCoursDeRessource;
 class FicheParamCoursDeRessourceEssai : public CoursDeRessourceEssai
 {
 protected:
-    std::unique_ptr<TFicheParamCoursDeRessource> Ouvrir(TypeGenreListe AGenre)
+    Possede<TFicheParamCoursDeRessource> Ouvrir(TypeGenreListe AGenre)
     {
-        return std::make_unique<TFicheParamCoursDeRessource>(*Parametres, AGenre);
+        return FairePossede<TFicheParamCoursDeRessource>(*Parametres, AGenre);
     }
 };
 

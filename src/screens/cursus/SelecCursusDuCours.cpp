@@ -10,6 +10,7 @@
 #include "domain/matieres/Famille.h"
 #include "operations/cours/BilanOperationsCours.h"
 #include "operations/fiche/ListesCoursFiche.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/internal/FrameDecoSelecCursusDuCours.h"
@@ -66,10 +67,10 @@ TFrameDecoSelecCursusDuCours::TFrameDecoSelecCursusDuCours(TContexteOperationsCo
                                                            const std::vector<uint32_t>& ASelectionCours,
                                                            QWidget* AParent)
     : TSXDecoSelecPack(AParent), FOperations(AOperations), FCursus(ACursus),
-      FCBUniquementExtraits(std::make_unique<TSXSkinCheckBox>(this).release()),
-      FCBCursusDuPublic(std::make_unique<TSXSkinCheckBox>(this).release()),
-      FPnlSeparateur(std::make_unique<QWidget>(this).release()), FSelectionCours(ASelectionCours),
-      FTableAffichage(std::make_unique<TAffichageSelecCursusDuCours>(ACursus))
+      FCBUniquementExtraits(FairePossede<TSXSkinCheckBox>(this).release()),
+      FCBCursusDuPublic(FairePossede<TSXSkinCheckBox>(this).release()),
+      FPnlSeparateur(FairePossede<QWidget>(this).release()), FSelectionCours(ASelectionCours),
+      FTableAffichage(FairePossede<TAffichageSelecCursusDuCours>(ACursus))
 {
     const TDispositionFrameCursus& d = KDispositionFrameCursus;
     resize(d.Largeur, d.Hauteur);

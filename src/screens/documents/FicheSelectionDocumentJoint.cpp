@@ -14,6 +14,7 @@
 #include "core/serialisation/FluxSerialisable.h"
 #include "core/serialisation/Resultat.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "runtime/traduction/TxtFormat.h"
@@ -199,15 +200,15 @@ private:
 
 TFicheSelectionDocumentJoint::TFicheSelectionDocumentJoint(TContexteDocumentsJoints AContexte, QWidget* AParent)
     : TSXSkinFormArrondie(AParent), FContexte(std::move(AContexte)),
-      FTableAffichage(std::make_unique<TAffichageDocumentJoint>())
+      FTableAffichage(FairePossede<TAffichageDocumentJoint>())
 {
     SetCaption(Txt_(u"EcrSelectionDocumentJointCaption"));
     SetFermer(true);
     SetAide(false);
     OnBoutonFermerTitreClick = [this] { Fermer(mrCancel); };
 
-    auto* colonne = std::make_unique<QVBoxLayout>(Client()).release();
-    ListeSelection = std::make_unique<TSXSkinListe>(Client()).release();
+    auto* colonne = FairePossede<QVBoxLayout>(Client()).release();
+    ListeSelection = FairePossede<TSXSkinListe>(Client()).release();
     ListeSelection->SetDefaultRowHeight(Dimensions().HauteurLigne);
     ListeSelection->SetScrollBars(TScrollStyle::ssVertical);
     ListeSelection->Liste()->SetOzMOptions(orv::AvecCreation | AvecSuppression | AvecModification);
@@ -228,14 +229,14 @@ TFicheSelectionDocumentJoint::TFicheSelectionDocumentJoint(TContexteDocumentsJoi
     };
     colonne->addWidget(ListeSelection, 1);
 
-    auto* boutons = std::make_unique<QHBoxLayout>().release();
-    BtnMAJ = std::make_unique<TSXbsSkinButton>(Client()).release();
+    auto* boutons = FairePossede<QHBoxLayout>().release();
+    BtnMAJ = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnMAJ->SetCaption(Txt_(u"EcrSelectionDocumentJointMAJ"));
     BtnMAJ->OnClick = [this] { MettreAJour(); };
-    BtnRecuperer = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnRecuperer = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnRecuperer->SetCaption(Txt_(u"EcrSelectionDocumentJointRecuperer"));
     BtnRecuperer->OnClick = [this] { Recuperer(); };
-    BtnAnnuler = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnAnnuler = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnAnnuler->SetCaption(Txt_(u"SupConstFermer"));
     BtnAnnuler->SetCancel(true);
     BtnAnnuler->SetModalResult(mrCancel);
@@ -259,15 +260,15 @@ void TFicheSelectionDocumentJoint::CreerColonnes()
     const TDimensionsDocumentsJoints& d = Dimensions();
     ListeSelection->SupprimerColonnes(false);
     if (!FContexte.AffichageSalles)
-        ListeSelection->AjouterColonne(std::make_unique<TInfoColonneSelectionDocumentJoint>(ColCoche, d.LargeurCoche, *this));
-    ListeSelection->AjouterColonne(std::make_unique<TInfoColonneSelectionDocumentJoint>(ColNom, d.LargeurNom, *this));
-    ListeSelection->AjouterColonne(std::make_unique<TInfoColonneSelectionDocumentJoint>(ColTaille, d.LargeurTaille, *this));
-    ListeSelection->AjouterColonne(std::make_unique<TInfoColonneSelectionDocumentJoint>(ColProf, d.LargeurProf, *this));
+        ListeSelection->AjouterColonne(FairePossede<TInfoColonneSelectionDocumentJoint>(ColCoche, d.LargeurCoche, *this));
+    ListeSelection->AjouterColonne(FairePossede<TInfoColonneSelectionDocumentJoint>(ColNom, d.LargeurNom, *this));
+    ListeSelection->AjouterColonne(FairePossede<TInfoColonneSelectionDocumentJoint>(ColTaille, d.LargeurTaille, *this));
+    ListeSelection->AjouterColonne(FairePossede<TInfoColonneSelectionDocumentJoint>(ColProf, d.LargeurProf, *this));
 }
 
 void TFicheSelectionDocumentJoint::CreerDefautPopupListe()
 {
-    PopupListe = std::make_unique<QMenu>(this).release();
+    PopupListe = FairePossede<QMenu>(this).release();
     ListeSelection->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(ListeSelection, &QWidget::customContextMenuRequested, this, [this](const QPoint& APoint) {
         InitPopupDocumentJoint();

@@ -14,6 +14,7 @@
 // Threads: the user-interface thread only.
 
 #include "controls/formes/SXSkinFormArrondie.h"
+#include "platform/rtl/Possede.h"
 #include "screens/documents/ContexteDocumentsJoints.h"
 
 #include <cstdint>
@@ -85,7 +86,7 @@ private:
     void Fermer(int32_t AResultat);
 
     TContexteDocumentsJoints FContexte;
-    std::unique_ptr<TAffichageDocumentJoint> FTableAffichage;
+    Possede<TAffichageDocumentJoint> FTableAffichage;
     int32_t FModalResult = 0;
 };
 

@@ -16,6 +16,7 @@
 #include "core/serialisation/FluxSerialisable.h"
 #include "domain/documents/DocumentJoint.h"
 #include "domain/fichierexterne/FichierExterne.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/documents/AffichageDocumentJoint.h"
 #include "timetable/base/BaseXiOV.h"
@@ -194,9 +195,9 @@ struct DocumentsJointsEssai : ::testing::Test
             r << AFiche.Table().StrNomDocumentJointDeLigne(l);
         return r;
     }
-    std::unique_ptr<TFicheSelectionDocumentJoint> Fiche(uint32_t AProfesseur)
+    Possede<TFicheSelectionDocumentJoint> Fiche(uint32_t AProfesseur)
     {
-        auto f = std::make_unique<TFicheSelectionDocumentJoint>(Contexte());
+        auto f = FairePossede<TFicheSelectionDocumentJoint>(Contexte());
         f->FNumeroProfesseurPourCreation = AProfesseur;
         f->FTabNumeroProgrammeContenu = {0};
         f->ActualiserListeDocumentJoint();

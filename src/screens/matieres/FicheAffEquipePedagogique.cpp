@@ -11,6 +11,7 @@
 #include "controls/socle/Couleurs.h"
 #include "data/xi/IndexXi.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
+#include "platform/rtl/Possede.h"
 #include "rules/selection/EquipePedagogique.h"
 #include "rules/selection/SourceEquipeBase.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -57,27 +58,27 @@ bool BaseAvecMatieresPersoDePromotions()
 } // namespace
 
 TFicheAffEquipePedagogique::TFicheAffEquipePedagogique(QWidget* AProprietaire, IMondeMatieres& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FSource(std::make_unique<TSourceEquipeBase>()),
-      FEquipe(std::make_unique<TEquipePedagogique>(*FSource)),
+    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FSource(FairePossede<TSourceEquipeBase>()),
+      FEquipe(FairePossede<TEquipePedagogique>(*FSource)),
       FGenreListe(AMonde.GenreListeCourante() == TypeGenreListe::GL_Salle ? TypeGenreListe::GL_Salle
                                                                            : TypeGenreListe::GL_Classe)
 {
     FSource->ClasseEstDeployee = [this](uint32_t AClasse) { return FMonde.ClasseDeployee(AClasse); };
-    PanelTitreEquipePedagogique = std::make_unique<TSXSkinPanelTitre>(this).release();
+    PanelTitreEquipePedagogique = FairePossede<TSXSkinPanelTitre>(this).release();
     PanelTitreEquipePedagogique->setObjectName(QStringLiteral("PanelTitreEquipePedagogique"));
-    PanelOptions = std::make_unique<QWidget>(this).release();
+    PanelOptions = FairePossede<QWidget>(this).release();
     PanelOptions->setObjectName(QStringLiteral("PanelOptions"));
-    RBEquipePedagogiqueComplete = std::make_unique<TSXSkinRadioButton>(PanelOptions).release();
+    RBEquipePedagogiqueComplete = FairePossede<TSXSkinRadioButton>(PanelOptions).release();
     RBEquipePedagogiqueComplete->setObjectName(QStringLiteral("RBEquipePedagogiqueComplete"));
-    RBEquipePedagogiqueSelonDomaineDeTravail = std::make_unique<TSXSkinRadioButton>(PanelOptions).release();
+    RBEquipePedagogiqueSelonDomaineDeTravail = FairePossede<TSXSkinRadioButton>(PanelOptions).release();
     RBEquipePedagogiqueSelonDomaineDeTravail->setObjectName(QStringLiteral("RBEquipePedagogiqueSelonDomaineDeTravail"));
     RBEquipePedagogiqueComplete->InitialiserChecked(true);
     RBEquipePedagogiqueSelonDomaineDeTravail->InitialiserChecked(false);
     for (TSXSkinRadioButton* rb : {RBEquipePedagogiqueComplete, RBEquipePedagogiqueSelonDomaineDeTravail})
         rb->OnClick = [this](TSXCustomCBRB&) { RBEquipePedagogiqueClick(); };
-    ListeEquipePedagogique = std::make_unique<TSXSkinListe>(this).release();
+    ListeEquipePedagogique = FairePossede<TSXSkinListe>(this).release();
     ListeEquipePedagogique->setObjectName(QStringLiteral("ListeEquipePedagogique"));
-    LabelMessageAucuneSelection = std::make_unique<QLabel>(this).release();
+    LabelMessageAucuneSelection = FairePossede<QLabel>(this).release();
     LabelMessageAucuneSelection->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
     LabelMessageAucuneSelection->setAlignment(Qt::AlignCenter);
     LabelMessageAucuneSelection->setWordWrap(true);
@@ -99,7 +100,7 @@ TFicheAffEquipePedagogique::TFicheAffEquipePedagogique(QWidget* AProprietaire, I
 TFicheAffEquipePedagogique::~TFicheAffEquipePedagogique()
 {
     // The columns reach the table: they go with the list first.
-    std::unique_ptr<TSXSkinListe>(std::exchange(ListeEquipePedagogique, nullptr)).reset();
+    Possede<TSXSkinListe>(std::exchange(ListeEquipePedagogique, nullptr)).reset();
 }
 
 void TFicheAffEquipePedagogique::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)

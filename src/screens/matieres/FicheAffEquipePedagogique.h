@@ -13,6 +13,7 @@
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/Possede.h"
 #include "screens/matieres/IFicheAffEquipePedagogique.h"
 
 #include <cstdint>
@@ -89,8 +90,8 @@ private:
     void DessinerCellule(int32_t AColonne, int32_t ARow, QRect& ARect, bool ASelectionnee);
 
     IMondeMatieres& FMonde;
-    std::unique_ptr<TSourceEquipeBase> FSource;
-    std::unique_ptr<TEquipePedagogique> FEquipe;
+    Possede<TSourceEquipeBase> FSource;
+    Possede<TEquipePedagogique> FEquipe;
     TypeGenreListe FGenreListe;
     int32_t FNombreNiveaux = 2;
     int32_t FNiveau = 1;

@@ -10,6 +10,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "display/cadres/ImplFrameAffichage.h"
+#include "platform/rtl/Possede.h"
 #include "rules/selection/EquipePedagogique.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/matieres/testing/MatieresEssai.h"
@@ -51,7 +52,7 @@ protected:
         // 6A shows Maths as Algèbre: the promotions tab offers the third level.
         B.RelationMatiere(Classe, Maths, Algebre);
     }
-    void TearDown() override { std::unique_ptr<QWidget> fin(Fiche.data()); }
+    void TearDown() override { Possede<QWidget> fin(Fiche.data()); }
 
     TFicheAffEquipePedagogique& Ecran()
     {

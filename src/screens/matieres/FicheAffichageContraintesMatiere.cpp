@@ -10,6 +10,7 @@
 #include "controls/menus/SXPopupMenu.h"
 #include "controls/socle/Canevas.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/matieres/DessinMatieres.h"
 #include "screens/matieres/MondeMatieres.h"
@@ -37,13 +38,13 @@ constexpr int32_t KLargeursNecessairesContraintes[7] = {400, 400, 400, 400, 400,
 TFicheAffichageContraintesMatiere::TFicheAffichageContraintesMatiere(QWidget* AProprietaire, IMondeMatieres& AMonde)
     : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde)
 {
-    TitreListeContraintesMatiere = std::make_unique<TSXSkinPanelTitre>(this).release();
+    TitreListeContraintesMatiere = FairePossede<TSXSkinPanelTitre>(this).release();
     TitreListeContraintesMatiere->setObjectName(QStringLiteral("TitreListeContraintesMatiere"));
     TitreListeContraintesMatiere->SetCaption(Txt_(u"EcrAffContraintesMatiereIncompatiblesMemeJournee"));
-    ListeContraintesMatiere = std::make_unique<TSXSkinListe>(this).release();
+    ListeContraintesMatiere = FairePossede<TSXSkinListe>(this).release();
     ListeContraintesMatiere->setObjectName(QStringLiteral("ListeContraintesMatiere"));
     LabelMessageAucuneSelection =
-        std::make_unique<QLabel>(Txt_(u"EcrAffContraintesMatiereAucuneSelection"), this).release();
+        FairePossede<QLabel>(Txt_(u"EcrAffContraintesMatiereAucuneSelection"), this).release();
     LabelMessageAucuneSelection->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
     LabelMessageAucuneSelection->setAlignment(Qt::AlignCenter);
     LabelMessageAucuneSelection->setWordWrap(true);
@@ -76,7 +77,7 @@ TFicheAffichageContraintesMatiere::TFicheAffichageContraintesMatiere(QWidget* AP
 TFicheAffichageContraintesMatiere::~TFicheAffichageContraintesMatiere()
 {
     // The columns reach the table: they go with the list first.
-    std::unique_ptr<TSXSkinListe>(std::exchange(ListeContraintesMatiere, nullptr)).reset();
+    Possede<TSXSkinListe>(std::exchange(ListeContraintesMatiere, nullptr)).reset();
 }
 
 void TFicheAffichageContraintesMatiere::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)

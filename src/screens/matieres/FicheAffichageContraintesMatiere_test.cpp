@@ -10,6 +10,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "display/cadres/ImplFrameAffichage.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/matieres/testing/MatieresEssai.h"
 
@@ -44,7 +45,7 @@ protected:
         B.Monde.GenreCourant = L::GL_Matiere;
         B.Monde.MatiereCourante = Maths;
     }
-    void TearDown() override { std::unique_ptr<QWidget> fin(Fiche.data()); }
+    void TearDown() override { Possede<QWidget> fin(Fiche.data()); }
 
     TFicheAffichageContraintesMatiere& Ecran()
     {

@@ -12,6 +12,7 @@
 #include "controls/socle/Canevas.h"
 #include "data/acces/EnveloppesPersonnes.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
+#include "platform/rtl/Possede.h"
 #include "rules/selection/SourceEquipeBase.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/matieres/DessinMatieres.h"
@@ -40,22 +41,22 @@ constexpr int32_t KLargeursNecessairesMatierePerso[7] = {400, 540, 700, 850, 900
 } // namespace
 
 TFicheAffichageMatierePerso::TFicheAffichageMatierePerso(QWidget* AProprietaire, IMondeMatieres& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FSource(std::make_unique<TSourceEquipeBase>()),
-      FTable(std::make_unique<TTableMatierePerso>(*FSource))
+    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FSource(FairePossede<TSourceEquipeBase>()),
+      FTable(FairePossede<TTableMatierePerso>(*FSource))
 {
-    TitreMatierePerso = std::make_unique<TSXSkinPanelTitre>(this).release();
+    TitreMatierePerso = FairePossede<TSXSkinPanelTitre>(this).release();
     TitreMatierePerso->setObjectName(QStringLiteral("TitreMatierePerso"));
     TitreMatierePerso->SetCaption(Txt_(u"SupConstLibelleslongsMatieres"));
-    CheckBoxMatiereDuDiplome = std::make_unique<TSXSkinCheckBox>(TitreMatierePerso).release();
+    CheckBoxMatiereDuDiplome = FairePossede<TSXSkinCheckBox>(TitreMatierePerso).release();
     CheckBoxMatiereDuDiplome->setObjectName(QStringLiteral("CheckBoxMatiereDuDiplome"));
     CheckBoxMatiereDuDiplome->SetCaption(Txt_(u"EcrAffLibelleMatiereUDuDiplome"));
     CheckBoxMatiereDuDiplome->OnClick = [this](TSXCustomCBRB&) { CheckBoxMatiereDuDiplomeClick(); };
-    PanelAffichageMatierePerso = std::make_unique<QWidget>(this).release();
+    PanelAffichageMatierePerso = FairePossede<QWidget>(this).release();
     PanelAffichageMatierePerso->setObjectName(QStringLiteral("PanelAffichageMatierePerso"));
-    ListeMatierePerso = std::make_unique<TSXSkinListe>(PanelAffichageMatierePerso).release();
+    ListeMatierePerso = FairePossede<TSXSkinListe>(PanelAffichageMatierePerso).release();
     ListeMatierePerso->setObjectName(QStringLiteral("ListeMatierePerso"));
     LabelMessageAucuneSelection =
-        std::make_unique<QLabel>(Txt_(u"EcrAffLibelleMatiereAucuneSelection"), this).release();
+        FairePossede<QLabel>(Txt_(u"EcrAffLibelleMatiereAucuneSelection"), this).release();
     LabelMessageAucuneSelection->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
     LabelMessageAucuneSelection->setAlignment(Qt::AlignCenter);
     LabelMessageAucuneSelection->setWordWrap(true);
@@ -91,7 +92,7 @@ TFicheAffichageMatierePerso::TFicheAffichageMatierePerso(QWidget* AProprietaire,
 TFicheAffichageMatierePerso::~TFicheAffichageMatierePerso()
 {
     // The columns reach the table: they go with the list first.
-    std::unique_ptr<TSXSkinListe>(std::exchange(ListeMatierePerso, nullptr)).reset();
+    Possede<TSXSkinListe>(std::exchange(ListeMatierePerso, nullptr)).reset();
 }
 
 void TFicheAffichageMatierePerso::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)

@@ -14,6 +14,7 @@
 // Threads: the user-interface thread only.
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <functional>
@@ -88,8 +89,8 @@ private:
     void Disposer();
 
     IMondeMatieres& FMonde;
-    std::unique_ptr<TSourceEquipeBase> FSource;
-    std::unique_ptr<TTableMatierePerso> FTable;
+    Possede<TSourceEquipeBase> FSource;
+    Possede<TTableMatierePerso> FTable;
     bool FSurRafraichissement = false;
 };
 

@@ -10,6 +10,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "display/cadres/ImplFrameAffichage.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/matieres/SupAffMatierePerso.h"
 #include "screens/matieres/testing/MatieresEssai.h"
@@ -40,7 +41,7 @@ protected:
         Bm = B.Matiere(QStringLiteral("Biologie"));
         C = B.Matiere(QStringLiteral("Chimie"));
     }
-    void TearDown() override { std::unique_ptr<QWidget> fin(Fiche.data()); }
+    void TearDown() override { Possede<QWidget> fin(Fiche.data()); }
 
     TFicheAffichageMatierePerso& Ecran()
     {

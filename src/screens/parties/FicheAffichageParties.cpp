@@ -20,6 +20,7 @@
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Locale.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/Statut.h"
 #include "rules/ressources/ClientsMatieres.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -118,34 +119,34 @@ void DessinerTitreParties(TOzMStringList* L, const QRect& ARect, const QString& 
 TFicheAffichageParties::TFicheAffichageParties(QWidget* AProprietaire, IMondeParties& AMonde)
     : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FContexte(AMonde)
 {
-    TitreGeneralPartitions = std::make_unique<TSXSkinPanelTitre>(this).release();
+    TitreGeneralPartitions = FairePossede<TSXSkinPanelTitre>(this).release();
     TitreGeneralPartitions->setObjectName(QStringLiteral("TitreGeneralPartitions"));
-    PanelParties = std::make_unique<QWidget>(this).release();
+    PanelParties = FairePossede<QWidget>(this).release();
     PanelParties->setObjectName(QStringLiteral("PanelParties"));
-    LabelMessageAucuneSelection = std::make_unique<QLabel>(Txt_(u"EcrAffPartiesAucuneSelection"), this).release();
+    LabelMessageAucuneSelection = FairePossede<QLabel>(Txt_(u"EcrAffPartiesAucuneSelection"), this).release();
     LabelMessageAucuneSelection->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
     LabelMessageAucuneSelection->setAlignment(Qt::AlignCenter);
 
-    PanelFondSuperieur = std::make_unique<QWidget>(PanelParties).release();
-    PanelFenetrePartition = std::make_unique<QWidget>(PanelFondSuperieur).release();
-    TitreListePartition = std::make_unique<QLabel>(QLatin1Char(' ') + Txt_(u"SupConstPartitions1"),
+    PanelFondSuperieur = FairePossede<QWidget>(PanelParties).release();
+    PanelFenetrePartition = FairePossede<QWidget>(PanelFondSuperieur).release();
+    TitreListePartition = FairePossede<QLabel>(QLatin1Char(' ') + Txt_(u"SupConstPartitions1"),
                                                    PanelFenetrePartition).release();
-    ListePartition = std::make_unique<TSXSkinListe>(PanelFenetrePartition).release();
+    ListePartition = FairePossede<TSXSkinListe>(PanelFenetrePartition).release();
     ListePartition->setObjectName(QStringLiteral("ListePartition"));
-    PanelFenetreTD = std::make_unique<QWidget>(PanelFondSuperieur).release();
-    TitreListeTD = std::make_unique<QLabel>(PanelFenetreTD).release();
+    PanelFenetreTD = FairePossede<QWidget>(PanelFondSuperieur).release();
+    TitreListeTD = FairePossede<QLabel>(PanelFenetreTD).release();
     TitreListeTD->setObjectName(QStringLiteral("TitreListeTD"));
-    ListeTD = std::make_unique<TSXSkinListe>(PanelFenetreTD).release();
+    ListeTD = FairePossede<TSXSkinListe>(PanelFenetreTD).release();
     ListeTD->setObjectName(QStringLiteral("ListeTD"));
-    BtnCreerTD = std::make_unique<TSXbsSkinButton>(PanelParties).release();
+    BtnCreerTD = FairePossede<TSXbsSkinButton>(PanelParties).release();
     BtnCreerTD->setObjectName(QStringLiteral("BtnCreerTD"));
     BtnCreerTD->SetCaption(Txt_(u"EcrAffPartiesCreer"));
     BtnCreerTD->OnClick = [this] { BtnCreerTDClick(true); };
-    PanelFondInferieur = std::make_unique<QWidget>(PanelParties).release();
-    TitreListeOptions = std::make_unique<QLabel>(Txt_(u"SupConstOptions1"), PanelFondInferieur).release();
-    ListeOption = std::make_unique<TSXSkinListe>(PanelFondInferieur).release();
+    PanelFondInferieur = FairePossede<QWidget>(PanelParties).release();
+    TitreListeOptions = FairePossede<QLabel>(Txt_(u"SupConstOptions1"), PanelFondInferieur).release();
+    ListeOption = FairePossede<TSXSkinListe>(PanelFondInferieur).release();
     ListeOption->setObjectName(QStringLiteral("ListeOption"));
-    BtnCreerOption = std::make_unique<TSXbsSkinButton>(PanelFondInferieur).release();
+    BtnCreerOption = FairePossede<TSXbsSkinButton>(PanelFondInferieur).release();
     BtnCreerOption->setObjectName(QStringLiteral("BtnCreerOption"));
     BtnCreerOption->SetCaption(Txt_(u"EcrAffPartiesCreerOption"));
     BtnCreerOption->OnClick = [this] { BtnCreerTDClick(false); };
@@ -205,7 +206,7 @@ TFicheAffichageParties::~TFicheAffichageParties()
 {
     // The columns reach the tables: they go with the lists first.
     for (TSXSkinListe** liste : {&ListePartition, &ListeTD, &ListeOption})
-        std::unique_ptr<TSXSkinListe>(std::exchange(*liste, nullptr)).reset();
+        Possede<TSXSkinListe>(std::exchange(*liste, nullptr)).reset();
 }
 
 void TFicheAffichageParties::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
@@ -982,15 +983,15 @@ void TFicheAffichageParties::CreerMenus()
         if (&AListe != ListePartition) {
             AMenu.Modifier = menu->AjouterMenuItem(1, ++rang);
             AMenu.Modifier->setText(Txt_(u"EcrMenusModifierLaSelection"));
-            std::unique_ptr<QMenu>& sousMenu = ATDs ? FSousMenuModifierTD : FSousMenuModifierOption;
-            sousMenu = std::make_unique<QMenu>();
+            Possede<QMenu>& sousMenu = ATDs ? FSousMenuModifierTD : FSousMenuModifierOption;
+            sousMenu = FairePossede<QMenu>();
             AMenu.Effectif = sousMenu->addAction(Txt_(u"EcrMenusAffecterEffectif"));
             QObject::connect(AMenu.Effectif, &QAction::triggered, this, [this, ATDs] { AffecterEffectifSelection(ATDs); });
             AMenu.Modifier->setMenu(sousMenu.get());
         }
         if (ATDs) {
             QAction* hs = FSousMenuModifierTD->addAction(Txt_(u"SupColonHSLong"));
-            FSousMenuHorsEnseignement = std::make_unique<QMenu>();
+            FSousMenuHorsEnseignement = FairePossede<QMenu>();
             AMenu.Compter = FSousMenuHorsEnseignement->addAction(Txt_(u"EcrMenusHDComptabiliser"));
             QObject::connect(AMenu.Compter, &QAction::triggered, this, [this] { ModifierHorsEnseignementSelection(false); });
             AMenu.NePasCompter = FSousMenuHorsEnseignement->addAction(Txt_(u"EcrCrComMessage3"));

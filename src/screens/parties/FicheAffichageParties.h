@@ -14,6 +14,7 @@
 // Threads: the user-interface thread only.
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "platform/rtl/Possede.h"
 #include "screens/parties/SupAffParties.h"
 
 #include <cstdint>
@@ -155,7 +156,7 @@ private:
     std::vector<uint32_t> FPartitionsSelectionnees;
     // The name typed on a creation line until the creation ends.
     QString FNomCreationTD, FNomCreationOption;
-    std::unique_ptr<QMenu> FSousMenuModifierTD, FSousMenuModifierOption, FSousMenuHorsEnseignement;
+    Possede<QMenu> FSousMenuModifierTD, FSousMenuModifierOption, FSousMenuHorsEnseignement;
     bool FSurRafraichissement = false;
     bool FGestionParEleves = false;
 };

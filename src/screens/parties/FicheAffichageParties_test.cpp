@@ -13,6 +13,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "display/cadres/ImplFrameAffichage.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/parties/FicheCreationComposant.h"
 #include "screens/parties/testing/PartiesEssai.h"
@@ -51,7 +52,7 @@ protected:
         Groupes6B = B.Partition(P6B, QStringLiteral("Groupes"));
     }
     void TearDown() override { Liberer(); }
-    void Liberer() { std::unique_ptr<QWidget> fin(Fiche.data()); }
+    void Liberer() { Possede<QWidget> fin(Fiche.data()); }
 
     TFicheAffichageParties& Ecran()
     {
@@ -289,8 +290,8 @@ TEST_F(EcranParties, ConsultationRienNEstModifiable)
     }
     EXPECT_FALSE(Ecran().BtnCreerTD->isEnabled());
     B.Monde.Saisies = {{QStringLiteral("X"), true}};
-    Ecran().EditerTD(QStringLiteral("2"), Rang(*Ecran().ListeTD, 1), *std::make_unique<TypeToucheDeValidation>(),
-                     *std::make_unique<bool>());
+    Ecran().EditerTD(QStringLiteral("2"), Rang(*Ecran().ListeTD, 1), *FairePossede<TypeToucheDeValidation>(),
+                     *FairePossede<bool>());
     EXPECT_TRUE(B.Monde.TextesInitiaux.isEmpty());
 }
 

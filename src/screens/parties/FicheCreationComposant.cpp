@@ -12,6 +12,7 @@
 #include "controls/socle/Canevas.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Locale.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/StatutException.h"
 #include "rules/ressources/ClientsMatieres.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -61,68 +62,68 @@ TFicheCreationComposant::TFicheCreationComposant(IMondeParties& AMonde, QWidget*
     SetIdentifiantAide(QStringLiteral("MFicheCreationTD"));
     OnBoutonFermerTitreClick = [this] { Fermer(false); };
 
-    auto* colonne = std::make_unique<QVBoxLayout>(Client()).release();
-    auto* corps = std::make_unique<QHBoxLayout>().release();
+    auto* colonne = FairePossede<QVBoxLayout>(Client()).release();
+    auto* corps = FairePossede<QHBoxLayout>().release();
     colonne->addLayout(corps);
 
-    PanelListe = std::make_unique<QWidget>(Client()).release();
+    PanelListe = FairePossede<QWidget>(Client()).release();
     PanelListe->setObjectName(QStringLiteral("PanelListe"));
-    auto* colonneListe = std::make_unique<QVBoxLayout>(PanelListe).release();
+    auto* colonneListe = FairePossede<QVBoxLayout>(PanelListe).release();
     colonneListe->setContentsMargins(0, 0, 0, 0);
-    Label4 = std::make_unique<QLabel>(Txt_(u"EcrCrComPartitionEnTD"), PanelListe).release();
-    ListeChoixPartition = std::make_unique<TSXSkinListe>(PanelListe).release();
+    Label4 = FairePossede<QLabel>(Txt_(u"EcrCrComPartitionEnTD"), PanelListe).release();
+    ListeChoixPartition = FairePossede<TSXSkinListe>(PanelListe).release();
     ListeChoixPartition->setObjectName(QStringLiteral("ListeChoixPartition"));
     ListeChoixPartition->setMinimumSize(KLargeurColonnePartitions + 24, 160);
     colonneListe->addWidget(Label4);
     colonneListe->addWidget(ListeChoixPartition, 1);
     corps->addWidget(PanelListe);
 
-    GroupBox1 = std::make_unique<QWidget>(Client()).release();
+    GroupBox1 = FairePossede<QWidget>(Client()).release();
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto* grille = std::make_unique<QVBoxLayout>(GroupBox1).release();
-    TitreGroupBox = std::make_unique<QLabel>(GroupBox1).release();
+    auto* grille = FairePossede<QVBoxLayout>(GroupBox1).release();
+    TitreGroupBox = FairePossede<QLabel>(GroupBox1).release();
     TitreGroupBox->setObjectName(QStringLiteral("TitreGroupBox1"));
     grille->addWidget(TitreGroupBox);
     const auto ligne = [&](QLabel*& ALabel, const QString& ATexte, QWidget* AChamp) {
-        auto* l = std::make_unique<QHBoxLayout>().release();
-        ALabel = std::make_unique<QLabel>(ATexte, GroupBox1).release();
+        auto* l = FairePossede<QHBoxLayout>().release();
+        ALabel = FairePossede<QLabel>(ATexte, GroupBox1).release();
         l->addWidget(ALabel);
         l->addWidget(AChamp, 1);
         grille->addLayout(l);
     };
-    EditCode = std::make_unique<TSXbsSkinEdit>(GroupBox1).release();
+    EditCode = FairePossede<TSXbsSkinEdit>(GroupBox1).release();
     EditCode->setObjectName(QStringLiteral("EditCode"));
     ligne(LabelCode, Txt_(u"SupConstCode1") + QStringLiteral(" :"), EditCode);
-    EditNom = std::make_unique<TSXbsSkinEdit>(GroupBox1).release();
+    EditNom = FairePossede<TSXbsSkinEdit>(GroupBox1).release();
     EditNom->setObjectName(QStringLiteral("EditNom"));
     ligne(LabelNom, Txt_(u"EcrCrComNom") + QStringLiteral(" :"), EditNom);
-    lblPrefixePar = std::make_unique<QLabel>(GroupBox1).release();
+    lblPrefixePar = FairePossede<QLabel>(GroupBox1).release();
     grille->addWidget(lblPrefixePar);
     for (TSXSkinCheckBox** c : {&cbChCodePromotion, &cbChNomPromotion, &cbChNomPartition}) {
-        *c = std::make_unique<TSXSkinCheckBox>(GroupBox1).release();
+        *c = FairePossede<TSXSkinCheckBox>(GroupBox1).release();
         (*c)->OnClick = [this](TSXCustomCBRB&) { cbChCompositionNomTDClick(); };
         grille->addWidget(*c);
     }
-    EditNombre = std::make_unique<TSXbsSkinEdit>(GroupBox1).release();
+    EditNombre = FairePossede<TSXbsSkinEdit>(GroupBox1).release();
     EditNombre->setObjectName(QStringLiteral("EditNombre"));
     EditNombre->setMaxLength(2);
     ligne(LabelNombre, Txt_(u"EcrCrComNombre"), EditNombre);
-    CheckBoxHorsEnseignement = std::make_unique<TSXSkinCheckBox>(GroupBox1).release();
+    CheckBoxHorsEnseignement = FairePossede<TSXSkinCheckBox>(GroupBox1).release();
     CheckBoxHorsEnseignement->SetCaption(Txt_(u"EcrCrComMessage3"));
-    CheckBoxHorsEnseignement2 = std::make_unique<QLabel>(Txt_(u"EcrCrComMessage6"), GroupBox1).release();
+    CheckBoxHorsEnseignement2 = FairePossede<QLabel>(Txt_(u"EcrCrComMessage6"), GroupBox1).release();
     CheckBoxHorsEnseignement2->setWordWrap(true);
     grille->addWidget(CheckBoxHorsEnseignement);
     grille->addWidget(CheckBoxHorsEnseignement2);
     grille->addStretch();
     corps->addWidget(GroupBox1, 1);
 
-    auto* boutons = std::make_unique<QHBoxLayout>().release();
-    BtnAnnuler = std::make_unique<TSXbsSkinButton>(Client()).release();
+    auto* boutons = FairePossede<QHBoxLayout>().release();
+    BtnAnnuler = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
     BtnAnnuler->SetCaption(Txt_(u"SupConstFermer"));
     BtnAnnuler->SetCancel(true);
     BtnAnnuler->OnClick = [this] { Fermer(false); };
-    BtnValider = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnValider = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnValider->setObjectName(QStringLiteral("BtnValider"));
     BtnValider->SetCaption(Txt_(u"EcrCrComLancer"));
     BtnValider->OnClick = [this] {

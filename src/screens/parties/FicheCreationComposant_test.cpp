@@ -10,6 +10,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/parties/testing/PartiesEssai.h"
 #include "timetable/tables/RelationRessourcePartition.h"
@@ -49,9 +50,9 @@ protected:
         Langues6A = B.Partition(P6A, QStringLiteral("Langues"));
     }
     // The dialog prepared as showing prepares it, over both promotions.
-    std::unique_ptr<TFicheCreationComposant> Fiche(bool ACreationTD, std::vector<uint32_t> ALignes = {})
+    Possede<TFicheCreationComposant> Fiche(bool ACreationTD, std::vector<uint32_t> ALignes = {})
     {
-        auto f = std::make_unique<TFicheCreationComposant>(B.Monde);
+        auto f = FairePossede<TFicheCreationComposant>(B.Monde);
         f->FCreationTD = ACreationTD;
         f->FDiplomesSelectionnes = {P6A, P6B};
         f->FLignesaSelectionner = std::move(ALignes);

@@ -6,6 +6,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "domain/temps/SemaineEtPlace.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Possede.h"
 #include "values/temps/Domaine.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ protected:
         return TDateTime(FGrille->PremiereDate().Valeur() + 7.0 * (ASemaine - 1) + (AJour - 1));
     }
 
-    std::unique_ptr<TParametresTemps> FGrille;
+    Possede<TParametresTemps> FGrille;
     TParametresSemaineEtPlace FContexte;
     TSXbsSkinComboBox FBoite;
     int FEvenements = 0;

@@ -2,6 +2,7 @@
 
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/preferences/FicheReductionListe.h"
 #include "screens/preferences/ParametresPreferencesGenerales.h"
@@ -20,10 +21,10 @@ TFicheParametrePreferencesGeneralesAffichage::TFicheParametrePreferencesGenerale
 {
     setObjectName(QString::fromLatin1(NomClasse));
     resize(760, 540);
-    auto* disposition = std::make_unique<QVBoxLayout>(this).release();
+    auto* disposition = FairePossede<QVBoxLayout>(this).release();
     disposition->setSpacing(10);
 
-    PanelTitre = std::make_unique<QLabel>(
+    PanelTitre = FairePossede<QLabel>(
         QLatin1Char(' ') + TxtOuDefaut(u"SupConstPreferencesDAffichage", QStringLiteral("Préférences d'affichage")), this)
         .release();
     PanelTitre->setObjectName(QStringLiteral("PanelTitre"));
@@ -32,15 +33,15 @@ TFicheParametrePreferencesGeneralesAffichage::TFicheParametrePreferencesGenerale
     PanelTitre->setFont(police);
     disposition->addWidget(PanelTitre);
 
-    BoxNumeroSemaine = std::make_unique<QGroupBox>(
+    BoxNumeroSemaine = FairePossede<QGroupBox>(
         TxtOuDefaut(u"SupConstNuméro_de_semaine4", QStringLiteral("Numéro de semaine")), this).release();
     BoxNumeroSemaine->setObjectName(QStringLiteral("BoxNumeroSemaine"));
-    auto* semaines = std::make_unique<QVBoxLayout>(BoxNumeroSemaine).release();
-    ButtonConserver = std::make_unique<TSXSkinRadioButton>(BoxNumeroSemaine).release();
+    auto* semaines = FairePossede<QVBoxLayout>(BoxNumeroSemaine).release();
+    ButtonConserver = FairePossede<TSXSkinRadioButton>(BoxNumeroSemaine).release();
     ButtonConserver->setObjectName(QStringLiteral("ButtonConserver"));
     ButtonConserver->SetCaption(TxtOuDefaut(u"SupConstConserver_les_numéros_calendaires5",
                                             QStringLiteral("Conserver les numéros calendaires")));
-    ButtonRenumeroter = std::make_unique<TSXSkinRadioButton>(BoxNumeroSemaine).release();
+    ButtonRenumeroter = FairePossede<TSXSkinRadioButton>(BoxNumeroSemaine).release();
     ButtonRenumeroter->setObjectName(QStringLiteral("ButtonRenumeroter"));
     ButtonRenumeroter->SetCaption(TxtOuDefaut(u"SupConstRenuméroter_à_partir_de_18",
                                               QStringLiteral("Renuméroter à partir de 1")));
@@ -55,12 +56,12 @@ TFicheParametrePreferencesGeneralesAffichage::TFicheParametrePreferencesGenerale
     ButtonRenumeroter->OnClick = [this](TSXCustomCBRB&) { ButtonAffichageSemainesClick(0); };
     disposition->addWidget(BoxNumeroSemaine);
 
-    GBOzmMessage = std::make_unique<QGroupBox>(
+    GBOzmMessage = FairePossede<QGroupBox>(
         TxtOuDefaut(u"EcrParametrePrefereneceDonneeMessagesDOrvanel", QStringLiteral("Messages d'Orvanel")), this)
         .release();
     GBOzmMessage->setObjectName(QStringLiteral("GBOzmMessage"));
-    auto* messages = std::make_unique<QVBoxLayout>(GBOzmMessage).release();
-    CBOzmMessage = std::make_unique<TSXSkinCheckBox>(GBOzmMessage).release();
+    auto* messages = FairePossede<QVBoxLayout>(GBOzmMessage).release();
+    CBOzmMessage = FairePossede<TSXSkinCheckBox>(GBOzmMessage).release();
     CBOzmMessage->setObjectName(QStringLiteral("CBOzmMessage"));
     CBOzmMessage->SetCaption(
         TxtOuDefaut(u"EcrParametrePrefereneceDonneeOzmMessage", QStringLiteral("Ne plus afficher les messages"))
@@ -72,12 +73,12 @@ TFicheParametrePreferencesGeneralesAffichage::TFicheParametrePreferencesGenerale
     messages->addWidget(CBOzmMessage);
     disposition->addWidget(GBOzmMessage);
 
-    PanelReductionListe = std::make_unique<QWidget>(this).release();
+    PanelReductionListe = FairePossede<QWidget>(this).release();
     PanelReductionListe->setObjectName(QStringLiteral("PanelReductionListe"));
-    auto* reduction = std::make_unique<QVBoxLayout>(PanelReductionListe).release();
+    auto* reduction = FairePossede<QVBoxLayout>(PanelReductionListe).release();
     reduction->setContentsMargins(0, 0, 0, 0);
     if (F.Reduction) {
-        ReductionListe = std::make_unique<TFicheReductionListe>(PanelReductionListe, *F.Reduction).release();
+        ReductionListe = FairePossede<TFicheReductionListe>(PanelReductionListe, *F.Reduction).release();
         reduction->addWidget(ReductionListe);
     }
     // The reduction frame reaches the bottom of the page.

@@ -2,6 +2,7 @@
 
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/saisie/SXbsSkinSpinEdit.h"
+#include "platform/rtl/Possede.h"
 #include "printing/options/OptionsImpressionCommun.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
@@ -21,9 +22,9 @@ TFicheParametrePreferencesGeneralesImpression::TFicheParametrePreferencesGeneral
 {
     setObjectName(QString::fromLatin1(NomClasse));
     resize(760, 540);
-    auto* disposition = std::make_unique<QVBoxLayout>(this).release();
+    auto* disposition = FairePossede<QVBoxLayout>(this).release();
 
-    PanelTitre = std::make_unique<QLabel>(
+    PanelTitre = FairePossede<QLabel>(
         QLatin1Char(' ') + TxtOuDefaut(u"SupConstPreferenceDImpression", QStringLiteral("Préférences d'impression")), this)
         .release();
     PanelTitre->setObjectName(QStringLiteral("PanelTitre"));
@@ -32,19 +33,19 @@ TFicheParametrePreferencesGeneralesImpression::TFicheParametrePreferencesGeneral
     PanelTitre->setFont(police);
     disposition->addWidget(PanelTitre);
 
-    GroupBoxAlerteImpression = std::make_unique<QGroupBox>(
+    GroupBoxAlerteImpression = FairePossede<QGroupBox>(
         QLatin1Char(' ') + TxtOuDefaut(u"EcrPreferencesImpressionAlerte", QStringLiteral("Alerte d'impression"))
             + QLatin1Char(' '),
         this)
         .release();
     GroupBoxAlerteImpression->setObjectName(QStringLiteral("GroupBoxAlerteImpression"));
-    auto* ligne = std::make_unique<QHBoxLayout>(GroupBoxAlerteImpression).release();
-    CheckBoxAlerte = std::make_unique<TSXSkinCheckBox>(GroupBoxAlerteImpression).release();
+    auto* ligne = FairePossede<QHBoxLayout>(GroupBoxAlerteImpression).release();
+    CheckBoxAlerte = FairePossede<TSXSkinCheckBox>(GroupBoxAlerteImpression).release();
     CheckBoxAlerte->setObjectName(QStringLiteral("CheckBoxAlerte"));
     CheckBoxAlerte->SetCaption(TxtOuDefaut(u"EcrParametrePreferencesGeneralesImpressionAlerteImpression",
                                            QStringLiteral("M'avertir avant d'imprimer plus de")));
     CheckBoxAlerte->setMinimumHeight(19);
-    EditLimite = std::make_unique<TSXbsSkinSpinEdit>(GroupBoxAlerteImpression).release();
+    EditLimite = FairePossede<TSXbsSkinSpinEdit>(GroupBoxAlerteImpression).release();
     EditLimite->setObjectName(QStringLiteral("EditLimite"));
     const TBornesAlerteImpression bornes;
     EditLimite->SetValueType(TValueType::vtInteger);
@@ -52,7 +53,7 @@ TFicheParametrePreferencesGeneralesImpression::TFicheParametrePreferencesGeneral
     EditLimite->SetMaxValue(bornes.Maximum);
     EditLimite->SetIncrement(1);
     EditLimite->setFixedWidth(60);
-    LabelPages = std::make_unique<QLabel>(TxtOuDefaut(u"EcrPreferencesImpressionPages", QStringLiteral("pages")),
+    LabelPages = FairePossede<QLabel>(TxtOuDefaut(u"EcrPreferencesImpressionPages", QStringLiteral("pages")),
                                           GroupBoxAlerteImpression)
                      .release();
     LabelPages->setObjectName(QStringLiteral("LabelPages"));

@@ -1,6 +1,7 @@
 #include "screens/preferences/FicheParametresListeClasses.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
+#include "platform/rtl/Possede.h"
 #include "screens/planning/config/FicheChoixChampsAffichageTDOption.h"
 #include "screens/planning/config/FrameChoixChampsAffichagePromotion.h"
 #include "screens/preferences/ParametresPreferencesListes.h"
@@ -26,12 +27,12 @@ TFicheParametresListeClasses::TFicheParametresListeClasses(QWidget* AProprietair
     QVBoxLayout* promotions = AjouterGroupe("grpChoixAffichagePromotions", u"EcrParametresListeClassesTitreAffPromo",
                                             QStringLiteral("Affichage des promotions"));
     AjouterChoix(promotions, true, [this](TypeGenreAffichage AGenre) -> TSXSkinFrame* {
-        return std::make_unique<TFrameChoixChampsAffichagePromotion>(this, *F.Affichage, AGenre).release();
+        return FairePossede<TFrameChoixChampsAffichagePromotion>(this, *F.Affichage, AGenre).release();
     });
     QVBoxLayout* parties = AjouterGroupe("GB_ParamAffTdOpt", u"EcrParametresListeClassesAffichageDuNomDesParties",
                                          QStringLiteral("Affichage du nom des parties"));
     AjouterChoix(parties, true, [this](TypeGenreAffichage AGenre) -> TSXSkinFrame* {
-        return std::make_unique<TFicheChoixChampsAffichageTDOption>(this, *F.Affichage, AGenre).release();
+        return FairePossede<TFicheChoixChampsAffichageTDOption>(this, *F.Affichage, AGenre).release();
     });
     Terminer();
 }

@@ -2,6 +2,7 @@
 
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/ponderations/Ponderations.h"
 #include "screens/planning/config/FicheChoixAffichageNumeroOrdreSeance.h"
 #include "screens/preferences/ParametresPreferencesListes.h"
@@ -40,7 +41,7 @@ TFicheParametresListeCours::TFicheParametresListeCours(QWidget* AProprietaire, c
     QVBoxLayout* ordre = AjouterGroupe("GBOrdre", u"EcrParametresListeCoursTitreCommentAfficher",
                                        QStringLiteral("Comment afficher les cours"));
     AjouterChoix(ordre, false, [this](TypeGenreAffichage) -> TSXSkinFrame* {
-        return std::make_unique<TFicheChoixAffichageNumeroOrdreSeance>(this, *F.Affichage).release();
+        return FairePossede<TFicheChoixAffichageNumeroOrdreSeance>(this, *F.Affichage).release();
     });
     CheckBoxAfficherTousLesFils = AjouterCase(ordre, "CheckBoxAfficherTousLesFils", u"EcrParametrePreferenceDonneesTousLesFils",
                                               QStringLiteral("Afficher les cours fils placés hors du filtre de travail"));

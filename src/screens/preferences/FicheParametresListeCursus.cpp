@@ -1,5 +1,6 @@
 #include "screens/preferences/FicheParametresListeCursus.h"
 
+#include "platform/rtl/Possede.h"
 #include "screens/preferences/FrameChoixChampsAffichageCodeNom.h"
 
 #include <memory>
@@ -25,7 +26,7 @@ TFicheParametresListeCursus::TFicheParametresListeCursus(QWidget* AProprietaire,
         QVBoxLayout* groupe = AjouterGroupe(g.Nom, g.Cle, QString::fromUtf8(g.Defaut));
         const TypeCategorieRessource categorie = g.Categorie;
         AjouterChoix(groupe, false, [this, categorie](TypeGenreAffichage AGenre) -> TSXSkinFrame* {
-            return std::make_unique<TFrameChoixChampsAffichageCodeNom>(this, *F.Affichage, AGenre, categorie).release();
+            return FairePossede<TFrameChoixChampsAffichageCodeNom>(this, *F.Affichage, AGenre, categorie).release();
         });
     }
     Terminer();

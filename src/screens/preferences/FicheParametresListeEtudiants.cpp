@@ -1,5 +1,6 @@
 #include "screens/preferences/FicheParametresListeEtudiants.h"
 
+#include "platform/rtl/Possede.h"
 #include "screens/preferences/FrameChoixChampsAffichageEtudiants.h"
 
 #include <memory>
@@ -16,7 +17,7 @@ TFicheParametresListeEtudiants::TFicheParametresListeEtudiants(QWidget* AProprie
     QVBoxLayout* groupe = AjouterGroupe("grpChoixAffichage", u"EcrParametresListeEtudiantsCommentAfficherEtudiants",
                                         QStringLiteral("Comment afficher les étudiants"));
     AjouterChoix(groupe, false, [this](TypeGenreAffichage AGenre) -> TSXSkinFrame* {
-        return std::make_unique<TFrameChoixChampsAffichageEtudiants>(this, *F.Affichage, AGenre).release();
+        return FairePossede<TFrameChoixChampsAffichageEtudiants>(this, *F.Affichage, AGenre).release();
     });
     Terminer();
 }

@@ -1,5 +1,6 @@
 #include "screens/preferences/FicheParametresListeGroupes.h"
 
+#include "platform/rtl/Possede.h"
 #include "screens/preferences/FrameChoixChampsAffichageGroupes.h"
 
 #include <memory>
@@ -16,7 +17,7 @@ TFicheParametresListeGroupes::TFicheParametresListeGroupes(QWidget* AProprietair
     QVBoxLayout* groupe = AjouterGroupe("grpChoixAffichage", u"EcrParametresListeGroupesCommentAfficherGroupes",
                                         QStringLiteral("Comment afficher les regroupements"));
     AjouterChoix(groupe, true, [this](TypeGenreAffichage AGenre) -> TSXSkinFrame* {
-        return std::make_unique<TFrameChoixChampsAffichageGroupes>(this, *F.Affichage, AGenre).release();
+        return FairePossede<TFrameChoixChampsAffichageGroupes>(this, *F.Affichage, AGenre).release();
     });
     Terminer();
 }

@@ -1,6 +1,7 @@
 #include "screens/preferences/FicheParametresListeMatieres.h"
 
 #include "controls/cases/SXSkinCheckBox.h"
+#include "platform/rtl/Possede.h"
 #include "screens/planning/config/FicheChoixChampsAffichageMatieres.h"
 #include "screens/preferences/ParametresPreferencesListes.h"
 
@@ -21,7 +22,7 @@ TFicheParametresListeMatieres::TFicheParametresListeMatieres(QWidget* AProprieta
     QVBoxLayout* choix = AjouterGroupe("grpChoixAffichage", u"EcrParametresChoixAffichageMatieres",
                                        QStringLiteral("Affichage des matières"));
     AjouterChoix(choix, true, [this](TypeGenreAffichage AGenre) -> TSXSkinFrame* {
-        return std::make_unique<TFicheChoixChampsAffichageMatieres>(this, *F.Affichage, AGenre).release();
+        return FairePossede<TFicheChoixChampsAffichageMatieres>(this, *F.Affichage, AGenre).release();
     });
     Terminer();
 }

@@ -1,6 +1,7 @@
 #include "screens/preferences/FicheParametresListeProfesseurs.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
+#include "platform/rtl/Possede.h"
 #include "screens/planning/config/FrameChoixChampsAffichageEnseignants.h"
 #include "screens/preferences/ParametresPreferencesListes.h"
 
@@ -42,7 +43,7 @@ TFicheParametresListeProfesseurs::TFicheParametresListeProfesseurs(QWidget* APro
     QVBoxLayout* choix = AjouterGroupe("grpChoixAffichage", u"EcrParametresListeCommentAfficherEnseignants",
                                        QStringLiteral("Comment afficher les enseignants"));
     AjouterChoix(choix, true, [this](TypeGenreAffichage AGenre) -> TSXSkinFrame* {
-        return std::make_unique<TFrameChoixChampsAffichageEnseignants>(this, *F.Affichage, AGenre).release();
+        return FairePossede<TFrameChoixChampsAffichageEnseignants>(this, *F.Affichage, AGenre).release();
     });
     Terminer();
 }

@@ -1,6 +1,7 @@
 #include "screens/preferences/FicheParametresListeSalles.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
+#include "platform/rtl/Possede.h"
 #include "screens/planning/config/FicheChoixChampsAffichageSalles.h"
 #include "screens/preferences/ParametresPreferencesListes.h"
 
@@ -25,7 +26,7 @@ TFicheParametresListeSalles::TFicheParametresListeSalles(QWidget* AProprietaire,
     QVBoxLayout* choix = AjouterGroupe("grpChoixAffichage", u"EcrChoixAffichageCoursChampsAffichageTitreSalles",
                                        QStringLiteral("Affichage des salles"));
     AjouterChoix(choix, true, [this](TypeGenreAffichage AGenre) -> TSXSkinFrame* {
-        return std::make_unique<TFicheChoixChampsAffichageSalles>(this, *F.Affichage, AGenre).release();
+        return FairePossede<TFicheChoixChampsAffichageSalles>(this, *F.Affichage, AGenre).release();
     });
     Terminer();
 }

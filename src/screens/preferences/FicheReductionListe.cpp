@@ -5,6 +5,7 @@
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/Canevas.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/preferences/MondeReductionListe.h"
@@ -52,7 +53,7 @@ private:
 QLabel* CreerLibelle(QWidget* AParent, QVBoxLayout* ADisposition, const char* ANom, const char16_t* ACle,
                      const QString& ADefaut)
 {
-    auto* l = std::make_unique<QLabel>(TxtOuDefaut(ACle, ADefaut), AParent).release();
+    auto* l = FairePossede<QLabel>(TxtOuDefaut(ACle, ADefaut), AParent).release();
     l->setObjectName(QLatin1String(ANom));
     l->setWordWrap(true);
     ADisposition->addWidget(l);
@@ -65,17 +66,17 @@ TFicheReductionListe::TFicheReductionListe(QWidget* AProprietaire, IMondeReducti
     : TSXSkinFrame(AProprietaire), FMonde(AMonde)
 {
     setObjectName(QString::fromLatin1(NomClasse));
-    auto* disposition = std::make_unique<QVBoxLayout>(this).release();
-    GBReductionListe = std::make_unique<QGroupBox>(
+    auto* disposition = FairePossede<QVBoxLayout>(this).release();
+    GBReductionListe = FairePossede<QGroupBox>(
         TxtOuDefaut(u"EcrParametrePreferenceDonneesFiltrageDonnees", QStringLiteral("Filtrage des données")), this).release();
     GBReductionListe->setObjectName(QStringLiteral("GBReductionListe"));
     disposition->addWidget(GBReductionListe);
-    auto* groupe = std::make_unique<QVBoxLayout>(GBReductionListe).release();
-    CBAfficherSeulement = std::make_unique<TSXSkinRadioButton>(GBReductionListe).release();
+    auto* groupe = FairePossede<QVBoxLayout>(GBReductionListe).release();
+    CBAfficherSeulement = FairePossede<TSXSkinRadioButton>(GBReductionListe).release();
     CBAfficherSeulement->setObjectName(QStringLiteral("CBAfficherSeulement"));
     CBAfficherSeulement->SetCaption(TxtOuDefaut(u"EcrParametrePreferenceDonneesActiverFiltrageDonnees2",
                                                 QStringLiteral("Afficher seulement les données des groupes et utilisateurs cochés")));
-    CBAfficherTout = std::make_unique<TSXSkinRadioButton>(GBReductionListe).release();
+    CBAfficherTout = FairePossede<TSXSkinRadioButton>(GBReductionListe).release();
     CBAfficherTout->setObjectName(QStringLiteral("CBAfficherTout"));
     CBAfficherTout->SetCaption(TxtOuDefaut(u"EcrParametrePreferenceDonneesActiverFiltrageDonnees3",
                                            QStringLiteral("Afficher toutes les données")));
@@ -94,12 +95,12 @@ TFicheReductionListe::TFicheReductionListe(QWidget* AProprietaire, IMondeReducti
     LabelCommentaireFiltrage2 = CreerLibelle(GBReductionListe, groupe, "LabelCommentaireFiltrage2",
                                              u"EcrParametrePreferenceDonneesCommentaireFiltrageDonnees2",
                                              QStringLiteral("Données créées par :"));
-    ListeGroupesUtilisateurs = std::make_unique<TSXSkinListe>(GBReductionListe).release();
+    ListeGroupesUtilisateurs = FairePossede<TSXSkinListe>(GBReductionListe).release();
     ListeGroupesUtilisateurs->setObjectName(QStringLiteral("ListeGroupesUtilisateurs"));
     ListeGroupesUtilisateurs->SetFixedRows(0);
     ListeGroupesUtilisateurs->SetScrollBars(TScrollStyle::ssVertical);
-    ListeGroupesUtilisateurs->AjouterColonne(std::make_unique<TInfoColonneReductionListe>(QStringLiteral("1"), 30, *this));
-    ListeGroupesUtilisateurs->AjouterColonne(std::make_unique<TInfoColonneReductionListe>(QStringLiteral("2"), 240, *this));
+    ListeGroupesUtilisateurs->AjouterColonne(FairePossede<TInfoColonneReductionListe>(QStringLiteral("1"), 30, *this));
+    ListeGroupesUtilisateurs->AjouterColonne(FairePossede<TInfoColonneReductionListe>(QStringLiteral("2"), 240, *this));
     ListeGroupesUtilisateurs->setMinimumSize(290, 160);
     ListeGroupesUtilisateurs->SurSelection = [this](TSXSkinListe* AListe) {
         if (AListe->NombreLignesSelectionnees() >= 1)

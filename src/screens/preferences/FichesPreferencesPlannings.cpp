@@ -1,6 +1,7 @@
 #include "screens/preferences/FichesPreferencesPlannings.h"
 
 #include "controls/listes/SaisieDynamique.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/planning/config/FicheChoixAffichageCoursOrdre.h"
 #include "screens/planning/config/FicheParametresGrilleJours.h"
@@ -22,8 +23,8 @@ TPagePreferencesPlanning::TPagePreferencesPlanning(QWidget* AProprietaire, const
     else
         (void)TerminerSaisieDynamique(true);
     resize(760, 540);
-    auto* disposition = std::make_unique<QVBoxLayout>(this).release();
-    PanelTitre = std::make_unique<QLabel>(
+    auto* disposition = FairePossede<QVBoxLayout>(this).release();
+    PanelTitre = FairePossede<QLabel>(
         QLatin1Char(' ') + TxtOuDefaut(u"EcrParametresGrillePreferenceGrille", QStringLiteral("Préférences des grilles")),
         this)
         .release();
@@ -32,7 +33,7 @@ TPagePreferencesPlanning::TPagePreferencesPlanning(QWidget* AProprietaire, const
     police.setBold(true);
     PanelTitre->setFont(police);
     disposition->addWidget(PanelTitre);
-    PanelConfiguration = std::make_unique<QWidget>(this).release();
+    PanelConfiguration = FairePossede<QWidget>(this).release();
     PanelConfiguration->setObjectName(QLatin1String(ANomPanneau));
     disposition->addWidget(PanelConfiguration, 1);
 }
@@ -42,9 +43,9 @@ TFicheParametresGrilleDisposition::TFicheParametresGrilleDisposition(QWidget* AP
     : TPagePreferencesPlanning(AProprietaire, AContexte, "PanelConfigurationPlanningGrille")
 {
     setObjectName(QString::fromLatin1(NomClasse));
-    auto* disposition = std::make_unique<QVBoxLayout>(PanelConfiguration).release();
+    auto* disposition = FairePossede<QVBoxLayout>(PanelConfiguration).release();
     disposition->setContentsMargins(0, 0, 0, 0);
-    ChoixAffichageGrilleJours = std::make_unique<TFicheParametresGrilleJours>(PanelConfiguration, *F.Affichage).release();
+    ChoixAffichageGrilleJours = FairePossede<TFicheParametresGrilleJours>(PanelConfiguration, *F.Affichage).release();
     ChoixAffichageGrilleJours->setMinimumHeight(ChoixAffichageGrilleJours->height());
     disposition->addWidget(ChoixAffichageGrilleJours);
     disposition->addStretch(1);
@@ -55,10 +56,10 @@ TFicheParametresPlanningsContenuCours::TFicheParametresPlanningsContenuCours(
     : TPagePreferencesPlanning(AProprietaire, AContexte, "PanelConfigurationPlanning")
 {
     setObjectName(QString::fromLatin1(NomClasse));
-    auto* disposition = std::make_unique<QVBoxLayout>(PanelConfiguration).release();
+    auto* disposition = FairePossede<QVBoxLayout>(PanelConfiguration).release();
     disposition->setContentsMargins(0, 0, 0, 0);
     ChoixAffichagePlannings =
-        std::make_unique<TFicheChoixAffichageCoursOrdre>(PanelConfiguration, *F.Affichage, *F.InfosAffichees).release();
+        FairePossede<TFicheChoixAffichageCoursOrdre>(PanelConfiguration, *F.Affichage, *F.InfosAffichees).release();
     ChoixAffichagePlannings->setMinimumHeight(ChoixAffichagePlannings->height());
     disposition->addWidget(ChoixAffichagePlannings);
     disposition->addStretch(1);

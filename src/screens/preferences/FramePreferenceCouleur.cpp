@@ -5,6 +5,7 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "display/arbre/SXArbreAffichage.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/preferences/FrameDemoCouleurs.h"
 #include "screens/preferences/MondePreferenceCouleur.h"
@@ -59,8 +60,8 @@ TFramePreferenceCouleur::TFramePreferenceCouleur(QWidget* AProprietaire, IMondeP
 {
     setObjectName(QString::fromLatin1(NomClasse));
     resize(760, 540);
-    auto* disposition = std::make_unique<QVBoxLayout>(this).release();
-    PanelTitre = std::make_unique<QLabel>(
+    auto* disposition = FairePossede<QVBoxLayout>(this).release();
+    PanelTitre = FairePossede<QLabel>(
         QLatin1Char(' ') + TxtOuDefaut(u"EcrPreferenceCouleurPanelTitre", QStringLiteral("Préférences des couleurs")),
         this)
         .release();
@@ -69,26 +70,26 @@ TFramePreferenceCouleur::TFramePreferenceCouleur(QWidget* AProprietaire, IMondeP
     gras.setBold(true);
     PanelTitre->setFont(gras);
     disposition->addWidget(PanelTitre);
-    LabelChoixCouleurs = std::make_unique<QLabel>(
+    LabelChoixCouleurs = FairePossede<QLabel>(
         TxtOuDefaut(u"EcrPreferenceCouleurChoixCouleur", QStringLiteral("Choisissez les couleurs de chaque espace :")),
         this)
         .release();
     LabelChoixCouleurs->setObjectName(QStringLiteral("LabelChoixCouleurs"));
     disposition->addWidget(LabelChoixCouleurs);
 
-    auto* ligne = std::make_unique<QHBoxLayout>().release();
-    auto* gauche = std::make_unique<QVBoxLayout>().release();
-    PanelChoix = std::make_unique<QWidget>(this).release();
+    auto* ligne = FairePossede<QHBoxLayout>().release();
+    auto* gauche = FairePossede<QVBoxLayout>().release();
+    PanelChoix = FairePossede<QWidget>(this).release();
     PanelChoix->setObjectName(QStringLiteral("PanelChoix"));
     PanelChoix->setFixedSize(FDisposition.LargeurPanneau, FDisposition.HauteurPanneau);
     gauche->addWidget(PanelChoix);
-    CheckBoxGris = std::make_unique<TSXSkinCheckBox>(this).release();
+    CheckBoxGris = FairePossede<TSXSkinCheckBox>(this).release();
     CheckBoxGris->setObjectName(QStringLiteral("CheckBoxGris"));
     CheckBoxGris->SetCaption(TxtOuDefaut(u"FrameParametrePreferencesCouleursCheckGris",
                                          QStringLiteral("Afficher l'interface en gris")));
     CheckBoxGris->setMinimumHeight(19);
     gauche->addWidget(CheckBoxGris);
-    ButtonCouleursParDefaut = std::make_unique<TSXbsSkinButton>(this).release();
+    ButtonCouleursParDefaut = FairePossede<TSXbsSkinButton>(this).release();
     ButtonCouleursParDefaut->setObjectName(QStringLiteral("ButtonCouleursParDefaut"));
     ButtonCouleursParDefaut->SetCaption(TxtOuDefaut(u"EcrPreferenceCouleurCouleurParDefaut",
                                                     QStringLiteral("Couleurs par défaut")));
@@ -96,11 +97,11 @@ TFramePreferenceCouleur::TFramePreferenceCouleur(QWidget* AProprietaire, IMondeP
     gauche->addWidget(ButtonCouleursParDefaut);
     gauche->addStretch(1);
     ligne->addLayout(gauche);
-    auto* droite = std::make_unique<QVBoxLayout>().release();
-    LabelNomCouleur = std::make_unique<QLabel>(this).release();
+    auto* droite = FairePossede<QVBoxLayout>().release();
+    LabelNomCouleur = FairePossede<QLabel>(this).release();
     LabelNomCouleur->setObjectName(QStringLiteral("LabelNomCouleur"));
     droite->addWidget(LabelNomCouleur);
-    PanelDemo = std::make_unique<QWidget>(this).release();
+    PanelDemo = FairePossede<QWidget>(this).release();
     PanelDemo->setObjectName(QStringLiteral("PanelDemo"));
     PanelDemo->setMinimumSize(380, 260);
     droite->addWidget(PanelDemo);
@@ -160,7 +161,7 @@ void TFramePreferenceCouleur::Initialiser()
 
     // The active-period colour, with its bold title above and its label beside it.
     const int droite = FDisposition.LargeurPanneau - FDisposition.MargeDroite - FDisposition.LargeurCombo;
-    LabelChoixCouleurPeriodeActive = std::make_unique<QLabel>(
+    LabelChoixCouleurPeriodeActive = FairePossede<QLabel>(
         TxtOuDefaut(u"EcrPreferenceCouleurChoixCouleurPeriodeActive", QStringLiteral("Période active")), PanelChoix)
         .release();
     LabelChoixCouleurPeriodeActive->setObjectName(QStringLiteral("LabelChoixCouleurPeriodeActive"));
@@ -170,14 +171,14 @@ void TFramePreferenceCouleur::Initialiser()
     LabelChoixCouleurPeriodeActive->adjustSize();
     LabelChoixCouleurPeriodeActive->move(FDisposition.Gauche,
                                          FDisposition.HautCouleurPeriode - FDisposition.EcartTitrePeriode);
-    LabelReglettePeriodeActive = std::make_unique<QLabel>(
+    LabelReglettePeriodeActive = FairePossede<QLabel>(
         TxtOuDefaut(u"EcrPreferenceCouleurReglettePeriodeActive", QStringLiteral("Couleur sur les réglettes")),
         PanelChoix)
         .release();
     LabelReglettePeriodeActive->setObjectName(QStringLiteral("LabelReglettePeriodeActive"));
     LabelReglettePeriodeActive->adjustSize();
     LabelReglettePeriodeActive->move(FDisposition.Gauche, FDisposition.HautCouleurPeriode);
-    CBChoixCouleurPeriode = std::make_unique<TSXbsSkinComboBox>(PanelChoix).release();
+    CBChoixCouleurPeriode = FairePossede<TSXbsSkinComboBox>(PanelChoix).release();
     CBChoixCouleurPeriode->setObjectName(QStringLiteral("CBChoixCouleurPeriode"));
     CBChoixCouleurPeriode->setGeometry(droite, FDisposition.HautCouleurPeriode, FDisposition.LargeurCombo, 20);
     CBChoixCouleurPeriode->InitClear();
@@ -194,7 +195,7 @@ void TFramePreferenceCouleur::AjouterLigne(int AHaut, const QString& ANom, const
 {
     TLigneCouleur ligne;
     ligne.Identifiant = AIdentifiant;
-    ligne.Radio = std::make_unique<TSXSkinRadioButton>(PanelChoix).release();
+    ligne.Radio = FairePossede<TSXSkinRadioButton>(PanelChoix).release();
     ligne.Radio->setObjectName(QStringLiteral("Radio") + AIdentifiant);
     QString nom = ANom;
     ligne.Radio->SetCaption(nom.replace(QLatin1Char('&'), QStringLiteral("&&")));
@@ -204,7 +205,7 @@ void TFramePreferenceCouleur::AjouterLigne(int AHaut, const QString& ANom, const
                                  - FDisposition.Gauche - 4,
                              19);
     ligne.Radio->InitialiserChecked(FLignes.empty());
-    ligne.Combo = std::make_unique<TSXbsSkinComboBox>(PanelChoix).release();
+    ligne.Combo = FairePossede<TSXbsSkinComboBox>(PanelChoix).release();
     ligne.Combo->setObjectName(AIdentifiant);
     ligne.Combo->setGeometry(FDisposition.LargeurPanneau - FDisposition.MargeDroite - FDisposition.LargeurCombo, AHaut,
                              FDisposition.LargeurCombo, 20);
@@ -280,10 +281,10 @@ void TFramePreferenceCouleur::CocherLigne(size_t ARang)
 
 void TFramePreferenceCouleur::CreerDemo(const TJeuxCouleurs& AJeu)
 {
-    std::unique_ptr<TFrameDemoCouleurs> ancienne(FDemo);
+    Possede<TFrameDemoCouleurs> ancienne(FDemo);
     FDemo = nullptr;
     ancienne.reset();
-    FDemo = std::make_unique<TFrameDemoCouleurs>(PanelDemo, AJeu).release();
+    FDemo = FairePossede<TFrameDemoCouleurs>(PanelDemo, AJeu).release();
     FDemo->move(0, 0);
     FDemo->show();
     LabelNomCouleur->setText(
@@ -389,7 +390,7 @@ void TFramePreferenceCouleur::Quitter()
     if (FQuitte)
         return;
     FQuitte = true;
-    std::unique_ptr<TFrameDemoCouleurs> demo(FDemo);
+    Possede<TFrameDemoCouleurs> demo(FDemo);
     FDemo = nullptr;
     demo.reset();
     FMonde.EnregistrerChoixCouleurs();

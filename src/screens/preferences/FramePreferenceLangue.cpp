@@ -2,6 +2,7 @@
 
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "users/parametres/ChoixLangue.h"
 
@@ -19,8 +20,8 @@ TFramePreferenceLangue::TFramePreferenceLangue(QWidget* AProprietaire, const TCo
 {
     setObjectName(QString::fromLatin1(NomClasse));
     resize(760, 540);
-    auto* disposition = std::make_unique<QVBoxLayout>(this).release();
-    PanelTitre = std::make_unique<QLabel>(
+    auto* disposition = FairePossede<QVBoxLayout>(this).release();
+    PanelTitre = FairePossede<QLabel>(
         QLatin1Char(' ') + TxtOuDefaut(u"EcrPreferenceLangueTitre", QStringLiteral("Personnalisation de la langue")), this)
         .release();
     PanelTitre->setObjectName(QStringLiteral("PanelTitre"));
@@ -28,12 +29,12 @@ TFramePreferenceLangue::TFramePreferenceLangue(QWidget* AProprietaire, const TCo
     police.setBold(true);
     PanelTitre->setFont(police);
     disposition->addWidget(PanelTitre);
-    auto* ligne = std::make_unique<QHBoxLayout>().release();
+    auto* ligne = FairePossede<QHBoxLayout>().release();
     LabelChoisirlangue =
-        std::make_unique<QLabel>(TxtOuDefaut(u"EcrPreferenceLangueChoix", QStringLiteral("Choisissez la langue :")), this)
+        FairePossede<QLabel>(TxtOuDefaut(u"EcrPreferenceLangueChoix", QStringLiteral("Choisissez la langue :")), this)
             .release();
     LabelChoisirlangue->setObjectName(QStringLiteral("LabelChoisirlangue"));
-    ComboBoxChoixLangues = std::make_unique<TSXbsSkinComboBox>(this).release();
+    ComboBoxChoixLangues = FairePossede<TSXbsSkinComboBox>(this).release();
     ComboBoxChoixLangues->setObjectName(QStringLiteral("ComboBoxChoixLangues"));
     ComboBoxChoixLangues->setFixedWidth(160);
     ligne->addWidget(LabelChoisirlangue);

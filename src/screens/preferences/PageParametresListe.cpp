@@ -6,6 +6,7 @@
 #include "controls/editioncellule/SaisieDuree.h"
 #include "controls/editioncellule/SaisieEnPlace.h"
 #include "controls/formes/SXSkinFrame.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/planning/config/FrameChoixChamps.h"
 #include "screens/preferences/ParametresPreferencesListes.h"
@@ -24,7 +25,7 @@ TPageParametresListe::TPageParametresListe(QWidget* AProprietaire, const TContex
     : TImplFrameAffichagePreference(AProprietaire), F(AContexte), FOnglet(AOnglet)
 {
     resize(760, 540);
-    FDisposition = std::make_unique<QVBoxLayout>(this).release();
+    FDisposition = FairePossede<QVBoxLayout>(this).release();
 }
 
 TPageParametresListe::~TPageParametresListe() = default;
@@ -36,7 +37,7 @@ void TPageParametresListe::Terminer()
 
 QLabel* TPageParametresListe::AjouterTitre(const char* ANom, const char16_t* ACle, const QString& ADefaut)
 {
-    auto* titre = std::make_unique<QLabel>(QLatin1Char(' ') + TxtOuDefaut(ACle, ADefaut), this).release();
+    auto* titre = FairePossede<QLabel>(QLatin1Char(' ') + TxtOuDefaut(ACle, ADefaut), this).release();
     titre->setObjectName(QLatin1String(ANom));
     QFont police = titre->font();
     police.setBold(true);
@@ -47,16 +48,16 @@ QLabel* TPageParametresListe::AjouterTitre(const char* ANom, const char16_t* ACl
 
 QVBoxLayout* TPageParametresListe::AjouterGroupe(const char* ANom, const char16_t* ACle, const QString& ADefaut)
 {
-    auto* groupe = std::make_unique<QGroupBox>(TxtOuDefaut(ACle, ADefaut), this).release();
+    auto* groupe = FairePossede<QGroupBox>(TxtOuDefaut(ACle, ADefaut), this).release();
     groupe->setObjectName(QLatin1String(ANom));
     FDisposition->addWidget(groupe);
-    return std::make_unique<QVBoxLayout>(groupe).release();
+    return FairePossede<QVBoxLayout>(groupe).release();
 }
 
 TSXSkinCheckBox* TPageParametresListe::AjouterCase(QVBoxLayout* AGroupe, const char* ANom, const char16_t* ACle,
                                                    const QString& ADefaut)
 {
-    auto* c = std::make_unique<TSXSkinCheckBox>(AGroupe->parentWidget()).release();
+    auto* c = FairePossede<TSXSkinCheckBox>(AGroupe->parentWidget()).release();
     c->setObjectName(QLatin1String(ANom));
     c->SetCaption(TxtOuDefaut(ACle, ADefaut));
     c->setMinimumHeight(19);
@@ -67,7 +68,7 @@ TSXSkinCheckBox* TPageParametresListe::AjouterCase(QVBoxLayout* AGroupe, const c
 TSXSkinRadioButton* TPageParametresListe::AjouterRadio(QWidget* AParent, QVBoxLayout* AGroupe, const char* ANom,
                                                        const char16_t* ACle, const QString& ADefaut)
 {
-    auto* r = std::make_unique<TSXSkinRadioButton>(AParent).release();
+    auto* r = FairePossede<TSXSkinRadioButton>(AParent).release();
     r->setObjectName(QLatin1String(ANom));
     r->SetCaption(TxtOuDefaut(ACle, ADefaut));
     r->setMinimumHeight(19);
@@ -78,12 +79,12 @@ TSXSkinRadioButton* TPageParametresListe::AjouterRadio(QWidget* AParent, QVBoxLa
 void TPageParametresListe::AjouterOccupation(const char16_t* ACleTitre, const QString& ADefaut, bool AAvecCoursNonPlaces)
 {
     AjouterTitre("PanelTitreOccupation", ACleTitre, ADefaut);
-    auto* groupe = std::make_unique<QWidget>(this).release();
+    auto* groupe = FairePossede<QWidget>(this).release();
     groupe->setObjectName(QStringLiteral("GBOccupation"));
-    auto* disposition = std::make_unique<QVBoxLayout>(groupe).release();
+    auto* disposition = FairePossede<QVBoxLayout>(groupe).release();
     // The two radio buttons share a parent of their own: they exclude each other only.
-    auto* radios = std::make_unique<QWidget>(groupe).release();
-    auto* dispositionRadios = std::make_unique<QVBoxLayout>(radios).release();
+    auto* radios = FairePossede<QWidget>(groupe).release();
+    auto* dispositionRadios = FairePossede<QVBoxLayout>(radios).release();
     dispositionRadios->setContentsMargins(0, 0, 0, 0);
     RadioBtnOccupationTotale = AjouterRadio(radios, dispositionRadios, "RadioBtnOccupationTotale",
                                             u"EcrParametrePreferenceDonneesApportOccTotale",
@@ -122,7 +123,7 @@ void TPageParametresListe::AjouterChoix(QVBoxLayout* AGroupe, bool ATroisLieux, 
     static const TLieu lieux[] = {{TypeGenreAffichage::GA_Liste, u"EcrParamDansLesListes", "Dans les listes"},
                                   {TypeGenreAffichage::GA_FicheCours, u"EcrParamDansLaFicheCours", "Dans la fiche cours"},
                                   {TypeGenreAffichage::GA_Grille, u"EcrParamSurLesGrilles", "Sur les grilles"}};
-    auto* ligne = std::make_unique<QHBoxLayout>().release();
+    auto* ligne = FairePossede<QHBoxLayout>().release();
     for (const TLieu& l : lieux) {
         if (!ATroisLieux && l.Genre != TypeGenreAffichage::GA_Liste)
             continue;
@@ -130,9 +131,9 @@ void TPageParametresListe::AjouterChoix(QVBoxLayout* AGroupe, bool ATroisLieux, 
         if (!choix)
             continue;
         FChoix.push_back(choix);
-        auto* colonne = std::make_unique<QVBoxLayout>().release();
+        auto* colonne = FairePossede<QVBoxLayout>().release();
         if (ATroisLieux)
-            colonne->addWidget(std::make_unique<QLabel>(TxtOuDefaut(l.Cle, QString::fromUtf8(l.Defaut)),
+            colonne->addWidget(FairePossede<QLabel>(TxtOuDefaut(l.Cle, QString::fromUtf8(l.Defaut)),
                                                         AGroupe->parentWidget())
                                    .release());
         // A field chooser lends its panel; another frame shows itself.
@@ -157,10 +158,10 @@ void TPageParametresListe::AjouterChoix(QVBoxLayout* AGroupe, bool ATroisLieux, 
 TSXbsSkinButton* TPageParametresListe::AjouterSaisie(QVBoxLayout* AGroupe, const char* ANomLibelle, const char16_t* ACle,
                                                      const QString& ADefaut, const char* ANomPanneau)
 {
-    auto* ligne = std::make_unique<QHBoxLayout>().release();
-    auto* libelle = std::make_unique<QLabel>(TxtOuDefaut(ACle, ADefaut), AGroupe->parentWidget()).release();
+    auto* ligne = FairePossede<QHBoxLayout>().release();
+    auto* libelle = FairePossede<QLabel>(TxtOuDefaut(ACle, ADefaut), AGroupe->parentWidget()).release();
     libelle->setObjectName(QLatin1String(ANomLibelle));
-    auto* panneau = std::make_unique<TSXbsSkinButton>(AGroupe->parentWidget()).release();
+    auto* panneau = FairePossede<TSXbsSkinButton>(AGroupe->parentWidget()).release();
     panneau->setObjectName(QLatin1String(ANomPanneau));
     panneau->setFixedSize(80, 21);
     ligne->addWidget(libelle);

@@ -9,6 +9,7 @@
 #include "controls/listeskinnee/DureeHintListe.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "domain/cursus/Programme.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/RefusCumules.h"
 #include "platform/rtl/StatutException.h"
 #include "timetable/base/BaseXiOV.h"
@@ -69,7 +70,7 @@ void DefinirLignesFixes(TSXSkinListe& AListe, int32_t ANombre)
 } // namespace
 
 TFicheAffichageProgramme::TFicheAffichageProgramme(QWidget* AProprietaire, IMondeProgrammes& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FTable(std::make_unique<TXiAffichageProgramme>())
+    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FTable(FairePossede<TXiAffichageProgramme>())
 {
     setObjectName(QString::fromLatin1(NomClasse));
     FLabelMessageAucuneSelection = new QLabel(Txt_(u"EcrAffProgrammeAucuneSelection"), this);
@@ -78,7 +79,7 @@ TFicheAffichageProgramme::TFicheAffichageProgramme(QWidget* AProprietaire, IMond
     FLabelMessageAucuneSelection->setWordWrap(true);
     FLabelMessageAucuneSelection->hide();
 
-    FSplitter = std::make_unique<TSXSkinSplitter>(Qt::Horizontal, this).release(); // owned by the screen
+    FSplitter = FairePossede<TSXSkinSplitter>(Qt::Horizontal, this).release(); // owned by the screen
     FSplitter->setObjectName(QStringLiteral("Splitter"));
     FSplitter->setOpaqueResize(true);
     FPanelProgramme = new QWidget(FSplitter);
@@ -86,7 +87,7 @@ TFicheAffichageProgramme::TFicheAffichageProgramme(QWidget* AProprietaire, IMond
     FPanelProgramme->setMinimumWidth(TailleMinSplitter);
     FTitre = new QLabel(Txt_(u"EcrAffProgrammeTitre"), FPanelProgramme);
     FTitre->setObjectName(QStringLiteral("TitreGeneralProgramme"));
-    FListeProgramme = std::make_unique<TSXSkinListe>(FPanelProgramme).release(); // owned by its panel
+    FListeProgramme = FairePossede<TSXSkinListe>(FPanelProgramme).release(); // owned by its panel
     FListeProgramme->setObjectName(QStringLiteral("ListeProgramme"));
     FListeProgramme->SetDefaultRowHeight(HauteurLigneProgramme);
     FListeProgramme->Liste()->ShowOzMHint = true;
@@ -169,7 +170,7 @@ TFicheAffichageProgramme::TFicheAffichageProgramme(QWidget* AProprietaire, IMond
         AMenu->MenuAdded();
     };
 
-    FServices = std::make_unique<TFicheAffichageProgrammeService>(FPanelService, FMonde, *FTable).release(); // owned by its panel
+    FServices = FairePossede<TFicheAffichageProgrammeService>(FPanelService, FMonde, *FTable).release(); // owned by its panel
     FBtnUp = FListeProgramme->AjouterUnBouton(Qt::Vertical, 0);
     FBtnUp->setObjectName(QStringLiteral("BtnUp"));
     FBtnUp->SetGraphic(DonnerImageDepuisCache(QStringLiteral("FlecheVersLeHautPourListe")));
@@ -184,9 +185,9 @@ TFicheAffichageProgramme::TFicheAffichageProgramme(QWidget* AProprietaire, IMond
 TFicheAffichageProgramme::~TFicheAffichageProgramme()
 {
     // The columns and the services frame reach the table: they go first.
-    std::unique_ptr<TSXSkinListe> liste(std::exchange(FListeProgramme, nullptr));
+    Possede<TSXSkinListe> liste(std::exchange(FListeProgramme, nullptr));
     liste.reset();
-    std::unique_ptr<TFicheAffichageProgrammeService> services(std::exchange(FServices, nullptr));
+    Possede<TFicheAffichageProgrammeService> services(std::exchange(FServices, nullptr));
     services.reset();
 }
 
@@ -252,7 +253,7 @@ void TFicheAffichageProgramme::ConstruireColonnes()
     }
     (void)FListeProgramme->SupprimerColonnes(false);
     for (const TColonneProgramme& c : ColonnesProgramme)
-        FListeProgramme->AjouterColonne(std::make_unique<TInfoColonneOVAffProgramme>(TParametresColonneAffProgramme{
+        FListeProgramme->AjouterColonne(FairePossede<TInfoColonneOVAffProgramme>(TParametresColonneAffProgramme{
             *FTable, *FListeProgramme, FMonde, false, QString::fromLatin1(c.Nom), c.Largeur,
             c.Hint ? Txt_(c.Hint) : QString()}));
 }

@@ -18,6 +18,7 @@
 // Threads: the user-interface thread only.
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -124,7 +125,7 @@ private:
     void EditerNomDuRang(int32_t ARang);
 
     IMondeProgrammes& FMonde;
-    std::unique_ptr<TXiAffichageProgramme> FTable;
+    Possede<TXiAffichageProgramme> FTable;
     QLabel* FLabelMessageAucuneSelection = nullptr;
     TSXSkinSplitter* FSplitter = nullptr;
     QWidget* FPanelProgramme = nullptr;

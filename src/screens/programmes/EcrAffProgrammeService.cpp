@@ -4,6 +4,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/DureeHintListe.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/programmes/InfoColonneOVAffProgrammeService.h"
 #include "screens/programmes/MondeProgrammes.h"
@@ -46,14 +47,14 @@ void DefinirLignesFixesService(TSXSkinListe& AListe, int32_t ANombre)
 TFicheAffichageProgrammeService::TFicheAffichageProgrammeService(QWidget* AParent, IMondeProgrammes& AMonde,
                                                                  TXiAffichageProgramme& AProgrammes)
     : TSXSkinFrame(AParent), FMonde(AMonde), FProgrammes(AProgrammes),
-      FTable(std::make_unique<TXiAffichageProgrammeService>(AMonde.Base(), AMonde.TextesServices()))
+      FTable(FairePossede<TXiAffichageProgrammeService>(AMonde.Base(), AMonde.TextesServices()))
 {
     setObjectName(QStringLiteral("FicheAffichageProgrammeService"));
     FPanelService = new QWidget(this);
     FPanelService->setObjectName(QStringLiteral("PanelService"));
     FTitre = new QLabel(Txt_(u"EcrAffProgrammeTitre"), FPanelService);
     FTitre->setObjectName(QStringLiteral("TitreGeneralProgrammeService"));
-    FListeService = std::make_unique<TSXSkinListe>(FPanelService).release(); // owned by its panel
+    FListeService = FairePossede<TSXSkinListe>(FPanelService).release(); // owned by its panel
     FListeService->setObjectName(QStringLiteral("ListeService"));
     FListeService->SetDefaultRowHeight(HauteurLigneService);
     FListeService->SetNombreNiveaux(2);
@@ -80,14 +81,14 @@ TFicheAffichageProgrammeService::~TFicheAffichageProgrammeService()
 {
     FMonde.MasquerFiche();
     // The columns reach the table: they go with the list first.
-    std::unique_ptr<TSXSkinListe> liste(std::exchange(FListeService, nullptr));
+    Possede<TSXSkinListe> liste(std::exchange(FListeService, nullptr));
     liste.reset();
 }
 
 void TFicheAffichageProgrammeService::ConstruireColonnes()
 {
     for (const TColonneService& c : ColonnesService)
-        FListeService->AjouterColonne(std::make_unique<TInfoColonneOVAffProgrammeService>(
+        FListeService->AjouterColonne(FairePossede<TInfoColonneOVAffProgrammeService>(
             *FTable, QString::fromLatin1(c.Nom), c.Largeur,
             [this](const QString& ANom, int32_t ARow) { EditerCellule(ANom, ARow); }));
 }

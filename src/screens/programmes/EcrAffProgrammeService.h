@@ -15,6 +15,7 @@
 // Threads: the user-interface thread only.
 
 #include "controls/formes/SXSkinFrame.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <memory>
@@ -69,7 +70,7 @@ private:
 
     IMondeProgrammes& FMonde;
     TXiAffichageProgramme& FProgrammes;
-    std::unique_ptr<TXiAffichageProgrammeService> FTable;
+    Possede<TXiAffichageProgrammeService> FTable;
     QWidget* FPanelService = nullptr;
     QLabel* FTitre = nullptr;
     TSXSkinListe* FListeService = nullptr;

@@ -18,6 +18,7 @@
 #include "core/serialisation/Erreur.h"
 #include "data/reseau/ProxyServiceInvocable.h"
 #include "domain/cours/Cours.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/programmes/EcrAffProgrammeService.h"
 #include "screens/programmes/EcrSelectionProgramme.h"
@@ -107,7 +108,7 @@ protected:
     test::TBaseProgrammesEssai F;
     test::TTraductionsEssai Traductions;
     test::TMondeProgrammesEssai Monde{*F.Base};
-    std::unique_ptr<TFicheAffichageProgramme> Fiche;
+    Possede<TFicheAffichageProgramme> Fiche;
     std::vector<TEntreeMenuProgramme> Menu;
 };
 

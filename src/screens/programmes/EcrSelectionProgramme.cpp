@@ -4,6 +4,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/TypesBoiteMessage.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/programmes/InfoColonneOVAffProgramme.h"
 #include "screens/programmes/MondeProgrammes.h"
@@ -41,20 +42,20 @@ TFicheSelectionProgramme::TFicheSelectionProgramme(TXiAffichageProgramme& ATable
     SetResizeable(true);
     OnBoutonFermerTitreClick = [this] { Fermer(mrCancel); };
 
-    FListeSelection = std::make_unique<TSXSkinListe>(Client()).release(); // owned by the client zone
+    FListeSelection = FairePossede<TSXSkinListe>(Client()).release(); // owned by the client zone
     FListeSelection->setObjectName(QStringLiteral("ListeSelection"));
     FListeSelection->SetDefaultRowHeight(HauteurLigneSelectionProgramme);
     FListeSelection->SetScrollBars(TScrollStyle::ssVertical);
     FListeSelection->Liste()->ShowOzMHint = true;
     FPanelBoutons = new QWidget(Client());
     FPanelBoutons->setObjectName(QStringLiteral("PanelBoutons"));
-    FBtnValider = std::make_unique<TSXbsSkinButton>(FPanelBoutons).release();
+    FBtnValider = FairePossede<TSXbsSkinButton>(FPanelBoutons).release();
     FBtnValider->setObjectName(QStringLiteral("BtnValider"));
     FBtnValider->SetCaption(Txt_(u"SupConstValider"));
     FBtnValider->SetModalResult(mrOk);
     FBtnValider->OnClick = [this] { BtnValiderClick(); };
     FBtnValider->setEnabled(false);
-    FBtnAnnuler = std::make_unique<TSXbsSkinButton>(FPanelBoutons).release();
+    FBtnAnnuler = FairePossede<TSXbsSkinButton>(FPanelBoutons).release();
     FBtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
     FBtnAnnuler->SetCaption(Txt_(u"SupConstFermer"));
     FBtnAnnuler->SetCancel(true);
@@ -96,7 +97,7 @@ TFicheSelectionProgramme::TFicheSelectionProgramme(TXiAffichageProgramme& ATable
         };
     for (const auto& [nom, largeur] : {std::pair{QStringLiteral("Deployer"), LargeurColonneDeployer},
                                        std::pair{QStringLiteral("Libelle"), LargeurColonneLibelleSelection}})
-        FListeSelection->AjouterColonne(std::make_unique<TInfoColonneOVAffProgramme>(
+        FListeSelection->AjouterColonne(FairePossede<TInfoColonneOVAffProgramme>(
             TParametresColonneAffProgramme{FTable, *FListeSelection, FMonde, true, nom, largeur, QString()}));
     ActualiserListe();
     Dimensionner(true);
@@ -105,7 +106,7 @@ TFicheSelectionProgramme::TFicheSelectionProgramme(TXiAffichageProgramme& ATable
 TFicheSelectionProgramme::~TFicheSelectionProgramme()
 {
     // The columns reach the table: they go with the list first.
-    std::unique_ptr<TSXSkinListe> liste(std::exchange(FListeSelection, nullptr));
+    Possede<TSXSkinListe> liste(std::exchange(FListeSelection, nullptr));
     liste.reset();
 }
 

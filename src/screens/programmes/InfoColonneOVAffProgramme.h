@@ -6,11 +6,12 @@
 // creation of a programme for each selected teacher on the creation row), descriptions,
 // numbers of lessons, and the attached-documents dialog of a content, also in consultation.
 //
-//   liste.AjouterColonne(std::make_unique<TInfoColonneOVAffProgramme>(TParametresColonneAffProgramme{
+//   liste.AjouterColonne(FairePossede<TInfoColonneOVAffProgramme>(TParametresColonneAffProgramme{
 //       table, liste, monde, false, QStringLiteral("Libelle"), 90, QString()}));
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 
 #include <QString>

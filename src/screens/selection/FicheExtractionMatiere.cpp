@@ -12,6 +12,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/socle/Canevas.h"
+#include "platform/rtl/Possede.h"
 #include "rules/extraction/ArticlesCourantsGlobaux.h"
 #include "rules/extraction/CriteresExtractionCours.h"
 #include "rules/extraction/ExtractionMatieresCriteres.h"
@@ -105,14 +106,14 @@ TFicheExtractionMatiere::TFicheExtractionMatiere(TEcransExtractionMatieres& AEcr
             Fermer();
     };
     Client()->setFixedSize(488, 330);
-    PanelExtractionMatiere = std::make_unique<QWidget>(Client()).release();
+    PanelExtractionMatiere = FairePossede<QWidget>(Client()).release();
     PanelExtractionMatiere->setGeometry(0, 0, 488, 330);
-    PanelCouleurs = std::make_unique<QWidget>(PanelExtractionMatiere).release();
+    PanelCouleurs = FairePossede<QWidget>(PanelExtractionMatiere).release();
     PanelCouleurs->setGeometry(10, 5, 235, 250);
-    LabelCouleurs = std::make_unique<TSXSkinGroupBox>(PanelCouleurs).release();
+    LabelCouleurs = FairePossede<TSXSkinGroupBox>(PanelCouleurs).release();
     LabelCouleurs->setGeometry(0, 0, 235, 250);
     LabelCouleurs->SetCaption(Txt_(u"EcrExtMtCouleurs"));
-    ListeCouleurs = std::make_unique<TSXSkinListe>(LabelCouleurs).release();
+    ListeCouleurs = FairePossede<TSXSkinListe>(LabelCouleurs).release();
     ListeCouleurs->setGeometry(8, 20, 219, 222);
     ListeCouleurs->SetFixedCols(0);
     ListeCouleurs->SetFixedRows(LignesFixesCouleurs);
@@ -129,17 +130,17 @@ TFicheExtractionMatiere::TFicheExtractionMatiere(TEcransExtractionMatieres& AEcr
         return false;
     };
 
-    PanelFenetreFamille = std::make_unique<QWidget>(PanelExtractionMatiere).release();
+    PanelFenetreFamille = FairePossede<QWidget>(PanelExtractionMatiere).release();
     PanelFenetreFamille->setGeometry(250, 5, 233, 250);
-    LabelTitreListeFamille = std::make_unique<TSXSkinGroupBox>(PanelFenetreFamille).release();
+    LabelTitreListeFamille = FairePossede<TSXSkinGroupBox>(PanelFenetreFamille).release();
     LabelTitreListeFamille->setGeometry(0, 0, 233, 250);
     LabelTitreListeFamille->SetCaption(Txt_(u"SupConstFamilles"));
-    ChoixRubriquesTreeControl = std::make_unique<TSXSkinTreeControl>(LabelTitreListeFamille).release();
+    ChoixRubriquesTreeControl = FairePossede<TSXSkinTreeControl>(LabelTitreListeFamille).release();
     ChoixRubriquesTreeControl->setGeometry(8, 20, 217, 175);
-    rbAuMoinsUne = std::make_unique<TSXSkinRadioButton>(LabelTitreListeFamille).release();
+    rbAuMoinsUne = FairePossede<TSXSkinRadioButton>(LabelTitreListeFamille).release();
     rbAuMoinsUne->setGeometry(8, 200, 217, 20);
     rbAuMoinsUne->SetCaption(Txt_(u"ChoixRubriquesAuMoinsUne"));
-    rbToutesLesRubriques = std::make_unique<TSXSkinRadioButton>(LabelTitreListeFamille).release();
+    rbToutesLesRubriques = FairePossede<TSXSkinRadioButton>(LabelTitreListeFamille).release();
     rbToutesLesRubriques->setGeometry(8, 222, 217, 20);
     rbToutesLesRubriques->SetCaption(Txt_(u"ChoixRubriquesToutesLesRubriques"));
     rbAuMoinsUne->OnClick = [this](TSXCustomCBRB&) { rbToutesLesRubriques->InitialiserChecked(!rbAuMoinsUne->Checked()); };
@@ -149,17 +150,17 @@ TFicheExtractionMatiere::TFicheExtractionMatiere(TEcransExtractionMatieres& AEcr
     rbAuMoinsUne->InitialiserChecked(true);
     rbToutesLesRubriques->InitialiserChecked(false);
 
-    BtnDepuisListeMatieres = std::make_unique<TSXSkinCheckBox>(PanelExtractionMatiere).release();
+    BtnDepuisListeMatieres = FairePossede<TSXSkinCheckBox>(PanelExtractionMatiere).release();
     BtnDepuisListeMatieres->setGeometry(15, 262, 318, 20);
     BtnDepuisListeMatieres->SetCaption(Txt_(u"EcrExtMtLimiterRechercheAuxMatieres"));
     BtnDepuisListeMatieres->OnClick = [this](TSXCustomCBRB&) {
         FEcrans.Contexte.Etat.LimiterAuxExtraits = BtnDepuisListeMatieres->Checked();
     };
 
-    PanelBoutons = std::make_unique<QWidget>(PanelExtractionMatiere).release();
+    PanelBoutons = FairePossede<QWidget>(PanelExtractionMatiere).release();
     PanelBoutons->setGeometry(178, 295, 305, 25);
     const auto bouton = [this](const QString& ATexte, int AX) {
-        TSXbsSkinButton* b = std::make_unique<TSXbsSkinButton>(PanelBoutons).release();
+        TSXbsSkinButton* b = FairePossede<TSXbsSkinButton>(PanelBoutons).release();
         b->setGeometry(AX, 0, 75, 25);
         b->SetCaption(ATexte);
         b->OnClick = [this, b] { BtnExtraireClick(b); };
@@ -179,8 +180,8 @@ TFicheExtractionMatiere::TFicheExtractionMatiere(TEcransExtractionMatieres& AEcr
     FEcrans.Etat.Couleurs = ConstruireCouleursUtilisees(FEcrans.Contexte.Base);
     FEcrans.Etat.CouleursChoisies.clear();
     (void)ListeCouleurs->SupprimerColonnes(false);
-    ListeCouleurs->AjouterColonne(std::make_unique<TColonneCouleurs>(*this, QStringLiteral("1"), 20));
-    ListeCouleurs->AjouterColonne(std::make_unique<TColonneCouleurs>(*this, QStringLiteral("2"), 190));
+    ListeCouleurs->AjouterColonne(FairePossede<TColonneCouleurs>(*this, QStringLiteral("1"), 20));
+    ListeCouleurs->AjouterColonne(FairePossede<TColonneCouleurs>(*this, QStringLiteral("2"), 190));
     ListeCouleurs->InitialiserNombreLignes(int32_t(FEcrans.Etat.Couleurs->NombreArticles()), 0);
     FCocheVerte = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("COCHEVERTE"));
 }
@@ -273,7 +274,7 @@ void TFicheExtractionMatiere::BtnExtraireClick(TSXbsSkinButton* ABouton)
             FEcrans.Etat.RubriquesChoisies.insert(uint32_t(ident));
     FEcrans.Etat.AvecRubriques = !FEcrans.Etat.RubriquesChoisies.empty();
     FEcrans.Etat.GenreFamilles = FEcrans.GenreFamilles;
-    std::unique_ptr<IFichePatience> patience = DonnerDialoguesApplication().CreerFichePatience(
+    Possede<IFichePatience> patience = DonnerDialoguesApplication().CreerFichePatience(
         Txt_(u"SupConstExtraction_en_cours_...7"), QString(), false, false, false);
     if (patience)
         patience->Afficher();

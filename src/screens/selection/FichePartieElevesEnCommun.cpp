@@ -13,6 +13,7 @@
 #include "controls/socle/MessageOzm.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "screens/selection/PartieElevesEnCommun.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -212,7 +213,7 @@ TFichePartieElevesEnCommun::TFichePartieElevesEnCommun(QWidget* AParent)
     BitmapCoche = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("COCHEVERTE"));
 
     const auto label = [this](const QString& ATexte, int AX, int AY) {
-        QLabel* l = std::make_unique<QLabel>(ATexte, Client()).release();
+        QLabel* l = FairePossede<QLabel>(ATexte, Client()).release();
         l->setFont(QFont(QStringLiteral("Arial")));
         l->adjustSize();
         l->move(AX, AY);
@@ -227,17 +228,17 @@ TFichePartieElevesEnCommun::TFichePartieElevesEnCommun(QWidget* AParent)
     CinquiemeLigne = label(Txt_(u"EcrPartieElevesEnCommunCinquiemeLigne"), 10, 82);
     CinquiemeLignepoint = label(QStringLiteral("."), CinquiemeLigne->width() + BitmapLienEtudiantsSansLien.width(), 82);
 
-    QWidget* panneau = std::make_unique<QWidget>(Client()).release();
+    QWidget* panneau = FairePossede<QWidget>(Client()).release();
     panneau->setGeometry(0, 100, 810, 335);
-    TitreListeDePartie = std::make_unique<TSXSkinPanelTitre>(panneau).release();
+    TitreListeDePartie = FairePossede<TSXSkinPanelTitre>(panneau).release();
     TitreListeDePartie->setGeometry(4, 4, 439, 24);
     TitreListeDePartie->SetCaption(Txt_(u"EcrPartieElevesEnCommunListeDePartie"));
-    TitreEleveConcerne = std::make_unique<TSXSkinPanelTitre>(panneau).release();
+    TitreEleveConcerne = FairePossede<TSXSkinPanelTitre>(panneau).release();
     TitreEleveConcerne->setGeometry(447, 4, 359, 24);
-    ListeDeParties = std::make_unique<TSXSkinListe>(panneau).release();
+    ListeDeParties = FairePossede<TSXSkinListe>(panneau).release();
     ListeDeParties->setGeometry(4, 34, 439, 301);
     ListeDeParties->Liste()->SetOzMOptions(AvecModification);
-    ListeEleves = std::make_unique<TSXSkinListe>(panneau).release();
+    ListeEleves = FairePossede<TSXSkinListe>(panneau).release();
     ListeEleves->setGeometry(449, 34, 359, 301);
     for (TSXSkinListe* l : {ListeDeParties, ListeEleves}) {
         l->SetFixedCols(0);
@@ -251,16 +252,16 @@ TFichePartieElevesEnCommun::TFichePartieElevesEnCommun(QWidget* AParent)
         return ListeElevesSurRequeteSelection(C.X, LigneDeRangee(C.Y));
     };
 
-    BoutonRetablir = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BoutonRetablir = FairePossede<TSXbsSkinButton>(Client()).release();
     BoutonRetablir->setGeometry(110, 441, 132, 25);
     BoutonRetablir->SetCaption(Txt_(u"EcrPartieElevesEnCommunRetablir"));
     BoutonRetablir->OnClick = [this] { BoutonRetablirClick(); };
-    BoutonAnnuler = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BoutonAnnuler = FairePossede<TSXbsSkinButton>(Client()).release();
     BoutonAnnuler->setGeometry(646, 441, 78, 25);
     BoutonAnnuler->SetCaption(Txt_(u"SupConstAnnuler"));
     BoutonAnnuler->SetCancel(true);
     BoutonAnnuler->OnClick = [this] { Fermer(false); };
-    BoutonValider = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BoutonValider = FairePossede<TSXbsSkinButton>(Client()).release();
     BoutonValider->setGeometry(728, 441, 78, 25);
     BoutonValider->SetCaption(Txt_(u"SupConstValider"));
     BoutonValider->OnClick = [this] {
@@ -313,11 +314,11 @@ void TFichePartieElevesEnCommun::InitialiserAffichageListeDePartiesEleveEnCommun
     (void)ListeDeParties->SupprimerColonnes(false);
     AjusterNombreLignes(ListeDeParties, PartiesElevesEnCommun() ? PartiesElevesEnCommun()->NombreArticles() : 0);
     ListeDeParties->AjouterColonne(
-        std::make_unique<TColonneParties>(*this, QStringLiteral("1"), 178, Txt_(u"EcrPartieElevesEnCommunPartie1")));
+        FairePossede<TColonneParties>(*this, QStringLiteral("1"), 178, Txt_(u"EcrPartieElevesEnCommunPartie1")));
     ListeDeParties->AjouterColonne(
-        std::make_unique<TColonneParties>(*this, QStringLiteral("2"), 60, Txt_(u"EcrPartieElevesEnCommunLien")));
+        FairePossede<TColonneParties>(*this, QStringLiteral("2"), 60, Txt_(u"EcrPartieElevesEnCommunLien")));
     ListeDeParties->AjouterColonne(
-        std::make_unique<TColonneParties>(*this, QStringLiteral("3"), 178, Txt_(u"EcrPartieElevesEnCommunPartie2")));
+        FairePossede<TColonneParties>(*this, QStringLiteral("3"), 178, Txt_(u"EcrPartieElevesEnCommunPartie2")));
     // The group of pairs across classes, when there is one, comes first.
     if (TXiPartieEleveEnCommun* parties = PartiesElevesEnCommun()) {
         const uint32_t premiere = PaireDeLigne(1);
@@ -336,9 +337,9 @@ void TFichePartieElevesEnCommun::InitialiserAffichageListeEleveEnCommun()
     TitreEleveConcerne->SetCaption(TexteTitreEleves());
     (void)ListeEleves->SupprimerColonnes(false);
     AjusterNombreLignes(ListeEleves, NombreElevesDuCouple());
-    ListeEleves->AjouterColonne(std::make_unique<TColonneEleves>(*this, QStringLiteral("1"), 140));
-    ListeEleves->AjouterColonne(std::make_unique<TColonneEleves>(*this, QStringLiteral("2"), 98));
-    ListeEleves->AjouterColonne(std::make_unique<TColonneEleves>(*this, QStringLiteral("3"), 98));
+    ListeEleves->AjouterColonne(FairePossede<TColonneEleves>(*this, QStringLiteral("1"), 140));
+    ListeEleves->AjouterColonne(FairePossede<TColonneEleves>(*this, QStringLiteral("2"), 98));
+    ListeEleves->AjouterColonne(FairePossede<TColonneEleves>(*this, QStringLiteral("3"), 98));
 }
 
 bool TFichePartieElevesEnCommun::ListeDePartiesSurRequeteSelection(uint32_t ALigne)
@@ -388,7 +389,7 @@ void TFichePartieElevesEnCommun::BoutonRetablirClick()
 
 void TFichePartieElevesEnCommun::BoutonValiderClick()
 {
-    std::unique_ptr<IFichePatience> patience = DonnerDialoguesApplication().CreerFichePatience(
+    Possede<IFichePatience> patience = DonnerDialoguesApplication().CreerFichePatience(
         Txt_(u"SupConstTraitement_en_cours_...7"), QString(), false, false, false);
     if (patience)
         patience->Afficher();
@@ -424,9 +425,9 @@ void TFichePartieElevesEnCommun::Fermer(bool AValide)
     hide();
 }
 
-std::unique_ptr<IFicheElevesEnCommuns> CreerFichePartieElevesEnCommun()
+Possede<IFicheElevesEnCommuns> CreerFichePartieElevesEnCommun()
 {
-    return std::make_unique<TFichePartieElevesEnCommun>();
+    return FairePossede<TFichePartieElevesEnCommun>();
 }
 
 } // namespace orv

@@ -6,6 +6,7 @@
 #include "controls/socle/MessageOzm.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "screens/selection/SaisieDate.h"
 #include "runtime/traduction/Dictionnaire.h"
 
@@ -33,27 +34,27 @@ TFicheSaisieDate::TFicheSaisieDate(const TParametresTemps& ATemps, QWidget* APar
     SetFermer(true);
     OnBoutonFermerTitreClick = [this] { Fermer(false); };
 
-    auto* colonne = std::make_unique<QVBoxLayout>(Client()).release();
-    Label1 = std::make_unique<QLabel>(QStringLiteral("Extraire les cours du jour  :"), Client()).release();
+    auto* colonne = FairePossede<QVBoxLayout>(Client()).release();
+    Label1 = FairePossede<QLabel>(QStringLiteral("Extraire les cours du jour  :"), Client()).release();
     QFont gras = Label1->font();
     gras.setBold(true);
     Label1->setFont(gras);
     Label1->setWordWrap(true);
-    SaisieDateDuJour = std::make_unique<TSXbsSkinDateEdit>(Client()).release();
+    SaisieDateDuJour = FairePossede<TSXbsSkinDateEdit>(Client()).release();
     SaisieDateDuJour->SetMinDate(FTemps.PremiereDate());
     SaisieDateDuJour->SetMaxDate(DerniereDateSaisie(FTemps));
     SaisieDateDuJour->installEventFilter(this);
-    auto* ligne = std::make_unique<QHBoxLayout>().release();
+    auto* ligne = FairePossede<QHBoxLayout>().release();
     ligne->addWidget(Label1, 1);
     ligne->addWidget(SaisieDateDuJour);
     colonne->addLayout(ligne);
 
-    auto* boutons = std::make_unique<QHBoxLayout>().release();
-    BtnAnnule = std::make_unique<TSXbsSkinButton>(Client()).release();
+    auto* boutons = FairePossede<QHBoxLayout>().release();
+    BtnAnnule = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnAnnule->SetCaption(QStringLiteral("Annuler"));
     BtnAnnule->SetCancel(true);
     BtnAnnule->OnClick = [this] { Fermer(false); };
-    BtnValider = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnValider = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnValider->SetCaption(QStringLiteral("Valider"));
     BtnValider->SetDefault(true);
     BtnValider->OnClick = [this] {
@@ -146,9 +147,9 @@ bool ExecuterSaisieDate(const TParametresTemps& ATemps, const QString& ATitre, c
                         bool AQueLesJoursOuvres, TDateTime AInitiale, TDateTime& ADate)
 {
     const TClasseFiche classe = [&ATemps](QWidget* AProprietaire) {
-        return std::make_unique<TFicheSaisieDate>(ATemps, AProprietaire).release();
+        return FairePossede<TFicheSaisieDate>(ATemps, AProprietaire).release();
     };
-    std::unique_ptr<QWidget> creee;
+    Possede<QWidget> creee;
     if (const IPtr<IGestionSkin> gestion = DonnerGestionSkin()) {
         QWidget* forme = nullptr;
         gestion->CreerFormulaireSkinne(classe, forme);
@@ -156,7 +157,7 @@ bool ExecuterSaisieDate(const TParametresTemps& ATemps, const QString& ATitre, c
     }
     if (!dynamic_cast<TFicheSaisieDate*>(creee.get()))
         creee.reset(classe(nullptr));
-    std::unique_ptr<TFicheSaisieDate> fiche(static_cast<TFicheSaisieDate*>(creee.release()));
+    Possede<TFicheSaisieDate> fiche(static_cast<TFicheSaisieDate*>(creee.release()));
     fiche->FTitre = ATitre;
     fiche->FLabelDate = ALibelle;
     fiche->FQueLesJoursOuvres = AQueLesJoursOuvres;

@@ -6,6 +6,7 @@
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "data/selection/ListeSelection.h"
+#include "platform/rtl/Possede.h"
 #include "screens/selection/EditeursSelection.h"
 #include "screens/selection/GeometrieFicheSelection.h"
 #include "screens/selection/MessagesFicheSelection.h"
@@ -102,9 +103,9 @@ int32_t LigneSaisieOuAucune(int32_t ALigne, int32_t ANombreAffichees)
     return ALigne >= 1 && ALigne <= ANombreAffichees ? ALigne : -1;
 }
 
-std::unique_ptr<TFicheSelection>& FicheSelectionPartagee()
+Possede<TFicheSelection>& FicheSelectionPartagee()
 {
-    static std::unique_ptr<TFicheSelection> fiche;
+    static Possede<TFicheSelection> fiche;
     return fiche;
 }
 
@@ -215,7 +216,7 @@ class TFicheSelection::TPrive
 public:
     explicit TPrive(TFicheSelection& AFiche)
         : Fenetre(AFiche),
-          Ctx(std::make_unique<TContexteSelection>(SourceBase, nullptr, EtatSelection(),
+          Ctx(FairePossede<TContexteSelection>(SourceBase, nullptr, EtatSelection(),
                                                    TypeGenreSelection::SelectionSimple))
     {
     }
@@ -226,7 +227,7 @@ public:
     bool FicheDefinie = false;
     QPointer<QWidget> Principale;
     TFenetre Fenetre;
-    std::unique_ptr<IListeSelection> Liste;
+    Possede<IListeSelection> Liste;
     QWidget* PanelCheckBox = nullptr;
     QLabel* LabelMenu = nullptr;
     QLabel* LabelUniquement = nullptr;
@@ -255,7 +256,7 @@ public:
     QRadioButton* BtnTotalementLibre = nullptr;
     QRadioButton* BtnPartiellementLibre = nullptr;
     std::vector<std::pair<const TFiltreCase*, QCheckBox*>> Cases;
-    std::unique_ptr<TContexteSelection> Ctx;
+    Possede<TContexteSelection> Ctx;
     int32_t ModalResult = mrNone;
     int32_t HauteurMinimale = 0;
     int32_t HauteurFiltres = 0;
@@ -279,22 +280,22 @@ public:
     }
 };
 
-TFicheSelection::TFicheSelection() : F(std::make_unique<TPrive>(*this))
+TFicheSelection::TFicheSelection() : F(FairePossede<TPrive>(*this))
 {
     QWidget& w = F->Fenetre;
     w.setWindowTitle(dialogues::MsgSelectionner());
     F->PanelCheckBox = new QWidget(&w);
-    F->PanelTri = std::make_unique<TPanneauTri>(&w).release(); // owned by the window
+    F->PanelTri = FairePossede<TPanneauTri>(&w).release(); // owned by the window
     F->PanelTri->setObjectName(QStringLiteral("PanelTri"));
     F->PanelTri->SurClic = [this] { AfficherMenuTri(); };
     F->LabelMenu = new QLabel(dialogues::MsgTrierPar(), F->PanelTri);
     F->LabelMenu->setObjectName(QStringLiteral("LabelMenu"));
-    F->PopUpTri = std::make_unique<TSXPopupMenu>(&w).release(); // owned by the window
+    F->PopUpTri = FairePossede<TSXPopupMenu>(&w).release(); // owned by the window
     F->PopUpTri->setObjectName(QStringLiteral("PopUpTri"));
     QObject::connect(F->PopUpTri, &QMenu::triggered, &w, [this](QAction* AAction) {
         ChangerTri(AAction->data().toInt());
     });
-    F->PopupOccupation = std::make_unique<TSXPopupMenu>(&w).release(); // owned by the window
+    F->PopupOccupation = FairePossede<TSXPopupMenu>(&w).release(); // owned by the window
     F->PopupOccupation->setObjectName(QStringLiteral("PopupOccupation"));
     QObject::connect(F->PopupOccupation, &QMenu::triggered, &w, [this](QAction* AAction) {
         ChangerMode(AAction->data().toInt() == TagAnnuel);
@@ -490,7 +491,7 @@ void TFicheSelection::ReInitialiserSelection(TypeGenreSelection AGenre, bool AAv
     IEntreeFicheSelection* fiche = F->FicheDefinie ? F->Fiche : EntreeFicheSelection();
     ISourceSelection& source = F->Source != nullptr ? *F->Source : F->SourceBase;
     std::vector<uint32_t> relations = F->Ctx->TableauRelations;
-    F->Ctx = std::make_unique<TContexteSelection>(source, fiche, etat, AGenre);
+    F->Ctx = FairePossede<TContexteSelection>(source, fiche, etat, AGenre);
     F->Ctx->TableauRelations = std::move(relations);
     (*F->Ctx).SelectionAvecAucun = AAvecAucun;
     (*F->Ctx).SelectionPourFicheCours = APourFiche;
@@ -1225,12 +1226,12 @@ TFicheSelection* FicheSelection()
 void CreerFicheSelection()
 {
     if (!FicheSelectionPartagee())
-        FicheSelectionPartagee() = std::make_unique<TFicheSelection>();
+        FicheSelectionPartagee() = FairePossede<TFicheSelection>();
 }
 
 void LibererFicheSelection()
 {
-    std::unique_ptr<TFicheSelection> fiche = std::move(FicheSelectionPartagee());
+    Possede<TFicheSelection> fiche = std::move(FicheSelectionPartagee());
     fiche.reset();
 }
 

@@ -17,6 +17,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "rules/selection/TypesSelection.h"
 
 #include <QString>
@@ -171,7 +172,7 @@ private:
     void RemplirArbreFamilles();
 
     class TPrive;
-    std::unique_ptr<TPrive> F;
+    Possede<TPrive> F;
 };
 
 // The shared dialog; none before the start-up made it or after the shut-down freed it.

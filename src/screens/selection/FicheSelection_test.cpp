@@ -12,6 +12,7 @@
 #include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/MessagesEssai.h"
 #include "data/selection/ListeSelection.h"
+#include "platform/rtl/Possede.h"
 #include "rules/selection/EtatSelection.h"
 #include "rules/selection/XiSelection.h"
 #include "rules/testing/SourceSelectionEssai.h"
@@ -48,7 +49,7 @@ protected:
         EtatSelection().RappelerFicheSelection = false;
         Principale.setGeometry(100, 50, 900, 700);
         Principale.show();
-        Fiche = std::make_unique<TFicheSelection>();
+        Fiche = FairePossede<TFicheSelection>();
         Fiche->DefinirSource(&Base);
         Fiche->DefinirEntreeFiche(&Sheet);
         Fiche->DefinirFenetrePrincipale(&Principale);
@@ -88,7 +89,7 @@ protected:
     test::TFicheSelectionEssai Sheet;
     test::TEnregistreurMessages Messages;
     QWidget Principale;
-    std::unique_ptr<TFicheSelection> Fiche;
+    Possede<TFicheSelection> Fiche;
 };
 
 } // namespace

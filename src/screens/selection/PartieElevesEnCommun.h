@@ -3,17 +3,18 @@
 // one check: it shows the pairs of parts that share students without a link, lets the user
 // restore links or untick the common students, and applies his choices when he validates.
 //
-//   std::unique_ptr<IFicheElevesEnCommuns> fiche = CreerFichePartieElevesEnCommun();
+//   Possede<IFicheElevesEnCommuns> fiche = CreerFichePartieElevesEnCommun();
 //   VerifierElevesEnCommun(classes, dernier, forcer, bilan, fiche.get(), AvecPatienceDes(dialogues));
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "rules/ressources/ElevesEnCommunRegles.h"
 
 #include <memory>
 
 namespace orv {
 
-std::unique_ptr<IFicheElevesEnCommuns> CreerFichePartieElevesEnCommun();
+Possede<IFicheElevesEnCommuns> CreerFichePartieElevesEnCommun();
 
 } // namespace orv

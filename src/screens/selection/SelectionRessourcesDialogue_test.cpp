@@ -9,6 +9,7 @@
 #include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/MessagesEssai.h"
 #include "data/selection/ListeSelection.h"
+#include "platform/rtl/Possede.h"
 #include "screens/selection/FicheSelection.h"
 #include "rules/fiche/ChoixRessourcesFiche.h"
 #include "rules/fiche/ChoixRubriqueFiche.h"
@@ -39,7 +40,7 @@ public:
     explicit TFicheEditeeEssai(test::TSourceSelectionEssai& ABase) : Base(ABase)
     {
         for (Rub g : {Rub::RubMatiere, Rub::RubSalle})
-            Liste.InsererElement(std::make_unique<TRubrique>(0, g), DomainePlein, false);
+            Liste.InsererElement(FairePossede<TRubrique>(0, g), DomainePlein, false);
     }
 
     int32_t Mode() override { return ModeEdition; }

@@ -14,6 +14,7 @@
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "data/reseau/ProxyServiceInvocable.h"
 #include "data/testing/BaseNetEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +40,8 @@ public:
 protected:
     void InstancierTables() override
     {
-        Matieres = AjouterTable(std::make_unique<TXiMatiereAvecDefaut>());
-        Salles = AjouterTable(std::make_unique<TXiSalleEssai>());
+        Matieres = AjouterTable(FairePossede<TXiMatiereAvecDefaut>());
+        Salles = AjouterTable(FairePossede<TXiSalleEssai>());
         Salles->Matieres = Matieres;
     }
 };
@@ -129,7 +130,7 @@ protected:
     {
         FNet->SetVersion(VersionEcritureEssai(), false);
         FNet->ActiverEtatBase(TypeEtatBase::ebBaseChargee);
-        FNet->SetProxiesServicesLocaux(std::make_unique<TListeProxiesServicesInvocables>());
+        FNet->SetProxiesServicesLocaux(FairePossede<TListeProxiesServicesInvocables>());
         FDroits->Droits = ConvertirEnsembleDroitsEnDroitsFonctionnels(MasqueComplet());
         FService = CreerPartage<TServiceRessourcesEssai>(FNet->ProxiesServicesLocaux(), FNet.get(), FBaseXi.get(),
                                                          IPtr<ISourceDroitsUtilisateur>(FDroits));
@@ -152,8 +153,8 @@ protected:
         return r;
     }
 
-    std::unique_ptr<TBaseXiServicesEssai> FBaseXi = TBaseXi::CreerBase<TBaseXiServicesEssai>(0u);
-    std::unique_ptr<TNetBaseServicesEssai> FNet =
+    Possede<TBaseXiServicesEssai> FBaseXi = TBaseXi::CreerBase<TBaseXiServicesEssai>(0u);
+    Possede<TNetBaseServicesEssai> FNet =
         Creer<TNetBaseServicesEssai>(0u, FBaseXi.get(), 0u, nullptr, nullptr, nullptr, nullptr, nullptr);
     IPtr<TDroitsEssai> FDroits = CreerPartage<TDroitsEssai>();
     IPtr<TServiceRessourcesEssai> FService;

@@ -3,6 +3,7 @@
 #include "core/objet/ObjetInterfacable.h"
 #include "domain/temps/ParametresTemps.h"
 #include "business/parcours/BaseCourante.h"
+#include "platform/rtl/Possede.h"
 #include "solver/cours/EvaluerCours.h"
 #include "solver/diagnostic/Diagnostics.h"
 #include "solver/placement/EnvironnementSolveur.h"
@@ -27,8 +28,8 @@ public:
         // The place values and the diagnosis of the whole week are large: made once for the
         // week's size and cleared for each evaluation, rather than allocated for each drop.
         if (!FDiagnostics || FDiagnostics->NombrePlaces() != places) {
-            FValeurs = std::make_unique<TValPlaces>(places);
-            FDiagnostics = std::make_unique<TDiagnostics>(places);
+            FValeurs = FairePossede<TValPlaces>(places);
+            FDiagnostics = FairePossede<TDiagnostics>(places);
         } else {
             FValeurs->Init();
             FDiagnostics->Initialiser(false);
@@ -48,8 +49,8 @@ public:
     }
 
 private:
-    std::unique_ptr<TValPlaces> FValeurs;
-    std::unique_ptr<TDiagnostics> FDiagnostics;
+    Possede<TValPlaces> FValeurs;
+    Possede<TDiagnostics> FDiagnostics;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "domain/fichierexterne/FichierExterne.h"
 #include "domain/fichierexterne/ServiceFichierExterne.h"
 #include "domain/messages/LettreEnvoyee.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 
 namespace orv {
@@ -144,7 +145,7 @@ IPtr<IResultat> TServiceLettreEnvoyeeOV::SupprimerToutes(TypeOptionOperationTabl
 }
 
 void TServiceLettreEnvoyeeOV::RecupererStreamFichier(uint32_t ANumeroLettreEnvoyee,
-                                                     std::unique_ptr<TFluxSerialisable>& AStreamFichier)
+                                                     Possede<TFluxSerialisable>& AStreamFichier)
 {
     AStreamFichier =
         FBaseXiOV->XiFichierExterne()->GetStream(FBaseXiOV->XiLettreEnvoyee()->Get(ANumeroLettreEnvoyee).NumeroFichierExterne);

@@ -10,6 +10,7 @@
 //   s->SupprimerToutesAvant(date, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
 // Threads: the user-interface thread, one call at a time.
 
+#include "platform/rtl/Possede.h"
 #include "services/messages/ServiceMessagesBase.h"
 #include "services/messages/ServicesServeurMessages.h"
 #include "services/ressources/ServicesVoisins.h"
@@ -43,7 +44,7 @@ public:
     IPtr<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override;
 
     void RecupererStreamFichier(uint32_t ANumeroLettreEnvoyee,
-                                std::unique_ptr<TFluxSerialisable>& AStreamFichier) override;
+                                Possede<TFluxSerialisable>& AStreamFichier) override;
 
 protected:
     void DefinirProxies() override;

@@ -9,6 +9,7 @@
 #include "domain/messages/LettreEnvoyee.h"
 #include "domain/messages/LettreType.h"
 #include "business/services/ResultatsServices.h"
+#include "platform/rtl/Possede.h"
 #include "services/ressources/RefusService.h"
 #include "services/ressources/ServicesVoisins.h"
 #include "timetable/base/BaseXiOV.h"
@@ -234,7 +235,7 @@ IPtr<IResultat> TServiceLettreTypeOV::SupprimerToutes(TypeOptionOperationTableau
 }
 
 void TServiceLettreTypeOV::RecupererStreamFichier(uint32_t ANumeroLettreType,
-                                                  std::unique_ptr<TFluxSerialisable>& AStreamFichier)
+                                                  Possede<TFluxSerialisable>& AStreamFichier)
 {
     TXiLettreTypeOV* lettres = FBaseXiOV->XiLettreType();
     const TypeLettreType l = lettres->Get(ANumeroLettreType);

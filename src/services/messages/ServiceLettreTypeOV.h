@@ -10,6 +10,7 @@
 //   s->ModifierNomFichier(n, "relance.rtf");     // label "relance"
 // Threads: the user-interface thread, one call at a time.
 
+#include "platform/rtl/Possede.h"
 #include "services/messages/ServiceMessagesBase.h"
 #include "services/messages/ServicesServeurMessages.h"
 #include "storage/messages/ServicesMessages.h"
@@ -47,7 +48,7 @@ public:
     IPtr<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override;
     void ModifierCategorie(uint32_t ANumeroLettreType, TypeCategorieMessage ACategorie) override;
 
-    void RecupererStreamFichier(uint32_t ANumeroLettreType, std::unique_ptr<TFluxSerialisable>& AStreamFichier) override;
+    void RecupererStreamFichier(uint32_t ANumeroLettreType, Possede<TFluxSerialisable>& AStreamFichier) override;
 
 protected:
     void DefinirProxies() override;

@@ -20,6 +20,7 @@
 #include "domain/messages/SMSType.h"
 #include "domain/testing/FichiersExternesEssai.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "services/ressources/ServicesVoisins.h"
 #include "storage/messages/ServicesMessages.h"
 #include "timetable/base/BaseXiOV.h"
@@ -137,7 +138,7 @@ TEST_F(ServicesMessages, UnModeleGardeSonDocumentSurLeDisque)
     EXPECT_TRUE(l.ProduitsUtilisateurs.Contient(TypeProduitMessage::PSX_OV));
     EXPECT_EQ(TDossierBaseEssai::Lire(CheminFichier(l.NumeroFichierExterne)), QByteArrayLiteral("contenu"));
 
-    std::unique_ptr<TFluxSerialisable> flux;
+    Possede<TFluxSerialisable> flux;
     Liste.DonnerInterface<IServiceLettreTypeServeur>()->RecupererStreamFichier(m, flux);
     ASSERT_TRUE(flux);
 
@@ -186,7 +187,7 @@ TEST_F(ServicesMessages, UnModeleDontLeFichierADisparuSeSupprime)
     ASSERT_TRUE(QFile::remove(CheminFichier(fichier)));
 
     // Reading the missing file marks the template absent.
-    std::unique_ptr<TFluxSerialisable> flux;
+    Possede<TFluxSerialisable> flux;
     EXPECT_FALSE(Refus([&] { Liste.DonnerInterface<IServiceLettreTypeServeur>()->RecupererStreamFichier(m, flux); })
                      .isEmpty());
     EXPECT_FALSE(B.XiLettreType()->Get(m).FichierPresent);

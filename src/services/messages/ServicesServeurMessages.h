@@ -3,10 +3,11 @@
 // letter, read from its external file. The letter services register them beside their own
 // interfaces.
 //
-//   std::unique_ptr<TFluxSerialisable> flux;
+//   Possede<TFluxSerialisable> flux;
 //   liste->DonnerInterface<IServiceLettreTypeServeur>()->RecupererStreamFichier(n, flux);
 
 #include "core/objet/Interface.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,14 +20,14 @@ struct IServiceLettreTypeServeur : virtual IInterface
 {
     ORV_INTERFACE("{52CD4C7E-7831-41D5-B553-BA9821D8BFC5}")
     // Raises the file's result when it cannot be read (the template is then marked absent).
-    virtual void RecupererStreamFichier(uint32_t ANumeroLettreType, std::unique_ptr<TFluxSerialisable>& AStreamFichier) = 0;
+    virtual void RecupererStreamFichier(uint32_t ANumeroLettreType, Possede<TFluxSerialisable>& AStreamFichier) = 0;
 };
 
 struct IServiceLettreEnvoyeeServeur : virtual IInterface
 {
     ORV_INTERFACE("{D1555D58-98A6-4BD8-B06E-5C88F04C5DCF}")
     virtual void RecupererStreamFichier(uint32_t ANumeroLettreEnvoyee,
-                                        std::unique_ptr<TFluxSerialisable>& AStreamFichier) = 0;
+                                        Possede<TFluxSerialisable>& AStreamFichier) = 0;
 };
 
 } // namespace orv

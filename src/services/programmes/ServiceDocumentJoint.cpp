@@ -11,6 +11,7 @@
 #include "domain/fichierexterne/FichierExterne.h"
 #include "domain/fichierexterne/ServiceFichierExterne.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "services/base/OperationsService.h"
 #include "services/base/ResultatsBaseOV.h"
 #include "timetable/base/BaseXiOV.h"
@@ -149,7 +150,7 @@ IPtr<IResultat> TServiceDocumentJoint::SupprimerTableau(const std::vector<uint32
 bool TServiceDocumentJoint::RecupererDocumentJointClient(uint32_t ANumeroDocumentJoint, TFluxSerialisable* AStream)
 {
     const TypeDocumentJoint d = FBaseXiOV->XiDocumentJoint()->Get(ANumeroDocumentJoint);
-    const std::unique_ptr<TFluxSerialisable> contenu = FBaseXiOV->XiFichierExterne()->GetStream(d.NumeroFichierExterne);
+    const Possede<TFluxSerialisable> contenu = FBaseXiOV->XiFichierExterne()->GetStream(d.NumeroFichierExterne);
     if (AStream && contenu)
         AStream->SetDonnees(contenu->Donnees());
     return true;

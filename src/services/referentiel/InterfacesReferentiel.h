@@ -7,6 +7,7 @@
 #include "core/objet/Interface.h"
 #include "core/serialisation/Resultat.h"
 #include "data/acces/ServicesOV.h"
+#include "platform/rtl/Possede.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
 
 #include <QByteArray>
@@ -54,7 +55,7 @@ struct IServiceFormatImpression : virtual IInterface
     virtual void ModifierNom(uint32_t ANumeroFormatImpression, const QString& ANomDuFormat) = 0;
     // The file's contents; raises the external-file results when it cannot be read.
     virtual void RecupererStreamFichier(uint32_t ANumeroFormatImpression,
-                                        std::unique_ptr<TFluxSerialisable>& AStreamFichier) = 0;
+                                        Possede<TFluxSerialisable>& AStreamFichier) = 0;
     virtual void ModifierStreamFichier(uint32_t ANumeroFormatImpression, TFluxSerialisable* AStreamFichier) = 0;
     // The file may already be missing from the disk.
     virtual void Supprimer(uint32_t ANumeroFormatImpression) = 0;
@@ -62,6 +63,5 @@ struct IServiceFormatImpression : virtual IInterface
     // record. Never raises for an unknown format.
     virtual void VerifierStreamFichier(uint32_t ANumeroFormatImpression, bool& AFichierSynchrone) = 0;
 };
-
 
 } // namespace orv

@@ -10,6 +10,7 @@
 #include "domain/fichierexterne/FichierExterne.h"
 #include "domain/fichierexterne/ServiceFichierExterne.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Possede.h"
 #include "services/base/OperationsService.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -167,7 +168,7 @@ void TServiceFormatImpression::ModifierNom(uint32_t ANumeroFormatImpression, con
 }
 
 void TServiceFormatImpression::RecupererStreamFichier(uint32_t ANumeroFormatImpression,
-                                                      std::unique_ptr<TFluxSerialisable>& AStreamFichier)
+                                                      Possede<TFluxSerialisable>& AStreamFichier)
 {
     const TypeFormatImpression f = FBaseXiOV->XiFormatImpression()->Get(ANumeroFormatImpression);
     AStreamFichier = FBaseXiOV->XiFichierExterne()->GetStream(f.NumeroFichierExterne);

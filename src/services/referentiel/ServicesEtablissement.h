@@ -13,6 +13,7 @@
 // failure of the external-file service undoes, the format's record included.
 // Threads: the user-interface thread, one call at a time.
 
+#include "platform/rtl/Possede.h"
 #include "services/base/ServiceOV.h"
 #include "services/referentiel/InterfacesReferentiel.h"
 #include "storage/referentiel/ServicesReferentiel.h"
@@ -53,7 +54,7 @@ public:
 
     void Creer(const QString& ANomDuFormat, TypeGenreFormatImpression AGenreFormat, TFluxSerialisable* AStreamFichier) override;
     void ModifierNom(uint32_t ANumeroFormatImpression, const QString& ANomDuFormat) override;
-    void RecupererStreamFichier(uint32_t ANumeroFormatImpression, std::unique_ptr<TFluxSerialisable>& AStreamFichier) override;
+    void RecupererStreamFichier(uint32_t ANumeroFormatImpression, Possede<TFluxSerialisable>& AStreamFichier) override;
     void ModifierStreamFichier(uint32_t ANumeroFormatImpression, TFluxSerialisable* AStreamFichier) override;
     void Supprimer(uint32_t ANumeroFormatImpression) override;
     void VerifierStreamFichier(uint32_t ANumeroFormatImpression, bool& AFichierSynchrone) override;

@@ -12,6 +12,7 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "services/ressources/Messages.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
@@ -53,8 +54,8 @@ TGenerationSallesGroupe::TGenerationSallesGroupe(TBaseXiOV* ABase, IPtr<IService
                                                  const std::vector<uint32_t>& ASallesChoisies,
                                                  const TypeDomaine& ADomaine, TPoidsGenerationSalles APoids)
     : FBase(ABase), FCours(std::move(ACours)), FOutils(std::move(AOutils)), FGroupe(AGroupe),
-      FDomaine(ADomaine.Masquee()), FPoids(APoids), FSalles(std::make_unique<TTableauCardinaux>()),
-      FGrille(std::make_unique<ttTypeGrilleOzMSurLAnnee>())
+      FDomaine(ADomaine.Masquee()), FPoids(APoids), FSalles(FairePossede<TTableauCardinaux>()),
+      FGrille(FairePossede<ttTypeGrilleOzMSurLAnnee>())
 {
     FSalles->SetCount(FPoids.NombreSallesMax);
     for (size_t i = 0; i < ASallesChoisies.size(); ++i)

@@ -18,6 +18,7 @@
 // Threads: the user-interface thread; it moves the resource cursor and puts it back.
 
 #include "core/objet/IPtr.h"
+#include "platform/rtl/Possede.h"
 #include "values/temps/Domaine.h"
 
 #include <cstdint>
@@ -106,8 +107,8 @@ private:
     uint32_t FGroupe;
     TypeDomaine FDomaine;
     TPoidsGenerationSalles FPoids;
-    std::unique_ptr<TTableauCardinaux> FSalles;
-    std::unique_ptr<ttTypeGrilleOzMSurLAnnee> FGrille;
+    Possede<TTableauCardinaux> FSalles;
+    Possede<ttTypeGrilleOzMSurLAnnee> FGrille;
     std::set<uint32_t> FPeresATerminer;
     uint32_t FPlacesParJour = 0;
     uint32_t FPlacesParSemaine = 0;

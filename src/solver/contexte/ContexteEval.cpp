@@ -4,6 +4,7 @@
 #include "business/parcours/OperationsDomaine.h"
 #include "business/relations/RessourcesApparentees.h"
 #include "domain/cours/RelationCours.h"
+#include "platform/rtl/Possede.h"
 #include "solver/contexte/IndexOccupation.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
@@ -24,7 +25,7 @@ bool EtatPlaceContexte(TypeEtatCours AEtat)
 
 } // namespace
 
-TContexteEval::TContexteEval(std::unique_ptr<TContexteMaster> AContexteMaster, uint32_t ANumeroEvalue,
+TContexteEval::TContexteEval(Possede<TContexteMaster> AContexteMaster, uint32_t ANumeroEvalue,
                              int32_t ADureeEvaluee)
     : TContexteEval(*AContexteMaster, ANumeroEvalue, ADureeEvaluee)
 {
@@ -46,18 +47,18 @@ void TContexteEval::AjouterGenantDirect(const TypeCoordGrille& ACoord, uint32_t 
                                         const TypeDomaine& ADomaineCousinage)
 {
     if (!FGenantsDirects)
-        FGenantsDirects = std::make_unique<TDomaineParIdParPlace>(FGrilleEval);
+        FGenantsDirects = FairePossede<TDomaineParIdParPlace>(FGrilleEval);
     FGenantsDirects->AjouterDomaine(ACoord, ANumeroCousin, ADomaineCousinage);
 }
 
-std::unique_ptr<TContexteMaster> TContexteEval::_DetacherContexteMaster()
+Possede<TContexteMaster> TContexteEval::_DetacherContexteMaster()
 {
     return std::move(FContexteMasterPossede);
 }
 
-TContexteEvalCours::TContexteEvalCours(std::unique_ptr<TContexteMasterOV> AContexteMaster, uint32_t ACours,
+TContexteEvalCours::TContexteEvalCours(Possede<TContexteMasterOV> AContexteMaster, uint32_t ACours,
                                        int32_t ADureeEvaluee)
-    : TContexteEval(std::unique_ptr<TContexteMaster>(std::move(AContexteMaster)), ACours, ADureeEvaluee)
+    : TContexteEval(Possede<TContexteMaster>(std::move(AContexteMaster)), ACours, ADureeEvaluee)
 {
     Initialiser();
 }

@@ -14,6 +14,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "solver/contexte/AllocateurObjets.h"
 #include "solver/contexte/ContexteMaster.h"
 #include "solver/contexte/RessourcesEvaluees.h"
@@ -32,7 +33,7 @@ class TContexteEval
 {
 public:
     // The context owns AContexteMaster.
-    TContexteEval(std::unique_ptr<TContexteMaster> AContexteMaster, uint32_t ANumeroEvalue, int32_t ADureeEvaluee);
+    TContexteEval(Possede<TContexteMaster> AContexteMaster, uint32_t ANumeroEvalue, int32_t ADureeEvaluee);
     // A master shared with other contexts: never freed by this one.
     TContexteEval(TContexteMaster& AContexteMaster, uint32_t ANumeroEvalue, int32_t ADureeEvaluee);
     virtual ~TContexteEval();
@@ -45,24 +46,24 @@ public:
     void AjouterGenantDirect(const TypeCoordGrille& ACoord, uint32_t ANumeroCousin, const TypeDomaine& ADomaineCousinage);
     // Hands the master over (nothing when this context does not own it); the context keeps
     // using it, its owner must outlive the context.
-    std::unique_ptr<TContexteMaster> _DetacherContexteMaster();
+    Possede<TContexteMaster> _DetacherContexteMaster();
 
     uint32_t FCoursEvalue = 0;
     TypeGrille FGrilleEval;
     TypeDomaine FDomaineEvalue;
     int32_t FDureeEvaluee = 0;
-    std::unique_ptr<TDomaineParIdParPlace> FGenantsDirects;
+    Possede<TDomaineParIdParPlace> FGenantsDirects;
     TRessourcesEvaluees FRessourcesEvaluees;
 
 private:
     TContexteMaster* FContexteMaster;
-    std::unique_ptr<TContexteMaster> FContexteMasterPossede;
+    Possede<TContexteMaster> FContexteMasterPossede;
 };
 
 class TContexteEvalCours : public TContexteEval
 {
 public:
-    TContexteEvalCours(std::unique_ptr<TContexteMasterOV> AContexteMaster, uint32_t ACours, int32_t ADureeEvaluee);
+    TContexteEvalCours(Possede<TContexteMasterOV> AContexteMaster, uint32_t ACours, int32_t ADureeEvaluee);
     TContexteEvalCours(TContexteMasterOV& AContexteMaster, uint32_t ACours, int32_t ADureeEvaluee);
     ~TContexteEvalCours() override;
 

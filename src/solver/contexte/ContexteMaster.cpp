@@ -3,6 +3,7 @@
 #include "business/parcours/BaseCourante.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "domain/cours/Cours.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <algorithm>
@@ -26,9 +27,9 @@ const TAssociationCardinalDomaine* TPlacementsParCours::GetPlacementDuCours(uint
 
 TAssociationCardinalDomaine& TPlacementsParCours::GetReadWritePlacementDuCours(uint32_t ACours)
 {
-    std::unique_ptr<TAssociationCardinalDomaine>& a = FPlacements[ACours];
+    Possede<TAssociationCardinalDomaine>& a = FPlacements[ACours];
     if (!a)
-        a = std::make_unique<TAssociationCardinalDomaine>();
+        a = FairePossede<TAssociationCardinalDomaine>();
     return *a;
 }
 
@@ -117,7 +118,7 @@ void TContexteMaster::Deposer(const std::vector<uint32_t>& ACours, const TypeDom
     if (ACours.empty() || ADomaine.EstVide())
         return;
     if (!FPlacementsTmp) {
-        FPlacementsTmpPossedes = std::make_unique<TPlacementsTemporaires>();
+        FPlacementsTmpPossedes = FairePossede<TPlacementsTemporaires>();
         FPlacementsTmp = FPlacementsTmpPossedes.get();
     }
     FPlacementsTmp->Deposer(ACours, ADomaine);

@@ -4,7 +4,7 @@
 // of place values, and temporary removals of courses from their places that are not written to
 // the base (while a copy of a course is evaluated, the course it copies is taken off its place).
 //
-//   auto m = std::make_unique<TContexteMasterOV>(5, 10, DomainePlein);
+//   auto m = FairePossede<TContexteMasterOV>(5, 10, DomainePlein);
 //   m->Deposer({coursCopie}, DomainePlein);
 //   TypeDomaine np;
 //   TypeNumerosEtDomaines p = m->GetPlacements(coursCopie, DomainePlein, np);   // none, np full
@@ -14,6 +14,7 @@
 // Threads: the user-interface thread only.
 
 #include "business/evaluation/PonderationsCalculateur.h"
+#include "platform/rtl/Possede.h"
 #include "solver/grille/Grille.h"
 #include "values/conteneurs/AssociationCardinalDomaine.h"
 #include "values/temps/Domaine.h"
@@ -37,7 +38,7 @@ public:
     TAssociationCardinalDomaine& GetReadWritePlacementDuCours(uint32_t ACours);
 
 private:
-    std::unordered_map<uint32_t, std::unique_ptr<TAssociationCardinalDomaine>> FPlacements;
+    std::unordered_map<uint32_t, Possede<TAssociationCardinalDomaine>> FPlacements;
 };
 
 class TPlacementsTemporaires
@@ -91,7 +92,7 @@ public:
 
 private:
     TPlacementsTemporaires* FPlacementsTmp = nullptr;
-    std::unique_ptr<TPlacementsTemporaires> FPlacementsTmpPossedes;
+    Possede<TPlacementsTemporaires> FPlacementsTmpPossedes;
 };
 
 class TContexteMasterOV : public TContexteMaster

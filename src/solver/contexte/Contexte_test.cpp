@@ -5,6 +5,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <gtest/gtest.h>
@@ -26,9 +27,9 @@ TypeDomaine SemContexte(uint32_t ADebut, uint32_t AFin)
     return TBaseEssaiVide::Semaines(ADebut, AFin);
 }
 
-std::unique_ptr<TContexteMasterOV> MasterEssaiContexte(const TypeDomaine& ADomaine)
+Possede<TContexteMasterOV> MasterEssaiContexte(const TypeDomaine& ADomaine)
 {
-    return std::make_unique<TContexteMasterOV>(6, 20, ADomaine);
+    return FairePossede<TContexteMasterOV>(6, 20, ADomaine);
 }
 
 TEST(ContexteMaster, GrillePlacesEtCoordonnees)

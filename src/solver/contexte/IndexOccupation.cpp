@@ -7,6 +7,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <algorithm>
@@ -92,9 +93,9 @@ const TOccupationRessource* TIndexOccupation::Ressource(uint32_t ANumero)
         FParRessource.clear();
         return nullptr;
     }
-    std::unique_ptr<TOccupationRessource>& o = FParRessource[ANumero];
+    Possede<TOccupationRessource>& o = FParRessource[ANumero];
     if (!o) {
-        o = std::make_unique<TOccupationRessource>();
+        o = FairePossede<TOccupationRessource>();
         o->Construire(*FBase, ANumero, FBase->ParametresTemps()->PlacesParSemaine());
         ++FNombreConstructions;
     }

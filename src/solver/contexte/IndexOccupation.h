@@ -18,6 +18,7 @@
 // Threads: the user-interface thread only.
 
 #include "core/objet/ObjetInterfacable.h"
+#include "platform/rtl/Possede.h"
 #include "values/temps/Domaine.h"
 
 #include <QStringList>
@@ -99,7 +100,7 @@ private:
     void SurRelation(TPublisher* ASender, const QStringList& AEvenement, void* AArg);
 
     TBaseXiOV* FBase;
-    std::unordered_map<uint32_t, std::unique_ptr<TOccupationRessource>> FParRessource;
+    std::unordered_map<uint32_t, Possede<TOccupationRessource>> FParRessource;
     int32_t FNombreConstructions = 0;
     bool FChangementsPubliesSansStockage = false;
 };

@@ -3,6 +3,7 @@
 #include "business/parcours/BaseCourante.h"
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "solver/cours/EvaluationCours.h"
 #include "solver/evaluation/CompteursEvaluation.h"
 #include "solver/familles/ContraintesCharge.h"
@@ -34,9 +35,9 @@ uint32_t PlacesParSemaineDeLaBase()
     return temps ? temps->PlacesParSemaine() : 0;
 }
 
-std::unique_ptr<TContexteMasterOV> MasterEvaluation(int32_t ANbJours, int32_t ANbHoraires, const TypeDomaine& ADomaine)
+Possede<TContexteMasterOV> MasterEvaluation(int32_t ANbJours, int32_t ANbHoraires, const TypeDomaine& ADomaine)
 {
-    return std::make_unique<TContexteMasterOV>(ANbJours, ANbHoraires, ADomaine);
+    return FairePossede<TContexteMasterOV>(ANbJours, ANbHoraires, ADomaine);
 }
 
 } // namespace
@@ -73,7 +74,7 @@ TEvaluateurCours::TEvaluateurCours(TMetaContrainteClassDynArray AMetaContraintes
 {
 }
 
-std::unique_ptr<TEvaluateurCours> TEvaluateurCours::CreateComplet(const TMetaContrainteClassDynArray& ASauf)
+Possede<TEvaluateurCours> TEvaluateurCours::CreateComplet(const TMetaContrainteClassDynArray& ASauf)
 {
     TMetaContrainteClassDynArray familles = FamillesCompletes();
     for (TMetaContrainteClasse sauf : ASauf) {
@@ -83,27 +84,27 @@ std::unique_ptr<TEvaluateurCours> TEvaluateurCours::CreateComplet(const TMetaCon
         if (it != familles.end())
             familles.erase(it);
     }
-    return std::make_unique<TEvaluateurCours>(std::move(familles));
+    return FairePossede<TEvaluateurCours>(std::move(familles));
 }
 
-std::unique_ptr<TEvaluateurCours> TEvaluateurCours::CreateSuperposition()
+Possede<TEvaluateurCours> TEvaluateurCours::CreateSuperposition()
 {
-    return std::make_unique<TEvaluateurCours>(TMetaContrainteClassDynArray{&TMetaContrainteSuperposition::Classe(),
+    return FairePossede<TEvaluateurCours>(TMetaContrainteClassDynArray{&TMetaContrainteSuperposition::Classe(),
                                                                            &TMetaContraintePicOccupation::Classe()});
 }
 
-std::unique_ptr<TEvaluateurCours> TEvaluateurCours::CreateUrgence()
+Possede<TEvaluateurCours> TEvaluateurCours::CreateUrgence()
 {
     const TMetaContrainteClassDynArray& completes = FamillesCompletes();
     TMetaContrainteClassDynArray familles(completes.begin(),
                                           completes.begin() + std::ptrdiff_t(NombreFamillesUrgencePremieres));
     familles.push_back(&TMetaContrainteEspacementCours::Classe());
     familles.push_back(&TMetaContrainteRecreation::Classe());
-    return std::make_unique<TEvaluateurCours>(std::move(familles));
+    return FairePossede<TEvaluateurCours>(std::move(familles));
 }
 
-std::unique_ptr<TContexteEval> TEvaluateurCours::CreerContexte(uint32_t ACours,
-                                                               std::unique_ptr<TContexteMaster> AContexteMaster,
+Possede<TContexteEval> TEvaluateurCours::CreerContexte(uint32_t ACours,
+                                                               Possede<TContexteMaster> AContexteMaster,
                                                                int32_t ADuree)
 {
     if (!dynamic_cast<TContexteMasterOV*>(AContexteMaster.get()))
@@ -114,13 +115,13 @@ std::unique_ptr<TContexteEval> TEvaluateurCours::CreerContexte(uint32_t ACours,
         if (BaseOVCourante().XiCours()->TryGetArticle(ACours, article) && article)
             duree = int32_t(article->Contenu.Duree);
     }
-    std::unique_ptr<TContexteMasterOV> master(static_cast<TContexteMasterOV*>(AContexteMaster.release()));
-    return std::make_unique<TContexteEvalCours>(std::move(master), ACours, duree);
+    Possede<TContexteMasterOV> master(static_cast<TContexteMasterOV*>(AContexteMaster.release()));
+    return FairePossede<TContexteEvalCours>(std::move(master), ACours, duree);
 }
 
-std::unique_ptr<TEvaluation> TEvaluateurCours::CreerEvaluationContexte(std::unique_ptr<TContexteEval> AContexte)
+Possede<TEvaluation> TEvaluateurCours::CreerEvaluationContexte(Possede<TContexteEval> AContexte)
 {
-    return std::make_unique<TEvaluationCours>(std::move(AContexte));
+    return FairePossede<TEvaluationCours>(std::move(AContexte));
 }
 
 void TEvaluateurCours::PreparerContexte(TContexteEval& AContexte)
@@ -130,57 +131,57 @@ void TEvaluateurCours::PreparerContexte(TContexteEval& AContexte)
     CompteursEvaluation().Cousinages += uint64_t(std::max(contexte.NombreCousinages(), 0));
 }
 
-std::unique_ptr<TContexteMasterOV> TEvaluateurCours::MasterDeLaBase(const TypeDomaine& ADomaine)
+Possede<TContexteMasterOV> TEvaluateurCours::MasterDeLaBase(const TypeDomaine& ADomaine)
 {
     const uint32_t parJour = PlacesParJourDeLaBase();
     const uint32_t jours = parJour == 0 ? 0 : PlacesParSemaineDeLaBase() / parJour;
     return MasterEvaluation(int32_t(jours), int32_t(parJour), ADomaine);
 }
 
-std::unique_ptr<TEvaluation> TEvaluateurCours::CreerEvaluationMaster(
+Possede<TEvaluation> TEvaluateurCours::CreerEvaluationMaster(
     uint32_t ACours, const TypeDomaine& ADomaine, TypeOptionsContrainteOV AOptions,
     const TypePonderationsCalculateur& APonderationsCalculateur)
 {
-    std::unique_ptr<TContexteMasterOV> master = MasterDeLaBase(ADomaine);
+    Possede<TContexteMasterOV> master = MasterDeLaBase(ADomaine);
     if (AOptions.Contient(TypeOptionContrainteOV::oeAvecValeursPlaces))
         master->ActiverValeursPlaces(APonderationsCalculateur);
     return CreateComplet()->CreerEvaluation(ACours, std::move(master), 0);
 }
 
-std::unique_ptr<TEvaluation> TEvaluateurCours::CreerEvaluationSimple(uint32_t ACours, const TypeDomaine& ADomaine,
+Possede<TEvaluation> TEvaluateurCours::CreerEvaluationSimple(uint32_t ACours, const TypeDomaine& ADomaine,
                                                                      const TMetaContrainteClassDynArray& AMetaContraintes,
                                                                      const TypeGrille& AGrille)
 {
-    std::unique_ptr<TContexteMasterOV> master = MasterDeLaBase(ADomaine);
+    Possede<TContexteMasterOV> master = MasterDeLaBase(ADomaine);
     master->SetGrilleUser(AGrille);
-    std::unique_ptr<TEvaluateurCours> evaluateur =
-        AMetaContraintes.empty() ? CreateComplet() : std::make_unique<TEvaluateurCours>(AMetaContraintes);
+    Possede<TEvaluateurCours> evaluateur =
+        AMetaContraintes.empty() ? CreateComplet() : FairePossede<TEvaluateurCours>(AMetaContraintes);
     return evaluateur->CreerEvaluation(ACours, std::move(master), 0);
 }
 
-std::unique_ptr<TEvaluation> TEvaluateurCours::CreerEvaluationPlaceUnique(uint32_t ACours, const TypeDomaine& ADomaine,
+Possede<TEvaluation> TEvaluateurCours::CreerEvaluationPlaceUnique(uint32_t ACours, const TypeDomaine& ADomaine,
                                                                           uint32_t APlace, TypeOptionsContrainteOV)
 {
-    std::unique_ptr<TContexteMasterOV> master = MasterDeLaBase(ADomaine);
+    Possede<TContexteMasterOV> master = MasterDeLaBase(ADomaine);
     master->SetGrillePlaceUnique(APlace);
     return CreateComplet()->CreerEvaluation(ACours, std::move(master), 0);
 }
 
 TypeNumerosEtDomaines TEvaluateurCours::GetGenantsDirects(uint32_t ACours, const TypeDomaine& ADomaine, uint32_t APlace)
 {
-    std::unique_ptr<TContexteMasterOV> master = MasterDeLaBase(ADomaine);
+    Possede<TContexteMasterOV> master = MasterDeLaBase(ADomaine);
     master->SetGrillePlaceUnique(APlace);
     const TypeCoordGrille coord = master->PlaceEnCoord(APlace);
-    std::unique_ptr<TEvaluation> e = CreateSuperposition()->CreerEvaluation(ACours, std::move(master), 0);
+    Possede<TEvaluation> e = CreateSuperposition()->CreerEvaluation(ACours, std::move(master), 0);
     return e->GetGenantsDirects(coord, ADomaine);
 }
 
-std::unique_ptr<TEvaluation> TEvaluateurCours::CreerEvaluationPourPlacement(
+Possede<TEvaluation> TEvaluateurCours::CreerEvaluationPourPlacement(
     uint32_t ACours, int32_t ANbJours, int32_t ANbHoraires, const TypeDomaine& ADomaineEvaluation, int32_t ADuree,
     const TMetaContrainteClassDynArray& AExclusions, uint32_t ACoursADeposer,
     const TypePonderationsCalculateur& APonderationsCalculateur)
 {
-    std::unique_ptr<TContexteMasterOV> master = MasterEvaluation(ANbJours, ANbHoraires, ADomaineEvaluation);
+    Possede<TContexteMasterOV> master = MasterEvaluation(ANbJours, ANbHoraires, ADomaineEvaluation);
     master->ActiverValeursPlaces(APonderationsCalculateur);
     TArticle<TypeCours>* article = nullptr;
     if (ACoursADeposer != 0 && BaseOVCourante().XiCours()->TryGetArticle(ACoursADeposer, article) && article)
@@ -188,7 +189,7 @@ std::unique_ptr<TEvaluation> TEvaluateurCours::CreerEvaluationPourPlacement(
     return CreateComplet(AExclusions)->CreerEvaluation(ACours, std::move(master), ADuree);
 }
 
-std::unique_ptr<TEvaluation> TEvaluateurCours::CreerEvaluationSansValeurs(uint32_t ACours, int32_t ANbJours,
+Possede<TEvaluation> TEvaluateurCours::CreerEvaluationSansValeurs(uint32_t ACours, int32_t ANbJours,
                                                                           int32_t ANbHoraires,
                                                                           const TypeDomaine& ADomaineEvaluation,
                                                                           const TMetaContrainteClassDynArray& AExclusions)

@@ -15,6 +15,7 @@
 // Threads: the user-interface thread only.
 
 #include "business/evaluation/PonderationsCalculateur.h"
+#include "platform/rtl/Possede.h"
 #include "solver/evaluation/Evaluation.h"
 
 #include <cstdint>
@@ -47,33 +48,33 @@ public:
 
     // The complete configuration; for each class of ASauf, in order, its first occurrence is
     // removed (a class not listed changes nothing).
-    static std::unique_ptr<TEvaluateurCours> CreateComplet(const TMetaContrainteClassDynArray& ASauf = {});
-    static std::unique_ptr<TEvaluateurCours> CreateSuperposition();
-    static std::unique_ptr<TEvaluateurCours> CreateUrgence();
+    static Possede<TEvaluateurCours> CreateComplet(const TMetaContrainteClassDynArray& ASauf = {});
+    static Possede<TEvaluateurCours> CreateSuperposition();
+    static Possede<TEvaluateurCours> CreateUrgence();
 
     // Reads the course (ADuree 0: its own duration) on the master, which must be an
     // application-level master context (TContexteMasterOV); raises otherwise.
-    std::unique_ptr<TContexteEval> CreerContexte(uint32_t ACours, std::unique_ptr<TContexteMaster> AContexteMaster,
+    Possede<TContexteEval> CreerContexte(uint32_t ACours, Possede<TContexteMaster> AContexteMaster,
                                                  int32_t ADuree) override;
-    std::unique_ptr<TEvaluation> CreerEvaluationContexte(std::unique_ptr<TContexteEval> AContexte) override;
+    Possede<TEvaluation> CreerEvaluationContexte(Possede<TContexteEval> AContexte) override;
     // Builds the cousinages of the evaluated resources.
     void PreparerContexte(TContexteEval& AContexte) override;
 
     // ---- ready-made evaluations of a course of the open base (the caller owns them)
     // The master over the base's week: its places per day × (places per week / places per day).
-    static std::unique_ptr<TContexteMasterOV> MasterDeLaBase(const TypeDomaine& ADomaine);
+    static Possede<TContexteMasterOV> MasterDeLaBase(const TypeDomaine& ADomaine);
     // The complete configuration on ADomaine; place values with the weighting when asked.
-    static std::unique_ptr<TEvaluation> CreerEvaluationMaster(uint32_t ACours, const TypeDomaine& ADomaine,
+    static Possede<TEvaluation> CreerEvaluationMaster(uint32_t ACours, const TypeDomaine& ADomaine,
                                                               TypeOptionsContrainteOV AOptions,
                                                               const TypePonderationsCalculateur& APonderationsCalculateur);
     // The user grid AGrille; the complete configuration when AMetaContraintes is empty,
     // otherwise exactly these families.
-    static std::unique_ptr<TEvaluation> CreerEvaluationSimple(uint32_t ACours, const TypeDomaine& ADomaine,
+    static Possede<TEvaluation> CreerEvaluationSimple(uint32_t ACours, const TypeDomaine& ADomaine,
                                                               const TMetaContrainteClassDynArray& AMetaContraintes,
                                                               const TypeGrille& AGrille);
     // The user grid reduced to the place; complete configuration. The options are taken but
     // not acted on: place values are never activated here.
-    static std::unique_ptr<TEvaluation> CreerEvaluationPlaceUnique(uint32_t ACours, const TypeDomaine& ADomaine,
+    static Possede<TEvaluation> CreerEvaluationPlaceUnique(uint32_t ACours, const TypeDomaine& ADomaine,
                                                                    uint32_t APlace, TypeOptionsContrainteOV AOptions);
     // The courses that occupy the course's resources at the place, with their weeks (the
     // superposition configuration's direct blockers).
@@ -81,12 +82,12 @@ public:
     // ANbJours × ANbHoraires over the weeks, place values with the weighting; ACoursADeposer
     // (when it is an existing course) is taken off its place for the evaluation; the complete
     // configuration minus AExclusions.
-    static std::unique_ptr<TEvaluation> CreerEvaluationPourPlacement(
+    static Possede<TEvaluation> CreerEvaluationPourPlacement(
         uint32_t ACours, int32_t ANbJours, int32_t ANbHoraires, const TypeDomaine& ADomaineEvaluation, int32_t ADuree,
         const TMetaContrainteClassDynArray& AExclusions, uint32_t ACoursADeposer,
         const TypePonderationsCalculateur& APonderationsCalculateur);
     // The same without place values and without a course taken off.
-    static std::unique_ptr<TEvaluation> CreerEvaluationSansValeurs(uint32_t ACours, int32_t ANbJours,
+    static Possede<TEvaluation> CreerEvaluationSansValeurs(uint32_t ACours, int32_t ANbJours,
                                                                    int32_t ANbHoraires,
                                                                    const TypeDomaine& ADomaineEvaluation,
                                                                    const TMetaContrainteClassDynArray& AExclusions);

@@ -3,6 +3,7 @@
 #include "business/parcours/BaseCourante.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "domain/cours/RelationCours.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "core/outils/MethodesMathematique.h"
 #include "solver/diagnostic/Diagnostics.h"
@@ -46,7 +47,7 @@ int32_t TEvaluateurDomaineMeilleurePlace::ValeurSemaine(int32_t ASemaine)
     return FValeurParSemaine[size_t(ASemaine - 1)];
 }
 
-TEvaluationCours::TEvaluationCours(std::unique_ptr<TContexteEval> AContexte) : TEvaluation(std::move(AContexte))
+TEvaluationCours::TEvaluationCours(Possede<TContexteEval> AContexte) : TEvaluation(std::move(AContexte))
 {
     // The coefficients of the weighting the evaluation is given; the program's default table
     // when no place value is asked.
@@ -54,7 +55,7 @@ TEvaluationCours::TEvaluationCours(std::unique_ptr<TContexteEval> AContexte) : T
     const auto* masterOV = dynamic_cast<const TContexteMasterOV*>(&master);
     FCoefs = masterOV && master.FEvaluerValeursPlaces ? CoefsDePonderations(masterOV->PonderationsCalculateur)
                                                       : CoefsValeurPlace();
-    FValeurPlace = std::make_unique<TValeurPlaceCours>(&FCoefs);
+    FValeurPlace = FairePossede<TValeurPlaceCours>(&FCoefs);
     const TypeParametresMeilleurePlace p = ParametresMeilleurePlaceDeLaBase();
     FRegroupementAutourDP = p.RegroupementAutourDP;
     FPlaceDemiJournee = int32_t(p.PlaceDemiJournee);
@@ -70,18 +71,18 @@ void TEvaluationCours::CreerEvaluateursDomaines(TypeEvaluateursDomaines& AListe)
         return;
     const int32_t nombreSemaines = int32_t(contexte->FContenuCoursEvalue.NombreSemaines);
     const int32_t n = FNbSemainesMobiles > 0 && FNbSemainesMobiles < nombreSemaines ? FNbSemainesMobiles : nombreSemaines;
-    AListe.push_back(std::make_unique<TEvaluateurDomaineMobile>(n));
-    AListe.push_back(std::make_unique<TEvaluateurDomaineMeilleurePlace>(*this));
+    AListe.push_back(FairePossede<TEvaluateurDomaineMobile>(n));
+    AListe.push_back(FairePossede<TEvaluateurDomaineMeilleurePlace>(*this));
 }
 
-std::unique_ptr<TValeurPlace> TEvaluationCours::CreerValeurPlace()
+Possede<TValeurPlace> TEvaluationCours::CreerValeurPlace()
 {
-    return std::make_unique<TValeurPlaceCours>(&FCoefs);
+    return FairePossede<TValeurPlaceCours>(&FCoefs);
 }
 
-std::unique_ptr<TDiagnosticPlace> TEvaluationCours::CreerDiagnosticPlace()
+Possede<TDiagnosticPlace> TEvaluationCours::CreerDiagnosticPlace()
 {
-    return std::make_unique<TDiagnosticPlaceCours>(Contexte().FDomaineEvalue);
+    return FairePossede<TDiagnosticPlaceCours>(Contexte().FDomaineEvalue);
 }
 
 TypeIntegerParSemaine TEvaluationCours::EstimationPlace(const TypeCoordGrille& ACoord, const TypeDomaine&)

@@ -4,7 +4,7 @@
 // weighted estimate of a place (EstimationPlace), and the pouring of an evaluation into the table
 // of place values and the course diagnosis (RemplirValPlaces).
 //
-//   std::unique_ptr<TEvaluation> e = TEvaluateurCours::CreerEvaluationMaster(cours, semaines, {}, ponderations);
+//   Possede<TEvaluation> e = TEvaluateurCours::CreerEvaluationMaster(cours, semaines, {}, ponderations);
 //   auto& ec = static_cast<TEvaluationCours&>(*e);
 //   TypeCoordGrille coord; TypeDomaine domaine;
 //   bool possible = ec.MeilleurePlaceCours(semaines, 4, {}, coord, domaine);
@@ -20,6 +20,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "solver/evaluation/Evaluation.h"
 #include "solver/grille/TablesParPlace.h"
 #include "values/conteneurs/EnsembleCardinal.h"
@@ -85,12 +86,12 @@ struct TypeCandidatPlace
 class TEvaluationCours : public TEvaluation
 {
 public:
-    explicit TEvaluationCours(std::unique_ptr<TContexteEval> AContexte);
+    explicit TEvaluationCours(Possede<TContexteEval> AContexte);
     ~TEvaluationCours() override;
 
     void CreerEvaluateursDomaines(TypeEvaluateursDomaines& AListe) override;
-    std::unique_ptr<TValeurPlace> CreerValeurPlace() override;
-    std::unique_ptr<TDiagnosticPlace> CreerDiagnosticPlace() override;
+    Possede<TValeurPlace> CreerValeurPlace() override;
+    Possede<TDiagnosticPlace> CreerDiagnosticPlace() override;
 
     // The best start place and its weeks among ADomaine for ANombreSeances lessons; false (and
     // the null coordinate) when no conflict-free place with at least one week exists.
@@ -126,7 +127,7 @@ private:
 
     int32_t FNbSemainesMobiles = 0;
     TypeCoefsValeurPlace FCoefs{};
-    std::unique_ptr<TValeurPlaceCours> FValeurPlace;
+    Possede<TValeurPlaceCours> FValeurPlace;
     bool FRegroupementAutourDP = false;
     int32_t FPlaceDemiJournee = 0;
     // Per place of the evaluation grid, its estimate row once computed.

@@ -3,6 +3,7 @@
 #include "business/parcours/OperationsDomaine.h"
 #include "business/relations/Module.h"
 #include "domain/cours/Cours.h"
+#include "platform/rtl/Possede.h"
 #include "solver/cours/EvaluateurCours.h"
 #include "solver/evaluation/CompteursEvaluation.h"
 #include "solver/familles/ContraintesCharge.h"
@@ -86,7 +87,7 @@ TEST(OrdreCandidats, CinqCriteres)
     };
     TBaseFamillesEssai f;
     const uint32_t c = f.CoursAPoser(1, DomainePlein, {f.Prof});
-    std::unique_ptr<TEvaluation> e = TEvaluateurCours::CreateSuperposition()->CreerEvaluation(
+    Possede<TEvaluation> e = TEvaluateurCours::CreateSuperposition()->CreerEvaluation(
         c, TEvaluateurCours::MasterDeLaBase(DomainePlein), 0);
     auto& ec = static_cast<TEvaluationCours&>(*e);
     for (const Cas& k : cas) {
@@ -113,7 +114,7 @@ protected:
     void SetUp() override { ReinitialiserCoefsValeurPlace(); }
     void TearDown() override { ReinitialiserCoefsValeurPlace(); }
 
-    static TEvaluationCours& Cours(const std::unique_ptr<TEvaluation>& AEvaluation)
+    static TEvaluationCours& Cours(const Possede<TEvaluation>& AEvaluation)
     {
         return static_cast<TEvaluationCours&>(*AEvaluation);
     }
@@ -126,7 +127,7 @@ TEST_F(MeilleurePlaceCours, PlacesEgalesCouranteEtPrioritaire)
     // A teacher's 2-place course, placed at (1, 3); every place is free and worth the same.
     const uint32_t c = f.CoursPose(TBaseFamillesEssai::Place(1, 3), 2, DomainePlein, {f.Prof});
     const TypeDomaine semaines = TBaseEssaiVide::Semaines(1, 10);
-    std::unique_ptr<TEvaluation> e =
+    Possede<TEvaluation> e =
         TEvaluateurCours::CreerEvaluationSimple(c, semaines, {&TMetaContrainteSuperposition::Classe()},
                                                 TEvaluateurCours::MasterDeLaBase(semaines)->FGrilleMaster);
     TypeCoordGrille coord;
@@ -141,7 +142,7 @@ TEST_F(MeilleurePlaceCours, PlacesEgalesCouranteEtPrioritaire)
 
     // A course not placed: the first place of the walk stays.
     const uint32_t libre = f.CoursAPoser(2, semaines, {f.Prof2});
-    std::unique_ptr<TEvaluation> e2 =
+    Possede<TEvaluation> e2 =
         TEvaluateurCours::CreerEvaluationSimple(libre, semaines, {&TMetaContrainteSuperposition::Classe()},
                                                 TEvaluateurCours::MasterDeLaBase(semaines)->FGrilleMaster);
     EXPECT_TRUE(Cours(e2).MeilleurePlaceCours(semaines, 10, {}, coord, domaine));
@@ -157,7 +158,7 @@ TEST_F(MeilleurePlaceCours, QueDesConflits)
     // The teacher is unavailable at every place of the week.
     const uint32_t c = f.CoursAPoser(2, DomainePlein, {f.Prof});
     f.IndispoRessource(f.Prof, 0, f.Base->ParametresTemps()->PlacesParSemaine() - 1, DomainePlein);
-    std::unique_ptr<TEvaluation> e = TEvaluateurCours::CreerEvaluationSimple(
+    Possede<TEvaluation> e = TEvaluateurCours::CreerEvaluationSimple(
         c, DomainePlein, {&TMetaContrainteIndispo::Classe()}, TEvaluateurCours::MasterDeLaBase(DomainePlein)->FGrilleMaster);
     TypeCoordGrille coord;
     TypeDomaine domaine;
@@ -173,7 +174,7 @@ TEST_F(MeilleurePlaceCours, CoursMobileLimiteAuxSeancesDemandees)
         ACours.CoursMobile = true;
         ACours.NombreSemaines = 10;
     });
-    std::unique_ptr<TEvaluation> e = TEvaluateurCours::CreerEvaluationMaster(
+    Possede<TEvaluation> e = TEvaluateurCours::CreerEvaluationMaster(
         c, dix, {TypeOptionContrainteOV::oeAvecValeursPlaces}, TContexteMasterOV::PonderationsParDefaut());
     const TypeGrille grille = e->Contexte().FGrilleEval;
     TypeDomaineParPlace choisies, impossibles;
@@ -194,7 +195,7 @@ TEST_F(MeilleurePlaceCours, CoursMobileLimiteAuxSeancesDemandees)
     EXPECT_EQ(e->EvaluateursDomaines().size(), 3u);
 
     const uint32_t fixe = f.CoursAPoser(2, dix, {f.Prof2});
-    std::unique_ptr<TEvaluation> e2 =
+    Possede<TEvaluation> e2 =
         TEvaluateurCours::CreerEvaluationMaster(fixe, dix, {}, TContexteMasterOV::PonderationsParDefaut());
     EXPECT_EQ(e2->EvaluateursDomaines().size(), 1u);
 }
@@ -212,7 +213,7 @@ TEST_F(MeilleurePlaceCours, CoefficientsDeLaPonderationDonnee)
     // Whatever another screen left in the program's table, the weighting given decides.
     for (const int32_t voeuCoursProgramme : {0, 50, -50}) {
         TValeurPlaceCours::DeclarerCoefs(voeuCoursProgramme, 0, 0, 0);
-        std::unique_ptr<TEvaluation> e = TEvaluateurCours::CreerEvaluationMaster(
+        Possede<TEvaluation> e = TEvaluateurCours::CreerEvaluationMaster(
             c, semaines, {TypeOptionContrainteOV::oeAvecValeursPlaces}, ponderations);
         TypeCoordGrille coord;
         TypeDomaine domaine;
@@ -223,7 +224,7 @@ TEST_F(MeilleurePlaceCours, CoefficientsDeLaPonderationDonnee)
     }
     // Without place values asked, the program's default table weighs.
     TValeurPlaceCours::DeclarerCoefs(7, 0, 0, 0);
-    std::unique_ptr<TEvaluation> e = TEvaluateurCours::CreerEvaluationMaster(c, semaines, {}, ponderations);
+    Possede<TEvaluation> e = TEvaluateurCours::CreerEvaluationMaster(c, semaines, {}, ponderations);
     EXPECT_EQ(Cours(e).Coefs()[size_t(TypeGenreValPlace::GVP_VoeuxCours)], 7);
 }
 
@@ -244,7 +245,7 @@ TEST_F(MeilleurePlaceCours, NbSeancesPlacables)
                         Cas{TypeGenreFractionnement::Superposable, false}}) {
         f.ModifierCours(c, [&](TypeCours& ACours) { ACours.Fractionnement = k.Fractionnement; });
         const TypeGrille g = TEvaluateurCours::MasterDeLaBase(cinq)->FGrilleMaster;
-        std::unique_ptr<TEvaluation> e =
+        Possede<TEvaluation> e =
             TEvaluateurCours::CreerEvaluationSansValeurs(c, g.FNbJours, g.FNbHoraires, cinq, {});
         int32_t memePlace = -1, total = -1;
         EXPECT_EQ(Cours(e).NbSeancesPlacables(cinq, 5, memePlace, total), k.Attendu);
@@ -260,7 +261,7 @@ TEST_F(MeilleurePlaceCours, DiagnosticMemoriseParPlaceEtSemaines)
 {
     const uint32_t autre = f.CoursPose(TBaseFamillesEssai::Place(0, 2), 1, TBaseEssaiVide::Semaines(1, 3), {f.Prof});
     const uint32_t c = f.CoursAPoser(1, DomainePlein, {f.Prof});
-    std::unique_ptr<TEvaluation> e = TEvaluateurCours::CreateSuperposition()->CreerEvaluation(
+    Possede<TEvaluation> e = TEvaluateurCours::CreateSuperposition()->CreerEvaluation(
         c, TEvaluateurCours::MasterDeLaBase(DomainePlein), 0);
     RemettreAZeroCompteursEvaluation();
     bool dansGrille = false;
@@ -302,7 +303,7 @@ public:
         e.Domaine = ADiagCible.DomaineDiag();
         ADiagCible.Ajouter(e);
     }
-    std::unique_ptr<TEvaluateurDomaine> GetEvaluateurDomaine() override;
+    Possede<TEvaluateurDomaine> GetEvaluateurDomaine() override;
     bool Refusee = false;
 };
 
@@ -322,9 +323,9 @@ private:
     TContrainteApresRefus* FContrainte;
 };
 
-std::unique_ptr<TEvaluateurDomaine> TContrainteApresRefus::GetEvaluateurDomaine()
+Possede<TEvaluateurDomaine> TContrainteApresRefus::GetEvaluateurDomaine()
 {
-    return std::make_unique<TEvaluateurDomaineToutRefuse>(*this);
+    return FairePossede<TEvaluateurDomaineToutRefuse>(*this);
 }
 
 class TMetaContrainteApresRefus : public TMetaContrainte
@@ -333,7 +334,7 @@ public:
     TypeListeContraintes GenererContraintes(TContexteEval& AContexte) const override
     {
         TypeListeContraintes l;
-        AjouterContrainteAListe(std::make_unique<TContrainteApresRefus>(AContexte), l);
+        AjouterContrainteAListe(FairePossede<TContrainteApresRefus>(AContexte), l);
         return l;
     }
 };
@@ -343,7 +344,7 @@ TEST_F(MeilleurePlaceCours, DiagnosticsMemorisesOubliesQuandUnRefusLesComplete)
     const TMetaContrainteApresRefus famille;
     const uint32_t c = f.CoursAPoser(1, DomainePlein, {f.Prof});
     TEvaluateurCours evaluateur({&famille});
-    std::unique_ptr<TEvaluation> e = evaluateur.CreerEvaluation(c, TEvaluateurCours::MasterDeLaBase(DomainePlein), 0);
+    Possede<TEvaluation> e = evaluateur.CreerEvaluation(c, TEvaluateurCours::MasterDeLaBase(DomainePlein), 0);
     const TypeCoordGrille b = TypeCoordGrille::Creer(1, 0);
     bool dansGrille = false;
     EXPECT_TRUE(e->DiagnosticPlaceMemorise(b, DomainePlein, dansGrille).PlacePossible());

@@ -7,6 +7,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "solver/cours/EvaluateurCours.h"
 #include "solver/cours/EvaluationCours.h"
 #include "solver/diagnostic/Diagnostics.h"
@@ -174,10 +175,10 @@ void EvaluerCours(uint32_t ACours, const TypeDomaine& ADomaine, int32_t ADuree, 
         ADiagnostics->FDomaineCours = c.DomaineCours;
         ADiagnostics->FDomainePotentiel = c.DomainePotentiel;
     }
-    std::unique_ptr<TValPlaces> valPlacesPossedee;
+    Possede<TValPlaces> valPlacesPossedee;
     TValPlaces* valPlaces = AValPlaces;
     if (!valPlaces && ADiagnostics) {
-        valPlacesPossedee = std::make_unique<TValPlaces>(nonPlace);
+        valPlacesPossedee = FairePossede<TValPlaces>(nonPlace);
         valPlaces = valPlacesPossedee.get();
     }
     if (valPlaces) {
@@ -185,7 +186,7 @@ void EvaluerCours(uint32_t ACours, const TypeDomaine& ADomaine, int32_t ADuree, 
         valPlaces->FDomaineEvaluation = c.DomainePotentiel;
     }
 
-    std::unique_ptr<TEvaluation> evaluation = TEvaluateurCours::CreerEvaluationPourPlacement(
+    Possede<TEvaluation> evaluation = TEvaluateurCours::CreerEvaluationPourPlacement(
         ACours, nbJours, nbHoraires, de, ADuree, ExclusionsJoursFeries(AIgnorerJoursFeries), c.NumeroCoursCopie,
         APonderationsCalculateur);
     auto& evaluationCours = static_cast<TEvaluationCours&>(*evaluation);
@@ -282,7 +283,7 @@ int32_t EvaluerPlacabilite(uint32_t ACours, const TypeDomaine& ADomaine, bool AI
         return 0;
     int32_t nbJours = 0, nbHoraires = 0;
     GrilleDeLaBase(nbJours, nbHoraires);
-    std::unique_ptr<TEvaluation> evaluation = TEvaluateurCours::CreerEvaluationSansValeurs(
+    Possede<TEvaluation> evaluation = TEvaluateurCours::CreerEvaluationSansValeurs(
         ACours, nbJours, nbHoraires, d, ExclusionsJoursFeries(AIgnorerJoursFeries));
     auto& evaluationCours = static_cast<TEvaluationCours&>(*evaluation);
     if (evaluationCours.NbSeancesPlacables(d, ANbSeances, APlacablesMemePlace, APlacablesTotal))
@@ -310,7 +311,7 @@ int32_t UrgenceCours(uint32_t ACours, const TypeDomaine& ADomaine, bool AIgnorer
 
     int32_t t = 0;
     {
-        std::unique_ptr<TEvaluation> evaluation =
+        Possede<TEvaluation> evaluation =
             TEvaluateurCours::CreateUrgence()->CreerEvaluation(ACours, TEvaluateurCours::MasterDeLaBase(d), 0);
         TDiagnosticPlacePossibles diagnostic(d);
         diagnostic.Initialiser(d, n, ignores);

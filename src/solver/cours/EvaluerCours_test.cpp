@@ -6,6 +6,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "solver/cours/EvaluateurCours.h"
 #include "solver/cours/EvaluationPlacesCours.h"
 #include "solver/diagnostic/Diagnostics.h"
@@ -355,7 +356,7 @@ TEST_F(PiloteEvaluation, PereRestrictionEtGenantsDirects)
     EXPECT_EQ(genants[0].Numero, fils1);
     EXPECT_EQ(genants[0].Domaine, TBaseEssaiVide::Semaines(1, 5));
     // A single-place evaluation examines that place only.
-    std::unique_ptr<TEvaluation> unique =
+    Possede<TEvaluation> unique =
         TEvaluateurCours::CreerEvaluationPlaceUnique(c, dix, TBaseFamillesEssai::Place(2, 7), {});
     TypeGrille seule;
     seule.Init(TypeCoordGrille::Creer(2, 7), TypeCoordGrille::Creer(2, 7));

@@ -2,6 +2,7 @@
 
 #include "domain/cours/RelationCours.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 
@@ -16,19 +17,19 @@ TypeDomaine Union(const TypeDomaine& A, const TypeDomaine& B)
     return TypeDomaine((A.FValeur | B.FValeur) & MasqueDiagnostics);
 }
 
-std::unique_ptr<TDiagnostics>& DiagnosticsGlobal()
+Possede<TDiagnostics>& DiagnosticsGlobal()
 {
-    static std::unique_ptr<TDiagnostics> diagnostics;
+    static Possede<TDiagnostics> diagnostics;
     return diagnostics;
 }
 
 } // namespace
 
 TDiagnostics::TDiagnostics(uint32_t ANombrePlaces)
-    : FNombrePlaces(ANombrePlaces), FDiagnosticCours(std::make_unique<TDiagnostic>(ANombrePlaces)),
-      FCumulDiagnosticsRessources(std::make_unique<TDiagnostic>(ANombrePlaces)),
-      FCumulDiagnosticsRessourcesSansSalle(std::make_unique<TDiagnostic>(ANombrePlaces)),
-      FCumulTousDiagnoSurDomaineCours(std::make_unique<TDiagnostic>(ANombrePlaces))
+    : FNombrePlaces(ANombrePlaces), FDiagnosticCours(FairePossede<TDiagnostic>(ANombrePlaces)),
+      FCumulDiagnosticsRessources(FairePossede<TDiagnostic>(ANombrePlaces)),
+      FCumulDiagnosticsRessourcesSansSalle(FairePossede<TDiagnostic>(ANombrePlaces)),
+      FCumulTousDiagnoSurDomaineCours(FairePossede<TDiagnostic>(ANombrePlaces))
 {
 }
 
@@ -72,7 +73,7 @@ TDiagnostics::TElementTableDiagno* TDiagnostics::DiagnosticRessource(uint32_t AN
     if (!article)
         return nullptr;
     TElementTableDiagno& e = FTableDiagnosticsRessources[cle];
-    e.ODiagnostic = std::make_unique<TDiagnostic>(FNombrePlaces);
+    e.ODiagnostic = FairePossede<TDiagnostic>(FNombrePlaces);
     e.EstSalle = article->Contenu.Genre == TypeGenreRessource::Salle;
     return &e;
 }
@@ -245,7 +246,7 @@ TDiagnostics* DiagnosticsCoursCourant()
     return DiagnosticsGlobal().get();
 }
 
-void DefinirDiagnosticsCoursCourant(std::unique_ptr<TDiagnostics> ADiagnostics)
+void DefinirDiagnosticsCoursCourant(Possede<TDiagnostics> ADiagnostics)
 {
     DiagnosticsGlobal() = std::move(ADiagnostics);
 }

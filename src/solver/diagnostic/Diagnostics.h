@@ -19,6 +19,7 @@
 //
 // Threads: the user-interface thread only; two readers must not interleave on one object.
 
+#include "platform/rtl/Possede.h"
 #include "solver/diagnostic/Diagnostic.h"
 
 #include <cstdint>
@@ -99,7 +100,7 @@ public:
 private:
     struct TElementTableDiagno
     {
-        std::unique_ptr<TDiagnostic> ODiagnostic;
+        Possede<TDiagnostic> ODiagnostic;
         bool EstSalle = false;
     };
     using TCle = std::pair<uint32_t, uint32_t>;
@@ -110,16 +111,16 @@ private:
 
     uint32_t FNombrePlaces;
     bool FCoursContraintEstUnPere = false;
-    std::unique_ptr<TDiagnostic> FDiagnosticCours;
-    std::unique_ptr<TDiagnostic> FCumulDiagnosticsRessources;
-    std::unique_ptr<TDiagnostic> FCumulDiagnosticsRessourcesSansSalle;
-    std::unique_ptr<TDiagnostic> FCumulTousDiagnoSurDomaineCours;
+    Possede<TDiagnostic> FDiagnosticCours;
+    Possede<TDiagnostic> FCumulDiagnosticsRessources;
+    Possede<TDiagnostic> FCumulDiagnosticsRessourcesSansSalle;
+    Possede<TDiagnostic> FCumulTousDiagnoSurDomaineCours;
     std::map<TCle, TElementTableDiagno> FTableDiagnosticsRessources;
 };
 
 // The diagnosis of the course shown on the course sheet and in the week editor: none at start,
 // replaced by the course-sheet layer, freed at the end of the program.
 TDiagnostics* DiagnosticsCoursCourant();
-void DefinirDiagnosticsCoursCourant(std::unique_ptr<TDiagnostics> ADiagnostics);
+void DefinirDiagnosticsCoursCourant(Possede<TDiagnostics> ADiagnostics);
 
 } // namespace orv

@@ -1,6 +1,7 @@
 #include "solver/diagnostic/Diagnostics.h"
 
 #include "business/domaines/TableauDomaine.h"
+#include "platform/rtl/Possede.h"
 #include "solver/testing/DiagnosticsEssai.h"
 
 #include <gtest/gtest.h>
@@ -226,7 +227,7 @@ TEST_F(DiagnosticsCours, UneSemaineSansPlaceLibreResteHorsDuResultat)
 TEST_F(DiagnosticsCours, LeDiagnosticDuCoursCourantCommenceVide)
 {
     EXPECT_EQ(DiagnosticsCoursCourant(), nullptr);
-    DefinirDiagnosticsCoursCourant(std::make_unique<TDiagnostics>(10));
+    DefinirDiagnosticsCoursCourant(FairePossede<TDiagnostics>(10));
     ASSERT_NE(DiagnosticsCoursCourant(), nullptr);
     EXPECT_EQ(DiagnosticsCoursCourant()->NombrePlaces(), 10u);
 }

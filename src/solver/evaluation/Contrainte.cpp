@@ -1,6 +1,7 @@
 #include "solver/evaluation/Contrainte.h"
 
 #include "business/parcours/OperationsDomaine.h"
+#include "platform/rtl/Possede.h"
 #include "solver/evaluation/Evaluation.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ TContrainte::~TContrainte() = default;
 
 void TContrainte::CalculerValeur(const TypeCoordGrille&, TValeurPlace&) {}
 
-std::unique_ptr<TEvaluateurDomaine> TContrainte::GetEvaluateurDomaine()
+Possede<TEvaluateurDomaine> TContrainte::GetEvaluateurDomaine()
 {
     return nullptr;
 }
@@ -42,7 +43,7 @@ bool TContrainteCousins::Appliquer()
 {
     // The most derived class is known now.
     FAvecSurDiagnostic = AvecSurDiagnostic();
-    FGenantsParPlace = std::make_unique<TInfosParPlace>(FContexte->GrilleMaster());
+    FGenantsParPlace = FairePossede<TInfosParPlace>(FContexte->GrilleMaster());
     Initialiser();
     const TypeDependancesCousinages gerees = DependancesGerees();
     for (int32_t d = 0; d < NombreDependancesCousinage; ++d) {
@@ -105,7 +106,7 @@ bool TContrainteCousins::CousinDansGrilleEval(const TCousinage& ACousinage) cons
            && ACousinage.CoordCousin.Jour <= FContexte->FGrilleEval.FCoordFin.Jour;
 }
 
-void TMetaContrainte::AjouterContrainteAListe(std::unique_ptr<TContrainte> AContrainte, TypeListeContraintes& AListe)
+void TMetaContrainte::AjouterContrainteAListe(Possede<TContrainte> AContrainte, TypeListeContraintes& AListe)
 {
     if (!AContrainte)
         return;

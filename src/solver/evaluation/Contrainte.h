@@ -14,6 +14,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "solver/contexte/ContexteEval.h"
 #include "solver/valeurs/DiagnosticPlace.h"
 #include "solver/valeurs/InfosParPlace.h"
@@ -58,7 +59,7 @@ public:
     virtual void CalculerValeur(const TypeCoordGrille& ACoord, TValeurPlace& ACibleValeur);
     virtual void CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiagCible) = 0;
     // A week-choice evaluator of the family's own, handed to the evaluation; none by default.
-    virtual std::unique_ptr<TEvaluateurDomaine> GetEvaluateurDomaine();
+    virtual Possede<TEvaluateurDomaine> GetEvaluateurDomaine();
     virtual TypeCategoriesContraintes GetCategories() const { return {}; }
 
     TContexteEval& Contexte() const { return *FContexte; }
@@ -67,7 +68,7 @@ protected:
     TContexteEval* FContexte;
 };
 
-using TypeListeContraintes = std::vector<std::unique_ptr<TContrainte>>;
+using TypeListeContraintes = std::vector<Possede<TContrainte>>;
 
 class TContrainteRessource : public TContrainte
 {
@@ -125,7 +126,7 @@ public:
 
 protected:
     bool FAvecSurDiagnostic = false;
-    std::unique_ptr<TInfosParPlace> FGenantsParPlace;
+    Possede<TInfosParPlace> FGenantsParPlace;
 };
 
 // A family of constraints, used as a class: one constant instance per family.
@@ -136,7 +137,7 @@ public:
     // The family's constraints for this evaluation (possibly none), owned by the caller.
     virtual TypeListeContraintes GenererContraintes(TContexteEval& AContexte) const = 0;
 
-    static void AjouterContrainteAListe(std::unique_ptr<TContrainte> AContrainte, TypeListeContraintes& AListe);
+    static void AjouterContrainteAListe(Possede<TContrainte> AContrainte, TypeListeContraintes& AListe);
 };
 using TMetaContrainteClasse = const TMetaContrainte*;
 using TMetaContrainteClassDynArray = std::vector<TMetaContrainteClasse>;
@@ -149,6 +150,6 @@ public:
     virtual void Appliquer(TContexteMaster& AContexte) = 0;
 };
 // The "class" of an initialiser: makes a new one.
-using TInitialiseurContexteClasse = std::unique_ptr<TInitialiseurContexte> (*)();
+using TInitialiseurContexteClasse = Possede<TInitialiseurContexte> (*)();
 
 } // namespace orv

@@ -1,6 +1,7 @@
 #include "solver/evaluation/Evaluation.h"
 
 #include "business/parcours/OperationsDomaine.h"
+#include "platform/rtl/Possede.h"
 #include "solver/evaluation/CompteursEvaluation.h"
 
 #include <algorithm>
@@ -64,7 +65,7 @@ TypeAcceptationSemaine TEvaluateurDomainePossibilite::AccepterSemaine(int32_t AS
     return TypeAcceptationSemaine::cSemaineRefuseeSaturation;
 }
 
-TEvaluation::TEvaluation(std::unique_ptr<TContexteEval> AContexte) : FContexte(std::move(AContexte)) {}
+TEvaluation::TEvaluation(Possede<TContexteEval> AContexte) : FContexte(std::move(AContexte)) {}
 
 TEvaluation::~TEvaluation()
 {
@@ -80,10 +81,10 @@ TEvaluation::~TEvaluation()
 
 void TEvaluation::CreerEvaluateursDomaines(TypeEvaluateursDomaines& AListe)
 {
-    AListe.push_back(std::make_unique<TEvaluateurDomainePossibilite>(*this));
+    AListe.push_back(FairePossede<TEvaluateurDomainePossibilite>(*this));
 }
 
-void TEvaluation::AjouterContrainte(std::unique_ptr<TContrainte> AContrainteAppliquee)
+void TEvaluation::AjouterContrainte(Possede<TContrainte> AContrainteAppliquee)
 {
     if (!AContrainteAppliquee)
         return;
@@ -110,7 +111,7 @@ bool TEvaluation::GetDiagnosticPlace(const TypeCoordGrille& ACoord, TDiagnosticP
         return false;
     }
     ++CompteursEvaluation().PlacesDiagnostiquees;
-    for (const std::unique_ptr<TContrainte>& c : FContraintesAppliquees) {
+    for (const Possede<TContrainte>& c : FContraintesAppliquees) {
         if (ADiag.Complet())
             break;
         c->CalculerDiagnostic(ACoord, ADiag);
@@ -165,7 +166,7 @@ void TEvaluation::GetValeurPlace(const TypeCoordGrille& ACoord, TValeurPlace& AV
         AVP.Clear();
     if (!FContexte->FGrilleEval.Contient(ACoord))
         return;
-    for (const std::unique_ptr<TContrainte>& c : FContraintesAppliquees)
+    for (const Possede<TContrainte>& c : FContraintesAppliquees)
         c->CalculerValeur(ACoord, AVP);
 }
 
@@ -192,8 +193,8 @@ TypeEvaluateursDomaines& TEvaluation::EvaluateursDomaines()
     if (!FEvaluateursDomainesEnCache) {
         FEvaluateursDomainesEnCache = true;
         CreerEvaluateursDomaines(FEvaluateursDomaines);
-        for (const std::unique_ptr<TContrainte>& c : FContraintesAppliquees)
-            if (std::unique_ptr<TEvaluateurDomaine> e = c->GetEvaluateurDomaine())
+        for (const Possede<TContrainte>& c : FContraintesAppliquees)
+            if (Possede<TEvaluateurDomaine> e = c->GetEvaluateurDomaine())
                 FEvaluateursDomaines.push_back(std::move(e));
     }
     return FEvaluateursDomaines;
@@ -205,7 +206,7 @@ TypeDomaine TEvaluation::MeilleurDomaine(const TypeCoordGrille& ACoord, const Ty
     const TypeDomaine d = ADomaine & FContexte->FDomaineEvalue;
     AImpossible = DomaineVide;
     TypeEvaluateursDomaines& evaluateurs = EvaluateursDomaines();
-    for (const std::unique_ptr<TEvaluateurDomaine>& e : evaluateurs)
+    for (const Possede<TEvaluateurDomaine>& e : evaluateurs)
         e->Initialiser(ACoord, d);
 
     struct TypeSemaineValeur
@@ -217,7 +218,7 @@ TypeDomaine TEvaluation::MeilleurDomaine(const TypeCoordGrille& ACoord, const Ty
     size_t nombre = 0;
     PourChaqueSemaineDe(d, [&](uint32_t w) {
         int64_t v = 0;
-        for (const std::unique_ptr<TEvaluateurDomaine>& e : evaluateurs)
+        for (const Possede<TEvaluateurDomaine>& e : evaluateurs)
             v += int64_t(e->Coef()) * int64_t(e->ValeurSemaine(int32_t(w)));
         if (TEvaluateurDomainePossibilite::IndiquePlaceImpossible(v))
             AImpossible.Ajouter(w);
@@ -232,7 +233,7 @@ TypeDomaine TEvaluation::MeilleurDomaine(const TypeCoordGrille& ACoord, const Ty
     for (size_t i = 0; i < nombre && !sature; ++i) {
         const int32_t w = semaines[i].Semaine;
         bool acceptee = true;
-        for (const std::unique_ptr<TEvaluateurDomaine>& e : evaluateurs) {
+        for (const Possede<TEvaluateurDomaine>& e : evaluateurs) {
             const TypeAcceptationSemaine a = e->AccepterSemaine(w, AAvecDomaineResidu, resultat);
             if (a == TypeAcceptationSemaine::cSemaineAcceptee)
                 continue;
@@ -244,7 +245,7 @@ TypeDomaine TEvaluation::MeilleurDomaine(const TypeCoordGrille& ACoord, const Ty
             resultat.Ajouter(uint32_t(w));
     }
     if (!sature && AAvecDomaineResidu && resultat.EstVide()) {
-        for (const std::unique_ptr<TEvaluateurDomaine>& e : evaluateurs)
+        for (const Possede<TEvaluateurDomaine>& e : evaluateurs)
             e->CompleterDiagnosticToutRefuseCauseResidu(DifferenceDomaines(ADomaine, AImpossible));
         // A week evaluator may have completed what its constraint diagnoses from now on (the
         // yearly presence records why every week was refused): the memorised diagnoses are out
@@ -270,7 +271,7 @@ void TEvaluateur::AppliquerContraintes(TEvaluation& AEvaluation)
         listes.push_back(famille ? famille->GenererContraintes(AEvaluation.Contexte()) : TypeListeContraintes());
     PreparerContexte(AEvaluation.Contexte());
     for (TypeListeContraintes& liste : listes)
-        for (std::unique_ptr<TContrainte>& c : liste) {
+        for (Possede<TContrainte>& c : liste) {
             if (c->Appliquer()) {
                 AEvaluation.AjouterContrainte(std::move(c));
                 ++CompteursEvaluation().ContraintesAppliquees;
@@ -280,16 +281,16 @@ void TEvaluateur::AppliquerContraintes(TEvaluation& AEvaluation)
     AEvaluation.Finaliser();
 }
 
-std::unique_ptr<TEvaluation> TEvaluateur::CreerEvaluation(uint32_t ACours,
-                                                          std::unique_ptr<TContexteMaster> AContexteMaster,
+Possede<TEvaluation> TEvaluateur::CreerEvaluation(uint32_t ACours,
+                                                          Possede<TContexteMaster> AContexteMaster,
                                                           int32_t ADuree)
 {
     for (TInitialiseurContexteClasse classe : FInitialiseurs)
         if (classe)
-            if (std::unique_ptr<TInitialiseurContexte> i = classe())
+            if (Possede<TInitialiseurContexte> i = classe())
                 i->Appliquer(*AContexteMaster);
-    std::unique_ptr<TContexteEval> contexte = CreerContexte(ACours, std::move(AContexteMaster), ADuree);
-    std::unique_ptr<TEvaluation> evaluation = CreerEvaluationContexte(std::move(contexte));
+    Possede<TContexteEval> contexte = CreerContexte(ACours, std::move(AContexteMaster), ADuree);
+    Possede<TEvaluation> evaluation = CreerEvaluationContexte(std::move(contexte));
     AppliquerContraintes(*evaluation);
     ++CompteursEvaluation().Evaluations;
     return evaluation;

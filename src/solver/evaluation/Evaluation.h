@@ -10,7 +10,7 @@
 // value per week and accepts or refuses each week in turn; TEvaluateurDomainePossibilite ranks
 // the weeks by the gravity of the symptoms the place diagnosis shows in each.
 //
-//   std::unique_ptr<TEvaluation> e = evaluateur.CreerEvaluation(cours, std::move(master), duree);
+//   Possede<TEvaluation> e = evaluateur.CreerEvaluation(cours, std::move(master), duree);
 //   TypeDomaine impossibles;
 //   TypeDomaine semaines = e->MeilleurDomaine(coord, DomainePlein, false, impossibles);
 //
@@ -18,6 +18,7 @@
 // detached.
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "solver/evaluation/Contrainte.h"
 
 #include <cstdint>
@@ -53,7 +54,7 @@ public:
     // In residue mode, when no week at all was accepted.
     virtual void CompleterDiagnosticToutRefuseCauseResidu(const TypeDomaine&) {}
 };
-using TypeEvaluateursDomaines = std::vector<std::unique_ptr<TEvaluateurDomaine>>;
+using TypeEvaluateursDomaines = std::vector<Possede<TEvaluateurDomaine>>;
 
 class TEvaluateurDomainePossibilite : public TEvaluateurDomaine
 {
@@ -89,7 +90,7 @@ private:
 class TEvaluation
 {
 public:
-    explicit TEvaluation(std::unique_ptr<TContexteEval> AContexte);
+    explicit TEvaluation(Possede<TContexteEval> AContexte);
     virtual ~TEvaluation();
     TEvaluation(const TEvaluation&) = delete;
     TEvaluation& operator=(const TEvaluation&) = delete;
@@ -98,10 +99,10 @@ public:
     // evaluator by default.
     virtual void CreerEvaluateursDomaines(TypeEvaluateursDomaines& AListe);
     virtual TypeCoordGrille CoordPourFils(const TypeCoordGrille& ACoord, TEvaluation*) { return ACoord; }
-    virtual std::unique_ptr<TValeurPlace> CreerValeurPlace() = 0;
-    virtual std::unique_ptr<TDiagnosticPlace> CreerDiagnosticPlace() = 0;
+    virtual Possede<TValeurPlace> CreerValeurPlace() = 0;
+    virtual Possede<TDiagnosticPlace> CreerDiagnosticPlace() = 0;
     // Takes the constraint over and adds its categories.
-    virtual void AjouterContrainte(std::unique_ptr<TContrainte> AContrainteAppliquee);
+    virtual void AjouterContrainte(Possede<TContrainte> AContrainteAppliquee);
 
     void Finaliser();
     // The constraints' symptoms at the place, in order, until the diagnosis is complete; answers
@@ -142,16 +143,16 @@ public:
 private:
     struct TypeDiagnosticMemorise
     {
-        std::unique_ptr<TDiagnosticPlace> Diagnostic;
+        Possede<TDiagnosticPlace> Diagnostic;
         TypeDomaine Semaines;
         bool Valide = false;
     };
 
-    std::unique_ptr<TContexteEval> FContexte;
+    Possede<TContexteEval> FContexte;
     std::vector<TypeDiagnosticMemorise> FDiagnosticsMemorises;
-    std::unique_ptr<TDiagnosticPlace> FDiagnosticHorsGrille;
-    std::vector<std::unique_ptr<TContrainte>> FContraintesAppliquees;
-    std::vector<std::unique_ptr<TEvaluation>> FEvaluationsFils;
+    Possede<TDiagnosticPlace> FDiagnosticHorsGrille;
+    std::vector<Possede<TContrainte>> FContraintesAppliquees;
+    std::vector<Possede<TEvaluation>> FEvaluationsFils;
     TypeCategoriesContraintes FCategoriesContraintes;
     TypeEvaluateursDomaines FEvaluateursDomaines;
     bool FEvaluateursDomainesEnCache = false;
@@ -165,16 +166,16 @@ public:
     TEvaluateur(const TEvaluateur&) = delete;
     TEvaluateur& operator=(const TEvaluateur&) = delete;
 
-    virtual std::unique_ptr<TContexteEval> CreerContexte(uint32_t ACours, std::unique_ptr<TContexteMaster> AContexteMaster,
+    virtual Possede<TContexteEval> CreerContexte(uint32_t ACours, Possede<TContexteMaster> AContexteMaster,
                                                          int32_t ADuree) = 0;
-    virtual std::unique_ptr<TEvaluation> CreerEvaluationContexte(std::unique_ptr<TContexteEval> AContexte) = 0;
+    virtual Possede<TEvaluation> CreerEvaluationContexte(Possede<TContexteEval> AContexte) = 0;
     // After every family generated its constraints, before they are applied.
     virtual void PreparerContexte(TContexteEval& AContexte) = 0;
     virtual void AppliquerContraintes(TEvaluation& AEvaluation);
 
     // Runs the initialisers on the master, then creates the context, the evaluation, and applies
     // the constraints.
-    std::unique_ptr<TEvaluation> CreerEvaluation(uint32_t ACours, std::unique_ptr<TContexteMaster> AContexteMaster,
+    Possede<TEvaluation> CreerEvaluation(uint32_t ACours, Possede<TContexteMaster> AContexteMaster,
                                                  int32_t ADuree);
 
     const TMetaContrainteClassDynArray& MetaContraintes() const { return FMetaContraintes; }

@@ -5,6 +5,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <gtest/gtest.h>
@@ -24,10 +25,10 @@ class TEvaluationCoursEval : public TEvaluation
 {
 public:
     using TEvaluation::TEvaluation;
-    std::unique_ptr<TValeurPlace> CreerValeurPlace() override { return std::make_unique<TValeurPlaceCours>(); }
-    std::unique_ptr<TDiagnosticPlace> CreerDiagnosticPlace() override
+    Possede<TValeurPlace> CreerValeurPlace() override { return FairePossede<TValeurPlaceCours>(); }
+    Possede<TDiagnosticPlace> CreerDiagnosticPlace() override
     {
-        return std::make_unique<TDiagnosticPlaceCours>(Contexte().FDomaineEvalue);
+        return FairePossede<TDiagnosticPlaceCours>(Contexte().FDomaineEvalue);
     }
 };
 
@@ -35,15 +36,15 @@ class TEvaluateurCoursEval : public TEvaluateur
 {
 public:
     explicit TEvaluateurCoursEval(TMetaContrainteClassDynArray AFamilles) : TEvaluateur({}, std::move(AFamilles)) {}
-    std::unique_ptr<TContexteEval> CreerContexte(uint32_t ACours, std::unique_ptr<TContexteMaster> AContexteMaster,
+    Possede<TContexteEval> CreerContexte(uint32_t ACours, Possede<TContexteMaster> AContexteMaster,
                                                  int32_t ADuree) override
     {
-        std::unique_ptr<TContexteMasterOV> master(static_cast<TContexteMasterOV*>(AContexteMaster.release()));
-        return std::make_unique<TContexteEvalCours>(std::move(master), ACours, ADuree);
+        Possede<TContexteMasterOV> master(static_cast<TContexteMasterOV*>(AContexteMaster.release()));
+        return FairePossede<TContexteEvalCours>(std::move(master), ACours, ADuree);
     }
-    std::unique_ptr<TEvaluation> CreerEvaluationContexte(std::unique_ptr<TContexteEval> AContexte) override
+    Possede<TEvaluation> CreerEvaluationContexte(Possede<TContexteEval> AContexte) override
     {
-        return std::make_unique<TEvaluationCoursEval>(std::move(AContexte));
+        return FairePossede<TEvaluationCoursEval>(std::move(AContexte));
     }
     void PreparerContexte(TContexteEval& AContexte) override
     {
@@ -51,10 +52,10 @@ public:
     }
 };
 
-std::unique_ptr<TContexteMaster> MasterEval(const TypeDomaine& ADomaine)
+Possede<TContexteMaster> MasterEval(const TypeDomaine& ADomaine)
 {
     TParametresTemps* temps = BaseOVCourante().ParametresTemps();
-    return std::make_unique<TContexteMasterOV>(temps->JoursOuvres().Count(), int32_t(temps->PlacesParJour()), ADomaine);
+    return FairePossede<TContexteMasterOV>(temps->JoursOuvres().Count(), int32_t(temps->PlacesParJour()), ADomaine);
 }
 
 TypeDomaine SemEval(uint32_t ADebut, uint32_t AFin)
@@ -134,14 +135,14 @@ protected:
 
     // One evaluation whose family makes one constraint per symptom list (the last one dropped
     // when ADernierRefuse).
-    std::unique_ptr<TEvaluation> Evaluer(std::vector<std::vector<TypeSymptomeEssai>> AContraintes,
+    Possede<TEvaluation> Evaluer(std::vector<std::vector<TypeSymptomeEssai>> AContraintes,
                                          const TypeDomaine& ADomaine = DomainePlein, bool ADernierRefuse = false)
     {
         Famille.Generer = [&, AContraintes, ADernierRefuse](TContexteEval& AContexte) {
             TypeListeContraintes l;
             for (size_t i = 0; i < AContraintes.size(); ++i)
                 TMetaContrainte::AjouterContrainteAListe(
-                    std::make_unique<TContrainteEssaiEval>(AContexte, AContexte.FRessourcesEvaluees.at(0), AContraintes[i],
+                    FairePossede<TContrainteEssaiEval>(AContexte, AContexte.FRessourcesEvaluees.at(0), AContraintes[i],
                                                            !(ADernierRefuse && i + 1 == AContraintes.size()), &Journal),
                     l);
             return l;
@@ -153,7 +154,7 @@ protected:
 
 TEST_F(EvaluationEssai, LesContraintesRefuseesSontEcarteesEtLesCousinsFixesRecus)
 {
-    std::unique_ptr<TEvaluation> e = Evaluer({{}, {}, {}}, DomainePlein, true);
+    Possede<TEvaluation> e = Evaluer({{}, {}, {}}, DomainePlein, true);
     EXPECT_EQ(e->NombreContraintes(), 2);
     // Each constraint receives the fixed cousin and never the evaluated course seen through
     // its own resource (cSynchroneSelf is not among the default dependencies).
@@ -168,12 +169,12 @@ TEST_F(EvaluationEssai, UnCousinDejaGenantDirectNEstPasRepris)
         // A direct blocker recorded before the constraints are applied.
         AContexte.AjouterGenantDirect(TypeCoordGrille::Creer(0, 0), Cousin, SemEval(1, 6));
         TypeListeContraintes l;
-        l.push_back(std::make_unique<TContrainteEssaiEval>(AContexte, AContexte.FRessourcesEvaluees.at(0),
+        l.push_back(FairePossede<TContrainteEssaiEval>(AContexte, AContexte.FRessourcesEvaluees.at(0),
                                                            std::vector<TypeSymptomeEssai>{}, true, &Journal));
         return l;
     };
     TEvaluateurCoursEval ev({&Famille});
-    std::unique_ptr<TEvaluation> e = ev.CreerEvaluation(Evalue, MasterEval(DomainePlein), 3);
+    Possede<TEvaluation> e = ev.CreerEvaluation(Evalue, MasterEval(DomainePlein), 3);
     EXPECT_EQ(Journal.at(1), "genant [7..10]");
     const auto genants = e->GetGenantsDirects(TypeCoordGrille::Creer(0, 0), SemEval(40, 41));
     ASSERT_EQ(genants.size(), 1u);
@@ -185,7 +186,7 @@ TEST_F(EvaluationEssai, UnCousinDejaGenantDirectNEstPasRepris)
     Famille.Generer = [&](TContexteEval& AContexte) {
         AContexte.AjouterGenantDirect(TypeCoordGrille::Creer(0, 0), Cousin, DomainePlein);
         TypeListeContraintes l;
-        l.push_back(std::make_unique<TContrainteEssaiEval>(AContexte, AContexte.FRessourcesEvaluees.at(0),
+        l.push_back(FairePossede<TContrainteEssaiEval>(AContexte, AContexte.FRessourcesEvaluees.at(0),
                                                            std::vector<TypeSymptomeEssai>{}, true, &Journal));
         return l;
     };
@@ -197,7 +198,7 @@ TEST_F(EvaluationEssai, UnCousinDejaGenantDirectNEstPasRepris)
 
 TEST_F(EvaluationEssai, DiagnosticHorsGrilleEtDiagnosticComplet)
 {
-    std::unique_ptr<TEvaluation> e = Evaluer({{{S::DOccupe, SemEval(1, 4)}}});
+    Possede<TEvaluation> e = Evaluer({{{S::DOccupe, SemEval(1, 4)}}});
     TDiagnosticPlaceCours d(DomainePlein);
     // A course of 3 places cannot start at the last two places of the day.
     EXPECT_FALSE(e->GetDiagnosticPlace(TypeCoordGrille::Creer(0, 18), d, false));
@@ -246,7 +247,7 @@ TEST_F(EvaluationEssai, ChoixDesSemaines)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
-        std::unique_ptr<TEvaluation> e = Evaluer({c.Symptomes}, SemEval(1, 20));
+        Possede<TEvaluation> e = Evaluer({c.Symptomes}, SemEval(1, 20));
         TypeDomaine impossibles;
         EXPECT_EQ(e->MeilleurDomaine(TypeCoordGrille::Creer(1, 2), c.Demande, false, impossibles), c.Attendu);
         EXPECT_EQ(impossibles, c.Impossibles);
@@ -280,10 +281,10 @@ class TContrainteAvecEvaluateurDomaine : public TContrainteEssaiEval
 {
 public:
     using TContrainteEssaiEval::TContrainteEssaiEval;
-    std::unique_ptr<TEvaluateurDomaine> GetEvaluateurDomaine() override
+    Possede<TEvaluateurDomaine> GetEvaluateurDomaine() override
     {
         ++Appels;
-        return std::make_unique<TEvaluateurDomaineEssai>(&Semaines);
+        return FairePossede<TEvaluateurDomaineEssai>(&Semaines);
     }
     TypeCategoriesContraintes GetCategories() const override
     {
@@ -300,14 +301,14 @@ TEST_F(EvaluationEssai, EvaluateursDeSemainesDesContraintes)
     TContrainteAvecEvaluateurDomaine* contrainte = nullptr;
     Famille.Generer = [&](TContexteEval& AContexte) {
         TypeListeContraintes l;
-        auto c = std::make_unique<TContrainteAvecEvaluateurDomaine>(AContexte, AContexte.FRessourcesEvaluees.at(0),
+        auto c = FairePossede<TContrainteAvecEvaluateurDomaine>(AContexte, AContexte.FRessourcesEvaluees.at(0),
                                                                     std::vector<TypeSymptomeEssai>{}, true, &Journal);
         contrainte = c.get();
         l.push_back(std::move(c));
         return l;
     };
     TEvaluateurCoursEval ev({&Famille});
-    std::unique_ptr<TEvaluation> e = ev.CreerEvaluation(Evalue, MasterEval(DomainePlein), 3);
+    Possede<TEvaluation> e = ev.CreerEvaluation(Evalue, MasterEval(DomainePlein), 3);
     EXPECT_TRUE(e->AvecContrainteDeCategorie(TypeCategorieContrainte::cCategorieContrainteInterSemaine));
     TypeDomaine impossibles;
     // Later weeks first; 10 refused alone, 9 ends the choice.
@@ -324,7 +325,7 @@ TEST_F(EvaluationEssai, EvaluateursDeSemainesDesContraintes)
 TEST_F(EvaluationEssai, PlacesPossiblesParJour)
 {
     // DOccupe in every week: no place possible; a wish leaves them possible.
-    std::unique_ptr<TEvaluation> e = Evaluer({{{S::DVoeuCours, DomainePlein}}});
+    Possede<TEvaluation> e = Evaluer({{{S::DVoeuCours, DomainePlein}}});
     TDiagnosticPlaceCours d(DomainePlein);
     std::map<int32_t, int32_t> parJour = e->PlacesPossiblesParJour(d);
     ASSERT_EQ(parJour.size(), 6u);

@@ -1,3 +1,4 @@
+#include "platform/rtl/Possede.h"
 #include "solver/familles/ContrainteSeuil.h"
 
 #include <algorithm>
@@ -7,7 +8,7 @@ namespace orv {
 void TContrainteSeuilStd::Initialiser()
 {
     TContrainteCousins::Initialiser();
-    FCumulParPlace = std::make_unique<TCumulParPlace>(FContexte->FGrilleEval, FRessource);
+    FCumulParPlace = FairePossede<TCumulParPlace>(FContexte->FGrilleEval, FRessource);
     FSeuil = CalculerSeuil();
 }
 

@@ -5,6 +5,7 @@
 // that fed the count as its blockers. A threshold family is a hard limit; each family chooses
 // its threshold so that the evaluated course still fits.
 
+#include "platform/rtl/Possede.h"
 #include "solver/evaluation/Contrainte.h"
 #include "solver/familles/Cumuls.h"
 
@@ -37,7 +38,7 @@ public:
 
 protected:
     int32_t FSeuil = 0;
-    std::unique_ptr<TCumulParPlace> FCumulParPlace;
+    Possede<TCumulParPlace> FCumulParPlace;
 };
 
 } // namespace orv

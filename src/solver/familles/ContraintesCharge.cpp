@@ -2,6 +2,7 @@
 
 #include "business/parcours/BaseCourante.h"
 #include "business/parcours/OperationsDomaine.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/ParametresDemiPension.h"
 
@@ -38,7 +39,7 @@ TypeListeContraintes GenererHoraires(TContexteEval& AContexte, uint32_t TypeRess
         const auto* ov = static_cast<const TRessourceEvalueeOV*>(r);
         if (r->GetCategorie() == TypeCategorieCousinage::cParSuperposition && GenreAChargeHoraire(ov->Genre())
             && ov->FContenu.*AChamp != 0)
-            TMetaContrainte::AjouterContrainteAListe(std::make_unique<TContrainteHoraire>(AContexte, r), l);
+            TMetaContrainte::AjouterContrainteAListe(FairePossede<TContrainteHoraire>(AContexte, r), l);
     }
     return l;
 }
@@ -345,9 +346,9 @@ void TContrainteMaxPresenceAnnuelle::CalculerDiagnostic(const TypeCoordGrille& A
         ADiagCible.Ajouter(FDiagSpecial);
 }
 
-std::unique_ptr<TEvaluateurDomaine> TContrainteMaxPresenceAnnuelle::GetEvaluateurDomaine()
+Possede<TEvaluateurDomaine> TContrainteMaxPresenceAnnuelle::GetEvaluateurDomaine()
 {
-    return std::make_unique<TEvaluateurDomaineMaxPresenceAnnuelle>(*this);
+    return FairePossede<TEvaluateurDomaineMaxPresenceAnnuelle>(*this);
 }
 
 TypeCategoriesContraintes TContrainteMaxPresenceAnnuelle::GetCategories() const
@@ -403,7 +404,7 @@ TypeListeContraintes TMetaContrainteMaxPresenceAnnuelle::GenererContraintes(TCon
         r->AjouterDependanceCousinage(TypeDependanceCousinage::cHorsDomaine);
         r->AjouterDependanceCousinage(TypeDependanceCousinage::cHorsDomaineSelf);
         AjouterContrainteAListe(
-            std::make_unique<TContrainteMaxPresenceAnnuelle>(AContexte, r, ov->FContenu.JoursParAnMaximum), l);
+            FairePossede<TContrainteMaxPresenceAnnuelle>(AContexte, r, ov->FContenu.JoursParAnMaximum), l);
     }
     return l;
 }
@@ -531,7 +532,7 @@ TypeListeContraintes TMetaContrainteDJT::GenererContraintes(TContexteEval& ACont
         if (ov->Genre() != G::Professeur
             || (ov->FContenu.JoursParSemaineMaximum == 0 && ov->FContenu.DemiJoursParSemaineMaximum == 0))
             continue;
-        AjouterContrainteAListe(std::make_unique<TContrainteDJT>(AContexte, r, ov->FContenu.JoursParSemaineMaximum,
+        AjouterContrainteAListe(FairePossede<TContrainteDJT>(AContexte, r, ov->FContenu.JoursParSemaineMaximum,
                                                                  ov->FContenu.DemiJoursParSemaineMaximum),
                                 l);
     }

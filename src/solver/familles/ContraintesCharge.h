@@ -10,6 +10,7 @@
 // direct blockers of the place: they keep the totals once per evaluation and correct them per
 // place, and keep their blockers once, not in the per-place table of the framework.
 
+#include "platform/rtl/Possede.h"
 #include "solver/evaluation/Evaluation.h"
 #include "solver/familles/ContrainteSeuil.h"
 #include "solver/familles/CousinsHorsGenantsDirects.h"
@@ -100,7 +101,7 @@ public:
     void ContribuerCousinageFixe(TCousinage& ACousinage) override;
     void ContribuerCousinageHorsDomaine(TCousinage& ACousinage, bool AEstSelf) override;
     void CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiagCible) override;
-    std::unique_ptr<TEvaluateurDomaine> GetEvaluateurDomaine() override;
+    Possede<TEvaluateurDomaine> GetEvaluateurDomaine() override;
     TypeCategoriesContraintes GetCategories() const override;
 
     // Whether taking the weeks at the place keeps the days of presence within the limit (a set
@@ -117,8 +118,8 @@ private:
 
     int32_t FSeuilJours;
     // One counter for every place of the evaluation grid.
-    std::unique_ptr<TCumuls> FPresenceJours;
-    std::unique_ptr<TCumuls> FPresenceSeancesSoiMeme;
+    Possede<TCumuls> FPresenceJours;
+    Possede<TCumuls> FPresenceSeancesSoiMeme;
     mutable TypeSemainesParJour FPresenceParJour{};
     mutable bool FPresenceParJourCalculee = false;
 };

@@ -3,6 +3,7 @@
 #include "business/parcours/OperationsDomaine.h"
 #include "business/testing/GenerateurBaseEssai.h"
 #include "domain/cours/Cours.h"
+#include "platform/rtl/Possede.h"
 #include "solver/familles/ContraintesOccupation.h"
 #include "solver/familles/Cumuls.h"
 #include "solver/testing/BaseSolveurEssai.h"
@@ -42,7 +43,7 @@ TEST_F(ChargeHoraireEssai, UnProfesseurASixPlacesSurHuitPrendDeuxPlacesPasTrois)
     const uint32_t b = F.CoursPose(F.Place(1, 10), 2, SemCharge(1, 10), {F.Prof});
     const uint32_t deux = F.CoursAPoser(2, SemCharge(1, 10), {F.Prof});
     const uint32_t trois = F.CoursAPoser(3, SemCharge(1, 10), {F.Prof});
-    std::unique_ptr<TEvaluation> e = F.Evaluer(deux, Jour);
+    Possede<TEvaluation> e = F.Evaluer(deux, Jour);
     // Count equal to the threshold (6 = 8 - 2): nothing, on any start place of the day.
     EXPECT_TRUE(F.Diagnostic(*e, 1, 5).empty());
     e = F.Evaluer(trois, Jour);
@@ -63,7 +64,7 @@ TEST_F(ChargeHoraireEssai, UneClasseIgnoreSesPartiesUnePartieCompteSaClasse)
     const uint32_t pourClasse = F.CoursAPoser(1, DomainePlein, {F.Classe});
     const uint32_t pourPartie = F.CoursAPoser(1, DomainePlein, {F.TD1});
     // The class: 2 places counted (its own course), below 4 - 1.
-    std::unique_ptr<TEvaluation> e = F.Evaluer(pourClasse, Jour);
+    Possede<TEvaluation> e = F.Evaluer(pourClasse, Jour);
     EXPECT_TRUE(F.Diagnostic(*e, 0, 10).empty()) << partie;
     // The part: 4 places counted, above 4 - 1.
     e = F.Evaluer(pourPartie, Jour);
@@ -76,7 +77,7 @@ TEST_F(ChargeHoraireEssai, UneLimiteHebdomadaireSignaleATouteLaSemaine)
     const uint32_t lundi = F.CoursPose(F.Place(0, 0), 2, SemCharge(1, 5), {F.Prof});
     const uint32_t mardi = F.CoursPose(F.Place(1, 0), 2, SemCharge(3, 8), {F.Prof});
     const uint32_t evalue = F.CoursAPoser(2, DomainePlein, {F.Prof});
-    std::unique_ptr<TEvaluation> e = F.Evaluer(evalue, Semaine);
+    Possede<TEvaluation> e = F.Evaluer(evalue, Semaine);
     // Weeks 3-5: 4 places > 5 - 2, at every place of the week.
     for (const auto& [j, h] : {std::pair{0, 0}, {3, 9}, {5, 18}})
         EXPECT_EQ(F.Diagnostic(*e, j, h), (Vus{{S::DMaxHeureHebdoRessource, SemCharge(3, 5), F.Prof, {lundi, mardi}}}));
@@ -100,7 +101,7 @@ TEST_F(PresenceEssai, LimiteAnnuelleAtteinteInterditUnNouveauJour)
     F.CoursPose(F.Place(0, 0), 1, SemCharge(1, 3), {F.Prof});
     F.CoursPose(F.Place(1, 0), 1, SemCharge(1, 2), {F.Prof});
     const uint32_t evalue = F.CoursAPoser(1, SemCharge(1, 4), {F.Prof});
-    std::unique_ptr<TEvaluation> e = F.Evaluer(evalue, Annuelle, SemCharge(1, 4));
+    Possede<TEvaluation> e = F.Evaluer(evalue, Annuelle, SemCharge(1, 4));
     EXPECT_TRUE(e->AvecContrainteDeCategorie(TypeCategorieContrainte::cCategorieContrainteInterSemaine));
     // Monday: a new day only in week 4.
     EXPECT_EQ(F.Diagnostic(*e, 0, 5), (Vus{{S::DMaxJoursAnnuelsRessource, SemCharge(4, 4), F.Prof, {}}}));
@@ -129,7 +130,7 @@ TEST_F(PresenceEssai, DemiJourneesEtJoursParSemaine)
     for (int32_t j = 0; j < 4; ++j)
         F.CoursPose(F.Place(j, 1), 2, SemCharge(1, 2), {F.Prof});
     const uint32_t apresMidi = F.CoursAPoser(2, SemCharge(1, 3), {F.Prof});
-    std::unique_ptr<TEvaluation> e = F.Evaluer(apresMidi, DJT);
+    Possede<TEvaluation> e = F.Evaluer(apresMidi, DJT);
     ASSERT_EQ(e->NombreContraintes(), 1);
     const auto& djt = static_cast<const TContrainteDJT&>(e->Contrainte(0));
     // An afternoon course on a fifth day, or on a day already worked in the morning.
@@ -164,7 +165,7 @@ TEST_F(PresenceEssai, JoursEtDemiJoursDUnMasque)
     F.ModifierRessource(F.Prof, [](TypeRessource& R) { R.JoursParSemaineMaximum = 3; });
     const uint32_t c = F.CoursAPoser(1, DomainePlein, {F.Prof});
     F.CoursPose(F.Place(0, 0), 1, DomainePlein, {F.Prof});
-    std::unique_ptr<TEvaluation> e = F.Evaluer(c, DJT);
+    Possede<TEvaluation> e = F.Evaluer(c, DJT);
     ASSERT_EQ(e->NombreContraintes(), 1);
     ASSERT_LT(e->Contexte().GrilleMaster().FNbJours, 10);
     const auto& djt = static_cast<const TContrainteDJT&>(e->Contrainte(0));
@@ -263,7 +264,7 @@ public:
 
 private:
     int32_t FJours, FDemiJours;
-    std::unique_ptr<TCumulParPlace> FParPlace;
+    Possede<TCumulParPlace> FParPlace;
 };
 
 // A family making, for the resources the real family chooses, the per-place variant.
@@ -279,14 +280,14 @@ public:
     TypeListeContraintes GenererContraintes(TContexteEval& AContexte) const override
     {
         TypeListeContraintes l;
-        for (const std::unique_ptr<TContrainte>& c : TFamille::Classe().GenererContraintes(AContexte)) {
+        for (const Possede<TContrainte>& c : TFamille::Classe().GenererContraintes(AContexte)) {
             auto* r = static_cast<const TContrainteRessource&>(*c).RessourceOV();
             if constexpr (std::is_same_v<TParPlace, TDJTParPlaceEssai>)
-                AjouterContrainteAListe(std::make_unique<TParPlace>(AContexte, r, r->FContenu.JoursParSemaineMaximum,
+                AjouterContrainteAListe(FairePossede<TParPlace>(AContexte, r, r->FContenu.JoursParSemaineMaximum,
                                                                     r->FContenu.DemiJoursParSemaineMaximum),
                                         l);
             else
-                AjouterContrainteAListe(std::make_unique<TParPlace>(AContexte, r), l);
+                AjouterContrainteAListe(FairePossede<TParPlace>(AContexte, r), l);
         }
         return l;
     }
@@ -348,7 +349,7 @@ TEST_P(TotauxChargeEssai, LesTotauxDisentCeQueDitUnCompteParPlace)
         if (!cas.SuperpositionAvant)
             std::swap(liste[0], liste[1]);
         test::TEvaluateurEssai ev(liste);
-        std::unique_ptr<TContexteMaster> master = test::MasterDeLaBase(cas.Evaluees);
+        Possede<TContexteMaster> master = test::MasterDeLaBase(cas.Evaluees);
         if (cas.PlaceUnique >= 0)
             master->SetGrillePlaceUnique(uint32_t(cas.PlaceUnique));
         return ev.CreerEvaluation(ACours, std::move(master), int32_t(g.Base->XiCours()->Get(ACours).Duree));
@@ -357,8 +358,8 @@ TEST_P(TotauxChargeEssai, LesTotauxDisentCeQueDitUnCompteParPlace)
     for (size_t k = 0; k < g.Cours.size(); k += 17) {
         const uint32_t cours = g.Cours[k];
         for (const auto& [totaux, parPlace] : familles) {
-            std::unique_ptr<TEvaluation> a = evaluer(cours, totaux);
-            std::unique_ptr<TEvaluation> b = evaluer(cours, parPlace);
+            Possede<TEvaluation> a = evaluer(cours, totaux);
+            Possede<TEvaluation> b = evaluer(cours, parPlace);
             ASSERT_EQ(a->NombreContraintes(), b->NombreContraintes()) << "course " << cours;
             for (int32_t i = 0; i < a->NombreContraintes(); ++i) {
                 TypeIterateurGrille it;

@@ -8,6 +8,7 @@
 #include "domain/ressources/DisponibiliteRessource.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/ParametresDemiPension.h"
 #include "timetable/requetes/RequetesCours.h"
@@ -45,7 +46,7 @@ TContrainteIndispo::~TContrainteIndispo() = default;
 
 bool TContrainteIndispo::Appliquer()
 {
-    FIndisposParPlace = std::make_unique<TInfosParPlace>(FContexte->FGrilleEval);
+    FIndisposParPlace = FairePossede<TInfosParPlace>(FContexte->FGrilleEval);
     FIndispos.clear();
     CollecterIndispos();
     return !FIndispos.empty();
@@ -205,9 +206,9 @@ const TMetaContrainteIndispo& TMetaContrainteIndispo::Classe()
 TypeListeContraintes TMetaContrainteIndispo::GenererContraintes(TContexteEval& AContexte) const
 {
     TypeListeContraintes l;
-    AjouterContrainteAListe(std::make_unique<TContrainteIndispoOV>(AContexte, nullptr), l);
+    AjouterContrainteAListe(FairePossede<TContrainteIndispoOV>(AContexte, nullptr), l);
     for (TRessourceEvaluee* r : AContexte.FRessourcesEvaluees)
-        AjouterContrainteAListe(std::make_unique<TContrainteIndispoOV>(AContexte, r), l);
+        AjouterContrainteAListe(FairePossede<TContrainteIndispoOV>(AContexte, r), l);
     return l;
 }
 
@@ -260,7 +261,7 @@ const TMetaContrainteJourFerie& TMetaContrainteJourFerie::Classe()
 TypeListeContraintes TMetaContrainteJourFerie::GenererContraintes(TContexteEval& AContexte) const
 {
     TypeListeContraintes l;
-    AjouterContrainteAListe(std::make_unique<TContrainteJourFerie>(AContexte), l);
+    AjouterContrainteAListe(FairePossede<TContrainteJourFerie>(AContexte), l);
     return l;
 }
 
@@ -299,7 +300,7 @@ TypeListeContraintes TMetaContrainteRecreation::GenererContraintes(TContexteEval
     TypeListeContraintes l;
     const auto* contexte = dynamic_cast<const TContexteEvalCours*>(&AContexte);
     if (contexte && contexte->FContenuCoursEvalue.RespecterPauses)
-        AjouterContrainteAListe(std::make_unique<TContrainteRecreation>(AContexte), l);
+        AjouterContrainteAListe(FairePossede<TContrainteRecreation>(AContexte), l);
     return l;
 }
 

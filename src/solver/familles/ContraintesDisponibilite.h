@@ -10,6 +10,7 @@
 // reports DPauses at the places from which the course would run across a break, for a course
 // asked to respect them.
 
+#include "platform/rtl/Possede.h"
 #include "solver/evaluation/Contrainte.h"
 
 #include <array>
@@ -42,7 +43,7 @@ public:
     int32_t NombreIndispos() const { return int32_t(FIndispos.size()); }
 
 protected:
-    std::unique_ptr<TInfosParPlace> FIndisposParPlace;
+    Possede<TInfosParPlace> FIndisposParPlace;
     std::vector<TypeIndispo> FIndispos;
 };
 

@@ -3,6 +3,7 @@
 #include "business/parcours/OperationsDomaine.h"
 #include "domain/cours/Cours.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Possede.h"
 #include "solver/testing/BaseSolveurEssai.h"
 #include "timetable/parametres/ParametresDemiPension.h"
 
@@ -40,7 +41,7 @@ TEST_F(IndispoEssai, UnCoursDeTroisPlacesRencontreLIndispoDesDebutsTroisASix)
 {
     const uint32_t evalue = F.CoursAPoser(3, DomainePlein, {F.Prof});
     F.IndispoRessource(F.Prof, F.Place(1, 5), F.Place(1, 6), SemDispo(1, 10));
-    std::unique_ptr<TEvaluation> e = F.Evaluer(evalue, Familles);
+    Possede<TEvaluation> e = F.Evaluer(evalue, Familles);
     const struct
     {
         int32_t Horaire;
@@ -64,7 +65,7 @@ TEST_F(IndispoEssai, VoeuxDuCoursEtDeLaRessourceLaissentLaPlacePossible)
     F.IndispoRessource(F.Prof, F.Place(2, 0), F.Place(2, 3), DomainePlein, GD::GRVoeu);
     F.IndispoCours(evalue, F.Place(2, 1), F.Place(2, 1), SemDispo(1, 5), GD::GRVoeu);
     F.IndispoCours(evalue, F.Place(3, 0), F.Place(3, 0), SemDispo(1, 5), GD::GRDisponibilite);
-    std::unique_ptr<TEvaluation> e = F.Evaluer(evalue, Familles);
+    Possede<TEvaluation> e = F.Evaluer(evalue, Familles);
     TDiagnosticPlaceCours d(DomainePlein);
     e->GetDiagnosticPlace(TypeCoordGrille::Creer(2, 1), d, false);
     EXPECT_EQ(d.TousSymptomes(DomainePlein), (TypeSymptomes{S::DVoeuCours, S::DVoeuRessource}));
@@ -79,7 +80,7 @@ TEST_F(IndispoEssai, UnePartieEstChargeeDesIndisposDeSaClasse)
     const uint32_t evalue = F.CoursAPoser(1, DomainePlein, {F.TD1});
     F.IndispoRessource(F.Classe, F.Place(0, 3), F.Place(0, 3), DomainePlein);
     F.IndispoRessource(F.TD1, F.Place(0, 8), F.Place(0, 8), DomainePlein);
-    std::unique_ptr<TEvaluation> e = F.Evaluer(evalue, Familles);
+    Possede<TEvaluation> e = F.Evaluer(evalue, Familles);
     EXPECT_EQ(F.Diagnostic(*e, 0, 3), (Vus{{S::DIndispoRessource, DomainePlein, F.TD1, {}}}));
     EXPECT_TRUE(F.Diagnostic(*e, 0, 8).empty());
 }
@@ -89,7 +90,7 @@ TEST_F(IndispoEssai, SemainesOuLaRessourceNEstPasDuCoursNonChargees)
     const uint32_t evalue = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 1, SemDispo(1, 20));
     F.RelationCours(evalue, F.Prof, SemDispo(1, 10));
     F.IndispoRessource(F.Prof, F.Place(0, 3), F.Place(0, 3), SemDispo(5, 15));
-    std::unique_ptr<TEvaluation> e = F.Evaluer(evalue, Familles);
+    Possede<TEvaluation> e = F.Evaluer(evalue, Familles);
     EXPECT_EQ(F.Diagnostic(*e, 0, 3), (Vus{{S::DIndispoRessource, SemDispo(5, 10), F.Prof, {}}}));
 }
 
@@ -98,7 +99,7 @@ TEST_F(IndispoEssai, SansIndispoLaContrainteEstEcartee)
     const uint32_t evalue = F.CoursAPoser(1, DomainePlein, {F.Prof});
     // An unavailability beyond the week lies outside the grid.
     F.IndispoRessource(F.Prof, 500, 510, DomainePlein);
-    std::unique_ptr<TEvaluation> e = F.Evaluer(evalue, Familles);
+    Possede<TEvaluation> e = F.Evaluer(evalue, Familles);
     EXPECT_EQ(e->NombreContraintes(), 0);
 }
 
@@ -121,7 +122,7 @@ TEST_F(JourFerieEssai, FeriesDesJoursOuvresDesSemainesEvaluees)
     F.Ferie(Jour(5, 6), Jour(5, 6));  // a Sunday: beyond the six working days
     F.Ferie(Jour(40, 0), Jour(40, 0)); // outside the evaluated weeks
     F.Ferie(Jour(7, 3), Jour(7, 1));  // ends before it starts
-    std::unique_ptr<TEvaluation> e = F.Evaluer(evalue, Familles, SemDispo(1, 30));
+    Possede<TEvaluation> e = F.Evaluer(evalue, Familles, SemDispo(1, 30));
     ASSERT_EQ(e->NombreContraintes(), 1);
     const auto& c = static_cast<const TContrainteJourFerie&>(e->Contrainte(0));
     for (int32_t j = 0; j < 7; ++j)
@@ -146,7 +147,7 @@ TEST_F(RecreationEssai, UnCoursNeChevauchePasUnePause)
     dp->FPausePlace[1] = 6;
     const uint32_t evalue = F.CoursAPoser(2, DomainePlein, {F.Prof});
     F.ModifierCours(evalue, [](TypeCours& C) { C.RespecterPauses = true; });
-    std::unique_ptr<TEvaluation> e = F.Evaluer(evalue, Familles, SemDispo(1, 10));
+    Possede<TEvaluation> e = F.Evaluer(evalue, Familles, SemDispo(1, 10));
     const struct
     {
         int32_t Horaire;

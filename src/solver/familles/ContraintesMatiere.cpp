@@ -2,6 +2,7 @@
 
 #include "business/parcours/BaseCourante.h"
 #include "domain/matieres/Matiere.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationMatieres.h"
 
@@ -105,7 +106,7 @@ void TContrainteMaxHoraireJourMatiere::AjouterRepulsion(const TypeCoordGrille& A
     if (!FContexte->FGrilleEval.Contient(ACoord))
         return;
     if (!FSemainesRepulsivesParPlace)
-        FSemainesRepulsivesParPlace = std::make_unique<TIntegerParSemaineParPlace>(FContexte->FGrilleEval);
+        FSemainesRepulsivesParPlace = FairePossede<TIntegerParSemaineParPlace>(FContexte->FGrilleEval);
     if (AMemeJour)
         AIncrement *= FContexte->GrilleMaster().FNbJours;
     FSemainesRepulsivesParPlace->Add(ACoord, ADomaine, AIncrement);
@@ -172,10 +173,10 @@ EnsembleCardinal TMetaContrainteIncompatibiliteMatiere::CalculerMatieresConcerne
     return r;
 }
 
-std::unique_ptr<TContrainte> TMetaContrainteIncompatibiliteMatiere::CreerContrainteMatiere(
+Possede<TContrainte> TMetaContrainteIncompatibiliteMatiere::CreerContrainteMatiere(
     TContexteEval& AContexte, TRessourceEvaluee* ARessource, const EnsembleCardinal& AMatieres) const
 {
-    return std::make_unique<TContrainteIncompatibiliteMatiere>(AContexte, ARessource, AMatieres);
+    return FairePossede<TContrainteIncompatibiliteMatiere>(AContexte, ARessource, AMatieres);
 }
 
 const TMetaContrainteMaxHoraireJourMatiere& TMetaContrainteMaxHoraireJourMatiere::Classe()
@@ -189,10 +190,10 @@ EnsembleCardinal TMetaContrainteMaxHoraireJourMatiere::CalculerMatieresConcernee
     return MatiereSiLimitee(ANumeroMatiere, true);
 }
 
-std::unique_ptr<TContrainte> TMetaContrainteMaxHoraireJourMatiere::CreerContrainteMatiere(
+Possede<TContrainte> TMetaContrainteMaxHoraireJourMatiere::CreerContrainteMatiere(
     TContexteEval& AContexte, TRessourceEvaluee* ARessource, const EnsembleCardinal& AMatieres) const
 {
-    return std::make_unique<TContrainteMaxHoraireJourMatiere>(AContexte, ARessource, AMatieres);
+    return FairePossede<TContrainteMaxHoraireJourMatiere>(AContexte, ARessource, AMatieres);
 }
 
 const TMetaContrainteMaxHoraireSemaineMatiere& TMetaContrainteMaxHoraireSemaineMatiere::Classe()
@@ -206,10 +207,10 @@ EnsembleCardinal TMetaContrainteMaxHoraireSemaineMatiere::CalculerMatieresConcer
     return MatiereSiLimitee(ANumeroMatiere, false);
 }
 
-std::unique_ptr<TContrainte> TMetaContrainteMaxHoraireSemaineMatiere::CreerContrainteMatiere(
+Possede<TContrainte> TMetaContrainteMaxHoraireSemaineMatiere::CreerContrainteMatiere(
     TContexteEval& AContexte, TRessourceEvaluee* ARessource, const EnsembleCardinal& AMatieres) const
 {
-    return std::make_unique<TContrainteMaxHoraireSemaineMatiere>(AContexte, ARessource, AMatieres);
+    return FairePossede<TContrainteMaxHoraireSemaineMatiere>(AContexte, ARessource, AMatieres);
 }
 
 } // namespace orv

@@ -8,6 +8,7 @@
 //
 // Teachers, groups and rooms get no subject constraint.
 
+#include "platform/rtl/Possede.h"
 #include "solver/familles/ContrainteSeuil.h"
 #include "solver/grille/TablesParPlace.h"
 #include "values/conteneurs/EnsembleCardinal.h"
@@ -73,7 +74,7 @@ public:
     const TIntegerParSemaineParPlace* SemainesRepulsivesParPlace() const { return FSemainesRepulsivesParPlace.get(); }
 
 private:
-    std::unique_ptr<TIntegerParSemaineParPlace> FSemainesRepulsivesParPlace;
+    Possede<TIntegerParSemaineParPlace> FSemainesRepulsivesParPlace;
 };
 
 class TContrainteMaxHoraireSemaineMatiere : public TContrainteMatiere
@@ -96,7 +97,7 @@ public:
 
     // The subjects whose courses the family counts for a course of that subject.
     virtual EnsembleCardinal CalculerMatieresConcernees(uint32_t ANumeroMatiere) const = 0;
-    virtual std::unique_ptr<TContrainte> CreerContrainteMatiere(TContexteEval& AContexte, TRessourceEvaluee* ARessource,
+    virtual Possede<TContrainte> CreerContrainteMatiere(TContexteEval& AContexte, TRessourceEvaluee* ARessource,
                                                                 const EnsembleCardinal& AMatieres) const = 0;
 };
 
@@ -106,7 +107,7 @@ public:
     static const TMetaContrainteIncompatibiliteMatiere& Classe();
     // The subjects incompatible with it.
     EnsembleCardinal CalculerMatieresConcernees(uint32_t ANumeroMatiere) const override;
-    std::unique_ptr<TContrainte> CreerContrainteMatiere(TContexteEval& AContexte, TRessourceEvaluee* ARessource,
+    Possede<TContrainte> CreerContrainteMatiere(TContexteEval& AContexte, TRessourceEvaluee* ARessource,
                                                         const EnsembleCardinal& AMatieres) const override;
 };
 
@@ -116,7 +117,7 @@ public:
     static const TMetaContrainteMaxHoraireJourMatiere& Classe();
     // The subject itself when it has a daily maximum.
     EnsembleCardinal CalculerMatieresConcernees(uint32_t ANumeroMatiere) const override;
-    std::unique_ptr<TContrainte> CreerContrainteMatiere(TContexteEval& AContexte, TRessourceEvaluee* ARessource,
+    Possede<TContrainte> CreerContrainteMatiere(TContexteEval& AContexte, TRessourceEvaluee* ARessource,
                                                         const EnsembleCardinal& AMatieres) const override;
 };
 
@@ -126,7 +127,7 @@ public:
     static const TMetaContrainteMaxHoraireSemaineMatiere& Classe();
     // The subject itself when it has a weekly maximum.
     EnsembleCardinal CalculerMatieresConcernees(uint32_t ANumeroMatiere) const override;
-    std::unique_ptr<TContrainte> CreerContrainteMatiere(TContexteEval& AContexte, TRessourceEvaluee* ARessource,
+    Possede<TContrainte> CreerContrainteMatiere(TContexteEval& AContexte, TRessourceEvaluee* ARessource,
                                                         const EnsembleCardinal& AMatieres) const override;
 };
 

@@ -2,6 +2,7 @@
 
 #include "domain/cours/Cours.h"
 #include "domain/matieres/Matiere.h"
+#include "platform/rtl/Possede.h"
 #include "solver/testing/BaseSolveurEssai.h"
 #include "timetable/tables/RelationMatieres.h"
 
@@ -64,7 +65,7 @@ TEST_F(MatiereEssai, UneMatiereIncompatibleInterditLeJourDansSesSemaines)
     const uint32_t mardi = DeMatiere(F.CoursPose(F.Place(1, 3), 2, SemMatiere(3, 10), {F.Classe}), musique);
     DeMatiere(F.CoursPose(F.Place(3, 3), 2, DomainePlein, {F.Classe}), dessin);
     const uint32_t evalue = DeMatiere(F.CoursAPoser(1, DomainePlein, {F.Classe, F.Prof}), maths);
-    std::unique_ptr<TEvaluation> e = F.Evaluer(evalue, Incompatibilite);
+    Possede<TEvaluation> e = F.Evaluer(evalue, Incompatibilite);
     ASSERT_EQ(e->NombreContraintes(), 1); // the class only, not the teacher
     const Vus interdit{{S::DMatieresIncompatibles, SemMatiere(3, 10), F.Classe, {mardi}}};
     // Every hour of Tuesday, in weeks 3 to 10 only; the other days stay possible.
@@ -90,7 +91,7 @@ TEST_F(MatiereEssai, UneMatiereIncompatibleAvecElleMemeUneFoisParJour)
     Incompatibles(eps, eps);
     const uint32_t lundi = DeMatiere(F.CoursPose(F.Place(0, 2), 2, DomainePlein, {F.Classe}), eps);
     const uint32_t evalue = DeMatiere(F.CoursAPoser(2, DomainePlein, {F.Classe}), eps);
-    std::unique_ptr<TEvaluation> e = F.Evaluer(evalue, Incompatibilite);
+    Possede<TEvaluation> e = F.Evaluer(evalue, Incompatibilite);
     EXPECT_EQ(F.Diagnostic(*e, 0, 12), (Vus{{S::DMatieresIncompatibles, DomainePlein, F.Classe, {lundi}}}));
     EXPECT_TRUE(F.Diagnostic(*e, 1, 12).empty());
 
@@ -143,7 +144,7 @@ TEST_F(MatiereEssai, LaMatiereRepousseSonJourEtSesVoisins)
     DeMatiere(F.CoursPose(F.Place(2, 0), 2, SemMatiere(1, 10), {F.Classe}), maths);
     DeMatiere(F.CoursPose(F.Place(0, 0), 1, SemMatiere(5, 20), {F.Classe}), maths);
     const uint32_t evalue = DeMatiere(F.CoursAPoser(1, DomainePlein, {F.Classe}), maths);
-    std::unique_ptr<TEvaluation> e = F.Evaluer(evalue, Jour, DomainePlein, true);
+    Possede<TEvaluation> e = F.Evaluer(evalue, Jour, DomainePlein, true);
 
     const int32_t jours = F.Base->ParametresTemps()->JoursOuvres().Count();
     struct Cas
@@ -176,7 +177,7 @@ TEST_F(MatiereEssai, MaximumDeLaSemaine)
     const uint32_t un = DeMatiere(F.CoursAPoser(1, DomainePlein, {F.Classe}), maths);
     const uint32_t deux = DeMatiere(F.CoursAPoser(2, DomainePlein, {F.Classe}), maths);
     EXPECT_TRUE(F.Diagnostic(*F.Evaluer(un, Semaine), 4, 10).empty());
-    std::unique_ptr<TEvaluation> e = F.Evaluer(deux, Semaine);
+    Possede<TEvaluation> e = F.Evaluer(deux, Semaine);
     // Weeks 3 to 5: 4 places taken, beyond 5 - 2, at every place of the week.
     for (const auto& [j, h] : {std::pair{0, 10}, {3, 0}, {5, 18}})
         EXPECT_EQ(F.Diagnostic(*e, j, h), (Vus{{S::DMaxHeureHebdoMatiere, SemMatiere(3, 5), F.Classe, {lundi, jeudi}}}));

@@ -1,6 +1,7 @@
 #include "solver/familles/ContraintesOccupation.h"
 
 #include "business/parcours/OperationsDomaine.h"
+#include "platform/rtl/Possede.h"
 
 #include <algorithm>
 
@@ -51,7 +52,7 @@ TypeListeContraintes TMetaContrainteSuperposition::GenererContraintes(TContexteE
     TypeListeContraintes l;
     for (TRessourceEvaluee* r : AContexte.FRessourcesEvaluees)
         if (r->GetCategorie() == TypeCategorieCousinage::cParSuperposition)
-            AjouterContrainteAListe(std::make_unique<TContrainteSuperpositionCours>(AContexte, r), l);
+            AjouterContrainteAListe(FairePossede<TContrainteSuperpositionCours>(AContexte, r), l);
     return l;
 }
 
@@ -78,7 +79,7 @@ bool TContraintePicOccupation::AccepterCousinage(const TCousinage& ACousinage, T
 void TContraintePicOccupation::ContribuerCousinageFixe(TCousinage& ACousinage)
 {
     if (!FOccupation)
-        FOccupation = std::make_unique<TCumulParPlace>(FContexte->GrilleMaster(), FRessource);
+        FOccupation = FairePossede<TCumulParPlace>(FContexte->GrilleMaster(), FRessource);
     for (int32_t k = 0; k < ACousinage.DureeCousin; ++k) {
         const TypeCoordGrille c = TypeCoordGrille::Creer(ACousinage.CoordCousin.Jour, ACousinage.CoordCousin.Horaire + k);
         if (!FContexte->GrilleMaster().Contient(c))
@@ -140,7 +141,7 @@ TypeListeContraintes TMetaContraintePicOccupation::GenererContraintes(TContexteE
     for (TRessourceEvaluee* r : AContexte.FRessourcesEvaluees)
         if (r->GetCategorie() == TypeCategorieCousinage::cParOccurrences
             && static_cast<TRessourceEvalueeOV*>(r)->EstGroupeSalles())
-            AjouterContrainteAListe(std::make_unique<TContraintePicOccupation>(AContexte, r), l);
+            AjouterContrainteAListe(FairePossede<TContraintePicOccupation>(AContexte, r), l);
     return l;
 }
 

@@ -6,6 +6,7 @@
 // at most as many simultaneous courses as it has rooms (DGroupeSature). Both come first in
 // every evaluator configuration.
 
+#include "platform/rtl/Possede.h"
 #include "solver/evaluation/Contrainte.h"
 #include "solver/familles/Cumuls.h"
 
@@ -56,8 +57,8 @@ public:
     void ContribuerCousinageSynchrone(TCousinage& ACousinage) override;
 
 private:
-    std::unique_ptr<TCumulParPlace> FOccupation;
-    std::unique_ptr<TCumuls> FCumulsAux;
+    Possede<TCumulParPlace> FOccupation;
+    Possede<TCumuls> FCumulsAux;
     TCumul* FOccupationSynchrone = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/testing/ReferentielEssai.h"
+#include "platform/rtl/Possede.h"
 #include "solver/testing/BaseSolveurEssai.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ TEST_F(SuperpositionEssai, SymptomeSelonLEtatEtLaProtectionDuCousin)
             C.Protection = TypeProtectionAcces::AccesProtege;
             C.Proprietaire = coursEtProprietaire.second;
         });
-    std::unique_ptr<TEvaluation> e = F.Evaluer(evalue, Familles);
+    Possede<TEvaluation> e = F.Evaluer(evalue, Familles);
 
     // A course of 2 places meets a cousin of 1 place at 4 from starts 3 and 4.
     for (int32_t h : {3, 4})
@@ -81,7 +82,7 @@ TEST_F(SuperpositionEssai, LaClasseEtSesPartiesSeBloquent)
     const uint32_t evalue = F.CoursAPoser(1, DomainePlein, {F.TD1});
     const uint32_t classe = F.CoursPose(F.Place(0, 0), 1, DomainePlein, {F.Classe});
     const uint32_t autrePartie = F.CoursPose(F.Place(0, 1), 1, DomainePlein, {F.TD2});
-    std::unique_ptr<TEvaluation> e = F.Evaluer(evalue, Familles);
+    Possede<TEvaluation> e = F.Evaluer(evalue, Familles);
     EXPECT_EQ(F.Diagnostic(*e, 0, 0), (Vus{{S::DOccupe, DomainePlein, F.TD1, {classe}}}));
     // Another part of the class does not block.
     EXPECT_TRUE(F.Diagnostic(*e, 0, 1).empty()) << autrePartie;
@@ -101,7 +102,7 @@ TEST_F(PicOccupationEssai, UnGroupeDeDeuxSallesComptantTroisCoursEstSature)
     const uint32_t evalue = F.CoursAPoser(1, SemOccupation(1, 10), {F.Labo});
     const uint32_t a = F.CoursPose(F.Place(0, 5), 1, SemOccupation(1, 8), {F.Labo});
     const uint32_t b = F.CoursPose(F.Place(0, 5), 1, SemOccupation(1, 4), {F.Labo1});
-    std::unique_ptr<TEvaluation> e = F.Evaluer(evalue, Familles);
+    Possede<TEvaluation> e = F.Evaluer(evalue, Familles);
     EXPECT_EQ(F.Diagnostic(*e, 0, 5), (Vus{{S::DGroupeSature, SemOccupation(1, 4), F.Labo, {}}})) << a << b;
     EXPECT_TRUE(F.Diagnostic(*e, 0, 6).empty());
 }
@@ -114,7 +115,7 @@ TEST_F(PicOccupationEssai, PlacesSatureesConsecutivesSignaleesUneFois)
     F.CoursPose(F.Place(0, 5), 3, SemOccupation(1, 4), {F.Labo1});
     for (int32_t h : {5, 6, 7})
         F.CoursPose(F.Place(0, h), 1, SemOccupation(1, 4), {F.Labo2});
-    std::unique_ptr<TEvaluation> e = F.Evaluer(evalue, Familles);
+    Possede<TEvaluation> e = F.Evaluer(evalue, Familles);
     EXPECT_EQ(F.Diagnostic(*e, 0, 5), (Vus{{S::DGroupeSature, SemOccupation(1, 4), F.Labo, {}}}));
     F.CoursPose(F.Place(0, 7), 1, SemOccupation(5, 6), {F.Labo});
     F.CoursPose(F.Place(0, 7), 1, SemOccupation(5, 6), {F.Labo});
@@ -126,7 +127,7 @@ TEST_F(PicOccupationEssai, PlacesSatureesConsecutivesSignaleesUneFois)
 TEST_F(PicOccupationEssai, LeCoursEvalueSurDeuxSallesDuGroupeCompteDeuxFois)
 {
     const uint32_t evalue = F.CoursAPoser(1, SemOccupation(1, 10), {F.Labo1, F.Labo2});
-    std::unique_ptr<TEvaluation> e = F.Evaluer(evalue, Familles);
+    Possede<TEvaluation> e = F.Evaluer(evalue, Familles);
     EXPECT_TRUE(F.Diagnostic(*e, 0, 5).empty());
     // One more course in the group at that place makes three.
     const uint32_t autre = F.CoursPose(F.Place(0, 5), 1, SemOccupation(3, 3), {F.Labo});

@@ -5,6 +5,7 @@
 #include "business/sites/Sites.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/ParametresSite.h"
 #include "timetable/requetes/RequetesSites.h"
@@ -40,7 +41,7 @@ TContrainteSite::TContrainteSite(TContexteEval& AContexte, TRessourceEvaluee* AR
 {
     if (ASitesConcernes)
         FSitesConcernes.Assign(*ASitesConcernes);
-    else if (std::unique_ptr<TAssociationCardinalDomaine> sites = GetSitesConcernesCoursEvalue(AContexte))
+    else if (Possede<TAssociationCardinalDomaine> sites = GetSitesConcernesCoursEvalue(AContexte))
         FSitesConcernes.Assign(*sites);
 }
 
@@ -59,12 +60,12 @@ bool TContrainteSite::AccepterCousinage(const TCousinage& ACousinage, TypeDepend
                                                                        ACousinage.DomaineCousinage, FSitesDuCousin, false);
 }
 
-std::unique_ptr<TAssociationCardinalDomaine> TContrainteSite::GetSitesConcernesCoursEvalue(TContexteEval& AContexte)
+Possede<TAssociationCardinalDomaine> TContrainteSite::GetSitesConcernesCoursEvalue(TContexteEval& AContexte)
 {
     TBaseXiOV& base = BaseOVCourante();
     if (!base.ParametresSite()->SitesActifs())
         return nullptr;
-    auto sites = std::make_unique<TAssociationCardinalDomaine>();
+    auto sites = FairePossede<TAssociationCardinalDomaine>();
     if (!base.RequetesSites()->GetSitesConcernesParCours(AContexte.FCoursEvalue, AContexte.FDomaineEvalue, *sites, true))
         return nullptr;
     return sites;
@@ -104,7 +105,7 @@ TypeListeContraintes TMetaContrainteSite::_GenererContraintes(TContexteEval& ACo
     TypeListeContraintes l;
     if (!DonnerTSites())
         return l;
-    const std::unique_ptr<TAssociationCardinalDomaine> sites = TContrainteSite::GetSitesConcernesCoursEvalue(AContexte);
+    const Possede<TAssociationCardinalDomaine> sites = TContrainteSite::GetSitesConcernesCoursEvalue(AContexte);
     if (!sites)
         return l;
     for (TRessourceEvaluee* r : AContexte.FRessourcesEvaluees)
@@ -242,12 +243,12 @@ void TContrainteSitePauses::Initialiser()
 
 void TContrainteSitePauses::MettreAJourDistance(const TypeCoordGrille& ACoord, int32_t ADistance, uint32_t ASiteCousin,
                                                 const TypeDomaine& ADomaine,
-                                                std::unique_ptr<TIntegerParSemaineParPlace>& ATable)
+                                                Possede<TIntegerParSemaineParPlace>& ATable)
 {
     if (!FContexte->FGrilleEval.Contient(ACoord))
         return;
     if (!ATable)
-        ATable = std::make_unique<TIntegerParSemaineParPlace>(FContexte->FGrilleEval);
+        ATable = FairePossede<TIntegerParSemaineParPlace>(FContexte->FGrilleEval);
     TypeIntegerParSemaine v = ATable->GetValeurs(ACoord);
     PourChaqueSemaineDe(ADomaine, [&](uint32_t w) {
         int32_t& e = v[IndiceSemaineSite(w)];
@@ -530,10 +531,10 @@ void TContrainteSiteTrajetLong::CalculerDiagnostic(const TypeCoordGrille& ACoord
 namespace {
 
 template <class TContrainteSiteFamille>
-std::unique_ptr<TContrainteSite> CreerContrainteSite(TContexteEval& AContexte, TRessourceEvaluee* ARessource,
+Possede<TContrainteSite> CreerContrainteSite(TContexteEval& AContexte, TRessourceEvaluee* ARessource,
                                                      const TAssociationCardinalDomaine* ASites)
 {
-    return std::make_unique<TContrainteSiteFamille>(AContexte, ARessource, ASites);
+    return FairePossede<TContrainteSiteFamille>(AContexte, ARessource, ASites);
 }
 
 const TypeListeGenreRessource GenresSites{GS::Professeur, GS::Classe, GS::TD, GS::Option};

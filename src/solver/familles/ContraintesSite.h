@@ -11,6 +11,7 @@
 // exists. Their tables are kept per day and week, never per start place and place of the day.
 
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/Possede.h"
 #include "solver/evaluation/Contrainte.h"
 #include "solver/grille/TablesParPlace.h"
 #include "timetable/tables/DureeTrajetSite.h"
@@ -43,7 +44,7 @@ public:
 
     // The evaluated course's sites over the evaluated weeks (weeks outside its potential
     // included); none when the base manages no site or the course has none.
-    static std::unique_ptr<TAssociationCardinalDomaine> GetSitesConcernesCoursEvalue(TContexteEval& AContexte);
+    static Possede<TAssociationCardinalDomaine> GetSitesConcernesCoursEvalue(TContexteEval& AContexte);
     // Per week, the site of the association (SitesMultiples for several); AUnion: its weeks.
     static void SiteParSemaine(const TAssociationCardinalDomaine& AAssociation, TypeDomaine& AUnion,
                                TypeSiteParSemaine& ASites);
@@ -68,7 +69,7 @@ protected:
 };
 
 // Makes one site constraint: (context, resource, the course's sites).
-using TCreateurContrainteSite = std::unique_ptr<TContrainteSite> (*)(TContexteEval&, TRessourceEvaluee*,
+using TCreateurContrainteSite = Possede<TContrainteSite> (*)(TContexteEval&, TRessourceEvaluee*,
                                                                      const TAssociationCardinalDomaine*);
 
 class TMetaContrainteSite : public TMetaContrainte
@@ -139,13 +140,13 @@ public:
 
 private:
     void MettreAJourDistance(const TypeCoordGrille& ACoord, int32_t ADistance, uint32_t ASiteCousin,
-                             const TypeDomaine& ADomaine, std::unique_ptr<TIntegerParSemaineParPlace>& ATable);
+                             const TypeDomaine& ADomaine, Possede<TIntegerParSemaineParPlace>& ATable);
     void DiagnostiquerCote(const TypeCoordGrille& ACoord, const TIntegerParSemaineParPlace* ATable, bool AHaut,
                            TDiagnosticPlace& ADiagCible) const;
 
     TypeSiteParSemaine FSiteParSemaine{};
-    std::unique_ptr<TIntegerParSemaineParPlace> FDistancesCousinHaut;
-    std::unique_ptr<TIntegerParSemaineParPlace> FDistancesCousinBas;
+    Possede<TIntegerParSemaineParPlace> FDistancesCousinHaut;
+    Possede<TIntegerParSemaineParPlace> FDistancesCousinBas;
     std::vector<int32_t> FPauses;
 };
 

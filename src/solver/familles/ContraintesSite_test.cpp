@@ -9,6 +9,7 @@
 #include "timetable/tables/TrajetSite.h"
 
 #include "business/parcours/OperationsDomaine.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -117,7 +118,7 @@ TEST_F(SitesEssai, NombreDeChangementsDeSiteDansLaJournee)
     }
     const uint32_t evalue = ASite(F.CoursAPoser(1, DomainePlein, {F.Classe, F.Prof}), B);
     F.RelationCours(evalue, salleA, TBaseEssaiVide::SemainesDe({4}));
-    std::unique_ptr<TEvaluation> e = F.Evaluer(evalue, Changements);
+    Possede<TEvaluation> e = F.Evaluer(evalue, Changements);
     ASSERT_EQ(e->NombreContraintes(), 1); // the teachers' maximum is the whole day
     EXPECT_EQ(F.Diagnostic(*e, 0, 4), (Vus{{S::DSitesNbTransitions, excedeA4, F.Classe, {}}}));
     EXPECT_EQ(F.Diagnostic(*e, 0, 10), (Vus{{S::DSitesNbTransitions, excedeA10, F.Classe, {}}}));
@@ -144,7 +145,7 @@ TEST_F(SitesEssai, UnChangementDeSiteSeFaitSurUnePause)
     CoursClasse(6, B, 2, TBaseEssaiVide::SemainesDe({4}));
     CoursClasse(3, B, 1, TBaseEssaiVide::SemainesDe({5}));
     const uint32_t evalue = ASite(F.CoursAPoser(1, DomainePlein, {F.Classe}), A);
-    std::unique_ptr<TEvaluation> e = F.Evaluer(evalue, Pauses);
+    Possede<TEvaluation> e = F.Evaluer(evalue, Pauses);
     ASSERT_EQ(e->NombreContraintes(), 1);
     struct Cas
     {
@@ -176,7 +177,7 @@ TEST_F(SitesEssai, LeTrajetEnPlacesSeparedeuxCours)
     CoursClasse(7, A, 1, SemSite(11, 20));
     CoursClasse(7, C, 1, SemSite(21, 30)); // no travel entry between A and C
     const uint32_t evalue = ASite(F.CoursAPoser(1, DomainePlein, {F.Classe, F.Prof}), A);
-    std::unique_ptr<TEvaluation> e = F.Evaluer(evalue, Trajet);
+    Possede<TEvaluation> e = F.Evaluer(evalue, Trajet);
     ASSERT_EQ(e->NombreContraintes(), 2); // the class and the teacher
     const Vus refuse{{S::DSitesDureeTrajet, SemSite(1, 10), F.Classe, {versB}}};
     struct Cas
@@ -205,7 +206,7 @@ TEST_F(SitesEssai, LesTrajetsEnJoursEtSemainesInterdisentDesIntervalles)
     const uint32_t cg = ASite(F.CoursPose(F.Place(2, 10), 1, TBaseEssaiVide::SemainesDe({15}), {F.Classe}), g);
     const uint32_t cf = ASite(F.CoursPose(F.Place(2, 10), 1, TBaseEssaiVide::SemainesDe({20}), {F.Classe}), f);
     const uint32_t evalue = ASite(F.CoursAPoser(1, DomainePlein, {F.Classe}), A);
-    std::unique_ptr<TEvaluation> e = F.Evaluer(evalue, TrajetLong);
+    Possede<TEvaluation> e = F.Evaluer(evalue, TrajetLong);
     ASSERT_EQ(e->NombreContraintes(), 1);
     struct Cas
     {

@@ -3,6 +3,7 @@
 #include "business/parcours/BaseCourante.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/ParametresDemiPension.h"
 
@@ -136,7 +137,7 @@ TypeDomaine TContrainteDemiPension::DomaineRessource() const
 void TContrainteDemiPension::Initialiser()
 {
     TContrainteCousins::Initialiser();
-    FOccupationDP = std::make_unique<TOccupationDP>(FGrilleDP);
+    FOccupationDP = FairePossede<TOccupationDP>(FGrilleDP);
     const TypeDomaine w = DomaineRessource();
     const int32_t d = FContexte->FDureeEvaluee;
     TypeIterateurGrille it;
@@ -230,7 +231,7 @@ TypeListeContraintes TMetaContrainteDemiPension::GenererContraintes(TContexteEva
     const TypeGenresRessourcesEx genres = p.GenresRessources();
     for (TRessourceEvaluee* r : AContexte.FRessourcesEvaluees)
         if (genres.Contient(GenreRessourceEnGenreRessourceEx(static_cast<const TRessourceEvalueeOV*>(r)->Genre())))
-            AjouterContrainteAListe(std::make_unique<TContrainteDemiPension>(AContexte, r), l);
+            AjouterContrainteAListe(FairePossede<TContrainteDemiPension>(AContexte, r), l);
     return l;
 }
 
@@ -304,7 +305,7 @@ TypeListeContraintes TMetaContrainteEspacementCours::GenererContraintes(TContext
         const GT genre = static_cast<const TRessourceEvalueeOV*>(r)->Genre();
         if ((genre == GT::Professeur && pourProfesseurs)
             || ((genre == GT::Classe || genre == GT::TD || genre == GT::Option) && pourClasses))
-            AjouterContrainteAListe(std::make_unique<TContrainteEspacementCours>(AContexte, r), l);
+            AjouterContrainteAListe(FairePossede<TContrainteEspacementCours>(AContexte, r), l);
     }
     return l;
 }

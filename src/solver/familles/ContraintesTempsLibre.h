@@ -7,6 +7,7 @@
 // Spacing: a teacher, or a class and its parts, keeps a minimum number of free places between
 // two of its courses.
 
+#include "platform/rtl/Possede.h"
 #include "solver/evaluation/Contrainte.h"
 #include "values/numerique/VecteurSemaine.h"
 
@@ -92,7 +93,7 @@ private:
     TypeHoraire FFinDemiPension = 0;
     TypeHoraire FDureeService = 0;
     TypeGrille FGrilleDP = TypeGrille::Vide();
-    std::unique_ptr<TOccupationDP> FOccupationDP;
+    Possede<TOccupationDP> FOccupationDP;
     std::vector<TCousinage*> FCousins;
 };
 

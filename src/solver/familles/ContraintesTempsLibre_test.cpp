@@ -1,5 +1,6 @@
 #include "solver/familles/ContraintesTempsLibre.h"
 
+#include "platform/rtl/Possede.h"
 #include "solver/testing/BaseSolveurEssai.h"
 #include "timetable/parametres/ParametresDemiPension.h"
 
@@ -72,7 +73,7 @@ TEST(TempsLibreCas, LaDemiPensionGardeLaPlaceDuService)
         for (int32_t h : c.Cousins)
             cousins.push_back(f.CoursPose(f.Place(1, h), 1, DomainePlein, {f.Classe}));
         const uint32_t evalue = f.CoursAPoser(1, DomainePlein, {f.Classe});
-        std::unique_ptr<TEvaluation> e = f.Evaluer(evalue, FamilleDemiPension());
+        Possede<TEvaluation> e = f.Evaluer(evalue, FamilleDemiPension());
         const Vus attendu = c.Refuse ? Vus{{S::DDemiPension, DomainePlein, f.Classe, {}}} : Vus{};
         EXPECT_EQ(f.Diagnostic(*e, 1, c.Debut), attendu);
         // Another day is free.
@@ -85,7 +86,7 @@ TEST_F(TempsLibreEssai, LaDemiPensionSuitLesSemainesEtLesGenres)
     F.CoursPose(F.Place(1, 11), 1, TBaseEssaiVide::Semaines(1, 10), {F.Classe});
     F.CoursPose(F.Place(1, 13), 1, TBaseEssaiVide::Semaines(5, 20), {F.Classe});
     const uint32_t evalue = F.CoursAPoser(1, DomainePlein, {F.Classe, F.Prof});
-    std::unique_ptr<TEvaluation> e = F.Evaluer(evalue, DemiPension);
+    Possede<TEvaluation> e = F.Evaluer(evalue, DemiPension);
     // Teachers are not of the half-board kinds.
     ASSERT_EQ(e->NombreContraintes(), 1);
     EXPECT_EQ(F.Diagnostic(*e, 1, 12), (Vus{{S::DDemiPension, TBaseEssaiVide::Semaines(5, 10), F.Classe, {}}}));
@@ -125,7 +126,7 @@ TEST_F(TempsLibreEssai, LEspacementLaisseDesPlacesLibresEntreDeuxCours)
         SCOPED_TRACE(testing::Message() << c.EspacementClasse << "/" << c.EspacementProf << " at " << c.Debut);
         F.Base->DemiPension()->FEspacementMinimumClasse = c.EspacementClasse;
         F.Base->DemiPension()->FEspacementMinimumProfesseur = c.EspacementProf;
-        std::unique_ptr<TEvaluation> e = F.Evaluer(evalue, Espacement);
+        Possede<TEvaluation> e = F.Evaluer(evalue, Espacement);
         EXPECT_EQ(e->NombreContraintes(), 1);
         EXPECT_EQ(F.Diagnostic(*e, 0, c.Debut), c.Attendu);
     }

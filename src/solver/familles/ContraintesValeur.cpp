@@ -4,6 +4,7 @@
 #include "business/parcours/OperationsDomaine.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/ressources/DisponibiliteRessource.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessourcePartition.h"
 
@@ -18,7 +19,7 @@ using G = TypeGenreRessource;
 } // namespace
 
 TContrainteValeurPlace::TContrainteValeurPlace(TContexteEval& AContexte, TRessourceEvaluee* ARessource)
-    : TContrainteCousins(AContexte, ARessource), FEvalRess(std::make_unique<TEvalRess>())
+    : TContrainteCousins(AContexte, ARessource), FEvalRess(FairePossede<TEvalRess>())
 {
     const auto* r = static_cast<const TRessourceEvalueeOV*>(ARessource);
     FEvalRess->Initialiser(r->Genre());
@@ -70,7 +71,7 @@ TypeListeContraintes TMetaContrainteValeurPlace::GenererContraintes(TContexteEva
     for (TRessourceEvaluee* r : AContexte.FRessourcesEvaluees) {
         const G g = static_cast<const TRessourceEvalueeOV*>(r)->Genre();
         if (g == G::Professeur || g == G::Classe || g == G::TD || g == G::Option)
-            AjouterContrainteAListe(std::make_unique<TContrainteValeurPlace>(AContexte, r), l);
+            AjouterContrainteAListe(FairePossede<TContrainteValeurPlace>(AContexte, r), l);
     }
     return l;
 }
@@ -79,7 +80,7 @@ TContrainteSuperposerTD::TContrainteSuperposerTD(TContexteEval& AContexte, TRess
     : TContrainte(AContexte),
       FRessource(ARessource),
       FNumeroRelation(ARessource->RelationsAssociees.empty() ? 0 : ARessource->RelationsAssociees.front()),
-      FCumulCousinsAttracteurs(std::make_unique<TIntegerParSemaineParPlace>(AContexte.FGrilleEval))
+      FCumulCousinsAttracteurs(FairePossede<TIntegerParSemaineParPlace>(AContexte.FGrilleEval))
 {
 }
 
@@ -145,7 +146,7 @@ TypeListeContraintes TMetaContrainteSuperposerTD::GenererContraintes(TContexteEv
     for (TRessourceEvaluee* r : AContexte.FRessourcesEvaluees) {
         auto* ov = static_cast<TRessourceEvalueeOV*>(r);
         if (ov->Genre() == G::TD)
-            AjouterContrainteAListe(std::make_unique<TContrainteSuperposerTD>(AContexte, ov), l);
+            AjouterContrainteAListe(FairePossede<TContrainteSuperposerTD>(AContexte, ov), l);
     }
     return l;
 }

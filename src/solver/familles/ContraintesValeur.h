@@ -6,6 +6,7 @@
 // stand.
 
 #include "business/evaluation/EvalRess.h"
+#include "platform/rtl/Possede.h"
 #include "solver/evaluation/Contrainte.h"
 #include "solver/grille/TablesParPlace.h"
 
@@ -25,7 +26,7 @@ public:
     void CalculerValeur(const TypeCoordGrille& ACoord, TValeurPlace& ACibleValeur) override;
 
 private:
-    std::unique_ptr<TEvalRess> FEvalRess;
+    Possede<TEvalRess> FEvalRess;
 };
 
 class TMetaContrainteValeurPlace : public TMetaContrainte
@@ -53,7 +54,7 @@ private:
 
     TRessourceEvalueeOV* FRessource;
     uint32_t FNumeroRelation = 0;
-    std::unique_ptr<TIntegerParSemaineParPlace> FCumulCousinsAttracteurs;
+    Possede<TIntegerParSemaineParPlace> FCumulCousinsAttracteurs;
 };
 
 class TMetaContrainteSuperposerTD : public TMetaContrainte

@@ -2,6 +2,7 @@
 
 #include "business/parcours/OperationsDomaine.h"
 #include "domain/cours/Cours.h"
+#include "platform/rtl/Possede.h"
 #include "solver/testing/BaseSolveurEssai.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ TEST_F(ValeursEssai, AttractionDesCoursDeMemeDureeDesAutresParties)
     F.RelationCours(pere, F.TD2, SemValeur(1, 10));
     // The evaluated course itself through the other part.
     F.RelationCours(evalue, F.TD2, SemValeur(1, 20));
-    std::unique_ptr<TEvaluation> e = F.Evaluer(evalue, {&TMetaContrainteSuperposerTD::Classe()}, DomainePlein, true);
+    Possede<TEvaluation> e = F.Evaluer(evalue, {&TMetaContrainteSuperposerTD::Classe()}, DomainePlein, true);
     ASSERT_EQ(e->NombreContraintes(), 1);
     TypeIntegerParSemaine attendu{};
     for (uint32_t w = 1; w <= 10; ++w)
@@ -62,7 +63,7 @@ TEST_F(ValeursEssai, ValeurDeLaJourneeDuProfesseur)
 {
     const uint32_t evalue = F.CoursAPoser(1, SemValeur(1, 2), {F.Prof});
     F.CoursPose(F.Place(0, 4), 1, SemValeur(1, 1), {F.Prof});
-    std::unique_ptr<TEvaluation> e = F.Evaluer(evalue, {&TMetaContrainteValeurPlace::Classe()}, DomainePlein, true);
+    Possede<TEvaluation> e = F.Evaluer(evalue, {&TMetaContrainteValeurPlace::Classe()}, DomainePlein, true);
     ASSERT_EQ(e->NombreContraintes(), 1);
     // The value of each week comes from the resource-day evaluation with the master's weighting.
     TEvalRess attendu;

@@ -1,6 +1,7 @@
 #include "solver/familles/Cumuls.h"
 
 #include "business/parcours/OperationsDomaine.h"
+#include "platform/rtl/Possede.h"
 
 #include <algorithm>
 #include <limits>
@@ -102,9 +103,9 @@ TCumuls::TCumuls(int32_t ATaille, TRessourceEvaluee* ARessource, bool AAvecDetai
 {
 }
 
-std::unique_ptr<TCumuls> TCumuls::CreateSansDetails(int32_t ATaille, TRessourceEvaluee* ARessource)
+Possede<TCumuls> TCumuls::CreateSansDetails(int32_t ATaille, TRessourceEvaluee* ARessource)
 {
-    return std::unique_ptr<TCumuls>(new TCumuls(ATaille, ARessource, false));
+    return Possede<TCumuls>(new TCumuls(ATaille, ARessource, false));
 }
 
 TCumuls::~TCumuls() = default;
@@ -170,10 +171,10 @@ TCumulParPlace::TCumulParPlace(const TypeGrille& AGrille, TRessourceEvaluee* ARe
     FGrille.Copier(AGrille);
 }
 
-std::unique_ptr<TCumulParPlace> TCumulParPlace::CreateSansDetails(const TypeGrille& AGrille,
+Possede<TCumulParPlace> TCumulParPlace::CreateSansDetails(const TypeGrille& AGrille,
                                                                   TRessourceEvaluee* ARessource)
 {
-    return std::unique_ptr<TCumulParPlace>(new TCumulParPlace(AGrille, ARessource, false));
+    return Possede<TCumulParPlace>(new TCumulParPlace(AGrille, ARessource, false));
 }
 
 int32_t TCumulParPlace::Numero(const TypeCoordGrille& ACoord) const

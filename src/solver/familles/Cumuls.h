@@ -9,6 +9,7 @@
 //   c.IncrementerCumul(coord, cousinage, semaines, 2);
 //   TypeDomaine trop = c.GetCumul(coord)->DomaineDepassantSeuil(4, semaines);
 
+#include "platform/rtl/Possede.h"
 #include "solver/contexte/AllocateurObjets.h"
 #include "solver/contexte/RessourcesEvaluees.h"
 #include "solver/grille/Grille.h"
@@ -63,7 +64,7 @@ class TCumuls
 public:
     // ATaille empty places, contributions kept.
     TCumuls(int32_t ATaille, TRessourceEvaluee* ARessource);
-    static std::unique_ptr<TCumuls> CreateSansDetails(int32_t ATaille, TRessourceEvaluee* ARessource);
+    static Possede<TCumuls> CreateSansDetails(int32_t ATaille, TRessourceEvaluee* ARessource);
     virtual ~TCumuls();
     TCumuls(const TCumuls&) = delete;
     TCumuls& operator=(const TCumuls&) = delete;
@@ -95,7 +96,7 @@ class TCumulParPlace : public TCumuls
 {
 public:
     TCumulParPlace(const TypeGrille& AGrille, TRessourceEvaluee* ARessource);
-    static std::unique_ptr<TCumulParPlace> CreateSansDetails(const TypeGrille& AGrille, TRessourceEvaluee* ARessource);
+    static Possede<TCumulParPlace> CreateSansDetails(const TypeGrille& AGrille, TRessourceEvaluee* ARessource);
 
     using TCumuls::GetCumul;
     using TCumuls::GetOrCreateCumul;

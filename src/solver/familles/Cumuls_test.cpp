@@ -1,6 +1,7 @@
 #include "solver/familles/Cumuls.h"
 
 #include "business/testing/BaseEssaiRelations.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -129,7 +130,7 @@ TEST(CumulParPlace, CompteursCreesAuPremierAjoutDansLaGrille)
     EXPECT_EQ(cumuls.GetCumul(TypeCoordGrille::Creer(1, 2)), nullptr);
     EXPECT_EQ(cumuls.GetCumul(TypeCoordGrille::Creer(9, 9)), nullptr);
 
-    std::unique_ptr<TCumulParPlace> sans = TCumulParPlace::CreateSansDetails(g, nullptr);
+    Possede<TCumulParPlace> sans = TCumulParPlace::CreateSansDetails(g, nullptr);
     sans->DisjonctionCumul(TypeCoordGrille::Creer(1, 2), cousin, SemCumul(3, 3), 4);
     EXPECT_EQ(sans->GetCumul(TypeCoordGrille::Creer(1, 2))->RefPremierDetail, nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include "business/parcours/BaseCourante.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "solver/contexte/ContexteMaster.h"
 #include "solver/cours/EvaluateurCours.h"
 #include "solver/cours/EvaluerCours.h"
@@ -22,11 +23,11 @@ TEvaluationCoursPilote& EvaluationCoursPiloteSolveur()
 
 } // namespace
 
-std::unique_ptr<TEvaluation> TEvaluationCoursPilote::CreerEvaluation(uint32_t ACours,
-                                                                      std::unique_ptr<TContexteMaster> AMaster,
+Possede<TEvaluation> TEvaluationCoursPilote::CreerEvaluation(uint32_t ACours,
+                                                                      Possede<TContexteMaster> AMaster,
                                                                       bool ASuperposition)
 {
-    std::unique_ptr<TEvaluateurCours> ev =
+    Possede<TEvaluateurCours> ev =
         ASuperposition ? TEvaluateurCours::CreateSuperposition() : TEvaluateurCours::CreateComplet();
     return ev->CreerEvaluation(ACours, std::move(AMaster), 0);
 }
@@ -59,12 +60,12 @@ void DefinirEvaluationCoursSolveur(IEvaluationCoursSolveur* AEvaluation)
     GEvaluationCoursSolveur = AEvaluation;
 }
 
-std::unique_ptr<TContexteMasterOV> CreerMasterSolveur(const TypeDomaine& ADomaine, uint32_t APlaceUnique)
+Possede<TContexteMasterOV> CreerMasterSolveur(const TypeDomaine& ADomaine, uint32_t APlaceUnique)
 {
     TParametresTemps* temps = BaseOVCourante().ParametresTemps();
     const int32_t ppj = int32_t(temps->PlacesParJour());
     const int32_t jours = ppj == 0 ? 0 : int32_t(temps->PlacesParSemaine()) / ppj;
-    auto master = std::make_unique<TContexteMasterOV>(jours, ppj, ADomaine);
+    auto master = FairePossede<TContexteMasterOV>(jours, ppj, ADomaine);
     if (APlaceUnique < master->NonPlace())
         master->SetGrillePlaceUnique(APlaceUnique);
     return master;
@@ -72,9 +73,9 @@ std::unique_ptr<TContexteMasterOV> CreerMasterSolveur(const TypeDomaine& ADomain
 
 TypeNumerosEtDomaines DonnerGenantsDirects(uint32_t ACours, const TypeDomaine& ADomaine, uint32_t APlace)
 {
-    std::unique_ptr<TContexteMasterOV> master = CreerMasterSolveur(ADomaine, APlace);
+    Possede<TContexteMasterOV> master = CreerMasterSolveur(ADomaine, APlace);
     const TypeCoordGrille coord = master->PlaceEnCoord(APlace);
-    std::unique_ptr<TEvaluation> e = DonnerEvaluationCoursSolveur().CreerEvaluation(ACours, std::move(master), true);
+    Possede<TEvaluation> e = DonnerEvaluationCoursSolveur().CreerEvaluation(ACours, std::move(master), true);
     return e->GetGenantsDirects(coord, ADomaine);
 }
 

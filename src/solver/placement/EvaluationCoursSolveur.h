@@ -12,6 +12,7 @@
 // Threads: the user-interface thread only.
 
 #include "business/evaluation/PonderationsCalculateur.h"
+#include "platform/rtl/Possede.h"
 #include "values/conteneurs/AssociationCardinalDomaine.h"
 #include "values/temps/Domaine.h"
 
@@ -43,7 +44,7 @@ public:
 
     // The evaluation of the course, its own duration, over the master (owned by the evaluation):
     // the superposition configuration when ASuperposition, the complete one otherwise.
-    virtual std::unique_ptr<TEvaluation> CreerEvaluation(uint32_t ACours, std::unique_ptr<TContexteMaster> AMaster,
+    virtual Possede<TEvaluation> CreerEvaluation(uint32_t ACours, Possede<TContexteMaster> AMaster,
                                                          bool ASuperposition) = 0;
     // The best place of the course on the weeks (lock states counted as the options say).
     virtual TypeMeilleurePlace EvaluerMeilleurePlace(uint32_t ACours, const TypeDomaine& ADomaine,
@@ -57,7 +58,7 @@ public:
 class TEvaluationCoursPilote : public IEvaluationCoursSolveur
 {
 public:
-    std::unique_ptr<TEvaluation> CreerEvaluation(uint32_t ACours, std::unique_ptr<TContexteMaster> AMaster,
+    Possede<TEvaluation> CreerEvaluation(uint32_t ACours, Possede<TContexteMaster> AMaster,
                                                  bool ASuperposition) override;
     TypeMeilleurePlace EvaluerMeilleurePlace(uint32_t ACours, const TypeDomaine& ADomaine, bool AIgnorerJoursFeries,
                                              uint8_t AOptions,
@@ -72,7 +73,7 @@ void DefinirEvaluationCoursSolveur(IEvaluationCoursSolveur* AEvaluation);
 
 // A master context over the open base's week and the weeks: every place, or the single place
 // given (a place of the week; the not-placed marker for every place).
-std::unique_ptr<TContexteMasterOV> CreerMasterSolveur(const TypeDomaine& ADomaine, uint32_t APlaceUnique);
+Possede<TContexteMasterOV> CreerMasterSolveur(const TypeDomaine& ADomaine, uint32_t APlaceUnique);
 
 // The courses that occupy the course's resources at the place over the weeks, with their weeks
 // (the superposition configuration over that single place).

@@ -8,6 +8,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/ressources/DisponibiliteRessource.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "solver/placement/AnalyseEchec.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
@@ -47,9 +48,9 @@ int32_t ComparerNumerosConcernes(const TRC& A, const TRC& B, int32_t)
 }
 
 // Empty outside an analysis, so nothing is left to free at exit.
-std::unique_ptr<TXiRessourceConcernee>& TableConcerneeCourante()
+Possede<TXiRessourceConcernee>& TableConcerneeCourante()
 {
-    static std::unique_ptr<TXiRessourceConcernee> t;
+    static Possede<TXiRessourceConcernee> t;
     return t;
 }
 

@@ -1,6 +1,7 @@
 #include "solver/placement/SyntheseEvaluation.h"
 
 #include "business/parcours/OperationsDomaine.h"
+#include "platform/rtl/Possede.h"
 #include "solver/contexte/ContexteEval.h"
 #include "solver/evaluation/Evaluation.h"
 #include "solver/placement/DiagnosticResoluteur.h"
@@ -142,7 +143,7 @@ void TSyntheseEvaluation::LancerSyntheseAvecTri(TEvaluation& AEvaluation, TDiagn
     TrierSyntheses(ASyntheses[1], *this, ADomaine);
 }
 
-std::unique_ptr<TValeurPlace> TSyntheseEvaluation::DeterminerMeilleurePlace(TEvaluation&, const TypeDomaine&)
+Possede<TValeurPlace> TSyntheseEvaluation::DeterminerMeilleurePlace(TEvaluation&, const TypeDomaine&)
 {
     return nullptr;
 }

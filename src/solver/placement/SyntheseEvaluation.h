@@ -15,6 +15,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "solver/diagnostic/Symptomes.h"
 #include "solver/grille/Grille.h"
 #include "solver/valeurs/ValeurPlace.h"
@@ -40,7 +41,7 @@ struct TypeSynthesePlace
     TypeDomaine DomaineAResoudre; // weeks that evicting the blockers could free
     TypeSymptomes Symptomes;
     TypeNumerosEtDomaines Genants;
-    std::unique_ptr<TValeurPlace> Valeur; // free places only
+    Possede<TValeurPlace> Valeur; // free places only
 };
 using TypeSynthesesPlaces = std::vector<TypeSynthesePlace>;
 
@@ -60,7 +61,7 @@ public:
                                        bool ADomaineFige, const TypeDomaine& ADomaine) = 0;
     // The single best place of the evaluation on ADomaine, for a ranking that knows one; nullptr
     // when it does not (the caller then walks the sorted lists).
-    virtual std::unique_ptr<TValeurPlace> DeterminerMeilleurePlace(TEvaluation& AEvaluation,
+    virtual Possede<TValeurPlace> DeterminerMeilleurePlace(TEvaluation& AEvaluation,
                                                                    const TypeDomaine& ADomaine) = 0;
 };
 
@@ -71,7 +72,7 @@ public:
                                std::array<TypeSynthesesPlaces, 2>& ASyntheses, int32_t ANombreSemaines,
                                bool ADomaineFige, const TypeDomaine& ADomaine) override;
     // The default ranking names no single best place: nullptr.
-    std::unique_ptr<TValeurPlace> DeterminerMeilleurePlace(TEvaluation& AEvaluation,
+    Possede<TValeurPlace> DeterminerMeilleurePlace(TEvaluation& AEvaluation,
                                                            const TypeDomaine& ADomaine) override;
 
     // The weeks a course takes at a place whose best weeks are AMeilleures (see the header).

@@ -1,5 +1,6 @@
 #include "solver/placement/SyntheseEvaluation.h"
 
+#include "platform/rtl/Possede.h"
 #include "solver/familles/ContraintesOccupation.h"
 #include "solver/evaluation/Evaluation.h"
 #include "solver/placement/DiagnosticResoluteur.h"
@@ -29,7 +30,7 @@ protected:
 TEST_F(SyntheseEvaluationEssai, UneEvaluationSansCaseDonneDeuxListesVides)
 {
     const uint32_t c = F.CoursAPoser(1, test::Intervalle(1, 10), {F.Prof});
-    std::unique_ptr<TEvaluation> e = F.Evaluer(c, {&TMetaContrainteSuperposition::Classe()}, test::Intervalle(1, 10));
+    Possede<TEvaluation> e = F.Evaluer(c, {&TMetaContrainteSuperposition::Classe()}, test::Intervalle(1, 10));
     e->Contexte().FGrilleEval.InitVide();
     // left-overs of an earlier run go
     Syntheses[0].emplace_back();
@@ -46,7 +47,7 @@ TEST_F(SyntheseEvaluationEssai, LesPlacesLibresPrecedentEtLesPlacesAResoudreSont
     F.CoursPose(test::TBaseFamillesEssai::Place(0, 3), 1, test::Intervalle(1, 2), {F.Prof});
     F.CoursPose(test::TBaseFamillesEssai::Place(0, 5), 1, semaines, {F.Prof});
     const uint32_t c = F.CoursAPoser(1, semaines, {F.Prof});
-    std::unique_ptr<TEvaluation> e = F.Evaluer(c, {&TMetaContrainteSuperposition::Classe()}, semaines);
+    Possede<TEvaluation> e = F.Evaluer(c, {&TMetaContrainteSuperposition::Classe()}, semaines);
     Lancer(*e, semaines);
 
     ASSERT_FALSE(Syntheses[0].empty());
@@ -73,7 +74,7 @@ TEST_F(SyntheseEvaluationEssai, DeuxLancementsDonnentLeMemeOrdre)
     F.CoursPose(test::TBaseFamillesEssai::Place(1, 2), 1, test::Intervalle(3, 4), {F.Prof});
     F.CoursPose(test::TBaseFamillesEssai::Place(2, 2), 1, test::Intervalle(5, 6), {F.Prof});
     const uint32_t c = F.CoursAPoser(1, semaines, {F.Prof});
-    std::unique_ptr<TEvaluation> e = F.Evaluer(c, {&TMetaContrainteSuperposition::Classe()}, semaines);
+    Possede<TEvaluation> e = F.Evaluer(c, {&TMetaContrainteSuperposition::Classe()}, semaines);
     Lancer(*e, semaines);
     std::vector<TypeCoordGrille> premier;
     for (const TypeSynthesePlace& s : Syntheses[1])
@@ -91,7 +92,7 @@ TEST_F(SyntheseEvaluationEssai, DeuxLancementsDonnentLeMemeOrdre)
 TEST_F(SyntheseEvaluationEssai, LaSyntheseParDefautNeDesignePasDeMeilleurePlace)
 {
     const uint32_t c = F.CoursAPoser(1, test::Intervalle(1, 10), {F.Prof});
-    std::unique_ptr<TEvaluation> e = F.Evaluer(c, {&TMetaContrainteSuperposition::Classe()}, test::Intervalle(1, 10));
+    Possede<TEvaluation> e = F.Evaluer(c, {&TMetaContrainteSuperposition::Classe()}, test::Intervalle(1, 10));
     EXPECT_EQ(Synthese.DeterminerMeilleurePlace(*e, test::Intervalle(1, 10)), nullptr);
     EXPECT_EQ(&DonnerSyntheseEvaluation(), &DonnerSyntheseEvaluation());
 }

@@ -6,6 +6,7 @@
 #include "data/stockagexi/TransactionBase.h"
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "solver/contexte/ContexteMaster.h"
 #include "solver/evaluation/Evaluation.h"
 #include "solver/placement/DiagnosticResoluteur.h"
@@ -287,7 +288,7 @@ bool TRecherchePlace::RechercherPlaceRecursive(uint32_t ANiveau, const TypeListe
     const bool superposition = APlaceTestee < nonPlace;
     const TypePonderationsCalculateur ponderations = DonnerEnvironnementSolveur().PonderationsCalculateur();
     auto evaluer = [&](const TypeDomaine& ADomaine, uint32_t APlace) {
-        std::unique_ptr<TContexteMasterOV> master = CreerMasterSolveur(ADomaine, APlace);
+        Possede<TContexteMasterOV> master = CreerMasterSolveur(ADomaine, APlace);
         if (!superposition)
             master->ActiverValeursPlaces(ponderations);
         return DonnerEvaluationCoursSolveur().CreerEvaluation(cours, std::move(master), superposition);
@@ -296,7 +297,7 @@ bool TRecherchePlace::RechercherPlaceRecursive(uint32_t ANiveau, const TypeListe
     TDiagnosticResoluteur diagnostic(d, SymptomesAcceptes(ANiveau), EnsembleDesCours(AListeTraites), fractionnable);
     std::array<TypeSynthesesPlaces, 2> syntheses;
     {
-        std::unique_ptr<TEvaluation> evaluation = evaluer(d, superposition ? APlaceTestee : nonPlace);
+        Possede<TEvaluation> evaluation = evaluer(d, superposition ? APlaceTestee : nonPlace);
         DonnerSyntheseEvaluation().LancerSyntheseAvecTri(*evaluation, diagnostic, syntheses,
                                                          c.CoursMobile ? int32_t(c.NombreSemaines) : 0, fractionnable,
                                                          d);
@@ -455,7 +456,7 @@ bool TRecherchePlace::RechercherPlaceRecursive(uint32_t ANiveau, const TypeListe
             }
             bool possible = false;
             {
-                std::unique_ptr<TEvaluation> evaluation = evaluer(d2, p.Place);
+                Possede<TEvaluation> evaluation = evaluer(d2, p.Place);
                 possible = evaluation->GetDiagnosticPlacePourDomaine(p.Coord, diagnostic, d2) && diagnostic.PlacePossible();
             }
             if (!possible) {

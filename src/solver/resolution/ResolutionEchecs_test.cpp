@@ -9,6 +9,7 @@
 #include "data/testing/BaseXiEssai.h"
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "solver/familles/ContraintesDisponibilite.h"
 #include "solver/familles/ContraintesOccupation.h"
 #include "solver/placement/EnvironnementSolveur.h"
@@ -186,7 +187,7 @@ TEST_F(ResolutionEssai, UnCoursSansSolutionEstIrremediable)
 {
     Construire(false, TypeEtatCours::Impose);
     EXPECT_FALSE(ResoudreCoursEnEchec(IPtr<IProgressionSolutionneur>(Progression.get()), DomainePlein, 0, 0,
-                                      *std::make_unique<std::set<uint32_t>>()));
+                                      *FairePossede<std::set<uint32_t>>()));
     EXPECT_EQ(Lire(A).RaisonEchec, TypeRaisonEchec::AucuneSolution);
     EXPECT_EQ(Lire(B).Place, P0);
     EXPECT_EQ(Progression->Etats.back()[2], 10u); // irremediable load

@@ -12,6 +12,7 @@
 #include "domain/cours/DisponibiliteCours.h"
 #include "domain/ressources/DisponibiliteRessource.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "solver/testing/EvaluateurEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -120,11 +121,11 @@ public:
     }
 
     // The course evaluated over the families and the weeks, its duration its own.
-    std::unique_ptr<TEvaluation> Evaluer(uint32_t ACours, TMetaContrainteClassDynArray AFamilles,
+    Possede<TEvaluation> Evaluer(uint32_t ACours, TMetaContrainteClassDynArray AFamilles,
                                          const TypeDomaine& ADomaine = DomainePlein, bool AValeurs = false)
     {
         TEvaluateurEssai ev(std::move(AFamilles));
-        std::unique_ptr<TContexteMaster> master = MasterDeLaBase(ADomaine);
+        Possede<TContexteMaster> master = MasterDeLaBase(ADomaine);
         if (AValeurs)
             static_cast<TContexteMasterOV&>(*master).ActiverValeursPlaces(TContexteMasterOV::PonderationsParDefaut());
         return ev.CreerEvaluation(ACours, std::move(master), int32_t(Base->XiCours()->Get(ACours).Duree));

@@ -8,6 +8,7 @@
 
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "solver/evaluation/Evaluation.h"
 #include "business/parcours/BaseCourante.h"
 #include "timetable/base/BaseXiOV.h"
@@ -21,10 +22,10 @@ class TEvaluationEssai : public TEvaluation
 public:
     using TEvaluation::TEvaluation;
 
-    std::unique_ptr<TValeurPlace> CreerValeurPlace() override { return std::make_unique<TValeurPlaceCours>(); }
-    std::unique_ptr<TDiagnosticPlace> CreerDiagnosticPlace() override
+    Possede<TValeurPlace> CreerValeurPlace() override { return FairePossede<TValeurPlaceCours>(); }
+    Possede<TDiagnosticPlace> CreerDiagnosticPlace() override
     {
-        return std::make_unique<TDiagnosticPlaceCours>(Contexte().FDomaineEvalue);
+        return FairePossede<TDiagnosticPlaceCours>(Contexte().FDomaineEvalue);
     }
 };
 
@@ -33,15 +34,15 @@ class TEvaluateurEssai : public TEvaluateur
 public:
     explicit TEvaluateurEssai(TMetaContrainteClassDynArray AFamilles) : TEvaluateur({}, std::move(AFamilles)) {}
 
-    std::unique_ptr<TContexteEval> CreerContexte(uint32_t ACours, std::unique_ptr<TContexteMaster> AContexteMaster,
+    Possede<TContexteEval> CreerContexte(uint32_t ACours, Possede<TContexteMaster> AContexteMaster,
                                                  int32_t ADuree) override
     {
-        std::unique_ptr<TContexteMasterOV> master(static_cast<TContexteMasterOV*>(AContexteMaster.release()));
-        return std::make_unique<TContexteEvalCours>(std::move(master), ACours, ADuree);
+        Possede<TContexteMasterOV> master(static_cast<TContexteMasterOV*>(AContexteMaster.release()));
+        return FairePossede<TContexteEvalCours>(std::move(master), ACours, ADuree);
     }
-    std::unique_ptr<TEvaluation> CreerEvaluationContexte(std::unique_ptr<TContexteEval> AContexte) override
+    Possede<TEvaluation> CreerEvaluationContexte(Possede<TContexteEval> AContexte) override
     {
-        return std::make_unique<TEvaluationEssai>(std::move(AContexte));
+        return FairePossede<TEvaluationEssai>(std::move(AContexte));
     }
     void PreparerContexte(TContexteEval& AContexte) override
     {
@@ -50,10 +51,10 @@ public:
 };
 
 // A master context over the open base's week: its working days × its places per day.
-inline std::unique_ptr<TContexteMaster> MasterDeLaBase(const TypeDomaine& ADomaine)
+inline Possede<TContexteMaster> MasterDeLaBase(const TypeDomaine& ADomaine)
 {
     TParametresTemps* temps = BaseOVCourante().ParametresTemps();
-    return std::make_unique<TContexteMasterOV>(temps->JoursOuvres().Count(), int32_t(temps->PlacesParJour()), ADomaine);
+    return FairePossede<TContexteMasterOV>(temps->JoursOuvres().Count(), int32_t(temps->PlacesParJour()), ADomaine);
 }
 
 } // namespace orv::test

@@ -14,6 +14,7 @@
 #include "business/parcours/OperationsDomaine.h"
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "solver/contexte/ContexteEval.h"
 #include "solver/evaluation/Evaluation.h"
 #include "solver/placement/EvaluationCoursSolveur.h"
@@ -29,10 +30,10 @@ class TEvaluationCoursEssaiEvaluation : public TEvaluation
 {
 public:
     using TEvaluation::TEvaluation;
-    std::unique_ptr<TValeurPlace> CreerValeurPlace() override { return std::make_unique<TValeurPlaceCours>(); }
-    std::unique_ptr<TDiagnosticPlace> CreerDiagnosticPlace() override
+    Possede<TValeurPlace> CreerValeurPlace() override { return FairePossede<TValeurPlaceCours>(); }
+    Possede<TDiagnosticPlace> CreerDiagnosticPlace() override
     {
-        return std::make_unique<TDiagnosticPlaceCours>(Contexte().FDomaineEvalue);
+        return FairePossede<TDiagnosticPlaceCours>(Contexte().FDomaineEvalue);
     }
 };
 
@@ -40,15 +41,15 @@ class TEvaluateurCoursEssai : public TEvaluateur
 {
 public:
     explicit TEvaluateurCoursEssai(TMetaContrainteClassDynArray AFamilles) : TEvaluateur({}, std::move(AFamilles)) {}
-    std::unique_ptr<TContexteEval> CreerContexte(uint32_t ACours, std::unique_ptr<TContexteMaster> AMaster,
+    Possede<TContexteEval> CreerContexte(uint32_t ACours, Possede<TContexteMaster> AMaster,
                                                  int32_t ADuree) override
     {
-        std::unique_ptr<TContexteMasterOV> master(static_cast<TContexteMasterOV*>(AMaster.release()));
-        return std::make_unique<TContexteEvalCours>(std::move(master), ACours, ADuree);
+        Possede<TContexteMasterOV> master(static_cast<TContexteMasterOV*>(AMaster.release()));
+        return FairePossede<TContexteEvalCours>(std::move(master), ACours, ADuree);
     }
-    std::unique_ptr<TEvaluation> CreerEvaluationContexte(std::unique_ptr<TContexteEval> AContexte) override
+    Possede<TEvaluation> CreerEvaluationContexte(Possede<TContexteEval> AContexte) override
     {
-        return std::make_unique<TEvaluationCoursEssaiEvaluation>(std::move(AContexte));
+        return FairePossede<TEvaluationCoursEssaiEvaluation>(std::move(AContexte));
     }
     void PreparerContexte(TContexteEval& AContexte) override
     {
@@ -66,7 +67,7 @@ public:
     }
     ~TEvaluationCoursEssai() override { DefinirEvaluationCoursSolveur(nullptr); }
 
-    std::unique_ptr<TEvaluation> CreerEvaluation(uint32_t ACours, std::unique_ptr<TContexteMaster> AMaster,
+    Possede<TEvaluation> CreerEvaluation(uint32_t ACours, Possede<TContexteMaster> AMaster,
                                                  bool ASuperposition) override
     {
         ++NombreEvaluations;
@@ -85,7 +86,7 @@ public:
         const TypeDomaine d = c.DomainePotentiel & ADomaine;
         if (d.EstVide())
             return r;
-        std::unique_ptr<TEvaluation> e = CreerEvaluation(ACours, CreerMasterSolveur(d, NonPlaceDeLaBase()), false);
+        Possede<TEvaluation> e = CreerEvaluation(ACours, CreerMasterSolveur(d, NonPlaceDeLaBase()), false);
         TypeIterateurGrille it;
         it.Init(e->Contexte().FGrilleEval);
         const uint32_t voulues = c.CoursMobile ? c.NombreSemaines : d.NombreSemaines();

@@ -1,5 +1,6 @@
 #include "solver/valeurs/DiagnosticPlace.h"
 
+#include "platform/rtl/Possede.h"
 #include "solver/valeurs/Cousinage.h"
 
 namespace orv {
@@ -25,9 +26,9 @@ const std::array<TypeSymptomes, 4> CategoriesSymptomes = {
     TypeSymptomes{S::DOccupeVerrouille, S::DOccupeProtege, S::DGroupeSature},
 };
 
-std::unique_ptr<TAllocateurRawObjects> NouvelAllocateurGenants()
+Possede<TAllocateurRawObjects> NouvelAllocateurGenants()
 {
-    return std::make_unique<TAllocateurRawObjects>(int32_t(sizeof(TInfoGenant)), false, GenantsParBloc, nullptr,
+    return FairePossede<TAllocateurRawObjects>(int32_t(sizeof(TInfoGenant)), false, GenantsParBloc, nullptr,
                                                    nullptr, nullptr, int32_t(alignof(void*)));
 }
 

@@ -9,6 +9,7 @@
 // reused place after place stops allocating once it has grown.
 
 #include "data/stockagexi/AllocateurParBloc.h"
+#include "platform/rtl/Possede.h"
 #include "solver/diagnostic/Symptomes.h"
 #include "values/conteneurs/AssociationCardinalDomaine.h"
 #include "values/temps/Domaine.h"
@@ -101,7 +102,7 @@ protected:
 private:
     void LibererGenants();
 
-    std::unique_ptr<TAllocateurRawObjects> FAllocateurGenants;
+    Possede<TAllocateurRawObjects> FAllocateurGenants;
     int32_t FElementsAlloues = 0;
     int32_t FNbElements = 0;
     TypeListeDiagnostics FElements;

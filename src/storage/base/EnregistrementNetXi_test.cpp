@@ -1,3 +1,4 @@
+#include "platform/rtl/Possede.h"
 #include "storage/testing/BaseNetOVEssai.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ TEST(EnregistrementNetXi, LesStructuresSeDeclarentDansLOrdreDEnregistrement)
 
     TAssociationStringObject vide(true, false);
     TStructureTable t(TypeFormatSpecifiqueSQL::FSSQL_Aucun);
-    TStructureChamp* ref = t.AjouterChamp(std::make_unique<TStructureChampReference>(QStringLiteral("IDENTMATIERE")));
+    TStructureChamp* ref = t.AjouterChamp(FairePossede<TStructureChampReference>(QStringLiteral("IDENTMATIERE")));
     EXPECT_FALSE(AjouterCleEtrangere(vide, &t, QStringLiteral("FK_X"), ref, QStringLiteral("TXiMatiereEssai")));
     EXPECT_EQ(t.NombreContraintesFK(), 0);
 }

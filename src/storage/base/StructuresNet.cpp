@@ -2,6 +2,7 @@
 
 #include "data/base/NetBase.h"
 #include "data/base/NetXi.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -9,10 +10,10 @@ namespace orv {
 
 TStructureChamp* AjouterChampIdent(TStructureTable* AInfos, const QString& ANomCle)
 {
-    TStructureChamp* ident = AInfos->AjouterChamp(std::make_unique<TStructureChampCardinal>(QStringLiteral("IDENT")));
+    TStructureChamp* ident = AInfos->AjouterChamp(FairePossede<TStructureChampCardinal>(QStringLiteral("IDENT")));
     ident->SetNullInterdit(true);
     AInfos->SetContraintePK(
-        std::make_unique<TStructureContraintePK>(QStringLiteral("PK_") + ANomCle, std::vector<TStructureChamp*>{ident}));
+        FairePossede<TStructureContraintePK>(QStringLiteral("PK_") + ANomCle, std::vector<TStructureChamp*>{ident}));
     return ident;
 }
 
@@ -23,7 +24,7 @@ bool AjouterCleEtrangere(TAssociationStringObject& AStructures, TStructureTable*
     TStructureChamp* ident = reference ? reference->ChercherChamp(QStringLiteral("IDENT")) : nullptr;
     if (!ident)
         return false;
-    AInfos->AjouterContrainteFK(std::make_unique<TStructureContrainteFK>(ANom, ident, reference, AChamp));
+    AInfos->AjouterContrainteFK(FairePossede<TStructureContrainteFK>(ANom, ident, reference, AChamp));
     return true;
 }
 
@@ -34,7 +35,7 @@ void DeclarerStructures(TNetBase& ANetBase, TypeFormatSpecifiqueSQL AFormat, TAs
         IPtr<IGestionStructure> gestion = Supports<IGestionStructure>(static_cast<IInterface*>(static_cast<IPersistanceXi*>(netXi)));
         if (!gestion || !netXi->TableXi())
             continue;
-        auto structure = std::make_unique<TStructureTable>(AFormat);
+        auto structure = FairePossede<TStructureTable>(AFormat);
         if (gestion->GetInfosStructure(AStructures, structure.get()))
             AStructures.SetValeur(netXi->TableXi()->ClassType().Nom(), structure.release());
     }

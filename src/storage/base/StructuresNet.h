@@ -13,10 +13,11 @@
 //
 //   // in a GetInfosStructure:
 //   TStructureChamp* ident = AjouterChampIdent(AInfos);
-//   auto* matiere = AInfos->AjouterChamp(std::make_unique<TStructureChampReference>("IDENTMATIERE"));
+//   auto* matiere = AInfos->AjouterChamp(FairePossede<TStructureChampReference>("IDENTMATIERE"));
 //   AjouterCleEtrangere(AStructures, AInfos, "FK_COURSMATIERE", matiere, "TXiMatiere");
 
 #include "data/sql/StructureTable.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 

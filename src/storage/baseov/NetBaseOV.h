@@ -21,6 +21,7 @@
 
 #include "data/monofichier/NetBaseMonoFichier.h"
 #include "data/sql/TranslateurCle.h"
+#include "platform/rtl/Possede.h"
 #include "storage/base/EnregistrementNetXi.h"
 
 #include <vector>
@@ -59,7 +60,7 @@ public:
     void SetBaseXi(TBaseXi* ABaseXi) override;
     // A copy of this base over the same timetable base, owning none of its data: what "save a
     // copy as" and the automatic save write.
-    std::unique_ptr<TNetBase> CreateCopie() override { return CopieDeClasse<TNetBaseOV>(); }
+    Possede<TNetBase> CreateCopie() override { return CopieDeClasse<TNetBaseOV>(); }
 
     TBaseXiOV* BaseXiOV() const { return FBaseXiOV; }
     // The stored table of that row of the registration table, none when the version has none.
@@ -71,9 +72,9 @@ protected:
     void DeclarerNetDonneesParametres() override;
     // A copy of class T (this class or a descendant that writes otherwise).
     template <class T>
-    std::unique_ptr<TNetBase> CopieDeClasse()
+    Possede<TNetBase> CopieDeClasse()
     {
-        std::unique_ptr<T> copie = Creer<T>(RangBase(), BaseXi(), EtatBase(TypeEtatBase::ebCopieNonProprietaire),
+        Possede<T> copie = Creer<T>(RangBase(), BaseXi(), EtatBase(TypeEtatBase::ebCopieNonProprietaire),
                                             FormatterClass(), IPtr<IPersonnalisationNetBase>(PersonnalisationNetBase()),
                                             GestionnaireEvenementsExterne());
         copie->AffecterListeNetFormatterClass(IPtr<IListeNetFormatterClass>(ListeNetFormatterClass()));

@@ -2,6 +2,7 @@
 
 #include "data/testing/BaseNetEssai.h"
 #include "data/base/OutilsErreurs.h"
+#include "platform/rtl/Possede.h"
 #include "storage/base/StructuresNet.h"
 #include "storage/testing/BaseOVNetEssai.h"
 #include "storage/cours/NetCours.h"
@@ -174,7 +175,7 @@ TEST_F(NetBaseOVEssai, LesBasesDe7_0_99A8_0_0SontRefusees)
 
 TEST_F(NetBaseOVEssai, SeuleUneBaseDEmploiDuTempsSAttache)
 {
-    std::unique_ptr<test::TBaseXiEssaiNet> autre = TBaseXi::CreerBase<test::TBaseXiEssaiNet>(0u);
+    Possede<test::TBaseXiEssaiNet> autre = TBaseXi::CreerBase<test::TBaseXiEssaiNet>(0u);
     EXPECT_THROW((void)Creer<TNetBaseOVCouranteEssai>(0u, autre.get(), 0u, nullptr, nullptr, nullptr), EInvalidCast);
 }
 

@@ -1,5 +1,6 @@
 #include "storage/cours/NetAbsenceEleve.h"
 
+#include "platform/rtl/Possede.h"
 #include "timetable/grille/ConversionGrille.h"
 #include "data/base/NetBase.h"
 #include "domain/cours/Cours.h"
@@ -121,23 +122,23 @@ bool TNetAbsenceEleve::GetInfosStructure(TAssociationStringObject& AStructures, 
     AInfos->SetNomTable(QStringLiteral("ORV_ABSENCEETUDIANT"));
     AjouterChampIdent(AInfos, QStringLiteral("ORV_ABSENCEETUDIANT"));
     const auto cardinal = [&](const char* ANom) {
-        return AInfos->AjouterChamp(std::make_unique<TStructureChampCardinal>(QString::fromLatin1(ANom)));
+        return AInfos->AjouterChamp(FairePossede<TStructureChampCardinal>(QString::fromLatin1(ANom)));
     };
     const auto reference = [&](const char* ANom) {
-        return AInfos->AjouterChamp(std::make_unique<TStructureChampReference>(QString::fromLatin1(ANom)));
+        return AInfos->AjouterChamp(FairePossede<TStructureChampReference>(QString::fromLatin1(ANom)));
     };
     cardinal("SEMAINEDEBUT");
     cardinal("PLACEDEBUT");
     TStructureChamp* semaineFin = cardinal("SEMAINEFIN");
     TStructureChamp* placeFin = cardinal("PLACEFIN");
     TStructureChamp* etudiant = reference("IDENTETUDIANT");
-    AInfos->AjouterChamp(std::make_unique<TStructureChampBoolean>(QStringLiteral("REGLEE")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampBoolean>(QStringLiteral("REGLEE")));
     TStructureChamp* lettreEtudiant = reference("IDENTLETTREETUDIANT");
     TStructureChamp* lettreResp = reference("IDENTLETTRERESP");
     TStructureChamp* smsEtudiant = reference("IDENTSMSETUDIANT");
     TStructureChamp* smsResp = reference("IDENTSMSRESP");
-    AInfos->AjouterChamp(std::make_unique<TStructureChampInteger>(QStringLiteral("NBLETTRESENVOYEES")));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampInteger>(QStringLiteral("NBSMSENVOYES")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampInteger>(QStringLiteral("NBLETTRESENVOYEES")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampInteger>(QStringLiteral("NBSMSENVOYES")));
     const auto cle = [&](const char* ANom, TStructureChamp* AChamp, const char* AClasse) {
         AjouterCleEtrangere(AStructures, AInfos, QString::fromLatin1(ANom), AChamp, QString::fromLatin1(AClasse));
     };
@@ -146,7 +147,7 @@ bool TNetAbsenceEleve::GetInfosStructure(TAssociationStringObject& AStructures, 
     cle("FK_ABSENCEETUDIANTLETTRERESP", lettreResp, "TXiLettreTypeOV");
     cle("FK_ABSENCEETUDIANTSMSETUD", smsEtudiant, "TXiSMSTypeOV");
     cle("FK_ABSENCEETUDIANTSMSRESP", smsResp, "TXiSMSTypeOV");
-    AInfos->AjouterIndex(std::make_unique<TStructureIndex>(QStringLiteral("IX_ORV_ABSENCETUDIANT"), true,
+    AInfos->AjouterIndex(FairePossede<TStructureIndex>(QStringLiteral("IX_ORV_ABSENCETUDIANT"), true,
                                                            std::vector<TStructureChamp*>{etudiant, semaineFin, placeFin}));
     return true;
 }
@@ -197,11 +198,11 @@ bool TNetAppel::GetInfosStructure(TAssociationStringObject& AStructures, TStruct
 {
     AInfos->SetNomTable(QStringLiteral("ORV_APPEL"));
     AjouterChampIdent(AInfos, QStringLiteral("ORV_APPEL"));
-    TStructureChamp* semaine = AInfos->AjouterChamp(std::make_unique<TStructureChampCardinal>(QStringLiteral("SEMAINE")));
+    TStructureChamp* semaine = AInfos->AjouterChamp(FairePossede<TStructureChampCardinal>(QStringLiteral("SEMAINE")));
     semaine->SetNullInterdit(true);
-    TStructureChamp* cours = AInfos->AjouterChamp(std::make_unique<TStructureChampReference>(QStringLiteral("IDENTCOURS")));
+    TStructureChamp* cours = AInfos->AjouterChamp(FairePossede<TStructureChampReference>(QStringLiteral("IDENTCOURS")));
     AjouterCleEtrangere(AStructures, AInfos, QStringLiteral("FK_APPELCOURS"), cours, QStringLiteral("TXiCours"));
-    AInfos->AjouterIndex(std::make_unique<TStructureIndex>(QStringLiteral("IX_ORV_APPEL"), true,
+    AInfos->AjouterIndex(FairePossede<TStructureIndex>(QStringLiteral("IX_ORV_APPEL"), true,
                                                            std::vector<TStructureChamp*>{semaine, cours}));
     return true;
 }

@@ -1,5 +1,6 @@
 #include "storage/cours/NetCours.h"
 
+#include "platform/rtl/Possede.h"
 #include "timetable/grille/ConversionGrille.h"
 #include "timetable/grille/MarquageModifications.h"
 #include "data/basexi/BaseXi.h"
@@ -410,25 +411,25 @@ bool TNetCours::GetInfosStructure(TAssociationStringObject& AStructures, TStruct
     const QString nom = QStringLiteral("ORV_COURS");
     AInfos->SetNomTable(nom);
     AjouterChampIdent(AInfos, nom);
-    const auto champ = [&](std::unique_ptr<TStructureChamp> AChamp, bool ANonNul = false) {
+    const auto champ = [&](Possede<TStructureChamp> AChamp, bool ANonNul = false) {
         TStructureChamp* c = AInfos->AjouterChamp(std::move(AChamp));
         c->SetNullInterdit(ANonNul);
         return c;
     };
     const auto chaine = [&](const char* ANom, int32_t ALongueur) {
-        return champ(std::make_unique<TStructureChampChaine>(QString::fromLatin1(ANom), ALongueur));
+        return champ(FairePossede<TStructureChampChaine>(QString::fromLatin1(ANom), ALongueur));
     };
     const auto cardinal = [&](const char* ANom) {
-        return champ(std::make_unique<TStructureChampCardinal>(QString::fromLatin1(ANom)));
+        return champ(FairePossede<TStructureChampCardinal>(QString::fromLatin1(ANom)));
     };
     const auto reference = [&](const char* ANom, bool ANonNul) {
-        return champ(std::make_unique<TStructureChampReference>(QString::fromLatin1(ANom)), ANonNul);
+        return champ(FairePossede<TStructureChampReference>(QString::fromLatin1(ANom)), ANonNul);
     };
     chaine("PARENTECOURS", 50);
     chaine("ETAT", 50);
-    champ(std::make_unique<TStructureChampDomaine>(QStringLiteral("DOMAINECOURS")));
-    champ(std::make_unique<TStructureChampDomaine>(QStringLiteral("DOMAINEPOTENTIEL")));
-    champ(std::make_unique<TStructureChampBoolean>(QStringLiteral("COURSMOBILE")));
+    champ(FairePossede<TStructureChampDomaine>(QStringLiteral("DOMAINECOURS")));
+    champ(FairePossede<TStructureChampDomaine>(QStringLiteral("DOMAINEPOTENTIEL")));
+    champ(FairePossede<TStructureChampBoolean>(QStringLiteral("COURSMOBILE")));
     chaine("COMPACTABILITE", 255);
     chaine("FRACTIONNEMENT", 50);
     cardinal("PLACE");
@@ -441,19 +442,19 @@ bool TNetCours::GetInfosStructure(TAssociationStringObject& AStructures, TStruct
     TStructureChamp* typologie = reference("IDENTTYPOLOGIE", false);
     TStructureChamp* regroupement = reference("IDENTREGROUPEMENT", false);
     chaine("RAISONECHEC", 50);
-    champ(std::make_unique<TStructureChampCouleur>(QStringLiteral("COULEUR")));
+    champ(FairePossede<TStructureChampCouleur>(QStringLiteral("COULEUR")));
     chaine("PROTECTION", 50);
     TStructureChamp* proprietaire = reference("IDENTPROPRIETAIRE", false);
     TStructureChamp* memo = reference("IDENTMEMO", false);
     cardinal("EFFECTIFCOURS");
     // A user copy or a resource, by the modifier's kind: no foreign key.
     reference("IDENTDERNIERMODIFIANT", false);
-    champ(std::make_unique<TStructureChampDate>(QStringLiteral("DATEMODIF")));
+    champ(FairePossede<TStructureChampDate>(QStringLiteral("DATEMODIF")));
     cardinal("DERNIEREMODIF");
     TStructureChamp* site = reference("IDENTSITE", false);
     chaine("STATUSEXPORTATIONLUMEREL", 50);
-    champ(std::make_unique<TStructureChampBoolean>(QStringLiteral("RESPECTERPAUSES")));
-    champ(std::make_unique<TStructureChampBoolean>(QStringLiteral("APPELOBLIG")));
+    champ(FairePossede<TStructureChampBoolean>(QStringLiteral("RESPECTERPAUSES")));
+    champ(FairePossede<TStructureChampBoolean>(QStringLiteral("APPELOBLIG")));
 
     const auto cle = [&](const char* ANom, TStructureChamp* AChamp, const char* AClasse) {
         AjouterCleEtrangere(AStructures, AInfos, QString::fromLatin1(ANom), AChamp, QString::fromLatin1(AClasse));

@@ -1,3 +1,4 @@
+#include "platform/rtl/Possede.h"
 #include "timetable/grille/ConversionGrille.h"
 #include "timetable/grille/MarquageModifications.h"
 #include "data/base/OutilsErreurs.h"
@@ -378,7 +379,7 @@ TEST_F(NetCoursEssai, ConversionDeGrilleDepasseLeJourOuJourNonOuvre)
     g.AnciennesPlacesParJour = 10;
     g.AnciennesPlacesParHeure = 2;
     g.AnciensJoursOuvres.SetValeur(TypeEnsembleJoursOV{1, 2, 3, 4, 5});
-    std::unique_ptr<TParametresTemps> t = Creer<TParametresTemps>();
+    Possede<TParametresTemps> t = Creer<TParametresTemps>();
     t->Initialiser();
     t->FPlacesParJour = 10;
     t->FHeuresParJour = 5;

@@ -1,5 +1,6 @@
 #include "storage/cours/NetDisponibiliteCours.h"
 
+#include "platform/rtl/Possede.h"
 #include "timetable/grille/ConversionGrille.h"
 #include "data/base/NetBase.h"
 #include "data/basexi/BaseXi.h"
@@ -97,12 +98,12 @@ bool TNetDisponibiliteCours::GetInfosStructure(TAssociationStringObject& AStruct
     AInfos->SetNomTable(QStringLiteral("ORV_DISPONIBILITECOURS"));
     AjouterChampIdent(AInfos, QStringLiteral("ORV_DISPONIBILITECOURS"));
     TStructureChamp* article =
-        AInfos->AjouterChamp(std::make_unique<TStructureChampReference>(QStringLiteral("IDENTARTICLE")));
+        AInfos->AjouterChamp(FairePossede<TStructureChampReference>(QStringLiteral("IDENTARTICLE")));
     article->SetNullInterdit(true);
-    AInfos->AjouterChamp(std::make_unique<TStructureChampChaine>(QStringLiteral("GENRE"), 50));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampCardinal>(QStringLiteral("PLACEDEBUT")));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampCardinal>(QStringLiteral("PLACEFIN")));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampDomaine>(QStringLiteral("DOMAINEDISPONIBILITE")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampChaine>(QStringLiteral("GENRE"), 50));
+    AInfos->AjouterChamp(FairePossede<TStructureChampCardinal>(QStringLiteral("PLACEDEBUT")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampCardinal>(QStringLiteral("PLACEFIN")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampDomaine>(QStringLiteral("DOMAINEDISPONIBILITE")));
     AjouterCleEtrangere(AStructures, AInfos, QStringLiteral("FK_DISPONIBILITECOURSCOURS"), article,
                         QStringLiteral("TXiCours"));
     return true;

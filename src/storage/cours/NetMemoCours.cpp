@@ -1,6 +1,7 @@
 #include "storage/cours/NetMemoCours.h"
 
 #include "data/monofichier/NetBaseMonoFichier.h"
+#include "platform/rtl/Possede.h"
 #include "storage/base/StructuresNet.h"
 #include "values/types/DescripteurType.h"
 
@@ -56,7 +57,7 @@ bool TNetMemoCours::GetInfosStructure(TAssociationStringObject&, TStructureTable
 {
     AInfos->SetNomTable(QStringLiteral("ORV_MEMOCOURS"));
     AjouterChampIdent(AInfos, QStringLiteral("ORV_MEMOCOURS"));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampChaine>(QStringLiteral("TEXTE"), LargeurTexteMemoSQL))
+    AInfos->AjouterChamp(FairePossede<TStructureChampChaine>(QStringLiteral("TEXTE"), LargeurTexteMemoSQL))
         ->SetNullInterdit(true);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/referentiel/Site.h"
 #include "data/monofichier/NetBaseMonoFichier.h"
+#include "platform/rtl/Possede.h"
 #include "storage/base/StructuresNet.h"
 #include "storage/cours/NetMemoCours.h"
 #include "storage/cours/TablesNet.h"
@@ -74,20 +75,20 @@ bool TNetModeleCours::GetInfosStructure(TAssociationStringObject& AStructures, T
 {
     AInfos->SetNomTable(QStringLiteral("ORV_MODELECOURS"));
     AjouterChampIdent(AInfos, QStringLiteral("ORV_MODELECOURS"));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampChaine>(QStringLiteral("NOM"), 255));
+    AInfos->AjouterChamp(FairePossede<TStructureChampChaine>(QStringLiteral("NOM"), 255));
     TStructureChamp* proprietaire =
-        AInfos->AjouterChamp(std::make_unique<TStructureChampReference>(QStringLiteral("IDENTPROPRIETAIREMODELE")));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampBoolean>(QStringLiteral("COURSMOBILE")));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampChaine>(QStringLiteral("FRACTIONNEMENT"), 50));
+        AInfos->AjouterChamp(FairePossede<TStructureChampReference>(QStringLiteral("IDENTPROPRIETAIREMODELE")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampBoolean>(QStringLiteral("COURSMOBILE")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampChaine>(QStringLiteral("FRACTIONNEMENT"), 50));
     TStructureChamp* typologie =
-        AInfos->AjouterChamp(std::make_unique<TStructureChampReference>(QStringLiteral("IDENTTYPOLOGIE")));
+        AInfos->AjouterChamp(FairePossede<TStructureChampReference>(QStringLiteral("IDENTTYPOLOGIE")));
     TStructureChamp* ponderation =
-        AInfos->AjouterChamp(std::make_unique<TStructureChampReference>(QStringLiteral("IDENTPONDERATION")));
-    TStructureChamp* site = AInfos->AjouterChamp(std::make_unique<TStructureChampReference>(QStringLiteral("IDENTSITE")));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampCardinal>(QStringLiteral("EFFECTIF")));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampChaine>(QStringLiteral("MEMO"), LargeurTexteMemoSQL));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampChaine>(QStringLiteral("PROTECTIONCOURS"), 50));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampBoolean>(QStringLiteral("ACCESLIMITEUTILPROFIL")));
+        AInfos->AjouterChamp(FairePossede<TStructureChampReference>(QStringLiteral("IDENTPONDERATION")));
+    TStructureChamp* site = AInfos->AjouterChamp(FairePossede<TStructureChampReference>(QStringLiteral("IDENTSITE")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampCardinal>(QStringLiteral("EFFECTIF")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampChaine>(QStringLiteral("MEMO"), LargeurTexteMemoSQL));
+    AInfos->AjouterChamp(FairePossede<TStructureChampChaine>(QStringLiteral("PROTECTIONCOURS"), 50));
+    AInfos->AjouterChamp(FairePossede<TStructureChampBoolean>(QStringLiteral("ACCESLIMITEUTILPROFIL")));
     AjouterCleEtrangere(AStructures, AInfos, QStringLiteral("FK_MODELECOURSPONDERATION"), ponderation,
                         QStringLiteral("TXiPonderation"));
     AjouterCleEtrangere(AStructures, AInfos, QStringLiteral("FK_MODELECOURSTYPOLOGIE"), typologie,

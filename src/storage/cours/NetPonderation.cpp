@@ -1,6 +1,7 @@
 #include "storage/cours/NetPonderation.h"
 
 #include "data/monofichier/NetBaseMonoFichier.h"
+#include "platform/rtl/Possede.h"
 #include "storage/base/StructuresNet.h"
 #include "storage/cours/GestionnairesArticlesInitiauxCours.h"
 #include "values/types/DescripteurType.h"
@@ -47,9 +48,9 @@ bool TNetPonderation::GetInfosStructure(TAssociationStringObject&, TStructureTab
 {
     AInfos->SetNomTable(QStringLiteral("ORV_PONDERATION"));
     AjouterChampIdent(AInfos, QStringLiteral("ORV_PONDERATION"));
-    TStructureChamp* valeur = AInfos->AjouterChamp(std::make_unique<TStructureChampCardinal>(QStringLiteral("VALEUR")));
+    TStructureChamp* valeur = AInfos->AjouterChamp(FairePossede<TStructureChampCardinal>(QStringLiteral("VALEUR")));
     valeur->SetNullInterdit(true);
-    AInfos->AjouterIndex(std::make_unique<TStructureIndex>(QStringLiteral("IX_ORV_PONDERATION"), true,
+    AInfos->AjouterIndex(FairePossede<TStructureIndex>(QStringLiteral("IX_ORV_PONDERATION"), true,
                                                            std::vector<TStructureChamp*>{valeur}));
     return true;
 }

@@ -5,6 +5,7 @@
 #include "domain/referentiel/CopieGroupeUtilisateur.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "data/monofichier/NetBaseMonoFichier.h"
+#include "platform/rtl/Possede.h"
 #include "storage/base/StructuresNet.h"
 #include "storage/cours/TablesNet.h"
 #include "storage/utilisateurs/Messages.h"
@@ -79,12 +80,12 @@ void StructureProtection(TAssociationStringObject& AStructures, TStructureTable*
     AInfos->SetNomTable(ATable);
     AjouterChampIdent(AInfos, ACle);
     // The course or model may be 0 when the base lacked it.
-    TStructureChamp* protege = AInfos->AjouterChamp(std::make_unique<TStructureChampReference>(AColonne));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampChaine>(QStringLiteral("GENREADMINISTRE"), 25))
+    TStructureChamp* protege = AInfos->AjouterChamp(FairePossede<TStructureChampReference>(AColonne));
+    AInfos->AjouterChamp(FairePossede<TStructureChampChaine>(QStringLiteral("GENREADMINISTRE"), 25))
         ->SetNullInterdit(true);
     TStructureChamp* utilisateur =
-        AInfos->AjouterChamp(std::make_unique<TStructureChampReference>(QStringLiteral("IDENTUTILISATEUR")));
-    TStructureChamp* groupe = AInfos->AjouterChamp(std::make_unique<TStructureChampReference>(QStringLiteral("IDENTGROUPE")));
+        AInfos->AjouterChamp(FairePossede<TStructureChampReference>(QStringLiteral("IDENTUTILISATEUR")));
+    TStructureChamp* groupe = AInfos->AjouterChamp(FairePossede<TStructureChampReference>(QStringLiteral("IDENTGROUPE")));
     AjouterCleEtrangere(AStructures, AInfos, APrefixeFK + QStringLiteral("_COURS"), protege, AClasseProtegee);
     AjouterCleEtrangere(AStructures, AInfos, APrefixeFK + QStringLiteral("_USER"), utilisateur,
                         QStringLiteral("TXiCopieUtilisateur"));

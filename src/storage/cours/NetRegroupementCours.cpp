@@ -1,6 +1,7 @@
 #include "storage/cours/NetRegroupementCours.h"
 
 #include "data/monofichier/NetBaseMonoFichier.h"
+#include "platform/rtl/Possede.h"
 #include "storage/base/StructuresNet.h"
 #include "values/types/DescripteurType.h"
 
@@ -57,9 +58,9 @@ bool TNetRegroupementCours::GetInfosStructure(TAssociationStringObject&, TStruct
 {
     AInfos->SetNomTable(QStringLiteral("ORV_REGROUPEMENTCOURS"));
     AjouterChampIdent(AInfos, QStringLiteral("ORV_REGROUPEMENTCOURS"));
-    TStructureChamp* nom = AInfos->AjouterChamp(std::make_unique<TStructureChampChaine>(QStringLiteral("NOM"), 8));
+    TStructureChamp* nom = AInfos->AjouterChamp(FairePossede<TStructureChampChaine>(QStringLiteral("NOM"), 8));
     nom->SetNullInterdit(true);
-    AInfos->AjouterIndex(std::make_unique<TStructureIndex>(QStringLiteral("IX_ORV_REGROUPEMENTCOURS"), true,
+    AInfos->AjouterIndex(FairePossede<TStructureIndex>(QStringLiteral("IX_ORV_REGROUPEMENTCOURS"), true,
                                                            std::vector<TStructureChamp*>{nom}));
     return true;
 }

@@ -4,6 +4,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/ressources/Ressource.h"
 #include "data/monofichier/NetBaseMonoFichier.h"
+#include "platform/rtl/Possede.h"
 #include "storage/base/StructuresNet.h"
 #include "storage/cours/Messages.h"
 #include "values/types/DescripteurType.h"
@@ -138,11 +139,11 @@ bool TNetRelationCours::GetInfosStructure(TAssociationStringObject& AStructures,
     AInfos->SetNomTable(QStringLiteral("ORV_REL_COURS"));
     AjouterChampIdent(AInfos, QStringLiteral("ORV_REL_COURS"));
     TStructureChamp* ressource =
-        AInfos->AjouterChamp(std::make_unique<TStructureChampReference>(QStringLiteral("IDENTRESSOURCE")));
+        AInfos->AjouterChamp(FairePossede<TStructureChampReference>(QStringLiteral("IDENTRESSOURCE")));
     ressource->SetNullInterdit(true);
-    TStructureChamp* cours = AInfos->AjouterChamp(std::make_unique<TStructureChampReference>(QStringLiteral("IDENTCOURS")));
+    TStructureChamp* cours = AInfos->AjouterChamp(FairePossede<TStructureChampReference>(QStringLiteral("IDENTCOURS")));
     cours->SetNullInterdit(true);
-    AInfos->AjouterChamp(std::make_unique<TStructureChampDomaine>(QStringLiteral("DOMAINERELATION")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampDomaine>(QStringLiteral("DOMAINERELATION")));
     AjouterCleEtrangere(AStructures, AInfos, QStringLiteral("FK_REL_COURSRESSOURCE"), ressource,
                         QStringLiteral("TXiRessource"));
     AjouterCleEtrangere(AStructures, AInfos, QStringLiteral("FK_REL_COURSCOURS"), cours, QStringLiteral("TXiCours"));
@@ -214,16 +215,16 @@ bool TNetRelationParenteCours::GetInfosStructure(TAssociationStringObject& AStru
     AInfos->SetNomTable(QStringLiteral("ORV_REL_PARENTECOURS"));
     AjouterChampIdent(AInfos, QStringLiteral("ORV_REL_PARENTECOURS"));
     TStructureChamp* pere =
-        AInfos->AjouterChamp(std::make_unique<TStructureChampReference>(QStringLiteral("IDENTCOURSPERE")));
+        AInfos->AjouterChamp(FairePossede<TStructureChampReference>(QStringLiteral("IDENTCOURSPERE")));
     pere->SetNullInterdit(true);
     TStructureChamp* fils =
-        AInfos->AjouterChamp(std::make_unique<TStructureChampReference>(QStringLiteral("IDENTCOURSFILS")));
+        AInfos->AjouterChamp(FairePossede<TStructureChampReference>(QStringLiteral("IDENTCOURSFILS")));
     fils->SetNullInterdit(true);
     AjouterCleEtrangere(AStructures, AInfos, QStringLiteral("FK_RELPARENTECOURSCOURSPERE"), pere,
                         QStringLiteral("TXiCours"));
     AjouterCleEtrangere(AStructures, AInfos, QStringLiteral("FK_RELPARENTECOURSCOURSFILS"), fils,
                         QStringLiteral("TXiCours"));
-    AInfos->AjouterIndex(std::make_unique<TStructureIndex>(QStringLiteral("IX_ORV_REL_PARENTECOURS"), true,
+    AInfos->AjouterIndex(FairePossede<TStructureIndex>(QStringLiteral("IX_ORV_REL_PARENTECOURS"), true,
                                                            std::vector<TStructureChamp*>{fils}));
     return true;
 }

@@ -1,6 +1,7 @@
 #include "storage/cours/NetTypologieCours.h"
 
 #include "data/monofichier/NetBaseMonoFichier.h"
+#include "platform/rtl/Possede.h"
 #include "storage/base/StructuresNet.h"
 #include "storage/cours/GestionnairesArticlesInitiauxCours.h"
 #include "values/types/DescripteurType.h"
@@ -106,13 +107,13 @@ bool TNetTypologieCours::GetInfosStructure(TAssociationStringObject&, TStructure
 {
     AInfos->SetNomTable(QStringLiteral("ORV_TYPOLOGIECOURS"));
     AjouterChampIdent(AInfos, QStringLiteral("ORV_TYPOLOGIECOURS"));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampCouleur>(QStringLiteral("COULEUR")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampCouleur>(QStringLiteral("COULEUR")));
     // The names have no length limit in the table: the column takes the longest text a
     // VARCHAR holds in every dialect.
-    TStructureChamp* nom = AInfos->AjouterChamp(std::make_unique<TStructureChampChaine>(QStringLiteral("NOM"), 255));
+    TStructureChamp* nom = AInfos->AjouterChamp(FairePossede<TStructureChampChaine>(QStringLiteral("NOM"), 255));
     nom->SetNullInterdit(true);
-    AInfos->AjouterChamp(std::make_unique<TStructureChampInteger>(QStringLiteral("DUREE")));
-    AInfos->AjouterIndex(std::make_unique<TStructureIndex>(QStringLiteral("IX_ORV_TYPOLOGIECOURS"), true,
+    AInfos->AjouterChamp(FairePossede<TStructureChampInteger>(QStringLiteral("DUREE")));
+    AInfos->AjouterIndex(FairePossede<TStructureIndex>(QStringLiteral("IX_ORV_TYPOLOGIECOURS"), true,
                                                            std::vector<TStructureChamp*>{nom}));
     return true;
 }

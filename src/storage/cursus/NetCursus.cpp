@@ -6,6 +6,7 @@
 #include "domain/referentiel/Calendrier.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "storage/personnes/ConstructionStructure.h"
 #include "values/types/DescripteurType.h"
 
@@ -165,7 +166,7 @@ bool TNetElementCursus<TypeX, TypeNetX>::DeclarerStructureElement(TAssociationSt
     s.Chaine(QStringLiteral("CODE"), 20);
     s.Reference(QStringLiteral("IDENTPROPRIETAIRE"), false, QStringLiteral("FK_") + ANom + QStringLiteral("PROPRIO"),
                 QStringLiteral("TXiCopieUtilisateur"));
-    AInfos->AjouterIndex(std::make_unique<TStructureIndex>(
+    AInfos->AjouterIndex(FairePossede<TStructureIndex>(
         QStringLiteral("IX_ORV_") + ANom, true,
         std::vector<TStructureChamp*>{AInfos->ChercherChamp(QStringLiteral("LIBELLE")),
                                       AInfos->ChercherChamp(QStringLiteral("CODE"))}));

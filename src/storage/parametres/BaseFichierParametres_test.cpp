@@ -1,6 +1,7 @@
 // The parameter section inside a whole single-file base: written by the base file's formatter
 // with its data items after it, and read back through the same formatter.
 
+#include "platform/rtl/Possede.h"
 #include "timetable/grille/ConversionGrille.h"
 #include "data/testing/BaseFichierEssai.h"
 #include "storage/testing/BaseParametresEssai.h"
@@ -55,14 +56,14 @@ public:
     QByteArray Image()
     {
         TMemoryStream flux;
-        std::unique_ptr<TBinaryFormatter> f = Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false);
+        Possede<TBinaryFormatter> f = Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false);
         (void)Net->GetNetFichier(0)->Ecrire(f.get(), nullptr, false);
         return flux.Donnees();
     }
     void LireImage(const QByteArray& AImage)
     {
         TMemoryStream flux(AImage);
-        std::unique_ptr<TBinaryFormatter> f = Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false);
+        Possede<TBinaryFormatter> f = Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false);
         IPtr<IErreur> e;
         Net->ActiverEtatBase(TypeEtatBase::ebEnChargement);
         try {
@@ -74,8 +75,8 @@ public:
         Net->DesactiverEtatBase(TypeEtatBase::ebEnChargement);
     }
 
-    std::unique_ptr<TBaseXiParametresEssai> BaseXi;
-    std::unique_ptr<TNetBaseOVFichierEssai> Net;
+    Possede<TBaseXiParametresEssai> BaseXi;
+    Possede<TNetBaseOVFichierEssai> Net;
 };
 
 class BaseFichierParametres : public ::testing::Test

@@ -1,5 +1,6 @@
 #include "storage/parametres/NetFichierParametresOV.h"
 
+#include "platform/rtl/Possede.h"
 #include "timetable/grille/ConversionGrille.h"
 #include "data/base/NetBase.h"
 #include "data/base/NetParametresBase.h"
@@ -131,20 +132,20 @@ TypeVersion VersionCouranteParametres()
     return TypeVersion::FaireVersion(9, 0, 2, 0);
 }
 
-std::unique_ptr<TNetDonneeParametresBase> CreerNetDonneeParametresOV(TNetBase* ANetBase, const TBlocsParametresOV& ABlocs)
+Possede<TNetDonneeParametresBase> CreerNetDonneeParametresOV(TNetBase* ANetBase, const TBlocsParametresOV& ABlocs)
 {
-    std::unique_ptr<TNetDonneeParametresBase> donnee = Creer<TNetDonneeParametresBaseOV>(ANetBase);
-    donnee->AjouterNetParametresBase(std::make_unique<TNetParametresTemps>(ANetBase, ABlocs.Temps));
-    donnee->AjouterNetParametresBase(std::make_unique<TNetParametresDemiPension>(ANetBase, ABlocs.DemiPension));
-    donnee->AjouterNetParametresBase(std::make_unique<TNetParametresLibelleHeure>(ANetBase, ABlocs.LibelleHeure));
-    donnee->AjouterNetParametresBase(std::make_unique<TNetParametresSite>(ANetBase, ABlocs.Site));
-    donnee->AjouterNetParametresBase(std::make_unique<TNetParametresStatutProfesseur>(ANetBase, ABlocs.StatutProfesseur));
-    donnee->AjouterNetParametresBase(std::make_unique<TNetParametresConfiguration>(ANetBase, ABlocs.Configuration));
-    donnee->AjouterNetParametresBase(std::make_unique<TNetParametresParametresTaches>(ANetBase, ABlocs.ParametresTaches));
+    Possede<TNetDonneeParametresBase> donnee = Creer<TNetDonneeParametresBaseOV>(ANetBase);
+    donnee->AjouterNetParametresBase(FairePossede<TNetParametresTemps>(ANetBase, ABlocs.Temps));
+    donnee->AjouterNetParametresBase(FairePossede<TNetParametresDemiPension>(ANetBase, ABlocs.DemiPension));
+    donnee->AjouterNetParametresBase(FairePossede<TNetParametresLibelleHeure>(ANetBase, ABlocs.LibelleHeure));
+    donnee->AjouterNetParametresBase(FairePossede<TNetParametresSite>(ANetBase, ABlocs.Site));
+    donnee->AjouterNetParametresBase(FairePossede<TNetParametresStatutProfesseur>(ANetBase, ABlocs.StatutProfesseur));
+    donnee->AjouterNetParametresBase(FairePossede<TNetParametresConfiguration>(ANetBase, ABlocs.Configuration));
+    donnee->AjouterNetParametresBase(FairePossede<TNetParametresParametresTaches>(ANetBase, ABlocs.ParametresTaches));
     donnee->AjouterNetParametresBase(
-        std::make_unique<TNetParametresEtablissementEntete>(ANetBase, ABlocs.EtablissementEntete));
+        FairePossede<TNetParametresEtablissementEntete>(ANetBase, ABlocs.EtablissementEntete));
     donnee->AjouterNetParametresBase(
-        std::make_unique<TNetParametresModificationTraduction>(ANetBase, ABlocs.ModificationTraduction));
+        FairePossede<TNetParametresModificationTraduction>(ANetBase, ABlocs.ModificationTraduction));
     return donnee;
 }
 
@@ -386,7 +387,7 @@ void LireParametresAvant7(TFluxParametres& f, TNetBase* ANetBase, const TNetBloc
     if (html.trimmed().isEmpty())
         html = TNomFichierCompletHTML::FichierCompletParDefaut(ANetBase->GetNomBase());
     if (!configuration.FNomFichierCompletHTML)
-        configuration.FNomFichierCompletHTML = std::make_unique<TNomFichierCompletHTML>();
+        configuration.FNomFichierCompletHTML = FairePossede<TNomFichierCompletHTML>();
     configuration.FNomFichierCompletHTML->FNomComplet = html;
     configuration.FSuiviModificationPageHTML = f.Booleen();
     uint8_t nom[256] = {};
@@ -463,7 +464,7 @@ IPtr<IErreur> TNetFichierParametresOV::EcrireParametres(IFormatter* AFormatter)
     return {};
 }
 
-std::unique_ptr<TNetFichierParametres> TNetFichierParametresOV::Fabrique(TNetBase* ANetBase,
+Possede<TNetFichierParametres> TNetFichierParametresOV::Fabrique(TNetBase* ANetBase,
                                                                          TypeClasseFormatterFichier AClasse)
 {
     return Creer<TNetFichierParametresOV>(ANetBase, AClasse, QString());

@@ -22,6 +22,7 @@
 
 #include "core/objet/TypeVersion.h"
 #include "data/base/NetFichier.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -57,7 +58,7 @@ struct TBlocsParametresOV
 TypeVersion VersionCouranteParametres();
 
 // The base's "PARAMBASE" data item holding the nine stored blocks.
-std::unique_ptr<TNetDonneeParametresBase> CreerNetDonneeParametresOV(TNetBase* ANetBase, const TBlocsParametresOV& ABlocs);
+Possede<TNetDonneeParametresBase> CreerNetDonneeParametresOV(TNetBase* ANetBase, const TBlocsParametresOV& ABlocs);
 // The blocks of the base's "PARAMBASE" data item; EExceptionLectureFichier when one is missing.
 TBlocsParametresOV BlocsParametresOV(TNetBase* ANetBase);
 
@@ -84,7 +85,7 @@ public:
     // In the base's writing version.
     [[nodiscard]] IPtr<IErreur> EcrireParametres(IFormatter* AFormatter) override;
 
-    static std::unique_ptr<TNetFichierParametres> Fabrique(TNetBase* ANetBase, TypeClasseFormatterFichier AClasse);
+    static Possede<TNetFichierParametres> Fabrique(TNetBase* ANetBase, TypeClasseFormatterFichier AClasse);
 };
 
 } // namespace orv

@@ -1,5 +1,6 @@
 #include "storage/parametres/NetFichierParametresOV.h"
 
+#include "platform/rtl/Possede.h"
 #include "timetable/grille/ConversionGrille.h"
 #include "data/base/NetParametresBase.h"
 #include "domain/temps/JourOV.h"
@@ -30,8 +31,8 @@ protected:
     void SetUp() override
     {
         ConversionGrilleHoraire().Reinitialiser();
-        FA = std::make_unique<TBaseParametresEssai>();
-        FB = std::make_unique<TBaseParametresEssai>();
+        FA = FairePossede<TBaseParametresEssai>();
+        FB = FairePossede<TBaseParametresEssai>();
         const TBlocsParametresOV& a = FA->Blocs();
         a.Temps->FPlacesParJour = 40;
         a.Temps->FHeuresParJour = 10;
@@ -74,8 +75,8 @@ protected:
         return TypeCauseAbandonLecture::PasDErreur;
     }
 
-    std::unique_ptr<TBaseParametresEssai> FA;
-    std::unique_ptr<TBaseParametresEssai> FB;
+    Possede<TBaseParametresEssai> FA;
+    Possede<TBaseParametresEssai> FB;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "storage/parametres/NetParametresOV.h"
 
+#include "platform/rtl/Possede.h"
 #include "timetable/grille/ConversionGrille.h"
 #include "data/base/NetBase.h"
 #include "domain/parametres/ParametresConfiguration.h"
@@ -474,7 +475,7 @@ void TNetParametresConfiguration::Lire(IFormatter* AFormatter)
     c.FActivationCFA = f.Booleen();
     const QString racine = f.Chaine();
     if (!c.FNomFichierCompletHTML)
-        c.FNomFichierCompletHTML = std::make_unique<TNomFichierCompletHTML>();
+        c.FNomFichierCompletHTML = FairePossede<TNomFichierCompletHTML>();
     c.FNomFichierCompletHTML->FNomComplet = racine;
     c.FGestionParEleves = f.Booleen();
     c.FGestionEffectifSaisi = f.Booleen();
@@ -600,7 +601,7 @@ void TNetParametresModificationTraduction::Lire(IFormatter* AFormatter)
     if (nombre < 0 || int64_t(nombre) > restants / 8)
         detail::RefuserLectureParametres(
             Format(stockageparametres::MsgNombreTraductionsIncorrect(), {int64_t(nombre), restants}));
-    auto traductions = std::make_unique<TParametresModificationTraduction::TypeTraductions>();
+    auto traductions = FairePossede<TParametresModificationTraduction::TypeTraductions>();
     for (int32_t i = 0; i < nombre; ++i) {
         const QString clef = f.Chaine();
         (*traductions)[clef] = f.Chaine();

@@ -1,5 +1,6 @@
 #include "storage/parametres/NetParametresOV.h"
 
+#include "platform/rtl/Possede.h"
 #include "timetable/grille/ConversionGrille.h"
 #include "storage/testing/BaseParametresEssai.h"
 
@@ -25,8 +26,8 @@ protected:
     void SetUp() override
     {
         ConversionGrilleHoraire().Reinitialiser();
-        FA = std::make_unique<TBaseParametresEssai>();
-        FB = std::make_unique<TBaseParametresEssai>();
+        FA = FairePossede<TBaseParametresEssai>();
+        FB = FairePossede<TBaseParametresEssai>();
         Remplir(FA->Blocs());
     }
     void TearDown() override
@@ -119,8 +120,8 @@ protected:
         FB->Blocs().Temps->FHeuresParJour = FA->Blocs().Temps->FHeuresParJour;
     }
 
-    std::unique_ptr<TBaseParametresEssai> FA;
-    std::unique_ptr<TBaseParametresEssai> FB;
+    Possede<TBaseParametresEssai> FA;
+    Possede<TBaseParametresEssai> FB;
 };
 
 const TypeVersion VersionsDesBranches[] = {VersionBloc(6, 0, 3), VersionBloc(7, 0, 1), VersionBloc(7, 0, 2),
@@ -258,7 +259,7 @@ TEST_F(NetParametresOV, TachesSelonLaVersion)
     EXPECT_EQ(b.GetExportAutoASCII(7).NomFormat, QStringLiteral("ExportAuto.xml"));
 
     // 8.5.0: 11 exports and 12 imports; writing gives 12 and 13.
-    FB = std::make_unique<TBaseParametresEssai>();
+    FB = FairePossede<TBaseParametresEssai>();
     const TParametresParametresTaches& c = *FB->Blocs().ParametresTaches;
     LireBloc(*FB, "PT", VersionBloc(8, 5, 0), EcrireBloc(*FA, "PT", VersionBloc(8, 5, 0)));
     EXPECT_EQ(c.GetExportAutoASCII(10).Repertoire, QStringLiteral("/exports/10"));

@@ -1,5 +1,6 @@
 #include "storage/personnes/ConstructionStructure.h"
 
+#include "platform/rtl/Possede.h"
 #include "storage/base/StructuresNet.h"
 
 #include <memory>
@@ -15,7 +16,7 @@ TConstructionStructure::TConstructionStructure(TAssociationStringObject& AStruct
     AjouterChampIdent(FInfos, ANomCle);
 }
 
-TStructureChamp* TConstructionStructure::Ajouter(std::unique_ptr<TStructureChamp> AChamp, bool ANonNul)
+TStructureChamp* TConstructionStructure::Ajouter(Possede<TStructureChamp> AChamp, bool ANonNul)
 {
     TStructureChamp* c = FInfos->AjouterChamp(std::move(AChamp));
     c->SetNullInterdit(ANonNul);
@@ -24,49 +25,49 @@ TStructureChamp* TConstructionStructure::Ajouter(std::unique_ptr<TStructureChamp
 
 TStructureChamp* TConstructionStructure::Chaine(const QString& ANom, int32_t ATaille, bool ANonNul)
 {
-    return Ajouter(std::make_unique<TStructureChampChaine>(ANom, ATaille), ANonNul);
+    return Ajouter(FairePossede<TStructureChampChaine>(ANom, ATaille), ANonNul);
 }
 
 TStructureChamp* TConstructionStructure::Cardinal(const QString& ANom, bool ANonNul)
 {
-    return Ajouter(std::make_unique<TStructureChampCardinal>(ANom), ANonNul);
+    return Ajouter(FairePossede<TStructureChampCardinal>(ANom), ANonNul);
 }
 
 TStructureChamp* TConstructionStructure::Integer(const QString& ANom)
 {
-    return Ajouter(std::make_unique<TStructureChampInteger>(ANom), false);
+    return Ajouter(FairePossede<TStructureChampInteger>(ANom), false);
 }
 
 TStructureChamp* TConstructionStructure::Double(const QString& ANom)
 {
-    return Ajouter(std::make_unique<TStructureChampDouble>(ANom), false);
+    return Ajouter(FairePossede<TStructureChampDouble>(ANom), false);
 }
 
 TStructureChamp* TConstructionStructure::Booleen(const QString& ANom)
 {
-    return Ajouter(std::make_unique<TStructureChampBoolean>(ANom), false);
+    return Ajouter(FairePossede<TStructureChampBoolean>(ANom), false);
 }
 
 TStructureChamp* TConstructionStructure::Booleen(const QString& ANom, const QString& AVrai, const QString& AFaux,
                                                  int32_t ATaille)
 {
-    return Ajouter(std::make_unique<TStructureChampBoolean>(ANom, AVrai, AFaux, ATaille), false);
+    return Ajouter(FairePossede<TStructureChampBoolean>(ANom, AVrai, AFaux, ATaille), false);
 }
 
 TStructureChamp* TConstructionStructure::Date(const QString& ANom)
 {
-    return Ajouter(std::make_unique<TStructureChampDate>(ANom), false);
+    return Ajouter(FairePossede<TStructureChampDate>(ANom), false);
 }
 
 TStructureChamp* TConstructionStructure::Couleur(const QString& ANom)
 {
-    return Ajouter(std::make_unique<TStructureChampCouleur>(ANom), false);
+    return Ajouter(FairePossede<TStructureChampCouleur>(ANom), false);
 }
 
 TStructureChamp* TConstructionStructure::Reference(const QString& ANom, bool ANonNul, const QString& ANomCle,
                                                    const QString& ANomClasseXi)
 {
-    TStructureChamp* c = Ajouter(std::make_unique<TStructureChampReference>(ANom), ANonNul);
+    TStructureChamp* c = Ajouter(FairePossede<TStructureChampReference>(ANom), ANonNul);
     if (!ANomCle.isEmpty())
         CleEtrangere(ANomCle, c, ANomClasseXi);
     return c;
@@ -82,7 +83,7 @@ void TConstructionStructure::Index(const QString& ANom, bool AUnique, std::initi
     std::vector<TStructureChamp*> champs;
     for (const char* c : AColonnes)
         champs.push_back(FInfos->ChercherChamp(QString::fromLatin1(c)));
-    FInfos->AjouterIndex(std::make_unique<TStructureIndex>(ANom, AUnique, std::move(champs)));
+    FInfos->AjouterIndex(FairePossede<TStructureIndex>(ANom, AUnique, std::move(champs)));
 }
 
 } // namespace orv

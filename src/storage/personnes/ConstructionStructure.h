@@ -10,6 +10,7 @@
 // has declared no structure in this export (AjouterCleEtrangere).
 
 #include "data/sql/StructureTable.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -41,7 +42,7 @@ public:
     void Index(const QString& ANom, bool AUnique, std::initializer_list<const char*> AColonnes);
 
 private:
-    TStructureChamp* Ajouter(std::unique_ptr<TStructureChamp> AChamp, bool ANonNul);
+    TStructureChamp* Ajouter(Possede<TStructureChamp> AChamp, bool ANonNul);
 
     TAssociationStringObject& FStructures;
     TStructureTable* FInfos;

@@ -1,6 +1,7 @@
 #include "storage/personnes/NetLibellesPersonnes.h"
 
 #include "data/monofichier/NetBaseMonoFichier.h"
+#include "platform/rtl/Possede.h"
 #include "storage/personnes/ConstructionStructure.h"
 #include "values/types/DescripteurType.h"
 
@@ -35,7 +36,7 @@ bool TNetLibellePersonne<TypeX, TypeNetX>::DeclarerStructureLibelle(TAssociation
 {
     TConstructionStructure s(AStructures, AInfos, QStringLiteral("ORV_") + ANom, QStringLiteral("ORV_") + ANom);
     s.Chaine(QStringLiteral("LIBELLE"), 50);
-    AInfos->AjouterIndex(std::make_unique<TStructureIndex>(
+    AInfos->AjouterIndex(FairePossede<TStructureIndex>(
         QStringLiteral("IX_ORV_") + ANom, true,
         std::vector<TStructureChamp*>{AInfos->ChercherChamp(QStringLiteral("LIBELLE"))}));
     return true;

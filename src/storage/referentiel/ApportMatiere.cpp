@@ -14,6 +14,7 @@
 #include "domain/referentiel/Calendrier.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/Possede.h"
 #include "storage/referentiel/Messages.h"
 #include "values/types/DescripteurType.h"
 
@@ -370,7 +371,7 @@ namespace {
 
 void CreerTableApportMatiere(TBaseXi* ABaseXi)
 {
-    ABaseXi->AjouterTable(std::make_unique<TXiApportMatiere>(
+    ABaseXi->AjouterTable(FairePossede<TXiApportMatiere>(
         ABaseXi->DonnerTable<TXiMatiereCursus>(), ABaseXi->DonnerTable<TXiRessource>(),
         ABaseXi->DonnerTable<TXiRelationCursusModule>(), ABaseXi->DonnerTable<TXiPersonnalisationCursus>(),
         ABaseXi->DonnerTable<TXiRessourceCursus>(), ABaseXi->DonnerTable<TXiTypologieCours>(),
@@ -379,7 +380,7 @@ void CreerTableApportMatiere(TBaseXi* ABaseXi)
 
 void CreerTableRelationApportPeriode(TBaseXi* ABaseXi)
 {
-    ABaseXi->AjouterTable(std::make_unique<TXiRelationApportPeriode>(
+    ABaseXi->AjouterTable(FairePossede<TXiRelationApportPeriode>(
         ABaseXi->DonnerTable<TXiPersonnalisationCursus>(), ABaseXi->DonnerTable<TXiApportCursus>(),
         ABaseXi->DonnerTable<TXiMatiereCursus>(), ABaseXi->DonnerTable<TXiApportMatiere>(),
         ABaseXi->DonnerTable<TXiRessourceCursus>()));

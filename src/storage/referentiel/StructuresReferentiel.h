@@ -6,6 +6,7 @@
 //   Valeur(AChamps, "NOM", texte);
 
 #include "data/sql/StructureTable.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 #include <utility>
@@ -17,7 +18,7 @@ template <class C, class... A>
 C* Colonne(TStructureTable* AInfos, bool ANonNul, const QString& ANom, A&&... AArguments)
 {
     auto* champ =
-        static_cast<C*>(AInfos->AjouterChamp(std::make_unique<C>(ANom, std::forward<A>(AArguments)...)));
+        static_cast<C*>(AInfos->AjouterChamp(FairePossede<C>(ANom, std::forward<A>(AArguments)...)));
     if (ANonNul)
         champ->SetNullInterdit(true);
     return champ;
@@ -25,7 +26,7 @@ C* Colonne(TStructureTable* AInfos, bool ANonNul, const QString& ANom, A&&... AA
 
 inline void IndexUnique(TStructureTable* AInfos, const QString& ANom, std::vector<TStructureChamp*> AChamps)
 {
-    AInfos->AjouterIndex(std::make_unique<TStructureIndex>(ANom, true, std::move(AChamps)));
+    AInfos->AjouterIndex(FairePossede<TStructureIndex>(ANom, true, std::move(AChamps)));
 }
 
 // The value is taken by copy: the fields of packed stored records cannot be bound by reference.

@@ -3,6 +3,7 @@
 #include "data/acces/ServicesOV.h"
 #include "data/basexi/BaseXi.h"
 #include "data/monofichier/NetBaseMonoFichier.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/grille/ConversionGrille.h"
 #include "domain/cours/Cours.h"
 #include "domain/matieres/Matiere.h"
@@ -279,7 +280,7 @@ bool TNetDemandeReservation::GetInfosStructure(TAssociationStringObject& AStruct
     // The requester's table depends on its kind: no foreign key.
     s.Reference(QStringLiteral("IDENTRESSOURCEDEMANDEUR"), true);
     s.Cardinal(QStringLiteral("DUREEDEMANDE"));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampDomaine>(QStringLiteral("DOMAINEDEMANDE")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampDomaine>(QStringLiteral("DOMAINEDEMANDE")));
     s.Reference(QStringLiteral("IDENTTYPOLOGIE"), false, QStringLiteral("FK_DEMANDERESERVATIONTYPO"),
                 QStringLiteral("TXiTypologieCours"));
     s.Reference(QStringLiteral("IDENTMATIERE"), false, QStringLiteral("FK_DEMANDERESERVATIONMATIERE"),

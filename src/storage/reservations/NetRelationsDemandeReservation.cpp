@@ -9,6 +9,7 @@
 #include "domain/reservations/DemandeReservation.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "storage/base/ErreurAbandonLectureArticle.h"
 #include "storage/cours/TablesNet.h"
 #include "storage/personnes/ConstructionStructure.h"
@@ -508,7 +509,7 @@ bool TNetRelationDemandeReservationHistoriqueCoursRessource::GetInfosStructure(T
                 QStringLiteral("TXiDemandeReservationHistoriqueCours"));
     s.Reference(QStringLiteral("IDENTRESSOURCE"), true, QStringLiteral("FK_REL_DEMRESHISTORESS"),
                 QStringLiteral("TXiRessource"));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampDomaine>(QStringLiteral("DOMAINERESSOURCE")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampDomaine>(QStringLiteral("DOMAINERESSOURCE")));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "storage/ressources/NetDisponibiliteRessource.h"
 
 #include "data/monofichier/NetBaseMonoFichier.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/grille/ConversionGrille.h"
 #include "data/base/NetBase.h"
 #include "data/basexi/BaseXi.h"
@@ -39,7 +40,7 @@ bool TNetDisponibiliteRessource::GetInfosStructure(TAssociationStringObject& ASt
     s.Chaine(QStringLiteral("GENRE"), 50);
     s.Cardinal(QStringLiteral("PLACEDEBUT"));
     s.Cardinal(QStringLiteral("PLACEFIN"));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampDomaine>(QStringLiteral("DOMAINEDISPONIBILITE")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampDomaine>(QStringLiteral("DOMAINEDISPONIBILITE")));
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "domain/cursus/Cursus.h"
 #include "domain/cursus/RessourceCursus.h"
 #include "domain/referentiel/Lieu.h"
+#include "platform/rtl/Possede.h"
 #include "storage/utilisateurs/SupConvertionAnciensUtilisateurs.h"
 #include "values/numerique/ChaineCourte.h"
 #include "domain/referentiel/Calendrier.h"
@@ -238,7 +239,7 @@ bool TNetRessource::GetInfosStructure(TAssociationStringObject& AStructures, TSt
     s.Booleen(QStringLiteral("HORSENSEIGNEMENT"));
     s.Cardinal(QStringLiteral("MAXHEURESJOUR"));
     s.Cardinal(QStringLiteral("MAXHEURESHEBDO"));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampDomaine>(QStringLiteral("DOMAINEMODIFIE")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampDomaine>(QStringLiteral("DOMAINEMODIFIE")));
     TStructureChamp* proprietaire = s.Reference(QStringLiteral("IDENTPROPRIETAIRE"), false);
     s.Chaine(QStringLiteral("GENRE"), 50);
     for (const char* c : {"QUOTITESERVICE", "QUOTITET1", "QUOTITET1MAXHEBDO", "QUOTITET1MAXCYCLE", "QUOTITET2",

@@ -10,6 +10,7 @@
 // by the working days of the new grid (TraduireRessource).
 
 #include "core/objet/MetaClasseHorsLigne.h"
+#include "platform/rtl/Possede.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/GestionnaireArticlesInitiauxOV.h"
 #include "storage/base/NetXiOVType.h"
@@ -116,14 +117,14 @@ public:
     TInfosConversionAvant8& InfosConversion(TBaseXi* ABaseXi)
     {
         if (!FInfosConversion)
-            FInfosConversion = std::make_unique<TInfosConversionAvant8>(ABaseXi);
+            FInfosConversion = FairePossede<TInfosConversionAvant8>(ABaseXi);
         return *FInfosConversion;
     }
     // None when the base needed none.
     TInfosConversionAvant8* InfosConversionExistantes() const { return FInfosConversion.get(); }
 
 private:
-    std::unique_ptr<TInfosConversionAvant8> FInfosConversion;
+    Possede<TInfosConversionAvant8> FInfosConversion;
 };
 
 template <class TMere>

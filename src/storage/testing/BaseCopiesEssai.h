@@ -7,6 +7,7 @@
 #include "core/serialisation/Stream.h"
 #include "data/basexi/BaseXi.h"
 #include "data/testing/BaseFichierEssai.h"
+#include "platform/rtl/Possede.h"
 #include "storage/testing/ArticlesNetEssai.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/utilisateurs/NetCopiesUtilisateurs.h"
@@ -29,8 +30,8 @@ public:
 protected:
     void InstancierTables() override
     {
-        Groupes = AjouterTable(std::make_unique<TXiCopieGroupeUtilisateur>());
-        Utilisateurs = AjouterTable(std::make_unique<TXiCopieUtilisateur>(nullptr));
+        Groupes = AjouterTable(FairePossede<TXiCopieGroupeUtilisateur>());
+        Utilisateurs = AjouterTable(FairePossede<TXiCopieUtilisateur>(nullptr));
     }
 };
 
@@ -129,8 +130,8 @@ public:
         return e;
     }
 
-    std::unique_ptr<TBaseXiCopiesEssai> BaseXi;
-    std::unique_ptr<TNetBaseCopiesEssai> Net;
+    Possede<TBaseXiCopiesEssai> BaseXi;
+    Possede<TNetBaseCopiesEssai> Net;
 };
 
 // Declares a users base for the fixture's duration.

@@ -12,6 +12,7 @@
 #include "data/testing/BaseFichierEssai.h"
 #include "data/reseau/ProxyServiceInvocable.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/cours/NetPonderation.h"
 #include "storage/cours/NetTypologieCours.h"
@@ -38,8 +39,8 @@ protected:
     }
     void InstancierTables() override
     {
-        Ponderations = AjouterTable(std::make_unique<TXiPonderation>());
-        Types = AjouterTable(std::make_unique<TXiTypologieCours>(Temps));
+        Ponderations = AjouterTable(FairePossede<TXiPonderation>());
+        Types = AjouterTable(FairePossede<TXiTypologieCours>(Temps));
     }
 };
 
@@ -143,8 +144,8 @@ public:
         return LireArticles(ANom, AOctets.mid(8), int32_t(u32(4)), u32(0));
     }
 
-    std::unique_ptr<TBaseXiCoursEssai> BaseXi;
-    std::unique_ptr<TNetBaseCoursEssai> Net;
+    Possede<TBaseXiCoursEssai> BaseXi;
+    Possede<TNetBaseCoursEssai> Net;
     IPtr<TServicesCoursEssai> Services;
     TListeProxiesServicesInvocables Liste;
 

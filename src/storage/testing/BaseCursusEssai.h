@@ -47,6 +47,7 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "storage/testing/ArticlesNetEssai.h"
 #include "storage/cursus/NetCursus.h"
 #include "storage/cursus/NetMatiere.h"
@@ -99,39 +100,39 @@ protected:
     }
     void InstancierTables() override
     {
-        Copies = AjouterTable(std::make_unique<TXiCopieUtilisateur>(FConnecte));
-        CopiesGroupes = AjouterTable(std::make_unique<TXiCopieGroupeUtilisateur>());
-        auto* pays = AjouterTable(std::make_unique<TXiPays>());
-        auto* lieux = AjouterTable(std::make_unique<TXiLieu>(pays));
-        auto* civilites = AjouterTable(std::make_unique<TXiCivilite>());
-        auto* provinces = AjouterTable(std::make_unique<TXiProvince>());
-        auto* sites = AjouterTable(std::make_unique<TXiSite>());
-        Calendriers = AjouterTable(std::make_unique<TXiCalendrier>(Copies));
-        auto* statuts = AjouterTable(std::make_unique<TXiStatutProfesseur>());
-        Matieres = AjouterTable(std::make_unique<TXiMatiere>(FConnecte, Copies));
-        Types = AjouterTable(std::make_unique<TXiTypologieCours>(Temps));
-        auto* ponderations = AjouterTable(std::make_unique<TXiPonderation>());
-        auto* regroupements = AjouterTable(std::make_unique<TXiRegroupementCours>());
-        auto* memos = AjouterTable(std::make_unique<TXiMemoCours>());
-        Ressources = AjouterTable(std::make_unique<TXiRessource>(FConnecte, Configuration, StatutsEns, Calendriers,
+        Copies = AjouterTable(FairePossede<TXiCopieUtilisateur>(FConnecte));
+        CopiesGroupes = AjouterTable(FairePossede<TXiCopieGroupeUtilisateur>());
+        auto* pays = AjouterTable(FairePossede<TXiPays>());
+        auto* lieux = AjouterTable(FairePossede<TXiLieu>(pays));
+        auto* civilites = AjouterTable(FairePossede<TXiCivilite>());
+        auto* provinces = AjouterTable(FairePossede<TXiProvince>());
+        auto* sites = AjouterTable(FairePossede<TXiSite>());
+        Calendriers = AjouterTable(FairePossede<TXiCalendrier>(Copies));
+        auto* statuts = AjouterTable(FairePossede<TXiStatutProfesseur>());
+        Matieres = AjouterTable(FairePossede<TXiMatiere>(FConnecte, Copies));
+        Types = AjouterTable(FairePossede<TXiTypologieCours>(Temps));
+        auto* ponderations = AjouterTable(FairePossede<TXiPonderation>());
+        auto* regroupements = AjouterTable(FairePossede<TXiRegroupementCours>());
+        auto* memos = AjouterTable(FairePossede<TXiMemoCours>());
+        Ressources = AjouterTable(FairePossede<TXiRessource>(FConnecte, Configuration, StatutsEns, Calendriers,
                                                                  civilites, Copies, lieux, pays, provinces, sites,
                                                                  statuts));
-        Cours = AjouterTable(std::make_unique<TXiCours>(Temps, Copies, Matieres, memos, ponderations, regroupements,
+        Cours = AjouterTable(FairePossede<TXiCours>(Temps, Copies, Matieres, memos, ponderations, regroupements,
                                                        Ressources, sites, Types));
-        PairesMatieres = AjouterTable(std::make_unique<TXiRelationMatieres>(Matieres));
-        Cursus = AjouterTable(std::make_unique<TXiCursus>(Copies));
-        Modules = AjouterTable(std::make_unique<TXiModule>(Copies));
-        CursusModules = AjouterTable(std::make_unique<TXiRelationCursusModule>(Cursus, Modules));
-        CoursCursus = AjouterTable(std::make_unique<TXiRelationCoursCursus>(Cours, Cursus));
-        RessourcesCursus = AjouterTable(std::make_unique<TXiRessourceCursus>(Calendriers, Cursus, Ressources));
-        Libelles = AjouterTable(std::make_unique<TXiLibelleMatiereCursus>());
-        MatieresCursus = AjouterTable(std::make_unique<TXiMatiereCursus>(Cursus, Libelles, Matieres, Modules));
-        Apports = AjouterTable(std::make_unique<TXiApportCursus>(MatieresCursus, Types));
-        Personnalisations = AjouterTable(std::make_unique<TXiPersonnalisationCursus>(Apports, RessourcesCursus));
-        Programmes = AjouterTable(std::make_unique<TXiProgramme>(Ressources));
-        Contenus = AjouterTable(std::make_unique<TXiProgrammeContenu>(Programmes));
+        PairesMatieres = AjouterTable(FairePossede<TXiRelationMatieres>(Matieres));
+        Cursus = AjouterTable(FairePossede<TXiCursus>(Copies));
+        Modules = AjouterTable(FairePossede<TXiModule>(Copies));
+        CursusModules = AjouterTable(FairePossede<TXiRelationCursusModule>(Cursus, Modules));
+        CoursCursus = AjouterTable(FairePossede<TXiRelationCoursCursus>(Cours, Cursus));
+        RessourcesCursus = AjouterTable(FairePossede<TXiRessourceCursus>(Calendriers, Cursus, Ressources));
+        Libelles = AjouterTable(FairePossede<TXiLibelleMatiereCursus>());
+        MatieresCursus = AjouterTable(FairePossede<TXiMatiereCursus>(Cursus, Libelles, Matieres, Modules));
+        Apports = AjouterTable(FairePossede<TXiApportCursus>(MatieresCursus, Types));
+        Personnalisations = AjouterTable(FairePossede<TXiPersonnalisationCursus>(Apports, RessourcesCursus));
+        Programmes = AjouterTable(FairePossede<TXiProgramme>(Ressources));
+        Contenus = AjouterTable(FairePossede<TXiProgrammeContenu>(Programmes));
         ProgrammesRessources =
-            AjouterTable(std::make_unique<TXiRelationProgrammeRessource>(Matieres, Programmes, Ressources));
+            AjouterTable(FairePossede<TXiRelationProgrammeRessource>(Matieres, Programmes, Ressources));
     }
     void InstancierInfoParGenre() override
     {
@@ -271,8 +272,8 @@ public:
     }
 
     IPtr<test::TUtilisateurConnecteFactice> Connecte;
-    std::unique_ptr<TBaseXiCursusEssai> BaseXi;
-    std::unique_ptr<TNetBaseCursusEssai> Net;
+    Possede<TBaseXiCursusEssai> BaseXi;
+    Possede<TNetBaseCursusEssai> Net;
     IPtr<TServiceMatiereEssai> Service;
     IPtr<TGestionnaireCleEtrangereALaPosition> Positions;
     TListeProxiesServicesInvocables Liste;

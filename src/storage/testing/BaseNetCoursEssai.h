@@ -55,6 +55,7 @@
 #include "domain/ressources/GestionnaireArticlesInitiauxRessource.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
 #include "storage/base/StructuresNet.h"
@@ -124,36 +125,36 @@ protected:
     }
     void InstancierTables() override
     {
-        CopiesGroupes = AjouterTable(std::make_unique<TXiCopieGroupeUtilisateur>());
-        Copies = AjouterTable(std::make_unique<TXiCopieUtilisateur>(FConnecte));
-        Ponderations = AjouterTable(std::make_unique<TXiPonderation>());
-        auto* pays = AjouterTable(std::make_unique<TXiPays>());
-        auto* lieux = AjouterTable(std::make_unique<TXiLieu>(pays));
-        auto* civilites = AjouterTable(std::make_unique<TXiCivilite>());
-        auto* provinces = AjouterTable(std::make_unique<TXiProvince>());
-        auto* modalites = AjouterTable(std::make_unique<TXiModaliteAdmission>());
-        auto* calendriers = AjouterTable(std::make_unique<TXiCalendrier>(Copies));
-        Eleves = AjouterTable(std::make_unique<TXiEleve>(FConnecte, Configuration, civilites, Copies, lieux, modalites,
+        CopiesGroupes = AjouterTable(FairePossede<TXiCopieGroupeUtilisateur>());
+        Copies = AjouterTable(FairePossede<TXiCopieUtilisateur>(FConnecte));
+        Ponderations = AjouterTable(FairePossede<TXiPonderation>());
+        auto* pays = AjouterTable(FairePossede<TXiPays>());
+        auto* lieux = AjouterTable(FairePossede<TXiLieu>(pays));
+        auto* civilites = AjouterTable(FairePossede<TXiCivilite>());
+        auto* provinces = AjouterTable(FairePossede<TXiProvince>());
+        auto* modalites = AjouterTable(FairePossede<TXiModaliteAdmission>());
+        auto* calendriers = AjouterTable(FairePossede<TXiCalendrier>(Copies));
+        Eleves = AjouterTable(FairePossede<TXiEleve>(FConnecte, Configuration, civilites, Copies, lieux, modalites,
                                                          pays, provinces));
-        Types = AjouterTable(std::make_unique<TXiTypologieCours>(Temps));
-        Matieres = AjouterTable(std::make_unique<TXiMatiere>(FConnecte, Copies));
-        auto* statuts = AjouterTable(std::make_unique<TXiStatutProfesseur>());
-        Sites = AjouterTable(std::make_unique<TXiSite>());
-        Ressources = AjouterTable(std::make_unique<TXiRessource>(FConnecte, Configuration, StatutsEns, calendriers,
+        Types = AjouterTable(FairePossede<TXiTypologieCours>(Temps));
+        Matieres = AjouterTable(FairePossede<TXiMatiere>(FConnecte, Copies));
+        auto* statuts = AjouterTable(FairePossede<TXiStatutProfesseur>());
+        Sites = AjouterTable(FairePossede<TXiSite>());
+        Ressources = AjouterTable(FairePossede<TXiRessource>(FConnecte, Configuration, StatutsEns, calendriers,
                                                                  civilites, Copies, lieux, pays, provinces, Sites,
                                                                  statuts));
-        Regroupements = AjouterTable(std::make_unique<TXiRegroupementCours>());
-        Memos = AjouterTable(std::make_unique<TXiMemoCours>());
-        Cours = AjouterTable(std::make_unique<TXiCours>(Temps, Copies, Matieres, Memos, Ponderations, Regroupements,
+        Regroupements = AjouterTable(FairePossede<TXiRegroupementCours>());
+        Memos = AjouterTable(FairePossede<TXiMemoCours>());
+        Cours = AjouterTable(FairePossede<TXiCours>(Temps, Copies, Matieres, Memos, Ponderations, Regroupements,
                                                        Ressources, Sites, Types));
-        Relations = AjouterTable(std::make_unique<TXiRelationCours>(Cours, Ressources));
-        Parentes = AjouterTable(std::make_unique<TXiRelationParenteCours>(Cours));
-        Disponibilites = AjouterTable(std::make_unique<TXiDisponibiliteCours>(Cours));
-        Modeles = AjouterTable(std::make_unique<TXiModeleCours>(Copies, Ponderations, Sites, Types));
-        ProtectionsModeles = AjouterTable(std::make_unique<TXiProtectionModeleCours>(CopiesGroupes, Copies, Modeles));
-        Protections = AjouterTable(std::make_unique<TXiProtectionCours>(CopiesGroupes, Copies, Cours));
-        Absences = AjouterTable(std::make_unique<TXiAbsenceEleve>(Eleves, nullptr, nullptr));
-        Appels = AjouterTable(std::make_unique<TXiAppel>(Cours));
+        Relations = AjouterTable(FairePossede<TXiRelationCours>(Cours, Ressources));
+        Parentes = AjouterTable(FairePossede<TXiRelationParenteCours>(Cours));
+        Disponibilites = AjouterTable(FairePossede<TXiDisponibiliteCours>(Cours));
+        Modeles = AjouterTable(FairePossede<TXiModeleCours>(Copies, Ponderations, Sites, Types));
+        ProtectionsModeles = AjouterTable(FairePossede<TXiProtectionModeleCours>(CopiesGroupes, Copies, Modeles));
+        Protections = AjouterTable(FairePossede<TXiProtectionCours>(CopiesGroupes, Copies, Cours));
+        Absences = AjouterTable(FairePossede<TXiAbsenceEleve>(Eleves, nullptr, nullptr));
+        Appels = AjouterTable(FairePossede<TXiAppel>(Cours));
         for (int32_t i = 0; i < NombreTables(); ++i)
             NumeroterIdents(*Table(i));
         AjouterGestionnaireArticlesInitiaux(&TXiMatiere::MetaClasse(),
@@ -477,8 +478,8 @@ public:
     uint32_t Ident(TXiClientServeur_* ATable, uint32_t ANumero) const { return ATable->NumeroEnIdent(ANumero); }
 
     IPtr<TUtilisateurConnecteFactice> Connecte;
-    std::unique_ptr<TBaseXiCoursNetEssai> BaseXi;
-    std::unique_ptr<TNetBaseCoursNetEssai> Net;
+    Possede<TBaseXiCoursNetEssai> BaseXi;
+    Possede<TNetBaseCoursNetEssai> Net;
     IPtr<TServicesCoursNetEssai> Services;
     TListeProxiesServicesInvocables Liste;
     IPtr<IErreur> Erreurs;

@@ -15,6 +15,7 @@
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Stream.h"
 #include "data/testing/BaseFichierEssai.h"
+#include "platform/rtl/Possede.h"
 #include "storage/testing/ArticlesNetEssai.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
@@ -160,9 +161,9 @@ public:
     {
         AInfos->SetNomTable(QStringLiteral("ORV_SALLE"));
         AjouterChampIdent(AInfos, QStringLiteral("ORV_SALLE"));
-        AInfos->AjouterChamp(std::make_unique<TStructureChampChaine>(QStringLiteral("NOM"), 40));
+        AInfos->AjouterChamp(FairePossede<TStructureChampChaine>(QStringLiteral("NOM"), 40));
         TStructureChamp* matiere =
-            AInfos->AjouterChamp(std::make_unique<TStructureChampReference>(QStringLiteral("IDENTMATIERE")));
+            AInfos->AjouterChamp(FairePossede<TStructureChampReference>(QStringLiteral("IDENTMATIERE")));
         AjouterCleEtrangere(AStructures, AInfos, QStringLiteral("FK_SALLEMATIERE"), matiere,
                             QStringLiteral("TXiMatiereEssai"));
         return true;
@@ -289,8 +290,8 @@ public:
         NetXi(ANom)->DeserialiserTout(&f, nullptr);
     }
 
-    std::unique_ptr<TBaseXiEssaiNet> BaseXi;
-    std::unique_ptr<TNetBaseOVEssai> Net;
+    Possede<TBaseXiEssaiNet> BaseXi;
+    Possede<TNetBaseOVEssai> Net;
 };
 
 } // namespace orv::test

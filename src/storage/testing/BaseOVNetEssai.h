@@ -66,6 +66,7 @@
 #include "domain/ressources/QuotitesProfesseur.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "storage/baseov/NetBaseOV.h"
 #include "storage/cursus/ServiceMatiere.h"
 #include "storage/messages/ServicesMessages.h"
@@ -97,7 +98,7 @@ class TNetBaseOVCouranteEssai : public TNetBaseOV
 {
 public:
     using TNetBaseOV::TNetBaseOV;
-    std::unique_ptr<TNetBase> CreateCopie() override { return CopieDeClasse<TNetBaseOVCouranteEssai>(); }
+    Possede<TNetBase> CreateCopie() override { return CopieDeClasse<TNetBaseOVCouranteEssai>(); }
     TypeVersion GetVersionEcriture() override
     {
         TypeVersion v = VersionCouranteParametres();
@@ -835,8 +836,8 @@ public:
     }
 
     IPtr<test::TUtilisateurConnecteFactice> Connecte;
-    std::unique_ptr<TBaseXiOV> BaseXi;
-    std::unique_ptr<TNetBaseOVCouranteEssai> Net;
+    Possede<TBaseXiOV> BaseXi;
+    Possede<TNetBaseOVCouranteEssai> Net;
     IPtr<TServicesInitiauxEssai> Services;
     IPtr<TServiceCiviliteInitialEssai> Civilites;
     IPtr<TServicesReferentielInitiauxEssai> Referentiel;

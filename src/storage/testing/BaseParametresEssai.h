@@ -16,6 +16,7 @@
 #include "domain/parametres/ParametresStatutProfesseur.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Encodage.h"
+#include "platform/rtl/Possede.h"
 #include "storage/parametres/NetFichierParametresOV.h"
 #include "storage/parametres/NetParametresOV.h"
 #include "storage/parametres/NetParametresParametresTaches.h"
@@ -124,8 +125,8 @@ public:
         return flux.GetSize() - flux.GetPosition();
     }
 
-    std::unique_ptr<TBaseXiParametresEssai> BaseXi;
-    std::unique_ptr<TNetBaseParametresEssai> Net;
+    Possede<TBaseXiParametresEssai> BaseXi;
+    Possede<TNetBaseParametresEssai> Net;
 };
 
 } // namespace orv::test

@@ -27,6 +27,7 @@
 #include "domain/referentiel/Province.h"
 #include "domain/testing/ReferentielEssai.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "storage/testing/ArticlesNetEssai.h"
 #include "storage/personnes/NetCivilite.h"
 #include "storage/personnes/NetEleve.h"
@@ -73,20 +74,20 @@ protected:
     }
     void InstancierTables() override
     {
-        Copies = AjouterTable(std::make_unique<TXiCopieUtilisateur>(FConnecte));
-        Civilites = AjouterTable(std::make_unique<TXiCivilite>());
-        Pays = AjouterTable(std::make_unique<TXiPays>());
-        Provinces = AjouterTable(std::make_unique<TXiProvince>());
-        Lieux = AjouterTable(std::make_unique<TXiLieu>(Pays));
-        Modalites = AjouterTable(std::make_unique<TXiModaliteAdmission>());
-        Situations = AjouterTable(std::make_unique<TXiSituation>());
-        Professions = AjouterTable(std::make_unique<TXiProfession>());
-        LiensParente = AjouterTable(std::make_unique<TXiLienParente>());
-        Eleves = AjouterTable(std::make_unique<TXiEleve>(FConnecte, Configuration, Civilites, Copies, Lieux, Modalites,
+        Copies = AjouterTable(FairePossede<TXiCopieUtilisateur>(FConnecte));
+        Civilites = AjouterTable(FairePossede<TXiCivilite>());
+        Pays = AjouterTable(FairePossede<TXiPays>());
+        Provinces = AjouterTable(FairePossede<TXiProvince>());
+        Lieux = AjouterTable(FairePossede<TXiLieu>(Pays));
+        Modalites = AjouterTable(FairePossede<TXiModaliteAdmission>());
+        Situations = AjouterTable(FairePossede<TXiSituation>());
+        Professions = AjouterTable(FairePossede<TXiProfession>());
+        LiensParente = AjouterTable(FairePossede<TXiLienParente>());
+        Eleves = AjouterTable(FairePossede<TXiEleve>(FConnecte, Configuration, Civilites, Copies, Lieux, Modalites,
                                                          Pays, Provinces));
         Responsables = AjouterTable(
-            std::make_unique<TXiResponsable>(Civilites, Lieux, Pays, Professions, Provinces, Situations));
-        Relations = AjouterTable(std::make_unique<TXiRelationEleveResponsable>(Eleves, LiensParente, Responsables));
+            FairePossede<TXiResponsable>(Civilites, Lieux, Pays, Professions, Provinces, Situations));
+        Relations = AjouterTable(FairePossede<TXiRelationEleveResponsable>(Eleves, LiensParente, Responsables));
     }
 
 private:
@@ -193,8 +194,8 @@ public:
     }
 
     IPtr<test::TUtilisateurConnecteFactice> Connecte;
-    std::unique_ptr<TBaseXiPersonnesEssai> BaseXi;
-    std::unique_ptr<TNetBasePersonnesEssai> Net;
+    Possede<TBaseXiPersonnesEssai> BaseXi;
+    Possede<TNetBasePersonnesEssai> Net;
     IPtr<TServiceCiviliteEssai> Service;
     IPtr<TGestionnaireCleEtrangereALaPosition> Positions;
     TListeProxiesServicesInvocables Liste;

@@ -27,6 +27,7 @@
 
 #include <cstring>
 #include <memory>
+#include "platform/rtl/Possede.h"
 #include "storage/testing/VersionsEssai.h"
 
 #include <vector>
@@ -173,8 +174,8 @@ public:
     }
 
     IPtr<test::TUtilisateurConnecteFactice> Connecte;
-    std::unique_ptr<TBaseXiOV> BaseXi;
-    std::unique_ptr<TNetBasePublicationEssai> Net;
+    Possede<TBaseXiOV> BaseXi;
+    Possede<TNetBasePublicationEssai> Net;
     IPtr<TServicePublicationEssai> Service;
     TListeProxiesServicesInvocables Liste;
 };

@@ -57,6 +57,7 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "storage/testing/ArticlesNetEssai.h"
 #include "storage/testing/OctetsStockesEssai.h"
 #include "storage/testing/VersionsEssai.h"
@@ -140,49 +141,49 @@ protected:
     }
     void InstancierTables() override
     {
-        Copies = AjouterTable(std::make_unique<TXiCopieUtilisateur>(FConnecte));
-        CopiesGroupes = AjouterTable(std::make_unique<TXiCopieGroupeUtilisateur>());
-        auto* pays = AjouterTable(std::make_unique<TXiPays>());
-        auto* lieux = AjouterTable(std::make_unique<TXiLieu>(pays));
-        auto* civilites = AjouterTable(std::make_unique<TXiCivilite>());
-        auto* provinces = AjouterTable(std::make_unique<TXiProvince>());
-        auto* modalites = AjouterTable(std::make_unique<TXiModaliteAdmission>());
-        Calendriers = AjouterTable(std::make_unique<TXiCalendrier>(Copies));
-        JoursFeries = AjouterTable(std::make_unique<TXiJourFerie>());
-        Eleves = AjouterTable(std::make_unique<TXiEleve>(FConnecte, Configuration, civilites, Copies, lieux, modalites,
+        Copies = AjouterTable(FairePossede<TXiCopieUtilisateur>(FConnecte));
+        CopiesGroupes = AjouterTable(FairePossede<TXiCopieGroupeUtilisateur>());
+        auto* pays = AjouterTable(FairePossede<TXiPays>());
+        auto* lieux = AjouterTable(FairePossede<TXiLieu>(pays));
+        auto* civilites = AjouterTable(FairePossede<TXiCivilite>());
+        auto* provinces = AjouterTable(FairePossede<TXiProvince>());
+        auto* modalites = AjouterTable(FairePossede<TXiModaliteAdmission>());
+        Calendriers = AjouterTable(FairePossede<TXiCalendrier>(Copies));
+        JoursFeries = AjouterTable(FairePossede<TXiJourFerie>());
+        Eleves = AjouterTable(FairePossede<TXiEleve>(FConnecte, Configuration, civilites, Copies, lieux, modalites,
                                                          pays, provinces));
-        Familles = AjouterTable(std::make_unique<TXiFamille>(Configuration, Copies));
-        SousFamilles = AjouterTable(std::make_unique<TXiSousFamille>(Configuration, Familles));
-        Types = AjouterTable(std::make_unique<TXiTypologieCours>(Temps));
-        Matieres = AjouterTable(std::make_unique<TXiMatiere>(FConnecte, Copies));
-        Cursus = AjouterTable(std::make_unique<TXiCursus>(Copies));
-        Modules = AjouterTable(std::make_unique<TXiModule>(Copies));
-        Statuts = AjouterTable(std::make_unique<TXiStatutProfesseur>());
-        Sites = AjouterTable(std::make_unique<TXiSite>());
-        Trajets = AjouterTable(std::make_unique<TXiTrajetSite>(Sites));
-        auto* ponderations = AjouterTable(std::make_unique<TXiPonderation>());
-        auto* regroupements = AjouterTable(std::make_unique<TXiRegroupementCours>());
-        auto* memos = AjouterTable(std::make_unique<TXiMemoCours>());
-        Ressources = AjouterTable(std::make_unique<TXiRessource>(FConnecte, Configuration, StatutsEns, Calendriers,
+        Familles = AjouterTable(FairePossede<TXiFamille>(Configuration, Copies));
+        SousFamilles = AjouterTable(FairePossede<TXiSousFamille>(Configuration, Familles));
+        Types = AjouterTable(FairePossede<TXiTypologieCours>(Temps));
+        Matieres = AjouterTable(FairePossede<TXiMatiere>(FConnecte, Copies));
+        Cursus = AjouterTable(FairePossede<TXiCursus>(Copies));
+        Modules = AjouterTable(FairePossede<TXiModule>(Copies));
+        Statuts = AjouterTable(FairePossede<TXiStatutProfesseur>());
+        Sites = AjouterTable(FairePossede<TXiSite>());
+        Trajets = AjouterTable(FairePossede<TXiTrajetSite>(Sites));
+        auto* ponderations = AjouterTable(FairePossede<TXiPonderation>());
+        auto* regroupements = AjouterTable(FairePossede<TXiRegroupementCours>());
+        auto* memos = AjouterTable(FairePossede<TXiMemoCours>());
+        Ressources = AjouterTable(FairePossede<TXiRessource>(FConnecte, Configuration, StatutsEns, Calendriers,
                                                                  civilites, Copies, lieux, pays, provinces, Sites,
                                                                  Statuts));
-        Partitions = AjouterTable(std::make_unique<TXiPartition>(Ressources));
-        Liens = AjouterTable(std::make_unique<TXiLiensPartie>(Ressources));
-        LibellesClasses = AjouterTable(std::make_unique<TXiLibelleClasse>(Ressources));
-        Cours = AjouterTable(std::make_unique<TXiCours>(Temps, Copies, Matieres, memos, ponderations, regroupements,
+        Partitions = AjouterTable(FairePossede<TXiPartition>(Ressources));
+        Liens = AjouterTable(FairePossede<TXiLiensPartie>(Ressources));
+        LibellesClasses = AjouterTable(FairePossede<TXiLibelleClasse>(Ressources));
+        Cours = AjouterTable(FairePossede<TXiCours>(Temps, Copies, Matieres, memos, ponderations, regroupements,
                                                        Ressources, Sites, Types));
-        Appartenances = AjouterTable(std::make_unique<TXiRelationFamille>(Cours, Cursus, Eleves, Familles, Matieres,
+        Appartenances = AjouterTable(FairePossede<TXiRelationFamille>(Cours, Cursus, Eleves, Familles, Matieres,
                                                                          Modules, Ressources, SousFamilles));
-        LibellesMatieres = AjouterTable(std::make_unique<TXiLibelleMatiereCursus>());
-        MatieresCursus = AjouterTable(std::make_unique<TXiMatiereCursus>(Cursus, LibellesMatieres, Matieres, Modules));
-        Apports = AjouterTable(std::make_unique<TXiApportCursus>(MatieresCursus, Types));
-        RessourcesCursus = AjouterTable(std::make_unique<TXiRessourceCursus>(Calendriers, Cursus, Ressources));
-        Personnalisations = AjouterTable(std::make_unique<TXiPersonnalisationCursus>(Apports, RessourcesCursus));
-        LibellesSalles = AjouterTable(std::make_unique<TXiLibelleSalle>(Ressources));
-        Genres = AjouterTable(std::make_unique<TXiGenreEtablissement>());
-        Etablissements = AjouterTable(std::make_unique<TXiEtablissement>(Genres));
-        CursusModules = AjouterTable(std::make_unique<TXiRelationCursusModule>(Cursus, Modules));
-        Diplomes = AjouterTable(std::make_unique<TXiRelationProfesseurDiplome>(Ressources));
+        LibellesMatieres = AjouterTable(FairePossede<TXiLibelleMatiereCursus>());
+        MatieresCursus = AjouterTable(FairePossede<TXiMatiereCursus>(Cursus, LibellesMatieres, Matieres, Modules));
+        Apports = AjouterTable(FairePossede<TXiApportCursus>(MatieresCursus, Types));
+        RessourcesCursus = AjouterTable(FairePossede<TXiRessourceCursus>(Calendriers, Cursus, Ressources));
+        Personnalisations = AjouterTable(FairePossede<TXiPersonnalisationCursus>(Apports, RessourcesCursus));
+        LibellesSalles = AjouterTable(FairePossede<TXiLibelleSalle>(Ressources));
+        Genres = AjouterTable(FairePossede<TXiGenreEtablissement>());
+        Etablissements = AjouterTable(FairePossede<TXiEtablissement>(Genres));
+        CursusModules = AjouterTable(FairePossede<TXiRelationCursusModule>(Cursus, Modules));
+        Diplomes = AjouterTable(FairePossede<TXiRelationProfesseurDiplome>(Ressources));
     }
     void InstancierInfoParGenre() override
     {
@@ -506,8 +507,8 @@ public:
     }
 
     IPtr<test::TUtilisateurConnecteFactice> Connecte;
-    std::unique_ptr<TBaseXiReferentielEssai> BaseXi;
-    std::unique_ptr<TNetBaseReferentielEssai> Net;
+    Possede<TBaseXiReferentielEssai> BaseXi;
+    Possede<TNetBaseReferentielEssai> Net;
     IPtr<TServicesReferentielEssai> Services;
     IPtr<TGestionnaireCleEtrangereALaPosition> Positions;
     TListeProxiesServicesInvocables Liste;

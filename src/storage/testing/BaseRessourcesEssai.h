@@ -17,6 +17,7 @@
 #include "domain/testing/ReferentielEssai.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "storage/testing/ArticlesNetEssai.h"
 #include "storage/ressources/NetDisponibiliteRessource.h"
 #include "storage/ressources/NetProtectionRessource.h"
@@ -160,8 +161,8 @@ public:
     }
 
     IPtr<test::TUtilisateurConnecteFactice> Connecte;
-    std::unique_ptr<TBaseXiOV> BaseXi;
-    std::unique_ptr<TNetBaseRessourcesEssai> Net;
+    Possede<TBaseXiOV> BaseXi;
+    Possede<TNetBaseRessourcesEssai> Net;
     IPtr<TServiceRessourcesStockeesEssai> Service;
     IPtr<TGestionnaireCleEtrangereALaPosition> Positions;
     TListeProxiesServicesInvocables Liste;

@@ -7,6 +7,7 @@
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Stream.h"
 #include "data/donnees/SerialisateurNetArticle.h"
+#include "platform/rtl/Possede.h"
 #include "storage/base/DispositionsNet.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ namespace orv::test {
 inline int64_t TailleArticleVide(ISerialisateurParametre* ASerialisateur)
 {
     TGestionnaireConteneurs gestionnaire;
-    std::unique_ptr<TInfoParametreServiceInvocable> info =
+    Possede<TInfoParametreServiceInvocable> info =
         Creer<TInfoParametreServiceInvocable>(QStringLiteral("Article"), QStringLiteral("Article"), 0,
                                               TypeModesParametre{TypeModeParametre::mpEntrant}, ASerialisateur);
     TConteneurParametre* conteneur = gestionnaire.GetOrCreate(info.get());

@@ -2,6 +2,7 @@
 
 #include "data/basexi/BaseXi.h"
 #include "data/monofichier/NetBaseMonoFichier.h"
+#include "platform/rtl/Possede.h"
 #include "storage/base/StructuresNet.h"
 #include "storage/utilisateurs/TablesUtilisateursOrigine.h"
 #include "values/types/DescripteurType.h"
@@ -33,8 +34,8 @@ uint32_t SourceLue(uint32_t AIdentOriginal, const QString& ANomCopie, TypeNetCom
 // dialect.
 void AjouterNomCopie(TStructureTable* AInfos, const QString& ANomIndex)
 {
-    TStructureChamp* nom = AInfos->AjouterChamp(std::make_unique<TStructureChampChaine>(QStringLiteral("NOM"), 255));
-    AInfos->AjouterIndex(std::make_unique<TStructureIndex>(ANomIndex, false, std::vector<TStructureChamp*>{nom}));
+    TStructureChamp* nom = AInfos->AjouterChamp(FairePossede<TStructureChampChaine>(QStringLiteral("NOM"), 255));
+    AInfos->AjouterIndex(FairePossede<TStructureIndex>(ANomIndex, false, std::vector<TStructureChamp*>{nom}));
 }
 
 } // namespace
@@ -146,7 +147,7 @@ bool TNetCopieUtilisateur::GetInfosStructure(TAssociationStringObject&, TStructu
     AInfos->SetNomTable(QStringLiteral("ORV_COPIEUTILISATEUR"));
     AjouterChampIdent(AInfos, QStringLiteral("ORV_COPIEUTILISATEUR"));
     AjouterNomCopie(AInfos, QStringLiteral("IX_ORV_COPIEUTILISATEUR"));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampCardinal>(QStringLiteral("IDENTCOPIEGROUPEUTILISATEUR")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampCardinal>(QStringLiteral("IDENTCOPIEGROUPEUTILISATEUR")));
     return true;
 }
 

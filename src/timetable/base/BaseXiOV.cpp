@@ -16,6 +16,7 @@
 #include "domain/reservations/EnumerationsDemandeReservation.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/parametres/LibelleHeure.h"
 #include "timetable/parametres/ParametresDemiPension.h"
 #include "timetable/parametres/ParametresEtablissementEntete.h"
@@ -32,7 +33,7 @@ namespace orv {
 namespace {
 
 template <class B>
-B* AjouterBloc(TBaseXi& ABase, std::unique_ptr<B> ABloc)
+B* AjouterBloc(TBaseXi& ABase, Possede<B> ABloc)
 {
     B* b = ABloc.get();
     ABase.AjouterParametresBase(std::move(ABloc));

@@ -6,7 +6,7 @@
 // the read-only accessors below (a table's accessor is "Xi" and its name; the course memos'
 // is XiMemoCOurs); nothing outside replaces a table or a block.
 //
-//   std::unique_ptr<TBaseXiOV> b = TBaseXi::CreerBase<TBaseXiOV>(0, utilisateurConnecte);
+//   Possede<TBaseXiOV> b = TBaseXi::CreerBase<TBaseXiOV>(0, utilisateurConnecte);
 //   TXiCours* cours = b->XiCours();
 //
 // The connected-user manager is held counted. A base of rank 0 is the open base of the
@@ -17,6 +17,7 @@
 #include "core/objet/IPtr.h"
 #include "core/objet/MetaClasseHorsLigne.h"
 #include "data/basexi/BaseXi.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <memory>
@@ -453,7 +454,7 @@ private:
     TRequetesVisuCours* FRequetesVisuCours = nullptr;
     TRequetesVisuParametresTemps* FRequetesVisuParametresTemps = nullptr;
     TRequetesVisuAbsenceEleve* FRequetesVisuAbsenceEleve = nullptr;
-    std::unique_ptr<TFactoryTypeSemaineEtPlace> FFactoryTypeSemaineEtPlace;
+    Possede<TFactoryTypeSemaineEtPlace> FFactoryTypeSemaineEtPlace;
 };
 
 } // namespace orv

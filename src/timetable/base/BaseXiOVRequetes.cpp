@@ -42,6 +42,7 @@
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/parametres/LibelleHeure.h"
 #include "timetable/parametres/ParametresSite.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
@@ -102,7 +103,7 @@ namespace orv {
 namespace {
 
 template <class R>
-R* AjouterRequeteBase(TBaseXi& ABase, std::unique_ptr<R> ARequete)
+R* AjouterRequeteBase(TBaseXi& ABase, Possede<R> ARequete)
 {
     R* r = ARequete.get();
     ABase.AjouterRequete(std::move(ARequete));
@@ -113,48 +114,48 @@ R* AjouterRequeteBase(TBaseXi& ABase, std::unique_ptr<R> ARequete)
 
 void TBaseXiOV::InstancierRequetes()
 {
-    FRequetesSalles = AjouterRequeteBase(*this, std::make_unique<TRequetesSalles>(FRessource, FRelationRessources));
+    FRequetesSalles = AjouterRequeteBase(*this, FairePossede<TRequetesSalles>(FRessource, FRelationRessources));
     FRequetesRessources = AjouterRequeteBase(
-        *this, std::make_unique<TRequetesRessources>(FParametresConfiguration, FRessource, FRelationRessources,
+        *this, FairePossede<TRequetesRessources>(FParametresConfiguration, FRessource, FRelationRessources,
                                                      FRelationFamille, FRelationRessourcePartition, FLiensPartie,
                                                      FRequetesSalles));
     FRequetesClasses = AjouterRequeteBase(
-        *this, std::make_unique<TRequetesClasses>(FRessource, FRelationRessources, FRelationFamille,
+        *this, FairePossede<TRequetesClasses>(FRessource, FRelationRessources, FRelationFamille,
                                                   FRelationRessourcePartition));
     FRequetesEleves = AjouterRequeteBase(
-        *this, std::make_unique<TRequetesEleves>(FEleve, FRessource, FRelationRessourceEleve, FRequetesRessources,
+        *this, FairePossede<TRequetesEleves>(FEleve, FRessource, FRelationRessourceEleve, FRequetesRessources,
                                                  FRequetesClasses, FParametresTemps));
     FRequetesCours = AjouterRequeteBase(
-        *this, std::make_unique<TRequetesCours>(FCours, FRelationParenteCours, FRegroupementCours, FRelationCours,
+        *this, FairePossede<TRequetesCours>(FCours, FRelationParenteCours, FRegroupementCours, FRelationCours,
                                                 FRessource, FDemandeReservation, FRequetesRessources,
                                                 FDisponibiliteCours, FParametresTemps));
     FRequetesCoursProtectionDemande = AjouterRequeteBase(
-        *this, std::make_unique<TRequetesCoursProtectionDemande>(FCours, FProtectionCours, FDemandeReservation,
+        *this, FairePossede<TRequetesCoursProtectionDemande>(FCours, FProtectionCours, FDemandeReservation,
                                                                  FRelationParenteCours, FParametresTemps,
                                                                  FRequetesCours, FRequetesRessources,
                                                                  FDisponibiliteCours, FDisponibiliteRessource));
     FRequetesRessourcesCours = AjouterRequeteBase(
-        *this, std::make_unique<TRequetesRessourcesCours>(FRessource, FCours, FRelationCours, FRequetesCours,
+        *this, FairePossede<TRequetesRessourcesCours>(FRessource, FCours, FRelationCours, FRequetesCours,
                                                           FRequetesRessources, FRequetesClasses, FParametresTemps));
     FRequetesElevesCours = AjouterRequeteBase(
-        *this, std::make_unique<TRequetesElevesCours>(FEleve, FRelationRessourceEleve, FRelationCours, FCours,
+        *this, FairePossede<TRequetesElevesCours>(FEleve, FRelationRessourceEleve, FRelationCours, FCours,
                                                       FRequetesCours, FRequetesEleves, FRequetesRessources,
                                                       FParametresTemps));
     FRequetesSites = AjouterRequeteBase(
-        *this, std::make_unique<TRequetesSites>(FCours, FRelationCours, FRessource, FSite, FTrajetSite,
+        *this, FairePossede<TRequetesSites>(FCours, FRelationCours, FRessource, FSite, FTrajetSite,
                                                 FRequetesCours, FRequetesRessources, FRequetesSalles));
     FRequetesProfesseurs = AjouterRequeteBase(
-        *this, std::make_unique<TRequetesProfesseurs>(FCours, FMatiere, FRelationCours, FRelationProfesseurDiplome,
+        *this, FairePossede<TRequetesProfesseurs>(FCours, FMatiere, FRelationCours, FRelationProfesseurDiplome,
                                                       FRelationRessourceMatiere, FRequetesRessources));
     FRequetesAdministreUtilisateur = AjouterRequeteBase(
-        *this, std::make_unique<TRequetesAdministreUtilisateur>(FCopieUtilisateur, FCopieGroupeUtilisateur));
+        *this, FairePossede<TRequetesAdministreUtilisateur>(FCopieUtilisateur, FCopieGroupeUtilisateur));
     FRequetesAdministre = AjouterRequeteBase(
-        *this, std::make_unique<TRequetesAdministre>(FMatiere, FRessource, FEleve, FCours, FDemandeReservation,
+        *this, FairePossede<TRequetesAdministre>(FMatiere, FRessource, FEleve, FCours, FDemandeReservation,
                                                      FCopieUtilisateur, FCalendrier, FCursus, FFamille, FModeleCours,
                                                      FModule));
-    FRequetesParametresTemps = AjouterRequeteBase(*this, std::make_unique<TRequetesParametresTemps>(FParametresTemps));
+    FRequetesParametresTemps = AjouterRequeteBase(*this, FairePossede<TRequetesParametresTemps>(FParametresTemps));
     FRequetesDemandeReservation = AjouterRequeteBase(
-        *this, std::make_unique<TRequetesDemandeReservation>(
+        *this, FairePossede<TRequetesDemandeReservation>(
                    FRessource, FDemandeReservation, FRelationDemandeReservationSalleInitiale,
                    FRelationDemandeReservationDestinataire, FDemandeReservationHistoriqueCours,
                    FRelationDemandeReservationHistoriqueCoursRessource, FRelationDemandeReservationRelationCours,
@@ -162,61 +163,61 @@ void TBaseXiOV::InstancierRequetes()
                    FRequetesParametresTemps, FRequetesCours));
     // The factory is in no list; the base frees it first.
     FFactoryTypeSemaineEtPlace =
-        std::make_unique<TFactoryTypeSemaineEtPlace>(FParametresTemps, FRequetesParametresTemps, FLibelleHeure);
+        FairePossede<TFactoryTypeSemaineEtPlace>(FParametresTemps, FRequetesParametresTemps, FLibelleHeure);
     FRequetesSeance = AjouterRequeteBase(
-        *this, std::make_unique<TRequetesSeance>(FCours, FRelationCours, FRelationRessourceEleve, FAbsenceEleve,
+        *this, FairePossede<TRequetesSeance>(FCours, FRelationCours, FRelationRessourceEleve, FAbsenceEleve,
                                                  FRessource, FRequetesEleves, FRequetesElevesCours,
                                                  FFactoryTypeSemaineEtPlace.get()));
     FRequetesCursus = AjouterRequeteBase(
-        *this, std::make_unique<TRequetesCursus>(FCursus, FModule, FRelationCursusModule, FMatiereCursus,
+        *this, FairePossede<TRequetesCursus>(FCursus, FModule, FRelationCursusModule, FMatiereCursus,
                                                  FApportCursus, FPersonnalisationCursus, FRessourceCursus,
                                                  FLibelleMatiereCursus));
-    FRequetesLieu = AjouterRequeteBase(*this, std::make_unique<TRequetesLieu>(FRessource, FResponsable, FEleve));
+    FRequetesLieu = AjouterRequeteBase(*this, FairePossede<TRequetesLieu>(FRessource, FResponsable, FEleve));
     FRequetesModelesCours = AjouterRequeteBase(
-        *this, std::make_unique<TRequetesModelesCours>(FModeleCours, FCopieGroupeUtilisateur, FCopieUtilisateur,
+        *this, FairePossede<TRequetesModelesCours>(FModeleCours, FCopieGroupeUtilisateur, FCopieUtilisateur,
                                                        FProtectionModeleCours));
-    FRequetesPays = AjouterRequeteBase(*this, std::make_unique<TRequetesPays>(FRessource, FResponsable, FEleve, FLieu));
+    FRequetesPays = AjouterRequeteBase(*this, FairePossede<TRequetesPays>(FRessource, FResponsable, FEleve, FLieu));
     FRequetesTypologieCours = AjouterRequeteBase(
-        *this, std::make_unique<TRequetesTypologieCours>(FTypologieCours, FCours, FApportCursus, FModeleCours,
+        *this, FairePossede<TRequetesTypologieCours>(FTypologieCours, FCours, FApportCursus, FModeleCours,
                                                          FDemandeReservationHistoriqueCours));
     FRequetesProvince =
-        AjouterRequeteBase(*this, std::make_unique<TRequetesProvince>(FRessource, FResponsable, FEleve));
+        AjouterRequeteBase(*this, FairePossede<TRequetesProvince>(FRessource, FResponsable, FEleve));
     FRequetesAbsenceEleve =
-        AjouterRequeteBase(*this, std::make_unique<TRequetesAbsenceEleve>(FAbsenceEleve, FParametresTemps));
+        AjouterRequeteBase(*this, FairePossede<TRequetesAbsenceEleve>(FAbsenceEleve, FParametresTemps));
     FRequetesDisponibilite =
-        AjouterRequeteBase(*this, std::make_unique<TRequetesDisponibilite>(FDisponibiliteRessource, FParametresTemps));
+        AjouterRequeteBase(*this, FairePossede<TRequetesDisponibilite>(FDisponibiliteRessource, FParametresTemps));
     FRequetesMessage = AjouterRequeteBase(
-        *this, std::make_unique<TRequetesMessageCP>(FFichierExterne, FLettreType, FLettreEnvoyee, FSMSType));
+        *this, FairePossede<TRequetesMessageCP>(FFichierExterne, FLettreType, FLettreEnvoyee, FSMSType));
 }
 
 void TBaseXiOV::InstancierRequetesVisu()
 {
     FRequetesVisuParametresTemps =
-        AjouterRequeteBase(*this, std::make_unique<TRequetesVisuParametresTemps>(FParametresTemps));
+        AjouterRequeteBase(*this, FairePossede<TRequetesVisuParametresTemps>(FParametresTemps));
     FRequetesVisuRessources = AjouterRequeteBase(
-        *this, std::make_unique<TRequetesVisuRessources>(FPartition, FRelationRessources, FRessource, FLibelleSalle,
+        *this, FairePossede<TRequetesVisuRessources>(FPartition, FRelationRessources, FRessource, FLibelleSalle,
                                                          FLibelleClasse, FSite, FRequetesRessources));
     FRequetesVisuClasse = AjouterRequeteBase(
-        *this, std::make_unique<TRequetesVisuClasse>(FRessource, FPartition, FRelationRessources,
+        *this, FairePossede<TRequetesVisuClasse>(FRessource, FPartition, FRelationRessources,
                                                      FRelationRessourcePartition, FLibelleClasse, FRequetesRessources));
-    FRequetesVisuGroupe = AjouterRequeteBase(*this, std::make_unique<TRequetesVisuGroupe>(FRessource));
+    FRequetesVisuGroupe = AjouterRequeteBase(*this, FairePossede<TRequetesVisuGroupe>(FRessource));
     FRequetesVisuSalle = AjouterRequeteBase(
-        *this, std::make_unique<TRequetesVisuSalle>(FRessource, FLibelleSalle, FSite, FParametresSite, FRequetesSalles,
+        *this, FairePossede<TRequetesVisuSalle>(FRessource, FLibelleSalle, FSite, FParametresSite, FRequetesSalles,
                                                     FRequetesVisuRessources));
     FRequetesVisuProfesseur =
-        AjouterRequeteBase(*this, std::make_unique<TRequetesVisuProfesseur>(FRessource, FCivilite, FLieu, FPays));
-    FRequetesVisuCursus = AjouterRequeteBase(*this, std::make_unique<TRequetesVisuCursus>(FCursus, FModule));
-    FRequetesVisuMatiere = AjouterRequeteBase(*this, std::make_unique<TRequetesVisuMatiere>(FMatiere));
+        AjouterRequeteBase(*this, FairePossede<TRequetesVisuProfesseur>(FRessource, FCivilite, FLieu, FPays));
+    FRequetesVisuCursus = AjouterRequeteBase(*this, FairePossede<TRequetesVisuCursus>(FCursus, FModule));
+    FRequetesVisuMatiere = AjouterRequeteBase(*this, FairePossede<TRequetesVisuMatiere>(FMatiere));
     FRequetesVisuMessage = AjouterRequeteBase(
-        *this, std::make_unique<TRequetesVisuMessage>(FLettreType, FLettreEnvoyee, FSMSType, FRessource, FEleve,
+        *this, FairePossede<TRequetesVisuMessage>(FLettreType, FLettreEnvoyee, FSMSType, FRessource, FEleve,
                                                       FResponsable, FCivilite));
     FRequetesVisuResponsable = AjouterRequeteBase(
-        *this, std::make_unique<TRequetesVisuResponsable>(FResponsable, FCivilite, FLieu, FPays, FRessource, FEleve,
+        *this, FairePossede<TRequetesVisuResponsable>(FResponsable, FCivilite, FLieu, FPays, FRessource, FEleve,
                                                           FRelationEleveResponsable, FRelationRessourceEleve));
     FRequetesVisuLibelleHeure = AjouterRequeteBase(
-        *this, std::make_unique<TRequetesVisuLibelleHeure>(FLibelleHeure, FRequetesParametresTemps, FParametresTemps));
+        *this, FairePossede<TRequetesVisuLibelleHeure>(FLibelleHeure, FRequetesParametresTemps, FParametresTemps));
     FRequetesVisuDemandeReservation = AjouterRequeteBase(
-        *this, std::make_unique<TRequetesVisuDemandeReservation>(
+        *this, FairePossede<TRequetesVisuDemandeReservation>(
                    FDemandeReservation, FRelationDemandeReservationDestinataire, FCopieGroupeUtilisateur,
                    FCopieUtilisateur, FRelationCours, FDemandeReservationHistoriqueCours,
                    FRelationDemandeReservationHistoriqueCoursRessource, FCalendrier, FParametresTemps, FLibelleHeure,
@@ -224,18 +225,18 @@ void TBaseXiOV::InstancierRequetesVisu()
                    FRequetesDemandeReservation, FRequetesVisuGroupe, FRequetesVisuClasse, FRequetesVisuSalle,
                    FRequetesVisuProfesseur));
     FRequetesVisuTypologieCours =
-        AjouterRequeteBase(*this, std::make_unique<TRequetesVisuTypologieCours>(FTypologieCours));
+        AjouterRequeteBase(*this, FairePossede<TRequetesVisuTypologieCours>(FTypologieCours));
     FRequetesVisuEleve = AjouterRequeteBase(
-        *this, std::make_unique<TRequetesVisuEleve>(FEleve, FRelationRessourceEleve, FCivilite, FLieu, FPays,
+        *this, FairePossede<TRequetesVisuEleve>(FEleve, FRelationRessourceEleve, FCivilite, FLieu, FPays,
                                                     FCopieUtilisateur, FCopieGroupeUtilisateur,
                                                     FRequetesVisuRessources, FRequetesVisuClasse, FRequetesVisuGroupe,
                                                     FRequetesEleves, FRequetesElevesCours, FParametresTemps));
     FRequetesVisuCours = AjouterRequeteBase(
-        *this, std::make_unique<TRequetesVisuCours>(FCours, FCopieUtilisateur, FParametresTemps,
+        *this, FairePossede<TRequetesVisuCours>(FCours, FCopieUtilisateur, FParametresTemps,
                                                     FRequetesParametresTemps, FRequetesVisuParametresTemps,
                                                     FRequetesVisuProfesseur, FLibelleHeure));
     FRequetesVisuAbsenceEleve = AjouterRequeteBase(
-        *this, std::make_unique<TRequetesVisuAbsenceEleve>(FAbsenceEleve, FCours, FRequetesElevesCours, FRequetesSeance,
+        *this, FairePossede<TRequetesVisuAbsenceEleve>(FAbsenceEleve, FCours, FRequetesElevesCours, FRequetesSeance,
                                                            FRequetesVisuMatiere, FParametresTemps));
 }
 

@@ -22,6 +22,7 @@
 #include "domain/referentiel/Profession.h"
 #include "domain/referentiel/Province.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/tables/RelationEleveResponsable.h"
 #include "timetable/tables/RelationProfesseurDiplome.h"
 #include "timetable/tables/Responsable.h"
@@ -33,22 +34,22 @@ namespace orv {
 
 void TBaseXiOV::InstancierTablesCorrespondance()
 {
-    FLettreType = AjouterTable(std::make_unique<TXiLettreTypeOV>(FFichierExterne));
-    FLettreEnvoyee = AjouterTable(std::make_unique<TXiLettreEnvoyeeOV>(FFichierExterne, FLettreType));
-    FSMSType = AjouterTable(std::make_unique<TXiSMSTypeOV>());
-    FSMSEnvoye = AjouterTable(std::make_unique<TXiSMSEnvoyeOV>(FSMSType));
-    FRelationProfesseurDiplome = AjouterTable(std::make_unique<TXiRelationProfesseurDiplome>(FRessource));
-    FSituation = AjouterTable(std::make_unique<TXiSituation>());
-    FProfession = AjouterTable(std::make_unique<TXiProfession>());
+    FLettreType = AjouterTable(FairePossede<TXiLettreTypeOV>(FFichierExterne));
+    FLettreEnvoyee = AjouterTable(FairePossede<TXiLettreEnvoyeeOV>(FFichierExterne, FLettreType));
+    FSMSType = AjouterTable(FairePossede<TXiSMSTypeOV>());
+    FSMSEnvoye = AjouterTable(FairePossede<TXiSMSEnvoyeOV>(FSMSType));
+    FRelationProfesseurDiplome = AjouterTable(FairePossede<TXiRelationProfesseurDiplome>(FRessource));
+    FSituation = AjouterTable(FairePossede<TXiSituation>());
+    FProfession = AjouterTable(FairePossede<TXiProfession>());
     FResponsable = AjouterTable(
-        std::make_unique<TXiResponsable>(FCivilite, FLieu, FPays, FProfession, FProvince, FSituation));
-    FLienParente = AjouterTable(std::make_unique<TXiLienParente>());
+        FairePossede<TXiResponsable>(FCivilite, FLieu, FPays, FProfession, FProvince, FSituation));
+    FLienParente = AjouterTable(FairePossede<TXiLienParente>());
     FRelationEleveResponsable = AjouterTable(
-        std::make_unique<TXiRelationEleveResponsable>(FEleve, FLienParente, FResponsable));
-    FAbsenceEleve = AjouterTable(std::make_unique<TXiAbsenceEleve>(FEleve, FLettreType, FSMSType));
-    FAppel = AjouterTable(std::make_unique<TXiAppel>(FCours));
-    FFormatImpression = AjouterTable(std::make_unique<TXiFormatImpression>(FFichierExterne));
-    FMailType = AjouterTable(std::make_unique<TXiMailTypeOV>());
+        FairePossede<TXiRelationEleveResponsable>(FEleve, FLienParente, FResponsable));
+    FAbsenceEleve = AjouterTable(FairePossede<TXiAbsenceEleve>(FEleve, FLettreType, FSMSType));
+    FAppel = AjouterTable(FairePossede<TXiAppel>(FCours));
+    FFormatImpression = AjouterTable(FairePossede<TXiFormatImpression>(FFichierExterne));
+    FMailType = AjouterTable(FairePossede<TXiMailTypeOV>());
 }
 
 } // namespace orv

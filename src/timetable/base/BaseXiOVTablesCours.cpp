@@ -21,6 +21,7 @@
 #include "domain/ressources/DisponibiliteRessource.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/RelationParenteCours.h"
 #include "timetable/tables/SousFamille.h"
@@ -31,19 +32,19 @@ namespace orv {
 
 void TBaseXiOV::InstancierTablesCours()
 {
-    FRegroupementCours = AjouterTable(std::make_unique<TXiRegroupementCours>());
-    FMemoCours = AjouterTable(std::make_unique<TXiMemoCours>());
-    FCours = AjouterTable(std::make_unique<TXiCours>(FParametresTemps, FCopieUtilisateur, FMatiere, FMemoCours,
+    FRegroupementCours = AjouterTable(FairePossede<TXiRegroupementCours>());
+    FMemoCours = AjouterTable(FairePossede<TXiMemoCours>());
+    FCours = AjouterTable(FairePossede<TXiCours>(FParametresTemps, FCopieUtilisateur, FMatiere, FMemoCours,
                                                      FPonderation, FRegroupementCours, FRessource, FSite,
                                                      FTypologieCours));
-    FRelationFamille = AjouterTable(std::make_unique<TXiRelationFamille>(
+    FRelationFamille = AjouterTable(FairePossede<TXiRelationFamille>(
         FCours, FCursus, FEleve, FFamille, FMatiere, FModule, FRessource, FSousFamille));
-    FRelationCours = AjouterTable(std::make_unique<TXiRelationCours>(FCours, FRessource));
-    FRelationParenteCours = AjouterTable(std::make_unique<TXiRelationParenteCours>(FCours));
-    FDisponibiliteRessource = AjouterTable(std::make_unique<TXiDisponibiliteRessource>(FRessource));
-    FDisponibiliteCours = AjouterTable(std::make_unique<TXiDisponibiliteCours>(FCours));
+    FRelationCours = AjouterTable(FairePossede<TXiRelationCours>(FCours, FRessource));
+    FRelationParenteCours = AjouterTable(FairePossede<TXiRelationParenteCours>(FCours));
+    FDisponibiliteRessource = AjouterTable(FairePossede<TXiDisponibiliteRessource>(FRessource));
+    FDisponibiliteCours = AjouterTable(FairePossede<TXiDisponibiliteCours>(FCours));
     FModeleCours = AjouterTable(
-        std::make_unique<TXiModeleCours>(FCopieUtilisateur, FPonderation, FSite, FTypologieCours));
+        FairePossede<TXiModeleCours>(FCopieUtilisateur, FPonderation, FSite, FTypologieCours));
 }
 
 } // namespace orv

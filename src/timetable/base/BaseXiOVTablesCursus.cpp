@@ -27,6 +27,7 @@
 #include "domain/referentiel/StatutProfesseur.h"
 #include "domain/ressources/QuotitesProfesseur.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/tables/RelationRessourceEleve.h"
 
 #include <memory>
@@ -36,22 +37,22 @@ namespace orv {
 void TBaseXiOV::InstancierTablesCursus()
 {
     FProtectionModeleCours = AjouterTable(
-        std::make_unique<TXiProtectionModeleCours>(FCopieGroupeUtilisateur, FCopieUtilisateur, FModeleCours));
-    FLibelleMatiereCursus = AjouterTable(std::make_unique<TXiLibelleMatiereCursus>());
+        FairePossede<TXiProtectionModeleCours>(FCopieGroupeUtilisateur, FCopieUtilisateur, FModeleCours));
+    FLibelleMatiereCursus = AjouterTable(FairePossede<TXiLibelleMatiereCursus>());
     FMatiereCursus = AjouterTable(
-        std::make_unique<TXiMatiereCursus>(FCursus, FLibelleMatiereCursus, FMatiere, FModule));
-    FApportCursus = AjouterTable(std::make_unique<TXiApportCursus>(FMatiereCursus, FTypologieCours));
-    FRessourceCursus = AjouterTable(std::make_unique<TXiRessourceCursus>(FCalendrier, FCursus, FRessource));
-    FPersonnalisationCursus = AjouterTable(std::make_unique<TXiPersonnalisationCursus>(FApportCursus, FRessourceCursus));
-    FRelationCoursCursus = AjouterTable(std::make_unique<TXiRelationCoursCursus>(FCours, FCursus));
+        FairePossede<TXiMatiereCursus>(FCursus, FLibelleMatiereCursus, FMatiere, FModule));
+    FApportCursus = AjouterTable(FairePossede<TXiApportCursus>(FMatiereCursus, FTypologieCours));
+    FRessourceCursus = AjouterTable(FairePossede<TXiRessourceCursus>(FCalendrier, FCursus, FRessource));
+    FPersonnalisationCursus = AjouterTable(FairePossede<TXiPersonnalisationCursus>(FApportCursus, FRessourceCursus));
+    FRelationCoursCursus = AjouterTable(FairePossede<TXiRelationCoursCursus>(FCours, FCursus));
     FProtectionRessource = AjouterTable(
-        std::make_unique<TXiProtectionRessource>(FCopieGroupeUtilisateur, FCopieUtilisateur, FRessource));
+        FairePossede<TXiProtectionRessource>(FCopieGroupeUtilisateur, FCopieUtilisateur, FRessource));
     FProtectionCours = AjouterTable(
-        std::make_unique<TXiProtectionCours>(FCopieGroupeUtilisateur, FCopieUtilisateur, FCours));
-    FQuotitesProfesseur = AjouterTable(std::make_unique<TXiQuotitesProfesseur>(
+        FairePossede<TXiProtectionCours>(FCopieGroupeUtilisateur, FCopieUtilisateur, FCours));
+    FQuotitesProfesseur = AjouterTable(FairePossede<TXiQuotitesProfesseur>(
         FParametresConfiguration, FParametresStatutProfesseur, FRessource, FStatutProfesseur));
-    FRelationRessourceEleve = AjouterTable(std::make_unique<TXiRelationRessourceEleve>(FEleve, FRessource));
-    FLibelleSalle = AjouterTable(std::make_unique<TXiLibelleSalle>(FRessource));
+    FRelationRessourceEleve = AjouterTable(FairePossede<TXiRelationRessourceEleve>(FEleve, FRessource));
+    FLibelleSalle = AjouterTable(FairePossede<TXiLibelleSalle>(FRessource));
 }
 
 } // namespace orv

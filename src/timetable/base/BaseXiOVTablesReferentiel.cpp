@@ -21,6 +21,7 @@
 #include "domain/referentiel/Pays.h"
 #include "domain/referentiel/Province.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/tables/SousFamille.h"
 
 #include <memory>
@@ -30,22 +31,22 @@ namespace orv {
 void TBaseXiOV::InstancierTablesReferentiel()
 {
     IGestionUtilisateurConnecte* u = FInfosUtilisateurConnecte.get();
-    FFichierExterne = AjouterTable(std::make_unique<TXiFichierExterne>());
-    FCopieUtilisateur = AjouterTable(std::make_unique<TXiCopieUtilisateur>(u));
-    FCopieGroupeUtilisateur = AjouterTable(std::make_unique<TXiCopieGroupeUtilisateur>());
-    FCivilite = AjouterTable(std::make_unique<TXiCivilite>());
-    FPonderation = AjouterTable(std::make_unique<TXiPonderation>());
-    FCalendrier = AjouterTable(std::make_unique<TXiCalendrier>(FCopieUtilisateur));
-    FJourFerie = AjouterTable(std::make_unique<TXiJourFerie>());
-    FModaliteAdmission = AjouterTable(std::make_unique<TXiModaliteAdmission>());
-    FPays = AjouterTable(std::make_unique<TXiPays>());
-    FProvince = AjouterTable(std::make_unique<TXiProvince>());
-    FLieu = AjouterTable(std::make_unique<TXiLieu>(FPays));
-    FEleve = AjouterTable(std::make_unique<TXiEleve>(u, FParametresConfiguration, FCivilite, FCopieUtilisateur, FLieu,
+    FFichierExterne = AjouterTable(FairePossede<TXiFichierExterne>());
+    FCopieUtilisateur = AjouterTable(FairePossede<TXiCopieUtilisateur>(u));
+    FCopieGroupeUtilisateur = AjouterTable(FairePossede<TXiCopieGroupeUtilisateur>());
+    FCivilite = AjouterTable(FairePossede<TXiCivilite>());
+    FPonderation = AjouterTable(FairePossede<TXiPonderation>());
+    FCalendrier = AjouterTable(FairePossede<TXiCalendrier>(FCopieUtilisateur));
+    FJourFerie = AjouterTable(FairePossede<TXiJourFerie>());
+    FModaliteAdmission = AjouterTable(FairePossede<TXiModaliteAdmission>());
+    FPays = AjouterTable(FairePossede<TXiPays>());
+    FProvince = AjouterTable(FairePossede<TXiProvince>());
+    FLieu = AjouterTable(FairePossede<TXiLieu>(FPays));
+    FEleve = AjouterTable(FairePossede<TXiEleve>(u, FParametresConfiguration, FCivilite, FCopieUtilisateur, FLieu,
                                                      FModaliteAdmission, FPays, FProvince));
-    FFamille = AjouterTable(std::make_unique<TXiFamille>(FParametresConfiguration, FCopieUtilisateur));
-    FSousFamille = AjouterTable(std::make_unique<TXiSousFamille>(FParametresConfiguration, FFamille));
-    FTypologieCours = AjouterTable(std::make_unique<TXiTypologieCours>(FParametresTemps));
+    FFamille = AjouterTable(FairePossede<TXiFamille>(FParametresConfiguration, FCopieUtilisateur));
+    FSousFamille = AjouterTable(FairePossede<TXiSousFamille>(FParametresConfiguration, FFamille));
+    FTypologieCours = AjouterTable(FairePossede<TXiTypologieCours>(FParametresTemps));
 }
 
 } // namespace orv

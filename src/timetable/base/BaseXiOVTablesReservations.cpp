@@ -25,6 +25,7 @@
 #include "domain/reservations/RelationDemandeReservationDestinataire.h"
 #include "domain/reservations/RelationDemandeReservationRelationCours.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/tables/RelationDemandeReservationSalleInitiale.h"
 #include "timetable/tables/RelationDemandeReservationSousFamille.h"
 #include "timetable/tables/RelationDocumentJoint.h"
@@ -38,31 +39,31 @@ namespace orv {
 
 void TBaseXiOV::InstancierTablesReservations()
 {
-    FGenreEtablissement = AjouterTable(std::make_unique<TXiGenreEtablissement>());
-    FEtablissement = AjouterTable(std::make_unique<TXiEtablissement>(FGenreEtablissement));
-    FPublicationSurInternet = AjouterTable(std::make_unique<TXiPublicationSurInternet>());
-    FRelationRessourceMatiere = AjouterTable(std::make_unique<TXiRelationRessourceMatiere>(FMatiere, FRessource));
-    FRelationCursusModule = AjouterTable(std::make_unique<TXiRelationCursusModule>(FCursus, FModule));
-    FProgramme = AjouterTable(std::make_unique<TXiProgramme>(FRessource));
-    FProgrammeContenu = AjouterTable(std::make_unique<TXiProgrammeContenu>(FProgramme));
+    FGenreEtablissement = AjouterTable(FairePossede<TXiGenreEtablissement>());
+    FEtablissement = AjouterTable(FairePossede<TXiEtablissement>(FGenreEtablissement));
+    FPublicationSurInternet = AjouterTable(FairePossede<TXiPublicationSurInternet>());
+    FRelationRessourceMatiere = AjouterTable(FairePossede<TXiRelationRessourceMatiere>(FMatiere, FRessource));
+    FRelationCursusModule = AjouterTable(FairePossede<TXiRelationCursusModule>(FCursus, FModule));
+    FProgramme = AjouterTable(FairePossede<TXiProgramme>(FRessource));
+    FProgrammeContenu = AjouterTable(FairePossede<TXiProgrammeContenu>(FProgramme));
     FRelationProgrammeRessource = AjouterTable(
-        std::make_unique<TXiRelationProgrammeRessource>(FMatiere, FProgramme, FRessource));
-    FDocumentJoint = AjouterTable(std::make_unique<TXiDocumentJoint>(FFichierExterne, FRessource));
-    FRelationDocumentJoint = AjouterTable(std::make_unique<TXiRelationDocumentJoint>(FDocumentJoint, FProgrammeContenu));
+        FairePossede<TXiRelationProgrammeRessource>(FMatiere, FProgramme, FRessource));
+    FDocumentJoint = AjouterTable(FairePossede<TXiDocumentJoint>(FFichierExterne, FRessource));
+    FRelationDocumentJoint = AjouterTable(FairePossede<TXiRelationDocumentJoint>(FDocumentJoint, FProgrammeContenu));
     FDemandeReservationHistoriqueCours = AjouterTable(
-        std::make_unique<TXiDemandeReservationHistoriqueCours>(FMatiere, FTypologieCours));
-    FDemandeReservation = AjouterTable(std::make_unique<TXiDemandeReservation>(
+        FairePossede<TXiDemandeReservationHistoriqueCours>(FMatiere, FTypologieCours));
+    FDemandeReservation = AjouterTable(FairePossede<TXiDemandeReservation>(
         FCalendrier, FCopieUtilisateur, FCours, FDemandeReservationHistoriqueCours, FRessource, FSite));
     FRelationDemandeReservationSalleInitiale = AjouterTable(
-        std::make_unique<TXiRelationDemandeReservationSalleInitiale>(FDemandeReservation, FRessource));
-    FRelationDemandeReservationDestinataire = AjouterTable(std::make_unique<TXiRelationDemandeReservationDestinataire>(
+        FairePossede<TXiRelationDemandeReservationSalleInitiale>(FDemandeReservation, FRessource));
+    FRelationDemandeReservationDestinataire = AjouterTable(FairePossede<TXiRelationDemandeReservationDestinataire>(
         FCopieGroupeUtilisateur, FCopieUtilisateur, FDemandeReservation));
     FRelationDemandeReservationRelationCours = AjouterTable(
-        std::make_unique<TXiRelationDemandeReservationRelationCours>(FDemandeReservation, FRelationCours));
+        FairePossede<TXiRelationDemandeReservationRelationCours>(FDemandeReservation, FRelationCours));
     FRelationDemandeReservationSousFamille = AjouterTable(
-        std::make_unique<TXiRelationDemandeReservationSousFamille>(FDemandeReservation, FSousFamille));
+        FairePossede<TXiRelationDemandeReservationSousFamille>(FDemandeReservation, FSousFamille));
     FRelationDemandeReservationHistoriqueCoursRessource = AjouterTable(
-        std::make_unique<TXiRelationDemandeReservationHistoriqueCoursRessource>(FDemandeReservationHistoriqueCours,
+        FairePossede<TXiRelationDemandeReservationHistoriqueCoursRessource>(FDemandeReservationHistoriqueCours,
                                                                                  FRessource));
 }
 

@@ -21,6 +21,7 @@
 #include "domain/ressources/LiensPartie.h"
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/tables/RelationMatieres.h"
 #include "timetable/tables/RelationRessourcePartition.h"
 #include "timetable/tables/RelationRessources.h"
@@ -33,21 +34,21 @@ namespace orv {
 void TBaseXiOV::InstancierTablesRessources()
 {
     IGestionUtilisateurConnecte* u = FInfosUtilisateurConnecte.get();
-    FMatiere = AjouterTable(std::make_unique<TXiMatiere>(u, FCopieUtilisateur));
-    FRelationMatieres = AjouterTable(std::make_unique<TXiRelationMatieres>(FMatiere));
-    FCursus = AjouterTable(std::make_unique<TXiCursus>(FCopieUtilisateur));
-    FModule = AjouterTable(std::make_unique<TXiModule>(FCopieUtilisateur));
-    FStatutProfesseur = AjouterTable(std::make_unique<TXiStatutProfesseur>());
-    FSite = AjouterTable(std::make_unique<TXiSite>());
-    FTrajetSite = AjouterTable(std::make_unique<TXiTrajetSite>(FSite));
-    FRessource = AjouterTable(std::make_unique<TXiRessource>(u, FParametresConfiguration, FParametresStatutProfesseur,
+    FMatiere = AjouterTable(FairePossede<TXiMatiere>(u, FCopieUtilisateur));
+    FRelationMatieres = AjouterTable(FairePossede<TXiRelationMatieres>(FMatiere));
+    FCursus = AjouterTable(FairePossede<TXiCursus>(FCopieUtilisateur));
+    FModule = AjouterTable(FairePossede<TXiModule>(FCopieUtilisateur));
+    FStatutProfesseur = AjouterTable(FairePossede<TXiStatutProfesseur>());
+    FSite = AjouterTable(FairePossede<TXiSite>());
+    FTrajetSite = AjouterTable(FairePossede<TXiTrajetSite>(FSite));
+    FRessource = AjouterTable(FairePossede<TXiRessource>(u, FParametresConfiguration, FParametresStatutProfesseur,
                                                              FCalendrier, FCivilite, FCopieUtilisateur, FLieu, FPays,
                                                              FProvince, FSite, FStatutProfesseur));
-    FPartition = AjouterTable(std::make_unique<TXiPartition>(FRessource));
-    FRelationRessourcePartition = AjouterTable(std::make_unique<TXiRelationRessourcePartition>(FPartition, FRessource));
-    FRelationRessources = AjouterTable(std::make_unique<TXiRelationRessources>(FRessource));
-    FLiensPartie = AjouterTable(std::make_unique<TXiLiensPartie>(FRessource));
-    FLibelleClasse = AjouterTable(std::make_unique<TXiLibelleClasse>(FRessource));
+    FPartition = AjouterTable(FairePossede<TXiPartition>(FRessource));
+    FRelationRessourcePartition = AjouterTable(FairePossede<TXiRelationRessourcePartition>(FPartition, FRessource));
+    FRelationRessources = AjouterTable(FairePossede<TXiRelationRessources>(FRessource));
+    FLiensPartie = AjouterTable(FairePossede<TXiLiensPartie>(FRessource));
+    FLibelleClasse = AjouterTable(FairePossede<TXiLibelleClasse>(FRessource));
 }
 
 } // namespace orv

@@ -70,6 +70,7 @@
 #include "domain/ressources/QuotitesProfesseur.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/Module.h"
 #include "timetable/parametres/LibelleHeure.h"
 #include "timetable/parametres/ParametresDemiPension.h"
@@ -170,7 +171,7 @@ protected:
     static void SetUpTestSuite() { InitialiserModule_timetable_base(); }
 
     IPtr<test::TUtilisateurConnecteFactice> FConnecte{CreerPartage<test::TUtilisateurConnecteFactice>()};
-    std::unique_ptr<TBaseXiOV> FBase{TBaseXi::CreerBase<TBaseXiOV>(0, FConnecte.get())};
+    Possede<TBaseXiOV> FBase{TBaseXi::CreerBase<TBaseXiOV>(0, FConnecte.get())};
 };
 
 TEST_F(ConstructionBaseXiOV, CreeLesBlocsLesTablesEtLesRequetesDansLOrdre)
@@ -323,7 +324,7 @@ TEST_F(ConstructionBaseXiOV, LaFabriqueDesPositionsSuitLaGrilleDeLaBase)
 {
     ASSERT_NE(FBase->FactoryTypeSemaineEtPlace()->ParametresSemaineEtPlace(), nullptr);
     // Two bases, two factories of their own.
-    std::unique_ptr<TBaseXiOV> autre = TBaseXi::CreerBase<TBaseXiOV>(1, nullptr);
+    Possede<TBaseXiOV> autre = TBaseXi::CreerBase<TBaseXiOV>(1, nullptr);
     EXPECT_NE(autre->FactoryTypeSemaineEtPlace(), FBase->FactoryTypeSemaineEtPlace());
     EXPECT_EQ(autre->RangBase(), 1u);
 }

@@ -1,3 +1,4 @@
+#include "platform/rtl/Possede.h"
 #include "runtime/application/ChaineDemarrage.h"
 #include "runtime/testing/ApplicationEssai.h"
 #include "data/basexi/ListeNetBases.h"
@@ -40,7 +41,7 @@ protected:
 
 TEST_F(LiaisonApplicationBase, LaBaseCouranteSuitEntreInitialiserEtFinaliser)
 {
-    std::unique_ptr<TApplicationOVBase> app(Creer<TApplicationOVBase>());
+    Possede<TApplicationOVBase> app(Creer<TApplicationOVBase>());
     app->Initialize();
     TBaseXiOV* b = Ouvrir();
     ASSERT_NE(b, nullptr);

@@ -1,3 +1,4 @@
+#include "platform/rtl/Possede.h"
 #include "timetable/grille/ConversionGrille.h"
 #include "timetable/grille/MarquageModifications.h"
 #include "core/objet/MetaClasse.h"
@@ -34,7 +35,7 @@ protected:
         FTemps->JoursOuvres().SetValeur(AJours);
     }
 
-    std::unique_ptr<TParametresTemps> FTemps;
+    Possede<TParametresTemps> FTemps;
 };
 
 } // namespace

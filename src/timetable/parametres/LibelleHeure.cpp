@@ -2,6 +2,7 @@
 
 #include "core/serialisation/Erreur.h"
 #include "core/serialisation/NetException.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "runtime/traduction/ModulesProcessus.h"
 #include "domain/temps/ParametresTemps.h"
@@ -299,11 +300,11 @@ const char* const ColonnesLibelleHeure[] = {"H_PLACE",
 bool TParametresLibelleHeure::GetInfosStructure(TAssociationStringObject&, TStructureTable* AInfos)
 {
     AInfos->SetNomTable(QStringLiteral("ORV_PARAM_BASES_LIBELHEURE"));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampInteger>(QLatin1String(ColonnesLibelleHeure[0])));
+    AInfos->AjouterChamp(FairePossede<TStructureChampInteger>(QLatin1String(ColonnesLibelleHeure[0])));
     for (int pos = 0; pos < 2; ++pos) {
-        AInfos->AjouterChamp(std::make_unique<TStructureChampChaine>(QLatin1String(ColonnesLibelleHeure[1 + 3 * pos]), 6));
-        AInfos->AjouterChamp(std::make_unique<TStructureChampBoolean>(QLatin1String(ColonnesLibelleHeure[2 + 3 * pos])));
-        AInfos->AjouterChamp(std::make_unique<TStructureChampBoolean>(QLatin1String(ColonnesLibelleHeure[3 + 3 * pos])));
+        AInfos->AjouterChamp(FairePossede<TStructureChampChaine>(QLatin1String(ColonnesLibelleHeure[1 + 3 * pos]), 6));
+        AInfos->AjouterChamp(FairePossede<TStructureChampBoolean>(QLatin1String(ColonnesLibelleHeure[2 + 3 * pos])));
+        AInfos->AjouterChamp(FairePossede<TStructureChampBoolean>(QLatin1String(ColonnesLibelleHeure[3 + 3 * pos])));
     }
     return true;
 }

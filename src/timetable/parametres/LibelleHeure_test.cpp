@@ -3,6 +3,7 @@
 #include "core/serialisation/NetException.h"
 #include "domain/testing/ParametresEssai.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
 
@@ -36,7 +37,7 @@ protected:
     }
 
     TParametresTemps FGrille;
-    std::unique_ptr<TParametresLibelleHeure> FLibelles;
+    Possede<TParametresLibelleHeure> FLibelles;
     TPersistanceParametresFactice* FPersistance = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "core/serialisation/Erreur.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/parametres/LibelleHeure.h"
 #include "timetable/parametres/Messages.h"
 
@@ -219,18 +220,18 @@ void TParametresDemiPension::Assign(const TParametresBase& ASource)
 bool TParametresDemiPension::GetInfosStructure(TAssociationStringObject&, TStructureTable* AInfos)
 {
     AInfos->SetNomTable(QStringLiteral("ORV_PARAM_BASES_DEMIPENS"));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampBoolean>(QStringLiteral("ACTIVATION")));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampCardinal>(QStringLiteral("DEBUT")));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampCardinal>(QStringLiteral("FIN")));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampCardinal>(QStringLiteral("DUREE")));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampChaine>(QStringLiteral("GENRESRESSOURCES"), 100));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampBoolean>(QStringLiteral("REGROUPEMENTAUTOURDP")));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampCardinal>(QStringLiteral("ESPACEMENTMINIMUMCLASSE")));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampCardinal>(QStringLiteral("ESPACEMENTMINIMUMPROFESSEUR")));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampCardinal>(QStringLiteral("PLACEDEMIJOURNEE")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampBoolean>(QStringLiteral("ACTIVATION")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampCardinal>(QStringLiteral("DEBUT")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampCardinal>(QStringLiteral("FIN")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampCardinal>(QStringLiteral("DUREE")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampChaine>(QStringLiteral("GENRESRESSOURCES"), 100));
+    AInfos->AjouterChamp(FairePossede<TStructureChampBoolean>(QStringLiteral("REGROUPEMENTAUTOURDP")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampCardinal>(QStringLiteral("ESPACEMENTMINIMUMCLASSE")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampCardinal>(QStringLiteral("ESPACEMENTMINIMUMPROFESSEUR")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampCardinal>(QStringLiteral("PLACEDEMIJOURNEE")));
     for (int32_t n = 1; n <= NombrePauses; ++n) {
-        AInfos->AjouterChamp(std::make_unique<TStructureChampBoolean>(QStringLiteral("PAUSEACTIVE%1").arg(n)));
-        AInfos->AjouterChamp(std::make_unique<TStructureChampInteger>(QStringLiteral("PAUSEPLACE%1").arg(n)));
+        AInfos->AjouterChamp(FairePossede<TStructureChampBoolean>(QStringLiteral("PAUSEACTIVE%1").arg(n)));
+        AInfos->AjouterChamp(FairePossede<TStructureChampInteger>(QStringLiteral("PAUSEPLACE%1").arg(n)));
     }
     return true;
 }

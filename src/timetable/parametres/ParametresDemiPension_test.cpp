@@ -3,6 +3,7 @@
 #include "core/serialisation/NetException.h"
 #include "domain/testing/ParametresEssai.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/parametres/LibelleHeure.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ class ParametresDemiPension : public ::testing::Test
 protected:
     void SetUp() override
     {
-        FLibelles = std::make_unique<TParametresLibelleHeure>(&FGrille);
+        FLibelles = FairePossede<TParametresLibelleHeure>(&FGrille);
         FBloc = Creer<TParametresDemiPension>(&FGrille, FLibelles.get());
         FPersistance = LierPersistanceFactice(*FBloc);
         Grille(20, 10);
@@ -32,8 +33,8 @@ protected:
     }
 
     TParametresTemps FGrille;
-    std::unique_ptr<TParametresLibelleHeure> FLibelles;
-    std::unique_ptr<TParametresDemiPension> FBloc;
+    Possede<TParametresLibelleHeure> FLibelles;
+    Possede<TParametresDemiPension> FBloc;
     TPersistanceParametresFactice* FPersistance = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "core/serialisation/FluxSerialisable.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/parametres/Messages.h"
 #include "values/types/ParametreObject.h"
 
@@ -94,7 +95,7 @@ void TParametresEtablissementEntete::SetBitmapLogo(const QImage& AImage)
     };
     // The command carries the stored picture as BMP bytes.
     const auto parametres = [&] {
-        std::unique_ptr<TFluxSerialisable> flux = Creer<TFluxSerialisable>();
+        Possede<TFluxSerialisable> flux = Creer<TFluxSerialisable>();
         const QByteArray octets = LogoEnBMP();
         flux->Write(octets.constData(), octets.size());
         IPtr<TParametreObject> valeur = CreerPartage<TParametreObject>();
@@ -342,22 +343,22 @@ void TParametresEtablissementEntete::SetInfosLogo(const TypeInfosLogo& AInfosLog
 bool TParametresEtablissementEntete::GetInfosStructure(TAssociationStringObject&, TStructureTable* AInfos)
 {
     AInfos->SetNomTable(QStringLiteral("ORV_PARAM_BASES_ETABL"));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampBoolean>(QStringLiteral("AFFICHERLELOGO")));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampCardinal>(QStringLiteral("TAILLEVERTICALE")));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampCardinal>(QStringLiteral("TAILLEHORIZONTALE")));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampBoolean>(QStringLiteral("AFFICHERLETEXTE")));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampBoolean>(QStringLiteral("PROPORTIONS")));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampBoolean>(QStringLiteral("AFFICHAGEADROITE")));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampBoolean>(QStringLiteral("AFFICHAGECADRE")));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampChaine>(QStringLiteral("ALIGNEMENTTEXTE"), 50));
+    AInfos->AjouterChamp(FairePossede<TStructureChampBoolean>(QStringLiteral("AFFICHERLELOGO")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampCardinal>(QStringLiteral("TAILLEVERTICALE")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampCardinal>(QStringLiteral("TAILLEHORIZONTALE")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampBoolean>(QStringLiteral("AFFICHERLETEXTE")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampBoolean>(QStringLiteral("PROPORTIONS")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampBoolean>(QStringLiteral("AFFICHAGEADROITE")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampBoolean>(QStringLiteral("AFFICHAGECADRE")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampChaine>(QStringLiteral("ALIGNEMENTTEXTE"), 50));
     for (int32_t n = 1; n <= NombrePolicesEntete; ++n)
-        AInfos->AjouterChamp(std::make_unique<TStructureChampChaine>(QStringLiteral("POLICE_L%1").arg(n), 255));
+        AInfos->AjouterChamp(FairePossede<TStructureChampChaine>(QStringLiteral("POLICE_L%1").arg(n), 255));
     for (int32_t n = 1; n <= NombreLignesEntete; ++n) {
-        AInfos->AjouterChamp(std::make_unique<TStructureChampChaine>(QStringLiteral("TEXTE_L%1").arg(n), 255));
-        AInfos->AjouterChamp(std::make_unique<TStructureChampBoolean>(QStringLiteral("AUTORISATIONTEXTE_L%1").arg(n)));
-        AInfos->AjouterChamp(std::make_unique<TStructureChampInteger>(QStringLiteral("HEIGHT_L%1").arg(n)));
-        AInfos->AjouterChamp(std::make_unique<TStructureChampInteger>(QStringLiteral("STYLE_L%1").arg(n)));
-        AInfos->AjouterChamp(std::make_unique<TStructureChampCouleur>(QStringLiteral("COULEUR_L%1").arg(n)));
+        AInfos->AjouterChamp(FairePossede<TStructureChampChaine>(QStringLiteral("TEXTE_L%1").arg(n), 255));
+        AInfos->AjouterChamp(FairePossede<TStructureChampBoolean>(QStringLiteral("AUTORISATIONTEXTE_L%1").arg(n)));
+        AInfos->AjouterChamp(FairePossede<TStructureChampInteger>(QStringLiteral("HEIGHT_L%1").arg(n)));
+        AInfos->AjouterChamp(FairePossede<TStructureChampInteger>(QStringLiteral("STYLE_L%1").arg(n)));
+        AInfos->AjouterChamp(FairePossede<TStructureChampCouleur>(QStringLiteral("COULEUR_L%1").arg(n)));
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "core/serialisation/FluxSerialisable.h"
 #include "domain/testing/ParametresEssai.h"
+#include "platform/rtl/Possede.h"
 #include "values/types/ParametreObject.h"
 
 #include <QColor>
@@ -31,7 +32,7 @@ protected:
         return image;
     }
 
-    std::unique_ptr<TParametresEtablissementEntete> FBloc;
+    Possede<TParametresEtablissementEntete> FBloc;
     TPersistanceParametresFactice* FPersistance = nullptr;
 };
 

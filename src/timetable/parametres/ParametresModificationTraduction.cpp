@@ -1,11 +1,12 @@
 #include "timetable/parametres/ParametresModificationTraduction.h"
 
 #include "platform/rtl/Locale.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
 TParametresModificationTraduction::TParametresModificationTraduction()
-    : FTraductions(std::make_unique<TypeTraductions>())
+    : FTraductions(FairePossede<TypeTraductions>())
 {
 }
 
@@ -14,7 +15,7 @@ TParametresModificationTraduction::~TParametresModificationTraduction() = defaul
 void TParametresModificationTraduction::Initialiser()
 {
     FAvecRemplacement = true;
-    FTraductions = std::make_unique<TypeTraductions>();
+    FTraductions = FairePossede<TypeTraductions>();
 }
 
 void TParametresModificationTraduction::SetAvecRemplacement(bool AValeur)
@@ -76,9 +77,9 @@ void TParametresModificationTraduction::Assign(const TParametresBase& ASource)
 bool TParametresModificationTraduction::GetInfosStructure(TAssociationStringObject&, TStructureTable* AInfos)
 {
     AInfos->SetNomTable(QStringLiteral("ORV_PARAM_BASES_MODIFTRADUC"));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampBoolean>(QStringLiteral("AVECREMPLACEMENT")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampBoolean>(QStringLiteral("AVECREMPLACEMENT")));
     for (const auto& [clef, texte] : *FTraductions)
-        AInfos->AjouterChamp(std::make_unique<TStructureChampChaine>(AnsiUpperCase(clef), 30));
+        AInfos->AjouterChamp(FairePossede<TStructureChampChaine>(AnsiUpperCase(clef), 30));
     return true;
 }
 

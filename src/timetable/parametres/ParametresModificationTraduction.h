@@ -6,6 +6,7 @@
 
 #include "core/objet/MetaClasseHorsLigne.h"
 #include "domain/parametres/ParametresBaseOV.h"
+#include "platform/rtl/Possede.h"
 
 #include <map>
 #include <memory>
@@ -53,7 +54,7 @@ public:
 
     // Stored fields.
     bool FAvecRemplacement = true;
-    std::unique_ptr<TypeTraductions> FTraductions;
+    Possede<TypeTraductions> FTraductions;
 
 private:
     // The command's parameters: the key and its text (empty for a removal).

@@ -1,6 +1,7 @@
 #include "timetable/parametres/ParametresModificationTraduction.h"
 
 #include "domain/testing/ParametresEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ protected:
         FBloc->SetPersistanceParametresBase(nullptr);
     }
 
-    std::unique_ptr<TParametresModificationTraduction> FBloc;
+    Possede<TParametresModificationTraduction> FBloc;
     TPersistanceParametresFactice* FPersistance = nullptr;
     TPublisherParametresBase FPublisher;
     TAbonneParametresBase FAbonne;

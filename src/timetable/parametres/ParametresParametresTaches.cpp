@@ -1,5 +1,6 @@
 #include "timetable/parametres/ParametresParametresTaches.h"
 
+#include "platform/rtl/Possede.h"
 #include "runtime/application/Horloge.h"
 #include "runtime/options/OptionsWrapperDebug.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -498,35 +499,35 @@ public:
     void Chaine(const QString& ANom, int32_t ATaille, const QString& AValeur)
     {
         if (FInfos)
-            FInfos->AjouterChamp(std::make_unique<TStructureChampChaine>(ANom, ATaille));
+            FInfos->AjouterChamp(FairePossede<TStructureChampChaine>(ANom, ATaille));
         else if (TStructureChamp* c = FChamps->GetChamp(ANom))
             c->SetValeur(AValeur);
     }
     void Booleen(const QString& ANom, bool AValeur)
     {
         if (FInfos)
-            FInfos->AjouterChamp(std::make_unique<TStructureChampBoolean>(ANom));
+            FInfos->AjouterChamp(FairePossede<TStructureChampBoolean>(ANom));
         else if (TStructureChamp* c = FChamps->GetChamp(ANom))
             c->SetValeur(AValeur);
     }
     void Cardinal(const QString& ANom, uint32_t AValeur)
     {
         if (FInfos)
-            FInfos->AjouterChamp(std::make_unique<TStructureChampCardinal>(ANom));
+            FInfos->AjouterChamp(FairePossede<TStructureChampCardinal>(ANom));
         else if (TStructureChamp* c = FChamps->GetChamp(ANom))
             c->SetValeur(AValeur);
     }
     void Entier(const QString& ANom, int32_t AValeur)
     {
         if (FInfos)
-            FInfos->AjouterChamp(std::make_unique<TStructureChampInteger>(ANom));
+            FInfos->AjouterChamp(FairePossede<TStructureChampInteger>(ANom));
         else if (TStructureChamp* c = FChamps->GetChamp(ANom))
             c->SetValeur(AValeur);
     }
     void Date(const QString& ANom, TDateTime AValeur)
     {
         if (FInfos)
-            FInfos->AjouterChamp(std::make_unique<TStructureChampDate>(ANom));
+            FInfos->AjouterChamp(FairePossede<TStructureChampDate>(ANom));
         else if (TStructureChamp* c = FChamps->GetChamp(ANom))
             c->SetValeur(AValeur.Valeur());
     }
@@ -534,7 +535,7 @@ public:
     void ChaineSansValeur(const QString& ANom, int32_t ATaille)
     {
         if (FInfos)
-            FInfos->AjouterChamp(std::make_unique<TStructureChampChaine>(ANom, ATaille));
+            FInfos->AjouterChamp(FairePossede<TStructureChampChaine>(ANom, ATaille));
     }
 
 private:

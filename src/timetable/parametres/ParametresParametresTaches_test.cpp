@@ -1,5 +1,6 @@
 #include "timetable/parametres/ParametresParametresTaches.h"
 
+#include "platform/rtl/Possede.h"
 #include "runtime/options/OptionsWrapperDebug.h"
 #include "domain/testing/ParametresEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -34,7 +35,7 @@ protected:
         OptionsDebug() = TypeOptionsDebug();
     }
 
-    std::unique_ptr<TParametresParametresTaches> FBloc;
+    Possede<TParametresParametresTaches> FBloc;
     TPersistanceParametresFactice* FPersistance = nullptr;
 };
 

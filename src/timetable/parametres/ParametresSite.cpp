@@ -1,6 +1,7 @@
 #include "timetable/parametres/ParametresSite.h"
 
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 
 #include <algorithm>
 
@@ -111,13 +112,13 @@ void TParametresSite::Assign(const TParametresBase& ASource)
 bool TParametresSite::GetInfosStructure(TAssociationStringObject&, TStructureTable* AInfos)
 {
     AInfos->SetNomTable(QStringLiteral("ORV_PARAM_BASES_SITE"));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampChaine>(QStringLiteral("ACTIVATION"), 50));
+    AInfos->AjouterChamp(FairePossede<TStructureChampChaine>(QStringLiteral("ACTIVATION"), 50));
     for (int32_t n = 1; n <= NombrePauses; ++n) {
-        AInfos->AjouterChamp(std::make_unique<TStructureChampBoolean>(QStringLiteral("PAUSE%1ACTIVATION").arg(n)));
-        AInfos->AjouterChamp(std::make_unique<TStructureChampCardinal>(QStringLiteral("PAUSE%1POSITION").arg(n)));
+        AInfos->AjouterChamp(FairePossede<TStructureChampBoolean>(QStringLiteral("PAUSE%1ACTIVATION").arg(n)));
+        AInfos->AjouterChamp(FairePossede<TStructureChampCardinal>(QStringLiteral("PAUSE%1POSITION").arg(n)));
     }
-    AInfos->AjouterChamp(std::make_unique<TStructureChampCardinal>(QStringLiteral("MAXCHANGEMENTPROF")));
-    AInfos->AjouterChamp(std::make_unique<TStructureChampCardinal>(QStringLiteral("MAXCHANGEMENTELEVES")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampCardinal>(QStringLiteral("MAXCHANGEMENTPROF")));
+    AInfos->AjouterChamp(FairePossede<TStructureChampCardinal>(QStringLiteral("MAXCHANGEMENTELEVES")));
     return true;
 }
 

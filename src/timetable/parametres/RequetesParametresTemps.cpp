@@ -1,6 +1,7 @@
 #include "timetable/parametres/RequetesParametresTemps.h"
 
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/parametres/LibelleHeure.h"
 
 namespace orv {
@@ -92,7 +93,7 @@ void TRequetesVisuParametresTemps::FormaterDuree(uint32_t aDuree, QString& aChai
 TFactoryTypeSemaineEtPlace::TFactoryTypeSemaineEtPlace(TParametresTemps* AParametresTemps,
                                                        TRequetesParametresTemps* ARequetesParametresTemps,
                                                        TParametresLibelleHeure* AParametreLibelleHeure)
-    : FParametresSemaineEtPlace(std::make_unique<TParametresSemaineEtPlace>()),
+    : FParametresSemaineEtPlace(FairePossede<TParametresSemaineEtPlace>()),
       FParametresTemps(AParametresTemps),
       FParametreLibelleHeure(AParametreLibelleHeure)
 {

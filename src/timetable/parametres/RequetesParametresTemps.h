@@ -14,6 +14,7 @@
 
 #include "data/basexi/BaseXi.h"
 #include "domain/temps/SemaineEtPlace.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -83,7 +84,7 @@ public:
     TParametresSemaineEtPlace* ParametresSemaineEtPlace() const { return FParametresSemaineEtPlace.get(); }
 
 private:
-    std::unique_ptr<TParametresSemaineEtPlace> FParametresSemaineEtPlace;
+    Possede<TParametresSemaineEtPlace> FParametresSemaineEtPlace;
     TParametresTemps* FParametresTemps;
     TParametresLibelleHeure* FParametreLibelleHeure;
 };

@@ -4,6 +4,7 @@
 #include "domain/matieres/Famille.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/testing/ReferentielEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ protected:
     }
 
     IPtr<TUtilisateurConnecteFactice> FConnecte = CreerPartage<TUtilisateurConnecteFactice>();
-    std::unique_ptr<TParametresConfiguration> FConfiguration = Creer<TParametresConfiguration>();
+    Possede<TParametresConfiguration> FConfiguration = Creer<TParametresConfiguration>();
     TXiCopieUtilisateur FCopies{FConnecte.get()};
     TXiFamille FFamilles{FConfiguration.get(), &FCopies};
     TXiSousFamille FSousFamilles{FConfiguration.get(), &FFamilles};

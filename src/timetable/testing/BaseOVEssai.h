@@ -10,6 +10,7 @@
 
 #include "data/basexi/ListeNetBases.h"
 #include "domain/testing/ReferentielEssai.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QHash>
@@ -33,12 +34,12 @@ public:
     TInstanciateurBaseOVEssai() = default;
     ORV_INTERFACES(TObjetInterfacable, IInstanciateurBase)
 
-    void Instancier(uint32_t ARang, std::unique_ptr<TBaseXi>& ABaseXi, std::unique_ptr<INetBase>& ANetBase) override
+    void Instancier(uint32_t ARang, Possede<TBaseXi>& ABaseXi, Possede<INetBase>& ANetBase) override
     {
-        std::unique_ptr<TBaseXiOV> base = TBaseXi::CreerBase<TBaseXiOV>(ARang, Connecte.get());
+        Possede<TBaseXiOV> base = TBaseXi::CreerBase<TBaseXiOV>(ARang, Connecte.get());
         FBases.insert(ARang, base.get());
         ABaseXi = std::move(base);
-        ANetBase = std::make_unique<TNetBaseOVFactice>();
+        ANetBase = FairePossede<TNetBaseOVFactice>();
     }
     INetBase* GetNetBasePubliee() override { return nullptr; }
     void SetNetBasePubliee(INetBase*) override {}

@@ -15,6 +15,7 @@
 #include "domain/ressources/DisponibiliteRessource.h"
 #include "domain/ressources/LiensPartie.h"
 #include "domain/ressources/Partition.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/parametres/LibelleHeure.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
 #include "timetable/requetes/RequetesAbsenceEleve.h"
@@ -202,22 +203,22 @@ public:
 
     TParametresLibelleHeure LibelleHeure{C.Temps.get()};
     TRequetesParametresTemps RequetesParametresTemps{C.Temps.get()};
-    std::unique_ptr<TFactoryTypeSemaineEtPlace> Fabrique;
-    std::unique_ptr<TRequetesSalles> RequetesSalles;
-    std::unique_ptr<TRequetesRessources> RequetesRessources;
-    std::unique_ptr<TRequetesClasses> RequetesClasses;
-    std::unique_ptr<TRequetesEleves> RequetesEleves;
-    std::unique_ptr<TRequetesCours> RequetesCours;
-    std::unique_ptr<TRequetesProfesseurs> RequetesProfesseurs;
-    std::unique_ptr<TRequetesRessourcesCours> RequetesRessourcesCours;
-    std::unique_ptr<TRequetesDisponibilite> RequetesDisponibilite;
-    std::unique_ptr<TRequetesSites> RequetesSites;
-    std::unique_ptr<TRequetesLieu> RequetesLieu;
-    std::unique_ptr<TRequetesPays> RequetesPays;
-    std::unique_ptr<TRequetesProvince> RequetesProvince;
-    std::unique_ptr<TRequetesElevesCours> RequetesElevesCours;
-    std::unique_ptr<TRequetesSeance> RequetesSeance;
-    std::unique_ptr<TRequetesAbsenceEleve> RequetesAbsenceEleve;
+    Possede<TFactoryTypeSemaineEtPlace> Fabrique;
+    Possede<TRequetesSalles> RequetesSalles;
+    Possede<TRequetesRessources> RequetesRessources;
+    Possede<TRequetesClasses> RequetesClasses;
+    Possede<TRequetesEleves> RequetesEleves;
+    Possede<TRequetesCours> RequetesCours;
+    Possede<TRequetesProfesseurs> RequetesProfesseurs;
+    Possede<TRequetesRessourcesCours> RequetesRessourcesCours;
+    Possede<TRequetesDisponibilite> RequetesDisponibilite;
+    Possede<TRequetesSites> RequetesSites;
+    Possede<TRequetesLieu> RequetesLieu;
+    Possede<TRequetesPays> RequetesPays;
+    Possede<TRequetesProvince> RequetesProvince;
+    Possede<TRequetesElevesCours> RequetesElevesCours;
+    Possede<TRequetesSeance> RequetesSeance;
+    Possede<TRequetesAbsenceEleve> RequetesAbsenceEleve;
 };
 
 } // namespace orv::test

@@ -3,6 +3,7 @@
 #include "data/xi/ExceptionsXi.h"
 #include "domain/testing/CoursEssai.h"
 #include "domain/testing/ParametresEssai.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "platform/rtl/DateTime.h"
 #include "timetable/parametres/LibelleHeure.h"
@@ -32,7 +33,7 @@ protected:
         Libelles = Creer<TParametresLibelleHeure>(C.Temps.get());
         Persistance = LierPersistanceFactice(*Libelles);
         Libelles->Initialiser();
-        Visu = std::make_unique<TRequetesVisuCours>(C.Cours.get(), C.R.Copies.get(), C.Temps.get(), &RequetesTemps,
+        Visu = FairePossede<TRequetesVisuCours>(C.Cours.get(), C.R.Copies.get(), C.Temps.get(), &RequetesTemps,
                                                     &VisuTemps, &VisuProfesseur, Libelles.get());
     }
     void TearDown() override { Libelles->SetPersistanceParametresBase(nullptr); }
@@ -51,9 +52,9 @@ protected:
     TRequetesParametresTemps RequetesTemps{C.Temps.get()};
     TRequetesVisuParametresTemps VisuTemps{C.Temps.get()};
     TRequetesVisuProfesseur VisuProfesseur{C.R.Ressources.get(), &C.R.Civilites, C.R.Lieux.get(), &C.R.Pays};
-    std::unique_ptr<TParametresLibelleHeure> Libelles;
+    Possede<TParametresLibelleHeure> Libelles;
     TPersistanceParametresFactice* Persistance = nullptr;
-    std::unique_ptr<TRequetesVisuCours> Visu;
+    Possede<TRequetesVisuCours> Visu;
 };
 
 } // namespace

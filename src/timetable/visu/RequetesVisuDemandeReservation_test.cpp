@@ -3,6 +3,7 @@
 #include "domain/etablissements/LibelleClasse.h"
 #include "domain/etablissements/LibelleSalle.h"
 #include "domain/testing/ParametresEssai.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/parametres/LibelleHeure.h"
 #include "timetable/parametres/ParametresSite.h"
@@ -45,7 +46,7 @@ protected:
         Libelles = Creer<TParametresLibelleHeure>(T.C.Temps.get());
         (void)LierPersistanceFactice(*Libelles);
         Libelles->Initialiser();
-        Visu = std::make_unique<TRequetesVisuDemandeReservation>(
+        Visu = FairePossede<TRequetesVisuDemandeReservation>(
             &T.Demandes, &T.Destinataires, &T.C.CopiesGroupes, T.C.R.Copies.get(), &T.RelationsCours, &T.Historiques,
             &T.RessourcesHistorique, T.C.R.Calendriers.get(), T.C.Temps.get(), Libelles.get(), &T.RequetesTemps,
             &T.Administres, T.B.RequetesCours.get(), &T.Requetes, &VisuGroupe, &VisuClasse, &VisuSalle,
@@ -67,8 +68,8 @@ protected:
     TRequetesVisuSalle VisuSalle{T.C.R.Ressources.get(), &LibellesSalles, &T.C.R.Sites, &ParametresSite,
                                  T.B.RequetesSalles.get(), &VisuRessources};
     TRequetesVisuProfesseur VisuProfesseur{T.C.R.Ressources.get(), &T.C.R.Civilites, T.C.R.Lieux.get(), &T.C.R.Pays};
-    std::unique_ptr<TParametresLibelleHeure> Libelles;
-    std::unique_ptr<TRequetesVisuDemandeReservation> Visu;
+    Possede<TParametresLibelleHeure> Libelles;
+    Possede<TRequetesVisuDemandeReservation> Visu;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "domain/matieres/TypologieCours.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/testing/VisuEssai.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +80,7 @@ TEST(VisuCursus, CursusEtModules)
 
 TEST(VisuTypologieCours, NomEtCouleur)
 {
-    std::unique_ptr<TParametresTemps> temps = Creer<TParametresTemps>();
+    Possede<TParametresTemps> temps = Creer<TParametresTemps>();
     temps->Initialiser();
     TXiTypologieCours types(temps.get());
     NumeroterIdents(types);

@@ -1,5 +1,6 @@
 #include "users/base/BaseXiUtilisateursOV.h"
 
+#include "platform/rtl/Possede.h"
 #include "users/base/XiAffectationUtilisateur.h"
 #include "users/base/XiGroupeUtilisateurs.h"
 #include "users/base/XiProfilServeur.h"
@@ -54,11 +55,11 @@ uint32_t TraduireNumero(const TXiClientServeur_* AAutre, const TXiClientServeur_
 
 void TBaseXiUtilisateursOV::InstancierTables()
 {
-    FXiUtilisateur = AjouterTable(std::make_unique<TXiUtilisateur>());
-    FXiGroupeUtilisateurs = AjouterTable(std::make_unique<TXiGroupeUtilisateurs>());
-    FXiProfilServeur = AjouterTable(std::make_unique<TXiProfilServeur>());
+    FXiUtilisateur = AjouterTable(FairePossede<TXiUtilisateur>());
+    FXiGroupeUtilisateurs = AjouterTable(FairePossede<TXiGroupeUtilisateurs>());
+    FXiProfilServeur = AjouterTable(FairePossede<TXiProfilServeur>());
     FXiAffectationUtilisateur = AjouterTable(
-        std::make_unique<TXiAffectationUtilisateur>(FXiGroupeUtilisateurs, FXiUtilisateur, FXiProfilServeur));
+        FairePossede<TXiAffectationUtilisateur>(FXiGroupeUtilisateurs, FXiUtilisateur, FXiProfilServeur));
 }
 
 void TBaseXiUtilisateursOV::Desynchroniser()

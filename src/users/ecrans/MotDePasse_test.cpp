@@ -8,6 +8,7 @@
 #include "data/acces/ServicesOV.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "data/reseau/ProxyServiceInvocable.h"
+#include "platform/rtl/Possede.h"
 #include "users/testing/UtilisateursEssai.h"
 
 #include <QLineEdit>
@@ -78,9 +79,9 @@ protected:
         Connecte->Login = u.LoginUtilisateur;
         return n;
     }
-    std::unique_ptr<TEcranMotDePasse> Ouvrir()
+    Possede<TEcranMotDePasse> Ouvrir()
     {
-        auto e = std::make_unique<TEcranMotDePasse>(Env.Base.get(), IPtr<IGestionUtilisateurConnecte>(Connecte));
+        auto e = FairePossede<TEcranMotDePasse>(Env.Base.get(), IPtr<IGestionUtilisateurConnecte>(Connecte));
         e->show();
         return e;
     }

@@ -6,6 +6,7 @@
 #include "core/outils/CryptageBuffer.h"
 #include "core/serialisation/NetException.h"
 #include "platform/rtl/Cp1252.h"
+#include "platform/rtl/Possede.h"
 #include "users/base/BaseXiUtilisateursOV.h"
 #include "users/base/InterventionsBaseUtilisateurs.h"
 #include "users/fichier/ChargementAncienFichierUtilisateurs.h"
@@ -203,7 +204,7 @@ TEST(AncienFichierUtilisateurs, Format9LuEnFormat10AvecProfilsEn5)
 
 TEST(AncienFichierUtilisateurs, ChargementDansLaBaseUtilisateurs)
 {
-    std::unique_ptr<TBaseXiUtilisateursOV> base = TBaseXi::CreerBase<TBaseXiUtilisateursOV>(0u);
+    Possede<TBaseXiUtilisateursOV> base = TBaseXi::CreerBase<TBaseXiUtilisateursOV>(0u);
     TInterventionsBaseUtilisateursOV interventions(base.get());
     const TContenuAncienFichierUtilisateurs c = LireAncienFichierUtilisateurs(FichierRecent(), &interventions);
     ChargerAncienFichierUtilisateurs(*base, c);
@@ -225,7 +226,7 @@ TEST(AncienFichierUtilisateurs, ChargementDansLaBaseUtilisateurs)
     EXPECT_EQ(g.Droits.size(), 32u);
 
     // Two users of the same ident: refused with the users' message.
-    std::unique_ptr<TBaseXiUtilisateursOV> double_ = TBaseXi::CreerBase<TBaseXiUtilisateursOV>(0u);
+    Possede<TBaseXiUtilisateursOV> double_ = TBaseXi::CreerBase<TBaseXiUtilisateursOV>(0u);
     TContenuAncienFichierUtilisateurs d = c;
     d.Utilisateurs[1].Ident = d.Utilisateurs[0].Ident;
     EXPECT_EQ(MessageDe([&] { ChargerAncienFichierUtilisateurs(*double_, d); }), msg::MsgLectureUtilisateurs());

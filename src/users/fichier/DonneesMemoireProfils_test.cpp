@@ -4,6 +4,7 @@
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/NetException.h"
 #include "core/serialisation/Stream.h"
+#include "platform/rtl/Possede.h"
 #include "users/base/BaseXiUtilisateursOV.h"
 #include "users/base/XiProfilServeur.h"
 #include "users/fichier/DonneesMemoireProfils.h"
@@ -32,7 +33,7 @@ struct Profils
         return Table()->CreerArticle(p);
     }
     TXiProfilServeur* Table() const { return Base->FXiProfilServeur; }
-    std::unique_ptr<TBaseXiUtilisateursOV> Base;
+    Possede<TBaseXiUtilisateursOV> Base;
 };
 
 QByteArray Ecrire(TXiProfilServeur* ATable)

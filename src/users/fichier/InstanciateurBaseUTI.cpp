@@ -1,5 +1,6 @@
 #include "users/fichier/InstanciateurBaseUTI.h"
 
+#include "platform/rtl/Possede.h"
 #include "users/base/InterventionsBaseUtilisateurs.h"
 #include "users/base/XiProfilServeur.h"
 #include "users/fichier/FormattersUtilisateurs.h"
@@ -12,11 +13,11 @@ IPtr<IListeNetFormatterClass> TInstanciateurBaseUTI::DonnerListeNetFormatterClas
     return IPtr<IListeNetFormatterClass>(CreerPartage<TListeNetFormatterClassBaseUtilisateurs>().get());
 }
 
-void TInstanciateurBaseUTIMono::Instancier(uint32_t ARang, std::unique_ptr<TBaseXi>& ABaseXi,
-                                           std::unique_ptr<INetBase>& ANetBase)
+void TInstanciateurBaseUTIMono::Instancier(uint32_t ARang, Possede<TBaseXi>& ABaseXi,
+                                           Possede<INetBase>& ANetBase)
 {
-    std::unique_ptr<TBaseXiUtilisateursOV> base = TBaseXi::CreerBase<TBaseXiUtilisateursOV>(ARang, Mode());
-    std::unique_ptr<TNetBaseUtilisateursOV> net =
+    Possede<TBaseXiUtilisateursOV> base = TBaseXi::CreerBase<TBaseXiUtilisateursOV>(ARang, Mode());
+    Possede<TNetBaseUtilisateursOV> net =
         Creer<TNetBaseUtilisateursOV>(ARang, base.get(), 0u, nullptr, nullptr, nullptr);
     net->AffecterListeNetFormatterClass(DonnerListeNetFormatterClass());
     base->FXiProfilServeur->FMonoProfil = true;

@@ -9,6 +9,7 @@
 //       CreerPartage<TInstanciateurBaseUTIMono>().get()), utilisateurs::NomFichierUtilisateurs);
 
 #include "data/base/InstanciateurBase.h"
+#include "platform/rtl/Possede.h"
 #include "users/base/BaseXiUtilisateursOV.h"
 
 namespace orv {
@@ -30,7 +31,7 @@ class TInstanciateurBaseUTIMono : public TInstanciateurBaseUTI
 public:
     TInstanciateurBaseUTIMono() : TInstanciateurBaseUTI(TypeModeBaseUtilisateur::modeMono) {}
 
-    void Instancier(uint32_t ARang, std::unique_ptr<TBaseXi>& ABaseXi, std::unique_ptr<INetBase>& ANetBase) override;
+    void Instancier(uint32_t ARang, Possede<TBaseXi>& ABaseXi, Possede<INetBase>& ANetBase) override;
 };
 
 } // namespace orv

@@ -4,6 +4,7 @@
 #include "data/base/NetFichier.h"
 #include "data/base/OutilsErreurs.h"
 #include "data/stockagexi/ObjetTransactionnel.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/application/JournauxEvenements.h"
 #include "users/base/BaseXiUtilisateursOV.h"
@@ -135,8 +136,8 @@ void TNetBaseUtilisateursOV::EcrireApresModification()
     while (IPtr<ITransactionBase> mere = t->GetTransactionMere())
         t = mere;
     if (!t->GetInfos(NomInfosEcriture)) {
-        std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> infos;
-        infos.push_back(std::make_unique<TInfosEcritureFinTransaction>(this));
+        std::vector<Possede<TInfosTransactionSupplementaire>> infos;
+        infos.push_back(FairePossede<TInfosEcritureFinTransaction>(this));
         t->AddInfos(std::move(infos));
     }
 }
@@ -180,9 +181,9 @@ void TNetBaseUtilisateursOV::FermerBase()
     TNetBaseUtilisateurs::FermerBase();
 }
 
-std::unique_ptr<TNetBase> TNetBaseUtilisateursOV::CreateCopie()
+Possede<TNetBase> TNetBaseUtilisateursOV::CreateCopie()
 {
-    std::unique_ptr<TNetBaseUtilisateursOV> c = Creer<TNetBaseUtilisateursOV>(
+    Possede<TNetBaseUtilisateursOV> c = Creer<TNetBaseUtilisateursOV>(
         RangBase(), BaseXi(), EtatBase(TypeEtatBase::ebCopieNonProprietaire), FormatterClass(), nullptr, nullptr);
     c->AffecterListeNetFormatterClass(IPtr<IListeNetFormatterClass>(ListeNetFormatterClass()));
     c->FVersionEcriture = FVersionEcriture;

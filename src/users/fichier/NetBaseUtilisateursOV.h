@@ -15,6 +15,7 @@
 //   net->DefinirInterventions(CreerPartage<TInterventionsBaseUtilisateursOV>(baseXi.get()));
 
 #include "data/utilisateurs/BaseUtilisateurs.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -56,7 +57,7 @@ public:
     [[nodiscard]] IPtr<IErreur> FaireApresChargementBase(IProgression* AProgression) override;
     // Writes what a failed write left before the base is closed.
     void FermerBase() override;
-    std::unique_ptr<TNetBase> CreateCopie() override;
+    Possede<TNetBase> CreateCopie() override;
 
 private:
     friend class TInfosEcritureFinTransaction;

@@ -4,6 +4,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
 #include "users/fichierparametres/FichierParametresUtilisateur.h"
@@ -99,8 +100,8 @@ protected:
     test::TBaseEssaiRelations Base;
     test::TEnvironnementUtilisateursEssai Env;
     TSectionsParametresUtilisateur Sections;
-    std::unique_ptr<TParametresUtilisateur> P = std::make_unique<TParametresUtilisateur>(*Base.Base);
-    std::unique_ptr<TVisibilites> V = std::make_unique<TVisibilites>(*Base.Base, [] { return false; });
+    Possede<TParametresUtilisateur> P = FairePossede<TParametresUtilisateur>(*Base.Base);
+    Possede<TVisibilites> V = FairePossede<TVisibilites>(*Base.Base, [] { return false; });
 };
 
 // The rules' steps come once each, in their place: the unfolding between the relations' flags

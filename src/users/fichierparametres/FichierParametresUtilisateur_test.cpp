@@ -5,6 +5,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/fichierparametres/SectionsExternesParametres.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -53,10 +54,10 @@ protected:
     test::TBaseEssaiRelations Base;
     test::TEnvironnementUtilisateursEssai Env;
     TSectionsParametresUtilisateur Sections;
-    std::unique_ptr<TParametresUtilisateur> P = std::make_unique<TParametresUtilisateur>(*Base.Base);
-    std::unique_ptr<TParametresUtilisateur> PLu = std::make_unique<TParametresUtilisateur>(*Base.Base);
-    std::unique_ptr<TVisibilites> V = std::make_unique<TVisibilites>(*Base.Base, [] { return false; });
-    std::unique_ptr<TVisibilites> VLu = std::make_unique<TVisibilites>(*Base.Base, [] { return false; });
+    Possede<TParametresUtilisateur> P = FairePossede<TParametresUtilisateur>(*Base.Base);
+    Possede<TParametresUtilisateur> PLu = FairePossede<TParametresUtilisateur>(*Base.Base);
+    Possede<TVisibilites> V = FairePossede<TVisibilites>(*Base.Base, [] { return false; });
+    Possede<TVisibilites> VLu = FairePossede<TVisibilites>(*Base.Base, [] { return false; });
 };
 
 TEST_F(FichierParametresTest, RelectureEgaleReglagesDrapeauxEtVisibilite)
@@ -120,8 +121,8 @@ TEST_F(FichierParametresTest, ReglesDeVersion)
         {{9, 0, 2, 8}, 20, 9, 77},
     };
     for (const Cas& k : cas) {
-        PLu = std::make_unique<TParametresUtilisateur>(*Base.Base);
-        VLu = std::make_unique<TVisibilites>(*Base.Base, [] { return false; });
+        PLu = FairePossede<TParametresUtilisateur>(*Base.Base);
+        VLu = FairePossede<TVisibilites>(*Base.Base, [] { return false; });
         ASSERT_TRUE(Lire(Ecrire(k.Version))) << k.Version.EnTexte().toStdString();
         EXPECT_EQ(PLu->NombreSemainePlanning(), k.NombreSemaines) << k.Version.EnTexte().toStdString();
         EXPECT_EQ(PLu->TriAffichage.ChampsListeModule, k.ColonneModule) << k.Version.EnTexte().toStdString();

@@ -3,6 +3,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "data/reseau/ProxyServiceInvocable.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/testing/UtilisateursEssai.h"
@@ -33,7 +34,7 @@ protected:
     test::TBaseEssaiVide Base;
     test::TEnvironnementUtilisateursEssai Env;
     QTemporaryDir Temporaire;
-    std::unique_ptr<TSupNetBaseUtilisateur> Net = [this] {
+    Possede<TSupNetBaseUtilisateur> Net = [this] {
         auto n = orv::Creer<TSupNetBaseUtilisateur>(0u, Base.Base, 0u, nullptr, nullptr, nullptr);
         n->SetNomBase(QDir(Temporaire.path()).filePath(QStringLiteral("lycee.orv")), false);
         return n;

@@ -16,6 +16,7 @@
 #include "domain/reservations/DemandeReservation.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/BoiteDebogage.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
@@ -114,7 +115,7 @@ IPtr<IErreur> TSupNetBaseUtilisateur::InitialiserInfosUtilisateur()
 {
     LibererParametres();
     TBaseXiOV& base = *BaseXiOV();
-    auto parametres = std::make_unique<TParametresUtilisateur>(base);
+    auto parametres = FairePossede<TParametresUtilisateur>(base);
     if (FSourcesCouleurs != nullptr)
         parametres->InitialiserChoixCouleurSkin(*FSourcesCouleurs);
     if (!EstBasePrincipale()) {
@@ -124,7 +125,7 @@ IPtr<IErreur> TSupNetBaseUtilisateur::InitialiserInfosUtilisateur()
     }
     FParametresUtilisateur = &RangerParametresUtilisateurDansLaBase(std::move(parametres));
     TParametresUtilisateur* p = FParametresUtilisateur;
-    FVisibilites = std::make_unique<TVisibilites>(base, [p] { return p->FiltrageDonneesActif(); });
+    FVisibilites = FairePossede<TVisibilites>(base, [p] { return p->FiltrageDonneesActif(); });
     FFiltrageEnregistre = IPtr<IInterface>(CreerPartage<TFiltrageRessourcesVisibilites>(*FVisibilites));
     TSingletonDictionnaireExtensions::AjouterExtension(IFiltrageRessourcesUtilisateur::IID, FFiltrageEnregistre);
     AppliquerParametresALaBase();

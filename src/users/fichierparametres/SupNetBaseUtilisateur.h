@@ -19,6 +19,7 @@
 //
 // Threads: the thread that opened the base.
 
+#include "platform/rtl/Possede.h"
 #include "storage/baseov/NetBaseOV.h"
 #include "users/fichierparametres/SectionsExternesParametres.h"
 
@@ -91,7 +92,7 @@ public:
     [[nodiscard]] IPtr<IErreur> EcrireInfosUtilisateur(IFormatter* AFormatter) override;
     [[nodiscard]] IPtr<IErreur> FaireApresChargementUtilisateur() override;
     void FermerBase() override;
-    std::unique_ptr<TNetBase> CreateCopie() override { return CopieDeClasse<TSupNetBaseUtilisateur>(); }
+    Possede<TNetBase> CreateCopie() override { return CopieDeClasse<TSupNetBaseUtilisateur>(); }
 
     // For files of a version after 6.0.3 and before 6.0.6: a message when a course without
     // weeks is visible to the user.
@@ -107,8 +108,8 @@ private:
 
     TParametresUtilisateur* FParametresUtilisateur = nullptr;
     // A secondary base owns its settings; the main base's are kept by the settings' registry.
-    std::unique_ptr<TParametresUtilisateur> FParametresSecondaires;
-    std::unique_ptr<TVisibilites> FVisibilites;
+    Possede<TParametresUtilisateur> FParametresSecondaires;
+    Possede<TVisibilites> FVisibilites;
     IPtr<IInterface> FFiltrageEnregistre;
     bool FBaseUtilisateurChargee = false;
     uint64_t FGenerationParametres = 0;

@@ -4,6 +4,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "domain/matieres/Matiere.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/testing/UtilisateursEssai.h"
@@ -26,7 +27,7 @@ namespace {
 class SupNetBaseUtilisateurTest : public ::testing::Test
 {
 protected:
-    std::unique_ptr<TSupNetBaseUtilisateur> Creer(uint32_t ARang)
+    Possede<TSupNetBaseUtilisateur> Creer(uint32_t ARang)
     {
         auto net = orv::Creer<TSupNetBaseUtilisateur>(ARang, Base.Base, 0u, nullptr, nullptr, nullptr);
         net->SetNomBase(Dossier.filePath(QStringLiteral("lycee.orv")), false);
@@ -68,7 +69,7 @@ protected:
     QTemporaryDir Temporaire;
     QDir Dossier{Temporaire.path()};
     QStringList Signalements;
-    std::unique_ptr<TSupNetBaseUtilisateur> Net = Creer(0);
+    Possede<TSupNetBaseUtilisateur> Net = Creer(0);
 };
 
 TEST_F(SupNetBaseUtilisateurTest, PremiereOuvertureExtraitToutesLesMatieres)

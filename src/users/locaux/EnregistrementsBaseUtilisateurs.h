@@ -5,7 +5,7 @@
 // the timetable base's user copies (DefinirTablesUtilisateursOrigine). Its destructor withdraws
 // them, so that after the close every asker gets its defaults again.
 //
-//   auto enregistrements = std::make_unique<TEnregistrementsBaseUtilisateurs>(gestion);   // opened
+//   auto enregistrements = FairePossede<TEnregistrementsBaseUtilisateurs>(gestion);   // opened
 //   ...
 //   enregistrements.reset();                                                             // closed
 //
@@ -14,6 +14,7 @@
 // Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 

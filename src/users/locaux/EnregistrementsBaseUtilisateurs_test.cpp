@@ -5,6 +5,7 @@
 #include "data/utilisateurs/BaseUtilisateurs.h"
 #include "data/utilisateurs/GestionBaseUtilisateurs.h"
 #include "data/utilisateurs/Messages.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/ApplicationEssai.h"
 #include "storage/utilisateurs/TablesUtilisateursOrigine.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
@@ -60,7 +61,7 @@ TEST_F(EnregistrementsBaseUtilisateurs, RepondentPendantLOuvertureEtSontRetiresA
         FDossier.path());
     g->CreerObjets();
     ASSERT_TRUE(g->OuvrirOuCreerFichier(true));
-    auto enregistrements = std::make_unique<TEnregistrementsBaseUtilisateurs>(IPtr<IGestionBaseUtilisateurs>(g));
+    auto enregistrements = FairePossede<TEnregistrementsBaseUtilisateurs>(IPtr<IGestionBaseUtilisateurs>(g));
 
     auto& b = *static_cast<TBaseXiUtilisateursOV*>(g->GetBaseXiUTI());
     const uint32_t profil = b.FXiProfilServeur->NumeroMonoProfil();
@@ -115,8 +116,8 @@ TEST_F(EnregistrementsBaseUtilisateurs, RepondentPendantLOuvertureEtSontRetiresA
 TEST_F(EnregistrementsBaseUtilisateurs, NeRetireQueLesSiens)
 {
     IPtr<IGestionBaseUtilisateurs> aucune;
-    auto premier = std::make_unique<TEnregistrementsBaseUtilisateurs>(aucune);
-    auto second = std::make_unique<TEnregistrementsBaseUtilisateurs>(aucune);
+    auto premier = FairePossede<TEnregistrementsBaseUtilisateurs>(aucune);
+    auto second = FairePossede<TEnregistrementsBaseUtilisateurs>(aucune);
     IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs();
     ITablesUtilisateursOrigine* origine = TablesUtilisateursOrigine();
     premier.reset();

@@ -1,5 +1,6 @@
 #include "users/locaux/InstanciateurBaseUTIOV.h"
 
+#include "platform/rtl/Possede.h"
 #include "users/base/BaseXiUtilisateursOV.h"
 #include "users/base/XiAffectationUtilisateur.h"
 #include "users/base/XiGroupeUtilisateurs.h"
@@ -11,14 +12,14 @@
 
 namespace orv {
 
-void TInstanciateurBaseUTIOV::Instancier(uint32_t ARang, std::unique_ptr<TBaseXi>& ABaseXi,
-                                         std::unique_ptr<INetBase>& ANetBase)
+void TInstanciateurBaseUTIOV::Instancier(uint32_t ARang, Possede<TBaseXi>& ABaseXi,
+                                         Possede<INetBase>& ANetBase)
 {
     TInstanciateurBaseUTIMono::Instancier(ARang, ABaseXi, ANetBase);
     auto* base = static_cast<TBaseXiUtilisateursOV*>(ABaseXi.get());
     auto* net = static_cast<TNetBaseUtilisateursOV*>(ANetBase.get());
     net->SetProxiesServicesLocaux(
-        std::make_unique<TProxiesServicesLocauxUTI>(base, IPtr<IInstanciateurBase>(static_cast<IInstanciateurBase*>(this))));
+        FairePossede<TProxiesServicesLocauxUTI>(base, IPtr<IInstanciateurBase>(static_cast<IInstanciateurBase*>(this))));
     base->DefinirListeProxies(net->ProxiesServicesLocaux());
     base->AjouterGestionnaireArticlesInitiaux(
         MetaClasseDe<TXiProfilServeur>(),

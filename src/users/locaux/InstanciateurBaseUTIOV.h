@@ -9,6 +9,7 @@
 //
 //   auto inst = CreerPartage<TInstanciateurBaseUTIOV>(TParametresArticlesInitiauxUTI::DepuisReglages());
 
+#include "platform/rtl/Possede.h"
 #include "users/fichier/InstanciateurBaseUTI.h"
 #include "users/locaux/ParametresArticlesInitiauxUTI.h"
 
@@ -19,7 +20,7 @@ class TInstanciateurBaseUTIOV : public TInstanciateurBaseUTIMono
 public:
     explicit TInstanciateurBaseUTIOV(TParametresArticlesInitiauxUTI AParametres = {}) : FParametres(std::move(AParametres)) {}
 
-    void Instancier(uint32_t ARang, std::unique_ptr<TBaseXi>& ABaseXi, std::unique_ptr<INetBase>& ANetBase) override;
+    void Instancier(uint32_t ARang, Possede<TBaseXi>& ABaseXi, Possede<INetBase>& ANetBase) override;
 
 private:
     TParametresArticlesInitiauxUTI FParametres;

@@ -5,6 +5,7 @@
 #include "core/trace/Publisher.h"
 #include "domain/matieres/TypologieCours.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/ParametresSite.h"
 #include "users/parametres/ChoixLangue.h"
@@ -26,9 +27,9 @@ protected:
     test::TBaseEssaiRelations F;
     TBaseXiOV& B() { return *F.Base; }
 
-    std::unique_ptr<TParametresUtilisateur> Neufs()
+    Possede<TParametresUtilisateur> Neufs()
     {
-        auto p = std::make_unique<TParametresUtilisateur>(B());
+        auto p = FairePossede<TParametresUtilisateur>(B());
         p->SetSontModifies(false);
         return p;
     }

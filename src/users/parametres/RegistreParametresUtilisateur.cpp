@@ -9,6 +9,7 @@
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "data/acces/InterfacesClient.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/base/OuvertureOperation.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -68,7 +69,7 @@ const QList<TGUID>& GuidsEnregistres()
 
 struct TEntree
 {
-    std::unique_ptr<TParametresUtilisateur> Parametres;
+    Possede<TParametresUtilisateur> Parametres;
     IPtr<TParametresUtilisateurEnregistres> Enregistrement;
 };
 
@@ -115,7 +116,7 @@ void Retirer(TEntree& AEntree)
 
 } // namespace
 
-TParametresUtilisateur& RangerParametresUtilisateurDansLaBase(std::unique_ptr<TParametresUtilisateur> AParametres)
+TParametresUtilisateur& RangerParametresUtilisateurDansLaBase(Possede<TParametresUtilisateur> AParametres)
 {
     const TBaseXiOV* base = &AParametres->Base();
     LibererParametresUtilisateurDeLaBase(base);

@@ -6,7 +6,7 @@
 // releasing them at the base's close removes the registrations and puts those layers back to
 // a new user's values.
 //
-//   RangerParametresUtilisateurDansLaBase(std::make_unique<TParametresUtilisateur>(base));
+//   RangerParametresUtilisateurDansLaBase(FairePossede<TParametresUtilisateur>(base));
 //   DonnerParametresUtilisateur()->ConfirmerMessages();
 //   LibererParametresUtilisateurDeLaBase(&base);
 //
@@ -14,6 +14,7 @@
 
 #include "domain/enums/Enumerations.h"
 #include "business/evaluation/PonderationsCalculateur.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/requetes/RequetesCours.h"
 
 #include <memory>
@@ -26,7 +27,7 @@ class TParametresUtilisateur;
 
 // Stores the settings under their base, replacing (and freeing) any earlier settings of that
 // base, and registers them for the lower layers. Answers the settings stored.
-TParametresUtilisateur& RangerParametresUtilisateurDansLaBase(std::unique_ptr<TParametresUtilisateur> AParametres);
+TParametresUtilisateur& RangerParametresUtilisateurDansLaBase(Possede<TParametresUtilisateur> AParametres);
 // The settings of the base; nullptr for no base or a base that holds none.
 TParametresUtilisateur* ParametresUtilisateurDeLaBase(const TBaseXiOV* ABase);
 // The settings of the open base of the process, or nullptr.

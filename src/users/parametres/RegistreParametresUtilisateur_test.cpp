@@ -11,6 +11,7 @@
 #include "business/voeux/ParametreVoeuxEtIndispo.h"
 #include "data/acces/InterfacesClient.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/Module.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -32,7 +33,7 @@ protected:
 
     TParametresUtilisateur& Ouvrir(TBaseXiOV& ABase)
     {
-        return RangerParametresUtilisateurDansLaBase(std::make_unique<TParametresUtilisateur>(ABase));
+        return RangerParametresUtilisateurDansLaBase(FairePossede<TParametresUtilisateur>(ABase));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "data/acces/ServicesOV.h"
 #include "data/base/InstanciateurBase.h"
 #include "data/base/OutilsErreurs.h"
+#include "platform/rtl/Possede.h"
 #include "users/base/BaseXiUtilisateursOV.h"
 #include "users/base/XiAffectationUtilisateur.h"
 #include "users/base/XiGroupeUtilisateurs.h"
@@ -74,8 +75,8 @@ IPtr<IResultat> TServiceImportBaseUtilisateurs::RecupererDonnees(TStream* AFlux,
     ANbGroupesCrees = ANbGroupesModifies = ANbUtilisateursCrees = ANbUtilisateursModifies = 0;
 
     // 1. The other base, read whole: a reading that fails merges nothing.
-    std::unique_ptr<TBaseXi> autreXi;
-    std::unique_ptr<INetBase> autreNet;
+    Possede<TBaseXi> autreXi;
+    Possede<INetBase> autreNet;
     FInstanciateur->Instancier(0, autreXi, autreNet);
     auto* autre = dynamic_cast<TBaseXiUtilisateursOV*>(autreXi.get());
     auto* net = dynamic_cast<TNetBase*>(autreNet.get());

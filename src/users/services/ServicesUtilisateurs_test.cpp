@@ -8,6 +8,7 @@
 #include "data/reseau/ProxyServiceInvocable.h"
 #include "data/utilisateurs/GestionBaseUtilisateurs.h"
 #include "data/utilisateurs/Messages.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/ApplicationEssai.h"
 #include "users/base/BaseXiUtilisateursOV.h"
 #include "users/base/DroitsFonctionnels.h"
@@ -98,7 +99,7 @@ public: // the tables of cases reach the world through the fixture
     {
         TearDown();
         QFile::remove(FDossier.filePath(utilisateurs::NomFichierUtilisateurs));
-        FListe = std::make_unique<TListeProxiesServicesInvocables>();
+        FListe = FairePossede<TListeProxiesServicesInvocables>();
         FChangements.Vider();
         FConnecte->Ident = 0;
         FConnecte->Superviseur = false;
@@ -199,7 +200,7 @@ public: // the tables of cases reach the world through the fixture
     TFauxDialogues FDialogues;
     IPtr<TInstanciateurBaseUTIMono> FInstanciateur = CreerPartage<TInstanciateurBaseUTIMono>();
     IPtr<TGestionBaseUtilisateurs> FGestion;
-    std::unique_ptr<TListeProxiesServicesInvocables> FListe;
+    Possede<TListeProxiesServicesInvocables> FListe;
     TChangementsBaseUtilisateurs FChangements;
     IPtr<TConnecteEssai> FConnecte = CreerPartage<TConnecteEssai>();
     TBaseXiUtilisateursOV* B = nullptr;
@@ -526,9 +527,9 @@ public:
         }
         return n;
     }
-    std::unique_ptr<TMemoryStream> Flux() const
+    Possede<TMemoryStream> Flux() const
     {
-        auto flux = std::make_unique<TMemoryStream>();
+        auto flux = FairePossede<TMemoryStream>();
         FGestion->SerialiserVersStream(flux.get(), false);
         return flux;
     }
@@ -628,7 +629,7 @@ TEST_F(ServicesUtilisateurs, ImportDUneAutreBase)
         SetUp();
         TAutreBase autre(FInstanciateur.get());
         c.Autre(autre);
-        const std::unique_ptr<TMemoryStream> flux = autre.Flux();
+        const Possede<TMemoryStream> flux = autre.Flux();
         IPtr<IServiceImportBaseUtilisateurs> import = DonnerServiceOV<IServiceImportBaseUtilisateurs>(FListe.get());
         TCompteurs n;
         IPtr<IResultat> r = import->RecupererDonnees(flux.get(), c.Creer, c.MettreAJour, n.GroupesCrees, n.GroupesModifies,
@@ -655,7 +656,7 @@ TEST_F(ServicesUtilisateurs, ImportAvecEchecs)
     TAutreBase autre(FInstanciateur.get());
     autre.Utilisateur(QStringLiteral("invite2"), QStringLiteral("Autre invité"), 0, TypeGenreUtilisateur::GU_Invite);
     autre.Utilisateur(QStringLiteral("durand"), QStringLiteral("Durand"));
-    const std::unique_ptr<TMemoryStream> flux = autre.Flux();
+    const Possede<TMemoryStream> flux = autre.Flux();
     IPtr<IServiceImportBaseUtilisateurs> import = DonnerServiceOV<IServiceImportBaseUtilisateurs>(FListe.get());
     TCompteurs n;
     IPtr<IResultat> r = import->RecupererDonnees(flux.get(), true, false, n.GroupesCrees, n.GroupesModifies,
@@ -671,7 +672,7 @@ TEST_F(ServicesUtilisateurs, ImportAvecEchecs)
     // A stream cut short.
     TAutreBase autre2(FInstanciateur.get());
     autre2.Utilisateur(QStringLiteral("leroy"), QStringLiteral("Leroy"));
-    const std::unique_ptr<TMemoryStream> complet = autre2.Flux();
+    const Possede<TMemoryStream> complet = autre2.Flux();
     TMemoryStream coupe;
     complet->SetPosition(0);
     coupe.CopyFrom(*complet, complet->GetSize() / 2);

@@ -17,6 +17,7 @@
 #include "data/reseau/ProxyServiceInvocable.h"
 #include "data/utilisateurs/GestionBaseUtilisateurs.h"
 #include "data/utilisateurs/IGestionUtilisateurConnecte.h"
+#include "platform/rtl/Possede.h"
 #include "users/base/AccesBaseUtilisateurs.h"
 #include "users/base/BaseXiUtilisateursOV.h"
 #include "users/base/DroitsFonctionnels.h"
@@ -106,7 +107,7 @@ public:
     }
     uint32_t IdentUtilisateur(uint32_t ANumero) const { return Utilisateurs()->NumeroEnIdent(ANumero); }
 
-    std::unique_ptr<TBaseXiUtilisateursOV> Base;
+    Possede<TBaseXiUtilisateursOV> Base;
     uint32_t Superviseur = 0;
     uint32_t Invite = 0;
     uint32_t Administration = 0;
@@ -154,7 +155,7 @@ public:
     QString GetNomFichier() override { return {}; }
     void CreerObjets() override {}
     void LibererObjets() override {}
-    void InstancierAutreBase(std::unique_ptr<TBaseXi>&, std::unique_ptr<INetBase>&) override {}
+    void InstancierAutreBase(Possede<TBaseXi>&, Possede<INetBase>&) override {}
     TStatut OuvrirOuCreerFichier(bool) override { return TStatut::Succes(); }
     void SerialiserVersStream(TStream*, bool) override {}
     void DeserialiserDepuisStream(TStream*, bool) override {}

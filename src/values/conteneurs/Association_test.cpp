@@ -1,3 +1,4 @@
+#include "platform/rtl/Possede.h"
 #include "values/conteneurs/AssociationCardinalCardinal.h"
 #include "values/conteneurs/AssociationCardinalObjet.h"
 #include "values/conteneurs/AssociationClasseClasse.h"
@@ -46,9 +47,9 @@ struct Objets : ::testing::Test
 };
 
 template <class A, class... Args>
-std::unique_ptr<A> Nouvelle(Args... args)
+Possede<A> Nouvelle(Args... args)
 {
-    return std::unique_ptr<A>(Creer<A>(args...));
+    return Possede<A>(Creer<A>(args...));
 }
 
 std::vector<QString> Cles(TAssociationStringCardinal& a)

@@ -1,3 +1,4 @@
+#include "platform/rtl/Possede.h"
 #include "values/conteneurs/AssociationCardinalDomaine.h"
 #include "values/conteneurs/MappingCardinalDomaine.h"
 #include "values/conteneurs/ParcoursCoursRessources.h"
@@ -39,7 +40,7 @@ TEST(CardinalDomaine, EgaliteSurLesSemainesDeLAnneeEtOrdre)
 
 TEST(AssociationCardinalDomaine, SemainesParCle)
 {
-    std::unique_ptr<TAssociationCardinalDomaine> a(Creer<TAssociationCardinalDomaine>());
+    Possede<TAssociationCardinalDomaine> a(Creer<TAssociationCardinalDomaine>());
     EXPECT_TRUE(a->GetValeur(1).EstVide());
     EXPECT_EQ(a->Inclure(1, 5), Semaines({5}));
     EXPECT_TRUE(a->CleEstPresente(1));
@@ -109,7 +110,7 @@ struct BaseFactice : IServicesParcoursCours
 
 TEST(ParcoursCoursRessources, ChaqueRessourceExistanteEtLeCurseurRemisEnPlace)
 {
-    std::unique_ptr<TTableauIndices> t(Creer<TTableauIndices>(16));
+    Possede<TTableauIndices> t(Creer<TTableauIndices>(16));
     t->AjouterIndices({2, 9, 4});
     EXPECT_FALSE(ParcourirCoursDesRessourcesDuTableau(*t, DomainePlein, nullptr, {}));
 

@@ -11,6 +11,7 @@
 // Threads: copies share their arrays until one writes, without a lock: a mapping and its copies
 // are used by one thread at a time.
 
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/RechercheOrdonnee.h"
 #include "values/conteneurs/Ordre.h"
 #include "values/conteneurs/TableauPartage.h"
@@ -236,7 +237,7 @@ public:
         using Iterateur = typename V::TIterateurListeFwd;
         bool trouve;
         const int32_t p = ChercherParCle(ACle, trouve);
-        return trouve ? std::make_unique<Iterateur>(Slot(p).Valeur) : std::unique_ptr<Iterateur>();
+        return trouve ? FairePossede<Iterateur>(Slot(p).Valeur) : Possede<Iterateur>();
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "core/serialisation/Erreur.h"
 #include "core/serialisation/FSComplet.h"
 #include "core/serialisation/Stream.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -184,7 +185,7 @@ TEST(ResultatOperationTableau, FormeSerialiseeParIdents)
     r->AjouterAnnulation(7);
 
     TMemoryStream flux;
-    std::unique_ptr<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false));
+    Possede<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false));
     r->SerialiserTout(f.get(), TFSComplet::Classe());
     EXPECT_EQ(flux.Donnees(), QByteArray::fromHex("00000000"           // no child result
                                                   "05000000" "434F555253" // "COURS"
@@ -211,7 +212,7 @@ TEST(ResultatOperationTableau, UnCompteImpossibleEstUneErreurDeLecture)
     for (const char* hex : {"00000000" "00000000" "00000000" "FFFFFFFF",      // negative count
                             "00000000" "00000000" "00000000" "FFFFFF7F"}) {   // beyond the data
         TMemoryStream flux(QByteArray::fromHex(hex));
-        std::unique_ptr<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false));
+        Possede<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false));
         auto lu = Nouveau();
         EXPECT_THROW(lu->DeserialiserTout(f.get(), TFSComplet::Classe()), EReadError) << hex;
     }

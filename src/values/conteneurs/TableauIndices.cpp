@@ -2,6 +2,7 @@
 
 #include "core/serialisation/Formatter.h"
 #include "core/serialisation/Messages.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/RechercheOrdonnee.h"
 
 #include <algorithm>
@@ -351,9 +352,9 @@ bool TTableauIndices::AUnIndiceEnCommun(const TTableauIndices* ASrc) const
     return false;
 }
 
-std::unique_ptr<TTableauIndices> TTableauIndices::Intersection(const TTableauIndices* ASrc) const
+Possede<TTableauIndices> TTableauIndices::Intersection(const TTableauIndices* ASrc) const
 {
-    std::unique_ptr<TTableauIndices> r(Creer<TTableauIndices>(ASrc ? ASrc->FTaillePage : TaillePageDefaut));
+    Possede<TTableauIndices> r(Creer<TTableauIndices>(ASrc ? ASrc->FTaillePage : TaillePageDefaut));
     if (!ASrc)
         return r;
     int32_t i = 1, j = 1;
@@ -435,7 +436,7 @@ void TTableauIndices::DeclarerInstanciateurs(TClasse AClasse, IMetaInfoClasse* A
                           CreerPartage<TInstanciateurObjetSerialisable>(AClasse));
 }
 
-std::unique_ptr<TObject> TInstanciateurTableauIndices::Instancier()
+Possede<TObject> TInstanciateurTableauIndices::Instancier()
 {
     return Creer<TTableauIndices>(TTableauIndices::TaillePageDefaut);
 }

@@ -11,6 +11,7 @@
 #include "core/objet/Interface.h"
 #include "core/objet/MetaClasseHorsLigne.h"
 #include "core/serialisation/ObjetSerialisable.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <functional>
@@ -78,7 +79,7 @@ public:
     bool EstInclusDans(const TTableauIndices* ASrc) const;
     bool AUnIndiceEnCommun(const TTableauIndices* ASrc) const;
     // The values common to both sorted tables, in a new table with the source's page size.
-    std::unique_ptr<TTableauIndices> Intersection(const TTableauIndices* ASrc) const;
+    Possede<TTableauIndices> Intersection(const TTableauIndices* ASrc) const;
 
     void AjouterIndices(std::initializer_list<uint32_t> AValeurs);
     void AjouterIndices(const std::vector<uint32_t>& AValeurs);
@@ -110,7 +111,7 @@ class TInstanciateurTableauIndices : public TCustomInstanciateur
 {
 public:
     explicit TInstanciateurTableauIndices(TClasse AClasse) : TCustomInstanciateur(AClasse) {}
-    std::unique_ptr<TObject> Instancier() override;
+    Possede<TObject> Instancier() override;
 };
 
 } // namespace orv

@@ -4,6 +4,7 @@
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/FSComplet.h"
 #include "core/serialisation/Stream.h"
+#include "platform/rtl/Possede.h"
 #include "values/conteneurs/Module.h"
 
 #include <QByteArray>
@@ -162,9 +163,9 @@ TEST(TypeTableauIndices, Comparaison)
 
 // ---- the class form
 
-std::unique_ptr<TTableauIndices> Classe(const V& valeurs, int32_t page = 16)
+Possede<TTableauIndices> Classe(const V& valeurs, int32_t page = 16)
 {
-    std::unique_ptr<TTableauIndices> t(Creer<TTableauIndices>(page));
+    Possede<TTableauIndices> t(Creer<TTableauIndices>(page));
     for (uint32_t v : valeurs)
         t->AjouterUnIndiceNonTrie(v);
     return t;
@@ -261,7 +262,7 @@ TEST(TTableauIndices, TrisEtEnsembles)
     EXPECT_EQ(inter->Items(), (V{2, 6}));
     EXPECT_EQ(inter->TaillePage(), 4);
 
-    auto copie = std::unique_ptr<TTableauIndices>(Creer<TTableauIndices>(grand.get()));
+    auto copie = Possede<TTableauIndices>(Creer<TTableauIndices>(grand.get()));
     grand->Vider();
     EXPECT_EQ(copie->Items(), (V{1, 2, 5, 6}));
 }
@@ -269,7 +270,7 @@ TEST(TTableauIndices, TrisEtEnsembles)
 QByteArray Serialiser(TTableauIndices& t)
 {
     TMemoryStream flux;
-    std::unique_ptr<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false));
+    Possede<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false));
     t.SerialiserTout(f.get(), TFSComplet::Classe());
     return flux.Donnees();
 }
@@ -277,7 +278,7 @@ QByteArray Serialiser(TTableauIndices& t)
 void Deserialiser(TTableauIndices& t, const QByteArray& octets)
 {
     TMemoryStream flux(octets);
-    std::unique_ptr<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false));
+    Possede<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false));
     t.DeserialiserTout(f.get(), TFSComplet::Classe());
 }
 
@@ -288,7 +289,7 @@ TEST(TTableauIndices, FormeSerialisee)
     EXPECT_EQ(octets, QByteArray::fromHex("02000000" "44332211" "02000000"));
     EXPECT_EQ(Serialiser(*Classe({})), QByteArray::fromHex("00000000"));
 
-    std::unique_ptr<TTableauIndices> lu(Creer<TTableauIndices>()); // no page size until read
+    Possede<TTableauIndices> lu(Creer<TTableauIndices>()); // no page size until read
     EXPECT_EQ(lu->TaillePage(), 0);
     Deserialiser(*lu, octets);
     EXPECT_EQ(lu->Items(), (V{0x11223344u, 2}));
@@ -321,10 +322,10 @@ TEST(TTableauIndices, UnLecteurCreeLaTableParSonNomDeClasse)
     InitialiserModule_values_conteneurs();
     auto t = Classe({3, 9});
     TMemoryStream flux;
-    std::unique_ptr<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false));
+    Possede<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &flux, false));
     f->SerialiserObjet(t.get(), TFSComplet::Classe());
     flux.SetPosition(0);
-    std::unique_ptr<TObject> o(f->DeserialiserObjet(TFSComplet::Classe()));
+    Possede<TObject> o(f->DeserialiserObjet(TFSComplet::Classe()));
     auto* lu = dynamic_cast<TTableauIndices*>(o.get());
     ASSERT_NE(lu, nullptr);
     EXPECT_EQ(lu->Items(), (V{3, 9}));

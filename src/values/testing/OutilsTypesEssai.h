@@ -4,6 +4,7 @@
 
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Stream.h"
+#include "platform/rtl/Possede.h"
 
 #include <QByteArray>
 
@@ -14,7 +15,7 @@ namespace orv::test {
 struct FluxBinaire
 {
     TMemoryStream Flux;
-    std::unique_ptr<TBinaryFormatter> Formateur;
+    Possede<TBinaryFormatter> Formateur;
     IFormatter* F;
 
     FluxBinaire() : Formateur(Creer<TBinaryFormatter>(TEncodage::UTF8(), true, &Flux, false)), F(Formateur.get()) {}

@@ -3,6 +3,7 @@
 #include "values/testing/OutilsTypesEssai.h"
 
 #include "core/serialisation/FormateurTexte.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -221,7 +222,7 @@ TEST(AppelService, DescriptionsSerialiseesEtRelues)
     FluxBinaire flux;
     flux.F->SerialiserObjet(liste.get(), TFSComplet::Classe());
     flux.Rembobiner();
-    std::unique_ptr<TObject> lu(flux.F->DeserialiserObjet(TFSComplet::Classe()));
+    Possede<TObject> lu(flux.F->DeserialiserObjet(TFSComplet::Classe()));
     auto* relue = dynamic_cast<TListeInfoParametresServiceInvocable*>(lu.get());
     ASSERT_NE(relue, nullptr);
     ASSERT_EQ(relue->GetNombreParametres(), 2);
@@ -237,7 +238,7 @@ TEST(AppelService, DescriptionsSerialiseesEtRelues)
 
     // The trace names the passing modes other than in / in-out.
     TMemoryStream texte;
-    std::unique_ptr<TFormateurTexte> t(Creer<TFormateurTexte>(TEncodage::UTF8(), true, &texte, false, QString(), QStringLiteral("  ")));
+    Possede<TFormateurTexte> t(Creer<TFormateurTexte>(TEncodage::UTF8(), true, &texte, false, QString(), QStringLiteral("  ")));
     relue->TracerInfoInvocation(t.get(), TFSComplet::Classe());
     const QString trace = QString::fromUtf8(texte.Donnees());
     EXPECT_TRUE(trace.contains(QStringLiteral("VAR")));
@@ -278,7 +279,7 @@ TEST(AppelService, ObjetAllerRetourRempliSurPlace)
         {false, "03000000" "4e494c", ""},
     };
     for (const Cas& c : cas) {
-        std::unique_ptr<TBoite> boite(Creer<TBoite>());
+        Possede<TBoite> boite(Creer<TBoite>());
         boite->Valeur = 5;
         TypePileObjet pile{c.AvecObjet ? boite.get() : nullptr};
         TGestionnaireConteneurs appelant;

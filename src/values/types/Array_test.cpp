@@ -1,3 +1,4 @@
+#include "platform/rtl/Possede.h"
 #include "values/types/ArraysTypes.h"
 #include "values/testing/OutilsTypesEssai.h"
 
@@ -12,9 +13,9 @@ using orv::test::FluxBinaire;
 namespace {
 
 template <class A>
-std::unique_ptr<A> Nouveau()
+Possede<A> Nouveau()
 {
-    return std::unique_ptr<A>(Creer<A>());
+    return Possede<A>(Creer<A>());
 }
 
 std::vector<uint32_t> Valeurs(const TArrayOfCardinal& a)
@@ -22,7 +23,7 @@ std::vector<uint32_t> Valeurs(const TArrayOfCardinal& a)
     return a.Items();
 }
 
-std::unique_ptr<TArrayOfCardinal> Tableau(std::initializer_list<uint32_t> AValeurs)
+Possede<TArrayOfCardinal> Tableau(std::initializer_list<uint32_t> AValeurs)
 {
     auto a = Nouveau<TArrayOfCardinal>();
     a->AjouterElements(std::vector<uint32_t>(AValeurs));
@@ -42,7 +43,7 @@ public:
 
 TEST(Array, NumerosSansDoublonsToujoursTries)
 {
-    std::unique_ptr<TArrayOfNumero> a(Creer<TArrayOfNumero>(false, true));
+    Possede<TArrayOfNumero> a(Creer<TArrayOfNumero>(false, true));
     EXPECT_EQ(a->AjouterElement(5), 0);
     EXPECT_EQ(a->AjouterElement(3), 0);
     EXPECT_EQ(a->AjouterElement(5), 1);
@@ -52,7 +53,7 @@ TEST(Array, NumerosSansDoublonsToujoursTries)
     a->SetElement(0, 9);
     EXPECT_EQ(Valeurs(*a), (std::vector<uint32_t>{3, 5}));
 
-    std::unique_ptr<TArrayOfNumero> b(Creer<TArrayOfNumero>(false, false));
+    Possede<TArrayOfNumero> b(Creer<TArrayOfNumero>(false, false));
     EXPECT_TRUE(b->DoublonsAutorises());
     EXPECT_FALSE(b->ToujoursTrie());
 }
@@ -162,7 +163,7 @@ TEST(Array, AssignVerifieLaClasseAvantDeToucherALaCible)
     EXPECT_EQ(cible->ModeComparaison(), 1);
     EXPECT_THROW(cible->Ajouter(autre.get()), EInvalidCast);
 
-    std::unique_ptr<TCustomArray> copie(cible->Dupliquer());
+    Possede<TCustomArray> copie(cible->Dupliquer());
     ASSERT_NE(copie, nullptr);
     EXPECT_EQ(&copie->ClassType(), &cible->ClassType());
     EXPECT_TRUE(dynamic_cast<TArrayOfCardinal*>(copie.get())->MemesValeursQue(cible.get()));
@@ -182,7 +183,7 @@ TEST(Array, CopieDUnTableauProprietaireNePossedeRien)
             copie->Assign(proprietaire.get());
             EXPECT_FALSE(copie->LibererElements());
             EXPECT_EQ(copie->NombreElements(), 2);
-            std::unique_ptr<TCustomArray> duplique(proprietaire->Dupliquer());
+            Possede<TCustomArray> duplique(proprietaire->Dupliquer());
             EXPECT_FALSE(duplique->LibererElements());
         }
         EXPECT_EQ(TObjetCompte::Vivants, 2); // the copies released nothing

@@ -1,5 +1,6 @@
 #include "values/types/CustomArray.h"
 
+#include "platform/rtl/Possede.h"
 #include "values/types/Methodes.h"
 
 #include <algorithm>
@@ -34,7 +35,7 @@ void TCustomArray::Assign(TCustomArray* ATableau)
     CopierElements(ATableau);
 }
 
-std::unique_ptr<TCustomArray> TCustomArray::Dupliquer()
+Possede<TCustomArray> TCustomArray::Dupliquer()
 {
     auto copie = TranstyperPossession<TCustomArray>(ClassType().Creer());
     if (!copie)
@@ -277,9 +278,9 @@ IPtr<IMetaInfoClasse> TCustomArray::DeclarerMetaInfoClasseArray(TClasse AClasse,
     return entree;
 }
 
-std::unique_ptr<TObject> TInstanciateurArray::InstancierTableau(int32_t ATaille, int32_t AIncrementTaille)
+Possede<TObject> TInstanciateurArray::InstancierTableau(int32_t ATaille, int32_t AIncrementTaille)
 {
-    std::unique_ptr<TObject> o = FClasse ? FClasse->Creer() : nullptr;
+    Possede<TObject> o = FClasse ? FClasse->Creer() : nullptr;
     if (auto* a = dynamic_cast<TCustomArray*>(o.get())) {
         a->SetTaille(ATaille);
         a->SetIncrementTaille(AIncrementTaille);

@@ -2,7 +2,7 @@
 // TCustomArray: the settings, sorting, duplicate checks, serialised form, trace and
 // meta-information shared by the typed arrays (ARRAY_Classe, ArrayOf*.h). Arrays count from 0.
 //
-//   std::unique_ptr<TArrayOfNumero> a(Creer<TArrayOfNumero>(false, true)); // no duplicates, sorted
+//   Possede<TArrayOfNumero> a(Creer<TArrayOfNumero>(false, true)); // no duplicates, sorted
 //   a->AjouterElement(5); a->AjouterElement(3); a->AjouterElement(5);   // (3, 5)
 //
 // Ownership: with LibererElements an element leaving the array is released (objects are
@@ -16,6 +16,7 @@
 #include "core/objet/MetaClasseHorsLigne.h"
 #include "core/serialisation/ObjetSerialisable.h"
 #include "core/trace/Tracable.h"
+#include "platform/rtl/Possede.h"
 #include "values/types/Parametre.h"
 
 namespace orv {
@@ -24,7 +25,7 @@ struct IInstanciateurArray : virtual IInterface
 {
     ORV_INTERFACE("{6E0C3A27-41B8-4F0A-9C55-0A4E3C1D7B21}")
     // A new array owned by the caller.
-    [[nodiscard]] virtual std::unique_ptr<TObject> InstancierTableau(int32_t ATaille, int32_t AIncrementTaille) = 0;
+    [[nodiscard]] virtual Possede<TObject> InstancierTableau(int32_t ATaille, int32_t AIncrementTaille) = 0;
 };
 
 struct IAvecMetaInfoTypeElements : virtual IInterface
@@ -62,7 +63,7 @@ public:
     // Raises EInvalidCast, nothing changed, for an array of another class.
     virtual void Assign(TCustomArray* ATableau);
     // A new array of the same class (capacity 0, increment 100) holding a copy; the caller owns it.
-    [[nodiscard]] virtual std::unique_ptr<TCustomArray> Dupliquer();
+    [[nodiscard]] virtual Possede<TCustomArray> Dupliquer();
     virtual void Ajouter(TCustomArray* ATableau) = 0;
     virtual void Enlever(TCustomArray* ATableau) = 0;
     virtual void EchangerElements(int32_t AIndice1, int32_t AIndice2) = 0;
@@ -150,7 +151,7 @@ protected:
     TObject* FParamComparaison = nullptr;
     // The comparison parameter read from a stream, owned by the array (FParamComparaison points
     // to it until another parameter is set).
-    std::unique_ptr<TObject> FParamComparaisonLu;
+    Possede<TObject> FParamComparaisonLu;
     bool FToujoursTrie = false;
     bool FDoublonsAutorises = true;
     bool FTraceActive = true;
@@ -164,8 +165,8 @@ class TInstanciateurArray : public TCustomInstanciateur, public virtual IInstanc
 public:
     explicit TInstanciateurArray(TClasse AClasse) : TCustomInstanciateur(AClasse) {}
     ORV_INTERFACES(TCustomInstanciateur, IInstanciateurArray)
-    std::unique_ptr<TObject> Instancier() override { return InstancierTableau(0, 100); }
-    std::unique_ptr<TObject> InstancierTableau(int32_t ATaille, int32_t AIncrementTaille) override;
+    Possede<TObject> Instancier() override { return InstancierTableau(0, 100); }
+    Possede<TObject> InstancierTableau(int32_t ATaille, int32_t AIncrementTaille) override;
 };
 
 class TAvecMetaInfoTypeElements : public TObjetInterfacable, public virtual IAvecMetaInfoTypeElements

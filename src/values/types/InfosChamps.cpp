@@ -3,6 +3,7 @@
 #include "core/serialisation/BaseComparer.h"
 #include "core/serialisation/BaseSerializer.h"
 #include "core/serialisation/BaseStringRepr.h"
+#include "platform/rtl/Possede.h"
 #include "values/types/DebugStream.h"
 #include "values/types/DescripteurType.h"
 #include "values/types/ValeurTypee.h"
@@ -56,14 +57,14 @@ bool TInfoChamp::PasseFiltre(TypeModeFiltreChamps AFiltre) const
     return FStringRepr || FTypeKind != TTypeKind::tkRecord;
 }
 
-std::unique_ptr<TInfosChamps> TInfosChamps::CreerDepuisType(const TTypeInfo* AType)
+Possede<TInfosChamps> TInfosChamps::CreerDepuisType(const TTypeInfo* AType)
 {
-    auto catalogue = std::make_unique<TInfosChamps>();
+    auto catalogue = FairePossede<TInfosChamps>();
     catalogue->AjouterChamps(AType, nullptr, 0, QString());
     return catalogue;
 }
 
-TInfoChamp* TInfosChamps::Ajouter(std::unique_ptr<TInfoChamp> AChamp)
+TInfoChamp* TInfosChamps::Ajouter(Possede<TInfoChamp> AChamp)
 {
     TInfoChamp* c = AChamp.get();
     FChampsParNom.insert(c->FNomChamp.toLower(), c);
@@ -80,7 +81,7 @@ void TInfosChamps::AjouterChamps(const TTypeInfo* AType, TInfoChamp* AParent, in
         const TTypeInfo* type = champ.Type;
         const int32_t taille = type ? type->Taille : -1;
         const QString nom = APrefixe + champ.Nom;
-        TInfoChamp* info = Ajouter(std::make_unique<TInfoChamp>(AParent, nom, ABase + champ.Offset, taille, type));
+        TInfoChamp* info = Ajouter(FairePossede<TInfoChamp>(AParent, nom, ABase + champ.Offset, taille, type));
         if (!type)
             continue;
         if (type->Kind == TTypeKind::tkRecord) {
@@ -100,7 +101,7 @@ void TInfosChamps::AjouterChamps(const TTypeInfo* AType, TInfoChamp* AParent, in
             }
             for (int64_t j = 0; j < info->FValeursEnum.size(); ++j) {
                 const QString nomElement = nom + QLatin1Char('[') + info->FValeursEnum.at(j) + QLatin1Char(']');
-                TInfoChamp* e = Ajouter(std::make_unique<TInfoChamp>(
+                TInfoChamp* e = Ajouter(FairePossede<TInfoChamp>(
                     info, nomElement, info->FOffset + static_cast<int32_t>(j) * type->TailleElement,
                     element ? element->Taille : -1, element));
                 AjouterChamps(element, e, e->FOffset, nomElement + QLatin1Char('.'));

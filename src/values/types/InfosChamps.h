@@ -5,13 +5,14 @@
 // memory, its stored size, its type, and the comparer, serialiser and string representation
 // the registries give for that type.
 //
-//   std::unique_ptr<TInfosChamps> c = TInfosChamps::CreerDepuisType(TypeInfoPersonne());
+//   Possede<TInfosChamps> c = TInfosChamps::CreerDepuisType(TypeInfoPersonne());
 //   TInfoChamp* nom = c->GetInfoChamp("nom");
 //   QStringList lignes = c->StrContenu(&personne, true);   // "Nom:Durand", ...
 
 #include "core/objet/ObjetInterfacable.h"
 #include "core/serialisation/AttributsType.h"
 #include "core/serialisation/TypeInfo.h"
+#include "platform/rtl/Possede.h"
 
 #include <QHash>
 #include <QList>
@@ -56,7 +57,7 @@ class TInfosChamps : public TObject
 public:
     TInfosChamps() = default;
     // The catalogue of a record type; empty for no type or a type that is not a record.
-    [[nodiscard]] static std::unique_ptr<TInfosChamps> CreerDepuisType(const TTypeInfo* AType);
+    [[nodiscard]] static Possede<TInfosChamps> CreerDepuisType(const TTypeInfo* AType);
 
     // Ignoring case; nothing when absent (also when asked of no catalogue).
     static TInfoChamp* GetInfoChamp(const TInfosChamps* ACatalogue, const QString& ANomChamp);
@@ -74,10 +75,10 @@ public:
 
 private:
     void AjouterChamps(const TTypeInfo* AType, TInfoChamp* AParent, int32_t ABase, const QString& APrefixe);
-    TInfoChamp* Ajouter(std::unique_ptr<TInfoChamp> AChamp);
+    TInfoChamp* Ajouter(Possede<TInfoChamp> AChamp);
 
     QHash<QString, TInfoChamp*> FChampsParNom;
-    std::vector<std::unique_ptr<TInfoChamp>> FChamps;
+    std::vector<Possede<TInfoChamp>> FChamps;
 };
 
 } // namespace orv

@@ -1,3 +1,4 @@
+#include "platform/rtl/Possede.h"
 #include "values/types/ComparateurChamps.h"
 #include "values/types/DebugStream.h"
 #include "values/types/DescripteurType.h"
@@ -70,7 +71,7 @@ TypePersonne Personne(const char* ANom, const char* APrenom, int32_t AAge)
 
 TEST(InfosChamps, CatalogueDesChampsImbriques)
 {
-    std::unique_ptr<TInfosChamps> c(TInfosChamps::CreerDepuisType(TypeInfoPersonne()));
+    Possede<TInfosChamps> c(TInfosChamps::CreerDepuisType(TypeInfoPersonne()));
     QStringList noms;
     for (TInfoChamp* champ : c->GetListeChamps())
         noms.append(champ->FNomChamp);
@@ -100,13 +101,13 @@ TEST(InfosChamps, CatalogueDesChampsImbriques)
     EXPECT_EQ(c->GetChamps(QStringLiteral("Age")).size(), 1);
 
     // Something that is not a record gives an empty catalogue.
-    std::unique_ptr<TInfosChamps> vide(TInfosChamps::CreerDepuisType(TypeInfoInteger()));
+    Possede<TInfosChamps> vide(TInfosChamps::CreerDepuisType(TypeInfoInteger()));
     EXPECT_TRUE(vide->GetListeChamps().isEmpty());
 }
 
 TEST(InfosChamps, ListeDeClesOrdonneLesArticles)
 {
-    std::unique_ptr<TInfosChamps> c(TInfosChamps::CreerDepuisType(TypeInfoPersonne()));
+    Possede<TInfosChamps> c(TInfosChamps::CreerDepuisType(TypeInfoPersonne()));
     TComparateurChamps comparateur;
     comparateur.CreerDepuisListe(QStringLiteral("!Nom, Prenom"), c.get());
     EXPECT_EQ(comparateur.ToString(), QStringLiteral("[!Nom, Prenom]"));
@@ -129,7 +130,7 @@ TEST(InfosChamps, ListeDeClesOrdonneLesArticles)
 
 TEST(InfosChamps, ErreursDeCreationDIndex)
 {
-    std::unique_ptr<TInfosChamps> c(TInfosChamps::CreerDepuisType(TypeInfoPersonne()));
+    Possede<TInfosChamps> c(TInfosChamps::CreerDepuisType(TypeInfoPersonne()));
     TComparateurChamps comparateur;
     try {
         comparateur.CreerDepuisChamps({QStringLiteral("!Absent")}, c.get());
@@ -146,7 +147,7 @@ TEST(InfosChamps, ErreursDeCreationDIndex)
 
 TEST(InfosChamps, ContenusDifferentsEtTextes)
 {
-    std::unique_ptr<TInfosChamps> c(TInfosChamps::CreerDepuisType(TypeInfoPersonne()));
+    Possede<TInfosChamps> c(TInfosChamps::CreerDepuisType(TypeInfoPersonne()));
     TypePersonne a = Personne("Martin", "Anne", 20);
     TypePersonne b = a;
     b.Prenom = QStringLiteral("Annie");

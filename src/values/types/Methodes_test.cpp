@@ -1,3 +1,4 @@
+#include "platform/rtl/Possede.h"
 #include "values/types/Methodes.h"
 #include "values/testing/OutilsTypesEssai.h"
 #include "platform/testing/CasCollationEssai.h"
@@ -55,7 +56,7 @@ TEST(Methodes, ViderEtValeursNulles)
     EXPECT_TRUE(TMethodesTypeDomaine::EstValeurNulle(TypeDomaine(1ull << 60))); // no week 1..52
     EXPECT_FALSE(TMethodesTypeDomaine::EstValeurNulle(Semaine(1)));
 
-    auto possession = std::make_unique<TObject>();
+    auto possession = FairePossede<TObject>();
     TObject* v = possession.get();
     TMethodesObject::Vider(v, false);
     EXPECT_EQ(v, nullptr);

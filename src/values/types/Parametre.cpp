@@ -1,3 +1,4 @@
+#include "platform/rtl/Possede.h"
 #include "values/types/Parametre.h"
 
 namespace orv {
@@ -103,7 +104,7 @@ IPtr<IMetaInfoClasse> TCustomParametre::DeclarerMetaInfoClasseParametre(TClasse 
     return entree;
 }
 
-std::unique_ptr<TObject> TInstanciateurParametre::Instancier()
+Possede<TObject> TInstanciateurParametre::Instancier()
 {
     return FClasse ? FClasse->Creer() : nullptr;
 }

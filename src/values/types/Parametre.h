@@ -23,6 +23,7 @@
 #include "core/serialisation/ObjetSerialisable.h"
 #include "core/trace/Tracable.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 #include <type_traits>
@@ -109,7 +110,7 @@ public:
 protected:
     TCustomTracable* DelegueTracable();
 
-    std::unique_ptr<TCustomTracable> FDelegueTracable;
+    Possede<TCustomTracable> FDelegueTracable;
     QString FNom;
     bool FLibererValeur = false;
     int32_t FIndiceParcours = 0;
@@ -122,7 +123,7 @@ class TInstanciateurParametre : public TCustomInstanciateur, public virtual IIns
 public:
     explicit TInstanciateurParametre(TClasse AClasse) : TCustomInstanciateur(AClasse) {}
     ORV_INTERFACES(TCustomInstanciateur, IInstanciateurParametre)
-    std::unique_ptr<TObject> Instancier() override;
+    Possede<TObject> Instancier() override;
     IPtr<ICustomParametre> InstancierParametre(const QString& ANom) override;
 };
 

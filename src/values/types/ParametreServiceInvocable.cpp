@@ -3,6 +3,7 @@
 #include "core/serialisation/BaseComparer.h"
 #include "core/serialisation/Stream.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstring>
 
@@ -36,7 +37,7 @@ TConteneurParametre* TGestionnaireConteneurs::GetOrCreate(TInfoParametreServiceI
 {
     if (TConteneurParametre* c = FConteneurs.value(AInfo, nullptr))
         return c;
-    std::unique_ptr<TConteneurParametre> c = AInfo->CreerConteneurEx(*this);
+    Possede<TConteneurParametre> c = AInfo->CreerConteneurEx(*this);
     TConteneurParametre* r = c.get();
     FOrdre.push_back(std::move(c));
     FConteneurs.insert(AInfo, r);
@@ -72,7 +73,7 @@ TInfoParametreServiceInvocable* TInfoParametreServiceInvocable::GetInfoSousParam
     return FSerialisateur ? FSerialisateur->GetInfoSousParametreDeNom(ANom) : nullptr;
 }
 
-std::unique_ptr<TConteneurParametre> TInfoParametreServiceInvocable::CreerConteneurEx(TGestionnaireConteneurs& AGestionnaire)
+Possede<TConteneurParametre> TInfoParametreServiceInvocable::CreerConteneurEx(TGestionnaireConteneurs& AGestionnaire)
 {
     return Ser()->CreerConteneur(AGestionnaire, FNom);
 }

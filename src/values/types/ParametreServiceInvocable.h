@@ -14,6 +14,7 @@
 #include "core/serialisation/FSComplet.h"
 #include "core/objet/MetaClasse.h"
 #include "core/serialisation/ObjetSerialisable.h"
+#include "platform/rtl/Possede.h"
 
 #include <QHash>
 
@@ -85,7 +86,7 @@ public:
 
 private:
     QHash<TInfoParametreServiceInvocable*, TConteneurParametre*> FConteneurs;
-    std::vector<std::unique_ptr<TConteneurParametre>> FOrdre; // freed in reverse order of creation
+    std::vector<Possede<TConteneurParametre>> FOrdre; // freed in reverse order of creation
 };
 
 // Descriptions by full name (not owning); a name registered twice raises EListError.
@@ -101,7 +102,7 @@ struct ISerialisateurParametre : virtual IInterface
     virtual TInfoParametreServiceInvocable* GetInfoSousParametreDeNom(const QString& ANom) = 0;
     virtual void Enregistrer(TInfosParametresParNomComplet& ADictionnaire) = 0;
     virtual void LierParametres(TInfosParametresParNomComplet& ADictionnaire) = 0;
-    [[nodiscard]] virtual std::unique_ptr<TConteneurParametre> CreerConteneur(TGestionnaireConteneurs& AGestionnaire,
+    [[nodiscard]] virtual Possede<TConteneurParametre> CreerConteneur(TGestionnaireConteneurs& AGestionnaire,
                                                                               const QString& ANom) = 0;
     virtual void ViderConteneur(TConteneurParametre* AConteneur, bool ALibererValeur) = 0;
     virtual void LireAutresParametresSurPile(void* APile, int32_t ATaillePile, TConteneurParametre* AConteneur) = 0;
@@ -126,7 +127,7 @@ public:
     ORV_INTERFACES(TObjetSerialisable, IFSTraceInfoInvocation)
 
     TInfoParametreServiceInvocable* GetInfoSousParametreDeNomEx(const QString& ANom);
-    [[nodiscard]] std::unique_ptr<TConteneurParametre> CreerConteneurEx(TGestionnaireConteneurs& AGestionnaire);
+    [[nodiscard]] Possede<TConteneurParametre> CreerConteneurEx(TGestionnaireConteneurs& AGestionnaire);
     void LireAutresParametresSurPileEx(void* APile, int32_t ATaillePile, TConteneurParametre* AConteneur);
     void EcrireAutresParametresSurPileEx(void* APile, int32_t ATaillePile, TConteneurParametre* AConteneur);
     void ConteneurVersFormateurEx(TConteneurParametre* AConteneur, IFormatter* AFormatter, bool ASurPlace);
@@ -185,7 +186,7 @@ public:
     void TracerInfoInvocation(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
 
 private:
-    std::vector<std::unique_ptr<TInfoParametreServiceInvocable>> FInfoParametres;
+    std::vector<Possede<TInfoParametreServiceInvocable>> FInfoParametres;
 };
 
 // Registers every description of a method in a fresh dictionary, then lets every serialiser

@@ -1,6 +1,7 @@
 #include "values/types/ParametresBase.h"
 
 #include "core/serialisation/NetException.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,7 @@ public:
     TParametresBase* FSet;
     bool EnTransaction = false;
     bool Locale = false;
-    std::unique_ptr<TParametresBase> Copie;
+    Possede<TParametresBase> Copie;
     int NombreCopies = 0;
     QList<int32_t> Identifiants;
     QList<IPtr<ICustomParametre>> Dernieres;
@@ -124,7 +125,7 @@ public:
 
 TEST(ParametresBase, RetourALaCopieDeLaTransaction)
 {
-    std::unique_ptr<TParametresEssai> set(Creer<TParametresEssai>());
+    Possede<TParametresEssai> set(Creer<TParametresEssai>());
     set->Initialiser();
     IPtr<TPersistanceFactice> persistance = CreerPartage<TPersistanceFactice>(set.get());
     set->SetPersistanceParametresBase(persistance.get());
@@ -144,7 +145,7 @@ TEST(ParametresBase, RetourALaCopieDeLaTransaction)
 
 TEST(ParametresBase, GestionLocaleEtSansPersistance)
 {
-    std::unique_ptr<TParametresEssai> set(Creer<TParametresEssai>());
+    Possede<TParametresEssai> set(Creer<TParametresEssai>());
     set->Initialiser();
     set->SetDuree(30); // no persistence: changes locally, sends nothing
     EXPECT_EQ(set->FDuree, 30);
@@ -159,7 +160,7 @@ TEST(ParametresBase, GestionLocaleEtSansPersistance)
 
 TEST(ParametresBase, CommandeRecueAppliqueeParSonNumero)
 {
-    std::unique_ptr<TParametresEssai> set(Creer<TParametresEssai>());
+    Possede<TParametresEssai> set(Creer<TParametresEssai>());
     set->Initialiser();
     TDictionnaireParametres d;
     d.AjouterParametres({TParametresBase::MakeInteger(120, QString())});
@@ -221,7 +222,7 @@ TEST(DictionnaireParametres, LecturesParNom)
 
 TEST(PublisherParametresBase, CheminsDesEvenements)
 {
-    std::unique_ptr<TParametresEssai> set(Creer<TParametresEssai>());
+    Possede<TParametresEssai> set(Creer<TParametresEssai>());
     struct Cas { TypeOperation Op; const char* Nom; const char* Attendu; };
     const Cas cas[] = {
         {TypeOperation::cNotifGenerique, "Duree", "PARAMBASE/TParametresEssai"},

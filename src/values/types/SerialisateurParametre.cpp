@@ -2,6 +2,7 @@
 
 #include "core/serialisation/Stream.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstring>
 
@@ -22,9 +23,9 @@ C* ConteneurDe(TConteneurParametre* AConteneur)
 
 // --- base -----------------------------------------------------------------------------------
 
-std::unique_ptr<TConteneurParametre> TSerialisateurParametre::CreerConteneur(TGestionnaireConteneurs&, const QString& ANom)
+Possede<TConteneurParametre> TSerialisateurParametre::CreerConteneur(TGestionnaireConteneurs&, const QString& ANom)
 {
-    return std::make_unique<TConteneurParametre>(ANom, this);
+    return FairePossede<TConteneurParametre>(ANom, this);
 }
 
 void TSerialisateurParametre::ViderConteneur(TConteneurParametre* AConteneur, bool ALibererValeur)
@@ -218,9 +219,9 @@ void TSerialisateurParametreRecord::Enregistrer(TInfosParametresParNomComplet& D
     FInfoChamps->Enregister(D);
 }
 
-std::unique_ptr<TConteneurParametre> TSerialisateurParametreRecord::CreerConteneur(TGestionnaireConteneurs& G, const QString& ANom)
+Possede<TConteneurParametre> TSerialisateurParametreRecord::CreerConteneur(TGestionnaireConteneurs& G, const QString& ANom)
 {
-    auto c = std::make_unique<TConteneurParametreRecord>(ANom, this);
+    auto c = FairePossede<TConteneurParametreRecord>(ANom, this);
     for (int32_t i = 0; i < FInfoChamps->GetNombreParametres(); ++i)
         c->FConteneursChamps.push_back(G.GetOrCreate(FInfoChamps->Parametre(i)));
     return c;
@@ -450,9 +451,9 @@ int32_t TSerialisateurParametreTableauDynamique::CompteurReferences(const void* 
     return ATableau ? Entete(ATableau)[0] : 0;
 }
 
-std::unique_ptr<TConteneurParametre> TSerialisateurParametreTableauDynamique::CreerConteneur(TGestionnaireConteneurs& G, const QString& ANom)
+Possede<TConteneurParametre> TSerialisateurParametreTableauDynamique::CreerConteneur(TGestionnaireConteneurs& G, const QString& ANom)
 {
-    auto c = std::make_unique<TConteneurParametreTableau>(ANom, this);
+    auto c = FairePossede<TConteneurParametreTableau>(ANom, this);
     c->FConteneurElement = G.GetOrCreate(FSousParametreElements.get());
     return c;
 }
@@ -547,9 +548,9 @@ void TConteneurParametreTableauOuvert::LibererStockage()
     FNombreStockes = 0;
 }
 
-std::unique_ptr<TConteneurParametre> TSerialisateurParametreTableauOuvert::CreerConteneur(TGestionnaireConteneurs& G, const QString& ANom)
+Possede<TConteneurParametre> TSerialisateurParametreTableauOuvert::CreerConteneur(TGestionnaireConteneurs& G, const QString& ANom)
 {
-    auto c = std::make_unique<TConteneurParametreTableauOuvert>(ANom, this, GetSerialisateurElements());
+    auto c = FairePossede<TConteneurParametreTableauOuvert>(ANom, this, GetSerialisateurElements());
     c->FConteneurElement = G.GetOrCreate(FSousParametreElements.get());
     return c;
 }
@@ -625,9 +626,9 @@ TSerialisateurParametreTableauTailleFixe::TSerialisateurParametreTableauTailleFi
     SetSerialisateurElements(AElements);
 }
 
-std::unique_ptr<TConteneurParametre> TSerialisateurParametreTableauTailleFixe::CreerConteneur(TGestionnaireConteneurs& G, const QString& ANom)
+Possede<TConteneurParametre> TSerialisateurParametreTableauTailleFixe::CreerConteneur(TGestionnaireConteneurs& G, const QString& ANom)
 {
-    auto c = std::make_unique<TConteneurParametreTableau>(ANom, this);
+    auto c = FairePossede<TConteneurParametreTableau>(ANom, this);
     c->FConteneurElement = G.GetOrCreate(FSousParametreElements.get());
     return c;
 }

@@ -15,6 +15,7 @@
 // threads; the containers and frames they fill belong to one thread at a time.
 
 #include "core/objet/MetaClasseHorsLigne.h"
+#include "platform/rtl/Possede.h"
 #include "values/types/ParametreServiceInvocable.h"
 
 namespace orv {
@@ -31,7 +32,7 @@ public:
     TInfoParametreServiceInvocable* GetInfoSousParametreDeNom(const QString&) override { return nullptr; }
     void Enregistrer(TInfosParametresParNomComplet&) override {}
     void LierParametres(TInfosParametresParNomComplet&) override {}
-    std::unique_ptr<TConteneurParametre> CreerConteneur(TGestionnaireConteneurs& AGestionnaire, const QString& ANom) override;
+    Possede<TConteneurParametre> CreerConteneur(TGestionnaireConteneurs& AGestionnaire, const QString& ANom) override;
     void ViderConteneur(TConteneurParametre* AConteneur, bool ALibererValeur) override;
     void LireAutresParametresSurPile(void*, int32_t, TConteneurParametre*) override {}
     void EcrireAutresParametresSurPile(void*, int32_t, TConteneurParametre*) override {}
@@ -146,7 +147,7 @@ public:
 
     TInfoParametreServiceInvocable* GetInfoSousParametreDeNom(const QString& ANom) override;
     void Enregistrer(TInfosParametresParNomComplet& ADictionnaire) override;
-    std::unique_ptr<TConteneurParametre> CreerConteneur(TGestionnaireConteneurs& AGestionnaire, const QString& ANom) override;
+    Possede<TConteneurParametre> CreerConteneur(TGestionnaireConteneurs& AGestionnaire, const QString& ANom) override;
     void ViderConteneur(TConteneurParametre* C, bool ALibererValeur) override;
     void LireAutresParametresSurPile(void* P, int32_t T, TConteneurParametre* C) override;
     void EcrireAutresParametresSurPile(void* P, int32_t T, TConteneurParametre* C) override;
@@ -164,7 +165,7 @@ public:
     int32_t FTaille = 0;
 
 private:
-    std::unique_ptr<TListeInfoParametresServiceInvocable> FInfoChamps;
+    Possede<TListeInfoParametresServiceInvocable> FInfoChamps;
 };
 
 // Base of the array serialisers: the description of the elements, named "Elements".
@@ -194,7 +195,7 @@ protected:
     // A count read from a stream: never negative nor above the bytes left.
     static void VerifierNombreLu(IFormatter* F, int64_t ANombre);
 
-    std::unique_ptr<TInfoParametreServiceInvocable> FSousParametreElements;
+    Possede<TInfoParametreServiceInvocable> FSousParametreElements;
 };
 
 class TConteneurParametreTableau : public TConteneurParametre
@@ -219,7 +220,7 @@ public:
     static int32_t Longueur(const void* ATableau);
     static int32_t CompteurReferences(const void* ATableau);
 
-    std::unique_ptr<TConteneurParametre> CreerConteneur(TGestionnaireConteneurs& AGestionnaire, const QString& ANom) override;
+    Possede<TConteneurParametre> CreerConteneur(TGestionnaireConteneurs& AGestionnaire, const QString& ANom) override;
     TConteneurParametre* ConteneurElement(TConteneurParametre* C) override;
     void ViderConteneur(TConteneurParametre* C, bool ALibererValeur) override;
     void CopierMemoire(const void* S, void* D, bool ALibererDestination) override;
@@ -259,7 +260,7 @@ public:
     ORV_META_CLASSE_DECLAREE(TSerialisateurParametreTableauOuvert, TSerialisateurParametre)
     TSerialisateurParametreTableauOuvert() = default;
 
-    std::unique_ptr<TConteneurParametre> CreerConteneur(TGestionnaireConteneurs& AGestionnaire, const QString& ANom) override;
+    Possede<TConteneurParametre> CreerConteneur(TGestionnaireConteneurs& AGestionnaire, const QString& ANom) override;
     TConteneurParametre* ConteneurElement(TConteneurParametre* C) override;
     void ViderConteneur(TConteneurParametre* C, bool ALibererValeur) override;
     void CopierMemoire(const void* S, void* D, bool) override;
@@ -278,7 +279,7 @@ public:
     TSerialisateurParametreTableauTailleFixe() = default;
     TSerialisateurParametreTableauTailleFixe(ISerialisateurParametre* AElements, int32_t ANombre);
 
-    std::unique_ptr<TConteneurParametre> CreerConteneur(TGestionnaireConteneurs& AGestionnaire, const QString& ANom) override;
+    Possede<TConteneurParametre> CreerConteneur(TGestionnaireConteneurs& AGestionnaire, const QString& ANom) override;
     TConteneurParametre* ConteneurElement(TConteneurParametre* C) override;
     void ViderConteneur(TConteneurParametre* C, bool ALibererValeur) override;
     void CopierMemoire(const void* S, void* D, bool ALibererDestination) override;

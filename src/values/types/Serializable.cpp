@@ -1,6 +1,7 @@
 #include "values/types/Serializable.h"
 
 #include "core/serialisation/TypeInfo.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -176,7 +177,7 @@ IPtr<IMetaInfoClasse> TSerializable::DeclarerMetaInfoClasseSerializable(TClasse 
         return entree;
     DeclarerMetaInfoParametres();
     // Built aside and attached only once complete: a failed declaration leaves nothing behind.
-    std::unique_ptr<TInstanciateurParametres> liste(Creer<TInstanciateurParametres>());
+    Possede<TInstanciateurParametres> liste(Creer<TInstanciateurParametres>());
     DeclarerParametres(AClasse, AProprietes, liste.get());
     AttacherExtension(entree.get(), IInstanciateurParametres::IID, Partager(std::move(liste)));
     return entree;

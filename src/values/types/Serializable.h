@@ -16,7 +16,7 @@
 //       int32_t Duree() const { return GetValeurParametreInteger(0); }
 //       void SetDuree(int32_t v) { SetValeurParametreInteger(0, v); }
 //   };
-//   std::unique_ptr<TReglage> r(Creer<TReglage>());   // parameters made after construction
+//   Possede<TReglage> r(Creer<TReglage>());   // parameters made after construction
 //
 // The list of parameter kinds of a class is worked out once, at the first instance, and kept
 // in the class's registry entry (IInstanciateurParametres); it is attached only when complete,
@@ -24,6 +24,7 @@
 // fewer parameters than it has properties.
 
 #include "core/objet/MetaClasseHorsLigne.h"
+#include "platform/rtl/Possede.h"
 #include "values/types/Parametres.h"
 
 #include <vector>
@@ -68,7 +69,7 @@ public:
     bool FStockee = false;
 
 private:
-    std::unique_ptr<TCustomTracable> FDelegueTracable;
+    Possede<TCustomTracable> FDelegueTracable;
 };
 
 // The published properties of a class in the order of their numbers; a gap in the numbers is
@@ -84,7 +85,7 @@ public:
     TClasse FClasseParente;
 
 private:
-    std::vector<std::unique_ptr<TProprietePubliee>> FListe;
+    std::vector<Possede<TProprietePubliee>> FListe;
 };
 
 struct IInstanciateurParametres : virtual IInterface
@@ -175,7 +176,7 @@ private:
     template <class P>
     P* ParametreDe(int32_t N) const;
 
-    std::unique_ptr<TCustomTracable> FDelegueTracable;
+    Possede<TCustomTracable> FDelegueTracable;
     QList<IPtr<ICustomParametre>> FParametres;
 };
 

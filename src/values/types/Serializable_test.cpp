@@ -1,3 +1,4 @@
+#include "platform/rtl/Possede.h"
 #include "values/types/Serializable.h"
 #include "values/testing/OutilsTypesEssai.h"
 
@@ -66,7 +67,7 @@ TEST(Serializable, ParametresParProprieteEtAccesseurs)
     const bool dejaDeclaree = static_cast<bool>(
         Supports<IInstanciateurParametres>(TSingletonMetaInfo::GetMetaInfoClasse(&TReglageCompte::MetaClasse())));
     TReglage::Appels = 0;
-    std::unique_ptr<TReglage> r(Creer<TReglageCompte>());
+    Possede<TReglage> r(Creer<TReglageCompte>());
     EXPECT_EQ(TReglage::Appels, dejaDeclaree ? 0 : 1);
     ASSERT_EQ(r->NombreParametres(), 5);
     // The class-typed property gets the object parameter found up its parents.
@@ -83,7 +84,7 @@ TEST(Serializable, ParametresParProprieteEtAccesseurs)
     EXPECT_THROW(r->SetValeurParametreInteger(-1, 0), ERangeError);
 
     // A second instance shares the class's list: the properties are not walked again.
-    std::unique_ptr<TReglage> r2(Creer<TReglageCompte>());
+    Possede<TReglage> r2(Creer<TReglageCompte>());
     EXPECT_EQ(r2->NombreParametres(), 5);
     EXPECT_EQ(TReglage::Appels, dejaDeclaree ? 0 : 1);
     EXPECT_NE(r2->Parametre(0), r->Parametre(0));
@@ -91,7 +92,7 @@ TEST(Serializable, ParametresParProprieteEtAccesseurs)
 
 TEST(Serializable, ParametresEcritsLUnApresLAutre)
 {
-    std::unique_ptr<TReglage> r(Creer<TReglage>());
+    Possede<TReglage> r(Creer<TReglage>());
     r->SetValeurParametreInteger(0, 3);
     r->SetValeurParametreString(1, QStringLiteral("ab"));
     r->SetValeurParametreBooleen(2, true);
@@ -102,14 +103,14 @@ TEST(Serializable, ParametresEcritsLUnApresLAutre)
     EXPECT_EQ(flux.Octets(), Hex("03000000" "020000006162" "01" "030000004e494c" "000000000000e03f"));
 
     flux.Rembobiner();
-    std::unique_ptr<TReglage> relu(Creer<TReglage>());
+    Possede<TReglage> relu(Creer<TReglage>());
     relu->DeserialiserTout(flux.F, TFSElements::Classe());
     EXPECT_EQ(relu->GetValeurParametreInteger(0), 3);
     EXPECT_EQ(relu->GetValeurParametreString(1), QStringLiteral("ab"));
     EXPECT_TRUE(relu->GetValeurParametreBooleen(2));
     EXPECT_EQ(relu->GetValeurParametreDuree(4).FValeur, 0.5);
 
-    std::unique_ptr<TVide> vide(Creer<TVide>());
+    Possede<TVide> vide(Creer<TVide>());
     FluxBinaire rien;
     vide->SerialiserTout(rien.F, TFSComplet::Classe());
     EXPECT_TRUE(rien.Octets().isEmpty());
@@ -119,7 +120,7 @@ TEST(Serializable, DeclarationIncompleteEchoueAChaqueFois)
 {
     for (int essai = 0; essai < 2; ++essai) {
         try {
-            std::unique_ptr<TTrou> t(Creer<TTrou>());
+            Possede<TTrou> t(Creer<TTrou>());
             FAIL() << "essai " << essai;
         } catch (const EInvalidOperation& e) {
             EXPECT_EQ(e.Message(), QStringLiteral("Les méta-informations de nom \"\" sont incomplètes ou manquantes."));

@@ -3,6 +3,7 @@
 #include "app/mondes/absences/MondeGrilleAbsenceProgramme.h"
 #include "app/mondes/absences/MondeListeAbsenceEleveProgramme.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "screens/absences/EcrListeAbsenceEleve.h"
 #include "screens/absences/grille/FicheAffichageGrilleAbsence.h"
 #include "timetable/base/BaseXiOV.h"
@@ -63,8 +64,8 @@ void TEcransAbsences::Creer()
     IMondeListesEtudiants* lignes = FLignes ? FLignes() : nullptr;
     if (!base || !parametres || !lignes)
         return;
-    FMonde = std::make_unique<TMondeListeAbsenceEleveProgramme>(*base, *parametres, *lignes, FMasquerFicheCours);
-    FMondeGrille = std::make_unique<TMondeGrilleAbsenceProgramme>(*base, *parametres, *FMonde);
+    FMonde = FairePossede<TMondeListeAbsenceEleveProgramme>(*base, *parametres, *lignes, FMasquerFicheCours);
+    FMondeGrille = FairePossede<TMondeGrilleAbsenceProgramme>(*base, *parametres, *FMonde);
 }
 
 } // namespace orv

@@ -6,11 +6,13 @@
 // opened (over the student lists' world) and frees it before the base closes, after the displays
 // made over it. The classes are withdrawn when this object goes.
 //
-//   FEcransAbsences = std::make_unique<TEcransAbsences>(registre, lignes, masquer);
+//   FEcransAbsences = FairePossede<TEcransAbsences>(registre, lignes, masquer);
 //   FEcransAbsences->Ouvrir();    // a base has opened
 //   FEcransAbsences->Fermer();    // before it closes, once its displays are freed
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
 
 #include <functional>
 #include <memory>
@@ -48,9 +50,9 @@ private:
     TRegistreClassesCadres& FRegistre;
     std::function<IMondeListesEtudiants*()> FLignes;
     std::function<void()> FMasquerFicheCours;
-    std::unique_ptr<TMondeListeAbsenceEleveProgramme> FMonde;
+    Possede<TMondeListeAbsenceEleveProgramme> FMonde;
     // The monthly entry's world, over the list's.
-    std::unique_ptr<TMondeGrilleAbsenceProgramme> FMondeGrille;
+    Possede<TMondeGrilleAbsenceProgramme> FMondeGrille;
     bool FBaseOuverte = false;
 };
 

@@ -6,6 +6,7 @@
 #include "controls/socle/MessageOzm.h"
 #include "data/acces/ServicesAbsences.h"
 #include "grid/preferences/PreferencesGrilleCoursUtilisateur.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/ColonnesGrilleAbsenceEleve.h"
@@ -35,7 +36,7 @@ class TCadresGrilleAbsenceProgramme : public IMondeCadresGrille
 TMondeGrilleAbsenceProgramme::TMondeGrilleAbsenceProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                            TMondeListeAbsenceEleveProgramme& AAbsences)
     : FBase(ABase), FParametres(AParametres), FAbsences(AAbsences),
-      FCadres(std::make_unique<TCadresGrilleAbsenceProgramme>()),
+      FCadres(FairePossede<TCadresGrilleAbsenceProgramme>()),
       FPreferences(CreerPartage<TPreferencesGrilleCoursUtilisateur>(AParametres))
 {
 }

@@ -9,6 +9,7 @@
 // Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
+#include "platform/rtl/Possede.h"
 #include "screens/absences/grille/MondeGrilleAbsence.h"
 
 #include <memory>
@@ -49,7 +50,7 @@ private:
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
     TMondeListeAbsenceEleveProgramme& FAbsences;
-    std::unique_ptr<IMondeCadresGrille> FCadres;
+    Possede<IMondeCadresGrille> FCadres;
     IPtr<TPreferencesGrilleCoursUtilisateur> FPreferences;
     int32_t FOngletMoisCourant = -1;
 };

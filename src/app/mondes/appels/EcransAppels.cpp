@@ -21,6 +21,7 @@
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -111,7 +112,7 @@ void TEcransAppels::Creer()
     if (!base || !parametres)
         return;
     FParametres = ClientParametresUtilisateur(*parametres);
-    FMondeAppelsNonFaits = std::make_unique<TMondeAppelsNonFaits>(TMondeAppelsNonFaits{*base, *FParametres, {}, {}, {}});
+    FMondeAppelsNonFaits = FairePossede<TMondeAppelsNonFaits>(TMondeAppelsNonFaits{*base, *FParametres, {}, {}, {}});
     FMondeAppelsNonFaits->DefinirSurChangementPeriode = [this](std::function<void()> AGestionnaire) {
         FSurChangementPeriode = std::move(AGestionnaire);
         Abonner(bool(FSurChangementPeriode));
@@ -125,9 +126,9 @@ void TEcransAppels::Creer()
     if (FDateFeuilleAppel == 0)
         FDateFeuilleAppel = base->ParametresTemps()->NowEntrePremiereEtDerniereDate().Valeur();
     FMondeFeuilleAppel =
-        std::make_unique<TMondeEcranFeuilleAppel>(TMondeEcranFeuilleAppel{feuille, {}, {}, false, {}, nullptr, {}, {}});
+        FairePossede<TMondeEcranFeuilleAppel>(TMondeEcranFeuilleAppel{feuille, {}, {}, false, {}, nullptr, {}, {}});
     FMondeFeuilleAppel->Reglages = &parametres->AffichageFeuillleAppel;
-    FCadres = std::make_unique<TMondeCadresGrilleProgramme>(FOperations);
+    FCadres = FairePossede<TMondeCadresGrilleProgramme>(FOperations);
     FMondeFeuilleAppel->Cadres = FCadres.get();
     FMondeFeuilleAppel->ParametresGrille = parametres;
     FMondeFeuilleAppel->Choix = [this] {
@@ -162,7 +163,7 @@ void TEcransAppels::Creer()
     };
 
     const TParametresTemps* temps = base->ParametresTemps();
-    FMondeSelecteur = std::make_unique<TMondeSelecteurPromotionsProfesseurs>();
+    FMondeSelecteur = FairePossede<TMondeSelecteurPromotionsProfesseurs>();
     FMondeSelecteur->CreerListe = [this](int32_t AChoix, QWidget* AParent) {
         return FRegistre.Creer(QString::fromLatin1(AChoix == 0 ? TFicheListeClasse::NomClasse : TFicheListeProfesseur::NomClasse),
                                AParent);

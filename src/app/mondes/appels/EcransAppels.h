@@ -13,11 +13,13 @@
 // a selector it shows the teacher selected in the teachers' list (else the class selected in the
 // classes' list) at the date given by DefinirDateFeuilleAppel, the current date to begin with.
 //
-//   FEcransAppels = std::make_unique<TEcransAppels>(registre, operations);
+//   FEcransAppels = FairePossede<TEcransAppels>(registre, operations);
 //   FEcransAppels->Ouvrir();    // a base has opened
 //   FEcransAppels->Fermer();    // before it closes, once its displays are freed
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -68,12 +70,12 @@ private:
 
     TRegistreClassesCadres& FRegistre;
     TContexteOperationsCoursProgramme& FOperations;
-    std::unique_ptr<IParametresUtilisateurClient> FParametres;
+    Possede<IParametresUtilisateurClient> FParametres;
     // The grid frames' answers of the call sheet's day grid, while a base is open.
-    std::unique_ptr<IMondeCadresGrille> FCadres;
-    std::unique_ptr<TMondeAppelsNonFaits> FMondeAppelsNonFaits;
-    std::unique_ptr<TMondeEcranFeuilleAppel> FMondeFeuilleAppel;
-    std::unique_ptr<TMondeSelecteurPromotionsProfesseurs> FMondeSelecteur;
+    Possede<IMondeCadresGrille> FCadres;
+    Possede<TMondeAppelsNonFaits> FMondeAppelsNonFaits;
+    Possede<TMondeEcranFeuilleAppel> FMondeFeuilleAppel;
+    Possede<TMondeSelecteurPromotionsProfesseurs> FMondeSelecteur;
     QPointer<QWidget> FSelecteur;
     double FDateFeuilleAppel = 0;
     bool FBaseOuverte = false;

@@ -2,6 +2,7 @@
 
 #include "app/mondes/apports/MondeApportMatiereProgramme.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cursus/apports/EcrAffApportMatiere.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
@@ -25,7 +26,7 @@ TMondeApportMatiereProgramme* TEcransApportMatiere::Monde()
         TBaseXiOV* base = DonnerBaseXiOVCourante();
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         if (base && parametres)
-            FMonde = std::make_unique<TMondeApportMatiereProgramme>(*base, *parametres);
+            FMonde = FairePossede<TMondeApportMatiereProgramme>(*base, *parametres);
     }
     return FMonde.get();
 }

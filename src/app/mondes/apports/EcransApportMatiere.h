@@ -5,11 +5,13 @@
 // has opened and frees it before the base closes; between bases the tab shows the registry's
 // labelled placeholder. The class is withdrawn when this object goes.
 //
-//   FEcransApportMatiere = std::make_unique<TEcransApportMatiere>(registre);
+//   FEcransApportMatiere = FairePossede<TEcransApportMatiere>(registre);
 //   FEcransApportMatiere->Ouvrir();    // a base has opened
 //   FEcransApportMatiere->Fermer();    // before it closes, once its displays are freed
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -36,7 +38,7 @@ public:
 
 private:
     TRegistreClassesCadres& FRegistre;
-    std::unique_ptr<TMondeApportMatiereProgramme> FMonde;
+    Possede<TMondeApportMatiereProgramme> FMonde;
     bool FBaseOuverte = false;
 };
 

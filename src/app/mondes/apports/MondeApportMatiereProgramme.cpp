@@ -8,6 +8,7 @@
 #include "data/acces/ServicesCursus.h"
 #include "display/moteur/RafraichirAffichage.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "rules/noms/NomsRessources.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "runtime/application/ProceduresAttente.h"
@@ -26,7 +27,7 @@ namespace orv {
 TMondeApportMatiereProgramme::TMondeApportMatiereProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
     : FBase(ABase), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres))
 {
-    FContexte = std::make_unique<TContexteCursus>(TContexteCursus{FBase, *FClient, {}});
+    FContexte = FairePossede<TContexteCursus>(TContexteCursus{FBase, *FClient, {}});
 }
 
 TMondeApportMatiereProgramme::~TMondeApportMatiereProgramme() = default;

@@ -9,6 +9,7 @@
 // Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cursus/apports/MondeApportMatiere.h"
 
 #include <memory>
@@ -52,8 +53,8 @@ public:
 private:
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
-    std::unique_ptr<IParametresUtilisateurClient> FClient;
-    std::unique_ptr<TContexteCursus> FContexte;
+    Possede<IParametresUtilisateurClient> FClient;
+    Possede<TContexteCursus> FContexte;
     // The service reached for the last call (the base's list of services keeps it alive).
     IPtr<IServiceRessourceCursus> FService;
 };

@@ -3,6 +3,7 @@
 #include "app/mondes/cfa/MondeListesProfesseursCFAProgramme.h"
 #include "app/mondes/cfa/MondeSuiviHebdomadaireCFAProgramme.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cfa/EcrListeEcartsT3ProfesseursCFA.h"
 #include "screens/cfa/EcrListeProfesseursCFA.h"
 #include "screens/cfa/FicheSuiviHebdomadaireCFA.h"
@@ -32,7 +33,7 @@ TMondeListesProfesseursCFAProgramme* TEcransListesProfesseursCFA::Monde()
         TBaseXiOV* base = DonnerBaseXiOVCourante();
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         if (base && parametres)
-            FMonde = std::make_unique<TMondeListesProfesseursCFAProgramme>(*base, *parametres);
+            FMonde = FairePossede<TMondeListesProfesseursCFAProgramme>(*base, *parametres);
     }
     return FMonde.get();
 }
@@ -43,7 +44,7 @@ TMondeSuiviHebdomadaireCFAProgramme* TEcransListesProfesseursCFA::MondeSuivi()
         TBaseXiOV* base = DonnerBaseXiOVCourante();
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         if (base && parametres)
-            FMondeSuivi = std::make_unique<TMondeSuiviHebdomadaireCFAProgramme>(*base, *parametres, *FMonde);
+            FMondeSuivi = FairePossede<TMondeSuiviHebdomadaireCFAProgramme>(*base, *parametres, *FMonde);
     }
     return FMondeSuivi.get();
 }

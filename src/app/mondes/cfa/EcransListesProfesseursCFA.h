@@ -8,11 +8,13 @@
 // before the base closes; between bases the displays show the registry's labelled placeholder.
 // The classes are withdrawn when this object goes.
 //
-//   FEcransCFA = std::make_unique<TEcransListesProfesseursCFA>(registre);
+//   FEcransCFA = FairePossede<TEcransListesProfesseursCFA>(registre);
 //   FEcransCFA->Ouvrir();    // a base has opened
 //   FEcransCFA->Fermer();    // before it closes, once its displays are freed
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -42,8 +44,8 @@ public:
 
 private:
     TRegistreClassesCadres& FRegistre;
-    std::unique_ptr<TMondeListesProfesseursCFAProgramme> FMonde;
-    std::unique_ptr<TMondeSuiviHebdomadaireCFAProgramme> FMondeSuivi;
+    Possede<TMondeListesProfesseursCFAProgramme> FMonde;
+    Possede<TMondeSuiviHebdomadaireCFAProgramme> FMondeSuivi;
     bool FBaseOuverte = false;
 };
 

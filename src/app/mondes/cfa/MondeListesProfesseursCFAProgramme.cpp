@@ -24,6 +24,7 @@
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/RefusCumules.h"
 #include "presentation/confirmations/EcrConfi.h"
 #include "presentation/colonnes/StockageColonnes.h"
@@ -409,9 +410,9 @@ void TMondeListesProfesseursCFAProgramme::Bip()
     QApplication::beep();
 }
 
-std::unique_ptr<TBoutonOeil> TMondeListesProfesseursCFAProgramme::CreerBoutonOeil(TSXSkinListe& AListe)
+Possede<TBoutonOeil> TMondeListesProfesseursCFAProgramme::CreerBoutonOeil(TSXSkinListe& AListe)
 {
-    return std::make_unique<TBoutonOeil>(&AListe, &FParametres, 1, [] {
+    return FairePossede<TBoutonOeil>(&AListe, &FParametres, 1, [] {
         OuvrirFenetrePreferences(QStringLiteral("PRFAFF"), QStringLiteral("PRFAFFAFFICHAGE"));
     });
 }
@@ -422,10 +423,10 @@ TCatalogueColonnes* TMondeListesProfesseursCFAProgramme::Catalogue()
     return net != nullptr ? CatalogueColonnes(*net) : nullptr;
 }
 
-std::unique_ptr<ISaisieCelluleListe> TMondeListesProfesseursCFAProgramme::Saisie(TOzMCustomAbstractList* AListe,
+Possede<ISaisieCelluleListe> TMondeListesProfesseursCFAProgramme::Saisie(TOzMCustomAbstractList* AListe,
                                                                                  int32_t ACol, int32_t ARow)
 {
-    return std::make_unique<TSaisieCelluleListe>(AListe, ACol, ARow, true);
+    return FairePossede<TSaisieCelluleListe>(AListe, ACol, ARow, true);
 }
 
 void TMondeListesProfesseursCFAProgramme::MontrerMenu(QMenu& AMenu, const QPoint& APoint)

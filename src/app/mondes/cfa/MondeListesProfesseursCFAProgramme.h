@@ -9,6 +9,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/cfa/MondeListesProfesseursCFA.h"
 #include "screens/listes/ressources/RubriquesDeployeesParametres.h"
 
@@ -70,8 +71,8 @@ public:
     TCatalogueColonnes* Catalogue() override;
     int32_t ClasseResolution() override { return 0; }
 
-    std::unique_ptr<ISaisieCelluleListe> Saisie(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow) override;
-    std::unique_ptr<TBoutonOeil> CreerBoutonOeil(TSXSkinListe& AListe) override;
+    Possede<ISaisieCelluleListe> Saisie(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow) override;
+    Possede<TBoutonOeil> CreerBoutonOeil(TSXSkinListe& AListe) override;
     void MontrerMenu(QMenu& AMenu, const QPoint& APoint) override;
     void Executer(TSXSkinFormArrondie& ADialogue) override;
 
@@ -79,7 +80,7 @@ private:
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
     TRubriquesDeployeesParametres FRubriques;
-    std::unique_ptr<IParametresUtilisateurClient> FClient;
+    Possede<IParametresUtilisateurClient> FClient;
 };
 
 } // namespace orv

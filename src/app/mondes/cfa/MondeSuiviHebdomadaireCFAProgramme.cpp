@@ -17,6 +17,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "rules/ressources/ChargementControleCFA.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cfa/FicheSaisieQuotite.h"
@@ -180,10 +181,10 @@ QString TMondeSuiviHebdomadaireCFAProgramme::NomMois(uint32_t AMois)
     return TMethodesCalendrier::StrNumeroMoisEnFrancais(uint8_t(AMois), true, true);
 }
 
-std::unique_ptr<ISaisieCelluleListe> TMondeSuiviHebdomadaireCFAProgramme::Saisie(TOzMCustomAbstractList* AListe,
+Possede<ISaisieCelluleListe> TMondeSuiviHebdomadaireCFAProgramme::Saisie(TOzMCustomAbstractList* AListe,
                                                                                  int32_t ACol, int32_t ARow)
 {
-    return std::make_unique<TSaisieCelluleListe>(AListe, ACol, ARow, true);
+    return FairePossede<TSaisieCelluleListe>(AListe, ACol, ARow, true);
 }
 
 bool TMondeSuiviHebdomadaireCFAProgramme::SaisirApport(int32_t& AValeur)

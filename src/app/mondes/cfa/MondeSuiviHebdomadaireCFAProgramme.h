@@ -9,6 +9,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/cfa/MondeSuiviHebdomadaireCFA.h"
 
 namespace orv {
@@ -43,7 +44,7 @@ public:
     QString TexteSemaineAvecDates(uint32_t ASemaine) override;
     QString NomMois(uint32_t AMois) override;
 
-    std::unique_ptr<ISaisieCelluleListe> Saisie(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow) override;
+    Possede<ISaisieCelluleListe> Saisie(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow) override;
     bool SaisirApport(int32_t& AValeur) override;
     void ParametrerSuivi() override;
     void RecalculerTaillesAffichage() override;

@@ -4,6 +4,7 @@
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "data/basexi/ListeNetBases.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/StockageColonnes.h"
@@ -50,9 +51,9 @@ void AppliquerColonnesFamilles(TCatalogueColonnes& ACatalogue, TSXSkinListe& ALi
                                const std::vector<TFamilleColonnesServices>& AFamilles)
 {
     TListeSkinneeCatalogue liste(AListe);
-    std::unique_ptr<TListeSkinneeCatalogue> totaux;
+    Possede<TListeSkinneeCatalogue> totaux;
     if (ATotaux)
-        totaux = std::make_unique<TListeSkinneeCatalogue>(*ATotaux);
+        totaux = FairePossede<TListeSkinneeCatalogue>(*ATotaux);
     TColonnesFamillesServices familles(ACatalogue, AGenre, [&AFamilles] { return AFamilles; });
     familles.ListeServices = &liste;
     familles.ListeTotaux = totaux.get();

@@ -9,6 +9,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "runtime/options/OptionsWrapperDebug.h"
@@ -41,9 +42,9 @@ protected:
         for (TSXSkinListe* liste : {&Services, &Totaux})
             liste->SupprimerColonnes(false);
         for (const char* nom : {"ColProfesseurSP", "ColDureeTotaleSP", "Sciences/Cours", "Langues/Oral", "Sciences/TD"}) {
-            Services.AjouterColonne(std::make_unique<TInfoColonneOVClientGraphique>(QLatin1String(nom), 60));
+            Services.AjouterColonne(FairePossede<TInfoColonneOVClientGraphique>(QLatin1String(nom), 60));
             if (QLatin1String(nom) != QLatin1String("ColProfesseurSP"))
-                Totaux.AjouterColonne(std::make_unique<TInfoColonneOVClientGraphique>(QLatin1String(nom), 60));
+                Totaux.AjouterColonne(FairePossede<TInfoColonneOVClientGraphique>(QLatin1String(nom), 60));
         }
         AppliquerColonnesFamilles(Catalogue, Services, &Totaux, L::ListeAffichageServiceProf, 3, Familles);
     }

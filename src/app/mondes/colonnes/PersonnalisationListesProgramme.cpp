@@ -6,6 +6,7 @@
 #include "data/basexi/ListeNetBases.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "display/moteur/AccesMoteursAffichage.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/ColonneHelper.h"
@@ -86,21 +87,21 @@ void OuvrirPersonnalisationDesListesProgramme(TypeEnumereListe AGenre, bool ALis
     TContexteEditionDesListes c = ContexteProgramme(AGenre);
     if (!c.Catalogue)
         return;
-    std::unique_ptr<TListeSkinneeCatalogue> liste;
-    std::unique_ptr<TListeSkinneeCatalogue> totaux;
-    std::unique_ptr<TColonnesFamillesServices> familles;
+    Possede<TListeSkinneeCatalogue> liste;
+    Possede<TListeSkinneeCatalogue> totaux;
+    Possede<TColonnesFamillesServices> familles;
     TFicheAffichageServices* services = AListeServices ? TFicheAffichageServices::Instance() : nullptr;
     if (services && services->AffichageMontre()) {
         c.AffichageServicesActif = true;
         c.GenreService = GenreServiceDeListe(AGenre);
         if (services->ListeServices())
-            liste = std::make_unique<TListeSkinneeCatalogue>(*services->ListeServices());
+            liste = FairePossede<TListeSkinneeCatalogue>(*services->ListeServices());
         if (services->ListeTotaux())
-            totaux = std::make_unique<TListeSkinneeCatalogue>(*services->ListeTotaux());
+            totaux = FairePossede<TListeSkinneeCatalogue>(*services->ListeTotaux());
         // The families as the services list shows them now (the family boxes rebuild it).
         if (TSXSkinListe* controle = services->ListeServices()) {
             TCatalogueColonnes* catalogue = c.Catalogue;
-            familles = std::make_unique<TColonnesFamillesServices>(*catalogue, AGenre, [controle, catalogue, AGenre] {
+            familles = FairePossede<TColonnesFamillesServices>(*catalogue, AGenre, [controle, catalogue, AGenre] {
                 return FamillesDeLaListe(*controle, *catalogue, AGenre);
             });
             familles->ListeServices = liste.get();
@@ -112,7 +113,7 @@ void OuvrirPersonnalisationDesListesProgramme(TypeEnumereListe AGenre, bool ALis
         c.ListeClassesCourante = genre == TypeGenreListe::GL_Classe;
         IAffichageListeOV* primaire = InfosListes()[size_t(genre)].FInfosListe.get();
         if (TSXSkinListe* controle = primaire ? primaire->Liste() : nullptr) {
-            liste = std::make_unique<TListeSkinneeCatalogue>(*controle);
+            liste = FairePossede<TListeSkinneeCatalogue>(*controle);
             c.MettreAJourColonnes = [primaire] { primaire->MettreAJourColonnes(); };
             c.RafraichirListeClasses = [primaire] { primaire->ActualiserListe(); };
         }

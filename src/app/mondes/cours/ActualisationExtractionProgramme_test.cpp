@@ -15,6 +15,7 @@
 #include "operations/cours/SuppressionDuplicationCours.h"
 #include "operations/fiche/FicheCours.h"
 #include "operations/testing/OperationsCoursEssai.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/panneaux/SingletonObjetDomaine.h"
 #include "rules/extraction/ActualisationExtraction.h"
 #include "rules/extraction/EcransExtractionEssai.h"
@@ -56,7 +57,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(M.Cles);
-        Parametres = &RangerParametresUtilisateurDansLaBase(std::make_unique<TParametresUtilisateur>(*M.Base.Base));
+        Parametres = &RangerParametresUtilisateurDansLaBase(FairePossede<TParametresUtilisateur>(*M.Base.Base));
         Messages.Reponse = [](const test::TMessageEnregistre&) { return int32_t(mrYes); };
     }
     void TearDown() override

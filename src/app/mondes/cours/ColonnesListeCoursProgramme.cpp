@@ -2,6 +2,7 @@
 
 #include "data/basexi/ListeNetBases.h"
 #include "editing/placement/CatalogueColonnesCours.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
@@ -20,18 +21,18 @@ TCatalogueColonnes* CatalogueBaseCourante()
 
 } // namespace
 
-std::unique_ptr<ICatalogueColonnesCours> CatalogueColonnesCoursProgramme()
+Possede<ICatalogueColonnesCours> CatalogueColonnesCoursProgramme()
 {
     TCatalogueColonnes* catalogue = CatalogueBaseCourante();
     if (catalogue == nullptr)
         return nullptr;
-    return std::make_unique<TCatalogueColonnesCours>(*catalogue);
+    return FairePossede<TCatalogueColonnesCours>(*catalogue);
 }
 
 bool AppliquerColonnesListeCoursProgramme(IListeColonnesCatalogue& AListe, TypeEnumereListe AGenre,
                                           TypeGenreResolution AClasse, bool ATriSeulement, uint8_t* AReparationTri)
 {
-    const std::unique_ptr<ICatalogueColonnesCours> catalogue = CatalogueColonnesCoursProgramme();
+    const Possede<ICatalogueColonnesCours> catalogue = CatalogueColonnesCoursProgramme();
     if (!catalogue)
         return false;
     TListeColonnesCoursCatalogue liste(AListe);
@@ -49,7 +50,7 @@ bool AppliquerColonnesListeCoursProgramme(IListeColonnesCatalogue& AListe, TypeE
 
 TypeEnsembleColonnesCours ColonnesCoursVisiblesProgramme(TypeEnumereListe AGenre)
 {
-    const std::unique_ptr<ICatalogueColonnesCours> catalogue = CatalogueColonnesCoursProgramme();
+    const Possede<ICatalogueColonnesCours> catalogue = CatalogueColonnesCoursProgramme();
     return catalogue ? ColonnesCoursVisibles(*catalogue, AGenre) : TypeEnsembleColonnesCours();
 }
 

@@ -11,6 +11,7 @@
 // Threads: the user-interface thread only.
 
 #include "editing/placement/ColonnesListeCours.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -19,7 +20,7 @@ namespace orv {
 class IListeColonnesCatalogue;
 
 // The catalogue of the open base as the course lists read it; none between bases.
-std::unique_ptr<ICatalogueColonnesCours> CatalogueColonnesCoursProgramme();
+Possede<ICatalogueColonnesCours> CatalogueColonnesCoursProgramme();
 
 // Sets the control's columns from the catalogue (unless ATriSeulement) and repairs the user's
 // course sort columns; false between bases. AReparationTri receives the repaired columns' flags.

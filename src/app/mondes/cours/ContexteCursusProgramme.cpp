@@ -2,6 +2,7 @@
 
 #include "business/parcours/BaseCourante.h"
 #include "data/basexi/ListeNetBases.h"
+#include "platform/rtl/Possede.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/ressources/SectionsVisibiliteElements.h"
 #include "screens/cursus/SupAffCursus.h"
@@ -20,7 +21,7 @@ void SurContexteCursusProgramme(const std::function<void(const TContexteCursus&)
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     if (base == nullptr || parametres == nullptr)
         return;
-    const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
+    const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
     TContexteCursus contexte{*base, *client, [](uint32_t ACursus) {
                                  auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(
                                      DonnerListeNetBases().GetNetBase(0, nullptr));

@@ -13,35 +13,36 @@
 #include "app/mondes/cours/MondeTriCoursProgramme.h"
 #include "app/mondes/cours/ParametresOperationsCoursProgramme.h"
 #include "app/mondes/cours/TriListeCoursProgramme.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 
 namespace orv {
 
 TContexteOperationsCoursProgramme::TContexteOperationsCoursProgramme(TSourcesContexteOperationsCours ASources)
     : FSources(std::move(ASources)),
-      FParametres(std::make_unique<TParametresOperationsCoursProgramme>(FSources.DomaineTraitement)),
-      FDialogues(std::make_unique<TDialoguesOperationsCoursProgramme>()),
-      FEcrans(std::make_unique<TEcransOperationsCoursProgramme>(
+      FParametres(FairePossede<TParametresOperationsCoursProgramme>(FSources.DomaineTraitement)),
+      FDialogues(FairePossede<TDialoguesOperationsCoursProgramme>()),
+      FEcrans(FairePossede<TEcransOperationsCoursProgramme>(
           [this](const QString& ATitre) { ActualiserExtraction(ATitre); })),
-      FMondeTri(std::make_unique<TMondeTriCoursProgramme>(*this)),
-      FTri(std::make_unique<TTriListeCoursProgramme>(FMondeTri.get())), FEdition(std::make_unique<TEditionSemainesCoursSansEffet>()),
-      FCache(std::make_unique<TCacheSeancesPlacablesProgramme>())
+      FMondeTri(FairePossede<TMondeTriCoursProgramme>(*this)),
+      FTri(FairePossede<TTriListeCoursProgramme>(FMondeTri.get())), FEdition(FairePossede<TEditionSemainesCoursSansEffet>()),
+      FCache(FairePossede<TCacheSeancesPlacablesProgramme>())
 {
     const auto contexte = [this] { return Contexte(); };
     if (!FSources.EcransExtraction)
-        FEcransExtraction = std::make_unique<TEcransExtractionProgramme>(contexte);
+        FEcransExtraction = FairePossede<TEcransExtractionProgramme>(contexte);
     if (!FSources.EcransActualisationExtraction)
-        FEcransActualisationExtraction = std::make_unique<TEcransActualisationExtractionProgramme>(contexte);
-    FActualisationExtraction = std::make_unique<TActualisationExtractionProgramme>(
+        FEcransActualisationExtraction = FairePossede<TEcransActualisationExtractionProgramme>(contexte);
+    FActualisationExtraction = FairePossede<TActualisationExtractionProgramme>(
         FSources.EcransExtraction ? *FSources.EcransExtraction : *FEcransExtraction,
         FSources.EcransActualisationExtraction ? *FSources.EcransActualisationExtraction
                                                : *FEcransActualisationExtraction);
-    FEnvironnementSemaines = std::make_unique<TMondeSemainesCoursProgramme>(*FActualisationExtraction);
-    FContexteEdition = std::make_unique<TContexteOperationsCours>(
+    FEnvironnementSemaines = FairePossede<TMondeSemainesCoursProgramme>(*FActualisationExtraction);
+    FContexteEdition = FairePossede<TContexteOperationsCours>(
         TContexteOperationsCours{*FParametres, *FDialogues, *FEcrans, *FTri, nullptr, nullptr, FCache.get()});
-    FEditionSemaines = std::make_unique<TEditionSemainesCours>(*FContexteEdition, *FEnvironnementSemaines);
+    FEditionSemaines = FairePossede<TEditionSemainesCours>(*FContexteEdition, *FEnvironnementSemaines);
     FContexteEdition->EditionSemaines = FEditionSemaines.get();
-    FSemainesAffichees = std::make_unique<TEditionSemainesAfficheesProgramme>(
+    FSemainesAffichees = FairePossede<TEditionSemainesAfficheesProgramme>(
         [this]() -> TEditionSemainesCours& { return EditionSemaines(); }, *FParametres);
 }
 

@@ -15,6 +15,7 @@
 // Threads: the user-interface thread only.
 
 #include "operations/cours/ContexteOperationsCours.h"
+#include "platform/rtl/Possede.h"
 
 #include <functional>
 #include <memory>
@@ -111,22 +112,22 @@ private:
     std::function<std::vector<uint32_t>()> FRessourcesSelectionneesFiche;
     TAfficherCoursNonPlaces FCoursNonPlaces;
     TAfficherCoursALaPlace FCoursALaPlace;
-    std::unique_ptr<TParametresOperationsCoursProgramme> FParametres;
-    std::unique_ptr<TDialoguesOperationsCoursProgramme> FDialogues;
-    std::unique_ptr<TEcransOperationsCoursProgramme> FEcrans;
+    Possede<TParametresOperationsCoursProgramme> FParametres;
+    Possede<TDialoguesOperationsCoursProgramme> FDialogues;
+    Possede<TEcransOperationsCoursProgramme> FEcrans;
     // The sort's world reads this context, so it is made before the sort and goes after it.
-    std::unique_ptr<TMondeTriCoursProgramme> FMondeTri;
-    std::unique_ptr<TTriListeCoursProgramme> FTri;
-    std::unique_ptr<TEditionSemainesCoursSansEffet> FEdition;
-    std::unique_ptr<TCacheSeancesPlacablesProgramme> FCache;
-    std::unique_ptr<IEcransExtraction> FEcransExtraction;
-    std::unique_ptr<IEcransActualisationExtraction> FEcransActualisationExtraction;
-    std::unique_ptr<TActualisationExtractionProgramme> FActualisationExtraction;
-    std::unique_ptr<TMondeSemainesCoursProgramme> FEnvironnementSemaines;
+    Possede<TMondeTriCoursProgramme> FMondeTri;
+    Possede<TTriListeCoursProgramme> FTri;
+    Possede<TEditionSemainesCoursSansEffet> FEdition;
+    Possede<TCacheSeancesPlacablesProgramme> FCache;
+    Possede<IEcransExtraction> FEcransExtraction;
+    Possede<IEcransActualisationExtraction> FEcransActualisationExtraction;
+    Possede<TActualisationExtractionProgramme> FActualisationExtraction;
+    Possede<TMondeSemainesCoursProgramme> FEnvironnementSemaines;
     // The record the week edits keep: its sheet is brought up to date before each use.
-    std::unique_ptr<TContexteOperationsCours> FContexteEdition;
-    std::unique_ptr<TEditionSemainesCours> FEditionSemaines;
-    std::unique_ptr<TEditionSemainesAfficheesProgramme> FSemainesAffichees;
+    Possede<TContexteOperationsCours> FContexteEdition;
+    Possede<TEditionSemainesCours> FEditionSemaines;
+    Possede<TEditionSemainesAfficheesProgramme> FSemainesAffichees;
 };
 
 } // namespace orv

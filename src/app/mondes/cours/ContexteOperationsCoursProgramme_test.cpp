@@ -34,6 +34,7 @@
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ protected:
     {
         ASSERT_TRUE(M.Cles);
         TCacheSeancesPlacables::Reinitialiser();
-        Parametres = &RangerParametresUtilisateurDansLaBase(std::make_unique<TParametresUtilisateur>(*F.Base));
+        Parametres = &RangerParametresUtilisateurDansLaBase(FairePossede<TParametresUtilisateur>(*F.Base));
     }
     void TearDown() override
     {

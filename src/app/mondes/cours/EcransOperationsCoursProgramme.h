@@ -9,6 +9,7 @@
 // Threads: the user-interface thread only.
 
 #include "operations/cours/ContexteOperationsCours.h"
+#include "platform/rtl/Possede.h"
 
 #include <functional>
 #include <memory>
@@ -67,7 +68,7 @@ public:
 private:
     std::function<void(const QString&)> FActualiserExtraction;
     std::set<uint32_t> FSelectionListeCours;
-    std::unique_ptr<IFichePatience> FPatience;
+    Possede<IFichePatience> FPatience;
     TGestionFicheCours* FFicheCours = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "business/relations/Protections.h"
 #include "business/services/ReglesFractionnementCours.h"
 #include "domain/cours/Cours.h"
+#include "platform/rtl/Possede.h"
 #include "rules/noms/NomsRessources.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "timetable/base/BaseXiOV.h"
@@ -31,7 +32,7 @@ QString AvecNomsRessources(F AFonction)
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     if (!base || !parametres)
         return {};
-    const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
+    const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
     return AFonction(*base, *client);
 }
 

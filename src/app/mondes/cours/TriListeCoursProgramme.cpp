@@ -2,6 +2,7 @@
 
 #include "business/parcours/GardeCurseur.h"
 #include "editing/semaines/EditionSemainesCours.h"
+#include "platform/rtl/Possede.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/tri/ClesTriCours.h"
 #include "runtime/application/AvecPatience.h"
@@ -36,7 +37,7 @@ void TTriListeCoursProgramme::TrierLesCours(uint8_t AIndicateur, bool AConserver
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     if (AIndicateur == 0 || !base || !base->XiCours() || !parametres)
         return;
-    const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
+    const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
     TContexteTriCours contexte(*base, *client);
     contexte.Monde = FMonde;
     // Both keys are computed again whichever criterion asked for it.
@@ -56,7 +57,7 @@ TListeCours TTriListeCoursProgramme::GarderCoursDansDomaine(const TListeCours& A
     // Without the user's settings the courses are kept without their sort values.
     if (!parametres)
         return orv::GarderCoursDansDomaine(*base, ACours, {});
-    const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
+    const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
     TContexteTriCours contexte(*base, *client);
     return orv::GarderCoursDansDomaine(*base, ACours, [&](uint32_t ACoursGarde) {
         TrierCoursNumero(FEtat, contexte, ACoursGarde);

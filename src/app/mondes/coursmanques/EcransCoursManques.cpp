@@ -4,6 +4,7 @@
 #include "core/trace/PublisherStd.h"
 #include "data/basexi/PublisherBaseXi.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
@@ -74,7 +75,7 @@ TMondeReleveAbsences* TEcransCoursManques::MondeReleveAbsences()
         if (!FParametres)
             Creer();
         if (base && absences && FParametres) {
-            FMondeReleve = std::make_unique<TMondeReleveAbsences>(
+            FMondeReleve = FairePossede<TMondeReleveAbsences>(
                 TMondeReleveAbsences{*absences, *base, *FParametres, {}, {}, {}, {}, {}});
             FMondeReleve->EleveCourant = [] { return EleveCourantDesListes(); };
             FMondeReleve->GarderPremierEleve = [] { GarderPremierEleveDesListes(); };
@@ -119,7 +120,7 @@ void TEcransCoursManques::Creer()
     if (!base || !parametres)
         return;
     FParametres = ClientParametresUtilisateur(*parametres);
-    FMondeCoursManques = std::make_unique<TMondeCoursManques>(
+    FMondeCoursManques = FairePossede<TMondeCoursManques>(
         TMondeCoursManques{*base, *FParametres, {}, {}, {}, {}, {}, {}, {}, {}});
     TMondeCoursManques& m = *FMondeCoursManques;
     m.EleveVisible = [this](uint32_t AEleve) {

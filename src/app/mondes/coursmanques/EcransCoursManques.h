@@ -9,12 +9,14 @@
 // the current student (the first selected in the student list) and the student list kept to him
 // alone. It makes those worlds when a base has opened and frees them before the base closes.
 //
-//   FEcransCoursManques = std::make_unique<TEcransCoursManques>(registre, [&] { return etudiants; },
+//   FEcransCoursManques = FairePossede<TEcransCoursManques>(registre, [&] { return etudiants; },
 //                                                               [&] { return absences; });
 //   FEcransCoursManques->Ouvrir();    // a base has opened
 //   FEcransCoursManques->Fermer();    // before it closes, once its displays are freed
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
 
 #include <QStringList>
 
@@ -60,9 +62,9 @@ private:
     TRegistreClassesCadres& FRegistre;
     TFournisseurEtudiants FEtudiants;
     TFournisseurAbsences FAbsences;
-    std::unique_ptr<IParametresUtilisateurClient> FParametres;
-    std::unique_ptr<TMondeCoursManques> FMondeCoursManques;
-    std::unique_ptr<TMondeReleveAbsences> FMondeReleve;
+    Possede<IParametresUtilisateurClient> FParametres;
+    Possede<TMondeCoursManques> FMondeCoursManques;
+    Possede<TMondeReleveAbsences> FMondeReleve;
     std::function<void()> FSurChangementPeriode;
     bool FBaseOuverte = false;
     bool FAbonne = false;

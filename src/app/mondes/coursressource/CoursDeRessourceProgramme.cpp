@@ -1,5 +1,6 @@
 #include "app/mondes/coursressource/CoursDeRessourceProgramme.h"
 
+#include "platform/rtl/Possede.h"
 #include "screens/listes/coursressource/CoursDeRessource.h"
 #include "screens/listes/coursressource/CoursDeRessourceBase.h"
 #include "screens/listes/coursressource/LecteurCoursDeRessource.h"
@@ -28,15 +29,15 @@ TNomsCoursDeRessource TCoursDeRessourceProgramme::Noms()
     TParametresUtilisateur& parametres = FParametres;
     TNomsCoursDeRessource noms;
     noms.NomRessource = [&base, &parametres](uint32_t ARessource) {
-        const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(parametres);
+        const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(parametres);
         return TNomsRessources(base, *client).NomRessource(ARessource, true, TypeGenreAffichage::GA_Liste);
     };
     noms.NomEleve = [&parametres](uint32_t AEleve) {
-        const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(parametres);
+        const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(parametres);
         return DonnerNomEleveSelonParametres(*client, AEleve);
     };
     noms.NomMatiere = [&base, &parametres](uint32_t AMatiere) {
-        const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(parametres);
+        const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(parametres);
         return DonnerNomMatiereSelonParametres(TContexteMatieres{base, *client, {}}, AMatiere, TypeGenreAffichage::GA_Liste);
     };
     return noms;
@@ -51,7 +52,7 @@ bool TCoursDeRessourceProgramme::Construire(const std::vector<uint32_t>& ANumero
     if (ConstructionCoursDeRessourceEnCours())
         return false;
     FTable.reset();
-    FTable = std::make_unique<TCoursDeRessourceBase>(TContexteCoursDeRessource{FBase, FParametres, FGenre(), {}, {}, {}},
+    FTable = FairePossede<TCoursDeRessourceBase>(TContexteCoursDeRessource{FBase, FParametres, FGenre(), {}, {}, {}},
                                                      Noms());
     return FTable->Construire(ANumeros, APresentation, AProfondeur, ADeploiement, ASemaines, ADateDebut, ADateFin);
 }

@@ -6,6 +6,7 @@
 // and subjects by the user's labels.
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/listes/coursressource/ICoursDeRessource.h"
 #include "screens/listes/coursressource/TextesCoursDeRessource.h"
 
@@ -46,7 +47,7 @@ private:
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
     std::function<TypeGenreListe()> FGenre;
-    std::unique_ptr<TCoursDeRessourceBase> FTable;
+    Possede<TCoursDeRessourceBase> FTable;
 };
 
 } // namespace orv

@@ -14,6 +14,7 @@
 #include "operations/cours/SelectionFicheCours.h"
 #include "operations/fiche/FicheCours.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/InfosColonne.h"
 #include "rules/noms/NomsRessources.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
@@ -63,7 +64,7 @@ std::vector<uint32_t> RessourcesSelectionnees()
 } // namespace
 
 TEcransCoursRessource::TEcransCoursRessource(TRegistreClassesCadres& ARegistre, TContexteOperationsCoursProgramme& AOperations)
-    : FRegistre(ARegistre), FOperations(AOperations), FEtat(std::make_unique<TEtatCoursDeRessource>())
+    : FRegistre(ARegistre), FOperations(AOperations), FEtat(FairePossede<TEtatCoursDeRessource>())
 {
     TFicheAffichageDebutCours::Enregistrer(FRegistre, [this]() -> TMondeDebutCours* { return Monde(); });
     TFicheAffichageCoursDeRessource::Enregistrer(FRegistre, [this]() -> TMondeCoursDeRessource* { return MondeCours(); });
@@ -115,11 +116,11 @@ void TEcransCoursRessource::Creer()
         return;
     // The teachers and classes lists' rows are resource relations: the resources are their
     // second ends.
-    FMonde = std::make_unique<TMondeDebutCours>(TMondeDebutCours{
+    FMonde = FairePossede<TMondeDebutCours>(TMondeDebutCours{
         *base, *parametres, [] { return GenreListeCourant(); }, [] { return RessourcesSelectionnees(); }, {}});
 
-    FTable = std::make_unique<TCoursDeRessourceProgramme>(*base, *parametres, [] { return GenreListeCourant(); });
-    FMondeCours = std::make_unique<TMondeCoursDeRessource>(TMondeCoursDeRessource{
+    FTable = FairePossede<TCoursDeRessourceProgramme>(*base, *parametres, [] { return GenreListeCourant(); });
+    FMondeCours = FairePossede<TMondeCoursDeRessource>(TMondeCoursDeRessource{
         *base, *parametres, *FTable, *FEtat, [] { return GenreListeCourant(); }, {}, [] { return RessourcesSelectionnees(); },
         {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
     TMondeCoursDeRessource& m = *FMondeCours;
@@ -128,7 +129,7 @@ void TEcransCoursRessource::Creer()
     };
     m.PrefixeTitre = [base, parametres](const std::vector<uint32_t>& ASelection) -> QString {
         const TypeGenreListe genre = GenreListeCourant();
-        const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
+        const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
         if (ASelection.size() > 1) {
             std::vector<TypeGenreRessource> genres;
             if (genre != TypeGenreListe::GL_Eleve)

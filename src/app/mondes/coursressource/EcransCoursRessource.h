@@ -9,11 +9,13 @@
 // placeholder. The cumulation level and the period chosen outlive the bases. The classes are
 // withdrawn when this object goes.
 //
-//   FEcransCoursRessource = std::make_unique<TEcransCoursRessource>(registre, operations);
+//   FEcransCoursRessource = FairePossede<TEcransCoursRessource>(registre, operations);
 //   FEcransCoursRessource->Ouvrir();    // a base has opened
 //   FEcransCoursRessource->Fermer();    // before it closes, once its displays are freed
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -49,10 +51,10 @@ private:
 
     TRegistreClassesCadres& FRegistre;
     TContexteOperationsCoursProgramme& FOperations;
-    std::unique_ptr<TEtatCoursDeRessource> FEtat;
-    std::unique_ptr<TMondeDebutCours> FMonde;
-    std::unique_ptr<TCoursDeRessourceProgramme> FTable;
-    std::unique_ptr<TMondeCoursDeRessource> FMondeCours;
+    Possede<TEtatCoursDeRessource> FEtat;
+    Possede<TMondeDebutCours> FMonde;
+    Possede<TCoursDeRessourceProgramme> FTable;
+    Possede<TMondeCoursDeRessource> FMondeCours;
     bool FBaseOuverte = false;
     bool FCoursActif = false;
 };

@@ -10,6 +10,7 @@
 #include "controls/socle/TypesBoiteMessage.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cours/creation/ChoixProprietesPlacement.h"
 #include "presentation/confirmations/EcrConfi.h"
 #include "screens/selection/ChoixFicheSelection.h"
@@ -40,7 +41,7 @@ TMondeCreationCoursDuCursusProgramme::TMondeCreationCoursDuCursusProgramme(TBase
     const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
     const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
     if (TParametresUtilisateur* utilisateur = DonnerParametresUtilisateur(); visibilites && utilisateur)
-        FCalendriers = std::make_unique<TCalendriersUtilisateurConnecte>(*visibilites, *utilisateur);
+        FCalendriers = FairePossede<TCalendriersUtilisateurConnecte>(*visibilites, *utilisateur);
 }
 
 TMondeCreationCoursDuCursusProgramme::~TMondeCreationCoursDuCursusProgramme() = default;

@@ -7,6 +7,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/cursus/creation/MondeCreationCoursDuCursus.h"
 
 #include <functional>
@@ -49,7 +50,7 @@ private:
     const TContexteCursus& FCursus;
     TSelectionCoursCrees FSelection;
     // The connected user's calendars, when his visibilities and settings are loaded.
-    std::unique_ptr<ICalendriersUtilisateur> FCalendriers;
+    Possede<ICalendriersUtilisateur> FCalendriers;
 };
 
 // Opens the course creation dialog for the promotion, TD or option over the open base, with the

@@ -3,6 +3,7 @@
 #include "app/mondes/cursus/MondeDetailCursusProgramme.h"
 #include "app/mondes/cursus/MondeListeCursusProgramme.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cursus/detail/EcrAffCursus.h"
 #include "screens/cursus/listes/EcrListeCursus.h"
 #include "timetable/base/BaseXiOV.h"
@@ -58,9 +59,9 @@ void TEcransListeCursus::Creer()
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     if (!base || !parametres)
         return;
-    FMonde = std::make_unique<TMondeListeCursusProgramme>(*base, *parametres);
+    FMonde = FairePossede<TMondeListeCursusProgramme>(*base, *parametres);
     FMondeDetail =
-        std::make_unique<TMondeDetailCursusProgramme>(*base, *parametres, FMonde->Cursus().CursusPasseLeFiltre);
+        FairePossede<TMondeDetailCursusProgramme>(*base, *parametres, FMonde->Cursus().CursusPasseLeFiltre);
 }
 
 } // namespace orv

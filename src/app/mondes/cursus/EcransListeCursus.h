@@ -7,11 +7,13 @@
 // frame of the cursus display ("TFicheAffichageCursus") over its own world
 // (TMondeDetailCursusProgramme), made and freed with the list's.
 //
-//   FEcransListeCursus = std::make_unique<TEcransListeCursus>(registre);
+//   FEcransListeCursus = FairePossede<TEcransListeCursus>(registre);
 //   FEcransListeCursus->Ouvrir();    // a base has opened
 //   FEcransListeCursus->Fermer();    // before it closes, once its displays are freed
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -42,8 +44,8 @@ private:
     void Creer();
 
     TRegistreClassesCadres& FRegistre;
-    std::unique_ptr<TMondeListeCursusProgramme> FMonde;
-    std::unique_ptr<TMondeDetailCursusProgramme> FMondeDetail;
+    Possede<TMondeListeCursusProgramme> FMonde;
+    Possede<TMondeDetailCursusProgramme> FMondeDetail;
     bool FBaseOuverte = false;
 };
 

@@ -8,6 +8,7 @@
 #include "domain/matieres/Matiere.h"
 #include "data/acces/ServicesCursus.h"
 #include "display/moteur/RafraichirAffichage.h"
+#include "platform/rtl/Possede.h"
 #include "rules/noms/NomsRessources.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/ressources/SectionsVisibiliteElements.h"
@@ -33,7 +34,7 @@ TMondeDetailCursusProgramme::TMondeDetailCursusProgramme(TBaseXiOV& ABase, TPara
                                                          std::function<bool(uint32_t)> ACursusPasseLeFiltre)
     : FBase(ABase), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres))
 {
-    FContexte = std::make_unique<TContexteCursus>(TContexteCursus{FBase, *FClient, std::move(ACursusPasseLeFiltre)});
+    FContexte = FairePossede<TContexteCursus>(TContexteCursus{FBase, *FClient, std::move(ACursusPasseLeFiltre)});
 }
 
 TMondeDetailCursusProgramme::~TMondeDetailCursusProgramme() = default;

@@ -8,6 +8,7 @@
 // Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cursus/choix/ChoixElementsDuCursus.h"
 #include "screens/cursus/detail/MondeDetailCursus.h"
 
@@ -62,8 +63,8 @@ private:
 
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
-    std::unique_ptr<IParametresUtilisateurClient> FClient;
-    std::unique_ptr<TContexteCursus> FContexte;
+    Possede<IParametresUtilisateurClient> FClient;
+    Possede<TContexteCursus> FContexte;
     // The service reached for the last call (the base's list of services keeps it alive).
     IPtr<IServiceMatiereCursus> FService;
     IPtr<IServiceCursus> FServiceCursus;

@@ -12,6 +12,7 @@
 #include "display/moteur/RafraichirAffichage.h"
 #include "display/principal/FicheGlobales.h"
 #include "domain/matieres/Famille.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/ListeColonnesCatalogue.h"
@@ -66,9 +67,9 @@ IPtr<IMoteurAffichage> MoteurListeCursus()
 
 TMondeListeCursusProgramme::TMondeListeCursusProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
     : FBase(ABase), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres)),
-      FRubriques(std::make_unique<TRubriquesDeployeesParametres>(AParametres, TypeGenreFamilles::GF_Cursus))
+      FRubriques(FairePossede<TRubriquesDeployeesParametres>(AParametres, TypeGenreFamilles::GF_Cursus))
 {
-    FContexte = std::make_unique<TContexteCursus>(TContexteCursus{FBase, *FClient, [](uint32_t ACursus) {
+    FContexte = FairePossede<TContexteCursus>(TContexteCursus{FBase, *FClient, [](uint32_t ACursus) {
                                                                       const TVisibiliteElements* v = VisibiliteCursus();
                                                                       return v == nullptr || v->EstVisibleSelonFiltrage(ACursus);
                                                                   }});

@@ -7,6 +7,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/listes/MondeListeCursus.h"
 
@@ -59,9 +60,9 @@ public:
 private:
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
-    std::unique_ptr<IParametresUtilisateurClient> FClient;
-    std::unique_ptr<TContexteCursus> FContexte;
-    std::unique_ptr<TRubriquesDeployeesParametres> FRubriques;
+    Possede<IParametresUtilisateurClient> FClient;
+    Possede<TContexteCursus> FContexte;
+    Possede<TRubriquesDeployeesParametres> FRubriques;
 };
 
 } // namespace orv

@@ -6,6 +6,7 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "operations/demandes/ContexteDemandes.h"
 #include "operations/demandes/OperationsDemandes.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/Dialogues.h"
 #include "screens/demandes/liste/FicheListeDemandeReservation.h"
 #include "screens/demandes/suivi/FicheListeSuiviDeDemandes.h"
@@ -59,8 +60,8 @@ void TEcransDemandes::Creer()
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     if (!base || !parametres)
         return;
-    FMonde = std::make_unique<TMondeListeDemandesProgramme>(*base, *parametres, FOperations);
-    FMondeSuivi = std::make_unique<TMondeSuiviDemandesProgramme>(*base, *parametres, *FMonde);
+    FMonde = FairePossede<TMondeListeDemandesProgramme>(*base, *parametres, FOperations);
+    FMondeSuivi = FairePossede<TMondeSuiviDemandesProgramme>(*base, *parametres, *FMonde);
 }
 
 void TEcransDemandes::ValiderDemandes(const std::vector<uint32_t>& ADemandes)

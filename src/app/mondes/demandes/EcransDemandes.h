@@ -6,11 +6,13 @@
 // and frees them before the base closes. The menus' request commands
 // (validate, refuse, transfer the selected requests) go through it.
 //
-//   FEcransDemandes = std::make_unique<TEcransDemandes>(registre, operations);
+//   FEcransDemandes = FairePossede<TEcransDemandes>(registre, operations);
 //   FEcransDemandes->Ouvrir();    // a base has opened
 //   FEcransDemandes->Fermer();    // before it closes, once its displays are freed
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <memory>
@@ -53,8 +55,8 @@ private:
 
     TRegistreClassesCadres& FRegistre;
     TContexteOperationsCoursProgramme& FOperations;
-    std::unique_ptr<TMondeListeDemandesProgramme> FMonde;
-    std::unique_ptr<TMondeSuiviDemandesProgramme> FMondeSuivi;
+    Possede<TMondeListeDemandesProgramme> FMonde;
+    Possede<TMondeSuiviDemandesProgramme> FMondeSuivi;
     bool FBaseOuverte = false;
 };
 

@@ -20,6 +20,7 @@
 #include "platform/rtl/DateTime.h"
 #include "operations/demandes/OperationsDemandes.h"
 #include "operations/fiche/FicheCours.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/ListeColonnesCatalogue.h"
@@ -93,8 +94,8 @@ uint8_t OctetDeEtatsDemandes(TypeEnsembleEtatDemandeReservation AEtats)
 TMondeListeDemandesProgramme::TMondeListeDemandesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                            TContexteOperationsCoursProgramme& AOperations)
     : FBase(ABase), FParametres(AParametres), FOperations(AOperations),
-      FTextes(std::make_unique<TTextesListeDemandesProgramme>(ABase, AParametres)),
-      FArticlesCourants(std::make_unique<TArticlesCourantsGlobaux>(ABase))
+      FTextes(FairePossede<TTextesListeDemandesProgramme>(ABase, AParametres)),
+      FArticlesCourants(FairePossede<TArticlesCourantsGlobaux>(ABase))
 {
 }
 

@@ -12,6 +12,7 @@
 // in the user's settings, so it outlives this world.
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/demandes/extraction/ExtraireDemandesReservation.h"
 #include "screens/demandes/liste/MondeListeDemandes.h"
 
@@ -87,8 +88,8 @@ private:
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
     TContexteOperationsCoursProgramme& FOperations;
-    std::unique_ptr<TTextesListeDemandesProgramme> FTextes;
-    std::unique_ptr<TArticlesCourantsGlobaux> FArticlesCourants;
+    Possede<TTextesListeDemandesProgramme> FTextes;
+    Possede<TArticlesCourantsGlobaux> FArticlesCourants;
 };
 
 // The settings' stored state set (bit n for state n) and back.

@@ -10,6 +10,7 @@
 // Threads: the user-interface thread only.
 
 #include "operations/demandes/ContexteDemandes.h"
+#include "platform/rtl/Possede.h"
 #include "screens/demandes/lignes/TextesListeDemandes.h"
 #include "timetable/visu/LibellesAffichage.h"
 
@@ -67,7 +68,7 @@ private:
 
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
-    std::unique_ptr<IParametresUtilisateurClient> FClient;
+    Possede<IParametresUtilisateurClient> FClient;
     TContexteDemandes FContexte;
 };
 

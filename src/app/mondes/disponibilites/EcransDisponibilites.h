@@ -5,13 +5,14 @@
 // world once a base is loaded and lets it go when the base has closed; between bases the frames
 // show their empty message. The class is withdrawn when this object goes.
 //
-//   FEcransDisponibilites = std::make_unique<TEcransDisponibilites>(registre, std::move(contexte));
+//   FEcransDisponibilites = FairePossede<TEcransDisponibilites>(registre, std::move(contexte));
 //   FEcransDisponibilites->Ouvrir();     // a base is loaded
 //   FEcransDisponibilites->Fermer();     // it has closed
 //
 // Threads: the user-interface thread only.
 
 #include "app/mondes/disponibilites/MondeGrilleDisponibilitesProgramme.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 

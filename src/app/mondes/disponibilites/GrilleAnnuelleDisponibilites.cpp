@@ -6,6 +6,7 @@
 #include "domain/ressources/DisponibiliteRessource.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <algorithm>
@@ -65,7 +66,7 @@ TypePtrGrilleOzMSurLAnnee GrilleAnnuelleDisponibilitesRessource(TBaseXiOV& ABase
         ABase.XiRessource()->_Courant()->Acceder(ARessource);
         RemplirGrilleAnnuelleRessourceCourante(false, semaines);
     }
-    auto grille = std::make_unique<ttTypeGrilleOzMSurLAnnee>(*GrilleAnnuelleCourante());
+    auto grille = FairePossede<ttTypeGrilleOzMSurLAnnee>(*GrilleAnnuelleCourante());
     grille->DomaineDeRemplissage = semaines;
     const auto places = uint32_t(grille->OzM[0].size());
 

@@ -2,6 +2,7 @@
 
 #include "app/mondes/emploidutemps/MondeEmploiDuTempsProgramme.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "screens/planning/emploidutemps/FicheAffichageGrilleOZMDemandeReservation.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
@@ -51,7 +52,7 @@ void TEcransEmploiDuTemps::Creer()
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     if (!base || !parametres)
         return;
-    FMonde = std::make_unique<TMondeEmploiDuTempsProgramme>(*base, *parametres, FOperations, FContexte);
+    FMonde = FairePossede<TMondeEmploiDuTempsProgramme>(*base, *parametres, FOperations, FContexte);
 }
 
 } // namespace orv

@@ -7,13 +7,14 @@
 // that world when a base has opened and frees it before the base closes, after the displays
 // made over it. The classes are withdrawn when this object goes.
 //
-//   FEcransEmploiDuTemps = std::make_unique<TEcransEmploiDuTemps>(registre, operations, contexte);
+//   FEcransEmploiDuTemps = FairePossede<TEcransEmploiDuTemps>(registre, operations, contexte);
 //   FEcransEmploiDuTemps->Ouvrir();    // a base has opened
 //   FEcransEmploiDuTemps->Fermer();    // before it closes, once its displays are freed
 //
 // Threads: the user-interface thread only.
 
 #include "controls/grillemodele/FournisseurMarqueursGrille.h"
+#include "platform/rtl/Possede.h"
 
 #include <functional>
 #include <memory>
@@ -62,7 +63,7 @@ private:
     TRegistreClassesCadres& FRegistre;
     TContexteOperationsCoursProgramme& FOperations;
     TContexteEmploiDuTempsProgramme FContexte;
-    std::unique_ptr<TMondeEmploiDuTempsProgramme> FMonde;
+    Possede<TMondeEmploiDuTempsProgramme> FMonde;
     bool FBaseOuverte = false;
 };
 

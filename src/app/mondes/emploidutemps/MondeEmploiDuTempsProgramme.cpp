@@ -4,6 +4,7 @@
 #include "app/mondes/grille/MondeCadresGrilleProgramme.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "display/moteur/AccesMoteursAffichage.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cours/fiche/SynchronisationRessourcesFiche.h"
 #include "screens/listes/eleves/IFicheAffichageLstSelectionEtudiants.h"
 #include "users/parametres/InfosListes.h"
@@ -14,7 +15,7 @@ TMondeEmploiDuTempsProgramme::TMondeEmploiDuTempsProgramme(TBaseXiOV& ABase, TPa
                                                            TContexteOperationsCoursProgramme& AOperations,
                                                            const TContexteEmploiDuTempsProgramme& AContexte)
     : FBase(ABase), FParametres(AParametres), FContexte(AContexte),
-      FCadres(std::make_unique<TMondeCadresGrilleProgramme>(AOperations)),
+      FCadres(FairePossede<TMondeCadresGrilleProgramme>(AOperations)),
       FPreferences(CreerPartage<TPreferencesGrilleCoursUtilisateur>(AParametres))
 {
 }

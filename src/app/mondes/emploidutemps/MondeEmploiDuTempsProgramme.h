@@ -9,6 +9,7 @@
 // Threads: the user-interface thread only.
 
 #include "app/mondes/emploidutemps/EcransEmploiDuTemps.h"
+#include "platform/rtl/Possede.h"
 #include "screens/planning/emploidutemps/MondeEmploiDuTemps.h"
 #include "core/objet/IPtr.h"
 
@@ -48,7 +49,7 @@ private:
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
     const TContexteEmploiDuTempsProgramme& FContexte;
-    std::unique_ptr<TMondeCadresGrilleProgramme> FCadres;
+    Possede<TMondeCadresGrilleProgramme> FCadres;
     IPtr<TPreferencesGrilleCoursUtilisateur> FPreferences;
 };
 

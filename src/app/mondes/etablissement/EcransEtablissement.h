@@ -5,10 +5,12 @@
 // settings window as the form the settings menu and OuvrirFenetreParametres open; all of it is
 // withdrawn when this object goes.
 //
-//   FEcransEtablissement = std::make_unique<TEcransEtablissement>(TRegistreClassesCadres::Programme(),
+//   FEcransEtablissement = FairePossede<TEcransEtablissement>(TRegistreClassesCadres::Programme(),
 //                                                                 [this] { return fenetreFicheCours(); });
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
 
 #include <functional>
 #include <memory>
@@ -33,7 +35,7 @@ public:
 
 private:
     TRegistreClassesCadres& FRegistre;
-    std::unique_ptr<IMondeEtablissement> FMonde;
+    Possede<IMondeEtablissement> FMonde;
 };
 
 // What the settings window needs of the program: the course sheet to hide, the main window's

@@ -9,6 +9,7 @@
 #include "domain/eleves/Eleve.h"
 #include "domain/etablissements/Etablissement.h"
 #include "domain/etablissements/GenreEtablissement.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/InfosColonne.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "runtime/application/Dialogues.h"
@@ -156,9 +157,9 @@ public:
 
 } // namespace
 
-std::unique_ptr<IMondeEtablissement> CreerMondeEtablissementProgramme()
+Possede<IMondeEtablissement> CreerMondeEtablissementProgramme()
 {
-    return std::make_unique<TMondeEtablissementProgramme>();
+    return FairePossede<TMondeEtablissementProgramme>();
 }
 
 } // namespace orv

@@ -10,12 +10,13 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/parametres/etablissement/MondeEtablissement.h"
 
 #include <memory>
 
 namespace orv {
 
-std::unique_ptr<IMondeEtablissement> CreerMondeEtablissementProgramme();
+Possede<IMondeEtablissement> CreerMondeEtablissementProgramme();
 
 } // namespace orv

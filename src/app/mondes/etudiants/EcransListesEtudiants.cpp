@@ -2,6 +2,7 @@
 
 #include "app/mondes/etudiants/MondeListesEtudiantsProgramme.h"
 #include "data/basexi/ListeNetBases.h"
+#include "platform/rtl/Possede.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/ressources/SectionsVisibiliteElements.h"
 #include "timetable/base/BaseXiOV.h"
@@ -51,7 +52,7 @@ void TEcransListesEtudiants::Creer()
     if (base == nullptr || parametres == nullptr)
         return;
     FParametres = ClientParametresUtilisateur(*parametres);
-    FMonde = std::make_unique<TMondeListesEtudiantsProgramme>(
+    FMonde = FairePossede<TMondeListesEtudiantsProgramme>(
         *base, *FParametres,
         &parametres->RubriquesDeployeesDeFamilleCourante[size_t(TypeGenreFamilles::GF_Eleves)],
         VisibiliteElevesDeLaBaseOuverte);

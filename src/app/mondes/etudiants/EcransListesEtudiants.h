@@ -6,12 +6,14 @@
 // closes, after the lists made over it. The screens, dialogs and printouts of the student lists
 // take that world from here.
 //
-//   FEcransListesEtudiants = std::make_unique<TEcransListesEtudiants>();
+//   FEcransListesEtudiants = FairePossede<TEcransListesEtudiants>();
 //   FEcransListesEtudiants->Ouvrir();    // a base has opened
 //   IMondeListesEtudiants* monde = FEcransListesEtudiants->Monde();
 //   FEcransListesEtudiants->Fermer();    // before it closes, once its lists are freed
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -40,8 +42,8 @@ private:
     void Creer();
 
     bool FBaseOuverte = false;
-    std::unique_ptr<IParametresUtilisateurClient> FParametres;
-    std::unique_ptr<TMondeListesEtudiantsProgramme> FMonde;
+    Possede<IParametresUtilisateurClient> FParametres;
+    Possede<TMondeListesEtudiantsProgramme> FMonde;
 };
 
 } // namespace orv

@@ -5,6 +5,7 @@
 #include "app/mondes/cours/EditionSemainesAfficheesProgramme.h"
 #include "app/mondes/extraction/OuvertureExtractionCours.h"
 #include "display/menus/EcrMenus.h"
+#include "platform/rtl/Possede.h"
 #include "rules/extraction/ContexteExtraction.h"
 #include "rules/extraction/CriteresExtractionCours.h"
 #include "rules/extraction/ExtractionCoursCriteres.h"
@@ -45,7 +46,7 @@ void TExtractionCoursProgramme::ExtraireCoursSelonCriteres(const TEtatExtraction
     TContexteOperationsCoursProgramme* operations = FOperations ? FOperations() : nullptr;
     if (!base || !parametres || !operations)
         return;
-    const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
+    const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
     TEcransExtractionProgramme ecrans([operations] { return operations->Contexte(); });
     TEtatExtraction etat = AEtat;
     const TContexteExtraction contexte{*base, *client, ecrans, operations->SemainesAffichees(), etat};
@@ -58,9 +59,9 @@ void TExtractionCoursProgramme::ExtraireCoursSelonCriteres(const TEtatExtraction
 } // namespace
 
 TCommandesExtractionCours::TCommandesExtractionCours(TFicheMenus& AMenus, TContexteExtractionDemarrage AContexte)
-    : FContexte(std::move(AContexte)), FCriteres(std::make_unique<TCriteresExtractionCours>()),
-      FEtat(std::make_unique<TEtatExtraction>()),
-      FExtractionProgramme(std::make_unique<TExtractionCoursProgramme>(FContexte.OperationsCours))
+    : FContexte(std::move(AContexte)), FCriteres(FairePossede<TCriteresExtractionCours>()),
+      FEtat(FairePossede<TEtatExtraction>()),
+      FExtractionProgramme(FairePossede<TExtractionCoursProgramme>(FContexte.OperationsCours))
 {
     if (FContexte.LierItem)
         AMenus.DefinirGestionnaire(TypeCommandeMenu::CmdDefinirExtractionClick, [this](QAction*) { Ouvrir(); });

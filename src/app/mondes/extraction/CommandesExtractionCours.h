@@ -8,6 +8,8 @@
 //
 //   TCommandesExtractionCours extraction(menus, {[&]() -> QWidget* { return &ecran; }});
 
+#include "platform/rtl/Possede.h"
+
 #include <functional>
 #include <memory>
 
@@ -48,9 +50,9 @@ public:
 
 private:
     TContexteExtractionDemarrage FContexte;
-    std::unique_ptr<TCriteresExtractionCours> FCriteres;
-    std::unique_ptr<TEtatExtraction> FEtat;
-    std::unique_ptr<IExtractionCoursSelonCriteres> FExtractionProgramme;
+    Possede<TCriteresExtractionCours> FCriteres;
+    Possede<TEtatExtraction> FEtat;
+    Possede<IExtractionCoursSelonCriteres> FExtractionProgramme;
 };
 
 } // namespace orv

@@ -5,6 +5,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "editing/semaines/CalendriersUtilisateurConnecte.h"
 #include "editing/semaines/LiaisonCalendriersObjetDomaine.h"
+#include "platform/rtl/Possede.h"
 #include "screens/parametres/calendriers/FicheCalendrier.h"
 #include "screens/planning/jourshoraires/FicheExtractionCours.h"
 #include "timetable/base/BaseXiOV.h"
@@ -40,9 +41,9 @@ void OuvrirExtractionCoursProgramme(const TOuvertureExtractionCours& AOuverture)
     // The week editor lists the connected user's calendars; its button opens the calendar editor.
     const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
     const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
-    std::unique_ptr<TCalendriersUtilisateurConnecte> calendriers;
+    Possede<TCalendriersUtilisateurConnecte> calendriers;
     if (visibilites && parametres)
-        calendriers = std::make_unique<TCalendriersUtilisateurConnecte>(*visibilites, *parametres);
+        calendriers = FairePossede<TCalendriersUtilisateurConnecte>(*visibilites, *parametres);
     if (calendriers) {
         contexte.LierCalendriers = [&base, &calendriers](TSXSkinObjetDomaine& AEditeur, bool ALier) {
             if (ALier)

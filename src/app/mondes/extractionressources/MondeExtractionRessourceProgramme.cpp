@@ -11,6 +11,7 @@
 #include "domain/referentiel/Site.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "rules/extraction/ContexteExtraction.h"
 #include "rules/extraction/ExtractionRessources.h"
 #include "timetable/base/BaseXiOV.h"
@@ -37,7 +38,7 @@ constexpr uint32_t BitIndisponibleExtraction = 1u << 30;
 
 TMondeExtractionRessourceProgramme::TMondeExtractionRessourceProgramme(const TContexteExtraction& AContexte,
                                                                        TypeGenreListe AListe)
-    : C(AContexte), FListe(AListe), FCours(std::make_unique<TMondeExtractionCoursProgramme>(AContexte.Base, DonnerBaseUtilisateurs()))
+    : C(AContexte), FListe(AListe), FCours(FairePossede<TMondeExtractionCoursProgramme>(AContexte.Base, DonnerBaseUtilisateurs()))
 {
     // Any list other than the promotions', the groups' and the rooms' extracts teachers.
     if (FListe != TypeGenreListe::GL_Classe && FListe != TypeGenreListe::GL_Groupe && FListe != TypeGenreListe::GL_Salle)

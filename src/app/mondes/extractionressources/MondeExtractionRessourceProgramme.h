@@ -9,6 +9,7 @@
 #include "screens/listes/extraction/MondeExtractionRessource.h"
 
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -49,7 +50,7 @@ private:
 
     const TContexteExtraction& C;
     TypeGenreListe FListe;
-    std::unique_ptr<TMondeExtractionCoursProgramme> FCours;
+    Possede<TMondeExtractionCoursProgramme> FCours;
 };
 
 } // namespace orv

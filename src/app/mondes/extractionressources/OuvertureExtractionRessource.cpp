@@ -4,6 +4,7 @@
 #include "data/basexi/ListeNetBases.h"
 #include "editing/semaines/CalendriersUtilisateurConnecte.h"
 #include "editing/semaines/LiaisonCalendriersObjetDomaine.h"
+#include "platform/rtl/Possede.h"
 #include "rules/extraction/ContexteExtraction.h"
 #include "rules/extraction/EcransExtraction.h"
 #include "screens/listes/extraction/FicheExtractionRessource.h"
@@ -33,9 +34,9 @@ void OuvrirExtractionRessourceProgramme(const TContexteExtraction& AContexte, Ty
     // The week editor lists the connected user's calendars; its button opens the calendar editor.
     const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
     const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
-    std::unique_ptr<TCalendriersUtilisateurConnecte> calendriers;
+    Possede<TCalendriersUtilisateurConnecte> calendriers;
     if (visibilites && parametres)
-        calendriers = std::make_unique<TCalendriersUtilisateurConnecte>(*visibilites, *parametres);
+        calendriers = FairePossede<TCalendriersUtilisateurConnecte>(*visibilites, *parametres);
     if (calendriers) {
         TBaseXiOV& base = AContexte.Base;
         contexte.LierCalendriers = [&base, &calendriers](TSXSkinObjetDomaine& AEditeur, bool ALier) {

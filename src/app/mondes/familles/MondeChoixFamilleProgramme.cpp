@@ -17,6 +17,7 @@
 #include "domain/matieres/Matiere.h"
 #include "domain/matieres/ServiceFamille.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/StatutException.h"
 #include "presentation/cellules/ParametresListes.h"
 #include "runtime/application/Dialogues.h"
@@ -137,7 +138,7 @@ void TMondeChoixFamilleProgramme::EditerFamilles()
 
 void TMondeChoixFamilleProgramme::AvecPatience(const QString& ATexte, const std::function<void()>& ATravail)
 {
-    std::unique_ptr<IFichePatience> patience =
+    Possede<IFichePatience> patience =
         DonnerDialoguesApplication().CreerFichePatience(QString(), ATexte, false, false, false);
     if (patience)
         patience->Afficher();

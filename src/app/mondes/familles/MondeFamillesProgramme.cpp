@@ -15,6 +15,7 @@
 #include "domain/matieres/Famille.h"
 #include "domain/matieres/ServiceFamille.h"
 #include "domain/parametres/ParametresConfiguration.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/StatutException.h"
 #include "rules/ressources/SousFamilles.h"
 #include "runtime/application/Dialogues.h"
@@ -61,13 +62,13 @@ TVisibilites* TMondeFamillesProgramme::Visibilites()
     return net != nullptr && DonnerBaseXiOVCourante() ? net->Visibilites() : nullptr;
 }
 
-std::unique_ptr<TBoutonOeil> TMondeFamillesProgramme::CreerBoutonOeil(TSXSkinListe& AListe,
+Possede<TBoutonOeil> TMondeFamillesProgramme::CreerBoutonOeil(TSXSkinListe& AListe,
                                                                       std::function<void()> ASurFiltrageModifie)
 {
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     if (!parametres)
         return nullptr;
-    return std::make_unique<TBoutonOeil>(
+    return FairePossede<TBoutonOeil>(
         &AListe, parametres, 1,
         [] { OuvrirFenetrePreferences(QStringLiteral("PRFAFF"), QStringLiteral("PRFAFFAFFICHAGE")); },
         std::move(ASurFiltrageModifie));
@@ -323,7 +324,7 @@ void TMondeFamillesProgramme::MettreAJourAffichageApresFamilles()
 }
 
 TEcransFamilles::TEcransFamilles(TRegistreClassesCadres& ARegistre)
-    : FRegistre(ARegistre), FMonde(std::make_unique<TMondeFamillesProgramme>())
+    : FRegistre(ARegistre), FMonde(FairePossede<TMondeFamillesProgramme>())
 {
     TFicheFamille::Enregistrer(FRegistre, [this]() -> IMondeFamilles* {
         return DonnerBaseXiOVCourante() ? FMonde.get() : nullptr;

@@ -7,6 +7,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/parametres/familles/MondeFamilles.h"
 
 #include <memory>
@@ -19,7 +20,7 @@ class TMondeFamillesProgramme : public IMondeFamilles
 {
 public:
     TVisibilites* Visibilites() override;
-    std::unique_ptr<TBoutonOeil> CreerBoutonOeil(TSXSkinListe& AListe, std::function<void()> ASurFiltrageModifie) override;
+    Possede<TBoutonOeil> CreerBoutonOeil(TSXSkinListe& AListe, std::function<void()> ASurFiltrageModifie) override;
     bool ModeConsultation() override;
     TypeGenreFamilles GenreNouvellesFamilles() override;
     bool ModulesEtCursusActifs() override;
@@ -70,7 +71,7 @@ public:
 
 private:
     TRegistreClassesCadres& FRegistre;
-    std::unique_ptr<TMondeFamillesProgramme> FMonde;
+    Possede<TMondeFamillesProgramme> FMonde;
 };
 
 } // namespace orv

@@ -6,6 +6,7 @@
 #include "display/parametres/OuvertureFenetresParametres.h"
 #include "business/rubriques/Rubrique.h"
 #include "editing/commandes/EditionRubriqueFiche.h"
+#include "platform/rtl/Possede.h"
 #include "rules/fiche/ChoixRessourcesFiche.h"
 #include "editing/semaines/CalendriersUtilisateurConnecte.h"
 #include "editing/semaines/EditionSemainesCours.h"
@@ -58,12 +59,12 @@ TContexteFicheProgramme::TContexteFicheProgramme(TContexteOperationsCoursProgram
 {
     const auto changer = [this](const TypeDomaine& ADomaine) { ChangerDomaineAffichage(ADomaine); };
     const auto contexte = [this] { return FOperations.Contexte(); };
-    FAcces = std::make_unique<TAccesCommandesFicheProgramme>(changer);
-    FSelection = std::make_unique<TSelectionCommandesFicheProgramme>();
-    FPatience = std::make_unique<TPatienceCommandesFicheProgramme>();
-    FEcransListes = std::make_unique<TEcransExtractionProgramme>(contexte);
-    FRegroupement = std::make_unique<TEcransRegroupementFicheProgramme>(*FEcransListes, FOperations.SemainesAffichees());
-    FEnvironnementCreation = std::make_unique<TMondeCreationCoursProgramme>(contexte, changer);
+    FAcces = FairePossede<TAccesCommandesFicheProgramme>(changer);
+    FSelection = FairePossede<TSelectionCommandesFicheProgramme>();
+    FPatience = FairePossede<TPatienceCommandesFicheProgramme>();
+    FEcransListes = FairePossede<TEcransExtractionProgramme>(contexte);
+    FRegroupement = FairePossede<TEcransRegroupementFicheProgramme>(*FEcransListes, FOperations.SemainesAffichees());
+    FEnvironnementCreation = FairePossede<TMondeCreationCoursProgramme>(contexte, changer);
     // The sheet's selected resources (0 stands for none) are what the course commands make
     // present over the active period.
     FOperations.DefinirRessourcesSelectionneesFiche([this] {
@@ -93,12 +94,12 @@ void TContexteFicheProgramme::ChangerDomaineAffichage(const TypeDomaine& ADomain
         FOperations.EditionSemaines().ChangerDomaineAffichage(ADomaine);
 }
 
-std::unique_ptr<TCommandesFicheProgramme> TContexteFicheProgramme::Commandes(TypeFicheCours* AFiche)
+Possede<TCommandesFicheProgramme> TContexteFicheProgramme::Commandes(TypeFicheCours* AFiche)
 {
     TContexteOperationsCours operations = FOperations.Contexte();
     if (AFiche != nullptr)
         operations.Fiche = AFiche;
-    return std::make_unique<TCommandesFicheProgramme>(operations, *FAcces, *FSelection, *FPatience, FEtat,
+    return FairePossede<TCommandesFicheProgramme>(operations, *FAcces, *FSelection, *FPatience, FEtat,
                                                       EtatEditionFiche());
 }
 
@@ -164,16 +165,16 @@ bool TContexteFicheProgramme::CreerCours(const TypePreRemplissageCreation& APreR
     c.ModificationsProtection = &modifications;
     // The form's lists are edited by the sheet's edit commands, on the creation sheet.
     c.EditerRubrique = [this, creation](uint32_t AListe, uint32_t ALigne) {
-        const std::unique_ptr<TCommandesFicheProgramme> commandes = Commandes(creation);
+        const Possede<TCommandesFicheProgramme> commandes = Commandes(creation);
         EditerRubriqueFicheCours(commandes->Contexte, AListe, ALigne);
     };
     // The week editor shows the user's calendars and tells the dates of a week.
     const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
     const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
     TParametresUtilisateur* utilisateur = DonnerParametresUtilisateur();
-    std::unique_ptr<TCalendriersUtilisateurConnecte> calendriers;
+    Possede<TCalendriersUtilisateurConnecte> calendriers;
     if (visibilites && utilisateur)
-        calendriers = std::make_unique<TCalendriersUtilisateurConnecte>(*visibilites, *utilisateur);
+        calendriers = FairePossede<TCalendriersUtilisateurConnecte>(*visibilites, *utilisateur);
     if (calendriers)
         c.LierCalendriers = [base, &calendriers](QWidget& AEditeur, bool ALier) {
             auto& objet = static_cast<TSXSkinObjetDomaine&>(AEditeur);

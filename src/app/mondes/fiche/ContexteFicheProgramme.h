@@ -14,6 +14,7 @@
 
 #include "editing/commandes/ContexteCommandesFiche.h"
 #include "operations/cours/ContexteOperationsCours.h"
+#include "platform/rtl/Possede.h"
 
 #include <functional>
 #include <memory>
@@ -63,7 +64,7 @@ public:
 
     // The records the edit commands take, over the main course sheet of the moment (AFiche: that
     // sheet instead).
-    std::unique_ptr<TCommandesFicheProgramme> Commandes(TypeFicheCours* AFiche = nullptr);
+    Possede<TCommandesFicheProgramme> Commandes(TypeFicheCours* AFiche = nullptr);
     IEcransRegroupementFiche& EcransRegroupement();
     IAccesCommandesFiche& Acces();
 
@@ -89,12 +90,12 @@ private:
 
     TContexteOperationsCoursProgramme& FOperations;
     TFonctionFiche FFiches;
-    std::unique_ptr<TAccesCommandesFicheProgramme> FAcces;
-    std::unique_ptr<TSelectionCommandesFicheProgramme> FSelection;
-    std::unique_ptr<TPatienceCommandesFicheProgramme> FPatience;
-    std::unique_ptr<IEcransExtraction> FEcransListes;
-    std::unique_ptr<TEcransRegroupementFicheProgramme> FRegroupement;
-    std::unique_ptr<TMondeCreationCoursProgramme> FEnvironnementCreation;
+    Possede<TAccesCommandesFicheProgramme> FAcces;
+    Possede<TSelectionCommandesFicheProgramme> FSelection;
+    Possede<TPatienceCommandesFicheProgramme> FPatience;
+    Possede<IEcransExtraction> FEcransListes;
+    Possede<TEcransRegroupementFicheProgramme> FRegroupement;
+    Possede<TMondeCreationCoursProgramme> FEnvironnementCreation;
     TEtatCommandesFiche FEtat;
 };
 

@@ -1,5 +1,6 @@
 #include "app/mondes/fiche/EcransRegroupementFicheProgramme.h"
 
+#include "platform/rtl/Possede.h"
 #include "screens/cours/amenagement/SaisieNomGroupe.h"
 #include "rules/extraction/ContexteExtraction.h"
 #include "rules/extraction/ExtractionRessources.h"
@@ -21,7 +22,7 @@ void TEcransRegroupementFicheProgramme::MarquerRessourceExtraite(uint32_t AResso
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     if (base == nullptr || parametres == nullptr)
         return;
-    const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
+    const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
     // Marking one resource uses none of the state the extraction commands keep between them.
     TEtatExtraction etat;
     const TContexteExtraction contexte{*base, *client, FEcrans, FSemaines, etat};

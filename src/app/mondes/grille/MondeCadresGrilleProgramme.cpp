@@ -17,6 +17,7 @@
 #include "data/basexi/ListeNetBases.h"
 #include "display/moteur/RafraichirAffichage.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/ecrans/Login.h"
@@ -142,7 +143,7 @@ TMondeGrilleProgramme* TMondeCadresGrilleProgramme::MondeProgramme()
         return FMondes.back().get();
     FParametres = parametres;
     auto* net = dynamic_cast<TNetBase*>(DonnerNetBaseCourante());
-    FMondes.push_back(std::make_unique<TMondeGrilleProgramme>(*base, contexte, *parametres,
+    FMondes.push_back(FairePossede<TMondeGrilleProgramme>(*base, contexte, *parametres,
                                                               net != nullptr ? net->SessionDeTravail() : nullptr));
     return FMondes.back().get();
 }

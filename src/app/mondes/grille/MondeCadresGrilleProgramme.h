@@ -10,6 +10,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/planning/cadres/MondeCadresGrille.h"
 
 #include <memory>
@@ -59,7 +60,7 @@ private:
     TContexteOperationsCoursProgramme& FOperations;
     // The worlds made so far: a new one when the base or the course sheet changed (each base read
     // makes new sheets); those made before stay, the controllers of grids still shown hold them.
-    std::vector<std::unique_ptr<TMondeGrilleProgramme>> FMondes;
+    std::vector<Possede<TMondeGrilleProgramme>> FMondes;
     TParametresUtilisateur* FParametres = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cours/amenagement/FichePlacerEtAmenager.h"
 #include "editing/placement/SourceDomainePlacement.h"
 #include "operations/fiche/FicheCours.h"
@@ -57,10 +58,10 @@ TSupportMondeGrille::TSupportMondeGrille(TBaseXiOV& ABase, TypeFicheCours& AFich
 {
     FDiagnostics = DiagnosticsCoursCourant();
     if (FDiagnostics == nullptr) {
-        FDiagnosticsPropres = std::make_unique<TDiagnostics>(ABase.ParametresTemps()->PlacesParSemaine());
+        FDiagnosticsPropres = FairePossede<TDiagnostics>(ABase.ParametresTemps()->PlacesParSemaine());
         FDiagnostics = FDiagnosticsPropres.get();
     }
-    FSource = std::make_unique<TSourceDomainePlacementCache>(AFiche.CacheEvaluation(), *FDiagnostics);
+    FSource = FairePossede<TSourceDomainePlacementCache>(AFiche.CacheEvaluation(), *FDiagnostics);
 }
 
 TSupportMondeGrille::~TSupportMondeGrille() = default;

@@ -19,6 +19,7 @@
 #include "screens/planning/grille/MondeTraitementGrilleBase.h"
 
 #include "operations/cours/ContexteOperationsCours.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -38,9 +39,9 @@ protected:
     TDiagnostics& Diagnostics() const { return *FDiagnostics; }
 
     // The process-wide diagnostics the sheet's evaluations fill, else one of the world's own.
-    std::unique_ptr<TDiagnostics> FDiagnosticsPropres;
+    Possede<TDiagnostics> FDiagnosticsPropres;
     TDiagnostics* FDiagnostics = nullptr;
-    std::unique_ptr<TSourceDomainePlacementCache> FSource;
+    Possede<TSourceDomainePlacementCache> FSource;
 };
 
 class TMondeGrilleProgramme final : private TSupportMondeGrille,

@@ -12,6 +12,7 @@
 #include "domain/matieres/Matiere.h"
 #include "operations/fiche/FicheCours.h"
 #include "operations/testing/OperationsCoursEssai.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "values/conteneurs/RessourceEx.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -30,8 +31,8 @@ class MondeGrilleProgramme : public ::testing::Test
 protected:
     TBaseEssaiRelations B;
     test::TOperationsCoursEssai O{*B.Base};
-    std::unique_ptr<TParametresUtilisateur> P = std::make_unique<TParametresUtilisateur>(*B.Base);
-    std::unique_ptr<TMondeGrilleProgramme> M = std::make_unique<TMondeGrilleProgramme>(*B.Base, O.Contexte, *P);
+    Possede<TParametresUtilisateur> P = FairePossede<TParametresUtilisateur>(*B.Base);
+    Possede<TMondeGrilleProgramme> M = FairePossede<TMondeGrilleProgramme>(*B.Base, O.Contexte, *P);
 };
 
 TEST_F(MondeGrilleProgramme, ReglagesLusDansLesParametresEtChangementsRecopies)

@@ -4,6 +4,7 @@
 #include "app/mondes/cours/EcransOperationsCoursProgramme.h"
 #include "app/mondes/grille/MondeCadresGrilleProgramme.h"
 #include "operations/fiche/FicheCours.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/Dialogues.h"
 #include "screens/planning/cadres/MenusEnsembleGrille.h"
 #include "users/parametres/InfosListes.h"
@@ -15,7 +16,7 @@ namespace orv {
 TServicesGrillesProgramme::TServicesGrillesProgramme(TContexteOperationsCoursProgramme& AOperations,
                                                      TSourcesGrillesProgramme ASources)
     : FOperations(AOperations), FSources(std::move(ASources)),
-      FCadres(std::make_unique<TMondeCadresGrilleProgramme>(AOperations))
+      FCadres(FairePossede<TMondeCadresGrilleProgramme>(AOperations))
 {
 }
 
@@ -39,9 +40,9 @@ TypeAbonnes TServicesGrillesProgramme::AbonnesMarqueurs()
 void TServicesGrillesProgramme::LierMenus(TFrameEnsembleGrille* AEnsemble)
 {
     // The old binding goes only after the menus have been told of the new one.
-    std::unique_ptr<IEnsembleGrilleMenus> ancien = std::move(FMenus);
+    Possede<IEnsembleGrilleMenus> ancien = std::move(FMenus);
     if (AEnsemble != nullptr)
-        FMenus = std::make_unique<TMenusEnsembleGrille>(*AEnsemble);
+        FMenus = FairePossede<TMenusEnsembleGrille>(*AEnsemble);
     if (FSources.LierMenus)
         FSources.LierMenus(FMenus.get());
 }

@@ -9,6 +9,7 @@
 
 #include "controls/grillemodele/FournisseurMarqueursGrille.h"
 #include "domain/enums/GenreElementGrille.h"
+#include "platform/rtl/Possede.h"
 #include "values/conteneurs/RessourceEx.h"
 #include "values/temps/Domaine.h"
 
@@ -61,9 +62,9 @@ public:
 private:
     TContexteOperationsCoursProgramme& FOperations;
     TSourcesGrillesProgramme FSources;
-    std::unique_ptr<TMondeCadresGrilleProgramme> FCadres;
-    std::unique_ptr<IFichePatience> FPatience;
-    std::unique_ptr<IEnsembleGrilleMenus> FMenus;
+    Possede<TMondeCadresGrilleProgramme> FCadres;
+    Possede<IFichePatience> FPatience;
+    Possede<IEnsembleGrilleMenus> FMenus;
 };
 
 } // namespace orv

@@ -6,6 +6,7 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/ressources/Ressource.h"
 #include "operations/fiche/FicheCours.h"
+#include "platform/rtl/Possede.h"
 #include "screens/planning/hebdo/FicheAffichageGrillePlanningHebdomadaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
@@ -68,7 +69,7 @@ TMondePlanningHebdoProgramme* TEcransPlanningHebdo::Monde()
         TBaseXiOV* base = DonnerBaseXiOVCourante();
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         if (base != nullptr && parametres != nullptr)
-            FMonde = std::make_unique<TMondePlanningHebdoProgramme>(*base, *parametres, FOperations, FSources);
+            FMonde = FairePossede<TMondePlanningHebdoProgramme>(*base, *parametres, FOperations, FSources);
     }
     return FMonde.get();
 }

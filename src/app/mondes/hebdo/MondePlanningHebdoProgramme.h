@@ -8,6 +8,7 @@
 
 #include "app/mondes/grille/ServicesGrillesProgramme.h"
 #include "core/objet/IPtr.h"
+#include "platform/rtl/Possede.h"
 #include "screens/planning/hebdo/MondePlanningHebdo.h"
 
 #include <memory>
@@ -80,7 +81,7 @@ private:
     TRegistreClassesCadres& FRegistre;
     TContexteOperationsCoursProgramme& FOperations;
     TSourcesPlanningHebdo FSources;
-    std::unique_ptr<TMondePlanningHebdoProgramme> FMonde;
+    Possede<TMondePlanningHebdoProgramme> FMonde;
     bool FBaseOuverte = false;
 };
 

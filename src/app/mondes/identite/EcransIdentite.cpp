@@ -2,6 +2,7 @@
 
 #include "app/mondes/identite/MondeIdentiteProfesseurProgramme.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "screens/personnes/identite/FicheAffichageInfosProfIdent.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 
@@ -22,7 +23,7 @@ TMondeIdentiteProfesseurProgramme* TEcransIdentite::MondeProfesseur()
 {
     if (!FMondeProfesseur && FBaseOuverte)
         if (TBaseXiOV* base = DonnerBaseXiOVCourante())
-            FMondeProfesseur = std::make_unique<TMondeIdentiteProfesseurProgramme>(*base);
+            FMondeProfesseur = FairePossede<TMondeIdentiteProfesseurProgramme>(*base);
     return FMondeProfesseur.get();
 }
 

@@ -5,11 +5,13 @@
 // makes that world when a base has opened and frees it before the base closes; between bases the
 // tab shows the registry's labelled placeholder. The class is withdrawn when this object goes.
 //
-//   FEcransIdentite = std::make_unique<TEcransIdentite>(TRegistreClassesCadres::Programme());
+//   FEcransIdentite = FairePossede<TEcransIdentite>(TRegistreClassesCadres::Programme());
 //   FEcransIdentite->Ouvrir();    // a base has opened
 //   FEcransIdentite->Fermer();    // before it closes, once its displays are freed
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -35,7 +37,7 @@ public:
 
 private:
     TRegistreClassesCadres& FRegistre;
-    std::unique_ptr<TMondeIdentiteProfesseurProgramme> FMondeProfesseur;
+    Possede<TMondeIdentiteProfesseurProgramme> FMondeProfesseur;
     bool FBaseOuverte = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/mondes/indispo/MondeAffichageIndispoProgramme.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "screens/planning/indispoecrans/FicheAffichageGrilleIndispo.h"
 #include "screens/planning/indispoecrans/FicheAffichageGrilleIndispoCours.h"
 #include "timetable/base/BaseXiOV.h"
@@ -31,7 +32,7 @@ TMondeAffichageIndispoProgramme* TEcransGrilleIndispo::Monde()
         TBaseXiOV* base = DonnerBaseXiOVCourante();
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         if (base != nullptr && parametres != nullptr)
-            FMonde = std::make_unique<TMondeAffichageIndispoProgramme>(*base, *parametres, FOperations, FAbonnes);
+            FMonde = FairePossede<TMondeAffichageIndispoProgramme>(*base, *parametres, FOperations, FAbonnes);
     }
     return FMonde.get();
 }

@@ -5,13 +5,14 @@
 // that world when a base has opened and frees it before the base closes, after the displays made
 // over it. The classes are withdrawn when this object goes.
 //
-//   FEcransGrilleIndispo = std::make_unique<TEcransGrilleIndispo>(registre, operations, abonnes);
+//   FEcransGrilleIndispo = FairePossede<TEcransGrilleIndispo>(registre, operations, abonnes);
 //   FEcransGrilleIndispo->Ouvrir();    // a base has opened
 //   FEcransGrilleIndispo->Fermer();    // before it closes, once its displays are freed
 //
 // Threads: the user-interface thread only.
 
 #include "controls/grillemodele/FournisseurMarqueursGrille.h"
+#include "platform/rtl/Possede.h"
 
 #include <functional>
 #include <memory>
@@ -42,7 +43,7 @@ private:
     TRegistreClassesCadres& FRegistre;
     TContexteOperationsCoursProgramme& FOperations;
     std::function<TypeAbonnes()> FAbonnes;
-    std::unique_ptr<TMondeAffichageIndispoProgramme> FMonde;
+    Possede<TMondeAffichageIndispoProgramme> FMonde;
     bool FBaseOuverte = false;
 };
 

@@ -3,6 +3,7 @@
 
 #include "app/mondes/grille/MondeCadresGrilleProgramme.h"
 #include "app/mondes/indispo/MondeGrilleIndispoProgramme.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/Dialogues.h"
 #include "users/parametres/AffichageListeOV.h"
 #include "users/parametres/InfosListes.h"
@@ -13,8 +14,8 @@ TMondeAffichageIndispoProgramme::TMondeAffichageIndispoProgramme(TBaseXiOV& ABas
                                                                  TContexteOperationsCoursProgramme& AOperations,
                                                                  std::function<TypeAbonnes()> AAbonnes)
     : FBase(ABase), FParametres(AParametres), FAbonnes(std::move(AAbonnes)),
-      FCadres(std::make_unique<TMondeCadresGrilleProgramme>(AOperations)),
-      FGrilleIndispo(std::make_unique<TMondeGrilleIndispoProgramme>()),
+      FCadres(FairePossede<TMondeCadresGrilleProgramme>(AOperations)),
+      FGrilleIndispo(FairePossede<TMondeGrilleIndispoProgramme>()),
       FPreferences(CreerPartage<TPreferencesGrilleCoursUtilisateur>(AParametres))
 {
 }

@@ -6,6 +6,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/planning/indispoecrans/MondeAffichageIndispo.h"
 #include "core/objet/IPtr.h"
 
@@ -48,9 +49,9 @@ private:
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
     std::function<TypeAbonnes()> FAbonnes;
-    std::unique_ptr<TMondeCadresGrilleProgramme> FCadres;
-    std::unique_ptr<TMondeGrilleIndispoProgramme> FGrilleIndispo;
-    std::unique_ptr<IFichePatience> FPatience;
+    Possede<TMondeCadresGrilleProgramme> FCadres;
+    Possede<TMondeGrilleIndispoProgramme> FGrilleIndispo;
+    Possede<IFichePatience> FPatience;
     IPtr<TPreferencesGrilleCoursUtilisateur> FPreferences;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/mondes/listeclasses/MondeListeClasseProgramme.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/classes/ecran/EcrListeClasse.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -24,7 +25,7 @@ TMondeListeClasseProgramme* TEcransListeClasses::Monde()
         TBaseXiOV* base = DonnerBaseXiOVCourante();
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         if (base && parametres)
-            FMonde = std::make_unique<TMondeListeClasseProgramme>(*base, *parametres);
+            FMonde = FairePossede<TMondeListeClasseProgramme>(*base, *parametres);
     }
     return FMonde.get();
 }

@@ -5,11 +5,13 @@
 // frees it before the base closes, after the displays made over it; between bases the promotions
 // tab shows the registry's labelled placeholder. The class is withdrawn when this object goes.
 //
-//   FEcransListeClasses = std::make_unique<TEcransListeClasses>(registre);
+//   FEcransListeClasses = FairePossede<TEcransListeClasses>(registre);
 //   FEcransListeClasses->Ouvrir();    // a base has opened
 //   FEcransListeClasses->Fermer();    // before it closes, once its displays are freed
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -36,7 +38,7 @@ public:
 
 private:
     TRegistreClassesCadres& FRegistre;
-    std::unique_ptr<TMondeListeClasseProgramme> FMonde;
+    Possede<TMondeListeClasseProgramme> FMonde;
     bool FBaseOuverte = false;
 };
 

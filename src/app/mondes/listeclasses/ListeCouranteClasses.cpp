@@ -2,6 +2,7 @@
 
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/classes/ColonnesListeClasse.h"
 #include "screens/listes/classes/ecran/EcrListeClasse.h"
 #include "screens/listes/ressources/AffichageListePromotion.h"
@@ -80,13 +81,13 @@ void TListeCouranteClasses::InitialiserNombreLignes(uint32_t ANombre)
     FFiche.Liste()->InitialiserNombreLignes(int32_t(ANombre), KModeLignesAffichees);
 }
 
-std::unique_ptr<TListeCouranteClasses> ListeClassesAffichee()
+Possede<TListeCouranteClasses> ListeClassesAffichee()
 {
     IPtr<IAffichageListeOV> affichage = SelectionsDesListes()[size_t(TypeGenreListe::GL_Classe)].FInfosListe;
     auto* fiche = dynamic_cast<TFicheListeClasse*>(affichage.get());
     if (!fiche)
         return {};
-    return std::make_unique<TListeCouranteClasses>(*fiche, std::move(affichage));
+    return FairePossede<TListeCouranteClasses>(*fiche, std::move(affichage));
 }
 
 } // namespace orv

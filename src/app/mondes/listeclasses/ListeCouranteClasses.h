@@ -6,12 +6,13 @@
 // answered by the screen. ListeClassesAffichee gives it over the promotion list the displays registered
 // for the promotions' list kind, when there is one.
 //
-//   const std::unique_ptr<TListeCouranteClasses> liste = ListeClassesAffichee();
+//   const Possede<TListeCouranteClasses> liste = ListeClassesAffichee();
 //   ActualiserApresPublication(liste.get());            // null: no promotion list shown
 //
 // Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/edition/ListeCouranteRessources.h"
 
 #include <memory>
@@ -46,6 +47,6 @@ private:
 
 // The promotion list registered for the promotions' list kind, null when none is or it is not the
 // promotion list screen.
-std::unique_ptr<TListeCouranteClasses> ListeClassesAffichee();
+Possede<TListeCouranteClasses> ListeClassesAffichee();
 
 } // namespace orv

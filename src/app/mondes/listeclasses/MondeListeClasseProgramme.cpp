@@ -19,6 +19,7 @@
 #include "display/moteur/RafraichirAffichage.h"
 #include "editing/semaines/CalendriersUtilisateurConnecte.h"
 #include "editing/semaines/LiaisonCalendriersObjetDomaine.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/panneaux/SingletonObjetDomaine.h"
 #include "display/principal/FicheGlobales.h"
 #include "domain/matieres/Famille.h"
@@ -338,7 +339,7 @@ TDialoguesColonnesRessource TMondeListeClasseProgramme::Dialogues()
                                       .ModuleCourant = {},
                                       .CursusCourant = {}});
         (void)ChoisirProprietaire(nullptr, TypeRessourceProprio::Ressource, monde);
-        if (const std::unique_ptr<TListeCouranteClasses> liste = ListeClassesAffichee())
+        if (const Possede<TListeCouranteClasses> liste = ListeClassesAffichee())
             liste->Retrier();
     };
     // Listed by families, the promotions given another family move under other headers: the
@@ -346,7 +347,7 @@ TDialoguesColonnesRessource TMondeListeClasseProgramme::Dialogues()
     d.ChoisirFamille = [](uint32_t, const TypeInfosEdition& AEdition) {
         if (!ChoisirFamillesListeCourante(AEdition))
             return false;
-        if (const std::unique_ptr<TListeCouranteClasses> liste = ListeClassesAffichee())
+        if (const Possede<TListeCouranteClasses> liste = ListeClassesAffichee())
             liste->ActualiserListe();
         return true;
     };

@@ -8,6 +8,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "values/temps/Domaine.h"
 
 #include <cstdint>
@@ -30,7 +31,7 @@ struct TActionsListeCoursProgramme
     std::function<void(TContexteOperationsCours& AContexte, uint32_t ACours)> AfficherDetailPlace;
     // The export detail frame of a course, shown in the long click's info box; AAfficher false
     // (or no frame) when it has nothing to show. None until the export screens provide it.
-    std::function<std::unique_ptr<QWidget>(uint32_t ACours, bool& AAfficher)> CreerCadreDetailExport;
+    std::function<Possede<QWidget>(uint32_t ACours, bool& AAfficher)> CreerCadreDetailExport;
     // The main window's week panel takes a calendar of the sheet's classes and parts.
     std::function<void(const TypeFicheCours& AFiche)> SynchroniserCalendrier;
     // The session's processing weeks (the unplaced-courses window empties them when it loads a

@@ -4,6 +4,7 @@
 #include "app/mondes/listecours/MondeCoursNonPlacesProgramme.h"
 #include "app/mondes/listecours/MondeListeCoursProgramme.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cours/liste/EcrListeCours.h"
 #include "screens/cours/liste/OuvertureCoursNonPlaces.h"
 #include "timetable/base/BaseXiOV.h"
@@ -85,7 +86,7 @@ void TEcransListeCours::Creer()
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     if (!base || !parametres)
         return;
-    FMonde = std::make_unique<TMondeListeCoursProgramme>(*base, *parametres, FOperations, FActions);
+    FMonde = FairePossede<TMondeListeCoursProgramme>(*base, *parametres, FOperations, FActions);
 }
 
 } // namespace orv

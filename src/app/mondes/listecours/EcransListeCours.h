@@ -8,13 +8,14 @@
 // unplaced courses of a resource open the unplaced-courses window over that world (installed in
 // the course operations' collaborators).
 //
-//   FEcransListeCours = std::make_unique<TEcransListeCours>(registre, operations, actions);
+//   FEcransListeCours = FairePossede<TEcransListeCours>(registre, operations, actions);
 //   FEcransListeCours->Ouvrir();    // a base has opened
 //   FEcransListeCours->Fermer();    // before it closes, once its displays are freed
 //
 // Threads: the user-interface thread only.
 
 #include "app/mondes/listecours/ActionsListeCoursProgramme.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <memory>
@@ -54,7 +55,7 @@ private:
     TRegistreClassesCadres& FRegistre;
     TContexteOperationsCoursProgramme& FOperations;
     TActionsListeCoursProgramme FActions;
-    std::unique_ptr<TMondeListeCoursProgramme> FMonde;
+    Possede<TMondeListeCoursProgramme> FMonde;
     bool FBaseOuverte = false;
 };
 

@@ -6,6 +6,7 @@
 #include "data/basexi/ListeNetBases.h"
 #include "display/principal/FicheGlobales.h"
 #include "operations/cours/NombreSeancesCours.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cours/creation/ProtectionCoursSalles.h"
 #include "operations/protection/SourceProtectionBase.h"
 #include "screens/selection/ChoixFicheSelection.h"
@@ -345,23 +346,23 @@ bool TMondeListeCoursProgramme::AfficherBoiteInfosExport(uint32_t ACours, const 
 {
     MasquerBoiteInfosExport();
     const TTailleBoiteInfosExport taille;
-    auto boite = std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    auto boite = FairePossede<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     boite->setObjectName(QStringLiteral("BoiteInfosExportLumerel"));
-    auto disposition = std::make_unique<QVBoxLayout>();
-    auto titre = std::make_unique<QLabel>(ABoite.Titre);
+    auto disposition = FairePossede<QVBoxLayout>();
+    auto titre = FairePossede<QLabel>(ABoite.Titre);
     QFont gras = titre->font();
     gras.setBold(true);
     titre->setFont(gras);
     disposition->addWidget(titre.release()); // the layout's widget then the box's
     if (ABoite.Genre == TBoiteInfosExportLumerel::TGenre::Detail) {
         bool afficher = true;
-        std::unique_ptr<QWidget> cadre =
+        Possede<QWidget> cadre =
             FActions.CreerCadreDetailExport ? FActions.CreerCadreDetailExport(ACours, afficher) : nullptr;
         if (!cadre || !afficher)
             return false;
         disposition->addWidget(cadre.release());
     } else {
-        auto texte = std::make_unique<QLabel>(QString(ABoite.Texte).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        auto texte = FairePossede<QLabel>(QString(ABoite.Texte).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         texte->setWordWrap(true);
         disposition->addWidget(texte.release());
     }

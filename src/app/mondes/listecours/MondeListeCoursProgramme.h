@@ -7,6 +7,7 @@
 // Threads: the user-interface thread only.
 
 #include "app/mondes/listecours/ActionsListeCoursProgramme.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cours/liste/MondeListeCours.h"
 
 #include <memory>
@@ -76,10 +77,10 @@ private:
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
     TContexteOperationsCoursProgramme& FOperations;
-    std::unique_ptr<IParametresUtilisateurClient> FClient;
+    Possede<IParametresUtilisateurClient> FClient;
     TActionsListeCoursProgramme FActions;
     // The export info box while it shows.
-    std::unique_ptr<QWidget> FBoiteInfosExport;
+    Possede<QWidget> FBoiteInfosExport;
 };
 
 } // namespace orv

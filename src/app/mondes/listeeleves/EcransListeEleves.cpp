@@ -3,6 +3,7 @@
 #include "app/mondes/listeeleves/MondeElevesDePromotionsProgramme.h"
 #include "app/mondes/listeeleves/MondeFicheListeEtudiantsProgramme.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/eleves/FicheAffEleves.h"
 #include "screens/listes/eleves/FicheListeElevesSelection.h"
 #include "screens/listes/eleves/FicheListeEtudiants.h"
@@ -34,14 +35,14 @@ TMondeFicheListeEtudiantsProgramme* TEcransListeEleves::Monde()
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         IMondeListesEtudiants* lignes = FLignes ? FLignes() : nullptr;
         if (base && parametres && lignes)
-            FMonde = std::make_unique<TMondeFicheListeEtudiantsProgramme>(*base, *parametres, *lignes);
+            FMonde = FairePossede<TMondeFicheListeEtudiantsProgramme>(*base, *parametres, *lignes);
     }
     return FMonde.get();
 }
 
 namespace {
 
-std::unique_ptr<TMondeElevesDePromotionsProgramme> CreerMondeElevesDePromotions(
+Possede<TMondeElevesDePromotionsProgramme> CreerMondeElevesDePromotions(
     const TEcransListeEleves::TFournisseurLignes& ALignes)
 {
     TBaseXiOV* base = DonnerBaseXiOVCourante();
@@ -49,7 +50,7 @@ std::unique_ptr<TMondeElevesDePromotionsProgramme> CreerMondeElevesDePromotions(
     IMondeListesEtudiants* lignes = ALignes ? ALignes() : nullptr;
     if (!base || !parametres || !lignes)
         return nullptr;
-    return std::make_unique<TMondeElevesDePromotionsProgramme>(*base, *parametres, *lignes);
+    return FairePossede<TMondeElevesDePromotionsProgramme>(*base, *parametres, *lignes);
 }
 
 } // namespace

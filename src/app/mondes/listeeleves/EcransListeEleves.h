@@ -10,11 +10,13 @@
 // (TMondeElevesDePromotionsProgramme), so that neither hands the other's list to the in-place
 // inputs. The classes are withdrawn when this object goes.
 //
-//   FEcransListeEleves = std::make_unique<TEcransListeEleves>(registre, [&] { return lignes(); });
+//   FEcransListeEleves = FairePossede<TEcransListeEleves>(registre, [&] { return lignes(); });
 //   FEcransListeEleves->Ouvrir();    // a base has opened
 //   FEcransListeEleves->Fermer();    // before it closes, once its displays are freed
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
 
 #include <functional>
 #include <memory>
@@ -50,9 +52,9 @@ public:
 private:
     TRegistreClassesCadres& FRegistre;
     TFournisseurLignes FLignes;
-    std::unique_ptr<TMondeFicheListeEtudiantsProgramme> FMonde;
-    std::unique_ptr<TMondeElevesDePromotionsProgramme> FMondeSelection;
-    std::unique_ptr<TMondeElevesDePromotionsProgramme> FMondeAffEleves;
+    Possede<TMondeFicheListeEtudiantsProgramme> FMonde;
+    Possede<TMondeElevesDePromotionsProgramme> FMondeSelection;
+    Possede<TMondeElevesDePromotionsProgramme> FMondeAffEleves;
     bool FBaseOuverte = false;
 };
 

@@ -9,6 +9,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/listes/eleves/MondeFicheListeEtudiants.h"
 
 #include <memory>
@@ -76,7 +77,7 @@ private:
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
     IMondeListesEtudiants& FLignes;
-    std::unique_ptr<IParametresUtilisateurClient> FClient;
+    Possede<IParametresUtilisateurClient> FClient;
     TChoixRessourceEleves FChoix;
     TSXSkinListe* FListe = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "app/mondes/listegroupes/ContextePersonnesProgramme.h"
 
 #include "data/basexi/ListeNetBases.h"
+#include "platform/rtl/Possede.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/ressources/SectionsVisibiliteElements.h"
 #include "rules/ressources/VisibiliteElements.h"
@@ -18,12 +19,12 @@ TContextePersonnesProgramme::TContextePersonnesProgramme(TBaseXiOV& ABase, TPara
     if (auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante()))
         eleves = TableVisibiliteElements(*net, TypeElementVisible::Eleve);
     if (!eleves) {
-        FPreferencesDefaut = std::make_unique<TPreferencesVisibilite>();
-        FVisibiliteDefaut = std::make_unique<TVisibiliteElements>(ABase, TypeElementVisible::Eleve, *FPreferencesDefaut,
+        FPreferencesDefaut = FairePossede<TPreferencesVisibilite>();
+        FVisibiliteDefaut = FairePossede<TVisibiliteElements>(ABase, TypeElementVisible::Eleve, *FPreferencesDefaut,
                                                                   [] { return false; });
         eleves = FVisibiliteDefaut.get();
     }
-    FContexte = std::make_unique<TContexteListesPersonnes>(TContexteListesPersonnes{ABase, *FClient, *eleves});
+    FContexte = FairePossede<TContexteListesPersonnes>(TContexteListesPersonnes{ABase, *FClient, *eleves});
     FContexte->AffichageOccupation = AParametres.TabGenreAffichageOccup()[size_t(TypeGenreOccupation::GOccup_Groupe)];
 }
 

@@ -6,6 +6,8 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
+
 #include <memory>
 
 namespace orv {
@@ -29,10 +31,10 @@ public:
     TContexteListesPersonnes& Contexte() { return *FContexte; }
 
 private:
-    std::unique_ptr<IParametresUtilisateurClient> FClient;
-    std::unique_ptr<TPreferencesVisibilite> FPreferencesDefaut;
-    std::unique_ptr<TVisibiliteElements> FVisibiliteDefaut;
-    std::unique_ptr<TContexteListesPersonnes> FContexte;
+    Possede<IParametresUtilisateurClient> FClient;
+    Possede<TPreferencesVisibilite> FPreferencesDefaut;
+    Possede<TVisibiliteElements> FVisibiliteDefaut;
+    Possede<TContexteListesPersonnes> FContexte;
 };
 
 } // namespace orv

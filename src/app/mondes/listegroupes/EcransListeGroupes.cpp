@@ -2,6 +2,7 @@
 
 #include "app/mondes/listegroupes/MondeListeGroupeProgramme.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/groupes/EcrListeGroupe.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -24,7 +25,7 @@ TMondeListeGroupeProgramme* TEcransListeGroupes::Monde()
         TBaseXiOV* base = DonnerBaseXiOVCourante();
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         if (base && parametres)
-            FMonde = std::make_unique<TMondeListeGroupeProgramme>(*base, *parametres);
+            FMonde = FairePossede<TMondeListeGroupeProgramme>(*base, *parametres);
     }
     return FMonde.get();
 }

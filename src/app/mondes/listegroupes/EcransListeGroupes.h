@@ -5,11 +5,13 @@
 // frees it before the base closes, after the displays made over it; between bases the groups
 // tab shows the registry's labelled placeholder. The class is withdrawn when this object goes.
 //
-//   FEcransListeGroupes = std::make_unique<TEcransListeGroupes>(registre);
+//   FEcransListeGroupes = FairePossede<TEcransListeGroupes>(registre);
 //   FEcransListeGroupes->Ouvrir();    // a base has opened
 //   FEcransListeGroupes->Fermer();    // before it closes, once its displays are freed
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -35,7 +37,7 @@ public:
 
 private:
     TRegistreClassesCadres& FRegistre;
-    std::unique_ptr<TMondeListeGroupeProgramme> FMonde;
+    Possede<TMondeListeGroupeProgramme> FMonde;
     bool FBaseOuverte = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/groupes/EcrListeGroupe.h"
 #include "screens/listes/groupes/InfoColonneOVListeGroupe.h"
 #include "screens/listes/personnes/AffichageListeRegroupement.h"
@@ -80,13 +81,13 @@ void TListeCouranteGroupes::InitialiserNombreLignes(uint32_t ANombre)
     FFiche.Liste()->InitialiserNombreLignes(int32_t(ANombre), KModeLignesAffichees);
 }
 
-std::unique_ptr<TListeCouranteGroupes> ListeGroupesAffichee()
+Possede<TListeCouranteGroupes> ListeGroupesAffichee()
 {
     IPtr<IAffichageListeOV> affichage = SelectionsDesListes()[size_t(TypeGenreListe::GL_Groupe)].FInfosListe;
     auto* fiche = dynamic_cast<TFicheListeGroupe*>(affichage.get());
     if (!fiche)
         return {};
-    return std::make_unique<TListeCouranteGroupes>(*fiche, std::move(affichage));
+    return FairePossede<TListeCouranteGroupes>(*fiche, std::move(affichage));
 }
 
 } // namespace orv

@@ -6,12 +6,13 @@
 // answered by the screen. ListeGroupesAffichee gives it over the group list the displays registered
 // for the groups' list kind, when there is one.
 //
-//   const std::unique_ptr<TListeCouranteGroupes> liste = ListeGroupesAffichee();
+//   const Possede<TListeCouranteGroupes> liste = ListeGroupesAffichee();
 //   ActualiserApresPublication(liste.get());            // null: no group list shown
 //
 // Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/edition/ListeCouranteRessources.h"
 
 #include <memory>
@@ -46,6 +47,6 @@ private:
 
 // The group list registered for the groups' list kind, null when none is or it is not the
 // group list screen.
-std::unique_ptr<TListeCouranteGroupes> ListeGroupesAffichee();
+Possede<TListeCouranteGroupes> ListeGroupesAffichee();
 
 } // namespace orv

@@ -11,6 +11,7 @@
 #include "display/moteur/RafraichirAffichage.h"
 #include "display/principal/FicheGlobales.h"
 #include "domain/parametres/ParametresConfiguration.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/dialogues/MondeFicheProprioBase.h"
@@ -75,7 +76,7 @@ TDialoguesColonnesRessource TMondeListeGroupeProgramme::Dialogues()
                                       .ModuleCourant = {},
                                       .CursusCourant = {}});
         (void)ChoisirProprietaire(nullptr, TypeRessourceProprio::Ressource, monde);
-        if (const std::unique_ptr<TListeCouranteGroupes> liste = ListeGroupesAffichee())
+        if (const Possede<TListeCouranteGroupes> liste = ListeGroupesAffichee())
             liste->Retrier();
     };
     return d;

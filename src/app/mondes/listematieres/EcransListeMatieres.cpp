@@ -2,6 +2,7 @@
 
 #include "app/mondes/listematieres/MondeListeMatieresProgramme.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/matieres/ecran/EcrListeMatiere.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
@@ -47,7 +48,7 @@ void TEcransListeMatieres::Creer()
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     if (!base || !parametres)
         return;
-    FMonde = std::make_unique<TMondeListeMatieresProgramme>(*base, *parametres);
+    FMonde = FairePossede<TMondeListeMatieresProgramme>(*base, *parametres);
 }
 
 } // namespace orv

@@ -5,11 +5,13 @@
 // and frees it before the base closes; between bases the tab shows the registry's labelled
 // placeholder. The class is withdrawn when this object goes.
 //
-//   FEcransListeMatieres = std::make_unique<TEcransListeMatieres>(registre);
+//   FEcransListeMatieres = FairePossede<TEcransListeMatieres>(registre);
 //   FEcransListeMatieres->Ouvrir();    // a base has opened
 //   FEcransListeMatieres->Fermer();    // before it closes, once its displays are freed
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -38,7 +40,7 @@ private:
     void Creer();
 
     TRegistreClassesCadres& FRegistre;
-    std::unique_ptr<TMondeListeMatieresProgramme> FMonde;
+    Possede<TMondeListeMatieresProgramme> FMonde;
     bool FBaseOuverte = false;
 };
 

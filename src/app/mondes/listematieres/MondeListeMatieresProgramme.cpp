@@ -17,6 +17,7 @@
 #include "display/principal/FicheGlobales.h"
 #include "domain/matieres/Famille.h"
 #include "domain/parametres/ParametresConfiguration.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/ListeColonnesCatalogue.h"
 #include "presentation/colonnes/StockageColonnes.h"
@@ -70,9 +71,9 @@ TCatalogueColonnes* CatalogueMatieres()
 
 TMondeListeMatieresProgramme::TMondeListeMatieresProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
     : FBase(ABase), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres)),
-      FRubriques(std::make_unique<TRubriquesDeployeesParametres>(AParametres, TypeGenreFamilles::GF_Matieres))
+      FRubriques(FairePossede<TRubriquesDeployeesParametres>(AParametres, TypeGenreFamilles::GF_Matieres))
 {
-    FMatieres = std::make_unique<TContexteMatieres>(TContexteMatieres{FBase, *FClient, [](uint32_t AMatiere) {
+    FMatieres = FairePossede<TContexteMatieres>(TContexteMatieres{FBase, *FClient, [](uint32_t AMatiere) {
                                                                           const TVisibiliteElements* v = VisibiliteMatieres();
                                                                           return v == nullptr
                                                                                  || v->EstVisibleSelonFiltrage(AMatiere);

@@ -8,6 +8,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/listes/matieres/AffichageMatieres.h"
 #include "screens/listes/matieres/ecran/MondeListeMatieres.h"
 
@@ -67,9 +68,9 @@ public:
 private:
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
-    std::unique_ptr<IParametresUtilisateurClient> FClient;
-    std::unique_ptr<TContexteMatieres> FMatieres;
-    std::unique_ptr<TRubriquesDeployeesParametres> FRubriques;
+    Possede<IParametresUtilisateurClient> FClient;
+    Possede<TContexteMatieres> FMatieres;
+    Possede<TRubriquesDeployeesParametres> FRubriques;
 };
 
 } // namespace orv

@@ -2,6 +2,7 @@
 
 #include "app/mondes/listeparents/MondeListeParentsProgramme.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/parents/EcrListeParents.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -24,7 +25,7 @@ TMondeListeParentsProgramme* TEcransListeParents::Monde()
         TBaseXiOV* base = DonnerBaseXiOVCourante();
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         if (base && parametres)
-            FMonde = std::make_unique<TMondeListeParentsProgramme>(*base, *parametres);
+            FMonde = FairePossede<TMondeListeParentsProgramme>(*base, *parametres);
     }
     return FMonde.get();
 }

@@ -5,11 +5,13 @@
 // frees it before the base closes, after the displays made over it; between bases the groups
 // tab shows the registry's labelled placeholder. The class is withdrawn when this object goes.
 //
-//   FEcransListeParents = std::make_unique<TEcransListeParents>(registre);
+//   FEcransListeParents = FairePossede<TEcransListeParents>(registre);
 //   FEcransListeParents->Ouvrir();    // a base has opened
 //   FEcransListeParents->Fermer();    // before it closes, once its displays are freed
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -35,7 +37,7 @@ public:
 
 private:
     TRegistreClassesCadres& FRegistre;
-    std::unique_ptr<TMondeListeParentsProgramme> FMonde;
+    Possede<TMondeListeParentsProgramme> FMonde;
     bool FBaseOuverte = false;
 };
 

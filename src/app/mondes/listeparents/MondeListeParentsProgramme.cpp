@@ -2,6 +2,7 @@
 
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
 #include "data/basexi/ListeNetBases.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "runtime/application/Dialogues.h"
 #include "screens/planning/traitements/ListeParents.h"
@@ -64,7 +65,7 @@ void TMondeListeParentsProgramme::SupprimerParents(const std::vector<uint32_t>& 
     (void)ConfirmerSupprimerParents(&SupprimerParentsParService, AParents);
 }
 
-std::unique_ptr<IFichePatience> TMondeListeParentsProgramme::CreerFichePatience(const QString& ATitre)
+Possede<IFichePatience> TMondeListeParentsProgramme::CreerFichePatience(const QString& ATitre)
 {
     return DonnerDialoguesApplication().CreerFichePatience(ATitre, QString(), false, true, false);
 }

@@ -8,6 +8,7 @@
 // Threads: the user-interface thread only.
 
 #include "app/mondes/listegroupes/ContextePersonnesProgramme.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/parents/MondeListeParents.h"
 
 #include <memory>
@@ -33,7 +34,7 @@ public:
     TCatalogueColonnes* Catalogue() override;
     int32_t ClasseResolution() override { return 0; }
     void SupprimerParents(const std::vector<uint32_t>& AParents) override;
-    std::unique_ptr<IFichePatience> CreerFichePatience(const QString& ATitre) override;
+    Possede<IFichePatience> CreerFichePatience(const QString& ATitre) override;
     void PersonnaliserColonnes(TSXSkinListe& AListe) override;
 
 private:

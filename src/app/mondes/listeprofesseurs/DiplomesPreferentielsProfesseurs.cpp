@@ -3,6 +3,7 @@
 #include "business/services/EnveloppesRessources.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "rules/noms/NomsRessources.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "runtime/application/Dialogues.h"
@@ -47,7 +48,7 @@ void AffecterDiplomesPreferentielsProfesseurs(TBaseXiOV& ABase, const TDemandeDi
     const std::vector<uint32_t> professeurs = ADemande.Professeurs;
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     // The rows name the classes and parts by the user's list labels.
-    const std::unique_ptr<IParametresUtilisateurClient> client =
+    const Possede<IParametresUtilisateurClient> client =
         parametres != nullptr ? ClientParametresUtilisateur(*parametres) : nullptr;
     std::optional<TNomsRessources> noms;
     if (client)

@@ -2,6 +2,7 @@
 
 #include "app/mondes/listeprofesseurs/MondeListeProfesseurProgramme.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/professeurs/EcrListeProfesseur.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -24,7 +25,7 @@ TMondeListeProfesseurProgramme* TEcransListeProfesseurs::Monde()
         TBaseXiOV* base = DonnerBaseXiOVCourante();
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         if (base && parametres)
-            FMonde = std::make_unique<TMondeListeProfesseurProgramme>(*base, *parametres);
+            FMonde = FairePossede<TMondeListeProfesseurProgramme>(*base, *parametres);
     }
     return FMonde.get();
 }

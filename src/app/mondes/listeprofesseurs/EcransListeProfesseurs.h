@@ -5,11 +5,13 @@
 // frees it before the base closes, after the displays made over it; between bases the teachers
 // tab shows the registry's labelled placeholder. The class is withdrawn when this object goes.
 //
-//   FEcransListeProfesseurs = std::make_unique<TEcransListeProfesseurs>(registre);
+//   FEcransListeProfesseurs = FairePossede<TEcransListeProfesseurs>(registre);
 //   FEcransListeProfesseurs->Ouvrir();    // a base has opened
 //   FEcransListeProfesseurs->Fermer();    // before it closes, once its displays are freed
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -36,7 +38,7 @@ public:
 
 private:
     TRegistreClassesCadres& FRegistre;
-    std::unique_ptr<TMondeListeProfesseurProgramme> FMonde;
+    Possede<TMondeListeProfesseurProgramme> FMonde;
     bool FBaseOuverte = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/professeurs/EcrListeProfesseur.h"
 #include "screens/listes/professeurs/InfoColonneOVListeProfesseur.h"
 #include "screens/listes/ressources/AffichageListeProfesseur.h"
@@ -80,13 +81,13 @@ void TListeCouranteProfesseurs::InitialiserNombreLignes(uint32_t ANombre)
     FFiche.Liste()->InitialiserNombreLignes(int32_t(ANombre), KModeLignesAffichees);
 }
 
-std::unique_ptr<TListeCouranteProfesseurs> ListeProfesseursAffichee()
+Possede<TListeCouranteProfesseurs> ListeProfesseursAffichee()
 {
     IPtr<IAffichageListeOV> affichage = SelectionsDesListes()[size_t(TypeGenreListe::GL_Professeur)].FInfosListe;
     auto* fiche = dynamic_cast<TFicheListeProfesseur*>(affichage.get());
     if (!fiche)
         return {};
-    return std::make_unique<TListeCouranteProfesseurs>(*fiche, std::move(affichage));
+    return FairePossede<TListeCouranteProfesseurs>(*fiche, std::move(affichage));
 }
 
 } // namespace orv

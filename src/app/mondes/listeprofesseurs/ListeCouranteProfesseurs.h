@@ -6,12 +6,13 @@
 // answered by the screen. ListeProfesseursAffichee gives it over the teacher list the displays
 // registered for the teachers' list kind, when there is one.
 //
-//   const std::unique_ptr<TListeCouranteProfesseurs> liste = ListeProfesseursAffichee();
+//   const Possede<TListeCouranteProfesseurs> liste = ListeProfesseursAffichee();
 //   ActualiserApresReceptionSMS(liste.get());            // null: no teacher list shown
 //
 // Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/edition/ListeCouranteRessources.h"
 
 #include <memory>
@@ -46,6 +47,6 @@ private:
 
 // The teacher list registered for the teachers' list kind, null when none is or it is not the
 // teacher list screen.
-std::unique_ptr<TListeCouranteProfesseurs> ListeProfesseursAffichee();
+Possede<TListeCouranteProfesseurs> ListeProfesseursAffichee();
 
 } // namespace orv

@@ -21,6 +21,7 @@
 #include "domain/referentiel/Civilite.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "rules/ressources/ChargementControleCFA.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
@@ -74,7 +75,7 @@ std::vector<std::pair<uint32_t, QString>> TMondeColonnesProfesseursProgramme::Ci
 TMondeListeProfesseurProgramme::TMondeListeProfesseurProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
     : FBase(ABase), FParametres(AParametres), FRubriques(AParametres, TypeGenreFamilles::GF_Professeurs),
       FColonnes(ABase), FClient(ClientParametresUtilisateur(AParametres)),
-      FControleCFA(std::make_unique<TControleCFA>(*FClient, [] { return Now(); }))
+      FControleCFA(FairePossede<TControleCFA>(*FClient, [] { return Now(); }))
 {
 }
 
@@ -95,13 +96,13 @@ TDialoguesColonnesRessource TMondeListeProfesseurProgramme::Dialogues()
                                       .ModuleCourant = {},
                                       .CursusCourant = {}});
         (void)ChoisirProprietaire(nullptr, TypeRessourceProprio::Ressource, monde);
-        if (const std::unique_ptr<TListeCouranteProfesseurs> liste = ListeProfesseursAffichee())
+        if (const Possede<TListeCouranteProfesseurs> liste = ListeProfesseursAffichee())
             liste->Retrier();
     };
     d.ModifierMatieresRessources = [](uint32_t AProfesseur) {
         if (!ModifierMatieresRessources({AProfesseur}, TContexteMatieresRessources{}))
             return;
-        if (const std::unique_ptr<TListeCouranteProfesseurs> liste = ListeProfesseursAffichee())
+        if (const Possede<TListeCouranteProfesseurs> liste = ListeProfesseursAffichee())
             liste->MettreAJourLignes(liste->Selection(), true);
     };
     d.ActualiserApresReceptionSMS = [] { ActualiserApresReceptionSMS(ListeProfesseursAffichee().get()); };
@@ -110,7 +111,7 @@ TDialoguesColonnesRessource TMondeListeProfesseurProgramme::Dialogues()
     d.ChoisirFamille = [](uint32_t, const TypeInfosEdition& AEdition) {
         if (!ChoisirFamillesListeCourante(AEdition))
             return false;
-        if (const std::unique_ptr<TListeCouranteProfesseurs> liste = ListeProfesseursAffichee())
+        if (const Possede<TListeCouranteProfesseurs> liste = ListeProfesseursAffichee())
             liste->ActualiserListe();
         return true;
     };
@@ -139,7 +140,7 @@ TDialoguesColonnesRessource TMondeListeProfesseurProgramme::Dialogues()
         demande.ModeConsultation = [] { return ModeAcces() == ModeAccesConsultation; };
         demande.TriChoisi = tri.get();
         demande.MettreAJourListe = [] {
-            if (const std::unique_ptr<TListeCouranteProfesseurs> liste = ListeProfesseursAffichee())
+            if (const Possede<TListeCouranteProfesseurs> liste = ListeProfesseursAffichee())
                 liste->MettreAJourLignes(liste->Selection(), true);
         };
         AffecterDiplomesPreferentielsProfesseurs(*base, demande);

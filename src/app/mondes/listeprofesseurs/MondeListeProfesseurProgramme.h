@@ -10,6 +10,7 @@
 // Threads: the user-interface thread only.
 
 #include "app/mondes/listesalles/MondeListeSalleProgramme.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/professeurs/MondeListeProfesseur.h"
 
 #include <map>
@@ -96,8 +97,8 @@ private:
     TRubriquesDeployeesParametres FRubriques;
     TMondeColonnesProfesseursProgramme FColonnes;
     TEnveloppesColonnesRessourceServices FEnveloppes;
-    std::unique_ptr<IParametresUtilisateurClient> FClient;
-    std::unique_ptr<TControleCFA> FControleCFA;
+    Possede<IParametresUtilisateurClient> FClient;
+    Possede<TControleCFA> FControleCFA;
     // The period texts of each teacher, computed once per rebuild of the list (cleared when
     // the list changes): painting asks them for every visible cell.
     std::map<uint32_t, TTextesPeriodeCFA> FTextesCFA;

@@ -1,6 +1,7 @@
 #include "app/mondes/listesalles/EcransGenerationSalles.h"
 
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/salles/generation/FicheGeneration.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -24,7 +25,7 @@ TMondeGenerationSallesProgramme* TEcransGenerationSalles::Monde()
         TBaseXiOV* base = DonnerBaseXiOVCourante();
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         if (base && parametres)
-            FMonde = std::make_unique<TMondeGenerationSallesProgramme>(*base, *parametres, FSources);
+            FMonde = FairePossede<TMondeGenerationSallesProgramme>(*base, *parametres, FSources);
     }
     return FMonde.get();
 }

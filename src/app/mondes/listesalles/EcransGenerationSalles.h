@@ -6,13 +6,14 @@
 // the display shows the registry's labelled placeholder. The class is withdrawn when this
 // object goes.
 //
-//   FEcransGenerationSalles = std::make_unique<TEcransGenerationSalles>(registre, sources);
+//   FEcransGenerationSalles = FairePossede<TEcransGenerationSalles>(registre, sources);
 //   FEcransGenerationSalles->Ouvrir();    // a base has opened
 //   FEcransGenerationSalles->Fermer();    // before it closes, once its displays are freed
 //
 // Threads: the user-interface thread only.
 
 #include "app/mondes/listesalles/MondeGenerationSallesProgramme.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -39,7 +40,7 @@ public:
 private:
     TRegistreClassesCadres& FRegistre;
     TSourcesGenerationSalles FSources;
-    std::unique_ptr<TMondeGenerationSallesProgramme> FMonde;
+    Possede<TMondeGenerationSallesProgramme> FMonde;
     bool FBaseOuverte = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/mondes/listesalles/MondeListeSalleProgramme.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/salles/ecran/EcrListeSalle.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -24,7 +25,7 @@ TMondeListeSalleProgramme* TEcransListeSalles::Monde()
         TBaseXiOV* base = DonnerBaseXiOVCourante();
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         if (base && parametres)
-            FMonde = std::make_unique<TMondeListeSalleProgramme>(*base, *parametres);
+            FMonde = FairePossede<TMondeListeSalleProgramme>(*base, *parametres);
     }
     return FMonde.get();
 }

@@ -5,11 +5,13 @@
 // frees it before the base closes, after the displays made over it; between bases the rooms
 // tab shows the registry's labelled placeholder. The class is withdrawn when this object goes.
 //
-//   FEcransListeSalles = std::make_unique<TEcransListeSalles>(registre);
+//   FEcransListeSalles = FairePossede<TEcransListeSalles>(registre);
 //   FEcransListeSalles->Ouvrir();    // a base has opened
 //   FEcransListeSalles->Fermer();    // before it closes, once its displays are freed
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -36,7 +38,7 @@ public:
 
 private:
     TRegistreClassesCadres& FRegistre;
-    std::unique_ptr<TMondeListeSalleProgramme> FMonde;
+    Possede<TMondeListeSalleProgramme> FMonde;
     bool FBaseOuverte = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/salles/AffichageListeSalle.h"
 #include "screens/listes/salles/ecran/EcrListeSalle.h"
 #include "users/parametres/AffichageListeOV.h"
@@ -79,13 +80,13 @@ void TListeCouranteSalles::InitialiserNombreLignes(uint32_t ANombre)
     FFiche.Liste()->InitialiserNombreLignes(int32_t(ANombre), KModeLignesAffichees);
 }
 
-std::unique_ptr<TListeCouranteSalles> ListeSallesAffichee()
+Possede<TListeCouranteSalles> ListeSallesAffichee()
 {
     IPtr<IAffichageListeOV> affichage = SelectionsDesListes()[size_t(TypeGenreListe::GL_Salle)].FInfosListe;
     auto* fiche = dynamic_cast<TFicheListeSalle*>(affichage.get());
     if (!fiche)
         return {};
-    return std::make_unique<TListeCouranteSalles>(*fiche, std::move(affichage));
+    return FairePossede<TListeCouranteSalles>(*fiche, std::move(affichage));
 }
 
 } // namespace orv

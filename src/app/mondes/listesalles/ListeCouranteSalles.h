@@ -6,12 +6,13 @@
 // answered by the screen. ListeSallesAffichee gives it over the room list the displays registered
 // for the rooms' list kind, when there is one.
 //
-//   const std::unique_ptr<TListeCouranteSalles> liste = ListeSallesAffichee();
+//   const Possede<TListeCouranteSalles> liste = ListeSallesAffichee();
 //   ActualiserApresPublication(liste.get());            // null: no room list shown
 //
 // Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/edition/ListeCouranteRessources.h"
 
 #include <memory>
@@ -46,6 +47,6 @@ private:
 
 // The room list registered for the rooms' list kind, null when none is or it is not the
 // room list screen.
-std::unique_ptr<TListeCouranteSalles> ListeSallesAffichee();
+Possede<TListeCouranteSalles> ListeSallesAffichee();
 
 } // namespace orv

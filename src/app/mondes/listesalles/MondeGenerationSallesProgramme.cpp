@@ -1,6 +1,7 @@
 #include "app/mondes/listesalles/MondeGenerationSallesProgramme.h"
 
 #include "app/mondes/listesalles/MondeListeSalleProgramme.h"
+#include "platform/rtl/Possede.h"
 #include "rules/extraction/Messages.h"
 #include "business/parcours/Parcours.h"
 #include "business/relations/Protections.h"
@@ -85,9 +86,9 @@ public:
 TMondeGenerationSallesProgramme::TMondeGenerationSallesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                                  TSourcesGenerationSalles ASources)
     : FBase(ABase), FParametres(AParametres), FSources(std::move(ASources)),
-      FClient(ClientParametresUtilisateur(AParametres)), FEcrans(std::make_unique<TEcransExtractionGeneration>()),
-      FSemaines(std::make_unique<TSemainesGenerationSalles>()),
-      FArticlesCourants(std::make_unique<TArticlesCourantsGlobaux>(ABase))
+      FClient(ClientParametresUtilisateur(AParametres)), FEcrans(FairePossede<TEcransExtractionGeneration>()),
+      FSemaines(FairePossede<TSemainesGenerationSalles>()),
+      FArticlesCourants(FairePossede<TArticlesCourantsGlobaux>(ABase))
 {
 }
 
@@ -155,7 +156,7 @@ void TMondeGenerationSallesProgramme::EntrerGestion(uint32_t AGroupe)
     // stays so.
     TFicheGlobales* globales = FicheGlobales();
     const bool modifiee = globales && globales->LaSessionDeTravailEstModifiee();
-    FComposition = std::make_unique<TCompositionGroupeSalles>(
+    FComposition = FairePossede<TCompositionGroupeSalles>(
         TContexteExtraction{FBase, *FClient, *FEcrans, *FSemaines, FEtat}, *traitement);
     FComposition->PreparerCompositionGroupe();
     FComposition->ExtraireCoursDuGroupe();

@@ -9,6 +9,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "rules/extraction/ModeExtraction.h"
 #include "screens/listes/salles/generation/MondeGenerationGroupeSalles.h"
 
@@ -78,12 +79,12 @@ private:
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
     TSourcesGenerationSalles FSources;
-    std::unique_ptr<IParametresUtilisateurClient> FClient;
-    std::unique_ptr<IEcransExtraction> FEcrans;
-    std::unique_ptr<IEditionSemainesAffichees> FSemaines;
+    Possede<IParametresUtilisateurClient> FClient;
+    Possede<IEcransExtraction> FEcrans;
+    Possede<IEditionSemainesAffichees> FSemaines;
     TEtatExtraction FEtat;
-    std::unique_ptr<TCompositionGroupeSalles> FComposition;
-    std::unique_ptr<TArticlesCourantsGlobaux> FArticlesCourants;
+    Possede<TCompositionGroupeSalles> FComposition;
+    Possede<TArticlesCourantsGlobaux> FArticlesCourants;
 };
 
 } // namespace orv

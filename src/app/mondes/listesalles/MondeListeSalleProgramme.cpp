@@ -27,6 +27,7 @@
 #include "domain/matieres/Famille.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "screens/selection/ChoixFicheSelection.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -426,7 +427,7 @@ TDialoguesColonnesRessource TMondeListeSalleProgramme::Dialogues()
     d.ChoisirFamille = [](uint32_t, const TypeInfosEdition& AEdition) {
         if (!ChoisirFamillesListeCourante(AEdition))
             return false;
-        if (const std::unique_ptr<TListeCouranteSalles> liste = ListeSallesAffichee())
+        if (const Possede<TListeCouranteSalles> liste = ListeSallesAffichee())
             liste->ActualiserListe();
         return true;
     };
@@ -437,7 +438,7 @@ TDialoguesColonnesRessource TMondeListeSalleProgramme::Dialogues()
         TSourceProtectionBase source(*base, true);
         TModificationsProtectionServices modifications;
         return ModifierProtectionSelection(false, {ASalle}, source, modifications, [] {
-            if (const std::unique_ptr<TListeCouranteSalles> liste = ListeSallesAffichee())
+            if (const Possede<TListeCouranteSalles> liste = ListeSallesAffichee())
                 liste->MettreAJourLignes(liste->Selection(), true);
         });
     };

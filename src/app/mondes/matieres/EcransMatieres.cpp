@@ -2,6 +2,7 @@
 
 #include "app/mondes/matieres/MondeMatieresProgramme.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "screens/matieres/FicheAffEquipePedagogique.h"
 #include "screens/matieres/FicheAffichageContraintesMatiere.h"
 #include "screens/matieres/FicheAffichageMatierePerso.h"
@@ -53,7 +54,7 @@ void TEcransMatieres::Creer()
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     if (!base || !parametres)
         return;
-    FMonde = std::make_unique<TMondeMatieresProgramme>(*base, *parametres);
+    FMonde = FairePossede<TMondeMatieresProgramme>(*base, *parametres);
 }
 
 } // namespace orv

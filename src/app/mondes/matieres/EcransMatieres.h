@@ -8,11 +8,13 @@
 // base closes; between bases the tabs show the registry's labelled placeholder. The classes are
 // withdrawn when this object goes.
 //
-//   FEcransMatieres = std::make_unique<TEcransMatieres>(registre);
+//   FEcransMatieres = FairePossede<TEcransMatieres>(registre);
 //   FEcransMatieres->Ouvrir();    // a base has opened
 //   FEcransMatieres->Fermer();    // before it closes, once its displays are freed
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -41,7 +43,7 @@ private:
     void Creer();
 
     TRegistreClassesCadres& FRegistre;
-    std::unique_ptr<TMondeMatieresProgramme> FMonde;
+    Possede<TMondeMatieresProgramme> FMonde;
     bool FBaseOuverte = false;
 };
 

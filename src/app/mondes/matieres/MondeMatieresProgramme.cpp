@@ -7,6 +7,7 @@
 #include "display/moteur/RafraichirAffichage.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "screens/selection/ChoixFicheSelection.h"
 #include "rules/noms/NomsRessources.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
@@ -100,7 +101,7 @@ TypeDomaine TMondeMatieresProgramme::SemainesAffichees()
 
 bool TMondeMatieresProgramme::ClasseDeployee(uint32_t AClasse)
 {
-    const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(FParametres);
+    const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(FParametres);
     return FBase.RequetesVisuRessources()
            && FBase.RequetesVisuRessources()->LaRessourceNumeroEstDeployee(AClasse, client->AfficherPartitionDansListe());
 }
@@ -154,13 +155,13 @@ TypeParametresAffichage TMondeMatieresProgramme::ChampsMatieres()
 
 QString TMondeMatieresProgramme::NomEnseignant(uint32_t AProfesseur)
 {
-    const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(FParametres);
+    const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(FParametres);
     return TNomsRessources(FBase, *client).NomEnseignant(AProfesseur, TypeGenreAffichage::GA_Liste);
 }
 
 QString TMondeMatieresProgramme::NomRessource(uint32_t ARessource)
 {
-    const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(FParametres);
+    const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(FParametres);
     return TNomsRessources(FBase, *client).NomRessource(ARessource, false, TypeGenreAffichage::GA_Liste);
 }
 

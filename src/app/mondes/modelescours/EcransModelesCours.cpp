@@ -4,6 +4,7 @@
 #include "app/mondes/modelescours/MondeModelesCoursProgramme.h"
 #include "data/basexi/ListeNetBases.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "screens/parametres/disponibilites/FicheStandard.h"
 #include "screens/parametres/modeles/FicheParametresModeleCours.h"
 #include "timetable/base/BaseXiOV.h"
@@ -60,12 +61,12 @@ void TEcransModelesCours::Creer()
     if (!base)
         return;
     if (!FMondeDisponibilite)
-        FMondeDisponibilite = std::make_unique<TMondeDisponibiliteStandardProgramme>(*base);
+        FMondeDisponibilite = FairePossede<TMondeDisponibiliteStandardProgramme>(*base);
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     if (!parametres || FMondeModeles)
         return;
     auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
-    FMondeModeles = std::make_unique<TMondeModelesCoursProgramme>(*base, *parametres, net ? net->Visibilites() : nullptr);
+    FMondeModeles = FairePossede<TMondeModelesCoursProgramme>(*base, *parametres, net ? net->Visibilites() : nullptr);
 }
 
 } // namespace orv

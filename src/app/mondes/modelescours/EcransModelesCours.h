@@ -5,11 +5,13 @@
 // of the open base, makes those worlds when a base has opened and frees them before it closes.
 // Both classes are withdrawn when this object goes.
 //
-//   FEcransModelesCours = std::make_unique<TEcransModelesCours>(registre);
+//   FEcransModelesCours = FairePossede<TEcransModelesCours>(registre);
 //   FEcransModelesCours->Ouvrir();    // a base has opened
 //   FEcransModelesCours->Fermer();    // before it closes, once its displays are freed
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -40,8 +42,8 @@ private:
     void Creer();
 
     TRegistreClassesCadres& FRegistre;
-    std::unique_ptr<TMondeModelesCoursProgramme> FMondeModeles;
-    std::unique_ptr<TMondeDisponibiliteStandardProgramme> FMondeDisponibilite;
+    Possede<TMondeModelesCoursProgramme> FMondeModeles;
+    Possede<TMondeDisponibiliteStandardProgramme> FMondeDisponibilite;
     bool FBaseOuverte = false;
 };
 

@@ -8,6 +8,7 @@
 #include "domain/cours/Administre.h"
 #include "domain/cours/ModeleCours.h"
 #include "domain/cours/ProtectionModeleCours.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cours/creation/ProtectionCoursSalles.h"
 #include "operations/protection/SourceProtectionBase.h"
 #include "operations/protection/TablePointeursAffichage.h"
@@ -139,7 +140,7 @@ bool TMondeModelesCoursProgramme::ModifierAccesPersonnalise(uint32_t AModele)
     if (!FBase.XiModeleCours()->TryGet(AModele, modele))
         return false;
     TSourceProtectionBase source(FBase, false);
-    auto lignes = std::make_unique<TXiPointeurAffichageUtilisateurOuGroupe>();
+    auto lignes = FairePossede<TXiPointeurAffichageUtilisateurOuGroupe>();
     RemplirProtectionsModeleCours(*lignes, source, AModele);
     TypeCopieUtilisateur proprietaire;
     const uint32_t noProprietaire = FBase.XiCopieUtilisateur()->TryGet(modele.ProprietaireModele, proprietaire)

@@ -5,6 +5,7 @@
 #include "app/mondes/modules/RequetesModulesClientProgramme.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cursus/detail/EcrAffModule.h"
 #include "screens/cursus/modules/EcrListeModule.h"
 #include "timetable/base/BaseXiOV.h"
@@ -74,8 +75,8 @@ void TEcransListeModules::Creer()
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     if (!base || !parametres)
         return;
-    FMonde = std::make_unique<TMondeListeModulesProgramme>(*base, *parametres);
-    FMondeDetail = std::make_unique<TMondeDetailModuleProgramme>(*base, *parametres);
+    FMonde = FairePossede<TMondeListeModulesProgramme>(*base, *parametres);
+    FMondeDetail = FairePossede<TMondeDetailModuleProgramme>(*base, *parametres);
 }
 
 } // namespace orv

@@ -8,11 +8,13 @@
 // ("TFicheAffichageModule") over its own world (TMondeDetailModuleProgramme), made and freed with
 // the list's. The classes are withdrawn when this object goes.
 //
-//   FEcransListeModules = std::make_unique<TEcransListeModules>(registre);
+//   FEcransListeModules = FairePossede<TEcransListeModules>(registre);
 //   FEcransListeModules->Ouvrir();    // a base has opened
 //   FEcransListeModules->Fermer();    // before it closes, once its displays are freed
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -43,8 +45,8 @@ private:
     void Creer();
 
     TRegistreClassesCadres& FRegistre;
-    std::unique_ptr<TMondeListeModulesProgramme> FMonde;
-    std::unique_ptr<TMondeDetailModuleProgramme> FMondeDetail;
+    Possede<TMondeListeModulesProgramme> FMonde;
+    Possede<TMondeDetailModuleProgramme> FMondeDetail;
     bool FBaseOuverte = false;
     // The modules' client queries are registered (while a base is open).
     bool FRequetesEnregistrees = false;

@@ -9,6 +9,7 @@
 #include "data/acces/ServicesCursus.h"
 #include "display/moteur/RafraichirAffichage.h"
 #include "domain/matieres/Matiere.h"
+#include "platform/rtl/Possede.h"
 #include "rules/noms/NomsRessources.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "runtime/application/Dialogues.h"
@@ -30,7 +31,7 @@ namespace orv {
 TMondeDetailModuleProgramme::TMondeDetailModuleProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
     : FBase(ABase), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres))
 {
-    FContexte = std::make_unique<TContexteCursus>(TContexteCursus{FBase, *FClient, {}});
+    FContexte = FairePossede<TContexteCursus>(TContexteCursus{FBase, *FClient, {}});
 }
 
 TMondeDetailModuleProgramme::~TMondeDetailModuleProgramme() = default;

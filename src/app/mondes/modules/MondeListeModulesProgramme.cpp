@@ -13,6 +13,7 @@
 #include "display/moteur/RafraichirAffichage.h"
 #include "display/principal/FicheGlobales.h"
 #include "domain/matieres/Famille.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/ListeColonnesCatalogue.h"
 #include "presentation/colonnes/StockageColonnes.h"
@@ -60,10 +61,10 @@ TCatalogueColonnes* CatalogueModules()
 
 TMondeListeModulesProgramme::TMondeListeModulesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
     : FBase(ABase), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres)),
-      FRubriques(std::make_unique<TRubriquesDeployeesParametres>(AParametres, TypeGenreFamilles::GF_Modules))
+      FRubriques(FairePossede<TRubriquesDeployeesParametres>(AParametres, TypeGenreFamilles::GF_Modules))
 {
     // The cursus filter of the shared context stays open: this world lists modules.
-    FContexte = std::make_unique<TContexteCursus>(TContexteCursus{FBase, *FClient, {}});
+    FContexte = FairePossede<TContexteCursus>(TContexteCursus{FBase, *FClient, {}});
 }
 
 TMondeListeModulesProgramme::~TMondeListeModulesProgramme() = default;

@@ -9,6 +9,7 @@
 #include "display/parametres/OuvertureFenetresParametres.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "display/principal/BoutonOeil.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "rules/extraction/ArticlesCourantsGlobaux.h"
@@ -124,8 +125,8 @@ void TEcransOccupation::Creer()
         return;
     FBase = base;
     FClient = ClientParametresUtilisateur(*parametres);
-    FNoms = std::make_unique<TNomsRessources>(*base, *FClient);
-    FMonde = std::make_unique<TMondeOccupation>(
+    FNoms = FairePossede<TNomsRessources>(*base, *FClient);
+    FMonde = FairePossede<TMondeOccupation>(
         TMondeOccupation{*base, *parametres, *ModeleOccupationDeLaBase(base), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
     FMonde->OngletCourant = [] {
         const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
@@ -144,16 +145,16 @@ void TEcransOccupation::Creer()
     FMonde->BasculerDeploiement = [](uint32_t AClasse) { TPartition::BasculerDeploiementClasse(AClasse, false); };
     FMonde->RafraichirAffichage = [] { RafraichirAffichageCourant(false, true); };
     FMonde->CreerBoutonOeil = [parametres](TSXSkinListe& AListe) {
-        return std::make_unique<TBoutonOeil>(&AListe, parametres, 1, [] {
+        return FairePossede<TBoutonOeil>(&AListe, parametres, 1, [] {
             OuvrirFenetrePreferences(QStringLiteral("PRFAFF"), QStringLiteral("PRFAFFAFFICHAGE"));
         });
     };
     FMonde->ColonneNom = ColonneNomDuCatalogue;
-    FArticlesCourants = std::make_unique<TArticlesCourantsGlobaux>(*base);
+    FArticlesCourants = FairePossede<TArticlesCourantsGlobaux>(*base);
     TArticlesCourantsGlobaux* courants = FArticlesCourants.get();
     FMonde->SauverArticlesCourants = [courants] { courants->SauverArticlesCourantsGlobaux(); };
     FMonde->RestaurerArticlesCourants = [courants] { courants->RestaurerArticlesCourantsGlobaux(); };
-    FMondeMatiere = std::make_unique<TMondeOccupationMatiere>(TMondeOccupationMatiere{*base, *parametres, {}, {}, {}, {}, {}, {}, {}, {}, {}});
+    FMondeMatiere = FairePossede<TMondeOccupationMatiere>(TMondeOccupationMatiere{*base, *parametres, {}, {}, {}, {}, {}, {}, {}, {}, {}});
     FMondeMatiere->EstDeployee = [noms](uint32_t AClasse) { return noms->RessourceEstDeployee(AClasse, false); };
     FMondeMatiere->NomRessource = FMonde->NomRessource;
     FMondeMatiere->DetailCours = FDetailCours;

@@ -7,12 +7,13 @@
 // a paint), makes that world when a base has opened and frees it, with the base's occupancy
 // model, before the base closes.
 //
-//   FEcransOccupation = std::make_unique<TEcransOccupation>(registre, detailCours);
+//   FEcransOccupation = FairePossede<TEcransOccupation>(registre, detailCours);
 //   FEcransOccupation->Ouvrir();    // a base has opened
 //   FEcransOccupation->Fermer();    // before it closes, once its displays are freed
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "values/temps/Domaine.h"
 
 #include <cstdint>
@@ -56,11 +57,11 @@ private:
 
     TRegistreClassesCadres& FRegistre;
     TDetailCours FDetailCours;
-    std::unique_ptr<IParametresUtilisateurClient> FClient;
-    std::unique_ptr<TNomsRessources> FNoms;
-    std::unique_ptr<TArticlesCourantsGlobaux> FArticlesCourants;
-    std::unique_ptr<TMondeOccupation> FMonde;
-    std::unique_ptr<TMondeOccupationMatiere> FMondeMatiere;
+    Possede<IParametresUtilisateurClient> FClient;
+    Possede<TNomsRessources> FNoms;
+    Possede<TArticlesCourantsGlobaux> FArticlesCourants;
+    Possede<TMondeOccupation> FMonde;
+    Possede<TMondeOccupationMatiere> FMondeMatiere;
     const TBaseXiOV* FBase = nullptr;
     bool FBaseOuverte = false;
 };

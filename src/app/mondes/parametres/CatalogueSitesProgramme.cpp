@@ -6,6 +6,7 @@
 #include "data/acces/ServicesOV.h"
 #include "data/basexi/BaseXi.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/tables/TrajetSite.h"
@@ -87,14 +88,14 @@ private:
 
 } // namespace
 
-std::unique_ptr<ICatalogueSites> CreerCatalogueSites(TSites* ASites)
+Possede<ICatalogueSites> CreerCatalogueSites(TSites* ASites)
 {
-    return std::make_unique<TCatalogueSitesMetier>([ASites] { return ASites; });
+    return FairePossede<TCatalogueSitesMetier>([ASites] { return ASites; });
 }
 
-std::unique_ptr<ICatalogueSites> CreerCatalogueSitesBaseOuverte()
+Possede<ICatalogueSites> CreerCatalogueSitesBaseOuverte()
 {
-    return std::make_unique<TCatalogueSitesMetier>([]() -> TSites* { return DonnerBaseXiOVCourante() ? DonnerTSites() : nullptr; });
+    return FairePossede<TCatalogueSitesMetier>([]() -> TSites* { return DonnerBaseXiOVCourante() ? DonnerTSites() : nullptr; });
 }
 
 } // namespace orv

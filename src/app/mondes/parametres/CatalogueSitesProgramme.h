@@ -2,10 +2,11 @@
 // The sites catalogue of the settings pages over the business layer's TSites: every change goes
 // through the site service, a refusal or a raising call answers false.
 //
-//   std::unique_ptr<ICatalogueSites> catalogue = CreerCatalogueSitesBaseOuverte();
+//   Possede<ICatalogueSites> catalogue = CreerCatalogueSitesBaseOuverte();
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/planning/parametres/CatalogueSites.h"
 
 #include <memory>
@@ -16,8 +17,8 @@ class TSites;
 
 // The business layer's catalogue behind the interface (ASites not owned, may be nil: then
 // nothing is read and every change is refused).
-std::unique_ptr<ICatalogueSites> CreerCatalogueSites(TSites* ASites);
+Possede<ICatalogueSites> CreerCatalogueSites(TSites* ASites);
 // The catalogue of the open base, whichever it is at each call.
-std::unique_ptr<ICatalogueSites> CreerCatalogueSitesBaseOuverte();
+Possede<ICatalogueSites> CreerCatalogueSitesBaseOuverte();
 
 } // namespace orv

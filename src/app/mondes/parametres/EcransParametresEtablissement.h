@@ -4,9 +4,11 @@
 // under their class names over it, so that the settings window shows them; the pages are
 // withdrawn when this object goes, before their world.
 //
-//   FEcransParametres = std::make_unique<TEcransParametresEtablissement>(TRegistreClassesCadres::Programme());
+//   FEcransParametres = FairePossede<TEcransParametresEtablissement>(TRegistreClassesCadres::Programme());
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -26,7 +28,7 @@ public:
 
 private:
     TRegistreClassesCadres& FRegistre;
-    std::unique_ptr<IMondeParametresEtablissement> FMonde;
+    Possede<IMondeParametresEtablissement> FMonde;
 };
 
 } // namespace orv

@@ -8,6 +8,7 @@
 #include "domain/parametres/ParametresStatutProfesseur.h"
 #include "domain/referentiel/StatutProfesseur.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
@@ -131,14 +132,14 @@ public:
     QString Traduire(QStringView ACle) const override { return Txt_(ACle); }
 
 private:
-    std::unique_ptr<IFichePatience> FPatience;
+    Possede<IFichePatience> FPatience;
 };
 
 } // namespace
 
-std::unique_ptr<IMondeApport> CreerMondeApportProgramme()
+Possede<IMondeApport> CreerMondeApportProgramme()
 {
-    return std::make_unique<TMondeApportProgramme>();
+    return FairePossede<TMondeApportProgramme>();
 }
 
 } // namespace orv

@@ -4,17 +4,18 @@
 // waiting and message boxes, the refresh of the current display. The menu command that opens the
 // dialog makes one for that run.
 //
-//   const std::unique_ptr<IMondeApport> monde = CreerMondeApportProgramme();
+//   const Possede<IMondeApport> monde = CreerMondeApportProgramme();
 //   (void)SaisirApportProfesseurs(*monde, TypeGenreSaisie::GS_QuotiteHebdoProfesseur);
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/planning/parametres/ApportProfesseurs.h"
 
 #include <memory>
 
 namespace orv {
 
-std::unique_ptr<IMondeApport> CreerMondeApportProgramme();
+Possede<IMondeApport> CreerMondeApportProgramme();
 
 } // namespace orv

@@ -9,6 +9,7 @@
 #include "display/principal/FicheGlobales.h"
 #include "domain/temps/ParametresTemps.h"
 #include "domain/temps/SemaineEtPlace.h"
+#include "platform/rtl/Possede.h"
 #include "rules/ressources/ServicesAnnexes.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -144,15 +145,15 @@ private:
     }
 
     // Reads the open base's catalogue at each call: it never keeps a base.
-    std::unique_ptr<ICatalogueSites> FCatalogue = CreerCatalogueSitesBaseOuverte();
+    Possede<ICatalogueSites> FCatalogue = CreerCatalogueSitesBaseOuverte();
     TSXbsSkinColorDialog FChoixCouleur;
 };
 
 } // namespace
 
-std::unique_ptr<IMondeParametresEtablissement> CreerMondeParametresEtablissementProgramme()
+Possede<IMondeParametresEtablissement> CreerMondeParametresEtablissementProgramme()
 {
-    return std::make_unique<TMondeParametresEtablissementProgramme>();
+    return FairePossede<TMondeParametresEtablissementProgramme>();
 }
 
 } // namespace orv

@@ -10,12 +10,13 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/planning/parametres/MondeParametresEtablissement.h"
 
 #include <memory>
 
 namespace orv {
 
-std::unique_ptr<IMondeParametresEtablissement> CreerMondeParametresEtablissementProgramme();
+Possede<IMondeParametresEtablissement> CreerMondeParametresEtablissementProgramme();
 
 } // namespace orv

@@ -4,6 +4,7 @@
 #include "app/mondes/parametreslistes/MondeListePonderationsProgramme.h"
 #include "data/basexi/ListeNetBases.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "screens/parametres/calendriers/FicheCalendrier.h"
 #include "screens/parametres/ponderations/FicheParametresListePonderations.h"
 #include "timetable/base/BaseXiOV.h"
@@ -62,13 +63,13 @@ void TEcransParametresListes::Creer()
     if (!base)
         return;
     if (!FMondePonderations)
-        FMondePonderations = std::make_unique<TMondeListePonderationsProgramme>(*base);
+        FMondePonderations = FairePossede<TMondeListePonderationsProgramme>(*base);
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     if (!parametres || FMondeCalendriers)
         return;
     auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
     FMondeCalendriers =
-        std::make_unique<TMondeCalendriersProgramme>(*base, *parametres, net ? net->Visibilites() : nullptr);
+        FairePossede<TMondeCalendriersProgramme>(*base, *parametres, net ? net->Visibilites() : nullptr);
 }
 
 } // namespace orv

@@ -6,11 +6,13 @@
 // worlds when a base has opened and frees them before it closes. Both classes are withdrawn when
 // this object goes.
 //
-//   FEcransParametresListes = std::make_unique<TEcransParametresListes>(registre);
+//   FEcransParametresListes = FairePossede<TEcransParametresListes>(registre);
 //   FEcransParametresListes->Ouvrir();    // a base has opened
 //   FEcransParametresListes->Fermer();    // before it closes, once its displays are freed
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -41,8 +43,8 @@ private:
     void Creer();
 
     TRegistreClassesCadres& FRegistre;
-    std::unique_ptr<TMondeCalendriersProgramme> FMondeCalendriers;
-    std::unique_ptr<TMondeListePonderationsProgramme> FMondePonderations;
+    Possede<TMondeCalendriersProgramme> FMondeCalendriers;
+    Possede<TMondeListePonderationsProgramme> FMondePonderations;
     bool FBaseOuverte = false;
 };
 

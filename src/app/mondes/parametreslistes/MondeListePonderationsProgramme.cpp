@@ -1,5 +1,6 @@
 #include "app/mondes/parametreslistes/MondeListePonderationsProgramme.h"
 
+#include "platform/rtl/Possede.h"
 #include "presentation/ponderations/Ponderations.h"
 #include "runtime/application/Dialogues.h"
 #include "screens/parametres/ponderations/FichePonderation.h"
@@ -10,7 +11,7 @@
 namespace orv {
 
 TMondeListePonderationsProgramme::TMondeListePonderationsProgramme(TBaseXiOV& ABase)
-    : FBase(ABase), FSaisie(std::make_unique<TDialogueSaisiePonderation>())
+    : FBase(ABase), FSaisie(FairePossede<TDialogueSaisiePonderation>())
 {
 }
 

@@ -5,6 +5,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/parametres/ponderations/MondeListePonderations.h"
 
 #include <memory>
@@ -28,7 +29,7 @@ public:
 
 private:
     TBaseXiOV& FBase;
-    std::unique_ptr<TDialogueSaisiePonderation> FSaisie;
+    Possede<TDialogueSaisiePonderation> FSaisie;
 };
 
 } // namespace orv

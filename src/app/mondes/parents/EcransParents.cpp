@@ -3,6 +3,7 @@
 #include "app/mondes/parents/MondeParentsProgramme.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/ImplFrameAffichage.h"
+#include "platform/rtl/Possede.h"
 #include "screens/personnes/fiche/MondeFicheEleve.h"
 #include "screens/personnes/parents/FicheAffichageInfosEleveResp.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
@@ -23,7 +24,7 @@ TMondeParentsProgramme* TEcransParents::Monde()
 {
     if (!FMonde && FBaseOuverte)
         if (TBaseXiOV* base = DonnerBaseXiOVCourante())
-            FMonde = std::make_unique<TMondeParentsProgramme>(*base);
+            FMonde = FairePossede<TMondeParentsProgramme>(*base);
     return FMonde.get();
 }
 

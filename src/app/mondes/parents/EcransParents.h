@@ -6,11 +6,13 @@
 // shows. The class is withdrawn when this object goes. It also makes the tab for the student
 // record screen, which hosts it as its third tab (CreerOnglet).
 //
-//   FEcransParents = std::make_unique<TEcransParents>(TRegistreClassesCadres::Programme());
+//   FEcransParents = FairePossede<TEcransParents>(TRegistreClassesCadres::Programme());
 //   FEcransParents->Ouvrir();    // a base has opened
 //   FEcransParents->Fermer();    // before it closes, once its displays are freed
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -43,7 +45,7 @@ public:
 
 private:
     TRegistreClassesCadres& FRegistre;
-    std::unique_ptr<TMondeParentsProgramme> FMonde;
+    Possede<TMondeParentsProgramme> FMonde;
     bool FBaseOuverte = false;
 };
 

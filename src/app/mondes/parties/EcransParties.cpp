@@ -5,6 +5,7 @@
 #include "app/mondes/parties/MondeLiensProgramme.h"
 #include "app/mondes/parties/MondePartiesProgramme.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "screens/parties/FicheAffichageParties.h"
 #include "screens/parties/appartenances/FicheAffLstParties.h"
 #include "screens/parties/appartenances/FicheAffichageComposantes.h"
@@ -86,10 +87,10 @@ void TEcransParties::Creer()
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     if (!base || !parametres)
         return;
-    FMonde = std::make_unique<TMondePartiesProgramme>(*base, *parametres, FMarquerExtraite, FAffecterEffectif);
-    FMondeAffLstParties = std::make_unique<TMondeAffLstPartiesProgramme>(*base, *parametres);
-    FMondeComposantes = std::make_unique<TMondeComposantesProgramme>(*base, *parametres, FRelireFicheCours);
-    FMondeLiens = std::make_unique<TMondeLiensProgramme>(*base, *parametres);
+    FMonde = FairePossede<TMondePartiesProgramme>(*base, *parametres, FMarquerExtraite, FAffecterEffectif);
+    FMondeAffLstParties = FairePossede<TMondeAffLstPartiesProgramme>(*base, *parametres);
+    FMondeComposantes = FairePossede<TMondeComposantesProgramme>(*base, *parametres, FRelireFicheCours);
+    FMondeLiens = FairePossede<TMondeLiensProgramme>(*base, *parametres);
 }
 
 } // namespace orv

@@ -10,11 +10,13 @@
 // has opened and frees them before the base closes; between bases the tabs show the registry's
 // labelled placeholder. The classes are withdrawn when this object goes.
 //
-//   FEcransParties = std::make_unique<TEcransParties>(registre, marquer);
+//   FEcransParties = FairePossede<TEcransParties>(registre, marquer);
 //   FEcransParties->Ouvrir();    // a base has opened
 //   FEcransParties->Fermer();    // before it closes, once its displays are freed
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <functional>
@@ -59,10 +61,10 @@ private:
     std::function<void(uint32_t)> FMarquerExtraite;
     std::function<void(const std::vector<uint32_t>&)> FAffecterEffectif;
     std::function<void()> FRelireFicheCours;
-    std::unique_ptr<TMondePartiesProgramme> FMonde;
-    std::unique_ptr<TMondeAffLstPartiesProgramme> FMondeAffLstParties;
-    std::unique_ptr<TMondeComposantesProgramme> FMondeComposantes;
-    std::unique_ptr<TMondeLiensProgramme> FMondeLiens;
+    Possede<TMondePartiesProgramme> FMonde;
+    Possede<TMondeAffLstPartiesProgramme> FMondeAffLstParties;
+    Possede<TMondeComposantesProgramme> FMondeComposantes;
+    Possede<TMondeLiensProgramme> FMondeLiens;
     bool FBaseOuverte = false;
 };
 

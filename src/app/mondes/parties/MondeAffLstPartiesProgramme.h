@@ -7,6 +7,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/parties/appartenances/MondeAffLstParties.h"
 
 #include <memory>
@@ -41,7 +42,7 @@ public:
 private:
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
-    std::unique_ptr<IParametresUtilisateurClient> FClient;
+    Possede<IParametresUtilisateurClient> FClient;
 };
 
 } // namespace orv

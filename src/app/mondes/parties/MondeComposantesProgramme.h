@@ -6,6 +6,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/parties/appartenances/MondeComposantes.h"
 
 #include <functional>
@@ -47,7 +48,7 @@ private:
 
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
-    std::unique_ptr<IParametresUtilisateurClient> FClient;
+    Possede<IParametresUtilisateurClient> FClient;
     std::function<void()> FRelireFicheCours;
 };
 

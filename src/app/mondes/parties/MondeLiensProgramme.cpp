@@ -11,6 +11,7 @@
 #include "display/moteur/RafraichirAffichage.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/StatutException.h"
 #include "screens/selection/PartieElevesEnCommun.h"
 #include "rules/ressources/AppelClientService.h"
@@ -35,7 +36,7 @@ namespace {
 bool ConfirmerLiensSelonEleves(const TTableauNumeros& AClasses)
 {
     TypeBilanElevesEnCommun bilan;
-    const std::unique_ptr<IFicheElevesEnCommuns> fiche = CreerFichePartieElevesEnCommun();
+    const Possede<IFicheElevesEnCommuns> fiche = CreerFichePartieElevesEnCommun();
     (void)VerifierElevesEnCommun(AClasses, int32_t(AClasses.size()) - 1, AClasses.empty(), bilan, fiche.get(),
                                  AvecPatienceDes(DonnerDialoguesApplication()));
     return !bilan.Annule;

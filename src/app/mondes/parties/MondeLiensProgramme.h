@@ -9,6 +9,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/parties/appartenances/MondeLiens.h"
 
 #include <memory>
@@ -47,7 +48,7 @@ public:
 
 private:
     TBaseXiOV& FBase;
-    std::unique_ptr<IParametresUtilisateurClient> FClient;
+    Possede<IParametresUtilisateurClient> FClient;
 };
 
 } // namespace orv

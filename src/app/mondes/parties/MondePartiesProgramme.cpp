@@ -7,6 +7,7 @@
 #include "controls/socle/TypesBoiteMessage.h"
 #include "display/moteur/RafraichirAffichage.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "runtime/application/ProceduresAttente.h"
 #include "screens/parties/FicheCreationComposant.h"
@@ -117,7 +118,7 @@ void TMondePartiesProgramme::MarquerRessourceExtraite(uint32_t ARessource)
 bool TMondePartiesProgramme::PromotionDeployee(uint32_t APartie)
 {
     const uint32_t promotion = FBase.XiRelationRessourcePartition()->NumeroClasseMere(APartie);
-    const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(FParametres);
+    const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(FParametres);
     return promotion != 0 && FBase.RequetesVisuRessources()
            && FBase.RequetesVisuRessources()->LaRessourceNumeroEstDeployee(promotion, client->AfficherPartitionDansListe());
 }

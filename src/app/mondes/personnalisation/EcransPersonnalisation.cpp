@@ -3,6 +3,7 @@
 #include "app/mondes/personnalisation/MondeModelesImpressionProgramme.h"
 #include "app/mondes/personnalisation/MondeModificationTraductionProgramme.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/ProceduresAttente.h"
 #include "screens/parametres/modelesimpression/FicheParametresModeleImpression.h"
 #include "screens/parametres/traduction/FicheParametreModificationTraduction.h"
@@ -17,8 +18,8 @@ namespace orv {
 
 TEcransPersonnalisation::TEcransPersonnalisation(TRegistreClassesCadres& ARegistre,
                                                  TContexteEcransPersonnalisation AContexte)
-    : FRegistre(ARegistre), FContexte(std::move(AContexte)), FLibelles(std::make_unique<TLibellesPersonnalisables>()),
-      FTextes(std::make_unique<TTextesDeLangue>())
+    : FRegistre(ARegistre), FContexte(std::move(AContexte)), FLibelles(FairePossede<TLibellesPersonnalisables>()),
+      FTextes(FairePossede<TTextesDeLangue>())
 {
     TFicheParametresModeleImpression::Enregistrer(FRegistre,
                                                   [this]() -> IMondeModelesImpression* { return MondeModeles(); });
@@ -67,9 +68,9 @@ void TEcransPersonnalisation::Creer()
     if (!base)
         return;
     if (!FMondeModeles)
-        FMondeModeles = std::make_unique<TMondeModelesImpressionProgramme>(*base);
+        FMondeModeles = FairePossede<TMondeModelesImpressionProgramme>(*base);
     if (!FMondeTraduction)
-        FMondeTraduction = std::make_unique<TMondeModificationTraductionProgramme>(*base, *FLibelles);
+        FMondeTraduction = FairePossede<TMondeModificationTraductionProgramme>(*base, *FLibelles);
 }
 
 void TEcransPersonnalisation::PreparerTextesDeLangue()

@@ -12,13 +12,15 @@
 // start-up runs it once the user's settings are loaded for a base, and the graphical client
 // after each stored change. While no base has customised a word it changes nothing.
 //
-//   FEcransPersonnalisation = std::make_unique<TEcransPersonnalisation>(registre, contexte);
+//   FEcransPersonnalisation = FairePossede<TEcransPersonnalisation>(registre, contexte);
 //   FEcransPersonnalisation->PreparerTextesDeLangue(); // the language module is loaded
 //   FEcransPersonnalisation->Ouvrir();              // a base has opened
 //   FEcransPersonnalisation->AppliquerLibelles();   // its user's settings are loaded
 //   FEcransPersonnalisation->Fermer();              // before it closes
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
 
 #include <functional>
 #include <memory>
@@ -76,10 +78,10 @@ private:
 
     TRegistreClassesCadres& FRegistre;
     TContexteEcransPersonnalisation FContexte;
-    std::unique_ptr<TLibellesPersonnalisables> FLibelles;
-    std::unique_ptr<TTextesDeLangue> FTextes;
-    std::unique_ptr<TMondeModelesImpressionProgramme> FMondeModeles;
-    std::unique_ptr<TMondeModificationTraductionProgramme> FMondeTraduction;
+    Possede<TLibellesPersonnalisables> FLibelles;
+    Possede<TTextesDeLangue> FTextes;
+    Possede<TMondeModelesImpressionProgramme> FMondeModeles;
+    Possede<TMondeModificationTraductionProgramme> FMondeTraduction;
     bool FBaseOuverte = false;
     // The texts have taken a base's words once (they must be put back before the next step).
     bool FPersonnalises = false;

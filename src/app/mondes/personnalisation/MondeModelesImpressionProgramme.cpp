@@ -6,6 +6,7 @@
 #include "data/utilisateurs/IGestionUtilisateurConnecte.h"
 #include "domain/documents/FormatImpression.h"
 #include "domain/fichierexterne/FichierExterne.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/Dialogues.h"
 #include "screens/parametres/modelesimpression/FormatsImpression.h"
 #include "services/referentiel/InterfacesReferentiel.h"
@@ -24,7 +25,7 @@ TMondeModelesImpressionProgramme::TMondeModelesImpressionProgramme(TBaseXiOV& AB
         AGenre = utilisateur ? utilisateur->GetGenre() : 0;
         AIdent = utilisateur ? utilisateur->GetIdent() : 0;
     };
-    FFormats = std::make_unique<TFormatsImpression>(std::move(contexte));
+    FFormats = FairePossede<TFormatsImpression>(std::move(contexte));
 }
 
 TMondeModelesImpressionProgramme::~TMondeModelesImpressionProgramme() = default;

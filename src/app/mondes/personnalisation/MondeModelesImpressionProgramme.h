@@ -6,6 +6,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/parametres/modelesimpression/MondeModelesImpression.h"
 
 #include <memory>
@@ -32,7 +33,7 @@ public:
 
 private:
     TBaseXiOV& FBase;
-    std::unique_ptr<TFormatsImpression> FFormats;
+    Possede<TFormatsImpression> FFormats;
 };
 
 } // namespace orv

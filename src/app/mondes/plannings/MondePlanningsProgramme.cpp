@@ -7,6 +7,7 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/ressources/Ressource.h"
 #include "operations/fiche/FicheCours.h"
+#include "platform/rtl/Possede.h"
 #include "screens/planning/plannings/ChoixRessourcesPlanningGeneral.h"
 #include "screens/planning/plannings/FicheAffichageGrillePlanningGeneral.h"
 #include "screens/planning/plannings/FicheAffichageGrillePlanningRessource.h"
@@ -118,7 +119,7 @@ TMondePlanningsProgramme* TEcransPlannings::Monde()
         TBaseXiOV* base = DonnerBaseXiOVCourante();
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         if (base != nullptr && parametres != nullptr)
-            FMonde = std::make_unique<TMondePlanningsProgramme>(*base, *parametres, FOperations, FSources);
+            FMonde = FairePossede<TMondePlanningsProgramme>(*base, *parametres, FOperations, FSources);
     }
     return FMonde.get();
 }

@@ -9,6 +9,7 @@
 
 #include "core/objet/IPtr.h"
 #include "app/mondes/grille/ServicesGrillesProgramme.h"
+#include "platform/rtl/Possede.h"
 #include "screens/planning/plannings/MondePlannings.h"
 
 #include <memory>
@@ -87,7 +88,7 @@ private:
     TRegistreClassesCadres& FRegistre;
     TContexteOperationsCoursProgramme& FOperations;
     TSourcesPlannings FSources;
-    std::unique_ptr<TMondePlanningsProgramme> FMonde;
+    Possede<TMondePlanningsProgramme> FMonde;
     bool FBaseOuverte = false;
 };
 

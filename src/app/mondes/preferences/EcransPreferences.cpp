@@ -13,6 +13,7 @@
 #include "display/parametres/OuvertureFenetresParametres.h"
 #include "display/principal/EcranPrincipal.h"
 #include "domain/parametres/ParametresConfiguration.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/InfosColonne.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "printing/listes/DefinitionImpression.h"
@@ -82,13 +83,13 @@ void RafraichirAffichageCourant()
 }
 
 // The list preference pages' context over the open base's user settings; none between bases.
-std::unique_ptr<TContextePreferencesListes> ContextePreferencesListesProgramme()
+Possede<TContextePreferencesListes> ContextePreferencesListesProgramme()
 {
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     TBaseXiOV* base = DonnerBaseXiOVCourante();
     if (!parametres || !base)
         return nullptr;
-    auto c = std::make_unique<TContextePreferencesListes>();
+    auto c = FairePossede<TContextePreferencesListes>();
     c->Affichage = std::make_shared<TParametresAffichagePlanningUtilisateur>(*parametres, &RafraichirAffichageCourant);
     c->Parametres = std::make_shared<TParametresPreferencesListesUtilisateur>(*parametres);
     c->ActivationCFA = base->ParametresConfiguration() && base->ParametresConfiguration()->FActivationCFA;
@@ -106,12 +107,12 @@ std::unique_ptr<TContextePreferencesListes> ContextePreferencesListesProgramme()
 
 // The general display, print and planning pages' context over the open base's user settings;
 // none between bases.
-std::unique_ptr<TContextePreferencesGenerales> ContextePreferencesGeneralesProgramme()
+Possede<TContextePreferencesGenerales> ContextePreferencesGeneralesProgramme()
 {
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     if (!parametres)
         return nullptr;
-    auto c = std::make_unique<TContextePreferencesGenerales>();
+    auto c = FairePossede<TContextePreferencesGenerales>();
     c->Parametres = std::make_shared<TParametresPreferencesGeneralesUtilisateur>(*parametres);
     c->AppliquerSemainesCalendaires = [](bool ASemainesCalendaires) {
         if (TEcranPrincipal* ecran = EcranPrincipal())
@@ -152,7 +153,7 @@ void AfficherColonneRespecterPauseProgramme(bool AVisible)
 
 TEcransPreferences::TEcransPreferences(TRegistreClassesCadres& ARegistre, std::function<QWidget*()> AFicheCours)
     : FRegistre(ARegistre), FMonde(CreerMondeParametresEtablissementProgramme()),
-      FMondeCouleur(std::make_unique<TMondePreferenceCouleurProgramme>())
+      FMondeCouleur(FairePossede<TMondePreferenceCouleurProgramme>())
 {
     TContexteFichesPreferences c;
     c.Parametres = []() -> std::shared_ptr<IParametresPlacement> {
@@ -190,7 +191,7 @@ TEcransPreferences::TEcransPreferences(TRegistreClassesCadres& ARegistre, std::f
     };
 }
 
-void TEcransPreferences::DefinirReduction(std::unique_ptr<IMondeReductionListe> AMonde)
+void TEcransPreferences::DefinirReduction(Possede<IMondeReductionListe> AMonde)
 {
     FReduction = std::move(AMonde);
 }

@@ -7,10 +7,12 @@
 // the preferences menu and OuvrirFenetrePreferences open; all of it is withdrawn when this
 // object goes.
 //
-//   FEcransPreferences = std::make_unique<TEcransPreferences>(TRegistreClassesCadres::Programme(),
+//   FEcransPreferences = FairePossede<TEcransPreferences>(TRegistreClassesCadres::Programme(),
 //                                                             [this] { return fenetreFicheCours(); });
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
 
 #include <functional>
 #include <memory>
@@ -42,18 +44,18 @@ public:
     void DefinirLangue(std::function<TContexteChangementDeLangue()> ALangue) { FLangue = std::move(ALangue); }
     // The content-reduction frame's world of the general display page, kept for the program's
     // run (none: the page shows no reduction frame).
-    void DefinirReduction(std::unique_ptr<IMondeReductionListe> AMonde);
+    void DefinirReduction(Possede<IMondeReductionListe> AMonde);
 
 private:
     TRegistreClassesCadres& FRegistre;
-    std::unique_ptr<IMondeParametresEtablissement> FMonde;
-    std::unique_ptr<TMondePreferenceCouleurProgramme> FMondeCouleur;
+    Possede<IMondeParametresEtablissement> FMonde;
+    Possede<TMondePreferenceCouleurProgramme> FMondeCouleur;
     // The list pages' last context (each page keeps a copy of it).
-    std::unique_ptr<TContextePreferencesListes> FContexteListes;
+    Possede<TContextePreferencesListes> FContexteListes;
     // The general pages' last context (each page keeps a copy of it).
-    std::unique_ptr<TContextePreferencesGenerales> FContexteGeneral;
+    Possede<TContextePreferencesGenerales> FContexteGeneral;
     std::function<TContexteChangementDeLangue()> FLangue;
-    std::unique_ptr<IMondeReductionListe> FReduction;
+    Possede<IMondeReductionListe> FReduction;
 };
 
 // The course lists' "ColCoursRespecterPause" column shown or hidden in the open base's column

@@ -2,6 +2,7 @@
 
 #include "app/mondes/programmes/MondeProgrammesProgramme.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "screens/programmes/EcrAffProgramme.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
@@ -47,7 +48,7 @@ void TEcransProgrammes::Creer()
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     if (!base || !parametres)
         return;
-    FMonde = std::make_unique<TMondeProgrammesProgramme>(*base, *parametres, FOperations);
+    FMonde = FairePossede<TMondeProgrammesProgramme>(*base, *parametres, FOperations);
 }
 
 } // namespace orv

@@ -5,11 +5,13 @@
 // has opened and frees it before the base closes; between bases the display shows the
 // registry's labelled placeholder. The class is withdrawn when this object goes.
 //
-//   FEcransProgrammes = std::make_unique<TEcransProgrammes>(registre, operations);
+//   FEcransProgrammes = FairePossede<TEcransProgrammes>(registre, operations);
 //   FEcransProgrammes->Ouvrir();    // a base has opened
 //   FEcransProgrammes->Fermer();    // before it closes, once its displays are freed
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -39,7 +41,7 @@ private:
 
     TRegistreClassesCadres& FRegistre;
     TContexteOperationsCoursProgramme& FOperations;
-    std::unique_ptr<TMondeProgrammesProgramme> FMonde;
+    Possede<TMondeProgrammesProgramme> FMonde;
     bool FBaseOuverte = false;
 };
 

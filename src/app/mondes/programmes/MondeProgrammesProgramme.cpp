@@ -11,6 +11,7 @@
 #include "operations/cours/AssociationProgrammeCours.h"
 #include "operations/cours/SelectionFicheCours.h"
 #include "operations/fiche/FicheCours.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/affichage/NomsEtCouleursRessources.h"
 #include "rules/noms/NomsRessources.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
@@ -37,7 +38,7 @@ TMondeProgrammesProgramme::TMondeProgrammesProgramme(TBaseXiOV& ABase, TParametr
       FParametres(AParametres),
       FOperations(AOperations),
       FClient(ClientParametresUtilisateur(AParametres)),
-      FNomsRessources(std::make_unique<TNomsRessources>(ABase, *FClient))
+      FNomsRessources(FairePossede<TNomsRessources>(ABase, *FClient))
 {
 }
 

@@ -12,6 +12,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/programmes/MondeProgrammes.h"
 
 #include <memory>
@@ -70,8 +71,8 @@ private:
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
     TContexteOperationsCoursProgramme& FOperations;
-    std::unique_ptr<IParametresUtilisateurClient> FClient;
-    std::unique_ptr<TNomsRessources> FNomsRessources;
+    Possede<IParametresUtilisateurClient> FClient;
+    Possede<TNomsRessources> FNomsRessources;
 };
 
 } // namespace orv

@@ -3,6 +3,7 @@
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/salleslibres/MondeRechercheSallesLibresProgramme.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "screens/planning/libres/FicRechercheSallesLibres.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
@@ -50,7 +51,7 @@ void TEcransSallesLibres::Creer()
     // The search sheet is made beside the main one: without it there is nothing to search over.
     if (!base || !listes || !FOperations.FicheCours())
         return;
-    FMonde = std::make_unique<TMondeRechercheSallesLibresProgramme>(TSourcesMondeSallesLibres{*base, FOperations, *listes});
+    FMonde = FairePossede<TMondeRechercheSallesLibresProgramme>(TSourcesMondeSallesLibres{*base, FOperations, *listes});
 }
 
 } // namespace orv

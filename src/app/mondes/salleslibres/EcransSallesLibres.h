@@ -5,11 +5,13 @@
 // it before the base closes, after the displays made over it; between bases the screen's displays
 // show the registry's labelled placeholder. The class is withdrawn when this object goes.
 //
-//   FEcransSallesLibres = std::make_unique<TEcransSallesLibres>(registre, operations, [this] { ... });
+//   FEcransSallesLibres = FairePossede<TEcransSallesLibres>(registre, operations, [this] { ... });
 //   FEcransSallesLibres->Ouvrir();    // a base has opened
 //   FEcransSallesLibres->Fermer();    // before it closes, once its displays are freed
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
 
 #include <functional>
 #include <memory>
@@ -48,7 +50,7 @@ private:
     TRegistreClassesCadres& FRegistre;
     TContexteOperationsCoursProgramme& FOperations;
     TFonctionListes FListes;
-    std::unique_ptr<TMondeRechercheSallesLibresProgramme> FMonde;
+    Possede<TMondeRechercheSallesLibresProgramme> FMonde;
     bool FBaseOuverte = false;
 };
 

@@ -17,6 +17,7 @@
 #include "editing/libres/RechercheSallesLibres.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "operations/fiche/FicheCours.h"
+#include "platform/rtl/Possede.h"
 #include "rules/extraction/EcransExtraction.h"
 #include "screens/planning/jourshoraires/TempsJoursHoraires.h"
 #include "timetable/base/BaseXiOV.h"
@@ -83,11 +84,11 @@ TSupportRechercheSallesLibres::TSupportRechercheSallesLibres(const TSourcesMonde
 {
     TypeFicheCours* principale = ASources.Operations.FicheCours();
     // The search sheet answers the connected user's rights and weeks as the main sheet does.
-    FicheRecherche = principale ? std::make_unique<TypeFicheCours>(ASources.Base, principale->Contexte()) : nullptr;
-    OperationsRecherche = std::make_unique<TContexteOperationsCours>(ASources.Operations.Contexte());
+    FicheRecherche = principale ? FairePossede<TypeFicheCours>(ASources.Base, principale->Contexte()) : nullptr;
+    OperationsRecherche = FairePossede<TContexteOperationsCours>(ASources.Operations.Contexte());
     OperationsRecherche->Fiche = FicheRecherche.get();
     if (FicheRecherche)
-        Environnement = std::make_unique<TMondeSallesLibresProgramme>(ASources.Base, *FicheRecherche);
+        Environnement = FairePossede<TMondeSallesLibresProgramme>(ASources.Base, *FicheRecherche);
 }
 
 TSupportRechercheSallesLibres::~TSupportRechercheSallesLibres() = default;

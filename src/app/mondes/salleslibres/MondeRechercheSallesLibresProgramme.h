@@ -11,6 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/planning/libres/MondeRechercheSallesLibresSurRecherche.h"
 
 #include <memory>
@@ -41,9 +42,9 @@ struct TSupportRechercheSallesLibres
     explicit TSupportRechercheSallesLibres(const TSourcesMondeSallesLibres& ASources);
     ~TSupportRechercheSallesLibres();
 
-    std::unique_ptr<TypeFicheCours> FicheRecherche;
-    std::unique_ptr<TContexteOperationsCours> OperationsRecherche;
-    std::unique_ptr<TMondeSallesLibresProgramme> Environnement;
+    Possede<TypeFicheCours> FicheRecherche;
+    Possede<TContexteOperationsCours> OperationsRecherche;
+    Possede<TMondeSallesLibresProgramme> Environnement;
 };
 
 class TMondeRechercheSallesLibresProgramme : private TSupportRechercheSallesLibres,

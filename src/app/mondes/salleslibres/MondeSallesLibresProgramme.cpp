@@ -9,6 +9,7 @@
 #include "domain/ressources/Ressource.h"
 #include "operations/fiche/CreationCoursFiche.h"
 #include "operations/fiche/FicheCours.h"
+#include "platform/rtl/Possede.h"
 #include "rules/ressources/ClientsMatieres.h"
 #include "runtime/application/Progression.h"
 #include "runtime/patience/PatienceSkinnee.h"
@@ -153,9 +154,9 @@ void TMondeSallesLibresProgramme::MarquerSalleExtraite(uint32_t ASalle)
     }
 }
 
-std::unique_ptr<IEditeurSemainesSalle> TMondeSallesLibresProgramme::CreerEditeur()
+Possede<IEditeurSemainesSalle> TMondeSallesLibresProgramme::CreerEditeur()
 {
-    return std::make_unique<TSemainesSalleEnMemoire>();
+    return FairePossede<TSemainesSalleEnMemoire>();
 }
 
 uint32_t TMondeSallesLibresProgramme::PremiereDemandeSelectionnee() const

@@ -9,6 +9,7 @@
 
 #include "core/objet/IPtr.h"
 #include "editing/libres/MondeSallesLibres.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -34,7 +35,7 @@ public:
     bool FiltreFamillesActif() const override;
     std::vector<uint32_t> SelectionListeSalles() const override;
     void MarquerSalleExtraite(uint32_t ASalle) override;
-    std::unique_ptr<IEditeurSemainesSalle> CreerEditeur() override;
+    Possede<IEditeurSemainesSalle> CreerEditeur() override;
     ~TMondeSallesLibresProgramme() override;
     TMondeSallesLibresProgramme(const TMondeSallesLibresProgramme&) = delete;
     TMondeSallesLibresProgramme& operator=(const TMondeSallesLibresProgramme&) = delete;

@@ -1,6 +1,7 @@
 #include "app/mondes/scolarite/EcransFicheEleve.h"
 
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "screens/personnes/fiche/FicheAffichageInfosEleve.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 
@@ -24,7 +25,7 @@ TMondeFicheEleveProgramme* TEcransFicheEleve::Monde()
 {
     if (!FMonde && FBaseOuverte)
         if (TBaseXiOV* base = DonnerBaseXiOVCourante())
-            FMonde = std::make_unique<TMondeFicheEleveProgramme>(*base, FCreateurParents);
+            FMonde = FairePossede<TMondeFicheEleveProgramme>(*base, FCreateurParents);
     return FMonde.get();
 }
 

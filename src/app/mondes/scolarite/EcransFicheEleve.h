@@ -7,13 +7,14 @@
 // withdrawn when this object goes. The parents tab's frame comes from the creator given (none:
 // the tab shows a short message).
 //
-//   FEcransFicheEleve = std::make_unique<TEcransFicheEleve>(TRegistreClassesCadres::Programme());
+//   FEcransFicheEleve = FairePossede<TEcransFicheEleve>(TRegistreClassesCadres::Programme());
 //   FEcransFicheEleve->Ouvrir();    // a base has opened
 //   FEcransFicheEleve->Fermer();    // before it closes, once its displays are freed
 //
 // Threads: the user-interface thread only.
 
 #include "app/mondes/scolarite/MondeFicheEleveProgramme.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -40,7 +41,7 @@ public:
 private:
     TRegistreClassesCadres& FRegistre;
     TMondeFicheEleveProgramme::TCreateurParents FCreateurParents;
-    std::unique_ptr<TMondeFicheEleveProgramme> FMonde;
+    Possede<TMondeFicheEleveProgramme> FMonde;
     bool FBaseOuverte = false;
 };
 

@@ -13,6 +13,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/personnes/scolarite/MondeScolariteEleve.h"
 
 #include <memory>
@@ -84,7 +85,7 @@ private:
 
     TBaseXiOV& FBase;
     IMondeIdentiteEleve& FIdentite;
-    std::unique_ptr<IParametresUtilisateurClient> FParametres;
+    Possede<IParametresUtilisateurClient> FParametres;
 };
 
 } // namespace orv

@@ -8,6 +8,7 @@
 #include "domain/cours/Cours.h"
 #include "operations/cours/SelectionFicheCours.h"
 #include "operations/fiche/FicheCours.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/InfosColonne.h"
 #include "presentation/colonnes/ListeColonnesCatalogue.h"
@@ -67,8 +68,8 @@ void TEcransServices::Creer()
     if (!base || !parametres)
         return;
     FBase = base;
-    FOrdre = std::make_unique<TOrdreColonnesServices>();
-    FMonde = std::make_unique<TMondeServices>(
+    FOrdre = FairePossede<TOrdreColonnesServices>();
+    FMonde = FairePossede<TMondeServices>(
         TMondeServices{*base, *parametres, *ModeleServicesDeLaBase(base), *FOrdre, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
     // The course sheet of the course operations: the services' course rows load it.
     FMonde->CoursFiche = [this] {

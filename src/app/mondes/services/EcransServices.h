@@ -5,11 +5,13 @@
 // order, the course sheet of the course operations), makes that world when a base has opened and
 // frees it, with the base's services model and its recorded actions, before the base closes.
 //
-//   FEcransServices = std::make_unique<TEcransServices>(registre, operations);
+//   FEcransServices = FairePossede<TEcransServices>(registre, operations);
 //   FEcransServices->Ouvrir();    // a base has opened
 //   FEcransServices->Fermer();    // before it closes, once its displays are freed
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -41,8 +43,8 @@ private:
 
     TRegistreClassesCadres& FRegistre;
     TContexteOperationsCoursProgramme& FOperations;
-    std::unique_ptr<TOrdreColonnesServices> FOrdre;
-    std::unique_ptr<TMondeServices> FMonde;
+    Possede<TOrdreColonnesServices> FOrdre;
+    Possede<TMondeServices> FMonde;
     const TBaseXiOV* FBase = nullptr;
     bool FBaseOuverte = false;
 };

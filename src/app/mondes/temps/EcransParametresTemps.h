@@ -5,10 +5,12 @@
 // at each call) and registers the pages under their class names so that the settings window
 // shows them; they are withdrawn when this object goes.
 //
-//   FEcransTemps = std::make_unique<TEcransParametresTemps>(TRegistreClassesCadres::Programme(),
+//   FEcransTemps = FairePossede<TEcransParametresTemps>(TRegistreClassesCadres::Programme(),
 //                                                            [this] { marquerPanneauSemaines(); });
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
 
 #include <functional>
 #include <memory>
@@ -32,9 +34,9 @@ public:
 
 private:
     TRegistreClassesCadres& FRegistre;
-    std::unique_ptr<IMondeParametresTemps> FMondeTemps;
-    std::unique_ptr<IMondeParametresSecurite> FMondeSecurite;
-    std::unique_ptr<IMondeStatutsEnseignants> FMondeStatuts;
+    Possede<IMondeParametresTemps> FMondeTemps;
+    Possede<IMondeParametresSecurite> FMondeSecurite;
+    Possede<IMondeStatutsEnseignants> FMondeStatuts;
 };
 
 } // namespace orv

@@ -8,6 +8,7 @@
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/publication/PublicationSurInternet.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/application/SauvegardeAutomatique.h"
 #include "runtime/options/OptionsWrapperDebug.h"
@@ -137,9 +138,9 @@ public:
 
 } // namespace
 
-std::unique_ptr<IMondeParametresSecurite> CreerMondeParametresSecuriteProgramme()
+Possede<IMondeParametresSecurite> CreerMondeParametresSecuriteProgramme()
 {
-    return std::make_unique<TMondeParametresSecuriteProgramme>();
+    return FairePossede<TMondeParametresSecuriteProgramme>();
 }
 
 } // namespace orv

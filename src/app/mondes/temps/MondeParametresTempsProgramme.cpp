@@ -8,6 +8,7 @@
 #include "domain/matieres/JourFerie.h"
 #include "domain/reservations/DemandeReservation.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/parametres/temps/MondeParametresTemps.h"
@@ -138,9 +139,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<IMondeParametresTemps> CreerMondeParametresTempsProgramme(std::function<void()> AActualiserPanneauSemaines)
+Possede<IMondeParametresTemps> CreerMondeParametresTempsProgramme(std::function<void()> AActualiserPanneauSemaines)
 {
-    return std::make_unique<TMondeParametresTempsProgramme>(std::move(AActualiserPanneauSemaines));
+    return FairePossede<TMondeParametresTempsProgramme>(std::move(AActualiserPanneauSemaines));
 }
 
 } // namespace orv

@@ -5,6 +5,7 @@
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/referentiel/StatutProfesseur.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/StatutException.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -124,9 +125,9 @@ public:
 
 } // namespace
 
-std::unique_ptr<IMondeStatutsEnseignants> CreerMondeStatutsEnseignantsProgramme()
+Possede<IMondeStatutsEnseignants> CreerMondeStatutsEnseignantsProgramme()
 {
-    return std::make_unique<TMondeStatutsEnseignantsProgramme>();
+    return FairePossede<TMondeStatutsEnseignantsProgramme>();
 }
 
 } // namespace orv

@@ -11,6 +11,8 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
+
 #include <functional>
 #include <memory>
 
@@ -22,9 +24,9 @@ class IMondeStatutsEnseignants;
 
 // AActualiserPanneauSemaines: marks the main window's week panel for a refresh of its holiday
 // and locked weeks (and first day).
-std::unique_ptr<IMondeParametresTemps> CreerMondeParametresTempsProgramme(std::function<void()> AActualiserPanneauSemaines);
-std::unique_ptr<IMondeParametresSecurite> CreerMondeParametresSecuriteProgramme();
+Possede<IMondeParametresTemps> CreerMondeParametresTempsProgramme(std::function<void()> AActualiserPanneauSemaines);
+Possede<IMondeParametresSecurite> CreerMondeParametresSecuriteProgramme();
 // The statuses through the teacher-quota rules over the open base.
-std::unique_ptr<IMondeStatutsEnseignants> CreerMondeStatutsEnseignantsProgramme();
+Possede<IMondeStatutsEnseignants> CreerMondeStatutsEnseignantsProgramme();
 
 } // namespace orv

@@ -1,6 +1,7 @@
 #include "app/mondes/typologies/EcransTypologies.h"
 
 #include "app/mondes/typologies/MondeTypologiesProgramme.h"
+#include "platform/rtl/Possede.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/parametres/typologies/EditeursSelectionTypologies.h"
 #include "screens/parametres/typologies/FichesTypologies.h"
@@ -9,7 +10,7 @@ namespace orv {
 
 TEcransTypologies::TEcransTypologies(TRegistreClassesCadres& ARegistre)
     : FRegistre(ARegistre), FMonde(CreerMondeTypologiesProgramme()),
-      FEditeurs(std::make_unique<TEditeursSelectionTypologies>(*FMonde))
+      FEditeurs(FairePossede<TEditeursSelectionTypologies>(*FMonde))
 {
     EnregistrerFichesTypologies(FRegistre, *FMonde);
     if (TFicheSelection* dialogue = FicheSelection())

@@ -4,9 +4,11 @@
 // page, the tabs' presence display), and hands the selection dialog what its "Nouveau" opens;
 // all of it is withdrawn when this object goes, before their world.
 //
-//   FEcransTypologies = std::make_unique<TEcransTypologies>(TRegistreClassesCadres::Programme());
+//   FEcransTypologies = FairePossede<TEcransTypologies>(TRegistreClassesCadres::Programme());
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -32,8 +34,8 @@ public:
 
 private:
     TRegistreClassesCadres& FRegistre;
-    std::unique_ptr<IMondeTypologies> FMonde;
-    std::unique_ptr<TEditeursSelectionTypologies> FEditeurs;
+    Possede<IMondeTypologies> FMonde;
+    Possede<TEditeursSelectionTypologies> FEditeurs;
 };
 
 } // namespace orv

@@ -4,6 +4,7 @@
 #include "controls/skin/IGestionSkin.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "display/principal/FicheGlobales.h"
+#include "platform/rtl/Possede.h"
 #include "screens/parametres/ponderations/FichePonderation.h"
 #include "screens/selection/ChoixFicheSelection.h"
 #include "users/parametres/EtatSession.h"
@@ -58,9 +59,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<IMondeTypologies> CreerMondeTypologiesProgramme()
+Possede<IMondeTypologies> CreerMondeTypologiesProgramme()
 {
-    return std::make_unique<TMondeTypologiesProgramme>();
+    return FairePossede<TMondeTypologiesProgramme>();
 }
 
 } // namespace orv

@@ -9,12 +9,13 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/parametres/typologies/MondeTypologies.h"
 
 #include <memory>
 
 namespace orv {
 
-std::unique_ptr<IMondeTypologies> CreerMondeTypologiesProgramme();
+Possede<IMondeTypologies> CreerMondeTypologiesProgramme();
 
 } // namespace orv

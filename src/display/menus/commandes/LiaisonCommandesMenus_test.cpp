@@ -8,6 +8,7 @@
 #include "display/menus/EcrMenus.h"
 #include "display/menus/Module.h"
 #include "display/menus/commandes/CommandesMenusEssai.h"
+#include "platform/rtl/Possede.h"
 #include "platform/system/MagasinReglages.h"
 #include "runtime/testing/TraductionsEssai.h"
 
@@ -36,7 +37,7 @@ protected:
         contexte.MenuSarvexVisible = [] { return false; };
         contexte.TerminerSaisie = [] { return false; };
         contexte.ActualiserAffichage = [] {};
-        Menus = std::make_unique<TFicheMenus>(contexte);
+        Menus = FairePossede<TFicheMenus>(contexte);
         Environnement = Espion.Environnement();
         LierCommandesMenus(*Menus, Environnement);
     }
@@ -57,7 +58,7 @@ protected:
     QTemporaryDir FDossier;
     TEspionCommandesMenus Espion;
     TEnvironnementCommandesMenus Environnement;
-    std::unique_ptr<TFicheMenus> Menus;
+    Possede<TFicheMenus> Menus;
 };
 
 TEST_F(LiaisonCommandesMenusTest, ChaqueCommandeEstAppeleeParLeMenuEtLieeUneFois)

@@ -4,6 +4,7 @@
 #include "display/menus/etat/AppliqueurEtatMenus.h"
 #include "display/menus/etat/EtatMenus.h"
 #include "data/utilisateurs/InfosDynamiques.h"
+#include "platform/rtl/Possede.h"
 
 #include <QAction>
 #include <QMenu>
@@ -28,8 +29,8 @@ void Appeler(const F& AFonction, Args&&... AArguments)
 } // namespace
 
 TPasseEtatMenus::TPasseEtatMenus(TFicheMenus& AMenus, TSourceEtatMenus ASource)
-    : FMenus(AMenus), FSource(std::move(ASource)), FAppliqueur(std::make_unique<TAppliqueurEtatMenus>(AMenus)),
-      FEtat(std::make_unique<TEtatMenus>())
+    : FMenus(AMenus), FSource(std::move(ASource)), FAppliqueur(FairePossede<TAppliqueurEtatMenus>(AMenus)),
+      FEtat(FairePossede<TEtatMenus>())
 {
 }
 

@@ -13,6 +13,7 @@
 #include "core/fichiers/RegistreApplication.h"
 #include "core/objet/IPtr.h"
 #include "display/menus/etat/ContexteEtatMenus.h"
+#include "platform/rtl/Possede.h"
 
 #include <functional>
 #include <memory>
@@ -68,8 +69,8 @@ private:
 
     TFicheMenus& FMenus;
     TSourceEtatMenus FSource;
-    std::unique_ptr<TAppliqueurEtatMenus> FAppliqueur;
-    std::unique_ptr<TEtatMenus> FEtat;
+    Possede<TAppliqueurEtatMenus> FAppliqueur;
+    Possede<TEtatMenus> FEtat;
     TContexteEtatMenus FContexte;
     std::optional<TypeEtatFenetre> FDerniereFenetre;
     int FChangements = 0;

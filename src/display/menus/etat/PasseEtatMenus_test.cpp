@@ -16,6 +16,7 @@
 #include "display/menus/OrdonnanceurInactivite.h"
 #include "display/menus/etat/EtatMenus.h"
 #include "display/moteur/MoteurAffichage.h"
+#include "platform/rtl/Possede.h"
 #include "platform/system/MagasinReglages.h"
 #include "runtime/testing/TraductionsEssai.h"
 
@@ -31,9 +32,9 @@ namespace {
 
 using G = TypeGenreListe;
 
-std::unique_ptr<TSXGroupesDeTravail> ArbrePasse()
+Possede<TSXGroupesDeTravail> ArbrePasse()
 {
-    auto racine = std::make_unique<TSXGroupesDeTravail>();
+    auto racine = FairePossede<TSXGroupesDeTravail>();
     for (const char* id : {"PLANNINGS", "ETATS"}) {
         auto* groupe = CreerDans<TSXGroupeDeTravail>(*racine, QString::fromLatin1(id));
         groupe->Nom = QString::fromLatin1(id);
@@ -94,7 +95,7 @@ protected:
         contexte.MenuSarvexVisible = [] { return false; };
         contexte.TerminerSaisie = [this] { return std::exchange(SaisieOuverte, false); };
         contexte.ValeurParametre = [](const QString&, QString&) { return false; };
-        Menus = std::make_unique<TFicheMenus>(contexte);
+        Menus = FairePossede<TFicheMenus>(contexte);
         Menus->Inactivite().Arreter();
 
         Contexte.BaseEnregistree = Contexte.BaseChargee = Contexte.Fiche.Existe = true;
@@ -115,7 +116,7 @@ protected:
             ++Ecritures;
             SauverFenetrePrincipale(A);
         };
-        Passe = std::make_unique<TPasseEtatMenus>(*Menus, source);
+        Passe = FairePossede<TPasseEtatMenus>(*Menus, source);
     }
     ~PasseEtatMenus() override
     {
@@ -145,8 +146,8 @@ protected:
     QTemporaryDir FDossier;
     IPtr<TMoteurAffichage> Moteur;
     IPtr<TNouvellesEssai> Nouvelles = CreerPartage<TNouvellesEssai>();
-    std::unique_ptr<TFicheMenus> Menus;
-    std::unique_ptr<TPasseEtatMenus> Passe;
+    Possede<TFicheMenus> Menus;
+    Possede<TPasseEtatMenus> Passe;
     TContexteEtatMenus Contexte;
     bool SaisieOuverte = false;
     bool ArbreChange = false;

@@ -5,6 +5,7 @@
 #include "display/menus/gestion/ContexteGestionMenus.h"
 #include "display/menus/gestion/ItemsMenuGeneral.h"
 #include "display/menus/gestion/LiaisonGrilleMenus.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/ResourceString.h"
 
 #include <QAction>
@@ -41,23 +42,23 @@ struct TGestionMenus::TDonnees
     TCommandesEchanges Echanges;
     TCommandesVerification Verification;
     // Owned by the base menu, which outlives them; made by this object and removed with it.
-    std::unique_ptr<QAction> ExtraireSelection;
-    std::unique_ptr<QAction> AjouterALExtraction;
+    Possede<QAction> ExtraireSelection;
+    Possede<QAction> AjouterALExtraction;
     QList<TypeCommandeMenu> Lies;
 };
 
 TGestionMenus::TGestionMenus(TFicheMenus& AMenus, TContexteGestionMenus AContexte)
-    : F(std::make_unique<TDonnees>(AMenus, std::move(AContexte)))
+    : F(FairePossede<TDonnees>(AMenus, std::move(AContexte)))
 {
     // The two general items of the course extractions exist in no menu of the table.
-    F->ExtraireSelection = std::make_unique<QAction>(LoadResString(EcrMenus_RS_ExtraireLaSelection));
+    F->ExtraireSelection = FairePossede<QAction>(LoadResString(EcrMenus_RS_ExtraireLaSelection));
     F->ExtraireSelection->setProperty(ProprieteTagItem, 1);
-    F->AjouterALExtraction = std::make_unique<QAction>(LoadResString(EcrMenus_RS_AjouterALExtraction));
+    F->AjouterALExtraction = FairePossede<QAction>(LoadResString(EcrMenus_RS_AjouterALExtraction));
     F->AjouterALExtraction->setProperty(ProprieteTagItem, 3);
     for (QAction* item : {F->ExtraireSelection.get(), F->AjouterALExtraction.get()})
         QObject::connect(item, &QAction::triggered, item, [this, item] { F->Placement.GrilleCoursSurExtraction(TagDe(item)); });
     Lier();
-    F->Menus.RemplirListeItemsMenuGeneral = [this](std::unique_ptr<TListeMenuContextuelItem>& AListe) {
+    F->Menus.RemplirListeItemsMenuGeneral = [this](Possede<TListeMenuContextuelItem>& AListe) {
         RemplirListeItemsMenuGeneral(&F->Menus, F->ExtraireSelection.get(), F->AjouterALExtraction.get(), AListe);
     };
 }

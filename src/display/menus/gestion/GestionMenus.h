@@ -11,6 +11,7 @@
 // Threads: the user-interface thread only.
 
 #include "display/menus/CommandeMenu.h"
+#include "platform/rtl/Possede.h"
 
 #include <QList>
 
@@ -55,7 +56,7 @@ public:
 private:
     struct TDonnees;
     void Lier();
-    std::unique_ptr<TDonnees> F;
+    Possede<TDonnees> F;
 };
 
 } // namespace orv

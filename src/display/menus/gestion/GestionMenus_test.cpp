@@ -13,6 +13,7 @@
 #include "display/menus/gestion/ItemsMenuGeneral.h"
 #include "display/menus/gestion/LiaisonGrilleMenus.h"
 #include "display/menus/gestion/MenuItemOV.h"
+#include "platform/rtl/Possede.h"
 #include "platform/system/MagasinReglages.h"
 #include "runtime/testing/TraductionsEssai.h"
 
@@ -53,7 +54,7 @@ protected:
                              {QStringLiteral("EcrMenusDepositionnerSelection"), QStringLiteral("Déplacer la sélection")}});
         ContexteFiche.TerminerSaisie = [this] { return std::exchange(SaisieOuverte, false); };
         ContexteFiche.MenuSarvexVisible = [] { return true; };
-        Menus = std::make_unique<TFicheMenus>(ContexteFiche);
+        Menus = FairePossede<TFicheMenus>(ContexteFiche);
 
         TMondeMenus& m = Contexte.Monde;
         m.GenreListe = [this] { return Genre; };
@@ -78,7 +79,7 @@ protected:
 
     TGestionMenus& Creer()
     {
-        Gestion = std::make_unique<TGestionMenus>(*Menus, Contexte);
+        Gestion = FairePossede<TGestionMenus>(*Menus, Contexte);
         return *Gestion;
     }
     void Cliquer(const char16_t* AItem) const
@@ -99,9 +100,9 @@ protected:
     test::TTraductionsEssai Traductions;
     test::TEnregistreurMessages Boite;
     TContexteFicheMenus ContexteFiche;
-    std::unique_ptr<TFicheMenus> Menus;
+    Possede<TFicheMenus> Menus;
     TContexteGestionMenus Contexte;
-    std::unique_ptr<TGestionMenus> Gestion;
+    Possede<TGestionMenus> Gestion;
 
     TypeGenreListe Genre = GL_Aucune;
     std::array<QString, 3> Ids;
@@ -278,7 +279,7 @@ TEST_F(GestionMenus, ApresLaDisparitionDeLaGrilleLesCommandesDeGrilleNeFontRien)
 TEST_F(GestionMenus, LesItemsGenerauxNeRemplissentQuUneReferenceVide)
 {
     TGestionMenus& g = Creer();
-    std::unique_ptr<TListeMenuContextuelItem> liste;
+    Possede<TListeMenuContextuelItem> liste;
     Menus->RemplirListeItemsMenuGeneral(liste);
     ASSERT_TRUE(liste);
     EXPECT_EQ(liste->ImageList, &Menus->ListeImagesCommandes());
@@ -304,7 +305,7 @@ TEST_F(GestionMenus, LesItemsGenerauxNeRemplissentQuUneReferenceVide)
     EXPECT_EQ(extraire->FMenuItem, g.ItemExtraireSelection());
 
     // A list already there is kept as it is.
-    auto propre = std::make_unique<TListeMenuContextuelItem>();
+    auto propre = FairePossede<TListeMenuContextuelItem>();
     TListeMenuContextuelItem* avant = propre.get();
     Menus->RemplirListeItemsMenuGeneral(propre);
     EXPECT_EQ(propre.get(), avant);

@@ -2,6 +2,7 @@
 
 #include "controls/menus/ListeMenuContextuelItem.h"
 #include "display/menus/EcrMenus.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 
 #include <cstdint>
@@ -65,7 +66,7 @@ const TItemGeneral KItemsGeneraux[] = {
 } // namespace
 
 void RemplirListeItemsMenuGeneral(TFicheMenus* AMenus, QAction* AExtraireSelection, QAction* AAjouterExtraction,
-                                  std::unique_ptr<TListeMenuContextuelItem>& AListe)
+                                  Possede<TListeMenuContextuelItem>& AListe)
 {
     if (!AMenus) {
         AListe.reset();
@@ -73,7 +74,7 @@ void RemplirListeItemsMenuGeneral(TFicheMenus* AMenus, QAction* AExtraireSelecti
     }
     if (AListe)
         return;
-    auto liste = std::make_unique<TListeMenuContextuelItem>();
+    auto liste = FairePossede<TListeMenuContextuelItem>();
     for (const TItemGeneral& i : KItemsGeneraux) {
         QAction* item = i.Item ? AMenus->Item(i.Item) : (i.Rang == 1 ? AExtraireSelection : AAjouterExtraction);
         // An item this edition's menus do not hold is left out rather than shown empty.

@@ -2,8 +2,10 @@
 // The general items every list's context menu may show, taken from the base menu's commands
 // with their group, rank, caption and pictures.
 //
-//   std::unique_ptr<TListeMenuContextuelItem> liste;
+//   Possede<TListeMenuContextuelItem> liste;
 //   RemplirListeItemsMenuGeneral(&menus, extraire, ajouter, liste);   // fills an empty one only
+
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -19,6 +21,6 @@ class TListeMenuContextuelItem;
 // made at run time for the course extractions ("Extraire la sélection", "Ajouter à
 // l'extraction").
 void RemplirListeItemsMenuGeneral(TFicheMenus* AMenus, QAction* AExtraireSelection, QAction* AAjouterExtraction,
-                                  std::unique_ptr<TListeMenuContextuelItem>& AListe);
+                                  Possede<TListeMenuContextuelItem>& AListe);
 
 } // namespace orv

@@ -1,13 +1,14 @@
 #include "display/menus/gestion/LiaisonGrilleMenus.h"
 
 #include "display/menus/EcrMenus.h"
+#include "platform/rtl/Possede.h"
 
 #include <QAction>
 #include <QObject>
 
 namespace orv {
 
-TLiaisonGrilleMenus::TLiaisonGrilleMenus(TFicheMenus& AMenus) : FMenus(AMenus), FConnexions(std::make_unique<QObject>())
+TLiaisonGrilleMenus::TLiaisonGrilleMenus(TFicheMenus& AMenus) : FMenus(AMenus), FConnexions(FairePossede<QObject>())
 {
     // Items without a handler of their own in the menus' table: their clicks come here once and
     // go to whichever set is bound at the time.

@@ -8,6 +8,8 @@
 //   liaison.SetEnsembleFrame(&ensemble);   // the screen is made
 //   liaison.SetEnsembleFrame(nullptr);     // the screen goes
 
+#include "platform/rtl/Possede.h"
+
 #include <memory>
 
 class QObject;
@@ -52,7 +54,7 @@ private:
     TFicheMenus& FMenus;
     IEnsembleGrilleMenus* FEnsemble = nullptr;
     // Owns the connections of the items' clicks.
-    std::unique_ptr<QObject> FConnexions;
+    Possede<QObject> FConnexions;
 };
 
 } // namespace orv

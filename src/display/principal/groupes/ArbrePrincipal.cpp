@@ -4,6 +4,7 @@
 #include "display/principal/groupes/GroupeDeTravailEtatsRecapitulatifs.h"
 #include "display/principal/groupes/GroupeDeTravailMessages.h"
 #include "display/principal/groupes/GroupeDeTravailPlannings.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -15,7 +16,7 @@ namespace {
 template <class T>
 void Creer(TGroupesDeTravail& ARacine, const char* AID, const IMondeArbrePrincipal& AContexte)
 {
-    auto groupe = std::make_unique<T>(&ARacine, QString::fromLatin1(AID), AContexte);
+    auto groupe = FairePossede<T>(&ARacine, QString::fromLatin1(AID), AContexte);
     if (groupe->Parent() == &ARacine)
         groupe.release();
 }

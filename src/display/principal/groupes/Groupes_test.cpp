@@ -11,6 +11,7 @@
 
 #include "controls/listes/SaisieDynamique.h"
 #include "display/moteur/GroupesDeTravailClientGraphiqueOV.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ protected:
     // Builds the tree over the context as it stands.
     TGroupesDeTravailClientGraphiqueOV& Construire()
     {
-        FRacine = std::make_unique<TGroupesDeTravailClientGraphiqueOV>();
+        FRacine = FairePossede<TGroupesDeTravailClientGraphiqueOV>();
         RemplirArbrePrincipal(*FRacine, FMonde);
         return *FRacine;
     }
@@ -74,7 +75,7 @@ protected:
     }
 
     TMondeArbreFactice FMonde;
-    std::unique_ptr<TGroupesDeTravailClientGraphiqueOV> FRacine;
+    Possede<TGroupesDeTravailClientGraphiqueOV> FRacine;
 };
 
 TEST_F(ArbrePrincipal, GroupesEtOngletsDansLOrdreDesBarres)
@@ -271,7 +272,7 @@ TEST_F(ArbrePrincipal, CouleursParDefaut)
     // Built while greyed, the default is kept all the same.
     TGroupesDeTravailClientGraphiqueOV grise;
     grise.AffichageEnGris = true;
-    auto cree = std::make_unique<TGroupeDeTravailEtatsRecapitulatifs>(&grise, "ETATS", FMonde);
+    auto cree = FairePossede<TGroupeDeTravailEtatsRecapitulatifs>(&grise, "ETATS", FMonde);
     ASSERT_EQ(cree->Parent(), &grise);
     auto* etats = cree.release(); // the root owns it
     EXPECT_EQ(etats->JeuxCouleursDefaut().CouleurMoyen1, 0x7FA4D7);

@@ -7,6 +7,7 @@
 #include "display/arbre/SXArbreAffichage.h"
 #include "display/principal/onglets/EnsembleCles.h"
 #include "display/principal/onglets/TexteNoeud.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -76,7 +77,7 @@ private:
 template <class T, class... A>
 T* CreerOnglet(TOnglets& ACollection, A&&... AArguments)
 {
-    auto onglet = std::make_unique<T>(&ACollection, std::forward<A>(AArguments)...);
+    auto onglet = FairePossede<T>(&ACollection, std::forward<A>(AArguments)...);
     if (onglet->Parent() != &ACollection)
         return nullptr;
     return onglet.release();

@@ -2,6 +2,7 @@
 // A page of a report: the recording and the canvas that draws on it (the canvas goes first,
 // which completes the page).
 
+#include "platform/rtl/Possede.h"
 #include "printing/moteur/Rapport.h"
 #include "printing/plateforme/CanevasImp.h"
 #include "printing/plateforme/PageEnregistree.h"
@@ -12,8 +13,8 @@ namespace orv {
 
 struct TRapport::TPageRapport
 {
-    std::unique_ptr<TPageEnregistree> Page;
-    std::unique_ptr<TCanevasImp> Canevas;
+    Possede<TPageEnregistree> Page;
+    Possede<TCanevasImp> Canevas;
 };
 
 } // namespace orv

@@ -2,6 +2,7 @@
 // The sub-trees the report, its printables and its targets write their options into.
 
 #include "core/proprietes/Proprietes.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -14,7 +15,7 @@ namespace orv {
 inline TProprietes& SousArbrePourEcriture(TProprietes& AProps, const QString& ACle)
 {
     if (!AProps.ProprieteExiste(ACle))
-        AProps.Ajouter(ACle, TypeValeurProp::DepuisProprietes(std::make_unique<TProprietes>()));
+        AProps.Ajouter(ACle, TypeValeurProp::DepuisProprietes(FairePossede<TProprietes>()));
     return *AProps.GetAvecException(ACle).EnProprietes();
 }
 

@@ -22,6 +22,7 @@
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/temps/ParametresTemps.h"
 #include "grid/absences/InfoCommuneGrilleCoursEmploiDate.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
@@ -57,12 +58,12 @@ TFicheAffichageGrilleAbsence::TFicheAffichageGrilleAbsence(QWidget* AProprietair
       FService(FMonde.ServiceAbsences())
 {
     setObjectName(QString::fromLatin1(NomClasse));
-    FSplitter = std::make_unique<TSXSkinSplitter>(Qt::Vertical, this).release(); // owned by the frame
+    FSplitter = FairePossede<TSXSkinSplitter>(Qt::Vertical, this).release(); // owned by the frame
     FSplitter->setHandleWidth(FReglages.HauteurSeparateur);
     FSplitter->setChildrenCollapsible(false);
-    FPanelGrille = std::make_unique<QWidget>(FSplitter).release(); // owned by the splitter
+    FPanelGrille = FairePossede<QWidget>(FSplitter).release(); // owned by the splitter
     FPanelGrille->setObjectName(QStringLiteral("PanelGrille"));
-    FPanelListe = std::make_unique<QWidget>(FSplitter).release(); // owned by the splitter
+    FPanelListe = FairePossede<QWidget>(FSplitter).release(); // owned by the splitter
     FPanelListe->setObjectName(QStringLiteral("PanelListe"));
     FSplitter->addWidget(FPanelGrille);
     FSplitter->addWidget(FPanelListe);
@@ -72,21 +73,21 @@ TFicheAffichageGrilleAbsence::TFicheAffichageGrilleAbsence(QWidget* AProprietair
     FSplitter->setStretchFactor(0, 1);
     FSplitter->setStretchFactor(1, 0);
 
-    auto commune = std::make_unique<TInfoCommuneGrilleCoursEmploiDate>(&FMonde.Base(), TypeAbonnes{}, FMonde.PreferencesGrille());
+    auto commune = FairePossede<TInfoCommuneGrilleCoursEmploiDate>(&FMonde.Base(), TypeAbonnes{}, FMonde.PreferencesGrille());
     FCommune = commune.get();
-    FEnsembleFrameGrille = std::make_unique<TFrameEnsembleGrille>(FPanelGrille, std::move(commune), &FMonde.Base(),
+    FEnsembleFrameGrille = FairePossede<TFrameEnsembleGrille>(FPanelGrille, std::move(commune), &FMonde.Base(),
                                                                   &FMonde.Parametres(), FMonde.Cadres())
                                .release(); // owned by the panel
     FEnsembleFrameGrille->setGeometry(FPanelGrille->rect());
     // Owned by the set, which it joins when made.
-    FFrameGrille = std::make_unique<TFrameGrilleAbsence>(FEnsembleFrameGrille, TypeGenreElementGrille::geg_Eleve,
+    FFrameGrille = FairePossede<TFrameGrilleAbsence>(FEnsembleFrameGrille, TypeGenreElementGrille::geg_Eleve,
                                                          FService.get(), FMonde.Absences().Consultation())
                        .release();
     FFrameGrille->SurRefus = [this](const QString& ARefus) { FMonde.DireRefus(ARefus); };
     FFrameGrille->OnActiverOnglet.push_back([this](int32_t AOnglet) { ActiverMois(AOnglet); });
     FCommune->SurCommitIndispo().Add(TCallbackCommitIndispo::De<&TFicheAffichageGrilleAbsence::SurCommitIndispo>(this));
 
-    FListe = std::make_unique<TSXSkinListe>(FPanelListe).release(); // owned by the panel
+    FListe = FairePossede<TSXSkinListe>(FPanelListe).release(); // owned by the panel
     FListe->setObjectName(QStringLiteral("ListeGrilleAbsenceEleve"));
     TOzMStringList* grille = FListe->Liste();
     grille->SetOzMOptions(AvecMultiSelec | AvecModification);
@@ -138,7 +139,7 @@ TFicheAffichageGrilleAbsence::~TFicheAffichageGrilleAbsence()
     FCommune->SurCommitIndispo().Remove(
         TCallbackCommitIndispo::De<&TFicheAffichageGrilleAbsence::SurCommitIndispo>(this));
     // The columns read the table: they go first.
-    std::unique_ptr<TSXSkinListe> liste(std::exchange(FListe, nullptr));
+    Possede<TSXSkinListe> liste(std::exchange(FListe, nullptr));
     liste.reset();
 }
 
@@ -193,7 +194,7 @@ void TFicheAffichageGrilleAbsence::CreerColonnes()
         std::min<size_t>(size_t(std::max(0, absences.ClasseResolution())), NombreGenresResolution - 1);
     const auto ajouter = [&](CG AGenre, const QString& AHint, bool AEditable) {
         const int32_t largeur = int32_t(TColonnesGrilleAbsenceEleve::Tailles[size_t(AGenre)][classe]);
-        auto colonne = std::make_unique<TInfoColonneOVListeGrilleAbsenceEleve>(
+        auto colonne = FairePossede<TInfoColonneOVListeGrilleAbsenceEleve>(
             *FTableAffichage, *FListe, absences, AGenre, largeur, AHint, AEditable, FPanelBtnLettre, FPanelBtnSMS);
         if (AGenre == CG::ColGrilleAbsenceEleveJustif)
             colonne->OnEdition.push_back([this] { FEnsembleFrameGrille->Actualiser(); });
@@ -234,7 +235,7 @@ void TFicheAffichageGrilleAbsence::ActiverMois(int32_t AOnglet)
     // The last place before the end date.
     FFin.Reculer(1);
     if (!FTableAffichage) {
-        FTableAffichage = std::make_unique<TAffichageListeGrilleAbsenceEleve>(
+        FTableAffichage = FairePossede<TAffichageListeGrilleAbsenceEleve>(
             FMonde.Absences().Lignes(), CG::ColGrilleAbsenceEleveDateHeur, FMonde.ColonnesVisibles());
     }
     // The absences selected stay so while the month shows them (a painted range or a

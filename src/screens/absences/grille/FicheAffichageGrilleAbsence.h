@@ -17,6 +17,7 @@
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
 #include "core/objet/IPtr.h"
 #include "domain/temps/SemaineEtPlace.h"
+#include "platform/rtl/Possede.h"
 #include "screens/absences/AffichageInfosAbsenceEleve.h"
 #include "screens/absences/MenuAbsences.h"
 #include "users/parametres/AffichageListeOV.h"
@@ -152,7 +153,7 @@ private:
     std::vector<uint32_t> FEleves;
     TypeSemaineEtPlace FDebut;
     TypeSemaineEtPlace FFin;
-    std::unique_ptr<TAffichageListeGrilleAbsenceEleve> FTableAffichage;
+    Possede<TAffichageListeGrilleAbsenceEleve> FTableAffichage;
     QWidget* FPanelGrille = nullptr;
     QWidget* FPanelListe = nullptr;
     TSXSkinSplitter* FSplitter = nullptr;

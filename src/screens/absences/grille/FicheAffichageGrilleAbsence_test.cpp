@@ -26,6 +26,7 @@
 #include "domain/eleves/AbsenceEleve.h"
 #include "grid/cours/InfoCommuneGrilleCours.h"
 #include "grid/testing/GrilleCoursEssai.h"
+#include "platform/rtl/Possede.h"
 #include "screens/planning/cadres/FrameEnsembleGrille.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -91,7 +92,7 @@ protected:
     // The frame made, shown and refreshed as the display engine does: it opens today's month.
     void Ouvrir()
     {
-        Fiche = std::make_unique<TFicheAffichageGrilleAbsence>(&Fenetre, Monde);
+        Fiche = FairePossede<TFicheAffichageGrilleAbsence>(&Fenetre, Monde);
         Fiche->setGeometry(0, 0, Fenetre.width(), Fenetre.height());
         Fiche->show();
         Fenetre.show();
@@ -126,7 +127,7 @@ protected:
     test::TEnregistreurMessages Messages;
     test::TTraductionsEssai Traductions;
     QWidget Fenetre;
-    std::unique_ptr<TFicheAffichageGrilleAbsence> Fiche;
+    Possede<TFicheAffichageGrilleAbsence> Fiche;
 };
 
 TEST_F(FicheGrilleAbsenceEssai, LeMenuSuitLaSelectionEtLaConsultation)
@@ -381,7 +382,7 @@ TEST_F(FicheGrilleAbsenceEssai, LActualisationRefaitLesGrillesDerriereLaBoiteDAt
 TEST_F(FicheGrilleAbsenceEssai, SansEtudiantLeMessageOccupeToutLePanneauDeLaGrille)
 {
     Monde.Eleves.clear();
-    Fiche = std::make_unique<TFicheAffichageGrilleAbsence>(&Fenetre, Monde);
+    Fiche = FairePossede<TFicheAffichageGrilleAbsence>(&Fenetre, Monde);
     Fiche->setGeometry(0, 0, Fenetre.width(), Fenetre.height());
     Fiche->ActualiserCadre(true);
     Fiche->show();

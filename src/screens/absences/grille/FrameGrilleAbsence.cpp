@@ -13,6 +13,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "grid/absences/InfoCommuneGrilleCoursEmploiDate.h"
 #include "grid/absences/InfoGrilleCoursEmploiDate.h"
+#include "platform/rtl/Possede.h"
 #include "screens/absences/grille/SXGrilleCoursAbsenceMois.h"
 #include "grid/standard/InfoGrilleStd.h"
 #include "grid/zones/ActionneurGrilleIndispo.h"
@@ -37,7 +38,7 @@ TFrameGrilleAbsence::TFrameGrilleAbsence(TFrameEnsembleGrille* AOwner, TypeGenre
     if (const TParametresTemps* temps = XiB() ? XiB()->ParametresTemps() : nullptr)
         FMoisOnglets = orv::MoisOnglets(temps->PremiereDate(), NombreMoisDansLaBase());
 
-    FPanelBouton = std::make_unique<QWidget>(this).release(); // owned by the frame
+    FPanelBouton = FairePossede<QWidget>(this).release(); // owned by the frame
     FPanelBouton->setObjectName(QStringLiteral("PanelBouton"));
     FBtnAbsenceInjust = CreerBoutonPinceau(FPanelBouton, QStringLiteral("PinceauRouge"), QStringLiteral("BtnAbsenceInjust"));
     FBtnAbsenceJust = CreerBoutonPinceau(FPanelBouton, QStringLiteral("PinceauVert"), QStringLiteral("BtnAbsencejust"));
@@ -130,12 +131,12 @@ void TFrameGrilleAbsence::DimensionnerInfoGrille(TInfoGrille& AModele, int32_t A
     (void)AModele.Dimensionner({0}, {0}, dates, int32_t(std::max<uint32_t>(places, 1)), 0);
 }
 
-std::unique_ptr<TInfoGrille> TFrameGrilleAbsence::CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune)
+Possede<TInfoGrille> TFrameGrilleAbsence::CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune)
 {
     auto* commune = dynamic_cast<TInfoCommuneGrilleCoursEmploiDate*>(AInfoCommune);
     if (commune == nullptr)
         throw Exception(QStringLiteral("La saisie mensuelle des absences demande des informations de grille datée."));
-    auto modele = std::make_unique<TInfoGrilleCoursEmploiDate>(commune, FService);
+    auto modele = FairePossede<TInfoGrilleCoursEmploiDate>(commune, FService);
     modele->SurRefus = [this](const QString& ARefus) {
         if (SurRefus)
             SurRefus(ARefus);
@@ -143,15 +144,15 @@ std::unique_ptr<TInfoGrille> TFrameGrilleAbsence::CreerInfoGrille(TInfoCommuneGr
     return modele;
 }
 
-std::unique_ptr<TOptionsGrille> TFrameGrilleAbsence::CreerOptionsGrille()
+Possede<TOptionsGrille> TFrameGrilleAbsence::CreerOptionsGrille()
 {
-    std::unique_ptr<TOptionsGrille> options = TFrameGrilleAvecOnglet::CreerOptionsGrille();
+    Possede<TOptionsGrille> options = TFrameGrilleAvecOnglet::CreerOptionsGrille();
     // The rows of a day grow with the frame.
     options->Taille.MAX_TAILLE_HORAIRE = std::numeric_limits<int32_t>::max();
     return options;
 }
 
-void TFrameGrilleAbsence::GetParametresGrille(std::unique_ptr<TOptionsGrille>& AOptions, bool& ATranchesVerticales,
+void TFrameGrilleAbsence::GetParametresGrille(Possede<TOptionsGrille>& AOptions, bool& ATranchesVerticales,
                                               bool& AAfficherHint)
 {
     AOptions = CreerOptionsGrille();
@@ -159,11 +160,11 @@ void TFrameGrilleAbsence::GetParametresGrille(std::unique_ptr<TOptionsGrille>& A
     AAfficherHint = false;
 }
 
-TSXGrilleCours* TFrameGrilleAbsence::CreerVueGrille(std::unique_ptr<TInfoGrille> AModele, TSXMultiGrille* AMultiGrille,
-                                                    bool ATranchesVerticales, std::unique_ptr<TOptionsGrille> AOptions)
+TSXGrilleCours* TFrameGrilleAbsence::CreerVueGrille(Possede<TInfoGrille> AModele, TSXMultiGrille* AMultiGrille,
+                                                    bool ATranchesVerticales, Possede<TOptionsGrille> AOptions)
 {
     // Owned by the frame.
-    return std::make_unique<TSXGrilleCoursAbsenceMois>(this, ATranchesVerticales, std::make_unique<TRangeurBlocsParCliques>(),
+    return FairePossede<TSXGrilleCoursAbsenceMois>(this, ATranchesVerticales, FairePossede<TRangeurBlocsParCliques>(),
                                                    std::move(AOptions), AMultiGrille, std::move(AModele))
         .release();
 }
@@ -171,7 +172,7 @@ TSXGrilleCours* TFrameGrilleAbsence::CreerVueGrille(std::unique_ptr<TInfoGrille>
 void TFrameGrilleAbsence::CreerActionneur(TInfoGrille& AModele)
 {
     // In consultation no code is active: a press paints nothing.
-    (void)AModele.SetActionneur(std::make_unique<TActionneurGrilleIndispo>(
+    (void)AModele.SetActionneur(FairePossede<TActionneurGrilleIndispo>(
         &AModele, FConsultation ? -1 : (FJustifie ? FReglages.CodeJustifie : FReglages.CodeInjustifie)));
 }
 

@@ -7,11 +7,12 @@
 // reverts the grid and is told (TInfoGrilleCoursEmploiDate). In consultation the brushes are
 // inert and the grid has no controller.
 //
-//   auto* frame = std::make_unique<TFrameGrilleAbsence>(ensemble, TypeGenreElementGrille::geg_Eleve, service,
+//   auto* frame = FairePossede<TFrameGrilleAbsence>(ensemble, TypeGenreElementGrille::geg_Eleve, service,
 //                                                       consultation).release(); // owned by the set
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/absences/grille/MoisAbsences.h"
 #include "screens/planning/cadres/FrameGrilleAvecOnglet.h"
 
@@ -64,13 +65,13 @@ public:
     QStringList GetLibellesOnglets() const override;
     std::vector<int32_t> GetTagsOnglets() const override;
     void DimensionnerInfoGrille(TInfoGrille& AModele, int32_t ATag) override;
-    std::unique_ptr<TInfoGrille> CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune) override;
-    std::unique_ptr<TOptionsGrille> CreerOptionsGrille() override;
-    void GetParametresGrille(std::unique_ptr<TOptionsGrille>& AOptions, bool& ATranchesVerticales,
+    Possede<TInfoGrille> CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune) override;
+    Possede<TOptionsGrille> CreerOptionsGrille() override;
+    void GetParametresGrille(Possede<TOptionsGrille>& AOptions, bool& ATranchesVerticales,
                              bool& AAfficherHint) override;
     bool JoursVerticaux() const override { return false; }
-    TSXGrilleCours* CreerVueGrille(std::unique_ptr<TInfoGrille> AModele, TSXMultiGrille* AMultiGrille,
-                                   bool ATranchesVerticales, std::unique_ptr<TOptionsGrille> AOptions) override;
+    TSXGrilleCours* CreerVueGrille(Possede<TInfoGrille> AModele, TSXMultiGrille* AMultiGrille,
+                                   bool ATranchesVerticales, Possede<TOptionsGrille> AOptions) override;
     void CreerActionneur(TInfoGrille& AModele) override;
     void ApresPreparationVue(TSXGrilleCours& AVue) override;
     bool AucuneSelection() const override;

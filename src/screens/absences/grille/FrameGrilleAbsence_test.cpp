@@ -16,6 +16,7 @@
 #include "core/objet/ObjetInterfacable.h"
 #include "grid/absences/InfoCommuneGrilleCoursEmploiDate.h"
 #include "grid/absences/InfoGrilleCoursEmploiDate.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
@@ -57,7 +58,7 @@ protected:
     {
         Ecran.resize(900, 600);
         auto* ensemble = test::CreerEnfant<TFrameEnsembleGrille>(
-            &Ecran, std::make_unique<TInfoCommuneGrilleCoursEmploiDate>(f.Base, TypeAbonnes{}, nullptr), f.Base,
+            &Ecran, FairePossede<TInfoCommuneGrilleCoursEmploiDate>(f.Base, TypeAbonnes{}, nullptr), f.Base,
             &Parametres, Cadres);
         ensemble->resize(900, 600);
         auto* frame = test::CreerEnfant<TFrameGrilleAbsence>(ensemble, TypeGenreElementGrille::geg_Eleve, Service.get(),

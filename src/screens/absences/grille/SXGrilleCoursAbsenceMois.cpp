@@ -1,13 +1,14 @@
 #include "screens/absences/grille/SXGrilleCoursAbsenceMois.h"
 
 #include "grid/blocs/SXBlocAbsence.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 
 namespace orv {
 
-std::unique_ptr<TSXBloc> TSXGrilleCoursAbsenceMois::CreerBloc(TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe)
+Possede<TSXBloc> TSXGrilleCoursAbsenceMois::CreerBloc(TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe)
 {
-    return std::make_unique<TSXBlocAbsence>(this, AInfoBloc, AGroupe);
+    return FairePossede<TSXBlocAbsence>(this, AInfoBloc, AGroupe);
 }
 
 void TSXGrilleCoursAbsenceMois::GetCouleurIndispo(int32_t ACodeIndispo, TypeCouleursIndispo& ACouleurs) const

@@ -6,6 +6,7 @@
 // Threads: the user-interface thread only.
 
 #include "grid/blocs/SXGrilleCoursAbsence.h"
+#include "platform/rtl/Possede.h"
 #include "screens/planning/grille/SXGrilleCours.h"
 
 namespace orv {
@@ -15,7 +16,7 @@ class TSXGrilleCoursAbsenceMois : public TSXGrilleCours
 public:
     using TSXGrilleCours::TSXGrilleCours;
 
-    std::unique_ptr<TSXBloc> CreerBloc(TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe) override;
+    Possede<TSXBloc> CreerBloc(TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe) override;
     void GetCouleurIndispo(int32_t ACodeIndispo, TypeCouleursIndispo& ACouleurs) const override;
 
     TypeCouleursAbsences CouleursAbsences;

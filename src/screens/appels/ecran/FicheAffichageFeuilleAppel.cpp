@@ -12,6 +12,7 @@
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/appels/ecran/FicheParamFeuilleAppel.h"
 #include "screens/appels/ecran/FrameGrilleAvecFleche.h"
@@ -121,23 +122,23 @@ TFicheAffichageFeuilleAppel::TFicheAffichageFeuilleAppel(QWidget* AProprietaire,
     TBaseXiOV& base = FModele.Monde().Base;
     IMondeCadresGrille* cadres = FMonde.Cadres;
     if (cadres == nullptr) {
-        FCadresParDefaut = std::make_unique<TCadresFeuilleAppelParDefaut>();
+        FCadresParDefaut = FairePossede<TCadresFeuilleAppelParDefaut>();
         cadres = FCadresParDefaut.get();
     }
     TParametresUtilisateur* parametres = FMonde.ParametresGrille;
     if (parametres == nullptr) {
-        FParametresParDefaut = std::make_unique<TParametresUtilisateur>(base);
+        FParametresParDefaut = FairePossede<TParametresUtilisateur>(base);
         parametres = FParametresParDefaut.get();
     }
-    auto commune = std::make_unique<TInfoCommuneGrilleCoursEmploiJour>(&base, TypeAbonnes{}, nullptr);
+    auto commune = FairePossede<TInfoCommuneGrilleCoursEmploiJour>(&base, TypeAbonnes{}, nullptr);
     FCommune = commune.get();
     FSuiviSelection = CreerPartage<TSuiviSelectionFeuilleAppel>([this](uint32_t ACours) { SelectionnerCours(ACours); });
     FCommune->Abonner({IPtr<IInterface>(static_cast<IAbonneDiagnostic*>(FSuiviSelection.get()))});
-    FEnsembleFrameGrille = std::make_unique<TFrameEnsembleGrille>(this, std::move(commune), &base, parametres, *cadres)
+    FEnsembleFrameGrille = FairePossede<TFrameEnsembleGrille>(this, std::move(commune), &base, parametres, *cadres)
                                .release(); // owned by the screen
     FEnsembleFrameGrille->setObjectName(QStringLiteral("PanelGrille"));
     // Owned by the set, which it joins when made; of the kind of the list shown beside it.
-    FFrameGrille = std::make_unique<TFrameGrilleAvecFleche>(FEnsembleFrameGrille,
+    FFrameGrille = FairePossede<TFrameGrilleAvecFleche>(FEnsembleFrameGrille,
                                                            GenreElementGrilleDuGenreListe(GenreListeCourant()))
                        .release();
     FFrameGrille->SetMessageAucuneSelection(TxtOuDefaut(
@@ -164,7 +165,7 @@ TFicheAffichageFeuilleAppel::TFicheAffichageFeuilleAppel(QWidget* AProprietaire,
     FPanelBouton->setObjectName(QStringLiteral("PanelBouton"));
     const auto pinceau = [this](const char* ANom, const char* AImage, const QString& ATexte, bool AJustifie,
                                 QLabel*& ALabel) {
-        auto* b = std::make_unique<TSXFlatBoutonImage>(FPanelBouton).release(); // owned by the panel
+        auto* b = FairePossede<TSXFlatBoutonImage>(FPanelBouton).release(); // owned by the panel
         b->setObjectName(QString::fromLatin1(ANom));
         b->SetGraphic(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QString::fromLatin1(AImage)));
         b->SetGroupIndex(1);
@@ -180,7 +181,7 @@ TFicheAffichageFeuilleAppel::TFicheAffichageFeuilleAppel(QWidget* AProprietaire,
                               TxtOuDefaut(u"EcrFeuilleAppelAbsenceJustifiee", QStringLiteral("Absence justifiée")), true,
                               FLabelAbsenceJust);
 
-    FListe = std::make_unique<TSXSkinListe>(FPanelAppel).release(); // owned by the panel
+    FListe = FairePossede<TSXSkinListe>(FPanelAppel).release(); // owned by the panel
     FListe->setObjectName(QStringLiteral("ListeFeuilleAppel"));
     FListe->SetDefaultRowHeight(HauteurLigneFeuilleAppel);
     FListe->Liste()->SetOzMOptions(SansSelection);
@@ -212,7 +213,7 @@ TFicheAffichageFeuilleAppel::TFicheAffichageFeuilleAppel(QWidget* AProprietaire,
     FPanelAppelTermine = new QWidget(FPanelAppel);
     FPanelAppelTermine->setObjectName(QStringLiteral("PanelAppelTermine"));
     FPanelAppelTermine->setAutoFillBackground(true);
-    FCaseAppelTermine = std::make_unique<TSXSkinCheckBox>(FPanelAppelTermine).release(); // owned by the bar
+    FCaseAppelTermine = FairePossede<TSXSkinCheckBox>(FPanelAppelTermine).release(); // owned by the bar
     FCaseAppelTermine->setObjectName(QStringLiteral("cbAppelTermine"));
     FCaseAppelTermine->SetCaption(TxtOuDefaut(u"EcrFeuilleAppelAppelTermine", QStringLiteral("Appel terminé")));
     FCaseAppelTermine->OnClick = [this](TSXCustomCBRB& ACase) { CocherAppelTermine(ACase.Checked()); };
@@ -264,10 +265,10 @@ void TFicheAffichageFeuilleAppel::InitialiserColonnes()
 {
     FListe->SupprimerColonnes(false);
     FListe->SetFixedRows(1);
-    FListe->AjouterColonne(std::make_unique<TICOVListeFeuilleAppelEleve>(*this, FCases, LargeurColonneEtudiant()));
+    FListe->AjouterColonne(FairePossede<TICOVListeFeuilleAppelEleve>(*this, FCases, LargeurColonneEtudiant()));
     const uint32_t places = FModele.Monde().Base.ParametresTemps()->PlacesParJour();
     for (uint32_t p = 0; p < places; ++p)
-        FListe->AjouterColonne(std::make_unique<TICOVListeFeuilleAppelPlace>(*this, LargeurPlace));
+        FListe->AjouterColonne(FairePossede<TICOVListeFeuilleAppelPlace>(*this, LargeurPlace));
     FListe->SetFixedCols(1);
 }
 
@@ -370,7 +371,7 @@ void TFicheAffichageFeuilleAppel::SelectionnerCours(uint32_t ACours)
 void TFicheAffichageFeuilleAppel::LibererCases()
 {
     for (TSXSkinCheckBox* c : FCases)
-        std::unique_ptr<TSXSkinCheckBox>{c}.reset();
+        Possede<TSXSkinCheckBox>{c}.reset();
     FCases.clear();
 }
 
@@ -381,7 +382,7 @@ void TFicheAffichageFeuilleAppel::AfficherFeuilleAppel()
     FListe->InitialiserNombreLignes(table.Count(), 2);
     if (FCases.empty()) {
         for (int32_t r = 1; r <= table.Count(); ++r) {
-            auto* c = std::make_unique<TSXSkinCheckBox>(FPanelAppel).release(); // owned by the panel
+            auto* c = FairePossede<TSXSkinCheckBox>(FPanelAppel).release(); // owned by the panel
             c->setObjectName(QStringLiteral("CaseSaisie%1").arg(r));
             c->setProperty("NumeroEleve", table.NumeroDuRang(r));
             c->resize(TailleCaseLigne + 4, TailleCaseLigne + 4);

@@ -12,6 +12,7 @@
 // Threads: the user-interface thread only.
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "platform/rtl/Possede.h"
 #include "screens/appels/ecran/IFicheAffichageFeuilleAppel.h"
 #include "screens/appels/ecran/InfoColonneOVFeuilleAppel.h"
 #include "screens/appels/tables/ModeleFeuilleAppel.h"
@@ -137,8 +138,8 @@ private:
     TMondeEcranFeuilleAppel& FMonde;
     TModeleFeuilleAppel FModele;
     // The defaults when the world gives none.
-    std::unique_ptr<IMondeCadresGrille> FCadresParDefaut;
-    std::unique_ptr<TParametresUtilisateur> FParametresParDefaut;
+    Possede<IMondeCadresGrille> FCadresParDefaut;
+    Possede<TParametresUtilisateur> FParametresParDefaut;
     TFrameEnsembleGrille* FEnsembleFrameGrille = nullptr;
     TInfoCommuneGrilleCoursEmploiJour* FCommune = nullptr;
     TFrameGrilleAvecFleche* FFrameGrille = nullptr;

@@ -11,6 +11,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "core/proprietes/Proprietes.h"
+#include "platform/rtl/Possede.h"
 #include "screens/appels/ecran/FicheParamFeuilleAppel.h"
 #include "screens/appels/ecran/FrameGrilleAvecFleche.h"
 #include "screens/planning/grille/SXGrilleCours.h"
@@ -41,22 +42,22 @@ protected:
         CoursMardi = Cours(Prof, Classe, E::Pose, 22, 4, Semaines(3, 4));
         Paul = Eleve(QStringLiteral("Martin"), QStringLiteral("Paul"), EncodeDate(2010, 1, 1), Classe);
         Zoe = Eleve(QStringLiteral("Abel"), QStringLiteral("Zoé"), EncodeDate(2010, 1, 1), Classe);
-        Monde = std::make_unique<TMondeEcranFeuilleAppel>(TMondeEcranFeuilleAppel{MondeFeuilleAppel(), {}, {}, false, {}, nullptr, {}, {}});
+        Monde = FairePossede<TMondeEcranFeuilleAppel>(TMondeEcranFeuilleAppel{MondeFeuilleAppel(), {}, {}, false, {}, nullptr, {}, {}});
         Monde->Ressource = [this] { return Ressource; };
         Monde->Date = [this] { return Date; };
         // The day's grid shows courses while the user has display weeks.
-        ParametresGrille = std::make_unique<TParametresUtilisateur>(B);
+        ParametresGrille = FairePossede<TParametresUtilisateur>(B);
         ParametresGrille->SetDomaineAffichage(Semaines(1, 10));
         Monde->ParametresGrille = ParametresGrille.get();
     }
     void TearDown() override
     {
-        std::unique_ptr<QWidget>{Ecran.data()}.reset();
+        Possede<QWidget>{Ecran.data()}.reset();
         BaseAppelsEssai::TearDown();
     }
     TFicheAffichageFeuilleAppel& Creer()
     {
-        std::unique_ptr<QWidget>{Ecran.data()}.reset();
+        Possede<QWidget>{Ecran.data()}.reset();
         Ecran = TImplFrameAffichage::Construire<TFicheAffichageFeuilleAppel>(nullptr, *Monde);
         Ecran->resize(1100, 600);
         Ecran->AfficherDansParent(nullptr);
@@ -67,8 +68,8 @@ protected:
     uint32_t CoursMardi = 0, Paul = 0, Zoe = 0;
     uint32_t Ressource = 0;
     TDateTime Date = EncodeDate(2026, 9, 15);
-    std::unique_ptr<TMondeEcranFeuilleAppel> Monde;
-    std::unique_ptr<TParametresUtilisateur> ParametresGrille;
+    Possede<TMondeEcranFeuilleAppel> Monde;
+    Possede<TParametresUtilisateur> ParametresGrille;
     QPointer<TFicheAffichageFeuilleAppel> Ecran;
 };
 
@@ -282,7 +283,7 @@ TEST_F(FicheFeuilleAppel, ReglagesDeLUtilisateur)
         e.Retirer();
         ASSERT_TRUE(reglages.ProprieteExiste(QStringLiteral("CCHEXKBOXAFFICHAGECLASSES")));
         EXPECT_EQ(reglages.Get(QStringLiteral("CCHEXKBOXAFFICHAGECLASSES"), c.ClassesStockees), !c.ClassesStockees);
-        std::unique_ptr<QWidget>{Ecran.data()}.reset();
+        Possede<QWidget>{Ecran.data()}.reset();
         Monde->Reglages = nullptr;
     }
 }

@@ -10,6 +10,7 @@
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/appels/ecran/InfoColonneOVAppelsNonFaits.h"
@@ -61,20 +62,20 @@ TDateTime JourSeul(TDateTime ADate)
 
 TFicheAppelsNonFaits::TFicheAppelsNonFaits(QWidget* AProprietaire, TMondeAppelsNonFaits& AMonde)
     : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde),
-      FTable(std::make_unique<TAffichageAppelsNonFaits>(TContexteAppelsNonFaits{AMonde.Base, AMonde.Parametres}))
+      FTable(FairePossede<TAffichageAppelsNonFaits>(TContexteAppelsNonFaits{AMonde.Base, AMonde.Parametres}))
 {
     setObjectName(QString::fromLatin1(NomClasse));
     FPanelTitre = new QWidget(this);
     FPanelTitre->setObjectName(QStringLiteral("PanelTitreAppelsNonFaits"));
     FLabelListeAbs = new QLabel(TxtOuDefaut(u"EcrAppelsNonFaitsTitre", QStringLiteral("Appels non faits")), FPanelTitre);
     FLabelDu = new QLabel(TxtOuDefaut(u"EcrAppelsNonFaitsDu", QStringLiteral("Du")), FPanelTitre);
-    FComboDateDebut = std::make_unique<TSXbsSkinComboBox>(FPanelTitre).release(); // owned by the title
+    FComboDateDebut = FairePossede<TSXbsSkinComboBox>(FPanelTitre).release(); // owned by the title
     FComboDateDebut->setObjectName(QStringLiteral("ComboDateDebut"));
     FLabelAu = new QLabel(TxtOuDefaut(u"EcrAppelsNonFaitsAu", QStringLiteral("Au")), FPanelTitre);
-    FComboDateFin = std::make_unique<TSXbsSkinComboBox>(FPanelTitre).release(); // owned by the title
+    FComboDateFin = FairePossede<TSXbsSkinComboBox>(FPanelTitre).release(); // owned by the title
     FComboDateFin->setObjectName(QStringLiteral("ComboDateFin"));
 
-    FListe = std::make_unique<TSXSkinListe>(this).release(); // owned by the screen
+    FListe = FairePossede<TSXSkinListe>(this).release(); // owned by the screen
     FListe->setObjectName(QStringLiteral("ListeAppelsNonFaits"));
     FListe->SetDefaultRowHeight(HauteurLigneAppels);
     FListe->Liste()->SetOzMOptions(AvecMultiSelec | AvecModification);
@@ -83,7 +84,7 @@ TFicheAppelsNonFaits::TFicheAppelsNonFaits(QWidget* AProprietaire, TMondeAppelsN
 
     // The button that swaps the grouping sits over the title row, on the line between the two
     // leading columns.
-    FBtnInverser = std::make_unique<TSXbsSkinButton>(this).release(); // owned by the screen
+    FBtnInverser = FairePossede<TSXbsSkinButton>(this).release(); // owned by the screen
     FBtnInverser->setObjectName(QStringLiteral("BtnInverser"));
     FBtnInverser->SetCaption(QStringLiteral("<->"));
     FBtnInverser->setToolTip(TxtOuDefaut(u"EcrAppelsNonFaitsPermuter", QStringLiteral("Permuter les colonnes")));
@@ -138,7 +139,7 @@ void TFicheAppelsNonFaits::InitialiserColonnes()
     for (C colonne : {premiere, seconde, C::ColAppelsNonFaitsPromotion, C::ColAppelsNonFaitsMatiere,
                       C::ColAppelsNonFaitsType, C::ColAppelsNonFaitsSalle})
         FListe->AjouterColonne(
-            std::make_unique<TInfoColonneOVAppelsNonFaits>(colonne, *FTable, LargeurColonneAppels(colonne, taille)));
+            FairePossede<TInfoColonneOVAppelsNonFaits>(colonne, *FTable, LargeurColonneAppels(colonne, taille)));
     FBtnInverser->show();
     Disposer();
 }

@@ -12,6 +12,7 @@
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Possede.h"
 #include "screens/appels/ecran/IFicheAppelsNonFaits.h"
 
 #include <functional>
@@ -89,7 +90,7 @@ private:
     void Disposer();
 
     TMondeAppelsNonFaits& FMonde;
-    std::unique_ptr<TAffichageAppelsNonFaits> FTable;
+    Possede<TAffichageAppelsNonFaits> FTable;
     QWidget* FPanelTitre = nullptr;
     QLabel* FLabelListeAbs = nullptr;
     QLabel* FLabelDu = nullptr;

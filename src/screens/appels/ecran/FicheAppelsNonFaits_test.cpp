@@ -11,6 +11,7 @@
 #include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "platform/rtl/Possede.h"
 #include "screens/appels/tables/AffichageAppelsNonFaits.h"
 #include "screens/appels/testing/BaseAppelsEssai.h"
 
@@ -32,7 +33,7 @@ protected:
     }
     void TearDown() override
     {
-        std::unique_ptr<QWidget>{Ecran.data()}.reset();
+        Possede<QWidget>{Ecran.data()}.reset();
         BaseAppelsEssai::TearDown();
     }
     TFicheAppelsNonFaits& Creer()
@@ -69,7 +70,7 @@ TEST_F(FicheAppelsNonFaits, SuitLesSemainesAffichees)
     EXPECT_EQ(e.GetSemaineEtPlaceFin().Semaine, 3u);
     EXPECT_EQ(e.Table().NombreAppelsNonFaits(), 2) << "week 4 left the display weeks";
 
-    std::unique_ptr<QWidget>{Ecran.data()}.reset();
+    Possede<QWidget>{Ecran.data()}.reset();
     EXPECT_FALSE(surChangement);
     EXPECT_EQ(remises, 2);
 }
@@ -100,7 +101,7 @@ TEST_F(FicheAppelsNonFaits, PeriodeDesBoitesEtComptes)
     e.GetComboDateDebut()->ChangeIndex(1);
     EXPECT_EQ(e.Table().NombreAppelsNonFaits(), 2);
     EXPECT_EQ(Monde.DerniereDateDebut, EncodeDate(2026, 9, 15));
-    std::unique_ptr<QWidget>{Ecran.data()}.reset();
+    Possede<QWidget>{Ecran.data()}.reset();
     TFicheAppelsNonFaits& autre = Creer();
     EXPECT_EQ(autre.GetComboDateDebut()->ItemIndex(), 1);
     EXPECT_EQ(autre.Table().NombreAppelsNonFaits(), 2);

@@ -2,6 +2,7 @@
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
 #include <memory>
@@ -24,14 +25,14 @@ TFicheParamFeuilleAppel::TFicheParamFeuilleAppel(bool AAvecPromos, QWidget* APar
     SetAide(false);
     SetMaximiser(false);
     QWidget* client = Client();
-    FCaseAvecPromos = std::make_unique<TSXSkinCheckBox>(client).release(); // owned by the dialog
+    FCaseAvecPromos = FairePossede<TSXSkinCheckBox>(client).release(); // owned by the dialog
     FCaseAvecPromos->setObjectName(QStringLiteral("CBAvecPromos"));
     FCaseAvecPromos->setGeometry(BordParam, BordParam, LargeurClientParam - 2 * BordParam, 20);
     FCaseAvecPromos->SetCaption(TxtOuDefaut(u"EcrFeuilleAppelAvecPromos",
                                             QStringLiteral("Afficher les promotions, TD et options des étudiants")));
     FCaseAvecPromos->InitialiserChecked(AAvecPromos);
     FCaseAvecPromos->OnClick = [this](TSXCustomCBRB& ACase) { FAvecPromos = ACase.Checked(); };
-    FBtnFermer = std::make_unique<TSXbsSkinButton>(client).release(); // owned by the dialog
+    FBtnFermer = FairePossede<TSXbsSkinButton>(client).release(); // owned by the dialog
     FBtnFermer->setObjectName(QStringLiteral("BtnFermer"));
     FBtnFermer->SetCaption(TxtOuDefaut(u"EcrFeuilleAppelFermer", QStringLiteral("Fermer")));
     FBtnFermer->setGeometry(LargeurClientParam - BordParam - 90, HauteurClientParam - BordParam - 26, 90, 26);

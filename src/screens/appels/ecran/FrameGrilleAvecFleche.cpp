@@ -11,6 +11,7 @@
 #include "controls/grillevue/FournisseurPopupGrille.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ void TFrameGrilleAvecFleche::CreerFleches()
     if (FGrille == nullptr)
         return;
     const auto creer = [this](const QString& AImage, const QString& ANom) {
-        auto* b = std::make_unique<TSXFlatBoutonImage>(FGrille).release(); // owned by the grid
+        auto* b = FairePossede<TSXFlatBoutonImage>(FGrille).release(); // owned by the grid
         b->setObjectName(ANom);
         b->AffecterGlyphDepuisRessourcePng(AImage);
         b->hide();
@@ -51,16 +52,16 @@ void TFrameGrilleAvecFleche::SetJour(int32_t AJour)
     ReconfigurerGrille(FGrille, 0);
 }
 
-std::unique_ptr<TOptionsGrille> TFrameGrilleAvecFleche::CreerOptionsGrille()
+Possede<TOptionsGrille> TFrameGrilleAvecFleche::CreerOptionsGrille()
 {
-    std::unique_ptr<TOptionsGrille> options = TFrameGrille::CreerOptionsGrille();
+    Possede<TOptionsGrille> options = TFrameGrille::CreerOptionsGrille();
     // The hours grow with the frame; a click marks one course only.
     options->Taille.MAX_TAILLE_HORAIRE = std::numeric_limits<int32_t>::max();
     options->Comportement.AutoriserMultiMarques = false;
     return options;
 }
 
-void TFrameGrilleAvecFleche::GetParametresGrille(std::unique_ptr<TOptionsGrille>& AOptions, bool& ATranchesVerticales,
+void TFrameGrilleAvecFleche::GetParametresGrille(Possede<TOptionsGrille>& AOptions, bool& ATranchesVerticales,
                                                  bool& AAfficherHint)
 {
     AOptions = CreerOptionsGrille();
@@ -77,16 +78,16 @@ void TFrameGrilleAvecFleche::DimensionnerInfoGrille(TInfoGrille& AModele, int32_
     (void)AModele.Dimensionner({0}, couloirs, {FJour}, places, 0);
 }
 
-std::unique_ptr<TInfoGrille> TFrameGrilleAvecFleche::CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune)
+Possede<TInfoGrille> TFrameGrilleAvecFleche::CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune)
 {
     if (dynamic_cast<TInfoCommuneGrilleCoursEmploiJour*>(AInfoCommune) == nullptr)
         throw Exception(QStringLiteral("La grille de la feuille d'appel demande des informations de grille par jour."));
-    return std::make_unique<TInfoGrilleCoursEmploiJourUnique>(AInfoCommune);
+    return FairePossede<TInfoGrilleCoursEmploiJourUnique>(AInfoCommune);
 }
 
 void TFrameGrilleAvecFleche::CreerActionneur(TInfoGrille& AModele)
 {
-    (void)AModele.SetActionneur(std::make_unique<TActionneurGrilleSelec>(&AModele, TypeModeSelection::cSelecCours));
+    (void)AModele.SetActionneur(FairePossede<TActionneurGrilleSelec>(&AModele, TypeModeSelection::cSelecCours));
 }
 
 void TFrameGrilleAvecFleche::ApresPreparationVue(TSXGrilleCours& AVue)

@@ -7,12 +7,13 @@
 // screen writes the day and its configuration button there. Two arrow buttons sit on the grid,
 // hidden: the day is chosen in the display's selector.
 //
-//   auto* frame = std::make_unique<TFrameGrilleAvecFleche>(ensemble, TypeGenreElementGrille::geg_Professeur)
+//   auto* frame = FairePossede<TFrameGrilleAvecFleche>(ensemble, TypeGenreElementGrille::geg_Professeur)
 //                     .release(); // owned by the set
 //   frame->SetJour(3);
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/planning/cadres/FrameGrille.h"
 
 #include <cstdint>
@@ -33,13 +34,13 @@ public:
     TSXFlatBoutonImage* FlecheGauche() const { return FFlecheGauche; }
     TSXFlatBoutonImage* FlecheDroite() const { return FFlecheDroite; }
 
-    std::unique_ptr<TOptionsGrille> CreerOptionsGrille() override;
-    void GetParametresGrille(std::unique_ptr<TOptionsGrille>& AOptions, bool& ATranchesVerticales,
+    Possede<TOptionsGrille> CreerOptionsGrille() override;
+    void GetParametresGrille(Possede<TOptionsGrille>& AOptions, bool& ATranchesVerticales,
                              bool& AAfficherHint) override;
     bool JoursVerticaux() const override { return true; }
     void DimensionnerInfoGrille(TInfoGrille& AModele, int32_t ATag) override;
     // Raises when the set's shared information is not that of grids by day.
-    std::unique_ptr<TInfoGrille> CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune) override;
+    Possede<TInfoGrille> CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune) override;
     void CreerActionneur(TInfoGrille& AModele) override;
     void ApresPreparationVue(TSXGrilleCours& AVue) override;
     // The title, grid and message updated with the title kept; the linked-resource buttons are

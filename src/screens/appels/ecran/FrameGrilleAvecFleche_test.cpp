@@ -22,6 +22,7 @@
 #include "grid/absences/InfoCommuneGrilleCoursEmploiDate.h"
 #include "grid/cours/ContexteGrilleCours.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <QLabel>
@@ -49,7 +50,7 @@ protected:
         ParametresGrille.SetDomaineAffichage(Semaines(3, 4));
         Ecran.resize(300, 600);
         Ensemble = test::CreerEnfant<TFrameEnsembleGrille>(
-            &Ecran, std::make_unique<TInfoCommuneGrilleCoursEmploiJour>(&B, TypeAbonnes{}, nullptr), &B,
+            &Ecran, FairePossede<TInfoCommuneGrilleCoursEmploiJour>(&B, TypeAbonnes{}, nullptr), &B,
             &ParametresGrille, Cadres);
         Ensemble->resize(300, 600);
         Frame = test::CreerEnfant<TFrameGrilleAvecFleche>(Ensemble, TypeGenreElementGrille::geg_Professeur);

@@ -4,6 +4,7 @@
 
 #include "screens/appels/tables/ModeleFeuilleAppel.h"
 
+#include "platform/rtl/Possede.h"
 #include "screens/appels/testing/BaseAppelsEssai.h"
 
 namespace orv {
@@ -21,16 +22,16 @@ protected:
         BaseAppelsEssai::SetUp();
         CoursMardi = Cours(Prof, Classe, E::Pose, 22, 4, Semaines(3, 3));
         Paul = Eleve(QStringLiteral("Martin"), QStringLiteral("Paul"), EncodeDate(2010, 1, 1), Classe);
-        Monde = std::make_unique<TMondeFeuilleAppel>(MondeFeuilleAppel());
-        M = std::make_unique<TModeleFeuilleAppel>(*Monde);
+        Monde = FairePossede<TMondeFeuilleAppel>(MondeFeuilleAppel());
+        M = FairePossede<TModeleFeuilleAppel>(*Monde);
         M->ChoisirDate(EncodeDate(2026, 9, 15));
         M->SelectionnerCours(CoursMardi);
     }
 
     uint32_t CoursMardi = 0;
     uint32_t Paul = 0;
-    std::unique_ptr<TMondeFeuilleAppel> Monde;
-    std::unique_ptr<TModeleFeuilleAppel> M;
+    Possede<TMondeFeuilleAppel> Monde;
+    Possede<TModeleFeuilleAppel> M;
 };
 
 TEST_F(ModeleFeuilleAppel, JourEtSemaineDeLaDate)

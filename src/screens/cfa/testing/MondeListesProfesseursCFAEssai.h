@@ -10,6 +10,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/listes/TypesListe.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "display/principal/BoutonOeil.h"
@@ -78,9 +79,9 @@ public:
 struct TSaisiesSuccessivesCFAEssai
 {
     std::deque<QString> Textes;
-    std::unique_ptr<ISaisieCelluleListe> Suivante()
+    Possede<ISaisieCelluleListe> Suivante()
     {
-        auto s = std::make_unique<TSaisieCelluleCFAEssai>();
+        auto s = FairePossede<TSaisieCelluleCFAEssai>();
         if (Textes.empty()) {
             s->Fin = TypeFinSaisie::Annulee;
         } else {
@@ -251,12 +252,12 @@ public:
     TCatalogueColonnes* Catalogue() override { return AvecCatalogue ? &Catalogue_ : nullptr; }
     int32_t ClasseResolution() override { return 0; }
 
-    std::unique_ptr<ISaisieCelluleListe> Saisie(TOzMCustomAbstractList*, int32_t, int32_t) override
+    Possede<ISaisieCelluleListe> Saisie(TOzMCustomAbstractList*, int32_t, int32_t) override
     {
         ++SaisiesDemandees;
         return Saisies ? Saisies->Suivante() : nullptr;
     }
-    std::unique_ptr<TBoutonOeil> CreerBoutonOeil(TSXSkinListe&) override
+    Possede<TBoutonOeil> CreerBoutonOeil(TSXSkinListe&) override
     {
         ++BoutonsOeil;
         return nullptr;

@@ -5,6 +5,7 @@
 // him; months are four weeks (month m: weeks 4m−3 .. 4m, calendar month m); the dialogs answer
 // what they are told and every call is noted.
 
+#include "platform/rtl/Possede.h"
 #include "rules/ressources/ControleCFA.h"
 #include "screens/cfa/MondeSuiviHebdomadaireCFA.h"
 #include "screens/listes/edition/SaisieCelluleListe.h"
@@ -136,9 +137,9 @@ public:
     QString NumeroSemaine(uint32_t ASemaine) override { return QString::number(ASemaine); }
     QString TexteSemaineAvecDates(uint32_t ASemaine) override { return QStringLiteral("Semaine %1").arg(ASemaine); }
     QString NomMois(uint32_t AMois) override { return QStringLiteral("mois %1").arg(AMois); }
-    std::unique_ptr<ISaisieCelluleListe> Saisie(TOzMCustomAbstractList*, int32_t, int32_t) override
+    Possede<ISaisieCelluleListe> Saisie(TOzMCustomAbstractList*, int32_t, int32_t) override
     {
-        return std::make_unique<TSaisieDureeSuiviEssai>(FinSaisie, MinutesSaisie, &DepartSaisie, &MaximumSaisie);
+        return FairePossede<TSaisieDureeSuiviEssai>(FinSaisie, MinutesSaisie, &DepartSaisie, &MaximumSaisie);
     }
     bool SaisirApport(int32_t& AValeur) override
     {

@@ -5,6 +5,7 @@
 #include "controls/formes/SXSkinFormArrondie.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "data/reseau/SessionDeTravail.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/patience/DesactivationFenetres.h"
 #include "runtime/traduction/Dictionnaire.h"
 
@@ -59,25 +60,25 @@ private:
 struct TFichePlacerEtAmenager::TImpl
 {
     TContexteFichePlacerEtAmenager Contexte;
-    std::unique_ptr<TFormePlacerEtAmenager> Forme;
+    Possede<TFormePlacerEtAmenager> Forme;
     QLabel* LabelPasse = nullptr;
     TSXbsSkinGauge* Jauge = nullptr;
     TSXbsSkinButton* BtnInterrompre = nullptr;
     // Disables the other windows while it lives: enabled again on hiding, on destruction, or
     // when a search raised and the window went away with the stack.
-    std::unique_ptr<TDesactivationFenetres> Desactivation;
+    Possede<TDesactivationFenetres> Desactivation;
     bool FicheCoursVisible = false;
 };
 
 TFichePlacerEtAmenager::TFichePlacerEtAmenager(const TContexteFichePlacerEtAmenager& AContexte)
-    : F(std::make_unique<TImpl>())
+    : F(FairePossede<TImpl>())
 {
     F->Contexte = AContexte;
-    F->Forme = std::make_unique<TFormePlacerEtAmenager>(*this);
+    F->Forme = FairePossede<TFormePlacerEtAmenager>(*this);
     TFormePlacerEtAmenager& forme = *F->Forme;
-    F->LabelPasse = std::make_unique<QLabel>(forme.Client()).release();
-    F->Jauge = std::make_unique<TSXbsSkinGauge>(forme.Client()).release();
-    F->BtnInterrompre = std::make_unique<TSXbsSkinButton>(forme.Client()).release();
+    F->LabelPasse = FairePossede<QLabel>(forme.Client()).release();
+    F->Jauge = FairePossede<TSXbsSkinGauge>(forme.Client()).release();
+    F->BtnInterrompre = FairePossede<TSXbsSkinButton>(forme.Client()).release();
 
     QFont police = forme.font();
     police.setPointSize(8);
@@ -176,7 +177,7 @@ void TFichePlacerEtAmenager::FormShow()
         F->FicheCoursVisible = F->Contexte.FicheCours->EstVisible();
         F->Contexte.FicheCours->DefinirVisible(false);
     }
-    F->Desactivation = std::make_unique<TDesactivationFenetres>(F->Forme.get());
+    F->Desactivation = FairePossede<TDesactivationFenetres>(F->Forme.get());
 }
 
 void TFichePlacerEtAmenager::FormHide()

@@ -15,6 +15,7 @@
 //
 // Threads: the user-interface thread only; a click only sets the flag.
 
+#include "platform/rtl/Possede.h"
 #include "solver/placement/InterfacesCalculateur.h"
 
 #include <memory>
@@ -93,7 +94,7 @@ private:
     void FormHide();
 
     struct TImpl;
-    std::unique_ptr<TImpl> F;
+    Possede<TImpl> F;
     bool FInterruption = false;
     int32_t FReferences = 0;
 };

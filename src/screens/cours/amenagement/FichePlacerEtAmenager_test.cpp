@@ -6,6 +6,7 @@
 #include "controls/socle/TypesBoiteMessage.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "data/reseau/SessionDeTravail.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 
 #include <gtest/gtest.h>
@@ -119,7 +120,7 @@ TEST_F(FichePlacerEtAmenagerEssai, LaProgressionEtLeTexte)
 
 TEST_F(FichePlacerEtAmenagerEssai, LesInterfacesNeLiberentPasLaFenetre)
 {
-    auto fiche = std::make_unique<TFichePlacerEtAmenager>(Contexte);
+    auto fiche = FairePossede<TFichePlacerEtAmenager>(Contexte);
     {
         IPtr<IProgressionOptimiseur> progression(fiche.get());
         IPtr<IInterruptible> interruptible(progression.get());

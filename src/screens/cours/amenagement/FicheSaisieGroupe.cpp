@@ -3,6 +3,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/skin/IGestionSkin.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cours/amenagement/FichePlacerEtAmenager.h"
 #include "screens/cours/amenagement/SaisieNomGroupe.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -31,22 +32,22 @@ TFicheSaisieGroupe::TFicheSaisieGroupe(QWidget* AParent)
     OnBoutonFermerTitreClick = [this] { Fermer(false); };
     SetCaption(Txt_(u"SupConstAffecter"));
 
-    auto* colonne = std::make_unique<QVBoxLayout>(Client()).release();
-    Label = std::make_unique<QLabel>(Txt_(u"EcrSSGrpSaisissezNomGroupe"), Client()).release();
-    EditNom = std::make_unique<TSXbsSkinEdit>(Client()).release();
+    auto* colonne = FairePossede<QVBoxLayout>(Client()).release();
+    Label = FairePossede<QLabel>(Txt_(u"EcrSSGrpSaisissezNomGroupe"), Client()).release();
+    EditNom = FairePossede<TSXbsSkinEdit>(Client()).release();
     EditNom->setMaxLength(KLongueurNomGroupe);
     EditNom->setMinimumWidth(200);
-    auto* ligne = std::make_unique<QHBoxLayout>().release();
+    auto* ligne = FairePossede<QHBoxLayout>().release();
     ligne->addWidget(Label);
     ligne->addWidget(EditNom, 1);
     colonne->addLayout(ligne);
 
-    auto* boutons = std::make_unique<QHBoxLayout>().release();
-    BtnAnnuler = std::make_unique<TSXbsSkinButton>(Client()).release();
+    auto* boutons = FairePossede<QHBoxLayout>().release();
+    BtnAnnuler = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnAnnuler->SetCaption(Txt_(u"SupConstFermer"));
     BtnAnnuler->SetCancel(true);
     BtnAnnuler->OnClick = [this] { Fermer(false); };
-    BtnOK = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnOK = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnOK->SetCaption(Txt_(u"SupConstValider"));
     BtnOK->SetDefault(true);
     BtnOK->OnClick = [this] { Fermer(true); };
@@ -82,9 +83,9 @@ QString SaisirNomGroupe(const QString& ANomInitial, IFenetreFicheCours* AFiche)
         AFiche->DefinirVisible(false);
     // Made through the skin manager when there is one, so that the form takes the skin.
     const TClasseFiche classe = [](QWidget* AProprietaire) {
-        return std::make_unique<TFicheSaisieGroupe>(AProprietaire).release();
+        return FairePossede<TFicheSaisieGroupe>(AProprietaire).release();
     };
-    std::unique_ptr<QWidget> creee;
+    Possede<QWidget> creee;
     if (const IPtr<IGestionSkin> gestion = DonnerGestionSkin()) {
         QWidget* forme = nullptr;
         gestion->CreerFormulaireSkinne(classe, forme);
@@ -92,7 +93,7 @@ QString SaisirNomGroupe(const QString& ANomInitial, IFenetreFicheCours* AFiche)
     }
     if (!dynamic_cast<TFicheSaisieGroupe*>(creee.get()))
         creee.reset(classe(nullptr));
-    std::unique_ptr<TFicheSaisieGroupe> fiche(static_cast<TFicheSaisieGroupe*>(creee.release()));
+    Possede<TFicheSaisieGroupe> fiche(static_cast<TFicheSaisieGroupe*>(creee.release()));
     fiche->EditNom->setText(ANomInitial);
     if (!fiche->Executer())
         return {};

@@ -1,6 +1,7 @@
 #include "screens/cours/creation/ElementsDessinesCreation.h"
 
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/affichage/AffichageSites.h"
 #include "presentation/ponderations/DessinPonderation.h"
 #include "timetable/visu/NomEtCouleur.h"
@@ -94,7 +95,7 @@ private:
 // The list and the closed box draw their items alike.
 void DessinerElements(TSXbsSkinComboBox& ACombo, TDessinElement ADessin)
 {
-    ACombo.setItemDelegate(std::make_unique<TDessinElementListe>(ADessin, &ACombo).release()); // owned by the combo
+    ACombo.setItemDelegate(FairePossede<TDessinElementListe>(ADessin, &ACombo).release()); // owned by the combo
     ACombo.OnComboBoxDrawItem = [&ACombo, ADessin](QPainter& APeintre, const QRect& ARect, int AIndex) {
         const QModelIndex element = ACombo.model()->index(AIndex, ACombo.modelColumn(), ACombo.rootModelIndex());
         if (!ADessin(APeintre, ARect, element))

@@ -25,6 +25,7 @@
 #include "operations/protection/SourceProtection.h"
 #include "operations/protection/TablePointeursAffichage.h"
 #include "operations/protection/TextesModelesCours.h"
+#include "platform/rtl/Possede.h"
 #include "rules/selection/SourceSelection.h"
 #include "runtime/traduction/Dictionnaire.h"
 
@@ -94,14 +95,14 @@ int RangDe(const std::vector<TypeElementCreation>& AListe, uint32_t ANumero)
 
 TSXSkinCheckBox* CaseCreation(const QString& ATexte, QWidget* AParent)
 {
-    auto* c = std::make_unique<TSXSkinCheckBox>(AParent).release();
+    auto* c = FairePossede<TSXSkinCheckBox>(AParent).release();
     c->SetCaption(ATexte);
     return c;
 }
 
 TSXSkinRadioButton* RadioCreation(const QString& ATexte, QWidget* AParent)
 {
-    auto* r = std::make_unique<TSXSkinRadioButton>(AParent).release();
+    auto* r = FairePossede<TSXSkinRadioButton>(AParent).release();
     r->SetCaption(ATexte);
     return r;
 }
@@ -132,8 +133,8 @@ TFicheCreation::TFicheCreation(TContexteCreationCours& AContexte, QWidget* APare
     resize(Largeur, Hauteur);
     IParametresCreationCours& p = *FContexte.Parametres;
     FNoProprietaire = p.UtilisateurConnecte();
-    FGlisser = std::make_unique<TGlisserGrilleCreation>(p.PlacesParJour());
-    FEntree = std::make_unique<TEntreeFicheCreation>(Fiche(), *FContexte.Ressources);
+    FGlisser = FairePossede<TGlisserGrilleCreation>(p.PlacesParJour());
+    FEntree = FairePossede<TEntreeFicheCreation>(Fiche(), *FContexte.Ressources);
     FEntree->RubriqueSelection = [this] { return RubriqueSelection(); };
     FEntree->Site = [this] { return GetNumeroSiteCoursEnCreation(); };
     FEntree->Rafraichissement = [this] {
@@ -141,13 +142,13 @@ TFicheCreation::TFicheCreation(TContexteCreationCours& AContexte, QWidget* APare
         ActualiserEffectifCalcule();
     };
 
-    auto* couche = std::make_unique<QHBoxLayout>(Client()).release();
-    auto* gauche = std::make_unique<QWidget>(Client()).release();
-    auto* droite = std::make_unique<QWidget>(Client()).release();
+    auto* couche = FairePossede<QHBoxLayout>(Client()).release();
+    auto* gauche = FairePossede<QWidget>(Client()).release();
+    auto* droite = FairePossede<QWidget>(Client()).release();
     couche->addWidget(gauche);
     couche->addWidget(droite, 1);
-    auto* coucheGauche = std::make_unique<QVBoxLayout>(gauche).release();
-    auto* coucheDroite = std::make_unique<QVBoxLayout>(droite).release();
+    auto* coucheGauche = FairePossede<QVBoxLayout>(gauche).release();
+    auto* coucheDroite = FairePossede<QVBoxLayout>(droite).release();
     ConstruireCaracteristiques(gauche);
     ConstruireProtection(gauche);
     ConstruirePlacement(gauche);
@@ -156,10 +157,10 @@ TFicheCreation::TFicheCreation(TContexteCreationCours& AContexte, QWidget* APare
     coucheGauche->addStretch();
 
     // The subject and resources: one list per rubric genre.
-    auto* ressources = std::make_unique<QWidget>(droite).release();
-    auto* coucheRessources = std::make_unique<QGridLayout>(ressources).release();
+    auto* ressources = FairePossede<QWidget>(droite).release();
+    auto* coucheRessources = FairePossede<QGridLayout>(ressources).release();
     for (int n = 1; n <= 7; ++n) {
-        ListesCreation[size_t(n - 1)] = std::make_unique<TListeRubriquesCreation>(*this, n, ressources).release();
+        ListesCreation[size_t(n - 1)] = FairePossede<TListeRubriquesCreation>(*this, n, ressources).release();
         ListesCreation[size_t(n - 1)]->setObjectName(QStringLiteral("MultiListesCreation%1").arg(n));
         coucheRessources->addWidget(ListesCreation[size_t(n - 1)], (n - 1) / 2, (n - 1) % 2);
     }
@@ -169,14 +170,14 @@ TFicheCreation::TFicheCreation(TContexteCreationCours& AContexte, QWidget* APare
         if (w != ressources)
             coucheDroite->addWidget(w);
 
-    auto* boutons = std::make_unique<QHBoxLayout>().release();
-    MemoTexte = std::make_unique<TSXSkinMemo>(droite).release();
+    auto* boutons = FairePossede<QHBoxLayout>().release();
+    MemoTexte = FairePossede<TSXSkinMemo>(droite).release();
     MemoTexte->setMaximumHeight(60);
     coucheDroite->addWidget(MemoTexte);
-    BtnAnnuler = std::make_unique<TSXbsSkinButton>(droite).release();
+    BtnAnnuler = FairePossede<TSXbsSkinButton>(droite).release();
     BtnAnnuler->SetCaption(Txt_(u"SupConstAnnuler"));
     BtnAnnuler->SetCancel(true);
-    BtnCreer = std::make_unique<TSXbsSkinButton>(droite).release();
+    BtnCreer = FairePossede<TSXbsSkinButton>(droite).release();
     BtnCreer->SetCaption(Txt_(u"EcrCreatCreer"));
     // Named for whoever drives the form through its widgets.
     BtnCreer->setObjectName(QStringLiteral("BtnCreer"));
@@ -214,47 +215,47 @@ TypeFicheCours& TFicheCreation::Fiche() const { return *FContexte.FicheCreation;
 
 void TFicheCreation::ConstruireCaracteristiques(QWidget* AParent)
 {
-    auto* groupe = std::make_unique<QWidget>(AParent).release();
-    auto* g = std::make_unique<QGridLayout>(groupe).release();
+    auto* groupe = FairePossede<QWidget>(AParent).release();
+    auto* g = FairePossede<QGridLayout>(groupe).release();
     int ligne = 0;
     const auto ajouter = [&](const QString& ALibelle, QWidget* AControle) {
-        g->addWidget(std::make_unique<QLabel>(ALibelle, groupe).release(), ligne, 0);
+        g->addWidget(FairePossede<QLabel>(ALibelle, groupe).release(), ligne, 0);
         g->addWidget(AControle, ligne++, 1);
     };
     // A "..." button after the last control, opening the settings page of its list.
     const auto troisPoints = [&](const char* ANom) {
-        auto* b = std::make_unique<TSXbsSkinButton>(groupe).release(); // owned by the group
+        auto* b = FairePossede<TSXbsSkinButton>(groupe).release(); // owned by the group
         b->setObjectName(QString::fromLatin1(ANom));
         b->SetCaption(QStringLiteral("..."));
         b->setFixedWidth(24);
         g->addWidget(b, ligne - 1, 2);
         return b;
     };
-    ComboBoxExemplaire = std::make_unique<TSXbsSkinComboBox>(groupe).release();
+    ComboBoxExemplaire = FairePossede<TSXbsSkinComboBox>(groupe).release();
     for (int i = 1; i <= 10; ++i)
         ComboBoxExemplaire->addItem(QString::number(i));
     ajouter(Txt_(u"EcrCreatNombreExemplaires"), ComboBoxExemplaire);
-    ComboBoxDuree = std::make_unique<TSXbsSkinComboBox>(groupe).release();
+    ComboBoxDuree = FairePossede<TSXbsSkinComboBox>(groupe).release();
     ComboBoxDuree->setMaxVisibleItems(20);
     ajouter(Txt_(u"SupConstDurée_:4"), ComboBoxDuree);
-    ComboBoxType = std::make_unique<TSXbsSkinComboBox>(groupe).release();
+    ComboBoxType = FairePossede<TSXbsSkinComboBox>(groupe).release();
     ajouter(Txt_(u"EcrCreatTypologie"), ComboBoxType);
     BtnAccesType = troisPoints("BtnAccesType");
-    ComboBoxPonderation = std::make_unique<TSXbsSkinComboBox>(groupe).release();
+    ComboBoxPonderation = FairePossede<TSXbsSkinComboBox>(groupe).release();
     DessinerPonderationsDansListe(*ComboBoxPonderation);
     ajouter(Txt_(u"SupConstPondération_:4"), ComboBoxPonderation);
     BtnAccesPonderation = troisPoints("BtnAccesPonderation");
-    PanelEffectif = std::make_unique<TPanelEffectif>(*this, groupe).release();
+    PanelEffectif = FairePossede<TPanelEffectif>(*this, groupe).release();
     ajouter(Txt_(u"EcrCreatEffectif"), PanelEffectif);
-    PanelEffectifCalcule = std::make_unique<QLineEdit>(groupe).release();
+    PanelEffectifCalcule = FairePossede<QLineEdit>(groupe).release();
     PanelEffectifCalcule->setReadOnly(true);
     PanelEffectifCalcule->setEnabled(false);
     ajouter(Txt_(u"SupColonEffCalculeLong") + QStringLiteral(" :"), PanelEffectifCalcule);
-    ComboBoxSite = std::make_unique<TSXbsSkinComboBox>(groupe).release();
+    ComboBoxSite = FairePossede<TSXbsSkinComboBox>(groupe).release();
     DessinerSitesDansListe(*ComboBoxSite);
     ajouter(Txt_(u"EcrCreatSite"), ComboBoxSite);
     BtnAccesSite = troisPoints("BtnAccesSite");
-    CBModelesCours = std::make_unique<TSXbsSkinComboBox>(groupe).release();
+    CBModelesCours = FairePossede<TSXbsSkinComboBox>(groupe).release();
     CBModelesCours->setObjectName(QStringLiteral("CBModelesCours"));
     ajouter(Txt_(u"EcrCreatInitialiserAvecModele"), CBModelesCours);
     BtnParamModeles = troisPoints("BtnParamModeles");
@@ -263,16 +264,16 @@ void TFicheCreation::ConstruireCaracteristiques(QWidget* AParent)
 void TFicheCreation::ConstruireProtection(QWidget* AParent)
 {
     CbRespecterPauses = CaseCreation(Txt_(u"EcrCreatRespecterLesPauses"), AParent);
-    PanelAccesLimite = std::make_unique<QWidget>(AParent).release();
-    auto* couche = std::make_unique<QVBoxLayout>(PanelAccesLimite).release();
+    PanelAccesLimite = FairePossede<QWidget>(AParent).release();
+    auto* couche = FairePossede<QVBoxLayout>(PanelAccesLimite).release();
     CheckBoxProtection = CaseCreation(Txt_(u"SupConstCours_protégé4"), PanelAccesLimite);
     RBUtilisateurGroupe = RadioCreation(Txt_(u"EcrCreatUtilisateurGroupe"), PanelAccesLimite);
     RBPersonnalise = RadioCreation(Txt_(u"EcrCreatPersonnalise"), PanelAccesLimite);
-    BtnAccesLimite = std::make_unique<TSXbsSkinButton>(PanelAccesLimite).release();
+    BtnAccesLimite = FairePossede<TSXbsSkinButton>(PanelAccesLimite).release();
     BtnAccesLimite->SetCaption(Txt_(u"EcrCreatBtnPersonnalise"));
     couche->addWidget(CheckBoxProtection);
     couche->addWidget(RBUtilisateurGroupe);
-    auto* personnalise = std::make_unique<QHBoxLayout>().release();
+    auto* personnalise = FairePossede<QHBoxLayout>().release();
     personnalise->addWidget(RBPersonnalise);
     personnalise->addWidget(BtnAccesLimite);
     couche->addLayout(personnalise);
@@ -280,8 +281,8 @@ void TFicheCreation::ConstruireProtection(QWidget* AParent)
 
 void TFicheCreation::ConstruirePlacement(QWidget* AParent)
 {
-    PanelPlacement = std::make_unique<QWidget>(AParent).release();
-    auto* couche = std::make_unique<QVBoxLayout>(PanelPlacement).release();
+    PanelPlacement = FairePossede<QWidget>(AParent).release();
+    auto* couche = FairePossede<QVBoxLayout>(PanelPlacement).release();
     BtnPlaceFixe = RadioCreation(Txt_(u"SupConstPlace_fixe2"), PanelPlacement);
     CheckBoxMobilesFixe = CaseCreation(Txt_(u"SupConstSéances_mobiles3"), PanelPlacement);
     BtnPlaceVariable = RadioCreation(Txt_(u"SupConstPlace_variable2"), PanelPlacement);
@@ -513,7 +514,7 @@ void TFicheCreation::CBModelesCoursChange()
     RBPersonnalise->SetChecked(protege && !RBUtilisateurGroupe->Checked());
     if (protege && !t.AccesLimiteUtilProfil) {
         // The template's own authorisations become the personalised access.
-        FTableAcces = std::make_unique<TXiPointeurAffichageUtilisateurOuGroupe>();
+        FTableAcces = FairePossede<TXiPointeurAffichageUtilisateurOuGroupe>();
         RemplirProtectionsModeleCours(*FTableAcces, *FContexte.SourceProtection, FListeModeles[size_t(index - 1)]);
     }
     if (t.Fractionnement != TypeGenreFractionnement::NonFractionnable) {
@@ -775,7 +776,7 @@ bool OuvrirFicheCreationCours(TContexteCreationCours& AContexte, const TypePreRe
     }
     TypeFicheCours& f = *AContexte.FicheCreation;
     f.Reinitialiser(s);
-    auto fiche = std::make_unique<TFicheCreation>(AContexte);
+    auto fiche = FairePossede<TFicheCreation>(AContexte);
     GFicheCreation = fiche.get();
     fiche->BtnCreer->setEnabled(true);
     f.ModeUtilisation = TypeModeUtilisationFicheCours::CreationCours;

@@ -14,6 +14,7 @@
 #include "operations/creation/RessourcesCreation.h"
 #include "operations/creation/SemainesCreation.h"
 #include "operations/fiche/FicheCours.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 
 #include <QHBoxLayout>
@@ -55,7 +56,7 @@ bool PlacePeinte(const TypeOccupation& AOccupation, uint32_t APlace)
 void TFicheCreation::ConstruireSemainesEtGrille(QWidget* AParent)
 {
     IParametresCreationCours& p = *FContexte.Parametres;
-    DomaineCreation = std::make_unique<TSXSkinObjetDomaine>(AParent).release();
+    DomaineCreation = FairePossede<TSXSkinObjetDomaine>(AParent).release();
     DomaineCreation->SetOptionDomaine(TypeOptionDomaine::OdEdition);
     DomaineCreation->SetOrientationBoutons(TypeOrientationBoutons::ObDroite);
     DomaineCreation->SetAfficherTotal(true);
@@ -74,19 +75,19 @@ void TFicheCreation::ConstruireSemainesEtGrille(QWidget* AParent)
     if (FContexte.LierCalendriers)
         FContexte.LierCalendriers(*DomaineCreation, true);
 
-    PanelDisponibilites = std::make_unique<QWidget>(AParent).release();
-    auto* couche = std::make_unique<QHBoxLayout>(PanelDisponibilites).release();
-    BtnIndisponibilites = std::make_unique<TSXbsSkinButton>(PanelDisponibilites).release();
+    PanelDisponibilites = FairePossede<QWidget>(AParent).release();
+    auto* couche = FairePossede<QHBoxLayout>(PanelDisponibilites).release();
+    BtnIndisponibilites = FairePossede<TSXbsSkinButton>(PanelDisponibilites).release();
     BtnIndisponibilites->SetCaption(Txt_(u"SupConstIndisponibilités2"));
     BtnIndisponibilites->OnClick = [this] { BtnIndispClick(TypeGenreDisponibilite::GRDisponibilite); };
-    BtnVoeux = std::make_unique<TSXbsSkinButton>(PanelDisponibilites).release();
+    BtnVoeux = FairePossede<TSXbsSkinButton>(PanelDisponibilites).release();
     BtnVoeux->SetCaption(Txt_(u"SupConstVoeux1"));
     BtnVoeux->OnClick = [this] { BtnIndispClick(TypeGenreDisponibilite::GRVoeu); };
     couche->addWidget(BtnIndisponibilites);
     couche->addWidget(BtnVoeux);
     couche->addStretch();
 
-    GrilleCreation = std::make_unique<TSXCustomGrille>(AParent).release();
+    GrilleCreation = FairePossede<TSXCustomGrille>(AParent).release();
     GrilleCreation->setMinimumHeight(160);
     PreparerGrille();
     GrilleCreation->OnDrawCell = [this](TCustomGrille&, QPainter& APeintre, int AColonne, int ALigne, const QRect& ARect) {

@@ -26,6 +26,7 @@
 #include "operations/protection/TablePointeursAffichage.h"
 #include "operations/testing/RessourcesCreationEssai.h"
 #include "operations/testing/SourceProtectionEssai.h"
+#include "platform/rtl/Possede.h"
 #include "rules/testing/SourceSelectionEssai.h"
 #include "rules/selection/SourceSelection.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -161,11 +162,11 @@ protected:
     void TearDown() override { HookOzmMessage() = {}; }
 
     // The form as its opening leaves it, without showing it.
-    std::unique_ptr<TFicheCreation> Former()
+    Possede<TFicheCreation> Former()
     {
         const TypeDomaine s = Parametres.Traitement;
         Creation.Reinitialiser(s);
-        auto f = std::make_unique<TFicheCreation>(Contexte);
+        auto f = FairePossede<TFicheCreation>(Contexte);
         Creation.ModeUtilisation = TypeModeUtilisationFicheCours::CreationCours;
         f->InitialiserCaracteristiques();
         Creation.DomaineFiche = Creation.DomainePotentielFiche = Creation.DomaineDeTraitement = s;
@@ -250,7 +251,7 @@ TEST_F(FicheCreationEssai, TheListsAreEditedThroughTheContextsCommand)
         else if (AListe == 2 && ALigne == 1)
             Inserer(F.Durand, GR::RubProfesseur);
     };
-    const std::unique_ptr<TFicheCreation> f = Former();
+    const Possede<TFicheCreation> f = Former();
     f->resize(TFicheCreation::Largeur, TFicheCreation::Hauteur);
     ASSERT_FALSE(f->BtnCreer->isEnabled());
     TListeRubriquesCreation* matieres = f->findChild<TListeRubriquesCreation*>(QStringLiteral("MultiListesCreation1"));
@@ -272,7 +273,7 @@ TEST_F(FicheCreationEssai, TheListsAreEditedThroughTheContextsCommand)
 
 TEST_F(FicheCreationEssai, ThreeCopiesFromTheForm)
 {
-    const std::unique_ptr<TFicheCreation> f = Former();
+    const Possede<TFicheCreation> f = Former();
     Inserer(Maths, GR::RubMatiere, DomaineVide);
     Inserer(F.Durand, GR::RubProfesseur);
     f->ActualiserFicheCoursPourCreation();
@@ -287,7 +288,7 @@ TEST_F(FicheCreationEssai, ThreeCopiesFromTheForm)
 
 TEST_F(FicheCreationEssai, CreateNeedsOneSubjectAndAResourceOtherThanAGroup)
 {
-    const std::unique_ptr<TFicheCreation> f = Former();
+    const Possede<TFicheCreation> f = Former();
     Inserer(Maths, GR::RubMatiere, DomaineVide);
     Inserer(F.Langues, GR::RubGroupe);
     f->ActualiserFicheCoursPourCreation();
@@ -302,7 +303,7 @@ TEST_F(FicheCreationEssai, CreateNeedsOneSubjectAndAResourceOtherThanAGroup)
 
 TEST_F(FicheCreationEssai, MobileLessonsUnderEachPlace)
 {
-    const std::unique_ptr<TFicheCreation> f = Former();
+    const Possede<TFicheCreation> f = Former();
     Inserer(Maths, GR::RubMatiere, DomaineVide);
     Inserer(F.Durand, GR::RubProfesseur);
     f->AncienNombreDeSessions = 30;
@@ -325,7 +326,7 @@ TEST_F(FicheCreationEssai, MobileLessonsUnderEachPlace)
 
 TEST_F(FicheCreationEssai, ANotPlaceableCourseDisablesPlacementAndPainting)
 {
-    const std::unique_ptr<TFicheCreation> f = Former();
+    const Possede<TFicheCreation> f = Former();
     f->BtnPlaceVariable->SetChecked(true);
     f->CheckBoxCumulables->SetChecked(true);
     f->CheckBoxNonPlacable->SetChecked(true);
@@ -352,7 +353,7 @@ TEST_F(FicheCreationEssai, ASuperposableTemplateChoosesTheVariablePlaceAndCumula
     Parametres.Modele.Fractionnement = TypeGenreFractionnement::Superposable;
     Parametres.Modele.Effectif = 24;
     Parametres.Modele.Memo = QStringLiteral("TP");
-    const std::unique_ptr<TFicheCreation> f = Former();
+    const Possede<TFicheCreation> f = Former();
     f->CBModelesCours->setCurrentIndex(1);
     f->CBModelesCoursChange();
     EXPECT_TRUE(f->BtnPlaceVariable->Checked());
@@ -383,7 +384,7 @@ TEST_F(FicheCreationEssai, ASuperposableTemplateChoosesTheVariablePlaceAndCumula
 
 TEST_F(FicheCreationEssai, PersonalisedAccessWithItsButtonDisabledOpensTheDialogAtOnce)
 {
-    const std::unique_ptr<TFicheCreation> f = Former();
+    const Possede<TFicheCreation> f = Former();
     f->CheckBoxProtection->SetChecked(true);
     EXPECT_TRUE(f->RBUtilisateurGroupe->Checked());
     EXPECT_FALSE(f->BtnAccesLimite->isEnabled());
@@ -405,7 +406,7 @@ TEST_F(FicheCreationEssai, PersonalisedAccessWithItsButtonDisabledOpensTheDialog
 
 TEST_F(FicheCreationEssai, EmptyingThePotentialWeeksOfAMobileCourseIsRefused)
 {
-    const std::unique_ptr<TFicheCreation> f = Former();
+    const Possede<TFicheCreation> f = Former();
     f->CheckBoxMobilesFixe->SetChecked(true);
     ASSERT_EQ(f->DomaineCreation->NombreDomaines(), 3);
     const TypeDomaine avant = Creation.DomainePotentielFiche;
@@ -419,7 +420,7 @@ TEST_F(FicheCreationEssai, EmptyingThePotentialWeeksOfAMobileCourseIsRefused)
 
 TEST_F(FicheCreationEssai, ACumulableCourseTakesUpTo999Lessons)
 {
-    const std::unique_ptr<TFicheCreation> f = Former();
+    const Possede<TFicheCreation> f = Former();
     f->BtnPlaceVariable->SetChecked(true);
     f->CheckBoxCumulables->SetChecked(true);
     ASSERT_EQ(f->DomaineCreation->NombreDomaines(), 3);
@@ -434,7 +435,7 @@ TEST_F(FicheCreationEssai, ACumulableCourseTakesUpTo999Lessons)
 TEST_F(FicheCreationEssai, HeadCountsAndTheMarkOfARoomTooSmall)
 {
     Ressources.Effectifs = {{F.Salle101, 30}, {F.Langues, 20}, {F.Classe6A, 25}};
-    const std::unique_ptr<TFicheCreation> f = Former();
+    const Possede<TFicheCreation> f = Former();
     Inserer(F.Langues, GR::RubGroupe, TBaseEssaiVide::Semaines(1, 10));
     Inserer(F.Classe6A, GR::RubClasse, TBaseEssaiVide::Semaines(11, 20));
     f->ActualiserEffectifCalcule();
@@ -454,7 +455,7 @@ TEST_F(FicheCreationEssai, HeadCountsAndTheMarkOfARoomTooSmall)
 
 TEST_F(FicheCreationEssai, AGridDragClearsFromAPaintedCellAndRestoresWhatItLeaves)
 {
-    const std::unique_ptr<TFicheCreation> f = Former();
+    const Possede<TFicheCreation> f = Former();
     const auto peinte = [&](int c, int r) {
         const uint32_t p = uint32_t(r) + 20u * uint32_t(c);
         return p / 32 < Creation.DisponibilitesFiche.size()
@@ -488,7 +489,7 @@ TEST_F(FicheCreationEssai, AGridDragClearsFromAPaintedCellAndRestoresWhatItLeave
 
 TEST_F(FicheCreationEssai, TheSettingsButtonsRefillTheListsKeepingTheChoices)
 {
-    const std::unique_ptr<TFicheCreation> f = Former();
+    const Possede<TFicheCreation> f = Former();
     f->ComboBoxPonderation->setCurrentIndex(1);
     f->ComboBoxType->setCurrentIndex(1);
     // The window adds a weighting and deletes the type "TD".
@@ -554,7 +555,7 @@ TEST_F(FicheCreationEssai, WeightingsAndSitesAreOwnerDrawn)
     TypeElementCreation nord(5, QStringLiteral("Nord"));
     nord.Couleur = 0x0000FF; // red, as 0x00BBGGRR
     Parametres.ListeSites = {nord};
-    const std::unique_ptr<TFicheCreation> f = Former();
+    const Possede<TFicheCreation> f = Former();
 
     const auto encre = [](QColor c) { return c.lightness() < 128; };
     const QImage ponderation = ElementDessineCreation(*f->ComboBoxPonderation, 1);
@@ -580,7 +581,7 @@ TEST_F(FicheCreationEssai, TheClosedBoxesDrawTheirChosenItemAsTheListDoes)
     TypeElementCreation nord(5, QStringLiteral("Nord"));
     nord.Couleur = 0x0000FF; // red, as 0x00BBGGRR
     Parametres.ListeSites = {nord};
-    const std::unique_ptr<TFicheCreation> f = Former();
+    const Possede<TFicheCreation> f = Former();
     const auto rouge = [](QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; };
     const auto encre = [](QColor c) { return c.lightness() < 100; };
     const auto boite = [](QComboBox& ACombo) {

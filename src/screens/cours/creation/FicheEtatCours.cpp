@@ -5,6 +5,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/images/GraphiqueRessource.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 
 #include <QGridLayout>
@@ -22,7 +23,7 @@ using MEC = TypeModificationEtatCours;
 
 QLabel* ImageEtatCours(const QImage& AImage, QWidget* AParent)
 {
-    auto* image = std::make_unique<QLabel>(AParent).release();
+    auto* image = FairePossede<QLabel>(AParent).release();
     image->setPixmap(QPixmap::fromImage(AImage));
     return image;
 }
@@ -41,9 +42,9 @@ TFicheEtatCours::TFicheEtatCours(QWidget* AParent) : TSXSkinFormArrondie(AParent
     FImageRendreNonPlacable = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("EtatNonPlacable"));
     FImageRendrePlacable = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("EtatNonPlace"));
 
-    auto* grille = std::make_unique<QGridLayout>(Client()).release();
+    auto* grille = FairePossede<QGridLayout>(Client()).release();
     const auto ligne = [&](int ARang, const char16_t* ACle, const QImage& AImage, QLabel*& AEtiquette) {
-        auto* bouton = std::make_unique<TSXSkinRadioButton>(Client()).release();
+        auto* bouton = FairePossede<TSXSkinRadioButton>(Client()).release();
         bouton->SetCaption(Txt_(ACle));
         AEtiquette = ImageEtatCours(AImage, Client());
         grille->addWidget(AEtiquette, ARang, 0);
@@ -56,12 +57,12 @@ TFicheEtatCours::TFicheEtatCours(QWidget* AParent) : TSXSkinFormArrondie(AParent
     BtnRenreNonPlacable = ligne(3, u"EcrMenusRendreNonPlacable", FImageRendreNonPlacable, ImageRendreNonPlacable);
     BtnRendrePlacable = ligne(4, u"EcrMenusRendrePlacable", FImageRendrePlacable, ImageRendrePlacable);
 
-    auto* boutons = std::make_unique<QHBoxLayout>().release();
-    BtnValider = std::make_unique<TSXbsSkinButton>(Client()).release();
+    auto* boutons = FairePossede<QHBoxLayout>().release();
+    BtnValider = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnValider->SetCaption(Txt_(u"SupConstValider"));
     BtnValider->SetDefault(true);
     BtnValider->OnClick = [this] { Fermer(true); };
-    BtnAnnule = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnAnnule = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnAnnule->SetCaption(Txt_(u"SupConstAnnuler"));
     BtnAnnule->SetCancel(true);
     BtnAnnule->OnClick = [this] { Fermer(false); };
@@ -118,7 +119,7 @@ void TFicheEtatCours::Fermer(bool AValide)
 bool ChoisirModificationEtatCours(const TypeSetModificationsEtatCours& AActionsAutorisees,
                                   TypeModificationEtatCours& AAction)
 {
-    const std::unique_ptr<TFicheEtatCours> etat = CreerFicheDialogue<TFicheEtatCours>();
+    const Possede<TFicheEtatCours> etat = CreerFicheDialogue<TFicheEtatCours>();
     if (!etat)
         return false;
     etat->SetActionsAutorisees(AActionsAutorisees);

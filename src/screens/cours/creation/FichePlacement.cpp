@@ -8,6 +8,7 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/formes/MonsieurFiche.h"
 #include "controls/socle/CacheImages.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cours/creation/ChoixProprietesPlacement.h"
 #include "runtime/traduction/Dictionnaire.h"
 
@@ -27,7 +28,7 @@ const QString CleAideProprietesPlacement = QStringLiteral("MFicheProprietePlacem
 
 QLabel* IconePlacement(const QString& ANom, QWidget* AParent)
 {
-    auto* icone = std::make_unique<QLabel>(AParent).release();
+    auto* icone = FairePossede<QLabel>(AParent).release();
     icone->setPixmap(QPixmap::fromImage(DonnerImageDepuisCache(ANom)));
     return icone;
 }
@@ -40,16 +41,16 @@ TFichePlacement::TFichePlacement(QWidget* AParent) : TSXSkinFormArrondie(AParent
     SetFermer(true);
     OnBoutonFermerTitreClick = [this] { Fermer(false); };
 
-    auto* grille = std::make_unique<QGridLayout>(Client()).release();
-    BtnPlaceFixe = std::make_unique<TSXSkinRadioButton>(Client()).release();
+    auto* grille = FairePossede<QGridLayout>(Client()).release();
+    BtnPlaceFixe = FairePossede<TSXSkinRadioButton>(Client()).release();
     BtnPlaceFixe->SetCaption(Txt_(u"SupConstPlace_fixe2"));
-    CheckBoxMobilesFixe = std::make_unique<TSXSkinCheckBox>(Client()).release();
+    CheckBoxMobilesFixe = FairePossede<TSXSkinCheckBox>(Client()).release();
     CheckBoxMobilesFixe->SetCaption(Txt_(u"SupConstSéances_mobiles3"));
-    BtnPlaceVariable = std::make_unique<TSXSkinRadioButton>(Client()).release();
+    BtnPlaceVariable = FairePossede<TSXSkinRadioButton>(Client()).release();
     BtnPlaceVariable->SetCaption(Txt_(u"SupConstPlace_variable2"));
-    CheckBoxMobilesVariable = std::make_unique<TSXSkinCheckBox>(Client()).release();
+    CheckBoxMobilesVariable = FairePossede<TSXSkinCheckBox>(Client()).release();
     CheckBoxMobilesVariable->SetCaption(Txt_(u"SupConstSéances_mobiles3"));
-    CheckBoxCumulables = std::make_unique<TSXSkinCheckBox>(Client()).release();
+    CheckBoxCumulables = FairePossede<TSXSkinCheckBox>(Client()).release();
     CheckBoxCumulables->SetCaption(Txt_(u"SupConstSéances_cumulables3"));
     IconeFixe = IconePlacement(QStringLiteral("CoursFixe"), Client());
     IconeVariable = IconePlacement(QStringLiteral("CoursVariable"), Client());
@@ -62,8 +63,8 @@ TFichePlacement::TFichePlacement(QWidget* AParent) : TSXSkinFormArrondie(AParent
     grille->addWidget(CheckBoxMobilesVariable, 3, 1);
     grille->addWidget(CheckBoxCumulables, 4, 1);
 
-    auto* boutons = std::make_unique<QHBoxLayout>().release();
-    BtnAideProprietesPlacement = std::make_unique<TSXFlatBoutonImage>(Client()).release();
+    auto* boutons = FairePossede<QHBoxLayout>().release();
+    BtnAideProprietesPlacement = FairePossede<TSXFlatBoutonImage>(Client()).release();
     BtnAideProprietesPlacement->SetGraphic(DonnerImageDepuisCache(QStringLiteral("MonsieurFiche")));
     if (const IPtr<IMonsieurFiche> aide = DonnerMonsieurFiche())
         BtnAideProprietesPlacement->setToolTip(aide->TitreAide(CleAideProprietesPlacement));
@@ -71,11 +72,11 @@ TFichePlacement::TFichePlacement(QWidget* AParent) : TSXSkinFormArrondie(AParent
         if (const IPtr<IMonsieurFiche> aide = DonnerMonsieurFiche())
             (void)aide->AfficherAide(CleAideProprietesPlacement);
     };
-    BtnValider = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnValider = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnValider->SetCaption(Txt_(u"SupConstValider"));
     BtnValider->SetDefault(true);
     BtnValider->OnClick = [this] { BtnValiderClick(); };
-    BtnAnnule = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnAnnule = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnAnnule->SetCaption(Txt_(u"SupConstAnnuler"));
     BtnAnnule->SetCancel(true);
     BtnAnnule->OnClick = [this] { Fermer(false); };
@@ -193,7 +194,7 @@ void TFichePlacement::Fermer(bool AValide)
 bool ChoisirProprietesPlacement(bool AModificationFractionnement, const TypeSetMobiliteCours& AAutresMobilites,
                                 bool& AFractionnable, TypeMobiliteCours& AMobilite)
 {
-    const std::unique_ptr<TFichePlacement> placement = CreerFicheDialogue<TFichePlacement>();
+    const Possede<TFichePlacement> placement = CreerFicheDialogue<TFichePlacement>();
     if (!placement)
         return false;
     placement->Fractionnable = AFractionnable;

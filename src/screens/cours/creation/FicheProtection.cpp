@@ -8,6 +8,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/socle/MessageOzm.h"
 #include "operations/protection/SourceProtection.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 
 #include <QHBoxLayout>
@@ -128,31 +129,31 @@ TFicheProtection::TFicheProtection(QWidget* AParent) : TSXSkinFormArrondie(APare
     SetFermer(true);
     OnBoutonFermerTitreClick = [this] { Fermer(false); };
 
-    auto* couche = std::make_unique<QVBoxLayout>(Client()).release();
-    CheckProtege = std::make_unique<TCaseProtegee>(Client()).release();
+    auto* couche = FairePossede<QVBoxLayout>(Client()).release();
+    CheckProtege = FairePossede<TCaseProtegee>(Client()).release();
     couche->addWidget(CheckProtege);
 
-    PanelUtilisateurs = std::make_unique<QWidget>(Client()).release();
-    auto* coucheUtilisateurs = std::make_unique<QVBoxLayout>(PanelUtilisateurs).release();
+    PanelUtilisateurs = FairePossede<QWidget>(Client()).release();
+    auto* coucheUtilisateurs = FairePossede<QVBoxLayout>(PanelUtilisateurs).release();
     coucheUtilisateurs->setContentsMargins(0, 0, 0, 0);
     couche->addWidget(PanelUtilisateurs);
 
-    PanelProprietaire = std::make_unique<QWidget>(Client()).release();
-    auto* coucheProprietaire = std::make_unique<QHBoxLayout>(PanelProprietaire).release();
+    PanelProprietaire = FairePossede<QWidget>(Client()).release();
+    auto* coucheProprietaire = FairePossede<QHBoxLayout>(PanelProprietaire).release();
     coucheProprietaire->setContentsMargins(0, 0, 0, 0);
-    LabelProprietaire = std::make_unique<QLabel>(QStringLiteral("Propriétaire"), PanelProprietaire).release();
-    ComboBoxProprietaire = std::make_unique<TSXbsSkinComboBox>(PanelProprietaire).release();
+    LabelProprietaire = FairePossede<QLabel>(QStringLiteral("Propriétaire"), PanelProprietaire).release();
+    ComboBoxProprietaire = FairePossede<TSXbsSkinComboBox>(PanelProprietaire).release();
     coucheProprietaire->addWidget(LabelProprietaire);
     coucheProprietaire->addWidget(ComboBoxProprietaire, 1);
     couche->addWidget(PanelProprietaire);
 
-    auto* boutons = std::make_unique<QHBoxLayout>().release();
-    BtnAnnuler = std::make_unique<TSXbsSkinButton>(Client()).release();
+    auto* boutons = FairePossede<QHBoxLayout>().release();
+    BtnAnnuler = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
     BtnAnnuler->SetCaption(QStringLiteral("Annuler"));
     BtnAnnuler->SetCancel(true);
     BtnAnnuler->OnClick = [this] { Fermer(false); };
-    BtnValider = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnValider = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnValider->setObjectName(QStringLiteral("BtnValider"));
     BtnValider->SetCaption(QStringLiteral("Valider"));
     BtnValider->SetDefault(true);
@@ -176,9 +177,9 @@ TFicheProtection::~TFicheProtection() = default;
 
 void TFicheProtection::Preparer(ISourceProtection& ASource, IModificationsProtection* AModifications)
 {
-    FEtat = std::make_unique<TEtatProtection>(ASource);
+    FEtat = FairePossede<TEtatProtection>(ASource);
     FModifications = AModifications;
-    ListeUtilisateurs = std::make_unique<TListeLignesProtection>(*FEtat, PanelUtilisateurs).release();
+    ListeUtilisateurs = FairePossede<TListeLignesProtection>(*FEtat, PanelUtilisateurs).release();
     ListeUtilisateurs->setObjectName(QStringLiteral("ListeUtilisateurs"));
     PanelUtilisateurs->layout()->addWidget(ListeUtilisateurs);
     ListeUtilisateurs->SurSelection = [this](uint32_t ALigne) { ListeUtilisateursSurSelection(ALigne); };
@@ -304,7 +305,7 @@ void TFicheProtection::Fermer(bool AValide)
 bool ModifierProtectionSelection(bool APourCours, const std::vector<uint32_t>& AArticles, ISourceProtection& ASource,
                                  IModificationsProtection& AModifications, const std::function<void()>& AApresValidation)
 {
-    const std::unique_ptr<TFicheProtection> fiche = CreerFicheDialogue<TFicheProtection>();
+    const Possede<TFicheProtection> fiche = CreerFicheDialogue<TFicheProtection>();
     if (!fiche)
         return false;
     const TypeChoixArticlesProtection choix = ChoisirArticlesProtection(ASource, AArticles, APourCours);
@@ -324,10 +325,10 @@ bool ModifierProtectionSelection(bool APourCours, const std::vector<uint32_t>& A
 }
 
 bool EditerAccesCreationCours(ISourceProtection& ASource, uint32_t ANoProprietaire,
-                              std::unique_ptr<TXiPointeurAffichageUtilisateurOuGroupe>& ALignes,
+                              Possede<TXiPointeurAffichageUtilisateurOuGroupe>& ALignes,
                               QString& ANomProprietaire)
 {
-    const std::unique_ptr<TFicheProtection> fiche = CreerFicheDialogue<TFicheProtection>();
+    const Possede<TFicheProtection> fiche = CreerFicheDialogue<TFicheProtection>();
     if (!fiche)
         return false;
     fiche->Preparer(ASource, nullptr);
@@ -335,7 +336,7 @@ bool EditerAccesCreationCours(ISourceProtection& ASource, uint32_t ANoProprietai
     e.DepuisCreation = true;
     e.NoProprietaireForce = ANoProprietaire;
     e.LignesEmpruntees = ALignes.get();
-    std::unique_ptr<TXiPointeurAffichageUtilisateurOuGroupe> lignes;
+    Possede<TXiPointeurAffichageUtilisateurOuGroupe> lignes;
     fiche->LignesEmprunteur = &lignes;
     if (!fiche->Executer())
         return false;

@@ -10,6 +10,7 @@
 #include "controls/testing/BoitesModalesEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "operations/testing/SourceProtectionEssai.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 
 #include <QTest>
@@ -173,7 +174,7 @@ TEST_F(FicheProtectionEssai, ARefusedChangeIsToldOnceWithItsReasonAndTheOthersSt
 
 TEST_F(FicheProtectionEssai, TheCreationFormKeepsItsLinesBetweenOpenings)
 {
-    std::unique_ptr<TXiPointeurAffichageUtilisateurOuGroupe> lignes;
+    Possede<TXiPointeurAffichageUtilisateurOuGroupe> lignes;
     QString nom;
     test::TPiloteBoites pilote;
     pilote.Puis([](QWidget& ABoite) {

@@ -7,6 +7,8 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -30,7 +32,7 @@ bool ModifierProtectionSelection(bool APourCours, const std::vector<uint32_t>& A
 // validation) with the owner imposed (users file); true when validated, and then ANomProprietaire
 // holds the owner's name chosen.
 bool EditerAccesCreationCours(ISourceProtection& ASource, uint32_t ANoProprietaire,
-                              std::unique_ptr<TXiPointeurAffichageUtilisateurOuGroupe>& ALignes,
+                              Possede<TXiPointeurAffichageUtilisateurOuGroupe>& ALignes,
                               QString& ANomProprietaire);
 
 } // namespace orv

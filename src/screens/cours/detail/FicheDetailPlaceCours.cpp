@@ -12,6 +12,7 @@
 #include "controls/socle/TypesBoiteMessage.h"
 #include "core/proprietes/Proprietes.h"
 #include "editing/etatscours/PresentationEtatsCours.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/colonnes/ChoixColonnesListe.h"
@@ -157,14 +158,14 @@ const std::vector<TDefinitionColonneDetail>& ColonnesDetailPlaceCours()
 
 TFicheDetailPlaceCours::TFicheDetailPlaceCours(const TContexteDetailPlaceCours& AContexte, QWidget* AParent)
     : TSXSkinFormArrondie(AParent), FContexte(AContexte),
-      FTableAffichage(std::make_unique<TAffichageDetailPlaceCours>(AContexte)), FListeColonnes(std::make_unique<TColonnes>())
+      FTableAffichage(FairePossede<TAffichageDetailPlaceCours>(AContexte)), FListeColonnes(FairePossede<TColonnes>())
 {
     SetCaption(Txt_(u"EcrDetailPlaceCoursTitreFenetre"));
     SetFermer(true);
     SetResizeable(true);
     OnBoutonFermerTitreClick = [this] { Fermer(); };
 
-    ListeDetail = std::make_unique<TSXSkinListe>(Client()).release();
+    ListeDetail = FairePossede<TSXSkinListe>(Client()).release();
     ListeDetail->Liste()->SetOzMOptions(AvecModification);
     ListeDetail->SetFixedRows(1);
     ListeDetail->SetAvecBouton(TBoutonListe::Cle, true);
@@ -190,13 +191,13 @@ TFicheDetailPlaceCours::TFicheDetailPlaceCours(const TContexteDetailPlaceCours& 
             c->Largeur = uint32_t(std::max(0, ListeDetail->Liste()->LargeurColonneParNom(c->NomIdent)));
     };
 
-    BtnFermer = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnFermer = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnFermer->SetCaption(Txt_(u"SupConstFermer1"));
     BtnFermer->SetCancel(true);
     BtnFermer->SetModalResult(mrCancel);
     BtnFermer->OnClick = [this] { Fermer(); };
 
-    LabelMessageFermer = std::make_unique<QLabel>(Client()).release();
+    LabelMessageFermer = FairePossede<QLabel>(Client()).release();
     LabelMessageFermer->setAlignment(Qt::AlignCenter);
     LabelMessageFermer->setWordWrap(true);
     LabelMessageFermer->setText(QStringLiteral("Cette modification nécesite de fermer le détail pour le réafficher."));
@@ -237,7 +238,7 @@ void TFicheDetailPlaceCours::ConstruireColonnes()
     uint32_t rang = 1;
     for (const TDefinitionColonneDetail& c : ColonnesDetailPlaceCours()) {
         const QString nom = QString::fromLatin1(c.Nom);
-        ListeDetail->AjouterColonne(std::make_unique<TInfoColonneDetailPlaceCours>(*this, nom, c.Largeur, c.Editable));
+        ListeDetail->AjouterColonne(FairePossede<TInfoColonneDetailPlaceCours>(*this, nom, c.Largeur, c.Editable));
         FListeColonnes->AjouterColonne(nom, TTextesPlaceCours::TitreColonneDetailPlaceCours(nom), QString(), rang++, true,
                                        false, uint32_t(c.Largeur));
     }

@@ -8,6 +8,7 @@
 // Threads: the user-interface thread only.
 
 #include "controls/formes/SXSkinFormArrondie.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cours/detail/ContexteDetailPlaceCours.h"
 #include "values/temps/Domaine.h"
 
@@ -82,8 +83,8 @@ private:
     std::vector<TypeDomaine> FTableauDomaineInitial;
     bool FAvecCoursSurFerie = true;
     bool FAvecCoursNonPlaces = true;
-    std::unique_ptr<TAffichageDetailPlaceCours> FTableAffichage;
-    std::unique_ptr<TColonnes> FListeColonnes;
+    Possede<TAffichageDetailPlaceCours> FTableAffichage;
+    Possede<TColonnes> FListeColonnes;
     uint32_t FLigneSelectionne = 0;
     int32_t FAncienNombreLignes = -1;
     bool FFerme = false;

@@ -14,6 +14,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/visu/RequetesVisuClasse.h"
@@ -103,8 +104,8 @@ TCadreDetailCoursMatierePerso::TCadreDetailCoursMatierePerso(QWidget* AOwner) : 
     else
         Libelles = LibellesAffichageParDefaut();
 
-    FListe = std::make_unique<TSXSkinListe>(this).release();
-    auto* disposition = std::make_unique<QVBoxLayout>(this).release();
+    FListe = FairePossede<TSXSkinListe>(this).release();
+    auto* disposition = FairePossede<QVBoxLayout>(this).release();
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->addWidget(FListe);
     FListe->SetDefaultRowHeight(HauteurLigne);
@@ -119,8 +120,8 @@ TCadreDetailCoursMatierePerso::TCadreDetailCoursMatierePerso(QWidget* AOwner) : 
     {
         const IPtr<IRestaurationVisibilite> visibilite = FListe->SupprimerColonnes(false);
         FListe->AjouterColonne(
-            std::make_unique<TInfoColonneDetailCoursMatierePerso>(*this, QString(), LargeurColonne, NomColonneDiplome));
-        FListe->AjouterColonne(std::make_unique<TInfoColonneDetailCoursMatierePerso>(*this, QString(), LargeurColonne,
+            FairePossede<TInfoColonneDetailCoursMatierePerso>(*this, QString(), LargeurColonne, NomColonneDiplome));
+        FListe->AjouterColonne(FairePossede<TInfoColonneDetailCoursMatierePerso>(*this, QString(), LargeurColonne,
                                                                                     NomColonneMatierePerso));
     }
     FListe->InitialiserNombreLignes(0, 2, 0);
@@ -129,7 +130,7 @@ TCadreDetailCoursMatierePerso::TCadreDetailCoursMatierePerso(QWidget* AOwner) : 
 TCadreDetailCoursMatierePerso::~TCadreDetailCoursMatierePerso()
 {
     // The columns read the lines: the list goes first.
-    std::unique_ptr<TSXSkinListe> liste(FListe);
+    Possede<TSXSkinListe> liste(FListe);
     FListe = nullptr;
     liste.reset();
 }
@@ -180,7 +181,7 @@ void TCadreDetailCoursMatierePerso::Initialiser(uint32_t ANumeroCours, bool& AAA
     AAAfficher = false;
     FLignes.reset();
     FListe->InitialiserNombreLignes(0, 2, 0);
-    auto lignes = std::make_unique<TXiDetailCoursMatierePerso>();
+    auto lignes = FairePossede<TXiDetailCoursMatierePerso>();
     // A class met through two relations keeps its first line (the index is unique).
     if (!ParcourirMatieresPersoDuCours(ANumeroCours, [&](uint32_t AClasse, uint32_t AMatierePerso) {
             (void)lignes->CreerArticle(TypeDetailCoursMatierePerso{AMatierePerso, AClasse});

@@ -14,6 +14,7 @@
 
 #include "controls/formes/SXSkinFrame.h"
 #include "data/xi/XiType.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "timetable/visu/LibellesAffichage.h"
 
@@ -88,7 +89,7 @@ public:
     void FListeSurAcceder(int32_t ARow);
 
 private:
-    std::unique_ptr<TXiDetailCoursMatierePerso> FLignes;
+    Possede<TXiDetailCoursMatierePerso> FLignes;
 };
 
 // The course has a class, TD or option whose personal subject differs from its subject.

@@ -8,6 +8,7 @@
 #include "controls/dialogues/SXSkinBoiteDeDialogue.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "domain/cours/Cours.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -46,7 +47,7 @@ protected:
         TypeCours c = B.Base->XiCours()->Get(Cours);
         c.NumeroMatiere = Maths;
         (void)B.Base->XiCours()->ModifierArticle(Cours, c);
-        Cadre = std::make_unique<TCadreDetailCoursMatierePerso>();
+        Cadre = FairePossede<TCadreDetailCoursMatierePerso>();
     }
 
     uint32_t Ressource(GP AGenre, const QString& ANom) { return B.Ressource(AGenre, ANom); }
@@ -70,7 +71,7 @@ protected:
     test::TTraductionsEssai Traductions;
     uint32_t Classe1A = 0, TD1A = 0, Classe1B = 0, Prof = 0, Salle = 0;
     uint32_t Maths = 0, Algebre = 0, Calcul = 0, Autre = 0, Cours = 0;
-    std::unique_ptr<TCadreDetailCoursMatierePerso> Cadre;
+    Possede<TCadreDetailCoursMatierePerso> Cadre;
 };
 
 TEST_F(EcrDetailCoursMatierePerso, ToutesLesClassesAvecLaMatiereDuCoursNeMontrentRien)

@@ -18,6 +18,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/matieres/Famille.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
@@ -174,7 +175,7 @@ protected:
     TFicheDetailCours& Fiche(uint32_t ASousFamille, const TypeDomaine& ADomaine,
                              std::vector<uint32_t> ARessources = {})
     {
-        FFiche = std::make_unique<TFicheDetailCours>();
+        FFiche = FairePossede<TFicheDetailCours>();
         FFiche->Definir(ASousFamille, ADomaine, std::move(ARessources), Parametres);
         FFiche->Preparer();
         return *FFiche;
@@ -210,7 +211,7 @@ protected:
     TBaseDetailCoursEssai B;
     test::TTraductionsEssai Traductions;
     TParametresDetailCours Parametres;
-    std::unique_ptr<TFicheDetailCours> FFiche;
+    Possede<TFicheDetailCours> FFiche;
 };
 
 TEST_F(EcrDetailCours, LesCoursDeLaRubriqueSurLesSemainesDeLaCellule)
@@ -429,7 +430,7 @@ TEST_F(EcrDetailCours, ParametresDuUtilisateurConnecteEtDeLaClasseDeTaille)
     EXPECT_TRUE(p.SuiviHebdomadaire);
     EXPECT_TRUE(p.CompterCoursNonPlaces) << "a new user's value without settings";
 
-    TParametresUtilisateur& u = RangerParametresUtilisateurDansLaBase(std::make_unique<TParametresUtilisateur>(*B.Base));
+    TParametresUtilisateur& u = RangerParametresUtilisateurDansLaBase(FairePossede<TParametresUtilisateur>(*B.Base));
     u.SetOccupationCompterCoursNonPlaces(false);
     MetriquesAffichage().GenreTailleColonneCourant = 2;
     p = ParametresDetailCoursCourants(false);

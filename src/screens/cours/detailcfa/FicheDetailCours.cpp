@@ -18,6 +18,7 @@
 #include "domain/matieres/TypologieCours.h"
 #include "domain/temps/ParametresTemps.h"
 #include "editing/etatscours/PresentationEtatsCours.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/affichage/DessinNomsEtCouleurs.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "presentation/ponderations/Ponderations.h"
@@ -210,7 +211,7 @@ TFicheDetailCours::TFicheDetailCours(QWidget* AParent) : TSXSkinFormArrondie(APa
     OnBoutonFermerTitreClick = [this] { hide(); };
     Client()->setFixedSize(LargeurClientDetailCours, HauteurClientDetailCours);
 
-    ListeDetail = std::make_unique<TSXSkinListe>(Client()).release();
+    ListeDetail = FairePossede<TSXSkinListe>(Client()).release();
     ListeDetail->setGeometry(0, 0, LargeurClientDetailCours, HauteurListeDetailCours);
     ListeDetail->SetDefaultRowHeight(19);
     ListeDetail->SetScrollBars(TScrollStyle::ssVertical);
@@ -222,7 +223,7 @@ TFicheDetailCours::TFicheDetailCours(QWidget* AParent) : TSXSkinFormArrondie(APa
     ListeDetail->SurSauverPointeurs = [this](TSXSkinListe*) { ListeDetailSurSauverPointeurs(); };
     ListeDetail->SurRestaurerPointeurs = [this](TSXSkinListe*) { ListeDetailSurRestaurerPointeurs(); };
 
-    BtnFermer = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnFermer = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnFermer->resize(LargeurBoutonDetailCours, HauteurBoutonDetailCours);
     BtnFermer->SetCaption(Txt_(u"SupConstFermer1"));
     BtnFermer->SetCancel(true);
@@ -233,7 +234,7 @@ TFicheDetailCours::TFicheDetailCours(QWidget* AParent) : TSXSkinFormArrondie(APa
 TFicheDetailCours::~TFicheDetailCours()
 {
     // The list's columns and handlers read the lines: the list goes first.
-    std::unique_ptr<TSXSkinListe> liste(ListeDetail);
+    Possede<TSXSkinListe> liste(ListeDetail);
     ListeDetail = nullptr;
     liste.reset();
 }
@@ -252,7 +253,7 @@ void TFicheDetailCours::Preparer()
 {
     SetCaption(TitreDetailCours(FNumeroSousFamille, FRessources, FParametres.Libelles));
     DefinirColonnesDetailCours();
-    auto lignes = std::make_unique<TXiDetailCours>();
+    auto lignes = FairePossede<TXiDetailCours>();
     RemplirDetailCours(*lignes, FNumeroSousFamille, FDomaine, FRessources, FParametres.CompterCoursNonPlaces);
     FLignes = std::move(lignes);
     ListeDetail->DeselectionnerLignes();
@@ -291,7 +292,7 @@ void TFicheDetailCours::DefinirColonnesDetailCours()
                 hint = QStringLiteral(
                     "Durée totale sur la période (rapportée à la moyenne pour les cours mobiles non placés)");
             ListeDetail->AjouterColonne(
-                std::make_unique<TInfoColonneFicheDetailCours>(*this, d, FParametres.Largeur(d.Colonne), hint));
+                FairePossede<TInfoColonneFicheDetailCours>(*this, d, FParametres.Largeur(d.Colonne), hint));
         }
     }
     // The dialog is as wide as its list.
@@ -437,14 +438,14 @@ void TFicheDetailCours::keyPressEvent(QKeyEvent* AEvent)
 void AfficherDetailCoursRubrique(uint32_t ASousFamille, const TypeDomaine& ADomaine,
                                  const std::vector<uint32_t>& ARessources, const TParametresDetailCours& AParametres)
 {
-    std::unique_ptr<QWidget> creee;
+    Possede<QWidget> creee;
     if (const IPtr<IGestionSkin> gestion = DonnerGestionSkin()) {
         QWidget* forme = nullptr;
         gestion->CreerFormulaireSkinne(ClasseFiche<TFicheDetailCours>(), forme);
         creee.reset(forme);
     }
     if (!dynamic_cast<TFicheDetailCours*>(creee.get()))
-        creee = std::make_unique<TFicheDetailCours>();
+        creee = FairePossede<TFicheDetailCours>();
     auto* fiche = static_cast<TFicheDetailCours*>(creee.get());
     fiche->Definir(ASousFamille, ADomaine, ARessources, AParametres);
     fiche->Afficher();

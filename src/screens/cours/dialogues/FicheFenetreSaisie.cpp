@@ -4,6 +4,7 @@
 #include "controls/editioncellule/SaisieEnPlace.h"
 #include "controls/editioncellule/ToucheValidation.h"
 #include "controls/socle/TypesBoiteMessage.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/dialogues/FenetreSaisie.h"
 #include "controls/formes/CreationFicheSkinnee.h"
@@ -34,16 +35,16 @@ TFicheFenetreSaisie::TFicheFenetreSaisie(QWidget* AParent) : TSXSkinFormArrondie
     OnBoutonFermerTitreClick = [this] { Fermer(mrCancel); };
     FLibelleTitre = Txt_(u"SupConstAffecter");
 
-    auto* colonne = std::make_unique<QVBoxLayout>(Client()).release();
-    PanelApportService = std::make_unique<QWidget>(Client()).release();
-    auto* service = std::make_unique<QVBoxLayout>(PanelApportService).release();
+    auto* colonne = FairePossede<QVBoxLayout>(Client()).release();
+    PanelApportService = FairePossede<QWidget>(Client()).release();
+    auto* service = FairePossede<QVBoxLayout>(PanelApportService).release();
     service->setContentsMargins(0, 0, 0, 0);
-    PanelPrincipal = std::make_unique<QWidget>(PanelApportService).release();
+    PanelPrincipal = FairePossede<QWidget>(PanelApportService).release();
     service->addWidget(PanelPrincipal);
-    auto* ligne = std::make_unique<QHBoxLayout>(PanelPrincipal).release();
+    auto* ligne = FairePossede<QHBoxLayout>(PanelPrincipal).release();
     ligne->setContentsMargins(0, 0, 0, 0);
-    LabelAffecter = std::make_unique<QLabel>(PanelPrincipal).release();
-    PanelApport = std::make_unique<TPanelSaisieValeur>(PanelPrincipal, Qt::AlignRight).release();
+    LabelAffecter = FairePossede<QLabel>(PanelPrincipal).release();
+    PanelApport = FairePossede<TPanelSaisieValeur>(PanelPrincipal, Qt::AlignRight).release();
     PanelApport->setFixedWidth(KLargeurPanelApport);
     PanelApport->OnClick = [this] { PanelApportClick(); };
     ligne->addWidget(LabelAffecter);
@@ -51,12 +52,12 @@ TFicheFenetreSaisie::TFicheFenetreSaisie(QWidget* AParent) : TSXSkinFormArrondie
     ligne->addWidget(PanelApport);
     colonne->addWidget(PanelApportService);
 
-    auto* boutons = std::make_unique<QHBoxLayout>().release();
-    BtnAnnuler = std::make_unique<TSXbsSkinButton>(Client()).release();
+    auto* boutons = FairePossede<QHBoxLayout>().release();
+    BtnAnnuler = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnAnnuler->SetCancel(true);
     BtnAnnuler->SetModalResult(mrCancel);
     BtnAnnuler->OnClick = [this] { Fermer(mrCancel); };
-    BtnValider = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnValider = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnValider->SetModalResult(mrOk);
     BtnValider->OnClick = [this] { Fermer(mrOk); };
     boutons->addStretch();
@@ -131,7 +132,7 @@ void TFicheFenetreSaisie::Fermer(int32_t AResultat)
 int32_t SaisirNombreDansFenetre(const QString& ATitre, const QString& ALibelle, int32_t& AValeur, bool AValeurMultiple,
                                 bool ASigne, int32_t AMin, int32_t AMax)
 {
-    const std::unique_ptr<TFicheFenetreSaisie> fiche = CreerFicheSkinnee<TFicheFenetreSaisie>();
+    const Possede<TFicheFenetreSaisie> fiche = CreerFicheSkinnee<TFicheFenetreSaisie>();
     fiche->FLibelleTitre = ATitre;
     fiche->FValeurSaisie = AValeur;
     fiche->FLibelle = ALibelle;

@@ -3,6 +3,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/editioncellule/SaisieEnPlace.h"
 #include "controls/listes/OzMCustomAbstractList.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/dialogues/SaisiesCours.h"
 #include "controls/formes/CreationFicheSkinnee.h"
@@ -31,10 +32,10 @@ TFicheSaisieEffectifCours::TFicheSaisieEffectifCours(QWidget* AParent)
     OnBoutonFermerTitreClick = [this] { Fermer(false); };
     SetCaption(Txt_(u"SupConstAffecter"));
 
-    auto* colonne = std::make_unique<QVBoxLayout>(Client()).release();
-    auto* ligne = std::make_unique<QHBoxLayout>().release();
-    MsgAide = std::make_unique<QLabel>(Txt_(u"EcrEffectifCoursNouvelEffectif"), Client()).release();
-    PanelSaisieEffectif = std::make_unique<TPanelSaisieValeur>(Client(), Qt::AlignRight).release();
+    auto* colonne = FairePossede<QVBoxLayout>(Client()).release();
+    auto* ligne = FairePossede<QHBoxLayout>().release();
+    MsgAide = FairePossede<QLabel>(Txt_(u"EcrEffectifCoursNouvelEffectif"), Client()).release();
+    PanelSaisieEffectif = FairePossede<TPanelSaisieValeur>(Client(), Qt::AlignRight).release();
     PanelSaisieEffectif->setFixedWidth(KLargeurPanelEffectif);
     PanelSaisieEffectif->OnClick = [this] { PanelSaisieEffectifClick(); };
     ligne->addWidget(MsgAide);
@@ -42,12 +43,12 @@ TFicheSaisieEffectifCours::TFicheSaisieEffectifCours(QWidget* AParent)
     ligne->addWidget(PanelSaisieEffectif);
     colonne->addLayout(ligne);
 
-    auto* boutons = std::make_unique<QHBoxLayout>().release();
-    BtnAnnuler = std::make_unique<TSXbsSkinButton>(Client()).release();
+    auto* boutons = FairePossede<QHBoxLayout>().release();
+    BtnAnnuler = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnAnnuler->SetCaption(Txt_(u"SupConstAnnuler1"));
     BtnAnnuler->SetCancel(true);
     BtnAnnuler->OnClick = [this] { Fermer(false); };
-    BtnValider = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnValider = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnValider->SetCaption(Txt_(u"SupConstValider1"));
     BtnValider->OnClick = [this] { Fermer(true); };
     boutons->addStretch();
@@ -105,7 +106,7 @@ void TFicheSaisieEffectifCours::Fermer(bool AValide)
 
 bool SaisirEffectifCours(uint32_t& AEffectif)
 {
-    const std::unique_ptr<TFicheSaisieEffectifCours> fiche = CreerFicheSkinnee<TFicheSaisieEffectifCours>();
+    const Possede<TFicheSaisieEffectifCours> fiche = CreerFicheSkinnee<TFicheSaisieEffectifCours>();
     fiche->EffectifSaisi = int32_t(std::min<uint32_t>(AEffectif, uint32_t(KEffectifCoursMax)));
     const bool valide = fiche->Executer();
     // The value typed comes back even when the dialog was cancelled.

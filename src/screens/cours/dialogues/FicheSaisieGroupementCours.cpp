@@ -8,6 +8,7 @@
 #include "controls/skin/IGestionSkin.h"
 #include "data/xi/IndexXi.h"
 #include "domain/cours/Cours.h"
+#include "platform/rtl/Possede.h"
 #include "screens/selection/ChoixProprietesCours.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/dialogues/SaisiesCours.h"
@@ -40,15 +41,15 @@ TFicheSaisieGroupementCours::TFicheSaisieGroupementCours(QWidget* AParent)
     OnBoutonFermerTitreClick = [this] { Fermer(false); };
     SetCaption(Txt_(u"SupConstGrouper_les_cours_sélectionnés6"));
 
-    auto* colonne = std::make_unique<QVBoxLayout>(Client()).release();
-    LabelAide = std::make_unique<QLabel>(Txt_(u"EcrSaisieGroupementCoursLabelAideCaption"), Client()).release();
+    auto* colonne = FairePossede<QVBoxLayout>(Client()).release();
+    LabelAide = FairePossede<QLabel>(Txt_(u"EcrSaisieGroupementCoursLabelAideCaption"), Client()).release();
     LabelAide->setWordWrap(true);
     colonne->addWidget(LabelAide);
-    auto* ligne = std::make_unique<QHBoxLayout>().release();
-    PanelSaisie = std::make_unique<TPanelSaisieValeur>(Client()).release();
+    auto* ligne = FairePossede<QHBoxLayout>().release();
+    PanelSaisie = FairePossede<TPanelSaisieValeur>(Client()).release();
     PanelSaisie->setFixedWidth(KLargeurPanelGroupement);
     PanelSaisie->OnClick = [this] { PanelSaisieClick(); };
-    BtnSelectionGroupementCours = std::make_unique<TSXFlatBoutonImage>(Client()).release();
+    BtnSelectionGroupementCours = FairePossede<TSXFlatBoutonImage>(Client()).release();
     BtnSelectionGroupementCours->setFixedSize(22, 22);
     if (const IPtr<IGestionSkin> gestion = DonnerGestionSkin())
         if (const QImage* image = gestion->GetImageSkinnee(QStringLiteral("Btn3Points"), 1))
@@ -61,15 +62,15 @@ TFicheSaisieGroupementCours::TFicheSaisieGroupementCours(QWidget* AParent)
     ligne->addStretch();
     colonne->addLayout(ligne);
 
-    auto* boutons = std::make_unique<QHBoxLayout>().release();
-    BtnAnnuler = std::make_unique<TSXbsSkinButton>(Client()).release();
+    auto* boutons = FairePossede<QHBoxLayout>().release();
+    BtnAnnuler = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnAnnuler->SetCaption(Txt_(u"SupConstAnnuler"));
     BtnAnnuler->SetCancel(true);
     BtnAnnuler->OnClick = [this] {
         (void)TerminerSaisieDynamique(false);
         Fermer(false);
     };
-    BtnValider = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnValider = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnValider->SetCaption(Txt_(u"SupConstValider"));
     BtnValider->OnClick = [this] {
         (void)TerminerSaisieDynamique(false);
@@ -154,7 +155,7 @@ void TFicheSaisieGroupementCours::Fermer(bool AValide)
 
 bool SaisirNomGroupementCours(TBaseXiOV& ABase, const std::vector<uint32_t>& ASelection, QString& ANom)
 {
-    const std::unique_ptr<TFicheSaisieGroupementCours> fiche = CreerFicheSkinnee<TFicheSaisieGroupementCours>();
+    const Possede<TFicheSaisieGroupementCours> fiche = CreerFicheSkinnee<TFicheSaisieGroupementCours>();
     fiche->DefinirBase(&ABase);
     if (!ASelection.empty()) {
         TGardeCurseur garde{ABase.XiCours()->_Courant(), ABase.XiRegroupementCours()->_Courant()};

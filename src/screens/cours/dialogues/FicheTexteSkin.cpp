@@ -2,6 +2,7 @@
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/saisie/SXbsSkinMaskEdit.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/dialogues/FenetreSaisie.h"
 #include "controls/formes/CreationFicheSkinnee.h"
@@ -27,10 +28,10 @@ TFicheTexteSkin::TFicheTexteSkin(QWidget* AParent) : TSXSkinFormArrondie(AParent
     SetFermer(true);
     OnBoutonFermerTitreClick = [this] { Fermer(false); };
 
-    auto* colonne = std::make_unique<QVBoxLayout>(Client()).release();
-    auto* ligne = std::make_unique<QHBoxLayout>().release();
-    LabelAffecter = std::make_unique<QLabel>(Client()).release();
-    EditTexte = std::make_unique<TSXbsSkinMaskEdit>(Client()).release();
+    auto* colonne = FairePossede<QVBoxLayout>(Client()).release();
+    auto* ligne = FairePossede<QHBoxLayout>().release();
+    LabelAffecter = FairePossede<QLabel>(Client()).release();
+    EditTexte = FairePossede<TSXbsSkinMaskEdit>(Client()).release();
     EditTexte->setMinimumWidth(KLargeurEditTexte);
     // Typed characters of a password show as "*".
     EditTexte->setEchoMode(QLineEdit::Password);
@@ -39,12 +40,12 @@ TFicheTexteSkin::TFicheTexteSkin(QWidget* AParent) : TSXSkinFormArrondie(AParent
     ligne->addWidget(EditTexte, 1);
     colonne->addLayout(ligne);
 
-    auto* boutons = std::make_unique<QHBoxLayout>().release();
-    BtnAnnule = std::make_unique<TSXbsSkinButton>(Client()).release();
+    auto* boutons = FairePossede<QHBoxLayout>().release();
+    BtnAnnule = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnAnnule->SetCaption(Txt_(u"SaisirTexteSupConstAnnuler"));
     BtnAnnule->SetCancel(true);
     BtnAnnule->OnClick = [this] { Fermer(false); };
-    BtnValider = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnValider = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnValider->SetCaption(Txt_(u"SaisirTexteSupConstValider"));
     BtnValider->SetDefault(true);
     BtnValider->OnClick = [this] { Fermer(true); };
@@ -97,7 +98,7 @@ void TFicheTexteSkin::Fermer(bool AValide)
 bool SaisirTexteDansFenetre(const QString& ATitre, int32_t ALongueurMax, const QString& ALibelle, bool AMotDePasse,
                             QString& ATexte)
 {
-    const std::unique_ptr<TFicheTexteSkin> fiche = CreerFicheSkinnee<TFicheTexteSkin>();
+    const Possede<TFicheTexteSkin> fiche = CreerFicheSkinnee<TFicheTexteSkin>();
     fiche->SetCaption(ATitre);
     fiche->LabelAffecter->setText(ALibelle);
     fiche->EditTexte->setText(ATexte);

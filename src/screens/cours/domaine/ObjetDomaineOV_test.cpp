@@ -21,6 +21,7 @@
 #include "grid/standard/ContextesGrilleStd.h"
 #include "operations/fiche/ContexteFicheCoursEssai.h"
 #include "operations/fiche/FicheCours.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/panneaux/SingletonObjetDomaine.h"
 #include "solver/diagnostic/Diagnostics.h"
 #include "domain/temps/ParametresTemps.h"
@@ -106,7 +107,7 @@ protected:
             return RessourceCourante != 0;
         };
         c.DemanderRafraichissement = [this] { ++Rafraichissements; };
-        Objet = std::make_unique<TObjetDomaineOV>(std::move(c));
+        Objet = FairePossede<TObjetDomaineOV>(std::move(c));
     }
     ~ObjetDomaineOV() override
     {
@@ -129,8 +130,8 @@ protected:
     // The grid drags the course over the place and weeks given.
     void Glisser(uint32_t ACours, uint32_t APlace, const TypeDomaine& ASemaines)
     {
-        Info = std::make_unique<TInfoCours>(ACours, TypePosition{});
-        auto marqueur = std::make_unique<TMarqueur>(TypePosition{});
+        Info = FairePossede<TInfoCours>(ACours, TypePosition{});
+        auto marqueur = FairePossede<TMarqueur>(TypePosition{});
         marqueur->InfoCours = Info.get();
         Fournisseur.SetMarqueurDeplacement(std::move(marqueur));
         Contexte.Place = APlace;
@@ -158,8 +159,8 @@ protected:
     TSXSkinObjetDomaine Panneau;
     TContexteGrillePanneau Contexte;
     TFournisseurMarqueursGrille Fournisseur;
-    std::unique_ptr<TInfoCours> Info;
-    std::unique_ptr<TObjetDomaineOV> Objet;
+    Possede<TInfoCours> Info;
+    Possede<TObjetDomaineOV> Objet;
     uint32_t RessourceCourante = 0, RelationCourante = 0;
     int32_t Rafraichissements = 0;
 };

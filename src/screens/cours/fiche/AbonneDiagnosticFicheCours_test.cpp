@@ -17,6 +17,7 @@
 #include "operations/fiche/CacheEvaluation.h"
 #include "operations/fiche/ContexteFicheCoursEssai.h"
 #include "operations/fiche/FicheCours.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cours/fiche/EcrFicheCours.h"
 #include "screens/cours/fiche/SynchronisationRessourcesFiche.h"
 #include "solver/diagnostic/Diagnostics.h"
@@ -71,7 +72,7 @@ protected:
     AbonneDiagnosticFicheCours()
     {
         Principale.setGeometry(0, 0, 1000, 800);
-        Fenetre = std::make_unique<TFicheCours>(&Principale);
+        Fenetre = FairePossede<TFicheCours>(&Principale);
         Fenetre->ZoneEcran = [] { return QRect(0, 0, 1280, 1024); };
         TContexteDiagnosticFicheCours c;
         c.Fiche = [this] { return &Modele; };
@@ -81,7 +82,7 @@ protected:
         c.SynchroniserCalendrier = [this](TypeFicheCours&) { ++Calendriers; };
         c.Afficher = [this](bool AMasquerSiVide) { Fenetre->Afficher(Modele, AMasquerSiVide, QRect()); };
         c.Redessiner = [this] { ++Redessins; };
-        Abonne = std::make_unique<TAbonneDiagnosticFicheCours>(std::move(c));
+        Abonne = FairePossede<TAbonneDiagnosticFicheCours>(std::move(c));
         Modele.CacheEvaluation().SetEvaluateur([this](uint32_t ACours, const TypeDomaine&, uint32_t, const TypeDomaine&,
                                                       TValPlaces& AValPlaces, TypeEvaluationCours& AResultat) {
             AResultat.NumeroCours = ACours;
@@ -93,7 +94,7 @@ protected:
     TInfoCours* CoursGrille(uint32_t ANumero, std::initializer_list<int32_t> ATranches,
                             TypeMarqueBloc AMarque = TypeMarqueBloc::cBlocSelectionne)
     {
-        auto info = std::make_unique<test::TInfoCoursEssai>(ANumero, test::PositionEssai(0, 0, 1, {1}));
+        auto info = FairePossede<test::TInfoCoursEssai>(ANumero, test::PositionEssai(0, 0, 1, {1}));
         for (int32_t t : ATranches)
             info->InstancierInfoBloc(t)->Marquer(AMarque);
         return Commune->EnregistrerInfoCours(std::move(info));
@@ -103,7 +104,7 @@ protected:
                  TypeEnDiagnostic AEtat = TypeEnDiagnostic::cEnDiagModifie)
     {
         Commune->SetMarqueurDeplacement(
-            std::make_unique<TMarqueur>(ACours, std::vector<int32_t>{}, std::vector<int32_t>{}, true));
+            FairePossede<TMarqueur>(ACours, std::vector<int32_t>{}, std::vector<int32_t>{}, true));
         Contexte.Place = APlace;
         Contexte.Semaines = ASemaines;
         EXPECT_TRUE(Abonne->ApresDiagnostic(Commune.get(), AEtat, &Contexte));
@@ -126,10 +127,10 @@ protected:
     TypeFicheCours Modele{*F.Base, ContexteFiche};
     TDiagnostics Diagnostics{120};
     QWidget Principale;
-    std::unique_ptr<TFicheCours> Fenetre;
-    std::unique_ptr<TInfoCommuneGrille> Commune = std::make_unique<TInfoCommuneGrille>();
+    Possede<TFicheCours> Fenetre;
+    Possede<TInfoCommuneGrille> Commune = FairePossede<TInfoCommuneGrille>();
     TContexteGrilleFiche Contexte;
-    std::unique_ptr<TAbonneDiagnosticFicheCours> Abonne;
+    Possede<TAbonneDiagnosticFicheCours> Abonne;
     TypeDomaine SemainesTraitement, Meilleures;
     int32_t Selections = 0, Calendriers = 0, Redessins = 0;
 };
@@ -290,7 +291,7 @@ TEST_F(AbonneDiagnosticFicheCours, GrilleDetruiteNestPlusLEmetteur)
     EXPECT_EQ(Abonne->DernierContexte(), nullptr);
 
     // Another grid's destruction leaves the last sender alone.
-    Commune = std::make_unique<TInfoCommuneGrille>();
+    Commune = FairePossede<TInfoCommuneGrille>();
     TInfoCours* encore = CoursGrille(F.MathsA, {1});
     Glisser(encore, 5, B::SemainesDe({4}));
     TInfoCommuneGrille autre;

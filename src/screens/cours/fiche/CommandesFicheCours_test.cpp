@@ -20,6 +20,7 @@
 #include "domain/cours/Cours.h"
 #include "operations/fiche/ContexteFicheCoursEssai.h"
 #include "operations/fiche/FicheCours.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/fiche/EcrFicheCours.h"
 #include "timetable/base/BaseXiOV.h"
@@ -46,7 +47,7 @@ protected:
     CommandesFicheCours()
     {
         Principale.setGeometry(0, 0, 1000, 800);
-        Fiche = std::make_unique<TFicheCours>(&Principale);
+        Fiche = FairePossede<TFicheCours>(&Principale);
         Fiche->ZoneEcran = [] { return QRect(0, 0, 1280, 1024); };
         TContexteCommandesFicheCours c;
         c.EditeurRessource = [this] { return &Editeur; };
@@ -63,7 +64,7 @@ protected:
             Deposees.push_back(ARessource.Numero);
             return true;
         };
-        Commandes = std::make_unique<TCommandesFicheCours>(*Fiche, std::move(c));
+        Commandes = FairePossede<TCommandesFicheCours>(*Fiche, std::move(c));
     }
     ~CommandesFicheCours() override
     {
@@ -95,9 +96,9 @@ protected:
     test::TContexteFicheCoursEssai Contexte;
     TypeFicheCours Modele{*F.Base, Contexte};
     QWidget Principale;
-    std::unique_ptr<TFicheCours> Fiche;
+    Possede<TFicheCours> Fiche;
     TSXSkinCustomDomaine Editeur;
-    std::unique_ptr<TCommandesFicheCours> Commandes;
+    Possede<TCommandesFicheCours> Commandes;
     test::TEnregistreurMessages Boites;
     bool Droit = true;
     QRect Grille;
@@ -287,7 +288,6 @@ TEST_F(CommandesFicheCours, UnDoubleClicSurUneLigneLOuvreEnEdition)
     QApplication::sendEvent(liste.viewport(), &clic);
     EXPECT_EQ(editees, (std::vector<std::pair<int32_t, int32_t>>{{2, 2}}));
 }
-
 
 // Clicks week ASemaine of a week editor's cell row, as the user does.
 void CliquerSemaine(TSXSkinCustomDomaine& AEditeur, int32_t ASemaine)

@@ -19,6 +19,7 @@
 #include "grid/legende/LegendeDiagnostic.h"
 #include "operations/fiche/ContexteFicheCours.h"
 #include "operations/fiche/FicheCours.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/options/OptionsWrapperDebug.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "presentation/affichage/AffichageSites.h"
@@ -139,7 +140,7 @@ public:
             Editeur->deleteLater();
             return;
         }
-        std::unique_ptr<TSXSkinCustomDomaine> fin(Editeur.data());
+        Possede<TSXSkinCustomDomaine> fin(Editeur.data());
     }
 
     QPointer<TSXSkinCustomDomaine> Editeur;
@@ -253,7 +254,7 @@ TFicheCours::~TFicheCours() = default;
 
 void TFicheCours::CreerListes()
 {
-    FListes = std::make_unique<TSXMultiListes>(this).release();
+    FListes = FairePossede<TSXMultiListes>(this).release();
     FListes->SetPourFicheT(true);
     FListes->SetDefaultRowHeight(FParametres.HauteurLigne);
     FListes->SetListCount(KNombreListesFiche);
@@ -443,7 +444,7 @@ TSXSkinCustomDomaine* TFicheCours::EditeurPourRubrique(TRubrique& ARubrique, QWi
     if (TSXSkinCustomDomaine* e = EditeurDeRubrique(&ARubrique); e && e->parentWidget() == AParent)
         return e;
     // Owned by the list it lies on, and freed with the rubric that carries it.
-    auto* e = std::make_unique<TSXSkinCustomDomaine>(AParent).release();
+    auto* e = FairePossede<TSXSkinCustomDomaine>(AParent).release();
     int32_t couleur = KCouleurAutresLignes;
     if (AGenre == TypeGenreRubrique::RubMatiere)
         couleur = FFiche->EditabiliteFiche.NombreAvecDomaineCours != 0 ? KCouleurMatiereCours : KCouleurMatierePotentiel;
@@ -465,7 +466,7 @@ TSXSkinCustomDomaine* TFicheCours::EditeurPourRubrique(TRubrique& ARubrique, QWi
         if (garde)
             garde->setProperty(KProprieteEnApplication, false);
     };
-    ARubrique.SetEditeurDomaine(std::make_unique<TEditeurDomaineFicheCours>(e));
+    ARubrique.SetEditeurDomaine(FairePossede<TEditeurDomaineFicheCours>(e));
     return e;
 }
 
@@ -748,14 +749,14 @@ void TFicheCours::Disposer()
 TSXSkinPopupMenu* TFicheCours::PopupContextuel()
 {
     if (!FPopupContextuel)
-        FPopupContextuel = std::make_unique<TSXSkinPopupMenu>(this).release();
+        FPopupContextuel = FairePossede<TSXSkinPopupMenu>(this).release();
     return FPopupContextuel;
 }
 
 TMenuContextuel* TFicheCours::MenuContextuel()
 {
     if (!FMenuContextuel)
-        FMenuContextuel = std::make_unique<TMenuContextuel>(PopupContextuel());
+        FMenuContextuel = FairePossede<TMenuContextuel>(PopupContextuel());
     return FMenuContextuel.get();
 }
 
@@ -902,7 +903,7 @@ void TFicheCours::BasculerLegende()
     FLegendeOuverte = !FLegendeOuverte;
     FBoutonLegende->setChecked(FLegendeOuverte);
     if (!FLegende)
-        FLegende = std::make_unique<TLegendeDiagnostic>(this, false);
+        FLegende = FairePossede<TLegendeDiagnostic>(this, false);
     if (FLegendeOuverte)
         FLegende->ShowLegendeDiagnostic(RectEcranLegendable());
     else
@@ -1082,7 +1083,7 @@ void TFicheCours::showEvent(QShowEvent* AEvent)
     FBoutonLegende->show();
     if (FLegendeOuverte) {
         if (!FLegende)
-            FLegende = std::make_unique<TLegendeDiagnostic>(this, false);
+            FLegende = FairePossede<TLegendeDiagnostic>(this, false);
         FLegende->ShowLegendeDiagnostic(RectEcranLegendable());
     }
 }

@@ -19,6 +19,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/cours/amenagement/FichePlacerEtAmenager.h"
 #include "grid/legende/FicheLegendable.h"
 #include "screens/cours/fiche/EnteteFicheCours.h"
@@ -192,14 +193,14 @@ private:
     QToolButton* FBoutonLegende = nullptr;
     QToolButton* FBoutonEtendre = nullptr;
     TSXSkinPopupMenu* FPopupContextuel = nullptr;
-    std::unique_ptr<TMenuContextuel> FMenuContextuel;
+    Possede<TMenuContextuel> FMenuContextuel;
     // The general items the menu was made from: the language change replaces them.
     const TListeMenuContextuelItem* FItemsGeneraux = nullptr;
     QToolButton* FBoutonMail = nullptr;
     QToolButton* FBoutonSMS = nullptr;
     QToolButton* FBoutonMemo = nullptr;
     TSXMultiListes* FListes = nullptr;
-    std::unique_ptr<TLegendeDiagnostic> FLegende;
+    Possede<TLegendeDiagnostic> FLegende;
     QRect FGrip;
     int32_t FHauteurTitre = 0;
     int32_t FLargeurFiche = 0;

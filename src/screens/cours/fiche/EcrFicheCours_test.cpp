@@ -19,6 +19,7 @@
 #include "grid/legende/FicheLegende.h"
 #include "operations/fiche/ContexteFicheCoursEssai.h"
 #include "operations/fiche/FicheCours.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/options/OptionsWrapperDebug.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/fiche/GestionFicheCours.h"
@@ -52,7 +53,7 @@ protected:
     {
         OptionsDebug() = {};
         Principale.setGeometry(0, 0, 1000, 800);
-        Fiche = std::make_unique<TFicheCours>(&Principale);
+        Fiche = FairePossede<TFicheCours>(&Principale);
         Fiche->ZoneEcran = [] { return QRect(0, 0, 1280, 1024); };
     }
     ~EcrFicheCours() override
@@ -88,7 +89,7 @@ protected:
     test::TContexteFicheCoursEssai Contexte;
     TypeFicheCours Modele{*F.Base, Contexte};
     QWidget Principale;
-    std::unique_ptr<TFicheCours> Fiche;
+    Possede<TFicheCours> Fiche;
 };
 
 TEST_F(EcrFicheCours, FicheVideMasqueeOuSansCours)
@@ -363,9 +364,9 @@ TEST_F(EcrFicheCours, MenuContextuelDesGroupesDeCours)
     TSingletonMenuContextuelOV general;
     QAction placer, aide, imprimer;
     int constructions = 0;
-    general.SetOnRemplirListeItemsMenuGeneral([&](std::unique_ptr<TListeMenuContextuelItem>& AListe) {
+    general.SetOnRemplirListeItemsMenuGeneral([&](Possede<TListeMenuContextuelItem>& AListe) {
         ++constructions;
-        AListe = std::make_unique<TListeMenuContextuelItem>();
+        AListe = FairePossede<TListeMenuContextuelItem>();
         AListe->Ajouter(&placer, 11, 1, QStringLiteral("Placer"));
         AListe->Ajouter(&aide, 9, 1, QStringLiteral("Aide"));
         AListe->Ajouter(&imprimer, 30, 1, QStringLiteral("Imprimer"));

@@ -1,5 +1,6 @@
 #include "screens/cours/fiche/GestionFicheCours.h"
 
+#include "platform/rtl/Possede.h"
 #include "screens/cours/fiche/AbonneDiagnosticFicheCours.h"
 #include "screens/cours/fiche/CommandesFicheCours.h"
 #include "screens/cours/fiche/EcrFicheCours.h"
@@ -20,12 +21,12 @@ struct TGestionFicheCours::TEtat
     IPtr<TAbonneDiagnosticFicheCours> Abonne;
     TContexteCommandesFicheCours ContexteCommandes;
     // Go with the window they hook.
-    std::unique_ptr<TCommandesFicheCours> Commandes;
+    Possede<TCommandesFicheCours> Commandes;
 };
 
 TGestionFicheCours::TGestionFicheCours(TSourceFenetrePrincipale AFenetrePrincipale, TSourceModele AModele,
                                        const TParametresFicheCours& AParametres)
-    : FEtat(std::make_unique<TEtat>())
+    : FEtat(FairePossede<TEtat>())
 {
     FEtat->FenetrePrincipale = std::move(AFenetrePrincipale);
     FEtat->Modele = std::move(AModele);
@@ -45,7 +46,7 @@ TGestionFicheCours::~TGestionFicheCours()
 {
     // A grid that outlives this object still holds the subscriber: it must not call back here.
     FEtat->Abonne->Contexte() = TContexteDiagnosticFicheCours();
-    std::unique_ptr<TFicheCours> fin(FEtat->Fenetre.data());
+    Possede<TFicheCours> fin(FEtat->Fenetre.data());
 }
 
 void TGestionFicheCours::PreparerFenetre()
@@ -58,9 +59,9 @@ TFicheCours* TGestionFicheCours::Creer()
     if (!FEtat->Fenetre) {
         QWidget* parent = FEtat->FenetrePrincipale ? FEtat->FenetrePrincipale() : nullptr;
         // Owned by the main window, which frees its children; freed here when it is still there.
-        FEtat->Fenetre = std::make_unique<TFicheCours>(parent, FEtat->Parametres).release();
+        FEtat->Fenetre = FairePossede<TFicheCours>(parent, FEtat->Parametres).release();
         FEtat->Fenetre->SourceModele = FEtat->Modele;
-        FEtat->Commandes = std::make_unique<TCommandesFicheCours>(*FEtat->Fenetre, FEtat->ContexteCommandes);
+        FEtat->Commandes = FairePossede<TCommandesFicheCours>(*FEtat->Fenetre, FEtat->ContexteCommandes);
         FEtat->Fenetre->CouleurLigne = [abonne = FEtat->Abonne.get()](TypeFicheCours& AFiche, const TRubrique& ARubrique) {
             const TContexteDiagnosticFicheCours& c = abonne->Contexte();
             TDiagnostics* diagnostics = c.Diagnostics ? c.Diagnostics() : DiagnosticsCoursCourant();

@@ -13,6 +13,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/cours/fiche/ParametresFicheCours.h"
 
 #include <QRect>
@@ -72,7 +73,7 @@ private:
     TFicheCours* Creer();
 
     struct TEtat;
-    std::unique_ptr<TEtat> FEtat;
+    Possede<TEtat> FEtat;
 };
 
 } // namespace orv

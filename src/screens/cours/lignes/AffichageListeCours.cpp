@@ -4,6 +4,7 @@
 #include "business/parcours/GardeCurseur.h"
 #include "data/lignes/CleTriTexte.h"
 #include "domain/matieres/Famille.h"
+#include "platform/rtl/Possede.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/tri/ClesTriCours.h"
 #include "rules/tri/TriCours.h"
@@ -246,7 +247,7 @@ bool TAffichageListeCours::TraiterMessagesEtInterrompu()
 TContexteTriCours& TAffichageListeCours::ContexteTri()
 {
     if (!FContexteTri)
-        FContexteTri = std::make_unique<TContexteTriCours>(FContexte.Base, FContexte.Parametres);
+        FContexteTri = FairePossede<TContexteTriCours>(FContexte.Base, FContexte.Parametres);
     return *FContexteTri;
 }
 

@@ -23,6 +23,7 @@
 // Threads: the user-interface thread only.
 
 #include "data/lignes/ReconstructionDifferee.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/ColonnesCours.h"
 #include "screens/cours/lignes/TypeAffichageListeCours.h"
 
@@ -177,7 +178,7 @@ private:
     std::vector<const TArticle<T>*> CandidatsRecherche();
 
     TContexteAffichageListeCours& FContexte;
-    std::unique_ptr<TContexteTriCours> FContexteTri;
+    Possede<TContexteTriCours> FContexteTri;
     // The headings by rubric; the course rows by parent course.
     TIndexTable<T>* IndexEntetes = nullptr;
     TIndexTable<T>* IndexNumeroCoursPere = nullptr;

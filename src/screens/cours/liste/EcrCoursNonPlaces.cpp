@@ -10,6 +10,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/CacheImages.h"
 #include "domain/matieres/Famille.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -63,16 +64,16 @@ TFicheCoursNonPlaces::TFicheCoursNonPlaces(IMondeCoursNonPlaces& AMonde, QWidget
     OnBoutonFermerTitreClick = [this] { Terminer(false); };
     IMondeListeCours& liste = FMonde.Liste();
 
-    auto* colonne = std::make_unique<QVBoxLayout>(Client()).release();
+    auto* colonne = FairePossede<QVBoxLayout>(Client()).release();
     colonne->setContentsMargins(0, 0, 0, 0);
 
     // The family combo, shown only with totals by family.
-    FPanelChoixRubrique = std::make_unique<QWidget>(Client()).release();
+    FPanelChoixRubrique = FairePossede<QWidget>(Client()).release();
     FPanelChoixRubrique->setObjectName(QStringLiteral("PanelChoixRubrique"));
-    auto* ligneRubrique = std::make_unique<QHBoxLayout>(FPanelChoixRubrique).release();
+    auto* ligneRubrique = FairePossede<QHBoxLayout>(FPanelChoixRubrique).release();
     ligneRubrique->setContentsMargins(4, 2, 4, 2);
-    FLabelOrdonnesPar = std::make_unique<QLabel>(Txt_(u"EcrLstSelectionElevesOrdonnesPar"), FPanelChoixRubrique).release();
-    FCBOrdonnerRubriques = std::make_unique<QComboBox>(FPanelChoixRubrique).release();
+    FLabelOrdonnesPar = FairePossede<QLabel>(Txt_(u"EcrLstSelectionElevesOrdonnesPar"), FPanelChoixRubrique).release();
+    FCBOrdonnerRubriques = FairePossede<QComboBox>(FPanelChoixRubrique).release();
     FCBOrdonnerRubriques->setObjectName(QStringLiteral("CBOrdonnerRubriques"));
     ligneRubrique->addWidget(FLabelOrdonnesPar);
     ligneRubrique->addWidget(FCBOrdonnerRubriques);
@@ -82,7 +83,7 @@ TFicheCoursNonPlaces::TFicheCoursNonPlaces(IMondeCoursNonPlaces& AMonde, QWidget
     FPanelChoixRubrique->hide();
     colonne->addWidget(FPanelChoixRubrique);
 
-    FListeDetail = std::make_unique<TSXSkinListe>(Client()).release();
+    FListeDetail = FairePossede<TSXSkinListe>(Client()).release();
     FListeDetail->setObjectName(QStringLiteral("ListeDetail"));
     TOzMStringList* grille = FListeDetail->Liste();
     grille->SetOzMOptions(AvecModification);
@@ -97,15 +98,15 @@ TFicheCoursNonPlaces::TFicheCoursNonPlaces(IMondeCoursNonPlaces& AMonde, QWidget
                                              [this] { BtnFamilleClick(); });
     FPanelBtnFamille->hide();
 
-    FPanelBoutons = std::make_unique<QWidget>(Client()).release();
+    FPanelBoutons = FairePossede<QWidget>(Client()).release();
     FPanelBoutons->setObjectName(QStringLiteral("PanelBoutons"));
-    auto* ligneBoutons = std::make_unique<QHBoxLayout>(FPanelBoutons).release();
-    FBtnFermer = std::make_unique<TSXbsSkinButton>(FPanelBoutons).release();
+    auto* ligneBoutons = FairePossede<QHBoxLayout>(FPanelBoutons).release();
+    FBtnFermer = FairePossede<TSXbsSkinButton>(FPanelBoutons).release();
     FBtnFermer->setObjectName(QStringLiteral("BtnFermer"));
     FBtnFermer->SetCaption(Txt_(u"SupConstFermer1"));
     FBtnFermer->SetCancel(true);
     FBtnFermer->OnClick = [this] { Terminer(false); };
-    FBtnOk = std::make_unique<TSXbsSkinButton>(FPanelBoutons).release();
+    FBtnOk = FairePossede<TSXbsSkinButton>(FPanelBoutons).release();
     FBtnOk->setObjectName(QStringLiteral("BtnOk"));
     FBtnOk->SetCaption(Txt_(u"SupConstValider1"));
     FBtnOk->SetDefault(true);
@@ -164,7 +165,7 @@ TFicheCoursNonPlaces::TFicheCoursNonPlaces(IMondeCoursNonPlaces& AMonde, QWidget
 TFicheCoursNonPlaces::~TFicheCoursNonPlaces()
 {
     // The columns reach the row table: they go with the list first.
-    std::unique_ptr<TSXSkinListe> liste(std::exchange(FListeDetail, nullptr));
+    Possede<TSXSkinListe> liste(std::exchange(FListeDetail, nullptr));
     liste.reset();
 }
 
@@ -233,11 +234,11 @@ void TFicheCoursNonPlaces::SXSkinFormArrondieShow()
     const bool premiere = !FTableAffichage;
     if (premiere) {
         IMondeListeCours& liste = FMonde.Liste();
-        FContexteTable = std::make_unique<TContexteAffichageListeCours>(liste.Base(), liste.ParametresClient(),
+        FContexteTable = FairePossede<TContexteAffichageListeCours>(liste.Base(), liste.ParametresClient(),
                                                                         liste.RubriquesDeployees());
         if (std::function<bool(uint32_t)> protege = liste.CoursProtege())
             FContexteTable->CoursProtege = std::move(protege);
-        FTableAffichage = std::make_unique<TAffichageListeCours>(*FContexteTable, FMonde.ColonneTri(1),
+        FTableAffichage = FairePossede<TAffichageListeCours>(*FContexteTable, FMonde.ColonneTri(1),
                                                                  FMonde.ColonneTri(2), TEnsembleColonnesLignes());
         DonnerColonnesVisibles();
         InitialiserColonnes();
@@ -326,7 +327,7 @@ void TFicheCoursNonPlaces::AjouterColonne(TypeColonneCours AGenre, int32_t ALarg
         infos = catalogue->Courant();
     // Only the family column carries the family button in its title.
     QWidget* panel = AGenre == KC::ColCoursFamille ? FPanelBtnFamille : nullptr;
-    auto colonne = std::make_unique<TInfoColonneOVListeCours>(TParametresColonneListeCours{
+    auto colonne = FairePossede<TInfoColonneOVListeCours>(TParametresColonneListeCours{
         *FTableAffichage, *FListeDetail, FMonde.Liste(), panel, AGenre, infos, ALargeur, AHint, true, AEditable});
     FListeDetail->AjouterColonne(std::move(colonne));
 }

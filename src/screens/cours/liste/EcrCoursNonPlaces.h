@@ -13,6 +13,7 @@
 // Threads: the user-interface thread only.
 
 #include "controls/formes/SXSkinFormArrondie.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/ColonnesCours.h"
 
 #include <cstdint>
@@ -110,8 +111,8 @@ private:
     uint32_t FNumeroRessource = 0;
     uint32_t FNumeroRessourceSelec = 0;
     std::vector<uint32_t> FNumeroCoursNonPlace;
-    std::unique_ptr<TContexteAffichageListeCours> FContexteTable;
-    std::unique_ptr<TAffichageListeCours> FTableAffichage;
+    Possede<TContexteAffichageListeCours> FContexteTable;
+    Possede<TAffichageListeCours> FTableAffichage;
     TSXFlatBoutonImage* FBtnCumul = nullptr;
     bool FSurAffichageCumulRubriques = false;
     std::vector<uint32_t> FTabFamilles;

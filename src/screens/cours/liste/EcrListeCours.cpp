@@ -17,6 +17,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/matieres/Famille.h"
 #include "operations/cours/SelectionFicheCours.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "operations/cours/SuppressionDuplicationCours.h"
@@ -110,7 +111,7 @@ TFicheListeCours2::TFicheListeCours2(QWidget* AProprietaire, IMondeListeCours& A
     FCBOrdonnerRubriques->hide();
     QObject::connect(FCBOrdonnerRubriques, &QComboBox::currentIndexChanged, this,
                      [this](int AIndex) { CBOrdonnerRubriquesChange(AIndex); });
-    FListeCours = std::make_unique<TSXSkinListe>(this).release(); // owned by the screen
+    FListeCours = FairePossede<TSXSkinListe>(this).release(); // owned by the screen
     FListeCours->setObjectName(QStringLiteral("ListeCours"));
     TOzMStringList* grille = FListeCours->Liste();
     grille->SetOzMOptions(AvecMultiSelec | AvecModification);
@@ -164,7 +165,7 @@ TFicheListeCours2::TFicheListeCours2(QWidget* AProprietaire, IMondeListeCours& A
         if (ABouton == Qt::LeftButton)
             ListeCoursMouseDown(AX, AY);
     };
-    FTimerInfosExport = std::make_unique<QTimer>();
+    FTimerInfosExport = FairePossede<QTimer>();
     FTimerInfosExport->setSingleShot(true);
     FTimerInfosExport->setInterval(KDelaiInfosExport);
     QObject::connect(FTimerInfosExport.get(), &QTimer::timeout, this, [this] { AfficherInfosExportLumerel(); });
@@ -205,7 +206,7 @@ TFicheListeCours2::~TFicheListeCours2()
     DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
     FMonde.Operations().Ecrans.MasquerFicheCours();
     // The columns reach the table: they go with the list first.
-    std::unique_ptr<TSXSkinListe> liste(std::exchange(FListeCours, nullptr));
+    Possede<TSXSkinListe> liste(std::exchange(FListeCours, nullptr));
     liste.reset();
 }
 
@@ -270,7 +271,7 @@ void TFicheListeCours2::InitialiserListe()
     FSurActivation = true;
     RemplirComboRubriques();
     if (!FTableAffichage) {
-        FContexteTable = std::make_unique<TContexteAffichageListeCours>(FMonde.Base(), FMonde.ParametresClient(),
+        FContexteTable = FairePossede<TContexteAffichageListeCours>(FMonde.Base(), FMonde.ParametresClient(),
                                                                         FMonde.RubriquesDeployees());
         if (std::function<bool(uint32_t)> protege = FMonde.CoursProtege())
             FContexteTable->CoursProtege = std::move(protege);
@@ -279,7 +280,7 @@ void TFicheListeCours2::InitialiserListe()
         for (int32_t c = 0; c < TColonnesCours::Nombre; ++c)
             if (colonnes.Contient(TypeColonneCours(c)))
                 visibles.Inclure(c);
-        FTableAffichage = std::make_unique<TAffichageListeCours>(*FContexteTable, FMonde.ColonneTri(1),
+        FTableAffichage = FairePossede<TAffichageListeCours>(*FContexteTable, FMonde.ColonneTri(1),
                                                                  FMonde.ColonneTri(2), visibles);
     }
     FListeCours->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
@@ -306,7 +307,7 @@ void TFicheListeCours2::AjouterColonne(TypeColonneCours AGenre, int32_t ALargeur
     if (TCatalogueColonnes* catalogue = FMonde.Catalogue();
         catalogue && catalogue->ChercherInfosColonneParNom(FListeAffichageCours, infos.NomColonne))
         infos = catalogue->Courant();
-    auto colonne = std::make_unique<TInfoColonneOVListeCours>(TParametresColonneListeCours{
+    auto colonne = FairePossede<TInfoColonneOVListeCours>(TParametresColonneListeCours{
         *FTableAffichage, *FListeCours, FMonde, FPanelBtnFamille, AGenre, infos, ALargeur, AHint, false, AEditable});
     FListeCours->AjouterColonne(std::move(colonne));
 }

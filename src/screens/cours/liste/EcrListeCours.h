@@ -15,6 +15,7 @@
 // Threads: the user-interface thread only.
 
 #include "display/cadres/ImplFrameAffichageListe.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/ColonnesCours.h"
 #include "presentation/colonnes/InfosColonne.h"
 
@@ -153,15 +154,15 @@ private:
     TypeEnumereListe FListeAffichageCours = TypeEnumereListe::ListeAffichageCours;
     bool FSurAffichageCumulRubriques = false;
     std::vector<uint32_t> FTabFamilles;
-    std::unique_ptr<TContexteAffichageListeCours> FContexteTable;
-    std::unique_ptr<TAffichageListeCours> FTableAffichage;
+    Possede<TContexteAffichageListeCours> FContexteTable;
+    Possede<TAffichageListeCours> FTableAffichage;
     bool FSurActivation = false;
     bool FSurToutSelectionner = false;
     bool FCtrlEnfonce = false;
     bool FDoubleClicEnCours = false;
     uint8_t FDrapeauxRetriCours = 0;
     // The export info box: armed by its timer, being built, shown, the release during the build.
-    std::unique_ptr<QTimer> FTimerInfosExport;
+    Possede<QTimer> FTimerInfosExport;
     bool FBoiteInfosExport = false;
     bool FOnPeutDetruireLaBoiteInfos = true;
     bool FIlFautDetruireLaBoiteInfos = false;

@@ -8,6 +8,7 @@
 #include "display/composition/SXCompositionAffichage.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/CanevasEssai.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cours/lignes/AffichageListeCours.h"
 #include "screens/cours/liste/BoiteInfosExportLumerel.h"
 #include "screens/cours/liste/EcrListeCours.h"
@@ -43,7 +44,7 @@ using KC = TypeColonneCours;
 // A frame its owner frees (no display holds it).
 void Liberer(QWidget* ACadre)
 {
-    std::unique_ptr<QWidget> fin(ACadre);
+    Possede<QWidget> fin(ACadre);
 }
 
 TypeAffichageListeCours LigneCours(TypeParenteCours AParente, bool ATousPareils)

@@ -4,7 +4,7 @@
 // course display table, draws its title and cells, and applies the user's in-place edits
 // through the course operations and the small course dialogs.
 //
-//   auto col = std::make_unique<TInfoColonneOVListeCours>(TParametresColonneListeCours{
+//   auto col = FairePossede<TInfoColonneOVListeCours>(TParametresColonneListeCours{
 //       table, liste, monde, panelFamille, TypeColonneCours::ColCoursDuree, infos, 42, hint, false, true});
 //   liste.AjouterColonne(std::move(col));
 //
@@ -13,6 +13,7 @@
 // shows once. Edits refuse protected courses and, for some columns, child or parent rows.
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "presentation/colonnes/ColonnesCours.h"
 #include "presentation/colonnes/InfosColonne.h"

@@ -4,6 +4,7 @@
 
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cours/lignes/AffichageListeCours.h"
 #include "screens/cours/liste/EcrListeCours.h"
 #include "screens/cours/testing/MondeListeCoursEssai.h"
@@ -29,7 +30,7 @@ protected:
     }
 
     test::TMondeListeCoursEssai M;
-    std::unique_ptr<TFicheListeCours2> Ecran;
+    Possede<TFicheListeCours2> Ecran;
 };
 
 TEST_F(ReferencesListeCours, ListeDesCoursDeLaBase)

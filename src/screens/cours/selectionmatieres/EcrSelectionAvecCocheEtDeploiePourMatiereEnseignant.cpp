@@ -15,6 +15,7 @@
 #include "data/xi/XiCourant.h"
 #include "domain/matieres/Famille.h"
 #include "domain/matieres/Matiere.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/selectionmatieres/SelectionPourMatiere.h"
 #include "timetable/base/BaseXiOV.h"
@@ -47,17 +48,17 @@ TFiche::TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant(TXiSelecPourMatie
                                                                TContexteSelectionPourMatiere AContexte,
                                                                QWidget* AFenetrePrincipale, TSXbsSkinData* ASkinData)
     : TSXSkinFormArrondie(nullptr, {}, ASkinData), FTable(ATable), FContexte(std::move(AContexte)),
-      FFenetrePrincipale(AFenetrePrincipale), FPanelCase(std::make_unique<QWidget>(Client()).release()),
-      FCheckBoxExtrait(std::make_unique<TSXSkinCheckBox>(FPanelCase).release()),
-      FPanelTri(std::make_unique<QWidget>(Client()).release()),
-      FImageMenu(std::make_unique<TSXFlatBoutonImage>(FPanelTri).release()),
-      FLabelMenu(std::make_unique<QLabel>(FPanelTri).release()),
-      FLabelTri(std::make_unique<QLabel>(FPanelTri).release()),
-      FListeSelection(std::make_unique<TSXSkinListe>(Client()).release()),
-      FPanelBoutons(std::make_unique<QWidget>(Client()).release()),
-      FBoutonAnnuler(std::make_unique<TSXbsSkinButton>(FPanelBoutons).release()),
-      FBoutonValider(std::make_unique<TSXbsSkinButton>(FPanelBoutons).release()),
-      FPopUpTri(std::make_unique<TSXPopupMenu>(this).release())
+      FFenetrePrincipale(AFenetrePrincipale), FPanelCase(FairePossede<QWidget>(Client()).release()),
+      FCheckBoxExtrait(FairePossede<TSXSkinCheckBox>(FPanelCase).release()),
+      FPanelTri(FairePossede<QWidget>(Client()).release()),
+      FImageMenu(FairePossede<TSXFlatBoutonImage>(FPanelTri).release()),
+      FLabelMenu(FairePossede<QLabel>(FPanelTri).release()),
+      FLabelTri(FairePossede<QLabel>(FPanelTri).release()),
+      FListeSelection(FairePossede<TSXSkinListe>(Client()).release()),
+      FPanelBoutons(FairePossede<QWidget>(Client()).release()),
+      FBoutonAnnuler(FairePossede<TSXbsSkinButton>(FPanelBoutons).release()),
+      FBoutonValider(FairePossede<TSXbsSkinButton>(FPanelBoutons).release()),
+      FPopUpTri(FairePossede<TSXPopupMenu>(this).release())
 {
     setWindowTitle(Txt_(u"EcrAffLstPartiesDiplomeTDOption"));
     SetAide(false);

@@ -2,6 +2,7 @@
 
 #include "domain/matieres/Matiere.h"
 #include "platform/rtl/Locale.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/SousFamille.h"
@@ -130,7 +131,7 @@ void TXiSelecPourMatiere::PloyerOuDeployerRubrique(uint32_t ANumeroRubrique)
     }
 }
 
-std::unique_ptr<TXiSelecPourMatiere> CreerSelectionPourMatiere() { return std::make_unique<TXiSelecPourMatiere>(); }
+Possede<TXiSelecPourMatiere> CreerSelectionPourMatiere() { return FairePossede<TXiSelecPourMatiere>(); }
 
 int32_t TriSelectionPourMatiere() { return TriCourantSelectionMatiere(); }
 

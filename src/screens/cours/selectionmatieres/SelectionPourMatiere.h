@@ -4,7 +4,7 @@
 // letter of the name or of the code, or the sub-family in a family of subjects), and the order
 // in which the list shows them.
 //
-//   std::unique_ptr<TXiSelecPourMatiere> t = CreerSelectionPourMatiere();
+//   Possede<TXiSelecPourMatiere> t = CreerSelectionPourMatiere();
 //   t->AjouterMatiere(maths, true, false, true);       // the opener's rows
 //   RecalculerRubriquesSelection(*t, base, TriSelectionPourMatiere());
 //
@@ -14,6 +14,7 @@
 // Threads: the user-interface thread only.
 
 #include "data/lignes/TableLignes.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -60,7 +61,7 @@ public:
     TIndexTable<TypeSelecPourMatiere>* FIndexParEstExtrait_EstDeploye_RangDuTri;
 };
 
-std::unique_ptr<TXiSelecPourMatiere> CreerSelectionPourMatiere();
+Possede<TXiSelecPourMatiere> CreerSelectionPourMatiere();
 
 // The sort of the subject check lists for the rest of the run; starts by name.
 int32_t TriSelectionPourMatiere();

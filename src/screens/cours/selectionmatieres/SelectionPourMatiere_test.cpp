@@ -13,6 +13,7 @@
 #include "controls/menus/SXPopupMenu.h"
 #include "domain/matieres/Famille.h"
 #include "domain/matieres/Matiere.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/SousFamille.h"
@@ -63,7 +64,7 @@ protected:
     }
 
     test::TBaseEssaiVide F;
-    std::unique_ptr<TXiSelecPourMatiere> Table = CreerSelectionPourMatiere();
+    Possede<TXiSelecPourMatiere> Table = CreerSelectionPourMatiere();
     std::set<QString> Extraits;
 };
 
@@ -148,10 +149,10 @@ protected:
     void Ouvrir()
     {
         RecalculerRubriquesSelection(*Table, *F.Base, TriSelectionPourMatiere());
-        Fiche = std::make_unique<TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant>(*Table, Contexte);
+        Fiche = FairePossede<TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant>(*Table, Contexte);
         for (const char* nom : {"1", "2"}) {
             Fiche->ListeSelection()->AjouterColonne(
-                std::make_unique<TInfoColonne>(QString::fromLatin1(nom), nom[0] == '1' ? 30 : 120));
+                FairePossede<TInfoColonne>(QString::fromLatin1(nom), nom[0] == '1' ? 30 : 120));
         }
     }
     // A dialog never closed by the test's action is closed after 5 seconds, as a failure.
@@ -164,7 +165,7 @@ protected:
     }
 
     TContexteSelectionPourMatiere Contexte{F.Base, {}, {}};
-    std::unique_ptr<TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant> Fiche;
+    Possede<TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant> Fiche;
 };
 
 TEST_F(FicheSelectionMatiere, TroisLignesOuvrentCinqLignesDeHaut)

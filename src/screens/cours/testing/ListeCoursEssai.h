@@ -13,6 +13,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "domain/cours/Cours.h"
 #include "domain/matieres/Famille.h"
+#include "platform/rtl/Possede.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/cours/lignes/AffichageListeCours.h"
@@ -40,7 +41,7 @@ public:
              {QStringLiteral("SupConstFixe"), QStringLiteral("SupConstFixe")}});
         for (uint32_t c : TousLesCours())
             Modifier(c, [](TypeCours& C) { C.EstExtrait = true; });
-        Contexte = std::make_unique<TContexteAffichageListeCours>(*B.Base, Parametres, &Deployees);
+        Contexte = FairePossede<TContexteAffichageListeCours>(*B.Base, Parametres, &Deployees);
         Contexte->CopieUtilisateurExiste = [this](uint32_t ACopie) { return !Disparus.contains(ACopie); };
         Contexte->CopieGroupeExiste = [this](uint32_t ACopie) { return !Disparus.contains(ACopie); };
         Contexte->CoursProtege = [](uint32_t) { return false; };
@@ -60,7 +61,7 @@ public:
             TEnsembleColonnesLignes visibles;
             for (int32_t c = 0; c < TColonnesCours::Nombre; ++c)
                 visibles.Inclure(c);
-            FListe = std::make_unique<TAffichageListeCours>(*Contexte, AColTri1, AColTri2, visibles);
+            FListe = FairePossede<TAffichageListeCours>(*Contexte, AColTri1, AColTri2, visibles);
         }
         return *FListe;
     }
@@ -137,12 +138,12 @@ public:
     TParametresUtilisateurEssai Parametres;
     TEnsembleNumeros Deployees;
     QSet<uint32_t> Disparus;
-    std::unique_ptr<TContexteAffichageListeCours> Contexte;
+    Possede<TContexteAffichageListeCours> Contexte;
     uint32_t NumeroFamille = 0;
     uint32_t IdentFamille = 0;
 
 private:
-    std::unique_ptr<TAffichageListeCours> FListe;
+    Possede<TAffichageListeCours> FListe;
 };
 
 } // namespace orv::test

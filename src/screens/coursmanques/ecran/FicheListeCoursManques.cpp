@@ -9,6 +9,7 @@
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/colonnes/ColonnesListe.h"
@@ -84,12 +85,12 @@ TDateTime JourSeul(TDateTime ADate)
 
 TFicheListeCoursManques::TFicheListeCoursManques(QWidget* AProprietaire, TMondeCoursManques& AMonde)
     : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde),
-      FTable(std::make_unique<TAffichageListeCoursManques>(
+      FTable(FairePossede<TAffichageListeCoursManques>(
           TContexteCoursManques{AMonde.Base, AMonde.Parametres, AMonde.EleveVisible})),
-      FListeColonnes(std::make_unique<TColonnes>())
+      FListeColonnes(FairePossede<TColonnes>())
 {
     setObjectName(QString::fromLatin1(NomClasse));
-    FPanelCoursManques = std::make_unique<TSXSkinPanelTitre>(this).release(); // owned by the screen
+    FPanelCoursManques = FairePossede<TSXSkinPanelTitre>(this).release(); // owned by the screen
     FPanelCoursManques->setObjectName(QStringLiteral("PanelCoursManques"));
     FPanelCoursManques->SetTypeTitre(EnumTypeTitre::TT_Principal);
     // Its height is the screen's layout, not that of the band's own (empty) caption.
@@ -97,10 +98,10 @@ TFicheListeCoursManques::TFicheListeCoursManques(QWidget* AProprietaire, TMondeC
     FLabelListeAbs = new QLabel(
         TxtOuDefaut(u"EcrCoursManquesTitre", QStringLiteral("Liste des cours manqués par les étudiants")), FPanelCoursManques);
     FLabelDu = new QLabel(TxtOuDefaut(u"EcrCoursManquesDu", QStringLiteral("du")), FPanelCoursManques);
-    FComboDateDebut = std::make_unique<TSXbsSkinComboBox>(FPanelCoursManques).release(); // owned by the title
+    FComboDateDebut = FairePossede<TSXbsSkinComboBox>(FPanelCoursManques).release(); // owned by the title
     FComboDateDebut->setObjectName(QStringLiteral("ComboDateDebut"));
     FLabelAu = new QLabel(TxtOuDefaut(u"EcrCoursManquesAu", QStringLiteral("au")), FPanelCoursManques);
-    FComboDateFin = std::make_unique<TSXbsSkinComboBox>(FPanelCoursManques).release(); // owned by the title
+    FComboDateFin = FairePossede<TSXbsSkinComboBox>(FPanelCoursManques).release(); // owned by the title
     FComboDateFin->setObjectName(QStringLiteral("ComboDateFin"));
     // White bold Arial over the band's colour, the band showing through.
     for (QLabel* l : {FLabelListeAbs, FLabelDu, FLabelAu}) {
@@ -114,7 +115,7 @@ TFicheListeCoursManques::TFicheListeCoursManques(QWidget* AProprietaire, TMondeC
         l->setAutoFillBackground(false);
     }
 
-    FListe = std::make_unique<TSXSkinListe>(this).release(); // owned by the screen
+    FListe = FairePossede<TSXSkinListe>(this).release(); // owned by the screen
     FListe->setObjectName(QStringLiteral("ListeCoursManques"));
     FListe->SetDefaultRowHeight(Disposition().HauteurLigne);
     FListe->Liste()->SetOzMOptions(AvecMultiSelec | AvecModification);
@@ -205,7 +206,7 @@ void TFicheListeCoursManques::InitialiserColonnes()
         genres.push_back(C::ColCoursManquesHOblig);
     for (C genre : genres)
         FListe->AjouterColonne(
-            std::make_unique<TInfoColonneOVListeCoursManques>(*FTable, genre, LargeurParDefaut(genre), HintTitre(genre)));
+            FairePossede<TInfoColonneOVListeCoursManques>(*FTable, genre, LargeurParDefaut(genre), HintTitre(genre)));
     // The saved widths over the defaults, by column name.
     FListeColonnes->SupprimerColonnes();
     for (size_t i = 0; i < genres.size(); ++i)

@@ -12,6 +12,7 @@
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Possede.h"
 #include "screens/coursmanques/ecran/IFicheListeCoursManques.h"
 
 #include <functional>
@@ -103,8 +104,8 @@ private:
     void Disposer();
 
     TMondeCoursManques& FMonde;
-    std::unique_ptr<TAffichageListeCoursManques> FTable;
-    std::unique_ptr<TColonnes> FListeColonnes;
+    Possede<TAffichageListeCoursManques> FTable;
+    Possede<TColonnes> FListeColonnes;
     TSXSkinPanelTitre* FPanelCoursManques = nullptr;
     QLabel* FLabelListeAbs = nullptr;
     QLabel* FLabelDu = nullptr;

@@ -7,6 +7,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "core/proprietes/Proprietes.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "platform/rtl/Possede.h"
 #include "screens/coursmanques/calcul/AffichageListeCoursManques.h"
 #include "screens/appels/testing/BaseAppelsEssai.h"
 
@@ -32,7 +33,7 @@ protected:
     }
     void TearDown() override
     {
-        std::unique_ptr<QWidget>{Ecran.data()}.reset();
+        Possede<QWidget>{Ecran.data()}.reset();
         BaseAppelsEssai::TearDown();
     }
     TFicheListeCoursManques& Creer()
@@ -65,7 +66,7 @@ TEST_F(FicheListeCoursManques, ColonnesSelonNiveauxEtCoursObligatoires)
         EXPECT_EQ(e.Liste()->NombreNiveaux(), 5);
         EXPECT_EQ(e.Liste()->NiveauCourant(), 5);
     }
-    std::unique_ptr<QWidget>{Ecran.data()}.reset();
+    Possede<QWidget>{Ecran.data()}.reset();
     Cours(Prof, Classe, E::Pose, 22, 2, Semaines(3, 4), true);
     Cumuls = {uint8_t(CCM::ColCoursManquesPromotion)};
     TFicheListeCoursManques& e = Creer();
@@ -146,7 +147,7 @@ TEST_F(FicheListeCoursManques, ChangementDesSemaines)
     SurPeriode();
     EXPECT_EQ(e.GetComboDateDebut()->count(), 0);
     EXPECT_EQ(Lignes(), 0);
-    std::unique_ptr<QWidget>{Ecran.data()}.reset();
+    Possede<QWidget>{Ecran.data()}.reset();
     EXPECT_FALSE(SurPeriode) << "the screen unsubscribes when it goes";
 }
 
@@ -156,7 +157,7 @@ TEST_F(FicheListeCoursManques, LargeursGardees)
     {
         TFicheListeCoursManques& e = Creer();
         e.Liste()->ModifierLargeurColonne(e.Liste()->NumeroColonneParNom(QStringLiteral("ColCoursManqDate")), 250);
-        std::unique_ptr<QWidget>{Ecran.data()}.reset();
+        Possede<QWidget>{Ecran.data()}.reset();
     }
     // Another level order: the date column keeps its width by name.
     Cumuls = {uint8_t(CCM::ColCoursManquesEnseignant)};

@@ -9,6 +9,7 @@
 #include "controls/skin/IGestionSkin.h"
 #include "controls/socle/Canevas.h"
 #include "controls/socle/TypesBoiteMessage.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
@@ -98,8 +99,8 @@ TFicheParametresCoursManques::TFicheParametresCoursManques(QWidget* AParent) : T
     OnBoutonFermerTitreClick = [this] { Annuler(); };
 
     const TDimensionsParametresCoursManques& d = DimensionsParametres();
-    auto* colonne = std::make_unique<QVBoxLayout>(Client()).release();
-    OzMSelectionColonnes = std::make_unique<TSXSkinTransfert>(Client()).release();
+    auto* colonne = FairePossede<QVBoxLayout>(Client()).release();
+    OzMSelectionColonnes = FairePossede<TSXSkinTransfert>(Client()).release();
     OzMSelectionColonnes->setMinimumSize(d.LargeurTransfert, d.HauteurTransfert);
     OzMSelectionColonnes->SetPanelUpDownVisible(true);
     OzMSelectionColonnes->SetAvecRetaillage(false);
@@ -127,17 +128,17 @@ TFicheParametresCoursManques::TFicheParametresCoursManques(QWidget* AParent) : T
         liste->SetFixedRows(1);
         liste->SupprimerColonnes(false);
         liste->AjouterColonne(
-            std::make_unique<TInfoColonneParametresCoursManques>(genre.second, *OzMSelectionColonnes, genre.first));
+            FairePossede<TInfoColonneParametresCoursManques>(genre.second, *OzMSelectionColonnes, genre.first));
     }
     colonne->addWidget(OzMSelectionColonnes, 1);
 
-    auto* boutons = std::make_unique<QHBoxLayout>().release();
-    BtnAnnuler = std::make_unique<TSXbsSkinButton>(Client()).release();
+    auto* boutons = FairePossede<QHBoxLayout>().release();
+    BtnAnnuler = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnAnnuler->SetCaption(Txt_(u"SupConstAnnuler"));
     BtnAnnuler->SetCancel(true);
     BtnAnnuler->SetModalResult(mrCancel);
     BtnAnnuler->OnClick = [this] { Annuler(); };
-    BtnValider = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnValider = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnValider->SetCaption(Txt_(u"SupConstValider"));
     BtnValider->SetModalResult(mrOk);
     BtnValider->OnClick = [this] { Valider(); };
@@ -205,19 +206,19 @@ void TFicheParametresCoursManques::Fermer(int32_t AResultat)
 
 bool ExecuterParametresCoursManques(TColonnesCumulCoursManques& ANiveaux, QWidget* AParent)
 {
-    std::unique_ptr<TFicheParametresCoursManques> fiche;
+    Possede<TFicheParametresCoursManques> fiche;
     if (const IPtr<IGestionSkin> gestion = DonnerGestionSkin()) {
         QWidget* forme = nullptr;
         gestion->CreerFormulaireSkinne(ClasseFiche<TFicheParametresCoursManques>(), forme);
         // A form of another class than asked is freed here.
-        std::unique_ptr<QWidget> possede(forme);
+        Possede<QWidget> possede(forme);
         if (auto* choix = dynamic_cast<TFicheParametresCoursManques*>(possede.get())) {
             (void)possede.release();
             fiche.reset(choix);
         }
     }
     if (!fiche)
-        fiche = std::make_unique<TFicheParametresCoursManques>(AParent);
+        fiche = FairePossede<TFicheParametresCoursManques>(AParent);
     fiche->Preparer(ANiveaux);
     if (fiche->Executer() != mrOk)
         return false;

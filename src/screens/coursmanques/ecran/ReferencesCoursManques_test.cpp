@@ -3,6 +3,7 @@
 
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "platform/rtl/Possede.h"
 #include "screens/appels/testing/BaseAppelsEssai.h"
 #include "screens/coursmanques/ecran/FicheListeCoursManques.h"
 
@@ -28,7 +29,7 @@ TEST_F(ReferencesCoursManques, DeuxEtudiantsParEnseignant)
                                 uint8_t(TypeColonneCoursManques::ColCoursManquesEnseignant)};
     TMondeCoursManques monde{B, Parametres, {}, {}, {}, {}, {}, {}, {}, {}};
     monde.Cumuls = [&] { return cumuls; };
-    std::unique_ptr<TFicheListeCoursManques> ecran(TImplFrameAffichage::Construire<TFicheListeCoursManques>(nullptr, monde));
+    Possede<TFicheListeCoursManques> ecran(TImplFrameAffichage::Construire<TFicheListeCoursManques>(nullptr, monde));
     ecran->resize(900, 220);
     ecran->show();
     ecran->Rafraichir();

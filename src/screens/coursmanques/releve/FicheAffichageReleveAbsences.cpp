@@ -16,6 +16,7 @@
 #include "domain/temps/JourOV.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/Statut.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -102,7 +103,7 @@ QString TexteSelectionnerEtudiant()
 } // namespace
 
 TFicheAffichageReleveAbsences::TFicheAffichageReleveAbsences(QWidget* AProprietaire, TMondeReleveAbsences& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FListeColonnes(std::make_unique<TColonnes>())
+    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FListeColonnes(FairePossede<TColonnes>())
 {
     setObjectName(QString::fromLatin1(NomClasse));
     const TDispositionReleve& d = Disposition();
@@ -111,7 +112,7 @@ TFicheAffichageReleveAbsences::TFicheAffichageReleveAbsences(QWidget* AProprieta
     FPanelNoSelec->setAlignment(Qt::AlignCenter);
     FPanelContent = new QWidget(this);
     FPanelContent->setObjectName(QStringLiteral("PanelContent"));
-    FPanelTitre = std::make_unique<TSXSkinPanelTitre>(FPanelContent).release(); // owned by the content panel
+    FPanelTitre = FairePossede<TSXSkinPanelTitre>(FPanelContent).release(); // owned by the content panel
     FPanelTitre->setObjectName(QStringLiteral("PanelTitreReleveAbsence"));
     FPanelTitre->SetTypeTitre(EnumTypeTitre::TT_Principal);
     // Its height is the screen's layout, not that of the band's own (empty) caption.
@@ -119,10 +120,10 @@ TFicheAffichageReleveAbsences::TFicheAffichageReleveAbsences(QWidget* AProprieta
     FLabelReleveAbs =
         new QLabel(TxtOuDefaut(u"EcrReleveAbsencesTitre", QStringLiteral("Relevé d'absences")), FPanelTitre);
     FLabelDu = new QLabel(TxtOuDefaut(u"EcrReleveAbsencesDu", QStringLiteral("du")), FPanelTitre);
-    FComboDateDebut = std::make_unique<TSXbsSkinComboBox>(FPanelTitre).release(); // owned by the title
+    FComboDateDebut = FairePossede<TSXbsSkinComboBox>(FPanelTitre).release(); // owned by the title
     FComboDateDebut->setObjectName(QStringLiteral("ComboDateDebut"));
     FLabelAu = new QLabel(TxtOuDefaut(u"EcrReleveAbsencesAu", QStringLiteral("au")), FPanelTitre);
-    FComboDateFin = std::make_unique<TSXbsSkinComboBox>(FPanelTitre).release(); // owned by the title
+    FComboDateFin = FairePossede<TSXbsSkinComboBox>(FPanelTitre).release(); // owned by the title
     FComboDateFin->setObjectName(QStringLiteral("ComboDateFin"));
     // White bold Arial over the band's colour, the band showing through.
     for (QLabel* l : {FLabelReleveAbs, FLabelDu, FLabelAu}) {
@@ -144,7 +145,7 @@ TFicheAffichageReleveAbsences::TFicheAffichageReleveAbsences(QWidget* AProprieta
     FComboDateDebut->setFont(normal);
     FComboDateFin->setFont(normal);
     const auto creerTitreSection = [this](const char* ANom, const QString& ATexte) {
-        auto* titre = std::make_unique<TSXSkinPuceTitre>(FPanelContent).release(); // owned by the content panel
+        auto* titre = FairePossede<TSXSkinPuceTitre>(FPanelContent).release(); // owned by the content panel
         titre->setObjectName(QString::fromLatin1(ANom));
         titre->SetCaption(ATexte);
         titre->SetVertAutoSize(false);
@@ -157,14 +158,14 @@ TFicheAffichageReleveAbsences::TFicheAffichageReleveAbsences(QWidget* AProprieta
         "TitreDetailParMatiere",
         TxtOuDefaut(u"EcrReleveAbsencesDetail", QStringLiteral("Détail par matière sur la période active")));
 
-    FListeAbsences = std::make_unique<TSXSkinListe>(FPanelContent).release(); // owned by the content panel
+    FListeAbsences = FairePossede<TSXSkinListe>(FPanelContent).release(); // owned by the content panel
     FListeAbsences->setObjectName(QStringLiteral("ListeAbsenceEleve"));
     FListeAbsences->SetDefaultRowHeight(d.HauteurLigne);
     FListeAbsences->Liste()->SetOzMOptions(AvecMultiSelec | AvecModification);
-    FListeDetail = std::make_unique<TSXSkinListe>(FPanelContent).release(); // owned by the content panel
+    FListeDetail = FairePossede<TSXSkinListe>(FPanelContent).release(); // owned by the content panel
     FListeDetail->setObjectName(QStringLiteral("ListeDetailParMatiere"));
     FListeDetail->SetDefaultRowHeight(d.HauteurLigne);
-    FSeparateur = std::make_unique<TSeparateurReleve>(FPanelContent).release(); // owned by the content panel
+    FSeparateur = FairePossede<TSeparateurReleve>(FPanelContent).release(); // owned by the content panel
     FSeparateur->setObjectName(CleSeparateur);
     FSeparateur->SurDeplacement = [this](int32_t ADecalage) { DeplacerSeparateur(ADecalage); };
     FPositionSeparateur = d.LargeurAbsences;
@@ -176,8 +177,8 @@ TFicheAffichageReleveAbsences::TFicheAffichageReleveAbsences(QWidget* AProprieta
         if (c != CA::ColAbsenceEleveHOblig || FMonde.Absences.AvecCoursPresenceObligatoire())
             visibles.Inclure(int(c));
     FTableAbsences =
-        std::make_unique<TAffichageListeAbsenceEleve>(FMonde.Absences.Lignes(), CA::ColAbsenceEleveEtudiant, visibles);
-    FTableDetail = std::make_unique<TAffichageListeAbsenceEleveMatiere>(FMonde.Base, CM::ColAbsenceEleveMatiereMatiere);
+        FairePossede<TAffichageListeAbsenceEleve>(FMonde.Absences.Lignes(), CA::ColAbsenceEleveEtudiant, visibles);
+    FTableDetail = FairePossede<TAffichageListeAbsenceEleveMatiere>(FMonde.Base, CM::ColAbsenceEleveMatiereMatiere);
 
     FComboDateDebut->OnChange = [this] {
         if (!FRemplissage)
@@ -296,7 +297,7 @@ void TFicheAffichageReleveAbsences::InitialiserColonnes()
         if (c.Genre == CA::ColAbsenceEleveHOblig && !FMonde.Absences.AvecCoursPresenceObligatoire())
             continue;
         const QString hint = c.Cle ? TxtOuDefaut(c.Cle, QString::fromUtf8(c.Hint)) : QString();
-        auto colonne = std::make_unique<TInfoColonneOVListeAbsenceEleve>(TParametresColonneAbsenceEleve{
+        auto colonne = FairePossede<TInfoColonneOVListeAbsenceEleve>(TParametresColonneAbsenceEleve{
             *FTableAbsences, *FListeAbsences, FMonde.Absences, c.Genre, large ? c.LargeurLarge : c.Largeur, hint,
             c.Editable && !FMonde.Absences.Consultation()});
         // A justification changed in place: the report read again.
@@ -310,7 +311,7 @@ void TFicheAffichageReleveAbsences::InitialiserColonnes()
     FListeDetail->SetFixedRows(2);
     FListeDetail->SetFixedCols(0);
     FListeDetail->AjouterColonne(
-        std::make_unique<TInfoColonneOVAbsenceEleveMatiere>(*FTableDetail, CM::ColAbsenceEleveMatiereMatiere, 158, QString()));
+        FairePossede<TInfoColonneOVAbsenceEleveMatiere>(*FTableDetail, CM::ColAbsenceEleveMatiereMatiere, 158, QString()));
     const struct
     {
         CM Genre;
@@ -331,7 +332,7 @@ void TFicheAffichageReleveAbsences::InitialiserColonnes()
          "Nombre d'heures de cours obligatoires prévues sur la période active"},
     };
     for (const auto& c : detail)
-        FListeDetail->AjouterColonne(std::make_unique<TInfoColonneOVAbsenceEleveMatiere>(
+        FListeDetail->AjouterColonne(FairePossede<TInfoColonneOVAbsenceEleveMatiere>(
             *FTableDetail, c.Genre, 55, TxtOuDefaut(c.Cle, QString::fromUtf8(c.Hint))));
     ChargerLargeurs();
 }

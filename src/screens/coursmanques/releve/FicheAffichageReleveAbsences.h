@@ -13,6 +13,7 @@
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Possede.h"
 #include "screens/coursmanques/releve/IFicheAffichageReleveAbsences.h"
 
 #include <QString>
@@ -113,9 +114,9 @@ private:
     void Disposer();
 
     TMondeReleveAbsences& FMonde;
-    std::unique_ptr<TAffichageListeAbsenceEleve> FTableAbsences;
-    std::unique_ptr<TAffichageListeAbsenceEleveMatiere> FTableDetail;
-    std::unique_ptr<TColonnes> FListeColonnes;
+    Possede<TAffichageListeAbsenceEleve> FTableAbsences;
+    Possede<TAffichageListeAbsenceEleveMatiere> FTableDetail;
+    Possede<TColonnes> FListeColonnes;
     QLabel* FPanelNoSelec = nullptr;
     QWidget* FPanelContent = nullptr;
     TSXSkinPanelTitre* FPanelTitre = nullptr;

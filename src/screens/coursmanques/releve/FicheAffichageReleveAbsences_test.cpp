@@ -11,6 +11,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "domain/cours/Cours.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/absences/EcrListeAbsenceEleve.h"
 #include "screens/absences/MondeListeAbsenceEleveEssai.h"
@@ -55,7 +56,7 @@ protected:
     }
     void TearDown() override
     {
-        std::unique_ptr<QWidget>{Ecran.data()}.reset();
+        Possede<QWidget>{Ecran.data()}.reset();
         ReinitialiserInfosListes();
         BaseAppelsEssai::TearDown();
     }
@@ -154,7 +155,7 @@ TEST_F(FicheReleveAbsences, SemainesViderEtTri)
     EXPECT_EQ(e.PanelNoSelec()->text(),
               QStringLiteral("Ajoutez au moins une semaine à la période active pour afficher le relevé d'absences"));
     EXPECT_EQ(e.GetComboDateDebut()->count(), 0);
-    std::unique_ptr<QWidget>{Ecran.data()}.reset();
+    Possede<QWidget>{Ecran.data()}.reset();
     EXPECT_FALSE(Absences.SurChangement) << "the report unsubscribes when it goes";
 }
 
@@ -178,7 +179,7 @@ TEST_F(FicheReleveAbsences, LargeursGardees)
         TFicheAffichageReleveAbsences& e = Creer();
         e.ListeAbsences()->ModifierLargeurColonne(1, 260);
         e.ListeDetail()->ModifierLargeurColonne(1, 190);
-        std::unique_ptr<QWidget>{Ecran.data()}.reset();
+        Possede<QWidget>{Ecran.data()}.reset();
     }
     TFicheAffichageReleveAbsences& e = Creer();
     EXPECT_EQ(e.ListeAbsences()->LargeurColonne(1), 260);
@@ -202,7 +203,7 @@ TEST_F(FicheReleveAbsences, LeSeparateurEstGardeDansLaDisposition)
         e.DeplacerSeparateur(-1000);
         EXPECT_EQ(e.ListeAbsences()->width(), 30);
         e.DeplacerSeparateur(130);
-        std::unique_ptr<QWidget>{Ecran.data()}.reset();
+        Possede<QWidget>{Ecran.data()}.reset();
     }
     EXPECT_EQ(Disposition.Get(QStringLiteral("Splitter"), 0), 160);
     // A position past the list's width shows the whole list.

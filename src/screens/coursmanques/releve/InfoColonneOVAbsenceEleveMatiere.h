@@ -7,11 +7,12 @@
 // duration right-aligned; read-only.
 //
 //   liste.SetFixedRows(2);
-//   liste.AjouterColonne(std::make_unique<TInfoColonneOVAbsenceEleveMatiere>(table,
+//   liste.AjouterColonne(FairePossede<TInfoColonneOVAbsenceEleveMatiere>(table,
 //       TypeColonneAbsenceEleveMatiere::ColAbsenceEleveMatiereMatiere, 158, QString()));
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "screens/coursmanques/calcul/AbsenceEleveMatiere.h"
 

@@ -7,6 +7,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "domain/cours/Cours.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/appels/testing/BaseAppelsEssai.h"
 #include "screens/coursmanques/calcul/AffichageListeAbsenceEleveMatiere.h"
@@ -44,13 +45,13 @@ TEST_F(DetailParMatiere, EntetesEtLignes)
     table.Initialiser(e, 3, 0, 4, 119, CDM::ColAbsenceEleveMatiereMatiere, {});
     table.SetAbsencesActives({mardi}, true);
 
-    auto liste = std::make_unique<TSXSkinListe>();
+    auto liste = FairePossede<TSXSkinListe>();
     liste->SetDefaultRowHeight(19);
     liste->SetFixedRows(2);
     liste->SetFixedCols(0);
-    liste->AjouterColonne(std::make_unique<TInfoColonneOVAbsenceEleveMatiere>(table, CDM::ColAbsenceEleveMatiereMatiere, 158, QString()));
+    liste->AjouterColonne(FairePossede<TInfoColonneOVAbsenceEleveMatiere>(table, CDM::ColAbsenceEleveMatiereMatiere, 158, QString()));
     for (uint8_t g = uint8_t(CDM::ColAbsenceEleveMatiereAbsenceCours); g <= uint8_t(CDM::ColAbsenceEleveMatiereCoursObligPrevuPeriode); ++g)
-        liste->AjouterColonne(std::make_unique<TInfoColonneOVAbsenceEleveMatiere>(table, CDM(g), 55, QString()));
+        liste->AjouterColonne(FairePossede<TInfoColonneOVAbsenceEleveMatiere>(table, CDM(g), 55, QString()));
     liste->InitialiserNombreLignes(int32_t(table.NombreArticlesVisibles()), 2);
     liste->resize(liste->LargeurTotale() + 20, 120);
     liste->show();

@@ -8,6 +8,7 @@
 #include "domain/matieres/Matiere.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/FloatText.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/ParametresListes.h"
 #include "rules/noms/NomsRessources.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
@@ -142,7 +143,7 @@ public:
             it->second->EstDansToutesRessourcesSelectionnees = T.EstToutesLesRessources(it->second->NumerosRessources);
             return;
         }
-        auto L = std::make_unique<TLigne>();
+        auto L = FairePossede<TLigne>();
         L->NiveauCumul = 1;
         L->Periode = ALien.PeriodeCalendrier;
         L->NumeroCursus = ALien.NumeroCursus;
@@ -185,7 +186,7 @@ public:
             }
             return &L;
         }
-        auto L = std::make_unique<TLigne>();
+        auto L = FairePossede<TLigne>();
         L->NiveauCumul = 2;
         L->NumerosRessources = {lien.NumeroRessource};
         L->NumerosRessourceCursus = {ARessourceCursus};
@@ -250,7 +251,7 @@ private:
                             + libelle.Libelle.toCaseFolded() + SeparateurCle + ects;
         if (const auto it = T.FLibelles.find(cle); it != T.FLibelles.end())
             return it->second;
-        auto L = std::make_unique<TLigne>();
+        auto L = FairePossede<TLigne>();
         L->NiveauCumul = 2;
         L->NumerosRessources = {ALien.NumeroRessource};
         L->NumerosRessourceCursus = {ARessourceCursus};
@@ -270,7 +271,7 @@ private:
         return ligne;
     }
 
-    void Ajouter(std::unique_ptr<TLigne> L)
+    void Ajouter(Possede<TLigne> L)
     {
         L->Ordre = T.FProchainOrdre++;
         L->CalculerCles();
@@ -288,7 +289,7 @@ private:
 // ---- the table
 
 TAffichageCursusDePromo::TAffichageCursusDePromo(const TContexteCursus& AContexte)
-    : C(AContexte), FNoms(std::make_unique<TNomsRessources>(AContexte.Base, AContexte.Parametres))
+    : C(AContexte), FNoms(FairePossede<TNomsRessources>(AContexte.Base, AContexte.Parametres))
 {
 }
 
@@ -358,7 +359,7 @@ bool TAffichageCursusDePromo::EstVisible(const TLigne& L) const
 void TAffichageCursusDePromo::Trier()
 {
     FOrdre.clear();
-    for (const std::unique_ptr<TLigne>& L : FLignes)
+    for (const Possede<TLigne>& L : FLignes)
         if (EstVisible(*L))
             FOrdre.push_back(L.get());
     std::sort(FOrdre.begin(), FOrdre.end(), [this](const TLigne* A, const TLigne* B) { return Comparer(*A, *B) < 0; });
@@ -460,7 +461,7 @@ void TAffichageCursusDePromo::PloyerOuDeployerLElementDeRang(int32_t ARang)
 
 void TAffichageCursusDePromo::ToutDeployer(bool AEstDeploye)
 {
-    for (const std::unique_ptr<TLigne>& L : FLignes)
+    for (const Possede<TLigne>& L : FLignes)
         if (L->NiveauCumul == 1)
             L->EstDeploye = AEstDeploye;
     Trier();
@@ -486,7 +487,7 @@ void TAffichageCursusDePromo::MettreAJourAffichageSelection()
                 break;
             }
         FSelection.erase(std::remove(FSelection.begin(), FSelection.end(), L), FSelection.end());
-        FLignes.erase(std::find_if(FLignes.begin(), FLignes.end(), [L](const std::unique_ptr<TLigne>& P) { return P.get() == L; }));
+        FLignes.erase(std::find_if(FLignes.begin(), FLignes.end(), [L](const Possede<TLigne>& P) { return P.get() == L; }));
         if (!C.Base.XiMatiereCursus()->Existe(entree))
             continue;
         for (const uint32_t lien : liens)
@@ -500,12 +501,12 @@ void TAffichageCursusDePromo::MettreAJourAffichageSelection()
 
 int32_t TAffichageCursusDePromo::NombreMatieresCursus() const
 {
-    return int32_t(std::count_if(FLignes.begin(), FLignes.end(), [](const std::unique_ptr<TLigne>& L) { return L->EstLigneMatiere(); }));
+    return int32_t(std::count_if(FLignes.begin(), FLignes.end(), [](const Possede<TLigne>& L) { return L->EstLigneMatiere(); }));
 }
 
 bool TAffichageCursusDePromo::ContientDesElementsDeType(uint32_t ANumeroType) const
 {
-    for (const std::unique_ptr<TLigne>& L : FLignes)
+    for (const Possede<TLigne>& L : FLignes)
         if (L->EstLigneMatiere() && L->ValeurApportDeType(ANumeroType) > 0)
             return true;
     return false;
@@ -513,7 +514,7 @@ bool TAffichageCursusDePromo::ContientDesElementsDeType(uint32_t ANumeroType) co
 
 bool TAffichageCursusDePromo::TousLesElementsDeTypeSontCoches(uint32_t ANumeroType) const
 {
-    for (const std::unique_ptr<TLigne>& L : FLignes)
+    for (const Possede<TLigne>& L : FLignes)
         if (L->EstLigneMatiere() && L->ValeurApportDeType(ANumeroType) > 0 && !L->EstCocheVerteDeType(ANumeroType))
             return false;
     return true;
@@ -521,7 +522,7 @@ bool TAffichageCursusDePromo::TousLesElementsDeTypeSontCoches(uint32_t ANumeroTy
 
 bool TAffichageCursusDePromo::TousLesElementsDeTypeSontDecoches(uint32_t ANumeroType) const
 {
-    for (const std::unique_ptr<TLigne>& L : FLignes)
+    for (const Possede<TLigne>& L : FLignes)
         if (L->EstLigneMatiere() && (L->EstCocheVerteDeType(ANumeroType) || L->EstCocheGriseDeType(ANumeroType)))
             return false;
     return true;

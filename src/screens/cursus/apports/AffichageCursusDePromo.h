@@ -17,6 +17,7 @@
 // Threads: the user-interface thread only.
 
 #include "domain/cursus/GenreApport.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/visu/NomEtCouleur.h"
 #include "timetable/visu/ParametresAffichage.h"
 
@@ -144,7 +145,7 @@ private:
     bool EstToutesLesRessources(const std::vector<uint32_t>& ARessources) const;
 
     const TContexteCursus& C;
-    std::unique_ptr<TNomsRessources> FNoms;
+    Possede<TNomsRessources> FNoms;
     std::vector<uint32_t> FPromosSelectionnees;
     // FPromosSelectionnees sorted and each once: what a row's resources are compared with.
     std::vector<uint32_t> FPromosTriees;
@@ -153,7 +154,7 @@ private:
     uint32_t FNumeroCalendrier = 0;
     bool FListeEstDeployee = true;
     uint64_t FProchainOrdre = 0;
-    std::vector<std::unique_ptr<TLigne>> FLignes;
+    std::vector<Possede<TLigne>> FLignes;
     // The shown rows in order.
     std::vector<TLigne*> FOrdre;
     std::vector<TLigne*> FSelection;

@@ -16,6 +16,7 @@
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/cursus/MatiereCursus.h"
 #include "domain/matieres/TypologieCours.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/RefusCumules.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/colonnes/ColonnesListe.h"
@@ -58,12 +59,12 @@ bool EstNomColonneType(const QString& ANom)
 
 TFicheAffichageApportMatiere::TFicheAffichageApportMatiere(QWidget* AProprietaire, IMondeApportMatiere& AMonde)
     : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde),
-      FTableAffichage(std::make_unique<TAffichageCursusDePromo>(AMonde.Cursus())), FListeColonnes(std::make_unique<TColonnes>())
+      FTableAffichage(FairePossede<TAffichageCursusDePromo>(AMonde.Cursus())), FListeColonnes(FairePossede<TColonnes>())
 {
     setObjectName(QString::fromLatin1(NomClasse));
     PositionSouris = [this] { return FListe->Liste()->viewport()->mapFromGlobal(QCursor::pos()); };
 
-    FTitre = std::make_unique<TSXSkinPanelTitre>(this).release(); // owned by the frame
+    FTitre = FairePossede<TSXSkinPanelTitre>(this).release(); // owned by the frame
     FTitre->setObjectName(QStringLiteral("TitreApportMatiere"));
     FTitre->SetIdentifiantAide(QStringLiteral("MFicheCreerCoursCursus"));
     FTitre->SetSurClic(EnumBoutonTitre::Configuration, [this] { BtnParamClick(); });
@@ -71,17 +72,17 @@ TFicheAffichageApportMatiere::TFicheAffichageApportMatiere(QWidget* AProprietair
     FTitre->SetBoutonEnabled(EnumBoutonTitre::Configuration, false);
     FTitre->SetCaption(Txt_(u"SupConstApport_matière_par_diplôme6"));
 
-    FLabelMessageAucuneSelection = std::make_unique<QLabel>(this).release(); // owned by the frame
+    FLabelMessageAucuneSelection = FairePossede<QLabel>(this).release(); // owned by the frame
     FLabelMessageAucuneSelection->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
     FLabelMessageAucuneSelection->setAlignment(Qt::AlignCenter);
     FLabelMessageAucuneSelection->setWordWrap(true);
     FLabelMessageAucuneSelection->hide();
 
-    FPanel = std::make_unique<QWidget>(this).release(); // owned by the frame
+    FPanel = FairePossede<QWidget>(this).release(); // owned by the frame
     FPanel->setObjectName(QStringLiteral("PanelAffichageApportMatiere"));
-    FListe = std::make_unique<TSXSkinListe>(FPanel).release(); // owned by its panel
+    FListe = FairePossede<TSXSkinListe>(FPanel).release(); // owned by its panel
     FListe->setObjectName(QStringLiteral("ListeApportMatiere"));
-    FBtnCreationCours = std::make_unique<TSXbsSkinButton>(FPanel).release(); // owned by its panel
+    FBtnCreationCours = FairePossede<TSXbsSkinButton>(FPanel).release(); // owned by its panel
     FBtnCreationCours->setObjectName(QStringLiteral("BtnCreationCours"));
     FBtnCreationCours->SetCaption(Txt_(u"EcrAffApportMatiereCreerCours"));
     FBtnCreationCours->OnClick = [this] { BtnCreationCoursClick(); };
@@ -146,7 +147,7 @@ TFicheAffichageApportMatiere::TFicheAffichageApportMatiere(QWidget* AProprietair
 TFicheAffichageApportMatiere::~TFicheAffichageApportMatiere()
 {
     // The columns reach the table: the list goes first.
-    std::unique_ptr<TSXSkinListe>(std::exchange(FListe, nullptr)).reset();
+    Possede<TSXSkinListe>(std::exchange(FListe, nullptr)).reset();
 }
 
 void TFicheAffichageApportMatiere::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
@@ -257,7 +258,7 @@ void TFicheAffichageApportMatiere::InitialiserListeApportMatiere()
                  {"Nature", u"SupConstNature", FParametres.LargeurNature},
                  {"ECTS", u"SupConstECTS", FParametres.LargeurECTS}};
     for (const auto& c : fixes)
-        FListe->AjouterColonne(std::make_unique<TInfoColonneOVAffCursusDePromo>(TParametresColonneAffCursusDePromo{
+        FListe->AjouterColonne(FairePossede<TInfoColonneOVAffCursusDePromo>(TParametresColonneAffCursusDePromo{
             *FTableAffichage, base, QString::fromLatin1(c.Nom), Txt_(c.Titre), 0, c.Largeur, true, edition, clicEntete}));
     for (const uint32_t t : base.XiTypologieCours()->NumerosArticlesSaufTypologieAucun()) {
         TypeTypologieCours typologie;
@@ -266,7 +267,7 @@ void TFicheAffichageApportMatiere::InitialiserListeApportMatiere()
         const QString nom = NomColonneType(typologie.Ident);
         const QString titre = base.RequetesVisuTypologieCours() ? base.RequetesVisuTypologieCours()->StrTypologieNumero(t, false)
                                                                 : typologie.Nom;
-        FListe->AjouterColonne(std::make_unique<TInfoColonneOVAffCursusDePromo>(TParametresColonneAffCursusDePromo{
+        FListe->AjouterColonne(FairePossede<TInfoColonneOVAffCursusDePromo>(TParametresColonneAffCursusDePromo{
             *FTableAffichage, base, nom, titre, t, FParametres.LargeurTypologie, true, edition, clicEntete}));
         if (!FTableAffichage->ContientDesElementsDeType(t))
             FNomsColonnesCachees.push_back(nom);

@@ -16,6 +16,7 @@
 // Threads: the user-interface thread only.
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "platform/rtl/Possede.h"
 
 #include <QPoint>
 #include <QString>
@@ -140,8 +141,8 @@ private:
 
     IMondeApportMatiere& FMonde;
     TParametresApportMatiere FParametres;
-    std::unique_ptr<TAffichageCursusDePromo> FTableAffichage;
-    std::unique_ptr<TColonnes> FListeColonnes;
+    Possede<TAffichageCursusDePromo> FTableAffichage;
+    Possede<TColonnes> FListeColonnes;
     TSXSkinPanelTitre* FTitre = nullptr;
     QLabel* FLabelMessageAucuneSelection = nullptr;
     QWidget* FPanel = nullptr;

@@ -19,6 +19,7 @@
 #include "data/acces/ServicesCursus.h"
 #include "domain/matieres/TypologieCours.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/colonnes/ColonnesListe.h"
 #include "screens/cursus/apports/AffichageCursusDePromo.h"
@@ -239,7 +240,7 @@ protected:
 
     test::TTraductionsEssai Traductions;
     TMondeApportsEssai Monde{*this};
-    std::unique_ptr<TFicheAffichageApportMatiere> Fiche;
+    Possede<TFicheAffichageApportMatiere> Fiche;
     uint32_t CM = 0, TD = 0, TP = 0, Licence = 0, Maths = 0, Physique = 0, MathsCM = 0, PhysiqueCM = 0, PhysiqueTD = 0;
     uint32_t Annuel = 0, A = 0, B = 0, LienA = 0, LienB = 0;
 };

@@ -4,6 +4,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cursus/apports/MondeApportMatiere.h"
 
@@ -37,19 +38,19 @@ TFicheParamApportMatiere::TFicheParamApportMatiere(QWidget* AParent, IMondeAppor
     OnBoutonFermerTitreClick = [this] { close(); };
     Client()->setFixedSize(d.Largeur, d.Hauteur);
 
-    GB_Options = std::make_unique<TSXSkinGroupBox>(Client()).release(); // owned by the client area
+    GB_Options = FairePossede<TSXSkinGroupBox>(Client()).release(); // owned by the client area
     GB_Options->setObjectName(QStringLiteral("GB_Options"));
     GB_Options->SetCaption(Txt_(u"EcrParamApportMatiereMultiSelectionDeDiplome"));
     GB_Options->setGeometry(d.Marge, d.Marge, d.Largeur - 2 * d.Marge, d.Hauteur - 3 * d.Marge - d.HauteurBouton);
 
     const int largeur = GB_Options->width() - 2 * d.Marge;
     int haut = d.HauteurLigne;
-    CheckBoxModule = std::make_unique<TSXSkinCheckBox>(GB_Options).release(); // owned by the group box
+    CheckBoxModule = FairePossede<TSXSkinCheckBox>(GB_Options).release(); // owned by the group box
     CheckBoxModule->setObjectName(QStringLiteral("CheckBoxModule"));
     CheckBoxModule->SetCaption(Txt_(u"EcrParamapportMatiereAfficherLesModules"));
     CheckBoxModule->setGeometry(d.Marge, haut, largeur, d.HauteurLigne);
     haut += d.HauteurLigne;
-    LabelColonnes = std::make_unique<QLabel>(Txt_(u"EcrParamapportMatiereOrdreDesColonnes"), GB_Options).release();
+    LabelColonnes = FairePossede<QLabel>(Txt_(u"EcrParamapportMatiereOrdreDesColonnes"), GB_Options).release();
     LabelColonnes->setObjectName(QStringLiteral("LabelColonnes"));
     LabelColonnes->setGeometry(d.Marge, haut, largeur, d.HauteurLigne);
     haut += d.HauteurLigne;
@@ -60,7 +61,7 @@ TFicheParamApportMatiere::TFicheParamApportMatiere(QWidget* AParent, IMondeAppor
         uint32_t Tag;
     } radios[] = {{&RadioBtnDiplome, "RadioBtnDiplome", 1}, {&RadioBtnMatiere, "RadioBtnMatiere", 0}, {&RadioBtnType, "RadioBtnType", 2}};
     for (const auto& r : radios) {
-        *r.Bouton = std::make_unique<TSXSkinRadioButton>(GB_Options).release(); // owned by the group box
+        *r.Bouton = FairePossede<TSXSkinRadioButton>(GB_Options).release(); // owned by the group box
         (*r.Bouton)->setObjectName(QString::fromLatin1(r.Nom));
         (*r.Bouton)->setGeometry(2 * d.Marge, haut, largeur - d.Marge, d.HauteurLigne);
         const uint32_t tag = r.Tag;
@@ -71,7 +72,7 @@ TFicheParamApportMatiere::TFicheParamApportMatiere(QWidget* AParent, IMondeAppor
         };
         haut += d.HauteurLigne;
     }
-    BtnFermer = std::make_unique<TSXbsSkinButton>(Client()).release(); // owned by the client area
+    BtnFermer = FairePossede<TSXbsSkinButton>(Client()).release(); // owned by the client area
     BtnFermer->setObjectName(QStringLiteral("BtnFermer"));
     BtnFermer->SetCaption(Txt_(u"SupConstFermer"));
     BtnFermer->setGeometry(d.Largeur - d.Marge - d.LargeurBouton, d.Hauteur - d.Marge - d.HauteurBouton, d.LargeurBouton,

@@ -4,6 +4,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/CacheImages.h"
 #include "controls/socle/Canevas.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/typologies/DessinTypologieCours.h"
 #include "screens/cursus/apports/AffichageCursusDePromo.h"
 
@@ -66,7 +67,7 @@ TInfoColonneOVAffCursusDePromo::TInfoColonneOVAffCursusDePromo(const TParametres
 TInfoColonneOVAffCursusDePromo::~TInfoColonneOVAffCursusDePromo()
 {
     // The panel lives in the list's viewport, which may already be gone.
-    std::unique_ptr<QWidget> panel(FPanelImgCoche.data());
+    Possede<QWidget> panel(FPanelImgCoche.data());
 }
 
 void TInfoColonneOVAffCursusDePromo::PlacerPanelImgCoche(const QRect& AZone)
@@ -74,7 +75,7 @@ void TInfoColonneOVAffCursusDePromo::PlacerPanelImgCoche(const QRect& AZone)
     if (!OzmStringList)
         return;
     if (!FPanelImgCoche) {
-        auto panel = std::make_unique<TPanelImgCocheApports>(OzmStringList->viewport());
+        auto panel = FairePossede<TPanelImgCocheApports>(OzmStringList->viewport());
         panel->setObjectName(QStringLiteral("PanelImgCoche") + Nom);
         panel->setAttribute(Qt::WA_NoSystemBackground);
         panel->setCursor(Qt::PointingHandCursor);

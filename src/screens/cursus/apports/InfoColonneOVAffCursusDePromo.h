@@ -7,11 +7,12 @@
 // course-type column carries the check of the whole type: a transparent panel over it answers
 // the click. Edits go to the screen's handler.
 //
-//   liste.AjouterColonne(std::make_unique<TInfoColonneOVAffCursusDePromo>(TParametresColonneAffCursusDePromo{
+//   liste.AjouterColonne(FairePossede<TInfoColonneOVAffCursusDePromo>(TParametresColonneAffCursusDePromo{
 //       table, base, QStringLiteral("12"), typologie, 95, true, edition, clicEntete}));
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 
 #include <QImage>

@@ -9,6 +9,7 @@
 #include "domain/matieres/Famille.h"
 #include "domain/matieres/Matiere.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/RefusCumules.h"
 #include "platform/rtl/StatutException.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -48,35 +49,35 @@ constexpr int32_t CouleurLigneMatiere = 0x00FFFFFF;
 TFrameDecoSelecMatieresDuCursus::TFrameDecoSelecMatieresDuCursus(const TContexteChoixCursus& AContexte,
                                                                  const std::vector<uint32_t>& ACursus, QWidget* AParent)
     : TSXDecoSelecPack(AParent), C(AContexte), FSelectionCursus(ACursus),
-      FContexteMatieres(std::make_unique<TContexteSelecMatieres>(TContexteSelecMatieres{
+      FContexteMatieres(FairePossede<TContexteSelecMatieres>(TContexteSelecMatieres{
           AContexte.Cursus.Base, AContexte.MatieresSelonExtraction, {}, {}, {}})),
-      FModules(std::make_unique<TAffichageSelecModules>(AContexte.Cursus, AContexte.ModuleVisible)),
-      FMatieres(std::make_unique<TAffichageSelecMatieres>(*FContexteMatieres))
+      FModules(FairePossede<TAffichageSelecModules>(AContexte.Cursus, AContexte.ModuleVisible)),
+      FMatieres(FairePossede<TAffichageSelecMatieres>(*FContexteMatieres))
 {
-    auto* colonne = std::make_unique<QVBoxLayout>(this).release();
-    auto* ligne = std::make_unique<QHBoxLayout>().release();
-    lblSelectionDes = std::make_unique<QLabel>(Txt_(u"SupConstSelectionDes"), this).release();
+    auto* colonne = FairePossede<QVBoxLayout>(this).release();
+    auto* ligne = FairePossede<QHBoxLayout>().release();
+    lblSelectionDes = FairePossede<QLabel>(Txt_(u"SupConstSelectionDes"), this).release();
     ligne->addWidget(lblSelectionDes);
-    CBSelectionPourCursus = std::make_unique<QComboBox>(this).release();
+    CBSelectionPourCursus = FairePossede<QComboBox>(this).release();
     CBSelectionPourCursus->setObjectName(QStringLiteral("CBSelectionPourCursus"));
     CBSelectionPourCursus->addItems({Txt_(u"SupConstModules3"), Txt_(u"SupConstMatieres")});
     ligne->addWidget(CBSelectionPourCursus, 1);
     colonne->addLayout(ligne);
-    CheckBoxUniquementExtraites = std::make_unique<TSXSkinCheckBox>(this).release();
+    CheckBoxUniquementExtraites = FairePossede<TSXSkinCheckBox>(this).release();
     CheckBoxUniquementExtraites->SetCaption(Txt_(u"EcrSelecUniquementExtraites"));
     colonne->addWidget(CheckBoxUniquementExtraites);
-    PanelObligatoireAuChoix = std::make_unique<QWidget>(this).release();
+    PanelObligatoireAuChoix = FairePossede<QWidget>(this).release();
     PanelObligatoireAuChoix->setFixedHeight(HauteurPanelNature);
-    auto* nature = std::make_unique<QVBoxLayout>(PanelObligatoireAuChoix).release();
-    nature->addWidget(std::make_unique<QLabel>(Txt_(u"EcrChoixMatieresDuModuleOblAuChoix"), PanelObligatoireAuChoix).release());
-    rbObligatoire = std::make_unique<QRadioButton>(Txt_(u"SupConstObligatoire"), PanelObligatoireAuChoix).release();
-    rbAuChoix = std::make_unique<QRadioButton>(Txt_(u"EcrChoixMatieresDuModuleRBAuChoix"), PanelObligatoireAuChoix).release();
-    EditLibelleAuChoix = std::make_unique<QLineEdit>(PanelObligatoireAuChoix).release();
+    auto* nature = FairePossede<QVBoxLayout>(PanelObligatoireAuChoix).release();
+    nature->addWidget(FairePossede<QLabel>(Txt_(u"EcrChoixMatieresDuModuleOblAuChoix"), PanelObligatoireAuChoix).release());
+    rbObligatoire = FairePossede<QRadioButton>(Txt_(u"SupConstObligatoire"), PanelObligatoireAuChoix).release();
+    rbAuChoix = FairePossede<QRadioButton>(Txt_(u"EcrChoixMatieresDuModuleRBAuChoix"), PanelObligatoireAuChoix).release();
+    EditLibelleAuChoix = FairePossede<QLineEdit>(PanelObligatoireAuChoix).release();
     EditLibelleAuChoix->setMaxLength(LongueurMaxLibelleAuChoix);
     EditLibelleAuChoix->setEnabled(false);
     rbObligatoire->setChecked(true);
     nature->addWidget(rbObligatoire);
-    auto* choix = std::make_unique<QHBoxLayout>().release();
+    auto* choix = FairePossede<QHBoxLayout>().release();
     choix->addWidget(rbAuChoix);
     choix->addWidget(EditLibelleAuChoix, 1);
     nature->addLayout(choix);

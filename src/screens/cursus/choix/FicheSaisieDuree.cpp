@@ -5,6 +5,7 @@
 #include "controls/editioncellule/SaisieDuree.h"
 #include "controls/formes/CreationFicheSkinnee.h"
 #include "domain/matieres/TypologieCours.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cursus/choix/SaisiesMatiereCursus.h"
 #include "screens/cursus/choix/internal/DispositionSaisiesCursus.h"
@@ -49,14 +50,14 @@ TFicheSaisieDuree::TFicheSaisieDuree(QWidget* AParent) : TSXSkinFormArrondie(APa
     OnBoutonFermerTitreClick = [this] { Fermer(false); };
     SetCaption(Txt_(u"SupConstAffecter"));
 
-    auto* colonne = std::make_unique<QVBoxLayout>(Client()).release();
-    auto* grille = std::make_unique<QGridLayout>().release();
-    lblTypologie = std::make_unique<QLabel>(Txt_(u"SupConstTypologie1") + QStringLiteral(" : "), Client()).release();
-    CBTypologiesCours = std::make_unique<QComboBox>(Client()).release();
+    auto* colonne = FairePossede<QVBoxLayout>(Client()).release();
+    auto* grille = FairePossede<QGridLayout>().release();
+    lblTypologie = FairePossede<QLabel>(Txt_(u"SupConstTypologie1") + QStringLiteral(" : "), Client()).release();
+    CBTypologiesCours = FairePossede<QComboBox>(Client()).release();
     CBTypologiesCours->setObjectName(QStringLiteral("CBTypologiesCours"));
     QObject::connect(CBTypologiesCours, &QComboBox::currentIndexChanged, this, [this] { CBTypologiesCoursChange(); });
-    lblDuree = std::make_unique<QLabel>(Txt_(u"SupConstDurée") + QStringLiteral(" : "), Client()).release();
-    PanelSaisieDuree = std::make_unique<TPanelSaisieValeur>(Client(), Qt::AlignRight).release();
+    lblDuree = FairePossede<QLabel>(Txt_(u"SupConstDurée") + QStringLiteral(" : "), Client()).release();
+    PanelSaisieDuree = FairePossede<TPanelSaisieValeur>(Client(), Qt::AlignRight).release();
     PanelSaisieDuree->setObjectName(QStringLiteral("PanelSaisieDuree"));
     PanelSaisieDuree->setFixedSize(KDispositionSaisiesCursus.LargeurPanelDuree, KDispositionSaisiesCursus.HauteurPanel);
     PanelSaisieDuree->OnClick = [this] { PanelSaisieDureeClick(); };
@@ -66,13 +67,13 @@ TFicheSaisieDuree::TFicheSaisieDuree(QWidget* AParent) : TSXSkinFormArrondie(APa
     grille->addWidget(PanelSaisieDuree, 1, 1, Qt::AlignLeft);
     colonne->addLayout(grille);
 
-    auto* boutons = std::make_unique<QHBoxLayout>().release();
-    BtnAnnuler = std::make_unique<TSXbsSkinButton>(Client()).release();
+    auto* boutons = FairePossede<QHBoxLayout>().release();
+    BtnAnnuler = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
     BtnAnnuler->SetCaption(Txt_(u"SupConstAnnuler1"));
     BtnAnnuler->SetCancel(true);
     BtnAnnuler->OnClick = [this] { Fermer(false); };
-    BtnValider = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnValider = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnValider->setObjectName(QStringLiteral("BtnValider"));
     BtnValider->SetCaption(Txt_(u"SupConstValider1"));
     BtnValider->OnClick = [this] { Fermer(true); };
@@ -174,7 +175,7 @@ void TFicheSaisieDuree::Fermer(bool AValide)
 
 bool SaisirDureeMatiere(TBaseXiOV& ABase, uint32_t& ATypologie, uint32_t& ADuree)
 {
-    const std::unique_ptr<TFicheSaisieDuree> fiche = CreerFicheSkinnee<TFicheSaisieDuree>();
+    const Possede<TFicheSaisieDuree> fiche = CreerFicheSkinnee<TFicheSaisieDuree>();
     fiche->Remplir(ABase);
     fiche->DureeSaisie = ADuree;
     const bool valide = fiche->Executer();

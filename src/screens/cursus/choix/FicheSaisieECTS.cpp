@@ -5,6 +5,7 @@
 #include "controls/editioncellule/SaisieEnPlace.h"
 #include "controls/formes/CreationFicheSkinnee.h"
 #include "platform/rtl/FloatText.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/ParametresListes.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cursus/choix/SaisiesMatiereCursus.h"
@@ -33,10 +34,10 @@ TFicheSaisieECTS::TFicheSaisieECTS(QWidget* AParent) : TSXSkinFormArrondie(APare
     OnBoutonFermerTitreClick = [this] { Fermer(false); };
     SetCaption(Txt_(u"SupConstAffecter"));
 
-    auto* colonne = std::make_unique<QVBoxLayout>(Client()).release();
-    auto* ligne = std::make_unique<QHBoxLayout>().release();
-    MsgAide = std::make_unique<QLabel>(Txt_(u"SupConstECTS") + QStringLiteral(" : "), Client()).release();
-    PanelSaisieECTS = std::make_unique<TPanelSaisieValeur>(Client(), Qt::AlignRight).release();
+    auto* colonne = FairePossede<QVBoxLayout>(Client()).release();
+    auto* ligne = FairePossede<QHBoxLayout>().release();
+    MsgAide = FairePossede<QLabel>(Txt_(u"SupConstECTS") + QStringLiteral(" : "), Client()).release();
+    PanelSaisieECTS = FairePossede<TPanelSaisieValeur>(Client(), Qt::AlignRight).release();
     PanelSaisieECTS->setObjectName(QStringLiteral("PanelSaisieECTS"));
     PanelSaisieECTS->setFixedSize(KDispositionSaisiesCursus.LargeurPanelECTS, KDispositionSaisiesCursus.HauteurPanel);
     PanelSaisieECTS->OnClick = [this] { PanelSaisieECTSClick(); };
@@ -45,13 +46,13 @@ TFicheSaisieECTS::TFicheSaisieECTS(QWidget* AParent) : TSXSkinFormArrondie(APare
     ligne->addWidget(PanelSaisieECTS);
     colonne->addLayout(ligne);
 
-    auto* boutons = std::make_unique<QHBoxLayout>().release();
-    BtnAnnuler = std::make_unique<TSXbsSkinButton>(Client()).release();
+    auto* boutons = FairePossede<QHBoxLayout>().release();
+    BtnAnnuler = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
     BtnAnnuler->SetCaption(Txt_(u"SupConstAnnuler1"));
     BtnAnnuler->SetCancel(true);
     BtnAnnuler->OnClick = [this] { Fermer(false); };
-    BtnValider = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnValider = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnValider->setObjectName(QStringLiteral("BtnValider"));
     BtnValider->SetCaption(Txt_(u"SupConstValider1"));
     BtnValider->OnClick = [this] { Fermer(true); };
@@ -113,7 +114,7 @@ void TFicheSaisieECTS::Fermer(bool AValide)
 
 bool SaisirECTSMatiere(double& AECTS)
 {
-    const std::unique_ptr<TFicheSaisieECTS> fiche = CreerFicheSkinnee<TFicheSaisieECTS>();
+    const Possede<TFicheSaisieECTS> fiche = CreerFicheSkinnee<TFicheSaisieECTS>();
     fiche->ECTSSaisi = ArrondirECTS(AECTS);
     const bool valide = fiche->Executer();
     AECTS = ArrondirECTS(fiche->ECTSSaisi);

@@ -6,6 +6,7 @@
 
 #include "controls/selection/SXDecoSelec.h"
 #include "domain/cursus/GenreApport.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cursus/choix/ChoixElementsDuCursus.h"
 
 #include <memory>
@@ -81,9 +82,9 @@ private:
     bool ValiderMatieres();
 
     bool FSurChoixMatieres = false;
-    std::unique_ptr<TContexteSelecMatieres> FContexteMatieres;
-    std::unique_ptr<TAffichageSelecModules> FModules;
-    std::unique_ptr<TAffichageSelecMatieres> FMatieres;
+    Possede<TContexteSelecMatieres> FContexteMatieres;
+    Possede<TAffichageSelecModules> FModules;
+    Possede<TAffichageSelecMatieres> FMatieres;
 };
 
 // TFrameDecoSelecMatieresCursusAuChoix: the same box over the optional subjects of choice labels

@@ -20,6 +20,7 @@
 #include "operations/protection/TextesModelesCours.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/creation/CreationCoursDuCursus.h"
@@ -132,7 +133,7 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(QWidget* APar
     : TSXSkinFormArrondie(AParent, QString()), FMonde(AMonde)
 {
     setObjectName(QStringLiteral("FicheListeCreationCoursDuCursus"));
-    FLignes = std::make_unique<TLignesCreationCoursDuCursus>(
+    FLignes = FairePossede<TLignesCreationCoursDuCursus>(
         TContexteCreationCoursDuCursus{FMonde.Cursus(), ARessource, FMonde.IdentModeleCoursCourant()});
     QFont police(QStringLiteral("Arial"));
     police.setPixelSize(13);
@@ -147,7 +148,7 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(QWidget* APar
         if (const QImage* image = skin->GetImageSkinnee(QStringLiteral("crayon"), 0))
             crayon = *image;
 
-    FListe = std::make_unique<TSXSkinListe>(Client()).release();
+    FListe = FairePossede<TSXSkinListe>(Client()).release();
     FListe->setObjectName(QStringLiteral("ListeCreationCoursDuCursus"));
     FListe->setGeometry(0, 0, LargeurFiche, HauteurFiche - HauteurPanelOption - HauteurPanelBouton);
     FListe->SetDefaultRowHeight(HauteurLigne);
@@ -200,7 +201,7 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(QWidget* APar
     for (const TypeColonneCreation& c : KColonnes) {
         for (const auto& [nom, action] : crayons)
             if (QLatin1String(nom) == QLatin1String(c.Nom)) {
-                auto* b = std::make_unique<TSXFlatBoutonImage>(FListe).release();
+                auto* b = FairePossede<TSXFlatBoutonImage>(FListe).release();
                 b->setObjectName(QStringLiteral("BtnCrayon") + QLatin1String(nom));
                 if (crayon.isNull())
                     b->AffecterGlyphDepuisRessourcePng(QStringLiteral("crayon"));
@@ -219,7 +220,7 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(QWidget* APar
         gauche += c.Largeur + 1;
     }
 
-    FDomainePotentiel = std::make_unique<TSXSkinObjetDomaine>(Client()).release();
+    FDomainePotentiel = FairePossede<TSXSkinObjetDomaine>(Client()).release();
     FDomainePotentiel->setObjectName(QStringLiteral("DomainePotentiel"));
     FDomainePotentiel->setGeometry(0, HauteurFiche - HauteurPanelOption - HauteurPanelBouton, LargeurFiche - 180,
                                    HauteurPanelOption);
@@ -243,19 +244,19 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(QWidget* APar
         DomainePotentielSurPostModificationDomaine();
     };
 
-    FCBSelectionnerCours = std::make_unique<TSXSkinCheckBox>(Client()).release();
+    FCBSelectionnerCours = FairePossede<TSXSkinCheckBox>(Client()).release();
     FCBSelectionnerCours->setObjectName(QStringLiteral("CBSelectionnerCours"));
     FCBSelectionnerCours->SetCaption(Txt_(u"EcrLstCreationCoursDuCursusCBSelectionnerCours"));
     FCBSelectionnerCours->SetChecked(true);
     FCBSelectionnerCours->setGeometry(LargeurFiche - 175, HauteurFiche - HauteurPanelOption - HauteurPanelBouton + 10,
                                       170, 20);
 
-    FBtnAnnuler = std::make_unique<TSXbsSkinButton>(Client()).release();
+    FBtnAnnuler = FairePossede<TSXbsSkinButton>(Client()).release();
     FBtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
     FBtnAnnuler->SetCaption(Txt_(u"SupConstAnnuler"));
     FBtnAnnuler->setGeometry(LargeurFiche - 100, HauteurFiche - 32, 90, 25);
     FBtnAnnuler->OnClick = [this] { Terminer(ResultatCreationCoursAnnule); };
-    FBtnValider = std::make_unique<TSXbsSkinButton>(Client()).release();
+    FBtnValider = FairePossede<TSXbsSkinButton>(Client()).release();
     FBtnValider->setObjectName(QStringLiteral("BtnValider"));
     FBtnValider->SetCaption(Txt_(u"EcrLstCreationCoursDuCursusBtnValider"));
     FBtnValider->setGeometry(LargeurFiche - 230, HauteurFiche - 32, 120, 25);
@@ -316,7 +317,7 @@ void TFicheListeCreationCoursDuCursus::DefinirColonnesCreationCours()
     FColonnesSansEdition.clear();
     for (const TypeColonneCreation& c : KColonnes) {
         const QString nom = QString::fromLatin1(c.Nom);
-        auto colonne = std::make_unique<TInfoColonneCallbacks>(nom, c.Largeur, HintColonne(nom));
+        auto colonne = FairePossede<TInfoColonneCallbacks>(nom, c.Largeur, HintColonne(nom));
         colonne->Editable = !(consultation && ColonneModifiable(nom));
         if (!colonne->Editable)
             FColonnesSansEdition.insert(nom);
@@ -877,10 +878,10 @@ int32_t AfficherCreationCoursDuCursus(IMondeCreationCoursDuCursus& AMonde, uint3
                                       const QString& ACaption)
 {
     const auto classe = [&AMonde, ARessource](QWidget* AProprietaire) -> QWidget* {
-        return std::make_unique<TFicheListeCreationCoursDuCursus>(AProprietaire, AMonde, ARessource).release();
+        return FairePossede<TFicheListeCreationCoursDuCursus>(AProprietaire, AMonde, ARessource).release();
     };
     IPtr<IGestionSkin> gestion = DonnerGestionSkin();
-    std::unique_ptr<QWidget> fenetre(gestion ? gestion->CreerFicheSkinnee(classe, nullptr, 1) : classe(nullptr));
+    Possede<QWidget> fenetre(gestion ? gestion->CreerFicheSkinnee(classe, nullptr, 1) : classe(nullptr));
     auto* fiche = dynamic_cast<TFicheListeCreationCoursDuCursus*>(fenetre.get());
     if (!fiche)
         return ResultatCreationCoursAnnule;

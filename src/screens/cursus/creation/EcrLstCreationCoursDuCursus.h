@@ -10,6 +10,7 @@
 // Threads: the user-interface thread only.
 
 #include "controls/formes/SXSkinFormArrondie.h"
+#include "platform/rtl/Possede.h"
 
 #include <QImage>
 #include <QString>
@@ -112,7 +113,7 @@ private:
     void Terminer(int32_t AResultat);
 
     IMondeCreationCoursDuCursus& FMonde;
-    std::unique_ptr<TLignesCreationCoursDuCursus> FLignes;
+    Possede<TLignesCreationCoursDuCursus> FLignes;
     TSXSkinListe* FListe = nullptr;
     TSXSkinObjetDomaine* FDomainePotentiel = nullptr;
     TSXSkinCheckBox* FCBSelectionnerCours = nullptr;

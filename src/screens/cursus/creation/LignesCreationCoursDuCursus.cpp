@@ -13,6 +13,7 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Locale.h"
+#include "platform/rtl/Possede.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cursus/SupAffCursus.h"
@@ -67,7 +68,7 @@ int32_t TListeAffichage::RangDeLElement(const TAffichageCreationCoursDuCursus* A
 }
 
 TAffichageCreationCoursDuCursus*
-TListeAffichage::AjouterUnElement(std::unique_ptr<TAffichageCreationCoursDuCursus> AElement)
+TListeAffichage::AjouterUnElement(Possede<TAffichageCreationCoursDuCursus> AElement)
 {
     FListe.push_back(std::move(AElement));
     return FListe.back().get();
@@ -277,7 +278,7 @@ void TLignesCreationCoursDuCursus::AjouterLigneDeCursus(uint32_t ARessourceCursu
     TypeRessourceCursus rc;
     if (!FContexte.Cursus.Base.XiRessourceCursus()->TryGet(ARessourceCursus, rc))
         return;
-    auto l = std::make_unique<TAffichageCreationCoursDuCursus>();
+    auto l = FairePossede<TAffichageCreationCoursDuCursus>();
     l->Niveau = NiveauCursus;
     l->NumeroRessourceCursus = ARessourceCursus;
     l->NumeroPeriode = rc.PeriodeCalendrier;
@@ -302,7 +303,7 @@ void TLignesCreationCoursDuCursus::AjouterLigneDeMatiere(uint32_t ARessourceCurs
     bool coche = false;
     AjouterLigneDeCours(ARessourceCursus, AApportCursus, false, coche, false);
 
-    auto l = std::make_unique<TAffichageCreationCoursDuCursus>();
+    auto l = FairePossede<TAffichageCreationCoursDuCursus>();
     l->Niveau = NiveauMatiere;
     l->EstCoche = NombreElementsDeMatiereEtType(mc.NumeroMatiere, apport.NumeroType) > 0 && coche;
     l->NumeroCursus = rc.NumeroCursus;
@@ -349,7 +350,7 @@ int32_t TLignesCreationCoursDuCursus::AjouterLigneDeCours(uint32_t ARessourceCur
     if (!AForcer && dureeCursus - existant <= 0)
         return -1;
 
-    auto l = std::make_unique<TAffichageCreationCoursDuCursus>();
+    auto l = FairePossede<TAffichageCreationCoursDuCursus>();
     l->Niveau = NiveauCours;
     l->EstCoche = ACoche;
     l->NumeroCursus = rc.NumeroCursus;
@@ -540,10 +541,10 @@ void TLignesCreationCoursDuCursus::BasculerCoche(int32_t AIndice)
     }
 }
 
-std::unique_ptr<TAffichageCreationCoursDuCursus>
+Possede<TAffichageCreationCoursDuCursus>
 TLignesCreationCoursDuCursus::DupliquerLigneDeCours(const TAffichageCreationCoursDuCursus& A)
 {
-    auto l = std::make_unique<TAffichageCreationCoursDuCursus>(A);
+    auto l = FairePossede<TAffichageCreationCoursDuCursus>(A);
     l->Ecart = l->Total + l->CoursExistant - l->DureeCursus;
     l->Tri1 = Tri1De(l->NumeroMatiere, l->NumeroType);
     l->Tri2 = QString::number(NombreElementsDeMatiereEtType(l->NumeroMatiere, l->NumeroType) + 1);

@@ -14,6 +14,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "values/temps/Domaine.h"
 
 #include <QString>
@@ -91,7 +92,7 @@ public:
     TAffichageCreationCoursDuCursus* AccederAuIemeElement(int32_t AIndice) const;
     // 1-based; 0 when the line is not in the list.
     int32_t RangDeLElement(const TAffichageCreationCoursDuCursus* AElement) const;
-    TAffichageCreationCoursDuCursus* AjouterUnElement(std::unique_ptr<TAffichageCreationCoursDuCursus> AElement);
+    TAffichageCreationCoursDuCursus* AjouterUnElement(Possede<TAffichageCreationCoursDuCursus> AElement);
     void EnleverUnElement(const TAffichageCreationCoursDuCursus* AElement);
     void IlYAUnElementDeNiveau2() { FLigneN2 = true; }
     bool AuMoinsUneLigneDeNiveau2AEteCreee() const { return FLigneN2; }
@@ -99,7 +100,7 @@ public:
     void Trier();
 
 private:
-    std::vector<std::unique_ptr<TAffichageCreationCoursDuCursus>> FListe;
+    std::vector<Possede<TAffichageCreationCoursDuCursus>> FListe;
     bool FLigneN2 = false;
 };
 
@@ -206,7 +207,7 @@ private:
     int32_t DureeDuCursus(uint32_t ANumeroMatiere, uint32_t ANumeroType);
     uint32_t NumeroModeleCoursCourant() const;
     QString Tri1De(uint32_t ANumeroMatiere, uint32_t ANumeroType) const;
-    std::unique_ptr<TAffichageCreationCoursDuCursus> DupliquerLigneDeCours(const TAffichageCreationCoursDuCursus& A);
+    Possede<TAffichageCreationCoursDuCursus> DupliquerLigneDeCours(const TAffichageCreationCoursDuCursus& A);
     int32_t TrierEtTrouver(const TAffichageCreationCoursDuCursus* ALigne);
     // The nearest line above that is not a course line; null when none.
     TAffichageCreationCoursDuCursus* LigneMatiereAuDessus(int32_t AIndice) const;

@@ -2,6 +2,7 @@
 
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
+#include "platform/rtl/Possede.h"
 #include "screens/colonnes/ColonnesListe.h"
 #include "screens/cursus/SupAffCursus.h"
 
@@ -9,7 +10,7 @@
 
 namespace orv {
 
-TChoixColonnesDetail::TChoixColonnesDetail() : FColonnes(std::make_unique<TColonnes>()) {}
+TChoixColonnesDetail::TChoixColonnesDetail() : FColonnes(FairePossede<TColonnes>()) {}
 
 TChoixColonnesDetail::~TChoixColonnesDetail() = default;
 

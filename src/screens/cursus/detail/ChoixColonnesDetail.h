@@ -9,6 +9,8 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -47,7 +49,7 @@ public:
     TColonnes& Colonnes() { return *FColonnes; }
 
 private:
-    std::unique_ptr<TColonnes> FColonnes;
+    Possede<TColonnes> FColonnes;
 };
 
 } // namespace orv

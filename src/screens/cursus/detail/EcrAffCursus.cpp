@@ -10,6 +10,7 @@
 #include "data/acces/ServicesCursus.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/matieres/TypologieCours.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/detail/AffichageDetailCursus.h"
@@ -52,8 +53,8 @@ constexpr int32_t LargeurColonneTypologie = 50;
 
 TFicheAffichageCursus::TFicheAffichageCursus(QWidget* AProprietaire, IMondeDetailCursus& AMonde)
     : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde),
-      FTable(std::make_unique<TAffichageDetailCursus>(AMonde.Cursus())),
-      FChoixColonnes(std::make_unique<TChoixColonnesDetail>())
+      FTable(FairePossede<TAffichageDetailCursus>(AMonde.Cursus())),
+      FChoixColonnes(FairePossede<TChoixColonnesDetail>())
 {
     setObjectName(QString::fromLatin1(NomClasse));
     FLabelMessageAucuneSelection = new QLabel(Txt_(u"EcrAffCursusMessageAucuneSelection"), this);
@@ -68,7 +69,7 @@ TFicheAffichageCursus::TFicheAffichageCursus(QWidget* AProprietaire, IMondeDetai
     FTitreListeCursusMod->setObjectName(QStringLiteral("TitreListeCursusMod"));
     FTitre = new QLabel(FTitreListeCursusMod);
     FTitre->setObjectName(QStringLiteral("TitreCursusMod"));
-    FCBUniquementTypesUtilises = std::make_unique<TSXSkinCheckBox>(FTitreListeCursusMod).release(); // owned by its panel
+    FCBUniquementTypesUtilises = FairePossede<TSXSkinCheckBox>(FTitreListeCursusMod).release(); // owned by its panel
     FCBUniquementTypesUtilises->setObjectName(QStringLiteral("CBUniquementTypesUtilises"));
     FCBUniquementTypesUtilises->SetCaption(Txt_(u"EcrAffCursusUniquementTypesUtilises"));
     FCBUniquementTypesUtilises->OnClick = [this](TSXCustomCBRB&) {
@@ -76,7 +77,7 @@ TFicheAffichageCursus::TFicheAffichageCursus(QWidget* AProprietaire, IMondeDetai
             CBUniquementTypesUtilisesClick();
     };
 
-    FListeCursusMod = std::make_unique<TSXSkinListe>(FPanelFenetreCursusMod).release(); // owned by its panel
+    FListeCursusMod = FairePossede<TSXSkinListe>(FPanelFenetreCursusMod).release(); // owned by its panel
     FListeCursusMod->setObjectName(QStringLiteral("ListeCursusMod"));
     TOzMStringList* grille = FListeCursusMod->Liste();
     grille->SetFixedCols(0);
@@ -119,7 +120,7 @@ TFicheAffichageCursus::TFicheAffichageCursus(QWidget* AProprietaire, IMondeDetai
 TFicheAffichageCursus::~TFicheAffichageCursus()
 {
     // The columns reach the table: the list goes first.
-    std::unique_ptr<TSXSkinListe> liste(std::exchange(FListeCursusMod, nullptr));
+    Possede<TSXSkinListe> liste(std::exchange(FListeCursusMod, nullptr));
     liste.reset();
 }
 
@@ -180,7 +181,7 @@ void TFicheAffichageCursus::MettreAJourColonnes()
     IPtr<IRestaurationVisibilite> masque = FListeCursusMod->SupprimerColonnes(true);
     const auto apres = [this](bool AValideeParTouche) { return ApresEdition(AValideeParTouche); };
     for (const TColonneFixeDetailCursus& c : ColonnesFixesDetailCursus)
-        FListeCursusMod->AjouterColonne(std::make_unique<TInfoColonneOVAffCursus>(
+        FListeCursusMod->AjouterColonne(FairePossede<TInfoColonneOVAffCursus>(
             TParametresColonneAffCursus{*FTable, *FListeCursusMod, FMonde, QString::fromLatin1(c.Nom), 0, c.Largeur,
                                         c.EditableHorsConsultation && !consultation, apres}));
     FNomsColonnesCachees.clear();
@@ -194,7 +195,7 @@ void TFicheAffichageCursus::MettreAJourColonnes()
         // A column of an unused type is made but hidden: its settings stay with it.
         if (uniquementUtilises && !FTable->ContientDesElementsDeType(t))
             FNomsColonnesCachees.push_back(nom);
-        FListeCursusMod->AjouterColonne(std::make_unique<TInfoColonneOVAffCursus>(TParametresColonneAffCursus{
+        FListeCursusMod->AjouterColonne(FairePossede<TInfoColonneOVAffCursus>(TParametresColonneAffCursus{
             *FTable, *FListeCursusMod, FMonde, nom, t, LargeurColonneTypologie, !consultation, apres}));
     }
     // The settings from the list, then the user's saved choice over them.

@@ -14,6 +14,7 @@
 // Threads: the user-interface thread only.
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -112,8 +113,8 @@ private:
     int32_t LargeurParDefautColonne(const QString& ANom) const;
 
     IMondeDetailCursus& FMonde;
-    std::unique_ptr<TAffichageDetailCursus> FTable;
-    std::unique_ptr<TChoixColonnesDetail> FChoixColonnes;
+    Possede<TAffichageDetailCursus> FTable;
+    Possede<TChoixColonnesDetail> FChoixColonnes;
     QLabel* FLabelMessageAucuneSelection = nullptr;
     QWidget* FPanelFenetreCursusMod = nullptr;
     QWidget* FTitreListeCursusMod = nullptr;

@@ -10,6 +10,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/colonnes/ColonnesListe.h"
 #include "screens/cursus/detail/AffichageDetailCursus.h"
@@ -92,7 +93,7 @@ protected:
 
     test::TTraductionsEssai Traductions;
     test::TMondeDetailCursusEssai Monde{*F.Base, P};
-    std::unique_ptr<TFicheAffichageCursus> Fiche;
+    Possede<TFicheAffichageCursus> Fiche;
     std::vector<TEntreeMenuDetailCursus> Menu;
     uint32_t Licence = 0, Master = 0, CM = 0, TD = 0;
 };

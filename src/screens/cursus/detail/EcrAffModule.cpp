@@ -11,6 +11,7 @@
 #include "data/acces/ServicesCursus.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/matieres/TypologieCours.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/detail/AffichageDetailModule.h"
@@ -47,7 +48,7 @@ constexpr auto OptionContinuerSelection = TypeOptionOperationTableau::OOT_Contin
 
 TFicheAffichageModule::TFicheAffichageModule(QWidget* AProprietaire, IMondeDetailModule& AMonde)
     : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde),
-      FTable(std::make_unique<TAffichageDetailModule>(AMonde.Cursus())), FChoixColonnes(std::make_unique<TChoixColonnesDetail>())
+      FTable(FairePossede<TAffichageDetailModule>(AMonde.Cursus())), FChoixColonnes(FairePossede<TChoixColonnesDetail>())
 {
     setObjectName(QString::fromLatin1(NomClasse));
     FLabelMessageAucuneSelection = new QLabel(this);
@@ -62,7 +63,7 @@ TFicheAffichageModule::TFicheAffichageModule(QWidget* AProprietaire, IMondeDetai
     FTitreListeModule->setObjectName(QStringLiteral("TitreListeModule"));
     FTitre = new QLabel(FTitreListeModule);
     FTitre->setObjectName(QStringLiteral("TitreModule"));
-    FCBUniquementTypesUtilises = std::make_unique<TSXSkinCheckBox>(FTitreListeModule).release(); // owned by its panel
+    FCBUniquementTypesUtilises = FairePossede<TSXSkinCheckBox>(FTitreListeModule).release(); // owned by its panel
     FCBUniquementTypesUtilises->setObjectName(QStringLiteral("CBUniquementTypesUtilises"));
     FCBUniquementTypesUtilises->SetCaption(Txt_(u"EcrAffCursusUniquementTypesUtilises"));
     FCBUniquementTypesUtilises->OnClick = [this](TSXCustomCBRB&) {
@@ -72,7 +73,7 @@ TFicheAffichageModule::TFicheAffichageModule(QWidget* AProprietaire, IMondeDetai
 
     FPanelListeModule = new QWidget(FPanelFenetreModule);
     FPanelListeModule->setObjectName(QStringLiteral("PanelListeModule"));
-    FListeModule = std::make_unique<TSXSkinListe>(FPanelListeModule).release(); // owned by its panel
+    FListeModule = FairePossede<TSXSkinListe>(FPanelListeModule).release(); // owned by its panel
     FListeModule->setObjectName(QStringLiteral("ListeModule"));
     TOzMStringList* grille = FListeModule->Liste();
     grille->SetFixedCols(0);
@@ -112,7 +113,7 @@ TFicheAffichageModule::TFicheAffichageModule(QWidget* AProprietaire, IMondeDetai
 TFicheAffichageModule::~TFicheAffichageModule()
 {
     // The columns reach the table: the list goes first.
-    std::unique_ptr<TSXSkinListe> liste(std::exchange(FListeModule, nullptr));
+    Possede<TSXSkinListe> liste(std::exchange(FListeModule, nullptr));
     liste.reset();
 }
 
@@ -174,7 +175,7 @@ void TFicheAffichageModule::ReconstruireColonnes()
     IPtr<IRestaurationVisibilite> masque = FListeModule->SupprimerColonnes(true);
     const auto apres = [this](bool AValideeParTouche) { return ApresEdition(AValideeParTouche); };
     const auto ajouter = [&](const QString& ANom, uint32_t ATypologie, bool AEditable) {
-        FListeModule->AjouterColonne(std::make_unique<TInfoColonneOVAffModule>(TParametresColonneAffModule{
+        FListeModule->AjouterColonne(FairePossede<TInfoColonneOVAffModule>(TParametresColonneAffModule{
             *FTable, FMonde, ANom, ATypologie, LargeurParDefautColonne(ANom), AEditable && !consultation, apres}));
     };
     ajouter(QStringLiteral("Matiere"), 0, true);

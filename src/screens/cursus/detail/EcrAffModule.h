@@ -14,6 +14,7 @@
 // Threads: the user-interface thread only.
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -122,8 +123,8 @@ private:
 
     IMondeDetailModule& FMonde;
     TLargeursDetailModule FLargeurs;
-    std::unique_ptr<TAffichageDetailModule> FTable;
-    std::unique_ptr<TChoixColonnesDetail> FChoixColonnes;
+    Possede<TAffichageDetailModule> FTable;
+    Possede<TChoixColonnesDetail> FChoixColonnes;
     QLabel* FLabelMessageAucuneSelection = nullptr;
     QWidget* FPanelFenetreModule = nullptr;
     QWidget* FTitreListeModule = nullptr;

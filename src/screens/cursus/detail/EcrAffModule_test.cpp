@@ -12,6 +12,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/SkinEssai.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/colonnes/ColonnesListe.h"
 #include "screens/cursus/detail/AffichageDetailModule.h"
@@ -102,7 +103,7 @@ protected:
 
     test::TTraductionsEssai Traductions;
     test::TMondeDetailModuleEssai Monde{*F.Base, P};
-    std::unique_ptr<TFicheAffichageModule> Fiche;
+    Possede<TFicheAffichageModule> Fiche;
     std::vector<TEntreeMenuDetailModule> Menu;
     uint32_t Algebre = 0, Analyse = 0, CM = 0, TD = 0;
 };

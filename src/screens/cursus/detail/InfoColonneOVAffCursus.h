@@ -7,11 +7,12 @@
 // cursus-level label line is renamed, credits and hours are changed through the
 // subject-in-cursus service.
 //
-//   liste.AjouterColonne(std::make_unique<TInfoColonneOVAffCursus>(TParametresColonneAffCursus{
+//   liste.AjouterColonne(FairePossede<TInfoColonneOVAffCursus>(TParametresColonneAffCursus{
 //       table, liste, monde, QStringLiteral("ECTS"), 0, 75, true, apresEdition}));
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 
 #include <QString>

@@ -6,11 +6,12 @@
 // choice of subjects, a label line is renamed with the label lines right after it, credits and
 // durations are changed through the subject-in-cursus service.
 //
-//   liste.AjouterColonne(std::make_unique<TInfoColonneOVAffModule>(TParametresColonneAffModule{
+//   liste.AjouterColonne(FairePossede<TInfoColonneOVAffModule>(TParametresColonneAffModule{
 //       table, monde, QStringLiteral("ECTS"), 0, 50, true, apresEdition}));
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 
 #include <QString>

@@ -4,6 +4,7 @@
 // TAffichageSelecCursusDuCours. Included by its source and its tests only.
 
 #include "controls/selection/SXDecoSelec.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cursus/AffichageSelecCursusDuCours.h"
 
 #include <memory>
@@ -47,7 +48,7 @@ private:
     TSXSkinCheckBox* FCBCursusDuPublic;
     QWidget* FPnlSeparateur;
     std::vector<uint32_t> FSelectionCours;
-    std::unique_ptr<TAffichageSelecCursusDuCours> FTableAffichage;
+    Possede<TAffichageSelecCursusDuCours> FTableAffichage;
 };
 
 } // namespace orv

@@ -15,6 +15,7 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/composition/CompositionListe.h"
 #include "display/composition/SXCompositionAffichage.h"
+#include "platform/rtl/Possede.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -83,12 +84,12 @@ TFicheListeCursus::TFicheListeCursus(QWidget* AProprietaire, IMondeListeCursus& 
     FPanelTitre->setObjectName(QStringLiteral("PanelTitreCursus"));
     FTitre = new QLabel(Txt_(u"SupConstCursus1"), FPanelTitre);
     FTitre->setObjectName(QStringLiteral("TitreCursus"));
-    FCBOrdonnerRubriques = std::make_unique<TSXbsSkinComboBox>(FPanelTitre).release();
+    FCBOrdonnerRubriques = FairePossede<TSXbsSkinComboBox>(FPanelTitre).release();
     FCBOrdonnerRubriques->setObjectName(QStringLiteral("CBOrdonnerRubriques"));
     FCBOrdonnerRubriques->OnChange = [this] { CBOrdonnerRubriquesChange(); };
     FCBOrdonnerRubriques->hide();
 
-    FListeCursus = std::make_unique<TSXSkinListe>(this).release(); // owned by the screen
+    FListeCursus = FairePossede<TSXSkinListe>(this).release(); // owned by the screen
     FListeCursus->setObjectName(QStringLiteral("ListeCursus"));
     TOzMStringList* grille = FListeCursus->Liste();
     grille->SetOzMOptions(AvecMultiSelec | AvecModification | AvecCreation | AvecSuppression);
@@ -103,7 +104,7 @@ TFicheListeCursus::TFicheListeCursus(QWidget* AProprietaire, IMondeListeCursus& 
     FPanelBtnFamille = new QWidget(FListeCursus);
     FPanelBtnFamille->setObjectName(QStringLiteral("PanelBtnFamille"));
     FPanelBtnFamille->resize(TailleBoutonFamilleCursus, TailleBoutonFamilleCursus);
-    FBtnFamille = std::make_unique<TSXFlatBoutonImage>(FPanelBtnFamille).release(); // owned by its panel
+    FBtnFamille = FairePossede<TSXFlatBoutonImage>(FPanelBtnFamille).release(); // owned by its panel
     FBtnFamille->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("choixFamille"))));
     FBtnFamille->setObjectName(QStringLiteral("BtnFamille"));
     FBtnFamille->resize(TailleBoutonFamilleCursus, TailleBoutonFamilleCursus);
@@ -178,7 +179,7 @@ TFicheListeCursus::~TFicheListeCursus()
 {
     DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
     // The columns reach the table: they go with the list first.
-    std::unique_ptr<TSXSkinListe> liste(std::exchange(FListeCursus, nullptr));
+    Possede<TSXSkinListe> liste(std::exchange(FListeCursus, nullptr));
     liste.reset();
 }
 
@@ -212,11 +213,11 @@ void TFicheListeCursus::InitialiserListe()
 {
     FSurRafraichissement = true;
     if (!FTableAffichage) {
-        FContexteTable = std::make_unique<TContexteAffichageListeCursus>(FMonde.Cursus());
+        FContexteTable = FairePossede<TContexteAffichageListeCursus>(FMonde.Cursus());
         FMonde.RenseignerContexteTable(*FContexteTable);
         CompleterContexteAffichageListeCursus(*FContexteTable);
         FTableAffichage =
-            std::make_unique<TAffichageListeCursus>(FMonde.ColonneTri(), FMonde.ColonnesVisibles(), *FContexteTable);
+            FairePossede<TAffichageListeCursus>(FMonde.ColonneTri(), FMonde.ColonnesVisibles(), *FContexteTable);
     }
     EvaluerBoutonCumul();
     InitialiserColonnes();
@@ -231,7 +232,7 @@ void TFicheListeCursus::AjouterColonne(TypeColonneCursus AGenre, const QString& 
     infos.NomColonne = QString::fromLatin1(NomColonneCursus(AGenre));
     infos.LibelleCourt = infos.NomColonne;
     infos.LibelleLong = infos.NomColonne;
-    FListeCursus->AjouterColonne(std::make_unique<TInfoColonneOVListeCursus>(TParametresColonneListeCursus{
+    FListeCursus->AjouterColonne(FairePossede<TInfoColonneOVListeCursus>(TParametresColonneListeCursus{
         *FTableAffichage, *FListeCursus, FMonde, FPanelBtnFamille, AGenre, infos, LargeurColonneCursusInitiale, AHint,
         AEditable, [this](const std::vector<uint32_t>& ACursus) { MontrerCursus(ACursus); }}));
 }

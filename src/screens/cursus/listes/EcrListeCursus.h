@@ -15,6 +15,7 @@
 
 #include "core/objet/IPtr.h"
 #include "display/cadres/ImplFrameAffichageListe.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cursus/ColonnesCursus.h"
 
 #include <cstdint>
@@ -112,8 +113,8 @@ private:
     std::vector<uint32_t> FTabFamilles;
     bool FSurAffichageCumulRubriques = false;
     bool FSurRafraichissement = false;
-    std::unique_ptr<TContexteAffichageListeCursus> FContexteTable;
-    std::unique_ptr<TAffichageListeCursus> FTableAffichage;
+    Possede<TContexteAffichageListeCursus> FContexteTable;
+    Possede<TAffichageListeCursus> FTableAffichage;
 };
 
 // Deletes the cursus of the shared GL_Cursus selection after confirmation (cursus in use and

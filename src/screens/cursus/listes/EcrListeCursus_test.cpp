@@ -13,6 +13,7 @@
 #include "data/acces/ServicesCursus.h"
 #include "domain/cursus/Cursus.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "rules/testing/ServicesReglesEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -166,7 +167,7 @@ TEMPLATE_ENSEMBLE<uint32_t> EnsembleDe(const std::vector<uint32_t>& ANumeros)
 
 void LibererEcranCursus(QWidget* ACadre)
 {
-    std::unique_ptr<QWidget> fin(ACadre);
+    Possede<QWidget> fin(ACadre);
 }
 
 class ListeCursusEcran : public ::testing::Test

@@ -12,6 +12,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "data/acces/FonctionsModules.h"
 #include "runtime/application/Dialogues.h"
@@ -82,12 +83,12 @@ TFicheListeModules::TFicheListeModules(QWidget* AProprietaire, IMondeListeModule
     FPanelTitre->setObjectName(QStringLiteral("PanelTitreModules"));
     FTitre = new QLabel(Txt_(u"SupConstModules"), FPanelTitre);
     FTitre->setObjectName(QStringLiteral("TitreModules"));
-    FCBOrdonnerRubriques = std::make_unique<TSXbsSkinComboBox>(FPanelTitre).release();
+    FCBOrdonnerRubriques = FairePossede<TSXbsSkinComboBox>(FPanelTitre).release();
     FCBOrdonnerRubriques->setObjectName(QStringLiteral("CBOrdonnerRubriques"));
     FCBOrdonnerRubriques->OnChange = [this] { CBOrdonnerRubriquesChange(); };
     FCBOrdonnerRubriques->hide();
 
-    FListeModules = std::make_unique<TSXSkinListe>(this).release(); // owned by the screen
+    FListeModules = FairePossede<TSXSkinListe>(this).release(); // owned by the screen
     FListeModules->setObjectName(QStringLiteral("ListeModules"));
     TOzMStringList* grille = FListeModules->Liste();
     grille->SetOzMOptions(AvecMultiSelec | AvecModification | AvecCreation | AvecSuppression);
@@ -102,7 +103,7 @@ TFicheListeModules::TFicheListeModules(QWidget* AProprietaire, IMondeListeModule
     FPanelBtnFamille = new QWidget(FListeModules);
     FPanelBtnFamille->setObjectName(QStringLiteral("PanelBtnFamille"));
     FPanelBtnFamille->resize(TailleBoutonFamilleModules, TailleBoutonFamilleModules);
-    FBtnFamille = std::make_unique<TSXFlatBoutonImage>(FPanelBtnFamille).release(); // owned by its panel
+    FBtnFamille = FairePossede<TSXFlatBoutonImage>(FPanelBtnFamille).release(); // owned by its panel
     FBtnFamille->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("choixFamille"))));
     FBtnFamille->setObjectName(QStringLiteral("BtnFamille"));
     FBtnFamille->resize(TailleBoutonFamilleModules, TailleBoutonFamilleModules);
@@ -180,7 +181,7 @@ TFicheListeModules::~TFicheListeModules()
 {
     DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
     // The columns reach the table: they go with the list first.
-    std::unique_ptr<TSXSkinListe> liste(std::exchange(FListeModules, nullptr));
+    Possede<TSXSkinListe> liste(std::exchange(FListeModules, nullptr));
     liste.reset();
 }
 
@@ -214,11 +215,11 @@ void TFicheListeModules::InitialiserListe()
 {
     FSurRafraichissement = true;
     if (!FTableAffichage) {
-        FContexteTable = std::make_unique<TContexteAffichageListeModule>(FMonde.Cursus());
+        FContexteTable = FairePossede<TContexteAffichageListeModule>(FMonde.Cursus());
         FMonde.RenseignerContexteTable(*FContexteTable);
         CompleterContexteAffichageListeModule(*FContexteTable);
         FTableAffichage =
-            std::make_unique<TAffichageListeModule>(FMonde.ColonneTri(), FMonde.ColonnesVisibles(), *FContexteTable);
+            FairePossede<TAffichageListeModule>(FMonde.ColonneTri(), FMonde.ColonnesVisibles(), *FContexteTable);
     }
     EvaluerBoutonCumul();
     InitialiserColonnes();
@@ -233,7 +234,7 @@ void TFicheListeModules::AjouterColonne(TypeColonneModule AGenre, const QString&
     infos.NomColonne = QString::fromLatin1(NomColonneModule(AGenre));
     infos.LibelleCourt = infos.NomColonne;
     infos.LibelleLong = infos.NomColonne;
-    FListeModules->AjouterColonne(std::make_unique<TInfoColonneOVListeModule>(TParametresColonneListeModule{
+    FListeModules->AjouterColonne(FairePossede<TInfoColonneOVListeModule>(TParametresColonneListeModule{
         *FTableAffichage, *FListeModules, FMonde, FPanelBtnFamille, AGenre, infos, LargeurColonneModuleInitiale, AHint,
         AEditable, [this](const std::vector<uint32_t>& AModules) { MontrerModules(AModules); }}));
 }

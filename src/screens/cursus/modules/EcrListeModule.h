@@ -16,6 +16,7 @@
 
 #include "core/objet/IPtr.h"
 #include "display/cadres/ImplFrameAffichageListe.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cursus/modules/ColonnesModules.h"
 
 #include <cstdint>
@@ -118,8 +119,8 @@ private:
     bool FSurRafraichissement = false;
     // The table asked that the last hint show even when its text fits.
     bool FHintToujours = false;
-    std::unique_ptr<TContexteAffichageListeModule> FContexteTable;
-    std::unique_ptr<TAffichageListeModule> FTableAffichage;
+    Possede<TContexteAffichageListeModule> FContexteTable;
+    Possede<TAffichageListeModule> FTableAffichage;
 };
 
 // Deletes the modules of the shared GL_Module selection after confirmation (modules in a cursus

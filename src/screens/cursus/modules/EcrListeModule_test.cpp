@@ -13,6 +13,7 @@
 #include "data/acces/ServicesCursus.h"
 #include "domain/cursus/Cursus.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "rules/testing/ServicesReglesEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -182,7 +183,7 @@ TEMPLATE_ENSEMBLE<uint32_t> EnsembleDe(const std::vector<uint32_t>& ANumeros)
 
 void LibererEcranModules(QWidget* ACadre)
 {
-    std::unique_ptr<QWidget> fin(ACadre);
+    Possede<QWidget> fin(ACadre);
 }
 
 class ListeModulesEcran : public ::testing::Test

@@ -6,12 +6,13 @@
 // user's in-place edits: code, name (and the creation of a module on the creation row),
 // sub-families, owner, visibility.
 //
-//   auto col = std::make_unique<TInfoColonneOVListeModule>(TParametresColonneListeModule{
+//   auto col = FairePossede<TInfoColonneOVListeModule>(TParametresColonneListeModule{
 //       table, liste, monde, panelFamille, TypeColonneModule::ColModuleLibelle, infos, 50, hint, true, apres});
 //   liste.AjouterColonne(std::move(col));
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "presentation/colonnes/InfosColonne.h"
 #include "screens/cursus/modules/ColonnesModules.h"

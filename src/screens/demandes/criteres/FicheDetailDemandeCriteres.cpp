@@ -1,6 +1,7 @@
 #include "screens/demandes/criteres/FicheDetailDemandeCriteres.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 
 #include <QLabel>
@@ -41,7 +42,7 @@ TTFicheDetailDemandeCriteres::TTFicheDetailDemandeCriteres(QWidget* AParent) : T
     SetMaximiser(false);
     QWidget* client = Client();
     const auto creer = [client](const char* ANom, const QString& ATexte) {
-        auto* l = std::make_unique<QLabel>(ATexte, client).release(); // owned by the client area
+        auto* l = FairePossede<QLabel>(ATexte, client).release(); // owned by the client area
         l->setObjectName(QString::fromLatin1(ANom));
         return l;
     };
@@ -67,7 +68,7 @@ TTFicheDetailDemandeCriteres::TTFicheDetailDemandeCriteres(QWidget* AParent) : T
         valeurs[i]->setGeometry(gaucheValeur, haut, largeurValeur, hauteur);
         haut += hauteur + KPageCriteres.Bord / 2;
     }
-    FBtnValider = std::make_unique<TSXbsSkinButton>(client).release(); // owned by the client area
+    FBtnValider = FairePossede<TSXbsSkinButton>(client).release(); // owned by the client area
     FBtnValider->setObjectName(QStringLiteral("btnBtnValider"));
     FBtnValider->SetCaption(Txt_(u"SupConstValider"));
     FBtnValider->OnClick = [this] { hide(); };

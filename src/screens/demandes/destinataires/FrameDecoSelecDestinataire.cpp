@@ -2,6 +2,7 @@
 
 #include "controls/saisie/SXSkinMemo.h"
 #include "controls/selection/SXSelec.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 
 #include <QLabel>
@@ -28,7 +29,7 @@ TFrameDecoSelecDestinataire::TFrameDecoSelecDestinataire(TCandidatsDestinataires
     FLblMotif->setObjectName(QStringLiteral("lblMotif"));
     FLblMotif->setGeometry(MargeFrameDestinataire, MargeFrameDestinataire,
                            LargeurFrameDestinataire - 2 * MargeFrameDestinataire, HauteurLabelMotif);
-    FMotifTransfertEdit = std::make_unique<TSXSkinMemo>(this).release(); // owned by the frame
+    FMotifTransfertEdit = FairePossede<TSXSkinMemo>(this).release(); // owned by the frame
     FMotifTransfertEdit->setObjectName(QStringLiteral("MotifTransfertEdit"));
     FMotifTransfertEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     const int haut = MargeFrameDestinataire + HauteurLabelMotif + MargeFrameDestinataire;

@@ -6,6 +6,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 
 #include <QLabel>
@@ -55,15 +56,15 @@ TFicheExtractionDemandeReservation::TFicheExtractionDemandeReservation(
     const int largeurGroupe = KPage.LargeurClient - 2 * KPage.Bord;
 
     // The date.
-    FGroupBoxDate = std::make_unique<TSXSkinGroupBox>(client).release(); // owned by the client area
+    FGroupBoxDate = FairePossede<TSXSkinGroupBox>(client).release(); // owned by the client area
     FGroupBoxDate->setObjectName(QStringLiteral("SXSkinGroupBoxDate"));
     FGroupBoxDate->SetCaption(Txt_(u"EcrExtractionDemandeReservationDateDemande"));
-    FLabelDate = std::make_unique<QLabel>(Txt_(u"EcrExtractionDemandeReservationExtraireDemande"), FGroupBoxDate)
+    FLabelDate = FairePossede<QLabel>(Txt_(u"EcrExtractionDemandeReservationExtraireDemande"), FGroupBoxDate)
                      .release(); // owned by the group
     FLabelDate->setObjectName(QStringLiteral("LabelDate"));
     FLabelDate->setGeometry(KPage.Bord, KPage.HautTitreGroupe,
                             largeurGroupe - 3 * KPage.Bord - KPage.LargeurDate, KPage.HauteurLigne);
-    FSaisieDateDuJour = std::make_unique<TSXbsSkinDateEdit>(FGroupBoxDate).release(); // owned by the group
+    FSaisieDateDuJour = FairePossede<TSXbsSkinDateEdit>(FGroupBoxDate).release(); // owned by the group
     FSaisieDateDuJour->setObjectName(QStringLiteral("SaisieDateDuJour"));
     FSaisieDateDuJour->setGeometry(largeurGroupe - KPage.Bord - KPage.LargeurDate, KPage.HautTitreGroupe,
                                    KPage.LargeurDate, KPage.HauteurLigne);
@@ -76,12 +77,12 @@ TFicheExtractionDemandeReservation::TFicheExtractionDemandeReservation(
                                KPage.HautTitreGroupe + KPage.HauteurLigne + KPage.Bord);
 
     // The states and the recipients.
-    FGroupBoxEtat = std::make_unique<TSXSkinGroupBox>(client).release(); // owned by the client area
+    FGroupBoxEtat = FairePossede<TSXSkinGroupBox>(client).release(); // owned by the client area
     FGroupBoxEtat->setObjectName(QStringLiteral("GroupBoxEtat"));
     FGroupBoxEtat->SetCaption(Txt_(u"EcrExtractionDemandeReservationEtatsDemande"));
     int rang = 0;
     const auto creerCase = [&](const char* ANom, const QString& ALibelle) {
-        auto* c = std::make_unique<TSXSkinCheckBox>(FGroupBoxEtat).release(); // owned by the group
+        auto* c = FairePossede<TSXSkinCheckBox>(FGroupBoxEtat).release(); // owned by the group
         c->setObjectName(QString::fromLatin1(ANom));
         c->SetCaption(ALibelle);
         c->setGeometry(2 * KPage.Bord, KPage.HautTitreGroupe + rang * KPage.Pas, largeurGroupe - 3 * KPage.Bord,
@@ -113,13 +114,13 @@ TFicheExtractionDemandeReservation::TFicheExtractionDemandeReservation(
 
     // The buttons, at the bottom right.
     const int hautBouton = FGroupBoxEtat->geometry().bottom() + 1 + KPage.Bord;
-    FBtnValider = std::make_unique<TSXbsSkinButton>(client).release(); // owned by the client area
+    FBtnValider = FairePossede<TSXbsSkinButton>(client).release(); // owned by the client area
     FBtnValider->setObjectName(QStringLiteral("BtnValider"));
     FBtnValider->SetCaption(Txt_(u"SupConstValider"));
     FBtnValider->OnClick = [this] { Valider(); };
     FBtnValider->setGeometry(KPage.LargeurClient - KPage.Bord - KPage.LargeurBouton, hautBouton,
                              KPage.LargeurBouton, KPage.HauteurBouton);
-    FBtnAnnule = std::make_unique<TSXbsSkinButton>(client).release(); // owned by the client area
+    FBtnAnnule = FairePossede<TSXbsSkinButton>(client).release(); // owned by the client area
     FBtnAnnule->setObjectName(QStringLiteral("BtnAnnule"));
     FBtnAnnule->SetCaption(Txt_(u"SupConstAnnuler"));
     FBtnAnnule->OnClick = [this] { Annuler(); };

@@ -1,5 +1,6 @@
 #include "screens/demandes/lignes/AffichageListeDemandeReservation.h"
 
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/demandes/lignes/TextesListeDemandesEssai.h"
 #include "timetable/testing/RequetesDemandesReservationEssai.h"
@@ -55,10 +56,10 @@ protected:
         AChangement(d);
         T.Demandes.ModifierCS(ADemande, d);
     }
-    std::unique_ptr<TAffichageListeDemandeReservation> Table(Col AColTri, D AAffDest = D::add_Toutes,
+    Possede<TAffichageListeDemandeReservation> Table(Col AColTri, D AAffDest = D::add_Toutes,
                                                              bool AAvecNonExtrait = false)
     {
-        auto t = std::make_unique<TAffichageListeDemandeReservation>(Base, Textes, AColTri, Toutes());
+        auto t = FairePossede<TAffichageListeDemandeReservation>(Base, Textes, AColTri, Toutes());
         t->Initialiser(EtatsParametres, AAffDest, Moi(), AAvecNonExtrait);
         return t;
     }

@@ -1,5 +1,6 @@
 #include "screens/demandes/lignes/AffichageListeSuiviDeDemandes.h"
 
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/demandes/lignes/TextesListeDemandesEssai.h"
 #include "timetable/testing/RequetesDemandesReservationEssai.h"
@@ -44,12 +45,12 @@ protected:
         Miennes.insert(d);
         return d;
     }
-    std::unique_ptr<TAffichageListeSuiviDeDemandes> Table(ColS AColTri, const std::vector<uint32_t>& ADemandes)
+    Possede<TAffichageListeSuiviDeDemandes> Table(ColS AColTri, const std::vector<uint32_t>& ADemandes)
     {
         TEnsembleColonnesLignes visibles;
         for (int32_t c = 1; c < NombreColonnesSuiviDeDemandes; ++c)
             visibles.Inclure(ColS(c));
-        auto t = std::make_unique<TAffichageListeSuiviDeDemandes>(Base, Textes, AColTri, visibles);
+        auto t = FairePossede<TAffichageListeSuiviDeDemandes>(Base, Textes, AColTri, visibles);
         t->Initialiser(ADemandes);
         return t;
     }

@@ -12,6 +12,7 @@
 #include "controls/skin/Skinnable.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/reservations/DemandeReservation.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/demandes/lignes/AffichageListeDemandeReservation.h"
 #include "screens/demandes/liste/InfoColonneOVDemandeReservation.h"
@@ -92,7 +93,7 @@ TFicheListeDemandeReservation::TFicheListeDemandeReservation(QWidget* AProprieta
 {
     DefinirGenreListeCourant(TypeGenreListe::GL_DemandeReservation);
 
-    FPanelTitre = std::make_unique<TSXSkinPanelTitre>(this).release(); // owned by the screen
+    FPanelTitre = FairePossede<TSXSkinPanelTitre>(this).release(); // owned by the screen
     FPanelTitre->setObjectName(QStringLiteral("PanelTitreDemandeReservation"));
     FPanelTitre->SetCaption(Txt_(u"SupConstDemandeReservation"));
     FPanelTitre->SetIdentifiantAide(QStringLiteral("MFicheDemandeReservation"));
@@ -102,7 +103,7 @@ TFicheListeDemandeReservation::TFicheListeDemandeReservation(QWidget* AProprieta
     FPanelTitre->SetSurClic(EnumBoutonTitre::Configuration, [this] { BoutonConfigurationClick(); });
 
     const auto creerCase = [this](const char* ANom, E AEtat) {
-        auto* c = std::make_unique<TSXSkinCheckBox>(FPanelTitre).release(); // owned by the title
+        auto* c = FairePossede<TSXSkinCheckBox>(FPanelTitre).release(); // owned by the title
         c->setObjectName(QString::fromLatin1(ANom));
         // White on the title's own background, in their own font rather than the skin's (which
         // would bring its colour back).
@@ -117,7 +118,7 @@ TFicheListeDemandeReservation::TFicheListeDemandeReservation(QWidget* AProprieta
     FCaseEnAttente = creerCase("SXSkinCheckBox4EnAttente", E::tdrDemandeAttente);
     FCaseRefusees = creerCase("SXSkinCheckBox5Refusee", E::tdrDemandeRefusee);
 
-    FListe = std::make_unique<TSXSkinListe>(this).release(); // owned by the screen
+    FListe = FairePossede<TSXSkinListe>(this).release(); // owned by the screen
     FListe->setObjectName(QStringLiteral("ListeDemandeReservation"));
     TOzMStringList* grille = FListe->Liste();
     grille->SetOzMOptions(AvecMultiSelec | AvecSuppression | AvecModification);
@@ -169,7 +170,7 @@ TFicheListeDemandeReservation::~TFicheListeDemandeReservation()
     FMonde.MasquerFicheCours();
     DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
     // The columns reach the table: they go with the list first.
-    std::unique_ptr<TSXSkinListe> liste(std::exchange(FListe, nullptr));
+    Possede<TSXSkinListe> liste(std::exchange(FListe, nullptr));
     liste.reset();
 }
 
@@ -224,7 +225,7 @@ void TFicheListeDemandeReservation::InitialiserListe()
 {
     FSurRafraichissement = true;
     if (!FTableAffichage)
-        FTableAffichage = std::make_unique<TAffichageListeDemandeReservation>(FMonde.BaseTable(), FMonde.Textes(),
+        FTableAffichage = FairePossede<TAffichageListeDemandeReservation>(FMonde.BaseTable(), FMonde.Textes(),
                                                                               FMonde.ColonneTri(), FMonde.ColonnesVisibles());
     CocherCases();
     FTableAffichage->Initialiser(FMonde.EtatsAffiches(), FMonde.AffichageDestinataire(), Destinataire(), false);
@@ -246,7 +247,7 @@ void TFicheListeDemandeReservation::AjouterColonne(TypeColonneDemandeReservation
     infos.NomColonne = NomColonneDemande(AGenre);
     infos.LibelleCourt = infos.NomColonne;
     infos.LibelleLong = infos.NomColonne;
-    FListe->AjouterColonne(std::make_unique<TInfoColonneOVDemandeReservation>(TParametresColonneDemande{
+    FListe->AjouterColonne(FairePossede<TInfoColonneOVDemandeReservation>(TParametresColonneDemande{
         *FTableAffichage, *FListe, FMonde, AGenre, infos, LargeurColonneDemandeInitiale, AHint, AEditable, AGroupe,
         [this](const std::vector<uint32_t>& ADemandes) { MettreAJourLignesDe(ADemandes, true); }}));
 }

@@ -16,6 +16,7 @@
 #include "display/cadres/ImplFrameAffichageListe.h"
 #include "domain/cours/Administre.h"
 #include "domain/reservations/EnumerationsDemandeReservation.h"
+#include "platform/rtl/Possede.h"
 #include "screens/demandes/lignes/ColonnesDemandes.h"
 
 #include <cstdint>
@@ -106,7 +107,7 @@ private:
     TSXSkinCheckBox* FCaseRefusees = nullptr;
     TSXSkinListe* FListe = nullptr;
     bool FSurRafraichissement = false;
-    std::unique_ptr<TAffichageListeDemandeReservation> FTableAffichage;
+    Possede<TAffichageListeDemandeReservation> FTableAffichage;
 };
 
 } // namespace orv

@@ -12,6 +12,7 @@
 #include "controls/testing/CanevasEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/SkinEssai.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/demandes/lignes/AffichageListeDemandeReservation.h"
 #include "screens/demandes/lignes/TextesListeDemandesEssai.h"
@@ -148,7 +149,7 @@ protected:
     ListeDemandesEcran() { ReinitialiserInfosListes(); }
     ~ListeDemandesEcran() override
     {
-        std::unique_ptr<QWidget> fin(Ecran.data());
+        Possede<QWidget> fin(Ecran.data());
         fin.reset();
         ReinitialiserInfosListes();
     }
@@ -166,7 +167,7 @@ protected:
     }
     TFicheListeDemandeReservation* Creer(int32_t ALargeur = 1200)
     {
-        std::unique_ptr<QWidget> ancien(Ecran.data());
+        Possede<QWidget> ancien(Ecran.data());
         ancien.reset();
         TFicheListeDemandeReservation* e = TImplFrameAffichage::Construire<TFicheListeDemandeReservation>(nullptr, M);
         Ecran = e;

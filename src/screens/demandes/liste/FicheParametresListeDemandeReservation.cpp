@@ -3,6 +3,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 
 #include <QLabel>
@@ -37,7 +38,7 @@ TFicheParametresListeDemandeReservation::TFicheParametresListeDemandeReservation
     QWidget* client = Client();
     const int largeurGroupe = KLargeurClient - 2 * KBord;
 
-    FGroupBox = std::make_unique<TSXSkinGroupBox>(client).release(); // owned by the client area
+    FGroupBox = FairePossede<TSXSkinGroupBox>(client).release(); // owned by the client area
     FGroupBox->setObjectName(QStringLiteral("GroupBox"));
     FGroupBox->SetCaption(Txt_(u"EcrParametresDemandeReservationAffichage"));
     FLabelFiltrerlaliste = new QLabel(Txt_(u"EcrParametresDemandeReservationFiltrerListe"), FGroupBox);
@@ -46,7 +47,7 @@ TFicheParametresListeDemandeReservation::TFicheParametresListeDemandeReservation
 
     int rang = 1;
     const auto creerCase = [&](const char* ANom, const QString& ALibelle) {
-        auto* c = std::make_unique<TSXSkinCheckBox>(FGroupBox).release(); // owned by the group
+        auto* c = FairePossede<TSXSkinCheckBox>(FGroupBox).release(); // owned by the group
         c->setObjectName(QString::fromLatin1(ANom));
         c->SetCaption(ALibelle);
         c->setGeometry(2 * KBord, KHautTitreGroupe + rang * KPasCase, largeurGroupe - 3 * KBord, KHauteurCase);
@@ -74,7 +75,7 @@ TFicheParametresListeDemandeReservation::TFicheParametresListeDemandeReservation
                                                        : TypeAffichageDestinataireDemandeReservation::add_Toutes;
     };
 
-    FBtnFermer = std::make_unique<TSXbsSkinButton>(client).release(); // owned by the client area
+    FBtnFermer = FairePossede<TSXbsSkinButton>(client).release(); // owned by the client area
     FBtnFermer->setObjectName(QStringLiteral("BtnFermer"));
     FBtnFermer->SetCaption(Txt_(u"SupConstFermer"));
     FBtnFermer->SetModalResult(2);

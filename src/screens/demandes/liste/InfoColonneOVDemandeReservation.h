@@ -5,7 +5,7 @@
 // into the validation or refusal of that request after a confirmation, and a click in the
 // recipient cell into the recipient chooser; the other columns end the edit at once.
 //
-//   liste.AjouterColonne(std::make_unique<TInfoColonneOVDemandeReservation>(TParametresColonneDemande{
+//   liste.AjouterColonne(FairePossede<TInfoColonneOVDemandeReservation>(TParametresColonneDemande{
 //       table, liste, monde, TypeColonneDemandeReservation::ColEtatDR, infos, 10, hint, true, 2, apres}));
 //
 // The state and recipient cells are grey only when the connected user may not process the row's
@@ -13,6 +13,7 @@
 // clicks do nothing.
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "presentation/colonnes/InfosColonne.h"
 #include "screens/demandes/lignes/ColonnesDemandes.h"

@@ -10,6 +10,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/reservations/DemandeReservation.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/demandes/lignes/AffichageListeSuiviDeDemandes.h"
 #include "screens/demandes/suivi/InfoColonneOVSuiviDeDemandes.h"
@@ -79,11 +80,11 @@ TFicheListeSuiviDeDemandes::TFicheListeSuiviDeDemandes(QWidget* AProprietaire, I
 {
     DefinirGenreListeCourant(TypeGenreListe::GL_SuiviDeDemandes);
 
-    FPanelTitre = std::make_unique<TSXSkinPanelTitre>(this).release(); // owned by the screen
+    FPanelTitre = FairePossede<TSXSkinPanelTitre>(this).release(); // owned by the screen
     FPanelTitre->setObjectName(QStringLiteral("PanelTitreSuiviDeDemandes"));
     FPanelTitre->SetCaption(Txt_(u"SupOngletDemandeHistorique"));
 
-    FListe = std::make_unique<TSXSkinListe>(this).release(); // owned by the screen
+    FListe = FairePossede<TSXSkinListe>(this).release(); // owned by the screen
     FListe->setObjectName(QStringLiteral("ListeSuiviDeDemandes"));
     TOzMStringList* grille = FListe->Liste();
     grille->SetOzMOptions(AvecMultiSelec | AvecSuppression | AvecModification);
@@ -122,7 +123,7 @@ TFicheListeSuiviDeDemandes::~TFicheListeSuiviDeDemandes()
     FMonde.MasquerFicheCours();
     DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
     // The columns reach the table: they go with the list first.
-    std::unique_ptr<TSXSkinListe> liste(std::exchange(FListe, nullptr));
+    Possede<TSXSkinListe> liste(std::exchange(FListe, nullptr));
     liste.reset();
 }
 
@@ -157,7 +158,7 @@ void TFicheListeSuiviDeDemandes::InitialiserListe()
 {
     FSurRafraichissement = true;
     if (!FTableAffichage)
-        FTableAffichage = std::make_unique<TAffichageListeSuiviDeDemandes>(
+        FTableAffichage = FairePossede<TAffichageListeSuiviDeDemandes>(
             TBaseSuiviDemandes{FMonde.Demandes(), [this](uint32_t ADemande) { return FMonde.DansMesDemandesExtraites(ADemande); }},
             FMonde.Textes(), FMonde.ColonneTri(), FMonde.ColonnesVisibles());
     FTableAffichage->Initialiser(FMonde.MesDemandes());
@@ -202,7 +203,7 @@ void TFicheListeSuiviDeDemandes::InitialiserColonnes()
         infos.NomColonne = NomColonneSuivi(c.Genre);
         infos.LibelleCourt = infos.NomColonne;
         infos.LibelleLong = infos.NomColonne;
-        FListe->AjouterColonne(std::make_unique<TInfoColonneOVSuiviDeDemandes>(TParametresColonneSuivi{
+        FListe->AjouterColonne(FairePossede<TInfoColonneOVSuiviDeDemandes>(TParametresColonneSuivi{
             *FTableAffichage, *FListe, FMonde, c.Genre, infos, KPageSuivi.LargeurColonneInitiale,
             c.Hint ? Txt_(c.Hint) : QString(), c.Groupe}));
     }

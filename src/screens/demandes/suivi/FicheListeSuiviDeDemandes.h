@@ -11,6 +11,7 @@
 
 #include "core/objet/IPtr.h"
 #include "display/cadres/ImplFrameAffichageListe.h"
+#include "platform/rtl/Possede.h"
 #include "screens/demandes/lignes/ColonnesSuiviDemandes.h"
 
 #include <cstdint>
@@ -84,7 +85,7 @@ private:
     TSXSkinPanelTitre* FPanelTitre = nullptr;
     TSXSkinListe* FListe = nullptr;
     bool FSurRafraichissement = false;
-    std::unique_ptr<TAffichageListeSuiviDeDemandes> FTableAffichage;
+    Possede<TAffichageListeSuiviDeDemandes> FTableAffichage;
 };
 
 } // namespace orv

@@ -9,6 +9,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/CanevasEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/demandes/lignes/AffichageListeSuiviDeDemandes.h"
 #include "screens/demandes/lignes/TextesListeDemandesEssai.h"
@@ -94,7 +95,7 @@ protected:
     SuiviDemandesEcran() { ReinitialiserInfosListes(); }
     ~SuiviDemandesEcran() override
     {
-        std::unique_ptr<QWidget> fin(Ecran.data());
+        Possede<QWidget> fin(Ecran.data());
         fin.reset();
         ReinitialiserInfosListes();
     }

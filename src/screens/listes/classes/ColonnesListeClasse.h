@@ -4,10 +4,11 @@
 // they can be edited, from the base's configuration and the display the list stands in.
 //
 //   for (const TDefinitionColonneClasse& d : DefinitionsColonnesListeClasse(configuration))
-//       liste.AjouterColonne(std::make_unique<TInfoColonneOVListeClasse>(..., d.Genre, d.Largeur, d.Hint, d.Editable));
+//       liste.AjouterColonne(FairePossede<TInfoColonneOVListeClasse>(..., d.Genre, d.Largeur, d.Hint, d.Editable));
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
 #include <QString>

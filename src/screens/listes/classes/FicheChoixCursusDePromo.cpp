@@ -8,6 +8,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/ScrollStyle.h"
 #include "data/acces/ServicesCursus.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/StatutException.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/classes/AffichageChoixCursusDePromo.h"
@@ -64,12 +65,12 @@ TFicheChoixCursusDePromo::TFicheChoixCursusDePromo(QWidget* AParent, IMondeChoix
     SetResizeable(true);
     SetFermer(true);
     OnBoutonFermerTitreClick = [this] { Terminer(false); };
-    FTableAffichage = std::make_unique<TAffichageChoixCursusDePromo>(FMonde.Cursus());
+    FTableAffichage = FairePossede<TAffichageChoixCursusDePromo>(FMonde.Cursus());
 
-    auto* disposition = std::make_unique<QVBoxLayout>(Client()).release();
+    auto* disposition = FairePossede<QVBoxLayout>(Client()).release();
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->setSpacing(0);
-    FListe = std::make_unique<TSXSkinListe>(Client()).release();
+    FListe = FairePossede<TSXSkinListe>(Client()).release();
     FListe->setObjectName(QStringLiteral("LstChoixCursus"));
     FListe->SetDefaultRowHeight(d.HauteurLigne);
     FListe->SetDefaultColWidth(d.LargeurColonneDefaut);
@@ -86,18 +87,18 @@ TFicheChoixCursusDePromo::TFicheChoixCursusDePromo(QWidget* AParent, IMondeChoix
     };
     disposition->addWidget(FListe, 1);
 
-    FPanelBoutons = std::make_unique<QWidget>(Client()).release();
+    FPanelBoutons = FairePossede<QWidget>(Client()).release();
     FPanelBoutons->setObjectName(QStringLiteral("pnlBoutons"));
     FPanelBoutons->setFixedHeight(d.HauteurPanelBoutons);
-    auto* boutons = std::make_unique<QHBoxLayout>(FPanelBoutons).release();
+    auto* boutons = FairePossede<QHBoxLayout>(FPanelBoutons).release();
     boutons->setContentsMargins(4, 4, 4, 4);
     boutons->addStretch(1);
-    FBtnValider = std::make_unique<TSXbsSkinButton>(FPanelBoutons).release();
+    FBtnValider = FairePossede<TSXbsSkinButton>(FPanelBoutons).release();
     FBtnValider->setObjectName(QStringLiteral("BtnValider"));
     FBtnValider->SetCaption(Txt_(u"SupConstValider"));
     FBtnValider->setFixedSize(d.LargeurBouton, d.HauteurBouton);
     FBtnValider->OnClick = [this] { BtnValiderClick(); };
-    FBtnAnnuler = std::make_unique<TSXbsSkinButton>(FPanelBoutons).release();
+    FBtnAnnuler = FairePossede<TSXbsSkinButton>(FPanelBoutons).release();
     FBtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
     FBtnAnnuler->SetCaption(Txt_(u"SupConstAnnuler"));
     FBtnAnnuler->setFixedSize(d.LargeurBouton, d.HauteurBouton);
@@ -122,9 +123,9 @@ void TFicheChoixCursusDePromo::InitialiserColonnesChoixCursus()
     FListe->hide();
     (void)FListe->SupprimerColonnes(false);
     const auto choix = [this](uint32_t& ACursus) { return FMonde.ChoisirUnCursus(ACursus); };
-    FListe->AjouterColonne(std::make_unique<TInfoColonneOVChoixCursusDePromo>(
+    FListe->AjouterColonne(FairePossede<TInfoColonneOVChoixCursusDePromo>(
         *FTableAffichage, false, QString(), d.LargeurColonneDefaut, QString::fromLatin1(NomColPeriode), choix));
-    FListe->AjouterColonne(std::make_unique<TInfoColonneOVChoixCursusDePromo>(
+    FListe->AjouterColonne(FairePossede<TInfoColonneOVChoixCursusDePromo>(
         *FTableAffichage, !consultation, QString(), d.LargeurColonneDefaut, QString::fromLatin1(NomColCursus), choix));
     FListe->show();
 }

@@ -15,6 +15,7 @@
 // Threads: the user-interface thread only.
 
 #include "controls/formes/SXSkinFormArrondie.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -72,7 +73,7 @@ private:
     void Terminer(bool AValide);
 
     IMondeChoixCursusDePromo& FMonde;
-    std::unique_ptr<TAffichageChoixCursusDePromo> FTableAffichage;
+    Possede<TAffichageChoixCursusDePromo> FTableAffichage;
     std::vector<uint32_t> FTabPromos;
     uint32_t FNumeroCalendrier = 0;
     TSXSkinListe* FListe = nullptr;

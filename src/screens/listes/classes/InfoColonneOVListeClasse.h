@@ -10,11 +10,12 @@
 // promotion; the creation row makes a promotion through the class service and keeps what was
 // typed when it is refused.
 //
-//   liste.AjouterColonne(std::make_unique<TInfoColonneOVListeClasse>(TParametresColonneListeClasse{
+//   liste.AjouterColonne(FairePossede<TInfoColonneOVListeClasse>(TParametresColonneListeClasse{
 //       table, liste, monde, TypeColonneClasse::ColClasseNom, 92, QString(), true}));
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/InfosColonne.h"
 #include "screens/listes/colonnes/InfoColonneOVListeRessource.h"
 #include "users/parametres/ColonnesListesRessources.h"

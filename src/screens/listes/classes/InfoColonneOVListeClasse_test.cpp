@@ -8,6 +8,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "domain/ressources/Partition.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/classes/ColonnesClasseEssai.h"
 #include "screens/listes/classes/ColonnesListeClasse.h"
@@ -53,18 +54,18 @@ protected:
         Monde.Commun.Ressources[Classe] = r;
         Contexte.Rubriques = &Deployees;
 
-        Table = std::make_unique<TAffichageListePromotion>(CC::ColClasseNom,
+        Table = FairePossede<TAffichageListePromotion>(CC::ColClasseNom,
                                                            TEnsembleColonnesLignes{CC::ColClasseCode, CC::ColClasseNom},
                                                            Contexte);
         Table->Initialiser(0, 1, true, false, false, 0);
-        Liste = std::make_unique<TSXSkinListe>();
+        Liste = FairePossede<TSXSkinListe>();
         Liste->SetFixedCols(0);
         Liste->SetFixedRows(1);
         Liste->SetDefaultRowHeight(18);
         for (const auto& [genre, largeur] : {std::pair{CC::ColClasseCode, 62}, std::pair{CC::ColClasseNom, 150},
                                              std::pair{CC::ColClasseEffSaisi, 60}, std::pair{CC::ColClasseMHJ, 200},
                                              std::pair{CC::ColClasseCursus, 80}})
-            Liste->AjouterColonne(std::make_unique<TInfoColonneOVListeClasse>(
+            Liste->AjouterColonne(FairePossede<TInfoColonneOVListeClasse>(
                 TParametresColonneListeClasse{*Table, *Liste, Monde, genre, largeur, QString(), true}));
         Liste->InitialiserNombreLignes(int32_t(Table->NombreArticlesAffiches()), 2);
         Liste->resize(300, 200);
@@ -117,8 +118,8 @@ protected:
     TRubriquesDeployeesEnMemoire Deployees;
     TContexteListesRessources Contexte;
     test::TMondeColonnesClasseEssai Monde{*B.Base};
-    std::unique_ptr<TAffichageListePromotion> Table;
-    std::unique_ptr<TSXSkinListe> Liste;
+    Possede<TAffichageListePromotion> Table;
+    Possede<TSXSkinListe> Liste;
     uint32_t Classe = 0, TD1 = 0, TD2 = 0, Latin = 0, Groupes = 0, Options = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
 #include "editing/placement/PrecisionsDuCours.h"
+#include "platform/rtl/Possede.h"
 #include "platform/system/MessagesEnAttente.h"
 #include "rules/ressources/SousFamilles.h"
 #include "runtime/application/Progression.h"
@@ -455,7 +456,7 @@ void CreerCoursDeRessource()
 {
     LibererCoursDeRessource();
     if (TDonneesCoursDeRessource* d = Etat().Actives)
-        d->Table = std::make_unique<TXiAffichageCoursDeRessource>();
+        d->Table = FairePossede<TXiAffichageCoursDeRessource>();
 }
 
 void DefinirPeriodeCoursDeRessource(const TContexteCoursDeRessource& AContexte, const TypeDomaine& ASemaines,

@@ -18,6 +18,7 @@
 // exception's too, the student and resource cursors are put back and the running flag cleared.
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "runtime/application/ProceduresAttente.h"
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/DateTime.h"
@@ -42,7 +43,7 @@ struct TDonneesCoursDeRessource
     TDonneesCoursDeRessource(const TDonneesCoursDeRessource&) = delete;
     TDonneesCoursDeRessource& operator=(const TDonneesCoursDeRessource&) = delete;
 
-    std::unique_ptr<TXiAffichageCoursDeRessource> Table;
+    Possede<TXiAffichageCoursDeRessource> Table;
     // The period actually computed (0 to 0 for a list that does not offer the screen).
     TDateTime DateDebut;
     TDateTime DateFin;

@@ -1,5 +1,6 @@
 #include "screens/listes/coursressource/CoursDeRessourceBase.h"
 
+#include "platform/rtl/Possede.h"
 #include "screens/listes/coursressource/AffichageCoursDeRessource.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
@@ -25,7 +26,7 @@ bool TCoursDeRessourceBase::Construire(const std::vector<uint32_t>& ANumeros,
     if (!ConstruireCoursDeRessource(FContexte, ANumeros, APresentation, AProfondeur, ADeploiement, ASemaines,
                                     ADateDebut, ADateFin))
         return false;
-    FTextes = std::make_unique<TTextesCoursDeRessource>(FContexte, FNoms, APresentation, ADeploiement);
+    FTextes = FairePossede<TTextesCoursDeRessource>(FContexte, FNoms, APresentation, ADeploiement);
     return true;
 }
 

@@ -8,6 +8,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/listes/coursressource/CoursDeRessource.h"
 #include "screens/listes/coursressource/ICoursDeRessource.h"
 #include "screens/listes/coursressource/TextesCoursDeRessource.h"
@@ -39,7 +40,7 @@ public:
 private:
     TContexteCoursDeRessource FContexte;
     TNomsCoursDeRessource FNoms;
-    std::unique_ptr<TTextesCoursDeRessource> FTextes;
+    Possede<TTextesCoursDeRessource> FTextes;
 };
 
 } // namespace orv

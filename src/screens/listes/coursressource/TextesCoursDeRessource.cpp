@@ -5,6 +5,7 @@
 #include "domain/matieres/Matiere.h"
 #include "domain/matieres/TypologieCours.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "rules/ressources/SousFamilles.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/coursressource/AffichageCoursDeRessource.h"
@@ -79,7 +80,7 @@ TTextesCoursDeRessource::TTextesCoursDeRessource(const TContexteCoursDeRessource
                                                  TNomsCoursDeRessource ANoms,
                                                  TypeGenreAffichageCoursDeRessource APresentation,
                                                  TypeDeploiementCoursDeRessource ADeploiement)
-    : FLecteur(std::make_unique<TLecteurCoursDeRessource>(AContexte)),
+    : FLecteur(FairePossede<TLecteurCoursDeRessource>(AContexte)),
       FNoms(std::move(ANoms)),
       FPresentation(APresentation),
       FDeploiement(ADeploiement)

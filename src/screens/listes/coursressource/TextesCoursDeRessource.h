@@ -12,6 +12,7 @@
 // Threads: the user-interface thread only.
 
 #include "data/sql/Couleur.h"
+#include "platform/rtl/Possede.h"
 #include "users/parametres/EnumerationsParametresUtilisateur.h"
 
 #include <QString>
@@ -82,7 +83,7 @@ private:
     bool AUnCursus(uint32_t ARessource) const;
     QString TexteDureeCursusAvec(const QString& AHorsDecompte) const;
 
-    std::unique_ptr<TLecteurCoursDeRessource> FLecteur;
+    Possede<TLecteurCoursDeRessource> FLecteur;
     TNomsCoursDeRessource FNoms;
     TypeGenreAffichageCoursDeRessource FPresentation;
     TypeDeploiementCoursDeRessource FDeploiement;

@@ -3,6 +3,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/formes/SXPanelTitre.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 
 #include <QFontMetrics>
@@ -34,20 +35,20 @@ TFicheChoixChangementAffectation::TFicheChoixChangementAffectation(QWidget* APar
     SetFermer(true);
     OnBoutonFermerTitreClick = [this] { Fermer(false, FFaireEntrer); };
     QWidget* client = Client();
-    FLabel = std::make_unique<QLabel>(client).release();
+    FLabel = FairePossede<QLabel>(client).release();
     FLabel->setObjectName(QStringLiteral("LabelChangementAFaire"));
     FLabel->setText(QStringLiteral("Changement à effectuer :"));
-    FPanelBoutons = std::make_unique<QWidget>(client).release();
+    FPanelBoutons = FairePossede<QWidget>(client).release();
     FPanelBoutons->setObjectName(QStringLiteral("PanelBoutons"));
-    FBtnEntree = std::make_unique<TSXbsSkinButton>(FPanelBoutons).release();
+    FBtnEntree = FairePossede<TSXbsSkinButton>(FPanelBoutons).release();
     FBtnEntree->setObjectName(QStringLiteral("BtnEntree"));
     FBtnEntree->OnClick = [this] { Fermer(true, true); };
-    FBtnSortie = std::make_unique<TSXbsSkinButton>(FPanelBoutons).release();
+    FBtnSortie = FairePossede<TSXbsSkinButton>(FPanelBoutons).release();
     FBtnSortie->setObjectName(QStringLiteral("BtnSortie"));
     FBtnSortie->OnClick = [this] { Fermer(true, false); };
-    FPanelBoutonAnnuler = std::make_unique<QWidget>(client).release();
+    FPanelBoutonAnnuler = FairePossede<QWidget>(client).release();
     FPanelBoutonAnnuler->setObjectName(QStringLiteral("PanelBoutonAnnuler"));
-    FBtnAnnuler = std::make_unique<TSXbsSkinButton>(FPanelBoutonAnnuler).release();
+    FBtnAnnuler = FairePossede<TSXbsSkinButton>(FPanelBoutonAnnuler).release();
     FBtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
     FBtnAnnuler->SetCancel(true);
     FBtnAnnuler->OnClick = [this] { Fermer(false, FFaireEntrer); };

@@ -21,6 +21,7 @@
 #include "domain/referentiel/Calendrier.h"
 #include "domain/referentiel/ServiceCalendrier.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/RefusCumules.h"
 #include "platform/rtl/StatutException.h"
 #include "runtime/application/Dialogues.h"
@@ -107,12 +108,12 @@ bool SelectionDArticles(TypeGenreListe AGenre)
 }
 
 // Made through the skin manager when there is one, so that the form takes the skin.
-std::unique_ptr<TFicheProprio> CreerFicheProprio(IMondeFicheProprio& AMonde)
+Possede<TFicheProprio> CreerFicheProprio(IMondeFicheProprio& AMonde)
 {
     const TClasseFiche classe = [&AMonde](QWidget* AProprietaire) {
-        return std::make_unique<TFicheProprio>(AMonde, AProprietaire).release();
+        return FairePossede<TFicheProprio>(AMonde, AProprietaire).release();
     };
-    std::unique_ptr<QWidget> creee;
+    Possede<QWidget> creee;
     if (const IPtr<IGestionSkin> gestion = DonnerGestionSkin()) {
         QWidget* forme = nullptr;
         gestion->CreerFormulaireSkinne(classe, forme);
@@ -120,13 +121,13 @@ std::unique_ptr<TFicheProprio> CreerFicheProprio(IMondeFicheProprio& AMonde)
     }
     if (!dynamic_cast<TFicheProprio*>(creee.get()))
         creee.reset(classe(nullptr));
-    return std::unique_ptr<TFicheProprio>(static_cast<TFicheProprio*>(creee.release()));
+    return Possede<TFicheProprio>(static_cast<TFicheProprio*>(creee.release()));
 }
 
 bool ExecuterFicheProprio(QWidget* AListe, TypeRessourceProprio AGenre, const std::vector<uint32_t>* AElements,
                           IMondeFicheProprio& AMonde, uint32_t* ANonModifies)
 {
-    std::unique_ptr<TFicheProprio> fiche = CreerFicheProprio(AMonde);
+    Possede<TFicheProprio> fiche = CreerFicheProprio(AMonde);
     if (AElements)
         fiche->FNosElements = *AElements;
     fiche->TypeDeRessource = AGenre;
@@ -164,19 +165,19 @@ TFicheProprio::TFicheProprio(IMondeFicheProprio& AMonde, QWidget* AParent)
     SetFermer(true);
     OnBoutonFermerTitreClick = [this] { Fermer(false); };
     Client()->setFixedSize(d.Largeur, d.Hauteur);
-    FLabelProprietaire = std::make_unique<QLabel>(Client()).release();
+    FLabelProprietaire = FairePossede<QLabel>(Client()).release();
     FLabelProprietaire->setObjectName(QStringLiteral("LabelProprietaire"));
     FLabelProprietaire->setGeometry(d.Label);
-    FComboBoxProprietaire = std::make_unique<TSXbsSkinComboBox>(Client()).release();
+    FComboBoxProprietaire = FairePossede<TSXbsSkinComboBox>(Client()).release();
     FComboBoxProprietaire->setObjectName(QStringLiteral("ComboBoxProprietaire"));
     FComboBoxProprietaire->setGeometry(d.Combo);
     FComboBoxProprietaire->OnChange = [this] { ActualiserBoutonValider(); };
-    FBtnAnnuler = std::make_unique<TSXbsSkinButton>(Client()).release();
+    FBtnAnnuler = FairePossede<TSXbsSkinButton>(Client()).release();
     FBtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
     FBtnAnnuler->setGeometry(d.Annuler);
     FBtnAnnuler->SetCancel(true);
     FBtnAnnuler->OnClick = [this] { BtnAnnulerClick(); };
-    FBtnValider = std::make_unique<TSXbsSkinButton>(Client()).release();
+    FBtnValider = FairePossede<TSXbsSkinButton>(Client()).release();
     FBtnValider->setObjectName(QStringLiteral("BtnValider"));
     FBtnValider->setGeometry(d.Valider);
     FBtnValider->SetDefault(true);
@@ -269,7 +270,7 @@ void TFicheProprio::BtnValiderClick()
         return;
     const uint32_t copie = FMonde.CopieDeNom(nom);
     const std::vector<uint32_t> elements = Elements();
-    std::unique_ptr<IFichePatience> attente;
+    Possede<IFichePatience> attente;
     if (elements.size() > 1) {
         attente = DonnerDialoguesApplication().CreerFichePatience(Txt_(u"SupConstTraitement_en_cours_...7"), QString(),
                                                                   false, false, false);

@@ -11,6 +11,7 @@
 #include "data/testing/AccesEssai.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
@@ -64,7 +65,7 @@ protected:
         Martin = EleveDe(QStringLiteral("Martin"), 21);
         Durand = EleveDe(QStringLiteral("Durand"), 22);
         Petit = EleveDe(QStringLiteral("Petit"), 24);
-        Fiche = std::make_unique<TFicheProprio>(Monde);
+        Fiche = FairePossede<TFicheProprio>(Monde);
         Fiche->TypeDeRessource = TypeRessourceProprio::Eleve;
     }
     uint32_t EleveDe(const QString& ANom, uint32_t ACopie)
@@ -88,7 +89,7 @@ protected:
     IPtr<test::TServiceEleveEssai> Eleve = CreerPartage<test::TServiceEleveEssai>();
     test::TDialoguesEssai Dialogues;
     TMondeFicheProprioEssai Monde;
-    std::unique_ptr<TFicheProprio> Fiche;
+    Possede<TFicheProprio> Fiche;
     uint32_t Martin = 0, Durand = 0, Petit = 0;
 };
 

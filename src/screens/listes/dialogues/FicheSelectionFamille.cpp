@@ -7,6 +7,7 @@
 #include "controls/skin/IGestionSkin.h"
 #include "domain/matieres/Famille.h"
 #include "platform/rtl/Locale.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/SousFamille.h"
@@ -33,12 +34,12 @@ bool AvantParNom(const QString& A, const QString& B)
 }
 
 // Made through the skin manager when there is one, so that the form takes the skin.
-std::unique_ptr<TFicheSelectionFamille> CreerFicheSelectionFamille(std::vector<TypeFamilleRubriques> AFamilles)
+Possede<TFicheSelectionFamille> CreerFicheSelectionFamille(std::vector<TypeFamilleRubriques> AFamilles)
 {
     const TClasseFiche classe = [&AFamilles](QWidget* AProprietaire) {
-        return std::make_unique<TFicheSelectionFamille>(std::move(AFamilles), AProprietaire).release();
+        return FairePossede<TFicheSelectionFamille>(std::move(AFamilles), AProprietaire).release();
     };
-    std::unique_ptr<QWidget> creee;
+    Possede<QWidget> creee;
     if (const IPtr<IGestionSkin> gestion = DonnerGestionSkin()) {
         QWidget* forme = nullptr;
         gestion->CreerFormulaireSkinne(classe, forme);
@@ -46,7 +47,7 @@ std::unique_ptr<TFicheSelectionFamille> CreerFicheSelectionFamille(std::vector<T
     }
     if (!dynamic_cast<TFicheSelectionFamille*>(creee.get()))
         creee.reset(classe(nullptr));
-    return std::unique_ptr<TFicheSelectionFamille>(static_cast<TFicheSelectionFamille*>(creee.release()));
+    return Possede<TFicheSelectionFamille>(static_cast<TFicheSelectionFamille*>(creee.release()));
 }
 
 } // namespace
@@ -82,21 +83,21 @@ TFicheSelectionFamille::TFicheSelectionFamille(std::vector<TypeFamilleRubriques>
     OnBoutonFermerTitreClick = [this] { Fermer(false); };
     QWidget* client = Client();
     client->setObjectName(QStringLiteral("PanelExtractionMatiere"));
-    FRbAuMoinsUne = std::make_unique<TSXSkinRadioButton>(client).release();
+    FRbAuMoinsUne = FairePossede<TSXSkinRadioButton>(client).release();
     FRbAuMoinsUne->setObjectName(QStringLiteral("rbAuMoinsUne"));
     FRbAuMoinsUne->setGeometry(d.RadioGauche, d.RadioAuMoinsUneHaut, d.RadioLargeur, d.RadioHauteur);
-    FRbToutesLesRubriques = std::make_unique<TSXSkinRadioButton>(client).release();
+    FRbToutesLesRubriques = FairePossede<TSXSkinRadioButton>(client).release();
     FRbToutesLesRubriques->setObjectName(QStringLiteral("rbToutesLesRubriques"));
     FRbToutesLesRubriques->setGeometry(d.RadioGauche, d.RadioToutesHaut, d.RadioLargeur, d.RadioHauteur);
-    FArbre = std::make_unique<TSXSkinTreeControl>(client).release();
+    FArbre = FairePossede<TSXSkinTreeControl>(client).release();
     FArbre->setObjectName(QStringLiteral("ChoixRubriquesTreeControl"));
     FArbre->SetAvecChoixReduction(true);
     FArbre->SetToutDeploye(false);
-    FBtnAnnuler = std::make_unique<TSXbsSkinButton>(client).release();
+    FBtnAnnuler = FairePossede<TSXbsSkinButton>(client).release();
     FBtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
     FBtnAnnuler->SetCancel(true);
     FBtnAnnuler->OnClick = [this] { Fermer(false); };
-    FBtnExtraire = std::make_unique<TSXbsSkinButton>(client).release();
+    FBtnExtraire = FairePossede<TSXbsSkinButton>(client).release();
     FBtnExtraire->setObjectName(QStringLiteral("BtnExtraire"));
     FBtnExtraire->SetDefault(true);
     FBtnExtraire->OnClick = [this] { Fermer(true); };
@@ -200,7 +201,7 @@ bool ChoisirRubriques(const QString& ATitre, std::vector<TypeFamilleRubriques> A
                       std::vector<uint32_t>& ARubriques, bool& AAuMoinsUne, const std::function<void()>& ASurAffichage)
 {
     ARubriques.clear();
-    std::unique_ptr<TFicheSelectionFamille> fiche = CreerFicheSelectionFamille(std::move(AFamilles));
+    Possede<TFicheSelectionFamille> fiche = CreerFicheSelectionFamille(std::move(AFamilles));
     fiche->SetCaption(ATitre);
     fiche->SurAffichage = ASurAffichage;
     const bool extraire = fiche->Executer();

@@ -10,6 +10,7 @@
 #include "controls/socle/Canevas.h"
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/dialogues/FicheChoixChangementAffectation.h"
 #include "screens/listes/dialogues/MondeSelectionPromoEtudiant.h"
@@ -230,25 +231,25 @@ TFicheSelectionPromoEtudiant::TFicheSelectionPromoEtudiant(IMondeSelectionPromoE
         date = derniere;
     FDateChoisie = date;
 
-    auto* entete = std::make_unique<QWidget>(client).release();
+    auto* entete = FairePossede<QWidget>(client).release();
     entete->setObjectName(QStringLiteral("PanelEntete"));
     entete->setGeometry(0, 0, d.Client.width(), d.HauteurEntete);
-    FCBUniquementExtraits = std::make_unique<TSXSkinCheckBox>(entete).release();
+    FCBUniquementExtraits = FairePossede<TSXSkinCheckBox>(entete).release();
     FCBUniquementExtraits->setObjectName(QStringLiteral("CBUniquementExtraits"));
     FCBUniquementExtraits->setGeometry(4, 1, 250, d.HauteurEntete - 2);
     FCBUniquementExtraits->SetCaption(Txt_(u"EcrSelecUniquementExtraits"));
     FCBUniquementExtraits->InitialiserChecked(FMonde.UniquementExtraits());
     FCBUniquementExtraits->OnClick = [this](TSXCustomCBRB&) { CBUniquementExtraitsClick(); };
 
-    FPanelTri = std::make_unique<QWidget>(client).release();
+    FPanelTri = FairePossede<QWidget>(client).release();
     FPanelTri->setObjectName(QStringLiteral("PanelTri"));
     FPanelTri->setGeometry(0, d.HauteurEntete, d.Client.width(), d.HauteurTri);
-    FLabelMenu = std::make_unique<QLabel>(FPanelTri).release();
+    FLabelMenu = FairePossede<QLabel>(FPanelTri).release();
     FLabelMenu->setObjectName(QStringLiteral("LabelMenu"));
     FLabelMenu->setText(Txt_(u"EcrSelecTriPar"));
     FLabelMenu->adjustSize();
     FLabelMenu->move(2 + 16 + 4, (d.HauteurTri - 14) / 2);
-    FLabelTri = std::make_unique<QLabel>(FPanelTri).release();
+    FLabelTri = FairePossede<QLabel>(FPanelTri).release();
     FLabelTri->setObjectName(QStringLiteral("LabelTri"));
     FLabelTri->setText(Txt_(u"FicheSelectionAvecCocheEtDeploieAffectation"));
     FLabelTri->adjustSize();
@@ -257,7 +258,7 @@ TFicheSelectionPromoEtudiant::TFicheSelectionPromoEtudiant(IMondeSelectionPromoE
         l->installEventFilter(this);
     FPanelTri->installEventFilter(this);
 
-    FListe = std::make_unique<TSXSkinListe>(client).release();
+    FListe = FairePossede<TSXSkinListe>(client).release();
     FListe->setObjectName(QStringLiteral("ListePromosEtudiant"));
     FListe->SetDefaultRowHeight(d.HauteurLigne);
     FListe->SetScrollBars(TScrollStyle::ssVertical);
@@ -279,31 +280,31 @@ TFicheSelectionPromoEtudiant::TFicheSelectionPromoEtudiant(IMondeSelectionPromoE
             return QString();
         return FTable->GetHint(ANomCol, l);
     };
-    FPanelDateEdit = std::make_unique<QWidget>(FListe->Liste()).release();
+    FPanelDateEdit = FairePossede<QWidget>(FListe->Liste()).release();
     FPanelDateEdit->setObjectName(QStringLiteral("PanelDateEdit"));
     FPanelDateEdit->resize(d.PanelDateEdit);
-    FDateEdit = std::make_unique<TSXbsSkinDateEdit>(FPanelDateEdit).release();
+    FDateEdit = FairePossede<TSXbsSkinDateEdit>(FPanelDateEdit).release();
     FDateEdit->setObjectName(QStringLiteral("DateEditChangement"));
     FDateEdit->setGeometry(0, 0, d.PanelDateEdit.width(), d.PanelDateEdit.height());
     FDateEdit->SetMinDate(premiere);
     FDateEdit->SetMaxDate(derniere);
     FPanelDateEdit->hide();
 
-    auto* boutons = std::make_unique<QWidget>(client).release();
+    auto* boutons = FairePossede<QWidget>(client).release();
     boutons->setObjectName(QStringLiteral("PanelBoutons"));
-    FBtnAnnuler = std::make_unique<TSXbsSkinButton>(boutons).release();
+    FBtnAnnuler = FairePossede<TSXbsSkinButton>(boutons).release();
     FBtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
     FBtnAnnuler->SetCaption(Txt_(u"SupConstAnnuler"));
     FBtnAnnuler->SetCancel(true);
     FBtnAnnuler->OnClick = [this] { Fermer(false); };
-    FBtnValider = std::make_unique<TSXbsSkinButton>(boutons).release();
+    FBtnValider = FairePossede<TSXbsSkinButton>(boutons).release();
     FBtnValider->setObjectName(QStringLiteral("BtnValider"));
     FBtnValider->SetCaption(Txt_(u"SupConstValider"));
     FBtnValider->SetDefault(true);
     FBtnValider->OnClick = [this] { BtnValiderClick(); };
 
     ActualiserTitre();
-    FTable = std::make_unique<TAffichageListePromosEtudiant>(FMonde.Source(), FEleves);
+    FTable = FairePossede<TAffichageListePromosEtudiant>(FMonde.Source(), FEleves);
     Initialiser(false);
     CreerColonnes();
     ActualiserNombreLignes(true);
@@ -327,7 +328,7 @@ TFicheSelectionPromoEtudiant::TFicheSelectionPromoEtudiant(IMondeSelectionPromoE
 TFicheSelectionPromoEtudiant::~TFicheSelectionPromoEtudiant()
 {
     // The columns reach the table: they go with the list first.
-    std::unique_ptr<TSXSkinListe> liste(std::exchange(FListe, nullptr));
+    Possede<TSXSkinListe> liste(std::exchange(FListe, nullptr));
     liste.reset();
 }
 
@@ -352,7 +353,7 @@ void TFicheSelectionPromoEtudiant::CreerColonnes()
     for (const TypeColonnePromosEtudiant& c : KColonnesPromosEtudiant) {
         if (c.UnSeulEtudiant && FEleves.size() != 1)
             continue;
-        auto colonne = std::make_unique<TInfoColonneOVListePromosEtudiant>(
+        auto colonne = FairePossede<TInfoColonneOVListePromosEtudiant>(
             *FTable, QString::fromUtf8(c.Nom), c.Largeur, QString::fromUtf8(c.Hint), true, FPanelDateEdit);
         colonne->Editer = [this](uint32_t ARang, const QString& AColonne) { EditerCellule(ARang, AColonne); };
         FListe->AjouterColonne(std::move(colonne));

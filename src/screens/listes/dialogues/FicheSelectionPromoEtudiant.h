@@ -13,6 +13,7 @@
 
 #include "controls/formes/SXSkinFormArrondie.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/InfoColonneOVCommun.h"
 
 #include <QString>
@@ -104,7 +105,7 @@ private:
 
     IMondeSelectionPromoEtudiant& FMonde;
     std::vector<uint32_t> FEleves;
-    std::unique_ptr<TAffichageListePromosEtudiant> FTable;
+    Possede<TAffichageListePromosEtudiant> FTable;
     TSXSkinCheckBox* FCBUniquementExtraits;
     QWidget* FPanelTri;
     QLabel* FLabelMenu;

@@ -11,6 +11,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "domain/enums/Enumerations.h"
 #include "screens/listes/dialogues/MondeSelectionPromoEtudiant.h"
@@ -122,9 +123,9 @@ uint32_t RangDeFichePromos(TFicheSelectionPromoEtudiant& AFiche, uint32_t AResso
 class FicheSelectionPromoEtudiant : public testing::Test
 {
 protected:
-    std::unique_ptr<TFicheSelectionPromoEtudiant> Fiche(std::vector<uint32_t> AEleves = {7, 8})
+    Possede<TFicheSelectionPromoEtudiant> Fiche(std::vector<uint32_t> AEleves = {7, 8})
     {
-        return std::make_unique<TFicheSelectionPromoEtudiant>(Monde, std::move(AEleves));
+        return FairePossede<TFicheSelectionPromoEtudiant>(Monde, std::move(AEleves));
     }
     void Editer(TFicheSelectionPromoEtudiant& AFiche, uint32_t ARessource, const char* AColonne)
     {

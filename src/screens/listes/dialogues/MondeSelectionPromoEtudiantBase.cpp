@@ -7,6 +7,7 @@
 #include "domain/enums/Enumerations.h"
 #include "domain/matieres/Famille.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/StatutException.h"
 #include "runtime/application/Dialogues.h"
 #include "screens/listes/eleves/SourcePromosEtudiantBase.h"
@@ -23,10 +24,10 @@ TMondeSelectionPromoEtudiantBase::TMondeSelectionPromoEtudiantBase(TBaseXiOV& AB
 {
     TContexteListesRessources contexte;
     if (FParametres) {
-        FRubriques = std::make_unique<TRubriquesDeployeesParametres>(*FParametres, TypeGenreFamilles::GF_Classes);
+        FRubriques = FairePossede<TRubriquesDeployeesParametres>(*FParametres, TypeGenreFamilles::GF_Classes);
         RenseignerContexteSelonParametres(contexte, *FParametres, *FRubriques, TypeGenreOccupation::GOccup_Classe);
     }
-    FSource = std::make_unique<TSourcePromosEtudiantBase>(FBase, std::move(contexte));
+    FSource = FairePossede<TSourcePromosEtudiantBase>(FBase, std::move(contexte));
 }
 
 TMondeSelectionPromoEtudiantBase::~TMondeSelectionPromoEtudiantBase() = default;

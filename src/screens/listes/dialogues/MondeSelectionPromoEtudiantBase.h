@@ -5,6 +5,7 @@
 // Made for one showing of the dialog, over a base that outlives it.
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/listes/dialogues/MondeSelectionPromoEtudiant.h"
 
 #include <memory>
@@ -37,8 +38,8 @@ public:
 private:
     TBaseXiOV& FBase;
     TParametresUtilisateur* FParametres;
-    std::unique_ptr<TRubriquesDeployeesParametres> FRubriques;
-    std::unique_ptr<TSourcePromosEtudiantBase> FSource;
+    Possede<TRubriquesDeployeesParametres> FRubriques;
+    Possede<TSourcePromosEtudiantBase> FSource;
 };
 
 } // namespace orv

@@ -7,6 +7,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/selection/ImagesCoche.h"
 #include "controls/socle/Canevas.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/diplomes/ContexteSelectionDiplomes.h"
 #include "screens/listes/diplomes/SourcePartiesDiplome.h"
@@ -77,7 +78,7 @@ const QString KColonneMarge = QStringLiteral("4");
 
 TFicheSelectionAvecCocheEtDeploie::TFicheSelectionAvecCocheEtDeploie(TContexteSelectionDiplomes& AContexte,
                                                                      QWidget* AParent)
-    : FContexte(AContexte), FFiche(std::make_unique<TFicheSelectionAvecCoche>(*this, AParent))
+    : FContexte(AContexte), FFiche(FairePossede<TFicheSelectionAvecCoche>(*this, AParent))
 {
     FFiche->setWindowTitle(Txt_(u"EcrAffLstPartiesDiplomeTDOption"));
     // The sort: its words, its name and the green tick when it is by assignment, under the list.
@@ -87,7 +88,7 @@ TFicheSelectionAvecCocheEtDeploie::TFicheSelectionAvecCocheEtDeploie(TContexteSe
     FImageTri = new QLabel(panel);
     FImageTri->setPixmap(QPixmap::fromImage(ImageCocheVerte()));
     // A press on the sort's words, name or picture opens the sort menu.
-    FFiltreMenuTri = std::make_unique<TFiltreSouris>(QEvent::MouseButtonPress, [this](const QMouseEvent&) { OuvrirMenuTri(); });
+    FFiltreMenuTri = FairePossede<TFiltreSouris>(QEvent::MouseButtonPress, [this](const QMouseEvent&) { OuvrirMenuTri(); });
     for (QLabel* l : {FLabelMenu, FLabelTri, FImageTri}) {
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(FFiltreMenuTri.get());
@@ -96,7 +97,7 @@ TFicheSelectionAvecCocheEtDeploie::TFicheSelectionAvecCocheEtDeploie(TContexteSe
     // A click on a row: the list's own click notice comes more than once for one press (the
     // selection moves, then the press ends), so the release of the button is what counts.
     TSXSkinListe* liste = FFiche->ListeSelection();
-    FFiltreClic = std::make_unique<TFiltreSouris>(QEvent::MouseButtonRelease, [this, liste](const QMouseEvent& ASouris) {
+    FFiltreClic = FairePossede<TFiltreSouris>(QEvent::MouseButtonRelease, [this, liste](const QMouseEvent& ASouris) {
         TOzMStringList* l = liste->Liste();
         const TListCoord cellule = l->MouseCoord(int32_t(ASouris.position().x()), int32_t(ASouris.position().y()));
         if (cellule.X < 0 || cellule.Y < liste->FixedRows())
@@ -120,7 +121,7 @@ int32_t TFicheSelectionAvecCocheEtDeploie::TriCourant() const
 
 int32_t TFicheSelectionAvecCocheEtDeploie::Afficher(bool AAvecCBUniquementExtraits)
 {
-    FParties = std::make_unique<TXiPartieAffecte>(*FContexte.Source, NombreElementSelectionne);
+    FParties = FairePossede<TXiPartieAffecte>(*FContexte.Source, NombreElementSelectionne);
     FParties->Remplir([this](const TClasseDiplome& AClasse) { InitialiseCoche(AClasse); });
     DefinirColonnes();
     FUniquementExtraits = false;
@@ -144,7 +145,7 @@ void TFicheSelectionAvecCocheEtDeploie::DefinirColonnes()
     TSXSkinListe* liste = FFiche->ListeSelection();
     (void)liste->SupprimerColonnes(false);
     const auto ajouter = [&](const QString& ANom, int32_t ALargeur, const QString& AHint = {}) {
-        std::unique_ptr<TInfoColonneCallbacks> c = liste->Liste()->CreerColonne(ANom, ALargeur);
+        Possede<TInfoColonneCallbacks> c = liste->Liste()->CreerColonne(ANom, ALargeur);
         c->DefaultHint = AHint;
         c->Editable = false;
         c->ProcedureDrawCell = [this](TOzMStringList*, int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AEtat) {

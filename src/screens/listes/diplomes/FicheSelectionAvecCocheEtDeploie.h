@@ -16,6 +16,7 @@
 // Threads: the user-interface thread only.
 
 #include "controls/selection/FicheSelectionAvecCoche.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/diplomes/PartiesAffectees.h"
 
 #include <QList>
@@ -80,12 +81,12 @@ private:
     int32_t TriCourant() const;
 
     TContexteSelectionDiplomes& FContexte;
-    std::unique_ptr<TFicheSelectionAvecCoche> FFiche;
-    std::unique_ptr<TXiPartieAffecte> FParties;
+    Possede<TFicheSelectionAvecCoche> FFiche;
+    Possede<TXiPartieAffecte> FParties;
     // Opens the sort menu on a press of the sort's words, name or picture.
-    std::unique_ptr<QObject> FFiltreMenuTri;
+    Possede<QObject> FFiltreMenuTri;
     // Turns a click on a row into Cliquer.
-    std::unique_ptr<QObject> FFiltreClic;
+    Possede<QObject> FFiltreClic;
     QLabel* FLabelMenu = nullptr;
     QLabel* FLabelTri = nullptr;
     QLabel* FImageTri = nullptr;

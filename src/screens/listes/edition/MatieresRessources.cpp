@@ -9,6 +9,7 @@
 #include "data/acces/EnveloppesPersonnes.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/RefusCumules.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -37,7 +38,7 @@ constexpr int32_t KMargeRubriqueMatiere = 2;
 template <class F>
 auto AvecAttenteMatieres(F AEtape)
 {
-    std::unique_ptr<IFichePatience> attente = DonnerDialoguesApplication().CreerFichePatience(
+    Possede<IFichePatience> attente = DonnerDialoguesApplication().CreerFichePatience(
         Txt_(u"SupConstTraitement_en_cours_...7"), QString(), false, false, false);
     if (attente)
         attente->Afficher();
@@ -180,7 +181,7 @@ bool ModifierMatieresRessources(const std::vector<uint32_t>& ARessources, const 
     if (ARessources.empty())
         return false;
     const std::set<uint32_t> ressources(ARessources.begin(), ARessources.end());
-    std::unique_ptr<TXiSelecPourMatiere> table = CreerSelectionPourMatiere();
+    Possede<TXiSelecPourMatiere> table = CreerSelectionPourMatiere();
     if (!RemplirSelectionMatieres(*table, ressources, AContexte)) {
         DonnerDialoguesApplication().OzmMessage(Txt_(u"EcrSelecPasElementCorrespondantSelection"), QString(),
                                                 TOzMMsgDlgType::MDTInformation, MDBOK);
@@ -191,7 +192,7 @@ bool ModifierMatieresRessources(const std::vector<uint32_t>& ARessources, const 
     TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant fiche(*table, contexte, AContexte.FenetrePrincipale);
     fiche.SetCaption(Txt_(u"SupConstMatières2"));
     for (const int32_t col : {0, 1}) {
-        auto colonne = std::make_unique<TInfoColonneCallbacks>(QString::number(col + 1),
+        auto colonne = FairePossede<TInfoColonneCallbacks>(QString::number(col + 1),
                                                                col == 0 ? KLargeurColonneCocheMatiere
                                                                         : KLargeurColonneNomMatiere);
         colonne->ProcedureDrawCell = [&fiche](TOzMStringList* L, int32_t ACol, int32_t, QRect& ARect, TListOzMDrawState) {

@@ -7,6 +7,7 @@
 #include "business/testing/DialoguesEssai.h"
 #include "business/testing/ServicesEssai.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/selectionmatieres/SelectionPourMatiere.h"
 #include "timetable/base/BaseXiOV.h"
@@ -66,7 +67,7 @@ protected:
     test::TServicesEssai Services;
     IPtr<TServiceRessourceMatiereRefusee> Ressource = CreerPartage<TServiceRessourceMatiereRefusee>();
     test::TDialoguesEssai Dialogues;
-    std::unique_ptr<TXiSelecPourMatiere> Table;
+    Possede<TXiSelecPourMatiere> Table;
     const std::set<uint32_t> Professeurs{F.Durand, F.Martin};
     TContexteMatieresRessources Contexte;
     uint32_t Maths = 0, Francais = 0, Anglais = 0;

@@ -6,6 +6,7 @@
 #include "screens/listes/eleves/AffichageListePromosEtudiant.h"
 
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/eleves/SourcePromosEtudiant.h"
 
 #include <gtest/gtest.h>
@@ -132,11 +133,11 @@ const TDateTime KDatePromosEssai = EncodeDate(2027, 3, 1);
 class AffichageListePromosEtudiant : public testing::Test
 {
 protected:
-    std::unique_ptr<TAffichageListePromosEtudiant> Table(std::vector<uint32_t> AEleves = {101, 102, 103},
+    Possede<TAffichageListePromosEtudiant> Table(std::vector<uint32_t> AEleves = {101, 102, 103},
                                                          const char16_t* ATri = KColCocheVerte, uint32_t AFamille = 0,
                                                          bool AAvecNonExtrait = true)
     {
-        auto t = std::make_unique<TAffichageListePromosEtudiant>(Source, std::move(AEleves));
+        auto t = FairePossede<TAffichageListePromosEtudiant>(Source, std::move(AEleves));
         t->Initialiser(AAvecNonExtrait, QString::fromUtf16(ATri), AFamille, KDatePromosEssai, false);
         return t;
     }

@@ -6,6 +6,7 @@
 #include "data/acces/Enveloppes.h"
 #include "data/acces/ServiceRessource.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/StatutException.h"
 #include "screens/selection/PartieElevesEnCommun.h"
 #include "rules/ressources/ClientsMatieres.h"
@@ -30,7 +31,7 @@ QString LigneBilan(uint32_t ANombre, QStringView ACleSingulier, QStringView ACle
            Txt_(ANombre == 1 ? ACleSingulier : AClePluriel) + QStringLiteral("\r\n");
 }
 
-std::unique_ptr<IFicheElevesEnCommuns> CreerFiche(const TCreationFicheElevesEnCommun& ACreation)
+Possede<IFicheElevesEnCommuns> CreerFiche(const TCreationFicheElevesEnCommun& ACreation)
 {
     return ACreation ? ACreation() : CreerFichePartieElevesEnCommun();
 }
@@ -83,7 +84,7 @@ bool ExecuterFicheElevesEnCommun(const std::vector<uint32_t>& AClasses, bool ATo
 {
     if (AClasses.empty())
         return false;
-    std::unique_ptr<IFicheElevesEnCommuns> fiche = CreerFiche(ACreation);
+    Possede<IFicheElevesEnCommuns> fiche = CreerFiche(ACreation);
     return VerifierElevesEnCommun(AClasses, int32_t(AClasses.size()) - 1, AToutesClasses, ABilan, fiche.get(),
                                   AvecPatienceDes(DonnerDialoguesApplication()));
 }
@@ -110,7 +111,7 @@ bool VerifierCoherenceAffectationToutesClasses(const TContexteElevesListes& ACon
     TypeBilanElevesEnCommun bilan;
     bool trouve = false;
     {
-        std::unique_ptr<IFichePatience> attente = DonnerDialoguesApplication().CreerFichePatience(
+        Possede<IFichePatience> attente = DonnerDialoguesApplication().CreerFichePatience(
             Txt_(u"SupConstTraitement_en_cours_...7"), QString(), false, false, false);
         if (attente)
             attente->Afficher();
@@ -154,7 +155,7 @@ bool AbandonnerGestionParEleves(const TContexteElevesListes& AContexte)
         AlerterRefus(TEnveloppesEleve::SupprimerTous());
         return true;
     }
-    std::unique_ptr<IFichePatience> attente = DonnerDialoguesApplication().CreerFichePatience(
+    Possede<IFichePatience> attente = DonnerDialoguesApplication().CreerFichePatience(
         Txt_(u"SupConstTraitement_en_cours_...7"), QString(), false, false, false);
     if (attente)
         attente->Afficher();

@@ -10,6 +10,8 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -24,7 +26,7 @@ struct TContexteElevesListes;
 struct TypeBilanElevesEnCommun;
 
 // Who makes the students-in-common dialog for one check (none: the program's dialog).
-using TCreationFicheElevesEnCommun = std::function<std::unique_ptr<IFicheElevesEnCommuns>()>;
+using TCreationFicheElevesEnCommun = std::function<Possede<IFicheElevesEnCommuns>()>;
 
 // The report's text and the label of its check box; false (nothing to show) when no course was
 // taken out or changed and no group changed.

@@ -9,6 +9,7 @@
 #include "business/testing/ServicesEssai.h"
 #include "data/testing/AccesEssai.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "rules/ressources/ElevesEnCommunRegles.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/eleves/ContexteElevesListes.h"
@@ -99,7 +100,7 @@ protected:
         LiensSelonEleves(F.Classe6B, false);
         Creation = [this] {
             ++Fiches;
-            return std::make_unique<TFicheElevesEnCommunEssai>(Faire);
+            return FairePossede<TFicheElevesEnCommunEssai>(Faire);
         };
     }
     void LiensSelonEleves(uint32_t AClasse, bool AValeur)

@@ -14,6 +14,7 @@
 #include "controls/socle/CacheImages.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -50,7 +51,7 @@ TFicheAffEleves::TFicheAffEleves(QWidget* AProprietaire, IMondeElevesDePromotion
     : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde)
 {
     setObjectName(QString::fromLatin1(NomClasse));
-    FPanelTitreEleve = std::make_unique<TSXSkinPanelTitre>(this).release(); // owned by the frame
+    FPanelTitreEleve = FairePossede<TSXSkinPanelTitre>(this).release(); // owned by the frame
     FPanelTitreEleve->setObjectName(QStringLiteral("PanelTitreEleve"));
     FPanelTitreEleve->SetTypeTitre(EnumTypeTitre::TT_Principal);
     QFont gras = font();
@@ -59,7 +60,7 @@ TFicheAffEleves::TFicheAffEleves(QWidget* AProprietaire, IMondeElevesDePromotion
     FLabelTitre->setObjectName(QStringLiteral("LabelTitre"));
     FLabelTitre->setFont(gras);
     const auto radio = [&](const char* ANom, bool ACoche) {
-        auto* bouton = std::make_unique<TSXSkinRadioButton>(FPanelTitreEleve).release(); // owned by the title
+        auto* bouton = FairePossede<TSXSkinRadioButton>(FPanelTitreEleve).release(); // owned by the title
         bouton->setObjectName(QString::fromLatin1(ANom));
         bouton->setFont(gras);
         bouton->SetGroupeIndex(0);
@@ -69,7 +70,7 @@ TFicheAffEleves::TFicheAffEleves(QWidget* AProprietaire, IMondeElevesDePromotion
     };
     FBtnTous = radio("BtnTous", false);
     FBtnALaDate = radio("BtnALaDate", true);
-    FDateEditAffectation = std::make_unique<TSXbsSkinDateEdit>(FPanelTitreEleve).release(); // owned by the title
+    FDateEditAffectation = FairePossede<TSXbsSkinDateEdit>(FPanelTitreEleve).release(); // owned by the title
     FDateEditAffectation->setObjectName(QStringLiteral("DateEditAffectation"));
     FDateEditAffectation->OnDateChange = [this] { DateEditAffectationChange(); };
     FLabelOrdonnesPar = new QLabel(Txt_(u"SupConstOrdonnesPar"), FPanelTitreEleve);
@@ -89,7 +90,7 @@ TFicheAffEleves::TFicheAffEleves(QWidget* AProprietaire, IMondeElevesDePromotion
     FLabelMessageAucuneSelection->setFont(gras);
     FLabelMessageAucuneSelection->hide();
 
-    FListeEleve = std::make_unique<TSXSkinListe>(this).release(); // owned by the frame
+    FListeEleve = FairePossede<TSXSkinListe>(this).release(); // owned by the frame
     FListeEleve->setObjectName(QStringLiteral("ListeEleve"));
     TOzMStringList* grille = FListeEleve->Liste();
     grille->SetOzMOptions(AvecMultiSelec | AvecCreation | AvecSuppression);
@@ -162,7 +163,7 @@ TFicheAffEleves::~TFicheAffEleves()
 {
     FMonde.DefinirListe(nullptr);
     // The columns reach the table: they go with the list first.
-    std::unique_ptr<TSXSkinListe> liste(std::exchange(FListeEleve, nullptr));
+    Possede<TSXSkinListe> liste(std::exchange(FListeEleve, nullptr));
     liste.reset();
 }
 
@@ -277,7 +278,7 @@ void TFicheAffEleves::Entrer()
         TEnsembleColonnesLignes visibles;
         for (CE c : ColonnesElevesVisibles(FMonde.Catalogue()))
             visibles.Inclure(c);
-        FTableAffichage = std::make_unique<TAffichageListeEtudiant>(FMonde.Lignes(), FMonde.ColonneTri(1),
+        FTableAffichage = FairePossede<TAffichageListeEtudiant>(FMonde.Lignes(), FMonde.ColonneTri(1),
                                                                     FMonde.ColonneTri(2), visibles, true);
     }
     // The date: today, held within the school year.
@@ -391,7 +392,7 @@ void TFicheAffEleves::DisposerTitre(const QString& ATitre)
 
 void TFicheAffEleves::AjouterColonne(TypeColonneEleve AGenre, int32_t ALargeur, const QString& AHint)
 {
-    FListeEleve->AjouterColonne(std::make_unique<TInfoColonneOVListeEtudiant>(TParametresColonneListeEtudiant{
+    FListeEleve->AjouterColonne(FairePossede<TInfoColonneOVListeEtudiant>(TParametresColonneListeEtudiant{
         *FTableAffichage, *FListeEleve, FMonde, FEleveSaisi, AGenre, ALargeur, AHint, false, FPanelBtnFamille}));
 }
 

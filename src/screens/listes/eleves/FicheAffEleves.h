@@ -19,6 +19,7 @@
 #include "domain/eleves/Eleve.h"
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/eleves/FicheListeEtudiants.h"
 #include "screens/listes/etudiants/ColonnesEleve.h"
 
@@ -158,7 +159,7 @@ private:
     bool FSurActualisation = false;
     TypeEleve FEleveSaisi;
     TDispositionListeEtudiants FDispositionEleves;
-    std::unique_ptr<TAffichageListeEtudiant> FTableAffichage;
+    Possede<TAffichageListeEtudiant> FTableAffichage;
 };
 
 } // namespace orv

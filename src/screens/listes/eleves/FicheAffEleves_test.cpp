@@ -8,6 +8,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/eleves/FicheAffEleves.h"
 #include "screens/listes/eleves/InfoColonneOVListeEtudiant.h"
@@ -72,7 +73,7 @@ protected:
         Ecran.reset();
         Ecran.reset(TImplFrameAffichage::Construire<TFicheAffEleves>(nullptr, M));
         Ecran->resize(900, 400);
-        Parent = std::make_unique<QWidget>();
+        Parent = FairePossede<QWidget>();
         Parent->resize(900, 400);
         Parent->show();
         Ecran->AfficherDansParent(Parent.get());
@@ -116,8 +117,8 @@ protected:
     test::TTraductionsEssai Traductions;
     test::TMondeElevesDePromotionsEssai M;
     uint32_t Dupont = 0, Martin = 0, Petit = 0;
-    std::unique_ptr<QWidget> Parent;
-    std::unique_ptr<TFicheAffEleves> Ecran;
+    Possede<QWidget> Parent;
+    Possede<TFicheAffEleves> Ecran;
 };
 
 // ---- columns by view

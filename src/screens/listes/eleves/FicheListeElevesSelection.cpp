@@ -13,6 +13,7 @@
 #include "controls/socle/CacheImages.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -56,10 +57,10 @@ TFicheListeElevesSelection::TFicheListeElevesSelection(QWidget* AProprietaire, I
     setObjectName(QString::fromLatin1(NomClasse));
     FPanelListeEleve = new QWidget(this);
     FPanelListeEleve->setObjectName(QStringLiteral("PanelListeEleve"));
-    FPages = std::make_unique<TSXbsSkinPageControlPopup>(FPanelListeEleve).release(); // owned by its panel
+    FPages = FairePossede<TSXbsSkinPageControlPopup>(FPanelListeEleve).release(); // owned by its panel
     FPages->setObjectName(QStringLiteral("PageCoursNonPlaces"));
     FPages->SetSXRayonCourbure(7);
-    FTabEleve = std::make_unique<TSXbsSkinTabSheet>().release(); // the page control takes it
+    FTabEleve = FairePossede<TSXbsSkinTabSheet>().release(); // the page control takes it
     FTabEleve->setObjectName(QStringLiteral("TabEleve"));
     FPages->addTab(FTabEleve, Txt_(u"SupConstListeEtudiants"));
     FTabEleve->SetBorderWidth(Disposition.BordPage);
@@ -80,7 +81,7 @@ TFicheListeElevesSelection::TFicheListeElevesSelection(QWidget* AProprietaire, I
     QObject::connect(FCBOrdonnerRubriques, &QComboBox::currentIndexChanged, this,
                      [this](int AIndex) { CBOrdonnerRubriquesChange(AIndex); });
 
-    FListe = std::make_unique<TSXSkinListe>(FPanelElevesSelection).release(); // owned by its panel
+    FListe = FairePossede<TSXSkinListe>(FPanelElevesSelection).release(); // owned by its panel
     FListe->setObjectName(QStringLiteral("ListeElevesSelection"));
     TOzMStringList* grille = FListe->Liste();
     // Read-only: no creation row, so one fixed title row.
@@ -158,7 +159,7 @@ TFicheListeElevesSelection::~TFicheListeElevesSelection()
         == static_cast<IInterface*>(static_cast<IAffichageListeOV*>(this)))
         DefinirAffichageListeDuGenre(entree, nullptr);
     // The columns reach the table: they go with the list first.
-    std::unique_ptr<TSXSkinListe> liste(std::exchange(FListe, nullptr));
+    Possede<TSXSkinListe> liste(std::exchange(FListe, nullptr));
     liste.reset();
 }
 
@@ -232,7 +233,7 @@ void TFicheListeElevesSelection::InitialiserListe()
         TEnsembleColonnesLignes visibles;
         for (CE c : ColonnesElevesVisibles(FMonde.Catalogue()))
             visibles.Inclure(c);
-        FTableAffichage = std::make_unique<TAffichageListeEtudiant>(FMonde.Lignes(), FMonde.ColonneTri(1),
+        FTableAffichage = FairePossede<TAffichageListeEtudiant>(FMonde.Lignes(), FMonde.ColonneTri(1),
                                                                     FMonde.ColonneTri(2), visibles, false);
     }
     EvaluerBoutonCumul();
@@ -313,7 +314,7 @@ void TFicheListeElevesSelection::DesactiverListe()
 
 void TFicheListeElevesSelection::AjouterColonne(TypeColonneEleve AGenre, int32_t ALargeur, const QString& AHint)
 {
-    FListe->AjouterColonne(std::make_unique<TInfoColonneOVListeEtudiant>(TParametresColonneListeEtudiant{
+    FListe->AjouterColonne(FairePossede<TInfoColonneOVListeEtudiant>(TParametresColonneListeEtudiant{
         *FTableAffichage, *FListe, FMonde, FEleveSaisi, AGenre, ALargeur, AHint, false, FPanelBtnFamille}));
 }
 

@@ -21,6 +21,7 @@
 #include "core/objet/IPtr.h"
 #include "display/cadres/ImplFrameAffichageListe.h"
 #include "domain/eleves/Eleve.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/eleves/FicheListeEtudiants.h"
 #include "screens/listes/eleves/IFicheAffichageLstSelectionEtudiants.h"
 #include "screens/listes/etudiants/ColonnesEleve.h"
@@ -168,7 +169,7 @@ private:
     std::vector<uint32_t> FTabFamilles;
     TypeEleve FEleveSaisi;
     TDispositionListeEtudiants FDispositionEleves;
-    std::unique_ptr<TAffichageListeEtudiant> FTableAffichage;
+    Possede<TAffichageListeEtudiant> FTableAffichage;
     IPtr<IAffichageListeOV> FGardeAffichage;
 };
 

@@ -7,6 +7,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/mobilier/SXbsSkinPageControlPopup.h"
 #include "controls/mobilier/SXbsSkinTabSheet.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/eleves/FicheListeElevesSelection.h"
 #include "screens/listes/eleves/FicheListeEtudiants.h"
@@ -134,7 +135,7 @@ protected:
     test::TTraductionsEssai Traductions;
     MondeSelectionAvecCrochet M;
     uint32_t Dupont = 0, Martin = 0, Petit = 0, Roux = 0;
-    std::unique_ptr<TFicheListeElevesSelection> Ecran;
+    Possede<TFicheListeElevesSelection> Ecran;
     IPtr<IAffichageListeOV> Garde;
 };
 
@@ -349,7 +350,7 @@ TEST_F(ListeElevesSelectionEcran, UneLargeurChangeeIciSeVoitDansLaListeDesEtudia
 
     // The student list reads the same settings.
     MondeListeSurCatalogue autre(M.Catalogue_);
-    std::unique_ptr<TFicheListeEtudiants> liste(TImplFrameAffichage::Construire<TFicheListeEtudiants>(nullptr, autre));
+    Possede<TFicheListeEtudiants> liste(TImplFrameAffichage::Construire<TFicheListeEtudiants>(nullptr, autre));
     liste->InitialiserListe();
     EXPECT_EQ(liste->Liste()->LargeurColonne(liste->Liste()->NumeroColonneParNom(NomColonneEleve(CE::ColEleveEmail))), 211);
     const int32_t emailListe = liste->Liste()->NumeroColonneParNom(NomColonneEleve(CE::ColEleveEmail));

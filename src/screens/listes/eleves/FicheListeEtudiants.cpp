@@ -12,6 +12,7 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/ListeColonnesCatalogue.h"
@@ -139,7 +140,7 @@ TFicheListeEtudiants::TFicheListeEtudiants(QWidget* AProprietaire, IMondeFicheLi
     QObject::connect(FComboGenre, &QComboBox::activated, this, [this](int AIndex) { ComboBoxGenreRessourceChange(AIndex); });
     QObject::connect(FComboRessources, &QComboBox::activated, this, [this](int AIndex) { ComboBoxRessourcesChange(AIndex); });
 
-    FListeEleves = std::make_unique<TSXSkinListe>(this).release(); // owned by the screen
+    FListeEleves = FairePossede<TSXSkinListe>(this).release(); // owned by the screen
     FListeEleves->setObjectName(QStringLiteral("ListeEleves"));
     TOzMStringList* grille = FListeEleves->Liste();
     grille->SetOzMOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
@@ -228,7 +229,7 @@ TFicheListeEtudiants::~TFicheListeEtudiants()
     FMonde.MemoriserChoix();
     FMonde.DefinirListe(nullptr);
     // The columns reach the table: they go with the list first.
-    std::unique_ptr<TSXSkinListe> liste(std::exchange(FListeEleves, nullptr));
+    Possede<TSXSkinListe> liste(std::exchange(FListeEleves, nullptr));
     liste.reset();
 }
 
@@ -287,7 +288,7 @@ void TFicheListeEtudiants::InitialiserListe()
         TEnsembleColonnesLignes visibles;
         for (CE c : ColonnesElevesVisibles(FMonde.Catalogue()))
             visibles.Inclure(c);
-        FTableAffichage = std::make_unique<TAffichageListeEtudiant>(FMonde.Lignes(), FMonde.ColonneTri(1),
+        FTableAffichage = FairePossede<TAffichageListeEtudiant>(FMonde.Lignes(), FMonde.ColonneTri(1),
                                                                     FMonde.ColonneTri(2), visibles, false);
     }
     FListeEleves->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
@@ -303,7 +304,7 @@ void TFicheListeEtudiants::InitialiserListe()
 
 void TFicheListeEtudiants::AjouterColonne(TypeColonneEleve AGenre, int32_t ALargeur, const QString& AHint, bool AEditable)
 {
-    FListeEleves->AjouterColonne(std::make_unique<TInfoColonneOVListeEtudiant>(TParametresColonneListeEtudiant{
+    FListeEleves->AjouterColonne(FairePossede<TInfoColonneOVListeEtudiant>(TParametresColonneListeEtudiant{
         *FTableAffichage, *FListeEleves, FMonde, FEleveSaisi, AGenre, ALargeur, AHint, AEditable, FPanelBtnFamille}));
 }
 
@@ -534,7 +535,7 @@ void TFicheListeEtudiants::ActualiserListe()
 void TFicheListeEtudiants::DesactiverListe()
 {
     // The columns read the table: they go first.
-    std::unique_ptr<TAffichageListeEtudiant> table(std::move(FTableAffichage));
+    Possede<TAffichageListeEtudiant> table(std::move(FTableAffichage));
     FListeEleves->SupprimerColonnes(false);
     table.reset();
 }

@@ -19,6 +19,7 @@
 #include "core/objet/IPtr.h"
 #include "display/cadres/ImplFrameAffichageListe.h"
 #include "domain/eleves/Eleve.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/etudiants/ColonnesEleve.h"
 
 #include <cstdint>
@@ -156,7 +157,7 @@ private:
     // The columns are being laid out from the settings: their moves and widths are not the user's.
     bool FPoseColonnes = false;
     TypeEleve FEleveSaisi;
-    std::unique_ptr<TAffichageListeEtudiant> FTableAffichage;
+    Possede<TAffichageListeEtudiant> FTableAffichage;
 };
 
 // The student columns the catalogue shows in the student list (all but the placeholder when

@@ -5,6 +5,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/colonnes/BandeSemainesPresence.h"
 #include "screens/listes/eleves/ExtractionEleves.h"
@@ -178,7 +179,7 @@ protected:
 
     test::TTraductionsEssai Traductions;
     test::TMondeFicheListeEtudiantsEssai M;
-    std::unique_ptr<TFicheListeEtudiants> Ecran;
+    Possede<TFicheListeEtudiants> Ecran;
     const uint32_t SixiemeA = 501;
     const uint32_t SixiemeB = 502;
     uint32_t Dupont = 0;

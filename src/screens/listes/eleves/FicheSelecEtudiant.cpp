@@ -6,6 +6,7 @@
 #include "controls/selection/SXSelec.h"
 #include "controls/skin/IGestionSkin.h"
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 
 #include <QLabel>
@@ -47,34 +48,34 @@ TFicheSelecEtudiant::TFicheSelecEtudiant(IMondeSelecEtudiant& AMonde, std::vecto
 {
     const TypeDispositionSelecEtudiant& d = DispositionSelecEtudiant();
     setObjectName(QStringLiteral("FicheSelecEtudiant"));
-    FPanelDate = std::make_unique<QWidget>(this).release();
+    FPanelDate = FairePossede<QWidget>(this).release();
     FPanelDate->setObjectName(QStringLiteral("PanelDate"));
-    FLabelAffecter = std::make_unique<QLabel>(FPanelDate).release();
+    FLabelAffecter = FairePossede<QLabel>(FPanelDate).release();
     FLabelAffecter->setObjectName(QStringLiteral("LabelAffecterALaDate"));
     FLabelAffecter->setGeometry(d.Label);
     FLabelAffecter->setText(QStringLiteral("Affecter les étudiants au :"));
-    FDateEdit = std::make_unique<TSXbsSkinDateEdit>(FPanelDate).release();
+    FDateEdit = FairePossede<TSXbsSkinDateEdit>(FPanelDate).release();
     FDateEdit->setObjectName(QStringLiteral("DateEditChangement"));
     FDateEdit->setGeometry(d.DateEdit);
     FDateEdit->InitDate(FDateChangement);
     FDateEdit->OnDateChange = [this] { DateEditChangementChange(); };
 
-    FPanelTD = std::make_unique<QWidget>(this).release();
+    FPanelTD = FairePossede<QWidget>(this).release();
     FPanelTD->setObjectName(QStringLiteral("PanelUniquementTDHorsPartition"));
-    FCBUniquementTD = std::make_unique<TSXSkinCheckBox>(FPanelTD).release();
+    FCBUniquementTD = FairePossede<TSXSkinCheckBox>(FPanelTD).release();
     FCBUniquementTD->setObjectName(QStringLiteral("CBUniquementTDHorsPartition"));
     FCBUniquementTD->setGeometry(d.CaseTD);
     FCBUniquementTD->SetCaption(QStringLiteral("Masquer les étudiants affectés à un autre TD de la partition"));
     FCBUniquementTD->InitialiserChecked(false);
     FCBUniquementTD->OnClick = [this](TSXCustomCBRB&) { CBUniquementTDHorsPartitionClick(); };
 
-    FPanelChoix = std::make_unique<QWidget>(this).release();
+    FPanelChoix = FairePossede<QWidget>(this).release();
     FPanelChoix->setObjectName(QStringLiteral("PanelChoixRessources"));
-    FCBGenre = std::make_unique<TSXbsSkinComboBox>(FPanelChoix).release();
+    FCBGenre = FairePossede<TSXbsSkinComboBox>(FPanelChoix).release();
     FCBGenre->setObjectName(QStringLiteral("CBGenreRessources"));
     FCBGenre->setGeometry(d.ComboGenre);
     FCBGenre->OnChange = [this] { CBGenreRessourcesChange(); };
-    FCBRessources = std::make_unique<TSXbsSkinComboBox>(FPanelChoix).release();
+    FCBRessources = FairePossede<TSXbsSkinComboBox>(FPanelChoix).release();
     FCBRessources->setObjectName(QStringLiteral("CBRessources"));
     FCBRessources->setGeometry(d.ComboRessources);
     FCBRessources->OnChange = [this] { CBRessourcesChange(); };

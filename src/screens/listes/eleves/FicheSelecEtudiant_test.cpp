@@ -10,6 +10,7 @@
 #include "controls/selection/SXSelec.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/Possede.h"
 
 #include <QTest>
 
@@ -101,9 +102,9 @@ const TDateTime KDateSelecEtudiant = EncodeDate(2027, 3, 1);
 class FicheSelecEtudiant : public testing::Test
 {
 protected:
-    std::unique_ptr<TFicheSelecEtudiant> Frame(std::vector<uint32_t> APromotions)
+    Possede<TFicheSelecEtudiant> Frame(std::vector<uint32_t> APromotions)
     {
-        auto f = std::make_unique<TFicheSelecEtudiant>(Monde, std::move(APromotions), KDateSelecEtudiant);
+        auto f = FairePossede<TFicheSelecEtudiant>(Monde, std::move(APromotions), KDateSelecEtudiant);
         f->Initialiser(nullptr);
         return f;
     }

@@ -10,11 +10,12 @@
 // each refusal beeped and told. In consultation the columns marked editable are read-only and
 // nothing is typed on the creation row.
 //
-//   liste.AjouterColonne(std::make_unique<TInfoColonneOVListeEtudiant>(TParametresColonneListeEtudiant{
+//   liste.AjouterColonne(FairePossede<TInfoColonneOVListeEtudiant>(TParametresColonneListeEtudiant{
 //       table, liste, monde, saisi, TypeColonneEleve::ColEleveNom, 90, hint, true, panelFamille}));
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "presentation/colonnes/InfosColonne.h"
 #include "screens/listes/etudiants/ColonnesEleve.h"

@@ -8,6 +8,7 @@
 #include "domain/enums/Enumerations.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Locale.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/StatutException.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "runtime/application/Dialogues.h"
@@ -164,7 +165,7 @@ void TMondeSelecEtudiantBase::SelectionnerEleves(const std::vector<uint32_t>& AE
 
 void TMondeSelecEtudiantBase::AvecPatience(const std::function<void()>& ATravail)
 {
-    std::unique_ptr<IFichePatience> attente =
+    Possede<IFichePatience> attente =
         DonnerDialoguesApplication().CreerFichePatience(Txt_(u"SupConstTraitement_en_cours_...7"), QString(), false, false, false);
     if (attente)
         attente->Afficher();

@@ -4,6 +4,7 @@
 #include "core/serialisation/StatutResultat.h"
 #include "data/acces/Enveloppes.h"
 #include "data/acces/ServicesEleves.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/StatutException.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -29,7 +30,7 @@ QString MsgAbsencesElevesSupprimees()
 template <class F>
 auto AvecAttenteEleves(F AAppel)
 {
-    std::unique_ptr<IFichePatience> attente = DonnerDialoguesApplication().CreerFichePatience(
+    Possede<IFichePatience> attente = DonnerDialoguesApplication().CreerFichePatience(
         Txt_(u"SupConstTraitement_en_cours_...7"), QString(), false, false, false);
     if (attente)
         attente->Afficher();

@@ -2,6 +2,7 @@
 
 #include "business/familles/SelectionFamille.h"
 #include "data/lignes/CleTriTexte.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/etudiants/MondeListesEtudiants.h"
 
@@ -187,7 +188,7 @@ void TAffichageListeEtudiant::MettreAJourLignes(const std::vector<uint32_t>& ANu
         IPtr<ISelectionFamille> selection = CreerSelectionFamille();
         RenseignerSelectionFamille(*selection);
         Selection().Vider();
-        FRepere = std::make_unique<TRepereLignes>();
+        FRepere = FairePossede<TRepereLignes>();
         for (uint32_t n : NumerosArticles())
             Reperer(GetArticle(n));
         // The selection, the visibility and the numbers come back whatever happens.

@@ -23,6 +23,7 @@
 #include "data/lignes/ReconstructionDifferee.h"
 #include "domain/eleves/Eleve.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/etudiants/ColonnesEleve.h"
 #include "values/temps/Domaine.h"
 
@@ -269,7 +270,7 @@ private:
     std::vector<uint32_t> LignesDEtudiant(uint32_t AEleve);
 
     IMondeListesEtudiants& FMonde;
-    std::unique_ptr<TRepereLignes> FRepere;
+    Possede<TRepereLignes> FRepere;
     bool FEnEdition = false;
     bool FAffichageEtudiantsDePromoSurDomaine = false;
     bool FSurAffichageEtudiantsDePromo = false;

@@ -16,6 +16,7 @@
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
 #include <QComboBox>
@@ -110,7 +111,7 @@ struct TFicheExtractionRessource::TImpl
     template <class T>
     T* Creer(const char* ANom, QWidget* AParent)
     {
-        auto* c = std::make_unique<T>(AParent).release(); // owned by its parent
+        auto* c = FairePossede<T>(AParent).release(); // owned by its parent
         c->setObjectName(QString::fromLatin1(ANom));
         Controles.insert(c->objectName(), c);
         return c;
@@ -411,10 +412,10 @@ void TFicheExtractionRessource::TImpl::RemplirArbreRubriques()
     for (const TFamilleRubriques& f : familles) {
         if (f.SousFamilles.empty())
             continue;
-        auto* famille = std::make_unique<QTreeWidgetItem>(Arbre, QStringList{f.Nom}).release(); // owned by the tree
+        auto* famille = FairePossede<QTreeWidgetItem>(Arbre, QStringList{f.Nom}).release(); // owned by the tree
         famille->setFlags(Qt::ItemIsEnabled);
         for (const TElementExtraction& s : f.SousFamilles) {
-            auto* rubrique = std::make_unique<QTreeWidgetItem>(famille, QStringList{s.Libelle}).release();
+            auto* rubrique = FairePossede<QTreeWidgetItem>(famille, QStringList{s.Libelle}).release();
             rubrique->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
             rubrique->setCheckState(0, Qt::Unchecked);
             rubrique->setData(0, RoleNumeroRessourceExtraction, s.Numero);
@@ -461,7 +462,7 @@ void TFicheExtractionRessource::TImpl::RemplirSites()
     if (!Ctrl("PanelAvecSite")->isVisibleTo(&Fiche) || !Contexte.Monde)
         return;
     for (const TElementExtraction& site : Contexte.Monde->Sites()) {
-        auto* ligne = std::make_unique<QTreeWidgetItem>(ListeSite, QStringList{QString(), site.Libelle}).release(); // owned by the list
+        auto* ligne = FairePossede<QTreeWidgetItem>(ListeSite, QStringList{QString(), site.Libelle}).release(); // owned by the list
         // The tick only shows: a click anywhere on the row toggles it.
         ligne->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         ligne->setCheckState(0, Qt::Unchecked);
@@ -613,7 +614,7 @@ void TFicheExtractionRessource::TImpl::BtnExtraireClick(int ATag)
 }
 
 TFicheExtractionRessource::TFicheExtractionRessource(TContexteFicheExtractionRessource& AContexte, QWidget* AParent)
-    : QDialog(AParent), F(std::make_unique<TImpl>(*this, AContexte))
+    : QDialog(AParent), F(FairePossede<TImpl>(*this, AContexte))
 {
     setObjectName(QStringLiteral("FicheExtractionRessource"));
     F->Construire();

@@ -9,6 +9,7 @@
 //   TContexteFicheExtractionRessource c{temps, semainesAffichees, &monde, patience, actualiser, lier, editer};
 //   OuvrirExtractionRessource(c, fenetre);
 
+#include "platform/rtl/Possede.h"
 #include "screens/planning/jourshoraires/TempsJoursHoraires.h"
 #include "values/temps/Domaine.h"
 
@@ -72,7 +73,7 @@ protected:
 
 private:
     struct TImpl;
-    std::unique_ptr<TImpl> F;
+    Possede<TImpl> F;
 };
 
 // Opens the dialog modally and frees it afterwards.

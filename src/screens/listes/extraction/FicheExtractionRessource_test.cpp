@@ -10,6 +10,7 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "controls/grillesimple/SXCustomGrille.h"
+#include "platform/rtl/Possede.h"
 #include "values/testing/DomaineEssai.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ protected:
 
     void Ouvrir()
     {
-        Fiche = std::make_unique<TFicheExtractionRessource>(Contexte);
+        Fiche = FairePossede<TFicheExtractionRessource>(Contexte);
         Fiche->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Fiche.get()));
     }
@@ -80,7 +81,7 @@ protected:
     test::TMondeExtractionRessourceEssai Monde;
     TContexteFicheExtractionRessource Contexte{test::TempsEssai(8, 4), {}, nullptr, {}, {}, {}, {}};
     int Actualisations = 0;
-    std::unique_ptr<TFicheExtractionRessource> Fiche;
+    Possede<TFicheExtractionRessource> Fiche;
 };
 
 TEST_F(FicheExtractionRessourceEcran, LesPinceauxPosentEtEffacentLeursMarques)

@@ -6,6 +6,7 @@
 #include "business/rubriques/Rubrique.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
 #include <QComboBox>
@@ -65,7 +66,7 @@ struct TFicheExtractionService::TImpl
     template <class T>
     T* Creer(const char* ANom, QWidget* AParent)
     {
-        auto* c = std::make_unique<T>(AParent).release(); // owned by its parent
+        auto* c = FairePossede<T>(AParent).release(); // owned by its parent
         c->setObjectName(QString::fromLatin1(ANom));
         Controles.insert(c->objectName(), c);
         return c;
@@ -90,7 +91,7 @@ void TFicheExtractionService::TImpl::Construire()
         Listes[i]->setMinimumHeight(40);
         principal->addWidget(Listes[i], 1);
         // Delete removes the rubric of the selected row.
-        auto* suppression = std::make_unique<QShortcut>(QKeySequence::Delete, Listes[i]).release(); // owned by the list
+        auto* suppression = FairePossede<QShortcut>(QKeySequence::Delete, Listes[i]).release(); // owned by the list
         suppression->setContext(Qt::WidgetShortcut);
         QListWidget* liste = Listes[i];
         const int32_t numero = int32_t(i) + 1;
@@ -188,7 +189,7 @@ void TFicheExtractionService::TImpl::BoutonClick(int ATag)
 }
 
 TFicheExtractionService::TFicheExtractionService(TContexteFicheExtractionService& AContexte, QWidget* AParent)
-    : QDialog(AParent), F(std::make_unique<TImpl>(*this, AContexte))
+    : QDialog(AParent), F(FairePossede<TImpl>(*this, AContexte))
 {
     setObjectName(QStringLiteral("FicheExtractionService"));
     F->Construire();
@@ -206,7 +207,7 @@ bool TFicheExtractionService::AjouterRubrique(int32_t AListe, uint32_t ARessourc
             for (int r = 0; r < F->Listes[i]->count(); ++r)
                 if (F->Listes[i]->item(r)->data(RoleRessourceService).toUInt() == ARessource)
                     return true; // already there: one rubric a resource
-            auto* ligne = std::make_unique<QListWidgetItem>(e.Libelle).release(); // owned by the list
+            auto* ligne = FairePossede<QListWidgetItem>(e.Libelle).release(); // owned by the list
             ligne->setData(RoleRessourceService, ARessource);
             QFont gras = ligne->font();
             gras.setBold(true);
@@ -223,7 +224,7 @@ void TFicheExtractionService::RetirerRubrique(int32_t AListe, int32_t ALigne)
         return;
     QListWidget& liste = *F->Listes[size_t(AListe - 1)];
     if (ALigne >= 0 && ALigne < liste.count())
-        std::unique_ptr<QListWidgetItem>(liste.takeItem(ALigne)).reset();
+        Possede<QListWidgetItem>(liste.takeItem(ALigne)).reset();
 }
 
 QListWidget& TFicheExtractionService::Liste(int32_t AListe) const

@@ -8,6 +8,8 @@
 //   TContexteFicheExtractionService c{&actions, &monde};
 //   OuvrirExtractionService(c, fenetre);
 
+#include "platform/rtl/Possede.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -47,7 +49,7 @@ public:
 
 private:
     struct TImpl;
-    std::unique_ptr<TImpl> F;
+    Possede<TImpl> F;
 };
 
 void OuvrirExtractionService(TContexteFicheExtractionService& AContexte, QWidget* AParent);

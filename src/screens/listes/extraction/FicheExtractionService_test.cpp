@@ -6,6 +6,7 @@
 #include "business/rubriques/Rubrique.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ protected:
     }
     void Ouvrir()
     {
-        Fiche = std::make_unique<TFicheExtractionService>(Contexte);
+        Fiche = FairePossede<TFicheExtractionService>(Contexte);
         Fiche->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Fiche.get()));
     }
@@ -62,7 +63,7 @@ protected:
     test::TMondeExtractionCoursEssai Monde;
     TTableActionsServicesEssai Table;
     TContexteFicheExtractionService Contexte{&Table, &Monde};
-    std::unique_ptr<TFicheExtractionService> Fiche;
+    Possede<TFicheExtractionService> Fiche;
 };
 
 TEST_F(FicheExtractionServiceEcran, ChaqueBoutonEnregistreSonAction)

@@ -14,6 +14,7 @@
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "display/composition/CompositionListe.h"
 #include "display/composition/SXCompositionAffichage.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/ListeColonnesCatalogue.h"
@@ -73,7 +74,7 @@ TFicheListeGroupe::TFicheListeGroupe(QWidget* AProprietaire, IMondeListeGroupe& 
     FPanelTitre->setObjectName(QStringLiteral("PanelTitreGroupes"));
     FTitre = new QLabel(Txt_(u"SupConstGroupes1"), FPanelTitre); // owned by the panel
 
-    FListeGroupes = std::make_unique<TSXSkinListe>(this).release(); // owned by the screen
+    FListeGroupes = FairePossede<TSXSkinListe>(this).release(); // owned by the screen
     FListeGroupes->setObjectName(QStringLiteral("ListeGroupes"));
     TOzMStringList* grille = FListeGroupes->Liste();
     grille->SetOzMOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
@@ -141,7 +142,7 @@ TFicheListeGroupe::~TFicheListeGroupe()
     DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
     FMonde.DefinirListe(nullptr);
     // The columns reach the table: they go with the list first.
-    std::unique_ptr<TSXSkinListe> liste(std::exchange(FListeGroupes, nullptr));
+    Possede<TSXSkinListe> liste(std::exchange(FListeGroupes, nullptr));
     liste.reset();
 }
 
@@ -199,7 +200,7 @@ void TFicheListeGroupe::InitialiserListe()
         TEnsembleColonnesLignes visibles;
         for (CG c : ColonnesGroupesVisibles(FMonde))
             visibles.Inclure(c);
-        FTableAffichage = std::make_unique<TAffichageListeRegroupement>(FMonde.ContexteTable(), FMonde.ColonneTri(), visibles);
+        FTableAffichage = FairePossede<TAffichageListeRegroupement>(FMonde.ContexteTable(), FMonde.ColonneTri(), visibles);
         FTableAffichage->FRegroupementSaisi.Genre = TypeGenreRessource::Groupe;
     }
     FTableAffichage->Initialiser(false);
@@ -211,7 +212,7 @@ void TFicheListeGroupe::InitialiserListe()
 
 void TFicheListeGroupe::AjouterColonne(CG AGenre, int32_t ALargeur, const QString& AHint, bool AEditable)
 {
-    FListeGroupes->AjouterColonne(std::make_unique<TInfoColonneOVListeGroupe>(TParametresColonneListeGroupe{
+    FListeGroupes->AjouterColonne(FairePossede<TInfoColonneOVListeGroupe>(TParametresColonneListeGroupe{
         *FTableAffichage, *FListeGroupes, FMonde, AGenre, ALargeur, AHint, AEditable, FPanelBtnOccupationAnnuelle,
         FPanelBtnOccupationPeriode}));
 }

@@ -15,6 +15,7 @@
 
 #include "core/objet/IPtr.h"
 #include "display/cadres/ImplFrameAffichageListe.h"
+#include "platform/rtl/Possede.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
 #include <cstdint>
@@ -135,7 +136,7 @@ private:
     QLabel* FTitre = nullptr;
     QWidget* FPanelBtnOccupationAnnuelle = nullptr;
     QWidget* FPanelBtnOccupationPeriode = nullptr;
-    std::unique_ptr<TAffichageListeRegroupement> FTableAffichage;
+    Possede<TAffichageListeRegroupement> FTableAffichage;
 };
 
 // The group columns the catalogue shows in the group list.

@@ -5,6 +5,7 @@
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "display/composition/SXCompositionAffichage.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/groupes/EcrListeGroupe.h"
@@ -116,7 +117,7 @@ protected:
 
     test::TTraductionsEssai Traductions;
     test::TMondeListeGroupeEssai M;
-    std::unique_ptr<TFicheListeGroupe> Ecran;
+    Possede<TFicheListeGroupe> Ecran;
 };
 
 TEST_F(ListeGroupesEcran, LesGroupesSuivisDeLeursComposantesSePlientAuBouton)

@@ -8,7 +8,7 @@
 // creates a group from the creation row. After each edit the rows of the edited relation are
 // brought up to date.
 //
-//   auto c = std::make_unique<TInfoColonneOVListeGroupe>(TParametresColonneListeGroupe{
+//   auto c = FairePossede<TInfoColonneOVListeGroupe>(TParametresColonneListeGroupe{
 //       table, liste, monde, TypeColonneGroupe::ColGroupeEffSaisi, 42, hint, true});
 //   liste.AjouterColonne(std::move(c));
 //
@@ -16,6 +16,7 @@
 // button. A refused creation keeps the typed group on the creation row and says why.
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/InfosColonne.h"
 #include "screens/listes/colonnes/InfoColonneOVListeRessource.h"
 #include "users/parametres/ColonnesListesRessources.h"

@@ -4,6 +4,7 @@
 
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/groupes/EcrListeGroupe.h"
 #include "screens/listes/groupes/InfoColonneOVListeGroupe.h"
@@ -29,7 +30,7 @@ TEST(ReferencesListeGroupes, GroupeDeplie)
                                                   NomColonneGroupe(TypeColonneGroupe(c)),
                                                   TypeAttributsColonne({TypeAttributColonne::ColVisible}), true);
     {
-        std::unique_ptr<TFicheListeGroupe> ecran(TImplFrameAffichage::Construire<TFicheListeGroupe>(nullptr, monde));
+        Possede<TFicheListeGroupe> ecran(TImplFrameAffichage::Construire<TFicheListeGroupe>(nullptr, monde));
         QRect r(0, 0, 760, 260);
         ecran->RetaillerAffichage(nullptr, r);
         ecran->show();

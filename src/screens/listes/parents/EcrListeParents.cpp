@@ -8,6 +8,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/ListeColonnesCatalogue.h"
@@ -81,7 +82,7 @@ TFicheListeParents::TFicheListeParents(QWidget* AProprietaire, IMondeListeParent
     FPanelTitre->setObjectName(QStringLiteral("PanelTitreParents"));
     FTitre = new QLabel(QStringLiteral("Parents"), FPanelTitre); // owned by the panel
 
-    FListeParents = std::make_unique<TSXSkinListe>(this).release(); // owned by the screen
+    FListeParents = FairePossede<TSXSkinListe>(this).release(); // owned by the screen
     FListeParents->setObjectName(QStringLiteral("ListeParents"));
     TOzMStringList* grille = FListeParents->Liste();
     grille->SetOzMOptions(AvecMultiSelec | AvecSuppression | AvecModification);
@@ -116,7 +117,7 @@ TFicheListeParents::TFicheListeParents(QWidget* AProprietaire, IMondeListeParent
     FListeParents->OnBoutonCleClick = [this](TSXSkinListe*) { ListeParentsBoutonCleClick(); };
 
     // The rows are made with the screen; the columns when it is placed.
-    FTableAffichage = std::make_unique<TAffichageListeParents>(FMonde.ContexteTable(), FMonde.ColonneTri1(),
+    FTableAffichage = FairePossede<TAffichageListeParents>(FMonde.ContexteTable(), FMonde.ColonneTri1(),
                                                                FMonde.ColonneTri2(), ColonnesParentsVisibles(FMonde));
     FTableAffichage->Initialiser(false);
     FTableAffichage->SetSelectionSelonParents(EntreeParents().Selection.CopierVersTableau());
@@ -128,7 +129,7 @@ TFicheListeParents::~TFicheListeParents()
 {
     DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
     // The columns reach the table: they go with the list first.
-    std::unique_ptr<TSXSkinListe> liste(std::exchange(FListeParents, nullptr));
+    Possede<TSXSkinListe> liste(std::exchange(FListeParents, nullptr));
     liste.reset();
 }
 
@@ -177,7 +178,7 @@ void TFicheListeParents::CreerColonnes()
         if (c.Genre == CP::ColParentsEmail)
             hint = Txt_(u"SupConstAdresse_mail2");
         FListeParents->AjouterColonne(
-            std::make_unique<TInfoColonneOVListeParents>(*FTableAffichage, catalogue, c.Genre, c.Largeur, hint));
+            FairePossede<TInfoColonneOVListeParents>(*FTableAffichage, catalogue, c.Genre, c.Largeur, hint));
     }
     FListeParents->DefinirLibelleTri(1, Txt_(u"EcrCoursTri1"));
     FListeParents->DefinirLibelleTri(2, Txt_(u"EcrCoursTri2"));
@@ -237,7 +238,7 @@ void TFicheListeParents::MettreAJourLignesDe(const std::vector<uint32_t>& AParen
 // A reload waits behind its box, which goes whatever happens while the rows are made.
 void TFicheListeParents::ActualiserListe()
 {
-    std::unique_ptr<IFichePatience> patience = FMonde.CreerFichePatience(Txt_(u"SupTriEnCours"));
+    Possede<IFichePatience> patience = FMonde.CreerFichePatience(Txt_(u"SupTriEnCours"));
     if (patience)
         patience->Afficher();
     try {

@@ -13,6 +13,7 @@
 // Threads: the user-interface thread only.
 
 #include "display/cadres/ImplFrameAffichageListe.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/ColonnesParents.h"
 
 #include <cstdint>
@@ -100,7 +101,7 @@ private:
     TSXSkinListe* FListeParents = nullptr;
     QWidget* FPanelTitre = nullptr;
     QLabel* FTitre = nullptr;
-    std::unique_ptr<TAffichageListeParents> FTableAffichage;
+    Possede<TAffichageListeParents> FTableAffichage;
 };
 
 // The parents columns the catalogue shows.

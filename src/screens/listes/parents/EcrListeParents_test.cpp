@@ -8,6 +8,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/parents/InfoColonneOVListeParents.h"
 #include "screens/listes/personnes/AffichageListeParents.h"
@@ -67,7 +68,7 @@ protected:
     }
 
     test::TMondeListeParentsEssai M;
-    std::unique_ptr<TFicheListeParents> Ecran;
+    Possede<TFicheListeParents> Ecran;
 };
 
 TEST_F(ListeParentsEcran, LesParentsExtraitsVisiblesEtLeursCompteurs)
@@ -150,7 +151,7 @@ TEST_F(ListeParentsEcran, UnCurseurSurUneColonneEtrangereRevientAuNomOuAuPrenom)
         M.Tri2 = CP::ColParentsPrenom;
         Creer();
         // A column of another list, put there to be sorted on.
-        Ecran->Liste()->AjouterColonne(std::make_unique<TInfoColonne>(QStringLiteral("ColAutre"), 40));
+        Ecran->Liste()->AjouterColonne(FairePossede<TInfoColonne>(QStringLiteral("ColAutre"), 40));
         Ecran->Liste()->DefinirColonneTri(c.Curseur, QString::fromLatin1(c.Colonne));
         ASSERT_EQ(Ecran->Liste()->NomColonneTri(c.Curseur), QString::fromLatin1(c.Colonne));
         Ecran->ListeParentsSurTrierColonnes(uint8_t(1u << c.Curseur));

@@ -3,11 +3,12 @@
 // the rows of the screen's parents table by rank and paints the row's text of its column on the
 // non-editable background, and the catalogued title; no cell is ever edited in place.
 //
-//   liste.AjouterColonne(std::make_unique<TInfoColonneOVListeParents>(table, catalogue,
+//   liste.AjouterColonne(FairePossede<TInfoColonneOVListeParents>(table, catalogue,
 //                                                                     TypeColonneParents::ColParentsNom, 94, QString()));
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "presentation/colonnes/ColonnesParents.h"
 #include "presentation/colonnes/InfosColonne.h"

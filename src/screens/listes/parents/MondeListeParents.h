@@ -8,6 +8,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/ColonnesParents.h"
 
 #include <QString>
@@ -47,7 +48,7 @@ struct IMondeListeParents
     // The parents deleted after the user's confirmation (a refusal is told to the user there).
     virtual void SupprimerParents(const std::vector<uint32_t>& AParents) = 0;
     // The waiting box of a reload (none: nothing shown).
-    virtual std::unique_ptr<IFichePatience> CreerFichePatience(const QString& ATitre) = 0;
+    virtual Possede<IFichePatience> CreerFichePatience(const QString& ATitre) = 0;
     virtual void PersonnaliserColonnes(TSXSkinListe& AListe) = 0;
 };
 

@@ -14,6 +14,7 @@
 #include "controls/socle/CacheImages.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/ListeColonnesCatalogue.h"
@@ -87,7 +88,7 @@ TFicheListeProfesseur::TFicheListeProfesseur(QWidget* AProprietaire, IMondeListe
     QObject::connect(FCBOrdonnerRubriques, &QComboBox::currentIndexChanged, this,
                      [this](int AIndex) { CBOrdonnerRubriquesChange(AIndex); });
 
-    FListeProfesseurs = std::make_unique<TSXSkinListe>(this).release(); // owned by the screen
+    FListeProfesseurs = FairePossede<TSXSkinListe>(this).release(); // owned by the screen
     FListeProfesseurs->setObjectName(QStringLiteral("ListeProfesseurs"));
     TOzMStringList* grille = FListeProfesseurs->Liste();
     grille->SetOzMOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
@@ -166,7 +167,7 @@ TFicheListeProfesseur::~TFicheListeProfesseur()
     DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
     FMonde.DefinirListe(nullptr);
     // The columns reach the table: they go with the list first.
-    std::unique_ptr<TSXSkinListe> liste(std::exchange(FListeProfesseurs, nullptr));
+    Possede<TSXSkinListe> liste(std::exchange(FListeProfesseurs, nullptr));
     liste.reset();
 }
 
@@ -239,11 +240,11 @@ void TFicheListeProfesseur::MasquerPanels()
 void TFicheListeProfesseur::InitialiserListe()
 {
     if (!FTableAffichage) {
-        FContexteTable = std::make_unique<TContexteListesRessources>(FMonde.ContexteTable());
+        FContexteTable = FairePossede<TContexteListesRessources>(FMonde.ContexteTable());
         TEnsembleColonnesLignes visibles;
         for (TypeColonneProf c : ColonnesProfesseursVisibles(FMonde))
             visibles.Inclure(c);
-        FTableAffichage = std::make_unique<TAffichageListeProfesseur>(FMonde.ColonneTri(), visibles, *FContexteTable);
+        FTableAffichage = FairePossede<TAffichageListeProfesseur>(FMonde.ColonneTri(), visibles, *FContexteTable);
     }
     FListeProfesseurs->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
     CreerColonnes();
@@ -252,7 +253,7 @@ void TFicheListeProfesseur::InitialiserListe()
 void TFicheListeProfesseur::AjouterColonne(TypeColonneProf AGenre, int32_t ALargeur, const QString& AHint,
                                            bool AEditable)
 {
-    auto colonne = std::make_unique<TInfoColonneOVListeProfesseur>(TParametresColonneListeProfesseur{
+    auto colonne = FairePossede<TInfoColonneOVListeProfesseur>(TParametresColonneListeProfesseur{
         *FTableAffichage, *FListeProfesseurs, FMonde, AGenre, ALargeur, AHint, AEditable, FPanelBtnFamille,
         FPanelBtnOccupationAnnuelle, FPanelBtnOccupationPeriode});
     FListeProfesseurs->AjouterColonne(std::move(colonne));

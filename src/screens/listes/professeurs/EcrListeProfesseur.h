@@ -17,6 +17,7 @@
 
 #include "core/objet/IPtr.h"
 #include "display/cadres/ImplFrameAffichageListe.h"
+#include "platform/rtl/Possede.h"
 #include "users/parametres/AffichageListeTitreOV.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
@@ -160,8 +161,8 @@ private:
     bool FSurAffichageCumulRubriques = false;
     bool FSurActualisation = false;
     bool FTitreMasque = false;
-    std::unique_ptr<TContexteListesRessources> FContexteTable;
-    std::unique_ptr<TAffichageListeProfesseur> FTableAffichage;
+    Possede<TContexteListesRessources> FContexteTable;
+    Possede<TAffichageListeProfesseur> FTableAffichage;
     bool FRemplissageCombo = false;
     // The columns are being laid out from the settings: their moves and widths are not the user's.
     bool FPoseColonnes = false;

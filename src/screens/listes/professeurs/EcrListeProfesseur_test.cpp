@@ -4,6 +4,7 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/colonnes/BandeSemainesPresence.h"
 #include "screens/listes/professeurs/EcrListeProfesseur.h"
@@ -128,7 +129,7 @@ protected:
 
     test::TTraductionsEssai Traductions;
     test::TMondeListeProfesseurEssai M;
-    std::unique_ptr<TFicheListeProfesseur> Ecran;
+    Possede<TFicheListeProfesseur> Ecran;
 };
 
 // ---- the screen
@@ -137,7 +138,7 @@ TEST_F(ListeProfesseursEcran, SansFamilleDEnseignantsLeCumulEstInactifEtLaListeP
 {
     test::TMondeListeProfesseurEssai sansFamilles(false);
     sansFamilles.ParCumul = true;
-    std::unique_ptr<TFicheListeProfesseur> e(TImplFrameAffichage::Construire<TFicheListeProfesseur>(nullptr, sansFamilles));
+    Possede<TFicheListeProfesseur> e(TImplFrameAffichage::Construire<TFicheListeProfesseur>(nullptr, sansFamilles));
     e->InitialiserListe();
     e->ActualiserListe();
     EXPECT_FALSE(e->BoutonCumul()->isEnabled());

@@ -8,13 +8,14 @@
 // the first name, or after the name when the first-name column is hidden. After each edit the
 // rows of the edited relation are brought up to date.
 //
-//   auto c = std::make_unique<TInfoColonneOVListeProfesseur>(TParametresColonneListeProfesseur{
+//   auto c = FairePossede<TInfoColonneOVListeProfesseur>(TParametresColonneListeProfesseur{
 //       table, liste, monde, TypeColonneProf::ColProfNom, 92, QString(), true});
 //   liste.AjouterColonne(std::move(c));
 //
 // A refused creation beeps, tells why and keeps the typed code, name and first name.
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/InfosColonne.h"
 #include "screens/listes/colonnes/InfoColonneOVListeRessource.h"
 #include "users/parametres/ColonnesListesRessources.h"

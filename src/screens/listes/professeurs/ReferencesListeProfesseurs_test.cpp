@@ -4,6 +4,7 @@
 
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/professeurs/EcrListeProfesseur.h"
 #include "screens/listes/professeurs/InfoColonneOVListeProfesseur.h"
@@ -32,7 +33,7 @@ TEST(ReferencesListeProfesseurs, ListeParFamillesAvecColonnesCFA)
         monde.Catalogue_.ModifierAttributsColonne(TypeEnumereListe::ListeAffichageProf, NomColonneProf(c),
                                                   TypeAttributsColonne({TypeAttributColonne::ColVisible}), true);
     {
-        std::unique_ptr<TFicheListeProfesseur> ecran(
+        Possede<TFicheListeProfesseur> ecran(
             TImplFrameAffichage::Construire<TFicheListeProfesseur>(nullptr, monde));
         QRect r(0, 0, 1100, 220);
         ecran->RetaillerAffichage(nullptr, r);

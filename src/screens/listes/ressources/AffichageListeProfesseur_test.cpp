@@ -3,6 +3,7 @@
 #include "business/familles/SelectionFamille.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "domain/matieres/Famille.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/ressources/FormaterHeuresMinutesSaisies.h"
 #include "screens/listes/ressources/RubriquesDeployeesParametres.h"
@@ -106,10 +107,10 @@ protected:
         }
         return r;
     }
-    std::unique_ptr<TAffichageListeProfesseur> Liste(bool ACumul, CP AColTri = CP::ColProfNom,
+    Possede<TAffichageListeProfesseur> Liste(bool ACumul, CP AColTri = CP::ColProfNom,
                                                      TEnsembleColonnesLignes AColonnes = {CP::ColProfNom})
     {
-        auto l = std::make_unique<TAffichageListeProfesseur>(AColTri, AColonnes, Contexte);
+        auto l = FairePossede<TAffichageListeProfesseur>(AColTri, AColonnes, Contexte);
         l->Initialiser(ACumul ? IdentStatut() : 0, 1, ACumul, false, 0);
         return l;
     }

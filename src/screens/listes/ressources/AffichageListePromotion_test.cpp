@@ -4,6 +4,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "domain/matieres/Famille.h"
 #include "domain/ressources/Partition.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
@@ -157,10 +158,10 @@ protected:
         }
         return r;
     }
-    std::unique_ptr<TAffichageListePromotion> Liste(bool APartitions, bool ACumul, CC AColTri = CC::ColClasseNom,
+    Possede<TAffichageListePromotion> Liste(bool APartitions, bool ACumul, CC AColTri = CC::ColClasseNom,
                                                     TEnsembleColonnesLignes AColonnes = {CC::ColClasseNom})
     {
-        auto l = std::make_unique<TAffichageListePromotion>(AColTri, AColonnes, Contexte);
+        auto l = FairePossede<TAffichageListePromotion>(AColTri, AColonnes, Contexte);
         l->Initialiser(ACumul ? IdentNiveaux() : 0, 1, APartitions, ACumul, false, 0);
         return l;
     }

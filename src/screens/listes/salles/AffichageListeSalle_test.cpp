@@ -3,6 +3,7 @@
 #include "business/familles/SelectionFamille.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "domain/matieres/Famille.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesSalles.h"
@@ -20,7 +21,6 @@
 namespace orv::test {
 
 namespace {
-
 
 using CS = TypeColonneSalle;
 
@@ -146,10 +146,10 @@ public:
         }
         return r;
     }
-    std::unique_ptr<TAffichageListeSalle> Liste(bool ACumul, CS AColTri = CS::ColSalleNom,
+    Possede<TAffichageListeSalle> Liste(bool ACumul, CS AColTri = CS::ColSalleNom,
                                                 TEnsembleColonnesLignes AColonnes = {CS::ColSalleNom})
     {
-        auto l = std::make_unique<TAffichageListeSalle>(AColTri, AColonnes, Contexte);
+        auto l = FairePossede<TAffichageListeSalle>(AColTri, AColonnes, Contexte);
         l->Initialiser(ACumul ? IdentBatiment() : 0, 1, ACumul, false);
         return l;
     }
@@ -170,7 +170,6 @@ const QStringList ListeParRubriques = {"[Etage 1]",    "A101",       "B202",    
 class TListeSallesEssai : public ::testing::Test, public TSallesEssai
 {
 };
-
 
 // ---- Rows ----
 

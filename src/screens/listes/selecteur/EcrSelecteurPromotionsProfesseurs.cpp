@@ -8,6 +8,7 @@
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "domain/temps/JoursOuvres.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "users/parametres/AffichageListeTitreOV.h"
 
@@ -35,7 +36,7 @@ TFrameSelecteurPromotionsProfesseurs::TFrameSelecteurPromotionsProfesseurs(QWidg
     : TImplFrameAffichageListe(AProprietaire), FMonde(AMonde)
 {
     setObjectName(QString::fromLatin1(NomClasse));
-    FPanelTitre = std::make_unique<TSXSkinPanelTitre>(this).release(); // owned by the frame
+    FPanelTitre = FairePossede<TSXSkinPanelTitre>(this).release(); // owned by the frame
     FPanelTitre->setObjectName(QStringLiteral("PanelTitre"));
     FPanelTitre->SetTypeTitre(EnumTypeTitre::TT_Principal);
 
@@ -44,16 +45,16 @@ TFrameSelecteurPromotionsProfesseurs::TFrameSelecteurPromotionsProfesseurs(QWidg
     FCBPromotionsProfesseurs->setGeometry(9, 3, 120, 17);
     QObject::connect(FCBPromotionsProfesseurs, &QComboBox::activated, this, [this](int) { CBPromotionsProfesseursChange(); });
 
-    FBtnPrec = std::make_unique<TSXFlatBoutonImage>(FPanelTitre).release(); // owned by the title
+    FBtnPrec = FairePossede<TSXFlatBoutonImage>(FPanelTitre).release(); // owned by the title
     FBtnPrec->setObjectName(QStringLiteral("btnPrec"));
     FBtnPrec->setGeometry(135, 3, 20, 20);
     FBtnPrec->OnClick = [this] { BtnPrecClick(); };
 
-    FEditDate = std::make_unique<TSXbsSkinDateEdit>(FPanelTitre).release(); // owned by the title
+    FEditDate = FairePossede<TSXbsSkinDateEdit>(FPanelTitre).release(); // owned by the title
     FEditDate->setObjectName(QStringLiteral("EditDate"));
     FEditDate->setGeometry(161, 3, 88, 24);
 
-    FBtnSuiv = std::make_unique<TSXFlatBoutonImage>(FPanelTitre).release(); // owned by the title
+    FBtnSuiv = FairePossede<TSXFlatBoutonImage>(FPanelTitre).release(); // owned by the title
     FBtnSuiv->setObjectName(QStringLiteral("btnSuiv"));
     FBtnSuiv->setGeometry(255, 3, 20, 20);
     FBtnSuiv->OnClick = [this] { BtnSuivClick(); };
@@ -232,7 +233,7 @@ void TFrameSelecteurPromotionsProfesseurs::RetaillerAffichage(const TypeInfoReta
     FPanelListe->setGeometry(0, FPanelTitre->height(), ARect.width(), std::max(0, ARect.height() - FPanelTitre->height()));
     PlacerControlesTitre();
     if (AInfo)
-        FInfoRetaillage = std::make_unique<TypeInfoRetaillage>(*AInfo);
+        FInfoRetaillage = FairePossede<TypeInfoRetaillage>(*AInfo);
     FRectRetaillage = FPanelListe->rect();
     if (FAffichageCourant) {
         QRect r = FRectRetaillage;

@@ -12,6 +12,7 @@
 
 #include "core/objet/IPtr.h"
 #include "display/cadres/ImplFrameAffichageListe.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/selecteur/IFrameSelecteurPromotionsProfesseurs.h"
 
 #include <QRect>
@@ -128,7 +129,7 @@ private:
     // program-wide entry of its kind, which was the reference that kept the frame alive.
     IPtr<IAffichageListeOV> FGardeAffichage;
     // The last layout received (null before the first).
-    std::unique_ptr<TypeInfoRetaillage> FInfoRetaillage;
+    Possede<TypeInfoRetaillage> FInfoRetaillage;
     QRect FRectRetaillage;
     QWidget* FOldParentCBOrdonnerRubriques = nullptr;
     QComboBox* FCBOrdonnerRubriques = nullptr;

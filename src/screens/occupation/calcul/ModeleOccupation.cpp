@@ -13,6 +13,7 @@
 #include "domain/enums/Enumerations.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/Progression.h"
 #include "screens/occupation/calcul/TraiterCalculTotal.h"
 #include "timetable/base/BaseXiOV.h"
@@ -267,7 +268,7 @@ bool TModeleOccupation::CalculerOccupation(const TContexteOccupation& AContexte)
     FFermetureDemandee = false;
     FBase = &AContexte.Base;
     FReglages = AContexte.Reglages;
-    FAffichage = std::make_unique<TAffichageOccupation>();
+    FAffichage = FairePossede<TAffichageOccupation>();
     FTotalHebdoDureeCours.fill(0);
     FTotalHebdoDisponibilite.fill(0);
     const TTravailProgression travail = [&](IProgression* AProgression) {
@@ -429,9 +430,9 @@ std::vector<uint32_t> TModeleOccupation::RessourcesSurOccupees() const
 
 namespace {
 
-std::map<const TBaseXiOV*, std::unique_ptr<TModeleOccupation>>& Modeles()
+std::map<const TBaseXiOV*, Possede<TModeleOccupation>>& Modeles()
 {
-    static std::map<const TBaseXiOV*, std::unique_ptr<TModeleOccupation>> modeles;
+    static std::map<const TBaseXiOV*, Possede<TModeleOccupation>> modeles;
     return modeles;
 }
 
@@ -441,9 +442,9 @@ TModeleOccupation* ModeleOccupationDeLaBase(const TBaseXiOV* ABase)
 {
     if (!ABase)
         return nullptr;
-    std::unique_ptr<TModeleOccupation>& modele = Modeles()[ABase];
+    Possede<TModeleOccupation>& modele = Modeles()[ABase];
     if (!modele)
-        modele = std::make_unique<TModeleOccupation>();
+        modele = FairePossede<TModeleOccupation>();
     return modele.get();
 }
 

@@ -19,6 +19,7 @@
 // mode, the excluded places) are read as they stand.
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "runtime/application/ProceduresAttente.h"
 #include "screens/occupation/calcul/AffichageOccupation.h"
 #include "values/temps/Domaine.h"
@@ -162,7 +163,7 @@ private:
     QString TexteDuree(int64_t ASecondes) const;
     int64_t SecondesDePlaces(int64_t APlaces) const;
 
-    std::unique_ptr<TAffichageOccupation> FAffichage;
+    Possede<TAffichageOccupation> FAffichage;
     std::array<int64_t, 53> FTotalHebdoDureeCours{};
     std::array<int64_t, 53> FTotalHebdoDisponibilite{};
     std::vector<uint32_t> FRessources;

@@ -23,6 +23,7 @@
 #include "domain/enums/Enumerations.h"
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesRessources.h"
@@ -106,7 +107,7 @@ protected:
     std::optional<TParametresUtilisateur> Parametres;
     TModeleOccupation Modele;
     std::optional<TMondeOccupation> FMonde;
-    std::unique_ptr<TFicheListeSallesTauxOccupation> Fiche;
+    Possede<TFicheListeSallesTauxOccupation> Fiche;
 };
 
 TEST_F(EcransOccupationEssai, LesColonnesDesSemainesSuiventLeMode)
@@ -530,7 +531,7 @@ TEST_F(EcransOccupationEssai, LesEnseignantsNOntPasDeBoutonDeDeploiement)
     TSXSkinListe* listeOeil = nullptr;
     Monde().CreerBoutonOeil = [&](TSXSkinListe& AListe) {
         listeOeil = &AListe;
-        return std::unique_ptr<TBoutonOeil>();
+        return Possede<TBoutonOeil>();
     };
     Ecran().ActualiserListe();
     EXPECT_EQ(listeOeil, Ecran().ListeNoms()) << "the eye of the data filter sits in the names list";
@@ -599,7 +600,7 @@ protected:
             TDispositionGrillePlacesExclues d;
             d.NombreJours = 6;
             d.PlacesParJour = 20;
-            FDialogue = std::make_unique<TFicheAffichageParametreTauxOccupation>(
+            FDialogue = FairePossede<TFicheAffichageParametreTauxOccupation>(
                 TContexteParametreTauxOccupation{*Parametres, d});
         }
         return *FDialogue;
@@ -621,7 +622,7 @@ protected:
         EcransOccupationEssai::TearDown();
     }
 
-    std::unique_ptr<TFicheAffichageParametreTauxOccupation> FDialogue;
+    Possede<TFicheAffichageParametreTauxOccupation> FDialogue;
 };
 
 TEST_F(ParametreTauxOccupationEssai, LaDureeBruteDesactiveLesDenominateurs)
@@ -703,7 +704,7 @@ protected:
 
     std::vector<uint32_t> Selection;
     std::optional<TMondeOccupationMatiere> FMondeMatiere;
-    std::unique_ptr<TFicheAffichageOccupationMatiere> FMatieres;
+    Possede<TFicheAffichageOccupationMatiere> FMatieres;
 };
 
 TEST_F(OccupationMatiereEcranEssai, SansSelectionSeulLeMessageSeMontre)
@@ -745,7 +746,6 @@ TEST_F(OccupationMatiereEcranEssai, AnnulerLesParametresLaisseLAffichage)
     EXPECT_EQ(Matieres().NombreCalculs(), 2);
     EXPECT_EQ(Parametres->OccupationMatiereCompterCoursNonPlaces(), !nonPlaces);
 }
-
 
 TEST_F(OccupationMatiereEcranEssai, LeTitreNommeLaClasseOuCompteLaSelection)
 {
@@ -828,7 +828,6 @@ TEST_F(OccupationMatiereEcranEssai, LeDoubleClicOuvreLeDetailDesCours)
         EXPECT_FALSE(Matieres().HintCellule(c.Colonne, c.Rang).isEmpty()) << "a duration as hint";
     }
 }
-
 
 // The subjects of class 6A as a user sees them: names with their colour mark, bold totals, the
 // weeks' minutes, the weekly totals and the grand total.

@@ -11,6 +11,7 @@
 #include "domain/enums/Enumerations.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/occupation/ecran/FicheParametreOccupationMatiere.h"
 #include "screens/occupation/ecran/InfoColonneSemaines.h"
@@ -47,7 +48,7 @@ constexpr uint32_t KGaucheMatiere = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 
 TSXSkinListe* CreerListeMatiere(QWidget* AParent, const char* ANom)
 {
-    auto* l = std::make_unique<TSXSkinListe>(AParent).release(); // owned by the parent
+    auto* l = FairePossede<TSXSkinListe>(AParent).release(); // owned by the parent
     l->setObjectName(QString::fromLatin1(ANom));
     l->SetDefaultRowHeight(KHauteurLigne);
     l->Liste()->SetFixedCols(0);
@@ -64,7 +65,7 @@ TFicheAffichageOccupationMatiere::TFicheAffichageOccupationMatiere(QWidget* APro
     FPanelTitre = new QWidget(this); // owned by the screen
     FPanelTitre->setObjectName(QStringLiteral("PanelTitreOccMat"));
     FLabelTitre = new QLabel(Txt_(u"SupConstOccupationMatiere"), FPanelTitre); // owned by the panel
-    FBtnParam = std::make_unique<TSXFlatBoutonImage>(FPanelTitre).release(); // owned by the panel
+    FBtnParam = FairePossede<TSXFlatBoutonImage>(FPanelTitre).release(); // owned by the panel
     FBtnParam->setObjectName(QStringLiteral("BtnParam"));
     FBtnParam->setToolTip(Txt_(u"EcrParametresOccupationMatiereTitre"));
     FBtnParam->OnClick = [this] { BtnParamClick(); };
@@ -79,7 +80,7 @@ TFicheAffichageOccupationMatiere::TFicheAffichageOccupationMatiere(QWidget* APro
     FMessage->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
     FMessage->setAlignment(Qt::AlignCenter);
     FMessage->hide();
-    FPanelMois = std::make_unique<TPanelMois>(FPanelListes).release(); // owned by the panel
+    FPanelMois = FairePossede<TPanelMois>(FPanelListes).release(); // owned by the panel
     FPanelMois->hide();
     for (TSXSkinListe* l : {FListeComple, FListeTotaux, FListeTotalGeneral})
         l->SetScrollBars(TScrollStyle::ssNone);
@@ -106,7 +107,7 @@ TFicheAffichageOccupationMatiere::~TFicheAffichageOccupationMatiere()
 {
     // The columns reach the screen: they go with the lists first.
     for (TSXSkinListe** l : {&FListeComple, &FListeVolume, &FListeTotaux, &FListeTotalGeneral}) {
-        std::unique_ptr<TSXSkinListe> liste(std::exchange(*l, nullptr));
+        Possede<TSXSkinListe> liste(std::exchange(*l, nullptr));
         liste.reset();
     }
 }
@@ -143,31 +144,31 @@ void TFicheAffichageOccupationMatiere::ConstruireColonnes()
     IPtr<IRestaurationVisibilite> m3 = FListeTotaux->SupprimerColonnes(true);
     IPtr<IRestaurationVisibilite> m4 = FListeTotalGeneral->SupprimerColonnes(true);
     const auto miseEnForme = [this](const QString& AColonne, uint32_t ARang) { return MiseEnForme(AColonne, ARang); };
-    auto matiere = std::make_unique<TInfoColonneSemaines>(texte, QStringLiteral("Matiere"), Txt_(u"SupConstMatieres1"),
+    auto matiere = FairePossede<TInfoColonneSemaines>(texte, QStringLiteral("Matiere"), Txt_(u"SupConstMatieres1"),
                                                           KLargeurMatiere, false, KGaucheMatiere);
     matiere->DefinirMiseEnForme(miseEnForme);
     matiere->DefinirDessin([this](TCanevas& ACanevas, const QRect& ACellule, uint32_t ARang) {
         return DessinerMatiere(ACanevas, ACellule, ARang);
     });
     FListeComple->AjouterColonne(std::move(matiere));
-    auto total = std::make_unique<TInfoColonneSemaines>(texte, QStringLiteral("TotalPrMat"), Txt_(u"SupConstTotal1"),
+    auto total = FairePossede<TInfoColonneSemaines>(texte, QStringLiteral("TotalPrMat"), Txt_(u"SupConstTotal1"),
                                                         KLargeurSemaine + 20, false, KDroiteMatiere);
     total->DefinirMiseEnForme(miseEnForme);
     FListeComple->AjouterColonne(std::move(total));
-    FListeTotalGeneral->AjouterColonne(std::make_unique<TInfoColonneSemaines>(
+    FListeTotalGeneral->AjouterColonne(FairePossede<TInfoColonneSemaines>(
         texte, QStringLiteral("TotalGeneral"), QString(), KLargeurSemaine + 20, true, KDroiteMatiere));
     const TypeDomaine domaine = FMonde.Parametres.DomaineAffichage();
     if (domaine.EstVide()) {
         FListeVolume->AjouterColonne(
-            std::make_unique<TInfoColonneSemaines>(texte, QStringLiteral("Bidon"), QString(), 0, false, KDroiteMatiere));
+            FairePossede<TInfoColonneSemaines>(texte, QStringLiteral("Bidon"), QString(), 0, false, KDroiteMatiere));
         FListeTotaux->AjouterColonne(
-            std::make_unique<TInfoColonneSemaines>(texte, QStringLiteral("Bidon"), QString(), 0, true, KDroiteMatiere));
+            FairePossede<TInfoColonneSemaines>(texte, QStringLiteral("Bidon"), QString(), 0, true, KDroiteMatiere));
     }
     for (uint32_t i = 1; i <= domaine.NombreSemaines(); ++i) {
-        FListeVolume->AjouterColonne(std::make_unique<TInfoColonneSemaines>(
+        FListeVolume->AjouterColonne(FairePossede<TInfoColonneSemaines>(
             texte, QStringLiteral("Occ%1").arg(i), QString::number(domaine.NiemeSemaine(i)), KLargeurSemaine, false,
             KDroiteMatiere));
-        FListeTotaux->AjouterColonne(std::make_unique<TInfoColonneSemaines>(
+        FListeTotaux->AjouterColonne(FairePossede<TInfoColonneSemaines>(
             texte, QStringLiteral("TotalHebdo%1").arg(i), QString(), KLargeurSemaine, true, KDroiteMatiere));
     }
     FListeComple->DefinirColonneTri(0, FModele.ColonneTri());

@@ -7,6 +7,7 @@
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -31,7 +32,7 @@ constexpr int KHauteurTexte = 32;
 
 TSXSkinCheckBox* CreerCase(QWidget* AParent, const char* ANom, const QString& ALibelle, int ARang, bool AValeur)
 {
-    auto* c = std::make_unique<TSXSkinCheckBox>(AParent).release(); // owned by the group
+    auto* c = FairePossede<TSXSkinCheckBox>(AParent).release(); // owned by the group
     c->setObjectName(QString::fromLatin1(ANom));
     c->setGeometry(KBord * 2, KHautTitreGroupe + ARang * KPasCase, KLargeurClient - 6 * KBord, KHauteurCase);
     c->SetCaption(ALibelle);
@@ -41,7 +42,7 @@ TSXSkinCheckBox* CreerCase(QWidget* AParent, const char* ANom, const QString& AL
 
 TSXSkinRadioButton* CreerRadio(QWidget* AParent, const char* ANom, const QString& ALibelle, int ARang, int ATag)
 {
-    auto* r = std::make_unique<TSXSkinRadioButton>(AParent).release(); // owned by the group
+    auto* r = FairePossede<TSXSkinRadioButton>(AParent).release(); // owned by the group
     r->setObjectName(QString::fromLatin1(ANom));
     r->setGeometry(KBord * 2, KHautTitreGroupe + ARang * KPasCase, KLargeurClient - 6 * KBord, KHauteurCase);
     r->SetCaption(ALibelle);
@@ -71,7 +72,7 @@ TFicheAffichageParametreTauxOccupation::TFicheAffichageParametreTauxOccupation(
     QWidget* client = Client();
     const int largeurGroupe = KLargeurClient - 2 * KBord;
 
-    FGBPrefCalcul = std::make_unique<TSXSkinGroupBox>(client).release(); // owned by the client area
+    FGBPrefCalcul = FairePossede<TSXSkinGroupBox>(client).release(); // owned by the client area
     FGBPrefCalcul->setObjectName(QStringLiteral("GBPrefCalcul"));
     FGBPrefCalcul->SetCaption(Txt_(u"SupConstPreferencesDeCalcul") + QLatin1Char(' '));
     FGBPrefCalcul->setGeometry(KBord, KBord, largeurGroupe, KHautTitreGroupe + 6 * KPasCase + KBord);
@@ -89,7 +90,7 @@ TFicheAffichageParametreTauxOccupation::TFicheAffichageParametreTauxOccupation(
                                                Txt_(u"EcrParametrePreferenceDonneesApportOccDureeBrute"), 4, 2);
     FRadioBtnTauxOccup = CreerRadio(FGBPrefCalcul, "RadioBtnTauxOccup", Txt_(u"SupConstTauxDOccupation"), 5, 2);
 
-    FGBPrefAffichage = std::make_unique<TSXSkinGroupBox>(client).release(); // owned by the client area
+    FGBPrefAffichage = FairePossede<TSXSkinGroupBox>(client).release(); // owned by the client area
     FGBPrefAffichage->setObjectName(QStringLiteral("GBPrefAffichage"));
     FGBPrefAffichage->SetCaption(Txt_(u"EcrParametresTauxOccupationModeCalcul"));
     FGBPrefAffichage->setGeometry(KBord, FGBPrefCalcul->geometry().bottom() + 1 + KBord, largeurGroupe,
@@ -99,20 +100,20 @@ TFicheAffichageParametreTauxOccupation::TFicheAffichageParametreTauxOccupation(
     FRadioBtnOccupationPartielle = CreerRadio(FGBPrefAffichage, "RadioBtnOccupationPartielle",
                                               Txt_(u"EcrParametrePreferenceDonneesApportOccPartielle"), 1, 0);
 
-    auto* texte = std::make_unique<QLabel>(client).release(); // owned by the client area
+    auto* texte = FairePossede<QLabel>(client).release(); // owned by the client area
     texte->setObjectName(QStringLiteral("TextGrilleTauxOccupation"));
     texte->setWordWrap(true);
     texte->setText(Txt_(u"EcrParametresTauxOccupationTexte"));
     FTexteGrille = texte;
-    FGrille = std::make_unique<TGrillePlacesExclues>(FContexte.Disposition, p.DisponibiliteTauxOccupationSalle, client)
+    FGrille = FairePossede<TGrillePlacesExclues>(FContexte.Disposition, p.DisponibiliteTauxOccupationSalle, client)
                   .release(); // owned by the client area
 
-    FBtnValider = std::make_unique<TSXbsSkinButton>(client).release(); // owned by the client area
+    FBtnValider = FairePossede<TSXbsSkinButton>(client).release(); // owned by the client area
     FBtnValider->setObjectName(QStringLiteral("BtnValider"));
     FBtnValider->SetCaption(Txt_(u"SupConstValider"));
     FBtnValider->SetModalResult(1);
     FBtnValider->OnClick = [this] { BtnValiderClick(); };
-    FBtnAnnuler = std::make_unique<TSXbsSkinButton>(client).release(); // owned by the client area
+    FBtnAnnuler = FairePossede<TSXbsSkinButton>(client).release(); // owned by the client area
     FBtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
     FBtnAnnuler->SetCaption(Txt_(u"SupConstAnnuler"));
     FBtnAnnuler->SetModalResult(2);

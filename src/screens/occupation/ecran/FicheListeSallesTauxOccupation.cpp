@@ -12,6 +12,7 @@
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "display/principal/BoutonOeil.h"
 #include "display/composition/SXCompositionAffichage.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/TitreColonneLargeur.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/ressources/Ressource.h"
@@ -58,7 +59,7 @@ constexpr uint32_t KGauche = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 
 TSXSkinListe* CreerListe(QWidget* AParent, const char* ANom)
 {
-    auto* l = std::make_unique<TSXSkinListe>(AParent).release(); // owned by the parent
+    auto* l = FairePossede<TSXSkinListe>(AParent).release(); // owned by the parent
     l->setObjectName(QString::fromLatin1(ANom));
     return l;
 }
@@ -77,7 +78,7 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(QWidget* APropr
     FPanelTitre = new QWidget(this); // owned by the screen
     FPanelTitre->setObjectName(QStringLiteral("PanelTitreTauxOccupation"));
     FLabelTitre = new QLabel(FPanelTitre); // owned by the panel
-    FBtnParam = std::make_unique<TSXFlatBoutonImage>(FPanelTitre).release(); // owned by the panel
+    FBtnParam = FairePossede<TSXFlatBoutonImage>(FPanelTitre).release(); // owned by the panel
     FBtnParam->setObjectName(QStringLiteral("BtnParam"));
     FBtnParam->setToolTip(Txt_(u"EcrSalleTauxOccupationParametre"));
     FBtnParam->OnClick = [this] { BtnParamClick(); };
@@ -89,7 +90,7 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(QWidget* APropr
     FListeTotaux = CreerListe(FPanelListes, "ListeTotaux");
     FLabelTotaux = new QLabel(Txt_(u"EcrAffServicesLabelTotaux"), FPanelListes); // owned by the panel
     FLabelTotaux->setObjectName(QStringLiteral("LabelTotaux"));
-    FPanelMois = std::make_unique<TPanelMois>(FPanelListes).release(); // owned by the panel
+    FPanelMois = FairePossede<TPanelMois>(FPanelListes).release(); // owned by the panel
     FPanelMois->hide();
     for (TSXSkinListe* l : {FListeNoms, FListeSemaines, FListeTotaux}) {
         l->SetDefaultRowHeight(Disposition.HauteurLigne);
@@ -164,7 +165,7 @@ TFicheListeSallesTauxOccupation::~TFicheListeSallesTauxOccupation()
     FBoutonOeil.reset();
     // The columns reach the screen: they go with the lists first.
     for (TSXSkinListe** l : {&FListeNoms, &FListeSemaines, &FListeTotaux}) {
-        std::unique_ptr<TSXSkinListe> liste(std::exchange(*l, nullptr));
+        Possede<TSXSkinListe> liste(std::exchange(*l, nullptr));
         liste.reset();
     }
 }
@@ -267,7 +268,7 @@ void TFicheListeSallesTauxOccupation::ConstruireColonnes()
     IPtr<IRestaurationVisibilite> m3 = FListeNoms->SupprimerColonnes(true);
     const auto colonne = [this](const QString& ANom, const QString& ATitre, int32_t ALargeur, bool ATotaux,
                                 uint32_t AFormat, const QString& AHint = QString()) {
-        auto c = std::make_unique<TInfoColonneSemaines>(Texte(), ANom, ATitre, ALargeur, ATotaux, AFormat);
+        auto c = FairePossede<TInfoColonneSemaines>(Texte(), ANom, ATitre, ALargeur, ATotaux, AFormat);
         if (!ATotaux)
             c->DefinirMiseEnForme([this](const QString& AColonne, uint32_t ARang) { return MiseEnForme(AColonne, ARang); });
         c->DefaultHint = AHint;

@@ -16,6 +16,7 @@
 // Threads: the user-interface thread only.
 
 #include "display/cadres/ImplFrameAffichageListe.h"
+#include "platform/rtl/Possede.h"
 #include "screens/occupation/ecran/MiseEnFormeSemaine.h"
 
 #include <QString>
@@ -158,7 +159,7 @@ private:
     TSXSkinListe* FListeTotaux = nullptr;
     QLabel* FLabelTotaux = nullptr;
     TPanelMois* FPanelMois = nullptr;
-    std::unique_ptr<TBoutonOeil> FBoutonOeil;
+    Possede<TBoutonOeil> FBoutonOeil;
     // The rows by rank: indexes into the display table.
     std::vector<uint32_t> FRangs;
     QString FColonneTri = QStringLiteral("Nom");

@@ -3,6 +3,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
@@ -22,7 +23,7 @@ constexpr int KMatHauteurBouton = 25;
 
 TSXSkinCheckBox* CreerCaseMatiere(QWidget* AParent, const char* ANom, const QString& ALibelle, int ARang, bool AValeur)
 {
-    auto* c = std::make_unique<TSXSkinCheckBox>(AParent).release(); // owned by the group
+    auto* c = FairePossede<TSXSkinCheckBox>(AParent).release(); // owned by the group
     c->setObjectName(QString::fromLatin1(ANom));
     c->setGeometry(2 * KMatBord, KMatHautTitreGroupe + ARang * KMatPasCase, KMatLargeurClient - 6 * KMatBord, 20);
     c->SetCaption(ALibelle);
@@ -40,7 +41,7 @@ TFicheParametreOccupationMatiere::TFicheParametreOccupationMatiere(TParametresUt
     SetAide(false);
     SetMaximiser(false);
     QWidget* client = Client();
-    auto* groupe = std::make_unique<TSXSkinGroupBox>(client).release(); // owned by the client area
+    auto* groupe = FairePossede<TSXSkinGroupBox>(client).release(); // owned by the client area
     groupe->setObjectName(QStringLiteral("GBPrefCalcul"));
     groupe->SetCaption(Txt_(u"SupConstPreferencesDeCalcul") + QLatin1Char(' '));
     groupe->setGeometry(KMatBord, KMatBord, KMatLargeurClient - 2 * KMatBord, KMatHautTitreGroupe + 3 * KMatPasCase + KMatBord);
@@ -53,7 +54,7 @@ TFicheParametreOccupationMatiere::TFicheParametreOccupationMatiere(TParametresUt
     FCoursNonPlaces = CreerCaseMatiere(groupe, "CheckBoxOccupationCoursNonPlaces",
                                        Txt_(u"SupConstComptabiliserCoursNonPlacesEtNonPlacables"), 2,
                                        AParametres.OccupationMatiereCompterCoursNonPlaces());
-    FBtnValider = std::make_unique<TSXbsSkinButton>(client).release(); // owned by the client area
+    FBtnValider = FairePossede<TSXbsSkinButton>(client).release(); // owned by the client area
     FBtnValider->setObjectName(QStringLiteral("BtnValider"));
     FBtnValider->SetCaption(Txt_(u"SupConstValider"));
     FBtnValider->SetModalResult(1);
@@ -64,7 +65,7 @@ TFicheParametreOccupationMatiere::TFicheParametreOccupationMatiere(TParametresUt
         FValide = true;
         hide();
     };
-    FBtnAnnuler = std::make_unique<TSXbsSkinButton>(client).release(); // owned by the client area
+    FBtnAnnuler = FairePossede<TSXbsSkinButton>(client).release(); // owned by the client area
     FBtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
     FBtnAnnuler->SetCaption(Txt_(u"SupConstAnnuler"));
     FBtnAnnuler->SetModalResult(2);

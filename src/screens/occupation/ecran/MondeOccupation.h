@@ -6,6 +6,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/occupation/calcul/ModeleOccupation.h"
 
 #include <QString>
@@ -67,7 +68,7 @@ struct TMondeOccupation
     // changed; empty: the screen computes again by itself.
     std::function<void()> RafraichirAffichage;
     // The eye of the user's data filter in the names list; empty: none.
-    std::function<std::unique_ptr<TBoutonOeil>(TSXSkinListe& AListe)> CreerBoutonOeil;
+    std::function<Possede<TBoutonOeil>(TSXSkinListe& AListe)> CreerBoutonOeil;
     // Every current article of the program saved before a list paints its rows (which moves the
     // resource table from row to row) and restored after; empty: the resource table's own.
     std::function<void()> SauverArticlesCourants;

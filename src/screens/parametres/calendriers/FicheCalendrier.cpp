@@ -18,6 +18,7 @@
 #include "domain/referentiel/Calendrier.h"
 #include "domain/referentiel/NomCopie.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/panneaux/SingletonObjetDomaine.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
@@ -101,25 +102,25 @@ struct TFicheCalendrier::TImagesCommandes
 
 TFicheCalendrier::TFicheCalendrier(QWidget* AProprietaire, IMondeCalendriers& AMonde)
     : TImplFrameAffichageParametre(AProprietaire), FMonde(AMonde),
-      FContexteTable(std::make_unique<TContexteListeCalendrier>(TContexteListeCalendrier{
+      FContexteTable(FairePossede<TContexteListeCalendrier>(TContexteListeCalendrier{
           AMonde.Base(), [&AMonde](uint32_t C) { return AMonde.CalendrierVisible(C); },
           [&AMonde](uint32_t C) { return AMonde.CalendrierVisibleSelonFiltrage(C); }}))
 {
     setObjectName(QString::fromLatin1(NomClasse));
-    FTableAffichage = std::make_unique<TAffichageListeCalendrier>(*FContexteTable);
+    FTableAffichage = FairePossede<TAffichageListeCalendrier>(*FContexteTable);
     FTableAffichage->Initialiser(false);
     PageVivante() = this;
     const bool consultation = FMonde.Consultation();
     const bool edition = FMonde.EditionCalendrierAutorisee();
 
-    FPanelTitre = std::make_unique<TSXSkinPanelTitre>(this).release(); // owned by the page
+    FPanelTitre = FairePossede<TSXSkinPanelTitre>(this).release(); // owned by the page
     FPanelTitre->setObjectName(QStringLiteral("PanelTitre"));
     FPanelTitre->SetCaption(Txt_(u"EcrCalenEditeurDesCalendriers"));
     FPanelTitre->SetIdentifiantAide(QStringLiteral("MFicheCalendriers"));
 
-    FPanelListe = std::make_unique<QWidget>(this).release(); // owned by the page
+    FPanelListe = FairePossede<QWidget>(this).release(); // owned by the page
     FPanelListe->setObjectName(QStringLiteral("PanelListe"));
-    FListeCalendrier = std::make_unique<TSXSkinListe>(FPanelListe).release(); // owned by its panel
+    FListeCalendrier = FairePossede<TSXSkinListe>(FPanelListe).release(); // owned by its panel
     FListeCalendrier->setObjectName(QStringLiteral("ListeCalendrier"));
     TOzMStringList* liste = FListeCalendrier->Liste();
     liste->SetFixedCols(0);
@@ -149,11 +150,11 @@ TFicheCalendrier::TFicheCalendrier(QWidget* AProprietaire, IMondeCalendriers& AM
     };
     CreerColonnes();
 
-    FGroupNomCalendrier = std::make_unique<QGroupBox>(this).release(); // owned by the page
+    FGroupNomCalendrier = FairePossede<QGroupBox>(this).release(); // owned by the page
     FGroupNomCalendrier->setObjectName(QStringLiteral("GroupNomCalendrier"));
-    FPanelCalendrier = std::make_unique<QWidget>(FGroupNomCalendrier).release(); // owned by its group
+    FPanelCalendrier = FairePossede<QWidget>(FGroupNomCalendrier).release(); // owned by its group
     FPanelCalendrier->setObjectName(QStringLiteral("PanelCalendrier"));
-    FDomainesCalendrier = std::make_unique<TSXSkinObjetDomaine>(FPanelCalendrier).release(); // owned by its panel
+    FDomainesCalendrier = FairePossede<TSXSkinObjetDomaine>(FPanelCalendrier).release(); // owned by its panel
     FDomainesCalendrier->setObjectName(QStringLiteral("DomainesCalendrier"));
     // The program's week colours and edit picture first: they set the panel's fonts, which the
     // page then makes its own.
@@ -190,12 +191,12 @@ TFicheCalendrier::TFicheCalendrier(QWidget* AProprietaire, IMondeCalendriers& AM
         return ASemaine > 0 ? TexteSemaineAvecDates(uint32_t(ASemaine)) : QString();
     };
 
-    FBtnDupliquer = std::make_unique<TSXbsSkinButton>(this).release(); // owned by the page
+    FBtnDupliquer = FairePossede<TSXbsSkinButton>(this).release(); // owned by the page
     FBtnDupliquer->setObjectName(QStringLiteral("BtnDupliquer"));
     FBtnDupliquer->SetCaption(Txt_(u"EcrCalenDupliquer"));
     FBtnDupliquer->OnClick = [this] { BtnDupliquerClick(); };
     FBtnDupliquer->setVisible(edition);
-    FButtonImprimerDetaille = std::make_unique<TSXbsSkinButton>(this).release(); // owned by the page
+    FButtonImprimerDetaille = FairePossede<TSXbsSkinButton>(this).release(); // owned by the page
     FButtonImprimerDetaille->setObjectName(QStringLiteral("ButtonImprimerDetaille"));
     FButtonImprimerDetaille->SetCaption(Txt_(u"EcrImpCalendrierImprimerCalendrierDetaille"));
     FButtonImprimerDetaille->OnClick = [this] { ButtonImprimerDetailleClick(); };
@@ -219,7 +220,7 @@ TFicheCalendrier::~TFicheCalendrier()
     if (PageVivante() == this)
         PageVivante() = nullptr;
     // The columns reach the table: they go with the list first.
-    std::unique_ptr<TSXSkinListe> liste(std::exchange(FListeCalendrier, nullptr));
+    Possede<TSXSkinListe> liste(std::exchange(FListeCalendrier, nullptr));
     liste.reset();
 }
 
@@ -256,7 +257,7 @@ void TFicheCalendrier::CreerColonnes()
         {Col::ColCalProfil, 120, Txt_(u"EcrCalenHintProfilUtilisation"), false},
     };
     for (const TDefinition& d : colonnes) {
-        const uint32_t numero = FListeCalendrier->AjouterColonne(std::make_unique<TInfoColonneOVCalendrier>(
+        const uint32_t numero = FListeCalendrier->AjouterColonne(FairePossede<TInfoColonneOVCalendrier>(
             TParametresColonneCalendrier{*FTableAffichage, *FListeCalendrier, FMonde, d.Genre, d.Largeur, d.Hint,
                                          d.Editable,
                                          [this](const std::vector<uint32_t>& C) { MettreAJourEtSelectionner(C); },
@@ -498,7 +499,7 @@ void TFicheCalendrier::CreerImagesCommandes()
 {
     // At the size of the eye, fuchsia as the transparent colour; a picture the resources lack
     // keeps its place.
-    FImagesCommandes = std::make_unique<TImagesCommandes>();
+    FImagesCommandes = FairePossede<TImagesCommandes>();
     const QImage& reference = DonnerImageDepuisCache(QStringLiteral("Oeil"));
     const QSize taille = reference.isNull() ? QSize(16, 16) : reference.size();
     for (const char* nom : {"Oeil", "OeilBarre", "OeilBarrePourMenuInactif", "OeilPourMenuInactif"}) {
@@ -522,14 +523,14 @@ void TFicheCalendrier::CreerMenu()
 
     FActionModifier = menu->AjouterMenuItem(1, 2);
     FActionModifier->setText(Txt_(u"EcrMenusModifierLaSelection"));
-    FMenuModifier = std::make_unique<QMenu>();
+    FMenuModifier = FairePossede<QMenu>();
     FActionModifierProprio = FMenuModifier->addAction(Txt_(u"EcrMenusModifierProprio"));
     QObject::connect(FActionModifierProprio, &QAction::triggered, this, [this] { ModifierProprietaireSelection(); });
     FActionModifier->setMenu(FMenuModifier.get());
 
     FActionReduction = menu->AjouterMenuItem(1, 3);
     FActionReduction->setText(Txt_(u"SupConstReductionListe"));
-    FMenuReduction = std::make_unique<QMenu>();
+    FMenuReduction = FairePossede<QMenu>();
     FActionAfficherSelection = FMenuReduction->addAction(Txt_(u"EcrMenusAfficherSelection"));
     QObject::connect(FActionAfficherSelection, &QAction::triggered, this, [this] { RendreVisibleSelection(); });
     FActionTousVisibles = FMenuReduction->addAction(Txt_(u"EcrMenusTousVisible"));

@@ -13,6 +13,7 @@
 // Threads: the user-interface thread only.
 
 #include "display/cadres/ImplFrameAffichageParametre.h"
+#include "platform/rtl/Possede.h"
 
 #include <QStringList>
 
@@ -109,8 +110,8 @@ private:
     void SelectionnerDansListe();
 
     IMondeCalendriers& FMonde;
-    std::unique_ptr<TContexteListeCalendrier> FContexteTable;
-    std::unique_ptr<TAffichageListeCalendrier> FTableAffichage;
+    Possede<TContexteListeCalendrier> FContexteTable;
+    Possede<TAffichageListeCalendrier> FTableAffichage;
     TSXSkinPanelTitre* FPanelTitre = nullptr;
     QWidget* FPanelListe = nullptr;
     TSXSkinListe* FListeCalendrier = nullptr;
@@ -121,9 +122,9 @@ private:
     TSXbsSkinButton* FButtonImprimerDetaille = nullptr;
     // The menu's eye pictures: "Oeil", "OeilBarre", "OeilBarrePourMenuInactif", "OeilPourMenuInactif".
     struct TImagesCommandes;
-    std::unique_ptr<TImagesCommandes> FImagesCommandes;
-    std::unique_ptr<QMenu> FMenuModifier;
-    std::unique_ptr<QMenu> FMenuReduction;
+    Possede<TImagesCommandes> FImagesCommandes;
+    Possede<QMenu> FMenuModifier;
+    Possede<QMenu> FMenuReduction;
     QAction* FActionToutSelectionner = nullptr;
     QAction* FActionModifier = nullptr;
     QAction* FActionModifierProprio = nullptr;

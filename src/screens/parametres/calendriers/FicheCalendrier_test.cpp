@@ -13,6 +13,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "domain/referentiel/Calendrier.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/parametres/calendriers/AffichageListeCalendrier.h"
 #include "screens/parametres/calendriers/MondeCalendriersEssai.h"
@@ -194,7 +195,7 @@ TEST_F(PageCalendriers, LesNomsSaisisEnPlace)
             t.Libelle = QStringLiteral("Trimestres");
             F.Base->XiCalendrier()->ModifierCS(Trimestres, t);
         }
-        std::unique_ptr<TFicheCalendrier>(page).reset();
+        Possede<TFicheCalendrier>(page).reset();
     }
 }
 
@@ -378,7 +379,7 @@ TEST_F(PageCalendriers, LaSuppressionEtLeCalendrierCourant)
         EXPECT_EQ(page->CalendriersSelectionnes(), c.Confirmer ? Numeros{Annuel} : (Numeros{Annuel, juillet}));
         if (F.Base->XiCalendrier()->Existe(juillet))
             F.Base->XiCalendrier()->DetruireCS(juillet);
-        std::unique_ptr<TFicheCalendrier>(page).reset();
+        Possede<TFicheCalendrier>(page).reset();
     }
 }
 

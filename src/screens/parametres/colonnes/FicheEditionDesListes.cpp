@@ -10,6 +10,7 @@
 #include "controls/selection/SXSkinTransfert.h"
 #include "controls/skin/IGestionSkin.h"
 #include "controls/socle/Canevas.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/ListeColonnesCatalogue.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -64,7 +65,7 @@ bool EstColonneVisibilite(const QString& ANom)
 
 TSXSkinCheckBox* CreerCase(QWidget* AParent, const char* ANom, const QString& ALibelle)
 {
-    auto* c = std::make_unique<TSXSkinCheckBox>(AParent).release();
+    auto* c = FairePossede<TSXSkinCheckBox>(AParent).release();
     c->setObjectName(QString::fromLatin1(ANom));
     c->SetCaption(ALibelle);
     c->setMinimumHeight(20);
@@ -140,8 +141,8 @@ TFicheEditionDesListes::TFicheEditionDesListes(const TContexteEditionDesListes& 
     const TDimensionsEditionDesListes& d = Dimensions();
     Client()->setMinimumSize(d.LargeurClient, d.HauteurClient);
 
-    auto* colonne = std::make_unique<QVBoxLayout>(Client()).release();
-    OzMSelectionColonnes = std::make_unique<TSXSkinTransfert>(Client()).release();
+    auto* colonne = FairePossede<QVBoxLayout>(Client()).release();
+    OzMSelectionColonnes = FairePossede<TSXSkinTransfert>(Client()).release();
     OzMSelectionColonnes->setObjectName(QStringLiteral("OzMSelectionColonnes"));
     OzMSelectionColonnes->setMinimumSize(d.LargeurTransfert, d.HauteurTransfert);
     OzMSelectionColonnes->SetPanelUpDownVisible(true);
@@ -166,8 +167,8 @@ TFicheEditionDesListes::TFicheEditionDesListes(const TContexteEditionDesListes& 
     colonne->addWidget(OzMSelectionColonnes, 1);
 
     // The family boxes: the teachers' services only.
-    PanelBouton = std::make_unique<QWidget>(Client()).release();
-    auto* familles = std::make_unique<QVBoxLayout>(PanelBouton).release();
+    PanelBouton = FairePossede<QWidget>(Client()).release();
+    auto* familles = FairePossede<QVBoxLayout>(PanelBouton).release();
     familles->setContentsMargins(0, 0, 0, 0);
     CheckBoxMatiere = CreerCase(PanelBouton, "CheckBoxMatiere", Txt_(u"EcrColonneAjoutParFamMat"));
     CheckBoxClasse = CreerCase(PanelBouton, "CheckBoxClasse", Txt_(u"EcrColonneAjoutParFamDipl"));
@@ -177,8 +178,8 @@ TFicheEditionDesListes::TFicheEditionDesListes(const TContexteEditionDesListes& 
     familles->addWidget(CheckBoxClasse);
     colonne->addWidget(PanelBouton);
 
-    PanelListePromotions = std::make_unique<QWidget>(Client()).release();
-    auto* promotions = std::make_unique<QVBoxLayout>(PanelListePromotions).release();
+    PanelListePromotions = FairePossede<QWidget>(Client()).release();
+    auto* promotions = FairePossede<QVBoxLayout>(PanelListePromotions).release();
     promotions->setContentsMargins(0, 0, 0, 0);
     CBAfficherPartitionDsListePromo = CreerCase(PanelListePromotions, "CBAfficherPartitionDsListePromo",
                                                 Txt_(u"EcrParametresListeClassesAfficherPartition"));
@@ -186,15 +187,15 @@ TFicheEditionDesListes::TFicheEditionDesListes(const TContexteEditionDesListes& 
     promotions->addWidget(CBAfficherPartitionDsListePromo);
     colonne->addWidget(PanelListePromotions);
 
-    auto* boutons = std::make_unique<QHBoxLayout>().release();
-    LargeursParDefaut = std::make_unique<TSXbsSkinButton>(Client()).release();
+    auto* boutons = FairePossede<QHBoxLayout>().release();
+    LargeursParDefaut = FairePossede<TSXbsSkinButton>(Client()).release();
     LargeursParDefaut->SetCaption(Txt_(u"EcrColonneLargeursParDefaut"));
     LargeursParDefaut->OnClick = [this] { LargeursParDefautClick(); };
-    BtnAnnuler = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnAnnuler = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnAnnuler->SetCaption(Txt_(u"SupConstAnnuler"));
     BtnAnnuler->SetCancel(true);
     BtnAnnuler->OnClick = [this] { BtnAnnulerClick(); };
-    BtnFermer = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnFermer = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnFermer->SetCaption(Txt_(u"SupConstValider"));
     BtnFermer->OnClick = [this] { BtnFermerClick(); };
     LargeursParDefaut->setFixedSize(d.LargeurBoutonLargeurs, d.HauteurBouton);
@@ -254,9 +255,9 @@ void TFicheEditionDesListes::InitialiserColonnesFenetres()
                     {OzMSelectionColonnes->FenetreDestination(), false, "3", "4", Txt_(u"EcrColonneAffichees")}};
     for (const auto& f : fenetres) {
         f.Liste->SupprimerColonnes(false);
-        f.Liste->AjouterColonne(std::make_unique<TInfoColonneEditionDesListes>(
+        f.Liste->AjouterColonne(FairePossede<TInfoColonneEditionDesListes>(
             QString::fromLatin1(f.Court), d.LargeurLibelleCourt, *this, f.Origine, true, f.Titre, QString::fromLatin1(f.Long)));
-        f.Liste->AjouterColonne(std::make_unique<TInfoColonneEditionDesListes>(
+        f.Liste->AjouterColonne(FairePossede<TInfoColonneEditionDesListes>(
             QString::fromLatin1(f.Long), d.LargeurLibelleLong, *this, f.Origine, false, f.Titre, QString::fromLatin1(f.Court)));
     }
 }

@@ -10,6 +10,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/selection/SXSkinTransfert.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "runtime/options/OptionsWrapperDebug.h"
 #include "screens/parametres/colonnes/testing/ListeColonnesFactice.h"
@@ -59,7 +60,7 @@ protected:
 
     TFicheEditionDesListes& Ouvrir()
     {
-        Fiche = std::make_unique<TFicheEditionDesListes>(Contexte);
+        Fiche = FairePossede<TFicheEditionDesListes>(Contexte);
         Fiche->Remplir();
         return *Fiche;
     }
@@ -93,7 +94,7 @@ protected:
     int MisesAJour = 0;
     int RafraichissementsServices = 0;
     TContexteEditionDesListes Contexte;
-    std::unique_ptr<TFicheEditionDesListes> Fiche;
+    Possede<TFicheEditionDesListes> Fiche;
 };
 
 TEST_F(FicheEditionDesListesEssai, ColonneFixeEnRougeEtGardeeAffichee)

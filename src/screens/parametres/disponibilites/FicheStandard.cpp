@@ -8,6 +8,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/socle/CacheImages.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/RefusCumules.h"
 #include "platform/rtl/StatutException.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -45,18 +46,18 @@ int HauteurMinLigne(uint32_t APlacesParHeure)
 
 TFicheStandard::TFicheStandard(QWidget* AProprietaire, IMondeDisponibiliteStandard& AMonde)
     : TImplFrameAffichageParametre(AProprietaire), FMonde(AMonde),
-      FTrait(std::make_unique<TTraitDisponibiliteStandard>()), FGenrePinceau(AMonde.GenrePinceau())
+      FTrait(FairePossede<TTraitDisponibiliteStandard>()), FGenrePinceau(AMonde.GenrePinceau())
 {
     setObjectName(QString::fromLatin1(NomClasse));
     setWindowTitle(Txt_(u"EcrStandDisponibilites"));
-    auto* couche = std::make_unique<QVBoxLayout>(this).release(); // owned by the page
-    FPanelTitre = std::make_unique<TSXSkinPanelTitre>(this).release(); // owned by the page
+    auto* couche = FairePossede<QVBoxLayout>(this).release(); // owned by the page
+    FPanelTitre = FairePossede<TSXSkinPanelTitre>(this).release(); // owned by the page
     FPanelTitre->setObjectName(QStringLiteral("PanelTitre"));
     FPanelTitre->SetCaption(Txt_(u"SupConstDisponibiliteParDefautDes"));
     FPanelTitre->setMinimumHeight(26);
-    auto* titre = std::make_unique<QHBoxLayout>(FPanelTitre).release();
+    auto* titre = FairePossede<QHBoxLayout>(FPanelTitre).release();
     titre->setContentsMargins(220, 2, 4, 2);
-    FCBChoix = std::make_unique<TSXbsSkinComboBox>(FPanelTitre).release(); // owned by its panel
+    FCBChoix = FairePossede<TSXbsSkinComboBox>(FPanelTitre).release(); // owned by its panel
     FCBChoix->setObjectName(QStringLiteral("CBChoix"));
     FCBChoix->InitAddStrComboBox(Txt_(u"SupConstEnseignants1"));
     FCBChoix->InitAddStrComboBox(Txt_(u"SupConstDiplomes2"));
@@ -65,16 +66,16 @@ TFicheStandard::TFicheStandard(QWidget* AProprietaire, IMondeDisponibiliteStanda
     titre->addStretch();
     couche->addWidget(FPanelTitre);
 
-    auto* pinceaux = std::make_unique<QHBoxLayout>().release();
+    auto* pinceaux = FairePossede<QHBoxLayout>().release();
     const auto pinceau = [&](const char* ANomBouton, const char* AImage, const char* ANomLibelle, const char16_t* ACle,
                              TSXbsSkinButton*& ABouton, QLabel*& ALibelle, TypeGenreDisponibilite AGenre) {
-        ABouton = std::make_unique<TSXbsSkinButton>(this).release(); // owned by the page
+        ABouton = FairePossede<TSXbsSkinButton>(this).release(); // owned by the page
         ABouton->setObjectName(QString::fromLatin1(ANomBouton));
         ABouton->SetGlyph(DonnerImageDepuisCache(QString::fromLatin1(AImage)));
         ABouton->SetGroupIndex(1);
         ABouton->setFixedSize(26, 26);
         ABouton->OnClick = [this, AGenre] { ChoisirPinceau(AGenre); };
-        ALibelle = std::make_unique<QLabel>(Txt_(ACle), this).release(); // owned by the page
+        ALibelle = FairePossede<QLabel>(Txt_(ACle), this).release(); // owned by the page
         ALibelle->setObjectName(QString::fromLatin1(ANomLibelle));
         ALibelle->installEventFilter(this);
         pinceaux->addWidget(ABouton);
@@ -88,7 +89,7 @@ TFicheStandard::TFicheStandard(QWidget* AProprietaire, IMondeDisponibiliteStanda
     pinceaux->addStretch();
     couche->addLayout(pinceaux);
 
-    FGrilleStandard = std::make_unique<TSXCustomGrille>(this).release(); // owned by the page
+    FGrilleStandard = FairePossede<TSXCustomGrille>(this).release(); // owned by the page
     FGrilleStandard->setObjectName(QStringLiteral("GrilleStandard"));
     FGrilleStandard->OnDrawCell = [this](TCustomGrille&, QPainter& P, int C, int L, const QRect& R) {
         DessinerCellule(P, C, L, R);

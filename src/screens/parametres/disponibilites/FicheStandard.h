@@ -13,6 +13,7 @@
 
 #include "business/occupation/Occupation.h"
 #include "display/cadres/ImplFrameAffichageParametre.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <functional>
@@ -81,7 +82,7 @@ private:
     void BrancherLibellesHoraires();
 
     IMondeDisponibiliteStandard& FMonde;
-    std::unique_ptr<TTraitDisponibiliteStandard> FTrait;
+    Possede<TTraitDisponibiliteStandard> FTrait;
     TypeTableauParPlace FSemaine;
     uint32_t FPlacesParJour = 0;
     TypeGenreDisponibilite FGenrePinceau;

@@ -8,6 +8,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/grillesimple/SXCustomGrille.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/StatutException.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/parametres/disponibilites/MondeDisponibiliteStandardEssai.h"
@@ -37,9 +38,9 @@ protected:
         ASSERT_TRUE(Traductions.Charger({{QStringLiteral("EcrStandEnregistrementIncomplet"), QStringLiteral("Non enregistré.")},
                                          {QStringLiteral("EcrStandVeuillezPatienter"), QStringLiteral("Patience")}}));
     }
-    std::unique_ptr<TFicheStandard> Creer()
+    Possede<TFicheStandard> Creer()
     {
-        std::unique_ptr<TFicheStandard> page(TImplFrameAffichage::Construire<TFicheStandard>(&Fenetre, Monde));
+        Possede<TFicheStandard> page(TImplFrameAffichage::Construire<TFicheStandard>(&Fenetre, Monde));
         page->resize(700, 500);
         Fenetre.resize(700, 500);
         Fenetre.show();
@@ -98,7 +99,7 @@ TEST_F(PageDisponibiliteStandard, UnTraitPoseOuEnleveSelonSaCelluleDeDepart)
         Stocke(1, 2, 3) = c.Autre;
         Monde.Pinceau = c.Pinceau;
         Monde.Journal.clear();
-        std::unique_ptr<TFicheStandard> page = Creer();
+        Possede<TFicheStandard> page = Creer();
         Trait(*page, {{1, 2}, {2, 3}});
         EXPECT_EQ(Stocke(1, 1, 2), c.DepartApres);
         EXPECT_EQ(Stocke(1, 2, 3), c.AutreApres);
@@ -114,7 +115,7 @@ TEST_F(PageDisponibiliteStandard, UnTraitPoseOuEnleveSelonSaCelluleDeDepart)
 TEST_F(PageDisponibiliteStandard, RevenirEnArriereRendLesCellulesQuittees)
 {
     Stocke(1, 3, 5) = Voeu;
-    std::unique_ptr<TFicheStandard> page = Creer();
+    Possede<TFicheStandard> page = Creer();
     QWidget* zone = page->GrilleStandard()->viewport();
     QTest::mousePress(zone, Qt::LeftButton, {}, Centre(*page, 1, 1));
     for (const auto& [c, l] : std::vector<std::pair<int, int>>{{3, 5}, {2, 2}}) {
@@ -147,7 +148,7 @@ TEST_F(PageDisponibiliteStandard, UnEnregistrementRefuseEstDitEtLaBaseRelue)
         SCOPED_TRACE(c.Raison.toStdString());
         Monde.Refus = true;
         Monde.RaisonRefus = c.Raison;
-        std::unique_ptr<TFicheStandard> page = Creer();
+        Possede<TFicheStandard> page = Creer();
         Monde.Journal.clear();
         Trait(*page, {{0, 0}, {4, 7}});
         EXPECT_EQ(Monde.Journal, (QStringList{QStringLiteral("Patienter Patience"), QStringLiteral("Ecrire 1"), c.Message,
@@ -160,7 +161,7 @@ TEST_F(PageDisponibiliteStandard, UnEnregistrementRefuseEstDitEtLaBaseRelue)
 TEST_F(PageDisponibiliteStandard, EnConsultationRienNeSePeint)
 {
     Monde.EnConsultation = true;
-    std::unique_ptr<TFicheStandard> page = Creer();
+    Possede<TFicheStandard> page = Creer();
     Monde.Journal.clear();
     Trait(*page, {{0, 0}, {2, 2}});
     EXPECT_TRUE(Monde.Journal.isEmpty());
@@ -175,14 +176,14 @@ TEST_F(PageDisponibiliteStandard, LeGenreSuitLOngletEtLeChoix)
         SCOPED_TRACE(promotions);
         Monde.Promotions = promotions;
         Monde.Journal.clear();
-        std::unique_ptr<TFicheStandard> page = Creer();
+        Possede<TFicheStandard> page = Creer();
         EXPECT_EQ(page->GenreRessource(),
                   promotions ? TypeRessourceStandard::Promotions : TypeRessourceStandard::Enseignants);
         EXPECT_EQ(page->Mot(0, 0), promotions ? Indispo : 0u);
         Trait(*page, {{4, 4}});
         EXPECT_EQ(Monde.Journal.last(), QStringLiteral("Ecrire %1").arg(promotions ? 2 : 1));
     }
-    std::unique_ptr<TFicheStandard> page = Creer();
+    Possede<TFicheStandard> page = Creer();
     page->CBChoix()->ChangeIndex(0);
     EXPECT_EQ(page->GenreRessource(), TypeRessourceStandard::Enseignants);
     EXPECT_EQ(page->Mot(0, 0), 0u);
@@ -191,7 +192,7 @@ TEST_F(PageDisponibiliteStandard, LeGenreSuitLOngletEtLeChoix)
 TEST_F(PageDisponibiliteStandard, LePinceauChoisiResteALUtilisateur)
 {
     {
-        std::unique_ptr<TFicheStandard> page = Creer();
+        Possede<TFicheStandard> page = Creer();
         EXPECT_TRUE(page->BtnIndisponibilites()->Down());
         QTest::mouseClick(page->LabelVoeux(), Qt::LeftButton);
         EXPECT_EQ(page->GenrePinceau(), G::GRVoeu);

@@ -5,6 +5,7 @@
 #include "controls/listes/SaisieDynamique.h"
 #include "data/acces/ServicesOV.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/entete/DessinEnteteEtablissement.h"
 #include "screens/parametres/etablissement/MondeEtablissement.h"
 #include "screens/parametres/etablissement/TextesEtablissement.h"
@@ -102,7 +103,7 @@ struct TFrameParametreEtablissementEntete::TPrive
 TFrameParametreEtablissementEntete::TFrameParametreEtablissementEntete(QWidget* AProprietaire,
                                                                        IMondeEtablissement& AMonde,
                                                                        const TLimitesEntete& ALimites)
-    : TImplFrameAffichageParametre(AProprietaire), F(std::make_unique<TPrive>(AMonde, ALimites))
+    : TImplFrameAffichageParametre(AProprietaire), F(FairePossede<TPrive>(AMonde, ALimites))
 {
     setObjectName(QString::fromLatin1(NomClasse));
     resize(780, 520);
@@ -217,7 +218,7 @@ TFrameParametreEtablissementEntete::TFrameParametreEtablissementEntete(QWidget* 
     cadre->setFrameStyle(QFrame::Box | QFrame::Plain);
     cadre->setFixedSize(LargeurBoiteEntete + 4, HauteurBoiteEntete + 4);
     // Owned by its frame.
-    F->CadreCanvas = std::make_unique<TApercuEntete>(cadre, [this](QPainter& APeintre, const QRect& ARect) {
+    F->CadreCanvas = FairePossede<TApercuEntete>(cadre, [this](QPainter& APeintre, const QRect& ARect) {
         if (const TParametresEtablissementEntete* bloc = F->Bloc())
             DessinerEnteteEtablissement(*bloc, APeintre, ARect, int(F->FTailleVerticale), int(F->FTailleHorizontale));
     }).release();

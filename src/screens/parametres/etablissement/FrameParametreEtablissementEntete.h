@@ -9,6 +9,7 @@
 // The page reads and writes through its world (handed in, not owned), which outlives it.
 
 #include "display/cadres/ImplFrameAffichageParametre.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <functional>
@@ -91,7 +92,7 @@ protected:
 
 private:
     struct TPrive;
-    std::unique_ptr<TPrive> F;
+    Possede<TPrive> F;
 
     void ScrollHorizChange(int APosition);
     void ScrollVertChange(int APosition);

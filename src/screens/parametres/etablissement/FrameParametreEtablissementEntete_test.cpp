@@ -6,6 +6,7 @@
 
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/entete/DessinEnteteEtablissement.h"
 #include "screens/parametres/etablissement/MondeEtablissementEssai.h"
 
@@ -53,7 +54,7 @@ protected:
 
     QTemporaryDir FDossier;
     test::TMondeEtablissementEssai Monde;
-    std::unique_ptr<TFrameParametreEtablissementEntete> FPage;
+    Possede<TFrameParametreEtablissementEntete> FPage;
 };
 
 TEST_F(FrameEntete, LesBarresSuiventLesProportionsDuLogo)
@@ -119,7 +120,7 @@ TEST_F(FrameEntete, UnSeulControleChangeUneSeuleValeurEnvoyee)
     };
     for (const Cas& c : cas) {
         test::TMondeEtablissementEssai monde;
-        std::unique_ptr<TFrameParametreEtablissementEntete> page(
+        Possede<TFrameParametreEtablissementEntete> page(
             TImplFrameAffichage::Construire<TFrameParametreEtablissementEntete>(nullptr, monde));
         monde.Journal.Appels.clear();
         c.Changer(*page);
@@ -127,7 +128,7 @@ TEST_F(FrameEntete, UnSeulControleChangeUneSeuleValeurEnvoyee)
     }
     // Lines 3 to 5 show the second font.
     test::TMondeEtablissementEssai monde;
-    std::unique_ptr<TFrameParametreEtablissementEntete> page(
+    Possede<TFrameParametreEtablissementEntete> page(
         TImplFrameAffichage::Construire<TFrameParametreEtablissementEntete>(nullptr, monde));
     page->Police(2)->setCurrentIndex(2);
     emit page->Police(2)->activated(2);
@@ -254,7 +255,7 @@ TEST_F(FrameEntete, OuvrirLaPageNEcritRien)
         monde.Modification = modification;
         monde.BlocEntete.FTailleHorizontale = 150;
         monde.BlocEntete.FTailleVerticale = 75;
-        std::unique_ptr<TFrameParametreEtablissementEntete> page(
+        Possede<TFrameParametreEtablissementEntete> page(
             TImplFrameAffichage::Construire<TFrameParametreEtablissementEntete>(nullptr, monde));
         EXPECT_TRUE(monde.Journal.Appels.isEmpty()) << monde.Journal.Appels.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(page->ScrollHoriz()->value(), 150);

@@ -6,6 +6,7 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/etablissements/Etablissement.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "screens/parametres/etablissement/MondeEtablissement.h"
 #include "screens/parametres/etablissement/TextesEtablissement.h"
 #include "storage/referentiel/ServicesReferentiel.h"
@@ -100,7 +101,7 @@ struct TFrameParametreEtablissementIdentite::TPrive
 
 TFrameParametreEtablissementIdentite::TFrameParametreEtablissementIdentite(QWidget* AProprietaire,
                                                                            IMondeEtablissement& AMonde)
-    : TImplFrameAffichageParametre(AProprietaire), F(std::make_unique<TPrive>(AMonde))
+    : TImplFrameAffichageParametre(AProprietaire), F(FairePossede<TPrive>(AMonde))
 {
     setObjectName(QString::fromLatin1(NomClasse));
     move(0, 0);

@@ -10,6 +10,7 @@
 // The page reads and writes through its world (handed in, not owned), which outlives it.
 
 #include "display/cadres/ImplFrameAffichageParametre.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <memory>
@@ -60,7 +61,7 @@ protected:
 
 private:
     struct TPrive;
-    std::unique_ptr<TPrive> F;
+    Possede<TPrive> F;
 
     bool Envoyer(TypeChamp AChamp, const QString& AValeur);
     bool EnvoyerGenre(uint32_t ANumeroGenre);

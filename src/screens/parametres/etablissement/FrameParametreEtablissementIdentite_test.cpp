@@ -5,6 +5,7 @@
 #include "screens/parametres/etablissement/FrameParametreEtablissementIdentite.h"
 
 #include "controls/listes/SaisieDynamique.h"
+#include "platform/rtl/Possede.h"
 #include "screens/parametres/etablissement/MondeEtablissementEssai.h"
 
 #include <gtest/gtest.h>
@@ -191,7 +192,7 @@ TEST_F(FrameIdentite, LectureSeuleSansDroitOuEnConsultation)
         test::TMondeEtablissementEssai monde;
         monde.Administrateur = administrateur;
         monde.Modification = modification;
-        const std::unique_ptr<TFrameParametreEtablissementIdentite> page(
+        const Possede<TFrameParametreEtablissementIdentite> page(
             TImplFrameAffichage::Construire<TFrameParametreEtablissementIdentite>(&Fenetre, monde));
         EXPECT_FALSE(page->Champ(Champ::Nom)->isEnabled());
         EXPECT_FALSE(page->ComboGenre()->isEnabled());

@@ -6,6 +6,7 @@
 #include "screens/parametres/etablissement/FicheParametreEtablissementEtudiants.h"
 
 #include "controls/listes/SaisieDynamique.h"
+#include "platform/rtl/Possede.h"
 #include "screens/parametres/etablissement/MondeEtablissementEssai.h"
 
 #include <gtest/gtest.h>
@@ -22,9 +23,9 @@ namespace orv {
 namespace {
 
 template <class T>
-std::unique_ptr<T> CreerPageModules(test::TMondeEtablissementEssai& AMonde)
+Possede<T> CreerPageModules(test::TMondeEtablissementEssai& AMonde)
 {
-    std::unique_ptr<T> page(TImplFrameAffichage::Construire<T>(nullptr, AMonde));
+    Possede<T> page(TImplFrameAffichage::Construire<T>(nullptr, AMonde));
     AMonde.Journal.Appels.clear();
     return page;
 }

@@ -10,6 +10,7 @@
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/socle/Canevas.h"
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 
 #include <QEvent>
@@ -193,7 +194,7 @@ TFicheChoixFamille::TFicheChoixFamille(IMondeChoixFamille& AMonde, TDemandeChoix
     SetFermer(true);
     OnBoutonFermerTitreClick = [this] { Fermer(false); };
     QWidget* client = Client();
-    FListe = std::make_unique<TSXSkinListe>(client).release();
+    FListe = FairePossede<TSXSkinListe>(client).release();
     FListe->setObjectName(QStringLiteral("ListeFamille"));
     FListe->SetFixedRows(0);
     FListe->SetFixedCols(0);
@@ -211,21 +212,21 @@ TFicheChoixFamille::TFicheChoixFamille(IMondeChoixFamille& AMonde, TDemandeChoix
         if (corrigee != gauche && corrigee < L->ColCount())
             L->Liste()->SetLeftCol(corrigee);
     };
-    auto filtre = std::make_unique<TFiltreClic>([this](const QPoint& APoint) {
+    auto filtre = FairePossede<TFiltreClic>([this](const QPoint& APoint) {
         const TListCoord c = FListe->Liste()->MouseCoord(APoint.x(), APoint.y());
         Cliquer(c.X, c.Y);
     });
     filtre->setParent(this);
     FListe->Liste()->viewport()->installEventFilter(filtre.release());
 
-    FPanelAucuneFamille = std::make_unique<QLabel>(client).release();
+    FPanelAucuneFamille = FairePossede<QLabel>(client).release();
     FPanelAucuneFamille->setObjectName(QStringLiteral("PanelAucuneFamille"));
     FPanelAucuneFamille->setAlignment(Qt::AlignCenter);
     FPanelAucuneFamille->setWordWrap(true);
     FPanelAucuneFamille->hide();
 
     const auto bouton = [client](const char* ANom) {
-        TSXbsSkinButton* b = std::make_unique<TSXbsSkinButton>(client).release();
+        TSXbsSkinButton* b = FairePossede<TSXbsSkinButton>(client).release();
         b->setObjectName(QString::fromLatin1(ANom));
         return b;
     };
@@ -258,7 +259,7 @@ void TFicheChoixFamille::DefinirColonnes()
     for (uint32_t f = 0; f < FMatrice.NombreFamilles(); ++f) {
         for (const bool coche : {true, false}) {
             const QString nom = QString::number(f + 1) + (coche ? QStringLiteral("Coche") : QString());
-            std::unique_ptr<TInfoColonneCallbacks> c =
+            Possede<TInfoColonneCallbacks> c =
                 FListe->Liste()->CreerColonne(nom, coche ? d.LargeurCoche : d.LargeurNom);
             c->Editable = false;
             c->ProcedureDrawCell = [this, f, coche](TOzMStringList*, int32_t, int32_t ARow, QRect& ARect,
@@ -438,9 +439,9 @@ bool OuvrirChoixFamille(QWidget* AListe, int32_t AColonne, int32_t ALigne, const
                         IMondeChoixFamille& AMonde)
 {
     const TClasseFiche classe = [&AMonde, &ADemande](QWidget* AProprietaire) {
-        return std::make_unique<TFicheChoixFamille>(AMonde, ADemande, AProprietaire).release();
+        return FairePossede<TFicheChoixFamille>(AMonde, ADemande, AProprietaire).release();
     };
-    std::unique_ptr<QWidget> creee;
+    Possede<QWidget> creee;
     if (const IPtr<IGestionSkin> gestion = DonnerGestionSkin()) {
         QWidget* forme = nullptr;
         gestion->CreerFormulaireSkinne(classe, forme);
@@ -448,7 +449,7 @@ bool OuvrirChoixFamille(QWidget* AListe, int32_t AColonne, int32_t ALigne, const
     }
     if (!dynamic_cast<TFicheChoixFamille*>(creee.get()))
         creee.reset(classe(nullptr));
-    std::unique_ptr<TFicheChoixFamille> fiche(static_cast<TFicheChoixFamille*>(creee.release()));
+    Possede<TFicheChoixFamille> fiche(static_cast<TFicheChoixFamille*>(creee.release()));
     if (auto* liste = dynamic_cast<TSXSkinListe*>(AListe)) {
         QWidget* vue = liste->Liste()->viewport();
         const QRect cellule = liste->Liste()->CellRect(AColonne, ALigne);

@@ -10,6 +10,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 
 #include <gtest/gtest.h>
@@ -104,9 +105,9 @@ protected:
         TFicheChoixFamille::DernierePosition() =
             QPoint(TFicheChoixFamille::PositionNonPlacee, TFicheChoixFamille::PositionNonPlacee);
     }
-    std::unique_ptr<TFicheChoixFamille> Ouvrir()
+    Possede<TFicheChoixFamille> Ouvrir()
     {
-        auto fiche = std::make_unique<TFicheChoixFamille>(Monde, Demande);
+        auto fiche = FairePossede<TFicheChoixFamille>(Monde, Demande);
         fiche->FormShow();
         fiche->show();
         QCoreApplication::processEvents();

@@ -12,6 +12,7 @@
 #include "controls/socle/Canevas.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "display/principal/BoutonOeil.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/parametres/familles/InfoColonneOVFamille.h"
 #include "screens/parametres/familles/MondeFamilles.h"
@@ -98,9 +99,9 @@ TFicheFamille::TFicheFamille(QWidget* AProprietaire, IMondeFamilles& AMonde)
     resize(d.Taille);
     FConsultation = FMonde.ModeConsultation();
     if (TVisibilites* v = FMonde.Visibilites())
-        FTableAffichage = std::make_unique<TAffichageListeFamille>(*v);
+        FTableAffichage = FairePossede<TAffichageListeFamille>(*v);
 
-    FPanelTitre = std::make_unique<QLabel>(Txt_(u"EcrFamilEditeurFamilles"), this).release();
+    FPanelTitre = FairePossede<QLabel>(Txt_(u"EcrFamilEditeurFamilles"), this).release();
     FPanelTitre->setObjectName(QStringLiteral("PanelTitre"));
     FPanelTitre->setProperty("IdentifiantAide", QStringLiteral("MFicheFamille"));
 
@@ -112,7 +113,7 @@ TFicheFamille::TFicheFamille(QWidget* AProprietaire, IMondeFamilles& AMonde)
     }
     FGenreNouvelles = FMonde.GenreNouvellesFamilles();
 
-    FListeFamilles = std::make_unique<TSXSkinListe>(this).release();
+    FListeFamilles = FairePossede<TSXSkinListe>(this).release();
     FListeFamilles->setObjectName(QStringLiteral("ListeFamilles"));
     TOzMStringList* grille = FListeFamilles->Liste();
     grille->SetFixedCols(0);
@@ -127,12 +128,12 @@ TFicheFamille::TFicheFamille(QWidget* AProprietaire, IMondeFamilles& AMonde)
     // list here.
     FBoutonOeil = FMonde.CreerBoutonOeil(*FListeFamilles, [this] { ReconstruireListe(); });
 
-    FLabelMessageAucuneSelection = std::make_unique<QLabel>(Txt_(u"EcrFamilAucuneSelection"), this).release();
+    FLabelMessageAucuneSelection = FairePossede<QLabel>(Txt_(u"EcrFamilAucuneSelection"), this).release();
     FLabelMessageAucuneSelection->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
     FLabelMessageAucuneSelection->setAlignment(Qt::AlignCenter);
     FLabelMessageAucuneSelection->setWordWrap(true);
 
-    FListeRubriques = std::make_unique<TSXSkinListe>(this).release();
+    FListeRubriques = FairePossede<TSXSkinListe>(this).release();
     FListeRubriques->setObjectName(QStringLiteral("ListeRubriques"));
     TOzMStringList* rubriques = FListeRubriques->Liste();
     rubriques->SetFixedCols(0);
@@ -191,8 +192,8 @@ TFicheFamille::~TFicheFamille()
     FMonde.MettreAJourAffichageApresFamilles();
     FBoutonOeil.reset();
     // The columns reach the table: they go with the lists first.
-    std::unique_ptr<TSXSkinListe> familles(std::exchange(FListeFamilles, nullptr));
-    std::unique_ptr<TSXSkinListe> rubriques(std::exchange(FListeRubriques, nullptr));
+    Possede<TSXSkinListe> familles(std::exchange(FListeFamilles, nullptr));
+    Possede<TSXSkinListe> rubriques(std::exchange(FListeRubriques, nullptr));
     familles.reset();
     rubriques.reset();
 }
@@ -229,7 +230,7 @@ void TFicheFamille::DefinirColonnesFamilles()
     for (const TypeColonneFamille& c : KColonnes) {
         const QString nom = QString::fromLatin1(c.Nom);
         const bool editable = nom == QLatin1String("Oeil") || !FConsultation;
-        (void)FListeFamilles->AjouterColonne(std::make_unique<TInfoColonneOVFamille>(TParametresColonneFamille{
+        (void)FListeFamilles->AjouterColonne(FairePossede<TInfoColonneOVFamille>(TParametresColonneFamille{
             *FTableAffichage, *FListeFamilles, FMonde, nom, c.Largeur, c.Hint ? Txt_(c.Hint) : QString(), editable,
             FGenreNouvelles}));
     }
@@ -241,7 +242,7 @@ void TFicheFamille::DefinirColonnesFamilles()
 void TFicheFamille::DefinirColonneRubriques()
 {
     (void)FListeRubriques->SupprimerColonnes(false);
-    std::unique_ptr<TInfoColonneCallbacks> c =
+    Possede<TInfoColonneCallbacks> c =
         FListeRubriques->Liste()->CreerColonne(KColonneRubrique, Disposition().LargeurRubriques);
     c->Editable = !FConsultation;
     c->ProcedureDrawCell = [this](TOzMStringList*, int32_t, int32_t ARow, QRect& ARect, TListOzMDrawState) {

@@ -14,6 +14,7 @@
 #include "controls/listes/TypesListe.h"
 #include "display/cadres/ImplFrameAffichageParametre.h"
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/Possede.h"
 #include "screens/parametres/familles/MatriceChoixFamille.h"
 
 #include <QPoint>
@@ -124,8 +125,8 @@ private:
     void MettreAJourRangsFamillesCourantes();
 
     IMondeFamilles& FMonde;
-    std::unique_ptr<TAffichageListeFamille> FTableAffichage;
-    std::unique_ptr<TBoutonOeil> FBoutonOeil;
+    Possede<TAffichageListeFamille> FTableAffichage;
+    Possede<TBoutonOeil> FBoutonOeil;
     std::array<uint32_t, 8> FTabFamillesCourantesParGenre{};
     TypeGenreFamilles FGenreNouvelles = TypeGenreFamilles::GF_Matieres;
     bool FConsultation = false;

@@ -19,6 +19,7 @@
 #include "controls/selection/SXSelec.h"
 #include "display/principal/BoutonOeil.h"
 #include "domain/matieres/Famille.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/parametres/familles/FrameDecoSelecGenreFamille.h"
 #include "screens/parametres/familles/InfoColonneOVFamille.h"
@@ -79,7 +80,7 @@ public:
     }
 
     TVisibilites* Visibilites() override { return &V; }
-    std::unique_ptr<TBoutonOeil> CreerBoutonOeil(TSXSkinListe&, std::function<void()> ASurFiltrageModifie) override
+    Possede<TBoutonOeil> CreerBoutonOeil(TSXSkinListe&, std::function<void()> ASurFiltrageModifie) override
     {
         SurFiltrageModifie = std::move(ASurFiltrageModifie);
         return nullptr;
@@ -312,9 +313,9 @@ protected:
         Debutant = M.SousFamille(Niveau, QStringLiteral("Débutant"));
         Expert = M.SousFamille(Niveau, QStringLiteral("Expert"));
     }
-    std::unique_ptr<TFicheFamille> Creer()
+    Possede<TFicheFamille> Creer()
     {
-        std::unique_ptr<TFicheFamille> p(TImplFrameAffichage::Construire<TFicheFamille>(nullptr, M));
+        Possede<TFicheFamille> p(TImplFrameAffichage::Construire<TFicheFamille>(nullptr, M));
         p->resize(TFicheFamille::Disposition().Taille);
         p->show();
         QCoreApplication::processEvents();
@@ -559,7 +560,7 @@ TEST(FicheFamilleRangs, LaFamilleCouranteDUnGenreResteValide)
         m.DefinirRangFamilleCourante(c.Genre, c.RangAvant);
         m.DefinirIdentFamillePourCumul(c.Genre, m.IdentFamille(ici.at(c.Supprimees.front())));
         {
-            std::unique_ptr<TFicheFamille> page(TImplFrameAffichage::Construire<TFicheFamille>(nullptr, m));
+            Possede<TFicheFamille> page(TImplFrameAffichage::Construire<TFicheFamille>(nullptr, m));
             std::vector<uint32_t> supprimees;
             for (const uint32_t s : c.Supprimees)
                 supprimees.push_back(ici.at(s));

@@ -5,12 +5,13 @@
 // of the list's kind only), the kinds in their box, the publication and the user's visibility
 // toggled, the owner in its dialog. An edit on a family that no longer exists is told and stops.
 //
-//   liste.AjouterColonne(std::make_unique<TInfoColonneOVFamille>(TParametresColonneFamille{
+//   liste.AjouterColonne(FairePossede<TInfoColonneOVFamille>(TParametresColonneFamille{
 //       table, liste, monde, QStringLiteral("Nom"), 0, {}, true, TypeGenreFamilles::GF_Salles}));
 //
 // Threads: the user-interface thread only.
 
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 
 #include <QString>

@@ -12,6 +12,7 @@
 
 #include "controls/listes/TypesListe.h"
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/Statut.h"
 #include "screens/parametres/familles/MatriceChoixFamille.h"
 
@@ -43,7 +44,7 @@ public:
     virtual TVisibilites* Visibilites() = 0;
     // The eye of the family list, which shows the user's data filter and opens the display
     // preferences (none: no eye); ASurFiltrageModifie runs when the filter setting changes.
-    virtual std::unique_ptr<TBoutonOeil> CreerBoutonOeil(TSXSkinListe& AListe,
+    virtual Possede<TBoutonOeil> CreerBoutonOeil(TSXSkinListe& AListe,
                                                          std::function<void()> ASurFiltrageModifie) = 0;
     // Read-only connection: only the user's own visibility of families changes.
     virtual bool ModeConsultation() = 0;

@@ -7,6 +7,7 @@
 #include "display/arbre/SXArbreAffichage.h"
 #include "display/moteur/MoteurAffichage.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 
 #include <QCloseEvent>
 #include <QResizeEvent>
@@ -60,7 +61,7 @@ void TFicheParametresPrincipaleNouvelle::DemarrerMinuterie()
 {
     if (FMinuterie)
         return;
-    FMinuterie = std::make_unique<QTimer>();
+    FMinuterie = FairePossede<QTimer>();
     FMinuterie->setObjectName(QStringLiteral("MinuterieFicheCours"));
     FMinuterie->setInterval(FDimensions.IntervalleMasquage);
     connect(FMinuterie.get(), &QTimer::timeout, this, [this] { MasquerFicheCours(); });
@@ -138,7 +139,7 @@ void TFicheParametresPrincipaleNouvelle::AfficherFicheParametres(const TContexte
                                                                                          ADimensions);
         };
         IPtr<IGestionSkin> gestion = DonnerGestionSkin();
-        std::unique_ptr<QWidget> fenetre(gestion ? gestion->CreerFicheSkinnee(classe, nullptr, 1) : classe(nullptr));
+        Possede<QWidget> fenetre(gestion ? gestion->CreerFicheSkinnee(classe, nullptr, 1) : classe(nullptr));
         auto* fiche = dynamic_cast<TFicheParametresPrincipaleNouvelle*>(fenetre.get());
         if (!fiche)
             return;

@@ -12,6 +12,7 @@
 // Threads: the user-interface thread only.
 
 #include "display/parametres/FenetreModaleAffichageParametre.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -82,7 +83,7 @@ private:
     TContexteFicheParametres FContexte;
     TDimensionsFicheParametres FDimensions;
     // Made when the window shows, freed when it hides.
-    std::unique_ptr<QTimer> FMinuterie;
+    Possede<QTimer> FMinuterie;
 };
 
 } // namespace orv

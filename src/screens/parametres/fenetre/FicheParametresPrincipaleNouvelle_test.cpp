@@ -16,6 +16,7 @@
 #include "display/parametres/MondeArbresParametres.h"
 #include "display/parametres/OptionsCommunProduits.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "platform/system/MagasinReglages.h"
 
 #include <gtest/gtest.h>
@@ -75,8 +76,8 @@ protected:
         TMagasinReglages::DefinirRacines(FDossier.filePath("machine"), FDossier.filePath("utilisateur"));
         OptionsCommunProduits() = {};
         DefinirSaisieDynamiqueEnCours({});
-        Moteur = CreerPartage<TMoteurAffichageParametre>(std::make_unique<TGroupesParametres>(Arbres),
-                                                         std::make_unique<TCompositionAffichageParametre>());
+        Moteur = CreerPartage<TMoteurAffichageParametre>(FairePossede<TGroupesParametres>(Arbres),
+                                                         FairePossede<TCompositionAffichageParametre>());
         Contexte.FicheCours = [this]() -> QWidget* { return FicheCours.get(); };
         Contexte.RafraichirAffichageCourant = [this] { Journal << QStringLiteral("AffichageCourant"); };
         Contexte.MettreAJourListePrimaire = [this] { Journal << QStringLiteral("ListePrimaire"); };
@@ -115,7 +116,7 @@ protected:
     TMondeArbresFenetreEssai Arbres;
     IPtr<TMoteurAffichageParametre> Moteur;
     TContexteFicheParametres Contexte;
-    std::unique_ptr<QWidget> FicheCours = std::make_unique<QWidget>();
+    Possede<QWidget> FicheCours = FairePossede<QWidget>();
     QStringList Journal;
     QStringList Messages;
 };
@@ -189,8 +190,8 @@ TEST_F(FicheParametresPrincipale, SauvegardePourLAdministrateurJournalJamais)
 
 TEST_F(FicheParametresPrincipale, UnEchecALOuvertureEstDitALUtilisateur)
 {
-    IPtr<TMoteurQuiEchoue> moteur = CreerPartage<TMoteurQuiEchoue>(std::make_unique<TGroupesParametres>(Arbres),
-                                                                  std::make_unique<TCompositionAffichageParametre>());
+    IPtr<TMoteurQuiEchoue> moteur = CreerPartage<TMoteurQuiEchoue>(FairePossede<TGroupesParametres>(Arbres),
+                                                                  FairePossede<TCompositionAffichageParametre>());
     TFicheParametresPrincipaleNouvelle::AfficherFicheParametres(Contexte, QStringLiteral("GEN"),
                                                                QStringLiteral("HORAIRES"), moteur.get());
     ASSERT_EQ(Messages.size(), 1);

@@ -1,6 +1,7 @@
 #include "screens/parametres/modeles/DessinCombosModeleCours.h"
 
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "platform/rtl/Possede.h"
 
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -79,7 +80,7 @@ private:
 
 void DessinerElements(TSXbsSkinComboBox& ACombo, TTextesDe ATextes)
 {
-    ACombo.setItemDelegate(std::make_unique<TDessinElementModele>(ATextes, &ACombo).release()); // owned by the combo
+    ACombo.setItemDelegate(FairePossede<TDessinElementModele>(ATextes, &ACombo).release()); // owned by the combo
     ACombo.OnComboBoxDrawItem = [&ACombo, ATextes](QPainter& APeintre, const QRect& ARect, int AIndex) {
         DessinerTextes(APeintre, ARect,
                        ATextes(ACombo.model()->index(AIndex, ACombo.modelColumn(), ACombo.rootModelIndex())));

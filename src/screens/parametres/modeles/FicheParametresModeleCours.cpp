@@ -26,6 +26,7 @@
 #include "domain/matieres/TypologieCours.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/referentiel/Site.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/StatutException.h"
 #include "presentation/ponderations/Ponderations.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -81,7 +82,7 @@ const TDimensionsPageModeles& Dimensions()
 template <class T>
 T* Enfant(QWidget* AParent, const char* ANom)
 {
-    auto* w = std::make_unique<T>(AParent).release(); // owned by its parent
+    auto* w = FairePossede<T>(AParent).release(); // owned by its parent
     w->setObjectName(QString::fromLatin1(ANom));
     return w;
 }
@@ -166,14 +167,14 @@ int32_t PositionDans(const std::vector<uint32_t>& AListe, uint32_t AValeur)
 
 TFicheParametresModeleCours::TFicheParametresModeleCours(QWidget* AProprietaire, IMondeModelesCours& AMonde)
     : TImplFrameAffichageParametre(AProprietaire), FMonde(AMonde),
-      FContexteTable(std::make_unique<TContexteListeModeleCours>(TContexteListeModeleCours{
+      FContexteTable(FairePossede<TContexteListeModeleCours>(TContexteListeModeleCours{
           AMonde.Base(), [&AMonde](uint32_t M) { return AMonde.ModeleVisible(M); },
           [&AMonde](uint32_t M) { return AMonde.ModeleVisibleSelonFiltrage(M); },
           [&AMonde](uint32_t M) { return AMonde.ModeleAccessible(M); },
           Txt_(u"EcrParametresModeleCoursHintAucunDroit")}))
 {
     setObjectName(QString::fromLatin1(NomClasse));
-    FTableAffichage = std::make_unique<TAffichageListeModeleCours>(*FContexteTable);
+    FTableAffichage = FairePossede<TAffichageListeModeleCours>(*FContexteTable);
     FTableAffichage->Initialiser(false);
 
     FPanelTitre = Enfant<TSXSkinPanelTitre>(this, "PanelTitre");
@@ -192,7 +193,7 @@ TFicheParametresModeleCours::TFicheParametresModeleCours(QWidget* AProprietaire,
 TFicheParametresModeleCours::~TFicheParametresModeleCours()
 {
     // The columns reach the table: they go with the list first.
-    std::unique_ptr<TSXSkinListe> liste(std::exchange(FListeModelesCours, nullptr));
+    Possede<TSXSkinListe> liste(std::exchange(FListeModelesCours, nullptr));
     liste.reset();
 }
 
@@ -264,7 +265,7 @@ void TFicheParametresModeleCours::CreerColonnes()
         {Col::ColModProfil, 100, Txt_(u"EcrParamModeleCoursProfilHint"), false},
     };
     for (const TDefinition& d : colonnes) {
-        const uint32_t numero = FListeModelesCours->AjouterColonne(std::make_unique<TInfoColonneOVModeleCours>(
+        const uint32_t numero = FListeModelesCours->AjouterColonne(FairePossede<TInfoColonneOVModeleCours>(
             TParametresColonneModeleCours{*FTableAffichage, *FListeModelesCours, FMonde, d.Genre, d.Largeur, d.Hint,
                                           d.Editable,
                                           [this](const std::vector<uint32_t>& M) { MettreAJourEtSelectionner(M); },
@@ -284,11 +285,11 @@ void TFicheParametresModeleCours::CreerDetail()
     FLabelSansSelection = Libelle(FPanelSansSelection, "LabelSansSelection", Txt_(u"EcrParamModeleCoursSansSelection"));
     FLabelSansSelection->setAlignment(Qt::AlignCenter);
     FLabelSansSelection->setWordWrap(true);
-    auto* couche = std::make_unique<QVBoxLayout>(FPanelSansSelection).release();
+    auto* couche = FairePossede<QVBoxLayout>(FPanelSansSelection).release();
     couche->addWidget(FLabelSansSelection);
 
     FPanelDetailParams = Enfant<QWidget>(FPanelParams, "PanelDetailParams");
-    auto* grille = std::make_unique<QGridLayout>(FPanelDetailParams).release();
+    auto* grille = FairePossede<QGridLayout>(FPanelDetailParams).release();
     QLabel* description = Libelle(FPanelDetailParams, "lblDescription", Txt_(u"EcrParamModeleCoursDescription"));
     description->setWordWrap(true);
     grille->addWidget(description, 0, 0, 1, 3);
@@ -313,7 +314,7 @@ void TFicheParametresModeleCours::CreerDetail()
     FLblEffectif = Libelle(FPanelDetailParams, "lblEffectif", Txt_(u"EcrParamModeleCoursEffectif"));
     FEditEffectif = Enfant<QLineEdit>(FPanelDetailParams, "EditEffectif");
     FEditEffectif->setMaxLength(D.ChiffresEffectif);
-    FEditEffectif->setValidator(std::make_unique<QRegularExpressionValidator>(
+    FEditEffectif->setValidator(FairePossede<QRegularExpressionValidator>(
                                     QRegularExpression(QStringLiteral("\\d{0,%1}").arg(D.ChiffresEffectif)),
                                     FEditEffectif)
                                     .release()); // owned by the field
@@ -332,7 +333,7 @@ void TFicheParametresModeleCours::CreerDetail()
                       1, 2);
 
     FPanelDroitsAcces = Enfant<QWidget>(FPanelDetailParams, "PanelDroitsAcces");
-    auto* acces = std::make_unique<QHBoxLayout>(FPanelDroitsAcces).release();
+    auto* acces = FairePossede<QHBoxLayout>(FPanelDroitsAcces).release();
     FCBAccesLimite = Case<TSXSkinCheckBox>(FPanelDroitsAcces, "CBAccesLimite", Txt_(u"EcrParamModeleCoursAccesLimite"));
     FRbUtilisateursProfil = Case<TSXSkinRadioButton>(FPanelDroitsAcces, "rbUtilisateursProfil",
                                                      Txt_(u"EcrParamModeleCoursUtilisateursProfil"));
@@ -350,7 +351,7 @@ void TFicheParametresModeleCours::CreerDetail()
     grille->addWidget(FPanelSeparateur2, 9, 0, 1, 3);
 
     FPanelPlacement = Enfant<QWidget>(FPanelDetailParams, "PanelPlacement");
-    auto* placement = std::make_unique<QGridLayout>(FPanelPlacement).release();
+    auto* placement = FairePossede<QGridLayout>(FPanelPlacement).release();
     placement->addWidget(Libelle(FPanelPlacement, "lblPlacement", Txt_(u"EcrParamModeleCoursPlacement")), 0, 0, 1, 2);
     FBtnPlaceFixe = Case<TSXSkinRadioButton>(FPanelPlacement, "BtnPlaceFixe", Txt_(u"SupConstPlace_fixe2"));
     FCheckBoxMobilesFixe =
@@ -909,14 +910,14 @@ void TFicheParametresModeleCours::CreerMenu()
 
     FActionModifier = menu->AjouterMenuItem(1, 2);
     FActionModifier->setText(Txt_(u"EcrMenusModifierLaSelection"));
-    FMenuModifier = std::make_unique<QMenu>();
+    FMenuModifier = FairePossede<QMenu>();
     FActionModifierProprio = FMenuModifier->addAction(Txt_(u"EcrMenusModifierProprio"));
     QObject::connect(FActionModifierProprio, &QAction::triggered, this, [this] { ModifierProprietaireSelection(); });
     FActionModifier->setMenu(FMenuModifier.get());
 
     FActionReduction = menu->AjouterMenuItem(1, 3);
     FActionReduction->setText(Txt_(u"SupConstReductionListe"));
-    FMenuReduction = std::make_unique<QMenu>();
+    FMenuReduction = FairePossede<QMenu>();
     FActionAfficherSelection = FMenuReduction->addAction(Txt_(u"EcrMenusAfficherSelection"));
     QObject::connect(FActionAfficherSelection, &QAction::triggered, this, [this] { RendreVisibleSelection(); });
     FActionTousVisibles = FMenuReduction->addAction(Txt_(u"EcrMenusTousVisible"));

@@ -15,6 +15,7 @@
 // Threads: the user-interface thread only.
 
 #include "display/cadres/ImplFrameAffichageParametre.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <functional>
@@ -156,8 +157,8 @@ private:
     void ModifierPlacementModele(bool AMobile, TypeGenreFractionnement AFractionnement);
 
     IMondeModelesCours& FMonde;
-    std::unique_ptr<TContexteListeModeleCours> FContexteTable;
-    std::unique_ptr<TAffichageListeModeleCours> FTableAffichage;
+    Possede<TContexteListeModeleCours> FContexteTable;
+    Possede<TAffichageListeModeleCours> FTableAffichage;
     // The items of the combos: the course types in name order, the weightings in value order,
     // the sites in choice order (after "none").
     std::vector<uint32_t> FTypologies;
@@ -200,8 +201,8 @@ private:
     TSXSkinPanel* FPanelSeparateur1 = nullptr;
     TSXSkinPanel* FPanelSeparateur2 = nullptr;
 
-    std::unique_ptr<QMenu> FMenuModifier;
-    std::unique_ptr<QMenu> FMenuReduction;
+    Possede<QMenu> FMenuModifier;
+    Possede<QMenu> FMenuReduction;
     QAction* FActionToutSelectionner = nullptr;
     QAction* FActionModifier = nullptr;
     QAction* FActionModifierProprio = nullptr;

@@ -30,6 +30,7 @@
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/matieres/Ponderation.h"
 #include "domain/matieres/TypologieCours.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/parametres/modeles/AffichageListeModeleCours.h"
 #include "screens/parametres/modeles/MondeModelesCoursEssai.h"
@@ -158,7 +159,7 @@ TEST_F(PageModelesCours, LeDetailNeMontreQuUnModeleSelectionne)
     chimie.Effectif = 24;
     chimie.Memo = QStringLiteral("blouse");
     F.Base->XiModeleCours()->ModifierCS(Chimie, chimie);
-    std::unique_ptr<TFicheParametresModeleCours> page(Creer());
+    Possede<TFicheParametresModeleCours> page(Creer());
     ASSERT_EQ(page->TableAffichage().NumeroDuRang(1), Anglais) << "name order";
     EXPECT_TRUE(page->PanelSansSelection()->isVisibleTo(page.get()));
     EXPECT_FALSE(page->PanelDetailParams()->isVisibleTo(page.get()));
@@ -180,7 +181,7 @@ TEST_F(PageModelesCours, LeDetailNeMontreQuUnModeleSelectionne)
 
 TEST_F(PageModelesCours, LesCombosEcriventDansLeModele)
 {
-    std::unique_ptr<TFicheParametresModeleCours> page(Creer());
+    Possede<TFicheParametresModeleCours> page(Creer());
     Selectionner(*page, {Chimie});
     // The weightings in value order: 1/2, 1 (the default one), 2.
     ASSERT_EQ(page->CBPonderation()->count(), 3);
@@ -224,7 +225,7 @@ TEST_F(PageModelesCours, LePlacementStockeSonGenreEtSaMobilite)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
         Service->ModifierPlacement(Chimie, c.Mobile, c.Depart);
-        std::unique_ptr<TFicheParametresModeleCours> page(Creer());
+        Possede<TFicheParametresModeleCours> page(Creer());
         Selectionner(*page, {Chimie});
         for (const char* clic : c.Clics) {
             const QString q = QString::fromLatin1(clic);
@@ -251,7 +252,7 @@ TEST_F(PageModelesCours, LePlacementStockeSonGenreEtSaMobilite)
 
 TEST_F(PageModelesCours, LEffectifSaisiTientEnCinqChiffres)
 {
-    std::unique_ptr<TFicheParametresModeleCours> page(Creer());
+    Possede<TFicheParametresModeleCours> page(Creer());
     Fenetre.show();
     Fenetre.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Fenetre));
@@ -290,7 +291,7 @@ TEST_F(PageModelesCours, SansSitesDeCoursLaLigneDuSiteEstVideEtInactive)
     for (const bool actifs : {true, false}) {
         SCOPED_TRACE(actifs);
         Monde.SitesActives = actifs;
-        std::unique_ptr<TFicheParametresModeleCours> page(Creer());
+        Possede<TFicheParametresModeleCours> page(Creer());
         Selectionner(*page, {Chimie});
         EXPECT_EQ(page->CBSite()->isEnabled(), actifs);
         EXPECT_EQ(page->LblSite()->isEnabled(), actifs);
@@ -307,7 +308,7 @@ TEST_F(PageModelesCours, SansSitesDeCoursLaLigneDuSiteEstVideEtInactive)
 TEST_F(PageModelesCours, EnConsultationSeulLOeilChange)
 {
     Monde.EnConsultation = true;
-    std::unique_ptr<TFicheParametresModeleCours> page(Creer());
+    Possede<TFicheParametresModeleCours> page(Creer());
     TOzMStringList* liste = page->ListeModelesCours()->Liste();
     EXPECT_EQ(liste->FixedRows(), 1) << "no creation row";
     EXPECT_EQ(liste->OzMOptions() & AvecCreation, 0);
@@ -351,7 +352,7 @@ TEST_F(PageModelesCours, LesNomsSaisisEnPlace)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
-        std::unique_ptr<TFicheParametresModeleCours> page(Creer());
+        Possede<TFicheParametresModeleCours> page(Creer());
         Monde.Journal.clear();
         Monde.Saisies = {c.Saisie};
         const size_t avant = F.Base->XiModeleCours()->NumerosArticles().size();
@@ -375,7 +376,7 @@ TEST_F(PageModelesCours, LesNomsSaisisEnPlace)
 
 TEST_F(PageModelesCours, UnModeleDisparuEstSignaleEtRienNeSuit)
 {
-    std::unique_ptr<TFicheParametresModeleCours> page(Creer());
+    Possede<TFicheParametresModeleCours> page(Creer());
     const int32_t rang = int32_t(page->TableAffichage().RangDuNumero(Chimie));
     Service->Supprimer(Chimie);
     for (const char* colonne : {"Oeil", "Proprietaire", "Nom"}) {
@@ -395,7 +396,7 @@ TEST_F(PageModelesCours, UnRefusDuServiceEstDitEtLaValeurStockeeRevient)
     services.EnregistrerTout();
     services.Attacher(F.Base);
     services.ModeleCours->Levee = test::TypeLevee::Exception;
-    std::unique_ptr<TFicheParametresModeleCours> page(Creer());
+    Possede<TFicheParametresModeleCours> page(Creer());
     Selectionner(*page, {Chimie});
     const int32_t avant = page->CBPonderation()->ItemIndex();
     page->CBPonderation()->ChangeIndex(avant == 0 ? 1 : 0);
@@ -410,7 +411,7 @@ TEST_F(PageModelesCours, UnRefusDuServiceEstDitEtLaValeurStockeeRevient)
 
 TEST_F(PageModelesCours, LesCombosSontRemplisAuRetourDUneAutrePage)
 {
-    std::unique_ptr<TFicheParametresModeleCours> page(Creer());
+    Possede<TFicheParametresModeleCours> page(Creer());
     Selectionner(*page, {Chimie});
     uint32_t triple = 0;
     Monde.AutrePage = [&] {
@@ -436,7 +437,7 @@ TEST_F(PageModelesCours, LesCombosSontRemplisAuRetourDUneAutrePage)
 TEST_F(PageModelesCours, UnModeleInaccessibleEstGrisAvecSonHint)
 {
     Monde.Inaccessibles = {Chimie};
-    std::unique_ptr<TFicheParametresModeleCours> page(Creer());
+    Possede<TFicheParametresModeleCours> page(Creer());
     const uint32_t rang = page->TableAffichage().RangDuNumero(Chimie);
     EXPECT_EQ(page->TableAffichage().GetHint(QStringLiteral("Nom"), rang), QStringLiteral("Pas le droit."));
     EXPECT_EQ(page->TableAffichage().GetHint(QStringLiteral("Nom"), page->TableAffichage().RangDuNumero(Anglais)),
@@ -456,7 +457,7 @@ TEST_F(PageModelesCours, LaSuppressionDemandeEtEnleveLesModeles)
         SCOPED_TRACE(oui);
         Monde.Reponse = oui;
         Monde.Journal.clear();
-        std::unique_ptr<TFicheParametresModeleCours> page(Creer());
+        Possede<TFicheParametresModeleCours> page(Creer());
         Selectionner(*page, {Chimie, Anglais});
         page->ListeModelesCoursSurSuppression();
         ASSERT_EQ(Monde.Journal.size(), 1);
@@ -498,7 +499,7 @@ TEST_F(PageModelesCours, LeDetailDUnModeleCommeSaReference)
     chimie.ProtectionCours = TypeProtectionAcces::AccesProtege;
     chimie.AccesLimiteUtilProfil = true;
     F.Base->XiModeleCours()->ModifierCS(Chimie, chimie);
-    std::unique_ptr<TFicheParametresModeleCours> page(Creer());
+    Possede<TFicheParametresModeleCours> page(Creer());
     Selectionner(*page, {Chimie});
     EXPECT_TRUE(test::ComparerAvecReference(page->PanelDetailParams()->grab().toImage(), test::DossierReferencesEssai(),
                                             QStringLiteral("detail_modele_cours")));
@@ -508,7 +509,7 @@ TEST_F(PageModelesCours, LeDetailDUnModeleCommeSaReference)
 // menus draw their separators in, and follow a change of skin.
 TEST_F(PageModelesCours, LesSeparateursPrennentLaCouleurDuSkin)
 {
-    std::unique_ptr<TFicheParametresModeleCours> page(Creer());
+    Possede<TFicheParametresModeleCours> page(Creer());
     Selectionner(*page, {Chimie});
     for (const char* nom : {"Azur", "Olive"}) {
         SCOPED_TRACE(nom);
@@ -548,11 +549,11 @@ TEST_F(PageModelesCours, LAideDuPlacementPrendLeTexteDeLaFicheDAide)
     ASSERT_TRUE(Traductions.Charger(
         {{QStringLiteral("EcrParamModeleCoursAidePlacement"), QStringLiteral("Propriétés de placement.")}}));
     {
-        std::unique_ptr<TFicheParametresModeleCours> page(Creer());
+        Possede<TFicheParametresModeleCours> page(Creer());
         EXPECT_EQ(page->BtnAideProprietesPlacement()->toolTip(), QStringLiteral("Propriétés de placement."));
     }
     Monde.TitresAide[QStringLiteral("MFicheProprietePlacement")] = QStringLiteral("Place fixe ou variable, séances mobiles");
-    std::unique_ptr<TFicheParametresModeleCours> page(Creer());
+    Possede<TFicheParametresModeleCours> page(Creer());
     EXPECT_EQ(page->BtnAideProprietesPlacement()->toolTip(), QStringLiteral("Place fixe ou variable, séances mobiles"));
     Monde.Journal.clear();
     page->BtnAideProprietesPlacement()->OnClick();
@@ -600,7 +601,7 @@ TEST_F(PageModelesCours, LeGroupeDuNouveauProprietaireRejointUnModeleProtege)
         if (c.GroupeAvant)
             Service->AjouterAdministre(Chimie, TypeGenreAdministre::Grp, groupe);
         Monde.Superviseur = c.Superviseur ? martin : 0;
-        std::unique_ptr<TFicheParametresModeleCours> page(Creer());
+        Possede<TFicheParametresModeleCours> page(Creer());
         Editer(*page, "Proprietaire", Chimie);
         const std::vector<uint32_t> droits = F.Base->XiProtectionModeleCours()->NumerosArticlesDeModeleCoursNumero(Chimie);
         EXPECT_EQ(droits.size(), c.Droits);

@@ -11,6 +11,7 @@
 #include "domain/referentiel/NomCopie.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "runtime/traduction/TxtFormat.h"
 #include "screens/parametres/modelesimpression/FormatsImpression.h"
@@ -80,7 +81,7 @@ private:
 
 TSXSkinListe* CreerListe(QWidget* AParent, const char* ANom)
 {
-    auto* liste = std::make_unique<TSXSkinListe>(AParent).release(); // owned by the page
+    auto* liste = FairePossede<TSXSkinListe>(AParent).release(); // owned by the page
     liste->setObjectName(QString::fromLatin1(ANom));
     liste->Liste()->SetFixedCols(0);
     liste->SetFixedRows(1);
@@ -97,7 +98,7 @@ TFicheParametresModeleImpression::TFicheParametresModeleImpression(QWidget* APro
     setObjectName(QString::fromLatin1(NomClasse));
     (void)TerminerSaisieDynamique(true);
 
-    FPanelTitre = std::make_unique<TSXSkinPanelTitre>(this).release(); // owned by the page
+    FPanelTitre = FairePossede<TSXSkinPanelTitre>(this).release(); // owned by the page
     FPanelTitre->setObjectName(QStringLiteral("PanelTitre"));
     FPanelTitre->SetCaption(QLatin1Char(' ') + Txt_(u"EcrModelesImpressionTitre"));
     FPanelTitre->SetIdentifiantAide(QStringLiteral("MFicheModeleParametresImpressionADM"));
@@ -132,8 +133,8 @@ TFicheParametresModeleImpression::TFicheParametresModeleImpression(QWidget* APro
 TFicheParametresModeleImpression::~TFicheParametresModeleImpression()
 {
     // The columns call back into the page: they go with their lists first.
-    std::unique_ptr<TSXSkinListe> modeles(std::exchange(FListeModelesImpression, nullptr));
-    std::unique_ptr<TSXSkinListe> contenu(std::exchange(FListeContenuDuModele, nullptr));
+    Possede<TSXSkinListe> modeles(std::exchange(FListeModelesImpression, nullptr));
+    Possede<TSXSkinListe> contenu(std::exchange(FListeContenuDuModele, nullptr));
 }
 
 void TFicheParametresModeleImpression::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
@@ -149,7 +150,7 @@ void TFicheParametresModeleImpression::DefinirColonnes()
     TColonneModelesImpression::TEdition edition;
     if (FModifiable)
         edition = [this](int32_t ACol, int32_t ARow) { RenommerModele(ACol, ARow); };
-    auto nom = std::make_unique<TColonneModelesImpression>(
+    auto nom = FairePossede<TColonneModelesImpression>(
         QStringLiteral("1"), Mesures.LargeurColonne, dessinModele,
         [this](int32_t, int32_t, QRect& ARect, TListOzMDrawState) {
             DessinerTitre(FListeModelesImpression, FColonneNom, ARect, Txt_(u"EcrModelesImpressionColonneNom"));
@@ -157,7 +158,7 @@ void TFicheParametresModeleImpression::DefinirColonnes()
         std::move(edition));
     FColonneNom = nom.get();
     (void)FListeModelesImpression->AjouterColonne(std::move(nom));
-    auto date = std::make_unique<TColonneModelesImpression>(
+    auto date = FairePossede<TColonneModelesImpression>(
         QStringLiteral("2"), Mesures.LargeurColonne, dessinModele,
         [this](int32_t, int32_t, QRect& ARect, TListOzMDrawState) {
             DessinerTitre(FListeModelesImpression, FColonneDate, ARect, Txt_(u"EcrModelesImpressionColonneDate"));
@@ -166,7 +167,7 @@ void TFicheParametresModeleImpression::DefinirColonnes()
     FColonneDate = date.get();
     (void)FListeModelesImpression->AjouterColonne(std::move(date));
 
-    auto contenu = std::make_unique<TColonneModelesImpression>(
+    auto contenu = FairePossede<TColonneModelesImpression>(
         QStringLiteral("1"), std::max(Mesures.LargeurColonne, FListeContenuDuModele->width() - Mesures.EcartListes),
         [this](int32_t, int32_t ARow, QRect& ARect, TListOzMDrawState AEtat) { DessinerContenu(ARow, ARect, AEtat); },
         [this](int32_t, int32_t, QRect& ARect, TListOzMDrawState) {

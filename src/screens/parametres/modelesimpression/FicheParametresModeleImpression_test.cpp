@@ -11,6 +11,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "core/proprietes/Proprietes.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/parametres/modelesimpression/FormatsImpressionEssai.h"
 #include "screens/parametres/modelesimpression/MondeModelesImpression.h"
@@ -101,9 +102,9 @@ protected:
                               TypeGenreFormatImpression::GFI_FormatPerso);
     }
 
-    std::unique_ptr<TFicheParametresModeleImpression> Creer()
+    Possede<TFicheParametresModeleImpression> Creer()
     {
-        std::unique_ptr<TFicheParametresModeleImpression> page(
+        Possede<TFicheParametresModeleImpression> page(
             TImplFrameAffichage::Construire<TFicheParametresModeleImpression>(&Fenetre, Monde));
         page->resize(700, 400);
         return page;

@@ -6,6 +6,7 @@
 #include "core/serialisation/FluxSerialisable.h"
 #include "domain/documents/FormatImpression.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/StatutException.h"
 #include "screens/parametres/modelesimpression/Messages.h"
 #include "services/referentiel/InterfacesReferentiel.h"
@@ -73,7 +74,7 @@ TStatut TFormatsImpression::ModifierNomFormatImpression(uint32_t ANumero, const 
     });
 }
 
-TStatut TFormatsImpression::RecupererFluxFormatImpression(uint32_t ANumero, std::unique_ptr<TFluxSerialisable>& AFlux)
+TStatut TFormatsImpression::RecupererFluxFormatImpression(uint32_t ANumero, Possede<TFluxSerialisable>& AFlux)
 {
     return StatutDeAppel(MsgEchecSansRaison(), [&] {
         Service()->RecupererStreamFichier(ANumero, AFlux);
@@ -127,7 +128,7 @@ TStatut TFormatsImpression::LireOctets(uint32_t ANumero, QByteArray& AOctets)
     AOctets.clear();
     if (ANumero == 0)
         return TStatut::Echec(LoadResString(ModelesImpression_RS_FormatIntrouvable));
-    std::unique_ptr<TFluxSerialisable> flux;
+    Possede<TFluxSerialisable> flux;
     if (TStatut s = RecupererFluxFormatImpression(ANumero, flux); !s)
         return s;
     AOctets = flux->Donnees();
@@ -191,26 +192,26 @@ TStatut TFormatsImpression::LireDocumentFormat(const QByteArray& AOctets, TPropr
     return TStatut::Succes();
 }
 
-std::unique_ptr<TProprietes> TFormatsImpression::LireProprietesFormatImpression(uint32_t ANumero)
+Possede<TProprietes> TFormatsImpression::LireProprietesFormatImpression(uint32_t ANumero)
 {
-    auto arbre = std::make_unique<TProprietes>();
+    auto arbre = FairePossede<TProprietes>();
     QByteArray octets;
     if (ANumero != 0 && LireOctets(ANumero, octets))
         (void)LireDocumentFormat(octets, *arbre);
     return arbre;
 }
 
-std::unique_ptr<TProprietes> TFormatsImpression::LireProprietesFormatPerso()
+Possede<TProprietes> TFormatsImpression::LireProprietesFormatPerso()
 {
     return LireProprietesFormatImpression(NumeroFormatPersoUtilisateur());
 }
 
-std::unique_ptr<TProprietes> TFormatsImpression::LireSousProprietesFormatImpression(uint32_t ANumero,
+Possede<TProprietes> TFormatsImpression::LireSousProprietesFormatImpression(uint32_t ANumero,
                                                                                      const QString& AChemin)
 {
-    std::unique_ptr<TProprietes> arbre = LireProprietesFormatImpression(ANumero);
+    Possede<TProprietes> arbre = LireProprietesFormatImpression(ANumero);
     // A malformed path (a leading ".") raises in the tree: it names no subtree.
-    std::unique_ptr<TProprietes> sous;
+    Possede<TProprietes> sous;
     (void)StatutDeAppel(MsgEchecSansRaison(), [&] {
         if (!AChemin.isEmpty() && arbre->ProprieteExiste(AChemin))
             sous = arbre->DetacherSousPropriete(AChemin);
@@ -258,13 +259,13 @@ bool TFormatsImpression::EcrireSousProprietesModele(const QString& ANomModele, c
 {
     if (AChemin.isEmpty())
         return false;
-    std::unique_ptr<TProprietes> arbre;
+    Possede<TProprietes> arbre;
     const TStatut s = StatutDeAppel(MsgEchecSansRaison(), [&] {
         const uint32_t numero = FContexte.Table ? FContexte.Table->GetNumeroModeleDeNom(ANomModele) : 0;
         // An unreadable template starts again from an empty tree: its other prints are lost
         // either way, and the print being saved is kept.
         arbre = numero != 0 && FormatImpressionLisible(numero) ? LireProprietesFormatImpression(numero)
-                                                                : std::make_unique<TProprietes>();
+                                                                : FairePossede<TProprietes>();
         if (arbre->ProprieteExiste(AChemin))
             (void)arbre->Supprimer(AChemin, false);
         arbre->Affecter(AChemin, TypeValeurProp::DepuisProprietes(AProprietes.CreerCopie()));

@@ -7,7 +7,7 @@
 //
 //   TFormatsImpression formats(contexte);
 //   formats.EcrireSousProprietesModele(u"Conseil", u"ImpSalleListe", reglages);
-//   std::unique_ptr<TProprietes> arbre = formats.LireProprietesFormatImpression(numero);
+//   Possede<TProprietes> arbre = formats.LireProprietesFormatImpression(numero);
 //
 // No operation raises. A service call that fails answers false (or an empty tree or list); a
 // file that cannot be fetched or is not a well-formed "FormatImpression" document reads as an
@@ -18,6 +18,7 @@
 #include "platform/rtl/Statut.h"
 
 #include "core/objet/IPtr.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 #include <QStringList>
@@ -61,7 +62,7 @@ public:
     // ---- the service's operations, guarded: the failure carries the service's reason
     TStatut CreerFormatImpression(const QString& ANom, TypeGenreFormatImpression AGenre, TFluxSerialisable& AFlux);
     TStatut ModifierNomFormatImpression(uint32_t ANumero, const QString& ANom);
-    TStatut RecupererFluxFormatImpression(uint32_t ANumero, std::unique_ptr<TFluxSerialisable>& AFlux);
+    TStatut RecupererFluxFormatImpression(uint32_t ANumero, Possede<TFluxSerialisable>& AFlux);
     TStatut ModifierFluxFormatImpression(uint32_t ANumero, TFluxSerialisable& AFlux);
     TStatut SupprimerFormatImpression(uint32_t ANumero);
 
@@ -76,10 +77,10 @@ public:
     TStatut EtatFormat(uint32_t ANumero);
 
     // ---- trees, owned by the caller; never null
-    std::unique_ptr<TProprietes> LireProprietesFormatImpression(uint32_t ANumero);
-    std::unique_ptr<TProprietes> LireProprietesFormatPerso();
+    Possede<TProprietes> LireProprietesFormatImpression(uint32_t ANumero);
+    Possede<TProprietes> LireProprietesFormatPerso();
     // The subtree at that path, null when the format or the path holds none.
-    std::unique_ptr<TProprietes> LireSousProprietesFormatImpression(uint32_t ANumero, const QString& AChemin);
+    Possede<TProprietes> LireSousProprietesFormatImpression(uint32_t ANumero, const QString& AChemin);
     // The "nom" of every child of the document element, in document order (emptied first).
     void ListerImpressionsDuFormat(uint32_t ANumero, QStringList& AImpressions);
 

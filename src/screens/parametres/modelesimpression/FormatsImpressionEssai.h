@@ -15,6 +15,7 @@
 #include "domain/documents/FormatImpression.h"
 #include "domain/fichierexterne/FichierExterne.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "screens/parametres/modelesimpression/FormatsImpression.h"
 #include "services/referentiel/InterfacesReferentiel.h"
 #include "timetable/base/BaseXiOV.h"
@@ -70,13 +71,13 @@ public:
         f.DateModification = ++FDate;
         FBase.XiFormatImpression()->ModifierCS(ANumero, f);
     }
-    void RecupererStreamFichier(uint32_t ANumero, std::unique_ptr<TFluxSerialisable>& AFlux) override
+    void RecupererStreamFichier(uint32_t ANumero, Possede<TFluxSerialisable>& AFlux) override
     {
         Refuser();
         const auto it = Fichiers.find(ANumero);
         if (it == Fichiers.end() || Absents.count(ANumero) != 0)
             throw EFOpenError(QStringLiteral("Fichier introuvable"));
-        AFlux = std::make_unique<TFluxSerialisable>();
+        AFlux = FairePossede<TFluxSerialisable>();
         AFlux->SetDonnees(it->second);
     }
     void ModifierStreamFichier(uint32_t ANumero, TFluxSerialisable* AFlux) override

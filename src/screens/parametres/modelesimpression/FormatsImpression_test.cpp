@@ -8,6 +8,7 @@
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "core/proprietes/Proprietes.h"
+#include "platform/rtl/Possede.h"
 #include "screens/parametres/modelesimpression/FormatsImpressionEssai.h"
 #include "screens/parametres/modelesimpression/IdentificationsImpression.h"
 
@@ -19,9 +20,9 @@ namespace orv {
 namespace {
 
 // The settings of two prints, as list printing writes them.
-std::unique_ptr<TProprietes> ArbreDeuxImpressions()
+Possede<TProprietes> ArbreDeuxImpressions()
 {
-    auto arbre = std::make_unique<TProprietes>();
+    auto arbre = FairePossede<TProprietes>();
     arbre->Ajouter(QStringLiteral("ImpSalleListe.Orientation"), TypeValeurProp::DepuisInteger(2));
     arbre->Ajouter(QStringLiteral("ImpSalleListe.Titre"), TypeValeurProp::DepuisChaine(QStringLiteral("Salles « A »")));
     arbre->Ajouter(QStringLiteral("ImpCoursListe.AvecEntete"), TypeValeurProp::DepuisBoolean(true));
@@ -45,7 +46,7 @@ protected:
 
 TEST_F(FormatsImpression, UnArbreEcritCommeModeleSeRelitEgal)
 {
-    const std::unique_ptr<TProprietes> arbre = ArbreDeuxImpressions();
+    const Possede<TProprietes> arbre = ArbreDeuxImpressions();
     ASSERT_TRUE(Formats.EcrireProprietesModele(QStringLiteral("Conseil"), *arbre));
     const uint32_t conseil = Table.GetNumeroModeleDeNom(QStringLiteral("Conseil"));
     ASSERT_NE(conseil, 0u);
@@ -88,12 +89,12 @@ TEST_F(FormatsImpression, UneImpressionEcriteDansUnModeleLeCreeOuNeRemplaceQuEll
     ASSERT_TRUE(Formats.EcrireProprietesModele(QStringLiteral("Conseil"), *ArbreDeuxImpressions()));
     ASSERT_TRUE(Formats.EcrireSousProprietesModele(QStringLiteral("Conseil"), QStringLiteral("ImpSalleListe"), salles));
     const uint32_t conseil = Table.GetNumeroModeleDeNom(QStringLiteral("Conseil"));
-    const std::unique_ptr<TProprietes> lu = Formats.LireProprietesFormatImpression(conseil);
+    const Possede<TProprietes> lu = Formats.LireProprietesFormatImpression(conseil);
     EXPECT_EQ(lu->Get(QStringLiteral("ImpSalleListe.Orientation"), 0), 3);
     EXPECT_FALSE(lu->ProprieteExiste(QStringLiteral("ImpSalleListe.Titre")));
     EXPECT_EQ(lu->Get(QStringLiteral("ImpCoursListe.Marges.Gauche"), 0), 15);
 
-    const std::unique_ptr<TProprietes> sous =
+    const Possede<TProprietes> sous =
         Formats.LireSousProprietesFormatImpression(conseil, QStringLiteral("ImpCoursListe"));
     ASSERT_NE(sous, nullptr);
     EXPECT_EQ(sous->Get(QStringLiteral("Marges.Gauche"), 0), 15);

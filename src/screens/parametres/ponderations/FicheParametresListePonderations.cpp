@@ -10,6 +10,7 @@
 #include "controls/socle/Canevas.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/matieres/Ponderation.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/ponderations/DessinPonderation.h"
 #include "presentation/ponderations/Ponderations.h"
 #include "runtime/application/Dialogues.h"
@@ -91,12 +92,12 @@ TFicheParametresListePonderations::TFicheParametresListePonderations(QWidget* AP
     setObjectName(QString::fromLatin1(NomClasse));
     (void)TerminerSaisieDynamique(true);
 
-    FPanelTitre = std::make_unique<TSXSkinPanelTitre>(this).release(); // owned by the page
+    FPanelTitre = FairePossede<TSXSkinPanelTitre>(this).release(); // owned by the page
     FPanelTitre->setObjectName(QStringLiteral("PanelTitre"));
     FPanelTitre->SetCaption(QLatin1Char(' ') + Txt_(u"SupConstPondérations2"));
     FPanelTitre->SetIdentifiantAide(QStringLiteral("MFichePonderation"));
 
-    FListePonderations = std::make_unique<TSXSkinListe>(this).release(); // owned by the page
+    FListePonderations = FairePossede<TSXSkinListe>(this).release(); // owned by the page
     FListePonderations->setObjectName(QStringLiteral("ListePonderations"));
     TOzMStringList* liste = FListePonderations->Liste();
     liste->LibelleCreationCourt = Txt_(u"EcrParametresListePonderationsCreationPonderation");
@@ -130,7 +131,7 @@ TFicheParametresListePonderations::TFicheParametresListePonderations(QWidget* AP
 TFicheParametresListePonderations::~TFicheParametresListePonderations()
 {
     // The column calls back into the page: it goes with the list first.
-    std::unique_ptr<TSXSkinListe> liste(std::exchange(FListePonderations, nullptr));
+    Possede<TSXSkinListe> liste(std::exchange(FListePonderations, nullptr));
     liste.reset();
 }
 
@@ -144,7 +145,7 @@ void TFicheParametresListePonderations::DefinirColonne()
     TColonnePonderations::TEdition edition;
     if (!FConsultation)
         edition = [this](int32_t ARow, bool& AContinuer) { EditerLigne(ARow, AContinuer); };
-    auto colonne = std::make_unique<TColonnePonderations>(
+    auto colonne = FairePossede<TColonnePonderations>(
         [this](int32_t ARow, QRect& ARect, TListOzMDrawState AEtat) { DessinerLigne(ARow, ARect, AEtat); },
         [this](int32_t ARow, QRect& ARect, TListOzMDrawState) { DessinerTitre(ARow, ARect); }, std::move(edition));
     FColonne = colonne.get();

@@ -6,6 +6,7 @@
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/skin/IGestionSkin.h"
 #include "domain/matieres/Ponderation.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/parametres/ponderations/ApercuPonderation.h"
@@ -43,7 +44,7 @@ void Alerter(const QString& ATexte)
 
 QLabel* CreerLabel(QWidget* AParent, const QString& ANom, const QString& ATexte = {})
 {
-    auto* label = std::make_unique<QLabel>(ATexte, AParent).release(); // owned by its parent
+    auto* label = FairePossede<QLabel>(ATexte, AParent).release(); // owned by its parent
     label->setObjectName(ANom);
     return label;
 }
@@ -64,7 +65,7 @@ QLabel* CreerChamp(QWidget* AParent, const QString& ANom)
 
 QWidget* CreerBarre(QWidget* AParent, const QString& ANom)
 {
-    auto* barre = std::make_unique<QWidget>(AParent).release(); // owned by its parent
+    auto* barre = FairePossede<QWidget>(AParent).release(); // owned by its parent
     barre->setObjectName(ANom);
     barre->setAutoFillBackground(true);
     QPalette p = barre->palette();
@@ -104,14 +105,14 @@ TFichePonderation::TFichePonderation(QWidget* AParent)
 
     QWidget* client = Client();
     FLabelPonderation = CreerLabel(client, QStringLiteral("LabelPonderation"), Txt_(u"SupConstPondération_:4"));
-    FPanelFractionSaisie = std::make_unique<QWidget>(client).release(); // owned by the client zone
+    FPanelFractionSaisie = FairePossede<QWidget>(client).release(); // owned by the client zone
     FPanelFractionSaisie->setObjectName(QStringLiteral("PanelFractionSaisie"));
     FPanelNumerateurSaisi = CreerChamp(FPanelFractionSaisie, QStringLiteral("PanelNumerateurSaisi"));
     FPanelBarreFractionSaisie = CreerBarre(FPanelFractionSaisie, QStringLiteral("PanelBarreFractionSaisie"));
     FPanelDenominateurSaisi = CreerChamp(FPanelFractionSaisie, QStringLiteral("PanelDenominateurSaisi"));
     FLabelEgal = CreerLabel(client, QStringLiteral("LabelEgal"), QStringLiteral("="));
 
-    FPanelValeurDecimale = std::make_unique<QWidget>(client).release(); // owned by the client zone
+    FPanelValeurDecimale = FairePossede<QWidget>(client).release(); // owned by the client zone
     FPanelValeurDecimale->setObjectName(QStringLiteral("PanelValeurDecimale"));
     FPanelValeurDecimale->setAutoFillBackground(true);
     {
@@ -125,7 +126,7 @@ TFichePonderation::TFichePonderation(QWidget* AParent)
     FLabelDrapeauValeurApprochee = CreerLabel(FPanelValeurDecimale, QStringLiteral("LabelDrapeauValeurApprochee"),
                                               IndicateurApproximation());
 
-    FPanelApercu = std::make_unique<QWidget>(client).release(); // owned by the client zone
+    FPanelApercu = FairePossede<QWidget>(client).release(); // owned by the client zone
     FPanelApercu->setObjectName(QStringLiteral("PanelApercu"));
     QFont grande = font();
     grande.setPixelSize(TaillePoliceParentheses);
@@ -133,10 +134,10 @@ TFichePonderation::TFichePonderation(QWidget* AParent)
     FLabelParentheseDroite = CreerLabel(FPanelApercu, QStringLiteral("LabelParentheseDroite"), QStringLiteral(")"));
     FLabelParentheseGauche->setFont(grande);
     FLabelParentheseDroite->setFont(grande);
-    FPanelValeurEntiere = std::make_unique<QWidget>(FPanelApercu).release(); // owned by the preview
+    FPanelValeurEntiere = FairePossede<QWidget>(FPanelApercu).release(); // owned by the preview
     FPanelValeurEntiere->setObjectName(QStringLiteral("PanelValeurEntiere"));
     FLabelValeurEntiere = CreerLabel(FPanelValeurEntiere, QStringLiteral("LabelValeurEntiere"));
-    FPanelFractionSimplifiee = std::make_unique<QWidget>(FPanelApercu).release(); // owned by the preview
+    FPanelFractionSimplifiee = FairePossede<QWidget>(FPanelApercu).release(); // owned by the preview
     FPanelFractionSimplifiee->setObjectName(QStringLiteral("PanelFractionSimplifiee"));
     FLabelNumerateurSimplifie = CreerLabel(FPanelFractionSimplifiee, QStringLiteral("LabelNumerateurSimplifie"));
     FPanelBarreFractionSimplifiee =
@@ -147,12 +148,12 @@ TFichePonderation::TFichePonderation(QWidget* AParent)
 
     FPanelEquivalence = CreerLabel(client, QStringLiteral("PanelEquivalence"));
 
-    FBtnAnnuler = std::make_unique<TSXbsSkinButton>(client).release(); // owned by the client zone
+    FBtnAnnuler = FairePossede<TSXbsSkinButton>(client).release(); // owned by the client zone
     FBtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
     FBtnAnnuler->SetCaption(Txt_(u"SupConstAnnuler1"));
     FBtnAnnuler->SetCancel(true);
     FBtnAnnuler->OnClick = [this] { Fermer(false); };
-    FBtnValider = std::make_unique<TSXbsSkinButton>(client).release(); // owned by the client zone
+    FBtnValider = FairePossede<TSXbsSkinButton>(client).release(); // owned by the client zone
     FBtnValider->setObjectName(QStringLiteral("BtnValider"));
     FBtnValider->SetCaption(Txt_(u"SupConstValider1"));
     FBtnValider->SetDefault(true);
@@ -439,14 +440,14 @@ bool TesterToucheFinalePonderation(int ATouche, Qt::KeyboardModifiers AShift, Ty
 bool SaisirPonderation(TypePonderation& APonderation)
 {
     // Made by the skin manager when there is one, so that the dialog wears the forms' skin.
-    std::unique_ptr<TFichePonderation> fiche;
+    Possede<TFichePonderation> fiche;
     if (const IPtr<IGestionSkin> gestion = DonnerGestionSkin()) {
         QWidget* creee = nullptr;
         gestion->CreerFormulaireSkinne(ClasseFiche<TFichePonderation>(), creee);
         fiche.reset(dynamic_cast<TFichePonderation*>(creee));
     }
     if (!fiche)
-        fiche = std::make_unique<TFichePonderation>();
+        fiche = FairePossede<TFichePonderation>();
     fiche->AfficherValeur(APonderation.Valeur);
     fiche->Afficher();
     if (!fiche->Valide())

@@ -8,6 +8,7 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/parametres/ParametresStatutProfesseur.h"
 #include "domain/referentiel/StatutProfesseur.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/panneaux/SingletonObjetDomaine.h"
 #include "platform/rtl/StatutException.h"
 #include "screens/parametres/securite/MondeStatutsEnseignants.h"
@@ -163,7 +164,7 @@ TFicheParametreCCCAStatutsEnseignants::TFicheParametreCCCAStatutsEnseignants(QWi
     FComboDefaut = new QComboBox(this);
     FComboDefaut->setObjectName(QStringLiteral("ComboStatutParDefaut"));
     bas->addWidget(FComboDefaut, 0, 1);
-    FDomaineApplication = std::make_unique<TSXSkinCustomDomaine>(this).release();
+    FDomaineApplication = FairePossede<TSXSkinCustomDomaine>(this).release();
     FDomaineApplication->setObjectName(QStringLiteral("DomaineApplication"));
     FDomaineApplication->setMinimumHeight(40);
     // The program's week-set look, in the skin's light colour.

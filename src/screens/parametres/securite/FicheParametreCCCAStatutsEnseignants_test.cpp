@@ -8,6 +8,7 @@
 #include "screens/parametres/securite/FicheParametreCCCAStatutsEnseignants.h"
 
 #include "controls/domaine/SXSkinCustomDomaine.h"
+#include "platform/rtl/Possede.h"
 #include "screens/parametres/securite/MondeStatutsEnseignantsEssai.h"
 
 #include <gtest/gtest.h>
@@ -24,9 +25,9 @@ namespace {
 
 using Page = TFicheParametreCCCAStatutsEnseignants;
 
-std::unique_ptr<Page> CreerPageStatuts(test::TMondeStatutsEnseignantsEssai& AMonde)
+Possede<Page> CreerPageStatuts(test::TMondeStatutsEnseignantsEssai& AMonde)
 {
-    std::unique_ptr<Page> page(TImplFrameAffichage::Construire<Page>(nullptr, AMonde));
+    Possede<Page> page(TImplFrameAffichage::Construire<Page>(nullptr, AMonde));
     AMonde.Journal.Appels.clear();
     return page;
 }

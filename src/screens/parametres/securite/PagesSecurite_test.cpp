@@ -9,6 +9,7 @@
 #include "screens/parametres/securite/FicheParametrePreferencesGeneralesSauvegarde.h"
 #include "screens/parametres/securite/FicheParametresGenerauxSecurite.h"
 
+#include "platform/rtl/Possede.h"
 #include "screens/parametres/securite/MondeParametresSecuriteEssai.h"
 
 #include <gtest/gtest.h>
@@ -29,9 +30,9 @@ namespace orv {
 namespace {
 
 template <class T>
-std::unique_ptr<T> CreerPage(test::TMondeParametresSecuriteEssai& AMonde)
+Possede<T> CreerPage(test::TMondeParametresSecuriteEssai& AMonde)
 {
-    std::unique_ptr<T> page(TImplFrameAffichage::Construire<T>(nullptr, AMonde));
+    Possede<T> page(TImplFrameAffichage::Construire<T>(nullptr, AMonde));
     AMonde.Journal.Appels.clear();
     return page;
 }
@@ -126,7 +127,7 @@ TEST(PageJournal, LesJoursEtLaConservationSontEcrits)
     test::TMondeParametresSecuriteEssai monde;
     monde.Config.FJoursConservationJournaux = 0;
     {
-        std::unique_ptr<TFicheParametrePreferencesGeneralesJournal> page(
+        Possede<TFicheParametrePreferencesGeneralesJournal> page(
             TImplFrameAffichage::Construire<TFicheParametrePreferencesGeneralesJournal>(nullptr, monde));
         EXPECT_EQ(monde.Journal.Appels, QStringList({"ModifierJoursConservationJournaux 5"}));
         EXPECT_EQ(page->ComboBoxNbJours()->currentIndex(), 4);

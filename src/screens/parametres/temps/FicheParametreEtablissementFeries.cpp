@@ -8,6 +8,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Possede.h"
 #include "screens/parametres/temps/GrilleJoursFeries.h"
 #include "screens/parametres/temps/MondeParametresTemps.h"
 #include "values/temps/MethodesCalendrier.h"
@@ -77,7 +78,7 @@ TFicheParametreEtablissementFeries::TFicheParametreEtablissementFeries(QWidget* 
     ligneLundi->addWidget(new QLabel(TraduireTemps(FMonde, u"EcrParametreEtablissementFeriesTitre1erLundi",
                                                    QStringLiteral("Premier lundi de l'année :")),
                                      this));
-    FEdit1erLundi = std::make_unique<TSXbsSkinDateEdit>(this).release();
+    FEdit1erLundi = FairePossede<TSXbsSkinDateEdit>(this).release();
     FEdit1erLundi->setObjectName(QStringLiteral("Edit1erLundi"));
     FEdit1erLundi->setFixedWidth(110);
     ligneLundi->addWidget(FEdit1erLundi);
@@ -91,7 +92,7 @@ TFicheParametreEtablissementFeries::TFicheParametreEtablissementFeries(QWidget* 
     FTabSetMois->setExpanding(false);
     FTabSetMois->setUsesScrollButtons(true);
     calendrier->addWidget(FTabSetMois);
-    FGrille = std::make_unique<TGrilleJoursFeries>(this).release();
+    FGrille = FairePossede<TGrilleJoursFeries>(this).release();
     FGrille->SetTitresColonnes({TraduireTemps(FMonde, u"EcrParametreEtablissementFeriesLun", QStringLiteral("Lun")),
                                 TraduireTemps(FMonde, u"EcrParametreEtablissementFeriesMar", QStringLiteral("Mar")),
                                 TraduireTemps(FMonde, u"EcrParametreEtablissementFeriesMer", QStringLiteral("Mer")),

@@ -8,6 +8,7 @@
 
 #include "controls/calendrier/SXbsSkinDateEdit.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "platform/rtl/Possede.h"
 #include "screens/parametres/temps/GrilleJoursFeries.h"
 #include "screens/parametres/temps/MondeParametresTempsEssai.h"
 
@@ -31,9 +32,9 @@ int64_t JourFerie(int AAnnee, int AMois, int AJour)
 class PageFeries : public ::testing::Test
 {
 protected:
-    std::unique_ptr<TFicheParametreEtablissementFeries> Creer()
+    Possede<TFicheParametreEtablissementFeries> Creer()
     {
-        std::unique_ptr<TFicheParametreEtablissementFeries> page(
+        Possede<TFicheParametreEtablissementFeries> page(
             TImplFrameAffichage::Construire<TFicheParametreEtablissementFeries>(nullptr, Monde));
         page->GrilleJoursFeries()->resize(490, 200);
         Monde.Journal.Appels.clear();

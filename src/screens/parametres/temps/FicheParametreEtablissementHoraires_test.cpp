@@ -6,6 +6,7 @@
 
 #include "screens/parametres/temps/FicheParametreEtablissementHoraires.h"
 
+#include "platform/rtl/Possede.h"
 #include "screens/parametres/temps/MondeParametresTempsEssai.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +21,9 @@
 namespace orv {
 namespace {
 
-std::unique_ptr<TFicheParametreEtablissementHoraires> CreerPageHoraires(test::TMondeParametresTempsEssai& AMonde)
+Possede<TFicheParametreEtablissementHoraires> CreerPageHoraires(test::TMondeParametresTempsEssai& AMonde)
 {
-    return std::unique_ptr<TFicheParametreEtablissementHoraires>(
+    return Possede<TFicheParametreEtablissementHoraires>(
         TImplFrameAffichage::Construire<TFicheParametreEtablissementHoraires>(nullptr, AMonde));
 }
 

@@ -5,6 +5,7 @@
 #include "data/acces/ServicesOV.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/panneaux/SingletonObjetDomaine.h"
 #include "platform/rtl/Exception.h"
 #include "screens/parametres/temps/MondeParametresTemps.h"
@@ -44,7 +45,7 @@ TFicheParametreEtablissementVerrouPeriode::TFicheParametreEtablissementVerrouPer
     titre->setObjectName(QStringLiteral("PanelTitre"));
     disposition->addWidget(titre);
 
-    FCtrlDomaineVerrouillage = std::make_unique<TSXSkinCustomDomaine>(this).release();
+    FCtrlDomaineVerrouillage = FairePossede<TSXSkinCustomDomaine>(this).release();
     FCtrlDomaineVerrouillage->setObjectName(QStringLiteral("CtrlDomaineVerrouillage"));
     FCtrlDomaineVerrouillage->setMinimumHeight(40);
     // The program's week-set look, in the skin's light colour.

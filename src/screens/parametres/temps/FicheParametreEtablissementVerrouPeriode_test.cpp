@@ -6,6 +6,7 @@
 #include "screens/parametres/temps/FicheParametreEtablissementVerrouPeriode.h"
 
 #include "controls/domaine/SXSkinCustomDomaine.h"
+#include "platform/rtl/Possede.h"
 #include "screens/parametres/temps/MondeParametresTempsEssai.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +18,9 @@
 namespace orv {
 namespace {
 
-std::unique_ptr<TFicheParametreEtablissementVerrouPeriode> CreerPageVerrou(test::TMondeParametresTempsEssai& AMonde)
+Possede<TFicheParametreEtablissementVerrouPeriode> CreerPageVerrou(test::TMondeParametresTempsEssai& AMonde)
 {
-    std::unique_ptr<TFicheParametreEtablissementVerrouPeriode> page(
+    Possede<TFicheParametreEtablissementVerrouPeriode> page(
         TImplFrameAffichage::Construire<TFicheParametreEtablissementVerrouPeriode>(nullptr, AMonde));
     AMonde.Journal.Appels.clear();
     return page;

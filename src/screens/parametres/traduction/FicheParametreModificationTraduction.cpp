@@ -8,6 +8,7 @@
 #include "controls/socle/Canevas.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/referentiel/NomCopie.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/parametres/traduction/InfoColonneOVParamModifTraduction.h"
 #include "screens/parametres/traduction/LibellesPersonnalisables.h"
@@ -63,7 +64,7 @@ TFicheParametreModificationTraduction::TFicheParametreModificationTraduction(QWi
     setObjectName(QString::fromLatin1(NomClasse));
     (void)TerminerSaisieDynamique(true);
 
-    FPanelTitre = std::make_unique<TSXSkinPanelTitre>(this).release(); // owned by the page
+    FPanelTitre = FairePossede<TSXSkinPanelTitre>(this).release(); // owned by the page
     FPanelTitre->setObjectName(QStringLiteral("PanelTitre"));
     FPanelTitre->SetCaption(QLatin1Char(' ') + Txt_(u"EcrModificationTraductionTitre"));
 
@@ -85,7 +86,7 @@ TFicheParametreModificationTraduction::TFicheParametreModificationTraduction(QWi
     FLabelExCompleter->setObjectName(QStringLiteral("LabelExCompleter"));
     FLabelExCompleter->setFont(italique);
 
-    FListeTraduction = std::make_unique<TSXSkinListe>(this).release(); // owned by the page
+    FListeTraduction = FairePossede<TSXSkinListe>(this).release(); // owned by the page
     FListeTraduction->setObjectName(QStringLiteral("ListeTraduction"));
     FListeTraduction->Liste()->SetFixedCols(0);
     FListeTraduction->SetFixedRows(Mesures.LignesTitre);
@@ -106,7 +107,7 @@ TFicheParametreModificationTraduction::~TFicheParametreModificationTraduction()
 {
     (void)EnregistrerMode();
     // The columns call back into the page: they go with the list first.
-    std::unique_ptr<TSXSkinListe> liste(std::exchange(FListeTraduction, nullptr));
+    Possede<TSXSkinListe> liste(std::exchange(FListeTraduction, nullptr));
 }
 
 void TFicheParametreModificationTraduction::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
@@ -124,7 +125,7 @@ void TFicheParametreModificationTraduction::DefinirColonnes()
 {
     (void)FListeTraduction->SupprimerColonnes(false);
     for (const TDescriptionColonne& d : Colonnes)
-        (void)FListeTraduction->AjouterColonne(std::make_unique<TInfoColonneOVParamModifTraduction>(
+        (void)FListeTraduction->AjouterColonne(FairePossede<TInfoColonneOVParamModifTraduction>(
             *this, QString::fromLatin1(d.Nom), QString(), d.Editable, Mesures.LargeurColonne));
 }
 

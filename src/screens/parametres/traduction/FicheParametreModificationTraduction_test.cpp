@@ -10,6 +10,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/parametres/traduction/LibellesPersonnalisables.h"
 #include "screens/parametres/traduction/MondeModificationTraduction.h"
@@ -106,9 +107,9 @@ protected:
              {QStringLiteral("EcrModificationTraductionModeImpossible"), QStringLiteral("Mode non enregistré.")},
              {QStringLiteral("EcrModificationTraductionLibelleImpossible"), QStringLiteral("Libellé non enregistré.")}}));
     }
-    std::unique_ptr<TFicheParametreModificationTraduction> Creer()
+    Possede<TFicheParametreModificationTraduction> Creer()
     {
-        std::unique_ptr<TFicheParametreModificationTraduction> page(
+        Possede<TFicheParametreModificationTraduction> page(
             TImplFrameAffichage::Construire<TFicheParametreModificationTraduction>(&Fenetre, Monde));
         page->resize(600, 330);
         return page;

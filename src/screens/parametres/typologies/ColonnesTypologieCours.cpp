@@ -8,6 +8,7 @@
 #include "controls/socle/Canevas.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/matieres/TypologieCours.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/parametres/typologies/Messages.h"
 #include "timetable/base/BaseXiOV.h"
@@ -241,7 +242,7 @@ void AjouterColonnesTypologieCours(TSXSkinListe& AListe, const TContexteColonnes
         const QString hint = d.Genre == TypeColonneTypologie::Couleur ? AHintCouleur
                              : d.Genre == TypeColonneTypologie::Duree ? Txt_(u"EcrEditionHintTypeColonneDuree")
                                                                       : QString();
-        AListe.AjouterColonne(std::make_unique<TColonneTypologieCours>(d, AContexte, hint, AAvecPresenceEnCreation));
+        AListe.AjouterColonne(FairePossede<TColonneTypologieCours>(d, AContexte, hint, AAvecPresenceEnCreation));
     }
     // The creation walk follows the columns' order (colour and duration do nothing there); the
     // page starts it on the name, and its presence does nothing there either.

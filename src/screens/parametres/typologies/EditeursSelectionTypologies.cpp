@@ -9,6 +9,7 @@
 #include "domain/referentiel/Civilite.h"
 #include "domain/referentiel/Site.h"
 #include "domain/referentiel/StatutProfesseur.h"
+#include "platform/rtl/Possede.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/parametres/typologies/FicheEdition.h"
 #include "domain/temps/ParametresTemps.h"
@@ -97,7 +98,7 @@ bool TEditeursSelectionTypologies::Editer(TypeGenreEdition AEdition)
     if (TFicheSelection* selection = FicheSelection(); selection && selection->Fenetre())
         coin = selection->Fenetre()->frameGeometry().topLeft();
     TMondeEditionSurSelection monde(FMonde);
-    auto fiche = std::make_unique<TFicheEdition>(liste, monde);
+    auto fiche = FairePossede<TFicheEdition>(liste, monde);
     fiche->Ouvrir(coin);
     return true;
 }

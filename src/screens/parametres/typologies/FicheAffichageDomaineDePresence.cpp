@@ -2,6 +2,7 @@
 
 #include "data/utilisateurs/ServicesClient.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/presence/DomaineDePresence.h"
 #include "runtime/application/Dialogues.h"
 
@@ -21,7 +22,7 @@ TFicheAffichageDomaineDePresence::TFicheAffichageDomaineDePresence(QWidget* APro
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(palette);
-    FPanel = std::make_unique<QFrame>(this).release();
+    FPanel = FairePossede<QFrame>(this).release();
     FPanel->setObjectName(QStringLiteral("PanelAffichageDomaineDePresence"));
     FPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     FPanel->hide();

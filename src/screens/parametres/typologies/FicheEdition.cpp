@@ -16,6 +16,7 @@
 #include "domain/matieres/TypologieCours.h"
 #include "domain/referentiel/Civilite.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/ponderations/DessinPonderation.h"
 #include "presentation/ponderations/Ponderations.h"
 #include "runtime/application/Dialogues.h"
@@ -183,7 +184,7 @@ TFicheEdition::TFicheEdition(TypeListeEdition AGenre, IMondeTypologies& AMonde, 
     SetFermer(true);
     OnBoutonFermerTitreClick = [this] { hide(); };
 
-    FListe = std::make_unique<TSXSkinListe>(Client()).release();
+    FListe = FairePossede<TSXSkinListe>(Client()).release();
     FListe->setObjectName(QStringLiteral("ListeParametresDonnees"));
     FListe->SetFixedCols(0);
     FListe->SetDefaultRowHeight(HauteurLigneEdition);
@@ -234,7 +235,7 @@ TFicheEdition::TFicheEdition(TypeListeEdition AGenre, IMondeTypologies& AMonde, 
         AjouterColonnesTypologieCours(*FListe, FContexteColonnes, QString(), true);
     } else {
         const int32_t largeur = FGenre == G::Ponderations ? 180 : FGenre == G::Civilites ? 120 : 240;
-        FListe->AjouterColonne(std::make_unique<TColonneEdition>(*this, largeur));
+        FListe->AjouterColonne(FairePossede<TColonneEdition>(*this, largeur));
         liste->DefinirOrdreCreation(1, 1);
     }
     FListe->SurRequeteModification = [](TSXSkinListe*, const TListCoord&) { return true; };
@@ -246,13 +247,13 @@ TFicheEdition::TFicheEdition(TypeListeEdition AGenre, IMondeTypologies& AMonde, 
     FListe->SurParseur = [](TSXSkinListe*, const QString&) { return 0; };
     FListe->SurSelection = [this](TSXSkinListe*) { GererSelection(); };
 
-    FBoutonValider = std::make_unique<TSXbsSkinButton>(Client()).release();
+    FBoutonValider = FairePossede<TSXbsSkinButton>(Client()).release();
     FBoutonValider->setObjectName(QStringLiteral("BoutonValider"));
     FBoutonValider->SetCaption(Txt_(u"EcrEditionQuitterEdition"));
     FBoutonValider->OnClick = [this] { hide(); };
 
     FPanelCrayonDuree = new QWidget(FListe);
-    FBtnCrayonDuree = std::make_unique<TSXFlatBoutonImage>(FPanelCrayonDuree).release();
+    FBtnCrayonDuree = FairePossede<TSXFlatBoutonImage>(FPanelCrayonDuree).release();
     FBtnCrayonDuree->setObjectName(QStringLiteral("BtnCrayonDuree"));
     FBtnCrayonDuree->AffecterGlyphDepuisRessourcePng(QStringLiteral("CrayonPourListe"));
     FBtnCrayonDuree->setToolTip(Txt_(u"EcrAffModuleBtnCrayonDureeHint"));

@@ -1,6 +1,7 @@
 #include "screens/parametres/typologies/FicheParamSuiviHebdomadaireCFA.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "users/parametres/EnumerationsParametresUtilisateur.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -30,7 +31,7 @@ TFicheParamSuiviHebdomadaireCFA::TFicheParamSuiviHebdomadaireCFA(TParametresUtil
     OnBoutonFermerTitreClick = [this] { hide(); };
     Client()->setFixedSize(LargeurClientSuivi, HauteurClientSuivi);
 
-    GB_Options = std::make_unique<QGroupBox>(Txt_(u"SupConstOptions1"), Client()).release();
+    GB_Options = FairePossede<QGroupBox>(Txt_(u"SupConstOptions1"), Client()).release();
     GB_Options->setObjectName(QStringLiteral("GB_Options"));
     GB_Options->setGeometry(8, 8, LargeurClientSuivi - 16, HauteurClientSuivi - 49);
 
@@ -38,7 +39,7 @@ TFicheParamSuiviHebdomadaireCFA::TFicheParamSuiviHebdomadaireCFA(TParametresUtil
     int y = 22;
     for (size_t i = 0; i < BitsSuiviHebdomadaireCFA.size(); ++i) {
         const TBitSuiviHebdomadaireCFA& b = BitsSuiviHebdomadaireCFA[i];
-        QCheckBox* c = std::make_unique<QCheckBox>(Txt_(b.Cle), GB_Options).release();
+        QCheckBox* c = FairePossede<QCheckBox>(Txt_(b.Cle), GB_Options).release();
         c->setObjectName(QString::fromLatin1(b.NomCase));
         c->setChecked((bits & b.Valeur) != 0);
         c->setGeometry(12, y, LargeurClientSuivi - 40, 20);
@@ -61,7 +62,7 @@ TFicheParamSuiviHebdomadaireCFA::TFicheParamSuiviHebdomadaireCFA(TParametresUtil
                 {RBSemaineFiltre, "RBSemaineFiltre", u"EcrParamQuotiteCFARBSemaineFiltre", S::SemaineFiltre},
             };
             for (const TDefinitionRadio& r : radios) {
-                r.Bouton = std::make_unique<QRadioButton>(Txt_(r.Cle), GB_Options).release();
+                r.Bouton = FairePossede<QRadioButton>(Txt_(r.Cle), GB_Options).release();
                 r.Bouton->setObjectName(QString::fromLatin1(r.Nom));
                 r.Bouton->setProperty(ProprieteTag, int(r.Valeur));
                 r.Bouton->setGeometry(36, y, LargeurClientSuivi - 64, 20);
@@ -73,7 +74,7 @@ TFicheParamSuiviHebdomadaireCFA::TFicheParamSuiviHebdomadaireCFA(TParametresUtil
         }
     }
 
-    BtnFermer = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnFermer = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnFermer->setObjectName(QStringLiteral("BtnFermer"));
     BtnFermer->setGeometry(LargeurClientSuivi - 86, HauteurClientSuivi - 33, 78, 25);
     BtnFermer->SetCaption(Txt_(u"SupConstFermer"));

@@ -10,6 +10,7 @@
 #include "controls/menus/SXPopupMenu.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/matieres/TypologieCours.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/parametres/typologies/FicheSelecAppelObligTypeCours.h"
@@ -46,12 +47,12 @@ TFicheParametresListeTypes::TFicheParametresListeTypes(QWidget* AProprietaire, I
     setObjectName(QString::fromLatin1(NomClasse));
     resize(LargeurPage, HauteurPage);
 
-    FPanelTitre = std::make_unique<TSXSkinPanelTitre>(this).release();
+    FPanelTitre = FairePossede<TSXSkinPanelTitre>(this).release();
     FPanelTitre->setObjectName(QStringLiteral("PanelTitre"));
     FPanelTitre->SetCaption(Txt_(u"EcrEditionTypes"));
     FPanelTitre->SetIdentifiantAide(QStringLiteral("MFicheType"));
 
-    FListeTypes = std::make_unique<TSXSkinListe>(this).release();
+    FListeTypes = FairePossede<TSXSkinListe>(this).release();
     FListeTypes->setObjectName(QStringLiteral("ListeTypes"));
     TOzMStringList* liste = FListeTypes->Liste();
     FListeTypes->SetFixedCols(0);
@@ -96,7 +97,7 @@ TFicheParametresListeTypes::TFicheParametresListeTypes(QWidget* AProprietaire, I
 
     FPanelCrayonDuree = new QWidget(FListeTypes);
     FPanelCrayonDuree->setObjectName(QStringLiteral("PanelCrayonDuree"));
-    FBtnCrayonDuree = std::make_unique<TSXFlatBoutonImage>(FPanelCrayonDuree).release();
+    FBtnCrayonDuree = FairePossede<TSXFlatBoutonImage>(FPanelCrayonDuree).release();
     FBtnCrayonDuree->setObjectName(QStringLiteral("BtnCrayonDuree"));
     FBtnCrayonDuree->AffecterGlyphDepuisRessourcePng(QStringLiteral("CrayonPourListe"));
     FBtnCrayonDuree->setToolTip(Txt_(u"EcrAffModuleBtnCrayonDureeHint"));

@@ -22,6 +22,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/matieres/TypologieCours.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/ponderations/Ponderations.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/parametres/typologies/FicheSelecAppelObligTypeCours.h"
@@ -151,7 +152,7 @@ protected:
     }
     TFicheParametresListeTypes& Ouvrir()
     {
-        Page = std::make_unique<TFicheParametresListeTypes>(nullptr, Monde);
+        Page = FairePossede<TFicheParametresListeTypes>(nullptr, Monde);
         Page->resize(823, 537);
         Page->show();
         return *Page;
@@ -184,7 +185,7 @@ protected:
     TDialoguesTypesEssai Dialogues;
     TMondeTypologiesEssai Monde;
     uint32_t Defaut = 0;
-    std::unique_ptr<TFicheParametresListeTypes> Page;
+    Possede<TFicheParametresListeTypes> Page;
 };
 
 TEST_F(FicheParametresListeTypesEssai, LesLignesEtLeModeConsultation)

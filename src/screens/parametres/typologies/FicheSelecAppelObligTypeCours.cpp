@@ -6,6 +6,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/Canevas.h"
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/typologies/TypologiesCours.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/parametres/typologies/Messages.h"
@@ -55,7 +56,7 @@ TFicheSelecAppelObligTypeCours::TFicheSelecAppelObligTypeCours(QWidget* AParent)
     OnBoutonFermerTitreClick = [this] { Fermer(false); };
     Client()->setFixedSize(LargeurClient, HauteurClient);
 
-    ListeSelection = std::make_unique<TSXSkinListe>(Client()).release();
+    ListeSelection = FairePossede<TSXSkinListe>(Client()).release();
     ListeSelection->setObjectName(QStringLiteral("ListeSelection"));
     ListeSelection->setGeometry(4, 4, LargeurClient - 8, HauteurClient - 37);
     ListeSelection->Liste()->SetOzMOptions(0);
@@ -63,18 +64,18 @@ TFicheSelecAppelObligTypeCours::TFicheSelecAppelObligTypeCours(QWidget* AParent)
     ListeSelection->SetFixedRows(0);
     ListeSelection->SetDefaultRowHeight(HauteurLigne);
     ListeSelection->SetScrollBars(TScrollStyle::ssVertical);
-    ListeSelection->AjouterColonne(std::make_unique<TColonneAppelObligatoire>());
+    ListeSelection->AjouterColonne(FairePossede<TColonneAppelObligatoire>());
     ListeSelection->InitialiserNombreLignes(3, 0);
     ListeSelection->SurSelection = [this](TSXSkinListe*) { ListeSelectionSurSelection(); };
     ListeSelection->OnDblClick = [this](TSXSkinListe*) { ListeSelectionDblClick(); };
 
-    BoutonAnnuler = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BoutonAnnuler = FairePossede<TSXbsSkinButton>(Client()).release();
     BoutonAnnuler->setObjectName(QStringLiteral("BoutonAnnuler"));
     BoutonAnnuler->setGeometry(4, HauteurClient - 29, 78, 25);
     BoutonAnnuler->SetCaption(Txt_(u"SupConstFermer"));
     BoutonAnnuler->SetCancel(true);
     BoutonAnnuler->OnClick = [this] { Fermer(false); };
-    BoutonValider = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BoutonValider = FairePossede<TSXbsSkinButton>(Client()).release();
     BoutonValider->setObjectName(QStringLiteral("BoutonValider"));
     BoutonValider->setGeometry(LargeurClient - 82, HauteurClient - 29, 78, 25);
     BoutonValider->SetCaption(Txt_(u"SupConstValider"));
@@ -125,7 +126,7 @@ void TFicheSelecAppelObligTypeCours::Fermer(bool AValide)
 
 bool SaisirAppelObligatoire(TypeAppelObligTypologieCours& AValeur)
 {
-    auto fiche = std::make_unique<TFicheSelecAppelObligTypeCours>();
+    auto fiche = FairePossede<TFicheSelecAppelObligTypeCours>();
     fiche->adjustSize();
     if (QScreen* ecran = QGuiApplication::primaryScreen())
         fiche->move(ecran->availableGeometry().center() - fiche->rect().center());

@@ -13,6 +13,7 @@
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/ressources/Partition.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Possede.h"
 #include "rules/noms/NomsRessources.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/eleves/TextesEleve.h"
@@ -47,17 +48,17 @@ TFicheAffLstParties::TFicheAffLstParties(QWidget* AProprietaire, IMondeAffLstPar
 {
     // Fixed for the frame's life: the memberships are read at that date.
     FDate = TDateTime(double(int64_t(FMonde.DateDuJourDansAnnee().Valeur())));
-    PanelPartie = std::make_unique<QWidget>(this).release();
+    PanelPartie = FairePossede<QWidget>(this).release();
     PanelPartie->setObjectName(QStringLiteral("PanelPartie"));
-    LabelCommentaire = std::make_unique<QLabel>(PanelPartie).release();
+    LabelCommentaire = FairePossede<QLabel>(PanelPartie).release();
     LabelCommentaire->setObjectName(QStringLiteral("LabelCommentaire"));
     LabelCommentaire->setAlignment(Qt::AlignCenter);
     LabelCommentaire->setWordWrap(true);
-    PanelDiplomeEleve = std::make_unique<TSXSkinPanelTitre>(PanelPartie).release();
+    PanelDiplomeEleve = FairePossede<TSXSkinPanelTitre>(PanelPartie).release();
     PanelDiplomeEleve->setObjectName(QStringLiteral("PanelDiplomeEleve"));
-    PanelListePartie = std::make_unique<QWidget>(PanelPartie).release();
+    PanelListePartie = FairePossede<QWidget>(PanelPartie).release();
     PanelListePartie->setObjectName(QStringLiteral("PanelListePartie"));
-    ListePartie = std::make_unique<TSXSkinListe>(PanelListePartie).release();
+    ListePartie = FairePossede<TSXSkinListe>(PanelListePartie).release();
     ListePartie->setObjectName(QStringLiteral("ListePartie"));
 
     // The heading is neither selected nor deleted.
@@ -85,7 +86,7 @@ TFicheAffLstParties::TFicheAffLstParties(QWidget* AProprietaire, IMondeAffLstPar
 TFicheAffLstParties::~TFicheAffLstParties()
 {
     // The column reaches the lines: it goes with the list first.
-    std::unique_ptr<TSXSkinListe>(std::exchange(ListePartie, nullptr)).reset();
+    Possede<TSXSkinListe>(std::exchange(ListePartie, nullptr)).reset();
 }
 
 void TFicheAffLstParties::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)

@@ -10,6 +10,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "display/cadres/ImplFrameAffichage.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/tables/RelationRessourceEleve.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -111,7 +112,7 @@ protected:
             B.Inscrire(e, P6A);
         B.Inscrire(Alice, TD1);
     }
-    void TearDown() override { std::unique_ptr<QWidget> fin(Fiche.data()); }
+    void TearDown() override { Possede<QWidget> fin(Fiche.data()); }
 
     TFicheAffLstParties& Ecran()
     {

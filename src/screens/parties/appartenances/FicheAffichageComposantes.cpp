@@ -14,6 +14,7 @@
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/RefusCumules.h"
 #include "platform/rtl/StatutException.h"
 #include "rules/noms/NomsRessources.h"
@@ -73,13 +74,13 @@ void DessinerTitreComposante(TOzMStringList* L, const QRect& ARect, const QStrin
 TFicheAffichageComposantes::TFicheAffichageComposantes(QWidget* AProprietaire, IMondeComposantes& AMonde)
     : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde)
 {
-    LabelMessageAucuneSelection = std::make_unique<QLabel>(Txt_(u"EcrAffComposanteAucuneSelection"), this).release();
+    LabelMessageAucuneSelection = FairePossede<QLabel>(Txt_(u"EcrAffComposanteAucuneSelection"), this).release();
     LabelMessageAucuneSelection->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
     LabelMessageAucuneSelection->setAlignment(Qt::AlignCenter);
     LabelMessageAucuneSelection->setWordWrap(true);
-    TitreListeComposantes = std::make_unique<TSXSkinPanelTitre>(this).release();
+    TitreListeComposantes = FairePossede<TSXSkinPanelTitre>(this).release();
     TitreListeComposantes->setObjectName(QStringLiteral("TitreListeComposantes"));
-    ListeComposantes = std::make_unique<TSXSkinListe>(this).release();
+    ListeComposantes = FairePossede<TSXSkinListe>(this).release();
     ListeComposantes->setObjectName(QStringLiteral("ListeComposantes"));
     ListeComposantes->SetDefaultRowHeight(KHauteurLigneComposantes);
 
@@ -103,7 +104,7 @@ TFicheAffichageComposantes::TFicheAffichageComposantes(QWidget* AProprietaire, I
 TFicheAffichageComposantes::~TFicheAffichageComposantes()
 {
     // The columns reach the lines: they go with the list first.
-    std::unique_ptr<TSXSkinListe>(std::exchange(ListeComposantes, nullptr)).reset();
+    Possede<TSXSkinListe>(std::exchange(ListeComposantes, nullptr)).reset();
 }
 
 void TFicheAffichageComposantes::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)

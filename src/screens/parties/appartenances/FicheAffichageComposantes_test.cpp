@@ -9,6 +9,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "display/cadres/ImplFrameAffichage.h"
+#include "platform/rtl/Possede.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/parties/appartenances/MondeComposantes.h"
@@ -122,7 +123,7 @@ protected:
         for (const uint32_t c : {A1, P6A, Z1})
             B.Relier(Latin, c);
     }
-    void TearDown() override { std::unique_ptr<QWidget> fin(Fiche.data()); }
+    void TearDown() override { Possede<QWidget> fin(Fiche.data()); }
 
     TFicheAffichageComposantes& Ecran()
     {
@@ -195,7 +196,7 @@ TEST_F(EcranComposantes, BulleDeLEffectifSelonLaBase)
     for (const bool saisi : {true, false}) {
         SCOPED_TRACE(saisi);
         B.Base->ParametresConfiguration()->FGestionEffectifSaisi = saisi;
-        std::unique_ptr<QWidget> fin(Fiche.data());
+        Possede<QWidget> fin(Fiche.data());
         fin.reset();
         TOzMStringList* grille = Ecran().ListeComposantes->Liste();
         EXPECT_EQ(grille->Colonne(grille->NumeroColonneParNom(QStringLiteral("2")))->HintCelluleTitre(),

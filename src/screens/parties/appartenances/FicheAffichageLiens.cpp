@@ -17,6 +17,7 @@
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/ressources/LiensPartie.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/Statut.h"
 #include "rules/noms/NomsRessources.h"
 #include "rules/traitement/LiensRessourcesCours.h"
@@ -64,25 +65,25 @@ void DessinerTexteLien(TOzMStringList* L, const QRect& ARect, const QString& ATe
 TFicheAffichageLiens::TFicheAffichageLiens(QWidget* AProprietaire, IMondeLiens& AMonde)
     : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde)
 {
-    TitreListeLiens = std::make_unique<TSXSkinPanelTitre>(this).release();
+    TitreListeLiens = FairePossede<TSXSkinPanelTitre>(this).release();
     TitreListeLiens->setObjectName(QStringLiteral("TitreListeLiens"));
     TitreListeLiens->SetCaption(QLatin1Char(' ') + Txt_(u"EcrAffLiensTitreBandeJaune"));
-    LabelMessageAucuneSelection = std::make_unique<QLabel>(Txt_(u"EcrAffLiensAucuneSelection"), this).release();
+    LabelMessageAucuneSelection = FairePossede<QLabel>(Txt_(u"EcrAffLiensAucuneSelection"), this).release();
     LabelMessageAucuneSelection->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
     LabelMessageAucuneSelection->setAlignment(Qt::AlignCenter);
     LabelMessageAucuneSelection->setWordWrap(true);
     LabelMessageAucuneSelection->hide();
-    PanelFenetreLiens = std::make_unique<QWidget>(this).release();
-    TitreListeClasses = std::make_unique<QLabel>(PanelFenetreLiens).release();
-    ListeLiens = std::make_unique<TSXSkinListe>(PanelFenetreLiens).release();
+    PanelFenetreLiens = FairePossede<QWidget>(this).release();
+    TitreListeClasses = FairePossede<QLabel>(PanelFenetreLiens).release();
+    ListeLiens = FairePossede<TSXSkinListe>(PanelFenetreLiens).release();
     ListeLiens->setObjectName(QStringLiteral("ListeLiens"));
     TitreListeAutresClasses =
-        std::make_unique<QLabel>(QLatin1Char(' ') + Txt_(u"EcrAffLiensTitreAutresClasses"), this).release();
-    ListePartiesAutresClasses = std::make_unique<TSXSkinListe>(this).release();
+        FairePossede<QLabel>(QLatin1Char(' ') + Txt_(u"EcrAffLiensTitreAutresClasses"), this).release();
+    ListePartiesAutresClasses = FairePossede<TSXSkinListe>(this).release();
     ListePartiesAutresClasses->setObjectName(QStringLiteral("ListePartiesAutresClasses"));
-    BtnCrayonClasse = std::make_unique<TSXFlatBoutonImage>(PanelFenetreLiens).release();
-    BtnCrayonAutre = std::make_unique<TSXFlatBoutonImage>(this).release();
-    BtnParametres = std::make_unique<TSXbsSkinButton>(this).release();
+    BtnCrayonClasse = FairePossede<TSXFlatBoutonImage>(PanelFenetreLiens).release();
+    BtnCrayonAutre = FairePossede<TSXFlatBoutonImage>(this).release();
+    BtnParametres = FairePossede<TSXbsSkinButton>(this).release();
     BtnParametres->setObjectName(QStringLiteral("BtnParametres"));
     BtnParametres->SetCaption(QStringLiteral("..."));
     BtnParametres->setToolTip(Txt_(u"EcrParamLiensParametresDesLiens"));
@@ -94,9 +95,9 @@ TFicheAffichageLiens::TFicheAffichageLiens(QWidget* AProprietaire, IMondeLiens& 
     }
     BtnCrayonClasse->OnClick = [this] { OuvrirSaisieLien(false); };
     BtnCrayonAutre->OnClick = [this] { OuvrirSaisieLien(true); };
-    Image2 = std::make_unique<TSXFlatBoutonImage>(PanelFenetreLiens).release();
+    Image2 = FairePossede<TSXFlatBoutonImage>(PanelFenetreLiens).release();
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image3 = std::make_unique<TSXFlatBoutonImage>(this).release();
+    Image3 = FairePossede<TSXFlatBoutonImage>(this).release();
     Image3->setObjectName(QStringLiteral("Image3"));
     for (TSXFlatBoutonImage* image : {Image2, Image3}) {
         image->setToolTip(Txt_(u"EcrParamLiensParametresDesLiens"));
@@ -120,7 +121,7 @@ TFicheAffichageLiens::~TFicheAffichageLiens()
 {
     // The columns reach the tables: they go with the lists first.
     for (TSXSkinListe** liste : {&ListeLiens, &ListePartiesAutresClasses})
-        std::unique_ptr<TSXSkinListe>(std::exchange(*liste, nullptr)).reset();
+        Possede<TSXSkinListe>(std::exchange(*liste, nullptr)).reset();
 }
 
 void TFicheAffichageLiens::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
@@ -532,8 +533,8 @@ void TFicheAffichageLiens::CreerMenu(TSXSkinListe& AListe, bool AAutres, TypeMen
     });
     AMenu.Modifier = menu->AjouterMenuItem(1, 2);
     AMenu.Modifier->setText(Txt_(u"EcrAffLiensModifierLesLiens"));
-    std::unique_ptr<QMenu>& sousMenu = AAutres ? FSousMenuAutres : FSousMenuLiens;
-    sousMenu = std::make_unique<QMenu>();
+    Possede<QMenu>& sousMenu = AAutres ? FSousMenuAutres : FSousMenuLiens;
+    sousMenu = FairePossede<QMenu>();
     AMenu.Ajouter = sousMenu->addAction(Txt_(u"EcrAffLiensAjouterLiens"));
     QObject::connect(AMenu.Ajouter, &QAction::triggered, this, [this, AAutres] { AjouterLiensSelection(AAutres); });
     AMenu.Enlever = sousMenu->addAction(Txt_(u"EcrAffLiensEnleverLesLiens"));

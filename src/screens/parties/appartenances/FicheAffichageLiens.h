@@ -14,6 +14,7 @@
 // Threads: the user-interface thread only.
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "platform/rtl/Possede.h"
 #include "screens/parties/appartenances/LignesLiens.h"
 
 #include <QImage>
@@ -136,7 +137,7 @@ private:
     // Whether a link is possible with each row's resource (-1: not asked yet), per list.
     mutable std::vector<int8_t> FLiensPossibles, FLiensPossiblesAutres;
     QImage FImageLien, FImageLienAvecEleveEnCommun, FImageEleveEnCommunSansLien, FImageEleveEnCommunSansLienBlanc;
-    std::unique_ptr<QMenu> FSousMenuLiens, FSousMenuAutres;
+    Possede<QMenu> FSousMenuLiens, FSousMenuAutres;
 };
 
 } // namespace orv

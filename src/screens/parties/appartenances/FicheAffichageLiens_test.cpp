@@ -16,6 +16,7 @@
 #include "display/cadres/ImplFrameAffichage.h"
 #include "data/acces/ServiceRessource.h"
 #include "domain/ressources/LiensPartie.h"
+#include "platform/rtl/Possede.h"
 #include "rules/noms/NomsRessources.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -166,7 +167,7 @@ protected:
         Latin = B.Option(P6A, QStringLiteral("LAT"), QStringLiteral("Latin"));
         B1 = B.TD(B.Partition(P6B, QStringLiteral("Groupes")), QStringLiteral("B1"), QStringLiteral("B1"));
     }
-    void TearDown() override { std::unique_ptr<QWidget> fin(Fiche.data()); }
+    void TearDown() override { Possede<QWidget> fin(Fiche.data()); }
 
     // The promotions list's row of a resource: promotion → resource.
     uint32_t Ligne(uint32_t APromotion, uint32_t ARessource)

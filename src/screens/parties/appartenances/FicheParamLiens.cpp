@@ -3,6 +3,7 @@
 #include "business/parcours/BaseCourante.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/Statut.h"
 #include "rules/noms/NomsRessources.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -22,10 +23,10 @@ TFicheParamLiens::TFicheParamLiens(IMondeLiens& AMonde, uint32_t APromotion, QWi
 {
     SetFermer(true);
     OnBoutonFermerTitreClick = [this] { hide(); };
-    auto* colonne = std::make_unique<QVBoxLayout>(Client()).release();
+    auto* colonne = FairePossede<QVBoxLayout>(Client()).release();
     const QString blancs(8, QLatin1Char(' '));
     const auto bouton = [&](const QString& ANom, int AGroupe, const QString& ACaption) {
-        auto* b = std::make_unique<TSXSkinRadioButton>(Client()).release();
+        auto* b = FairePossede<TSXSkinRadioButton>(Client()).release();
         b->setObjectName(ANom);
         b->SetGroupeIndex(AGroupe);
         b->SetCaption(blancs + ACaption);
@@ -33,7 +34,7 @@ TFicheParamLiens::TFicheParamLiens(IMondeLiens& AMonde, uint32_t APromotion, QWi
         colonne->addWidget(b);
         return b;
     };
-    LabelLiensSelonEleves = std::make_unique<QLabel>(
+    LabelLiensSelonEleves = FairePossede<QLabel>(
         Txt_(u"EcrAffLiensGererLiensDiplome") + QLatin1Char(' ')
             + TNomsRessources(BaseOVCourante(), FMonde.ParametresClient())
                   .NomClasse(FPromotion, true, TypeGenreAffichage::GA_Liste),
@@ -43,23 +44,23 @@ TFicheParamLiens::TFicheParamLiens(IMondeLiens& AMonde, uint32_t APromotion, QWi
     RBNePasPrendreEnCompteEleves =
         bouton(QStringLiteral("RBNePasPrendreEnCompteEleves"), 1, Txt_(u"EcrAffLiensSansPrendreEnCompte"));
     LabelLiensSelonAutresClasses =
-        std::make_unique<QLabel>(Txt_(u"EcrAffLiensGererLiensAutresClasses"), Client()).release();
+        FairePossede<QLabel>(Txt_(u"EcrAffLiensGererLiensAutresClasses"), Client()).release();
     colonne->addWidget(LabelLiensSelonAutresClasses);
     RBPrendreEnCompteEleves2 =
         bouton(QStringLiteral("RBPrendreEnCompteEleves2"), 2, Txt_(u"EcrAffLiensEnPrenantEnCompte2"));
     RBNePasPrendreEnCompteEleves2 =
         bouton(QStringLiteral("RBNePasPrendreEnCompteEleves2"), 2, Txt_(u"EcrAffLiensSansPrendreEnCompte"));
-    colonne->addWidget(std::make_unique<QLabel>(Txt_(u"EcrParamLiensSuppressionManuelle"), Client()).release());
-    colonne->addWidget(std::make_unique<QLabel>(Txt_(u"EcrParamLiensPasAffectationAutoAvecOptions"), Client()).release());
+    colonne->addWidget(FairePossede<QLabel>(Txt_(u"EcrParamLiensSuppressionManuelle"), Client()).release());
+    colonne->addWidget(FairePossede<QLabel>(Txt_(u"EcrParamLiensPasAffectationAutoAvecOptions"), Client()).release());
     RBPrendreEnCompteEleves->OnClick = [this](TSXCustomCBRB&) { ChoisirPromotion(true); };
     RBNePasPrendreEnCompteEleves->OnClick = [this](TSXCustomCBRB&) { ChoisirPromotion(false); };
     RBPrendreEnCompteEleves2->OnClick = [this](TSXCustomCBRB&) { ChoisirAutresClasses(true); };
     RBNePasPrendreEnCompteEleves2->OnClick = [this](TSXCustomCBRB&) { ChoisirAutresClasses(false); };
 
-    auto* boutons = std::make_unique<QHBoxLayout>().release();
+    auto* boutons = FairePossede<QHBoxLayout>().release();
     colonne->addLayout(boutons);
     boutons->addStretch(1);
-    BtnFermer = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnFermer = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnFermer->setObjectName(QStringLiteral("BtnFermer"));
     BtnFermer->SetCaption(Txt_(u"SupConstFermer"));
     BtnFermer->OnClick = [this] { hide(); };

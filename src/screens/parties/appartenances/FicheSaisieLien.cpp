@@ -2,6 +2,7 @@
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 
 #include <QHBoxLayout>
@@ -17,19 +18,19 @@ TFicheSaisieLien::TFicheSaisieLien(int32_t ATag, bool AAvecSelection, TAppliquer
 {
     SetFermer(true);
     OnBoutonFermerTitreClick = [this] { hide(); };
-    auto* colonne = std::make_unique<QVBoxLayout>(Client()).release();
+    auto* colonne = FairePossede<QVBoxLayout>(Client()).release();
     const auto bouton = [&](const QString& ANom) {
-        auto* b = std::make_unique<TSXSkinRadioButton>(Client()).release();
+        auto* b = FairePossede<TSXSkinRadioButton>(Client()).release();
         b->setObjectName(ANom);
         b->SetGroupeIndex(1);
         colonne->addWidget(b);
         return b;
     };
-    LabelMettreLien = std::make_unique<QLabel>(Txt_(u"EcrSaisieLienMettreLien"), Client()).release();
+    LabelMettreLien = FairePossede<QLabel>(Txt_(u"EcrSaisieLienMettreLien"), Client()).release();
     colonne->addWidget(LabelMettreLien);
     RBMettreSelection = bouton(QStringLiteral("RBMettreSelection"));
     RBMettreTous = bouton(QStringLiteral("RBMettreTous"));
-    LabelEnleverLien = std::make_unique<QLabel>(Txt_(u"EcrSaisieLienEnleverLien"), Client()).release();
+    LabelEnleverLien = FairePossede<QLabel>(Txt_(u"EcrSaisieLienEnleverLien"), Client()).release();
     colonne->addWidget(LabelEnleverLien);
     RBEnleverSelection = bouton(QStringLiteral("RBEnleverSelection"));
     RBEnleverTous = bouton(QStringLiteral("RBEnleverTous"));
@@ -42,14 +43,14 @@ TFicheSaisieLien::TFicheSaisieLien(int32_t ATag, bool AAvecSelection, TAppliquer
         b->SetCaption(Txt_(autres ? u"EcrSaisieLienEntreTousDiplome" : u"EcrSaisieLienEntreTous"));
     RBMettreTous->SetChecked(true);
 
-    auto* boutons = std::make_unique<QHBoxLayout>().release();
+    auto* boutons = FairePossede<QHBoxLayout>().release();
     colonne->addLayout(boutons);
     boutons->addStretch(1);
-    BtnValider = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnValider = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnValider->setObjectName(QStringLiteral("BtnValider"));
     BtnValider->SetCaption(Txt_(u"SupConstValider"));
     BtnValider->OnClick = [this] { BtnValiderClick(); };
-    BtnFermer = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnFermer = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnFermer->setObjectName(QStringLiteral("BtnFermer"));
     BtnFermer->SetCaption(Txt_(u"SupConstAnnuler"));
     BtnFermer->OnClick = [this] { hide(); };

@@ -3,6 +3,7 @@
 #include "controls/formes/SXSkinPanelTitre.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/personnes/fiche/MondeFicheEleve.h"
 #include "screens/personnes/identite/CreationControles.h"
@@ -93,12 +94,12 @@ void TFicheAffichageInfosEleve::Enregistrer(TRegistreClassesCadres& ARegistre, T
 void TFicheAffichageInfosEleve::LibererCadres()
 {
     FActualiserParents = nullptr;
-    std::unique_ptr<QWidget> parents = std::move(FInfosEleveResp);
+    Possede<QWidget> parents = std::move(FInfosEleveResp);
     parents.reset();
-    std::unique_ptr<TFicheAffichageInfosEleveIdent>(std::exchange(FInfosEleveIdent, nullptr)).reset();
-    std::unique_ptr<TFicheAffichageInfosEleveScola>(std::exchange(FInfosEleveScola, nullptr)).reset();
+    Possede<TFicheAffichageInfosEleveIdent>(std::exchange(FInfosEleveIdent, nullptr)).reset();
+    Possede<TFicheAffichageInfosEleveScola>(std::exchange(FInfosEleveScola, nullptr)).reset();
     if (LabelSansParents) {
-        std::unique_ptr<QLabel>(std::exchange(LabelSansParents, nullptr)).reset();
+        Possede<QLabel>(std::exchange(LabelSansParents, nullptr)).reset();
     }
 }
 
@@ -111,7 +112,7 @@ void TFicheAffichageInfosEleve::OngletInfosEleveChange()
     switch (OngletInfosEleve->currentIndex()) {
     case 1:
         FAffichageInfosEleveActif = TypeAffichageInfosEleveActif::TAA_Scolarite;
-        FInfosEleveScola = std::make_unique<TFicheAffichageInfosEleveScola>(PanelScolariteEleve, FMonde.Scolarite())
+        FInfosEleveScola = FairePossede<TFicheAffichageInfosEleveScola>(PanelScolariteEleve, FMonde.Scolarite())
                                .release(); // owned by its panel, freed by the screen
         FInfosEleveScola->show();
         FInfosEleveScola->Entrer();

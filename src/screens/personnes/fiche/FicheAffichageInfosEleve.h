@@ -11,6 +11,7 @@
 // Threads: the user-interface thread only.
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -91,7 +92,7 @@ private:
     IMondeFicheEleve& FMonde;
     TFicheAffichageInfosEleveIdent* FInfosEleveIdent = nullptr;
     TFicheAffichageInfosEleveScola* FInfosEleveScola = nullptr;
-    std::unique_ptr<QWidget> FInfosEleveResp;
+    Possede<QWidget> FInfosEleveResp;
     std::function<void(bool)> FActualiserParents;
     TypeAffichageInfosEleveActif FAffichageInfosEleveActif = TypeAffichageInfosEleveActif::TAA_Eleve;
     bool FChangementEnCours = false;

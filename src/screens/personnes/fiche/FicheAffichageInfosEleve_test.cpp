@@ -8,6 +8,7 @@
 #include "controls/formes/SXSkinPanelTitre.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
 #include "display/cadres/ImplFrameAffichage.h"
+#include "platform/rtl/Possede.h"
 #include "screens/personnes/fiche/MondeFicheEleveEssai.h"
 #include "screens/personnes/identite/FicheAffichageInfosEleveIdent.h"
 #include "screens/personnes/identite/MondeIdentitePersonnesEssai.h"
@@ -38,7 +39,7 @@ protected:
             Monde.Scolarites.Scolarites[n] = {};
         }
     }
-    void TearDown() override { std::unique_ptr<QWidget> fin(FFiche); }
+    void TearDown() override { Possede<QWidget> fin(FFiche); }
     TFicheAffichageInfosEleve& Fiche()
     {
         if (!FFiche) {
@@ -140,7 +141,7 @@ TEST_F(FicheEleve, UnNouvelEcranCommenceSurLIdentite)
     Monde.Selectionner({1});
     Fiche().show();
     CliquerOnglet(1);
-    std::unique_ptr<QWidget>(std::exchange(FFiche, nullptr)).reset();
+    Possede<QWidget>(std::exchange(FFiche, nullptr)).reset();
     EXPECT_TRUE(Fiche().EstAffichageEleveActif());
     EXPECT_EQ(Fiche().OngletInfosEleve->currentIndex(), 0);
 }

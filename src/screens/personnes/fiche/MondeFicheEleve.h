@@ -6,6 +6,8 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -24,7 +26,7 @@ struct IMondeScolariteEleve;
 // the tab is active, and its refresh (the flag: the secondary list too).
 struct TCadreParentsEleve
 {
-    std::unique_ptr<QWidget> Cadre;
+    Possede<QWidget> Cadre;
     std::function<void(bool)> Actualiser;
 };
 

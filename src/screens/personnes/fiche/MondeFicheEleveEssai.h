@@ -3,6 +3,7 @@
 // schooling tabs; its parents frame is a plain widget whose makings and refreshes are counted
 // (none when AvecParents is off).
 
+#include "platform/rtl/Possede.h"
 #include "screens/personnes/fiche/MondeFicheEleve.h"
 #include "screens/personnes/identite/MondeIdentitePersonnesEssai.h"
 #include "screens/personnes/scolarite/MondeScolariteEleveEssai.h"
@@ -35,7 +36,7 @@ struct MondeFicheEleveEssai : IMondeFicheEleve
         if (!AvecParents)
             return {};
         ++ParentsCrees;
-        auto cadre = std::make_unique<QWidget>(AParent);
+        auto cadre = FairePossede<QWidget>(AParent);
         cadre->setObjectName(QStringLiteral("CadreParentsEssai"));
         return {std::move(cadre), [this](bool) { ++ParentsActualises; }};
     }

@@ -7,6 +7,7 @@
 #include "controls/mobilier/SXbsSkinPageControl.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "display/cadres/ImplFrameAffichage.h"
+#include "platform/rtl/Possede.h"
 #include "screens/personnes/fiche/MondeFicheEleveEssai.h"
 
 #include <QCoreApplication>
@@ -32,7 +33,7 @@ TEST(ReferencesFicheEleve, OngletScolarite)
     s.AjouterRelation(2, 1, 20, 45030);
     s.Scolarites[1] = {true, QStringLiteral("Baccalauréat"), 7};
     monde.Selectionner({1});
-    std::unique_ptr<TFicheAffichageInfosEleve> fiche(
+    Possede<TFicheAffichageInfosEleve> fiche(
         TImplFrameAffichage::Construire<TFicheAffichageInfosEleve>(nullptr, monde));
     fiche->resize(650, 480);
     fiche->OngletInfosEleve->setCurrentIndex(1);

@@ -2,6 +2,8 @@
 // The child controls of the identity screens: made owned by their parent and named, so that
 // tests find them by name.
 
+#include "platform/rtl/Possede.h"
+
 #include <QLabel>
 #include <QString>
 #include <QWidget>
@@ -13,7 +15,7 @@ namespace orv {
 template <class T>
 T* CreerControleIdentite(QWidget* AParent, const char* ANom)
 {
-    T* w = std::make_unique<T>(AParent).release();
+    T* w = FairePossede<T>(AParent).release();
     w->setObjectName(QString::fromLatin1(ANom));
     return w;
 }

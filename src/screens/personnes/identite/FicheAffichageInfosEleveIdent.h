@@ -6,13 +6,14 @@
 // shared settings (sex, birth place, nationality, the two consents) applied to all at once, each
 // showing the common value, nothing (combos) or grey (boxes) when they differ.
 //
-//   auto vue = std::make_unique<TFicheAffichageInfosEleveIdent>(parent, monde);
+//   auto vue = FairePossede<TFicheAffichageInfosEleveIdent>(parent, monde);
 //   vue->ActualiserAffichageInfosEleveIdent(false);
 //
 // In consultation (session access Consultation) the single panel and the group are disabled.
 // Threads: the user-interface thread only.
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 

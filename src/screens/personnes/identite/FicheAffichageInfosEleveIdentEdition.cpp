@@ -10,6 +10,7 @@
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/saisie/SXbsSkinMaskEdit.h"
 #include "domain/eleves/Eleve.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/personnes/identite/CreationControles.h"
 #include "screens/personnes/identite/ListesReferences.h"
@@ -47,7 +48,7 @@ const TypeDispositionEditionEleve KDispositionEditionEleve;
 TFicheAffichageInfosEleveIdentEdition::TFicheAffichageInfosEleveIdentEdition(IMondeIdentiteEleve& AMonde,
                                                                              QWidget* AParent)
     : TSXSkinFormArrondie(AParent, QStringLiteral("TFICHEAFFICHAGEINFOSELEVEIDENTEDITION")), FMonde(AMonde),
-      FEleveModifie(std::make_unique<TypeEleve>())
+      FEleveModifie(FairePossede<TypeEleve>())
 {
     const TypeDispositionEditionEleve& d = KDispositionEditionEleve;
     OnActualise = true;

@@ -15,6 +15,7 @@
 // Threads: the user-interface thread only.
 
 #include "controls/formes/SXSkinFormArrondie.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <memory>
@@ -95,7 +96,7 @@ private:
 
     IMondeIdentiteEleve& FMonde;
     uint32_t FNoEleve = 0;
-    std::unique_ptr<TypeEleve> FEleveModifie;
+    Possede<TypeEleve> FEleveModifie;
     bool OnActualise = false;
     bool FValide = false;
 };

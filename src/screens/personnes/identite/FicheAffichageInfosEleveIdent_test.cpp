@@ -12,6 +12,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "display/cadres/ImplFrameAffichage.h"
+#include "platform/rtl/Possede.h"
 #include "screens/personnes/identite/MondeIdentitePersonnesEssai.h"
 #include "screens/personnes/identite/TextesIdentite.h"
 #include "screens/personnes/panneaux/SXSkinPanelTelephonesVisualisation.h"
@@ -57,7 +58,7 @@ protected:
         zoe.InfoNaissance.Sexe = true;
         Monde.Eleves[3] = zoe;
     }
-    void TearDown() override { std::unique_ptr<QWidget> fin(Fiche.data()); }
+    void TearDown() override { Possede<QWidget> fin(Fiche.data()); }
 
     TFicheAffichageInfosEleveIdent& Vue()
     {
@@ -171,7 +172,7 @@ TEST_F(IdentiteEleve, EachRefusedChangeIsToldOnceWithItsReasonAndChangesNothing)
         monde.Eleves = avant;
         monde.Selection = c.Selection;
         monde.RefusOperations[QString::fromLatin1(c.Operation)] = raison;
-        std::unique_ptr<TFicheAffichageInfosEleveIdent> vue(
+        Possede<TFicheAffichageInfosEleveIdent> vue(
             TImplFrameAffichage::Construire<TFicheAffichageInfosEleveIdent>(nullptr, monde));
         vue->resize(650, 420);
         vue->show();
@@ -225,7 +226,7 @@ protected:
     TFicheAffichageInfosEleveIdentEdition& Dialogue()
     {
         if (!Edition) {
-            Edition = std::make_unique<TFicheAffichageInfosEleveIdentEdition>(Monde);
+            Edition = FairePossede<TFicheAffichageInfosEleveIdentEdition>(Monde);
             Edition->show();
         }
         return *Edition;
@@ -247,7 +248,7 @@ protected:
         return Monde.Journal;
     }
 
-    std::unique_ptr<TFicheAffichageInfosEleveIdentEdition> Edition;
+    Possede<TFicheAffichageInfosEleveIdentEdition> Edition;
 };
 
 TEST_F(DialogueIdentiteEleve, OnlyTheFirstNameSendsOneModifierPrenom)

@@ -9,6 +9,7 @@
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/saisie/SXbsSkinMaskEdit.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/personnes/identite/ListesReferences.h"
 #include "screens/personnes/identite/CreationControles.h"
@@ -48,7 +49,7 @@ const TypeDispositionEditionProf KDispositionEditionProf;
 TFicheAffichageInfosProfIdentEdition::TFicheAffichageInfosProfIdentEdition(IMondeIdentiteProfesseur& AMonde,
                                                                            QWidget* AParent)
     : TSXSkinFormArrondie(AParent, QStringLiteral("TFICHEAFFICHAGEINFOSPROFIDENTEDITION")), FMonde(AMonde),
-      FProfModifie(std::make_unique<TypeRessource>())
+      FProfModifie(FairePossede<TypeRessource>())
 {
     const TypeDispositionEditionProf& d = KDispositionEditionProf;
     OnActualise = true;

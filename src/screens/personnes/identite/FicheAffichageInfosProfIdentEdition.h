@@ -15,6 +15,7 @@
 // Threads: the user-interface thread only.
 
 #include "controls/formes/SXSkinFormArrondie.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <memory>
@@ -90,7 +91,7 @@ private:
 
     IMondeIdentiteProfesseur& FMonde;
     uint32_t FNoProf = 0;
-    std::unique_ptr<TypeRessource> FProfModifie;
+    Possede<TypeRessource> FProfModifie;
     bool OnActualise = false;
     bool FValide = false;
 };

@@ -10,6 +10,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "platform/rtl/Possede.h"
 #include "screens/personnes/identite/MondeIdentitePersonnesEssai.h"
 
 #include <QTest>
@@ -40,7 +41,7 @@ protected:
     TFicheAffichageInfosProfIdentEdition& Dialogue()
     {
         if (!Fiche) {
-            Fiche = std::make_unique<TFicheAffichageInfosProfIdentEdition>(Monde);
+            Fiche = FairePossede<TFicheAffichageInfosProfIdentEdition>(Monde);
             Fiche->show();
         }
         return *Fiche;
@@ -64,7 +65,7 @@ protected:
     }
 
     test::MondeIdentitePersonnesEssai Monde;
-    std::unique_ptr<TFicheAffichageInfosProfIdentEdition> Fiche;
+    Possede<TFicheAffichageInfosProfIdentEdition> Fiche;
 };
 
 TEST_F(DialogueIdentiteProfesseur, OnlyTheEmailTypedSendsOnlyModifierEmail)

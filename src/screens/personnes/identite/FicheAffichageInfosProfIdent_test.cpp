@@ -8,6 +8,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/formes/SXSkinPanelTitre.h"
 #include "display/cadres/ImplFrameAffichage.h"
+#include "platform/rtl/Possede.h"
 #include "screens/personnes/identite/MondeIdentitePersonnesEssai.h"
 #include "screens/personnes/identite/TextesIdentite.h"
 
@@ -42,7 +43,7 @@ protected:
         petit.Nom = QStringLiteral("PETIT");
         Monde.Professeurs[3] = petit;
     }
-    void TearDown() override { std::unique_ptr<QWidget> fin(Fiche.data()); }
+    void TearDown() override { Possede<QWidget> fin(Fiche.data()); }
 
     TFicheAffichageInfosProfIdent& Vue()
     {

@@ -6,6 +6,7 @@
 
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "display/cadres/ImplFrameAffichage.h"
+#include "platform/rtl/Possede.h"
 #include "screens/personnes/identite/MondeIdentitePersonnesEssai.h"
 
 #include <QCoreApplication>
@@ -50,7 +51,7 @@ TEST(ReferencesIdentite, VueEnseignant)
     p.Adresse = AdresseReference();
     monde.Professeurs[1] = p;
     monde.Selection = {1};
-    std::unique_ptr<QWidget> vue(TImplFrameAffichage::Construire<TFicheAffichageInfosProfIdent>(nullptr, monde));
+    Possede<QWidget> vue(TImplFrameAffichage::Construire<TFicheAffichageInfosProfIdent>(nullptr, monde));
     EXPECT_TRUE(ComparerVue(*vue, "vue_enseignant"));
 }
 
@@ -72,7 +73,7 @@ TEST(ReferencesIdentite, VueEtudiant)
     e.Adresse = AdresseReference();
     monde.Eleves[1] = e;
     monde.Selection = {1};
-    std::unique_ptr<QWidget> vue(TImplFrameAffichage::Construire<TFicheAffichageInfosEleveIdent>(nullptr, monde));
+    Possede<QWidget> vue(TImplFrameAffichage::Construire<TFicheAffichageInfosEleveIdent>(nullptr, monde));
     EXPECT_TRUE(ComparerVue(*vue, "vue_etudiant"));
 }
 

@@ -7,6 +7,7 @@
 #include "controls/listeskinnee/SXInfoColonneSkinnee.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/Canevas.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
 #include <QApplication>
@@ -80,7 +81,7 @@ TFicheListeEdition::TFicheListeEdition(IMondeListeEdition& AMonde, TypeGenreList
     SetConfiguration(false);
     SetCaption(ATitre);
     OnBoutonFermerTitreClick = [this] { BtnQuitterClick(); };
-    ListeEdition = std::make_unique<TSXSkinListe>(Client()).release();
+    ListeEdition = FairePossede<TSXSkinListe>(Client()).release();
     ListeEdition->setObjectName(QStringLiteral("ListeEdition"));
     ListeEdition->SetDefaultRowHeight(d.HauteurLigne);
     TOzMStringList* grille = ListeEdition->Liste();
@@ -114,12 +115,12 @@ TFicheListeEdition::TFicheListeEdition(IMondeListeEdition& AMonde, TypeGenreList
         return SaisirTexteDansCellule(ListeEdition->Liste(), ACol, ARow, ALongueurMax, true, true, nullptr, ATouche, ATexte);
     };
 
-    BtnQuitter = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnQuitter = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnQuitter->setObjectName(QStringLiteral("BtnQuitter"));
     BtnQuitter->SetCaption(TxtOuDefaut(u"EcrLstEditionFermer", QStringLiteral("Fermer")));
     BtnQuitter->SetCancel(true);
     BtnQuitter->OnClick = [this] { BtnQuitterClick(); };
-    BtnValider = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnValider = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnValider->setObjectName(QStringLiteral("BtnValider"));
     BtnValider->SetCaption(TxtOuDefaut(u"EcrLstEditionValider", QStringLiteral("Valider")));
     BtnValider->SetDefault(true);
@@ -132,7 +133,7 @@ TFicheListeEdition::TFicheListeEdition(IMondeListeEdition& AMonde, TypeGenreList
 TFicheListeEdition::~TFicheListeEdition()
 {
     // The columns reach the model: they go with the list first.
-    std::unique_ptr<TSXSkinListe>(std::exchange(ListeEdition, nullptr)).reset();
+    Possede<TSXSkinListe>(std::exchange(ListeEdition, nullptr)).reset();
 }
 
 int32_t TFicheListeEdition::LignesFixes() const
@@ -146,21 +147,21 @@ void TFicheListeEdition::DefinirColonnes()
     const int ascenseur = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     switch (FListe.Genre()) {
     case TypeGenreListeEdition::EditionNationalite:
-        ListeEdition->AjouterColonne(std::make_unique<TColonneListeEdition>(
+        ListeEdition->AjouterColonne(FairePossede<TColonneListeEdition>(
             *this, 0, 50, TxtOuDefaut(u"SupConstCode", QStringLiteral("Code"))));
-        ListeEdition->AjouterColonne(std::make_unique<TColonneListeEdition>(
+        ListeEdition->AjouterColonne(FairePossede<TColonneListeEdition>(
             *this, 1, 200, TxtOuDefaut(u"SupAffInfosEleveIdentPays", QStringLiteral("Pays"))));
-        ListeEdition->AjouterColonne(std::make_unique<TColonneListeEdition>(
+        ListeEdition->AjouterColonne(FairePossede<TColonneListeEdition>(
             *this, 2, 200, TxtOuDefaut(u"SupAffInfosEleveIdentNationalite", QStringLiteral("Nationalité"))));
         break;
     case TypeGenreListeEdition::EditionProvince:
-        ListeEdition->AjouterColonne(std::make_unique<TColonneListeEdition>(*this, 0, 200, QString()));
+        ListeEdition->AjouterColonne(FairePossede<TColonneListeEdition>(*this, 0, 200, QString()));
         break;
     case TypeGenreListeEdition::EditionModaliteAdmission:
-        ListeEdition->AjouterColonne(std::make_unique<TColonneListeEdition>(*this, 0, ascenseur + 60 * police, QString()));
+        ListeEdition->AjouterColonne(FairePossede<TColonneListeEdition>(*this, 0, ascenseur + 60 * police, QString()));
         break;
     default:
-        ListeEdition->AjouterColonne(std::make_unique<TColonneListeEdition>(*this, 0, ascenseur + 30 * police, QString()));
+        ListeEdition->AjouterColonne(FairePossede<TColonneListeEdition>(*this, 0, ascenseur + 30 * police, QString()));
         break;
     }
 }

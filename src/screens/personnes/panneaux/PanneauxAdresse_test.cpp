@@ -12,6 +12,7 @@
 #include "controls/mobilier/SXSkinPanel.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/testing/EnfantEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -160,7 +161,7 @@ TEST_F(PanneauxAdresse, VilleEffaceeDonneAucuneEtLeNumeroDuConvertisseur)
     for (const Cas& c : {Cas{true, 77}, Cas{false, 0}}) {
         SCOPED_TRACE(c.AvecConvertisseur);
         Numeros.clear();
-        const std::unique_ptr<TSXSkinPanelAdresseEdition> proprietaire(Edition());
+        const Possede<TSXSkinPanelAdresseEdition> proprietaire(Edition());
         TSXSkinPanelAdresseEdition* p = proprietaire.get();
         p->SurNumeroVilleChanged = [this](uint32_t ANumero) { Numeros.push_back(ANumero); };
         if (c.AvecConvertisseur)

@@ -10,6 +10,7 @@
 #include "controls/editioncellule/ToucheValidation.h"
 #include "controls/mobilier/SXLabel.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "platform/rtl/Possede.h"
 
 #include <QEvent>
 
@@ -78,31 +79,31 @@ TSXSkinPanelAdresseEdition::~TSXSkinPanelAdresseEdition()
 void TSXSkinPanelAdresseEdition::CreerControles()
 {
     auto panneau = [](QWidget* AConteneur) {
-        auto* p = std::make_unique<TSXSkinPanel>(AConteneur).release();
+        auto* p = FairePossede<TSXSkinPanel>(AConteneur).release();
         PreparerPanneauPersonne(*p);
         return p;
     };
     auto libelle = [](QWidget* AConteneur, const QString& ATexte) {
-        auto* l = std::make_unique<TSXLabel>(AConteneur).release();
+        auto* l = FairePossede<TSXLabel>(AConteneur).release();
         l->setText(ATexte);
         l->adjustSize();
         return l;
     };
     auto combo = [this](QWidget* AConteneur) {
-        auto* c = std::make_unique<TSXbsSkinComboBox>(AConteneur).release();
+        auto* c = FairePossede<TSXbsSkinComboBox>(AConteneur).release();
         c->resize(c->width(), HauteurComboAdresse);
         c->OnChange = [this, c] { ChangementCombo(*c); };
         return c;
     };
     auto bouton = [this](QWidget* AConteneur, TSXbsSkinComboBox* ACombo) {
-        auto* b = std::make_unique<TSXFlatBoutonImage>(AConteneur).release();
+        auto* b = FairePossede<TSXFlatBoutonImage>(AConteneur).release();
         b->resize(LargeurBoutonAdresse, HauteurComboAdresse);
         b->SetCaption(panneaux::MsgTroisPoints());
         b->OnClick = [this, ACombo] { ClicBoutonEdition(*ACombo); };
         return b;
     };
     auto champ = [this](QWidget* AConteneur, int ATag) {
-        auto* c = std::make_unique<TChampTexteAdresse>(AConteneur).release();
+        auto* c = FairePossede<TChampTexteAdresse>(AConteneur).release();
         c->Tag = ATag;
         c->OnRelachement = [this](TChampTexteAdresse& AChamp) { EditerChamp(AChamp); };
         return c;

@@ -10,6 +10,7 @@
 #include "controls/menus/SXPopupMenu.h"
 #include "controls/mobilier/SXLabel.h"
 #include "controls/mobilier/SXSkinPanel.h"
+#include "platform/rtl/Possede.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -44,12 +45,12 @@ TSXSkinPanelAdresseVisualisation::TSXSkinPanelAdresseVisualisation(QWidget* APar
     setPalette(p);
 
     auto panneau = [](QWidget* AConteneur) {
-        auto* w = std::make_unique<TSXSkinPanel>(AConteneur).release();
+        auto* w = FairePossede<TSXSkinPanel>(AConteneur).release();
         PreparerPanneauPersonne(*w);
         return w;
     };
     auto libelle = [this](QWidget* AConteneur) {
-        auto* l = std::make_unique<TSXLabel>(AConteneur).release();
+        auto* l = FairePossede<TSXLabel>(AConteneur).release();
         l->setWordWrap(true);
         l->setCursor(CurseurPartage(CurseurDoubleClic));
         GarderAspectActif(*l);
@@ -73,14 +74,14 @@ TSXSkinPanelAdresseVisualisation::TSXSkinPanelAdresseVisualisation(QWidget* APar
     FLabelAucuneAdresse = libelle(this);
     FLabelAucuneAdresse->setWordWrap(false);
     FLabelAucuneAdresse->setText(panneaux::MsgAucuneAdresse());
-    FBtnEnveloppe = std::make_unique<TSXFlatBoutonImage>(this).release();
+    FBtnEnveloppe = FairePossede<TSXFlatBoutonImage>(this).release();
     FBtnEnveloppe->resize(TailleBoutonEnveloppe, TailleBoutonEnveloppe);
     FBtnEnveloppe->OnClick = [this] {
         if (FBtnEnveloppe->isEnabled())
             if (const auto surEnveloppeClic = SurEnveloppeClic)
                 surEnveloppeClic(*this);
     };
-    FPopupMenuEnvoieCourrier = std::make_unique<TSXPopupMenu>(this).release();
+    FPopupMenuEnvoieCourrier = FairePossede<TSXPopupMenu>(this).release();
     FItemEnvoieCourrier = FPopupMenuEnvoieCourrier->addAction(FHintBtnEnveloppe);
     QObject::connect(FItemEnvoieCourrier, &QAction::triggered, this, [this] {
         if (const auto surEnveloppeClic = SurEnveloppeClic)

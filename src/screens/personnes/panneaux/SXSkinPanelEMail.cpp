@@ -10,6 +10,7 @@
 #include "controls/menus/SXPopupMenu.h"
 #include "controls/mobilier/SXLabel.h"
 #include "controls/socle/MessageOzm.h"
+#include "platform/rtl/Possede.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -36,20 +37,20 @@ TSXSkinPanelEMail::TSXSkinPanelEMail(QWidget* AParent)
 {
     PreparerPanneauPersonne(*this);
     OuvreurLien = [](const QUrl& ALien) { return QDesktopServices::openUrl(ALien); };
-    FLabelMail = std::make_unique<TSXLabel>(this).release();
+    FLabelMail = FairePossede<TSXLabel>(this).release();
     FLabelMail->setFont(QFont(QStringLiteral("Arial"), 8));
     QPalette p = FLabelMail->palette();
     p.setColor(QPalette::WindowText, Qt::black);
     FLabelMail->setPalette(p);
     GarderAspectActif(*FLabelMail);
     FLabelMail->installEventFilter(this);
-    FBtnEMail = std::make_unique<TSXFlatBoutonImage>(this).release();
+    FBtnEMail = FairePossede<TSXFlatBoutonImage>(this).release();
     FBtnEMail->resize(TailleBoutonEMail, TailleBoutonEMail);
     FBtnEMail->OnClick = [this] {
         if (FBtnEMail->isEnabled())
             EnvoyerEMail();
     };
-    FPopupMenuEnvoieEMail = std::make_unique<TSXPopupMenu>(this).release();
+    FPopupMenuEnvoieEMail = FairePossede<TSXPopupMenu>(this).release();
     FItemEnvoieEMail = FPopupMenuEnvoieEMail->addAction(FHintBtnEMail);
     QObject::connect(FItemEnvoieEMail, &QAction::triggered, this, [this] { EnvoyerEMail(); });
     ActualiserActivation();

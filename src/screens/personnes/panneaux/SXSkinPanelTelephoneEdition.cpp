@@ -5,6 +5,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/mobilier/SXLabel.h"
 #include "controls/saisie/SXbsSkinMaskEdit.h"
+#include "platform/rtl/Possede.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -33,22 +34,22 @@ bool EstToucheEntree(const QEvent* AEvenement)
 
 TSXSkinPanelTelephoneEdition::TSXSkinPanelTelephoneEdition(QWidget* AParent) : TSXSkinPanelTelephone(AParent)
 {
-    FLabelTelephone = std::make_unique<TSXLabel>(this).release();
+    FLabelTelephone = FairePossede<TSXLabel>(this).release();
     QFont police = font();
     police.setBold(false);
     FLabelTelephone->setFont(police);
     FLabelTelephone->setWordWrap(false);
 
-    FEditIndicatif = std::make_unique<TSXbsSkinMaskEdit>(this).release();
+    FEditIndicatif = FairePossede<TSXbsSkinMaskEdit>(this).release();
     FEditIndicatif->setMaxLength(LongueurMaxChampTelephone);
     FEditIndicatif->installEventFilter(this);
-    FEditNumero = std::make_unique<TSXbsSkinMaskEdit>(this).release();
+    FEditNumero = FairePossede<TSXbsSkinMaskEdit>(this).release();
     FEditNumero->setMaxLength(LongueurMaxChampTelephone);
     FEditNumero->resize(LargeurChampNumero, HauteurChampTelephone);
     FEditNumero->installEventFilter(this);
     setTabOrder(FEditIndicatif, FEditNumero);
 
-    FCheckBox = std::make_unique<TSXSkinCheckBox>(this).release();
+    FCheckBox = FairePossede<TSXSkinCheckBox>(this).release();
     FCheckBox->InitialiserChecked(FCBChecked);
     FCheckBox->setVisible(AvecInfoSMS());
     FCheckBox->OnClick = [this](TSXCustomCBRB&) { ClicCheckBox(); };

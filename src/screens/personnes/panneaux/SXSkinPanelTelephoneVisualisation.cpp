@@ -9,6 +9,7 @@
 #include "controls/mobilier/SXLabel.h"
 #include "controls/mobilier/SXSkinPanel.h"
 #include "controls/saisie/EditMask.h"
+#include "platform/rtl/Possede.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -46,13 +47,13 @@ TSXSkinPanelTelephoneVisualisation::TSXSkinPanelTelephoneVisualisation(QWidget* 
     normale.setBold(false);
     QFont grasse = font();
     grasse.setBold(true);
-    FLabelTelephone = std::make_unique<TSXLabel>(this).release();
+    FLabelTelephone = FairePossede<TSXLabel>(this).release();
     FLabelTelephone->setFont(normale);
     FLabelTelephone->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    FLabelIndicatif = std::make_unique<TSXLabel>(this).release();
+    FLabelIndicatif = FairePossede<TSXLabel>(this).release();
     FLabelIndicatif->setFont(grasse);
     FLabelIndicatif->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    FLabelNumero = std::make_unique<TSXLabel>(this).release();
+    FLabelNumero = FairePossede<TSXLabel>(this).release();
     FLabelNumero->setFont(grasse);
     FLabelNumero->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (QWidget* w : {static_cast<QWidget*>(FLabelTelephone), static_cast<QWidget*>(FLabelIndicatif),
@@ -60,16 +61,16 @@ TSXSkinPanelTelephoneVisualisation::TSXSkinPanelTelephoneVisualisation(QWidget* 
         GarderAspectActif(*w);
         w->installEventFilter(this);
     }
-    FInfoBtn = std::make_unique<TSXFlatBoutonImage>(this).release();
+    FInfoBtn = FairePossede<TSXFlatBoutonImage>(this).release();
     FInfoBtn->resize(LargeurBoutonSMS, LargeurBoutonSMS);
     FInfoBtn->OnClick = [this] {
         if (FInfoBtn->isEnabled())
             DemanderSMS();
     };
-    FPopupMenuSMS = std::make_unique<TSXPopupMenu>(this).release();
+    FPopupMenuSMS = FairePossede<TSXPopupMenu>(this).release();
     FItemEnvoieSMS = FPopupMenuSMS->addAction(panneaux::MsgEnvoyerSMS());
     QObject::connect(FItemEnvoieSMS, &QAction::triggered, this, [this] { DemanderSMS(); });
-    FPanelVide = std::make_unique<TSXSkinPanel>(this).release();
+    FPanelVide = FairePossede<TSXSkinPanel>(this).release();
     PreparerPanneauPersonne(*FPanelVide);
     FPanelVide->resize(RetraitBoutonSMS, 1);
     FPanelVide->installEventFilter(this);

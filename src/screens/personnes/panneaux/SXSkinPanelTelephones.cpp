@@ -4,6 +4,7 @@
 #include "screens/personnes/panneaux/SXSkinPanelTelephone.h"
 
 #include "controls/mobilier/SXLabel.h"
+#include "platform/rtl/Possede.h"
 
 #include <algorithm>
 #include <memory>
@@ -96,7 +97,7 @@ void TSXSkinPanelTelephones::Clear()
 void TSXSkinPanelTelephones::DetruireLignes()
 {
     for (TSXSkinPanelTelephone*& ligne : FLignes)
-        const std::unique_ptr<TSXSkinPanelTelephone> ancienne(std::exchange(ligne, nullptr));
+        const Possede<TSXSkinPanelTelephone> ancienne(std::exchange(ligne, nullptr));
 }
 
 void TSXSkinPanelTelephones::ActualiserValeurs()

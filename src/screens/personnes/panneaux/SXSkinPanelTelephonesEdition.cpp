@@ -5,6 +5,7 @@
 #include "screens/personnes/panneaux/TexteRogne.h"
 
 #include "controls/mobilier/SXLabel.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -39,14 +40,14 @@ TSXSkinPanelTelephoneEdition* TSXSkinPanelTelephonesEdition::LigneEdition(TypeGe
 void TSXSkinPanelTelephonesEdition::CreerLignes()
 {
     DetruireLignes();
-    const std::unique_ptr<TSXLabel> ancienTitre(std::exchange(FLabelTitre, nullptr));
-    FLabelTitre = std::make_unique<TSXLabel>(this).release();
+    const Possede<TSXLabel> ancienTitre(std::exchange(FLabelTitre, nullptr));
+    FLabelTitre = FairePossede<TSXLabel>(this).release();
     QFont normale = font();
     normale.setBold(false);
     FLabelTitre->setFont(normale);
     FLabelTitre->setText(panneaux::MsgTelephones());
     for (TypeGenreTelephone g : GenresTelephone) {
-        auto* ligne = std::make_unique<TSXSkinPanelTelephoneEdition>(this).release();
+        auto* ligne = FairePossede<TSXSkinPanelTelephoneEdition>(this).release();
         ligne->setProperty("genre", int(g));
         ligne->SetAutoSize(true);
         ligne->SetTitre(TitreLigneEdition(g));

@@ -6,6 +6,7 @@
 
 #include "controls/listes/CurseursPartages.h"
 #include "controls/mobilier/SXLabel.h"
+#include "platform/rtl/Possede.h"
 
 #include <QEvent>
 
@@ -49,9 +50,9 @@ void TSXSkinPanelTelephonesVisualisation::Editer()
 void TSXSkinPanelTelephonesVisualisation::CreerLignes()
 {
     DetruireLignes();
-    const std::unique_ptr<TSXLabel> ancienLibelle(std::exchange(FLabelAucunTelephone, nullptr));
-    const std::unique_ptr<TSXCustomSkinPanel> ancienVide(std::exchange(FPanelVide, nullptr));
-    FLabelAucunTelephone = std::make_unique<TSXLabel>(this).release();
+    const Possede<TSXLabel> ancienLibelle(std::exchange(FLabelAucunTelephone, nullptr));
+    const Possede<TSXCustomSkinPanel> ancienVide(std::exchange(FPanelVide, nullptr));
+    FLabelAucunTelephone = FairePossede<TSXLabel>(this).release();
     QFont normale = font();
     normale.setBold(false);
     FLabelAucunTelephone->setFont(normale);
@@ -59,11 +60,11 @@ void TSXSkinPanelTelephonesVisualisation::CreerLignes()
     FLabelAucunTelephone->setToolTip(FEditionHint);
     FLabelAucunTelephone->setCursor(CurseurPartage(FEditionCurseur));
     FLabelAucunTelephone->installEventFilter(this);
-    auto* vide = std::make_unique<TSXSkinPanel>(this).release();
+    auto* vide = FairePossede<TSXSkinPanel>(this).release();
     PreparerPanneauPersonne(*vide);
     FPanelVide = vide;
     for (TypeGenreTelephone g : GenresTelephone) {
-        auto* ligne = std::make_unique<TSXSkinPanelTelephoneVisualisation>(this).release();
+        auto* ligne = FairePossede<TSXSkinPanelTelephoneVisualisation>(this).release();
         ligne->setProperty("genre", int(g));
         ligne->SetAutoSize(true);
         ligne->SetTitre(TitreLigneVisualisation(g));

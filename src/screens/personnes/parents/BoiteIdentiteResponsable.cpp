@@ -1,6 +1,7 @@
 #include "screens/personnes/parents/BoiteIdentiteResponsable.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/personnes/identite/CreationControles.h"
 #include "screens/personnes/parents/CadreEditIdentiteResponsable.h"
@@ -34,7 +35,7 @@ TBoiteIdentiteResponsable::TBoiteIdentiteResponsable(IMondeParents& AMonde, cons
     SetConfiguration(false);
     SetCaption(MsgIdentiteParent(ADemande.Niveau));
     OnBoutonFermerTitreClick = [this] { BtnAnnulerClick(); };
-    Cadre = std::make_unique<TCadreEditIdentiteResponsable>(Client(), AMonde).release();
+    Cadre = FairePossede<TCadreEditIdentiteResponsable>(Client(), AMonde).release();
     BtnValider = CreerControleIdentite<TSXbsSkinButton>(Client(), "BtnValider");
     BtnValider->SetCaption(TxtOuDefaut(u"SupConstValider", QStringLiteral("Valider")));
     BtnValider->SetDefault(true);

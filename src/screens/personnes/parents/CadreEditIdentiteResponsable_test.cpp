@@ -9,6 +9,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "platform/rtl/Possede.h"
 #include "screens/personnes/panneaux/SXSkinPanelAdresseEdition.h"
 #include "screens/personnes/panneaux/SXSkinPanelTelephonesEdition.h"
 #include "screens/personnes/parents/BoiteIdentiteResponsable.h"
@@ -37,9 +38,9 @@ protected:
         Monde.T.Responsables.ModifierCS(Pere, p);
         LienPere = Monde.T.Lien(Eleve, Pere, 1);
     }
-    std::unique_ptr<TBoiteIdentiteResponsable> Ouvrir(const TypeDemandeSaisieResponsable& ADemande)
+    Possede<TBoiteIdentiteResponsable> Ouvrir(const TypeDemandeSaisieResponsable& ADemande)
     {
-        auto b = std::make_unique<TBoiteIdentiteResponsable>(Monde, ADemande);
+        auto b = FairePossede<TBoiteIdentiteResponsable>(Monde, ADemande);
         b->show();
         return b;
     }

@@ -5,6 +5,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/saisie/SXbsSkinScrollBox.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
+#include "platform/rtl/Possede.h"
 #include "screens/personnes/identite/CreationControles.h"
 #include "screens/personnes/parents/HandleMultiSelection.h"
 #include "screens/personnes/parents/MondeParents.h"
@@ -49,7 +50,7 @@ uint32_t NiveauDeColonne(int AColonne)
 
 TFicheAffichageInfosEleveResp::TFicheAffichageInfosEleveResp(QWidget* AProprietaire, IMondeParents& AMonde)
     : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde),
-      FHandleMultiSel(std::make_unique<THandleMultiSelection>(AMonde))
+      FHandleMultiSel(FairePossede<THandleMultiSelection>(AMonde))
 {
     const TypeDispositionOngletParents& d = KDispositionOngletParents;
     OnActualise = true;
@@ -92,7 +93,7 @@ TFicheAffichageInfosEleveResp::TFicheAffichageInfosEleveResp(QWidget* AProprieta
         nommer(c.LabelPasDeResp, "LabelPasDeResp");
         c.LabelPasDeResp->setText(MsgPasDeParent());
         c.LabelPasDeResp->installEventFilter(this);
-        c.FrameResp = std::make_unique<TSXSkinVisualisationResponsable>(c.PanelInfoResp, AMonde, false).release();
+        c.FrameResp = FairePossede<TSXSkinVisualisationResponsable>(c.PanelInfoResp, AMonde, false).release();
         nommer(c.FrameResp, "FrameResp");
         if (k == 1)
             c.FrameResp->SetHintEdition(MsgModifierParent());

@@ -7,7 +7,7 @@
 // parents at once, and the button that detaches them from the selected students. After each
 // change the tab shows the base again; a refused change is told in one message.
 //
-//   auto onglet = std::make_unique<TFicheAffichageInfosEleveResp>(parent, monde);
+//   auto onglet = FairePossede<TFicheAffichageInfosEleveResp>(parent, monde);
 //   onglet->ActualiserAffichageInfosEleveResp(false);
 //   TFicheAffichageInfosEleveResp::Enregistrer(registre, [&]() -> IMondeParents* { return monde; });
 //
@@ -15,6 +15,7 @@
 // Threads: the user-interface thread only.
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <functional>
@@ -98,7 +99,7 @@ private:
     void Signaler(const QString& ATexte, const QString& ARaison);
 
     IMondeParents& FMonde;
-    std::unique_ptr<THandleMultiSelection> FHandleMultiSel;
+    Possede<THandleMultiSelection> FHandleMultiSel;
     std::vector<uint32_t> FSelection;
     uint32_t FRelEleveResponsable1 = 0;
     uint32_t FRelEleveResponsable2 = 0;

@@ -5,6 +5,7 @@
 
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/cases/SXSkinCheckBox.h"
+#include "platform/rtl/Possede.h"
 #include "screens/personnes/parents/FicheAffichageInfosEleveResp.h"
 #include "screens/personnes/parents/HandleMultiSelection.h"
 #include "screens/personnes/parents/MondeParentsEssai.h"
@@ -23,9 +24,9 @@ namespace {
 class OngletParents : public ::testing::Test
 {
 protected:
-    std::unique_ptr<TFicheAffichageInfosEleveResp> Onglet()
+    Possede<TFicheAffichageInfosEleveResp> Onglet()
     {
-        auto o = std::make_unique<TFicheAffichageInfosEleveResp>(nullptr, Monde);
+        auto o = FairePossede<TFicheAffichageInfosEleveResp>(nullptr, Monde);
         o->resize(700, 500);
         o->show();
         return o;

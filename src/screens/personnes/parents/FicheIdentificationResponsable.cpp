@@ -3,6 +3,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/saisie/SXbsSkinScrollBox.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/personnes/identite/CreationControles.h"
 #include "screens/personnes/parents/BoiteInfosResponsable.h"
@@ -78,7 +79,7 @@ void TFicheIdentificationResponsable::CreerBoites()
 {
     int n = 0;
     for (const uint32_t r : FTableResponsables) {
-        auto* boite = std::make_unique<TBoiteInfosResponsable>(FContenu, FMonde, r, ++n).release();
+        auto* boite = FairePossede<TBoiteInfosResponsable>(FContenu, FMonde, r, ++n).release();
         boite->RadioBouton->OnClick = [this, r](TSXCustomCBRB&) {
             if (!FCochage)
                 Cocher(r);

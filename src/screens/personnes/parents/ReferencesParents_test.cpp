@@ -3,6 +3,7 @@
 // ORV_REFERENCES=ecrire writes them again.
 
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "platform/rtl/Possede.h"
 #include "screens/personnes/parents/FicheAffichageInfosEleveResp.h"
 #include "screens/personnes/parents/MondeParentsEssai.h"
 #include "timetable/testing/ResponsablesEssai.h"
@@ -39,7 +40,7 @@ uint32_t FamilleReference(test::MondeParentsEssai& AMonde)
 
 ::testing::AssertionResult ComparerOnglet(test::MondeParentsEssai& AMonde, const char* ANom)
 {
-    auto onglet = std::make_unique<TFicheAffichageInfosEleveResp>(nullptr, AMonde);
+    auto onglet = FairePossede<TFicheAffichageInfosEleveResp>(nullptr, AMonde);
     onglet->resize(700, 360);
     onglet->show();
     QCoreApplication::processEvents();

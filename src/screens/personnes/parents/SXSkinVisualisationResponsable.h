@@ -6,12 +6,13 @@
 // the stored value again; the envelope starts the letter mail merge for this parent and, with
 // the user's SMS right and the parent's consent, the telephones' button the SMS one.
 //
-//   auto vue = std::make_unique<TSXSkinVisualisationResponsable>(parent, monde, false);
+//   auto vue = FairePossede<TSXSkinVisualisationResponsable>(parent, monde, false);
 //   vue->RafraichirAffichage(eleve, relation, relationAutre, 1);
 //
 // In consultation (session access Consultation) the pencil is hidden and double clicks do nothing.
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "timetable/tables/Responsable.h"
 
 #include <QEvent>

@@ -3,6 +3,7 @@
 // the envelope, and the SMS switch that stores the consent and shows the stored value.
 
 #include "controls/boutons/SXFlatBoutonImage.h"
+#include "platform/rtl/Possede.h"
 #include "screens/personnes/panneaux/SXSkinPanelAdresseVisualisation.h"
 #include "screens/personnes/panneaux/SXSkinPanelTelephonesVisualisation.h"
 #include "screens/personnes/parents/MondeParentsEssai.h"
@@ -32,9 +33,9 @@ protected:
         Monde.T.Responsables.ModifierCS(Pere, p);
         LienPere = Monde.T.Lien(Eleve, Pere, 1);
     }
-    std::unique_ptr<TSXSkinVisualisationResponsable> Vue()
+    Possede<TSXSkinVisualisationResponsable> Vue()
     {
-        auto v = std::make_unique<TSXSkinVisualisationResponsable>(nullptr, Monde, true);
+        auto v = FairePossede<TSXSkinVisualisationResponsable>(nullptr, Monde, true);
         v->RafraichirAffichage(Eleve, LienPere, 0, 1);
         return v;
     }

@@ -6,6 +6,7 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/listes/CurseursPartages.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/StatutException.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/personnes/identite/CreationControles.h"
@@ -160,8 +161,8 @@ TFicheAffichageInfosEleveScola::TFicheAffichageInfosEleveScola(QWidget* AProprie
 TFicheAffichageInfosEleveScola::~TFicheAffichageInfosEleveScola()
 {
     // The frames read the world through their tables: they go while the view is whole.
-    std::unique_ptr<TFrameHistoriquePromosEtudiant>(std::exchange(FFrameHistorique, nullptr)).reset();
-    std::unique_ptr<TFrameListeAffectationsPromosEtudiants>(std::exchange(FFrameListeAffectations, nullptr)).reset();
+    Possede<TFrameHistoriquePromosEtudiant>(std::exchange(FFrameHistorique, nullptr)).reset();
+    Possede<TFrameListeAffectationsPromosEtudiants>(std::exchange(FFrameListeAffectations, nullptr)).reset();
 }
 
 bool TFicheAffichageInfosEleveScola::IgnorerChangement()
@@ -310,14 +311,14 @@ void TFicheAffichageInfosEleveScola::BtnAffectationsClick()
     const bool historique = BtnHistorique->Checked() || !BtnListeAffectation->Checked();
     if ((historique && FFrameHistorique) || (!historique && FFrameListeAffectations))
         return;
-    std::unique_ptr<TFrameHistoriquePromosEtudiant>(std::exchange(FFrameHistorique, nullptr)).reset();
-    std::unique_ptr<TFrameListeAffectationsPromosEtudiants>(std::exchange(FFrameListeAffectations, nullptr)).reset();
+    Possede<TFrameHistoriquePromosEtudiant>(std::exchange(FFrameHistorique, nullptr)).reset();
+    Possede<TFrameListeAffectationsPromosEtudiants>(std::exchange(FFrameListeAffectations, nullptr)).reset();
     if (historique)
         FFrameHistorique =
-            std::make_unique<TFrameHistoriquePromosEtudiant>(PanelChangements, FMonde, FEleveSelectionne).release();
+            FairePossede<TFrameHistoriquePromosEtudiant>(PanelChangements, FMonde, FEleveSelectionne).release();
     else
         FFrameListeAffectations =
-            std::make_unique<TFrameListeAffectationsPromosEtudiants>(PanelChangements, FMonde, false, FEleveSelectionne)
+            FairePossede<TFrameListeAffectationsPromosEtudiants>(PanelChangements, FMonde, false, FEleveSelectionne)
                 .release();
     AfficherFrameChangements();
     Disposer();

@@ -6,13 +6,14 @@
 // promotions the dialog of his promotions at a date. Several students: the admission method and
 // the repeating flag given to all at once (no line, a grey box when they differ).
 //
-//   auto vue = std::make_unique<TFicheAffichageInfosEleveScola>(parent, monde);
+//   auto vue = FairePossede<TFicheAffichageInfosEleveScola>(parent, monde);
 //   vue->Entrer();
 //
 // In consultation (session access Consultation) the panels are disabled.
 // Threads: the user-interface thread only.
 
 #include "controls/formes/SXSkinFrame.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <vector>

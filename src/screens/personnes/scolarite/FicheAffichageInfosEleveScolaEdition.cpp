@@ -6,6 +6,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "platform/rtl/Possede.h"
 #include "screens/personnes/identite/CreationControles.h"
 #include "screens/personnes/scolarite/FicheAffichageInfosEleveScola.h"
 #include "screens/personnes/scolarite/FrameListeAffectationsPromosEtudiants.h"
@@ -104,7 +105,7 @@ TFicheAffichageInfosEleveScolaEdition::TFicheAffichageInfosEleveScolaEdition(IMo
     PanelListeAffectations->setVisible(avecAffectations);
     if (avecAffectations)
         FFrameListeAffectations =
-            std::make_unique<TFrameListeAffectationsPromosEtudiants>(PanelListeAffectations, FMonde, true, FNoEleve)
+            FairePossede<TFrameListeAffectationsPromosEtudiants>(PanelListeAffectations, FMonde, true, FNoEleve)
                 .release();
     if (FNoEleve != 0) {
         SetCaption(FMonde.NomEleve(FNoEleve) + QStringLiteral(" - ") + MsgScolarite());
@@ -124,7 +125,7 @@ TFicheAffichageInfosEleveScolaEdition::TFicheAffichageInfosEleveScolaEdition(IMo
 
 TFicheAffichageInfosEleveScolaEdition::~TFicheAffichageInfosEleveScolaEdition()
 {
-    std::unique_ptr<TFrameListeAffectationsPromosEtudiants>(std::exchange(FFrameListeAffectations, nullptr)).reset();
+    Possede<TFrameListeAffectationsPromosEtudiants>(std::exchange(FFrameListeAffectations, nullptr)).reset();
 }
 
 void TFicheAffichageInfosEleveScolaEdition::Reafficher()

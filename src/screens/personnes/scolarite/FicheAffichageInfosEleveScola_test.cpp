@@ -11,6 +11,7 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "platform/rtl/Possede.h"
 #include "screens/personnes/scolarite/AffichageHistorique.h"
 #include "screens/personnes/scolarite/FrameHistoriquePromosEtudiant.h"
 #include "screens/personnes/scolarite/FrameListeAffectationsPromosEtudiants.h"
@@ -41,7 +42,7 @@ protected:
     TFicheAffichageInfosEleveScola& Vue()
     {
         if (!FVue) {
-            FVue = std::make_unique<TFicheAffichageInfosEleveScola>(nullptr, Monde);
+            FVue = FairePossede<TFicheAffichageInfosEleveScola>(nullptr, Monde);
             FVue->resize(600, 500);
             FVue->Entrer();
         }
@@ -49,7 +50,7 @@ protected:
     }
 
     test::MondeScolariteEleveEssai Monde;
-    std::unique_ptr<TFicheAffichageInfosEleveScola> FVue;
+    Possede<TFicheAffichageInfosEleveScola> FVue;
 };
 
 TEST_F(ScolariteEleve, DeuxElevesDontUnRedoublantGrisentLaCaseEtUnClicLesDonneTous)

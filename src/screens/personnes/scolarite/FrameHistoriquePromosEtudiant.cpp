@@ -2,6 +2,7 @@
 
 #include "controls/saisie/SXbsSkinScrollBox.h"
 #include "controls/socle/CacheImages.h"
+#include "platform/rtl/Possede.h"
 #include "screens/personnes/scolarite/AffichageHistorique.h"
 
 #include <QFontMetrics>
@@ -96,16 +97,16 @@ int32_t MargeLigneHistorique(const TypeAffichageHistorique& ALigne)
 TFrameHistoriquePromosEtudiant::TFrameHistoriquePromosEtudiant(QWidget* AProprietaire, IMondeAppartenancesEleve& AMonde,
                                                                uint32_t ANumeroEtudiant)
     : TSXSkinFrame(AProprietaire), FNumeroEtudiant(ANumeroEtudiant),
-      FTableAffichage(std::make_unique<TAffichageHistorique>(AMonde))
+      FTableAffichage(FairePossede<TAffichageHistorique>(AMonde))
 {
     setObjectName(QStringLiteral("FrameHistoriquePromosEtudiant"));
     FTableAffichage->Initialiser(FNumeroEtudiant);
-    FScrollBoxHistorique = std::make_unique<TSXbsSkinScrollBox>(this).release(); // owned by the frame
+    FScrollBoxHistorique = FairePossede<TSXbsSkinScrollBox>(this).release(); // owned by the frame
     FScrollBoxHistorique->setObjectName(QStringLiteral("ScrollBoxHistorique"));
     FScrollBoxHistorique->setFrameShape(QFrame::NoFrame);
     FScrollBoxHistorique->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FScrollBoxHistorique->setWidgetResizable(false);
-    FPanelHistorique = std::make_unique<TPanelHistorique>(nullptr, *FTableAffichage).release();
+    FPanelHistorique = FairePossede<TPanelHistorique>(nullptr, *FTableAffichage).release();
     FScrollBoxHistorique->setWidget(FPanelHistorique); // the scroll box owns the panel from now on
     AjusterPanneau();
 }
@@ -113,7 +114,7 @@ TFrameHistoriquePromosEtudiant::TFrameHistoriquePromosEtudiant(QWidget* AProprie
 TFrameHistoriquePromosEtudiant::~TFrameHistoriquePromosEtudiant()
 {
     // The panel paints from the table: it goes first.
-    std::unique_ptr<QWidget>(FScrollBoxHistorique->takeWidget()).reset();
+    Possede<QWidget>(FScrollBoxHistorique->takeWidget()).reset();
 }
 
 void TFrameHistoriquePromosEtudiant::Actualiser(uint32_t ANumeroEtudiant)

@@ -5,12 +5,13 @@
 // arrow ("FlecheProfEntrant") before an entry and a red one ("FlecheSortie") before an exit,
 // none before an entry from the start of the year.
 //
-//   auto historique = std::make_unique<TFrameHistoriquePromosEtudiant>(parent, monde, eleve);
+//   auto historique = FairePossede<TFrameHistoriquePromosEtudiant>(parent, monde, eleve);
 //   historique->Retailler(300);
 //
 // Threads: the user-interface thread only.
 
 #include "controls/formes/SXSkinFrame.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <memory>
@@ -50,7 +51,7 @@ private:
     void AjusterPanneau();
 
     uint32_t FNumeroEtudiant;
-    std::unique_ptr<TAffichageHistorique> FTableAffichage;
+    Possede<TAffichageHistorique> FTableAffichage;
     TSXbsSkinScrollBox* FScrollBoxHistorique = nullptr;
     QWidget* FPanelHistorique = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/menus/MenuContextuel.h"
 #include "controls/menus/SXPopupMenu.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/RefusCumules.h"
 #include "platform/rtl/StatutException.h"
 #include "runtime/traduction/TxtOuDefaut.h"
@@ -42,11 +43,11 @@ TFrameListeAffectationsPromosEtudiants::TFrameListeAffectationsPromosEtudiants(Q
                                                                                IMondeAffectationsEleve& AMonde,
                                                                                bool ASurEdition, uint32_t ANumeroEtudiant)
     : TSXSkinFrame(AProprietaire), FMonde(AMonde), FNumeroEtudiant(ANumeroEtudiant), FSurEdition(ASurEdition),
-      FTableAffichage(std::make_unique<TAffichageListeAffectations>(AMonde))
+      FTableAffichage(FairePossede<TAffichageListeAffectations>(AMonde))
 {
     setObjectName(QStringLiteral("FrameListeAffectationsPromosEtudiants"));
     FTableAffichage->Initialiser(FNumeroEtudiant);
-    FListeAffectations = std::make_unique<TSXSkinListe>(this).release(); // owned by the frame
+    FListeAffectations = FairePossede<TSXSkinListe>(this).release(); // owned by the frame
     FListeAffectations->setObjectName(QStringLiteral("ListeAffectations"));
     InitialiserListe();
 }
@@ -54,7 +55,7 @@ TFrameListeAffectationsPromosEtudiants::TFrameListeAffectationsPromosEtudiants(Q
 TFrameListeAffectationsPromosEtudiants::~TFrameListeAffectationsPromosEtudiants()
 {
     // The columns reach the table: they go with the list first.
-    std::unique_ptr<TSXSkinListe> liste(std::exchange(FListeAffectations, nullptr));
+    Possede<TSXSkinListe> liste(std::exchange(FListeAffectations, nullptr));
     liste.reset();
 }
 
@@ -112,7 +113,7 @@ void TFrameListeAffectationsPromosEtudiants::InitialiserListe()
     };
     (void)FListeAffectations->SupprimerColonnes(false);
     for (const TDefinition& d : colonnes)
-        (void)FListeAffectations->AjouterColonne(std::make_unique<TInfoColonneOVListeAffectations>(
+        (void)FListeAffectations->AjouterColonne(FairePossede<TInfoColonneOVListeAffectations>(
             TParametresColonneAffectations{*FTableAffichage, *FListeAffectations, FMonde, QString::fromLatin1(d.Nom),
                                            d.Largeur, QString(), d.Editable, [this] {
                                                RemettreNombreLignes();
@@ -130,7 +131,7 @@ void TFrameListeAffectationsPromosEtudiants::CreerMenu()
     QObject::connect(FActionToutSelectionner, &QAction::triggered, this, [this] { ToutSelectionner(); });
     FActionModifier = menu->AjouterMenuItem(1, 2);
     FActionModifier->setText(TxtOuDefaut(u"EcrMenusModifierLaSelection", QStringLiteral("Modifier la sélection")));
-    FMenuModifier = std::make_unique<QMenu>();
+    FMenuModifier = FairePossede<QMenu>();
     FActionDateEntree = FMenuModifier->addAction(MsgDateEntreeAffectation());
     QObject::connect(FActionDateEntree, &QAction::triggered, this, [this] { ModifierDatesSelection(true); });
     FActionDateSortie = FMenuModifier->addAction(MsgDateSortieAffectation());

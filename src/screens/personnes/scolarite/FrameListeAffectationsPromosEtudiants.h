@@ -6,7 +6,7 @@
 // context menu, and the selected assignments deleted. The heading row of the parts without
 // promotion can be neither selected, edited nor deleted.
 //
-//   auto liste = std::make_unique<TFrameListeAffectationsPromosEtudiants>(parent, monde, true, eleve);
+//   auto liste = FairePossede<TFrameListeAffectationsPromosEtudiants>(parent, monde, true, eleve);
 //   liste->Retailler(300);
 //
 // A failed deletion is told ("Impossible de supprimer ces affectations"); a change of several
@@ -14,6 +14,7 @@
 // Threads: the user-interface thread only.
 
 #include "controls/formes/SXSkinFrame.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <memory>
@@ -73,14 +74,14 @@ private:
     IMondeAffectationsEleve& FMonde;
     uint32_t FNumeroEtudiant;
     bool FSurEdition;
-    std::unique_ptr<TAffichageListeAffectations> FTableAffichage;
+    Possede<TAffichageListeAffectations> FTableAffichage;
     TSXSkinListe* FListeAffectations = nullptr;
     QAction* FActionToutSelectionner = nullptr;
     QAction* FActionModifier = nullptr;
     QAction* FActionDateEntree = nullptr;
     QAction* FActionDateSortie = nullptr;
     QAction* FActionSupprimer = nullptr;
-    std::unique_ptr<QMenu> FMenuModifier;
+    Possede<QMenu> FMenuModifier;
 };
 
 } // namespace orv

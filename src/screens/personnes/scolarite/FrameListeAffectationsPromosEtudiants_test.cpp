@@ -6,6 +6,7 @@
 #include "screens/personnes/scolarite/FrameListeAffectationsPromosEtudiants.h"
 
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/StatutException.h"
 #include "screens/personnes/scolarite/AffichageHistorique.h"
 #include "screens/personnes/scolarite/AffichageListeAffectations.h"
@@ -39,7 +40,7 @@ protected:
     TFrameListeAffectationsPromosEtudiants& Cadre(bool AEdition = true)
     {
         if (!FCadre)
-            FCadre = std::make_unique<TFrameListeAffectationsPromosEtudiants>(nullptr, Monde, AEdition, KEleveListe);
+            FCadre = FairePossede<TFrameListeAffectationsPromosEtudiants>(nullptr, Monde, AEdition, KEleveListe);
         return *FCadre;
     }
     TypeAffichageListeAffectations Ligne(uint32_t ARang)
@@ -50,7 +51,7 @@ protected:
     }
 
     test::MondeScolariteEleveEssai Monde;
-    std::unique_ptr<TFrameListeAffectationsPromosEtudiants> FCadre;
+    Possede<TFrameListeAffectationsPromosEtudiants> FCadre;
 };
 
 TEST_F(ListeAffectationsEdition, UneDateHorsDeLAnneeEstRefuseeAvantToutAppel)

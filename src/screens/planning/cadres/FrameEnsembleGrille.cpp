@@ -15,6 +15,7 @@
 #include "grid/standard/ContextesGrilleStd.h"
 #include "grid/standard/DetailSelectionGrille.h"
 #include "grid/standard/InfoGrilleStd.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationParenteCours.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -52,12 +53,12 @@ uint32_t& CoursNonPlaceAvantModification()
     return cours;
 }
 
-TFrameEnsembleGrille::TFrameEnsembleGrille(QWidget* AOwner, std::unique_ptr<TInfoCommuneGrilleCours> AInfoCommune,
+TFrameEnsembleGrille::TFrameEnsembleGrille(QWidget* AOwner, Possede<TInfoCommuneGrilleCours> AInfoCommune,
                                            TBaseXiOV* ABaseXiOV, TParametresUtilisateur* AParametresUtilisateur,
                                            IMondeCadresGrille& AContexte)
     : QWidget(AOwner),
       FInfoCommune(std::move(AInfoCommune)),
-      FMultiGrille(std::make_unique<TSXMultiGrille>()),
+      FMultiGrille(FairePossede<TSXMultiGrille>()),
       FXiB(ABaseXiOV),
       FParametresUtilisateur(AParametresUtilisateur),
       FContexte(AContexte)
@@ -74,7 +75,7 @@ TFrameEnsembleGrille::~TFrameEnsembleGrille()
     std::vector<TFrameGrille*> frames;
     frames.swap(FArrayFrameGrille);
     for (TFrameGrille* f : frames)
-        std::unique_ptr<TFrameGrille>(f).reset();
+        Possede<TFrameGrille>(f).reset();
 }
 
 void TFrameEnsembleGrille::Abonner(bool AAbonner)
@@ -134,7 +135,7 @@ void TFrameEnsembleGrille::SupprimerDerniereFrameGrille()
         return;
     TFrameGrille* f = FArrayFrameGrille.back();
     FArrayFrameGrille.pop_back();
-    std::unique_ptr<TFrameGrille>(f).reset();
+    Possede<TFrameGrille>(f).reset();
     Disposer();
 }
 
@@ -262,11 +263,11 @@ std::vector<TypeRessourceEx> TFrameEnsembleGrille::GetRessourcesAssociees(const 
     return toutes;
 }
 
-std::unique_ptr<TDetailSelectionGrille> TFrameEnsembleGrille::CreerDetailSelectionGrille() const
+Possede<TDetailSelectionGrille> TFrameEnsembleGrille::CreerDetailSelectionGrille() const
 {
-    auto detail = std::make_unique<TDetailSelectionGrille>();
+    auto detail = FairePossede<TDetailSelectionGrille>();
     for (const TFrameGrille* f : FArrayFrameGrille) {
-        std::unique_ptr<TDetailSelectionGrille> d = f->CreerDetailSelection();
+        Possede<TDetailSelectionGrille> d = f->CreerDetailSelection();
         detail->CumulerEtDetruire(d);
     }
     return detail;
@@ -408,7 +409,7 @@ void TFrameEnsembleGrille::SelectionnerLesCoursDeLaPremiereGrilleClick()
 
 void TFrameEnsembleGrille::ImprimerFeuillePresenceClick()
 {
-    const std::unique_ptr<TDetailSelectionGrille> detail = CreerDetailSelectionGrille();
+    const Possede<TDetailSelectionGrille> detail = CreerDetailSelectionGrille();
     FContexte.ImprimerFeuillePresence(*detail);
 }
 

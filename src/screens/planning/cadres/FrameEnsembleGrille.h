@@ -16,6 +16,7 @@
 
 #include "screens/planning/cadres/FrameGrille.h"
 
+#include "platform/rtl/Possede.h"
 #include "values/conteneurs/RessourceEx.h"
 #include "values/temps/Domaine.h"
 
@@ -42,7 +43,7 @@ class TFrameEnsembleGrille : public QWidget
 public:
     // The set takes the shared information over; the base, the settings and the context are not
     // owned (the context outlives the set).
-    TFrameEnsembleGrille(QWidget* AOwner, std::unique_ptr<TInfoCommuneGrilleCours> AInfoCommune, TBaseXiOV* ABaseXiOV,
+    TFrameEnsembleGrille(QWidget* AOwner, Possede<TInfoCommuneGrilleCours> AInfoCommune, TBaseXiOV* ABaseXiOV,
                          TParametresUtilisateur* AParametresUtilisateur, IMondeCadresGrille& AContexte);
     ~TFrameEnsembleGrille() override;
 
@@ -70,7 +71,7 @@ public:
     void SetCoursAAfficherRessourceLiee(uint8_t ABits);
     std::vector<TypeRessourceEx> GetRessources() const;
     std::vector<TypeRessourceEx> GetRessourcesAssociees(const TypeDomaine& ADomaine) const;
-    std::unique_ptr<TDetailSelectionGrille> CreerDetailSelectionGrille() const;
+    Possede<TDetailSelectionGrille> CreerDetailSelectionGrille() const;
     int32_t GetNumeroGrille(const TFrameGrille* AFrameGrille) const;
     TFrameGrille* PremiereFrame() const { return FArrayFrameGrille.empty() ? nullptr : FArrayFrameGrille.front(); }
     void AjouterFrameGrille(TFrameGrille* AFrame);
@@ -111,8 +112,8 @@ private:
 
     std::vector<TFrameGrille*> FArrayFrameGrille;
     // Freed after the multi-grid, which goes after the frames.
-    std::unique_ptr<TInfoCommuneGrilleCours> FInfoCommune;
-    std::unique_ptr<TSXMultiGrille> FMultiGrille;
+    Possede<TInfoCommuneGrilleCours> FInfoCommune;
+    Possede<TSXMultiGrille> FMultiGrille;
     TBaseXiOV* FXiB;
     TParametresUtilisateur* FParametresUtilisateur;
     IMondeCadresGrille& FContexte;

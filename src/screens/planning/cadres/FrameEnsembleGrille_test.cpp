@@ -24,6 +24,7 @@
 #include "grid/standard/DetailSelectionGrille.h"
 #include "grid/standard/InfoGrilleStd.h"
 #include "grid/testing/GrilleStdEssai.h"
+#include "platform/rtl/Possede.h"
 #include "screens/planning/grille/OptionsGrilleCours.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -100,7 +101,7 @@ public:
         AjouterBoutonCoursNonPlaces();
         CreerGrille();
     }
-    void GetParametresGrille(std::unique_ptr<TOptionsGrille>& AOptions, bool& AVerticales, bool& AHint) override
+    void GetParametresGrille(Possede<TOptionsGrille>& AOptions, bool& AVerticales, bool& AHint) override
     {
         AOptions = CreerOptionsGrille();
         AVerticales = true;
@@ -108,9 +109,9 @@ public:
     }
     bool JoursVerticaux() const override { return true; }
     void DimensionnerInfoGrille(TInfoGrille& AModele, int32_t) override { DimensionnerJours(AModele, {1, 2, 3, 4, 5, 6}); }
-    std::unique_ptr<TInfoGrille> CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune) override
+    Possede<TInfoGrille> CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune) override
     {
-        return std::make_unique<TInfoGrilleCoursEmploiJourNormal>(AInfoCommune);
+        return FairePossede<TInfoGrilleCoursEmploiJourNormal>(AInfoCommune);
     }
     void PreparerActualisation() override { ++Actualisations; }
     bool DragAndDropAutoriser() const override { return FDragAndDrop; }
@@ -129,7 +130,7 @@ public:
     {
         CreerGrille();
     }
-    void GetParametresGrille(std::unique_ptr<TOptionsGrille>& AOptions, bool& AVerticales, bool& AHint) override
+    void GetParametresGrille(Possede<TOptionsGrille>& AOptions, bool& AVerticales, bool& AHint) override
     {
         AOptions = CreerOptionsGrille();
         AVerticales = false;
@@ -143,9 +144,9 @@ public:
         else
             DimensionnerJours(AModele, {1, 2, 3, 4, 5, 6});
     }
-    std::unique_ptr<TInfoGrille> CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune) override
+    Possede<TInfoGrille> CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune) override
     {
-        return std::make_unique<TInfoGrilleCoursEmploiJourNormal>(AInfoCommune);
+        return FairePossede<TInfoGrilleCoursEmploiJourNormal>(AInfoCommune);
     }
     QStringList GetLibellesOnglets() const override
     {
@@ -172,7 +173,7 @@ protected:
         QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"));
         CoursNonPlaceAvantModification() = 0;
         Ecran.resize(806, 600);
-        Ensemble = test::CreerEnfant<TFrameEnsembleGrille>(&Ecran, std::make_unique<TInfoCommuneGrilleCoursEmploiJour>(f.Base, TypeAbonnes{}, nullptr),
+        Ensemble = test::CreerEnfant<TFrameEnsembleGrille>(&Ecran, FairePossede<TInfoCommuneGrilleCoursEmploiJour>(f.Base, TypeAbonnes{}, nullptr),
                                             f.Base, &Parametres, Contexte);
         Ensemble->resize(806, 600);
     }

@@ -23,6 +23,7 @@
 #include "grid/cours/RessourcesLiees.h"
 #include "grid/standard/DetailSelectionGrille.h"
 #include "grid/standard/InfoGrilleStd.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesDemandeReservation.h"
@@ -129,7 +130,7 @@ TFrameGrille::TFrameGrille(TFrameEnsembleGrille* AOwner, TypeGenreElementGrille 
     FLabelMessageAucuneSelection->setFont(police);
     FLabelMessageAucuneSelection->setWordWrap(true);
     FLabelMessageAucuneSelection->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    FTitrePlanning = std::make_unique<TSXSkinPanelTitre>(this).release(); // owned by the frame
+    FTitrePlanning = FairePossede<TSXSkinPanelTitre>(this).release(); // owned by the frame
     FTitrePlanning->SetBouton(EnumBoutonTitre::BasculeCours, false);
     FTitrePlanning->SetBouton(EnumBoutonTitre::Aide, false);
     FTitrePlanning->SetBouton(EnumBoutonTitre::Configuration, false);
@@ -154,26 +155,26 @@ bool TFrameGrille::EstLaPremiereFrame() const
 
 // ---- building
 
-std::unique_ptr<TOptionsGrille> TFrameGrille::CreerOptionsGrille()
+Possede<TOptionsGrille> TFrameGrille::CreerOptionsGrille()
 {
-    auto options = std::make_unique<TOptionsGrilleCours>(FEnsemble->Contexte().JeuCouleurs());
+    auto options = FairePossede<TOptionsGrilleCours>(FEnsemble->Contexte().JeuCouleurs());
     options->Comportement.LibellesHorairesEditables = FEnsemble->Contexte().LibellesHorairesEditables();
     return options;
 }
 
 void TFrameGrille::CreerGrille()
 {
-    std::unique_ptr<TSXGrilleCours> ancienne(FGrille);
+    Possede<TSXGrilleCours> ancienne(FGrille);
     FGrille = nullptr;
     ancienne.reset();
     FGrille = ConstruireGrille(SansTag);
 }
 
-TSXGrilleCours* TFrameGrille::CreerVueGrille(std::unique_ptr<TInfoGrille> AModele, TSXMultiGrille* AMultiGrille,
-                                             bool ATranchesVerticales, std::unique_ptr<TOptionsGrille> AOptions)
+TSXGrilleCours* TFrameGrille::CreerVueGrille(Possede<TInfoGrille> AModele, TSXMultiGrille* AMultiGrille,
+                                             bool ATranchesVerticales, Possede<TOptionsGrille> AOptions)
 {
     // Owned by the frame.
-    return std::make_unique<TSXGrilleCours>(this, ATranchesVerticales, std::make_unique<TRangeurBlocsParCliques>(),
+    return FairePossede<TSXGrilleCours>(this, ATranchesVerticales, FairePossede<TRangeurBlocsParCliques>(),
                                             std::move(AOptions), AMultiGrille, std::move(AModele))
         .release();
 }
@@ -185,12 +186,12 @@ void TFrameGrille::CreerActionneur(TInfoGrille& AModele)
 
 TSXGrilleCours* TFrameGrille::ConstruireGrille(int32_t ATag)
 {
-    std::unique_ptr<TOptionsGrille> options;
+    Possede<TOptionsGrille> options;
     bool verticales = false, hint = false;
     GetParametresGrille(options, verticales, hint);
     if (!options)
         options = CreerOptionsGrille();
-    std::unique_ptr<TInfoGrille> modele = CreerInfoGrille(FEnsemble->InfoCommune());
+    Possede<TInfoGrille> modele = CreerInfoGrille(FEnsemble->InfoCommune());
     DimensionnerInfoGrille(*modele, ATag);
     TInfoGrille& m = *modele;
     TSXGrilleCours* vue = CreerVueGrille(std::move(modele), FEnsemble->MultiGrille(), verticales, std::move(options));
@@ -206,13 +207,13 @@ void TFrameGrille::ReconfigurerGrille(TSXGrilleCours* AVue, int32_t ATag)
 {
     if (AVue == nullptr)
         return;
-    std::unique_ptr<TOptionsGrille> options;
+    Possede<TOptionsGrille> options;
     bool verticales = false, hint = false;
     GetParametresGrille(options, verticales, hint);
     if (!options)
         options = CreerOptionsGrille();
     TInfoCommuneGrille& commune = *FEnsemble->InfoCommune();
-    std::unique_ptr<TTranchesParCours> sauvegarde = commune.CreerSauvegardeBlocsMarques({TypeMarqueBloc::cBlocSelectionne});
+    Possede<TTranchesParCours> sauvegarde = commune.CreerSauvegardeBlocsMarques({TypeMarqueBloc::cBlocSelectionne});
     AVue->SetOptions(std::move(options));
     AVue->PreparerGrilleVide();
     AVue->setAttribute(Qt::WA_AlwaysShowToolTips, hint);
@@ -573,13 +574,13 @@ void TFrameGrille::SelectionnerTousLesCoursClick()
     FEnsemble->MultiGrille()->Actualiser(TypeMajGrille::cMajComplete, nullptr, nullptr);
 }
 
-std::unique_ptr<TDetailSelectionGrille> TFrameGrille::CreerDetailSelection() const
+Possede<TDetailSelectionGrille> TFrameGrille::CreerDetailSelection() const
 {
     if (FGrille == nullptr)
-        return std::make_unique<TDetailSelectionGrille>();
+        return FairePossede<TDetailSelectionGrille>();
     if (auto* m = dynamic_cast<const TInfoGrilleStd*>(&FGrille->InfoGrille()))
         return m->CreerDetailSelection({TypeMarqueBloc::cBlocSelectionne});
-    return std::make_unique<TDetailSelectionGrille>();
+    return FairePossede<TDetailSelectionGrille>();
 }
 
 // ---- the grid's pop-up menus

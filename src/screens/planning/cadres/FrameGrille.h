@@ -18,6 +18,7 @@
 
 #include "controls/grillemodele/CelluleGrille.h"
 #include "domain/enums/GenreElementGrille.h"
+#include "platform/rtl/Possede.h"
 #include "values/conteneurs/RessourceEx.h"
 #include "values/temps/Domaine.h"
 
@@ -44,7 +45,6 @@ class TSXGrille;
 class TSXGrilleCours;
 class TSXMultiGrille;
 class TSXSkinPanelTitre;
-
 
 // Where a dragged resource comes from.
 enum class TypeObjetGraphiqueEmetteur : uint8_t { oge_Liste, oge_FicheCours };
@@ -144,15 +144,15 @@ public:
     std::vector<TypeRessourceEx> RessourcesAffichees() const override { return GetRessources(); }
 
     // ---- overridable (the first four must be given by every frame)
-    virtual void GetParametresGrille(std::unique_ptr<TOptionsGrille>& AOptions, bool& ATranchesVerticales,
+    virtual void GetParametresGrille(Possede<TOptionsGrille>& AOptions, bool& ATranchesVerticales,
                                      bool& AAfficherHint) = 0;
     virtual bool JoursVerticaux() const = 0;
     virtual void DimensionnerInfoGrille(TInfoGrille& AModele, int32_t ATag) = 0;
-    virtual std::unique_ptr<TInfoGrille> CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune) = 0;
-    virtual std::unique_ptr<TOptionsGrille> CreerOptionsGrille();
+    virtual Possede<TInfoGrille> CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune) = 0;
+    virtual Possede<TOptionsGrille> CreerOptionsGrille();
     virtual void CreerGrille();
-    virtual TSXGrilleCours* CreerVueGrille(std::unique_ptr<TInfoGrille> AModele, TSXMultiGrille* AMultiGrille,
-                                           bool ATranchesVerticales, std::unique_ptr<TOptionsGrille> AOptions);
+    virtual TSXGrilleCours* CreerVueGrille(Possede<TInfoGrille> AModele, TSXMultiGrille* AMultiGrille,
+                                           bool ATranchesVerticales, Possede<TOptionsGrille> AOptions);
     virtual void CreerActionneur(TInfoGrille& AModele);
     // After the world prepared a new view (its pop-up menus among others): a frame's own menus.
     virtual void ApresPreparationVue(TSXGrilleCours& AVue) { (void)AVue; }
@@ -169,7 +169,7 @@ public:
                                                 uint8_t& AActifs) const;
     virtual TypeParametrageFicheConfigurationGrille GetParametrageConfiguration() const;
     virtual void AffecterRessourcesEtDomaine(const std::vector<TypeRessourceEx>& ARessources, const TypeDomaine& ADomaine);
-    virtual std::unique_ptr<TDetailSelectionGrille> CreerDetailSelection() const;
+    virtual Possede<TDetailSelectionGrille> CreerDetailSelection() const;
     virtual void CreerGrillesManquantes() {}
     virtual void MontrerGrilles(const std::vector<TSXGrille*>& AVues) { (void)AVues; }
     virtual void PermuterDeuxSeancesClick() {}

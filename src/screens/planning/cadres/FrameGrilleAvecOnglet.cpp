@@ -12,6 +12,7 @@
 #include "grid/cours/InfoCommuneGrilleCours.h"
 #include "grid/standard/DetailSelectionGrille.h"
 #include "grid/standard/InfoGrilleStd.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
 #include <QResizeEvent>
@@ -30,7 +31,7 @@ constexpr int MargeGauche = 3, MargeHaut = 3, MargeDroite = 3, MargeBas = 4;
 TFrameGrilleAvecOnglet::TFrameGrilleAvecOnglet(TFrameEnsembleGrille* AOwner, TypeGenreElementGrille AGenreElementGrille)
     : TFrameGrille(AOwner, AGenreElementGrille)
 {
-    FListeOnglet = std::make_unique<TSXbsSkinTabControl>(this).release(); // owned by the frame
+    FListeOnglet = FairePossede<TSXbsSkinTabControl>(this).release(); // owned by the frame
     QObject::connect(FListeOnglet, &QTabBar::currentChanged, FListeOnglet, [this](int) {
         if (!FChangementInterne)
             ListeOngletChange();
@@ -57,7 +58,7 @@ int32_t TFrameGrilleAvecOnglet::GetTotalOnglets() const
 void TFrameGrilleAvecOnglet::CreerGrille()
 {
     for (TGrilleTag& e : FGrilles)
-        std::unique_ptr<TSXGrilleCours>(e.Grille).reset();
+        Possede<TSXGrilleCours>(e.Grille).reset();
     FGrille = nullptr;
     FGrilles.assign(1, TGrilleTag{});
     FGrilles[0].Grille = ConstruireGrille(0);
@@ -70,7 +71,7 @@ void TFrameGrilleAvecOnglet::ReconstruireGrillesOnglets(const std::vector<int32_
         if (e.Grille != nullptr && std::find(ATags.begin(), ATags.end(), e.Tag) == ATags.end()) {
             if (FGrille == e.Grille)
                 FGrille = nullptr;
-            std::unique_ptr<TSXGrilleCours>(e.Grille).reset();
+            Possede<TSXGrilleCours>(e.Grille).reset();
             e.Grille = nullptr;
         }
     TArrayGrilleTag nouvelles;
@@ -211,13 +212,13 @@ void TFrameGrilleAvecOnglet::AffecterRessourcesEtDomaine(const std::vector<TypeR
             AppliquerModeleRessources(*e.Grille, ARessources, ADomaine);
 }
 
-std::unique_ptr<TDetailSelectionGrille> TFrameGrilleAvecOnglet::CreerDetailSelection() const
+Possede<TDetailSelectionGrille> TFrameGrilleAvecOnglet::CreerDetailSelection() const
 {
-    auto detail = std::make_unique<TDetailSelectionGrille>();
+    auto detail = FairePossede<TDetailSelectionGrille>();
     for (const TGrilleTag& e : FGrilles)
         if (e.Grille)
             if (auto* m = dynamic_cast<const TInfoGrilleStd*>(&e.Grille->InfoGrille())) {
-                std::unique_ptr<TDetailSelectionGrille> d = m->CreerDetailSelection({TypeMarqueBloc::cBlocSelectionne});
+                Possede<TDetailSelectionGrille> d = m->CreerDetailSelection({TypeMarqueBloc::cBlocSelectionne});
                 detail->CumulerEtDetruire(d);
             }
     return detail;
@@ -264,8 +265,8 @@ TFrameGrilleAvecOngletEtRadioBouton::TFrameGrilleAvecOngletEtRadioBouton(TFrameE
     : TFrameGrilleAvecOnglet(AOwner, AGenreElementGrille)
 {
     // Owned by the title panel.
-    RbParJour = std::make_unique<TSXSkinRadioButton>(TitrePlanning()).release();
-    RbParSemaine = std::make_unique<TSXSkinRadioButton>(TitrePlanning()).release();
+    RbParJour = FairePossede<TSXSkinRadioButton>(TitrePlanning()).release();
+    RbParSemaine = FairePossede<TSXSkinRadioButton>(TitrePlanning()).release();
     RbParJour->SetCaption(TxtOuDefaut(u"SupFrameGrilleAvecOngletEtRadioParjour", QStringLiteral("Par jour")));
     RbParSemaine->SetCaption(
         TxtOuDefaut(u"SupFrameGrilleAvecOngletEtRadioParSemaine", QStringLiteral("Par semaine")));

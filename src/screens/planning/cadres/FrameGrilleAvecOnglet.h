@@ -9,6 +9,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/planning/cadres/FrameGrille.h"
 
 #include <QStringList>
@@ -65,7 +66,7 @@ public:
     void ReappliquerOptions() override;
     void ActualiserVisibilite(bool AAvecTitre) override;
     void AffecterRessourcesEtDomaine(const std::vector<TypeRessourceEx>& ARessources, const TypeDomaine& ADomaine) override;
-    std::unique_ptr<TDetailSelectionGrille> CreerDetailSelection() const override;
+    Possede<TDetailSelectionGrille> CreerDetailSelection() const override;
     void CreerGrillesManquantes() override;
     void MontrerGrilles(const std::vector<TSXGrille*>& AVues) override;
 

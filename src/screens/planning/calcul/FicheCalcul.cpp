@@ -8,6 +8,7 @@
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "data/reseau/SessionDeTravail.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cours/amenagement/FichePlacerEtAmenager.h"
 #include "platform/rtl/Exception.h"
 #include "runtime/application/Dialogues.h"
@@ -82,7 +83,7 @@ TContexteFicheCalcul CompleterContexteCalcul(TContexteFicheCalcul C)
 
 QLabel* LibelleCalcul(QWidget* AParent, int AX, int AY, int ALargeur, Qt::Alignment AAlignement = Qt::AlignLeft)
 {
-    auto* l = std::make_unique<QLabel>(AParent).release();
+    auto* l = FairePossede<QLabel>(AParent).release();
     l->setGeometry(AX, AY, ALargeur, 18);
     l->setAlignment(AAlignement | Qt::AlignVCenter);
     return l;
@@ -100,7 +101,7 @@ using TFormeCalcul = TFormePilotee<TFicheCalcul>;
 struct TFicheCalcul::TImpl
 {
     TContexteFicheCalcul Contexte;
-    std::unique_ptr<TFormeCalcul> Forme;
+    Possede<TFormeCalcul> Forme;
     QWidget* PanelCriteres = nullptr;
     QTabBar* ControleOnglets = nullptr;
     TSXbsSkinPanel* SkinPanelArrondi = nullptr;
@@ -116,8 +117,8 @@ struct TFicheCalcul::TImpl
     TSXbsSkinButton* BoutonLancerCalcul = nullptr;
     TSXbsSkinButton* BoutonAbandonner = nullptr;
     TSXbsSkinButton* BoutonAnnuler = nullptr;
-    std::unique_ptr<TDesactivationFenetres> Desactivation;
-    std::unique_ptr<IFichePatience> Patience;
+    Possede<TDesactivationFenetres> Desactivation;
+    Possede<IFichePatience> Patience;
     TTableEtatsCalcul Table;
     TypeDomaine DomaineDeTravail;
     bool FicheVisible = false;
@@ -126,10 +127,10 @@ struct TFicheCalcul::TImpl
     int OngletCourant = -1;
 };
 
-TFicheCalcul::TFicheCalcul(const TContexteFicheCalcul& AContexte) : F(std::make_unique<TImpl>())
+TFicheCalcul::TFicheCalcul(const TContexteFicheCalcul& AContexte) : F(FairePossede<TImpl>())
 {
     F->Contexte = CompleterContexteCalcul(AContexte);
-    F->Forme = std::make_unique<TFormeCalcul>(*this, QSize(KLargeurCalcul, KHauteurCalcul), &TFicheCalcul::EnCalcul);
+    F->Forme = FairePossede<TFormeCalcul>(*this, QSize(KLargeurCalcul, KHauteurCalcul), &TFicheCalcul::EnCalcul);
     TFormeCalcul& forme = *F->Forme;
     QWidget* client = forme.Client();
     forme.SetAide(false);
@@ -138,9 +139,9 @@ TFicheCalcul::TFicheCalcul(const TContexteFicheCalcul& AContexte) : F(std::make_
     forme.setWindowTitle(Txt_(u"EcrCalcuTitreFenetre"));
 
     // The settings: the tab bar above the page of the active tab, the re-initialisation box.
-    F->PanelCriteres = std::make_unique<QWidget>(client).release();
+    F->PanelCriteres = FairePossede<QWidget>(client).release();
     F->PanelCriteres->setGeometry(0, 0, KLargeurCalcul, KHauteurCriteres);
-    F->ControleOnglets = std::make_unique<QTabBar>(F->PanelCriteres).release();
+    F->ControleOnglets = FairePossede<QTabBar>(F->PanelCriteres).release();
     F->ControleOnglets->setGeometry(8, 4, KLargeurCalcul - 16, 22);
     F->ControleOnglets->setExpanding(false);
     const QString noms[] = {Txt_(u"SupConstPause_déjeuner3"), Txt_(u"SupConstSites"),
@@ -149,15 +150,15 @@ TFicheCalcul::TFicheCalcul(const TContexteFicheCalcul& AContexte) : F(std::make_
         const int n = F->ControleOnglets->addTab(noms[i]);
         F->ControleOnglets->setTabData(n, QString::fromUtf16(OngletsFicheCalcul[i]));
     }
-    F->SkinPanelArrondi = std::make_unique<TSXbsSkinPanel>(F->PanelCriteres).release();
+    F->SkinPanelArrondi = FairePossede<TSXbsSkinPanel>(F->PanelCriteres).release();
     F->SkinPanelArrondi->setGeometry(8, 26, KLargeurCalcul - 16, KHauteurCriteres - 52);
-    F->CheckInit = std::make_unique<TSXSkinCheckBox>(F->PanelCriteres).release();
+    F->CheckInit = FairePossede<TSXSkinCheckBox>(F->PanelCriteres).release();
     F->CheckInit->setGeometry(8, KHauteurCriteres - 22, KLargeurCalcul - 16, 18);
     F->CheckInit->SetCaption(Txt_(u"SupConstRéinitialiser_la_famille_des_cours_dépla8"));
     QObject::connect(F->ControleOnglets, &QTabBar::currentChanged, &forme, [this](int AIndex) { ActiverOnglet(AIndex); });
 
     // The hours of teaching by state.
-    auto* resultats = std::make_unique<TSXbsSkinPanel>(client).release();
+    auto* resultats = FairePossede<TSXbsSkinPanel>(client).release();
     resultats->setGeometry(8, KHauteurCriteres + 4, KLargeurCalcul - 16, 170);
     LibelleCalcul(resultats, 8, 4, 300)->setText(Txt_(u"EcrCalcuEnCours"));
     LibelleCalcul(resultats, 8, 46, 90)->setText(Txt_(u"EcrCalcuExtraits"));
@@ -174,12 +175,12 @@ TFicheCalcul::TFicheCalcul(const TContexteFicheCalcul& AContexte) : F(std::make_
     }
     F->LabelPlacement = LibelleCalcul(resultats, 8, 92, 130);
     F->LabelPlacement->setText(Txt_(u"EcrCalcuPlacementCours"));
-    F->GaugeCalculateur = std::make_unique<TSXbsSkinGauge>(resultats).release();
+    F->GaugeCalculateur = FairePossede<TSXbsSkinGauge>(resultats).release();
     F->GaugeCalculateur->setGeometry(140, 92, KLargeurCalcul - 164, 18);
     F->GaugeCalculateur->setTextVisible(false);
     F->LabelResolution = LibelleCalcul(resultats, 8, 116, 130);
     F->LabelResolution->setText(Txt_(u"EcrCalcuResolution"));
-    F->JaugeResolution = std::make_unique<TSXbsSkinGauge>(resultats).release();
+    F->JaugeResolution = FairePossede<TSXbsSkinGauge>(resultats).release();
     F->JaugeResolution->setGeometry(140, 116, KLargeurCalcul - 164, 18);
     F->JaugeResolution->setTextVisible(false);
     F->JaugeResolution->SetSXCouleur(KRougeJaugeResolution);
@@ -189,7 +190,7 @@ TFicheCalcul::TFicheCalcul(const TContexteFicheCalcul& AContexte) : F(std::make_
     F->CaptionAReclasser->setAutoFillBackground(true);
 
     auto bouton = [&](int AX, int ALargeur) {
-        auto* b = std::make_unique<TSXbsSkinButton>(client).release();
+        auto* b = FairePossede<TSXbsSkinButton>(client).release();
         b->SetUseSkinSize(false);
         b->setGeometry(AX, KHauteurCalcul - 34, ALargeur, 26);
         return b;
@@ -250,7 +251,7 @@ void TFicheCalcul::FormShow()
     F->FicheVisible = F->Contexte.FicheCours && F->Contexte.FicheCours->EstVisible();
     if (F->Contexte.FicheCours)
         F->Contexte.FicheCours->DefinirVisible(false);
-    F->Desactivation = std::make_unique<TDesactivationFenetres>(F->Forme.get());
+    F->Desactivation = FairePossede<TDesactivationFenetres>(F->Forme.get());
     F->JaugeResolution->hide();
     F->LabelResolution->hide();
     F->DomaineDeTravail = F->Contexte.DomainePeriodeActive();
@@ -283,7 +284,7 @@ void TFicheCalcul::ActiverOnglet(int AIndex)
     const QString id = F->ControleOnglets->tabData(AIndex).toString();
     QWidget* page = F->Contexte.CreerPageOnglet ? F->Contexte.CreerPageOnglet(id, F->SkinPanelArrondi) : nullptr;
     if (!page) {
-        auto* l = std::make_unique<QLabel>(F->SkinPanelArrondi).release();
+        auto* l = FairePossede<QLabel>(F->SkinPanelArrondi).release();
         l->setAlignment(Qt::AlignCenter);
         l->setText(F->ControleOnglets->tabText(AIndex));
         page = l;
@@ -291,7 +292,7 @@ void TFicheCalcul::ActiverOnglet(int AIndex)
     page->setObjectName(QString());
     page->setGeometry(0, 0, F->SkinPanelArrondi->width(), F->SkinPanelArrondi->height());
     page->show();
-    std::unique_ptr<QWidget> ancienne(std::exchange(F->Page, page));
+    Possede<QWidget> ancienne(std::exchange(F->Page, page));
     F->OngletCourant = AIndex;
 }
 

@@ -17,6 +17,7 @@
 // Qt Widgets. The object counts its references but is owned by its creator.
 // Threads: the user-interface thread only; the placement processes events between courses.
 
+#include "platform/rtl/Possede.h"
 #include "screens/planning/calcul/PlacementAuto.h"
 #include "solver/placement/InterfacesCalculateur.h"
 #include "values/temps/Domaine.h"
@@ -155,7 +156,7 @@ private:
     bool Confirmer(const QString& ATexte, bool AvecAnnuler);
 
     struct TImpl;
-    std::unique_ptr<TImpl> F;
+    Possede<TImpl> F;
     TypeEtatProgressionCalcul FEtatCalcul = TypeEtatProgressionCalcul::epcDebutCalcul;
     bool FInterruption = false;
     bool FInterruptionGlobale = false;

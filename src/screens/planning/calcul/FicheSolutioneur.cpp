@@ -12,6 +12,7 @@
 #include "controls/socle/TypesBoiteMessage.h"
 #include "data/reseau/SessionDeTravail.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cours/amenagement/FichePlacerEtAmenager.h"
 #include "platform/rtl/Format.h"
 #include "runtime/application/Dialogues.h"
@@ -60,7 +61,7 @@ TContexteFicheSolutioneur CompleterContexteSolut(TContexteFicheSolutioneur C)
 
 QLabel* LibelleSolut(QWidget* AParent, int AX, int AY, int ALargeur, Qt::Alignment AAlignement = Qt::AlignLeft)
 {
-    auto* l = std::make_unique<QLabel>(AParent).release();
+    auto* l = FairePossede<QLabel>(AParent).release();
     l->setGeometry(AX, AY, ALargeur, 18);
     l->setAlignment(AAlignement | Qt::AlignVCenter);
     return l;
@@ -73,7 +74,7 @@ using TFormeSolutioneur = TFormePilotee<TFicheSolutioneur>;
 struct TFicheSolutioneur::TImpl
 {
     TContexteFicheSolutioneur Contexte;
-    std::unique_ptr<TFormeSolutioneur> Forme;
+    Possede<TFormeSolutioneur> Forme;
     TSXbsSkinButton* BtnLancer = nullptr;
     TSXbsSkinButton* BtnInterrompre = nullptr;
     TSXbsSkinButton* BtnFermer = nullptr;
@@ -95,26 +96,26 @@ struct TFicheSolutioneur::TImpl
     QTimer* LeTimer = nullptr;
     int32_t Ticks = 0;
     TypeDomaine Domaine;
-    std::unique_ptr<TDesactivationFenetres> Desactivation;
+    Possede<TDesactivationFenetres> Desactivation;
 };
 
-TFicheSolutioneur::TFicheSolutioneur(const TContexteFicheSolutioneur& AContexte) : F(std::make_unique<TImpl>())
+TFicheSolutioneur::TFicheSolutioneur(const TContexteFicheSolutioneur& AContexte) : F(FairePossede<TImpl>())
 {
     F->Contexte = CompleterContexteSolut(AContexte);
-    F->Forme = std::make_unique<TFormeSolutioneur>(*this, QSize(KLargeurSolut, KHauteurSolut), &TFicheSolutioneur::EnRecherche);
+    F->Forme = FairePossede<TFormeSolutioneur>(*this, QSize(KLargeurSolut, KHauteurSolut), &TFicheSolutioneur::EnRecherche);
     TFormeSolutioneur& forme = *F->Forme;
     QWidget* client = forme.Client();
     forme.SetAide(false);
     forme.SetConfiguration(false);
     forme.SetFermer(true);
 
-    auto* panneau = std::make_unique<TSXbsSkinPanel>(client).release();
+    auto* panneau = FairePossede<TSXbsSkinPanel>(client).release();
     panneau->setGeometry(8, 8, KLargeurSolut - 16, 196);
     F->LabelEchecs = LibelleSolut(panneau, 10, 10, 200);
     F->LabelSolution = LibelleSolut(panneau, 10, 34, 200);
     F->LabelSansSolution = LibelleSolut(panneau, 10, 58, 200);
     auto valeur = [&](int AY, int32_t ACouleur, QLabel*& AValeur) {
-        auto* p = std::make_unique<TSXbsSkinPanel>(panneau).release();
+        auto* p = FairePossede<TSXbsSkinPanel>(panneau).release();
         p->setGeometry(220, AY, 110, 20);
         p->setAutoFillBackground(true);
         QPalette palette = p->palette();
@@ -127,21 +128,21 @@ TFicheSolutioneur::TFicheSolutioneur(const TContexteFicheSolutioneur& AContexte)
     valeur(57, 0xFFFFFF, F->ValeurSansSolution);
     F->Label4 = LibelleSolut(panneau, 10, 88, 120);
     F->LabelPasse = LibelleSolut(panneau, 130, 88, 150);
-    F->JaugeEchecs = std::make_unique<TSXbsSkinGaugeLabels>(panneau).release();
+    F->JaugeEchecs = FairePossede<TSXbsSkinGaugeLabels>(panneau).release();
     F->JaugeEchecs->setGeometry(10, 110, KLargeurSolut - 36, 20);
     F->LibelleTemps = LibelleSolut(panneau, 10, 136, 120);
     F->LabelTemps = LibelleSolut(panneau, 130, 136, 120);
     F->Label1 = LibelleSolut(panneau, 0, 156, KLargeurSolut - 16, Qt::AlignHCenter);
     F->Label2 = LibelleSolut(panneau, 0, 174, KLargeurSolut - 16, Qt::AlignHCenter);
 
-    F->CheckBoxFractionnerFixes = std::make_unique<TSXSkinCheckBox>(client).release();
+    F->CheckBoxFractionnerFixes = FairePossede<TSXSkinCheckBox>(client).release();
     F->CheckBoxFractionnerFixes->setGeometry(8, 210, KLargeurSolut - 16, 18);
     F->CheckBoxFractionnerFixes->OnClick = [this](TSXCustomCBRB&) { CheckBoxFractionnerFixesClick(); };
-    F->CheckInit = std::make_unique<TSXSkinCheckBox>(client).release();
+    F->CheckInit = FairePossede<TSXSkinCheckBox>(client).release();
     F->CheckInit->setGeometry(8, 232, KLargeurSolut - 16, 18);
 
     auto bouton = [&](int AX, int ALargeur) {
-        auto* b = std::make_unique<TSXbsSkinButton>(client).release();
+        auto* b = FairePossede<TSXbsSkinButton>(client).release();
         b->SetUseSkinSize(false);
         b->setGeometry(AX, KHauteurSolut - 34, ALargeur, 26);
         return b;
@@ -156,7 +157,7 @@ TFicheSolutioneur::TFicheSolutioneur(const TContexteFicheSolutioneur& AContexte)
     F->BtnFermer->SetModalResult(mrCancel);
     F->BtnFermer->OnClick = [this] { F->Forme->close(); };
 
-    F->LeTimer = std::make_unique<QTimer>(&forme).release();
+    F->LeTimer = FairePossede<QTimer>(&forme).release();
     QObject::connect(F->LeTimer, &QTimer::timeout, &forme, [this] { ActualiserSurTimer(); });
 }
 
@@ -220,7 +221,7 @@ void TFicheSolutioneur::FormShow()
 
     if (F->Contexte.FicheCours)
         F->Contexte.FicheCours->DefinirVisible(false);
-    F->Desactivation = std::make_unique<TDesactivationFenetres>(F->Forme.get());
+    F->Desactivation = FairePossede<TDesactivationFenetres>(F->Forme.get());
     FInterruption = false;
     F->Label1->clear();
     F->Label2->clear();

@@ -14,6 +14,7 @@
 // Threads: the user-interface thread only; the timer fires while the resolver processes events.
 
 #include "core/objet/IPtr.h"
+#include "platform/rtl/Possede.h"
 #include "solver/placement/InterfacesCalculateur.h"
 #include "values/temps/Domaine.h"
 
@@ -103,7 +104,7 @@ private:
     QString TexteDuree(uint32_t ADuree) const;
 
     struct TImpl;
-    std::unique_ptr<TImpl> F;
+    Possede<TImpl> F;
     bool FInterruption = false;
     bool FEnRecherche = false;
     int32_t FReferences = 0;

@@ -6,6 +6,7 @@
 #include "controls/images/GraphiqueRessource.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/planning/config/FicheParametresGrilleJours.h"
 #include "screens/planning/config/ParametresAffichagePlanning.h"
@@ -44,7 +45,7 @@ TFicheChoixAffichageCoursAffichage::TFicheChoixAffichageCoursAffichage(QWidget* 
     : TSXSkinFrame(AOwner), FParametres(AParametres)
 {
     setObjectName(QStringLiteral("FicheChoixAffichageCoursAffichage"));
-    FPanelJours = std::make_unique<TSXSkinGroupBox>(this).release();
+    FPanelJours = FairePossede<TSXSkinGroupBox>(this).release();
     FPanelJours->setObjectName(QStringLiteral("PanelJours"));
     FPanelJours->SetCaption(QStringLiteral("Définition des Axes"));
     FPanelJours->setGeometry(5, 5, 540, 110);
@@ -57,7 +58,7 @@ TFicheChoixAffichageCoursAffichage::TFicheChoixAffichageCoursAffichage(QWidget* 
     enLigne->setObjectName(QStringLiteral("lblEnLigne"));
     enLigne->setGeometry(12, 54, 80, 18);
     auto panelAxe = [this](const char* ANomPanel, const char* ANomLabel, int AY, QLabel*& ALabel) {
-        auto* p = std::make_unique<TSXPanelArrondi>(FPanelJours).release();
+        auto* p = FairePossede<TSXPanelArrondi>(FPanelJours).release();
         p->setObjectName(QLatin1String(ANomPanel));
         p->setGeometry(95, AY, 180, 22);
         ALabel = new QLabel(p);
@@ -72,7 +73,7 @@ TFicheChoixAffichageCoursAffichage::TFicheChoixAffichageCoursAffichage(QWidget* 
     FPanelHoraire = panelAxe("PanelHoraire", "lblHoraire", 24, FLblHoraire);
     FPanelTranche = panelAxe("PanelTranche", "lblTranche", 52, FLblTranche);
     auto bouton = [this](const char* ANom, const char* AImage, int AY) {
-        auto* b = std::make_unique<TSXFlatBoutonImage>(FPanelJours).release();
+        auto* b = FairePossede<TSXFlatBoutonImage>(FPanelJours).release();
         b->setObjectName(QLatin1String(ANom));
         b->SetGraphic(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QLatin1String(AImage)));
         b->setToolTip(TxtOuDefaut(u"FrameImpressionGrilleDipositionPermuterAxes", QStringLiteral("Permuter les axes")));
@@ -82,11 +83,11 @@ TFicheChoixAffichageCoursAffichage::TFicheChoixAffichageCoursAffichage(QWidget* 
     };
     FImgBtnPermuterAxesFlecheHaut = bouton("imgBtnPermuterAxesFlecheHaut", "IntervertirLigneDerriere", 26);
     FImgBtnPermuterAxesFlecheBas = bouton("imgBtnPermuterAxesFlecheBas", "IntervertirLigneDevant", 50);
-    auto* aDroite = std::make_unique<TSXSkinCheckBox>(FPanelJours).release();
+    auto* aDroite = FairePossede<TSXSkinCheckBox>(FPanelJours).release();
     aDroite->setObjectName(QStringLiteral("isknchckbxCBADroite"));
     aDroite->SetCaption(QStringLiteral("A droite"));
     aDroite->move(330, 26);
-    FCheckBoxAfficherHintGrille = std::make_unique<TSXSkinCheckBox>(FPanelJours).release();
+    FCheckBoxAfficherHintGrille = FairePossede<TSXSkinCheckBox>(FPanelJours).release();
     FCheckBoxAfficherHintGrille->setObjectName(QStringLiteral("CheckBoxAfficherHintGrille"));
     FCheckBoxAfficherHintGrille->SetCaption(
         TxtOuDefaut(u"EcrChoixAffichagePlanningAfficherHint", QStringLiteral("Afficher la date du jour dans hint")));
@@ -99,9 +100,9 @@ TFicheChoixAffichageCoursAffichage::TFicheChoixAffichageCoursAffichage(QWidget* 
     FPanelConfigurationPlanningGrille = new QWidget(this);
     FPanelConfigurationPlanningGrille->setObjectName(QStringLiteral("PanelConfigurationPlanningGrille"));
     FPanelConfigurationPlanningGrille->setGeometry(10, 125, 530, 80);
-    FChoixAffichageGrilleJours = std::make_unique<TFicheParametresGrilleJours>(FPanelConfigurationPlanningGrille, FParametres).release();
+    FChoixAffichageGrilleJours = FairePossede<TFicheParametresGrilleJours>(FPanelConfigurationPlanningGrille, FParametres).release();
 
-    FPanelNombreJourMaximun = std::make_unique<TSXSkinGroupBox>(this).release();
+    FPanelNombreJourMaximun = FairePossede<TSXSkinGroupBox>(this).release();
     FPanelNombreJourMaximun->setObjectName(QStringLiteral("PanelNombreJourMaximun"));
     FPanelNombreJourMaximun->SetCaption(
         TxtOuDefaut(u"EcrCfgPlNbJoursMax", QStringLiteral("Nombre de jours maximum à l'écran")));
@@ -110,13 +111,13 @@ TFicheChoixAffichageCoursAffichage::TFicheChoixAffichageCoursAffichage(QWidget* 
                                      FPanelNombreJourMaximun);
     lblNombreJour->setObjectName(QStringLiteral("lblNombreJour"));
     lblNombreJour->setGeometry(12, 24, 220, 18);
-    FNombreJours = std::make_unique<TSXbsSkinComboBox>(FPanelNombreJourMaximun).release();
+    FNombreJours = FairePossede<TSXbsSkinComboBox>(FPanelNombreJourMaximun).release();
     FNombreJours->setObjectName(QStringLiteral("NombreJours"));
     FNombreJours->setGeometry(240, 22, 60, 20);
     FLblRessource = new QLabel(FPanelNombreJourMaximun);
     FLblRessource->setObjectName(QStringLiteral("lblRessource"));
     FLblRessource->setGeometry(12, 50, 220, 18);
-    FNombreRessource = std::make_unique<TSXbsSkinComboBox>(FPanelNombreJourMaximun).release();
+    FNombreRessource = FairePossede<TSXbsSkinComboBox>(FPanelNombreJourMaximun).release();
     FNombreRessource->setObjectName(QStringLiteral("NombreRessource"));
     FNombreRessource->setGeometry(240, 48, 60, 20);
     FNombreRessource->OnChange = [this] { ChangementNombreRessource(); };

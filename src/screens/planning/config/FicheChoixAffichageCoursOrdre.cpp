@@ -12,6 +12,7 @@
 #include "controls/mobilier/SXSkinPuceTitre.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/socle/Canevas.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/planning/config/FicheChoixAffichageGrillePromoTDOpt.h"
 #include "screens/planning/config/FicheChoixAffichageNumeroOrdreSeance.h"
@@ -69,7 +70,7 @@ TFicheChoixAffichageCoursOrdre::TFicheChoixAffichageCoursOrdre(QWidget* AOwner, 
     : TSXSkinFrame(AOwner), FParametres(AParametres), FInfos(AInfos)
 {
     setObjectName(QStringLiteral("FicheChoixAffichageCoursOrdre"));
-    FGBInfo = std::make_unique<TSXSkinGroupBox>(this).release();
+    FGBInfo = FairePossede<TSXSkinGroupBox>(this).release();
     FGBInfo->setObjectName(QStringLiteral("GBInfo"));
     FGBInfo->SetCaption(TxtOuDefaut(u"EcrChoixAffichagePlanningInformation", QStringLiteral("Information")));
     FGBInfo->setGeometry(5, 2, 545, 312);
@@ -78,7 +79,7 @@ TFicheChoixAffichageCoursOrdre::TFicheChoixAffichageCoursOrdre(QWidget* AOwner, 
                          FGBInfo);
     FLabel2->setObjectName(QStringLiteral("Label2"));
     FLabel2->setGeometry(10, 18, 250, 18);
-    FComboChoixRessource = std::make_unique<TSXbsSkinComboBox>(FGBInfo).release();
+    FComboChoixRessource = FairePossede<TSXbsSkinComboBox>(FGBInfo).release();
     FComboChoixRessource->setObjectName(QStringLiteral("ComboChoixRessource"));
     FComboChoixRessource->setGeometry(265, 16, 170, 20);
     FLabel1 = new QLabel(TxtOuDefaut(u"EcrChoixAffichagePlanningTitreLabel1",
@@ -87,13 +88,13 @@ TFicheChoixAffichageCoursOrdre::TFicheChoixAffichageCoursOrdre(QWidget* AOwner, 
                          FGBInfo);
     FLabel1->setObjectName(QStringLiteral("Label1"));
     FLabel1->setGeometry(10, 38, 525, 18);
-    FListGenres = std::make_unique<TSXSkinListe>(FGBInfo).release();
+    FListGenres = FairePossede<TSXSkinListe>(FGBInfo).release();
     FListGenres->setObjectName(QStringLiteral("ListGenres"));
     FListGenres->move(10, 60);
     FPnlParametresAffichage = new QWidget(FGBInfo);
     FPnlParametresAffichage->setObjectName(QStringLiteral("pnlParametresAffichage"));
     FPnlParametresAffichage->setGeometry(210, 58, 330, 252);
-    FPuceTitreChampsAffichage = std::make_unique<TSXSkinPuceTitre>(FPnlParametresAffichage).release();
+    FPuceTitreChampsAffichage = FairePossede<TSXSkinPuceTitre>(FPnlParametresAffichage).release();
     FPuceTitreChampsAffichage->setObjectName(QStringLiteral("PuceTitreChampsAffichage"));
     FPuceTitreChampsAffichage->setGeometry(0, 0, 330, 18);
     FPanelParametres = new QWidget(FPnlParametresAffichage);
@@ -103,13 +104,13 @@ TFicheChoixAffichageCoursOrdre::TFicheChoixAffichageCoursOrdre(QWidget* AOwner, 
     FPanelParametres2->setObjectName(QStringLiteral("PanelParametres2"));
     FPanelParametres2->setGeometry(5, 314, 545, 78);
 
-    FGBCouleur = std::make_unique<TSXSkinGroupBox>(this).release();
+    FGBCouleur = FairePossede<TSXSkinGroupBox>(this).release();
     FGBCouleur->setObjectName(QStringLiteral("GBCouleur"));
     FGBCouleur->SetCaption(TxtOuDefaut(u"EcrChoixAffichagePlanningLabelAfficherCouleur", QStringLiteral("Couleurs")));
     FGBCouleur->setGeometry(5, 392, 545, 38);
     auto radio = [this](const char* ANom, const char16_t* ACle, const QString& ADefaut, int AX,
                         TypeGenreAffichageCouleurCours AValeur) {
-        auto* r = std::make_unique<TSXSkinRadioButton>(FGBCouleur).release();
+        auto* r = FairePossede<TSXSkinRadioButton>(FGBCouleur).release();
         r->setObjectName(QLatin1String(ANom));
         r->SetCaption(TxtOuDefaut(ACle, ADefaut));
         r->move(AX, 16);
@@ -175,7 +176,7 @@ TFicheChoixAffichageCoursOrdre::TFicheChoixAffichageCoursOrdre(QWidget* AOwner, 
     FPuceTitreChampsAffichage->hide();
     MiseAJourBoutons();
 
-    FChoixAffichageNumeroOrdreSeance = std::make_unique<TFicheChoixAffichageNumeroOrdreSeance>(this, FParametres).release();
+    FChoixAffichageNumeroOrdreSeance = FairePossede<TFicheChoixAffichageNumeroOrdreSeance>(this, FParametres).release();
     FChoixAffichageNumeroOrdreSeance->hide();
     FChoixAffichageNumeroOrdreSeance->PanelParent()->setParent(FPanelParametres2);
     FChoixAffichageNumeroOrdreSeance->PanelParent()->move(5, 0);
@@ -186,7 +187,7 @@ TFicheChoixAffichageCoursOrdre::TFicheChoixAffichageCoursOrdre(QWidget* AOwner, 
 TFicheChoixAffichageCoursOrdre::~TFicheChoixAffichageCoursOrdre()
 {
     LibererSousFrame();
-    const std::unique_ptr<QWidget> numeroOrdre(FChoixAffichageNumeroOrdreSeance);
+    const Possede<QWidget> numeroOrdre(FChoixAffichageNumeroOrdreSeance);
 }
 
 GR TFicheChoixAffichageCoursOrdre::GenreChoisi() const
@@ -299,7 +300,7 @@ void TFicheChoixAffichageCoursOrdre::ActualiserNombreLignes()
 void TFicheChoixAffichageCoursOrdre::ActualiserListeGenre()
 {
     (void)FListGenres->SupprimerColonnes(false);
-    auto coche = std::make_unique<TInfoColonneCallbacks>(QStringLiteral("1"), KLargeurColonneCoche);
+    auto coche = FairePossede<TInfoColonneCallbacks>(QStringLiteral("1"), KLargeurColonneCoche);
     coche->ProcedureDrawCell = [this](TOzMStringList*, int32_t, int32_t ARow, QRect& ARect, TListOzMDrawState) {
         DessinerCoche(ARow, ARect);
     };
@@ -309,7 +310,7 @@ void TFicheChoixAffichageCoursOrdre::ActualiserListeGenre()
                                         ARect.center().y() - FCocheVerte.height() / 2, FCocheVerte);
     };
     FListGenres->AjouterColonne(std::move(coche));
-    auto libelle = std::make_unique<TInfoColonneCallbacks>(QStringLiteral("2"), KLargeurColonneLibelle);
+    auto libelle = FairePossede<TInfoColonneCallbacks>(QStringLiteral("2"), KLargeurColonneLibelle);
     libelle->ProcedureDrawCell = [this](TOzMStringList*, int32_t, int32_t ARow, QRect& ARect, TListOzMDrawState AEtat) {
         DessinerLibelle(ARow, ARect, AEtat & EtatCelluleSelectionnee);
     };
@@ -364,7 +365,7 @@ int32_t TFicheChoixAffichageCoursOrdre::RangeeSelectionnee() const
 
 void TFicheChoixAffichageCoursOrdre::LibererSousFrame()
 {
-    const std::unique_ptr<QWidget> sousFrame(FSousFrame.data());
+    const Possede<QWidget> sousFrame(FSousFrame.data());
     FPuceTitreChampsAffichage->hide();
 }
 
@@ -375,26 +376,26 @@ void TFicheChoixAffichageCoursOrdre::CreerSousFrame(const TypeInfoAfficheePlanni
     QString titre;
     switch (ALigne.GenreAffiche) {
     case GA::AffMatiere:
-        frame = std::make_unique<TFicheChoixChampsAffichageMatieres>(this, FParametres, grille).release();
+        frame = FairePossede<TFicheChoixChampsAffichageMatieres>(this, FParametres, grille).release();
         titre = TxtOuDefaut(u"EcrParametresChoixAffichageMatieres", QStringLiteral("Affichage des matières"));
         break;
     case GA::AffProf:
-        frame = std::make_unique<TFrameChoixChampsAffichageEnseignants>(this, FParametres, grille).release();
+        frame = FairePossede<TFrameChoixChampsAffichageEnseignants>(this, FParametres, grille).release();
         titre = TxtOuDefaut(u"EcrParametresListeCommentAfficherEnseignants", QStringLiteral("Affichage des enseignants"));
         break;
     case GA::AffSalle:
-        frame = std::make_unique<TFicheChoixChampsAffichageSalles>(this, FParametres, grille).release();
+        frame = FairePossede<TFicheChoixChampsAffichageSalles>(this, FParametres, grille).release();
         titre = TxtOuDefaut(u"EcrChoixAffichageCoursChampsAffichageTitreSalles", QStringLiteral("Affichage des salles"));
         break;
     case GA::AffClasse:
     case GA::AffAutrePublic:
         if (ALigne.GenreAffiche == GA::AffClasse && ALigne.GenreRessource == GR::ClasseEx) {
-            frame = std::make_unique<TFicheChoixChampsAffichageTDOption>(this, FParametres, grille).release();
+            frame = FairePossede<TFicheChoixChampsAffichageTDOption>(this, FParametres, grille).release();
             titre = TxtOuDefaut(u"EcrParametresListeClassesAffichageDuNomDesParties",
                                 QStringLiteral("Affichage du nom des parties"));
         } else {
             // The composite frame has its own titles.
-            auto* composite = std::make_unique<TFicheChoixAffichageGrillePromoTDOpt>(this, FParametres).release();
+            auto* composite = FairePossede<TFicheChoixAffichageGrillePromoTDOpt>(this, FParametres).release();
             composite->hide();
             composite->PanelParent()->setParent(FPnlParametresAffichage);
             composite->PanelParent()->move(0, 0);

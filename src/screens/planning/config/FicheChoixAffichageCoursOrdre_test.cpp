@@ -12,6 +12,7 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/mobilier/SXSkinPuceTitre.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +29,9 @@ class OrdreCours : public ::testing::Test
 protected:
     void SetUp() override { FInfos.RemplirParDefaut(); }
 
-    std::unique_ptr<TFicheChoixAffichageCoursOrdre> Creer(GR AGenre)
+    Possede<TFicheChoixAffichageCoursOrdre> Creer(GR AGenre)
     {
-        auto f = std::make_unique<TFicheChoixAffichageCoursOrdre>(nullptr, FParametres, FInfos);
+        auto f = FairePossede<TFicheChoixAffichageCoursOrdre>(nullptr, FParametres, FInfos);
         f->SetGenreRessource(AGenre);
         return f;
     }

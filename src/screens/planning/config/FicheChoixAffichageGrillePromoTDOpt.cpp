@@ -1,6 +1,7 @@
 #include "screens/planning/config/FicheChoixAffichageGrillePromoTDOpt.h"
 
 #include "controls/mobilier/SXSkinPuceTitre.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/planning/config/FicheChoixChampsAffichageTDOption.h"
 #include "screens/planning/config/FrameChoixChampsAffichagePromotion.h"
@@ -20,7 +21,7 @@ QWidget* CreerPanelAvecTitre(QWidget* AParent, const char* ANomPanel, TSXSkinPuc
 {
     auto* panel = new QWidget(AParent);
     panel->setObjectName(QLatin1String(ANomPanel));
-    APuce = std::make_unique<TSXSkinPuceTitre>(panel).release();
+    APuce = FairePossede<TSXSkinPuceTitre>(panel).release();
     APuce->setObjectName(QLatin1String(ANomPuce));
     APuce->SetCaption(ATitre);
     APuce->setGeometry(0, 0, KLargeurPanel, KHauteurPuce);
@@ -39,9 +40,9 @@ TFicheChoixAffichageGrillePromoTDOpt::TFicheChoixAffichageGrillePromoTDOpt(QWidg
 {
     FPanelParent = new QWidget(this);
     FPanelParent->setObjectName(QStringLiteral("panelParent"));
-    FFramePromotion = std::make_unique<TFrameChoixChampsAffichagePromotion>(this, AParametres, TypeGenreAffichage::GA_Grille,
+    FFramePromotion = FairePossede<TFrameChoixChampsAffichagePromotion>(this, AParametres, TypeGenreAffichage::GA_Grille,
                                                               TypeCategorieRessource::CR_Diplomes).release();
-    FFrameTDOption = std::make_unique<TFicheChoixChampsAffichageTDOption>(this, AParametres, TypeGenreAffichage::GA_Grille,
+    FFrameTDOption = FairePossede<TFicheChoixChampsAffichageTDOption>(this, AParametres, TypeGenreAffichage::GA_Grille,
                                                             TypeCategorieRessource::CR_Diplomes).release();
     FFramePromotion->hide();
     FFrameTDOption->hide();
@@ -63,7 +64,7 @@ TFicheChoixAffichageGrillePromoTDOpt::~TFicheChoixAffichageGrillePromoTDOpt()
 {
     // Our panel, wherever the host put it, takes the sub-frames' panels with it; the sub-frames,
     // our children, then go with us.
-    const std::unique_ptr<QWidget> panel(FPanelParent.data());
+    const Possede<QWidget> panel(FPanelParent.data());
 }
 
 } // namespace orv

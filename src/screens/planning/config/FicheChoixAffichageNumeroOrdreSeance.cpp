@@ -3,6 +3,7 @@
 #include "business/textes/SeancesCours.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/planning/config/ParametresAffichagePlanning.h"
 
@@ -44,7 +45,7 @@ TFicheChoixAffichageNumeroOrdreSeance::TFicheChoixAffichageNumeroOrdreSeance(QWi
 {
     FPanelParent = new QWidget(this);
     FPanelParent->setObjectName(QStringLiteral("PanelParent"));
-    FCheckBoxNumeroOrdreSession = std::make_unique<TSXSkinCheckBox>(FPanelParent).release();
+    FCheckBoxNumeroOrdreSession = FairePossede<TSXSkinCheckBox>(FPanelParent).release();
     FCheckBoxNumeroOrdreSession->setObjectName(QStringLiteral("CheckBoxNumeroOrdreSession"));
     FCheckBoxNumeroOrdreSession->SetCaption(TxtOuDefaut(u"EcrParametrePreferenceDonneesApportNumOrdreSession",
                                                         QStringLiteral("Afficher le numéro d'ordre des sessions")));
@@ -60,7 +61,7 @@ TFicheChoixAffichageNumeroOrdreSeance::TFicheChoixAffichageNumeroOrdreSeance(QWi
                   {"RBNumeroOrdre2", u"EcrChoixAffichageNumeroOrdreSeanceDuoPromoMatiere", "en fonction de public - matière"},
                   {"RBNumeroOrdre3", u"EcrChoixAffichageNumeroOrdreSeanceDuoPromoProf", "en fonction de public - enseignant"}};
     for (int i = 0; i < 3; ++i) {
-        auto* r = std::make_unique<TSXSkinRadioButton>(FPanelParent).release();
+        auto* r = FairePossede<TSXSkinRadioButton>(FPanelParent).release();
         r->setObjectName(QLatin1String(radios[i].Nom));
         r->SetCaption(TxtOuDefaut(radios[i].Cle, QString::fromUtf8(radios[i].Defaut)));
         r->move(25, 20 + 19 * i);
@@ -86,7 +87,7 @@ TFicheChoixAffichageNumeroOrdreSeance::TFicheChoixAffichageNumeroOrdreSeance(QWi
 
 TFicheChoixAffichageNumeroOrdreSeance::~TFicheChoixAffichageNumeroOrdreSeance()
 {
-    const std::unique_ptr<QWidget> panel(FPanelParent.data());
+    const Possede<QWidget> panel(FPanelParent.data());
 }
 
 void TFicheChoixAffichageNumeroOrdreSeance::MettreAJourChecked()

@@ -5,6 +5,7 @@
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
 #include "controls/skin/IGestionSkin.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/planning/config/FicheChoixAffichageCoursOrdre.h"
 #include "screens/planning/config/FicheParametresGrilleJours.h"
@@ -36,7 +37,7 @@ TFicheConfigurationPlanning::TFicheConfigurationPlanning(IParametresAffichagePla
     SetAide(false);
     SetMaximiser(false);
     QWidget* client = Client();
-    FOngletConfigurationPlanning = std::make_unique<TSXbsSkinPageControl>(client).release();
+    FOngletConfigurationPlanning = FairePossede<TSXbsSkinPageControl>(client).release();
     FOngletConfigurationPlanning->setObjectName(QStringLiteral("OngletConfigurationPlanning"));
     FOngletConfigurationPlanning->setGeometry(0, 0, KLargeurClient, KHauteurClient - KHauteurBouton - 8);
     FTabGrille = new QWidget;
@@ -49,12 +50,12 @@ TFicheConfigurationPlanning::TFicheConfigurationPlanning(IParametresAffichagePla
     panelCours->setObjectName(QStringLiteral("PanelConfigurationPlanningCours"));
     FOngletConfigurationPlanning->addTab(FTabGrille, TxtOuDefaut(u"EcrConfigurationPlanning", QStringLiteral("Grille")));
     FOngletConfigurationPlanning->addTab(FTabCours, TxtOuDefaut(u"EcrConfigurationContenuCours", QStringLiteral("Cours")));
-    FChoixAffichageCoursAffichage = std::make_unique<TFicheChoixAffichageCoursAffichage>(panelGrille, AParametres).release();
+    FChoixAffichageCoursAffichage = FairePossede<TFicheChoixAffichageCoursAffichage>(panelGrille, AParametres).release();
     panelGrille->resize(FChoixAffichageCoursAffichage->size());
-    FChoixAffichageCoursOrdre = std::make_unique<TFicheChoixAffichageCoursOrdre>(panelCours, AParametres, AInfos).release();
+    FChoixAffichageCoursOrdre = FairePossede<TFicheChoixAffichageCoursOrdre>(panelCours, AParametres, AInfos).release();
     panelCours->resize(FChoixAffichageCoursOrdre->size());
 
-    FBtnFermer = std::make_unique<TSXbsSkinButton>(client).release();
+    FBtnFermer = FairePossede<TSXbsSkinButton>(client).release();
     FBtnFermer->setObjectName(QStringLiteral("BtnFermer"));
     FBtnFermer->SetCaption(TxtOuDefaut(u"SupConstFermer", QStringLiteral("Fermer")));
     FBtnFermer->SetModalResult(QDialog::Accepted);
@@ -80,10 +81,10 @@ bool TFicheConfigurationPlanning::Configurer(IParametresAffichagePlanning& APara
                                              const TypeParametrageFicheConfigurationGrille& AParametrage)
 {
     const auto classe = [&AParametres, &AInfos](QWidget* AProprietaire) -> QWidget* {
-        return std::make_unique<TFicheConfigurationPlanning>(AParametres, AInfos, AProprietaire).release();
+        return FairePossede<TFicheConfigurationPlanning>(AParametres, AInfos, AProprietaire).release();
     };
     IPtr<IGestionSkin> gestion = DonnerGestionSkin();
-    std::unique_ptr<QWidget> fenetre(gestion ? gestion->CreerFicheSkinnee(classe, nullptr, 1) : classe(nullptr));
+    Possede<QWidget> fenetre(gestion ? gestion->CreerFicheSkinnee(classe, nullptr, 1) : classe(nullptr));
     auto* fiche = dynamic_cast<TFicheConfigurationPlanning*>(fenetre.get());
     if (!fiche)
         return false;
@@ -164,8 +165,8 @@ void TFicheConfigurationPlanning::Executer()
 void TFicheConfigurationPlanning::Fermer()
 {
     // The grid page stores the number of days as it goes.
-    const std::unique_ptr<QWidget> grille(std::exchange(FChoixAffichageCoursAffichage, nullptr));
-    const std::unique_ptr<QWidget> cours(std::exchange(FChoixAffichageCoursOrdre, nullptr));
+    const Possede<QWidget> grille(std::exchange(FChoixAffichageCoursAffichage, nullptr));
+    const Possede<QWidget> cours(std::exchange(FChoixAffichageCoursOrdre, nullptr));
 }
 
 } // namespace orv

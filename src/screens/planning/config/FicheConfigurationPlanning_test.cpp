@@ -11,6 +11,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -28,10 +29,10 @@ namespace {
 class ConfigurationPlanning : public ::testing::Test
 {
 protected:
-    std::unique_ptr<TFicheConfigurationPlanning> Creer()
+    Possede<TFicheConfigurationPlanning> Creer()
     {
         FInfos.RemplirParDefaut();
-        return std::make_unique<TFicheConfigurationPlanning>(FParametres, FInfos);
+        return FairePossede<TFicheConfigurationPlanning>(FParametres, FInfos);
     }
 
     test::TParametresAffichagePlanningEssai FParametres;

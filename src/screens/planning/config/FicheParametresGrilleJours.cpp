@@ -3,6 +3,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/planning/config/ParametresAffichagePlanning.h"
 
@@ -34,7 +35,7 @@ QString NomJour(TypeJourOV AJour)
 TFicheParametresGrilleJours::TFicheParametresGrilleJours(QWidget* AOwner, IParametresAffichagePlanning& AParametres)
     : TSXSkinFrame(AOwner), FParametres(AParametres), FJours(AParametres.JoursOuvres())
 {
-    FPanelJourAAfficher = std::make_unique<TSXSkinGroupBox>(this).release();
+    FPanelJourAAfficher = FairePossede<TSXSkinGroupBox>(this).release();
     FPanelJourAAfficher->setObjectName(QStringLiteral("PanelJourAAfficher"));
     FPanelJourAAfficher->SetCaption(
         TxtOuDefaut(u"EcrCfgPlJoursAAfficher", QStringLiteral("Jours à afficher dans le planning")));
@@ -42,16 +43,16 @@ TFicheParametresGrilleJours::TFicheParametresGrilleJours(QWidget* AOwner, IParam
     auto* du = new QLabel(TxtOuDefaut(u"SupConstDu1", QStringLiteral("Du")), FPanelJourAAfficher);
     du->setObjectName(QStringLiteral("Label22"));
     du->setGeometry(12, 24, 30, 18);
-    FPremierJour = std::make_unique<TSXbsSkinComboBox>(FPanelJourAAfficher).release();
+    FPremierJour = FairePossede<TSXbsSkinComboBox>(FPanelJourAAfficher).release();
     FPremierJour->setObjectName(QStringLiteral("PremierJour"));
     FPremierJour->setGeometry(45, 22, 110, 20);
     auto* au = new QLabel(TxtOuDefaut(u"SupConstAu", QStringLiteral("au")), FPanelJourAAfficher);
     au->setObjectName(QStringLiteral("Label21"));
     au->setGeometry(165, 24, 30, 18);
-    FDernierJour = std::make_unique<TSXbsSkinComboBox>(FPanelJourAAfficher).release();
+    FDernierJour = FairePossede<TSXbsSkinComboBox>(FPanelJourAAfficher).release();
     FDernierJour->setObjectName(QStringLiteral("DernierJour"));
     FDernierJour->setGeometry(198, 22, 110, 20);
-    FCheckBoxAfficherDuree = std::make_unique<TSXSkinCheckBox>(FPanelJourAAfficher).release();
+    FCheckBoxAfficherDuree = FairePossede<TSXSkinCheckBox>(FPanelJourAAfficher).release();
     FCheckBoxAfficherDuree->setObjectName(QStringLiteral("CheckBoxAfficherDuree"));
     FCheckBoxAfficherDuree->SetCaption(QStringLiteral("Afficher la durée des cours placés sur chaque semaine"));
     FCheckBoxAfficherDuree->move(12, 50);

@@ -4,6 +4,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/images/GraphiqueRessource.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/planning/config/ParametresAffichagePlanning.h"
 
@@ -38,13 +39,13 @@ TFrameChoixChamps::TFrameChoixChamps(QWidget* AOwner, IParametresAffichagePlanni
 
 TFrameChoixChamps::~TFrameChoixChamps()
 {
-    const std::unique_ptr<QWidget> panel(FPanelParent.data());
+    const Possede<QWidget> panel(FPanelParent.data());
 }
 
 TSXSkinCheckBox* TFrameChoixChamps::AjouterCase(const char* ANom, const char16_t* ACle, const QString& ADefaut,
                                                 TypeParametreAffichage AChamp, bool AAuMoinsUn, int AY, int AX)
 {
-    auto* c = std::make_unique<TSXSkinCheckBox>(FPanelParent).release();
+    auto* c = FairePossede<TSXSkinCheckBox>(FPanelParent).release();
     c->setObjectName(QLatin1String(ANom));
     c->SetCaption(TxtOuDefaut(ACle, ADefaut));
     c->SetAutoSize(false);
@@ -56,7 +57,7 @@ TSXSkinCheckBox* TFrameChoixChamps::AjouterCase(const char* ANom, const char16_t
 
 void TFrameChoixChamps::AjouterBoutonTri(TSXSkinCheckBox* ACase, const char* ANom, TypeParamChampTri AChampTri)
 {
-    auto* b = std::make_unique<TSXFlatBoutonImage>(FPanelParent).release();
+    auto* b = FairePossede<TSXFlatBoutonImage>(FPanelParent).release();
     b->setObjectName(QLatin1String(ANom));
     // The sort is kept for grids too (the room rule applies to it), only the buttons hide.
     b->SetGroupIndex(KGroupeBoutonsTri);
@@ -78,7 +79,7 @@ void TFrameChoixChamps::AjouterBoutonTri(TSXSkinCheckBox* ACase, const char* ANo
 TSXSkinRadioButton* TFrameChoixChamps::AjouterRadio(const char* ANom, const char16_t* ACle, const QString& ADefaut,
                                                     int AX, int AY)
 {
-    auto* r = std::make_unique<TSXSkinRadioButton>(FPanelParent).release();
+    auto* r = FairePossede<TSXSkinRadioButton>(FPanelParent).release();
     r->setObjectName(QLatin1String(ANom));
     r->SetCaption(TxtOuDefaut(ACle, ADefaut));
     r->SetAutoSize(false);

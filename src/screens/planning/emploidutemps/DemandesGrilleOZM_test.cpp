@@ -17,6 +17,7 @@
 #include "controls/grillevue/FournisseurPopupGrille.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/reservations/DemandeReservation.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/planning/emploidutemps/TextesEmploiDuTempsEssai.h"
@@ -166,7 +167,7 @@ protected:
     }
     void TearDown() override
     {
-        std::unique_ptr<TFicheAffichageGrilleOZMDemandeReservation>(std::exchange(Fiche, nullptr)).reset();
+        Possede<TFicheAffichageGrilleOZMDemandeReservation>(std::exchange(Fiche, nullptr)).reset();
         ReinitialiserInfosListes();
         DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
         CoursNonPlaceAvantModification() = 0;

@@ -12,6 +12,7 @@
 #include "domain/ressources/Ressource.h"
 #include "grid/standard/ContextesGrilleStd.h"
 #include "operations/fiche/FicheCours.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -44,7 +45,7 @@ std::vector<TypeRessourceEx> ListeDeRessource(const TypeRessourceEx& ARessource)
 
 TFicheAffichageGrilleOZM::TFicheAffichageGrilleOZM(QWidget* AProprietaire, IMondeEmploiDuTemps& AMonde)
     : TFicheAffichageGrilleOZM(AProprietaire, AMonde, [](TFrameEnsembleGrilleSelecteur* AEnsemble, TypeGenreElementGrille AGenre) {
-          return static_cast<TFrameGrille*>(std::make_unique<TFrameGrilleOZMRessource>(AEnsemble, AGenre).release());
+          return static_cast<TFrameGrille*>(FairePossede<TFrameGrilleOZMRessource>(AEnsemble, AGenre).release());
       })
 {
 }
@@ -53,19 +54,19 @@ TFicheAffichageGrilleOZM::TFicheAffichageGrilleOZM(QWidget* AProprietaire, IMond
                                                    TClasseFrame AClasseFrame)
     : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde)
 {
-    FPanelGrille = std::make_unique<QWidget>(this).release(); // owned by the display
+    FPanelGrille = FairePossede<QWidget>(this).release(); // owned by the display
     FPanelGrille->setObjectName(QStringLiteral("PanelGrille"));
     FPanelGrille->setGeometry(rect());
     TParametresUtilisateur& parametres = FMonde.Parametres();
-    auto commune = std::make_unique<TInfoCommuneGrilleCoursEmploiJour>(&FMonde.Base(), FMonde.AbonnesGrilles(),
+    auto commune = FairePossede<TInfoCommuneGrilleCoursEmploiJour>(&FMonde.Base(), FMonde.AbonnesGrilles(),
                                                                        FMonde.PreferencesGrille());
-    FEnsembleFrameGrille = std::make_unique<TFrameEnsembleGrilleSelecteur>(
+    FEnsembleFrameGrille = FairePossede<TFrameEnsembleGrilleSelecteur>(
                                FPanelGrille, GenreElementGrilleDuGenreListe(GenreListeCourante()), std::move(AClasseFrame),
                                &parametres, &FMonde.Base(), std::move(commune), FMonde.Cadres())
                                .release(); // owned by the panel
     FEnsembleFrameGrille->SetListeRessourceSupplementaireParDefaut(RessourcesGrillesDeNombres(parametres.ListeRessourceGrilleOZM));
     FEnsembleFrameGrille->SetNombreGrille(parametres.NombreGrilleOZM);
-    FMenus = std::make_unique<TMenusEnsembleGrille>(*FEnsembleFrameGrille);
+    FMenus = FairePossede<TMenusEnsembleGrille>(*FEnsembleFrameGrille);
     FMonde.SetEnsembleFrame(FMenus.get());
 }
 
@@ -79,7 +80,7 @@ TFicheAffichageGrilleOZM::~TFicheAffichageGrilleOZM()
     FMonde.RetirerEnsembleFrame(FMenus.get());
     FMonde.MasquerFicheCours();
     // The grids go while the world they were handed lives.
-    std::unique_ptr<TFrameEnsembleGrilleSelecteur>(std::exchange(FEnsembleFrameGrille, nullptr)).reset();
+    Possede<TFrameEnsembleGrilleSelecteur>(std::exchange(FEnsembleFrameGrille, nullptr)).reset();
     FMenus.reset();
 }
 

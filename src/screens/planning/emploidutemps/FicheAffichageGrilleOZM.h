@@ -17,6 +17,7 @@
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
 
 #include "domain/enums/GenreElementGrille.h"
+#include "platform/rtl/Possede.h"
 #include "values/conteneurs/RessourceEx.h"
 
 #include <array>
@@ -84,7 +85,7 @@ private:
 
     QWidget* FPanelGrille = nullptr;
     TFrameEnsembleGrilleSelecteur* FEnsembleFrameGrille = nullptr;
-    std::unique_ptr<TMenusEnsembleGrille> FMenus;
+    Possede<TMenusEnsembleGrille> FMenus;
 };
 
 // The list's selected resource as the first grid takes it: none for 0.

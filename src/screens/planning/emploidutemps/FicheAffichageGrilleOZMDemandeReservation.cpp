@@ -8,6 +8,7 @@
 
 #include "display/arbre/RegistreClassesCadres.h"
 #include "grid/standard/ContextesGrilleStd.h"
+#include "platform/rtl/Possede.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
@@ -19,12 +20,12 @@ TFicheAffichageGrilleOZMDemandeReservation::TFicheAffichageGrilleOZMDemandeReser
     : TFicheAffichageGrilleOZM(AProprietaire, AMonde,
                                [](TFrameEnsembleGrilleSelecteur* AEnsemble, TypeGenreElementGrille AGenre) {
                                    return static_cast<TFrameGrille*>(
-                                       std::make_unique<TFrameGrilleOZMDemandeReservation>(AEnsemble, AGenre).release());
+                                       FairePossede<TFrameGrilleOZMDemandeReservation>(AEnsemble, AGenre).release());
                                }),
       FDemandes(ADemandes)
 {
     if (FDemandes == nullptr) {
-        FDemandesBase = std::make_unique<TLectureDemandesBase>(FMonde.Base());
+        FDemandesBase = FairePossede<TLectureDemandesBase>(FMonde.Base());
         FDemandes = FDemandesBase.get();
     }
 }

@@ -7,6 +7,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/planning/emploidutemps/FicheAffichageGrilleOZM.h"
 
 namespace orv {
@@ -32,7 +33,7 @@ protected:
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
 
 private:
-    std::unique_ptr<ILectureDemandesGrille> FDemandesBase;
+    Possede<ILectureDemandesGrille> FDemandesBase;
     const ILectureDemandesGrille* FDemandes;
 };
 

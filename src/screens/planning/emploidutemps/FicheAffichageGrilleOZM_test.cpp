@@ -18,6 +18,7 @@
 #include "controls/grillemodele/InfoGrille.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "grid/cours/InfoCommuneGrilleCours.h"
+#include "platform/rtl/Possede.h"
 #include "users/parametres/InfosListes.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +65,7 @@ protected:
     }
     void Fermer()
     {
-        std::unique_ptr<TFicheAffichageGrilleOZM>(std::exchange(Fiche, nullptr)).reset();
+        Possede<TFicheAffichageGrilleOZM>(std::exchange(Fiche, nullptr)).reset();
     }
     TFrameEnsembleGrilleSelecteur& Ensemble() const { return *Fiche->EnsembleFrameGrille(); }
     // The user picks an entry of the grid-count choice.
@@ -130,7 +131,7 @@ TEST_F(FicheAffichageGrilleOZMTest, LeMenuGardeLesGrillesDeLAffichageQuiASuccede
     EXPECT_NE(second, premier);
     Fermer();
     EXPECT_EQ(Monde.EnsembleMenus, second);
-    std::unique_ptr<TFicheAffichageGrilleOZM>(suivant).reset();
+    Possede<TFicheAffichageGrilleOZM>(suivant).reset();
     EXPECT_EQ(Monde.EnsembleMenus, nullptr);
 }
 

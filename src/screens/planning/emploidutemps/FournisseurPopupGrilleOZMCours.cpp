@@ -5,6 +5,7 @@
 #include "controls/grillemodele/InfoGrille.h"
 #include "controls/grillevue/SXGrille.h"
 #include "grid/standard/ContextesGrilleStd.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 
 #include <memory>
@@ -34,7 +35,7 @@ TSXPopupMenu* TFournisseurPopupGrilleOZMCours::GetPopupGrille(TSXGrille* ASender
     QAction* avant = actions.size() >= 2 ? actions[actions.size() - 2] : nullptr;
     TFrameGrille* frame = FFrame;
 
-    auto* places = std::make_unique<TMenuItemGrilleOV>(menu).release(); // owned by the menu
+    auto* places = FairePossede<TMenuItemGrilleOV>(menu).release(); // owned by the menu
     places->setText(Txt_(u"EcraffGrillZoomQuelCoursParmiLesPlaces"));
     places->setObjectName(QStringLiteral("QuelCoursParmiLesPlaces"));
     places->FCellule = ACellule;
@@ -45,7 +46,7 @@ TSXPopupMenu* TFournisseurPopupGrilleOZMCours::GetPopupGrille(TSXGrille* ASender
     menu->insertAction(avant, places);
 
     if (!ressource.EstInvalide()) {
-        auto* nonPlaces = std::make_unique<TMenuItemGrilleOV>(menu).release(); // owned by the menu
+        auto* nonPlaces = FairePossede<TMenuItemGrilleOV>(menu).release(); // owned by the menu
         nonPlaces->setText(Txt_(u"EcraffGrillZoomQuelCoursParmiLesNonPlaces"));
         nonPlaces->setObjectName(QStringLiteral("QuelCoursParmiLesNonPlaces"));
         nonPlaces->FCellule = ACellule;

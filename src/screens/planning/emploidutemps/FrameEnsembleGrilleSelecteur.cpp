@@ -4,6 +4,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "grid/cours/InfoCommuneGrilleCours.h"
 #include "grid/standard/ContextesGrilleStd.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
@@ -60,16 +61,16 @@ TFrameEnsembleGrilleSelecteur::TFrameEnsembleGrilleSelecteur(QWidget* AOwner, Ty
                                                              TClasseFrame AClassFrame,
                                                              TParametresUtilisateur* AParametresUtilisateur,
                                                              TBaseXiOV* ABaseXiOV,
-                                                             std::unique_ptr<TInfoCommuneGrilleCours> AInfoCommune,
+                                                             Possede<TInfoCommuneGrilleCours> AInfoCommune,
                                                              IMondeCadresGrille& AContexte)
     : TFrameEnsembleGrille(AOwner, std::move(AInfoCommune), ABaseXiOV, AParametresUtilisateur, AContexte),
       FGenreElementGrille(AGenreElementGrille),
       FClassFrame(std::move(AClassFrame))
 {
     FListeRessourceSupplementaireParDefaut.fill(RessourceVide());
-    FPanelComboBoxNombreGrille = std::make_unique<QWidget>(this).release(); // owned by the set
+    FPanelComboBoxNombreGrille = FairePossede<QWidget>(this).release(); // owned by the set
     FPanelComboBoxNombreGrille->setObjectName(QStringLiteral("PanelComboBoxNombreGrille"));
-    FComboBoxNombreGrille = std::make_unique<TSXbsSkinComboBox>(FPanelComboBoxNombreGrille).release(); // owned by the panel
+    FComboBoxNombreGrille = FairePossede<TSXbsSkinComboBox>(FPanelComboBoxNombreGrille).release(); // owned by the panel
     FComboBoxNombreGrille->setObjectName(QStringLiteral("ComboBoxNombreGrille"));
     for (int32_t n = 1; n <= NombreGrillesMaximum; ++n)
         FComboBoxNombreGrille->addItem(QString::number(n) + QLatin1Char(' ') + Txt_(u"EcrAffGrilleZoomOzM"));

@@ -15,6 +15,7 @@
 #include "screens/planning/cadres/FrameEnsembleGrille.h"
 
 #include "domain/enums/GenreElementGrille.h"
+#include "platform/rtl/Possede.h"
 #include "values/conteneurs/RessourceEx.h"
 
 #include <array>
@@ -40,7 +41,7 @@ public:
     // Starts with one grid showing the default of the first position (empty).
     TFrameEnsembleGrilleSelecteur(QWidget* AOwner, TypeGenreElementGrille AGenreElementGrille, TClasseFrame AClassFrame,
                                   TParametresUtilisateur* AParametresUtilisateur, TBaseXiOV* ABaseXiOV,
-                                  std::unique_ptr<TInfoCommuneGrilleCours> AInfoCommune, IMondeCadresGrille& AContexte);
+                                  Possede<TInfoCommuneGrilleCours> AInfoCommune, IMondeCadresGrille& AContexte);
     ~TFrameEnsembleGrilleSelecteur() override;
 
     TypeGenreElementGrille GenreElementGrille() const { return FGenreElementGrille; }

@@ -9,6 +9,7 @@
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
 #include "grid/standard/ContextesGrilleStd.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -40,9 +41,9 @@ TFrameGrilleCustomOZM::TFrameGrilleCustomOZM(TFrameEnsembleGrille* AOwner, TypeG
 
 TFrameGrilleCustomOZM::~TFrameGrilleCustomOZM() = default;
 
-std::unique_ptr<TOptionsGrille> TFrameGrilleCustomOZM::CreerOptionsGrille()
+Possede<TOptionsGrille> TFrameGrilleCustomOZM::CreerOptionsGrille()
 {
-    std::unique_ptr<TOptionsGrille> options = TFrameGrille::CreerOptionsGrille();
+    Possede<TOptionsGrille> options = TFrameGrille::CreerOptionsGrille();
     options->Taille.MIN_TAILLE_TRANCHE = Tailles.MinTailleTranche;
     options->Taille.MAX_TAILLE_TRANCHE = INT32_MAX;
     options->Taille.MAX_TAILLE_HORAIRE = INT32_MAX;
@@ -52,7 +53,7 @@ std::unique_ptr<TOptionsGrille> TFrameGrilleCustomOZM::CreerOptionsGrille()
     return options;
 }
 
-void TFrameGrilleCustomOZM::GetParametresGrille(std::unique_ptr<TOptionsGrille>& AOptions, bool& ATranchesVerticales,
+void TFrameGrilleCustomOZM::GetParametresGrille(Possede<TOptionsGrille>& AOptions, bool& ATranchesVerticales,
                                                 bool& AAfficherHint)
 {
     AOptions = CreerOptionsGrille();

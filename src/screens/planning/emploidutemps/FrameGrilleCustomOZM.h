@@ -6,6 +6,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/planning/cadres/FrameGrille.h"
 
 namespace orv {
@@ -26,8 +27,8 @@ public:
     TFrameGrilleCustomOZM(TFrameEnsembleGrille* AOwner, TypeGenreElementGrille AGenreElementGrille);
     ~TFrameGrilleCustomOZM() override;
 
-    std::unique_ptr<TOptionsGrille> CreerOptionsGrille() override;
-    void GetParametresGrille(std::unique_ptr<TOptionsGrille>& AOptions, bool& ATranchesVerticales,
+    Possede<TOptionsGrille> CreerOptionsGrille() override;
+    void GetParametresGrille(Possede<TOptionsGrille>& AOptions, bool& ATranchesVerticales,
                              bool& AAfficherHint) override;
     // The user's choice for the timetable grids.
     bool JoursVerticaux() const override;

@@ -6,6 +6,7 @@
 #include "screens/planning/grille/InfoGrilleCoursEmploiJour.h"
 
 #include "controls/grillemodele/RangeurBlocsParCliques.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 
 namespace orv {
@@ -39,9 +40,9 @@ TFrameGrilleOZM::TFrameGrilleOZM(TFrameEnsembleGrille* AOwner, TypeGenreElementG
 
 TFrameGrilleOZM::~TFrameGrilleOZM() = default;
 
-std::unique_ptr<TInfoGrille> TFrameGrilleOZM::CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune)
+Possede<TInfoGrille> TFrameGrilleOZM::CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune)
 {
-    return std::make_unique<TInfoGrilleCoursEmploiJourNormal>(AInfoCommune);
+    return FairePossede<TInfoGrilleCoursEmploiJourNormal>(AInfoCommune);
 }
 
 void TFrameGrilleOZM::CreerGrille()
@@ -52,11 +53,11 @@ void TFrameGrilleOZM::CreerGrille()
         FGrille->SetFournisseurPopup(CreerFournisseurMenu());
 }
 
-TSXGrilleCours* TFrameGrilleOZM::CreerVueGrille(std::unique_ptr<TInfoGrille> AModele, TSXMultiGrille* AMultiGrille,
-                                                bool ATranchesVerticales, std::unique_ptr<TOptionsGrille> AOptions)
+TSXGrilleCours* TFrameGrilleOZM::CreerVueGrille(Possede<TInfoGrille> AModele, TSXMultiGrille* AMultiGrille,
+                                                bool ATranchesVerticales, Possede<TOptionsGrille> AOptions)
 {
     // Owned by the frame.
-    return std::make_unique<TSXGrilleCoursOZM>(this, ATranchesVerticales, std::make_unique<TRangeurBlocsParCliques>(),
+    return FairePossede<TSXGrilleCoursOZM>(this, ATranchesVerticales, FairePossede<TRangeurBlocsParCliques>(),
                                                std::move(AOptions), AMultiGrille, std::move(AModele))
         .release();
 }

@@ -12,6 +12,7 @@
 #include "screens/planning/emploidutemps/FrameGrilleCustomOZM.h"
 
 #include "core/objet/IPtr.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -24,11 +25,11 @@ public:
     TFrameGrilleOZM(TFrameEnsembleGrille* AOwner, TypeGenreElementGrille AGenreElementGrille);
     ~TFrameGrilleOZM() override;
 
-    std::unique_ptr<TInfoGrille> CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune) override;
+    Possede<TInfoGrille> CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune) override;
     // The timetable view with its blocks arranged by cliques, then its pop-up menus.
     void CreerGrille() override;
-    TSXGrilleCours* CreerVueGrille(std::unique_ptr<TInfoGrille> AModele, TSXMultiGrille* AMultiGrille,
-                                   bool ATranchesVerticales, std::unique_ptr<TOptionsGrille> AOptions) override;
+    TSXGrilleCours* CreerVueGrille(Possede<TInfoGrille> AModele, TSXMultiGrille* AMultiGrille,
+                                   bool ATranchesVerticales, Possede<TOptionsGrille> AOptions) override;
     virtual IPtr<IFournisseurPopupGrille> CreerFournisseurMenu();
     // By element kind; none for another kind.
     QString GetMessageAucuneRessource() const override;

@@ -2,6 +2,7 @@
 
 #include "screens/planning/emploidutemps/FournisseurPopupGrilleOZMCours.h"
 
+#include "platform/rtl/Possede.h"
 #include "screens/planning/grille/InfoGrilleCoursEmploiJour.h"
 
 namespace orv {
@@ -13,9 +14,9 @@ TFrameGrilleOZMDemandeReservation::TFrameGrilleOZMDemandeReservation(TFrameEnsem
     CreerGrille();
 }
 
-std::unique_ptr<TInfoGrille> TFrameGrilleOZMDemandeReservation::CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune)
+Possede<TInfoGrille> TFrameGrilleOZMDemandeReservation::CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune)
 {
-    return std::make_unique<TInfoGrilleCoursEmploiJourReservation>(AInfoCommune);
+    return FairePossede<TInfoGrilleCoursEmploiJourReservation>(AInfoCommune);
 }
 
 IPtr<IFournisseurPopupGrille> TFrameGrilleOZMDemandeReservation::CreerFournisseurMenu()

@@ -5,6 +5,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/planning/emploidutemps/FrameGrilleOZM.h"
 
 namespace orv {
@@ -14,7 +15,7 @@ class TFrameGrilleOZMDemandeReservation : public TFrameGrilleOZM
 public:
     TFrameGrilleOZMDemandeReservation(TFrameEnsembleGrille* AOwner, TypeGenreElementGrille AGenreElementGrille);
 
-    std::unique_ptr<TInfoGrille> CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune) override;
+    Possede<TInfoGrille> CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune) override;
     IPtr<IFournisseurPopupGrille> CreerFournisseurMenu() override;
     void DeterminerBoutonsRessourceLiee(const std::vector<TypeRessourceEx>& ARessources, uint8_t& AVisibles,
                                         uint8_t& AActifs) const override;

@@ -17,6 +17,7 @@
 #include "controls/grillevue/FournisseurPopupGrille.h"
 #include "controls/menus/SXPopupMenu.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/planning/emploidutemps/TextesEmploiDuTempsEssai.h"
@@ -50,7 +51,7 @@ protected:
     }
     void TearDown() override
     {
-        std::unique_ptr<TFicheAffichageGrilleOZM>(std::exchange(Fiche, nullptr)).reset();
+        Possede<TFicheAffichageGrilleOZM>(std::exchange(Fiche, nullptr)).reset();
         ReinitialiserInfosListes();
         DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
         CoursNonPlaceAvantModification() = 0;
@@ -58,7 +59,7 @@ protected:
     // The display showing that teacher (none: 0) over those weeks.
     TFrameGrille& Afficher(uint32_t AProf, const TypeDomaine& ASemaines)
     {
-        std::unique_ptr<TFicheAffichageGrilleOZM>(std::exchange(Fiche, nullptr)).reset();
+        Possede<TFicheAffichageGrilleOZM>(std::exchange(Fiche, nullptr)).reset();
         Monde.Parametres().SetDomaineAffichage(ASemaines);
         SelectionsDesListes()[size_t(TypeGenreListe::GL_Professeur)].NoElementSelectionne = AProf;
         Fiche = TImplFrameAffichage::Construire<TFicheAffichageGrilleOZM>(&Ecran, Monde);
@@ -165,7 +166,7 @@ TEST_F(GrilleOZMTest, TitreMessageEtReglagesDeLaGrille)
     EXPECT_TRUE(frame.TitrePlanning()->Caption().contains(Txt_(u"EcrAffGrilleZoomEmploiDuTempsDe")));
     EXPECT_NE(frame.BoutonCoursNonPlaces(), nullptr);
     EXPECT_TRUE(frame.DragAndDropAutoriser());
-    std::unique_ptr<TOptionsGrille> options = frame.CreerOptionsGrille();
+    Possede<TOptionsGrille> options = frame.CreerOptionsGrille();
     EXPECT_EQ(options->Taille.MIN_TAILLE_TRANCHE, 20);
     EXPECT_GE(options->Taille.MIN_TAILLE_HORAIRE, 5);
     const TypeParametrageFicheConfigurationGrille p = frame.GetParametrageConfiguration();

@@ -11,6 +11,7 @@
 
 #include "operations/fiche/ContexteFicheCoursEssai.h"
 #include "operations/fiche/FicheCours.h"
+#include "platform/rtl/Possede.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <functional>
@@ -46,8 +47,8 @@ class TMondeEmploiDuTempsEssai : public IMondeEmploiDuTemps
 {
 public:
     explicit TMondeEmploiDuTempsEssai(TBaseXiOV& ABase)
-        : FBase(ABase), FParametres(std::make_unique<TParametresUtilisateur>(ABase)),
-          Fiche(std::make_unique<TypeFicheCours>(ABase, ContexteFiche))
+        : FBase(ABase), FParametres(FairePossede<TParametresUtilisateur>(ABase)),
+          Fiche(FairePossede<TypeFicheCours>(ABase, ContexteFiche))
     {
     }
 
@@ -86,11 +87,11 @@ public:
 
 private:
     TBaseXiOV& FBase;
-    std::unique_ptr<TParametresUtilisateur> FParametres;
+    Possede<TParametresUtilisateur> FParametres;
 
 public:
     // After the settings: the sheet reads the base only.
-    std::unique_ptr<TypeFicheCours> Fiche;
+    Possede<TypeFicheCours> Fiche;
 };
 
 } // namespace orv::test

@@ -30,6 +30,7 @@
 
 #include <QWidget>
 
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/Statut.h"
 #include <gtest/gtest.h>
 
@@ -172,7 +173,7 @@ protected:
     {
         Actionneur = nullptr;
         Modele.reset();
-        Modele = std::make_unique<TInfoGrilleCoursEmploiJourNormal>(&Commune);
+        Modele = FairePossede<TInfoGrilleCoursEmploiJourNormal>(&Commune);
         Modele->Dimensionner({0}, {0}, {0, 1, 2, 3, 4, 5}, Commune.FNbHorairesMaster, 0);
         Modele->SetRessourceGrille({ARessource}, ASemaines);
         Modele->RecalculerBlocs(false, false);
@@ -202,7 +203,7 @@ protected:
     test::TMondeEssai Traitement;
     TMondeGrilleEssai Monde{f};
     TInfoCommuneGrilleCoursEmploiJour Commune{f.Base, {}, nullptr};
-    std::unique_ptr<TInfoGrilleCoursEmploiJourNormal> Modele;
+    Possede<TInfoGrilleCoursEmploiJourNormal> Modele;
     TActionneurGrilleCours* Actionneur = nullptr;
 };
 

@@ -4,12 +4,13 @@
 #include "controls/grillemodele/InfoCours.h"
 #include "grid/cours/ContexteGrilleCours.h"
 #include "grid/standard/ContextesGrilleStd.h"
+#include "platform/rtl/Possede.h"
 
 #include <QWidget>
 
 namespace orv {
 
-std::unique_ptr<TInfoCours> TActionneurGrilleStd::CreerCoursManuel(const TypePosition& APosition)
+Possede<TInfoCours> TActionneurGrilleStd::CreerCoursManuel(const TypePosition& APosition)
 {
     IContexteGrilleDomaineStd* domaines = ContexteDomaineStd();
     IContexteGrilleRessourceStd* ressources = ContexteRessourceStd();

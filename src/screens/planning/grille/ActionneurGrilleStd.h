@@ -10,6 +10,7 @@
 // Threads: the user-interface thread only.
 
 #include "controls/grillemodele/ActionneurGrilleDiagnoPlus.h"
+#include "platform/rtl/Possede.h"
 #include "values/conteneurs/RessourceEx.h"
 #include "values/temps/Domaine.h"
 
@@ -35,7 +36,7 @@ public:
 
     // The block of a drawn zone: its resources, weeks and subject, the temporary course made for
     // them, placed where the zone was drawn; none when the subject or the course is refused.
-    std::unique_ptr<TInfoCours> CreerCoursManuel(const TypePosition& APosition) override;
+    Possede<TInfoCours> CreerCoursManuel(const TypePosition& APosition) override;
     // The temporary course; 0 refuses.
     virtual uint32_t CreerCoursManuel(uint32_t ADuree, const std::vector<TypeRessourceEx>& ARessources,
                                       uint32_t AMatiere, const TypeDomaine& ASemaines) = 0;

@@ -11,6 +11,7 @@
 #include "controls/menus/ListeMenuContextuelItem.h"
 #include "controls/menus/SXPopupMenu.h"
 #include "grid/standard/ContextesGrilleStd.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
 #include <memory>
@@ -36,7 +37,7 @@ void AjouterGeneraux(TMenuContextuel& AModele, const QList<uint32_t>& AGroupes)
 // A grid item owned by its Qt parent (the menu), which frees it.
 TMenuItemGrilleOV* CreerItemGrille(QObject* AOwner)
 {
-    return std::make_unique<TMenuItemGrilleOV>(AOwner).release();
+    return FairePossede<TMenuItemGrilleOV>(AOwner).release();
 }
 
 } // namespace
@@ -158,12 +159,12 @@ TSXPopupMenu* TFournisseurPopupGrilleCours::GetPopupBlocs(TSXControleGrille* ASe
     TInfoBloc* info = bloc ? bloc->InfoBloc() : nullptr;
     IFrameGrillePopup* frame = FFrameGrille;
     if (info && info->InfoCours && frame && frame->EstLieAUneDemandeDeReservation(info->InfoCours->NumeroRef)) {
-        FMenuContextuel = std::make_unique<TMenuContextuelOVVisible>(menu);
+        FMenuContextuel = FairePossede<TMenuContextuelOVVisible>(menu);
         AjouterGeneraux(*FMenuContextuel, {22, 20, 30});
         FMenuContextuel->Reconstruire();
         return menu;
     }
-    FMenuContextuel = std::make_unique<TMenuContextuelOV>(menu);
+    FMenuContextuel = FairePossede<TMenuContextuelOV>(menu);
     AjouterGeneraux(*FMenuContextuel, {11, 30, 32, 36, 38, 44, 46, 50});
     auto* permuter = static_cast<TMenuItemGrilleOV*>(FMenuContextuel->AjouterMenuItem(48, 0));
     if (permuter) {
@@ -187,7 +188,7 @@ TSXPopupMenu* TFournisseurPopupGrilleCours::GetPopupGabaritDeplacement(TSXContro
     TSXPopupMenu* menu = NouveauMenu();
     auto* gabarit = dynamic_cast<TSXGabaritDeplacement*>(ASender);
     IFrameGrillePopup* frame = FFrameGrille;
-    FMenuContextuel = std::make_unique<TMenuContextuelOV>(menu);
+    FMenuContextuel = FairePossede<TMenuContextuelOV>(menu);
     AjouterGeneraux(*FMenuContextuel, {15});
     auto* placer = static_cast<TMenuItemGrilleOV*>(FMenuContextuel->AjouterMenuItem(15, 0));
     if (placer) {

@@ -20,6 +20,7 @@
 #include "controls/menus/MenuContextuel.h"
 
 #include "controls/grillemodele/CelluleGrille.h"
+#include "platform/rtl/Possede.h"
 #include "values/conteneurs/RessourceEx.h"
 #include "values/temps/Domaine.h"
 
@@ -85,7 +86,7 @@ private:
     TMenuItemGrilleOV* NouvelItem(TSXPopupMenu* AMenu, const QString& ATitre);
     void AjouterSeparateur(TSXPopupMenu* AMenu);
 
-    std::unique_ptr<TMenuContextuelOV> FMenuContextuel;
+    Possede<TMenuContextuelOV> FMenuContextuel;
     IFrameGrillePopup* FFrameGrille;
 };
 

@@ -38,6 +38,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/Statut.h"
 #include <gtest/gtest.h>
 
@@ -131,20 +132,20 @@ protected:
         Cache = new QAction(QStringLiteral("Demandes"), &Proprietaire);
         Cache->setVisible(false);
         Bloc11 = new QAction(QStringLiteral("Propriétés"), &Proprietaire);
-        General.SetOnRemplirListeItemsMenuGeneral([this](std::unique_ptr<TListeMenuContextuelItem>& AListe) {
-            AListe = std::make_unique<TListeMenuContextuelItem>();
+        General.SetOnRemplirListeItemsMenuGeneral([this](Possede<TListeMenuContextuelItem>& AListe) {
+            AListe = FairePossede<TListeMenuContextuelItem>();
             AListe->Ajouter(Bloc11, 11, 1);
             AListe->Ajouter(Cache, 22, 1);
         });
         DefinirMenuContextuelGeneral(&General);
 
-        auto m = std::make_unique<TInfoGrilleCoursEmploiJourNormal>(&Commune);
+        auto m = FairePossede<TInfoGrilleCoursEmploiJourNormal>(&Commune);
         m->Dimensionner({0}, {0}, {1, 2, 3, 4, 5, 6}, Commune.FNbHorairesMaster, 0);
         m->SetRessourceGrille({test::Prof(f.Durand)}, B::Semaines(1, 5));
         Parent.resize(720, 600);
         TJeuxCouleurs jeu;
-        Grille = test::CreerEnfant<TSXGrilleCours>(&Parent, true, std::make_unique<TRangeurBlocsParCliques>(),
-                                                   std::make_unique<TOptionsGrilleCours>(jeu), nullptr, std::move(m));
+        Grille = test::CreerEnfant<TSXGrilleCours>(&Parent, true, FairePossede<TRangeurBlocsParCliques>(),
+                                                   FairePossede<TOptionsGrilleCours>(jeu), nullptr, std::move(m));
         Grille->resize(720, 600);
         Actionneur = InstallerActionneur<TActionneurGrilleCours>(Grille->InfoGrille(), TypeModeSelection::cSelecCours,
                                                                  Traitement, Monde);

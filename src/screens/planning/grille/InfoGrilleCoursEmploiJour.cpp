@@ -3,6 +3,7 @@
 #include "screens/planning/grille/VoeuxEtIndispoCouleur.h"
 
 #include "controls/grillemodele/InfoCours.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesDemandeReservation.h"
 #include "values/temps/Domaine.h"
@@ -89,7 +90,7 @@ void TInfoGrilleCoursEmploiJour::RecalculerCaches(int32_t ARaison)
     const std::vector<TypeRessourceEx> ressources = GetRessources();
     if (ressources.empty())
         return;
-    FIndispos = std::make_unique<TVoeuxEtIndispoCouleur>(*XiB());
+    FIndispos = FairePossede<TVoeuxEtIndispoCouleur>(*XiB());
     FIndispos->RemplirVoeuxIndispoRessources(ressources, int32_t(ressources.size()) - 1, GetDomaineGrille());
 }
 

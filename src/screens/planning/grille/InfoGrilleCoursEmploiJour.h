@@ -8,7 +8,7 @@
 // sheet shows the calls made.
 //
 //   TInfoCommuneGrilleCoursEmploiJour commune(base, abonnes, preferences);
-//   auto g = std::make_unique<TInfoGrilleCoursEmploiJourNormal>(&commune);
+//   auto g = FairePossede<TInfoGrilleCoursEmploiJourNormal>(&commune);
 //   g->Dimensionner({0}, {0}, {1, 2, 3, 4, 5}, commune.FNbHorairesMaster, 0);
 //   g->SetRessourceGrille({prof}, semaines);
 //
@@ -16,6 +16,7 @@
 
 #include "grid/cours/InfoCommuneGrilleCours.h"
 #include "grid/cours/InfoGrilleCoursEmploi.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -58,7 +59,7 @@ public:
     const TVoeuxEtIndispoCouleur* Indispos() const { return FIndispos.get(); }
 
 protected: // the unavailability grids paint on a working copy
-    std::unique_ptr<TVoeuxEtIndispoCouleur> FIndispos;
+    Possede<TVoeuxEtIndispoCouleur> FIndispos;
 };
 
 class TInfoGrilleCoursEmploiJourNormal : public TInfoGrilleCoursEmploiJour

@@ -7,6 +7,7 @@
 #include "domain/ressources/DisponibiliteRessource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "grid/testing/GrilleStdEssai.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <gtest/gtest.h>
@@ -21,10 +22,10 @@ using test::TBaseEssaiRelations;
 using B = TBaseEssaiRelations;
 
 template <class TModele>
-std::unique_ptr<TModele> GrilleJour(TInfoCommuneGrilleCours& ACommune, const std::vector<TypeRessourceEx>& ARessources,
+Possede<TModele> GrilleJour(TInfoCommuneGrilleCours& ACommune, const std::vector<TypeRessourceEx>& ARessources,
                                     const TypeDomaine& ASemaines)
 {
-    auto g = std::make_unique<TModele>(&ACommune);
+    auto g = FairePossede<TModele>(&ACommune);
     g->Vider();
     EXPECT_TRUE(g->Dimensionner({0}, {0}, {1, 2, 3, 4, 5, 6}, ACommune.FNbHorairesMaster, 0));
     g->SetRessourceGrille(ARessources, ASemaines);

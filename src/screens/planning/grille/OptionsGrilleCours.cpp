@@ -3,6 +3,7 @@
 #include "screens/planning/grille/OptionsGrilleDebug.h"
 
 #include "controls/skin/JeuxCouleurs.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
@@ -40,9 +41,9 @@ TOptionsGrilleCours::TOptionsGrilleCours(const TJeuxCouleurs& AJeu)
     Actualiser(AJeu);
 }
 
-std::unique_ptr<TOptionsGrille> TOptionsGrilleCours::Cloner() const
+Possede<TOptionsGrille> TOptionsGrilleCours::Cloner() const
 {
-    std::unique_ptr<TOptionsGrilleCours> c(new TOptionsGrilleCours(*this));
+    Possede<TOptionsGrilleCours> c(new TOptionsGrilleCours(*this));
     c->SetTheme(TypeThemeGrille::cThemeStd);
     return c;
 }

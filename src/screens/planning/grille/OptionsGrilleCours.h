@@ -4,12 +4,13 @@
 // current skin's colour set, or from the developers' colours when they are switched on
 // (OptionsGrilleDebug). A grid frame owns one and calls Actualiser again when the skin changes.
 //
-//   auto o = std::make_unique<TOptionsGrilleCours>(jeuDuSkin);
+//   auto o = FairePossede<TOptionsGrilleCours>(jeuDuSkin);
 //   o->SetTAILLE_POLICE_BLOC(9);
 //
 // Threads: the user-interface thread only.
 
 #include "controls/grillemodele/OptionsGrille.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,7 +24,7 @@ class TOptionsGrilleCours : public TOptionsGrille
 public:
     explicit TOptionsGrilleCours(const TJeuxCouleurs& AJeu);
 
-    std::unique_ptr<TOptionsGrille> Cloner() const override;
+    Possede<TOptionsGrille> Cloner() const override;
     // The paint sets and the diagnosis colours from the colour set and the debug record.
     void Actualiser(const TJeuxCouleurs& AJeu);
     // The block font size of the three paint sets.

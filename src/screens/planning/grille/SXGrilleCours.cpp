@@ -13,6 +13,7 @@
 #include "grid/cours/ContexteGrilleCours.h"
 #include "grid/cours/DiagnosticGrilleCours.h"
 #include "grid/cours/InfoCoursOzm.h"
+#include "platform/rtl/Possede.h"
 #include "solver/diagnostic/Diagnostics.h"
 #include "solver/valeurs/ValPlaces.h"
 #include "timetable/base/BaseXiOV.h"
@@ -64,9 +65,9 @@ int32_t NombreSemainesATraiter(const TBaseXiOV& AXiB, uint32_t ANumeroCours, con
     return total;
 }
 
-TSXGrilleCours::TSXGrilleCours(QWidget* AParent, bool ATranchesVerticales, std::unique_ptr<TRangeurBlocs> ARangeur,
-                               std::unique_ptr<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
-                               std::unique_ptr<TInfoGrille> AInfoGrille)
+TSXGrilleCours::TSXGrilleCours(QWidget* AParent, bool ATranchesVerticales, Possede<TRangeurBlocs> ARangeur,
+                               Possede<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
+                               Possede<TInfoGrille> AInfoGrille)
     : TSXGrilleStd(AParent, ATranchesVerticales, std::move(ARangeur), std::move(AOptions), AMultiGrille,
                    std::move(AInfoGrille))
 {
@@ -76,36 +77,36 @@ TSXGrilleCours::TSXGrilleCours(QWidget* AParent, bool ATranchesVerticales, std::
 }
 
 TSXGrille* TSXGrilleCours::CreerGrilleSemblable(QWidget* AParent, bool ATranchesVerticales,
-                                                std::unique_ptr<TRangeurBlocs> ARangeur,
-                                                std::unique_ptr<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
-                                                std::unique_ptr<TInfoGrille> AInfoGrille) const
+                                                Possede<TRangeurBlocs> ARangeur,
+                                                Possede<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
+                                                Possede<TInfoGrille> AInfoGrille) const
 {
     // Owned by AParent, as every Qt child.
-    auto* g = std::make_unique<TSXGrilleCours>(AParent, ATranchesVerticales, std::move(ARangeur), std::move(AOptions),
+    auto* g = FairePossede<TSXGrilleCours>(AParent, ATranchesVerticales, std::move(ARangeur), std::move(AOptions),
                                                AMultiGrille, std::move(AInfoGrille))
                   .release();
     g->SetSourceBlocs(FSource);
     return g;
 }
 
-std::unique_ptr<TSXBloc> TSXGrilleCours::CreerBloc(TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe)
+Possede<TSXBloc> TSXGrilleCours::CreerBloc(TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe)
 {
     if (const auto* ozm = dynamic_cast<const TInfoCoursOzm*>(AInfoBloc->InfoCours))
         if (ozm->FTrancheDemandeReservation.Contient(AInfoBloc->Tranche) || ozm->FTrancheDemandeReservation.Contient(-1))
-            return std::make_unique<TSXBlocReservation>(this, AInfoBloc, AGroupe);
-    return std::make_unique<TSXBlocCours>(this, AInfoBloc, AGroupe);
+            return FairePossede<TSXBlocReservation>(this, AInfoBloc, AGroupe);
+    return FairePossede<TSXBlocCours>(this, AInfoBloc, AGroupe);
 }
 
-std::unique_ptr<TSXGroupeOnglets> TSXGrilleCours::CreerGroupeOnglets(int32_t ANumeroGroupe)
+Possede<TSXGroupeOnglets> TSXGrilleCours::CreerGroupeOnglets(int32_t ANumeroGroupe)
 {
-    return std::make_unique<TSXGroupeOngletsCours>(this, ANumeroGroupe);
+    return FairePossede<TSXGroupeOngletsCours>(this, ANumeroGroupe);
 }
 
-std::unique_ptr<TSXGabaritDeplacement> TSXGrilleCours::CreerGabaritDeplacement(int32_t ATranche,
+Possede<TSXGabaritDeplacement> TSXGrilleCours::CreerGabaritDeplacement(int32_t ATranche,
                                                                              TypeCouleurGrille ACouleurActif,
                                                                              TypeCouleurGrille ACouleurPassif)
 {
-    return std::make_unique<TSXGabaritDeplacementCours>(this, ACouleurPassif, ACouleurActif, ATranche);
+    return FairePossede<TSXGabaritDeplacementCours>(this, ACouleurPassif, ACouleurActif, ATranche);
 }
 
 IContexteGrilleCours* TSXGrilleCours::ContexteCours() const

@@ -7,14 +7,15 @@
 // other weeks. The margin reads the diagnosis the grid keeps for the drag (one evaluation of the
 // course per duration); nothing is evaluated while painting.
 //
-//   auto* g = new TSXGrilleCours(parent, true, std::make_unique<TRangeurBlocsParCliques>(),
-//                                std::make_unique<TOptionsGrilleCours>(jeu), nullptr, std::move(modeleJour));
+//   auto* g = new TSXGrilleCours(parent, true, FairePossede<TRangeurBlocsParCliques>(),
+//                                FairePossede<TOptionsGrilleCours>(jeu), nullptr, std::move(modeleJour));
 //   g->SetSourceBlocs(source);
 //
 // Threads: the user-interface thread only.
 
 #include "grid/vuestd/SXGrilleStd.h"
 
+#include "platform/rtl/Possede.h"
 #include "values/temps/Domaine.h"
 
 #include <QRegion>
@@ -53,16 +54,16 @@ class TSXGrilleCours : public TSXGrilleStd
 {
 public:
     // The grid font is Arial 9.
-    TSXGrilleCours(QWidget* AParent, bool ATranchesVerticales, std::unique_ptr<TRangeurBlocs> ARangeur,
-                   std::unique_ptr<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
-                   std::unique_ptr<TInfoGrille> AInfoGrille);
+    TSXGrilleCours(QWidget* AParent, bool ATranchesVerticales, Possede<TRangeurBlocs> ARangeur,
+                   Possede<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
+                   Possede<TInfoGrille> AInfoGrille);
 
-    TSXGrille* CreerGrilleSemblable(QWidget* AParent, bool ATranchesVerticales, std::unique_ptr<TRangeurBlocs> ARangeur,
-                                    std::unique_ptr<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
-                                    std::unique_ptr<TInfoGrille> AInfoGrille) const override;
-    std::unique_ptr<TSXBloc> CreerBloc(TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe) override;
-    std::unique_ptr<TSXGroupeOnglets> CreerGroupeOnglets(int32_t ANumeroGroupe) override;
-    std::unique_ptr<TSXGabaritDeplacement> CreerGabaritDeplacement(int32_t ATranche, TypeCouleurGrille ACouleurActif,
+    TSXGrille* CreerGrilleSemblable(QWidget* AParent, bool ATranchesVerticales, Possede<TRangeurBlocs> ARangeur,
+                                    Possede<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
+                                    Possede<TInfoGrille> AInfoGrille) const override;
+    Possede<TSXBloc> CreerBloc(TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe) override;
+    Possede<TSXGroupeOnglets> CreerGroupeOnglets(int32_t ANumeroGroupe) override;
+    Possede<TSXGabaritDeplacement> CreerGabaritDeplacement(int32_t ATranche, TypeCouleurGrille ACouleurActif,
                                                                  TypeCouleurGrille ACouleurPassif) override;
 
     // The model's course context, none.

@@ -22,6 +22,7 @@
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "grid/cours/DiagnosticGrilleCours.h"
 #include "grid/testing/GrilleStdEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <QApplication>
 #include <QFont>
@@ -120,16 +121,16 @@ protected:
     // AJourUnique: the call sheet's one-day model.
     void Creer(const std::vector<TypeRessourceEx>& ARessources, const TypeDomaine& ASemaines, bool AJourUnique = false)
     {
-        std::unique_ptr<TInfoGrilleCoursEmploiJour> m;
+        Possede<TInfoGrilleCoursEmploiJour> m;
         if (AJourUnique)
-            m = std::make_unique<TInfoGrilleCoursEmploiJourUnique>(&Commune);
+            m = FairePossede<TInfoGrilleCoursEmploiJourUnique>(&Commune);
         else
-            m = std::make_unique<TInfoGrilleCoursEmploiJourNormal>(&Commune);
+            m = FairePossede<TInfoGrilleCoursEmploiJourNormal>(&Commune);
         m->Dimensionner({0}, {0}, {1, 2, 3, 4, 5, 6}, Commune.FNbHorairesMaster, 0);
         m->SetRessourceGrille(ARessources, ASemaines);
         Parent.resize(720, 600);
-        Grille = test::CreerEnfant<TSXGrilleCours>(&Parent, true, std::make_unique<TRangeurBlocsParCliques>(),
-                                                   std::make_unique<TOptionsGrilleCours>(JeuEssaiGrille()), nullptr,
+        Grille = test::CreerEnfant<TSXGrilleCours>(&Parent, true, FairePossede<TRangeurBlocsParCliques>(),
+                                                   FairePossede<TOptionsGrilleCours>(JeuEssaiGrille()), nullptr,
                                                    std::move(m));
         Grille->SetSourceBlocs(Source);
         Grille->resize(720, 600);
@@ -259,7 +260,7 @@ TEST_F(SXGrilleCoursTest, LaMargeDUneCelluleLibreEstPossibleDesDeuxCotes)
         if (b->InfoCours->NumeroRef == f.MathsA)
             maths = b->InfoCours;
     ASSERT_NE(maths, nullptr);
-    auto marqueur = std::make_unique<TMarqueur>(maths, std::vector<int32_t>{1}, std::vector<int32_t>{}, false);
+    auto marqueur = FairePossede<TMarqueur>(maths, std::vector<int32_t>{1}, std::vector<int32_t>{}, false);
     marqueur->Positionner(maths->Position);
     Commune.SetMarqueurDeplacement(std::move(marqueur));
     Commune.GetDiagnostic(&Grille->InfoGrille())->Diagnostiquer(maths, maths->Position);
@@ -351,7 +352,7 @@ TEST_F(SXGrilleCoursTest, LeGabaritDUnCoursDessineDitCommentLeCreer)
         if (b->InfoCours->NumeroRef == f.MathsA)
             maths = b->InfoCours;
     ASSERT_NE(maths, nullptr);
-    auto marqueur = std::make_unique<TMarqueur>(maths, std::vector<int32_t>{1}, std::vector<int32_t>{}, false);
+    auto marqueur = FairePossede<TMarqueur>(maths, std::vector<int32_t>{1}, std::vector<int32_t>{}, false);
     marqueur->Positionner(maths->Position);
     Commune.SetMarqueurDeplacement(std::move(marqueur));
     TSXGabaritDeplacementCours gabarit(Grille, 0x808080, 0x00FF00, 1);

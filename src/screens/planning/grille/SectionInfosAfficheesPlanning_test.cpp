@@ -5,6 +5,7 @@
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "domain/cours/Cours.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/fichierparametres/FichierParametresUtilisateur.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -50,8 +51,8 @@ protected:
     test::TEnvironnementUtilisateursEssai Env;
     std::shared_ptr<TSectionInfosAfficheesPlanning> Section = std::make_shared<TSectionInfosAfficheesPlanning>();
     TSectionsParametresUtilisateur Sections;
-    std::unique_ptr<TParametresUtilisateur> P = std::make_unique<TParametresUtilisateur>(*Base.Base);
-    std::unique_ptr<TVisibilites> V = std::make_unique<TVisibilites>(*Base.Base, [] { return false; });
+    Possede<TParametresUtilisateur> P = FairePossede<TParametresUtilisateur>(*Base.Base);
+    Possede<TVisibilites> V = FairePossede<TVisibilites>(*Base.Base, [] { return false; });
 };
 
 TEST_F(SectionInfosAfficheesTest, LeFichierRendLaTable)

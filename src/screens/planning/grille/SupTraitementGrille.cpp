@@ -1,5 +1,6 @@
 #include "screens/planning/grille/SupTraitementGrille.h"
 
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/Statut.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/TxtOuDefaut.h"
@@ -70,7 +71,7 @@ public:
     TAttenteTraitement& operator=(const TAttenteTraitement&) = delete;
 
 private:
-    std::unique_ptr<IFichePatience> FFiche;
+    Possede<IFichePatience> FFiche;
 };
 
 // The qualifier of the weeks a placement takes: blocking, holiday, tolerated, possible.

@@ -27,6 +27,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/options/OptionsWrapperDebug.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
@@ -141,11 +142,11 @@ struct TEcranHebdoEssai
         Prof = B.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Hebdo"));
         A = Cours(0, VE::Semaines(1, 3));
         Bc = Cours(6, VE::Semaines(2, 2));
-        Parametres = std::make_unique<TParametresUtilisateur>(*B.Base);
+        Parametres = FairePossede<TParametresUtilisateur>(*B.Base);
         Parametres->SetDomaineAffichage(VE::Semaines(1, 4));
         Parametres->SetPremierJourPlanning(1);
         Parametres->SetDernierJourPlanning(5);
-        Monde = std::make_unique<TMondePlanningHebdoEssai>(*B.Base, *Parametres);
+        Monde = FairePossede<TMondePlanningHebdoEssai>(*B.Base, *Parametres);
         Monde->Ressource = CreerRessourceEx(TypeGenreRessourceEx::ProfesseurEx, Prof);
         Monde->Fiche = {A, Bc};
         for (uint32_t c : {A, Bc}) {
@@ -183,8 +184,8 @@ struct TEcranHebdoEssai
     test::TTraductionsEssai Traductions;
     VE B;
     uint32_t Prof = 0, A = 0, Bc = 0;
-    std::unique_ptr<TParametresUtilisateur> Parametres;
-    std::unique_ptr<TMondePlanningHebdoEssai> Monde;
+    Possede<TParametresUtilisateur> Parametres;
+    Possede<TMondePlanningHebdoEssai> Monde;
     QWidget Ecran;
 };
 
@@ -201,7 +202,7 @@ TEST(EcranPlanningHebdo, UneGrilleParSemaineAvecLesCoursDuProfesseur)
 {
     TEcranHebdoEssai e;
     {
-        std::unique_ptr<TFicheAffichageGrillePlanningHebdomadaire> tenue(e.Afficher());
+        Possede<TFicheAffichageGrillePlanningHebdomadaire> tenue(e.Afficher());
         auto* fiche = tenue.get();
         TSXGrilleCoursEmploiHebdo* vue = TEcranHebdoEssai::Vue(fiche);
         ASSERT_NE(vue, nullptr);
@@ -243,7 +244,7 @@ TEST(EcranPlanningHebdo, MessageSansRessourceSelonLeGenre)
         TEcranHebdoEssai e;
         e.Monde->Genre = c.Genre;
         e.Monde->Ressource = CreerRessourceEx(TypeGenreRessourceEx::InvalideEx, 0);
-        std::unique_ptr<TFicheAffichageGrillePlanningHebdomadaire> tenue(e.Afficher());
+        Possede<TFicheAffichageGrillePlanningHebdomadaire> tenue(e.Afficher());
         auto* fiche = tenue.get();
         ASSERT_NE(fiche->Frame(), nullptr);
         EXPECT_TRUE(fiche->Frame()->GetMessage().startsWith(QString::fromUtf8(c.Debut)))
@@ -255,19 +256,19 @@ TEST(EcranPlanningHebdo, MessageSansRessourceSelonLeGenre)
 TEST(EcranPlanningHebdo, NumerosDesGabaritsDansLOrdreRecommande)
 {
     TEcranHebdoEssai e;
-    std::unique_ptr<TFicheAffichageGrillePlanningHebdomadaire> tenue(e.Afficher());
+    Possede<TFicheAffichageGrillePlanningHebdomadaire> tenue(e.Afficher());
         auto* fiche = tenue.get();
     TSXGrilleCoursEmploiHebdo* vue = TEcranHebdoEssai::Vue(fiche);
     ASSERT_NE(vue, nullptr);
     TInfoBloc* bloc = TEcranHebdoEssai::Bloc(*vue, e.A, 1);
     ASSERT_NE(bloc, nullptr);
     TInfoCommuneGrille& commune = *vue->InfoGrille().InfoCommune();
-    auto marqueur = std::make_unique<TMarqueur>(bloc->InfoCours->Position);
+    auto marqueur = FairePossede<TMarqueur>(bloc->InfoCours->Position);
     marqueur->InfoCours = bloc->InfoCours;
     marqueur->TranchesRecommandees.AffecterValeurs({3, 1, 4});
     commune.SetMarqueurDeplacement(std::move(marqueur));
     const auto numero = [&](int32_t ASemaine) {
-        std::unique_ptr<TSXGabaritDeplacement> g = vue->CreerGabaritDeplacement(ASemaine, 0x00FF00, 0x0000FF);
+        Possede<TSXGabaritDeplacement> g = vue->CreerGabaritDeplacement(ASemaine, 0x00FF00, 0x0000FF);
         auto* hebdo = dynamic_cast<TSXGabaritDeplacementCoursEmploiHebdo*>(g.get());
         return hebdo ? hebdo->NumeroRang() : -1;
     };
@@ -285,7 +286,7 @@ TEST(EcranPlanningHebdo, NumerosDesGabaritsDansLOrdreRecommande)
     // A course that is not mobile has every template drawn as selected, unless the developer
     // picks the templates by hand.
     const TypeOptionsDebug avant = OptionsDebug();
-    std::unique_ptr<TSXGabaritDeplacement> g = vue->CreerGabaritDeplacement(2, 0x00FF00, 0x0000FF);
+    Possede<TSXGabaritDeplacement> g = vue->CreerGabaritDeplacement(2, 0x00FF00, 0x0000FF);
     EXPECT_EQ(dynamic_cast<TSXGabaritDeplacementCoursEmploiHebdo&>(*g).CouleurPassiveEffective(), 0x00FF00);
     OptionsDebug().GrillesHebdoSelectionnentGabaritsCustom = true;
     g = vue->CreerGabaritDeplacement(2, 0x00FF00, 0x0000FF);
@@ -376,7 +377,7 @@ TEST(EcranPlanningHebdo, CellulesSansDeplacementEtBulleDeDate)
     TEcranHebdoEssai e;
     // Tuesday 1 September 2026 (week 1) is a holiday.
     e.B.Ferie(EncodeDate(2026, 9, 1), EncodeDate(2026, 9, 1));
-    std::unique_ptr<TFicheAffichageGrillePlanningHebdomadaire> tenue(e.Afficher());
+    Possede<TFicheAffichageGrillePlanningHebdomadaire> tenue(e.Afficher());
         auto* fiche = tenue.get();
     TSXGrilleCoursEmploiHebdo* vue = TEcranHebdoEssai::Vue(fiche);
     ASSERT_NE(vue, nullptr);
@@ -431,7 +432,7 @@ TEST(EcranPlanningHebdo, PermutationDeDeuxSeancesDeLaMemeSemaine)
             traitement.Cours[e.A].Etat = TypeEtatCours::Impose;
             traitement.FReglages.EtatsOuLeVerrouillageEstActif.Inclure(TypeEtatCours::Impose);
         }
-        std::unique_ptr<TFicheAffichageGrillePlanningHebdomadaire> tenue(e.Afficher());
+        Possede<TFicheAffichageGrillePlanningHebdomadaire> tenue(e.Afficher());
         auto* fiche = tenue.get();
         TSXGrilleCoursEmploiHebdo* vue = TEcranHebdoEssai::Vue(fiche);
         ASSERT_NE(vue, nullptr) << c.Nom;
@@ -483,7 +484,7 @@ TEST(EcranPlanningHebdo, LePanneauDesGrillesPrendLaCouleurDuParent)
     const QColor couleur(40, 170, 90);
     palette.setColor(QPalette::Window, couleur);
     e.Ecran.setPalette(palette);
-    std::unique_ptr<TFicheAffichageGrillePlanningHebdomadaire> tenue(e.Afficher());
+    Possede<TFicheAffichageGrillePlanningHebdomadaire> tenue(e.Afficher());
     e.Ecran.show();
     tenue->show();
     QApplication::processEvents();
@@ -507,7 +508,7 @@ TEST(EcranPlanningHebdo, ReferenceTroisSemaines)
         e.Parametres->SetDomaineAffichage(VE::Semaines(1, 3));
         e.Parametres->SetAffichageDureePlanningHebdommadaire(true);
         e.Ecran.resize(900, 520);
-        std::unique_ptr<TFicheAffichageGrillePlanningHebdomadaire> tenue(e.Afficher());
+        Possede<TFicheAffichageGrillePlanningHebdomadaire> tenue(e.Afficher());
         TSXGrilleCoursEmploiHebdo* vue = TEcranHebdoEssai::Vue(tenue.get());
         ASSERT_NE(vue, nullptr);
         ASSERT_EQ(vue->InfoGrille().Tranches(), (std::vector<int32_t>{1, 2, 3}));

@@ -9,6 +9,7 @@
 
 #include "controls/grillevue/MultiGrille.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
@@ -53,21 +54,21 @@ TFicheAffichageGrillePlanningHebdomadaire::TFicheAffichageGrillePlanningHebdomad
     : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FReglages(AReglages)
 {
     setObjectName(QString::fromLatin1(NomClasse));
-    FPanelGrille = std::make_unique<QWidget>(this).release(); // owned by the form
+    FPanelGrille = FairePossede<QWidget>(this).release(); // owned by the form
     FPanelGrille->setObjectName(QStringLiteral("PanelGrille"));
     // The panel paints the client area in its parent's colour (the palette a child inherits),
     // so that no part of the display shows through around the grids.
     FPanelGrille->setAutoFillBackground(true);
     FPanelGrille->setBackgroundRole(QPalette::Window);
     FPanelGrille->setGeometry(rect());
-    auto commune = std::make_unique<TInfoCommuneGrilleCoursHebdo>(&FMonde.Base(), FMonde.AbonnesMarqueurs(), FMonde.PreferencesGrille(),
+    auto commune = FairePossede<TInfoCommuneGrilleCoursHebdo>(&FMonde.Base(), FMonde.AbonnesMarqueurs(), FMonde.PreferencesGrille(),
                                                                   &FMonde.Parametres());
-    FEnsembleFrameGrille = std::make_unique<TFrameEnsembleGrille>(FPanelGrille, std::move(commune), &FMonde.Base(),
+    FEnsembleFrameGrille = FairePossede<TFrameEnsembleGrille>(FPanelGrille, std::move(commune), &FMonde.Base(),
                                                                   &FMonde.Parametres(), FMonde.Cadres())
                                .release(); // owned by the panel
     FEnsembleFrameGrille->setGeometry(FPanelGrille->rect());
     // Owned by the set, which it joins when made.
-    (void)std::make_unique<TFrameGrillePlanningHebdomadaire>(FEnsembleFrameGrille, FMonde.GenreElementGrille()).release();
+    (void)FairePossede<TFrameGrillePlanningHebdomadaire>(FEnsembleFrameGrille, FMonde.GenreElementGrille()).release();
     FMonde.LierMenus(FEnsembleFrameGrille);
     FMonde.ViderParametresTraitement();
 }

@@ -7,6 +7,7 @@
 #include "controls/grillemodele/InfoGrille.h"
 #include "controls/grillemodele/OptionsGrille.h"
 #include "domain/enums/GenreElementGrille.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "domain/temps/ParametresTemps.h"
@@ -29,15 +30,15 @@ TParametresUtilisateur& TFrameGrilleCustomPlanningHebdomadaire::Parametres() con
     return *FrameParente()->ParametresUtilisateur();
 }
 
-std::unique_ptr<TOptionsGrille> TFrameGrilleCustomPlanningHebdomadaire::CreerOptionsGrille()
+Possede<TOptionsGrille> TFrameGrilleCustomPlanningHebdomadaire::CreerOptionsGrille()
 {
-    std::unique_ptr<TOptionsGrille> options = TFrameGrille::CreerOptionsGrille();
+    Possede<TOptionsGrille> options = TFrameGrille::CreerOptionsGrille();
     FixerTaillesPlanning(*options);
     options->Taille.MIN_TRANCHES_VISIBLES = Parametres().NombreSemainePlanning();
     return options;
 }
 
-void TFrameGrilleCustomPlanningHebdomadaire::GetParametresGrille(std::unique_ptr<TOptionsGrille>& AOptions,
+void TFrameGrilleCustomPlanningHebdomadaire::GetParametresGrille(Possede<TOptionsGrille>& AOptions,
                                                                  bool& ATranchesVerticales, bool& AAfficherHint)
 {
     AOptions = CreerOptionsGrille();

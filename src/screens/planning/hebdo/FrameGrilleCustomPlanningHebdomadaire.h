@@ -7,6 +7,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/planning/cadres/FrameGrille.h"
 
 namespace orv {
@@ -20,8 +21,8 @@ public:
     ~TFrameGrilleCustomPlanningHebdomadaire() override;
 
     // The course grid options with the planning sizes; at least the user's number of weeks shown.
-    std::unique_ptr<TOptionsGrille> CreerOptionsGrille() override;
-    void GetParametresGrille(std::unique_ptr<TOptionsGrille>& AOptions, bool& ATranchesVerticales,
+    Possede<TOptionsGrille> CreerOptionsGrille() override;
+    void GetParametresGrille(Possede<TOptionsGrille>& AOptions, bool& ATranchesVerticales,
                              bool& AAfficherHint) override;
     bool JoursVerticaux() const override;
     // Day-ranges: the days the user shows in plannings; rows: the places of a day.

@@ -12,6 +12,7 @@
 #include "controls/grillemodele/RangeurBlocsParCliques.h"
 #include "controls/grillevue/MultiGrille.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "runtime/traduction/TxtOuDefaut.h"
@@ -41,12 +42,12 @@ TFrameGrillePlanningHebdomadaire::TFrameGrillePlanningHebdomadaire(TFrameEnsembl
 
 TFrameGrillePlanningHebdomadaire::~TFrameGrillePlanningHebdomadaire() = default;
 
-std::unique_ptr<TInfoGrille> TFrameGrillePlanningHebdomadaire::CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune)
+Possede<TInfoGrille> TFrameGrillePlanningHebdomadaire::CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune)
 {
     auto* hebdo = dynamic_cast<TInfoCommuneGrilleCoursHebdo*>(AInfoCommune);
     if (hebdo == nullptr)
         throw Exception(QStringLiteral("Le planning hebdomadaire demande des informations de grille hebdomadaires."));
-    return std::make_unique<TInfoGrilleCoursEmploiHebdoNormal>(hebdo);
+    return FairePossede<TInfoGrilleCoursEmploiHebdoNormal>(hebdo);
 }
 
 void TFrameGrillePlanningHebdomadaire::CreerActionneur(TInfoGrille& AModele)
@@ -54,12 +55,12 @@ void TFrameGrillePlanningHebdomadaire::CreerActionneur(TInfoGrille& AModele)
     FrameParente()->Contexte().InstallerActionneurParBloc(AModele);
 }
 
-TSXGrilleCours* TFrameGrillePlanningHebdomadaire::CreerVueGrille(std::unique_ptr<TInfoGrille> AModele,
+TSXGrilleCours* TFrameGrillePlanningHebdomadaire::CreerVueGrille(Possede<TInfoGrille> AModele,
                                                                  TSXMultiGrille* AMultiGrille, bool ATranchesVerticales,
-                                                                 std::unique_ptr<TOptionsGrille> AOptions)
+                                                                 Possede<TOptionsGrille> AOptions)
 {
     // Owned by the frame.
-    return std::make_unique<TSXGrilleCoursEmploiHebdo>(this, ATranchesVerticales, std::make_unique<TRangeurBlocsParCliques>(),
+    return FairePossede<TSXGrilleCoursEmploiHebdo>(this, ATranchesVerticales, FairePossede<TRangeurBlocsParCliques>(),
                                                        std::move(AOptions), AMultiGrille, std::move(AModele))
         .release();
 }

@@ -3,11 +3,12 @@
 // selected resource, its blocks selected one by one (a block is one week of a course), dragged
 // between places and weeks, and the swap of two week occurrences of two courses in one week.
 //
-//   auto* ensemble = new TFrameEnsembleGrille(ecran, std::make_unique<TInfoCommuneGrilleCoursHebdo>(...), ...);
+//   auto* ensemble = new TFrameEnsembleGrille(ecran, FairePossede<TInfoCommuneGrilleCoursHebdo>(...), ...);
 //   auto* frame = new TFrameGrillePlanningHebdomadaire(ensemble, TypeGenreElementGrille::geg_Professeur);
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/planning/hebdo/FrameGrilleCustomPlanningHebdomadaire.h"
 
 namespace orv {
@@ -23,10 +24,10 @@ public:
     ~TFrameGrillePlanningHebdomadaire() override;
 
     // A weekly grid on the set's weekly information (which must be a TInfoCommuneGrilleCoursHebdo).
-    std::unique_ptr<TInfoGrille> CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune) override;
+    Possede<TInfoGrille> CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune) override;
     void CreerActionneur(TInfoGrille& AModele) override;
-    TSXGrilleCours* CreerVueGrille(std::unique_ptr<TInfoGrille> AModele, TSXMultiGrille* AMultiGrille,
-                                   bool ATranchesVerticales, std::unique_ptr<TOptionsGrille> AOptions) override;
+    TSXGrilleCours* CreerVueGrille(Possede<TInfoGrille> AModele, TSXMultiGrille* AMultiGrille,
+                                   bool ATranchesVerticales, Possede<TOptionsGrille> AOptions) override;
     // Asks for a teacher, a class or a room; a blank for any other kind.
     QString GetMessageAucuneRessource() const override;
     bool DragAndDropAutoriser() const override { return true; }

@@ -13,6 +13,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "grid/cours/DiagnosticGrilleCours.h"
 #include "grid/testing/GrilleStdEssai.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/options/OptionsWrapperDebug.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/planning/grille/VoeuxEtIndispoCouleur.h"
@@ -38,7 +39,7 @@ struct TBaseHebdo
         B.Base->ParametresTemps()->JoursOuvres().SetValeur(TypeEnsembleJoursOV{1, 2, 3, 4, 5});
         Prof = B.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Hebdo"));
         Salle = B.Salle(QStringLiteral("S1"));
-        Parametres = std::make_unique<TParametresUtilisateur>(*B.Base);
+        Parametres = FairePossede<TParametresUtilisateur>(*B.Base);
         Parametres->SetAfficherSemainesCalendaires(false);
     }
     // A placed course of the teacher on Tuesday's row AHoraire, over those weeks.
@@ -48,15 +49,15 @@ struct TBaseHebdo
         B.RelationCours(c, Prof, ASemaines);
         return c;
     }
-    std::unique_ptr<TInfoCommuneGrilleCoursHebdo> Commune()
+    Possede<TInfoCommuneGrilleCoursHebdo> Commune()
     {
-        return std::make_unique<TInfoCommuneGrilleCoursHebdo>(B.Base, TypeAbonnes{}, nullptr, Parametres.get());
+        return FairePossede<TInfoCommuneGrilleCoursHebdo>(B.Base, TypeAbonnes{}, nullptr, Parametres.get());
     }
-    static std::unique_ptr<TInfoGrilleCoursEmploiHebdoNormal> Grille(TInfoCommuneGrilleCoursHebdo& ACommune,
+    static Possede<TInfoGrilleCoursEmploiHebdoNormal> Grille(TInfoCommuneGrilleCoursHebdo& ACommune,
                                                                       const TypeRessourceEx& ARessource,
                                                                       const TypeDomaine& ASemaines, bool ABlocs = true)
     {
-        auto g = std::make_unique<TInfoGrilleCoursEmploiHebdoNormal>(&ACommune);
+        auto g = FairePossede<TInfoGrilleCoursEmploiHebdoNormal>(&ACommune);
         g->Vider();
         EXPECT_TRUE(g->Dimensionner({1, 2, 3, 4, 5}, {0}, {}, ACommune.FNbHorairesMaster, 0));
         g->SetRessourceGrille({ARessource}, ASemaines);
@@ -67,7 +68,7 @@ struct TBaseHebdo
 
     V B;
     uint32_t Prof = 0, Salle = 0;
-    std::unique_ptr<TParametresUtilisateur> Parametres;
+    Possede<TParametresUtilisateur> Parametres;
 };
 
 TInfoBloc* BlocDe(const TInfoGrille& AGrille, uint32_t ACours, int32_t ASemaine)
@@ -161,13 +162,13 @@ TEST(GrillesHebdo, UneSemaineVerrouilleeQuitteLesSemainesDeChaqueCoursDiagnostiq
     std::vector<int32_t> plus, moins;
     TypePosition p;
     ConstruirePosition(p, {1, 2, 4, 5}, 2, 0, 2, Couloir(0));
-    std::unique_ptr<TInfoCours> infoMobile = g->CreerInfoCours(mobile, p);
+    Possede<TInfoCours> infoMobile = g->CreerInfoCours(mobile, p);
     commune->ImposerTranchesSuppDiagnostic(infoMobile.get(), plus, moins);
     EXPECT_EQ(plus, (std::vector<int32_t>{2, 3, 4, 5})); // potential less its own weeks
     EXPECT_EQ(moins, (std::vector<int32_t>{3, 4, 5, 7})); // beyond its two weeks, then the locked ones
 
     ConstruirePosition(p, {1, 2}, 2, 1, 2, Couloir(0));
-    std::unique_ptr<TInfoCours> infoFixe = g->CreerInfoCours(fixe, p);
+    Possede<TInfoCours> infoFixe = g->CreerInfoCours(fixe, p);
     commune->ImposerTranchesSuppDiagnostic(infoFixe.get(), plus, moins);
     EXPECT_TRUE(plus.empty());
     EXPECT_EQ(moins, (std::vector<int32_t>{3, 7}));
@@ -342,7 +343,7 @@ TEST(GrillesHebdo, SemainesNonPlacablesPourLeCoursDeplace)
     const auto deplacer = [&](uint32_t ACours, int32_t ASemaine) {
         TInfoBloc* bloc = BlocDe(*g, ACours, ASemaine);
         EXPECT_NE(bloc, nullptr);
-        auto m = std::make_unique<TMarqueur>(bloc->InfoCours->Position);
+        auto m = FairePossede<TMarqueur>(bloc->InfoCours->Position);
         m->InfoCours = bloc->InfoCours;
         commune->SetMarqueurDeplacement(std::move(m));
     };
@@ -390,7 +391,7 @@ TEST(GrillesHebdo, LaSelectionSuitLaRecommandationSaufOptionDeveloppeur)
     auto g = TBaseHebdo::Grille(*commune, test::Prof(f.Prof), V::Semaines(1, 4));
     TInfoBloc* bloc = BlocDe(*g, a, 1);
     ASSERT_NE(bloc, nullptr);
-    auto m = std::make_unique<TMarqueur>(bloc->InfoCours->Position);
+    auto m = FairePossede<TMarqueur>(bloc->InfoCours->Position);
     m->InfoCours = bloc->InfoCours;
     m->TranchesRecommandees.Ajouter(2);
     commune->SetMarqueurDeplacement(std::move(m));

@@ -10,6 +10,7 @@
 #include "controls/grillemodele/Marqueur.h"
 #include "domain/cours/Cours.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
 #include "timetable/requetes/RequetesCours.h"
@@ -141,7 +142,7 @@ void TInfoGrilleCoursEmploiHebdo::CalculerIndispos()
             continue;
         TypeDomaine uneSemaine;
         uneSemaine.Ajouter(uint32_t(semaine));
-        auto v = std::make_unique<TVoeuxEtIndispoCouleur>(*XiB());
+        auto v = FairePossede<TVoeuxEtIndispoCouleur>(*XiB());
         v->RemplirVoeuxIndispoRessources(ressources, int32_t(ressources.size()) - 1, uneSemaine);
         FIndispos[uint32_t(semaine)] = std::move(v);
     }
@@ -180,10 +181,10 @@ TypeDomaine TInfoGrilleCoursEmploiHebdo::GetDomaineConcerne(const TypePosition& 
     return DomaineDesSemaines(APosition.Tranches.CopierVersTableau());
 }
 
-std::unique_ptr<TRessourceGrilleStd> TInfoGrilleCoursEmploiHebdo::CreerRessourceGrille(
+Possede<TRessourceGrilleStd> TInfoGrilleCoursEmploiHebdo::CreerRessourceGrille(
     const std::vector<TypeRessourceEx>& ARessources, const TypeDomaine& ADomaine)
 {
-    std::unique_ptr<TRessourceGrilleStd> r = TInfoGrilleCoursEmploi::CreerRessourceGrille(ARessources, ADomaine);
+    Possede<TRessourceGrilleStd> r = TInfoGrilleCoursEmploi::CreerRessourceGrille(ARessources, ADomaine);
     SetTranches(SemainesDuDomaine(ADomaine));
     return r;
 }

@@ -14,6 +14,7 @@
 #include "screens/planning/hebdo/InfoCommuneGrilleCoursHebdo.h"
 
 #include "grid/cours/InfoGrilleCoursEmploi.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <map>
@@ -53,7 +54,7 @@ public:
     // The position's weeks.
     TypeDomaine GetDomaineConcerne(const TypePosition& APosition) const override;
     // The resource holder, then one slice per week of the set.
-    std::unique_ptr<TRessourceGrilleStd> CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
+    Possede<TRessourceGrilleStd> CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
                                                               const TypeDomaine& ADomaine) override;
     // The slice's own week.
     TypeDomaine GetDomaineTranche(int32_t ATranche) const override;
@@ -70,7 +71,7 @@ public:
     const TVoeuxEtIndispoCouleur* IndisposSemaine(int32_t ASemaine) const;
 
 protected:
-    using TIndisposParSemaine = std::map<uint32_t, std::unique_ptr<TVoeuxEtIndispoCouleur>>;
+    using TIndisposParSemaine = std::map<uint32_t, Possede<TVoeuxEtIndispoCouleur>>;
     // The colourings shown, by week: a grid on which the user paints previews its drag in them.
     TIndisposParSemaine& IndisposAffichees() { return FIndispos; }
 

@@ -13,6 +13,7 @@
 #include "grid/cours/ContexteGrilleCours.h"
 #include "grid/cours/DiagnosticGrilleCours.h"
 #include "grid/standard/ContextesGrilleStd.h"
+#include "platform/rtl/Possede.h"
 #include "solver/diagnostic/Diagnostics.h"
 #include "solver/valeurs/ValPlaces.h"
 #include "timetable/base/BaseXiOV.h"
@@ -20,11 +21,11 @@
 
 namespace orv {
 
-std::unique_ptr<TSXGabaritDeplacement> TSXGrilleCoursEmploiHebdo::CreerGabaritDeplacement(int32_t ATranche,
+Possede<TSXGabaritDeplacement> TSXGrilleCoursEmploiHebdo::CreerGabaritDeplacement(int32_t ATranche,
                                                                                          TypeCouleurGrille ACouleurActif,
                                                                                          TypeCouleurGrille ACouleurPassif)
 {
-    return std::make_unique<TSXGabaritDeplacementCoursEmploiHebdo>(this, ACouleurPassif, ACouleurActif, ATranche);
+    return FairePossede<TSXGabaritDeplacementCoursEmploiHebdo>(this, ACouleurPassif, ACouleurActif, ATranche);
 }
 
 QString TSXGrilleCoursEmploiHebdo::ProposerHint(TypeEtatShift AShift, const TypeCelluleMaster& ACellule) const

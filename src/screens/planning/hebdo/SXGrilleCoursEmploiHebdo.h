@@ -8,6 +8,7 @@
 
 #include "screens/planning/hebdo/EtatCelluleDeplacementHebdo.h"
 
+#include "platform/rtl/Possede.h"
 #include "screens/planning/grille/SXGrilleCours.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ class TSXGrilleCoursEmploiHebdo : public TSXGrilleCours
 public:
     using TSXGrilleCours::TSXGrilleCours;
 
-    std::unique_ptr<TSXGabaritDeplacement> CreerGabaritDeplacement(int32_t ATranche, TypeCouleurGrille ACouleurActif,
+    Possede<TSXGabaritDeplacement> CreerGabaritDeplacement(int32_t ATranche, TypeCouleurGrille ACouleurActif,
                                                                  TypeCouleurGrille ACouleurPassif) override;
     QString ProposerHint(TypeEtatShift AShift, const TypeCelluleMaster& ACellule) const override;
     // No week counts; both halves in the cell's state.

@@ -21,6 +21,7 @@
 #include "domain/ressources/DisponibiliteRessource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "grid/testing/GrilleStdEssai.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/ParametresDemiPension.h"
 
@@ -60,18 +61,18 @@ struct FixtureIndispo : ::testing::Test
     TEnv env;
     TInfoCommuneGrilleCoursIndispoJour commune{f.Base, {}, nullptr, env};
 
-    std::unique_ptr<TInfoGrilleCoursEmploiIndispoJoursRessource> GrilleRessources(const std::vector<TypeRessourceEx>& R,
+    Possede<TInfoGrilleCoursEmploiIndispoJoursRessource> GrilleRessources(const std::vector<TypeRessourceEx>& R,
                                                                                  const TypeDomaine& S)
     {
-        auto g = std::make_unique<TInfoGrilleCoursEmploiIndispoJoursRessource>(&commune);
+        auto g = FairePossede<TInfoGrilleCoursEmploiIndispoJoursRessource>(&commune);
         EXPECT_TRUE(g->Dimensionner({0}, {0}, JoursOuvres, commune.FNbHorairesMaster, 0));
         g->SetRessourceGrille(R, S);
         g->RecalculerBlocs(false, false);
         return g;
     }
-    std::unique_ptr<TInfoGrilleIndispoCours> GrilleCours(const std::vector<uint32_t>& C, const TypeDomaine& S)
+    Possede<TInfoGrilleIndispoCours> GrilleCours(const std::vector<uint32_t>& C, const TypeDomaine& S)
     {
-        auto g = std::make_unique<TInfoGrilleIndispoCours>(&commune);
+        auto g = FairePossede<TInfoGrilleIndispoCours>(&commune);
         EXPECT_TRUE(g->Dimensionner({0}, {0}, JoursOuvres, commune.FNbHorairesMaster, 0));
         g->SetCoursGrille(C, S);
         g->RecalculerBlocs(false, false);
@@ -361,7 +362,7 @@ TEST_F(FixtureIndispo, ReferenceZonesPeintes)
     police.setPointSize(9);
     QApplication::setFont(police);
     Indisponible(f.Durand, 2 * 20 + 6); // Wednesday, place 6, stored
-    auto modele = std::make_unique<TInfoGrilleCoursEmploiIndispoJoursRessource>(&commune);
+    auto modele = FairePossede<TInfoGrilleCoursEmploiIndispoJoursRessource>(&commune);
     ASSERT_TRUE(modele->Dimensionner({0}, {0}, JoursOuvres, commune.FNbHorairesMaster, 0));
     modele->SetRessourceGrille({test::Prof(f.Durand)}, B::Semaines(1, 4));
     TInfoGrilleCoursEmploiIndispoJoursRessource& m = *modele;
@@ -371,8 +372,8 @@ TEST_F(FixtureIndispo, ReferenceZonesPeintes)
     jeu.CouleurFoncee = 0x503020;
     QWidget parent;
     parent.resize(720, 600);
-    auto* grille = test::CreerEnfant<TSXGrilleCours>(&parent, true, std::make_unique<TRangeurBlocsParCliques>(),
-                                      std::make_unique<TOptionsGrilleCours>(jeu), nullptr, std::move(modele));
+    auto* grille = test::CreerEnfant<TSXGrilleCours>(&parent, true, FairePossede<TRangeurBlocsParCliques>(),
+                                      FairePossede<TOptionsGrilleCours>(jeu), nullptr, std::move(modele));
     grille->resize(720, 600);
     // Unavailable from Monday 10 to Tuesday 12 while the gesture goes on; a wish on Thursday.
     m.ModifierZone(Cellule(1, 10), Cellule(2, 12), false, false, 0);

@@ -7,6 +7,7 @@
 
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/RefusCumules.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -47,11 +48,11 @@ std::vector<uint32_t> PlacesDuRectangle(uint32_t AP1, uint32_t AP2, uint32_t APl
     return places;
 }
 
-std::unique_ptr<TVoeuxEtIndispoCouleur> CopierIndispos(const TBaseXiOV& AXiB, const TVoeuxEtIndispoCouleur* ASource)
+Possede<TVoeuxEtIndispoCouleur> CopierIndispos(const TBaseXiOV& AXiB, const TVoeuxEtIndispoCouleur* ASource)
 {
     if (ASource == nullptr)
         return nullptr;
-    auto copie = std::make_unique<TVoeuxEtIndispoCouleur>(AXiB);
+    auto copie = FairePossede<TVoeuxEtIndispoCouleur>(AXiB);
     copie->Assign(*ASource);
     return copie;
 }
@@ -66,7 +67,7 @@ QString MessageEchecEcritureDispo(const TypeEcritureDispo& AEcriture)
 TInfoGrilleCoursEmploiIndispoJours::TInfoGrilleCoursEmploiIndispoJours(TInfoCommuneGrilleCoursIndispoJour* AInfoCommune)
     : TInfoGrilleCoursEmploiJour(AInfoCommune),
       FInfoGrilleImplementIndispo(
-          std::make_unique<TInfoGrilleImplementIndispo>(AInfoCommune->XiB(), AInfoCommune->Environnement()))
+          FairePossede<TInfoGrilleImplementIndispo>(AInfoCommune->XiB(), AInfoCommune->Environnement()))
 {
     // The frame gives the days later.
     (void)Dimensionner({0}, {0}, {}, std::max(AInfoCommune->FNbHorairesMaster, 1), 0);
@@ -100,7 +101,7 @@ void TInfoGrilleCoursEmploiIndispoJours::DeclarerBlocs()
         *FInfoGrilleImplementIndispo);
 }
 
-std::unique_ptr<TInfoCours> TInfoGrilleCoursEmploiIndispoJours::CreerInfoCours(uint32_t ANumeroRef,
+Possede<TInfoCours> TInfoGrilleCoursEmploiIndispoJours::CreerInfoCours(uint32_t ANumeroRef,
                                                                               const TypePosition& APosition)
 {
     return FInfoGrilleImplementIndispo->CreerInfoCours(ANumeroRef, APosition);
@@ -111,11 +112,11 @@ TypeDomaine TInfoGrilleCoursEmploiIndispoJours::GetDomaineConcerne(const TypePos
     return GetDomaineGrille();
 }
 
-std::unique_ptr<TRessourceGrilleStd>
+Possede<TRessourceGrilleStd>
 TInfoGrilleCoursEmploiIndispoJours::CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
                                                          const TypeDomaine& ADomaine)
 {
-    return std::make_unique<TRessourcesGrilleMulti>(ARessources, ADomaine);
+    return FairePossede<TRessourcesGrilleMulti>(ARessources, ADomaine);
 }
 
 TypeEnsembleCoursAAfficherRessourceLiee TInfoGrilleCoursEmploiIndispoJours::GetCoursAAfficherRessourceLiee() const

@@ -21,6 +21,7 @@
 #include "screens/planning/indispo/InfoGrilleImplementIndispo.h"
 
 #include "grid/zones/ContexteGrilleZone.h"
+#include "platform/rtl/Possede.h"
 
 #include <memory>
 
@@ -64,11 +65,11 @@ public:
     void RecalculerCaches(int32_t ARaison) override;
     // The presence blocks of the grid's only resource; none with several resources.
     void DeclarerBlocs() override;
-    std::unique_ptr<TInfoCours> CreerInfoCours(uint32_t ANumeroRef, const TypePosition& APosition) override;
+    Possede<TInfoCours> CreerInfoCours(uint32_t ANumeroRef, const TypePosition& APosition) override;
     // The grid's weeks, whatever the position.
     TypeDomaine GetDomaineConcerne(const TypePosition& APosition) const override;
     // The resources as given, several of them side by side.
-    std::unique_ptr<TRessourceGrilleStd> CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
+    Possede<TRessourceGrilleStd> CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
                                                               const TypeDomaine& ADomaine) override;
     // Room groups also show the courses of their rooms.
     TypeEnsembleCoursAAfficherRessourceLiee GetCoursAAfficherRessourceLiee() const override;
@@ -86,8 +87,8 @@ public:
     const TInfoGrilleImplementIndispo& Compagnon() const { return *FInfoGrilleImplementIndispo; }
 
 private:
-    std::unique_ptr<TVoeuxEtIndispoCouleur> FIndisposRef;
-    std::unique_ptr<TInfoGrilleImplementIndispo> FInfoGrilleImplementIndispo;
+    Possede<TVoeuxEtIndispoCouleur> FIndisposRef;
+    Possede<TInfoGrilleImplementIndispo> FInfoGrilleImplementIndispo;
 };
 
 // The same grid, read by the frames as standing for its resources.
@@ -98,7 +99,7 @@ public:
 };
 
 // A copy of a table (the same base and weeks); none for none.
-std::unique_ptr<TVoeuxEtIndispoCouleur> CopierIndispos(const TBaseXiOV& AXiB, const TVoeuxEtIndispoCouleur* ASource);
+Possede<TVoeuxEtIndispoCouleur> CopierIndispos(const TBaseXiOV& AXiB, const TVoeuxEtIndispoCouleur* ASource);
 // The message that says a painted change could not be stored, with its reason when known.
 QString MessageEchecEcritureDispo(const TypeEcritureDispo& AEcriture);
 

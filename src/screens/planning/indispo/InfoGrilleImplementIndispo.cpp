@@ -6,6 +6,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <algorithm>
@@ -147,10 +148,10 @@ void TInfoGrilleImplementIndispo::DomainePresence(const TInfoGrilleCours& AModel
         }
 }
 
-std::unique_ptr<TInfoCours> TInfoGrilleImplementIndispo::CreerInfoCours(uint32_t ANumeroRef,
+Possede<TInfoCours> TInfoGrilleImplementIndispo::CreerInfoCours(uint32_t ANumeroRef,
                                                                         const TypePosition& APosition) const
 {
-    return std::make_unique<TInfoCoursOzm>(FXiB, ANumeroRef, APosition);
+    return FairePossede<TInfoCoursOzm>(FXiB, ANumeroRef, APosition);
 }
 
 void DeclarerBlocsPresence(TInfoGrilleCours& AModele, const TComptagePresence& AComptage,
@@ -199,7 +200,7 @@ void DeclarerBlocsPresence(TInfoGrilleCours& AModele, const TComptagePresence& A
         if (APosition.Duree == 0)
             return;
         ++rang;
-        if (std::unique_ptr<TInfoCours> info = AModele.CreerInfoCours(NumeroBlocPresence(rang, ANiveau), APosition))
+        if (Possede<TInfoCours> info = AModele.CreerInfoCours(NumeroBlocPresence(rang, ANiveau), APosition))
             AModele.AjouterCours(std::move(info), TypeMarqueBloc::cBlocNormal);
         InitialiserPosition(APosition);
     };

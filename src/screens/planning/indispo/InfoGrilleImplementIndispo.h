@@ -21,6 +21,7 @@
 
 #include "controls/grillemodele/CurseursApplication.h"
 #include "controls/grillemodele/PositionGrille.h"
+#include "platform/rtl/Possede.h"
 #include "values/conteneurs/RessourceEx.h"
 #include "values/temps/Domaine.h"
 
@@ -70,7 +71,7 @@ public:
     // one of the resources the grid shows.
     void DomainePresence(const TInfoGrilleCours& AModele, uint32_t ANumeroCours, TVecteurSemaines& AVecteur,
                          const TypeDomaine& ADomaine) const;
-    std::unique_ptr<TInfoCours> CreerInfoCours(uint32_t ANumeroRef, const TypePosition& APosition) const;
+    Possede<TInfoCours> CreerInfoCours(uint32_t ANumeroRef, const TypePosition& APosition) const;
 
     TBaseXiOV* XiB() const { return FXiB; }
     IMondeGrilleIndispo& Environnement() const { return *FEnvironnement; }

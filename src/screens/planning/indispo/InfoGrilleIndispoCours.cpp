@@ -10,6 +10,7 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/ParametresDemiPension.h"
 
@@ -50,7 +51,7 @@ std::vector<TypeRessourceEx> RessourcesDuCours(TBaseXiOV& AXiB, uint32_t ACours,
 TInfoGrilleIndispoCours::TInfoGrilleIndispoCours(TInfoCommuneGrilleCoursIndispoJour* AInfoCommune)
     : TInfoGrilleCours(AInfoCommune),
       FInfoGrilleImplementIndispo(
-          std::make_unique<TInfoGrilleImplementIndispo>(AInfoCommune->XiB(), AInfoCommune->Environnement()))
+          FairePossede<TInfoGrilleImplementIndispo>(AInfoCommune->XiB(), AInfoCommune->Environnement()))
 {
     SetCouloirs({0});
 }
@@ -81,12 +82,12 @@ void TInfoGrilleIndispoCours::RecalculerCaches(int32_t ARaison)
     TBaseXiOV& b = *XiB();
     if (FNumerosCours.size() == 1) {
         const std::vector<TypeRessourceEx> ressources = RessourcesDuCours(b, FNumerosCours.front(), FDomaine);
-        FIndisposRessource = std::make_unique<TVoeuxEtIndispoCouleur>(b);
+        FIndisposRessource = FairePossede<TVoeuxEtIndispoCouleur>(b);
         if (!ressources.empty())
             FIndisposRessource->RemplirVoeuxIndispoRessources(ressources, int32_t(ressources.size()) - 1, FDomaine);
     }
     // The records of courses carry no weeks: the table stands for the whole year.
-    FIndispos = std::make_unique<TVoeuxEtIndispoCouleur>(b);
+    FIndispos = FairePossede<TVoeuxEtIndispoCouleur>(b);
     if (!FNumerosCours.empty())
         FIndispos->RemplirVoeuxIndispoCours(FNumerosCours, int32_t(FNumerosCours.size()) - 1, FDomaine);
     FIndisposRef = CopierIndispos(b, FIndispos.get());
@@ -122,7 +123,7 @@ void TInfoGrilleIndispoCours::DeclarerBlocs()
         *FInfoGrilleImplementIndispo);
 }
 
-std::unique_ptr<TInfoCours> TInfoGrilleIndispoCours::CreerInfoCours(uint32_t ANumeroRef, const TypePosition& APosition)
+Possede<TInfoCours> TInfoGrilleIndispoCours::CreerInfoCours(uint32_t ANumeroRef, const TypePosition& APosition)
 {
     return FInfoGrilleImplementIndispo->CreerInfoCours(ANumeroRef, APosition);
 }
@@ -135,7 +136,7 @@ void TInfoGrilleIndispoCours::GetLignesDJ(std::vector<int32_t>& ATranchesDP, std
         ATranchesDP = {-1};
 }
 
-std::unique_ptr<TRessourceGrilleStd> TInfoGrilleIndispoCours::CreerRessourceGrille(const std::vector<TypeRessourceEx>&,
+Possede<TRessourceGrilleStd> TInfoGrilleIndispoCours::CreerRessourceGrille(const std::vector<TypeRessourceEx>&,
                                                                                  const TypeDomaine&)
 {
     return nullptr;

@@ -19,6 +19,7 @@
 
 #include "grid/cours/InfoGrilleCours.h"
 #include "grid/zones/ContexteGrilleZone.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <memory>
@@ -49,12 +50,12 @@ public:
     bool EstVide() const override;
     int32_t GetIndispo(const TypeCelluleMaster& ACellule) const override;
     void DeclarerBlocs() override;
-    std::unique_ptr<TInfoCours> CreerInfoCours(uint32_t ANumeroRef, const TypePosition& APosition) override;
+    Possede<TInfoCours> CreerInfoCours(uint32_t ANumeroRef, const TypePosition& APosition) override;
     // The half-day line always; the lunch lines over every slice when the lunch break is active.
     void GetLignesDJ(std::vector<int32_t>& ATranchesDP, std::vector<TypeHoraire>& AHorairesDP,
                      std::vector<TypeHoraire>& AHorairesDJ) const override;
     // No resource: the grid stands for courses.
-    std::unique_ptr<TRessourceGrilleStd> CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
+    Possede<TRessourceGrilleStd> CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
                                                               const TypeDomaine& ADomaine) override;
     virtual TypeDomaine GetDomaineTrancheCours(int32_t ATranche) const;
 
@@ -81,10 +82,10 @@ public:
 private:
     TypeDomaine FDomaine;
     std::vector<uint32_t> FNumerosCours;
-    std::unique_ptr<TVoeuxEtIndispoCouleur> FIndispos;
-    std::unique_ptr<TVoeuxEtIndispoCouleur> FIndisposRef;
-    std::unique_ptr<TVoeuxEtIndispoCouleur> FIndisposRessource;
-    std::unique_ptr<TInfoGrilleImplementIndispo> FInfoGrilleImplementIndispo;
+    Possede<TVoeuxEtIndispoCouleur> FIndispos;
+    Possede<TVoeuxEtIndispoCouleur> FIndisposRef;
+    Possede<TVoeuxEtIndispoCouleur> FIndisposRessource;
+    Possede<TInfoGrilleImplementIndispo> FInfoGrilleImplementIndispo;
 };
 
 } // namespace orv

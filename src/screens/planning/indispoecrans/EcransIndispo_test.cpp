@@ -20,6 +20,7 @@
 #include "business/voeux/ParametreVoeuxEtIndispo.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "domain/ressources/DisponibiliteRessource.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/grillemodele/InfoGrille.h"
@@ -131,8 +132,8 @@ protected:
     TBaseEssaiRelations B;
     test::TMondeAffichageIndispoEssai Monde{*B.Base};
     QWidget Ecran;
-    std::unique_ptr<TFicheAffichageGrilleIndispo> Fiche;
-    std::unique_ptr<TFicheAffichageGrilleIndispoCours> FicheCours;
+    Possede<TFicheAffichageGrilleIndispo> Fiche;
+    Possede<TFicheAffichageGrilleIndispoCours> FicheCours;
 };
 
 TEST_F(EcransIndispoTest, LesPinceauxPeignentEtSontRetenusMaisRestentInertesSurLaGrilleDUnGroupe)

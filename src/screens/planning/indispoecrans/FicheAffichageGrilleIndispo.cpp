@@ -10,6 +10,7 @@
 
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
@@ -42,19 +43,19 @@ void TFicheAffichageGrilleIndispo::CreerFrame(TypeChoixSaisieVoeuxIndispo AChoix
 
 void TFicheAffichageGrilleIndispo::CreerFrameOZM()
 {
-    RemplacerEnsemble(std::make_unique<TInfoCommuneGrilleCoursIndispoJour>(
+    RemplacerEnsemble(FairePossede<TInfoCommuneGrilleCoursIndispoJour>(
         &FMonde.Base(), FMonde.AbonnesMarqueurs(), FMonde.PreferencesGrille(), FMonde.GrilleIndispo()));
     // Owned by the set, which it joins when made; shown, the set being shown already.
-    std::make_unique<TFrameGrilleIndisposOZMRessource>(EnsembleFrameGrille(), FMonde.GenreElementGrille()).release()->show();
+    FairePossede<TFrameGrilleIndisposOZMRessource>(EnsembleFrameGrille(), FMonde.GenreElementGrille()).release()->show();
 }
 
 void TFicheAffichageGrilleIndispo::CreerFrameHebdo()
 {
-    RemplacerEnsemble(std::make_unique<TInfoCommuneGrilleCoursIndispoHebdo>(&FMonde.Base(), FMonde.AbonnesMarqueurs(),
+    RemplacerEnsemble(FairePossede<TInfoCommuneGrilleCoursIndispoHebdo>(&FMonde.Base(), FMonde.AbonnesMarqueurs(),
                                                                             FMonde.PreferencesGrille(), &FMonde.Parametres(),
                                                                             FMonde.GrilleIndispo()));
     // Owned by the set, which it joins when made; shown, the set being shown already.
-    std::make_unique<TFrameGrilleIndisposHebdo>(EnsembleFrameGrille(), FMonde.GenreElementGrille()).release()->show();
+    FairePossede<TFrameGrilleIndisposHebdo>(EnsembleFrameGrille(), FMonde.GenreElementGrille()).release()->show();
 }
 
 void TFicheAffichageGrilleIndispo::ChangerSaisieIndispo(TypeChoixSaisieVoeuxIndispo AChoix)

@@ -6,6 +6,7 @@
 
 #include "controls/grillevue/MultiGrille.h"
 #include "grid/cours/InfoCommuneGrilleCours.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 
 #include <QResizeEvent>
@@ -47,7 +48,7 @@ TFicheAffichageGrilleIndispoBase::TFicheAffichageGrilleIndispoBase(QWidget* APro
                                                                    const TReglagesAffichageIndispo& AReglages)
     : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FReglages(AReglages)
 {
-    FPanelGrille = std::make_unique<QWidget>(this).release(); // owned by the form
+    FPanelGrille = FairePossede<QWidget>(this).release(); // owned by the form
     FPanelGrille->setObjectName(QStringLiteral("PanelGrille"));
     FPanelGrille->setGeometry(rect());
 }
@@ -64,13 +65,13 @@ TFrameGrille* TFicheAffichageGrilleIndispoBase::Frame() const
 
 void TFicheAffichageGrilleIndispoBase::LibererEnsemble()
 {
-    std::unique_ptr<TFrameEnsembleGrille>(std::exchange(FEnsembleFrameGrille, nullptr)).reset();
+    Possede<TFrameEnsembleGrille>(std::exchange(FEnsembleFrameGrille, nullptr)).reset();
 }
 
-void TFicheAffichageGrilleIndispoBase::RemplacerEnsemble(std::unique_ptr<TInfoCommuneGrilleCours> AInfoCommune)
+void TFicheAffichageGrilleIndispoBase::RemplacerEnsemble(Possede<TInfoCommuneGrilleCours> AInfoCommune)
 {
     LibererEnsemble();
-    FEnsembleFrameGrille = std::make_unique<TFrameEnsembleGrille>(FPanelGrille, std::move(AInfoCommune), &FMonde.Base(),
+    FEnsembleFrameGrille = FairePossede<TFrameEnsembleGrille>(FPanelGrille, std::move(AInfoCommune), &FMonde.Base(),
                                                                   &FMonde.Parametres(), FMonde.Cadres())
                                .release(); // owned by the panel
     FEnsembleFrameGrille->setGeometry(FPanelGrille->rect());

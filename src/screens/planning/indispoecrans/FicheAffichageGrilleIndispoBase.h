@@ -6,6 +6,7 @@
 // Threads: the user-interface thread only.
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "platform/rtl/Possede.h"
 
 #include <array>
 #include <cstdint>
@@ -41,7 +42,7 @@ protected:
                                      const TReglagesAffichageIndispo& AReglages);
 
     // The former set of frames freed, a new one on the grid panel over that shared information.
-    void RemplacerEnsemble(std::unique_ptr<TInfoCommuneGrilleCours> AInfoCommune);
+    void RemplacerEnsemble(Possede<TInfoCommuneGrilleCours> AInfoCommune);
     void LibererEnsemble();
     // Runs a refresh behind the endless waiting box, closed even when the refresh fails.
     void ActualiserAvecAttente(const std::function<void()>& AActualisation);

@@ -7,6 +7,7 @@
 #include "screens/planning/indispo/InfoGrilleCoursEmploiIndispoJours.h"
 
 #include "display/cadres/EnregistrementEcranMonde.h"
+#include "platform/rtl/Possede.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
 namespace orv {
@@ -16,10 +17,10 @@ TFicheAffichageGrilleIndispoCours::TFicheAffichageGrilleIndispoCours(QWidget* AP
     : TFicheAffichageGrilleIndispoBase(AProprietaire, AMonde, AReglages)
 {
     setObjectName(QString::fromLatin1(NomClasse));
-    RemplacerEnsemble(std::make_unique<TInfoCommuneGrilleCoursIndispoJour>(
+    RemplacerEnsemble(FairePossede<TInfoCommuneGrilleCoursIndispoJour>(
         &FMonde.Base(), FMonde.AbonnesMarqueurs(), FMonde.PreferencesGrille(), FMonde.GrilleIndispo()));
     // Owned by the set, which it joins when made; shown, the set being shown already.
-    std::make_unique<TFrameGrilleIndisposOZMCours>(EnsembleFrameGrille()).release()->show();
+    FairePossede<TFrameGrilleIndisposOZMCours>(EnsembleFrameGrille()).release()->show();
 }
 
 TFicheAffichageGrilleIndispoCours::~TFicheAffichageGrilleIndispoCours() = default;

@@ -7,6 +7,7 @@
 #include "controls/grillemodele/InfoGrille.h"
 #include "controls/grillemodele/OptionsGrille.h"
 #include "grid/zones/ActionneurGrilleIndispo.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesSalles.h"
@@ -34,7 +35,7 @@ void TFrameGrilleImplementIndispos::CreerActionneur(TInfoGrille& AModele, TypeGe
 {
     if (AGenre == TypeGenreElementGrille::geg_Groupe)
         return;
-    (void)AModele.SetActionneur(std::make_unique<TActionneurGrilleIndispo>(&AModele, cCodeZoneIndispo));
+    (void)AModele.SetActionneur(FairePossede<TActionneurGrilleIndispo>(&AModele, cCodeZoneIndispo));
 }
 
 void TFrameGrilleImplementIndispos::AdapterOptions(TOptionsGrille& AOptions) const

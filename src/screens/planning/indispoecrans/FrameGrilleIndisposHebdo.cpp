@@ -12,6 +12,7 @@
 #include "controls/grillevue/FournisseurPopupGrille.h"
 #include "grid/cours/RangeurBlocsOccup.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
@@ -19,14 +20,14 @@ namespace orv {
 
 TFrameGrilleIndisposHebdo::TFrameGrilleIndisposHebdo(TFrameEnsembleGrille* AOwner, TypeGenreElementGrille AGenreElementGrille)
     : TFrameGrilleCustomPlanningHebdomadaire(AOwner, AGenreElementGrille),
-      FImplementIndipos(std::make_unique<TFrameGrilleImplementIndispos>())
+      FImplementIndipos(FairePossede<TFrameGrilleImplementIndispos>())
 {
-    FPanelFond = std::make_unique<QWidget>(this).release(); // owned by the frame
+    FPanelFond = FairePossede<QWidget>(this).release(); // owned by the frame
     FPanelFond->setObjectName(QStringLiteral("PanelFond"));
     ActiverBoutonAide(QStringLiteral("MFicheIndisponibilite"));
     CreerGrille();
     TParametresUtilisateur* parametres = FrameParente()->ParametresUtilisateur();
-    FPanelBouton = std::make_unique<TPanelBoutonIndispo>(FPanelFond,
+    FPanelBouton = FairePossede<TPanelBoutonIndispo>(FPanelFond,
                                                          parametres ? &parametres->ParametreAffectationDispo : nullptr,
                                                          true, AffichageSaisieIndispo(this), GrilleIndispo())
                        .release(); // owned by the background panel
@@ -44,27 +45,27 @@ TSXGrilleCoursIndispo* TFrameGrilleIndisposHebdo::GrilleIndispo() const
     return dynamic_cast<TSXGrilleCoursIndispo*>(Grille());
 }
 
-std::unique_ptr<TInfoGrille> TFrameGrilleIndisposHebdo::CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune)
+Possede<TInfoGrille> TFrameGrilleIndisposHebdo::CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune)
 {
     auto* commune = dynamic_cast<TInfoCommuneGrilleCoursIndispoHebdo*>(AInfoCommune);
     if (commune == nullptr)
         throw Exception(QStringLiteral("La grille hebdomadaire des indisponibilités demande des informations de grille "
                                        "hebdomadaires d'indisponibilités."));
-    return std::make_unique<TInfoGrilleCoursEmploiIndispoHebdo>(commune);
+    return FairePossede<TInfoGrilleCoursEmploiIndispoHebdo>(commune);
 }
 
-TSXGrilleCours* TFrameGrilleIndisposHebdo::CreerVueGrille(std::unique_ptr<TInfoGrille> AModele, TSXMultiGrille* AMultiGrille,
-                                                          bool ATranchesVerticales, std::unique_ptr<TOptionsGrille> AOptions)
+TSXGrilleCours* TFrameGrilleIndisposHebdo::CreerVueGrille(Possede<TInfoGrille> AModele, TSXMultiGrille* AMultiGrille,
+                                                          bool ATranchesVerticales, Possede<TOptionsGrille> AOptions)
 {
     // Owned by the background panel.
-    return std::make_unique<TSXGrilleCoursIndispoHebdo>(FPanelFond, ATranchesVerticales, std::make_unique<TRangeurBlocsOccup>(),
+    return FairePossede<TSXGrilleCoursIndispoHebdo>(FPanelFond, ATranchesVerticales, FairePossede<TRangeurBlocsOccup>(),
                                                         std::move(AOptions), AMultiGrille, std::move(AModele))
         .release();
 }
 
-std::unique_ptr<TOptionsGrille> TFrameGrilleIndisposHebdo::CreerOptionsGrille()
+Possede<TOptionsGrille> TFrameGrilleIndisposHebdo::CreerOptionsGrille()
 {
-    std::unique_ptr<TOptionsGrille> options = TFrameGrilleCustomPlanningHebdomadaire::CreerOptionsGrille();
+    Possede<TOptionsGrille> options = TFrameGrilleCustomPlanningHebdomadaire::CreerOptionsGrille();
     FImplementIndipos->AdapterOptions(*options);
     return options;
 }

@@ -8,6 +8,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/planning/hebdo/FrameGrilleCustomPlanningHebdomadaire.h"
 #include "screens/planning/indispoecrans/FrameGrilleImplementIndispos.h"
 
@@ -29,10 +30,10 @@ public:
     TPanelBoutonIndispo* PanelBouton() const { return FPanelBouton; }
     TSXGrilleCoursIndispo* GrilleIndispo() const;
 
-    std::unique_ptr<TInfoGrille> CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune) override;
-    TSXGrilleCours* CreerVueGrille(std::unique_ptr<TInfoGrille> AModele, TSXMultiGrille* AMultiGrille,
-                                   bool ATranchesVerticales, std::unique_ptr<TOptionsGrille> AOptions) override;
-    std::unique_ptr<TOptionsGrille> CreerOptionsGrille() override;
+    Possede<TInfoGrille> CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune) override;
+    TSXGrilleCours* CreerVueGrille(Possede<TInfoGrille> AModele, TSXMultiGrille* AMultiGrille,
+                                   bool ATranchesVerticales, Possede<TOptionsGrille> AOptions) override;
+    Possede<TOptionsGrille> CreerOptionsGrille() override;
     void CreerGrille() override;
     void CreerActionneur(TInfoGrille& AModele) override;
     QString GetMessageAucuneRessource() const override;
@@ -49,7 +50,7 @@ protected:
 private:
     QWidget* FPanelFond = nullptr;
     TPanelBoutonIndispo* FPanelBouton = nullptr;
-    std::unique_ptr<TFrameGrilleImplementIndispos> FImplementIndipos;
+    Possede<TFrameGrilleImplementIndispos> FImplementIndipos;
 };
 
 } // namespace orv

@@ -7,15 +7,16 @@
 
 #include "controls/grillemodele/OptionsGrille.h"
 #include "controls/grillevue/FournisseurPopupGrille.h"
+#include "platform/rtl/Possede.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
 namespace orv {
 
 TFrameGrilleIndisposOZM::TFrameGrilleIndisposOZM(TFrameEnsembleGrille* AOwner, TypeGenreElementGrille AGenreElementGrille)
     : TFrameGrilleCustomOZM(AOwner, AGenreElementGrille),
-      FImplementIndipos(std::make_unique<TFrameGrilleImplementIndispos>())
+      FImplementIndipos(FairePossede<TFrameGrilleImplementIndispos>())
 {
-    FPanelFond = std::make_unique<QWidget>(this).release(); // owned by the frame
+    FPanelFond = FairePossede<QWidget>(this).release(); // owned by the frame
     FPanelFond->setObjectName(QStringLiteral("PanelFond"));
 }
 
@@ -26,9 +27,9 @@ TSXGrilleCoursIndispo* TFrameGrilleIndisposOZM::GrilleIndispo() const
     return dynamic_cast<TSXGrilleCoursIndispo*>(Grille());
 }
 
-std::unique_ptr<TOptionsGrille> TFrameGrilleIndisposOZM::CreerOptionsGrille()
+Possede<TOptionsGrille> TFrameGrilleIndisposOZM::CreerOptionsGrille()
 {
-    std::unique_ptr<TOptionsGrille> options = TFrameGrilleCustomOZM::CreerOptionsGrille();
+    Possede<TOptionsGrille> options = TFrameGrilleCustomOZM::CreerOptionsGrille();
     FImplementIndipos->AdapterOptions(*options);
     return options;
 }
@@ -45,7 +46,7 @@ void TFrameGrilleIndisposOZM::CreerGrille()
 void TFrameGrilleIndisposOZM::AjouterPanelBouton(bool AChangementGrilleVisible)
 {
     TParametresUtilisateur* parametres = FrameParente()->ParametresUtilisateur();
-    FPanelBouton = std::make_unique<TPanelBoutonIndispo>(FPanelFond,
+    FPanelBouton = FairePossede<TPanelBoutonIndispo>(FPanelFond,
                                                          parametres ? &parametres->ParametreAffectationDispo : nullptr,
                                                          AChangementGrilleVisible, AffichageSaisieIndispo(this),
                                                          GrilleIndispo())

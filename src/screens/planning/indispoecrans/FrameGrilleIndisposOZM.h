@@ -7,6 +7,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/planning/emploidutemps/FrameGrilleCustomOZM.h"
 #include "screens/planning/indispoecrans/FrameGrilleImplementIndispos.h"
 
@@ -26,7 +27,7 @@ public:
     TPanelBoutonIndispo* PanelBouton() const { return FPanelBouton; }
     TSXGrilleCoursIndispo* GrilleIndispo() const;
 
-    std::unique_ptr<TOptionsGrille> CreerOptionsGrille() override;
+    Possede<TOptionsGrille> CreerOptionsGrille() override;
     void CreerGrille() override;
     void CreerActionneur(TInfoGrille& AModele) override;
     QString GetMessageAucuneRessource() const override;
@@ -42,7 +43,7 @@ protected:
 
     QWidget* FPanelFond = nullptr;
     TPanelBoutonIndispo* FPanelBouton = nullptr;
-    std::unique_ptr<TFrameGrilleImplementIndispos> FImplementIndipos;
+    Possede<TFrameGrilleImplementIndispos> FImplementIndipos;
 };
 
 } // namespace orv

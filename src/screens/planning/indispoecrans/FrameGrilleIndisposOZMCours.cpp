@@ -9,6 +9,7 @@
 #include "domain/cours/Cours.h"
 #include "grid/cours/RangeurBlocsOccup.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -24,21 +25,21 @@ TFrameGrilleIndisposOZMCours::TFrameGrilleIndisposOZMCours(TFrameEnsembleGrille*
     FTitreFrame = Txt_(u"SupConstContraintes");
 }
 
-std::unique_ptr<TInfoGrille> TFrameGrilleIndisposOZMCours::CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune)
+Possede<TInfoGrille> TFrameGrilleIndisposOZMCours::CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune)
 {
     auto* commune = dynamic_cast<TInfoCommuneGrilleCoursIndispoJour*>(AInfoCommune);
     if (commune == nullptr)
         throw Exception(QStringLiteral("La grille des indisponibilités demande des informations de grille d'indisponibilités."));
-    return std::make_unique<TInfoGrilleIndispoCours>(commune);
+    return FairePossede<TInfoGrilleIndispoCours>(commune);
 }
 
-TSXGrilleCours* TFrameGrilleIndisposOZMCours::CreerVueGrille(std::unique_ptr<TInfoGrille> AModele,
+TSXGrilleCours* TFrameGrilleIndisposOZMCours::CreerVueGrille(Possede<TInfoGrille> AModele,
                                                              TSXMultiGrille* AMultiGrille, bool ATranchesVerticales,
-                                                             std::unique_ptr<TOptionsGrille> AOptions)
+                                                             Possede<TOptionsGrille> AOptions)
 {
     // Owned by the background panel.
-    return std::make_unique<TSXGrilleCoursIndispoOZMCours>(FPanelFond, ATranchesVerticales,
-                                                           std::make_unique<TRangeurBlocsOccup>(), std::move(AOptions),
+    return FairePossede<TSXGrilleCoursIndispoOZMCours>(FPanelFond, ATranchesVerticales,
+                                                           FairePossede<TRangeurBlocsOccup>(), std::move(AOptions),
                                                            AMultiGrille, std::move(AModele))
         .release();
 }

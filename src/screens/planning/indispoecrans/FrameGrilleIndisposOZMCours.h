@@ -6,6 +6,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/planning/indispoecrans/FrameGrilleIndisposOZM.h"
 
 namespace orv {
@@ -16,9 +17,9 @@ public:
     // The set's shared information must be a TInfoCommuneGrilleCoursIndispoJour.
     explicit TFrameGrilleIndisposOZMCours(TFrameEnsembleGrille* AOwner);
 
-    std::unique_ptr<TInfoGrille> CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune) override;
-    TSXGrilleCours* CreerVueGrille(std::unique_ptr<TInfoGrille> AModele, TSXMultiGrille* AMultiGrille,
-                                   bool ATranchesVerticales, std::unique_ptr<TOptionsGrille> AOptions) override;
+    Possede<TInfoGrille> CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune) override;
+    TSXGrilleCours* CreerVueGrille(Possede<TInfoGrille> AModele, TSXMultiGrille* AMultiGrille,
+                                   bool ATranchesVerticales, Possede<TOptionsGrille> AOptions) override;
     QString GetTitre() const override;
     // The grid's courses that are not parents.
     std::vector<uint32_t> CoursSansPeres() const;

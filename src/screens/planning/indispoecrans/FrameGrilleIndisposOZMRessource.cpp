@@ -8,6 +8,7 @@
 
 #include "grid/cours/RangeurBlocsOccup.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
@@ -25,21 +26,21 @@ TFrameGrilleIndisposOZMRessource::TFrameGrilleIndisposOZMRessource(TFrameEnsembl
     FTitreFrame = Txt_(u"SupConstContraintes");
 }
 
-std::unique_ptr<TInfoGrille> TFrameGrilleIndisposOZMRessource::CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune)
+Possede<TInfoGrille> TFrameGrilleIndisposOZMRessource::CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune)
 {
     auto* commune = dynamic_cast<TInfoCommuneGrilleCoursIndispoJour*>(AInfoCommune);
     if (commune == nullptr)
         throw Exception(QStringLiteral("La grille des indisponibilités demande des informations de grille d'indisponibilités."));
-    return std::make_unique<TInfoGrilleCoursEmploiIndispoJoursRessource>(commune);
+    return FairePossede<TInfoGrilleCoursEmploiIndispoJoursRessource>(commune);
 }
 
-TSXGrilleCours* TFrameGrilleIndisposOZMRessource::CreerVueGrille(std::unique_ptr<TInfoGrille> AModele,
+TSXGrilleCours* TFrameGrilleIndisposOZMRessource::CreerVueGrille(Possede<TInfoGrille> AModele,
                                                                  TSXMultiGrille* AMultiGrille, bool ATranchesVerticales,
-                                                                 std::unique_ptr<TOptionsGrille> AOptions)
+                                                                 Possede<TOptionsGrille> AOptions)
 {
     // Owned by the background panel.
-    return std::make_unique<TSXGrilleCoursIndispoOZMRessource>(FPanelFond, ATranchesVerticales,
-                                                               std::make_unique<TRangeurBlocsOccup>(), std::move(AOptions),
+    return FairePossede<TSXGrilleCoursIndispoOZMRessource>(FPanelFond, ATranchesVerticales,
+                                                               FairePossede<TRangeurBlocsOccup>(), std::move(AOptions),
                                                                AMultiGrille, std::move(AModele))
         .release();
 }

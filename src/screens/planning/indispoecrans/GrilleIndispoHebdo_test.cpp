@@ -15,6 +15,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "grid/testing/GrilleStdEssai.h"
 #include "grid/zones/ActionneurGrilleIndispo.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
@@ -52,13 +53,13 @@ struct GrilleIndispoHebdoTest : ::testing::Test
         B.Base->ParametresTemps()->JoursOuvres().SetValeur(TypeEnsembleJoursOV{1, 2, 3, 4, 5});
         Prof = B.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Hebdo"));
         Prof2 = B.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Second"));
-        Parametres = std::make_unique<TParametresUtilisateur>(*B.Base);
-        Commune = std::make_unique<TInfoCommuneGrilleCoursIndispoHebdo>(B.Base, TypeAbonnes{}, nullptr, Parametres.get(), Session);
+        Parametres = FairePossede<TParametresUtilisateur>(*B.Base);
+        Commune = FairePossede<TInfoCommuneGrilleCoursIndispoHebdo>(B.Base, TypeAbonnes{}, nullptr, Parametres.get(), Session);
     }
-    std::unique_ptr<TInfoGrilleCoursEmploiIndispoHebdo> Grille(const std::vector<TypeRessourceEx>& ARessources,
+    Possede<TInfoGrilleCoursEmploiIndispoHebdo> Grille(const std::vector<TypeRessourceEx>& ARessources,
                                                                const TypeDomaine& ASemaines)
     {
-        auto g = std::make_unique<TInfoGrilleCoursEmploiIndispoHebdo>(Commune.get());
+        auto g = FairePossede<TInfoGrilleCoursEmploiIndispoHebdo>(Commune.get());
         EXPECT_TRUE(g->Dimensionner({1, 2, 3, 4, 5, 6}, {0}, {}, Commune->FNbHorairesMaster, 0));
         g->SetRessourceGrille(ARessources, ASemaines);
         g->RecalculerBlocs(false, false);
@@ -95,8 +96,8 @@ struct GrilleIndispoHebdoTest : ::testing::Test
     V B;
     uint32_t Prof = 0, Prof2 = 0;
     test::TMondeGrilleIndispoEssai Session;
-    std::unique_ptr<TParametresUtilisateur> Parametres;
-    std::unique_ptr<TInfoCommuneGrilleCoursIndispoHebdo> Commune;
+    Possede<TParametresUtilisateur> Parametres;
+    Possede<TInfoCommuneGrilleCoursIndispoHebdo> Commune;
 };
 
 TEST_F(GrilleIndispoHebdoTest, UnGlisserDUnJourALAutreCouvreLesPlacesEntreLesDeuxPasUnRectangle)

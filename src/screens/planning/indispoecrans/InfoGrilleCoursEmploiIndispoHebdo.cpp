@@ -12,6 +12,7 @@
 
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <algorithm>
@@ -51,7 +52,7 @@ std::vector<TypeJourZoneHebdo> JoursZoneHebdo(const TJoursOuvres& AJoursOuvres, 
 
 TInfoGrilleCoursEmploiIndispoHebdo::TInfoGrilleCoursEmploiIndispoHebdo(TInfoCommuneGrilleCoursIndispoHebdo* AInfoCommune)
     : TInfoGrilleCoursEmploiHebdo(AInfoCommune),
-      FInfoGrilleImplementIndispo(std::make_unique<TInfoGrilleImplementIndispo>(AInfoCommune->XiB(), AInfoCommune->Environnement()))
+      FInfoGrilleImplementIndispo(FairePossede<TInfoGrilleImplementIndispo>(AInfoCommune->XiB(), AInfoCommune->Environnement()))
 {
     (void)Dimensionner({0}, {0}, {}, std::max(AInfoCommune->FNbHorairesMaster, 1), 0);
 }
@@ -92,17 +93,17 @@ void TInfoGrilleCoursEmploiIndispoHebdo::DeclarerBlocs()
         *FInfoGrilleImplementIndispo);
 }
 
-std::unique_ptr<TInfoCours> TInfoGrilleCoursEmploiIndispoHebdo::CreerInfoCours(uint32_t ANumeroRef,
+Possede<TInfoCours> TInfoGrilleCoursEmploiIndispoHebdo::CreerInfoCours(uint32_t ANumeroRef,
                                                                               const TypePosition& APosition)
 {
     return FInfoGrilleImplementIndispo->CreerInfoCours(ANumeroRef, APosition);
 }
 
-std::unique_ptr<TRessourceGrilleStd>
+Possede<TRessourceGrilleStd>
 TInfoGrilleCoursEmploiIndispoHebdo::CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
                                                          const TypeDomaine& ADomaine)
 {
-    auto r = std::make_unique<TRessourcesGrilleMulti>(ARessources, ADomaine);
+    auto r = FairePossede<TRessourcesGrilleMulti>(ARessources, ADomaine);
     SetTranches(SemainesDuDomaine(ADomaine));
     return r;
 }

@@ -25,6 +25,7 @@
 #include "grid/zones/ContexteGrilleZone.h"
 
 #include "domain/temps/JourOV.h"
+#include "platform/rtl/Possede.h"
 
 #include <map>
 #include <memory>
@@ -50,9 +51,9 @@ public:
     void RecalculerCaches(int32_t ARaison) override;
     // The presence blocks of the grid's only resource, week by week; none with several.
     void DeclarerBlocs() override;
-    std::unique_ptr<TInfoCours> CreerInfoCours(uint32_t ANumeroRef, const TypePosition& APosition) override;
+    Possede<TInfoCours> CreerInfoCours(uint32_t ANumeroRef, const TypePosition& APosition) override;
     // All the resources side by side; one slice per week of the set.
-    std::unique_ptr<TRessourceGrilleStd> CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
+    Possede<TRessourceGrilleStd> CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
                                                               const TypeDomaine& ADomaine) override;
 
     // ---- IContexteGrilleZone
@@ -72,7 +73,7 @@ public:
 
 private:
     TIndisposParSemaine FIndisposRef;
-    std::unique_ptr<TInfoGrilleImplementIndispo> FInfoGrilleImplementIndispo;
+    Possede<TInfoGrilleImplementIndispo> FInfoGrilleImplementIndispo;
 };
 
 // One working day of a drag: its rank among the working days and its first and last place.

@@ -10,6 +10,7 @@
 #include "screens/planning/cadres/MondeCadresGrille.h"
 #include "screens/planning/indispo/MondeGrilleIndispoEssai.h"
 
+#include "platform/rtl/Possede.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <memory>
@@ -35,7 +36,7 @@ class TMondeAffichageIndispoEssai : public IMondeAffichageIndispo
 {
 public:
     explicit TMondeAffichageIndispoEssai(TBaseXiOV& ABase)
-        : FBase(ABase), FParametres(std::make_unique<TParametresUtilisateur>(ABase))
+        : FBase(ABase), FParametres(FairePossede<TParametresUtilisateur>(ABase))
     {
     }
 
@@ -58,7 +59,7 @@ public:
 
 private:
     TBaseXiOV& FBase;
-    std::unique_ptr<TParametresUtilisateur> FParametres;
+    Possede<TParametresUtilisateur> FParametres;
 };
 
 } // namespace orv::test

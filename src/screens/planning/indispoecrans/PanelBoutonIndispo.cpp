@@ -8,6 +8,7 @@
 #include "controls/grillemodele/InfoGrille.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "grid/zones/ActionneurGrilleIndispo.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 
 #include <QLabel>
@@ -37,7 +38,7 @@ TPanelBoutonIndispo::TPanelBoutonIndispo(QWidget* AOwner, TParametreVoeuxEtIndis
 {
     setObjectName(QStringLiteral("PanelBoutonIndispo"));
     setAutoFillBackground(false);
-    FComboBoxChoixAffichage = std::make_unique<TSXbsSkinComboBox>(this).release(); // owned by the panel
+    FComboBoxChoixAffichage = FairePossede<TSXbsSkinComboBox>(this).release(); // owned by the panel
     FComboBoxChoixAffichage->setObjectName(QStringLiteral("ComboBoxChoixAffichage"));
     FComboBoxChoixAffichage->InitAddStrComboBox(Txt_(u"EcrAffDonneeGrilleOzMSurLaGrille"));
     FComboBoxChoixAffichage->InitAddStrComboBox(Txt_(u"EcrAffDonneeGrilleOzMSurLePlanning"));

@@ -8,6 +8,7 @@
 #include "controls/listes/CurseursPartages.h"
 #include "grid/zones/ActionneurGrilleIndispo.h"
 #include "grid/zones/ContexteGrilleZone.h"
+#include "platform/rtl/Possede.h"
 
 #include <QCursor>
 #include <QMouseEvent>
@@ -15,9 +16,9 @@
 namespace orv {
 
 TSXGrilleCoursIndispo::TSXGrilleCoursIndispo(QWidget* AParent, bool ATranchesVerticales,
-                                             std::unique_ptr<TRangeurBlocs> ARangeur,
-                                             std::unique_ptr<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
-                                             std::unique_ptr<TInfoGrille> AInfoGrille)
+                                             Possede<TRangeurBlocs> ARangeur,
+                                             Possede<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
+                                             Possede<TInfoGrille> AInfoGrille)
     : TSXGrilleCours(AParent, ATranchesVerticales, std::move(ARangeur), std::move(AOptions), AMultiGrille,
                      std::move(AInfoGrille)),
       GrosseIconeOccup(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("FicheCours"))),
@@ -27,9 +28,9 @@ TSXGrilleCoursIndispo::TSXGrilleCoursIndispo(QWidget* AParent, bool ATranchesVer
 
 TSXGrilleCoursIndispo::~TSXGrilleCoursIndispo() = default;
 
-std::unique_ptr<TSXBloc> TSXGrilleCoursIndispo::CreerBloc(TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe)
+Possede<TSXBloc> TSXGrilleCoursIndispo::CreerBloc(TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe)
 {
-    return std::make_unique<TSXBlocOccupationIndispo>(this, AInfoBloc, AGroupe);
+    return FairePossede<TSXBlocOccupationIndispo>(this, AInfoBloc, AGroupe);
 }
 
 QString TSXGrilleCoursIndispo::ProposerHint(TypeEtatShift, const TypeCelluleMaster&) const

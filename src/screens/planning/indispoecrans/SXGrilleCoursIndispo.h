@@ -11,6 +11,7 @@
 #include "screens/planning/grille/SXGrilleCours.h"
 
 #include "controls/grillemodele/CurseursApplication.h"
+#include "platform/rtl/Possede.h"
 
 #include <QImage>
 
@@ -31,12 +32,12 @@ class TSXGrilleCoursIndispo : public TSXGrilleCours
 {
 public:
     // Loads the course-sheet pictures of the blocks.
-    TSXGrilleCoursIndispo(QWidget* AParent, bool ATranchesVerticales, std::unique_ptr<TRangeurBlocs> ARangeur,
-                          std::unique_ptr<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
-                          std::unique_ptr<TInfoGrille> AInfoGrille);
+    TSXGrilleCoursIndispo(QWidget* AParent, bool ATranchesVerticales, Possede<TRangeurBlocs> ARangeur,
+                          Possede<TOptionsGrille> AOptions, TSXMultiGrille* AMultiGrille,
+                          Possede<TInfoGrille> AInfoGrille);
     ~TSXGrilleCoursIndispo() override;
 
-    std::unique_ptr<TSXBloc> CreerBloc(TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe) override;
+    Possede<TSXBloc> CreerBloc(TInfoBloc* AInfoBloc, TSXGroupeOnglets* AGroupe) override;
     QString ProposerHint(TypeEtatShift AShift, const TypeCelluleMaster& ACellule) const override;
     // The inherited notification, then the cursor of the cell (none: the default cursor).
     void NotifierSurvolCellule(TypeEtatShift AShift, const TypeCelluleMaster& ACellule) override;

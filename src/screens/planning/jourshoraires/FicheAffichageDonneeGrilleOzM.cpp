@@ -14,6 +14,7 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
 #include <QComboBox>
@@ -167,7 +168,7 @@ void TFicheAffichageDonneeGrilleOzM::TImpl::Creer()
 {
     Titre = new QLabel(&Fiche);
     Titre->setObjectName(QStringLiteral("TitreGrilleOzM"));
-    BtnConfiguration = std::make_unique<TSXbsSkinButton>(&Fiche).release(); // owned by its parent
+    BtnConfiguration = FairePossede<TSXbsSkinButton>(&Fiche).release(); // owned by its parent
     BtnConfiguration->setObjectName(QStringLiteral("BtnConfigurationGrilleOzM"));
     BtnConfiguration->setFixedSize(Apparence.HauteurTitre, Apparence.HauteurTitre);
     BtnConfiguration->SetCaption(QStringLiteral("..."));
@@ -179,9 +180,9 @@ void TFicheAffichageDonneeGrilleOzM::TImpl::Creer()
     Choix->setObjectName(QStringLiteral("SXbsSkinComboBoxChoixAffichage"));
     Choix->addItem(TxtGrilleOzM(u"EcrAffDonneeGrilleOzMSurLaGrille", "Sur la grille"));
     Choix->addItem(TxtGrilleOzM(u"EcrAffDonneeGrilleOzMSurLePlanning", "Sur le planning"));
-    BtnIndisp = std::make_unique<TSXbsSkinButton>(Panel).release(); // owned by its parent
+    BtnIndisp = FairePossede<TSXbsSkinButton>(Panel).release(); // owned by its parent
     BtnIndisp->setObjectName(QStringLiteral("BtnIndisponibilites"));
-    BtnVoeux = std::make_unique<TSXbsSkinButton>(Panel).release();
+    BtnVoeux = FairePossede<TSXbsSkinButton>(Panel).release();
     BtnVoeux->setObjectName(QStringLiteral("BtnVoeux"));
     for (TSXbsSkinButton* b : {BtnIndisp, BtnVoeux}) {
         b->SetGroupIndex(1);
@@ -195,7 +196,7 @@ void TFicheAffichageDonneeGrilleOzM::TImpl::Creer()
     AucuneSelection->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
     AucuneSelection->setAlignment(Qt::AlignCenter);
 
-    Grille = std::make_unique<TCustomGrilleZoom>(Panel).release();
+    Grille = FairePossede<TCustomGrilleZoom>(Panel).release();
     Grille->setObjectName(QStringLiteral("GrilleOzMRessource"));
     Grille->OnDrawCell = [this](TCustomGrille&, QPainter& APeintre, int AColonne, int ALigne, const QRect& ARect) {
         DessinerCellule(APeintre, AColonne, ALigne, ARect);
@@ -734,7 +735,7 @@ void TFicheAffichageDonneeGrilleOzM::TImpl::AffecterDisponibilitesAuxCoursSelect
 
 TFicheAffichageDonneeGrilleOzM::TFicheAffichageDonneeGrilleOzM(QWidget* AProprietaire,
                                                                std::shared_ptr<IMondeGrilleDisponibilites> AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), F(std::make_unique<TImpl>(*this, std::move(AMonde)))
+    : TImplFrameAffichageClientGraphique(AProprietaire), F(FairePossede<TImpl>(*this, std::move(AMonde)))
 {
     setObjectName(QString::fromLatin1(NomClasse));
     F->Creer();

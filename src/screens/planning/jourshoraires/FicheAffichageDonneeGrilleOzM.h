@@ -8,6 +8,7 @@
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
 #include "domain/ressources/GenreDisponibilite.h"
+#include "platform/rtl/Possede.h"
 
 #include <functional>
 #include <memory>
@@ -64,7 +65,7 @@ protected:
 
 private:
     struct TImpl;
-    std::unique_ptr<TImpl> F;
+    Possede<TImpl> F;
 };
 
 } // namespace orv

@@ -11,6 +11,7 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -349,7 +350,7 @@ TEST_F(GrilleDisponibilites, AucunGlissementEnConsultationNiSansDroit)
         EXPECT_TRUE(Monde->Ecritures.empty());
         EXPECT_EQ(Fiche->MotAffiche(0, 0), 0u);
         // The frame goes with its owner's other children before the next one is made.
-        std::unique_ptr<TFicheAffichageDonneeGrilleOzM> fini(Fiche);
+        Possede<TFicheAffichageDonneeGrilleOzM> fini(Fiche);
         Fiche = nullptr;
     }
 }
@@ -382,7 +383,7 @@ TEST_F(GrilleDisponibilites, LeMessageSansSelectionSuitLaListe)
         Ouvrir();
         EXPECT_TRUE(Fiche->LabelMessageAucuneSelection().text().contains(QString::fromLatin1(c.Mot)))
             << c.Mot << ": " << Fiche->LabelMessageAucuneSelection().text().toStdString();
-        std::unique_ptr<TFicheAffichageDonneeGrilleOzM> fini(Fiche);
+        Possede<TFicheAffichageDonneeGrilleOzM> fini(Fiche);
         Fiche = nullptr;
     }
 }
@@ -432,7 +433,7 @@ TEST_F(GrilleDisponibilites, FicheDuCoursOuIlSePlaceEtOuLaRessourceEnAUn)
         EXPECT_TRUE(avecFiche({1, 2}));
         EXPECT_FALSE(avecFiche({1, 3}));
         EXPECT_FALSE(avecFiche({0, 1}));
-        std::unique_ptr<TFicheAffichageDonneeGrilleOzM> fini(Fiche);
+        Possede<TFicheAffichageDonneeGrilleOzM> fini(Fiche);
         Fiche = nullptr;
     }
 }

@@ -18,6 +18,7 @@
 #include "controls/socle/MessageOzm.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Possede.h"
 #include "rules/extraction/CriteresExtractionCours.h"
 #include "rules/extraction/ModeExtraction.h"
 #include "runtime/traduction/TxtOuDefaut.h"
@@ -82,7 +83,7 @@ constexpr int RoleNumeroExtraction = Qt::UserRole + 1;
 
 QListWidgetItem* LigneACocher(QListWidget& AListe, const QString& ATexte, uint32_t ANumero, const QColor& ACouleur = {})
 {
-    auto* ligne = std::make_unique<QListWidgetItem>(ATexte).release(); // owned by the list
+    auto* ligne = FairePossede<QListWidgetItem>(ATexte).release(); // owned by the list
     ligne->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
     ligne->setCheckState(Qt::Unchecked);
     ligne->setData(RoleNumeroExtraction, ANumero);
@@ -95,7 +96,7 @@ QListWidgetItem* LigneACocher(QListWidget& AListe, const QString& ATexte, uint32
 // A line of a resource list: a resource the criteria sheet holds, selectable, not ticked.
 void LigneRessource(QListWidget& AListe, const TElementExtraction& AElement)
 {
-    auto* ligne = std::make_unique<QListWidgetItem>(AElement.Libelle).release(); // owned by the list
+    auto* ligne = FairePossede<QListWidgetItem>(AElement.Libelle).release(); // owned by the list
     ligne->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     ligne->setData(RoleNumeroExtraction, AElement.Numero);
     if (AElement.Couleur.isValid())
@@ -181,7 +182,7 @@ struct TFicheExtractionCours::TImpl
     template <class T>
     T* Creer(const char* ANom, QWidget* AParent)
     {
-        auto* c = std::make_unique<T>(AParent).release(); // owned by its parent
+        auto* c = FairePossede<T>(AParent).release(); // owned by its parent
         c->setObjectName(QString::fromLatin1(ANom));
         Controles.insert(c->objectName(), c);
         return c;
@@ -337,7 +338,7 @@ void TFicheExtractionCours::TImpl::ConstruireRessources(QVBoxLayout* ALayout)
     const QImage& plus = DonnerImageDepuisCache(QStringLiteral("+AjoutItem"));
     for (const TListeRessourcesExtraction& r : ListesRessourcesExtraction) {
         const size_t rang = ListesRessources.size();
-        auto* page = std::make_unique<QWidget>(onglets).release(); // owned by the tabs
+        auto* page = FairePossede<QWidget>(onglets).release(); // owned by the tabs
         auto* lp = new QVBoxLayout(page);
         lp->setContentsMargins(0, 0, 0, 0);
         lp->setSpacing(0);
@@ -357,16 +358,16 @@ void TFicheExtractionCours::TImpl::ConstruireRessources(QVBoxLayout* ALayout)
         liste->setSelectionMode(QAbstractItemView::SingleSelection);
         // A room with a site shows the site's colour before its name.
         if (r.Genre == TypeGenreRubrique::RubSalle)
-            liste->setItemDelegate(std::make_unique<TDelegueSalleSite>(liste).release()); // owned by the list
+            liste->setItemDelegate(FairePossede<TDelegueSalleSite>(liste).release()); // owned by the list
         lp->addWidget(liste, 1);
         onglets->addTab(page, Txt(r.Cle, r.Defaut));
         QObject::connect(titre, &QToolButton::clicked, [this, rang, titre] { AjouterRessources(rang, titre); });
         // Delete takes the selected resource off the criteria sheet.
         liste->installEventFilter(
-            std::make_unique<TToucheSuppression>(liste, [this, rang] { EnleverRessource(rang); }).release());
+            FairePossede<TToucheSuppression>(liste, [this, rang] { EnleverRessource(rang); }).release());
         // A name typed into a line chooses the resource that replaces it, or after the last line
         // those to add.
-        std::make_unique<TSaisieLigneListe>(*liste, [this, rang](int ALigne, const QString& ATexte) {
+        FairePossede<TSaisieLigneListe>(*liste, [this, rang](int ALigne, const QString& ATexte) {
             SaisirRessources(rang, ALigne, ATexte);
         }).release(); // owned by the list
         QObject::connect(liste, &QListWidget::itemSelectionChanged, [this, rang] { SelectionRessourceChange(rang); });
@@ -545,10 +546,10 @@ void TFicheExtractionCours::TImpl::RemplirFamilles()
     const std::vector<TFamilleExtraction> familles =
         Contexte.Monde ? Contexte.Monde->Familles() : std::vector<TFamilleExtraction>{};
     for (const TFamilleExtraction& f : familles) {
-        auto* famille = std::make_unique<QTreeWidgetItem>(ChoixRubriquesTreeControl, QStringList{f.Nom}).release();
+        auto* famille = FairePossede<QTreeWidgetItem>(ChoixRubriquesTreeControl, QStringList{f.Nom}).release();
         famille->setFlags(Qt::ItemIsEnabled);
         for (const TElementExtraction& s : f.SousFamilles) {
-            auto* sous = std::make_unique<QTreeWidgetItem>(famille, QStringList{s.Libelle}).release();
+            auto* sous = FairePossede<QTreeWidgetItem>(famille, QStringList{s.Libelle}).release();
             sous->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
             sous->setCheckState(0, Qt::Unchecked);
             sous->setData(0, RoleNumeroExtraction, s.Numero);
@@ -1058,7 +1059,7 @@ void TFicheExtractionCours::TImpl::BtnExtraireClick(int ATag)
 }
 
 TFicheExtractionCours::TFicheExtractionCours(TContexteFicheExtractionCours& AContexte, QWidget* AParent)
-    : QDialog(AParent), F(std::make_unique<TImpl>(*this, AContexte))
+    : QDialog(AParent), F(FairePossede<TImpl>(*this, AContexte))
 {
     setObjectName(QStringLiteral("FicheExtractionCours"));
     F->Construire();

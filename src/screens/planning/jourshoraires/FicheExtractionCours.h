@@ -11,6 +11,7 @@
 //   OuvrirExtractionCours(c, fenetre);
 
 #include "domain/temps/JourOV.h"
+#include "platform/rtl/Possede.h"
 #include "screens/planning/jourshoraires/TempsJoursHoraires.h"
 #include "values/temps/Domaine.h"
 
@@ -82,7 +83,7 @@ protected:
 
 private:
     struct TImpl;
-    std::unique_ptr<TImpl> F;
+    Possede<TImpl> F;
 };
 
 // Opens the dialog modally for an extraction and frees it afterwards.

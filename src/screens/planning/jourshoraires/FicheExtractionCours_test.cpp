@@ -11,6 +11,7 @@
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "controls/grillesimple/SXCustomGrille.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/affichage/AffichageSites.h"
 #include "controls/testing/MessagesEssai.h"
 #include "rules/extraction/CriteresExtractionCours.h"
@@ -78,7 +79,7 @@ protected:
 
     void Ouvrir()
     {
-        Fiche = std::make_unique<TFicheExtractionCours>(Contexte);
+        Fiche = FairePossede<TFicheExtractionCours>(Contexte);
         Fiche->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Fiche.get()));
     }
@@ -147,7 +148,7 @@ protected:
     TContexteFicheExtractionCours Contexte{test::TempsEssai(8, 4), Criteres, Etat, nullptr, {}, {}, {}, {}, nullptr};
     std::optional<TypeDomaine> NouvelAffichage;
     int Actualisations = 0;
-    std::unique_ptr<TFicheExtractionCours> Fiche;
+    Possede<TFicheExtractionCours> Fiche;
 };
 
 TEST_F(FicheExtraction, SansCritereUnGroupeVeutDireToutes)

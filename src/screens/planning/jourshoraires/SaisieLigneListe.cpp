@@ -1,3 +1,4 @@
+#include "platform/rtl/Possede.h"
 #include "screens/planning/jourshoraires/SaisieLigneListe.h"
 
 #include <QKeyEvent>
@@ -72,7 +73,7 @@ void TSaisieLigneListe::Ouvrir(const QString& ATexte)
         zone = QRect(0, haut, FListe.viewport()->width(), hauteur);
     }
     zone.setHeight(std::max(zone.height(), FListe.fontMetrics().height() + 6));
-    FEditeur = std::make_unique<QLineEdit>(FListe.viewport()).release(); // owned by the viewport
+    FEditeur = FairePossede<QLineEdit>(FListe.viewport()).release(); // owned by the viewport
     FEditeur->setObjectName(QStringLiteral("SaisieLigne"));
     FEditeur->setFrame(false);
     FEditeur->setGeometry(zone);

@@ -10,6 +10,7 @@
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/socle/MessageOzm.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/planning/jourshoraires/TitresGrilleZoom.h"
 
@@ -30,7 +31,6 @@
 namespace orv {
 
 namespace {
-
 
 TFicRechercheSallesLibres* FicheRechercheSallesLibres = nullptr;
 
@@ -126,7 +126,7 @@ struct TFicRechercheSallesLibres::TDonnees
 
 TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* AProprietaire, IMondeRechercheSallesLibres& AMonde,
                                                      const TReglagesEcranSallesLibres& AReglages)
-    : TImplFrameAffichageClientGraphique(AProprietaire), D(std::make_unique<TDonnees>(AMonde, AReglages))
+    : TImplFrameAffichageClientGraphique(AProprietaire), D(FairePossede<TDonnees>(AMonde, AReglages))
 {
     FicheRechercheSallesLibres = this;
     setObjectName(QString::fromLatin1(NomClasse));
@@ -161,7 +161,7 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* AProprietaire, IMo
     D->GroupBoxPeriodeConcernee->setTitle(pourCours ? T(u"EcrLibreCaracteristiqueCours", u"Caractéristiques du cours")
                                                     : T(u"EcrLibreCoursACreer", u"Cours à créer"));
     auto* periode = new QVBoxLayout(D->GroupBoxPeriodeConcernee);
-    D->DomaineCours = Nomme(std::make_unique<TSXSkinCustomDomaine>(D->GroupBoxPeriodeConcernee).release(), "DomaineCours");
+    D->DomaineCours = Nomme(FairePossede<TSXSkinCustomDomaine>(D->GroupBoxPeriodeConcernee).release(), "DomaineCours");
     D->DomaineCours->SetLibelle(T(u"SupConstPériode2", u"Période"));
     D->DomaineCours->SetCouleurSelection(Rvb(D->Reglages.SemainesCours));
     D->DomaineCours->SetCouleurFond(Rvb(D->Reglages.FondSemainesCours));
@@ -258,7 +258,7 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* AProprietaire, IMo
                                                     : T(u"EcrLibreChoixSalles", u"Choix des salles")));
     gauche->addWidget(D->LabelChoixSalles);
     // Owned by their parent widget.
-    D->Liste = std::make_unique<TListeSallesLibres>(D->PanelSalleLibre, D->Reglages).release();
+    D->Liste = FairePossede<TListeSallesLibres>(D->PanelSalleLibre, D->Reglages).release();
     D->Liste->setMinimumHeight(120);
     gauche->addWidget(D->Liste, 1);
     auto* compteurs = new QHBoxLayout;
@@ -276,7 +276,7 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* AProprietaire, IMo
     // The place grid.
     D->LabelChoixPlace = Nomme(new QLabel(D->PanelSalleLibre), "LabelChoixPlace");
     D->LabelChoixPlace->setText(Blanc + T(u"EcrLibreChoixPlace", u"Choix de la place"));
-    D->GrilleSalles = std::make_unique<TGrilleSallesLibres>(D->PanelSalleLibre, D->Reglages).release();
+    D->GrilleSalles = FairePossede<TGrilleSallesLibres>(D->PanelSalleLibre, D->Reglages).release();
     droite->addWidget(D->LabelChoixPlace);
     droite->addWidget(D->GrilleSalles, 1);
 

@@ -10,6 +10,7 @@
 // Threads: the user-interface thread only.
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "platform/rtl/Possede.h"
 #include "screens/planning/libres/ReglagesEcranSallesLibres.h"
 
 #include <functional>
@@ -53,7 +54,7 @@ protected:
 
 private:
     struct TDonnees;
-    std::unique_ptr<TDonnees> D;
+    Possede<TDonnees> D;
 };
 
 } // namespace orv

@@ -11,6 +11,7 @@
 #include "controls/testing/MessagesEssai.h"
 #include "display/arbre/CadreProvisoire.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ protected:
 
     void Ouvrir()
     {
-        FParent = std::make_unique<QWidget>();
+        FParent = FairePossede<QWidget>();
         FParent->resize(1000, 700);
         FFiche = TImplFrameAffichage::Construire<TFicRechercheSallesLibres>(FParent.get(), FMonde);
         FParent->show();
@@ -98,7 +99,7 @@ protected:
     }
 
     Monde FMonde;
-    std::unique_ptr<QWidget> FParent;
+    Possede<QWidget> FParent;
     TFicRechercheSallesLibres* FFiche = nullptr;
 };
 
@@ -475,7 +476,7 @@ TEST_F(SallesLibresEcran, LeRegistreOuvreLEcranSousSonNom)
     QWidget* cadre = registre.Creer(QStringLiteral("TFicRechercheSallesLibres"), &proprietaire);
     EXPECT_NE(dynamic_cast<TFicRechercheSallesLibres*>(cadre), nullptr);
     EXPECT_EQ(TFicRechercheSallesLibres::Instance(), cadre);
-    std::unique_ptr<QWidget>(cadre).reset();
+    Possede<QWidget>(cadre).reset();
     EXPECT_EQ(TFicRechercheSallesLibres::Instance(), nullptr);
 }
 

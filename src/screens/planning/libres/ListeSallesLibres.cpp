@@ -2,6 +2,7 @@
 
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "editing/libres/MondeSallesLibres.h"
+#include "platform/rtl/Possede.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -53,7 +54,7 @@ void TListeSallesLibres::EditerSemaines(uint32_t ARang)
         return;
     if (!FEditeur) {
         // Owned by the list.
-        FEditeur = std::make_unique<TSXSkinCustomDomaine>(this).release();
+        FEditeur = FairePossede<TSXSkinCustomDomaine>(this).release();
         FEditeur->setObjectName(QStringLiteral("EditeurSemainesSalle"));
         FEditeur->SetInfosMois(false);
         FEditeur->SetEditionValeur(false);

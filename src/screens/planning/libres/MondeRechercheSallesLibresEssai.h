@@ -6,6 +6,7 @@
 #include "screens/planning/libres/MondeRechercheSallesLibres.h"
 
 #include "editing/libres/MondeSallesLibres.h"
+#include "platform/rtl/Possede.h"
 #include "screens/planning/jourshoraires/TempsJoursHorairesEssai.h"
 
 #include <iterator>
@@ -47,7 +48,7 @@ struct TMondeRechercheSallesLibresEssai : IMondeRechercheSallesLibres
         uint32_t Site = 0;
     };
 
-    TMondeRechercheSallesLibresEssai() { SallesLibresTable = std::make_unique<TXiSalleLibre>(); }
+    TMondeRechercheSallesLibresEssai() { SallesLibresTable = FairePossede<TXiSalleLibre>(); }
 
     // ---- the week of the base
     uint32_t PlacesParJour() const override { return ParJour; }
@@ -201,13 +202,13 @@ struct TMondeRechercheSallesLibresEssai : IMondeRechercheSallesLibres
     void Remplir()
     {
         Tables.clear();
-        SallesLibresTable = std::make_unique<TXiSalleLibre>();
+        SallesLibresTable = FairePossede<TXiSalleLibre>();
         Editeurs.clear();
         IndexSalles.clear();
         for (size_t i = 0; i < SallesEssai.size(); ++i)
             IndexSalles[SallesEssai[i].Rang] = i;
         for (const TSalleEssai& s : SallesEssai) {
-            Editeurs.push_back(std::make_unique<TEditeurSemainesSalleEssai>());
+            Editeurs.push_back(FairePossede<TEditeurSemainesSalleEssai>());
             TypeSalleLibre l;
             l.RangDeLaSalle = s.Rang;
             l.Permutable = !s.Affichee.ProtegeePourUtilisateur;
@@ -219,7 +220,7 @@ struct TMondeRechercheSallesLibresEssai : IMondeRechercheSallesLibres
             for (const auto& [place, semaines] : s.Places) {
                 auto& t = Tables[place];
                 if (!t)
-                    t = std::make_unique<TXiPlaceLibre>();
+                    t = FairePossede<TXiPlaceLibre>();
                 TypePlaceLibre p;
                 p.RangSalleLibre = rangLigne;
                 p.MaxSallesLibres = s.MaxSallesLibres;
@@ -268,9 +269,9 @@ struct TMondeRechercheSallesLibresEssai : IMondeRechercheSallesLibres
     std::vector<TPlacement> Placements;
     std::vector<std::pair<TypeGenreListe, uint32_t>> Montres;
 
-    std::unique_ptr<TXiSalleLibre> SallesLibresTable;
-    std::map<uint32_t, std::unique_ptr<TXiPlaceLibre>> Tables;
-    std::vector<std::unique_ptr<TEditeurSemainesSalleEssai>> Editeurs;
+    Possede<TXiSalleLibre> SallesLibresTable;
+    std::map<uint32_t, Possede<TXiPlaceLibre>> Tables;
+    std::vector<Possede<TEditeurSemainesSalleEssai>> Editeurs;
     // The position in SallesEssai of each rank.
     std::map<uint32_t, size_t> IndexSalles;
 };

@@ -4,13 +4,14 @@
 #include "editing/libres/RechercheSallesLibres.h"
 #include "operations/cours/ContexteOperationsCours.h"
 #include "operations/fiche/FicheCours.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
 TMondeRechercheSallesLibresSurRecherche::TMondeRechercheSallesLibresSurRecherche(
     TContexteOperationsCours& AOperations, IMondeSallesLibres& AEnvironnement)
     : FOperations(AOperations), FEnvironnement(AEnvironnement),
-      FRecherche(std::make_unique<TRechercheSallesLibres>(AOperations, AEnvironnement))
+      FRecherche(FairePossede<TRechercheSallesLibres>(AOperations, AEnvironnement))
 {
 }
 

@@ -10,6 +10,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/planning/libres/MondeRechercheSallesLibres.h"
 
 #include <memory>
@@ -58,7 +59,7 @@ protected:
 private:
     TContexteOperationsCours& FOperations;
     IMondeSallesLibres& FEnvironnement;
-    std::unique_ptr<TRechercheSallesLibres> FRecherche;
+    Possede<TRechercheSallesLibres> FRecherche;
 };
 
 } // namespace orv

@@ -18,6 +18,7 @@
 #include "editing/libres/RechercheSallesLibres.h"
 #include "operations/fiche/FicheCours.h"
 #include "operations/testing/OperationsCoursEssai.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/planning/jourshoraires/TempsJoursHorairesEssai.h"
 #include "timetable/base/BaseXiOV.h"
@@ -46,9 +47,9 @@ struct TEnvironnementEcranEssai : IMondeSallesLibres
     bool FiltreFamillesActif() const override { return false; }
     std::vector<uint32_t> SelectionListeSalles() const override { return {}; }
     void MarquerSalleExtraite(uint32_t) override {}
-    std::unique_ptr<IEditeurSemainesSalle> CreerEditeur() override
+    Possede<IEditeurSemainesSalle> CreerEditeur() override
     {
-        return std::make_unique<test::TEditeurSemainesSalleEssai>();
+        return FairePossede<test::TEditeurSemainesSalleEssai>();
     }
     void MontrerPatience(const QString&) override {}
     void MasquerPatience() override {}
@@ -180,8 +181,8 @@ protected:
 
     void Ouvrir()
     {
-        Monde = std::make_unique<TMondeEcranEssai>(Ops, Environnement, Base.MathsA);
-        Parent = std::make_unique<QWidget>();
+        Monde = FairePossede<TMondeEcranEssai>(Ops, Environnement, Base.MathsA);
+        Parent = FairePossede<QWidget>();
         Parent->resize(1000, 700);
         Fiche = TImplFrameAffichage::Construire<TFicRechercheSallesLibres>(Parent.get(), *Monde);
         Parent->show();
@@ -215,8 +216,8 @@ protected:
     IPtr<TServiceCoursEcranEssai> Cours = CreerPartage<TServiceCoursEcranEssai>(Base.Base);
     test::TOperationsCoursEssai Ops{*Base.Base};
     TEnvironnementEcranEssai Environnement;
-    std::unique_ptr<TMondeEcranEssai> Monde;
-    std::unique_ptr<QWidget> Parent;
+    Possede<TMondeEcranEssai> Monde;
+    Possede<QWidget> Parent;
     TFicRechercheSallesLibres* Fiche = nullptr;
     bool Cles = false;
 };

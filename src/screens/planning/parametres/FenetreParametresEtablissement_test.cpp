@@ -12,6 +12,7 @@
 #include "display/parametres/FenetreModaleAffichageParametre.h"
 #include "display/parametres/GroupesParametres.h"
 #include "display/parametres/OptionsCommunProduits.h"
+#include "platform/rtl/Possede.h"
 #include "platform/system/MagasinReglages.h"
 #include "screens/planning/parametres/ParametresEtablissementEssai.h"
 
@@ -63,8 +64,8 @@ protected:
         Env.Catalogue.Ajouter(QStringLiteral("Nord"), true);
         TFicheParametreEtablissementPauseDejeuner::Enregistrer(TRegistreClassesCadres::Programme(), Env);
         TFicheParametreEtablissementSites::Enregistrer(TRegistreClassesCadres::Programme(), Env);
-        Moteur = CreerPartage<TMoteurAffichageParametre>(std::make_unique<TGroupesParametres>(Contexte),
-                                                         std::make_unique<TCompositionAffichageParametre>());
+        Moteur = CreerPartage<TMoteurAffichageParametre>(FairePossede<TGroupesParametres>(Contexte),
+                                                         FairePossede<TCompositionAffichageParametre>());
     }
     void TearDown() override
     {
@@ -84,7 +85,7 @@ protected:
 TEST_F(FenetreParametresEtablissement, LaFenetreMontreLesDeuxPages)
 {
     Moteur->SetAffichageInitial("GEN.MIJOURNEE");
-    auto fiche = std::unique_ptr<TFicheModaleAffichageParametre>(
+    auto fiche = Possede<TFicheModaleAffichageParametre>(
         CreerFicheModaleAffichageParametre<TFicheModaleAffichageParametre>(nullptr, Tests));
     fiche->SetMoteurAffichage(Moteur.get());
     fiche->show();

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/rtl/Possede.h"
 #include "screens/planning/parametres/SaisieLigneEnPlace.h"
 
 namespace orv {
@@ -183,10 +184,10 @@ void TFicheApport::closeEvent(QCloseEvent* AEvent)
 bool SaisirApportProfesseurs(IMondeApport& AEnvironnement, TypeGenreSaisie AGenre)
 {
     const auto classe = [&AEnvironnement](QWidget* AProprietaire) -> QWidget* {
-        return std::make_unique<TFicheApport>(AProprietaire, AEnvironnement).release();
+        return FairePossede<TFicheApport>(AProprietaire, AEnvironnement).release();
     };
     IPtr<IGestionSkin> gestion = DonnerGestionSkin();
-    std::unique_ptr<QWidget> fenetre(gestion ? gestion->CreerFicheSkinnee(classe, nullptr, 1) : classe(nullptr));
+    Possede<QWidget> fenetre(gestion ? gestion->CreerFicheSkinnee(classe, nullptr, 1) : classe(nullptr));
     auto* fiche = dynamic_cast<TFicheApport*>(fenetre.get());
     if (!fiche)
         return false;

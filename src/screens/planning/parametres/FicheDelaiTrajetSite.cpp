@@ -1,6 +1,7 @@
 #include "screens/planning/parametres/FicheDelaiTrajetSite.h"
 
 #include "controls/skin/IGestionSkin.h"
+#include "platform/rtl/Possede.h"
 #include "screens/planning/parametres/CatalogueSites.h"
 #include "screens/planning/parametres/MondeParametresEtablissement.h"
 #include "screens/planning/parametres/PresentationDelaiTrajet.h"
@@ -170,10 +171,10 @@ bool ModifierDelaiTrajetSite(IMondeParametresEtablissement& AEnvironnement, uint
     if (!sites)
         return false;
     const auto classe = [&AEnvironnement](QWidget* AProprietaire) -> QWidget* {
-        return std::make_unique<TFicheDelaiTrajetSite>(AProprietaire, AEnvironnement).release();
+        return FairePossede<TFicheDelaiTrajetSite>(AProprietaire, AEnvironnement).release();
     };
     IPtr<IGestionSkin> gestion = DonnerGestionSkin();
-    std::unique_ptr<QWidget> fenetre(gestion ? gestion->CreerFicheSkinnee(classe, nullptr, 1) : classe(nullptr));
+    Possede<QWidget> fenetre(gestion ? gestion->CreerFicheSkinnee(classe, nullptr, 1) : classe(nullptr));
     auto* fiche = dynamic_cast<TFicheDelaiTrajetSite*>(fenetre.get());
     if (!fiche)
         return false;

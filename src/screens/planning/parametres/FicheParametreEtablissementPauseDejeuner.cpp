@@ -3,6 +3,7 @@
 #include "controls/anciens/CadreLibelles.h"
 #include "controls/grillesimple/SXCustomGrille.h"
 #include "data/acces/ServicesOV.h"
+#include "platform/rtl/Possede.h"
 #include "screens/planning/config/SaisieDirecteLibelleHoraire.h"
 #include "screens/planning/jourshoraires/TitresGrilleZoom.h"
 #include "display/arbre/RegistreClassesCadres.h"
@@ -75,7 +76,7 @@ struct TFicheParametreEtablissementPauseDejeuner::TPrive
 
 TFicheParametreEtablissementPauseDejeuner::TFicheParametreEtablissementPauseDejeuner(
     QWidget* AProprietaire, IMondeParametresEtablissement& AEnvironnement, const TDimensionsPauseDejeuner& ADimensions)
-    : TImplFrameAffichageParametre(AProprietaire), F(std::make_unique<TPrive>(AEnvironnement, ADimensions))
+    : TImplFrameAffichageParametre(AProprietaire), F(FairePossede<TPrive>(AEnvironnement, ADimensions))
 {
     setObjectName(QString::fromLatin1(NomClasse));
     resize(813, 556);
@@ -113,7 +114,7 @@ TFicheParametreEtablissementPauseDejeuner::TFicheParametreEtablissementPauseDeje
     disposition->addLayout(ligneCases);
 
     // The week's grid: one column a working day, one row a place, the hour labels as titles.
-    F->GrilleFermeture = std::make_unique<TSXCustomGrille>(this).release(); // the page owns it
+    F->GrilleFermeture = FairePossede<TSXCustomGrille>(this).release(); // the page owns it
     F->GrilleFermeture->setObjectName(QStringLiteral("GrilleFermeture"));
     const TTempsJoursHoraires temps = env.TempsJoursHoraires();
     PreparerGrilleJoursHoraires(*F->GrilleFermeture, temps,

@@ -10,6 +10,7 @@
 // outlives it.
 
 #include "display/cadres/ImplFrameAffichageParametre.h"
+#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <memory>
@@ -64,7 +65,7 @@ protected:
 
 private:
     struct TPrive;
-    std::unique_ptr<TPrive> F;
+    Possede<TPrive> F;
 
     void CaseGenresCliquee();
     void DureeChoisie(int AIndex);

@@ -6,6 +6,7 @@
 
 #include "controls/grillesimple/SXCustomGrille.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "screens/planning/parametres/ParametresEtablissementEssai.h"
 
 #include <gtest/gtest.h>
@@ -47,9 +48,9 @@ TSXCustomGrille& Grille(TFicheParametreEtablissementPauseDejeuner& APage)
 class PauseDejeuner : public ::testing::Test
 {
 protected:
-    std::unique_ptr<TFicheParametreEtablissementPauseDejeuner> Page()
+    Possede<TFicheParametreEtablissementPauseDejeuner> Page()
     {
-        return std::make_unique<TFicheParametreEtablissementPauseDejeuner>(nullptr, Env);
+        return FairePossede<TFicheParametreEtablissementPauseDejeuner>(nullptr, Env);
     }
     void ActiverPause()
     {

@@ -1,6 +1,7 @@
 #include "screens/planning/parametres/FicheParametreEtablissementSites.h"
 
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/RefusCumules.h"
 #include "screens/planning/parametres/CatalogueSites.h"
 #include "screens/planning/parametres/MondeParametresEtablissement.h"
@@ -93,7 +94,7 @@ struct TFicheParametreEtablissementSites::TPrive
 
 TFicheParametreEtablissementSites::TFicheParametreEtablissementSites(QWidget* AProprietaire,
                                                                      IMondeParametresEtablissement& AEnvironnement)
-    : TImplFrameAffichageParametre(AProprietaire), F(std::make_unique<TPrive>(AEnvironnement))
+    : TImplFrameAffichageParametre(AProprietaire), F(FairePossede<TPrive>(AEnvironnement))
 {
     setObjectName(QString::fromLatin1(NomClasse));
     resize(946, 630);

@@ -8,6 +8,7 @@
 // once through the sites catalogue of its environment (handed in, not owned).
 
 #include "display/cadres/ImplFrameAffichageParametre.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/Statut.h"
 
 #include <cstdint>
@@ -66,7 +67,7 @@ public:
 
 private:
     struct TPrive;
-    std::unique_ptr<TPrive> F;
+    Possede<TPrive> F;
 
     bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
     void ActiveSiteClick();

@@ -6,6 +6,7 @@
 
 #include "controls/testing/BoitesModalesEssai.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "screens/planning/parametres/FicheDelaiTrajetSite.h"
 #include "screens/planning/parametres/ParametresEtablissementEssai.h"
 #include "screens/planning/parametres/PresentationDelaiTrajet.h"
@@ -56,9 +57,9 @@ void RepondreSaisie(QWidget* AParent, const QString& ATexte, Qt::Key ATouche)
 class Sites : public ::testing::Test
 {
 protected:
-    std::unique_ptr<TFicheParametreEtablissementSites> Page()
+    Possede<TFicheParametreEtablissementSites> Page()
     {
-        auto page = std::make_unique<TFicheParametreEtablissementSites>(nullptr, Env);
+        auto page = FairePossede<TFicheParametreEtablissementSites>(nullptr, Env);
         page->show();
         return page;
     }

@@ -1,3 +1,4 @@
+#include "platform/rtl/Possede.h"
 #include "screens/planning/parametres/SaisieLigneEnPlace.h"
 
 #include <QEventLoop>
@@ -60,7 +61,7 @@ std::optional<QString> SaisirTexteEnPlace(QWidget* AParent, const QRect& ARect, 
 {
     if (!AParent)
         return std::nullopt;
-    QPointer<TEditeurEnPlace> editeur = std::make_unique<TEditeurEnPlace>(AParent, AAccepter).release(); // AParent owns it
+    QPointer<TEditeurEnPlace> editeur = FairePossede<TEditeurEnPlace>(AParent, AAccepter).release(); // AParent owns it
     if (ALongueurMax > 0)
         editeur->setMaxLength(ALongueurMax);
     editeur->setText(AInitial);

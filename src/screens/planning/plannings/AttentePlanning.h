@@ -12,6 +12,7 @@
 
 #include "controls/grillevue/MultiGrille.h"
 #include "grid/cours/InfoCommuneGrilleCours.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 
 namespace orv {
@@ -44,7 +45,7 @@ public:
     TAttentePlanning(IMondePlannings& AMonde, TFrameEnsembleGrille& AEnsemble) : FMonde(AMonde)
     {
         FMonde.CommencerAttente(Txt_(u"EcrAffPlanningMessageAttente"));
-        FSilence = std::make_unique<TSilenceGrilles>(AEnsemble);
+        FSilence = FairePossede<TSilenceGrilles>(AEnsemble);
     }
     ~TAttentePlanning()
     {
@@ -56,7 +57,7 @@ public:
 
 private:
     IMondePlannings& FMonde;
-    std::unique_ptr<TSilenceGrilles> FSilence;
+    Possede<TSilenceGrilles> FSilence;
 };
 
 } // namespace orv

@@ -11,6 +11,7 @@
 #include "domain/matieres/Famille.h"
 #include "domain/referentiel/Site.h"
 #include "platform/rtl/Locale.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/ParametresSite.h"
@@ -137,7 +138,7 @@ bool RessourceExtraitePlanningGeneral(TBaseXiOV& ABase, uint32_t ARessource)
 TContenuSelecPlanningGeneral::TContenuSelecPlanningGeneral(TContexteSelecPlanningGeneral AContexte, TypeGenreRessource AGenre,
                                                            std::set<uint32_t> ARelationsAffichees,
                                                            const TMemoireSelecPlanningGeneral& AMemoire)
-    : FContexte(std::move(AContexte)), FTableAff(std::make_unique<TAffichageSelecPlanningGeneral>(FContexte.Base)),
+    : FContexte(std::move(AContexte)), FTableAff(FairePossede<TAffichageSelecPlanningGeneral>(FContexte.Base)),
       FGenre(AGenre), FQueLesExtraits(AMemoire.QueLesExtraits), FNoTriSauv(std::max(AMemoire.NoTri, 0)),
       FCaptionTri(AMemoire.CaptionTri), FRessourcesAffichees(std::move(ARelationsAffichees))
 {
@@ -153,7 +154,7 @@ void TContenuSelecPlanningGeneral::GuetterClics(TSXSelec* ABoite)
                        ? ABoite->ListeChoix()->Liste()->viewport()
                        : nullptr;
     if (vue != nullptr && (!FGuetteur || FGuetteur->Vue() != vue))
-        FGuetteur = std::make_unique<TGuetteurClicSelec>(vue);
+        FGuetteur = FairePossede<TGuetteurClicSelec>(vue);
 }
 
 bool TContenuSelecPlanningGeneral::ClicSurDeploiement(TSXSelec* ABoite) const

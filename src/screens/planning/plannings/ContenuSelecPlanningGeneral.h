@@ -17,6 +17,7 @@
 #include "screens/planning/plannings/MondePlannings.h"
 
 #include "controls/selection/ContenuSelec.h"
+#include "platform/rtl/Possede.h"
 
 #include <QStringList>
 
@@ -95,7 +96,7 @@ private:
     bool ClicSurDeploiement(TSXSelec* ABoite) const;
 
     TContexteSelecPlanningGeneral FContexte;
-    std::unique_ptr<TAffichageSelecPlanningGeneral> FTableAff;
+    Possede<TAffichageSelecPlanningGeneral> FTableAff;
     TypeGenreRessource FGenre;
     bool FQueLesExtraits = false;
     int32_t FNoTriSauv = 0;
@@ -105,7 +106,7 @@ private:
     std::set<uint32_t> FSelection;
     std::set<uint32_t> FRessourcesAffichees;
     std::vector<uint32_t> FNumerosRessources;
-    std::unique_ptr<TGuetteurClicSelec> FGuetteur;
+    Possede<TGuetteurClicSelec> FGuetteur;
 };
 
 } // namespace orv

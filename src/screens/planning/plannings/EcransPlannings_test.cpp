@@ -29,6 +29,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"
 #include "grid/planning/InfoCommuneGrilleCoursPlanning.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -158,11 +159,11 @@ struct TPlanningsEssai
         Cours = B.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 20, 2, VE::Semaines(1, 4));
         B.RelationCours(Cours, Abel, VE::Semaines(1, 4));
         B.RelationCours(Cours, Salle, VE::Semaines(1, 4));
-        Parametres = std::make_unique<TParametresUtilisateur>(*B.Base);
+        Parametres = FairePossede<TParametresUtilisateur>(*B.Base);
         Parametres->SetDomaineAffichage(VE::Semaines(1, 4));
         Parametres->SetPremierJourPlanning(1);
         Parametres->SetDernierJourPlanning(5);
-        Monde = std::make_unique<TMondePlanningsEssai>(*B.Base, *Parametres);
+        Monde = FairePossede<TMondePlanningsEssai>(*B.Base, *Parametres);
         Monde->Fiche = {Cours};
         Ecran.resize(1000, 700);
     }
@@ -172,17 +173,17 @@ struct TPlanningsEssai
         B.Relier(r, r);
         return r;
     }
-    std::unique_ptr<TFicheAffichageGrillePlanningRessource> AfficherRessources()
+    Possede<TFicheAffichageGrillePlanningRessource> AfficherRessources()
     {
-        std::unique_ptr<TFicheAffichageGrillePlanningRessource> f(
+        Possede<TFicheAffichageGrillePlanningRessource> f(
             TImplFrameAffichage::Construire<TFicheAffichageGrillePlanningRessource>(&Ecran, *Monde));
         f->setGeometry(Ecran.rect());
         f->ActualiserCadre(false);
         return f;
     }
-    std::unique_ptr<TFicheAffichageGrillePlanningGeneral> AfficherGeneral()
+    Possede<TFicheAffichageGrillePlanningGeneral> AfficherGeneral()
     {
-        std::unique_ptr<TFicheAffichageGrillePlanningGeneral> f(
+        Possede<TFicheAffichageGrillePlanningGeneral> f(
             TImplFrameAffichage::Construire<TFicheAffichageGrillePlanningGeneral>(&Ecran, *Monde));
         f->setGeometry(Ecran.rect());
         f->ActualiserCadre(false);
@@ -199,8 +200,8 @@ struct TPlanningsEssai
     test::TTraductionsEssai Traductions;
     VE B;
     uint32_t Zola = 0, Abel = 0, Martin = 0, Classe = 0, TD = 0, Salle = 0, Cours = 0;
-    std::unique_ptr<TParametresUtilisateur> Parametres;
-    std::unique_ptr<TMondePlanningsEssai> Monde;
+    Possede<TParametresUtilisateur> Parametres;
+    Possede<TMondePlanningsEssai> Monde;
     QWidget Ecran;
 };
 

@@ -8,6 +8,7 @@
 
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
+#include "platform/rtl/Possede.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <QResizeEvent>
@@ -18,16 +19,16 @@ TFicheAffichageGrillePlanningGeneral::TFicheAffichageGrillePlanningGeneral(QWidg
     : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde)
 {
     setObjectName(QString::fromLatin1(NomClasse));
-    FPanelGrille = std::make_unique<QWidget>(this).release(); // owned by the form
+    FPanelGrille = FairePossede<QWidget>(this).release(); // owned by the form
     FPanelGrille->setObjectName(QStringLiteral("PanelGrille"));
     FPanelGrille->setGeometry(rect());
-    FEnsembleFrameGrille = std::make_unique<TFrameEnsembleGrille>(FPanelGrille, CreerInfoCommunePlanning(FMonde), &FMonde.Base(),
+    FEnsembleFrameGrille = FairePossede<TFrameEnsembleGrille>(FPanelGrille, CreerInfoCommunePlanning(FMonde), &FMonde.Base(),
                                                                   &FMonde.Parametres(), FMonde.Cadres())
                                .release(); // owned by the panel
     FEnsembleFrameGrille->setGeometry(FPanelGrille->rect());
     // Owned by the set, which it joins when made.
     FFrameGrille =
-        std::make_unique<TFrameGrillePlanningGeneral>(FEnsembleFrameGrille, FMonde.GenreElementGrille(), FMonde).release();
+        FairePossede<TFrameGrillePlanningGeneral>(FEnsembleFrameGrille, FMonde.GenreElementGrille(), FMonde).release();
     AppliquerVueStockee(*FFrameGrille, FMonde.Parametres().AfficherPlanningEnJourEnSemaine());
     {
         TSilenceGrilles silence(*FEnsembleFrameGrille);

@@ -10,6 +10,7 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "grid/planning/InfoCommuneGrilleCoursPlanning.h"
+#include "platform/rtl/Possede.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <QResizeEvent>
@@ -28,9 +29,9 @@ std::vector<TypeRessourceEx> RessourcesSansDoublon(const std::vector<TypeRessour
     return r;
 }
 
-std::unique_ptr<TInfoCommuneGrilleCours> CreerInfoCommunePlanning(IMondePlannings& AMonde)
+Possede<TInfoCommuneGrilleCours> CreerInfoCommunePlanning(IMondePlannings& AMonde)
 {
-    return std::make_unique<TInfoCommuneGrilleCoursPlanning>(&AMonde.Base(), AMonde.AbonnesMarqueurs(), AMonde.PreferencesGrille(),
+    return FairePossede<TInfoCommuneGrilleCoursPlanning>(&AMonde.Base(), AMonde.AbonnesMarqueurs(), AMonde.PreferencesGrille(),
                                                              CreerPartage<TNomsRessourcesPlanning>(AMonde.Base()).get());
 }
 
@@ -55,15 +56,15 @@ TFicheAffichageGrillePlanningRessource::TFicheAffichageGrillePlanningRessource(Q
     : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FReglages(AReglages)
 {
     setObjectName(QString::fromLatin1(NomClasse));
-    FPanelGrille = std::make_unique<QWidget>(this).release(); // owned by the form
+    FPanelGrille = FairePossede<QWidget>(this).release(); // owned by the form
     FPanelGrille->setObjectName(QStringLiteral("PanelGrille"));
     FPanelGrille->setGeometry(rect());
-    FEnsembleFrameGrille = std::make_unique<TFrameEnsembleGrille>(FPanelGrille, CreerInfoCommunePlanning(FMonde), &FMonde.Base(),
+    FEnsembleFrameGrille = FairePossede<TFrameEnsembleGrille>(FPanelGrille, CreerInfoCommunePlanning(FMonde), &FMonde.Base(),
                                                                   &FMonde.Parametres(), FMonde.Cadres())
                                .release(); // owned by the panel
     FEnsembleFrameGrille->setGeometry(FPanelGrille->rect());
     // Owned by the set, which it joins when made.
-    FFrameGrille = std::make_unique<TFrameGrillePlanningRessource>(FEnsembleFrameGrille, FMonde.GenreElementGrille()).release();
+    FFrameGrille = FairePossede<TFrameGrillePlanningRessource>(FEnsembleFrameGrille, FMonde.GenreElementGrille()).release();
     AppliquerVueStockee(*FFrameGrille, FMonde.Parametres().AfficherPlanningEnJourEnSemaine());
     FMonde.LierMenus(FEnsembleFrameGrille);
 }

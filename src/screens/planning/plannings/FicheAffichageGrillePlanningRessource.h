@@ -11,6 +11,7 @@
 // Threads: the user-interface thread only.
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "platform/rtl/Possede.h"
 
 #include <array>
 #include <cstdint>
@@ -39,7 +40,7 @@ struct TReglagesAffichagePlannings
 // The resources in their order, each once.
 std::vector<TypeRessourceEx> RessourcesSansDoublon(const std::vector<TypeRessourceEx>& ARessources);
 // The planning's shared information over the world's base, settings and marker subscribers.
-std::unique_ptr<TInfoCommuneGrilleCours> CreerInfoCommunePlanning(IMondePlannings& AMonde);
+Possede<TInfoCommuneGrilleCours> CreerInfoCommunePlanning(IMondePlannings& AMonde);
 // The user's stored view: -1 for the week, otherwise the day tab.
 void AppliquerVueStockee(TFrameGrillePlanningRessource& AFrame, int32_t AVue);
 int32_t VueAStocker(const TFrameGrillePlanningRessource& AFrame);

@@ -5,6 +5,7 @@
 #include "controls/grillemodele/InfoGrille.h"
 #include "controls/grillevue/SXGrille.h"
 #include "grid/standard/ContextesGrilleStd.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 
 #include <memory>
@@ -24,7 +25,7 @@ TSXPopupMenu* TFournisseurPopupGrilleGeneralCours::GetPopupGrille(TSXGrille* ASe
     auto* contexte = dynamic_cast<IContexteGrilleRessourceStd*>(&ASender->InfoGrille());
     if (contexte == nullptr)
         return menu;
-    auto* enlever = std::make_unique<TMenuItemGrilleOV>(menu).release(); // owned by the menu
+    auto* enlever = FairePossede<TMenuItemGrilleOV>(menu).release(); // owned by the menu
     enlever->setText(Txt_(u"SupConstEnlever1"));
     enlever->setObjectName(QStringLiteral("EnleverRessource"));
     enlever->setEnabled(true);

@@ -3,6 +3,7 @@
 #include "screens/planning/plannings/ContenuSelecPlanningGeneral.h"
 
 #include "controls/cases/SXSkinCheckBox.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 
 #include <memory>
@@ -17,7 +18,7 @@ constexpr int LargeurDeco = 200, HauteurDeco = 24, MargeDeco = 3;
 } // namespace
 
 TFrameDecoExtraits::TFrameDecoExtraits(QWidget* AParent, bool AQueLesExtraits)
-    : TSXDecoSelec(AParent), FCheckBox(std::make_unique<TSXSkinCheckBox>(this).release()) // owned by the frame
+    : TSXDecoSelec(AParent), FCheckBox(FairePossede<TSXSkinCheckBox>(this).release()) // owned by the frame
 {
     resize(LargeurDeco, HauteurDeco);
     FCheckBox->setObjectName(QStringLiteral("CheckBoxUniquementExtraites"));

@@ -9,6 +9,7 @@
 #include "screens/planning/grille/SXGrilleCours.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -35,7 +36,7 @@ size_t IndiceGenre(TypeGenreRessource AGenre)
 
 TSXbsSkinButton* NouveauBouton(QWidget* APanneau, const char16_t* ACaption, const char16_t* AHint, const char* ANom)
 {
-    auto* b = std::make_unique<TSXbsSkinButton>(APanneau).release(); // owned by the panel
+    auto* b = FairePossede<TSXbsSkinButton>(APanneau).release(); // owned by the panel
     b->setObjectName(QString::fromLatin1(ANom));
     b->SetCaption(Txt_(ACaption));
     b->setToolTip(Txt_(AHint));
@@ -50,7 +51,7 @@ TFrameGrillePlanningGeneral::TFrameGrillePlanningGeneral(TFrameEnsembleGrille* A
     : TFrameGrillePlanningRessource(AOwner, AGenreElementGrille), FMonde(AMonde)
 {
     FTitreFrame = Txt_(u"EcrAffPlanningTitrePlanningGeneral");
-    FPanelBouton = std::make_unique<QWidget>(this).release(); // owned by the frame
+    FPanelBouton = FairePossede<QWidget>(this).release(); // owned by the frame
     FPanelBouton->setObjectName(QStringLiteral("PanelBouton"));
     BtnCours = NouveauBouton(FPanelBouton, u"EcrAffPlanningCaptionCours", u"EcrAffPlanningFiche", "BtnCours");
     BtnSalles = NouveauBouton(FPanelBouton, u"SupConstSalles1", u"EcrAffPlanningAjouterSalles", "BtnSalles");

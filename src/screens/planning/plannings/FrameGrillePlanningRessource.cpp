@@ -9,6 +9,7 @@
 #include "grid/planning/InfoCommuneGrilleCoursPlanning.h"
 #include "grid/planning/InfoGrilleCoursPlanning.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -71,17 +72,17 @@ void TFrameGrillePlanningRessource::DimensionnerInfoGrille(TInfoGrille& AModele,
     (void)AModele.Dimensionner(jours, couloirs, AModele.Tranches(), int32_t(std::max<uint32_t>(places, 1)), 0);
 }
 
-std::unique_ptr<TInfoGrille> TFrameGrillePlanningRessource::CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune)
+Possede<TInfoGrille> TFrameGrillePlanningRessource::CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune)
 {
     auto* planning = dynamic_cast<TInfoCommuneGrilleCoursPlanning*>(AInfoCommune);
     if (planning == nullptr)
         throw Exception(QStringLiteral("Le planning des ressources demande des informations de grille de planning."));
-    return std::make_unique<TInfoGrilleCoursPlanning>(planning);
+    return FairePossede<TInfoGrilleCoursPlanning>(planning);
 }
 
-std::unique_ptr<TOptionsGrille> TFrameGrillePlanningRessource::CreerOptionsGrille()
+Possede<TOptionsGrille> TFrameGrillePlanningRessource::CreerOptionsGrille()
 {
-    std::unique_ptr<TOptionsGrille> options = TFrameGrilleAvecOngletEtRadioBouton::CreerOptionsGrille();
+    Possede<TOptionsGrille> options = TFrameGrilleAvecOngletEtRadioBouton::CreerOptionsGrille();
     FixerTaillesPlanning(*options);
     options->Taille.MIN_TRANCHES_VISIBLES = Parametres().NombreRessourcePlanning();
     options->Taille.MAX_TAILLE_LEGENDE_TRANCHE = FReglages.LargeurMaxLegendeTranche;
@@ -93,7 +94,7 @@ bool TFrameGrillePlanningRessource::JoursVerticaux() const
     return Parametres().AfficherLesJoursVerticalementPlanning();
 }
 
-void TFrameGrillePlanningRessource::GetParametresGrille(std::unique_ptr<TOptionsGrille>& AOptions,
+void TFrameGrillePlanningRessource::GetParametresGrille(Possede<TOptionsGrille>& AOptions,
                                                         bool& ATranchesVerticales, bool& AAfficherHint)
 {
     AOptions = CreerOptionsGrille();

@@ -4,11 +4,12 @@
 // the resources) or per week (one tab with every day), as the two radio buttons of the title say.
 // Blocks cannot be dragged here. The general planning's frame derives from it.
 //
-//   auto* ensemble = new TFrameEnsembleGrille(ecran, std::make_unique<TInfoCommuneGrilleCoursPlanning>(...), ...);
+//   auto* ensemble = new TFrameEnsembleGrille(ecran, FairePossede<TInfoCommuneGrilleCoursPlanning>(...), ...);
 //   auto* frame = new TFrameGrillePlanningRessource(ensemble, TypeGenreElementGrille::geg_Professeur);
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/planning/cadres/FrameGrilleAvecOnglet.h"
 
 namespace orv {
@@ -36,11 +37,11 @@ public:
     // Day-ranges: every day shown for the week's tab, else the tab's day; rows: a day's places.
     void DimensionnerInfoGrille(TInfoGrille& AModele, int32_t ATag) override;
     // A planning on the set's planning information (which must be a TInfoCommuneGrilleCoursPlanning).
-    std::unique_ptr<TInfoGrille> CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune) override;
+    Possede<TInfoGrille> CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune) override;
     // The planning sizes, at least the user's number of resources shown at once.
-    std::unique_ptr<TOptionsGrille> CreerOptionsGrille() override;
+    Possede<TOptionsGrille> CreerOptionsGrille() override;
     bool JoursVerticaux() const override;
-    void GetParametresGrille(std::unique_ptr<TOptionsGrille>& AOptions, bool& ATranchesVerticales,
+    void GetParametresGrille(Possede<TOptionsGrille>& AOptions, bool& ATranchesVerticales,
                              bool& AAfficherHint) override;
     TypeParametrageFicheConfigurationGrille GetParametrageConfiguration() const override;
     // Asks for a teacher, a class or a room; a blank for any other kind.

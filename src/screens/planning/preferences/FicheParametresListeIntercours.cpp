@@ -3,6 +3,7 @@
 #include "controls/grillesimple/SXCustomGrille.h"
 #include "core/objet/IPtr.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "screens/planning/jourshoraires/PreparerGrilleJoursHoraires.h"
 #include "screens/planning/jourshoraires/TempsJoursHoraires.h"
 #include "screens/planning/parametres/EcrituresDemiPension.h"
@@ -104,7 +105,7 @@ struct TFicheParametresListeIntercours::TPrive
 TFicheParametresListeIntercours::TFicheParametresListeIntercours(QWidget* AProprietaire,
                                                                  const TContexteFicheIntercours& AContexte,
                                                                  const TDimensionsIntercours& ADimensions)
-    : TImplFrameAffichageParametre(AProprietaire), F(std::make_unique<TPrive>(AContexte, ADimensions))
+    : TImplFrameAffichageParametre(AProprietaire), F(FairePossede<TPrive>(AContexte, ADimensions))
 {
     setObjectName(QString::fromLatin1(NomClasse));
     resize(760, 540);
@@ -173,7 +174,7 @@ TFicheParametresListeIntercours::TFicheParametresListeIntercours(QWidget* APropr
     pauses->addLayout(choix);
 
     // The day's places, one row a place.
-    F->GrillePause = std::make_unique<TSXCustomGrille>(this).release(); // the page owns it
+    F->GrillePause = FairePossede<TSXCustomGrille>(this).release(); // the page owns it
     F->GrillePause->setObjectName(QStringLiteral("GrillePause"));
     pauses->addWidget(F->GrillePause, 1);
     disposition->addLayout(pauses, 1);

@@ -15,6 +15,7 @@
 // Threads: the user-interface thread only.
 
 #include "display/cadres/ImplFrameAffichageParametre.h"
+#include "platform/rtl/Possede.h"
 
 #include <QString>
 
@@ -97,7 +98,7 @@ protected:
 
 private:
     struct TPrive;
-    std::unique_ptr<TPrive> F;
+    Possede<TPrive> F;
 
     void BtnPauseClick(int APause);
     void ComboBoxPauseChange(int APause);

@@ -8,6 +8,7 @@
 
 #include "controls/grillesimple/SXCustomGrille.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
 #include "screens/planning/preferences/FichesPreferences.h"
 #include "screens/planning/preferences/PreferencesEssai.h"
 
@@ -63,10 +64,10 @@ void EnvoyerSouris(QWidget* ABarre, QEvent::Type AType, int AYGrille)
 class Intercours : public ::testing::Test
 {
 protected:
-    std::unique_ptr<TFicheParametresListeIntercours> Page()
+    Possede<TFicheParametresListeIntercours> Page()
     {
         TContexteFicheIntercours c{&Monde, [this](bool AVisible) { Colonne.push_back(AVisible); }};
-        auto page = std::make_unique<TFicheParametresListeIntercours>(nullptr, c);
+        auto page = FairePossede<TFicheParametresListeIntercours>(nullptr, c);
         page->resize(760, 540);
         return page;
     }
@@ -302,7 +303,7 @@ TEST_F(Intercours, EnregistreeSousSonNom)
     EnregistrerFichesPreferences(registre, c);
     EXPECT_TRUE(registre.EstEnregistree(QStringLiteral("TFicheParametresListeIntercours")));
     EXPECT_TRUE(registre.EstEnregistree(QStringLiteral("TFichePreferencePlacement")));
-    std::unique_ptr<QWidget> hote = std::make_unique<QWidget>();
+    Possede<QWidget> hote = FairePossede<QWidget>();
     EXPECT_NE(dynamic_cast<TFicheParametresListeIntercours*>(
                   registre.Creer(QStringLiteral("TFicheParametresListeIntercours"), hote.get())),
               nullptr);

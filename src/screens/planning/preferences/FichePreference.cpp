@@ -10,6 +10,7 @@
 #include "display/arbre/SXArbreAffichage.h"
 #include "display/barres/SXControleCollectionAffichage.h"
 #include "display/moteur/MoteurAffichage.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/StatutException.h"
 #include "runtime/application/JournauxEvenements.h"
 #include "runtime/traduction/TxtOuDefaut.h"
@@ -202,7 +203,7 @@ void TFichePreference::AfficherFichePreferences(const TContexteFichePreference& 
                                                 const QString& ASousOnglet)
 {
     const TStatut statut = StatutDeAppel(MsgEchecSansRaison(), [&]() -> TStatut {
-        std::unique_ptr<TFichePreference> fiche(
+        Possede<TFichePreference> fiche(
             CreerFicheModaleAffichageParametre<TFichePreference>(nullptr, AContexte));
         if (AMoteur) {
             (void)AMoteur->MettreAJour(true, false);

@@ -8,6 +8,7 @@
 #include "controls/socle/CacheImages.h"
 #include "controls/socle/Canevas.h"
 #include "controls/socle/DessinTexte.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/planning/preferences/ParametresPlacement.h"
 
@@ -159,7 +160,7 @@ void TFichePreferencePlacement::FormCreate()
                       FGroupBoxCritere);
     FCheckBoxAutoriserCalculateur->setObjectName(QStringLiteral("CheckBoxAutoriserCalculateur"));
     FCheckBoxAutoriserCalculateur->setGeometry(12, 24, largeurGroupe - 24, 20);
-    FGrilleCriteres = std::make_unique<TSXSkinListe>(FGroupBoxCritere).release(); // owned by its group box
+    FGrilleCriteres = FairePossede<TSXSkinListe>(FGroupBoxCritere).release(); // owned by its group box
     FGrilleCriteres->setObjectName(QStringLiteral("GrilleCriteres"));
     const int largeurListe = d.LargeurColonneCritere + d.LargeurColonneValeur + TSXSkinListe::Dimensions().LargeurPanelDroite + 6;
     FGrilleCriteres->setGeometry(12, 50, largeurListe, d.HauteurCritere - 100);

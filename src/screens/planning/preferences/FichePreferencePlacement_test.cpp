@@ -8,6 +8,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "platform/rtl/Possede.h"
 #include "screens/planning/preferences/PreferencesEssai.h"
 
 #include <gtest/gtest.h>
@@ -43,12 +44,12 @@ protected:
     }
 
     template <class T = TFichePreferencePlacement>
-    std::unique_ptr<T> Page()
+    Possede<T> Page()
     {
         TContextePreferencePlacement c;
         c.Parametres = Parametres;
         c.SurFractionnerCoursFixes = [this] { ++CompteursActualises; };
-        auto page = std::make_unique<T>(nullptr, c);
+        auto page = FairePossede<T>(nullptr, c);
         page->resize(620, 580);
         return page;
     }

@@ -18,6 +18,7 @@
 #include "display/parametres/OptionsCommunProduits.h"
 #include "display/parametres/OuvertureFenetresParametres.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 #include "platform/system/MagasinReglages.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
@@ -76,13 +77,13 @@ protected:
         OptionsCommunProduits() = {};
         DefinirSaisieDynamiqueEnCours({});
         IndicateursSaisieDynamique() = 0;
-        FMoteur = CreerPartage<TMoteurAffichageParametresPref>(std::make_unique<TGroupesPreference>(FMonde),
-                                                               std::make_unique<TCompositionAffichageParametre>());
+        FMoteur = CreerPartage<TMoteurAffichageParametresPref>(FairePossede<TGroupesPreference>(FMonde),
+                                                               FairePossede<TCompositionAffichageParametre>());
         // The placement page counts the times it is made.
         TRegistreClassesCadres::Programme().Enregistrer(QStringLiteral("TFichePreferencePlacement"),
                                                         [this](QWidget* AProprietaire) -> QWidget* {
                                                             ++FPagesPlacement;
-                                                            return std::make_unique<QWidget>(AProprietaire).release();
+                                                            return FairePossede<QWidget>(AProprietaire).release();
                                                         });
         FContexte.Publisher = &FPublisher;
         FContexte.FicheCours = [this] { return FFicheCours.get(); };
@@ -141,7 +142,7 @@ protected:
     IPtr<TMoteurAffichageParametresPref> FMoteur;
     TPublisher FPublisher;
     TContexteFichePreference FContexte;
-    std::unique_ptr<QWidget> FFicheCours = std::make_unique<QWidget>();
+    Possede<QWidget> FFicheCours = FairePossede<QWidget>();
     QStringList FAlertes;
     int FPagesPlacement = 0;
     int FCouleurs = 0;
@@ -259,7 +260,7 @@ TEST_F(FichePreferenceEssai, TailleMinimaleEtFermeture)
 TEST_F(FichePreferenceEssai, UnEchecALOuvertureEstDitUneFois)
 {
     IPtr<TMoteurPreferenceEnPanne> moteur = CreerPartage<TMoteurPreferenceEnPanne>(
-        std::make_unique<TGroupesPreference>(FMonde), std::make_unique<TCompositionAffichageParametre>());
+        FairePossede<TGroupesPreference>(FMonde), FairePossede<TCompositionAffichageParametre>());
     TFichePreference::AfficherFichePreferences(FContexte, moteur.get(), false, QStringLiteral("PRFPLA"), {}, {});
     ASSERT_EQ(FAlertes.size(), 1);
     EXPECT_TRUE(FAlertes.first().contains(QStringLiteral("Arbre illisible")));
@@ -271,10 +272,10 @@ TEST_F(FichePreferenceEssai, LeMenuDesPreferencesFaitLaFenetreEnregistree)
     FenetrePreferencesProgramme().Classe = [this](QWidget* AProprietaire) -> QWidget* {
         return CreerFicheModaleAffichageParametre<TFichePreference>(AProprietaire, FContexte);
     };
-    std::unique_ptr<QWidget> fiche(ClasseFichePreferences()(nullptr));
+    Possede<QWidget> fiche(ClasseFichePreferences()(nullptr));
     EXPECT_NE(dynamic_cast<TFichePreference*>(fiche.get()), nullptr);
     FenetrePreferencesProgramme() = {};
-    std::unique_ptr<QWidget> generique(ClasseFichePreferences()(nullptr));
+    Possede<QWidget> generique(ClasseFichePreferences()(nullptr));
     EXPECT_EQ(dynamic_cast<TFichePreference*>(generique.get()), nullptr);
 }
 

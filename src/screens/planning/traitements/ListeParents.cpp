@@ -4,6 +4,7 @@
 
 #include "data/acces/Enveloppes.h"
 #include "data/acces/ServicesPersonnes.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/StatutException.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/TxtOuDefaut.h"
@@ -67,7 +68,7 @@ bool ConfirmerSupprimerParents(const std::function<TStatut(const std::vector<uin
     IDialoguesApplication& dialogues = DonnerDialoguesApplication();
     if (dialogues.OzmMessage(question, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) != mrYes)
         return false;
-    std::unique_ptr<IFichePatience> patience = dialogues.CreerFichePatience(
+    Possede<IFichePatience> patience = dialogues.CreerFichePatience(
         TxtOuDefaut(u"SupConstTraitement_en_cours_...7", QStringLiteral("Traitement en cours...")), QString(), false,
         false, true);
     if (patience)

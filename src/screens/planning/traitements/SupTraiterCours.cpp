@@ -11,6 +11,7 @@
 #include "operations/cours/SelectionFicheCours.h"
 #include "operations/fiche/FicheCours.h"
 #include "operations/fiche/ListesCoursFiche.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "timetable/base/BaseXiOV.h"
@@ -95,7 +96,7 @@ public:
     TPatienceFinaleTraiterCours& operator=(const TPatienceFinaleTraiterCours&) = delete;
 
 private:
-    std::unique_ptr<IFichePatience> FFiche;
+    Possede<IFichePatience> FFiche;
 };
 
 // The progress box of the batch, closed on every way out.

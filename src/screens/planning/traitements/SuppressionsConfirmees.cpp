@@ -3,6 +3,7 @@
 #include "business/calendriers/Calendriers.h"
 #include "business/civilites/EnveloppesCivilites.h"
 #include "business/familles/Familles.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/ponderations/Ponderations.h"
 #include "presentation/typologies/TypologiesCours.h"
 #include "rules/ressources/ClientsMatieres.h"
@@ -26,7 +27,7 @@ bool ConfirmerSuppression(IDialoguesApplication& ADialogues, const TypeDemandeSu
     }
     if (ADialogues.OzmMessage(ADemande.Texte, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) != mrYes)
         return false;
-    std::unique_ptr<IFichePatience> patience;
+    Possede<IFichePatience> patience;
     if (ADemande.Patience)
         patience =
             ADialogues.CreerFichePatience(Txt_(u"SupConstTraitement_en_cours_...7"), QString(), false, false, false);

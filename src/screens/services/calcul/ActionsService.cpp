@@ -1,3 +1,4 @@
+#include "platform/rtl/Possede.h"
 #include "screens/services/calcul/ActionsService.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ uint32_t TXiActionService::Creer(const TypeActionService& AAction)
 {
     if (FActions.empty())
         FActions.emplace_back();
-    auto action = std::make_unique<TypeActionService>(AAction);
+    auto action = FairePossede<TypeActionService>(AAction);
     action->TableSelection.Normaliser();
     FActions.push_back(std::move(action));
     return uint32_t(FActions.size() - 1);

@@ -12,6 +12,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/services/calcul/Service.h"
 
 #include <array>
@@ -67,7 +68,7 @@ public:
     uint32_t PremiereActionParGenreOperation() const;
 
 private:
-    std::vector<std::unique_ptr<TypeActionService>> FActions;  // [0] unused
+    std::vector<Possede<TypeActionService>> FActions;  // [0] unused
 };
 
 // "Extraire": within the services already extracted (AServicesDejaExtraits) as GOS2_Extraire;

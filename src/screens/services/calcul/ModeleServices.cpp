@@ -16,6 +16,7 @@
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
 #include "editing/placement/PrecisionsDuCours.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/application/Progression.h"
 #include "screens/services/calcul/ColonnesRubriquesServices.h"
 #include "screens/services/calcul/OrdreColonnesServices.h"
@@ -77,9 +78,9 @@ bool EstPublic(R AGenre)
     return AGenre == R::Groupe || AGenre == R::Classe || AGenre == R::TD || AGenre == R::Option;
 }
 
-std::map<const TBaseXiOV*, std::unique_ptr<TModeleServices>>& Modeles()
+std::map<const TBaseXiOV*, Possede<TModeleServices>>& Modeles()
 {
-    static std::map<const TBaseXiOV*, std::unique_ptr<TModeleServices>> modeles;
+    static std::map<const TBaseXiOV*, Possede<TModeleServices>> modeles;
     return modeles;
 }
 
@@ -1154,9 +1155,9 @@ TModeleServices* ModeleServicesDeLaBase(const TBaseXiOV* ABase)
 {
     if (!ABase)
         return nullptr;
-    std::unique_ptr<TModeleServices>& modele = Modeles()[ABase];
+    Possede<TModeleServices>& modele = Modeles()[ABase];
     if (!modele)
-        modele = std::make_unique<TModeleServices>();
+        modele = FairePossede<TModeleServices>();
     return modele.get();
 }
 

@@ -17,6 +17,7 @@
 // well ask for either.
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "runtime/application/ProceduresAttente.h"
 #include "screens/services/calcul/ActionsService.h"
 #include "screens/services/calcul/Service.h"
@@ -103,7 +104,7 @@ private:
     friend class TCalcul;
 
     TXiActionService FActions;
-    std::unique_ptr<TXiAffService> FTable;
+    Possede<TXiAffService> FTable;
     TypeTotauxService FTotaux;
     // Positions and ranks by article number (0: none): article numbers are dense, and the
     // computation asks for them once per relation of every course.

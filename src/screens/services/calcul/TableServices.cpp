@@ -1,3 +1,4 @@
+#include "platform/rtl/Possede.h"
 #include "screens/services/calcul/TableServices.h"
 
 #include <algorithm>
@@ -106,17 +107,17 @@ uint32_t TXiAffService::Creer(const TypeService& ALigne)
 {
     if (Trouver(ALigne) != 0)
         return 0;
-    return Inserer(std::make_unique<TypeService>(ALigne));
+    return Inserer(FairePossede<TypeService>(ALigne));
 }
 
 uint32_t TXiAffService::Creer(TypeService&& ALigne)
 {
     if (Trouver(ALigne) != 0)
         return 0;
-    return Inserer(std::make_unique<TypeService>(std::move(ALigne)));
+    return Inserer(FairePossede<TypeService>(std::move(ALigne)));
 }
 
-uint32_t TXiAffService::Inserer(std::unique_ptr<TypeService> ALigne)
+uint32_t TXiAffService::Inserer(Possede<TypeService> ALigne)
 {
     FLignes.push_back(std::move(ALigne));
     const auto numero = uint32_t(FLignes.size() - 1);
@@ -275,15 +276,15 @@ int TXiServiceSalle::ComparerUnicite(const TypeService& A, const TypeService& B)
     return CmpUniciteRessource(A, B);
 }
 
-std::unique_ptr<TXiAffService> CreerTableServices(TypeGenreService AGenre, const TOptionsTableServices& AOptions)
+Possede<TXiAffService> CreerTableServices(TypeGenreService AGenre, const TOptionsTableServices& AOptions)
 {
     switch (AGenre) {
-    case TypeGenreService::ServiceMatiere: return std::make_unique<TXiServiceMatiere>(AOptions);
-    case TypeGenreService::ServiceProf: return std::make_unique<TXiServiceProf>(AOptions);
-    case TypeGenreService::ServiceClasse: return std::make_unique<TXiServiceClasse>(AOptions);
-    case TypeGenreService::ServiceSalle: return std::make_unique<TXiServiceSalle>(AOptions);
+    case TypeGenreService::ServiceMatiere: return FairePossede<TXiServiceMatiere>(AOptions);
+    case TypeGenreService::ServiceProf: return FairePossede<TXiServiceProf>(AOptions);
+    case TypeGenreService::ServiceClasse: return FairePossede<TXiServiceClasse>(AOptions);
+    case TypeGenreService::ServiceSalle: return FairePossede<TXiServiceSalle>(AOptions);
     }
-    return std::make_unique<TXiServiceProf>(AOptions);
+    return FairePossede<TXiServiceProf>(AOptions);
 }
 
 } // namespace orv

@@ -12,6 +12,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/services/calcul/Service.h"
 
 #include <cstdint>
@@ -84,9 +85,9 @@ private:
         bool operator()(uint32_t A, uint32_t B) const;
     };
     const TypeService& Ligne(uint32_t ANumero) const;
-    uint32_t Inserer(std::unique_ptr<TypeService> ALigne);
+    uint32_t Inserer(Possede<TypeService> ALigne);
 
-    std::vector<std::unique_ptr<TypeService>> FLignes;  // [0] unused
+    std::vector<Possede<TypeService>> FLignes;  // [0] unused
     uint32_t FNombre = 0;
     uint32_t FCourant = 0;
     std::unordered_set<uint32_t, THachageUnicite, TEgaliteUnicite> FUnicite;
@@ -127,6 +128,6 @@ public:
     int ComparerUnicite(const TypeService& A, const TypeService& B) const override;
 };
 
-std::unique_ptr<TXiAffService> CreerTableServices(TypeGenreService AGenre, const TOptionsTableServices& AOptions);
+Possede<TXiAffService> CreerTableServices(TypeGenreService AGenre, const TOptionsTableServices& AOptions);
 
 } // namespace orv

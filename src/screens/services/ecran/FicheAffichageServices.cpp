@@ -19,6 +19,7 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "presentation/colonnes/EnumereListe.h"
 #include "presentation/colonnes/InfosColonne.h"
@@ -406,38 +407,38 @@ TContexteTextesServices TMondeServices::ContexteTextes()
 
 TFicheAffichageServices::TFicheAffichageServices(QWidget* AProprietaire, TMondeServices& AMonde)
     : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FContexteTextes(AMonde.ContexteTextes()),
-      FTextes(std::make_unique<TTextesServices>(AMonde.Modele, FContexteTextes))
+      FTextes(FairePossede<TTextesServices>(AMonde.Modele, FContexteTextes))
 {
     setObjectName(QString::fromLatin1(NomClasse));
     InstanceServices() = this;
     FPanelServices = new QWidget(this);
     FPanelTitre = new QWidget(FPanelServices);
     FLabelTitre = new QLabel(Txt_(u"SupConstServices_des_enseignants_du4"), FPanelTitre);
-    FComboDateDebut = std::make_unique<TSXbsSkinComboBox>(FPanelTitre).release();
+    FComboDateDebut = FairePossede<TSXbsSkinComboBox>(FPanelTitre).release();
     FComboDateDebut->setObjectName(QStringLiteral("ComboDateDebut"));
     FLabelAu = new QLabel(Txt_(u"SupConstAu"), FPanelTitre);
-    FComboDateFin = std::make_unique<TSXbsSkinComboBox>(FPanelTitre).release();
+    FComboDateFin = FairePossede<TSXbsSkinComboBox>(FPanelTitre).release();
     FComboDateFin->setObjectName(QStringLiteral("ComboDateFin"));
     FLabelDetail = new QLabel(FPanelTitre);
-    FBtnParametres = std::make_unique<TSXbsSkinButton>(FPanelTitre).release();
+    FBtnParametres = FairePossede<TSXbsSkinButton>(FPanelTitre).release();
     FBtnParametres->SetCaption(QStringLiteral("..."));
-    FBtnInverser = std::make_unique<TSXbsSkinButton>(FPanelTitre).release();
+    FBtnInverser = FairePossede<TSXbsSkinButton>(FPanelTitre).release();
     FBtnInverser->SetCaption(QStringLiteral("<->"));
-    FBtnPonderation = std::make_unique<TSXbsSkinButton>(FPanelTitre).release();
+    FBtnPonderation = FairePossede<TSXbsSkinButton>(FPanelTitre).release();
     FBtnPonderation->SetCaption(Txt_(u"EcrAffServicesPond"));
     // The family menu's button sits on the first column's title, over the list.
-    FBtnFamille = std::make_unique<TSXbsSkinButton>(FPanelServices).release();
+    FBtnFamille = FairePossede<TSXbsSkinButton>(FPanelServices).release();
     FBtnFamille->setObjectName(QStringLiteral("BtnPopup1"));
     FBtnFamille->SetCaption(QStringLiteral("\u25BE"));
     FBtnFamille->hide();
 
-    FListeServices = std::make_unique<TSXSkinListe>(FPanelServices).release();
+    FListeServices = FairePossede<TSXSkinListe>(FPanelServices).release();
     FListeServices->setObjectName(QStringLiteral("ListeServices"));
     FListeServices->Liste()->SetOzMOptions(AvecModification);
     FListeServices->SetDefaultRowHeight(19);
     FListeServices->SetNombreNiveaux(4);
     FListeServices->SetNiveauCourant(1);
-    FListeTotaux = std::make_unique<TSXSkinListe>(FPanelServices).release();
+    FListeTotaux = FairePossede<TSXSkinListe>(FPanelServices).release();
     FListeTotaux->setObjectName(QStringLiteral("ListeTotaux"));
     FListeTotaux->SetDefaultRowHeight(23);
     FLabelTotaux = new QLabel(Txt_(u"EcrAffServicesLabelTotaux"), FPanelServices);
@@ -662,11 +663,11 @@ void TFicheAffichageServices::ConstruireColonnes()
     FListeTotaux->SetFixedRows(0);
     auto ajouter = [&](const QString& ANom, const QString& ATitre, int32_t ALargeur, TypeColonneServices AGenre, uint32_t ARang) {
         FListeServices->AjouterColonne(
-            std::make_unique<TInfoColonneServices>(*this, ANom, ATitre, ALargeur, AGenre, ARang, false));
+            FairePossede<TInfoColonneServices>(*this, ANom, ATitre, ALargeur, AGenre, ARang, false));
     };
     auto totaux = [&](const QString& ANom, int32_t ALargeur, TypeColonneServices AGenre, const QString& ARubrique = QString()) {
         FListeTotaux->AjouterColonne(
-            std::make_unique<TInfoColonneServices>(*this, ANom, QString(), ALargeur, AGenre, 0, true, ARubrique));
+            FairePossede<TInfoColonneServices>(*this, ANom, QString(), ALargeur, AGenre, 0, true, ARubrique));
     };
     // The family column is titled by the current family when one is chosen.
     const TypeGenreFamilles genreFamilles = GenreFamillesDuService(genre);
@@ -685,7 +686,7 @@ void TFicheAffichageServices::ConstruireColonnes()
                        const QString& AGroupe = QString(), const QString& ATitreSeul = QString()) {
         const QString nom = NomColonne(AColonne, genre);
         const QString titre = ATitre.isEmpty() ? TitreCatalogue(nom) : ATitre;
-        auto c = std::make_unique<TInfoColonneServices>(*this, nom, titre, ALargeur, AColonne, 0, false);
+        auto c = FairePossede<TInfoColonneServices>(*this, nom, titre, ALargeur, AColonne, 0, false);
         if (!AGroupe.isEmpty())
             c->DefinirGroupe(AGroupe, ATitreSeul.isEmpty() ? titre : ATitreSeul);
         FListeServices->AjouterColonne(std::move(c));
@@ -722,7 +723,7 @@ void TFicheAffichageServices::ConstruireColonnes()
     const uint32_t premierRangFamilles = uint32_t(FListeServices->Liste()->TotalColCount()) + 1;
     for (const TColonneRubriqueService& r : rubriques.Colonnes) {
         // The family over its sub-families' columns; alone, the whole name.
-        auto resultat = std::make_unique<TInfoColonneServices>(*this, r.Nom, r.Nom, KLargeurColonne, TypeColonneServices::Rubrique,
+        auto resultat = FairePossede<TInfoColonneServices>(*this, r.Nom, r.Nom, KLargeurColonne, TypeColonneServices::Rubrique,
                                                                0, false, r.Nom);
         if (const qsizetype barre = r.Nom.indexOf(QLatin1Char('/')); barre > 0) {
             resultat->DefinirTitre(r.Nom.mid(barre + 1));
@@ -1153,7 +1154,7 @@ void TFicheAffichageServices::PresserCellule(int32_t AX, int32_t AY)
 
 void TFicheAffichageServices::ConstruireBoiteMatierePerso(uint32_t ACours, QPoint AGlobal)
 {
-    auto boite = std::make_unique<TSXSkinBoiteDeDialogue>(this, nullptr, CreerCadre<TCadreDetailCoursMatierePerso>(),
+    auto boite = FairePossede<TSXSkinBoiteDeDialogue>(this, nullptr, CreerCadre<TCadreDetailCoursMatierePerso>(),
                                                           Txt_(u"EcrDetailCoursMatierePersoTitre"), 0u);
     auto* cadre = dynamic_cast<TCadreDetailCoursMatierePerso*>(boite->Cadre());
     bool aAfficher = false;

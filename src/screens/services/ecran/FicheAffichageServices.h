@@ -14,6 +14,7 @@
 // Threads: the user-interface thread only.
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "platform/rtl/Possede.h"
 #include "screens/services/calcul/ModeleServices.h"
 #include "screens/services/calcul/TextesServices.h"
 
@@ -182,7 +183,7 @@ private:
 
     TMondeServices& FMonde;
     TContexteTextesServices FContexteTextes;
-    std::unique_ptr<TTextesServices> FTextes;
+    Possede<TTextesServices> FTextes;
     QWidget* FPanelServices = nullptr;
     QWidget* FPanelTitre = nullptr;
     QLabel* FLabelTitre = nullptr;
@@ -201,7 +202,7 @@ private:
     bool FColonnesFaites = false;
     bool FSelectionEnCours = false;
     std::set<uint32_t> FLignesFiche;
-    std::unique_ptr<TSXSkinBoiteDeDialogue> FBoiteInfos;
+    Possede<TSXSkinBoiteDeDialogue> FBoiteInfos;
     // The 10 ms press timer is running or the box is being built; a release meanwhile closes
     // the box once built.
     bool FBoiteEnPreparation = false;

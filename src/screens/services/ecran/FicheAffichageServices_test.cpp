@@ -6,6 +6,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/services/calcul/ActionsService.h"
 #include "screens/services/testing/BaseServicesEssai.h"
@@ -146,7 +147,7 @@ protected:
                          {},
                          {}};
     QWidget Parent;
-    std::unique_ptr<TFicheAffichageServices> FicheDetenue;
+    Possede<TFicheAffichageServices> FicheDetenue;
     TFicheAffichageServices* Fiche = nullptr;
 };
 

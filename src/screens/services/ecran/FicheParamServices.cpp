@@ -3,6 +3,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/services/calcul/ActionsService.h"
 #include "screens/services/calcul/ModeleServices.h"
@@ -48,7 +49,7 @@ QString LibelleSansRubrique(TypeGenreService AGenre)
 
 TSXSkinCheckBox* CreerCase(QWidget* AParent, const char* ANom, const QString& ALibelle, int ARang, bool AValeur)
 {
-    auto* c = std::make_unique<TSXSkinCheckBox>(AParent).release();
+    auto* c = FairePossede<TSXSkinCheckBox>(AParent).release();
     c->setObjectName(QString::fromLatin1(ANom));
     c->setGeometry(KBord, KHautTitreGroupe + ARang * KPasCase, KLargeurClient - 4 * KBord, KHauteurCase);
     c->SetCaption(ALibelle);
@@ -69,7 +70,7 @@ TFicheParamServices::TFicheParamServices(const TContexteParamServices& AContexte
     QWidget* client = Client();
     const int largeurGroupe = KLargeurClient - 2 * KBord;
 
-    FGB_Options = std::make_unique<TSXSkinGroupBox>(client).release();
+    FGB_Options = FairePossede<TSXSkinGroupBox>(client).release();
     FGB_Options->setObjectName(QStringLiteral("GB_Options"));
     FGB_Options->SetCaption(Txt_(u"SupConstPreferencesDeCalcul"));
     FGB_Options->setGeometry(KBord, KBord, largeurGroupe, KHautTitreGroupe + 3 * KPasCase + KEcart);
@@ -83,7 +84,7 @@ TFicheParamServices::TFicheParamServices(const TContexteParamServices& AContexte
         CreerCase(FGB_Options, "CheckBoxComptabiliserJoursFeries", Txt_(u"SupConstComptabiliser_les_jours_fériés6"), 2,
                   p.ComptabiliserJoursFeries());
 
-    FGB_Options2 = std::make_unique<TSXSkinGroupBox>(client).release();
+    FGB_Options2 = FairePossede<TSXSkinGroupBox>(client).release();
     FGB_Options2->setObjectName(QStringLiteral("GB_Options2"));
     FGB_Options2->SetCaption(Txt_(u"SupConstPreferencesDAffichage"));
     FGB_Options2->setGeometry(KBord, FGB_Options->geometry().bottom() + 1 + KEcart, largeurGroupe,
@@ -94,7 +95,7 @@ TFicheParamServices::TFicheParamServices(const TContexteParamServices& AContexte
     FCheckBoxSansColonneMatiere = CreerCase(FGB_Options2, "CheckBoxSansColonneMatiere",
                                             Txt_(u"EcrParamServicesSansColonneMatiere"), 1, p.AfficherMatierePourServices());
 
-    FBtnFermer = std::make_unique<TSXbsSkinButton>(client).release();
+    FBtnFermer = FairePossede<TSXbsSkinButton>(client).release();
     FBtnFermer->setObjectName(QStringLiteral("BtnFermer"));
     FBtnFermer->SetCaption(Txt_(u"SupConstFermer"));
     FBtnFermer->SetModalResult(1);

@@ -3,6 +3,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
+#include "platform/rtl/Possede.h"
 #include "screens/services/calcul/ActionsService.h"
 #include "screens/services/testing/BaseServicesEssai.h"
 
@@ -18,9 +19,9 @@ using namespace orv::test;
 class FicheParamServicesEssai : public BaseServicesEssai
 {
 protected:
-    std::unique_ptr<TFicheParamServices> Ouvrir(TypeGenreService AGenre, bool AAvecSousFamilles = true)
+    Possede<TFicheParamServices> Ouvrir(TypeGenreService AGenre, bool AAvecSousFamilles = true)
     {
-        return std::make_unique<TFicheParamServices>(
+        return FairePossede<TFicheParamServices>(
             TContexteParamServices{*Parametres, Modele, AGenre, AAvecSousFamilles, [this] { ++Actualisations; }});
     }
     int Actualisations = 0;

@@ -6,6 +6,7 @@
 
 #include "controls/formes/FormulaireApplication.h"
 #include "controls/skin/IGestionSkin.h"
+#include "platform/rtl/Possede.h"
 
 #include <QWidget>
 
@@ -13,10 +14,10 @@
 
 namespace orv {
 
-template <class F> std::unique_ptr<F> CreerFicheDialogue()
+template <class F> Possede<F> CreerFicheDialogue()
 {
-    const TClasseFiche classe = [](QWidget* AProprietaire) { return std::make_unique<F>(AProprietaire).release(); };
-    std::unique_ptr<QWidget> fiche;
+    const TClasseFiche classe = [](QWidget* AProprietaire) { return FairePossede<F>(AProprietaire).release(); };
+    Possede<QWidget> fiche;
     if (const IPtr<IGestionSkin> gestion = DonnerGestionSkin()) {
         QWidget* creee = nullptr;
         gestion->CreerFormulaireSkinne(classe, creee);
@@ -26,7 +27,7 @@ template <class F> std::unique_ptr<F> CreerFicheDialogue()
         fiche.reset(classe(nullptr));
     if (!dynamic_cast<F*>(fiche.get()))
         return nullptr;
-    return std::unique_ptr<F>(static_cast<F*>(fiche.release()));
+    return Possede<F>(static_cast<F*>(fiche.release()));
 }
 
 } // namespace orv

@@ -11,6 +11,7 @@
 #include "operations/creation/ContexteCreationCours.h"
 #include "operations/creation/EffectifsCreation.h"
 #include "operations/creation/GlisserGrilleCreation.h"
+#include "platform/rtl/Possede.h"
 
 #include <QWidget>
 
@@ -116,7 +117,7 @@ public:
     uint32_t AncienNombreDeSessions = 0;
     TypeGenreDisponibilite FGenreAffectationDispo = TypeGenreDisponibilite::GRDisponibilite;
     std::vector<uint32_t> FListeModeles;
-    std::unique_ptr<TXiPointeurAffichageUtilisateurOuGroupe> FTableAcces;
+    Possede<TXiPointeurAffichageUtilisateurOuGroupe> FTableAcces;
     bool CoursCrees = false;
 
     // ---- controls
@@ -171,9 +172,9 @@ private:
     int NombreLignesDomaine() const;
 
     TContexteCreationCours& FContexte;
-    std::unique_ptr<TEntreeFicheCreation> FEntree;
+    Possede<TEntreeFicheCreation> FEntree;
     TRubrique* FRubriqueSelection = nullptr;
-    std::unique_ptr<TGlisserGrilleCreation> FGlisser;
+    Possede<TGlisserGrilleCreation> FGlisser;
     bool FPeintureGrille = true;
     // The line being edited (0 none, 2 potential, 3 course, 4 rubric) and what the week editor
     // last showed.

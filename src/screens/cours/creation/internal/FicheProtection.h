@@ -8,6 +8,7 @@
 
 #include "controls/formes/SXSkinFormArrondie.h"
 #include "operations/protection/EtatProtection.h"
+#include "platform/rtl/Possede.h"
 
 #include <QWidget>
 
@@ -44,7 +45,7 @@ public:
     void BtnValiderClick();
 
     // For a borrower: receives the lines on validation.
-    std::unique_ptr<TXiPointeurAffichageUtilisateurOuGroupe>* LignesEmprunteur = nullptr;
+    Possede<TXiPointeurAffichageUtilisateurOuGroupe>* LignesEmprunteur = nullptr;
 
     TSXSkinCheckBox* CheckProtege = nullptr;
     QWidget* PanelUtilisateurs = nullptr;
@@ -59,7 +60,7 @@ private:
     void Fermer(bool AValide);
     void AjusterHauteur();
 
-    std::unique_ptr<TEtatProtection> FEtat;
+    Possede<TEtatProtection> FEtat;
     IModificationsProtection* FModifications = nullptr;
     bool FValide = false;
     bool FEnPreparation = false;

@@ -6,6 +6,7 @@
 // Threads: the user-interface thread only.
 
 #include "controls/formes/SXSkinFormArrondie.h"
+#include "platform/rtl/Possede.h"
 #include "screens/cours/detailcfa/ParametresDetailCours.h"
 
 #include <memory>
@@ -62,7 +63,7 @@ private:
     void DefinirColonnesDetailCours();
 
     TParametresDetailCours FParametres;
-    std::unique_ptr<TXiDetailCours> FLignes;
+    Possede<TXiDetailCours> FLignes;
     // The course table's current article when the list began to paint.
     uint32_t FCoursAvantPeinture = 0;
 };

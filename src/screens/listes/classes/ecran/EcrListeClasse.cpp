@@ -13,6 +13,7 @@
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/ListeColonnesCatalogue.h"
@@ -85,7 +86,7 @@ TFicheListeClasse::TFicheListeClasse(QWidget* AProprietaire, IMondeListeClasse& 
     QObject::connect(FCBOrdonnerRubriques, &QComboBox::currentIndexChanged, this,
                      [this](int AIndex) { CBOrdonnerRubriquesChange(AIndex); });
 
-    FListeClasses = std::make_unique<TSXSkinListe>(this).release(); // owned by the screen
+    FListeClasses = FairePossede<TSXSkinListe>(this).release(); // owned by the screen
     FListeClasses->setObjectName(QStringLiteral("ListeClasses"));
     TOzMStringList* grille = FListeClasses->Liste();
     grille->SetOzMOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
@@ -183,7 +184,7 @@ TFicheListeClasse::~TFicheListeClasse()
     DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
     FMonde.DefinirListe(nullptr);
     // The columns reach the table: they go with the list first.
-    std::unique_ptr<TSXSkinListe> liste(std::exchange(FListeClasses, nullptr));
+    Possede<TSXSkinListe> liste(std::exchange(FListeClasses, nullptr));
     liste.reset();
 }
 
@@ -258,11 +259,11 @@ void TFicheListeClasse::MasquerPanels()
 void TFicheListeClasse::InitialiserListe()
 {
     if (!FTableAffichage) {
-        FContexteTable = std::make_unique<TContexteListesRessources>(FMonde.ContexteTable());
+        FContexteTable = FairePossede<TContexteListesRessources>(FMonde.ContexteTable());
         TEnsembleColonnesLignes visibles;
         for (TypeColonneClasse c : ColonnesClassesVisibles(FMonde))
             visibles.Inclure(c);
-        FTableAffichage = std::make_unique<TAffichageListePromotion>(FMonde.ColonneTri(), visibles, *FContexteTable);
+        FTableAffichage = FairePossede<TAffichageListePromotion>(FMonde.ColonneTri(), visibles, *FContexteTable);
     }
     FListeClasses->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesAffiches()), 2);
     CreerColonnes();
@@ -313,7 +314,7 @@ void TFicheListeClasse::CreerColonnes()
     configuration.AffichagePresence = presence;
     configuration.Consultation = consultation;
     for (const TDefinitionColonneClasse& d : DefinitionsColonnesListeClasse(configuration))
-        FListeClasses->AjouterColonne(std::make_unique<TInfoColonneOVListeClasse>(TParametresColonneListeClasse{
+        FListeClasses->AjouterColonne(FairePossede<TInfoColonneOVListeClasse>(TParametresColonneListeClasse{
             *FTableAffichage, *FListeClasses, FMonde, d.Genre, d.Largeur, d.Hint, d.Editable, FPanelBtnFamille,
             FPanelBtnOccupationAnnuelle, FPanelBtnOccupationPeriode}));
     FListeClasses->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesAffiches()), 2);

@@ -19,6 +19,7 @@
 
 #include "core/objet/IPtr.h"
 #include "display/cadres/ImplFrameAffichageListe.h"
+#include "platform/rtl/Possede.h"
 #include "users/parametres/AffichageListeTitreOV.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
@@ -179,8 +180,8 @@ private:
     // The columns are being laid out from the settings: their moves and widths are not the user's.
     bool FPoseColonnes = false;
     double FDateListe = 0;
-    std::unique_ptr<TContexteListesRessources> FContexteTable;
-    std::unique_ptr<TAffichageListePromotion> FTableAffichage;
+    Possede<TContexteListesRessources> FContexteTable;
+    Possede<TAffichageListePromotion> FTableAffichage;
 };
 
 // The promotion columns the catalogue shows in the promotion list.

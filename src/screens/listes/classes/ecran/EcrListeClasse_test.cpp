@@ -8,6 +8,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "domain/referentiel/Calendrier.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/classes/InfoColonneOVListeClasse.h"
 #include "screens/listes/classes/ecran/EcrListeClasse.h"
@@ -52,7 +53,7 @@ protected:
     {
         Ecran.reset();
         M.reset();
-        M = std::make_unique<test::TMondeListeClasseEssai>(AAvecFamille);
+        M = FairePossede<test::TMondeListeClasseEssai>(AAvecFamille);
     }
     TFicheListeClasse* Creer()
     {
@@ -106,8 +107,8 @@ protected:
     }
 
     test::TTraductionsEssai Traductions;
-    std::unique_ptr<test::TMondeListeClasseEssai> M = std::make_unique<test::TMondeListeClasseEssai>();
-    std::unique_ptr<TFicheListeClasse> Ecran;
+    Possede<test::TMondeListeClasseEssai> M = FairePossede<test::TMondeListeClasseEssai>();
+    Possede<TFicheListeClasse> Ecran;
 };
 
 TEST_F(ListeClassesEcran, SansFamilleDePromotionsLeCumulEstCoupeEtLeReglageCorrige)

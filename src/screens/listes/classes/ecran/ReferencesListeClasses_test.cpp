@@ -4,6 +4,7 @@
 
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/classes/ecran/EcrListeClasse.h"
 #include "screens/listes/classes/ecran/testing/MondeListeClasseEssai.h"
@@ -31,7 +32,7 @@ TEST(ReferencesListeClasses, ListeParFamillesAvecParties)
         test::TMondeListeClasseEssai monde;
         monde.ParCumul = true;
         monde.AvecPartitions = true;
-        std::unique_ptr<TFicheListeClasse> ecran(TImplFrameAffichage::Construire<TFicheListeClasse>(nullptr, monde));
+        Possede<TFicheListeClasse> ecran(TImplFrameAffichage::Construire<TFicheListeClasse>(nullptr, monde));
         QRect r(0, 0, 760, 320);
         ecran->RetaillerAffichage(nullptr, r);
         ecran->show();

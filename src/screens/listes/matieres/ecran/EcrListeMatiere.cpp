@@ -12,6 +12,7 @@
 #include "controls/socle/CacheImages.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/EnumereListe.h"
 #include "rules/selection/MatieresSelection.h"
 #include "runtime/application/Dialogues.h"
@@ -79,12 +80,12 @@ TFichelisteMatiere::TFichelisteMatiere(QWidget* AProprietaire, IMondeListeMatier
     FPanelTitre->setObjectName(QStringLiteral("PanelTitreMatieres"));
     FTitre = new QLabel(Txt_(u"SupConstMatières2"), FPanelTitre);
     FTitre->setObjectName(QStringLiteral("TitreMatieres"));
-    FCBOrdonnerRubriques = std::make_unique<TSXbsSkinComboBox>(FPanelTitre).release(); // owned by its panel
+    FCBOrdonnerRubriques = FairePossede<TSXbsSkinComboBox>(FPanelTitre).release(); // owned by its panel
     FCBOrdonnerRubriques->setObjectName(QStringLiteral("CBOrdonnerRubriques"));
     FCBOrdonnerRubriques->OnChange = [this] { CBOrdonnerRubriquesChange(); };
     FCBOrdonnerRubriques->hide();
 
-    FListeMatieres = std::make_unique<TSXSkinListe>(this).release(); // owned by the screen
+    FListeMatieres = FairePossede<TSXSkinListe>(this).release(); // owned by the screen
     FListeMatieres->setObjectName(QStringLiteral("ListeMatieres"));
     TOzMStringList* grille = FListeMatieres->Liste();
     grille->SetOzMOptions(AvecMultiSelec | AvecModification | AvecCreation | AvecSuppression);
@@ -99,7 +100,7 @@ TFichelisteMatiere::TFichelisteMatiere(QWidget* AProprietaire, IMondeListeMatier
     FPanelBtnFamille = new QWidget(FListeMatieres);
     FPanelBtnFamille->setObjectName(QStringLiteral("PanelBtnFamille"));
     FPanelBtnFamille->resize(TailleBoutonFamilleMatieres + 2, TailleBoutonFamilleMatieres);
-    FBtnFamille = std::make_unique<TSXFlatBoutonImage>(FPanelBtnFamille).release(); // owned by its panel
+    FBtnFamille = FairePossede<TSXFlatBoutonImage>(FPanelBtnFamille).release(); // owned by its panel
     FBtnFamille->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("choixFamille"))));
     FBtnFamille->setObjectName(QStringLiteral("BtnFamille"));
     FBtnFamille->resize(TailleBoutonFamilleMatieres, TailleBoutonFamilleMatieres);
@@ -181,7 +182,7 @@ TFichelisteMatiere::~TFichelisteMatiere()
 {
     DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
     // The columns reach the table: they go with the list first.
-    std::unique_ptr<TSXSkinListe> liste(std::exchange(FListeMatieres, nullptr));
+    Possede<TSXSkinListe> liste(std::exchange(FListeMatieres, nullptr));
     liste.reset();
 }
 
@@ -220,11 +221,11 @@ void TFichelisteMatiere::InitialiserListe()
 {
     FSurRafraichissement = true;
     if (!FTableAffichage) {
-        FContexteTable = std::make_unique<TContexteAffichageListeMatiere>(FMonde.Matieres());
+        FContexteTable = FairePossede<TContexteAffichageListeMatiere>(FMonde.Matieres());
         FMonde.RenseignerContexteTable(*FContexteTable);
         CompleterContexteAffichageListeMatiere(*FContexteTable);
         FTableAffichage =
-            std::make_unique<TAffichageListeMatiere>(FMonde.ColonneTri(), FMonde.ColonnesVisibles(), *FContexteTable);
+            FairePossede<TAffichageListeMatiere>(FMonde.ColonneTri(), FMonde.ColonnesVisibles(), *FContexteTable);
     }
     EvaluerBoutonCumul();
     CreerColonnes();
@@ -241,7 +242,7 @@ void TFichelisteMatiere::AjouterColonne(TypeColonneMatiere AGenre, int32_t ALarg
     infos.NomColonne = QString::fromLatin1(NomColonneMatiere(AGenre));
     infos.LibelleCourt = infos.NomColonne;
     infos.LibelleLong = infos.NomColonne;
-    FListeMatieres->AjouterColonne(std::make_unique<TInfoColonneOVListeMatiere>(TParametresColonneListeMatiere{
+    FListeMatieres->AjouterColonne(FairePossede<TInfoColonneOVListeMatiere>(TParametresColonneListeMatiere{
         *FTableAffichage, *FListeMatieres, FMonde, FPanelBtnFamille, AGenre, infos, ALargeur, AHint, AEditable}));
 }
 

@@ -16,6 +16,7 @@
 
 #include "core/objet/IPtr.h"
 #include "display/cadres/ImplFrameAffichageListe.h"
+#include "platform/rtl/Possede.h"
 #include "screens/listes/matieres/ColonnesMatieres.h"
 
 #include <cstdint>
@@ -117,8 +118,8 @@ private:
     bool FSurRafraichissement = false;
     // The table asked that the last hint show even when its text fits.
     bool FHintToujours = false;
-    std::unique_ptr<TContexteAffichageListeMatiere> FContexteTable;
-    std::unique_ptr<TAffichageListeMatiere> FTableAffichage;
+    Possede<TContexteAffichageListeMatiere> FContexteTable;
+    Possede<TAffichageListeMatiere> FTableAffichage;
 };
 
 // Deletes the subjects of the shared GL_Matiere selection after confirmation, then brings the

@@ -12,6 +12,7 @@
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
 #include "rules/ressources/ClientsMatieres.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -189,7 +190,7 @@ public:
 
 void LibererEcranMatieres(QWidget* ACadre)
 {
-    std::unique_ptr<QWidget> fin(ACadre);
+    Possede<QWidget> fin(ACadre);
 }
 
 class ListeMatieresEcran : public ::testing::Test

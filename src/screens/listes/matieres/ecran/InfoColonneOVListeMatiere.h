@@ -9,11 +9,12 @@
 // and week, long label, owner, visibility and publication. After an edit the subject's rows are
 // brought up to date.
 //
-//   liste.AjouterColonne(std::make_unique<TInfoColonneOVListeMatiere>(TParametresColonneListeMatiere{
+//   liste.AjouterColonne(FairePossede<TInfoColonneOVListeMatiere>(TParametresColonneListeMatiere{
 //       table, liste, monde, panelFamille, TypeColonneMatiere::ColMatiereLibelle, infos, 140, hint, true}));
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "presentation/colonnes/InfosColonne.h"
 #include "screens/listes/matieres/ColonnesMatieres.h"

@@ -6,6 +6,7 @@
 
 #include "business/relations/AccesUtilisateur.h"
 #include "business/testing/BaseEssaiRelations.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "rules/ressources/VisibiliteElements.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
@@ -73,9 +74,9 @@ public:
             for (uint32_t p : AParents)
                 B.Base->XiResponsable()->DetruireCS(p);
     }
-    std::unique_ptr<IFichePatience> CreerFichePatience(const QString&) override
+    Possede<IFichePatience> CreerFichePatience(const QString&) override
     {
-        return std::make_unique<TPatienceParentsEssai>(Patience);
+        return FairePossede<TPatienceParentsEssai>(Patience);
     }
     void PersonnaliserColonnes(TSXSkinListe&) override {}
 

@@ -12,6 +12,7 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "business/parcours/Parcours.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/ListeColonnesCatalogue.h"
@@ -85,7 +86,7 @@ TFicheListeSalle::TFicheListeSalle(QWidget* AProprietaire, IMondeListeSalle& AMo
     QObject::connect(FCBOrdonnerRubriques, &QComboBox::currentIndexChanged, this,
                      [this](int AIndex) { CBOrdonnerRubriquesChange(AIndex); });
 
-    FListeSalles = std::make_unique<TSXSkinListe>(this).release(); // owned by the screen
+    FListeSalles = FairePossede<TSXSkinListe>(this).release(); // owned by the screen
     FListeSalles->setObjectName(QStringLiteral("ListeSalles"));
     TOzMStringList* grille = FListeSalles->Liste();
     grille->SetOzMOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
@@ -171,7 +172,7 @@ TFicheListeSalle::~TFicheListeSalle()
     DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
     FMonde.DefinirListe(nullptr);
     // The columns reach the table: they go with the list first.
-    std::unique_ptr<TSXSkinListe> liste(std::exchange(FListeSalles, nullptr));
+    Possede<TSXSkinListe> liste(std::exchange(FListeSalles, nullptr));
     liste.reset();
 }
 
@@ -234,11 +235,11 @@ void TFicheListeSalle::MasquerPanels()
 void TFicheListeSalle::InitialiserListe()
 {
     if (!FTableAffichage) {
-        FContexteTable = std::make_unique<TContexteListesRessources>(FMonde.ContexteTable());
+        FContexteTable = FairePossede<TContexteListesRessources>(FMonde.ContexteTable());
         TEnsembleColonnesLignes visibles;
         for (TypeColonneSalle c : ColonnesSallesVisibles(FMonde))
             visibles.Inclure(c);
-        FTableAffichage = std::make_unique<TAffichageListeSalle>(FMonde.ColonneTri(), visibles, *FContexteTable);
+        FTableAffichage = FairePossede<TAffichageListeSalle>(FMonde.ColonneTri(), visibles, *FContexteTable);
     }
     FListeSalles->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesAffiches()), 2);
     CreerColonnes();
@@ -246,7 +247,7 @@ void TFicheListeSalle::InitialiserListe()
 
 void TFicheListeSalle::AjouterColonne(TypeColonneSalle AGenre, int32_t ALargeur, const QString& AHint, bool AEditable)
 {
-    auto colonne = std::make_unique<TInfoColonneOVListeSalle>(TParametresColonneListeSalle{
+    auto colonne = FairePossede<TInfoColonneOVListeSalle>(TParametresColonneListeSalle{
         *FTableAffichage, *FListeSalles, FMonde, AGenre, ALargeur, AHint, AEditable, FPanelBtnFamille,
         FPanelBtnOccupationAnnuelle, FPanelBtnOccupationPeriode});
     FListeSalles->AjouterColonne(std::move(colonne));

@@ -15,6 +15,7 @@
 
 #include "core/objet/IPtr.h"
 #include "display/cadres/ImplFrameAffichageListe.h"
+#include "platform/rtl/Possede.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
 #include <cstdint>
@@ -133,8 +134,8 @@ private:
     TSXFlatBoutonImage* FBtnCumul = nullptr;
     bool FSurAffichageCumulRubriques = false;
     std::vector<uint32_t> FTabFamilles;
-    std::unique_ptr<TContexteListesRessources> FContexteTable;
-    std::unique_ptr<TAffichageListeSalle> FTableAffichage;
+    Possede<TContexteListesRessources> FContexteTable;
+    Possede<TAffichageListeSalle> FTableAffichage;
     bool FRemplissageCombo = false;
 };
 

@@ -4,6 +4,7 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/salles/AffichageListeSalle.h"
 #include "screens/listes/salles/ecran/EcrListeSalle.h"
@@ -102,7 +103,7 @@ protected:
 
     test::TTraductionsEssai Traductions;
     test::TMondeListeSalleEssai M;
-    std::unique_ptr<TFicheListeSalle> Ecran;
+    Possede<TFicheListeSalle> Ecran;
 };
 
 TEST_F(ListeSallesEcran, SansFamilleDeSallesLeCumulEstInactifEtLaListePlate)
@@ -111,7 +112,7 @@ TEST_F(ListeSallesEcran, SansFamilleDeSallesLeCumulEstInactifEtLaListePlate)
     ReinitialiserInfosListes();
     test::TMondeListeSalleEssai sansFamilles(false);
     sansFamilles.ParCumul = true;
-    std::unique_ptr<TFicheListeSalle> e(TImplFrameAffichage::Construire<TFicheListeSalle>(nullptr, sansFamilles));
+    Possede<TFicheListeSalle> e(TImplFrameAffichage::Construire<TFicheListeSalle>(nullptr, sansFamilles));
     e->InitialiserListe();
     e->ActualiserListe();
     EXPECT_FALSE(e->BoutonCumul()->isEnabled());

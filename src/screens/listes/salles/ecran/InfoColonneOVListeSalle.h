@@ -7,7 +7,7 @@
 // documents, and creates a room from the creation row. After each edit the rows of the edited
 // relation are brought up to date.
 //
-//   auto c = std::make_unique<TInfoColonneOVListeSalle>(TParametresColonneListeSalle{
+//   auto c = FairePossede<TInfoColonneOVListeSalle>(TParametresColonneListeSalle{
 //       table, liste, monde, TypeColonneSalle::ColSalleEff, 42, hint, true});
 //   liste.AjouterColonne(std::move(c));
 //
@@ -15,6 +15,7 @@
 // and the service's message); the cell never shows a value that was not stored.
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/InfosColonne.h"
 #include "screens/listes/colonnes/InfoColonneOVListeRessource.h"
 #include "users/parametres/ColonnesListesRessources.h"

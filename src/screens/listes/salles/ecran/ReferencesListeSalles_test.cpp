@@ -3,6 +3,7 @@
 
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/salles/AffichageListeSalle.h"
 #include "screens/listes/salles/ecran/EcrListeSalle.h"
@@ -26,7 +27,7 @@ TEST(ReferencesListeSalles, ListeParFamilles)
     test::TMondeListeSalleEssai monde;
     monde.ParCumul = true;
     {
-        std::unique_ptr<TFicheListeSalle> ecran(TImplFrameAffichage::Construire<TFicheListeSalle>(nullptr, monde));
+        Possede<TFicheListeSalle> ecran(TImplFrameAffichage::Construire<TFicheListeSalle>(nullptr, monde));
         QRect r(0, 0, 760, 300);
         ecran->RetaillerAffichage(nullptr, r);
         ecran->show();

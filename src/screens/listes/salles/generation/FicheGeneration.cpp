@@ -11,6 +11,7 @@
 #include "controls/socle/CacheImages.h"
 #include "controls/socle/Canevas.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/salles/generation/MondeGenerationGroupeSalles.h"
 #include "screens/listes/salles/generation/ObjetFantome.h"
@@ -57,21 +58,21 @@ struct TColonneGeneration
 
 QLabel* CreerLabel(QWidget* AParent, const char* ANom)
 {
-    auto* label = std::make_unique<QLabel>(AParent).release();
+    auto* label = FairePossede<QLabel>(AParent).release();
     label->setObjectName(QString::fromLatin1(ANom));
     return label;
 }
 
 QWidget* CreerPanel(QWidget* AParent, const char* ANom)
 {
-    auto* panel = std::make_unique<QWidget>(AParent).release();
+    auto* panel = FairePossede<QWidget>(AParent).release();
     panel->setObjectName(QString::fromLatin1(ANom));
     return panel;
 }
 
 TSXbsSkinButton* CreerBouton(QWidget* AParent, const char* ANom, const QString& ACaption)
 {
-    auto* bouton = std::make_unique<TSXbsSkinButton>(AParent).release();
+    auto* bouton = FairePossede<TSXbsSkinButton>(AParent).release();
     bouton->setObjectName(QString::fromLatin1(ANom));
     bouton->SetCaption(ACaption);
     return bouton;
@@ -83,7 +84,7 @@ TFicheGeneration::TFicheGeneration(QWidget* AProprietaire, IMondeGenerationGroup
     : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde)
 {
     setObjectName(QString::fromLatin1(NomClasse));
-    PanelNomGroupe = std::make_unique<TSXSkinPanelTitre>(this).release();
+    PanelNomGroupe = FairePossede<TSXSkinPanelTitre>(this).release();
     PanelNomGroupe->setObjectName(QStringLiteral("PanelNomGroupe"));
     ImageProtection = CreerLabel(PanelNomGroupe, "ImageProtection");
     ImageProtection->setPixmap(QPixmap::fromImage(DonnerImageDepuisCache(QStringLiteral("PointRougeEnRelief"))));
@@ -96,16 +97,16 @@ TFicheGeneration::TFicheGeneration(QWidget* AProprietaire, IMondeGenerationGroup
 
     PanelGenererSalle = CreerPanel(this, "PanelGenererSalle");
     PanelSallesDuGroupe = CreerPanel(PanelGenererSalle, "PanelSallesDuGroupe");
-    PanelTitreListeSallesDuGroupe = std::make_unique<TSXSkinPanelTitre>(PanelSallesDuGroupe).release();
+    PanelTitreListeSallesDuGroupe = FairePossede<TSXSkinPanelTitre>(PanelSallesDuGroupe).release();
     PanelTitreListeSallesDuGroupe->setObjectName(QStringLiteral("PanelTitreListeSallesDuGroupe"));
     PanelTitreListeSallesDuGroupe->SetCaption(QLatin1Char(' ') + Txt_(u"EcrGenerAffecteesAuGroupe"));
-    ListeSallesDuGroupe = std::make_unique<TSXSkinListe>(PanelSallesDuGroupe).release();
+    ListeSallesDuGroupe = FairePossede<TSXSkinListe>(PanelSallesDuGroupe).release();
     ListeSallesDuGroupe->setObjectName(QStringLiteral("ListeSallesDuGroupe"));
 
-    PanelTitreDispo = std::make_unique<TSXSkinPanelTitre>(PanelGenererSalle).release();
+    PanelTitreDispo = FairePossede<TSXSkinPanelTitre>(PanelGenererSalle).release();
     PanelTitreDispo->setObjectName(QStringLiteral("PanelTitreDispo"));
     PanelTitreDispo->SetCaption(QLatin1Char(' ') + Txt_(u"SupConstDisponibles1"));
-    CheckBoxSallesExtraites = std::make_unique<TSXSkinCheckBox>(PanelTitreDispo).release();
+    CheckBoxSallesExtraites = FairePossede<TSXSkinCheckBox>(PanelTitreDispo).release();
     CheckBoxSallesExtraites->setObjectName(QStringLiteral("CheckBoxSallesExtraites"));
     CheckBoxSallesExtraites->SetCaption(Txt_(u"EcrGenerSallesExtraites"));
     CheckBoxSallesExtraites->InitialiserChecked(false);
@@ -114,12 +115,12 @@ TFicheGeneration::TFicheGeneration(QWidget* AProprietaire, IMondeGenerationGroup
     PanelSallesTotales = CreerPanel(PanelGenererSalle, "PanelSallesTotales");
     LabelLibreTotal = CreerLabel(PanelSallesTotales, "LabelLibreTotal");
     LabelLibreTotal->setText(Txt_(u"EcrGenerSallesCouvrantTotalement"));
-    ListeSallesTotales = std::make_unique<TSXSkinListe>(PanelSallesTotales).release();
+    ListeSallesTotales = FairePossede<TSXSkinListe>(PanelSallesTotales).release();
     ListeSallesTotales->setObjectName(QStringLiteral("ListeSallesTotales"));
     PanelSallesPartielles = CreerPanel(PanelGenererSalle, "PanelSallesPartielles");
     LabelLibrePartiel = CreerLabel(PanelSallesPartielles, "LabelLibrePartiel");
     LabelLibrePartiel->setText(Txt_(u"EcrGenerSallesCouvrantPartiellement"));
-    ListeSallesPartielles = std::make_unique<TSXSkinListe>(PanelSallesPartielles).release();
+    ListeSallesPartielles = FairePossede<TSXSkinListe>(PanelSallesPartielles).release();
     ListeSallesPartielles->setObjectName(QStringLiteral("ListeSallesPartielles"));
 
     BtnGenerer = CreerBouton(PanelGenererSalle, "BtnGenerer", Txt_(u"SupConstRépartir_les_cours4"));
@@ -136,7 +137,7 @@ TFicheGeneration::TFicheGeneration(QWidget* AProprietaire, IMondeGenerationGroup
     CreerListe(ListeSallesDuGroupe, true);
 
     // The ghost goes over everything of the panel; it never takes the mouse.
-    LabelFantome = std::make_unique<TObjetFantome>(PanelGenererSalle).release();
+    LabelFantome = FairePossede<TObjetFantome>(PanelGenererSalle).release();
     LabelFantome->hide();
     LabelFantome->raise();
 
@@ -159,7 +160,7 @@ TFicheGeneration::~TFicheGeneration()
         FMonde.SortirGestion();
     // The columns' procedures reach this screen: the lists go first.
     for (TSXSkinListe** liste : {&ListeSallesTotales, &ListeSallesPartielles, &ListeSallesDuGroupe})
-        std::unique_ptr<TSXSkinListe>(std::exchange(*liste, nullptr)).reset();
+        Possede<TSXSkinListe>(std::exchange(*liste, nullptr)).reset();
 }
 
 void TFicheGeneration::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)

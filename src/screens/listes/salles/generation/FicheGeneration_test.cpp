@@ -11,6 +11,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/listes/OzMStringList.h"
 #include "display/cadres/ImplFrameAffichage.h"
+#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/salles/generation/MondeGenerationGroupeSalles.h"
 #include "screens/listes/salles/generation/ObjetFantome.h"
@@ -160,7 +161,7 @@ protected:
         M.Partielles = {14};
         M.Selection = {1};
     }
-    void TearDown() override { std::unique_ptr<QWidget> fin(M.Fiche.data()); }
+    void TearDown() override { Possede<QWidget> fin(M.Fiche.data()); }
 
     TFicheGeneration& Ecran()
     {
