@@ -47,6 +47,14 @@ if(ORV_SANITIZE)
   # still serves them.
   if(ORV_SANITIZE MATCHES "address" AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_compile_options("SHELL:-mllvm -asan-instrumentation-with-call-threshold=0")
+    # The tests run with detect_stack_use_after_return=0 (ORV_TEST_ENV below), so the fake
+    # stack frames that clang otherwise compiles into every function with a local array or an
+    # object whose address escapes serve nothing in Check: without them a sanitized object is
+    # 3 % smaller and 6 % cheaper to compile (docs/architecture.md, "Measured"). Debug keeps
+    # them, for a developer who turns the detection on by hand.
+    if(CMAKE_BUILD_TYPE STREQUAL "Check")
+      add_compile_options(-fsanitize-address-use-after-return=never)
+    endif()
   endif()
   if(ORV_SANITIZE MATCHES "undefined")
     # An undefined behaviour stops the test that caused it instead of printing and going on.
