@@ -89,7 +89,7 @@ class TEvaluationCompteeBench : public TEvaluationCoursPilote
 {
 public:
     Possede<TEvaluation> CreerEvaluation(uint32_t ACours, Possede<TContexteMaster> AMaster,
-                                                 bool ASuperposition) override
+                                         bool ASuperposition) override
     {
         ++Evaluations;
         return TEvaluationCoursPilote::CreerEvaluation(ACours, std::move(AMaster), ASuperposition);

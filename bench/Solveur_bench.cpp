@@ -273,7 +273,7 @@ void BM_EvaluationCours(benchmark::State& state)
     for (auto _ : state) {
         const auto debut = std::chrono::steady_clock::now();
         auto master = FairePossede<TContexteMasterOV>(TBaseEvaluationBench::Jours, TBaseEvaluationBench::Places,
-                                                          DomainePlein);
+                                                      DomainePlein);
         master->ActiverValeursPlaces(TContexteMasterOV::PonderationsParDefaut());
         Possede<TEvaluation> e = evaluateur.CreerEvaluation(base.Evalue, std::move(master), 2);
         creation += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - debut).count();

@@ -141,7 +141,7 @@ const std::vector<TypeLigneServiceLocal>& LignesServicesLocauxOV()
 }
 
 Possede<TProxiesServicesLocauxOV> TProxiesServicesLocauxOV::Creer(TNetBase* ANetBase, TBaseXi* ABaseXi,
-                                                                          const std::vector<TypeLigneServiceLocal>& ALignes)
+                                                                  const std::vector<TypeLigneServiceLocal>& ALignes)
 {
     auto liste = FairePossede<TProxiesServicesLocauxOV>();
     for (const TypeLigneServiceLocal& ligne : ALignes) {

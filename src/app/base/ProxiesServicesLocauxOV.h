@@ -50,8 +50,8 @@ public:
 
     // The list with every service of the rows made, in order.
     static Possede<TProxiesServicesLocauxOV> Creer(TNetBase* ANetBase, TBaseXi* ABaseXi,
-                                                           const std::vector<TypeLigneServiceLocal>& ALignes
-                                                           = LignesServicesLocauxOV());
+                                                   const std::vector<TypeLigneServiceLocal>& ALignes
+                                                   = LignesServicesLocauxOV());
 };
 
 } // namespace orv

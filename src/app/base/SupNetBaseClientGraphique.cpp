@@ -108,7 +108,7 @@ IPtr<IErreur> TSupNetBaseClientGraphique::FaireAvantChargementBase()
             FNotifiable->GererAbonnements(false);
         else if (Environnement().ActionsClients && BaseXiOV())
             FNotifiable = FairePossede<TNotifiableOV_ClientsGraphiques>(*BaseXiOV(), *Environnement().ActionsClients,
-                                                                            [this] { return GetEtatsBase(); });
+                                                                        [this] { return GetEtatsBase(); });
     }
     return TNetBaseClientServeurOV::FaireAvantChargementBase();
 }

@@ -348,7 +348,7 @@ void TApplicationRiredivod::Initialize()
             *FFichesCours, [this] { return GestionObjetGraphiqueBaseCharge(); });
         FChoixRubriques = FairePossede<TChoixRubriquesDemarrage>([this] { return GestionObjetGraphiqueBaseCharge(); });
         FContexteFiche = FairePossede<TContexteFicheDemarrage>(FOperationsCours->Contexte(),
-                                                                   [this] { return GestionObjetGraphiqueBaseCharge(); });
+                                                               [this] { return GestionObjetGraphiqueBaseCharge(); });
         // The worlds of the screens follow the opening and closing of bases from here on.
         DonnerEvenementOuvertureFermetureBase().Add(
             TNotifOpenCloseBaseXi::De<&TApplicationRiredivod::SurOuvertureFermetureBase>(this));
@@ -514,7 +514,7 @@ void TApplicationRiredivod::Initialize()
         return FGestionMenus ? FGestionMenus->Gestion().Grille().Ensemble() : nullptr;
     };
     FEcransEmploiDuTemps = FairePossede<TEcransEmploiDuTemps>(TRegistreClassesCadres::Programme(),
-                                                                  FOperationsCours->Contexte(), std::move(emploiDuTemps));
+                                                              FOperationsCours->Contexte(), std::move(emploiDuTemps));
     FEcransServices = FairePossede<TEcransServices>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
     FEcransOccupation = FairePossede<TEcransOccupation>(
         TRegistreClassesCadres::Programme(), [this](const std::vector<uint32_t>& ACours, const std::vector<TypeDomaine>& ADomaines,

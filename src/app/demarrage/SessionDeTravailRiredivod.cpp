@@ -16,7 +16,7 @@ bool TSupSessionDeTravailRiredivod::GererSessionModifiee()
 }
 
 Possede<TNetSessionDeTravail> CreerSessionDeTravailRiredivod(TMulticastEventsManager* AGestionnaire,
-                                                                     IControleBase* AControleBase, IInterface* AConteneur)
+                                                             IControleBase* AControleBase, IInterface* AConteneur)
 {
     return Possede<TNetSessionDeTravail>(Creer<TSupSessionDeTravailRiredivod>(AGestionnaire, AControleBase, AConteneur));
 }

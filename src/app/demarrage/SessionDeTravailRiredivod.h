@@ -27,6 +27,6 @@ public:
 
 // The session maker the edition's base objects are given.
 Possede<TNetSessionDeTravail> CreerSessionDeTravailRiredivod(TMulticastEventsManager* AGestionnaire,
-                                                                     IControleBase* AControleBase, IInterface* AConteneur);
+                                                             IControleBase* AControleBase, IInterface* AConteneur);
 
 } // namespace orv

@@ -67,7 +67,7 @@ bool FichierLibre(const QString& ANom)
 {
     try {
         Possede<TFichierReseau> f = Creer<TFichierReseau>(ANom, TypeModeOuvertureFichier::GOF_LectureEcriture,
-                                                                  nullptr, false, false, false);
+                                                          nullptr, false, false, false);
         return true;
     } catch (const Exception&) {
         return false;

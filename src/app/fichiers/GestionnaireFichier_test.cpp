@@ -135,7 +135,7 @@ public:
 };
 
 Possede<TNetSessionDeTravail> CreerSessionModifiable(TMulticastEventsManager* AGestionnaire,
-                                                             IControleBase* AControle, IInterface* AConteneur)
+                                                     IControleBase* AControle, IInterface* AConteneur)
 {
     return Creer<TSessionModifiable>(AGestionnaire, AControle, AConteneur);
 }

@@ -21,7 +21,7 @@ TypeDomaine S(uint32_t ADebut, uint32_t AFin)
 }
 
 Possede<TRubrique> Rubrique(R AGenre, uint32_t ARessource, const QString& ALibelle, uint32_t ARelation = 0,
-                                    const TypeDomaine& ASemaines = TypeDomaine())
+                            const TypeDomaine& ASemaines = TypeDomaine())
 {
     auto r = FairePossede<TRubrique>(ARessource, AGenre);
     r->LibelleRubrique = ALibelle;

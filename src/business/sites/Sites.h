@@ -141,8 +141,8 @@ public:
     // The room sites of the listed courses that have no site of their own (ASaufSalleNumero
     // left out); none when nothing was added; the empty collection without a list.
     [[nodiscard]] Possede<TUsedSites> CreateAUsedSites(const TypeDomaine& ADomaineTraitement,
-                                                               const std::vector<uint32_t>* AListeCours,
-                                                               uint32_t ASaufSalleNumero);
+                                                       const std::vector<uint32_t>* AListeCours,
+                                                       uint32_t ASaufSalleNumero);
 
 private:
     // The rooms' collection of the current course, ASaufSalle left out.

@@ -111,8 +111,8 @@ bool TSites::GetUsedSitesDeCoursCourant(uint32_t& ANumeroSite, Possede<TUsedSite
 }
 
 Possede<TUsedSites> TSites::CreateAUsedSites(const TypeDomaine& ADomaineTraitement,
-                                                     const std::vector<uint32_t>* AListeCours,
-                                                     uint32_t ASaufSalleNumero)
+                                             const std::vector<uint32_t>* AListeCours,
+                                             uint32_t ASaufSalleNumero)
 {
     auto sites = FairePossede<TUsedSites>(this, 0, ADomaineTraitement);
     if (!AListeCours)

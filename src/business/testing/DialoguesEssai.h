@@ -34,7 +34,7 @@ public:
         return OzmMessage(AMessage, ATitre, AType, ABoutons);
     }
     Possede<IFichePatience> CreerFichePatience(const QString& ACaption, const QString&, bool, bool,
-                                                       bool) override
+                                               bool) override
     {
         struct TFiche : IFichePatience
         {

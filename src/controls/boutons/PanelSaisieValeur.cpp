@@ -28,10 +28,10 @@ void TPanelSaisieValeur::PosterClic(const QPoint* APoint)
     const QPointF point = APoint ? QPointF(*APoint) : QPointF(width() / 2.0, height() / 2.0);
     const QPointF global = mapToGlobal(point);
     QCoreApplication::postEvent(this, FairePossede<QMouseEvent>(QEvent::MouseButtonPress, point, global,
-                                                                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier)
+                                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier)
                                           .release());
     QCoreApplication::postEvent(this, FairePossede<QMouseEvent>(QEvent::MouseButtonRelease, point, global,
-                                                                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier)
+                                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier)
                                           .release());
 }
 

@@ -48,9 +48,9 @@ QString SansPoint(const QString& AExtension)
 }
 
 Possede<QFileDialog> CreerDialogue(QFileDialog::AcceptMode AMode, const QString& AFilter,
-                                           const QString& AExtension, const QString& AInitialRep,
-                                           const QString& ATitre, const QString& ALabelButton, TOpenOptions AOptions,
-                                           QWidget* AOwner)
+                                   const QString& AExtension, const QString& AInitialRep,
+                                   const QString& ATitre, const QString& ALabelButton, TOpenOptions AOptions,
+                                   QWidget* AOwner)
 {
     auto dialogue = FairePossede<QFileDialog>(AOwner);
     // Qt's own dialog: the platform's one would show neither the OK label nor added controls.

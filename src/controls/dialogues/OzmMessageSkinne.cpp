@@ -85,7 +85,7 @@ int32_t AfficherEtLiberer(Possede<TSXCustomBoiteDeDialogue> ABoite, bool ATraite
 
 template <class TInformation, class TConfirmation, class TAide, class TBoite>
 Possede<TSXCustomBoiteDeDialogue> CreerBoiteMessage(TOzMMsgDlgType AType, TSXBDBoutons ABoutons,
-                                                            const QString& ATitre, TSXbsSkinData* ASkin)
+                                                    const QString& ATitre, TSXbsSkinData* ASkin)
 {
     switch (GenreConnu(AType)) {
     case TOzMMsgDlgType::MDTAlerte:

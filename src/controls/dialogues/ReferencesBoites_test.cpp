@@ -90,7 +90,7 @@ TEST_F(Captures, ChoixATroisNiveauxEtCaseDuBas)
 {
     Comparer(QStringLiteral("choix"), [](TSXbsSkinData* ASkin) {
         auto boite = FairePossede<TSXConfirmationNCheckBox>(nullptr, ASkin,
-                                                                BitBouton(B::SXBOK) | BitBouton(B::SXBCancel));
+                                                            BitBouton(B::SXBOK) | BitBouton(B::SXBCancel));
         boite->SetCaption(QStringLiteral("Confirmation - Orvanel"));
         INCheckBoxable& choix = boite->NCheckBox();
         choix.SetTexteMessage(QStringLiteral("Que faire des cours de la semaine ?"));

@@ -15,7 +15,7 @@ bool SaisirDuree(QWidget* AProprietaire, const QRect& ARect, bool AAutoSelect, b
                  int32_t ATailleBordure, int32_t AMin, int32_t AMax, int32_t& ADuree)
 {
     auto editeur = FairePossede<TChampsSaisieDuree>(AProprietaire, ATailleBordure, AMin,
-                                                        std::min(AMax, DureeMaxSaisie), AEnCentiemes);
+                                                    std::min(AMax, DureeMaxSaisie), AEnCentiemes);
     {
         TBoucleSaisie boucle(editeur.get(), editeur.get());
         editeur->setText(editeur->TexteDuree(ADuree));

@@ -47,7 +47,7 @@ void TSXLigneHoraire::PeindreControle(QPainter& APainter)
 }
 
 Possede<TSXLigneHoraire> TSXLigneHoraire::Creer(TypeCodeligneHoraire ACode, TSXGrille* AGrille,
-                                                        const TypeCelluleGrille& ACellule, int32_t ATranche)
+                                                const TypeCelluleGrille& ACellule, int32_t ATranche)
 {
     switch (ACode) {
     case TypeCodeligneHoraire::cLigneRecreation: return FairePossede<TSXLigneHorairePause>(AGrille, ACellule, ATranche);

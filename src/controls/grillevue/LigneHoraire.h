@@ -28,7 +28,7 @@ public:
 
     // The line of a model's code.
     static Possede<TSXLigneHoraire> Creer(TypeCodeligneHoraire ACode, TSXGrille* AGrille,
-                                                  const TypeCelluleGrille& ACellule, int32_t ATranche);
+                                          const TypeCelluleGrille& ACellule, int32_t ATranche);
 
 protected:
     void PeindreControle(QPainter& APainter) override;

@@ -91,8 +91,8 @@ TLibelleLegende* TPlaceurLegendeActive::CreerLibelle(const TypeRectPixels& AoRec
     const QSize reserve = (alignH & Qt::AlignHCenter) ? QSize() : FMaxIcone;
     const bool vertical = AOrienterTexte && g.TranchesVerticales();
     auto libelle = FairePossede<TLibelleLegende>(FGrille, std::move(onEdit), reserve, FGrille->Options().Taille.MARGE_CELLULE,
-                                                     vertical, alignV, alignH, AHint, ATexte, AIndiceGrille,
-                                                     FGrille->oEcran(oRectLegende), FGrille->oEcran(AoRect));
+                                                 vertical, alignV, alignH, AHint, ATexte, AIndiceGrille,
+                                                 FGrille->oEcran(oRectLegende), FGrille->oEcran(AoRect));
     QPalette palette = libelle->palette();
     palette.setColor(QPalette::Window, FGrille->Couleur(ABackg));
     palette.setColor(QPalette::WindowText, FGrille->Couleur(AForeg));

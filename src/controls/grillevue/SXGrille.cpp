@@ -134,7 +134,7 @@ TSXGrille* TSXGrille::CreerGrilleSemblable(QWidget* AParent, bool ATranchesVerti
 {
     // Owned by AParent from then on.
     return FairePossede<TSXGrille>(AParent, ATranchesVerticales, std::move(ARangeur), std::move(AOptions), AMultiGrille,
-                                       std::move(AInfoGrille))
+                                   std::move(AInfoGrille))
         .release();
 }
 

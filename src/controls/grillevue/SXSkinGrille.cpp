@@ -24,7 +24,7 @@ TSXGrille* TSXSkinGrille::CreerGrilleSemblable(QWidget* AParent, bool ATranchesV
 {
     // Owned by AParent from then on.
     return FairePossede<TSXSkinGrille>(AParent, ATranchesVerticales, std::move(ARangeur), std::move(AOptions), AMultiGrille,
-                                           std::move(AInfoGrille))
+                                       std::move(AInfoGrille))
         .release();
 }
 

@@ -38,7 +38,7 @@ public:
 
     // Definitions.
     Possede<TInfoColonneCallbacks> CreerColonne(const QString& ANom, int32_t ALargeur, int32_t ALargeurMM = 0,
-                                                        const QString& ADefaultHint = {});
+                                                const QString& ADefaultHint = {});
     uint32_t AjouterColonne(Possede<TInfoColonne> AColonne) override;
     void SupprimerColonnes();
     bool SupprimerColonne(int32_t ANumeroColonne);

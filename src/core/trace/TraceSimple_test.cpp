@@ -35,7 +35,7 @@ protected:
     void TearDown() override { TTraceSimple::DefinirHorloge(nullptr); }
 
     Possede<TTraceSimple> Nouvelle(bool datee = false, bool controle = false,
-                                           const QString& nom = "Essai")
+                                   const QString& nom = "Essai")
     {
         return FairePossede<TTraceSimple>(nom, fichier, datee, 3, controle);
     }

@@ -37,7 +37,7 @@ TArticleNetXiSerialise::~TArticleNetXiSerialise()
 }
 
 Possede<TArticleNetXiSerialise> TArticleNetXiSerialise::CreerEtSerialiserContenu(TNetXi* ANetXi,
-                                                                                         const void* AContenu)
+                                                                                 const void* AContenu)
 {
     Possede<TArticleNetXiSerialise> a = Creer<TArticleNetXiSerialise>(ANetXi, 0u);
     if (ANetXi->TableXi())

@@ -20,7 +20,7 @@ class TXiClientServeur_;
 // How a stored table of a base is made: the stored class of one layout, over the in-memory
 // table AXi, in the base's version V.SV.R.SR.
 using TFabriqueNetXi = Possede<TNetXi> (*)(TNetBase* ANetBase, uint32_t ANoSousRelease, uint32_t ANoRelease,
-                                                   uint32_t ANoSousVersion, uint32_t ANoVersion, const QString& ANom,
-                                                   TXiClientServeur_* AXi, TBaseXi* ABaseXi);
+                                           uint32_t ANoSousVersion, uint32_t ANoVersion, const QString& ANom,
+                                           TXiClientServeur_* AXi, TBaseXi* ABaseXi);
 
 } // namespace orv

@@ -36,7 +36,7 @@ bool VersionNulle(const TypeVersion& AVersion)
 }
 
 Possede<TNetFichierParametres> FabriqueFichierParametresParDefaut(TNetBase* ANetBase,
-                                                                          TypeClasseFormatterFichier AClasse)
+                                                                  TypeClasseFormatterFichier AClasse)
 {
     return Creer<TNetFichierParametres>(ANetBase, AClasse, QString());
 }

@@ -275,7 +275,7 @@ IPtr<IErreur> TNetFichier::CreerFichier(TypeModeOuvertureFichier AModeOuverture)
     const bool prive = FNetBase && FNetBase->FichiersPrives();
     const unsigned mode = prive ? 0600u : ModeMaximalDe(FNomFichier);
     auto fichier = FairePossede<TFichierReseau>(FNomFichier, AModeOuverture, FFormatterClass, true, true, false,
-                                                    SystemeFichiers(), mode);
+                                                SystemeFichiers(), mode);
     // The file is created empty: an existing one is replaced at once.
     fichier->TerminerRemplacement();
     FFichier = std::move(fichier);
@@ -295,7 +295,7 @@ IPtr<IErreur> TNetFichier::OuvrirFichier(TypeModeOuvertureFichier AModeOuverture
     }
     try {
         FFichier = FairePossede<TFichierReseau>(FNomFichier, AModeOuverture, FFormatterClass, false, false,
-                                                    AAttendreOuverture, SystemeFichiers());
+                                                AAttendreOuverture, SystemeFichiers());
         FModeOuverture = AModeOuverture;
     } catch (...) {
         // The cause stays with the file: a reading that follows a refused opening says why, and
@@ -352,7 +352,7 @@ void TNetFichier::VerifierValiditeFichierOuvert(bool ATentativeCorrection)
     FFichier.reset();
     try {
         FFichier = FairePossede<TFichierReseau>(FNomFichier, mode, FFormatterClass, false, false, false,
-                                                    SystemeFichiers());
+                                                SystemeFichiers());
         FModeOuverture = mode;
     } catch (...) {
         IPtr<IErreur> e = base::NouvelleErreur(base::MsgReouvertureImpossible);

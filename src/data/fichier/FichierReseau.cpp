@@ -190,7 +190,7 @@ void TFichierReseau::Ouvrir(TypeModeOuvertureFichier AMode, bool ACreerSiInexist
         // until the replacement is finished or undone.
         EssayerAvecAttente(AAttendreOuverture, [&] {
             FOriginal = FairePossede<TFluxFichierPartage>(nom, TypeAccesPartage::Lecture, TypeRefusPartage::Tout,
-                                                              FFichiers);
+                                                          FFichiers);
         });
         const QFileInfo info(nom);
         const QString extension = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();

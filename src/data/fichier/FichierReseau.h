@@ -62,7 +62,7 @@ public:
     virtual ~TClasseFormatterFichier() = default;
 
     virtual Possede<TCustomFormatter> Creer(TStream* AStream, bool AOwnedStream,
-                                                    IInterface* AConteneur) const = 0;
+                                            IInterface* AConteneur) const = 0;
 };
 using TypeClasseFormatterFichier = const TClasseFormatterFichier*;
 

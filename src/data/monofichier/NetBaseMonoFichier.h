@@ -43,8 +43,8 @@ public:
 // The maker of a stored table of class T (constructor of TNetXi's arguments), for AjouterNetXiMF.
 template <class T>
 Possede<TNetXi> FabriqueNetXi(TNetBase* ANetBase, uint32_t ANoSousRelease, uint32_t ANoRelease,
-                                      uint32_t ANoSousVersion, uint32_t ANoVersion, const QString& ANom,
-                                      TXiClientServeur_* AXi, TBaseXi* ABaseXi)
+                              uint32_t ANoSousVersion, uint32_t ANoVersion, const QString& ANom,
+                              TXiClientServeur_* AXi, TBaseXi* ABaseXi)
 {
     return Possede<TNetXi>(
         Creer<T>(ANetBase, ANoSousRelease, ANoRelease, ANoSousVersion, ANoVersion, ANom, AXi, ABaseXi));

@@ -58,8 +58,8 @@ void TConstructeurSquelette::GererParametresBase(IFormatter* AFormatter, int32_t
 {
     TStream* flux = AFormatter->GetStream();
     FSquelette->AjouterElement(FairePossede<TElementSquelette>(QStringLiteral("PARAMETRES"), FDecoupeurDonneesBrutes,
-                                                                   flux, ATailleEntete + ATailleSection, ADebut,
-                                                                   TypeGenreElementSquelette::GES_ParametresBase));
+                                                               flux, ATailleEntete + ATailleSection, ADebut,
+                                                               TypeGenreElementSquelette::GES_ParametresBase));
     flux->Seek(ATailleSection, TSeekOrigin::soCurrent);
 }
 
@@ -68,8 +68,8 @@ void TConstructeurSquelette::GererNetDonnee(IFormatter* AFormatter, const QStrin
     TStream* flux = AFormatter->GetStream();
     const int64_t fin = flux->GetPosition() + ATailleSection;
     FSquelette->AjouterElement(FairePossede<TElementSquelette>(ANom, FDecoupeurDonneesBrutes, flux,
-                                                                   fin - FPositionSignature, FPositionSignature,
-                                                                   TypeGenreElementSquelette::GES_NetDonnee));
+                                                               fin - FPositionSignature, FPositionSignature,
+                                                               TypeGenreElementSquelette::GES_NetDonnee));
     flux->SetPosition(fin);
 }
 

@@ -74,7 +74,7 @@ public:
         virtual void Executer(IInterface* AImplementation) = 0;
     };
     [[nodiscard]] virtual Possede<ICadreServeur> PreparerCadre(char* ACadre,
-                                                                       TInfoMethodeServiceInvocable& AInfo) const = 0;
+                                                               TInfoMethodeServiceInvocable& AInfo) const = 0;
     // Whether the operation was declared with the member function at AMethode, a member-function
     // pointer of type AType.
     virtual bool DeclareeAvec(const std::type_info& AType, const void* AMethode) const = 0;

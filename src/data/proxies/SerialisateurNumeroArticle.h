@@ -73,7 +73,7 @@ public:
 
     void LierParametres(TInfosParametresParNomComplet& ADictionnaire) override;
     Possede<TConteneurParametre> CreerConteneur(TGestionnaireConteneurs& AGestionnaire,
-                                                        const QString& ANom) override;
+                                                const QString& ANom) override;
     void LireAutresParametresSurPile(void* APile, int32_t ATaillePile, TConteneurParametre* AConteneur) override;
     void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormatter, bool ASurPlace) override;
     void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormatter, bool ASurPlace) override;

@@ -134,7 +134,7 @@ TEST_F(NotifiantReseau, TraceDesTempsDeNotification)
 {
     QTemporaryDir dir;
     auto trace = FairePossede<TTraceSimple>(QStringLiteral("LenteursImportOzM"), dir.filePath("lenteurs.txt"),
-                                                false, 3, false);
+                                            false, 3, false);
     trace->Activer(3);
     TNetNotifiantReseau n(5, 2, 0);
     n.AjouterCommandesModif(Commandes(7));

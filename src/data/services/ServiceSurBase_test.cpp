@@ -133,7 +133,7 @@ protected:
 
     Possede<TBaseXiDefautFichier> FBaseXi = TBaseXi::CreerBase<TBaseXiDefautFichier>(0u);
     Possede<TNetBaseDefautFichier> FNet = Creer<TNetBaseDefautFichier>(0u, FBaseXi.get(), 0u, nullptr, nullptr,
-                                                                               nullptr, nullptr, nullptr);
+                                                                       nullptr, nullptr, nullptr);
 };
 
 TEST_F(ServiceSurBase, UneOperationSurUnTableauGardeCeQuiAReussiEtRassembleLesEchecs)

@@ -310,8 +310,8 @@ public:
 
 template <class T>
 Possede<TNetXi> FabriqueNetXiEssai(TNetBase* ANetBase, uint32_t ANoSousRelease, uint32_t ANoRelease,
-                                           uint32_t ANoSousVersion, uint32_t ANoVersion, const QString& ANom,
-                                           TXiClientServeur_* AXi, TBaseXi* ABaseXi)
+                                   uint32_t ANoSousVersion, uint32_t ANoVersion, const QString& ANom,
+                                   TXiClientServeur_* AXi, TBaseXi* ABaseXi)
 {
     return Creer<T>(ANetBase, ANoSousRelease, ANoRelease, ANoSousVersion, ANoVersion, ANom, AXi, ABaseXi);
 }

@@ -328,7 +328,7 @@ I* TIndexComparaison_::CreerDepuisComparateurChamps(TXi* ATable, TProcModeIndexa
     const TComparateurChamps* c = AComparateur.get();
     Possede<TObject> possede(std::move(AComparateur));
     return Enregistrer(FairePossede<I>(ATable, AProcMode, ADonneesMode, std::move(AModePossede),
-                                           &ComparerParComparateurChamps, c, std::move(possede), champs));
+                                       &ComparerParComparateurChamps, c, std::move(possede), champs));
 }
 
 template <class I>

@@ -366,7 +366,7 @@ bool TFicheTestsMoteurAffichage::ButtonDebutTestClick()
     hide();
     FLastIdle.store(0);
     FThreadCancel = FairePossede<TThreadCancel>(FLastIdle, this, FContexte.Limites.SommeilAnnulationMs,
-                                                    FContexte.Limites.DelaiSansIdleMs);
+                                                FContexte.Limites.DelaiSansIdleMs);
     FThreadCancel->start();
     FTimer->start();
     return true;

@@ -95,8 +95,8 @@ protected:
         AjouterTable(FairePossede<TXiJourFerie>());
         AjouterTable(FairePossede<TXiFamille>(Configuration, Copies));
         Ressources = AjouterTable(FairePossede<TXiRessource>(FConnecte, Configuration, StatutsEns, calendriers,
-                                                                 civilites, Copies, lieux, pays, provinces, Sites,
-                                                                 statuts));
+                                                             civilites, Copies, lieux, pays, provinces, Sites,
+                                                             statuts));
         Quotites = AjouterTable(FairePossede<TXiQuotitesProfesseur>(Configuration, StatutsEns, Ressources, statuts));
         AjouterTable(FairePossede<TXiPartition>(Ressources));
         AjouterTable(FairePossede<TXiLiensPartie>(Ressources));

@@ -8,7 +8,7 @@ TTablesCoursEssai::TTablesCoursEssai()
       Matieres(FairePossede<TXiMatiere>(R.Connecte.get(), R.Copies.get())),
       Types(FairePossede<TXiTypologieCours>(Temps.get())),
       Cours(FairePossede<TXiCours>(Temps.get(), R.Copies.get(), Matieres.get(), &Memos, &Ponderations,
-                                       &Regroupements, R.Ressources.get(), &R.Sites, Types.get()))
+                                   &Regroupements, R.Ressources.get(), &R.Sites, Types.get()))
 {
     Temps->Initialiser();
     InfoParGenre.Declarer(TypeInfoGenreModifiant(), uint32_t(TypeGenreModifiant::dmUtilisateur), R.Copies.get());

@@ -8,7 +8,7 @@ TTablesElevesEssai::TTablesElevesEssai()
       Copies(FairePossede<TXiCopieUtilisateur>(Connecte.get())), Lieux(FairePossede<TXiLieu>(&Pays)),
       LettresTypes(FairePossede<TXiLettreType>(nullptr)),
       Eleves(FairePossede<TXiEleve>(Connecte.get(), Configuration.get(), &Civilites, Copies.get(),
-                                        Lieux.get(), &Modalites, &Pays, &Provinces)),
+                                    Lieux.get(), &Modalites, &Pays, &Provinces)),
       Absences(FairePossede<TXiAbsenceEleve>(Eleves.get(), LettresTypes.get(), &SMSTypes))
 {
     Configuration->Initialiser();

@@ -9,8 +9,8 @@ TTablesRessourcesEssai::TTablesRessourcesEssai()
       Copies(FairePossede<TXiCopieUtilisateur>(Connecte.get())),
       Calendriers(FairePossede<TXiCalendrier>(Copies.get())), Lieux(FairePossede<TXiLieu>(&Pays)),
       Ressources(FairePossede<TXiRessource>(Connecte.get(), Configuration.get(), ParametresStatuts.get(),
-                                                Calendriers.get(), &Civilites, Copies.get(), Lieux.get(), &Pays,
-                                                &Provinces, &Sites, &Statuts))
+                                            Calendriers.get(), &Civilites, Copies.get(), Lieux.get(), &Pays,
+                                            &Provinces, &Sites, &Statuts))
 {
     Configuration->Initialiser();
     ParametresStatuts->Initialiser();

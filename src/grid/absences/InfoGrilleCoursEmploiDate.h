@@ -39,7 +39,7 @@ public:
     // The working days of the month between the base's first date and the day before its last.
     std::vector<int32_t> CalculerTranches(int32_t AAnnee, int32_t AMois) const;
     Possede<TRessourceGrilleStd> CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
-                                                              const TypeDomaine& ADomaine) override;
+                                                      const TypeDomaine& ADomaine) override;
     // Courses only for a single student.
     void DeterminerCours(const TypeDomaine& ADomaine, const TInfoCours* AConcernantCours,
                          TypeNumerosEtDomaines& ANumerosEtDomaines) const override;

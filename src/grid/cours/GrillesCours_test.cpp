@@ -38,7 +38,7 @@ class TGrilleCoursPlusieursEssai : public TInfoGrilleCoursEmploi
 public:
     using TInfoGrilleCoursEmploi::TInfoGrilleCoursEmploi;
     Possede<TRessourceGrilleStd> CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
-                                                              const TypeDomaine& ADomaine) override
+                                                      const TypeDomaine& ADomaine) override
     {
         return FairePossede<TRessourcesGrilleMulti>(ARessources, ADomaine);
     }

@@ -14,7 +14,7 @@ public:
 
     // A single resource for the first real one given; none otherwise.
     Possede<TRessourceGrilleStd> CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
-                                                              const TypeDomaine& ADomaine) override;
+                                                      const TypeDomaine& ADomaine) override;
     // The course's duration on one lane, at its place, over the given weeks within the grid's
     // and the course's potential weeks; false for a course gone or without place.
     bool DeterminerPosition(uint32_t ANumero, const TypeDomaine& ADomaine, TypePosition& APosition) const override;

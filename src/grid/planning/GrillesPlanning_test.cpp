@@ -48,7 +48,7 @@ struct GrillesPlanning : ::testing::Test
 
     // A planning of the resources over every working day (1 to 6) and every row.
     Possede<TInfoGrilleCoursPlanning> Planning(const std::vector<TypeRessourceEx>& ARessources,
-                                                       const TypeDomaine& ASemaines = TBaseEssaiRelations::Semaines(1, 10))
+                                               const TypeDomaine& ASemaines = TBaseEssaiRelations::Semaines(1, 10))
     {
         auto g = FairePossede<TInfoGrilleCoursPlanning>(commune.get());
         g->Dimensionner({1, 2, 3, 4, 5, 6}, {0}, {}, commune->FNbHorairesMaster, 0);

@@ -29,7 +29,7 @@ public:
 
     // Enters each resource in the shared table; the rows become their keys, in the order given.
     Possede<TRessourceGrilleStd> CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
-                                                              const TypeDomaine& ADomaine) override;
+                                                      const TypeDomaine& ADomaine) override;
     // cCodeCelluleIndispo, cCodeCelluleVoeu, or -1 (nothing, or a student's row).
     int32_t GetIndispo(const TypeCelluleMaster& ACellule) const override;
     void RecalculerCaches(int32_t ARaison) override;

@@ -45,7 +45,7 @@ public:
     virtual TypeDomaine GetDomaineConcerne(const TypePosition& APosition) const;
     // Builds the resource object from what the screen gives; none for nothing to show.
     virtual Possede<TRessourceGrilleStd> CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
-                                                                      const TypeDomaine& ADomaine) = 0;
+                                                              const TypeDomaine& ADomaine) = 0;
     virtual bool ConcerneeParCoursNumero(uint32_t ANumeroRef, const TypeDomaine& ADomaine) const;
 
     // ---- IContexteGrilleDomaineStd

@@ -51,8 +51,8 @@ public:
 
 // A resource's timetable over every working day and every row, with its resources and weeks set.
 inline Possede<TInfoGrilleCoursEmploi> CreerEmploiEssai(TInfoCommuneGrilleCours& ACommune,
-                                                                const std::vector<TypeRessourceEx>& ARessources,
-                                                                const TypeDomaine& ASemaines)
+                                                        const std::vector<TypeRessourceEx>& ARessources,
+                                                        const TypeDomaine& ASemaines)
 {
     auto g = FairePossede<TInfoGrilleCoursEmploi>(&ACommune);
     std::vector<int32_t> jours(size_t(ACommune.FNbJoursMaster));

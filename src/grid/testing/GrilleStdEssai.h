@@ -43,7 +43,7 @@ public:
     using TInfoGrilleStd::TInfoGrilleStd;
 
     Possede<TRessourceGrilleStd> CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
-                                                              const TypeDomaine& ADomaine) override
+                                                      const TypeDomaine& ADomaine) override
     {
         switch (Genre) {
         case GenreEssai::Unique:

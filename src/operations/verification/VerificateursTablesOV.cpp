@@ -260,7 +260,7 @@ QString TVerificateurTableOV::NomVerificateur() const
 }
 
 Possede<TVerificateurTableOV> CreerVerificateurTableOV(TBaseXi* ABaseXi, TXiClientServeur_* AXiObj,
-                                                               const TypeVerificateurDeclare& ADeclaration)
+                                                       const TypeVerificateurDeclare& ADeclaration)
 {
     auto v = FairePossede<TVerificateurTableOV>(ABaseXi, AXiObj, ADeclaration);
     v->Initialiser();

@@ -72,6 +72,6 @@ private:
 
 // The declared verifier of the table, initialised.
 Possede<TVerificateurTableOV> CreerVerificateurTableOV(TBaseXi* ABaseXi, TXiClientServeur_* AXiObj,
-                                                               const TypeVerificateurDeclare& ADeclaration);
+                                                       const TypeVerificateurDeclare& ADeclaration);
 
 } // namespace orv

@@ -37,7 +37,7 @@ namespace orv {
 // AMode asks for writing and it is missing. Nothing (and, when asked, a failed AStatut saying
 // why) when the place holds a link, a folder, a device or a pipe, or cannot be opened.
 [[nodiscard]] Possede<QFile> OuvrirFichierPrive(const QString& AChemin, QIODevice::OpenMode AMode,
-                                                        TStatut* AStatut = nullptr);
+                                                TStatut* AStatut = nullptr);
 
 // Mode 0600 for a file the program has just created.
 [[nodiscard]] bool RestreindreAuProprietaire(const QString& AFichier);

@@ -160,8 +160,8 @@ protected:
     Possede<TExportIcal> CreerExportIcal() override
     {
         auto e = FairePossede<TExportIcalOV>(test::TBaseEssaiVide::Semaines(1, 10), &FRendu,
-                                                 OptionsICAL().Repertoire, OptionsICAL().AjoutDateNomFichier,
-                                                 OptionsICAL().GestionFuseauHoraire, false, false);
+                                             OptionsICAL().Repertoire, OptionsICAL().AjoutDateNomFichier,
+                                             OptionsICAL().GestionFuseauHoraire, false, false);
         e->SetHorloge([] { return QDateTime(QDate(2026, 9, 1), QTime(10, 0), QTimeZone::utc()); });
         return e;
     }

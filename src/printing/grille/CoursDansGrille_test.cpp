@@ -44,7 +44,7 @@ protected:
                                                               uint32_t APlacesParJour = 10)
     {
         auto cours = FairePossede<test::TCoursDansGrilleEssai>(APlacesParJour, TypeArrayTranchesImp{0, 1, 2, 3, 4},
-                                                                   std::move(ACours));
+                                                               std::move(ACours));
         cours->InitialiserCours(FOptions, false);
         cours->PositionnerCoursDansGrille(FOptions);
         return cours;
@@ -371,7 +371,7 @@ TEST_F(ModeleGrilleEssai, GrilleVideEtMatrice)
         void AllerAuNumero(int32_t) override {}
         bool CourantDemandeSautPageAnticipe() const override { return false; }
         Possede<TMatriceDisponibilites> GetMatriceDisponibilites(const TOptionsImprimableGrille&,
-                                                                         const TCoordsUtilesGrille&) override
+                                                                 const TCoordsUtilesGrille&) override
         {
             return nullptr;
         }

@@ -40,7 +40,7 @@ public:
     virtual void AllerAuNumero(int32_t ANumero) = 0;
     virtual bool CourantDemandeSautPageAnticipe() const = 0;
     virtual Possede<TMatriceDisponibilites> GetMatriceDisponibilites(const TOptionsImprimableGrille& AOptions,
-                                                                             const TCoordsUtilesGrille& ACoordsUtiles) = 0;
+                                                                     const TCoordsUtilesGrille& ACoordsUtiles) = 0;
     virtual QString TexteJourFerie(TypeTrancheImp ATranche, int32_t AJourDansGrille,
                                    const TOptionsImprimableGrille& AOptionsGrille) const = 0;
     virtual QString TexteTranche(TypeTrancheImp ATranche, bool ANomLong,

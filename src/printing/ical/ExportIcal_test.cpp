@@ -126,10 +126,10 @@ protected:
     }
 
     Possede<TExportIcalOV> Export(const TypeDomaine& ASemaines, bool AUtc, bool AEstEleve = false,
-                                          bool AIgnorerVide = false, bool AAvecDate = false)
+                                  bool AIgnorerVide = false, bool AAvecDate = false)
     {
         auto e = FairePossede<TExportIcalOV>(ASemaines, &Rendu, FDossier.path(), AAvecDate, AUtc, AEstEleve,
-                                                 AIgnorerVide);
+                                             AIgnorerVide);
         e->SetFuseauHoraire("Europe/Paris");
         e->SetHorloge(&InstantEssai);
         return e;

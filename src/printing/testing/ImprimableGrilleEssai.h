@@ -73,7 +73,7 @@ public:
     void AllerAuNumero(int32_t ANumero) override { FCourant = ANumero - 1; }
     bool CourantDemandeSautPageAnticipe() const override;
     Possede<TMatriceDisponibilites> GetMatriceDisponibilites(const TOptionsImprimableGrille&,
-                                                                     const TCoordsUtilesGrille&) override
+                                                             const TCoordsUtilesGrille&) override
     {
         return nullptr;
     }

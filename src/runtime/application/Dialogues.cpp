@@ -45,7 +45,7 @@ public:
         return mrNone;
     }
     Possede<IFichePatience> CreerFichePatience(const QString& ACaption, const QString&, bool, bool,
-                                                       bool) override
+                                               bool) override
     {
         return FairePossede<TFichePatienceSansEcran>(ACaption);
     }

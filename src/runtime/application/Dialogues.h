@@ -39,8 +39,8 @@ public:
     virtual int32_t OzmMessageAvecDelai(const QString& AMessage, const QString& ATitre, int32_t ADelaiMs,
                                         TOzMMsgDlgType AType, TOzMMsgDlgButtons ABoutons) = 0;
     virtual Possede<IFichePatience> CreerFichePatience(const QString& ACaption, const QString& ATexte,
-                                                               bool ATraceInverse, bool AAvecInterruption,
-                                                               bool AAvecJauge) = 0;
+                                                       bool ATraceInverse, bool AAvecInterruption,
+                                                       bool AAvecJauge) = 0;
 };
 
 // The installed implementation, or the headless one.

@@ -92,7 +92,7 @@ void TControlesProduit::AjouterImageLettre(const TypeImageLettre& AImage, const 
     const int32_t couleur = c.red() | c.green() << 8 | c.blue() << 16;
     cache->AjouterTraitementImage(cache->CleCache(AImage.Image, TypeClasseGraphique::Png),
                                   FairePossede<TTraitementImageEcriture>(TypeClasseGraphique::Png, AImage.Fond, ALettre,
-                                                                             police, couleur));
+                                                                         police, couleur));
 }
 
 void TControlesProduit::ReconstruireImages()

@@ -22,8 +22,8 @@ int32_t TDialoguesSkinnes::OzmMessageAvecDelai(const QString& AMessage, const QS
 }
 
 Possede<IFichePatience> TDialoguesSkinnes::CreerFichePatience(const QString& ACaption, const QString& ATexte,
-                                                                      bool ATraceInverse, bool AAvecInterruption,
-                                                                      bool AAvecJauge)
+                                                              bool ATraceInverse, bool AAvecInterruption,
+                                                              bool AAvecJauge)
 {
     return CreerFichePatienceSkinnee(ACaption, ATexte, ATraceInverse, AAvecInterruption, AAvecJauge);
 }

@@ -21,8 +21,8 @@ public:
     int32_t OzmMessageAvecDelai(const QString& AMessage, const QString& ATitre, int32_t ADelaiMs, TOzMMsgDlgType AType,
                                 TOzMMsgDlgButtons ABoutons) override;
     Possede<IFichePatience> CreerFichePatience(const QString& ACaption, const QString& ATexte,
-                                                       bool ATraceInverse, bool AAvecInterruption,
-                                                       bool AAvecJauge) override;
+                                               bool ATraceInverse, bool AAvecInterruption,
+                                               bool AAvecJauge) override;
 };
 
 } // namespace orv

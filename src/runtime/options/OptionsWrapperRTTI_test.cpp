@@ -159,7 +159,7 @@ TEST_F(OptionsWrapperRTTITest, LesChampsDuRecordGlobalSontLusEtEcrits)
     TOptionsWrapper::ChargerDepuisFichier(
         []() -> Possede<TOptionsWrapper> {
             return FairePossede<TOptionsWrapperRTTI<TypeOptionsEssai>>(GOptions, TypeOptionsEssai(),
-                                                                           TypeInfoOptionsEssai());
+                                                                       TypeInfoOptionsEssai());
         });
     EXPECT_TRUE(GOptions.debug);
     EXPECT_EQ(GOptions.reseau.Taille, ecrit.reseau.Taille);

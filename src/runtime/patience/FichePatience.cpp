@@ -221,11 +221,11 @@ void TFichePatience::hideEvent(QHideEvent* AEvent)
 }
 
 Possede<IFichePatience> CreerFichePatienceSkinnee(const QString& ACaption, const QString& ATexte,
-                                                          bool ATraceInverse, bool AAvecInterruption, bool AAvecJauge)
+                                                  bool ATraceInverse, bool AAvecInterruption, bool AAvecJauge)
 {
     IPtr<IGestionSkin> gestion = DonnerGestionSkin();
     return FairePossede<TFichePatience>(gestion ? gestion->GetSkinData(1) : nullptr, ACaption, ATexte,
-                                            ATraceInverse, AAvecInterruption, AAvecJauge);
+                                        ATraceInverse, AAvecInterruption, AAvecJauge);
 }
 
 } // namespace orv

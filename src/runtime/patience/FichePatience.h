@@ -89,6 +89,6 @@ private:
 };
 
 Possede<IFichePatience> CreerFichePatienceSkinnee(const QString& ACaption, const QString& ATexte,
-                                                          bool ATraceInverse, bool AAvecInterruption, bool AAvecJauge);
+                                                  bool ATraceInverse, bool AAvecInterruption, bool AAvecJauge);
 
 } // namespace orv

@@ -40,7 +40,7 @@ public:
         return mrOk;
     }
     Possede<IFichePatience> CreerFichePatience(const QString& ACaption, const QString& ATexte, bool, bool,
-                                                       bool) override
+                                               bool) override
     {
         struct TFiche : IFichePatience
         {

@@ -382,7 +382,7 @@ void TSXTraductionEditeur::Construire(TSXTypeEditeur AType)
         break;
     case TSXTypeEditeur::SXBoite:
         FBoiteDialogue = FairePossede<TSXSkinBoiteDeDialogue>(proprietaire, skin, CreerCadre<TSXSkinCadreEditeur>(),
-                                                                  FTitre, boutons)
+                                                              FTitre, boutons)
                              .release();
         FBoiteDialogue->SetCaption(FTitre);
         break;

@@ -238,7 +238,7 @@ void TFicheListeAbsenceEleve::InitialiserListe()
 {
     if (!FTableAffichage)
         FTableAffichage = FairePossede<TAffichageListeAbsenceEleve>(FMonde.Lignes(), CA::ColAbsenceEleveEtudiant,
-                                                                        FMonde.ColonnesVisibles());
+                                                                    FMonde.ColonnesVisibles());
     CreerDefautPopupListe();
     TOzMStringList* grille = FListe->Liste();
     if (FMonde.Consultation()) {

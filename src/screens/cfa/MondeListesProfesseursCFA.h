@@ -120,7 +120,7 @@ struct IMondeListesProfesseursCFA
     // ---- inputs and dialogs
     // The in-place input over a cell of the list.
     virtual Possede<ISaisieCelluleListe> Saisie(TOzMCustomAbstractList* AListe, int32_t ACol,
-                                                        int32_t ARow) = 0;
+                                                int32_t ARow) = 0;
     // Shows a pop-up menu at that screen point.
     virtual void MontrerMenu(QMenu& AMenu, const QPoint& APoint) = 0;
     // The eye button of the list's data filter (none: no button).

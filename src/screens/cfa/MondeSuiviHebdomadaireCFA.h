@@ -90,7 +90,7 @@ struct IMondeSuiviHebdomadaireCFA
     // ---- inputs, dialogs and messages
     // The in-place input over a cell of the list.
     virtual Possede<ISaisieCelluleListe> Saisie(TOzMCustomAbstractList* AListe, int32_t ACol,
-                                                        int32_t ARow) = 0;
+                                                int32_t ARow) = 0;
     // The contribution dialog started on AValeur (centi-hours); false when it was cancelled,
     // AValeur then unchanged.
     virtual bool SaisirApport(int32_t& AValeur) = 0;

@@ -174,13 +174,13 @@ void TFicheChoixColonne::InitialiserColonnesTransfert()
                 FairePossede<TInfoColonneChoixColonne>(NomColonneCourt, d.LargeurNomCourt, table.first, table.second);
             court->LargeurTitre = d.LargeurNomCourt + d.LargeurNomLongAvecCourt;
             auto nomLong = FairePossede<TInfoColonneChoixColonne>(NomColonneLong, d.LargeurNomLongAvecCourt,
-                                                                      table.first, table.second);
+                                                                  table.first, table.second);
             nomLong->LargeurTitre = -1;
             liste->AjouterColonne(std::move(court));
             liste->AjouterColonne(std::move(nomLong));
         } else {
             liste->AjouterColonne(FairePossede<TInfoColonneChoixColonne>(NomColonneLong, d.LargeurNomLongSeul,
-                                                                             table.first, table.second));
+                                                                         table.first, table.second));
         }
     }
     OzMSelectionColonnes->EnsembleOrigine.Vider();

@@ -1030,7 +1030,7 @@ void TFicheAffichageCoursDeRessource::ConstruireBoiteMatierePerso(uint32_t ACour
         return;
     }
     auto boite = FairePossede<TSXSkinBoiteDeDialogue>(this, nullptr, CreerCadre<TCadreDetailCoursMatierePerso>(),
-                                                          Txt_(u"EcrDetailCoursMatierePersoTitre"), 0u);
+                                                      Txt_(u"EcrDetailCoursMatierePersoTitre"), 0u);
     auto* cadre = dynamic_cast<TCadreDetailCoursMatierePerso*>(boite->Cadre());
     bool aAfficher = false;
     if (cadre)

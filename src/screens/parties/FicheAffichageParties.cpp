@@ -130,7 +130,7 @@ TFicheAffichageParties::TFicheAffichageParties(QWidget* AProprietaire, IMondePar
     PanelFondSuperieur = FairePossede<QWidget>(PanelParties).release();
     PanelFenetrePartition = FairePossede<QWidget>(PanelFondSuperieur).release();
     TitreListePartition = FairePossede<QLabel>(QLatin1Char(' ') + Txt_(u"SupConstPartitions1"),
-                                                   PanelFenetrePartition).release();
+                                               PanelFenetrePartition).release();
     ListePartition = FairePossede<TSXSkinListe>(PanelFenetrePartition).release();
     ListePartition->setObjectName(QStringLiteral("ListePartition"));
     PanelFenetreTD = FairePossede<QWidget>(PanelFondSuperieur).release();

@@ -54,7 +54,7 @@ TFicheParametrePreferencesGeneralesImpression::TFicheParametrePreferencesGeneral
     EditLimite->SetIncrement(1);
     EditLimite->setFixedWidth(60);
     LabelPages = FairePossede<QLabel>(TxtOuDefaut(u"EcrPreferencesImpressionPages", QStringLiteral("pages")),
-                                          GroupBoxAlerteImpression)
+                                      GroupBoxAlerteImpression)
                      .release();
     LabelPages->setObjectName(QStringLiteral("LabelPages"));
     ligne->addWidget(CheckBoxAlerte);

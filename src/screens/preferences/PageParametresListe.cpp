@@ -134,7 +134,7 @@ void TPageParametresListe::AjouterChoix(QVBoxLayout* AGroupe, bool ATroisLieux, 
         auto* colonne = FairePossede<QVBoxLayout>().release();
         if (ATroisLieux)
             colonne->addWidget(FairePossede<QLabel>(TxtOuDefaut(l.Cle, QString::fromUtf8(l.Defaut)),
-                                                        AGroupe->parentWidget())
+                                                    AGroupe->parentWidget())
                                    .release());
         // A field chooser lends its panel; another frame shows itself.
         if (auto* champs = dynamic_cast<TFrameChoixChamps*>(choix)) {

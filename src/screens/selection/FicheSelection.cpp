@@ -217,7 +217,7 @@ public:
     explicit TPrive(TFicheSelection& AFiche)
         : Fenetre(AFiche),
           Ctx(FairePossede<TContexteSelection>(SourceBase, nullptr, EtatSelection(),
-                                                   TypeGenreSelection::SelectionSimple))
+                                               TypeGenreSelection::SelectionSimple))
     {
     }
 

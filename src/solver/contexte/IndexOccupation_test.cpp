@@ -215,7 +215,7 @@ TEST_F(IndexOccupationEssai, LesCousinagesSontLesMemesAvecOuSansIndex)
         std::vector<std::string> vus[2];
         for (const bool avecIndex : {false, true}) {
             auto master = FairePossede<TContexteMasterOV>(int32_t(temps->PlacesParSemaine() / temps->FPlacesParJour),
-                                                              int32_t(temps->FPlacesParJour), TBaseEssaiVide::Semaines(1, 30));
+                                                          int32_t(temps->FPlacesParJour), TBaseEssaiVide::Semaines(1, 30));
             TContexteEvalCours ctx(std::move(master), G.Cours[i], 1);
             ctx.SetAvecIndexOccupation(avecIndex);
             for (TRessourceEvaluee* r : ctx.FRessourcesEvaluees)

@@ -90,7 +90,7 @@ Possede<TEvaluateurCours> TEvaluateurCours::CreateComplet(const TMetaContrainteC
 Possede<TEvaluateurCours> TEvaluateurCours::CreateSuperposition()
 {
     return FairePossede<TEvaluateurCours>(TMetaContrainteClassDynArray{&TMetaContrainteSuperposition::Classe(),
-                                                                           &TMetaContraintePicOccupation::Classe()});
+                                                                       &TMetaContraintePicOccupation::Classe()});
 }
 
 Possede<TEvaluateurCours> TEvaluateurCours::CreateUrgence()
@@ -149,8 +149,8 @@ Possede<TEvaluation> TEvaluateurCours::CreerEvaluationMaster(
 }
 
 Possede<TEvaluation> TEvaluateurCours::CreerEvaluationSimple(uint32_t ACours, const TypeDomaine& ADomaine,
-                                                                     const TMetaContrainteClassDynArray& AMetaContraintes,
-                                                                     const TypeGrille& AGrille)
+                                                             const TMetaContrainteClassDynArray& AMetaContraintes,
+                                                             const TypeGrille& AGrille)
 {
     Possede<TContexteMasterOV> master = MasterDeLaBase(ADomaine);
     master->SetGrilleUser(AGrille);
@@ -160,7 +160,7 @@ Possede<TEvaluation> TEvaluateurCours::CreerEvaluationSimple(uint32_t ACours, co
 }
 
 Possede<TEvaluation> TEvaluateurCours::CreerEvaluationPlaceUnique(uint32_t ACours, const TypeDomaine& ADomaine,
-                                                                          uint32_t APlace, TypeOptionsContrainteOV)
+                                                                  uint32_t APlace, TypeOptionsContrainteOV)
 {
     Possede<TContexteMasterOV> master = MasterDeLaBase(ADomaine);
     master->SetGrillePlaceUnique(APlace);
@@ -190,9 +190,9 @@ Possede<TEvaluation> TEvaluateurCours::CreerEvaluationPourPlacement(
 }
 
 Possede<TEvaluation> TEvaluateurCours::CreerEvaluationSansValeurs(uint32_t ACours, int32_t ANbJours,
-                                                                          int32_t ANbHoraires,
-                                                                          const TypeDomaine& ADomaineEvaluation,
-                                                                          const TMetaContrainteClassDynArray& AExclusions)
+                                                                  int32_t ANbHoraires,
+                                                                  const TypeDomaine& ADomaineEvaluation,
+                                                                  const TMetaContrainteClassDynArray& AExclusions)
 {
     return CreateComplet(AExclusions)
         ->CreerEvaluation(ACours, MasterEvaluation(ANbJours, ANbHoraires, ADomaineEvaluation), 0);

@@ -55,7 +55,7 @@ public:
     // Reads the course (ADuree 0: its own duration) on the master, which must be an
     // application-level master context (TContexteMasterOV); raises otherwise.
     Possede<TContexteEval> CreerContexte(uint32_t ACours, Possede<TContexteMaster> AContexteMaster,
-                                                 int32_t ADuree) override;
+                                         int32_t ADuree) override;
     Possede<TEvaluation> CreerEvaluationContexte(Possede<TContexteEval> AContexte) override;
     // Builds the cousinages of the evaluated resources.
     void PreparerContexte(TContexteEval& AContexte) override;
@@ -65,17 +65,17 @@ public:
     static Possede<TContexteMasterOV> MasterDeLaBase(const TypeDomaine& ADomaine);
     // The complete configuration on ADomaine; place values with the weighting when asked.
     static Possede<TEvaluation> CreerEvaluationMaster(uint32_t ACours, const TypeDomaine& ADomaine,
-                                                              TypeOptionsContrainteOV AOptions,
-                                                              const TypePonderationsCalculateur& APonderationsCalculateur);
+                                                      TypeOptionsContrainteOV AOptions,
+                                                      const TypePonderationsCalculateur& APonderationsCalculateur);
     // The user grid AGrille; the complete configuration when AMetaContraintes is empty,
     // otherwise exactly these families.
     static Possede<TEvaluation> CreerEvaluationSimple(uint32_t ACours, const TypeDomaine& ADomaine,
-                                                              const TMetaContrainteClassDynArray& AMetaContraintes,
-                                                              const TypeGrille& AGrille);
+                                                      const TMetaContrainteClassDynArray& AMetaContraintes,
+                                                      const TypeGrille& AGrille);
     // The user grid reduced to the place; complete configuration. The options are taken but
     // not acted on: place values are never activated here.
     static Possede<TEvaluation> CreerEvaluationPlaceUnique(uint32_t ACours, const TypeDomaine& ADomaine,
-                                                                   uint32_t APlace, TypeOptionsContrainteOV AOptions);
+                                                           uint32_t APlace, TypeOptionsContrainteOV AOptions);
     // The courses that occupy the course's resources at the place, with their weeks (the
     // superposition configuration's direct blockers).
     static TypeNumerosEtDomaines GetGenantsDirects(uint32_t ACours, const TypeDomaine& ADomaine, uint32_t APlace);
@@ -88,9 +88,9 @@ public:
         const TypePonderationsCalculateur& APonderationsCalculateur);
     // The same without place values and without a course taken off.
     static Possede<TEvaluation> CreerEvaluationSansValeurs(uint32_t ACours, int32_t ANbJours,
-                                                                   int32_t ANbHoraires,
-                                                                   const TypeDomaine& ADomaineEvaluation,
-                                                                   const TMetaContrainteClassDynArray& AExclusions);
+                                                           int32_t ANbHoraires,
+                                                           const TypeDomaine& ADomaineEvaluation,
+                                                           const TMetaContrainteClassDynArray& AExclusions);
 };
 
 } // namespace orv

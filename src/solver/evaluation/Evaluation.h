@@ -167,7 +167,7 @@ public:
     TEvaluateur& operator=(const TEvaluateur&) = delete;
 
     virtual Possede<TContexteEval> CreerContexte(uint32_t ACours, Possede<TContexteMaster> AContexteMaster,
-                                                         int32_t ADuree) = 0;
+                                                 int32_t ADuree) = 0;
     virtual Possede<TEvaluation> CreerEvaluationContexte(Possede<TContexteEval> AContexte) = 0;
     // After every family generated its constraints, before they are applied.
     virtual void PreparerContexte(TContexteEval& AContexte) = 0;
@@ -176,7 +176,7 @@ public:
     // Runs the initialisers on the master, then creates the context, the evaluation, and applies
     // the constraints.
     Possede<TEvaluation> CreerEvaluation(uint32_t ACours, Possede<TContexteMaster> AContexteMaster,
-                                                 int32_t ADuree);
+                                         int32_t ADuree);
 
     const TMetaContrainteClassDynArray& MetaContraintes() const { return FMetaContraintes; }
 

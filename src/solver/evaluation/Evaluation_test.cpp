@@ -37,7 +37,7 @@ class TEvaluateurCoursEval : public TEvaluateur
 public:
     explicit TEvaluateurCoursEval(TMetaContrainteClassDynArray AFamilles) : TEvaluateur({}, std::move(AFamilles)) {}
     Possede<TContexteEval> CreerContexte(uint32_t ACours, Possede<TContexteMaster> AContexteMaster,
-                                                 int32_t ADuree) override
+                                         int32_t ADuree) override
     {
         Possede<TContexteMasterOV> master(static_cast<TContexteMasterOV*>(AContexteMaster.release()));
         return FairePossede<TContexteEvalCours>(std::move(master), ACours, ADuree);
@@ -136,14 +136,14 @@ protected:
     // One evaluation whose family makes one constraint per symptom list (the last one dropped
     // when ADernierRefuse).
     Possede<TEvaluation> Evaluer(std::vector<std::vector<TypeSymptomeEssai>> AContraintes,
-                                         const TypeDomaine& ADomaine = DomainePlein, bool ADernierRefuse = false)
+                                 const TypeDomaine& ADomaine = DomainePlein, bool ADernierRefuse = false)
     {
         Famille.Generer = [&, AContraintes, ADernierRefuse](TContexteEval& AContexte) {
             TypeListeContraintes l;
             for (size_t i = 0; i < AContraintes.size(); ++i)
                 TMetaContrainte::AjouterContrainteAListe(
                     FairePossede<TContrainteEssaiEval>(AContexte, AContexte.FRessourcesEvaluees.at(0), AContraintes[i],
-                                                           !(ADernierRefuse && i + 1 == AContraintes.size()), &Journal),
+                                                       !(ADernierRefuse && i + 1 == AContraintes.size()), &Journal),
                     l);
             return l;
         };
@@ -170,7 +170,7 @@ TEST_F(EvaluationEssai, UnCousinDejaGenantDirectNEstPasRepris)
         AContexte.AjouterGenantDirect(TypeCoordGrille::Creer(0, 0), Cousin, SemEval(1, 6));
         TypeListeContraintes l;
         l.push_back(FairePossede<TContrainteEssaiEval>(AContexte, AContexte.FRessourcesEvaluees.at(0),
-                                                           std::vector<TypeSymptomeEssai>{}, true, &Journal));
+                                                       std::vector<TypeSymptomeEssai>{}, true, &Journal));
         return l;
     };
     TEvaluateurCoursEval ev({&Famille});
@@ -302,7 +302,7 @@ TEST_F(EvaluationEssai, EvaluateursDeSemainesDesContraintes)
     Famille.Generer = [&](TContexteEval& AContexte) {
         TypeListeContraintes l;
         auto c = FairePossede<TContrainteAvecEvaluateurDomaine>(AContexte, AContexte.FRessourcesEvaluees.at(0),
-                                                                    std::vector<TypeSymptomeEssai>{}, true, &Journal);
+                                                                std::vector<TypeSymptomeEssai>{}, true, &Journal);
         contrainte = c.get();
         l.push_back(std::move(c));
         return l;

@@ -533,7 +533,7 @@ TypeListeContraintes TMetaContrainteDJT::GenererContraintes(TContexteEval& ACont
             || (ov->FContenu.JoursParSemaineMaximum == 0 && ov->FContenu.DemiJoursParSemaineMaximum == 0))
             continue;
         AjouterContrainteAListe(FairePossede<TContrainteDJT>(AContexte, r, ov->FContenu.JoursParSemaineMaximum,
-                                                                 ov->FContenu.DemiJoursParSemaineMaximum),
+                                                             ov->FContenu.DemiJoursParSemaineMaximum),
                                 l);
     }
     return l;

@@ -284,7 +284,7 @@ public:
             auto* r = static_cast<const TContrainteRessource&>(*c).RessourceOV();
             if constexpr (std::is_same_v<TParPlace, TDJTParPlaceEssai>)
                 AjouterContrainteAListe(FairePossede<TParPlace>(AContexte, r, r->FContenu.JoursParSemaineMaximum,
-                                                                    r->FContenu.DemiJoursParSemaineMaximum),
+                                                                r->FContenu.DemiJoursParSemaineMaximum),
                                         l);
             else
                 AjouterContrainteAListe(FairePossede<TParPlace>(AContexte, r), l);

@@ -98,7 +98,7 @@ public:
     // The subjects whose courses the family counts for a course of that subject.
     virtual EnsembleCardinal CalculerMatieresConcernees(uint32_t ANumeroMatiere) const = 0;
     virtual Possede<TContrainte> CreerContrainteMatiere(TContexteEval& AContexte, TRessourceEvaluee* ARessource,
-                                                                const EnsembleCardinal& AMatieres) const = 0;
+                                                        const EnsembleCardinal& AMatieres) const = 0;
 };
 
 class TMetaContrainteIncompatibiliteMatiere : public TMetaContrainteMatiere
@@ -108,7 +108,7 @@ public:
     // The subjects incompatible with it.
     EnsembleCardinal CalculerMatieresConcernees(uint32_t ANumeroMatiere) const override;
     Possede<TContrainte> CreerContrainteMatiere(TContexteEval& AContexte, TRessourceEvaluee* ARessource,
-                                                        const EnsembleCardinal& AMatieres) const override;
+                                                const EnsembleCardinal& AMatieres) const override;
 };
 
 class TMetaContrainteMaxHoraireJourMatiere : public TMetaContrainteMatiere

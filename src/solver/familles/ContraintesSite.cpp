@@ -532,7 +532,7 @@ namespace {
 
 template <class TContrainteSiteFamille>
 Possede<TContrainteSite> CreerContrainteSite(TContexteEval& AContexte, TRessourceEvaluee* ARessource,
-                                                     const TAssociationCardinalDomaine* ASites)
+                                             const TAssociationCardinalDomaine* ASites)
 {
     return FairePossede<TContrainteSiteFamille>(AContexte, ARessource, ASites);
 }

@@ -70,7 +70,7 @@ protected:
 
 // Makes one site constraint: (context, resource, the course's sites).
 using TCreateurContrainteSite = Possede<TContrainteSite> (*)(TContexteEval&, TRessourceEvaluee*,
-                                                                     const TAssociationCardinalDomaine*);
+                                                             const TAssociationCardinalDomaine*);
 
 class TMetaContrainteSite : public TMetaContrainte
 {

@@ -172,7 +172,7 @@ TCumulParPlace::TCumulParPlace(const TypeGrille& AGrille, TRessourceEvaluee* ARe
 }
 
 Possede<TCumulParPlace> TCumulParPlace::CreateSansDetails(const TypeGrille& AGrille,
-                                                                  TRessourceEvaluee* ARessource)
+                                                          TRessourceEvaluee* ARessource)
 {
     return Possede<TCumulParPlace>(new TCumulParPlace(AGrille, ARessource, false));
 }

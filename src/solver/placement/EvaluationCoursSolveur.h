@@ -45,7 +45,7 @@ public:
     // The evaluation of the course, its own duration, over the master (owned by the evaluation):
     // the superposition configuration when ASuperposition, the complete one otherwise.
     virtual Possede<TEvaluation> CreerEvaluation(uint32_t ACours, Possede<TContexteMaster> AMaster,
-                                                         bool ASuperposition) = 0;
+                                                 bool ASuperposition) = 0;
     // The best place of the course on the weeks (lock states counted as the options say).
     virtual TypeMeilleurePlace EvaluerMeilleurePlace(uint32_t ACours, const TypeDomaine& ADomaine,
                                                      bool AIgnorerJoursFeries, uint8_t AOptions,
@@ -59,7 +59,7 @@ class TEvaluationCoursPilote : public IEvaluationCoursSolveur
 {
 public:
     Possede<TEvaluation> CreerEvaluation(uint32_t ACours, Possede<TContexteMaster> AMaster,
-                                                 bool ASuperposition) override;
+                                         bool ASuperposition) override;
     TypeMeilleurePlace EvaluerMeilleurePlace(uint32_t ACours, const TypeDomaine& ADomaine, bool AIgnorerJoursFeries,
                                              uint8_t AOptions,
                                              const TypePonderationsCalculateur& APonderations) override;

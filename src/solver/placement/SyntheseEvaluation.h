@@ -62,7 +62,7 @@ public:
     // The single best place of the evaluation on ADomaine, for a ranking that knows one; nullptr
     // when it does not (the caller then walks the sorted lists).
     virtual Possede<TValeurPlace> DeterminerMeilleurePlace(TEvaluation& AEvaluation,
-                                                                   const TypeDomaine& ADomaine) = 0;
+                                                           const TypeDomaine& ADomaine) = 0;
 };
 
 class TSyntheseEvaluation : public ISyntheseEvaluation
@@ -73,7 +73,7 @@ public:
                                bool ADomaineFige, const TypeDomaine& ADomaine) override;
     // The default ranking names no single best place: nullptr.
     Possede<TValeurPlace> DeterminerMeilleurePlace(TEvaluation& AEvaluation,
-                                                           const TypeDomaine& ADomaine) override;
+                                                   const TypeDomaine& ADomaine) override;
 
     // The weeks a course takes at a place whose best weeks are AMeilleures (see the header).
     static TypeDomaine DomaineEspere(const TypeDomaine& AMeilleures, int32_t ANombreSemaines, bool ADomaineFige,

@@ -122,7 +122,7 @@ public:
 
     // The course evaluated over the families and the weeks, its duration its own.
     Possede<TEvaluation> Evaluer(uint32_t ACours, TMetaContrainteClassDynArray AFamilles,
-                                         const TypeDomaine& ADomaine = DomainePlein, bool AValeurs = false)
+                                 const TypeDomaine& ADomaine = DomainePlein, bool AValeurs = false)
     {
         TEvaluateurEssai ev(std::move(AFamilles));
         Possede<TContexteMaster> master = MasterDeLaBase(ADomaine);

@@ -35,7 +35,7 @@ public:
     explicit TEvaluateurEssai(TMetaContrainteClassDynArray AFamilles) : TEvaluateur({}, std::move(AFamilles)) {}
 
     Possede<TContexteEval> CreerContexte(uint32_t ACours, Possede<TContexteMaster> AContexteMaster,
-                                                 int32_t ADuree) override
+                                         int32_t ADuree) override
     {
         Possede<TContexteMasterOV> master(static_cast<TContexteMasterOV*>(AContexteMaster.release()));
         return FairePossede<TContexteEvalCours>(std::move(master), ACours, ADuree);

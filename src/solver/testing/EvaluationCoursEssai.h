@@ -42,7 +42,7 @@ class TEvaluateurCoursEssai : public TEvaluateur
 public:
     explicit TEvaluateurCoursEssai(TMetaContrainteClassDynArray AFamilles) : TEvaluateur({}, std::move(AFamilles)) {}
     Possede<TContexteEval> CreerContexte(uint32_t ACours, Possede<TContexteMaster> AMaster,
-                                                 int32_t ADuree) override
+                                         int32_t ADuree) override
     {
         Possede<TContexteMasterOV> master(static_cast<TContexteMasterOV*>(AMaster.release()));
         return FairePossede<TContexteEvalCours>(std::move(master), ACours, ADuree);
@@ -68,7 +68,7 @@ public:
     ~TEvaluationCoursEssai() override { DefinirEvaluationCoursSolveur(nullptr); }
 
     Possede<TEvaluation> CreerEvaluation(uint32_t ACours, Possede<TContexteMaster> AMaster,
-                                                 bool ASuperposition) override
+                                         bool ASuperposition) override
     {
         ++NombreEvaluations;
         TEvaluateurCoursEssai ev(ASuperposition ? FSuperposition : FComplet);

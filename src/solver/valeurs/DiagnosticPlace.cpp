@@ -29,7 +29,7 @@ const std::array<TypeSymptomes, 4> CategoriesSymptomes = {
 Possede<TAllocateurRawObjects> NouvelAllocateurGenants()
 {
     return FairePossede<TAllocateurRawObjects>(int32_t(sizeof(TInfoGenant)), false, GenantsParBloc, nullptr,
-                                                   nullptr, nullptr, int32_t(alignof(void*)));
+                                               nullptr, nullptr, int32_t(alignof(void*)));
 }
 
 } // namespace

@@ -75,8 +75,8 @@ protected:
     Possede<TNetBase> CopieDeClasse()
     {
         Possede<T> copie = Creer<T>(RangBase(), BaseXi(), EtatBase(TypeEtatBase::ebCopieNonProprietaire),
-                                            FormatterClass(), IPtr<IPersonnalisationNetBase>(PersonnalisationNetBase()),
-                                            GestionnaireEvenementsExterne());
+                                    FormatterClass(), IPtr<IPersonnalisationNetBase>(PersonnalisationNetBase()),
+                                    GestionnaireEvenementsExterne());
         copie->AffecterListeNetFormatterClass(IPtr<IListeNetFormatterClass>(ListeNetFormatterClass()));
         copie->CopierDepuisNetBase(this);
         return copie;

@@ -148,7 +148,7 @@ bool TNetAbsenceEleve::GetInfosStructure(TAssociationStringObject& AStructures, 
     cle("FK_ABSENCEETUDIANTSMSETUD", smsEtudiant, "TXiSMSTypeOV");
     cle("FK_ABSENCEETUDIANTSMSRESP", smsResp, "TXiSMSTypeOV");
     AInfos->AjouterIndex(FairePossede<TStructureIndex>(QStringLiteral("IX_ORV_ABSENCETUDIANT"), true,
-                                                           std::vector<TStructureChamp*>{etudiant, semaineFin, placeFin}));
+                                                       std::vector<TStructureChamp*>{etudiant, semaineFin, placeFin}));
     return true;
 }
 
@@ -203,7 +203,7 @@ bool TNetAppel::GetInfosStructure(TAssociationStringObject& AStructures, TStruct
     TStructureChamp* cours = AInfos->AjouterChamp(FairePossede<TStructureChampReference>(QStringLiteral("IDENTCOURS")));
     AjouterCleEtrangere(AStructures, AInfos, QStringLiteral("FK_APPELCOURS"), cours, QStringLiteral("TXiCours"));
     AInfos->AjouterIndex(FairePossede<TStructureIndex>(QStringLiteral("IX_ORV_APPEL"), true,
-                                                           std::vector<TStructureChamp*>{semaine, cours}));
+                                                       std::vector<TStructureChamp*>{semaine, cours}));
     return true;
 }
 

@@ -51,7 +51,7 @@ bool TNetPonderation::GetInfosStructure(TAssociationStringObject&, TStructureTab
     TStructureChamp* valeur = AInfos->AjouterChamp(FairePossede<TStructureChampCardinal>(QStringLiteral("VALEUR")));
     valeur->SetNullInterdit(true);
     AInfos->AjouterIndex(FairePossede<TStructureIndex>(QStringLiteral("IX_ORV_PONDERATION"), true,
-                                                           std::vector<TStructureChamp*>{valeur}));
+                                                       std::vector<TStructureChamp*>{valeur}));
     return true;
 }
 

@@ -61,7 +61,7 @@ bool TNetRegroupementCours::GetInfosStructure(TAssociationStringObject&, TStruct
     TStructureChamp* nom = AInfos->AjouterChamp(FairePossede<TStructureChampChaine>(QStringLiteral("NOM"), 8));
     nom->SetNullInterdit(true);
     AInfos->AjouterIndex(FairePossede<TStructureIndex>(QStringLiteral("IX_ORV_REGROUPEMENTCOURS"), true,
-                                                           std::vector<TStructureChamp*>{nom}));
+                                                       std::vector<TStructureChamp*>{nom}));
     return true;
 }
 

@@ -225,7 +225,7 @@ bool TNetRelationParenteCours::GetInfosStructure(TAssociationStringObject& AStru
     AjouterCleEtrangere(AStructures, AInfos, QStringLiteral("FK_RELPARENTECOURSCOURSFILS"), fils,
                         QStringLiteral("TXiCours"));
     AInfos->AjouterIndex(FairePossede<TStructureIndex>(QStringLiteral("IX_ORV_REL_PARENTECOURS"), true,
-                                                           std::vector<TStructureChamp*>{fils}));
+                                                       std::vector<TStructureChamp*>{fils}));
     return true;
 }
 

@@ -114,7 +114,7 @@ bool TNetTypologieCours::GetInfosStructure(TAssociationStringObject&, TStructure
     nom->SetNullInterdit(true);
     AInfos->AjouterChamp(FairePossede<TStructureChampInteger>(QStringLiteral("DUREE")));
     AInfos->AjouterIndex(FairePossede<TStructureIndex>(QStringLiteral("IX_ORV_TYPOLOGIECOURS"), true,
-                                                           std::vector<TStructureChamp*>{nom}));
+                                                       std::vector<TStructureChamp*>{nom}));
     return true;
 }
 

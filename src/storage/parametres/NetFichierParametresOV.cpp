@@ -465,7 +465,7 @@ IPtr<IErreur> TNetFichierParametresOV::EcrireParametres(IFormatter* AFormatter)
 }
 
 Possede<TNetFichierParametres> TNetFichierParametresOV::Fabrique(TNetBase* ANetBase,
-                                                                         TypeClasseFormatterFichier AClasse)
+                                                                 TypeClasseFormatterFichier AClasse)
 {
     return Creer<TNetFichierParametresOV>(ANetBase, AClasse, QString());
 }

@@ -115,8 +115,8 @@ protected:
         auto* regroupements = AjouterTable(FairePossede<TXiRegroupementCours>());
         auto* memos = AjouterTable(FairePossede<TXiMemoCours>());
         Ressources = AjouterTable(FairePossede<TXiRessource>(FConnecte, Configuration, StatutsEns, Calendriers,
-                                                                 civilites, Copies, lieux, pays, provinces, sites,
-                                                                 statuts));
+                                                             civilites, Copies, lieux, pays, provinces, sites,
+                                                             statuts));
         Cours = AjouterTable(FairePossede<TXiCours>(Temps, Copies, Matieres, memos, ponderations, regroupements,
                                                        Ressources, sites, Types));
         PairesMatieres = AjouterTable(FairePossede<TXiRelationMatieres>(Matieres));

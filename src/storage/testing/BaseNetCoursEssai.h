@@ -135,14 +135,14 @@ protected:
         auto* modalites = AjouterTable(FairePossede<TXiModaliteAdmission>());
         auto* calendriers = AjouterTable(FairePossede<TXiCalendrier>(Copies));
         Eleves = AjouterTable(FairePossede<TXiEleve>(FConnecte, Configuration, civilites, Copies, lieux, modalites,
-                                                         pays, provinces));
+                                                     pays, provinces));
         Types = AjouterTable(FairePossede<TXiTypologieCours>(Temps));
         Matieres = AjouterTable(FairePossede<TXiMatiere>(FConnecte, Copies));
         auto* statuts = AjouterTable(FairePossede<TXiStatutProfesseur>());
         Sites = AjouterTable(FairePossede<TXiSite>());
         Ressources = AjouterTable(FairePossede<TXiRessource>(FConnecte, Configuration, StatutsEns, calendriers,
-                                                                 civilites, Copies, lieux, pays, provinces, Sites,
-                                                                 statuts));
+                                                             civilites, Copies, lieux, pays, provinces, Sites,
+                                                             statuts));
         Regroupements = AjouterTable(FairePossede<TXiRegroupementCours>());
         Memos = AjouterTable(FairePossede<TXiMemoCours>());
         Cours = AjouterTable(FairePossede<TXiCours>(Temps, Copies, Matieres, Memos, Ponderations, Regroupements,

@@ -84,7 +84,7 @@ protected:
         Professions = AjouterTable(FairePossede<TXiProfession>());
         LiensParente = AjouterTable(FairePossede<TXiLienParente>());
         Eleves = AjouterTable(FairePossede<TXiEleve>(FConnecte, Configuration, Civilites, Copies, Lieux, Modalites,
-                                                         Pays, Provinces));
+                                                     Pays, Provinces));
         Responsables = AjouterTable(
             FairePossede<TXiResponsable>(Civilites, Lieux, Pays, Professions, Provinces, Situations));
         Relations = AjouterTable(FairePossede<TXiRelationEleveResponsable>(Eleves, LiensParente, Responsables));

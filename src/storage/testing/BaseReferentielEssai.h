@@ -151,7 +151,7 @@ protected:
         Calendriers = AjouterTable(FairePossede<TXiCalendrier>(Copies));
         JoursFeries = AjouterTable(FairePossede<TXiJourFerie>());
         Eleves = AjouterTable(FairePossede<TXiEleve>(FConnecte, Configuration, civilites, Copies, lieux, modalites,
-                                                         pays, provinces));
+                                                     pays, provinces));
         Familles = AjouterTable(FairePossede<TXiFamille>(Configuration, Copies));
         SousFamilles = AjouterTable(FairePossede<TXiSousFamille>(Configuration, Familles));
         Types = AjouterTable(FairePossede<TXiTypologieCours>(Temps));
@@ -165,8 +165,8 @@ protected:
         auto* regroupements = AjouterTable(FairePossede<TXiRegroupementCours>());
         auto* memos = AjouterTable(FairePossede<TXiMemoCours>());
         Ressources = AjouterTable(FairePossede<TXiRessource>(FConnecte, Configuration, StatutsEns, Calendriers,
-                                                                 civilites, Copies, lieux, pays, provinces, Sites,
-                                                                 Statuts));
+                                                             civilites, Copies, lieux, pays, provinces, Sites,
+                                                             Statuts));
         Partitions = AjouterTable(FairePossede<TXiPartition>(Ressources));
         Liens = AjouterTable(FairePossede<TXiLiensPartie>(Ressources));
         LibellesClasses = AjouterTable(FairePossede<TXiLibelleClasse>(Ressources));

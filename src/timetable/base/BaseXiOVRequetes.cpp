@@ -117,42 +117,42 @@ void TBaseXiOV::InstancierRequetes()
     FRequetesSalles = AjouterRequeteBase(*this, FairePossede<TRequetesSalles>(FRessource, FRelationRessources));
     FRequetesRessources = AjouterRequeteBase(
         *this, FairePossede<TRequetesRessources>(FParametresConfiguration, FRessource, FRelationRessources,
-                                                     FRelationFamille, FRelationRessourcePartition, FLiensPartie,
-                                                     FRequetesSalles));
+                                                 FRelationFamille, FRelationRessourcePartition, FLiensPartie,
+                                                 FRequetesSalles));
     FRequetesClasses = AjouterRequeteBase(
         *this, FairePossede<TRequetesClasses>(FRessource, FRelationRessources, FRelationFamille,
-                                                  FRelationRessourcePartition));
+                                              FRelationRessourcePartition));
     FRequetesEleves = AjouterRequeteBase(
         *this, FairePossede<TRequetesEleves>(FEleve, FRessource, FRelationRessourceEleve, FRequetesRessources,
-                                                 FRequetesClasses, FParametresTemps));
+                                             FRequetesClasses, FParametresTemps));
     FRequetesCours = AjouterRequeteBase(
         *this, FairePossede<TRequetesCours>(FCours, FRelationParenteCours, FRegroupementCours, FRelationCours,
-                                                FRessource, FDemandeReservation, FRequetesRessources,
-                                                FDisponibiliteCours, FParametresTemps));
+                                            FRessource, FDemandeReservation, FRequetesRessources,
+                                            FDisponibiliteCours, FParametresTemps));
     FRequetesCoursProtectionDemande = AjouterRequeteBase(
         *this, FairePossede<TRequetesCoursProtectionDemande>(FCours, FProtectionCours, FDemandeReservation,
-                                                                 FRelationParenteCours, FParametresTemps,
-                                                                 FRequetesCours, FRequetesRessources,
-                                                                 FDisponibiliteCours, FDisponibiliteRessource));
+                                                             FRelationParenteCours, FParametresTemps,
+                                                             FRequetesCours, FRequetesRessources,
+                                                             FDisponibiliteCours, FDisponibiliteRessource));
     FRequetesRessourcesCours = AjouterRequeteBase(
         *this, FairePossede<TRequetesRessourcesCours>(FRessource, FCours, FRelationCours, FRequetesCours,
-                                                          FRequetesRessources, FRequetesClasses, FParametresTemps));
+                                                      FRequetesRessources, FRequetesClasses, FParametresTemps));
     FRequetesElevesCours = AjouterRequeteBase(
         *this, FairePossede<TRequetesElevesCours>(FEleve, FRelationRessourceEleve, FRelationCours, FCours,
-                                                      FRequetesCours, FRequetesEleves, FRequetesRessources,
-                                                      FParametresTemps));
+                                                  FRequetesCours, FRequetesEleves, FRequetesRessources,
+                                                  FParametresTemps));
     FRequetesSites = AjouterRequeteBase(
         *this, FairePossede<TRequetesSites>(FCours, FRelationCours, FRessource, FSite, FTrajetSite,
-                                                FRequetesCours, FRequetesRessources, FRequetesSalles));
+                                            FRequetesCours, FRequetesRessources, FRequetesSalles));
     FRequetesProfesseurs = AjouterRequeteBase(
         *this, FairePossede<TRequetesProfesseurs>(FCours, FMatiere, FRelationCours, FRelationProfesseurDiplome,
-                                                      FRelationRessourceMatiere, FRequetesRessources));
+                                                  FRelationRessourceMatiere, FRequetesRessources));
     FRequetesAdministreUtilisateur = AjouterRequeteBase(
         *this, FairePossede<TRequetesAdministreUtilisateur>(FCopieUtilisateur, FCopieGroupeUtilisateur));
     FRequetesAdministre = AjouterRequeteBase(
         *this, FairePossede<TRequetesAdministre>(FMatiere, FRessource, FEleve, FCours, FDemandeReservation,
-                                                     FCopieUtilisateur, FCalendrier, FCursus, FFamille, FModeleCours,
-                                                     FModule));
+                                                 FCopieUtilisateur, FCalendrier, FCursus, FFamille, FModeleCours,
+                                                 FModule));
     FRequetesParametresTemps = AjouterRequeteBase(*this, FairePossede<TRequetesParametresTemps>(FParametresTemps));
     FRequetesDemandeReservation = AjouterRequeteBase(
         *this, FairePossede<TRequetesDemandeReservation>(
@@ -166,20 +166,20 @@ void TBaseXiOV::InstancierRequetes()
         FairePossede<TFactoryTypeSemaineEtPlace>(FParametresTemps, FRequetesParametresTemps, FLibelleHeure);
     FRequetesSeance = AjouterRequeteBase(
         *this, FairePossede<TRequetesSeance>(FCours, FRelationCours, FRelationRessourceEleve, FAbsenceEleve,
-                                                 FRessource, FRequetesEleves, FRequetesElevesCours,
-                                                 FFactoryTypeSemaineEtPlace.get()));
+                                             FRessource, FRequetesEleves, FRequetesElevesCours,
+                                             FFactoryTypeSemaineEtPlace.get()));
     FRequetesCursus = AjouterRequeteBase(
         *this, FairePossede<TRequetesCursus>(FCursus, FModule, FRelationCursusModule, FMatiereCursus,
-                                                 FApportCursus, FPersonnalisationCursus, FRessourceCursus,
-                                                 FLibelleMatiereCursus));
+                                             FApportCursus, FPersonnalisationCursus, FRessourceCursus,
+                                             FLibelleMatiereCursus));
     FRequetesLieu = AjouterRequeteBase(*this, FairePossede<TRequetesLieu>(FRessource, FResponsable, FEleve));
     FRequetesModelesCours = AjouterRequeteBase(
         *this, FairePossede<TRequetesModelesCours>(FModeleCours, FCopieGroupeUtilisateur, FCopieUtilisateur,
-                                                       FProtectionModeleCours));
+                                                   FProtectionModeleCours));
     FRequetesPays = AjouterRequeteBase(*this, FairePossede<TRequetesPays>(FRessource, FResponsable, FEleve, FLieu));
     FRequetesTypologieCours = AjouterRequeteBase(
         *this, FairePossede<TRequetesTypologieCours>(FTypologieCours, FCours, FApportCursus, FModeleCours,
-                                                         FDemandeReservationHistoriqueCours));
+                                                     FDemandeReservationHistoriqueCours));
     FRequetesProvince =
         AjouterRequeteBase(*this, FairePossede<TRequetesProvince>(FRessource, FResponsable, FEleve));
     FRequetesAbsenceEleve =
@@ -196,24 +196,24 @@ void TBaseXiOV::InstancierRequetesVisu()
         AjouterRequeteBase(*this, FairePossede<TRequetesVisuParametresTemps>(FParametresTemps));
     FRequetesVisuRessources = AjouterRequeteBase(
         *this, FairePossede<TRequetesVisuRessources>(FPartition, FRelationRessources, FRessource, FLibelleSalle,
-                                                         FLibelleClasse, FSite, FRequetesRessources));
+                                                     FLibelleClasse, FSite, FRequetesRessources));
     FRequetesVisuClasse = AjouterRequeteBase(
         *this, FairePossede<TRequetesVisuClasse>(FRessource, FPartition, FRelationRessources,
-                                                     FRelationRessourcePartition, FLibelleClasse, FRequetesRessources));
+                                                 FRelationRessourcePartition, FLibelleClasse, FRequetesRessources));
     FRequetesVisuGroupe = AjouterRequeteBase(*this, FairePossede<TRequetesVisuGroupe>(FRessource));
     FRequetesVisuSalle = AjouterRequeteBase(
         *this, FairePossede<TRequetesVisuSalle>(FRessource, FLibelleSalle, FSite, FParametresSite, FRequetesSalles,
-                                                    FRequetesVisuRessources));
+                                                FRequetesVisuRessources));
     FRequetesVisuProfesseur =
         AjouterRequeteBase(*this, FairePossede<TRequetesVisuProfesseur>(FRessource, FCivilite, FLieu, FPays));
     FRequetesVisuCursus = AjouterRequeteBase(*this, FairePossede<TRequetesVisuCursus>(FCursus, FModule));
     FRequetesVisuMatiere = AjouterRequeteBase(*this, FairePossede<TRequetesVisuMatiere>(FMatiere));
     FRequetesVisuMessage = AjouterRequeteBase(
         *this, FairePossede<TRequetesVisuMessage>(FLettreType, FLettreEnvoyee, FSMSType, FRessource, FEleve,
-                                                      FResponsable, FCivilite));
+                                                  FResponsable, FCivilite));
     FRequetesVisuResponsable = AjouterRequeteBase(
         *this, FairePossede<TRequetesVisuResponsable>(FResponsable, FCivilite, FLieu, FPays, FRessource, FEleve,
-                                                          FRelationEleveResponsable, FRelationRessourceEleve));
+                                                      FRelationEleveResponsable, FRelationRessourceEleve));
     FRequetesVisuLibelleHeure = AjouterRequeteBase(
         *this, FairePossede<TRequetesVisuLibelleHeure>(FLibelleHeure, FRequetesParametresTemps, FParametresTemps));
     FRequetesVisuDemandeReservation = AjouterRequeteBase(
@@ -228,16 +228,16 @@ void TBaseXiOV::InstancierRequetesVisu()
         AjouterRequeteBase(*this, FairePossede<TRequetesVisuTypologieCours>(FTypologieCours));
     FRequetesVisuEleve = AjouterRequeteBase(
         *this, FairePossede<TRequetesVisuEleve>(FEleve, FRelationRessourceEleve, FCivilite, FLieu, FPays,
-                                                    FCopieUtilisateur, FCopieGroupeUtilisateur,
-                                                    FRequetesVisuRessources, FRequetesVisuClasse, FRequetesVisuGroupe,
-                                                    FRequetesEleves, FRequetesElevesCours, FParametresTemps));
+                                                FCopieUtilisateur, FCopieGroupeUtilisateur,
+                                                FRequetesVisuRessources, FRequetesVisuClasse, FRequetesVisuGroupe,
+                                                FRequetesEleves, FRequetesElevesCours, FParametresTemps));
     FRequetesVisuCours = AjouterRequeteBase(
         *this, FairePossede<TRequetesVisuCours>(FCours, FCopieUtilisateur, FParametresTemps,
-                                                    FRequetesParametresTemps, FRequetesVisuParametresTemps,
-                                                    FRequetesVisuProfesseur, FLibelleHeure));
+                                                FRequetesParametresTemps, FRequetesVisuParametresTemps,
+                                                FRequetesVisuProfesseur, FLibelleHeure));
     FRequetesVisuAbsenceEleve = AjouterRequeteBase(
         *this, FairePossede<TRequetesVisuAbsenceEleve>(FAbsenceEleve, FCours, FRequetesElevesCours, FRequetesSeance,
-                                                           FRequetesVisuMatiere, FParametresTemps));
+                                                       FRequetesVisuMatiere, FParametresTemps));
 }
 
 } // namespace orv

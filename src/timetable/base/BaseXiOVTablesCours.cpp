@@ -35,8 +35,8 @@ void TBaseXiOV::InstancierTablesCours()
     FRegroupementCours = AjouterTable(FairePossede<TXiRegroupementCours>());
     FMemoCours = AjouterTable(FairePossede<TXiMemoCours>());
     FCours = AjouterTable(FairePossede<TXiCours>(FParametresTemps, FCopieUtilisateur, FMatiere, FMemoCours,
-                                                     FPonderation, FRegroupementCours, FRessource, FSite,
-                                                     FTypologieCours));
+                                                 FPonderation, FRegroupementCours, FRessource, FSite,
+                                                 FTypologieCours));
     FRelationFamille = AjouterTable(FairePossede<TXiRelationFamille>(
         FCours, FCursus, FEleve, FFamille, FMatiere, FModule, FRessource, FSousFamille));
     FRelationCours = AjouterTable(FairePossede<TXiRelationCours>(FCours, FRessource));

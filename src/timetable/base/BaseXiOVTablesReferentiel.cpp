@@ -43,7 +43,7 @@ void TBaseXiOV::InstancierTablesReferentiel()
     FProvince = AjouterTable(FairePossede<TXiProvince>());
     FLieu = AjouterTable(FairePossede<TXiLieu>(FPays));
     FEleve = AjouterTable(FairePossede<TXiEleve>(u, FParametresConfiguration, FCivilite, FCopieUtilisateur, FLieu,
-                                                     FModaliteAdmission, FPays, FProvince));
+                                                 FModaliteAdmission, FPays, FProvince));
     FFamille = AjouterTable(FairePossede<TXiFamille>(FParametresConfiguration, FCopieUtilisateur));
     FSousFamille = AjouterTable(FairePossede<TXiSousFamille>(FParametresConfiguration, FFamille));
     FTypologieCours = AjouterTable(FairePossede<TXiTypologieCours>(FParametresTemps));

@@ -42,8 +42,8 @@ void TBaseXiOV::InstancierTablesRessources()
     FSite = AjouterTable(FairePossede<TXiSite>());
     FTrajetSite = AjouterTable(FairePossede<TXiTrajetSite>(FSite));
     FRessource = AjouterTable(FairePossede<TXiRessource>(u, FParametresConfiguration, FParametresStatutProfesseur,
-                                                             FCalendrier, FCivilite, FCopieUtilisateur, FLieu, FPays,
-                                                             FProvince, FSite, FStatutProfesseur));
+                                                         FCalendrier, FCivilite, FCopieUtilisateur, FLieu, FPays,
+                                                         FProvince, FSite, FStatutProfesseur));
     FPartition = AjouterTable(FairePossede<TXiPartition>(FRessource));
     FRelationRessourcePartition = AjouterTable(FairePossede<TXiRelationRessourcePartition>(FPartition, FRessource));
     FRelationRessources = AjouterTable(FairePossede<TXiRelationRessources>(FRessource));

@@ -25,13 +25,13 @@ TBaseRequetesEssai::TBaseRequetesEssai()
         C.R.Configuration.get(), C.R.Ressources.get(), &RelationsRessources, &RelationsFamille,
         &RelationsPartition, &LiensPartie, RequetesSalles.get());
     RequetesClasses = FairePossede<TRequetesClasses>(C.R.Ressources.get(), &RelationsRessources,
-                                                         &RelationsFamille, &RelationsPartition);
+                                                     &RelationsFamille, &RelationsPartition);
     RequetesEleves = FairePossede<TRequetesEleves>(E.Eleves.get(), C.R.Ressources.get(), &Sejours,
-                                                       RequetesRessources.get(), RequetesClasses.get(),
-                                                       C.Temps.get());
+                                                   RequetesRessources.get(), RequetesClasses.get(),
+                                                   C.Temps.get());
     RequetesCours = FairePossede<TRequetesCours>(C.Cours.get(), &Parente, &C.Regroupements, &RelationsCours,
-                                                     C.R.Ressources.get(), nullptr, RequetesRessources.get(),
-                                                     &DisponibilitesCours, C.Temps.get());
+                                                 C.R.Ressources.get(), nullptr, RequetesRessources.get(),
+                                                 &DisponibilitesCours, C.Temps.get());
     RequetesProfesseurs = FairePossede<TRequetesProfesseurs>(
         C.Cours.get(), C.Matieres.get(), &RelationsCours, &RelationsProfesseurDiplome, &RelationsRessourceMatiere,
         RequetesRessources.get());
@@ -44,12 +44,12 @@ TBaseRequetesEssai::TBaseRequetesEssai()
     LibelleHeure.Initialiser();
     Fabrique = FairePossede<TFactoryTypeSemaineEtPlace>(C.Temps.get(), &RequetesParametresTemps, &LibelleHeure);
     RequetesSeance = FairePossede<TRequetesSeance>(C.Cours.get(), &RelationsCours, &Sejours, E.Absences.get(),
-                                                       C.R.Ressources.get(), RequetesEleves.get(),
-                                                       RequetesElevesCours.get(), Fabrique.get());
+                                                   C.R.Ressources.get(), RequetesEleves.get(),
+                                                   RequetesElevesCours.get(), Fabrique.get());
     RequetesAbsenceEleve = FairePossede<TRequetesAbsenceEleve>(E.Absences.get(), C.Temps.get());
     RequetesSites = FairePossede<TRequetesSites>(C.Cours.get(), &RelationsCours, C.R.Ressources.get(),
-                                                     &C.R.Sites, nullptr, RequetesCours.get(),
-                                                     RequetesRessources.get(), RequetesSalles.get());
+                                                 &C.R.Sites, nullptr, RequetesCours.get(),
+                                                 RequetesRessources.get(), RequetesSalles.get());
     RequetesLieu = FairePossede<TRequetesLieu>(C.R.Ressources.get(), &P.Responsables, E.Eleves.get());
     RequetesPays =
         FairePossede<TRequetesPays>(C.R.Ressources.get(), &P.Responsables, E.Eleves.get(), E.Lieux.get());

@@ -34,7 +34,7 @@ protected:
         Persistance = LierPersistanceFactice(*Libelles);
         Libelles->Initialiser();
         Visu = FairePossede<TRequetesVisuCours>(C.Cours.get(), C.R.Copies.get(), C.Temps.get(), &RequetesTemps,
-                                                    &VisuTemps, &VisuProfesseur, Libelles.get());
+                                                &VisuTemps, &VisuProfesseur, Libelles.get());
     }
     void TearDown() override { Libelles->SetPersistanceParametresBase(nullptr); }
 

@@ -103,7 +103,7 @@ struct ISerialisateurParametre : virtual IInterface
     virtual void Enregistrer(TInfosParametresParNomComplet& ADictionnaire) = 0;
     virtual void LierParametres(TInfosParametresParNomComplet& ADictionnaire) = 0;
     [[nodiscard]] virtual Possede<TConteneurParametre> CreerConteneur(TGestionnaireConteneurs& AGestionnaire,
-                                                                              const QString& ANom) = 0;
+                                                                      const QString& ANom) = 0;
     virtual void ViderConteneur(TConteneurParametre* AConteneur, bool ALibererValeur) = 0;
     virtual void LireAutresParametresSurPile(void* APile, int32_t ATaillePile, TConteneurParametre* AConteneur) = 0;
     virtual void EcrireAutresParametresSurPile(void* APile, int32_t ATaillePile, TConteneurParametre* AConteneur) = 0;

@@ -424,7 +424,7 @@ TCatalogueColonnes* TMondeListesProfesseursCFAProgramme::Catalogue()
 }
 
 Possede<ISaisieCelluleListe> TMondeListesProfesseursCFAProgramme::Saisie(TOzMCustomAbstractList* AListe,
-                                                                                 int32_t ACol, int32_t ARow)
+                                                                         int32_t ACol, int32_t ARow)
 {
     return FairePossede<TSaisieCelluleListe>(AListe, ACol, ARow, true);
 }

@@ -182,7 +182,7 @@ QString TMondeSuiviHebdomadaireCFAProgramme::NomMois(uint32_t AMois)
 }
 
 Possede<ISaisieCelluleListe> TMondeSuiviHebdomadaireCFAProgramme::Saisie(TOzMCustomAbstractList* AListe,
-                                                                                 int32_t ACol, int32_t ARow)
+                                                                         int32_t ACol, int32_t ARow)
 {
     return FairePossede<TSaisieCelluleListe>(AListe, ACol, ARow, true);
 }

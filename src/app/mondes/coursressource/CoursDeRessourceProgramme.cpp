@@ -53,7 +53,7 @@ bool TCoursDeRessourceProgramme::Construire(const std::vector<uint32_t>& ANumero
         return false;
     FTable.reset();
     FTable = FairePossede<TCoursDeRessourceBase>(TContexteCoursDeRessource{FBase, FParametres, FGenre(), {}, {}, {}},
-                                                     Noms());
+                                                 Noms());
     return FTable->Construire(ANumeros, APresentation, AProfondeur, ADeploiement, ASemaines, ADateDebut, ADateFin);
 }
 

@@ -63,7 +63,7 @@ TVisibilites* TMondeFamillesProgramme::Visibilites()
 }
 
 Possede<TBoutonOeil> TMondeFamillesProgramme::CreerBoutonOeil(TSXSkinListe& AListe,
-                                                                      std::function<void()> ASurFiltrageModifie)
+                                                              std::function<void()> ASurFiltrageModifie)
 {
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     if (!parametres)

@@ -100,7 +100,7 @@ Possede<TCommandesFicheProgramme> TContexteFicheProgramme::Commandes(TypeFicheCo
     if (AFiche != nullptr)
         operations.Fiche = AFiche;
     return FairePossede<TCommandesFicheProgramme>(operations, *FAcces, *FSelection, *FPatience, FEtat,
-                                                      EtatEditionFiche());
+                                                  EtatEditionFiche());
 }
 
 IEcransRegroupementFiche& TContexteFicheProgramme::EcransRegroupement()

@@ -144,7 +144,7 @@ TMondeGrilleProgramme* TMondeCadresGrilleProgramme::MondeProgramme()
     FParametres = parametres;
     auto* net = dynamic_cast<TNetBase*>(DonnerNetBaseCourante());
     FMondes.push_back(FairePossede<TMondeGrilleProgramme>(*base, contexte, *parametres,
-                                                              net != nullptr ? net->SessionDeTravail() : nullptr));
+                                                          net != nullptr ? net->SessionDeTravail() : nullptr));
     return FMondes.back().get();
 }
 

@@ -21,7 +21,7 @@ TContextePersonnesProgramme::TContextePersonnesProgramme(TBaseXiOV& ABase, TPara
     if (!eleves) {
         FPreferencesDefaut = FairePossede<TPreferencesVisibilite>();
         FVisibiliteDefaut = FairePossede<TVisibiliteElements>(ABase, TypeElementVisible::Eleve, *FPreferencesDefaut,
-                                                                  [] { return false; });
+                                                              [] { return false; });
         eleves = FVisibiliteDefaut.get();
     }
     FContexte = FairePossede<TContexteListesPersonnes>(TContexteListesPersonnes{ABase, *FClient, *eleves});

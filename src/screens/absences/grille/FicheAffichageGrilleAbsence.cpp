@@ -76,12 +76,12 @@ TFicheAffichageGrilleAbsence::TFicheAffichageGrilleAbsence(QWidget* AProprietair
     auto commune = FairePossede<TInfoCommuneGrilleCoursEmploiDate>(&FMonde.Base(), TypeAbonnes{}, FMonde.PreferencesGrille());
     FCommune = commune.get();
     FEnsembleFrameGrille = FairePossede<TFrameEnsembleGrille>(FPanelGrille, std::move(commune), &FMonde.Base(),
-                                                                  &FMonde.Parametres(), FMonde.Cadres())
+                                                              &FMonde.Parametres(), FMonde.Cadres())
                                .release(); // owned by the panel
     FEnsembleFrameGrille->setGeometry(FPanelGrille->rect());
     // Owned by the set, which it joins when made.
     FFrameGrille = FairePossede<TFrameGrilleAbsence>(FEnsembleFrameGrille, TypeGenreElementGrille::geg_Eleve,
-                                                         FService.get(), FMonde.Absences().Consultation())
+                                                     FService.get(), FMonde.Absences().Consultation())
                        .release();
     FFrameGrille->SurRefus = [this](const QString& ARefus) { FMonde.DireRefus(ARefus); };
     FFrameGrille->OnActiverOnglet.push_back([this](int32_t AOnglet) { ActiverMois(AOnglet); });

@@ -235,11 +235,11 @@ void TFicheCoursNonPlaces::SXSkinFormArrondieShow()
     if (premiere) {
         IMondeListeCours& liste = FMonde.Liste();
         FContexteTable = FairePossede<TContexteAffichageListeCours>(liste.Base(), liste.ParametresClient(),
-                                                                        liste.RubriquesDeployees());
+                                                                    liste.RubriquesDeployees());
         if (std::function<bool(uint32_t)> protege = liste.CoursProtege())
             FContexteTable->CoursProtege = std::move(protege);
         FTableAffichage = FairePossede<TAffichageListeCours>(*FContexteTable, FMonde.ColonneTri(1),
-                                                                 FMonde.ColonneTri(2), TEnsembleColonnesLignes());
+                                                             FMonde.ColonneTri(2), TEnsembleColonnesLignes());
         DonnerColonnesVisibles();
         InitialiserColonnes();
         AjusterLargeur(true);

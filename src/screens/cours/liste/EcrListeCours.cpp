@@ -272,7 +272,7 @@ void TFicheListeCours2::InitialiserListe()
     RemplirComboRubriques();
     if (!FTableAffichage) {
         FContexteTable = FairePossede<TContexteAffichageListeCours>(FMonde.Base(), FMonde.ParametresClient(),
-                                                                        FMonde.RubriquesDeployees());
+                                                                    FMonde.RubriquesDeployees());
         if (std::function<bool(uint32_t)> protege = FMonde.CoursProtege())
             FContexteTable->CoursProtege = std::move(protege);
         TEnsembleColonnesLignes visibles;
@@ -281,7 +281,7 @@ void TFicheListeCours2::InitialiserListe()
             if (colonnes.Contient(TypeColonneCours(c)))
                 visibles.Inclure(c);
         FTableAffichage = FairePossede<TAffichageListeCours>(*FContexteTable, FMonde.ColonneTri(1),
-                                                                 FMonde.ColonneTri(2), visibles);
+                                                             FMonde.ColonneTri(2), visibles);
     }
     FListeCours->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
     InitialiserListeCours();

@@ -57,7 +57,7 @@ protected:
         T.Demandes.ModifierCS(ADemande, d);
     }
     Possede<TAffichageListeDemandeReservation> Table(Col AColTri, D AAffDest = D::add_Toutes,
-                                                             bool AAvecNonExtrait = false)
+                                                     bool AAvecNonExtrait = false)
     {
         auto t = FairePossede<TAffichageListeDemandeReservation>(Base, Textes, AColTri, Toutes());
         t->Initialiser(EtatsParametres, AAffDest, Moi(), AAvecNonExtrait);

@@ -226,7 +226,7 @@ void TFicheListeDemandeReservation::InitialiserListe()
     FSurRafraichissement = true;
     if (!FTableAffichage)
         FTableAffichage = FairePossede<TAffichageListeDemandeReservation>(FMonde.BaseTable(), FMonde.Textes(),
-                                                                              FMonde.ColonneTri(), FMonde.ColonnesVisibles());
+                                                                          FMonde.ColonneTri(), FMonde.ColonnesVisibles());
     CocherCases();
     FTableAffichage->Initialiser(FMonde.EtatsAffiches(), FMonde.AffichageDestinataire(), Destinataire(), false);
     FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);

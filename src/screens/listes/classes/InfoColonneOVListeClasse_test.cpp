@@ -55,8 +55,8 @@ protected:
         Contexte.Rubriques = &Deployees;
 
         Table = FairePossede<TAffichageListePromotion>(CC::ColClasseNom,
-                                                           TEnsembleColonnesLignes{CC::ColClasseCode, CC::ColClasseNom},
-                                                           Contexte);
+                                                       TEnsembleColonnesLignes{CC::ColClasseCode, CC::ColClasseNom},
+                                                       Contexte);
         Table->Initialiser(0, 1, true, false, false, 0);
         Liste = FairePossede<TSXSkinListe>();
         Liste->SetFixedCols(0);

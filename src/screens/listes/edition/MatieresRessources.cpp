@@ -193,7 +193,7 @@ bool ModifierMatieresRessources(const std::vector<uint32_t>& ARessources, const 
     fiche.SetCaption(Txt_(u"SupConstMatières2"));
     for (const int32_t col : {0, 1}) {
         auto colonne = FairePossede<TInfoColonneCallbacks>(QString::number(col + 1),
-                                                               col == 0 ? KLargeurColonneCocheMatiere
+                                                           col == 0 ? KLargeurColonneCocheMatiere
                                                                         : KLargeurColonneNomMatiere);
         colonne->ProcedureDrawCell = [&fiche](TOzMStringList* L, int32_t ACol, int32_t, QRect& ARect, TListOzMDrawState) {
             DessinerLigneSelectionMatiere(fiche, L, ACol, ARect);

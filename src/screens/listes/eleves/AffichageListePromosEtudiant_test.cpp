@@ -134,8 +134,8 @@ class AffichageListePromosEtudiant : public testing::Test
 {
 protected:
     Possede<TAffichageListePromosEtudiant> Table(std::vector<uint32_t> AEleves = {101, 102, 103},
-                                                         const char16_t* ATri = KColCocheVerte, uint32_t AFamille = 0,
-                                                         bool AAvecNonExtrait = true)
+                                                 const char16_t* ATri = KColCocheVerte, uint32_t AFamille = 0,
+                                                 bool AAvecNonExtrait = true)
     {
         auto t = FairePossede<TAffichageListePromosEtudiant>(Source, std::move(AEleves));
         t->Initialiser(AAvecNonExtrait, QString::fromUtf16(ATri), AFamille, KDatePromosEssai, false);

@@ -279,7 +279,7 @@ void TFicheAffEleves::Entrer()
         for (CE c : ColonnesElevesVisibles(FMonde.Catalogue()))
             visibles.Inclure(c);
         FTableAffichage = FairePossede<TAffichageListeEtudiant>(FMonde.Lignes(), FMonde.ColonneTri(1),
-                                                                    FMonde.ColonneTri(2), visibles, true);
+                                                                FMonde.ColonneTri(2), visibles, true);
     }
     // The date: today, held within the school year.
     const TDateTime premiere = FMonde.PremiereDate();

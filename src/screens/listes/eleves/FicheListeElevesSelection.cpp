@@ -234,7 +234,7 @@ void TFicheListeElevesSelection::InitialiserListe()
         for (CE c : ColonnesElevesVisibles(FMonde.Catalogue()))
             visibles.Inclure(c);
         FTableAffichage = FairePossede<TAffichageListeEtudiant>(FMonde.Lignes(), FMonde.ColonneTri(1),
-                                                                    FMonde.ColonneTri(2), visibles, false);
+                                                                FMonde.ColonneTri(2), visibles, false);
     }
     EvaluerBoutonCumul();
     RemplirTable();

@@ -289,7 +289,7 @@ void TFicheListeEtudiants::InitialiserListe()
         for (CE c : ColonnesElevesVisibles(FMonde.Catalogue()))
             visibles.Inclure(c);
         FTableAffichage = FairePossede<TAffichageListeEtudiant>(FMonde.Lignes(), FMonde.ColonneTri(1),
-                                                                    FMonde.ColonneTri(2), visibles, false);
+                                                                FMonde.ColonneTri(2), visibles, false);
     }
     FListeEleves->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
     CreerColonnes();

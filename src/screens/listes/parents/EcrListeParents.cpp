@@ -118,7 +118,7 @@ TFicheListeParents::TFicheListeParents(QWidget* AProprietaire, IMondeListeParent
 
     // The rows are made with the screen; the columns when it is placed.
     FTableAffichage = FairePossede<TAffichageListeParents>(FMonde.ContexteTable(), FMonde.ColonneTri1(),
-                                                               FMonde.ColonneTri2(), ColonnesParentsVisibles(FMonde));
+                                                           FMonde.ColonneTri2(), ColonnesParentsVisibles(FMonde));
     FTableAffichage->Initialiser(false);
     FTableAffichage->SetSelectionSelonParents(EntreeParents().Selection.CopierVersTableau());
     FListeParents->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);

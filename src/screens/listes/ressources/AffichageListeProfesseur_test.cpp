@@ -108,7 +108,7 @@ protected:
         return r;
     }
     Possede<TAffichageListeProfesseur> Liste(bool ACumul, CP AColTri = CP::ColProfNom,
-                                                     TEnsembleColonnesLignes AColonnes = {CP::ColProfNom})
+                                             TEnsembleColonnesLignes AColonnes = {CP::ColProfNom})
     {
         auto l = FairePossede<TAffichageListeProfesseur>(AColTri, AColonnes, Contexte);
         l->Initialiser(ACumul ? IdentStatut() : 0, 1, ACumul, false, 0);

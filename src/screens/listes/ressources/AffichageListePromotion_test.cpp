@@ -159,7 +159,7 @@ protected:
         return r;
     }
     Possede<TAffichageListePromotion> Liste(bool APartitions, bool ACumul, CC AColTri = CC::ColClasseNom,
-                                                    TEnsembleColonnesLignes AColonnes = {CC::ColClasseNom})
+                                            TEnsembleColonnesLignes AColonnes = {CC::ColClasseNom})
     {
         auto l = FairePossede<TAffichageListePromotion>(AColTri, AColonnes, Contexte);
         l->Initialiser(ACumul ? IdentNiveaux() : 0, 1, APartitions, ACumul, false, 0);

@@ -147,7 +147,7 @@ public:
         return r;
     }
     Possede<TAffichageListeSalle> Liste(bool ACumul, CS AColTri = CS::ColSalleNom,
-                                                TEnsembleColonnesLignes AColonnes = {CS::ColSalleNom})
+                                        TEnsembleColonnesLignes AColonnes = {CS::ColSalleNom})
     {
         auto l = FairePossede<TAffichageListeSalle>(AColTri, AColonnes, Contexte);
         l->Initialiser(ACumul ? IdentBatiment() : 0, 1, ACumul, false);

@@ -145,14 +145,14 @@ void TFicheAffichageOccupationMatiere::ConstruireColonnes()
     IPtr<IRestaurationVisibilite> m4 = FListeTotalGeneral->SupprimerColonnes(true);
     const auto miseEnForme = [this](const QString& AColonne, uint32_t ARang) { return MiseEnForme(AColonne, ARang); };
     auto matiere = FairePossede<TInfoColonneSemaines>(texte, QStringLiteral("Matiere"), Txt_(u"SupConstMatieres1"),
-                                                          KLargeurMatiere, false, KGaucheMatiere);
+                                                      KLargeurMatiere, false, KGaucheMatiere);
     matiere->DefinirMiseEnForme(miseEnForme);
     matiere->DefinirDessin([this](TCanevas& ACanevas, const QRect& ACellule, uint32_t ARang) {
         return DessinerMatiere(ACanevas, ACellule, ARang);
     });
     FListeComple->AjouterColonne(std::move(matiere));
     auto total = FairePossede<TInfoColonneSemaines>(texte, QStringLiteral("TotalPrMat"), Txt_(u"SupConstTotal1"),
-                                                        KLargeurSemaine + 20, false, KDroiteMatiere);
+                                                    KLargeurSemaine + 20, false, KDroiteMatiere);
     total->DefinirMiseEnForme(miseEnForme);
     FListeComple->AjouterColonne(std::move(total));
     FListeTotalGeneral->AjouterColonne(FairePossede<TInfoColonneSemaines>(

@@ -45,7 +45,7 @@ public:
     // The eye of the family list, which shows the user's data filter and opens the display
     // preferences (none: no eye); ASurFiltrageModifie runs when the filter setting changes.
     virtual Possede<TBoutonOeil> CreerBoutonOeil(TSXSkinListe& AListe,
-                                                         std::function<void()> ASurFiltrageModifie) = 0;
+                                                 std::function<void()> ASurFiltrageModifie) = 0;
     // Read-only connection: only the user's own visibility of families changes.
     virtual bool ModeConsultation() = 0;
     // The kind of the families created in the list: that of the teaching-services display when

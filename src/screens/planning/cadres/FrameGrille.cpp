@@ -175,7 +175,7 @@ TSXGrilleCours* TFrameGrille::CreerVueGrille(Possede<TInfoGrille> AModele, TSXMu
 {
     // Owned by the frame.
     return FairePossede<TSXGrilleCours>(this, ATranchesVerticales, FairePossede<TRangeurBlocsParCliques>(),
-                                            std::move(AOptions), AMultiGrille, std::move(AModele))
+                                        std::move(AOptions), AMultiGrille, std::move(AModele))
         .release();
 }
 

@@ -59,7 +59,7 @@ TFicheAffichageGrilleOZM::TFicheAffichageGrilleOZM(QWidget* AProprietaire, IMond
     FPanelGrille->setGeometry(rect());
     TParametresUtilisateur& parametres = FMonde.Parametres();
     auto commune = FairePossede<TInfoCommuneGrilleCoursEmploiJour>(&FMonde.Base(), FMonde.AbonnesGrilles(),
-                                                                       FMonde.PreferencesGrille());
+                                                                   FMonde.PreferencesGrille());
     FEnsembleFrameGrille = FairePossede<TFrameEnsembleGrilleSelecteur>(
                                FPanelGrille, GenreElementGrilleDuGenreListe(GenreListeCourante()), std::move(AClasseFrame),
                                &parametres, &FMonde.Base(), std::move(commune), FMonde.Cadres())

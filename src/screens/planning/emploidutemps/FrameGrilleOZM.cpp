@@ -58,7 +58,7 @@ TSXGrilleCours* TFrameGrilleOZM::CreerVueGrille(Possede<TInfoGrille> AModele, TS
 {
     // Owned by the frame.
     return FairePossede<TSXGrilleCoursOZM>(this, ATranchesVerticales, FairePossede<TRangeurBlocsParCliques>(),
-                                               std::move(AOptions), AMultiGrille, std::move(AModele))
+                                           std::move(AOptions), AMultiGrille, std::move(AModele))
         .release();
 }
 

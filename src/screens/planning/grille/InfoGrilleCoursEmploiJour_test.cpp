@@ -23,7 +23,7 @@ using B = TBaseEssaiRelations;
 
 template <class TModele>
 Possede<TModele> GrilleJour(TInfoCommuneGrilleCours& ACommune, const std::vector<TypeRessourceEx>& ARessources,
-                                    const TypeDomaine& ASemaines)
+                            const TypeDomaine& ASemaines)
 {
     auto g = FairePossede<TModele>(&ACommune);
     g->Vider();

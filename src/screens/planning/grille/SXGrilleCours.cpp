@@ -83,7 +83,7 @@ TSXGrille* TSXGrilleCours::CreerGrilleSemblable(QWidget* AParent, bool ATranches
 {
     // Owned by AParent, as every Qt child.
     auto* g = FairePossede<TSXGrilleCours>(AParent, ATranchesVerticales, std::move(ARangeur), std::move(AOptions),
-                                               AMultiGrille, std::move(AInfoGrille))
+                                           AMultiGrille, std::move(AInfoGrille))
                   .release();
     g->SetSourceBlocs(FSource);
     return g;

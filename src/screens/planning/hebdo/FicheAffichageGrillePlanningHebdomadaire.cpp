@@ -62,9 +62,9 @@ TFicheAffichageGrillePlanningHebdomadaire::TFicheAffichageGrillePlanningHebdomad
     FPanelGrille->setBackgroundRole(QPalette::Window);
     FPanelGrille->setGeometry(rect());
     auto commune = FairePossede<TInfoCommuneGrilleCoursHebdo>(&FMonde.Base(), FMonde.AbonnesMarqueurs(), FMonde.PreferencesGrille(),
-                                                                  &FMonde.Parametres());
+                                                              &FMonde.Parametres());
     FEnsembleFrameGrille = FairePossede<TFrameEnsembleGrille>(FPanelGrille, std::move(commune), &FMonde.Base(),
-                                                                  &FMonde.Parametres(), FMonde.Cadres())
+                                                              &FMonde.Parametres(), FMonde.Cadres())
                                .release(); // owned by the panel
     FEnsembleFrameGrille->setGeometry(FPanelGrille->rect());
     // Owned by the set, which it joins when made.

@@ -61,7 +61,7 @@ TSXGrilleCours* TFrameGrillePlanningHebdomadaire::CreerVueGrille(Possede<TInfoGr
 {
     // Owned by the frame.
     return FairePossede<TSXGrilleCoursEmploiHebdo>(this, ATranchesVerticales, FairePossede<TRangeurBlocsParCliques>(),
-                                                       std::move(AOptions), AMultiGrille, std::move(AModele))
+                                                   std::move(AOptions), AMultiGrille, std::move(AModele))
         .release();
 }
 

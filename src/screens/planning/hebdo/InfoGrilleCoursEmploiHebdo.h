@@ -55,7 +55,7 @@ public:
     TypeDomaine GetDomaineConcerne(const TypePosition& APosition) const override;
     // The resource holder, then one slice per week of the set.
     Possede<TRessourceGrilleStd> CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
-                                                              const TypeDomaine& ADomaine) override;
+                                                      const TypeDomaine& ADomaine) override;
     // The slice's own week.
     TypeDomaine GetDomaineTranche(int32_t ATranche) const override;
     // The set's weeks when it lacks one of the grid's weeks; else every slice ({-1}).

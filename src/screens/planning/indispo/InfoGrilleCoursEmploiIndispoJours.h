@@ -70,7 +70,7 @@ public:
     TypeDomaine GetDomaineConcerne(const TypePosition& APosition) const override;
     // The resources as given, several of them side by side.
     Possede<TRessourceGrilleStd> CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
-                                                              const TypeDomaine& ADomaine) override;
+                                                      const TypeDomaine& ADomaine) override;
     // Room groups also show the courses of their rooms.
     TypeEnsembleCoursAAfficherRessourceLiee GetCoursAAfficherRessourceLiee() const override;
 

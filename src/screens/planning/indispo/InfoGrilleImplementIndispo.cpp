@@ -149,7 +149,7 @@ void TInfoGrilleImplementIndispo::DomainePresence(const TInfoGrilleCours& AModel
 }
 
 Possede<TInfoCours> TInfoGrilleImplementIndispo::CreerInfoCours(uint32_t ANumeroRef,
-                                                                        const TypePosition& APosition) const
+                                                                const TypePosition& APosition) const
 {
     return FairePossede<TInfoCoursOzm>(FXiB, ANumeroRef, APosition);
 }

@@ -56,7 +56,7 @@ public:
                      std::vector<TypeHoraire>& AHorairesDJ) const override;
     // No resource: the grid stands for courses.
     Possede<TRessourceGrilleStd> CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
-                                                              const TypeDomaine& ADomaine) override;
+                                                      const TypeDomaine& ADomaine) override;
     virtual TypeDomaine GetDomaineTrancheCours(int32_t ATranche) const;
 
     // ---- IContexteGrilleCoursStd: the single course shown, none with several.

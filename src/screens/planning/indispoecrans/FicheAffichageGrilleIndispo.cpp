@@ -52,8 +52,8 @@ void TFicheAffichageGrilleIndispo::CreerFrameOZM()
 void TFicheAffichageGrilleIndispo::CreerFrameHebdo()
 {
     RemplacerEnsemble(FairePossede<TInfoCommuneGrilleCoursIndispoHebdo>(&FMonde.Base(), FMonde.AbonnesMarqueurs(),
-                                                                            FMonde.PreferencesGrille(), &FMonde.Parametres(),
-                                                                            FMonde.GrilleIndispo()));
+                                                                        FMonde.PreferencesGrille(), &FMonde.Parametres(),
+                                                                        FMonde.GrilleIndispo()));
     // Owned by the set, which it joins when made; shown, the set being shown already.
     FairePossede<TFrameGrilleIndisposHebdo>(EnsembleFrameGrille(), FMonde.GenreElementGrille()).release()->show();
 }

@@ -72,7 +72,7 @@ void TFicheAffichageGrilleIndispoBase::RemplacerEnsemble(Possede<TInfoCommuneGri
 {
     LibererEnsemble();
     FEnsembleFrameGrille = FairePossede<TFrameEnsembleGrille>(FPanelGrille, std::move(AInfoCommune), &FMonde.Base(),
-                                                                  &FMonde.Parametres(), FMonde.Cadres())
+                                                              &FMonde.Parametres(), FMonde.Cadres())
                                .release(); // owned by the panel
     FEnsembleFrameGrille->setGeometry(FPanelGrille->rect());
     FEnsembleFrameGrille->show();

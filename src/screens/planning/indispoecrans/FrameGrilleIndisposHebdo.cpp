@@ -28,8 +28,8 @@ TFrameGrilleIndisposHebdo::TFrameGrilleIndisposHebdo(TFrameEnsembleGrille* AOwne
     CreerGrille();
     TParametresUtilisateur* parametres = FrameParente()->ParametresUtilisateur();
     FPanelBouton = FairePossede<TPanelBoutonIndispo>(FPanelFond,
-                                                         parametres ? &parametres->ParametreAffectationDispo : nullptr,
-                                                         true, AffichageSaisieIndispo(this), GrilleIndispo())
+                                                     parametres ? &parametres->ParametreAffectationDispo : nullptr,
+                                                     true, AffichageSaisieIndispo(this), GrilleIndispo())
                        .release(); // owned by the background panel
     if (parametres)
         FPanelBouton->SetChoixSaisieVoeuxIndispo(parametres->ChoixSaisieVoeuxIndispo());
@@ -59,7 +59,7 @@ TSXGrilleCours* TFrameGrilleIndisposHebdo::CreerVueGrille(Possede<TInfoGrille> A
 {
     // Owned by the background panel.
     return FairePossede<TSXGrilleCoursIndispoHebdo>(FPanelFond, ATranchesVerticales, FairePossede<TRangeurBlocsOccup>(),
-                                                        std::move(AOptions), AMultiGrille, std::move(AModele))
+                                                    std::move(AOptions), AMultiGrille, std::move(AModele))
         .release();
 }
 

@@ -47,9 +47,9 @@ void TFrameGrilleIndisposOZM::AjouterPanelBouton(bool AChangementGrilleVisible)
 {
     TParametresUtilisateur* parametres = FrameParente()->ParametresUtilisateur();
     FPanelBouton = FairePossede<TPanelBoutonIndispo>(FPanelFond,
-                                                         parametres ? &parametres->ParametreAffectationDispo : nullptr,
-                                                         AChangementGrilleVisible, AffichageSaisieIndispo(this),
-                                                         GrilleIndispo())
+                                                     parametres ? &parametres->ParametreAffectationDispo : nullptr,
+                                                     AChangementGrilleVisible, AffichageSaisieIndispo(this),
+                                                     GrilleIndispo())
                        .release(); // owned by the background panel
     Disposer();
 }

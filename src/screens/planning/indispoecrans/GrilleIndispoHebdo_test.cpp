@@ -57,7 +57,7 @@ struct GrilleIndispoHebdoTest : ::testing::Test
         Commune = FairePossede<TInfoCommuneGrilleCoursIndispoHebdo>(B.Base, TypeAbonnes{}, nullptr, Parametres.get(), Session);
     }
     Possede<TInfoGrilleCoursEmploiIndispoHebdo> Grille(const std::vector<TypeRessourceEx>& ARessources,
-                                                               const TypeDomaine& ASemaines)
+                                                       const TypeDomaine& ASemaines)
     {
         auto g = FairePossede<TInfoGrilleCoursEmploiIndispoHebdo>(Commune.get());
         EXPECT_TRUE(g->Dimensionner({1, 2, 3, 4, 5, 6}, {0}, {}, Commune->FNbHorairesMaster, 0));

@@ -54,7 +54,7 @@ public:
     Possede<TInfoCours> CreerInfoCours(uint32_t ANumeroRef, const TypePosition& APosition) override;
     // All the resources side by side; one slice per week of the set.
     Possede<TRessourceGrilleStd> CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
-                                                              const TypeDomaine& ADomaine) override;
+                                                      const TypeDomaine& ADomaine) override;
 
     // ---- IContexteGrilleZone
     int32_t GetCodeZone(const TypeCelluleMaster& ACellule) const override;

@@ -23,7 +23,7 @@ TFicheAffichageGrillePlanningGeneral::TFicheAffichageGrillePlanningGeneral(QWidg
     FPanelGrille->setObjectName(QStringLiteral("PanelGrille"));
     FPanelGrille->setGeometry(rect());
     FEnsembleFrameGrille = FairePossede<TFrameEnsembleGrille>(FPanelGrille, CreerInfoCommunePlanning(FMonde), &FMonde.Base(),
-                                                                  &FMonde.Parametres(), FMonde.Cadres())
+                                                              &FMonde.Parametres(), FMonde.Cadres())
                                .release(); // owned by the panel
     FEnsembleFrameGrille->setGeometry(FPanelGrille->rect());
     // Owned by the set, which it joins when made.

@@ -32,7 +32,7 @@ std::vector<TypeRessourceEx> RessourcesSansDoublon(const std::vector<TypeRessour
 Possede<TInfoCommuneGrilleCours> CreerInfoCommunePlanning(IMondePlannings& AMonde)
 {
     return FairePossede<TInfoCommuneGrilleCoursPlanning>(&AMonde.Base(), AMonde.AbonnesMarqueurs(), AMonde.PreferencesGrille(),
-                                                             CreerPartage<TNomsRessourcesPlanning>(AMonde.Base()).get());
+                                                         CreerPartage<TNomsRessourcesPlanning>(AMonde.Base()).get());
 }
 
 void AppliquerVueStockee(TFrameGrillePlanningRessource& AFrame, int32_t AVue)
@@ -60,7 +60,7 @@ TFicheAffichageGrillePlanningRessource::TFicheAffichageGrillePlanningRessource(Q
     FPanelGrille->setObjectName(QStringLiteral("PanelGrille"));
     FPanelGrille->setGeometry(rect());
     FEnsembleFrameGrille = FairePossede<TFrameEnsembleGrille>(FPanelGrille, CreerInfoCommunePlanning(FMonde), &FMonde.Base(),
-                                                                  &FMonde.Parametres(), FMonde.Cadres())
+                                                              &FMonde.Parametres(), FMonde.Cadres())
                                .release(); // owned by the panel
     FEnsembleFrameGrille->setGeometry(FPanelGrille->rect());
     // Owned by the set, which it joins when made.

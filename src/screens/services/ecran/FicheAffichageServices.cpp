@@ -724,7 +724,7 @@ void TFicheAffichageServices::ConstruireColonnes()
     for (const TColonneRubriqueService& r : rubriques.Colonnes) {
         // The family over its sub-families' columns; alone, the whole name.
         auto resultat = FairePossede<TInfoColonneServices>(*this, r.Nom, r.Nom, KLargeurColonne, TypeColonneServices::Rubrique,
-                                                               0, false, r.Nom);
+                                                           0, false, r.Nom);
         if (const qsizetype barre = r.Nom.indexOf(QLatin1Char('/')); barre > 0) {
             resultat->DefinirTitre(r.Nom.mid(barre + 1));
             resultat->DefinirGroupe(r.Nom.left(barre), r.Nom);
@@ -1155,7 +1155,7 @@ void TFicheAffichageServices::PresserCellule(int32_t AX, int32_t AY)
 void TFicheAffichageServices::ConstruireBoiteMatierePerso(uint32_t ACours, QPoint AGlobal)
 {
     auto boite = FairePossede<TSXSkinBoiteDeDialogue>(this, nullptr, CreerCadre<TCadreDetailCoursMatierePerso>(),
-                                                          Txt_(u"EcrDetailCoursMatierePersoTitre"), 0u);
+                                                      Txt_(u"EcrDetailCoursMatierePersoTitre"), 0u);
     auto* cadre = dynamic_cast<TCadreDetailCoursMatierePerso*>(boite->Cadre());
     bool aAfficher = false;
     if (cadre)
