@@ -50,8 +50,8 @@ if(ORV_SANITIZE)
     # The tests run with detect_stack_use_after_return=0 (ORV_TEST_ENV below), so the fake
     # stack frames that clang otherwise compiles into every function with a local array or an
     # object whose address escapes serve nothing in Check: without them a sanitized object is
-    # 3 % smaller and 6 % cheaper to compile (docs/architecture.md, "Measured"). Debug keeps
-    # them, for a developer who turns the detection on by hand.
+    # smaller and cheaper to compile (docs/architecture.md, "Measured"). Debug keeps them, for
+    # a developer who turns the detection on by hand.
     if(CMAKE_BUILD_TYPE STREQUAL "Check")
       add_compile_options(-fsanitize-address-use-after-return=never)
     endif()
