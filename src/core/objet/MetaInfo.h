@@ -34,7 +34,6 @@
 #include "core/objet/MetaClasseHorsLigne.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "core/objet/SectionCritiqueDifferee.h"
-#include "platform/rtl/Possede.h"
 
 #include <QHash>
 #include <QList>

@@ -5,7 +5,6 @@
 //   moteurs.GroupesParametres = [] { return FairePossede<TGroupesParametres>(MondeArbresParametresProgramme()); };
 
 #include "display/arbre/SXArbreAffichage.h"
-#include "platform/rtl/Possede.h"
 
 namespace orv {
 

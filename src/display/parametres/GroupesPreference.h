@@ -5,7 +5,6 @@
 //   moteurs.GroupesPreference = [] { return FairePossede<TGroupesPreference>(MondeArbresParametresProgramme()); };
 
 #include "display/arbre/SXArbreAffichage.h"
-#include "platform/rtl/Possede.h"
 
 namespace orv {
 

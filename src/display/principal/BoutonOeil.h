@@ -8,7 +8,6 @@
 //   FOeil = FairePossede<TBoutonOeil>(liste, parametres, typeAffichage, ouvrirPreferences);
 
 #include "core/trace/CallbackNotification.h"
-#include "platform/rtl/Possede.h"
 
 #include <QPointer>
 

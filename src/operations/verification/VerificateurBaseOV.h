@@ -12,7 +12,6 @@
 // Threads: the user-interface thread.
 
 #include "data/verification/VerificateurBase.h"
-#include "platform/rtl/Possede.h"
 
 namespace orv {
 

@@ -7,7 +7,6 @@
 //   auto& liste = rapport.CreerImprimable<test::TImprimableListe>(QStringList{"Lundi", "Mardi"});
 //   rapport.AjouterSourceImprimable(FairePossede<test::TSourceListe>("Dupont", QStringList{"Maths"}));
 
-#include "platform/rtl/Possede.h"
 #include "printing/moteur/Imprimable.h"
 
 #include <QString>

@@ -13,7 +13,6 @@
 // A refused change is told with the service's reason; the cell then shows the base as it is.
 // Threads: the user-interface thread only.
 
-#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/ColonnesAbsenceEleve.h"
 #include "screens/absences/InfoColonneOVListeAbsence.h"
 

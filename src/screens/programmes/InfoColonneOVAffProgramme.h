@@ -11,7 +11,6 @@
 //
 // Threads: the user-interface thread only.
 
-#include "platform/rtl/Possede.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 
 #include <QString>

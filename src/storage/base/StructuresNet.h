@@ -17,7 +17,6 @@
 //   AjouterCleEtrangere(AStructures, AInfos, "FK_COURSMATIERE", matiere, "TXiMatiere");
 
 #include "data/sql/StructureTable.h"
-#include "platform/rtl/Possede.h"
 
 namespace orv {
 

@@ -14,7 +14,6 @@
 // Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
-#include "platform/rtl/Possede.h"
 
 namespace orv {
 

@@ -12,7 +12,6 @@
 // Threads: the user-interface thread only.
 
 #include "app/mondes/disponibilites/MondeGrilleDisponibilitesProgramme.h"
-#include "platform/rtl/Possede.h"
 
 #include <memory>
 

@@ -13,7 +13,6 @@
 // shows once. Edits refuse protected courses and, for some columns, child or parent rows.
 // Threads: the user-interface thread only.
 
-#include "platform/rtl/Possede.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "presentation/colonnes/ColonnesCours.h"
 #include "presentation/colonnes/InfosColonne.h"

@@ -13,7 +13,6 @@
 // clicks do nothing.
 // Threads: the user-interface thread only.
 
-#include "platform/rtl/Possede.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "presentation/colonnes/InfosColonne.h"
 #include "screens/demandes/lignes/ColonnesDemandes.h"

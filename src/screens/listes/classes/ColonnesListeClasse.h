@@ -8,7 +8,6 @@
 //
 // Threads: the user-interface thread only.
 
-#include "platform/rtl/Possede.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
 #include <QString>

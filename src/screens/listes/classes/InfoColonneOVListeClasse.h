@@ -15,7 +15,6 @@
 //
 // Threads: the user-interface thread only.
 
-#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/InfosColonne.h"
 #include "screens/listes/colonnes/InfoColonneOVListeRessource.h"
 #include "users/parametres/ColonnesListesRessources.h"

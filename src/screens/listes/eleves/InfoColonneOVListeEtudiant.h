@@ -15,7 +15,6 @@
 //
 // Threads: the user-interface thread only.
 
-#include "platform/rtl/Possede.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "presentation/colonnes/InfosColonne.h"
 #include "screens/listes/etudiants/ColonnesEleve.h"

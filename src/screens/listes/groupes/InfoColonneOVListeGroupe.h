@@ -16,7 +16,6 @@
 // button. A refused creation keeps the typed group on the creation row and says why.
 // Threads: the user-interface thread only.
 
-#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/InfosColonne.h"
 #include "screens/listes/colonnes/InfoColonneOVListeRessource.h"
 #include "users/parametres/ColonnesListesRessources.h"

@@ -8,7 +8,6 @@
 //
 // Threads: the user-interface thread only.
 
-#include "platform/rtl/Possede.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "presentation/colonnes/ColonnesParents.h"
 #include "presentation/colonnes/InfosColonne.h"

@@ -15,7 +15,6 @@
 // A refused creation beeps, tells why and keeps the typed code, name and first name.
 // Threads: the user-interface thread only.
 
-#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/InfosColonne.h"
 #include "screens/listes/colonnes/InfoColonneOVListeRessource.h"
 #include "users/parametres/ColonnesListesRessources.h"

@@ -11,7 +11,6 @@
 // Threads: the user-interface thread only.
 
 #include "domain/enums/Enumerations.h"
-#include "platform/rtl/Possede.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 
 #include <QString>

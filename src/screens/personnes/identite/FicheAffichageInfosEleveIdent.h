@@ -13,7 +13,6 @@
 // Threads: the user-interface thread only.
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
-#include "platform/rtl/Possede.h"
 
 #include <QString>
 

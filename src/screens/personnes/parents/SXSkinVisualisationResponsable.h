@@ -12,7 +12,6 @@
 // In consultation (session access Consultation) the pencil is hidden and double clicks do nothing.
 // Threads: the user-interface thread only.
 
-#include "platform/rtl/Possede.h"
 #include "timetable/tables/Responsable.h"
 
 #include <QEvent>

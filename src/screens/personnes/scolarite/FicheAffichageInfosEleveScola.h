@@ -13,7 +13,6 @@
 // Threads: the user-interface thread only.
 
 #include "controls/formes/SXSkinFrame.h"
-#include "platform/rtl/Possede.h"
 
 #include <cstdint>
 #include <vector>

@@ -15,7 +15,6 @@
 // and the service's message); the cell never shows a value that was not stored.
 // Threads: the user-interface thread only.
 
-#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/InfosColonne.h"
 #include "screens/listes/colonnes/InfoColonneOVListeRessource.h"
 #include "users/parametres/ColonnesListesRessources.h"
