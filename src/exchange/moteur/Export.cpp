@@ -35,9 +35,9 @@ void TExport::FinaliserExport() {}
 ListeString TExport::ChampsANePasSelectionnerAutomatiquement() const { return {}; }
 
 int32_t TExport::LancerExport(TCibleExport& ACible, TCorrespondanceExport& ACorrespondance,
-                              const TypeHandlerImportExport& AHandlerErreur, IPtr<IProgression> AProgression)
+                              const TypeHandlerImportExport& AHandlerErreur, IProgression* AProgression)
 {
-    FProgression = std::move(AProgression);
+    FProgression = AProgression;
     int32_t ecrits = 0;
     InitialiserExport(ACible);
     try {

@@ -33,9 +33,9 @@ public:
     // engine error, the tuple's number) for a tuple the target could not write. FinaliserCible
     // runs once the target was initialised, FinaliserExport always, last; an exception other
     // than the engine's ends the run and reaches the caller after them. AProgression (may be
-    // none) is given the kind's data position before each tuple.
+    // none, referenced during the run) is given the kind's data position before each tuple.
     int32_t LancerExport(TCibleExport& ACible, TCorrespondanceExport& ACorrespondance,
-                         const TypeHandlerImportExport& AHandlerErreur, IPtr<IProgression> AProgression);
+                         const TypeHandlerImportExport& AHandlerErreur, IProgression* AProgression);
 
     // The fields, as export fields; none when no field has that path or name. Raises
     // EInvalidCast for a field of another class.

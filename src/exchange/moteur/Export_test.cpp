@@ -52,10 +52,10 @@ protected:
         FCorrespondance.AjouterChampAExporter(FExport->Champ(QStringLiteral("VILLE")));
     }
 
-    int32_t Lancer(int32_t ANombreTuple, IPtr<IProgression> AProgression = nullptr)
+    int32_t Lancer(int32_t ANombreTuple, IProgression* AProgression = nullptr)
     {
         FExport->SetNombreTuple(ANombreTuple);
-        return FExport->LancerExport(FCible, FCorrespondance, FRapport.Handler(), std::move(AProgression));
+        return FExport->LancerExport(FCible, FCorrespondance, FRapport.Handler(), AProgression);
     }
 
     Possede<TExportEssai> FExport;
@@ -159,7 +159,7 @@ TEST_F(LancerExport, ProgressFollowsTheDataPositionAndIsReleasedAfterTheRun)
         EXPECT_EQ(progression->Valeur, static_cast<uint32_t>(ANumero));
         ++vues;
     };
-    EXPECT_EQ(Lancer(-1, IPtr<IProgression>(progression.get())), 8);
+    EXPECT_EQ(Lancer(-1, progression.get()), 8);
     EXPECT_EQ(vues, 8);
     EXPECT_EQ(progression->CompteurReferences(), 1);
 }
