@@ -74,7 +74,7 @@ struct CasImport
     const char* Attendu;
     // The class of the error raised, none when the value is accepted.
     const char* Exception = nullptr;
-    Solution Solution = Solution::SEI_OK;
+    Solution SolutionAttendue = Solution::SEI_OK;
     Parent Place = Parent::Aucun;
     // The settings write reals with a point.
     bool ReglagesPoint = false;
@@ -279,7 +279,7 @@ TEST(ChampsImport, TextsToValuesErrorsAndSolutions)
             exception = QString::fromUtf8(e.NomClasse());
         }
         EXPECT_EQ(exception, QString::fromUtf8(c.Exception ? c.Exception : "")) << c.Cas;
-        EXPECT_EQ(solution, c.Solution) << c.Cas;
+        EXPECT_EQ(solution, c.SolutionAttendue) << c.Cas;
         EXPECT_EQ(Lire(*feuille), QString::fromUtf8(c.Attendu)) << c.Cas;
     }
 }

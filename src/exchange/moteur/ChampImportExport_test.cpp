@@ -208,8 +208,9 @@ TEST(ObligationsChamps, CorrespondanceMustBindTheMandatoryFields)
         test::TRapportErreursEssai rapport;
         EXPECT_EQ(import->ValiderCorrespondance(correspondance, rapport.Handler()), c.Valide);
         EXPECT_EQ(rapport.Codes(), c.Codes);
-        if (!c.Valide)
+        if (!c.Valide) {
             EXPECT_EQ(rapport.Reports.back().Sender, &correspondance);
+        }
         EXPECT_EQ(import->ValiderCorrespondance(correspondance, {}), c.Valide);
     }
 }
