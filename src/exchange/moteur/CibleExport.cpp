@@ -1,0 +1,11 @@
+#include "exchange/moteur/CibleExport.h"
+
+namespace orv {
+
+TCibleExport::TCibleExport() = default;
+
+TCibleExport::~TCibleExport() = default;
+
+void TCibleExport::FinaliserCible() {}
+
+} // namespace orv
