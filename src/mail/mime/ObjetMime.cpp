@@ -2,14 +2,18 @@
 
 #include "mail/mime/EntetesMime.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QIODevice>
+
+#include <algorithm>
+#include <cstdint>
 
 namespace orv {
 
 namespace {
 
-constexpr qsizetype KOctetsParLigne = 57; // 76 characters of base64
+constexpr qsizetype KOctetsParLigne = 57; // 76 characters of base64 (RFC 2045 alphabet, "=" fill)
 
 void EcrireEntete(QString& ASortie, const QString& AEntete)
 {
@@ -110,6 +114,9 @@ QString TObjetMime::EncoderEnBase64(QIODevice* AFlux)
 {
     if (AFlux == nullptr)
         return QString();
+    // A buffer in memory is read where it lies.
+    if (const auto* memoire = qobject_cast<const QBuffer*>(AFlux))
+        return EncoderEnBase64(memoire->data());
     if (!AFlux->isSequential())
         (void)AFlux->seek(0);
     return EncoderEnBase64(AFlux->readAll());
@@ -117,15 +124,35 @@ QString TObjetMime::EncoderEnBase64(QIODevice* AFlux)
 
 QString TObjetMime::EncoderEnBase64(const QByteArray& AOctets)
 {
-    const QByteArray b64 = AOctets.toBase64();
-    const qsizetype lignes = (AOctets.size() + KOctetsParLigne - 1) / KOctetsParLigne;
-    QByteArray r;
-    r.reserve(b64.size() + lignes * 2);
-    for (qsizetype i = 0; i < b64.size(); i += 76) {
-        r.append(b64.constData() + i, std::min<qsizetype>(76, b64.size() - i));
-        r.append("\r\n", 2);
+    // Written straight into the text, line ends included: one pass over the bytes, one allocation.
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const auto* o = reinterpret_cast<const unsigned char*>(AOctets.constData());
+    const qsizetype n = AOctets.size();
+    const qsizetype lignes = (n + KOctetsParLigne - 1) / KOctetsParLigne;
+    QString r(((n + 2) / 3) * 4 + lignes * 2, Qt::Uninitialized);
+    char16_t* d = reinterpret_cast<char16_t*>(r.data());
+    for (qsizetype debut = 0; debut < n; debut += KOctetsParLigne) {
+        const qsizetype fin = std::min(n, debut + KOctetsParLigne);
+        qsizetype i = debut;
+        for (; i + 3 <= fin; i += 3) {
+            const uint32_t v = (uint32_t(o[i]) << 16) | (uint32_t(o[i + 1]) << 8) | o[i + 2];
+            *d++ = char16_t(alphabet[v >> 18]);
+            *d++ = char16_t(alphabet[(v >> 12) & 0x3F]);
+            *d++ = char16_t(alphabet[(v >> 6) & 0x3F]);
+            *d++ = char16_t(alphabet[v & 0x3F]);
+        }
+        if (i < fin) {
+            const bool deux = i + 1 < fin;
+            const uint32_t v = (uint32_t(o[i]) << 16) | (deux ? uint32_t(o[i + 1]) << 8 : 0);
+            *d++ = char16_t(alphabet[v >> 18]);
+            *d++ = char16_t(alphabet[(v >> 12) & 0x3F]);
+            *d++ = deux ? char16_t(alphabet[(v >> 6) & 0x3F]) : u'=';
+            *d++ = u'=';
+        }
+        *d++ = u'\r';
+        *d++ = u'\n';
     }
-    return QString::fromLatin1(r);
+    return r;
 }
 
 } // namespace orv
