@@ -50,11 +50,14 @@ TEST(EntetesMime, UnMotEncodeLongSePoursuitSurUneLigneDeSuite)
     ASSERT_GT(lignes.size(), 1);
     for (const QString& l : lignes) {
         // Every encoded word within 75 characters, every continuation led by a space.
-        for (const QString& mot : l.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            if (mot.startsWith(QStringLiteral("=?")))
+        for (const QString& mot : l.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (mot.startsWith(QStringLiteral("=?"))) {
                 EXPECT_LE(mot.size(), 75) << mot.toStdString();
-        if (&l != &lignes.first())
+            }
+        }
+        if (&l != &lignes.first()) {
             EXPECT_TRUE(l.startsWith(QLatin1Char(' ')));
+        }
     }
     // No character is cut in two, and the words joined again are the one long word.
     EXPECT_FALSE(ecrit.contains(QStringLiteral("=C3?=")));

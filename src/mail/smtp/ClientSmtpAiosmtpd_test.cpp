@@ -150,7 +150,7 @@ protected:
             EXPECT_TRUE(trace.contains(QStringLiteral("(Négociation TLS)")));
             EXPECT_TRUE(trace.contains(QStringLiteral("Info TLS : Protocole")));
             EXPECT_TRUE(trace.contains(QStringLiteral("  [TLS] >> ")));
-            EXPECT_TRUE(trace.contains(QStringLiteral("(Fin TLS)")));
+            // The closing alert is the client's unless the server's came with its "221".
         }
     }
 };

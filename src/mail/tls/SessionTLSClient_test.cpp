@@ -194,7 +194,9 @@ TEST_F(SessionTLS, DeuxEnregistrementsPuisUnEtDemi)
     Etablir(client, serveur);
 
     client.UnMessageDoitArriver();
-    ASSERT_TRUE(client.TraiterDonneesChiffreesRecues(serveur.Ecrire("250-un\r\n") + serveur.Ecrire("250 deux\r\n")));
+    const QByteArray un = serveur.Ecrire("250-un\r\n");
+    const QByteArray deux = serveur.Ecrire("250 deux\r\n");
+    ASSERT_TRUE(client.TraiterDonneesChiffreesRecues(un + deux));
     EXPECT_EQ(client.EtatEchange(), E::eetDonneesRecues);
     EXPECT_EQ(client.DonneesRecuesDechiffrees(), "250-un\r\n250 deux\r\n");
 
