@@ -29,7 +29,7 @@ public:
 
     bool Existe() const { return TMagasinReglages::CleExiste(KRacine, FCle); }
 
-    TypeLecture Texte(const QString& ANom, QString& AValeur) const
+    TypeLecture Chaine(const QString& ANom, QString& AValeur) const
     {
         QVariant v;
         if (!TMagasinReglages::Lire(KRacine, FCle, ANom, v))
@@ -130,17 +130,17 @@ bool LireParametresPropres(TypeParametresSmtp& AParametres)
     p.Confirmes = true;
     int64_t port = 0;
     int64_t delai = 0;
-    bool ok = Facultatif(cle.Texte(QStringLiteral("NomServeur"), p.NomServeur))
+    bool ok = Facultatif(cle.Chaine(QStringLiteral("NomServeur"), p.NomServeur))
               && Obligatoire(cle.Entier(QStringLiteral("PortIpServeur"), 0, 65535, port))
-              && Facultatif(cle.Texte(QStringLiteral("NomExpediteur"), p.NomExpediteur))
-              && Facultatif(cle.Texte(QStringLiteral("AdresseExpediteur"), p.AdresseExpediteur))
-              && Facultatif(cle.Texte(QStringLiteral("AdresseReponse"), p.AdresseReponse))
+              && Facultatif(cle.Chaine(QStringLiteral("NomExpediteur"), p.NomExpediteur))
+              && Facultatif(cle.Chaine(QStringLiteral("AdresseExpediteur"), p.AdresseExpediteur))
+              && Facultatif(cle.Chaine(QStringLiteral("AdresseReponse"), p.AdresseReponse))
               && Obligatoire(cle.Booleen(QStringLiteral("AvecAuthentification"), p.AvecAuthentification))
-              && Facultatif(cle.Texte(QStringLiteral("Identifiant"), p.Identifiant))
+              && Facultatif(cle.Chaine(QStringLiteral("Identifiant"), p.Identifiant))
               && Facultatif(cle.Booleen(QStringLiteral("TLSImplicite"), p.TLSImplicite))
               && Facultatif(cle.Booleen(QStringLiteral("IgnorerStartTls"), p.IgnorerStartTls))
               && Facultatif(cle.Booleen(QStringLiteral("ConserverUneCopie"), p.ConserverUneCopie))
-              && Facultatif(cle.Texte(QStringLiteral("AdresseDesCopies"), p.AdresseDesCopies))
+              && Facultatif(cle.Chaine(QStringLiteral("AdresseDesCopies"), p.AdresseDesCopies))
               && Facultatif(cle.Booleen(QStringLiteral("TousEnCopieCachee"), p.TousEnCopieCachee));
     if (!ok)
         return false;
@@ -175,14 +175,14 @@ bool LireParametresAncienneVersion(TypeParametresSmtp& AParametres)
     p.Confirmes = true;
     QString port;
     QString hexa;
-    bool ok = Facultatif(cle.Texte(QStringLiteral("SMTP"), p.NomServeur))
-              && Obligatoire(cle.Texte(QStringLiteral("PortSMTP"), port))
-              && Facultatif(cle.Texte(QStringLiteral("Name"), p.NomExpediteur))
-              && Facultatif(cle.Texte(QStringLiteral("Email"), p.AdresseExpediteur))
-              && Facultatif(cle.Texte(QStringLiteral("ReplyTo"), p.AdresseReponse))
+    bool ok = Facultatif(cle.Chaine(QStringLiteral("SMTP"), p.NomServeur))
+              && Obligatoire(cle.Chaine(QStringLiteral("PortSMTP"), port))
+              && Facultatif(cle.Chaine(QStringLiteral("Name"), p.NomExpediteur))
+              && Facultatif(cle.Chaine(QStringLiteral("Email"), p.AdresseExpediteur))
+              && Facultatif(cle.Chaine(QStringLiteral("ReplyTo"), p.AdresseReponse))
               && Obligatoire(cle.Booleen(QStringLiteral("UtiliserAuthentificationSMTP"), p.AvecAuthentification))
-              && Facultatif(cle.Texte(QStringLiteral("StockageParametresInternet"), p.Identifiant))
-              && Facultatif(cle.Texte(QStringLiteral("MotDePasseSMTP"), hexa));
+              && Facultatif(cle.Chaine(QStringLiteral("StockageParametresInternet"), p.Identifiant))
+              && Facultatif(cle.Chaine(QStringLiteral("MotDePasseSMTP"), hexa));
     if (!ok)
         return false;
     const uint numero = port.trimmed().toUInt(&ok);
@@ -266,7 +266,7 @@ TypeParametresProxy LireParametresProxy()
         TypeParametresProxy p;
         int64_t port = 0;
         if (Obligatoire(propre.Booleen(QStringLiteral("UtiliserProxy"), p.UtiliserProxy))
-            && Facultatif(propre.Texte(QStringLiteral("NomProxy"), p.NomProxy))
+            && Facultatif(propre.Chaine(QStringLiteral("NomProxy"), p.NomProxy))
             && Obligatoire(propre.Entier(QStringLiteral("PortIpProxy"), 0, 65535, port))) {
             p.PortIpProxy = uint16_t(port);
             return p;
@@ -278,8 +278,8 @@ TypeParametresProxy LireParametresProxy()
         TypeParametresProxy p;
         QString port;
         if (Obligatoire(ancienne.Booleen(QStringLiteral("UtiliserProxy"), p.UtiliserProxy))
-            && Facultatif(ancienne.Texte(QStringLiteral("ServeurProxy"), p.NomProxy))
-            && Obligatoire(ancienne.Texte(QStringLiteral("PortProxy"), port))) {
+            && Facultatif(ancienne.Chaine(QStringLiteral("ServeurProxy"), p.NomProxy))
+            && Obligatoire(ancienne.Chaine(QStringLiteral("PortProxy"), port))) {
             bool ok = false;
             const uint numero = port.trimmed().toUInt(&ok);
             if (ok && numero <= 65535) {
