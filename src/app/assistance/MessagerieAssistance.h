@@ -1,34 +1,21 @@
 #pragma once
-// What the support mail asks of the program's mail sending: the SMTP settings (read, saved,
-// completed by the user, tried), the opening and closing of an HTML mail, and the sending of
-// HTML mails with their attachments. The program's mail layer answers it once wired in; the
+// What the support mail asks of the program's mail sending: the user's SMTP settings (read,
+// saved, completed by the user, tried), the opening and closing of an HTML mail, and the sending
+// of HTML mails with their attachments. The program's mail layer answers it once wired in; the
 // tests answer it with a fake that records what it was asked.
 //
 // Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
+#include "mail/reglages/ParametresSmtp.h"
 
 #include <QString>
 
-#include <cstdint>
 #include <vector>
 
 namespace orv {
 
 struct IResultat;
-
-struct TypeParametresSmtp
-{
-    QString Serveur;
-    int32_t Port = 25;
-    QString NomExpediteur;
-    QString AdresseExpediteur;
-    QString AdresseReponse;
-    QString Copies;
-    bool Authentification = false;
-    QString Identifiant;
-    QString MotDePasse; // never shown nor logged
-};
 
 struct TPieceJointeCourrier
 {

@@ -1,0 +1,236 @@
+#include "mail/mime/CourrierHtml.h"
+
+#include "core/outils/EntitesSgml.h"
+#include "mail/mime/EntitesHtml.h"
+#include "mail/mime/Messages.h"
+#include "mail/mime/TypesMedia.h"
+#include "mail/reglages/ParametresSmtp.h"
+#include "platform/rtl/Exception.h"
+
+#include <QIODevice>
+
+#include <algorithm>
+
+namespace orv {
+
+namespace {
+
+bool AdresseSure(QStringView AAdresse)
+{
+    for (const QChar c : AAdresse)
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('<') || c == QLatin1Char('>'))
+            return false;
+    return true;
+}
+
+void Echec(TStatut* AStatut, const QString& AMessage)
+{
+    if (AStatut)
+        *AStatut = TStatut::Echec(AMessage);
+}
+
+// The header lines of one kind of recipients: one line alone, or the first ended by a comma, the
+// middle ones led by a tab and ended by a comma, the last led by a tab.
+void AjouterLignesDestinataires(QStringList& AEntetes, const QString& ANom, const QStringList& ADestinataires)
+{
+    for (qsizetype i = 0; i < ADestinataires.size(); ++i) {
+        QString ligne = i == 0 ? ANom + QStringLiteral(": ") : QStringLiteral("\t");
+        ligne += ADestinataires[i];
+        if (i + 1 < ADestinataires.size())
+            ligne += QLatin1Char(',');
+        AEntetes << ligne;
+    }
+}
+
+} // namespace
+
+QString AdresseEnveloppe(const QString& ADestinataire, TStatut* AStatut)
+{
+    if (ADestinataire.contains(QLatin1Char('\r')) || ADestinataire.contains(QLatin1Char('\n'))) {
+        Echec(AStatut, MsgAdresseInvalide(ADestinataire));
+        return QString();
+    }
+    const qsizetype debut = ADestinataire.indexOf(QLatin1Char('<'));
+    QString adresse;
+    bool sure;
+    if (debut < 0) {
+        adresse = ADestinataire.trimmed();
+        sure = AdresseSure(adresse);
+    } else {
+        const qsizetype fin = ADestinataire.indexOf(QLatin1Char('>'), debut + 1);
+        sure = fin >= 0;
+        if (sure) {
+            adresse = ADestinataire.mid(debut + 1, fin - debut - 1).trimmed();
+            sure = AdresseSure(adresse);
+        }
+    }
+    if (!sure) {
+        Echec(AStatut, MsgAdresseInvalide(ADestinataire));
+        return QString();
+    }
+    return adresse;
+}
+
+TCourrierHtml::TCourrierHtml(const QString& ASeparateur)
+    : TObjetMime(QStringLiteral("multipart/mixed; boundary=\"%1\"").arg(ASeparateur), QString())
+{
+    SetSeparateur(ASeparateur);
+    SetReduireSiUneSeuleSection(true);
+    const QString separateurCorps = ASeparateur + QStringLiteral("_Corps");
+    FCorps = AjouterSection(
+        QStringLiteral("multipart/related; type=\"%1\"; boundary=\"%2\"").arg(QStringLiteral("text/html"), separateurCorps),
+        QString());
+    FCorps->SetSeparateur(separateurCorps);
+    FCorps->SetReduireSiUneSeuleSection(true);
+    FSectionHtml = FCorps->AjouterSection(QStringLiteral("text/html; charset=\"us-ascii\""), QStringLiteral("7bit"));
+}
+
+void TCourrierHtml::AjouterDestinataire(const QString& ADestinataire, TypeDestinataire AType)
+{
+    FDestinataires[size_t(AType)] << ADestinataire;
+}
+
+const QStringList& TCourrierHtml::Destinataires(TypeDestinataire AType) const
+{
+    return FDestinataires[size_t(AType)];
+}
+
+QString TCourrierHtml::EntetesEtContenu(const TypeParametresSmtp& AParametres, TStatut* AStatut) const
+{
+    TStatut statut;
+    (void)AdresseEnveloppe(AParametres.AdresseExpediteur, &statut);
+    if (statut && !AParametres.AdresseReponse.isEmpty())
+        (void)AdresseEnveloppe(AParametres.AdresseReponse, &statut);
+    if (statut)
+        (void)AdressesDestinataires(&statut);
+    if (!statut) {
+        if (AStatut)
+            *AStatut = statut;
+        return QString();
+    }
+    QStringList entetes;
+    entetes << QStringLiteral("From: ")
+                   + FormerAdresseEMail(QString(), AParametres.NomExpediteur, AParametres.AdresseExpediteur);
+    if (!AParametres.AdresseReponse.isEmpty())
+        entetes << QStringLiteral("Reply-To: ") + AParametres.AdresseReponse;
+    AjouterLignesDestinataires(entetes, QStringLiteral("TO"), Destinataires(TypeDestinataire::Direct));
+    AjouterLignesDestinataires(entetes, QStringLiteral("CC"), Destinataires(TypeDestinataire::EnCopie));
+    entetes << QStringLiteral("Subject: ") + FTitre;
+    entetes << QStringLiteral("Date: ") + FDateRfc822;
+    entetes << QStringLiteral("X-Mailer: ") + FNomMailer;
+    entetes << QStringLiteral("Message-ID: <") + FIdentifiant + QLatin1Char('>');
+    if (AStatut)
+        *AStatut = TStatut::Succes();
+    return EnChaine(entetes, true);
+}
+
+QStringList TCourrierHtml::AdressesDestinataires(TStatut* AStatut) const
+{
+    QStringList adresses;
+    for (const QStringList& liste : FDestinataires)
+        for (const QString& d : liste) {
+            TStatut statut;
+            const QString adresse = AdresseEnveloppe(d, &statut);
+            if (!statut) {
+                if (AStatut)
+                    *AStatut = statut;
+                return {};
+            }
+            adresses << adresse;
+        }
+    std::sort(adresses.begin(), adresses.end());
+    adresses.erase(std::unique(adresses.begin(), adresses.end()), adresses.end());
+    if (AStatut)
+        *AStatut = TStatut::Succes();
+    return adresses;
+}
+
+TObjetMime* TCourrierHtml::AjouterPieceJointe(QIODevice* APieceJointe, const QString& ANomPieceJointe)
+{
+    const QString nom = NomFichierPieceJointe(ANomPieceJointe);
+    TObjetMime* partie = AjouterSection(
+        TypeMediaDeExtension(ExtraireExtension(ANomPieceJointe)) + QStringLiteral("; name=\"%1\"").arg(nom),
+        QStringLiteral("base64"));
+    partie->AjouterEntete(QStringLiteral("Content-Description: ") + nom);
+    partie->AjouterEntete(QStringLiteral("Content-Disposition: attachment; filename=\"%1\"").arg(nom));
+    if (APieceJointe)
+        partie->SetContenu(EncoderEnBase64(APieceJointe));
+    return partie;
+}
+
+QString TCourrierHtml::ContenuHtml() const
+{
+    const QString stocke = FSectionHtml->Contenu();
+    try {
+        return RemplacerEntitesParCaracteres(stocke, DonnerEntitesHtml(), true);
+    } catch (const EConvertError&) {
+        // A page with a stray "&" (text that is no entity): given back as stored.
+        return stocke;
+    }
+}
+
+void TCourrierHtml::SetContenuHtml(const QString& AHtml)
+{
+    FSectionHtml->SetContenu(EncoderEnAsciiHtml(AHtml));
+}
+
+QString TCourrierHtml::FormerAdresseEMail(const QString& APrenom, const QString& ANom, const QString& AEmail)
+{
+    QString nom;
+    if (!APrenom.isEmpty() && !ANom.isEmpty())
+        nom = APrenom + QLatin1Char(' ') + ANom;
+    else
+        nom = APrenom.isEmpty() ? ANom : APrenom;
+    const QString adresse = QLatin1Char('<') + AEmail + QLatin1Char('>');
+    return nom.isEmpty() ? adresse : QLatin1Char('"') + nom + QStringLiteral("\" ") + adresse;
+}
+
+QString TCourrierHtml::GetDateRfc822()
+{
+    const QDateTime maintenant = QDateTime::currentDateTime();
+    return orv::DateRfc822(maintenant, FuseauHoraireSysteme(maintenant));
+}
+
+QString TCourrierHtml::GetDateRfc822(const QDateTime& ALocal, const TypeFuseauHoraire& AFuseau)
+{
+    return orv::DateRfc822(ALocal, AFuseau);
+}
+
+QString TCourrierHtml::ExtraireExtension(const QString& ANomCompletFichier)
+{
+    const qsizetype point = ANomCompletFichier.indexOf(QLatin1Char('.'));
+    return point < 0 ? QString() : ANomCompletFichier.mid(point + 1);
+}
+
+QString TCourrierHtml::NomFichierPieceJointe(const QString& ANom)
+{
+    static const QString retires = QStringLiteral("?*,\"~/\\<>:|");
+    QString r;
+    r.reserve(ANom.size());
+    for (const QChar c : ANom) {
+        if (c.unicode() > 127 || c.unicode() < 32 || retires.contains(c))
+            continue;
+        r += c == QLatin1Char(' ') ? QLatin1Char('_') : c;
+    }
+    return r;
+}
+
+QString TCourrierHtml::DebutHTML(const QString& ATitre)
+{
+    return QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n"
+                          "<html>\r\n"
+                          "  <head>\r\n"
+                          "    <meta http-equiv=\"Content-Type\"\r\n"
+                          "          content=\"text/html; charset=us-ascii\">\r\n"
+                          "    <title>%1</title>\r\n"
+                          "  </head>\r\n"
+                          "  <body>\r\n")
+        .arg(EchapperCaracteresXML(ATitre, false));
+}
+
+QString TCourrierHtml::FinHTML()
+{
+    return QStringLiteral("  </body>\r\n</html>");
+}
+
+} // namespace orv

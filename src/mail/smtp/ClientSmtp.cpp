@@ -1,0 +1,439 @@
+#include "mail/smtp/ClientSmtp.h"
+
+#include "core/serialisation/Erreur.h"
+#include "core/trace/Trace.h"
+#include "mail/smtp/Messages.h"
+#include "mail/smtp/ReponseSmtp.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QHostInfo>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace orv {
+
+namespace {
+
+// The mark of the maker's own addresses.
+const QString KDomaineInterne = QStringLiteral("@sarvex.");
+
+IPtr<IErreur> Erreur(const QString& AMessage)
+{
+    return IPtr<IErreur>(CreerPartage<TErreur>(AMessage));
+}
+
+IPtr<IErreur> Annulation(const QString& AMessage)
+{
+    return IPtr<IErreur>(CreerPartage<TErreurAnnulation>(AMessage));
+}
+
+// Seven-bit text: a character beyond ASCII becomes "?".
+QByteArray EnAscii(const QString& ATexte)
+{
+    QByteArray r(ATexte.size(), Qt::Uninitialized);
+    char* d = r.data();
+    for (const QChar c : ATexte)
+        *d++ = c.unicode() < 128 ? char(c.unicode()) : '?';
+    return r;
+}
+
+QString DepuisAscii(const QByteArray& AOctets)
+{
+    QString r(AOctets.size(), Qt::Uninitialized);
+    QChar* d = r.data();
+    for (const char o : AOctets)
+        *d++ = static_cast<unsigned char>(o) < 128 ? QLatin1Char(o) : QLatin1Char('?');
+    return r;
+}
+
+QString SansFinDeLigne(QString ATexte)
+{
+    while (ATexte.endsWith(QLatin1Char('\n')) || ATexte.endsWith(QLatin1Char('\r')))
+        ATexte.chop(1);
+    return ATexte;
+}
+
+bool AdresseInterne(const QString& AAdresse)
+{
+    return AAdresse.contains(KDomaineInterne, Qt::CaseInsensitive);
+}
+
+bool AdresseSure(const QString& AAdresse)
+{
+    return std::none_of(AAdresse.begin(), AAdresse.end(), [](QChar c) {
+        return c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('<') || c == QLatin1Char('>');
+    });
+}
+
+} // namespace
+
+TClientSmtp::TClientSmtp(const TypeParametresSmtp& AParametres, TCustomTraceur* ATraceur, TOptionsSessionTLS AOptionsTLS)
+    : FParametres(AParametres),
+      FTraceur(ATraceur),
+      FSocket(FairePossede<QTcpSocket>()),
+      FSessionTLS(FairePossede<TSessionTLSClient>(std::move(AOptionsTLS)))
+{
+    QObject::connect(FSocket.get(), &QAbstractSocket::errorOccurred, FSocket.get(), [this] { SurErreurSocket(); });
+}
+
+TClientSmtp::~TClientSmtp()
+{
+    FSessionTLS.reset();
+    if (FSocket)
+        FSocket->abort();
+}
+
+void TClientSmtp::DefinirConfirmationEnvoiInterne(TConfirmationEnvoiInterne AConfirmation)
+{
+    FConfirmation = std::move(AConfirmation);
+}
+
+bool TClientSmtp::Chiffree() const
+{
+    return FSessionTLS->Etat() == TypeEtatSessionTLS::estInitialisee;
+}
+
+void TClientSmtp::Interrompre()
+{
+    FInterrompu = true;
+    if (FBoucle)
+        FBoucle->quit();
+}
+
+void TClientSmtp::Tracer(const QString& ATexte)
+{
+    if (FTraceur)
+        FTraceur->TracerChaine(ATexte);
+}
+
+QString TClientSmtp::NomHoteLocal() const
+{
+    return FSocket->state() == QAbstractSocket::ConnectedState ? QHostInfo::localHostName() : QString();
+}
+
+void TClientSmtp::SurErreurSocket()
+{
+    if (!FErreursSocket.isEmpty())
+        FErreursSocket += QStringLiteral("\r\n");
+    FErreursSocket += MsgErreurSocket(int(FSocket->error()), FSocket->errorString());
+    if (FBoucle)
+        FBoucle->quit();
+}
+
+IPtr<IErreur> TClientSmtp::Attendre(const QElapsedTimer& ADebut, const std::function<bool()>& APret)
+{
+    for (;;) {
+        if (FInterrompu)
+            return Annulation(MsgEnvoiInterrompu());
+        if (APret())
+            return {};
+        if (QCoreApplication::closingDown())
+            return Annulation(MsgFermetureApplication());
+        if (FParametres.TimeOut != 0 && ADebut.elapsed() > qint64(FParametres.TimeOut))
+            return Erreur(MsgDelaiSmtpDepasse());
+        if (!FErreursSocket.isEmpty()) {
+            const QString erreurs = FErreursSocket;
+            FErreursSocket.clear();
+            return Erreur(erreurs);
+        }
+        // The loop wakes for the socket, for a cancel, at the time-out, and every 100 ms.
+        QEventLoop boucle;
+        QTimer reveil;
+        reveil.setSingleShot(true);
+        qint64 attente = 100;
+        if (FParametres.TimeOut != 0)
+            attente = std::clamp<qint64>(qint64(FParametres.TimeOut) - ADebut.elapsed() + 1, 1, 100);
+        QObject::connect(&reveil, &QTimer::timeout, &boucle, &QEventLoop::quit);
+        QObject::connect(FSocket.get(), &QIODevice::readyRead, &boucle, &QEventLoop::quit);
+        QObject::connect(FSocket.get(), &QAbstractSocket::connected, &boucle, &QEventLoop::quit);
+        QObject::connect(FSocket.get(), &QAbstractSocket::disconnected, &boucle, &QEventLoop::quit);
+        reveil.start(int(attente));
+        FBoucle = &boucle;
+        boucle.exec();
+        FBoucle = nullptr;
+    }
+}
+
+IPtr<IErreur> TClientSmtp::Ecrire(const QByteArray& AOctets)
+{
+    if (FSocket->write(AOctets) != AOctets.size())
+        return Erreur(MsgErreurSocket(int(FSocket->error()), FSocket->errorString()));
+    return {};
+}
+
+IPtr<IErreur> TClientSmtp::EchangerTLS(const QElapsedTimer& ADebut, bool AReponseAttendue)
+{
+    IPtr<IErreur> e;
+    for (;;) {
+        if (FInterrompu) {
+            e = Annulation(MsgEnvoiInterrompu());
+            break;
+        }
+        const TypeEtatEchangeTLS etat = FSessionTLS->EtatEchange();
+        if (etat == TypeEtatEchangeTLS::eetHorsEchange)
+            return {};
+        if (etat == TypeEtatEchangeTLS::eetPreteAEnvoyer) {
+            const QByteArray jeton = FSessionTLS->DonneesChiffreesAEnvoyer();
+            if ((e = Ecrire(jeton)))
+                break;
+            Tracer(QStringLiteral("  [TLS] >> %1 octets").arg(jeton.size()));
+        } else if (etat == TypeEtatEchangeTLS::eetAttenteDonnees) {
+            if ((e = Attendre(ADebut, [this] { return FSocket->bytesAvailable() > 0; })))
+                break;
+            const QByteArray recu = FSocket->readAll();
+            Tracer(QStringLiteral("  [TLS] << %1 octets").arg(recu.size()));
+            if (TStatut s = FSessionTLS->TraiterDonneesChiffreesRecues(recu); !s) {
+                e = Erreur(s.Message());
+                break;
+            }
+        } else {
+            FTampon += FSessionTLS->DonneesRecuesDechiffrees();
+            if (AReponseAttendue && LongueurReponseSmtp(FTampon) < 0)
+                FSessionTLS->UnMessageDoitArriver();
+        }
+    }
+    FSessionTLS->Abandonner();
+    return e;
+}
+
+IPtr<IErreur> TClientSmtp::LireReponseServeur(QString& AReponse)
+{
+    QElapsedTimer debut;
+    debut.start();
+    if (FSessionTLS->Etat() == TypeEtatSessionTLS::estNonInitialisee) {
+        if (IPtr<IErreur> e = Attendre(debut, [this] {
+                FTampon += FSocket->readAll();
+                return LongueurReponseSmtp(FTampon) >= 0;
+            }))
+            return e;
+    } else {
+        while (LongueurReponseSmtp(FTampon) < 0) {
+            if (FSessionTLS->Etat() != TypeEtatSessionTLS::estInitialisee)
+                return Erreur(MsgTLSFermeeParLeServeur());
+            FSessionTLS->UnMessageDoitArriver();
+            if (IPtr<IErreur> e = EchangerTLS(debut, true))
+                return e;
+        }
+    }
+    const qsizetype n = LongueurReponseSmtp(FTampon);
+    AReponse = DepuisAscii(FTampon.left(n));
+    FTampon.remove(0, n);
+    Tracer(QStringLiteral("<< ") + SansFinDeLigne(AReponse));
+    return {};
+}
+
+IPtr<IErreur> TClientSmtp::EnvoyerCommande(const QString& ACommande, const QString& AAttendu, QString* AReponse,
+                                           bool ASecrete, bool ADonnees)
+{
+    if (FInterrompu)
+        return Annulation(MsgEnvoiInterrompu());
+    if (!ADonnees && (ACommande.contains(QLatin1Char('\r')) || ACommande.contains(QLatin1Char('\n'))))
+        return Erreur(MsgCommandeSmtpInvalide());
+    Tracer(QStringLiteral(">> ") + (ASecrete ? QStringLiteral("****") : SansFinDeLigne(ACommande)));
+    const QByteArray ligne = EnAscii(ACommande) + "\r\n";
+    if (FSessionTLS->Etat() == TypeEtatSessionTLS::estNonInitialisee) {
+        if (IPtr<IErreur> e = Ecrire(ligne))
+            return e;
+    } else {
+        TStatut s;
+        const QByteArray chiffre = FSessionTLS->ChiffrerDonnees(ligne, &s);
+        if (!s)
+            return Erreur(s.Message());
+        if (IPtr<IErreur> e = Ecrire(chiffre))
+            return e;
+        Tracer(QStringLiteral("  [TLS] >> %1 octets").arg(chiffre.size()));
+    }
+    QString reponse;
+    if (IPtr<IErreur> e = LireReponseServeur(reponse))
+        return e;
+    if (AReponse)
+        *AReponse = reponse;
+    if (!reponse.startsWith(AAttendu))
+        return Erreur(MsgEchecEchangeSmtp(SansFinDeLigne(reponse)));
+    return {};
+}
+
+IPtr<IErreur> TClientSmtp::DebutTLS()
+{
+    Tracer(QStringLiteral("(Négociation TLS)"));
+    QElapsedTimer debut;
+    debut.start();
+    if (TStatut s = FSessionTLS->Initialiser(FParametres.NomServeur); !s) {
+        FSessionTLS->Abandonner();
+        return Erreur(s.Message());
+    }
+    if (IPtr<IErreur> e = EchangerTLS(debut, false))
+        return e;
+    Tracer(QStringLiteral("Info TLS : ") + FSessionTLS->InfoTLS());
+    return {};
+}
+
+IPtr<IErreur> TClientSmtp::FinTLS()
+{
+    Tracer(QStringLiteral("(Fin TLS)"));
+    QElapsedTimer debut;
+    debut.start();
+    if (TStatut s = FSessionTLS->Finaliser(); !s) {
+        FSessionTLS->Abandonner();
+        return Erreur(s.Message());
+    }
+    return EchangerTLS(debut, false);
+}
+
+IPtr<IErreur> TClientSmtp::Connecter()
+{
+    QElapsedTimer debut;
+    debut.start();
+    FSocket->connectToHost(FParametres.NomServeur, FParametres.PortIpServeur);
+    if (IPtr<IErreur> e = Attendre(debut, [this] { return FSocket->state() == QAbstractSocket::ConnectedState; }))
+        return e;
+    if (FParametres.TLSImplicite)
+        if (IPtr<IErreur> e = DebutTLS())
+            return e;
+    // A greeting brought with the end of the handshake is in the buffer already.
+    QString accueil;
+    if (IPtr<IErreur> e = LireReponseServeur(accueil))
+        return e;
+    if (!accueil.startsWith(QLatin1String("220")))
+        return Erreur(MsgEchecEchangeSmtp(SansFinDeLigne(accueil)));
+    FESmtp = accueil.contains(QLatin1String("ESMTP"));
+    // A proxy greets first, then the server behind it: the second greeting is awaited only when
+    // the first announces no ESMTP server.
+    if (!FESmtp && accueil.toLower().contains(QLatin1String("proxy"))) {
+        if (IPtr<IErreur> e = LireReponseServeur(accueil))
+            return e;
+        if (!accueil.startsWith(QLatin1String("220")))
+            return Erreur(MsgEchecEchangeSmtp(SansFinDeLigne(accueil)));
+        FESmtp = accueil.contains(QLatin1String("ESMTP"));
+    }
+    return {};
+}
+
+IPtr<IErreur> TClientSmtp::EnvoyerEhlo(QString& AReponse)
+{
+    if (FESmtp)
+        return EnvoyerCommande(QStringLiteral("EHLO ") + NomHoteLocal(), QStringLiteral("250"), &AReponse);
+    return EnvoyerCommande(QStringLiteral("HELO ") + NomHoteLocal(), QStringLiteral("250"), &AReponse);
+}
+
+IPtr<IErreur> TClientSmtp::PreparerSession()
+{
+    if (IPtr<IErreur> e = Connecter())
+        return e;
+    QString ehlo;
+    if (IPtr<IErreur> e = EnvoyerEhlo(ehlo))
+        return e;
+    const bool surOffre = !FParametres.IgnorerStartTls && FSessionTLS->Etat() == TypeEtatSessionTLS::estNonInitialisee;
+    if (surOffre && ProposeStartTls(ehlo)) {
+        if (IPtr<IErreur> e = EnvoyerCommande(QStringLiteral("STARTTLS"), QStringLiteral("220")))
+            return e;
+        // Nothing sent in clear before the handshake may pass for a reply after it.
+        FTampon.clear();
+        if (IPtr<IErreur> e = DebutTLS())
+            return e;
+        if (IPtr<IErreur> e = EnvoyerEhlo(ehlo))
+            return e;
+    } else if (surOffre && FParametres.AvecAuthentification) {
+        return Erreur(MsgStartTlsAbsent(FParametres.NomServeur));
+    }
+    if (FParametres.AvecAuthentification) {
+        if (IPtr<IErreur> e = EnvoyerCommande(QStringLiteral("AUTH LOGIN"), QStringLiteral("334")))
+            return e;
+        if (IPtr<IErreur> e = EnvoyerCommande(QString::fromLatin1(FParametres.Identifiant.toUtf8().toBase64()),
+                                              QStringLiteral("334"), nullptr, true))
+            return e;
+        if (IPtr<IErreur> e = EnvoyerCommande(QString::fromLatin1(FParametres.MotDePasse.toUtf8().toBase64()),
+                                              QStringLiteral("235"), nullptr, true))
+            return e;
+    }
+    return {};
+}
+
+IPtr<IErreur> TClientSmtp::DebutSessionSmtp()
+{
+    IPtr<IErreur> e = PreparerSession();
+    if (e)
+        Tracer(QStringLiteral("Exception : ") + e->GetStrMessage());
+    return e;
+}
+
+IPtr<IErreur> TClientSmtp::EnvoyerMessage(const QString& ADonnees, const QStringList& ADestinataires)
+{
+    if (FReinitialisationNecessaire) {
+        QString reponse;
+        if (IPtr<IErreur> e = EnvoyerCommande(QStringLiteral("RSET"), QString(), &reponse))
+            return e;
+    }
+    if (IPtr<IErreur> e = EnvoyerCommande(QStringLiteral("MAIL FROM: <%1>").arg(FParametres.AdresseExpediteur),
+                                          QStringLiteral("250")))
+        return e;
+    for (const QString& d : ADestinataires)
+        if (IPtr<IErreur> e = EnvoyerCommande(QStringLiteral("RCPT TO: <%1>").arg(d), QStringLiteral("250")))
+            return e;
+    if (IPtr<IErreur> e = EnvoyerCommande(QStringLiteral("DATA"), QStringLiteral("354")))
+        return e;
+    return EnvoyerCommande(DonneesPointees(ADonnees) + QLatin1Char('.'), QStringLiteral("250"), nullptr, false, true);
+}
+
+IPtr<IErreur> TClientSmtp::Envoyer(const QString& ADonnees, const QStringList& ADestinataires)
+{
+    // An address that could add a command fails the message before anything is sent.
+    for (const QString& a : QStringList{FParametres.AdresseExpediteur} + ADestinataires)
+        if (!AdresseSure(a)) {
+            IPtr<IErreur> e = Erreur(MsgAdresseSmtpInvalide(a));
+            Tracer(QStringLiteral("Exception : ") + e->GetStrMessage());
+            return e;
+        }
+    QStringList gardes;
+    const bool interne = AdresseInterne(FParametres.AdresseExpediteur);
+    for (const QString& d : ADestinataires)
+        if (!interne || AdresseInterne(d) || !FConfirmation
+            || FConfirmation(TitreConfirmationEnvoiInterne(), MsgConfirmationEnvoiInterne(d)))
+            gardes << d;
+    if (gardes.isEmpty())
+        return Erreur(MsgSansDestinataire());
+    IPtr<IErreur> e = EnvoyerMessage(ADonnees, gardes);
+    FReinitialisationNecessaire = true;
+    if (!e)
+        return {};
+    // A cancel stays a cancel; a failure names the recipients of the message.
+    if (!e->GetEstAnnulation())
+        e = Erreur(MsgNonDelivre(gardes) + QStringLiteral("\r\n") + e->GetStrMessage());
+    Tracer(QStringLiteral("Exception : ") + e->GetStrMessage());
+    return e;
+}
+
+void TClientSmtp::Deconnecter()
+{
+    if (FSessionTLS->Etat() == TypeEtatSessionTLS::estInitialisee)
+        if (IPtr<IErreur> e = FinTLS())
+            Tracer(QStringLiteral("Exception ignorée : ") + e->GetStrMessage());
+    FSocket->flush();
+    FSocket->abort();
+}
+
+void TClientSmtp::FinSessionSmtp()
+{
+    if (FSocket->state() == QAbstractSocket::ConnectedState)
+        if (IPtr<IErreur> e = EnvoyerCommande(QStringLiteral("QUIT"), QStringLiteral("221")))
+            Tracer(QStringLiteral("Exception ignorée : ") + e->GetStrMessage());
+    Deconnecter();
+}
+
+IPtr<IErreur> TClientSmtp::Tester()
+{
+    IPtr<IErreur> e = DebutSessionSmtp();
+    if (!e) {
+        e = EnvoyerCommande(QStringLiteral("MAIL FROM: <%1>").arg(FParametres.AdresseExpediteur), QStringLiteral("250"));
+        if (e)
+            Tracer(QStringLiteral("Exception : ") + e->GetStrMessage());
+    }
+    FinSessionSmtp();
+    return e;
+}
+
+} // namespace orv

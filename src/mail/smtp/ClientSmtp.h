@@ -1,0 +1,115 @@
+#pragma once
+// TClientSmtp: delivers messages to the user's outgoing mail server. It connects, greets the
+// server, secures the connection (TLS from the first byte, or STARTTLS when the server offers it
+// and the settings do not refuse it), authenticates with AUTH LOGIN and sends any number of
+// messages in one connection, each to its own recipients.
+//
+//   TClientSmtp client(parametres, traceur);            // the settings are copied
+//   if (IPtr<IErreur> e = client.DebutSessionSmtp()) ... // connection failed: e says why
+//   for (const auto& c : courriers)
+//       if (IPtr<IErreur> e = client.Envoyer(c.Texte, c.Adresses)) ... // that message failed
+//   client.FinSessionSmtp();                            // QUIT; never fails
+//
+// Every wait for the server runs the event loop (with a timer for the time-out), so the screens
+// stay alive and a handler may call Interrompre: the wait then stops with a cancellation
+// (GetEstAnnulation) instead of an error. A time-out, a socket error or a protocol error leaves
+// the connection unusable; after a cancel the client is not reused. No dialog opens here: an
+// internal sender's confirmation of outside recipients is asked through the callback handed in.
+//
+// Safety: with authentication and "encrypted on the server's offer", a server that offers no
+// STARTTLS is refused (the password would travel in clear); only the settings' "not encrypted"
+// authenticates in clear. The trace never holds the user name nor the password (their lines are
+// traced as "****"). A reply is read to its last line, so replies never shift. Line ends of the
+// message become CR LF before its lines are dot-stuffed; an address that could add a command
+// (CR, LF, "<" or ">") fails the message before anything is sent.
+//
+// Threads: the user-interface thread (or any thread with an event loop), one send at a time.
+
+#include "core/objet/IPtr.h"
+#include "mail/reglages/ParametresSmtp.h"
+#include "mail/tls/SessionTLSClient.h"
+#include "platform/rtl/Possede.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QElapsedTimer;
+class QEventLoop;
+class QTcpSocket;
+
+namespace orv {
+
+struct IErreur;
+class TCustomTraceur;
+
+class TClientSmtp
+{
+public:
+    // Asked for each recipient outside the maker's domain when the sender is inside it: the title
+    // and the question; true keeps the recipient.
+    using TConfirmationEnvoiInterne = std::function<bool(const QString& ATitre, const QString& AQuestion)>;
+
+    // The settings are copied; the tracer (optional, not owned) receives every command, reply and
+    // TLS transfer; the TLS options name the authorities and the client certificate.
+    explicit TClientSmtp(const TypeParametresSmtp& AParametres, TCustomTraceur* ATraceur = nullptr,
+                         TOptionsSessionTLS AOptionsTLS = {});
+    ~TClientSmtp();
+    TClientSmtp(const TClientSmtp&) = delete;
+    TClientSmtp& operator=(const TClientSmtp&) = delete;
+
+    void DefinirConfirmationEnvoiInterne(TConfirmationEnvoiInterne AConfirmation);
+
+    // Connects and prepares the connection: greeting, EHLO (or HELO), STARTTLS, authentication.
+    [[nodiscard]] IPtr<IErreur> DebutSessionSmtp();
+    // Sends one message (its whole text, headers and body) to its bare envelope addresses. A
+    // failure names the recipients; the next message may still be sent (RSET first).
+    [[nodiscard]] IPtr<IErreur> Envoyer(const QString& ADonnees, const QStringList& ADestinataires);
+    // QUIT, the end of TLS, the socket closed; a failure is traced and ignored.
+    void FinSessionSmtp();
+    // The settings tried: the session prepared, MAIL FROM with the sender's address, then QUIT.
+    [[nodiscard]] IPtr<IErreur> Tester();
+    // Cancels the send: the next wait or command stops with a cancellation.
+    void Interrompre();
+
+    bool Interrompu() const { return FInterrompu; }
+    // The greeting announced ESMTP.
+    bool ESmtp() const { return FESmtp; }
+    // The connection is encrypted.
+    bool Chiffree() const;
+
+private:
+    IPtr<IErreur> Connecter();
+    IPtr<IErreur> PreparerSession();
+    IPtr<IErreur> EnvoyerMessage(const QString& ADonnees, const QStringList& ADestinataires);
+    IPtr<IErreur> EnvoyerEhlo(QString& AReponse);
+    IPtr<IErreur> EnvoyerCommande(const QString& ACommande, const QString& AAttendu, QString* AReponse = nullptr,
+                                  bool ASecrete = false, bool ADonnees = false);
+    IPtr<IErreur> LireReponseServeur(QString& AReponse);
+    IPtr<IErreur> DebutTLS();
+    IPtr<IErreur> FinTLS();
+    IPtr<IErreur> EchangerTLS(const QElapsedTimer& ADebut, bool AReponseAttendue);
+    IPtr<IErreur> Attendre(const QElapsedTimer& ADebut, const std::function<bool()>& APret);
+    IPtr<IErreur> Ecrire(const QByteArray& AOctets);
+    void Deconnecter();
+    void SurErreurSocket();
+    void Tracer(const QString& ATexte);
+    QString NomHoteLocal() const;
+
+    TypeParametresSmtp FParametres;
+    TCustomTraceur* FTraceur;
+    TConfirmationEnvoiInterne FConfirmation;
+    Possede<QTcpSocket> FSocket;
+    Possede<TSessionTLSClient> FSessionTLS;
+    // The bytes received (decrypted on an encrypted connection) not yet read as a reply.
+    QByteArray FTampon;
+    QString FErreursSocket;
+    QEventLoop* FBoucle = nullptr;
+    bool FESmtp = false;
+    bool FReinitialisationNecessaire = false;
+    bool FInterrompu = false;
+};
+
+} // namespace orv

@@ -1,0 +1,403 @@
+#include "mail/smtp/ClientSmtp.h"
+
+#include "core/serialisation/Erreur.h"
+#include "core/trace/Trace.h"
+#include "mail/testing/ServeurSmtpEssai.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace orv;
+using test::TConnexionSmtpEssai;
+using test::TServeurSmtpEssai;
+
+namespace {
+
+TypeParametresSmtp Parametres(const TServeurSmtpEssai& AServeur)
+{
+    TypeParametresSmtp p;
+    p.Confirmes = true;
+    p.NomServeur = QStringLiteral("127.0.0.1");
+    p.PortIpServeur = AServeur.Port();
+    p.NomExpediteur = QStringLiteral("Vie scolaire");
+    p.AdresseExpediteur = QStringLiteral("vs@lycee.fr");
+    p.TimeOut = 5000;
+    return p;
+}
+
+const QString KMessage = QStringLiteral("Subject: essai\r\n\r\nBonjour.\r\n");
+
+QString Trace(TCustomTraceur& ATraceur)
+{
+    auto* flux = qobject_cast<QBuffer*>(ATraceur.Stream());
+    return flux ? QString::fromUtf8(flux->data()) : QString();
+}
+
+// The commands received, each cut to its verb.
+QList<QByteArray> Verbes(const TServeurSmtpEssai& AServeur)
+{
+    QList<QByteArray> r;
+    for (const QByteArray& l : AServeur.Lignes())
+        r << l.split(' ').first().split(':').first();
+    return r;
+}
+
+} // namespace
+
+TEST(ClientSmtp, UnProxyPuisLeServeurESMTP)
+{
+    // Both greetings in two reads, then in one.
+    for (const bool uneLecture : {false, true}) {
+        TServeurSmtpEssai serveur([uneLecture](TConnexionSmtpEssai& c) {
+            if (uneLecture) {
+                c.Envoyer("220 proxy.lycee.fr SMTP Proxy\r\n220 mx.lycee.fr ESMTP Postfix\r\n");
+            } else {
+                c.Envoyer("220 proxy.lycee.fr SMTP Proxy\r\n");
+                c.Pause(150);
+                c.Envoyer("220 mx.lycee.fr ESMTP Postfix\r\n");
+            }
+            c.Dialoguer(TConnexionSmtpEssai::ReponsesOrdinaires());
+        });
+        ASSERT_TRUE(serveur.Demarrer());
+        TCustomTraceur traceur;
+        TClientSmtp client(Parametres(serveur), &traceur);
+        IPtr<IErreur> e = client.DebutSessionSmtp();
+        ASSERT_FALSE(e) << e->GetStrMessage().toStdString();
+        EXPECT_TRUE(client.ESmtp());
+        e = client.Envoyer(KMessage, {QStringLiteral("a@lycee.fr")});
+        ASSERT_FALSE(e) << e->GetStrMessage().toStdString();
+        client.FinSessionSmtp();
+        ASSERT_TRUE(serveur.Attendre());
+        EXPECT_EQ(Verbes(serveur), (QList<QByteArray>{"EHLO", "MAIL", "RCPT", "DATA", "QUIT"})) << uneLecture;
+        EXPECT_EQ(serveur.Lignes()[1], "MAIL FROM: <vs@lycee.fr>");
+        EXPECT_EQ(serveur.Lignes()[2], "RCPT TO: <a@lycee.fr>");
+        EXPECT_EQ(serveur.Messages(), QList<QByteArray>{KMessage.toLatin1()});
+        const QString trace = Trace(traceur);
+        EXPECT_TRUE(trace.contains(QStringLiteral("<< 220 proxy.lycee.fr SMTP Proxy")));
+        EXPECT_TRUE(trace.contains(QStringLiteral("<< 220 mx.lycee.fr ESMTP Postfix")));
+        EXPECT_TRUE(trace.contains(QStringLiteral(">> MAIL FROM: <vs@lycee.fr>")));
+    }
+}
+
+TEST(ClientSmtp, UnNomDeProxyQuiAnnonceESMTPNAttendPasDeSecondAccueil)
+{
+    TServeurSmtpEssai serveur([](TConnexionSmtpEssai& c) {
+        c.Envoyer("220 smtp-proxy.lycee.fr ESMTP\r\n");
+        c.Dialoguer(TConnexionSmtpEssai::ReponsesOrdinaires());
+    });
+    ASSERT_TRUE(serveur.Demarrer());
+    TypeParametresSmtp p = Parametres(serveur);
+    p.TimeOut = 3000;
+    TClientSmtp client(p);
+    QElapsedTimer t;
+    t.start();
+    IPtr<IErreur> e = client.DebutSessionSmtp();
+    ASSERT_FALSE(e) << e->GetStrMessage().toStdString();
+    EXPECT_LT(t.elapsed(), 2000);
+    client.FinSessionSmtp();
+    ASSERT_TRUE(serveur.Attendre());
+    EXPECT_EQ(Verbes(serveur), (QList<QByteArray>{"EHLO", "QUIT"}));
+}
+
+TEST(ClientSmtp, SansESMTPHeloEtJamaisStartTls)
+{
+    TServeurSmtpEssai serveur([](TConnexionSmtpEssai& c) {
+        c.Envoyer("220 mx.lycee.fr Microsoft SMTP Service ready\r\n");
+        c.Dialoguer([](const QByteArray& l) -> QByteArray {
+            if (l.startsWith("HELO"))
+                return "250 mx.lycee.fr STARTTLS\r\n";
+            return TConnexionSmtpEssai::ReponsesOrdinaires()(l);
+        });
+    });
+    ASSERT_TRUE(serveur.Demarrer());
+    TClientSmtp client(Parametres(serveur));
+    IPtr<IErreur> e = client.DebutSessionSmtp();
+    ASSERT_FALSE(e) << e->GetStrMessage().toStdString();
+    EXPECT_FALSE(client.ESmtp());
+    EXPECT_FALSE(client.Envoyer(KMessage, {QStringLiteral("a@lycee.fr")}));
+    client.FinSessionSmtp();
+    ASSERT_TRUE(serveur.Attendre());
+    EXPECT_EQ(Verbes(serveur), (QList<QByteArray>{"HELO", "MAIL", "RCPT", "DATA", "QUIT"}));
+    EXPECT_FALSE(client.Chiffree());
+}
+
+TEST(ClientSmtp, DesReponsesSurPlusieursLectures)
+{
+    // A greeting and an EHLO reply each cut in two reads, the first part holding only
+    // continuation lines; and a server that offers STARTTLS to settings that refuse it.
+    TServeurSmtpEssai serveur([](TConnexionSmtpEssai& c) {
+        c.Envoyer("220-mx.lycee.fr ESMTP\r\n");
+        c.Pause(150);
+        c.Envoyer("220 bienvenue\r\n");
+        (void)c.LireLigne();
+        c.Envoyer("250-mx.lycee.fr\r\n250-STARTTLS\r\n");
+        c.Pause(150);
+        c.Envoyer("250-SIZE 10240000\r\n");
+        c.Pause(150);
+        c.Envoyer("250 8BITMIME\r\n");
+        c.Dialoguer(TConnexionSmtpEssai::ReponsesOrdinaires());
+    });
+    ASSERT_TRUE(serveur.Demarrer());
+    TypeParametresSmtp p = Parametres(serveur);
+    p.IgnorerStartTls = true;
+    TClientSmtp client(p);
+    IPtr<IErreur> e = client.DebutSessionSmtp();
+    ASSERT_FALSE(e) << e->GetStrMessage().toStdString();
+    // Replies shifted by one would fail here: DATA would read RCPT's reply.
+    e = client.Envoyer(KMessage, {QStringLiteral("a@lycee.fr")});
+    ASSERT_FALSE(e) << e->GetStrMessage().toStdString();
+    client.FinSessionSmtp();
+    ASSERT_TRUE(serveur.Attendre());
+    EXPECT_EQ(Verbes(serveur), (QList<QByteArray>{"EHLO", "MAIL", "RCPT", "DATA", "QUIT"}));
+    EXPECT_FALSE(client.Chiffree());
+}
+
+TEST(ClientSmtp, UnDestinataireRefusePuisLeMessageSuivant)
+{
+    TServeurSmtpEssai serveur([](TConnexionSmtpEssai& c) {
+        c.Envoyer("220 mx.lycee.fr ESMTP\r\n");
+        c.Dialoguer([](const QByteArray& l) -> QByteArray {
+            if (l.startsWith("RCPT") && l.contains("inconnu"))
+                return "550 5.1.1 <" + l.mid(10, l.size() - 11) + ">: Recipient address rejected\r\n";
+            return TConnexionSmtpEssai::ReponsesOrdinaires()(l);
+        });
+    });
+    ASSERT_TRUE(serveur.Demarrer());
+    TCustomTraceur traceur;
+    TClientSmtp client(Parametres(serveur), &traceur);
+    ASSERT_FALSE(client.DebutSessionSmtp());
+
+    IPtr<IErreur> e = client.Envoyer(KMessage, {QStringLiteral("inconnu@lycee.fr")});
+    ASSERT_TRUE(e);
+    EXPECT_FALSE(e->GetEstAnnulation());
+    EXPECT_EQ(e->GetStrMessage(), QStringLiteral("Le courrier électronique n'a pas pu être délivré à inconnu@lycee.fr.\r\n"
+                                                 "Echec de l'échange SMTP. Message du serveur : 550 5.1.1 "
+                                                 "<inconnu@lycee.fr>: Recipient address rejected"));
+    EXPECT_TRUE(Trace(traceur).contains(QStringLiteral("Exception : Le courrier électronique n'a pas pu être délivré")));
+    // Several recipients are each named on a line of their own.
+    e = client.Envoyer(KMessage, {QStringLiteral("a@lycee.fr"), QStringLiteral("inconnu2@lycee.fr")});
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(e->GetStrMessage().startsWith(
+        QStringLiteral("Le courrier électronique n'a pas pu être délivré à :\r\n\ta@lycee.fr\r\n\tinconnu2@lycee.fr\r\n")));
+    // The next message still goes, after RSET.
+    e = client.Envoyer(KMessage, {QStringLiteral("b@lycee.fr")});
+    ASSERT_FALSE(e) << e->GetStrMessage().toStdString();
+    client.FinSessionSmtp();
+    ASSERT_TRUE(serveur.Attendre());
+    EXPECT_EQ(Verbes(serveur), (QList<QByteArray>{"EHLO", "MAIL", "RCPT", "RSET", "MAIL", "RCPT", "RCPT", "RSET", "MAIL",
+                                                  "RCPT", "DATA", "QUIT"}));
+    EXPECT_EQ(serveur.Messages().size(), 1);
+}
+
+TEST(ClientSmtp, PointsEnDebutDeLigneEtFinsDeLigneNues)
+{
+    TServeurSmtpEssai serveur([](TConnexionSmtpEssai& c) {
+        c.Envoyer("220 mx.lycee.fr ESMTP\r\n");
+        c.Dialoguer(TConnexionSmtpEssai::ReponsesOrdinaires());
+    });
+    ASSERT_TRUE(serveur.Demarrer());
+    TClientSmtp client(Parametres(serveur));
+    ASSERT_FALSE(client.DebutSessionSmtp());
+    const QString texte = QStringLiteral("Subject: points\r\n\r\n.une ligne\n.\nsuite\r\n..deux\rfin é");
+    IPtr<IErreur> e = client.Envoyer(texte, {QStringLiteral("a@lycee.fr")});
+    ASSERT_FALSE(e) << e->GetStrMessage().toStdString();
+    client.FinSessionSmtp();
+    ASSERT_TRUE(serveur.Attendre());
+    // As received, before the final "." (the stuffing is the server's to undo); a character
+    // beyond ASCII travels as "?".
+    ASSERT_EQ(serveur.Messages().size(), 1);
+    EXPECT_EQ(serveur.Messages()[0].toStdString(), "Subject: points\r\n\r\n..une ligne\r\n..\r\nsuite\r\n...deux\r\nfin ?\r\n");
+}
+
+TEST(ClientSmtp, DelaiDepasse)
+{
+    TServeurSmtpEssai serveur([](TConnexionSmtpEssai& c) {
+        c.Envoyer("220 mx.lycee.fr ESMTP\r\n");
+        (void)c.LireLigne(); // EHLO, never answered
+        c.Pause(3000);
+    });
+    ASSERT_TRUE(serveur.Demarrer());
+    TypeParametresSmtp p = Parametres(serveur);
+    p.TimeOut = 300;
+    TCustomTraceur traceur;
+    TClientSmtp client(p, &traceur);
+    QElapsedTimer t;
+    t.start();
+    IPtr<IErreur> e = client.DebutSessionSmtp();
+    ASSERT_TRUE(e);
+    EXPECT_GE(t.elapsed(), 300);
+    EXPECT_LT(t.elapsed(), 2500);
+    EXPECT_FALSE(e->GetEstAnnulation());
+    EXPECT_EQ(e->GetStrMessage(), QStringLiteral("Délai d'attente dépassé, le serveur SMTP n'a pas répondu."));
+    EXPECT_TRUE(Trace(traceur).contains(QStringLiteral("Exception : Délai d'attente dépassé")));
+}
+
+TEST(ClientSmtp, UneAnnulationPendantUneAttente)
+{
+    TServeurSmtpEssai serveur([](TConnexionSmtpEssai& c) {
+        c.Envoyer("220 mx.lycee.fr ESMTP\r\n");
+        (void)c.LireLigne();
+        c.Pause(3000);
+    });
+    ASSERT_TRUE(serveur.Demarrer());
+    TypeParametresSmtp p = Parametres(serveur);
+    p.TimeOut = 0; // no limit: only the cancel ends the wait
+    TClientSmtp client(p);
+    // A handler of the screens runs during the wait and cancels.
+    QTimer::singleShot(200, [&client] { client.Interrompre(); });
+    QElapsedTimer t;
+    t.start();
+    IPtr<IErreur> e = client.DebutSessionSmtp();
+    ASSERT_TRUE(e);
+    EXPECT_LT(t.elapsed(), 2500);
+    EXPECT_TRUE(e->GetEstAnnulation());
+    EXPECT_EQ(e->GetStrMessage(), QStringLiteral("L'envoi d'un courrier électronique a été interrompu."));
+    EXPECT_TRUE(client.Interrompu());
+    // Once cancelled, the client sends nothing more.
+    e = client.Envoyer(KMessage, {QStringLiteral("a@lycee.fr")});
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(e->GetEstAnnulation());
+    client.FinSessionSmtp();
+    EXPECT_EQ(Verbes(serveur), QList<QByteArray>{"EHLO"});
+}
+
+TEST(ClientSmtp, SansDestinataireRienNEstEnvoye)
+{
+    TServeurSmtpEssai serveur([](TConnexionSmtpEssai& c) {
+        c.Envoyer("220 mx.lycee.fr ESMTP\r\n");
+        c.Dialoguer(TConnexionSmtpEssai::ReponsesOrdinaires());
+    });
+    ASSERT_TRUE(serveur.Demarrer());
+    TypeParametresSmtp p = Parametres(serveur);
+    p.AdresseExpediteur = QStringLiteral("support@sarvex.fr");
+    TClientSmtp client(p);
+    QStringList questions;
+    client.DefinirConfirmationEnvoiInterne([&questions](const QString& ATitre, const QString& AQuestion) {
+        questions << ATitre + QLatin1Char('|') + AQuestion;
+        return false;
+    });
+    ASSERT_FALSE(client.DebutSessionSmtp());
+    // Every outside recipient refused by the user: no command is sent.
+    IPtr<IErreur> e = client.Envoyer(KMessage, {QStringLiteral("a@lycee.fr"), QStringLiteral("b@college.fr")});
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->GetStrMessage(), QStringLiteral("Impossible d'envoyer un courrier électronique sans destinataire."));
+    EXPECT_EQ(questions, (QStringList{QStringLiteral("Message interne : confirmation d'envoi d'un courrier électronique|"
+                                                     "Veuillez confirmer ou annuler l'envoi d'un courrier électronique à "
+                                                     "a@lycee.fr (hors du domaine sarvex)"),
+                                      QStringLiteral("Message interne : confirmation d'envoi d'un courrier électronique|"
+                                                     "Veuillez confirmer ou annuler l'envoi d'un courrier électronique à "
+                                                     "b@college.fr (hors du domaine sarvex)")}));
+    EXPECT_TRUE(client.Envoyer(KMessage, {}));
+    // A recipient inside the domain is kept without a question.
+    questions.clear();
+    e = client.Envoyer(KMessage, {QStringLiteral("a@lycee.fr"), QStringLiteral("dev@sarvex.fr")});
+    ASSERT_FALSE(e) << e->GetStrMessage().toStdString();
+    EXPECT_EQ(questions.size(), 1);
+    client.FinSessionSmtp();
+    ASSERT_TRUE(serveur.Attendre());
+    EXPECT_EQ(serveur.Lignes().mid(1), (QList<QByteArray>{"MAIL FROM: <support@sarvex.fr>", "RCPT TO: <dev@sarvex.fr>",
+                                                         "DATA", "QUIT"}));
+}
+
+TEST(ClientSmtp, UneAdresseNeFaitPasDeCommande)
+{
+    TServeurSmtpEssai serveur([](TConnexionSmtpEssai& c) {
+        c.Envoyer("220 mx.lycee.fr ESMTP\r\n");
+        c.Dialoguer(TConnexionSmtpEssai::ReponsesOrdinaires());
+    });
+    ASSERT_TRUE(serveur.Demarrer());
+    TClientSmtp client(Parametres(serveur));
+    ASSERT_FALSE(client.DebutSessionSmtp());
+    for (const QString& a : {QStringLiteral("a@lycee.fr>\r\nRCPT TO:<espion@ailleurs.fr"), QStringLiteral("a@lycee.fr\nDATA"),
+                             QStringLiteral("<a@lycee.fr>")}) {
+        IPtr<IErreur> e = client.Envoyer(KMessage, {QStringLiteral("b@lycee.fr"), a});
+        ASSERT_TRUE(e);
+        EXPECT_TRUE(e->GetStrMessage().contains(QStringLiteral("ne peut être donnée au serveur SMTP"))) << a.toStdString();
+    }
+    client.FinSessionSmtp();
+    ASSERT_TRUE(serveur.Attendre());
+    EXPECT_EQ(Verbes(serveur), (QList<QByteArray>{"EHLO", "QUIT"}));
+}
+
+TEST(ClientSmtp, AuthentificationEnClairSeulementQuandElleEstChoisie)
+{
+    auto scenario = [](TConnexionSmtpEssai& c) {
+        c.Envoyer("220 mx.lycee.fr ESMTP\r\n");
+        c.Dialoguer([](const QByteArray& l) -> QByteArray {
+            if (l == "AUTH LOGIN")
+                return "334 VXNlcm5hbWU6\r\n";
+            if (l == QByteArray("vie.scolaire").toBase64())
+                return "334 UGFzc3dvcmQ6\r\n";
+            if (l == QByteArray("m0t-dé-passe").toBase64())
+                return "235 2.7.0 Authentication successful\r\n";
+            return TConnexionSmtpEssai::ReponsesOrdinaires()(l);
+        });
+    };
+    TServeurSmtpEssai serveur(scenario);
+    ASSERT_TRUE(serveur.Demarrer());
+    TypeParametresSmtp p = Parametres(serveur);
+    p.AvecAuthentification = true;
+    p.Identifiant = QStringLiteral("vie.scolaire");
+    p.MotDePasse = QStringLiteral("m0t-dé-passe");
+    {
+        // Encrypted on the server's offer, and the server offers nothing: the password stays home.
+        TCustomTraceur traceur;
+        TClientSmtp client(p, &traceur);
+        IPtr<IErreur> e = client.DebutSessionSmtp();
+        ASSERT_TRUE(e);
+        EXPECT_TRUE(e->GetStrMessage().contains(QStringLiteral("ne propose pas STARTTLS"))) << e->GetStrMessage().toStdString();
+        client.FinSessionSmtp();
+        ASSERT_TRUE(serveur.Attendre());
+        EXPECT_EQ(Verbes(serveur), (QList<QByteArray>{"EHLO", "QUIT"}));
+    }
+    // "Not encrypted", chosen in the settings: AUTH LOGIN in clear, never traced.
+    TServeurSmtpEssai serveur2(scenario);
+    ASSERT_TRUE(serveur2.Demarrer());
+    p.PortIpServeur = serveur2.Port();
+    p.IgnorerStartTls = true;
+    TCustomTraceur traceur;
+    TClientSmtp client(p, &traceur);
+    IPtr<IErreur> e = client.DebutSessionSmtp();
+    ASSERT_FALSE(e) << e->GetStrMessage().toStdString();
+    client.FinSessionSmtp();
+    ASSERT_TRUE(serveur2.Attendre());
+    EXPECT_EQ(serveur2.Lignes().mid(1, 3), (QList<QByteArray>{"AUTH LOGIN", QByteArray("vie.scolaire").toBase64(),
+                                                             QByteArray("m0t-dé-passe").toBase64()}));
+    const QString trace = Trace(traceur);
+    EXPECT_EQ(trace.count(QStringLiteral(">> ****")), 2);
+    EXPECT_TRUE(trace.contains(QStringLiteral(">> AUTH LOGIN")));
+    for (const QString& secret : {QStringLiteral("vie.scolaire"), QStringLiteral("m0t-dé-passe")}) {
+        EXPECT_FALSE(trace.contains(secret));
+        EXPECT_FALSE(trace.contains(QString::fromLatin1(secret.toUtf8().toBase64())));
+    }
+}
+
+TEST(ClientSmtp, AccueilRefuseEtServeurAbsent)
+{
+    TServeurSmtpEssai serveur([](TConnexionSmtpEssai& c) {
+        c.Envoyer("554 5.3.2 Service indisponible\r\n");
+        c.Dialoguer(TConnexionSmtpEssai::ReponsesOrdinaires());
+    });
+    ASSERT_TRUE(serveur.Demarrer());
+    TClientSmtp client(Parametres(serveur));
+    IPtr<IErreur> e = client.DebutSessionSmtp();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->GetStrMessage(), QStringLiteral("Echec de l'échange SMTP. Message du serveur : 554 5.3.2 Service indisponible"));
+    client.FinSessionSmtp();
+
+    // A port nobody listens on: the socket's error.
+    TypeParametresSmtp p = Parametres(serveur);
+    {
+        TServeurSmtpEssai libre({});
+        ASSERT_TRUE(libre.Demarrer());
+        p.PortIpServeur = libre.Port();
+    }
+    TClientSmtp absent(p);
+    e = absent.DebutSessionSmtp();
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(e->GetStrMessage().startsWith(QStringLiteral("Erreur socket asynchrone "))) << e->GetStrMessage().toStdString();
+    EXPECT_FALSE(e->GetEstAnnulation());
+}

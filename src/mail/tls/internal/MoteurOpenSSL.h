@@ -1,0 +1,60 @@
+#pragma once
+// The TLS client of OpenSSL over two memory BIOs, for TSessionTLSClient: the bytes the peer sent
+// go in, the bytes to send come out, nothing touches a socket. Its interface holds Qt's plain
+// types only, so that its source alone includes OpenSSL.
+//
+// Threads: an engine belongs to one thread at a time.
+
+#include "mail/tls/InfoConnexionTLS.h"
+#include "platform/rtl/Possede.h"
+#include "platform/rtl/Statut.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace orv {
+
+struct TOptionsSessionTLS;
+
+class TMoteurOpenSSL
+{
+public:
+    enum class TypeAvancement : uint8_t { Termine, AttenteDonnees, Echec };
+    enum class TypeLecture : uint8_t { Lue, Fermee, Echec };
+
+    TMoteurOpenSSL();
+    ~TMoteurOpenSSL();
+    TMoteurOpenSSL(const TMoteurOpenSSL&) = delete;
+    TMoteurOpenSSL& operator=(const TMoteurOpenSSL&) = delete;
+
+    // A new connection to that server: its context, its checks, its client certificate.
+    TStatut Demarrer(const QString& ANomDest, const TOptionsSessionTLS& AOptions);
+    // One step of the handshake on what was received; AErreur says why it failed.
+    TypeAvancement Negocier(QString& AErreur);
+    // Bytes from the peer.
+    void Recevoir(const QByteArray& AOctets);
+    // The bytes written for the peer since the last call.
+    QByteArray Sortie();
+    // Every whole record received decrypted and appended to AClair (Lue: possibly none);
+    // Fermee when the peer closed the session.
+    TypeLecture Dechiffrer(QByteArray& AClair, QString& AErreur);
+    // True when received bytes wait for the rest of their record.
+    bool RecuEnAttente() const;
+    // The bytes as records (then in Sortie).
+    TStatut Chiffrer(const QByteArray& AOctets);
+    // The closing alert (then in Sortie).
+    TStatut Fermer();
+    TInfosConnexionTLS Infos() const;
+    void Liberer();
+
+private:
+    struct TConnexion;
+    static TStatut ChargerCertificatClient(TConnexion& AConnexion, const TOptionsSessionTLS& AOptions);
+
+    Possede<TConnexion> FConnexion;
+};
+
+} // namespace orv
