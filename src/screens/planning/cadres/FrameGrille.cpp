@@ -659,6 +659,15 @@ bool TFrameGrille::OnDragAndDrop(const TypeRessourceEx& ARessource, const TypeDo
     return true;
 }
 
+bool TFrameGrille::DeposerRessource(const TypeRessourceEx& ARessource)
+{
+    if (ARessource.EstInvalide())
+        return false;
+    const TParametresUtilisateur* parametres = FEnsemble->ParametresUtilisateur();
+    const TypeDomaine semaines = parametres ? parametres->DomaineAffichage() : DomainePlein;
+    return DeposerRessourceSurGrille(*this, ARessource, semaines, FEnsemble->Contexte().ContexteDepot());
+}
+
 void TFrameGrille::GetCouleurFantomeDragAndDropGrille(QPoint, TypeObjetGraphiqueEmetteur AEmetteur, QColor& ACouleurFond,
                                                       QColor& ACouleurPolice) const
 {
