@@ -25,6 +25,10 @@
 #include "screens/cours/fiche/CommandesFicheCours.h"
 #include "screens/cours/fiche/EcrFicheCours.h"
 #include "screens/cours/fiche/GestionFicheCours.h"
+#include "screens/listes/groupes/EcrListeGroupe.h"
+#include "screens/listes/personnes/AffichageListeRegroupement.h"
+#include "screens/listes/professeurs/EcrListeProfesseur.h"
+#include "screens/listes/ressources/AffichageListeProfesseur.h"
 #include "screens/planning/cadres/FrameGrille.h"
 #include "screens/planning/emploidutemps/FicheAffichageGrilleOZM.h"
 #include "screens/planning/emploidutemps/FrameEnsembleGrilleSelecteur.h"
@@ -68,11 +72,12 @@ void Tourner()
     }
 }
 
-// The row ALigne (data rows from 1) of the list pressed, dragged past the drag threshold and
+// The row ALigne (data rows from 1) of the list scrolled into view, pressed, dragged past the drag threshold and
 // released over the screen point ACible, as a planner drags a line out of a list.
 void GlisserLigneVers(TOzMCustomAbstractList& AListe, int32_t ALigne, const QPoint& ACible)
 {
     QWidget* vue = AListe.viewport();
+    AListe.SetTopRow(AListe.FixedRows() + ALigne - 1);
     const QPoint depart = AListe.CellRect(AListe.FixedCols(), AListe.FixedRows() + ALigne - 1).center();
     QTest::mousePress(vue, Qt::LeftButton, Qt::NoModifier, depart);
     QTest::mouseMove(vue, depart + QPoint(30, 30));
@@ -249,6 +254,98 @@ TEST(DepotSurGrilleBaseOuverte, UneLigneDeLaFicheLacheeSurUneGrilleLaMontreSansR
         Tourner();
         EXPECT_TRUE(ABase.XiRelationCours()->NumerosArticlesDeCoursEtRessource(essai.Cours, essai.Prof).empty())
             << "Delete removes the teacher from the course";
+        vu = true;
+    });
+    EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(vu);
+}
+
+// A row of the group list or of the teacher list dragged onto the first or the second grid of
+// its display: the grid shows the resource, the list asks nothing and deletes nothing, and the
+// base saved afterwards is the one saved before.
+TEST(DepotSurGrilleBaseOuverte, UneLigneDeListeLacheeSurUneGrilleLaMontreSansQuestion)
+{
+    struct Cas
+    {
+        const char* Nom;
+        const char* Onglet;
+        int32_t Grille; // the frame the row is dropped on
+    };
+    const Cas cas[] = {
+        {"groupe, premiere grille", "GROUPES", 0},
+        {"groupe, seconde grille", "GROUPES", 1},
+        {"enseignant, premiere grille", "PROFESSEURS", 0},
+        {"enseignant, seconde grille", "PROFESSEURS", 1},
+    };
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    bool vu = false;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
+        ASSERT_NE(app, nullptr);
+        QWidget* fenetre = app->EcranPrincipal();
+        TContexteOperationsCoursProgramme* operations = programme.Operations();
+        ASSERT_NE(operations, nullptr);
+        const TCoursEssai essai = CreerCoursEssai(ANet, ABase);
+        const uint32_t groupe = CreerGroupe(QStringLiteral("DEPG"), QStringLiteral("Groupe depot"), 12);
+        ASSERT_NE(groupe, 0u);
+        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        ASSERT_NE(parametres, nullptr);
+        parametres->SetDomaineAffichage(test::Intervalle(10, 12));
+        const QByteArray avant = CopieDeLaBase(ANet, programme.Dossier.filePath(QStringLiteral("avant.orv")));
+        ASSERT_FALSE(avant.isEmpty());
+
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(c.Nom);
+            const bool groupes = QLatin1String(c.Onglet) == QLatin1String("GROUPES");
+            const uint32_t ressource = groupes ? groupe : essai.Prof;
+            operations->Ecrans().RendreAffichageCourant(QStringLiteral("PLANNINGS"), QLatin1String(c.Onglet),
+                                                        QStringLiteral("GRILLEOZMNG"));
+            Tourner();
+            auto* affichage = VisibleSousFenetre<TFicheAffichageGrilleOZM>(fenetre);
+            ASSERT_NE(affichage, nullptr);
+            affichage->EnsembleFrameGrille()->SetNombreGrille(2);
+            Tourner();
+            TFrameGrille* frame = affichage->EnsembleFrameGrille()->Frame(c.Grille);
+            ASSERT_NE(frame, nullptr);
+            ASSERT_NE(frame->Grille(), nullptr);
+            const QPoint cible = frame->Grille()->mapToGlobal(frame->Grille()->rect().center());
+            ASSERT_EQ(FrameGrilleSousPoint(cible), frame);
+
+            // The resource's row in its list.
+            TSXSkinListe* liste = nullptr;
+            uint32_t rang = 0, nombre = 0;
+            const auto chercher = [&](auto& ATable) {
+                nombre = ATable.NombreArticlesVisibles();
+                for (uint32_t r = 1; r <= nombre && rang == 0; ++r)
+                    if (ATable.NumeroDuRang(r) == ressource)
+                        rang = r;
+            };
+            if (groupes) {
+                auto* ecran = VisibleSousFenetre<TFicheListeGroupe>(fenetre);
+                ASSERT_NE(ecran, nullptr);
+                liste = ecran->Liste();
+                chercher(*ecran->TableAffichage());
+            } else {
+                auto* ecran = VisibleSousFenetre<TFicheListeProfesseur>(fenetre);
+                ASSERT_NE(ecran, nullptr);
+                liste = ecran->Liste();
+                chercher(*ecran->TableAffichage());
+            }
+            ASSERT_NE(rang, 0u) << "the row is listed";
+            programme.Messages.clear();
+            GlisserLigneVers(*liste->Liste(), int32_t(rang), cible);
+
+            EXPECT_EQ(AdresseCourante(), Adresse(c.Onglet));
+            const std::vector<TypeRessourceEx> ressources = frame->GetRessources();
+            ASSERT_EQ(ressources.size(), 1u);
+            EXPECT_EQ(ressources.front().Numero, ressource) << "the grid shows the row's resource";
+            EXPECT_TRUE(programme.Messages.isEmpty()) << programme.Messages.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(ABase.XiRessource()->Existe(ressource)) << "nothing is deleted";
+        }
+        EXPECT_EQ(CopieDeLaBase(ANet, programme.Dossier.filePath(QStringLiteral("apres.orv"))), avant)
+            << "the base is the one saved before the drops";
         vu = true;
     });
     EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();

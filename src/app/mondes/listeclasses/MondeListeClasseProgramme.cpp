@@ -30,6 +30,7 @@
 #include "rules/ressources/ClientsMatieres.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/ressources/ContexteListesRessources.h"
+#include "screens/planning/cadres/FrameGrille.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesRessources.h"
 #include "timetable/tables/RelationRessources.h"
@@ -369,6 +370,16 @@ void TMondeListeClasseProgramme::ChoisirOccupation(const QPoint& APoint)
 void TMondeListeClasseProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
 {
     OuvrirPersonnalisationDesListesSurListe(AListe, TypeEnumereListe::ListeAffichageClasse);
+}
+
+bool TMondeListeClasseProgramme::CurseurSurGrilleDeLaSelection()
+{
+    return FrameGrilleSousCurseur() != nullptr;
+}
+
+bool TMondeListeClasseProgramme::DeposerSurGrille(uint32_t ARessource)
+{
+    return FBase.XiRessource()->Existe(ARessource) && DeposerRessourceSousCurseur(FBase.XiRessource()->GetRessourceEx(ARessource));
 }
 
 } // namespace orv

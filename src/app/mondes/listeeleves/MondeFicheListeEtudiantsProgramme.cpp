@@ -32,6 +32,7 @@
 #include "screens/listes/eleves/MondeSelecEtudiantBase.h"
 #include "screens/listes/eleves/SuppressionEleves.h"
 #include "screens/listes/eleves/TextesEleve.h"
+#include "screens/planning/cadres/FrameGrille.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
@@ -349,6 +350,16 @@ void TMondeFicheListeEtudiantsProgramme::Alerter(const QString& AMessage, const 
 void TMondeFicheListeEtudiantsProgramme::Bip()
 {
     QApplication::beep();
+}
+
+bool TMondeFicheListeEtudiantsProgramme::CurseurSurGrilleDeLaSelection()
+{
+    return FrameGrilleSousCurseur() != nullptr;
+}
+
+bool TMondeFicheListeEtudiantsProgramme::DeposerSurGrille(uint32_t AEleve)
+{
+    return AEleve != 0 && DeposerRessourceSousCurseur(CreerRessourceEx(TypeGenreRessourceEx::EleveEx, AEleve));
 }
 
 } // namespace orv

@@ -57,7 +57,9 @@ public:
     bool DansOngletEtudiants() override;
     void RafraichirAffichageCourant(bool AAvecListePrimaire) override;
     void ActualiserApresVisibilite() override;
-    bool CurseurSurGrilleDeLaSelection() override { return false; }
+    // Any grid frame under the pointer takes the rows released there.
+    bool CurseurSurGrilleDeLaSelection() override;
+    bool DeposerSurGrille(uint32_t ARessource) override;
     IPtr<IServiceEleve> ServiceEleve() override;
     bool SupprimerEleves(const std::vector<uint32_t>& AEleves) override;
     bool SaisirTexte(TypeInfosEdition& AEdition, int32_t ALongueurMax, bool AObligatoire, bool AMotDePasse,

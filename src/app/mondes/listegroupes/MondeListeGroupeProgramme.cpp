@@ -16,6 +16,7 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/dialogues/MondeFicheProprioBase.h"
 #include "screens/listes/groupes/InfoColonneOVListeGroupe.h"
+#include "screens/planning/cadres/FrameGrille.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesRessources.h"
 #include "timetable/tables/RelationRessources.h"
@@ -212,6 +213,16 @@ void TMondeListeGroupeProgramme::ChoisirOccupation(const QPoint& APoint)
 void TMondeListeGroupeProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
 {
     OuvrirPersonnalisationDesListesSurListe(AListe, TypeEnumereListe::ListeAffichageGroupe);
+}
+
+bool TMondeListeGroupeProgramme::CurseurSurGrilleDeLaSelection()
+{
+    return FrameGrilleSousCurseur() != nullptr;
+}
+
+bool TMondeListeGroupeProgramme::DeposerSurGrille(uint32_t ARessource)
+{
+    return FBase.XiRessource()->Existe(ARessource) && DeposerRessourceSousCurseur(FBase.XiRessource()->GetRessourceEx(ARessource));
 }
 
 } // namespace orv

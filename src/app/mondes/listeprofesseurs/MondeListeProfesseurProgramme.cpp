@@ -32,6 +32,7 @@
 #include "screens/listes/edition/ActualisationListes.h"
 #include "screens/listes/edition/MatieresRessources.h"
 #include "screens/listes/ressources/TextesListesRessources.h"
+#include "screens/planning/cadres/FrameGrille.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
@@ -357,6 +358,16 @@ void TMondeListeProfesseurProgramme::ChoisirOccupation(const QPoint& APoint)
 {
     if (TFicheGlobales* globales = FicheGlobales())
         globales->ChoisirDansPopUpOccupation(TypeGenreOccupation::GOccup_Professeur, APoint);
+}
+
+bool TMondeListeProfesseurProgramme::CurseurSurGrilleDeLaSelection()
+{
+    return FrameGrilleSousCurseur() != nullptr;
+}
+
+bool TMondeListeProfesseurProgramme::DeposerSurGrille(uint32_t ARessource)
+{
+    return FBase.XiRessource()->Existe(ARessource) && DeposerRessourceSousCurseur(FBase.XiRessource()->GetRessourceEx(ARessource));
 }
 
 } // namespace orv

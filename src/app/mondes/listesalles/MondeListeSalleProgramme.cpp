@@ -29,6 +29,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/colonnes/StockageColonnes.h"
+#include "screens/planning/cadres/FrameGrille.h"
 #include "screens/selection/ChoixFicheSelection.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/colonnes/SaisiesCelluleRessource.h"
@@ -455,6 +456,16 @@ void TMondeListeSalleProgramme::ChoisirOccupation(const QPoint& APoint)
 {
     if (TFicheGlobales* globales = FicheGlobales())
         globales->ChoisirDansPopUpOccupation(TypeGenreOccupation::GOccup_Salle, APoint);
+}
+
+bool TMondeListeSalleProgramme::CurseurSurGrilleDeLaSelection()
+{
+    return FrameGrilleSousCurseur() != nullptr;
+}
+
+bool TMondeListeSalleProgramme::DeposerSurGrille(uint32_t ARessource)
+{
+    return FBase.XiRessource()->Existe(ARessource) && DeposerRessourceSousCurseur(FBase.XiRessource()->GetRessourceEx(ARessource));
 }
 
 } // namespace orv

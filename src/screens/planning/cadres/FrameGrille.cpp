@@ -33,6 +33,7 @@
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 
 #include <algorithm>
@@ -744,6 +745,17 @@ TFrameGrille* FrameGrilleSousPoint(QPoint APoint)
         if (auto* f = dynamic_cast<TFrameGrille*>(w))
             return f;
     return nullptr;
+}
+
+TFrameGrille* FrameGrilleSousCurseur()
+{
+    return FrameGrilleSousPoint(QCursor::pos());
+}
+
+bool DeposerRessourceSousCurseur(const TypeRessourceEx& ARessource)
+{
+    TFrameGrille* frame = FrameGrilleSousCurseur();
+    return frame != nullptr && frame->DeposerRessource(ARessource);
 }
 
 void InvaliderPanneauEtEnfants(QWidget* APanneau)

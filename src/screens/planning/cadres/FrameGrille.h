@@ -209,6 +209,11 @@ private:
 
 // The frame under a point of the screen, walking up the parents; none.
 TFrameGrille* FrameGrilleSousPoint(QPoint APoint);
+// The same under the mouse pointer, where a row dragged out of a list is released.
+TFrameGrille* FrameGrilleSousCurseur();
+// A resource dragged out of a list released over the frame under the pointer (DeposerRessource);
+// false when no frame lies there or it refused the resource.
+bool DeposerRessourceSousCurseur(const TypeRessourceEx& ARessource);
 // Repaints a panel and its children.
 void InvaliderPanneauEtEnfants(QWidget* APanneau);
 
