@@ -2,6 +2,7 @@
 
 #include "app/mondes/familles/MondeChoixFamilleProgramme.h"
 #include "app/mondes/listeclasses/ListeCouranteClasses.h"
+#include "presentation/colonnes/ClasseEcranColonnes.h"
 #include "screens/listes/dialogues/MondeFicheProprioBase.h"
 
 #include "app/mondes/classes/MondeChoixCursusDePromoProgramme.h"
@@ -380,6 +381,11 @@ bool TMondeListeClasseProgramme::CurseurSurGrilleDeLaSelection()
 bool TMondeListeClasseProgramme::DeposerSurGrille(uint32_t ARessource)
 {
     return FBase.XiRessource()->Existe(ARessource) && DeposerRessourceSousCurseur(FBase.XiRessource()->GetRessourceEx(ARessource));
+}
+
+int32_t TMondeListeClasseProgramme::ClasseResolution()
+{
+    return int32_t(ClasseEcranColonnes());
 }
 
 } // namespace orv

@@ -77,7 +77,8 @@ public:
     TConfigurationListeClasse ConfigurationColonnes() override;
     bool GestionParEleves() override;
     QString NomClasseSelonLibelles(uint32_t AClasse) override;
-    int32_t ClasseResolution() override { return 0; }
+    // The main window's screen-size class, which its layouts read widths from.
+    int32_t ClasseResolution() override;
     void BasculerDeploiementPromotion(uint32_t AClasse, bool AAvecPartitions) override;
     void ModifierDeploiementPartition(uint32_t APartition, bool ADeployee) override;
     // Any grid frame under the pointer takes the rows released there.

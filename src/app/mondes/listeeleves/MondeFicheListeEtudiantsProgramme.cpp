@@ -18,6 +18,7 @@
 #include "domain/matieres/Famille.h"
 #include "domain/publication/PublicationSurInternet.h"
 #include "domain/ressources/Ressource.h"
+#include "presentation/colonnes/ClasseEcranColonnes.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/ressources/SectionsVisibiliteElements.h"
@@ -360,6 +361,11 @@ bool TMondeFicheListeEtudiantsProgramme::CurseurSurGrilleDeLaSelection()
 bool TMondeFicheListeEtudiantsProgramme::DeposerSurGrille(uint32_t AEleve)
 {
     return AEleve != 0 && DeposerRessourceSousCurseur(CreerRessourceEx(TypeGenreRessourceEx::EleveEx, AEleve));
+}
+
+int32_t TMondeFicheListeEtudiantsProgramme::ClasseResolution()
+{
+    return int32_t(ClasseEcranColonnes());
 }
 
 } // namespace orv

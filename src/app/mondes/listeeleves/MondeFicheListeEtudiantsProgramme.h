@@ -52,7 +52,8 @@ public:
     void MarquerExtrait(uint32_t AEleve) override;
     void AppliquerChoix() override;
     TCatalogueColonnes* Catalogue() override;
-    int32_t ClasseResolution() override { return 0; }
+    // The main window's screen-size class, which its layouts read widths from.
+    int32_t ClasseResolution() override;
     QString IdentifiantAffichage(int32_t ANiveau) override;
     bool DansOngletEtudiants() override;
     void RafraichirAffichageCourant(bool AAvecListePrimaire) override;

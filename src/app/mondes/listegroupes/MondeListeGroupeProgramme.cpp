@@ -12,6 +12,7 @@
 #include "display/principal/FicheGlobales.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "platform/rtl/Possede.h"
+#include "presentation/colonnes/ClasseEcranColonnes.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/dialogues/MondeFicheProprioBase.h"
@@ -223,6 +224,11 @@ bool TMondeListeGroupeProgramme::CurseurSurGrilleDeLaSelection()
 bool TMondeListeGroupeProgramme::DeposerSurGrille(uint32_t ARessource)
 {
     return FBase.XiRessource()->Existe(ARessource) && DeposerRessourceSousCurseur(FBase.XiRessource()->GetRessourceEx(ARessource));
+}
+
+int32_t TMondeListeGroupeProgramme::ClasseResolution()
+{
+    return int32_t(ClasseEcranColonnes());
 }
 
 } // namespace orv

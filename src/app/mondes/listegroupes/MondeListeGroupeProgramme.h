@@ -56,7 +56,8 @@ public:
     QString HintOccupation() override;
     QString NomRessourceSelonLibelles(uint32_t ARessource) override { return FColonnes.NomRessource(ARessource); }
     TCatalogueColonnes* Catalogue() override;
-    int32_t ClasseResolution() override { return 0; }
+    // The main window's screen-size class, which its layouts read widths from.
+    int32_t ClasseResolution() override;
     void ReparerTriImpression(const std::vector<QString>& AColonnesAffichees) override;
     uint32_t CreerGroupe(const QString& ACode, const QString& ANom, TStatut& AStatut) override;
     void BasculerDeploiementGroupe(uint32_t AGroupe) override;

@@ -22,6 +22,7 @@
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Possede.h"
+#include "presentation/colonnes/ClasseEcranColonnes.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "rules/ressources/ChargementControleCFA.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
@@ -368,6 +369,11 @@ bool TMondeListeProfesseurProgramme::CurseurSurGrilleDeLaSelection()
 bool TMondeListeProfesseurProgramme::DeposerSurGrille(uint32_t ARessource)
 {
     return FBase.XiRessource()->Existe(ARessource) && DeposerRessourceSousCurseur(FBase.XiRessource()->GetRessourceEx(ARessource));
+}
+
+int32_t TMondeListeProfesseurProgramme::ClasseResolution()
+{
+    return int32_t(ClasseEcranColonnes());
 }
 
 } // namespace orv

@@ -2,6 +2,7 @@
 
 #include "app/mondes/familles/MondeChoixFamilleProgramme.h"
 #include "app/mondes/listesalles/ListeCouranteSalles.h"
+#include "presentation/colonnes/ClasseEcranColonnes.h"
 #include "screens/cours/creation/ProtectionCoursSalles.h"
 #include "operations/protection/SourceProtectionBase.h"
 
@@ -466,6 +467,11 @@ bool TMondeListeSalleProgramme::CurseurSurGrilleDeLaSelection()
 bool TMondeListeSalleProgramme::DeposerSurGrille(uint32_t ARessource)
 {
     return FBase.XiRessource()->Existe(ARessource) && DeposerRessourceSousCurseur(FBase.XiRessource()->GetRessourceEx(ARessource));
+}
+
+int32_t TMondeListeSalleProgramme::ClasseResolution()
+{
+    return int32_t(ClasseEcranColonnes());
 }
 
 } // namespace orv

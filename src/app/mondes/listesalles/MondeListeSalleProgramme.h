@@ -105,7 +105,8 @@ public:
     QString HintOccupation() override;
     QString NomSalleSelonLibelles(uint32_t ASalle) override;
     TCatalogueColonnes* Catalogue() override;
-    int32_t ClasseResolution() override { return 0; }
+    // The main window's screen-size class, which its layouts read widths from.
+    int32_t ClasseResolution() override;
     void ReparerTriImpression(const std::vector<QString>& AColonnesAffichees) override;
     uint32_t CreerSalle(const QString& ACode, const QString& ANom, uint32_t AEffectif, TStatut& AStatut) override;
     bool ModifierAccessibleALaReservation(uint32_t ASalle, bool AValeur, QString& AMessage) override;
