@@ -7,7 +7,13 @@
 // Measured (Release, 8 cores shared, load average about 9), wall and CPU alike: a full paint of
 // the four grids 2.3 ms at 100 courses, 5.7 ms at 300; a drag step 3.7 ms and 6.2 ms. At load 17:
 // 3.3 and 8.0 ms a paint, 3.9 and 9.6 ms a step.
+//
+// Also a teacher dropped from a list on a grid that shows another teacher, two teachers of 300
+// blocks each taking turns: the drop as the grid frames take it (DeposerRessourceSurGrille) up to
+// the grid rebuilt and painted; the base is never written (its courses and their relations are
+// counted before and after). Measured (Release, GCC, load average about 4): 2.1 ms a drop.
 
+#include "screens/planning/grille/DepotRessourceGrille.h"
 #include "screens/planning/grille/InfoGrilleCoursEmploiJour.h"
 #include "screens/planning/grille/OptionsGrilleCours.h"
 #include "screens/planning/grille/SXGrilleCours.h"
@@ -19,6 +25,8 @@
 #include "controls/grillemodele/Marqueur.h"
 #include "controls/grillemodele/RangeurBlocsParCliques.h"
 #include "controls/grillevue/MultiGrille.h"
+#include "domain/cours/Cours.h"
+#include "domain/cours/RelationCours.h"
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/testing/EnfantEssai.h"
 #include "domain/temps/ParametresTemps.h"
@@ -35,6 +43,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace orv;
@@ -174,6 +183,96 @@ void BM_PasGlisserQuatreGrilles(benchmark::State& state)
     state.counters["pas"] = double(i);
 }
 BENCHMARK(BM_PasGlisserQuatreGrilles)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// One grid of a teacher's week, as a grid frame takes a resource dropped on it: the grid shows
+// that resource over the dropped weeks, rebuilt.
+struct DepotBench : IFrameGrilleDepot
+{
+    static constexpr int32_t NbCoursParProf = 300;
+
+    DepotBench()
+    {
+        TParametresTemps* t = F.Base->ParametresTemps();
+        t->FPlacesParJour = PlacesParJourBench;
+        t->FHeuresParJour = 10;
+        for (int32_t p = 0; p < 2; ++p) {
+            Profs.push_back(F.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Prof %1").arg(p)));
+            for (int32_t i = 0; i < NbCoursParProf; ++i) {
+                const uint32_t place = uint32_t((i * 7 + p) % int32_t(6 * PlacesParJourBench - 2));
+                const uint32_t c = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, place, 2,
+                                           B::Semaines(uint32_t(1 + i % 10), uint32_t(1 + i % 10)));
+                F.RelationCours(c, Profs.back(), B::Semaines(1, 10));
+            }
+        }
+        Commune = FairePossede<TInfoCommuneGrilleCoursEmploiJour>(F.Base, TypeAbonnes{}, nullptr);
+        Parent.resize(800, 500);
+        auto m = FairePossede<TInfoGrilleCoursEmploiJourNormal>(Commune.get());
+        m->Dimensionner({0}, {0}, {1, 2, 3, 4, 5, 6}, Commune->FNbHorairesMaster, 0);
+        m->SetRessourceGrille({CreerRessourceEx(TypeGenreRessourceEx::ProfesseurEx, Profs[0])}, B::Semaines(1, 10));
+        Modele = m.get();
+        Grille = test::CreerEnfant<TSXGrilleCours>(&Parent, true, FairePossede<TRangeurBlocsParCliques>(),
+                                                   FairePossede<TOptionsGrilleCours>(TJeuxCouleurs{}), nullptr,
+                                                   std::move(m));
+        Grille->SetSourceBlocs(Source);
+        Grille->setGeometry(0, 0, 800, 500);
+        Grille->Reconstruire();
+        Contexte.GroupeCourant = QStringLiteral("PLANNINGS");
+        Contexte.OngletCourant = QStringLiteral("PROFESSEURS");
+        Contexte.AffichageCourant = QStringLiteral("GRILLEOZMNG");
+        Contexte.PermuterSurAdresse = [this](const QString&) { ++Permutations; };
+        Contexte.SelectionnerRessourceCourante = [this](const TypeRessourceEx&) { ++Selections; };
+    }
+
+    bool DragAndDropAutoriser() const override { return true; }
+    bool EstPremiereFrame() const override { return true; }
+    std::vector<TypeRessourceEx> RessourcesAffichees() const override { return Modele->GetRessources(); }
+    bool OnDragAndDrop(const TypeRessourceEx& ARessource, const TypeDomaine& ASemaines) override
+    {
+        Modele->SetRessourceGrille({ARessource}, ASemaines);
+        Grille->Reconstruire();
+        return true;
+    }
+
+    // The base's courses and course relations: what a drop must leave as it is.
+    std::pair<uint32_t, uint32_t> EtatBase() const
+    {
+        return {F.Base->XiCours()->NombreArticles(), F.Base->XiRelationCours()->NombreArticles()};
+    }
+
+    B F;
+    std::vector<uint32_t> Profs;
+    Possede<TInfoCommuneGrilleCoursEmploiJour> Commune;
+    std::shared_ptr<TSourceBlocsBench> Source = std::make_shared<TSourceBlocsBench>();
+    QWidget Parent;
+    TInfoGrilleCoursEmploiJourNormal* Modele = nullptr; // owned by the grid
+    TSXGrilleCours* Grille = nullptr;
+    QImage Image{800, 500, QImage::Format_RGB32};
+    TContexteDepotRessource Contexte;
+    int64_t Permutations = 0, Selections = 0;
+};
+
+void BM_DepotRessourceSurGrille(benchmark::State& state)
+{
+    DepotBench d;
+    const std::pair<uint32_t, uint32_t> base = d.EtatBase();
+    int32_t i = 0;
+    size_t blocs = 0;
+    for (auto _ : state) {
+        const TypeRessourceEx prof = CreerRessourceEx(TypeGenreRessourceEx::ProfesseurEx, d.Profs[size_t(++i % 2)]);
+        if (!DeposerRessourceSurGrille(d, prof, B::Semaines(1, 10), d.Contexte)) {
+            state.SkipWithError("drop refused");
+            break;
+        }
+        QPainter p(&d.Image);
+        d.Grille->render(&p, QPoint(0, 0));
+        blocs = d.Grille->InfoGrille().Blocs().size();
+    }
+    if (d.EtatBase() != base || d.Permutations != 0)
+        state.SkipWithError("the drop changed the base or the display");
+    state.counters["blocs"] = double(blocs);
+    state.counters["selections"] = double(d.Selections);
+}
+BENCHMARK(BM_DepotRessourceSurGrille)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

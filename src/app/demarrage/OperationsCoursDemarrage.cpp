@@ -20,6 +20,7 @@
 #include "screens/cours/fiche/AbonneDiagnosticFicheCours.h"
 #include "screens/cours/fiche/GestionFicheCours.h"
 #include "screens/cours/fiche/SynchronisationRessourcesFiche.h"
+#include "screens/planning/cadres/FrameGrille.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -118,6 +119,27 @@ TOperationsCoursDemarrage::TOperationsCoursDemarrage(const TFichesCoursDemarrage
             place = FObjetDomaine->PlaceDrag();
         uint8_t genre = AGenre;
         (void)FContexte->EditionSemaines().AppliquerModificationDomaine(false, genre, AEditeur, place);
+    };
+    // A line released over a grid is shown there, from the course, request and student lists and
+    // from the resource lists outside the services screen; the sheet never removes it then.
+    commandes.DepotSurGrilleAutorise = [this] {
+        using GL = TypeGenreListe;
+        switch (GenreListeCourante()) {
+        case GL::GL_Eleve:
+        case GL::GL_Cours:
+        case GL::GL_DemandeReservation:
+        case GL::GL_SuiviDeDemandes: return true;
+        case GL::GL_Professeur:
+        case GL::GL_Classe:
+        case GL::GL_Groupe:
+        case GL::GL_Salle: return !FContexte->Contexte().Ecrans.EcranServicesActif();
+        default: return false;
+        }
+    };
+    commandes.GrilleSousPoint = [](const QPoint& AGlobal) { return FrameGrilleSousPoint(AGlobal) != nullptr; };
+    commandes.DeposerSurGrille = [](const QPoint& AGlobal, const TypeRessourceEx& ARessource) {
+        TFrameGrille* frame = FrameGrilleSousPoint(AGlobal);
+        return frame != nullptr && frame->DeposerRessource(ARessource);
     };
     commandes.CoursCourantProtege = [this] {
         TypeFicheCours* fiche = FicheCours();

@@ -223,6 +223,9 @@ public:
     void SetStylePoliceFerie(int32_t AStyle);
     TTraitementCouleur TraitementCouleurPoliceFerie() const { return FTraitementCouleurPoliceFerie; }
     void SetTraitementCouleurPoliceFerie(TTraitementCouleur ATraitement);
+    // The holiday marks drawn bold and struck out.
+    bool FerieGrasBarre() const { return FFerieGrasBarre; }
+    void SetFerieGrasBarre(bool A) { EcrireBooleen(FFerieGrasBarre, A); }
 
     bool AvecCouleursParametrables() const { return FAvecCouleursParametrables; }
     void SetAvecCouleursParametrables(bool A) { EcrireBooleen(FAvecCouleursParametrables, A); }
@@ -381,6 +384,7 @@ private:
     bool FEditionDomaine = true;
     bool FAfficherTotal = false;
     bool FSur1Chiffre = false;
+    bool FFerieGrasBarre = false;
     bool FSelectionne = false;
     bool FCellHint = false;
     bool FInfosMois = false;

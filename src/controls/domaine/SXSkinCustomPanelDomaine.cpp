@@ -443,6 +443,8 @@ void TSXSkinCustomPanelDomaine::DessinerCellule(QPainter& APeintre, int32_t ASem
             if (ARect.width() != 9)
                 LFerie.setPointSize(std::max(1, LPolice.pointSize() - 1));
         }
+        LFerie.setBold(LFerie.bold() || P.FFerieGrasBarre);
+        LFerie.setStrikeOut(P.FFerieGrasBarre);
         int32_t LCouleur = P.FCouleurPoliceFerie;
         if (P.FTraitementCouleurPoliceFerie == TTraitementCouleur::Tc_Contrastee)
             LCouleur = CouleurContrastee(LCouleur, LFond);

@@ -9,6 +9,7 @@
 #include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
+#include "presentation/colonnes/ClasseEcranColonnes.h"
 #include "presentation/colonnes/ColonnesGrilleAbsenceEleve.h"
 #include "presentation/colonnes/ListeColonnesCatalogue.h"
 #include "runtime/patience/PatienceSkinnee.h"
@@ -102,7 +103,7 @@ void TMondeGrilleAbsenceProgramme::AppliquerColonnes(TSXSkinListe& AListe)
     TListeSkinneeCatalogue liste(AListe);
     // The month list always sorts on the span.
     const QString date = TColonneGrilleAbsenceEleveHelper::NomColonne(CG::ColGrilleAbsenceEleveDateHeur);
-    (void)AppliquerCatalogueColonnes(*catalogue, liste, ListeMois, ClasseEcranAbsences, date, date);
+    (void)AppliquerCatalogueColonnes(*catalogue, liste, ListeMois, ClasseEcranColonnes(), date, date);
 }
 
 void TMondeGrilleAbsenceProgramme::EnregistrerColonnes(TSXSkinListe& AListe)

@@ -16,6 +16,7 @@
 #include "domain/matieres/Famille.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
+#include "presentation/colonnes/ClasseEcranColonnes.h"
 #include "presentation/colonnes/ListeColonnesCatalogue.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "platform/rtl/StatutException.h"
@@ -35,8 +36,6 @@ namespace orv {
 namespace {
 
 using CA = TypeColonneAbsenceEleve;
-
-constexpr TypeGenreResolution ClasseEcran = ClasseEcranAbsences;
 
 TCatalogueColonnes* CatalogueAbsences()
 {
@@ -206,7 +205,7 @@ bool TMondeListeAbsenceEleveProgramme::AvecCoursPresenceObligatoire()
 
 int32_t TMondeListeAbsenceEleveProgramme::ClasseResolution()
 {
-    return int32_t(ClasseEcran);
+    return int32_t(ClasseEcranColonnes());
 }
 
 TEnsembleColonnesLignes TMondeListeAbsenceEleveProgramme::ColonnesVisibles()
@@ -227,7 +226,7 @@ void TMondeListeAbsenceEleveProgramme::AppliquerColonnes(TSXSkinListe& AListe)
     if (!catalogue)
         return;
     TListeSkinneeCatalogue liste(AListe);
-    (void)AppliquerCatalogueColonnes(*catalogue, liste, TypeEnumereListe::ListeAffichageAbsenceEleve, ClasseEcran,
+    (void)AppliquerCatalogueColonnes(*catalogue, liste, TypeEnumereListe::ListeAffichageAbsenceEleve, ClasseEcranColonnes(),
                                      TColonneAbsenceEleveHelper::NomColonne(ColonneTri()),
                                      TColonneAbsenceEleveHelper::NomColonne(CA::ColAbsenceEleveEtudiant));
 }

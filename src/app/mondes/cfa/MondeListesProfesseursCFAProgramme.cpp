@@ -26,6 +26,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
 #include "platform/rtl/RefusCumules.h"
+#include "presentation/colonnes/ClasseEcranColonnes.h"
 #include "presentation/confirmations/EcrConfi.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "controls/formes/SXSkinFormArrondie.h"
@@ -439,6 +440,11 @@ void TMondeListesProfesseursCFAProgramme::Executer(TSXSkinFormArrondie& ADialogu
     if (IPtr<IGestionSkin> skin = DonnerGestionSkin())
         skin->AppliquerSkinData(&ADialogue, 1);
     ADialogue.Afficher();
+}
+
+int32_t TMondeListesProfesseursCFAProgramme::ClasseResolution()
+{
+    return int32_t(ClasseEcranColonnes());
 }
 
 } // namespace orv

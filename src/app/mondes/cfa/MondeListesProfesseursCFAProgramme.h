@@ -69,7 +69,8 @@ public:
     void Bip() override;
 
     TCatalogueColonnes* Catalogue() override;
-    int32_t ClasseResolution() override { return 0; }
+    // The main window's screen-size class, which its layouts read widths from.
+    int32_t ClasseResolution() override;
 
     Possede<ISaisieCelluleListe> Saisie(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow) override;
     Possede<TBoutonOeil> CreerBoutonOeil(TSXSkinListe& AListe) override;

@@ -9,6 +9,7 @@
 #include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
+#include "presentation/colonnes/ClasseEcranColonnes.h"
 #include "presentation/colonnes/ColonneHelper.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "screens/parametres/colonnes/ColonnesFamillesServices.h"
@@ -55,6 +56,8 @@ TContexteEditionDesListes ContexteProgramme(TypeEnumereListe AGenre)
         return c;
     c.Catalogue = catalogue;
     c.Genre = AGenre;
+    // The widths the dialog gives the list are those of the class its layouts read.
+    c.Resolution = ClasseEcranColonnes();
     c.Tri = &parametres->TriAffichage;
     c.FamilleServiceProf = [parametres] { return parametres->FamilleServiceProf(); };
     c.DefinirFamilleServiceProf = [parametres](TypeFamilleServiceProf AFamille) { parametres->SetFamilleServiceProf(AFamille); };

@@ -15,6 +15,7 @@
 #include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
+#include "presentation/colonnes/ClasseEcranColonnes.h"
 #include "presentation/colonnes/ListeColonnesCatalogue.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
@@ -179,7 +180,7 @@ void TMondeListeCursusProgramme::AppliquerColonnes(TSXSkinListe& AListe)
         return;
     TListeSkinneeCatalogue liste(AListe);
     const QString tri = AppliquerCatalogueColonnes(
-        *catalogue, liste, TypeEnumereListe::ListeAffichageCursus, TypeGenreResolution::Taille1024X768,
+        *catalogue, liste, TypeEnumereListe::ListeAffichageCursus, ClasseEcranColonnes(),
         QString::fromLatin1(NomColonneCursus(ColonneTri())), QString::fromLatin1(NomColonneCursus(Col::ColCursusLibelle)));
     for (int32_t c = int32_t(Col::ColCursusCode); c <= int32_t(Col::ColCursusVisible); ++c)
         if (tri == QLatin1String(NomColonneCursus(Col(c))) && Col(c) != ColonneTri())
@@ -202,7 +203,7 @@ void TMondeListeCursusProgramme::LargeurColonneChangee(TSXSkinListe& AListe, int
 {
     if (TCatalogueColonnes* catalogue = CatalogueCursus())
         ReporterLargeurColonne(*catalogue, AListe, TypeEnumereListe::ListeAffichageCursus, ANumero,
-                               TypeGenreResolution::Taille1024X768);
+                               ClasseEcranColonnes());
 }
 
 std::optional<int32_t> TMondeListeCursusProgramme::LargeurCatalogueColonne(const QString& ANomColonne,

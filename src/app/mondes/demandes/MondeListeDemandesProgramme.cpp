@@ -23,6 +23,7 @@
 #include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
+#include "presentation/colonnes/ClasseEcranColonnes.h"
 #include "presentation/colonnes/ListeColonnesCatalogue.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "presentation/confirmations/EcrConfi.h"
@@ -54,7 +55,6 @@ using Col = TypeColonneDemandeReservation;
 using E = TypeEtatDemandeReservation;
 
 // The screen-size class whose catalogue widths the list shows and stores.
-constexpr TypeGenreResolution ClasseEcranDemandes = TypeGenreResolution::Taille1024X768;
 
 constexpr E EtatsDemandes[] = {E::tdrDemandeAttente, E::tdrDemandeAnnulee, E::tdrDemandeValidee, E::tdrDemandeRefusee};
 
@@ -189,7 +189,7 @@ void TMondeListeDemandesProgramme::AppliquerColonnes(TSXSkinListe& AListe)
         return;
     TListeSkinneeCatalogue liste(AListe);
     (void)AppliquerCatalogueColonnes(*catalogue, liste, TypeEnumereListe::ListeAffichageDemandeReservation,
-                                     ClasseEcranDemandes, NomColonneDemande(ColonneTri()),
+                                     ClasseEcranColonnes(), NomColonneDemande(ColonneTri()),
                                      NomColonneDemande(Col::ColEnseignantDR));
 }
 
@@ -206,7 +206,7 @@ void TMondeListeDemandesProgramme::EnregistrerLargeurColonne(TSXSkinListe& AList
 {
     if (TCatalogueColonnes* catalogue = CatalogueDemandes())
         ReporterLargeurColonne(*catalogue, AListe, TypeEnumereListe::ListeAffichageDemandeReservation, ANumero,
-                               ClasseEcranDemandes);
+                               ClasseEcranColonnes());
 }
 
 void TMondeListeDemandesProgramme::SauverArticlesCourants() { FArticlesCourants->SauverArticlesCourantsGlobaux(); }

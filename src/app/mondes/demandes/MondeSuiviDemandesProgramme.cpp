@@ -7,6 +7,7 @@
 #include "domain/reservations/DemandeReservation.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
+#include "presentation/colonnes/ClasseEcranColonnes.h"
 #include "presentation/colonnes/ListeColonnesCatalogue.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "timetable/base/BaseXiOV.h"
@@ -86,7 +87,7 @@ void TMondeSuiviDemandesProgramme::AppliquerColonnes(TSXSkinListe& AListe)
         return;
     TListeSkinneeCatalogue liste(AListe);
     (void)AppliquerCatalogueColonnes(*catalogue, liste, TypeEnumereListe::ListeAffichageSuiviDeDemandes,
-                                     TypeGenreResolution::Taille1024X768, NomColonneSuivi(ColonneTri()),
+                                     ClasseEcranColonnes(), NomColonneSuivi(ColonneTri()),
                                      NomColonneSuivi(ColS::ColDateSD));
 }
 

@@ -110,7 +110,10 @@ std::vector<TElementExtraction> TMondeExtractionCoursProgramme::Ponderations() c
     std::vector<TElementExtraction> r;
     for (const auto& [valeur, n] : valeurs) {
         QString libelle = LibellePonderation(n, TypeFormatPonderationStr::FPDefaut, false);
-        r.push_back({n, libelle.isEmpty() ? QString::number(valeur) : libelle, {}});
+        TElementExtraction e{n, libelle.isEmpty() ? QString::number(valeur) : libelle, {}};
+        e.Fraction = LibellePonderation(n, TypeFormatPonderationStr::FPFractionSimplifiee, false);
+        e.Decimale = LibellePonderation(n, TypeFormatPonderationStr::FPReelAvecIndicateurApprox, false);
+        r.push_back(e);
     }
     return r;
 }

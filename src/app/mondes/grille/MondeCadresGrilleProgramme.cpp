@@ -1,6 +1,7 @@
 #include "app/mondes/grille/MondeCadresGrilleProgramme.h"
 
 #include "screens/planning/cadres/FrameGrille.h"
+#include "screens/planning/cadres/SelectionRessourceListe.h"
 #include "screens/planning/config/FicheConfigurationPlanning.h"
 #include "screens/planning/config/ParametresAffichagePlanning.h"
 #include "screens/planning/grille/ActionneurGrilleCours.h"
@@ -15,15 +16,21 @@
 #include "controls/skin/IGestionSkin.h"
 #include "data/base/NetBase.h"
 #include "data/basexi/ListeNetBases.h"
+#include "display/moteur/AccesMoteursAffichage.h"
 #include "display/moteur/RafraichirAffichage.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "timetable/requetes/RequetesRessources.h"
 #include "users/ecrans/Login.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
+
+#include <QApplication>
+#include <QTimer>
 
 #include <vector>
 
@@ -94,6 +101,38 @@ bool TMondeCadresGrilleProgramme::ModificationAutorisee()
 void TMondeCadresGrilleProgramme::RafraichirAffichageCourant()
 {
     orv::RafraichirAffichageCourant(false, true);
+}
+
+TContexteDepotRessource TMondeCadresGrilleProgramme::ContexteDepot()
+{
+    TContexteDepotRessource c;
+    if (const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage()) {
+        c.GroupeCourant = moteur->DonnerIDAffichageCourant(0);
+        c.OngletCourant = moteur->DonnerIDAffichageCourant(1);
+        c.AffichageCourant = moteur->DonnerIDAffichageCourant(2);
+    }
+    // The switch frees the current display, whose list or grid is still handling the drop: it
+    // runs once the event loop turns.
+    c.PermuterSurAdresse = [](const QString& AAdresse) {
+        QTimer::singleShot(0, qApp, [AAdresse] {
+            if (const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage())
+                (void)moteur->PermuterSurAdresse(AAdresse, false);
+        });
+    };
+    c.SelectionnerRessourceCourante = [](const TypeRessourceEx& ARessource) {
+        TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        if (base == nullptr)
+            return;
+        SelectionnerRessourceCourante({*base, SelectionsDesListes(), GenreListeCourante(),
+                                       parametres != nullptr && parametres->AfficherPartitionDansListe()},
+                                      ARessource);
+    };
+    c.NumeroClasseDeRessource = [](uint32_t APartie) -> uint32_t {
+        TBaseXiOV* base = DonnerBaseXiOVCourante();
+        return base != nullptr && base->RequetesRessources() ? base->RequetesRessources()->NumeroMere(APartie) : 0;
+    };
+    return c;
 }
 
 void TMondeCadresGrilleProgramme::AfficherCoursNonPlaces(const std::vector<uint32_t>& ARessources,

@@ -50,6 +50,9 @@ public:
     void AfficherCoursNonPlaces(const std::vector<uint32_t>& ARessources, const TypeDomaine& ADomaine) override;
     void AfficherCoursPlacablesALaPlace(const std::vector<uint32_t>& ARessources, uint32_t APlace,
                                         const TypeDomaine& ADomaine) override;
+    // The display engine's current address, the switch to another (once the drop has been
+    // handled), the dropped resource made the current row of its list, the class of a part.
+    TContexteDepotRessource ContexteDepot() override;
     QImage ImageSkin(const QString& ANom) override;
     TJeuxCouleurs JeuCouleurs() override;
 

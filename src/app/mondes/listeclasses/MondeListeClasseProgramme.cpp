@@ -2,6 +2,7 @@
 
 #include "app/mondes/familles/MondeChoixFamilleProgramme.h"
 #include "app/mondes/listeclasses/ListeCouranteClasses.h"
+#include "presentation/colonnes/ClasseEcranColonnes.h"
 #include "screens/listes/dialogues/MondeFicheProprioBase.h"
 
 #include "app/mondes/classes/MondeChoixCursusDePromoProgramme.h"
@@ -30,6 +31,7 @@
 #include "rules/ressources/ClientsMatieres.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/ressources/ContexteListesRessources.h"
+#include "screens/planning/cadres/FrameGrille.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesRessources.h"
 #include "timetable/tables/RelationRessources.h"
@@ -369,6 +371,21 @@ void TMondeListeClasseProgramme::ChoisirOccupation(const QPoint& APoint)
 void TMondeListeClasseProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
 {
     OuvrirPersonnalisationDesListesSurListe(AListe, TypeEnumereListe::ListeAffichageClasse);
+}
+
+bool TMondeListeClasseProgramme::CurseurSurGrilleDeLaSelection()
+{
+    return FrameGrilleSousCurseur() != nullptr;
+}
+
+bool TMondeListeClasseProgramme::DeposerSurGrille(uint32_t ARessource)
+{
+    return FBase.XiRessource()->Existe(ARessource) && DeposerRessourceSousCurseur(FBase.XiRessource()->GetRessourceEx(ARessource));
+}
+
+int32_t TMondeListeClasseProgramme::ClasseResolution()
+{
+    return int32_t(ClasseEcranColonnes());
 }
 
 } // namespace orv

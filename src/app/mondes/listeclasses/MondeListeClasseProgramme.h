@@ -77,10 +77,13 @@ public:
     TConfigurationListeClasse ConfigurationColonnes() override;
     bool GestionParEleves() override;
     QString NomClasseSelonLibelles(uint32_t AClasse) override;
-    int32_t ClasseResolution() override { return 0; }
+    // The main window's screen-size class, which its layouts read widths from.
+    int32_t ClasseResolution() override;
     void BasculerDeploiementPromotion(uint32_t AClasse, bool AAvecPartitions) override;
     void ModifierDeploiementPartition(uint32_t APartition, bool ADeployee) override;
-    bool CurseurSurGrilleDeLaSelection() override { return false; }
+    // Any grid frame under the pointer takes the rows released there.
+    bool CurseurSurGrilleDeLaSelection() override;
+    bool DeposerSurGrille(uint32_t ARessource) override;
     bool SupprimerRessourcesAvecConfirmation(const std::vector<uint32_t>& ARelations, bool& AConfirme) override;
     bool SupprimerPartiesAvecConfirmation(const std::vector<uint32_t>& AParties, bool ADejaConfirme) override;
     void ChoisirFamille(const QPoint& APoint) override;

@@ -7,6 +7,7 @@
 #include "display/principal/FicheGlobales.h"
 #include "operations/cours/NombreSeancesCours.h"
 #include "platform/rtl/Possede.h"
+#include "presentation/colonnes/ClasseEcranColonnes.h"
 #include "screens/cours/creation/ProtectionCoursSalles.h"
 #include "operations/protection/SourceProtectionBase.h"
 #include "screens/selection/ChoixFicheSelection.h"
@@ -222,7 +223,12 @@ void TMondeListeCoursProgramme::ConstructionInterrompue()
 void TMondeListeCoursProgramme::AppliquerColonnes(TSXSkinListe& AListe, TypeEnumereListe AGenre, bool ATriSeulement)
 {
     TListeSkinneeCatalogue controle(AListe);
-    (void)AppliquerColonnesListeCoursProgramme(controle, AGenre, TypeGenreResolution::Taille1024X768, ATriSeulement);
+    (void)AppliquerColonnesListeCoursProgramme(controle, AGenre, ClasseEcranColonnes(), ATriSeulement);
+}
+
+uint8_t TMondeListeCoursProgramme::ClasseResolution()
+{
+    return uint8_t(ClasseEcranColonnes());
 }
 
 TypeEnsembleColonnesCours TMondeListeCoursProgramme::ColonnesVisibles(TypeEnumereListe AGenre)

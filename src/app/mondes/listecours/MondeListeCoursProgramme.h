@@ -68,6 +68,8 @@ public:
     void ChoisirFamilleDansPopUp(const QPoint& APoint) override;
     TypeCompteursCours CompteursCours() override;
     TCatalogueColonnes* Catalogue() override;
+    // The main window's screen-size class, the one the list's layouts and rebuilds read.
+    uint8_t ClasseResolution() override;
     TypeInfosComplementairesLumerel InfosExportLumerel(uint32_t ACours) override;
     bool AfficherBoiteInfosExport(uint32_t ACours, const TBoiteInfosExportLumerel& ABoite,
                                   const QPoint& APosition) override;

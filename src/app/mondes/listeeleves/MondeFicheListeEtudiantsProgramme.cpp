@@ -18,6 +18,7 @@
 #include "domain/matieres/Famille.h"
 #include "domain/publication/PublicationSurInternet.h"
 #include "domain/ressources/Ressource.h"
+#include "presentation/colonnes/ClasseEcranColonnes.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/ressources/SectionsVisibiliteElements.h"
@@ -32,6 +33,7 @@
 #include "screens/listes/eleves/MondeSelecEtudiantBase.h"
 #include "screens/listes/eleves/SuppressionEleves.h"
 #include "screens/listes/eleves/TextesEleve.h"
+#include "screens/planning/cadres/FrameGrille.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
@@ -349,6 +351,21 @@ void TMondeFicheListeEtudiantsProgramme::Alerter(const QString& AMessage, const 
 void TMondeFicheListeEtudiantsProgramme::Bip()
 {
     QApplication::beep();
+}
+
+bool TMondeFicheListeEtudiantsProgramme::CurseurSurGrilleDeLaSelection()
+{
+    return FrameGrilleSousCurseur() != nullptr;
+}
+
+bool TMondeFicheListeEtudiantsProgramme::DeposerSurGrille(uint32_t AEleve)
+{
+    return AEleve != 0 && DeposerRessourceSousCurseur(CreerRessourceEx(TypeGenreRessourceEx::EleveEx, AEleve));
+}
+
+int32_t TMondeFicheListeEtudiantsProgramme::ClasseResolution()
+{
+    return int32_t(ClasseEcranColonnes());
 }
 
 } // namespace orv

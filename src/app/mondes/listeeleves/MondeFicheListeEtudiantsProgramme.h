@@ -52,12 +52,15 @@ public:
     void MarquerExtrait(uint32_t AEleve) override;
     void AppliquerChoix() override;
     TCatalogueColonnes* Catalogue() override;
-    int32_t ClasseResolution() override { return 0; }
+    // The main window's screen-size class, which its layouts read widths from.
+    int32_t ClasseResolution() override;
     QString IdentifiantAffichage(int32_t ANiveau) override;
     bool DansOngletEtudiants() override;
     void RafraichirAffichageCourant(bool AAvecListePrimaire) override;
     void ActualiserApresVisibilite() override;
-    bool CurseurSurGrilleDeLaSelection() override { return false; }
+    // Any grid frame under the pointer takes the rows released there.
+    bool CurseurSurGrilleDeLaSelection() override;
+    bool DeposerSurGrille(uint32_t ARessource) override;
     IPtr<IServiceEleve> ServiceEleve() override;
     bool SupprimerEleves(const std::vector<uint32_t>& AEleves) override;
     bool SaisirTexte(TypeInfosEdition& AEdition, int32_t ALongueurMax, bool AObligatoire, bool AMotDePasse,

@@ -12,10 +12,12 @@
 #include "display/principal/FicheGlobales.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "platform/rtl/Possede.h"
+#include "presentation/colonnes/ClasseEcranColonnes.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/dialogues/MondeFicheProprioBase.h"
 #include "screens/listes/groupes/InfoColonneOVListeGroupe.h"
+#include "screens/planning/cadres/FrameGrille.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesRessources.h"
 #include "timetable/tables/RelationRessources.h"
@@ -212,6 +214,21 @@ void TMondeListeGroupeProgramme::ChoisirOccupation(const QPoint& APoint)
 void TMondeListeGroupeProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
 {
     OuvrirPersonnalisationDesListesSurListe(AListe, TypeEnumereListe::ListeAffichageGroupe);
+}
+
+bool TMondeListeGroupeProgramme::CurseurSurGrilleDeLaSelection()
+{
+    return FrameGrilleSousCurseur() != nullptr;
+}
+
+bool TMondeListeGroupeProgramme::DeposerSurGrille(uint32_t ARessource)
+{
+    return FBase.XiRessource()->Existe(ARessource) && DeposerRessourceSousCurseur(FBase.XiRessource()->GetRessourceEx(ARessource));
+}
+
+int32_t TMondeListeGroupeProgramme::ClasseResolution()
+{
+    return int32_t(ClasseEcranColonnes());
 }
 
 } // namespace orv

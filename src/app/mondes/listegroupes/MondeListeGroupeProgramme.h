@@ -56,11 +56,14 @@ public:
     QString HintOccupation() override;
     QString NomRessourceSelonLibelles(uint32_t ARessource) override { return FColonnes.NomRessource(ARessource); }
     TCatalogueColonnes* Catalogue() override;
-    int32_t ClasseResolution() override { return 0; }
+    // The main window's screen-size class, which its layouts read widths from.
+    int32_t ClasseResolution() override;
     void ReparerTriImpression(const std::vector<QString>& AColonnesAffichees) override;
     uint32_t CreerGroupe(const QString& ACode, const QString& ANom, TStatut& AStatut) override;
     void BasculerDeploiementGroupe(uint32_t AGroupe) override;
-    bool CurseurSurGrilleDeLaSelection() override { return false; }
+    // Any grid frame under the pointer takes the rows released there.
+    bool CurseurSurGrilleDeLaSelection() override;
+    bool DeposerSurGrille(uint32_t ARessource) override;
     bool SupprimerGroupes(const std::vector<uint32_t>& ARelations) override;
     void ChoisirOccupation(const QPoint& APoint) override;
     void PersonnaliserColonnes(TSXSkinListe& AListe) override;

@@ -19,6 +19,7 @@
 #include "domain/parametres/ParametresConfiguration.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
+#include "presentation/colonnes/ClasseEcranColonnes.h"
 #include "presentation/colonnes/ListeColonnesCatalogue.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "screens/selection/ChoixFicheSelection.h"
@@ -198,7 +199,7 @@ void TMondeListeMatieresProgramme::AppliquerColonnes(TSXSkinListe& AListe)
         return;
     TListeSkinneeCatalogue liste(AListe);
     const QString tri = AppliquerCatalogueColonnes(
-        *catalogue, liste, TypeEnumereListe::ListeAffichageMatiere, TypeGenreResolution::Taille1024X768,
+        *catalogue, liste, TypeEnumereListe::ListeAffichageMatiere, ClasseEcranColonnes(),
         QString::fromLatin1(NomColonneMatiere(ColonneTri())), QString::fromLatin1(NomColonneMatiere(Col::ColMatiereLibelle)));
     const Col colonne = ColonneMatiereDeNom(tri.toLatin1().constData());
     if (colonne != Col::ColMatiereBidon && colonne != ColonneTri())
@@ -220,10 +221,10 @@ void TMondeListeMatieresProgramme::ColonnesDeplacees(TSXSkinListe& AListe)
 
 void TMondeListeMatieresProgramme::LargeurColonneChangee(TSXSkinListe& AListe, int32_t ANumero)
 {
-    // The widths of the screen-size class the list takes (see AppliquerColonnes).
+    // The widths of the main window's screen-size class, which the list takes (see AppliquerColonnes).
     if (TCatalogueColonnes* catalogue = CatalogueMatieres())
         ReporterLargeurColonne(*catalogue, AListe, TypeEnumereListe::ListeAffichageMatiere, ANumero,
-                               TypeGenreResolution::Taille1024X768);
+                               ClasseEcranColonnes());
 }
 
 void TMondeListeMatieresProgramme::Bip()

@@ -3,6 +3,7 @@
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
 #include "data/basexi/ListeNetBases.h"
 #include "platform/rtl/Possede.h"
+#include "presentation/colonnes/ClasseEcranColonnes.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "runtime/application/Dialogues.h"
 #include "screens/planning/traitements/ListeParents.h"
@@ -73,6 +74,11 @@ Possede<IFichePatience> TMondeListeParentsProgramme::CreerFichePatience(const QS
 void TMondeListeParentsProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
 {
     OuvrirPersonnalisationDesListesSurListe(AListe, TypeEnumereListe::ListeAffichageParents);
+}
+
+int32_t TMondeListeParentsProgramme::ClasseResolution()
+{
+    return int32_t(ClasseEcranColonnes());
 }
 
 } // namespace orv

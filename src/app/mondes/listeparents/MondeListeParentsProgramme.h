@@ -32,7 +32,8 @@ public:
     void DefinirColonneTri1(TypeColonneParents AColonne) override;
     void DefinirColonneTri2(TypeColonneParents AColonne) override;
     TCatalogueColonnes* Catalogue() override;
-    int32_t ClasseResolution() override { return 0; }
+    // The main window's screen-size class, which its layouts read widths from.
+    int32_t ClasseResolution() override;
     void SupprimerParents(const std::vector<uint32_t>& AParents) override;
     Possede<IFichePatience> CreerFichePatience(const QString& ATitre) override;
     void PersonnaliserColonnes(TSXSkinListe& AListe) override;

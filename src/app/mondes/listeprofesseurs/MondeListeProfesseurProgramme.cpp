@@ -22,6 +22,7 @@
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Possede.h"
+#include "presentation/colonnes/ClasseEcranColonnes.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "rules/ressources/ChargementControleCFA.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
@@ -32,6 +33,7 @@
 #include "screens/listes/edition/ActualisationListes.h"
 #include "screens/listes/edition/MatieresRessources.h"
 #include "screens/listes/ressources/TextesListesRessources.h"
+#include "screens/planning/cadres/FrameGrille.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
@@ -357,6 +359,21 @@ void TMondeListeProfesseurProgramme::ChoisirOccupation(const QPoint& APoint)
 {
     if (TFicheGlobales* globales = FicheGlobales())
         globales->ChoisirDansPopUpOccupation(TypeGenreOccupation::GOccup_Professeur, APoint);
+}
+
+bool TMondeListeProfesseurProgramme::CurseurSurGrilleDeLaSelection()
+{
+    return FrameGrilleSousCurseur() != nullptr;
+}
+
+bool TMondeListeProfesseurProgramme::DeposerSurGrille(uint32_t ARessource)
+{
+    return FBase.XiRessource()->Existe(ARessource) && DeposerRessourceSousCurseur(FBase.XiRessource()->GetRessourceEx(ARessource));
+}
+
+int32_t TMondeListeProfesseurProgramme::ClasseResolution()
+{
+    return int32_t(ClasseEcranColonnes());
 }
 
 } // namespace orv

@@ -82,10 +82,13 @@ public:
     QString TexteSemainePresence(uint32_t AProfesseur, uint32_t ASemaine) override;
     QString NomProfesseurSelonLibelles(uint32_t AProfesseur) override;
     TCatalogueColonnes* Catalogue() override;
-    int32_t ClasseResolution() override { return 0; }
+    // The main window's screen-size class, which its layouts read widths from.
+    int32_t ClasseResolution() override;
     uint32_t CreerProfesseur(const QString& ACode, const QString& ANom, const QString& APrenom, int32_t AApport,
                              TStatut& AStatut) override;
-    bool CurseurSurGrilleDeLaSelection() override { return false; }
+    // Any grid frame under the pointer takes the rows released there.
+    bool CurseurSurGrilleDeLaSelection() override;
+    bool DeposerSurGrille(uint32_t ARessource) override;
     bool SupprimerProfesseurs(const std::vector<uint32_t>& ARelations) override;
     void ChoisirFamille(const QPoint& APoint) override;
     void ChoisirOccupation(const QPoint& APoint) override;

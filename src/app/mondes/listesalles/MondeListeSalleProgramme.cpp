@@ -2,6 +2,7 @@
 
 #include "app/mondes/familles/MondeChoixFamilleProgramme.h"
 #include "app/mondes/listesalles/ListeCouranteSalles.h"
+#include "presentation/colonnes/ClasseEcranColonnes.h"
 #include "screens/cours/creation/ProtectionCoursSalles.h"
 #include "operations/protection/SourceProtectionBase.h"
 
@@ -29,6 +30,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/colonnes/StockageColonnes.h"
+#include "screens/planning/cadres/FrameGrille.h"
 #include "screens/selection/ChoixFicheSelection.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/colonnes/SaisiesCelluleRessource.h"
@@ -455,6 +457,21 @@ void TMondeListeSalleProgramme::ChoisirOccupation(const QPoint& APoint)
 {
     if (TFicheGlobales* globales = FicheGlobales())
         globales->ChoisirDansPopUpOccupation(TypeGenreOccupation::GOccup_Salle, APoint);
+}
+
+bool TMondeListeSalleProgramme::CurseurSurGrilleDeLaSelection()
+{
+    return FrameGrilleSousCurseur() != nullptr;
+}
+
+bool TMondeListeSalleProgramme::DeposerSurGrille(uint32_t ARessource)
+{
+    return FBase.XiRessource()->Existe(ARessource) && DeposerRessourceSousCurseur(FBase.XiRessource()->GetRessourceEx(ARessource));
+}
+
+int32_t TMondeListeSalleProgramme::ClasseResolution()
+{
+    return int32_t(ClasseEcranColonnes());
 }
 
 } // namespace orv

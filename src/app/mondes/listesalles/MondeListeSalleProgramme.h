@@ -105,12 +105,15 @@ public:
     QString HintOccupation() override;
     QString NomSalleSelonLibelles(uint32_t ASalle) override;
     TCatalogueColonnes* Catalogue() override;
-    int32_t ClasseResolution() override { return 0; }
+    // The main window's screen-size class, which its layouts read widths from.
+    int32_t ClasseResolution() override;
     void ReparerTriImpression(const std::vector<QString>& AColonnesAffichees) override;
     uint32_t CreerSalle(const QString& ACode, const QString& ANom, uint32_t AEffectif, TStatut& AStatut) override;
     bool ModifierAccessibleALaReservation(uint32_t ASalle, bool AValeur, QString& AMessage) override;
     void EditerDocumentsJoints(uint32_t ASalle) override;
-    bool CurseurSurGrilleDeLaSelection() override { return false; }
+    // Any grid frame under the pointer takes the rows released there.
+    bool CurseurSurGrilleDeLaSelection() override;
+    bool DeposerSurGrille(uint32_t ARessource) override;
     bool SupprimerSalles(const std::vector<uint32_t>& ARelations) override;
     void ChoisirFamille(const QPoint& APoint) override;
     void ChoisirOccupation(const QPoint& APoint) override;

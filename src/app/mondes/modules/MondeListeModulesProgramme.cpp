@@ -15,6 +15,7 @@
 #include "domain/matieres/Famille.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
+#include "presentation/colonnes/ClasseEcranColonnes.h"
 #include "presentation/colonnes/ListeColonnesCatalogue.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
@@ -178,7 +179,7 @@ void TMondeListeModulesProgramme::AppliquerColonnes(TSXSkinListe& AListe)
         return;
     TListeSkinneeCatalogue liste(AListe);
     const QString tri = AppliquerCatalogueColonnes(
-        *catalogue, liste, TypeEnumereListe::ListeAffichageModule, TypeGenreResolution::Taille1024X768,
+        *catalogue, liste, TypeEnumereListe::ListeAffichageModule, ClasseEcranColonnes(),
         QString::fromLatin1(NomColonneModule(ColonneTri())), QString::fromLatin1(NomColonneModule(Col::ColModuleLibelle)));
     for (int32_t c = int32_t(Col::ColModuleCode); c <= int32_t(Col::ColModuleVisible); ++c)
         if (tri == QLatin1String(NomColonneModule(Col(c))) && Col(c) != ColonneTri())
@@ -201,7 +202,7 @@ void TMondeListeModulesProgramme::LargeurColonneChangee(TSXSkinListe& AListe, in
 {
     if (TCatalogueColonnes* catalogue = CatalogueModules())
         ReporterLargeurColonne(*catalogue, AListe, TypeEnumereListe::ListeAffichageModule, ANumero,
-                               TypeGenreResolution::Taille1024X768);
+                               ClasseEcranColonnes());
 }
 
 void TMondeListeModulesProgramme::Bip()

@@ -2,6 +2,7 @@
 
 #include "app/mondes/salleslibres/MondeSallesLibresProgramme.h"
 
+#include "business/feries/JoursFeries.h"
 #include "business/relations/Protections.h"
 #include "data/basexi/ListeNetBases.h"
 #include "display/parametres/OuvertureFenetresParametres.h"
@@ -150,6 +151,11 @@ TypeDomaine TMondeRechercheSallesLibresProgramme::SemainesTraitement() const
 TTempsJoursHoraires TMondeRechercheSallesLibresProgramme::TempsJoursHoraires() const
 {
     return TempsJoursHorairesDeBase(FSources.Base);
+}
+
+TypeDomaine TMondeRechercheSallesLibresProgramme::SemainesFeriees() const
+{
+    return SemainesFerieesDuDomaine(DomainePlein);
 }
 
 // ---- the current list and the connected user
@@ -326,6 +332,18 @@ TypeChampsDuTriSallesLibres TMondeRechercheSallesLibresProgramme::ChampTri() con
 {
     const TParametresUtilisateur* p = DonnerParametresUtilisateur();
     return ChampTriSallesLibresDeReglage(p ? p->TriAffichage.ChampsListeSallesLibres : 0);
+}
+
+bool TMondeRechercheSallesLibresProgramme::SemainesCalendaires() const
+{
+    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    return p && p->AfficherSemainesCalendaires();
+}
+
+bool TMondeRechercheSallesLibresProgramme::PlacementSurJourFerie() const
+{
+    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    return p && p->PlacementSurJourFerie();
 }
 
 bool TMondeRechercheSallesLibresProgramme::LibresAuMoinsUneSemaine() const

@@ -67,6 +67,7 @@ public:
     TypeDomaine SemainesVerrouillees() const override;
     TypeDomaine SemainesTraitement() const override;
     TTempsJoursHoraires TempsJoursHoraires() const override;
+    TypeDomaine SemainesFeriees() const override;
 
     // ---- the current list and the connected user
     TypeGenreListe GenreListeCourant() const override;
@@ -91,6 +92,8 @@ public:
 
     // ---- the user's settings and the state kept between showings
     TypeChampsDuTriSallesLibres ChampTri() const override;
+    bool SemainesCalendaires() const override;
+    bool PlacementSurJourFerie() const override;
     bool LibresAuMoinsUneSemaine() const override;
     void DefinirLibresAuMoinsUneSemaine(bool AValeur) override;
     uint32_t ModeleCoursCourant() const override;

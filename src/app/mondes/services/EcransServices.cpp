@@ -10,6 +10,7 @@
 #include "operations/fiche/FicheCours.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
+#include "presentation/colonnes/ClasseEcranColonnes.h"
 #include "presentation/colonnes/InfosColonne.h"
 #include "presentation/colonnes/ListeColonnesCatalogue.h"
 #include "presentation/colonnes/StockageColonnes.h"
@@ -100,7 +101,7 @@ void TEcransServices::Creer()
         if (!catalogue)
             return;
         TListeSkinneeCatalogue liste(AListe);
-        (void)AppliquerCatalogueColonnes(*catalogue, liste, AGenre, TypeGenreResolution::Taille1024X768, QString(), QString());
+        (void)AppliquerCatalogueColonnes(*catalogue, liste, AGenre, ClasseEcranColonnes(), QString(), QString());
     };
     FMonde->AppliquerColonnesFamilles = &AppliquerColonnesFamillesProgramme;
     FMonde->PersonnaliserListe = [](TypeEnumereListe AGenre) { OuvrirPersonnalisationDesListesProgramme(AGenre, true); };

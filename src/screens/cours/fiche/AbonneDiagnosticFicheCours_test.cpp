@@ -18,6 +18,7 @@
 #include "operations/fiche/ContexteFicheCoursEssai.h"
 #include "operations/fiche/FicheCours.h"
 #include "platform/rtl/Possede.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/fiche/EcrFicheCours.h"
 #include "screens/cours/fiche/SynchronisationRessourcesFiche.h"
 #include "solver/diagnostic/Diagnostics.h"
@@ -275,6 +276,63 @@ TEST_F(AbonneDiagnosticFicheCours, MarqueursDUnGlissement)
     ASSERT_EQ(deux.size(), 1u);
     EXPECT_TRUE(deux.front().Image.isEmpty());
     EXPECT_EQ(deux.front().Texte, QString::number(durand->NombreCoursAssocies));
+}
+
+// The hint of a line's label during a drag: what takes the resource on the drop weeks, a class's
+// line in its own words; nothing on weeks outside the drop, on the subject line or outside a drag.
+TEST_F(AbonneDiagnosticFicheCours, HintsDesLignesPendantUnGlissement)
+{
+    using D = TypeDiagnostic;
+    struct Cas
+    {
+        const char* Nom;
+        std::vector<D> Causes;
+        TypeGenreRubrique Genre;
+        const char16_t* Cle; // empty: no hint
+    };
+    const Cas cas[] = {
+        {"occupe", {D::DOccupe}, TypeGenreRubrique::RubProfesseur, u"EcrFicheCoursHintOccupationRessource"},
+        {"occupe, classe", {D::DOccupe}, TypeGenreRubrique::RubClasse,
+         u"EcrFicheCoursHintOccupationRessourceDiplomeTDOption"},
+        {"verrouille", {D::DOccupe, D::DOccupeVerrouille}, TypeGenreRubrique::RubProfesseur,
+         u"EcrFicheCoursHintRessourceVerrouilleeRougeInfo"},
+        {"verrouille souple, classe", {D::DOccupeVerrouilleSouple}, TypeGenreRubrique::RubClasse,
+         u"EcrFicheCoursHintRessourceVerrouilleeRougeInfoDiplomeTDOpt"},
+        {"protege", {D::DOccupeProtege}, TypeGenreRubrique::RubProfesseur, u"EcrFicheCoursHintRessourceProtegeeRougeInfo"},
+        {"verrouille et protege", {D::DOccupeVerrouille, D::DOccupeProtege}, TypeGenreRubrique::RubProfesseur,
+         u"EcrFicheCoursHintRessourceVerrouilleeProtegeeRougeInfo"},
+        {"verrouille et protege, classe", {D::DOccupeVerrouille, D::DOccupeProtege}, TypeGenreRubrique::RubClasse,
+         u"EcrFicheCoursHintRessourceVerrouilleeProtegeeRougeInfoDiplomeTDOption"},
+        {"indisponible", {D::DIndispoRessource}, TypeGenreRubrique::RubProfesseur, u""},
+    };
+    TInfoCours* maths = CoursGrille(F.MathsA, {1});
+    Charger({F.MathsA});
+    const uint32_t place = 5;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Diagnostics.Initialiser(false);
+        const uint32_t ressource = c.Genre == TypeGenreRubrique::RubClasse ? F.Classe6A : F.Durand;
+        for (D cause : c.Causes)
+            Diagnostics.Ajouter(place, B::Semaines(1, 10), cause, TypeGenreDiagnostic::DiagnoPourRessource, ressource,
+                                Relation(F.MathsA, ressource));
+        Glisser(maths, place, B::SemainesDe({4}));
+        const TRubrique* ligne = Modele.ChercherTRubrique(ressource, c.Genre);
+        ASSERT_NE(ligne, nullptr);
+        QString attendu;
+        if (c.Cle[0] != 0) {
+            attendu = Txt_(c.Cle);
+            attendu.replace(QStringLiteral("%s"), ligne->LibelleRubrique);
+        }
+        EXPECT_EQ(HintLigneFiche(Modele, &Diagnostics, Abonne->EtatDrag(), *ligne), attendu);
+        Glisser(maths, place, B::SemainesDe({20}));
+        EXPECT_TRUE(HintLigneFiche(Modele, &Diagnostics, Abonne->EtatDrag(), *ligne).isEmpty()) << "outside the drop";
+        EXPECT_TRUE(Abonne->ApresDiagnostic(Commune.get(), TypeEnDiagnostic::cPasEnDiag, &Contexte));
+        EXPECT_TRUE(HintLigneFiche(Modele, &Diagnostics, Abonne->EtatDrag(), *ligne).isEmpty()) << "after the drag";
+    }
+    const TRubrique* matiere = Modele.TRubriqueNumeroDansLeGenre(2, TypeGenreRubrique::RubMatiere);
+    ASSERT_NE(matiere, nullptr);
+    Glisser(maths, place, B::SemainesDe({4}));
+    EXPECT_TRUE(HintLigneFiche(Modele, &Diagnostics, Abonne->EtatDrag(), *matiere).isEmpty());
 }
 
 TEST_F(AbonneDiagnosticFicheCours, GrilleDetruiteNestPlusLEmetteur)

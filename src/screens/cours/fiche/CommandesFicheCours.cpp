@@ -15,6 +15,7 @@
 #include "domain/ressources/Ressource.h"
 #include "editing/semaines/MondeSemainesCours.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/RequetesDemandeReservation.h"
 
 #include <QAction>
 #include <QCursor>
@@ -101,6 +102,27 @@ std::vector<uint32_t> TCommandesFicheCours::RubriquesChoisies(int32_t ANoListe) 
         if (const TRubrique* rubrique = FFiche.RubriqueDeLaLigne(ANoListe, int32_t(liste->LigneSelectionnee(k))))
             r.push_back(fiche->NumeroDeLaRubrique(rubrique));
     return r;
+}
+
+TypeRessourceEx TCommandesFicheCours::RessourceDeposee(const TRubrique* ARubrique) const
+{
+    const TypeFicheCours* fiche = FFiche.Modele();
+    if (!fiche || !ARubrique || ARubrique->NumeroRessource() == 0)
+        return {};
+    TBaseXiOV& base = fiche->Base();
+    uint32_t ressource = ARubrique->NumeroRessource();
+    // A requested room's line names its request: the grid shows the request's first initial room.
+    if (ARubrique->GenreRubrique() == TypeGenreRubrique::RubSalleDemande) {
+        const std::vector<uint32_t> salles =
+            base.RequetesDemandeReservation() ? base.RequetesDemandeReservation()->ListeSalleInitiale(ressource)
+                                              : std::vector<uint32_t>{};
+        if (salles.empty())
+            return {};
+        ressource = salles.front();
+    }
+    if (!base.XiRessource()->Existe(ressource))
+        return {};
+    return base.XiRessource()->GetRessourceEx(ressource);
 }
 
 std::vector<uint32_t> TCommandesFicheCours::CoursDeLaFiche() const
@@ -255,23 +277,16 @@ void TCommandesFicheCours::Supprimer(int32_t ANoListe, bool AClavier, const QPoi
     const std::vector<uint32_t> choisies = RubriquesChoisies(ANoListe);
     if (!fiche || choisies.empty())
         return;
-    // Dropped on a grid: the grid shows the line's resource, nothing is removed.
-    if (!AClavier && FContexte.DepotSurGrilleAutorise && FContexte.DepotSurGrilleAutorise() && FContexte.GrilleSousPoint
-        && FContexte.GrilleSousPoint(APoint)) {
-        if (ANoListe == ListeMatiere || ANoListe > ListeDemandes)
+    // Released over a grid: the grid shows the line's resource when the current display allows
+    // drops from the sheet; nothing is removed either way.
+    if (!AClavier && FContexte.GrilleSousPoint && FContexte.GrilleSousPoint(APoint)) {
+        if (ANoListe == ListeMatiere || ANoListe > ListeDemandes || !FContexte.DepotSurGrilleAutorise
+            || !FContexte.DepotSurGrilleAutorise() || !FContexte.DeposerSurGrille)
             return;
-        const TRubrique* r = fiche->TRubriqueNumero(choisies.front());
-        if (!r || r->NumeroRessource() == 0 || !FContexte.DeposerSurGrille)
-            return;
-        const TypeGenreRubrique g = r->GenreRubrique();
-        const TypeGenreRessourceEx genre = g == TypeGenreRubrique::RubProfesseur ? TypeGenreRessourceEx::ProfesseurEx
-                                           : g == TypeGenreRubrique::RubGroupe   ? TypeGenreRessourceEx::GroupeEx
-                                           : g == TypeGenreRubrique::RubClasse   ? TypeGenreRessourceEx::ClasseEx
-                                           : g == TypeGenreRubrique::RubSalle || g == TypeGenreRubrique::RubSalleDemande
-                                               ? TypeGenreRessourceEx::SalleEx
-                                               : TypeGenreRessourceEx::PartieEx;
-        if (FContexte.DeposerSurGrille(APoint, CreerRessourceEx(genre, r->NumeroRessource())))
-            return;
+        const TypeRessourceEx ressource = RessourceDeposee(fiche->TRubriqueNumero(choisies.front()));
+        if (!ressource.EstInvalide())
+            (void)FContexte.DeposerSurGrille(APoint, ressource);
+        return;
     }
     // Otherwise only the keyboard or a drag released out of the sheet removes.
     const QRect panneau(FFiche.MultiListes()->mapToGlobal(QPoint(0, 0)), FFiche.MultiListes()->size());

@@ -36,6 +36,7 @@ class QMenu;
 namespace orv {
 
 class TFicheCours;
+class TRubrique;
 class TSXSkinCustomDomaine;
 struct TypeEtatLigneDomaine;
 enum class TypeGenreRubrique : uint8_t;
@@ -146,6 +147,9 @@ public:
 private:
     std::vector<uint32_t> RubriquesChoisies(int32_t ANoListe) const;
     std::vector<uint32_t> CoursDeLaFiche() const;
+    // The resource a line dropped on a grid shows: its own, or for a requested room the request's
+    // first initial room; the empty resource when there is none.
+    TypeRessourceEx RessourceDeposee(const TRubrique* ARubrique) const;
 
     TFicheCours& FFiche;
     // The main window may free the sheet first: the commands then leave its lists alone.

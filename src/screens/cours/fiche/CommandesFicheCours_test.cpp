@@ -18,12 +18,14 @@
 #include "controls/testing/MessagesEssai.h"
 #include "editing/semaines/MondeSemainesCours.h"
 #include "domain/cours/Cours.h"
+#include "domain/reservations/DemandeReservation.h"
 #include "operations/fiche/ContexteFicheCoursEssai.h"
 #include "operations/fiche/FicheCours.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/fiche/EcrFicheCours.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationDemandeReservationSalleInitiale.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -31,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -198,6 +201,89 @@ TEST_F(CommandesFicheCours, LigneDeposeeSurUneGrilleOuHorsDeLaFiche)
     // Released back over the sheet's lists: nothing.
     Commandes->Supprimer(2, false, Fiche->MultiListes()->mapToGlobal(QPoint(5, 5)));
     EXPECT_EQ(Retraits.size(), 1u);
+}
+
+// A line released over a grid never leaves the sheet's courses, whatever the grid or the current
+// display does with it; the keyboard still removes it.
+TEST_F(CommandesFicheCours, UneLigneLacheeSurUneGrilleNeRetireJamaisRien)
+{
+    struct Cas
+    {
+        const char* Nom;
+        bool Autorise;  // the current display allows drops from the sheet
+        bool Prise;     // the grid takes the resource
+        bool Deposee;   // the grid was handed the resource
+    };
+    const Cas cas[] = {
+        {"prise", true, true, true},
+        {"refusee par la grille", true, false, true},
+        {"affichage sans depot", false, true, false},
+    };
+    Montrer({F.MathsA});
+    Grille = QRect(Dehors() - QPoint(10, 10), QSize(50, 50));
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Deposees.clear();
+        Commandes->Contexte().DepotSurGrilleAutorise = [&c] { return c.Autorise; };
+        Commandes->Contexte().DeposerSurGrille = [&](const QPoint&, const TypeRessourceEx& ARessource) {
+            Deposees.push_back(ARessource.Numero);
+            return c.Prise;
+        };
+        for (int32_t liste : {2, L::ListeSalles}) {
+            Choisir(liste, {1});
+            Commandes->Supprimer(liste, false, Dehors());
+        }
+        EXPECT_EQ(Deposees, c.Deposee ? (std::vector<uint32_t>{F.Durand, F.Salle101}) : std::vector<uint32_t>{});
+        EXPECT_TRUE(Retraits.empty());
+    }
+    Choisir(2, {1});
+    Commandes->Supprimer(2, true, Dehors());
+    ASSERT_EQ(Retraits.size(), 1u) << "Delete removes the line, the pointer over a grid or not";
+    EXPECT_EQ(Retraits.front().first, TypeGenreRubrique::RubProfesseur);
+}
+
+// A requested-room line dropped on a grid shows the request's first initial room; a request
+// without initial room shows nothing, and neither cancels the request.
+TEST_F(CommandesFicheCours, UneSalleDemandeeDeposeeMontreSaPremiereSalleInitiale)
+{
+    TBaseXiOV& b = *F.Base;
+    const auto demande = [&](std::initializer_list<uint32_t> ASalles) {
+        TypeDemandeReservation d;
+        b.XiDemandeReservation()->InitialiserArticle(d);
+        d.GenreDemandeur = TypeDemandeurDemandeReservation::ddrProfesseur;
+        d.NumeroDemandeur = F.Durand;
+        d.NumeroCours = F.MathsA;
+        d.DomaineDemande = DomainePlein;
+        const uint32_t n = b.XiDemandeReservation()->CreerCS(d);
+        for (uint32_t salle : ASalles) {
+            TypeRelationDemandeReservationSalleInitiale s;
+            s.NumeroDemandeReservation = n;
+            s.NumeroRessource = salle;
+            (void)b.XiRelationDemandeReservationSalleInitiale()->CreerCS(s);
+        }
+        return n;
+    };
+    const uint32_t avecSalles = demande({F.Salle102, F.Salle101});
+    const uint32_t sansSalle = demande({});
+    Montrer({F.MathsA});
+    Grille = QRect(Dehors() - QPoint(10, 10), QSize(50, 50));
+    TSXMListe* demandes = Fiche->MultiListes()->Liste(L::ListeDemandes);
+    std::vector<uint32_t> vues;
+    for (uint32_t ligne = 1; ligne <= 2; ++ligne) {
+        Choisir(L::ListeDemandes, {ligne});
+        const TRubrique* r = Fiche->RubriqueDeLaLigne(L::ListeDemandes, int32_t(demandes->LigneSelectionnee(1)));
+        ASSERT_NE(r, nullptr);
+        Deposees.clear();
+        Commandes->Supprimer(L::ListeDemandes, false, Dehors());
+        vues.push_back(r->NumeroRessource());
+        if (r->NumeroRessource() == avecSalles)
+            EXPECT_EQ(Deposees, (std::vector<uint32_t>{std::min(F.Salle101, F.Salle102)}));
+        else
+            EXPECT_TRUE(Deposees.empty()) << "a request without initial room";
+    }
+    std::sort(vues.begin(), vues.end());
+    EXPECT_EQ(vues, (std::vector<uint32_t>{avecSalles, sansSalle}));
+    EXPECT_TRUE(Annulations.empty()) << "no request cancelled";
 }
 
 TEST_F(CommandesFicheCours, DefilementMasqueLesEditeurs)

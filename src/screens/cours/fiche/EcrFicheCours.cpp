@@ -207,7 +207,8 @@ TFicheCours::TFicheCours(QWidget* AParent, const TParametresFicheCours& AParamet
     FBoutonFermer->setFixedSize(21, 19);
     FBoutonLegende = bouton(QStringLiteral("?"), Txt_(u"EcrFicheCoursHintMontrerLegende"));
     FBoutonLegende->setCheckable(true);
-    FBoutonEtendre = bouton(QStringLiteral("\u00bb"), Txt_(u"SupConstEtendre_la_fiche3"));
+    FBoutonEtendre = bouton(QString(), QString());
+    MontrerEtatEtendue();
     // The e-mail, SMS and memo buttons: their pictures when the program has them, a sign otherwise.
     const auto imagee = [&bouton](const QString& ASigne, const QString& AHint, const QString& AImage) {
         QToolButton* b = bouton(ASigne, AHint);
@@ -260,6 +261,12 @@ void TFicheCours::CreerListes()
     FListes->SetListCount(KNombreListesFiche);
     FListes->SupprimerColonnes();
     FListes->SetShowHint(true);
+    // The label's hint (column "1" only), shown even where the label fits.
+    FListes->SurListeAccederHint = [this](TSXMultiListes*, int32_t ANoListe, uint32_t, uint32_t ALigne, QString& ANomCol,
+                                          int32_t&) { return HintDeLigne(ANoListe + 1, int32_t(ALigne), ANomCol); };
+    FListes->SurListeAutoriserHint = [this](TSXMultiListes*, int32_t ANoListe, uint32_t ALigne, const QString& ANomCol) {
+        return !HintDeLigne(ANoListe + 1, int32_t(ALigne), ANomCol).isEmpty();
+    };
 
     // Columns "1" and "2" open the line for editing: the commands decide what it does.
     const auto edition = [this](TOzMStringList* L, int32_t, int32_t ARow, TypeToucheDeValidation&, bool& AContinuer) {
@@ -431,6 +438,14 @@ TRubrique* TFicheCours::RubriqueDeLigne(int32_t ANoListe, int32_t ALigne) const
     if (!Modele() || ANoListe < 1 || ANoListe > KNombreListesVisibles || ALigne < 1)
         return nullptr;
     return FFiche->TRubriqueNumeroDansLeGenre(uint32_t(ALigne) + 1, GenreDeListe(ANoListe));
+}
+
+QString TFicheCours::HintDeLigne(int32_t ANoListe, int32_t ALigne, const QString& ANomColonne) const
+{
+    if (ANomColonne != QLatin1String("1") || !HintLigne)
+        return {};
+    const TRubrique* r = RubriqueDeLigne(ANoListe, ALigne);
+    return r ? HintLigne(*FFiche, *r) : QString();
 }
 
 TSXSkinCustomDomaine* TFicheCours::EditeurDeRubrique(const TRubrique* ARubrique) const
@@ -883,6 +898,7 @@ void TFicheCours::SetEtendue(bool AEtendue)
     if (FEtendue == AEtendue)
         return;
     FEtendue = AEtendue;
+    MontrerEtatEtendue();
     FListes->AfficherColonneParNom(QStringLiteral("3"), FEtendue);
     if (!FEtendue)
         MasquerEditeurs();
@@ -895,13 +911,25 @@ void TFicheCours::SetEtendue(bool AEtendue)
             move(ecran.x(), y());
     }
     VerifierPositionFiche(QRect());
-    FListes->InvalidateListes();
+    InvalidateListes();
+}
+
+// Expanded, the button reduces the sheet; reduced, it expands it: its picture and hint say which.
+void TFicheCours::MontrerEtatEtendue()
+{
+    FImageEtendre = FEtendue ? QStringLiteral("FicheCoursReduction") : QStringLiteral("FicheCoursAgrandissement");
+    const QImage& dessin = DonnerImageDepuisCache(FImageEtendre);
+    FBoutonEtendre->setIcon(dessin.isNull() ? QIcon() : QIcon(QPixmap::fromImage(dessin)));
+    FBoutonEtendre->setText(dessin.isNull() ? (FEtendue ? QStringLiteral("\u00ab") : QStringLiteral("\u00bb")) : QString());
+    FBoutonEtendre->setToolTip(FEtendue ? Txt_(u"EcrFicheCoursReduireFiche") : Txt_(u"SupConstEtendre_la_fiche3"));
 }
 
 void TFicheCours::BasculerLegende()
 {
     FLegendeOuverte = !FLegendeOuverte;
     FBoutonLegende->setChecked(FLegendeOuverte);
+    FBoutonLegende->setToolTip(FLegendeOuverte ? Txt_(u"EcrFicheCoursHintMasquerLegende")
+                                               : Txt_(u"EcrFicheCoursHintMontrerLegende"));
     if (!FLegende)
         FLegende = FairePossede<TLegendeDiagnostic>(this, false);
     if (FLegendeOuverte)

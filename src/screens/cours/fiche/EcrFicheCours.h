@@ -93,6 +93,11 @@ public:
     QLabel* LabelPeriode() const { return FPeriode; }
     QLabel* LabelProprietes() const { return FProprietes; }
     QLabel* IconeSite() const { return FIconeSite; }
+    // The title buttons that open the legend and expand the sheet.
+    QToolButton* BoutonLegende() const { return FBoutonLegende; }
+    QToolButton* BoutonEtendre() const { return FBoutonEtendre; }
+    // The name of the picture the expand button shows (it shows a sign when the skin has none).
+    const QString& ImageBoutonEtendre() const { return FImageEtendre; }
     TSXMultiListes* MultiListes() const { return FListes; }
     // The model shown, null once its source answers another one (a base was closed).
     TypeFicheCours* Modele() const;
@@ -112,6 +117,9 @@ public:
     std::function<std::vector<TMarqueurLigneFiche>(TypeFicheCours&, const TRubrique&)> MarqueursLigne;
     // The colour of a resource line's label during a drag; none: always normal.
     std::function<TypeCouleurLigneDrag(TypeFicheCours&, const TRubrique&)> CouleurLigne;
+    // The hint of a line's label (why its resource is taken during a drag, a room's site); none:
+    // no hint.
+    std::function<QString(TypeFicheCours&, const TRubrique&)> HintLigne;
     // The connected user's rights to send e-mails and SMS (none: the button stays hidden), and
     // whether a grid drag proposes a replacement resource (the title buttons then wait).
     std::function<bool()> DroitEnvoiMails, DroitEnvoiSMS, RemplacementEnCours;
@@ -159,6 +167,10 @@ protected:
 
 private:
     void CreerListes();
+    // The expand button's picture and hint for the current state.
+    void MontrerEtatEtendue();
+    // The hint of a cell of list ANoListe (1 to 8, lines from 1): the label's, column "1" only.
+    QString HintDeLigne(int32_t ANoListe, int32_t ALigne, const QString& ANomColonne) const;
     void DefinirNombresLignes();
     void RemplirEntete();
     void DisposerBoutonsTitre();
@@ -208,6 +220,7 @@ private:
     int32_t FLargeurMinBoutons = 0;
     int32_t FNombreMaxMarqueurs = 0;
     bool FEtendue = false;
+    QString FImageEtendre;
     bool FLegendeOuverte = false;
     // A drag or a resize by hand, when the window system did not take it.
     enum class TypeGlissement : uint8_t { Aucun, Deplacement, Hauteur } FGlissement = TypeGlissement::Aucun;

@@ -6,6 +6,7 @@
 
 #include "screens/cours/fiche/EcrFicheCours.h"
 
+#include "business/rubriques/Rubrique.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/listeskinnee/MenuContextuelGeneral.h"
@@ -176,11 +177,16 @@ TEST_F(EcrFicheCours, EtendreEtReduire)
     Fiche->repaint();
     QApplication::processEvents();
 
+    EXPECT_EQ(Fiche->ImageBoutonEtendre(), QStringLiteral("FicheCoursReduction"));
+    EXPECT_EQ(Fiche->BoutonEtendre()->toolTip(), Txt_(u"EcrFicheCoursReduireFiche"));
+
     // An expanded sheet whose left edge left the monitor comes back when reduced.
     Fiche->move(-60, 100);
     Fiche->SetEtendue(false);
     EXPECT_EQ(Fiche->width(), reduite);
     EXPECT_EQ(Fiche->x(), 0);
+    EXPECT_EQ(Fiche->ImageBoutonEtendre(), QStringLiteral("FicheCoursAgrandissement"));
+    EXPECT_EQ(Fiche->BoutonEtendre()->toolTip(), Txt_(u"SupConstEtendre_la_fiche3"));
 }
 
 TEST_F(EcrFicheCours, RevientSurLEcran)
@@ -224,9 +230,11 @@ TEST_F(EcrFicheCours, HauteurParLeBasDeplacementParLesLibelles)
 TEST_F(EcrFicheCours, EchapMasqueEtLaLegendeRevient)
 {
     Montrer({F.MathsA});
+    EXPECT_EQ(Fiche->BoutonLegende()->toolTip(), Txt_(u"EcrFicheCoursHintMontrerLegende"));
     Fiche->BasculerLegende();
     QApplication::processEvents();
     EXPECT_TRUE(LegendeVisible());
+    EXPECT_EQ(Fiche->BoutonLegende()->toolTip(), Txt_(u"EcrFicheCoursHintMasquerLegende")) << "the button now hides it";
     QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(Fiche.get(), &echap);
     QApplication::processEvents();
@@ -238,6 +246,29 @@ TEST_F(EcrFicheCours, EchapMasqueEtLaLegendeRevient)
     EXPECT_TRUE(LegendeVisible()) << "the legend comes back with the sheet";
     Fiche->BasculerLegende();
     QApplication::processEvents();
+    EXPECT_EQ(Fiche->BoutonLegende()->toolTip(), Txt_(u"EcrFicheCoursHintMontrerLegende"));
+}
+
+// The label's hint of a line comes from the sheet's hint of its rubric, on column "1" only, and is
+// shown even where the label fits.
+TEST_F(EcrFicheCours, LeHintDUneLigneEstCeluiDeSaRubrique)
+{
+    Montrer({F.MathsA});
+    Fiche->HintLigne = [](TypeFicheCours&, const TRubrique& ARubrique) { return QStringLiteral("H ") + ARubrique.LibelleRubrique; };
+    TSXMultiListes* listes = Fiche->MultiListes();
+    ASSERT_TRUE(listes->SurListeAccederHint);
+    const TRubrique* durand = Modele.ChercherTRubrique(F.Durand, TypeGenreRubrique::RubProfesseur);
+    ASSERT_NE(durand, nullptr);
+    const uint32_t ligne = Modele.NumeroDeLaRubriqueDansLeGenre(durand) - 1;
+    QString colonne = QStringLiteral("1");
+    int32_t sup = 0;
+    EXPECT_EQ(listes->SurListeAccederHint(listes, 1, 1, ligne, colonne, sup), QStringLiteral("H ") + durand->LibelleRubrique);
+    EXPECT_TRUE(listes->SurListeAutoriserHint(listes, 1, ligne, colonne));
+    colonne = QStringLiteral("2");
+    EXPECT_TRUE(listes->SurListeAccederHint(listes, 1, 2, ligne, colonne, sup).isEmpty());
+    Fiche->HintLigne = {};
+    colonne = QStringLiteral("1");
+    EXPECT_FALSE(listes->SurListeAutoriserHint(listes, 1, ligne, colonne));
 }
 
 TEST_F(EcrFicheCours, CoursSupprimeEntreTemps)

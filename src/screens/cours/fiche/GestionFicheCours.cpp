@@ -74,6 +74,11 @@ TFicheCours* TGestionFicheCours::Creer()
         FEtat->Fenetre->RemplacementEnCours = [abonne = FEtat->Abonne.get()] {
             return abonne->EtatDrag().RemplacementRessource.Genre != TypeGenreRessourceEx::InvalideEx;
         };
+        FEtat->Fenetre->HintLigne = [abonne = FEtat->Abonne.get()](TypeFicheCours& AFiche, const TRubrique& ARubrique) {
+            TDiagnostics* diagnostics =
+                abonne->Contexte().Diagnostics ? abonne->Contexte().Diagnostics() : DiagnosticsCoursCourant();
+            return HintLigneFiche(AFiche, diagnostics, abonne->EtatDrag(), ARubrique);
+        };
         FEtat->Fenetre->MarqueursLigne = [abonne = FEtat->Abonne.get()](TypeFicheCours& AFiche, const TRubrique& ARubrique) {
             TDiagnostics* diagnostics =
                 abonne->Contexte().Diagnostics ? abonne->Contexte().Diagnostics() : DiagnosticsCoursCourant();

@@ -5,6 +5,7 @@
 #include "domain/cours/Cours.h"
 #include "operations/fiche/FicheCours.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/cours/fiche/LibelleLigneFicheCours.h"
 #include "solver/diagnostic/Diagnostics.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesSalles.h"
@@ -179,6 +180,45 @@ TypeCouleurLigneDrag CouleurLigneDrag(const TypeFicheCours& AFiche, TDiagnostics
                    ? TypeCouleurLigneDrag::Rouge
                    : TypeCouleurLigneDrag::Normale;
     return (lignes & P).EstVide() ? TypeCouleurLigneDrag::Argent : TypeCouleurLigneDrag::Normale;
+}
+
+QString HintLigneFiche(const TypeFicheCours& AFiche, TDiagnostics* ADiagnostics, const TEtatDragFiche& ADrag,
+                       const TRubrique& ARubrique)
+{
+    const TypeGenreRubrique genre = ARubrique.GenreRubrique();
+    QString hint;
+    if (ADiagnostics && EstEnDiagDrag(AFiche, ADrag) && genre != TypeGenreRubrique::RubMatiere
+        && genre != TypeGenreRubrique::RubSalleDemande) {
+        const TypeDomaine P = ADrag.Domaine & DomainePlein;
+        const uint32_t ressource = ARubrique.NumeroRessource(), relation = ARubrique.NumeroRelationCours;
+        const auto occupee = [&](const TypeDiagnostics& ACauses) {
+            return Rencontre(ADiagnostics->DomaineParDiagnosticsRessource(ADrag.Place, ACauses, ARubrique.DomaineRubrique(),
+                                                                         ressource, relation),
+                             P);
+        };
+        const bool classe = EstLigneDeClasse(ARubrique);
+        const bool verrouillee = occupee({D::DOccupeVerrouille, D::DOccupeVerrouilleSouple});
+        const bool protegee = occupee({D::DOccupeProtege});
+        QString cle;
+        if (occupee({D::DOccupe}))
+            cle = classe ? QStringLiteral("EcrFicheCoursHintOccupationRessourceDiplomeTDOption")
+                         : QStringLiteral("EcrFicheCoursHintOccupationRessource");
+        if (verrouillee && protegee)
+            cle = classe ? QStringLiteral("EcrFicheCoursHintRessourceVerrouilleeProtegeeRougeInfoDiplomeTDOption")
+                         : QStringLiteral("EcrFicheCoursHintRessourceVerrouilleeProtegeeRougeInfo");
+        else if (protegee)
+            cle = CleSelonLigne(u"EcrFicheCoursHintRessourceProtegeeRougeInfo", true, ARubrique);
+        else if (verrouillee)
+            cle = CleSelonLigne(u"EcrFicheCoursHintRessourceVerrouilleeRougeInfo", true, ARubrique);
+        if (!cle.isEmpty())
+            hint = FormaterHintRessource(cle, ARubrique);
+    }
+    if (genre == TypeGenreRubrique::RubSalle) {
+        const TSiteFicheCours site = DecrireLibelleLigne(AFiche, ARubrique).Site;
+        if (site.Numero != 0)
+            hint += QStringLiteral("\n") + Txt_(u"EcrCreatSite") + QLatin1Char(' ') + site.Nom;
+    }
+    return hint;
 }
 
 } // namespace orv

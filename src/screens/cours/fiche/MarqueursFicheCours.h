@@ -64,4 +64,13 @@ TypeCouleurLigneDrag CouleurLigneDrag(const TypeFicheCours& AFiche, TDiagnostics
                                       const TEtatDragFiche& ADrag, const TRubrique& ARubrique,
                                       const TypeDomaine& ADomaineAffichage, const TypeDomaine& ADomaineSeance);
 
+// The hint of a line's label. During a drag, for a resource line (not a requested room), on the
+// line's weeks: the resource taken by a course on the drop weeks, or, in its place, by a locked
+// and protected course, a protected course or a locked course (class, TD and option lines in
+// their own words). For a room line whose room has a site while a course of the sheet has no
+// fixed site, the site's name on a line of its own. Empty when there is nothing to say;
+// ADiagnostics may be null (no drag part then).
+QString HintLigneFiche(const TypeFicheCours& AFiche, TDiagnostics* ADiagnostics, const TEtatDragFiche& ADrag,
+                       const TRubrique& ARubrique);
+
 } // namespace orv

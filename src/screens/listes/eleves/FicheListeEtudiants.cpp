@@ -781,8 +781,15 @@ bool TFicheListeEtudiants::ListeElevesSurRequeteSuppression(int32_t ARow)
 
 void TFicheListeEtudiants::ListeElevesSurSuppression()
 {
-    if (!FTableAffichage || FMonde.CurseurSurGrilleDeLaSelection() || FMonde.Consultation()
-        || !FMonde.Droit(TypeDroitListeEtudiants::Suppression))
+    // Rows dragged out of the list and released over a timetable grid are the grid's, in
+    // consultation too: it shows the first of them, nothing is deleted.
+    if (!FListeEleves->Liste()->SuppressionClavier && FMonde.CurseurSurGrilleDeLaSelection()) {
+        const std::vector<uint32_t> ressources = GetSelectionTriee();
+        if (!ressources.empty())
+            (void)FMonde.DeposerSurGrille(ressources.front());
+        return;
+    }
+    if (!FTableAffichage || FMonde.Consultation() || !FMonde.Droit(TypeDroitListeEtudiants::Suppression))
         return;
     const IPtr<IAffichageListeOV> garde = GardeVie();
     const std::vector<uint32_t> eleves = GetSelection().CopierVersTableau();

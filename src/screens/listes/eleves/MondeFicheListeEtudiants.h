@@ -91,8 +91,12 @@ struct IMondeFicheListeEtudiants
     virtual bool DansOngletEtudiants() = 0;
     virtual void RafraichirAffichageCourant(bool AAvecListePrimaire) = 0;
     virtual void ActualiserApresVisibilite() = 0;
-    // The pointer is over a timetable grid that shows the first selected student.
+    // The pointer is over a timetable grid: rows dragged out of the list and released there are the
+    // grid's, and the list deletes nothing.
     virtual bool CurseurSurGrilleDeLaSelection() = 0;
+    // The student of the first dragged row dropped on the grid under the pointer: shown there, or
+    // its tab's display shown with its row selected; false when the grid refused it.
+    virtual bool DeposerSurGrille(uint32_t ARessource) = 0;
 
     // ---- the student service (none: every change refused)
     virtual IPtr<IServiceEleve> ServiceEleve() = 0;

@@ -2,6 +2,7 @@
 
 #include "screens/listes/extraction/ActionsExtractionServices.h"
 #include "screens/planning/jourshoraires/MondeExtractionCours.h"
+#include "screens/planning/jourshoraires/SaisieLigneListe.h"
 
 #include "business/rubriques/Rubrique.h"
 #include "controls/boutons/SXbsSkinButton.h"
@@ -73,6 +74,9 @@ struct TFicheExtractionService::TImpl
     }
 
     void Construire();
+    // The resources chosen in the selection dialog opened on a typed name: added, or for a typed
+    // line (ALigne from 0) the first of them in that line's place.
+    void Saisir(size_t AListe, int ALigne, const QString& ATexte);
     void RemplirSelection();
     void Enregistrer(TypeGenreOperationService AGenre);
     void BoutonClick(int ATag);
@@ -99,6 +103,10 @@ void TFicheExtractionService::TImpl::Construire()
             if (liste->currentRow() >= 0)
                 Fiche.RetirerRubrique(numero, liste->currentRow());
         });
+        // A name typed into the list opens the selection dialog on it (Enter), beside the list.
+        FairePossede<TSaisieLigneListe>(*liste, [this, i](int ALigne, const QString& ATexte) {
+            Saisir(i, ALigne, ATexte);
+        }).release(); // owned by the list
         // The input row: choosing a resource adds its rubric.
         Saisies[i] = Creer<QComboBox>(l.Saisie, &Fiche);
         principal->addWidget(Saisies[i]);
@@ -138,6 +146,33 @@ void TFicheExtractionService::TImpl::Construire()
         boutons->addWidget(b);
     }
     principal->addLayout(boutons);
+}
+
+void TFicheExtractionService::TImpl::Saisir(size_t AListe, int ALigne, const QString& ATexte)
+{
+    if (!Contexte.Monde)
+        return;
+    QListWidget& liste = *Listes[AListe];
+    const bool remplacement = ALigne >= 0 && ALigne < liste.count();
+    const std::vector<uint32_t> choisies =
+        Contexte.Monde->SaisirRessources(ListesExtractionService[AListe].Genre, ATexte, remplacement, &liste);
+    if (choisies.empty())
+        return;
+    // A resource created meanwhile is offered too.
+    Offertes[AListe] = Contexte.Monde->Ressources(ListesExtractionService[AListe].Genre);
+    const int32_t numero = int32_t(AListe) + 1;
+    if (!remplacement) {
+        for (uint32_t n : choisies)
+            (void)Fiche.AjouterRubrique(numero, n);
+        return;
+    }
+    const uint32_t nouvelle = choisies.front();
+    if (nouvelle == 0 || liste.item(ALigne)->data(RoleRessourceService).toUInt() == nouvelle)
+        return;
+    Fiche.RetirerRubrique(numero, ALigne);
+    const int avant = liste.count();
+    if (Fiche.AjouterRubrique(numero, nouvelle) && liste.count() > avant)
+        liste.insertItem(ALigne, liste.takeItem(liste.count() - 1));
 }
 
 void TFicheExtractionService::TImpl::RemplirSelection()
@@ -209,8 +244,12 @@ bool TFicheExtractionService::AjouterRubrique(int32_t AListe, uint32_t ARessourc
                     return true; // already there: one rubric a resource
             auto* ligne = FairePossede<QListWidgetItem>(e.Libelle).release(); // owned by the list
             ligne->setData(RoleRessourceService, ARessource);
+            // A subject shows its colour band before its name.
+            if (i == 0 && e.Couleur.isValid())
+                ligne->setData(Qt::DecorationRole, e.Couleur);
             QFont gras = ligne->font();
             gras.setBold(true);
+            gras.setPointSize(8);
             ligne->setFont(gras);
             F->Listes[i]->addItem(ligne);
             return true;

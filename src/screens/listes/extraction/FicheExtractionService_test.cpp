@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 
@@ -43,7 +44,7 @@ protected:
     FicheExtractionServiceEcran()
     {
         using G = TypeGenreRubrique;
-        Monde.RessourcesParGenre[G::RubMatiere] = {{5, QStringLiteral("Maths"), {}}};
+        Monde.RessourcesParGenre[G::RubMatiere] = {{5, QStringLiteral("Maths"), QColor(Qt::green)}};
         Monde.RessourcesParGenre[G::RubProfesseur] = {{11, QStringLiteral("Durand"), {}}, {12, QStringLiteral("Martin"), {}}};
         Monde.RessourcesParGenre[G::RubClasse] = {{21, QStringLiteral("L1"), {}}};
         Monde.RessourcesParGenre[G::RubSalle] = {{31, QStringLiteral("S101"), {}}};
@@ -141,6 +142,45 @@ TEST_F(FicheExtractionServiceEcran, AnnulerNEnregistreNiNeRecalcule)
     EXPECT_EQ(Table.Actions.size(), 2u);
     EXPECT_EQ(Table.Oublis, 0);
     EXPECT_TRUE(Table.Journal.empty());
+}
+
+// A name typed into a list opens the selection dialog on it beside the list: its choice is added,
+// or, typed over a line, takes that line's place; a subject line shows its colour band.
+TEST_F(FicheExtractionServiceEcran, UnNomTapeOuvreLaSelectionSurLui)
+{
+    using G = TypeGenreRubrique;
+    QListWidget& enseignants = Fiche->Liste(2);
+    const auto taper = [&](const QString& ATexte) {
+        enseignants.setFocus();
+        QTest::keyClicks(&enseignants, ATexte.left(1));
+        auto* editeur = enseignants.viewport()->findChild<QLineEdit*>(QStringLiteral("SaisieLigne"));
+        ASSERT_NE(editeur, nullptr);
+        QTest::keyClicks(editeur, ATexte.mid(1));
+        QTest::keyClick(editeur, Qt::Key_Return);
+    };
+    Monde.Choix[G::RubProfesseur] = {12};
+    enseignants.setCurrentRow(-1);
+    taper(QStringLiteral("Ma"));
+    ASSERT_EQ(Monde.SaisiesDemandees.size(), 1u);
+    EXPECT_EQ(Monde.SaisiesDemandees[0].Genre, G::RubProfesseur);
+    EXPECT_EQ(Monde.SaisiesDemandees[0].Texte, QStringLiteral("Ma"));
+    EXPECT_FALSE(Monde.SaisiesDemandees[0].UneSeule);
+    EXPECT_EQ(Monde.SaisiesDemandees[0].Controle, &enseignants);
+    ASSERT_EQ(enseignants.count(), 1);
+    EXPECT_EQ(enseignants.item(0)->text(), QStringLiteral("Martin"));
+
+    // Typed over the line: the choice replaces it.
+    Monde.Choix[G::RubProfesseur] = {11};
+    enseignants.setCurrentRow(0);
+    taper(QStringLiteral("Du"));
+    ASSERT_EQ(Monde.SaisiesDemandees.size(), 2u);
+    EXPECT_TRUE(Monde.SaisiesDemandees[1].UneSeule);
+    ASSERT_EQ(enseignants.count(), 1);
+    EXPECT_EQ(enseignants.item(0)->text(), QStringLiteral("Durand"));
+
+    ASSERT_TRUE(Fiche->AjouterRubrique(1, 5));
+    EXPECT_EQ(Fiche->Liste(1).item(0)->data(Qt::DecorationRole).value<QColor>(), QColor(Qt::green));
+    EXPECT_FALSE(enseignants.item(0)->data(Qt::DecorationRole).isValid());
 }
 
 } // namespace

@@ -517,9 +517,16 @@ bool TFicheListeGroupe::ListeGroupesSurRequeteSelection(int32_t ARow)
 
 void TFicheListeGroupe::ListeGroupesSurSuppression()
 {
-    // In consultation the timetable display keeps the option, but nothing is deleted; over the
-    // grid of the selection, the grid deletes its courses.
-    if (EnConsultation() || !FTableAffichage || FMonde.CurseurSurGrilleDeLaSelection())
+    // Rows dragged out of the list and released over a timetable grid are the grid's, in
+    // consultation too (the timetable display keeps the option for that): it shows the first of
+    // them, nothing is deleted.
+    if (!FListeGroupes->Liste()->SuppressionClavier && FMonde.CurseurSurGrilleDeLaSelection()) {
+        const std::vector<uint32_t> ressources = GetSelectionTriee();
+        if (!ressources.empty())
+            (void)FMonde.DeposerSurGrille(ressources.front());
+        return;
+    }
+    if (EnConsultation() || !FTableAffichage)
         return;
     const IPtr<IAffichageListeOV> garde = GardeVie();
     const std::vector<uint32_t> relations = GetSelection().CopierVersTableau();

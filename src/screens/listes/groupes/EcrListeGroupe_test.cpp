@@ -388,16 +388,27 @@ TEST_F(ListeGroupesEcran, EnConsultationLaGrilleGardeLaSuppressionSansRienSuppri
     EXPECT_FALSE(Ecran->ListeGroupesSurRequeteModification(Colonne(CG::ColGroupeCode), Ligne(1)));
 }
 
-TEST_F(ListeGroupesEcran, SurLaGrilleDeLaSelectionLaListeNeSupprimePas)
+// Rows released over a grid are the grid's: the first group is dropped there and nothing is
+// deleted, in consultation too; the Delete key still deletes.
+TEST_F(ListeGroupesEcran, LesLignesLacheesSurUneGrilleVontALaGrille)
 {
     Creer();
     Selectionner({RangDe("Vide")});
     M.SurGrille = true;
     Ecran->SupprimerSelection();
     EXPECT_TRUE(M.Suppressions.empty());
+    EXPECT_EQ(M.Deposees, std::vector<uint32_t>({M.Vide}));
+
+    Grille().SuppressionClavier = true;
+    Ecran->SupprimerSelection();
+    Grille().SuppressionClavier = false;
+    EXPECT_EQ(M.Suppressions, std::vector<uint32_t>({M.Relation(M.Vide)})) << "the keyboard deletes";
+    EXPECT_EQ(M.Deposees.size(), 1u);
+    M.Suppressions.clear();
+
     M.SurGrille = false;
     Ecran->SupprimerSelection();
-    EXPECT_EQ(M.Suppressions, std::vector<uint32_t>({M.Relation(M.Vide)}));
+    EXPECT_EQ(M.Suppressions, std::vector<uint32_t>({M.Relation(M.Vide)})) << "released outside any grid";
 }
 
 } // namespace

@@ -85,8 +85,12 @@ struct IMondeListeGroupe
     // The group's components shown or hidden in the resource display (their relations'
     // extraction switched).
     virtual void BasculerDeploiementGroupe(uint32_t AGroupe) = 0;
-    // The pointer is over a timetable grid that shows the first selected group (it deletes then).
+    // The pointer is over a timetable grid: rows dragged out of the list and released there are the
+    // grid's, and the list deletes nothing.
     virtual bool CurseurSurGrilleDeLaSelection() = 0;
+    // The group of the first dragged row dropped on the grid under the pointer: shown there, or
+    // its tab's display shown with its row selected; false when the grid refused it.
+    virtual bool DeposerSurGrille(uint32_t ARessource) = 0;
     // The resources of those relations deleted after the user's confirmation; whether anything was.
     virtual bool SupprimerGroupes(const std::vector<uint32_t>& ARelations) = 0;
 

@@ -700,7 +700,15 @@ bool TFicheListeProfesseur::ListeProfesseursSurRequeteSuppression(int32_t ARow)
 
 void TFicheListeProfesseur::ListeProfesseursSurSuppression()
 {
-    if (EnConsultation() || !FTableAffichage || FMonde.CurseurSurGrilleDeLaSelection())
+    // Rows dragged out of the list and released over a timetable grid are the grid's, in
+    // consultation too: it shows the first of them, nothing is deleted.
+    if (!FListeProfesseurs->Liste()->SuppressionClavier && FMonde.CurseurSurGrilleDeLaSelection()) {
+        const std::vector<uint32_t> ressources = GetSelectionTriee();
+        if (!ressources.empty())
+            (void)FMonde.DeposerSurGrille(ressources.front());
+        return;
+    }
+    if (EnConsultation() || !FTableAffichage)
         return;
     const IPtr<IAffichageListeOV> garde = GardeVie();
     const std::vector<uint32_t> relations = VersVecteurProfs(GetSelection());

@@ -110,8 +110,12 @@ struct IMondeListeProfesseur
     // service's reason).
     virtual uint32_t CreerProfesseur(const QString& ACode, const QString& ANom, const QString& APrenom,
                                      int32_t AApport, TStatut& AStatut) = 0;
-    // The pointer is over a timetable grid that shows the first selected teacher.
+    // The pointer is over a timetable grid: rows dragged out of the list and released there are the
+    // grid's, and the list deletes nothing.
     virtual bool CurseurSurGrilleDeLaSelection() = 0;
+    // The teacher of the first dragged row dropped on the grid under the pointer: shown there, or
+    // its tab's display shown with its row selected; false when the grid refused it.
+    virtual bool DeposerSurGrille(uint32_t ARessource) = 0;
     // The teachers of those relations deleted after the user's confirmation.
     virtual bool SupprimerProfesseurs(const std::vector<uint32_t>& ARelations) = 0;
 

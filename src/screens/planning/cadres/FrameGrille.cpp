@@ -33,6 +33,7 @@
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 
 #include <algorithm>
@@ -659,6 +660,15 @@ bool TFrameGrille::OnDragAndDrop(const TypeRessourceEx& ARessource, const TypeDo
     return true;
 }
 
+bool TFrameGrille::DeposerRessource(const TypeRessourceEx& ARessource)
+{
+    if (ARessource.EstInvalide())
+        return false;
+    const TParametresUtilisateur* parametres = FEnsemble->ParametresUtilisateur();
+    const TypeDomaine semaines = parametres ? parametres->DomaineAffichage() : DomainePlein;
+    return DeposerRessourceSurGrille(*this, ARessource, semaines, FEnsemble->Contexte().ContexteDepot());
+}
+
 void TFrameGrille::GetCouleurFantomeDragAndDropGrille(QPoint, TypeObjetGraphiqueEmetteur AEmetteur, QColor& ACouleurFond,
                                                       QColor& ACouleurPolice) const
 {
@@ -735,6 +745,17 @@ TFrameGrille* FrameGrilleSousPoint(QPoint APoint)
         if (auto* f = dynamic_cast<TFrameGrille*>(w))
             return f;
     return nullptr;
+}
+
+TFrameGrille* FrameGrilleSousCurseur()
+{
+    return FrameGrilleSousPoint(QCursor::pos());
+}
+
+bool DeposerRessourceSousCurseur(const TypeRessourceEx& ARessource)
+{
+    TFrameGrille* frame = FrameGrilleSousCurseur();
+    return frame != nullptr && frame->DeposerRessource(ARessource);
 }
 
 void InvaliderPanneauEtEnfants(QWidget* APanneau)

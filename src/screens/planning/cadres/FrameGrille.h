@@ -86,6 +86,11 @@ public:
 
     // A resource dropped on the frame: false when the frame refuses drops.
     bool OnDragAndDrop(const TypeRessourceEx& ARessource, const TypeDomaine& ADomaine) override;
+    // A resource dragged from a list or the course sheet released over this frame, for the user's
+    // display weeks: shown here, or, on the first grid of another kind's tab, the display of that
+    // tab with the resource chosen in its list (DeposerRessourceSurGrille). Never a change of the
+    // base. False when the frame refuses it.
+    bool DeposerRessource(const TypeRessourceEx& ARessource);
     // The drag ghost over the frame at that point of the screen (green, navy or red).
     void GetCouleurFantomeDragAndDrop(QPoint ACursorPos, TypeObjetGraphiqueEmetteur AEmetteur, QColor& ACouleurFond,
                                       QColor& ACouleurPolice) const
@@ -204,6 +209,11 @@ private:
 
 // The frame under a point of the screen, walking up the parents; none.
 TFrameGrille* FrameGrilleSousPoint(QPoint APoint);
+// The same under the mouse pointer, where a row dragged out of a list is released.
+TFrameGrille* FrameGrilleSousCurseur();
+// A resource dragged out of a list released over the frame under the pointer (DeposerRessource);
+// false when no frame lies there or it refused the resource.
+bool DeposerRessourceSousCurseur(const TypeRessourceEx& ARessource);
 // Repaints a panel and its children.
 void InvaliderPanneauEtEnfants(QWidget* APanneau);
 

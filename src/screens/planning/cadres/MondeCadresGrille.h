@@ -9,6 +9,7 @@
 // Threads: the user-interface thread only.
 
 #include "controls/skin/JeuxCouleurs.h"
+#include "screens/planning/grille/DepotRessourceGrille.h"
 #include "values/conteneurs/RessourceEx.h"
 #include "values/temps/Domaine.h"
 
@@ -75,6 +76,10 @@ public:
     virtual bool LibellesHorairesEditables() { return false; }
     // Whether the connection lets the user modify the base.
     virtual bool ModificationAutorisee() { return true; }
+    // What a resource dropped on a grid frame reaches beyond the frame: the display engine's
+    // current address and its switch, the resource made the current row of its list, the class
+    // of a part. By default none: the frame alone takes the resource.
+    virtual TContexteDepotRessource ContexteDepot() { return {}; }
 };
 
 } // namespace orv

@@ -35,6 +35,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -80,6 +81,42 @@ const TListeRessourcesExtraction ListesRessourcesExtraction[] = {
 
 // The article number a line stands for.
 constexpr int RoleNumeroExtraction = Qt::UserRole + 1;
+// A weighting item's two labels.
+constexpr int RoleFractionPonderationExtraction = Qt::UserRole + 3;
+constexpr int RoleDecimalePonderationExtraction = Qt::UserRole + 4;
+
+// The weighting list's items: the reduced fraction from 3 to 67 pixels, the decimal value from
+// 70 pixels on; the empty first item as plain text.
+class TDessinPonderationExtraction : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    static constexpr int DebutFraction = 3, FinFraction = 67, DebutDecimale = 70;
+
+    void paint(QPainter* APeintre, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override
+    {
+        const QString fraction = AIndex.data(RoleFractionPonderationExtraction).toString();
+        const QString decimale = AIndex.data(RoleDecimalePonderationExtraction).toString();
+        if (fraction.isEmpty() && decimale.isEmpty()) {
+            QStyledItemDelegate::paint(APeintre, AOption, AIndex);
+            return;
+        }
+        APeintre->save();
+        const bool choisi = AOption.state & QStyle::State_Selected;
+        APeintre->fillRect(AOption.rect, AOption.palette.brush(choisi ? QPalette::Highlight : QPalette::Base));
+        APeintre->setPen(AOption.palette.color(choisi ? QPalette::HighlightedText : QPalette::Text));
+        APeintre->setFont(AOption.font);
+        const QRect r = AOption.rect;
+        const int drapeaux = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+        APeintre->setClipRect(QRect(r.left() + DebutFraction, r.top(), FinFraction - DebutFraction, r.height()));
+        APeintre->drawText(QRect(r.left() + DebutFraction, r.top(), FinFraction - DebutFraction, r.height()), drapeaux,
+                           fraction);
+        APeintre->setClipRect(QRect(r.left() + DebutDecimale, r.top(), std::max(0, r.width() - DebutDecimale), r.height()));
+        APeintre->drawText(QRect(r.left() + DebutDecimale, r.top(), std::max(0, r.width() - DebutDecimale), r.height()),
+                           drapeaux, decimale);
+        APeintre->restore();
+    }
+};
 
 QListWidgetItem* LigneACocher(QListWidget& AListe, const QString& ATexte, uint32_t ANumero, const QColor& ACouleur = {})
 {
@@ -436,6 +473,8 @@ void TFicheExtractionCours::TImpl::ConstruireCaracteristiques(QVBoxLayout* ALayo
         g->addWidget(*l.Cible, rang, 1);
         ++rang;
     }
+    // Owned by the combo.
+    ComboBoxPonderation->setItemDelegate(FairePossede<TDessinPonderationExtraction>(ComboBoxPonderation).release());
     ALayout->addWidget(groupe);
 }
 
@@ -521,8 +560,11 @@ void TFicheExtractionCours::TImpl::RemplirCaracteristiques()
     ComboBoxPonderation->clear();
     ComboBoxPonderation->addItem(QString());
     Ponderations = monde ? monde->Ponderations() : std::vector<TElementExtraction>{};
-    for (const TElementExtraction& p : Ponderations)
+    for (const TElementExtraction& p : Ponderations) {
         ComboBoxPonderation->addItem(p.Libelle);
+        ComboBoxPonderation->setItemData(ComboBoxPonderation->count() - 1, p.Fraction, RoleFractionPonderationExtraction);
+        ComboBoxPonderation->setItemData(ComboBoxPonderation->count() - 1, p.Decimale, RoleDecimalePonderationExtraction);
+    }
     ComboBoxProprietaire->clear();
     ComboBoxAcces->clear();
     ComboBoxProprietaire->addItem(QString());

@@ -20,17 +20,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemDelegate>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSpinBox>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <optional>
 
 namespace orv {
@@ -66,7 +70,8 @@ protected:
         Monde.RessourcesParGenre[G::RubSalle] = {{21, QStringLiteral("S101"), {}}};
         Monde.ListeTypologies = {{1, QStringLiteral("TP"), QColor(Qt::yellow)}, {2, QStringLiteral("TD"), {}}};
         Monde.ListeRegroupements = {{7, QStringLiteral("A"), {}}, {8, QStringLiteral("B"), {}}};
-        Monde.ListePonderations = {{3, QStringLiteral("1"), {}}, {4, QStringLiteral("1,5"), {}}};
+        Monde.ListePonderations = {{3, QStringLiteral("1"), {}, {}, QStringLiteral("1"), QStringLiteral("1,000")},
+                                   {4, QStringLiteral("1,5"), {}, {}, QStringLiteral("3/2"), QStringLiteral("1,500")}};
         Monde.Copies = {{31, QStringLiteral("admin"), false}, {32, QStringLiteral("dupont"), true}};
         Monde.SitesVisibles = true;
         Monde.ListeSites = {{51, QStringLiteral("Nord"), QColor(Qt::red)}, {52, QStringLiteral("Sud"), QColor(Qt::blue)}};
@@ -576,6 +581,43 @@ TEST_F(FicheExtraction, UneSemaineSurvoleeDitSaDate)
     EXPECT_EQ(editeur.SurAccederInfoFantome(editeur, editeur.DonnerDomaine(1), 3), QStringLiteral("16/09/2024"));
     EXPECT_EQ(Fiche->InfoSemaine(1), QStringLiteral("02/09/2024"));
     EXPECT_TRUE(Fiche->InfoSemaine(0).isEmpty());
+}
+
+// The weighting list draws each weighting's reduced fraction from 3 to 67 pixels and its decimal
+// value from 70 pixels on; its first item is empty.
+TEST_F(FicheExtraction, LaListeDesPonderationsDessineSesDeuxLibelles)
+{
+    QComboBox& ponderations = W<QComboBox>("ComboBoxPonderation");
+    ASSERT_EQ(ponderations.count(), 3);
+    EXPECT_TRUE(ponderations.itemText(0).isEmpty());
+    QAbstractItemDelegate* dessin = ponderations.itemDelegate();
+    ASSERT_NE(dessin, nullptr);
+    const auto colonnesEncrees = [&](int AItem) {
+        QImage image(200, 18, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QStyleOptionViewItem option;
+        option.rect = image.rect();
+        option.font = ponderations.font();
+        option.palette.setColor(QPalette::Base, Qt::white);
+        option.palette.setColor(QPalette::Text, Qt::black);
+        QPainter peintre(&image);
+        dessin->paint(&peintre, option, ponderations.model()->index(AItem, 0));
+        peintre.end();
+        std::vector<bool> encrees(size_t(image.width()), false);
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (qGray(image.pixel(x, y)) < 128)
+                    encrees[size_t(x)] = true;
+        return encrees;
+    };
+    const std::vector<bool> deuxiemes = colonnesEncrees(2);
+    const auto entre = [&](int ADebut, int AFin) {
+        return std::any_of(deuxiemes.begin() + ADebut, deuxiemes.begin() + AFin, [](bool b) { return b; });
+    };
+    EXPECT_TRUE(entre(3, 67)) << "the fraction";
+    EXPECT_TRUE(entre(70, 200)) << "the decimal value";
+    EXPECT_FALSE(entre(0, 3));
+    EXPECT_FALSE(entre(67, 70)) << "nothing between the two";
 }
 
 } // namespace

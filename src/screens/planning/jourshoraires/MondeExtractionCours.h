@@ -26,6 +26,9 @@ struct TElementExtraction
     // A room's site colour, drawn as a triangle before its name: invalid for a room without a
     // site, or when the courses do not show their site's colour.
     QColor CouleurSite = QColor();
+    // A weighting's two labels, drawn side by side in the weighting list: its reduced fraction and
+    // its decimal value; empty for the other elements.
+    QString Fraction = QString(), Decimale = QString();
 };
 
 // A user copy of the base: every listed copy may own a course; only some may be asked for access.

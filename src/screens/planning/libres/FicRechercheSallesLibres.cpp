@@ -12,6 +12,7 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/TxtOuDefaut.h"
+#include "values/temps/MethodesCalendrier.h"
 #include "screens/planning/jourshoraires/TitresGrilleZoom.h"
 
 #include <QButtonGroup>
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,6 +28,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
 
 namespace orv {
@@ -102,6 +105,9 @@ struct TFicRechercheSallesLibres::TDonnees
     bool Remplissage = false;
     std::vector<TSiteSalles> Sites;
     std::vector<TModeleCoursSalles> Modeles;
+    // The weeks left out of the course's weeks (none when courses go on public holidays).
+    TypeDomaine SemainesFeriees;
+    std::function<QString(int32_t ASemaine)> HintSemaine;
 
     QWidget* PanelSalleLibre = nullptr;
     QLabel* LabelMessageAucuneSelection = nullptr;
@@ -166,6 +172,30 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* AProprietaire, IMo
     D->DomaineCours->SetCouleurSelection(Rvb(D->Reglages.SemainesCours));
     D->DomaineCours->SetCouleurFond(Rvb(D->Reglages.FondSemainesCours));
     D->DomaineCours->setMinimumHeight(40);
+    // The year's weeks, numbered on one digit from the base's first date, as calendar weeks when
+    // the user shows them; the weeks whose days are all public holidays are marked and left out
+    // unless courses may be placed on public holidays.
+    const TDateTime premiereDate = AMonde.TempsJoursHoraires().PremiereDate;
+    D->DomaineCours->SetMaskDomaine(DomainePlein);
+    D->DomaineCours->SetSemainesCalendaires(AMonde.SemainesCalendaires());
+    D->DomaineCours->SetSur1Chiffre(true);
+    D->DomaineCours->SetPremierJour(premiereDate);
+    if (!AMonde.PlacementSurJourFerie())
+        D->SemainesFeriees = AMonde.SemainesFeriees();
+    if (!D->SemainesFeriees.EstVide()) {
+        D->DomaineCours->SetDomaineFerie(D->SemainesFeriees);
+        D->DomaineCours->SetCouleurPoliceFerie(Rvb(Qt::white));
+        D->DomaineCours->SetTraitementCouleurPoliceFerie(TTraitementCouleur::Tc_Correspondante);
+        D->DomaineCours->SetFerieGrasBarre(true);
+    }
+    D->DomaineCours->SetDomaine(Moins(AMonde.SemainesTraitement(), D->SemainesFeriees));
+    // A week cell's hint is the date of its first day.
+    D->HintSemaine = [premiereDate](int32_t ASemaine) {
+        return TMethodesCalendrier::PlusXSemainesEnChaine(premiereDate, ASemaine - 1);
+    };
+    D->DomaineCours->SurAccederInfoFantome = [this](TSXSkinCustomDomaine&, int32_t ASemaine) {
+        return D->HintSemaine(ASemaine);
+    };
     periode->addWidget(D->DomaineCours);
     auto* ligneDuree = new QHBoxLayout;
     D->LabelDuree = Nomme(new QLabel(D->GroupBoxPeriodeConcernee), "LabelDuree");
@@ -260,6 +290,7 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* AProprietaire, IMo
     // Owned by their parent widget.
     D->Liste = FairePossede<TListeSallesLibres>(D->PanelSalleLibre, D->Reglages).release();
     D->Liste->setMinimumHeight(120);
+    D->Liste->HintSemaine = [this](uint32_t ASemaine) { return D->HintSemaine(int32_t(ASemaine)); };
     gauche->addWidget(D->Liste, 1);
     auto* compteurs = new QHBoxLayout;
     D->CompteurExtraits = Nomme(new QLabel(QStringLiteral("0"), D->PanelSalleLibre), "RechercheListeSalles5Extraits");
@@ -302,10 +333,13 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* AProprietaire, IMo
     connect(d.rbAuMoinsUne, &QRadioButton::clicked, this, reinitialiserSiResultat);
     connect(d.rbToutesLesRubriques, &QRadioButton::clicked, this, reinitialiserSiResultat);
     connect(d.ChoixRubriquesTreeControl, &QTreeWidget::itemChanged, this, reinitialiserSiResultat);
+    // Enter in the capacity box goes on to the room families.
+    d.Effectif->installEventFilter(this);
     connect(d.Effectif, &QSpinBox::valueChanged, this, siRempli([this] {
                 D->EffectifMax = uint32_t(std::max(0, D->Effectif->value()));
                 ToutReinitialiser();
             }));
+    connect(d.CBSite, &QComboBox::currentIndexChanged, this, [this] { ColorerSites(); });
     connect(d.CBSite, &QComboBox::currentIndexChanged, this, siRempli([this] {
                 const int32_t i = D->CBSite->currentIndex();
                 D->SiteConcerne = i >= 1 && size_t(i) <= D->Sites.size() ? D->Sites[size_t(i) - 1].Numero : 0;
@@ -461,6 +495,35 @@ TResultatSallesLibres& TFicRechercheSallesLibres::Resultat()
     return D->Resultat;
 }
 
+// Sites other than the preferred one are drawn in red while a preferred site is set, in the list
+// and in the closed box.
+void TFicRechercheSallesLibres::ColorerSites()
+{
+    QComboBox& sites = *D->CBSite;
+    const int32_t preferentiel = int32_t(D->NoSitePreferentiel);
+    const auto couleur = [preferentiel](int32_t AItem) {
+        return preferentiel != 0 && AItem != 0 && AItem != preferentiel ? QColor(Qt::red) : QColor(Qt::black);
+    };
+    for (int32_t i = 0; i < sites.count(); ++i)
+        sites.setItemData(i, QBrush(couleur(i)), Qt::ForegroundRole);
+    QPalette palette = sites.palette();
+    palette.setColor(QPalette::Text, couleur(sites.currentIndex()));
+    palette.setColor(QPalette::ButtonText, couleur(sites.currentIndex()));
+    sites.setPalette(palette);
+}
+
+bool TFicRechercheSallesLibres::eventFilter(QObject* AObjet, QEvent* AEvenement)
+{
+    if (AObjet == D->Effectif && AEvenement->type() == QEvent::KeyPress) {
+        const int touche = static_cast<QKeyEvent*>(AEvenement)->key();
+        if ((touche == Qt::Key_Return || touche == Qt::Key_Enter) && D->ChoixRubriquesTreeControl->isVisible()) {
+            D->ChoixRubriquesTreeControl->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return TImplFrameAffichageClientGraphique::eventFilter(AObjet, AEvenement);
+}
+
 void TFicRechercheSallesLibres::ToutReinitialiser()
 {
     if (D->GrilleSalles->isEnabled()) {
@@ -556,6 +619,7 @@ void TFicRechercheSallesLibres::ActualiserCadre(bool)
             d.CBSite->addItem(s.Nom);
         d.CBSite->setCurrentIndex(int32_t(d.NoSitePreferentiel));
         d.SiteConcerne = d.NoSitePreferentiel == 0 ? 0 : d.Sites[d.NoSitePreferentiel - 1].Numero;
+        ColorerSites();
     };
     if (genre == TypeGenreListe::GL_Cours)
         remplirSites(m.RangSiteCoursCourant());
@@ -633,7 +697,8 @@ void TFicRechercheSallesLibres::ActualiserCadre(bool)
         }
         duree = std::clamp<uint32_t>(duree, 1, std::max<uint32_t>(1, m.PlacesParJour()));
         m.DefinirDureeRecherche(duree);
-        const TypeDomaine saisies = d.DomaineCours->Domaine().EstVide() ? m.SemainesTraitement() : d.DomaineCours->Domaine();
+        const TypeDomaine saisies = d.DomaineCours->Domaine().EstVide() ? Moins(m.SemainesTraitement(), d.SemainesFeriees)
+                                                                       : d.DomaineCours->Domaine();
         fiche = m.PreparerFiche(d.ModeRecherche, saisies, duree);
         fiche.Duree = duree;
         d.DomaineCours->SetMaskDomaine(Moins(DomainePlein, verrouillees));

@@ -51,8 +51,11 @@ protected:
     void Entrer() override;
     void Sortir() override;
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
+    bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
 
 private:
+    void ColorerSites();
+
     struct TDonnees;
     Possede<TDonnees> D;
 };

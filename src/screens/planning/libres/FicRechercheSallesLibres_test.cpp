@@ -12,9 +12,11 @@
 #include "display/arbre/CadreProvisoire.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "platform/rtl/Possede.h"
+#include "values/temps/MethodesCalendrier.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -135,6 +137,79 @@ TEST_F(SallesLibresEcran, FamillesEtSitesPassentALaRecherche)
     EXPECT_EQ(FMonde.Recherches[0].SousFamilles, std::vector<uint32_t>{42});
     EXPECT_FALSE(FMonde.Recherches[0].ToutesRubriques);
     EXPECT_EQ(FMonde.Recherches[0].Site, 9u);
+}
+
+// The course's week editor, booking mode: the weeks whose days are all public holidays marked
+// and left out of the weeks unless the user places courses on holidays, calendar weeks as the
+// user shows them, week numbers on one digit from the base's first date; each week cell of the
+// editor and of the cumulative row hints the date of the week's first day.
+TEST_F(SallesLibresEcran, LEditeurDesSemainesMarqueLesFeriesEtDateLesSemaines)
+{
+    struct Cas
+    {
+        const char* Nom;
+        bool SurJourFerie, Calendaires;
+    };
+    const Cas cas[] = {{"feries exclus", false, true}, {"placement sur jours feries", true, false}};
+    const TypeDomaine feriees(TypeDomaine::BitsIntervalle(3, 4));
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        FMonde.Genre = TypeGenreListe::GL_Salle;
+        FMonde.Feriees = feriees;
+        FMonde.SurJourFerie = c.SurJourFerie;
+        FMonde.Calendaires = c.Calendaires;
+        Ouvrir();
+        auto* e = Controle<TSXSkinCustomDomaine>("DomaineCours");
+        ASSERT_NE(e, nullptr);
+        const TypeDomaine attendues = c.SurJourFerie ? FMonde.Semaines
+                                                     : TypeDomaine(FMonde.Semaines.Masquee() & ~feriees.Masquee());
+        EXPECT_EQ(e->Domaine(), attendues);
+        EXPECT_EQ(e->DomaineFerie(), c.SurJourFerie ? DomaineVide : feriees);
+        EXPECT_EQ(e->FerieGrasBarre(), !c.SurJourFerie);
+        if (!c.SurJourFerie) {
+            EXPECT_EQ(e->CouleurPoliceFerie(), 0xFFFFFF) << "white marks";
+            EXPECT_EQ(e->TraitementCouleurPoliceFerie(), TTraitementCouleur::Tc_Correspondante);
+        }
+        EXPECT_EQ(e->SemainesCalendaires(), c.Calendaires);
+        EXPECT_TRUE(e->Sur1Chiffre());
+        EXPECT_EQ(e->MaskDomaine(), TypeDomaine(DomainePlein.Masquee() & ~FMonde.Verrouillees.Masquee()));
+        const TDateTime premiere = FMonde.TempsJoursHoraires().PremiereDate;
+        ASSERT_TRUE(e->SurAccederInfoFantome);
+        EXPECT_EQ(e->SurAccederInfoFantome(*e, 3), TMethodesCalendrier::PlusXSemainesEnChaine(premiere, 2));
+        const QPoint cumul = Liste()->RectangleSemaine(Liste()->RectangleCumul(), 5).center();
+        EXPECT_EQ(Liste()->HintEn(cumul), TMethodesCalendrier::PlusXSemainesEnChaine(premiere, 4));
+        EXPECT_TRUE(Liste()->HintEn(QPoint(1, 1)).isEmpty()) << "no hint over the titles";
+        FParent.reset();
+    }
+}
+
+// With a preferred site, the other sites are red in the list and in the closed box.
+TEST_F(SallesLibresEcran, LesSitesNonPreferesSontEnRouge)
+{
+    FMonde.SitesBase = {{7, QStringLiteral("Nord")}, {9, QStringLiteral("Sud")}};
+    FMonde.RangSite = 2;
+    Ouvrir();
+    auto* sites = Controle<QComboBox>("CBSite");
+    const auto couleur = [sites](int AItem) { return sites->itemData(AItem, Qt::ForegroundRole).value<QBrush>().color(); };
+    EXPECT_EQ(couleur(0), QColor(Qt::black)) << "every site";
+    EXPECT_EQ(couleur(1), QColor(Qt::red));
+    EXPECT_EQ(couleur(2), QColor(Qt::black)) << "the preferred site";
+    EXPECT_EQ(sites->palette().color(QPalette::Text), QColor(Qt::black));
+    sites->setCurrentIndex(1);
+    EXPECT_EQ(sites->palette().color(QPalette::Text), QColor(Qt::red));
+}
+
+// Enter in the capacity box moves on to the room families.
+TEST_F(SallesLibresEcran, EntreeDansLaCapaciteVaAuxFamilles)
+{
+    FMonde.Familles = {{QStringLiteral("Équipement"), {{41, QStringLiteral("Vidéo")}}}};
+    Ouvrir();
+    FParent->activateWindow();
+    QApplication::setActiveWindow(FParent.get());
+    auto* effectif = Controle<QWidget>("Effectif");
+    effectif->setFocus();
+    QTest::keyClick(effectif, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), Controle<QWidget>("ChoixRubriquesTreeControl"));
 }
 
 TEST_F(SallesLibresEcran, UneDureeReserveePlusLongueQueLeJourRevientAUneHeure)

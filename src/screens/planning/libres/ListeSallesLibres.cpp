@@ -5,7 +5,9 @@
 #include "platform/rtl/Possede.h"
 
 #include <QMouseEvent>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QPainterPath>
 #include <QScrollBar>
 
@@ -60,6 +62,9 @@ void TListeSallesLibres::EditerSemaines(uint32_t ARang)
         FEditeur->SetEditionValeur(false);
         FEditeur->SetCouleurSelection(FReglages.SemainesCumul.red() | (FReglages.SemainesCumul.green() << 8)
                                       | (FReglages.SemainesCumul.blue() << 16));
+        FEditeur->SurAccederInfoFantome = [this](TSXSkinCustomDomaine&, int32_t ASemaine) {
+            return HintSemaine && ASemaine >= 1 ? HintSemaine(uint32_t(ASemaine)) : QString();
+        };
         FEditeur->SurPostModificationDomaine = [this](TSXSkinCustomDomaine& AEditeur) {
             TResultatSallesLibres::TLigne ligne;
             if (FRangEdite == 0 || !Ligne || !Ligne(FRangEdite, ligne) || !ligne.Salle.EditeurDomaine)
@@ -253,6 +258,31 @@ void TListeSallesLibres::mousePressEvent(QMouseEvent* AEvent)
         MasquerEditeur();
         SurClic(rang);
     }
+}
+
+QString TListeSallesLibres::HintEn(const QPoint& APoint) const
+{
+    const QRect cumul = RectangleCumul();
+    if (!HintSemaine || !cumul.contains(APoint))
+        return {};
+    for (uint32_t s = 1; s <= uint32_t(NombreSemainesListe); ++s)
+        if (RectangleSemaine(cumul, s).contains(APoint))
+            return HintSemaine(s);
+    return {};
+}
+
+bool TListeSallesLibres::event(QEvent* AEvent)
+{
+    if (AEvent->type() == QEvent::ToolTip) {
+        const auto* aide = static_cast<QHelpEvent*>(AEvent);
+        const QString texte = HintEn(aide->pos());
+        if (texte.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(aide->globalPos(), texte, this);
+        return true;
+    }
+    return QWidget::event(AEvent);
 }
 
 void TListeSallesLibres::wheelEvent(QWheelEvent* AEvent)

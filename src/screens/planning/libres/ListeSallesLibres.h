@@ -53,8 +53,13 @@ public:
     std::function<void(uint32_t ARang)> SurClic;
     // The weeks taken in a room changed in the editor.
     std::function<void()> SurModificationSemaines;
+    // The hint of week ASemaine (from 1) over the cumulative row and in the room's week editor.
+    std::function<QString(uint32_t ASemaine)> HintSemaine;
+    // The hint at a point of the list: a week of the cumulative row's; empty elsewhere.
+    QString HintEn(const QPoint& APoint) const;
 
 protected:
+    bool event(QEvent* AEvent) override;
     void paintEvent(QPaintEvent* AEvent) override;
     void mousePressEvent(QMouseEvent* AEvent) override;
     void wheelEvent(QWheelEvent* AEvent) override;

@@ -126,6 +126,8 @@ struct IMondeRechercheSallesLibres
     virtual TypeDomaine SemainesTraitement() const = 0;
     // The base's time grid, which titles the place grid's days and hours.
     virtual TTempsJoursHoraires TempsJoursHoraires() const = 0;
+    // The weeks of the year whose seven days are all public holidays.
+    virtual TypeDomaine SemainesFeriees() const = 0;
 
     // ---- the current list and the connected user
     virtual TypeGenreListe GenreListeCourant() const = 0;
@@ -155,6 +157,9 @@ struct IMondeRechercheSallesLibres
 
     // ---- the user's settings and the state kept between showings
     virtual TypeChampsDuTriSallesLibres ChampTri() const = 0;
+    // The week editors number calendar weeks; courses may be placed on public holidays.
+    virtual bool SemainesCalendaires() const = 0;
+    virtual bool PlacementSurJourFerie() const = 0;
     virtual bool LibresAuMoinsUneSemaine() const = 0;
     virtual void DefinirLibresAuMoinsUneSemaine(bool AValeur) = 0;
     virtual uint32_t ModeleCoursCourant() const = 0;

@@ -63,6 +63,7 @@ struct TMondeRechercheSallesLibresEssai : IMondeRechercheSallesLibres
             jours.Inclure(TypeJourOV(JourLundi + j));
         return test::TempsEssai(ParJour, ParHeure, jours);
     }
+    TypeDomaine SemainesFeriees() const override { return Feriees; }
 
     // ---- the current list and the connected user
     TypeGenreListe GenreListeCourant() const override { return Genre; }
@@ -87,6 +88,8 @@ struct TMondeRechercheSallesLibresEssai : IMondeRechercheSallesLibres
 
     // ---- settings and kept state
     TypeChampsDuTriSallesLibres ChampTri() const override { return Tri; }
+    bool SemainesCalendaires() const override { return Calendaires; }
+    bool PlacementSurJourFerie() const override { return SurJourFerie; }
     bool LibresAuMoinsUneSemaine() const override { return AuMoinsUneSemaine; }
     void DefinirLibresAuMoinsUneSemaine(bool A) override { AuMoinsUneSemaine = A; }
     uint32_t ModeleCoursCourant() const override { return ModeleCourant; }
@@ -249,6 +252,8 @@ struct TMondeRechercheSallesLibresEssai : IMondeRechercheSallesLibres
     std::vector<TModeleCoursSalles> Modeles;
     TypeChampsDuTriSallesLibres Tri = TypeChampsDuTriSallesLibres::TriNomSL;
     bool AuMoinsUneSemaine = false;
+    TypeDomaine Feriees;
+    bool Calendaires = false, SurJourFerie = false;
     uint32_t ModeleCourant = 0;
     uint8_t Perimetre = 2;
     uint32_t Duree = 0, DureeFiche = 0;

@@ -104,6 +104,7 @@ public:
     {
         return test::TempsEssai(PlacesParJour(), 2, JoursLundiASamedi);
     }
+    TypeDomaine SemainesFeriees() const override { return DomaineVide; }
     TypeGenreListe GenreListeCourant() const override { return TypeGenreListe::GL_Cours; }
     uint32_t NombreSelectionnes() const override { return 1; }
     std::optional<TDemandeSelectionnee> DemandeSelectionnee() const override { return std::nullopt; }
@@ -122,6 +123,8 @@ public:
     uint32_t NombreSallesExtraites() const override { return 0; }
     uint32_t NombreSalles() const override { return 0; }
     TypeChampsDuTriSallesLibres ChampTri() const override { return TypeChampsDuTriSallesLibres::TriNomSL; }
+    bool SemainesCalendaires() const override { return false; }
+    bool PlacementSurJourFerie() const override { return false; }
     bool LibresAuMoinsUneSemaine() const override { return false; }
     void DefinirLibresAuMoinsUneSemaine(bool) override {}
     uint32_t ModeleCoursCourant() const override { return 0; }

@@ -689,7 +689,15 @@ bool TFicheListeClasse::ListeClassesSurRequeteDeplacement(int32_t ARow)
 // the parts' deletion being told that the user already confirmed.
 void TFicheListeClasse::ListeClassesSurSuppression()
 {
-    if (EnConsultation() || !FTableAffichage || FMonde.CurseurSurGrilleDeLaSelection())
+    // Rows dragged out of the list and released over a timetable grid are the grid's, in
+    // consultation too: it shows the first of them, nothing is deleted.
+    if (!FListeClasses->Liste()->SuppressionClavier && FMonde.CurseurSurGrilleDeLaSelection()) {
+        const std::vector<uint32_t> ressources = GetSelectionTriee();
+        if (!ressources.empty())
+            (void)FMonde.DeposerSurGrille(ressources.front());
+        return;
+    }
+    if (EnConsultation() || !FTableAffichage)
         return;
     const IPtr<IAffichageListeOV> garde = GardeVie();
     const std::vector<uint32_t> relations = VersVecteurClasses(GetSelection());

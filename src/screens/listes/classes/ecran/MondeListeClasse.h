@@ -79,8 +79,12 @@ struct IMondeListeClasse : IMondeColonnesClasse
     virtual void ModifierDeploiementPartition(uint32_t APartition, bool ADeployee) = 0;
 
     // ---- deletions
-    // The pointer is over a timetable grid that shows the first selected promotion.
+    // The pointer is over a timetable grid: rows dragged out of the list and released there are the
+    // grid's, and the list deletes nothing.
     virtual bool CurseurSurGrilleDeLaSelection() = 0;
+    // The promotion or part of the first dragged row dropped on the grid under the pointer: shown there, or
+    // its tab's display shown with its row selected; false when the grid refused it.
+    virtual bool DeposerSurGrille(uint32_t ARessource) = 0;
     // The resources of those relation rows deleted after the user's confirmation: whether to go
     // on, and in AConfirme whether the user confirmed.
     virtual bool SupprimerRessourcesAvecConfirmation(const std::vector<uint32_t>& ARelations, bool& AConfirme) = 0;

@@ -136,7 +136,12 @@ public:
     bool DansOngletEtudiants() override { return true; }
     void RafraichirAffichageCourant(bool) override { ++Rafraichissements; }
     void ActualiserApresVisibilite() override { ++Rafraichissements; }
-    bool CurseurSurGrilleDeLaSelection() override { return false; }
+    bool CurseurSurGrilleDeLaSelection() override { return SurGrille; }
+    bool DeposerSurGrille(uint32_t ARessource) override
+    {
+        Deposees.push_back(ARessource);
+        return true;
+    }
     IPtr<IServiceEleve> ServiceEleve() override { return IPtr<IServiceEleve>(Service.get()); }
     bool SupprimerEleves(const std::vector<uint32_t>& AEleves) override
     {
@@ -222,6 +227,9 @@ public:
     int Dialogues = 0;
     int ChoixAppliques = 0;
     int ChoixMemorises = 0;
+    // The pointer over a grid, and the resources dropped on it.
+    bool SurGrille = false;
+    std::vector<uint32_t> Deposees;
 };
 
 using TMondeFicheListeEtudiantsEssai = TMondeFicheListeEtudiantsEssaiSur<IMondeFicheListeEtudiants>;

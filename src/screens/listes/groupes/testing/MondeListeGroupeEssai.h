@@ -129,6 +129,11 @@ public:
         }
     }
     bool CurseurSurGrilleDeLaSelection() override { return SurGrille; }
+    bool DeposerSurGrille(uint32_t ARessource) override
+    {
+        Deposees.push_back(ARessource);
+        return true;
+    }
     bool SupprimerGroupes(const std::vector<uint32_t>& ARelations) override
     {
         Suppressions.insert(Suppressions.end(), ARelations.begin(), ARelations.end());
@@ -165,6 +170,8 @@ public:
     QStringList Affichages;
     std::vector<uint32_t> Deploiements;
     std::vector<uint32_t> Suppressions;
+    // The groups dropped on a grid.
+    std::vector<uint32_t> Deposees;
 };
 
 } // namespace orv::test

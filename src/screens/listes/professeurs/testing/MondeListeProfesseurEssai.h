@@ -173,7 +173,12 @@ public:
         }
         return Prof(ANom, APrenom);
     }
-    bool CurseurSurGrilleDeLaSelection() override { return false; }
+    bool CurseurSurGrilleDeLaSelection() override { return SurGrille; }
+    bool DeposerSurGrille(uint32_t ARessource) override
+    {
+        Deposees.push_back(ARessource);
+        return true;
+    }
     bool SupprimerProfesseurs(const std::vector<uint32_t>& ARelations) override
     {
         Suppressions.insert(Suppressions.end(), ARelations.begin(), ARelations.end());
@@ -218,6 +223,9 @@ public:
     int Personnalisations = 0;
     QStringList Creations;
     std::vector<uint32_t> Suppressions;
+    // The pointer over a grid, and the resources dropped on it.
+    bool SurGrille = false;
+    std::vector<uint32_t> Deposees;
 };
 
 } // namespace orv::test

@@ -593,7 +593,15 @@ bool TFicheListeSalle::ListeSallesSurRequeteSuppression(int32_t ARow)
 
 void TFicheListeSalle::ListeSallesSurSuppression()
 {
-    if (EnConsultation() || !FTableAffichage || FMonde.CurseurSurGrilleDeLaSelection())
+    // Rows dragged out of the list and released over a timetable grid are the grid's, in
+    // consultation too: it shows the first of them, nothing is deleted.
+    if (!FListeSalles->Liste()->SuppressionClavier && FMonde.CurseurSurGrilleDeLaSelection()) {
+        const std::vector<uint32_t> ressources = GetSelectionTriee();
+        if (!ressources.empty())
+            (void)FMonde.DeposerSurGrille(ressources.front());
+        return;
+    }
+    if (EnConsultation() || !FTableAffichage)
         return;
     const IPtr<IAffichageListeOV> garde = GardeVie();
     const std::vector<uint32_t> relations = VersVecteur(GetSelection());

@@ -94,8 +94,12 @@ struct IMondeListeSalle
     virtual bool ModifierAccessibleALaReservation(uint32_t ASalle, bool AValeur, QString& AMessage) = 0;
     // The attached-documents dialog of the room.
     virtual void EditerDocumentsJoints(uint32_t ASalle) = 0;
-    // The pointer is over a timetable grid that shows the first selected room (it deletes then).
+    // The pointer is over a timetable grid: rows dragged out of the list and released there are the
+    // grid's, and the list deletes nothing.
     virtual bool CurseurSurGrilleDeLaSelection() = 0;
+    // The room of the first dragged row dropped on the grid under the pointer: shown there, or
+    // its tab's display shown with its row selected; false when the grid refused it.
+    virtual bool DeposerSurGrille(uint32_t ARessource) = 0;
     // The rooms of those relations deleted after the user's confirmation; whether anything was.
     virtual bool SupprimerSalles(const std::vector<uint32_t>& ARelations) = 0;
 

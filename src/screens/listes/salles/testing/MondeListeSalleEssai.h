@@ -177,7 +177,12 @@ public:
         return true;
     }
     void EditerDocumentsJoints(uint32_t ASalle) override { Documents.push_back(ASalle); }
-    bool CurseurSurGrilleDeLaSelection() override { return false; }
+    bool CurseurSurGrilleDeLaSelection() override { return SurGrille; }
+    bool DeposerSurGrille(uint32_t ARessource) override
+    {
+        Deposees.push_back(ARessource);
+        return true;
+    }
     bool SupprimerSalles(const std::vector<uint32_t>& ARelations) override
     {
         Suppressions.insert(Suppressions.end(), ARelations.begin(), ARelations.end());
@@ -217,6 +222,9 @@ public:
     QStringList Creations;
     std::vector<uint32_t> Documents;
     std::vector<uint32_t> Suppressions;
+    // The pointer over a grid, and the resources dropped on it.
+    bool SurGrille = false;
+    std::vector<uint32_t> Deposees;
 };
 
 } // namespace orv::test

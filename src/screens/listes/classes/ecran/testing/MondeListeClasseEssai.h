@@ -187,7 +187,12 @@ public:
     int32_t ClasseResolution() override { return 0; }
     void BasculerDeploiementPromotion(uint32_t AClasse, bool) override { PromotionsBasculees.push_back(AClasse); }
     void ModifierDeploiementPartition(uint32_t APartition, bool) override { PartitionsBasculees.push_back(APartition); }
-    bool CurseurSurGrilleDeLaSelection() override { return false; }
+    bool CurseurSurGrilleDeLaSelection() override { return SurGrille; }
+    bool DeposerSurGrille(uint32_t ARessource) override
+    {
+        Deposees.push_back(ARessource);
+        return true;
+    }
     bool SupprimerRessourcesAvecConfirmation(const std::vector<uint32_t>& ARelations, bool& AConfirme) override
     {
         ++Commun.Confirmations;
@@ -238,6 +243,9 @@ public:
     std::vector<uint32_t> PromotionsBasculees, PartitionsBasculees;
     std::vector<uint32_t> RelationsSupprimees, PartiesSupprimees;
     bool PartiesDejaConfirmees = false;
+    // The pointer over a grid, and the resources dropped on it.
+    bool SurGrille = false;
+    std::vector<uint32_t> Deposees;
 };
 
 } // namespace orv::test
