@@ -72,7 +72,6 @@ public:
     // The lines the kind failed to process.
     int32_t NbLignesErreurs() const { return FNbLignesErreurs; }
     void SetNbLignesErreurs(int32_t AValeur) { FNbLignesErreurs = AValeur; }
-    void SetNbLigneIgnoree(int32_t AValeur) { FNbLigneIgnoree = AValeur; }
 
 private:
     struct TEntree

@@ -1,6 +1,7 @@
 #include "exchange/vues/ViewImportExportTable.h"
 
 #include "core/proprietes/Proprietes.h"
+#include "exchange/moteur/CibleExport.h"
 #include "exchange/moteur/CorrespondanceExport.h"
 #include "exchange/moteur/Export.h"
 #include "exchange/moteur/OptionsFormatImportExport.h"
