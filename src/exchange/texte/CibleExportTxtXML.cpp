@@ -22,8 +22,23 @@ bool EstCaractereNomXML(QChar c)
 // The text with "&", "<" and ">" escaped (and the double quote in an attribute); the characters
 // XML cannot carry at all (most control characters, lone surrogates) written as "?", so that the
 // file always parses.
+bool EstSansEchappement(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u >= 0x20 && u != u'&' && u != u'<' && u != u'>' && u != u'"' && !c.isSurrogate() && u < 0xFFFE;
+}
+
 QString TexteXML(const QString& ATexte, bool AAttribut)
 {
+    // Most values need nothing: they are kept as they are.
+    bool tel = true;
+    for (QChar c : ATexte)
+        if (!EstSansEchappement(c)) {
+            tel = false;
+            break;
+        }
+    if (tel)
+        return ATexte;
     QString r;
     r.reserve(ATexte.size());
     const qsizetype n = ATexte.size();
@@ -134,11 +149,17 @@ void TCibleExportTxtXML::EcrireChampXML(TChampImportExport& AChamp, QString& ATe
         throw EWrappeurExceptionChampImportExport(AChamp.Nom(), QString::fromUtf8(e.what()));
     }
     const QString texte = valeur.toString();
-    if (texte.isEmpty())
-        ATexte += QLatin1Char('<') + nom + QStringLiteral("/>") + KSautDeLigne;
-    else
-        ATexte += QLatin1Char('<') + nom + QLatin1Char('>') + TexteXML(texte, false) + QStringLiteral("</") + nom +
-                  QLatin1Char('>') + KSautDeLigne;
+    ATexte += QLatin1Char('<');
+    ATexte += nom;
+    if (texte.isEmpty()) {
+        ATexte += QLatin1String("/>\r\n");
+        return;
+    }
+    ATexte += QLatin1Char('>');
+    ATexte += TexteXML(texte, false);
+    ATexte += QLatin1String("</");
+    ATexte += nom;
+    ATexte += QLatin1String(">\r\n");
 }
 
 void TCibleExportTxtXML::ExporterTuple(TCorrespondanceExport& ACorrespondance)
