@@ -1,0 +1,158 @@
+#include "exchange/texte/SourceImportTxt.h"
+
+#include "core/serialisation/Stream.h"
+#include "exchange/moteur/CorrespondanceImport.h"
+#include "exchange/moteur/ExceptionsImportExport.h"
+#include "exchange/texte/Messages.h"
+#include "exchange/texte/TextStreamWriter.h"
+#include "exchange/texte/internal/ValeursSeparees.h"
+#include "runtime/application/Progression.h"
+
+#include <QVariant>
+
+namespace orv {
+
+TSourceImportTxt::TSourceImportTxt(TStream& AStream, QChar ASeparateurChamps, int32_t ANbLignesIgnorees,
+                                   TOptionsFormatImportExport& AOptionsFormat, const TEncodage& AEncodingSiPasBOM)
+    : FReader(FairePossede<TTextStreamReader>(&AStream, AEncodingSiPasBOM)),
+      FSeparateurChamps(ASeparateurChamps),
+      FNbLignesIgnorees(ANbLignesIgnorees)
+{
+    FOptionsFormat = &AOptionsFormat;
+}
+
+TSourceImportTxt::TSourceImportTxt(Possede<TStream> AStream, QChar ASeparateurChamps, int32_t ANbLignesIgnorees,
+                                   TOptionsFormatImportExport& AOptionsFormat, const TEncodage& AEncodingSiPasBOM)
+    : FStreamPossede(std::move(AStream)),
+      FReader(FairePossede<TTextStreamReader>(FStreamPossede.get(), AEncodingSiPasBOM)),
+      FSeparateurChamps(ASeparateurChamps),
+      FNbLignesIgnorees(ANbLignesIgnorees)
+{
+    FOptionsFormat = &AOptionsFormat;
+}
+
+TSourceImportTxt::~TSourceImportTxt() = default;
+
+void TSourceImportTxt::PreparerFinsDeGuillemets()
+{
+    const QStringList& lignes = FReader->AllLines();
+    const int32_t n = static_cast<int32_t>(lignes.size());
+    FFinGuillemets.assign(static_cast<size_t>(n) + 1, n);
+    for (int32_t j = n - 1; j >= 0; --j)
+        FFinGuillemets[static_cast<size_t>(j)] =
+            FinitDansGuillemets(lignes[j], FSeparateurChamps, true) ? FFinGuillemets[static_cast<size_t>(j) + 1] : j;
+}
+
+QString TSourceImportTxt::LireLigneLogique()
+{
+    const int32_t premiere = FReader->NumeroLigne();
+    QString ligne = FReader->ReadLine();
+    const int32_t suivante = premiere + 1;
+    if (suivante >= FReader->GetNbLignes() || !FinitDansGuillemets(ligne, FSeparateurChamps, false))
+        return ligne;
+    // A quoted value left open goes on over the next lines up to its closing quote; never closed,
+    // it ends with its own line, so that one stray quote cannot swallow the rest of the file.
+    if (FFinGuillemets.empty())
+        PreparerFinsDeGuillemets();
+    const int32_t derniere = FFinGuillemets[static_cast<size_t>(suivante)];
+    if (derniere >= FReader->GetNbLignes())
+        return ligne;
+    for (int32_t j = suivante; j <= derniere; ++j) {
+        ligne += FReader->SautDeLigneApres(j - 1);
+        ligne += FReader->ReadLine();
+    }
+    return ligne;
+}
+
+QStringList TSourceImportTxt::LireLigneDecoupee()
+{
+    return DecouperValeursSeparees(LireLigneLogique(), FSeparateurChamps);
+}
+
+void TSourceImportTxt::IgnorerLignes()
+{
+    for (int32_t i = 0; i < FNbLignesIgnorees && !FReader->Eof(); ++i)
+        LireLigneLogique();
+}
+
+void TSourceImportTxt::InitialiserSource()
+{
+    // The conversions follow the symbols of the format options (never the machine's locale).
+    FReader->Rembobiner();
+    FFinGuillemets.clear();
+    if (FProgression) {
+        FProgression->SetValeurMax(static_cast<uint32_t>(GetNbLignes()));
+        FProgression->SetValeur(0);
+    }
+    FReader->GetNbLignes();
+    IgnorerLignes();
+    FCompteur = 0;
+}
+
+bool TSourceImportTxt::ProchainTupleImport()
+{
+    // Loading first: before it the reader cannot tell an empty stream from a full one.
+    FReader->GetNbLignes();
+    if (FNombreTuple != -1 && FCompteur >= FNombreTuple)
+        return false;
+    return !FReader->Eof();
+}
+
+void TSourceImportTxt::ImporterTuple(TCorrespondanceImport& ACorrespondance)
+{
+    FReader->GetNbLignes();
+    if (FReader->Eof())
+        throw EExceptionImportExport(QString::fromUtf8(MessagesTexteImportExport::ImportApresFin));
+    struct TApresTuple
+    {
+        TSourceImportTxt& Source;
+        ~TApresTuple()
+        {
+            if (Source.FProgression)
+                Source.FProgression->SetValeur(static_cast<uint32_t>(Source.FReader->NumeroLigne()));
+            ++Source.FCompteur;
+        }
+    } apres{*this};
+    const QStringList valeurs = LireLigneDecoupee();
+    FStrLigne = JoindreValeursSeparees(valeurs, FSeparateurChamps, QLatin1Char('"'));
+    const int32_t nombre = ACorrespondance.NbChampsSources();
+    for (int32_t i = 0; i < nombre; ++i)
+        ACorrespondance.NotifierDonneeImport(GetChampSource(i), *FOptionsFormat,
+                                             QVariant(i < valeurs.size() ? valeurs[i] : QString()));
+}
+
+void TSourceImportTxt::InitialiserCorrespondance(Possede<TCorrespondanceImport>& ACorrespondance)
+{
+    FReader->Rembobiner();
+    FFinGuillemets.clear();
+    FReader->GetNbLignes();
+    IgnorerLignes();
+    if (FReader->Eof())
+        return;
+    const QStringList valeurs = LireLigneDecoupee();
+    if (valeurs.isEmpty())
+        return;
+    if (ACorrespondance)
+        ACorrespondance->Vider();
+    else
+        ACorrespondance = FairePossede<TCorrespondanceImport>(true);
+    FChampSource.clear();
+    for (qsizetype k = 1; k <= valeurs.size(); ++k) {
+        const QString nom = QString::number(k);
+        FChampSource.append(nom);
+        ACorrespondance->Associer(nom, nullptr);
+    }
+}
+
+int32_t TSourceImportTxt::GetNbLignes() { return FReader->GetNbLignes(); }
+
+void TSourceImportTxt::CopierLignesIgnorees(TTextStreamWriter& AWriter)
+{
+    FReader->Rembobiner();
+    FFinGuillemets.clear();
+    FReader->GetNbLignes();
+    for (int32_t i = 0; i < FNbLignesIgnorees && !FReader->Eof(); ++i)
+        AWriter.EcrireLigne(LireLigneLogique());
+}
+
+} // namespace orv
