@@ -9,7 +9,7 @@
 
 #include "app/archives/ArchivesForgeesEssai.h"
 #include "core/objet/ObjetInterfacable.h"
-#include "data/testing/PetitDisqueEssai.h"
+#include "platform/testing/PetitDisqueEssai.h"
 #include "data/testing/SystemeFichiersEssai.h"
 #include "runtime/application/Progression.h"
 

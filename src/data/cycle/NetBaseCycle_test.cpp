@@ -11,7 +11,7 @@
 #include "data/base/NetBase.h"
 #include "data/cycle/CompactageNetBase.h"
 #include "data/cycle/CompresseurZipFichier.h"
-#include "data/testing/PetitDisqueEssai.h"
+#include "platform/testing/PetitDisqueEssai.h"
 #include "data/testing/SystemeFichiersEssai.h"
 #include "data/testing/BaseFichierEssai.h"
 #include "platform/rtl/Guid.h"

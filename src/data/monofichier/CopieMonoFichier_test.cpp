@@ -6,7 +6,7 @@
 
 #include "core/serialisation/CausesErreur.h"
 #include "data/fichier/FichierReseau.h"
-#include "data/testing/PetitDisqueEssai.h"
+#include "platform/testing/PetitDisqueEssai.h"
 #include "data/testing/SystemeFichiersEssai.h"
 
 #include <QDir>
