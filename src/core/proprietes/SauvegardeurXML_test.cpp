@@ -4,6 +4,7 @@
 #include "core/proprietes/DocumentXML.h"
 
 #include "core/outils/LimitesLecture.h"
+#include "platform/testing/PetitDisqueEssai.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -271,4 +272,35 @@ TEST(SauvegardeurXML, EnregistrementEchoueSansToucherLAncienFichier)
     EXPECT_FALSE(statut.Message().isEmpty());
     QDomDocument relu;
     EXPECT_FALSE(ChargerDocumentXML(dir.filePath(QStringLiteral("absent/x.xml")), relu));
+}
+
+TEST(SauvegardeurXML, UnDisquePleinGardeLeDocumentPrecedent)
+{
+    QTemporaryDir dir;
+    test::TPetitDisqueEssai disque(dir.filePath(QStringLiteral("disque")), 512 * 1024);
+    if (!disque.Monte())
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    const QString chemin = disque.Chemin(QStringLiteral("Options.xml"));
+    QDomDocument precedent;
+    precedent.appendChild(precedent.createElement(QStringLiteral("Options")));
+    ASSERT_TRUE(EnregistrerDocumentXML(precedent, chemin));
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray octets = f.readAll();
+    f.close();
+
+    // A document of some 40 KB on a disk with 8 KiB left: its end does not fit.
+    QDomDocument doc;
+    doc.appendChild(doc.createElement(QStringLiteral("Options")));
+    TProprietes p;
+    for (int i = 0; i < 1000; ++i)
+        p.Ajouter(QStringLiteral("Cle%1").arg(i), TypeValeurProp::DepuisChaine(QStringLiteral("valeur %1").arg(i)));
+    TSauvegardeurXML::EcrireXML(&p, doc.documentElement());
+    disque.Remplir(QStringLiteral("remplissage"), 8192);
+    const TStatut s = EnregistrerDocumentXML(doc, chemin);
+    ASSERT_FALSE(s);
+    EXPECT_TRUE(s.Message().startsWith(QStringLiteral("Disque plein : le fichier ") + chemin)) << s.Message().toStdString();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), octets);
+    EXPECT_EQ(disque.Entrees(), (QStringList{"Options.xml", "remplissage"}));
 }
