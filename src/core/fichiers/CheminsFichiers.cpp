@@ -81,24 +81,8 @@ bool CopierFichier(const QString& ASource, const QString& ACible, bool ARemplace
 {
     if (!ARemplacer && QFileInfo::exists(ACible))
         return false;
-    QFile source(ASource);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
     // The copy replaces the target only once whole; a failure leaves the target as it was.
-    TFichierEntier cible(ACible);
-    constexpr qint64 KBloc = 256 * 1024;
-    while (!source.atEnd()) {
-        const QByteArray bloc = source.read(KBloc);
-        if (bloc.isEmpty() && source.error() != QFileDevice::NoError)
-            break;
-        if (!cible.Ecrire(bloc))
-            return false;
-        if (bloc.isEmpty())
-            break;
-    }
-    if (source.error() != QFileDevice::NoError)
-        return false;
-    return bool(cible.Valider());
+    return bool(CopierFichierEntier(ASource, ACible, 0666, ARemplacer));
 }
 
 QString NomBaseSansExtension(const QString& ACheminBase)

@@ -26,6 +26,14 @@ QString MsgDisquePleinFichier()
 }
 
 QString MsgFichierNonEcrit() { return QStringLiteral("Le fichier %1 n'a pas pu être écrit : %2."); }
+QString MsgFichierNonLu() { return QStringLiteral("Le fichier %1 n'a pas pu être lu : %2."); }
+
+// A file read that is missing is the file itself, not its folder.
+TStatut EchecLecture(const QString& AFichier, int AErrno)
+{
+    return TStatut::Echec(
+        MsgFichierNonLu().arg(AFichier, AErrno == ENOENT ? QStringLiteral("fichier introuvable") : RaisonSysteme(AErrno)));
+}
 
 bool EstDisquePlein(int AErrno)
 {
@@ -239,6 +247,42 @@ TStatut EnregistrerFichierEntier(const QString& ACible, QByteArrayView AOctets, 
     if (TStatut s = f.Ecrire(AOctets); !s)
         return s;
     return f.Valider();
+}
+
+TStatut CopierFichierEntier(const QString& ASource, const QString& ACible, unsigned AModeMaximal, bool ARemplacer)
+{
+    const QByteArray source = QFile::encodeName(ASource);
+    int fd = -1;
+    do
+        fd = ::open(source.constData(), O_RDONLY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return EchecLecture(ASource, errno);
+    struct stat etat = {};
+    if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
+        const int erreur = S_ISDIR(etat.st_mode) ? EISDIR : errno;
+        ::close(fd);
+        return EchecLecture(ASource, erreur);
+    }
+    TFichierEntier cible(ACible, unsigned(etat.st_mode) & AModeMaximal & 0777, ARemplacer);
+    QByteArray tampon(KTailleTampon, Qt::Uninitialized);
+    TStatut s = cible.Ouvrir();
+    while (s) {
+        const ssize_t lus = ::read(fd, tampon.data(), size_t(tampon.size()));
+        if (lus < 0 && errno == EINTR)
+            continue;
+        if (lus < 0) {
+            s = EchecLecture(ASource, errno);
+            break;
+        }
+        if (lus == 0)
+            break;
+        s = cible.Ecrire(QByteArrayView(tampon.constData(), lus));
+    }
+    ::close(fd);
+    if (!s)
+        return s;
+    return cible.Valider();
 }
 
 } // namespace orv

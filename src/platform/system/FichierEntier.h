@@ -83,6 +83,12 @@ private:
 [[nodiscard]] TStatut EnregistrerFichierEntier(const QString& ACible, QByteArrayView AOctets,
                                                unsigned AModeMaximal = 0666, bool ARemplacer = true);
 
+// Copies the file ASource to ACible as above: the copy replaces ACible only once whole (and,
+// without ARemplacer, only while the name is free). A new copy gets ASource's mode, never wider
+// than AModeMaximal, less the umask.
+[[nodiscard]] TStatut CopierFichierEntier(const QString& ASource, const QString& ACible, unsigned AModeMaximal = 0666,
+                                          bool ARemplacer = true);
+
 // The reason of a failed file call, in French: "Disque plein" for ENOSPC and EDQUOT, the
 // system's own words otherwise.
 QString RaisonSysteme(int AErrno);

@@ -128,6 +128,31 @@ TEST_F(FichierEntier, EcritRemplaceEtGardeLeMode)
     EXPECT_EQ(ContenuFichierEntier(Chemin(QStringLiteral("vide"))), QByteArray("par le lien"));
 }
 
+TEST_F(FichierEntier, CopieEntiere)
+{
+    const TUmaskEssai umask(022);
+    const QString source = Chemin(QStringLiteral("Registre.ini"));
+    const QByteArray octets = MotifFichierEntier(150 * 1024);
+    PoserFichierEntier(source, octets, 0640);
+    // A copy takes the source's mode, never wider than asked.
+    ASSERT_TRUE(CopierFichierEntier(source, Chemin(QStringLiteral("copie"))));
+    EXPECT_EQ(ContenuFichierEntier(Chemin(QStringLiteral("copie"))), octets);
+    EXPECT_EQ(ModeFichierEntier(Chemin(QStringLiteral("copie"))), 0640u);
+    ASSERT_TRUE(CopierFichierEntier(source, Chemin(QStringLiteral("privee")), 0600));
+    EXPECT_EQ(ModeFichierEntier(Chemin(QStringLiteral("privee"))), 0600u);
+    // A name taken is kept without ARemplacer; a missing source or a folder refuses, saying so.
+    PoserFichierEntier(Chemin(QStringLiteral("prise")), "prise", 0600);
+    EXPECT_FALSE(CopierFichierEntier(source, Chemin(QStringLiteral("prise")), 0666, false));
+    EXPECT_EQ(ContenuFichierEntier(Chemin(QStringLiteral("prise"))), QByteArray("prise"));
+    const TStatut absente = CopierFichierEntier(Chemin(QStringLiteral("absente")), Chemin(QStringLiteral("prise")));
+    ASSERT_FALSE(absente);
+    EXPECT_EQ(absente.Message(), QStringLiteral("Le fichier %1 n'a pas pu être lu : fichier introuvable.")
+                                     .arg(Chemin(QStringLiteral("absente"))));
+    EXPECT_FALSE(CopierFichierEntier(FDir.path(), Chemin(QStringLiteral("prise"))));
+    EXPECT_EQ(ContenuFichierEntier(Chemin(QStringLiteral("prise"))), QByteArray("prise"));
+    EXPECT_EQ(EntreesFichierEntier(FDir.path()), (QStringList{"Registre.ini", "copie", "prise", "privee"}));
+}
+
 TEST_F(FichierEntier, RienNestEcritSansValidation)
 {
     const QString chemin = Chemin(QStringLiteral("calendrier.ics"));
@@ -226,6 +251,17 @@ TEST_F(FichierEntier, UnDisquePleinRefuseEtGardeLeFichierPrecedent)
         EXPECT_EQ(EntreesFichierEntier(dossier), (QStringList{"archive.zip", "remplissage"}));
         ASSERT_TRUE(QFile::remove(dossier + QStringLiteral("/remplissage")));
     }
+    // A copy that does not fit is refused the same way.
+    const QString source = Chemin(QStringLiteral("source"));
+    PoserFichierEntier(source, MotifFichierEntier(40 * 1024), 0644);
+    disque.Remplir(QStringLiteral("remplissage"), 8192);
+    const TStatut copie = CopierFichierEntier(source, cible);
+    ASSERT_FALSE(copie);
+    EXPECT_TRUE(copie.Message().startsWith(QStringLiteral("Disque plein : le fichier ") + cible)) << copie.Message().toStdString();
+    EXPECT_EQ(ContenuFichierEntier(cible), precedent);
+    EXPECT_EQ(EntreesFichierEntier(dossier), (QStringList{"archive.zip", "remplissage"}));
+    ASSERT_TRUE(QFile::remove(dossier + QStringLiteral("/remplissage")));
+
     // With room again the same file goes through.
     const QByteArray octets = MotifFichierEntier(300 * 1024);
     ASSERT_TRUE(EnregistrerFichierEntier(cible, octets));
