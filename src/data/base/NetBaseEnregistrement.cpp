@@ -22,11 +22,12 @@ namespace orv {
 
 namespace {
 
-// The permission bits of a file (a copy is never wider); 0600 when it cannot be read.
+// The permission bits a copy of a base's file may have (never wider than the file, nor than 0600:
+// a base's files hold its users' settings and web passwords); 0600 when it cannot be read.
 unsigned ModePermissions(const QString& ANom)
 {
     struct stat infos = {};
-    return ::stat(QFile::encodeName(ANom).constData(), &infos) == 0 ? unsigned(infos.st_mode) & 0666 : 0600;
+    return ::stat(QFile::encodeName(ANom).constData(), &infos) == 0 ? unsigned(infos.st_mode) & 0600 : 0600;
 }
 
 // Copies a file of the base beside its target and over it once whole: a previous copy is never
@@ -273,7 +274,7 @@ IPtr<IErreur> TNetBase::EnregistrerUneCopieSous(const QString& ANomFichier, bool
         IPtr<IErreur> cumul;
         for (int32_t i = 0; i < copie->GetNbNetFichiers() && !cumul; ++i) {
             TNetFichier* fichier = copie->GetNetFichier(i);
-            const unsigned mode = i < GetNbNetFichiers() ? GetNetFichier(i)->ModeMaximalCopie() : 0666;
+            const unsigned mode = i < GetNbNetFichiers() ? GetNetFichier(i)->ModeMaximalCopie() : 0600;
             IPtr<IErreur> e;
             try {
                 e = fichier->EcrireCopie(fichier->GetNomFichier(), mode, nullptr);
