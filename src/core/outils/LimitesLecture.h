@@ -30,6 +30,12 @@ constexpr bool EnregistrementsDansLeReste(uint64_t ANombre, uint64_t ATaille, in
     return AReste >= 0 && (ATaille == 0 || ANombre <= uint64_t(AReste) / ATaille);
 }
 
+// Levels an XML document may hold above the property tree it carries: its document element and
+// the containers the program writes around a tree. The bytes of a document are checked against
+// ProfondeurMaxArbres plus these, so that a tree at the limit, once written, is read again.
+inline constexpr int ProfondeurEnveloppeXML = 8;
+inline constexpr int ProfondeurMaxDocumentXML = ProfondeurMaxArbres + ProfondeurEnveloppeXML;
+
 // Number of levels a dotted name spans: its "." plus one.
 int NiveauxDuNom(QStringView ANom);
 

@@ -113,7 +113,9 @@ TStatut LireDocumentXML(const QByteArray& AOctets, QDomDocument& ADocument, QLis
         octets = RemplacerUtf8Invalide(octets, ALignesUtf8Invalides);
     // A document object is freed recursively: one built from a deep document would exhaust the
     // stack. The depth is checked on the bytes first.
-    if (TStatut profondeur = VerifierProfondeurXML(octets, ProfondeurMaxArbres); !profondeur)
+    // The tree's own limit is the readers' (TSauvegardeurXML); the document's envelope adds its
+    // few levels, so that a tree at that limit, once written, reads again.
+    if (TStatut profondeur = VerifierProfondeurXML(octets, ProfondeurMaxDocumentXML); !profondeur)
         return profondeur;
     QString message;
     int ligne = 0;

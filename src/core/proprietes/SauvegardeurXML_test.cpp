@@ -203,6 +203,46 @@ TEST(SauvegardeurXML, ArbreTropProfondRefuse)
         EXPECT_EQ(MessageLecture(c.Contenu), c.Attendu) << c.Cas;
 }
 
+// One depth rule for reading and writing: a tree at the limit (nesting and a dotted name
+// together), written into a settings document under its envelope, is read again whole; a tree one
+// level deeper, built in memory, is refused at the writing and nothing is written.
+TEST(SauvegardeurXML, UnArbreALaLimiteEcritEstRelu)
+{
+    const int max = ProfondeurMaxArbres;
+    QString chemin = QStringLiteral("a");
+    for (int i = 1; i < max - 10; ++i)
+        chemin += QStringLiteral(".n");
+    TProprietes feuille;
+    feuille.Ajouter(QStringLiteral("x.y.z.t.u.v.w.k.l.m"), TypeValeurProp::DepuisInteger(256)); // 10 levels in one name
+    TProprietes p;
+    p.Ajouter(chemin, TypeValeurProp::DepuisProprietes(feuille.CreerCopie()));
+    ASSERT_EQ(ProfondeurArbre(p), max);
+
+    QDomDocument doc;
+    QDomElement racine = doc.createElement(QStringLiteral("Reglages"));
+    doc.appendChild(racine);
+    QDomElement options = doc.createElement(QStringLiteral("Options"));
+    racine.appendChild(options);
+    TSauvegardeurXML::EcrireXML(&p, options);
+    QTemporaryDir dir;
+    const QString fichier = dir.filePath(QStringLiteral("Profond.xml"));
+    ASSERT_TRUE(EnregistrerDocumentXML(doc, fichier));
+    QDomDocument relu;
+    const TStatut lu = ChargerDocumentXML(fichier, relu);
+    ASSERT_TRUE(lu) << lu.Message().toStdString();
+    TProprietes q;
+    ASSERT_EQ(TSauvegardeurXML::LireXML(q, relu.documentElement().firstChildElement()), 0);
+    EXPECT_TRUE(test::ArbresEgaux(p, q));
+
+    TProprietes plus;
+    plus.Ajouter(QStringLiteral("haut"), TypeValeurProp::DepuisProprietes(p.CreerCopie()));
+    ASSERT_GT(ProfondeurArbre(plus), max);
+    QDomDocument refuse;
+    refuse.appendChild(refuse.createElement(QStringLiteral("Options")));
+    EXPECT_THROW(TSauvegardeurXML::EcrireXML(&plus, refuse.documentElement()), EExceptionSauvegardeur);
+    EXPECT_FALSE(refuse.documentElement().hasChildNodes());
+}
+
 TEST(SauvegardeurXML, DocumentsRefusesAvantDEtreConstruits)
 {
     QTemporaryDir dir;
@@ -219,7 +259,8 @@ TEST(SauvegardeurXML, DocumentsRefusesAvantDEtreConstruits)
     QDomDocument doc;
     const TStatut tropProfond = ChargerDocumentXML(ecrire("profond.xml", profond), doc);
     EXPECT_FALSE(tropProfond);
-    EXPECT_TRUE(tropProfond.Message().startsWith("Document XML trop profond : plus de 256 niveaux"))
+    EXPECT_TRUE(tropProfond.Message().startsWith(
+        QStringLiteral("Document XML trop profond : plus de %1 niveaux").arg(ProfondeurMaxDocumentXML)))
         << tropProfond.Message().toStdString();
 
     QByteArray enorme = "<Options>" + QByteArray(TailleMaxDocumentXML, ' ') + "</Options>";
