@@ -3,7 +3,7 @@
 // calendar, a settings file or a copy of a file. The bytes go to a hidden temporary in the
 // target's folder (".<name>.<random>.tmp"); every write is checked, and so are the last bytes
 // kept in the writer's buffer, the flush to the disk and the closing; only then is the temporary
-// renamed over the target, whose folder is flushed in turn. Until that rename the earlier file
+// renamed over the target. Until that rename the earlier file
 // under the target's name stays byte for byte; any failure removes the temporary and answers
 // why: "Disque plein" first on a full disk (or a full quota), the system's reason otherwise.
 //
