@@ -249,17 +249,20 @@ TStatut CopierFichierEntier(const QString& ASource, const QString& ACible, unsig
 {
     const QByteArray source = QFile::encodeName(ASource);
     int fd = -1;
+    // Not blocking while it is opened, so that a pipe at the source's name cannot hold the program.
     do
-        fd = ::open(source.constData(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(source.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return EchecLecture(ASource, errno);
     struct stat etat = {};
-    if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
-        const int erreur = S_ISDIR(etat.st_mode) ? EISDIR : errno;
+    const bool decrit = ::fstat(fd, &etat) == 0;
+    if (!decrit || !S_ISREG(etat.st_mode)) {
+        const int erreur = !decrit ? errno : (S_ISDIR(etat.st_mode) ? EISDIR : EINVAL);
         ::close(fd);
         return EchecLecture(ASource, erreur);
     }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     TFichierEntier cible(ACible, unsigned(etat.st_mode) & AModeMaximal & 0777, ARemplacer);
     QByteArray tampon(KTailleTampon, Qt::Uninitialized);
     TStatut s = cible.Ouvrir();

@@ -149,8 +149,11 @@ TEST_F(FichierEntier, CopieEntiere)
     EXPECT_EQ(absente.Message(), QStringLiteral("Le fichier %1 n'a pas pu être lu : fichier introuvable.")
                                      .arg(Chemin(QStringLiteral("absente"))));
     EXPECT_FALSE(CopierFichierEntier(FDir.path(), Chemin(QStringLiteral("prise"))));
+    // A pipe at the source's name is refused at once, never waited on.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Chemin(QStringLiteral("tube"))).constData(), 0600), 0);
+    EXPECT_FALSE(CopierFichierEntier(Chemin(QStringLiteral("tube")), Chemin(QStringLiteral("prise"))));
     EXPECT_EQ(ContenuFichierEntier(Chemin(QStringLiteral("prise"))), QByteArray("prise"));
-    EXPECT_EQ(EntreesFichierEntier(FDir.path()), (QStringList{"Registre.ini", "copie", "prise", "privee"}));
+    EXPECT_EQ(EntreesFichierEntier(FDir.path()), (QStringList{"Registre.ini", "copie", "prise", "privee", "tube"}));
 }
 
 TEST_F(FichierEntier, RienNestEcritSansValidation)
