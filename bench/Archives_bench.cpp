@@ -14,6 +14,18 @@
 // written into a hidden folder, flushed, and moved into place). The cost of the checks is printed
 // at the end; it should stay under 5 %.
 //
+// The archive of the reference base (src/storage/baseov/testdata/base_courante.orv, found from
+// the working folder or named by ORV_BASE_REFERENCE) and of a base of 10,000 courses goes through
+// the whole-file writer (platform/system/FichierEntier.h), which checks every write, the last
+// bytes of its buffer and the flush. The writer's share is measured apart: the same archive's
+// bytes written whole by the writer and by QSaveFile, the writer the archives used before (which
+// answers success when its final flush fails). The archive's time as it was is the archive's
+// time less the writer's plus QSaveFile's; the ratio is printed at the end and should stay
+// within 5 %. Measured in Release on 15 shared cores under a load of about 15 to 20: the
+// reference base archived in 5.80 ms (the writer 0.69 ms, QSaveFile 0.60 ms: x1.015), the base of
+// 10,000 courses in 50.8 ms (the writer and QSaveFile 0.72 ms each: x1.000); with the folder
+// flushed after the rename as well, the writer cost 0.95 ms and 1.09 ms, so it is not.
+//
 // Measured once in Release on 8 shared cores under a load of about 30 (rough figures):
 //   archive 20 MB   1,249 ms (17.9 MB/s of CPU)   compress2 984 ms     x1.27 in time, x1.000 in size
 //   restore 20 MB     137 ms (215 MB/s of CPU)    uncompress 95 ms     x1.44 in time (the file written)
@@ -22,6 +34,14 @@
 #include "app/archives/LecteurZip.h"
 #include "app/archives/RestaurationArchive.h"
 #include "data/cycle/CompresseurZipFichier.h"
+#include "domain/cours/Cours.h"
+#include "platform/system/FichierEntier.h"
+#include "storage/baseov/Module.h"
+#include "storage/testing/BaseOVNetEssai.h"
+#include "timetable/grille/MarquageModifications.h"
+#include "timetable/testing/GlobalesEssai.h"
+
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -255,6 +275,132 @@ void BM_Restaurer100MoAvecControles(benchmark::State& AState)
     NoterGrande(AState, "restaurer100 avec", secondes, AState.iterations());
 }
 
+// The bases archived through the whole-file writer: 0 the reference base, 1 a base of 10,000
+// courses; each written once into a folder of its own with its archive's bytes.
+struct TBaseArchivee
+{
+    QTemporaryDir Dir;
+    QString Base;
+    QString Zip;
+    QByteArray OctetsZip;
+    bool Prete = false;
+};
+
+QByteArray OctetsBaseReference()
+{
+    QString chemin = qEnvironmentVariable("ORV_BASE_REFERENCE");
+    for (QDir d = QDir::current(); chemin.isEmpty(); ) {
+        const QString essai = d.filePath(QStringLiteral("src/storage/baseov/testdata/base_courante.orv"));
+        if (QFileInfo::exists(essai))
+            chemin = essai;
+        else if (!d.cdUp())
+            break;
+    }
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray OctetsBase10000Cours()
+{
+    test::TGlobalesBaseOVEssai globales;
+    AutoriserMarquageModifications(false);
+    test::TBaseOVNetEssai b;
+    QByteArray image;
+    if (!b.Nouvelle()) {
+        TBaseXiOV& x = *b.BaseXi;
+        for (uint32_t i = 0; i < 10000; ++i) {
+            TypeCours c;
+            x.XiCours()->InitialiserArticle(c);
+            c.ParenteCours = TypeParenteCours::CoursSimple;
+            c.Etat = TypeEtatCours::Pose;
+            c.Place = i % 40;
+            c.Duree = 1 + i % 3;
+            c.NombreSemaines = 36;
+            (void)x.XiCours()->CreerCS(c);
+        }
+        image = b.Image();
+    }
+    AutoriserMarquageModifications(true);
+    return image;
+}
+
+TBaseArchivee& BaseArchivee(int64_t AQuelle)
+{
+    static std::map<int64_t, TBaseArchivee> bases;
+    TBaseArchivee& b = bases[AQuelle];
+    if (b.Prete || !b.Dir.isValid())
+        return b;
+    b.Base = b.Dir.filePath(QStringLiteral("Ecole.orv"));
+    b.Zip = b.Dir.filePath(QStringLiteral("Ecole(orv).zip"));
+    const QByteArray octets = AQuelle == 0 ? OctetsBaseReference() : OctetsBase10000Cours();
+    if (octets.isEmpty() || !EnregistrerFichierEntier(b.Base, octets))
+        return b;
+    TCompresseurZipFichier ecrivain(b.Zip);
+    ecrivain.SetRepertoireBase(b.Dir.path());
+    if (!ecrivain.AjouterFichier(b.Base, true) || !ecrivain.Terminer())
+        return b;
+    QFile zip(b.Zip);
+    b.Prete = zip.open(QIODevice::ReadOnly);
+    b.OctetsZip = zip.readAll();
+    return b;
+}
+
+const char* NomBaseArchivee(int64_t AQuelle)
+{
+    return AQuelle == 0 ? "reference" : "10000 cours";
+}
+
+// The whole archive of the base through the whole-file writer.
+void BM_ArchiverParLEcrivainEntier(benchmark::State& AState)
+{
+    TBaseArchivee& b = BaseArchivee(AState.range(0));
+    if (!b.Prete) {
+        AState.SkipWithError("base introuvable ou non archivée");
+        return;
+    }
+    QElapsedTimer chrono;
+    double secondes = 0;
+    for (auto _ : AState) {
+        chrono.start();
+        TCompresseurZipFichier ecrivain(b.Zip);
+        ecrivain.SetRepertoireBase(b.Dir.path());
+        if (!ecrivain.AjouterFichier(b.Base, true) || !ecrivain.Terminer())
+            AState.SkipWithError("archive non écrite");
+        secondes += double(chrono.nsecsElapsed()) / 1e9;
+    }
+    GSecondes[std::string("archive ") + NomBaseArchivee(AState.range(0))] = secondes / double(AState.iterations());
+}
+
+// The writer alone: the archive's bytes written whole, range 1 by the whole-file writer, range 0
+// by QSaveFile.
+void BM_EcrireLArchive(benchmark::State& AState)
+{
+    TBaseArchivee& b = BaseArchivee(AState.range(0));
+    if (!b.Prete) {
+        AState.SkipWithError("base introuvable ou non archivée");
+        return;
+    }
+    const bool entier = AState.range(1) != 0;
+    const QString cible = b.Dir.filePath(QStringLiteral("copie.zip"));
+    QElapsedTimer chrono;
+    double secondes = 0;
+    for (auto _ : AState) {
+        chrono.start();
+        bool ecrit = false;
+        if (entier) {
+            ecrit = EnregistrerFichierEntier(cible, b.OctetsZip).EstSucces();
+        } else {
+            QSaveFile f(cible);
+            ecrit = f.open(QIODevice::WriteOnly) && f.write(b.OctetsZip) == b.OctetsZip.size() && f.commit();
+        }
+        if (!ecrit)
+            AState.SkipWithError("archive non écrite");
+        secondes += double(chrono.nsecsElapsed()) / 1e9;
+    }
+    GSecondes[std::string(entier ? "ecrivain entier " : "qsavefile ") + NomBaseArchivee(AState.range(0))] =
+        secondes / double(AState.iterations());
+}
+
 void BM_Compress2(benchmark::State& AState)
 {
     const QByteArray& o = OctetsBase();
@@ -297,6 +443,10 @@ void BM_Uncompress(benchmark::State& AState)
 } // namespace
 
 BENCHMARK(BM_ArchiverBase)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ArchiverParLEcrivainEntier)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Alternated, so that a change of load touches both alike.
+BENCHMARK(BM_EcrireLArchive)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Args({0, 0})->Args({0, 1})
+    ->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_Compress2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_RestaurerBase)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_Uncompress)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -308,6 +458,8 @@ BENCHMARK(BM_Restaurer100MoAvecControles)->Unit(benchmark::kMillisecond)->MinTim
 
 int main(int argc, char** argv)
 {
+    QCoreApplication app(argc, argv);
+    InitialiserModule_storage_baseov();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -319,5 +471,17 @@ int main(int argc, char** argv)
     if (GSecondes.count("restaurer100 sans") && GSecondes.count("restaurer100 avec"))
         std::printf("restore of 100 MB with / without the checks: %.3f in time\n",
                     GSecondes["restaurer100 avec"] / GSecondes["restaurer100 sans"]);
+    for (const char* base : {"reference", "10000 cours"}) {
+        const std::string nom(base);
+        if (!GSecondes.count("archive " + nom) || !GSecondes.count("ecrivain entier " + nom) ||
+            !GSecondes.count("qsavefile " + nom))
+            continue;
+        const double archive = GSecondes["archive " + nom];
+        const double avant = archive - GSecondes["ecrivain entier " + nom] + GSecondes["qsavefile " + nom];
+        std::printf("archive of the %s base: %.2f ms through the whole-file writer, %.2f ms with QSaveFile as "
+                    "before (writer %.2f ms, QSaveFile %.2f ms): %.3f in time\n",
+                    base, archive * 1e3, avant * 1e3, GSecondes["ecrivain entier " + nom] * 1e3,
+                    GSecondes["qsavefile " + nom] * 1e3, archive / avant);
+    }
     return 0;
 }

@@ -8,8 +8,8 @@
 //   TLecteurZip zip(QStringLiteral("/archives/lycee(orv).zip"));
 //   if (TStatut s = zip.Ouvrir(); !s) ...
 //   for (int32_t i = 0; i < zip.NombreEntrees(); ++i) {
-//       QSaveFile f(...);
-//       if (TStatut s = zip.Extraire(i, f); !s) ...
+//       QByteArray octets;
+//       if (TStatut s = zip.ExtraireEnMemoire(i, octets); !s) ...
 //   }
 //
 // Multi-disk archives, zip64 and encrypted entries are refused with a message.

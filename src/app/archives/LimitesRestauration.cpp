@@ -12,6 +12,10 @@ TStatut VerifierLimitesRestauration(const std::vector<TEntreeZip>& AEntrees, con
                                     const QString& AArchive, int64_t& ATotal)
 {
     ATotal = 0;
+    // The inflated entries together: many small ones, each below the ratio's threshold, make a
+    // bomb as well as one large one.
+    int64_t totalDeflate = 0;
+    int64_t stockeDeflate = 0;
     if (int64_t(AEntrees.size()) > int64_t(ALimites.MaxEntrees))
         return TStatut::Echec(Format(MsgLimiteEntrees(), {AArchive, QString::number(AEntrees.size()),
                                                           QString::number(ALimites.MaxEntrees)}));
@@ -29,7 +33,16 @@ TStatut VerifierLimitesRestauration(const std::vector<TEntreeZip>& AEntrees, con
                                                                   QString::number(ALimites.MaxRapport)}));
             }
         }
+        if (e.Methode != 0) {
+            totalDeflate += taille;
+            stockeDeflate += int64_t(e.TailleCompressee);
+        }
         ATotal += taille;
+    }
+    if (totalDeflate > ALimites.SeuilRapport && (stockeDeflate == 0 || totalDeflate > ALimites.MaxRapport * stockeDeflate)) {
+        const QString rapport = stockeDeflate == 0 ? QStringLiteral("∞") : QString::number(totalDeflate / stockeDeflate);
+        return TStatut::Echec(
+            Format(MsgLimiteRapportArchive(), {AArchive, rapport, QString::number(ALimites.MaxRapport)}));
     }
     if (ATotal > ALimites.MaxTailleTotale)
         return TStatut::Echec(Format(MsgLimiteTailleTotale(), {AArchive, TexteOctets(ATotal),

@@ -30,9 +30,10 @@ struct TLimitesRestauration
     int64_t MaxTailleTotale = int64_t(4) * 1024 * 1024 * 1024;
     // Bytes of one entry once inflated (a base file, an attached document).
     int64_t MaxTailleEntree = int64_t(512) * 1024 * 1024;
-    // Inflated size over stored size of one entry: a base compresses about 13 times, a block
-    // of zeros about 1,000 times. Checked only for entries larger than SeuilRapport, since a
-    // small file of blanks is harmless whatever its ratio.
+    // Inflated size over stored size of one entry, and of the inflated entries together: a base
+    // compresses about 13 times, a block of zeros about 1,000 times. Checked only for an entry,
+    // or entries together, larger than SeuilRapport, since a small file of blanks is harmless
+    // whatever its ratio.
     int64_t MaxRapport = 200;
     int64_t SeuilRapport = int64_t(1) * 1024 * 1024;
     // Bytes left free on the target's disk beyond what the archive declares.
@@ -41,7 +42,8 @@ struct TLimitesRestauration
     int64_t OctetsEntreInterrogations = int64_t(1) * 1024 * 1024;
 };
 
-// Checks the entries' count, each declared size and ratio, and their total against ALimites;
+// Checks the entries' count, each declared size and ratio, their total and their ratio together
+// against ALimites;
 // ATotal receives the total declared. The refusal names the limit and the entry.
 [[nodiscard]] TStatut VerifierLimitesRestauration(const std::vector<TEntreeZip>& AEntrees,
                                                   const TLimitesRestauration& ALimites, const QString& AArchive,

@@ -99,6 +99,11 @@ QString MsgLimiteRapport()
     return QStringLiteral("L'archive %s est refusée : son fichier %s se décompresse %s fois plus gros qu'il n'est "
                           "stocké, au-delà de la limite de %s fois.");
 }
+QString MsgLimiteRapportArchive()
+{
+    return QStringLiteral("L'archive %s est refusée : ses fichiers se décompressent %s fois plus gros qu'ils ne sont "
+                          "stockés, au-delà de la limite de %s fois.");
+}
 QString MsgEspaceInsuffisant()
 {
     return QStringLiteral("Disque plein : le dossier %s n'a pas la place de la base récupérée (%s nécessaires, %s "

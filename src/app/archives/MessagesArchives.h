@@ -40,6 +40,7 @@ QString MsgLimiteEntrees();             // "%s": the archive, "%s": its entries,
 QString MsgLimiteTailleEntree();        // "%s": the archive, "%s": the entry, "%s": its size, "%s": the limit
 QString MsgLimiteTailleTotale();        // "%s": the archive, "%s": the total, "%s": the limit
 QString MsgLimiteRapport();             // "%s": the archive, "%s": the entry, "%s": its ratio, "%s": the limit
+QString MsgLimiteRapportArchive();      // "%s": the archive, "%s": its entries' ratio, "%s": the limit
 QString MsgEspaceInsuffisant();         // "%s": the folder, "%s": the size needed, "%s": the free space
 QString MsgDisquePlein();               // "%s": the folder, "%s": the file being written
 QString MsgRienRecupere();              // added to a failure once the target is as it was

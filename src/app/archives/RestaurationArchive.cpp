@@ -183,7 +183,8 @@ TStatut TRestaurationArchive::Restaurer(const QString& AArchive, const QString& 
         } else {
             if (!QDir().mkpath(QFileInfo(chemin).absolutePath()))
                 return EchecDossier(errno, dossier, QFileInfo(enPlace).absolutePath());
-            const int fd = FFichiers->Ouvrir(chemin, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+            // A restored base holds its users' web passwords in clear: its files are the user's alone.
+            const int fd = FFichiers->Ouvrir(chemin, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
             if (fd < 0)
                 return EchecEcriture(errno, dossier, enPlace);
             int erreur = 0;

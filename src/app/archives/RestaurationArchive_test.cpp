@@ -9,20 +9,27 @@
 
 #include "app/archives/ArchivesForgeesEssai.h"
 #include "core/objet/ObjetInterfacable.h"
-#include "data/testing/PetitDisqueEssai.h"
+#include "platform/testing/PetitDisqueEssai.h"
 #include "data/testing/SystemeFichiersEssai.h"
 #include "runtime/application/Progression.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <functional>
+#include <thread>
 
 using namespace orv;
 using namespace orv::test;
@@ -154,6 +161,12 @@ TEST_F(RestaurationArchive, LesArchivesHostilesSontRefuseesSansRienToucher)
     const QByteArray zeros = DeflateDeZeros(8 * KMio);
     const QByteArray cent = OctetsAleatoiresRestauration(100 * 1024);
     const QByteArray deux = OctetsAleatoiresRestauration(2 * KMio);
+    // Below the ratio's threshold one by one (1 MiB each), 150 times that together out of some
+    // 150 KB: refused by the ratio of the whole archive.
+    const QByteArray mio = DeflateDeZeros(KMio);
+    std::vector<TEntreeForgee> petitesBombes{{"Lycee.orv", "BASE"}};
+    for (int i = 0; i < 150; ++i)
+        petitesBombes.push_back({"Lycee/z" + QByteArray::number(i), mio, 8, 0, KMio, 0});
     std::vector<TEntreeForgee> nombreuses{{"Lycee.orv", "BASE"}};
     for (int i = 0; i < 5; ++i)
         nombreuses.push_back({"Lycee/f" + QByteArray::number(i), "x"});
@@ -176,6 +189,8 @@ TEST_F(RestaurationArchive, LesArchivesHostilesSontRefuseesSansRienToucher)
         {"rapport d'une bombe",
          ForgerZip({{"Lycee.orv", "BASE"}, {"zeros.bin", zeros, 8, 0, 8 * KMio, 0}}),
          {}, -1, {"zeros.bin", "limite de 200 fois"}},
+        {"rapport de l'archive entière", ForgerZip(petitesBombes), {}, -1,
+         {"ses fichiers se décompressent", "fois plus gros", "limite de 200 fois"}},
         {"trop de fichiers", ForgerZip(nombreuses),
          [](TLimitesRestauration& L) { L.MaxEntrees = 5; }, -1, {"6 fichiers", "limite de 5 fichiers"}},
         {"trop en tout",
@@ -265,6 +280,95 @@ TEST_F(RestaurationArchive, UnVraiDisquePleinNeLaisseRien)
     ASSERT_FALSE(refus);
     EXPECT_TRUE(refus.Message().contains(QStringLiteral("nécessaires"))) << refus.Message().toStdString();
     EXPECT_EQ(Etat(dossier), avant);
+}
+
+// A restore stopped at any move into place (the program killed: that call and every later one
+// never happen) leaves a whole base at its name, the former one or the restored one, never none:
+// the base exchanges its place with the restored file in one step.
+TEST_F(RestaurationArchive, UneRestaurationTueeEntreLesDeplacementsLaisseLaBase)
+{
+    const QString archive = Archive(QStringLiteral("lycee.zip"), ForgerZip({{"Lycee.orv", "RESTAUREE"},
+                                                                            {"Lycee/Documents joints/a.txt", "nouveau"},
+                                                                            {"Lycee/c", "c"}}));
+    bool finie = false;
+    for (int appel = 1; !finie && appel < 50; ++appel) {
+        SCOPED_TRACE(appel);
+        QDir(Chemin(QStringLiteral("cible"))).removeRecursively();
+        const QString base = PreparerCible();
+        TSystemeFichiersEssai fichiers;
+        fichiers.MourirAuAppel(TypeAppelFichier::Renommage, appel);
+        TContexteRestauration contexte;
+        contexte.Fichiers = &fichiers;
+        finie = bool(TRestaurationArchive(contexte).Restaurer(archive, base));
+        const QByteArray apres = Etat(Chemin(QStringLiteral("cible"))).value(QStringLiteral("Ecole.orv"));
+        EXPECT_TRUE(apres == "ANCIENNE" || apres == "RESTAUREE") << apres.toStdString();
+    }
+    EXPECT_TRUE(finie) << "the restore goes through once nothing stops it";
+}
+
+// The same with a real process, killed while it waits after the base's move: the base is at its
+// name, whole, when the process is gone.
+TEST_F(RestaurationArchive, UnProcessusTueApresLeDeplacementDeLaBaseLaLaisse)
+{
+    const QString archive = Archive(QStringLiteral("lycee.zip"), ForgerZip({{"Lycee.orv", "RESTAUREE"}, {"Lycee/c", "c"}}));
+    const QString base = PreparerCible();
+    QProcess processus;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ORV_TEST_RESTAURATION_ARCHIVE"), archive);
+    env.insert(QStringLiteral("ORV_TEST_RESTAURATION_BASE"), base);
+    processus.setProcessEnvironment(env);
+    processus.setProgram(QCoreApplication::applicationFilePath());
+    processus.setArguments({QStringLiteral("--gtest_filter=RestaurationAuxiliaire.DISABLED_RestaurerLentement"),
+                            QStringLiteral("--gtest_also_run_disabled_tests")});
+    processus.start();
+    QByteArray sortie;
+    QElapsedTimer chrono;
+    chrono.start();
+    while (!sortie.contains("BASE DEPLACEE") && chrono.elapsed() < 60000) {
+        if (!processus.waitForReadyRead(1000) && processus.state() == QProcess::NotRunning)
+            break;
+        sortie += processus.readAllStandardOutput();
+    }
+    ASSERT_TRUE(sortie.contains("BASE DEPLACEE")) << sortie.toStdString();
+    processus.kill();
+    ASSERT_TRUE(processus.waitForFinished(60000));
+    QFile f(base);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "no base at its name after the kill";
+    EXPECT_EQ(f.readAll(), QByteArray("RESTAUREE"));
+}
+
+// The helper of the test above, run in its own process: the restore waits for ever after any
+// move that names the base.
+TEST(RestaurationAuxiliaire, DISABLED_RestaurerLentement)
+{
+    class TFichiersLents : public TSystemeFichiers
+    {
+    public:
+        bool Renommer(const QString& ASource, const QString& ACible, bool AEcraser) override
+        {
+            return Attendre(TSystemeFichiers::Renommer(ASource, ACible, AEcraser), ASource, ACible);
+        }
+        bool Echanger(const QString& APremier, const QString& ASecond) override
+        {
+            return Attendre(TSystemeFichiers::Echanger(APremier, ASecond), APremier, ASecond);
+        }
+
+    private:
+        static bool Attendre(bool AFait, const QString& A, const QString& B)
+        {
+            const QString base = qEnvironmentVariable("ORV_TEST_RESTAURATION_BASE");
+            if (AFait && (A == base || B == base)) {
+                std::fputs("BASE DEPLACEE\n", stdout);
+                std::fflush(stdout);
+                std::this_thread::sleep_for(std::chrono::minutes(2));
+            }
+            return AFait;
+        }
+    } fichiers;
+    TContexteRestauration contexte;
+    contexte.Fichiers = &fichiers;
+    (void)TRestaurationArchive(contexte).Restaurer(qEnvironmentVariable("ORV_TEST_RESTAURATION_ARCHIVE"),
+                                                   qEnvironmentVariable("ORV_TEST_RESTAURATION_BASE"));
 }
 
 TEST_F(RestaurationArchive, UneAnnulationNeLaisseRien)

@@ -2,6 +2,7 @@
 
 #include "app/base/Messages.h"
 #include "platform/rtl/Format.h"
+#include "platform/system/FichierEntier.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -31,10 +32,10 @@ TStatut CopierDocumentsJoints(const QString& AAncienNom, const QString& ANouveau
         const QString destination = QDir(cible).filePath(racine.relativeFilePath(fichier));
         if (!QDir().mkpath(QFileInfo(destination).absolutePath()))
             return TStatut::Echec(Format(appbase::MsgDossierImpossible(), {QFileInfo(destination).absolutePath()}));
-        if (QFileInfo::exists(destination))
-            QFile::remove(destination);
-        if (!QFile::copy(fichier, destination))
-            return TStatut::Echec(Format(appbase::MsgCopieImpossible(), {fichier, destination}));
+        // An earlier file at the destination stays whole until the copy is; a refusal names the
+        // file and says why ("Disque plein" first).
+        if (TStatut s = CopierFichierEntier(fichier, destination); !s)
+            return s;
     }
     return TStatut::Succes();
 }

@@ -77,8 +77,6 @@ namespace orv::appbase {
 
 // %s: the folder.
 inline QString MsgDossierImpossible() { return QStringLiteral("Dossier impossible à créer : %s"); }
-// %s: the file, then where it was to go.
-inline QString MsgCopieImpossible() { return QStringLiteral("Copie impossible de %s vers %s"); }
 
 } // namespace orv::appbase
 

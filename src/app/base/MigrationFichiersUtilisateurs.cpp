@@ -1,5 +1,7 @@
 #include "app/base/MigrationFichiersUtilisateurs.h"
 
+#include "platform/system/FichierEntier.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,24 +19,13 @@ QString LoginCandidat(const QFileInfo& AFichier)
     return QString();
 }
 
-// Copies over any earlier copy; true once the whole copy is on disk.
+// Copies over any earlier copy, which stays whole until the new one is; true once the whole copy
+// is on disk. The settings of a user are the user's alone.
 bool Copier(const QString& ASource, const QString& ACible)
 {
     if (!QDir().mkpath(QFileInfo(ACible).absolutePath()))
         return false;
-    const QString temporaire = ACible + QStringLiteral(".migration");
-    QFile::remove(temporaire);
-    if (!QFile::copy(ASource, temporaire))
-        return false;
-    if (QFileInfo(QFileInfo(ACible).absoluteFilePath()).exists() && !QFile::remove(ACible)) {
-        QFile::remove(temporaire);
-        return false;
-    }
-    if (!QFile::rename(temporaire, ACible)) {
-        QFile::remove(temporaire);
-        return false;
-    }
-    return QFileInfo(ACible).size() == QFileInfo(ASource).size();
+    return bool(CopierFichierEntier(ASource, ACible, 0600));
 }
 
 } // namespace

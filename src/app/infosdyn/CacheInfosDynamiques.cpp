@@ -1,10 +1,10 @@
 #include "app/infosdyn/CacheInfosDynamiques.h"
 
 #include "app/infosdyn/CheminXml.h"
+#include "platform/system/FichierEntier.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QSet>
 
 namespace orv {
@@ -50,11 +50,7 @@ bool ChargerCacheInfosDyn(const QString& AFichier, QDomDocument& ACache)
 bool SauverCacheInfosDyn(const QDomDocument& ACache, const QString& AFichier)
 {
     QDir().mkpath(QFileInfo(AFichier).absolutePath());
-    QSaveFile f(AFichier);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(ACache.toByteArray(1));
-    return f.commit();
+    return bool(EnregistrerFichierEntier(AFichier, ACache.toByteArray(1)));
 }
 
 QString DemandeInfosDynXml(const TypeDemandeInfosDynamiques& ADemande, const QString& AStyleVersion,

@@ -2,7 +2,8 @@
 // The news cache file "CacheInfosDyn.xml" in the user's application-data folder: read (a file
 // that is not an XML document of root "cache_infosdyn" is deleted and counts as absent), rebuilt
 // from a new answer keeping the cached style sheet when the answer has none and the read marks of
-// messages still offered, and written whole (QSaveFile) so that a reader never sees half a file.
+// messages still offered, and written whole (platform/system/FichierEntier.h) so that a reader
+// never sees half a file and a full disk keeps the earlier cache.
 // Also the request the service is sent.
 //
 //   QDomDocument cache;

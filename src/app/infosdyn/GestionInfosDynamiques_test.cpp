@@ -9,6 +9,7 @@
 #include "core/fichiers/RegistreApplication.h"
 #include "platform/rtl/Possede.h"
 #include "platform/system/MagasinReglages.h"
+#include "platform/testing/PetitDisqueEssai.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -386,6 +387,34 @@ TEST_F(InfosDynamiques, CacheIllisibleSupprime)
         EXPECT_FALSE(ChargerCacheInfosDyn(Cache(), d));
         EXPECT_FALSE(QFile::exists(Cache())) << contenu.constData();
     }
+}
+
+// A cache that does not fit on the disk (a real small tmpfs refusing its end) is not written:
+// the earlier cache stays byte for byte, with no temporary beside it.
+TEST_F(InfosDynamiques, UnDisquePleinGardeLeCachePrecedent)
+{
+    QTemporaryDir dossier;
+    test::TPetitDisqueEssai disque(dossier.filePath(QStringLiteral("disque")), 256 * 1024);
+    if (!disque.Monte())
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    const QString cache = disque.Chemin(QStringLiteral("CacheInfosDyn.xml"));
+    QDomDocument petit;
+    petit.appendChild(petit.createElement(QStringLiteral("cache_infosdyn")));
+    ASSERT_TRUE(SauverCacheInfosDyn(petit, cache));
+    QFile f(cache);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray avant = f.readAll();
+    f.close();
+    QDomDocument grand;
+    QDomElement racine = grand.createElement(QStringLiteral("cache_infosdyn"));
+    grand.appendChild(racine);
+    for (int i = 0; i < 2000; ++i)
+        racine.appendChild(grand.createElement(QStringLiteral("message"))).appendChild(grand.createTextNode(QStringLiteral("nouvelle %1").arg(i)));
+    disque.Remplir(QStringLiteral("remplissage"), 8192);
+    EXPECT_FALSE(SauverCacheInfosDyn(grand, cache));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), avant);
+    EXPECT_EQ(disque.Entrees(), (QStringList{"CacheInfosDyn.xml", "remplissage"}));
 }
 
 TEST_F(InfosDynamiques, CiblesLicencesEtMenus)

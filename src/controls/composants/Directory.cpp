@@ -1,5 +1,7 @@
 #include "controls/composants/Directory.h"
 
+#include "platform/system/FichierEntier.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -51,27 +53,11 @@ bool SupprimerLien(const QFileInfo& AEntree)
     return QFile::remove(AEntree.filePath()) || QDir().rmdir(AEntree.filePath());
 }
 
-// Copies a file to a name that must not exist yet: the destination is opened "new only", so a
-// file standing there (or arriving meanwhile) is never overwritten. A copy cut short is removed.
+// Copies a file to a name that must not exist yet, with the source's mode: a file standing there
+// (or arriving meanwhile) is never overwritten, and a copy cut short leaves nothing.
 bool CopierFichier(const QString& ASource, const QString& ACible)
 {
-    QFile source(ASource);
-    QFile cible(ACible);
-    if (!source.open(QIODevice::ReadOnly) || !cible.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    QByteArray tampon(64 * 1024, Qt::Uninitialized);
-    for (;;) {
-        const qint64 lus = source.read(tampon.data(), tampon.size());
-        if (lus == 0)
-            break;
-        if (lus < 0 || cible.write(tampon.constData(), lus) != lus) {
-            cible.remove();
-            return false;
-        }
-    }
-    cible.close();
-    cible.setPermissions(source.permissions());
-    return true;
+    return bool(CopierFichierEntier(ASource, ACible, 0777, false));
 }
 
 bool CopierArbre(const QString& ASource, const QString& ACible, bool AAvecVides, const TProgressionCopie& AProgression,

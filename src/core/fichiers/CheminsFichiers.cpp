@@ -1,12 +1,12 @@
 #include "core/fichiers/CheminsFichiers.h"
 
 #include "core/fichiers/SXPath.h"
+#include "platform/system/FichierEntier.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace orv {
 
@@ -81,29 +81,8 @@ bool CopierFichier(const QString& ASource, const QString& ACible, bool ARemplace
 {
     if (!ARemplacer && QFileInfo::exists(ACible))
         return false;
-    QFile source(ASource);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile cible(ACible);
-    if (!cible.open(QIODevice::WriteOnly))
-        return false;
-    constexpr qint64 KBloc = 256 * 1024;
-    while (!source.atEnd()) {
-        const QByteArray bloc = source.read(KBloc);
-        if (bloc.isEmpty() && source.error() != QFileDevice::NoError)
-            break;
-        if (cible.write(bloc) != bloc.size()) {
-            cible.cancelWriting();
-            return false;
-        }
-        if (bloc.isEmpty())
-            break;
-    }
-    if (source.error() != QFileDevice::NoError) {
-        cible.cancelWriting();
-        return false;
-    }
-    return cible.commit();
+    // The copy replaces the target only once whole; a failure leaves the target as it was.
+    return bool(CopierFichierEntier(ASource, ACible, 0666, ARemplacer));
 }
 
 QString NomBaseSansExtension(const QString& ACheminBase)

@@ -2,9 +2,9 @@
 
 #include "platform/rtl/Cp1252.h"
 #include "platform/rtl/Exception.h"
+#include "platform/system/FichierEntier.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -97,13 +97,8 @@ int64_t TFichierTexte::LireContenu(QString& AContenu, TypeEncodage AEncodageParD
 int64_t TFichierTexte::EcrireContenu(const QString& AContenu, TypeEncodage AEncodage)
 {
     const QByteArray octets = AContenu.isEmpty() ? QByteArray() : EncoderTexte(AContenu, AEncodage);
-    QSaveFile f(FNomFichier);
-    if (!f.open(QIODevice::WriteOnly) || f.write(octets) != octets.size() || !f.commit()) {
-        const QString message = f.errorString();
-        f.cancelWriting();
-        throw EFCreateError(
-            QStringLiteral("Impossible de créer le fichier \"%1\". %2").arg(FNomFichier, message));
-    }
+    if (TStatut s = EnregistrerFichierEntier(FNomFichier, octets); !s)
+        throw EFCreateError(s.Message());
     return octets.size();
 }
 

@@ -1,6 +1,8 @@
 #include "core/fichiers/FluxTexte.h"
 
+#include "core/fichiers/CheminsFichiers.h"
 #include "platform/rtl/Exception.h"
+#include "platform/testing/PetitDisqueEssai.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -71,4 +73,40 @@ TEST(FluxTexte, EchecsSignales)
     EXPECT_THROW(TFichierTexte(dir.filePath("absent")).LireContenu(texte), EFOpenError);
     EXPECT_THROW(TFichierTexte(dir.filePath("absent/x.txt")).EcrireContenu("x", TypeEncodage::UTF8), EFCreateError);
     EXPECT_THROW(TRessourceTexte("absente.txt").LireContenu(texte), EFOpenError);
+}
+
+// A text file and a copy written on a disk that fills at their last bytes: refused, the earlier
+// file byte for byte, no temporary left.
+TEST(FluxTexte, UnDisquePleinGardeLeFichierPrecedent)
+{
+    QTemporaryDir dir;
+    test::TPetitDisqueEssai disque(dir.filePath(QStringLiteral("disque")), 512 * 1024);
+    if (!disque.Monte())
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    const QString cible = disque.Chemin(QStringLiteral("rapport.txt"));
+    {
+        QFile f(cible);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("précédent");
+    }
+    const QString source = dir.filePath(QStringLiteral("source.txt"));
+    {
+        QFile f(source);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(40 * 1024, 's'));
+    }
+    disque.Remplir(QStringLiteral("remplissage"), 8192);
+
+    QString message;
+    try {
+        TFichierTexte(cible).EcrireContenu(QString(40 * 1024, QLatin1Char('t')), TypeEncodage::UTF8);
+    } catch (const EFCreateError& e) {
+        message = e.Message();
+    }
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Disque plein : le fichier ") + cible)) << message.toStdString();
+    EXPECT_FALSE(CopierFichier(source, cible, true));
+    QFile relu(cible);
+    ASSERT_TRUE(relu.open(QIODevice::ReadOnly));
+    EXPECT_EQ(relu.readAll(), QByteArray("précédent"));
+    EXPECT_EQ(disque.Entrees(), (QStringList{"rapport.txt", "remplissage"}));
 }

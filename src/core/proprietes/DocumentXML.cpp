@@ -1,13 +1,12 @@
 #include "core/proprietes/DocumentXML.h"
 
 #include "core/outils/LimitesLecture.h"
-#include "platform/system/FichiersPrives.h"
+#include "platform/system/FichierEntier.h"
 
 #include <QDomElement>
 #include <QDomNamedNodeMap>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 #include <QXmlStreamWriter>
 
@@ -72,19 +71,8 @@ QByteArray TexteDocumentXML(const QDomDocument& ADocument)
 TStatut EnregistrerDocumentXML(const QDomDocument& ADocument, const QString& AChemin)
 {
     // A settings file the program creates is its user's alone; one that exists keeps its mode.
-    const bool nouveau = !QFileInfo::exists(AChemin);
-    QSaveFile fichier(AChemin);
-    if (!fichier.open(QIODevice::WriteOnly))
-        return TStatut::Echec(fichier.errorString());
-    const QByteArray octets = TexteDocumentXML(ADocument);
-    if (fichier.write(octets) != octets.size() || !fichier.commit()) {
-        const QString message = fichier.errorString();
-        fichier.cancelWriting();
-        return TStatut::Echec(message);
-    }
-    if (nouveau && !RestreindreAuProprietaire(AChemin))
-        return TStatut::Echec(QStringLiteral("\"%1\" écrit, mais ses droits n'ont pu être réservés à son propriétaire").arg(AChemin));
-    return TStatut::Succes();
+    const unsigned mode = QFileInfo::exists(AChemin) ? 0666 : 0600;
+    return EnregistrerFichierEntier(AChemin, TexteDocumentXML(ADocument), mode);
 }
 
 namespace {
@@ -125,7 +113,9 @@ TStatut LireDocumentXML(const QByteArray& AOctets, QDomDocument& ADocument, QLis
         octets = RemplacerUtf8Invalide(octets, ALignesUtf8Invalides);
     // A document object is freed recursively: one built from a deep document would exhaust the
     // stack. The depth is checked on the bytes first.
-    if (TStatut profondeur = VerifierProfondeurXML(octets, ProfondeurMaxArbres); !profondeur)
+    // The tree's own limit is the readers' (TSauvegardeurXML); the document's envelope adds its
+    // few levels, so that a tree at that limit, once written, reads again.
+    if (TStatut profondeur = VerifierProfondeurXML(octets, ProfondeurMaxDocumentXML); !profondeur)
         return profondeur;
     QString message;
     int ligne = 0;

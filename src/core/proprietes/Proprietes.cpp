@@ -345,6 +345,38 @@ int TProprietes::ComparerNoms(const QString& A, const QString& B)
     return AnsiCompareText(A, B);
 }
 
+namespace {
+
+// The deepest level below AProps, AAuDessus levels lying above it; stops counting once beyond
+// ALimite, so that a tree built deeper in memory costs no more than the limit to judge.
+int ProfondeurSous(const TProprietes& AProps, int AAuDessus, int ALimite)
+{
+    int plusProfond = AAuDessus;
+    for (int i = 0; i < AProps.NbProprietes() && plusProfond <= ALimite; ++i) {
+        QString nom;
+        TypeValeurProp v;
+        AProps.GetPropNumero(i, nom, v);
+        const int niveau = AAuDessus + NiveauxDuNom(nom);
+        plusProfond = std::max(plusProfond, niveau);
+        if (v.TypeProp == TypeTypeProp::tvProprietes && v.VProprietes && niveau <= ALimite)
+            plusProfond = std::max(plusProfond, ProfondeurSous(*v.VProprietes, niveau, ALimite));
+    }
+    return plusProfond;
+}
+
+} // namespace
+
+int ProfondeurArbre(const TProprietes& AProps)
+{
+    return ProfondeurSous(AProps, 0, ProfondeurMaxArbres);
+}
+
+void VerifierProfondeurEcriture(const TProprietes& AProps)
+{
+    if (ProfondeurArbre(AProps) > ProfondeurMaxArbres)
+        throw EExceptionSauvegardeur(QString::asprintf(MessagesProprietes::ArbreTropProfond, ProfondeurMaxArbres));
+}
+
 void DecouperPath(const QString& APathProp, QString& ATete, QString& AReste)
 {
     const qsizetype p = APathProp.indexOf(QLatin1Char('.'));

@@ -303,6 +303,14 @@ public:
     int MettreAJour(TProprietes& APropsRef, TProprietes* APropsInconnues);
 };
 
+// The depth of a tree as every reader counts it (TLV, XML, option files): the levels of nesting
+// and the segments of dotted names together, counted no further than just beyond
+// ProfondeurMaxArbres. A writer refuses a tree deeper than that limit: no file is written that
+// the next reading would refuse.
+int ProfondeurArbre(const TProprietes& AProps);
+// Raises EExceptionSauvegardeur when the tree is deeper than ProfondeurMaxArbres.
+void VerifierProfondeurEcriture(const TProprietes& AProps);
+
 // Splits a dotted path at its first "." into head and rest; raises on a leading ".".
 void DecouperPath(const QString& APathProp, QString& ATete, QString& AReste);
 

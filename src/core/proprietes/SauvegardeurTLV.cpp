@@ -111,6 +111,13 @@ void TSauvegardeurTLV::Ecrire(const TProprietes* AProps)
 {
     if (!AProps || !FSTream)
         return;
+    // The rule of the readers: a tree they would refuse is not written.
+    VerifierProfondeurEcriture(*AProps);
+    EcrireBloc(AProps);
+}
+
+void TSauvegardeurTLV::EcrireBloc(const TProprietes* AProps)
+{
     TEcrivain e(*FSTream);
     e.Octets(KEntete, KTailleEntete);
     e.Nombre<int32_t>(AProps->NbProprietes());
@@ -146,7 +153,10 @@ void TSauvegardeurTLV::Ecrire(const TProprietes* AProps)
             e.Nombre<int32_t>(1);
             e.Nombre<uint8_t>(v.VBoolean ? 1 : 0);
             break;
-        case TypeTypeProp::tvProprietes: EcrireTLV(v.VProprietes, FSTream); break;
+        case TypeTypeProp::tvProprietes:
+            if (v.VProprietes)
+                EcrireBloc(v.VProprietes);
+            break;
         case TypeTypeProp::tvSet:
             e.Nombre<int32_t>(32);
             e.Octets(v.VSet.Octets.data(), 32);

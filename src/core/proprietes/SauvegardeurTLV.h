@@ -31,7 +31,9 @@ public:
     // EExceptionSauvegardeurTLV, a stream ending inside it EReadError; entries already read
     // stay in AProps.
     int Lire(TProprietes& AProps) override;
-    // Writes one block at the stream's position; a missing tree writes nothing.
+    // Writes one block at the stream's position; a missing tree writes nothing, a tree deeper
+    // than ProfondeurMaximale (the readers' rule) raises EExceptionSauvegardeur and writes
+    // nothing.
     void Ecrire(const TProprietes* AProps) override;
     void Rewind() override;
 
@@ -48,6 +50,7 @@ private:
 
     // AProfondeur: the levels above the block's entries (0 for the first block).
     int LireBloc(TProprietes& AProps, int AProfondeur);
+    void EcrireBloc(const TProprietes* AProps);
 };
 
 } // namespace orv

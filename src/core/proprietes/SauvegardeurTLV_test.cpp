@@ -249,6 +249,34 @@ TEST(SauvegardeurTLV, ArbreTropProfondRefuseAvantDEpuiserLaPile)
         EXPECT_EQ(MessageLecture(c.Octets), c.Refuse ? refus : QStringLiteral("<aucune exception>")) << c.Cas;
 }
 
+// The writer follows the readers' rule: a tree at the limit is written and read back, one level
+// deeper is refused at the writing, with nothing written.
+TEST(SauvegardeurTLV, UnArbreALaLimiteEcritEstRelu)
+{
+    const int max = TSauvegardeurTLV::ProfondeurMaximale;
+    QString chemin = QStringLiteral("a");
+    for (int i = 1; i < max - 3; ++i)
+        chemin += QStringLiteral(".n");
+    TProprietes feuille;
+    feuille.Ajouter(QStringLiteral("x.y.z"), TypeValeurProp::DepuisChaine(QStringLiteral("au fond")));
+    TProprietes p;
+    p.Ajouter(chemin, TypeValeurProp::DepuisProprietes(feuille.CreerCopie()));
+    ASSERT_EQ(ProfondeurArbre(p), max);
+    QBuffer flux;
+    flux.open(QIODevice::ReadWrite);
+    TSauvegardeurTLV::EcrireTLV(&p, &flux);
+    TProprietes relu;
+    EXPECT_EQ(Lire(flux.data(), relu), 0);
+    EXPECT_TRUE(test::ArbresEgaux(p, relu));
+
+    TProprietes plus;
+    plus.Ajouter(QStringLiteral("haut"), TypeValeurProp::DepuisProprietes(p.CreerCopie()));
+    QBuffer refuse;
+    refuse.open(QIODevice::ReadWrite);
+    EXPECT_THROW(TSauvegardeurTLV::EcrireTLV(&plus, &refuse), EExceptionSauvegardeur);
+    EXPECT_TRUE(refuse.data().isEmpty());
+}
+
 TEST(SauvegardeurTLV, LectureInterrompueGardeCeQuiEstLu)
 {
     const QByteArray octets = QByteArray("TLVtlv") + I32(3) + Entree("a", 0, I32(1))

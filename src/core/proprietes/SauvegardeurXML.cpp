@@ -107,13 +107,20 @@ void TSauvegardeurXML::Ecrire(const TProprietes* AProps)
 {
     if (!AProps || FNode.isNull())
         return;
-    QDomDocument doc = FNode.ownerDocument();
+    // The rule of the readers: a tree they would refuse is not written.
+    VerifierProfondeurEcriture(*AProps);
+    EcrireNiveau(AProps, FNode);
+}
+
+void TSauvegardeurXML::EcrireNiveau(const TProprietes* AProps, QDomElement ANode)
+{
+    QDomDocument doc = ANode.ownerDocument();
     for (int i = 0; i < AProps->NbProprietes(); ++i) {
         QString nom;
         TypeValeurProp v;
         AProps->GetPropNumero(i, nom, v);
         QDomElement e = doc.createElement(NomElement(v.TypeProp));
-        FNode.appendChild(e);
+        ANode.appendChild(e);
         QString val;
         QString texte;
         switch (v.TypeProp) {
@@ -131,7 +138,10 @@ void TSauvegardeurXML::Ecrire(const TProprietes* AProps)
                                             .toUpper());
             break;
         case TypeTypeProp::tvBlob: texte = QString::fromLatin1(v.VBuffer.toHex().toUpper()); break;
-        case TypeTypeProp::tvProprietes: EcrireXML(v.VProprietes, e); break;
+        case TypeTypeProp::tvProprietes:
+            if (v.VProprietes)
+                EcrireNiveau(v.VProprietes, e);
+            break;
         }
         e.setAttribute(QStringLiteral("nom"), nom);
         if (!val.isEmpty())

@@ -29,7 +29,8 @@ public:
     // counted together) raises EExceptionSauvegardeurXML, a malformed value EConvertError; what
     // was read before stays in AProps.
     int Lire(TProprietes& AProps) override;
-    // Appends one child element per property (existing children are kept).
+    // Appends one child element per property (existing children are kept); a tree deeper than
+    // ProfondeurMaxArbres (the readers' rule) raises EExceptionSauvegardeur and writes nothing.
     void Ecrire(const TProprietes* AProps) override;
     void Rewind() override {}
 
@@ -43,6 +44,7 @@ public:
 private:
     // AProfondeur: the levels above the element's children.
     static void LireNiveau(TProprietes& AProps, const QDomElement& ANode, int AProfondeur);
+    static void EcrireNiveau(const TProprietes* AProps, QDomElement ANode);
     QDomElement FNode;
 };
 

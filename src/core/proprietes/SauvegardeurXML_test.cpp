@@ -4,6 +4,7 @@
 #include "core/proprietes/DocumentXML.h"
 
 #include "core/outils/LimitesLecture.h"
+#include "platform/testing/PetitDisqueEssai.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -202,6 +203,46 @@ TEST(SauvegardeurXML, ArbreTropProfondRefuse)
         EXPECT_EQ(MessageLecture(c.Contenu), c.Attendu) << c.Cas;
 }
 
+// One depth rule for reading and writing: a tree at the limit (nesting and a dotted name
+// together), written into a settings document under its envelope, is read again whole; a tree one
+// level deeper, built in memory, is refused at the writing and nothing is written.
+TEST(SauvegardeurXML, UnArbreALaLimiteEcritEstRelu)
+{
+    const int max = ProfondeurMaxArbres;
+    QString chemin = QStringLiteral("a");
+    for (int i = 1; i < max - 10; ++i)
+        chemin += QStringLiteral(".n");
+    TProprietes feuille;
+    feuille.Ajouter(QStringLiteral("x.y.z.t.u.v.w.k.l.m"), TypeValeurProp::DepuisInteger(256)); // 10 levels in one name
+    TProprietes p;
+    p.Ajouter(chemin, TypeValeurProp::DepuisProprietes(feuille.CreerCopie()));
+    ASSERT_EQ(ProfondeurArbre(p), max);
+
+    QDomDocument doc;
+    QDomElement racine = doc.createElement(QStringLiteral("Reglages"));
+    doc.appendChild(racine);
+    QDomElement options = doc.createElement(QStringLiteral("Options"));
+    racine.appendChild(options);
+    TSauvegardeurXML::EcrireXML(&p, options);
+    QTemporaryDir dir;
+    const QString fichier = dir.filePath(QStringLiteral("Profond.xml"));
+    ASSERT_TRUE(EnregistrerDocumentXML(doc, fichier));
+    QDomDocument relu;
+    const TStatut lu = ChargerDocumentXML(fichier, relu);
+    ASSERT_TRUE(lu) << lu.Message().toStdString();
+    TProprietes q;
+    ASSERT_EQ(TSauvegardeurXML::LireXML(q, relu.documentElement().firstChildElement()), 0);
+    EXPECT_TRUE(test::ArbresEgaux(p, q));
+
+    TProprietes plus;
+    plus.Ajouter(QStringLiteral("haut"), TypeValeurProp::DepuisProprietes(p.CreerCopie()));
+    ASSERT_GT(ProfondeurArbre(plus), max);
+    QDomDocument refuse;
+    refuse.appendChild(refuse.createElement(QStringLiteral("Options")));
+    EXPECT_THROW(TSauvegardeurXML::EcrireXML(&plus, refuse.documentElement()), EExceptionSauvegardeur);
+    EXPECT_FALSE(refuse.documentElement().hasChildNodes());
+}
+
 TEST(SauvegardeurXML, DocumentsRefusesAvantDEtreConstruits)
 {
     QTemporaryDir dir;
@@ -218,7 +259,8 @@ TEST(SauvegardeurXML, DocumentsRefusesAvantDEtreConstruits)
     QDomDocument doc;
     const TStatut tropProfond = ChargerDocumentXML(ecrire("profond.xml", profond), doc);
     EXPECT_FALSE(tropProfond);
-    EXPECT_TRUE(tropProfond.Message().startsWith("Document XML trop profond : plus de 256 niveaux"))
+    EXPECT_TRUE(tropProfond.Message().startsWith(
+        QStringLiteral("Document XML trop profond : plus de %1 niveaux").arg(ProfondeurMaxDocumentXML)))
         << tropProfond.Message().toStdString();
 
     QByteArray enorme = "<Options>" + QByteArray(TailleMaxDocumentXML, ' ') + "</Options>";
@@ -271,4 +313,35 @@ TEST(SauvegardeurXML, EnregistrementEchoueSansToucherLAncienFichier)
     EXPECT_FALSE(statut.Message().isEmpty());
     QDomDocument relu;
     EXPECT_FALSE(ChargerDocumentXML(dir.filePath(QStringLiteral("absent/x.xml")), relu));
+}
+
+TEST(SauvegardeurXML, UnDisquePleinGardeLeDocumentPrecedent)
+{
+    QTemporaryDir dir;
+    test::TPetitDisqueEssai disque(dir.filePath(QStringLiteral("disque")), 512 * 1024);
+    if (!disque.Monte())
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    const QString chemin = disque.Chemin(QStringLiteral("Options.xml"));
+    QDomDocument precedent;
+    precedent.appendChild(precedent.createElement(QStringLiteral("Options")));
+    ASSERT_TRUE(EnregistrerDocumentXML(precedent, chemin));
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray octets = f.readAll();
+    f.close();
+
+    // A document of some 40 KB on a disk with 8 KiB left: its end does not fit.
+    QDomDocument doc;
+    doc.appendChild(doc.createElement(QStringLiteral("Options")));
+    TProprietes p;
+    for (int i = 0; i < 1000; ++i)
+        p.Ajouter(QStringLiteral("Cle%1").arg(i), TypeValeurProp::DepuisChaine(QStringLiteral("valeur %1").arg(i)));
+    TSauvegardeurXML::EcrireXML(&p, doc.documentElement());
+    disque.Remplir(QStringLiteral("remplissage"), 8192);
+    const TStatut s = EnregistrerDocumentXML(doc, chemin);
+    ASSERT_FALSE(s);
+    EXPECT_TRUE(s.Message().startsWith(QStringLiteral("Disque plein : le fichier ") + chemin)) << s.Message().toStdString();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), octets);
+    EXPECT_EQ(disque.Entrees(), (QStringList{"Options.xml", "remplissage"}));
 }

@@ -22,11 +22,32 @@ namespace orv {
 
 namespace {
 
-// The permission bits of a file (a copy is never wider); 0600 when it cannot be read.
+// The permission bits a copy of a base's file may have (never wider than the file, nor than 0600:
+// a base's files hold its users' settings and web passwords); 0600 when it cannot be read.
 unsigned ModePermissions(const QString& ANom)
 {
     struct stat infos = {};
-    return ::stat(QFile::encodeName(ANom).constData(), &infos) == 0 ? unsigned(infos.st_mode) & 0666 : 0600;
+    return ::stat(QFile::encodeName(ANom).constData(), &infos) == 0 ? unsigned(infos.st_mode) & 0600 : 0600;
+}
+
+// Copies a file of the base beside its target and over it once whole: a previous copy is never
+// removed or emptied first, and the copy is never wider than the file. The refusal says why
+// ("Disque plein" first).
+IPtr<IErreur> CopierFichierDeBase(const QString& ASource, const QString& ACible, TSystemeFichiers* AFichiers)
+{
+    QFile source(ASource);
+    if (!source.open(QIODevice::ReadOnly))
+        return base::NouvelleErreur(Format(base::MsgErreurCopieFichier, {ASource, ACible}));
+    try {
+        TMemoryStream contenu;
+        contenu.SetDonnees(source.readAll());
+        EcrireFichierEntier(ACible, contenu, contenu.GetSize(), ModePermissions(ASource), AFichiers);
+    } catch (const Exception& e) {
+        return base::NouvelleErreur(e.Message());
+    } catch (...) {
+        return base::NouvelleErreur(Format(base::MsgErreurCopieFichier, {ASource, ACible}));
+    }
+    return {};
 }
 
 // The extension of a file name with its dot (from the last dot), empty without one.
@@ -216,11 +237,8 @@ IPtr<IErreur> TNetBase::EnregistrerSous(const TypeStrategiesOuverture& AModes, I
             for (const QString& c : compagnons) {
                 const QString cible = NomCompagnonPour(c, ancienNom, nouveauNom);
                 QDir().mkpath(QFileInfo(cible).absolutePath());
-                if (QFileInfo::exists(cible))
-                    QFile::remove(cible);
-                if (!QFile::copy(c, cible))
-                    CollecterErreur(base::NouvelleErreur(Format(base::MsgErreurCopieFichier, {c, cible})).get(), erreur,
-                                    Format(base::MsgErreurEcritureBase, {FNomBase}));
+                if (IPtr<IErreur> e = CopierFichierDeBase(c, cible, SystemeFichiers()))
+                    CollecterErreur(e.get(), erreur, Format(base::MsgErreurEcritureBase, {FNomBase}));
             }
         }
         if (!memeNom)
@@ -256,7 +274,7 @@ IPtr<IErreur> TNetBase::EnregistrerUneCopieSous(const QString& ANomFichier, bool
         IPtr<IErreur> cumul;
         for (int32_t i = 0; i < copie->GetNbNetFichiers() && !cumul; ++i) {
             TNetFichier* fichier = copie->GetNetFichier(i);
-            const unsigned mode = i < GetNbNetFichiers() ? GetNetFichier(i)->ModeMaximalCopie() : 0666;
+            const unsigned mode = i < GetNbNetFichiers() ? GetNetFichier(i)->ModeMaximalCopie() : 0600;
             IPtr<IErreur> e;
             try {
                 e = fichier->EcrireCopie(fichier->GetNomFichier(), mode, nullptr);
@@ -299,17 +317,8 @@ IPtr<IErreur> TNetBase::CopierBase(const QString& ANouveauNom, const QStringList
             for (const QString& c : ChercherFichiersBase(FNomBase, AExtensions, &propres, ADossierUtilisateurs, AExclusion)) {
                 const QString cible = NomCompagnonPour(c, FNomBase, ANouveauNom);
                 QDir().mkpath(QFileInfo(cible).absolutePath());
-                // Beside the target, then over it: a previous copy is never emptied first.
-                QFile source(c);
-                if (!source.open(QIODevice::ReadOnly))
-                    return base::NouvelleErreur(Format(base::MsgErreurCopieFichier, {c, cible}));
-                try {
-                    TMemoryStream contenu;
-                    contenu.SetDonnees(source.readAll());
-                    EcrireFichierEntier(cible, contenu, contenu.GetSize(), ModePermissions(c), SystemeFichiers());
-                } catch (...) {
-                    return base::NouvelleErreur(Format(base::MsgErreurCopieFichier, {c, cible}));
-                }
+                if (IPtr<IErreur> e = CopierFichierDeBase(c, cible, SystemeFichiers()))
+                    return e;
             }
         }
     } catch (...) {
@@ -360,13 +369,13 @@ IPtr<IErreur> TNetBase::CopierFichiersBase(const QString& AAncienNom, const QStr
         if (cible == c)
             continue;
         QDir().mkpath(QFileInfo(cible).absolutePath());
-        if (QFileInfo::exists(cible))
-            QFile::remove(cible);
         if (ADeplacer) {
+            if (QFileInfo::exists(cible))
+                QFile::remove(cible);
             if (!QFile::rename(c, cible))
                 return base::NouvelleErreur(Format(base::MsgErreurRenommageFichier, {c, cible}));
-        } else if (!QFile::copy(c, cible)) {
-            return base::NouvelleErreur(Format(base::MsgErreurCopieFichier, {c, cible}));
+        } else if (IPtr<IErreur> e = CopierFichierDeBase(c, cible, nullptr)) {
+            return e;
         }
     }
     return {};

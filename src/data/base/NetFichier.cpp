@@ -55,13 +55,24 @@ QString ExtensionDe(const QString& ANom)
     return point > separateur ? ANom.mid(point) : QString();
 }
 
-// The permission bits a copy of the file may have at most: the file's own (a new base: the
-// user's umask alone decides).
+// The permission bits a copy of the file may have at most: the file's own, never wider than
+// 0600. A base holds its users' web passwords in clear (the stored layout keeps them so): its
+// copies are the user's alone whatever the umask.
 unsigned ModeMaximalDe(const QString& ANom)
 {
     struct stat infos = {};
     if (ANom.isEmpty() || ::stat(QFile::encodeName(ANom).constData(), &infos) != 0)
-        return 0666;
+        return 0600;
+    return unsigned(infos.st_mode) & 0600;
+}
+
+// The mode of the file created under the name: a file replaced keeps its own (a base shared on
+// purpose stays so), a new base is 0600 for the same reason as its copies.
+unsigned ModeCreationDe(const QString& ANom)
+{
+    struct stat infos = {};
+    if (ANom.isEmpty() || ::stat(QFile::encodeName(ANom).constData(), &infos) != 0)
+        return 0600;
     return unsigned(infos.st_mode) & 0666;
 }
 
@@ -113,9 +124,8 @@ QString CopieQueueExistante(const QString& ANomFichier, const QByteArray& AQueue
 // Writes a new copy beside the file; its name, or empty when it could not be made.
 QString GarderQueue(const QString& ANomFichier, const QByteArray& AQueue, TSystemeFichiers* AFichiers)
 {
-    // The copy of the end: a new file beside the base, never wider than the base itself.
-    struct stat infos = {};
-    const unsigned mode = ::stat(QFile::encodeName(ANomFichier).constData(), &infos) == 0 ? (infos.st_mode & 0666) : 0600;
+    // The copy of the end: a new file beside the base, never wider than the base itself nor 0600.
+    const unsigned mode = ModeMaximalDe(ANomFichier);
     const QString racine = ANomFichier + QStringLiteral(".queue-")
                            + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     for (int i = 1; i < 100; ++i) {
@@ -271,9 +281,9 @@ bool TNetFichier::SupprimerFichier()
 IPtr<IErreur> TNetFichier::CreerFichier(TypeModeOuvertureFichier AModeOuverture)
 {
     FFichier.reset();
-    // A file replaced keeps its mode; a new one follows the umask, or is private.
+    // A file replaced keeps its mode; a new one is private.
     const bool prive = FNetBase && FNetBase->FichiersPrives();
-    const unsigned mode = prive ? 0600u : ModeMaximalDe(FNomFichier);
+    const unsigned mode = prive ? 0600u : ModeCreationDe(FNomFichier);
     auto fichier = FairePossede<TFichierReseau>(FNomFichier, AModeOuverture, FFormatterClass, true, true, false,
                                                 SystemeFichiers(), mode);
     // The file is created empty: an existing one is replaced at once.

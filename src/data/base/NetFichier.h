@@ -152,7 +152,8 @@ public:
     // over it (a previous copy stays whole until then), created no wider than AModeMaximal.
     // Answers and raises as Ecrire (without retry).
     [[nodiscard]] IPtr<IErreur> EcrireCopie(const QString& ACible, unsigned AModeMaximal, IProgression* AProgression);
-    // The permission bits of the file (0666 when it is not on disk): a copy is never wider.
+    // The permission bits a copy may have: the file's own, never wider than 0600 (0600 when it is
+    // not on disk).
     unsigned ModeMaximalCopie() const;
     // Appends the commands, one "CMD" record each, in one write; FNecessiteFlush is set in every
     // case.

@@ -11,6 +11,7 @@
 #include "data/cycle/Messages.h"
 #include "data/fichier/FichierReseau.h"
 #include "platform/rtl/Format.h"
+#include "platform/system/FichierEntier.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -95,17 +96,11 @@ void JournaliserCompactage(const QString& AInfos)
         journaux->TracerEvenement(cycle::CategorieJournalCompactage, cycle::PrioriteAvertissement, AInfos, QString(), 1);
 }
 
-// Writes the bytes into a new file of that name, flushed to the disk.
+// Writes the bytes into a new file of that name, whole and flushed to the disk, or nothing; a
+// name taken meanwhile is never written over.
 bool EcrireCopieSauvegarde(const QString& ANom, const QByteArray& AContenu)
 {
-    QFile f(ANom);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    const bool ok = f.write(AContenu) == AContenu.size() && f.flush();
-    f.close();
-    if (!ok)
-        QFile::remove(ANom);
-    return ok;
+    return bool(EnregistrerFichierEntier(ANom, AContenu, 0600, false));
 }
 
 } // namespace

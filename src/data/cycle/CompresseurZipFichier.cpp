@@ -4,12 +4,12 @@
 #include "data/cycle/Messages.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Possede.h"
+#include "platform/system/FichierEntier.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <zlib.h>
 
@@ -74,22 +74,17 @@ TCompresseurZipFichier::TCompresseurZipFichier(const QString& ANomFichierZip)
     TCompresseurZipFichier::SetNomFichierZip(ANomFichierZip);
 }
 
-TCompresseurZipFichier::~TCompresseurZipFichier()
-{
-    // An archive never finished leaves nothing.
-    if (FFichier)
-        FFichier->cancelWriting();
-}
+// An archive never finished leaves nothing: the writer removes its temporary.
+TCompresseurZipFichier::~TCompresseurZipFichier() = default;
 
 void TCompresseurZipFichier::SetNomFichierZip(const QString& ANomFichierZip)
 {
     TCompresseurZip::SetNomFichierZip(ANomFichierZip);
-    if (FFichier)
-        FFichier->cancelWriting();
     FFichier.reset();
     FEntrees.clear();
     FPosition = 0;
     FEnEchec = false;
+    FEchecEcriture = TStatut::Succes();
 }
 
 bool TCompresseurZipFichier::Ouvrir()
@@ -98,10 +93,21 @@ bool TCompresseurZipFichier::Ouvrir()
         return true;
     if (NomFichierZip().isEmpty())
         return false;
-    FFichier = FairePossede<QSaveFile>(NomFichierZip());
-    if (!FFichier->open(QIODevice::WriteOnly)) {
+    FFichier = FairePossede<TFichierEntier>(NomFichierZip());
+    if (TStatut s = FFichier->Ouvrir(); !s) {
         FFichier.reset();
         FEnEchec = true;
+        FEchecEcriture = s;
+        return false;
+    }
+    return true;
+}
+
+bool TCompresseurZipFichier::Ecrire(const QByteArray& AOctets)
+{
+    if (TStatut s = FFichier->Ecrire(AOctets); !s) {
+        FEnEchec = true;
+        FEchecEcriture = s;
         return false;
     }
     return true;
@@ -183,10 +189,8 @@ bool TCompresseurZipFichier::AjouterDonnees(const QString& ANom, const QByteArra
     Ajouter16(entete, uint16_t(e.Nom.size()));
     Ajouter16(entete, 0);
     entete.append(e.Nom);
-    if (FFichier->write(entete) != entete.size() || FFichier->write(compresse) != compresse.size()) {
-        FEnEchec = true;
+    if (!Ecrire(entete) || !Ecrire(compresse))
         return false;
-    }
     FPosition += uint64_t(entete.size()) + uint64_t(compresse.size());
     FEntrees.push_back(e);
     return true;
@@ -195,9 +199,9 @@ bool TCompresseurZipFichier::AjouterDonnees(const QString& ANom, const QByteArra
 TStatut TCompresseurZipFichier::Terminer()
 {
     if (FEnEchec || !Ouvrir()) {
-        if (FFichier)
-            FFichier->cancelWriting();
         FFichier.reset();
+        if (!FEchecEcriture)
+            return FEchecEcriture;
         return TStatut::Echec(Format(cycle::MsgArchiveNonCreee, {NomFichierZip()}));
     }
     QByteArray repertoire;
@@ -222,7 +226,6 @@ TStatut TCompresseurZipFichier::Terminer()
         repertoire.append(e.Nom);
     }
     if (FPosition + uint64_t(repertoire.size()) + 22 >= KMaximumZip) {
-        FFichier->cancelWriting();
         FFichier.reset();
         return TStatut::Echec(Format(cycle::MsgArchiveTropGrande, {NomFichierZip()}));
     }
@@ -235,14 +238,15 @@ TStatut TCompresseurZipFichier::Terminer()
     Ajouter32(fin, uint32_t(repertoire.size()));
     Ajouter32(fin, uint32_t(FPosition));
     Ajouter16(fin, 0);
-    const bool ecrit = FFichier->write(repertoire) == repertoire.size() && FFichier->write(fin) == fin.size();
-    if (!ecrit || !FFichier->commit()) {
-        FFichier->cancelWriting();
-        FFichier.reset();
-        return TStatut::Echec(Format(cycle::MsgArchiveEcritureImpossible, {NomFichierZip()}));
-    }
+    // The directory and its end record are the last bytes of the archive: on a full disk they
+    // are what the disk refuses, and the archive is then not put in place.
+    TStatut s = FFichier->Ecrire(repertoire);
+    if (s)
+        s = FFichier->Ecrire(fin);
+    if (s)
+        s = FFichier->Valider();
     FFichier.reset();
-    return TStatut::Succes();
+    return s;
 }
 
 } // namespace orv

@@ -9,7 +9,9 @@
 //   netBase->ZipperBase(zip, ExtensionsIgnorees(), true, true);
 //   if (TStatut s = zip.Terminer(); !s) ...           // the archive, or nothing on failure
 //
-// An archive not finished (Terminer not called, or failed) leaves no file. Names relative to
+// An archive not finished (Terminer not called, or failed) leaves no file, and an earlier
+// archive of that name stays as it was (platform/system/FichierEntier.h); a write that failed
+// (a full disk) is answered by Terminer with its reason. Names relative to
 // the base directory never climb above it: an entry outside it is named by its file name.
 // Threads: one archive is written by one thread at a time.
 
@@ -25,9 +27,9 @@
 #include <memory>
 #include <vector>
 
-class QSaveFile;
-
 namespace orv {
+
+class TFichierEntier;
 
 class TCompresseurZipFichier : public TCompresseurZip
 {
@@ -62,12 +64,16 @@ private:
     };
     QString NomEntree(const QString& ANom, bool AAvecRepertoireBase) const;
     bool Ouvrir();
+    // Appends to the archive; a refusal stays in FEchecEcriture.
+    bool Ecrire(const QByteArray& AOctets);
 
     QString FRepertoireBase;
-    Possede<QSaveFile> FFichier;
+    Possede<TFichierEntier> FFichier;
     std::vector<TEntree> FEntrees;
     uint64_t FPosition = 0;
     bool FEnEchec = false;
+    // The writer's refusal (a full disk), told by Terminer.
+    TStatut FEchecEcriture;
 };
 
 } // namespace orv

@@ -9,7 +9,6 @@ namespace orv::cycle {
 // Archives.
 inline const QString MsgArchiveNonCreee = QStringLiteral("Impossible de créer l'archive %s");
 inline const QString MsgArchiveTropGrande = QStringLiteral("L'archive %s dépasse la taille d'une archive zip");
-inline const QString MsgArchiveEcritureImpossible = QStringLiteral("Impossible d'écrire l'archive %s");
 
 // Compaction.
 inline const QString TitreOuvertureImpossible = QStringLiteral("Ouverture impossible");

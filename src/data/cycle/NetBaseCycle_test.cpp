@@ -11,7 +11,7 @@
 #include "data/base/NetBase.h"
 #include "data/cycle/CompactageNetBase.h"
 #include "data/cycle/CompresseurZipFichier.h"
-#include "data/testing/PetitDisqueEssai.h"
+#include "platform/testing/PetitDisqueEssai.h"
 #include "data/testing/SystemeFichiersEssai.h"
 #include "data/testing/BaseFichierEssai.h"
 #include "platform/rtl/Guid.h"
@@ -1265,6 +1265,59 @@ TEST_F(CycleBase, ArchiveZipDeLaBase)
         EXPECT_TRUE(abandon.AjouterDonnees(QStringLiteral("a.txt"), "a"));
     }
     EXPECT_FALSE(QFileInfo::exists(Chemin(QStringLiteral("abandon.zip"))));
+}
+
+// An archive on a disk that fills as it is written (a real small tmpfs) is whole or refused:
+// when the disk refuses only its last bytes (the directory and its end record, kept in the
+// writer's buffer), or more, the refusal says "Disque plein", the earlier archive stays byte for
+// byte and no temporary is left; with room it is a whole zip.
+TEST_F(CycleBase, UneArchiveQuiNeTientPasGardeLaPrecedente)
+{
+    const auto archiver = [](const QString& AArchive) {
+        TCompresseurZipFichier zip(AArchive);
+        // Bytes that deflate cannot shrink: the archive's size is theirs and known in advance.
+        uint32_t x = 12345;
+        for (int e = 0; e < 12; ++e) {
+            QByteArray octets(7000 + 900 * e, Qt::Uninitialized);
+            for (char& c : octets) {
+                x = x * 1103515245u + 12345u;
+                c = char(x >> 24);
+            }
+            // A refused entry is told by Terminer, as the base's archiving does.
+            if (!zip.AjouterDonnees(QStringLiteral("Documents joints/document %1.bin").arg(e), octets,
+                                    QDateTime(QDate(2024, 9, 2), QTime(8, 0))))
+                break;
+        }
+        return zip.Terminer();
+    };
+    const QString essai = Chemin(QStringLiteral("essai.zip"));
+    ASSERT_TRUE(archiver(essai));
+    const int64_t taille = QFileInfo(essai).size();
+    ASSERT_GT(taille % 4096, 0) << "the last page must be partly filled";
+
+    const QString dossier = Chemin(QStringLiteral("petitdisque"));
+    TPetitDisqueEssai disque(dossier, 512 * 1024);
+    if (!disque.Monte())
+        GTEST_SKIP() << "no tmpfs can be mounted here (the failing file system stands in for it elsewhere)";
+    const QString archive = disque.Chemin(QStringLiteral("lycee.zip"));
+    EcrireFichierCycle(archive, "archive précédente");
+    // Every page but the last one, half the archive, less than the buffer, nothing.
+    for (const int64_t libres : {taille / 4096 * 4096, taille / 8192 * 4096, int64_t(8192), int64_t(0)}) {
+        SCOPED_TRACE(libres);
+        disque.Remplir(QStringLiteral("remplissage"), libres);
+        const TStatut s = archiver(archive);
+        ASSERT_FALSE(s);
+        EXPECT_TRUE(s.Message().startsWith(QStringLiteral("Disque plein : le fichier ") + archive)) << s.Message().toStdString();
+        EXPECT_EQ(ContenuFichierCycle(archive), QByteArray("archive précédente"));
+        EXPECT_EQ(disque.Entrees(), (QStringList{"lycee.zip", "remplissage"}));
+        ASSERT_TRUE(QFile::remove(disque.Chemin(QStringLiteral("remplissage"))));
+    }
+    ASSERT_TRUE(archiver(archive));
+    EXPECT_EQ(ContenuFichierCycle(archive), ContenuFichierCycle(essai));
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-tq"), archive});
+    ASSERT_TRUE(unzip.waitForFinished(60000));
+    EXPECT_EQ(unzip.exitCode(), 0) << unzip.readAllStandardOutput().toStdString();
 }
 
 TEST_F(CycleBase, SuppressionDeLaBaseEtDeSesParametres)

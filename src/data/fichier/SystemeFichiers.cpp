@@ -64,6 +64,12 @@ bool TSystemeFichiers::Renommer(const QString& ASource, const QString& ACible, b
     return ::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, cible.constData(), RENAME_NOREPLACE) == 0;
 }
 
+bool TSystemeFichiers::Echanger(const QString& APremier, const QString& ASecond)
+{
+    return ::renameat2(AT_FDCWD, QFile::encodeName(APremier).constData(), AT_FDCWD,
+                       QFile::encodeName(ASecond).constData(), RENAME_EXCHANGE) == 0;
+}
+
 bool TSystemeFichiers::Supprimer(const QString& ANom)
 {
     const QByteArray chemin = QFile::encodeName(ANom);

@@ -49,6 +49,10 @@ public:
     // rename(2); without AEcraser nothing standing under the target is replaced (the call then
     // fails with EEXIST).
     virtual bool Renommer(const QString& ASource, const QString& ACible, bool AEcraser);
+    // renameat2(2) with RENAME_EXCHANGE: the two names swap what they name in one step, so that
+    // neither is ever missing. Fails with EINVAL where the file system cannot (then errno says
+    // so and nothing changed).
+    virtual bool Echanger(const QString& APremier, const QString& ASecond);
     // unlink(2), or rmdir(2) for a folder standing under the name.
     virtual bool Supprimer(const QString& ANom);
     // The sharing locks of an opener (platform/system/VerrouPartage.h).

@@ -6,7 +6,7 @@
 
 #include "core/serialisation/CausesErreur.h"
 #include "data/fichier/FichierReseau.h"
-#include "data/testing/PetitDisqueEssai.h"
+#include "platform/testing/PetitDisqueEssai.h"
 #include "data/testing/SystemeFichiersEssai.h"
 
 #include <QDir>
@@ -160,19 +160,21 @@ TEST_F(CopieMonoFichier, SondeSansToucherLaCible)
               (QStringList{"lycee.orv", "lycee_SAUV.orv"}));
 }
 
-// Under umask 022: a new base follows the umask like any document; a copy of a private base
-// stays private, whatever way it is made; a copy is never wider than its base.
+// Under umask 022: a new base and every copy of it are 0600, whatever way the copy is made (a
+// base holds its users' web passwords in clear); a base the user opened wider on purpose keeps
+// its mode when saved whole, and its copies stay 0600; a copy is never wider than its base.
 TEST_F(CopieMonoFichier, ModesDesCopiesSousUmask022)
 {
     TUmask masque(022);
     TBaseFichierEssai b;
     CreerBase(b, nullptr);
-    EXPECT_EQ(Mode(Chemin()), 0644u);
+    EXPECT_EQ(Mode(Chemin()), 0600u);
     TNetFichier* f = b.Net->GetNetFichier(0);
     ASSERT_FALSE(f->EcrireCopie(Copie(), f->ModeMaximalCopie(), nullptr));
-    EXPECT_EQ(Mode(Copie()), 0644u);
+    EXPECT_EQ(Mode(Copie()), 0600u);
 
-    ASSERT_EQ(::chmod(QFile::encodeName(Chemin()).constData(), 0600), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(Chemin()).constData(), 0644), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(Copie()).constData(), 0644), 0);
     b.CreerMatiere(QStringLiteral("Maths"), 90);
     ASSERT_FALSE(f->EcrireCopie(Copie(), f->ModeMaximalCopie(), nullptr));
     EXPECT_EQ(Mode(Copie()), 0600u); // the former copy's wider mode does not stay
@@ -183,7 +185,13 @@ TEST_F(CopieMonoFichier, ModesDesCopiesSousUmask022)
     EXPECT_EQ(Mode(FDir.filePath(QStringLiteral("copiebase.orv"))), 0600u);
     // The whole save keeps the base's own mode.
     ASSERT_FALSE(b.Net->EcrireBase(nullptr));
-    EXPECT_EQ(Mode(Chemin()), 0600u);
+    EXPECT_EQ(Mode(Chemin()), 0644u);
+
+    // A base made read-only: its copy is never wider than the base.
+    ASSERT_EQ(::chmod(QFile::encodeName(Chemin()).constData(), 0400), 0);
+    ASSERT_FALSE(f->EcrireCopie(Copie(), f->ModeMaximalCopie(), nullptr));
+    EXPECT_EQ(Mode(Copie()), 0400u);
+    ASSERT_EQ(::chmod(QFile::encodeName(Chemin()).constData(), 0600), 0);
 }
 
 // A copy refused by the system says why on its first line: a full disk, a folder that takes no

@@ -4,8 +4,7 @@
 #include "core/serialisation/Stream.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "data/reseau/ModesSerialisation.h"
-
-#include <QSaveFile>
+#include "platform/system/FichierEntier.h"
 
 #include <algorithm>
 
@@ -32,14 +31,7 @@ bool EcrireFichierTraceInvocationsXML(const TListeProxiesServicesInvocables& ALi
 {
     TMemoryStream flux;
     EcrireTraceInvocationsXML(AListe, &flux, -1);
-    QSaveFile fichier(AFichier);
-    if (!fichier.open(QIODevice::WriteOnly))
-        return false;
-    if (fichier.write(flux.Donnees()) != flux.Donnees().size()) {
-        fichier.cancelWriting();
-        return false;
-    }
-    return fichier.commit();
+    return bool(EnregistrerFichierEntier(AFichier, flux.Donnees()));
 }
 
 } // namespace orv

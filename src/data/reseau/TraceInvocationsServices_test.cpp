@@ -6,6 +6,7 @@
 
 #include "core/serialisation/Stream.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
+#include "platform/testing/PetitDisqueEssai.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,4 +76,20 @@ TEST(TraceInvocationsServices, FichierEcritEntierOuPasDuTout)
     // The file emptied first: nothing of the old content is left after the trace.
     EXPECT_EQ(QString::fromUtf8(contenu), TraceDe(liste, -1));
     EXPECT_FALSE(EcrireFichierTraceInvocationsXML(liste, dossier.filePath(QStringLiteral("absent/trace.xml"))));
+
+    // A disk that refuses the trace's last bytes: false, and the earlier trace as it was.
+    test::TPetitDisqueEssai disque(dossier.filePath(QStringLiteral("disque")), 256 * 1024);
+    if (!disque.Monte())
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    const QString petit = disque.Chemin(QStringLiteral("TraceInvocationServices.xml"));
+    ASSERT_TRUE(QFile::copy(fichier, petit));
+    for (uint32_t i = 0; i < 200; ++i)
+        DefinirProxyTrace(liste, TGUID::Nouveau(), 1);
+    ASSERT_GT(TraceDe(liste, -1).size(), 8192);
+    disque.Remplir(QStringLiteral("remplissage"), 4096);
+    EXPECT_FALSE(EcrireFichierTraceInvocationsXML(liste, petit));
+    QFile relu(petit);
+    ASSERT_TRUE(relu.open(QIODevice::ReadOnly));
+    EXPECT_EQ(relu.readAll(), contenu);
+    EXPECT_EQ(disque.Entrees(), (QStringList{"TraceInvocationServices.xml", "remplissage"}));
 }

@@ -105,6 +105,11 @@ public:
     {
         return !Refuser(TypeAppelFichier::Renommage) && TSystemeFichiers::Renommer(ASource, ACible, AEcraser);
     }
+    // An exchange is a rename of the system's, counted with them.
+    bool Echanger(const QString& APremier, const QString& ASecond) override
+    {
+        return !Refuser(TypeAppelFichier::Renommage) && TSystemeFichiers::Echanger(APremier, ASecond);
+    }
     bool Supprimer(const QString& ANom) override
     {
         return !Refuser(TypeAppelFichier::Suppression) && TSystemeFichiers::Supprimer(ANom);

@@ -8,11 +8,11 @@
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "data/reseau/ProxyServiceInvocable.h"
 #include "data/reseau/SessionDeTravail.h"
+#include "platform/system/FichierEntier.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <filesystem>
 #include <system_error>
@@ -140,13 +140,9 @@ void TServiceFichierExterne::DeposerCopieTransaction(uint32_t AIdent, const QByt
     const QFileInfo info(copie);
     if (info.exists() || info.isSymLink())
         return;
-    QFile fichier(copie);
-    if (!fichier.open(QIODevice::WriteOnly | QIODevice::NewOnly) || fichier.write(AContenu) != AContenu.size() ||
-        !fichier.flush()) {
-        fichier.close();
-        (void)QFile::remove(copie);
-        TResultatFichierExterne::RaiseException(C::CRFEX_ErreurCopieFlux, MsgDepotImpossible().arg(copie));
-    }
+    // Whole and flushed, or nothing; a copy that arrived meanwhile is never written over.
+    if (TStatut s = EnregistrerFichierEntier(copie, AContenu, 0600, false); !s)
+        TResultatFichierExterne::RaiseException(C::CRFEX_ErreurCopieFlux, MsgDepotImpossible().arg(s.Message()));
 }
 
 void TServiceFichierExterne::MettreDeCote(uint32_t ANumero)
@@ -165,11 +161,10 @@ void TServiceFichierExterne::EcrireFichierPhysique(uint32_t AGenre, const QStrin
     const QString dossier = QFileInfo(chemin).absolutePath();
     if (!QDir().mkpath(dossier))
         TResultatFichierExterne::RaiseException(C::CRFEX_ErreurCreationRepertoire, dossier);
-    // The new content replaces the file only once it is complete and flushed.
-    QSaveFile fichier(chemin);
-    const QByteArray& octets = OctetsDuFlux(AStream);
-    if (!fichier.open(QIODevice::WriteOnly) || fichier.write(octets) != octets.size() || !fichier.commit())
-        TResultatFichierExterne::RaiseException(C::CRFEX_ErreurCopieFlux, chemin);
+    // The new content replaces the file only once it is complete and flushed; a refusal says why
+    // ("Disque plein" first) and names the file.
+    if (TStatut s = EnregistrerFichierEntier(chemin, OctetsDuFlux(AStream)); !s)
+        TResultatFichierExterne::RaiseException(C::CRFEX_ErreurCopieFlux, s.Message());
 }
 
 bool TServiceFichierExterne::SupprimerFichierDuRow(uint32_t ANumero)

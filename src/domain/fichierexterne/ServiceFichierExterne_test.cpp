@@ -10,12 +10,14 @@
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "data/reseau/SessionDeTravail.h"
 #include "platform/rtl/Possede.h"
+#include "platform/testing/PetitDisqueEssai.h"
 #include "values/types/DescripteurType.h"
 #include "domain/testing/FichiersExternesEssai.h"
 #include "domain/fichierexterne/Module.h"
 #include "runtime/testing/TraductionsEssai.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -255,6 +257,28 @@ TEST_F(ServiceFichierExterne, UnChangementQuiNePeutEtreMisDeCoteEstRefuse)
     FService->ModifierFichier(n, FluxDe("restaure").get(), true);
     EXPECT_EQ(TDossierBaseEssai::Lire(Table().CheminComplet(n)), QByteArrayLiteral("restaure"));
     EXPECT_EQ(Table().Get(n).Checksum, avant.Checksum);
+}
+
+// The kind's folder on a disk that refuses the new content's last bytes (a real small tmpfs):
+// refused with "Disque plein", the earlier file byte for byte and no temporary beside it.
+TEST_F(ServiceFichierExterne, UnDisquePleinGardeLeFichierPrecedent)
+{
+    const uint32_t n = Creer(2, QStringLiteral("a.rtf"), "avant");
+    const QString chemin = Table().CheminComplet(n);
+    test::TPetitDisqueEssai disque(QFileInfo(chemin).absolutePath(), 256 * 1024);
+    if (!disque.Monte())
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    ASSERT_TRUE(TDossierBaseEssai::Ecrire(chemin, "avant"));
+    disque.Remplir(QStringLiteral("remplissage"), 8192);
+    QString message;
+    try {
+        FService->ModifierFichier(n, FluxDe(QByteArray(40 * 1024, 'n')).get(), true);
+    } catch (const Exception& e) {
+        message = e.Message();
+    }
+    EXPECT_TRUE(message.contains(QStringLiteral("Disque plein : le fichier ") + chemin)) << message.toStdString();
+    EXPECT_EQ(TDossierBaseEssai::Lire(chemin), QByteArrayLiteral("avant"));
+    EXPECT_EQ(disque.Entrees(), (QStringList{"a.rtf", "remplissage"}));
 }
 
 TEST_F(ServiceFichierExterne, RenommerDeplaceLeFichierEtLaLigne)

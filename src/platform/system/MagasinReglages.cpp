@@ -1,6 +1,7 @@
 #include "platform/system/MagasinReglages.h"
 
 #include "platform/rtl/Possede.h"
+#include "platform/system/FichierEntier.h"
 #include "platform/system/FichiersPrives.h"
 
 #include <QDateTime>
@@ -117,11 +118,11 @@ TStatut GarderCopieIllisible(const QString& AFichier)
         const QString copie = AFichier + QStringLiteral(".illisible") + (n == 1 ? QString() : QStringLiteral(".%1").arg(n));
         if (QFileInfo::exists(copie) || QFileInfo(copie).isSymLink())
             continue;
-        if (!QFile::copy(AFichier, copie))
+        // Whole or not at all, the user's alone and never wider than the file it keeps.
+        if (TStatut s = CopierFichierEntier(AFichier, copie, 0600, false); !s) {
+            qCWarning(LogReglages).noquote() << s.Message();
             break;
-        if (!RestreindreAuProprietaire(copie))
-            qCWarning(LogReglages).noquote()
-                << QStringLiteral("Réglages \"%1\" : les droits de la copie n'ont pu être réservés à son propriétaire").arg(copie);
+        }
         qCWarning(LogReglages).noquote()
             << QStringLiteral("Réglages \"%1\" : copie du fichier mal formé gardée dans \"%2\"").arg(AFichier, copie);
         return TStatut::Succes();

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace orv;
 
 namespace {
@@ -149,8 +151,14 @@ TEST_F(MagasinReglagesEndommage, UneLigneIllisibleNeCachePasLesAutresEtEstSignal
 TEST_F(MagasinReglagesEndommage, LaReecritureGardeUneCopieDuFichierIllisible)
 {
     // Both kinds of rewrite: a value written, a key removed.
+    // The file private (0600): its copy is too, whatever the umask.
+    ASSERT_TRUE(QFile::setPermissions(FFichier, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const mode_t umask = ::umask(022);
     ASSERT_TRUE(TMagasinReglages::Ecrire(TypeRacineReglages::Utilisateur, "Software", "z", 3));
+    ::umask(umask);
     EXPECT_EQ(Contenu(FFichier + ".illisible"), KFichierMalForme);
+    EXPECT_EQ(QFileInfo(FFichier + ".illisible").permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QVariant v;
     for (const char* nom : {"x", "y", "z"})
         EXPECT_TRUE(TMagasinReglages::Lire(TypeRacineReglages::Utilisateur, "Software", nom, v)) << nom;

@@ -1,6 +1,7 @@
 #include "presentation/colonnes/StockageColonnes.h"
 
 #include "business/relations/AccesUtilisateur.h"
+#include "core/outils/LimitesLecture.h"
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Formatter.h"
 #include "core/serialisation/Stream.h"
@@ -147,7 +148,7 @@ bool LireEntree(IFormatter* AFormatter, TypeInfosColonne& AEntree)
 
 void VerifierNombre(TStream* AStream, uint32_t ANombre, int64_t ATailleEntree)
 {
-    if (AStream != nullptr && int64_t(ANombre) * ATailleEntree > AStream->TailleRestante())
+    if (AStream != nullptr && !EnregistrementsDansLeReste(ANombre, uint64_t(ATailleEntree), AStream->TailleRestante()))
         throw ELectureColonnes(colonnes::MsgNombreColonnesIncoherent());
 }
 
@@ -227,8 +228,8 @@ bool LireInfosColonnesAncienFormat(TCatalogueColonnes& ACatalogue, TStream* AStr
         if (avecTaille) {
             const uint32_t taille = Cardinal(entete.data() + 4);
             // Whatever the records hold, the sections after them start past count x size.
-            if (taille != 0 && int64_t(nombre) * taille <= AStream->TailleRestante())
-                fin = AStream->GetPosition() + int64_t(nombre) * taille;
+            if (taille != 0 && EnregistrementsDansLeReste(nombre, taille, AStream->TailleRestante()))
+                fin = AStream->GetPosition() + int64_t(uint64_t(nombre) * taille);
             if (taille != tailleAttendue)
                 throw ELectureColonnes(colonnes::MsgErreurLectureFlux());
             VerifierNombre(AStream, nombre, taille);

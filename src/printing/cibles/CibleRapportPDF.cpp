@@ -14,6 +14,7 @@
 #include "controls/composants/DialogueFichiers.h"
 #include "core/outils/Chaines.h"
 #include "platform/rtl/Possede.h"
+#include "platform/rtl/StatutException.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -71,9 +72,9 @@ bool TCibleRapportPDF::GenererUnDocumentPDF(const TDocument& ADocument, QIODevic
         return false;
     TPDFSarvex& pdf = *FPDFPrinter;
     if (pdf.SortieFichier() && !AStreamSortie) {
+        // A file of an earlier job under that name is replaced only by a whole new one; a failure
+        // names it with its reason, so that it is not taken for this job's.
         pdf.NomFichier = NomUniqueDansLeTravail(pdf.NomFichier) + QStringLiteral(".pdf");
-        // A file of an earlier job under that name is never mistaken for this one.
-        TSXDialogueFichiers::SupprimerFichierExistant(pdf.NomFichier);
     } else {
         pdf.NomFichier += QStringLiteral(".pdf");
     }
@@ -95,6 +96,7 @@ bool TCibleRapportPDF::GenererUnDocumentPDF(const TDocument& ADocument, QIODevic
     } catch (const std::exception&) {
         pdf.Abandonner();
         FFichiersEnEchec << nomAffiche;
+        FRaisonsEchec << MessageOuSansRaison(StatutDeException(std::current_exception(), QString()));
         return false;
     }
 }
@@ -136,6 +138,7 @@ bool TCibleRapportPDF::Lancer()
     Rapport().AfficherProgression();
     options.Repertoire = dossier;
     FFichiersEnEchec.clear();
+    FRaisonsEchec.clear();
     FNomsDuTravail.clear();
     try {
         if (Rapport().NumeroDernierePage() == 0) {
@@ -171,9 +174,12 @@ bool TCibleRapportPDF::Lancer()
                 ? LoadResString(CiblesImpression_RS_CreationDe) + QStringLiteral("\"") + FFichiersEnEchec.first() +
                       QStringLiteral("\" ") + LoadResString(CiblesImpression_RS_Impossible) + QStringLiteral("!")
                 : LoadResString(CiblesImpression_RS_Attention);
+        // Each file with the system's reason (a full disk, a folder at its name, no right to write).
+        QStringList lignes;
+        for (qsizetype i = 0; i < FFichiersEnEchec.size(); ++i)
+            lignes << FFichiersEnEchec.at(i) + QStringLiteral(" : ") + FRaisonsEchec.value(i);
         const QString message = LoadResString(CiblesImpression_RS_FichiersPDFNonCrees) + QLatin1Char('\n') +
-                                FFichiersEnEchec.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
-                                LoadResString(CiblesImpression_RS_VerifierFichierOuvert);
+                                lignes.join(QLatin1Char('\n'));
         TExceptionImpression::AfficherMessage(message, titre);
     }
     if (options.OuvertureDossier)

@@ -44,10 +44,12 @@ public:
 
     // The document into the writer's file (its name gets ".pdf") or into the stream when one is
     // given; false for a document without pages and for a document that could not be written
-    // (its file is then named in FichiersEnEchec). A user's interruption goes on.
+    // (its file is then named in FichiersEnEchec, with its reason in RaisonsEchec). A user's
+    // interruption goes on.
     bool GenererUnDocumentPDF(const TDocument& ADocument, QIODevice* AStreamSortie);
     // The files of the last job that could not be written.
     const QStringList& FichiersEnEchec() const { return FFichiersEnEchec; }
+    const QStringList& RaisonsEchec() const { return FRaisonsEchec; }
 
     bool Lancer() override;
 
@@ -58,6 +60,7 @@ private:
     IDialoguesCible& FDialogues;
     Possede<TPDFSarvex> FPDFPrinter;
     QStringList FFichiersEnEchec;
+    QStringList FRaisonsEchec;
     QSet<QString> FNomsDuTravail;
 };
 

@@ -14,6 +14,7 @@
 #include "printing/testing/ProgressionEssai.h"
 
 #include "core/objet/IPtr.h"
+#include "platform/testing/PetitDisqueEssai.h"
 #include "runtime/testing/ApplicationEssai.h"
 
 #include <QBuffer>
@@ -300,10 +301,46 @@ TEST_F(CiblePDFEssai, UnFichierImpossibleEstNommeALaFin)
     EXPECT_EQ(Cible.FichiersEnEchec(), QStringList{"Emplois_6e_A.pdf"});
     ASSERT_EQ(Messages.Messages.size(), 1);
     EXPECT_EQ(Messages.Messages[0].Titre, QStringLiteral("Création de \"Emplois_6e_A.pdf\" impossible!"));
-    EXPECT_TRUE(Messages.Messages[0].Message.contains(QStringLiteral("Emplois_6e_A.pdf")));
+    // The system's reason, not a guess that the file is open elsewhere.
     EXPECT_TRUE(Messages.Messages[0].Message.contains(
-        QStringLiteral("Vérifiez qu'il n'est pas déjà ouvert par un autre programme.")));
+        QStringLiteral("Emplois_6e_A.pdf : Le fichier %1 n'a pas pu être écrit : un dossier porte ce nom.")
+            .arg(Fichier("Emplois_6e_A.pdf"))))
+        << Messages.Messages[0].Message.toStdString();
+    EXPECT_FALSE(Messages.Messages[0].Message.contains(QStringLiteral("déjà ouvert")));
     EXPECT_EQ(E.Rapport.NumeroDernierePage(), 0);
+}
+
+// The earlier file of a name is replaced only by a whole new one: on a disk that refuses the new
+// file's end (a real small tmpfs) it stays byte for byte, with no temporary beside it, and the
+// message says "Disque plein"; with room it is replaced.
+TEST_F(CiblePDFEssai, UnDisquePleinGardeLeFichierPrecedent)
+{
+    test::TPetitDisqueEssai disque(Fichier("disque"), 256 * 1024);
+    if (!disque.Monte())
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    Cible.OptionsPDF().Repertoire = Fichier("disque");
+    Cible.OptionsPDF().UnDocumentParRessource = true;
+    E.AjouterDocuments({"6e A"});
+    const QString pdf = disque.Chemin(QStringLiteral("Emplois_6e_A.pdf"));
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("PDF précédent");
+    }
+    disque.Remplir(QStringLiteral("remplissage"), 4096);
+    EXPECT_FALSE(Cible.Lancer());
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("PDF précédent"));
+    f.close();
+    EXPECT_EQ(disque.Entrees(), (QStringList{"Emplois_6e_A.pdf", "remplissage"}));
+    ASSERT_EQ(Messages.Messages.size(), 1);
+    EXPECT_TRUE(Messages.Messages[0].Message.contains(QStringLiteral("Emplois_6e_A.pdf : Disque plein : le fichier ") + pdf))
+        << Messages.Messages[0].Message.toStdString();
+
+    ASSERT_TRUE(QFile::remove(disque.Chemin(QStringLiteral("remplissage"))));
+    EXPECT_TRUE(Cible.Lancer());
+    EXPECT_EQ(PagesPdf(pdf), 1);
 }
 
 TEST_F(CiblePDFEssai, UneInterruptionEnCoursDeDocumentNeLaisseAucunFichier)

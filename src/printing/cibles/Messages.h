@@ -12,8 +12,6 @@ ORV_RESOURCESTRING(CiblesImpression_RS_GenerationEnCours, 63672, "Génération e
 ORV_RESOURCESTRING(CiblesImpression_RS_Impression, 63673, "Impression")
 ORV_RESOURCESTRING(CiblesImpression_RS_EnCours, 63674, "en cours...")
 ORV_RESOURCESTRING(CiblesImpression_RS_CreationFichiersPDF, 63675, "Création des fichiers PDF")
-ORV_RESOURCESTRING(CiblesImpression_RS_VerifierFichierOuvert, 63676,
-                   "Vérifiez qu'il n'est pas déjà ouvert par un autre programme.")
 ORV_RESOURCESTRING(CiblesImpression_RS_CreationDe, 63677, "Création de ")
 ORV_RESOURCESTRING(CiblesImpression_RS_Impossible, 63678, "impossible")
 ORV_RESOURCESTRING(CiblesImpression_RS_AucuneImprimante, 63679,

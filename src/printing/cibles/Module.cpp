@@ -14,8 +14,8 @@ void DeclarerResourceStringsCiblesImpression()
     TModulesProcessus::DeclarerResourceStrings(
         {&CiblesImpression_RS_ConfirmerGrandTravail, &CiblesImpression_RS_Attention,
          &CiblesImpression_RS_GenerationEnCours, &CiblesImpression_RS_Impression, &CiblesImpression_RS_EnCours,
-         &CiblesImpression_RS_CreationFichiersPDF, &CiblesImpression_RS_VerifierFichierOuvert,
-         &CiblesImpression_RS_CreationDe, &CiblesImpression_RS_Impossible, &CiblesImpression_RS_AucuneImprimante,
+         &CiblesImpression_RS_CreationFichiersPDF, &CiblesImpression_RS_CreationDe,
+         &CiblesImpression_RS_Impossible, &CiblesImpression_RS_AucuneImprimante,
          &CiblesImpression_RS_ImprimanteRefuse, &CiblesImpression_RS_FichiersPDFNonCrees});
 }
 

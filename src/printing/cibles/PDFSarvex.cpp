@@ -4,10 +4,10 @@
 #include "printing/dessin/ExceptionsImpression.h"
 #include "printing/plateforme/PageEnregistree.h"
 
-#include "controls/composants/DialogueFichiers.h"
 #include "core/outils/Chaines.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
+#include "platform/system/FichierEntier.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -16,7 +16,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 #include <exception>
 #include <string>
@@ -167,11 +166,10 @@ void TPDFSarvex::Ecrire(const QByteArray& APdf)
         FContenu = APdf;
         return;
     }
-    TSXDialogueFichiers::SupprimerFichierExistant(NomFichier);
-    // Written aside and put in place once complete: a failure leaves no partial file.
-    QSaveFile fichier(NomFichier);
-    if (!fichier.open(QIODevice::WriteOnly) || fichier.write(APdf) != APdf.size() || !fichier.commit())
-        throw EExceptionImpression(fichier.errorString());
+    // Written aside and put in place once whole: until then an earlier file of that name stays
+    // as it was, and a failure says why ("Disque plein" first).
+    if (TStatut s = EnregistrerFichierEntier(NomFichier, APdf); !s)
+        throw EExceptionImpression(s.Message());
 }
 
 } // namespace orv

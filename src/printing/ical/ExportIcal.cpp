@@ -19,13 +19,14 @@
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Possede.h"
+#include "platform/system/FichierEntier.h"
 #include "runtime/application/Progression.h"
 #include "timetable/base/BaseXiOV.h"
 #include "values/temps/MethodesDomaine.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
 
 #include <set>
 
@@ -161,6 +162,8 @@ void TExportIcalOV::ParcourirCalendriers(const std::vector<uint32_t>& ANumeros,
 
 bool TExportIcalOV::EcrireCalendriers(const std::vector<uint32_t>& ANumeros, const std::vector<TypeCalendrier>& AEntrees)
 {
+    FEchecsEcriture.clear();
+    FNomsDeLExport.clear();
     if (!QDir().mkpath(FRepertoire))
         return false;
     OublierRepetitions();
@@ -246,11 +249,39 @@ void TExportIcalOV::EcrireFichierICAL(uint32_t ANumeroRessourcePrincipale, const
     const QByteArray texte = GenererCalendrier(ANumeroRessourcePrincipale, ARessources);
     if (FIgnorerCalendrierVide && FNombreEvenementsCalendrier == 0)
         return;
-    const QString chemin = QDir(FRepertoire).filePath(NomFichierGenere(ANumeroRessourcePrincipale, QStringLiteral(" ")));
-    // Written aside and put in place at the end: a calendar application never reads half a file.
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly) || fichier.write(texte) != texte.size() || !fichier.commit())
-        throw EExceptionExportIcal(LoadResString(ExportIcal_RS_EcritureImpossible).arg(QDir::toNativeSeparators(chemin)));
+    const QString chemin =
+        QDir(FRepertoire).filePath(NomUniqueDansLExport(NomFichierGenere(ANumeroRessourcePrincipale, QStringLiteral(" "))));
+    // Written aside and put in place once whole: a calendar application never reads half a file,
+    // and a calendar that cannot be written keeps its earlier file and holds back no other.
+    if (TStatut s = EnregistrerFichierEntier(chemin, texte); !s)
+        FEchecsEcriture << s.Message();
+}
+
+namespace {
+
+// The name cut so that it holds at most AOctets bytes in the file system's encoding, never in
+// the middle of a character.
+QString CouperAuxOctets(QString ANom, qsizetype AOctets)
+{
+    while (!ANom.isEmpty() && QFile::encodeName(ANom).size() > AOctets)
+        ANom.chop(ANom.size() >= 2 && ANom.at(ANom.size() - 1).isLowSurrogate() ? 2 : 1);
+    return ANom;
+}
+
+const QString KExtensionIcal = QStringLiteral(".ics");
+
+} // namespace
+
+QString TExportIcalOV::NomUniqueDansLExport(const QString& ANom)
+{
+    const QString base = ANom.chopped(KExtensionIcal.size());
+    QString nom = ANom;
+    for (int32_t n = 2; FNomsDeLExport.count(nom.toLower()) != 0; ++n) {
+        const QString suffixe = QLatin1Char('_') + QString::number(n) + KExtensionIcal;
+        nom = CouperAuxOctets(base, TFichierEntier::OctetsMaxNom - QFile::encodeName(suffixe).size()) + suffixe;
+    }
+    FNomsDeLExport.insert(nom.toLower());
+    return nom;
 }
 
 QString TExportIcalOV::CleRessource(uint32_t ANumeroRessource, const QString& ASeparateur) const
@@ -287,7 +318,14 @@ QString TExportIcalOV::NomFichierGenere(uint32_t ANumeroRessourcePrincipale, con
     s.replace(QLatin1Char('<'), QLatin1Char('[')).replace(QLatin1Char('>'), QLatin1Char(']'));
     static const QString interdits = QStringLiteral("?*,\"~/\\<>:|");
     s.removeIf([](QChar c) { return interdits.contains(c); });
-    return s + QStringLiteral(".ics");
+    // A name pasted with a tab or a line break: a file name holds none.
+    for (QChar& c : s)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    s = CouperAuxOctets(s.trimmed(), TFichierEntier::OctetsMaxNom - QFile::encodeName(KExtensionIcal).size());
+    if (s.isEmpty())
+        s = QStringLiteral("Calendrier");
+    return s + KExtensionIcal;
 }
 
 // ---- the period exported

@@ -12,8 +12,12 @@
 // Course times are floating local times, or UTC times when asked: a time that the change to or
 // from summer time makes skipped or repeated stops the export (EExceptionFuseauHoraire); the
 // files already written stay, the calendar being built is not written. An hour label of the
-// base that does not read as a time of day stops it the same way (EExceptionExportIcal). The
-// cursors of the base the export moves are put back.
+// base that does not read as a time of day stops it the same way (EExceptionExportIcal). A
+// calendar that cannot be written (a full disk, a folder at its name) stops nothing: its earlier
+// file stays whole, the others are written, and EchecsEcriture says each one with its reason.
+// The file names of one export are each used once ("_2", "_3"... before ".ics"), hold no control
+// character and are cut to the file system's 255 bytes. The cursors of the base the export moves
+// are put back.
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/Possede.h"
@@ -76,6 +80,9 @@ public:
     void SetHorloge(THorlogeIcal AHorloge) { FHorloge = std::move(AHorloge); }
     // The progress box the files are counted in (not owned); none by default.
     void SetProgression(IProgression* AProgression) { FProgression = AProgression; }
+    // The calendars of the last generation that could not be written, each its refusal (the
+    // file and the reason).
+    const QStringList& EchecsEcriture() const { return FEchecsEcriture; }
 
 protected:
     QDateTime Maintenant() const;
@@ -91,6 +98,7 @@ protected:
     QByteArray FFuseauHoraire;
     THorlogeIcal FHorloge;
     IProgression* FProgression = nullptr;
+    QStringList FEchecsEcriture;
 };
 
 class TExportIcalOV : public TExportIcal
@@ -135,7 +143,8 @@ public:
                          QStringList& ATabFlux);
 
     // The file name of one calendar: identifier and/or unique key as the naming options ask, the
-    // date with AAvecDateCreation, characters a file name cannot hold left out, then ".ics".
+    // date with AAvecDateCreation, characters a file name cannot hold left out and control
+    // characters blanked, cut to the file system's limit, then ".ics".
     QString NomFichierGenere(uint32_t ANumeroRessourcePrincipale, const QString& ASeparateur) const;
     // The unique key of a student or resource.
     QString CleRessource(uint32_t ANumeroRessource, const QString& ASeparateur) const;
@@ -153,6 +162,8 @@ private:
     void InitialiserTableCours();
     void OublierRepetitions();
     void EcrireFichierICAL(uint32_t ANumeroRessourcePrincipale, const std::vector<uint32_t>& ARessources);
+    // ANom (".ics" at its end) made unique within the export: "_2", "_3"... before ".ics".
+    QString NomUniqueDansLExport(const QString& ANom);
     QByteArray GenererCalendrier(uint32_t ANumeroRessourcePrincipale, const std::vector<uint32_t>& ARessources);
     void AjouterEvenements(const std::vector<uint32_t>& ARessources);
     void AjouterEvenementCours(uint32_t ANumeroCours, uint32_t ASemaine, uint32_t ARessourceTrouvee);
@@ -166,6 +177,8 @@ private:
     TDateTime DernierJourExporte() const;
 
     TXiCoursExport FTableXiCours;
+    // The file names the export has used, in lower case.
+    std::set<QString> FNomsDeLExport;
     bool FEstEleve;
     bool FNomFichierAvecUID = false;
     bool FNomFichierAvecCleUnique = true;

@@ -97,6 +97,10 @@ bool Exporter(TypeGenreRessourceGrilleImp AGenre, const TParametresExportAutoICA
                                                 AParametres.NomFichierAvecCleUnique))
         throw EExceptionExportIcal(
             LoadResString(ExportIcal_RS_DossierImpossible).arg(QDir::toNativeSeparators(AParametres.Repertoire)));
+    // The others were written; the run is a failure that names each calendar left as it was.
+    if (!exportIcal.EchecsEcriture().isEmpty())
+        throw EExceptionExportIcal(LoadResString(ExportIcal_RS_CalendriersNonEcrits) + QLatin1Char('\n') +
+                                   exportIcal.EchecsEcriture().join(QLatin1Char('\n')));
     return true;
 }
 

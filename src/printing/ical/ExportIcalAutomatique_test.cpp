@@ -197,6 +197,28 @@ TEST_F(ExportIcalAutomatiqueEssai, EchecJournaliseSansArreterLesAutres)
     EXPECT_EQ(Fichiers(Dossier(QStringLiteral("salles"))).size(), 6);
 }
 
+// A calendar that cannot be written (a folder at its name) is no success: the others are written
+// and the journal says the failure with the calendar and its reason.
+TEST_F(ExportIcalAutomatiqueEssai, UnCalendrierNonEcritEstUnEchec)
+{
+    const QString dossier = Dossier(QStringLiteral("enseignants"));
+    Activer(GI::ProfesseurImp, F::FE_Fermeture, dossier);
+    ExporterIcalAutomatiqueGenre(GI::ProfesseurImp, F::FE_Fermeture, false, FContexte);
+    const QStringList fichiers = Fichiers(dossier);
+    ASSERT_EQ(fichiers.size(), 3);
+    FJournaux->Traces.clear();
+    const QString bloque = QDir(dossier).filePath(fichiers.at(1));
+    ASSERT_TRUE(QFile::remove(bloque));
+    ASSERT_TRUE(QDir().mkdir(bloque));
+    EXPECT_THROW(ExporterIcalAutomatiqueGenre(GI::ProfesseurImp, F::FE_Fermeture, false, FContexte), EExceptionExportIcal);
+    EXPECT_EQ(Fichiers(dossier), (QStringList{fichiers.at(0), fichiers.at(2)}));
+    ASSERT_EQ(FJournaux->Traces.size(), 1);
+    EXPECT_EQ(FJournaux->Traces.at(0),
+              QStringLiteral("Export des emplois du temps au format ical : Échec de l'opération : Ces calendriers n'ont "
+                             "pas pu être écrits :\nLe fichier %1 n'a pas pu être écrit : un dossier porte ce nom.")
+                  .arg(bloque));
+}
+
 // The print settings of the catalogue are read: empty calendars ignored leaves the teachers
 // without courses out; a key of another type ends the reading without failing the export.
 TEST_F(ExportIcalAutomatiqueEssai, ReglagesDuCatalogue)

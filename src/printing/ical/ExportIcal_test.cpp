@@ -24,6 +24,7 @@
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Possede.h"
+#include "platform/testing/PetitDisqueEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/LibelleHeure.h"
@@ -398,6 +399,77 @@ TEST_F(ExportIcalEssai, NomsDeFichiers)
     EXPECT_EQ(avecDate->NomFichierGenere(Martin, QStringLiteral(" ")),
               cleMartin + QStringLiteral("_") + InstantEssai().toLocalTime().date().toString(QStringLiteral("dd-MM-yyyy")) +
                   QStringLiteral(".ics"));
+}
+
+// The file names of one export are each used once: identifiers that differ only by a character
+// a file name cannot hold ("Ab/cd", "Abcd", "Ab:cd") give three files, not one overwritten
+// twice; a 300-character name is cut to the file system's 255 bytes and the calendars after it
+// are written; pasted control characters are blanked.
+TEST_F(ExportIcalEssai, NomsUniquesCoupesEtSansCaracteresDeControle)
+{
+    const auto enseignant = [&](const char* ANom, const QString& AIdentifiant) {
+        const uint32_t r = Enseignant(ANom);
+        TypeRessource t = F.Base->XiRessource()->Get(r);
+        t.Identifiant = AIdentifiant;
+        F.Base->XiRessource()->ModifierArticle(r, t);
+        return r;
+    };
+    const QString long300 = QString(300, QChar(0xE9));
+    const std::vector<uint32_t> ressources = {
+        enseignant("A", QStringLiteral("Ab/cd")), enseignant("B", QStringLiteral("Abcd")),
+        enseignant("C", QStringLiteral("Ab:cd")), enseignant("L", long300),
+        enseignant("T", QStringLiteral("Tab\tet\nligne")), enseignant("U", long300)};
+    auto e = Export(test::TBaseEssaiVide::Semaines(1, 10), false);
+    ASSERT_TRUE(e->GenererICALTableauRessource(ressources, 0, true, false));
+    EXPECT_TRUE(e->EchecsEcriture().isEmpty()) << e->EchecsEcriture().join(u'\n').toStdString();
+    const QString coupe = QString(125, QChar(0xE9));
+    QStringList attendus = {QStringLiteral("Abcd.ics"), QStringLiteral("Abcd_2.ics"), QStringLiteral("Abcd_3.ics"),
+                            coupe + QStringLiteral(".ics"), QString(124, QChar(0xE9)) + QStringLiteral("_2.ics"),
+                            QStringLiteral("Tab et ligne.ics")};
+    attendus.sort();
+    EXPECT_EQ(Fichiers(), attendus);
+    for (const QString& f : Fichiers())
+        EXPECT_LE(QFile::encodeName(f).size(), 255);
+    // A second export starts afresh: the same names again, each file replaced.
+    ASSERT_TRUE(e->GenererICALTableauRessource(ressources, 0, true, false));
+    EXPECT_EQ(Fichiers(), attendus);
+}
+
+// A calendar that cannot be written holds back none of the others: a folder at its name, or a
+// disk that refuses its end (a real small tmpfs), leaves its earlier file as it was, no temporary
+// beside it, and the export lists it with its reason.
+TEST_F(ExportIcalEssai, UnCalendrierImpossibleNArretePasLesAutres)
+{
+    Cours(0, 0, 2, test::TBaseEssaiVide::Semaines(1, 2), {Durand, Martin});
+    auto e = Export(test::TBaseEssaiVide::Semaines(1, 10), false);
+    const QString durand = QDir(FDossier.path()).filePath(e->NomFichierGenere(Durand, QStringLiteral(" ")));
+    ASSERT_TRUE(QDir().mkdir(durand));
+    ASSERT_TRUE(e->GenererICALTableauRessource({Durand, Martin}, 0, false, true));
+    ASSERT_EQ(e->EchecsEcriture().size(), 1);
+    EXPECT_EQ(e->EchecsEcriture().at(0),
+              QStringLiteral("Le fichier %1 n'a pas pu être écrit : un dossier porte ce nom.").arg(durand));
+    EXPECT_EQ(Fichiers(), QStringList({e->NomFichierGenere(Martin, QStringLiteral(" "))}));
+
+    test::TPetitDisqueEssai disque(FDossier.filePath(QStringLiteral("disque")), 256 * 1024);
+    if (!disque.Monte())
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    TExportIcalOV plein(test::TBaseEssaiVide::Semaines(1, 10), &Rendu, disque.Chemin(QStringLiteral("ical")), false,
+                        false, false, false);
+    ASSERT_TRUE(QDir().mkpath(disque.Chemin(QStringLiteral("ical"))));
+    const QString precedent = disque.Chemin(QStringLiteral("ical/") + e->NomFichierGenere(Durand, QStringLiteral(" ")));
+    {
+        QFile f(precedent);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("calendrier précédent");
+    }
+    disque.Remplir(QStringLiteral("remplissage"));
+    ASSERT_TRUE(plein.GenererICALTableauRessource({Durand, Martin}, 0, false, true));
+    ASSERT_EQ(plein.EchecsEcriture().size(), 2);
+    for (const QString& echec : plein.EchecsEcriture())
+        EXPECT_TRUE(echec.startsWith(QStringLiteral("Disque plein : le fichier "))) << echec.toStdString();
+    EXPECT_EQ(Lire(precedent), QByteArray("calendrier précédent"));
+    EXPECT_EQ(QDir(disque.Chemin(QStringLiteral("ical"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({e->NomFichierGenere(Durand, QStringLiteral(" "))}));
 }
 
 // In memory: identical calendars give one text, others one each, sorted; with empty calendars

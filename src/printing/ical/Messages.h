@@ -25,8 +25,8 @@ ORV_RESOURCESTRING(ExportIcal_RS_LibelleHeureIllisible, 63706,
 // The title of the journal entry of an automatic export.
 ORV_RESOURCESTRING(ExportIcal_RS_TitreJournal, 63707, "Export des emplois du temps au format ical")
 
-// %1: the file of a calendar.
-ORV_RESOURCESTRING(ExportIcal_RS_EcritureImpossible, 63708, "Le fichier \"%1\" n'a pas pu être écrit.")
+// Above the calendars that could not be written, one a line with its reason.
+ORV_RESOURCESTRING(ExportIcal_RS_CalendriersNonEcrits, 63711, "Ces calendriers n'ont pas pu être écrits :")
 
 // %1: the folder of an automatic export.
 ORV_RESOURCESTRING(ExportIcal_RS_DossierImpossible, 63709,

@@ -19,7 +19,7 @@ void DeclarerResourceStringsExportIcal()
     TModulesProcessus::DeclarerResourceStrings(
         {&ExportIcal_RS_ProgressionEtudiants, &ExportIcal_RS_ProgressionEnseignants,
          &ExportIcal_RS_ProgressionPromotions, &ExportIcal_RS_ProgressionSalles, &ExportIcal_RS_Langue,
-         &FuseauHoraire_RS_HeureInvalide, &ExportIcal_RS_LibelleHeureIllisible, &ExportIcal_RS_TitreJournal, &ExportIcal_RS_EcritureImpossible,
+         &FuseauHoraire_RS_HeureInvalide, &ExportIcal_RS_LibelleHeureIllisible, &ExportIcal_RS_TitreJournal, &ExportIcal_RS_CalendriersNonEcrits,
          &ExportIcal_RS_DossierImpossible, &ExportIcal_RS_CoursSansIntitule});
 }
 

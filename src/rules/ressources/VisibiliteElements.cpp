@@ -1,5 +1,6 @@
 #include "rules/ressources/VisibiliteElements.h"
 
+#include "core/outils/LimitesLecture.h"
 #include "core/serialisation/Formatter.h"
 #include "core/serialisation/Stream.h"
 #include "domain/cursus/Cursus.h"
@@ -31,8 +32,12 @@ int64_t OctetsRestants(TStream* AStream)
 // Leaves the stream at the block's end when it lies in the stream, else at the stream's end.
 void SauterBloc(TStream* AStream, uint32_t ANombre, uint32_t ATaille)
 {
-    const int64_t fin = AStream->GetPosition() + int64_t(ANombre) * int64_t(ATaille);
-    AStream->Seek(fin <= AStream->GetSize() ? fin : AStream->GetSize(), TSeekOrigin::soBeginning);
+    // Both values come from the file: they are compared with the bytes left before any product.
+    if (!EnregistrementsDansLeReste(ANombre, ATaille, OctetsRestants(AStream))) {
+        AStream->Seek(AStream->GetSize(), TSeekOrigin::soBeginning);
+        return;
+    }
+    AStream->Seek(AStream->GetPosition() + int64_t(uint64_t(ANombre) * ATaille), TSeekOrigin::soBeginning);
 }
 
 } // namespace

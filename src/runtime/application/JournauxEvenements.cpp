@@ -7,6 +7,7 @@
 #include "core/fichiers/SXPath.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/system/FichierEntier.h"
 #include "platform/system/FichiersPrives.h"
 
 #include <QCoreApplication>
@@ -236,10 +237,9 @@ void TJournalEvenementsHTML::Sauvegarder(const QString& AProcessus, const QStrin
     const QString nomBackup = QDir(FDonnees->FRepertoireSource)
                                   .filePath(FDonnees->FPrefixeBackUp + QLatin1Char('_') + horodatage + FDonnees->FExtension);
     FDonnees->FFichier->flush();
-    QFile::remove(nomBackup);
-    // Without a copy, emptying the journal would lose its events: it then goes on growing
+    // Without a whole copy, emptying the journal would lose its events: it then goes on growing
     // and the next event tries the backup again.
-    if (!QFile::copy(GetNomFichier(), nomBackup))
+    if (!CopierFichierEntier(GetNomFichier(), nomBackup, 0600))
         return;
     FDonnees->FFichier->resize(0);
     Ecrire(EnteteHTML());
@@ -293,8 +293,7 @@ void TJournalEvenementsHTML::Afficher()
         const QString copie = QDir(FDonnees->FRepertoireTemp).filePath(FDonnees->FNomJournal + QStringLiteral(".html"));
         if (FDonnees->FFichier)
             FDonnees->FFichier->flush();
-        QFile::remove(copie);
-        if (QFile::copy(GetNomFichier(), copie))
+        if (CopierFichierEntier(GetNomFichier(), copie, 0600))
             OuvrirDocument(copie);
     } catch (...) {
     }

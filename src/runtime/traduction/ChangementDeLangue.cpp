@@ -5,6 +5,7 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "runtime/traduction/Hachage.h"
 #include "platform/rtl/Cp1252.h"
+#include "platform/system/FichierEntier.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QSaveFile>
 #include <QTimer>
 
 #include <memory>
@@ -277,10 +277,12 @@ bool TModuleDeRessources::MettreAJour(const QString& ACheminMiseAJour, const std
     const auto octets = TChangementDeLangue::Transport()(url, limites);
     if (!octets || OctetsEnHexa(MD5DeOctets(*octets)).compare(*digest, Qt::CaseInsensitive) != 0)
         return false;
-    QSaveFile f(FNomFichier);
-    if (!f.open(QIODevice::WriteOnly) || f.write(*octets) != octets->size())
+    // The module in use stays whole until the new one is: a full disk keeps the former module.
+    if (TStatut s = EnregistrerFichierEntier(FNomFichier, *octets); !s) {
+        qCWarning(LogLangue).noquote() << s.Message();
         return false;
-    return f.commit();
+    }
+    return true;
 }
 
 // --- TChangementDeLangue -----------------------------------------------------------------------

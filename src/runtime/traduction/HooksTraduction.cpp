@@ -3,10 +3,10 @@
 #include "runtime/traduction/ChangementDeLangue.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "platform/rtl/Format.h"
+#include "platform/system/FichierEntier.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <mutex>
 
@@ -93,10 +93,7 @@ QByteArray TUtilitaireFichier::LireFichier(const QString& ANom)
 
 bool TUtilitaireFichier::EcrireFichier(const QString& ANom, const QByteArray& AOctets)
 {
-    QSaveFile f(ANom);
-    if (!f.open(QIODevice::WriteOnly) || f.write(AOctets) != AOctets.size())
-        return false;
-    return f.commit();
+    return bool(EnregistrerFichierEntier(ANom, AOctets));
 }
 
 QString TUtilitaireFichier::NomFichierPourComparaison(const QString& ANom)

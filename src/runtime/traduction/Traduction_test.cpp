@@ -8,6 +8,7 @@
 #include "core/trace/Trace.h"
 #include "platform/rtl/Exception.h"
 #include "platform/testing/CaptureMessagesEssai.h"
+#include "platform/testing/PetitDisqueEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -344,6 +345,29 @@ TEST_F(Traduction, MiseAJourVerifieeAvantRemplacement)
     QFile::remove(QDir(serveur.path()).filePath(QStringLiteral("fr.lng")));
     EXPECT_FALSE(m.MettreAJour(url));
     EXPECT_EQ(lireLocal(), nouveau);
+
+    // A module checked but too large for the disk left: the module in use stays whole, with no
+    // temporary beside it.
+    QTemporaryDir local;
+    test::TPetitDisqueEssai disque(local.filePath(QStringLiteral("disque")), 512 * 1024);
+    if (!disque.Monte())
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    const QString enPlace = disque.Chemin(QStringLiteral("fr.lng"));
+    ASSERT_TRUE(QFile::copy(ancien, enPlace));
+    const QByteArray grand(40 * 1024, 'm');
+    QBuffer bg;
+    bg.setData(grand);
+    bg.open(QIODevice::ReadOnly);
+    publier(grand, OctetsEnHexa(HacherFluxMD5(bg)).toLatin1());
+    disque.Remplir(QStringLiteral("remplissage"), 8192);
+    const test::TCaptureMessages capture;
+    TModuleDeRessources plein(enPlace);
+    EXPECT_FALSE(plein.MettreAJour(url));
+    QFile f(enPlace);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), nouveau);
+    EXPECT_EQ(disque.Entrees(), (QStringList{"fr.lng", "remplissage"}));
+    EXPECT_EQ(capture.Nombre(QStringLiteral("Disque plein : le fichier ") + enPlace), 1);
 }
 
 TEST_F(Traduction, ChainesNumeroteesEtReentrance)

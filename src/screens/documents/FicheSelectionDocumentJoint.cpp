@@ -15,6 +15,7 @@
 #include "core/serialisation/Resultat.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
+#include "platform/system/FichierEntier.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "runtime/traduction/TxtFormat.h"
@@ -25,7 +26,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QDir>
 #include <QVBoxLayout>
@@ -565,20 +565,24 @@ void TFicheSelectionDocumentJoint::Recuperer()
             return;
     }
     bool ecrit = false;
+    QString raison;
     try {
         const IPtr<IServiceDocumentJointServeur> serveur = FContexte.ServiceServeur ? FContexte.ServiceServeur() : nullptr;
         TFluxSerialisable flux;
         if (serveur && serveur->RecupererDocumentJointClient(document, &flux)) {
-            // Written aside and put in place at the end: a failure leaves any former file whole.
-            QSaveFile fichier(chemin);
-            ecrit = fichier.open(QIODevice::WriteOnly) && fichier.write(flux.Donnees()) == flux.Donnees().size()
-                    && fichier.commit();
+            // Written aside and put in place once whole: a failure leaves any former file whole
+            // and says why ("Disque plein" first).
+            const TStatut s = EnregistrerFichierEntier(chemin, flux.Donnees());
+            ecrit = s.EstSucces();
+            raison = s.Message();
         }
     } catch (const Exception&) {
         ecrit = false;
     }
     if (!ecrit) {
-        Alerter(u"EcrSelectionDocumentJointImpossibleCopier");
+        OzmMessage(true, raison.isEmpty() ? Txt_(u"EcrSelectionDocumentJointImpossibleCopier")
+                                          : Txt_(u"EcrSelectionDocumentJointImpossibleCopier") + u'\n' + raison,
+                   QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
         return;
     }
     bool ouvrirDossier = false;

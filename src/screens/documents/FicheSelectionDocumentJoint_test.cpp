@@ -17,6 +17,7 @@
 #include "domain/documents/DocumentJoint.h"
 #include "domain/fichierexterne/FichierExterne.h"
 #include "platform/rtl/Possede.h"
+#include "platform/testing/PetitDisqueEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/documents/AffichageDocumentJoint.h"
 #include "timetable/base/BaseXiOV.h"
@@ -335,6 +336,35 @@ TEST_F(DocumentsJointsEssai, RecuperationDansUnFichierExistant)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray(3000, 'a'));
     EXPECT_EQ(Ouverts, QStringList{QFileInfo(FichierChoisi).absoluteFilePath()});
+}
+
+// A document retrieved onto a disk that refuses its end (a real small tmpfs): the earlier file
+// stays byte for byte, no temporary beside it, and the alert says "Disque plein".
+TEST_F(DocumentsJointsEssai, RecuperationSurUnDisquePleinGardeLeFichier)
+{
+    test::TPetitDisqueEssai disque(Dossier.filePath(QStringLiteral("disque")), 256 * 1024);
+    if (!disque.Monte())
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    auto fiche = Fiche(B.Durand);
+    FichierChoisi = disque.Chemin(QStringLiteral("existant.pdf"));
+    {
+        QFile f(FichierChoisi);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("ancien");
+    }
+    disque.Remplir(QStringLiteral("remplissage"));
+    Selectionner(*fiche, {2});
+    Boites.Reponse = [](const test::TMessageEnregistre&) { return mrYes; };
+    fiche->Recuperer();
+    ASSERT_EQ(Boites.Messages.size(), 2);
+    EXPECT_EQ(Boites.Messages[1].Type, TOzMMsgDlgType::MDTAlerte);
+    EXPECT_TRUE(Boites.Messages[1].Message.contains(QStringLiteral("Disque plein : le fichier ") + FichierChoisi))
+        << Boites.Messages[1].Message.toStdString();
+    QFile f(FichierChoisi);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("ancien"));
+    EXPECT_EQ(disque.Entrees(), (QStringList{"existant.pdf", "remplissage"}));
+    EXPECT_TRUE(Ouverts.isEmpty());
 }
 
 TEST_F(DocumentsJointsEssai, SallesToujoursCocheesSansColonneDeCoche)

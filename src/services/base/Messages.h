@@ -19,6 +19,16 @@ inline QString MsgCompactageImpossible() { return QStringLiteral("Les cours fils
 inline QString MsgFractionnementImpossible() { return QStringLiteral("Le cours n'est pas fractionnable avec les paramètres passés"); }
 inline QString MsgSMSInterditSansNumeroTelephone() { return QStringLiteral("Il est impossible d'autoriser une personne sans numéro de téléphone portable à recevoir des SMS."); }
 inline QString MsgReceptionEmailInterditSansEmail() { return QStringLiteral("Il est impossible d'autoriser une personne sans e-mail à recevoir des e-mails."); }
+inline QString MsgNomObligatoire() { return QStringLiteral("Le nom est obligatoire : saisissez-en un."); }
+inline QString MsgEmailInvalide()
+{
+    return QStringLiteral("Cette adresse e-mail n'est pas valide : elle doit contenir un « @ » entre un nom et un domaine, "
+                          "sans espace.");
+}
+inline QString MsgDateNaissanceInvalide()
+{
+    return QStringLiteral("Cette date de naissance n'est pas valide : elle doit être comprise entre 1900 et aujourd'hui.");
+}
 inline QString MsgAffectationSiteParDefaut() { return QStringLiteral("Pour modifier le site par défaut, vous devez désigner le nouveau."); }
 
 } // namespace orv::servicesbase

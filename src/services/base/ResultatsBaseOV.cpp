@@ -23,6 +23,9 @@ QString TResultatBaseModifArticleParDefautFamilles::GetStrMessage() { return Txt
 QString TResultatBaseSMSimpossibleSansNoTelephone::GetStrMessage() { return servicesbase::MsgSMSInterditSansNumeroTelephone(); }
 QString TResultatBaseReceptionEmailimpossibleSansEmail::GetStrMessage() { return servicesbase::MsgReceptionEmailInterditSansEmail(); }
 QString TResultatBaseAffectationSiteParDefaut::GetStrMessage() { return servicesbase::MsgAffectationSiteParDefaut(); }
+QString TResultatBaseNomObligatoire::GetStrMessage() { return servicesbase::MsgNomObligatoire(); }
+QString TResultatBaseEmailInvalide::GetStrMessage() { return servicesbase::MsgEmailInvalide(); }
+QString TResultatBaseDateNaissanceInvalide::GetStrMessage() { return servicesbase::MsgDateNaissanceInvalide(); }
 
 void InitialiserUnite_ResultatsBaseOV()
 {
@@ -43,6 +46,9 @@ void InitialiserUnite_ResultatsBaseOV()
     EnregistrerClasse<TResultatBaseSMSimpossibleSansNoTelephone>();
     EnregistrerClasse<TResultatBaseReceptionEmailimpossibleSansEmail>();
     EnregistrerClasse<TResultatBaseAffectationSiteParDefaut>();
+    EnregistrerClasse<TResultatBaseNomObligatoire>();
+    EnregistrerClasse<TResultatBaseEmailInvalide>();
+    EnregistrerClasse<TResultatBaseDateNaissanceInvalide>();
 }
 
 // The meta-classes of the classes of ResultatsBaseOV.h, made here once.
@@ -63,5 +69,8 @@ ORV_META_CLASSE_DEFINIE(TResultatBaseModifArticleParDefautFamilles, TResultatBas
 ORV_META_CLASSE_DEFINIE(TResultatBaseSMSimpossibleSansNoTelephone, TResultatBaseArticleParDefaut)
 ORV_META_CLASSE_DEFINIE(TResultatBaseReceptionEmailimpossibleSansEmail, TResultatBaseArticleParDefaut)
 ORV_META_CLASSE_DEFINIE(TResultatBaseAffectationSiteParDefaut, TResultatBase)
+ORV_META_CLASSE_DEFINIE(TResultatBaseNomObligatoire, TResultatBase)
+ORV_META_CLASSE_DEFINIE(TResultatBaseEmailInvalide, TResultatBase)
+ORV_META_CLASSE_DEFINIE(TResultatBaseDateNaissanceInvalide, TResultatBase)
 
 } // namespace orv

@@ -151,6 +151,33 @@ public:
     QString GetStrMessage() override;
 };
 
+// A name the user must give, empty once trimmed (ValeursSaisies.h).
+class TResultatBaseNomObligatoire : public TResultatBase
+{
+public:
+    ORV_META_CLASSE_DECLAREE(TResultatBaseNomObligatoire, TResultatBase)
+    TResultatBaseNomObligatoire() = default;
+    QString GetStrMessage() override;
+};
+
+// An e-mail address without its "@" between a name and a domain.
+class TResultatBaseEmailInvalide : public TResultatBase
+{
+public:
+    ORV_META_CLASSE_DECLAREE(TResultatBaseEmailInvalide, TResultatBase)
+    TResultatBaseEmailInvalide() = default;
+    QString GetStrMessage() override;
+};
+
+// A date of birth before 1900 or after today.
+class TResultatBaseDateNaissanceInvalide : public TResultatBase
+{
+public:
+    ORV_META_CLASSE_DECLAREE(TResultatBaseDateNaissanceInvalide, TResultatBase)
+    TResultatBaseDateNaissanceInvalide() = default;
+    QString GetStrMessage() override;
+};
+
 class TResultatBaseAffectationSiteParDefaut : public TResultatBase
 {
 public:

@@ -21,6 +21,7 @@
 #include "services/base/DroitsParGenre.h"
 #include "services/base/OperationsService.h"
 #include "services/base/ResultatsBaseOV.h"
+#include "services/base/ValeursSaisies.h"
 #include "data/acces/ServicesAbsences.h"
 #include "data/acces/ServicesPersonnes.h"
 #include "services/ressources/RefusService.h"
@@ -87,14 +88,19 @@ void TServiceEleve::Creer(const QString& ANom, const QString& APrenom, TDateTime
                           uint32_t& ANumeroCree)
 {
     VerifierDroit(Droits(), &TypeDroitsFonctionnels::CreationDeEleve);
+    const QString nom = NomSaisi(ANom);
+    if (nom.isEmpty())
+        Refuser<TResultatBaseNomObligatoire>();
+    if (!DateNaissancePlausible(ADate, Now()))
+        Refuser<TResultatBaseDateNaissanceInvalide>();
     TXiEleve* eleves = FBaseXiOV->XiEleve();
     TypeEleve e;
     eleves->InitialiserArticle(e);
-    e.Nom = ANom;
-    e.Prenom = APrenom;
+    e.Nom = nom;
+    e.Prenom = NomSaisi(APrenom);
     e.InfoNaissance.Date = ADate;
     e.InfoNaissance.Sexe = ASexe;
-    e.IdentifiantConnexion = eleves->StrIdentifiantConnexionUniqueDEleve(ANom);
+    e.IdentifiantConnexion = eleves->StrIdentifiantConnexionUniqueDEleve(nom);
     e.MotDePasse = TCustomCodage::GetRandomString(LongueurMotDePasse(), true, true, true);
     ANumeroCree = eleves->CreerCS(e);
 }
@@ -174,23 +180,30 @@ IPtr<IResultat> TServiceEleve::ModifierCiviliteTableau(const TTableauNumeros& AT
     return TableauEleves(ATableauEleves, AOption, [&](uint32_t n) { ModifierCivilite(n, ANumeroCivilite); });
 }
 
+// Names are trimmed and their pasted tabs or line breaks blanked; a student's name is never
+// emptied, a date of birth lies between 1900 and today, an e-mail holds its "@".
 void TServiceEleve::ModifierNom(uint32_t ANumeroEleve, const QString& ANom)
 {
-    ModifierEleve(ANumeroEleve, [&](TypeEleve& e) { return Changer(e.Nom, ANom); });
+    const QString nom = NomSaisi(ANom);
+    if (nom.isEmpty())
+        Refuser<TResultatBaseNomObligatoire>();
+    ModifierEleve(ANumeroEleve, [&](TypeEleve& e) { return Changer(e.Nom, nom); });
 }
 
 void TServiceEleve::ModifierNomJF(uint32_t ANumeroEleve, const QString& ANom)
 {
-    ModifierEleve(ANumeroEleve, [&](TypeEleve& e) { return Changer(e.NomJF, ANom); });
+    ModifierEleve(ANumeroEleve, [&](TypeEleve& e) { return Changer(e.NomJF, NomSaisi(ANom)); });
 }
 
 void TServiceEleve::ModifierPrenom(uint32_t ANumeroEleve, const QString& APrenom)
 {
-    ModifierEleve(ANumeroEleve, [&](TypeEleve& e) { return Changer(e.Prenom, APrenom); });
+    ModifierEleve(ANumeroEleve, [&](TypeEleve& e) { return Changer(e.Prenom, NomSaisi(APrenom)); });
 }
 
 void TServiceEleve::ModifierDate(uint32_t ANumeroEleve, TDateTime ADate)
 {
+    if (!DateNaissancePlausible(ADate, Now()))
+        Refuser<TResultatBaseDateNaissanceInvalide>();
     ModifierEleve(ANumeroEleve, [&](TypeEleve& e) { return Changer(e.InfoNaissance.Date, ADate); });
 }
 
@@ -267,7 +280,10 @@ IPtr<IResultat> TServiceEleve::ModifierModaliteAdmissionTableau(const TTableauNu
 
 void TServiceEleve::ModifierEmail(uint32_t ANumeroEleve, const QString& AEmail)
 {
-    ModifierEleve(ANumeroEleve, [&](TypeEleve& e) { return Changer(e.Email, AEmail); });
+    const QString email = AEmail.trimmed();
+    if (!EmailPlausible(email))
+        Refuser<TResultatBaseEmailInvalide>();
+    ModifierEleve(ANumeroEleve, [&](TypeEleve& e) { return Changer(e.Email, email); });
 }
 
 void TServiceEleve::ModifierAdresse1(uint32_t ANumeroEleve, const QString& AAdresse1)

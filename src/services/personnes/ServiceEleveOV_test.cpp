@@ -265,5 +265,39 @@ TEST_F(SuppressionEleve, UnEchecEnCoursDeRouteLaisseToutEnPlace)
     EXPECT_FALSE(B.XiEleve()->Existe(Autre));
 }
 
+
+// What a student's creation and identity take of typed or pasted values: an empty or blank name
+// refused with its reason, names trimmed and their control characters blanked, an e-mail without
+// "@" and a date of birth out of 1900 to today refused; nothing is stored wrong.
+TEST_F(ServiceEleve, NomsEmailEtDateDeNaissanceSaisis)
+{
+    const QString nomObligatoire = QStringLiteral("Le nom est obligatoire : saisissez-en un.");
+    const uint32_t avant = B.XiEleve()->NombreArticles();
+    for (const QString& vide : {QString(), QStringLiteral("  "), QStringLiteral("\n\t")})
+        EXPECT_EQ(Refus([&] { Creer(vide); }), nomObligatoire);
+    uint32_t n = 0;
+    EXPECT_TRUE(Refus([&] { Eleves->Creer(QStringLiteral("Martin"), QString(), EncodeDate(9999, 1, 1), true, n); })
+                    .startsWith(QStringLiteral("Cette date de naissance n'est pas valide")));
+    EXPECT_EQ(B.XiEleve()->NombreArticles(), avant);
+
+    const uint32_t e = Creer(QStringLiteral("\tMar\ntin "), QStringLiteral(" Léa\r"));
+    EXPECT_EQ(E(e).Nom, QStringLiteral("Mar tin"));
+    EXPECT_EQ(E(e).Prenom, QStringLiteral("Léa"));
+    EXPECT_EQ(Refus([&] { Eleves->ModifierNom(e, QStringLiteral("\r\n")); }), nomObligatoire);
+    Eleves->ModifierNom(e, QStringLiteral(" Martin\t"));
+    EXPECT_EQ(E(e).Nom, QStringLiteral("Martin"));
+
+    EXPECT_TRUE(Refus([&] { Eleves->ModifierEmail(e, QStringLiteral("sans-arobase")); }).contains(QStringLiteral("« @ »")));
+    EXPECT_TRUE(E(e).Email.isEmpty());
+    Eleves->ModifierEmail(e, QStringLiteral("lea.martin@lycee.fr"));
+    EXPECT_EQ(E(e).Email, QStringLiteral("lea.martin@lycee.fr"));
+
+    const TDateTime naissance = E(e).InfoNaissance.Date;
+    for (const int annee : {1800, 9999}) {
+        EXPECT_FALSE(Refus([&] { Eleves->ModifierDate(e, EncodeDate(annee, 1, 1)); }).isEmpty()) << annee;
+        EXPECT_EQ(E(e).InfoNaissance.Date, naissance);
+    }
+}
+
 } // namespace essai_eleve
 } // namespace orv::test

@@ -12,6 +12,7 @@
 #include "services/base/DroitsParGenre.h"
 #include "services/base/OperationsService.h"
 #include "services/base/ResultatsBaseOV.h"
+#include "services/base/ValeursSaisies.h"
 #include "services/ressources/GenresRessource.h"
 #include "services/ressources/RefusService.h"
 #include "services/ressources/ServicesVoisins.h"
@@ -82,12 +83,16 @@ void TServiceRessource::RecopierNomEtCodeDansRelations(uint32_t ARessource)
 void TServiceRessource::ModifierNomOuCode(uint32_t ANumeroRessource, const QString& AValeur, bool ANom)
 {
     TXiRessource* ressources = FBaseXiOV->XiRessource();
+    // A name is trimmed, a pasted tab or line break blanked, and never emptied.
+    const QString valeur = ANom ? NomSaisi(AValeur) : AValeur;
+    if (ANom && valeur.isEmpty())
+        Refuser<TResultatBaseNomObligatoire>();
     VerifierModifiable(ressources, ANumeroRessource);
     TypeRessource r = ressources->Get(ANumeroRessource);
-    if ((ANom ? r.Nom : r.Code) == AValeur)
+    if ((ANom ? r.Nom : r.Code) == valeur)
         return;
     VerifierModification(Droits(), r);
-    (ANom ? r.Nom : r.Code) = AValeur;
+    (ANom ? r.Nom : r.Code) = valeur;
     ExecuterDansTransaction(*this, true, [&] {
         if (DetenteurCle(r.Genre, r.Nom, r.Prenom, r.Code, PartitionDeRessource(ANumeroRessource), ANumeroRessource))
             Refuser<TResultatBaseCleDejaTenue>();

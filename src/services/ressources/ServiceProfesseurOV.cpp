@@ -21,6 +21,7 @@
 #include "services/base/DroitsParGenre.h"
 #include "services/base/OperationsService.h"
 #include "services/base/ResultatsBaseOV.h"
+#include "services/base/ValeursSaisies.h"
 #include "services/ressources/GenresRessource.h"
 #include "services/ressources/RefusService.h"
 #include "timetable/base/BaseXiOV.h"
@@ -173,28 +174,34 @@ IPtr<IResultat> TServiceProfesseur::GenererAutomatiquementMotDePasseTableau(cons
 
 void TServiceProfesseur::ModifierPrenom(uint32_t ANumeroRessource, const QString& APrenom)
 {
+    const QString prenom = NomSaisi(APrenom);
     ModifierProfesseur(ANumeroRessource, [&](TypeRessource& r) {
-        if (r.Prenom == APrenom)
+        if (r.Prenom == prenom)
             return false;
-        if (DetenteurCle(r.Genre, r.Nom, APrenom, r.Code, 0, ANumeroRessource) != 0)
+        if (DetenteurCle(r.Genre, r.Nom, prenom, r.Code, 0, ANumeroRessource) != 0)
             Refuser<TResultatBaseCleDejaTenue>();
-        r.Prenom = APrenom;
+        r.Prenom = prenom;
         return true;
     });
 }
 
 void TServiceProfesseur::ModifierEmail(uint32_t ANumeroRessource, const QString& AEmail)
 {
-    ModifierProfesseur(ANumeroRessource, [&](TypeRessource& r) { return Changer(r.Email, AEmail); });
+    const QString email = AEmail.trimmed();
+    if (!EmailPlausible(email))
+        Refuser<TResultatBaseEmailInvalide>();
+    ModifierProfesseur(ANumeroRessource, [&](TypeRessource& r) { return Changer(r.Email, email); });
 }
 
 void TServiceProfesseur::ModifierNomJF(uint32_t ANumeroRessource, const QString& ANom)
 {
-    ModifierProfesseur(ANumeroRessource, [&](TypeRessource& r) { return Changer(r.NomJF, ANom); });
+    ModifierProfesseur(ANumeroRessource, [&](TypeRessource& r) { return Changer(r.NomJF, NomSaisi(ANom)); });
 }
 
 void TServiceProfesseur::ModifierDate(uint32_t ANumeroRessource, TDateTime ADate)
 {
+    if (!DateNaissancePlausible(ADate, Now()))
+        Refuser<TResultatBaseDateNaissanceInvalide>();
     ModifierProfesseur(ANumeroRessource, [&](TypeRessource& r) {
         r.InfoNaissance.Date = ADate;
         return true;

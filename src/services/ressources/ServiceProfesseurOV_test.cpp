@@ -444,5 +444,45 @@ TEST_F(ServiceProfesseur, LesClassesPreferentiellesEtLaSuppressionDeLaClasse)
     EXPECT_EQ(liens->NombreArticles(), 0u);
 }
 
+
+// What a teacher's creation and identity take of typed or pasted values: an empty or blank name
+// refused with its reason, names trimmed and their control characters blanked, an e-mail without
+// "@" and a date of birth out of 1900 to today refused; nothing is stored wrong.
+TEST_F(ServiceProfesseur, NomsEmailEtDateDeNaissanceSaisis)
+{
+    const QString nomObligatoire = QStringLiteral("Le nom est obligatoire : saisissez-en un.");
+    for (const QString& vide : {QString(), QStringLiteral("   "), QStringLiteral("\t\r\n")}) {
+        uint32_t n = 0;
+        EXPECT_EQ(Refus([&] { Profs->Creer(QStringLiteral("C"), vide, QString(), 0, n); }), nomObligatoire);
+        EXPECT_EQ(n, 0u);
+    }
+    uint32_t p = 0;
+    Profs->Creer(QStringLiteral("DUR"), QStringLiteral(" Du\trand\n"), QStringLiteral(" Paul\t"), 0, p);
+    ASSERT_NE(p, 0u);
+    EXPECT_EQ(R(p).Nom, QStringLiteral("Du rand"));
+    EXPECT_EQ(R(p).Prenom, QStringLiteral("Paul"));
+
+    EXPECT_EQ(Refus([&] { Profs->ModifierNom(p, QStringLiteral(" \t ")); }), nomObligatoire);
+    EXPECT_EQ(R(p).Nom, QStringLiteral("Du rand"));
+    Profs->ModifierNom(p, QStringLiteral("Durand\r\n"));
+    EXPECT_EQ(R(p).Nom, QStringLiteral("Durand"));
+    Profs->ModifierPrenom(p, QStringLiteral("Jean\x01Paul"));
+    EXPECT_EQ(R(p).Prenom, QStringLiteral("Jean Paul"));
+
+    EXPECT_TRUE(Refus([&] { Profs->ModifierEmail(p, QStringLiteral("sans-arobase")); }).contains(QStringLiteral("« @ »")));
+    EXPECT_TRUE(R(p).Email.isEmpty());
+    Profs->ModifierEmail(p, QStringLiteral(" durand@lycee.fr "));
+    EXPECT_EQ(R(p).Email, QStringLiteral("durand@lycee.fr"));
+
+    for (const int annee : {1800, 9999}) {
+        EXPECT_TRUE(Refus([&] { Profs->ModifierDate(p, EncodeDate(annee, 5, 1)); })
+                        .startsWith(QStringLiteral("Cette date de naissance n'est pas valide")))
+            << annee;
+        EXPECT_EQ(R(p).InfoNaissance.Date.Valeur(), 0.0);
+    }
+    Profs->ModifierDate(p, EncodeDate(1980, 5, 1));
+    EXPECT_EQ(R(p).InfoNaissance.Date, EncodeDate(1980, 5, 1));
+}
+
 } // namespace essai_professeur
 } // namespace orv

@@ -17,6 +17,8 @@
 #include "platform/rtl/Exception.h"
 #include "services/base/DroitsParGenre.h"
 #include "services/base/OperationsService.h"
+#include "services/base/ResultatsBaseOV.h"
+#include "services/base/ValeursSaisies.h"
 #include "services/ressources/GenresRessource.h"
 #include "services/ressources/RefusService.h"
 #include "services/ressources/ServicesPartitions.h"
@@ -109,12 +111,18 @@ void TServiceRessource::CreerRessource(uint8_t AGenreRessource, const QString& A
 {
     const auto genre = TypeGenreRessource(AGenreRessource);
     TXiRessource* ressources = FBaseXiOV->XiRessource();
+    // Trimmed, a pasted tab or line break blanked; a teacher, room, class or group the user
+    // creates has a name (a part may wait for its partition's).
+    const QString nom = NomSaisi(ANom);
+    const QString prenom = NomSaisi(APrenom);
     ExecuterDansTransaction(*this, true, [&] {
         VerifierDroit(Droits(), DroitRessource(genre, TypeActionArticle::Creation));
         const bool partie = EstPartieDeClasse(genre);
-        if (partie && ANumeroPartition == 0 && (!ACode.isEmpty() || !ANom.isEmpty()))
+        if (!partie && !AEstArticleVide && nom.isEmpty())
+            Refuser<TResultatBaseNomObligatoire>();
+        if (partie && ANumeroPartition == 0 && (!ACode.isEmpty() || !nom.isEmpty()))
             Refuser<TResultatBaseCreationImpossible>();
-        if (DetenteurCle(genre, ANom, APrenom, ACode, ANumeroPartition) != 0)
+        if (DetenteurCle(genre, nom, prenom, ACode, ANumeroPartition) != 0)
             Refuser<TResultatBaseCleDejaTenue>();
 
         uint32_t classe = 0;
@@ -132,19 +140,19 @@ void TServiceRessource::CreerRessource(uint8_t AGenreRessource, const QString& A
         if (genre == TypeGenreRessource::Professeur && !FBaseXiOV->ParametresConfiguration()->FActivationCFA)
             r.QuotiteService = AApportAnnuel;
         r.Code = ACode;
-        r.Nom = ANom;
-        r.Prenom = APrenom;
+        r.Nom = nom;
+        r.Prenom = prenom;
         if (genre == TypeGenreRessource::Classe || partie)
             r.NumeroCalendrier = calendrier;
         if (genre == TypeGenreRessource::Professeur) {
-            r.IdentifiantConnexion = ressources->StrIdentifiantConnexionUniqueDeProfesseur(ANom);
+            r.IdentifiantConnexion = ressources->StrIdentifiantConnexionUniqueDeProfesseur(nom);
             const uint32_t longueur = FBaseXiOV->XiPublicationSurInternet()->GetLongueurMotDePasseProfesseur();
             r.MotDePasse = TCustomCodage::GetRandomString(
                 longueur == 0 ? LongueurMotDePasseParDefaut : int32_t(longueur), true, true, true);
         }
         ANumeroCree = ressources->CreerCS(r);
         const uint32_t n = ANumeroCree;
-        if (partie && !ANom.isEmpty())
+        if (partie && !nom.isEmpty())
             CreerRelationRessourcePartition(n, ANumeroPartition);
         if (AEstArticleVide)
             return;

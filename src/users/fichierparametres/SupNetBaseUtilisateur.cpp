@@ -17,6 +17,7 @@
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
+#include "platform/system/FichierEntier.h"
 #include "runtime/application/BoiteDebogage.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
@@ -36,6 +37,8 @@
 
 #include <QFile>
 #include <QtGlobal>
+
+#include <sys/stat.h>
 
 namespace orv {
 
@@ -229,27 +232,32 @@ IPtr<IErreur> TSupNetBaseUtilisateur::LireInfosUtilisateur(IFormatter* AFormatte
     } catch (const std::exception& e) {
         // What was read stays; the file itself is kept aside, then the user is told once.
         flux->Seek(debut, TSeekOrigin::soBeginning);
-        const QString copie = MettreDeCote(flux);
-        Signaler(fichierparametres::MsgTitreParametresIllisibles(),
-                 fichierparametres::MsgParametresIllisibles().arg(QString::fromUtf8(e.what()), copie));
+        QString copie;
+        if (TStatut s = MettreDeCote(flux, copie); !s)
+            Signaler(fichierparametres::MsgTitreParametresIllisibles(),
+                     fichierparametres::MsgParametresIllisiblesSansCopie().arg(QString::fromUtf8(e.what()), s.Message()));
+        else
+            Signaler(fichierparametres::MsgTitreParametresIllisibles(),
+                     fichierparametres::MsgParametresIllisibles().arg(QString::fromUtf8(e.what()), copie));
     }
     FVisibilites->DefinirEnChargement(false);
     VerifierCoursVidesVisibles(*version);
     return {};
 }
 
-QString TSupNetBaseUtilisateur::MettreDeCote(TStream* AStream)
+TStatut TSupNetBaseUtilisateur::MettreDeCote(TStream* AStream, QString& ANom)
 {
     IPtr<IGestionUtilisateurConnecte> connecte = DonnerGestionUtilisateurConnecte();
-    const QString nom =
-        GetNomFichierInfosUtilisateur(0, connecte ? connecte->GetIdent() : 0) + fichierparametres::ExtensionFichierIllisible;
+    const QString original = GetNomFichierInfosUtilisateur(0, connecte ? connecte->GetIdent() : 0);
+    ANom = original + fichierparametres::ExtensionFichierIllisible;
     QByteArray octets(qsizetype(AStream->GetSize()), Qt::Uninitialized);
     AStream->Seek(0, TSeekOrigin::soBeginning);
     octets.resize(qsizetype(std::max<int64_t>(0, AStream->Read(octets.data(), octets.size()))));
-    QFile copie(nom);
-    if (copie.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        copie.write(octets);
-    return nom;
+    // The kept copy is the user's alone and never wider than the file it keeps: a private
+    // settings file does not become readable by all through its copy.
+    struct stat etat = {};
+    const unsigned mode = ::stat(QFile::encodeName(original).constData(), &etat) == 0 ? unsigned(etat.st_mode) & 0600 : 0600;
+    return EnregistrerFichierEntier(ANom, octets, mode);
 }
 
 IPtr<IErreur> TSupNetBaseUtilisateur::EcrireInfosUtilisateur(IFormatter* AFormatter)

@@ -20,6 +20,7 @@
 // Threads: the thread that opened the base.
 
 #include "platform/rtl/Possede.h"
+#include "platform/rtl/Statut.h"
 #include "storage/baseov/NetBaseOV.h"
 #include "users/fichierparametres/SectionsExternesParametres.h"
 
@@ -103,8 +104,9 @@ private:
     void LibererParametres();
     void Crochet(TypeCrochetParametres AQuand);
     void Signaler(const QString& ATitre, const QString& ATexte);
-    // The unreadable file's bytes, kept beside it before a save rewrites it; the copy's name.
-    QString MettreDeCote(TStream* AStream);
+    // The unreadable file's bytes, kept beside it before a save rewrites it, whole and no wider
+    // than the file; ANom gets the copy's name.
+    TStatut MettreDeCote(TStream* AStream, QString& ANom);
 
     TParametresUtilisateur* FParametresUtilisateur = nullptr;
     // A secondary base owns its settings; the main base's are kept by the settings' registry.

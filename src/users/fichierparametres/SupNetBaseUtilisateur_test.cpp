@@ -18,6 +18,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace orv {
 
 namespace {
@@ -111,13 +113,31 @@ TEST_F(SupNetBaseUtilisateurTest, FichierIllisibleSignaleUneFoisEtGardeDeCote)
     const QByteArray tronque = f.readAll().left(200);
     f.close();
     EcrireFichier(tronque);
+    // A private settings file keeps a private copy, whatever the umask.
+    ASSERT_TRUE(QFile::setPermissions(NomFichier(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const mode_t umask = ::umask(022);
     Charger(*Net);
+    ::umask(umask);
     ASSERT_EQ(Signalements.size(), 1);
     EXPECT_TRUE(Signalements[0].contains(QStringLiteral(".illisible")));
     EXPECT_FALSE(Net->ParametresUtilisateur()->ConfirmerMessages()); // read before the cut
     QFile copie(NomFichier() + QStringLiteral(".illisible"));
     ASSERT_TRUE(copie.open(QIODevice::ReadOnly));
     EXPECT_EQ(copie.readAll(), tronque);
+    EXPECT_EQ(copie.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
+                                     QFileDevice::WriteOther),
+              QFileDevice::Permissions());
+
+    // No copy can be kept (a folder at its name): the message says so and why, never a copy
+    // that is not there.
+    ASSERT_TRUE(copie.remove());
+    ASSERT_TRUE(QDir().mkdir(NomFichier() + QStringLiteral(".illisible")));
+    Signalements.clear();
+    Charger(*Net);
+    ASSERT_EQ(Signalements.size(), 1);
+    EXPECT_TRUE(Signalements[0].contains(QStringLiteral("Aucune copie du fichier n'a pu être gardée : Le fichier")))
+        << Signalements[0].toStdString();
+    EXPECT_TRUE(Signalements[0].endsWith(QStringLiteral("un dossier porte ce nom."))) << Signalements[0].toStdString();
 }
 
 TEST_F(SupNetBaseUtilisateurTest, VersionsDuFichier)

@@ -2,6 +2,7 @@
 
 #include "users/visibilite/SectionsVisibilite.h"
 
+#include "core/outils/LimitesLecture.h"
 #include "core/serialisation/Formatter.h"
 #include "core/serialisation/Messages.h"
 #include "core/serialisation/Stream.h"
@@ -50,11 +51,12 @@ uint8_t LireEnumeration(IFormatter* AFormatter, uint32_t ANombreValeurs)
 }
 
 // Moves past count × size bytes from the current position; false when the stream is shorter.
+// Both values come from the file: they are compared with the bytes left before any product.
 bool Sauter(TStream* AStream, uint32_t ANombre, uint32_t ATaille)
 {
-    const int64_t fin = AStream->GetPosition() + int64_t(ANombre) * int64_t(ATaille);
-    if (fin > AStream->GetSize())
+    if (!EnregistrementsDansLeReste(ANombre, ATaille, AStream->TailleRestante()))
         return false;
+    const int64_t fin = AStream->GetPosition() + int64_t(uint64_t(ANombre) * ATaille);
     return AStream->Seek(fin, TSeekOrigin::soBeginning) == fin;
 }
 
@@ -148,8 +150,8 @@ bool LireSectionVisibiliteAncienne(TVisibilites& AVisibilites, TypeSectionVisibi
     }
     if (lus == nombre)
         return true;
-    const int64_t fin = debut + int64_t(nombre) * taille;
-    return fin <= AStream->GetSize() && AStream->Seek(fin, TSeekOrigin::soBeginning) == fin;
+    AStream->Seek(debut, TSeekOrigin::soBeginning);
+    return Sauter(AStream, nombre, taille);
 }
 
 void EcrireSectionVisibiliteVide(IFormatter* AFormatter)

@@ -108,6 +108,43 @@ TEST_F(SectionsVisibiliteTest, TailleRefuseeSauteLaSectionEtLaSuivanteEstLueASaP
     EXPECT_FALSE(Lu.EstVisible(A::Calendrier, Cal1));
 }
 
+TEST_F(SectionsVisibiliteTest, ComptesEtTaillesHostilesRefusesSansDebordement)
+{
+    // A section whose record size is not ours is skipped by count x size; values near 2^32 whose
+    // product does not fit 64 signed bits, or that lie beyond the bytes left, refuse the file.
+    struct Cas
+    {
+        uint32_t Nombre;
+        uint32_t Taille;
+        bool Saute; // skipped within the file, the reading goes on
+    };
+    const Cas cas[] = {
+        {0xFFFFFFFFu, 0xFFFFFFFFu, false},
+        {0xFFFFFFFFu, 0x80000000u, false},
+        {0x80000000u, 0x80000000u, false},
+        {0xFFFFFFFFu, 0u, true}, // records of no byte: nothing to skip
+        {0u, 0xFFFFFFFFu, true},
+        {2u, 0xFFFFFFFFu, false},
+        {4u, 4u, true}, // 16 bytes, all present
+        {5u, 4u, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.Nombre << " x " << c.Taille);
+        QByteArray octets;
+        Ajouter(octets, c.Nombre);
+        Ajouter(octets, c.Taille);
+        octets.append(16, '\x07');
+        test::FluxBinaire flux(octets);
+        if (c.Saute) {
+            EXPECT_FALSE(LireSectionVisibilite(Lu, S::Ressources, flux.F));
+        } else {
+            EXPECT_THROW((void)LireSectionVisibilite(Lu, S::Ressources, flux.F), Exception);
+        }
+        TMemoryStream brut(octets);
+        EXPECT_EQ(LireSectionVisibiliteAncienne(Lu, S::Familles, &brut), c.Saute);
+    }
+}
+
 TEST_F(SectionsVisibiliteTest, EnregistrementsDArticlesDisparusAbandonnes)
 {
     V.CreerVisibilite(A::Calendrier, Cal1, false);

@@ -5,6 +5,8 @@
 #include "platform/rtl/Statut.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/colonnes/MondeColonnesRessource.h"
+#include "services/base/Messages.h"
+#include "services/base/ValeursSaisies.h"
 
 namespace orv {
 
@@ -14,9 +16,13 @@ uint32_t CreerRessourceSaisie(IMondeColonnesRessource& AMonde, TXiRessource_Base
 {
     TStatut statut;
     uint32_t numero = 0;
-    // Only teachers have a first name in their key.
-    const QString prenom = AGenre == TypeGenreRessource::Professeur ? ASaisie.Prenom : QString();
-    if (NumeroRessourceDeCle(ATable, AGenre, ASaisie.Nom, prenom, ASaisie.Code) != 0)
+    // The name as the service keeps it (trimmed, pasted control characters blanked); only
+    // teachers have a first name in their key.
+    const QString nom = NomSaisi(ASaisie.Nom);
+    const QString prenom = AGenre == TypeGenreRessource::Professeur ? NomSaisi(ASaisie.Prenom) : QString();
+    if (nom.isEmpty())
+        statut = TStatut::Echec(servicesbase::MsgNomObligatoire());
+    else if (NumeroRessourceDeCle(ATable, AGenre, nom, prenom, ASaisie.Code) != 0)
         statut = TStatut::Echec(ATexteExistante);
     else
         numero = ACreer(statut);

@@ -1,7 +1,9 @@
 #pragma once
-// What the creation row of a resource list does with the record typed on it: a resource of the
-// same kind holding its key (name, first name, code) is refused with the list's own text, any
-// other creation goes to the world, whose refusal is told with the service's reason. The refusal
+// What the creation row of a resource list does with the record typed on it: a name empty once
+// trimmed is refused ("Le nom est obligatoire"), a resource of the same kind holding its key
+// (name, first name, code, as the service keeps them) with the list's own text, without calling
+// the service; any other creation goes to the world, whose refusal is told with the service's
+// reason. The refusal
 // is told once (a beep, an alert); a resource made but not made current is no refusal here, the
 // lists do not use the table's cursor.
 //

@@ -1,5 +1,6 @@
-// The creation row of a resource list: a key already held is refused with the list's text
-// without calling the service, a refusal is told once with the service's reason, and a resource
+// The creation row of a resource list: an empty or blank name and a key already held (the name
+// trimmed and its pasted control characters blanked, as the service keeps it) are refused with a
+// clear text without calling the service, a refusal is told once with the service's reason, and a resource
 // made but not made current is made all the same, without an alert.
 
 #include "screens/listes/colonnes/CreationRessourceSaisie.h"
@@ -23,6 +24,12 @@ TEST(CreationRessourceSaisie, CleDejaPriseRefusEtCreeNonCourant)
     nouvelle.Genre = TypeGenreRessource::Salle;
     nouvelle.Nom = QStringLiteral("Salle neuve");
     nouvelle.Code = QStringLiteral("NEUVE");
+    TypeRessource vide = nouvelle;
+    vide.Nom.clear();
+    TypeRessource blanc = nouvelle;
+    blanc.Nom = QStringLiteral(" \t\n ");
+    TypeRessource collee = existante;
+    collee.Nom = QStringLiteral("\t") + existante.Nom + QStringLiteral("\r\n");
     const struct
     {
         const char* Nom;
@@ -38,6 +45,10 @@ TEST(CreationRessourceSaisie, CleDejaPriseRefusEtCreeNonCourant)
         {"refusée", nouvelle, 0, TStatut::Echec(QStringLiteral("Droits insuffisants")), 0, 1,
          {QStringLiteral("Droits insuffisants")}},
         {"créée mais pas courante", nouvelle, 50, TStatut::Echec(QStringLiteral("pas courante")), 50, 1, {}},
+        {"nom vide", vide, 50, TStatut::Succes(), 0, 0, {QStringLiteral("Le nom est obligatoire : saisissez-en un.")}},
+        {"nom blanc", blanc, 50, TStatut::Succes(), 0, 0, {QStringLiteral("Le nom est obligatoire : saisissez-en un.")}},
+        // A pasted tab and blanks around do not hide the room already there.
+        {"clé prise sous des caractères collés", collee, 50, TStatut::Succes(), 0, 0, {QStringLiteral("existe déjà")}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Nom);

@@ -15,6 +15,7 @@
 #include "screens/personnes/identite/CreationControles.h"
 #include "screens/personnes/identite/ListesReferences.h"
 #include "screens/personnes/identite/MondeIdentitePersonnes.h"
+#include "screens/personnes/identite/SaisieIdentiteVerifiee.h"
 #include "screens/personnes/identite/TextesIdentite.h"
 #include "screens/personnes/panneaux/TexteRogne.h"
 
@@ -369,6 +370,12 @@ void TFicheAffichageInfosEleveIdentEdition::EditerListe(TypeListeEditable AListe
 void TFicheAffichageInfosEleveIdentEdition::BtnValiderClick()
 {
     if (FNoEleve != 0 && PanelEleveIdent->isEnabled()) {
+        // A value the services would refuse is told at once, the dialog left open to correct it.
+        if (const QStringList refus = PreparerIdentiteEleve(*FEleveModifie, Now()); !refus.isEmpty()) {
+            FMonde.Bip();
+            FMonde.Alerter(MsgIdentite(), refus.join(QLatin1Char('\n')));
+            return;
+        }
         const TBilanIdentite bilan = EnregistrerIdentiteEleve(FNoEleve, *FEleveModifie, FMonde);
         if (bilan.AvecEchec()) {
             FMonde.Bip();

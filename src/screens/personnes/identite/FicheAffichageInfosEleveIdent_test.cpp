@@ -19,6 +19,8 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -272,6 +274,44 @@ TEST_F(DialogueIdentiteEleve, ANationalNumberUsedElsewhereIsToldAndTheOtherChang
     EXPECT_EQ(journal[2], QStringLiteral("Bip"));
     EXPECT_TRUE(journal[3].contains(QStringLiteral("numéro national"))) << journal[3].toStdString();
     EXPECT_EQ(Monde.Eleves[1].Prenom, QStringLiteral("Leonie"));
+}
+
+// An empty name, an e-mail without "@" and a date of birth in 1800 or 9999 are told with a clear
+// French reason before anything is sent, the dialog left open; a pasted tab is blanked.
+TEST_F(DialogueIdentiteEleve, SaisiesRefuseesOuNettoyeesAvantLEnvoi)
+{
+    Monde.Selection = {1};
+    const struct
+    {
+        const char* Cas;
+        std::function<void(TFicheAffichageInfosEleveIdentEdition&)> Saisir;
+        const char* Refus;
+    } cas[] = {
+        {"nom blanc", [](auto& D) { Saisir(D.OzmPanelNom, QStringLiteral("  ")); }, "Le nom est obligatoire"},
+        {"sans-arobase", [](auto& D) { Saisir(D.OzMPanelEmail, QStringLiteral("sans-arobase")); }, "« @ »"},
+        {"1800", [](auto& D) { D.EditDateNaissance->SetDate(EncodeDate(1800, 1, 1)); }, "Date de naissance : Cette date"},
+        {"9999", [](auto& D) { D.EditDateNaissance->SetDate(EncodeDate(9999, 1, 1)); }, "Date de naissance : Cette date"},
+    };
+    const TDateTime naissance = Monde.Eleves[1].InfoNaissance.Date;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        Edition.reset();
+        c.Saisir(Dialogue());
+        Monde.Journal.clear();
+        Dialogue().BtnValiderClick();
+        ASSERT_EQ(Monde.Journal.size(), 2u);
+        EXPECT_EQ(Monde.Journal[0], QStringLiteral("Bip"));
+        EXPECT_TRUE(Monde.Journal[1].contains(QString::fromUtf8(c.Refus))) << Monde.Journal[1].toStdString();
+        EXPECT_TRUE(Edition->isVisible());
+        EXPECT_EQ(Monde.Eleves[1].InfoNaissance.Date, naissance);
+    }
+    Edition.reset();
+    QApplication::clipboard()->setText(QStringLiteral("L\u00e9a\tMarie"));
+    Dialogue().OzMPanelPrenoms->setFocus();
+    Edition->OzMPanelPrenoms->selectAll();
+    Edition->OzMPanelPrenoms->paste();
+    EXPECT_EQ(Valider(), (std::vector<QString>{QStringLiteral("ModifierPrenom"), QStringLiteral("ActualiserListe")}));
+    EXPECT_EQ(Monde.Eleves[1].Prenom, QStringLiteral("Léa Marie"));
 }
 
 TEST_F(DialogueIdentiteEleve, TheSmsBoxNeedsAMobileNumber)

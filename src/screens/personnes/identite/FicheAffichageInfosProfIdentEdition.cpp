@@ -14,6 +14,7 @@
 #include "screens/personnes/identite/ListesReferences.h"
 #include "screens/personnes/identite/CreationControles.h"
 #include "screens/personnes/identite/MondeIdentitePersonnes.h"
+#include "screens/personnes/identite/SaisieIdentiteVerifiee.h"
 #include "screens/personnes/identite/TextesIdentite.h"
 #include "screens/personnes/panneaux/TexteRogne.h"
 
@@ -340,6 +341,12 @@ void TFicheAffichageInfosProfIdentEdition::EditerListe(TypeListeEditable AListe)
 void TFicheAffichageInfosProfIdentEdition::BtnValideClick()
 {
     if (FNoProf != 0 && PanelProfIdent->isEnabled()) {
+        // A value the services would refuse is told at once, the dialog left open to correct it.
+        if (const QStringList refus = PreparerIdentiteProfesseur(*FProfModifie, Now()); !refus.isEmpty()) {
+            FMonde.Bip();
+            FMonde.Alerter(MsgIdentite(), refus.join(QLatin1Char('\n')));
+            return;
+        }
         const TBilanIdentite bilan = EnregistrerIdentiteProfesseur(FNoProf, *FProfModifie, FMonde);
         if (bilan.AvecEchec()) {
             FMonde.Bip();

@@ -13,10 +13,13 @@
 #include "platform/rtl/Possede.h"
 #include "screens/personnes/identite/MondeIdentitePersonnesEssai.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace orv {
@@ -89,6 +92,60 @@ TEST_F(DialogueIdentiteProfesseur, ARefusedNameIsToldWithItsReasonAndTheOtherFie
     EXPECT_FALSE(journal[3].contains(QStringLiteral("existe déjà"))) << journal[3].toStdString();
     EXPECT_EQ(Monde.Professeurs[4].Email, QStringLiteral("x@exemple.fr"));
     EXPECT_EQ(Monde.Professeurs[4].Nom, QStringLiteral("DURAND"));
+}
+
+// What "Valider" refuses or cuts of what was typed or pasted: an empty or blank name, an e-mail
+// without "@", a date of birth in 1800 or 9999 are told with a clear French reason, nothing is
+// sent and the dialog stays open to correct them; pasted control characters are blanked and a
+// paste longer than the field is cut as typed text is.
+TEST_F(DialogueIdentiteProfesseur, SaisiesRefuseesOuCoupeesAvantLEnvoi)
+{
+    const struct
+    {
+        const char* Cas;
+        std::function<void(TFicheAffichageInfosProfIdentEdition&)> Saisir;
+        const char* Refus;
+    } cas[] = {
+        {"nom vide", [](auto& D) { Taper(D.EditNom, QString()); }, "Nom : Le nom est obligatoire"},
+        {"nom blanc", [](auto& D) { Taper(D.EditNom, QStringLiteral("   ")); }, "Nom : Le nom est obligatoire"},
+        {"sans-arobase", [](auto& D) { Taper(D.EditEmail, QStringLiteral("sans-arobase")); },
+         "Cette adresse e-mail n'est pas valide : elle doit contenir un « @ »"},
+        {"1800", [](auto& D) { D.EditDateNaissance->SetDate(EncodeDate(1800, 4, 2)); },
+         "Date de naissance : Cette date de naissance n'est pas valide"},
+        {"9999", [](auto& D) { D.EditDateNaissance->SetDate(EncodeDate(9999, 4, 2)); },
+         "Date de naissance : Cette date de naissance n'est pas valide"},
+    };
+    const TypeRessource avant = Monde.Professeurs[4];
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        Fiche.reset();
+        c.Saisir(Dialogue());
+        Monde.Journal.clear();
+        Dialogue().BtnValideClick();
+        ASSERT_EQ(Monde.Journal.size(), 2u);
+        EXPECT_EQ(Monde.Journal[0], QStringLiteral("Bip"));
+        EXPECT_TRUE(Monde.Journal[1].contains(QString::fromUtf8(c.Refus))) << Monde.Journal[1].toStdString();
+        EXPECT_TRUE(Fiche->isVisible());
+        EXPECT_EQ(Monde.Professeurs[4].Nom, avant.Nom);
+        EXPECT_EQ(Monde.Professeurs[4].Email, avant.Email);
+        EXPECT_EQ(Monde.Professeurs[4].InfoNaissance.Date, avant.InfoNaissance.Date);
+    }
+
+    // Pasted: a tab blanked; 40 characters into a field of 30 cut to 30, as typing them would.
+    const auto coller = [this](const QString& ATexte) {
+        Fiche.reset();
+        QApplication::clipboard()->setText(ATexte);
+        Dialogue().EditNom->setFocus();
+        Fiche->EditNom->selectAll();
+        Fiche->EditNom->paste();
+        return Fiche->EditNom->text();
+    };
+    coller(QStringLiteral("Du\trand"));
+    Valider();
+    EXPECT_EQ(Monde.Professeurs[4].Nom, QStringLiteral("Du rand"));
+    EXPECT_EQ(coller(QString(40, QLatin1Char('P'))).size(), 30);
+    Valider();
+    EXPECT_EQ(Monde.Professeurs[4].Nom, QString(30, QLatin1Char('P')));
 }
 
 TEST_F(DialogueIdentiteProfesseur, ConsentsNeedAnAddressOrANumber)
