@@ -1,12 +1,12 @@
 #pragma once
 // TFichierSortieExport: the file a text or XML export writes, the one place where such a file is
 // opened and committed. The target writes into the memory stream it lends (Flux); Valider then
-// writes the whole file at once through a temporary file renamed over it, every write checked,
+// writes the whole file at once through the whole-file writer (a temporary renamed over it),
 // so that a failed export leaves the earlier file as it was and never a half-written one.
 //
 //   TFichierSortieExport fichier(chemin);
 //   { TCibleExportTxt cible(fichier.Flux(), TEncodage::UTF8(), u';', options); exp->LancerExport(cible, ...); }
-//   fichier.Valider();                       // raises EFCreateError or EWriteError naming the file
+//   fichier.Valider();                       // raises EWriteError naming the file and the reason
 
 #include "platform/rtl/Possede.h"
 

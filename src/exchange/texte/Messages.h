@@ -8,7 +8,6 @@ inline constexpr const char* ImportApresFin = "Import demandé après fin des do
 // The stream of a text export took fewer bytes than written.
 inline constexpr const char* EcritureFlux = "L'écriture de l'export a échoué : le support est peut-être plein";
 // The file of an export (its name).
-inline constexpr const char* CreationFichier = "Le fichier \"%s\" ne peut pas être créé : %s";
 inline constexpr const char* EcritureFichier = "Le fichier \"%s\" n'a pas pu être écrit : %s";
 
 } // namespace orv::MessagesTexteImportExport
