@@ -1,4 +1,4 @@
-#include "screens/parametres/modelesimpression/FormatsImpression.h"
+#include "printing/listes/FormatsImpression.h"
 
 #include "core/proprietes/DocumentXML.h"
 #include "core/proprietes/Proprietes.h"
@@ -8,7 +8,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
 #include "platform/rtl/StatutException.h"
-#include "screens/parametres/modelesimpression/Messages.h"
+#include "printing/listes/Messages.h"
 #include "services/referentiel/InterfacesReferentiel.h"
 
 #include <QDomDocument>
@@ -78,7 +78,7 @@ TStatut TFormatsImpression::RecupererFluxFormatImpression(uint32_t ANumero, Poss
 {
     return StatutDeAppel(MsgEchecSansRaison(), [&] {
         Service()->RecupererStreamFichier(ANumero, AFlux);
-        return AFlux ? TStatut::Succes() : TStatut::Echec(LoadResString(ModelesImpression_RS_FormatIntrouvable));
+        return AFlux ? TStatut::Succes() : TStatut::Echec(LoadResString(FormatsImpression_RS_FormatIntrouvable));
     });
 }
 
@@ -127,7 +127,7 @@ TStatut TFormatsImpression::LireOctets(uint32_t ANumero, QByteArray& AOctets)
 {
     AOctets.clear();
     if (ANumero == 0)
-        return TStatut::Echec(LoadResString(ModelesImpression_RS_FormatIntrouvable));
+        return TStatut::Echec(LoadResString(FormatsImpression_RS_FormatIntrouvable));
     Possede<TFluxSerialisable> flux;
     if (TStatut s = RecupererFluxFormatImpression(ANumero, flux); !s)
         return s;
@@ -138,7 +138,7 @@ TStatut TFormatsImpression::LireOctets(uint32_t ANumero, QByteArray& AOctets)
 TStatut TFormatsImpression::EtatFormat(uint32_t ANumero)
 {
     if (!FormatImpressionLisible(ANumero))
-        return TStatut::Echec(LoadResString(ModelesImpression_RS_FormatNonSynchrone));
+        return TStatut::Echec(LoadResString(FormatsImpression_RS_FormatNonSynchrone));
     QByteArray octets;
     if (TStatut s = LireOctets(ANumero, octets); !s)
         return s;
@@ -149,9 +149,9 @@ TStatut TFormatsImpression::VerifierDocumentFormat(const QByteArray& AOctets)
 {
     QDomDocument document;
     if (TStatut s = LireDocumentXML(AOctets, document); !s)
-        return TStatut::Echec(LoadResString(ModelesImpression_RS_DocumentIllisible).arg(s.Message()));
+        return TStatut::Echec(LoadResString(FormatsImpression_RS_DocumentIllisible).arg(s.Message()));
     if (document.documentElement().tagName() != ElementFormat)
-        return TStatut::Echec(LoadResString(ModelesImpression_RS_DocumentAutre));
+        return TStatut::Echec(LoadResString(FormatsImpression_RS_DocumentAutre));
     return TStatut::Succes();
 }
 
@@ -187,7 +187,7 @@ TStatut TFormatsImpression::LireDocumentFormat(const QByteArray& AOctets, TPropr
     });
     if (!s) {
         AProprietes.Vider();
-        return TStatut::Echec(LoadResString(ModelesImpression_RS_DocumentIllisible).arg(s.Message()));
+        return TStatut::Echec(LoadResString(FormatsImpression_RS_DocumentIllisible).arg(s.Message()));
     }
     return TStatut::Succes();
 }
