@@ -41,7 +41,7 @@
 #include "display/principal/EcranPrincipalRiredivod.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "platform/rtl/Possede.h"
-#include "printing/listes/DefinitionImpression.h"
+#include "printing/listes/DefinitionImpressionClientOV.h"
 #include "runtime/application/ApplicationSarvex.h"
 #include "runtime/application/CmdLine.h"
 #include "runtime/application/InstanceUnique.h"

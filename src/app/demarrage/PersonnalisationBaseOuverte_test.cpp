@@ -178,7 +178,7 @@ TEST(PersonnalisationBaseOuverte, ModelesEtFormatPersonnelParLeServiceDuProgramm
         formats.ListerImpressionsDuFormat(ABase.XiFormatImpression()->GetNumeroModeleDeNom(QStringLiteral("Neuf")),
                                           impressionsNeuf);
         nomPerso = formats.NomFormatPersoUtilisateur();
-        persoEcrit = formats.EcrireProprietesFormatPerso(*arbre);
+        persoEcrit = formats.EcrireProprietesFormatPerso(*arbre).EstSucces();
         persoLisible = formats.FormatPersoLisible();
         if (const uint32_t perso = formats.NumeroFormatPersoUtilisateur())
             fichierPerso = ABase.XiFichierExterne()->Get(ABase.XiFormatImpression()->Get(perso).NumeroFichierExterne)

@@ -195,10 +195,17 @@ TStatut TFormatsImpression::LireDocumentFormat(const QByteArray& AOctets, TPropr
 Possede<TProprietes> TFormatsImpression::LireProprietesFormatImpression(uint32_t ANumero)
 {
     auto arbre = FairePossede<TProprietes>();
-    QByteArray octets;
-    if (ANumero != 0 && LireOctets(ANumero, octets))
-        (void)LireDocumentFormat(octets, *arbre);
+    (void)LireProprietesFormatImpression(ANumero, *arbre);
     return arbre;
+}
+
+TStatut TFormatsImpression::LireProprietesFormatImpression(uint32_t ANumero, TProprietes& AProprietes)
+{
+    AProprietes.Vider();
+    QByteArray octets;
+    if (TStatut s = LireOctets(ANumero, octets); !s)
+        return s;
+    return LireDocumentFormat(octets, AProprietes);
 }
 
 Possede<TProprietes> TFormatsImpression::LireProprietesFormatPerso()
@@ -236,22 +243,21 @@ void TFormatsImpression::ListerImpressionsDuFormat(uint32_t ANumero, QStringList
         AImpressions.append(e.attribute(AttributNom));
 }
 
-bool TFormatsImpression::EcrireFormat(const QString& ANom, TypeGenreFormatImpression AGenre,
-                                      const TProprietes& AProprietes)
+TStatut TFormatsImpression::EcrireFormat(const QString& ANom, TypeGenreFormatImpression AGenre,
+                                         const TProprietes& AProprietes)
 {
-    const TStatut s = StatutDeAppel(MsgEchecSansRaison(), [&] {
+    return StatutDeAppel(MsgEchecSansRaison(), [&] {
         TFluxSerialisable flux;
         flux.SetDonnees(DocumentFormat(AProprietes));
         const uint32_t numero =
             FContexte.Table ? FContexte.Table->NumeroArticleDeGenreEtNomDuFormat(AGenre, ANom) : 0;
         return numero != 0 ? ModifierFluxFormatImpression(numero, flux) : CreerFormatImpression(ANom, AGenre, flux);
     });
-    return s.EstSucces();
 }
 
 bool TFormatsImpression::EcrireProprietesModele(const QString& ANomModele, const TProprietes& AProprietes)
 {
-    return EcrireFormat(ANomModele, TypeGenreFormatImpression::GFI_Modele, AProprietes);
+    return EcrireFormat(ANomModele, TypeGenreFormatImpression::GFI_Modele, AProprietes).EstSucces();
 }
 
 bool TFormatsImpression::EcrireSousProprietesModele(const QString& ANomModele, const QString& AChemin,
@@ -274,7 +280,7 @@ bool TFormatsImpression::EcrireSousProprietesModele(const QString& ANomModele, c
     return s && EcrireProprietesModele(ANomModele, *arbre);
 }
 
-bool TFormatsImpression::EcrireProprietesFormatPerso(const TProprietes& AProprietes)
+TStatut TFormatsImpression::EcrireProprietesFormatPerso(const TProprietes& AProprietes)
 {
     return EcrireFormat(NomFormatPersoUtilisateur(), TypeGenreFormatImpression::GFI_FormatPerso, AProprietes);
 }
