@@ -174,11 +174,13 @@ QByteArray TFormatsImpression::DocumentFormat(const TProprietes& AProprietes)
 TStatut TFormatsImpression::LireDocumentFormat(const QByteArray& AOctets, TProprietes& AProprietes)
 {
     AProprietes.Vider();
-    if (TStatut s = VerifierDocumentFormat(AOctets); !s)
-        return s;
+    // The document parsed once, then checked as VerifierDocumentFormat does.
     QDomDocument document;
-    (void)LireDocumentXML(AOctets, document);
+    if (TStatut s = LireDocumentXML(AOctets, document); !s)
+        return TStatut::Echec(LoadResString(FormatsImpression_RS_DocumentIllisible).arg(s.Message()));
     const QDomElement racine = document.documentElement();
+    if (racine.tagName() != ElementFormat)
+        return TStatut::Echec(LoadResString(FormatsImpression_RS_DocumentAutre));
     // A tree that cannot be understood is dropped whole: half a print's settings would be
     // applied as if they were all.
     TStatut s = StatutDeAppel(MsgEchecSansRaison(), [&] {
