@@ -154,8 +154,9 @@ TEST_F(InfosColonneImpEssai, ColonnesImprimeesEnPixelsDeLaCible)
     QStringList noms;
     for (const TypeInfosTailleColonneImp& c : colonnes) {
         noms << c.NomColonne;
-        if (c.NomColonne == QLatin1StringView("ColProfNom"))
+        if (c.NomColonne == QLatin1StringView("ColProfNom")) {
             EXPECT_EQ(c.TailleEnPixels, 600); // 25.4 mm, one inch
+        }
     }
     EXPECT_TRUE(noms.contains(QStringLiteral("ColProfNom")));
     EXPECT_FALSE(noms.contains(QStringLiteral("ColProfCode")));
