@@ -1,8 +1,9 @@
 // The print catalogue on a base the program opened (a copy of the reference base, the guest
 // connected), registered as the program registers it, with a test dialog for the teachers'
-// timetable: the menu's print command opens it on that display and its changed setting is found
-// again once the base is reopened; the print button follows the current display; a display
-// without entry tells that its print is not in this version; the common options come from the
+// timetable and its iCalendar export: the menu's print command opens it on that display and its
+// changed setting is found again once the base is reopened; the print button follows the current
+// display; a display without entry tells that its print is not in this version, the export menu
+// opens the tab's export dialog and tells it of the automatic export without one; the common options come from the
 // user's settings file and the dialogs' trees from his print format in the base; a 6.x settings
 // section moves its trees into the base, an older one reads nothing and the format is made again;
 // a malformed format is journalled with its reason; and a tree saved under the teachers' key of
@@ -66,6 +67,8 @@ public:
                  IPtr<TDefinitionImpressionClientOV> c = CreerPartage<TDefinitionImpressionClientOV>();
                  c->AjouterImpression(ClasseEssai, {QStringLiteral("PROFESSEURS"), QStringLiteral("GRILLEOZMNG")},
                                       QStringLiteral("ImpEnseignantOZM"));
+                 c->AjouterImpression(ClasseEssai, {QStringLiteral("PROFESSEURS"), QStringLiteral("EXPORTICAL")},
+                                      QStringLiteral("ImpEnseignantIcal"));
                  (void)c->DeclarerCleProprietes(QStringLiteral("ImpEnseignantAutoIcal"));
                  Catalogue = c;
                  return IPtr<IInterface>(c.get());
@@ -164,7 +167,7 @@ TEST(ImpressionBaseOuverte, LeBoutonSuitLAffichageEtUnAffichageSansEntreeLeDit)
     ASSERT_TRUE(programme.Preparer());
     TImpressionProgrammeEssai impression(programme);
     bool visible = false, avecEntree = false, sansEntree = true;
-    QStringList messages;
+    QStringList messages, messagesExports;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
         TEcranPrincipalRiredivod* ecran = programme.Application->EcranPrincipal();
         ASSERT_NE(ecran, nullptr);
@@ -178,6 +181,11 @@ TEST(ImpressionBaseOuverte, LeBoutonSuitLAffichageEtUnAffichageSansEntreeLeDit)
         programme.Messages.clear();
         programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
         messages = programme.Messages;
+        // The iCalendar exports of the tab are entries too: the manual one has its dialog here,
+        // the automatic one none.
+        programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdExportICALClick);
+        programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdExportAutomatiqueICALClick);
+        messagesExports = programme.Messages.mid(messages.size());
     });
     ASSERT_TRUE(programme.BaseOuverte);
     ASSERT_TRUE(visible);
@@ -185,7 +193,8 @@ TEST(ImpressionBaseOuverte, LeBoutonSuitLAffichageEtUnAffichageSansEntreeLeDit)
     EXPECT_FALSE(sansEntree);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("Imprimer"))) << messages[0].toStdString();
-    EXPECT_TRUE(impression.Journal.isEmpty());
+    EXPECT_EQ(impression.Journal, QStringList{QStringLiteral("ImpEnseignantIcal PROFESSEURS/EXPORTICAL - formats")});
+    EXPECT_EQ(messagesExports.size(), 1) << messagesExports.join(u'|').toStdString();
 }
 
 TEST(ImpressionBaseOuverte, ReglagesDesAnciensFichiersEtFormatIllisible)
