@@ -7,7 +7,7 @@
 #include "app/demarrage/ApplicationRiredivod.h"
 #include "app/demarrage/Module.h"
 #include "controls/socle/MessageOzm.h"
-#include "printing/listes/DefinitionImpression.h"
+#include "printing/listes/DefinitionImpressionClientOV.h"
 
 #include <QApplication>
 

@@ -12,6 +12,7 @@
 //                   [--ecran TFicRechercheSallesLibres] [--modules-cursus] [--demandes]
 //                   [--taille 1024x768] [--moteur principal|parametres|preferences]
 //                   [--saisie-indispo grille|planning] [--cfa] [--eleves] [--cours-non-places]
+//                   [--impressions] [--chemin-impression SPECIAL.CALENDRIER] [--impression TFicheImpCalendrier]
 //
 // --modules-cursus turns the modules and cursus on in the open copy (in memory), so that their
 // tab is visited on a base that has them off; --demandes shows the booking-request tab, which
@@ -21,9 +22,14 @@
 // promotion and group lists, so that their student displays are offered. --cours-non-places, after
 // the walk, gives the copy a teacher with a course to place (committed in the copy), opens the
 // unplaced-courses window from his timetable as a user does, and fails unless it lists that course
-// and closes with its button (EtapeCoursNonPlaces.h).
+// and closes with its button (EtapeCoursNonPlaces.h). --impressions opens, photographs (into the
+// folder) and closes the print dialog of each display that has one in this version, then the
+// dialog of each --chemin-impression path (SPECIAL.CALENDRIER…), through the program's print
+// catalogue; a dialog that raises or never shows fails, and so do a path without dialog and an
+// --impression class of which no dialog was opened (EtapeImpressions.h).
 
 #include "EtapeCoursNonPlaces.h"
+#include "EtapeImpressions.h"
 
 #include "app/demarrage/ApplicationRiredivod.h"
 #include "app/demarrage/LangueDemarrage.h"
@@ -41,7 +47,7 @@
 #include "display/principal/EcranPrincipalRiredivod.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "platform/rtl/Possede.h"
-#include "printing/listes/DefinitionImpression.h"
+#include "printing/listes/DefinitionImpressionClientOV.h"
 #include "runtime/application/ApplicationSarvex.h"
 #include "runtime/application/CmdLine.h"
 #include "runtime/application/InstanceUnique.h"
@@ -95,6 +101,11 @@ struct TOptionsTour
     bool Eleves = false;
     // After the walk, the unplaced-courses window opened from a teacher's timetable and closed.
     bool CoursNonPlaces = false;
+    // The print dialog of each display, then of each path, opened, photographed and closed; the
+    // classes that must have been opened.
+    bool Impressions = false;
+    QStringList CheminsImpression;
+    QStringList ClassesImpression;
 };
 
 // What a run found: the placeholders still shown (address, then classes), and the failures.
@@ -136,6 +147,18 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
         QApplication::processEvents();
         moteur = menu.get();
     }
+    // The tool's print step, after each display, opens that display's print dialog.
+    TBilanImpressions impressions;
+    const IPtr<IDefinitionImpressionOV> catalogue = DonnerExtension<IDefinitionImpressionOV>();
+    const QString dossierPhotos = AOptions.Dossier;
+    if (AOptions.Impressions) {
+        if (!catalogue)
+            return false;
+        contexte.Imprimer = [&](const QString&, const QString&) {
+            VisiterImpression(*catalogue, catalogue->CleAffichageCourant(), dossierPhotos, impressions);
+            return false;
+        };
+    }
     auto fiche = FairePossede<TFicheTestsMoteurAffichage>(contexte);
     fiche->setAttribute(Qt::WA_DeleteOnClose, false);
     fiche->SetMoteurAFfichage(moteur);
@@ -148,6 +171,7 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
     }
     fiche->CheckClickPartout->setChecked(AOptions.Cliquer);
     fiche->CheckBoxPhoto->setChecked(AOptions.Photos);
+    fiche->CBLancerImpression->setChecked(AOptions.Impressions);
 
     QElapsedTimer chrono;
     chrono.start();
@@ -166,6 +190,22 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
     ABilan.Echecs << cadres.Echecs;
     if (fenetre)
         fenetre->hide();
+    if (AOptions.Impressions) {
+        for (const QString& chemin : AOptions.CheminsImpression) {
+            const QString cle = catalogue->FabriquerCleImpression(catalogue->DecomposerCleImpression(chemin));
+            const qsizetype avant = impressions.Ouvertes.size() + impressions.Echecs.size();
+            VisiterImpression(*catalogue, cle, dossierPhotos, impressions);
+            if (impressions.Ouvertes.size() + impressions.Echecs.size() == avant)
+                impressions.Echecs << QStringLiteral("!! IMPRESSION ABSENTE %1").arg(chemin);
+        }
+        for (const QString& classe : AOptions.ClassesImpression)
+            if (!impressions.Classes.contains(classe))
+                impressions.Echecs << QStringLiteral("!! IMPRESSION JAMAIS OUVERTE %1").arg(classe);
+        std::printf("%lld fiches d'impression ouvertes :\n", static_cast<long long>(impressions.Ouvertes.size()));
+        for (const QString& o : impressions.Ouvertes)
+            std::printf("  %s\n", qPrintable(o));
+        ABilan.Echecs << impressions.Echecs;
+    }
     if (AOptions.CoursNonPlaces) {
         const TBilanCoursNonPlaces nonPlaces = VisiterCoursNonPlaces(AEcran, AOptions.Photos ? AOptions.Dossier : QString());
         if (nonPlaces.Lignes >= 0)
@@ -222,8 +262,17 @@ int main(int argc, char** argv)
     const QCommandLineOption coursNonPlaces(
         QStringLiteral("cours-non-places"),
         QStringLiteral("Ouvrir puis fermer la fenêtre des cours non placés depuis l'emploi du temps d'un enseignant."));
+    const QCommandLineOption impressions(
+        QStringLiteral("impressions"),
+        QStringLiteral("Ouvrir, photographier et fermer la fiche d'impression de chaque affichage qui en a une."));
+    const QCommandLineOption cheminImpression(QStringLiteral("chemin-impression"),
+                                              QStringLiteral("Ouvrir aussi la fiche d'impression de ce chemin."),
+                                              QStringLiteral("chemin"));
+    const QCommandLineOption impression(QStringLiteral("impression"),
+                                        QStringLiteral("Échouer si aucune fiche d'impression de cette classe n'a été ouverte."),
+                                        QStringLiteral("classe"));
     ligne.addOptions({base, dossier, adresse, cliquer, photos, ecran, modulesCursus, demandes, taille, moteur,
-                      saisieIndispo, cfa, eleves, coursNonPlaces});
+                      saisieIndispo, cfa, eleves, coursNonPlaces, impressions, cheminImpression, impression});
     ligne.process(qt);
     if (!ligne.isSet(base) || !QFileInfo::exists(ligne.value(base))) {
         std::fprintf(stderr, "Base introuvable : %s\n", qPrintable(ligne.value(base)));
@@ -240,7 +289,8 @@ int main(int argc, char** argv)
     const TOptionsTour options{ligne.value(dossier), ligne.value(adresse), ligne.isSet(cliquer), ligne.isSet(photos),
                                ligne.values(ecran), ligne.isSet(modulesCursus), ligne.isSet(demandes), tailleEcran,
                                ligne.value(moteur), ligne.value(saisieIndispo), ligne.isSet(cfa), ligne.isSet(eleves),
-                               ligne.isSet(coursNonPlaces)};
+                               ligne.isSet(coursNonPlaces), ligne.isSet(impressions), ligne.values(cheminImpression),
+                               ligne.values(impression)};
     if (!QStringList{QStringLiteral("principal"), QStringLiteral("parametres"), QStringLiteral("preferences")}.contains(
             options.Moteur)) {
         std::fprintf(stderr, "Moteur inconnu : %s\n", qPrintable(options.Moteur));
@@ -248,6 +298,10 @@ int main(int argc, char** argv)
     }
     if (options.CoursNonPlaces && options.Moteur != QLatin1String("principal")) {
         std::fprintf(stderr, "--cours-non-places ne va qu'avec le moteur principal\n");
+        return 2;
+    }
+    if (!options.Impressions && (!options.CheminsImpression.isEmpty() || !options.ClassesImpression.isEmpty())) {
+        std::fprintf(stderr, "--chemin-impression et --impression vont avec --impressions\n");
         return 2;
     }
     if (!options.SaisieIndispo.isEmpty()

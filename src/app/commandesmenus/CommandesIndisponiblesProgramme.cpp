@@ -1,20 +1,9 @@
-// The print, publishing and SMS commands, whose work no library of this version does yet: each
-// tells the user so.
+// The publishing and SMS commands, whose work no library of this version does yet: each tells
+// the user so.
 
 #include "app/commandesmenus/CommandesMenusProgramme.h"
 
 namespace orv {
-
-void TCommandesIndisponiblesProgramme::ImprimerAffichageCourant()
-{
-    SignalerCommandeIndisponible(QStringLiteral("Imprimer"));
-}
-
-void TCommandesIndisponiblesProgramme::OuvrirEntree(const QStringList& AChemin)
-{
-    SignalerCommandeIndisponible(AChemin.contains(QStringLiteral("PUBLIHTML")) ? QStringLiteral("Publication HTML")
-                                                                               : QStringLiteral("Imprimer"));
-}
 
 bool TCommandesIndisponiblesProgramme::RepertoireDisponible()
 {

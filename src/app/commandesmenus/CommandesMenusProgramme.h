@@ -137,12 +137,19 @@ private:
     TSurExtraction FSurExtraction;
 };
 
-// The print catalogue, the HTML publishing and the SMS order: not in this version yet.
-class TCommandesIndisponiblesProgramme : public IImpressionMenus, public IPublicationMenus
+// The print commands go to the print catalogue (IDefinitionImpression): the current display's
+// dialog, or the dialog of a path; a print that has no dialog in this version is told so.
+class TImpressionMenusProgramme : public IImpressionMenus
 {
 public:
     void ImprimerAffichageCourant() override;
     void OuvrirEntree(const QStringList& AChemin) override;
+};
+
+// The HTML publishing and the SMS order: not in this version yet.
+class TCommandesIndisponiblesProgramme : public IPublicationMenus
+{
+public:
     bool RepertoireDisponible() override;
     void PreparerRepertoire(bool) override {}
     void OuvrirCommandeSMS() override;

@@ -23,7 +23,7 @@ struct TProgrammeCommandesMenus::TDonnees
         Environnement.Contexte = &ContexteCommandes;
         Environnement.Dialogues = &Dialogues;
         Environnement.Fichiers = &Fichiers;
-        Environnement.Impression = &Indisponibles;
+        Environnement.Impression = &Impression;
         Environnement.Publication = &Indisponibles;
         Environnement.Extraction = &Extraction;
         Environnement.Cours = &Cours;
@@ -37,6 +37,7 @@ struct TProgrammeCommandesMenus::TDonnees
     TDialoguesCommandesMenusProgramme Dialogues;
     TFichiersBaseMenusProgramme Fichiers;
     TOperationsCoursMenusProgramme Cours;
+    TImpressionMenusProgramme Impression;
     TCommandesIndisponiblesProgramme Indisponibles;
     TExtractionMenusProgramme Extraction;
     TOperationsListesMenusProgramme Listes;

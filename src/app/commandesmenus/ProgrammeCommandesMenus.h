@@ -3,7 +3,8 @@
 // resources: what answers their collaborators in the running program (the main engine's current
 // display, the lists' selections, the base-file manager, the course operations of the open
 // base, the extraction module, the program's message and waiting boxes), each command bound once
-// to the menu form by its identifier. Work that no library of this version does yet (the print catalogue, HTML publishing,
+// to the menu form by its identifier; the print commands go to the print catalogue. Work that no
+// library of this version does yet (a print whose dialog is not built, HTML publishing,
 // the SMS order, most resource-list operations, the contribution dialog) answers with a French
 // message saying the command is not available yet.
 //

@@ -50,6 +50,7 @@
 #include "app/mondes/programmes/EcransProgrammes.h"
 #include "app/mondes/coursressource/EcransCoursRessource.h"
 #include "app/mondes/identite/EcransIdentite.h"
+#include "app/mondes/impression/EcransImpression.h"
 #include "app/mondes/parents/EcransParents.h"
 #include "app/mondes/scolarite/EcransFicheEleve.h"
 #include "app/mondes/services/EcransServices.h"
@@ -91,11 +92,13 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/FicheAffichageNulle.h"
 #include "display/menus/EcrMenus.h"
+#include "display/moteur/AccesMoteursAffichage.h"
 #include "display/moteur/FabriqueMoteursAffichage.h"
 #include "display/parametres/MondeArbresParametres.h"
 #include "display/parametres/GroupesParametres.h"
 #include "display/parametres/GroupesPreference.h"
 #include "display/principal/EcranPrincipalRiredivod.h"
+#include "display/principal/EnvironnementEcranPrincipal.h"
 #include "display/principal/FicheGlobales.h"
 #include "business/effectifs/OuvertureFermetureBase.h"
 #include "domain/temps/ParametresTemps.h"
@@ -127,6 +130,8 @@
 #include "data/utilisateurs/Messages.h"
 #include "platform/rtl/Exception.h"
 #include "presentation/confirmations/EcrConfi.h"
+#include "printing/dialogues/RegistreFichesImpression.h"
+#include "printing/listes/DefinitionImpressionOV.h"
 #include "screens/selection/FicheSelection.h"
 #include "rules/traitement/ParametresTraitement.h"
 #include "runtime/application/ChangementApplication.h"
@@ -433,6 +438,9 @@ void TApplicationRiredivod::Initialize()
             FEtatMenus->ObjetDomaine().DomaineAChanger = true;
     });
     FEcransTypologies = FairePossede<TEcransTypologies>(TRegistreClassesCadres::Programme());
+    // The print dialogs over the print catalogue registered above.
+    FEcransImpression =
+        FairePossede<TEcransImpression>(TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>());
     FEcransListesEtudiants = FairePossede<TEcransListesEtudiants>();
     FEcransListeCours = FairePossede<TEcransListeCours>(
         TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(),
@@ -757,6 +765,18 @@ void TApplicationRiredivod::CreerFichesPrincipales()
                == mrYes;
     };
     environnement.QuitterBaseCourante = [] { return FermerBaseAvecConfirmation(true); };
+    // The print button follows the print catalogue's answer for the current display; the other
+    // quick buttons (e-mail, letters, SMS) have no work in this version.
+    environnement.Disponible = [](TypeDisponibiliteAffichage ADisponibilite) {
+        const IPtr<IDefinitionImpression> catalogue = DonnerDefinitionImpression();
+        if (!catalogue)
+            return false;
+        switch (ADisponibilite) {
+        case TypeDisponibiliteAffichage::Impression: return catalogue->ImpressionDisponible();
+        case TypeDisponibiliteAffichage::ImpressionParMail: return catalogue->ImpressionMailDisponible();
+        default: return false;
+        }
+    };
     FEcranPrincipal = FairePossede<TEcranPrincipalRiredivod>(std::move(environnement));
     FEcranPrincipal->SurFermetureAcceptee = [this] { Terminer(); };
     SetFichePrincipale(FEcranPrincipal.get(), false);
@@ -921,6 +941,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransParents->Ouvrir();
         if (FEcransPersonnalisation)
             FEcransPersonnalisation->Ouvrir();
+        if (FEcransImpression)
+            FEcransImpression->Ouvrir();
         if (FEcransFicheEleve)
             FEcransFicheEleve->Ouvrir();
         if (FEcransCoursManques)
@@ -1003,6 +1025,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransParents->Fermer();
         if (FEcransPersonnalisation)
             FEcransPersonnalisation->Fermer();
+        if (FEcransImpression)
+            FEcransImpression->Fermer();
         if (FEcransFicheEleve)
             FEcransFicheEleve->Fermer();
         if (FEcransCoursManques)
@@ -1163,6 +1187,7 @@ void TApplicationRiredivod::Finalize()
         if (FActionsClients)
             FActionsClients->DefinirAppliquerTraduction(nullptr);
         FEcransPersonnalisation.reset();
+        FEcransImpression.reset();
         RetirerFabriqueMoteursAffichage();
         DefinirEnvironnementSolveur(nullptr);
         FEnvironnementSolveur.reset();

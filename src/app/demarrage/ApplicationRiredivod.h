@@ -89,6 +89,7 @@ class TEcransParents;
 class TEcransFicheEleve;
 class TEcransCoursManques;
 class TEcransPersonnalisation;
+class TEcransImpression;
 class TEcransPreferences;
 class TEcransEtablissement;
 class TEcransParametresTemps;
@@ -258,6 +259,8 @@ private:
     bool FModeExclusif = false;
     // The print templates and label customisation pages, and the label step.
     Possede<TEcransPersonnalisation> FEcransPersonnalisation;
+    // The print dialogs and what the print catalogue uses of the open base.
+    Possede<TEcransImpression> FEcransImpression;
     void CreerEcransPersonnalisation();
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/fichiers/ExportsAutomatiques.h"
 #include "core/proprietes/Proprietes.h"
+#include "display/moteur/AccesMoteursAffichage.h"
 #include "platform/rtl/Possede.h"
 #include "printing/ical/ExportIcalAutomatique.h"
 #include "runtime/application/Progression.h"
@@ -17,9 +18,13 @@ public:
     void ExporterAutomatiquement(int32_t AFrequence) override
     {
         TContexteExportIcalAutomatique contexte;
-        // The print catalogue keeps no saved print settings yet: the calendars take the
-        // default course texts and file options.
-        contexte.LireReglagesImpression = [](const QString&) { return Possede<TProprietes>(); };
+        // The course texts and file options saved under the kind's key in the print catalogue
+        // (the automatic export dialog's); none without a catalogue or a declared key.
+        contexte.LireReglagesImpression = [](const QString& ACle) {
+            const IPtr<IDefinitionImpression> catalogue = DonnerDefinitionImpression();
+            const TProprietes* reglages = catalogue ? catalogue->GetProprietes(ACle) : nullptr;
+            return reglages ? reglages->CreerCopie() : Possede<TProprietes>();
+        };
         // The calendars of every teacher may take a few seconds at each save: the user sees them
         // being written.
         const IPtr<IProgression> progression = CreerPatienceSkinnee(QString(), SXPOPourcentageProgression);

@@ -19,7 +19,8 @@
 #include "domain/matieres/Famille.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/colonnes/StockageColonnes.h"
-#include "printing/listes/DefinitionImpression.h"
+#include "printing/listes/DefinitionImpressionOV.h"
+#include "printing/listes/FormatsImpressionBase.h"
 #include "printing/listes/SectionOptionsImpression.h"
 #include "rules/ressources/SectionVisibiliteModules.h"
 #include "rules/ressources/SectionsVisibiliteElements.h"
@@ -79,11 +80,14 @@ void TInstanciateurBaseRiredivod::Instancier(uint32_t ARang, Possede<TBaseXi>& A
     // The user's visibility of students, subjects, modules and cursus lives in the same file.
     EnregistrerSectionsVisibiliteElements(*net);
     EnregistrerSectionVisibiliteModules(*net);
-    // The print options every dialog shares, which the print catalogue keeps, close the file.
+    // The print options every dialog shares, which the print catalogue keeps, close the file; the
+    // dialogs' own settings are the user's print format of this base.
     if (const IPtr<IDefinitionImpressionOV> impression = DonnerExtension<IDefinitionImpressionOV>())
-        net->SectionsParametres().Enregistrer(
-            TypeSectionExterne::ParametresImpression,
-            std::make_shared<TSectionOptionsImpression>(impression->OptionsImpressionCommunOV()));
+        if (const IPtr<TDefinitionImpressionOV> catalogue(dynamic_cast<TDefinitionImpressionOV*>(impression.get()));
+            catalogue)
+            net->SectionsParametres().Enregistrer(
+                TypeSectionExterne::ParametresImpression,
+                std::make_shared<TSectionOptionsImpression>(catalogue, ContexteFormatsImpressionDeBase(*base)));
     // The article flags of the user's settings file go on through the extraction rules.
     net->SectionsParametres().DefinirSuiteDrapeaux(std::make_shared<TSuiteDrapeauxExtraction>());
     ABaseXi = std::move(base);

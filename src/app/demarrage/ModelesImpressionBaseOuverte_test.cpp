@@ -16,8 +16,8 @@
 #include "domain/fichierexterne/FichierExterne.h"
 #include "domain/fichierexterne/ServiceFichierExterne.h"
 #include "platform/rtl/Possede.h"
+#include "printing/listes/FormatsImpression.h"
 #include "screens/parametres/modelesimpression/FicheParametresModeleImpression.h"
-#include "screens/parametres/modelesimpression/FormatsImpression.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QDir>

@@ -21,16 +21,16 @@
 #include "core/serialisation/FluxSerialisable.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/menus/EcrMenus.h"
-#include "domain/fichierexterne/FichierExterne.h"
 #include "domain/documents/FormatImpression.h"
+#include "domain/fichierexterne/FichierExterne.h"
 #include "platform/rtl/Possede.h"
 #include "platform/rtl/Statut.h"
+#include "printing/listes/FormatsImpression.h"
 #include "runtime/traduction/ChangementDeLangue.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "runtime/traduction/LangueFichier.h"
 #include "runtime/traduction/ModulesProcessus.h"
 #include "screens/parametres/modelesimpression/FicheParametresModeleImpression.h"
-#include "screens/parametres/modelesimpression/FormatsImpression.h"
 #include "screens/parametres/traduction/FicheParametreModificationTraduction.h"
 #include "screens/parametres/traduction/LibellesPersonnalisables.h"
 #include "timetable/base/BaseXiOV.h"
@@ -178,7 +178,7 @@ TEST(PersonnalisationBaseOuverte, ModelesEtFormatPersonnelParLeServiceDuProgramm
         formats.ListerImpressionsDuFormat(ABase.XiFormatImpression()->GetNumeroModeleDeNom(QStringLiteral("Neuf")),
                                           impressionsNeuf);
         nomPerso = formats.NomFormatPersoUtilisateur();
-        persoEcrit = formats.EcrireProprietesFormatPerso(*arbre);
+        persoEcrit = formats.EcrireProprietesFormatPerso(*arbre).EstSucces();
         persoLisible = formats.FormatPersoLisible();
         if (const uint32_t perso = formats.NumeroFormatPersoUtilisateur())
             fichierPerso = ABase.XiFichierExterne()->Get(ABase.XiFormatImpression()->Get(perso).NumeroFichierExterne)

@@ -14,7 +14,7 @@
 #include "controls/saisie/SXbsSkinSpinEdit.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "display/arbre/RegistreClassesCadres.h"
-#include "printing/listes/DefinitionImpression.h"
+#include "printing/listes/DefinitionImpressionClientOV.h"
 #include "printing/options/OptionsImpressionCommun.h"
 #include "screens/preferences/FicheParametrePreferencesGeneralesAffichage.h"
 #include "screens/preferences/FicheParametrePreferencesGeneralesImpression.h"

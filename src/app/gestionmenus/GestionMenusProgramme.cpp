@@ -457,6 +457,12 @@ bool ConfirmerMotDePasseConnecte()
 TEchangesMenus EchangesProgramme()
 {
     TEchangesMenus e;
+    // The iCalendar exports are dialogs of the print catalogue; one not in this version is told so.
+    e.OuvrirImpression = [](const QString& AChemin) {
+        const IPtr<IDefinitionImpression> catalogue = DonnerDefinitionImpression();
+        if (!catalogue || !catalogue->Imprimer(catalogue->DecomposerCleImpression(AChemin), nullptr))
+            SignalerCommandeIndisponible();
+    };
     e.PreparerRepertoireArchive = [] {
         const QString dossier = Txt_(u"EcrAffEnvoiBaseAssitanceRepertoire");
         if (dossier.isEmpty() || !QDir().mkpath(dossier))

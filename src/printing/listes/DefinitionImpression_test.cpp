@@ -1,13 +1,78 @@
-// The print catalogue is one object under both of its interfaces: registered once, it is found
-// through either, and withdrawn from both at once.
+// The print catalogue: display keys made and cut as one table, entries found first-registered
+// and compared with or without case as their lists say, settings trees per property key (the same
+// on each call, dropped by Reinitialiser and under the developer option, copied whole), the
+// comparison of two trees, and a dialog opened as the program opens every print: with or without
+// a printer, with nothing to print, with its printed columns, its settings saved when they
+// changed, and the supervision of web pages after a publication.
 
-#include "printing/listes/DefinitionImpression.h"
+#include "printing/listes/DefinitionImpressionClientOV.h"
 
+#include "business/relations/AccesUtilisateur.h"
 #include "core/objet/DictionnaireExtensions.h"
+#include "core/proprietes/Proprietes.h"
+#include "platform/rtl/Possede.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
+#include "printing/dialogues/RegistreFichesImpression.h"
+#include "printing/listes/InfosColonneImp.h"
+#include "printing/options/OptionsImpressionCommun.h"
+#include "printing/testing/FicheImpressionEssai.h"
+#include "printing/testing/ImprimantesEssai.h"
+#include "runtime/options/OptionsWrapperDebug.h"
+#include "timetable/testing/GlobalesEssai.h"
+
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 using namespace orv;
+
+namespace {
+
+using L = TypeEnumereListe;
+
+// A catalogue over printers, messages, a registry and a current display of the test's own.
+class CatalogueImpressionEssai : public ::testing::Test
+{
+protected:
+    CatalogueImpressionEssai()
+    {
+        TContexteDefinitionImpression c;
+        c.Imprimantes = &Imprimantes;
+        c.Informer = [this](const QString& AMessage, const QString& ATitre) { Messages << ATitre + u'|' + AMessage; };
+        c.ReinitialisationParametres = [this] { return Reinitialisation; };
+        c.Fiches = &Fiches;
+        c.IdentifiantAffichage = [this](int32_t ANiveau) { return ANiveau == 1 ? Onglet : Affichage; };
+        c.SaisieIndispoEnPlanning = [this] { return IndispoEnPlanning; };
+        c.Fenetre = [this] { return &Fenetre; };
+        c.OuvrirSupervisionPagesWeb = [this] { ++Supervisions; };
+        Catalogue = CreerPartage<TDefinitionImpressionClientOV>(std::move(c));
+        Fiches.Enregistrer(QString::fromLatin1(test::TFicheImpressionEssai::NomClasse), [this](QWidget* AProprietaire) {
+            return FairePossede<test::TFicheImpressionEssai>(AProprietaire, Comportement, &Journal).release();
+        });
+    }
+
+    void AjouterEntreeEnseignants()
+    {
+        Catalogue->AjouterImpression(QString::fromLatin1(test::TFicheImpressionEssai::NomClasse),
+                                     {QStringLiteral("PROFESSEURS"), QStringLiteral("GRILLEOZMNG")},
+                                     QStringLiteral("ImpEnseignantOZM"));
+    }
+
+    test::TImprimantesEssai Imprimantes;
+    TRegistreFichesImpression Fiches;
+    QWidget Fenetre;
+    IPtr<TDefinitionImpressionClientOV> Catalogue;
+    test::TFicheImpressionEssai::TComportement Comportement;
+    QStringList Journal;
+    QStringList Messages;
+    bool Reinitialisation = false;
+    bool IndispoEnPlanning = false;
+    int Supervisions = 0;
+    QString Onglet = QStringLiteral("PROFESSEURS");
+    QString Affichage = QStringLiteral("GRILLEOZMNG");
+};
+
+} // namespace
 
 TEST(DefinitionImpression, UnSeulObjetSousLesDeuxInterfaces)
 {
@@ -19,4 +84,225 @@ TEST(DefinitionImpression, UnSeulObjetSousLesDeuxInterfaces)
     EXPECT_EQ(static_cast<IInterface*>(d.get()), static_cast<IInterface*>(ov.get()));
     TSingletonDictionnaireExtensions::SupprimerExtension(IDefinitionImpression::IID);
     EXPECT_FALSE(DonnerExtension<IDefinitionImpressionOV>());
+}
+
+TEST_F(CatalogueImpressionEssai, ClesFabriqueesEtDecomposees)
+{
+    struct TCas
+    {
+        const char* Nom;
+        QStringList Identifiants;
+        const char* Cle;
+    };
+    const TCas fabriquees[] = {
+        {"blancs ôtés", {QStringLiteral(" GRILLEOZMNG "), QStringLiteral("PUBLIHTML")}, "GRILLEOZMNG.PUBLIHTML"},
+        {"un seul", {QStringLiteral("PUBLIHTML")}, "PUBLIHTML"},
+        {"vide devant", {QString(), QStringLiteral("EXPORTICAL")}, "EXPORTICAL"},
+        {"rien", {}, ""},
+    };
+    for (const TCas& c : fabriquees)
+        EXPECT_EQ(Catalogue->FabriquerCleImpression(c.Identifiants), QString::fromLatin1(c.Cle)) << c.Nom;
+    const std::pair<const char*, QStringList> decomposees[] = {
+        {"A..B. ", {QStringLiteral("A"), QStringLiteral("B")}},
+        {" SALLES . LISTE", {QStringLiteral("SALLES"), QStringLiteral("LISTE")}},
+        {"", {}},
+        {"..", {}},
+    };
+    for (const auto& [cle, attendu] : decomposees)
+        EXPECT_EQ(Catalogue->DecomposerCleImpression(QString::fromLatin1(cle)), attendu) << cle;
+}
+
+TEST_F(CatalogueImpressionEssai, EntreesEtClesDeProprietes)
+{
+    Catalogue->AjouterImpression(QStringLiteral("TPremiere"), {QStringLiteral("PROFESSEURS"), QStringLiteral("GRILLEOZMNG")},
+                                 QStringLiteral("ImpA"));
+    Catalogue->AjouterImpression(QStringLiteral("TSeconde"), {QStringLiteral("PROFESSEURS"), QStringLiteral("GRILLEOZMNG")},
+                                 QStringLiteral("ImpB"));
+    const TDefFormImpression* entree = Catalogue->Entree(QStringLiteral("professeurs.grilleozmng"));
+    ASSERT_NE(entree, nullptr);
+    EXPECT_EQ(entree->ClasseFiche, QStringLiteral("TPremiere"));
+    EXPECT_TRUE(entree->EstDansIDs(QStringLiteral("GRILLEOZMNG")));
+    EXPECT_FALSE(entree->EstDansIDs(QStringLiteral("grilleozmng")));
+    EXPECT_EQ(Catalogue->ClesProprietes(), QStringList({QStringLiteral("ImpA"), QStringLiteral("ImpB")}));
+
+    EXPECT_FALSE(Catalogue->DeclarerCleProprietes(QStringLiteral("ImpAucunePropriete")));
+    EXPECT_FALSE(Catalogue->DeclarerCleProprietes(QString()));
+    EXPECT_FALSE(Catalogue->DeclarerCleProprietes(QStringLiteral("impa")));
+    EXPECT_EQ(Catalogue->GetProprietes(QStringLiteral("ImpAucunePropriete")), nullptr);
+    EXPECT_EQ(Catalogue->GetProprietes(QStringLiteral("ImpInconnue")), nullptr);
+    EXPECT_EQ(Catalogue->GetProprietes(QString()), nullptr);
+    // The e-mail list is its own.
+    EXPECT_FALSE(Catalogue->ImpressionMailDisponible());
+    Catalogue->AjouterImpressionMail({QStringLiteral("PROFESSEURS"), QStringLiteral("GRILLEOZMNG")});
+    EXPECT_TRUE(Catalogue->ImpressionMailDisponible());
+    EXPECT_TRUE(Catalogue->ImpressionDisponible());
+    Affichage = QStringLiteral("LISTE");
+    EXPECT_FALSE(Catalogue->ImpressionDisponible());
+}
+
+TEST_F(CatalogueImpressionEssai, ArbresParCle)
+{
+    ASSERT_TRUE(Catalogue->DeclarerCleProprietes(QStringLiteral("ImpA")));
+    ASSERT_TRUE(Catalogue->DeclarerCleProprietes(QStringLiteral("ImpB")));
+    ASSERT_TRUE(Catalogue->DeclarerCleProprietes(QStringLiteral("ImpC")));
+    TProprietes* a = Catalogue->GetProprietes(QStringLiteral("ImpA"));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(Catalogue->GetProprietes(QStringLiteral("impa")), a);
+    a->Affecter(QStringLiteral("Orientation"), TypeValeurProp::DepuisInteger(1));
+    Catalogue->GetProprietes(QStringLiteral("ImpB"))->Affecter(QStringLiteral("Titre"), TypeValeurProp::DepuisChaine(QStringLiteral("B")));
+
+    // Every used key, as a copy the caller owns.
+    const Possede<TProprietes> tout = Catalogue->GetToutesProprietes();
+    EXPECT_EQ(tout->NbProprietes(), 2);
+    tout->Affecter(QStringLiteral("ImpA.Orientation"), TypeValeurProp::DepuisInteger(2));
+    EXPECT_EQ(a->Get(QStringLiteral("Orientation"), int32_t(0)), 1);
+
+    // Set from a tree of several keys: the declared ones only, as copies.
+    TProprietes lu;
+    lu.Affecter(QStringLiteral("ImpC.Marge"), TypeValeurProp::DepuisInteger(7));
+    lu.Affecter(QStringLiteral("ImpZ.Marge"), TypeValeurProp::DepuisInteger(8));
+    Catalogue->SetProprietes(QString(), lu);
+    EXPECT_EQ(Catalogue->GetProprietes(QStringLiteral("ImpC"))->Get(QStringLiteral("Marge"), int32_t(0)), 7);
+    EXPECT_EQ(Catalogue->GetProprietes(QStringLiteral("ImpZ")), nullptr);
+
+    Catalogue->OptionsImpressionCommunOV().LimiteAlerteImpression = 7;
+    Catalogue->Reinitialiser();
+    EXPECT_EQ(Catalogue->GetProprietes(QStringLiteral("ImpA"))->NbProprietes(), 0);
+    EXPECT_EQ(Catalogue->OptionsImpressionCommunOV().LimiteAlerteImpression, 100);
+    EXPECT_EQ(Catalogue->ClesProprietes().size(), 3);
+
+    // Under the developer option, every request starts empty.
+    Catalogue->GetProprietes(QStringLiteral("ImpA"))->Affecter(QStringLiteral("X"), TypeValeurProp::DepuisInteger(1));
+    Reinitialisation = true;
+    EXPECT_EQ(Catalogue->GetProprietes(QStringLiteral("ImpA"))->NbProprietes(), 0);
+}
+
+TEST_F(CatalogueImpressionEssai, ArbresComparesPositionParPosition)
+{
+    const auto arbre = [](std::initializer_list<std::pair<const char*, TypeValeurProp>> AValeurs) {
+        auto a = FairePossede<TProprietes>();
+        for (const auto& [nom, valeur] : AValeurs)
+            a->Affecter(QString::fromLatin1(nom), valeur);
+        return a;
+    };
+    using V = TypeValeurProp;
+    const Possede<TProprietes> base = arbre({{"A", V::DepuisInteger(1)}, {"S.T", V::DepuisChaine(QStringLiteral("x"))}});
+    struct TCas
+    {
+        const char* Nom;
+        Possede<TProprietes> Autre;
+        bool Differents;
+    };
+    TCas cas[] = {
+        {"le même dans un autre ordre d'écriture",
+         arbre({{"S.T", V::DepuisChaine(QStringLiteral("x"))}, {"A", V::DepuisInteger(1)}}), false},
+        {"une valeur", arbre({{"A", V::DepuisInteger(2)}, {"S.T", V::DepuisChaine(QStringLiteral("x"))}}), true},
+        {"un genre", arbre({{"A", V::DepuisCardinal(1)}, {"S.T", V::DepuisChaine(QStringLiteral("x"))}}), true},
+        {"un nom à la casse près", arbre({{"a", V::DepuisInteger(1)}, {"S.T", V::DepuisChaine(QStringLiteral("x"))}}), true},
+        {"dans un sous-arbre", arbre({{"A", V::DepuisInteger(1)}, {"S.T", V::DepuisChaine(QStringLiteral("y"))}}), true},
+        {"une propriété de plus",
+         arbre({{"A", V::DepuisInteger(1)}, {"B", V::DepuisInteger(1)}, {"S.T", V::DepuisChaine(QStringLiteral("x"))}}), true},
+    };
+    for (const TCas& c : cas)
+        EXPECT_EQ(Catalogue->ProprietesDifferentes(base.get(), c.Autre.get()), c.Differents) << c.Nom;
+    const TProprietes vide1, vide2;
+    EXPECT_FALSE(Catalogue->ProprietesDifferentes(&vide1, &vide2));
+    EXPECT_TRUE(Catalogue->ProprietesDifferentes(&vide1, nullptr));
+    EXPECT_TRUE(Catalogue->ProprietesDifferentes(nullptr, nullptr));
+}
+
+TEST_F(CatalogueImpressionEssai, CleDeLAffichageCourant)
+{
+    EXPECT_EQ(Catalogue->CleAffichageCourant(), QStringLiteral("PROFESSEURS.GRILLEOZMNG"));
+    Affichage = QStringLiteral("GRILLEINDISPONG");
+    EXPECT_EQ(Catalogue->CleAffichageCourant(), QStringLiteral("PROFESSEURS.GRILLEINDISPONG"));
+    IndispoEnPlanning = true;
+    EXPECT_EQ(Catalogue->CleAffichageCourant(), QStringLiteral("PROFESSEURS.GRILLEINDISPONG.INDISPOSPLANNING"));
+    Onglet.clear();
+    Affichage.clear();
+    EXPECT_EQ(Catalogue->CleAffichageCourant(), QString());
+}
+
+TEST_F(CatalogueImpressionEssai, FicheOuverteSansImprimante)
+{
+    AjouterEntreeEnseignants();
+    TObject objet;
+    // No printer installed: the dialog opens all the same (PDF, preview, calendars need none).
+    ASSERT_TRUE(Catalogue->Imprimer({QStringLiteral("PROFESSEURS"), QStringLiteral(" GRILLEOZMNG")}, &objet));
+    EXPECT_EQ(Journal, QStringList{QStringLiteral("ImpEnseignantOZM PROFESSEURS/GRILLEOZMNG objet formats")});
+    EXPECT_TRUE(Messages.isEmpty());
+    EXPECT_EQ(Catalogue->GetProprietes(QStringLiteral("ImpEnseignantOZM"))->Get(QStringLiteral("Essai.Valeur"), int32_t(0)), 1);
+    // Only a printer target asks, and is told.
+    EXPECT_FALSE(Catalogue->ImprimanteDisponible());
+    EXPECT_EQ(Messages, QStringList{QStringLiteral("Impression impossible !|Aucune imprimante n'est disponible")});
+    Imprimantes.AvecImprimante(600, QSize(4960, 7016), TRect{0, 0, 4960, 7016});
+    EXPECT_TRUE(Catalogue->ImprimanteDisponible());
+
+    // The current display, without object.
+    EXPECT_TRUE(Catalogue->ImprimerAffichageCourant());
+    EXPECT_EQ(Journal.size(), 2);
+    EXPECT_TRUE(Journal.last().endsWith(QStringLiteral(" - formats")));
+    // A key without entry, and an entry whose dialog is not in this version: nothing opens.
+    EXPECT_FALSE(Catalogue->Imprimer({QStringLiteral("SALLES"), QStringLiteral("LISTE")}, nullptr));
+    Catalogue->AjouterImpression(QStringLiteral("TFicheImpSalleListe"), {QStringLiteral("SALLES"), QStringLiteral("LISTE")},
+                                 QStringLiteral("ImpSalleListe"));
+    EXPECT_FALSE(Catalogue->Imprimer({QStringLiteral("SALLES"), QStringLiteral("LISTE")}, nullptr));
+    Affichage = QStringLiteral("LISTE");
+    Onglet = QStringLiteral("SALLES");
+    EXPECT_TRUE(Catalogue->ImpressionDisponible());
+    EXPECT_FALSE(Catalogue->ImprimerAffichageCourant());
+    EXPECT_EQ(Journal.size(), 2);
+}
+
+TEST_F(CatalogueImpressionEssai, RienAImprimer)
+{
+    AjouterEntreeEnseignants();
+    Comportement.AucuneDonnee = QStringLiteral("Aucune donnée à imprimer");
+    EXPECT_TRUE(Catalogue->ImprimerAffichageCourant());
+    EXPECT_TRUE(Journal.isEmpty());
+    ASSERT_EQ(Messages.size(), 1);
+    EXPECT_TRUE(Messages[0].endsWith(QStringLiteral("|Aucune donnée à imprimer")));
+    EXPECT_EQ(Catalogue->GetProprietes(QStringLiteral("ImpEnseignantOZM"))->NbProprietes(), 0);
+}
+
+TEST_F(CatalogueImpressionEssai, SupervisionApresUnePublicationReussie)
+{
+    Catalogue->AjouterImpression(QString::fromLatin1(test::TFicheImpressionEssai::NomClasse),
+                                 {QStringLiteral("PROFESSEURS"), QStringLiteral("GRILLEOZMNG"), QStringLiteral("PUBLIHTML")},
+                                 QStringLiteral("ImpEnseignantOZMHTML"));
+    const QStringList publication{QStringLiteral("PROFESSEURS"), QStringLiteral("GRILLEOZMNG"), QStringLiteral("PUBLIHTML")};
+    ASSERT_TRUE(Catalogue->Imprimer(publication, nullptr));
+    EXPECT_EQ(Supervisions, 0);
+    Comportement.Deroulement = true;
+    ASSERT_TRUE(Catalogue->Imprimer(publication, nullptr));
+    EXPECT_EQ(Supervisions, 1);
+    // A print that is no publication opens no supervision.
+    AjouterEntreeEnseignants();
+    ASSERT_TRUE(Catalogue->ImprimerAffichageCourant());
+    EXPECT_EQ(Supervisions, 1);
+}
+
+TEST_F(CatalogueImpressionEssai, ColonnesDUneImpressionDeListe)
+{
+    test::TGlobalesBaseOVEssai globales;
+    OptionsDebug() = TypeOptionsDebug();
+    TCatalogueColonnes colonnes;
+    colonnes.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
+    Catalogue->OuvrirBase(nullptr, &colonnes);
+    Catalogue->AjouterImpressionEnumere(QString::fromLatin1(test::TFicheImpressionEssai::NomClasse),
+                                        {QStringLiteral("PROFESSEURS"), QStringLiteral("LISTE")}, L::ListeImpressionProf,
+                                        QStringLiteral("ImpEnseignantListe"));
+    Catalogue->GetProprietes(QStringLiteral("ImpEnseignantListe"))
+        ->Affecter(QStringLiteral("impListeColonne.ColProfCode.rangCol"), TypeValeurProp::DepuisCardinal(40));
+    Comportement.Valeur = 0;
+    ASSERT_TRUE(Catalogue->Imprimer({QStringLiteral("PROFESSEURS"), QStringLiteral("LISTE")}, nullptr));
+    TypeInfosColonne code;
+    ASSERT_TRUE(TInfosColonneImp::GetByNom(colonnes, L::ListeImpressionProf, QStringLiteral("ColProfCode"), code));
+    EXPECT_EQ(code.Rang, 40u);
+    // Every column of the kind written back, with the sort columns.
+    const TProprietes* reglages = Catalogue->GetProprietes(QStringLiteral("ImpEnseignantListe"));
+    EXPECT_TRUE(reglages->ProprieteExiste(QStringLiteral("impListeColonne.ColProfNom.tailleCol")));
+    EXPECT_EQ(reglages->Get(QStringLiteral("impListeColonne.colonneTri1"), int32_t(0)), 3);
+    Catalogue->FermerBase();
+    OptionsDebug() = TypeOptionsDebug();
 }

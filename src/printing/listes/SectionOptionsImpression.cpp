@@ -6,11 +6,13 @@
 #include "core/serialisation/Stream.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
-#include "printing/options/OptionsImpressionCommun.h"
+#include "printing/listes/DefinitionImpressionOV.h"
+#include "printing/listes/Messages.h"
 
 #include <QBuffer>
 
 #include <limits>
+#include <utility>
 
 namespace orv {
 
@@ -20,8 +22,9 @@ const QString ClePropsImpression = QStringLiteral("PropsImpression");
 
 } // namespace
 
-TSectionOptionsImpression::TSectionOptionsImpression(TOptionsImpressionCommunOV& AOptions)
-    : FOptions(AOptions), FArbre(FairePossede<TProprietes>())
+TSectionOptionsImpression::TSectionOptionsImpression(IPtr<TDefinitionImpressionOV> ACatalogue,
+                                                     TContexteFormatsImpression AFormats)
+    : FCatalogue(std::move(ACatalogue)), FFormats(std::move(AFormats)), FArbre(FairePossede<TProprietes>())
 {
 }
 
@@ -30,10 +33,8 @@ TSectionOptionsImpression::~TSectionOptionsImpression() = default;
 void TSectionOptionsImpression::Reinitialiser()
 {
     FArbre = FairePossede<TProprietes>();
-    const TOptionsImpressionCommunOV defauts;
-    FOptions.DeclencherAlerteImpression = defauts.DeclencherAlerteImpression;
-    FOptions.LimiteAlerteImpression = defauts.LimiteAlerteImpression;
-    FOptions.OptionsEmail().Vider();
+    FCatalogue->Reinitialiser();
+    FReglagesLus = false;
 }
 
 void TSectionOptionsImpression::Ecrire(IFormatter* AFormatter)
@@ -46,7 +47,7 @@ void TSectionOptionsImpression::Ecrire(IFormatter* AFormatter)
         arbre->Affecter(ClePropsImpression, TypeValeurProp::DepuisProprietes(FairePossede<TProprietes>()));
         impression = arbre->GetAvecException(ClePropsImpression).EnProprietes();
     }
-    EcrireOptionsImpressionCommunes(*impression, FOptions);
+    FCatalogue->EcrireProprietes(*impression);
     QBuffer tampon;
     tampon.open(QIODevice::WriteOnly);
     TSauvegardeurTLV::EcrireTLV(arbre.get(), &tampon);
@@ -54,42 +55,67 @@ void TSectionOptionsImpression::Ecrire(IFormatter* AFormatter)
     (void)AFormatter->WriteBuffer(octets.constData(), int32_t(octets.size()));
 }
 
-bool TSectionOptionsImpression::LireArbre(TStream* AStream)
+bool TSectionOptionsImpression::LireArbre(TStream* AStream, const TypeVersionParametres& AVersion)
 {
     const int64_t taille = AStream->GetSize() - AStream->GetPosition();
-    if (taille <= 0)
-        return true;
-    if (taille > std::numeric_limits<int32_t>::max())
-        return false;
-    QByteArray octets(qsizetype(taille), Qt::Uninitialized);
-    if (AStream->Read(octets.data(), taille) != taille)
-        return false;
-    QBuffer tampon(&octets);
-    tampon.open(QIODevice::ReadOnly);
     auto arbre = FairePossede<TProprietes>();
-    try {
-        TSauvegardeurTLV::LireTLV(*arbre, &tampon);
-        if (arbre->ProprieteExiste(ClePropsImpression))
-            if (const TProprietes* impression = arbre->GetAvecException(ClePropsImpression).EnProprietes())
-                LireOptionsImpressionCommunes(*impression, FOptions);
-    } catch (const Exception&) {
-        // A damaged tree: the defaults stay (the reader puts them back).
-        return false;
+    if (taille > 0) {
+        const QString etape = LoadResString(CatalogueImpression_RS_EtapeAncienFichier);
+        if (taille > std::numeric_limits<int32_t>::max()) {
+            FCatalogue->SignalerEchec(etape, TStatut::Echec(QStringLiteral("%1 octets").arg(taille)), &FFormats);
+            return false;
+        }
+        QByteArray octets(qsizetype(taille), Qt::Uninitialized);
+        if (AStream->Read(octets.data(), taille) != taille)
+            return false;
+        QBuffer tampon(&octets);
+        tampon.open(QIODevice::ReadOnly);
+        try {
+            TSauvegardeurTLV::LireTLV(*arbre, &tampon);
+        } catch (const Exception& e) {
+            // A damaged tree: the reader puts the defaults back, and the base's trees are read
+            // all the same once the settings are loaded.
+            FCatalogue->SignalerEchec(etape, TStatut::Echec(e.Message()), &FFormats);
+            return false;
+        }
     }
+    TProprietes* impression = arbre->ProprieteExiste(ClePropsImpression)
+                                  ? arbre->GetAvecException(ClePropsImpression).EnProprietes()
+                                  : nullptr;
+    // A failure of the base's part is journalled and told by the catalogue; the file's part stands.
+    (void)FCatalogue->LireProprietes(impression, AVersion, FFormats);
+    FReglagesLus = true;
     FArbre = std::move(arbre);
     return true;
 }
 
-bool TSectionOptionsImpression::Lire(IFormatter* AFormatter, const TypeVersionParametres&)
+bool TSectionOptionsImpression::Lire(IFormatter* AFormatter, const TypeVersionParametres& AVersion)
 {
-    return LireArbre(AFormatter->GetStream());
+    return LireArbre(AFormatter->GetStream(), AVersion);
 }
 
 bool TSectionOptionsImpression::LireAncien(TStream* AStream, const TypeVersionParametres& AVersion)
 {
-    if (AVersion.Avant(5, 0, 99))
+    // Before 5.0.99 the section held four trees of settings that no dialog reads any more.
+    if (AVersion.Avant(5, 0, 99)) {
+        (void)FCatalogue->LireProprietes(nullptr, AVersion, FFormats);
+        FReglagesLus = true;
         return true;
-    return LireArbre(AStream);
+    }
+    return LireArbre(AStream, AVersion);
+}
+
+void TSectionOptionsImpression::ApresChargement(bool)
+{
+    // Nothing was taken from a settings file for this base (no file, one the reader refused, or a
+    // refused section): nothing of another reading stays, and the dialogs' trees come from the
+    // base all the same.
+    if (!FReglagesLus) {
+        FArbre = FairePossede<TProprietes>();
+        FCatalogue->Reinitialiser();
+        (void)FCatalogue->LireProprietes(nullptr, VersionEcritureParametres, FFormats);
+    }
+    FReglagesLus = false;
 }
 
 } // namespace orv

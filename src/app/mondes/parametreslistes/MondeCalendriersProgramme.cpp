@@ -5,6 +5,7 @@
 #include "controls/editioncellule/SaisieEnPlace.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "core/serialisation/StatutResultat.h"
+#include "display/moteur/AccesMoteursAffichage.h"
 #include "display/moteur/RafraichirAffichage.h"
 #include "display/principal/EcranPrincipal.h"
 #include "domain/referentiel/Calendrier.h"
@@ -163,10 +164,11 @@ bool TMondeCalendriersProgramme::ModifierProprietaires(const std::vector<uint32_
     return false;
 }
 
-// The print catalogue describes no entry yet.
-bool TMondeCalendriersProgramme::ImprimerEntree(const QStringList&)
+// The print catalogue's dialog of that path; false when it has none in this version.
+bool TMondeCalendriersProgramme::ImprimerEntree(const QStringList& AChemin)
 {
-    return false;
+    const IPtr<IDefinitionImpression> catalogue = DonnerDefinitionImpression();
+    return catalogue && catalogue->Imprimer(AChemin, nullptr);
 }
 
 void TMondeCalendriersProgramme::Bip()

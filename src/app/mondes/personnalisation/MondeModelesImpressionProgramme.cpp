@@ -2,14 +2,12 @@
 
 #include "controls/editioncellule/SaisieEnPlace.h"
 #include "controls/socle/TypesBoiteMessage.h"
-#include "data/acces/ServicesOV.h"
-#include "data/utilisateurs/IGestionUtilisateurConnecte.h"
 #include "domain/documents/FormatImpression.h"
 #include "domain/fichierexterne/FichierExterne.h"
 #include "platform/rtl/Possede.h"
+#include "printing/listes/FormatsImpression.h"
+#include "printing/listes/FormatsImpressionBase.h"
 #include "runtime/application/Dialogues.h"
-#include "screens/parametres/modelesimpression/FormatsImpression.h"
-#include "services/referentiel/InterfacesReferentiel.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/EtatSession.h"
 
@@ -17,15 +15,7 @@ namespace orv {
 
 TMondeModelesImpressionProgramme::TMondeModelesImpressionProgramme(TBaseXiOV& ABase) : FBase(ABase)
 {
-    TContexteFormatsImpression contexte;
-    contexte.Table = FBase.XiFormatImpression();
-    contexte.Service = [this] { return DonnerServiceOV<IServiceFormatImpression>(FBase.ListeProxies()); };
-    contexte.UtilisateurConnecte = [](uint8_t& AGenre, uint32_t& AIdent) {
-        const IPtr<IGestionUtilisateurConnecte> utilisateur = DonnerGestionUtilisateurConnecte();
-        AGenre = utilisateur ? utilisateur->GetGenre() : 0;
-        AIdent = utilisateur ? utilisateur->GetIdent() : 0;
-    };
-    FFormats = FairePossede<TFormatsImpression>(std::move(contexte));
+    FFormats = FairePossede<TFormatsImpression>(ContexteFormatsImpressionDeBase(FBase));
 }
 
 TMondeModelesImpressionProgramme::~TMondeModelesImpressionProgramme() = default;

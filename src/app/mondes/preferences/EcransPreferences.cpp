@@ -16,7 +16,7 @@
 #include "platform/rtl/Possede.h"
 #include "presentation/colonnes/InfosColonne.h"
 #include "presentation/colonnes/StockageColonnes.h"
-#include "printing/listes/DefinitionImpression.h"
+#include "printing/listes/DefinitionImpressionOV.h"
 #include "runtime/application/Dialogues.h"
 #include "screens/planning/config/ParametresAffichagePlanning.h"
 #include "screens/planning/grille/SectionInfosAfficheesPlanning.h"

@@ -12,10 +12,10 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Possede.h"
+#include "printing/listes/FormatsImpression.h"
+#include "printing/listes/IdentificationsImpression.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "runtime/traduction/TxtFormat.h"
-#include "screens/parametres/modelesimpression/FormatsImpression.h"
-#include "screens/parametres/modelesimpression/IdentificationsImpression.h"
 #include "screens/parametres/modelesimpression/MondeModelesImpression.h"
 
 #include <QStringList>

@@ -12,8 +12,8 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "core/proprietes/Proprietes.h"
 #include "platform/rtl/Possede.h"
+#include "printing/listes/FormatsImpressionEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
-#include "screens/parametres/modelesimpression/FormatsImpressionEssai.h"
 #include "screens/parametres/modelesimpression/MondeModelesImpression.h"
 
 #include <gtest/gtest.h>

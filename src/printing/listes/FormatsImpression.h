@@ -78,6 +78,8 @@ public:
 
     // ---- trees, owned by the caller; never null
     Possede<TProprietes> LireProprietesFormatImpression(uint32_t ANumero);
+    // The same into AProprietes (emptied first), with the reason when the format reads empty.
+    TStatut LireProprietesFormatImpression(uint32_t ANumero, TProprietes& AProprietes);
     Possede<TProprietes> LireProprietesFormatPerso();
     // The subtree at that path, null when the format or the path holds none.
     Possede<TProprietes> LireSousProprietesFormatImpression(uint32_t ANumero, const QString& AChemin);
@@ -88,7 +90,7 @@ public:
     bool EcrireProprietesModele(const QString& ANomModele, const TProprietes& AProprietes);
     // Put a copy of the tree at that path of the template, in place of what the path held.
     bool EcrireSousProprietesModele(const QString& ANomModele, const QString& AChemin, const TProprietes& AProprietes);
-    bool EcrireProprietesFormatPerso(const TProprietes& AProprietes);
+    TStatut EcrireProprietesFormatPerso(const TProprietes& AProprietes);
 
     // The document's bytes for a tree (UTF-8, standalone), and the tree read from such bytes
     // (a failure saying why when they are not one).
@@ -101,7 +103,7 @@ private:
     IPtr<IServiceFormatImpression> Service() const;
     // The file's bytes, or a failure.
     TStatut LireOctets(uint32_t ANumero, QByteArray& AOctets);
-    bool EcrireFormat(const QString& ANom, TypeGenreFormatImpression AGenre, const TProprietes& AProprietes);
+    TStatut EcrireFormat(const QString& ANom, TypeGenreFormatImpression AGenre, const TProprietes& AProprietes);
 
     TContexteFormatsImpression FContexte;
 };

@@ -1,4 +1,4 @@
-#include "screens/parametres/modelesimpression/FormatsImpression.h"
+#include "printing/listes/FormatsImpression.h"
 
 #include "core/proprietes/DocumentXML.h"
 #include "core/proprietes/Proprietes.h"
@@ -8,7 +8,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
 #include "platform/rtl/StatutException.h"
-#include "screens/parametres/modelesimpression/Messages.h"
+#include "printing/listes/Messages.h"
 #include "services/referentiel/InterfacesReferentiel.h"
 
 #include <QDomDocument>
@@ -78,7 +78,7 @@ TStatut TFormatsImpression::RecupererFluxFormatImpression(uint32_t ANumero, Poss
 {
     return StatutDeAppel(MsgEchecSansRaison(), [&] {
         Service()->RecupererStreamFichier(ANumero, AFlux);
-        return AFlux ? TStatut::Succes() : TStatut::Echec(LoadResString(ModelesImpression_RS_FormatIntrouvable));
+        return AFlux ? TStatut::Succes() : TStatut::Echec(LoadResString(FormatsImpression_RS_FormatIntrouvable));
     });
 }
 
@@ -127,7 +127,7 @@ TStatut TFormatsImpression::LireOctets(uint32_t ANumero, QByteArray& AOctets)
 {
     AOctets.clear();
     if (ANumero == 0)
-        return TStatut::Echec(LoadResString(ModelesImpression_RS_FormatIntrouvable));
+        return TStatut::Echec(LoadResString(FormatsImpression_RS_FormatIntrouvable));
     Possede<TFluxSerialisable> flux;
     if (TStatut s = RecupererFluxFormatImpression(ANumero, flux); !s)
         return s;
@@ -138,7 +138,7 @@ TStatut TFormatsImpression::LireOctets(uint32_t ANumero, QByteArray& AOctets)
 TStatut TFormatsImpression::EtatFormat(uint32_t ANumero)
 {
     if (!FormatImpressionLisible(ANumero))
-        return TStatut::Echec(LoadResString(ModelesImpression_RS_FormatNonSynchrone));
+        return TStatut::Echec(LoadResString(FormatsImpression_RS_FormatNonSynchrone));
     QByteArray octets;
     if (TStatut s = LireOctets(ANumero, octets); !s)
         return s;
@@ -149,9 +149,9 @@ TStatut TFormatsImpression::VerifierDocumentFormat(const QByteArray& AOctets)
 {
     QDomDocument document;
     if (TStatut s = LireDocumentXML(AOctets, document); !s)
-        return TStatut::Echec(LoadResString(ModelesImpression_RS_DocumentIllisible).arg(s.Message()));
+        return TStatut::Echec(LoadResString(FormatsImpression_RS_DocumentIllisible).arg(s.Message()));
     if (document.documentElement().tagName() != ElementFormat)
-        return TStatut::Echec(LoadResString(ModelesImpression_RS_DocumentAutre));
+        return TStatut::Echec(LoadResString(FormatsImpression_RS_DocumentAutre));
     return TStatut::Succes();
 }
 
@@ -174,11 +174,13 @@ QByteArray TFormatsImpression::DocumentFormat(const TProprietes& AProprietes)
 TStatut TFormatsImpression::LireDocumentFormat(const QByteArray& AOctets, TProprietes& AProprietes)
 {
     AProprietes.Vider();
-    if (TStatut s = VerifierDocumentFormat(AOctets); !s)
-        return s;
+    // The document parsed once, then checked as VerifierDocumentFormat does.
     QDomDocument document;
-    (void)LireDocumentXML(AOctets, document);
+    if (TStatut s = LireDocumentXML(AOctets, document); !s)
+        return TStatut::Echec(LoadResString(FormatsImpression_RS_DocumentIllisible).arg(s.Message()));
     const QDomElement racine = document.documentElement();
+    if (racine.tagName() != ElementFormat)
+        return TStatut::Echec(LoadResString(FormatsImpression_RS_DocumentAutre));
     // A tree that cannot be understood is dropped whole: half a print's settings would be
     // applied as if they were all.
     TStatut s = StatutDeAppel(MsgEchecSansRaison(), [&] {
@@ -187,7 +189,7 @@ TStatut TFormatsImpression::LireDocumentFormat(const QByteArray& AOctets, TPropr
     });
     if (!s) {
         AProprietes.Vider();
-        return TStatut::Echec(LoadResString(ModelesImpression_RS_DocumentIllisible).arg(s.Message()));
+        return TStatut::Echec(LoadResString(FormatsImpression_RS_DocumentIllisible).arg(s.Message()));
     }
     return TStatut::Succes();
 }
@@ -195,10 +197,17 @@ TStatut TFormatsImpression::LireDocumentFormat(const QByteArray& AOctets, TPropr
 Possede<TProprietes> TFormatsImpression::LireProprietesFormatImpression(uint32_t ANumero)
 {
     auto arbre = FairePossede<TProprietes>();
-    QByteArray octets;
-    if (ANumero != 0 && LireOctets(ANumero, octets))
-        (void)LireDocumentFormat(octets, *arbre);
+    (void)LireProprietesFormatImpression(ANumero, *arbre);
     return arbre;
+}
+
+TStatut TFormatsImpression::LireProprietesFormatImpression(uint32_t ANumero, TProprietes& AProprietes)
+{
+    AProprietes.Vider();
+    QByteArray octets;
+    if (TStatut s = LireOctets(ANumero, octets); !s)
+        return s;
+    return LireDocumentFormat(octets, AProprietes);
 }
 
 Possede<TProprietes> TFormatsImpression::LireProprietesFormatPerso()
@@ -236,22 +245,21 @@ void TFormatsImpression::ListerImpressionsDuFormat(uint32_t ANumero, QStringList
         AImpressions.append(e.attribute(AttributNom));
 }
 
-bool TFormatsImpression::EcrireFormat(const QString& ANom, TypeGenreFormatImpression AGenre,
-                                      const TProprietes& AProprietes)
+TStatut TFormatsImpression::EcrireFormat(const QString& ANom, TypeGenreFormatImpression AGenre,
+                                         const TProprietes& AProprietes)
 {
-    const TStatut s = StatutDeAppel(MsgEchecSansRaison(), [&] {
+    return StatutDeAppel(MsgEchecSansRaison(), [&] {
         TFluxSerialisable flux;
         flux.SetDonnees(DocumentFormat(AProprietes));
         const uint32_t numero =
             FContexte.Table ? FContexte.Table->NumeroArticleDeGenreEtNomDuFormat(AGenre, ANom) : 0;
         return numero != 0 ? ModifierFluxFormatImpression(numero, flux) : CreerFormatImpression(ANom, AGenre, flux);
     });
-    return s.EstSucces();
 }
 
 bool TFormatsImpression::EcrireProprietesModele(const QString& ANomModele, const TProprietes& AProprietes)
 {
-    return EcrireFormat(ANomModele, TypeGenreFormatImpression::GFI_Modele, AProprietes);
+    return EcrireFormat(ANomModele, TypeGenreFormatImpression::GFI_Modele, AProprietes).EstSucces();
 }
 
 bool TFormatsImpression::EcrireSousProprietesModele(const QString& ANomModele, const QString& AChemin,
@@ -274,7 +282,7 @@ bool TFormatsImpression::EcrireSousProprietesModele(const QString& ANomModele, c
     return s && EcrireProprietesModele(ANomModele, *arbre);
 }
 
-bool TFormatsImpression::EcrireProprietesFormatPerso(const TProprietes& AProprietes)
+TStatut TFormatsImpression::EcrireProprietesFormatPerso(const TProprietes& AProprietes)
 {
     return EcrireFormat(NomFormatPersoUtilisateur(), TypeGenreFormatImpression::GFI_FormatPerso, AProprietes);
 }

@@ -1,4 +1,4 @@
-#include "screens/parametres/modelesimpression/IdentificationsImpression.h"
+#include "printing/listes/IdentificationsImpression.h"
 
 #include "runtime/traduction/TxtOuDefaut.h"
 

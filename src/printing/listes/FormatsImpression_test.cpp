@@ -4,13 +4,13 @@
 // files that are missing, refused or not well-formed read as empty (never raised), and the table
 // of print identifiers.
 
-#include "screens/parametres/modelesimpression/FormatsImpression.h"
+#include "printing/listes/FormatsImpression.h"
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "core/proprietes/Proprietes.h"
 #include "platform/rtl/Possede.h"
-#include "screens/parametres/modelesimpression/FormatsImpressionEssai.h"
-#include "screens/parametres/modelesimpression/IdentificationsImpression.h"
+#include "printing/listes/FormatsImpressionEssai.h"
+#include "printing/listes/IdentificationsImpression.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 #include "domain/fichierexterne/FichierExterne.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
-#include "screens/parametres/modelesimpression/FormatsImpression.h"
+#include "printing/listes/FormatsImpression.h"
 #include "services/referentiel/InterfacesReferentiel.h"
 #include "timetable/base/BaseXiOV.h"
 

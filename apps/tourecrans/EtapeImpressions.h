@@ -1,0 +1,34 @@
+#pragma once
+// The tour's step over the print dialogs: the dialog of a display key opened through the
+// program's print catalogue as the print command opens it, photographed once shown (when asked),
+// then closed. A dialog that raises, that the catalogue cannot make, or that never shows (its
+// "nothing to print" text told instead) is a failure.
+//
+//   TBilanImpressions bilan;
+//   VisiterImpression(*catalogue, catalogue->CleAffichageCourant(), dossier, bilan);
+//
+// Threads: the user-interface thread only.
+
+#include <QString>
+#include <QStringList>
+
+namespace orv {
+
+struct IDefinitionImpressionOV;
+
+struct TBilanImpressions
+{
+    // "<class> <key>" of each dialog shown.
+    QStringList Ouvertes;
+    QStringList Photos;
+    QStringList Echecs;
+    // The classes of the dialogs shown.
+    QStringList Classes;
+};
+
+// Opens the dialog of ACle when its entry's class is a registered print dialog; nothing else.
+// ADossierPhoto empty: no picture taken.
+void VisiterImpression(IDefinitionImpressionOV& ACatalogue, const QString& ACle, const QString& ADossierPhoto,
+                       TBilanImpressions& ABilan);
+
+} // namespace orv

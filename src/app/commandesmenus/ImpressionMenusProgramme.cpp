@@ -1,0 +1,33 @@
+// The print commands of the menus over the print catalogue the program registered at start-up.
+
+#include "app/commandesmenus/CommandesMenusProgramme.h"
+
+#include "display/moteur/AccesMoteursAffichage.h"
+
+namespace orv {
+
+namespace {
+
+// The command's name as the "not in this version" message gives it.
+QString NomCommandeImpression(const QStringList& AChemin)
+{
+    return AChemin.contains(QStringLiteral("PUBLIHTML")) ? QStringLiteral("Publication HTML") : QStringLiteral("Imprimer");
+}
+
+} // namespace
+
+void TImpressionMenusProgramme::ImprimerAffichageCourant()
+{
+    const IPtr<IDefinitionImpression> catalogue = DonnerDefinitionImpression();
+    if (!catalogue || !catalogue->ImprimerAffichageCourant())
+        SignalerCommandeIndisponible(QStringLiteral("Imprimer"));
+}
+
+void TImpressionMenusProgramme::OuvrirEntree(const QStringList& AChemin)
+{
+    const IPtr<IDefinitionImpression> catalogue = DonnerDefinitionImpression();
+    if (!catalogue || !catalogue->Imprimer(AChemin, nullptr))
+        SignalerCommandeIndisponible(NomCommandeImpression(AChemin));
+}
+
+} // namespace orv

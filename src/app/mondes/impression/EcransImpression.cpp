@@ -1,0 +1,44 @@
+#include "app/mondes/impression/EcransImpression.h"
+
+#include "data/basexi/ListeNetBases.h"
+#include "platform/rtl/Possede.h"
+#include "presentation/colonnes/StockageColonnes.h"
+#include "printing/listes/DefinitionImpressionOV.h"
+#include "printing/listes/FormatsImpression.h"
+#include "printing/listes/FormatsImpressionBase.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
+
+#include <utility>
+
+namespace orv {
+
+TEcransImpression::TEcransImpression(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue)
+    : FRegistre(ARegistre), FCatalogue(std::move(ACatalogue))
+{
+}
+
+TEcransImpression::~TEcransImpression()
+{
+    Fermer();
+}
+
+void TEcransImpression::Ouvrir()
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (!FCatalogue || !base)
+        return;
+    FFormats = FairePossede<TFormatsImpression>(ContexteFormatsImpressionDeBase(*base));
+    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    FCatalogue->OuvrirBase(FFormats.get(), net ? CatalogueColonnes(*net) : nullptr);
+}
+
+void TEcransImpression::Fermer()
+{
+    if (FCatalogue)
+        FCatalogue->FermerBase();
+    FFormats.reset();
+}
+
+} // namespace orv

@@ -1,0 +1,50 @@
+#pragma once
+// TEcransImpression: the print dialogs in the program. Made once by start-up, it registers the
+// print dialogs' classes in the registry of print dialogs, each with a maker that hands the
+// dialog the world of the open base, and, while a base is open, hands the print catalogue what it
+// uses of that base: the connected user's print formats (where the dialogs' settings are saved)
+// and his list-column catalogue (the printed columns of list prints). The print dialogs register
+// here as their libraries come, over worlds made by Ouvrir and freed by Fermer; none is registered
+// yet, so every print is still a print not in this version.
+//
+//   FEcransImpression = FairePossede<TEcransImpression>(TRegistreFichesImpression::Programme(), catalogue);
+//   FEcransImpression->Ouvrir();    // a base has opened
+//   FEcransImpression->Fermer();    // before it closes, once its displays are freed
+//
+// Threads: the user-interface thread only.
+
+#include "core/objet/IPtr.h"
+#include "platform/rtl/Possede.h"
+
+#include <memory>
+
+namespace orv {
+
+class TFormatsImpression;
+class TRegistreFichesImpression;
+struct IDefinitionImpressionOV;
+
+class TEcransImpression
+{
+public:
+    // ARegistre outlives this object; ACatalogue may be null (no print then).
+    TEcransImpression(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue);
+    ~TEcransImpression();
+    TEcransImpression(const TEcransImpression&) = delete;
+    TEcransImpression& operator=(const TEcransImpression&) = delete;
+
+    void Ouvrir();
+    void Fermer();
+
+    // The registry the print dialogs are registered into.
+    TRegistreFichesImpression& Registre() const { return FRegistre; }
+    // The open base's print formats of the connected user; null while no base is open.
+    TFormatsImpression* Formats() const { return FFormats.get(); }
+
+private:
+    TRegistreFichesImpression& FRegistre;
+    IPtr<IDefinitionImpressionOV> FCatalogue;
+    Possede<TFormatsImpression> FFormats;
+};
+
+} // namespace orv

@@ -1,0 +1,85 @@
+#include "printing/listes/DefinitionImpressionClientOV.h"
+
+#include "core/proprietes/Proprietes.h"
+#include "display/moteur/AccesMoteursAffichage.h"
+#include "platform/rtl/Possede.h"
+#include "printing/dialogues/SXSkinFormImpression.h"
+#include "printing/listes/InfosColonneImp.h"
+#include "runtime/traduction/TxtOuDefaut.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+#include <utility>
+
+namespace orv {
+
+namespace {
+
+TContexteDefinitionImpression ContexteProgramme(TContexteDefinitionImpression AContexte)
+{
+    if (!AContexte.IdentifiantAffichage)
+        AContexte.IdentifiantAffichage = [](int32_t ANiveau) {
+            const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+            return moteur ? moteur->DonnerIDAffichageCourant(ANiveau) : QString();
+        };
+    if (!AContexte.SaisieIndispoEnPlanning)
+        AContexte.SaisieIndispoEnPlanning = [] {
+            const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+            return parametres && parametres->ChoixSaisieVoeuxIndispo() == TypeChoixSaisieVoeuxIndispo::svi_EnPlanning;
+        };
+    return AContexte;
+}
+
+} // namespace
+
+TDefinitionImpressionClientOV::TDefinitionImpressionClientOV(TContexteDefinitionImpression AContexte)
+    : TDefinitionImpressionOV(ContexteProgramme(std::move(AContexte)))
+{
+}
+
+TDefinitionImpressionClientOV::~TDefinitionImpressionClientOV() = default;
+
+QString TDefinitionImpressionClientOV::CleAffichageCourant()
+{
+    const QString onglet = Contexte().IdentifiantAffichage(1);
+    const QString affichage = Contexte().IdentifiantAffichage(2);
+    if (affichage == u"GRILLEINDISPONG" && Contexte().SaisieIndispoEnPlanning())
+        return FabriquerCleImpression({onglet, affichage, QStringLiteral("INDISPOSPLANNING")});
+    return FabriquerCleImpression({onglet, affichage});
+}
+
+bool TDefinitionImpressionClientOV::OuvrirFicheImpression(const QString& ACle, TObject* AObjet)
+{
+    const TDefFormImpression* entree = Entree(ACle);
+    Possede<TSXSkinFormImpression> fiche = entree ? CreerFiche(*entree) : nullptr;
+    if (!fiche)
+        return false;
+    // The entry stays valid: entries are never removed.
+    const QString cle = entree->ClePropriete;
+    const int32_t ordListe = entree->OrdEnumereListe;
+    fiche->SetAccesFormatImpression(true);
+    TProprietes* reglages = GetProprietes(cle);
+    TCatalogueColonnes* colonnes = ordListe >= 0 ? Colonnes() : nullptr;
+    if (reglages && colonnes)
+        TInfosColonneImp::ColonnesDeProprietesVersTable(*colonnes, TrisImpression(), TypeEnumereListe(ordListe), *reglages);
+    const Possede<TProprietes> copie = reglages ? reglages->CreerCopie() : nullptr;
+    fiche->Init(DecomposerCleImpression(ACle), reglages, AObjet, cle);
+    if (!fiche->StrAucuneDonnee().isEmpty()) {
+        Contexte().Informer(fiche->StrAucuneDonnee(),
+                            TxtOuDefaut(u"SupImpressionImpressionImpossible", QStringLiteral("Impression impossible !")));
+        return true;
+    }
+    fiche->Afficher();
+    if (reglages && colonnes)
+        TInfosColonneImp::ColonnesDeTableVersProprietes(*colonnes, TrisImpression(), TypeEnumereListe(ordListe), *reglages);
+    // A failure is journalled and told by the save itself; the dialog's work is done.
+    if (reglages && ProprietesDifferentes(reglages, copie.get()))
+        (void)SauverProprietes();
+    const bool supervision = fiche->DeroulementOK() && fiche->ChaineDansIdentifiants(QStringLiteral("PUBLIHTML"));
+    fiche.reset();
+    if (supervision && Contexte().OuvrirSupervisionPagesWeb)
+        Contexte().OuvrirSupervisionPagesWeb();
+    return true;
+}
+
+} // namespace orv

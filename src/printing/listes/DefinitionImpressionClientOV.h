@@ -1,0 +1,44 @@
+#pragma once
+// TDefinitionImpressionClientOV: the print catalogue of the program. One object for the
+// program's life, registered at start-up under both interfaces (IDefinitionImpression,
+// IDefinitionImpressionOV). It knows the current display's key (the main engine's tab and
+// display; the unavailability grid of a user who enters them on plannings is
+// "<tab>.GRILLEINDISPONG.INDISPOSPLANNING") and opens a dialog as every print is opened:
+//   1. the dialog of the entry's class is made (TRegistreFichesImpression), with the print-format
+//      management offered;
+//   2. a copy of the key's settings tree is kept; for a list print the kind's saved printed
+//      columns are loaded into the list-column catalogue first;
+//   3. the dialog is handed the key's identifiers, its tree, the caller's object and the key;
+//   4. the dialog's StrAucuneDonnee is shown instead of the dialog when it is not empty;
+//      otherwise the dialog is shown modally, then a list print writes the printed columns back
+//      into the tree, and the trees are saved into the user's print format when the tree differs
+//      from the copy;
+//   5. after a publication that went through ("PUBLIHTML" among the identifiers) the web pages
+//      supervision window opens.
+// No printer is needed to open a dialog: it may print to PDF, the preview or calendar files; only
+// its printer target asks (ImprimanteDisponible). An entry whose class is not registered is a
+// print not in this version: nothing opens and the caller says so.
+//
+// The entries are registered by the libraries of the print dialogs, each with its dialog class
+// (AjouterImpression, AjouterImpressionEnumere); none is registered here yet.
+//
+//   environnement.Extensions.push_back({{IDefinitionImpression::IID, IDefinitionImpressionOV::IID},
+//       [] { return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>().get()); }});
+//
+// Threads: the user-interface thread only.
+
+#include "printing/listes/DefinitionImpressionOV.h"
+
+namespace orv {
+
+class TDefinitionImpressionClientOV : public TDefinitionImpressionOV
+{
+public:
+    explicit TDefinitionImpressionClientOV(TContexteDefinitionImpression AContexte = {});
+    ~TDefinitionImpressionClientOV() override;
+
+    QString CleAffichageCourant() override;
+    bool OuvrirFicheImpression(const QString& ACle, TObject* AObjet) override;
+};
+
+} // namespace orv
