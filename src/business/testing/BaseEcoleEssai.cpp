@@ -183,6 +183,8 @@ void Remplir(TBaseOVNetEssai& ANet, TContenuBaseEcole& AContenu)
             }
         c.NumeroMatiere = matieres[(rang + (i % 2 == 0 ? 0 : 13)) % matieres.size()];
         c.AppelOblig = i % UnCoursSurAppelObligatoire == 0;
+        // Every course in the extraction, as after "extract everything".
+        c.EstExtrait = true;
         AContenu.CoursAppelObligatoire += c.AppelOblig ? 1 : 0;
         x.XiCours()->ModifierCS(g.Cours[i], c);
     }
@@ -198,6 +200,8 @@ void Remplir(TBaseOVNetEssai& ANet, TContenuBaseEcole& AContenu)
         e.Nom = Texte(NomsFamille[(i / 3) % NomsFamille.size()]).toUpper();
         e.Prenom = Texte(Prenoms[i % Prenoms.size()]);
         e.IdentifiantConnexion = QStringLiteral("eleve%1").arg(i + 1, 3, 10, QLatin1Char('0'));
+        e.EstExtrait = true;
+        e.EstVisualisable = true;
         // Name, first name and birth date tell every student apart.
         e.InfoNaissance.Date = EncodeDate(2010 + int(i % 5), 1 + int((i / 5) % 12), 1 + int((i / 60) % 28));
         e.InfoNaissance.Sexe = i % 2 == 0;
