@@ -153,8 +153,8 @@ void TInfoColonneOVListeClasse::DessinerLiensEleves(TCanevas& c, TypeInfosCellul
     }
     c.RemplirRectangle(cellule.Rect);
     const QImage image = ChargerGraphiqueRessource(TypeClasseGraphique::Png,
-                                                   L.LiensSelonEleves ? QStringLiteral("ETUDIANT")
-                                                                      : QStringLiteral("PETITEMAIN"));
+                                                   L.LiensSelonEleves ? QStringLiteral("Etudiant")
+                                                                      : QStringLiteral("PetiteMain"));
     if (!image.isNull())
         c.DessinerImage(cellule.Rect.left() + (cellule.Rect.width() - image.width()) / 2, cellule.Rect.top(), image);
 }
