@@ -172,6 +172,32 @@ TEST_F(BaseEcoleOuverte, LesListesPrimairesSeMontrentAvecLeursLignes)
     EXPECT_GT(vus[QStringLiteral("PLANNINGS.COURS.LISTE")].second, 1000) << "every course of the base";
 }
 
+// The screens that follow the selection of those lists show it: the components of a group
+// selected, the detail of a cursus selected.
+TEST_F(BaseEcoleOuverte, LesEcransQuiSuiventLaSelectionLaMontrent)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer(Source));
+    std::map<QString, std::pair<bool, int32_t>> vus;
+    const QStringList adresses{QStringLiteral("PLANNINGS.GROUPES.COMPOSANTE"), QStringLiteral("PLANNINGS.MODULESCURSUS.CURSUS")};
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
+        for (const QString& adresse : adresses) {
+            TSXCompositionAffichage* composition = Afficher(programme, adresse);
+            ASSERT_NE(composition, nullptr);
+            TSXSkinListe* liste = ListeMontree(dynamic_cast<QWidget*>(composition->ListePrimaire()));
+            ASSERT_NE(liste, nullptr) << adresse.toStdString();
+            Selectionner(*liste, 1);
+            auto* cadre = dynamic_cast<QWidget*>(composition->AffichageCourant());
+            vus[adresse] = {Montre(cadre), Lignes(ListeMontree(cadre))};
+        }
+    });
+    ASSERT_TRUE(programme.BaseOuverte);
+    for (const QString& adresse : adresses) {
+        EXPECT_TRUE(vus[adresse].first) << adresse.toStdString() << ": the screen beside the list is not shown";
+        EXPECT_GT(vus[adresse].second, 0) << adresse.toStdString() << ": it shows nothing of the selection";
+    }
+}
+
 // A course selected in the course list beside the timetable shows the timetables of its
 // resources.
 TEST_F(BaseEcoleOuverte, UnCoursSelectionneMontreLesEmploisDuTempsDeSesRessources)
