@@ -360,8 +360,8 @@ int main(int argc, char** argv)
     std::stable_sort(bilan.Durees.begin(), bilan.Durees.end(),
                      [](const auto& A, const auto& B) { return A.second > B.second; });
     std::printf("Durée de chaque affichage, le plus lent d'abord :\n");
-    for (const auto& [adresse, us] : bilan.Durees)
-        std::printf("  %s : %.1f ms\n", qPrintable(adresse), double(us) / 1000.0);
+    for (const auto& [affichage, us] : bilan.Durees)
+        std::printf("  %s : %.1f ms\n", qPrintable(affichage), double(us) / 1000.0);
     if (code != 0 && resultat == 0) {
         std::printf("Le programme s'est terminé avec le code %d.\n", code);
         resultat = 1;
