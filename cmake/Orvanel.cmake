@@ -93,6 +93,10 @@ if(ORV_MOLD AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   add_link_options(-fuse-ld=mold)
 endif()
 
+# The base of school size the build writes (apps/baseecole) for the program tests and the screen
+# tour; the tests find it in their environment (business/testing/BaseEcoleEssai.h).
+set(ORV_BASE_ECOLE "${PROJECT_BINARY_DIR}/testdata/base_ecole.orv")
+
 set(ORV_TEST_ENV
     "QT_QPA_PLATFORM=offscreen"
     "LC_ALL=C.UTF-8"
@@ -100,7 +104,8 @@ set(ORV_TEST_ENV
     "ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:detect_stack_use_after_return=0"
     "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
-    "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/tsan.supp:halt_on_error=1:second_deadlock_stack=1")
+    "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/tsan.supp:halt_on_error=1:second_deadlock_stack=1"
+    "ORV_BASE_ECOLE=${ORV_BASE_ECOLE}")
 
 # The entry point of every test executable, compiled twice in all: with a QCoreApplication and,
 # for the GUI tests, with a QApplication (cmake/test_main.cpp). Each executable adds only its

@@ -4,7 +4,10 @@
 // each display shows what a user sees. It prints the number of displays visited, one line for
 // each display still showing a placeholder (a screen not built yet), and the failures: a screen that raised, a built screen
 // (its class registered) that showed the placeholder all the same, a screen asked for with
-// --ecran that no display showed for real. Exit code 1 on a failure, 2 when the program or the
+// --ecran that no display showed for real, and what each display showed amiss (a primary list
+// hidden or empty while the base holds what it lists, a display frame hidden, a column titled
+// with its internal name, a picture missing from the resources: InspectionEcrans.h). It ends
+// with the time of each display, slowest first. Exit code 1 on a failure, 2 when the program or the
 // run could not start. With --moteur parametres or preferences, the tour walks the pages of the
 // settings or preferences window instead, the window shown over its engine as its menu shows it.
 //
@@ -30,6 +33,7 @@
 
 #include "EtapeCoursNonPlaces.h"
 #include "EtapeImpressions.h"
+#include "InspectionEcrans.h"
 
 #include "app/demarrage/ApplicationRiredivod.h"
 #include "app/demarrage/LangueDemarrage.h"
@@ -40,6 +44,7 @@
 #include "data/basexi/ListeNetBases.h"
 #include "data/utilisateurs/ServicesClient.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "display/composition/SXCompositionAffichage.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "display/parametres/FenetreModaleAffichageParametre.h"
 #include "display/parametres/OuvertureFenetresParametres.h"
@@ -72,9 +77,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -116,6 +123,8 @@ struct TBilanTour
     size_t Affichages = 0;
     qint64 DureeMs = 0;
     QString Trace;
+    // Each visit's address and the time of its switch, in microseconds.
+    std::vector<std::pair<QString, qint64>> Durees;
 };
 
 // The display tests over an engine, once the base is open: the main window's, or that of the
@@ -127,6 +136,11 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
     contexte.Limites.PeriodeMinuterieMs = 1;
     AEcran.resize(AOptions.Taille);
     IMoteurAffichage* moteur = &AEcran.Moteur();
+    TInspectionEcrans inspection;
+    contexte.ApresAffichage = [&inspection, &moteur](const QString& AAdresse) {
+        if (const TSXCompositionAffichage* composition = moteur->GetCompositionAffichage())
+            inspection.Inspecter(AAdresse, *composition, DonnerBaseXiOVCourante());
+    };
     Possede<QWidget> fenetre;
     if (AOptions.Moteur != QLatin1String("principal")) {
         const bool preferences = AOptions.Moteur == QLatin1String("preferences");
@@ -181,13 +195,15 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     ABilan.DureeMs = chrono.elapsed();
     ABilan.Affichages = fiche->Mesures().size();
+    for (const TFicheTestsMoteurAffichage::TMesure& m : fiche->Mesures())
+        ABilan.Durees.emplace_back(m.Adresse, m.AffichageUs);
     ABilan.Trace = fiche->CheminTrace();
     ABilan.Echecs = fiche->LignesTrace().filter(
         QRegularExpression(QStringLiteral("^(!! EXCEPTION|!! LISTE LIBÉRÉE|Exception--|std::exception--)")));
     const TFicheTestsMoteurAffichage::TBilanCadres cadres =
         fiche->BilanCadres(TRegistreClassesCadres::Programme(), AOptions.Ecrans);
     ABilan.Provisoires = cadres.Provisoires;
-    ABilan.Echecs << cadres.Echecs;
+    ABilan.Echecs << cadres.Echecs << inspection.Echecs;
     if (fenetre)
         fenetre->hide();
     if (AOptions.Impressions) {
@@ -395,6 +411,11 @@ int main(int argc, char** argv)
         std::printf("  %s\n", qPrintable(p));
     for (const QString& e : bilan.Echecs)
         std::printf("%s\n", qPrintable(e));
+    std::stable_sort(bilan.Durees.begin(), bilan.Durees.end(),
+                     [](const auto& A, const auto& B) { return A.second > B.second; });
+    std::printf("Durée de chaque affichage, le plus lent d'abord :\n");
+    for (const auto& [affichage, us] : bilan.Durees)
+        std::printf("  %s : %.1f ms\n", qPrintable(affichage), double(us) / 1000.0);
     if (code != 0 && resultat == 0) {
         std::printf("Le programme s'est terminé avec le code %d.\n", code);
         resultat = 1;

@@ -76,7 +76,7 @@ private:
 
 TEcranSelec::TEcranSelec(TBaseXiUtilisateursOV* ABase, QWidget* AParent) : TSXSkinFormArrondie(AParent), FBase(ABase)
 {
-    FCocheVerte = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("COCHEVERTE"));
+    FCocheVerte = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("CocheVerte"));
     SetCaption(Txt_(u"EcranSelectionEcrSelecUtilisateurs"));
     QWidget* client = Client();
     auto* couche = new QVBoxLayout(client);

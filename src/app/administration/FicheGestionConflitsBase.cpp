@@ -115,7 +115,7 @@ TFicheGestionConflitsBase::TFicheGestionConflitsBase(QWidget* AParent, TContexte
     : TSXSkinFrame(AParent), FContexte(std::move(AContexte))
 {
     ChoisirRemplacant = &ChoisirUtilisateurRemplacant;
-    FCocheVerte = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("COCHEVERTE"));
+    FCocheVerte = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("CocheVerte"));
     auto* couche = new QVBoxLayout(this);
     couche->setContentsMargins(0, 0, 0, 0);
     PanelPrincipal = new QWidget(this);

@@ -146,8 +146,8 @@ TFicheListeUtilisateurs::TFicheListeUtilisateurs(QWidget* AParent, TContexteAdmi
     : TSXSkinFrame(AParent), FContexte(std::move(AContexte))
 {
     FLoginUtilisateurSaisi.Affecter(QString());
-    FCocheVerte = ImageMarque(QStringLiteral("COCHEVERTE"), false);
-    FCadenas = ImageMarque(QStringLiteral("VERROUROUGE"), true);
+    FCocheVerte = ImageMarque(QStringLiteral("CocheVerte"), false);
+    FCadenas = ImageMarque(QStringLiteral("VerrouRouge"), true);
 
     auto* couche = new QVBoxLayout(this);
     couche->setContentsMargins(0, 0, 0, 0);

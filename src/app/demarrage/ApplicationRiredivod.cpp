@@ -847,11 +847,12 @@ void TApplicationRiredivod::CreerEcransPersonnalisation()
     contexte.RafraichirInterface = [this] {
         if (FFicheMenus)
             FFicheMenus->ViderMenuAfficher();
-        if (FEcranPrincipal)
-            (void)FEcranPrincipal->Moteur().MettreAJour(true, true);
+        // The column titles first: the display rebuilt below takes its lists' titles from them.
         if (auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr)))
             if (TCatalogueColonnes* catalogue = CatalogueColonnes(*net))
                 catalogue->InitialiserTitresColonnes();
+        if (FEcranPrincipal)
+            (void)FEcranPrincipal->Moteur().MettreAJour(true, true);
         if (FFicheMenus)
             FFicheMenus->MettreAJourCaptionsMenus();
         if (FEcranPrincipal)

@@ -25,6 +25,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -54,8 +55,10 @@ public:
         DonnerListeNetBases().Vider();
     }
 
-    // False when the folder or the copy of the reference base could not be made.
-    bool Preparer()
+    // False when the folder or the copy of the base could not be made: the reference base, or
+    // the base file ASource (the base of school size, test::CheminBaseEcole()), copied under its
+    // own name.
+    bool Preparer(const QString& ASource = QString())
     {
         if (!Dossier.isValid())
             return false;
@@ -66,9 +69,11 @@ public:
             Messages << AMessage;
             return FReponse;
         };
-        const QString reference = QDir(qEnvironmentVariable("ORV_TEST_DATA"))
-                                      .filePath(QStringLiteral("../../storage/baseov/testdata/base_courante.orv"));
-        Base = Dossier.filePath(QStringLiteral("lycee.orv"));
+        const QString reference = !ASource.isEmpty()
+                                      ? ASource
+                                      : QDir(qEnvironmentVariable("ORV_TEST_DATA"))
+                                            .filePath(QStringLiteral("../../storage/baseov/testdata/base_courante.orv"));
+        Base = Dossier.filePath(ASource.isEmpty() ? QStringLiteral("lycee.orv") : QFileInfo(ASource).fileName());
         if (!QFile::copy(reference, Base))
             return false;
         QFile::setPermissions(Base, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -72,14 +72,14 @@ TBaseEssaiVide::TBaseEssaiVide()
 
 TBaseEssaiVide::~TBaseEssaiVide() = default;
 
-TypeDomaine TBaseEssaiVide::Semaines(uint32_t ADebut, uint32_t AFin)
+TypeDomaine TRemplissageBaseEssai::Semaines(uint32_t ADebut, uint32_t AFin)
 {
     TypeDomaine d;
     d.AjouterIntervalle(ADebut, AFin);
     return d;
 }
 
-TypeDomaine TBaseEssaiVide::SemainesDe(std::initializer_list<uint32_t> ASemaines)
+TypeDomaine TRemplissageBaseEssai::SemainesDe(std::initializer_list<uint32_t> ASemaines)
 {
     TypeDomaine d;
     for (uint32_t s : ASemaines)
@@ -87,7 +87,7 @@ TypeDomaine TBaseEssaiVide::SemainesDe(std::initializer_list<uint32_t> ASemaines
     return d;
 }
 
-TypeDomaine TBaseEssaiVide::UneSemaineSurDeux(uint32_t ADebut, uint32_t AFin)
+TypeDomaine TRemplissageBaseEssai::UneSemaineSurDeux(uint32_t ADebut, uint32_t AFin)
 {
     TypeDomaine d;
     for (uint32_t s = ADebut; s <= AFin; s += 2)
@@ -95,7 +95,7 @@ TypeDomaine TBaseEssaiVide::UneSemaineSurDeux(uint32_t ADebut, uint32_t AFin)
     return d;
 }
 
-uint32_t TBaseEssaiVide::Ressource(TypeGenreRessource AGenre, const QString& ANom)
+uint32_t TRemplissageBaseEssai::Ressource(TypeGenreRessource AGenre, const QString& ANom)
 {
     TypeRessource r;
     Base->XiRessource()->InitialiserRessource(r, AGenre);
@@ -104,7 +104,7 @@ uint32_t TBaseEssaiVide::Ressource(TypeGenreRessource AGenre, const QString& ANo
     return Base->XiRessource()->CreerCS(r);
 }
 
-uint32_t TBaseEssaiVide::Salle(const QString& ANom, uint32_t ANombreSalles)
+uint32_t TRemplissageBaseEssai::Salle(const QString& ANom, uint32_t ANombreSalles)
 {
     TypeRessource r;
     Base->XiRessource()->InitialiserRessource(r, TypeGenreRessource::Salle);
@@ -114,7 +114,7 @@ uint32_t TBaseEssaiVide::Salle(const QString& ANom, uint32_t ANombreSalles)
     return Base->XiRessource()->CreerCS(r);
 }
 
-uint32_t TBaseEssaiVide::Relier(uint32_t AConteneur, uint32_t AComposante, bool AEstExtrait, bool AEstVisualisable)
+uint32_t TRemplissageBaseEssai::Relier(uint32_t AConteneur, uint32_t AComposante, bool AEstExtrait, bool AEstVisualisable)
 {
     TXiRessource* ressources = Base->XiRessource();
     TXiRelationRessources* relations = Base->XiRelationRessources();
@@ -135,7 +135,7 @@ uint32_t TBaseEssaiVide::Relier(uint32_t AConteneur, uint32_t AComposante, bool 
     return relations->CreerCS(r);
 }
 
-uint32_t TBaseEssaiVide::Partition(uint32_t AClasse, const QString& ANom, std::initializer_list<uint32_t> AParties)
+uint32_t TRemplissageBaseEssai::Partition(uint32_t AClasse, const QString& ANom, std::initializer_list<uint32_t> AParties)
 {
     TypePartition p;
     Base->XiPartition()->InitialiserArticle(p);
@@ -152,7 +152,7 @@ uint32_t TBaseEssaiVide::Partition(uint32_t AClasse, const QString& ANom, std::i
     return partition;
 }
 
-uint32_t TBaseEssaiVide::LienPartie(uint32_t APartie1, uint32_t APartie2, bool AObligatoire)
+uint32_t TRemplissageBaseEssai::LienPartie(uint32_t APartie1, uint32_t APartie2, bool AObligatoire)
 {
     TypeLiensPartie l;
     Base->XiLiensPartie()->InitialiserArticle(l);
@@ -162,7 +162,7 @@ uint32_t TBaseEssaiVide::LienPartie(uint32_t APartie1, uint32_t APartie2, bool A
     return Base->XiLiensPartie()->CreerCS(l);
 }
 
-uint32_t TBaseEssaiVide::Cours(TypeParenteCours AParente, TypeEtatCours AEtat, uint32_t APlace, uint32_t ADuree,
+uint32_t TRemplissageBaseEssai::Cours(TypeParenteCours AParente, TypeEtatCours AEtat, uint32_t APlace, uint32_t ADuree,
                                const TypeDomaine& ASemaines)
 {
     TypeCours c;
@@ -179,7 +179,7 @@ uint32_t TBaseEssaiVide::Cours(TypeParenteCours AParente, TypeEtatCours AEtat, u
     return Base->XiCours()->CreerCS(c);
 }
 
-uint32_t TBaseEssaiVide::RelationCours(uint32_t ACours, uint32_t ARessource, const TypeDomaine& ASemaines)
+uint32_t TRemplissageBaseEssai::RelationCours(uint32_t ACours, uint32_t ARessource, const TypeDomaine& ASemaines)
 {
     TypeRelationCours r;
     Base->XiRelationCours()->InitialiserArticle(r);
@@ -190,7 +190,7 @@ uint32_t TBaseEssaiVide::RelationCours(uint32_t ACours, uint32_t ARessource, con
     return Base->XiRelationCours()->CreerCS(r);
 }
 
-uint32_t TBaseEssaiVide::Parente(uint32_t APere, uint32_t AFils)
+uint32_t TRemplissageBaseEssai::Parente(uint32_t APere, uint32_t AFils)
 {
     TypeRelationParenteCours r;
     Base->XiRelationParenteCours()->InitialiserArticle(r);
@@ -199,7 +199,7 @@ uint32_t TBaseEssaiVide::Parente(uint32_t APere, uint32_t AFils)
     return Base->XiRelationParenteCours()->CreerCS(r);
 }
 
-uint32_t TBaseEssaiVide::Ferie(const TDateTime& ADebut, const TDateTime& AFin)
+uint32_t TRemplissageBaseEssai::Ferie(const TDateTime& ADebut, const TDateTime& AFin)
 {
     TypeJourFerie f;
     Base->XiJourFerie()->InitialiserArticle(f);
@@ -208,7 +208,7 @@ uint32_t TBaseEssaiVide::Ferie(const TDateTime& ADebut, const TDateTime& AFin)
     return Base->XiJourFerie()->CreerCS(f);
 }
 
-uint32_t TBaseEssaiVide::Eleve(const QString& ANom)
+uint32_t TRemplissageBaseEssai::Eleve(const QString& ANom)
 {
     TypeEleve e;
     Base->XiEleve()->InitialiserArticle(e);
@@ -216,7 +216,7 @@ uint32_t TBaseEssaiVide::Eleve(const QString& ANom)
     return Base->XiEleve()->CreerCS(e);
 }
 
-uint32_t TBaseEssaiVide::Inscrire(uint32_t AEleve, uint32_t ARessource)
+uint32_t TRemplissageBaseEssai::Inscrire(uint32_t AEleve, uint32_t ARessource)
 {
     TypeRelationRessourceEleve r;
     Base->XiRelationRessourceEleve()->InitialiserArticle(r);
@@ -226,7 +226,7 @@ uint32_t TBaseEssaiVide::Inscrire(uint32_t AEleve, uint32_t ARessource)
     return Base->XiRelationRessourceEleve()->CreerCS(r);
 }
 
-uint32_t TBaseEssaiVide::Matiere(const QString& ALibelle)
+uint32_t TRemplissageBaseEssai::Matiere(const QString& ALibelle)
 {
     TypeMatiere m;
     Base->XiMatiere()->InitialiserArticle(m);
@@ -235,7 +235,7 @@ uint32_t TBaseEssaiVide::Matiere(const QString& ALibelle)
     return Base->XiMatiere()->CreerCS(m);
 }
 
-uint32_t TBaseEssaiVide::RelationMatiere(uint32_t ARessource, uint32_t AMatiere, uint32_t AMatierePerso)
+uint32_t TRemplissageBaseEssai::RelationMatiere(uint32_t ARessource, uint32_t AMatiere, uint32_t AMatierePerso)
 {
     TypeRelationRessourceMatiere r;
     Base->XiRelationRessourceMatiere()->InitialiserArticle(r);

@@ -43,14 +43,12 @@ namespace test {
 class TInstanciateurBaseOVEssai;
 class TUtilisateurConnecteFactice;
 
-// The open base of rank 0, empty but for its initial articles, with helpers to fill it.
-class TBaseEssaiVide
+// The helpers that fill a timetable base handed in (not owned): resources, relations, courses,
+// students and subjects, each created through its in-memory table.
+class TRemplissageBaseEssai
 {
 public:
-    TBaseEssaiVide();
-    ~TBaseEssaiVide();
-    TBaseEssaiVide(const TBaseEssaiVide&) = delete;
-    TBaseEssaiVide& operator=(const TBaseEssaiVide&) = delete;
+    explicit TRemplissageBaseEssai(TBaseXiOV* ABase = nullptr) : Base(ABase) {}
 
     static TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin);
     static TypeDomaine SemainesDe(std::initializer_list<uint32_t> ASemaines);
@@ -79,11 +77,22 @@ public:
     uint32_t Matiere(const QString& ALibelle);
     uint32_t RelationMatiere(uint32_t ARessource, uint32_t AMatiere, uint32_t AMatierePerso);
 
+    TBaseXiOV* Base = nullptr;
+};
+
+// The open base of rank 0, empty but for its initial articles, with helpers to fill it.
+class TBaseEssaiVide : public TRemplissageBaseEssai
+{
+public:
+    TBaseEssaiVide();
+    ~TBaseEssaiVide();
+    TBaseEssaiVide(const TBaseEssaiVide&) = delete;
+    TBaseEssaiVide& operator=(const TBaseEssaiVide&) = delete;
+
     // Reset of the process-wide state, made first, undone last.
     TGlobalesBaseOVEssai Globales;
     IPtr<TInstanciateurBaseOVEssai> Instanciateur;
     IPtr<TUtilisateurConnecteFactice> Connecte;
-    TBaseXiOV* Base = nullptr;
 };
 
 class TBaseEssaiRelations : public TBaseEssaiVide

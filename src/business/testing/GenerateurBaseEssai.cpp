@@ -63,11 +63,17 @@ private:
 
 TBaseEssaiGeneree::TBaseEssaiGeneree(const TypeTaillesBaseGeneree& ATailles)
 {
+    GenererContenuBase(*this, ATailles, *this);
+}
+
+void GenererContenuBase(TRemplissageBaseEssai& ABase, const TypeTaillesBaseGeneree& ATailles,
+                        TContenuBaseGeneree& AContenu)
+{
     using G = TypeGenreRessource;
     std::mt19937 alea(ATailles.Graine);
     const auto tirer = [&](uint32_t AN) { return AN == 0 ? 0u : uint32_t(alea() % AN); };
 
-    TParametresTemps* temps = Base->ParametresTemps();
+    TParametresTemps* temps = ABase.Base->ParametresTemps();
     if (ATailles.PlacesParJour != 0) {
         temps->FPlacesParJour = std::clamp<uint32_t>(ATailles.PlacesParJour, 2, TParametresTemps::PlacesParJourMax);
         temps->FHeuresParJour = std::max<uint32_t>(temps->FPlacesParJour / 2, 1);
@@ -77,9 +83,12 @@ TBaseEssaiGeneree::TBaseEssaiGeneree(const TypeTaillesBaseGeneree& ATailles)
 
     // About 3.5 relations a course; resources in proportion, enough for every course to fit.
     const uint32_t cours = std::max<uint32_t>(ATailles.NombreRelationsVisees * 2 / 7, 10);
-    uint32_t nbProfesseurs = std::max<uint32_t>(cours / 20, 3);
-    uint32_t nbClasses = std::max<uint32_t>(cours / 20, 2);
-    uint32_t nbSalles = std::max<uint32_t>(cours / 20, 3);
+    const auto ouParCours = [cours](uint32_t ANombre, uint32_t AMinimum) {
+        return ANombre != 0 ? ANombre : std::max<uint32_t>(cours / 20, AMinimum);
+    };
+    uint32_t nbProfesseurs = ouParCours(ATailles.NombreProfesseurs, 3);
+    uint32_t nbClasses = ouParCours(ATailles.NombreClasses, 2);
+    uint32_t nbSalles = ouParCours(ATailles.NombreSalles, 3);
     uint32_t nbGroupesSalles = std::max<uint32_t>(cours / 400, 1);
     const bool serree = ATailles.RemplissageVise != 0;
     if (serree) {
@@ -101,10 +110,10 @@ TBaseEssaiGeneree::TBaseEssaiGeneree(const TypeTaillesBaseGeneree& ATailles)
     }
     const uint32_t nbGroupes = std::max<uint32_t>(nbClasses / 2, 1);
 
-    const auto avecLigne = [this](G AGenre, const QString& ANom) {
-        const uint32_t r = Ressource(AGenre, ANom);
-        Relier(r, r);
-        Ressources.push_back(r);
+    const auto avecLigne = [&](G AGenre, const QString& ANom) {
+        const uint32_t r = ABase.Ressource(AGenre, ANom);
+        ABase.Relier(r, r);
+        AContenu.Ressources.push_back(r);
         return r;
     };
     // Who a course on a resource occupies: a class and its parts, a part and its class (in a
@@ -114,42 +123,43 @@ TBaseEssaiGeneree::TBaseEssaiGeneree(const TypeTaillesBaseGeneree& ATailles)
     std::unordered_map<uint32_t, std::vector<uint32_t>> membresGroupes;
 
     for (uint32_t i = 0; i < nbProfesseurs; ++i) {
-        Professeurs.push_back(avecLigne(G::Professeur, QStringLiteral("Prof %1").arg(i, 5, 10, QLatin1Char('0'))));
-        occupes[Professeurs.back()] = {Professeurs.back()};
+        AContenu.Professeurs.push_back(
+            avecLigne(G::Professeur, QStringLiteral("Prof %1").arg(i, 5, 10, QLatin1Char('0'))));
+        occupes[AContenu.Professeurs.back()] = {AContenu.Professeurs.back()};
     }
     for (uint32_t i = 0; i < nbClasses; ++i) {
         const QString nom = QStringLiteral("Classe %1").arg(i, 5, 10, QLatin1Char('0'));
         const uint32_t classe = avecLigne(G::Classe, nom);
-        Classes.push_back(classe);
-        const uint32_t td1 = Ressource(G::TD, nom + QStringLiteral(" TD1"));
-        const uint32_t td2 = Ressource(G::TD, nom + QStringLiteral(" TD2"));
-        Ressources.push_back(td1);
-        Ressources.push_back(td2);
-        Relier(classe, td1);
-        Relier(classe, td2);
-        Partition(classe, QStringLiteral("Groupes"), {td1, td2});
-        TDs.push_back(td1);
-        TDs.push_back(td2);
+        AContenu.Classes.push_back(classe);
+        const uint32_t td1 = ABase.Ressource(G::TD, nom + QStringLiteral(" TD1"));
+        const uint32_t td2 = ABase.Ressource(G::TD, nom + QStringLiteral(" TD2"));
+        AContenu.Ressources.push_back(td1);
+        AContenu.Ressources.push_back(td2);
+        ABase.Relier(classe, td1);
+        ABase.Relier(classe, td2);
+        ABase.Partition(classe, QStringLiteral("Groupes"), {td1, td2});
+        AContenu.TDs.push_back(td1);
+        AContenu.TDs.push_back(td2);
         occupes[classe] = {classe, td1, td2};
         // The two parts of a class may run at once; the easy base keeps them apart.
         occupes[td1] = serree ? std::vector<uint32_t>{td1} : std::vector<uint32_t>{td1, classe};
         occupes[td2] = serree ? std::vector<uint32_t>{td2} : std::vector<uint32_t>{td2, classe};
         // The first TD of each pair of classes is linked with the other's.
         if (i % 2 == 1) {
-            const uint32_t autre = TDs[TDs.size() - 4];
-            LienPartie(autre, td1);
+            const uint32_t autre = AContenu.TDs[AContenu.TDs.size() - 4];
+            ABase.LienPartie(autre, td1);
             occupes[td1].push_back(autre);
             occupes[autre].push_back(td1);
         }
     }
     for (uint32_t i = 0; i < nbGroupes; ++i) {
         const uint32_t groupe = avecLigne(G::Groupe, QStringLiteral("Groupe %1").arg(i, 5, 10, QLatin1Char('0')));
-        Groupes.push_back(groupe);
+        AContenu.Groupes.push_back(groupe);
         std::vector<uint32_t>& o = occupes[groupe];
         o.push_back(groupe);
         for (uint32_t k = 0; k < 2; ++k) {
-            const uint32_t td = TDs[(size_t(i) * 4 + k * 2) % TDs.size()];
-            Relier(groupe, td);
+            const uint32_t td = AContenu.TDs[(size_t(i) * 4 + k * 2) % AContenu.TDs.size()];
+            ABase.Relier(groupe, td);
             membresGroupes[groupe].push_back(td);
             for (uint32_t x : occupes[td])
                 o.push_back(x);
@@ -157,37 +167,38 @@ TBaseEssaiGeneree::TBaseEssaiGeneree(const TypeTaillesBaseGeneree& ATailles)
         }
     }
     for (uint32_t i = 0; i < nbSalles; ++i) {
-        const uint32_t s = Salle(QStringLiteral("Salle %1").arg(i, 5, 10, QLatin1Char('0')));
-        Relier(s, s);
-        Salles.push_back(s);
-        Ressources.push_back(s);
+        const uint32_t s = ABase.Salle(QStringLiteral("Salle %1").arg(i, 5, 10, QLatin1Char('0')));
+        ABase.Relier(s, s);
+        AContenu.Salles.push_back(s);
+        AContenu.Ressources.push_back(s);
         occupes[s] = {s};
     }
     for (uint32_t i = 0; i < nbGroupesSalles; ++i) {
         const QString nom = QStringLiteral("Labo %1").arg(i, 5, 10, QLatin1Char('0'));
-        const uint32_t groupe = Salle(nom, 3);
-        Relier(groupe, groupe);
-        GroupesSalles.push_back(groupe);
-        Ressources.push_back(groupe);
+        const uint32_t groupe = ABase.Salle(nom, 3);
+        ABase.Relier(groupe, groupe);
+        AContenu.GroupesSalles.push_back(groupe);
+        AContenu.Ressources.push_back(groupe);
         occupes[groupe] = {groupe};
         for (uint32_t k = 1; k <= 3; ++k) {
-            const uint32_t s = Salle(nom + QStringLiteral(" - %1").arg(k));
-            Relier(s, s);
-            Relier(groupe, s);
-            SallesDeGroupes.push_back(s);
-            Ressources.push_back(s);
+            const uint32_t s = ABase.Salle(nom + QStringLiteral(" - %1").arg(k));
+            ABase.Relier(s, s);
+            ABase.Relier(groupe, s);
+            AContenu.SallesDeGroupes.push_back(s);
+            AContenu.Ressources.push_back(s);
             occupes[s] = {s, groupe};
             occupes[groupe].push_back(s);
         }
     }
 
     TOccupationsGenerateur occupations(placesParSemaine);
-    const TypeDomaine domaines[] = {Semaines(1, 52), UneSemaineSurDeux(1, 52), UneSemaineSurDeux(2, 52),
-                                    Semaines(1, 26), Semaines(27, 52)};
+    using R = TRemplissageBaseEssai;
+    const TypeDomaine domaines[] = {R::Semaines(1, 52), R::UneSemaineSurDeux(1, 52), R::UneSemaineSurDeux(2, 52),
+                                    R::Semaines(1, 26), R::Semaines(27, 52)};
     // A tight base keeps drawing courses until it has the number asked, within a bound of draws
     // (four per course) so that a base too full to hold them still ends.
     const uint32_t tirages = serree ? cours * 4 : cours;
-    for (uint32_t i = 0; i < tirages && Cours.size() < cours; ++i) {
+    for (uint32_t i = 0; i < tirages && AContenu.Cours.size() < cours; ++i) {
         const uint32_t duree = ATailles.PourcentDeuxPlaces == 50 ? 1 + tirer(2)
                                                                  : 1 + (tirer(100) < ATailles.PourcentDeuxPlaces ? 1 : 0);
         const TypeDomaine semaines = domaines[tirer(5)];
@@ -205,8 +216,9 @@ TBaseEssaiGeneree::TBaseEssaiGeneree(const TypeTaillesBaseGeneree& ATailles)
             const uint32_t genreClasse = tirer(4);
             const bool groupeSalles = tirer(10) == 0;
             const bool deuxProfesseurs = tirer(2) == 0;
-            const std::vector<uint32_t>& parmiClasses = genreClasse == 0 ? Classes : genreClasse == 3 ? Groupes : TDs;
-            const std::vector<uint32_t>& parmiSalles = groupeSalles ? GroupesSalles : Salles;
+            const std::vector<uint32_t>& parmiClasses =
+                genreClasse == 0 ? AContenu.Classes : genreClasse == 3 ? AContenu.Groupes : AContenu.TDs;
+            const std::vector<uint32_t>& parmiSalles = groupeSalles ? AContenu.GroupesSalles : AContenu.Salles;
             std::vector<uint32_t> libres;
             const auto choisirLibre = [&](const std::vector<uint32_t>& AParmi, uint32_t APlace) {
                 libres.clear();
@@ -225,22 +237,23 @@ TBaseEssaiGeneree::TBaseEssaiGeneree(const TypeTaillesBaseGeneree& ATailles)
                 touches.clear();
                 if (p % placesParJour + duree > placesParJour)
                     continue;
-                if (choisirLibre(Professeurs, p) && choisirLibre(parmiClasses, p) && choisirLibre(parmiSalles, p)
-                    && (!deuxProfesseurs || choisirLibre(Professeurs, p)))
+                if (choisirLibre(AContenu.Professeurs, p) && choisirLibre(parmiClasses, p)
+                    && choisirLibre(parmiSalles, p) && (!deuxProfesseurs || choisirLibre(AContenu.Professeurs, p)))
                     place = p;
             }
         } else {
-            ajouter(Professeurs[tirer(nbProfesseurs)]);
+            ajouter(AContenu.Professeurs[tirer(nbProfesseurs)]);
             switch (tirer(4)) {
-            case 0: ajouter(Classes[tirer(uint32_t(Classes.size()))]); break;
+            case 0: ajouter(AContenu.Classes[tirer(uint32_t(AContenu.Classes.size()))]); break;
             case 1:
-            case 2: ajouter(TDs[tirer(uint32_t(TDs.size()))]); break;
-            default: ajouter(Groupes[tirer(uint32_t(Groupes.size()))]); break;
+            case 2: ajouter(AContenu.TDs[tirer(uint32_t(AContenu.TDs.size()))]); break;
+            default: ajouter(AContenu.Groupes[tirer(uint32_t(AContenu.Groupes.size()))]); break;
             }
-            ajouter(tirer(10) == 0 ? GroupesSalles[tirer(nbGroupesSalles)] : Salles[tirer(nbSalles)]);
+            ajouter(tirer(10) == 0 ? AContenu.GroupesSalles[tirer(nbGroupesSalles)]
+                                   : AContenu.Salles[tirer(nbSalles)]);
             // A second teacher now and then: four relations.
             if (tirer(2) == 0) {
-                const uint32_t second = Professeurs[tirer(nbProfesseurs)];
+                const uint32_t second = AContenu.Professeurs[tirer(nbProfesseurs)];
                 if (second != ressources.front())
                     ajouter(second);
             }
@@ -259,46 +272,46 @@ TBaseEssaiGeneree::TBaseEssaiGeneree(const TypeTaillesBaseGeneree& ATailles)
                 essayer(p);
         }
         if (place == placesParSemaine) {
-            ++CoursAbandonnes;
+            ++AContenu.CoursAbandonnes;
             continue;
         }
         occupations.Prendre(touches, place, duree, semaines.Masquee());
-        const uint32_t c = TBaseEssaiVide::Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, place, duree, semaines);
+        const uint32_t c = ABase.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, place, duree, semaines);
         for (uint32_t r : ressources) {
-            RelationCours(c, r, semaines);
-            ++NombreRelations;
+            ABase.RelationCours(c, r, semaines);
+            ++AContenu.NombreRelations;
             // A tight base stores a course on a group as the application does: one more relation
             // per member, the members being what the placement checks.
             if (const auto membres = membresGroupes.find(r); serree && membres != membresGroupes.end())
                 for (uint32_t membre : membres->second) {
-                    RelationCours(c, membre, semaines);
-                    ++NombreRelations;
+                    ABase.RelationCours(c, membre, semaines);
+                    ++AContenu.NombreRelations;
                 }
         }
-        Cours.push_back(c);
+        AContenu.Cours.push_back(c);
     }
 
     // Unavailabilities of teachers and single rooms on places they are free every week, runs of
     // consecutive places within a day stored as one range.
     if (ATailles.PourcentIndisponible != 0) {
-        const TypeDomaine annee = Semaines(1, 52);
+        const TypeDomaine annee = R::Semaines(1, 52);
         const uint32_t pourcent = std::min<uint32_t>(ATailles.PourcentIndisponible, 100);
-        std::vector<uint32_t> concernees = Professeurs;
-        concernees.insert(concernees.end(), Salles.begin(), Salles.end());
+        std::vector<uint32_t> concernees = AContenu.Professeurs;
+        concernees.insert(concernees.end(), AContenu.Salles.begin(), AContenu.Salles.end());
         for (uint32_t r : concernees) {
             uint32_t debut = placesParSemaine;
             const auto fermer = [&](uint32_t AFin) {
                 if (debut == placesParSemaine)
                     return;
                 TypeDisponibiliteRessource d;
-                Base->XiDisponibiliteRessource()->InitialiserArticle(d);
+                ABase.Base->XiDisponibiliteRessource()->InitialiserArticle(d);
                 d.Genre = TypeGenreDisponibilite::GRDisponibilite;
                 d.NumeroRessource = r;
                 d.PlaceDebut = debut;
                 d.PlaceFin = AFin;
                 d.DomaineDisponibilite = annee;
-                Base->XiDisponibiliteRessource()->CreerCS(d);
-                Indisponibilites.push_back({r, debut, AFin});
+                ABase.Base->XiDisponibiliteRessource()->CreerCS(d);
+                AContenu.Indisponibilites.push_back({r, debut, AFin});
                 debut = placesParSemaine;
             };
             for (uint32_t p = 0; p < placesParSemaine; ++p) {

@@ -10,6 +10,9 @@
 //   test::TBaseEssaiGeneree g({.Graine = 7, .NombreRelationsVisees = 10000});
 //   g.Cours.size();   // the courses made, every one placed
 //
+// GenererContenuBase makes the same on a base handed in (the base of school size fills a base
+// that it then writes as a file, BaseEcoleEssai.h).
+//
 // With its options at their defaults the generator makes the easy bases above (one teacher,
 // class and room per 20 courses: weeks about a fifth full, where a greedy placement places
 // every course). The options make tight bases, where a greedy placement leaves courses in
@@ -56,6 +59,11 @@ struct TypeTaillesBaseGeneree
     uint32_t PlacesParJour = 0;
     uint32_t PourcentDeuxPlaces = 50;
     uint32_t PourcentIndisponible = 0;
+    // The numbers of teachers, classes and single rooms of an easy base, when not 0 (0: one per
+    // 20 courses).
+    uint32_t NombreProfesseurs = 0;
+    uint32_t NombreClasses = 0;
+    uint32_t NombreSalles = 0;
 };
 
 // An unavailability the generator made: the resource, its first and last place (every week).
@@ -66,11 +74,9 @@ struct TypeIndisponibiliteGeneree
     uint32_t PlaceFin = 0;
 };
 
-class TBaseEssaiGeneree : public TBaseEssaiVide
+// What the generator made, by kind, in creation order.
+struct TContenuBaseGeneree
 {
-public:
-    explicit TBaseEssaiGeneree(const TypeTaillesBaseGeneree& ATailles);
-
     std::vector<uint32_t> Professeurs, Classes, TDs, Groupes, Salles, GroupesSalles, SallesDeGroupes;
     std::vector<uint32_t> Cours;
     // Every resource, in creation order.
@@ -79,6 +85,20 @@ public:
     // Courses the generator could not place and did not make.
     uint32_t CoursAbandonnes = 0;
     std::vector<TypeIndisponibiliteGeneree> Indisponibilites;
+};
+
+// Fills the base of ABase with the resources and courses of those sizes, noted in AContenu; the
+// base's grid (places per day) is read, and set when ATailles asks for a shorter day.
+void GenererContenuBase(TRemplissageBaseEssai& ABase, const TypeTaillesBaseGeneree& ATailles,
+                        TContenuBaseGeneree& AContenu);
+
+class TBaseEssaiGeneree : public TBaseEssaiVide, public TContenuBaseGeneree
+{
+public:
+    explicit TBaseEssaiGeneree(const TypeTaillesBaseGeneree& ATailles);
+
+    // The courses made, over the helper that makes one.
+    using TContenuBaseGeneree::Cours;
 };
 
 // The one generated base of a benchmark run, of that many course relations (seed 1): made again

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QRect>
 
+#include <utility>
+
 namespace orv {
 
 namespace {
@@ -23,6 +25,13 @@ TEtatVariantesDaltonien& EtatVariantes()
 {
     static TEtatVariantesDaltonien etat;
     return etat;
+}
+
+// The names asked that no resource has, each once, until taken.
+QStringList& GraphiquesAbsents()
+{
+    static QStringList absents;
+    return absents;
 }
 
 QString ClefGraphique(TypeClasseGraphique AClasse, const QString& ANom)
@@ -42,7 +51,19 @@ QImage LireRessource(TypeClasseGraphique AClasse, const QString& ANom)
     switch (AClasse) {
     case TypeClasseGraphique::Png: {
         const QImage image(base + QStringLiteral(".png"));
-        return image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32);
+        if (image.isNull())
+            return image;
+        QImage png = image.convertToFormat(QImage::Format_ARGB32);
+        // The program's opaque pictures are drawn over magenta, which stands for transparent:
+        // a PNG picture asked as such gets it as its transparent part.
+        if (!image.hasAlphaChannel())
+            for (int y = 0; y < png.height(); ++y) {
+                auto* ligne = reinterpret_cast<QRgb*>(png.scanLine(y));
+                for (int x = 0; x < png.width(); ++x)
+                    if ((ligne[x] & 0x00FFFFFFu) == 0x00FF00FFu)
+                        ligne[x] = 0;
+            }
+        return png;
     }
     case TypeClasseGraphique::Bitmap: {
         const QImage image(base + QStringLiteral(".png"));
@@ -106,11 +127,18 @@ QImage ChargerGraphiqueRessource(TypeClasseGraphique AClasse, const QString& ANo
     QImage image;
     if (NomRessourceValide(nom))
         image = LireRessource(AClasse, nom);
+    if (image.isNull() && !ANom.isEmpty() && !GraphiquesAbsents().contains(ANom))
+        GraphiquesAbsents().append(ANom);
     if (image.isNull() && AClasse != TypeClasseGraphique::Icone) {
         image = QImage(2, 2, AClasse == TypeClasseGraphique::Png ? QImage::Format_ARGB32 : QImage::Format_RGB32);
         image.fill(Qt::black);
     }
     return image;
+}
+
+QStringList PrendreGraphiquesAbsents()
+{
+    return std::exchange(GraphiquesAbsents(), QStringList());
 }
 
 void EcrireTexteSurGraphique(QImage& AImage, TypeClasseGraphique AClasse, const QString& ATexte, const QFont& APolice,

@@ -32,6 +32,10 @@ void ReinitialiserVariantesDaltonien();
 // picture keeps its alpha). A name that no resource has never raises: a 2 by 2 picture (an
 // empty one for an icon).
 QImage ChargerGraphiqueRessource(TypeClasseGraphique AClasse, const QString& ANom);
+// The names asked of ChargerGraphiqueRessource since the last call that no resource has (each
+// once, in the order asked), and the list emptied: how the screen tour and the tests find a
+// screen that draws the placeholder.
+QStringList PrendreGraphiquesAbsents();
 
 // Writes the text centred on the picture, in that font and colour; a picture other than a
 // bitmap is written on over magenta, which a PNG picture then takes as transparent.

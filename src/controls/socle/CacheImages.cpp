@@ -46,8 +46,20 @@ const QImage& DonnerImageDepuisCache(const QString& ANom, TypeClasseGraphique AC
     QHash<QString, QImage>& cache = CacheImagesSimple();
     const QString clef = NomClasseGraphique(AClasse) + QStringLiteral("-#") + ANom;
     auto it = cache.find(clef);
-    if (it == cache.end())
-        it = cache.insert(clef, QImage(CheminImageRessource(ANom)));
+    if (it == cache.end()) {
+        QImage image(CheminImageRessource(ANom));
+        // As the registered cache reads them: an opaque picture's magenta is its transparent part.
+        if (AClasse == TypeClasseGraphique::Png && !image.isNull() && !image.hasAlphaChannel()) {
+            image = image.convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < image.height(); ++y) {
+                auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
+                for (int x = 0; x < image.width(); ++x)
+                    if ((ligne[x] & 0x00FFFFFFu) == 0x00FF00FFu)
+                        ligne[x] = 0;
+            }
+        }
+        it = cache.insert(clef, image);
+    }
     return *it;
 }
 

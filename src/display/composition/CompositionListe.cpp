@@ -13,8 +13,10 @@ namespace orv {
 void AppliquerCompositionListe(TSXSkinListe& AListe, const TLargeurCatalogueColonne& ALargeur,
                                const TypeInfoRetaillage& AInfo, QRect& ARect)
 {
-    // Hidden while it changes, so that it is laid out once.
-    const bool visible = AListe.isVisible();
+    // Hidden while it changes, so that it is laid out once. What is kept is the list's own
+    // visibility, not whether it is on screen: a list laid out before its frame is shown is not
+    // visible yet, and hiding it for good would keep it off the screen once the frame shows.
+    const bool masqueeExpres = AListe.isHidden() && AListe.testAttribute(Qt::WA_WState_ExplicitShowHide);
     AListe.setVisible(false);
     QFont police = AListe.font();
     police.setPointSize(AInfo.TaillePolice);
@@ -31,7 +33,7 @@ void AppliquerCompositionListe(TSXSkinListe& AListe, const TLargeurCatalogueColo
         }
     }
     AListe.SetDefaultRowHeight(AInfo.HauteurLigne);
-    AListe.setVisible(visible);
+    AListe.setVisible(!masqueeExpres);
     // The frame is never wider than its columns.
     const int32_t total = AListe.Liste() ? AListe.Liste()->LargeurTotale() : 0;
     ARect.setRight(std::min(ARect.right(), ARect.left() + total - 1));

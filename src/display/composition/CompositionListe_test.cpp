@@ -11,6 +11,7 @@
 #include "platform/rtl/Possede.h"
 
 #include <QRect>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,31 @@ TEST(CompositionListe, LeRectangleSeRetrecitSansJamaisSElargir)
     QRect etroit(10, 10, 30, 300);
     AppliquerCompositionListe(l.Liste, {}, info, etroit);
     EXPECT_EQ(etroit.width(), 30) << "never widened";
+}
+
+// A list screen lays its list out before its frame is shown: the list keeps the visibility it
+// had (shown with its parent), and one hidden on purpose stays hidden.
+TEST(CompositionListe, LaVisibiliteDUneListePasEncoreMontreeEstGardee)
+{
+    QWidget parent;
+    parent.resize(800, 400);
+    ListeDeuxColonnes montree;
+    montree.Liste.setParent(&parent);
+    ListeDeuxColonnes cachee;
+    cachee.Liste.setParent(&parent);
+    cachee.Liste.hide();
+    const TypeInfoRetaillage info = InfoRetaillage(0x0504);
+    for (ListeDeuxColonnes* l : {&montree, &cachee}) {
+        QRect r(10, 10, 600, 300);
+        AppliquerCompositionListe(l->Liste, {}, info, r);
+    }
+    parent.show();
+    EXPECT_TRUE(montree.Liste.isVisible()) << "the list shows with its parent";
+    EXPECT_FALSE(cachee.Liste.isVisible()) << "a list hidden on purpose stays hidden";
+    // Laid out again once shown, it stays shown.
+    QRect r(10, 10, 600, 300);
+    AppliquerCompositionListe(montree.Liste, {}, info, r);
+    EXPECT_TRUE(montree.Liste.isVisible());
 }
 
 } // namespace

@@ -40,6 +40,10 @@ struct TContexteTestsAffichage
     // Prints the display at that address into that PDF file; false when the catalogue cannot
     // print it. Empty without a print catalogue.
     std::function<bool(const QString& AAdresse, const QString& ACheminPdf)> Imprimer;
+    // Called once each display is shown, its step run (rows selected, controls clicked) and its
+    // events processed, before its photo, with its address: what a caller checks on the screens
+    // as a user then sees them (the screen tour). Empty: nothing.
+    std::function<void(const QString& AAdresse)> ApresAffichage;
     TLimitesTestsAffichage Limites;
 };
 

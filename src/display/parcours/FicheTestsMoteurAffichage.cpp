@@ -554,6 +554,10 @@ void TFicheTestsMoteurAffichage::TraiterAffichage(const QString& AAdresse)
                 FFichiersEcrits.insert(pdf);
         }
         Tracer(QStringLiteral("--- Après Traitement étape"));
+        if (FContexte.ApresAffichage) {
+            TraiterMessages();
+            FContexte.ApresAffichage(AAdresse);
+        }
         if (CheckBoxPhoto->isChecked()) {
             chrono.restart();
             Photographier(FichePrincipale(), QStringLiteral("%1-%2-%3").arg(nomResolution, nomEtape, AAdresse), true);

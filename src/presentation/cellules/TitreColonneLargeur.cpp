@@ -1,13 +1,19 @@
 #include "presentation/cellules/TitreColonneLargeur.h"
 
 #include "platform/rtl/Possede.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
+#include "presentation/colonnes/TitresColonnes.h"
+#include "runtime/traduction/TxtOuDefaut.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
 #include <QRect>
+#include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace orv {
@@ -59,6 +65,14 @@ const QString& ChoisirTitreSelonLargeur(const QFont& APolice, int ALargeur, cons
     return LargeurTexteTitre(APolice, ALong) <= ALargeur ? ALong : ACourt;
 }
 
+QString TitreFamilleSelonLargeur(const QFont& APolice, int ALargeur, const QString& ANomFamille)
+{
+    if (!ANomFamille.isEmpty())
+        return ANomFamille;
+    return ChoisirTitreSelonLargeur(APolice, ALargeur, TxtOuDefaut(u"SupConstFam.2", QStringLiteral("Fam.")),
+                                    TxtOuDefaut(u"SupConstFamille1", QStringLiteral("Famille")));
+}
+
 bool TitreColonneSelonLargeur(TCatalogueColonnes& ACatalogue, const QFont& APolice, const QRect& ARect,
                               TypeEnumereListe AListe, QString& ATitre, const QString& ANomColonne)
 {
@@ -69,6 +83,36 @@ bool TitreColonneSelonLargeur(TCatalogueColonnes& ACatalogue, const QFont& APoli
     const TypeInfosColonne& e = ACatalogue.Courant();
     ATitre = ChoisirTitreSelonLargeur(APolice, ARect.width(), e.LibelleCourt, e.LibelleLong);
     return true;
+}
+
+void AjusterHauteurLigneTitres(TSXSkinListe& AListe, const std::vector<std::pair<QString, const QWidget*>>& ABoutons)
+{
+    TOzMStringList* liste = AListe.Liste();
+    if (!liste || liste->RowCount() < 1)
+        return;
+    QFont gras = liste->font();
+    gras.setBold(true);
+    const QFontMetrics metriques(gras);
+    // The margins of the drawn title: 2 pixels a side and a pixel above and below.
+    int32_t hauteur = liste->DefaultRowHeight();
+    for (int32_t position = 1; position <= liste->ColCount(); ++position) {
+        const int32_t numero = liste->NumeroColonneAffichee(position);
+        TypeInfosColonne titres;
+        if (numero < 1 || !TitresColonneParNom(liste->NomColonne(numero), titres))
+            continue;
+        int32_t largeur = liste->LargeurColonne(numero) - 4;
+        // A button at the title's left takes its room when the column shows it.
+        for (const auto& [nom, bouton] : ABoutons)
+            if (bouton && nom == liste->NomColonne(numero) && largeur + 4 >= bouton->width())
+                largeur -= bouton->width() + 1;
+        if (largeur <= 0)
+            continue;
+        const QString& titre = ChoisirTitreSelonLargeur(gras, largeur, titres.LibelleCourt, titres.LibelleLong);
+        const QRect etendue = metriques.boundingRect(QRect(0, 0, largeur, 100000), Qt::AlignHCenter | Qt::TextWordWrap, titre);
+        hauteur = std::max(hauteur, int32_t(etendue.height()) + 2);
+    }
+    if (liste->RowHeights(0) != hauteur)
+        liste->SetRowHeights(0, hauteur);
 }
 
 } // namespace orv

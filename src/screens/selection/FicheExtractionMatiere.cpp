@@ -183,7 +183,7 @@ TFicheExtractionMatiere::TFicheExtractionMatiere(TEcransExtractionMatieres& AEcr
     ListeCouleurs->AjouterColonne(FairePossede<TColonneCouleurs>(*this, QStringLiteral("1"), 20));
     ListeCouleurs->AjouterColonne(FairePossede<TColonneCouleurs>(*this, QStringLiteral("2"), 190));
     ListeCouleurs->InitialiserNombreLignes(int32_t(FEcrans.Etat.Couleurs->NombreArticles()), 0);
-    FCocheVerte = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("COCHEVERTE"));
+    FCocheVerte = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("CocheVerte"));
 }
 
 TFicheExtractionMatiere::~TFicheExtractionMatiere()

@@ -210,7 +210,7 @@ TFichePartieElevesEnCommun::TFichePartieElevesEnCommun(QWidget* AParent)
     BitmapLienEtudiantsSansLienBlanc =
         ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("LienEtudiantsSansLienBlanc"));
     BitmapLienEtudiantsSansLien = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("LienEtudiantsSansLien"));
-    BitmapCoche = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("COCHEVERTE"));
+    BitmapCoche = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("CocheVerte"));
 
     const auto label = [this](const QString& ATexte, int AX, int AY) {
         QLabel* l = FairePossede<QLabel>(ATexte, Client()).release();

@@ -40,12 +40,15 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace orv {
 
 namespace {
 
+// The width the frame needs in each width class of the main window, 1 to 7.
+constexpr std::array<int32_t, 7> LargeursNecessairesFeuilleAppel{400, 540, 700, 850, 950, 1050, 1300};
 constexpr int32_t GaucheFeuilleAppel = 128;
 constexpr int32_t HautFeuilleAppel = 29;
 constexpr int32_t HauteurPanelBouton = 28;
@@ -499,8 +502,12 @@ void TFicheAffichageFeuilleAppel::SourisSortie()
     SourisRelachee();
 }
 
-void TFicheAffichageFeuilleAppel::GetTailleNecessaire(const TypeInfoRetaillage&, QPoint&, bool& AAffichageFixe)
+void TFicheAffichageFeuilleAppel::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille,
+                                                      bool& AAffichageFixe)
 {
+    // The width of the main window's width class, so that the selector keeps the rest: asking
+    // for the whole zone left the promotions and teachers list no width at all.
+    ATaille.setX(LargeursNecessairesFeuilleAppel[size_t(std::clamp<int32_t>(AInfo.IndiceLargeur, 1, 7) - 1)]);
     AAffichageFixe = false;
 }
 

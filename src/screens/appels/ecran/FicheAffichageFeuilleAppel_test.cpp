@@ -317,5 +317,18 @@ TEST_F(FicheFeuilleAppel, ImageDuPanneauDAppel)
                                             QStringLiteral("panneau_feuille_appel")));
 }
 
+// The frame asks for the width of the main window's width class and leaves the rest to the
+// promotions and teachers selector beside it, which would otherwise get no width at all.
+TEST_F(FicheFeuilleAppel, LaLargeurDemandeeLaisseSaPlaceAuSelecteur)
+{
+    TFicheAffichageFeuilleAppel& e = Creer();
+    for (const auto& [classe, largeur] : {std::pair{1, 400}, std::pair{4, 850}, std::pair{6, 1050}, std::pair{7, 1300}}) {
+        QPoint taille(1270, 900);
+        e.CalculerTailleNecessaire(uint16_t(0x0500 | classe), taille);
+        EXPECT_EQ(taille.x(), largeur) << "width class " << classe;
+        EXPECT_EQ(taille.y(), 900) << "the height is left as it is";
+    }
+}
+
 } // namespace
 } // namespace orv

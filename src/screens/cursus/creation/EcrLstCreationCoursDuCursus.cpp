@@ -140,8 +140,8 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(QWidget* APar
     setFont(police);
     // The client area of 849 x 548 pixels inside the border and the title band.
     resize(LargeurFiche + 2 * BorderWidth(), HauteurFiche + 2 * BorderWidth() + (Titre() ? Titre()->height() + 4 : 0));
-    FCocheVerte = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("COCHEVERTE"));
-    FCocheGrise = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("COCHEGRISE"));
+    FCocheVerte = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("CocheVerte"));
+    FCocheGrise = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("CocheGrise"));
     // The skin's pencil, the program's picture of that name when the skin has none.
     QImage crayon;
     if (const IPtr<IGestionSkin> skin = DonnerGestionSkin())

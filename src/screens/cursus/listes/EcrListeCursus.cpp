@@ -16,6 +16,7 @@
 #include "display/composition/CompositionListe.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "platform/rtl/Possede.h"
+#include "presentation/colonnes/TitresColonnes.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -230,8 +231,8 @@ void TFicheListeCursus::AjouterColonne(TypeColonneCursus AGenre, const QString& 
     TypeInfosColonne infos;
     infos.Liste = TypeEnumereListe::ListeAffichageCursus;
     infos.NomColonne = QString::fromLatin1(NomColonneCursus(AGenre));
-    infos.LibelleCourt = infos.NomColonne;
-    infos.LibelleLong = infos.NomColonne;
+    // The catalogue's titles of the column, in the current language.
+    (void)TitresColonneParNom(infos.NomColonne, infos);
     FListeCursus->AjouterColonne(FairePossede<TInfoColonneOVListeCursus>(TParametresColonneListeCursus{
         *FTableAffichage, *FListeCursus, FMonde, FPanelBtnFamille, AGenre, infos, LargeurColonneCursusInitiale, AHint,
         AEditable, [this](const std::vector<uint32_t>& ACursus) { MontrerCursus(ACursus); }}));

@@ -13,6 +13,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "platform/rtl/Possede.h"
+#include "presentation/colonnes/TitresColonnes.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "data/acces/FonctionsModules.h"
 #include "runtime/application/Dialogues.h"
@@ -232,8 +233,8 @@ void TFicheListeModules::AjouterColonne(TypeColonneModule AGenre, const QString&
     TypeInfosColonne infos;
     infos.Liste = TypeEnumereListe::ListeAffichageModule;
     infos.NomColonne = QString::fromLatin1(NomColonneModule(AGenre));
-    infos.LibelleCourt = infos.NomColonne;
-    infos.LibelleLong = infos.NomColonne;
+    // The catalogue's titles of the column, in the current language.
+    (void)TitresColonneParNom(infos.NomColonne, infos);
     FListeModules->AjouterColonne(FairePossede<TInfoColonneOVListeModule>(TParametresColonneListeModule{
         *FTableAffichage, *FListeModules, FMonde, FPanelBtnFamille, AGenre, infos, LargeurColonneModuleInitiale, AHint,
         AEditable, [this](const std::vector<uint32_t>& AModules) { MontrerModules(AModules); }}));

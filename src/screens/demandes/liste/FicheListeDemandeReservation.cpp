@@ -13,6 +13,7 @@
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/reservations/DemandeReservation.h"
 #include "platform/rtl/Possede.h"
+#include "presentation/colonnes/TitresColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/demandes/lignes/AffichageListeDemandeReservation.h"
 #include "screens/demandes/liste/InfoColonneOVDemandeReservation.h"
@@ -245,8 +246,8 @@ void TFicheListeDemandeReservation::AjouterColonne(TypeColonneDemandeReservation
     TypeInfosColonne infos;
     infos.Liste = TypeEnumereListe::ListeAffichageDemandeReservation;
     infos.NomColonne = NomColonneDemande(AGenre);
-    infos.LibelleCourt = infos.NomColonne;
-    infos.LibelleLong = infos.NomColonne;
+    // The catalogue's titles of the column, in the current language.
+    (void)TitresColonneParNom(infos.NomColonne, infos);
     FListe->AjouterColonne(FairePossede<TInfoColonneOVDemandeReservation>(TParametresColonneDemande{
         *FTableAffichage, *FListe, FMonde, AGenre, infos, LargeurColonneDemandeInitiale, AHint, AEditable, AGroupe,
         [this](const std::vector<uint32_t>& ADemandes) { MettreAJourLignesDe(ADemandes, true); }}));

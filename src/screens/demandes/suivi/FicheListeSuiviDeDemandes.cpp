@@ -11,6 +11,7 @@
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/reservations/DemandeReservation.h"
 #include "platform/rtl/Possede.h"
+#include "presentation/colonnes/TitresColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/demandes/lignes/AffichageListeSuiviDeDemandes.h"
 #include "screens/demandes/suivi/InfoColonneOVSuiviDeDemandes.h"
@@ -201,8 +202,8 @@ void TFicheListeSuiviDeDemandes::InitialiserColonnes()
         TypeInfosColonne infos;
         infos.Liste = TypeEnumereListe::ListeAffichageSuiviDeDemandes;
         infos.NomColonne = NomColonneSuivi(c.Genre);
-        infos.LibelleCourt = infos.NomColonne;
-        infos.LibelleLong = infos.NomColonne;
+        // The catalogue's titles of the column, in the current language.
+        (void)TitresColonneParNom(infos.NomColonne, infos);
         FListe->AjouterColonne(FairePossede<TInfoColonneOVSuiviDeDemandes>(TParametresColonneSuivi{
             *FTableAffichage, *FListe, FMonde, c.Genre, infos, KPageSuivi.LargeurColonneInitiale,
             c.Hint ? Txt_(c.Hint) : QString(), c.Groupe}));

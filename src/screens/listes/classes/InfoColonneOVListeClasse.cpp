@@ -9,6 +9,7 @@
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Statut.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
+#include "presentation/cellules/TitreColonneLargeur.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/classes/ColonnesListeClasse.h"
 #include "screens/listes/classes/MondeColonnesClasse.h"
@@ -153,8 +154,8 @@ void TInfoColonneOVListeClasse::DessinerLiensEleves(TCanevas& c, TypeInfosCellul
     }
     c.RemplirRectangle(cellule.Rect);
     const QImage image = ChargerGraphiqueRessource(TypeClasseGraphique::Png,
-                                                   L.LiensSelonEleves ? QStringLiteral("ETUDIANT")
-                                                                      : QStringLiteral("PETITEMAIN"));
+                                                   L.LiensSelonEleves ? QStringLiteral("Etudiant")
+                                                                      : QStringLiteral("PetiteMain"));
     if (!image.isNull())
         c.DessinerImage(cellule.Rect.left() + (cellule.Rect.width() - image.width()) / 2, cellule.Rect.top(), image);
 }
@@ -247,18 +248,28 @@ void TInfoColonneOVListeClasse::DessinerCelluleTitre(int32_t ACol, int32_t ARow,
         if (ARow == 0)
             PlacerPanel(FPanelBtnFamille, OzmStringList->CellRect(ACol, ARow), true);
         const QString nom = FMonde.NomFamilleCourante();
-        const int32_t gauche = FPanelBtnFamille && FPanelBtnFamille->isVisible() ? FPanelBtnFamille->width() : 0;
+        // The title begins after the family button whenever the column shows it (the button may
+        // not be on screen yet the first time the title is drawn).
+        const int32_t gauche =
+            FPanelBtnFamille && ARect.width() >= FPanelBtnFamille->width() ? FPanelBtnFamille->width() + 1 : 0;
         c.DessinerTexte(ARect.adjusted(gauche, MargeHautCellule, 0, 0), DT_CENTER | DT_WORDBREAK,
-                        nom.isEmpty() ? Txt_(u"SupConstFamille1") : nom);
+                        TitreFamilleSelonLargeur(c.Police, ARect.width() - gauche - 4, nom));
         break;
     }
     case CC::ColClasseOccAnnuel:
     case CC::ColClasseOccPeriode:
-        DessinerTitreColonne(c, ARect, FInfosColonne);
+    {
+        // The button at the title's left, the title in the rest: neither covers the other.
+        QWidget* panel = FGenre == CC::ColClasseOccAnnuel ? FPanelBtnOccupationAnnuelle : FPanelBtnOccupationPeriode;
         if (ARow == 0)
-            PlacerPanel(FGenre == CC::ColClasseOccAnnuel ? FPanelBtnOccupationAnnuelle : FPanelBtnOccupationPeriode,
-                        OzmStringList->CellRect(ACol, ARow), false);
+            PlacerPanel(panel, OzmStringList->CellRect(ACol, ARow), true);
+        QRect titre = ARect;
+        if (panel && ARect.width() >= panel->width())
+            titre.setLeft(titre.left() + panel->width() + 1);
+        c.RemplirRectangle(ARect);
+        DessinerTitreColonne(c, titre, FInfosColonne);
         break;
+    }
     case CC::ColClassePresents:
         DessinerTitreColonneAvecPresence(c, cellule, FInfosColonne, [&c](const QRect& R) { c.RemplirRectangle(R); });
         break;

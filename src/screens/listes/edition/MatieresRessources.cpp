@@ -81,7 +81,7 @@ void DessinerLigneSelectionMatiere(TFicheSelectionAvecCocheEtDeploiePourMatiereE
         if (!ligne.EstCocheVerte && !ligne.EstCocheGris)
             return;
         const QImage image = ChargerGraphiqueRessource(
-            TypeClasseGraphique::Png, ligne.EstCocheVerte ? QStringLiteral("COCHEVERTE") : QStringLiteral("COCHEGRISE"));
+            TypeClasseGraphique::Png, ligne.EstCocheVerte ? QStringLiteral("CocheVerte") : QStringLiteral("CocheGrise"));
         if (!image.isNull())
             c.DessinerImage(ARect.left() + KMargeCocheMatiere, ARect.center().y() - image.height() / 2, image);
         return;

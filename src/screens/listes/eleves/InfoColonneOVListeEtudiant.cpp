@@ -9,6 +9,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FormatSettings.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
+#include "presentation/cellules/TitreColonneLargeur.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/colonnes/BandeSemainesPresence.h"
 #include "screens/listes/eleves/ExtractionEleves.h"
@@ -218,9 +219,12 @@ void TInfoColonneOVListeEtudiant::DessinerCelluleTitre(int32_t ACol, int32_t ARo
         for (const auto& [identFamille, nomFamille] : FMonde.FamillesDEleves())
             if (identFamille == ident)
                 nom = nomFamille;
-        const int32_t gauche = FPanelBtnFamille && FPanelBtnFamille->isVisible() ? FPanelBtnFamille->width() + 1 : 0;
+        // The title begins after the family button whenever the column shows it (the button may
+        // not be on screen yet the first time the title is drawn).
+        const int32_t gauche =
+            FPanelBtnFamille && ARect.width() >= FPanelBtnFamille->width() ? FPanelBtnFamille->width() + 1 : 0;
         c.DessinerTexte(ARect.adjusted(gauche, MargeHautCellule, 0, 0), DT_CENTER | DT_WORDBREAK,
-                        nom.isEmpty() ? Txt_(u"SupConstFamille1") : nom);
+                        TitreFamilleSelonLargeur(c.Police, ARect.width() - gauche - 4, nom));
         break;
     }
     case CE::ColElevePresents:

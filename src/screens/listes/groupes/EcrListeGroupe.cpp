@@ -18,6 +18,7 @@
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/ListeColonnesCatalogue.h"
+#include "presentation/cellules/TitreColonneLargeur.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/colonnes/MondeColonnesRessource.h"
 #include "screens/listes/groupes/InfoColonneOVListeGroupe.h"
@@ -311,6 +312,7 @@ void TFicheListeGroupe::MettreAJourColonnesGroupes(bool AUniquementLeTri)
             FTableAffichage->SetColTri(colonne);
     }
     MasquerPanels();
+    AjusterLigneTitres();
 }
 
 void TFicheListeGroupe::ReconstruireLignes(bool AGererSelection)
@@ -364,6 +366,16 @@ void TFicheListeGroupe::ListeGroupesSurAccederCouleursFantome(bool APointeurSurL
     FListeGroupes->Liste()->AccederCouleursFantomeParDefaut(ACouleurFond, ACouleurForme);
 }
 
+
+// The title row as high as its titles, two lines when one is broken, the buttons at their left
+// counted: none is cut.
+void TFicheListeGroupe::AjusterLigneTitres()
+{
+    if (FListeGroupes)
+        AjusterHauteurLigneTitres(*FListeGroupes, {{QStringLiteral("ColGroupeOccAnnuelle"), FPanelBtnOccupationAnnuelle},
+                                        {QStringLiteral("ColGroupeOccPeriode"), FPanelBtnOccupationPeriode}});
+}
+
 void TFicheListeGroupe::RetaillerAffichage(const TypeInfoRetaillage* AInfo, QRect& ARect)
 {
     QRect cadre = ARect;
@@ -383,6 +395,8 @@ void TFicheListeGroupe::RetaillerAffichage(const TypeInfoRetaillage* AInfo, QRec
             },
             *AInfo, cadre);
     }
+    // After the class's widths and row height.
+    AjusterLigneTitres();
     // In the timetable display of a base managed by students, the student selection list
     // takes the lower half when unfolded, else a strip at the bottom.
     if (SurGrilleOZM() && FMonde.GestionParEleves()) {

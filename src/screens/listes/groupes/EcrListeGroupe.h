@@ -116,6 +116,8 @@ public:
     TDispositionListeGroupe Disposition;
 
 private:
+    // The title row as high as its titles (presentation/cellules/TitreColonneLargeur.h).
+    void AjusterLigneTitres();
     void CreerColonnes();
     void AjouterColonne(TypeColonneGroupe AGenre, int32_t ALargeur, const QString& AHint, bool AEditable);
     void MettreAJourSelection(bool AGererSelection);

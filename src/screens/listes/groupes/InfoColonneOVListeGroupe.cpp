@@ -185,8 +185,7 @@ void TInfoColonneOVListeGroupe::PlacerPanel(QWidget* APanel, const QRect& ARect)
         APanel->hide();
         return;
     }
-    APanel->move(OzmStringList->viewport()->mapTo(APanel->parentWidget(),
-                                                 QPoint(ARect.right() - taille.width(), ARect.top())));
+    APanel->move(OzmStringList->viewport()->mapTo(APanel->parentWidget(), QPoint(ARect.left() + 1, ARect.top())));
     APanel->show();
 }
 
@@ -201,12 +200,18 @@ void TInfoColonneOVListeGroupe::DessinerCelluleTitre(int32_t ACol, int32_t ARow,
     c.Police.setBold(true);
     switch (FGenre) {
     case CG::ColGroupeOccAnnuelle:
-    case CG::ColGroupeOccPeriode:
-        DessinerTitreColonne(c, ARect, FInfosColonne);
+    case CG::ColGroupeOccPeriode: {
+        // The button at the title's left, the title in the rest: neither covers the other.
+        QWidget* panel = FGenre == CG::ColGroupeOccAnnuelle ? FPanelBtnOccupationAnnuelle : FPanelBtnOccupationPeriode;
         if (ARow == 0)
-            PlacerPanel(FGenre == CG::ColGroupeOccAnnuelle ? FPanelBtnOccupationAnnuelle : FPanelBtnOccupationPeriode,
-                        OzmStringList->CellRect(ACol, ARow));
+            PlacerPanel(panel, OzmStringList->CellRect(ACol, ARow));
+        QRect titre = ARect;
+        if (panel && ARect.width() >= panel->width())
+            titre.setLeft(titre.left() + panel->width() + 1);
+        c.RemplirRectangle(ARect);
+        DessinerTitreColonne(c, titre, FInfosColonne);
         break;
+    }
     case CG::ColGroupeVisible: DessinerIconeOeilEntete(c, cellule); break;
     default: DessinerTitreColonne(c, ARect, FInfosColonne); break;
     }

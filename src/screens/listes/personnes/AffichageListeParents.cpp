@@ -200,10 +200,17 @@ void TAffichageListeParents::CalculerColonne(TypeAffichageListeParents& L, Col C
     case Col::ColParentsVille: *champ = base.XiLieu()->GetLibelle(p.Adresse.Ville); break;
     case Col::ColParentsPays: *champ = LibellePaysParent(base, p.Adresse.NumeroPays); break;
     case Col::ColParentsTelFixe: *champ = p.TelephoneFixe; break;
-    case Col::ColParentsTelPortIndicatif:
-        *champ = AAvecPlus ? TxtOuDefaut(u"EcrListeParentsPlusIndicatif", QStringLiteral("+")) + p.TelephonePortable.Indicatif
-                           : p.TelephonePortable.Indicatif;
+    case Col::ColParentsTelPortIndicatif: {
+        // A calling code is stored without its "+", but one typed or imported with it keeps it:
+        // it is shown with one "+" either way, and sorts as the bare code.
+        QString indicatif = p.TelephonePortable.Indicatif.trimmed();
+        while (indicatif.startsWith(QLatin1Char('+')))
+            indicatif = indicatif.mid(1).trimmed();
+        *champ = AAvecPlus && !indicatif.isEmpty()
+                     ? TxtOuDefaut(u"EcrListeParentsPlusIndicatif", QStringLiteral("+")) + indicatif
+                     : indicatif;
         break;
+    }
     case Col::ColParentsTelPort: *champ = p.TelephonePortable.Numero; break;
     case Col::ColParentsTelBureau: *champ = p.TelephoneBureau; break;
     case Col::ColParentsEmail: *champ = p.EMail; break;

@@ -238,6 +238,25 @@ TEST_F(ListeParents, LePlusDeLIndicatifSuitLaLangue)
     EXPECT_EQ(Ligne(liste, Martin, true).TelPortInd, QStringLiteral("0033"));
 }
 
+// The calling code is shown with one "+" whether it was stored with it or not, and sorts as
+// the bare code; no code shows nothing.
+TEST_F(ListeParents, LIndicatifStockeAvecOuSansPlusSAfficheAvecUnSeul)
+{
+    struct Cas
+    {
+        const char* Stocke;
+        const char* Affiche;
+    };
+    for (const Cas& c : {Cas{"41", "+41"}, Cas{"+41", "+41"}, Cas{" +33 ", "+33"}, Cas{"++32", "+32"}, Cas{"", ""}}) {
+        Modifier(Martin, [&c](TypeResponsable& r) { r.TelephonePortable.Indicatif = QString::fromLatin1(c.Stocke); });
+        TAffichageListeParents liste(Contexte, ColP::ColParentsTelPortIndicatif, ColP::ColParentsNom, Toutes());
+        liste.Initialiser(false);
+        EXPECT_EQ(Ligne(liste, Martin, false).TelPortInd, QString::fromLatin1(c.Affiche).remove(QLatin1Char('+')))
+            << c.Stocke << ": the sort value is the bare code";
+        EXPECT_EQ(Ligne(liste, Martin, true).TelPortInd, QString::fromLatin1(c.Affiche)) << c.Stocke;
+    }
+}
+
 TEST_F(ListeParents, ColonnesAjouteesDansToutesLesLignes)
 {
     Modifier(Martin, [&](TypeResponsable& r) {

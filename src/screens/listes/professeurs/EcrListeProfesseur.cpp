@@ -18,6 +18,7 @@
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/ListeColonnesCatalogue.h"
+#include "presentation/cellules/TitreColonneLargeur.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/colonnes/BandeSemainesPresence.h"
 #include "screens/listes/colonnes/MondeColonnesRessource.h"
@@ -402,6 +403,7 @@ void TFicheListeProfesseur::MettreAJourColonnesProfesseurs(bool AUniquementLeTri
             FTableAffichage->SetColTri(colonne);
     }
     MasquerPanels();
+    AjusterLigneTitres();
 }
 
 void TFicheListeProfesseur::RemplirComboFamilles()
@@ -477,8 +479,20 @@ TypeColonneProf TFicheListeProfesseur::ColonneTri()
     return FMonde.ColonneTri();
 }
 
+
+// The title row as high as its titles, two lines when one is broken, the buttons at their left
+// counted: none is cut.
+void TFicheListeProfesseur::AjusterLigneTitres()
+{
+    if (FListeProfesseurs)
+        AjusterHauteurLigneTitres(*FListeProfesseurs, {{QStringLiteral("ColProfFamille"), FPanelBtnFamille},
+                                        {QStringLiteral("ColProfOccAnnuel"), FPanelBtnOccupationAnnuelle},
+                                        {QStringLiteral("ColProfOccPeriode"), FPanelBtnOccupationPeriode}});
+}
+
 void TFicheListeProfesseur::RetaillerAffichage(const TypeInfoRetaillage*, QRect& ARect)
 {
+    AjusterLigneTitres();
     setGeometry(ARect);
     const int32_t haut = FTitreMasque ? 0 : Disposition.HauteurTitre;
     FPanelTitre->setGeometry(0, 0, ARect.width(), Disposition.HauteurTitre);

@@ -130,6 +130,8 @@ protected:
     bool TrouverInterface(const TGUID& AIID, IInterface** AObjet) override;
 
 private:
+    // The title row as high as its titles (presentation/cellules/TitreColonneLargeur.h).
+    void AjusterLigneTitres();
     void CreerColonnes();
     void AjouterColonne(TypeColonneProf AGenre, int32_t ALargeur, const QString& AHint, bool AEditable);
     void RemplirComboFamilles();

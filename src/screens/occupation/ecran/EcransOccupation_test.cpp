@@ -726,6 +726,17 @@ TEST_F(OccupationMatiereEcranEssai, SansSelectionSeulLeMessageSeMontre)
     EXPECT_EQ(Matieres().PanelMois()->LargeurBande(), 4 * 45);
 }
 
+// The frame asks for the width of the main window's width class and leaves the rest to the
+// promotions list beside it, which would otherwise get no width at all.
+TEST_F(OccupationMatiereEcranEssai, LaLargeurDemandeeLaisseSaPlaceALaListe)
+{
+    for (const auto& [classe, largeur] : {std::pair{1, 400}, std::pair{4, 850}, std::pair{7, 1300}}) {
+        QPoint taille(1270, 900);
+        Matieres().CalculerTailleNecessaire(uint16_t(0x0500 | classe), taille);
+        EXPECT_EQ(taille.x(), largeur) << "width class " << classe;
+    }
+}
+
 TEST_F(OccupationMatiereEcranEssai, AnnulerLesParametresLaisseLAffichage)
 {
     Selection = {F.Base->RequetesRessources()->NumeroRelationRessources(F.Classe6A, F.Classe6A)};

@@ -24,6 +24,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <utility>
 
@@ -39,6 +40,8 @@ QString TFicheAffichageOccupationMatiere::TexteMinutes(int64_t AMinutes)
 
 namespace {
 
+// The width the frame needs in each width class of the main window, 1 to 7.
+constexpr std::array<int32_t, 7> LargeursNecessairesOccupationMatiere{400, 540, 700, 850, 950, 1050, 1300};
 constexpr int32_t KLargeurSemaine = 44;
 constexpr int32_t KLargeurMatiere = 192;
 constexpr int32_t KHauteurTitre = 22;
@@ -117,8 +120,12 @@ void TFicheAffichageOccupationMatiere::Enregistrer(TRegistreClassesCadres& ARegi
     EnregistrerEcranMonde<TFicheAffichageOccupationMatiere>(ARegistre, NomClasse, AMonde);
 }
 
-void TFicheAffichageOccupationMatiere::GetTailleNecessaire(const TypeInfoRetaillage&, QPoint&, bool& AAffichageFixe)
+void TFicheAffichageOccupationMatiere::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille,
+                                                           bool& AAffichageFixe)
 {
+    // The width of the main window's width class, so that the list of promotions keeps the rest:
+    // asking for the whole zone left it no width at all.
+    ATaille.setX(LargeursNecessairesOccupationMatiere[size_t(std::clamp<int32_t>(AInfo.IndiceLargeur, 1, 7) - 1)]);
     AAffichageFixe = true;
 }
 

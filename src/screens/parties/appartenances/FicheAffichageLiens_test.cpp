@@ -420,6 +420,27 @@ TEST_F(EcranLiens, ParametresEnVigueurSansServiceRefusDits)
     EXPECT_TRUE(Monde.Alertes[0].endsWith(QStringLiteral("|Étudiants en commun")));
 }
 
+// The settings dialog shows each choice's picture (the students, the hand) in its button; a
+// click on the picture chooses as a click on the button.
+TEST_F(EcranLiens, LesParametresMontrentLesImagesDesChoix)
+{
+    Choisir(P6A, G1);
+    bool vu = false;
+    Monde.Parametrage = [&](TFicheParamLiens& F) {
+        vu = true;
+        F.show();
+        for (QLabel* image : {F.Image1, F.Image2, F.Image3, F.Image4}) {
+            ASSERT_NE(image, nullptr);
+            EXPECT_GE(image->pixmap().width(), 16) << "a real picture, not the placeholder";
+        }
+        EXPECT_EQ(F.Image1->parentWidget(), F.RBPrendreEnCompteEleves);
+        EXPECT_EQ(F.Image4->parentWidget(), F.RBNePasPrendreEnCompteEleves2);
+        EXPECT_TRUE(F.Image1->testAttribute(Qt::WA_TransparentForMouseEvents)) << "its click goes to its button";
+    };
+    Ecran().OuvrirParametres();
+    EXPECT_TRUE(vu);
+}
+
 // Each list's pencil sits over the second title row of its link column, the link picture being
 // drawn in the first.
 TEST_F(EcranLiens, LesCrayonsSurLaSecondeLigneDeTitreDeLaColonneDesLiens)

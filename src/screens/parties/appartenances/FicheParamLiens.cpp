@@ -3,6 +3,7 @@
 #include "business/parcours/BaseCourante.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/images/GraphiqueRessource.h"
 #include "platform/rtl/Possede.h"
 #include "platform/rtl/Statut.h"
 #include "rules/noms/NomsRessources.h"
@@ -12,11 +13,19 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QVBoxLayout>
 
 #include <memory>
 
 namespace orv {
+
+namespace {
+
+// The left of a choice's picture in its button: after the button's box.
+constexpr int PositionImageParamLiens = 18;
+
+} // namespace
 
 TFicheParamLiens::TFicheParamLiens(IMondeLiens& AMonde, uint32_t APromotion, QWidget* AParent)
     : TSXSkinFormArrondie(AParent, Txt_(u"EcrParamLiensParametresDesLiens")), FMonde(AMonde), FPromotion(APromotion)
@@ -25,12 +34,20 @@ TFicheParamLiens::TFicheParamLiens(IMondeLiens& AMonde, uint32_t APromotion, QWi
     OnBoutonFermerTitreClick = [this] { hide(); };
     auto* colonne = FairePossede<QVBoxLayout>(Client()).release();
     const QString blancs(8, QLatin1Char(' '));
-    const auto bouton = [&](const QString& ANom, int AGroupe, const QString& ACaption) {
+    // Each choice's picture (the students, or the hand of links set by hand) sits in the blanks
+    // that begin its caption; a click on it is a click on its button.
+    const auto bouton = [&](const QString& ANom, int AGroupe, const QString& ACaption, const QString& AImage,
+                            QLabel*& AEtiquette) {
         auto* b = FairePossede<TSXSkinRadioButton>(Client()).release();
         b->setObjectName(ANom);
         b->SetGroupeIndex(AGroupe);
         b->SetCaption(blancs + ACaption);
         b->setEnabled(FMonde.Acces() != TypeAcces::Consultation);
+        AEtiquette = FairePossede<QLabel>(b).release();
+        AEtiquette->setPixmap(QPixmap::fromImage(ChargerGraphiqueRessource(TypeClasseGraphique::Png, AImage)));
+        AEtiquette->setAttribute(Qt::WA_TransparentForMouseEvents);
+        AEtiquette->adjustSize();
+        AEtiquette->move(PositionImageParamLiens, 0);
         colonne->addWidget(b);
         return b;
     };
@@ -40,16 +57,18 @@ TFicheParamLiens::TFicheParamLiens(IMondeLiens& AMonde, uint32_t APromotion, QWi
                   .NomClasse(FPromotion, true, TypeGenreAffichage::GA_Liste),
         Client()).release();
     colonne->addWidget(LabelLiensSelonEleves);
-    RBPrendreEnCompteEleves = bouton(QStringLiteral("RBPrendreEnCompteEleves"), 1, Txt_(u"EcrAffLiensEnPrenantEnCompte"));
+    const QString etudiant = QStringLiteral("Etudiant"), main = QStringLiteral("PetiteMain");
+    RBPrendreEnCompteEleves =
+        bouton(QStringLiteral("RBPrendreEnCompteEleves"), 1, Txt_(u"EcrAffLiensEnPrenantEnCompte"), etudiant, Image1);
     RBNePasPrendreEnCompteEleves =
-        bouton(QStringLiteral("RBNePasPrendreEnCompteEleves"), 1, Txt_(u"EcrAffLiensSansPrendreEnCompte"));
+        bouton(QStringLiteral("RBNePasPrendreEnCompteEleves"), 1, Txt_(u"EcrAffLiensSansPrendreEnCompte"), main, Image2);
     LabelLiensSelonAutresClasses =
         FairePossede<QLabel>(Txt_(u"EcrAffLiensGererLiensAutresClasses"), Client()).release();
     colonne->addWidget(LabelLiensSelonAutresClasses);
     RBPrendreEnCompteEleves2 =
-        bouton(QStringLiteral("RBPrendreEnCompteEleves2"), 2, Txt_(u"EcrAffLiensEnPrenantEnCompte2"));
+        bouton(QStringLiteral("RBPrendreEnCompteEleves2"), 2, Txt_(u"EcrAffLiensEnPrenantEnCompte2"), etudiant, Image3);
     RBNePasPrendreEnCompteEleves2 =
-        bouton(QStringLiteral("RBNePasPrendreEnCompteEleves2"), 2, Txt_(u"EcrAffLiensSansPrendreEnCompte"));
+        bouton(QStringLiteral("RBNePasPrendreEnCompteEleves2"), 2, Txt_(u"EcrAffLiensSansPrendreEnCompte"), main, Image4);
     colonne->addWidget(FairePossede<QLabel>(Txt_(u"EcrParamLiensSuppressionManuelle"), Client()).release());
     colonne->addWidget(FairePossede<QLabel>(Txt_(u"EcrParamLiensPasAffectationAutoAvecOptions"), Client()).release());
     RBPrendreEnCompteEleves->OnClick = [this](TSXCustomCBRB&) { ChoisirPromotion(true); };

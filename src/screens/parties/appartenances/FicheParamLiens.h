@@ -42,6 +42,12 @@ public:
     TSXSkinRadioButton* RBNePasPrendreEnCompteEleves = nullptr;
     TSXSkinRadioButton* RBPrendreEnCompteEleves2 = nullptr;
     TSXSkinRadioButton* RBNePasPrendreEnCompteEleves2 = nullptr;
+    // The choices' pictures: the students beside "taking them into account" (1 and 3), the hand
+    // beside "without" (2 and 4).
+    QLabel* Image1 = nullptr;
+    QLabel* Image2 = nullptr;
+    QLabel* Image3 = nullptr;
+    QLabel* Image4 = nullptr;
     TSXbsSkinButton* BtnFermer = nullptr;
 
 private:

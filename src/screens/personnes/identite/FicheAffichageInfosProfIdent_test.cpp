@@ -92,6 +92,22 @@ TEST_F(VueIdentiteProfesseur, OneTeacherShowsNameDateAndItsSwitches)
                                                    QStringLiteral("ActualiserAffichage")}));
 }
 
+// The two consent switches show their pictures, so that a user sees them and clicks them: a
+// click on the e-mail switch stores the consent.
+TEST_F(VueIdentiteProfesseur, TheConsentSwitchesAreDrawnAndAClickChangesTheConsent)
+{
+    Monde.Selection = {1};
+    Vue();
+    for (TSXFlatBoutonImage* b : {Fiche->ImgBtnAccepteSMS, Fiche->ImgBtnAccepterMail}) {
+        EXPECT_GE(b->width(), 16) << b->objectName().toStdString() << ": a blank switch of no width";
+        EXPECT_GE(b->height(), 16) << b->objectName().toStdString();
+        EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
+    }
+    QTest::mouseClick(Fiche->ImgBtnAccepterMail, Qt::LeftButton, {}, Fiche->ImgBtnAccepterMail->rect().center());
+    EXPECT_TRUE(Monde.Professeurs[1].AvecReceptionEMAIL);
+    EXPECT_TRUE(Fiche->ImgBtnAccepterMail->Down());
+}
+
 TEST_F(VueIdentiteProfesseur, ARefusedSwitchIsToldOnceWithItsReasonAndStaysAsStored)
 {
     const QString raison = QStringLiteral("Droits insuffisants sur cet enseignant.");

@@ -136,7 +136,7 @@ TFicheChoixAffichageCoursOrdre::TFicheChoixAffichageCoursOrdre(QWidget* AOwner, 
         break;
     }
 
-    FCocheVerte = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("COCHEVERTE"));
+    FCocheVerte = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("CocheVerte"));
     const std::array<QString, 5> libelles = {TxtOuDefaut(u"SupConstEnseignants1", QStringLiteral("Enseignants")),
                                              TxtOuDefaut(u"SupConstRegroupements1", QStringLiteral("Regroupements")),
                                              TxtOuDefaut(u"SupConstDiplomes2", QStringLiteral("Promotions")),

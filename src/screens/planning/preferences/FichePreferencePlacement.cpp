@@ -99,7 +99,7 @@ void TFichePreferencePlacement::FormCreate()
     FImageEtatPosition = new QLabel(FGroupBoxPlacementManuel);
     FImageEtatPosition->setObjectName(QStringLiteral("ImageEtatPosition"));
     FImageEtatPosition->setGeometry(12, 24, 20, 20);
-    const QImage& verrou = DonnerImageDepuisCache(QStringLiteral("verrouRouge"));
+    const QImage& verrou = DonnerImageDepuisCache(QStringLiteral("VerrouRouge"));
     if (!verrou.isNull())
         FImageEtatPosition->setPixmap(QPixmap::fromImage(verrou));
     FLabelPoseVerrouillage =

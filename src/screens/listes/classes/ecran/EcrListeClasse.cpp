@@ -17,6 +17,7 @@
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/ListeColonnesCatalogue.h"
+#include "presentation/cellules/TitreColonneLargeur.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/classes/InfoColonneOVListeClasse.h"
 #include "screens/listes/classes/ecran/MondeListeClasse.h"
@@ -363,6 +364,7 @@ void TFicheListeClasse::MettreAJourColonnesClasses(bool AUniquementLeTri)
     if (FTableAffichage && FTableAffichage->ColTri() != colonne)
         FTableAffichage->SetColTri(colonne);
     MasquerPanels();
+    AjusterLigneTitres();
 }
 
 void TFicheListeClasse::RemplirComboFamilles()
@@ -441,8 +443,20 @@ void TFicheListeClasse::MettreAJourLignesDe(const std::vector<uint32_t>& ARelati
 
 // In the timetable display of a base managed by students the student selection list lies
 // below: it takes the lower half when unfolded, else a strip at the bottom.
+
+// The title row as high as its titles, two lines when one is broken, the buttons at their left
+// counted: none is cut.
+void TFicheListeClasse::AjusterLigneTitres()
+{
+    if (FListeClasses)
+        AjusterHauteurLigneTitres(*FListeClasses, {{QStringLiteral("ColClasseFamille"), FPanelBtnFamille},
+                                        {QStringLiteral("ColClasseOccAnnuel"), FPanelBtnOccupationAnnuelle},
+                                        {QStringLiteral("ColClasseOccPeriode"), FPanelBtnOccupationPeriode}});
+}
+
 void TFicheListeClasse::RetaillerAffichage(const TypeInfoRetaillage*, QRect& ARect)
 {
+    AjusterLigneTitres();
     QRect cadre = ARect;
     if (FMonde.IdentifiantAffichage(2) == QLatin1String("GRILLEOZMNG") && FMonde.GestionParEleves()) {
         if (FMonde.ListeSelectionElevesDeployee())

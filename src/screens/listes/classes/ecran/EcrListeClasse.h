@@ -145,6 +145,8 @@ protected:
     bool TrouverInterface(const TGUID& AIID, IInterface** AObjet) override;
 
 private:
+    // The title row as high as its titles (presentation/cellules/TitreColonneLargeur.h).
+    void AjusterLigneTitres();
     void CreerColonnes();
     void RemplirComboFamilles();
     void EvaluerBoutonCumul();

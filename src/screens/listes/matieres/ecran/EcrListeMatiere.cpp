@@ -14,6 +14,7 @@
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/colonnes/EnumereListe.h"
+#include "presentation/colonnes/TitresColonnes.h"
 #include "rules/selection/MatieresSelection.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -240,8 +241,8 @@ void TFichelisteMatiere::AjouterColonne(TypeColonneMatiere AGenre, int32_t ALarg
     TypeInfosColonne infos;
     infos.Liste = TypeEnumereListe::ListeAffichageMatiere;
     infos.NomColonne = QString::fromLatin1(NomColonneMatiere(AGenre));
-    infos.LibelleCourt = infos.NomColonne;
-    infos.LibelleLong = infos.NomColonne;
+    // The catalogue's titles of the column, in the current language.
+    (void)TitresColonneParNom(infos.NomColonne, infos);
     FListeMatieres->AjouterColonne(FairePossede<TInfoColonneOVListeMatiere>(TParametresColonneListeMatiere{
         *FTableAffichage, *FListeMatieres, FMonde, FPanelBtnFamille, AGenre, infos, ALargeur, AHint, AEditable}));
 }

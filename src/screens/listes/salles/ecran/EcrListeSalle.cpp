@@ -16,6 +16,7 @@
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/ListeColonnesCatalogue.h"
+#include "presentation/cellules/TitreColonneLargeur.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/colonnes/MondeColonnesRessource.h"
 #include "screens/listes/ressources/ContexteListesRessources.h"
@@ -357,6 +358,7 @@ void TFicheListeSalle::MettreAJourColonnesSalles(bool AUniquementLeTri)
             FTableAffichage->SetColTri(colonne);
     }
     MasquerPanels();
+    AjusterLigneTitres();
 }
 
 void TFicheListeSalle::RemplirComboFamilles()
@@ -427,8 +429,20 @@ void TFicheListeSalle::MettreAJourLignesDe(const std::vector<uint32_t>& ARelatio
     FListeSalles->Liste()->AfficherLigneSelectionnee();
 }
 
+
+// The title row as high as its titles, two lines when one is broken, the buttons at their left
+// counted: none is cut.
+void TFicheListeSalle::AjusterLigneTitres()
+{
+    if (FListeSalles)
+        AjusterHauteurLigneTitres(*FListeSalles, {{QStringLiteral("ColSalleFamille"), FPanelBtnFamille},
+                                        {QStringLiteral("ColSalleOccAnnuelle"), FPanelBtnOccupationAnnuelle},
+                                        {QStringLiteral("ColSalleOccPeriode"), FPanelBtnOccupationPeriode}});
+}
+
 void TFicheListeSalle::RetaillerAffichage(const TypeInfoRetaillage*, QRect& ARect)
 {
+    AjusterLigneTitres();
     setGeometry(ARect);
     FPanelTitre->setGeometry(0, 0, ARect.width(), HauteurTitreListeSalle);
     FTitre->setGeometry(4, 0, ARect.width() / 2, HauteurTitreListeSalle);

@@ -107,6 +107,8 @@ public:
     TInfoColonneOVListeSalle* ColonneAffichee(int32_t ACol) const;
 
 private:
+    // The title row as high as its titles (presentation/cellules/TitreColonneLargeur.h).
+    void AjusterLigneTitres();
     void CreerColonnes();
     void AjouterColonne(TypeColonneSalle AGenre, int32_t ALargeur, const QString& AHint, bool AEditable);
     void RemplirComboFamilles();

@@ -8,6 +8,7 @@
 #include "platform/rtl/Statut.h"
 #include "presentation/affichage/AffichageSites.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
+#include "presentation/cellules/TitreColonneLargeur.h"
 #include "domain/ressources/Ressource.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/colonnes/CreationRessourceSaisie.h"
@@ -235,18 +236,28 @@ void TInfoColonneOVListeSalle::DessinerCelluleTitre(int32_t ACol, int32_t ARow, 
         if (ARow == 0)
             PlacerPanel(FPanelBtnFamille, OzmStringList->CellRect(ACol, ARow), true);
         const QString nom = FMondeSalle.NomFamilleCourante();
-        const int32_t gauche = FPanelBtnFamille && FPanelBtnFamille->isVisible() ? FPanelBtnFamille->width() : 0;
+        // The title begins after the family button whenever the column shows it (the button may
+        // not be on screen yet the first time the title is drawn).
+        const int32_t gauche =
+            FPanelBtnFamille && ARect.width() >= FPanelBtnFamille->width() ? FPanelBtnFamille->width() + 1 : 0;
         c.DessinerTexte(ARect.adjusted(gauche, MargeHautCellule, 0, 0), DT_CENTER | DT_WORDBREAK,
-                        nom.isEmpty() ? Txt_(u"SupConstFamille1") : nom);
+                        TitreFamilleSelonLargeur(c.Police, ARect.width() - gauche - 4, nom));
         break;
     }
     case CS::ColSalleOccAnnuelle:
     case CS::ColSalleOccPeriode:
-        DessinerTitreColonne(c, ARect, FInfosColonne);
+    {
+        // The button at the title's left, the title in the rest: neither covers the other.
+        QWidget* panel = FGenre == CS::ColSalleOccAnnuelle ? FPanelBtnOccupationAnnuelle : FPanelBtnOccupationPeriode;
         if (ARow == 0)
-            PlacerPanel(FGenre == CS::ColSalleOccAnnuelle ? FPanelBtnOccupationAnnuelle : FPanelBtnOccupationPeriode,
-                        OzmStringList->CellRect(ACol, ARow), false);
+            PlacerPanel(panel, OzmStringList->CellRect(ACol, ARow), true);
+        QRect titre = ARect;
+        if (panel && ARect.width() >= panel->width())
+            titre.setLeft(titre.left() + panel->width() + 1);
+        c.RemplirRectangle(ARect);
+        DessinerTitreColonne(c, titre, FInfosColonne);
         break;
+    }
     case CS::ColSalleVisible: DessinerIconeOeilEntete(c, cellule); break;
     case CS::ColSalleDocumentJoint: DessinerTitreAvecTrombone(c, cellule, Txt_(u"EcrAffProgrammePJColonne")); break;
     default: DessinerTitreColonne(c, ARect, FInfosColonne); break;
