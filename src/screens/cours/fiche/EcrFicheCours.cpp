@@ -918,9 +918,7 @@ void TFicheCours::SetEtendue(bool AEtendue)
 void TFicheCours::MontrerEtatEtendue()
 {
     FImageEtendre = FEtendue ? QStringLiteral("FicheCoursReduction") : QStringLiteral("FicheCoursAgrandissement");
-    const QImage& dessin = DonnerImageDepuisCache(FImageEtendre);
-    FBoutonEtendre->setIcon(dessin.isNull() ? QIcon() : QIcon(QPixmap::fromImage(dessin)));
-    FBoutonEtendre->setText(dessin.isNull() ? (FEtendue ? QStringLiteral("\u00ab") : QStringLiteral("\u00bb")) : QString());
+    FBoutonEtendre->setIcon(QIcon(QPixmap::fromImage(DonnerImageDepuisCache(FImageEtendre))));
     FBoutonEtendre->setToolTip(FEtendue ? Txt_(u"EcrFicheCoursReduireFiche") : Txt_(u"SupConstEtendre_la_fiche3"));
 }
 
