@@ -79,6 +79,9 @@ void OuvrirPersonnalisationDesListesSurListe(TSXSkinListe& AListe, TypeEnumereLi
     TContexteEditionDesListes c = ContexteProgramme(AGenre);
     TListeSkinneeCatalogue liste(AListe);
     c.Liste = &liste;
+    // The list screen that opened the dialog applies its columns again itself once it is closed:
+    // a cancel must not rebuild the display (that would free the screen under its own handler).
+    c.MettreAJourColonnes = [] {};
     OuvrirPersonnalisationDesListes(c);
 }
 
