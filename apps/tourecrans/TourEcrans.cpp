@@ -4,7 +4,8 @@
 // each display shows what a user sees. It prints the number of displays visited, one line for
 // each display still showing a placeholder (a screen not built yet), and the failures: a screen that raised, a built screen
 // (its class registered) that showed the placeholder all the same, a screen asked for with
-// --ecran that no display showed for real. Exit code 1 on a failure, 2 when the program or the
+// --ecran that no display showed for real, a dialog the clicks opened with a button cut by its
+// window or a control of no size (--cliquer). Exit code 1 on a failure, 2 when the program or the
 // run could not start. With --moteur parametres or preferences, the tour walks the pages of the
 // settings or preferences window instead, the window shown over its engine as its menu shows it.
 //
@@ -159,7 +160,7 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
     ABilan.Affichages = fiche->Mesures().size();
     ABilan.Trace = fiche->CheminTrace();
     ABilan.Echecs = fiche->LignesTrace().filter(
-        QRegularExpression(QStringLiteral("^(!! EXCEPTION|!! LISTE LIBÉRÉE|Exception--|std::exception--)")));
+        QRegularExpression(QStringLiteral("^(!! EXCEPTION|!! LISTE LIBÉRÉE|!! MODALE|Exception--|std::exception--)")));
     const TFicheTestsMoteurAffichage::TBilanCadres cadres =
         fiche->BilanCadres(TRegistreClassesCadres::Programme(), AOptions.Ecrans);
     ABilan.Provisoires = cadres.Provisoires;

@@ -13,6 +13,7 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/arbre/SXArbreAffichage.h"
 #include "display/composition/SXCompositionAffichage.h"
+#include "display/parcours/DispositionDialogue.h"
 #include "display/parcours/ThreadCancel.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
@@ -810,10 +811,23 @@ void TFicheTestsMoteurAffichage::SurIdle()
     FLastIdle.store(QDateTime::currentMSecsSinceEpoch());
     if (!FTraitementEnCours)
         return;
+    const qint64 maintenant = QDateTime::currentMSecsSinceEpoch();
+    // A popup menu a click opened runs its own loop and is neither modal nor active: left open it
+    // would hold the run forever. It is traced and closed once it has settled.
+    if (QWidget* menu = QApplication::activePopupWidget()) {
+        if (FDialogueVu != menu) {
+            FDialogueVu = menu;
+            FDialogueVuDepuis = maintenant;
+        } else if (maintenant - FDialogueVuDepuis >= FContexte.Limites.AttenteDialogueMs) {
+            FDialogueVu = nullptr;
+            Tracer(QStringLiteral("MENU %1").arg(menu->objectName()));
+            menu->close();
+        }
+        return;
+    }
     QWidget* active = QApplication::activeModalWidget();
     if (!active)
         active = QApplication::activeWindow();
-    const qint64 maintenant = QDateTime::currentMSecsSinceEpoch();
     if (!active || active == FActiveForm || active == this) {
         FDialogueVu = nullptr;
         if (FAttenteSaisie.AAnnuler(active == FActiveForm && SaisieDynamiqueEnCours(), maintenant))
@@ -833,6 +847,9 @@ void TFicheTestsMoteurAffichage::SurIdle()
     const QString classe = QString::fromLatin1(active->metaObject()->className()).section(QStringLiteral("::"), -1);
     const QString nomClasse = active->objectName().isEmpty() ? classe : active->objectName();
     Tracer(QStringLiteral("MODALE %1").arg(nomClasse));
+    // A dialog cut by its window cannot be used: each fault fails the run.
+    for (const QString& defaut : DefautsDispositionDialogue(*active))
+        Tracer(QStringLiteral("!! MODALE %1 : %2").arg(nomClasse, defaut), true);
     if (CheckBoxPhoto->isChecked()) {
         Photographier(active, QStringLiteral("MODALE_%1").arg(nomClasse), true);
         Photographier(active, QStringLiteral("MODALE_%1-%2%3").arg(nomClasse).arg(FCompteur).arg(FMoteurAffichage->DonnerAdresseAffichageCourant()), false);

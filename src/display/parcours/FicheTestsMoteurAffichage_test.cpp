@@ -34,6 +34,7 @@
 #include <QRegularExpression>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -101,6 +102,16 @@ public:
         auto* erreur = FairePossede<TSXbsSkinButton>(this).release();
         erreur->setGeometry(0, 120, 50, 20);
         erreur->OnClick = [] { throw Exception(QStringLiteral("écran en panne")); };
+        // A popup menu runs its own loop until something closes it (above the raising button,
+        // whose exception ends the clicks of the page).
+        auto* menu = FairePossede<TSXbsSkinButton>(this).release();
+        menu->setGeometry(0, 105, 50, 10);
+        menu->OnClick = [this] {
+            QMenu popup(this);
+            popup.setObjectName(QStringLiteral("MenuEssai"));
+            popup.addAction(QStringLiteral("Famille 1"));
+            popup.exec(mapToGlobal(QPoint(0, 170)));
+        };
     }
     QWidget* DonnerConteneurPeriode() override { return nullptr; }
     void AfficherDansParent(QWidget* AParent) override { setParent(AParent); show(); }
@@ -470,8 +481,9 @@ TEST_F(TestsMoteurAffichage, CliquerDePartout)
     // The screen's question went to the trace, not to the box.
     EXPECT_EQ(FQuestions.size(), 2);
     EXPECT_EQ(Lignes("MESSAGE Confirmation : Supprimer le cours \\?").size(), 1);
-    // The raising button is traced; the walk went on to its end.
+    // The raising button is traced; the popup menu is closed; the walk went on to its end.
     EXPECT_EQ(FFiche->LignesTrace().filter("écran en panne").size(), 1);
+    EXPECT_EQ(Lignes("MENU MenuEssai").size(), 1);
     EXPECT_EQ(Lignes("--- Après Traitement étape").size(), 5);
     // Each page of the page control, then a random other item of the combo box.
     EXPECT_EQ(FEcrans.ClicsPages, 2);
