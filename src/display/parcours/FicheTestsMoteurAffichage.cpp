@@ -830,7 +830,9 @@ void TFicheTestsMoteurAffichage::SurIdle()
         active = QApplication::activeWindow();
     if (!active || active == FActiveForm || active == this) {
         FDialogueVu = nullptr;
-        if (FAttenteSaisie.AAnnuler(active == FActiveForm && SaisieDynamiqueEnCours(), maintenant))
+        // No window active (the last dialog closed and none took the activation) counts as the
+        // display's own: an in-place input left open there would hold the run as well.
+        if (FAttenteSaisie.AAnnuler(active != this && SaisieDynamiqueEnCours(), maintenant))
             TerminerSaisieDynamique(true);
         return;
     }
