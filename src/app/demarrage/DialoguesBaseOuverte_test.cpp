@@ -14,7 +14,7 @@
 #include "display/composition/SXCompositionAffichage.h"
 #include "display/menus/EcrMenus.h"
 #include "display/moteur/AccesMoteursAffichage.h"
-#include "display/parcours/DispositionDialogue.h"
+#include "display/parcours/DefautsDispositionDialogue.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "runtime/options/OptionsWrapperDebug.h"

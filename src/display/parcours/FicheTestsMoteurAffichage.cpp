@@ -13,7 +13,7 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/arbre/SXArbreAffichage.h"
 #include "display/composition/SXCompositionAffichage.h"
-#include "display/parcours/DispositionDialogue.h"
+#include "display/parcours/DefautsDispositionDialogue.h"
 #include "display/parcours/ThreadCancel.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"

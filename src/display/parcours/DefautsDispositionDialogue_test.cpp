@@ -2,7 +2,7 @@
 // beyond the window, a box cut by its group, a child of the client zone or a list of no size are
 // told; what lies in a scrolled area is not.
 
-#include "display/parcours/DispositionDialogue.h"
+#include "display/parcours/DefautsDispositionDialogue.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"

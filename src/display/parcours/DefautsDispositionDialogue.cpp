@@ -1,4 +1,4 @@
-#include "display/parcours/DispositionDialogue.h"
+#include "display/parcours/DefautsDispositionDialogue.h"
 
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
