@@ -156,11 +156,13 @@ TEST(DialoguesBaseOuverte, ChaqueDialogueSeMontreEntierASaTaille)
                 const QStringList defauts = DefautsDispositionDialogue(*d);
                 EXPECT_TRUE(defauts.isEmpty()) << defauts.join(QLatin1Char('\n')).toStdString();
                 // Its lists show their rows: the compulsory presence's three, at least.
-                for (QWidget* w : d->findChildren<QWidget*>())
-                    if (auto* l = dynamic_cast<TSXSkinListe*>(w); l && l->isVisibleTo(d) && l->Liste()
-                        && l->Liste()->RowCount() > 0 && l->Liste()->RowCount() <= 3)
+                for (QWidget* w : d->findChildren<QWidget*>()) {
+                    auto* l = dynamic_cast<TSXSkinListe*>(w);
+                    if (l && l->isVisibleTo(d) && l->Liste() && l->Liste()->RowCount() > 0 && l->Liste()->RowCount() <= 3) {
                         EXPECT_GE(l->Liste()->viewport()->height(), l->Liste()->RowCount() * l->Liste()->DefaultRowHeight())
                             << l->objectName().toStdString();
+                    }
+                }
                 d->close();
             });
             k.Ouvrir(*menus);

@@ -75,8 +75,9 @@ void CacherRessourceFiltrage(uint32_t ARessource)
     ASSERT_NE(net, nullptr);
     TVisibilites* v = net->Visibilites();
     ASSERT_NE(v, nullptr);
-    if (!v->ModifierVisibilite(TypeArticleVisible::Ressource, ARessource, false))
+    if (!v->ModifierVisibilite(TypeArticleVisible::Ressource, ARessource, false)) {
         ASSERT_TRUE(v->CreerVisibilite(TypeArticleVisible::Ressource, ARessource, false));
+    }
 }
 
 // A course of those resources placed on Tuesday's second row over the weeks; the caller holds
@@ -212,8 +213,9 @@ TEST(FiltrageDonneesBaseOuverte, LaFeuilleDAppelNeMontrePasLEtudiantCache)
         TVisibiliteElements* visibilite = TableVisibiliteElements(*net, TypeElementVisible::Eleve);
         ASSERT_NE(visibilite, nullptr);
         const uint32_t cache = eleves[1];
-        if (!visibilite->ModifierVisibilite(cache, false))
+        if (!visibilite->ModifierVisibilite(cache, false)) {
             ASSERT_TRUE(visibilite->CreerVisibilite(cache, false));
+        }
         for (uint32_t e : {eleves[0], eleves[2]})
             if (!visibilite->ExisteVisibilite(e))
                 (void)visibilite->CreerVisibilite(e, true);
