@@ -18,6 +18,8 @@ struct TProgrammeCommandesMenus::TDonnees
     {
         Listes.TransfererDemandes = Contexte.TransfererDemandes;
         Extraction.ExtraireDemandesReservation = Contexte.ExtraireDemandesReservation;
+        Extraction.ExtraireListeDemandes = Contexte.ExtraireListeDemandes;
+        Extraction.ExtraireSuiviDemandes = Contexte.ExtraireSuiviDemandes;
         Extraction.RestaurerExtractionGeneration = Contexte.RestaurerExtractionGeneration;
         Listes.OperationsCours = Contexte.OperationsCours;
         Environnement.Contexte = &ContexteCommandes;

@@ -45,6 +45,10 @@ struct TContexteProgrammeCommandesMenus
     std::function<void(const std::vector<uint32_t>& ADemandes)> TransfererDemandes;
     // The booking-request extraction by date (empty: the command says it is not available).
     std::function<void()> ExtraireDemandesReservation;
+    // The Extract items (their tag) over the booking-request list and over the follow-up of one's
+    // own requests (empty: the command says it is not available).
+    std::function<void(int32_t AMode)> ExtraireListeDemandes;
+    std::function<void(int32_t AMode)> ExtraireSuiviDemandes;
     // Puts back the user's course extraction that the room-group screen replaced while it shows
     // (empty: nothing to put back).
     std::function<void()> RestaurerExtractionGeneration;

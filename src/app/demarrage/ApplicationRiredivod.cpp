@@ -675,6 +675,14 @@ void TApplicationRiredivod::CreerFichesPrincipales()
         if (FEcransDemandes)
             FEcransDemandes->ExtraireDemandes();
     };
+    commandes.ExtraireListeDemandes = [this](int32_t AMode) {
+        if (FEcransDemandes)
+            FEcransDemandes->ExtraireListeDemandes(AMode);
+    };
+    commandes.ExtraireSuiviDemandes = [this](int32_t AMode) {
+        if (FEcransDemandes)
+            FEcransDemandes->ExtraireSuiviDemandes(AMode);
+    };
     // A course extraction started while the room-group screen edits a group works on the user's
     // own extraction.
     commandes.RestaurerExtractionGeneration = [this] {

@@ -49,6 +49,12 @@ public:
     // "Définir l'extraction" of the request list: the extraction dialog, then the extraction
     // by date (nothing without an open base).
     void ExtraireDemandes();
+    // The Extract items over the booking-request list (the extraction marks of the requests) and
+    // over the follow-up of one's own requests (the user's own extraction), with the item's tag:
+    // 0 every request, 1 the selection only, 2 the selection taken out, 3 the selection added;
+    // the current display is refreshed. Nothing without an open base or for another tag.
+    void ExtraireListeDemandes(int32_t AMode);
+    void ExtraireSuiviDemandes(int32_t AMode);
 
 private:
     void Creer();
