@@ -347,8 +347,9 @@ protected:
                 eleve.Nom = QStringLiteral("Zzz%1").arg(i);
                 break;
             default:
+                // Under a folded rubric (3 or 7) or under an open one.
                 modifies.push_back(Monde.AjouterEleve(QStringLiteral("Nouveau%1").arg(i), QStringLiteral("Élève")));
-                Monde.Eleves[modifies.back()].SousFamilles = {uint32_t(1 + i % 20)};
+                Monde.Eleves[modifies.back()].SousFamilles = {uint32_t(i % 20 == 9 ? 3 : 7), uint32_t(1 + i % 20)};
                 break;
             }
             modifies.push_back(e);
