@@ -187,15 +187,26 @@ void TAffichageListeEtudiant::MettreAJourLignes(const std::vector<uint32_t>& ANu
         return;
     FReconstructionEleves.Executer([this, ANumeros, AComplet] {
         const std::vector<uint32_t> eleves = GetEtudiantsSelectionnes();
+        const std::vector<uint32_t> lignesSelectionnees = Selection().Numeros();
         IPtr<ISelectionFamille> selection = CreerSelectionFamille();
         RenseignerSelectionFamille(*selection);
         Selection().Vider();
         FRepere = FairePossede<TRepereLignes>();
+        FLignesCreeesOuDetruites = 0;
         {
-            std::vector<uint32_t> numeros = TriesSansDoublonsEtudiants(ANumeros);
-            for (uint32_t e : numeros)
-                for (const TArticle<T>* a : ArticlesDuNumero(e))
-                    Reperer(a);
+            // Many students: one walk over the rows rather than a search each.
+            const std::vector<uint32_t> numeros = TriesSansDoublonsEtudiants(ANumeros);
+            if (numeros.size() * 8 > NombreArticles())
+                for (uint32_t n : NumerosArticles()) {
+                    const TArticle<T>* a = GetArticle(n);
+                    if (a && a->Contenu.FNiveauCumul != NiveauEnteteRubrique
+                        && std::binary_search(numeros.begin(), numeros.end(), a->Contenu.Numero))
+                        Reperer(a);
+                }
+            else
+                for (uint32_t e : numeros)
+                    for (const TArticle<T>* a : ArticlesDuNumero(e))
+                        Reperer(a);
             T masque;
             masque.FNiveauCumul = NiveauEnteteRubrique;
             for (uint32_t rang = std::max<uint32_t>(1, IndexNiveauRubriqueEtEtudiant->RangDuContenu(masque));
@@ -211,7 +222,15 @@ void TAffichageListeEtudiant::MettreAJourLignes(const std::vector<uint32_t>& ANu
         // The selection, the visibility and the numbers come back whatever happens.
         auto restaurer = [&] {
             FRepere.reset();
-            SetSelectionSelonRelationFamille(selection.get(), eleves, true);
+            // Rows only changed in place keep the selection as it was (each of its rows is still
+            // there and shown); a row made or destroyed asks for the selection by students.
+            if (FLignesCreeesOuDetruites == 0)
+                for (uint32_t n : lignesSelectionnees) {
+                    if (const TArticle<T>* a = GetArticle(n))
+                        Selection().Ajouter(a);
+                }
+            else
+                SetSelectionSelonRelationFamille(selection.get(), eleves, true);
             // The rows made or changed here, and those of the headings unfolded here: the
             // others keep their visibility.
             std::vector<uint32_t> touchees(FLignesAPlacer.begin() + std::ptrdiff_t(std::min(dejaAPlacer, FLignesAPlacer.size())),
@@ -450,6 +469,7 @@ TArticle<TypeAffichageListeEtudiant>* TAffichageListeEtudiant::CreerLigne(const 
     Reperer(a);
     if (a)
         NoterLigneAPlacer(a->FNumero);
+    ++FLignesCreeesOuDetruites;
     return a;
 }
 
@@ -457,6 +477,7 @@ void TAffichageListeEtudiant::DetruireLigne(const TArticle<T>* AArticle)
 {
     if (!AArticle)
         return;
+    ++FLignesCreeesOuDetruites;
     if (FRepere) {
         const T& l = AArticle->Contenu;
         if (l.FNiveauCumul == NiveauEnteteRubrique)

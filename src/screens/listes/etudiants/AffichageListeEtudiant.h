@@ -291,6 +291,8 @@ private:
     std::vector<uint32_t> FRubriquesDeployees;
     // The whole order changed (sort columns, refill): every row is numbered again.
     bool FNumerotationComplete = true;
+    // Rows made or destroyed by the update under way.
+    uint32_t FLignesCreeesOuDetruites = 0;
     bool FEnEdition = false;
     bool FAffichageEtudiantsDePromoSurDomaine = false;
     bool FSurAffichageEtudiantsDePromo = false;
