@@ -22,6 +22,7 @@
 #include "app/archives/LecteurZip.h"
 #include "app/archives/RestaurationArchive.h"
 #include "data/cycle/CompresseurZipFichier.h"
+#include "ExecutionBancs.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -308,9 +309,7 @@ BENCHMARK(BM_Restaurer100MoAvecControles)->Unit(benchmark::kMillisecond)->MinTim
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int resultat = orv::bench::ExecuterBancs(argc, argv);
     if (GSecondes.count("archiver") && GSecondes.count("compress2"))
         std::printf("archive / compress2: %.2f in time, %.3f in size\n", GSecondes["archiver"] / GSecondes["compress2"],
                     GTailles["zip"] / GTailles["compress2"]);
@@ -319,5 +318,5 @@ int main(int argc, char** argv)
     if (GSecondes.count("restaurer100 sans") && GSecondes.count("restaurer100 avec"))
         std::printf("restore of 100 MB with / without the checks: %.3f in time\n",
                     GSecondes["restaurer100 avec"] / GSecondes["restaurer100 sans"]);
-    return 0;
+    return resultat;
 }

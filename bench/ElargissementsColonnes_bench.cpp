@@ -24,6 +24,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "ExecutionBancs.h"
+#include "PeintureBancs.h"
 
 #include <QApplication>
 #include <QHash>
@@ -112,13 +113,15 @@ void BM_OuvrirConfigurationPlanning(benchmark::State& state)
     infos.RemplirParDefaut();
     TypeParametrageFicheConfigurationGrille p;
     p.FGenreOngletCours = TypeGenreRessourceEx::ClasseEx;
+    QImage image;
     for (auto _ : state) {
         TFicheConfigurationPlanning fiche(parametres, infos);
         fiche.SetParametreConfigurationGrille(p);
         fiche.Preparer();
-        benchmark::DoNotOptimize(fiche.grab().size());
+        image = fiche.grab().toImage();
         fiche.Fermer();
     }
+    bench::ExigerPeinture(state, image);
 }
 BENCHMARK(BM_OuvrirConfigurationPlanning)->Unit(benchmark::kMillisecond);
 

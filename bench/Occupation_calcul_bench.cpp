@@ -15,6 +15,7 @@
 #include "domain/enums/Enumerations.h"
 #include "screens/occupation/calcul/ModeleOccupation.h"
 #include "timetable/base/BaseXiOV.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,8 +64,6 @@ BENCHMARK(BM_OccupationSallesDuree)->Arg(120)->Arg(480)->Unit(benchmark::kMillis
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_OccupationSallesTaux", 5, 4},
+                                                  {"BM_OccupationSallesDuree", 5, 4}});
 }
