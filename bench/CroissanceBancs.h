@@ -4,8 +4,9 @@
 // of its arguments, the first unless told, the others naming a variant) gets a line giving each
 // size's time as a multiple of the previous one's and the exponent fitted over all of them
 // (time proportional to size^exponent, least squares on the logarithms). The time is the CPU
-// time per iteration, the median of the repetitions when there are some: the other programs of
-// a busy machine weigh less on it than on the wall clock.
+// time per iteration (the wall clock's for a benchmark measured in real time), the median of the
+// repetitions when there are some: the other programs of a busy machine weigh less on it than on
+// the wall clock.
 //
 // A bench whose comment states a growth declares it as "at most AFois times the time for APour
 // times the size"; a fitted exponent above log(AFois) / log(APour) is reported as exceeded and
@@ -166,7 +167,8 @@ private:
         if (!Decomposer(ARun, famille, taille))
             return;
         std::vector<double>& temps = FTemps[famille][taille];
-        const double secondes = ARun.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(ARun.time_unit);
+        const double mesure = ARun.run_name.time_type.empty() ? ARun.GetAdjustedCPUTime() : ARun.GetAdjustedRealTime();
+        const double secondes = mesure / benchmark::GetTimeUnitMultiplier(ARun.time_unit);
         if (ARun.run_type == Run::RT_Aggregate)
             temps.assign(1, secondes); // the median of the repetitions replaces them
         else
