@@ -158,6 +158,7 @@ BENCHMARK(BM_GestionnaireFichier_CopieSimple)->Arg(2000)->Arg(20000)->Unit(bench
 
 int main(int argc, char** argv)
 {
+    orv::bench::PlateformeHorsEcran();
     QApplication qt(argc, argv);
     InitialiserModule_app_base();
     TSingletonDictionnaireExtensions::AjouterExtension({IInformationApplication::IID, IInformationApplicationOV::IID},

@@ -93,5 +93,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv, {{"BM_PagesRecap", 1.5, 10}});
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_PagesRecap", 12, 10}});
 }

@@ -299,6 +299,7 @@ BENCHMARK(BM_CreerCours)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kM
 
 int main(int argc, char** argv)
 {
+    orv::bench::PlateformeHorsEcran();
     QApplication application(argc, argv);
     InitialiserModule_app_base();
     const int resultat = orv::bench::ExecuterBancs(argc, argv, {{"BM_Ouvrir", 11, 10}, {"BM_Enregistrer", 11, 10}});

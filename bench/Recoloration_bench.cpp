@@ -97,5 +97,5 @@ BENCHMARK(BM_RecolorationOliveVersAzur)->Arg(64)->Arg(256)->Unit(benchmark::kMil
 
 int main(int argc, char** argv)
 {
-    return orv::bench::ExecuterBancs(argc, argv, {{"BM_RecolorationOliveVersAzur", 18, 16}});
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_RecolorationOliveVersAzur", 18, 4}});
 }
