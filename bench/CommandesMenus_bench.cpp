@@ -8,6 +8,7 @@
 #include "display/menus/commandes/CommandesCours.h"
 #include "display/menus/commandes/CommandesMenusEssai.h"
 #include "display/menus/commandes/CommandesRessources.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -87,4 +88,7 @@ BENCHMARK(ChangementCours)->Arg(10)->Arg(1000);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return orv::bench::ExecuterBancs(argc, argv);
+}

@@ -20,6 +20,7 @@
 #include "screens/occupation/calcul/ModeleOccupation.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -101,8 +102,6 @@ BENCHMARK(BM_OccupationSallesDuree)->Arg(120)->Arg(480)->Unit(benchmark::kMillis
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_OccupationSallesTaux", 5, 4},
+                                                  {"BM_OccupationSallesDuree", 5, 4}});
 }

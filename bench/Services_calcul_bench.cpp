@@ -21,6 +21,7 @@
 #include "screens/services/calcul/OrdreColonnesServices.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -103,8 +104,5 @@ BENCHMARK(BM_ParcourirServices)->Arg(8000)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_CalculerServicesProfesseurs", 10, 8}});
 }
