@@ -31,11 +31,21 @@ QString Texte(const char* AFormat)
     return QString::fromUtf8(AFormat);
 }
 
-// What a conversion answered as an error, raised.
+// A result and what it holds, on one line of the report.
+QString TexteSurUneLigne(IResultat* AResultat)
+{
+    QString texte = AResultat->GetStrMessage();
+    for (const IPtr<IResultat>& f : AResultat->Fils())
+        if (f)
+            texte += QStringLiteral(" - ") + TexteSurUneLigne(f.get());
+    return texte;
+}
+
+// What a conversion answered as an error, raised with its details.
 void LeverSiErreur(const IPtr<IErreur>& AErreur)
 {
     if (AErreur && AErreur->GetEstUneErreur())
-        throw Exception(AErreur->GetStrMessage());
+        throw Exception(TexteSurUneLigne(AErreur.get()));
 }
 
 // The bytes the base file holds for the stored article of a container.

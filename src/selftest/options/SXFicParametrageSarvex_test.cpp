@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 using namespace orv;
@@ -247,6 +248,58 @@ TEST_F(OptionsDynamiques, UnEnsembleNommeSeCocheMembreParMembre)
     DoubleCliquer(f, f.LigneOption(QStringLiteral("TesOptions.TonSetOfType")));
     EXPECT_EQ(cases, (QStringList{"Un+", "Deux", "Trois", "Quatre+", "Cinq", "Six", "Sept"}));
     EXPECT_EQ(OptionsTestParametrables().TesOptions.TonSetOfType, 0x0B);
+}
+
+// Each kind the input dialog asks, through the window: the enumeration by its names, the Int64
+// and the date as text.
+TEST_F(OptionsDynamiques, LesAutresGenresSeSaisissentDansLeDialogue)
+{
+    TSXFicheParametrageSarvex& f = Ouvrir({4});
+    struct Cas
+    {
+        const char* Chemin;
+        std::function<void(QWidget&)> Saisir;
+        std::function<bool()> Verifier;
+    };
+    const Cas cas[] = {
+        {"MesOptions.MonEnum",
+         [](QWidget& B) {
+             auto* combo = B.findChild<TSXbsSkinComboBox*>(QStringLiteral("ComboSaisie"));
+             ASSERT_NE(combo, nullptr);
+             EXPECT_EQ(combo->currentText(), QStringLiteral("Deux"));
+             combo->SetItemIndex(4);
+         },
+         [] { return OptionsTestParametrables().MesOptions.MonEnum == TypeEnumPourTest::Cinq; }},
+        {"MesOptions.UnInt64",
+         [](QWidget& B) {
+             auto* edit = B.findChild<TSXbsSkinEdit*>(QStringLiteral("EditChaine"));
+             ASSERT_NE(edit, nullptr);
+             edit->setText(QStringLiteral("-12345678901"));
+         },
+         [] { return OptionsTestParametrables().MesOptions.UnInt64 == -12345678901; }},
+        {"MesOptions.MaChaine",
+         [](QWidget& B) {
+             auto* edit = B.findChild<TSXbsSkinEdit*>(QStringLiteral("EditChaine"));
+             ASSERT_NE(edit, nullptr);
+             edit->setText(QStringLiteral("Nouvelle chaîne"));
+         },
+         [] { return OptionsTestParametrables().MesOptions.MaChaine == QStringLiteral("Nouvelle chaîne"); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Chemin);
+        test::TPiloteBoites pilote;
+        pilote.Puis([&](QWidget& ABoite) {
+            c.Saisir(ABoite);
+            if (auto* boite = dynamic_cast<TSXCustomBoiteDeDialogue*>(&ABoite))
+                boite->CliquerBouton(TSXBDBouton::SXBOK);
+        });
+        const int ligne = f.LigneOption(QString::fromUtf8(c.Chemin));
+        ASSERT_GT(ligne, 0);
+        DoubleCliquer(f, ligne);
+        EXPECT_TRUE(c.Verifier());
+        EXPECT_TRUE(f.PoliceLigne(ligne).bold());
+    }
+    EXPECT_TRUE(FMessages.Messages.isEmpty());
 }
 
 TEST_F(OptionsDynamiques, LeFichierSauvegardePuisSupprime)
