@@ -90,8 +90,9 @@ TFrameDeSaisieDiverse::~TFrameDeSaisieDiverse() = default;
 
 void TFrameDeSaisieDiverse::ViderCases()
 {
+    // The boxes are the content's children: freed here, before the next set's.
     for (TSXSkinCheckBox* c : FListeCB)
-        delete c;
+        Possede<TSXSkinCheckBox> liberee(c);
     FListeCB.clear();
 }
 

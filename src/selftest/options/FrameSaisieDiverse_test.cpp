@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 #include <cstring>
 #include <functional>
@@ -118,6 +119,12 @@ TEST(FrameSaisieDiverse, ChaqueGenreMontreSonControleEtRelitSaValeur)
     TypeByteSet lu;
     ASSERT_TRUE(frame.LireValeur(&lu));
     EXPECT_EQ(lu, TypeByteSet::De({0, 1, 3}));
+
+    // Prepared again for another set: the former boxes go, the new ones come.
+    frame.Preparer(TS::Ensemble, &lu, 32, {QStringLiteral("A"), QStringLiteral("B")});
+    ASSERT_EQ(frame.CasesEnsemble().size(), 2u);
+    EXPECT_EQ(frame.findChildren<QWidget*>(QRegularExpression(QStringLiteral("^CaseMembre"))).size(), 2);
+    EXPECT_TRUE(frame.CasesEnsemble()[0]->Checked() && frame.CasesEnsemble()[1]->Checked());
 }
 
 TEST(FrameSaisieDiverse, UnTexteQuiNeSeLitPasEstRefuseEtDit)
