@@ -71,6 +71,7 @@
 #include "app/mondes/indispo/EcransGrilleIndispo.h"
 #include "app/mondes/plannings/MondePlanningsProgramme.h"
 #include "app/demarrage/InstanciateurBaseRiredivod.h"
+#include "app/demarrage/OptionsDeveloppeurDemarrage.h"
 #include "app/demarrage/ChangementDeLangueDemarrage.h"
 #include "app/demarrage/LangueDemarrage.h"
 #include "app/demarrage/Messages.h"
@@ -342,6 +343,8 @@ void TApplicationRiredivod::Initialize()
     // The skinned controls are there before the inherited steps make the hints, the journals and
     // the picture cache with them.
     if (!FControles) {
+        // The developer options are in force before anything reads them.
+        ChargerOptionsDeveloppeur();
         FControles = FairePossede<TControlesProduit>();
         DefinirControlesProduit(FControles.get());
         InstallerProceduresAttenteSkinnees(*FControles);

@@ -4,6 +4,7 @@
 #include "app/fichiers/FermetureBase.h"
 #include "app/fichiers/GestionnaireFichier.h"
 #include "app/gestionmenus/EnvironnementVerificationProgramme.h"
+#include "app/gestionmenus/OutilsTestsProgramme.h"
 #include "app/infosdyn/GestionInfosDynamiques.h"
 #include "app/miseajour/MajAutomatique.h"
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
@@ -27,6 +28,7 @@
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "display/parametres/FicheParamsInfosDynamiques.h"
 #include "display/parametres/MenuSarvex.h"
+#include "display/parametres/OptionsWrapperCommunProduits.h"
 #include "display/parametres/OuvertureFenetresParametres.h"
 #include "display/parcours/ContexteTestsAffichage.h"
 #include "display/parcours/FicheTestsMoteurAffichage.h"
@@ -49,6 +51,7 @@
 #include "screens/services/ecran/EcranServicesCourant.h"
 #include "screens/planning/calcul/FicheCalcul.h"
 #include "screens/planning/calcul/FicheSolutioneur.h"
+#include "screens/planning/grille/OptionsGrilleDebug.h"
 #include "screens/planning/preferences/FichePreferencePlacement.h"
 #include "screens/planning/preferences/ParametresPlacement.h"
 #include "display/arbre/RegistreClassesCadres.h"
@@ -65,6 +68,8 @@
 #include "runtime/application/AvecPatience.h"
 #include "runtime/application/CmdLine.h"
 #include "runtime/application/Dialogues.h"
+#include "runtime/options/OptionsWrapperDebug.h"
+#include "runtime/options/OptionsWrapperLibrairies.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/dialogues/FenetreSaisie.h"
 #include "timetable/base/BaseXiOV.h"
@@ -506,6 +511,30 @@ IVerifiable* VerificateurBaseCourante()
     return EstNetBaseAssignee(0) ? dynamic_cast<IVerifiable*>(DonnerListeNetBases().GetNetBase(0)) : nullptr;
 }
 
+// The tools the self-test floor answers, when the program registered it.
+void OutilTestsProgramme(TypeOutilDeveloppeur AOutil)
+{
+    const IPtr<IOutilsTestsProgramme> outils = DonnerExtension<IOutilsTestsProgramme>();
+    if (!outils) {
+        SignalerCommandeIndisponible();
+        return;
+    }
+    if (AOutil == TypeOutilDeveloppeur::IdentiteSerialiserDeserialiser) {
+        if (EstNetBaseAssignee(0))
+            if (auto* net = dynamic_cast<TNetBase*>(DonnerListeNetBases().GetNetBase(0)); net && net->GetEstChargee())
+                outils->VerifierIdentiteSerialiserDeserialiser(*net);
+        return;
+    }
+    // The option records of the libraries, of the maker's programs, of the program's debug
+    // switches and of the course grids' colours.
+    std::vector<Possede<TOptionsWrapper>> wrappers;
+    wrappers.push_back(FairePossede<TOptionsWrapperLibrairies>());
+    wrappers.push_back(FairePossede<TOptionsWrapperCommunProduits>());
+    wrappers.push_back(FairePossede<TOptionsWrapperDebug>());
+    wrappers.push_back(FairePossede<TOptionsWrapperGrilleDebug>());
+    outils->OuvrirOptionsDynamiques(std::move(wrappers));
+}
+
 // The developer tools this edition has; the others say that they are not available here.
 void OutilDeveloppeurProgramme(TFicheMenus& AMenus, TypeOutilDeveloppeur AOutil)
 {
@@ -538,6 +567,10 @@ void OutilDeveloppeurProgramme(TFicheMenus& AMenus, TypeOutilDeveloppeur AOutil)
     case TypeOutilDeveloppeur::TestsAffichageStopper:
         if (TFicheTestsMoteurAffichage* fiche = TFicheTestsMoteurAffichage::Instance())
             fiche->Stop();
+        return;
+    case TypeOutilDeveloppeur::OptionsDebug:
+    case TypeOutilDeveloppeur::IdentiteSerialiserDeserialiser:
+        OutilTestsProgramme(AOutil);
         return;
     default:
         SignalerCommandeIndisponible();
