@@ -55,13 +55,16 @@ void EcrireNoeud(QXmlStreamWriter& AEcrivain, const QDomNode& ANoeud)
 
 } // namespace
 
-QByteArray TexteDocumentXML(const QDomDocument& ADocument)
+QByteArray TexteDocumentXML(const QDomDocument& ADocument, TDeclarationXML ADeclaration)
 {
     QByteArray octets;
     QXmlStreamWriter ecrivain(&octets);
     ecrivain.setAutoFormatting(true);
     ecrivain.setAutoFormattingIndent(1);
-    ecrivain.writeStartDocument();
+    if (ADeclaration == TDeclarationXML::Autonome)
+        ecrivain.writeStartDocument(QStringLiteral("1.0"), true);
+    else
+        ecrivain.writeStartDocument();
     for (QDomNode n = ADocument.firstChild(); !n.isNull(); n = n.nextSibling())
         if (!n.isProcessingInstruction())
             EcrireNoeud(ecrivain, n);
@@ -69,14 +72,14 @@ QByteArray TexteDocumentXML(const QDomDocument& ADocument)
     return QByteArray("\xEF\xBB\xBF") + octets;
 }
 
-TStatut EnregistrerDocumentXML(const QDomDocument& ADocument, const QString& AChemin)
+TStatut EnregistrerDocumentXML(const QDomDocument& ADocument, const QString& AChemin, TDeclarationXML ADeclaration)
 {
     // A settings file the program creates is its user's alone; one that exists keeps its mode.
     const bool nouveau = !QFileInfo::exists(AChemin);
     QSaveFile fichier(AChemin);
     if (!fichier.open(QIODevice::WriteOnly))
         return TStatut::Echec(fichier.errorString());
-    const QByteArray octets = TexteDocumentXML(ADocument);
+    const QByteArray octets = TexteDocumentXML(ADocument, ADeclaration);
     if (fichier.write(octets) != octets.size() || !fichier.commit()) {
         const QString message = fichier.errorString();
         fichier.cancelWriting();

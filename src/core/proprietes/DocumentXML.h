@@ -10,13 +10,20 @@
 #include <QList>
 #include <QString>
 
+#include <cstdint>
+
 namespace orv {
+
+// The XML declaration written: version 1.0 and UTF-8, and with Autonome standalone="yes" (the
+// saved import and export formats say their document stands alone).
+enum class TDeclarationXML : uint8_t { Simple, Autonome };
 
 // A failure (with the system's message) when the file cannot be written; the old file is then
 // intact. A file created here gets mode 0600.
-TStatut EnregistrerDocumentXML(const QDomDocument& ADocument, const QString& AChemin);
+TStatut EnregistrerDocumentXML(const QDomDocument& ADocument, const QString& AChemin,
+                               TDeclarationXML ADeclaration = TDeclarationXML::Simple);
 // The document as bytes, as EnregistrerDocumentXML writes them.
-QByteArray TexteDocumentXML(const QDomDocument& ADocument);
+QByteArray TexteDocumentXML(const QDomDocument& ADocument, TDeclarationXML ADeclaration = TDeclarationXML::Simple);
 // Largest settings document read: such files hold a few kilobytes.
 inline constexpr qint64 TailleMaxDocumentXML = 16 * 1024 * 1024;
 

@@ -67,6 +67,20 @@ TEST(SauvegardeurXML, FormeEcrite)
     EXPECT_EQ(TexteDocumentXML(doc), attendu);
 }
 
+TEST(SauvegardeurXML, UnDocumentAutonomeLeDitDansSaDeclaration)
+{
+    QDomDocument doc;
+    doc.appendChild(doc.createElement(QStringLiteral("EXPORT")));
+    EXPECT_EQ(TexteDocumentXML(doc, TDeclarationXML::Autonome),
+              QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<EXPORT/>\n"));
+    QTemporaryDir dir;
+    const QString chemin = dir.filePath(QStringLiteral("Format.xml"));
+    ASSERT_TRUE(EnregistrerDocumentXML(doc, chemin, TDeclarationXML::Autonome));
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), TexteDocumentXML(doc, TDeclarationXML::Autonome));
+}
+
 TEST(SauvegardeurXML, AllerRetourParUnFichier)
 {
     TProprietes p;
