@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
@@ -121,7 +122,8 @@ bool DocumentEnUtf8(const QByteArray& AOctets)
 
 } // namespace
 
-TStatut LireDocumentXML(const QByteArray& AOctets, QDomDocument& ADocument, QList<int>* ALignesUtf8Invalides)
+TStatut LireDocumentXML(const QByteArray& AOctets, QDomDocument& ADocument, QList<int>* ALignesUtf8Invalides,
+                        TErreurAnalyseXML* AErreurAnalyse)
 {
     QByteArray octets = AOctets;
     if (ALignesUtf8Invalides && DocumentEnUtf8(octets))
@@ -133,12 +135,19 @@ TStatut LireDocumentXML(const QByteArray& AOctets, QDomDocument& ADocument, QLis
     QString message;
     int ligne = 0;
     int colonne = 0;
-    if (!ADocument.setContent(octets, &message, &ligne, &colonne))
+    // Read through a reader of our own, as setContent does with bytes, to have its error code.
+    QXmlStreamReader lecteur(octets);
+    lecteur.setNamespaceProcessing(false);
+    if (!ADocument.setContent(&lecteur, false, &message, &ligne, &colonne)) {
+        if (AErreurAnalyse != nullptr)
+            *AErreurAnalyse = {true, ligne, colonne, message, static_cast<int>(lecteur.error())};
         return TStatut::Echec(QStringLiteral("%1 (ligne %2, colonne %3)").arg(message).arg(ligne).arg(colonne));
+    }
     return TStatut::Succes();
 }
 
-TStatut ChargerDocumentXML(const QString& AChemin, QDomDocument& ADocument, QList<int>* ALignesUtf8Invalides)
+TStatut ChargerDocumentXML(const QString& AChemin, QDomDocument& ADocument, QList<int>* ALignesUtf8Invalides,
+                           TErreurAnalyseXML* AErreurAnalyse)
 {
     QFile fichier(AChemin);
     if (!fichier.open(QIODevice::ReadOnly))
@@ -151,7 +160,7 @@ TStatut ChargerDocumentXML(const QString& AChemin, QDomDocument& ADocument, QLis
     const QByteArray octets = fichier.readAll();
     if (octets.size() > TailleMaxDocumentXML)
         return TStatut::Echec(QStringLiteral("Fichier de plus de %1 octets").arg(TailleMaxDocumentXML));
-    return LireDocumentXML(octets, ADocument, ALignesUtf8Invalides);
+    return LireDocumentXML(octets, ADocument, ALignesUtf8Invalides, AErreurAnalyse);
 }
 
 } // namespace orv
