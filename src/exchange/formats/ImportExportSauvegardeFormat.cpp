@@ -36,6 +36,12 @@ TImportExportSauvegardeFormat::~TImportExportSauvegardeFormat() = default;
 
 TProprietes& TImportExportSauvegardeFormat::SectionGeneral(bool AVider)
 {
+    // Made again before a write: a "GENERAL" of another kind read from a file gives way to the
+    // section, so that the tree can be saved. A reading leaves it, and the views' reading raises
+    // the tree's type error.
+    if (AVider && FProprietes->ProprieteExiste(CleGeneral()) &&
+        FProprietes->GetAvecException(CleGeneral()).TypeProp != TypeTypeProp::tvProprietes)
+        FProprietes->Supprimer(CleGeneral(), false);
     if (!FProprietes->ProprieteExiste(CleGeneral()))
         FProprietes->Ajouter(CleGeneral(), TypeValeurProp::DepuisProprietes(FairePossede<TProprietes>()));
     TProprietes* general = FProprietes->Get(CleGeneral(), static_cast<TProprietes*>(nullptr));

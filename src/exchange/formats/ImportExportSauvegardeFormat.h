@@ -73,7 +73,8 @@ public:
     const TProprietes& Proprietes() const { return *FProprietes; }
 
 private:
-    // "GENERAL", emptied when present, created otherwise (AVider), or only created when absent.
+    // "GENERAL", emptied when present (replaced when of another kind), created otherwise (AVider),
+    // or only created when absent.
     TProprietes& SectionGeneral(bool AVider);
     bool Ecrire(const QString& AFileName, const QString& ANomRacine);
     void Lire(const QString& AFileName, const QString& ANomRacine, bool ASilencieux);

@@ -333,6 +333,18 @@ TEST_F(FormatsImportExport, AKeyOfTheWrongTypeRaisesTheTreesTypeError)
     TViewExportCibleFormatsEssai cible;
     TImportExportSauvegardeFormat format;
     EXPECT_THROW(format.LireLesParametresDExport(chemin, matieres.get(), true, &cible), EExceptionProprieteTypeMismatch);
+
+    // A section of another kind raises the same error, and gives way to the target's when saved.
+    const QString section = Fichier(QStringLiteral("section.xml"),
+                                    "<EXPORT><String nom=\"GENERAL\">x</String><Proprietes nom=\"Cours\"/></EXPORT>");
+    EXPECT_THROW(format.LireLesParametresDExport(section, matieres.get(), true, &cible), EExceptionProprieteTypeMismatch);
+    const QString ecrit = Chemin(QStringLiteral("ecrit.xml"));
+    ASSERT_TRUE(format.EcrireLesParametresDExport(ecrit, matieres.get(), &cible));
+    TImportExportSauvegardeFormat relu;
+    relu.LireLesParametresDExport(ecrit, matieres.get(), false, &cible);
+    EXPECT_EQ(relu.Proprietes().Get(QStringLiteral("GENERAL"), static_cast<TProprietes*>(nullptr))->NbProprietes(), 4);
+    EXPECT_TRUE(relu.Proprietes().ProprieteExiste(QStringLiteral("Cours")));
+    EXPECT_TRUE(FMessages.empty());
 }
 
 TEST_F(FormatsImportExport, AnImportFormatBringsBackThePreviewAndTheCorrespondence)
