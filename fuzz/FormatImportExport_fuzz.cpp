@@ -11,6 +11,7 @@
 #include "controls/socle/MessageOzm.h"
 #include "core/proprietes/Proprietes.h"
 #include "exchange/formats/ImportExportSauvegardeFormat.h"
+#include "exchange/moteur/CibleExport.h"
 #include "exchange/moteur/CorrespondanceImport.h"
 #include "exchange/moteur/Export.h"
 #include "exchange/moteur/Import.h"

@@ -2,6 +2,7 @@
 
 #include "controls/socle/MessageOzm.h"
 #include "core/proprietes/Proprietes.h"
+#include "exchange/moteur/CibleExport.h"
 #include "exchange/moteur/CorrespondanceImport.h"
 #include "exchange/moteur/Export.h"
 #include "exchange/moteur/Import.h"
