@@ -48,6 +48,9 @@ bool TImportSimulation::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport
         if (AHandlerErreur)
             AHandlerErreur(ACode, ASender, AExcept, ALigne);
     };
+    // Run by LancerImportSimulation only, which gives the view.
+    if (FViewSimulation == nullptr)
+        return true;
     FImportASimuler.InitialiserChamps();
     // The cells first: the handler may add lines (a derived view's), and with them move this one.
     TInfosVisualisationLigne& ligne = FViewSimulation->AjouterLigne();
@@ -85,7 +88,8 @@ bool TImportSimulation::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport
 
 void TImportSimulation::ValiderEtTransfererImport(TCorrespondanceImport&, const TypeHandlerImportExport&)
 {
-    if (!FViewSimulation->ErreursCorrespondance() && FViewSimulation->NbChampsObligatoiresManquants() == 0)
+    if (FViewSimulation == nullptr ||
+        (!FViewSimulation->ErreursCorrespondance() && FViewSimulation->NbChampsObligatoiresManquants() == 0))
         return;
     const TResourceString& format = FViewSimulation->NbChampsObligatoiresManquants() == 1
                                         ? ImportExportSimulation_RS_ImportErreurUnChampObligatoire
