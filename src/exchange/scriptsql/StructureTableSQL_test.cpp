@@ -238,3 +238,36 @@ TEST(StructureTableSQL, ClesAjouteesApresLesTables)
         EXPECT_FALSE(t.Cours.GetSQLStructure(A::AS_CreateTable).contains(QStringLiteral("FK_A")));
     }
 }
+
+// A table whose texts would pass what InnoDB keeps in a row at four bytes a character (40
+// columns of 255 characters): in MySQL its widest texts outside the keys become TEXT until the
+// row fits, the indexed one stays VARCHAR; the other dialects keep every VARCHAR.
+TEST(StructureTableSQL, LesTextesDUneTableLargeSortentDeLaLigneEnMySQL)
+{
+    for (const F format : {F::FSSQL_Aucun, F::FSSQL_MySQL, F::FSSQL_Oracle}) {
+        TStructureTableSQL t(format);
+        t.SetNomTable(QStringLiteral("ORV_TACHES"));
+        auto* ident = t.AjouterChamp(FairePossede<TStructureChampCardinal>(QStringLiteral("IDENT")));
+        ident->SetNullInterdit(true);
+        t.SetContraintePK(FairePossede<TStructureContraintePK>(QStringLiteral("PK_ORV_TACHES"), std::vector<TStructureChamp*>{ident}));
+        auto* indexe = t.AjouterChamp(FairePossede<TStructureChampChaine>(QStringLiteral("NOM"), 255));
+        t.AjouterIndex(FairePossede<TStructureIndex>(QStringLiteral("IX_ORV_TACHES"), true, std::vector<TStructureChamp*>{indexe}));
+        for (int i = 0; i < 40; ++i)
+            t.AjouterChamp(FairePossede<TStructureChampChaine>(QStringLiteral("REPERTOIRE%1").arg(i), 255))
+                ->SetNullInterdit(i == 0);
+        t.AjouterChamp(FairePossede<TStructureChampChaine>(QStringLiteral("CODE"), 10));
+        const QString creation = t.GetSQLStructure(A::AS_CreateTable);
+        SCOPED_TRACE(int(format));
+        EXPECT_TRUE(creation.contains(QStringLiteral("   NOM VARCHAR (255),")));
+        EXPECT_TRUE(creation.contains(QStringLiteral("   CODE VARCHAR (10),")));
+        EXPECT_TRUE(creation.contains(QStringLiteral("   IDENT INTEGER")));
+        if (format != F::FSSQL_MySQL) {
+            EXPECT_FALSE(creation.contains(QStringLiteral("TEXT")));
+            continue;
+        }
+        // 8,000 bytes hold the key, the index, the short code and 6 texts of 1,022 bytes.
+        EXPECT_EQ(creation.count(QStringLiteral(" VARCHAR (255)")), 1 + 6);
+        EXPECT_EQ(creation.count(QStringLiteral(" TEXT")), 34);
+        EXPECT_TRUE(creation.contains(QStringLiteral("   REPERTOIRE0 TEXT NOT NULL,")));
+    }
+}
