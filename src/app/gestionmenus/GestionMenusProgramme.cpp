@@ -7,6 +7,7 @@
 #include "app/infosdyn/GestionInfosDynamiques.h"
 #include "app/miseajour/MajAutomatique.h"
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
+#include "app/mondes/echanges/ExportsAutoProgramme.h"
 #include "business/relations/Compactage.h"
 #include "business/relations/RelationRessourcesRegles.h"
 #include "business/services/EnveloppesRessources.h"
@@ -457,6 +458,7 @@ bool ConfirmerMotDePasseConnecte()
 TEchangesMenus EchangesProgramme()
 {
     TEchangesMenus e;
+    CompleterExportsAutoProgramme(e);
     e.PreparerRepertoireArchive = [] {
         const QString dossier = Txt_(u"EcrAffEnvoiBaseAssitanceRepertoire");
         if (dossier.isEmpty() || !QDir().mkpath(dossier))
