@@ -12,6 +12,7 @@
 #include "runtime/patience/PatienceSkinnee.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "timetable/parametres/ParametresParametresTaches.h"
 
 namespace orv {
 

@@ -7,6 +7,7 @@
 #include "runtime/application/JournauxEvenements.h"
 #include "runtime/application/Progression.h"
 #include "runtime/traduction/TxtOuDefaut.h"
+#include "timetable/parametres/ParametresParametresTaches.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -15,17 +15,19 @@
 
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Statut.h"
-#include "timetable/parametres/ParametresParametresTaches.h"
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 
 namespace orv {
 
 class TNetBase;
+enum class TypeFrequenceImportExport : uint8_t;
 struct IJournauxEvenements;
 struct IProgression;
+struct TParametresExportAutoSQL;
 
 struct TContexteExportAutoSQL
 {

@@ -8,6 +8,7 @@
 #include "exchange/testing/BaseScriptSQLEssai.h"
 #include "runtime/application/Progression.h"
 #include "runtime/testing/JournauxEssai.h"
+#include "timetable/parametres/ParametresParametresTaches.h"
 
 #include <gtest/gtest.h>
 

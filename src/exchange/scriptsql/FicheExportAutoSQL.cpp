@@ -11,7 +11,6 @@
 #include "controls/skin/IGestionSkin.h"
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
-#include "exchange/scriptsql/ExportAutoSQL.h"
 #include "exchange/scriptsql/Messages.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/TxtOuDefaut.h"
