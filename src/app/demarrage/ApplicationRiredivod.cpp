@@ -78,6 +78,7 @@
 #include "app/demarrage/RenvoiAvertissementsJournal.h"
 #include "app/fichiers/DialoguesFichiers.h"
 #include "app/demarrage/ExportateurCalendriersIcal.h"
+#include "app/demarrage/ExportateurScriptSQL.h"
 #include "app/fichiers/ExportsAutomatiques.h"
 #include "app/fichiers/FermetureBase.h"
 #include "app/fichiers/FicheParametresAutorisations.h"
@@ -220,6 +221,7 @@ void TApplicationRiredivod::CompleterEnvironnement()
         fichiers.ParametrerCreation = &ParametrerCreationParDialogue;
     if (!fichiers.Exports) {
         FExportsAutomatiques = FairePossede<TExportsAutomatiques>();
+        FExportsAutomatiques->Enregistrer(TypeExportAutomatique::SQL, CreerExportateurScriptSQL());
         FExportsAutomatiques->Enregistrer(TypeExportAutomatique::CalendriersIcal, CreerExportateurCalendriersIcal());
         fichiers.Exports = FExportsAutomatiques.get();
     }

@@ -12,6 +12,7 @@
 #include "display/parametres/Module.h"
 #include "display/parcours/Module.h"
 #include "display/principal/Module.h"
+#include "exchange/scriptsql/Module.h"
 #include "printing/ical/Module.h"
 #include "printing/cibles/Module.h"
 #include "runtime/dialogues/DialoguesSkinnes.h"
@@ -66,6 +67,8 @@ void InitialiserModule_app_demarrage()
     InitialiserModule_display_principal();
     InitialiserModule_display_parametres();
     InitialiserModule_display_parcours();
+    // The automatic SQL export registered at start-up, and its dialog: their texts.
+    InitialiserModule_exchange_scriptsql();
     // The automatic iCalendar export registered at start-up: its texts.
     InitialiserModule_printing_ical();
     // The report targets' texts (printer, PDF, iCalendar), for the print dialogs.

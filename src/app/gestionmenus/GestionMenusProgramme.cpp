@@ -8,6 +8,7 @@
 #include "app/infosdyn/GestionInfosDynamiques.h"
 #include "app/miseajour/MajAutomatique.h"
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
+#include "app/mondes/echanges/ExportsAutoProgramme.h"
 #include "business/relations/Compactage.h"
 #include "business/relations/RelationRessourcesRegles.h"
 #include "business/services/EnveloppesRessources.h"
@@ -468,6 +469,7 @@ TEchangesMenus EchangesProgramme()
         if (!catalogue || !catalogue->Imprimer(catalogue->DecomposerCleImpression(AChemin), nullptr))
             SignalerCommandeIndisponible();
     };
+    CompleterExportsAutoProgramme(e);
     e.PreparerRepertoireArchive = [] {
         const QString dossier = Txt_(u"EcrAffEnvoiBaseAssitanceRepertoire");
         if (dossier.isEmpty() || !QDir().mkpath(dossier))
