@@ -126,6 +126,10 @@ public:
     bool FicheAvecCoursNonPlace() override;
     bool AfficherDetailService(const TListeNumeros& ACours) override;
 
+    // The components world of the open base, for the deletion of the selection on the groups
+    // list (empty or null: a link between a group and a component is left).
+    std::function<IMondeComposantes*()> MondeComposantes;
+
 private:
     // Runs an operation on the open base's context; nothing between bases.
     template <typename TOperation>

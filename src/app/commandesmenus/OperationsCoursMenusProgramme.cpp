@@ -7,6 +7,7 @@
 
 #include "app/commandesmenus/CommandesMenusProgramme.h"
 #include "app/commandesmenus/DetailPlaceCoursProgramme.h"
+#include "app/commandesmenus/EcransListesRessourcesProgramme.h"
 
 #include "app/mondes/cours/ContexteCursusProgramme.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
@@ -135,9 +136,8 @@ void TOperationsCoursMenusProgramme::Executer(TypeOperationCours AOperation)
     case TypeOperationCours::SupprimerSelectionAffichage:
         // The current tab decides what is deleted: on the courses tab, the sheet's courses.
         if (TContexteOperationsCoursProgramme* programme = FOperations ? FOperations() : nullptr) {
-            TEcransSuppressionSelectionProgramme ecrans(*programme, [](const QString& ASuppression) {
-                SignalerCommandeIndisponible(ASuppression);
-            });
+            TEcransListesRessourcesProgramme listes(MondeComposantes);
+            TEcransSuppressionSelectionProgramme ecrans(*programme, listes);
             SupprimerSelectionAffichage(ecrans);
         }
         return;

@@ -20,6 +20,7 @@ struct TProgrammeCommandesMenus::TDonnees
         Extraction.ExtraireDemandesReservation = Contexte.ExtraireDemandesReservation;
         Extraction.RestaurerExtractionGeneration = Contexte.RestaurerExtractionGeneration;
         Listes.OperationsCours = Contexte.OperationsCours;
+        Cours.MondeComposantes = Contexte.MondeComposantes;
         Environnement.Contexte = &ContexteCommandes;
         Environnement.Dialogues = &Dialogues;
         Environnement.Fichiers = &Fichiers;

@@ -43,6 +43,7 @@
 #include "app/mondes/cursus/EcransListeCursus.h"
 #include "app/mondes/modules/EcransListeModules.h"
 #include "app/mondes/parties/EcransParties.h"
+#include "app/mondes/parties/MondeComposantesProgramme.h"
 #include "app/mondes/matieres/EcransMatieres.h"
 #include "app/mondes/parametreslistes/EcransParametresListes.h"
 #include "app/mondes/modelescours/EcransModelesCours.h"
@@ -672,6 +673,11 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     commandes.RestaurerExtractionGeneration = [this] {
         if (TMondeGenerationSallesProgramme* monde = FEcransGenerationSalles ? FEcransGenerationSalles->Monde() : nullptr)
             monde->RestaurerExtractionGeneration();
+    };
+    // A link between a group and a component, deleted from the groups list, goes through the
+    // components world's checked removal.
+    commandes.MondeComposantes = [this]() -> IMondeComposantes* {
+        return FEcransParties ? FEcransParties->MondeComposantes() : nullptr;
     };
     // Open, save, archive, quit and the definition of an extraction are the menu commands'.
     menus.LaisserFichiersAuxMenus = true;
