@@ -713,6 +713,27 @@ void TApplicationRiredivod::CreerFichesPrincipales()
             if (Possede<TCommandesFicheProgramme> edition = fiche->Commandes())
                 RetirerRessourcesDesCoursFiche(edition->Contexte, ressources);
         };
+    // The requests of the sheet's requested-room lines: cancelled (those the user may change)
+    // by the request list's operation, and their criteria shown in their dialog.
+    const auto demandesDesRubriques = [this](const std::vector<uint32_t>& ARubriques) {
+        std::vector<uint32_t> demandes;
+        if (TypeFicheCours* modele = FOperationsCours->FicheCours())
+            for (uint32_t n : ARubriques)
+                if (const TRubrique* r = modele->TRubriqueNumero(n);
+                    r && r->GenreRubrique() == TypeGenreRubrique::RubSalleDemande && r->NumeroRessource() != 0)
+                    demandes.push_back(r->NumeroRessource());
+        return demandes;
+    };
+    FOperationsCours->FenetreFicheCours().ContexteCommandes().AnnulerDemandes =
+        [this, demandesDesRubriques](const std::vector<uint32_t>& ARubriques) {
+            if (const std::vector<uint32_t> demandes = demandesDesRubriques(ARubriques); FEcransDemandes && !demandes.empty())
+                FEcransDemandes->AnnulerDemandes(demandes);
+        };
+    FOperationsCours->FenetreFicheCours().ContexteCommandes().VoirCriteres =
+        [this, demandesDesRubriques](uint32_t ARubrique) {
+            if (const std::vector<uint32_t> demandes = demandesDesRubriques({ARubrique}); FEcransDemandes && !demandes.empty())
+                FEcransDemandes->VoirCriteres(demandes.front(), FOperationsCours->FenetreFicheCours().Fenetre());
+        };
     // A line opened for editing goes through the open base's sheet commands.
     FOperationsCours->FenetreFicheCours().ContexteCommandes().EditerRubrique = [this](int32_t AListe, int32_t ALigne) {
         TContexteFicheProgramme* fiche = FContexteFiche ? FContexteFiche->Contexte() : nullptr;
