@@ -114,6 +114,8 @@
 #include "screens/cours/fiche/AbonneDiagnosticFicheCours.h"
 #include "screens/cours/fiche/CommandesFicheCours.h"
 #include "business/rubriques/Rubrique.h"
+#include "rules/extraction/ContexteExtraction.h"
+#include "rules/extraction/ExtractionRessources.h"
 #include "editing/commandes/EditionRubriqueFiche.h"
 #include "editing/commandes/RetraitRessourcesFiche.h"
 #include "operations/fiche/FicheCours.h"
@@ -426,9 +428,19 @@ void TApplicationRiredivod::Initialize()
     FEcransPreferences = FairePossede<TEcransPreferences>(TRegistreClassesCadres::Programme(), [this]() -> QWidget* {
         return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr;
     });
-    FEcransEtablissement = FairePossede<TEcransEtablissement>(TRegistreClassesCadres::Programme(), [this]() -> QWidget* {
-        return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr;
-    });
+    // The report of the students shared between parts extracts what it lists through the
+    // Extract menu's state, as the base verification does.
+    TProceduresElevesEtablissement eleves;
+    eleves.ExtraireConcernes = [this](const std::vector<uint32_t>& ACours, const std::vector<uint32_t>& AGroupes) {
+        if (FCommandesMenusProgramme)
+            FCommandesMenusProgramme->SurExtraction([&](const TContexteExtraction& C) {
+                TExtractionRessources(C).ExtraireCoursEtGroupesConcernes(ACours, AGroupes);
+            });
+    };
+    FEcransEtablissement = FairePossede<TEcransEtablissement>(
+        TRegistreClassesCadres::Programme(),
+        [this]() -> QWidget* { return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr; },
+        std::move(eleves));
     FEcransParametresTemps = FairePossede<TEcransParametresTemps>(TRegistreClassesCadres::Programme(), [this] {
         if (FEtatMenus)
             FEtatMenus->ObjetDomaine().DomaineAChanger = true;
