@@ -20,6 +20,10 @@ struct TProgrammeCommandesMenus::TDonnees
         Extraction.ExtraireDemandesReservation = Contexte.ExtraireDemandesReservation;
         Extraction.RestaurerExtractionGeneration = Contexte.RestaurerExtractionGeneration;
         Listes.OperationsCours = Contexte.OperationsCours;
+        Listes.ContexteFiche = Contexte.ContexteFiche;
+        Listes.SurExtraction = [this](const std::function<void(const TContexteExtraction&)>& ATravail) {
+            Extraction.SurExtraction(ATravail);
+        };
         Cours.MondeComposantes = Contexte.MondeComposantes;
         Environnement.Contexte = &ContexteCommandes;
         Environnement.Dialogues = &Dialogues;
