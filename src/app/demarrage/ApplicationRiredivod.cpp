@@ -682,10 +682,11 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     };
     // A course extraction started while the room-group screen edits a group works on the user's
     // own extraction.
-    commandes.RestaurerExtractionGeneration = [this] {
+    const auto restaurerExtractionGeneration = [this] {
         if (TMondeGenerationSallesProgramme* monde = FEcransGenerationSalles ? FEcransGenerationSalles->Monde() : nullptr)
             monde->RestaurerExtractionGeneration();
     };
+    commandes.RestaurerExtractionGeneration = restaurerExtractionGeneration;
     // A link between a group and a component, deleted from the groups list, goes through the
     // components world's checked removal.
     commandes.MondeComposantes = [this]() -> IMondeComposantes* {
@@ -782,7 +783,8 @@ void TApplicationRiredivod::CreerFichesPrincipales()
                                          auto* gestion = dynamic_cast<TGestionObjetGraphiqueBaseCharge*>(
                                              GestionObjetGraphiqueBaseCharge());
                                          return gestion ? gestion->Fiche(TypeFicheBaseChargee::Extraction) : nullptr;
-                                     }});
+                                     },
+                                     restaurerExtractionGeneration});
     // The global module is made first so that the window is handed it; it shows nothing.
     FFicheGlobales = FairePossede<TFicheGlobales>();
     DefinirFicheGlobales(FFicheGlobales.get());
