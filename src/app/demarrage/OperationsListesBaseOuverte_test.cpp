@@ -349,3 +349,46 @@ TEST(OperationsListesBaseOuverte, ChaqueOperationChangeLaBase)
     for (const QString& m : programme.Messages)
         EXPECT_FALSE(m.contains(QStringLiteral("pas encore disponible"))) << m.toStdString();
 }
+
+// The Extract items over the booking-request list: every request, the selection only, the
+// selection taken out; the marks read back from the base.
+TEST(OperationsListesBaseOuverte, ExtractionDesDemandesSelonLItem)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    QStringList ecarts;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        TFicheMenus* menus = MenusOperationsListes();
+        ASSERT_NE(menus, nullptr);
+        const std::vector<uint32_t> demandes = ABase.XiDemandeReservation()->NumerosArticles();
+        ASSERT_FALSE(demandes.empty());
+        const auto extraites = [&] {
+            std::vector<uint32_t> r;
+            for (const uint32_t n : ABase.XiDemandeReservation()->NumerosArticles())
+                if (ABase.XiDemandeReservation()->Get(n).EstExtrait)
+                    r.push_back(n);
+            return r;
+        };
+        const std::vector<uint32_t> premiere{demandes.front()};
+        ListeCourante(TypeGenreListe::GL_DemandeReservation, premiere);
+        Executer(*menus, TypeCommandeMenu::CmdExtraireClick, 0);
+        if (extraites() != demandes)
+            ecarts << QStringLiteral("tout extraire");
+        Executer(*menus, TypeCommandeMenu::CmdExtraireClick, 1);
+        if (extraites() != premiere)
+            ecarts << QStringLiteral("extraire la sélection");
+        Executer(*menus, TypeCommandeMenu::CmdExtraireClick, 2);
+        if (!extraites().empty())
+            ecarts << QStringLiteral("enlever la sélection");
+        // The follow-up list's own selection.
+        ListeCourante(TypeGenreListe::GL_SuiviDeDemandes, premiere);
+        Executer(*menus, TypeCommandeMenu::CmdExtraireClick, 1);
+        if (extraites() != premiere)
+            ecarts << QStringLiteral("suivi : extraire la sélection");
+        ListeCourante(TypeGenreListe::GL_Aucune, {});
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(ecarts.isEmpty()) << ecarts.join(QLatin1Char('\n')).toStdString();
+    for (const QString& m : programme.Messages)
+        EXPECT_FALSE(m.contains(QStringLiteral("pas encore disponible"))) << m.toStdString();
+}
