@@ -181,24 +181,10 @@ void TExtractionMenusProgramme::Extraire(TypeCibleExtraction ACible, int32_t AMo
         ExtraireEleves(AMode);
         return;
     case TypeCibleExtraction::DemandesReservation:
-    case TypeCibleExtraction::SuiviDemandes: {
-        if (!MarquerDemandesExtraites) {
-            SignalerCommandeIndisponible(QStringLiteral("Extraire"));
-            return;
-        }
-        // The requests' marks know every request, the selection only (no request is added to
-        // the extraction by itself, nor are resources present among requests).
-        if (AMode < 0 || AMode > 2)
-            return;
-        const TypeGenreListe genre = ACible == TypeCibleExtraction::DemandesReservation
-                                         ? TypeGenreListe::GL_DemandeReservation
-                                         : TypeGenreListe::GL_SuiviDeDemandes;
-        std::vector<uint32_t> selection;
-        for (const int32_t n : FContexte.Selection(genre))
-            selection.push_back(uint32_t(n));
-        MarquerDemandesExtraites(AMode, selection);
+    case TypeCibleExtraction::SuiviDemandes:
+        // The booking-request extractions are not in this version.
+        SignalerCommandeIndisponible(QStringLiteral("Extraire"));
         return;
-    }
     }
 }
 

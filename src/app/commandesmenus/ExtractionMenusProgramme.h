@@ -49,9 +49,6 @@ public:
     // The booking-request extraction by date over the open base (empty: the command says it is
     // not available).
     std::function<void()> ExtraireDemandesReservation;
-    // The booking requests' extraction marks: 0 every request, 1 the selected ones only, 2 the
-    // selected ones taken out (empty: the command says it is not available).
-    std::function<void(int32_t AMode, const std::vector<uint32_t>& ASelection)> MarquerDemandesExtraites;
     // What the course extraction commands run first: the user's extraction put back from the
     // room-group screen's editing (empty: nothing).
     std::function<void()> RestaurerExtractionGeneration;

@@ -18,7 +18,6 @@ struct TProgrammeCommandesMenus::TDonnees
     {
         Listes.TransfererDemandes = Contexte.TransfererDemandes;
         Extraction.ExtraireDemandesReservation = Contexte.ExtraireDemandesReservation;
-        Extraction.MarquerDemandesExtraites = Contexte.MarquerDemandesExtraites;
         Extraction.RestaurerExtractionGeneration = Contexte.RestaurerExtractionGeneration;
         Listes.OperationsCours = Contexte.OperationsCours;
         Listes.ContexteFiche = Contexte.ContexteFiche;

@@ -45,9 +45,6 @@ struct TContexteProgrammeCommandesMenus
     std::function<void(const std::vector<uint32_t>& ADemandes)> TransfererDemandes;
     // The booking-request extraction by date (empty: the command says it is not available).
     std::function<void()> ExtraireDemandesReservation;
-    // The booking requests' extraction marks by the Extract items' tag, on the selected requests
-    // (empty: the commands say they are not available).
-    std::function<void(int32_t AMode, const std::vector<uint32_t>& ASelection)> MarquerDemandesExtraites;
     // Puts back the user's course extraction that the room-group screen replaced while it shows
     // (empty: nothing to put back).
     std::function<void()> RestaurerExtractionGeneration;

@@ -680,10 +680,6 @@ void TApplicationRiredivod::CreerFichesPrincipales()
         if (FEcransDemandes)
             FEcransDemandes->ExtraireDemandes();
     };
-    commandes.MarquerDemandesExtraites = [this](int32_t AMode, const std::vector<uint32_t>& ASelection) {
-        if (FEcransDemandes)
-            FEcransDemandes->MarquerDemandesExtraites(AMode, ASelection);
-    };
     // A course extraction started while the room-group screen edits a group works on the user's
     // own extraction.
     const auto restaurerExtractionGeneration = [this] {

@@ -121,16 +121,4 @@ void TEcransDemandes::ExtraireDemandes()
         (void)ExtraireDemandesReservation(*monde);
 }
 
-void TEcransDemandes::MarquerDemandesExtraites(int32_t AMode, const std::vector<uint32_t>& ASelection)
-{
-    TMondeListeDemandesProgramme* monde = Monde();
-    if (!monde || AMode < 0 || AMode > 2)
-        return;
-    TContexteDemandes contexte = monde->ContexteDemandes(false);
-    TSelectionDemandes selection;
-    selection.DemandesSelectionnees.insert(ASelection.begin(), ASelection.end());
-    contexte.Selection = &selection;
-    orv::ExtraireDemandes(contexte, TypeExtractionDemandes(AMode));
-}
-
 } // namespace orv

@@ -55,10 +55,6 @@ public:
     // "Définir l'extraction" of the request list: the extraction dialog, then the extraction
     // by date (nothing without an open base).
     void ExtraireDemandes();
-    // The Extract items over the requests: 0 every request marked extracted, 1 only those of
-    // ASelection, 2 those of ASelection unmarked; the current display refreshed (nothing without
-    // an open base or for another mode).
-    void MarquerDemandesExtraites(int32_t AMode, const std::vector<uint32_t>& ASelection);
 
 private:
     void Creer();
