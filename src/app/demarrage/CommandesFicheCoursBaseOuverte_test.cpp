@@ -238,6 +238,7 @@ TEST(CommandesFicheCoursBaseOuverte, LeMemoDeLaFicheEtLesCellulesDesLignes)
     // The course's hour that week over the teacher's time that week.
     EXPECT_TRUE(infoSemaine.startsWith(dates + QStringLiteral(" - 1h"))) << infoSemaine.toStdString();
     EXPECT_TRUE(infoSemaine.contains(QLatin1Char('/'))) << infoSemaine.toStdString();
-    if (semaineFeriee != 0)
+    if (semaineFeriee != 0) {
         EXPECT_TRUE(infoFeriee.endsWith(QStringLiteral(" - Férié"))) << infoFeriee.toStdString();
+    }
 }

@@ -117,7 +117,8 @@ TEST(OutilsMenusBaseOuverte, LesOutilsDesMenusFontLeurTravail)
             TFicheDebugAffichage* debug = FicheDebugAffichage();
             if (!debug || !debug->isVisible())
                 ecarts << QStringLiteral("infos affichage : pas de fenêtre");
-            delete debug;
+            if (debug)
+                debug->deleteLater();
         }
 
         // A general planning's configuration: both pages, the day setting hidden.

@@ -339,8 +339,8 @@ TEST(BoutonsRadio, DetruitAvecLeFocusSansRecevoirSonDepart)
     QWidget autre;
     autre.show();
     auto fenetre = std::make_unique<QWidget>();
-    auto* panneau = new QWidget(fenetre.get());
-    auto* radio = CreerEnfant<TSXSkinRadioButton>(panneau);
+    auto panneau = std::make_unique<QWidget>(fenetre.get());
+    auto* radio = CreerEnfant<TSXSkinRadioButton>(panneau.get());
     fenetre->show();
     QApplication::setActiveWindow(fenetre.get());
     fenetre->activateWindow();
@@ -348,7 +348,7 @@ TEST(BoutonsRadio, DetruitAvecLeFocusSansRecevoirSonDepart)
     QApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), radio);
     // The button goes with its panel, the window still shown.
-    delete panneau;
+    panneau.reset();
     fenetre.reset();
     QApplication::processEvents();
     SUCCEED();

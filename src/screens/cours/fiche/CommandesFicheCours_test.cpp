@@ -407,8 +407,9 @@ TEST_F(CommandesFicheCours, LesCellulesDesEditeursDesLignesDisentLaSemaine)
     Fiche->update();
     Montrer({F.FrancaisB});
     QApplication::processEvents();
-    if (TSXSkinCustomDomaine* apres = Fiche->EditeurDeRubrique(Modele.ChercherTRubrique(F.Petit, TypeGenreRubrique::RubProfesseur)))
+    if (TSXSkinCustomDomaine* apres = Fiche->EditeurDeRubrique(Modele.ChercherTRubrique(F.Petit, TypeGenreRubrique::RubProfesseur))) {
         EXPECT_FALSE(apres->SemainesCalendaires());
+    }
 }
 
 // The hint texts over (line kind, week, sheet shown, holiday, load).
