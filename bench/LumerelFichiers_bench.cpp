@@ -8,8 +8,6 @@
 //
 // Reported: courses per second ("items_per_second").
 
-#include "ExecutionBancs.h"
-
 #include "core/objet/ObjetInterfacable.h"
 #include "data/stockagexi/TransactionBase.h"
 #include "domain/cours/Cours.h"
@@ -22,6 +20,7 @@
 #include "services/ressources/ServicesRessourcesOV.h"
 #include "services/testing/EnvironnementServiceCoursEssai.h"
 #include "timetable/base/BaseXiOV.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
