@@ -1,7 +1,7 @@
 #pragma once
-// What the list builders of the printing (TListeImp) ask of the program: the row tables of the
-// list screens, the lists' selections, the booking requests the user is shown and the user's
-// list settings. The printing floor reads no screen; the program answers it over the screens'
+// What the list builders of the printing (TListeImp, RessourcesAImprimer) ask of the program: the
+// row tables of the list screens, the lists' selections, the booking requests the user is shown,
+// the user's list settings and the rows the general planning shows. The printing floor reads no screen; the program answers it over the screens'
 // row tables (app/mondes/impression), a test over a fake.
 //
 //   TDemandeTableImp demande;
@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace orv {
@@ -134,6 +135,9 @@ public:
     // the user chose, over the whole year), each once, in increasing number order.
     virtual std::vector<uint32_t> DemandesReservation(bool AExtrait) = 0;
     virtual TReglagesListesImp Reglages() = 0;
+    // The resource-relation rows the general planning shows, in the order the resource lists
+    // show them, when it is the current display; none otherwise.
+    virtual std::optional<std::vector<uint32_t>> RelationsPlanningGeneral() = 0;
 };
 
 } // namespace orv

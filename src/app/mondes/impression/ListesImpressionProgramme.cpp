@@ -2,14 +2,20 @@
 
 #include "app/mondes/demandes/MondeListeDemandesProgramme.h"
 #include "app/mondes/impression/TablesListesImpression.h"
+#include "display/composition/SXCompositionAffichage.h"
+#include "display/moteur/AccesMoteursAffichage.h"
 #include "domain/cours/Administre.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/reservations/DemandeReservation.h"
 #include "platform/rtl/DateTime.h"
+#include "printing/communs/RangsRelationsImp.h"
+#include "screens/planning/plannings/FicheAffichageGrillePlanningGeneral.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesDemandeReservation.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
+
+#include <algorithm>
 
 namespace orv {
 
@@ -66,6 +72,27 @@ TReglagesListesImp TListesImpressionProgramme::Reglages()
     if (FTris)
         r.TrisImpression = *FTris;
     return r;
+}
+
+} // namespace orv
+
+namespace orv {
+
+std::optional<std::vector<uint32_t>> TListesImpressionProgramme::RelationsPlanningGeneral()
+{
+    IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+    if (!moteur || moteur->DonnerIDAffichageCourant(2) != QLatin1String("PLANNINGGENERALNG"))
+        return std::nullopt;
+    TSXCompositionAffichage* composition = moteur->GetCompositionAffichage();
+    auto* fiche = composition ? dynamic_cast<TFicheAffichageGrillePlanningGeneral*>(composition->AffichageCourant()) : nullptr;
+    if (!fiche)
+        return std::vector<uint32_t>{};
+    // The display keeps its rows as a set: they are put back in the order the lists show them.
+    std::vector<uint32_t> relations = fiche->GetTableauRelation().CopierVersTableau();
+    std::stable_sort(relations.begin(), relations.end(), [this](uint32_t A, uint32_t B) {
+        return RangDeRelation(FBase, A) < RangDeRelation(FBase, B);
+    });
+    return relations;
 }
 
 } // namespace orv

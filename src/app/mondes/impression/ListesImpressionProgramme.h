@@ -29,6 +29,7 @@ public:
     TSelectionListeImp Selection(TypeGenreListe AGenre) override;
     std::vector<uint32_t> DemandesReservation(bool AExtrait) override;
     TReglagesListesImp Reglages() override;
+    std::optional<std::vector<uint32_t>> RelationsPlanningGeneral() override;
 
 private:
     TBaseXiOV& FBase;

@@ -106,6 +106,8 @@ TEST_F(ListesImpressionProgrammeEssai, SelectionEnOrdreAffichage)
     Selectionner(GL::GL_Salle, {Ligne(F.Salle102), Ligne(F.Salle101)});
     EXPECT_EQ(Listes.ConstruireListeDeSalle(C::impSelection, T::trimpDefaut, false, false), (VN{F.Salle101, F.Salle102}));
     EXPECT_TRUE(Listes.ConstruireListeDEleve(C::impSelection, T::trimpDefaut, false).empty());
+    // No main window: the general planning is not the current display.
+    EXPECT_FALSE(Programme.RelationsPlanningGeneral().has_value());
 }
 
 // Every row of the promotions: the classes alone, or with their TDs and options as the user shows
