@@ -11,8 +11,8 @@ using GL = TypeGenreListe;
 using GI = TypeGenreRessourceGrilleImp;
 
 TypeGenreRessourceGrilleImp TConvertisseurGenreImp::GenreListeAvecOZMToGenreImp(const TBaseXiOV& ABase,
-                                                                               TypeGenreListe AGenre,
-                                                                               uint32_t ANumeroRessourceGrille)
+                                                                                TypeGenreListe AGenre,
+                                                                                uint32_t ANumeroRessourceGrille)
 {
     switch (AGenre) {
     case GL::GL_Eleve: return GI::EleveImp;
@@ -44,7 +44,8 @@ TypeGenreListe TConvertisseurGenreImp::GenreImpToGenreListe(TypeGenreRessourceGr
     }
 }
 
-TypeGenreListeAvecImpressionPlanning TConvertisseurGenreImp::GenreListeAvecOZMToGenreListePlanningImp(TypeGenreListe AGenre)
+TypeGenreListeAvecImpressionPlanning
+TConvertisseurGenreImp::GenreListeAvecOZMToGenreListePlanningImp(TypeGenreListe AGenre)
 {
     switch (AGenre) {
     case GL::GL_Classe: return TypeGenreListeAvecImpressionPlanning::glipDiplome;
@@ -66,10 +67,10 @@ TypeGenreRessource TConvertisseurGenreImp::GenreListeToGenreRessource(TypeGenreL
 
 TypeGenreListe TConvertisseurGenreImp::IdOngletToGenreListe(const QString& AIdOnglet)
 {
-    static const std::pair<const char*, GL> onglets[] = {
-        {"MATIERES", GL::GL_Matiere}, {"PROFESSEURS", GL::GL_Professeur}, {"CLASSES", GL::GL_Classe},
-        {"ETUDIANTS", GL::GL_Eleve},  {"SALLES", GL::GL_Salle},           {"GROUPES", GL::GL_Groupe},
-        {"COURS", GL::GL_Cours}};
+    static const std::pair<const char*, GL> onglets[]
+        = {{"MATIERES", GL::GL_Matiere}, {"PROFESSEURS", GL::GL_Professeur}, {"CLASSES", GL::GL_Classe},
+           {"ETUDIANTS", GL::GL_Eleve},  {"SALLES", GL::GL_Salle},           {"GROUPES", GL::GL_Groupe},
+           {"COURS", GL::GL_Cours}};
     for (const auto& [id, genre] : onglets)
         if (AIdOnglet == QLatin1String(id))
             return genre;

@@ -30,7 +30,7 @@ public:
     // booking requests by the genre of its resource ANumeroRessourceGrille, a part or an
     // option printed as its class; teachers otherwise.
     static TypeGenreRessourceGrilleImp GenreListeAvecOZMToGenreImp(const TBaseXiOV& ABase, TypeGenreListe AGenre,
-                                                                  uint32_t ANumeroRessourceGrille);
+                                                                   uint32_t ANumeroRessourceGrille);
     static TypeGenreListe GenreImpToGenreListe(TypeGenreRessourceGrilleImp AGenre);
     static TypeGenreListeAvecImpressionPlanning GenreListeAvecOZMToGenreListePlanningImp(TypeGenreListe AGenre);
     static TypeGenreRessource GenreListeToGenreRessource(TypeGenreListe AGenre);

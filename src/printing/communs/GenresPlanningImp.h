@@ -9,11 +9,22 @@
 
 namespace orv {
 
-enum class TypeGenreListeAvecImpressionPlanning : uint8_t { glipEnseignant, glipDiplome, glipSalle, glipCours };
+enum class TypeGenreListeAvecImpressionPlanning : uint8_t
+{
+    glipEnseignant,
+    glipDiplome,
+    glipSalle,
+    glipCours
+};
 
 // The resource genres a planning title names; also the positions of the title sets and of the
 // course renderings of the planning options.
-enum class TypeGenreRessourcePlanning : uint8_t { grpEnseignant, grpDiplome, grpSalle };
+enum class TypeGenreRessourcePlanning : uint8_t
+{
+    grpEnseignant,
+    grpDiplome,
+    grpSalle
+};
 inline constexpr int NombreGenresRessourcePlanning = 3;
 
 enum TypeOptionTitreRessourcePlanning : uint8_t

@@ -78,12 +78,16 @@ TEST(IntervallesDomaines, Completion)
     const std::vector<Cas> cas = {
         {"un trou de chaque côté", {Semaines({4, 5})}, DeA(1, 8), {"[1..3]", "[4..5]", "[6..8]"}},
         // At most one run before each element: the second one comes after it.
-        {"le second intervalle après l'élément", {Semaines({9})}, Semaines({1, 2, 3, 7, 8, 9}),
+        {"le second intervalle après l'élément",
+         {Semaines({9})},
+         Semaines({1, 2, 3, 7, 8, 9}),
          {"[1..3]", "[9]", "[7..8]"}},
         {"tableau vide", {}, Semaines({2, 3, 6}), {"[2..3]", "[6]"}},
         {"déjà couvert", {DeA(1, 4), DeA(5, 8)}, DeA(2, 7), {"[1..4]", "[5..8]"}},
         {"rien d'actif", {Semaines({4})}, TypeDomaine(), {"[4]"}},
-        {"un intervalle avant chacun", {Semaines({5}), Semaines({10})}, DeA(1, 12),
+        {"un intervalle avant chacun",
+         {Semaines({5}), Semaines({10})},
+         DeA(1, 12),
          {"[1..4]", "[5]", "[6..9]", "[10]", "[11..12]"}},
     };
     for (const Cas& c : cas) {

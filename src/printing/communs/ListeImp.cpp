@@ -85,7 +85,8 @@ std::vector<uint32_t> TListeImp::Lire(const TDemandeTableImp& ADemande, TypeChoi
     return resultat;
 }
 
-std::vector<uint32_t> TListeImp::ConstruireListeDeProfesseur(TypeChoixDonneesImp AChoixDonnees, TypeTriPourListeImpression ATypeTri,
+std::vector<uint32_t> TListeImp::ConstruireListeDeProfesseur(TypeChoixDonneesImp AChoixDonnees,
+                                                             TypeTriPourListeImpression ATypeTri,
                                                              bool AAfficherParCumul, bool AAvecRelation)
 {
     const TReglagesListesImp r = FListes.Reglages();
@@ -97,8 +98,9 @@ std::vector<uint32_t> TListeImp::ConstruireListeDeProfesseur(TypeChoixDonneesImp
     return Lire(d, AChoixDonnees, {GL::GL_Professeur, AAvecRelation, -1});
 }
 
-std::vector<uint32_t> TListeImp::ConstruireListeDePromotion(TypeChoixDonneesImp AChoixDonnees, TypeTriPourListeImpression ATypeTri,
-                                                            bool AAfficherParCumul, bool AAvecRelation)
+std::vector<uint32_t> TListeImp::ConstruireListeDePromotion(TypeChoixDonneesImp AChoixDonnees,
+                                                            TypeTriPourListeImpression ATypeTri, bool AAfficherParCumul,
+                                                            bool AAvecRelation)
 {
     const TReglagesListesImp r = FListes.Reglages();
     TDemandeTableImp d = Demande(TypeListeImp::Promotions,
@@ -109,8 +111,9 @@ std::vector<uint32_t> TListeImp::ConstruireListeDePromotion(TypeChoixDonneesImp 
     return Lire(d, AChoixDonnees, {GL::GL_Classe, AAvecRelation, r.ComposantesClasses ? 1 : 0});
 }
 
-std::vector<uint32_t> TListeImp::ConstruireListeDeSalle(TypeChoixDonneesImp AChoixDonnees, TypeTriPourListeImpression ATypeTri,
-                                                        bool AAfficherParCumul, bool AAvecRelation)
+std::vector<uint32_t> TListeImp::ConstruireListeDeSalle(TypeChoixDonneesImp AChoixDonnees,
+                                                        TypeTriPourListeImpression ATypeTri, bool AAfficherParCumul,
+                                                        bool AAvecRelation)
 {
     const TReglagesListesImp r = FListes.Reglages();
     TDemandeTableImp d = Demande(TypeListeImp::Salles,
@@ -125,36 +128,37 @@ std::vector<uint32_t> TListeImp::ConstruireListeDeRegroupement(TypeChoixDonneesI
                                                                TypeTriPourListeImpression ATypeTri, bool AAvecRelation)
 {
     const TReglagesListesImp r = FListes.Reglages();
-    const TDemandeTableImp d = Demande(TypeListeImp::Regroupements,
-                                       ColonnesTri(ATypeTri, {colonnestri::ColGroupeNom}, {r.TriAffichage.ChampsListeGroupe},
-                                                   r.TrisImpression, L::ListeImpressionGroupe),
-                                       AChoixDonnees);
+    const TDemandeTableImp d
+        = Demande(TypeListeImp::Regroupements,
+                  ColonnesTri(ATypeTri, {colonnestri::ColGroupeNom}, {r.TriAffichage.ChampsListeGroupe},
+                              r.TrisImpression, L::ListeImpressionGroupe),
+                  AChoixDonnees);
     return Lire(d, AChoixDonnees, {GL::GL_Groupe, AAvecRelation, r.ComposantesGroupes ? 1 : 0});
 }
 
-std::vector<uint32_t> TListeImp::ConstruireListeDEleve(TypeChoixDonneesImp AChoixDonnees, TypeTriPourListeImpression ATypeTri,
-                                                       bool AAfficherParCumul)
+std::vector<uint32_t> TListeImp::ConstruireListeDEleve(TypeChoixDonneesImp AChoixDonnees,
+                                                       TypeTriPourListeImpression ATypeTri, bool AAfficherParCumul)
 {
     const TReglagesListesImp r = FListes.Reglages();
-    TDemandeTableImp d = Demande(
-        TypeListeImp::Eleves,
-        ColonnesTri(ATypeTri, {colonnestri::ColEleveNom, colonnestri::ColElevePrenom},
-                    {r.TriAffichage.ChampsListeEleve1, r.TriAffichage.ChampsListeEleve2}, r.TrisImpression,
-                    L::ListeImpressionEleve),
-        AChoixDonnees);
+    TDemandeTableImp d = Demande(TypeListeImp::Eleves,
+                                 ColonnesTri(ATypeTri, {colonnestri::ColEleveNom, colonnestri::ColElevePrenom},
+                                             {r.TriAffichage.ChampsListeEleve1, r.TriAffichage.ChampsListeEleve2},
+                                             r.TrisImpression, L::ListeImpressionEleve),
+                                 AChoixDonnees);
     Cumul(d, AAfficherParCumul, TypeGenreFamilles::GF_Eleves);
     return Lire(d, AChoixDonnees, {GL::GL_Eleve, false, -1});
 }
 
-std::vector<uint32_t> TListeImp::ConstruireListeDeCours(TypeChoixDonneesImp AChoixDonnees, TypeTriPourListeImpression ATypeTri)
+std::vector<uint32_t> TListeImp::ConstruireListeDeCours(TypeChoixDonneesImp AChoixDonnees,
+                                                        TypeTriPourListeImpression ATypeTri)
 {
     const TReglagesListesImp r = FListes.Reglages();
-    const TDemandeTableImp d = Demande(
-        TypeListeImp::Cours,
-        ColonnesTri(ATypeTri, {colonnestri::ColCoursJourHeure, colonnestri::ColCoursProf},
-                    {r.TriAffichage.ChampsListeCours1, r.TriAffichage.ChampsListeCours2}, r.TrisImpression,
-                    L::ListeImpressionCours),
-        AChoixDonnees);
+    const TDemandeTableImp d
+        = Demande(TypeListeImp::Cours,
+                  ColonnesTri(ATypeTri, {colonnestri::ColCoursJourHeure, colonnestri::ColCoursProf},
+                              {r.TriAffichage.ChampsListeCours1, r.TriAffichage.ChampsListeCours2}, r.TrisImpression,
+                              L::ListeImpressionCours),
+                  AChoixDonnees);
     return Lire(d, AChoixDonnees, {GL::GL_Cours, false, -1});
 }
 
@@ -182,7 +186,8 @@ std::vector<uint32_t> TListeImp::ConstruireListeDeParents(TypeChoixDonneesImp AC
     return Lire(d, AChoixDonnees, {GL::GL_Parents, false, -1});
 }
 
-std::vector<uint32_t> TListeImp::ConstruireListeDAbsences(TypeChoixDonneesImp AChoixDonnees, TypeTriPourListeImpression ATypeTri,
+std::vector<uint32_t> TListeImp::ConstruireListeDAbsences(TypeChoixDonneesImp AChoixDonnees,
+                                                          TypeTriPourListeImpression ATypeTri,
                                                           const TypeDomaine& ADomaine, uint32_t APlaceDebut,
                                                           uint32_t APlaceFin, bool AAfficherParCumul)
 {
@@ -205,8 +210,9 @@ std::vector<uint32_t> TListeImp::ConstruireListeDAbsencesGrille(TypeChoixDonnees
                                                                 uint32_t ASemaineDebut, uint32_t APlaceDebut,
                                                                 uint32_t ASemaineFin, uint32_t APlaceFin)
 {
-    TDemandeTableImp d = Demande(TypeListeImp::GrilleAbsences,
-                                 {int32_t(TypeColonneGrilleAbsenceEleve::ColGrilleAbsenceEleveDateHeur)}, AChoixDonnees);
+    TDemandeTableImp d
+        = Demande(TypeListeImp::GrilleAbsences, {int32_t(TypeColonneGrilleAbsenceEleve::ColGrilleAbsenceEleveDateHeur)},
+                  AChoixDonnees);
     d.Eleves = ANumerosEleves;
     d.SemaineDebutGrille = ASemaineDebut;
     d.PlaceDebutGrille = APlaceDebut;
@@ -236,7 +242,8 @@ std::vector<uint32_t> TListeImp::ConstruireListeDePromotionVisible()
     return ConstruireListeDePromotion(C::impExtraction, T::trimpAffichage, false, false);
 }
 
-std::vector<uint32_t> TListeImp::ConstruireListeDeRessource(TypeChoixDonneesImp AChoixDonnees, TypeTriPourListeImpression ATypeTri,
+std::vector<uint32_t> TListeImp::ConstruireListeDeRessource(TypeChoixDonneesImp AChoixDonnees,
+                                                            TypeTriPourListeImpression ATypeTri,
                                                             TypeGenreListe AGenreListe)
 {
     switch (AGenreListe) {

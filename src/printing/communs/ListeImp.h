@@ -25,21 +25,28 @@ namespace orv {
 class IListesImpression;
 struct TDemandeTableImp;
 
-enum class TypeTriPourListeImpression : uint8_t { trimpDefaut, trimpAffichage, trimpImpression };
+enum class TypeTriPourListeImpression : uint8_t
+{
+    trimpDefaut,
+    trimpAffichage,
+    trimpImpression
+};
 
 class TListeImp
 {
 public:
     // AListes outlives this object.
-    explicit TListeImp(IListesImpression& AListes) : FListes(AListes) {}
+    explicit TListeImp(IListesImpression& AListes) : FListes(AListes) { }
 
     // With AAfficherParCumul, grouped under the user's family of that kind; with AAvecRelation,
     // each row's resource-relation row rather than its resource.
-    std::vector<uint32_t> ConstruireListeDeProfesseur(TypeChoixDonneesImp AChoixDonnees, TypeTriPourListeImpression ATypeTri,
-                                                      bool AAfficherParCumul, bool AAvecRelation);
+    std::vector<uint32_t> ConstruireListeDeProfesseur(TypeChoixDonneesImp AChoixDonnees,
+                                                      TypeTriPourListeImpression ATypeTri, bool AAfficherParCumul,
+                                                      bool AAvecRelation);
     // Classes only, or with their TDs and options, for every row as the user shows promotions.
-    std::vector<uint32_t> ConstruireListeDePromotion(TypeChoixDonneesImp AChoixDonnees, TypeTriPourListeImpression ATypeTri,
-                                                     bool AAfficherParCumul, bool AAvecRelation);
+    std::vector<uint32_t> ConstruireListeDePromotion(TypeChoixDonneesImp AChoixDonnees,
+                                                     TypeTriPourListeImpression ATypeTri, bool AAfficherParCumul,
+                                                     bool AAvecRelation);
     // Every room of a room group for every row.
     std::vector<uint32_t> ConstruireListeDeSalle(TypeChoixDonneesImp AChoixDonnees, TypeTriPourListeImpression ATypeTri,
                                                  bool AAfficherParCumul, bool AAvecRelation);
@@ -47,17 +54,21 @@ public:
                                                         TypeTriPourListeImpression ATypeTri, bool AAvecRelation);
     std::vector<uint32_t> ConstruireListeDEleve(TypeChoixDonneesImp AChoixDonnees, TypeTriPourListeImpression ATypeTri,
                                                 bool AAfficherParCumul);
-    std::vector<uint32_t> ConstruireListeDeCours(TypeChoixDonneesImp AChoixDonnees, TypeTriPourListeImpression ATypeTri);
+    std::vector<uint32_t> ConstruireListeDeCours(TypeChoixDonneesImp AChoixDonnees,
+                                                 TypeTriPourListeImpression ATypeTri);
     // Sorted as on screen whatever ATypeTri says.
-    std::vector<uint32_t> ConstruireListeDeModule(TypeChoixDonneesImp AChoixDonnees, TypeTriPourListeImpression ATypeTri);
-    std::vector<uint32_t> ConstruireListeDeCursus(TypeChoixDonneesImp AChoixDonnees, TypeTriPourListeImpression ATypeTri);
+    std::vector<uint32_t> ConstruireListeDeModule(TypeChoixDonneesImp AChoixDonnees,
+                                                  TypeTriPourListeImpression ATypeTri);
+    std::vector<uint32_t> ConstruireListeDeCursus(TypeChoixDonneesImp AChoixDonnees,
+                                                  TypeTriPourListeImpression ATypeTri);
     // The parents shown in both cases of extraction and of every row.
-    std::vector<uint32_t> ConstruireListeDeParents(TypeChoixDonneesImp AChoixDonnees, TypeTriPourListeImpression ATypeTri);
+    std::vector<uint32_t> ConstruireListeDeParents(TypeChoixDonneesImp AChoixDonnees,
+                                                   TypeTriPourListeImpression ATypeTri);
     // The absences over the weeks and places of the day; every absence of the table for the
     // extraction and for every row.
-    std::vector<uint32_t> ConstruireListeDAbsences(TypeChoixDonneesImp AChoixDonnees, TypeTriPourListeImpression ATypeTri,
-                                                   const TypeDomaine& ADomaine, uint32_t APlaceDebut, uint32_t APlaceFin,
-                                                   bool AAfficherParCumul);
+    std::vector<uint32_t> ConstruireListeDAbsences(TypeChoixDonneesImp AChoixDonnees,
+                                                   TypeTriPourListeImpression ATypeTri, const TypeDomaine& ADomaine,
+                                                   uint32_t APlaceDebut, uint32_t APlaceFin, bool AAfficherParCumul);
     // The absences of the students from one week and place to another, by date and hour.
     std::vector<uint32_t> ConstruireListeDAbsencesGrille(TypeChoixDonneesImp AChoixDonnees,
                                                          const std::vector<uint32_t>& ANumerosEleves,
@@ -70,11 +81,12 @@ public:
     std::vector<uint32_t> ConstruireListeDePromotionVisible();
     // Teachers, promotions, students, groups or rooms, without grouping or relations; nothing
     // for another genre.
-    std::vector<uint32_t> ConstruireListeDeRessource(TypeChoixDonneesImp AChoixDonnees, TypeTriPourListeImpression ATypeTri,
-                                                     TypeGenreListe AGenreListe);
+    std::vector<uint32_t> ConstruireListeDeRessource(TypeChoixDonneesImp AChoixDonnees,
+                                                     TypeTriPourListeImpression ATypeTri, TypeGenreListe AGenreListe);
     // The resource-relation rows of the teachers, promotions, groups or rooms, sorted as on
     // screen; nothing for another genre (students included).
-    std::vector<uint32_t> ConstruireListeRelationDeRessource(TypeChoixDonneesImp AChoixDonnees, TypeGenreListe AGenreListe);
+    std::vector<uint32_t> ConstruireListeRelationDeRessource(TypeChoixDonneesImp AChoixDonnees,
+                                                             TypeGenreListe AGenreListe);
 
 private:
     // How a list is filled from its table once made.

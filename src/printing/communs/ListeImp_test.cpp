@@ -64,14 +64,17 @@ TEST_F(ListeImpEssai, ColonnesDeTri)
         int32_t Tri1, Tri2;
     };
     const std::vector<Cas> cas = {
-        {"enseignants par défaut", [&] { Listes.ConstruireListeDeProfesseur(C::impTout, T::trimpDefaut, false, false); }, 3, -1},
+        {"enseignants par défaut",
+         [&] { Listes.ConstruireListeDeProfesseur(C::impTout, T::trimpDefaut, false, false); }, 3, -1},
         {"enseignants comme à l'écran",
          [&] { Listes.ConstruireListeDeProfesseur(C::impTout, T::trimpAffichage, false, false); }, 5, -1},
         {"enseignants comme à l'impression",
          [&] { Listes.ConstruireListeDeProfesseur(C::impTout, T::trimpImpression, false, false); }, 9, -1},
         {"étudiants par défaut", [&] { Listes.ConstruireListeDEleve(C::impTout, T::trimpDefaut, false); }, 1, 2},
-        {"étudiants comme à l'écran", [&] { Listes.ConstruireListeDEleve(C::impTout, T::trimpAffichage, false); }, 7, 8},
-        {"étudiants comme à l'impression", [&] { Listes.ConstruireListeDEleve(C::impTout, T::trimpImpression, false); }, 4, 3},
+        {"étudiants comme à l'écran", [&] { Listes.ConstruireListeDEleve(C::impTout, T::trimpAffichage, false); }, 7,
+         8},
+        {"étudiants comme à l'impression", [&] { Listes.ConstruireListeDEleve(C::impTout, T::trimpImpression, false); },
+         4, 3},
         {"cours par défaut", [&] { Listes.ConstruireListeDeCours(C::impTout, T::trimpDefaut); }, 7, 16},
         {"promotions comme à l'impression",
          [&] { Listes.ConstruireListeDePromotion(C::impTout, T::trimpImpression, false, false); }, 2, -1},

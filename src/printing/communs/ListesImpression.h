@@ -1,8 +1,8 @@
 #pragma once
 // What the list builders of the printing (TListeImp, RessourcesAImprimer) ask of the program: the
 // row tables of the list screens, the lists' selections, the booking requests the user is shown,
-// the user's list settings and the rows the general planning shows. The printing floor reads no screen; the program answers it over the screens'
-// row tables (app/mondes/impression), a test over a fake.
+// the user's list settings and the rows the general planning shows. The printing floor reads no screen; the program
+// answers it over the screens' row tables (app/mondes/impression), a test over a fake.
 //
 //   TDemandeTableImp demande;
 //   demande.Liste = TypeListeImp::Professeurs;

@@ -72,7 +72,8 @@ void TMembresRessources::ConstruireEquipePedagogiqueParRessourceAvecParties(
         TEquipePedagogique equipe(ASource);
         equipe.CreerTableEquipe();
         if (AGenre == TypeGenreRessource::Classe)
-            equipe.ConstruireEquipeRessourceAvecParties(ARessource, AAvecTD, AAvecOptions, SemainesEquipe(ADomaine), false);
+            equipe.ConstruireEquipeRessourceAvecParties(ARessource, AAvecTD, AAvecOptions, SemainesEquipe(ADomaine),
+                                                        false);
         else
             equipe.ConstruireEquipeRessource(ARessource, false, SemainesEquipe(ADomaine), false);
         AResultat.AjouterCouple(ARessource, EnseignantsDeLEquipe(equipe));

@@ -12,7 +12,7 @@ TOptionsImprimableEmploi::TOptionsImprimableEmploi(const TParametresBaseGrilleIm
 bool TOptionsImprimableEmploi::AvecRecapitulatifCCCAPourProfRequisEtValide() const
 {
     return AvecRecapitulatifCCCAPourProf && GrilleAImprimer != TypeGrilleImprimer::impUneLigneParSemaine
-           && ActivationCFA();
+        && ActivationCFA();
 }
 
 bool TOptionsImprimableEmploi::HorairesSurUneSemaine() const

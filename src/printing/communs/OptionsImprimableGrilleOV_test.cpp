@@ -104,8 +104,8 @@ TEST(OptionsImprimableGrilleOV, DeuxFiltresIndependants)
 TEST(OptionsImprimableGrilleOV, DispositionsEtLibellesTranches)
 {
     TOptionsImprimableEmploi e(BaseDixPlaces());
-    for (Emploi g : {Emploi::impUneGrillePourPeriode, Emploi::impUneGrilleParOZMDifferent, Emploi::impUneGrilleParSemaine,
-                     Emploi::impUneLigneParSemaine, Emploi::impUneGrilleParMois}) {
+    for (Emploi g : {Emploi::impUneGrillePourPeriode, Emploi::impUneGrilleParOZMDifferent,
+                     Emploi::impUneGrilleParSemaine, Emploi::impUneLigneParSemaine, Emploi::impUneGrilleParMois}) {
         e.GrilleAImprimer = g;
         EXPECT_EQ(e.HorairesSurUneSemaine(), g == Emploi::impUneLigneParSemaine) << int(g);
     }
@@ -188,24 +188,24 @@ class MessageGrilleEssai : public ::testing::Test
 protected:
     MessageGrilleEssai()
     {
-        Traductions.Charger({{QStringLiteral("SupImpressionMsgOptionsIncompatiblesCorps1"), QStringLiteral("Corps")},
-                             {QStringLiteral("SupImpressionMsgOptionsIncompatiblesTitre"), QStringLiteral("Titre")},
-                             {QStringLiteral("SupImpressionMsgOptionsIncompatiblesSuspendReglette"),
-                              QStringLiteral("la réglette")},
-                             {QStringLiteral("SupImpressionMsgOptionsIncompatiblesSuspendGroupementCCCA"),
-                              QStringLiteral("le contrôle")},
-                             {QStringLiteral("SupImpressionMsgOptionsIncompatiblesSuspendTitreNoSemaine"),
-                              QStringLiteral("la semaine")}});
-        HookOzmMessage() = [this](bool, const QString& AMessage, const QString& ATitre, TOzMMsgDlgType AType,
-                                  TOzMMsgDlgButtons ABoutons, QWidget*, const TOzmFinMessage&, int32_t, bool ALargeurAuto,
-                                  bool) {
-            Messages.push_back(AMessage);
-            Titres.push_back(ATitre);
-            EXPECT_EQ(AType, TOzMMsgDlgType::MDTInformation);
-            EXPECT_EQ(ABoutons, TOzMMsgDlgButtons(MDBOK));
-            EXPECT_TRUE(ALargeurAuto);
-            return 1;
-        };
+        Traductions.Charger(
+            {{QStringLiteral("SupImpressionMsgOptionsIncompatiblesCorps1"), QStringLiteral("Corps")},
+             {QStringLiteral("SupImpressionMsgOptionsIncompatiblesTitre"), QStringLiteral("Titre")},
+             {QStringLiteral("SupImpressionMsgOptionsIncompatiblesSuspendReglette"), QStringLiteral("la réglette")},
+             {QStringLiteral("SupImpressionMsgOptionsIncompatiblesSuspendGroupementCCCA"),
+              QStringLiteral("le contrôle")},
+             {QStringLiteral("SupImpressionMsgOptionsIncompatiblesSuspendTitreNoSemaine"),
+              QStringLiteral("la semaine")}});
+        HookOzmMessage()
+            = [this](bool, const QString& AMessage, const QString& ATitre, TOzMMsgDlgType AType,
+                     TOzMMsgDlgButtons ABoutons, QWidget*, const TOzmFinMessage&, int32_t, bool ALargeurAuto, bool) {
+                  Messages.push_back(AMessage);
+                  Titres.push_back(ATitre);
+                  EXPECT_EQ(AType, TOzMMsgDlgType::MDTInformation);
+                  EXPECT_EQ(ABoutons, TOzMMsgDlgButtons(MDBOK));
+                  EXPECT_TRUE(ALargeurAuto);
+                  return 1;
+              };
     }
     ~MessageGrilleEssai() override { HookOzmMessage() = nullptr; }
 
@@ -225,8 +225,8 @@ TEST_F(MessageGrilleEssai, UneLigneParOptionSuspendue)
     EXPECT_EQ(Messages[0], QStringLiteral("Corps\r\n  - la réglette"));
     EXPECT_EQ(Titres[0], QStringLiteral("Titre"));
     // In member order; the apprenticeship-control grouping only in that mode.
-    const TypeOptionsSuspendues trois =
-        OptionsSuspendues({S::tosContenuGroupementCCCA, S::tosPageTitreReglette, S::tosContenuTitreNoSemaine});
+    const TypeOptionsSuspendues trois
+        = OptionsSuspendues({S::tosContenuGroupementCCCA, S::tosPageTitreReglette, S::tosContenuTitreNoSemaine});
     EXPECT_EQ(TMessageGrille::TexteInfoIncompatibiliteOptions(trois, true),
               QStringLiteral("Corps\r\n  - la semaine\r\n  - la réglette\r\n  - le contrôle"));
     EXPECT_EQ(TMessageGrille::TexteInfoIncompatibiliteOptions(trois, false),

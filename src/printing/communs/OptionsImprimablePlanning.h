@@ -24,7 +24,11 @@ namespace orv {
 class TOptionsImprimablePlanning : public TOptionsImprimableGrilleOV
 {
 public:
-    enum class TypeGrilleImprimer : uint8_t { impUneGrilleDeJours, impUneGrilleParJour };
+    enum class TypeGrilleImprimer : uint8_t
+    {
+        impUneGrilleDeJours,
+        impUneGrilleParJour
+    };
 
     TOptionsImprimablePlanning(const TParametresBaseGrilleImp& ABase, TypeGenreListeAvecImpressionPlanning AGenre);
     ~TOptionsImprimablePlanning() override;

@@ -9,8 +9,8 @@ uint32_t RangDeRelation(TBaseXiOV& ABase, uint32_t ANumeroRelation)
 {
     TXiRelationRessources* relations = ABase.XiRelationRessources();
     return relations && ANumeroRelation != 0
-               ? relations->FIndexParGenre1TrisNom1Genre2EtNom2->RangDuNumero(ANumeroRelation)
-               : 0;
+        ? relations->FIndexParGenre1TrisNom1Genre2EtNom2->RangDuNumero(ANumeroRelation)
+        : 0;
 }
 
 uint32_t RelationDuRang(TBaseXiOV& ABase, uint32_t ARang)

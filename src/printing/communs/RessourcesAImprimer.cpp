@@ -22,8 +22,8 @@ void AjouterRangLigneRessource(TBaseXiOV& ABase, TypeGenreRessource AGenre, uint
     TXiRelationRessources* relations = ABase.XiRelationRessources();
     if (!relations || ANumeroRessource == 0)
         return;
-    const uint32_t ligne =
-        relations->NumeroArticleDeGenre1Ressource1Genre2EtRessource2(AGenre, ANumeroRessource, AGenre, ANumeroRessource);
+    const uint32_t ligne = relations->NumeroArticleDeGenre1Ressource1Genre2EtRessource2(AGenre, ANumeroRessource,
+                                                                                        AGenre, ANumeroRessource);
     if (const uint32_t rang = RangDeRelation(ABase, ligne); rang != 0)
         ARessources.AjouterUnIndice(rang);
 }
@@ -39,8 +39,8 @@ void RessourcesAImprimer(TBaseXiOV& ABase, IListesImpression& AListes, TypeChoix
         return;
     }
     if (AGenreListe == GL::GL_Cours || AGenreListe == GL::GL_DemandeReservation) {
-        const std::optional<std::vector<uint32_t>> planning =
-            AGenreListe == GL::GL_Cours ? AListes.RelationsPlanningGeneral() : std::nullopt;
+        const std::optional<std::vector<uint32_t>> planning
+            = AGenreListe == GL::GL_Cours ? AListes.RelationsPlanningGeneral() : std::nullopt;
         if (planning) {
             for (const uint32_t relation : *planning)
                 if (const uint32_t rang = RangDeRelation(ABase, relation); rang != 0)

@@ -23,7 +23,9 @@ bool Inclus(const TypeDomaine& AContenu, const TypeDomaine& AContenant)
 
 } // namespace
 
-TSourcesGrillesOV::TSourcesGrillesOV(TBaseXiOV& ABase) : FBase(ABase) {}
+TSourcesGrillesOV::TSourcesGrillesOV(TBaseXiOV& ABase) : FBase(ABase)
+{
+}
 
 TSourcesGrillesOV::~TSourcesGrillesOV() = default;
 

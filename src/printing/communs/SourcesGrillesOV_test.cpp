@@ -37,11 +37,11 @@ class TSourcesEssai : public TSourcesGrillesOV
 public:
     using TSourcesGrillesOV::TSourcesGrillesOV;
     int32_t RemplirSourcesGrilles(const TOptionsImprimableGrille&) override { return 0; }
-    void Vider() override {}
+    void Vider() override { }
     Possede<TCoursDansGrille> CreerCoursDansGrilleCourante(const TOptionsImprimableGrille&) override { return nullptr; }
     int32_t NumeroCourant() const override { return 0; }
-    void Avancer() override {}
-    void AllerAuNumero(int32_t) override {}
+    void Avancer() override { }
+    void AllerAuNumero(int32_t) override { }
     Possede<TMatriceDisponibilites> GetMatriceDisponibilites(const TOptionsImprimableGrille&,
                                                              const TCoordsUtilesGrille&) override
     {
@@ -49,8 +49,11 @@ public:
     }
     QString TexteJourFerie(TypeTrancheImp, int32_t, const TOptionsImprimableGrille&) const override { return {}; }
     QString TexteTranche(TypeTrancheImp, bool, const TOptionsImprimableGrille&) const override { return {}; }
-    QString StrTitreGrilleCourante(const TOptionsImprimableGrille&, TypeLongueurLibelle, bool) const override { return {}; }
-    void AffecterNumeroPageDansGrilleCourante(int32_t) override {}
+    QString StrTitreGrilleCourante(const TOptionsImprimableGrille&, TypeLongueurLibelle, bool) const override
+    {
+        return {};
+    }
+    void AffecterNumeroPageDansGrilleCourante(int32_t) override { }
     TypeDomaine DomaineCourant() const override { return DomainePlein; }
 };
 
@@ -68,7 +71,10 @@ std::ostream& operator<<(std::ostream& AFlux, const TEtatCellule& E)
 class SourcesGrillesEssai : public ::testing::Test
 {
 protected:
-    SourcesGrillesEssai() { Options.RenduGrille.Disponibilites = uint8_t((1u << impIndisponibilite) | (1u << impVoeu)); }
+    SourcesGrillesEssai()
+    {
+        Options.RenduGrille.Disponibilites = uint8_t((1u << impIndisponibilite) | (1u << impVoeu));
+    }
 
     void Dispo(uint32_t ARessource, GD AGenre, uint32_t ADebut, uint32_t AFin, const TypeDomaine& ASemaines)
     {
@@ -81,7 +87,8 @@ protected:
         d.DomaineDisponibilite = ASemaines;
         F.Base->XiDisponibiliteRessource()->CreerCS(d);
     }
-    TEtatCellule Marquer(const VN& ARessources, uint32_t APlace, const TypeDomaine& ASemaines, bool* AResultat = nullptr)
+    TEtatCellule Marquer(const VN& ARessources, uint32_t APlace, const TypeDomaine& ASemaines,
+                         bool* AResultat = nullptr)
     {
         TTableauIndices ressources(16);
         for (const uint32_t r : ARessources)
@@ -96,7 +103,8 @@ protected:
     }
     uint32_t Rang(uint32_t ARessource)
     {
-        return RangDeRelation(*F.Base, F.Base->XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(ARessource, ARessource));
+        return RangDeRelation(
+            *F.Base, F.Base->XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(ARessource, ARessource));
     }
 
     test::TBaseEssaiRelations F;
@@ -158,7 +166,8 @@ TEST_F(SourcesGrillesEssai, MarquageDUneCellule)
     EXPECT_EQ(Marquer({F.Labo1, F.Salle102}, 14, Semaines1a10), (TEtatCellule{true, false, true, true}));
     EXPECT_EQ(Marquer({F.Labo1, F.Salle102}, 14, Semaines1a4), (TEtatCellule{true, true, false, false}));
     // Weeks the records do not meet mark nothing.
-    EXPECT_EQ(Marquer({F.Durand, F.Martin, F.Petit}, 10, test::TRemplissageBaseEssai::Semaines(20, 30)), TEtatCellule{});
+    EXPECT_EQ(Marquer({F.Durand, F.Martin, F.Petit}, 10, test::TRemplissageBaseEssai::Semaines(20, 30)),
+              TEtatCellule{});
     // Neither unavailability nor wish shown: nothing.
     Options.RenduGrille.Disponibilites = uint8_t(1u << impOccupation);
     bool indispo = true;
@@ -193,8 +202,10 @@ TEST_F(SourcesGrillesEssai, RessourcesAImprimer)
 {
     test::TListesEssai listes;
     listes.Lignes[TypeListeImp::Eleves] = {{31, 0}, {0, 0}, {30, 0}};
-    const uint32_t ligneMartin = F.Base->XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(F.Martin, F.Martin);
-    const uint32_t ligneDurand = F.Base->XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(F.Durand, F.Durand);
+    const uint32_t ligneMartin
+        = F.Base->XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(F.Martin, F.Martin);
+    const uint32_t ligneDurand
+        = F.Base->XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(F.Durand, F.Durand);
     listes.Lignes[TypeListeImp::Professeurs] = {{F.Martin, ligneMartin}, {F.Durand, ligneDurand}};
     const auto table = [&](GL AGenre, uint32_t AGrille) {
         TTableauIndices t(16);

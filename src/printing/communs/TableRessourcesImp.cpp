@@ -8,7 +8,9 @@
 
 namespace orv {
 
-TTableRessourcesImp::TTableRessourcesImp(int32_t ADimension) : FDimTable(ADimension > 0 ? ADimension : 1) {}
+TTableRessourcesImp::TTableRessourcesImp(int32_t ADimension) : FDimTable(ADimension > 0 ? ADimension : 1)
+{
+}
 
 void TTableRessourcesImp::Reserver(size_t ANombre)
 {
@@ -73,7 +75,7 @@ uint32_t TTableRessourcesImp::LireNumero(int32_t AIndice) const
 TypeGenreRessourceGrilleImp TTableRessourcesImp::LireGenre(int32_t AIndice) const
 {
     return AIndice >= 0 && size_t(AIndice) < FTable.size() ? FTable[size_t(AIndice)].Genre
-                                                            : TypeGenreRessourceGrilleImp::ProfesseurImp;
+                                                           : TypeGenreRessourceGrilleImp::ProfesseurImp;
 }
 
 void TTableRessourcesImp::Vider()

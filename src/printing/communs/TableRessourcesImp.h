@@ -24,7 +24,7 @@ struct TypeRessourceImp
     TypeGenreRessourceGrilleImp Genre = TypeGenreRessourceGrilleImp::ProfesseurImp;
 
     TypeRessourceImp() = default;
-    TypeRessourceImp(uint32_t ANumero, TypeGenreRessourceGrilleImp AGenre) : Numero(ANumero), Genre(AGenre) {}
+    TypeRessourceImp(uint32_t ANumero, TypeGenreRessourceGrilleImp AGenre) : Numero(ANumero), Genre(AGenre) { }
     friend bool operator==(const TypeRessourceImp&, const TypeRessourceImp&) = default;
 };
 

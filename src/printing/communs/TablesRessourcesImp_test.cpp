@@ -32,7 +32,7 @@ std::vector<TypeRessourceImp> Paires(const TTableRessourcesImp& ATable)
 class TValeurComptee : public TObject
 {
 public:
-    explicit TValeurComptee(int& ACompteur) : FCompteur(ACompteur) {}
+    explicit TValeurComptee(int& ACompteur) : FCompteur(ACompteur) { }
     ~TValeurComptee() override { ++FCompteur; }
 
 private:
@@ -59,7 +59,8 @@ TEST(TableRessourcesImp, AjoutRechercheSuppression)
     TTableRessourcesImp doublons(16);
     doublons.Add(t);
     doublons.SupprimerDoublons();
-    EXPECT_EQ(Paires(doublons), (std::vector<TypeRessourceImp>{{7, GI::ClasseImp}, {3, GI::ProfesseurImp}, {7, GI::TDImp}}));
+    EXPECT_EQ(Paires(doublons),
+              (std::vector<TypeRessourceImp>{{7, GI::ClasseImp}, {3, GI::ProfesseurImp}, {7, GI::TDImp}}));
 
     // A pair present three times leaves entirely, the others keep their order.
     EXPECT_TRUE(t.SupprimerElement(7, GI::ClasseImp));
@@ -88,9 +89,10 @@ TEST(TableCardinalObjet, CouplesEtParcours)
         EXPECT_FALSE(t.PremierCouple(cle, valeur));
         t.AjouterCouple(5, FairePossede<TValeurComptee>(liberes));
         t.AjouterCouple(2, FairePossede<TValeurComptee>(liberes));
-        auto* remplacante = new TValeurComptee(liberes);
+        Possede<TValeurComptee> nouvelle = FairePossede<TValeurComptee>(liberes);
+        TValeurComptee* remplacante = nouvelle.get();
         // The table owns its values: the one replaced is freed at once.
-        t.AjouterCouple(5, Possede<TObject>(remplacante));
+        t.AjouterCouple(5, std::move(nouvelle));
         EXPECT_EQ(liberes, 1);
         EXPECT_EQ(t.NombreElements(), 2);
         EXPECT_EQ(t.ObjetDeCle(5), remplacante);
@@ -121,7 +123,8 @@ TEST(ConvertisseurGenreImp, Correspondances)
     EXPECT_EQ(C::IdOngletToGenreListe(QString()), GL::GL_Aucune);
     EXPECT_EQ(C::GenreImpToGenreListe(GI::OptionImp), GL::GL_Classe);
     EXPECT_EQ(C::GenreImpToGenreListe(GI::ParentImp), GL::GL_Professeur);
-    EXPECT_EQ(C::GenreListeAvecOZMToGenreListePlanningImp(GL::GL_Cours), TypeGenreListeAvecImpressionPlanning::glipCours);
+    EXPECT_EQ(C::GenreListeAvecOZMToGenreListePlanningImp(GL::GL_Cours),
+              TypeGenreListeAvecImpressionPlanning::glipCours);
     EXPECT_EQ(C::GenreListeAvecOZMToGenreListePlanningImp(GL::GL_Groupe),
               TypeGenreListeAvecImpressionPlanning::glipEnseignant);
     EXPECT_EQ(C::GenreListeToGenreRessource(GL::GL_Eleve), TypeGenreRessource::Professeur);
@@ -185,11 +188,11 @@ TEST_F(MembresRessourcesEssai, EquipesEtEleves)
 
     // A class's team takes its options only when asked.
     TMembresRessources::ConstruireEquipePedagogiqueParRessourceAvecParties(*F.Base, Source, *Rangs({F.Classe6A}),
-                                                                          DomainePlein, false, false, equipes);
+                                                                           DomainePlein, false, false, equipes);
     const std::vector<uint32_t> sansOptions = Membres(equipes, F.Classe6A);
     EXPECT_EQ(std::count(sansOptions.begin(), sansOptions.end(), F.Martin), 0);
     TMembresRessources::ConstruireEquipePedagogiqueParRessourceAvecParties(*F.Base, Source, *Rangs({F.Classe6A}),
-                                                                          DomainePlein, true, false, equipes);
+                                                                           DomainePlein, true, false, equipes);
     const std::vector<uint32_t> avecOptions = Membres(equipes, F.Classe6A);
     EXPECT_EQ(std::count(avecOptions.begin(), avecOptions.end(), F.Martin), 1);
 

@@ -43,10 +43,13 @@ TSelectionListeImp TListesImpressionProgramme::Selection(TypeGenreListe AGenre)
 
 std::vector<uint32_t> TListesImpressionProgramme::DemandesReservation(bool AExtrait)
 {
-    const TypeEnsembleEtatDemandeReservation etats = EtatsDemandesDeOctet(FParametres.AffichageEtatListeDemandeReservation());
-    if (FParametres.AffichageDestinataireDemandeReservation() == TypeAffichageDestinataireDemandeReservation::add_Toutes)
-        return FBase.XiDemandeReservation() ? FBase.XiDemandeReservation()->ListeDemandeReservation(AExtrait, etats, DomainePlein)
-                                            : std::vector<uint32_t>{};
+    const TypeEnsembleEtatDemandeReservation etats
+        = EtatsDemandesDeOctet(FParametres.AffichageEtatListeDemandeReservation());
+    if (FParametres.AffichageDestinataireDemandeReservation()
+        == TypeAffichageDestinataireDemandeReservation::add_Toutes)
+        return FBase.XiDemandeReservation()
+            ? FBase.XiDemandeReservation()->ListeDemandeReservation(AExtrait, etats, DomainePlein)
+            : std::vector<uint32_t>{};
     // The requests addressed to the connected user's own copy or to his group's, each once.
     TXiCopieUtilisateur* copies = FBase.XiCopieUtilisateur();
     if (!copies || !FBase.RequetesDemandeReservation())
@@ -54,7 +57,8 @@ std::vector<uint32_t> TListesImpressionProgramme::DemandesReservation(bool AExtr
     const uint32_t copie = copies->GetCopieUtilisateurDUtilisateurConnecte();
     TypeCopieUtilisateur c;
     const uint32_t groupe = copies->TryGet(copie, c) ? c.NoCopieGroupe : 0;
-    const TypeTableauAdministre destinataires = {{TypeGenreAdministre::User, copie}, {TypeGenreAdministre::Grp, groupe}};
+    const TypeTableauAdministre destinataires
+        = {{TypeGenreAdministre::User, copie}, {TypeGenreAdministre::Grp, groupe}};
     return FBase.RequetesDemandeReservation()->ListeDemandeReservationParDestinataire(destinataires, TDateTime(0),
                                                                                       DomainePlein, etats, AExtrait);
 }
@@ -84,14 +88,14 @@ std::optional<std::vector<uint32_t>> TListesImpressionProgramme::RelationsPlanni
     if (!moteur || moteur->DonnerIDAffichageCourant(2) != QLatin1String("PLANNINGGENERALNG"))
         return std::nullopt;
     TSXCompositionAffichage* composition = moteur->GetCompositionAffichage();
-    auto* fiche = composition ? dynamic_cast<TFicheAffichageGrillePlanningGeneral*>(composition->AffichageCourant()) : nullptr;
+    auto* fiche
+        = composition ? dynamic_cast<TFicheAffichageGrillePlanningGeneral*>(composition->AffichageCourant()) : nullptr;
     if (!fiche)
         return std::vector<uint32_t>{};
     // The display keeps its rows as a set: they are put back in the order the lists show them.
     std::vector<uint32_t> relations = fiche->GetTableauRelation().CopierVersTableau();
-    std::stable_sort(relations.begin(), relations.end(), [this](uint32_t A, uint32_t B) {
-        return RangDeRelation(FBase, A) < RangDeRelation(FBase, B);
-    });
+    std::stable_sort(relations.begin(), relations.end(),
+                     [this](uint32_t A, uint32_t B) { return RangDeRelation(FBase, A) < RangDeRelation(FBase, B); });
     return relations;
 }
 

@@ -101,10 +101,13 @@ TEST_F(ListesImpressionProgrammeEssai, SelectionEnOrdreAffichage)
     ASSERT_LT(Ligne(F.Durand), Ligne(F.Petit));
     Selectionner(GL::GL_Professeur, {Ligne(F.Durand), Ligne(F.Petit)});
     Tris[TypeEnumereListe::ListeImpressionProf].Tri1 = int32_t(TypeColonneProf::ColProfPrenom);
-    EXPECT_EQ(Listes.ConstruireListeDeProfesseur(C::impSelection, T::trimpImpression, false, false), (VN{F.Petit, F.Durand}));
-    EXPECT_EQ(Listes.ConstruireListeDeProfesseur(C::impSelection, T::trimpDefaut, false, false), (VN{F.Durand, F.Petit}));
+    EXPECT_EQ(Listes.ConstruireListeDeProfesseur(C::impSelection, T::trimpImpression, false, false),
+              (VN{F.Petit, F.Durand}));
+    EXPECT_EQ(Listes.ConstruireListeDeProfesseur(C::impSelection, T::trimpDefaut, false, false),
+              (VN{F.Durand, F.Petit}));
     Selectionner(GL::GL_Salle, {Ligne(F.Salle102), Ligne(F.Salle101)});
-    EXPECT_EQ(Listes.ConstruireListeDeSalle(C::impSelection, T::trimpDefaut, false, false), (VN{F.Salle101, F.Salle102}));
+    EXPECT_EQ(Listes.ConstruireListeDeSalle(C::impSelection, T::trimpDefaut, false, false),
+              (VN{F.Salle101, F.Salle102}));
     EXPECT_TRUE(Listes.ConstruireListeDEleve(C::impSelection, T::trimpDefaut, false).empty());
     // No main window: the general planning is not the current display.
     EXPECT_FALSE(Programme.RelationsPlanningGeneral().has_value());
@@ -115,7 +118,8 @@ TEST_F(ListesImpressionProgrammeEssai, SelectionEnOrdreAffichage)
 TEST_F(ListesImpressionProgrammeEssai, PromotionsSelonLesComposantes)
 {
     Parametres.SetAvecComposantes(TypeGenreRessource::Classe, false);
-    EXPECT_EQ(Listes.ConstruireListeDePromotion(C::impTout, T::trimpDefaut, false, false), (VN{F.Classe6A, F.Classe6B}));
+    EXPECT_EQ(Listes.ConstruireListeDePromotion(C::impTout, T::trimpDefaut, false, false),
+              (VN{F.Classe6A, F.Classe6B}));
     Parametres.SetAvecComposantes(TypeGenreRessource::Classe, true);
     const VN avecParties = Listes.ConstruireListeDePromotion(C::impTout, T::trimpDefaut, false, false);
     ASSERT_EQ(avecParties.size(), 8u);
@@ -191,7 +195,8 @@ TEST_F(ListesImpressionProgrammeEssai, DemandesDuGroupeEtDeLUtilisateur)
     const uint32_t auGroupe = demande(true, {{A::Grp, groupe}});
     Parametres.SetAffichageEtatListeDemandeReservation(uint8_t(0xFF));
 
-    Parametres.SetAffichageDestinataireDemandeReservation(TypeAffichageDestinataireDemandeReservation::add_MonGroupeEtMoi);
+    Parametres.SetAffichageDestinataireDemandeReservation(
+        TypeAffichageDestinataireDemandeReservation::add_MonGroupeEtMoi);
     EXPECT_EQ(Listes.ConstruireListeTriImpressionDemandesReservation(C::impTout),
               (VN{aMoiEtAuGroupe, auGroupe, nonExtraiteAMoi}));
     EXPECT_EQ(Listes.ConstruireListeTriImpressionDemandesReservation(C::impExtraction), (VN{aMoiEtAuGroupe, auGroupe}));

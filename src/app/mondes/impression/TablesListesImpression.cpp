@@ -113,8 +113,8 @@ std::vector<uint32_t> Ressources(TBaseXiOV& ABase, const std::vector<uint32_t>& 
 
 // The context of the teacher, promotion and room tables: the user's choices, rubrics read as
 // folded and never recorded.
-std::shared_ptr<TContexteListesRessources> ContexteRessources(TParametresUtilisateur& AParametres,
-                                                              TypeGenreFamilles AFamilles, TypeGenreOccupation AOccupation)
+std::shared_ptr<TContexteListesRessources>
+ContexteRessources(TParametresUtilisateur& AParametres, TypeGenreFamilles AFamilles, TypeGenreOccupation AOccupation)
 {
     TRubriquesDeployeesParametres rubriques(AParametres, AFamilles);
     auto c = std::make_shared<TContexteListesRessources>();
@@ -134,7 +134,8 @@ Possede<ITableListeImp> Professeurs(TBaseXiOV& ABase, TParametresUtilisateur& AP
 {
     using C = TypeColonneProf;
     const C tri = Colonne(D.ColonneTri1, C::ColProfNom, int32_t(TColonnesListe<C>::Nombre));
-    auto contexte = ContexteRessources(AParametres, TypeGenreFamilles::GF_Professeurs, TypeGenreOccupation::GOccup_Professeur);
+    auto contexte
+        = ContexteRessources(AParametres, TypeGenreFamilles::GF_Professeurs, TypeGenreOccupation::GOccup_Professeur);
     auto table = FairePossede<TAffichageListeProfesseur>(tri, TEnsembleColonnesLignes{C::ColProfNom, tri}, *contexte);
     table->Initialiser(D.IdentFamillePourCumul, D.RangFamilleCourante, D.AfficherParCumul, D.AvecNonExtrait, 0);
     if (D.AfficherParCumul)
@@ -166,7 +167,8 @@ Possede<ITableListeImp> Promotions(TBaseXiOV& ABase, TParametresUtilisateur& APa
         else
             T.SetSelectionSelonPromotions(Ressources(ABase, S));
     };
-    t->Deploiement = [](TAffichageListePromotion& T, bool ADeployer) { T.PloyerOuDeployerToutPourImpression(ADeployer); };
+    t->Deploiement
+        = [](TAffichageListePromotion& T, bool ADeployer) { T.PloyerOuDeployerToutPourImpression(ADeployer); };
     t->Relation = RelationDeLigne<TAffichageListePromotion, TypeAffichageListePromotion>;
     return t;
 }
@@ -205,7 +207,8 @@ Possede<ITableListeImp> Regroupements(TBaseXiOV& ABase, TParametresUtilisateur& 
     t->Selection = [](TAffichageListeRegroupement& T, const std::vector<uint32_t>& S, ISelectionFamille*) {
         T.SetSelectionSelonRelationsRessources(S);
     };
-    t->Deploiement = [](TAffichageListeRegroupement& T, bool ADeployer) { T.PloyerOuDeployerToutPourImpression(ADeployer); };
+    t->Deploiement
+        = [](TAffichageListeRegroupement& T, bool ADeployer) { T.PloyerOuDeployerToutPourImpression(ADeployer); };
     t->Relation = [](TAffichageListeRegroupement& T, uint32_t ARang) {
         return T.TAffichageLignes<TypeAffichageListeRegroupement, TypeColonneGroupe>::NumeroDuRang(ARang);
     };
@@ -229,8 +232,8 @@ Possede<ITableListeImp> Eleves(TBaseXiOV& ABase, TParametresUtilisateur& AParame
     const C tri2 = Colonne(D.ColonneTri2, C::ColElevePrenom, NombreColonnesEleve);
     std::vector<std::shared_ptr<void>> contextes;
     auto monde = MondeEtudiants(ABase, AParametres, contextes);
-    auto table = FairePossede<TAffichageListeEtudiant>(*monde, tri1, tri2, TEnsembleColonnesLignes{C::ColEleveNom, tri1, tri2},
-                                                       false);
+    auto table = FairePossede<TAffichageListeEtudiant>(*monde, tri1, tri2,
+                                                       TEnsembleColonnesLignes{C::ColEleveNom, tri1, tri2}, false);
     table->Initialiser(D.IdentFamillePourCumul, D.RangFamilleCourante, D.AfficherParCumul, D.AvecNonExtrait);
     if (D.AfficherParCumul)
         table->DeployerToutesLesRubriques(false);
@@ -268,8 +271,8 @@ Possede<ITableListeImp> Cours(TBaseXiOV& ABase, TParametresUtilisateur& AParamet
     std::shared_ptr<IParametresUtilisateurClient> client(ClientParametresUtilisateur(AParametres).release());
     // Without a set of unfolded rubrics, every heading is unfolded and nothing is recorded.
     auto contexte = std::make_shared<TContexteAffichageListeCours>(ABase, *client);
-    auto table =
-        FairePossede<TAffichageListeCours>(*contexte, tri1, tri2, TEnsembleColonnesLignes{C::ColCoursDuree, tri1, tri2});
+    auto table = FairePossede<TAffichageListeCours>(*contexte, tri1, tri2,
+                                                    TEnsembleColonnesLignes{C::ColCoursDuree, tri1, tri2});
     table->Initialiser(D.IdentFamillePourCumul, D.RangFamilleCourante, D.AfficherParCumul, D.AvecNonExtrait);
     auto t = Programme<TAffichageListeCours>({client, contexte}, std::move(table));
     t->Selection = [](TAffichageListeCours& T, const std::vector<uint32_t>& S, ISelectionFamille* F) {
@@ -325,7 +328,8 @@ Possede<ITableListeImp> AbsencesEleves(TBaseXiOV& ABase, TParametresUtilisateur&
     const C tri = Colonne(D.ColonneTri1, C::ColAbsenceEleveEtudiant, TColonnesAbsenceEleve::Nombre);
     std::vector<std::shared_ptr<void>> contextes;
     auto monde = MondeEtudiants(ABase, AParametres, contextes);
-    auto table = FairePossede<TAffichageListeAbsenceEleve>(*monde, tri, TEnsembleColonnesLignes{C::ColAbsenceEleveEtudiant, tri});
+    auto table = FairePossede<TAffichageListeAbsenceEleve>(*monde, tri,
+                                                           TEnsembleColonnesLignes{C::ColAbsenceEleveEtudiant, tri});
     table->Initialiser(D.Domaine, D.PlaceDebut, D.PlaceFin, tri, D.AfficherParCumul, D.IdentFamillePourCumul);
     if (D.AfficherParCumul)
         table->DeployerToutesLesRubriquesPourImpression();
