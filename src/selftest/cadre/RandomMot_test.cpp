@@ -66,17 +66,19 @@ TEST_F(MotsAleatoires, LesMotsGardentLeursLettresEtLeursLongueurs)
             for (qsizetype k = 0; k < mot.size(); ++k) {
                 ASSERT_TRUE(mot[k] >= QLatin1Char('a') && mot[k] <= QLatin1Char('z'));
                 // "h" alone begins a word; elsewhere it is the one of "ch".
-                if (mot[k] == QLatin1Char('h'))
+                if (mot[k] == QLatin1Char('h')) {
                     ASSERT_TRUE(k == 0 || mot[k - 1] == QLatin1Char('c'));
+                }
             }
-            if (max == 1)
+            if (max == 1) {
                 ASSERT_EQ(mot.size(), 1);
-            else if (max == 2)
+            } else if (max == 2) {
                 ASSERT_LE(mot.size(), 2);
-            else if (max > 0)
+            } else if (max > 0) {
                 ASSERT_LE(mot.size(), max);
-            else
+            } else {
                 ASSERT_GE(mot.size(), 2);
+            }
         }
     }
 }

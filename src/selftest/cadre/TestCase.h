@@ -111,8 +111,9 @@ protected:
 private:
     friend class TTestSuite;
     void Lier(const TClasseTests& AClasse, const TMethodePubliee& AMethode);
-    [[noreturn]] void EchecAttendu(const QString& AAttendu, const QString& AObtenu, const QString& AMessage);
-    [[noreturn]] void EchecNonAttendu(const QString& AObtenu, const QString& AMessage);
+    // Both end in Fail, which does not return (not marked so: a virtual call is not known not to).
+    void EchecAttendu(const QString& AAttendu, const QString& AObtenu, const QString& AMessage);
+    void EchecNonAttendu(const QString& AObtenu, const QString& AMessage);
 
     const TClasseTests* FClasse = nullptr;
     void (*FMethode)(TTestCase&) = nullptr;
