@@ -2,13 +2,14 @@
 // not written yet) shows each outcome in the tree and the failure list, the not-implemented
 // picture apart from the errors, captions by the test's path with its suites opened;
 // "Sélectionner les échecs" ticks the failed tests alone; closing the window, even during a
-// run, frees it.
+// run, frees it. The tree and the failure list after a run against reference pictures.
 
 #include "selftest/lanceur/GUITestRunnerSarvex.h"
 
 #include "controls/boutons/SXbsSkinGauge.h"
 #include "controls/boutons/SXbsSkinListView.h"
 #include "controls/saisie/SXSkinMemo.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "selftest/cadre/TestNonImplemente.h"
 #include "selftest/cadre/TestResult.h"
 #include "selftest/cadre/TestSuite.h"
@@ -127,6 +128,24 @@ TEST_F(LanceurTests, UneExecutionMontreChaqueIssueEtMetLesNonImplementesAPart)
     // The selected failure's message, whole.
     fenetre.FailureListView->setCurrentItem(fenetre.FailureListView->topLevelItem(0));
     EXPECT_EQ(fenetre.ErrorMessage->toPlainText(), QStringLiteral("compte, attendu : <1> mais obtenu : <2>"));
+}
+
+// What a developer looks at after a run: each test's picture in the tree (the purple square of
+// the test not written yet), the failure list with its captions, kinds and messages.
+TEST_F(LanceurTests, LArbreEtLaListeDesEchecsApresUneExecution)
+{
+    TGUITestRunnerSarvex fenetre;
+    fenetre.SetSuite(FSuite.get());
+    fenetre.resize(760, 600);
+    fenetre.show();
+    fenetre.RunAction->trigger();
+    fenetre.TestTree->expandAll();
+    fenetre.FailureListView->setCurrentItem(fenetre.FailureListView->topLevelItem(5));
+    QApplication::processEvents();
+    EXPECT_TRUE(test::ComparerAvecReference(fenetre.TestTree->grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("lanceur_arbre_apres_execution")));
+    EXPECT_TRUE(test::ComparerAvecReference(fenetre.FailureListView->grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("lanceur_echecs_apres_execution")));
 }
 
 TEST_F(LanceurTests, SelectionnerLesEchecsLaisseLesNonImplementesDecoches)
