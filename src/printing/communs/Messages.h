@@ -7,10 +7,10 @@
 namespace orv {
 
 // Captions of the tree of printed course contents.
-ORV_RESOURCESTRING(ChoixRendu_RS_NumeroSeance, 63860, "Numéro de séance")
-ORV_RESOURCESTRING(ChoixRendu_RS_Effectif, 63861, "Effectif")
-ORV_RESOURCESTRING(ChoixRendu_RS_Duree, 63862, "Durée")
-ORV_RESOURCESTRING(ChoixRendu_RS_DureePonderee, 63863, "Durée pondérée")
+ORV_RESOURCESTRING(ChoixRendu_RS_NumeroSeance, 63940, "Numéro de séance")
+ORV_RESOURCESTRING(ChoixRendu_RS_Effectif, 63941, "Effectif")
+ORV_RESOURCESTRING(ChoixRendu_RS_Duree, 63942, "Durée")
+ORV_RESOURCESTRING(ChoixRendu_RS_DureePonderee, 63943, "Durée pondérée")
 
 void DeclarerResourceStringsCommunsImpression();
 
