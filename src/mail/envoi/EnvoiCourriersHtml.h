@@ -22,7 +22,7 @@
 // Threads: the user-interface thread; the SMTP client runs the event loop during its waits, so a
 // cancel button may call Interrompre.
 
-#include "core/objet/IPtr.h"
+#include "core/serialisation/Resultat.h"
 #include "mail/mime/CourrierImagesHtml.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
@@ -34,7 +34,6 @@
 
 namespace orv {
 
-struct IResultat;
 class IDemandeParametresSmtp;
 class TClientSmtp;
 class TCustomTraceur;
