@@ -17,6 +17,7 @@
 #include "runtime/patience/PatienceSkinnee.h"
 #include "screens/messagerie/reglages/FrameParametresMessagerie.h"
 #include "screens/messagerie/reglages/Messages.h"
+#include "screens/messagerie/reglages/TaillesControlesMessagerie.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -71,6 +72,8 @@ TFicheParametresInternet::TFicheParametresInternet(QWidget* AParent) : TSXSkinFo
     SetConfiguration(false);
     SetFermer(true);
     OnBoutonFermerTitreClick = [this] { Annuler(); };
+    // The caption and the borders around the client area, before it grows.
+    const QSize cadre = size() - Client()->size();
     auto* colonne = new QVBoxLayout(Client());
 
     GroupBoxSmtp = FairePossede<TSXSkinGroupBox>(Client()).release();
@@ -79,7 +82,6 @@ TFicheParametresInternet::TFicheParametresInternet(QWidget* AParent) : TSXSkinFo
     smtp->setContentsMargins(10, 22, 10, 8);
     PuceParametresUtilisateurs = FairePossede<TSXSkinPuceTitre>(GroupBoxSmtp).release();
     PuceParametresUtilisateurs->SetCaption(TxtParametresUtilisateurs());
-    PuceParametresUtilisateurs->setMinimumHeight(20);
     smtp->addWidget(PuceParametresUtilisateurs);
     auto* utilisateur = new QGridLayout();
     EditName = NouvelleSaisie(GroupBoxSmtp);
@@ -106,7 +108,6 @@ TFicheParametresInternet::TFicheParametresInternet(QWidget* AParent) : TSXSkinFo
 
     PuceParametresServeurSMTP = FairePossede<TSXSkinPuceTitre>(GroupBoxSmtp).release();
     PuceParametresServeurSMTP->SetCaption(TxtParametresServeur());
-    PuceParametresServeurSMTP->setMinimumHeight(20);
     smtp->addWidget(PuceParametresServeurSMTP);
     // No mail-profile provider in this system: the button takes no room.
     BtnRecuperationProfils = FairePossede<TSXbsSkinButton>(GroupBoxSmtp).release();
@@ -151,7 +152,15 @@ TFicheParametresInternet::TFicheParametresInternet(QWidget* AParent) : TSXSkinFo
     boutons->addWidget(BtnAnnuler);
     boutons->addWidget(BtnValider);
     colonne->addLayout(boutons);
-    Client()->setMinimumWidth(520);
+    for (TSXCustomCBRB* c : std::initializer_list<TSXCustomCBRB*>{CBConserverUneCopie, CBEnCopieCachee})
+        TaillerCaseMessagerie(c);
+    for (TSXbsSkinButton* b : {BtnRecuperationProfils, BtnTesterSmtp, BtnTesterSMS, BtnAnnuler, BtnValider})
+        TaillerBoutonMessagerie(b);
+    TaillerTitreMessagerie(PuceParametresUtilisateurs, TxtParametresUtilisateurs());
+    TaillerTitreMessagerie(PuceParametresServeurSMTP, TxtParametresServeur());
+    // The client area takes the room its layout asks: the form follows it.
+    Client()->setMinimumSize(colonne->sizeHint());
+    resize(Client()->minimumSize() + cadre);
 }
 
 void TFicheParametresInternet::SetParametres(const TypeParametresSmtp& AParametres)

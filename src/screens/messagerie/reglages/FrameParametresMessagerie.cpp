@@ -10,6 +10,7 @@
 #include "platform/rtl/Possede.h"
 #include "runtime/application/Dialogues.h"
 #include "screens/messagerie/reglages/Messages.h"
+#include "screens/messagerie/reglages/TaillesControlesMessagerie.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -87,6 +88,10 @@ TFrameParametresMessagerie::TFrameParametresMessagerie(QWidget* AParent) : TSXSk
     for (TSXSkinRadioButton* b : {rbTLSImplicite, rbTLSExplicite, rbIgnorerStartTls})
         tls->addWidget(b);
     rbTLSExplicite->SetChecked(true);
+    for (TSXCustomCBRB* c : std::initializer_list<TSXCustomCBRB*>{CheckBoxRequiertAuthentification, rbTLSImplicite,
+                                                                  rbTLSExplicite, rbIgnorerStartTls})
+        TaillerCaseMessagerie(c);
+    GroupBoxTLS->setMinimumWidth(fontMetrics().horizontalAdvance(TxtTLSExplicite()) + 60);
     grille->addWidget(GroupBoxTLS, ligne++, 0, 1, 3);
     ActualiserAuthentification();
 }
