@@ -55,6 +55,8 @@ void TEnvoiCourriersHtml::PreparerEnvoi()
         c->SetDateRfc822(date);
 }
 
+void TEnvoiCourriersHtml::PreparerCourrier(TCourrierHtml&) {}
+
 void TEnvoiCourriersHtml::Interrompre()
 {
     if (FClientSmtp)
@@ -96,7 +98,8 @@ IPtr<IResultat> TEnvoiCourriersHtml::EnvoyerTout(TCustomTraceur* ATraceur)
         erreur->Add(resultat.get());
         return erreur;
     }
-    for (const Possede<TCourrierHtml>& c : FCourriers) {
+    for (Possede<TCourrierHtml>& c : FCourriers) {
+        PreparerCourrier(*c);
         // The copies' box gets every mail in hidden copy: in the envelope, never in the headers.
         if (parametres.ConserverUneCopie && !parametres.AdresseDesCopies.isEmpty())
             c->AjouterDestinataire(parametres.AdresseDesCopies, TCourrierHtml::TypeDestinataire::EnCopieCachee);
@@ -109,12 +112,15 @@ IPtr<IResultat> TEnvoiCourriersHtml::EnvoyerTout(TCustomTraceur* ATraceur)
                                TCourrierHtml::TypeDestinataire::EnCopieCachee})
                 tous << c->Destinataires(genre);
             resultat->NouvelEchec(statut.Message(), adresses.isEmpty() ? tous : adresses);
+            c.reset();
             continue;
         }
         if (IPtr<IErreur> e = client.Envoyer(texte, adresses))
             resultat->NouvelEchec(e->GetStrMessage(), adresses);
         else
             resultat->NouveauSucces();
+        // A large batch never holds more than the mails still to send.
+        c.reset();
     }
     client.FinSessionSmtp();
     return IPtr<IResultat>(resultat.get());
@@ -130,11 +136,9 @@ TCourrierImagesHtml* TEnvoiCourriersImagesHtml::AjouterCourrierImagesHtml()
     return static_cast<TCourrierImagesHtml*>(Ajouter());
 }
 
-void TEnvoiCourriersImagesHtml::PreparerEnvoi()
+void TEnvoiCourriersImagesHtml::PreparerCourrier(TCourrierHtml& ACourrier)
 {
-    for (const Possede<TCourrierHtml>& c : FCourriers)
-        static_cast<TCourrierImagesHtml*>(c.get())->Finaliser();
-    TEnvoiCourriersHtml::PreparerEnvoi();
+    static_cast<TCourrierImagesHtml&>(ACourrier).Finaliser();
 }
 
 } // namespace orv

@@ -17,7 +17,8 @@
 // connection itself (greeting, TLS, authentication, time-out) becomes the error of the whole
 // result, the counts so far its child. A second EnvoyerTout while one runs, an empty batch and
 // settings the user gave up are raised to the caller before any connection: they never become
-// results. The batch is emptied by every EnvoyerTout and may be filled again.
+// results. The batch is emptied by every EnvoyerTout (each mail freed once it left) and may be
+// filled again.
 //
 // Threads: the user-interface thread; the SMTP client runs the event loop during its waits, so a
 // cancel button may call Interrompre.
@@ -70,8 +71,10 @@ public:
 protected:
     // The mail object of that separator.
     virtual Possede<TCourrierHtml> CreerCourrierHtml(const QString& ASeparateur);
-    // Makes the mails ready just before they are sent: the date they share.
+    // Makes the mails ready before the connection: the date they share.
     virtual void PreparerEnvoi();
+    // Makes one mail ready just before it is written for the server (nothing here).
+    virtual void PreparerCourrier(TCourrierHtml& ACourrier);
     // The mail made, numbered and kept.
     TCourrierHtml* Ajouter();
 
@@ -95,8 +98,9 @@ public:
 
 protected:
     Possede<TCourrierHtml> CreerCourrierHtml(const QString& ASeparateur) override;
-    // Each mail finished (its page built), then dated.
-    void PreparerEnvoi() override;
+    // The mail finished (its page built) just before it is written, so that only the mail under
+    // way holds its finished text.
+    void PreparerCourrier(TCourrierHtml& ACourrier) override;
 };
 
 } // namespace orv
