@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using namespace orv;
 
@@ -82,7 +83,14 @@ protected:
         AVue = false;
         auto* minuterie = new QTimer(qApp);
         minuterie->setInterval(20);
-        QObject::connect(minuterie, &QTimer::timeout, [minuterie, AAction, &AVue] {
+        // Given up after 10 s, so that no timer outlives its test.
+        auto tours = std::make_shared<int>(0);
+        QObject::connect(minuterie, &QTimer::timeout, [minuterie, AAction, &AVue, tours] {
+            if (++*tours > 500) {
+                minuterie->stop();
+                minuterie->deleteLater();
+                return;
+            }
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* f = dynamic_cast<TFicheParametresInternet*>(w); f && f->isVisible()) {
                     minuterie->stop();
