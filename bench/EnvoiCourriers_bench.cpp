@@ -17,6 +17,7 @@
 #include "core/serialisation/Resultat.h"
 #include "mail/envoi/DemandeParametresSmtp.h"
 #include "mail/envoi/EnvoiCourriersImagesHtmlMhtml.h"
+#include "platform/rtl/Possede.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -105,9 +106,9 @@ private:
         while (!FArret) {
             if (!serveur.waitForNewConnection(20))
                 continue;
-            QTcpSocket* s = serveur.nextPendingConnection();
-            Dialoguer(*s);
-            delete s;
+            Possede<QTcpSocket> s(serveur.nextPendingConnection());
+            if (s)
+                Dialoguer(*s);
         }
     }
     void Dialoguer(QTcpSocket& S)

@@ -307,7 +307,8 @@ QByteArray TGestionnaireSMS::Poster(const QString& AChemin, const QByteArray& AC
     if ((FModeTest ? o.NomServeurTest : o.NomServeur).trimmed().isEmpty())
         throw Exception(MsgServeurNonRenseigne());
     if (o.UtiliserWinInet) {
-        FHttp->setProxyFactory(new TFabriqueProxySystemeSMS);
+        // The manager owns its factory.
+        FHttp->setProxyFactory(FairePossede<TFabriqueProxySystemeSMS>().release());
     } else {
         const TypeParametresProxy proxy = LireParametresProxy();
         FHttp->setProxy(proxy.UtiliserProxy && !proxy.NomProxy.isEmpty()

@@ -117,7 +117,7 @@ TFicheParametresInternet::TFicheParametresInternet(QWidget* AParent) : TSXSkinFo
     PanelServeurSMTP = new QWidget(GroupBoxSmtp);
     auto* serveur = new QVBoxLayout(PanelServeurSMTP);
     serveur->setContentsMargins(0, 0, 0, 0);
-    FrameServeur = new TFrameParametresMessagerie(PanelServeurSMTP);
+    FrameServeur = FairePossede<TFrameParametresMessagerie>(PanelServeurSMTP).release();
     serveur->addWidget(FrameServeur);
     smtp->addWidget(PanelServeurSMTP);
     BtnTesterSmtp = FairePossede<TSXbsSkinButton>(GroupBoxSmtp).release();
