@@ -28,6 +28,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QNetworkProxyFactory>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -73,17 +74,20 @@ TFicheParametresInternet::TFicheParametresInternet(QWidget* AParent) : TSXSkinFo
     SetFermer(true);
     OnBoutonFermerTitreClick = [this] { Annuler(); };
     // The caption and the borders around the client area, before it grows.
-    const QSize cadre = size() - Client()->size();
+    FCadre = size() - Client()->size();
     auto* colonne = new QVBoxLayout(Client());
+    colonne->setSpacing(TTaillesControlesMessagerie{}.Espacement * 2);
+    colonne->setContentsMargins(6, 4, 6, 6);
 
     GroupBoxSmtp = FairePossede<TSXSkinGroupBox>(Client()).release();
     GroupBoxSmtp->SetCaption(TxtEnvoiEmails());
     auto* smtp = new QVBoxLayout(GroupBoxSmtp);
-    smtp->setContentsMargins(10, 22, 10, 8);
+    DisposerGroupeMessagerie(smtp);
     PuceParametresUtilisateurs = FairePossede<TSXSkinPuceTitre>(GroupBoxSmtp).release();
     PuceParametresUtilisateurs->SetCaption(TxtParametresUtilisateurs());
     smtp->addWidget(PuceParametresUtilisateurs);
     auto* utilisateur = new QGridLayout();
+    DisposerSansMargeMessagerie(utilisateur);
     EditName = NouvelleSaisie(GroupBoxSmtp);
     EditEmail = NouvelleSaisie(GroupBoxSmtp);
     EditReplyTo = NouvelleSaisie(GroupBoxSmtp);
@@ -116,7 +120,7 @@ TFicheParametresInternet::TFicheParametresInternet(QWidget* AParent) : TSXSkinFo
     smtp->addWidget(BtnRecuperationProfils);
     PanelServeurSMTP = new QWidget(GroupBoxSmtp);
     auto* serveur = new QVBoxLayout(PanelServeurSMTP);
-    serveur->setContentsMargins(0, 0, 0, 0);
+    DisposerSansMargeMessagerie(serveur);
     FrameServeur = FairePossede<TFrameParametresMessagerie>(PanelServeurSMTP).release();
     serveur->addWidget(FrameServeur);
     smtp->addWidget(PanelServeurSMTP);
@@ -132,7 +136,7 @@ TFicheParametresInternet::TFicheParametresInternet(QWidget* AParent) : TSXSkinFo
     GroupBoxSMS = FairePossede<TSXSkinGroupBox>(Client()).release();
     GroupBoxSMS->SetCaption(TxtEnvoiSMS());
     auto* sms = new QHBoxLayout(GroupBoxSMS);
-    sms->setContentsMargins(10, 22, 10, 8);
+    DisposerGroupeMessagerie(sms);
     BtnTesterSMS = FairePossede<TSXbsSkinButton>(GroupBoxSMS).release();
     BtnTesterSMS->SetCaption(TxtTesterSMS());
     BtnTesterSMS->OnClick = [this] { TesterSMS(); };
@@ -158,9 +162,22 @@ TFicheParametresInternet::TFicheParametresInternet(QWidget* AParent) : TSXSkinFo
         TaillerBoutonMessagerie(b);
     TaillerTitreMessagerie(PuceParametresUtilisateurs, TxtParametresUtilisateurs());
     TaillerTitreMessagerie(PuceParametresServeurSMTP, TxtParametresServeur());
-    // The client area takes the room its layout asks: the form follows it.
-    Client()->setMinimumSize(colonne->sizeHint());
-    resize(Client()->minimumSize() + cadre);
+    AjusterTaille();
+}
+
+void TFicheParametresInternet::AjusterTaille()
+{
+    QLayout* disposition = Client()->layout();
+    disposition->activate();
+    const QSize voulue = disposition->sizeHint().expandedTo(disposition->minimumSize());
+    Client()->setMinimumSize(voulue);
+    resize((voulue + FCadre).expandedTo(size()));
+}
+
+void TFicheParametresInternet::showEvent(QShowEvent* AEvenement)
+{
+    AjusterTaille();
+    TSXSkinFormArrondie::showEvent(AEvenement);
 }
 
 void TFicheParametresInternet::SetParametres(const TypeParametresSmtp& AParametres)

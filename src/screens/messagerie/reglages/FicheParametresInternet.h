@@ -15,6 +15,8 @@
 #include "controls/formes/SXSkinFormArrondie.h"
 #include "mail/reglages/ParametresSmtp.h"
 
+#include <QSize>
+
 #include <cstdint>
 
 class QLabel;
@@ -75,9 +77,17 @@ public:
     // Where the mail test's log goes: the user's folder of the program.
     static QString CheminJournalTest();
 
+protected:
+    // The size its content asks for, once the fonts it is shown with are known.
+    void showEvent(QShowEvent* AEvenement) override;
+
 private:
     void Fermer(int32_t AResultat);
+    // The client area takes the room its layout asks for, and the form follows it.
+    void AjusterTaille();
 
+    // The caption and the borders around the client area.
+    QSize FCadre;
     bool FConfirmes = false;
     TCustomTraceur* FTraceur = nullptr;
     int32_t FModalResult = 0;

@@ -12,6 +12,7 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/socle/MessageOzm.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "display/parametres/OptionsCommunProduits.h"
 #include "mail/envoi/EnvoiCourriersHtml.h"
 #include "mail/reglages/MagasinParametresSmtp.h"
@@ -241,6 +242,26 @@ TEST_F(FicheParametresInternet, ValiderVerifieChaqueChampDansLOrdre)
     EXPECT_EQ(r.TimeOut, 45000u);
     EXPECT_EQ(r.AdresseReponse, "reponse@lycee.fr");
     EXPECT_FALSE(r.TousEnCopieCachee);
+}
+
+TEST_F(FicheParametresInternet, ImageDeReference)
+{
+    // The dialog as the user finds it with his settings: every group stacked, nothing cut.
+    TFicheParametresInternet f;
+    TypeParametresSmtp p = Complets();
+    p.AdresseReponse = "secretariat@lycee.fr";
+    p.ConserverUneCopie = true;
+    p.AdresseDesCopies = "archives@lycee.fr";
+    p.AvecAuthentification = true;
+    p.Identifiant = "vie.scolaire";
+    p.MotDePasse = "secret";
+    p.PortIpServeur = 587;
+    p.TimeOut = 30000;
+    f.SetParametres(p);
+    f.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(test::ComparerAvecReference(f.grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("parametres_connexion")));
 }
 
 TEST_F(FicheParametresInternet, LeTestDeMessagerieLaisseLesReglagesStockes)

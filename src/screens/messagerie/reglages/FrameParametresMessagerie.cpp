@@ -36,6 +36,7 @@ void AlerterReglage(const QString& AMessage)
 TFrameParametresMessagerie::TFrameParametresMessagerie(QWidget* AParent) : TSXSkinFrame(AParent)
 {
     auto* grille = new QGridLayout(this);
+    DisposerSansMargeMessagerie(grille);
     int ligne = 0;
     LabelServeurSMTP = new QLabel(TxtServeurSmtp(), this);
     EditSmtp = FairePossede<TSXbsSkinEdit>(this).release();
@@ -65,6 +66,8 @@ TFrameParametresMessagerie::TFrameParametresMessagerie(QWidget* AParent) : TSXSk
     grille->addWidget(CheckBoxRequiertAuthentification, ligne++, 0, 1, 3);
     PanelAuthentificationSMTP = new QWidget(this);
     auto* authentification = new QGridLayout(PanelAuthentificationSMTP);
+    DisposerSansMargeMessagerie(authentification);
+    authentification->setContentsMargins(TTaillesControlesMessagerie{}.MargeCase, 0, 0, 0);
     EditNomCompteSMTP = FairePossede<TSXbsSkinEdit>(PanelAuthentificationSMTP).release();
     EditMotDePasseSMTP = FairePossede<TSXbsSkinEdit>(PanelAuthentificationSMTP).release();
     EditMotDePasseSMTP->setEchoMode(QLineEdit::Password);
@@ -77,8 +80,7 @@ TFrameParametresMessagerie::TFrameParametresMessagerie(QWidget* AParent) : TSXSk
     GroupBoxTLS = FairePossede<TSXSkinGroupBox>(this).release();
     GroupBoxTLS->SetCaption(TxtGroupeTLS());
     auto* tls = new QVBoxLayout(GroupBoxTLS);
-    // Below the caption the group draws along its top.
-    tls->setContentsMargins(10, 22, 10, 8);
+    DisposerGroupeMessagerie(tls);
     rbTLSImplicite = FairePossede<TSXSkinRadioButton>(GroupBoxTLS).release();
     rbTLSImplicite->SetCaption(TxtTLSImplicite());
     rbTLSExplicite = FairePossede<TSXSkinRadioButton>(GroupBoxTLS).release();

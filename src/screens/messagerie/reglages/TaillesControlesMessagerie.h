@@ -7,6 +7,7 @@
 #include "controls/cases/SXCustomCBRB.h"
 
 #include <QFontMetrics>
+#include <QLayout>
 
 #include <algorithm>
 
@@ -19,7 +20,27 @@ struct TTaillesControlesMessagerie
     int HauteurCase = 20;
     int MargeBouton = 30;
     int HauteurBouton = 25;
+    // The layouts are tight: the whole dialog fits the program's smallest screen (1024 x 768).
+    int Espacement = 3;
+    int MargeGroupe = 8;
+    // Below the caption a group draws along its top.
+    int MargeTitreGroupe = 18;
 };
+
+// A group's layout, under its caption.
+inline void DisposerGroupeMessagerie(QLayout* ADisposition, const TTaillesControlesMessagerie& ATailles = {})
+{
+    ADisposition->setSpacing(ATailles.Espacement);
+    ADisposition->setContentsMargins(ATailles.MargeGroupe, ATailles.MargeTitreGroupe, ATailles.MargeGroupe,
+                                     ATailles.Espacement);
+}
+
+// A layout inside another, without margins of its own.
+inline void DisposerSansMargeMessagerie(QLayout* ADisposition, const TTaillesControlesMessagerie& ATailles = {})
+{
+    ADisposition->setSpacing(ATailles.Espacement);
+    ADisposition->setContentsMargins(0, 0, 0, 0);
+}
 
 inline void TaillerCaseMessagerie(TSXCustomCBRB* ACase, const TTaillesControlesMessagerie& ATailles = {})
 {
