@@ -20,6 +20,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
 #include "ExecutionBancs.h"
+#include "PeintureBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -73,10 +74,12 @@ void BM_Peindre(benchmark::State& AEtat)
     auto monde = MondeAbsences(uint32_t(AEtat.range(0)));
     auto e = EcranAbsences(*monde);
     QImage image(1200, 800, QImage::Format_ARGB32);
+    image.fill(Qt::black);
     for (auto _ : AEtat) {
         QPainter peintre(&image);
         e->render(&peintre);
     }
+    bench::ExigerPeinture(AEtat, image);
     e.reset();
     ReinitialiserInfosListes();
 }
@@ -127,5 +130,7 @@ int main(int argc, char** argv)
 {
     orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_RemplirListe", 12, 10},
+                                                  {"BM_Peindre", 12, 10},
+                                                  {"BM_RafraichirMois", 12, 10}});
 }

@@ -126,5 +126,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_Synchroniser", 13, 10},
+                                                  {"BM_ReconstruireListeUtilisateurs", 13, 10},
+                                                  {"BM_ActualiserProfils", 13, 10},
+                                                  {"BM_ActualiserUtilisateursDeLaBase", 13, 10}});
 }

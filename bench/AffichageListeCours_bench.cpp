@@ -161,5 +161,10 @@ BENCHMARK(BM_RechercheAuClavierJusquAuBout)->Arg(2500)->Arg(5000)->Arg(10000)->A
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_Initialiser", 2.3, 2},
+                                                  {"BM_ChangerPremiereColonne", 2.3, 2},
+                                                  {"BM_MettreAJour100Cours", 2.3, 2},
+                                                  {"BM_CompleterUnePage", 2.3, 2},
+                                                  {"BM_RechercheAuClavier", 2.3, 2},
+                                                  {"BM_RechercheAuClavierJusquAuBout", 2.3, 2}});
 }

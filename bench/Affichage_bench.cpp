@@ -169,5 +169,7 @@ int main(int argc, char** argv)
     orv::InitialiserModule_domain_ressources();
     orv::InitialiserModule_domain_eleves();
     orv::InitialiserModule_business_voeux();
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_SallesTrieesParSite", 14, 10},
+                                                  {"BM_ElevesTriesParNom", 14, 10},
+                                                  {"BM_VoeuxEtIndispo", 11, 10}});
 }

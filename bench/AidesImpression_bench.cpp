@@ -123,5 +123,5 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     orv::InitialiserModule_business_relations();
     orv::InitialiserModule_business_services();
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_RessourcesClasses", 12, 10}, {"BM_RessourcesGroupes", 12, 10}});
 }

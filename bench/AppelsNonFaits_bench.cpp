@@ -16,6 +16,7 @@
 #include "screens/appels/tables/AffichageFeuilleAppel.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -89,8 +90,5 @@ BENCHMARK(BM_FeuilleAppelQuaranteEtudiants)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_AppelsNonFaits", 12, 10}});
 }

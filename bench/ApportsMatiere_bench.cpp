@@ -129,5 +129,5 @@ BENCHMARK(BM_CocheEnteteType)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMilli
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_InitialiserApports", 12, 10}, {"BM_CocheEnteteType", 12, 10}});
 }

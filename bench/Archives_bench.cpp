@@ -34,6 +34,7 @@
 #include "app/archives/LecteurZip.h"
 #include "app/archives/RestaurationArchive.h"
 #include "data/cycle/CompresseurZipFichier.h"
+#include "ExecutionBancs.h"
 #include "domain/cours/Cours.h"
 #include "platform/system/FichierEntier.h"
 #include "storage/baseov/Module.h"
@@ -460,9 +461,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     InitialiserModule_storage_baseov();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int resultat = orv::bench::ExecuterBancs(argc, argv);
     if (GSecondes.count("archiver") && GSecondes.count("compress2"))
         std::printf("archive / compress2: %.2f in time, %.3f in size\n", GSecondes["archiver"] / GSecondes["compress2"],
                     GTailles["zip"] / GTailles["compress2"]);
@@ -483,5 +482,5 @@ int main(int argc, char** argv)
                     base, archive * 1e3, avant * 1e3, GSecondes["ecrivain entier " + nom] * 1e3,
                     GSecondes["qsavefile " + nom] * 1e3, archive / avant);
     }
-    return 0;
+    return resultat;
 }

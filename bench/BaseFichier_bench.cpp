@@ -325,5 +325,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     orv::InitialiserModule_data_monofichier();
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_Base_Ecrire", 11, 10},
+                                                  {"BM_Base_Lire", 11, 10},
+                                                  {"BM_Base_Commit", 1.5, 10}});
 }

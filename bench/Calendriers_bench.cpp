@@ -95,5 +95,6 @@ int main(int argc, char** argv)
 {
     orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_OuvrirPageCalendriers", 50, 40},
+                                                  {"BM_ChangerCalendrierSelectionne", 1.5, 40}});
 }

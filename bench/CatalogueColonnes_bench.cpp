@@ -169,6 +169,7 @@ BENCHMARK(BM_TitresEntete)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
+    orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
     orv::InitialiserModule_business_relations();
     return orv::bench::ExecuterBancs(argc, argv);

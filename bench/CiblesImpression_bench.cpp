@@ -161,5 +161,5 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     orv::test::ChargerPolicesImpressionEssai();
     orv::InitialiserModule_printing_cibles();
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_ImprimanteEssai", 12, 10}});
 }

@@ -16,6 +16,7 @@
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/listes/ressources/AffichageListePromotion.h"
 #include "ExecutionBancs.h"
+#include "PeintureBancs.h"
 
 #include <QApplication>
 #include <QImage>
@@ -85,10 +86,12 @@ void BM_PeintureColonnesPromotions(benchmark::State& AEtat)
     liste.show();
     QApplication::processEvents();
     QImage image(liste.Liste()->viewport()->size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
     for (auto _ : AEtat) {
         liste.Liste()->viewport()->render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }
+    bench::ExigerPeinture(AEtat, image);
     AEtat.counters["lignes"] = double(table.NombreArticlesAffiches());
 }
 BENCHMARK(BM_PeintureColonnesPromotions)->Unit(benchmark::kMillisecond);

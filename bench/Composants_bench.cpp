@@ -112,5 +112,5 @@ int main(int argc, char** argv)
 {
     orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_RemplirArbre", 11, 10}, {"BM_DecocherRacine", 11, 10}});
 }

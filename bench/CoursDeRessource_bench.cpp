@@ -13,6 +13,7 @@
 #include "screens/listes/coursressource/CoursDeRessource.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -114,8 +115,6 @@ BENCHMARK(BM_CoursDeRessourceEleves)->Arg(200)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_CoursDeRessourceProfesseurChronologique", 4.5, 4},
+                                                  {"BM_CoursDeRessourceProfesseurCumule", 4.5, 4}});
 }

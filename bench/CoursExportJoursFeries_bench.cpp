@@ -101,5 +101,7 @@ BENCHMARK(BM_CoursSurJoursFeries)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchm
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_ConstatsDeTousLesCours", 2.3, 2},
+                                                  {"BM_CompterCoursPourExport", 2.3, 2},
+                                                  {"BM_CoursSurJoursFeries", 2.3, 2}});
 }

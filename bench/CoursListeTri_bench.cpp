@@ -59,5 +59,6 @@ BENCHMARK(BM_TrierLesCoursProf)->Arg(2500)->Arg(5000)->Arg(10000)->Arg(20000)->U
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_TrierLesCoursJourHeure", 2.3, 2},
+                                                  {"BM_TrierLesCoursProf", 2.3, 2}});
 }

@@ -48,5 +48,5 @@ BENCHMARK(BM_ModifierPonderationCours)->Arg(250)->Arg(500)->Arg(1000)->Unit(benc
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_ModifierPonderationCours", 2.3, 2}});
 }

@@ -15,6 +15,7 @@
 #include "screens/coursmanques/calcul/AffichageListeAbsenceEleveMatiere.h"
 #include "screens/coursmanques/calcul/AffichageListeCoursManques.h"
 #include "timetable/base/BaseXiOV.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -113,8 +114,6 @@ BENCHMARK(BM_AbsencesActivesDix)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicros
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_CoursManquesQuatreNiveaux", 12, 10},
+                                                  {"BM_AbsencesActivesDix", 1.5, 10}});
 }

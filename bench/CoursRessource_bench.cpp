@@ -16,6 +16,8 @@
 #include "screens/coursressource/FicheAffichageDebutCours.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
+#include "ExecutionBancs.h"
+#include "PeintureBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -110,6 +112,7 @@ void BM_DebutCoursDefilement(benchmark::State& AState)
         fiche->CacherRegles();
         benchmark::DoNotOptimize(fiche->grab());
     }
+    bench::ExigerPeinture(AState, fiche->grab().toImage());
     AState.counters["lignes"] = double(fiche->Table().NombreLignes());
     AState.counters["regles"] = double(fiche->Table().NombreEditeursDomaine());
 }
@@ -122,8 +125,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_DebutCoursProfesseur", 12, 10}});
 }

@@ -12,6 +12,7 @@
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/creation/LignesCreationCoursDuCursus.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -84,8 +85,5 @@ BENCHMARK(BM_Recalcul)->Arg(150)->Arg(600)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

@@ -18,6 +18,7 @@
 #include "screens/cursus/AffichageSelecCursusDuCours.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "timetable/base/BaseXiOV.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -119,8 +120,6 @@ BENCHMARK_CAPTURE(BM_LignesDialogueMatieres, par_code, TriSelectionParCode)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_LignesDialogueCursus", 5, 4},
+                                                  {"BM_LignesDialogueMatieres", 5, 4}});
 }

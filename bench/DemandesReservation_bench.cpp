@@ -132,5 +132,7 @@ BENCHMARK(BM_MettreAJourLignes)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillise
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_Initialiser", 14, 10},
+                                                  {"BM_ChangerTri", 14, 10},
+                                                  {"BM_MettreAJourLignes", 1.5, 10}});
 }

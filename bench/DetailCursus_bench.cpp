@@ -162,5 +162,5 @@ BENCHMARK(BM_ChoixMatieres)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_InitialiserDetail", 12, 10}, {"BM_ChoixMatieres", 12, 10}});
 }

@@ -110,5 +110,6 @@ BENCHMARK(BM_ModifierDureeSelection)->Arg(1)->Arg(20)->Arg(200)->Unit(benchmark:
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_InitialiserDetail", 12, 10},
+                                                  {"BM_ModifierDureeSelection", 12, 10}});
 }

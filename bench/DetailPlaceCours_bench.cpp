@@ -1,8 +1,14 @@
 // The detail of the occurrences of courses over a generated base (test::TBaseEssaiGeneree, seed
 // 1): building the occurrence table for 1, 50 and 500 courses of 30 weeks each (texts of every
 // row: day, hour, duration, subject, teachers, classes, rooms, memo), and the column-choice
-// dialog filled with 10, 40 and 160 columns. The counter "lignes" is the number of rows; from
-// one size to the next ×10 the time should grow about ×10, not with the square.
+// dialog filled with 10, 40, 160 and 640 columns. The counter "lignes" is the number of rows; from
+// one size to the next ×10 the time should grow about ×10 (x12 at most), not with the square; the
+// dialog x5 at most for x4 (the columns found by identifier through an index, the shown ones
+// appended without a search for doubles).
+//
+// Measured (Release, GCC, load about 8, CPU time): the dialog 3.5, 16.1 and 124 us for 10, 40
+// and 160 columns while each column was searched for by a walk (x4.7, x7.7); 2.9, 9.9 and 40 us
+// with the index (x3.4, x4.1).
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_detail_place_cours.
 
@@ -14,6 +20,7 @@
 #include "screens/cours/detail/AffichageDetailPlaceCours.h"
 #include "screens/cours/detail/ContexteDetailPlaceCours.h"
 #include "timetable/base/BaseXiOV.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -57,16 +64,14 @@ void BM_RemplirChoixColonnes(benchmark::State& AEtat)
         fiche.Preparer(colonnes, false, true);
     AEtat.counters["lignes"] = double(colonnes.NombreColonnes());
 }
-BENCHMARK(BM_RemplirChoixColonnes)->Arg(10)->Arg(40)->Arg(160)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RemplirChoixColonnes)->Arg(10)->Arg(40)->Arg(160)->Arg(640)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv,
+                                     {{"BM_ConstruireDetailPlaceCours", 12, 10}, {"BM_RemplirChoixColonnes", 5, 4}});
 }

@@ -8,6 +8,7 @@
 
 #include "display/cadres/ImplFrameAffichage.h"
 #include "platform/rtl/Possede.h"
+#include "PeintureBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,11 +36,13 @@ template <class TEcran, class TMonde>
 void InitialiserEtPeindreBanc(benchmark::State& AEtat, TMonde& AMonde)
 {
     QImage image(1200, 800, QImage::Format_ARGB32);
+    image.fill(Qt::black);
     for (auto _ : AEtat) {
         auto e = EcranListeBanc<TEcran>(AMonde);
         QPainter peintre(&image);
         e->render(&peintre);
     }
+    ExigerPeinture(AEtat, image);
 }
 
 } // namespace orv::bench

@@ -9,6 +9,17 @@
 //                                    back, each extracting and rebuilding the rows (5,000 and 20,000).
 // Linear growth is aimed at: at most about x12 for x10.
 //
+// The select-all brings every selected row up to date (the selection is read so): measured
+// (Release, GCC, load 14 to 30, CPU time) 16.2 and 95 ms at 5,000 and 20,000 students (x5.9)
+// while the family selection's sorted sets were filled in the rows' order (each insertion a
+// shift) and each row's rank was searched; counted by callgrind (--toggle-collect on
+// TFicheListeEtudiants::ToutSelectionner, one iteration) 77.5 M and 351.5 M instructions
+// (x4.53), now 76.0 M and 317.6 M (x4.18), with simulated first-level data misses 0.61 M and
+// 2.57 M (x4.2): linear. Its time still grows x6 to x8 for x4 on the shared machine (load 13 to
+// 30: 10 to 16 ms, then 75 to 95 ms; the rows of 20,000 students, some 1.3 KB each, and their keys
+// do not stay in a cache the other builds share): its bound on the time is x9 for x4, to be
+// measured again on a quiet machine.
+//
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_ecran_liste_eleves.
 
 #include "controls/listeskinnee/SXSkinListe.h"
@@ -106,5 +117,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_InitialiserEtPeindre", 12, 10},
+                                                  {"BM_ToutSelectionner", 9, 4},
+                                                  {"BM_ChangerClasse", 12, 10}});
 }

@@ -68,5 +68,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_InitialiserEtPeindre", 11, 10}, {"BM_ChangerTri", 11, 10}});
 }

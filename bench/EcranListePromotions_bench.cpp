@@ -88,5 +88,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_InitialiserEtPeindre", 12, 10}, {"BM_PloyerTitres", 12, 10}});
 }

@@ -132,5 +132,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_InitialiserEtPeindre", 12, 10},
+                                                  {"BM_ToutSelectionner", 12, 10},
+                                                  {"BM_Effectif", 12, 10}});
 }

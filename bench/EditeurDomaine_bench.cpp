@@ -13,6 +13,7 @@
 #include "platform/rtl/DateTime.h"
 #include "ExecutionBancs.h"
 #include "platform/rtl/Possede.h"
+#include "PeintureBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -83,10 +84,12 @@ void BM_PeindrePanneauQuatreLignes(benchmark::State& AEtat)
     LPanneau->show();
     QApplication::processEvents();
     QImage LCible(LPanneau->size(), QImage::Format_RGB32);
+    LCible.fill(Qt::black);
     for (auto _ : AEtat) {
         LPanneau->render(&LCible);
         benchmark::DoNotOptimize(LCible.constBits());
     }
+    bench::ExigerPeinture(AEtat, LCible);
 }
 BENCHMARK(BM_PeindrePanneauQuatreLignes)->Unit(benchmark::kMicrosecond);
 

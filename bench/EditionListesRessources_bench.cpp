@@ -153,5 +153,6 @@ int main(int argc, char** argv)
 {
     orv::bench::PlateformeHorsEcran();
     QApplication application(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_ElevesEnCommun", 5.5, 5},
+                                                  {"BM_CoherenceToutesClasses", 5.5, 5}});
 }

@@ -147,5 +147,5 @@ int main(int argc, char** argv)
     orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
     orv::InitialiserModule_business_relations();
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_AjouterColonnesFamilles", 60, 50}});
 }

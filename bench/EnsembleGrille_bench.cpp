@@ -24,6 +24,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "ExecutionBancs.h"
+#include "PeintureBancs.h"
 
 #include <QApplication>
 #include <QImage>
@@ -174,6 +175,7 @@ void BM_ReconstruireApresUneModification(benchmark::State& state)
     Possede<TFrameEnsembleGrille> e = b.CreerEnsemble();
     b.Remplir(*e);
     QImage image(800, 500, QImage::Format_RGB32);
+    image.fill(Qt::black);
     TPublisherBaseXi& p = *b.F.Base->Publisher();
     int64_t reconstruites = 0;
     for (auto _ : state) {
@@ -189,6 +191,7 @@ void BM_ReconstruireApresUneModification(benchmark::State& state)
             g->render(&peintre, QPoint(0, 0));
         }
     }
+    bench::ExigerPeinture(state, image);
     state.counters["vues/iteration"] = double(reconstruites) / double(state.iterations());
 }
 BENCHMARK(BM_ReconstruireApresUneModification)->Arg(500)->Arg(3000)->Unit(benchmark::kMillisecond);

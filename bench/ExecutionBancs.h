@@ -1,11 +1,21 @@
 #pragma once
 // What every benchmark program's main does around its own set-up: widgets without a screen, and
 // Google Benchmark run over the command line (an argument it does not know is refused rather
-// than ignored, so a mistyped filter never measures everything).
+// than ignored, so a mistyped filter never measures everything), its figures followed by their
+// growth with the size and the check of the growths the bench declares (CroissanceBancs.h).
+
+#include "CroissanceBancs.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QtGlobal>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <unistd.h>
 
 namespace orv::bench {
 
@@ -16,18 +26,36 @@ inline void PlateformeHorsEcran()
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-// Runs the benchmarks the command line selects, through ARapport when one is given.
-inline int ExecuterBancs(int& argc, char** argv, benchmark::BenchmarkReporter* ARapport = nullptr)
+// The display the command line asks for (--benchmark_format=json, else the console's table),
+// colours on a terminal only.
+inline std::unique_ptr<benchmark::BenchmarkReporter> AffichageDemande(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--benchmark_format=json") == 0)
+            return std::make_unique<benchmark::JSONReporter>();
+    const bool terminal = isatty(fileno(stdout)) != 0;
+    return std::make_unique<benchmark::ConsoleReporter>(
+        terminal ? benchmark::ConsoleReporter::OO_Defaults : benchmark::ConsoleReporter::OO_Tabular);
+}
+
+// Runs the benchmarks the command line selects, through ARapport when one is given, then the
+// growths; 1 when a benchmark stopped on an error, 2 when a growth of ABornes is exceeded.
+inline int ExecuterBancs(int& argc, char** argv, std::vector<TypeBorneCroissance> ABornes,
+                         benchmark::BenchmarkReporter* ARapport = nullptr)
+{
+    std::unique_ptr<benchmark::BenchmarkReporter> affichage = AffichageDemande(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    if (ARapport != nullptr)
-        benchmark::RunSpecifiedBenchmarks(ARapport);
-    else
-        benchmark::RunSpecifiedBenchmarks();
+    TRapportCroissance rapport(ARapport != nullptr ? *ARapport : *affichage, std::move(ABornes));
+    benchmark::RunSpecifiedBenchmarks(&rapport);
     benchmark::Shutdown();
-    return 0;
+    return rapport.Erreur() ? 1 : (rapport.Depassee() ? 2 : 0);
+}
+
+inline int ExecuterBancs(int& argc, char** argv, benchmark::BenchmarkReporter* ARapport = nullptr)
+{
+    return ExecuterBancs(argc, argv, std::vector<TypeBorneCroissance>{}, ARapport);
 }
 
 } // namespace orv::bench

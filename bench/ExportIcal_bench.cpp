@@ -136,5 +136,5 @@ int main(int argc, char** argv)
     orv::InitialiserModule_business_relations();
     orv::InitialiserModule_business_services();
     orv::InitialiserModule_printing_ical();
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_Memoire", 13, 10}, {"BM_Fichiers", 13, 10}});
 }

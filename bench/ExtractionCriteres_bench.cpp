@@ -159,5 +159,6 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     // The sites of the courses are read through the sites object, as in the program.
     InitialiserModule_business_sites();
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_ExtraireCoursSelonCriteres", 2.2, 2},
+                                                  {"BM_TableDesCouleurs", 2.2, 2}});
 }

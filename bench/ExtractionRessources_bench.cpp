@@ -140,5 +140,6 @@ BENCHMARK(ListesGroupeDeSalles)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond
 
 int main(int argc, char** argv)
 {
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"ExtractionParOccupation", 12, 10},
+                                                  {"ListesGroupeDeSalles", 12, 10}});
 }

@@ -81,5 +81,7 @@ BENCHMARK(BM_ToutExtraireDepuisRien)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(be
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_CoursDesRessourcesSelectionnees", 2.3, 2},
+                                                  {"BM_ToutExtraire", 2.3, 2},
+                                                  {"BM_ToutExtraireDepuisRien", 2.3, 2}});
 }

@@ -18,6 +18,7 @@
 #include "screens/parametres/etablissement/FichesEtablissement.h"
 #include "screens/parametres/etablissement/FrameParametreEtablissementEntete.h"
 #include "screens/parametres/fenetre/FicheParametresPrincipaleNouvelle.h"
+#include "ExecutionBancs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -158,10 +159,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

@@ -32,6 +32,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
 #include "ExecutionBancs.h"
+#include "PeintureBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -117,6 +118,7 @@ void BM_GlissementFicheCours(benchmark::State& AEtat)
     fenetre.Afficher(modele, false, QRect());
     fenetre.SetEtendue(true);
     QImage image(fenetre.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
     for (auto _ : AEtat) {
         for (uint32_t i = 0; i < 200; ++i) {
             contexte.Place = i % places;
@@ -124,6 +126,7 @@ void BM_GlissementFicheCours(benchmark::State& AEtat)
             fenetre.render(&image);
         }
     }
+    bench::ExigerPeinture(AEtat, image);
     AEtat.counters["lignes"] = double(modele.NombreRubriques());
     abonne.ApresDiagnostic(&commune, TypeEnDiagnostic::cPasEnDiag, &contexte);
 }
@@ -160,5 +163,5 @@ int main(int argc, char** argv)
 {
     orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_GlissementFicheCours", 5, 4}});
 }

@@ -29,6 +29,7 @@
 #include "solver/diagnostic/Diagnostics.h"
 #include "timetable/base/BaseXiOV.h"
 #include "ExecutionBancs.h"
+#include "PeintureBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -80,11 +81,13 @@ void BM_RedessinerFicheCours(benchmark::State& AEtat)
     banc.Fiche->Afficher(banc.Modele, false, QRect());
     banc.Fiche->SetEtendue(true);
     QImage image(banc.Fiche->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
     for (auto _ : AEtat) {
         banc.Fiche->InvalidateListes();
         banc.Fiche->render(&image);
         QApplication::processEvents();
     }
+    bench::ExigerPeinture(AEtat, image);
     AEtat.counters["lignes"] = double(banc.Modele.NombreRubriques());
 }
 BENCHMARK(BM_RedessinerFicheCours)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond);
@@ -148,6 +151,7 @@ void BM_DiagnosticsGlissement(benchmark::State& AEtat)
     TContexteGrilleBanc contexte;
     banc.Fiche->Afficher(banc.Modele, false, QRect());
     QImage image(banc.Fiche->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
     for (auto _ : AEtat) {
         for (uint32_t i = 0; i < 200; ++i) {
             contexte.Place = i % 100;
@@ -157,6 +161,7 @@ void BM_DiagnosticsGlissement(benchmark::State& AEtat)
             banc.Fiche->render(&image);
         }
     }
+    bench::ExigerPeinture(AEtat, image);
     AEtat.counters["lignes"] = double(banc.Modele.NombreRubriques());
     DefinirObjetDomainePrincipal(nullptr);
     ReinitialiserObjetDomaine();
@@ -169,5 +174,7 @@ int main(int argc, char** argv)
 {
     orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_AfficherFicheCours", 12, 10},
+                                                  {"BM_RedessinerFicheCours", 12, 10},
+                                                  {"BM_DiagnosticsGlissement", 12, 10}});
 }

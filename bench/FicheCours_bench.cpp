@@ -100,5 +100,5 @@ BENCHMARK(BM_InvaliderUnProfesseur)->Arg(500)->Arg(20000)->Unit(benchmark::kMicr
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_AjouterLesCours", 12, 10}});
 }

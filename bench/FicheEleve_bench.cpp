@@ -105,5 +105,7 @@ int main(int argc, char** argv)
 {
     orv::bench::PlateformeHorsEcran();
     QApplication application(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_ChangerOnglets", 12, 10},
+                                                  {"BM_Historique", 12, 10},
+                                                  {"BM_Affectations", 12, 10}});
 }

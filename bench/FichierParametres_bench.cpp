@@ -28,6 +28,7 @@
 #include "users/fichierparametres/SectionsExternesParametres.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/visibilite/Visibilites.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -133,4 +134,9 @@ BENCHMARK(BM_LectureAncienne)->Arg(2000)->Arg(20000)->Unit(benchmark::kMilliseco
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_Ecriture", 11, 10},
+                                                  {"BM_Lecture", 11, 10},
+                                                  {"BM_LectureAncienne", 11, 10}});
+}

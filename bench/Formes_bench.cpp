@@ -12,6 +12,7 @@
 #include "controls/skin/SXbsSkinData.h"
 #include "ExecutionBancs.h"
 #include "platform/rtl/Possede.h"
+#include "PeintureBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,6 +39,7 @@ void BM_PagesTrenteOnglets(benchmark::State& AEtat)
     pages.SetSXSkinData(&skin);
     pages.show();
     QImage cible(pages.size(), QImage::Format_RGB32);
+    cible.fill(Qt::black);
     int indice = 0;
     for (auto _ : AEtat) {
         indice = (indice + 1) % 30;
@@ -45,6 +47,7 @@ void BM_PagesTrenteOnglets(benchmark::State& AEtat)
         pages.render(&cible);
         benchmark::DoNotOptimize(cible.constBits());
     }
+    bench::ExigerPeinture(AEtat, cible);
 }
 BENCHMARK(BM_PagesTrenteOnglets)->Unit(benchmark::kMicrosecond);
 
@@ -63,6 +66,7 @@ void BM_DefilerGrilleSimple(benchmark::State& AEtat)
     };
     grille.show();
     QImage cible(grille.viewport()->size(), QImage::Format_RGB32);
+    cible.fill(Qt::black);
     const int derniere = colonnes - grille.VisibleCol();
     int gauche = 0;
     for (auto _ : AEtat) {
@@ -71,6 +75,7 @@ void BM_DefilerGrilleSimple(benchmark::State& AEtat)
         grille.viewport()->render(&cible);
         benchmark::DoNotOptimize(cible.constBits());
     }
+    bench::ExigerPeinture(AEtat, cible);
 }
 BENCHMARK(BM_DefilerGrilleSimple)->Args({10, 50})->Args({100, 500})->Unit(benchmark::kMicrosecond);
 
@@ -80,5 +85,5 @@ int main(int argc, char** argv)
 {
     orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_DefilerGrilleSimple", 1.5, 10}});
 }

@@ -114,5 +114,5 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     orv::InitialiserModule_services_ressources();
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_GenererSallesDuGroupe", 2.5, 2}});
 }

@@ -30,6 +30,7 @@
 #include "storage/testing/BaseOVNetEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/grille/MarquageModifications.h"
+#include "ExecutionBancs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -157,14 +158,15 @@ BENCHMARK(BM_GestionnaireFichier_CopieSimple)->Arg(2000)->Arg(20000)->Unit(bench
 
 int main(int argc, char** argv)
 {
+    orv::bench::PlateformeHorsEcran();
     QApplication qt(argc, argv);
     InitialiserModule_app_base();
     TSingletonDictionnaireExtensions::AjouterExtension({IInformationApplication::IID, IInformationApplicationOV::IID},
                                                        IPtr<IInterface>(TInformationApplicationOV::CreerStandard().get()));
     DonnerListeNetBases().DefinirInstanciateurBase(IPtr<IInstanciateurBase>(CreerPartage<TInstanciateurBench>()));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int resultat = orv::bench::ExecuterBancs(argc, argv, {{"BM_GestionnaireFichier_OuvrirFermer", 11, 10},
+                                                                {"BM_GestionnaireFichier_EnregistrerAvecSauvegarde", 11, 10},
+                                                                {"BM_GestionnaireFichier_CopieSimple", 11, 10}});
     for (const auto& [n, ns] : GEnregistrement)
         if (GCopie.count(n) && GCopie[n] > 0)
             std::printf("%lld cours : enregistrement avec sauvegarde %.1f ms, copie simple %.1f ms (x%.1f)\n",
@@ -172,5 +174,5 @@ int main(int argc, char** argv)
     DonnerListeNetBases().Vider();
     DonnerListeNetBases().DefinirInstanciateurBase({});
     TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
-    return 0;
+    return resultat;
 }

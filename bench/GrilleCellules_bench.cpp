@@ -11,6 +11,7 @@
 #include "controls/anciens/OzmSpeedButton.h"
 #include "ExecutionBancs.h"
 #include "platform/rtl/Possede.h"
+#include "PeintureBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,11 +44,13 @@ void BM_RepeindreGrille(benchmark::State& AEtat)
     };
     grille.show();
     QImage cible(grille.viewport()->size(), QImage::Format_RGB32);
+    cible.fill(Qt::black);
     int64_t repeints = 0;
     for (auto _ : AEtat) {
         grille.viewport()->render(&cible);
         ++repeints;
     }
+    bench::ExigerPeinture(AEtat, cible);
     AEtat.counters["pas_par_repeint"] = double(pas) / double(repeints);
     AEtat.counters["cellules_dessinees_par_repeint"] = double(cellules) / double(repeints);
     AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * colonnes * lignes);
@@ -78,5 +81,5 @@ int main(int argc, char** argv)
 {
     orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_RepeindreGrille", 110, 10}});
 }

@@ -34,6 +34,7 @@
 #include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 #include "ExecutionBancs.h"
+#include "PeintureBancs.h"
 
 #include <QApplication>
 #include <QImage>
@@ -159,8 +160,10 @@ void BM_PeintureQuatreGrilles(benchmark::State& state)
 {
     EcranBench e(int32_t(state.range(0)));
     int64_t blocs = 0;
+    e.Image.fill(Qt::black);
     for (auto _ : state)
         blocs = e.Peindre();
+    bench::ExigerPeinture(state, e.Image);
     state.counters["blocs"] = double(blocs);
 }
 BENCHMARK(BM_PeintureQuatreGrilles)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
@@ -171,6 +174,7 @@ void BM_PasGlisserQuatreGrilles(benchmark::State& state)
     TMarqueur* m = e.CommencerDeplacement();
     TypePosition p = m->PositionSelectionnee();
     int32_t i = 0;
+    e.Image.fill(Qt::black);
     for (auto _ : state) {
         // 200 scripted moves walk the week; each is one step.
         const int32_t k = i++ % NbPasGlisser;
@@ -180,6 +184,7 @@ void BM_PasGlisserQuatreGrilles(benchmark::State& state)
         m->Positionner(p);
         benchmark::DoNotOptimize(e.Peindre());
     }
+    bench::ExigerPeinture(state, e.Image);
     state.counters["pas"] = double(i);
 }
 BENCHMARK(BM_PasGlisserQuatreGrilles)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 #include "controls/grillemodele/InfoCours.h"
 #include "controls/grillemodele/RangeurBlocsParCliques.h"
 #include "controls/testing/GrilleModeleEssai.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -101,4 +102,7 @@ BENCHMARK(BM_RangementCinquanteBlocsChevauchants)->Unit(benchmark::kMicrosecond)
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_ReconstructionPlanning", 2.5, 2}});
+}

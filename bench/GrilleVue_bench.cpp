@@ -16,6 +16,7 @@
 #include "controls/testing/GrilleModeleEssai.h"
 #include "ExecutionBancs.h"
 #include "platform/rtl/Possede.h"
+#include "PeintureBancs.h"
 
 #include <QApplication>
 #include <QImage>
@@ -81,11 +82,13 @@ void BM_ReconstructionEtPeinture(benchmark::State& state)
     // Fonts and caches are loaded by a first pass, outside the measure.
     p.Grille->Reconstruire();
     p.Grille->render(&p.Image);
+    p.Image.fill(Qt::black);
     for (auto _ : state) {
         p.Grille->Reconstruire();
         p.Grille->render(&p.Image);
         benchmark::DoNotOptimize(p.Image.constBits());
     }
+    bench::ExigerPeinture(state, p.Image);
     state.counters["blocs"] = double(p.Grille->Controles().size());
     state.counters["tranches_visibles"] = double(p.Grille->Geometrie().NbTranchesScroll());
     state.SetComplexityN(state.range(0));
@@ -115,5 +118,5 @@ int main(int argc, char** argv)
 {
     orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_ReconstructionEtPeinture", 2.2, 2}});
 }

@@ -78,5 +78,5 @@ int main(int argc, char** argv)
 {
     orv::bench::PlateformeHorsEcran();
     QApplication application(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_ListeLieux", 120, 100}, {"BM_GroupeMultiSelection", 120, 100}});
 }

@@ -132,5 +132,5 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     if (!orv::test::ChargerPolicesImpressionEssai())
         return 1;
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_GrillesEnseignants", 12, 10}});
 }

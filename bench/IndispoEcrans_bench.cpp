@@ -29,6 +29,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "ExecutionBancs.h"
+#include "PeintureBancs.h"
 
 #include <QApplication>
 #include <QImage>
@@ -140,10 +141,12 @@ void BM_PasPinceauIndispo(benchmark::State& state)
     IndispoEcransBench e(state.range(0) != 0, int32_t(state.range(1)));
     const TypeCelluleMaster debut = e.Cellule(1, 1, 1);
     int32_t i = 0;
+    e.Image.fill(Qt::black);
     for (auto _ : state) {
         e.Zone->ModifierZone(debut, e.PasGlisser(i++ % NbPasGlisserIndispo), false, false, 0);
         e.Peindre();
     }
+    bench::ExigerPeinture(state, e.Image);
     state.counters["blocs"] = double(e.Vue->InfoGrille().Blocs().size());
 }
 BENCHMARK(BM_PasPinceauIndispo)

@@ -127,5 +127,5 @@ BENCHMARK(BM_LignesLstParties)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_TablesLiens", 12, 10}, {"BM_LignesLstParties", 12, 10}});
 }

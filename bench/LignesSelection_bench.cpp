@@ -23,6 +23,7 @@
 #include "rules/selection/EtatSelection.h"
 #include "rules/selection/XiSelection.h"
 #include "rules/testing/SourceSelectionEssai.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -91,4 +92,7 @@ BENCHMARK(MatieresParFamille)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecon
 } // namespace
 } // namespace orv
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return orv::bench::ExecuterBancs(argc, argv, {{"SallesFicheUnCours", 2.2, 2}, {"MatieresParFamille", 2.2, 2}});
+}

@@ -1,7 +1,8 @@
 // The course list screen (TFicheListeCours2), offscreen, on generated bases (test::TBaseEssaiGeneree,
 // seed 1) of about 500, 750, 3,000 and 12,000 courses, every course extracted:
 //   - BM_ConstruireEtPeindre: the screen made, its list filled from the base and painted whole
-//     (1,200 x 800 pixels);
+//     (the screen's own frame rendered, 1,200 x 800 pixels: rendering the window that holds it
+//     painted an empty window, the frame being hidden until a host shows it);
 //   - BM_ToutSelectionner: every course selected with the course sheet loaded with them (the
 //     waiting form runs its action at once);
 //   - BM_EditerDuree100Cours: one in-place edit of the duration column with 100 courses
@@ -9,8 +10,8 @@
 //   - BM_Retrier: the first sort key changed from the day and time to the teacher and back,
 //     with those 100 courses selected, reloaded into the sheet after each sort.
 // Sizes go by x4 from 750: each step should cost about x4 (x5 at most) for the building, the
-// select-all and the sort, and little more for the edit, which touches the rows of the selection
-// only; "par_cours" is the time per course of the base.
+// select-all and the sort, and little more for the edit (x2 at most), which touches the rows of
+// the selection only; "par_cours" is the time per course of the base.
 // The course service is the recording fake, so what is measured is the screen, its row table
 // and the sheet. The world applies no column catalogue: the list keeps every column it makes,
 // the row table computes the ten columns of the display table's bench, and the painting draws
@@ -33,6 +34,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
 #include "ExecutionBancs.h"
+#include "PeintureBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -171,12 +173,8 @@ struct TEcranBanc
         ReinitialiserInfosListes();
     }
 
-    void Peindre()
-    {
-        if (Image.size() != Parent->size())
-            Image = QImage(Parent->size(), QImage::Format_ARGB32_Premultiplied);
-        Parent->render(&Image);
-    }
+    // The screen's frame itself, as the list screens' benches paint theirs.
+    void Peindre(QImage& AImage) { Ecran->render(&AImage); }
     TAffichageListeCours& Table() { return *Ecran->TableAffichage(); }
     TOzMStringList& Grille() { return *Ecran->Liste()->Liste(); }
     void Selectionner(const std::vector<uint32_t>& ACours)
@@ -206,7 +204,6 @@ struct TEcranBanc
     TMondeListeCoursBanc Monde;
     Possede<QWidget> Parent;
     TFicheListeCours2* Ecran = nullptr;
-    QImage Image;
 };
 
 void Compter(benchmark::State& AEtat, const test::TBaseEssaiGeneree& AG)
@@ -219,11 +216,14 @@ void Compter(benchmark::State& AEtat, const test::TBaseEssaiGeneree& AG)
 void BM_ConstruireEtPeindre(benchmark::State& AEtat)
 {
     test::TBaseEssaiGeneree& g = BaseDe(uint32_t(AEtat.range(0)));
+    QImage image(1200, 800, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
     for (auto _ : AEtat) {
         TEcranBanc e(g);
-        e.Peindre();
+        e.Peindre(image);
         benchmark::DoNotOptimize(e.Table().NombreArticlesVisibles());
     }
+    bench::ExigerPeinture(AEtat, image);
     Compter(AEtat, g);
 }
 BENCHMARK(BM_ConstruireEtPeindre)->Arg(500)->Arg(750)->Arg(3000)->Arg(12000)->Unit(benchmark::kMillisecond);
@@ -295,5 +295,9 @@ int main(int argc, char** argv)
 {
     orv::bench::PlateformeHorsEcran();
     QApplication application(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv,
+                                     {{"BM_ConstruireEtPeindre", 5, 4},
+                                      {"BM_ToutSelectionner", 5, 4},
+                                      {"BM_EditerDuree100Cours", 2, 4},
+                                      {"BM_Retrier", 5, 4}});
 }

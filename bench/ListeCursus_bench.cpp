@@ -172,5 +172,6 @@ BENCHMARK(BM_PlierRubrique)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_InitialiserCursus", 12, 10},
+                                                  {"BM_MettreAJourUnCursus", 1.5, 10}});
 }

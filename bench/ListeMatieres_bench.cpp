@@ -163,5 +163,5 @@ BENCHMARK(BM_CouleurCellule);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_Initialiser", 12, 10}, {"BM_MettreAJourLignes", 1.5, 10}});
 }

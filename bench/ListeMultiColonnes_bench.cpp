@@ -7,6 +7,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/socle/Canevas.h"
 #include "ExecutionBancs.h"
+#include "PeintureBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,6 +43,7 @@ void BM_PeintureListe(benchmark::State& state)
     liste.resize(800, 600);
     liste.show();
     QImage image(liste.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
     int64_t peintures = 0;
     for (auto _ : state) {
         liste.ModifyScrollBar(Qt::Vertical, TScrollCode::LineDown, 0);
@@ -50,6 +52,7 @@ void BM_PeintureListe(benchmark::State& state)
         liste.viewport()->render(&image);
         ++peintures;
     }
+    bench::ExigerPeinture(state, image);
     benchmark::DoNotOptimize(image.constBits());
     state.counters["cellules_par_peinture"] = double(cellules) / double(std::max<int64_t>(1, peintures));
     state.SetItemsProcessed(peintures);
@@ -64,5 +67,5 @@ int main(int argc, char** argv)
 {
     orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_PeintureListe", 1.5, 100}});
 }

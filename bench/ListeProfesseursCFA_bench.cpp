@@ -16,6 +16,7 @@
 #include "screens/cfa/testing/MondeListesProfesseursCFAEssai.h"
 #include "users/parametres/InfosListes.h"
 #include "ExecutionBancs.h"
+#include "PeintureBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,15 +66,17 @@ void BM_PagesRecap(benchmark::State& AEtat)
     TOzMStringList& grille = *e->Liste()->Liste();
     int64_t pages = 0;
     const int calculsAvant = monde->Calculs;
+    QImage derniere;
     for (auto _ : AEtat) {
         const int32_t parPage = std::max(1, grille.VisibleRowCount());
         for (int32_t haut = grille.FixedRows(); haut < grille.RowCount(); haut += parPage) {
             grille.SetTopRow(haut);
-            const QImage image = e->Liste()->grab().toImage();
-            benchmark::DoNotOptimize(image.constBits());
+            derniere = e->Liste()->grab().toImage();
+            benchmark::DoNotOptimize(derniere.constBits());
             ++pages;
         }
     }
+    bench::ExigerPeinture(AEtat, derniere);
     AEtat.counters["pages"] = benchmark::Counter(double(pages));
     AEtat.counters["temps_par_page"] =
         benchmark::Counter(double(pages), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -90,5 +93,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_PagesRecap", 12, 10}});
 }

@@ -8,6 +8,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/Canevas.h"
 #include "ExecutionBancs.h"
+#include "PeintureBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -79,6 +80,7 @@ void BM_ListeSkinnee(benchmark::State& state)
     liste.resize(800, 600);
     liste.show();
     QImage image(liste.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
     int64_t pas = 0;
     for (auto _ : state) {
         TOzMStringList* l = liste.Liste();
@@ -88,6 +90,7 @@ void BM_ListeSkinnee(benchmark::State& state)
         liste.render(&image);
         ++pas;
     }
+    bench::ExigerPeinture(state, image);
     benchmark::DoNotOptimize(image.constBits());
     state.SetItemsProcessed(pas);
     // The table view's step, in the same unit as the benchmark's time per iteration.
@@ -103,5 +106,5 @@ int main(int argc, char** argv)
 {
     orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_ListeSkinnee", 1.5, 10}});
 }

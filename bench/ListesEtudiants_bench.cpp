@@ -12,11 +12,19 @@
 //   RechercheClavier:           one type-ahead on the name in a list of N students.
 //
 // Each row costs its sort values and its index insertions (logarithmic): each ×4 should cost
-// about ×4, ×5 at most. The figures are in docs/architecture.md, "Measured".
+// about ×4, ×5 at most. An update of 100 rows costs their placing (a search among the others
+// each, the others keeping their keys), not the list: x2 at most for x4 rows in the list (what
+// grows is the merge of the changed entries into the sorted indexes, a move of memory). The
+// figures are in docs/architecture.md, "Measured".
+//
+// Measured (Release, GCC, load about 10, CPU time): 100 students brought up to date among 8,000
+// and 32,000 in 7.9 and 60 ms (x7.6) while every update checked and numbered the whole order
+// again; 0.50 and 0.62 ms (x1.26) with the changed rows placed among the others.
 
 #include "screens/listes/etudiants/AffichageListeAbsenceEleve.h"
 #include "screens/listes/etudiants/AffichageListeEtudiant.h"
 #include "screens/listes/etudiants/MondeListesEtudiantsEssai.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -120,4 +128,11 @@ BENCHMARK(RechercheClavier)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchmark::k
 } // namespace
 } // namespace orv
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return orv::bench::ExecuterBancs(argc, argv,
+                                     {{"InitialiserEleves", 5, 4},
+                                      {"InitialiserElevesRubriques", 5, 4},
+                                      {"InitialiserAbsences", 5, 4},
+                                      {"MettreAJour100Eleves", 2, 4}});
+}

@@ -14,6 +14,7 @@
 #include "screens/listes/parents/testing/MondeListeParentsEssai.h"
 #include "users/parametres/InfosListes.h"
 #include "ExecutionBancs.h"
+#include "PeintureBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,6 +48,7 @@ void BM_Groupes(benchmark::State& AEtat)
     ReinitialiserInfosListes();
     auto monde = MondeGroupes(uint32_t(AEtat.range(0)));
     QImage image(1200, 800, QImage::Format_ARGB32);
+    image.fill(Qt::black);
     for (auto _ : AEtat) {
         Possede<TFicheListeGroupe> e(TImplFrameAffichage::Construire<TFicheListeGroupe>(nullptr, *monde));
         QRect r(0, 0, 1200, 800);
@@ -55,6 +57,7 @@ void BM_Groupes(benchmark::State& AEtat)
         QPainter peintre(&image);
         e->render(&peintre);
     }
+    bench::ExigerPeinture(AEtat, image);
     ReinitialiserInfosListes();
 }
 
@@ -66,6 +69,7 @@ void BM_Parents(benchmark::State& AEtat)
     for (uint32_t i = 0; i < n; ++i)
         (void)monde.Parent(QStringLiteral("Parent %1").arg(i * 7919 % n));
     QImage image(1200, 800, QImage::Format_ARGB32);
+    image.fill(Qt::black);
     for (auto _ : AEtat) {
         Possede<TFicheListeParents> e(TImplFrameAffichage::Construire<TFicheListeParents>(nullptr, monde));
         QRect r(0, 0, 1200, 800);
@@ -74,6 +78,7 @@ void BM_Parents(benchmark::State& AEtat)
         QPainter peintre(&image);
         e->render(&peintre);
     }
+    bench::ExigerPeinture(AEtat, image);
     ReinitialiserInfosListes();
 }
 
@@ -86,5 +91,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_Groupes", 12, 10}, {"BM_Parents", 12, 10}});
 }

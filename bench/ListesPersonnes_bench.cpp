@@ -141,5 +141,5 @@ BENCHMARK(BM_ParentsMettreAJour)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchma
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_GroupesInitialiser", 5, 4}, {"BM_ParentsMettreAJour", 5, 4}});
 }

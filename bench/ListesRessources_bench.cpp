@@ -197,5 +197,6 @@ BENCHMARK(BM_RechercheProfesseur)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_InitialiserProfesseurs", 5, 4},
+                                                  {"BM_InitialiserPromotions", 5, 4}});
 }

@@ -152,5 +152,5 @@ BENCHMARK(BM_ContraintesMatiere)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecon
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_EquipePedagogique", 36, 30}, {"BM_ContraintesMatiere", 12, 10}});
 }

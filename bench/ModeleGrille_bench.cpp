@@ -147,5 +147,5 @@ int main(int argc, char** argv)
 #endif
     orv::bench::PlateformeHorsEcran();
     QGuiApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_DisposerGrille", 14, 10}});
 }

@@ -99,5 +99,6 @@ int main(int argc, char** argv)
 {
     orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_OuvrirPageModelesCours", 60, 50},
+                                                  {"BM_ChangerModeleSelectionne", 1.5, 50}});
 }

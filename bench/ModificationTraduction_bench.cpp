@@ -160,5 +160,5 @@ int main(int argc, char** argv)
 {
     orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_EtapeLibelles", 12, 10}, {"BM_RecrireTextes", 12, 10}});
 }

@@ -180,5 +180,7 @@ BENCHMARK(BM_EcrireLireBloc)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_PremiersDrapeaux", 12, 10},
+                                                  {"BM_TableGroupee", 12, 10},
+                                                  {"BM_EcrireLireBloc", 12, 10}});
 }

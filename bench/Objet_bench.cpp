@@ -6,6 +6,7 @@
 #include "core/objet/Module.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "platform/rtl/Possede.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,4 +69,7 @@ BENCHMARK(BM_MetaInfoParNom)->Threads(1)->Threads(4);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return orv::bench::ExecuterBancs(argc, argv);
+}

@@ -162,5 +162,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     orv::InitialiserModule_business_effectifs();
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_GrilleGroupe", 12, 10},
+                                                  {"BM_RubriqueGroupe", 12, 10},
+                                                  {"BM_MajEffectif", 1.5, 100}});
 }

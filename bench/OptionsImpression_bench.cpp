@@ -141,5 +141,5 @@ int main(int argc, char** argv)
 {
     orv::bench::PlateformeHorsEcran();
     QGuiApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_EcrireEtRelireOptions", 12, 10}});
 }

@@ -33,6 +33,7 @@
 #include "platform/rtl/Possede.h"
 #include "storage/testing/BaseOVNetEssai.h"
 #include "timetable/testing/GlobalesEssai.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -298,16 +299,13 @@ BENCHMARK(BM_CreerCours)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kM
 
 int main(int argc, char** argv)
 {
+    orv::bench::PlateformeHorsEcran();
     QApplication application(argc, argv);
     InitialiserModule_app_base();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int resultat = orv::bench::ExecuterBancs(argc, argv, {{"BM_Ouvrir", 11, 10}, {"BM_Enregistrer", 11, 10}});
     for (const auto& [cours, part] : Parts())
         std::printf("processing after reading, %lld courses: %.1f ms of an opening of %.1f ms (%.1f %%)\n",
                     static_cast<long long>(cours), part.first, part.second,
                     part.second > 0 ? 100.0 * part.first / part.second : 0.0);
-    return 0;
+    return resultat;
 }

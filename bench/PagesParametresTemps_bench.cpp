@@ -15,6 +15,7 @@
 
 #include "ExecutionBancs.h"
 #include "platform/rtl/Possede.h"
+#include "PeintureBancs.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -40,12 +41,14 @@ void BM_OuvrirFeries(benchmark::State& AEtat)
 {
     test::TMondeParametresTempsEssai monde;
     PreparerFeries(monde, int(AEtat.range(0)));
+    QImage image;
     for (auto _ : AEtat) {
         Possede<TFicheParametreEtablissementFeries> page(
             TImplFrameAffichage::Construire<TFicheParametreEtablissementFeries>(nullptr, monde));
         page->resize(780, 520);
-        benchmark::DoNotOptimize(page->grab());
+        image = page->grab().toImage();
     }
+    bench::ExigerPeinture(AEtat, image);
 }
 BENCHMARK(BM_OuvrirFeries)->Arg(0)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 
@@ -82,12 +85,14 @@ void BM_OuvrirStatuts(benchmark::State& AEtat)
     test::TMondeStatutsEnseignantsEssai monde;
     for (int i = int(monde.Statuts_.size()); i < AEtat.range(0); ++i)
         monde.Ajouter(QStringLiteral("Statut %1").arg(i), 60000, 34, 1500, 9000);
+    QImage image;
     for (auto _ : AEtat) {
         Possede<TFicheParametreCCCAStatutsEnseignants> page(
             TImplFrameAffichage::Construire<TFicheParametreCCCAStatutsEnseignants>(nullptr, monde));
         page->resize(780, 560);
-        benchmark::DoNotOptimize(page->grab());
+        image = page->grab().toImage();
     }
+    bench::ExigerPeinture(AEtat, image);
 }
 BENCHMARK(BM_OuvrirStatuts)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond);
 

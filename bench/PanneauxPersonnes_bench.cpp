@@ -81,5 +81,5 @@ int main(int argc, char** argv)
 {
     orv::bench::PlateformeHorsEcran();
     QApplication application(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_FormatMaskText", 12, 10}});
 }

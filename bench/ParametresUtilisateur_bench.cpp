@@ -16,6 +16,7 @@
 #include "users/parametres/Module.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/TriSelonChampsTri.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -98,9 +99,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     orv::InitialiserModule_users_parametres();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    const int resultat = orv::bench::ExecuterBancs(argc, argv);
     GBase.reset();
-    benchmark::Shutdown();
-    return 0;
+    return resultat;
 }

@@ -11,6 +11,7 @@
 #include "display/parcours/FicheTestsMoteurAffichage.h"
 #include "display/principal/EcranPrincipalRiredivod.h"
 #include "display/testing/MondeTourEcransEssai.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,11 +72,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int resultat = orv::bench::ExecuterBancs(argc, argv);
     auto mesures = GDernieresMesures;
     std::sort(mesures.begin(), mesures.end(), [](const auto& a, const auto& b) {
         return a.AffichageUs + a.PhotoUs > b.AffichageUs + b.PhotoUs;
@@ -84,5 +81,5 @@ int main(int argc, char** argv)
     for (size_t i = 0; i < std::min<size_t>(10, mesures.size()); ++i)
         std::printf("  %-50s %8lld + %8lld\n", qPrintable(mesures[i].Adresse),
                     static_cast<long long>(mesures[i].AffichageUs), static_cast<long long>(mesures[i].PhotoUs));
-    return 0;
+    return resultat;
 }

@@ -65,5 +65,5 @@ int main(int argc, char** argv)
 {
     orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_ChercherCandidats", 20, 20}, {"BM_CompterSelection", 120, 100}});
 }

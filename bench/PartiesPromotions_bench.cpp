@@ -100,5 +100,5 @@ BENCHMARK(BM_RemplirTablesParties)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::k
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_RemplirTablesParties", 12, 10}});
 }

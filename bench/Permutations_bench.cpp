@@ -87,5 +87,6 @@ BENCHMARK(BM_ClasserCoursSelonDisponibilite)->Arg(10)->Arg(100)->Arg(1000)->Unit
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_ChercherPermutablesCours", 2.2, 2},
+                                                  {"BM_ClasserCoursSelonDisponibilite", 11, 10}});
 }

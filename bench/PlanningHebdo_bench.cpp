@@ -28,6 +28,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "ExecutionBancs.h"
+#include "PeintureBancs.h"
 
 #include <QApplication>
 #include <QImage>
@@ -132,8 +133,10 @@ void BM_PeinturePlanningHebdo(benchmark::State& state)
     PlanningHebdoBench e(int32_t(state.range(0)));
     e.Construire();
     int64_t blocs = 0;
+    e.Image.fill(Qt::black);
     for (auto _ : state)
         blocs = e.Peindre();
+    bench::ExigerPeinture(state, e.Image);
     state.counters["blocs"] = double(blocs);
 }
 BENCHMARK(BM_PeinturePlanningHebdo)->Arg(10)->Arg(36)->Arg(52)->Unit(benchmark::kMillisecond);
@@ -145,6 +148,7 @@ void BM_PasGlisserPlanningHebdo(benchmark::State& state)
     TMarqueur* m = e.CommencerDeplacement();
     TypePosition p = m->PositionSelectionnee();
     int32_t i = 0;
+    e.Image.fill(Qt::black);
     for (auto _ : state) {
         // The course keeps its weeks (a template in each) and goes to another day and place.
         const int32_t k = i++ % NbPasGlisserHebdo;
@@ -154,6 +158,7 @@ void BM_PasGlisserPlanningHebdo(benchmark::State& state)
         e.Grille->ActualiserGabarits();
         benchmark::DoNotOptimize(e.Peindre());
     }
+    bench::ExigerPeinture(state, e.Image);
     state.counters["gabarits"] = double(e.Grille->GabaritsDeplacement().size());
 }
 BENCHMARK(BM_PasGlisserPlanningHebdo)->Arg(10)->Arg(36)->Arg(52)->Unit(benchmark::kMillisecond);

@@ -25,6 +25,7 @@
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/SousFamille.h"
 #include "ExecutionBancs.h"
+#include "PeintureBancs.h"
 
 #include <QApplication>
 #include <QImage>
@@ -169,8 +170,10 @@ void BM_PeinturePlanningRessources(benchmark::State& state)
     PlanningBench e(int32_t(state.range(0)), state.range(1) != 0);
     e.Construire();
     int64_t blocs = 0;
+    e.Image.fill(Qt::black);
     for (auto _ : state)
         blocs = e.Peindre();
+    bench::ExigerPeinture(state, e.Image);
     state.counters["blocs"] = double(blocs);
 }
 BENCHMARK(BM_PeinturePlanningRessources)

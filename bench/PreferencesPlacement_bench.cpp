@@ -14,6 +14,7 @@
 #include "screens/planning/preferences/FicheParametresListeIntercours.h"
 #include "screens/planning/preferences/FichePreferencePlacement.h"
 #include "screens/planning/preferences/PreferencesEssai.h"
+#include "ExecutionBancs.h"
 
 #include <QApplication>
 
@@ -127,8 +128,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

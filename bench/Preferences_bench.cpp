@@ -22,6 +22,7 @@
 #include "data/utilisateurs/ServicesClient.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "ExecutionBancs.h"
+#include "PeintureBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -95,10 +96,12 @@ void BM_ApercuCouleur(benchmark::State& AEtat)
     (void)ChercherJeuxCouleurs(QStringLiteral("Azur"), jeu);
     TFrameDemoCouleurs apercu(nullptr, jeu);
     QImage image(apercu.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
     for (auto _ : AEtat) {
         apercu.render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }
+    bench::ExigerPeinture(AEtat, image);
 }
 BENCHMARK(BM_ApercuCouleur)->Unit(benchmark::kMicrosecond);
 
@@ -109,5 +112,5 @@ int main(int argc, char** argv)
     orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
     InitialiserModule_display_menus();
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_ChangementDeLangue", 12, 10}});
 }

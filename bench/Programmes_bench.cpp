@@ -11,6 +11,7 @@
 #include "domain/ressources/Ressource.h"
 #include "screens/programmes/SupAffProgrammeService.h"
 #include "screens/programmes/testing/BaseProgrammesEssai.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -85,8 +86,5 @@ BENCHMARK(BM_NumeroterSeances)->Arg(40)->Arg(400)->Unit(benchmark::kMicrosecond)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_RemplirServices", 12, 10}, {"BM_NumeroterSeances", 12, 10}});
 }

@@ -115,5 +115,5 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     orv::test::ChargerPolicesImpressionEssai();
     orv::InitialiserModule_printing_moteur();
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_GenererPages", 12, 10}});
 }

@@ -17,6 +17,7 @@
 #include "app/recherche/ParcoursRecherche.h"
 #include "app/recherche/XiLigneRecherche.h"
 #include "platform/rtl/Possede.h"
+#include "ExecutionBancs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -139,9 +140,9 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
     TRapport rapport;
-    benchmark::RunSpecifiedBenchmarks(&rapport);
+    const int resultat = orv::bench::ExecuterBancs(argc, argv, {{"BM_Parcours", 11, 10},
+                                                                {"BM_Ecran", 11, 10}}, &rapport);
     for (int cas : {0, 1}) {
         const auto petit = Mesures().find({cas, 1000});
         const auto grand = Mesures().find({cas, 10000});
@@ -149,6 +150,5 @@ int main(int argc, char** argv)
             std::printf("%s: 10,000 files / 1,000 files = x%.2f\n", cas == 0 ? "walk and table" : "screen",
                         grand->second / petit->second);
     }
-    benchmark::Shutdown();
-    return 0;
+    return resultat;
 }

@@ -9,6 +9,7 @@
 #include "controls/couleurs/BitmapChangeColor.h"
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/skin/SXbsSkinData.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -94,4 +95,7 @@ BENCHMARK(BM_RecolorationOliveVersAzur)->Arg(64)->Arg(256)->Unit(benchmark::kMil
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_RecolorationOliveVersAzur", 18, 4}});
+}

@@ -166,5 +166,6 @@ int main(int argc, char** argv)
 {
     orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_ReconstruireMenuContextuel", 14, 10},
+                                                  {"BM_OuvrirListeCombo", 110, 100}});
 }

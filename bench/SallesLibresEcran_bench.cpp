@@ -14,6 +14,7 @@
 #include "screens/planning/libres/MondeRechercheSallesLibresEssai.h"
 #include "screens/planning/libres/ResultatSallesLibres.h"
 #include "ExecutionBancs.h"
+#include "PeintureBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -62,8 +63,10 @@ struct TEcranBench
 
     void Peindre(QWidget* AWidget)
     {
-        if (Image.size() != AWidget->size())
+        if (Image.size() != AWidget->size()) {
             Image = QImage(AWidget->size(), QImage::Format_ARGB32_Premultiplied);
+            Image.fill(Qt::black);
+        }
         AWidget->render(&Image);
     }
 
@@ -78,8 +81,10 @@ struct TEcranBench
 void BM_GrilleSalles(benchmark::State& AEtat)
 {
     TEcranBench e(uint32_t(AEtat.range(0)));
+    e.Image.fill(Qt::black);
     for (auto _ : AEtat)
         e.Peindre(e.Grille);
+    bench::ExigerPeinture(AEtat, e.Image);
 }
 BENCHMARK(BM_GrilleSalles)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
 
@@ -87,6 +92,7 @@ void BM_ListeSalles(benchmark::State& AEtat)
 {
     TEcranBench e(uint32_t(AEtat.range(0)));
     uint32_t ligne = 0;
+    e.Image.fill(Qt::black);
     for (auto _ : AEtat) {
         // Another place each time, so that each turn sorts and fills the list.
         ligne = (ligne + 1) % 10;
@@ -94,6 +100,7 @@ void BM_ListeSalles(benchmark::State& AEtat)
         e.Liste->DefinirNombreLignes(n);
         e.Peindre(e.Liste);
     }
+    bench::ExigerPeinture(AEtat, e.Image);
 }
 BENCHMARK(BM_ListeSalles)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
 
@@ -116,5 +123,5 @@ int main(int argc, char** argv)
 {
     orv::bench::PlateformeHorsEcran();
     QApplication application(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_ListeSalles", 12, 10}, {"BM_DefilementListe", 12, 10}});
 }

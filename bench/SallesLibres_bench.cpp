@@ -136,5 +136,5 @@ BENCHMARK(BM_RechercherPlacesLibresSemaineParSemaine)->Arg(75)->Arg(150)->Arg(30
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_RechercherPlacesLibres", 2.2, 2}});
 }

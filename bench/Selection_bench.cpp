@@ -159,5 +159,6 @@ int main(int argc, char** argv)
 {
     orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_OuvrirSelecTriee", 14, 10},
+                                                  {"BM_SallesFiltreesParVisibilite", 12, 10}});
 }

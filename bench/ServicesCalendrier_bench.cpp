@@ -129,5 +129,5 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     orv::InitialiserModule_services_calendrier();
     orv::InitialiserModule_services_reservations();
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_ModifierPremiereDate", 110, 100}});
 }

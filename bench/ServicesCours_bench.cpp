@@ -295,5 +295,9 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     orv::InitialiserModule_services_cours();
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_AjouterPeriode", 1.5, 1000},
+                                                  {"BM_ModifierReglementTableau", 11, 10},
+                                                  {"BM_RemplacerRessources", 12, 10},
+                                                  {"BM_SupprimerTableauCompactage", 12, 10},
+                                                  {"BM_ModifierPlaceSurDomaine", 2, 10}});
 }

@@ -119,5 +119,5 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     orv::InitialiserModule_services_cursus();
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_AjouterModule", 2.2, 2}});
 }

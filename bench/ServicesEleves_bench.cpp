@@ -152,5 +152,5 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     orv::InitialiserModule_services_personnes();
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_ElevesEtAppartenances", 2.2, 2}});
 }

@@ -171,5 +171,5 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     orv::InitialiserModule_services_ressources();
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_QuotiteService", 2.2, 2}, {"BM_SuppressionStatut", 2.2, 2}});
 }

@@ -10,6 +10,10 @@
 //     build-release/bench/orv_bench_services_calcul --benchmark_filter='Professeurs/8000$' --benchmark_min_time=0.000001
 // (measured: 41.0 M instructions for 1,000 courses, 336.5 M for 8,000, x8.2).
 //
+// BM_CalculerServicesFiltre: the same under the user's data filter, 300 and 3,000 teachers
+// (6,000 and 60,000 courses). Measured (Release, GCC, callgrind as above): 223.7 M then 2,307 M
+// instructions (x10.3); 30.5 ms then 574 ms of CPU on a shared machine (the larger base's memory).
+//
 // Run: build with -DORV_BENCH=ON (Release), then build-release/bench/orv_bench_services_calcul.
 
 #include "business/testing/GenerateurBaseEssai.h"
@@ -17,6 +21,7 @@
 #include "screens/services/calcul/OrdreColonnesServices.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -62,6 +67,23 @@ void BM_CalculerServicesProfesseurs(benchmark::State& AState)
 }
 BENCHMARK(BM_CalculerServicesProfesseurs)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
+// The same with the user's data filter on, every tenth resource hidden: the courses of the
+// visible resources are kept and the hidden ones give no row. Sized by teachers (one a 20
+// courses): 300 then 3,000 should cost about ten times the time, at most about twelve.
+void BM_CalculerServicesFiltre(benchmark::State& AState)
+{
+    TServicesBench b(uint32_t(AState.range(0)) * 20);
+    b.Parametres.SetFiltrageDonneesActif(true);
+    TContexteServices c = b.Contexte();
+    c.RessourceVisible = [](uint32_t ARessource) { return ARessource % 10 != 0; };
+    for (auto _ : AState)
+        benchmark::DoNotOptimize(b.Modele.CalculerServices(c));
+    AState.counters["enseignants"] = double(b.Base.Professeurs.size());
+    AState.counters["cours"] = double(b.Base.Cours.size());
+    AState.counters["lignes"] = double(b.Modele.TableServices()->NombreArticles());
+}
+BENCHMARK(BM_CalculerServicesFiltre)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
+
 void BM_ParcourirServices(benchmark::State& AState)
 {
     TServicesBench b(uint32_t(AState.range(0)));
@@ -82,8 +104,5 @@ BENCHMARK(BM_ParcourirServices)->Arg(8000)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_CalculerServicesProfesseurs", 10, 8}});
 }

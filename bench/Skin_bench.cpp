@@ -25,6 +25,7 @@
 #include "core/objet/MulticastEvent.h"
 #include "ExecutionBancs.h"
 #include "platform/rtl/Possede.h"
+#include "PeintureBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -134,8 +135,10 @@ void Garnir(TSXSkinFormArrondie& ADialogue, int AEnfants)
 // Draws the dialog as the screen would, into a picture of its size.
 void Dessiner(QWidget& ADialogue, QImage& AImage)
 {
-    if (AImage.size() != ADialogue.size())
+    if (AImage.size() != ADialogue.size()) {
         AImage = QImage(ADialogue.size(), QImage::Format_ARGB32_Premultiplied);
+        AImage.fill(Qt::black);
+    }
     ADialogue.render(&AImage);
 }
 
@@ -157,6 +160,7 @@ void BM_DialogueArrondi(benchmark::State& state)
             Garnir(dialogue, 36);
             Dessiner(dialogue, image);
         }
+    bench::ExigerPeinture(state, image);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_DialogueArrondi)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
@@ -185,6 +189,7 @@ void BM_RecoloriageDialogue(benchmark::State& state)
         Dessiner(dialogue, image);
     }
     benchmark::DoNotOptimize(image.constBits());
+    bench::ExigerPeinture(state, image);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_RecoloriageDialogue)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
@@ -196,5 +201,7 @@ int main(int argc, char** argv)
     orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
     InitialiserModule_controls_formes();
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_ChangementJeuCouleursFenetre", 11, 10},
+                                                  {"BM_RecoloriageDialogue", 11, 10},
+                                                  {"BM_DialogueArrondi", 120, 100}});
 }

@@ -346,5 +346,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     orv::InitialiserModule_timetable_base();
     orv::InitialiserModule_business_relations();
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_RemplirValPlacesEtDiagnostics", 10, 8.4},
+                                                  {"BM_ValeurDeLaPlace", 10, 8.4},
+                                                  {"BM_BalayageEvaluerCours", 2.5, 2}});
 }

@@ -46,6 +46,7 @@
 #include "storage/baseov/Module.h"
 #include "storage/testing/BasePersonnesEssai.h"
 #include "storage/testing/BasePublicationEssai.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -357,9 +358,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     orv::InitialiserModule_storage_baseov();
-    benchmark::Initialize(&argc, argv);
     TRapportPublication rapport;
-    benchmark::RunSpecifiedBenchmarks(&rapport);
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_BaseStockee_Enregistrer", 2.5, 2},
+                                                  {"BM_BaseStockee_Ouvrir", 4, 2},
+                                                  {"BM_ElevesAnciens_Lire", 14, 10}}, &rapport);
 }

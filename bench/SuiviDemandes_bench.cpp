@@ -109,5 +109,5 @@ BENCHMARK(BM_Parseur)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_Parseur", 1.5, 10}});
 }

@@ -17,6 +17,7 @@
 #include "screens/cfa/FicheSuiviHebdomadaireCFA.h"
 #include "screens/cfa/testing/MondeSuiviHebdomadaireCFAEssai.h"
 #include "ExecutionBancs.h"
+#include "PeintureBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,12 +68,14 @@ void BM_RafraichirSuivi(benchmark::State& AEtat)
     Possede<TFicheSuiviHebdomadaireCFA> f = SuiviBanc(*monde, parent);
     int64_t rafraichissements = 0;
     const int calculsAvant = monde->Calculs;
+    QImage image;
     for (auto _ : AEtat) {
         f->Actualiser();
-        const QImage image = f->ListeSemaines()->grab().toImage();
+        image = f->ListeSemaines()->grab().toImage();
         benchmark::DoNotOptimize(image.constBits());
         ++rafraichissements;
     }
+    bench::ExigerPeinture(AEtat, image);
     AEtat.counters["calculs_par_rafraichissement"] =
         benchmark::Counter(rafraichissements ? double(monde->Calculs - calculsAvant) / double(rafraichissements) : 0);
     f.reset();
@@ -86,13 +89,15 @@ void BM_DefilerSuivi(benchmark::State& AEtat)
     f->Actualiser();
     TOzMStringList& grille = *f->ListeSemaines()->Liste();
     int32_t haut = grille.FixedRows();
+    QImage image;
     for (auto _ : AEtat) {
         haut = haut + 1 < grille.RowCount() - 10 ? haut + 1 : grille.FixedRows();
         grille.SetTopRow(haut);
         f->InvaliderColonneHCM();
-        const QImage image = f->ListeSemaines()->grab().toImage();
+        image = f->ListeSemaines()->grab().toImage();
         benchmark::DoNotOptimize(image.constBits());
     }
+    bench::ExigerPeinture(AEtat, image);
     f.reset();
 }
 
@@ -105,5 +110,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_RafraichirSuivi", 24, 20}});
 }

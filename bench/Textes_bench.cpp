@@ -57,5 +57,5 @@ BENCHMARK(BM_NumeroterToutesLesSeances)->Arg(1000)->Arg(10000)->Unit(benchmark::
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_NumeroterToutesLesSeances", 14, 10}});
 }

@@ -64,5 +64,5 @@ BENCHMARK(BM_TrierSalles)->Arg(300)->Arg(600)->Arg(1200)->Unit(benchmark::kMilli
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_TrierProfsCFA", 2.2, 2}, {"BM_TrierSalles", 2.3, 2}});
 }

@@ -14,6 +14,7 @@
 #include "screens/parametres/typologies/FicheParametresListeTypes.h"
 #include "screens/parametres/typologies/MondeTypologies.h"
 #include "timetable/base/BaseXiOV.h"
+#include "ExecutionBancs.h"
 
 #include <QApplication>
 #include <QImage>
@@ -97,10 +98,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_PageTypesCours", 25, 20}});
 }

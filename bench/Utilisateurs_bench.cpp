@@ -189,5 +189,5 @@ BENCHMARK(BM_Utilisateurs_LireAncienContreCourant)->Arg(2000)->Unit(benchmark::k
 int main(int argc, char** argv)
 {
     InitialiserModule_users_locaux();
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_Utilisateurs_ModifierUnUtilisateur", 11, 10}});
 }

@@ -151,5 +151,6 @@ BENCHMARK(BM_ReferencesContreSqlite)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(ben
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_VerifierBaseExtraction", 2.3, 2},
+                                                  {"BM_ReferencesContreSqlite", 2.3, 2}});
 }

@@ -129,8 +129,9 @@ endif()
 # every target above a test-support library that does): with them a second clone of a commit in
 # another folder missed the compiler cache for those objects. The project's tests find their files
 # through ORV_TEST_DATA, never through QFINDTESTDATA. orv_library gives this target wherever its
-# DEPS or TEST_DEPS name Qt6::Test.
-if(ORV_TESTS AND NOT TARGET orv_qt_test)
+# DEPS or TEST_DEPS name Qt6::Test. Defined without the tests as well: the test-support libraries
+# that use Qt Test (app/testing) are built for the screen tour and the benchmarks too.
+if(NOT TARGET orv_qt_test)
   add_library(orv_qt_test INTERFACE)
   target_include_directories(orv_qt_test SYSTEM INTERFACE
                              $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)

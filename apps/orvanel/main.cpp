@@ -5,9 +5,11 @@
 //   orvanel lycee.orv [-u LOGIN] [-p MOT_DE_PASSE] [-autologin] [-TestsAutomatiques]
 
 #include "app/demarrage/ApplicationRiredivod.h"
-#include "app/demarrage/Module.h"
 #include "controls/socle/MessageOzm.h"
 #include "printing/listes/DefinitionImpressionClientOV.h"
+#include "printing/listes/DefinitionImpression.h"
+#include "selftest/programme/Module.h"
+#include "selftest/programme/OutilsAutotestProgramme.h"
 
 #include <QApplication>
 
@@ -16,7 +18,8 @@
 int main(int argc, char** argv)
 {
     QApplication qt(argc, argv);
-    orv::InitialiserModule_app_demarrage();
+    // The program's libraries and its self-test floor.
+    orv::InitialiserModule_selftest_programme();
     // Without a screen anybody looks at (offscreen, minimal), a message box would wait for ever:
     // messages then go to the program's log and take their default answer.
     const QString plateforme = QGuiApplication::platformName();
@@ -27,6 +30,8 @@ int main(int argc, char** argv)
     environnement.Extensions.push_back(
         {{orv::IDefinitionImpression::IID, orv::IDefinitionImpressionOV::IID},
          [] { return orv::IPtr<orv::IInterface>(orv::CreerPartage<orv::TDefinitionImpressionClientOV>().get()); }});
+    // The developer tools of the self-test floor (options window, identity check).
+    environnement.Extensions.push_back(orv::ExtensionOutilsAutotest());
     (void)orv::TApplicationSarvex::Enregistrer(orv::Creer<orv::TApplicationRiredivod>(std::move(environnement)));
     const int32_t code = orv::DonnerApplicationSarvex()->Execute();
     orv::TApplicationSarvex::LibererInstance();

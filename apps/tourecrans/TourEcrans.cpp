@@ -4,9 +4,10 @@
 // each display shows what a user sees. It prints the number of displays visited, one line for
 // each display still showing a placeholder (a screen not built yet), and the failures: a screen that raised, a built screen
 // (its class registered) that showed the placeholder all the same, a screen asked for with
-// --ecran that no display showed for real, and what each display showed amiss (a primary list
+// --ecran that no display showed for real, what each display showed amiss (a primary list
 // hidden or empty while the base holds what it lists, a display frame hidden, a column titled
-// with its internal name, a picture missing from the resources: InspectionEcrans.h). It ends
+// with its internal name, a picture missing from the resources: InspectionEcrans.h), and a dialog
+// the clicks opened with a button cut by its window or a control of no size (--cliquer). It ends
 // with the time of each display, slowest first. Exit code 1 on a failure, 2 when the program or the
 // run could not start. With --moteur parametres or preferences, the tour walks the pages of the
 // settings or preferences window instead, the window shown over its engine as its menu shows it.
@@ -205,7 +206,7 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
         ABilan.Durees.emplace_back(m.Adresse, m.AffichageUs);
     ABilan.Trace = fiche->CheminTrace();
     ABilan.Echecs = fiche->LignesTrace().filter(
-        QRegularExpression(QStringLiteral("^(!! EXCEPTION|!! LISTE LIBÉRÉE|Exception--|std::exception--)")));
+        QRegularExpression(QStringLiteral("^(!! EXCEPTION|!! LISTE LIBÉRÉE|!! MODALE|Exception--|std::exception--)")));
     const TFicheTestsMoteurAffichage::TBilanCadres cadres =
         fiche->BilanCadres(TRegistreClassesCadres::Programme(), AOptions.Ecrans);
     ABilan.Provisoires = cadres.Provisoires;

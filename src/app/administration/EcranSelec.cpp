@@ -164,6 +164,8 @@ QString TEcranSelec::TexteCellule(const QString& AColonne, int32_t ARow) const
 
 void TEcranSelec::Placer(const QRect& ARect)
 {
+    // Placed from the size it shows with.
+    AjusterALaTailleDuClient();
     const QRect ecran = EcranDe(ARect);
     QPoint position = pos();
     if (ARect.top() > 0) {

@@ -181,9 +181,16 @@ void TExtractionMenusProgramme::Extraire(TypeCibleExtraction ACible, int32_t AMo
         ExtraireEleves(AMode);
         return;
     case TypeCibleExtraction::DemandesReservation:
+        if (ExtraireListeDemandes)
+            ExtraireListeDemandes(AMode);
+        else
+            SignalerCommandeIndisponible(QStringLiteral("Extraire"));
+        return;
     case TypeCibleExtraction::SuiviDemandes:
-        // The booking-request extractions are not in this version.
-        SignalerCommandeIndisponible(QStringLiteral("Extraire"));
+        if (ExtraireSuiviDemandes)
+            ExtraireSuiviDemandes(AMode);
+        else
+            SignalerCommandeIndisponible(QStringLiteral("Extraire"));
         return;
     }
 }

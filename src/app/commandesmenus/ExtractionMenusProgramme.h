@@ -49,6 +49,10 @@ public:
     // The booking-request extraction by date over the open base (empty: the command says it is
     // not available).
     std::function<void()> ExtraireDemandesReservation;
+    // The Extract items (their tag) over the booking-request list and over the follow-up of one's
+    // own requests (empty: the command says it is not available).
+    std::function<void(int32_t AMode)> ExtraireListeDemandes;
+    std::function<void(int32_t AMode)> ExtraireSuiviDemandes;
     // What the course extraction commands run first: the user's extraction put back from the
     // room-group screen's editing (empty: nothing).
     std::function<void()> RestaurerExtractionGeneration;

@@ -18,8 +18,15 @@ struct TProgrammeCommandesMenus::TDonnees
     {
         Listes.TransfererDemandes = Contexte.TransfererDemandes;
         Extraction.ExtraireDemandesReservation = Contexte.ExtraireDemandesReservation;
+        Extraction.ExtraireListeDemandes = Contexte.ExtraireListeDemandes;
+        Extraction.ExtraireSuiviDemandes = Contexte.ExtraireSuiviDemandes;
         Extraction.RestaurerExtractionGeneration = Contexte.RestaurerExtractionGeneration;
         Listes.OperationsCours = Contexte.OperationsCours;
+        Listes.ContexteFiche = Contexte.ContexteFiche;
+        Listes.SurExtraction = [this](const std::function<void(const TContexteExtraction&)>& ATravail) {
+            Extraction.SurExtraction(ATravail);
+        };
+        Cours.MondeComposantes = Contexte.MondeComposantes;
         Environnement.Contexte = &ContexteCommandes;
         Environnement.Dialogues = &Dialogues;
         Environnement.Fichiers = &Fichiers;

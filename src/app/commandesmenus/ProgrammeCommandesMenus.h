@@ -25,6 +25,7 @@ namespace orv {
 class TContexteFicheProgramme;
 class TContexteOperationsCoursProgramme;
 class TFicheMenus;
+struct IMondeComposantes;
 struct TContexteExtraction;
 
 struct TContexteProgrammeCommandesMenus
@@ -45,9 +46,16 @@ struct TContexteProgrammeCommandesMenus
     std::function<void(const std::vector<uint32_t>& ADemandes)> TransfererDemandes;
     // The booking-request extraction by date (empty: the command says it is not available).
     std::function<void()> ExtraireDemandesReservation;
+    // The Extract items (their tag) over the booking-request list and over the follow-up of one's
+    // own requests (empty: the command says it is not available).
+    std::function<void(int32_t AMode)> ExtraireListeDemandes;
+    std::function<void(int32_t AMode)> ExtraireSuiviDemandes;
     // Puts back the user's course extraction that the room-group screen replaced while it shows
     // (empty: nothing to put back).
     std::function<void()> RestaurerExtractionGeneration;
+    // The components world of the open base, whose checked removal takes a link between a group
+    // and one component off the groups list (empty or null: such a link is left).
+    std::function<IMondeComposantes*()> MondeComposantes;
 };
 
 class TProgrammeCommandesMenus

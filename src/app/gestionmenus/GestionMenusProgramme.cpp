@@ -4,9 +4,11 @@
 #include "app/fichiers/FermetureBase.h"
 #include "app/fichiers/GestionnaireFichier.h"
 #include "app/gestionmenus/EnvironnementVerificationProgramme.h"
+#include "app/gestionmenus/OutilsTestsProgramme.h"
 #include "app/infosdyn/GestionInfosDynamiques.h"
 #include "app/miseajour/MajAutomatique.h"
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
+#include "app/mondes/echanges/ExportsAutoProgramme.h"
 #include "business/relations/Compactage.h"
 #include "business/relations/RelationRessourcesRegles.h"
 #include "business/services/EnveloppesRessources.h"
@@ -27,6 +29,7 @@
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "display/parametres/FicheParamsInfosDynamiques.h"
 #include "display/parametres/MenuSarvex.h"
+#include "display/parametres/OptionsWrapperCommunProduits.h"
 #include "display/parametres/OuvertureFenetresParametres.h"
 #include "display/parcours/ContexteTestsAffichage.h"
 #include "display/parcours/FicheTestsMoteurAffichage.h"
@@ -49,10 +52,18 @@
 #include "screens/services/ecran/EcranServicesCourant.h"
 #include "screens/planning/calcul/FicheCalcul.h"
 #include "screens/planning/calcul/FicheSolutioneur.h"
+#include "screens/planning/grille/OptionsGrilleDebug.h"
 #include "screens/planning/preferences/FichePreferencePlacement.h"
 #include "screens/planning/preferences/ParametresPlacement.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/ImplFrameAffichage.h"
+#include "display/controles/FicheDebugAffichage.h"
+#include "operations/fiche/FicheCours.h"
+#include "screens/planning/config/FicheConfigurationPlanning.h"
+#include "screens/planning/config/ParametresAffichagePlanning.h"
+#include "screens/planning/grille/SectionInfosAfficheesPlanning.h"
+#include "timetable/requetes/RequetesCours.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 #include "operations/cours/EtatsCoursMenus.h"
@@ -65,6 +76,8 @@
 #include "runtime/application/AvecPatience.h"
 #include "runtime/application/CmdLine.h"
 #include "runtime/application/Dialogues.h"
+#include "runtime/options/OptionsWrapperDebug.h"
+#include "runtime/options/OptionsWrapperLibrairies.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/dialogues/FenetreSaisie.h"
 #include "timetable/base/BaseXiOV.h"
@@ -315,6 +328,9 @@ TPlacementMenus PlacementProgramme(const TSurExtractionProgramme& ASurExtraction
         p.ExtraireCours = [ASurExtraction](int32_t AGenre) {
             ASurExtraction([AGenre](const TContexteExtraction& C) { TExtractionCours(C).ExtraireCours(AGenre); });
         };
+        p.ExtraireCousinsCoursExtraits = [ASurExtraction] {
+            ASurExtraction([](const TContexteExtraction& C) { TExtractionCours(C).ExtraireCoursLiesAuxCoursExtraits(); });
+        };
     }
     p.ChangerEtatCours = [AOperations](TypeOperationPlacement AOperation, bool ASelection) {
         TContexteOperationsCoursProgramme* programme = AOperations ? AOperations() : nullptr;
@@ -342,6 +358,25 @@ TPlacementMenus PlacementProgramme(const TSurExtractionProgramme& ASurExtraction
         TSXSkinListe* controle = liste ? liste->Liste() : nullptr;
         if (controle && controle->isVisible() && controle->focusPolicy() != Qt::NoFocus)
             controle->setFocus();
+    };
+    p.AfficherInfoAffichage = [] { (void)AfficherFicheDebugAffichage(EcranPrincipal()); };
+    // The planning configuration window on the user's settings and block lines of the open base,
+    // its pages and parts as the grid's mode wants them.
+    p.ConfigurerPlanning = [](TypeGenreRessourceEx AGenre, TypeFonctionnementGrille,
+                              const TOngletsConfigurationPlanning& AOnglets) {
+        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+        TXiInfoAfficheePlanning* infos = net ? InfosAfficheesPlanning(*net) : nullptr;
+        if (!parametres || !infos)
+            return false;
+        TParametresAffichagePlanningUtilisateur affichage(*parametres);
+        TypeParametrageFicheConfigurationGrille parametrage;
+        parametrage.FAvecOngletGrille = AOnglets.OngletGrille;
+        parametrage.FAvecOngletCours = AOnglets.OngletCours;
+        parametrage.FAvecOngletGrilleJourVisible = !AOnglets.JourMasque;
+        parametrage.FAvecOngletGrilleNombreJourMaximunVisible = !AOnglets.MaxJoursMasque;
+        parametrage.FGenreOngletCours = AGenre;
+        return TFicheConfigurationPlanning::Configurer(affichage, *infos, parametrage);
     };
     return p;
 }
@@ -463,6 +498,7 @@ TEchangesMenus EchangesProgramme()
         if (!catalogue || !catalogue->Imprimer(catalogue->DecomposerCleImpression(AChemin), nullptr))
             SignalerCommandeIndisponible();
     };
+    CompleterExportsAutoProgramme(e);
     e.PreparerRepertoireArchive = [] {
         const QString dossier = Txt_(u"EcrAffEnvoiBaseAssitanceRepertoire");
         if (dossier.isEmpty() || !QDir().mkpath(dossier))
@@ -506,6 +542,30 @@ IVerifiable* VerificateurBaseCourante()
     return EstNetBaseAssignee(0) ? dynamic_cast<IVerifiable*>(DonnerListeNetBases().GetNetBase(0)) : nullptr;
 }
 
+// The tools the self-test floor answers, when the program registered it.
+void OutilTestsProgramme(TypeOutilDeveloppeur AOutil)
+{
+    const IPtr<IOutilsTestsProgramme> outils = DonnerExtension<IOutilsTestsProgramme>();
+    if (!outils) {
+        SignalerCommandeIndisponible();
+        return;
+    }
+    if (AOutil == TypeOutilDeveloppeur::IdentiteSerialiserDeserialiser) {
+        if (EstNetBaseAssignee(0))
+            if (auto* net = dynamic_cast<TNetBase*>(DonnerListeNetBases().GetNetBase(0)); net && net->GetEstChargee())
+                outils->VerifierIdentiteSerialiserDeserialiser(*net);
+        return;
+    }
+    // The option records of the libraries, of the maker's programs, of the program's debug
+    // switches and of the course grids' colours.
+    std::vector<Possede<TOptionsWrapper>> wrappers;
+    wrappers.push_back(FairePossede<TOptionsWrapperLibrairies>());
+    wrappers.push_back(FairePossede<TOptionsWrapperCommunProduits>());
+    wrappers.push_back(FairePossede<TOptionsWrapperDebug>());
+    wrappers.push_back(FairePossede<TOptionsWrapperGrilleDebug>());
+    outils->OuvrirOptionsDynamiques(std::move(wrappers));
+}
+
 // The developer tools this edition has; the others say that they are not available here.
 void OutilDeveloppeurProgramme(TFicheMenus& AMenus, TypeOutilDeveloppeur AOutil)
 {
@@ -538,6 +598,10 @@ void OutilDeveloppeurProgramme(TFicheMenus& AMenus, TypeOutilDeveloppeur AOutil)
     case TypeOutilDeveloppeur::TestsAffichageStopper:
         if (TFicheTestsMoteurAffichage* fiche = TFicheTestsMoteurAffichage::Instance())
             fiche->Stop();
+        return;
+    case TypeOutilDeveloppeur::OptionsDebug:
+    case TypeOutilDeveloppeur::IdentiteSerialiserDeserialiser:
+        OutilTestsProgramme(AOutil);
         return;
     default:
         SignalerCommandeIndisponible();
@@ -574,6 +638,18 @@ TVerificationMenus VerificationProgramme(TFicheMenus& AMenus, std::function<Type
     v.TerminerReparation = [] {
         if (TBaseXiOV* base = DonnerBaseXiOVCourante())
             DemanderEcritureInfosVerifications(*base);
+    };
+    // The sheet's one course, or the parent of its first when it holds several.
+    v.VerifierCoursFiche = [AFicheCours]() -> std::optional<bool> {
+        TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TypeFicheCours* fiche = AFicheCours ? AFicheCours() : nullptr;
+        if (!base || !fiche || fiche->Cours.empty())
+            return std::nullopt;
+        uint32_t cours = *fiche->Cours.begin();
+        if (fiche->Cours.size() > 1)
+            if (const uint32_t pere = base->RequetesCours()->NumeroPere(cours); pere != 0)
+                cours = pere;
+        return VerifierCoherenceCours(*base, cours, false);
     };
     v.VerifierCoherenceCours = [](const std::vector<uint32_t>& ACours) {
         TBaseXiOV* base = DonnerBaseXiOVCourante();

@@ -3,7 +3,11 @@
 
 #include "app/gestionmenus/GestionMenusProgramme.h"
 
+#include "app/gestionmenus/OutilsTestsProgramme.h"
+
 #include "business/relations/Compactage.h"
+#include "core/objet/DictionnaireExtensions.h"
+#include "core/objet/ObjetInterfacable.h"
 #include "controls/testing/MessagesEssai.h"
 #include "core/fichiers/RegistreApplication.h"
 #include "display/menus/EcrMenus.h"
@@ -12,6 +16,7 @@
 #include "display/menus/gestion/GestionMenus.h"
 #include "platform/rtl/Possede.h"
 #include "platform/system/MagasinReglages.h"
+#include "runtime/options/OptionsWrapper.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +79,8 @@ TEST_F(GestionMenusProgramme, DeuxVerrouillagesEtUnDeverrouillageLaissentLeCompa
 
 TEST_F(GestionMenusProgramme, LesCommandesSansMoteurIciLeDisent)
 {
-    for (const char16_t* n : {u"CmdImportLDAP", u"CmdImportSQL", u"cmdExportAutoLumerelHeberge", u"cmdExportManuelLumerelHeberge"}) {
+    for (const char16_t* n : {u"CmdImportLDAP", u"CmdImportSQL", u"cmdExportAutoLumerelHeberge", u"CmdExporterAutoVersLumerel",
+                              u"cmdExportManuelLumerelHeberge"}) {
         Boite.Messages.clear();
         Menus->Item(n)->trigger();
         ASSERT_EQ(Boite.Messages.size(), 1) << QString::fromUtf16(n).toStdString();
@@ -100,6 +106,40 @@ TEST_F(GestionMenusProgramme, LaMiseAJourAutomatiqueSuitLaValeurDeSession)
     EXPECT_FALSE(e.MAJAutomatiqueActive());
     e.DefinirMAJAutomatique(true);
     EXPECT_TRUE(e.MAJAutomatiqueActive());
+}
+
+// The self-test floor as the program reaches it: what it is asked.
+class TOutilsTestsEssai : public TObjetInterfacable, public virtual IOutilsTestsProgramme
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IOutilsTestsProgramme)
+    void OuvrirOptionsDynamiques(std::vector<Possede<TOptionsWrapper>> AWrappers) override
+    {
+        for (const auto& w : AWrappers)
+            Options << w->NomOptions();
+    }
+    void VerifierIdentiteSerialiserDeserialiser(TNetBase&) override { ++Verifications; }
+    QStringList Options;
+    int Verifications = 0;
+};
+
+TEST_F(GestionMenusProgramme, LesOutilsDAutotestPassentParLeurInterfaceOuSontIndisponibles)
+{
+    Menus->Item(u"CmdOptionsDebug")->trigger();
+    ASSERT_EQ(Boite.Messages.size(), 1);
+    EXPECT_EQ(Boite.Messages[0].Message, QStringLiteral("Cette commande n'est pas disponible sur ce système."));
+
+    IPtr<TOutilsTestsEssai> outils = CreerPartage<TOutilsTestsEssai>();
+    TSingletonDictionnaireExtensions::AjouterExtension(IOutilsTestsProgramme::IID, IPtr<IInterface>(outils.get()));
+    Boite.Messages.clear();
+    Menus->Item(u"CmdOptionsDebug")->trigger();
+    // Without a loaded base there is nothing to check.
+    Menus->Item(u"CmdtestIdentiteSerialiserDeserialiser")->trigger();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IOutilsTestsProgramme::IID);
+    EXPECT_TRUE(Boite.Messages.isEmpty());
+    EXPECT_EQ(outils->Options, (QStringList{"Options Librairies", "Options CommunProduits", "Options OV Debug",
+                                            "Options Grille OV Debug"}));
+    EXPECT_EQ(outils->Verifications, 0);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace orv {
 namespace {
@@ -44,6 +45,101 @@ TEST(FormArrondie, LeTitreAuDessusDeLaZoneClient)
     EXPECT_EQ(forme.Client()->geometry(), QRect(4, 4, 416, hauteurClient));
     forme.SetAvecTitre(true);
     EXPECT_EQ(forme.Client()->geometry(), QRect(4, 30, 416, hauteurClient));
+}
+
+// A form that places its controls by hand from the client zone's size, as the dialogs do.
+class TFormeDisposee : public TSXCustomFormArrondie
+{
+public:
+    TFormeDisposee()
+    {
+        Bouton = test::CreerEnfant<QPushButton>(Client());
+        Bouton->resize(75, 25);
+    }
+    QPushButton* Bouton = nullptr;
+    QSize ZoneVue;
+    int Dispositions = 0;
+
+protected:
+    // The button in the bottom right corner of the zone.
+    void DisposerClient() override
+    {
+        ++Dispositions;
+        ZoneVue = Client()->size();
+        Bouton->move(Client()->width() - 80, Client()->height() - 30);
+    }
+};
+
+// The client size a dialog gives is the zone's at once, hidden as it is: the content laid out
+// right after reads the right size (a plain resize places the zone only at the first show).
+TEST(FormArrondie, TailleClientDonneeAvantLAffichage)
+{
+    TFormeDisposee forme;
+    forme.SetTailleClient(467, 453);
+    EXPECT_EQ(forme.TailleClient(), QSize(467, 453));
+    EXPECT_EQ(forme.size(), QSize(467 + 8, 453 + 30 + 4));
+    EXPECT_EQ(forme.ZoneVue, QSize(467, 453));
+    EXPECT_EQ(forme.Bouton->geometry(), QRect(387, 423, 75, 25));
+    forme.show();
+    EXPECT_EQ(forme.TailleClient(), QSize(467, 453));
+    EXPECT_TRUE(forme.rect().contains(QRect(forme.Bouton->mapTo(&forme, QPoint()), forme.Bouton->size())));
+    forme.hide();
+}
+
+// Before it shows, a form grows to what its zone asks (the layout's size hint, the zone's
+// minimum size), a fixed zone gives its exact size, and a form resized by hand never shrinks.
+TEST(FormArrondie, TailleDuContenuALAffichage)
+{
+    struct Cas
+    {
+        const char* Nom;
+        QSize Minimum;     // of the zone; empty: none
+        QSize Fixe;        // of the zone; empty: none
+        QSize BoutonFixe;  // a layout holding a button of that fixed size; empty: no layout
+        QSize Redimension; // the form resized by hand first; empty: not
+        QSize Attendue;    // the client zone once shown
+    };
+    const Cas cas[] = {
+        {"taille minimale de la zone", {467, 453}, {}, {}, {}, {467, 453}},
+        {"zone fixe plus petite", {}, {168, 103}, {}, {}, {168, 103}},
+        {"disposition plus haute", {}, {}, {300, 400}, {}, {416, 400 + 22}},
+        {"redimensionnée plus grande", {}, {}, {300, 100}, {700, 600}, {692, 600 - 34}},
+    };
+    for (const Cas& k : cas) {
+        TSXCustomFormArrondie forme;
+        if (!k.Minimum.isEmpty())
+            forme.Client()->setMinimumSize(k.Minimum);
+        if (!k.Fixe.isEmpty())
+            forme.Client()->setFixedSize(k.Fixe);
+        if (!k.BoutonFixe.isEmpty()) {
+            auto* disposition = test::CreerEnfant<QVBoxLayout>(forme.Client());
+            disposition->setContentsMargins(11, 11, 11, 11);
+            auto* bouton = test::CreerEnfant<QPushButton>(forme.Client());
+            bouton->setFixedSize(k.BoutonFixe);
+            disposition->addWidget(bouton);
+        }
+        if (!k.Redimension.isEmpty())
+            forme.resize(k.Redimension);
+        forme.show();
+        EXPECT_EQ(forme.TailleClient(), k.Attendue) << k.Nom;
+        EXPECT_EQ(forme.size(), k.Attendue + QSize(8, 34)) << k.Nom;
+        forme.hide();
+    }
+}
+
+// The content is laid out once the form has its final size, before it shows, and again after
+// every resize.
+TEST(FormArrondie, DispositionDuContenuAvantLAffichage)
+{
+    TFormeDisposee forme;
+    forme.Client()->setMinimumSize(500, 300);
+    forme.show();
+    EXPECT_EQ(forme.ZoneVue, QSize(500, 300));
+    EXPECT_EQ(forme.Bouton->pos(), QPoint(420, 270));
+    forme.resize(forme.width() + 100, forme.height() + 50);
+    EXPECT_EQ(forme.ZoneVue, QSize(600, 350));
+    EXPECT_EQ(forme.Bouton->pos(), QPoint(520, 320));
+    forme.hide();
 }
 
 TEST(FormArrondie, LargeurDeBordure)

@@ -8,6 +8,7 @@
 
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -121,6 +122,55 @@ void TSXCustomFormArrondie::SetCaption(const QString& ATexte)
 {
     FTitre->SetCaption(ATexte);
     setWindowTitle(ATexte);
+}
+
+QSize TSXCustomFormArrondie::MargesClient() const
+{
+    const int haut = FBorderWidth + (FTitreVisible ? FTitre->height() + 4 : 0);
+    return QSize(2 * FBorderWidth, haut + FBorderWidth);
+}
+
+void TSXCustomFormArrondie::TaillePourClient(QSize AClient)
+{
+    resize(AClient + MargesClient());
+    Disposer();
+}
+
+void TSXCustomFormArrondie::SetTailleClient(int ALargeur, int AHauteur)
+{
+    FTailleClientDonnee = QSize(qMax(ALargeur, 0), qMax(AHauteur, 0));
+    TaillePourClient(FTailleClientDonnee);
+    DisposerClient();
+}
+
+QSize TSXCustomFormArrondie::TailleClient() const
+{
+    return FClient->size();
+}
+
+void TSXCustomFormArrondie::AjusterALaTailleDuClient()
+{
+    // The zone keeps the size given or the one the form was resized to, grown to what its layout
+    // asks: a form sized by hand (a window whose size the user's settings keep) never shrinks.
+    // (The zone's own size may already be bounded by its minimum size: the form's counts.)
+    QSize taille = FTailleClientDonnee.isValid() ? FTailleClientDonnee : size() - MargesClient();
+    if (QLayout* disposition = FClient->layout()) {
+        disposition->activate();
+        taille = taille.expandedTo(FTailleClientDonnee.isValid() ? FClient->minimumSizeHint() : FClient->sizeHint());
+    }
+    taille = taille.expandedTo(FClient->minimumSize()).boundedTo(FClient->maximumSize());
+    if (taille != size() - MargesClient())
+        TaillePourClient(taille);
+}
+
+void TSXCustomFormArrondie::setVisible(bool AVisible)
+{
+    if (AVisible && !isVisible()) {
+        Disposer();
+        AjusterALaTailleDuClient();
+        DisposerClient();
+    }
+    QWidget::setVisible(AVisible);
 }
 
 void TSXCustomFormArrondie::Disposer()
@@ -348,6 +398,7 @@ void TSXCustomFormArrondie::resizeEvent(QResizeEvent* AEvent)
     FArrondi.SetMAJRegion(true);
     FArrondi.AppliquerArrondis(true, nullptr);
     Disposer();
+    DisposerClient();
     QWidget::resizeEvent(AEvent);
 }
 

@@ -13,6 +13,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QWidget>
 
 #include <functional>
@@ -46,6 +47,14 @@ public:
 
     // The zone the form's content goes into.
     QWidget* Client() const { return FClient; }
+    // The client zone takes that size and the form the size around it; the zone is placed at
+    // once (a hidden form gets its resize events only when shown), so that the content can be
+    // laid out from the zone's size right after, then DisposerClient runs.
+    void SetTailleClient(int ALargeur, int AHauteur);
+    QSize TailleClient() const;
+    // The size the form takes before it shows (see setVisible), taken now: for a form that
+    // places itself from its own size (beside a list, centred) before it shows.
+    void AjusterALaTailleDuClient();
     TSXCustomPanelTitre* Titre() const { return FTitre; }
     bool AvecTitre() const { return FTitreVisible; }
     // Shows or hides the band, keeping the client zone's height.
@@ -80,6 +89,16 @@ protected:
     // ATitre: the title band (a plain one when null).
     TSXCustomFormArrondie(Possede<TSXCustomPanelTitre> ATitre, QWidget* AParent);
 
+    // Lays the content of the client zone out from the zone's size: after SetTailleClient,
+    // before the form is shown (once it has its size) and after each resize. A form that places
+    // its controls by hand does it here; nothing by default.
+    virtual void DisposerClient() {}
+    // Before the form shows, it takes the client size its content needs: the size given by
+    // SetTailleClient (or the one it was resized to), grown to the size hint of the zone's layout
+    // (its minimum size after SetTailleClient) and to the zone's minimum size, never above the
+    // zone's maximum size (a fixed zone gives the form its exact size); then DisposerClient runs.
+    void setVisible(bool AVisible) override;
+
     bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
     void keyPressEvent(QKeyEvent* AEvent) override;
     void mousePressEvent(QMouseEvent* AEvent) override;
@@ -91,6 +110,10 @@ protected:
 
 private:
     void Disposer();
+    // What the form adds around its client zone: the borders and the title band.
+    QSize MargesClient() const;
+    // The form around a client zone of that size.
+    void TaillePourClient(QSize AClient);
     void HauteurTitreChange(int AAncienne, int ANouvelle);
     void BoutonAideTitreClick();
     void BoutonFermerTitreClick();
@@ -106,6 +129,8 @@ private:
     int FBorderWidth = 4;
     bool FDblClickTitreMaximiser = false;
     int FSizeGrip;
+    // The client size given by SetTailleClient; invalid while none was given.
+    QSize FTailleClientDonnee;
     // Moving or sizing by hand, where the window system does not do it.
     EnumZoneForme FGlissement = EnumZoneForme::Client;
     QPoint FDepartSouris;

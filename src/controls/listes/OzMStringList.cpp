@@ -204,6 +204,21 @@ void TOzMStringList::ModifierLargeurColonne(int32_t ANumero, int32_t ALargeur)
     }
 }
 
+void TOzMStringList::ModifierLargeursColonnes(const std::vector<std::pair<int32_t, int32_t>>& ALargeurs)
+{
+    bool change = false;
+    for (const auto& [numero, largeur] : ALargeurs) {
+        if (TInfoColonne* c = Colonne(numero)) {
+            change = change || c->Largeur != largeur;
+            c->Largeur = largeur;
+        } else if (numero >= 1 && numero - 1 < ColCount()) {
+            SetColWidths(numero - 1, largeur);
+        }
+    }
+    if (change)
+        ActualiserColonnes();
+}
+
 int32_t TOzMStringList::LargeurMMColonne(int32_t ANumero) const
 {
     const TInfoColonne* c = Colonne(ANumero);

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace orv {
@@ -56,6 +57,8 @@ public:
     void DeplacerColonne(int32_t ANumero, int32_t APosition);
     int32_t LargeurColonne(int32_t ANumero) const;
     void ModifierLargeurColonne(int32_t ANumero, int32_t ALargeur);
+    // Several widths at once, (number, width) each, the columns laid out once.
+    void ModifierLargeursColonnes(const std::vector<std::pair<int32_t, int32_t>>& ALargeurs);
     int32_t LargeurMMColonne(int32_t ANumero) const;
     void ModifierLargeurMMColonne(int32_t ANumero, int32_t ALargeurMM);
     int32_t LargeurColonneParNom(const QString& ANom) const;

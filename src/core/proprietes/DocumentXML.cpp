@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
@@ -54,13 +55,16 @@ void EcrireNoeud(QXmlStreamWriter& AEcrivain, const QDomNode& ANoeud)
 
 } // namespace
 
-QByteArray TexteDocumentXML(const QDomDocument& ADocument)
+QByteArray TexteDocumentXML(const QDomDocument& ADocument, TDeclarationXML ADeclaration)
 {
     QByteArray octets;
     QXmlStreamWriter ecrivain(&octets);
     ecrivain.setAutoFormatting(true);
     ecrivain.setAutoFormattingIndent(1);
-    ecrivain.writeStartDocument();
+    if (ADeclaration == TDeclarationXML::Autonome)
+        ecrivain.writeStartDocument(QStringLiteral("1.0"), true);
+    else
+        ecrivain.writeStartDocument();
     for (QDomNode n = ADocument.firstChild(); !n.isNull(); n = n.nextSibling())
         if (!n.isProcessingInstruction())
             EcrireNoeud(ecrivain, n);
@@ -68,11 +72,11 @@ QByteArray TexteDocumentXML(const QDomDocument& ADocument)
     return QByteArray("\xEF\xBB\xBF") + octets;
 }
 
-TStatut EnregistrerDocumentXML(const QDomDocument& ADocument, const QString& AChemin)
+TStatut EnregistrerDocumentXML(const QDomDocument& ADocument, const QString& AChemin, TDeclarationXML ADeclaration)
 {
     // A settings file the program creates is its user's alone; one that exists keeps its mode.
     const unsigned mode = QFileInfo::exists(AChemin) ? 0666 : 0600;
-    return EnregistrerFichierEntier(AChemin, TexteDocumentXML(ADocument), mode);
+    return EnregistrerFichierEntier(AChemin, TexteDocumentXML(ADocument, ADeclaration), mode);
 }
 
 namespace {
@@ -106,7 +110,8 @@ bool DocumentEnUtf8(const QByteArray& AOctets)
 
 } // namespace
 
-TStatut LireDocumentXML(const QByteArray& AOctets, QDomDocument& ADocument, QList<int>* ALignesUtf8Invalides)
+TStatut LireDocumentXML(const QByteArray& AOctets, QDomDocument& ADocument, QList<int>* ALignesUtf8Invalides,
+                        TErreurAnalyseXML* AErreurAnalyse)
 {
     QByteArray octets = AOctets;
     if (ALignesUtf8Invalides && DocumentEnUtf8(octets))
@@ -120,12 +125,19 @@ TStatut LireDocumentXML(const QByteArray& AOctets, QDomDocument& ADocument, QLis
     QString message;
     int ligne = 0;
     int colonne = 0;
-    if (!ADocument.setContent(octets, &message, &ligne, &colonne))
+    // Read through a reader of our own, as setContent does with bytes, to have its error code.
+    QXmlStreamReader lecteur(octets);
+    lecteur.setNamespaceProcessing(false);
+    if (!ADocument.setContent(&lecteur, false, &message, &ligne, &colonne)) {
+        if (AErreurAnalyse != nullptr)
+            *AErreurAnalyse = {true, ligne, colonne, message, static_cast<int>(lecteur.error())};
         return TStatut::Echec(QStringLiteral("%1 (ligne %2, colonne %3)").arg(message).arg(ligne).arg(colonne));
+    }
     return TStatut::Succes();
 }
 
-TStatut ChargerDocumentXML(const QString& AChemin, QDomDocument& ADocument, QList<int>* ALignesUtf8Invalides)
+TStatut ChargerDocumentXML(const QString& AChemin, QDomDocument& ADocument, QList<int>* ALignesUtf8Invalides,
+                           TErreurAnalyseXML* AErreurAnalyse)
 {
     QFile fichier(AChemin);
     if (!fichier.open(QIODevice::ReadOnly))
@@ -138,7 +150,7 @@ TStatut ChargerDocumentXML(const QString& AChemin, QDomDocument& ADocument, QLis
     const QByteArray octets = fichier.readAll();
     if (octets.size() > TailleMaxDocumentXML)
         return TStatut::Echec(QStringLiteral("Fichier de plus de %1 octets").arg(TailleMaxDocumentXML));
-    return LireDocumentXML(octets, ADocument, ALignesUtf8Invalides);
+    return LireDocumentXML(octets, ADocument, ALignesUtf8Invalides, AErreurAnalyse);
 }
 
 } // namespace orv

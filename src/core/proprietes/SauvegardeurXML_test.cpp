@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,20 @@ TEST(SauvegardeurXML, FormeEcrite)
         " </Proprietes>\n"
         "</Options>\n");
     EXPECT_EQ(TexteDocumentXML(doc), attendu);
+}
+
+TEST(SauvegardeurXML, UnDocumentAutonomeLeDitDansSaDeclaration)
+{
+    QDomDocument doc;
+    doc.appendChild(doc.createElement(QStringLiteral("EXPORT")));
+    EXPECT_EQ(TexteDocumentXML(doc, TDeclarationXML::Autonome),
+              QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<EXPORT/>\n"));
+    QTemporaryDir dir;
+    const QString chemin = dir.filePath(QStringLiteral("Format.xml"));
+    ASSERT_TRUE(EnregistrerDocumentXML(doc, chemin, TDeclarationXML::Autonome));
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), TexteDocumentXML(doc, TDeclarationXML::Autonome));
 }
 
 TEST(SauvegardeurXML, AllerRetourParUnFichier)
@@ -264,9 +279,36 @@ TEST(SauvegardeurXML, DocumentsRefusesAvantDEtreConstruits)
         << tropProfond.Message().toStdString();
 
     QByteArray enorme = "<Options>" + QByteArray(TailleMaxDocumentXML, ' ') + "</Options>";
-    const TStatut tropGrand = ChargerDocumentXML(ecrire("enorme.xml", enorme), doc);
+    TErreurAnalyseXML analyse;
+    const TStatut tropGrand = ChargerDocumentXML(ecrire("enorme.xml", enorme), doc, nullptr, &analyse);
     EXPECT_FALSE(tropGrand);
     EXPECT_TRUE(tropGrand.Message().contains("au-delà")) << tropGrand.Message().toStdString();
+    EXPECT_FALSE(analyse.EstMalforme) << "a refusal before parsing is no syntax error";
+}
+
+TEST(SauvegardeurXML, UnDocumentMalFormeDitOuEtPourquoi)
+{
+    QDomDocument doc;
+    TErreurAnalyseXML analyse;
+    const TStatut refus = LireDocumentXML("<Options>\n <Integer nom=\"a\" val=\"1\">\n</Options>\n", doc, nullptr, &analyse);
+    EXPECT_FALSE(refus);
+    EXPECT_TRUE(analyse.EstMalforme);
+    EXPECT_EQ(analyse.Ligne, 3);
+    EXPECT_GT(analyse.Colonne, 0);
+    EXPECT_FALSE(analyse.Raison.isEmpty());
+    EXPECT_EQ(analyse.Code, int(QXmlStreamReader::NotWellFormedError));
+    EXPECT_TRUE(refus.Message().contains(QStringLiteral("ligne 3"))) << refus.Message().toStdString();
+    EXPECT_TRUE(refus.Message().startsWith(analyse.Raison)) << refus.Message().toStdString();
+
+    // An unfinished document, and a well-formed one that leaves the findings untouched.
+    analyse = {};
+    EXPECT_FALSE(LireDocumentXML("<Options><Integer", doc, nullptr, &analyse));
+    EXPECT_TRUE(analyse.EstMalforme);
+    EXPECT_EQ(analyse.Code, int(QXmlStreamReader::PrematureEndOfDocumentError));
+    analyse = {};
+    EXPECT_TRUE(LireDocumentXML("<Options><Integer nom=\"a\" val=\"1\"/></Options>", doc, nullptr, &analyse));
+    EXPECT_FALSE(analyse.EstMalforme);
+    EXPECT_EQ(doc.documentElement().firstChildElement().attribute(QStringLiteral("nom")), QStringLiteral("a"));
 }
 
 TEST(SauvegardeurXML, OctetsUtf8InvalidesLusCommeCaractereDeRemplacement)

@@ -32,6 +32,8 @@
 #include <cstdint>
 #include <functional>
 #include <set>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace orv {
@@ -325,11 +327,21 @@ public:
         for (uint32_t r : ARangs)
             FSelection->Ajouter(GetArticleDeRang(r));
     }
-    // The ranks of the selected lines still shown, increasing.
+    // The ranks of the selected lines still shown, increasing. A selection of more than an eighth
+    // of the lines is read in one walk over the shown lines rather than with a search each.
     std::vector<uint32_t> GetSelection()
     {
         std::vector<uint32_t> rangs;
-        for (uint32_t n : FSelection->Numeros())
+        const std::vector<uint32_t> numeros = FSelection->Numeros();
+        const uint32_t visibles = NombreArticlesVisibles();
+        if (numeros.size() * 8 > visibles) {
+            const std::unordered_set<uint32_t> selection(numeros.begin(), numeros.end());
+            for (uint32_t r = 1; r <= visibles; ++r)
+                if (const TArticle<T>* a = GetArticleDeRang(r); a && selection.count(a->FNumero) != 0)
+                    rangs.push_back(r);
+            return rangs;
+        }
+        for (uint32_t n : numeros)
             if (const uint32_t r = RangArticle(this->GetArticle(n)); r != 0)
                 rangs.push_back(r);
         TrierSansDoublons(rangs);
@@ -535,9 +547,16 @@ public:
     void RenseignerSelectionFamilleDesLignes(S& ASelectionParFamille) const
     {
         ASelectionParFamille.Vider();
+        // In ascending order: each rubric's sorted set then grows at its end, where the rows'
+        // order would shift the set at every insertion (the square of a large selection).
+        std::vector<std::pair<uint32_t, uint32_t>> paires;
+        paires.reserve(FSelection->Numeros().size());
         for (uint32_t n : FSelection->Numeros())
             if (const TArticle<T>* a = this->GetArticle(n))
-                ASelectionParFamille.AjouterUnArticleALaRubrique(a->Contenu.FNumeroRubrique, a->Contenu.Numero);
+                paires.emplace_back(a->Contenu.FNumeroRubrique, a->Contenu.Numero);
+        std::sort(paires.begin(), paires.end());
+        for (const auto& [rubrique, numero] : paires)
+            ASelectionParFamille.AjouterUnArticleALaRubrique(rubrique, numero);
     }
     // The rubrics of the selected rows filed under a heading that is folded (AEntete(rubric):
     // the heading's row, or none).

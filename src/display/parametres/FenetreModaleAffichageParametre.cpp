@@ -28,6 +28,8 @@ namespace {
 constexpr int KHauteurBarreGroupes = 20;
 constexpr int KHauteurBarreOnglets = 30;
 constexpr int KHauteurPanelBas = 36;
+// The buttons of the bottom band: a skinned button asks the layout for no width of its own.
+constexpr int KLargeurBoutonBas = 90;
 constexpr int KGrisPanelAffichage = 0x808080;
 
 void ColorerFond(QWidget* AWidget, const QColor& ACouleur)
@@ -117,6 +119,8 @@ TFicheModaleAffichageParametre::TFicheModaleAffichageParametre(QWidget* AParent,
     FBtnFermer1->setObjectName(QStringLiteral("BtnFermer1"));
     FBtnFermer1->SetCancel(true);
     FBtnFermer1->OnClick = [this] { Fermer(0); };
+    for (TSXbsSkinButton* b : {FBtnLancerTest, FBtnStopperTest, FBtnFermer1})
+        b->setMinimumWidth(KLargeurBoutonBas);
     bas->addWidget(FBtnLancerTest);
     bas->addWidget(FBtnStopperTest);
     bas->addStretch(1);

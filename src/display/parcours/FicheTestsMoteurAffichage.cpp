@@ -13,6 +13,7 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/arbre/SXArbreAffichage.h"
 #include "display/composition/SXCompositionAffichage.h"
+#include "display/parcours/DefautsDispositionDialogue.h"
 #include "display/parcours/ThreadCancel.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
@@ -86,9 +87,11 @@ bool Utilisable(const QWidget* AControle, const QWidget* AParent)
 }
 
 // Top to bottom, then left to right, in screen coordinates. The program's controls carry no
-// meta-object of their own, so the kind is told by the language, not by Qt.
+// meta-object of their own, so the kind is told by the language, not by Qt. The controls are
+// guarded: a click on one may free the others (a screen that rebuilds itself, a display changed
+// from a dialog), which are then skipped.
 template <class T>
-QList<T*> ParPosition(QWidget* AParent)
+QList<QPointer<T>> ParPosition(QWidget* AParent)
 {
     QList<T*> controles;
     for (QWidget* enfant : AParent->findChildren<QWidget*>())
@@ -98,7 +101,11 @@ QList<T*> ParPosition(QWidget* AParent)
         const QPoint pa = a->mapToGlobal(QPoint()), pb = b->mapToGlobal(QPoint());
         return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
     });
-    return controles;
+    QList<QPointer<T>> gardes;
+    gardes.reserve(controles.size());
+    for (T* controle : controles)
+        gardes << QPointer<T>(controle);
+    return gardes;
 }
 
 void TraiterMessages()
@@ -542,7 +549,8 @@ void TFicheTestsMoteurAffichage::TraiterAffichage(const QString& AAdresse)
         Tracer(QStringLiteral("--- Avant Traitement étape"));
         if (FParent) {
             EtapeSelection(FParent);
-            if (CheckClickPartout->isChecked())
+            // A selection may have changed the display: its zone is gone.
+            if (CheckClickPartout->isChecked() && FParent)
                 CliquerDePartout(FParent);
         }
         if (!FTableauMenus.empty())
@@ -601,9 +609,14 @@ TFicheTestsMoteurAffichage::TBilanCadres TFicheTestsMoteurAffichage::BilanCadres
 void TFicheTestsMoteurAffichage::EtapeSelection(QWidget* AParent)
 {
     int numero = 0;
-    for (TSXSkinListe* liste : ParPosition<TSXSkinListe>(AParent)) {
+    const QPointer<QWidget> parent(AParent);
+    for (const QPointer<TSXSkinListe>& liste : ParPosition<TSXSkinListe>(AParent)) {
         ++numero;
-        if (!Utilisable(liste, AParent))
+        if (!parent) {
+            Tracer(QStringLiteral("--- Zone libérée par la sélection d'une liste"));
+            return;
+        }
+        if (!liste || !Utilisable(liste, AParent))
             continue;
         Tracer(QStringLiteral("------ Debut étape Liste n°%1 Nom = %2").arg(numero).arg(liste->objectName()));
         liste->DeselectionnerLignes();
@@ -665,71 +678,109 @@ void TFicheTestsMoteurAffichage::EditerLigneSelectionnee(TSXSkinListe& AListe)
 
 void TFicheTestsMoteurAffichage::CliquerDePartout(QWidget* AParent)
 {
-    // Every usable page of every page control in turn, its controls clicked after each.
+    // Every usable page of every page control in turn, its controls clicked after each. A click
+    // may free the zone itself (the display changed from a dialog it opened): the walk of the
+    // zone stops there.
+    const QPointer<QWidget> parent(AParent);
     bool pages = false;
-    for (QTabWidget* classeur : ParPosition<QTabWidget>(AParent)) {
-        if (!Utilisable(classeur, AParent))
+    for (const QPointer<QTabWidget>& classeur : ParPosition<QTabWidget>(AParent)) {
+        if (!classeur || !parent || !Utilisable(classeur, AParent))
             continue;
-        for (int i = 0; i < classeur->count(); ++i) {
+        for (int i = 0; parent && classeur && i < classeur->count(); ++i) {
             if (!classeur->isTabEnabled(i) || !classeur->isTabVisible(i))
                 continue;
             pages = true;
             classeur->setCurrentIndex(i);
             TraiterMessages();
-            CliquerControles(AParent);
+            if (parent)
+                CliquerControles(AParent);
         }
     }
-    if (!pages)
+    if (!pages && parent)
         CliquerControles(AParent);
 }
 
 void TFicheTestsMoteurAffichage::CliquerControles(QWidget* AParent)
 {
     QString genre;
+    const QPointer<QWidget> parent(AParent);
+    // Whether the zone is still there; told once when a click freed it.
+    const auto zoneLiberee = [&] {
+        if (parent)
+            return false;
+        Tracer(QStringLiteral("--- Zone libérée par un clic (%1)").arg(genre));
+        return true;
+    };
+    const auto utilisable = [&](const QWidget* AControle) { return AControle && Utilisable(AControle, AParent); };
     try {
         genre = QStringLiteral("TSXbsSkinComboBox");
-        for (QComboBox* combo : ParPosition<QComboBox>(AParent)) {
-            if (!Utilisable(combo, AParent))
+        for (const QPointer<QComboBox>& combo : ParPosition<QComboBox>(AParent)) {
+            if (zoneLiberee())
+                return;
+            if (!utilisable(combo))
                 continue;
-            const auto choisir = [combo](int AIndex) {
+            const auto choisir = [&combo](int AIndex) {
+                if (!combo)
+                    return;
                 combo->setCurrentIndex(AIndex);
                 emit combo->activated(AIndex);
                 TraiterMessages();
             };
             if (CBTestTousLesItemsCB->isChecked())
-                for (int i = 0; i < combo->count(); ++i)
+                for (int i = 0; combo && i < combo->count(); ++i)
                     choisir(i);
-            if (combo->count() > 1) {
+            if (combo && combo->count() > 1) {
                 const int autre = (combo->currentIndex() + 1 + int(QRandomGenerator::global()->bounded(combo->count() - 1)))
                                   % combo->count();
                 choisir(autre);
             }
         }
         genre = QStringLiteral("TSXFlatBoutonImage");
-        for (TSXFlatBoutonImage* b : ParPosition<TSXFlatBoutonImage>(AParent))
-            if (Utilisable(b, AParent)) {
+        if (zoneLiberee())
+            return;
+        for (const QPointer<TSXFlatBoutonImage>& b : ParPosition<TSXFlatBoutonImage>(AParent)) {
+            if (zoneLiberee())
+                return;
+            if (utilisable(b)) {
                 b->Click();
                 TraiterMessages();
             }
+        }
         genre = QStringLiteral("TSXbsSkinButton");
-        for (TSXbsSkinButton* b : ParPosition<TSXbsSkinButton>(AParent))
-            if (Utilisable(b, AParent)) {
+        if (zoneLiberee())
+            return;
+        for (const QPointer<TSXbsSkinButton>& b : ParPosition<TSXbsSkinButton>(AParent)) {
+            if (zoneLiberee())
+                return;
+            if (utilisable(b)) {
                 b->ButtonClick();
                 TraiterMessages();
             }
+        }
         genre = QStringLiteral("TSXCustomCBRB");
-        for (TSXCustomCBRB* c : ParPosition<TSXCustomCBRB>(AParent))
-            if (Utilisable(c, AParent)) {
+        if (zoneLiberee())
+            return;
+        for (const QPointer<TSXCustomCBRB>& c : ParPosition<TSXCustomCBRB>(AParent)) {
+            if (zoneLiberee())
+                return;
+            if (utilisable(c)) {
                 c->SetChecked(!c->Checked());
                 TraiterMessages();
             }
+        }
         genre = QStringLiteral("QAbstractButton");
-        for (QAbstractButton* b : ParPosition<QAbstractButton>(AParent))
+        if (zoneLiberee())
+            return;
+        for (const QPointer<QAbstractButton>& b : ParPosition<QAbstractButton>(AParent)) {
+            if (zoneLiberee())
+                return;
             // The tabs of a page control are its own buttons: the pages are walked above.
-            if (Utilisable(b, AParent) && !qobject_cast<QTabBar*>(b->parentWidget())) {
+            if (utilisable(b) && !qobject_cast<QTabBar*>(b->parentWidget())) {
                 b->click();
                 TraiterMessages();
             }
+        }
+        (void)zoneLiberee();
     } catch (const Exception& e) {
         Tracer(QStringLiteral("Exception--%1--%2").arg(e.Message(), genre));
     } catch (const std::exception& e) {
@@ -764,13 +815,28 @@ void TFicheTestsMoteurAffichage::SurIdle()
     FLastIdle.store(QDateTime::currentMSecsSinceEpoch());
     if (!FTraitementEnCours)
         return;
+    const qint64 maintenant = QDateTime::currentMSecsSinceEpoch();
+    // A popup menu a click opened runs its own loop and is neither modal nor active: left open it
+    // would hold the run forever. It is traced and closed once it has settled.
+    if (QWidget* menu = QApplication::activePopupWidget()) {
+        if (FDialogueVu != menu) {
+            FDialogueVu = menu;
+            FDialogueVuDepuis = maintenant;
+        } else if (maintenant - FDialogueVuDepuis >= FContexte.Limites.AttenteDialogueMs) {
+            FDialogueVu = nullptr;
+            Tracer(QStringLiteral("MENU %1").arg(menu->objectName()));
+            menu->close();
+        }
+        return;
+    }
     QWidget* active = QApplication::activeModalWidget();
     if (!active)
         active = QApplication::activeWindow();
-    const qint64 maintenant = QDateTime::currentMSecsSinceEpoch();
     if (!active || active == FActiveForm || active == this) {
         FDialogueVu = nullptr;
-        if (FAttenteSaisie.AAnnuler(active == FActiveForm && SaisieDynamiqueEnCours(), maintenant))
+        // No window active (the last dialog closed and none took the activation) counts as the
+        // display's own: an in-place input left open there would hold the run as well.
+        if (FAttenteSaisie.AAnnuler(active != this && SaisieDynamiqueEnCours(), maintenant))
             TerminerSaisieDynamique(true);
         return;
     }
@@ -787,6 +853,9 @@ void TFicheTestsMoteurAffichage::SurIdle()
     const QString classe = QString::fromLatin1(active->metaObject()->className()).section(QStringLiteral("::"), -1);
     const QString nomClasse = active->objectName().isEmpty() ? classe : active->objectName();
     Tracer(QStringLiteral("MODALE %1").arg(nomClasse));
+    // A dialog cut by its window cannot be used: each fault fails the run.
+    for (const QString& defaut : DefautsDispositionDialogue(*active))
+        Tracer(QStringLiteral("!! MODALE %1 : %2").arg(nomClasse, defaut), true);
     if (CheckBoxPhoto->isChecked()) {
         Photographier(active, QStringLiteral("MODALE_%1").arg(nomClasse), true);
         Photographier(active, QStringLiteral("MODALE_%1-%2%3").arg(nomClasse).arg(FCompteur).arg(FMoteurAffichage->DonnerAdresseAffichageCourant()), false);

@@ -3,7 +3,8 @@
 // displays on its own, at several window sizes and selection modes, selecting rows, clicking
 // controls, opening menus, printing and taking screenshots, and tracing what happens to
 // "SortieFichier<base>.txt" in its folder. Dialogs the clicks open are handled by the tool's
-// idle handler, and a watchdog thread closes one that keeps the program busy. Message boxes are
+// idle handler, which traces "!! MODALE" for each fault of their layout (DefautsDispositionDialogue.h),
+// and a watchdog thread closes one that keeps the program busy. Message boxes are
 // traced and answered without being shown. One window at a time.
 //
 //   auto* fiche = new TFicheTestsMoteurAffichage(ContexteTestsAffichageProgramme(principale));

@@ -34,6 +34,7 @@
 #include <QRegularExpression>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -101,6 +102,16 @@ public:
         auto* erreur = FairePossede<TSXbsSkinButton>(this).release();
         erreur->setGeometry(0, 120, 50, 20);
         erreur->OnClick = [] { throw Exception(QStringLiteral("écran en panne")); };
+        // A popup menu runs its own loop until something closes it (above the raising button,
+        // whose exception ends the clicks of the page).
+        auto* menu = FairePossede<TSXbsSkinButton>(this).release();
+        menu->setGeometry(0, 105, 50, 10);
+        menu->OnClick = [this] {
+            QMenu popup(this);
+            popup.setObjectName(QStringLiteral("MenuEssai"));
+            popup.addAction(QStringLiteral("Famille 1"));
+            popup.exec(mapToGlobal(QPoint(0, 170)));
+        };
     }
     QWidget* DonnerConteneurPeriode() override { return nullptr; }
     void AfficherDansParent(QWidget* AParent) override { setParent(AParent); show(); }
@@ -143,9 +154,47 @@ public:
     void Actualiser() override {}
 };
 
+// The engine a page changes the display of; set by the test that uses TPageQuiChange.
+IMoteurAffichage* GMoteurChangement = nullptr;
+int GClicsApresChangement = 0;
+
+// A page whose first button opens a dialog whose own button shows another display, which frees
+// this page and its zone while the tool is still clicking them; its second button, lower, then
+// no longer exists.
+class TPageQuiChange : public QWidget, public IAffichage
+{
+public:
+    explicit TPageQuiChange(QWidget* AParent) : QWidget(AParent)
+    {
+        auto* ouvrir = test::CreerEnfant<TSXbsSkinButton>(this);
+        ouvrir->setGeometry(0, 0, 50, 20);
+        // A top-level dialog, as the program's: it outlives the page the display change frees.
+        ouvrir->OnClick = [] {
+            Possede<QDialog> d(FairePossede<QDialog>());
+            d->setObjectName(QStringLiteral("TDialogueQuiChange"));
+            auto* changer = test::CreerEnfant<TSXbsSkinButton>(d.get());
+            changer->OnClick = [] { GMoteurChangement->PermuterSurAdresse(QStringLiteral("A.T1.AFF"), true); };
+            d->exec();
+        };
+        auto* apres = test::CreerEnfant<TSXbsSkinButton>(this);
+        apres->setGeometry(0, 30, 50, 20);
+        apres->OnClick = [] { ++GClicsApresChangement; };
+    }
+    QWidget* DonnerConteneurPeriode() override { return nullptr; }
+    void AfficherDansParent(QWidget* AParent) override { setParent(AParent); show(); }
+    void Retirer() override {}
+    void CalculerTailleNecessaire(uint16_t, QPoint&) override {}
+    void Redimensionner(uint16_t, QPoint, TRectangle ARect) override
+    {
+        setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
+    }
+    void Actualiser() override {}
+};
+
 // Two work groups: A with two one-display tabs, B with one tab of two displays (the second
-// with the dialogs).
-Possede<TSXGroupesDeTravail> ArbreEssai()
+// with the dialogs), a page control's tab and, when asked, a tab whose display changes the
+// display from a dialog.
+Possede<TSXGroupesDeTravail> ArbreEssai(bool AAvecChangement = false)
 {
     auto racine = FairePossede<TSXGroupesDeTravail>();
     auto* a = CreerDans<TSXGroupeDeTravail>(*racine, "A");
@@ -160,6 +209,9 @@ Possede<TSXGroupesDeTravail> ArbreEssai()
     CreerDans<TSXAffichage>(onglet->Affichages(), "Y")->ClassAffichage = "TPageDialogues";
     auto* classeur = CreerDans<TSXOnglet>(b->Onglets(), "T4");
     CreerDans<TSXAffichage>(classeur->Affichages(), "Z")->ClassAffichage = "TPageClasseur";
+    if (AAvecChangement)
+        CreerDans<TSXAffichage>(CreerDans<TSXOnglet>(b->Onglets(), "T5")->Affichages(), "W")->ClassAffichage =
+            "TPageQuiChange";
     a->Activer(false, false);
     return racine;
 }
@@ -429,14 +481,46 @@ TEST_F(TestsMoteurAffichage, CliquerDePartout)
     // The screen's question went to the trace, not to the box.
     EXPECT_EQ(FQuestions.size(), 2);
     EXPECT_EQ(Lignes("MESSAGE Confirmation : Supprimer le cours \\?").size(), 1);
-    // The raising button is traced; the walk went on to its end.
+    // The raising button is traced; the popup menu is closed; the walk went on to its end.
     EXPECT_EQ(FFiche->LignesTrace().filter("écran en panne").size(), 1);
+    EXPECT_EQ(Lignes("MENU MenuEssai").size(), 1);
     EXPECT_EQ(Lignes("--- Après Traitement étape").size(), 5);
     // Each page of the page control, then a random other item of the combo box.
     EXPECT_EQ(FEcrans.ClicsPages, 2);
     ASSERT_EQ(FEcrans.ChoixCombo.size(), 2);
     EXPECT_NE(FEcrans.ChoixCombo.at(0), "a");
     EXPECT_TRUE(FVerificateur->GetVerificationActive());
+}
+
+// A dialog opened by a click shows another display: the zone being clicked and its controls are
+// freed; the tool stops clicking them (no use after the free, which the sanitizers would stop),
+// tells it in the trace and goes on with the walk.
+TEST_F(TestsMoteurAffichage, UnClicQuiChangeDAffichageArreteLesClicsDeLaZone)
+{
+    TRegistreClassesCadres::Programme().Enregistrer("TPageQuiChange",
+                                                    [](QWidget* p) { return test::CreerEnfant<TPageQuiChange>(p); });
+    FFiche.reset();
+    FForme->hide();
+    FForme.reset();
+    FMoteur = CreerPartage<TMoteurAffichageParametre>(ArbreEssai(true), FairePossede<TCompositionAffichageParametre>());
+    FForme.reset(CreerFicheModaleAffichageParametre<TFicheModaleAffichageParametre>(nullptr, TAccesTestsAffichage{}));
+    FForme->SetMoteurAffichage(FMoteur.get());
+    FForme->show();
+    QApplication::processEvents();
+    FContexte.FichePrincipale = FForme.get();
+    RefaireFiche();
+    GMoteurChangement = FMoteur.get();
+    GClicsApresChangement = 0;
+    FFiche->RadioBoucleAffichageAdresse->setChecked(true);
+    FFiche->FEditAdresse->setText(QStringLiteral("B.T5.W"));
+    FFiche->CheckClickPartout->setChecked(true);
+
+    ASSERT_TRUE(Executer());
+    EXPECT_EQ(GClicsApresChangement, 0);
+    EXPECT_EQ(Lignes("--- Zone libérée par un clic").size(), 1);
+    EXPECT_EQ(Lignes("--- Après Traitement étape").size(), 1);
+    GMoteurChangement = nullptr;
+    TRegistreClassesCadres::Programme().Retirer("TPageQuiChange");
 }
 
 TEST_F(TestsMoteurAffichage, SeulsSesFichiersSontEffaces)

@@ -69,7 +69,9 @@ std::vector<uint32_t> Precisions(TypeGenrePrecision AGenre, uint32_t ACours, con
         return SaufPrecision(RessourcesDuCoursPrecision(ACours, ADomaine, {G::Salle}), {ARessource});
     case TypeGenrePrecision::PrecisionClasse: {
         const std::vector<uint32_t> audience = RessourcesDuCoursPrecision(ACours, ADomaine, GenresAudience());
-        switch (genreVu) {
+        // Without a reference (a service row without teacher), as from a teacher: the course's
+        // groups, or when none its classes, TDs and options.
+        switch (AEleve == 0 && !ressourceExiste ? G::Professeur : genreVu) {
         case G::Groupe:
             if (!RessourcesDuCoursPrecision(ACours, ADomaine, {G::Groupe}).empty())
                 return {};

@@ -32,7 +32,9 @@ class TPrecisionsDuCours
 public:
     TPrecisionsDuCours() = delete;
 
-    // In the timetable of resource ANoRessource (0: none, read as a class's).
+    // In the timetable of resource ANoRessource. Without one (0), the classes of a course are
+    // its groups, or when it has none its classes, TDs and options; the other kinds read 0 as
+    // no resource to leave out.
     static void ChercherPrecisionsDuCours(TypeGenrePrecision AGenrePrecision, uint32_t ANumeroCours,
                                           std::vector<uint32_t>& APrecisions, const TypeDomaine& ADomaineDeRecherche,
                                           uint32_t ANoRessource);

@@ -98,6 +98,8 @@ TEST_F(PrecisionsDuCoursEssai, ClassesSelonLaRessourceAffichee)
         {"un professeur, cours sans groupe", K, P1, {A1, B1}},
         {"un professeur, cours avec groupe", KG, P1, {Gr}},
         {"une salle", K, S1, {A1, B1}},
+        {"sans ressource, cours sans groupe", K, 0, {A1, B1}},
+        {"sans ressource, cours avec groupe", KG, 0, {Gr}},
     };
     for (const Cas& k : cas)
         EXPECT_EQ(Precisions(P::PrecisionClasse, k.Cours, k.Ressource), k.Attendu) << k.Nom;

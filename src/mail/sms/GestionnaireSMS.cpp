@@ -104,7 +104,7 @@ QString TGestionnaireSMS::Prefixe() const
 {
     const TypeOptionsSMS& o = OptionsSMS();
     const QString hote = FModeTest ? o.NomServeurTest : o.NomServeur;
-    const uint16_t port = FModeTest ? o.PortServeurTest : uint16_t(80);
+    const int32_t port = FModeTest ? o.PortServeurTest : 80;
     return QStringLiteral("http://%1:%2").arg(hote).arg(port);
 }
 
@@ -306,6 +306,8 @@ QByteArray TGestionnaireSMS::Poster(const QString& AChemin, const QByteArray& AC
     const TypeOptionsSMS& o = OptionsSMS();
     if ((FModeTest ? o.NomServeurTest : o.NomServeur).trimmed().isEmpty())
         throw Exception(MsgServeurNonRenseigne());
+    if (FModeTest && (o.PortServeurTest < 1 || o.PortServeurTest > 65535))
+        throw Exception(MsgPortServeurInvalide(o.PortServeurTest));
     if (o.UtiliserWinInet) {
         // The manager owns its factory.
         FHttp->setProxyFactory(FairePossede<TFabriqueProxySystemeSMS>().release());

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTcpServer>
 
@@ -94,14 +95,20 @@ class GestionnaireSMS : public ::testing::TestWithParam<int32_t>
 {
 protected:
     QTemporaryDir FDossier;
+    QLocale FLocale;
 
     void SetUp() override
     {
         OptionsCommunProduits() = {};
         TMagasinReglages::DefinirRacines(FDossier.filePath("machine"), FDossier.filePath("user"));
+        // A user whose regional settings write "0,07" and "02.09.2024": the protocol's numbers and
+        // dates must not follow them.
+        FLocale = QLocale();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     }
     void TearDown() override
     {
+        QLocale::setDefault(FLocale);
         OptionsCommunProduits() = {};
         TMagasinReglages::DefinirRacines(QString(), QString());
     }
@@ -390,6 +397,42 @@ TEST_P(GestionnaireSMS, SansEnvoiRienNePart)
     // Without any SMS there is nothing to send.
     EXPECT_FALSE(CreerGestionnaireSMS()->EnvoyerSMS(TypeEnteteSMS{}, 0, *tab, erreur));
     EXPECT_EQ(erreur.Texte, QStringLiteral("Aucun SMS envoyé"));
+}
+
+TEST_P(GestionnaireSMS, SansServeurUtilisableRienNePartEtLaRaisonEstDite)
+{
+    struct Cas
+    {
+        bool ModeTest;
+        QString Hote;
+        int32_t Port;
+        QString Raison;
+    };
+    const Cas cas[] = {
+        {false, QString(), 80, QStringLiteral("L'adresse du serveur de SMS n'est pas renseignée")},
+        {true, QStringLiteral("  "), 80, QStringLiteral("L'adresse du serveur de SMS n'est pas renseignée")},
+        {true, QStringLiteral("127.0.0.1"), 0, QStringLiteral("Le port 0 du serveur de SMS de test n'est pas valide")},
+        {true, QStringLiteral("127.0.0.1"), 70000, QStringLiteral("Le port 70000 du serveur")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Raison.toStdString());
+        OptionsCommunProduits() = {};
+        TypeOptionsSMS& o = OptionsCommunProduits().SMS;
+        o.VersionGestionnaireSMS = GetParam();
+        o.ModeTest = c.ModeTest;
+        if (c.ModeTest) {
+            o.NomServeurTest = c.Hote;
+        } else {
+            o.NomServeur = c.Hote;
+        }
+        o.PortServeurTest = c.Port;
+        auto tab = std::make_unique<TypeTabSMS>();
+        Remplir(*tab, 2);
+        TErreurSMS erreur;
+        EXPECT_FALSE(CreerGestionnaireSMS()->EnvoyerSMS(TypeEnteteSMS{}, 2, *tab, erreur));
+        EXPECT_TRUE(erreur.Texte.contains(c.Raison)) << erreur.Texte.toStdString();
+        EXPECT_FALSE(TesterConnexionSMS());
+    }
 }
 
 TEST_P(GestionnaireSMS, LeProxyDuProgrammeRelaieLaRequete)

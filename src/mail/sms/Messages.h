@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace orv::sms {
 
 inline QString MsgFormatFluxIncorrect() { return QStringLiteral("Format de flux incorrect."); }
@@ -72,6 +74,13 @@ inline QString MsgServeurNonRenseigne()
 {
     return QStringLiteral("L'adresse du serveur de SMS n'est pas renseignée dans les options du programme : aucun SMS "
                           "ne peut lui être envoyé.");
+}
+
+inline QString MsgPortServeurInvalide(int32_t APort)
+{
+    return QStringLiteral("Le port %1 du serveur de SMS de test n'est pas valide : il doit être compris entre 1 et "
+                          "65535.")
+        .arg(APort);
 }
 inline QString MsgErreurCommunication(const QString& ADetail)
 {

@@ -363,9 +363,54 @@ void ExtraireDemandes(const TContexteDemandes& AContexte, TypeExtractionDemandes
         for (uint32_t n : selection)
             marquer(n, false);
         break;
+    case TypeExtractionDemandes::AjouterSelection:
+        for (uint32_t n : selection)
+            marquer(n, true);
+        break;
     }
     if (AContexte.ActualiserAffichage)
         AContexte.ActualiserAffichage();
+}
+
+std::set<uint32_t> ExtraireMesDemandes(const TContexteDemandes& AContexte, const std::set<uint32_t>& AMesDemandes,
+                                       const std::set<uint32_t>& ASelection, TypeExtractionDemandes AMode)
+{
+    if (!AContexte.Demandes)
+        return AMesDemandes;
+    // Only the connected user's own requests belong to his follow-up list.
+    const auto aMoi = [&](uint32_t ANumero) {
+        TypeDemandeReservation d;
+        return AContexte.CopieUtilisateurConnecte != 0 && AContexte.Demandes->TryGet(ANumero, d)
+            && d.GenreDemandeur == TypeDemandeurDemandeReservation::ddrUtilisateur
+            && d.NumeroDemandeur == AContexte.CopieUtilisateurConnecte;
+    };
+    std::set<uint32_t> r = AMesDemandes;
+    switch (AMode) {
+    case TypeExtractionDemandes::Toutes:
+        r.clear();
+        for (auto it = AContexte.Demandes->Numeros(); it.Suivant();)
+            if (aMoi(it.Courant()))
+                r.insert(it.Courant());
+        break;
+    case TypeExtractionDemandes::SelectionSeule:
+        r.clear();
+        for (uint32_t n : ASelection)
+            if (aMoi(n))
+                r.insert(n);
+        break;
+    case TypeExtractionDemandes::RetirerSelection:
+        for (uint32_t n : ASelection)
+            r.erase(n);
+        break;
+    case TypeExtractionDemandes::AjouterSelection:
+        for (uint32_t n : ASelection)
+            if (aMoi(n))
+                r.insert(n);
+        break;
+    }
+    if (AContexte.ActualiserAffichage)
+        AContexte.ActualiserAffichage();
+    return r;
 }
 
 void FiltrerDemandes(const TContexteDemandes& AContexte, TypeFiltreDemandes AMode)

@@ -24,6 +24,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <set>
 #include <vector>
 
 namespace orv {
@@ -50,14 +51,22 @@ TCompteRenduDemandes AnnulerDemandes(const TContexteDemandes& AContexte, const s
 // Envoye when the deletion was sent to the service; a waiting request is never deleted.
 TCompteRenduDemandes SupprimerDemandes(const TContexteDemandes& AContexte, const std::vector<uint32_t>& ADemandes);
 
+// The modes are the tags of the menus' Extract items.
 enum class TypeExtractionDemandes : uint8_t
 {
-    Toutes = 0,          // every request is marked
-    SelectionSeule = 1,  // only the selected requests are marked
-    RetirerSelection = 2 // the selected requests are unmarked
+    Toutes = 0,           // every request is marked
+    SelectionSeule = 1,   // only the selected requests are marked
+    RetirerSelection = 2, // the selected requests are unmarked
+    AjouterSelection = 3  // the selected requests are marked, the others kept
 };
 // The marks are display state, written straight into the request table.
 void ExtraireDemandes(const TContexteDemandes& AContexte, TypeExtractionDemandes AMode);
+// The extraction of the requester's own follow-up list (his requests in his extraction), from
+// AMesDemandes: Toutes gives every request whose requester is the connected user's copy; the
+// other modes work on the selected requests of the follow-up list (ASelection) as above. The new
+// set is answered; the current display is refreshed.
+std::set<uint32_t> ExtraireMesDemandes(const TContexteDemandes& AContexte, const std::set<uint32_t>& AMesDemandes,
+                                       const std::set<uint32_t>& ASelection, TypeExtractionDemandes AMode);
 
 enum class TypeFiltreDemandes : uint8_t
 {

@@ -318,11 +318,47 @@ TEST_F(Demandes, ExtractionMarksAndTheRequestsOfCourses)
     EXPECT_FALSE(T.Demandes.Get(b).EstExtrait);
     ExtraireDemandes(Contexte, TypeExtractionDemandes::RetirerSelection);
     EXPECT_FALSE(T.Demandes.Get(a).EstExtrait);
+    ExtraireDemandes(Contexte, TypeExtractionDemandes::AjouterSelection);
+    EXPECT_TRUE(T.Demandes.Get(a).EstExtrait);
+    EXPECT_FALSE(T.Demandes.Get(b).EstExtrait) << "the others are kept as they were";
 
     FiltrerDemandes(Contexte, TypeFiltreDemandes::MesDemandes);
     EXPECT_EQ(Selection.Filtre, (std::set<uint32_t>{a, b}));
     FiltrerDemandes(Contexte, TypeFiltreDemandes::RetirerDemandesDesCours);
     EXPECT_EQ(Selection.Filtre, std::set<uint32_t>{b});
+}
+
+// The extraction of the follow-up list works on the user's own requests only: every one of
+// them, the selected ones only, taken out, or added.
+TEST_F(Demandes, ExtractionOfOnesOwnRequests)
+{
+    const uint32_t a = T.Demande(T.Cours(Semaines(1, 4)), Semaines(1, 4));
+    const uint32_t b = T.Demande(T.Cours(Semaines(1, 4)), Semaines(1, 4));
+    const uint32_t autre = T.Demande(T.Cours(Semaines(1, 4)), Semaines(1, 4));
+    {
+        TypeDemandeReservation d = T.Demandes.Get(autre);
+        d.NumeroDemandeur = T.CopieUtilisateur(QStringLiteral("Voisin"), 42);
+        T.Demandes.ModifierCS(autre, d);
+    }
+    using X = TypeExtractionDemandes;
+    int rafraichis = 0;
+    Contexte.ActualiserAffichage = [&] { ++rafraichis; };
+    struct Cas
+    {
+        const char* Nom;
+        std::set<uint32_t> Avant, Selection;
+        X Mode;
+        std::set<uint32_t> Apres;
+    };
+    const Cas cas[] = {
+        {"toutes les miennes", {}, {}, X::Toutes, {a, b}},
+        {"la sélection seule, sans celle d'un autre", {a, b}, {b, autre}, X::SelectionSeule, {b}},
+        {"la sélection retirée", {a, b}, {a}, X::RetirerSelection, {b}},
+        {"la sélection ajoutée", {b}, {a, autre}, X::AjouterSelection, {a, b}},
+    };
+    for (const Cas& k : cas)
+        EXPECT_EQ(ExtraireMesDemandes(Contexte, k.Avant, k.Selection, k.Mode), k.Apres) << k.Nom;
+    EXPECT_EQ(rafraichis, 4);
 }
 
 TEST_F(Demandes, RequesterAndHandlerTexts)

@@ -8,6 +8,8 @@
 
 #include "presentation/colonnes/ListeColonnesCatalogue.h"
 
+#include <QPointer>
+
 namespace orv {
 
 class TSXSkinListe;
@@ -15,8 +17,10 @@ class TSXSkinListe;
 class TListeSkinneeCatalogue : public IListeColonnesCatalogue
 {
 public:
-    // The list must outlive this object.
-    explicit TListeSkinneeCatalogue(TSXSkinListe& AListe) : FListe(AListe) {}
+    // A list freed meanwhile (its screen rebuilt under a dialog that edits its columns) is
+    // left alone: every call then does nothing and answers as for a list without columns.
+    explicit TListeSkinneeCatalogue(TSXSkinListe& AListe);
+    ~TListeSkinneeCatalogue() override;
 
     void DefinirVisible(bool AVisible) override;
     bool AColonne(const QString& ANom) const override;
@@ -30,7 +34,7 @@ public:
     void DefinirColonneTri(const QString& ANom) override;
 
 private:
-    TSXSkinListe& FListe;
+    QPointer<TSXSkinListe> FListe;
 };
 
 // The order of the list's columns taken into the kind's catalogue entries.

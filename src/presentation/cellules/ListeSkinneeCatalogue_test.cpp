@@ -75,5 +75,23 @@ TEST_F(ReportColonnesCatalogue, LOrdreDeLaListePasseAuxRangs)
     EXPECT_LT(Entree("ColCursusCode").Rang, Entree("ColCursusLibelle").Rang);
 }
 
+// A list freed while a dialog still edits its columns (its screen made again under the dialog):
+// the calls on it do nothing, as for a list without columns.
+TEST(ListeSkinneeCatalogue, UneListeLibereeNEstPlusTouchee)
+{
+    auto liste = FairePossede<TSXSkinListe>();
+    liste->AjouterColonne(liste->Liste()->CreerColonne(QStringLiteral("ColCursusCode"), 50));
+    TListeSkinneeCatalogue controle(*liste);
+    ASSERT_TRUE(controle.AColonne(QStringLiteral("ColCursusCode")));
+    liste.reset();
+    EXPECT_FALSE(controle.AColonne(QStringLiteral("ColCursusCode")));
+    EXPECT_EQ(controle.PositionOrdreColonneParNom(QStringLiteral("ColCursusCode")), -1);
+    EXPECT_FALSE(controle.ColonneAfficheeParNom(QStringLiteral("ColCursusCode")));
+    controle.DefinirVisible(false);
+    controle.AfficherColonneParNom(QStringLiteral("ColCursusCode"), true);
+    controle.ModifierLargeurColonneParNom(QStringLiteral("ColCursusCode"), 80);
+    controle.DefinirColonneTri(QStringLiteral("ColCursusCode"));
+}
+
 } // namespace
 } // namespace orv

@@ -1,7 +1,5 @@
-// Start-up of the option wrappers: explicit, in dependency order, once.
-
-#include "runtime/application/OptionsLibrairies.h"
-#include "runtime/options/OptionsWrapperDebug.h"
+// Start-up of the option wrappers: explicit, in dependency order, once. The option files
+// themselves are read by the program's start-up (app/demarrage), the libraries' first.
 
 namespace orv {
 
@@ -15,9 +13,6 @@ void InitialiserModule_runtime_options()
     initialise = true;
 
     InitialiserModule_runtime_application();
-    // The libraries' record decides whether the debug switches start from their developer
-    // values; the debug option file then applies on top.
-    InitialiserOptionsDebug(OptionsLibrairies().debug);
 }
 
 } // namespace orv

@@ -8,6 +8,7 @@
 #include "screens/cfa/ListesProfesseursCFA.h"
 #include "screens/cfa/MondeListesProfesseursCFA.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace orv {
@@ -33,7 +34,6 @@ TFicheParamRecapitulatifAnnuelCFA::TFicheParamRecapitulatifAnnuelCFA(IMondeListe
     SetAide(false);
     SetMaximiser(false);
     QWidget* client = Client();
-    const int largeurGroupe = KRecapLargeurClient - 2 * KRecapBord;
     FGroupeOptions = FairePossede<TSXSkinGroupBox>(client).release(); // owned by the client area
     FGroupeOptions->setObjectName(QStringLiteral("GB_Options"));
     FGroupeOptions->SetCaption(Txt_(u"SupConstPreferencesDAffichage"));
@@ -45,7 +45,6 @@ TFicheParamRecapitulatifAnnuelCFA::TFicheParamRecapitulatifAnnuelCFA(IMondeListe
         auto* c = FairePossede<TSXSkinCheckBox>(FGroupeOptions).release(); // owned by the group
         c->setObjectName(QString::fromLatin1(noms[e]));
         c->SetCaption(Txt_(cles[e]));
-        c->setGeometry(2 * KRecapBord, KRecapHautTitreGroupe + e * KRecapPasCase, largeurGroupe - 3 * KRecapBord, KRecapHauteurCase);
         c->InitialiserChecked(reglage.Contient(uint8_t(e)));
         c->OnClick = [this, e](TSXCustomCBRB& ACase) {
             BitSet b = FMonde.RecapitulatifAnnuel();
@@ -58,6 +57,15 @@ TFicheParamRecapitulatifAnnuelCFA::TFicheParamRecapitulatifAnnuelCFA(IMondeListe
         };
         FCases[e] = c;
     }
+    // The dialog is as wide as its longest caption needs (each box takes its caption's width).
+    int largeurCases = 0;
+    for (const TSXSkinCheckBox* c : FCases)
+        largeurCases = std::max(largeurCases, c->width());
+    const int largeurGroupe = std::max(KRecapLargeurClient - 2 * KRecapBord, largeurCases + 3 * KRecapBord);
+    const int largeurClient = largeurGroupe + 2 * KRecapBord;
+    for (int e = 0; e < 3; ++e)
+        FCases[e]->setGeometry(2 * KRecapBord, KRecapHautTitreGroupe + e * KRecapPasCase, largeurGroupe - 3 * KRecapBord,
+                               KRecapHauteurCase);
     FGroupeOptions->setGeometry(KRecapBord, KRecapBord, largeurGroupe, KRecapHautTitreGroupe + 3 * KRecapPasCase + KRecapBord / 2);
 
     FBtnFermer = FairePossede<TSXbsSkinButton>(client).release(); // owned by the client area
@@ -66,8 +74,8 @@ TFicheParamRecapitulatifAnnuelCFA::TFicheParamRecapitulatifAnnuelCFA(IMondeListe
     FBtnFermer->SetModalResult(2);
     FBtnFermer->OnClick = [this] { hide(); };
     const int hautBouton = FGroupeOptions->geometry().bottom() + 1 + KRecapBord;
-    FBtnFermer->setGeometry(KRecapLargeurClient - KRecapBord - KRecapLargeurBouton, hautBouton, KRecapLargeurBouton, KRecapHauteurBouton);
-    resize(KRecapLargeurClient + width() - client->width(), hautBouton + KRecapHauteurBouton + KRecapBord + height() - client->height());
+    FBtnFermer->setGeometry(largeurClient - KRecapBord - KRecapLargeurBouton, hautBouton, KRecapLargeurBouton, KRecapHauteurBouton);
+    SetTailleClient(largeurClient, hautBouton + KRecapHauteurBouton + KRecapBord);
 }
 
 TSXSkinCheckBox* TFicheParamRecapitulatifAnnuelCFA::Case(int AElement) const

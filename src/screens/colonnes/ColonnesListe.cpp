@@ -40,6 +40,7 @@ bool TColonnes::AjouterColonne(const QString& ANomIdent, const QString& ANomLong
         return false;
     FListeColonnes.push_back(
         FairePossede<TColonne>(TColonne{ANomIdent, ANomLong, ANomCourt, ARang, AVisible, ACachee, ALargeur}));
+    FIndex.insert(ANomIdent, NombreColonnes());
     return true;
 }
 
@@ -64,10 +65,7 @@ bool TColonnes::GetColonneSuivante(TColonne*& AColonne) const
 
 int32_t TColonnes::GetIndexDeColonne(const QString& ANomIdent) const
 {
-    for (size_t i = 0; i < FListeColonnes.size(); ++i)
-        if (FListeColonnes[i]->NomIdent == ANomIdent)
-            return int32_t(i + 1);
-    return 0;
+    return FIndex.value(ANomIdent, 0);
 }
 
 TColonne* TColonnes::GetColonneDIndex(int32_t AIndex) const
@@ -122,6 +120,7 @@ void TColonnes::CopierVers(TColonnes& ACopie) const
     ACopie.SupprimerColonnes();
     for (const auto& c : FListeColonnes)
         ACopie.FListeColonnes.push_back(FairePossede<TColonne>(*c));
+    ACopie.FIndex = FIndex;
 }
 
 } // namespace orv

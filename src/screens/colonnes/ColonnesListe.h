@@ -13,9 +13,13 @@
 //
 // Saved form: one entry per column keyed by its identifier, holding "Rang" (cardinal), "Visible"
 // (boolean) and "Largeur" (cardinal). Titles and the hidden flag are not saved.
+//
+// The columns are found by identifier through an index, so that filling, walking and copying a
+// list of n columns costs n, not its square: a column's identifier is not changed once added.
 
 #include "platform/rtl/Possede.h"
 
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
@@ -70,10 +74,16 @@ public:
 
     // Empties ACopie and appends a copy of every column, in order (ACopie keeps its identity).
     void CopierVers(TColonnes& ACopie) const;
-    void SupprimerColonnes() { FListeColonnes.clear(); }
+    void SupprimerColonnes()
+    {
+        FListeColonnes.clear();
+        FIndex.clear();
+    }
 
 private:
     std::vector<Possede<TColonne>> FListeColonnes;
+    // Identifier -> position from 1.
+    QHash<QString, int32_t> FIndex;
 };
 
 } // namespace orv

@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace orv {
 
@@ -207,17 +208,21 @@ void TFicheChoixColonne::RemplirListes()
             OzMSelectionColonnes->AjouterElement(n, TypeListeSelection::Origine, false);
         }
     }
+    // Each column once: appended without the list's search for a double, which would cost the
+    // square of the columns.
     for (const auto& [rang, n] : affichees)
-        OzMSelectionColonnes->AjouterElement(n, TypeListeSelection::Destination, false);
+        OzMSelectionColonnes->ListeDeDestination.Ajouter(n);
     OzMSelectionColonnes->Actualiser();
 }
 
 void TFicheChoixColonne::ListeChange()
 {
-    TColonne* c = nullptr;
-    for (bool ok = FListeColonnes->GetPremiereColonne(c); ok; ok = FListeColonnes->GetColonneSuivante(c))
-        c->Visible = OzMSelectionColonnes->ListeDeDestination.Contient(
-            uint32_t(FListeColonnes->GetIndexDeColonne(c->NomIdent)));
+    std::vector<char> affichee(size_t(FListeColonnes->NombreColonnes()) + 1, 0);
+    for (uint32_t n : OzMSelectionColonnes->ListeDeDestination)
+        if (n < affichee.size())
+            affichee[n] = 1;
+    for (int32_t i = 1; i <= FListeColonnes->NombreColonnes(); ++i)
+        FListeColonnes->GetColonneDIndex(i)->Visible = affichee[size_t(i)] != 0;
     RemplirListes();
 }
 

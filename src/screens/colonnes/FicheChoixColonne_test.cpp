@@ -16,7 +16,9 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace orv {
@@ -129,6 +131,81 @@ TEST_F(FicheChoixColonneEssai, DeuxMonteesPermutentAvecDeuxVoisins)
     EXPECT_EQ(Rangs(Fiche.Colonnes()), (std::vector<uint32_t>{1, 4, 2, 5, 3}));
     EXPECT_EQ(LignesAffichees(Destination()), (Textes{"A", "C", "E"}));
     EXPECT_EQ(Rangs(Colonnes), (std::vector<uint32_t>{3, 4, 1, 5, 2})) << "the caller's columns untouched";
+}
+
+// N columns named "Col<i>" with ranks that repeat (so that equal ranks keep their positions),
+// one in three shown, one in seven hidden by the screen.
+void RemplirColonnesNombreuses(TColonnes& AColonnes, int32_t ANombre)
+{
+    for (int32_t i = 0; i < ANombre; ++i)
+        AColonnes.AjouterColonne(QStringLiteral("Col%1").arg(i), QStringLiteral("Long Col%1").arg(i),
+                                 QStringLiteral("c%1").arg(i), uint32_t((i * 37) % (ANombre / 2 + 1)), i % 3 == 0,
+                                 i % 7 == 3, uint32_t(30 + i % 20));
+}
+
+// The rows the rule gives: the available columns by position, the shown ones by rank, equal
+// ranks by position.
+std::pair<Textes, Textes> LignesDeLaRegle(const TColonnes& AColonnes)
+{
+    Textes origine;
+    std::vector<std::pair<uint32_t, int32_t>> affichees;
+    for (int32_t i = 1; i <= AColonnes.NombreColonnes(); ++i) {
+        const TColonne* c = AColonnes.GetColonneDIndex(i);
+        if (c->Visible)
+            affichees.emplace_back(c->Rang, i);
+        else
+            origine.push_back(c->NomIdent);
+    }
+    std::stable_sort(affichees.begin(), affichees.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    Textes destination;
+    for (const auto& [rang, i] : affichees)
+        destination.push_back(AColonnes.GetColonneDIndex(i)->NomIdent);
+    return {origine, destination};
+}
+
+TEST(FicheChoixColonneNombreuses, ListesEtTransfertsSurDesTablesDe10A640Colonnes)
+{
+    for (int32_t n : {10, 100, 640}) {
+        SCOPED_TRACE(n);
+        TColonnes colonnes;
+        RemplirColonnesNombreuses(colonnes, n);
+        ASSERT_EQ(colonnes.NombreColonnes(), n);
+        EXPECT_FALSE(colonnes.AjouterColonne(QStringLiteral("Col1"), {}, {}, 0, false, false, 0)) << "twice";
+        EXPECT_EQ(colonnes.GetIndexDeColonne(QStringLiteral("Col%1").arg(n - 1)), n);
+        EXPECT_EQ(colonnes.GetIndexDeColonne(QStringLiteral("absente")), 0);
+        int32_t parcourues = 0;
+        TColonne* c = nullptr;
+        for (bool ok = colonnes.GetPremiereColonne(c); ok; ok = colonnes.GetColonneSuivante(c))
+            EXPECT_EQ(c->NomIdent, QStringLiteral("Col%1").arg(parcourues++));
+        EXPECT_EQ(parcourues, n);
+
+        TFicheChoixColonne fiche;
+        fiche.Preparer(colonnes, false, true);
+        TSXSkinListe* origine = fiche.OzMSelectionColonnes->FenetreOrigine();
+        TSXSkinListe* destination = fiche.OzMSelectionColonnes->FenetreDestination();
+        const auto [origineAttendue, destinationAttendue] = LignesDeLaRegle(colonnes);
+        EXPECT_EQ(LignesAffichees(origine), origineAttendue);
+        EXPECT_EQ(LignesAffichees(destination), destinationAttendue);
+
+        // The first available column goes across: it takes its place by rank.
+        Selectionner(origine, 1);
+        fiche.OzMSelectionColonnes->BtnAjouter()->ButtonClick();
+        const auto [origineApres, destinationApres] = LignesDeLaRegle(fiche.Colonnes());
+        EXPECT_EQ(LignesAffichees(origine), origineApres);
+        EXPECT_EQ(LignesAffichees(destination), destinationApres);
+        EXPECT_EQ(int32_t(destinationApres.size()), int32_t(destinationAttendue.size()) + 1);
+
+        // Everything across, then the copy back to the caller.
+        fiche.OzMSelectionColonnes->PasserToutVersDestination();
+        EXPECT_TRUE(LignesAffichees(origine).empty());
+        EXPECT_EQ(LignesAffichees(destination), LignesDeLaRegle(fiche.Colonnes()).second);
+        TColonnes copie;
+        fiche.Colonnes().CopierVers(copie);
+        ASSERT_EQ(copie.NombreColonnes(), n);
+        for (int32_t i = 1; i <= n; ++i)
+            EXPECT_TRUE(copie.GetColonneDIndex(i)->Visible) << i;
+    }
 }
 
 // Runs AAction on the dialog once it shows; closes it if the action forgot to.

@@ -9,6 +9,10 @@
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "data/basexi/BaseXi.h"
+#include "data/basexi/ListeNetBases.h"
+#include "rules/ressources/SectionsVisibiliteElements.h"
+#include "rules/ressources/VisibiliteElements.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/DateTime.h"
 #include "screens/appels/ecran/FicheAffichageFeuilleAppel.h"
@@ -119,6 +123,13 @@ void TEcransAppels::Creer()
     };
 
     TMondeFeuilleAppel feuille{*base, *FParametres, {}, {}, {}, {}, {}};
+    // The students' visibility kept in the user's settings file of the open base: the call sheet
+    // asks it while the data filter is on.
+    feuille.EleveVisible = [](uint32_t AEleve) {
+        auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+        const TVisibiliteElements* visibilite = net ? TableVisibiliteElements(*net, TypeElementVisible::Eleve) : nullptr;
+        return !visibilite || visibilite->EstVisible(AEleve);
+    };
     feuille.Consultation = [] { return AccesUtilisateurCourant() == TypeAcces::Consultation; };
     feuille.Signaler = [](const QString& AMessage) {
         (void)OzmMessage(false, AMessage, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);

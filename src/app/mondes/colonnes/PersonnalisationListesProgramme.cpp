@@ -82,6 +82,9 @@ void OuvrirPersonnalisationDesListesSurListe(TSXSkinListe& AListe, TypeEnumereLi
     TContexteEditionDesListes c = ContexteProgramme(AGenre);
     TListeSkinneeCatalogue liste(AListe);
     c.Liste = &liste;
+    // The list screen that opened the dialog applies its columns again itself once it is closed:
+    // a cancel must not rebuild the display (that would free the screen under its own handler).
+    c.MettreAJourColonnes = [] {};
     OuvrirPersonnalisationDesListes(c);
 }
 
@@ -117,8 +120,16 @@ void OuvrirPersonnalisationDesListesProgramme(TypeEnumereListe AGenre, bool ALis
         IAffichageListeOV* primaire = InfosListes()[size_t(genre)].FInfosListe.get();
         if (TSXSkinListe* controle = primaire ? primaire->Liste() : nullptr) {
             liste = FairePossede<TListeSkinneeCatalogue>(*controle);
-            c.MettreAJourColonnes = [primaire] { primaire->MettreAJourColonnes(); };
-            c.RafraichirListeClasses = [primaire] { primaire->ActualiserListe(); };
+            // The list of the genre as it stands when asked: a refresh under the dialog (the
+            // partition box) may have made the display's frames again.
+            c.MettreAJourColonnes = [genre] {
+                if (IAffichageListeOV* p = InfosListes()[size_t(genre)].FInfosListe.get())
+                    p->MettreAJourColonnes();
+            };
+            c.RafraichirListeClasses = [genre] {
+                if (IAffichageListeOV* p = InfosListes()[size_t(genre)].FInfosListe.get())
+                    p->ActualiserListe();
+            };
         }
     }
     c.Liste = liste.get();

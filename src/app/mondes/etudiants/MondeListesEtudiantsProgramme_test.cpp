@@ -252,11 +252,13 @@ TEST_F(MondeListesEtudiantsProgrammeEssai, OrdreStockeSelonLesTextesDeLaBase)
     TAffichageListeEtudiant liste(Monde, ColE::ColEleveClasse, ColE::ColElevePrenom, {}, true);
     liste.InitialiserPourEtudiantsDePromo({F.Classe6A, F.Classe6B}, false, EncodeDate(2026, 10, 5), 0, 0, false);
     EXPECT_EQ(Lignes(liste), (VN{"Dupont", "Martin", "Petit", "Bernard"}));
-    // The order is stored in the rows as line numbers.
+    // The order is stored in the rows as keys that grow with the rank.
+    int64_t precedente = 0;
     for (uint32_t rang = 1; rang <= liste.NombreArticlesVisibles(); ++rang) {
         TypeAffichageListeEtudiant l;
         ASSERT_TRUE(liste.GetElementDeRang(rang, false, l));
-        EXPECT_EQ(l.FNumeroLigne, int32_t(rang));
+        EXPECT_GT(l.FNumeroLigne, precedente) << rang;
+        precedente = l.FNumeroLigne;
     }
     // Another sort column numbers the lines again.
     liste.SetColTri1(ColE::ColEleveNom);

@@ -3,6 +3,7 @@
 #include "business/partitions/PartitionRegles.h"
 #include "data/basexi/ListeNetBases.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "display/composition/CompositionAffichage.h"
 #include "data/utilisateurs/ServicesClient.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "display/moteur/RafraichirAffichage.h"
@@ -15,6 +16,7 @@
 #include "rules/extraction/ArticlesCourantsGlobaux.h"
 #include "rules/noms/NomsRessources.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
+#include "screens/listes/matieres/AffichageMatieres.h"
 #include "screens/occupation/calcul/ModeleOccupation.h"
 #include "screens/occupation/ecran/FicheAffichageOccupationMatiere.h"
 #include "screens/occupation/ecran/FicheListeSallesTauxOccupation.h"
@@ -150,12 +152,24 @@ void TEcransOccupation::Creer()
         });
     };
     FMonde->ColonneNom = ColonneNomDuCatalogue;
+    // An interrupted computation marks the display: it is torn down and says how to build it again.
+    FMonde->SignalerInterruption = [] {
+        if (IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage())
+            if (auto* composition = dynamic_cast<TCompositionAffichage*>(moteur->GetCompositionAffichage()))
+                composition->SetConstructionInterrompu(true);
+    };
     FArticlesCourants = FairePossede<TArticlesCourantsGlobaux>(*base);
     TArticlesCourantsGlobaux* courants = FArticlesCourants.get();
     FMonde->SauverArticlesCourants = [courants] { courants->SauverArticlesCourantsGlobaux(); };
     FMonde->RestaurerArticlesCourants = [courants] { courants->RestaurerArticlesCourantsGlobaux(); };
     FMondeMatiere = FairePossede<TMondeOccupationMatiere>(TMondeOccupationMatiere{*base, *parametres, {}, {}, {}, {}, {}, {}, {}, {}, {}});
     FMondeMatiere->EstDeployee = [noms](uint32_t AClasse) { return noms->RessourceEstDeployee(AClasse, false); };
+    // The subjects follow the user's subject order (his sort field of the subjects list).
+    IParametresUtilisateurClient* client = FClient.get();
+    FMondeMatiere->ValeurTriMatiere = [base, client](uint32_t AMatiere) {
+        const TContexteMatieres matieres{*base, *client, {}};
+        return DonnerValeurTriMatiere(matieres, AMatiere, TypeGenreAffichage::GA_Liste);
+    };
     FMondeMatiere->NomRessource = FMonde->NomRessource;
     FMondeMatiere->DetailCours = FDetailCours;
     FMondeMatiere->SauverArticlesCourants = FMonde->SauverArticlesCourants;

@@ -4,6 +4,8 @@
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "data/basexi/ListeNetBases.h"
+#include "display/composition/CompositionAffichage.h"
+#include "display/moteur/AccesMoteursAffichage.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/cours/Cours.h"
 #include "operations/cours/SelectionFicheCours.h"
@@ -20,8 +22,10 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
+#include "users/base/DroitsUtilisateur.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
+#include "users/visibilite/Visibilites.h"
 
 namespace orv {
 
@@ -71,7 +75,19 @@ void TEcransServices::Creer()
     FBase = base;
     FOrdre = FairePossede<TOrdreColonnesServices>();
     FMonde = FairePossede<TMondeServices>(
-        TMondeServices{*base, *parametres, *ModeleServicesDeLaBase(base), *FOrdre, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
+        TMondeServices{*base, *parametres, *ModeleServicesDeLaBase(base), *FOrdre, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
+    // The connected user's right to consult teachers and his data filter shape the rows.
+    FMonde->PeutConsulterProfesseurs = [] { return DroitUtilisateurEnseignantsConsult(); };
+    FMonde->RessourceVisible = [](uint32_t ARessource) {
+        const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+        const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
+        return !visibilites || visibilites->RessourceEstVisibleSelonFiltrageAvecClasse(ARessource);
+    };
+    FMonde->SignalerInterruption = [] {
+        if (IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage())
+            if (auto* composition = dynamic_cast<TCompositionAffichage*>(moteur->GetCompositionAffichage()))
+                composition->SetConstructionInterrompu(true);
+    };
     // The course sheet of the course operations: the services' course rows load it.
     FMonde->CoursFiche = [this] {
         const TypeFicheCours* fiche = FOperations.FicheCours();

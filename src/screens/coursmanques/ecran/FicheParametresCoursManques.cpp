@@ -32,6 +32,10 @@ struct TDimensionsParametresCoursManques
     int HauteurTransfert = 207;
     int LargeurOrigine = 188;
     int LargeurColonne = 200;
+    int LargeurClient = 471;
+    int HauteurClient = 258;
+    int LargeurBouton = 75;
+    int HauteurBouton = 26;
 };
 
 const TDimensionsParametresCoursManques& DimensionsParametres()
@@ -142,10 +146,14 @@ TFicheParametresCoursManques::TFicheParametresCoursManques(QWidget* AParent) : T
     BtnValider->SetCaption(Txt_(u"SupConstValider"));
     BtnValider->SetModalResult(mrOk);
     BtnValider->OnClick = [this] { Valider(); };
+    // A skinned button asks its layout for no size of its own.
+    for (TSXbsSkinButton* b : {BtnAnnuler, BtnValider})
+        b->setFixedSize(d.LargeurBouton, d.HauteurBouton);
     boutons->addStretch();
     boutons->addWidget(BtnAnnuler);
     boutons->addWidget(BtnValider);
     colonne->addLayout(boutons);
+    SetTailleClient(d.LargeurClient, d.HauteurClient);
 }
 
 TFicheParametresCoursManques::~TFicheParametresCoursManques() = default;

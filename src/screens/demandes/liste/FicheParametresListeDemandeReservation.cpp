@@ -8,7 +8,9 @@
 
 #include <QLabel>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace orv {
 
@@ -36,22 +38,19 @@ TFicheParametresListeDemandeReservation::TFicheParametresListeDemandeReservation
     SetAide(false);
     SetMaximiser(false);
     QWidget* client = Client();
-    const int largeurGroupe = KLargeurClient - 2 * KBord;
 
     FGroupBox = FairePossede<TSXSkinGroupBox>(client).release(); // owned by the client area
     FGroupBox->setObjectName(QStringLiteral("GroupBox"));
     FGroupBox->SetCaption(Txt_(u"EcrParametresDemandeReservationAffichage"));
     FLabelFiltrerlaliste = new QLabel(Txt_(u"EcrParametresDemandeReservationFiltrerListe"), FGroupBox);
     FLabelFiltrerlaliste->setObjectName(QStringLiteral("LabelFiltrerlaliste"));
-    FLabelFiltrerlaliste->setGeometry(KBord, KHautTitreGroupe, largeurGroupe - 2 * KBord, KHauteurCase);
 
-    int rang = 1;
+    std::vector<TSXSkinCheckBox*> cases;
     const auto creerCase = [&](const char* ANom, const QString& ALibelle) {
         auto* c = FairePossede<TSXSkinCheckBox>(FGroupBox).release(); // owned by the group
         c->setObjectName(QString::fromLatin1(ANom));
         c->SetCaption(ALibelle);
-        c->setGeometry(2 * KBord, KHautTitreGroupe + rang * KPasCase, largeurGroupe - 3 * KBord, KHauteurCase);
-        ++rang;
+        cases.push_back(c);
         return c;
     };
     FValidees = creerCase("SXSkinCheckBoxValidees", Txt_(u"EcrListeDemandeReservationValidee"));
@@ -60,6 +59,16 @@ TFicheParametresListeDemandeReservation::TFicheParametresListeDemandeReservation
     FRefusees = creerCase("SXSkinCheckBoxRefusee", Txt_(u"EcrListeDemandeReservationEnAttenteRefusee"));
     FUniquementLesMiennes = creerCase("SXSkinCheckBoxUniquementLesMiennes",
                                       Txt_(u"EcrParametresDemandeReservationVoirMesDemandesDestinataire"));
+    // The dialog is as wide as its longest caption needs (each box takes its caption's width).
+    int largeurCases = FLabelFiltrerlaliste->sizeHint().width() - KBord;
+    for (const TSXSkinCheckBox* c : cases)
+        largeurCases = std::max(largeurCases, c->width());
+    const int largeurGroupe = std::max(KLargeurClient - 2 * KBord, largeurCases + 3 * KBord);
+    const int largeurClient = largeurGroupe + 2 * KBord;
+    FLabelFiltrerlaliste->setGeometry(KBord, KHautTitreGroupe, largeurGroupe - 2 * KBord, KHauteurCase);
+    int rang = 1;
+    for (TSXSkinCheckBox* c : cases)
+        c->setGeometry(2 * KBord, KHautTitreGroupe + rang++ * KPasCase, largeurGroupe - 3 * KBord, KHauteurCase);
     FGroupBox->setGeometry(KBord, KBord, largeurGroupe, KHautTitreGroupe + rang * KPasCase + KBord / 2);
 
     for (E etat : {E::tdrDemandeValidee, E::tdrDemandeAnnulee, E::tdrDemandeAttente, E::tdrDemandeRefusee})
@@ -81,9 +90,8 @@ TFicheParametresListeDemandeReservation::TFicheParametresListeDemandeReservation
     FBtnFermer->SetModalResult(2);
     FBtnFermer->OnClick = [this] { hide(); };
     const int hautBouton = FGroupBox->geometry().bottom() + 1 + KBord;
-    FBtnFermer->setGeometry(KLargeurClient - KBord - KLargeurBouton, hautBouton, KLargeurBouton, KHauteurBouton);
-    resize(KLargeurClient + width() - client->width(),
-           hautBouton + KHauteurBouton + KBord + height() - client->height());
+    FBtnFermer->setGeometry(largeurClient - KBord - KLargeurBouton, hautBouton, KLargeurBouton, KHauteurBouton);
+    SetTailleClient(largeurClient, hautBouton + KHauteurBouton + KBord);
     Cocher();
 }
 

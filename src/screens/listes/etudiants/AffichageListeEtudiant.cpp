@@ -159,6 +159,8 @@ std::vector<uint32_t> TAffichageListeEtudiant::ElevesDesRessources(
 void TAffichageListeEtudiant::Remplir(bool AVider, const std::vector<uint32_t>& AEleves)
 {
     FReconstructionEleves.Executer([this, AVider, AEleves] {
+        // A refill may come with another layout (rubrics or not): the whole order is made again.
+        FNumerotationComplete = true;
         if (AVider)
             Clear();
         else {
@@ -185,17 +187,62 @@ void TAffichageListeEtudiant::MettreAJourLignes(const std::vector<uint32_t>& ANu
         return;
     FReconstructionEleves.Executer([this, ANumeros, AComplet] {
         const std::vector<uint32_t> eleves = GetEtudiantsSelectionnes();
+        const std::vector<uint32_t> lignesSelectionnees = Selection().Numeros();
         IPtr<ISelectionFamille> selection = CreerSelectionFamille();
         RenseignerSelectionFamille(*selection);
         Selection().Vider();
         FRepere = FairePossede<TRepereLignes>();
-        for (uint32_t n : NumerosArticles())
-            Reperer(GetArticle(n));
+        FLignesCreeesOuDetruites = 0;
+        {
+            // Many students: one walk over the rows rather than a search each.
+            const std::vector<uint32_t> numeros = TriesSansDoublonsEtudiants(ANumeros);
+            if (numeros.size() * 8 > NombreArticles())
+                for (uint32_t n : NumerosArticles()) {
+                    const TArticle<T>* a = GetArticle(n);
+                    if (a && a->Contenu.FNiveauCumul != NiveauEnteteRubrique
+                        && std::binary_search(numeros.begin(), numeros.end(), a->Contenu.Numero))
+                        Reperer(a);
+                }
+            else
+                for (uint32_t e : numeros)
+                    for (const TArticle<T>* a : ArticlesDuNumero(e))
+                        Reperer(a);
+            T masque;
+            masque.FNiveauCumul = NiveauEnteteRubrique;
+            for (uint32_t rang = std::max<uint32_t>(1, IndexNiveauRubriqueEtEtudiant->RangDuContenu(masque));
+                 rang <= IndexNiveauRubriqueEtEtudiant->Count(); ++rang) {
+                const TArticle<T>* a = IndexNiveauRubriqueEtEtudiant->ArticleDuRang(rang);
+                if (!a || a->Contenu.FNiveauCumul != NiveauEnteteRubrique)
+                    break;
+                Reperer(a);
+            }
+        }
+        const size_t dejaAPlacer = FLignesAPlacer.size();
+        FRubriquesDeployees.clear();
         // The selection, the visibility and the numbers come back whatever happens.
         auto restaurer = [&] {
             FRepere.reset();
-            SetSelectionSelonRelationFamille(selection.get(), eleves, true);
-            MettreAJourVisibilite();
+            // Rows only changed in place keep the selection as it was (each of its rows is still
+            // there and shown); a row made or destroyed asks for the selection by students.
+            if (FLignesCreeesOuDetruites == 0)
+                for (uint32_t n : lignesSelectionnees) {
+                    if (const TArticle<T>* a = GetArticle(n))
+                        Selection().Ajouter(a);
+                }
+            else
+                SetSelectionSelonRelationFamille(selection.get(), eleves, true);
+            // The rows made or changed here, and those of the headings unfolded here: the
+            // others keep their visibility.
+            std::vector<uint32_t> touchees(FLignesAPlacer.begin() + std::ptrdiff_t(std::min(dejaAPlacer, FLignesAPlacer.size())),
+                                           FLignesAPlacer.end());
+            for (uint32_t r : FRubriquesDeployees) {
+                const std::vector<uint32_t> lignes = GetArticlesDeNiveau2EtNumeroRubrique(r);
+                touchees.insert(touchees.end(), lignes.begin(), lignes.end());
+            }
+            if (FNumerotationComplete || touchees.size() * 8 > NombreArticles())
+                MettreAJourVisibilite();
+            else
+                MettreAJourVisibilite(touchees);
             NumeroterLignes();
         };
         try {
@@ -313,7 +360,10 @@ TArticle<TypeAffichageListeEtudiant>* TAffichageListeEtudiant::AjouterLignesCumu
             FMonde.DefinirDeployee(0, true);
         }
         const uint32_t numero = entete->FNumero;
+        if (copie.FRubriqueDeployee && !entete->Contenu.FRubriqueDeployee)
+            FRubriquesDeployees.push_back(ARubrique);
         ModifierArticle(numero, copie);
+        NoterLigneAPlacer(numero);
         if (nomChange)
             MettreAJourEtudiantsDeLaRubriquePourAffichage(ARubrique, copie.CleRubrique);
         return GetArticle(numero);
@@ -343,6 +393,7 @@ void TAffichageListeEtudiant::AjouterLignesCumulNiveau2(uint32_t AEleve, TArticl
         const bool existe = FMonde.Eleve(AEleve, eleve);
         MajDesValeursDeTri(copie, existe ? &eleve : nullptr);
         ModifierArticle(existante->FNumero, copie);
+        NoterLigneAPlacer(existante->FNumero);
         return;
     }
     T ligne;
@@ -370,6 +421,7 @@ void TAffichageListeEtudiant::MettreAJourEtudiantsDeLaRubriquePourAffichage(uint
         copie.EstCalcule = false;
         copie.CleRubrique = ACleRubrique;
         ModifierArticle(n, copie);
+        NoterLigneAPlacer(n);
     }
 }
 
@@ -415,6 +467,9 @@ TArticle<TypeAffichageListeEtudiant>* TAffichageListeEtudiant::CreerLigne(const 
 {
     TArticle<T>* a = CreerArticle(ALigne);
     Reperer(a);
+    if (a)
+        NoterLigneAPlacer(a->FNumero);
+    ++FLignesCreeesOuDetruites;
     return a;
 }
 
@@ -422,6 +477,7 @@ void TAffichageListeEtudiant::DetruireLigne(const TArticle<T>* AArticle)
 {
     if (!AArticle)
         return;
+    ++FLignesCreeesOuDetruites;
     if (FRepere) {
         const T& l = AArticle->Contenu;
         if (l.FNiveauCumul == NiveauEnteteRubrique)
@@ -474,6 +530,7 @@ void TAffichageListeEtudiant::MettreAJourLignesDEtudiant(uint32_t AEleve, const 
         ligne.FNumeroLigne = a->Contenu.FNumeroLigne;
         ligne.FVisible = a->Contenu.FVisible;
         ModifierArticle(n, ligne);
+        NoterLigneAPlacer(n);
     }
 }
 
@@ -557,10 +614,100 @@ int32_t TAffichageListeEtudiant::CompareOrdreAffichage(const T& A, const T& B) c
     return A.FNiveauCumul == NiveauEnteteRubrique && B.FNiveauCumul == NiveauLigneDeRubrique ? -1 : 1;
 }
 
+namespace {
+
+// The spacing of the keys a numbering gives: room for that many rows between two neighbours.
+constexpr int64_t PasNumerotation = int64_t(1) << 16;
+
+} // namespace
+
 void TAffichageListeEtudiant::NumeroterLignes()
 {
     if (FEnEdition)
         return;
+    const std::vector<uint32_t> lignes = LignesAPlacer();
+    if (FNumerotationComplete || lignes.size() * 8 > NombreArticles() || !PlacerLignesChangees(lignes))
+        NumeroterToutesLesLignes();
+    FLignesAPlacer.clear();
+    FNumerotationComplete = false;
+}
+
+std::vector<uint32_t> TAffichageListeEtudiant::LignesAPlacer()
+{
+    std::vector<uint32_t> lignes = TriesSansDoublonsEtudiants(FLignesAPlacer);
+    std::erase_if(lignes, [this](uint32_t n) { return GetArticle(n) == nullptr; });
+    return lignes;
+}
+
+// The changed rows leave the order (key 0, before every placed row); the others keep theirs.
+// Each changed row, in display order, is then found a place among the others by a binary search
+// (ties by article number, as a whole numbering orders them), and the rows falling between the
+// same two neighbours share the keys between theirs.
+bool TAffichageListeEtudiant::PlacerLignesChangees(const std::vector<uint32_t>& ALignes)
+{
+    if (ALignes.empty())
+        return true;
+    for (uint32_t n : ALignes) {
+        const TArticle<T>* a = GetArticle(n);
+        if (a->Contenu.FNumeroLigne == 0)
+            continue;
+        T copie = a->Contenu;
+        copie.FNumeroLigne = 0;
+        ModifierArticle(n, copie);
+    }
+    TIndexTable<T>& index = *IndexTriSansDeploiement;
+    const uint32_t total = index.Count(), hors = uint32_t(ALignes.size());
+    // Every other row has a key: a row left at 0 outside the changed ones asks for a numbering.
+    if (total < hors || (total > hors && index.ArticleDuRang(hors + 1)->Contenu.FNumeroLigne == 0))
+        return false;
+    const auto avant = [this](const TArticle<T>* A, const TArticle<T>* B) {
+        const int32_t c = CompareOrdreAffichage(A->Contenu, B->Contenu);
+        return c != 0 ? c < 0 : A->FNumero < B->FNumero;
+    };
+    std::vector<const TArticle<T>*> changees;
+    for (uint32_t n : ALignes)
+        changees.push_back(GetArticle(n));
+    std::sort(changees.begin(), changees.end(), avant);
+    // For each changed row, the rank (among all) of the first placed row after it.
+    std::vector<uint32_t> suivant(changees.size());
+    uint32_t bas = hors + 1;
+    for (size_t i = 0; i < changees.size(); ++i) {
+        uint32_t haut = total + 1;
+        while (bas < haut) {
+            const uint32_t milieu = bas + (haut - bas) / 2;
+            if (avant(index.ArticleDuRang(milieu), changees[i]))
+                bas = milieu + 1;
+            else
+                haut = milieu;
+        }
+        suivant[i] = bas;
+    }
+    std::vector<std::pair<uint32_t, int64_t>> cles;
+    for (size_t i = 0; i < changees.size();) {
+        size_t j = i;
+        while (j < changees.size() && suivant[j] == suivant[i])
+            ++j;
+        const uint32_t r = suivant[i];
+        const int64_t debut = r > hors + 1 ? index.ArticleDuRang(r - 1)->Contenu.FNumeroLigne : 0;
+        const int64_t fin = r <= total ? index.ArticleDuRang(r)->Contenu.FNumeroLigne
+                                       : debut + PasNumerotation * int64_t(j - i + 1);
+        const int64_t pas = (fin - debut) / int64_t(j - i + 1);
+        if (pas <= 0)
+            return false;
+        for (size_t k = i; k < j; ++k)
+            cles.emplace_back(changees[k]->FNumero, debut + pas * int64_t(k - i + 1));
+        i = j;
+    }
+    for (const auto& [n, cle] : cles) {
+        T copie = GetArticle(n)->Contenu;
+        copie.FNumeroLigne = cle;
+        ModifierArticle(n, copie);
+    }
+    return true;
+}
+
+void TAffichageListeEtudiant::NumeroterToutesLesLignes()
+{
     // Every row, folded ones included, is checked: a row made or changed under a folded heading
     // must be in its place when the heading opens.
     const std::vector<uint32_t> actuel = IndexTriSansDeploiement->NumerosArticles();
@@ -580,10 +727,11 @@ void TAffichageListeEtudiant::NumeroterLignes()
     IndexTriSansDeploiement->SetEnabled(false);
     for (size_t i = 0; i < ordre.size(); ++i) {
         const TArticle<T>* a = GetArticle(ordre[i]);
-        if (a->Contenu.FNumeroLigne == int32_t(i + 1))
+        const int64_t cle = int64_t(i + 1) * PasNumerotation;
+        if (a->Contenu.FNumeroLigne == cle)
             continue;
         T copie = a->Contenu;
-        copie.FNumeroLigne = int32_t(i + 1);
+        copie.FNumeroLigne = cle;
         ModifierArticle(ordre[i], copie);
     }
     IndexTriSansDeploiement->SetEnabled(true);
@@ -593,12 +741,14 @@ void TAffichageListeEtudiant::NumeroterLignes()
 void TAffichageListeEtudiant::SetColTri1(TypeColonneEleve AColonne)
 {
     TMere::SetColTri1(AColonne);
+    FNumerotationComplete = true;
     NumeroterLignes();
 }
 
 void TAffichageListeEtudiant::SetColTri2(TypeColonneEleve AColonne)
 {
     TMere::SetColTri2(AColonne);
+    FNumerotationComplete = true;
     NumeroterLignes();
 }
 
@@ -606,8 +756,15 @@ void TAffichageListeEtudiant::SetColTri2(TypeColonneEleve AColonne)
 
 void TAffichageListeEtudiant::MettreAJourVisibilite()
 {
-    for (uint32_t n : NumerosArticles()) {
+    MettreAJourVisibilite(NumerosArticles());
+}
+
+void TAffichageListeEtudiant::MettreAJourVisibilite(const std::vector<uint32_t>& ALignes)
+{
+    for (uint32_t n : ALignes) {
         const TArticle<T>* a = GetArticle(n);
+        if (!a)
+            continue;
         bool visible = true;
         if (a->Contenu.FNiveauCumul == NiveauLigneDeRubrique) {
             const TArticle<T>* entete = GetArticle(a->Contenu.FArticleCumulRub);

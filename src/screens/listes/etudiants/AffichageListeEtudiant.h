@@ -72,8 +72,9 @@ struct TypeAffichageEtudiantDessine
 // (keys of texts, numbers) and, once drawn, what it shows (Affiche()).
 struct TypeAffichageListeEtudiant : TypeLigneAffichage
 {
-    // Position in the display order, from 1; 0 until the next numbering.
-    int32_t FNumeroLigne = 0;
+    // The row's key in the display order, spaced so that a changed or new row takes a key
+    // between its neighbours' without the others being numbered again; 0 until it is placed.
+    int64_t FNumeroLigne = 0;
     // On a row under a heading: the heading's article.
     uint32_t FArticleCumulRub = 0;
     // On a heading: the number of rows under it.
@@ -237,7 +238,19 @@ private:
     void MettreAJourLignesDEtudiant(uint32_t AEleve, const std::vector<uint32_t>& ALignes);
     void EnleverLignesInvisiblesDeLaSelection();
     void MettreAJourVisibilite();
+    // The visibility of those rows only.
+    void MettreAJourVisibilite(const std::vector<uint32_t>& ALignes);
+    // Puts the rows changed or made since the last numbering in their places (each found by a
+    // search among the others, which keep their keys), or numbers every row again after a
+    // change of the whole order (sort columns, refill) or when they are many.
     void NumeroterLignes();
+    void NumeroterToutesLesLignes();
+    // False when the changed rows could not be given keys between their neighbours'.
+    bool PlacerLignesChangees(const std::vector<uint32_t>& ALignes);
+    // A row whose place in the display order may have changed.
+    void NoterLigneAPlacer(uint32_t AArticle) { FLignesAPlacer.push_back(AArticle); }
+    // The changed rows that still exist, each once.
+    std::vector<uint32_t> LignesAPlacer();
     // Removes the student rows whose student is not in AEleves, then brings AEleves up to date.
     void Remplir(bool AVider, const std::vector<uint32_t>& AEleves);
     std::vector<uint32_t> ElevesDesRessources(const std::vector<uint32_t>& ARessources,
@@ -256,7 +269,8 @@ private:
 
     // While an update runs: the rows by student and the headings and rubric rows by key, so that
     // a fill does not read an index it has just written (each read would merge one new entry
-    // into the sorted index, a cost that grows with the table).
+    // into the sorted index, a cost that grows with the table). Only the students updated and
+    // the headings are noted, read from the indexes before the first write.
     struct TRepereLignes
     {
         std::unordered_map<uint32_t, std::vector<uint32_t>> ParEleve;
@@ -271,6 +285,14 @@ private:
 
     IMondeListesEtudiants& FMonde;
     Possede<TRepereLignes> FRepere;
+    // The rows made or changed in their sort values since the last numbering; the headings
+    // unfolded by an update (their rows' visibility to compute again).
+    std::vector<uint32_t> FLignesAPlacer;
+    std::vector<uint32_t> FRubriquesDeployees;
+    // The whole order changed (sort columns, refill): every row is numbered again.
+    bool FNumerotationComplete = true;
+    // Rows made or destroyed by the update under way.
+    uint32_t FLignesCreeesOuDetruites = 0;
     bool FEnEdition = false;
     bool FAffichageEtudiantsDePromoSurDomaine = false;
     bool FSurAffichageEtudiantsDePromo = false;

@@ -295,6 +295,138 @@ TEST_F(ListeEtudiantsEssai, SelectionRetrouveeApresMiseAJourMemeEnEchec)
     EXPECT_EQ(familles->GetArticlesSelectionnesDeRubrique(11).CopierVersTableau(), (VE{Martin}));
 }
 
+// ---- Updates of a large list
+
+// 8,000 students with names in a scattered order, 20 sub-families (one student in seven in two),
+// rubrics 3 and 7 folded, a few hundred students not extracted.
+class ListeEtudiantsNombreux : public ::testing::Test
+{
+protected:
+    static constexpr int32_t Nombre = 8000;
+
+    ListeEtudiantsNombreux()
+    {
+        Traductions.Charger({{QStringLiteral("SupConstSans_rubrique2"), QStringLiteral("Sans rubrique")}});
+        for (uint32_t k = 1; k <= 20; ++k)
+            Monde.SousFamilles[k] = QStringLiteral("Rubrique %1").arg(k, 2, 10, QLatin1Char('0'));
+        for (int32_t i = 0; i < Nombre; ++i) {
+            const int32_t cle = int32_t((uint64_t(i) * 7919u) % uint64_t(Nombre));
+            const uint32_t e = Monde.AjouterEleve(QStringLiteral("Nom%1").arg(cle / 3, 6, 10, QLatin1Char('0')),
+                                                   QStringLiteral("Prénom%1").arg(i % 97), i % 29 != 5);
+            Monde.Eleves[e].SousFamilles = {uint32_t(1 + i % 20)};
+            if (i % 7 == 0)
+                Monde.Eleves[e].SousFamilles.push_back(uint32_t(1 + (i + 3) % 20));
+            if (i % 41 == 0)
+                Monde.Eleves[e].SousFamilles.clear(); // under rubric 0
+        }
+        Monde.Deployees = {0, 1, 2, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+    }
+    // 100 changes: renames and first names that move rows, sub-families left and joined, students
+    // no longer extracted and newly extracted, new students.
+    std::vector<uint32_t> Modifier()
+    {
+        std::vector<uint32_t> modifies;
+        for (int32_t i = 0; i < 100; ++i) {
+            const uint32_t e = uint32_t(1 + (i * 331) % Nombre);
+            TypeEleve& eleve = Monde.Eleves[e].Eleve;
+            switch (i % 10) {
+            case 0: case 1: case 2: case 3:
+                eleve.Nom = QStringLiteral("Nom%1-bis").arg((e * 17) % uint32_t(Nombre), 6, 10, QLatin1Char('0'));
+                break;
+            case 4:
+                eleve.Prenom = QStringLiteral("Aaron%1").arg(i);
+                break;
+            case 5: case 6:
+                Monde.Eleves[e].SousFamilles = {uint32_t(1 + (i * 7) % 20), uint32_t(1 + (i * 11) % 20)};
+                break;
+            case 7:
+                eleve.EstExtrait = !eleve.EstExtrait;
+                break;
+            case 8:
+                Monde.Eleves[e].SousFamilles.clear();
+                eleve.Nom = QStringLiteral("Zzz%1").arg(i);
+                break;
+            default:
+                // Under a folded rubric (3 or 7) or under an open one.
+                modifies.push_back(Monde.AjouterEleve(QStringLiteral("Nouveau%1").arg(i), QStringLiteral("Élève")));
+                Monde.Eleves[modifies.back()].SousFamilles = {uint32_t(i % 20 == 9 ? 3 : 7), uint32_t(1 + i % 20)};
+                break;
+            }
+            modifies.push_back(e);
+        }
+        return modifies;
+    }
+    // Every row in display order, folded ones included: "#<rubric>/<rows under it>" for a
+    // heading, "<student>" or "(<student>)" for a row shown or folded.
+    static VS ToutesLesLignes(TAffichageListeEtudiant& AListe)
+    {
+        VS r;
+        for (uint32_t n : AListe.IndexTriSansDeploiement->NumerosArticles()) {
+            TypeAffichageListeEtudiant l;
+            AListe.TryGet(n, l);
+            if (l.FNiveauCumul == NiveauEnteteRubrique)
+                r.push_back(QStringLiteral("#%1/%2%3").arg(l.FNumeroRubrique).arg(l.FNombreFils)
+                                .arg(l.FRubriqueDeployee ? QString() : QStringLiteral(" plie")));
+            else
+                r.push_back(l.FVisible ? QString::number(l.Numero) : QStringLiteral("(%1)").arg(l.Numero));
+        }
+        return r;
+    }
+
+    // The rows shown, in order.
+    static VS Lignes(TAffichageListeEtudiant& AListe)
+    {
+        VS r;
+        for (uint32_t rang = 1; rang <= AListe.NombreArticlesVisibles(); ++rang) {
+            TypeAffichageListeEtudiant l;
+            AListe.GetElementDeRang(rang, false, l);
+            r.push_back(l.FNiveauCumul == NiveauEnteteRubrique ? QStringLiteral("#%1").arg(l.FNumeroRubrique)
+                                                              : QString::number(l.Numero));
+        }
+        return r;
+    }
+
+    test::TTraductionsEssai Traductions;
+    test::TMondeListesEtudiantsEssai Monde;
+};
+
+TEST_F(ListeEtudiantsNombreux, CentLignesMisesAJourEgalentLaListeRefaite)
+{
+    for (const bool parRubriques : {false, true}) {
+        SCOPED_TRACE(parRubriques ? "par rubriques" : "a plat");
+        const uint32_t famille = parRubriques ? 77u : 0u;
+        TAffichageListeEtudiant liste(Monde, Col::ColEleveNom, Col::ColElevePrenom, {}, false);
+        liste.Initialiser(famille, 1, parRubriques, false);
+        std::vector<uint32_t> selection;
+        for (uint32_t e = 3; e <= uint32_t(Nombre); e += 97)
+            selection.push_back(e);
+        liste.SetSelectionSelonEtudiants(selection);
+        const std::vector<uint32_t> selectionnes = liste.GetEtudiantsSelectionnes();
+        ASSERT_GT(selectionnes.size(), 50u);
+
+        const std::vector<uint32_t> modifies = Modifier();
+        liste.MettreAJourLignes(modifies, false);
+
+        TAffichageListeEtudiant refaite(Monde, Col::ColEleveNom, Col::ColElevePrenom, {}, false);
+        refaite.Initialiser(famille, 1, parRubriques, false);
+        refaite.SetSelectionSelonEtudiants(selectionnes);
+        ASSERT_EQ(liste.NombreArticles(), refaite.NombreArticles());
+        EXPECT_EQ(ToutesLesLignes(liste), ToutesLesLignes(refaite));
+        EXPECT_EQ(Lignes(liste), Lignes(refaite));
+        EXPECT_EQ(liste.GetEtudiantsSelectionnes(), refaite.GetEtudiantsSelectionnes());
+        EXPECT_EQ(liste.GetSelection(), refaite.GetSelection());
+        // The type-ahead finds the names where the rebuilt list has them (flat: over the whole
+        // list; by rubrics it searches the rubric of the selected row).
+        if (!parRubriques) {
+            for (const char* debut : {"nom0042", "nom0017", "zzz", "nouveau5"}) {
+                EXPECT_EQ(liste.GetRangPourParseur(QString::fromLatin1(debut)),
+                          refaite.GetRangPourParseur(QString::fromLatin1(debut)))
+                    << debut;
+            }
+        }
+    }
+}
+
 // ---- Cells, hints and type-ahead
 
 TEST_F(ListeEtudiantsEssai, BullesDuNom)

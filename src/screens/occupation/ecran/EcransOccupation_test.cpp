@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QRect>
@@ -624,6 +625,57 @@ protected:
 
     Possede<TFicheAffichageParametreTauxOccupation> FDialogue;
 };
+
+// The grid of the dialog, shown at the dialog's own size: titled by its days and hours, with the
+// lime lines of the lunch window when the lunch break concerns the list, else the fuchsia line of
+// the half-day.
+TEST(GrillePlacesExcluesDessin, TitresEtLignesDeLaGrille)
+{
+    const auto couleurSurLigne = [](const QImage& AImage, int AY, QColor ACouleur) {
+        int n = 0;
+        for (int y = std::max(0, AY - 2); y <= std::min(AImage.height() - 1, AY + 2); ++y)
+            for (int x = 0; x < AImage.width(); ++x)
+                n += AImage.pixelColor(x, y) == ACouleur;
+        return n;
+    };
+    struct Cas
+    {
+        const char* Nom;
+        int32_t DebutDP, FinDP;
+        bool Vert, Fuchsia;
+    };
+    const Cas cas[] = {{"fenêtre du déjeuner", 8, 11, true, false}, {"demi-journée", -1, -1, false, true}};
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        TDispositionGrillePlacesExclues d;
+        d.NombreJours = 5;
+        d.PlacesParJour = 20;
+        d.PlaceDemiJournee = 10;
+        d.PremierePlaceDemiPension = k.DebutDP;
+        d.DernierePlaceDemiPension = k.FinDP;
+        d.TitresJours = {QStringLiteral("Lun."), QStringLiteral("Mar."), QStringLiteral("Mer."), QStringLiteral("Jeu."),
+                         QStringLiteral("Ven.")};
+        for (int h = 0; h < 20; ++h)
+            d.TitresHeures << (h % 2 == 0 ? QStringLiteral("%1h00").arg(8 + h / 2) : QString());
+        TGrillePlacesExclues grille(d, TypeOccupation{});
+        grille.resize(400, 20 * 18 + d.HauteurTitreColonnes);
+        const QImage image = grille.grab().toImage();
+        const int hautDP = grille.RectangleCellule(0, 8).top();
+        const int hautMidi = grille.RectangleCellule(0, 10).top();
+        EXPECT_EQ(couleurSurLigne(image, hautDP, QColor(0x00, 0xFF, 0x00)) > 0, k.Vert);
+        EXPECT_EQ(couleurSurLigne(image, hautMidi, QColor(Qt::magenta)) > 0, k.Fuchsia);
+        // Dark text in the title band over the days and in the hours' column.
+        int titres = 0, heures = 0;
+        for (int y = 0; y < d.HauteurTitreColonnes; ++y)
+            for (int x = d.LargeurTitreLignes; x < image.width(); ++x)
+                titres += image.pixelColor(x, y).lightness() < 100;
+        for (int y = d.HauteurTitreColonnes; y < image.height(); ++y)
+            for (int x = 0; x < d.LargeurTitreLignes; ++x)
+                heures += image.pixelColor(x, y).lightness() < 100;
+        EXPECT_GT(titres, 0);
+        EXPECT_GT(heures, 0);
+    }
+}
 
 TEST_F(ParametreTauxOccupationEssai, LaDureeBruteDesactiveLesDenominateurs)
 {

@@ -5,11 +5,16 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
+#include "domain/enums/Enumerations.h"
+#include "domain/temps/JourOV.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/parametres/LibelleHeure.h"
+#include "timetable/parametres/ParametresDemiPension.h"
+#include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <QLabel>
@@ -52,12 +57,32 @@ TSXSkinRadioButton* CreerRadio(QWidget* AParent, const char* ANom, const QString
 
 } // namespace
 
-TDispositionGrillePlacesExclues DispositionGrillePlacesExcluesDeBase()
+TDispositionGrillePlacesExclues DispositionGrillePlacesExcluesDeBase(TypeGenreListe AGenreListe)
 {
     TDispositionGrillePlacesExclues d;
-    const TParametresTemps& temps = *BaseOVCourante().ParametresTemps();
+    const TBaseXiOV& base = BaseOVCourante();
+    const TParametresTemps& temps = *base.ParametresTemps();
     d.NombreJours = uint32_t(temps.JoursOuvres().Count());
     d.PlacesParJour = temps.PlacesParJour();
+    for (TypeJourOV j = JourLundi; j <= JourDimanche; ++j)
+        if (temps.JoursOuvres().EstUnJourOuvre(j))
+            d.TitresJours << TJourOV::JourToStr(j, false, false, true);
+    if (const TParametresLibelleHeure* libelles = base.LibelleHeure())
+        for (uint32_t p = 0; p < d.PlacesParJour && p <= TParametresTemps::PlacesParJourMax; ++p)
+            d.TitresHeures << (libelles->GetVisibleEcran(TypePositionPlage::H_Debut, p)
+                                   ? libelles->GetLibelleHeure(TypePositionPlage::H_Debut, p)
+                                   : QString());
+    if (const TParametresDemiPension* dp = base.DemiPension()) {
+        d.PlaceDemiJournee = int32_t(dp->PlaceDemiJournee());
+        // The lunch window of the courses list, or of a list whose resources take the break.
+        const bool concerne = AGenreListe == TypeGenreListe::GL_Cours
+                           || dp->GenresRessources().Contient(
+                                  GenreRessourceEnGenreRessourceEx(GenreRessourceDuGenreListe(AGenreListe)));
+        if (dp->Activation() && concerne && dp->Fin() > dp->Debut()) {
+            d.PremierePlaceDemiPension = int32_t(dp->Debut());
+            d.DernierePlaceDemiPension = int32_t(dp->Fin()) - 1;
+        }
+    }
     return d;
 }
 
@@ -150,8 +175,7 @@ TFicheAffichageParametreTauxOccupation::TFicheAffichageParametreTauxOccupation(
                 FContexte.Parametres.SetOccupationTotale(ARadio.property("Tag").toInt() == 1);
         };
 
-    resize(KLargeurClient + width() - client->width(), KHauteurClient + height() - client->height());
-    Disposer();
+    SetTailleClient(KLargeurClient, KHauteurClient);
 }
 
 TFicheAffichageParametreTauxOccupation::~TFicheAffichageParametreTauxOccupation() = default;
@@ -188,8 +212,11 @@ void TFicheAffichageParametreTauxOccupation::BtnAnnulerClick()
     hide();
 }
 
-void TFicheAffichageParametreTauxOccupation::Disposer()
+void TFicheAffichageParametreTauxOccupation::DisposerClient()
 {
+    // Before the controls are made the client zone has nothing to place.
+    if (!FBtnValider)
+        return;
     QWidget* client = Client();
     const int haut = FGBPrefAffichage->geometry().bottom() + 1 + KBord;
     FTexteGrille->setGeometry(KBord, haut, client->width() - 10, KHauteurTexte);

@@ -23,6 +23,7 @@ class TSXbsSkinButton;
 class TSXSkinCheckBox;
 class TSXSkinGroupBox;
 class TSXSkinRadioButton;
+enum class TypeGenreListe : uint8_t;
 
 struct TContexteParametreTauxOccupation
 {
@@ -56,9 +57,12 @@ public:
     TSXbsSkinButton* BtnValider() const { return FBtnValider; }
     TSXbsSkinButton* BtnAnnuler() const { return FBtnAnnuler; }
 
+protected:
+    // The text, the grid and the buttons follow the client zone's size.
+    void DisposerClient() override;
+
 private:
     void RadioBtnTauxOccupClick();
-    void Disposer();
 
     TContexteParametreTauxOccupation FContexte;
     bool FAncienEnTaux = true;
@@ -81,7 +85,9 @@ private:
     TSXbsSkinButton* FBtnAnnuler = nullptr;
 };
 
-// The grid of the open base's time grid: its working days, places per day and half-day.
-TDispositionGrillePlacesExclues DispositionGrillePlacesExcluesDeBase();
+// The grid of the open base's time grid: its working days, places per day, their titles, the
+// half-day and the lunch window when the lunch break concerns the list of that genre (the
+// courses list, or a list whose resources take the break).
+TDispositionGrillePlacesExclues DispositionGrillePlacesExcluesDeBase(TypeGenreListe AGenreListe);
 
 } // namespace orv

@@ -378,7 +378,7 @@ void TFicheListeSallesTauxOccupation::ActualiserListe()
     QString titre = genre == TypeGenreListe::GL_Professeur ? Txt_(u"EcrSalleTauxOccupationTitreTauxOccupationProf")
                     : genre == TypeGenreListe::GL_Classe   ? Txt_(u"EcrSalleTauxOccupationTitreTauxOccupationClasse")
                                                            : Txt_(u"EcrSalleTauxOccupationTitreTauxOccupation");
-    TDispositionGrillePlacesExclues d = DispositionGrillePlacesExcluesDeBase();
+    TDispositionGrillePlacesExclues d = DispositionGrillePlacesExcluesDeBase(GenreListe());
     const TGrillePlacesExclues grille(d, FMonde.Parametres.DisponibiliteTauxOccupationSalle);
     titre += QStringLiteral(" - ") + (grille.AuMoinsUneExclue() ? Txt_(u"EcrSalleTauxOccupationPersonalise")
                                                                 : Txt_(u"EcrSalleTauxOccupationTouteLaGrille"));
@@ -555,7 +555,7 @@ void TFicheListeSallesTauxOccupation::BtnParamClick()
 {
     bool valide = false;
     {
-        TFicheAffichageParametreTauxOccupation fiche({FMonde.Parametres, DispositionGrillePlacesExcluesDeBase()}, this);
+        TFicheAffichageParametreTauxOccupation fiche({FMonde.Parametres, DispositionGrillePlacesExcluesDeBase(GenreListe())}, this);
         if (FMonde.MontrerParametres)
             FMonde.MontrerParametres(fiche);
         else

@@ -73,7 +73,7 @@ TFicheParametreOccupationMatiere::TFicheParametreOccupationMatiere(TParametresUt
         FValide = false;
         hide();
     };
-    resize(KMatLargeurClient + width() - client->width(), KMatHauteurClient + height() - client->height());
+    SetTailleClient(KMatLargeurClient, KMatHauteurClient);
     const int bas = client->height() - KMatHauteurBouton - KMatBord;
     FBtnAnnuler->setGeometry(client->width() - 8 - KMatLargeurBouton, bas, KMatLargeurBouton, KMatHauteurBouton);
     FBtnValider->setGeometry(FBtnAnnuler->x() - 4 - KMatLargeurBouton, bas, KMatLargeurBouton, KMatHauteurBouton);

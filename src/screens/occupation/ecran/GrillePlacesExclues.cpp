@@ -114,15 +114,41 @@ void TGrillePlacesExclues::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), palette().window());
-    for (int32_t c = 0; c < int32_t(FDisposition.NombreJours); ++c)
-        for (int32_t l = 0; l < int32_t(FDisposition.PlacesParJour); ++l) {
+    const int32_t jours = int32_t(FDisposition.NombreJours);
+    const int32_t places = int32_t(FDisposition.PlacesParJour);
+    const bool demiPension = FDisposition.PremierePlaceDemiPension >= 0 && FDisposition.DernierePlaceDemiPension >= 0;
+    for (int32_t c = 0; c < jours; ++c)
+        for (int32_t l = 0; l < places; ++l) {
             const QRect r = RectangleCellule(c, l);
             p.fillRect(r.adjusted(0, 0, -1, -1), EstExclue(Place(c, l)) ? CouleurExclue : CouleurLibre);
-            if (l == FDisposition.PlaceDemiJournee && l != 0) {
+            if (l == 0)
+                continue;
+            if (demiPension) {
+                p.setPen(QPen(QColor(0x00, 0xFF, 0x00), 2));
+                if (l == FDisposition.PremierePlaceDemiPension)
+                    p.drawLine(r.topLeft(), r.topRight());
+                if (l == FDisposition.DernierePlaceDemiPension)
+                    p.drawLine(r.bottomLeft(), r.bottomRight());
+            } else if (l == FDisposition.PlaceDemiJournee) {
                 p.setPen(QPen(Qt::magenta, 4));
                 p.drawLine(r.topLeft(), r.topRight());
             }
         }
+    // The days over their columns; the hour label of each row at the line where it starts.
+    p.setPen(palette().color(QPalette::WindowText));
+    for (int32_t c = 0; c < jours && c < FDisposition.TitresJours.size(); ++c) {
+        const QRect r = RectangleCellule(c, 0);
+        p.drawText(QRect(r.left(), 0, r.width(), FDisposition.HauteurTitreColonnes), Qt::AlignCenter,
+                   FDisposition.TitresJours.at(c));
+    }
+    const int32_t hauteurTexte = fontMetrics().height();
+    for (int32_t l = 0; l <= places && l < FDisposition.TitresHeures.size(); ++l) {
+        if (FDisposition.TitresHeures.at(l).isEmpty())
+            continue;
+        const int32_t y = l < places ? RectangleCellule(0, l).top() : RectangleCellule(0, places - 1).bottom() + 1;
+        p.drawText(QRect(0, y - hauteurTexte / 2, FDisposition.LargeurTitreLignes - 3, hauteurTexte),
+                   Qt::AlignRight | Qt::AlignVCenter, FDisposition.TitresHeures.at(l));
+    }
 }
 
 void TGrillePlacesExclues::mousePressEvent(QMouseEvent* AEvent)

@@ -11,19 +11,29 @@
 #include "values/numerique/BitSet.h"
 
 #include <QRect>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
 
 namespace orv {
 
-// The sizes of the grid and the places its lines mark.
+// The sizes of the grid, its titles and the places its lines mark.
 struct TDispositionGrillePlacesExclues
 {
     uint32_t NombreJours = 5;
     uint32_t PlacesParJour = 20;
-    // A line over the row of this place of the day (the half-day); -1: none.
+    // A fuchsia line over the row of this place of the day (the half-day); -1: none. Drawn only
+    // without a lunch window.
     int32_t PlaceDemiJournee = -1;
+    // The lunch window that concerns the list (its first and last places of the day): a lime
+    // line over its first row and under its last; -1: none.
+    int32_t PremierePlaceDemiPension = -1;
+    int32_t DernierePlaceDemiPension = -1;
+    // One title per day (over its column) and one per place boundary (the hour label of the
+    // start of each row, empty when not shown); fewer titles leave the rest blank.
+    QStringList TitresJours;
+    QStringList TitresHeures;
     int32_t LargeurTitreLignes = 40;
     int32_t HauteurTitreColonnes = 18;
 };

@@ -108,8 +108,9 @@ TEST_F(FicheEditionDesListesEssai, ColonneFixeEnRougeEtGardeeAffichee)
     EXPECT_GT(LigneDe(false, QStringLiteral("ColSalleNom")), 0) << "une colonne fixe ne quitte pas les affichées";
     EXPECT_TRUE(Visible("ColSalleNom"));
 
-    // Only the fixed column's title is written in red.
-    fiche.resize(600, 500);
+    // Only the fixed column's title is written in red (the dialog shown at its own size).
+    fiche.show();
+    QApplication::processEvents();
     Destination()->DeselectionnerLignes();
     const QImage image = Destination()->grab().toImage();
     int rouges = 0;

@@ -42,8 +42,8 @@ TEST(ReferencesEditionDesListes, ListeDesSalles)
     TFicheEditionDesListes fiche(c);
     fiche.SetSXSkinData(&skin);
     fiche.Remplir();
+    // At the size it takes itself, as the program shows it.
     fiche.move(40, 40);
-    fiche.resize(500, 520);
     fiche.show();
     QApplication::processEvents();
     EXPECT_TRUE(test::ComparerAvecReference(fiche.grab().toImage(), test::DossierReferencesEssai(),

@@ -20,6 +20,8 @@ namespace {
 constexpr int LargeurClientSuivi = 409;
 constexpr int HauteurClientSuivi = 312;
 constexpr const char* ProprieteTag = "Tag";
+// Eight check boxes and three radio buttons, one row each, inside the group box.
+constexpr int PasLigneSuivi = 21;
 
 } // namespace
 
@@ -45,7 +47,7 @@ TFicheParamSuiviHebdomadaireCFA::TFicheParamSuiviHebdomadaireCFA(TParametresUtil
         c->setGeometry(12, y, LargeurClientSuivi - 40, 20);
         QObject::connect(c, &QCheckBox::clicked, this, [this, c] { CheckBoxMouseUp(c); });
         CasesACocher[i] = c;
-        y += 24;
+        y += PasLigneSuivi;
         // The three weeks the total of what was done runs to follow its check box.
         if (b.Valeur == 2) {
             struct TDefinitionRadio
@@ -69,7 +71,7 @@ TFicheParamSuiviHebdomadaireCFA::TFicheParamSuiviHebdomadaireCFA(TParametresUtil
                 r.Bouton->setChecked(FParametres.AffichageRealiseSemaineConcernee() == r.Valeur);
                 QRadioButton* bouton = r.Bouton;
                 QObject::connect(bouton, &QRadioButton::clicked, this, [this, bouton] { RBSemaineClick(bouton); });
-                y += 22;
+                y += PasLigneSuivi;
             }
         }
     }

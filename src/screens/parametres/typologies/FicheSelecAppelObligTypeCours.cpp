@@ -58,7 +58,8 @@ TFicheSelecAppelObligTypeCours::TFicheSelecAppelObligTypeCours(QWidget* AParent)
 
     ListeSelection = FairePossede<TSXSkinListe>(Client()).release();
     ListeSelection->setObjectName(QStringLiteral("ListeSelection"));
-    ListeSelection->setGeometry(4, 4, LargeurClient - 8, HauteurClient - 37);
+    // Its three rows of 17 pixels inside the list's own borders, the buttons just under it.
+    ListeSelection->setGeometry(4, 3, LargeurClient - 8, HauteurClient - 33);
     ListeSelection->Liste()->SetOzMOptions(0);
     ListeSelection->SetFixedCols(0);
     ListeSelection->SetFixedRows(0);
@@ -71,13 +72,13 @@ TFicheSelecAppelObligTypeCours::TFicheSelecAppelObligTypeCours(QWidget* AParent)
 
     BoutonAnnuler = FairePossede<TSXbsSkinButton>(Client()).release();
     BoutonAnnuler->setObjectName(QStringLiteral("BoutonAnnuler"));
-    BoutonAnnuler->setGeometry(4, HauteurClient - 29, 78, 25);
+    BoutonAnnuler->setGeometry(4, HauteurClient - 28, 78, 25);
     BoutonAnnuler->SetCaption(Txt_(u"SupConstFermer"));
     BoutonAnnuler->SetCancel(true);
     BoutonAnnuler->OnClick = [this] { Fermer(false); };
     BoutonValider = FairePossede<TSXbsSkinButton>(Client()).release();
     BoutonValider->setObjectName(QStringLiteral("BoutonValider"));
-    BoutonValider->setGeometry(LargeurClient - 82, HauteurClient - 29, 78, 25);
+    BoutonValider->setGeometry(LargeurClient - 82, HauteurClient - 28, 78, 25);
     BoutonValider->SetCaption(Txt_(u"SupConstValider"));
     BoutonValider->OnClick = [this] { BoutonValiderClick(); };
     BoutonValider->setEnabled(false);

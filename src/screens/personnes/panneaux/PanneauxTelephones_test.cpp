@@ -13,11 +13,14 @@
 #include "controls/mobilier/SXSkinPanel.h"
 #include "controls/saisie/SXbsSkinMaskEdit.h"
 #include "controls/testing/EnfantEssai.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QTest>
 
 #include <vector>
@@ -115,6 +118,50 @@ TEST_F(PanneauxTelephones, EffacerLePortableRetireLeConsentement)
     EXPECT_TRUE(panneau->Modifie());
     // The consent changed through the value object, not through the box.
     EXPECT_TRUE(Consentements.empty());
+}
+
+// A window destroyed while the field of its telephone panel has the focus (the dialog that
+// holds it goes): the field loses the focus as the window goes, which tells nobody: its host is
+// being destroyed. Leaving the window for another keeps the typed number unvalidated too; it is
+// taken when the focus moves to another control.
+TEST(PanneauxTelephonesFenetre, DetruitAvecLeFocusDansSonChamp)
+{
+    int changements = 0;
+    {
+        auto fenetre = FairePossede<QWidget>();
+        fenetre->resize(600, 400);
+        auto* panneau = test::CreerEnfant<TSXSkinPanelTelephonesEdition>(fenetre.get());
+        panneau->SetPortableNumero(QStringLiteral("0612345678"));
+        panneau->NumeroDuGenreChanged = [&](TGT, const QString&) { ++changements; };
+        fenetre->show();
+        QApplication::setActiveWindow(fenetre.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+        QLineEdit* champ = panneau->LigneEdition(TGT::TGTPortable)->EditNumero();
+        champ->setFocus();
+        ASSERT_TRUE(champ->hasFocus());
+        changements = 0; // the field the window focused first was left for this one
+        fenetre.reset();
+    }
+    EXPECT_EQ(changements, 0) << "nobody is told while the window goes";
+
+    QWidget fenetre;
+    fenetre.resize(600, 400);
+    auto* panneau = test::CreerEnfant<TSXSkinPanelTelephonesEdition>(&fenetre);
+    auto* autre = test::CreerEnfant<QLineEdit>(&fenetre);
+    autre->setGeometry(500, 0, 80, 20);
+    panneau->NumeroDuGenreChanged = [&](TGT, const QString&) { ++changements; };
+    fenetre.show();
+    QApplication::setActiveWindow(&fenetre);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    QLineEdit* champ = panneau->LigneEdition(TGT::TGTFixe)->EditNumero();
+    champ->setFocus();
+    changements = 0;
+    QTest::keyClicks(champ, QStringLiteral("01"));
+    QFocusEvent fenetreQuittee(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(champ, &fenetreQuittee);
+    EXPECT_EQ(changements, 0) << "another window taking the focus validates nothing";
+    autre->setFocus();
+    EXPECT_EQ(changements, 1) << "another control of the window does";
 }
 
 TEST_F(PanneauxTelephones, CocherSMSDonneLeConsentementEtPasseAuBureau)

@@ -8,6 +8,7 @@
 #include "platform/rtl/Possede.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -21,6 +22,17 @@ constexpr int EcartControlesTelephone = 3;
 constexpr int HauteurChampTelephone = 18;
 constexpr int LargeurChampNumero = 100;
 constexpr int LongueurMaxChampTelephone = 17;
+
+// A field left for another control of its window: the focus going to another window or to a
+// popup (which is how it leaves when its window goes) validates nothing, as the user did not
+// leave the field.
+bool QuitteVersUnAutreControle(const QEvent* AEvenement)
+{
+    if (AEvenement->type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason raison = static_cast<const QFocusEvent*>(AEvenement)->reason();
+    return raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason;
+}
 
 bool EstToucheEntree(const QEvent* AEvenement)
 {
@@ -231,12 +243,12 @@ void TSXSkinPanelTelephoneEdition::EnableCheckBoxSMS(bool AEnabled)
 bool TSXSkinPanelTelephoneEdition::eventFilter(QObject* AObjet, QEvent* AEvenement)
 {
     if (AObjet == FEditNumero) {
-        if (AEvenement->type() == QEvent::FocusOut)
+        if (QuitteVersUnAutreControle(AEvenement))
             ValiderNumero();
         else if (EstToucheEntree(AEvenement))
             EntreeNumero();
     } else if (AObjet == FEditIndicatif) {
-        if (AEvenement->type() == QEvent::FocusOut)
+        if (QuitteVersUnAutreControle(AEvenement))
             ValiderIndicatif();
         else if (EstToucheEntree(AEvenement))
             EntreeIndicatif();

@@ -1,7 +1,9 @@
 #pragma once
 // The edit form of a telephone row: the title, the masked prefix and number fields and the
-// consent check box. Leaving a field takes its value (Modifie once it differed) and tells the
-// host; Enter moves on through the row, then asks the host to go to the next row.
+// consent check box. Leaving a field for another control takes its value (Modifie once it
+// differed) and tells the host; the focus going to another window or a popup, as it does when
+// the window holding the row is destroyed, takes nothing and tells nobody (the host may be half
+// destroyed by then). Enter moves on through the row, then asks the host to go to the next row.
 
 #include "screens/personnes/panneaux/SXSkinPanelTelephone.h"
 

@@ -2,8 +2,11 @@
 // TTableElargissementsColonnes: how the spare width of a list (its width less its columns') is
 // shared among some of its named columns: each takes a share (coefficient) and may be capped.
 // The entries are kept in ascending cap per share, so that the tightest caps are served first
-// and what a capped column cannot take goes to the columns after it; the uncapped entries come
-// last, in the order they were defined, and the last shown one takes every pixel left.
+// and what a capped column cannot take goes to the columns after it (among equal caps per share
+// the entry defined last comes first); the uncapped entries come last, in the order they were
+// defined, and the last shown one takes every pixel left. The entries are sorted once, when the
+// table is first read after a definition, and a list's columns found by name through an index,
+// so that a table of n columns costs n log n.
 //
 //   TTableElargissementsColonnes t;
 //   t.DefinirElargissement("colProp", 3, 0);
@@ -53,11 +56,15 @@ public:
     int32_t Elargir(IColonnesElargissables& AColonnes, int32_t ADisponible) const;
     int32_t Elargir(TOzMStringList& AListe, int32_t ADisponible) const;
 
-    int32_t Count() const { return int32_t(FColonnes.size()); }
-    const std::vector<TypeElargissementColonne>& Colonnes() const { return FColonnes; }
+    int32_t Count() const { return int32_t(FDefinies.size()); }
+    // In the order they are served.
+    const std::vector<TypeElargissementColonne>& Colonnes() const;
 
 private:
-    std::vector<TypeElargissementColonne> FColonnes;
+    // In the order they were defined.
+    std::vector<TypeElargissementColonne> FDefinies;
+    mutable std::vector<TypeElargissementColonne> FColonnes;
+    mutable bool FTriees = true;
 };
 
 } // namespace orv

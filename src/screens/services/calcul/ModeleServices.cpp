@@ -102,6 +102,7 @@ public:
         PremiereDate = grille.PremiereDate();
         DomaineAffichage = P.DomaineAffichage();
         ConsulterProfs = !X.PeutConsulterProfesseurs || X.PeutConsulterProfesseurs();
+        Filtrage = P.FiltrageDonneesActif() && bool(X.RessourceVisible);
         CompterNonPlaces = P.ComptabiliserCoursNonPlaces();
         CompterFeries = P.ComptabiliserJoursFeries();
         AfficherMatiere = P.AfficherMatierePourServices();
@@ -171,6 +172,9 @@ private:
     // ---- resources
 
     const TypeRessource& Ressource(uint32_t ANumero) const { return Lire(B.XiRessource(), ANumero); }
+    // Whether the resource passes the user's data filter (every resource when it is off): a
+    // hidden resource gets no row of its own and is named by no row.
+    bool Visible(uint32_t ANumero) const { return !Filtrage || X.RessourceVisible(ANumero); }
     bool RessourceExiste(uint32_t ANumero) const { return ANumero != 0 && B.XiRessource()->Existe(ANumero); }
     const TypeCours& Cours(uint32_t ANumero) const { return Lire(B.XiCours(), ANumero); }
 
@@ -407,12 +411,12 @@ private:
                                                           DomaineAffichage, APrincipale);
             std::erase_if(liste, [&](uint32_t r) {
                 return !RessourceExiste(r) || !EstPublic(Ressource(r).Genre)
-                    || (ASansHorsEnseignement && Ressource(r).HorsEnseignement);
+                    || (ASansHorsEnseignement && Ressource(r).HorsEnseignement) || !Visible(r);
             });
         } else if (ConsulterProfs) {
             for (const TRelation& r : RelationsDuCours(ACours))
                 if (r.Genre == R::Professeur && r.Ressource != APrincipale
-                    && !(r.Semaines & DomaineAffichage).EstVide())
+                    && !(r.Semaines & DomaineAffichage).EstVide() && Visible(r.Ressource))
                     liste.push_back(r.Ressource);
         }
         return liste;
@@ -469,7 +473,7 @@ private:
         for (const TRelation& r : RelationsDuCours(ACours)) {
             if ((r.Semaines & ASemaines).EstVide())
                 continue;
-            if (classes ? EstPublic(r.Genre) : (r.Genre == R::Professeur && ConsulterProfs))
+            if ((classes ? EstPublic(r.Genre) : (r.Genre == R::Professeur && ConsulterProfs)) && Visible(r.Ressource))
                 ressources.push_back(r.Ressource);
         }
         if (classes) {
@@ -564,7 +568,9 @@ private:
             if (w.EstVide())
                 continue;
             reste = DomaineSans(reste, w);
-            if (Ressource(r.Ressource).HorsEnseignement && Genre != G::ServiceMatiere)
+            // A resource the data filter hides keeps its weeks, as one outside teaching does: no
+            // row of its own, nor a row without resource in its place.
+            if ((Ressource(r.Ressource).HorsEnseignement && Genre != G::ServiceMatiere) || !Visible(r.Ressource))
                 continue;
             CalculerServicesDeRessourcePrincipale(ACours, cours, r.Ressource, w);
         }
@@ -822,7 +828,7 @@ private:
     void AjouterProfesseursExtraits(const TNumerosServices& AProfs, int32_t ANombreRubriques)
     {
         for (uint32_t prof : AProfs) {
-            if (!RessourceExiste(prof) || Ressource(prof).QuotiteService == 0)
+            if (!ConsulterProfs || !RessourceExiste(prof) || Ressource(prof).QuotiteService == 0 || !Visible(prof))
                 continue;
             const int64_t quota = int64_t(Ressource(prof).QuotiteService) * 36;
             for (uint32_t rubrique : Rubriques(prof)) {
@@ -1005,6 +1011,7 @@ private:
     TDateTime DateFin;
     TypeDomaine DomaineAffichage;
     bool ConsulterProfs = true;
+    bool Filtrage = false;
     bool CompterNonPlaces = false;
     bool CompterFeries = false;
     bool AfficherMatiere = true;

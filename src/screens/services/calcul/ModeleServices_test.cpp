@@ -11,11 +11,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace orv {
 namespace {
 
 using namespace orv::test;
 using ModeleServicesEssai = BaseServicesEssai;
+
+bool ContientTrie(const TNumerosServices& ATable, uint32_t ANumero)
+{
+    return std::binary_search(ATable.begin(), ATable.end(), ANumero);
+}
 
 TEST_F(ModeleServicesEssai, LesDureesDesCoursParEnseignant)
 {
@@ -90,11 +97,13 @@ TEST_F(ModeleServicesEssai, LesSemainesSansEnseignantVontAuxLignesSansRessource)
     ASSERT_EQ(a.size(), 1u);
     EXPECT_EQ(a.front().RangRelRessPrincipal, 0u);
     EXPECT_EQ(a.front().DomaineConcerne, V::Semaines(1, 3));
+    EXPECT_EQ(a.front().TableRessSecondaire, TNumerosServices{Pos(Classe6A)}) << "a row without teacher keeps its class";
 
     const std::vector<TypeService> b = LignesDuCours(partiel);
     ASSERT_EQ(b.size(), 2u);
     EXPECT_EQ(b[0].RangRelRessPrincipal, 0u) << "rows without teacher come first";
     EXPECT_EQ(b[0].DomaineConcerne, V::Semaines(3, 4));
+    EXPECT_EQ(b[0].TableRessSecondaire, TNumerosServices{Pos(Classe6A)});
     EXPECT_EQ(b[1].RangRelRessPrincipal, Pos(Martin));
     EXPECT_EQ(b[1].DomaineConcerne, V::Semaines(1, 2));
 
@@ -104,6 +113,83 @@ TEST_F(ModeleServicesEssai, LesSemainesSansEnseignantVontAuxLignesSansRessource)
     EXPECT_EQ(c[0].DomaineConcerne, V::Semaines(1, 2));
     EXPECT_EQ(c[1].TableRessSecondaire, TNumerosServices{Pos(Classe6B)});
     EXPECT_EQ(c[1].DomaineConcerne, V::Semaines(3, 4));
+}
+
+// With the user's data filter on, a hidden teacher or class has no row of its own (nor a row
+// without resource in its place) and no row names it; with the filter off everything counts.
+TEST_F(ModeleServicesEssai, LeFiltreDeDonneesCacheLesRessourcesInvisibles)
+{
+    const uint32_t visible = Cours(Durand, Classe6A, E::Pose, 0, 2, V::Semaines(1, 2));
+    const uint32_t profCache = Cours(Martin, Classe6A, E::Pose, 20, 2, V::Semaines(1, 2));
+    const uint32_t classeCachee = Cours(Durand, Classe6B, E::Pose, 40, 2, V::Semaines(1, 2));
+    Quotite(Martin, 1800);
+    TContexteServices c = Contexte();
+    c.RessourceVisible = [&](uint32_t ARessource) { return ARessource != Martin && ARessource != Classe6B; };
+    const auto lignesDe = [&](uint32_t APosition) {
+        int n = 0;
+        for (uint32_t l : Modele.TableServices()->OrdreAffichage()) {
+            const TypeService& s = Modele.TableServices()->Get(l);
+            n += s.RangRelRessPrincipal == APosition || ContientTrie(s.TableRessSecondaire, APosition);
+        }
+        return n;
+    };
+    struct Cas
+    {
+        const char* Nom;
+        bool Filtrage;
+        TypeGenreService Genre;
+        uint32_t Cache;
+    };
+    const Cas cas[] = {{"enseignants, filtre", true, TypeGenreService::ServiceProf, Martin},
+                       {"enseignants, sans filtre", false, TypeGenreService::ServiceProf, Martin},
+                       {"classes, filtre", true, TypeGenreService::ServiceClasse, Classe6B},
+                       {"classes, sans filtre", false, TypeGenreService::ServiceClasse, Classe6B}};
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        Parametres->SetFiltrageDonneesActif(k.Filtrage);
+        Modele.GenreServiceCourant = k.Genre;
+        ASSERT_TRUE(Modele.CalculerServices(c));
+        EXPECT_EQ(LignesDuCours(visible).size(), 1u);
+        if (k.Filtrage) {
+            EXPECT_EQ(lignesDe(Pos(k.Cache)), 0);
+            EXPECT_EQ(lignesDe(Pos(Martin)), 0) << "Martin is named nowhere";
+        } else {
+            EXPECT_GT(lignesDe(Pos(k.Cache)), 0);
+        }
+    }
+    // Teacher services under the filter: Martin's course gives no row at all, the course of the
+    // hidden class keeps Durand's row without naming the class.
+    Parametres->SetFiltrageDonneesActif(true);
+    Modele.GenreServiceCourant = TypeGenreService::ServiceProf;
+    ASSERT_TRUE(Modele.CalculerServices(c));
+    EXPECT_TRUE(LignesDuCours(profCache).empty());
+    const std::vector<TypeService> lignes = LignesDuCours(classeCachee);
+    ASSERT_EQ(lignes.size(), 1u);
+    EXPECT_EQ(lignes[0].RangRelRessPrincipal, Pos(Durand));
+    EXPECT_TRUE(lignes[0].TableRessSecondaire.empty());
+}
+
+// A user who may not consult teachers sees no teacher: not as a row of the teachers' services
+// (nor the quota of one), not beside a class in the classes' services.
+TEST_F(ModeleServicesEssai, SansLeDroitDeConsulterLesEnseignantsAucunEnseignantNApparait)
+{
+    const uint32_t cours = Cours(Durand, Classe6A, E::Pose, 0, 2, V::Semaines(1, 2));
+    Quotite(Martin, 1800);
+    TContexteServices c = Contexte();
+    c.PeutConsulterProfesseurs = [] { return false; };
+    for (TypeGenreService genre : {TypeGenreService::ServiceProf, TypeGenreService::ServiceClasse}) {
+        SCOPED_TRACE(int(genre));
+        Modele.GenreServiceCourant = genre;
+        ASSERT_TRUE(Modele.CalculerServices(c));
+        ASSERT_FALSE(LignesDuCours(cours).empty());
+        for (uint32_t l : Modele.TableServices()->OrdreAffichage()) {
+            const TypeService& s = Modele.TableServices()->Get(l);
+            for (uint32_t prof : {Durand, Martin}) {
+                EXPECT_NE(s.RangRelRessPrincipal, Pos(prof));
+                EXPECT_FALSE(ContientTrie(s.TableRessSecondaire, Pos(prof)));
+            }
+        }
+    }
 }
 
 TEST_F(ModeleServicesEssai, SansLesJoursFeriesUnCoursFerieNeDonneAucuneLigne)

@@ -66,6 +66,9 @@ TEST_F(TextesServicesEssai, LesTextesDesCellules)
         {"classes du cours", ligneDurand, [&] { return t.TexteColonneRessource(3, u','); }, QStringLiteral("6A")},
         {"sans enseignant", ligneSansProf, [&] { return t.TexteColonneRessource(1, u','); },
          Txt_(u"SupServiSansEnseignant")},
+        // The class of a course without teacher, not the without-diploma text.
+        {"classe d'un cours sans enseignant", ligneSansProf, [&] { return t.TexteColonneRessource(3, u','); },
+         QStringLiteral("6B")},
         {"enseignée", ligneDurand, [&] { return t.TexteDureeEnseignee(h, true, false); },
          TTextesServices::TexteDuree(4 * 3600, h, true, false)},
         {"pondérée négative", ligneMartin, [&] { return t.TexteDureePonderee(h, true, false); },

@@ -396,7 +396,7 @@ std::pair<uint32_t, uint32_t> RangsPermutables(G AGenre)
 
 TContexteServices TMondeServices::ContexteCalcul()
 {
-    TContexteServices c{Base, Parametres, Ordre, PeutConsulterProfesseurs, {}, {}, {}};
+    TContexteServices c{Base, Parametres, Ordre, PeutConsulterProfesseurs, RessourceVisible, Attente, {}};
     return c;
 }
 
@@ -806,7 +806,12 @@ bool TFicheAffichageServices::Recalculer()
         FListeServices->DeselectionnerLignes();
         FListeServices->show();
         RafraichirListe();
+    } else if (FMonde.Modele.DernierCalculInterrompu()) {
+        // Abandoned through the waiting box: the list stays hidden and the display says so.
+        if (FMonde.SignalerInterruption)
+            FMonde.SignalerInterruption();
     } else if (FMonde.Modele.TableServices()) {
+        // Refused while another computation runs: the list shows what it had.
         FListeServices->show();
     }
     return reussi;

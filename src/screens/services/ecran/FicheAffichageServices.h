@@ -80,6 +80,14 @@ struct TMondeServices
     // The list's key button: the list-column dialog on the services list of that kind. Empty: no
     // button.
     std::function<void(TypeEnumereListe AGenre)> PersonnaliserListe;
+    // The resource passes the user's data filter (asked only while the filter is on); empty:
+    // every resource.
+    std::function<bool(uint32_t ARessource)> RessourceVisible;
+    // The computation was interrupted through its waiting box: the display is marked so; empty:
+    // nothing.
+    std::function<void()> SignalerInterruption;
+    // Runs the computation behind a waiting box; empty: ExecuterAvecProgression.
+    std::function<void(const TTravailProgression&)> Attente;
 
     TContexteServices ContexteCalcul();
     TContexteTextesServices ContexteTextes();

@@ -15,6 +15,7 @@
 #include "presentation/colonnes/EnumereListe.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/SousFamille.h"
+#include "printing/testing/ProgressionEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -145,7 +146,11 @@ protected:
                                  Catalogue(AListe);
                          },
                          {},
+                         {},
+                         {},
+                         [this] { ++Interruptions; },
                          {}};
+    int Interruptions = 0;
     QWidget Parent;
     Possede<TFicheAffichageServices> FicheDetenue;
     TFicheAffichageServices* Fiche = nullptr;
@@ -169,6 +174,25 @@ TEST_F(FicheAffichageServicesEssai, EntrerSansActionCalculeTousLesCours)
 
     static_cast<TImplFrameAffichage*>(Fiche)->Retirer();
     EXPECT_FALSE(Actif);
+}
+
+// A computation abandoned through its waiting box leaves the list hidden and the display marked
+// as interrupted; the next one shows the list again.
+TEST_F(FicheAffichageServicesEssai, UnCalculInterrompuMarqueLAffichage)
+{
+    Entrer();
+    ASSERT_FALSE(Fiche->ListeServices()->isHidden());
+    IPtr<TProgressionEssai> progression = CreerPartage<TProgressionEssai>();
+    progression->InterruptionApres = 0;
+    Monde.Attente = [&](const TTravailProgression& ATravail) { ATravail(progression.get()); };
+    EXPECT_FALSE(Fiche->Recalculer());
+    EXPECT_EQ(Interruptions, 1);
+    EXPECT_TRUE(Fiche->ListeServices()->isHidden());
+
+    Monde.Attente = {};
+    EXPECT_TRUE(Fiche->Recalculer());
+    EXPECT_EQ(Interruptions, 1);
+    EXPECT_FALSE(Fiche->ListeServices()->isHidden());
 }
 
 TEST_F(FicheAffichageServicesEssai, LeBoutonDeNiveauMontreLesRubriquesOuTousLesCours)

@@ -16,7 +16,6 @@ namespace orv {
 namespace {
 
 constexpr int KLargeurClient = 437;
-constexpr int KHauteurClient = 253;
 constexpr int KBord = 10;
 constexpr int KHauteurCase = 20;
 constexpr int KPasCase = 25;
@@ -122,7 +121,6 @@ TFicheParamServices::TFicheParamServices(const TContexteParamServices& AContexte
     // Room services count no public holiday; only subject services have a subject column.
     FCheckBoxComptabiliserJoursFeries->setVisible(FContexte.Genre != TypeGenreService::ServiceSalle);
     FCheckBoxSansColonneMatiere->setVisible(FContexte.Genre == TypeGenreService::ServiceMatiere);
-    resize(KLargeurClient + width() - client->width(), KHauteurClient + height() - client->height());
     Disposer();
 }
 
@@ -146,9 +144,8 @@ void TFicheParamServices::Disposer()
     }
     const int hautBouton = FGB_Options2->geometry().bottom() + 1 + KEcart;
     FBtnFermer->setGeometry(KLargeurClient - KBord - KLargeurBouton, hautBouton, KLargeurBouton, KHauteurBouton);
-    QWidget* client = Client();
-    const int hauteurClient = FBtnFermer->geometry().bottom() + 1 + KEcart;
-    resize(width(), hauteurClient + height() - client->height());
+    // The client height ends under the button.
+    SetTailleClient(KLargeurClient, FBtnFermer->geometry().bottom() + 1 + KEcart);
 }
 
 } // namespace orv

@@ -1,0 +1,31 @@
+#pragma once
+// What the program asks of its self-test floor (src/selftest/, above the program): the
+// developer options window and the serialisation identity check. selftest/programme answers it;
+// the program's main registers it among the start-up's extensions. Without it, the developer
+// commands that need it say that they are not available.
+//
+//   if (IPtr<IOutilsTestsProgramme> outils = DonnerExtension<IOutilsTestsProgramme>())
+//       outils->VerifierIdentiteSerialiserDeserialiser(*net);
+//
+// Threads: the user-interface thread only.
+
+#include "core/objet/Interface.h"
+#include "platform/rtl/Possede.h"
+
+#include <vector>
+
+namespace orv {
+
+class TNetBase;
+class TOptionsWrapper;
+
+struct IOutilsTestsProgramme : virtual IInterface
+{
+    ORV_INTERFACE("{13F4D0F4-9A02-410C-92AA-8D7BDCB2B490}")
+    // "Options dynamiques", modeless, over these wrappers (the window owns them from now on).
+    virtual void OuvrirOptionsDynamiques(std::vector<Possede<TOptionsWrapper>> AWrappers) = 0;
+    // The identity check of that loaded base, its report opened once written.
+    virtual void VerifierIdentiteSerialiserDeserialiser(TNetBase& ANetBase) = 0;
+};
+
+} // namespace orv

@@ -1,0 +1,70 @@
+#pragma once
+// The demonstration of the developer options window: a process-wide record of every kind of
+// option the window edits (Boolean, integers, Int64, Extended, strings, an enumeration, named
+// and unnamed sets, a date), bound by name, shown by the window's "Exemple" button.
+//
+//   TOptionsWrapperTest w;
+//   if (w.AfficherOptionsModal(QStringLiteral("Jeux de tests"), false) == mrOk) w.Valider();
+//
+// Threads: the user-interface thread only.
+
+#include "runtime/options/OptionsWrapper.h"
+#include "platform/rtl/DateTime.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace orv {
+
+enum class TypeEnumPourTest : uint8_t { Un, Deux, Trois, Quatre, Cinq, Six, Sept };
+
+const TTypeInfo* TypeInfoEnumPourTest();
+// A set of TypeEnumPourTest in one byte, member n at bit n.
+const TTypeInfo* TypeInfoSetOfPourTest();
+
+struct TypeTestOptionsParametrables
+{
+    bool NotreBool = false;
+    int32_t NotreInt = 3;
+    struct
+    {
+        QString MaChaine = QStringLiteral("Yep");
+        TypeEnumPourTest MonEnum = TypeEnumPourTest::Deux;
+        // A set of seven bytes without names: the weeks 1 to 52.
+        std::array<uint8_t, 7> MesSemaines = SemainesDeLAnnee();
+        uint32_t UnCardinal = 1500;
+        int64_t UnInt64 = 99999999999;
+        long double UnExtended = 3.14159265358979323846L;
+    } MesOptions;
+    struct
+    {
+        uint8_t TonSetOfType = (1u << uint8_t(TypeEnumPourTest::Un)) | (1u << uint8_t(TypeEnumPourTest::Quatre));
+        // A set of four bytes without names: the members 1, 2, 3, 8 and 9.
+        std::array<uint8_t, 4> TonSetOfNonType{0x0E, 0x03, 0, 0};
+        TDateTime UneDate = EncodeDate(2001, 11, 5);
+    } TesOptions;
+
+    static std::array<uint8_t, 7> SemainesDeLAnnee();
+};
+
+// The process-wide record, a copy of the defaults until the window changes it.
+TypeTestOptionsParametrables& OptionsTestParametrables();
+
+class TOptionsWrapperTest : public TOptionsWrapper
+{
+public:
+    TOptionsWrapperTest();
+    QString ClassName() const override { return QStringLiteral("TOptionsWrapperTest"); }
+
+    // Offers to read the saved file (FromFile), then shows the window modally on this wrapper
+    // under ATitre, with the "Exemple" button when AAvecDemo; its modal result. The record is
+    // not written back here: the caller does it on mrOk (Valider).
+    int32_t AfficherOptionsModal(const QString& ATitre, bool AAvecDemo, QWidget* AParent = nullptr);
+
+protected:
+    void BindOptions(TypeModeLiaison AMode) override;
+};
+
+} // namespace orv
