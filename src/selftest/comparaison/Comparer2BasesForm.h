@@ -14,6 +14,7 @@
 
 #include "controls/formes/SXSkinFormArrondie.h"
 #include "core/objet/IPtr.h"
+#include "data/basexi/ListeNetBases.h"
 #include "platform/rtl/Possede.h"
 #include "selftest/comparaison/ObjetComparateur.h"
 
@@ -30,7 +31,6 @@ class TNetChargeurNetBases;
 class TSXbsSkinButton;
 class TSXbsSkinEdit;
 class TSXFlatBoutonImage;
-struct IInstanciateurBase;
 struct IInstanciateurComparateurBases;
 struct IProgression;
 struct IResultat;
