@@ -140,6 +140,18 @@ TEST_F(ComparaisonBasesEssai, UnChampChangeDonneLeRapportDeSaTable)
 
 TEST_F(ComparaisonBasesEssai, LesChampsLaissesDeCoteNeDifferentJamais)
 {
+    // The program's lists, for every table: the four names left out, and one name shown, which
+    // counts as none.
+    {
+        TInstanciateurComparateurBasesOV instanciateur;
+        const Possede<TComparateurBases> produit = instanciateur.Instancier(Source.BaseXi.get(), Copie.get());
+        const TComparateursTables comparateurs(*produit);
+        for (const TClasse classe : {MetaClasseDe<TXiCours>(), MetaClasseDe<TXiMatiere>()}) {
+            EXPECT_EQ(comparateurs.GetChampsNonCompares(classe),
+                      (QStringList{"EstExtrait", "EstExtraite", "Ident", "Ordre"}));
+            EXPECT_EQ(comparateurs.GetChampsAAfficher(classe), QStringList{"Ident"});
+        }
+    }
     TXiCours* cours = Copie->XiCours();
     for (const uint32_t n : cours->NumerosArticles()) {
         TypeCours c = cours->Get(n);
