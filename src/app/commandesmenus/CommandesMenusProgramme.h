@@ -3,6 +3,7 @@
 // TProgrammeCommandesMenus.
 
 #include "app/commandesmenus/ProgrammeCommandesMenus.h"
+#include "business/parcours/GardeCurseur.h"
 #include "display/menus/commandes/IContexteCommandesMenus.h"
 #include "display/menus/commandes/IDialoguesCommandesMenus.h"
 #include "display/menus/commandes/IExtractionMenus.h"
@@ -11,6 +12,8 @@
 #include "display/menus/commandes/IOperationsCoursMenus.h"
 #include "display/menus/commandes/IOperationsListesMenus.h"
 #include "screens/planning/parametres/ApportProfesseurs.h"
+
+class QRect;
 
 namespace orv {
 
@@ -126,6 +129,10 @@ public:
     bool FicheAvecCoursNonPlace() override;
     bool AfficherDetailService(const TListeNumeros& ACours) override;
 
+    // The components world of the open base, for the deletion of the selection on the groups
+    // list (empty or null: a link between a group and a component is left).
+    std::function<IMondeComposantes*()> MondeComposantes;
+
 private:
     // Runs an operation on the open base's context; nothing between bases.
     template <typename TOperation>
@@ -155,12 +162,14 @@ public:
     void OuvrirCommandeSMS() override;
 };
 
-// The rooms' accessibility goes to the rooms service of the open base, the resources' maximum
-// hours to the resources service after the choice in the shared selection dialog, the
-// visibility under data filtering to the user's visibility tables (then the courses' flags are
-// recomputed and the display redrawn), the family chooser and the owner change run over the
-// current list's selection; the other resource-list operations are not in this
-// version yet.
+// The resource-list operations over the open base: the rooms' accessibility through the rooms
+// service, the boolean properties (publication, SMS reception, sex, counted hours) through the
+// students', subjects' and resources' services with their refusal told once, the visibility
+// under data filtering in the user's visibility tables (then the courses' flags are recomputed
+// and the display redrawn), the subjects' maxima and colour, the duplication of classes, modules
+// and cursus, the rooms of the selected booking requests and the search of a room for one
+// request, the family chooser, the owner change and the selection commands over the current
+// list's selection.
 class TOperationsListesMenusProgramme : public IOperationsListesMenus
 {
 public:
@@ -169,17 +178,18 @@ public:
                             bool) override;
     void RendreTousVisibles(TypeGenreListe) override;
     void ActualiserApresChangementVisibilite() override;
-    void Trier(TypeGenreListe) override {}
+    void Trier(TypeGenreListe AGenre) override;
     void Executer(TypeOperationListe) override;
-    QColor CouleurMatiereCourante() override { return {}; }
-    void AffecterCouleurMatieres(const TListeNumeros&, const QColor&) override;
+    // The colour of the subject the subject list stands on (its first selected one otherwise).
+    QColor CouleurMatiereCourante() override;
+    void AffecterCouleurMatieres(const TListeNumeros& AMatieres, const QColor& ACouleur) override;
     // The resource's calendar in the open base (0 for none).
     std::optional<int32_t> Calendrier(const TRessourceMenus& ARessource) override;
-    int32_t DupliquerClasse(const TRessourceMenus&) override;
+    int32_t DupliquerClasse(const TRessourceMenus& AClasse) override;
     void AffecterApportHebdomadaire() override;
     void ModifierAccessibleALaReservation(const TListeNumeros& ASalles, bool AAccessible) override;
-    void MemoriserCourants() override {}
-    void RestaurerCourants() override {}
+    void MemoriserCourants() override;
+    void RestaurerCourants() override;
 
     // The head-count command over resources chosen elsewhere than in the current list (the
     // parts of promotions).
@@ -190,6 +200,12 @@ public:
     // The course operations of the open base, whose course sheet the calendar command refreshes
     // (empty or null: no sheet).
     std::function<TContexteOperationsCoursProgramme*()> OperationsCours;
+    // The course sheet's collaborators of the open base, whose room choice answers a booking
+    // request (empty or null: no search).
+    std::function<TContexteFicheProgramme*()> ContexteFiche;
+    // Runs a work over the open base's extraction context (a class's copy is extracted; empty:
+    // it is not).
+    std::function<void(const std::function<void(const TContexteExtraction&)>&)> SurExtraction;
 
 private:
     // A command that changes one field on every selected resource of the current list.
@@ -199,10 +215,20 @@ private:
     // The promotions, TD and options of the selected students at a date.
     void ModifierPromotionsEleves();
     void AffecterCiviliteEleves();
+    void AffecterCiviliteParents();
+    void AffecterMaxHeuresMatieres(bool AJournalier);
+    void DupliquerModulesSelectionnes();
+    void DupliquerCursusSelectionnes();
+    void AffecterSalleSelonCriteres();
+    void AffecterSallesDesDemandes();
+    // The screen rectangle of the list of that kind (empty when none shows).
+    static QRect RectangleListe(TypeGenreListe AGenre);
 
     IContexteCommandesMenus& FContexte;
     // The sort the user chose last in the preferred-diploma dialog, kept for the next one.
     int32_t FTriDiplomes = 0;
+    // The current subject, student and resource kept around each bulk change, innermost last.
+    std::vector<Possede<TGardeCurseur>> FCourants;
 };
 
 } // namespace orv

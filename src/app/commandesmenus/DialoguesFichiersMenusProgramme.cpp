@@ -6,6 +6,10 @@
 
 #include "app/apropos/AboutBox.h"
 #include "app/fichiers/FabriqueGestionnaireFichier.h"
+#include "controls/composants/CouleurPalette.h"
+#include "controls/composants/SXbsSkinColorDialog.h"
+#include "controls/skin/IGestionSkin.h"
+#include "display/principal/FicheGlobales.h"
 #include "app/fichiers/GestionnaireFichier.h"
 #include "platform/rtl/Possede.h"
 #include "screens/cours/dialogues/FenetreSaisie.h"
@@ -216,10 +220,18 @@ std::optional<int32_t> TDialoguesCommandesMenusProgramme::SaisirNombre(const QSt
     return valeur;
 }
 
-std::optional<QColor> TDialoguesCommandesMenusProgramme::ChoisirCouleur(const QColor&)
+// The program's shared colour dialog, which keeps its custom colours from one screen to the next.
+std::optional<QColor> TDialoguesCommandesMenusProgramme::ChoisirCouleur(const QColor& ADepart)
 {
-    SignalerCommandeIndisponible(QStringLiteral("Affecter une couleur"));
-    return std::nullopt;
+    TFicheGlobales* globales = FicheGlobales();
+    if (!globales)
+        return std::nullopt;
+    TSXbsSkinColorDialog& choix = globales->ColorDialog();
+    choix.SetColor(ADepart.isValid() ? CouleurDepuisQColor(ADepart) : 0);
+    const IPtr<IGestionSkin> gestion = DonnerGestionSkin();
+    if (!choix.Execute(gestion ? gestion->GetSkinData(1) : nullptr))
+        return std::nullopt;
+    return QColorDepuisCouleur(choix.Color());
 }
 
 void TDialoguesCommandesMenusProgramme::AfficherAPropos()

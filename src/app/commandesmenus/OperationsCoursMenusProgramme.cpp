@@ -2,11 +2,12 @@
 // deletion (the current display's selection too), duplication, grouping (under a parent too) and property changes, one course per
 // selected resource, the rooms found for the sheet, the resources made present over the active
 // period, a lesson added to a course, the sheet reloaded, the course list sorted again and the
-// export status of the sheet's courses changed, and the cursus of the sheet's courses chosen. The operations that need a dialog
-// or a screen not in this version say so.
+// export status of the sheet's courses changed, the cursus of the sheet's courses chosen, and
+// the detail of the lessons of one teaching service.
 
 #include "app/commandesmenus/CommandesMenusProgramme.h"
 #include "app/commandesmenus/DetailPlaceCoursProgramme.h"
+#include "app/commandesmenus/EcransListesRessourcesProgramme.h"
 
 #include "app/mondes/cours/ContexteCursusProgramme.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
@@ -19,6 +20,7 @@
 #include "business/services/MobiliteCours.h"
 #include "business/services/ModelesEnveloppes.h"
 #include "business/services/ServiceCours.h"
+#include "business/textes/SeancesCours.h"
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"
 #include "editing/commandes/RegroupementFiche.h"
@@ -135,9 +137,8 @@ void TOperationsCoursMenusProgramme::Executer(TypeOperationCours AOperation)
     case TypeOperationCours::SupprimerSelectionAffichage:
         // The current tab decides what is deleted: on the courses tab, the sheet's courses.
         if (TContexteOperationsCoursProgramme* programme = FOperations ? FOperations() : nullptr) {
-            TEcransSuppressionSelectionProgramme ecrans(*programme, [](const QString& ASuppression) {
-                SignalerCommandeIndisponible(ASuppression);
-            });
+            TEcransListesRessourcesProgramme listes(MondeComposantes);
+            TEcransSuppressionSelectionProgramme ecrans(*programme, listes);
             SupprimerSelectionAffichage(ecrans);
         }
         return;
@@ -400,11 +401,32 @@ bool TOperationsCoursMenusProgramme::FicheAvecCoursNonPlace()
     return nonPlace;
 }
 
-bool TOperationsCoursMenusProgramme::AfficherDetailService(const TListeNumeros&)
+// The lessons of the one teaching service of the courses, from the first week shown, each over
+// its own week in the detail window; false when the courses' lessons belong to several services.
+bool TOperationsCoursMenusProgramme::AfficherDetailService(const TListeNumeros& ACours)
 {
-    // The session detail screen is not in this version: nothing more to say than that.
-    SignalerCommandeIndisponible(QStringLiteral("Détail du service"));
-    return true;
+    bool unService = true;
+    SurContexteCours([&](TContexteOperationsCours& C) {
+        const std::vector<uint32_t> cours = VersListeCours(ACours);
+        const TypeDomaine semaines =
+            TypeDomaine(C.Parametres.DomaineAffichage().Masquee() & C.Fiche->DomaineFiche.Masquee());
+        if (cours.empty() || semaines.EstVide())
+            return;
+        unService = TCours::ToutesLesSeancesSontDuMemeService(cours, semaines);
+        if (!unService)
+            return;
+        std::vector<uint32_t> seances, semainesSeances;
+        TCours::GetListeSeancesDuMemeService(cours.front(), semaines.PremiereSemaine(), seances, semainesSeances);
+        std::vector<TypeDomaine> domaines;
+        domaines.reserve(semainesSeances.size());
+        for (const uint32_t s : semainesSeances) {
+            TypeDomaine semaine;
+            semaine.Ajouter(s);
+            domaines.push_back(semaine);
+        }
+        AfficherDetailPlacesCoursProgramme(C, seances, domaines, false, false);
+    });
+    return unService;
 }
 
 } // namespace orv

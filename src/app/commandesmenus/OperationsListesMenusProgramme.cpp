@@ -4,9 +4,37 @@
 
 #include "app/commandesmenus/MondeCommandesSelectionProgramme.h"
 #include "app/commandesmenus/VisibiliteProgramme.h"
+#include "app/mondes/cours/ContexteCursusProgramme.h"
+#include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/familles/MondeChoixFamilleProgramme.h"
+#include "app/mondes/fiche/ContexteFicheProgramme.h"
 
+#include "business/parcours/GardeCurseur.h"
 #include "business/services/EnveloppesRessources.h"
+#include "controls/composants/CouleurPalette.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "data/acces/Enveloppes.h"
+#include "data/acces/EnveloppesEleve.h"
+#include "data/acces/ServicesPersonnes.h"
+#include "data/acces/FonctionsModules.h"
+#include "domain/matieres/Matiere.h"
+#include "editing/commandes/DemandesSallesFiche.h"
+#include "operations/cours/BilanOperationsCours.h"
+#include "operations/cours/TravailleursCours.h"
+#include "operations/fiche/FicheCours.h"
+#include "platform/rtl/StatutException.h"
+#include "rules/extraction/ContexteExtraction.h"
+#include "rules/extraction/ExtractionRessources.h"
+#include "rules/ressources/ClientsMatieres.h"
+#include "rules/selection/TypesSelection.h"
+#include "runtime/application/Dialogues.h"
+#include "runtime/patience/RoutinesPatience.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/cursus/SupAffCursus.h"
+#include "screens/planning/traitements/AppelsDemandeReservation.h"
+#include "timetable/requetes/RequetesDemandeReservation.h"
+#include "timetable/tables/RelationRessources.h"
 #include "business/services/ServicesRessources.h"
 #include "display/menus/commandes/IContexteCommandesMenus.h"
 #include "domain/ressources/Ressource.h"
@@ -34,36 +62,69 @@ namespace orv {
 
 namespace {
 
-const char* const KNomsOperationsListes[] = {
-    "Affecter une civilité", "Affecter une civilité", "Maximum d'heures par jour", "Maximum d'heures par semaine",
-    "Maximum d'heures par jour", "Maximum d'heures par semaine", "Jours de présence par an",
-    "Jours de présence par semaine", "Demi-journées de présence par semaine", "Affecter un calendrier",
-    "Affecter une famille", "Affecter un mot de passe", "Générer un mot de passe", "Affecter un nombre de salles",
-    "Modifier le site des salles", "Affecter un effectif", "Modifier un diplôme", "Choisir parmi toutes les matières",
-    "Affecter les matières enseignées", "Gérer les liens avec les élèves", "Gérer les liens sans les élèves",
-    "Modifier le propriétaire", "Dupliquer les modules", "Dupliquer les cursus", "Affecter une salle selon les critères",
-    "Modifier les destinataires", "Affecter la salle de la demande", "Affecter un diplôme préférentiel",
-};
-static_assert(std::size(KNomsOperationsListes) == size_t(TypeOperationListe::DiplomePreferentiel) + 1);
+TTableauNumeros VersTableau(const TListeNumeros& ANumeros)
+{
+    TTableauNumeros t;
+    t.reserve(size_t(ANumeros.size()));
+    for (const int32_t n : ANumeros)
+        t.push_back(uint32_t(n));
+    return t;
+}
+
+// A refusal of the service, told once with its reason.
+void SignalerRefus(const TStatut& AStatut)
+{
+    if (!AStatut)
+        (void)DonnerDialoguesApplication().OzmMessage(MessageOuSansRaison(AStatut), QString(), TOzMMsgDlgType::MDTAlerte,
+                                                      MDBOK);
+}
 
 } // namespace
 
 QString TOperationsListesMenusProgramme::ModifierBooleen(TypeProprieteRessource APropriete, TypeGenreListe AGenre,
-                                                         const TListeNumeros& ASelection, const TListeRessourcesMenus&,
-                                                         bool AValeur)
+                                                         const TListeNumeros& ASelection,
+                                                         const TListeRessourcesMenus& ARessources, bool AValeur)
 {
-    if (APropriete != TypeProprieteRessource::Visibilite) {
-        SignalerCommandeIndisponible(QStringLiteral("Modifier la sélection"));
+    if (APropriete == TypeProprieteRessource::Visibilite) {
+        const TContexteVisibilite contexte = ContexteVisibiliteProgramme();
+        if (contexte.Base != nullptr)
+            DefinirVisibiliteSelection(contexte, AGenre, VersTableau(ASelection), AValeur);
         return {};
     }
-    const TContexteVisibilite contexte = ContexteVisibiliteProgramme();
-    if (contexte.Base == nullptr)
+    if (DonnerBaseXiOVCourante() == nullptr)
         return {};
-    std::vector<uint32_t> selection;
-    selection.reserve(size_t(ASelection.size()));
-    for (const int32_t n : ASelection)
-        selection.push_back(uint32_t(n));
-    DefinirVisibiliteSelection(contexte, AGenre, selection, AValeur);
+    const TTableauNumeros selection = VersTableau(ASelection);
+    TTableauNumeros ressources;
+    ressources.reserve(size_t(ARessources.size()));
+    for (const TRessourceMenus& r : ARessources)
+        ressources.push_back(uint32_t(r.Numero));
+    const bool eleves = AGenre == TypeGenreListe::GL_Eleve;
+    TStatut statut;
+    switch (APropriete) {
+    case TypeProprieteRessource::Publication:
+        statut = eleves                               ? TEnveloppesEleve::ModifierPublicationTableau(selection, AValeur)
+                 : AGenre == TypeGenreListe::GL_Matiere ? ModifierMatieres(selection, TypeModificationMatieres::Publication,
+                                                                           AValeur ? 1 : 0)
+                                                        : ModifierPublicationTableauViaService(ressources, AValeur);
+        break;
+    case TypeProprieteRessource::ReceptionSMS:
+        // What stayed unchanged goes back to the command, which tells it under its own title.
+        statut = eleves ? TEnveloppesEleve::ModifierReceptionSMSTableau(selection, AValeur)
+                        : ModifierReceptionSMSTableauViaService(ressources, AValeur);
+        return statut ? QString() : MessageOuSansRaison(statut);
+    case TypeProprieteRessource::Sexe:
+        if (!eleves)
+            return {};
+        statut = TEnveloppesEleve::ModifierSexeTableau(selection, AValeur);
+        break;
+    case TypeProprieteRessource::ComptabiliserHeures:
+        // The command hands the selected TD parts alone.
+        statut = ModifierHorsEnseignementTableauViaService(ressources, AValeur);
+        break;
+    case TypeProprieteRessource::Visibilite:
+        break;
+    }
+    SignalerRefus(statut);
     return {};
 }
 
@@ -118,7 +179,7 @@ void TOperationsListesMenusProgramme::Executer(TypeOperationListe AOperation)
         return;
     case TypeOperationListe::DestinatairesDemandes:
         if (!TransfererDemandes)
-            SignalerCommandeIndisponible(QString::fromUtf8(KNomsOperationsListes[size_t(AOperation)]));
+            SignalerCommandeIndisponible(QStringLiteral("Modifier les destinataires"));
         else if (!FContexte.ModeConsultation())
             TransfererDemandes(InfosListes()[size_t(TypeGenreListe::GL_DemandeReservation)].Selection.CopierVersTableau());
         return;
@@ -126,12 +187,12 @@ void TOperationsListesMenusProgramme::Executer(TypeOperationListe AOperation)
         ModifierPromotionsEleves();
         return;
     case TypeOperationListe::CiviliteElevesEtParents:
-        // The parents' civility is not in this version.
-        if (FContexte.GenreListeCourante() != TypeGenreListe::GL_Eleve) {
-            SignalerCommandeIndisponible(QString::fromUtf8(KNomsOperationsListes[size_t(AOperation)]));
-            return;
-        }
-        AffecterCiviliteEleves();
+        // The students' on their list, the parents' on theirs; another list's selection names
+        // neither students nor parents.
+        if (FContexte.GenreListeCourante() == TypeGenreListe::GL_Eleve)
+            AffecterCiviliteEleves();
+        else if (FContexte.GenreListeCourante() == TypeGenreListe::GL_Parents)
+            AffecterCiviliteParents();
         return;
     case TypeOperationListe::Proprietaire: {
         // The menu command updates the rows once this returns.
@@ -139,8 +200,21 @@ void TOperationsListesMenusProgramme::Executer(TypeOperationListe AOperation)
         ModifierProprietairesListeCourante(monde);
         return;
     }
-    default:
-        SignalerCommandeIndisponible(QString::fromUtf8(KNomsOperationsListes[size_t(AOperation)]));
+    case TypeOperationListe::MaxHeuresJourMatieres:
+    case TypeOperationListe::MaxHeuresHebdoMatieres:
+        AffecterMaxHeuresMatieres(AOperation == TypeOperationListe::MaxHeuresJourMatieres);
+        return;
+    case TypeOperationListe::DupliquerModules:
+        DupliquerModulesSelectionnes();
+        return;
+    case TypeOperationListe::DupliquerCursus:
+        DupliquerCursusSelectionnes();
+        return;
+    case TypeOperationListe::SalleSelonCriteres:
+        AffecterSalleSelonCriteres();
+        return;
+    case TypeOperationListe::SallesDesDemandes:
+        AffecterSallesDesDemandes();
         return;
     }
 }
@@ -157,6 +231,26 @@ void TOperationsListesMenusProgramme::AffecterCiviliteEleves()
     AffecterCiviliteElevesSelectionnes(contexte,
                                        [](uint32_t& ACivilite) { return ChoisirCiviliteDansFicheSelection(nullptr, ACivilite); });
     FContexte.MettreAJourLignes(TypeGenreListe::GL_Eleve);
+}
+
+// The civility chosen beside the parents list given to the selected parents through the
+// parents service; a refusal is told with its reason and the rows follow.
+void TOperationsListesMenusProgramme::AffecterCiviliteParents()
+{
+    if (DonnerBaseXiOVCourante() == nullptr || FContexte.ModeConsultation())
+        return;
+    const TTableauNumeros parents = VersTableau(FContexte.Selection(TypeGenreListe::GL_Parents));
+    uint32_t civilite = 0;
+    if (parents.empty() || !ChoisirCiviliteDansFicheSelection(nullptr, civilite))
+        return;
+    TStatut statut;
+    ExecuterAvecPatience2(Txt_(u"SupConstTraitement_en_cours_...7"), [&] {
+        statut = enveloppes::Modifier<IServiceResponsable>([&](IServiceResponsable& AService) {
+            return AService.ModifierCiviliteTableau(parents, civilite, enveloppes::KOptionTableau);
+        });
+    });
+    SignalerRefus(statut);
+    FContexte.MettreAJourLignes(TypeGenreListe::GL_Parents);
 }
 
 // The dialog of the promotions, TD and options of the students selected in the student list;
@@ -216,23 +310,178 @@ void TOperationsListesMenusProgramme::ExecuterCommandeSelection(TypeOperationLis
     }
 }
 
-void TOperationsListesMenusProgramme::AffecterCouleurMatieres(const TListeNumeros&, const QColor&)
+QColor TOperationsListesMenusProgramme::CouleurMatiereCourante()
 {
-    SignalerCommandeIndisponible(QStringLiteral("Affecter une couleur"));
+    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    const TypeInfosListe& entree = InfosListes()[size_t(TypeGenreListe::GL_Matiere)];
+    uint32_t matiere = entree.NoElementSelectionne;
+    if (matiere == 0 && !entree.Selection.EstVide())
+        matiere = entree.Selection.CopierVersTableau().front();
+    TypeMatiere m;
+    return base && matiere != 0 && base->XiMatiere()->TryGet(matiere, m) ? QColorDepuisCouleur(m.CouleurMatiere) : QColor();
 }
 
-int32_t TOperationsListesMenusProgramme::DupliquerClasse(const TRessourceMenus&)
+void TOperationsListesMenusProgramme::AffecterCouleurMatieres(const TListeNumeros& AMatieres, const QColor& ACouleur)
 {
-    SignalerCommandeIndisponible(QStringLiteral("Dupliquer la sélection"));
-    return 0;
+    if (FContexte.ModeConsultation() || DonnerBaseXiOVCourante() == nullptr || AMatieres.isEmpty())
+        return;
+    SignalerRefus(ModifierMatieres(VersTableau(AMatieres), TypeModificationMatieres::Couleur, CouleurDepuisQColor(ACouleur)));
+}
+
+// A copy of the class, extracted so that the class list shows it; its own relation answers it.
+int32_t TOperationsListesMenusProgramme::DupliquerClasse(const TRessourceMenus& AClasse)
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (FContexte.ModeConsultation() || base == nullptr || AClasse.Genre != TypeGenreRessource::Classe)
+        return 0;
+    const TStatut statut = DupliquerRessourceViaService(uint32_t(AClasse.Numero), 0);
+    const uint32_t copie = statut ? base->XiRessource()->_Courant()->Numero() : 0;
+    if (copie == 0 || copie == uint32_t(AClasse.Numero)) {
+        SignalerRefus(statut ? TStatut::Echec(MsgEchecSansRaison()) : statut);
+        return 0;
+    }
+    if (SurExtraction)
+        SurExtraction([copie](const TContexteExtraction& C) { TExtractionRessources(C).MarquerRessourceExtraite(copie, true); });
+    return int32_t(base->XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(copie, copie));
+}
+
+void TOperationsListesMenusProgramme::Trier(TypeGenreListe AGenre)
+{
+    // The list made again from the base sorts its rows anew; a list not shown has nothing to do.
+    if (IAffichageListeOV* liste = InfosListes()[size_t(AGenre)].FInfosListe.get(); liste && liste->Liste())
+        liste->ActualiserListe();
+}
+
+void TOperationsListesMenusProgramme::MemoriserCourants()
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    FCourants.push_back(base ? FairePossede<TGardeCurseur>(std::initializer_list<TGestionCourant_*>{
+                                   base->XiMatiere()->_Courant(), base->XiEleve()->_Courant(),
+                                   base->XiRessource()->_Courant()})
+                             : Possede<TGardeCurseur>());
+}
+
+void TOperationsListesMenusProgramme::RestaurerCourants()
+{
+    if (!FCourants.empty())
+        FCourants.pop_back();
+}
+
+// The daily or weekly maximum chosen in the shared selection dialog, given to the subjects
+// selected in the subject list behind the waiting box; the list's rows follow.
+void TOperationsListesMenusProgramme::AffecterMaxHeuresMatieres(bool AJournalier)
+{
+    if (FContexte.ModeConsultation() || DonnerBaseXiOVCourante() == nullptr)
+        return;
+    const TTableauNumeros matieres = VersTableau(FContexte.Selection(TypeGenreListe::GL_Matiere));
+    TStatut statut;
+    (void)ChoisirMaxHeuresDansFicheSelection(AJournalier, RectangleListe(TypeGenreListe::GL_Matiere), [&](int32_t AValeur) {
+        if (matieres.empty())
+            return;
+        ExecuterAvecPatience2(Txt_(u"SupConstTraitement_en_cours_...7"), [&] {
+            statut = ModifierMatieres(matieres, AJournalier ? TypeModificationMatieres::MHJ : TypeModificationMatieres::MHH,
+                                      AValeur);
+        });
+    });
+    SignalerRefus(statut);
+    FContexte.MettreAJourLignes(TypeGenreListe::GL_Matiere);
+}
+
+// The module service duplicates the selected modules; the copies become the list's selection.
+void TOperationsListesMenusProgramme::DupliquerModulesSelectionnes()
+{
+    if (FContexte.ModeConsultation() || DonnerBaseXiOVCourante() == nullptr)
+        return;
+    const TTableauNumeros modules = VersTableau(FContexte.Selection(TypeGenreListe::GL_Module));
+    if (modules.empty())
+        return;
+    const std::vector<uint32_t> copies = DupliquerModules(DonnerDialoguesApplication(), modules);
+    if (copies.empty() || !FContexte.AffichageAvecListe())
+        return;
+    TListeNumeros selection;
+    for (const uint32_t c : copies)
+        selection << int32_t(c);
+    FContexte.DefinirSelection(TypeGenreListe::GL_Module, selection);
+    FContexte.MettreAJourLignes(TypeGenreListe::GL_Module);
+}
+
+// The cursus service duplicates the selected cursus; the copies, extracted, become the cursus
+// list's selection when it shows on the modules tab.
+void TOperationsListesMenusProgramme::DupliquerCursusSelectionnes()
+{
+    if (FContexte.ModeConsultation() || DonnerBaseXiOVCourante() == nullptr)
+        return;
+    TEcransDuplicationCursus ecrans;
+    ecrans.CursusSelectionnes = [this] { return VersTableau(FContexte.Selection(TypeGenreListe::GL_Cursus)); };
+    ecrans.Alerte = [](const QString& ATitre) {
+        (void)DonnerDialoguesApplication().OzmMessage(QString(), ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
+    };
+    ecrans.MontrerCursusCrees = [this](const std::vector<uint32_t>& ACursus) {
+        if (FContexte.IdentifiantAffichage(1) != QLatin1String("MODULESCURSUS"))
+            return;
+        IAffichageListeOV* liste = InfosListes()[size_t(TypeGenreListe::GL_Cursus)].FInfosListe.get();
+        if (!liste || !liste->Liste())
+            return;
+        liste->MettreAJourLignes();
+        TListeNumeros selection;
+        for (const uint32_t c : ACursus)
+            selection << int32_t(c);
+        FContexte.DefinirSelection(TypeGenreListe::GL_Cursus, selection);
+        liste->MettreAJourLignes();
+    };
+    SurContexteCursusProgramme([&](const TContexteCursus& C) { (void)orv::DupliquerCursusSelectionnes(C, ecrans); });
+}
+
+// Of the selected requests, those the user may change; exactly one: the search of the rooms
+// that meet its criteria, over its weeks not yet covered.
+void TOperationsListesMenusProgramme::AffecterSalleSelonCriteres()
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TContexteFicheProgramme* fiche = ContexteFiche ? ContexteFiche() : nullptr;
+    if (FContexte.ModeConsultation() || base == nullptr || fiche == nullptr || !base->RequetesDemandeReservation())
+        return;
+    const TTableauNumeros selection = VersTableau(FContexte.Selection(TypeGenreListe::GL_DemandeReservation));
+    const uint32_t utilisateur = base->XiCopieUtilisateur()->GetCopieUtilisateurDUtilisateurConnecte();
+    const std::vector<uint32_t> modifiables = base->RequetesDemandeReservation()->FiltreEstModifiablePar(selection, utilisateur);
+    if (modifiables.size() != 1)
+        return;
+    if (Possede<TCommandesFicheProgramme> commandes = fiche->Commandes())
+        ChoisirRessourcePourCommande(commandes->Contexte, 3, modifiables.front(), ToutesProtections, ToutesProtections);
+}
+
+// The selected requests' rooms given to their courses; the sheet is rebuilt and shown, and the
+// account of the courses told against the requests selected.
+void TOperationsListesMenusProgramme::AffecterSallesDesDemandes()
+{
+    TContexteOperationsCoursProgramme* operations = OperationsCours ? OperationsCours() : nullptr;
+    if (FContexte.ModeConsultation() || DonnerBaseXiOVCourante() == nullptr || operations == nullptr)
+        return;
+    const TTableauNumeros demandes = VersTableau(FContexte.Selection(TypeGenreListe::GL_DemandeReservation));
+    if (demandes.empty())
+        return;
+    int32_t faites = 0;
+    const TStatut statut = CopierSallesDansCoursAssocies(AccesDemandesReservationBaseOuverte(), demandes, faites);
+    TContexteOperationsCours contexte = operations->Contexte();
+    if (!contexte.Fiche)
+        return;
+    contexte.Fiche->Reactualiser();
+    contexte.Ecrans.AfficherFicheCours(false);
+    AfficherBilanOperationCours(contexte, ListeCoursFiche(contexte), uint32_t(std::max(faites, 0)),
+                                uint32_t(demandes.size()), false, false, statut ? QString() : statut.Message());
+}
+
+QRect TOperationsListesMenusProgramme::RectangleListe(TypeGenreListe AGenre)
+{
+    IAffichageListeOV* affichage = InfosListes()[size_t(AGenre)].FInfosListe.get();
+    const TSXSkinListe* liste = affichage ? affichage->Liste() : nullptr;
+    return liste ? QRect(liste->mapToGlobal(QPoint(0, 0)), liste->size()) : QRect();
 }
 
 // The weekly follow-up's selected weeks; without the follow-up entered the command has nothing
 // to work on.
 void TOperationsListesMenusProgramme::AffecterApportHebdomadaire()
 {
-    if (!AffecterApportSuiviHebdomadaireCFA())
-        SignalerCommandeIndisponible(QStringLiteral("Apport hebdomadaire"));
+    (void)AffecterApportSuiviHebdomadaireCFA();
 }
 
 void TOperationsListesMenusProgramme::ModifierAccessibleALaReservation(const TListeNumeros& ASalles, bool AAccessible)

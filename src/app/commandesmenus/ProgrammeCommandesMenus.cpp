@@ -22,6 +22,11 @@ struct TProgrammeCommandesMenus::TDonnees
         Extraction.ExtraireSuiviDemandes = Contexte.ExtraireSuiviDemandes;
         Extraction.RestaurerExtractionGeneration = Contexte.RestaurerExtractionGeneration;
         Listes.OperationsCours = Contexte.OperationsCours;
+        Listes.ContexteFiche = Contexte.ContexteFiche;
+        Listes.SurExtraction = [this](const std::function<void(const TContexteExtraction&)>& ATravail) {
+            Extraction.SurExtraction(ATravail);
+        };
+        Cours.MondeComposantes = Contexte.MondeComposantes;
         Environnement.Contexte = &ContexteCommandes;
         Environnement.Dialogues = &Dialogues;
         Environnement.Fichiers = &Fichiers;

@@ -25,6 +25,7 @@ namespace orv {
 class TContexteFicheProgramme;
 class TContexteOperationsCoursProgramme;
 class TFicheMenus;
+struct IMondeComposantes;
 struct TContexteExtraction;
 
 struct TContexteProgrammeCommandesMenus
@@ -52,6 +53,9 @@ struct TContexteProgrammeCommandesMenus
     // Puts back the user's course extraction that the room-group screen replaced while it shows
     // (empty: nothing to put back).
     std::function<void()> RestaurerExtractionGeneration;
+    // The components world of the open base, whose checked removal takes a link between a group
+    // and one component off the groups list (empty or null: such a link is left).
+    std::function<IMondeComposantes*()> MondeComposantes;
 };
 
 class TProgrammeCommandesMenus

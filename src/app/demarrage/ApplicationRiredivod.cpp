@@ -43,6 +43,7 @@
 #include "app/mondes/cursus/EcransListeCursus.h"
 #include "app/mondes/modules/EcransListeModules.h"
 #include "app/mondes/parties/EcransParties.h"
+#include "app/mondes/parties/MondeComposantesProgramme.h"
 #include "app/mondes/matieres/EcransMatieres.h"
 #include "app/mondes/parametreslistes/EcransParametresListes.h"
 #include "app/mondes/modelescours/EcransModelesCours.h"
@@ -78,6 +79,7 @@
 #include "app/demarrage/RenvoiAvertissementsJournal.h"
 #include "app/fichiers/DialoguesFichiers.h"
 #include "app/demarrage/ExportateurCalendriersIcal.h"
+#include "app/demarrage/ExportateurScriptSQL.h"
 #include "app/fichiers/ExportsAutomatiques.h"
 #include "app/fichiers/FermetureBase.h"
 #include "app/fichiers/FicheParametresAutorisations.h"
@@ -117,6 +119,8 @@
 #include "screens/cours/fiche/AbonneDiagnosticFicheCours.h"
 #include "screens/cours/fiche/CommandesFicheCours.h"
 #include "business/rubriques/Rubrique.h"
+#include "rules/extraction/ContexteExtraction.h"
+#include "rules/extraction/ExtractionRessources.h"
 #include "editing/commandes/EditionRubriqueFiche.h"
 #include "editing/commandes/RetraitRessourcesFiche.h"
 #include "operations/fiche/FicheCours.h"
@@ -220,6 +224,7 @@ void TApplicationRiredivod::CompleterEnvironnement()
         fichiers.ParametrerCreation = &ParametrerCreationParDialogue;
     if (!fichiers.Exports) {
         FExportsAutomatiques = FairePossede<TExportsAutomatiques>();
+        FExportsAutomatiques->Enregistrer(TypeExportAutomatique::SQL, CreerExportateurScriptSQL());
         FExportsAutomatiques->Enregistrer(TypeExportAutomatique::CalendriersIcal, CreerExportateurCalendriersIcal());
         fichiers.Exports = FExportsAutomatiques.get();
     }
@@ -433,9 +438,19 @@ void TApplicationRiredivod::Initialize()
     FEcransPreferences = FairePossede<TEcransPreferences>(TRegistreClassesCadres::Programme(), [this]() -> QWidget* {
         return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr;
     });
-    FEcransEtablissement = FairePossede<TEcransEtablissement>(TRegistreClassesCadres::Programme(), [this]() -> QWidget* {
-        return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr;
-    });
+    // The report of the students shared between parts extracts what it lists through the
+    // Extract menu's state, as the base verification does.
+    TProceduresElevesEtablissement eleves;
+    eleves.ExtraireConcernes = [this](const std::vector<uint32_t>& ACours, const std::vector<uint32_t>& AGroupes) {
+        if (FCommandesMenusProgramme)
+            FCommandesMenusProgramme->SurExtraction([&](const TContexteExtraction& C) {
+                TExtractionRessources(C).ExtraireCoursEtGroupesConcernes(ACours, AGroupes);
+            });
+    };
+    FEcransEtablissement = FairePossede<TEcransEtablissement>(
+        TRegistreClassesCadres::Programme(),
+        [this]() -> QWidget* { return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr; },
+        std::move(eleves));
     FEcransParametresTemps = FairePossede<TEcransParametresTemps>(TRegistreClassesCadres::Programme(), [this] {
         if (FEtatMenus)
             FEtatMenus->ObjetDomaine().DomaineAChanger = true;
@@ -688,9 +703,15 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     };
     // A course extraction started while the room-group screen edits a group works on the user's
     // own extraction.
-    commandes.RestaurerExtractionGeneration = [this] {
+    const auto restaurerExtractionGeneration = [this] {
         if (TMondeGenerationSallesProgramme* monde = FEcransGenerationSalles ? FEcransGenerationSalles->Monde() : nullptr)
             monde->RestaurerExtractionGeneration();
+    };
+    commandes.RestaurerExtractionGeneration = restaurerExtractionGeneration;
+    // A link between a group and a component, deleted from the groups list, goes through the
+    // components world's checked removal.
+    commandes.MondeComposantes = [this]() -> IMondeComposantes* {
+        return FEcransParties ? FEcransParties->MondeComposantes() : nullptr;
     };
     // Open, save, archive, quit and the definition of an extraction are the menu commands'.
     menus.LaisserFichiersAuxMenus = true;
@@ -725,6 +746,27 @@ void TApplicationRiredivod::CreerFichesPrincipales()
                     ressources.push_back(r->NumeroRessource());
             if (Possede<TCommandesFicheProgramme> edition = fiche->Commandes())
                 RetirerRessourcesDesCoursFiche(edition->Contexte, ressources);
+        };
+    // The requests of the sheet's requested-room lines: cancelled (those the user may change)
+    // by the request list's operation, and their criteria shown in their dialog.
+    const auto demandesDesRubriques = [this](const std::vector<uint32_t>& ARubriques) {
+        std::vector<uint32_t> demandes;
+        if (TypeFicheCours* modele = FOperationsCours->FicheCours())
+            for (uint32_t n : ARubriques)
+                if (const TRubrique* r = modele->TRubriqueNumero(n);
+                    r && r->GenreRubrique() == TypeGenreRubrique::RubSalleDemande && r->NumeroRessource() != 0)
+                    demandes.push_back(r->NumeroRessource());
+        return demandes;
+    };
+    FOperationsCours->FenetreFicheCours().ContexteCommandes().AnnulerDemandes =
+        [this, demandesDesRubriques](const std::vector<uint32_t>& ARubriques) {
+            if (const std::vector<uint32_t> demandes = demandesDesRubriques(ARubriques); FEcransDemandes && !demandes.empty())
+                FEcransDemandes->AnnulerDemandes(demandes);
+        };
+    FOperationsCours->FenetreFicheCours().ContexteCommandes().VoirCriteres =
+        [this, demandesDesRubriques](uint32_t ARubrique) {
+            if (const std::vector<uint32_t> demandes = demandesDesRubriques({ARubrique}); FEcransDemandes && !demandes.empty())
+                FEcransDemandes->VoirCriteres(demandes.front(), FOperationsCours->FenetreFicheCours().Fenetre());
         };
     // A line opened for editing goes through the open base's sheet commands.
     FOperationsCours->FenetreFicheCours().ContexteCommandes().EditerRubrique = [this](int32_t AListe, int32_t ALigne) {
@@ -762,7 +804,8 @@ void TApplicationRiredivod::CreerFichesPrincipales()
                                          auto* gestion = dynamic_cast<TGestionObjetGraphiqueBaseCharge*>(
                                              GestionObjetGraphiqueBaseCharge());
                                          return gestion ? gestion->Fiche(TypeFicheBaseChargee::Extraction) : nullptr;
-                                     }});
+                                     },
+                                     restaurerExtractionGeneration});
     // The global module is made first so that the window is handed it; it shows nothing.
     FFicheGlobales = FairePossede<TFicheGlobales>();
     DefinirFicheGlobales(FFicheGlobales.get());

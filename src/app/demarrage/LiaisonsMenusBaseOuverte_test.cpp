@@ -1,6 +1,6 @@
 // The menu commands of the running program on an opened base: every command an item of the menu
 // table runs (and every command the main window's buttons and the form's own parts run) is bound
-// by exactly one of the program's libraries, or declared not in this version and bound by none.
+// by exactly one of the program's libraries, or declared a command without action and bound by none.
 // A second binding silently replaced the first, and the richer one could be the loser; a command
 // left unbound made its item do nothing without anybody deciding so. The form's timer goes
 // through its command too: a tick reaches the week-set widget's handler, which stops the timer.
@@ -32,11 +32,11 @@ QString NomsCommandesEssai(const QList<TypeCommandeMenu>& ACommandes)
 
 } // namespace
 
-TEST(LiaisonsMenusBaseOuverte, ChaqueCommandeEstLieeUneFoisOuDeclareeHorsVersion)
+TEST(LiaisonsMenusBaseOuverte, ChaqueCommandeEstLieeUneFoisOuDeclareeSansAction)
 {
     test::TProgrammeSurBaseEssai programme(mrYes);
     ASSERT_TRUE(programme.Preparer());
-    QList<TypeCommandeMenu> redefinies, nonLiees, horsVersionLiees;
+    QList<TypeCommandeMenu> redefinies, nonLiees, sansActionLiees;
     bool menus = false, minuteurArrete = false;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
         auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
@@ -49,11 +49,11 @@ TEST(LiaisonsMenusBaseOuverte, ChaqueCommandeEstLieeUneFoisOuDeclareeHorsVersion
         for (const TDescriptionItemMenu& d : ItemsMenus())
             if (d.Commande != TypeCommandeMenu::Aucune && !commandes.contains(d.Commande))
                 commandes << d.Commande;
-        const std::span<const TypeCommandeMenu> horsVersion = CommandesHorsVersion();
+        const std::span<const TypeCommandeMenu> sansAction = CommandesSansAction();
         for (const TypeCommandeMenu c : commandes) {
-            const bool declaree = std::ranges::find(horsVersion, c) != horsVersion.end();
+            const bool declaree = std::ranges::find(sansAction, c) != sansAction.end();
             if (fiche->GestionnaireRempli(c) && declaree)
-                horsVersionLiees << c;
+                sansActionLiees << c;
             else if (!fiche->GestionnaireRempli(c) && !declaree)
                 nonLiees << c;
         }
@@ -70,6 +70,6 @@ TEST(LiaisonsMenusBaseOuverte, ChaqueCommandeEstLieeUneFoisOuDeclareeHorsVersion
     ASSERT_TRUE(menus);
     EXPECT_TRUE(redefinies.isEmpty()) << NomsCommandesEssai(redefinies).toStdString();
     EXPECT_TRUE(nonLiees.isEmpty()) << NomsCommandesEssai(nonLiees).toStdString();
-    EXPECT_TRUE(horsVersionLiees.isEmpty()) << NomsCommandesEssai(horsVersionLiees).toStdString();
+    EXPECT_TRUE(sansActionLiees.isEmpty()) << NomsCommandesEssai(sansActionLiees).toStdString();
     EXPECT_TRUE(minuteurArrete);
 }

@@ -12,8 +12,10 @@
 #include "display/parametres/Module.h"
 #include "display/parcours/Module.h"
 #include "display/principal/Module.h"
+#include "exchange/scriptsql/Module.h"
 #include "printing/ical/Module.h"
 #include "printing/cibles/Module.h"
+#include "printing/communs/Module.h"
 #include "runtime/dialogues/DialoguesSkinnes.h"
 #include "services/calendrier/Module.h"
 #include "services/cours/Module.h"
@@ -66,10 +68,14 @@ void InitialiserModule_app_demarrage()
     InitialiserModule_display_principal();
     InitialiserModule_display_parametres();
     InitialiserModule_display_parcours();
+    // The automatic SQL export registered at start-up, and its dialog: their texts.
+    InitialiserModule_exchange_scriptsql();
     // The automatic iCalendar export registered at start-up: its texts.
     InitialiserModule_printing_ical();
     // The report targets' texts (printer, PDF, iCalendar), for the print dialogs.
     InitialiserModule_printing_cibles();
+    // What a printed grid is made of: the captions of the printed course contents.
+    InitialiserModule_printing_communs();
 }
 
 } // namespace orv

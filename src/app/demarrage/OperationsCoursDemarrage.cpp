@@ -5,6 +5,9 @@
 #include "operations/fiche/FichesBaseChargee.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/application/ApplicationSarvex.h"
+#include "business/calendriers/Calendriers.h"
+#include "business/cumuls/MiseAJourOccupation.h"
+#include "business/feries/JoursFeries.h"
 #include "business/relations/Protections.h"
 #include "business/rubriques/Rubrique.h"
 #include "presentation/panneaux/SingletonObjetDomaine.h"
@@ -13,6 +16,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "editing/semaines/EditionSemainesCours.h"
 #include "timetable/base/BaseXiOV.h"
+#include "operations/cours/CommandesCoursFiche.h"
 #include "operations/cours/SelectionFicheCours.h"
 #include "operations/fiche/FicheCours.h"
 #include "rules/traitement/ParametresTraitement.h"
@@ -144,6 +148,22 @@ TOperationsCoursDemarrage::TOperationsCoursDemarrage(const TFichesCoursDemarrage
     commandes.CoursCourantProtege = [this] {
         TypeFicheCours* fiche = FicheCours();
         return fiche && !fiche->Cours.empty() && CoursProtegePourUtilisateurConnecte(*fiche->Cours.begin());
+    };
+    // The memo button: the memo of the sheet's courses, asked as the course menu asks it.
+    commandes.ModifierMemo = [this] {
+        TContexteOperationsCours contexte = FContexte->Contexte();
+        if (contexte.Fiche)
+            (void)AffecterMemoCoursFiche(contexte, false);
+    };
+    // The week cells of the lines: the week's dates, a public holiday, the resource's load.
+    commandes.InfoSemaine.TexteSemaine = [](uint32_t ASemaine) { return TexteSemaineAvecDates(ASemaine); };
+    commandes.InfoSemaine.SemaineFeriee = [](uint32_t ASemaine) { return SemaineFeriee(ASemaine); };
+    commandes.InfoSemaine.ChargeRessource = [](uint32_t ASemaine, uint32_t ARessource) {
+        return TexteChargeRessourceSemaine(ASemaine, ARessource);
+    };
+    commandes.SemainesCalendaires = [] {
+        const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+        return p && p->AfficherSemainesCalendaires();
     };
 }
 

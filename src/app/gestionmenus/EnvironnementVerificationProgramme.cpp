@@ -2,9 +2,7 @@
 
 #include "business/relations/RelationParenteCoursRegles.h"
 #include "domain/enums/Enumerations.h"
-#include "domain/ressources/Ressource.h"
 #include "presentation/confirmations/EcrConfi.h"
-#include "rules/extraction/ExtractionCours.h"
 #include "rules/extraction/ExtractionRessources.h"
 #include "rules/ressources/ElevesEnCommunRegles.h"
 #include "screens/listes/eleves/CoherenceAffectation.h"
@@ -80,13 +78,7 @@ bool TEnvironnementVerificationProgramme::VerifierCoherenceEleves(bool)
         // Exactly the listed courses become the extraction; groups lose theirs but the listed ones.
         contexte.ExtraireConcernes = [this](const std::vector<uint32_t>& ACours, const std::vector<uint32_t>& AGroupes) {
             FSurExtraction([&](const TContexteExtraction& C) {
-                TExtractionCours(C).DefinirCoursExtraits(ACours);
-                TExtractionRessources ressources(C);
-                for (const uint32_t g :
-                     FBase.XiRessource()->NumerosArticlesDeGenre(TypeGenreRessource::Groupe, false, false))
-                    ressources.MarquerRessourceExtraite(g, false);
-                for (const uint32_t g : AGroupes)
-                    ressources.MarquerRessourceExtraite(g, true);
+                TExtractionRessources(C).ExtraireCoursEtGroupesConcernes(ACours, AGroupes);
             });
         };
     }

@@ -8,6 +8,7 @@
 #include "app/infosdyn/GestionInfosDynamiques.h"
 #include "app/miseajour/MajAutomatique.h"
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
+#include "app/mondes/echanges/ExportsAutoProgramme.h"
 #include "business/relations/Compactage.h"
 #include "business/relations/RelationRessourcesRegles.h"
 #include "business/services/EnveloppesRessources.h"
@@ -57,6 +58,13 @@
 #include "screens/planning/preferences/ParametresPlacement.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/ImplFrameAffichage.h"
+#include "display/controles/FicheDebugAffichage.h"
+#include "operations/fiche/FicheCours.h"
+#include "screens/planning/config/FicheConfigurationPlanning.h"
+#include "screens/planning/config/ParametresAffichagePlanning.h"
+#include "screens/planning/grille/SectionInfosAfficheesPlanning.h"
+#include "timetable/requetes/RequetesCours.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 #include "operations/cours/EtatsCoursMenus.h"
@@ -321,6 +329,9 @@ TPlacementMenus PlacementProgramme(const TSurExtractionProgramme& ASurExtraction
         p.ExtraireCours = [ASurExtraction](int32_t AGenre) {
             ASurExtraction([AGenre](const TContexteExtraction& C) { TExtractionCours(C).ExtraireCours(AGenre); });
         };
+        p.ExtraireCousinsCoursExtraits = [ASurExtraction] {
+            ASurExtraction([](const TContexteExtraction& C) { TExtractionCours(C).ExtraireCoursLiesAuxCoursExtraits(); });
+        };
     }
     p.ChangerEtatCours = [AOperations](TypeOperationPlacement AOperation, bool ASelection) {
         TContexteOperationsCoursProgramme* programme = AOperations ? AOperations() : nullptr;
@@ -348,6 +359,25 @@ TPlacementMenus PlacementProgramme(const TSurExtractionProgramme& ASurExtraction
         TSXSkinListe* controle = liste ? liste->Liste() : nullptr;
         if (controle && controle->isVisible() && controle->focusPolicy() != Qt::NoFocus)
             controle->setFocus();
+    };
+    p.AfficherInfoAffichage = [] { (void)AfficherFicheDebugAffichage(EcranPrincipal()); };
+    // The planning configuration window on the user's settings and block lines of the open base,
+    // its pages and parts as the grid's mode wants them.
+    p.ConfigurerPlanning = [](TypeGenreRessourceEx AGenre, TypeFonctionnementGrille,
+                              const TOngletsConfigurationPlanning& AOnglets) {
+        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+        TXiInfoAfficheePlanning* infos = net ? InfosAfficheesPlanning(*net) : nullptr;
+        if (!parametres || !infos)
+            return false;
+        TParametresAffichagePlanningUtilisateur affichage(*parametres);
+        TypeParametrageFicheConfigurationGrille parametrage;
+        parametrage.FAvecOngletGrille = AOnglets.OngletGrille;
+        parametrage.FAvecOngletCours = AOnglets.OngletCours;
+        parametrage.FAvecOngletGrilleJourVisible = !AOnglets.JourMasque;
+        parametrage.FAvecOngletGrilleNombreJourMaximunVisible = !AOnglets.MaxJoursMasque;
+        parametrage.FGenreOngletCours = AGenre;
+        return TFicheConfigurationPlanning::Configurer(affichage, *infos, parametrage);
     };
     return p;
 }
@@ -482,6 +512,7 @@ TEchangesMenus EchangesProgramme()
         if (!catalogue || !catalogue->Imprimer(catalogue->DecomposerCleImpression(AChemin), nullptr))
             SignalerCommandeIndisponible();
     };
+    CompleterExportsAutoProgramme(e);
     e.PreparerRepertoireArchive = [] {
         const QString dossier = Txt_(u"EcrAffEnvoiBaseAssitanceRepertoire");
         if (dossier.isEmpty() || !QDir().mkpath(dossier))
@@ -621,6 +652,18 @@ TVerificationMenus VerificationProgramme(TFicheMenus& AMenus, std::function<Type
     v.TerminerReparation = [] {
         if (TBaseXiOV* base = DonnerBaseXiOVCourante())
             DemanderEcritureInfosVerifications(*base);
+    };
+    // The sheet's one course, or the parent of its first when it holds several.
+    v.VerifierCoursFiche = [AFicheCours]() -> std::optional<bool> {
+        TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TypeFicheCours* fiche = AFicheCours ? AFicheCours() : nullptr;
+        if (!base || !fiche || fiche->Cours.empty())
+            return std::nullopt;
+        uint32_t cours = *fiche->Cours.begin();
+        if (fiche->Cours.size() > 1)
+            if (const uint32_t pere = base->RequetesCours()->NumeroPere(cours); pere != 0)
+                cours = pere;
+        return VerifierCoherenceCours(*base, cours, false);
     };
     v.VerifierCoherenceCours = [](const std::vector<uint32_t>& ACours) {
         TBaseXiOV* base = DonnerBaseXiOVCourante();

@@ -79,7 +79,8 @@ TEST_F(GestionMenusProgramme, DeuxVerrouillagesEtUnDeverrouillageLaissentLeCompa
 
 TEST_F(GestionMenusProgramme, LesCommandesSansMoteurIciLeDisent)
 {
-    for (const char16_t* n : {u"CmdImportLDAP", u"CmdImportSQL", u"cmdExportAutoLumerelHeberge", u"cmdExportManuelLumerelHeberge"}) {
+    for (const char16_t* n : {u"CmdImportLDAP", u"CmdImportSQL", u"cmdExportAutoLumerelHeberge", u"CmdExporterAutoVersLumerel",
+                              u"cmdExportManuelLumerelHeberge"}) {
         Boite.Messages.clear();
         Menus->Item(n)->trigger();
         ASSERT_EQ(Boite.Messages.size(), 1) << QString::fromUtf16(n).toStdString();

@@ -327,6 +327,46 @@ QString TexteOccupationPonderee(uint32_t ANumeroRessource, bool AEnCentiemes, bo
     return TexteMinutes(r.OccupationPondere1, AEnCentiemes, AFormat, AUniteHeure);
 }
 
+int32_t DureeRessourceSurSemaine(uint32_t ANumeroRessource, uint32_t ASemaine)
+{
+    TBaseXiOV& b = BaseOVCourante();
+    if (ASemaine < 1 || ASemaine > TypeDomaine::NombreSemainesAnnee || !b.XiRessource()->Existe(ANumeroRessource))
+        return 0;
+    TypeDomaine semaine;
+    semaine.Ajouter(ASemaine);
+    const bool nonPlaces = ParametresOccupation().FOccupationCompterCoursNonPlaces;
+    int32_t total = 0;
+    TGardeCurseur garde{b.XiRessource()->_Courant(), b.XiCours()->_Courant(), b.XiRelationCours()->_Courant()};
+    if (!b.XiRessource()->_Courant()->Acceder(ANumeroRessource))
+        return 0;
+    (void)ParcourirCoursDeRessourceCourante(
+        [&](void*) {
+            const TypeCours& c = b.XiCours()->_Courant()->Contenu;
+            if (c.ParenteCours == TypeParenteCours::CoursPere || c.Persistance == TypePersistance::epLocale)
+                return false;
+            const TypeRelationCours& rel = b.XiRelationCours()->_Courant()->Contenu;
+            total += DureePlaceeCoursCourantSurDomaine(rel.DomaineRelation & c.DomainePotentiel & semaine, nonPlaces);
+            return false;
+        },
+        nullptr, false, true, semaine);
+    return total;
+}
+
+QString TexteChargeRessourceSemaine(uint32_t ASemaine, uint32_t ANumeroRessource)
+{
+    const int32_t minutes = DureeRessourceSurSemaine(ANumeroRessource, ASemaine);
+    if (minutes == 0)
+        return QString();
+    TypeDomaine semaine;
+    semaine.Ajouter(ASemaine);
+    TypeRessource r;
+    // A room group counts rooms, not time: its minutes alone.
+    if (BaseOVCourante().XiRessource()->TryGet(ANumeroRessource, r) && EstGroupeDeSallesOccupation(r))
+        return TexteDureeOccupation(minutes, QStringLiteral("h"), false, false);
+    return FormaterValeurPonderee(ANumeroRessource, minutes, semaine, QStringLiteral("h"), false, false,
+                                  ModeValeurSurDisponible);
+}
+
 QString TexteEcartOccupationPonderee(uint32_t ANumeroRessource, bool AEnCentiemes, bool AFormat,
                                      const QString& AUniteHeure)
 {

@@ -79,6 +79,13 @@ void DefinirSignalementTriRessources(std::function<void(TypeGenreRessource)> ASi
 // ---- texts (the resource is first brought up to date)
 
 QString TexteOccupationPonderee(uint32_t ANumeroRessource, bool AEnCentiemes, bool AFormat, const QString& AUniteHeure);
+// The minutes of the resource's courses in that week, counted as its occupations count them
+// (its course relations on that week, parents and local courses left out); 0 for a week outside
+// 1 to 52 or a missing resource. Computed from the courses, so no occupation needs recomputing.
+int32_t DureeRessourceSurSemaine(uint32_t ANumeroRessource, uint32_t ASemaine);
+// The resource's load of that week as the resource lists write an occupation: its time there
+// over the time it is available that week ("6h30/35h"); empty when it has no course that week.
+QString TexteChargeRessourceSemaine(uint32_t ASemaine, uint32_t ANumeroRessource);
 QString TexteEcartOccupationPonderee(uint32_t ANumeroRessource, bool AEnCentiemes, bool AFormat,
                                      const QString& AUniteHeure);
 

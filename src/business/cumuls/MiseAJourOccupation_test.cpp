@@ -234,5 +234,30 @@ TEST_F(MiseAJourOccupationEssai, RecalculerToutesLesRessources)
     EXPECT_EQ(Lire(martin).TauxOccupation1, 4 * 60);
 }
 
+// The load of one week: the resource's courses of that week only (a course of weeks 1 to 10
+// counts on week 3, not on week 20); a week with nothing, a week out of the year or a missing
+// resource give nothing; the text writes the time over the time available.
+TEST_F(MiseAJourOccupationEssai, LaChargeDUneSemaineNeCompteQueSesCours)
+{
+    TypeDomaine debut;
+    debut.AjouterIntervalle(1, 10);
+    (void)CoursDe(Durand, P::CoursSimple, E::Pose, 10, 2, debut);
+    const struct
+    {
+        uint32_t Ressource;
+        uint32_t Semaine;
+        int32_t Minutes;
+    } cas[] = {
+        {Durand, 3, 120 + 60}, {Durand, 20, 120}, {Durand, 0, 0}, {Durand, 53, 0}, {9999, 3, 0},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(DureeRessourceSurSemaine(c.Ressource, c.Semaine), c.Minutes) << c.Ressource << " " << c.Semaine;
+    const QString texte = TexteChargeRessourceSemaine(3, Durand);
+    EXPECT_TRUE(texte.startsWith(QStringLiteral("3h"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QLatin1Char('/'))) << texte.toStdString();
+    const uint32_t libre = F.Ressource(TypeGenreRessource::Salle, QStringLiteral("Libre"));
+    EXPECT_TRUE(TexteChargeRessourceSemaine(3, libre).isEmpty());
+}
+
 } // namespace
 } // namespace orv

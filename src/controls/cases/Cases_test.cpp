@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QTest>
 
+#include <memory>
 #include <vector>
 
 namespace orv {
@@ -328,6 +329,29 @@ TEST(CasesACocher, ChargementRedimensionneUneFoisALaFin)
     EXPECT_GT(boite.width(), taille.width());
     EXPECT_GT(boite.height(), taille.height());
     boite.removeEventFilter(&filtre);
+}
+
+// A radio button freed with its panel while it holds the focus of a window still shown: the
+// focus moves during the button's own destruction, and that notice must not reach the
+// half-destroyed button (the sanitizers stop the test on such a call).
+TEST(BoutonsRadio, DetruitAvecLeFocusSansRecevoirSonDepart)
+{
+    QWidget autre;
+    autre.show();
+    auto fenetre = std::make_unique<QWidget>();
+    auto panneau = std::make_unique<QWidget>(fenetre.get());
+    auto* radio = CreerEnfant<TSXSkinRadioButton>(panneau.get());
+    fenetre->show();
+    QApplication::setActiveWindow(fenetre.get());
+    fenetre->activateWindow();
+    radio->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), radio);
+    // The button goes with its panel, the window still shown.
+    panneau.reset();
+    fenetre.reset();
+    QApplication::processEvents();
+    SUCCEED();
 }
 
 TEST(BoutonsRadio, UnSeulCocheParGroupe)

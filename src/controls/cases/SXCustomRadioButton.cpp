@@ -11,8 +11,13 @@ namespace orv {
 TSXCustomRadioButton::TSXCustomRadioButton(QWidget* AParent) : TSXCustomCBRB(AParent)
 {
     if (qApp)
-        QObject::connect(qApp, &QApplication::focusChanged, this,
-                         [this](QWidget* AAncien, QWidget* ANouveau) { FocusChange(AAncien, ANouveau); });
+        FSuiviFocus = QObject::connect(qApp, &QApplication::focusChanged, this,
+                                       [this](QWidget* AAncien, QWidget* ANouveau) { FocusChange(AAncien, ANouveau); });
+}
+
+TSXCustomRadioButton::~TSXCustomRadioButton()
+{
+    QObject::disconnect(FSuiviFocus);
 }
 
 void TSXCustomRadioButton::SetDiametreCadre(int AValeur)

@@ -13,6 +13,9 @@ class TSXCustomRadioButton : public TSXCustomCBRB
 {
 public:
     explicit TSXCustomRadioButton(QWidget* AParent = nullptr);
+    // The focus follower goes first: the base's destruction moves the focus, whose notice must
+    // not reach a button already half destroyed.
+    ~TSXCustomRadioButton() override;
 
     int GroupeIndex() const { return FGroupeIndex; }
     void SetGroupeIndex(int AValeur) { FGroupeIndex = AValeur; }
@@ -38,6 +41,7 @@ private:
     int FGroupeIndex = 0;
     int FDiametreCadre = 11;
     int FDiametreCoche = 5;
+    QMetaObject::Connection FSuiviFocus;
 };
 
 } // namespace orv

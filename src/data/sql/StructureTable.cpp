@@ -93,15 +93,22 @@ QString TStructureChampBoolean::GetValeur() const
 
 QString TStructureChampDomaine::GetValeur() const
 {
+    // Written for every course of a script: two digits a week, no formatting call.
     QString semaines;
+    semaines.reserve(2 + 3 * 53);
+    semaines += QLatin1Char('\'');
+    bool premiere = true;
     for (uint32_t semaine = 1; semaine <= 53; ++semaine) {
         if (((FValeur.FValeur >> semaine) & 1u) == 0)
             continue;
-        if (!semaines.isEmpty())
+        if (!premiere)
             semaines += QLatin1Char(',');
-        semaines += QStringLiteral("%1").arg(semaine, 2, 10, QLatin1Char('0'));
+        premiere = false;
+        semaines += QLatin1Char(char('0' + semaine / 10));
+        semaines += QLatin1Char(char('0' + semaine % 10));
     }
-    return QLatin1Char('\'') + semaines + QLatin1Char('\'');
+    semaines += QLatin1Char('\'');
+    return semaines;
 }
 
 QString TStructureChampCouleur::GetValeur() const

@@ -17,7 +17,7 @@ const char16_t* const KNomsCommandesMenus[] = {
 
 static_assert(std::size(KNomsCommandesMenus) == NombreCommandesMenus);
 
-const TypeCommandeMenu KCommandesHorsVersion[] = {
+const TypeCommandeMenu KCommandesSansAction[] = {
     TypeCommandeMenu::CmdStopperTestsClick,
     TypeCommandeMenu::CmdOptimiserOzMClick,
     TypeCommandeMenu::CmdLancerMultiCalculClick,
@@ -53,6 +53,45 @@ const TypeCommandeMenu KCommandesHorsVersion[] = {
     TypeCommandeMenu::CmdExtractIconClick,
 };
 
+using D = TypeDomaineHorsVersion;
+using C = TypeCommandeMenu;
+
+const TCommandeHorsVersion KCommandesHorsVersion[] = {
+    {C::CmdImpressionContexteClick, D::ImpressionPublication},
+    {C::CmdPublicationHTMLClick, D::ImpressionPublication},
+    {C::GererlespagesHTMLClick, D::ImpressionPublication},
+    {C::CmdRepertoireDestinationClick, D::ImpressionPublication},
+    {C::CmdImprimerFeuillePresenceListeClick, D::ImpressionListes},
+    {C::CmdImprimerSpClick, D::Etats},
+    {C::CmdMessagerieElectroniqueClick, D::CourriersCourrielsSMS},
+    {C::BtnCourrierClick, D::CourriersCourrielsSMS},
+    {C::BtnEtiquetteClick, D::CourriersCourrielsSMS},
+    {C::BtnSMSClick, D::CourriersCourrielsSMS},
+    {C::CmdImprimerCommandeSMSClick, D::CourriersCourrielsSMS},
+    {C::CmdImportASCIIAutoClick, D::ImportExport},
+    {C::CmdImportLDAPClick, D::ImportExport},
+    {C::CmdImportSQLClick, D::ImportExport},
+    {C::CmdExportASCIIAutoClick, D::ImportExport},
+    {C::CmdExportICALClick, D::ImportExport},
+    {C::CmdExportAutomatiqueICALClick, D::ImportExport},
+    {C::CmdExporterVersLumerelClick, D::ImportExport},
+    {C::CmdExporterAutoVersLumerelClick, D::ImportExport},
+    {C::CmdExportAutoLumerelHebergeClick, D::ImportExport},
+    {C::CmdExporteStarSAClick, D::ImportExport},
+    {C::CmdOptionsDebugClick, D::TestsIntegres},
+    {C::CmdTestsServicesClick, D::TestsIntegres},
+    {C::CmdTestsChargeClick, D::TestsIntegres},
+    {C::CmdTestsCalculClick, D::TestsIntegres},
+    {C::TestUnitDumpXML1Click, D::TestsIntegres},
+    {C::TestUnitDumpXML2Click, D::TestsIntegres},
+    {C::CmdTestParametreBaseClick, D::TestsIntegres},
+    {C::CmdTestServicesBaseUtilisateursClick, D::TestsIntegres},
+    {C::CmdtestIdentiteSerialiserDeserialiserClick, D::TestsIntegres},
+    {C::CmdDbgDumpGenantsDirectsPlace4Click, D::TestsIntegres},
+    {C::TestDialogueClick, D::TestsIntegres},
+    {C::CmdComparer2BasesClick, D::TestsIntegres},
+};
+
 } // namespace
 
 QString NomCommandeMenu(TypeCommandeMenu ACommande)
@@ -61,9 +100,27 @@ QString NomCommandeMenu(TypeCommandeMenu ACommande)
     return i < NombreCommandesMenus ? QString::fromUtf16(KNomsCommandesMenus[i]) : QString();
 }
 
-std::span<const TypeCommandeMenu> CommandesHorsVersion()
+std::span<const TypeCommandeMenu> CommandesSansAction()
+{
+    return KCommandesSansAction;
+}
+
+std::span<const TCommandeHorsVersion> CommandesHorsVersion()
 {
     return KCommandesHorsVersion;
+}
+
+QString NomDomaineHorsVersion(TypeDomaineHorsVersion ADomaine)
+{
+    switch (ADomaine) {
+    case D::ImpressionPublication: return QStringLiteral("impression et publication");
+    case D::ImpressionListes: return QStringLiteral("impression des listes");
+    case D::Etats: return QStringLiteral("états");
+    case D::CourriersCourrielsSMS: return QStringLiteral("courriers, courriels et SMS");
+    case D::ImportExport: return QStringLiteral("import et export");
+    case D::TestsIntegres: return QStringLiteral("tests intégrés");
+    }
+    return {};
 }
 
 } // namespace orv

@@ -261,9 +261,31 @@ inline constexpr size_t NombreCommandesMenus = 1
 // The handler's name ("" for Aucune).
 QString NomCommandeMenu(TypeCommandeMenu ACommande);
 
-// The commands this version does not have (optimisers, developer traces, tools of another
-// system): nobody binds them and their items do nothing. Every other command an item runs is
-// bound once by the running program.
-std::span<const TypeCommandeMenu> CommandesHorsVersion();
+// The commands without action (optimisers, developer traces, tools of another system): nobody
+// binds them and their items do nothing. Every other command an item runs is bound once by the
+// running program.
+std::span<const TypeCommandeMenu> CommandesSansAction();
+
+// The areas whose work comes with a later version.
+enum class TypeDomaineHorsVersion : uint8_t {
+    ImpressionPublication,
+    ImpressionListes,
+    Etats,
+    CourriersCourrielsSMS,
+    ImportExport,
+    TestsIntegres,
+};
+
+struct TCommandeHorsVersion
+{
+    TypeCommandeMenu Commande;
+    TypeDomaineHorsVersion Domaine;
+};
+
+// The bound commands that tell the user their work is not in this version, each with its area;
+// every other bound command does its work.
+std::span<const TCommandeHorsVersion> CommandesHorsVersion();
+// The area's name, as the user reads it ("impression et publication").
+QString NomDomaineHorsVersion(TypeDomaineHorsVersion ADomaine);
 
 } // namespace orv

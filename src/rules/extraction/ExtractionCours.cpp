@@ -420,6 +420,36 @@ void TExtractionCours::ExtraireCoursSurJoursFeries()
     });
 }
 
+void TExtractionCours::ExtraireCoursLiesAuxCoursExtraits()
+{
+    DansCadre(false, [&] {
+        TXiCours* cours = C.Base.XiCours();
+        TXiRelationParenteCours* parentes = C.Base.XiRelationParenteCours();
+        const TypeDomaine affiches = C.Parametres.DomaineAffichage();
+        // The linked courses are gathered first: marking them changes the extraction read.
+        std::vector<uint32_t> lies;
+        for (uint32_t n : cours->NumerosArticles()) {
+            TypeCours c;
+            if (!cours->TryGet(n, c) || !c.EstExtrait || !c.EstVisualisable)
+                continue;
+            std::vector<uint32_t> famille;
+            if (c.ParenteCours == P::CoursFils) {
+                if (const uint32_t pere = parentes->NumeroDuPere(n); pere != 0)
+                    famille.push_back(pere);
+            } else if (c.ParenteCours == P::CoursPere) {
+                famille = parentes->ListeFils(n);
+            }
+            for (uint32_t l : famille) {
+                TypeCours lie;
+                if (cours->TryGet(l, lie) && !(lie.DomaineCours & affiches).EstVide())
+                    lies.push_back(l);
+            }
+        }
+        for (uint32_t l : lies)
+            TRelationParenteCours::ModifierEstExtraitFamilleCours(l, true, false);
+    });
+}
+
 void TExtractionCours::ExtraireCoursDesServicesSelectionnes()
 {
     if (!C.Ecrans.Confirmer(Txt_(u"SupExtraExtraireCoursCorrespondants")))

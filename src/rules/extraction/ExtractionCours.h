@@ -59,6 +59,10 @@ public:
     void EnleverCoursDesServicesSelectionnes();
     // The courses placed on that day; the day's week joins the displayed weeks.
     void ExtraireLesCoursDuJour(const TDateTime& ADate);
+    // For each extracted, viewable course of a family, in number order: its parent (for a child)
+    // or its children (for a parent) whose weeks meet the displayed weeks are extracted with
+    // their family.
+    void ExtraireCoursLiesAuxCoursExtraits();
 
     // Every course unmarked, in number order (creation order).
     void DemarquerTousLesCours();

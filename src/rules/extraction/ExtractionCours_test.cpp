@@ -226,6 +226,33 @@ TEST_F(ExtractionCoursTest, CoursDuJour)
     EXPECT_EQ(E.Ecrans.Semaines, (std::set<uint32_t>{1, 2, 3}));
 }
 
+TEST_F(ExtractionCoursTest, CoursLiesAuxCoursExtraitsSurLesSemainesAffichees)
+{
+    // One child alone extracted, seen: its parent comes with the whole family.
+    ToutMarquer(false);
+    TypeCours fils = F.Base->XiCours()->Get(F.EPSFils1);
+    fils.EstExtrait = true;
+    fils.EstVisualisable = true;
+    F.Base->XiCours()->ModifierArticle(F.EPSFils1, fils);
+    Marquer(F.MathsA, true);
+    X.ExtraireCoursLiesAuxCoursExtraits();
+    EXPECT_EQ(Extraits(), (std::vector<uint32_t>{F.MathsA, F.EPSPere, F.EPSFils1, F.EPSFils2}));
+
+    // No week shown: the parent's weeks meet none, nothing is added.
+    ToutMarquer(false);
+    F.Base->XiCours()->ModifierArticle(F.EPSFils1, fils);
+    E.Parametres.Semaines = TypeDomaine();
+    X.ExtraireCoursLiesAuxCoursExtraits();
+    EXPECT_EQ(Extraits(), std::vector<uint32_t>{F.EPSFils1});
+
+    // A course that is not seen leads to nothing.
+    E.Parametres.Semaines = test::TBaseEssaiVide::Semaines(1, 52);
+    fils.EstVisualisable = false;
+    F.Base->XiCours()->ModifierArticle(F.EPSFils1, fils);
+    X.ExtraireCoursLiesAuxCoursExtraits();
+    EXPECT_EQ(Extraits(), std::vector<uint32_t>{F.EPSFils1});
+}
+
 TEST_F(ExtractionCoursTest, CoursSurJoursFeriesSelonLesSemainesAffichees)
 {
     // The All Saints holiday covers weeks 8 and 9: every placed course then, the second-half

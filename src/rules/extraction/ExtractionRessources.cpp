@@ -612,6 +612,16 @@ bool TExtractionRessources::EleveEstPresentLeJour(uint32_t ANumeroEleve, const T
     return false;
 }
 
+void TExtractionRessources::ExtraireCoursEtGroupesConcernes(const std::vector<uint32_t>& ACours,
+                                                             const std::vector<uint32_t>& AGroupes)
+{
+    TExtractionCours(C).DefinirCoursExtraits(ACours);
+    for (const uint32_t g : C.Base.XiRessource()->NumerosArticlesDeGenre(TypeGenreRessource::Groupe, false, false))
+        MarquerRessourceExtraite(g, false);
+    for (const uint32_t g : AGroupes)
+        MarquerRessourceExtraite(g, true);
+}
+
 void TExtractionRessources::ExtraireLesElevesPresents(const TDateTime& ADate)
 {
     for (uint32_t e : C.Base.XiEleve()->NumerosArticles())

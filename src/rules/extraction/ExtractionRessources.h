@@ -62,6 +62,10 @@ public:
     // records follow their mother's mark.
     void ActualiserExtractionComposantes(TypeGenreListe AListe);
 
+    // After the check of the students in common between parts: exactly these courses become the
+    // extracted courses (the sheet reloaded) and every group loses its mark but these.
+    void ExtraireCoursEtGroupesConcernes(const std::vector<uint32_t>& ACours, const std::vector<uint32_t>& AGroupes);
+
     // Students: those with a placed course on that day; every student.
     void ExtraireLesElevesPresents(const TDateTime& ADate);
     bool EleveEstPresentLeJour(uint32_t ANumeroEleve, const TDateTime& ADate);

@@ -1,6 +1,9 @@
 #include "app/mondes/cours/EcransActualisationExtractionProgramme.h"
 
 #include "operations/cours/SelectionFicheCours.h"
+#include "screens/cours/domaine/TestsAffichageCourant.h"
+#include "users/parametres/AffichageListeOV.h"
+#include "users/parametres/InfosListes.h"
 #include "operations/fiche/FicheCours.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 
@@ -16,10 +19,9 @@ bool TEcransActualisationExtractionProgramme::AffichageCourantGrille()
     return FContexte().Ecrans.EstAffichageCourantGrille();
 }
 
-// Neither the weekly planning nor the timetable grid is built yet.
 bool TEcransActualisationExtractionProgramme::AffichagePlanningOuGrille()
 {
-    return false;
+    return EstAffichagePlanningHebdo() || EstAffichageGrilleEmploiDuTemps();
 }
 
 void TEcransActualisationExtractionProgramme::SoustraireCoursNonExtraitsDeLaFiche()
@@ -34,8 +36,23 @@ void TEcransActualisationExtractionProgramme::ActualiserApresOperationCours(cons
     orv::ActualiserApresOperationCours(contexte, ACours, true);
 }
 
-// The lists whose order depends on courses and the presence display are not built yet.
-void TEcransActualisationExtractionProgramme::RetrierListeCourante() {}
-void TEcransActualisationExtractionProgramme::ActualiserPresence() {}
+// The teachers', classes' and courses' lists may be sorted on what the courses give them: made
+// again, they sort anew; the other lists keep their order.
+void TEcransActualisationExtractionProgramme::RetrierListeCourante()
+{
+    const TypeGenreListe genre = GenreListeCourant();
+    if (genre != TypeGenreListe::GL_Professeur && genre != TypeGenreListe::GL_Classe && genre != TypeGenreListe::GL_Cours)
+        return;
+    if (IAffichageListeOV* liste = InfosListes()[size_t(genre)].FInfosListe.get(); liste && liste->Liste())
+        liste->ActualiserListe();
+}
+
+// The students' presence weeks follow the courses left in the extraction.
+void TEcransActualisationExtractionProgramme::ActualiserPresence()
+{
+    const TContexteOperationsCours contexte = FContexte();
+    if (contexte.Ecrans.IdentifiantNiveau2() == QLatin1String("PRESENCE"))
+        contexte.Ecrans.ActualiserAffichageCourant(false, false);
+}
 
 } // namespace orv

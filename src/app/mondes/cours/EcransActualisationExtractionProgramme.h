@@ -1,9 +1,9 @@
 #pragma once
 // What the extraction refresh asks of the screens, as the program answers it: whether a base
 // is loaded, the current display through the operations' screens, the course sheet losing the
-// courses no longer extracted and the refresh after an operation on courses. The weekly
-// planning, the timetable grid, the lists sorted on courses and the presence display are not
-// built yet: their entries answer no and do nothing.
+// courses no longer extracted (not on the weekly planning or the timetable grid, which show
+// them), the refresh after an operation on courses, the lists sorted on what courses give them
+// made again and the students' presence display refreshed.
 //
 // Threads: the user-interface thread only.
 

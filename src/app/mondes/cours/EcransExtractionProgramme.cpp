@@ -12,6 +12,8 @@
 #include "operations/fiche/ListesCoursFiche.h"
 #include "runtime/patience/PatienceSkinnee.h"
 #include "screens/services/ecran/EcranServicesCourant.h"
+#include "users/parametres/AffichageListeOV.h"
+#include "users/parametres/InfosListes.h"
 
 namespace orv {
 
@@ -77,28 +79,45 @@ bool TEcransExtractionProgramme::Confirmer(const QString& ATexte)
     return FContexte().Dialogues.ConfirmationAvecCase(ATexte) == KOuiExtraction;
 }
 
-// The display engine's lists are not built yet: no list to show, select or empty, none current.
-void TEcransExtractionProgramme::AfficherListeCours() {}
+void TEcransExtractionProgramme::AfficherListeCours()
+{
+    if (const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage())
+        (void)moteur->PermuterSur(QStringLiteral("PLANNINGS"), QStringLiteral("COURS"), QStringLiteral("LISTE"), false);
+}
 
 void TEcransExtractionProgramme::ActualiserAffichageCourant()
 {
     FContexte().Ecrans.ActualiserAffichageCourant(true, false);
 }
 
-void TEcransExtractionProgramme::SupprimerSelectionListe(bool) {}
+// The current list shows its rows again after the extraction changed: its own deletion of its
+// selection deletes articles, which an extraction never does.
+void TEcransExtractionProgramme::SupprimerSelectionListe(bool)
+{
+    if (IAffichageListeOV* liste = AffichageListe(GenreListeCourant()); liste && liste->Liste())
+        liste->MettreAJourLignes();
+}
 
 TypeGenreListe TEcransExtractionProgramme::GenreListeCourant()
 {
-    return TypeGenreListe::GL_Aucune;
+    return ::orv::GenreListeCourant();
 }
 
 std::vector<uint32_t> TEcransExtractionProgramme::SelectionListeCourante()
 {
-    return {};
+    return InfosListes()[size_t(GenreListeCourant())].Selection.CopierVersTableau();
 }
 
-void TEcransExtractionProgramme::ViderSelectionListe() {}
-void TEcransExtractionProgramme::ViderSelectionsDesListes(const std::vector<TypeGenreListe>&) {}
+void TEcransExtractionProgramme::ViderSelectionListe()
+{
+    DefinirSelection(GenreListeCourant(), {});
+}
+
+void TEcransExtractionProgramme::ViderSelectionsDesListes(const std::vector<TypeGenreListe>& AListes)
+{
+    for (const TypeGenreListe genre : AListes)
+        DefinirSelection(genre, {});
+}
 
 bool TEcransExtractionProgramme::AffichageOccupation()
 {
@@ -106,14 +125,38 @@ bool TEcransExtractionProgramme::AffichageOccupation()
     return moteur && moteur->DonnerIDAffichageCourant(2) == QStringLiteral("OCCUPATION");
 }
 
-void TEcransExtractionProgramme::AjouterASelectionListe(const std::vector<uint32_t>&) {}
+void TEcransExtractionProgramme::AjouterASelectionListe(const std::vector<uint32_t>& ARelations)
+{
+    std::vector<uint32_t> selection = SelectionListeCourante();
+    selection.insert(selection.end(), ARelations.begin(), ARelations.end());
+    DefinirSelection(GenreListeCourant(), selection);
+}
 
 std::vector<uint32_t> TEcransExtractionProgramme::CoursDesServicesSelectionnes(bool)
 {
     return CoursDesLignesServicesSelectionnees();
 }
 
-// The room-group composition screen, which alters the user's extraction, is not built yet.
-void TEcransExtractionProgramme::RestaurerExtractionGeneration() {}
+void TEcransExtractionProgramme::RestaurerExtractionGeneration()
+{
+    if (FRestaurerExtractionGeneration)
+        FRestaurerExtractionGeneration();
+}
+
+// The entry's selection and the list that shows it (the null display when none does).
+void TEcransExtractionProgramme::DefinirSelection(TypeGenreListe AGenre, const std::vector<uint32_t>& ANumeros)
+{
+    TEMPLATE_ENSEMBLE<uint32_t> selection;
+    selection.AffecterValeurs(ANumeros);
+    TypeInfosListe& entree = InfosListes()[size_t(AGenre)];
+    entree.Selection = selection;
+    if (entree.FInfosListe)
+        entree.FInfosListe->SetSelection(selection);
+}
+
+IAffichageListeOV* TEcransExtractionProgramme::AffichageListe(TypeGenreListe AGenre)
+{
+    return InfosListes()[size_t(AGenre)].FInfosListe.get();
+}
 
 } // namespace orv

@@ -1,8 +1,10 @@
 #pragma once
 // What the extraction commands and the extraction refresh ask of the screens, as the program
-// answers it: the course sheet of the operations' context, the skinned waiting box and the
-// program's message boxes. The display engine's lists and the floating sheet window are not
-// built yet: their entries do nothing and answer empty.
+// answers it: the course sheet of the operations' context, the skinned waiting box, the
+// program's message boxes, the display engine (the course list shown) and the lists of each
+// kind with their shared selections (the current list's rows brought up to date, its selection
+// emptied or widened), and the user's extraction put back by the room-group screen that
+// replaced it (handed in).
 //
 // Threads: the user-interface thread only.
 
@@ -13,12 +15,17 @@
 
 namespace orv {
 
+struct IAffichageListeOV;
+
 class TEcransExtractionProgramme : public IEcransExtraction
 {
 public:
     // AContexte: the operations' context of the moment (its sheet may be null between bases).
-    explicit TEcransExtractionProgramme(std::function<TContexteOperationsCours()> AContexte)
-        : FContexte(std::move(AContexte))
+    // ARestaurerExtractionGeneration: puts back the user's course extraction the room-group
+    // screen replaced while it shows (empty: nothing to put back).
+    explicit TEcransExtractionProgramme(std::function<TContexteOperationsCours()> AContexte,
+                                        std::function<void()> ARestaurerExtractionGeneration = {})
+        : FContexte(std::move(AContexte)), FRestaurerExtractionGeneration(std::move(ARestaurerExtractionGeneration))
     {
     }
 
@@ -43,7 +50,11 @@ public:
     void RestaurerExtractionGeneration() override;
 
 private:
+    static void DefinirSelection(TypeGenreListe AGenre, const std::vector<uint32_t>& ANumeros);
+    static IAffichageListeOV* AffichageListe(TypeGenreListe AGenre);
+
     std::function<TContexteOperationsCours()> FContexte;
+    std::function<void()> FRestaurerExtractionGeneration;
 };
 
 } // namespace orv

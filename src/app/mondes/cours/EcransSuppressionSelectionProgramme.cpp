@@ -4,24 +4,31 @@
 #include "app/mondes/cours/EcransOperationsCoursProgramme.h"
 #include "operations/cours/SuppressionDuplicationCours.h"
 #include "operations/cours/TravailleursCours.h"
+#include "rules/noms/SuppressionRelationsListe.h"
 #include "screens/cursus/listes/EcrListeCursus.h"
 #include "screens/cursus/modules/EcrListeModule.h"
+#include "screens/listes/eleves/SuppressionEleves.h"
+#include "screens/listes/matieres/ecran/EcrListeMatiere.h"
 #include "screens/planning/traitements/ListeParents.h"
 #include "users/parametres/AffichageListeOV.h"
 #include "users/parametres/InfosListes.h"
 
 namespace orv {
 
-TEcransSuppressionSelectionProgramme::TEcransSuppressionSelectionProgramme(TContexteOperationsCoursProgramme& AOperations,
-                                                                           std::function<void(const QString&)> AIndisponible)
-    : FOperations(AOperations), FIndisponible(std::move(AIndisponible))
+namespace {
+
+// The display of the list of that kind (the null display when none shows it).
+IAffichageListeOV* AffichageDuGenre(TypeGenreListe AGenre)
 {
+    return InfosListes()[size_t(AGenre)].FInfosListe.get();
 }
 
-void TEcransSuppressionSelectionProgramme::Indisponible(const QString& ASuppression) const
+} // namespace
+
+TEcransSuppressionSelectionProgramme::TEcransSuppressionSelectionProgramme(TContexteOperationsCoursProgramme& AOperations,
+                                                                           IEcransListesRessources& AListes)
+    : FOperations(AOperations), FListes(AListes)
 {
-    if (FIndisponible)
-        FIndisponible(ASuppression);
 }
 
 QString TEcransSuppressionSelectionProgramme::IdentifiantOngletCourant() const
@@ -36,7 +43,7 @@ bool TEcransSuppressionSelectionProgramme::AvecListePrimaire() const
 
 bool TEcransSuppressionSelectionProgramme::ListeCouranteEstModules() const
 {
-    return false;
+    return GenreListeCourant() == TypeGenreListe::GL_Module;
 }
 
 void TEcransSuppressionSelectionProgramme::ActualiserAffichageCourant(bool AListeSecondaire)
@@ -53,12 +60,17 @@ void TEcransSuppressionSelectionProgramme::SupprimerCoursFiche()
 
 void TEcransSuppressionSelectionProgramme::SupprimerMatieres()
 {
-    Indisponible(QStringLiteral("Supprimer les matières sélectionnées"));
+    // The subjects list asks, deletes the subjects that nothing uses and updates its rows.
+    (void)SupprimerMatieresSelectionnees();
 }
 
 void TEcransSuppressionSelectionProgramme::SupprimerEleves()
 {
-    Indisponible(QStringLiteral("Supprimer les étudiants sélectionnés"));
+    const std::vector<uint32_t> eleves = InfosListes()[size_t(TypeGenreListe::GL_Eleve)].Selection.CopierVersTableau();
+    // The students list shows the selection it published: its rows of them are made again.
+    if (orv::SupprimerEleves(eleves))
+        if (IAffichageListeOV* liste = AffichageDuGenre(TypeGenreListe::GL_Eleve))
+            liste->MettreAJourLignes();
 }
 
 void TEcransSuppressionSelectionProgramme::SupprimerModules()
@@ -76,21 +88,32 @@ void TEcransSuppressionSelectionProgramme::SupprimerCursus()
 void TEcransSuppressionSelectionProgramme::SupprimerDemandes()
 {
     // The request list deletes the shared selection of requests itself: it asks, sends and tells.
-    const IPtr<IAffichageListeOV> liste = InfosListes()[size_t(TypeGenreListe::GL_DemandeReservation)].FInfosListe;
-    if (liste && liste->Liste())
+    if (IAffichageListeOV* liste = AffichageDuGenre(TypeGenreListe::GL_DemandeReservation); liste && liste->Liste())
         liste->SupprimerSelection();
-    else
-        Indisponible(QStringLiteral("Supprimer les demandes sélectionnées"));
 }
 
 void TEcransSuppressionSelectionProgramme::SupprimerSelectionListePrimaire()
 {
-    Indisponible(QStringLiteral("Supprimer la sélection de la liste"));
+    if (IAffichageListeOV* liste = AffichageDuGenre(GenreListeCourant()); liste && liste->Liste())
+        liste->SupprimerSelection();
 }
 
 void TEcransSuppressionSelectionProgramme::SupprimerRessourcesSelectionnees()
 {
-    Indisponible(QStringLiteral("Supprimer les ressources sélectionnées"));
+    // Only the resource lists hold relations; another list's numbers name no resource.
+    const TypeGenreListe genre = GenreListeCourant();
+    switch (genre) {
+    case TypeGenreListe::GL_Professeur:
+    case TypeGenreListe::GL_Classe:
+    case TypeGenreListe::GL_Groupe:
+    case TypeGenreListe::GL_Salle:
+        break;
+    default:
+        return;
+    }
+    const std::vector<uint32_t> relations = InfosListes()[size_t(genre)].Selection.CopierVersTableau();
+    if (!relations.empty())
+        (void)SupprimerRelationsDeLaListe(relations, genre, FListes);
 }
 
 // The parents list publishes its selection in the GL_Parents entry; the deleted parents leave

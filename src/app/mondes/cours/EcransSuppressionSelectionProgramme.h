@@ -1,31 +1,30 @@
 #pragma once
 // What "Supprimer la sélection" asks of the program's screens: the current tab of the display
-// engine, the deletion of the course sheet's courses (the sheet's courses without the children
-// whose parent is there, through the course deletion that asks, refuses locked courses and
-// refreshes the extraction) and the refresh of the current display. The lists of subjects,
-// students, modules, cursus and booking requests and the resource lists' selections are not in
-// this version: their deletions tell the user so through the function handed in. The parents
-// are the parents list's selection, deleted through the parents service.
+// engine and its current list; the deletions of each list of the program: the course sheet's
+// courses (without the children whose parent is there, through the course deletion that asks,
+// refuses locked courses and refreshes the extraction), the selected subjects, students,
+// modules, cursus and booking requests through their lists' own deletions, the classes list's
+// own deletion of its selection, the selected teachers, groups and rooms through the deletion of
+// the resources of a list's selection (its boxes and the components screen handed in), and the
+// parents through the parents service; and the refresh of the current display.
 //
-//   TEcransSuppressionSelectionProgramme ecrans(operations, &SignalerCommandeIndisponible);
+//   TEcransSuppressionSelectionProgramme ecrans(operations, listes);
 //   SupprimerSelectionAffichage(ecrans);
 //
 // Threads: the user-interface thread only.
 
 #include "screens/planning/traitements/EcransSuppressionSelection.h"
 
-#include <functional>
-
 namespace orv {
 
 class TContexteOperationsCoursProgramme;
+struct IEcransListesRessources;
 
 class TEcransSuppressionSelectionProgramme : public IEcransSuppressionSelection
 {
 public:
-    // AIndisponible: tells the user that the named deletion is not available.
-    TEcransSuppressionSelectionProgramme(TContexteOperationsCoursProgramme& AOperations,
-                                         std::function<void(const QString&)> AIndisponible);
+    // Both outlive this object; AListes tells, asks and refreshes for the resource deletion.
+    TEcransSuppressionSelectionProgramme(TContexteOperationsCoursProgramme& AOperations, IEcransListesRessources& AListes);
 
     QString IdentifiantOngletCourant() const override;
     bool AvecListePrimaire() const override;
@@ -46,10 +45,8 @@ public:
     void RetirerParentsDesLignes(const std::vector<uint32_t>& AParents) override;
 
 private:
-    void Indisponible(const QString& ASuppression) const;
-
     TContexteOperationsCoursProgramme& FOperations;
-    std::function<void(const QString&)> FIndisponible;
+    IEcransListesRessources& FListes;
 };
 
 } // namespace orv

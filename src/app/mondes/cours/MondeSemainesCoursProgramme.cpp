@@ -1,7 +1,10 @@
 #include "app/mondes/cours/MondeSemainesCoursProgramme.h"
 
-#include "domain/temps/ParametresTemps.h"
 #include "app/mondes/cours/ActualisationExtractionProgramme.h"
+#include "business/cumuls/MiseAJourOccupation.h"
+#include "domain/ressources/Ressource.h"
+#include "domain/temps/ParametresTemps.h"
+#include "screens/cours/domaine/ObjetDomaineOV.h"
 #include "screens/cours/domaine/TestsAffichageCourant.h"
 #include "screens/cours/fiche/GestionFicheCours.h"
 #include "timetable/base/BaseXiOV.h"
@@ -12,15 +15,22 @@
 
 namespace orv {
 
-// No course is dragged onto the panel until the grids drop courses on it.
+// The place a grid's dragged course is over, as the week panel was told it; otherwise none.
 uint32_t TMondeSemainesCoursProgramme::PlaceDrag() const
 {
+    if (const TObjetDomaineOV* panneau = DonnerObjetDomaineOV(); panneau && panneau->PlaceDragInitialisee())
+        return panneau->PlaceDrag();
     TBaseXiOV* base = DonnerBaseXiOVCourante();
     return base && base->ParametresTemps() ? base->ParametresTemps()->NONPLACE() : 0;
 }
 
-// The panel's rows are loaded by the course screens, which are not built yet.
-void TMondeSemainesCoursProgramme::ForcerMiseAJourDomaines() {}
+// The panel reads its rows from the course sheet again at the next menu update, leaving the
+// weeks the user typed and then withdrew.
+void TMondeSemainesCoursProgramme::ForcerMiseAJourDomaines()
+{
+    if (TObjetDomaineOV* panneau = DonnerObjetDomaineOV(); panneau && panneau->Contexte().DemanderRafraichissement)
+        panneau->Contexte().DemanderRafraichissement();
+}
 
 bool TMondeSemainesCoursProgramme::DroitAccesSallesDesCoursProteges() const
 {
@@ -53,8 +63,13 @@ bool TMondeSemainesCoursProgramme::EstAffichageGrilleEmploiDuTemps() const
     return orv::EstAffichageGrilleEmploiDuTemps();
 }
 
-// The resources' occupation figures belong to the resource lists, not built yet.
-void TMondeSemainesCoursProgramme::MarquerRessourcesAActualiser() {}
+// Every resource and its mother: their occupation figures follow the new display weeks when a
+// list next shows them.
+void TMondeSemainesCoursProgramme::MarquerRessourcesAActualiser()
+{
+    if (TBaseXiOV* base = DonnerBaseXiOVCourante())
+        MarquerRessources(base->XiRessource()->NumerosArticles());
+}
 
 void TMondeSemainesCoursProgramme::ActualiserExtractionApresChangementDomaine(const QString& ATitrePatience)
 {

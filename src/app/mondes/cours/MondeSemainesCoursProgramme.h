@@ -1,9 +1,10 @@
 #pragma once
 // What the week edits of the course screens ask beyond the operations' context, as the program
-// answers it: the rows of the main window's week-set panel, the connected user's room right
-// and display weeks, the course sheet window's selected rubrics and visibility, the current
-// display, and the extraction refresh after a change of display weeks. The drag on the widget
-// is not built yet: its entries answer none and do nothing.
+// answers it: the rows of the main window's week-set panel, the place a grid's dragged course is
+// over as the panel was told it, the panel's reload from the course sheet, the connected user's
+// room right and display weeks, the course sheet window's selected rubrics and visibility, the
+// current display, the resources marked for their occupation figures and the extraction refresh
+// after a change of display weeks.
 //
 // Threads: the user-interface thread only.
 

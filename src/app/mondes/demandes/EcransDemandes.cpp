@@ -3,11 +3,14 @@
 #include "app/mondes/demandes/CompteRenduDemandesDit.h"
 #include "app/mondes/demandes/MondeListeDemandesProgramme.h"
 #include "app/mondes/demandes/MondeSuiviDemandesProgramme.h"
+#include "app/mondes/demandes/TextesListeDemandesProgramme.h"
+#include "domain/reservations/DemandeReservation.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "operations/demandes/ContexteDemandes.h"
 #include "operations/demandes/OperationsDemandes.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/application/Dialogues.h"
+#include "screens/demandes/criteres/FicheDetailDemandeCriteres.h"
 #include "screens/demandes/liste/FicheListeDemandeReservation.h"
 #include "screens/demandes/suivi/FicheListeSuiviDeDemandes.h"
 #include "timetable/base/BaseXiOV.h"
@@ -89,6 +92,27 @@ void TEcransDemandes::AnnulerDemandes(const std::vector<uint32_t>& ADemandes)
     if (TMondeListeDemandesProgramme* monde = Monde())
         DireCompteRenduDemandes(DonnerDialoguesApplication(),
                                 orv::AnnulerDemandes(monde->ContexteDemandes(true), ADemandes));
+}
+
+void TEcransDemandes::VoirCriteres(uint32_t ADemande, QWidget* AParent)
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TypeDemandeReservation demande;
+    if (!FBaseOuverte || !base || !parametres || !base->XiDemandeReservation()
+        || !base->XiDemandeReservation()->TryGet(ADemande, demande))
+        return;
+    // The request's texts as the request list writes them, its sub-families one a line.
+    TTextesListeDemandesProgramme textes(*base, *parametres);
+    TCriteresDemande criteres;
+    criteres.NumeroDemande = ADemande;
+    criteres.Effectif = demande.Effectif;
+    criteres.Salles = textes.SallesDemandees(ADemande);
+    criteres.Site = textes.Site(demande.NumeroSite).Nom;
+    criteres.SousFamilles = textes.SousFamillesParLigne(ADemande);
+    TTFicheDetailDemandeCriteres fiche(AParent);
+    fiche.SetInformations(criteres);
+    fiche.Executer();
 }
 
 void TEcransDemandes::TransfererDemandes(const std::vector<uint32_t>& ADemandes)

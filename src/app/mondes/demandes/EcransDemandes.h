@@ -4,7 +4,8 @@
 // displays) and "TFicheListeSuiviDeDemandes" (the follow-up of "HISTORIQUE") with factories
 // that hand the screens the worlds of the open base, makes those worlds when a base has opened
 // and frees them before the base closes. The menus' request commands
-// (validate, refuse, transfer the selected requests) go through it.
+// (validate, refuse, transfer the selected requests) and the course sheet's criteria of a
+// request go through it.
 //
 //   FEcransDemandes = FairePossede<TEcransDemandes>(registre, operations);
 //   FEcransDemandes->Ouvrir();    // a base has opened
@@ -17,6 +18,8 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+class QWidget;
 
 namespace orv {
 
@@ -46,6 +49,9 @@ public:
     void RefuserDemandes(const std::vector<uint32_t>& ADemandes);
     void AnnulerDemandes(const std::vector<uint32_t>& ADemandes);
     void TransfererDemandes(const std::vector<uint32_t>& ADemandes);
+    // The dialog "Critères de la demande" of that request, shown modally over AParent (nothing
+    // without an open base or for a request that no longer exists).
+    void VoirCriteres(uint32_t ADemande, QWidget* AParent);
     // "Définir l'extraction" of the request list: the extraction dialog, then the extraction
     // by date (nothing without an open base).
     void ExtraireDemandes();

@@ -213,7 +213,7 @@ void TMondeListeDemandesProgramme::SauverArticlesCourants() { FArticlesCourants-
 
 void TMondeListeDemandesProgramme::RestaurerArticlesCourants() { FArticlesCourants->RestaurerArticlesCourantsGlobaux(); }
 
-// The list customisation dialog is not built yet: the list keeps its columns.
+// The list customisation dialog over the requests list's columns.
 void TMondeListeDemandesProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
 {
     OuvrirPersonnalisationDesListesSurListe(AListe, TypeEnumereListe::ListeAffichageDemandeReservation);

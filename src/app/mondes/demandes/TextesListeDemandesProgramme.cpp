@@ -188,6 +188,11 @@ QString TTextesListeDemandesProgramme::SousFamilles(uint32_t ADemande)
     return TexteSousFamillesDemande(FContexte, ADemande, QStringLiteral(", "));
 }
 
+QStringList TTextesListeDemandesProgramme::SousFamillesParLigne(uint32_t ADemande)
+{
+    return TexteSousFamillesDemande(FContexte, ADemande, QStringLiteral("\n")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 TypeNomEtCouleur TTextesListeDemandesProgramme::Site(uint32_t ASite)
 {
     TypeSite s;

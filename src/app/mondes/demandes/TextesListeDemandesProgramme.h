@@ -48,6 +48,8 @@ public:
     QString CreneauDemande(uint32_t ADemande) override;
     QStringList Diplomes(uint32_t ADemande) override;
     QString SousFamilles(uint32_t ADemande) override;
+    // The same criteria one an entry (the criteria dialog shows them one a line).
+    QStringList SousFamillesParLigne(uint32_t ADemande);
     TypeNomEtCouleur Site(uint32_t ASite) override;
     QString CalendrierEtPeriode(uint32_t ADemande) override;
     QStringList SallesDemandees(uint32_t ADemande) override;

@@ -50,8 +50,9 @@ TContexteFicheParametres ContexteFicheParametresProgramme(const std::function<QW
     return c;
 }
 
-TEcransEtablissement::TEcransEtablissement(TRegistreClassesCadres& ARegistre, std::function<QWidget*()> AFicheCours)
-    : FRegistre(ARegistre), FMonde(CreerMondeEtablissementProgramme())
+TEcransEtablissement::TEcransEtablissement(TRegistreClassesCadres& ARegistre, std::function<QWidget*()> AFicheCours,
+                                           TProceduresElevesEtablissement AEleves)
+    : FRegistre(ARegistre), FMonde(CreerMondeEtablissementProgramme(std::move(AEleves)))
 {
     EnregistrerFichesEtablissement(FRegistre, *FMonde);
     TFenetreParametres& fenetre = FenetreParametresProgramme();

@@ -10,6 +10,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/etablissement/MondeEtablissementProgramme.h"
 #include "platform/rtl/Possede.h"
 
 #include <functional>
@@ -27,8 +28,10 @@ class TEcransEtablissement
 {
 public:
     // ARegistre outlives this object; AFicheCours gives the floating course sheet (nil when none),
-    // which the settings window keeps hidden.
-    TEcransEtablissement(TRegistreClassesCadres& ARegistre, std::function<QWidget*()> AFicheCours);
+    // which the settings window keeps hidden; AEleves, what the students module's procedures
+// extract and which dialog their check shows.
+    TEcransEtablissement(TRegistreClassesCadres& ARegistre, std::function<QWidget*()> AFicheCours,
+                         TProceduresElevesEtablissement AEleves = {});
     ~TEcransEtablissement();
     TEcransEtablissement(const TEcransEtablissement&) = delete;
     TEcransEtablissement& operator=(const TEcransEtablissement&) = delete;

@@ -11,9 +11,11 @@
 #include "domain/etablissements/GenreEtablissement.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/colonnes/InfosColonne.h"
+#include "presentation/confirmations/EcrConfi.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/listes/eleves/ContexteElevesListes.h"
 #include "services/referentiel/InterfacesParametres.h"
 #include "storage/referentiel/ServicesReferentiel.h"
 #include "timetable/base/BaseXiOV.h"
@@ -31,16 +33,11 @@ namespace orv {
 
 namespace {
 
-// Until the students module's own procedures are built, switching it off with students asks the
-// one question that matters, and switching it on has nothing to process.
-QString QuestionAbandonEtudiants()
-{
-    return QStringLiteral("La base contient des étudiants. Voulez-vous abandonner la gestion des étudiants ?");
-}
-
 class TMondeEtablissementProgramme final : public IMondeEtablissement
 {
 public:
+    explicit TMondeEtablissementProgramme(TProceduresElevesEtablissement AEleves) : FEleves(std::move(AEleves)) {}
+
     bool AdministrateurProfil() const override
     {
         const IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs();
@@ -111,8 +108,14 @@ public:
         return base && base->XiEleve();
     }
     uint32_t NombreEleves() const override { return TableElevesPresente() ? orv::NombreEleves(0) : 0; }
-    bool ConfirmerDesactivationGestionEleves() override { return Confirmer(QuestionAbandonEtudiants()); }
-    bool ActiverGestionEleves() override { return true; }
+    // The students module's own procedures: leaving it deletes every student or makes the
+    // mandatory links optional, after its questions; entering it checks the students shared
+    // between parts and refuses when the user cancels that check.
+    bool ConfirmerDesactivationGestionEleves() override { return AbandonnerGestionParEleves(ContexteEleves()); }
+    bool ActiverGestionEleves() override
+    {
+        return VerifierCoherenceAffectationToutesClasses(ContexteEleves(), FEleves.CreationFiche);
+    }
     void AfficherColonneCursusClasses(bool AVisible) override
     {
         auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
@@ -153,13 +156,27 @@ public:
     }
     QStringList Polices() const override { return QFontDatabase::families(); }
     QString Traduire(QStringView ACle) const override { return Txt_(ACle); }
+
+private:
+    TContexteElevesListes ContexteEleves() const
+    {
+        TContexteElevesListes contexte;
+        contexte.ConfirmerAvecCase = [](const QString& ATexte, const QString& ACase, bool AQuestion, bool& ACochee) {
+            ACochee = false;
+            return AfficherConfirmationAvecCase(ATexte, ACase, true, true, ACochee, QString(), !AQuestion);
+        };
+        contexte.ExtraireConcernes = FEleves.ExtraireConcernes;
+        return contexte;
+    }
+
+    TProceduresElevesEtablissement FEleves;
 };
 
 } // namespace
 
-Possede<IMondeEtablissement> CreerMondeEtablissementProgramme()
+Possede<IMondeEtablissement> CreerMondeEtablissementProgramme(TProceduresElevesEtablissement AEleves)
 {
-    return FairePossede<TMondeEtablissementProgramme>();
+    return FairePossede<TMondeEtablissementProgramme>(std::move(AEleves));
 }
 
 } // namespace orv

@@ -27,8 +27,10 @@ class TExtractionCoursProgramme : public IExtractionCoursSelonCriteres
 {
 public:
     // AOperations: the program's context of the course operations (null: none).
-    explicit TExtractionCoursProgramme(std::function<TContexteOperationsCoursProgramme*()> AOperations)
-        : FOperations(std::move(AOperations))
+    // ARestaurer: puts back the user's extraction the room-group screen replaced (may be empty).
+    TExtractionCoursProgramme(std::function<TContexteOperationsCoursProgramme*()> AOperations,
+                              std::function<void()> ARestaurer)
+        : FOperations(std::move(AOperations)), FRestaurer(std::move(ARestaurer))
     {
     }
 
@@ -36,6 +38,7 @@ public:
 
 private:
     std::function<TContexteOperationsCoursProgramme*()> FOperations;
+    std::function<void()> FRestaurer;
 };
 
 void TExtractionCoursProgramme::ExtraireCoursSelonCriteres(const TEtatExtraction& AEtat,
@@ -47,7 +50,7 @@ void TExtractionCoursProgramme::ExtraireCoursSelonCriteres(const TEtatExtraction
     if (!base || !parametres || !operations)
         return;
     const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
-    TEcransExtractionProgramme ecrans([operations] { return operations->Contexte(); });
+    TEcransExtractionProgramme ecrans([operations] { return operations->Contexte(); }, FRestaurer);
     TEtatExtraction etat = AEtat;
     const TContexteExtraction contexte{*base, *client, ecrans, operations->SemainesAffichees(), etat};
     TExtractionCoursCriteres(contexte, ACriteres).ExtraireCoursSelonCriteres();
@@ -61,7 +64,8 @@ void TExtractionCoursProgramme::ExtraireCoursSelonCriteres(const TEtatExtraction
 TCommandesExtractionCours::TCommandesExtractionCours(TFicheMenus& AMenus, TContexteExtractionDemarrage AContexte)
     : FContexte(std::move(AContexte)), FCriteres(FairePossede<TCriteresExtractionCours>()),
       FEtat(FairePossede<TEtatExtraction>()),
-      FExtractionProgramme(FairePossede<TExtractionCoursProgramme>(FContexte.OperationsCours))
+      FExtractionProgramme(
+          FairePossede<TExtractionCoursProgramme>(FContexte.OperationsCours, FContexte.RestaurerExtractionGeneration))
 {
     if (FContexte.LierItem)
         AMenus.DefinirGestionnaire(TypeCommandeMenu::CmdDefinirExtractionClick, [this](QAction*) { Ouvrir(); });

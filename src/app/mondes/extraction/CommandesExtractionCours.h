@@ -36,6 +36,9 @@ struct TContexteExtractionDemarrage
     std::function<TContexteOperationsCoursProgramme*()> OperationsCours;
     // The open base's criteria sheet (none: the dialog's resource lists add nothing).
     std::function<TypeFicheCours*()> FicheCriteres;
+    // Puts back the user's course extraction that the room-group screen replaced while it shows,
+    // before the extraction runs (empty: nothing to put back).
+    std::function<void()> RestaurerExtractionGeneration;
 };
 
 class TCommandesExtractionCours

@@ -1,5 +1,7 @@
 #include "app/mondes/listesalles/MondeListeSalleProgramme.h"
 
+#include "business/documents/ServicesDocuments.h"
+#include "screens/documents/FicheSelectionDocumentJoint.h"
 #include "app/mondes/familles/MondeChoixFamilleProgramme.h"
 #include "app/mondes/listesalles/ListeCouranteSalles.h"
 #include "presentation/colonnes/ClasseEcranColonnes.h"
@@ -46,7 +48,9 @@
 #include "timetable/requetes/RequetesSalles.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QRect>
+#include <QUrl>
 
 #include <stdexcept>
 
@@ -397,10 +401,20 @@ bool TMondeListeSalleProgramme::ModifierAccessibleALaReservation(uint32_t ASalle
     return statut.EstSucces();
 }
 
-// The attached-documents dialog is not in this version: the user is told so.
-void TMondeListeSalleProgramme::EditerDocumentsJoints(uint32_t)
+// The attached-documents dialog over the room's own documents (no programme content to tick),
+// sent to the base through its document service, files opened by the desktop.
+void TMondeListeSalleProgramme::EditerDocumentsJoints(uint32_t ASalle)
 {
-    FColonnes.Alerter(QStringLiteral("Les documents joints ne sont pas disponibles dans cette version."), QString());
+    TContexteDocumentsJoints contexte = ContexteDocumentsJointsParDefaut();
+    TBaseXiOV* base = &FBase;
+    contexte.Service = [base] { return DonnerServiceDocumentJoint(base->ListeProxies()); };
+    contexte.Ouvrir = [](const QUrl& AUrl) { return QDesktopServices::openUrl(AUrl); };
+    contexte.AffichageSalles = true;
+    TFicheSelectionDocumentJoint fiche(std::move(contexte), QApplication::activeWindow());
+    fiche.FNumeroProfesseurPourCreation = ASalle;
+    fiche.FTabNumeroProgrammeContenu = {0};
+    (void)fiche.ActualiserListeDocumentJoint();
+    (void)fiche.Executer();
 }
 
 bool TMondeListeSalleProgramme::SupprimerSalles(const std::vector<uint32_t>& ARelations)

@@ -12,8 +12,11 @@
 #include "domain/referentiel/ServiceCalendrier.h"
 #include "platform/rtl/StatutException.h"
 #include "runtime/application/Dialogues.h"
+#include "screens/listes/dialogues/FicheProprio.h"
+#include "screens/listes/dialogues/MondeFicheProprioBase.h"
 #include "screens/planning/traitements/SuppressionsConfirmees.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/parametres/EtatSession.h"
@@ -158,10 +161,14 @@ bool TMondeCalendriersProgramme::SupprimerCalendriers(const std::vector<uint32_t
     return SupprimerCalendriersAvecConfirmation(DonnerDialoguesApplication(), ACalendriers);
 }
 
-// The owner dialog of the lists is not built yet: nothing changes.
-bool TMondeCalendriersProgramme::ModifierProprietaires(const std::vector<uint32_t>&)
+// The owner dialog over the calendars: the calendar service takes the owner chosen.
+bool TMondeCalendriersProgramme::ModifierProprietaires(const std::vector<uint32_t>& ACalendriers)
 {
-    return false;
+    if (ACalendriers.empty() || !DonnerBaseXiOVCourante())
+        return false;
+    TMondeFicheProprioBase monde({});
+    return ChoisirProprietaireDesElements(QApplication::activeWindow(), ACalendriers, TypeRessourceProprio::Calendrier,
+                                          monde);
 }
 
 // The print catalogue's dialog of that path; false when it has none in this version.

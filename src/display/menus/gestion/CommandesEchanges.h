@@ -40,6 +40,8 @@ enum class TypeExportAuto : uint8_t { SQL, Lumerel, LumerelHeberge };
 struct TParametresExportAuto
 {
     QString Repertoire;
+    // The file the task writes in its folder (the SQL script's); empty for the others.
+    QString NomFichier;
     bool Actif = false;
     int32_t Frequence = 0;
     QTime Heure1;

@@ -5,6 +5,7 @@
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/domaine/TypesDomaine.h"
 #include "controls/listes/OzMStringList.h"
+#include "controls/listes/SaisieDynamique.h"
 #include "controls/selection/SXMListe.h"
 #include "controls/selection/SXMultiListes.h"
 #include "operations/fiche/FicheCours.h"
@@ -52,6 +53,12 @@ TCommandesFicheCours::TCommandesFicheCours(TFicheCours& AFiche, TContexteCommand
     FFiche.SurEnvoyerSMS = [this] { EnvoyerSMS(); };
     FFiche.SurMemo = [this] { ModifierMemo(); };
     FFiche.SurEditerLigne = [this](int32_t ANoListe, int32_t ALigne) { Editer(ANoListe, ALigne); };
+    FFiche.InfoSemaineLigne = [this](const TRubrique& ARubrique, int32_t ASemaine) {
+        return InfoSemaineLigneFicheCours(ARubrique.GenreRubrique(), ARubrique.NumeroRessource(), ASemaine,
+                                          FFiche.isVisible(), FContexte.InfoSemaine);
+    };
+    FFiche.SemainesCalendaires = [this] { return FContexte.SemainesCalendaires && FContexte.SemainesCalendaires(); };
+    FFiche.RemplirPopupDemandes = [this](QMenu& AMenu) { return RemplirPopupDemandes(AMenu); };
     FFiche.SurAvantModificationEditeur = [this](TSXSkinCustomDomaine& AEditeur) { AvantModificationEditeur(AEditeur); };
     FFiche.SurApresModificationEditeur = [this](TSXSkinCustomDomaine& AEditeur) { ApresModificationEditeur(AEditeur); };
 }
@@ -68,6 +75,9 @@ TCommandesFicheCours::~TCommandesFicheCours()
     FFiche.DroitEnvoiMails = FFiche.DroitEnvoiSMS = FFiche.DestinatairesMail = {};
     FFiche.SurEnvoyerMail = FFiche.SurEnvoyerSMS = FFiche.SurMemo = {};
     FFiche.SurEditerLigne = {};
+    FFiche.InfoSemaineLigne = {};
+    FFiche.SemainesCalendaires = {};
+    FFiche.RemplirPopupDemandes = {};
     FFiche.SurAvantModificationEditeur = FFiche.SurApresModificationEditeur = {};
 }
 
@@ -374,6 +384,9 @@ void TCommandesFicheCours::SurDefilement(int32_t ANoListe)
 bool TCommandesFicheCours::RemplirPopupDemandes(QMenu& AMenu)
 {
     AMenu.clear();
+    // A right click that ended an input in progress opens nothing.
+    if (TerminerSaisieDynamique(false))
+        return false;
     const std::vector<uint32_t> choisies = RubriquesChoisies(ListeDemandes);
     if (choisies.size() != 1)
         return false;

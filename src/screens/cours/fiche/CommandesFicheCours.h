@@ -8,8 +8,9 @@
 // the line's resource there; scrolling hides the week editors of the rows scrolled out; the
 // requested-room pop-up offers the request's criteria for exactly one chosen line; a line opened
 // for editing (double click, or the creation row) goes to the course editing, and so do the
-// weeks changed in a line's own week editor; the e-mail
-// and SMS commands go to the mailing layers through the interfaces below.
+// weeks changed in a line's own week editor, whose week cells tell the week's dates, a public
+// holiday or the line's resource's load that week; the e-mail and SMS commands go to the
+// mailing layers through the interfaces below.
 //
 // The commands decide what is allowed and which operation to call; the operations are the
 // program's, handed in a context record (tests hand in recorders).
@@ -18,6 +19,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "screens/cours/fiche/InfoSemaineLigneFicheCours.h"
 #include "values/conteneurs/RessourceEx.h"
 #include "values/temps/Domaine.h"
 
@@ -91,6 +93,10 @@ struct TContexteCommandesFicheCours
     std::function<void(uint32_t ARubrique)> VoirCriteres;
     // The memo of the sheet's courses.
     std::function<void()> ModifierMemo;
+    // Where the hints of the lines' week cells take their texts, and whether those editors number
+    // the weeks as the calendar does (the user's setting; none: from 1).
+    TSourcesInfoSemaineLigne InfoSemaine;
+    std::function<bool()> SemainesCalendaires;
     // The connected user's rights to send e-mails and SMS: the title buttons show by them.
     std::function<bool()> DroitEnvoiMails, DroitEnvoiSMS;
     // The mailing layers; none: no e-mail can be sent, no SMS offered.

@@ -457,5 +457,82 @@ TEST_F(CommandesFicheCours, ReduireLaFicheMasqueTousLesEditeurs)
     }
 }
 
+// The hint of a line's week cell as the window asks it of its editor: the week with its dates,
+// then for a resource line of the sheet on show its load, or "Férié" on a holiday week; the
+// editors number the weeks as the user's calendar-weeks setting says.
+TEST_F(CommandesFicheCours, LesCellulesDesEditeursDesLignesDisentLaSemaine)
+{
+    bool calendaires = true;
+    TSourcesInfoSemaineLigne& sources = Commandes->Contexte().InfoSemaine;
+    sources.TexteSemaine = [](uint32_t ASemaine) { return QStringLiteral("S%1 (dates)").arg(ASemaine); };
+    sources.SemaineFeriee = [](uint32_t ASemaine) { return ASemaine == 4; };
+    sources.ChargeRessource = [](uint32_t ASemaine, uint32_t ARessource) {
+        return QStringLiteral("%1:%2").arg(ARessource).arg(ASemaine);
+    };
+    Commandes->Contexte().SemainesCalendaires = [&calendaires] { return calendaires; };
+    F.RelationCours(F.FrancaisB, F.Petit, B::Semaines(1, 5));
+    Montrer({F.FrancaisB});
+    Fiche->SetEtendue(true);
+    Fiche->show();
+    QApplication::processEvents();
+    const TRubrique* petit = Modele.ChercherTRubrique(F.Petit, TypeGenreRubrique::RubProfesseur);
+    const TRubrique* matiere = Modele.TRubriqueNumeroDansLeGenre(2, TypeGenreRubrique::RubMatiere);
+    ASSERT_NE(petit, nullptr);
+    ASSERT_NE(matiere, nullptr);
+    TSXSkinCustomDomaine* e = Fiche->EditeurDeRubrique(petit);
+    TSXSkinCustomDomaine* m = Fiche->EditeurDeRubrique(matiere);
+    ASSERT_NE(e, nullptr);
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(e->SurAccederInfoFantome);
+    EXPECT_TRUE(e->CellHint());
+    EXPECT_TRUE(e->SemainesCalendaires());
+    EXPECT_EQ(e->SurAccederInfoFantome(*e, 3), QStringLiteral("S3 (dates) - %1:3").arg(F.Petit));
+    EXPECT_TRUE(e->SurAccederInfoFantome(*e, 4).endsWith(QStringLiteral(" - Férié")));
+    EXPECT_EQ(m->SurAccederInfoFantome(*m, 3), QStringLiteral("S3 (dates)")) << "the subject line: its week alone";
+    calendaires = false;
+    Fiche->update();
+    Montrer({F.FrancaisB});
+    QApplication::processEvents();
+    if (TSXSkinCustomDomaine* apres = Fiche->EditeurDeRubrique(Modele.ChercherTRubrique(F.Petit, TypeGenreRubrique::RubProfesseur))) {
+        EXPECT_FALSE(apres->SemainesCalendaires());
+    }
+}
+
+// The hint texts over (line kind, week, sheet shown, holiday, load).
+TEST(InfoSemaineLigneFicheCours, SelonLaLigneEtLaSemaine)
+{
+    using R = TypeGenreRubrique;
+    TSourcesInfoSemaineLigne sources;
+    sources.TexteSemaine = [](uint32_t ASemaine) { return QStringLiteral("S%1").arg(ASemaine); };
+    sources.SemaineFeriee = [](uint32_t ASemaine) { return ASemaine == 10; };
+    sources.ChargeRessource = [](uint32_t ASemaine, uint32_t) {
+        return ASemaine == 20 ? QString() : QStringLiteral("4h/35h");
+    };
+    const struct
+    {
+        R Genre;
+        uint32_t Ressource;
+        int32_t Semaine;
+        bool Visible;
+        const char* Attendu;
+    } cas[] = {
+        {R::RubMatiere, 1, 10, true, "S10"},
+        {R::RubProfesseur, 7, 10, true, "S10 - Férié"},
+        {R::RubSalleDemande, 7, 10, true, "S10 - Férié"},
+        {R::RubSalle, 7, 11, true, "S11 - 4h/35h"},
+        {R::RubSalleDemande, 7, 11, true, "S11"},
+        {R::RubClasse, 7, 11, false, "S11"},
+        {R::RubGroupe, 7, 20, true, "S20"},
+        {R::RubTD, 0, 11, true, "S11"},
+        {R::RubProfesseur, 7, 0, true, ""},
+        {R::RubProfesseur, 7, 53, true, ""},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(InfoSemaineLigneFicheCours(c.Genre, c.Ressource, c.Semaine, c.Visible, sources),
+                  QString::fromUtf8(c.Attendu))
+            << int(c.Genre) << " " << c.Semaine;
+    EXPECT_EQ(InfoSemaineLigneFicheCours(R::RubSalle, 7, 11, true, {}), QStringLiteral("11")) << "no source";
+}
+
 } // namespace
 } // namespace orv

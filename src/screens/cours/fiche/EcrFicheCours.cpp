@@ -53,6 +53,8 @@ namespace {
 
 constexpr int32_t KNombreListesFiche = 9;
 constexpr int32_t KNombreListesVisibles = 8;
+// The requested rooms' list, the last one shown.
+constexpr int32_t KListeDemandes = 8;
 // Row counts before the first filling, lists 1 to 9.
 constexpr int32_t KLignesInitiales[KNombreListesFiche] = {2, 10, 8, 20, 5, 5, 2, 2, 0};
 // Colours of the week editors (0x00BBGGRR): the subject line with course weeks, without, the
@@ -472,6 +474,13 @@ TSXSkinCustomDomaine* TFicheCours::EditeurPourRubrique(TRubrique& ARubrique, QWi
         if (SurAvantModificationEditeur)
             SurAvantModificationEditeur(AEditeur);
     };
+    // The rubric is looked up at each hint: the editor may outlive the line it was made for
+    // until its deferred deletion.
+    e->SetCellHint(true);
+    e->SurAccederInfoFantome = [this](TSXSkinCustomDomaine& AEditeur, int32_t ASemaine) {
+        const TRubrique* r = InfoSemaineLigne ? RubriqueDeLEditeur(&AEditeur) : nullptr;
+        return r ? InfoSemaineLigne(*r, ASemaine) : QString();
+    };
     e->SurPostModificationDomaine = [this](TSXSkinCustomDomaine& AEditeur) {
         if (!SurApresModificationEditeur)
             return;
@@ -532,6 +541,7 @@ void TFicheCours::PlacerEditeur(TRubrique& ARubrique, TypeGenreRubrique AGenre, 
     }
     e->SetDomaineCroixDures(DomaineVide);
     e->SetDomaineCroixSouples(DomaineVide);
+    e->SetSemainesCalendaires(SemainesCalendaires && SemainesCalendaires());
     const QRect r = ACellule.adjusted(2, 2, -2, -2);
     if (e->geometry() != r)
         e->setGeometry(r);
@@ -791,6 +801,20 @@ void TFicheCours::ReinitialiserMenuContextuel()
 
 void TFicheCours::contextMenuEvent(QContextMenuEvent* AEvent)
 {
+    // The requested-room list has its own pop-up.
+    TSXMListe* demandes = FListes->ListCount() >= KListeDemandes ? FListes->Liste(KListeDemandes) : nullptr;
+    if (QWidget* sous = childAt(AEvent->pos()); demandes && sous && (sous == demandes || demandes->isAncestorOf(sous))) {
+        AEvent->accept();
+        if (!RemplirPopupDemandes)
+            return;
+        if (!FPopupDemandes)
+            FPopupDemandes = FairePossede<TSXSkinPopupMenu>(demandes).release();
+        if (RemplirPopupDemandes(*FPopupDemandes)) {
+            FPopupDemandes->SetControle(demandes);
+            FPopupDemandes->Popup(AEvent->globalPos());
+        }
+        return;
+    }
     TSingletonMenuContextuelOV* general = MenuContextuelGeneral();
     if ((general ? general->GetListeItemsMenuGeneral() : nullptr) != FItemsGeneraux)
         ReinitialiserMenuContextuel();

@@ -36,6 +36,7 @@
 #include <vector>
 
 class QLabel;
+class QMenu;
 class QToolButton;
 
 namespace orv {
@@ -130,6 +131,13 @@ public:
     // A line of a list opened for editing (double click, or the creation row): the list's number
     // and the line from 1, the genre's title line first.
     std::function<void(int32_t ANoListe, int32_t ALigne)> SurEditerLigne;
+    // The hint of a week cell of a line's own week editor (none: no hint), and whether those
+    // editors number the weeks as the calendar does (none: from 1).
+    std::function<QString(const TRubrique& ARubrique, int32_t ASemaine)> InfoSemaineLigne;
+    std::function<bool()> SemainesCalendaires;
+    // Fills the pop-up of the requested-room list, asked on that list instead of the sheet's
+    // context menu (none: no pop-up there); false when it stays empty.
+    std::function<bool(QMenu& AMenu)> RemplirPopupDemandes;
     QToolButton* BoutonMail() const { return FBoutonMail; }
     QToolButton* BoutonSMS() const { return FBoutonSMS; }
     QToolButton* BoutonMemo() const { return FBoutonMemo; }
@@ -205,6 +213,8 @@ private:
     QToolButton* FBoutonLegende = nullptr;
     QToolButton* FBoutonEtendre = nullptr;
     TSXSkinPopupMenu* FPopupContextuel = nullptr;
+    // The requested-room list's own pop-up, made at its first request (owned by that list).
+    TSXSkinPopupMenu* FPopupDemandes = nullptr;
     Possede<TMenuContextuel> FMenuContextuel;
     // The general items the menu was made from: the language change replaces them.
     const TListeMenuContextuelItem* FItemsGeneraux = nullptr;

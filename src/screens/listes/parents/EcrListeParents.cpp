@@ -18,12 +18,14 @@
 #include "screens/listes/parents/MondeListeParents.h"
 #include "screens/listes/personnes/AffichageListeParents.h"
 #include "screens/listes/personnes/VisibiliteParents.h"
+#include "screens/planning/traitements/ListeParents.h"
 #include "users/parametres/InfosListes.h"
 
 #include <QLabel>
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace orv {
 
@@ -204,11 +206,23 @@ void TFicheListeParents::MettreAJourColonnesParents(bool AUniquementLeTri)
     (void)ColonneParentsDeNom(tri1, colonne1);
     if (colonne1 != FMonde.ColonneTri1())
         FMonde.DefinirColonneTri1(colonne1);
+    // The second sort column falls back on a shown one when the user hid it.
+    std::vector<uint32_t> affichees;
+    const TOzMStringList* grille = FListeParents->Liste();
+    for (int32_t p = 1; p <= grille->ColCount(); ++p)
+        if (CP c{}; ColonneParentsDeNom(grille->NomColonneAffichee(p), c))
+            affichees.push_back(uint32_t(c));
+    const TTriListeParents tri = ChoisirTriParents(affichees, {uint32_t(colonne1), uint32_t(FMonde.ColonneTri2())});
+    const CP colonne2 = CP(tri.Champ2 & 0x7Fu);
+    if (colonne2 != FMonde.ColonneTri2())
+        FMonde.DefinirColonneTri2(colonne2);
     FListeParents->DefinirColonneTri(1, NomColonneParents(colonne1));
-    FListeParents->DefinirColonneTri(2, NomColonneParents(FMonde.ColonneTri2()));
+    FListeParents->DefinirColonneTri(2, NomColonneParents(colonne2));
     FTableAffichage->SetColParentsVisibles(ColonnesParentsVisibles(FMonde));
     if (FTableAffichage->ColTri1() != colonne1)
         FTableAffichage->SetColTri1(colonne1);
+    if (FTableAffichage->ColTri2() != colonne2)
+        FTableAffichage->SetColTri2(colonne2);
 }
 
 void TFicheListeParents::RetaillerAffichage(const TypeInfoRetaillage*, QRect& ARect)

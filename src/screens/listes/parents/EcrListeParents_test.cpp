@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -159,6 +160,45 @@ TEST_F(ListeParentsEcran, UnCurseurSurUneColonneEtrangereRevientAuNomOuAuPrenom)
         EXPECT_EQ(M.Tri2, c.Tri2) << c.Curseur << c.Colonne;
         EXPECT_EQ(Table().ColTri1(), c.Tri1);
         EXPECT_EQ(Table().ColTri2(), c.Tri2);
+    }
+}
+
+// The user's second sort column hidden from the list: the list sorts secondly by the first name
+// when it shows, else by the first shown column other than the first sort column; the user's
+// field follows.
+TEST_F(ListeParentsEcran, UneSecondeColonneDeTriMasqueeRetombeSurUneColonneMontree)
+{
+    (void)M.Parent(QStringLiteral("Martin"));
+    struct Cas
+    {
+        const char* Nom;
+        std::vector<CP> Masquees;
+    };
+    const Cas cas[] = {
+        {"profession masquée", {CP::ColParentsProfession}},
+        {"profession et prénom masqués", {CP::ColParentsProfession, CP::ColParentsPrenom}},
+    };
+    for (const Cas& c : cas) {
+        for (CP col : c.Masquees)
+            M.Catalogue_.ModifierAttributsColonne(TypeEnumereListe::ListeAffichageParents, NomColonneParents(col),
+                                                  {TypeAttributColonne::ColVisible}, false);
+        M.Tri1 = CP::ColParentsNom;
+        M.Tri2 = CP::ColParentsProfession;
+        Creer();
+        CP attendue = CP::ColParentsPrenom;
+        if (!Grille().ColonneAfficheeParNom(NomColonneParents(CP::ColParentsPrenom)))
+            for (int32_t p = 1; p <= Grille().ColCount(); ++p)
+                if (CP col{}; ColonneParentsDeNom(Grille().NomColonneAffichee(p), col) && col != CP::ColParentsNom) {
+                    attendue = col;
+                    break;
+                }
+        EXPECT_NE(attendue, CP::ColParentsProfession) << c.Nom;
+        EXPECT_EQ(M.Tri2, attendue) << c.Nom;
+        EXPECT_EQ(Table().ColTri2(), attendue) << c.Nom;
+        EXPECT_EQ(Ecran->Liste()->NomColonneTri(2), NomColonneParents(attendue)) << c.Nom;
+        for (CP col : c.Masquees)
+            M.Catalogue_.ModifierAttributsColonne(TypeEnumereListe::ListeAffichageParents, NomColonneParents(col),
+                                                  {TypeAttributColonne::ColVisible}, true);
     }
 }
 

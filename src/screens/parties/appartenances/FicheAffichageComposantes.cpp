@@ -229,7 +229,38 @@ void SignalerRefusSuppression(IMondeComposantes& AMonde, const QStringList& ARai
                                      + ARaisons.join(QLatin1Char('\n')));
 }
 
+// The group's protected courses kept their components: one course "has", several "have".
+void SignalerCoursProtegesDuGroupe(IMondeComposantes& AMonde, int32_t ANombre)
+{
+    if (ANombre != 0)
+        AMonde.InformerCoursProteges(ANombre, Txt_(ANombre < 2 ? u"SupAffGroupeIlA" : u"SupAffGroupeIlsOnt")
+                                                  + QLatin1Char(' ') + Txt_(u"SupAffGroupeConserverLesComposantes"));
+}
+
+// The removal check runs in the group service; its refusal is told by the caller.
+TStatut SoustraireComposanteDuGroupe(IMondeComposantes& AMonde, uint32_t AComposante, uint32_t AGroupe)
+{
+    const int32_t proteges = AMonde.NombreCoursProtegesDuGroupe(AGroupe);
+    TStatut s = AMonde.SoustraireComposante(AComposante, AGroupe);
+    if (s) {
+        SignalerCoursProtegesDuGroupe(AMonde, proteges);
+        AMonde.RelireFicheCours();
+    }
+    return s;
+}
+
 } // namespace
+
+bool SoustraireComposanteAvecControle(IMondeComposantes& AMonde, uint32_t AComposante, uint32_t AGroupe)
+{
+    const TStatut s = SoustraireComposanteDuGroupe(AMonde, AComposante, AGroupe);
+    QStringList raisons;
+    AjouterRaisonDistincte(raisons, s.Message());
+    if (!s && raisons.isEmpty())
+        raisons << MsgEchecSansRaison();
+    SignalerRefusSuppression(AMonde, raisons);
+    return s.EstSucces();
+}
 
 TStatut TFicheAffichageComposantes::AjouterComposante(uint32_t AComposante, uint32_t AGroupe)
 {
@@ -256,14 +287,7 @@ TStatut TFicheAffichageComposantes::AjouterComposante(uint32_t AComposante, uint
 
 TStatut TFicheAffichageComposantes::SoustraireComposante(uint32_t AComposante, uint32_t AGroupe)
 {
-    // The removal check runs in the group service; its refusal is told by the caller.
-    const int32_t proteges = FMonde.NombreCoursProtegesDuGroupe(AGroupe);
-    TStatut s = FMonde.SoustraireComposante(AComposante, AGroupe);
-    if (s) {
-        SignalerCoursProteges(proteges);
-        FMonde.RelireFicheCours();
-    }
-    return s;
+    return SoustraireComposanteDuGroupe(FMonde, AComposante, AGroupe);
 }
 
 bool TFicheAffichageComposantes::AjouterComposanteAvecControle(uint32_t AComposante, uint32_t AGroupe)
@@ -275,23 +299,14 @@ bool TFicheAffichageComposantes::AjouterComposanteAvecControle(uint32_t AComposa
     return s.EstSucces();
 }
 
-// The group's protected courses kept their components: one course "has", several "have".
 void TFicheAffichageComposantes::SignalerCoursProteges(int32_t ANombre)
 {
-    if (ANombre != 0)
-        FMonde.InformerCoursProteges(ANombre, Txt_(ANombre < 2 ? u"SupAffGroupeIlA" : u"SupAffGroupeIlsOnt")
-                                                  + QLatin1Char(' ') + Txt_(u"SupAffGroupeConserverLesComposantes"));
+    SignalerCoursProtegesDuGroupe(FMonde, ANombre);
 }
 
 bool TFicheAffichageComposantes::SoustraireComposanteAvecControle(uint32_t AComposante, uint32_t AGroupe)
 {
-    const TStatut s = SoustraireComposante(AComposante, AGroupe);
-    QStringList raisons;
-    AjouterRaisonDistincte(raisons, s.Message());
-    if (!s && raisons.isEmpty())
-        raisons << MsgEchecSansRaison();
-    SignalerRefusSuppression(FMonde, raisons);
-    return s.EstSucces();
+    return orv::SoustraireComposanteAvecControle(FMonde, AComposante, AGroupe);
 }
 
 bool TFicheAffichageComposantes::SupprimerComposantesAvecConfirmation(const std::vector<uint32_t>& ARelations)

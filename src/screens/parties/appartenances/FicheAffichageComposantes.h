@@ -32,6 +32,12 @@ class TStatut;
 struct IMondeComposantes;
 enum class TypeToucheDeValidation : uint8_t;
 
+// One component taken out of its group through the world: the group's courses protected
+// against the user are told, the course sheet is read again, a refusal is told with its reason.
+// The components screen's removal, also for the groups list's deletion of one link. True when
+// the service accepted.
+bool SoustraireComposanteAvecControle(IMondeComposantes& AMonde, uint32_t AComposante, uint32_t AGroupe);
+
 class TFicheAffichageComposantes : public TImplFrameAffichageClientGraphique
 {
 public:

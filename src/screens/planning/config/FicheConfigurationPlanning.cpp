@@ -99,6 +99,7 @@ void TFicheConfigurationPlanning::SetParametreConfigurationGrille(const TypePara
     FAvecOngletCours = AParametrage.FAvecOngletCours;
     SetAvecHintGrilleVisible(AParametrage.FAvecHintGrilleVisible);
     SetAvecOngletGrilleNombreJourMaximunVisible(AParametrage.FAvecOngletGrilleNombreJourMaximunVisible);
+    SetAvecOngletGrilleJourVisible(AParametrage.FAvecOngletGrilleJourVisible);
     SetAfficherLesCoursVertical(AParametrage.FAfficherLesCoursVertical);
     SetRenduAffichage(AParametrage.FTexteTranche, AParametrage.FTexteHoraire);
     SetGenreOngletCours(AParametrage.FGenreOngletCours);

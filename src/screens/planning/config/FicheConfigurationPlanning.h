@@ -31,6 +31,7 @@ struct TypeParametrageFicheConfigurationGrille
     bool FAvecOngletCours = true;
     bool FAvecHintGrilleVisible = true;
     bool FAvecOngletGrilleNombreJourMaximunVisible = true;
+    bool FAvecOngletGrilleJourVisible = true;
     TypeParametreUtilisateurVertical FAfficherLesCoursVertical = TypeParametreUtilisateurVertical::puv_Planning;
     QString FTexteTranche;
     QString FTexteHoraire;

@@ -1,0 +1,86 @@
+// The owner of calendars changed through the calendars world of the program on a copy of the
+// reference base: the owner dialog opens over two calendars of the test's own, the user chosen
+// in it becomes the owner of both, and both keep him once the base is saved and opened again.
+
+#include "app/demarrage/ProgrammeSurBaseEssai.h"
+
+#include "app/fichiers/FabriqueGestionnaireFichier.h"
+#include "app/fichiers/GestionnaireFichier.h"
+#include "app/mondes/parametreslistes/MondeCalendriersProgramme.h"
+#include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/BoitesModalesEssai.h"
+#include "data/base/NetBaseTrans.h"
+#include "domain/referentiel/Calendrier.h"
+#include "domain/referentiel/CopieUtilisateur.h"
+#include "screens/listes/dialogues/FicheProprio.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+#include <gtest/gtest.h>
+
+using namespace orv;
+
+TEST(ProprietairesCalendriersBaseOuverte, LeProprietaireChoisiVaAuxCalendriersEtYReste)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    const QString noms[] = {QStringLiteral("Calendrier A du propriétaire"), QStringLiteral("Calendrier B du propriétaire")};
+    bool dialogue = false, enregistree = false, change = false;
+    QString choisi;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        std::vector<uint32_t> calendriers;
+        {
+            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+            for (const QString& nom : noms) {
+                TypeCalendrier c;
+                ABase.XiCalendrier()->InitialiserArticle(c);
+                c.Libelle = nom;
+                calendriers.push_back(ABase.XiCalendrier()->CreerCS(c));
+            }
+            t->Commit();
+        }
+        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        ASSERT_NE(parametres, nullptr);
+        TMondeCalendriersProgramme monde(ABase, *parametres, nullptr);
+        const uint32_t avant = ABase.XiCalendrier()->Get(calendriers.front()).Proprietaire;
+        test::TPiloteBoites pilote;
+        pilote.DefinirDelaiEchap(20000);
+        pilote.Puis([&](QWidget& ABoite) {
+            auto* f = dynamic_cast<TFicheProprio*>(&ABoite);
+            dialogue = f != nullptr;
+            if (!f)
+                return;
+            // Another user than the owner of the first calendar.
+            TSXbsSkinComboBox* combo = f->ComboBoxProprietaire();
+            for (int i = 0; i < combo->count() && choisi.isEmpty(); ++i)
+                if (ABase.XiCopieUtilisateur()->GetCopieUtilisateurDeNom(combo->itemText(i)) != avant) {
+                    combo->setCurrentIndex(i);
+                    choisi = combo->itemText(i);
+                }
+            f->BtnValiderClick();
+        });
+        change = monde.ModifierProprietaires(calendriers);
+        enregistree = CreerGestionnaireFichier(QString(), NetBaseCourante())->EnregistrerLaBaseCourante();
+    });
+    const std::string messages = programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(code, 0) << messages;
+    ASSERT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(dialogue);
+    EXPECT_TRUE(change);
+    ASSERT_FALSE(choisi.isEmpty()) << "the dialog offers another user";
+    EXPECT_TRUE(enregistree);
+
+    QStringList proprietaires;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        for (const QString& nom : noms) {
+            const uint32_t c = ABase.XiCalendrier()->NumeroArticleDeLibelle(nom);
+            TypeCopieUtilisateur copie;
+            proprietaires << (c != 0 && ABase.XiCopieUtilisateur()->TryGet(ABase.XiCalendrier()->Get(c).Proprietaire, copie)
+                                  ? copie.Nom
+                                  : QString());
+        }
+    });
+    ASSERT_TRUE(programme.BaseOuverte);
+    EXPECT_EQ(proprietaires, QStringList({choisi, choisi})) << messages;
+}
