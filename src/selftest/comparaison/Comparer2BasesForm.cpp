@@ -70,7 +70,7 @@ QString RepertoireComparaisonBases()
         racine = application->RepertoireUserApplicationData();
     else
         racine = QCoreApplication::applicationDirPath();
-    return DossierAvecSeparateur(DossierAvecSeparateur(racine) + Texte(M::DossierRapports));
+    return RepertoireAvecSeparateur(RepertoireAvecSeparateur(racine) + Texte(M::DossierRapports));
 }
 
 TComparer2BasesForm::TComparer2BasesForm(QWidget* AParent) : TSXSkinFormArrondie(AParent)
@@ -167,7 +167,7 @@ void TComparer2BasesForm::FormCreate()
             ButtonFichier1->SetGraphic(*image);
             ButtonFichier2->SetGraphic(*image);
         }
-    FNomRepertoire = DossierAvecSeparateur(FEnvironnement.Repertoire.isEmpty() ? RepertoireComparaisonBases()
+    FNomRepertoire = RepertoireAvecSeparateur(FEnvironnement.Repertoire.isEmpty() ? RepertoireComparaisonBases()
                                                                                : FEnvironnement.Repertoire);
     FNomFichierSortie = FNomRepertoire + Texte(M::FichierSortie);
     // Only the last run's reports are there to be seen.

@@ -70,7 +70,7 @@ IPtr<IErreur> TObjetComparateur::ComparerTableXi(TXiClientServeur_* AXi1, TXiCli
 
 TStatut TObjetComparateur::EcrireRapportTable(const QString& ARepertoire, IErreur* AErreur, const QString& ANomTable)
 {
-    const QString fichier = DossierAvecSeparateur(ARepertoire) + NomRapportTable(ANomTable);
+    const QString fichier = RepertoireAvecSeparateur(ARepertoire) + NomRapportTable(ANomTable);
     const TStatut s = EcrireFichierTexte(fichier, TexteResultatEtFils(AErreur, QString()));
     if (!s)
         return TStatut::Echec(Texte(M::RapportNonEcrit).arg(fichier, s.Message()));

@@ -54,7 +54,7 @@ QString NomRapportTable(const QString& ANomClasse)
     return nom + QString::fromUtf8(MessagesComparaison::ExtensionRapportTable);
 }
 
-QString DossierAvecSeparateur(const QString& ARepertoire)
+QString RepertoireAvecSeparateur(const QString& ARepertoire)
 {
     return ARepertoire.endsWith(QLatin1Char('/')) ? ARepertoire : ARepertoire + QLatin1Char('/');
 }

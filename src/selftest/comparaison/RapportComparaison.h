@@ -29,6 +29,6 @@ bool ViderRepertoire(const QString& ARepertoire);
 QString NomRapportTable(const QString& ANomClasse);
 
 // The folder with its final "/".
-QString DossierAvecSeparateur(const QString& ARepertoire);
+QString RepertoireAvecSeparateur(const QString& ARepertoire);
 
 } // namespace orv
