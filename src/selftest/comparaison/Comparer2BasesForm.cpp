@@ -42,6 +42,9 @@ using comparaison::Texte;
 
 constexpr int KLargeurClient = 520;
 constexpr int KHauteurClient = 120;
+constexpr int KLargeurBouton = 75;
+constexpr int KLargeurBoutonAfficher = 140;
+constexpr int KHauteurBouton = 25;
 
 // The waiting window of a step, hidden whichever way the step ends.
 class TPatienceMasquee
@@ -117,6 +120,10 @@ void TComparer2BasesForm::Disposer()
     ButtonFermer = FairePossede<TSXbsSkinButton>(Client()).release();
     ButtonFermer->setObjectName(QStringLiteral("ButtonFermer"));
     ButtonFermer->SetCancel(true);
+    // A skinned button asks no size of its layout: each is given its own.
+    ButtonOK->setFixedSize(KLargeurBouton, KHauteurBouton);
+    ButtonAfficher->setFixedSize(KLargeurBoutonAfficher, KHauteurBouton);
+    ButtonFermer->setFixedSize(KLargeurBouton, KHauteurBouton);
     boutons->addWidget(ButtonOK);
     boutons->addStretch(1);
     boutons->addWidget(ButtonAfficher);

@@ -3,7 +3,7 @@
 // when it opens, two copies of the reference base compared (no table line, the files unchanged,
 // the ranks taken given back), an unreadable file reported and the comparison going on, an
 // exception in the middle of a run (the waiting window hidden, the bases freed, the failure told
-// once), and a run while the user's base is open in rank 0.
+// once), and a run while the user's base is open in rank 0; its picture, skinned.
 
 #include "selftest/comparaison/Comparer2BasesForm.h"
 
@@ -13,13 +13,18 @@
 #include "app/fichiers/ComparateurBaseOV.h"
 #include "app/information/ImplInformationApplicationOV.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/formes/CreationFicheSkinnee.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/skin/GestionSkin.h"
+#include "controls/skin/IGestionSkin.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/base/NetBase.h"
 #include "data/basexi/ListeNetBases.h"
 #include "runtime/application/Progression.h"
 #include "timetable/testing/GlobalesEssai.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -191,6 +196,27 @@ TEST_F(Comparer2BasesFormEssai, SesChampsEtSesBoutons)
     // Nothing to show before a first run.
     fiche->ButtonAfficherClick();
     EXPECT_TRUE(Ouverts.isEmpty());
+}
+
+// Made by the program's skin manager, as the command makes it, with its two files chosen.
+TEST_F(Comparer2BasesFormEssai, Image)
+{
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
+    const IPtr<IGestionSkin> gestion = InstallerGestionSkinApplication(nullptr);
+    ASSERT_TRUE(gestion);
+    {
+        Possede<TComparer2BasesForm> fiche = CreerFicheSkinnee<TComparer2BasesForm>();
+        fiche->Preparer(&Instanciateur, Environnement);
+        fiche->EditFichier1->setText(QStringLiteral("/bases/lycee_avant_import.orv"));
+        fiche->EditFichier2->setText(QStringLiteral("/bases/lycee_apres_import.orv"));
+        fiche->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(fiche->ButtonOK->isEnabled());
+        EXPECT_TRUE(test::ComparerAvecReference(fiche->grab().toImage(), test::DossierReferencesEssai(),
+                                                QStringLiteral("comparer_2_bases")));
+        fiche->hide();
+    }
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
 }
 
 TEST_F(Comparer2BasesFormEssai, DeuxCopiesDeLaBaseDeReferenceNeDifferentPas)
