@@ -1,9 +1,10 @@
 // The dialog "Comparaison de 2 bases" offscreen, reading base files as the program does (its
 // instantiator of bases, read-only): its fields and buttons, the summary of the last run deleted
-// when it opens, two copies of the reference base compared (no table line, the files unchanged,
-// the ranks taken given back), an unreadable file reported and the comparison going on, an
-// exception in the middle of a run (the waiting window hidden, the bases freed, the failure told
-// once), and a run while the user's base is open in rank 0; its picture, skinned.
+// when it opens, two copies of the reference base and two of the base of school size compared
+// (no table line, the files unchanged, the ranks taken given back), an unreadable file reported
+// and the comparison going on, an exception in the middle of a run (the waiting window hidden,
+// the bases freed, the failure told once), and a run while the user's base is open in rank 0;
+// its picture, skinned.
 
 #include "selftest/comparaison/Comparer2BasesForm.h"
 
@@ -12,6 +13,7 @@
 #include "app/demarrage/Module.h"
 #include "app/fichiers/ComparateurBaseOV.h"
 #include "app/information/ImplInformationApplicationOV.h"
+#include "business/testing/BaseEcoleEssai.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/formes/CreationFicheSkinnee.h"
 #include "controls/saisie/SXbsSkinEdit.h"
@@ -240,6 +242,28 @@ TEST_F(Comparer2BasesFormEssai, DeuxCopiesDeLaBaseDeReferenceNeDifferentPas)
 
     fiche->ButtonAfficherClick();
     EXPECT_EQ(Ouverts, (QStringList{Sortie, Repertoire + QLatin1Char('/')}));
+}
+
+TEST_F(Comparer2BasesFormEssai, DeuxCopiesDeLaBaseDeTailleEcoleNeDifferentPas)
+{
+    const QString ecole = test::CheminBaseEcole();
+    ASSERT_FALSE(ecole.isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
+    const QString ecole1 = Dossier.filePath(QStringLiteral("ecole1.orv"));
+    const QString ecole2 = Dossier.filePath(QStringLiteral("ecole2.orv"));
+    ASSERT_TRUE(QFile::copy(ecole, ecole1));
+    ASSERT_TRUE(QFile::copy(ecole, ecole2));
+    QFile::setPermissions(ecole1, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::setPermissions(ecole2, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QByteArray octets = Lire(ecole1);
+    Possede<TComparer2BasesForm> fiche = Ouvrir();
+    Comparer(*fiche, ecole1, ecole2);
+    EXPECT_TRUE(Signales.isEmpty()) << Signales.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(LignesSortie(), (QStringList{ecole1 + QStringLiteral(" : Lecture de la base correctement effectuée."),
+                                           ecole2 + QStringLiteral(" : Lecture de la base correctement effectuée.")}));
+    EXPECT_TRUE(RapportsTables().isEmpty()) << RapportsTables().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(Lire(ecole1), octets);
+    EXPECT_EQ(Lire(ecole2), octets);
+    VerifierRangsRendus(0);
 }
 
 TEST_F(Comparer2BasesFormEssai, UnFichierIlisibleEstSignaleEtLaComparaisonContinue)
