@@ -9,11 +9,11 @@
 // renumbered copy.
 //
 // Measured (Release, GCC, 15 shared cores under a load of 11 to 21, median of 3 repetitions):
-//   1,000 courses   10,558 articles    8 to 9.5 ms   0.75 to 0.89 us an article
-//  10,000 courses  106,054 articles    97 to 98 ms   0.92 us an article   (x10.4 to x12.4: n log n;
-//                                                     one run of single repetitions at load 21: x15)
-//   bytes of the two files: 0.04 ms for 549 kB, 3.8 ms for 5.4 MB, 25 to 220 times less than the
-//   comparison.
+//   1,000 courses   10,558 articles   7.9 to 9.5 ms   0.68 to 0.89 us an article
+//  10,000 courses  106,054 articles    86 to 98 ms    0.80 to 0.92 us an article   (x10.4 to x12.4:
+//                                    n log n; one run of single repetitions at load 21: x15)
+//   bytes of the two files: 0.04 ms for 549 kB, 3.2 to 3.8 ms for 5.4 MB, 25 to 220 times less
+//   than the comparison.
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_comparaisonbases.
 
