@@ -2,7 +2,11 @@
 
 #include "domain/matieres/Matiere.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessourceMatiere.h"
 #include "values/numerique/Type_TelephonePortable.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace orv {
 
@@ -24,6 +28,24 @@ void TChampExportMatiereOV::SetValeur(const TBaseXiOV& ABase, uint32_t AMatiere,
         break;
     default:
         break;
+    }
+}
+
+TChampExportMatiereProfOV::~TChampExportMatiereProfOV() = default;
+
+void TChampExportMatiereProfOV::SetValeurs(const TBaseXiOV& ABase, uint32_t ARessource, TypeInfoRessourceExterne AInfo)
+{
+    FVal.Vider();
+    if (ARessource == 0)
+        return;
+    std::vector<uint32_t> matieres = ABase.XiRelationRessourceMatiere()->NumerosMatieresDeRessourceNumero(ARessource);
+    std::sort(matieres.begin(), matieres.end());
+    matieres.erase(std::unique(matieres.begin(), matieres.end()), matieres.end());
+    TChampExportMatiereOV texte(Nom(), QString(), false);
+    for (const uint32_t m : matieres) {
+        texte.SetVal(QString());
+        texte.SetValeur(ABase, m, AInfo);
+        FVal.Ajouter(texte.Val());
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // TChampExportMatiereOV: a subject written by its label, its code or its UID-identifier.
+// TChampExportMatiereProfOV: the subjects related to a resource, each the same way.
 // TChampExportPortableOV: a mobile number, with its country indicator when asked.
 
+#include "exchange/champs/ChampExportListe.h"
 #include "exchange/champs/ChampExportString.h"
 #include "exchange/ov/champs/TypeInfoRessourceExterne.h"
 
@@ -21,6 +23,16 @@ public:
     // tireNom the label, tireCode the code, tireId the identifier; empty for a subject the base
     // does not hold; any other info leaves the value as it is.
     void SetValeur(const TBaseXiOV& ABase, uint32_t AMatiere, TypeInfoRessourceExterne AInfo);
+};
+
+class TChampExportMatiereProfOV : public TChampExportListeSimple
+{
+public:
+    using TChampExportListeSimple::TChampExportListeSimple;
+    ~TChampExportMatiereProfOV() override;
+
+    // In the order of the subjects' numbers, each once.
+    void SetValeurs(const TBaseXiOV& ABase, uint32_t ARessource, TypeInfoRessourceExterne AInfo);
 };
 
 class TChampExportPortableOV : public TChampExportString
