@@ -3,7 +3,12 @@
 #include "exchange/champs/ExceptionsImportStatut.h"
 #include "exchange/moteur/OptionsFormatImportExport.h"
 #include "exchange/ov/base/OptionsFormatExportOV.h"
+#include "exchange/ov/champs/ChampExportDiplomeOV.h"
 #include "exchange/ov/champs/ChampExportDureeOV.h"
+#include "exchange/ov/champs/ChampExportSiteOV.h"
+#include "exchange/ov/champs/ChampsExportArticlesOV.h"
+#include "exchange/ov/champs/ChampsExportElevesOV.h"
+#include "exchange/ov/champs/ChampsFamillesOV.h"
 #include "exchange/ov/champs/ChampExportMatiereOV.h"
 #include "exchange/ov/champs/ChampExportRessourcesCoursOV.h"
 #include "exchange/ov/champs/ChampImportDiplomeOV.h"
@@ -14,6 +19,8 @@
 #include "exchange/ov/champs/Module.h"
 #include "exchange/ov/champs/NotationPromotion.h"
 #include "exchange/ov/champs/UtilisateursImportOV.h"
+#include "exchange/ov/recherche/RechercheSalles.h"
+#include "exchange/ov/testing/BaseImportOVEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
@@ -431,6 +438,161 @@ TEST_F(ChampsExportBase, IdentifiersOfTheResources)
     champ.SetCASs(B, F.MathsA, DomainePlein);
     ASSERT_EQ(champ.NombreDeValeurs(), 1);
     EXPECT_EQ(champ.Val().GetElement(0), QStringLiteral("cas-durand"));
+}
+
+} // namespace
+} // namespace orv
+
+namespace orv {
+namespace {
+
+// Promotions, TDs and options by code and name; rooms with their group; small tables; sites.
+TEST_F(ChampsExportBase, ArticlesAndRoomsAndSites)
+{
+    for (const auto& [numero, code] : {std::pair{F.Classe6A, "C6A"}, std::pair{F.TD6AG1, "G1"}, std::pair{F.Labo, "LAB"},
+                                       std::pair{F.Labo1, "L1"}}) {
+        TypeRessource r = B.XiRessource()->Get(numero);
+        r.Code = QString::fromLatin1(code);
+        ASSERT_TRUE(B.XiRessource()->ModifierArticle(numero, r));
+    }
+    TChampExportDiplomeOV diplome(QStringLiteral("DIP"), QStringLiteral("DIP"), false);
+    diplome.SetCodeDiplome(B, F.TD6AG1);
+    EXPECT_EQ(diplome.Val(), QStringLiteral("<C6A><Groupes>G1"));
+    diplome.SetNomDiplome(B, F.TD6AG1);
+    EXPECT_EQ(diplome.Val(), QStringLiteral("<6A><Groupes>6A G1"));
+    diplome.SetCodeEtNomDiplome(B, F.TD6AG1);
+    EXPECT_EQ(diplome.Val(), QStringLiteral("<C6A 6A><Groupes>G1 6A G1"));
+    diplome.SetCodeEtNomDiplome(B, F.Classe6A);
+    EXPECT_EQ(diplome.Val(), QStringLiteral("C6A 6A"));
+    diplome.SetCodeEtNomDiplome(B, 999999);
+    EXPECT_EQ(diplome.Val(), QString());
+
+    TChampExportSalleOV avecGroupe(QStringLiteral("SAL"), QStringLiteral("SAL"), true);
+    TChampExportSalleOV seule(QStringLiteral("SAL"), QStringLiteral("SAL"), false);
+    avecGroupe.SetValeurNom(B, F.Labo1);
+    EXPECT_EQ(avecGroupe.Val(), QStringLiteral("<Labo>Labo 1"));
+    avecGroupe.SetValeurCode(B, F.Labo1);
+    EXPECT_EQ(avecGroupe.Val(), QStringLiteral("<LAB>L1"));
+    avecGroupe.SetValeurNom(B, F.Salle101);
+    EXPECT_EQ(avecGroupe.Val(), QStringLiteral("101"));
+    seule.SetValeurNom(B, F.Labo1);
+    EXPECT_EQ(seule.Val(), QStringLiteral("Labo 1"));
+
+    // The small tables, a missing article and 0.
+    TChampExportProvinceOV province(QStringLiteral("P"), QStringLiteral("P"), false);
+    TChampExportParenteOV parente(QStringLiteral("P"), QStringLiteral("P"), false);
+    TChampExportProfessionOV profession(QStringLiteral("P"), QStringLiteral("P"), false);
+    TChampExportSituationOV situation(QStringLiteral("P"), QStringLiteral("P"), false);
+    TChampExportAdmissionOV admission(QStringLiteral("P"), QStringLiteral("P"), false);
+    TChampExportLibelleSalleOV libelleSalle(QStringLiteral("P"), QStringLiteral("P"), false);
+    TChampExportLibelleClasseOV libelleClasse(QStringLiteral("P"), QStringLiteral("P"), false);
+    const std::vector<std::pair<TChampExportString*, std::function<void(uint32_t)>>> champs = {
+        {&province, [&](uint32_t n) { province.SetValeur(B, n); }},
+        {&parente, [&](uint32_t n) { parente.SetValeur(B, n); }},
+        {&profession, [&](uint32_t n) { profession.SetValeur(B, n); }},
+        {&situation, [&](uint32_t n) { situation.SetValeur(B, n); }},
+        {&admission, [&](uint32_t n) { admission.SetValeur(B, n); }},
+        {&libelleSalle, [&](uint32_t n) { libelleSalle.SetValeur(B, n); }},
+        {&libelleClasse, [&](uint32_t n) { libelleClasse.SetValeur(B, n); }},
+    };
+    for (const auto& [champ, remplir] : champs) {
+        for (const uint32_t numero : {0u, 999999u}) {
+            champ->SetVal(QStringLiteral("ancienne"));
+            remplir(numero);
+            EXPECT_EQ(champ->Val(), QString()) << numero;
+        }
+    }
+
+    // Sites: none, then the rooms' own.
+    TChampExportSiteOV site(QStringLiteral("SITE"), QStringLiteral("SITE"), false);
+    site.SetValeur(B, 999999, DomainePlein);
+    EXPECT_EQ(site.Val(), QString());
+    site.SetValeur(B, 0);
+    EXPECT_EQ(site.Val(), QString());
+}
+
+// A student's promotions and parts, and the students of a course's audiences.
+TEST_F(ChampsExportBase, StudentsAndTheirPromotions)
+{
+    const uint32_t alice = F.Eleve(QStringLiteral("Alice"));
+    const uint32_t bruno = F.Eleve(QStringLiteral("Bruno"));
+    F.Inscrire(alice, F.Classe6A);
+    F.Inscrire(alice, F.TD6AG1);
+    F.Inscrire(bruno, F.Classe6A);
+    TOptionsFormatExportOV options;
+    TChampExportPromotionsOV promotions(QStringLiteral("PROMO"), QStringLiteral("PROMO"), false);
+    options.SetAvecUniquementPromotion(true);
+    promotions.SetPromoEleve(B, options, alice, TypeInfoRessourceExterne::tireNom);
+    EXPECT_EQ(promotions.Val(), ListeString{QStringLiteral("6A")});
+    options.SetAvecUniquementPromotion(false);
+    options.SetAvecNomCompletTDOptions(true);
+    promotions.SetPromoEleve(B, options, alice, TypeInfoRessourceExterne::tireNom);
+    EXPECT_EQ(promotions.Val(), (ListeString{QStringLiteral("6A"), QStringLiteral("<6A><Groupes>6A G1")}));
+    options.SetAvecNomCompletTDOptions(false);
+    promotions.SetPromoEleve(B, options, alice, TypeInfoRessourceExterne::tireNom);
+    EXPECT_EQ(promotions.Val(), (ListeString{QStringLiteral("6A"), QStringLiteral("6A G1")}));
+    promotions.SetPromoEleve(B, options, 999999, TypeInfoRessourceExterne::tireNom);
+    EXPECT_EQ(promotions.NombreDeValeurs(), 0);
+
+    TChampExportElevesCoursOV eleves(QStringLiteral("ELEVES"), QStringLiteral("ELEVES"), false);
+    eleves.SetValeurs(B, F.MathsA, DomainePlein, false);
+    ASSERT_EQ(eleves.NombreDeValeurs(), 2);
+    EXPECT_TRUE(eleves.Val().GetElement(0).startsWith(QStringLiteral("Alice")));
+    // One cell whatever the list option.
+    TOptionsFormatImportExport format;
+    format.SetOptionListe(TypeFormatExportListe::tfelUneParLigne);
+    format.SetSeparateurListe(QLatin1Char(';'));
+    QVariant texte;
+    eleves.GetAs(format, texte);
+    EXPECT_EQ(texte.toString().count(QStringLiteral("; ")), 1) << texte.toString().toStdString();
+    eleves.SetValeurs(B, F.TPLabo, DomainePlein, false);
+    ASSERT_EQ(eleves.NombreDeValeurs(), 1) << "only Alice is in 6A G1";
+
+    TChampExportMatiereProfOV matieres(QStringLiteral("MAT"), QStringLiteral("MAT"), false);
+    const uint32_t maths = F.Matiere(QStringLiteral("Mathématiques"));
+    const uint32_t physique = F.Matiere(QStringLiteral("Physique"));
+    F.RelationMatiere(F.Durand, physique, 0);
+    F.RelationMatiere(F.Durand, maths, 0);
+    matieres.SetValeurs(B, F.Durand, TypeInfoRessourceExterne::tireNom);
+    EXPECT_EQ(matieres.Val(), (ListeString{QStringLiteral("Mathématiques"), QStringLiteral("Physique")}));
+    matieres.SetValeurs(B, F.Petit, TypeInfoRessourceExterne::tireNom);
+    EXPECT_EQ(matieres.NombreDeValeurs(), 0);
+}
+
+// Families: what an import attaches, the export gives back by rank.
+TEST(ChampsFamillesOV, ImportedThenExported)
+{
+    test::TTraductionsEssai traductions;
+    ASSERT_TRUE(traductions.Charger({{QStringLiteral("EcrImportFamilleNonDesigne"), QStringLiteral("Non désignée")}}));
+    test::TBaseImportOVEssai b;
+    const TContexteRechercheImport contexte = b.Contexte();
+    const uint32_t salle = TrouverOuCreerSalle(contexte, QStringLiteral("101"), QString()).Numero;
+    ASSERT_NE(salle, 0u);
+    TOptionsFormatImportExport options;
+    options.SetSeparateurListe(QLatin1Char(';'));
+    TChampImportFamillesOV import(QStringLiteral("FAMILLES"), false, TypeGenreFamilles::GF_Salles);
+    import.SetContexte(&contexte);
+    import.SetFrom(QStringLiteral("<Niveau> Bas;<Niveau> Haut;Seule;<Vide>"), options, false);
+    import.CreerEtAssocierFamilles(salle);
+    EXPECT_EQ(import.NbCreationFamille(), 2) << "Niveau, and the family of a sub-family without one";
+    EXPECT_EQ(import.NbCreationSousFamille(), 3);
+    import.SetFrom(QStringLiteral("<Niveau> Bas"), options, false);
+    import.CreerEtAssocierFamilles(salle);
+    EXPECT_EQ(import.NbCreationFamille(), 2) << "found the second time";
+
+    TChampExportFamillesOV exp(QStringLiteral("FAMILLES"), QStringLiteral("FAM"), TypeGenreFamilles::GF_Salles);
+    exp.SetXiBase(b.Base);
+    EXPECT_EQ(exp.InitialiserNombreFamille(), 2);
+    TOptionsFormatImportExport colonnes;
+    colonnes.SetOptionListe(TypeFormatExportListe::tfelUneParColonne);
+    EXPECT_EQ(exp.InitialiserSousChamps(colonnes), (QStringList{QStringLiteral("Niveau"), QStringLiteral("Non désignée")}));
+    EXPECT_TRUE(exp.InitialiserSousChamps(options).isEmpty());
+    EXPECT_EQ(exp.GetValeurParRang(salle, 1), (ListeString{QStringLiteral("<Niveau>Bas"), QStringLiteral("<Niveau>Haut")}));
+    EXPECT_EQ(exp.GetValeurParRang(salle, 2), ListeString{QStringLiteral("<Non désignée>Seule")});
+    // Outside the ranks: the user's family, or none.
+    EXPECT_TRUE(exp.GetValeurParRang(salle, 9).EstVide());
+    exp.SetRangFamilleUtilisateur(2);
+    EXPECT_EQ(exp.GetValeurParRang(salle, 9), ListeString{QStringLiteral("<Non désignée>Seule")});
 }
 
 } // namespace
