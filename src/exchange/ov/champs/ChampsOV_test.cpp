@@ -1,4 +1,8 @@
 #include "business/testing/BaseEssaiRelations.h"
+#include "domain/cursus/Cursus.h"
+#include "domain/cursus/RelationCoursCursus.h"
+#include "domain/cursus/RessourceCursus.h"
+#include "domain/referentiel/Calendrier.h"
 #include "domain/ressources/Ressource.h"
 #include "exchange/champs/ExceptionsImportStatut.h"
 #include "exchange/moteur/OptionsFormatImportExport.h"
@@ -7,6 +11,7 @@
 #include "exchange/ov/champs/ChampExportDureeOV.h"
 #include "exchange/ov/champs/ChampExportSiteOV.h"
 #include "exchange/ov/champs/ChampsExportArticlesOV.h"
+#include "exchange/ov/champs/ChampsExportCursusOV.h"
 #include "exchange/ov/champs/ChampsExportElevesOV.h"
 #include "exchange/ov/champs/ChampsFamillesOV.h"
 #include "exchange/ov/champs/ChampExportMatiereOV.h"
@@ -593,6 +598,70 @@ TEST(ChampsFamillesOV, ImportedThenExported)
     EXPECT_TRUE(exp.GetValeurParRang(salle, 9).EstVide());
     exp.SetRangFamilleUtilisateur(2);
     EXPECT_EQ(exp.GetValeurParRang(salle, 9), ListeString{QStringLiteral("<Non désignée>Seule")});
+}
+
+} // namespace
+} // namespace orv
+
+namespace orv {
+namespace {
+
+// The cursus of a course and of a resource, with the periods of their calendars.
+TEST_F(ChampsExportBase, CursusOfCoursesAndResources)
+{
+    test::TTraductionsEssai traductions;
+    ASSERT_TRUE(traductions.Charger({{QStringLiteral("SupConstTouteLAnnee"), QStringLiteral("Toute l'année")}}));
+    auto creerCursus = [&](const char* ALibelle, const char* ACode) {
+        TypeCursus c;
+        B.XiCursus()->InitialiserArticle(c);
+        c.Libelle = QString::fromUtf8(ALibelle);
+        c.Code = QString::fromUtf8(ACode);
+        return B.XiCursus()->CreerCS(c);
+    };
+    const uint32_t licence = creerCursus("Licence", "L1");
+    const uint32_t bts = creerCursus("BTS", "B1");
+    for (const uint32_t cursus : {licence, bts}) {
+        TypeRelationCoursCursus lien;
+        lien.NumeroCours = F.MathsA;
+        lien.NumeroCursus = cursus;
+        B.XiRelationCoursCursus()->CreerCS(lien);
+    }
+    TChampExportCursusCoursOV cursusCours(QStringLiteral("CURSUS"), QStringLiteral("CURSUS"), false);
+    cursusCours.SetValeurs(B, F.MathsA, {TypeParametreAffichage::PAI_Nom});
+    ASSERT_EQ(cursusCours.NombreDeValeurs(), 2);
+    EXPECT_LE(cursusCours.Val().GetElement(0).compare(cursusCours.Val().GetElement(1), Qt::CaseInsensitive), 0)
+        << "sorted";
+    cursusCours.SetValeurs(B, F.FrancaisB, {TypeParametreAffichage::PAI_Nom});
+    EXPECT_EQ(cursusCours.NombreDeValeurs(), 0);
+
+    TypeCalendrier calendrier;
+    B.XiCalendrier()->InitialiserArticle(calendrier);
+    calendrier.Libelle = QStringLiteral("Semestres");
+    calendrier.LibPeriodes[1] = QStringLiteral("Semestre 2");
+    const uint32_t numeroCalendrier = B.XiCalendrier()->CreerCS(calendrier);
+    const struct
+    {
+        uint32_t Cursus;
+        uint32_t Calendrier;
+        uint32_t Periode;
+    } liens[] = {{licence, numeroCalendrier, 0}, {bts, numeroCalendrier, 2}};
+    for (const auto& l : liens) {
+        TypeRessourceCursus lien;
+        lien.NumeroRessource = F.Classe6A;
+        lien.NumeroCursus = l.Cursus;
+        lien.NumeroCalendrier = l.Calendrier;
+        lien.PeriodeCalendrier = l.Periode;
+        B.XiRessourceCursus()->CreerCS(lien);
+    }
+    TChampExportCursusOV cursus(QStringLiteral("CURSUS"), QStringLiteral("CURSUS"), false);
+    cursus.SetValeurNom(B, F.Classe6A);
+    EXPECT_EQ(cursus.Val(), (ListeString{QStringLiteral("Licence"), QStringLiteral("BTS")}));
+    cursus.SetValeurCode(B, F.Classe6A);
+    EXPECT_EQ(cursus.Val(), (ListeString{QStringLiteral("L1"), QStringLiteral("B1")}));
+    cursus.SetValeurPeriode(B, F.Classe6A);
+    EXPECT_EQ(cursus.Val(), (ListeString{QStringLiteral("Toute l'année"), QStringLiteral("Semestre 2")}));
+    cursus.SetValeurNom(B, F.Classe6B);
+    EXPECT_EQ(cursus.NombreDeValeurs(), 0);
 }
 
 } // namespace
