@@ -1,8 +1,10 @@
 #include "business/testing/BaseEssaiRelations.h"
+#include "domain/cours/Cours.h"
 #include "domain/cursus/Cursus.h"
 #include "domain/cursus/RelationCoursCursus.h"
 #include "domain/cursus/RessourceCursus.h"
 #include "domain/referentiel/Calendrier.h"
+#include "domain/referentiel/Site.h"
 #include "domain/ressources/Ressource.h"
 #include "exchange/champs/ExceptionsImportStatut.h"
 #include "exchange/moteur/OptionsFormatImportExport.h"
@@ -13,6 +15,7 @@
 #include "exchange/ov/champs/ChampsExportArticlesOV.h"
 #include "exchange/ov/champs/ChampsExportCursusOV.h"
 #include "exchange/ov/champs/ChampsExportElevesOV.h"
+#include "exchange/ov/champs/ChampsExportOccupationOV.h"
 #include "exchange/ov/champs/ChampsFamillesOV.h"
 #include "exchange/ov/champs/ChampExportMatiereOV.h"
 #include "exchange/ov/champs/ChampExportRessourcesCoursOV.h"
@@ -508,12 +511,64 @@ TEST_F(ChampsExportBase, ArticlesAndRoomsAndSites)
         }
     }
 
+    // Occupations: the formatter is handed the resource's reference rate and the weeks.
+    TypeRessource salle = B.XiRessource()->Get(F.Salle101);
+    salle.TauxOccupation1 = 70;
+    salle.TauxOccupation2 = 80;
+    ASSERT_TRUE(B.XiRessource()->ModifierArticle(F.Salle101, salle));
+    const TFormateurOccupationOV formateur = [](uint32_t, int32_t ATaux, const TypeDomaine& ASemaines,
+                                                TypeAffichageOccupation AGenre, bool AEnDecimal) {
+        return QStringLiteral("%1 %2 %3 %4")
+            .arg(ATaux)
+            .arg(ASemaines.EnChaine())
+            .arg(int(AGenre))
+            .arg(AEnDecimal ? QStringLiteral("d") : QStringLiteral("h"));
+    };
+    TChampExportOccAnnuelleOV annuelle(QStringLiteral("OCC"), QStringLiteral("OCC"), false);
+    annuelle.SetValeur(B, TypeAffichageOccupation::AOccup_Taux, F.Salle101, false);
+    EXPECT_EQ(annuelle.Val(), QString()) << "no formatter";
+    annuelle.SetFormateur(formateur);
+    annuelle.SetValeur(B, TypeAffichageOccupation::AOccup_Taux, F.Salle101, false);
+    EXPECT_EQ(annuelle.Val(), QStringLiteral("70 [1..52] 1 h"));
+    TChampExportOccPeriodeOV periode(QStringLiteral("OCC"), QStringLiteral("OCC"), false);
+    periode.SetFormateur(formateur);
+    periode.SetSemainesAffichage(test::TRemplissageBaseEssai::Semaines(1, 10));
+    periode.SetValeur(B, TypeAffichageOccupation::AOccup_Volume, F.Salle101, true);
+    EXPECT_EQ(periode.Val(), QStringLiteral("80 [1..10] 0 d"));
+    periode.SetValeur(B, TypeAffichageOccupation::AOccup_Volume, 999999, true);
+    EXPECT_EQ(periode.Val(), QString());
+
     // Sites: none, then the rooms' own.
     TChampExportSiteOV site(QStringLiteral("SITE"), QStringLiteral("SITE"), false);
     site.SetValeur(B, 999999, DomainePlein);
     EXPECT_EQ(site.Val(), QString());
     site.SetValeur(B, 0);
     EXPECT_EQ(site.Val(), QString());
+    auto creerSite = [&](const char* ANom) {
+        TypeSite s;
+        B.XiSite()->InitialiserArticle(s);
+        s.Nom = QString::fromUtf8(ANom);
+        return B.XiSite()->CreerCS(s);
+    };
+    const uint32_t nord = creerSite("Nord");
+    const uint32_t sud = creerSite("Sud");
+    for (const auto& [numero, s] : {std::pair{F.Salle101, nord}, std::pair{F.Salle102, sud}}) {
+        TypeRessource r = B.XiRessource()->Get(numero);
+        r.NumeroSite = s;
+        ASSERT_TRUE(B.XiRessource()->ModifierArticle(numero, r));
+    }
+    site.SetValeur(B, nord);
+    EXPECT_EQ(site.Val(), QStringLiteral("Nord"));
+    site.SetValeur(B, F.MathsA, DomainePlein);
+    EXPECT_EQ(site.Val(), QStringLiteral("Nord"));
+    F.RelationCours(F.MathsA, F.Salle102, DomainePlein);
+    site.SetValeur(B, F.MathsA, DomainePlein);
+    EXPECT_EQ(site.Val(), QStringLiteral("<<101, 102>>"));
+    TypeCours cours = B.XiCours()->Get(F.MathsA);
+    cours.NumeroSite = sud;
+    ASSERT_TRUE(B.XiCours()->ModifierArticle(F.MathsA, cours));
+    site.SetValeur(B, F.MathsA, DomainePlein);
+    EXPECT_EQ(site.Val(), QStringLiteral("Sud")) << "the course's own site first";
 }
 
 // A student's promotions and parts, and the students of a course's audiences.

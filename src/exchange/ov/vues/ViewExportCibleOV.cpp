@@ -57,7 +57,8 @@ Possede<TCibleExport> TViewExportCibleOV::InitCibleExport(TStream* AStream, cons
 {
     const TEncodage encodage = EncodageDe(FEncodage);
     TypeCibleExport genre = FTypeCible;
-    if (APourApercu && genre != TypeCibleExport::tceTexteAvecSeparateur)
+    // A preview shows separated text as it is and any other file in fixed columns.
+    if (APourApercu && genre != TypeCibleExport::tceTexteAvecSeparateur && genre != TypeCibleExport::tceSimulation)
         genre = TypeCibleExport::tceTexteLongueurFixe;
     switch (genre) {
     case TypeCibleExport::tceTexteAvecSeparateur: {

@@ -19,7 +19,9 @@
 #include "exchange/ov/vues/ViewExportCibleOV.h"
 #include "exchange/ov/vues/ViewImportBaseOV.h"
 #include "exchange/ov/vues/ViewImportSimulationOV.h"
+#include "exchange/simulation/CibleExportSimul.h"
 #include "exchange/testing/ChampsTexteEssai.h"
+#include "exchange/texte/CibleExportTxtColonnesFixes.h"
 #include "exchange/texte/ViewSourceImportTxt.h"
 #include "exchange/vues/ViewImportExportTable.h"
 #include "values/testing/TexteQtEssai.h"
@@ -359,6 +361,12 @@ TEST_F(VuesOV, TargetsOfTheExport)
     }
     cible.SetTypeCible(TypeCibleExport::tceDBASE);
     EXPECT_EQ(cible.InitCibleExport(nullptr, *vue->ViewTable(), false), nullptr);
+    // A preview of a dBase file shows fixed columns; the export preview keeps its own target.
+    Possede<TCibleExport> apercu = cible.InitCibleExport(&flux, *vue->ViewTable(), true);
+    EXPECT_NE(dynamic_cast<TCibleExportTxtColonnesFixes*>(apercu.get()), nullptr);
+    cible.SetTypeCible(TypeCibleExport::tceSimulation);
+    apercu = cible.InitCibleExport(nullptr, *vue->ViewTable(), true);
+    EXPECT_NE(dynamic_cast<TCibleExportSimul*>(apercu.get()), nullptr);
 
     // XML always deploys lists one per column, whatever the saved layout.
     TProprietes arbre;
