@@ -1,9 +1,7 @@
 #include "exchange/ov/vues/TableTypesOV.h"
 
-#include "domain/parametres/ParametresConfiguration.h"
 #include "exchange/ov/vues/ContexteTypesOV.h"
 #include "exchange/ov/vues/Messages.h"
-#include "timetable/base/BaseXiOV.h"
 
 #include <vector>
 
@@ -25,19 +23,6 @@ TSetOptionsExport ToutSaufUniquementPromotion()
 }
 
 } // namespace
-
-TContexteTypesOV TContexteTypesOV::DepuisBase(TBaseXiOV& ABase, bool AVersionItalienne, bool AAdministreProfilServeur)
-{
-    TContexteTypesOV c;
-    c.Base = &ABase;
-    if (const TParametresConfiguration* configuration = ABase.ParametresConfiguration()) {
-        c.ModulesEtCursusActives = configuration->FModulesEtCursusActives;
-        c.GestionParEleves = configuration->FGestionParEleves;
-    }
-    c.VersionItalienne = AVersionItalienne;
-    c.AdministreProfilServeur = AAdministreProfilServeur;
-    return c;
-}
 
 std::span<const TypeLigneExportOV> TableTypesExportOV()
 {

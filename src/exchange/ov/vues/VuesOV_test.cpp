@@ -1,4 +1,6 @@
+#include "business/testing/BaseEssaiRelations.h"
 #include "core/proprietes/Proprietes.h"
+#include "domain/parametres/ParametresConfiguration.h"
 #include "core/serialisation/Stream.h"
 #include "exchange/champs/ChampImportString.h"
 #include "exchange/moteur/ChampExport.h"
@@ -24,6 +26,7 @@
 #include "exchange/texte/CibleExportTxtColonnesFixes.h"
 #include "exchange/texte/ViewSourceImportTxt.h"
 #include "exchange/vues/ViewImportExportTable.h"
+#include "timetable/base/BaseXiOV.h"
 #include "values/testing/TexteQtEssai.h"
 
 #include <gtest/gtest.h>
@@ -179,6 +182,27 @@ TEST_F(VuesOV, TheKindsDeclaredFollowTheirConditions)
     EXPECT_TRUE(seule->GetOptionsTable(QStringLiteral("Cours")).Contient(TypeOptionsExport::toeChampsCapValey));
     EXPECT_FALSE(seule->GetOptionsTable(QStringLiteral("Cours")).Contient(TypeOptionsExport::toeUniquementPromotion));
     EXPECT_TRUE(seule->GetOptionsActivesTableCourante().EstVide());
+}
+
+// The context read from a base's configuration; the kinds made are handed its base.
+TEST_F(VuesOV, TheContextOfABase)
+{
+    test::TBaseEssaiVide base;
+    base.Base->ParametresConfiguration()->FGestionParEleves = false;
+    base.Base->ParametresConfiguration()->FModulesEtCursusActives = true;
+    const TContexteTypesOV contexte = TContexteTypesOV::DepuisBase(*base.Base, false, false);
+    EXPECT_EQ(contexte.Base, base.Base);
+    EXPECT_FALSE(contexte.GestionParEleves);
+    EXPECT_TRUE(contexte.ModulesEtCursusActives);
+    Possede<TViewExportBaseOV> vue = Creer<TViewExportBaseOV>(contexte, false);
+    const QStringList noms = Noms(*vue);
+    EXPECT_TRUE(noms.contains(QStringLiteral("Cursus")));
+    EXPECT_FALSE(noms.contains(QStringLiteral("Etudiants")));
+    ASSERT_TRUE(vue->ActiverTable(vue->GetPositionParNomRefTable(QStringLiteral("Cours"))));
+    EXPECT_EQ(dynamic_cast<TExportOV*>(vue->GetTable())->XiBase(), base.Base);
+    Possede<TViewImportBaseOV> imports = Creer<TViewImportBaseOV>(contexte, false);
+    imports->SetTableActive(imports->GetPositionParNomRefTable(QStringLiteral("Cours")));
+    EXPECT_EQ(dynamic_cast<TImportOV*>(imports->GetTable())->XiBase(), base.Base);
 }
 
 TEST_F(VuesOV, TheKindOfTheDisplay)
