@@ -506,6 +506,34 @@ TEST_F(JournalImport, FiveLinesWithARefusedValueAnEmptyMandatoryFieldAndARefused
               QStringLiteral("CODE;PONDERATION;TEXTE\r\nB;a/2;x\r\nC;1;\r\nREFUS;1;x\r\n"));
 }
 
+// An empty mandatory text refused by its field is logged with the field's title.
+TEST_F(JournalImport, AnEmptyMandatoryValueNamesItsField)
+{
+    ASSERT_TRUE(Dossier.isValid());
+    TMemoryStream flux;
+    flux.SetDonnees(QByteArrayLiteral("CODE;PONDERATION;TEXTE\r\n;1;x\r\n"));
+    Possede<TViewImportBaseOV> vue = Creer<TViewImportBaseOV>(ToutActif(), false);
+    vue->SetTableActive(vue->GetPositionParNomRefTable(QStringLiteral("Salles")));
+    auto* import = dynamic_cast<TImportOV*>(vue->GetTable());
+    ASSERT_NE(import, nullptr);
+    TViewImportSimulationOV simulation(TypeSourceImport::tsiTexteAvecSeparateur);
+    simulation.ViewSourceTxt()->SetSeparateur(QLatin1Char(';'));
+    simulation.SetViewTable(vue->ViewTable());
+    simulation.SetFichier(&flux, Chemin("salles.csv"));
+    Possede<TSourceImport> source = simulation.InitSourceImport(false);
+    Possede<TCorrespondanceImport> correspondance;
+    source->InitialiserCorrespondance(correspondance);
+    correspondance->SetAutoCorrection(false);
+    correspondance->Associer(QStringLiteral("1"), import->ChercherChampParNomRef(QStringLiteral("CODE")));
+    correspondance->Associer(QStringLiteral("3"), import->ChercherChampParNomRef(QStringLiteral("TEXTE")));
+    simulation.SetImport(import);
+    EXPECT_EQ(import->LancerImport(*source, *correspondance, simulation.HandlerLog()), 0);
+    simulation.CloreFichiersLog();
+    EXPECT_EQ(import->NbLigneIgnoree(), 1);
+    EXPECT_EQ(Lire(Chemin("salles.log")), QStringLiteral("Le champ obligatoire \"Matière\" est vide\r\n1 : ;1;x\r\n"));
+    EXPECT_EQ(Lire(Chemin("salles.err")), QStringLiteral("CODE;PONDERATION;TEXTE\r\n;1;x\r\n"));
+}
+
 // A preview, a view without log files or the clipboard writes no file; the settings keep the
 // choice.
 TEST_F(JournalImport, NoLogOutsideARealImportOfAFile)
