@@ -38,6 +38,24 @@ bool DateDuJourDuMois(TBaseXiOV& ABase, uint8_t AMois, int32_t AJour, TDateTime&
     return TryEncodeDate(annee, mois, AJour, ADate);
 }
 
+bool BornesJoursUtiles(TBaseXiOV& ABase, const std::vector<uint32_t>& AJoursUtiles, TypeJourOV& APremier,
+                       TypeJourOV& ADernier)
+{
+    const TJoursOuvres& ouvres = ABase.ParametresTemps()->JoursOuvres();
+    bool trouve = false;
+    for (const uint32_t jour : AJoursUtiles) {
+        if (int32_t(jour) >= ouvres.Count())
+            continue;
+        const TypeJourOV j = ouvres.IJourDansLaGrilleEnIJourOV(int32_t(jour));
+        if (!trouve || j < APremier)
+            APremier = j;
+        if (!trouve || j > ADernier)
+            ADernier = j;
+        trouve = true;
+    }
+    return trouve;
+}
+
 TypeArrayTranchesImp JoursDuMoisImprimes(TBaseXiOV& ABase, uint8_t AMois, const std::vector<uint32_t>& AJoursUtiles)
 {
     TypeArrayTranchesImp jours;
@@ -45,9 +63,9 @@ TypeArrayTranchesImp JoursDuMoisImprimes(TBaseXiOV& ABase, uint8_t AMois, const 
     if (AJoursUtiles.empty() || !BornesDuMois(ABase, AMois, premier, dernier))
         return jours;
     const TJoursOuvres& ouvres = ABase.ParametresTemps()->JoursOuvres();
-    const auto [minJour, maxJour] = std::minmax_element(AJoursUtiles.begin(), AJoursUtiles.end());
-    const TypeJourOV jourDebut = ouvres.IJourDansLaGrilleEnIJourOV(int32_t(*minJour));
-    const TypeJourOV jourFin = ouvres.IJourDansLaGrilleEnIJourOV(int32_t(*maxJour));
+    TypeJourOV jourDebut = 0, jourFin = 0;
+    if (!BornesJoursUtiles(ABase, AJoursUtiles, jourDebut, jourFin))
+        return jours;
     for (double d = premier.Valeur(); d <= dernier.Valeur(); d += 1.0) {
         const TDateTime date(d);
         const TypeJourOV jour = TJourOV::JourOVDuJourDeDate(date);

@@ -27,6 +27,10 @@ bool BornesDuMois(TBaseXiOV& ABase, uint8_t AMois, TDateTime& APremier, TDateTim
 // The date of day AJour (1..31) of the calendar month of the relative month; false when the
 // month has no such day.
 bool DateDuJourDuMois(TBaseXiOV& ABase, uint8_t AMois, int32_t AJour, TDateTime& ADate);
+// The first and last week-days of the grid days given (those beyond the working days left
+// out); false when none is left.
+bool BornesJoursUtiles(TBaseXiOV& ABase, const std::vector<uint32_t>& AJoursUtiles, TypeJourOV& APremier,
+                       TypeJourOV& ADernier);
 // The day numbers of the month's days, from its first to its last, whose week-day lies between
 // the week-days of the first and last grid days given and is a working day.
 TypeArrayTranchesImp JoursDuMoisImprimes(TBaseXiOV& ABase, uint8_t AMois, const std::vector<uint32_t>& AJoursUtiles);

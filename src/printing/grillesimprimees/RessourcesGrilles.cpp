@@ -318,11 +318,7 @@ std::vector<TypeDomaine> TRessourcesGrilles::PeriodesIdentiques(const TOptionsIm
         return periodes;
     const TJoursOuvres& ouvres = temps.JoursOuvres();
     TypeJourOV premierJour = 1, dernierJour = 7;
-    if (!rendu.JoursUtiles.empty()) {
-        const auto [mini, maxi] = std::minmax_element(rendu.JoursUtiles.begin(), rendu.JoursUtiles.end());
-        premierJour = ouvres.IJourDansLaGrilleEnIJourOV(int32_t(*mini));
-        dernierJour = ouvres.IJourDansLaGrilleEnIJourOV(int32_t(*maxi));
-    }
+    BornesJoursUtiles(base, rendu.JoursUtiles, premierJour, dernierJour);
     const TGardeCurseur garde{base.XiRessource()->_Courant(), base.XiCours()->_Courant(),
                               base.XiRelationCours()->_Courant()};
     for (const uint32_t ressource : AUtiles) {
