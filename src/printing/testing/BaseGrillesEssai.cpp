@@ -67,9 +67,10 @@ uint32_t TBaseGrillesEssai::RessourceListee(TypeGenreRessource AGenre, const QSt
     return r;
 }
 
-uint32_t TBaseGrillesEssai::Rang(uint32_t ARessource) const
+uint32_t TBaseGrillesEssai::Rang(uint32_t ARessource, uint32_t AConteneur) const
 {
-    return RangDeRelation(*Base, Base->XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(ARessource, ARessource));
+    const uint32_t premier = AConteneur != 0 ? AConteneur : ARessource;
+    return RangDeRelation(*Base, Base->XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(premier, ARessource));
 }
 
 } // namespace orv::test

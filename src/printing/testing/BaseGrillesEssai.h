@@ -32,8 +32,9 @@ public:
                      const TypeDomaine& ASemaines, std::initializer_list<uint32_t> ARessources);
     // A resource of the genre with its own row in the resource lists.
     uint32_t RessourceListee(TypeGenreRessource AGenre, const QString& ANom);
-    // The rank of the resource's own row, as the print dialogs hand it.
-    uint32_t Rang(uint32_t ARessource) const;
+    // The rank of the resource's own row, as the print dialogs hand it; of the row under its
+    // container for a part (AConteneur → ARessource).
+    uint32_t Rang(uint32_t ARessource, uint32_t AConteneur = 0) const;
 
     uint32_t Durand = 0, Martin = 0;
     uint32_t Classe6A = 0, TD1 = 0, TD2 = 0, TD3 = 0;
