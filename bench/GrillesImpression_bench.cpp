@@ -6,8 +6,11 @@
 //                       and their texts written, as the engine walks them;
 //   JoursClasses:       the day grids of the 150 classes, one grid a day (Monday to Friday),
 //                       20 lines a grid: filled and walked the same way.
-// The counter par_grille is the time of one grid: it should stay flat as the teachers grow
-// (each grid reads its resources' courses only).
+// The counter par_grille is the time of one grid, par_cours that of one course cell walked: a
+// teacher's grid holds the same courses whatever the number of teachers, so its par_grille
+// should stay flat; a class's day grid holds ten times more courses with ten times more
+// teachers (the courses are spread over the same 150 classes), so there par_cours should stay
+// flat (each grid reads its own resources' courses only).
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_grilles_impression.
 
@@ -76,13 +79,12 @@ public:
         }
     }
 
-    TTableauIndices Rangs(const std::vector<uint32_t>& ARessources) const
+    // The ranks of the resources' own rows, as the print dialogs hand them.
+    void Rangs(const std::vector<uint32_t>& ARessources, TTableauIndices& ATable) const
     {
-        TTableauIndices t(16);
         for (const uint32_t r : ARessources)
-            t.AjouterUnIndiceNonTrie(
+            ATable.AjouterUnIndiceNonTrie(
                 RangDeRelation(*F.Base, F.Base->XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(r, r)));
-        return t;
     }
 
     test::TBaseEssaiVide F;
@@ -101,26 +103,37 @@ TBaseGrilles& Base(uint32_t AProfesseurs)
     return *base;
 }
 
-// Walks the sources as the engine does: every grid's courses made, laid out and written.
-size_t Parcourir(TSourcesGrilles& ASources, const TOptionsImprimableGrille& AOptions)
+struct TypeParcours
 {
-    size_t grilles = 0;
+    size_t Grilles = 0;
+    size_t Cours = 0;
+};
+
+// Walks the sources as the engine does: every grid's courses made, laid out and written.
+TypeParcours Parcourir(TSourcesGrilles& ASources, const TOptionsImprimableGrille& AOptions)
+{
+    TypeParcours p;
     for (; !ASources.EstEpuise(); ASources.Avancer()) {
         auto cours = ASources.CreerCoursDansGrilleCourante(AOptions);
         cours->InitialiserCours(AOptions, false);
         cours->PositionnerCoursDansGrille(AOptions);
-        while (cours->CoursSuivant())
+        while (cours->CoursSuivant()) {
             benchmark::DoNotOptimize(cours->GenererContenu(AOptions).size());
-        ++grilles;
+            ++p.Cours;
+        }
+        ++p.Grilles;
     }
-    return grilles;
+    return p;
 }
 
-void Compter(benchmark::State& AEtat, size_t AGrilles)
+void Compter(benchmark::State& AEtat, const TypeParcours& AParcours)
 {
-    AEtat.counters["grilles"] = double(AGrilles);
-    AEtat.counters["par_grille"] = benchmark::Counter(double(AGrilles) * double(AEtat.iterations()),
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    const double n = double(AEtat.iterations());
+    AEtat.counters["grilles"] = double(AParcours.Grilles);
+    AEtat.counters["par_grille"] =
+        benchmark::Counter(double(AParcours.Grilles) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    AEtat.counters["par_cours"] =
+        benchmark::Counter(double(AParcours.Cours) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_GrillesParSemaine(benchmark::State& AEtat)
@@ -132,8 +145,10 @@ void BM_GrillesParSemaine(benchmark::State& AEtat)
     options.RenduGrille.JoursUtiles = {0, 1, 2, 3, 4, 5};
     options.SetDomaineActif(test::TRemplissageBaseEssai::Semaines(1, 36));
     TRessourcesGrilles sources(contexte, TypeGenreRessourceGrilleImp::ProfesseurImp);
-    sources.SetInfosSources(b.Rangs(b.Professeurs));
-    size_t n = 0;
+    TTableauIndices rangs(16);
+    b.Rangs(b.Professeurs, rangs);
+    sources.SetInfosSources(rangs);
+    TypeParcours n;
     for (auto _ : AEtat) {
         sources.RemplirSourcesGrilles(options);
         n = Parcourir(sources, options);
@@ -152,8 +167,10 @@ void BM_JoursClasses(benchmark::State& AEtat)
     options.NbTranchesParGrille = 20;
     options.SetDomaineActif(test::TRemplissageBaseEssai::Semaines(1, 36));
     TJoursGrilles sources(contexte, TypeGenreListeAvecImpressionPlanning::glipDiplome);
-    sources.SetInfosSources(b.Rangs(b.Classes));
-    size_t n = 0;
+    TTableauIndices rangs(16);
+    b.Rangs(b.Classes, rangs);
+    sources.SetInfosSources(rangs);
+    TypeParcours n;
     for (auto _ : AEtat) {
         sources.RemplirSourcesGrilles(options);
         n = Parcourir(sources, options);
