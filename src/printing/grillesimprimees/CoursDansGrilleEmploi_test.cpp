@@ -7,6 +7,8 @@
 
 #include "business/textes/SeancesCours.h"
 #include "domain/cours/Cours.h"
+#include "domain/matieres/MemoCours.h"
+#include "domain/matieres/TypologieCours.h"
 #include "printing/aides/RenduCoursOV.h"
 #include "printing/communs/OptionsImprimableEmploi.h"
 #include "printing/communs/OptionsImprimablePlanning.h"
@@ -189,6 +191,46 @@ TEST_F(CoursGrillesEssai, TextesDeLaCellule)
     c.EffectifCours = 12;
     F.Base->XiCours()->ModifierCS(F.CoursLong, c);
     EXPECT_TRUE(textes(F.Durand).contains(QString::fromUtf8("12 étudiants")));
+}
+
+TEST_F(CoursGrillesEssai, DatesTypeEtMemoDuCours)
+{
+    TRenduCoursOV& rendu = Options.RenduCoursOV();
+    rendu.Matiere.SetActif(false);
+    rendu.Enseignant.SetActif(false);
+    rendu.Diplome.SetActif(false);
+    rendu.Salle.SetActif(false);
+    rendu.DateSeance.SetActif(true);
+    rendu.Typologie.SetActif(true);
+    rendu.Memo.SetActif(true);
+    TypeTypologieCours tp;
+    F.Base->XiTypologieCours()->InitialiserArticle(tp);
+    tp.Nom = QStringLiteral("TP");
+    TypeMemoCours memo;
+    F.Base->XiMemoCOurs()->InitialiserArticle(memo);
+    memo.Texte = QStringLiteral("Apporter\r\nla calculatrice");
+    TypeCours c = F.Base->XiCours()->Get(F.CoursQuinzaine);
+    c.NumeroTypologie = F.Base->XiTypologieCours()->CreerCS(tp);
+    c.NumeroMemo = F.Base->XiMemoCOurs()->CreerCS(memo);
+    F.Base->XiCours()->ModifierCS(F.CoursQuinzaine, c);
+    // Weeks 1 to 4 of a fortnightly course: weeks 1 and 3, two runs, two date lines.
+    TCoursDansGrilleEmploi cours(Contexte, false, 0, test::TRemplissageBaseEssai::Semaines(1, 4), false, {F.Durand},
+                                 F.Durand);
+    cours.InitialiserCours(Options, false);
+    cours.PositionnerCoursDansGrille(Options);
+    TypeInfosCours infos;
+    while (cours.CoursSuivant())
+        if (cours.NumeroCoursCourant() == F.CoursQuinzaine)
+            infos = cours.GenererContenu(Options);
+    QStringList textes;
+    for (const TypeInfoCours& i : infos)
+        textes.append(i.Texte);
+    ASSERT_EQ(textes.size(), 4) << textes.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(textes[0].contains(QStringLiteral("01"))) << textes[0].toStdString();   // Tuesday 1 September
+    EXPECT_TRUE(textes[1].contains(QStringLiteral("15"))) << textes[1].toStdString();   // Tuesday 15 September
+    EXPECT_EQ(infos[1].Position, TypePositionInfoCours::impPosSuivantDuGenre);
+    EXPECT_EQ(textes[2], QStringLiteral("TP"));
+    EXPECT_EQ(textes[3], QStringLiteral("Apporter la calculatrice"));
 }
 
 TEST_F(CoursGrillesEssai, NumerosDeSeanceDUnSeulIndexPourLeTravail)

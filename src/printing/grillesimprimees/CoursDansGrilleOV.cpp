@@ -12,6 +12,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/matieres/Matiere.h"
+#include "domain/matieres/MemoCours.h"
 #include "domain/matieres/TypologieCours.h"
 #include "domain/referentiel/Site.h"
 #include "domain/ressources/Ressource.h"
@@ -24,6 +25,9 @@
 #include "printing/plateforme/CanevasImp.h"
 #include "timetable/base/BaseXiOV.h"
 #include "data/xi/XiCourant.h"
+#include "values/temps/MethodesDomaine.h"
+#include "domain/temps/JourOV.h"
+#include "printing/grillesimprimees/CalendrierGrilles.h"
 
 #include <algorithm>
 #include <array>
@@ -78,6 +82,36 @@ TypeRessourcesDuCours RessourcesDuCours(TBaseXiOV& ABase, uint32_t ACours, const
         std::sort(liste.begin(), liste.end(),
                   [ordre](uint32_t a, uint32_t b) { return ordre->RangDuNumero(a) < ordre->RangDuNumero(b); });
     return resultat;
+}
+
+uint32_t placesParJour(TBaseXiOV& ABase)
+{
+    return ABase.ParametresTemps()->PlacesParJour();
+}
+
+// The runs of consecutive weeks of a set.
+std::vector<TypeDomaine> IntervallesDe(const TypeDomaine& ADomaine)
+{
+    std::vector<TypeDomaine> runs;
+    uint32_t debut = 0, precedente = 0;
+    auto fermer = [&]() {
+        if (debut != 0) {
+            TypeDomaine d;
+            d.AjouterIntervalle(debut, precedente);
+            runs.push_back(d);
+        }
+    };
+    for (const uint32_t s : ADomaine.EnTableau()) {
+        if (debut != 0 && s != precedente + 1) {
+            fermer();
+            debut = 0;
+        }
+        if (debut == 0)
+            debut = s;
+        precedente = s;
+    }
+    fermer();
+    return runs;
 }
 
 // Appends a line: nothing for an empty text; trimmed; the first line of a kind (or of kind 8)
@@ -359,6 +393,45 @@ TypeInfosCours TCoursDansGrilleOV::GenererContenu(const TOptionsImprimableGrille
                 for (const uint32_t n : sans(ressources[G::Salle], true))
                     AjouterInfoCours(infos, code, 6, TImpChoixRendu::StrSalleSelonRendu(n, rendu.RenduSalle),
                                      rendu.Salle.Style);
+            break;
+        case TypeContenu::impContenuDateSeance:
+            if (rendu.DateSeance.Actif && placesParJour(base) != 0) {
+                // The dates of each run of weeks on the course's week-day.
+                const TypeJourOV jour = JourOVDuJourGrille(base, int32_t(cours.Place / placesParJour(base)));
+                const TDateTime premiere = base.ParametresTemps()->PremiereDate();
+                const int32_t decalage = (int32_t(jour) - int32_t(TJourOV::JourOVDuJourDeDate(premiere)) + 7) % 7;
+                for (const TypeDomaine& run : IntervallesDe(domaine))
+                    AjouterInfoCours(infos, code, 0,
+                                     TMethodesDomaineOV::ToStrDatesOV(run, decalage, decalage, premiere,
+                                                                      QStringLiteral("duau dd mmm"), QString()),
+                                     rendu.DateSeance.Style);
+            }
+            break;
+        case TypeContenu::impContenuSite:
+            if (rendu.Site.Actif) {
+                TypeSite site;
+                if (cours.NumeroSite != 0 && base.XiSite()->TryGet(cours.NumeroSite, site))
+                    AjouterInfoCours(infos, code, 7, QString(site.Nom), rendu.Site.Style);
+            }
+            break;
+        case TypeContenu::impContenuTypologie:
+            if (rendu.Typologie.Actif) {
+                TypeTypologieCours t;
+                if (cours.NumeroTypologie != 0 && base.XiTypologieCours()->TryGet(cours.NumeroTypologie, t))
+                    AjouterInfoCours(infos, code, 8, t.Nom, rendu.Typologie.Style);
+            }
+            break;
+        case TypeContenu::impContenuMemo:
+            if (rendu.Memo.Actif) {
+                TypeMemoCours memo;
+                if (cours.NumeroMemo != 0 && base.XiMemoCOurs()->TryGet(cours.NumeroMemo, memo)) {
+                    QString texte = memo.Texte;
+                    texte.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+                    texte.replace(QLatin1Char('\r'), QLatin1Char(' '));
+                    texte.replace(QLatin1Char('\n'), QLatin1Char(' '));
+                    AjouterInfoCours(infos, code, 8, texte, rendu.Memo.Style);
+                }
+            }
             break;
         case TypeContenu::impContenuEffectif:
             if (rendu.Effectif.Actif && cours.EffectifCours != 0) {

@@ -93,6 +93,9 @@ public:
     // ---- reminders under a grid
     // The members of the current group, joined by ", "; empty for any other grid.
     QString GetTextesComposantesRegroupementCourant() const;
+    // The calendar periods of the current grid's class, part or option, one line a period
+    // ("name : dates"); for a student, of each resource it belongs to, each calendar once.
+    void GetTextesPeriodesCalendrierCourant(QStringList& ATextesPeriodes) const;
 
     // The grids in building order (grid n at n - 1), and the walk order.
     const std::vector<TypeRessourceGrilleImp>& Grilles() const { return FGrilles; }

@@ -11,6 +11,8 @@
 #include "business/parcours/Parcours.h"
 #include "business/relations/RelationRessourcesRegles.h"
 #include "domain/cours/Cours.h"
+#include "domain/referentiel/Calendrier.h"
+#include "domain/temps/JoursOuvres.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "printing/communs/DisponibilitesImp.h"
@@ -265,6 +267,41 @@ QString TRessourcesGrilles::GetTextesComposantesRegroupementCourant() const
         },
         nullptr);
     return noms.join(QStringLiteral(", "));
+}
+
+void TRessourcesGrilles::GetTextesPeriodesCalendrierCourant(QStringList& ATextesPeriodes) const
+{
+    const TypeRessourceGrilleImp* g = GrilleCourante();
+    if (!g)
+        return;
+    TBaseXiOV& base = Base();
+    const TParametresTemps& temps = *base.ParametresTemps();
+    const TDateTime premiere = temps.PremiereDate();
+    const TypeJourOV jourPremiere = TJourOV::JourOVDuJourDeDate(premiere);
+    auto decalage = [jourPremiere](TypeJourOV AJour) { return (int32_t(AJour) - int32_t(jourPremiere) + 7) % 7; };
+    const int32_t debut = decalage(temps.JoursOuvres().RecupererLePremierJourOuvre());
+    const int32_t fin = decalage(temps.JoursOuvres().RecupererLeDernierJourOuvre());
+    std::set<uint32_t> calendriersVus;
+    auto ajouter = [&](uint32_t ARessource) {
+        TypeRessource r;
+        TypeCalendrier calendrier;
+        if (!base.XiRessource()->TryGet(ARessource, r) ||
+            (r.Genre != TypeGenreRessource::Classe && r.Genre != TypeGenreRessource::TD &&
+             r.Genre != TypeGenreRessource::Option) ||
+            r.NumeroCalendrier == 0 || !calendriersVus.insert(r.NumeroCalendrier).second ||
+            !base.XiCalendrier()->TryGet(r.NumeroCalendrier, calendrier))
+            return;
+        for (size_t p = 0; p < calendrier.Calendrier.size(); ++p)
+            ATextesPeriodes.append(calendrier.LibPeriodes[p] + QStringLiteral(" : ") +
+                                   TMethodesDomaineOV::ToStrDateOV(calendrier.Calendrier[p], debut, fin, premiere,
+                                                                   QStringLiteral("au dd mmm yy")));
+    };
+    if (g->GenreRessourceGrille == TypeGenreRessourceGrilleImp::EleveImp) {
+        for (const uint32_t r : g->RessourcesUtiles)
+            ajouter(r);
+    } else {
+        ajouter(g->NumeroRessourceGrille);
+    }
 }
 
 void TRessourcesGrilles::MarquerIndisponibilites(const TOptionsImprimableGrille& AOptions,

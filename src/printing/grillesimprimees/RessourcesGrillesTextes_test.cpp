@@ -4,7 +4,9 @@
 #include "printing/grillesimprimees/CoursDansGrilleEmploi.h"
 #include "printing/grillesimprimees/RessourcesGrilles.h"
 
+#include "domain/referentiel/Calendrier.h"
 #include "domain/ressources/DisponibiliteRessource.h"
+#include "domain/ressources/Ressource.h"
 #include "printing/communs/DisponibilitesImp.h"
 #include "printing/communs/OptionsImprimableEmploi.h"
 #include "printing/grille/CoordsUtilesGrille.h"
@@ -123,6 +125,31 @@ TEST_F(TextesGrillesEssai, MembresDUnRegroupement)
     EXPECT_EQ(groupes.GetTextesComposantesRegroupementCourant(), QStringLiteral("6A G1, 6A G2"));
     Remplir(Sources, F.Durand, TypeGrille::impUneGrillePourPeriode, T::Semaines(1, 3));
     EXPECT_EQ(Sources.GetTextesComposantesRegroupementCourant(), QString());
+}
+
+TEST_F(TextesGrillesEssai, PeriodesDuCalendrier)
+{
+    TypeCalendrier calendrier;
+    F.Base->XiCalendrier()->InitialiserArticle(calendrier);
+    calendrier.Libelle = QStringLiteral("Trimestres");
+    calendrier.Calendrier[0] = T::Semaines(1, 10);
+    calendrier.LibPeriodes[0] = QStringLiteral("Trimestre 1");
+    const uint32_t numero = F.Base->XiCalendrier()->CreerCS(calendrier);
+    TypeRessource classe = F.Base->XiRessource()->Get(F.Classe6A);
+    classe.NumeroCalendrier = numero;
+    F.Base->XiRessource()->ModifierCS(F.Classe6A, classe);
+    TRessourcesGrilles classes(Contexte, G::ClasseImp);
+    Remplir(classes, F.Classe6A, TypeGrille::impUneGrillePourPeriode, T::Semaines(1, 3));
+    QStringList periodes;
+    classes.GetTextesPeriodesCalendrierCourant(periodes);
+    ASSERT_EQ(periodes.size(), 5);
+    EXPECT_TRUE(periodes[0].startsWith(QStringLiteral("Trimestre 1 : "))) << periodes[0].toStdString();
+    EXPECT_GT(periodes[0].size(), 14);
+    // A teacher has no calendar periods.
+    Remplir(Sources, F.Durand, TypeGrille::impUneGrillePourPeriode, T::Semaines(1, 3));
+    QStringList aucune;
+    Sources.GetTextesPeriodesCalendrierCourant(aucune);
+    EXPECT_TRUE(aucune.isEmpty());
 }
 
 TEST_F(TextesGrillesEssai, UnTDDessineLesIndisponibilitesDeSaClasse)
