@@ -305,6 +305,21 @@ TEST_F(CoursGrillesEssai, FusionDesLignesDePartiesVoisines)
     EXPECT_EQ(sans.at(4), P(4, 1));
 }
 
+TEST_F(CoursGrillesEssai, LibellesDesHeuresEtDesJours)
+{
+    TCoordsUtilesEmploi coords(*F.Base, Annee, 0, TypeGrille::impUneGrilleParSemaine);
+    EXPECT_EQ(coords.PlacesParJour(), 20u);
+    TCoordsUtilesEmploi mois(*F.Base, DomaineVide, 2, TypeGrille::impUneGrilleParMois);
+    EXPECT_EQ(mois.PlacesParJour(), 0u);
+    // Forced, a start label never begins with "0"; the place is read within its day.
+    const QString debut = coords.GetLibelleHoraire(false, 0, true);
+    EXPECT_FALSE(debut.startsWith(QLatin1Char('0'))) << debut.toStdString();
+    EXPECT_EQ(coords.GetLibelleHoraire(false, 20, true), debut);
+    // The date of the Monday of week 2, in the long format.
+    EXPECT_TRUE(coords.TexteJourEtDate(0, 2).contains(QStringLiteral("2026"))) << coords.TexteJourEtDate(0, 2).toStdString();
+    EXPECT_TRUE(coords.TexteJourEtDate(0, 2).contains(QStringLiteral("7"))) << coords.TexteJourEtDate(0, 2).toStdString();
+}
+
 } // namespace
 
 } // namespace orv
