@@ -9,6 +9,8 @@
 #include "domain/cours/Cours.h"
 #include "domain/matieres/MemoCours.h"
 #include "domain/matieres/TypologieCours.h"
+#include "domain/referentiel/Site.h"
+#include "domain/ressources/Ressource.h"
 #include "printing/aides/RenduCoursOV.h"
 #include "printing/communs/OptionsImprimableEmploi.h"
 #include "printing/communs/OptionsImprimablePlanning.h"
@@ -303,6 +305,40 @@ TEST_F(CoursGrillesEssai, FusionDesLignesDePartiesVoisines)
     const auto sans = cellules(false);
     EXPECT_EQ(sans.at(3), P(3, 1));
     EXPECT_EQ(sans.at(4), P(4, 1));
+}
+
+TEST_F(CoursGrillesEssai, SiteDesSallesDuCours)
+{
+    TypeSite nord;
+    F.Base->XiSite()->InitialiserArticle(nord);
+    nord.Nom = QStringLiteral("Nord");
+    nord.Couleur = 0x00FF00;
+    const uint32_t site = F.Base->XiSite()->CreerCS(nord);
+    TypeRessource salle = F.Base->XiRessource()->Get(F.Salle101);
+    salle.NumeroSite = site;
+    F.Base->XiRessource()->ModifierCS(F.Salle101, salle);
+    Options.RenduCoursOV().Site.SetActif(true);
+    Options.CouleurCours = TypeCouleurCoursImp::impCouleurFondSite;
+    auto cellule = [&](uint32_t ARessource, QStringList& ATextes, TColor& AFond) {
+        TCoursDansGrilleEmploi cours(Contexte, false, 0, Annee, false, {ARessource}, ARessource);
+        cours.InitialiserCours(Options, false);
+        cours.PositionnerCoursDansGrille(Options);
+        while (cours.CoursSuivant())
+            if (cours.NumeroCoursCourant() == F.CoursLong) {
+                for (const TypeInfoCours& i : cours.GenererContenu(Options))
+                    ATextes.append(i.Texte);
+                TColor texte = 0;
+                cours.GetCouleursCoursCourant(Options, AFond, texte);
+            }
+    };
+    // The course has no site of its own: its room's, on the teacher's grid but not the room's.
+    QStringList durand, salle101;
+    TColor fond = 0, fondSalle = 0;
+    cellule(F.Durand, durand, fond);
+    EXPECT_TRUE(durand.contains(QStringLiteral("Nord")));
+    EXPECT_EQ(fond, TColor(0x00FF00));
+    cellule(F.Salle101, salle101, fondSalle);
+    EXPECT_FALSE(salle101.contains(QStringLiteral("Nord")));
 }
 
 TEST_F(CoursGrillesEssai, LibellesDesHeuresEtDesJours)

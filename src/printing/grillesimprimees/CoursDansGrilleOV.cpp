@@ -259,9 +259,21 @@ void TCoursDansGrilleOV::GetCouleursCoursCourant(const TOptionsImprimableGrille&
                    : TColor(0);
     };
     auto couleurSite = [&]() {
+        // The course's own site, else the first site of its rooms over the weeks.
+        uint32_t numeroSite = cours.NumeroSite;
+        TypeRessourcesDuCours ressourcesCours;
+        if (numeroSite == 0)
+            ressourcesCours = RessourcesDuCours(base, NumeroCoursCourant(), domaine & cours.DomaineCours);
+        if (numeroSite == 0)
+            for (const uint32_t salle : ressourcesCours[TypeGenreRessource::Salle]) {
+                TypeRessource r;
+                if (base.XiRessource()->TryGet(salle, r) && r.NumeroSite != 0) {
+                    numeroSite = r.NumeroSite;
+                    break;
+                }
+            }
         TypeSite s;
-        return cours.NumeroSite != 0 && base.XiSite()->TryGet(cours.NumeroSite, s) ? TColor(s.Couleur)
-                                                                                      : TColor(clBtnFace);
+        return numeroSite != 0 && base.XiSite()->TryGet(numeroSite, s) ? TColor(s.Couleur) : TColor(clBtnFace);
     };
     auto contraste = [](TColor AFond) { return TColor(CouleurTexteSurFond(int32_t(AFond))); };
     switch (mode) {
@@ -314,7 +326,8 @@ TypeInfosCours TCoursDansGrilleOV::GenererContenu(const TOptionsImprimableGrille
     using G = TypeGenreRessource;
     if (!FEstEleve && existe && genreGrille == G::Groupe) {
         ressources[G::Groupe].clear();
-        if (!RessourcesDuCours(base, numeroCours, domaine)[G::Groupe].empty()) {
+        TypeRessourcesDuCours toutes = RessourcesDuCours(base, numeroCours, domaine);
+        if (!toutes[G::Groupe].empty()) {
             ressources[G::Classe].clear();
             ressources[G::TD].clear();
             ressources[G::Option].clear();
@@ -409,9 +422,29 @@ TypeInfosCours TCoursDansGrilleOV::GenererContenu(const TOptionsImprimableGrille
             break;
         case TypeContenu::impContenuSite:
             if (rendu.Site.Actif) {
-                TypeSite site;
-                if (cours.NumeroSite != 0 && base.XiSite()->TryGet(cours.NumeroSite, site))
-                    AjouterInfoCours(infos, code, 7, QString(site.Nom), rendu.Site.Style);
+                // A room's grid names the course's own site only when it is not the room's; any
+                // other grid the course's site, else the sites of its rooms.
+                std::vector<uint32_t> sites;
+                if (existe && genreGrille == G::Salle) {
+                    TypeRessource salle;
+                    base.XiRessource()->TryGet(grille, salle);
+                    if (cours.NumeroSite != 0 && cours.NumeroSite != salle.NumeroSite)
+                        sites.push_back(cours.NumeroSite);
+                } else if (cours.NumeroSite != 0) {
+                    sites.push_back(cours.NumeroSite);
+                } else {
+                    for (const uint32_t n : ressources[G::Salle]) {
+                        TypeRessource salle;
+                        if (base.XiRessource()->TryGet(n, salle) && salle.NumeroSite != 0 &&
+                            std::find(sites.begin(), sites.end(), salle.NumeroSite) == sites.end())
+                            sites.push_back(salle.NumeroSite);
+                    }
+                }
+                for (const uint32_t n : sites) {
+                    TypeSite site;
+                    if (base.XiSite()->TryGet(n, site))
+                        AjouterInfoCours(infos, code, 7, QString(site.Nom), rendu.Site.Style);
+                }
             }
             break;
         case TypeContenu::impContenuTypologie:
