@@ -180,6 +180,8 @@ TEST_F(CoursGrillesEssai, TextesDeLaCellule)
     EXPECT_TRUE(durand.contains(QStringLiteral("6A")));
     EXPECT_TRUE(durand.contains(QStringLiteral("101")));
     EXPECT_FALSE(durand.join(QLatin1Char(' ')).contains(QStringLiteral("Durand")));
+    // No head-count entered and no student: "-", nothing written.
+    EXPECT_FALSE(durand.join(QLatin1Char(' ')).contains(QString::fromUtf8("étudiant")));
     const QStringList classe = textes(F.Classe6A);
     EXPECT_TRUE(classe.join(QLatin1Char(' ')).contains(QStringLiteral("Durand")));
     EXPECT_TRUE(classe.contains(QStringLiteral("6A")));

@@ -4,6 +4,7 @@
 
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/Parcours.h"
+#include "business/effectifs/CoursSemaines.h"
 #include "business/relations/RelationCoursRessource.h"
 #include "business/relations/RelationRessourceMatiereRegles.h"
 #include "business/relations/RelationRessourcesRegles.h"
@@ -467,11 +468,20 @@ TypeInfosCours TCoursDansGrilleOV::GenererContenu(const TOptionsImprimableGrille
             }
             break;
         case TypeContenu::impContenuEffectif:
-            if (rendu.Effectif.Actif && cours.EffectifCours != 0) {
-                const QString texte = cours.EffectifCours == 1
-                                          ? LoadResString(GrillesImp_RS_UnEtudiant)
-                                          : LoadResString(GrillesImp_RS_NEtudiants).arg(cours.EffectifCours);
-                AjouterInfoCours(infos, code, 8, texte, rendu.Effectif.Style);
+            if (rendu.Effectif.Actif) {
+                // The entered head-count, else the computed one, else "-" (nothing written).
+                QString effectif;
+                {
+                    const TGardeCurseur garde(base.XiCours()->_Courant());
+                    if (base.XiCours()->_Courant()->Acceder(numeroCours))
+                        effectif = TCours::TexteEffectifCoursCourant(domaine).trimmed();
+                }
+                if (!effectif.isEmpty() && effectif != QStringLiteral("-")) {
+                    const QString texte = effectif == QStringLiteral("1")
+                                              ? LoadResString(GrillesImp_RS_UnEtudiant)
+                                              : LoadResString(GrillesImp_RS_NEtudiants).arg(effectif);
+                    AjouterInfoCours(infos, code, 8, texte, rendu.Effectif.Style);
+                }
             }
             break;
         default: break;
