@@ -19,6 +19,7 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
+#include "timetable/requetes/RequetesEleves.h"
 #include "timetable/requetes/RequetesRessourcesCours.h"
 #include "values/conteneurs/EnsembleCardinal.h"
 #include "values/conteneurs/TableauIndices.h"
@@ -316,9 +317,15 @@ void TRessourcesGrilles::MarquerIndisponibilites(const TOptionsImprimableGrille&
     std::set<uint32_t> ressources, groupesVus;
     {
         const TGardeCurseur garde(base.XiRessource()->_Courant());
-        const std::vector<uint32_t> depart = g->GenreRessourceGrille == TypeGenreRessourceGrilleImp::EleveImp
-                                                 ? g->RessourcesUtiles
-                                                 : std::vector<uint32_t>{g->NumeroRessourceGrille};
+        // A student's grid draws those of every resource it belongs to in the grid's weeks.
+        const TypeDomaine semaines = g->MoisRessourceGrille != 0
+                                         ? TMethodesDomaine::SemainesDuMois(g->MoisRessourceGrille,
+                                                                            base.ParametresTemps()->PremiereDate())
+                                         : g->DomaineRessourceGrille;
+        const std::vector<uint32_t> depart =
+            g->GenreRessourceGrille == TypeGenreRessourceGrilleImp::EleveImp
+                ? base.RequetesEleves()->NumerosRessourcesDEleveNumeroDansLeDomaine(g->NumeroRessourceGrille, semaines)
+                : std::vector<uint32_t>{g->NumeroRessourceGrille};
         for (const uint32_t r : depart)
             AjouterRessourcesDisponibilite(base, r, ressources, groupesVus);
     }

@@ -186,6 +186,25 @@ TEST_F(TextesGrillesEssai, UnTDDessineLesIndisponibilitesDeSaClasse)
     EXPECT_TRUE(indispo(0, 1));
     EXPECT_FALSE(indispo(0, 2));
     EXPECT_FALSE(indispo(1, 0)) << "the part's own record is not drawn";
+
+    // A student of the part draws its class's too (the part expanded to its class).
+    const uint32_t alice = F.Eleve(QStringLiteral("Alice"));
+    F.Inscrire(alice, F.TD1);
+    TRessourcesGrilles eleves(Contexte, G::EleveImp);
+    TTableauIndices table(16);
+    table.AjouterUnIndiceNonTrie(alice);
+    eleves.SetInfosSources(table);
+    Options.SetDomaineActif(T::Semaines(1, 2));
+    ASSERT_GT(eleves.RemplirSourcesGrilles(Options), 0);
+    auto coursEleve = eleves.CreerCoursDansGrilleCourante(Options);
+    coursEleve->InitialiserCours(Options, false);
+    coursEleve->PositionnerCoursDansGrille(Options);
+    const TCoordsUtilesGrille& coordsEleve = coursEleve->CoordsUtiles();
+    auto matriceEleve = eleves.GetMatriceDisponibilites(Options, coordsEleve);
+    ASSERT_NE(matriceEleve, nullptr);
+    auto* c = static_cast<TDisponibilitesImp*>(
+        matriceEleve->GetDispos(coordsEleve.IndiceTranche(0), coordsEleve.HorairePlace(0)));
+    EXPECT_TRUE(c && c->GetPresence(TDisponibilitesImp::Indisponibilite));
 }
 
 TEST_F(TextesGrillesEssai, OccupationDUneSalleMultiple)
