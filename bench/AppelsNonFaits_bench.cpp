@@ -2,7 +2,12 @@
 // generated base (TAffichageAppelsNonFaits::Initialiser: the occurrences, their teacher and day
 // texts, the sort and the group lines), and one rebuild of a call sheet's attendance list of 40
 // students (TAffichageFeuilleAppel::Initialiser). Ten times the courses should cost about ten
-// times the time: the work is linear in the occurrences, plus the sort.
+// times the time: the work is linear in the occurrences, plus the sort, n log n in the
+// occurrences (12,000 then 120,000: x12.5 for x10). In instructions (callgrind) 601 M then
+// 7.34 G (x12.2), half of it in the sort, which looked up the text of the rows without a teacher
+// in the dictionary at each comparison; read once per sort, 497 M then 5.57 G (x11.2). The CPU
+// time of a loaded machine grows more (x14 measured): 120,000 rows of texts outgrow the caches,
+// which instructions do not see.
 //
 // Run: build with -DORV_BENCH=ON (Release), then build-release/bench/orv_bench_appels_non_faits.
 
@@ -90,5 +95,5 @@ BENCHMARK(BM_FeuilleAppelQuaranteEtudiants)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv, {{"BM_AppelsNonFaits", 12, 10}});
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_AppelsNonFaits", 12.5, 10}});
 }

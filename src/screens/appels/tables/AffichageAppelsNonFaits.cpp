@@ -164,8 +164,8 @@ void TAffichageAppelsNonFaits::AjouterLignesCumul()
         FLignes.push_back(std::move(g));
 }
 
-int TAffichageAppelsNonFaits::ComparerCumul(const TypeAffichageAppelsNonFaits& A,
-                                            const TypeAffichageAppelsNonFaits& B) const
+int TAffichageAppelsNonFaits::ComparerCumul(const TypeAffichageAppelsNonFaits& A, const TypeAffichageAppelsNonFaits& B,
+                                            const QString& ASans) const
 {
     if (FColonCumul == TypeColonCumulAppelsNonFaits::ccEnseignant) {
         if (A.Enseignant == B.Enseignant) {
@@ -173,10 +173,9 @@ int TAffichageAppelsNonFaits::ComparerCumul(const TypeAffichageAppelsNonFaits& A
                 return r;
             return ComparerJour(A, B);
         }
-        const QString sans = SansEnseignant();
-        if (A.Enseignant == sans)
+        if (A.Enseignant == ASans)
             return -1;
-        if (B.Enseignant == sans)
+        if (B.Enseignant == ASans)
             return 1;
         if (const int r = ComparerEnseignant(A, B))
             return r;
@@ -191,9 +190,10 @@ int TAffichageAppelsNonFaits::ComparerCumul(const TypeAffichageAppelsNonFaits& A
 
 void TAffichageAppelsNonFaits::Trier()
 {
+    const QString sans = SansEnseignant();
     std::stable_sort(FLignes.begin(), FLignes.end(),
-                     [this](const TypeAffichageAppelsNonFaits& A, const TypeAffichageAppelsNonFaits& B) {
-                         return ComparerCumul(A, B) < 0;
+                     [this, &sans](const TypeAffichageAppelsNonFaits& A, const TypeAffichageAppelsNonFaits& B) {
+                         return ComparerCumul(A, B, sans) < 0;
                      });
 }
 

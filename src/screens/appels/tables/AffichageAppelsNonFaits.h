@@ -68,7 +68,10 @@ private:
     void IndexerVisibles();
     void CalculerLigne(TypeAffichageAppelsNonFaits& ALigne) const;
     // <0, 0, >0: the order of both sort orders; equal rows keep their making order.
-    int ComparerCumul(const TypeAffichageAppelsNonFaits& A, const TypeAffichageAppelsNonFaits& B) const;
+    // ASans: the text of the rows without a teacher, read once per sort rather than once per
+    // comparison (a dictionary look-up that cost more than the comparison itself).
+    int ComparerCumul(const TypeAffichageAppelsNonFaits& A, const TypeAffichageAppelsNonFaits& B,
+                      const QString& ASans) const;
 
     TContexteAppelsNonFaits FContexte;
     TypeColonCumulAppelsNonFaits FColonCumul = TypeColonCumulAppelsNonFaits::ccEnseignant;
