@@ -286,7 +286,7 @@ void TAffichageListeCours::MettreAJourLignesInterne(const std::vector<uint32_t>&
             else
                 MettreAJourLignesPlates(n);
         }
-        RecalculerVisibilite();
+        RecalculerVisibiliteDesCours(liste);
     }
     if (ARestaurerSelection)
         SetSelectionSelonRelationFamille(selectionRubriques.get(), coursSelectionnes, true);
@@ -532,20 +532,35 @@ void TAffichageListeCours::DetruireLignesDuCours(uint32_t ACours)
 
 void TAffichageListeCours::RecalculerVisibilite()
 {
-    for (uint32_t n : this->NumerosArticles()) {
-        T ligne;
-        if (!this->TryGet(n, ligne))
-            continue;
-        bool visible = true;
-        if (ligne.FNiveauCumul == NiveauLigneDeRubrique) {
-            T entete;
-            visible = this->TryGet(ligne.FArticleCumulRub, entete) && entete.FNiveauCumul == NiveauEnteteRubrique
-                      && entete.FNumeroRubrique == ligne.FNumeroRubrique && entete.FRubriqueDeployee;
-        }
-        if (ligne.FVisible != visible) {
-            ligne.FVisible = visible;
-            this->ModifierArticle(n, ligne);
-        }
+    for (uint32_t n : this->NumerosArticles())
+        RecalculerVisibiliteLigne(n);
+}
+
+void TAffichageListeCours::RecalculerVisibiliteDesCours(const std::vector<uint32_t>& ACours)
+{
+    std::vector<uint32_t> lignes;
+    for (uint32_t c : ACours)
+        for (TArticle<T>* a : ArticlesDuNumero(c))
+            lignes.push_back(a->FNumero);
+    for (uint32_t n : lignes)
+        RecalculerVisibiliteLigne(n);
+}
+
+void TAffichageListeCours::RecalculerVisibiliteLigne(uint32_t AArticle)
+{
+    const TArticle<T>* a = this->GetArticle(AArticle);
+    if (!a)
+        return;
+    bool visible = true;
+    if (a->Contenu.FNiveauCumul == NiveauLigneDeRubrique) {
+        const TArticle<T>* entete = this->GetArticle(a->Contenu.FArticleCumulRub);
+        visible = entete && entete->Contenu.FNiveauCumul == NiveauEnteteRubrique
+                  && entete->Contenu.FNumeroRubrique == a->Contenu.FNumeroRubrique && entete->Contenu.FRubriqueDeployee;
+    }
+    if (a->Contenu.FVisible != visible) {
+        T ligne = a->Contenu;
+        ligne.FVisible = visible;
+        this->ModifierArticle(AArticle, ligne);
     }
 }
 

@@ -127,6 +127,35 @@ TEST_F(AffichageListeCoursTest, RubriquesUnCoursSousDeuxSousFamillesEtSansRubriq
     EXPECT_EQ(f.RangSous(zebre, b.MathsA), 3u);
 }
 
+// An update recomputes the visibility of the updated courses' rows only: a course put under a
+// folded heading and an unfolded one shows as the list made again from scratch shows it.
+TEST_F(AffichageListeCoursTest, UneMiseAJourSousUneRubriquePloyeeEgaleLaListeRefaite)
+{
+    const uint32_t ident = f.Famille(QStringLiteral("Options"));
+    const uint32_t zebre = f.SousFamille(QStringLiteral("Zèbre"));
+    const uint32_t alpha = f.SousFamille(QStringLiteral("alpha"));
+    f.Classer(b.MathsA, zebre);
+    f.Classer(b.MathsA, alpha);
+    f.Classer(b.FrancaisB, zebre);
+    f.Deployees.AjouterValeurs({0, zebre, alpha});
+    TAffichageListeCours& l = f.Liste();
+    const std::vector<uint32_t> cours{b.MathsA, b.FrancaisB, b.TPLabo};
+    l.Initialiser(cours, ident, 1, true, false);
+    l.PloyerOuDeployerLaRubriqueNumero(zebre, false);
+    const QString maths = QString::number(b.MathsA);
+    ASSERT_EQ(f.LignesAvecEntetes(), (QStringList{QStringLiteral("[alpha]"), maths, QStringLiteral("[Zèbre]"),
+                                                  QStringLiteral("[(sans rubrique)]"), QString::number(b.TPLabo)}));
+
+    for (const uint32_t c : {b.FrancaisB, b.TPLabo})
+        f.Classer(c, alpha);
+    l.MettreAJourLignes({b.FrancaisB, b.TPLabo}, false, false, false);
+    const QStringList misesAJour = f.LignesAvecEntetes();
+    l.Initialiser(cours, ident, 1, true, false);
+    EXPECT_EQ(misesAJour, f.LignesAvecEntetes());
+    EXPECT_EQ(misesAJour, (QStringList{QStringLiteral("[alpha]"), maths, QString::number(b.FrancaisB),
+                                       QString::number(b.TPLabo), QStringLiteral("[Zèbre]")}));
+}
+
 TEST_F(AffichageListeCoursTest, LeDernierCoursDUneRubriqueEmporteSonEnteteEtSonDeploiement)
 {
     const uint32_t ident = f.Famille(QStringLiteral("Options"));
