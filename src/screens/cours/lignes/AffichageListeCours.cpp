@@ -16,6 +16,7 @@
 #include "timetable/tables/SousFamille.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <unordered_set>
 
@@ -65,6 +66,9 @@ TAffichageListeCours::TAffichageListeCours(TContexteAffichageListeCours& AContex
                                            TypeColonneCours AColTri2, const TEnsembleColonnesLignes& AColCoursVisibles)
     : TMere(AColTri1, AColTri2, AColCoursVisibles, TColonnesCours::Nombre), FContexte(AContexte)
 {
+    // An in-place edit touches the rows of the selection only: entering and leaving the edit
+    // mode cost those rows, not the list.
+    EditerALaModification();
     IndexEntetes = this->CreerIndexPartiel(
         false, [](const T& A, const T& B) { return ComparerEntiersCours(A.FNumeroRubrique, B.FNumeroRubrique); },
         [](const T& A) { return A.FNiveauCumul == NiveauEnteteRubrique; });
@@ -273,7 +277,9 @@ void TAffichageListeCours::MettreAJourLignesInterne(const std::vector<uint32_t>&
     FContexteTri.reset();
     TGardeCurseur garde(base.XiCours()->_Courant());
     {
-        TIndexTriSuspendu suspendu(IndexTri);
+        std::optional<TIndexTriSuspendu> suspendu;
+        if (!PlacerLigneParLigne(liste))
+            suspendu.emplace(IndexTri);
         for (uint32_t n : liste) {
             if (TraiterMessagesEtInterrompu())
                 break;
@@ -293,6 +299,26 @@ void TAffichageListeCours::MettreAJourLignesInterne(const std::vector<uint32_t>&
     if (ARecalculerRegroupement && ColTri1() == KC::ColCoursRegroupement)
         CalculerCouleursRegroupement();
     FContexteTri.reset();
+}
+
+// A few rows of simple courses are placed one by one, each in O(log n); a batch of more than
+// one row in 32, or one with a parent or child course (a child compares through its parent's
+// row, so the index must never hold one changed without the other), suspends the index and
+// sorts once at the end.
+bool TAffichageListeCours::PlacerLigneParLigne(const std::vector<uint32_t>& ACours)
+{
+    if (uint64_t(ACours.size()) * 32 > this->NombreArticles())
+        return false;
+    TXiCours& cours = *FContexte.Base.XiCours();
+    for (uint32_t c : ACours) {
+        TypeCours donnees;
+        if (cours.TryGet(c, donnees) && donnees.ParenteCours != TypeParenteCours::CoursSimple)
+            return false;
+        for (const TArticle<T>* a : ArticlesDuNumero(c))
+            if (a->Contenu.ParenteCours != TypeParenteCours::CoursSimple)
+                return false;
+    }
+    return true;
 }
 
 // ---- Rows of a course
