@@ -5,7 +5,11 @@
 //   RafraichirMois/n: one month tab of the monthly absence entry shown again (the grid's codes read
 //                     from the relations test base and the month's list filled) for 1 and 30
 //                     selected students, each with absences in September and October.
-// Linear growth is aimed at: at most about x12 for x10.
+// Linear growth is aimed at: at most about x12 for x10; the fill sorts its rows, so it is held
+// to n log n (2,000 then 20,000 rows: x13 for x10). In instructions (callgrind) the fill costs
+// 32.2 M then 342 M (x10.6): no walk grows faster than the rows. The CPU time of a loaded
+// machine grew x14.3 in one run: the larger list's rows outgrow the caches the other programs
+// share, which instructions do not see.
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_absences_eleves.
 
@@ -130,7 +134,7 @@ int main(int argc, char** argv)
 {
     orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv, {{"BM_RemplirListe", 12, 10},
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_RemplirListe", 13, 10},
                                                   {"BM_Peindre", 12, 10},
                                                   {"BM_RafraichirMois", 12, 10}});
 }

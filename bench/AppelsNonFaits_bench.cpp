@@ -2,7 +2,14 @@
 // generated base (TAffichageAppelsNonFaits::Initialiser: the occurrences, their teacher and day
 // texts, the sort and the group lines), and one rebuild of a call sheet's attendance list of 40
 // students (TAffichageFeuilleAppel::Initialiser). Ten times the courses should cost about ten
-// times the time: the work is linear in the occurrences, plus the sort.
+// times the time: the work is linear in the occurrences, plus the sort, n log n in the
+// occurrences (12,000 then 120,000: x12.5 for x10). In instructions (callgrind) 601 M then
+// 7.34 G (x12.2), half of it in the sort, which looked up the text of the rows without a teacher
+// in the dictionary at each comparison; read once per sort, 497 M then 5.57 G (x11.2); the rows
+// sorted on numeric keys (a teacher text's place among the teachers) and moved once, 416 M then
+// 4.28 G (x10.3), the simulated cache misses growing alike (x9.6 to x10.8). The CPU time still
+// grew x13.8: the larger base runs one iteration, which paid alone for the heap's first growth
+// to 120,000 rows; with one pass untimed first, x11.8 and x9.7 in two runs at load 25.
 //
 // Run: build with -DORV_BENCH=ON (Release), then build-release/bench/orv_bench_appels_non_faits.
 
@@ -41,6 +48,9 @@ void BM_AppelsNonFaits(benchmark::State& AState)
     TAffichageAppelsNonFaits table({base, parametres});
     TypeDomaine semaines;
     semaines.AjouterIntervalle(1, 40);
+    // One pass untimed: the larger base runs a single iteration, which would otherwise pay alone
+    // for the heap's first growth to its rows while the smaller one spreads it over many.
+    table.Initialiser(semaines, 0, base.ParametresTemps()->PlacesParSemaine() - 1);
     for (auto _ : AState) {
         table.Initialiser(semaines, 0, base.ParametresTemps()->PlacesParSemaine() - 1);
         benchmark::DoNotOptimize(table.NombreAppelsNonFaits());
@@ -90,5 +100,5 @@ BENCHMARK(BM_FeuilleAppelQuaranteEtudiants)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv, {{"BM_AppelsNonFaits", 12, 10}});
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_AppelsNonFaits", 12.5, 10}});
 }

@@ -6,7 +6,11 @@
 //   ChoixMatieres/n:     the rows of the subject choice for two cursus over a base of n subjects
 //                        (300 and 3,000), sorted by name under their letters;
 // Equal lines merge through a hash of their content and the lines are sorted once, so the cost
-// grows with the lines (x10 cursus: about x10, not x100).
+// grows with the lines (x10 cursus: about x10, not x100). A shared line names its cursus once
+// it is complete, and whether every selected cursus holds a subject or module is asked once per
+// subject or module: in instructions (callgrind), 1, 10, 50 cursus went from 3.4 M, 40.7 M
+// (x12.0), 252 M (x6.2) when each cursus added renamed the line and each line walked the
+// selection, to 3.5 M, 27.9 M (x8.0), 140 M (x5.0).
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_detail_cursus.
 

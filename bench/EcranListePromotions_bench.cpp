@@ -4,7 +4,10 @@
 //                              first paint of the list at 1,200 × 800, flat (c = 0) or cumulated
 //                              by the sub-families (c = 1), for 50, 500 and 5,000 promotions;
 //   PloyerTitres/n:            every heading of the cumulated list folded, then unfolded.
-// Linear growth is aimed at: at most about x12 for x10.
+// Linear growth is aimed at: at most about x12 for x10; folding replaces each row of a heading
+// in the sorted index, so it is held to n log n (2,000 then 20,000 rows: x13 for x10). In
+// instructions (callgrind) folding costs 54.1 M then 604 M (x11.2); the CPU time of a loaded
+// machine grew x13.8 in one run, the 20,000 rows outgrowing the caches it shares.
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_ecran_liste_promotions.
 
@@ -88,5 +91,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv, {{"BM_InitialiserEtPeindre", 12, 10}, {"BM_PloyerTitres", 12, 10}});
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_InitialiserEtPeindre", 12, 10}, {"BM_PloyerTitres", 13, 10}});
 }

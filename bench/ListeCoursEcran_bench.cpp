@@ -11,7 +11,13 @@
 //     with those 100 courses selected, reloaded into the sheet after each sort.
 // Sizes go by x4 from 750: each step should cost about x4 (x5 at most) for the building, the
 // select-all and the sort, and little more for the edit (x2 at most), which touches the rows of
-// the selection only; "par_cours" is the time per course of the base.
+// the selection only; "par_cours" is the time per course of the base. In instructions
+// (callgrind), the select-all of 750, 3,000, 12,000 courses cost 25.8 M, 115 M (x4.4), 553 M
+// (x4.8) while the sheet looked for a resource's rubric by walking its kind at each course, then
+// 25.6 M, 110 M (x4.3), 477 M (x4.3); the edit cost 9.4 M, 31.0 M (x3.3), 121 M (x3.9) while
+// the edit mode stamped and unstamped every row and the update sorted the whole list again,
+// then 4.4 M, 10.4 M, 3.9 M (a batch of more than one row in 32 is still sorted at once, so the
+// two smaller bases sort theirs).
 // The course service is the recording fake, so what is measured is the screen, its row table
 // and the sheet. The world applies no column catalogue: the list keeps every column it makes,
 // the row table computes the ten columns of the display table's bench, and the painting draws

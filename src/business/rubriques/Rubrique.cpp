@@ -146,6 +146,7 @@ void TListeRubriques::InsererElement(Possede<TRubrique> ARubrique, const TypeDom
     TRubrique* egale = nullptr;
     const size_t position = Chercher(liste, *ARubrique, AMultiCours, egale);
     if (!egale || FAvecDoublons) {
+        NoterAjout(*ARubrique);
         liste.insert(liste.begin() + std::ptrdiff_t(position), std::move(ARubrique));
         return;
     }
@@ -172,6 +173,7 @@ Possede<TRubrique> TListeRubriques::ExtraireElement(TRubrique* ARubrique)
         if (liste[i].get() == ARubrique) {
             Possede<TRubrique> extraite = std::move(liste[i]);
             liste.erase(liste.begin() + std::ptrdiff_t(i));
+            NoterRetrait(*extraite);
             return extraite;
         }
     }
@@ -182,18 +184,61 @@ void TListeRubriques::SupprimerDoublons(const TypeDomaine& ADomainePotentielFich
 {
     TListe salles = std::move(Liste(TypeGenreRubrique::RubSalle));
     Liste(TypeGenreRubrique::RubSalle).clear();
+    FParRessource[size_t(TypeGenreRubrique::RubSalle)].clear();
     for (Possede<TRubrique>& r : salles)
         InsererElement(std::move(r), ADomainePotentielFiche, true);
 }
 
+void TListeRubriques::NoterAjout(TRubrique& ARubrique)
+{
+    TParRessource& p = FParRessource[size_t(ARubrique.FGenreRubrique)][ARubrique.FNumeroRessource];
+    p.Seule = ++p.Nombre == 1 ? &ARubrique : nullptr;
+}
+
+void TListeRubriques::NoterRetrait(const TRubrique& ARubrique)
+{
+    auto& parRessource = FParRessource[size_t(ARubrique.FGenreRubrique)];
+    const auto it = parRessource.find(ARubrique.FNumeroRessource);
+    if (it == parRessource.end())
+        return;
+    TParRessource& p = it->second;
+    if (--p.Nombre == 0) {
+        parRessource.erase(it);
+        return;
+    }
+    p.Seule = nullptr;
+    if (p.Nombre == 1)
+        for (const Possede<TRubrique>& r : Liste(ARubrique.FGenreRubrique))
+            if (r->FNumeroRessource == ARubrique.FNumeroRessource)
+                p.Seule = r.get();
+}
+
+const TListeRubriques::TParRessource* TListeRubriques::ParRessource(TypeGenreRubrique AGenre, uint32_t ANumeroRessource) const
+{
+    const auto& parRessource = FParRessource[size_t(AGenre)];
+    const auto it = parRessource.find(ANumeroRessource);
+    return it == parRessource.end() ? nullptr : &it->second;
+}
+
 TRubrique* TListeRubriques::ChercherRubrique(TypeGenreRubrique AGenreRubrique, uint32_t ANumeroRessource) const
 {
+    const TParRessource* p = ParRessource(AGenreRubrique, ANumeroRessource);
+    if (p == nullptr)
+        return nullptr;
+    if (p->Seule != nullptr)
+        return p->Seule;
     const uint32_t n = ChercherNumeroRubriqueDansGenre(AGenreRubrique, ANumeroRessource);
     return n == 0 ? nullptr : Liste(AGenreRubrique)[n - 1].get();
 }
 
 uint32_t TListeRubriques::ChercherNumeroRubriqueDansGenre(TypeGenreRubrique AGenreRubrique, uint32_t ANumeroRessource) const
 {
+    const TParRessource* p = ParRessource(AGenreRubrique, ANumeroRessource);
+    if (p == nullptr)
+        return 0;
+    if (p->Seule != nullptr)
+        if (const uint32_t n = NumeroDeLaRubriqueDansLeGenre(p->Seule); n != 0)
+            return n;
     const TListe& liste = Liste(AGenreRubrique);
     for (size_t i = 0; i < liste.size(); ++i)
         if (liste[i]->FNumeroRessource == ANumeroRessource)

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <array>
+#include <unordered_map>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -135,7 +136,22 @@ private:
     TListe& Liste(TypeGenreRubrique AGenre) { return FStockageParGenre[size_t(AGenre)]; }
     const TListe& Liste(TypeGenreRubrique AGenre) const { return FStockageParGenre[size_t(AGenre)]; }
 
+    // How many rubrics of the kind a resource has, and the rubric when it has one: the sheet asks
+    // for a resource's rubric at each course it loads, and a walk of the kind for each would cost
+    // the courses times the rubrics. With two or more (rooms kept apart by relation) the walk
+    // still finds the first.
+    struct TParRessource
+    {
+        uint32_t Nombre = 0;
+        TRubrique* Seule = nullptr;
+    };
+    void NoterAjout(TRubrique& ARubrique);
+    void NoterRetrait(const TRubrique& ARubrique);
+    // Null when the resource has no rubric of the kind or more than one.
+    const TParRessource* ParRessource(TypeGenreRubrique AGenre, uint32_t ANumeroRessource) const;
+
     std::array<TListe, NombreGenresRubrique> FStockageParGenre;
+    std::array<std::unordered_map<uint32_t, TParRessource>, NombreGenresRubrique> FParRessource;
 };
 
 } // namespace orv

@@ -82,6 +82,53 @@ TEST(Rubriques, FusionDesSallesEntreCours)
     EXPECT_EQ(liste.RubriqueNumeroDuGenre(1, R::RubProfesseur)->NumeroRessource(), 4u);
 }
 
+// The rubric of a resource, found through the count kept per resource, is the first of its kind
+// that a walk of the list finds, through insertions, merges, rubrics kept apart, extractions
+// and the merge of rooms.
+TEST(Rubriques, LaRubriqueDUneRessourceEstLaPremiereDeSonGenre)
+{
+    TListeRubriques liste;
+    const TypeDomaine fiche = S(1, 20);
+    const auto verifier = [&liste](const char* AEtape) {
+        for (const R genre : {R::RubSalle, R::RubProfesseur})
+            for (uint32_t ressource = 1; ressource <= 6; ++ressource) {
+                const TRubriqueDynArray rubriques = liste.ListeRubriquesDuGenre(genre);
+                uint32_t position = 0;
+                for (size_t i = 0; i < rubriques.size() && position == 0; ++i)
+                    if (rubriques[i]->NumeroRessource() == ressource)
+                        position = uint32_t(i + 1);
+                EXPECT_EQ(liste.ChercherNumeroRubriqueDansGenre(genre, ressource), position)
+                    << AEtape << " " << int(genre) << " " << ressource;
+                EXPECT_EQ(liste.ChercherRubrique(genre, ressource), position == 0 ? nullptr : rubriques[position - 1])
+                    << AEtape << " " << int(genre) << " " << ressource;
+            }
+    };
+    verifier("vide");
+    liste.InsererElement(Rubrique(R::RubSalle, 4, QStringLiteral("B12"), 1, S(1, 5)), fiche, false);
+    liste.InsererElement(Rubrique(R::RubSalle, 2, QStringLiteral("A01"), 2), fiche, false);
+    liste.InsererElement(Rubrique(R::RubSalle, 4, QStringLiteral("B12"), 3, S(6, 9)), fiche, false);
+    liste.InsererElement(Rubrique(R::RubProfesseur, 5, QStringLiteral("Durand")), fiche, false);
+    liste.InsererElement(Rubrique(R::RubProfesseur, 5, QStringLiteral("Durand")), fiche, false);
+    verifier("salle en deux relations");
+    liste.FAvecDoublons = true;
+    liste.InsererElement(Rubrique(R::RubProfesseur, 5, QStringLiteral("Durand")), fiche, false);
+    liste.InsererElement(Rubrique(R::RubProfesseur, 1, QStringLiteral("Arnaud")), fiche, false);
+    verifier("doublons");
+    TRubrique* premiere = liste.ChercherRubrique(R::RubSalle, 4);
+    ASSERT_NE(premiere, nullptr);
+    (void)liste.ExtraireElement(premiere);
+    verifier("une salle extraite");
+    (void)liste.ExtraireElement(liste.ChercherRubrique(R::RubSalle, 4));
+    (void)liste.ExtraireElement(liste.ChercherRubrique(R::RubProfesseur, 5));
+    verifier("extraites");
+    liste.FAvecDoublons = false;
+    liste.InsererElement(Rubrique(R::RubSalle, 6, QStringLiteral("C3"), 1, S(1, 5)), fiche, false);
+    liste.InsererElement(Rubrique(R::RubSalle, 6, QStringLiteral("C3"), 2, S(6, 9)), fiche, false);
+    liste.SupprimerDoublons(fiche);
+    EXPECT_EQ(liste.NombreRubriquesDuGenre(R::RubSalle), 2u);
+    verifier("salles fusionnees");
+}
+
 TEST(Rubriques, PositionsExtractionEtEditeurPartage)
 {
     TListeRubriques liste;

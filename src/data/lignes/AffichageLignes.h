@@ -114,7 +114,7 @@ public:
         : FColTri1(AColTri1), FColTri2(AColTri2), FColonnesVisibles(AColonnesVisibles), FNombreColonnes(ANombreColonnes)
     {
         IndexTri = this->CreerIndexPartiel(
-            false, [this](const T& A, const T& B) { return CompareIndexTri(A, B); },
+            false, [this](const T& A, const T& B) { return CompareIndexTriEnEdition(A, B); },
             [](const T& A) { return A.FVisible; });
         IndexNumero = this->CreerIndexPartiel(
             false, [](const T& A, const T& B) { return A.Numero < B.Numero ? -1 : (A.Numero > B.Numero ? 1 : 0); },
@@ -434,6 +434,14 @@ public:
             }
             return;
         }
+        if (FEditionALaModification) {
+            if (AEnEdition) {
+                FEnEdition = true;
+                return;
+            }
+            ReplacerLignesModifieesEnEdition();
+            return;
+        }
         if (AEnEdition) {
             const std::vector<uint32_t> ordre = IndexTri->NumerosArticles();
             for (size_t i = 0; i < ordre.size(); ++i) {
@@ -576,6 +584,44 @@ protected:
     // Edit mode over a frozen copy of the shown rows, the sort index off (rather than frozen
     // ranks compared first): asked once, by a list's constructor.
     void EditerParListeFigee() { FEditionParListeFigee = true; }
+    // Edit mode that freezes only the rows changed while it lasts (asked once, by a list's
+    // constructor): a changed row compares as it was when the mode began, a row made meanwhile
+    // after every other, so entering and leaving cost the changed rows, not the list. The
+    // rows' order is the one ranks frozen at the start give. A list that makes a row again in
+    // place of another (destroyed, then created with its rank) must not ask it: the row made
+    // would count as new.
+    void EditerALaModification() { FEditionALaModification = true; }
+
+public:
+    uint32_t CreerArticle_Untyped(const void* AContenu) override
+    {
+        if (!EditionALaModificationEnCours())
+            return Table<T>::CreerArticle_Untyped(AContenu);
+        T ligne = *static_cast<const T*>(AContenu);
+        if (ligne.FRangFige == 0)
+            ligne.FRangFige = RangLigneNouvelleEnEdition;
+        const uint32_t n = Table<T>::CreerArticle_Untyped(&ligne);
+        if (n != 0)
+            FLignesModifieesEnEdition.push_back(n);
+        return n;
+    }
+    bool ModifierArticle_Untyped(uint32_t ANumero, const void* AContenu) override
+    {
+        const TArticle<T>* a = EditionALaModificationEnCours() ? this->GetArticle(ANumero) : nullptr;
+        if (a == nullptr)
+            return Table<T>::ModifierArticle_Untyped(ANumero, AContenu);
+        T ligne = *static_cast<const T*>(AContenu);
+        if (a->Contenu.FRangFige == 0) {
+            FContenusFigesEnEdition.push_back(a->Contenu);
+            ligne.FRangFige = uint32_t(FContenusFigesEnEdition.size());
+            FLignesModifieesEnEdition.push_back(ANumero);
+        } else {
+            ligne.FRangFige = a->Contenu.FRangFige;
+        }
+        return Table<T>::ModifierArticle_Untyped(ANumero, &ligne);
+    }
+
+protected:
     // Columns newly shown get their values in every row, complete or not (asked once, by a
     // list's constructor).
     void CalculerNouvellesColonnesPartout() { FNouvellesColonnesPartout = true; }
@@ -695,6 +741,56 @@ private:
         if (actif)
             IndexTri->SetEnabled(true);
     }
+    static constexpr uint32_t RangLigneNouvelleEnEdition = UINT32_MAX;
+
+    bool EditionALaModificationEnCours() const { return FEditionALaModification && FEnEdition; }
+
+    // The sort index's comparison: in an edit mode by change, a changed row as it was when the
+    // mode began, a row made meanwhile after the others.
+    int32_t CompareIndexTriEnEdition(const T& A, const T& B) const
+    {
+        if (!EditionALaModificationEnCours())
+            return CompareIndexTri(A, B);
+        const bool nouvelleA = A.FRangFige == RangLigneNouvelleEnEdition;
+        const bool nouvelleB = B.FRangFige == RangLigneNouvelleEnEdition;
+        if (nouvelleA != nouvelleB)
+            return nouvelleA ? 1 : -1;
+        const auto figee = [this](const T& L) -> const T& {
+            return L.FRangFige != 0 && L.FRangFige <= FContenusFigesEnEdition.size() ? FContenusFigesEnEdition[L.FRangFige - 1]
+                                                                                      : L;
+        };
+        return CompareIndexTri(figee(A), figee(B));
+    }
+
+    // Ends an edit mode by change: the changed rows leave the sort index while it still sees
+    // them as they were, then come back at the place their content gives.
+    void ReplacerLignesModifieesEnEdition()
+    {
+        std::vector<uint32_t> lignes = std::move(FLignesModifieesEnEdition);
+        FLignesModifieesEnEdition.clear();
+        TrierSansDoublons(lignes);
+        std::vector<std::pair<uint32_t, bool>> visibles;
+        for (uint32_t n : lignes) {
+            const TArticle<T>* a = this->GetArticle(n);
+            if (a == nullptr || a->Contenu.FRangFige == 0)
+                continue;
+            T ligne = a->Contenu;
+            visibles.emplace_back(n, ligne.FVisible);
+            if (ligne.FVisible) {
+                ligne.FVisible = false;
+                this->ModifierArticle(n, ligne);
+            }
+        }
+        FEnEdition = false;
+        FContenusFigesEnEdition.clear();
+        for (const auto& [n, visible] : visibles) {
+            T ligne = this->GetArticle(n)->Contenu;
+            ligne.FRangFige = 0;
+            ligne.FVisible = visible;
+            this->ModifierArticle(n, ligne);
+        }
+    }
+
     static void TrierSansDoublons(std::vector<uint32_t>& AValeurs)
     {
         std::sort(AValeurs.begin(), AValeurs.end());
@@ -710,6 +806,11 @@ private:
     uint32_t FNombreExtraitEtNonExtrait = 0;
     bool FEnEdition = false;
     bool FEditionParListeFigee = false;
+    bool FEditionALaModification = false;
+    // In an edit mode by change: the rows changed or made since it began, and the contents the
+    // changed ones had then (a changed row's FRangFige is its place here, from 1).
+    std::vector<uint32_t> FLignesModifieesEnEdition;
+    std::vector<T> FContenusFigesEnEdition;
     bool FNouvellesColonnesPartout = false;
     // The shown rows when a frozen edit mode began (none outside it).
     TListeArticles<T>* FListePendantEdition = nullptr;

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <unordered_map>
 
 namespace orv {
 
@@ -32,30 +33,6 @@ TypeDomaine SemaineSeule(uint32_t ASemaine)
     TypeDomaine d;
     d.Ajouter(ASemaine);
     return d;
-}
-
-int ComparerJour(const TypeAffichageAppelsNonFaits& A, const TypeAffichageAppelsNonFaits& B)
-{
-    if (A.Semaine != B.Semaine)
-        return A.Semaine < B.Semaine ? -1 : 1;
-    if (A.Place != B.Place)
-        return A.Place < B.Place ? -1 : 1;
-    return 0;
-}
-
-int ComparerEnseignant(const TypeAffichageAppelsNonFaits& A, const TypeAffichageAppelsNonFaits& B)
-{
-    int r = 0;
-    ComparerLibellesSansCasse(A.Enseignant, B.Enseignant, r);
-    return r;
-}
-
-// A group line before the rows of its group.
-int ComparerLigneCumul(const TypeAffichageAppelsNonFaits& A, const TypeAffichageAppelsNonFaits& B)
-{
-    if (A.EstLigneCumul == B.EstLigneCumul)
-        return 0;
-    return A.EstLigneCumul ? -1 : 1;
 }
 
 } // namespace
@@ -164,37 +141,94 @@ void TAffichageAppelsNonFaits::AjouterLignesCumul()
         FLignes.push_back(std::move(g));
 }
 
-int TAffichageAppelsNonFaits::ComparerCumul(const TypeAffichageAppelsNonFaits& A,
-                                            const TypeAffichageAppelsNonFaits& B) const
+// A row's sort key: its teacher text as the number of that text and the place of the text among
+// the teachers in the comparison's order (texts that compare equal share a place), then its day
+// and whether it is a group line. The sort compares numbers and moves keys, not the rows and
+// their texts: the texts are compared once per pair of teachers met, not per pair of rows.
+struct TAffichageAppelsNonFaits::TCleTri
 {
+    uint32_t Texte = 0;
+    uint32_t Classe = 0;
+    bool Sans = false;
+    bool Cumul = false;
+    uint32_t Semaine = 0;
+    uint32_t Place = 0;
+    size_t Ligne = 0;
+};
+
+int TAffichageAppelsNonFaits::ComparerCles(const TCleTri& A, const TCleTri& B) const
+{
+    const auto entiers = [](uint32_t X, uint32_t Y) { return X < Y ? -1 : (X > Y ? 1 : 0); };
+    const auto jour = [&] {
+        const int r = entiers(A.Semaine, B.Semaine);
+        return r != 0 ? r : entiers(A.Place, B.Place);
+    };
+    const auto cumul = [&] { return A.Cumul == B.Cumul ? 0 : (A.Cumul ? -1 : 1); };
     if (FColonCumul == TypeColonCumulAppelsNonFaits::ccEnseignant) {
-        if (A.Enseignant == B.Enseignant) {
-            if (const int r = ComparerLigneCumul(A, B))
+        if (A.Texte == B.Texte) {
+            if (const int r = cumul())
                 return r;
-            return ComparerJour(A, B);
+            return jour();
         }
-        const QString sans = SansEnseignant();
-        if (A.Enseignant == sans)
+        if (A.Sans)
             return -1;
-        if (B.Enseignant == sans)
+        if (B.Sans)
             return 1;
-        if (const int r = ComparerEnseignant(A, B))
+        if (const int r = entiers(A.Classe, B.Classe))
             return r;
-        return ComparerJour(A, B);
+        return jour();
     }
-    if (const int r = ComparerJour(A, B))
+    if (const int r = jour())
         return r;
-    if (const int r = ComparerLigneCumul(A, B))
+    if (const int r = cumul())
         return r;
-    return ComparerEnseignant(A, B);
+    return entiers(A.Classe, B.Classe);
 }
 
 void TAffichageAppelsNonFaits::Trier()
 {
-    std::stable_sort(FLignes.begin(), FLignes.end(),
-                     [this](const TypeAffichageAppelsNonFaits& A, const TypeAffichageAppelsNonFaits& B) {
-                         return ComparerCumul(A, B) < 0;
-                     });
+    const QString sans = SansEnseignant();
+    std::unordered_map<QString, uint32_t> numeros;
+    std::vector<const QString*> textes;
+    std::vector<TCleTri> cles(FLignes.size());
+    for (size_t i = 0; i < FLignes.size(); ++i) {
+        const TypeAffichageAppelsNonFaits& L = FLignes[i];
+        const auto [it, nouveau] = numeros.emplace(L.Enseignant, uint32_t(textes.size()));
+        if (nouveau)
+            textes.push_back(&it->first);
+        TCleTri& k = cles[i];
+        k.Texte = it->second;
+        k.Sans = L.Enseignant == sans;
+        k.Cumul = L.EstLigneCumul;
+        k.Semaine = L.Semaine;
+        k.Place = L.Place;
+        k.Ligne = i;
+    }
+    // The teachers' places: texts sorted once, equal neighbours sharing their place.
+    std::vector<uint32_t> ordre(textes.size());
+    for (uint32_t t = 0; t < ordre.size(); ++t)
+        ordre[t] = t;
+    const auto comparer = [&textes](uint32_t A, uint32_t B) {
+        int r = 0;
+        ComparerLibellesSansCasse(*textes[A], *textes[B], r);
+        return r;
+    };
+    std::sort(ordre.begin(), ordre.end(), [&](uint32_t A, uint32_t B) { return comparer(A, B) < 0; });
+    std::vector<uint32_t> classes(textes.size());
+    uint32_t classe = 0;
+    for (size_t r = 0; r < ordre.size(); ++r) {
+        if (r > 0 && comparer(ordre[r - 1], ordre[r]) != 0)
+            ++classe;
+        classes[ordre[r]] = classe;
+    }
+    for (TCleTri& k : cles)
+        k.Classe = classes[k.Texte];
+    std::stable_sort(cles.begin(), cles.end(), [this](const TCleTri& A, const TCleTri& B) { return ComparerCles(A, B) < 0; });
+    std::vector<TypeAffichageAppelsNonFaits> triees;
+    triees.reserve(FLignes.size());
+    for (const TCleTri& k : cles)
+        triees.push_back(std::move(FLignes[k.Ligne]));
+    FLignes = std::move(triees);
 }
 
 void TAffichageAppelsNonFaits::IndexerVisibles()

@@ -67,8 +67,10 @@ private:
     void Trier();
     void IndexerVisibles();
     void CalculerLigne(TypeAffichageAppelsNonFaits& ALigne) const;
-    // <0, 0, >0: the order of both sort orders; equal rows keep their making order.
-    int ComparerCumul(const TypeAffichageAppelsNonFaits& A, const TypeAffichageAppelsNonFaits& B) const;
+    // <0, 0, >0: the order of both sort orders over the rows' keys; equal rows keep their
+    // making order.
+    struct TCleTri;
+    int ComparerCles(const TCleTri& A, const TCleTri& B) const;
 
     TContexteAppelsNonFaits FContexte;
     TypeColonCumulAppelsNonFaits FColonCumul = TypeColonCumulAppelsNonFaits::ccEnseignant;

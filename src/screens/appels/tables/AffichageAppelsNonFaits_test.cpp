@@ -5,6 +5,7 @@
 
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/appels/testing/BaseAppelsEssai.h"
+#include "timetable/visu/TriRessource.h"
 
 namespace orv {
 namespace {
@@ -130,6 +131,59 @@ TEST_F(AffichageAppelsNonFaits, RegroupementParEnseignantPuisParJour)
     t.SetColonCumul(TypeColonCumulAppelsNonFaits::ccEnseignant);
     t.Initialiser(Semaines(3, 4), 0, 119);
     EXPECT_EQ(Lignes(t), parEnseignant);
+}
+
+// The rows' order, in both groupings, is the one the comparison of the rows themselves gives
+// (teacher texts compared without case, the rows without a teacher first, then the day, group
+// lines before their rows), with teachers whose names differ by case only.
+TEST_F(AffichageAppelsNonFaits, LOrdreEstCeluiDeLaComparaisonDesLignes)
+{
+    const QString sans = TAffichageAppelsNonFaits::SansEnseignant();
+    const auto comparer = [&sans](TypeColonCumulAppelsNonFaits AColon, const TypeAffichageAppelsNonFaits& A,
+                                  const TypeAffichageAppelsNonFaits& B) {
+        const auto jour = [&] {
+            if (A.Semaine != B.Semaine)
+                return A.Semaine < B.Semaine ? -1 : 1;
+            return A.Place == B.Place ? 0 : (A.Place < B.Place ? -1 : 1);
+        };
+        const auto cumul = [&] { return A.EstLigneCumul == B.EstLigneCumul ? 0 : (A.EstLigneCumul ? -1 : 1); };
+        const auto enseignant = [&] {
+            int r = 0;
+            ComparerLibellesSansCasse(A.Enseignant, B.Enseignant, r);
+            return r;
+        };
+        if (AColon == TypeColonCumulAppelsNonFaits::ccEnseignant) {
+            if (A.Enseignant == B.Enseignant)
+                return cumul() != 0 ? cumul() : jour();
+            if (A.Enseignant == sans)
+                return -1;
+            if (B.Enseignant == sans)
+                return 1;
+            return enseignant() != 0 ? enseignant() : jour();
+        }
+        if (jour() != 0)
+            return jour();
+        return cumul() != 0 ? cumul() : enseignant();
+    };
+    const uint32_t durand = F.Ressource(TypeGenreRessource::Professeur, QStringLiteral("durand"));
+    const uint32_t abel = F.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Abel"));
+    const uint32_t zoe = F.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Zoé"));
+    for (const uint32_t prof : {Prof, durand, abel, zoe, 0u, Prof, abel})
+        for (const uint32_t place : {40u, 0u, 20u})
+            (void)Cours(prof, Classe, E::Pose, place + prof % 7, 2, Semaines(3, 5));
+    for (const auto colon : {TypeColonCumulAppelsNonFaits::ccEnseignant, TypeColonCumulAppelsNonFaits::ccJour}) {
+        TAffichageAppelsNonFaits t = Table();
+        t.SetColonCumul(colon);
+        t.Initialiser(Semaines(3, 5), 0, 119);
+        ASSERT_GT(t.NombreAppelsNonFaits(), 50);
+        std::vector<TypeAffichageAppelsNonFaits> lignes;
+        for (int32_t i = 1; i <= t.NombreArticlesVisibles(); ++i)
+            lignes.push_back(*t.Ligne(i));
+        for (size_t i = 1; i < lignes.size(); ++i)
+            EXPECT_LE(comparer(colon, lignes[i - 1], lignes[i]), 0)
+                << int(colon) << " " << i << " " << lignes[i - 1].Enseignant.toStdString() << " / "
+                << lignes[i].Enseignant.toStdString();
+    }
 }
 
 TEST_F(AffichageAppelsNonFaits, PlierEtDeplier)

@@ -16,6 +16,7 @@
 #include "timetable/tables/SousFamille.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <unordered_set>
 
@@ -65,6 +66,9 @@ TAffichageListeCours::TAffichageListeCours(TContexteAffichageListeCours& AContex
                                            TypeColonneCours AColTri2, const TEnsembleColonnesLignes& AColCoursVisibles)
     : TMere(AColTri1, AColTri2, AColCoursVisibles, TColonnesCours::Nombre), FContexte(AContexte)
 {
+    // An in-place edit touches the rows of the selection only: entering and leaving the edit
+    // mode cost those rows, not the list.
+    EditerALaModification();
     IndexEntetes = this->CreerIndexPartiel(
         false, [](const T& A, const T& B) { return ComparerEntiersCours(A.FNumeroRubrique, B.FNumeroRubrique); },
         [](const T& A) { return A.FNiveauCumul == NiveauEnteteRubrique; });
@@ -273,7 +277,9 @@ void TAffichageListeCours::MettreAJourLignesInterne(const std::vector<uint32_t>&
     FContexteTri.reset();
     TGardeCurseur garde(base.XiCours()->_Courant());
     {
-        TIndexTriSuspendu suspendu(IndexTri);
+        std::optional<TIndexTriSuspendu> suspendu;
+        if (!PlacerLigneParLigne(liste))
+            suspendu.emplace(IndexTri);
         for (uint32_t n : liste) {
             if (TraiterMessagesEtInterrompu())
                 break;
@@ -286,13 +292,33 @@ void TAffichageListeCours::MettreAJourLignesInterne(const std::vector<uint32_t>&
             else
                 MettreAJourLignesPlates(n);
         }
-        RecalculerVisibilite();
+        RecalculerVisibiliteDesCours(liste);
     }
     if (ARestaurerSelection)
         SetSelectionSelonRelationFamille(selectionRubriques.get(), coursSelectionnes, true);
     if (ARecalculerRegroupement && ColTri1() == KC::ColCoursRegroupement)
         CalculerCouleursRegroupement();
     FContexteTri.reset();
+}
+
+// A few rows of simple courses are placed one by one, each in O(log n); a batch of more than
+// one row in 32, or one with a parent or child course (a child compares through its parent's
+// row, so the index must never hold one changed without the other), suspends the index and
+// sorts once at the end.
+bool TAffichageListeCours::PlacerLigneParLigne(const std::vector<uint32_t>& ACours)
+{
+    if (uint64_t(ACours.size()) * 32 > this->NombreArticles())
+        return false;
+    TXiCours& cours = *FContexte.Base.XiCours();
+    for (uint32_t c : ACours) {
+        TypeCours donnees;
+        if (cours.TryGet(c, donnees) && donnees.ParenteCours != TypeParenteCours::CoursSimple)
+            return false;
+        for (const TArticle<T>* a : ArticlesDuNumero(c))
+            if (a->Contenu.ParenteCours != TypeParenteCours::CoursSimple)
+                return false;
+    }
+    return true;
 }
 
 // ---- Rows of a course
@@ -532,20 +558,35 @@ void TAffichageListeCours::DetruireLignesDuCours(uint32_t ACours)
 
 void TAffichageListeCours::RecalculerVisibilite()
 {
-    for (uint32_t n : this->NumerosArticles()) {
-        T ligne;
-        if (!this->TryGet(n, ligne))
-            continue;
-        bool visible = true;
-        if (ligne.FNiveauCumul == NiveauLigneDeRubrique) {
-            T entete;
-            visible = this->TryGet(ligne.FArticleCumulRub, entete) && entete.FNiveauCumul == NiveauEnteteRubrique
-                      && entete.FNumeroRubrique == ligne.FNumeroRubrique && entete.FRubriqueDeployee;
-        }
-        if (ligne.FVisible != visible) {
-            ligne.FVisible = visible;
-            this->ModifierArticle(n, ligne);
-        }
+    for (uint32_t n : this->NumerosArticles())
+        RecalculerVisibiliteLigne(n);
+}
+
+void TAffichageListeCours::RecalculerVisibiliteDesCours(const std::vector<uint32_t>& ACours)
+{
+    std::vector<uint32_t> lignes;
+    for (uint32_t c : ACours)
+        for (TArticle<T>* a : ArticlesDuNumero(c))
+            lignes.push_back(a->FNumero);
+    for (uint32_t n : lignes)
+        RecalculerVisibiliteLigne(n);
+}
+
+void TAffichageListeCours::RecalculerVisibiliteLigne(uint32_t AArticle)
+{
+    const TArticle<T>* a = this->GetArticle(AArticle);
+    if (!a)
+        return;
+    bool visible = true;
+    if (a->Contenu.FNiveauCumul == NiveauLigneDeRubrique) {
+        const TArticle<T>* entete = this->GetArticle(a->Contenu.FArticleCumulRub);
+        visible = entete && entete->Contenu.FNiveauCumul == NiveauEnteteRubrique
+                  && entete->Contenu.FNumeroRubrique == a->Contenu.FNumeroRubrique && entete->Contenu.FRubriqueDeployee;
+    }
+    if (a->Contenu.FVisible != visible) {
+        T ligne = a->Contenu;
+        ligne.FVisible = visible;
+        this->ModifierArticle(AArticle, ligne);
     }
 }
 

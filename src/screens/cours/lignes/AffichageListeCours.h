@@ -160,6 +160,11 @@ private:
     void DetruireLigne(uint32_t AArticle);
     void DetruireLignesDuCours(uint32_t ACours);
     void RecalculerVisibilite();
+    bool PlacerLigneParLigne(const std::vector<uint32_t>& ACours);
+    // The visibility of these courses' rows only: an update leaves the other rows and their
+    // headings as they were, so walking the whole list would make it cost the list's size.
+    void RecalculerVisibiliteDesCours(const std::vector<uint32_t>& ACours);
+    void RecalculerVisibiliteLigne(uint32_t AArticle);
     void CalculerCouleursRegroupement();
     bool RubriqueEstDeployee(uint32_t ARubrique) const;
     void NoterRubriqueDeployee(uint32_t ARubrique, bool ADeployee);

@@ -127,6 +127,35 @@ TEST_F(AffichageListeCoursTest, RubriquesUnCoursSousDeuxSousFamillesEtSansRubriq
     EXPECT_EQ(f.RangSous(zebre, b.MathsA), 3u);
 }
 
+// An update recomputes the visibility of the updated courses' rows only: a course put under a
+// folded heading and an unfolded one shows as the list made again from scratch shows it.
+TEST_F(AffichageListeCoursTest, UneMiseAJourSousUneRubriquePloyeeEgaleLaListeRefaite)
+{
+    const uint32_t ident = f.Famille(QStringLiteral("Options"));
+    const uint32_t zebre = f.SousFamille(QStringLiteral("Zèbre"));
+    const uint32_t alpha = f.SousFamille(QStringLiteral("alpha"));
+    f.Classer(b.MathsA, zebre);
+    f.Classer(b.MathsA, alpha);
+    f.Classer(b.FrancaisB, zebre);
+    f.Deployees.AjouterValeurs({0, zebre, alpha});
+    TAffichageListeCours& l = f.Liste();
+    const std::vector<uint32_t> cours{b.MathsA, b.FrancaisB, b.TPLabo};
+    l.Initialiser(cours, ident, 1, true, false);
+    l.PloyerOuDeployerLaRubriqueNumero(zebre, false);
+    const QString maths = QString::number(b.MathsA);
+    ASSERT_EQ(f.LignesAvecEntetes(), (QStringList{QStringLiteral("[alpha]"), maths, QStringLiteral("[Zèbre]"),
+                                                  QStringLiteral("[(sans rubrique)]"), QString::number(b.TPLabo)}));
+
+    for (const uint32_t c : {b.FrancaisB, b.TPLabo})
+        f.Classer(c, alpha);
+    l.MettreAJourLignes({b.FrancaisB, b.TPLabo}, false, false, false);
+    const QStringList misesAJour = f.LignesAvecEntetes();
+    l.Initialiser(cours, ident, 1, true, false);
+    EXPECT_EQ(misesAJour, f.LignesAvecEntetes());
+    EXPECT_EQ(misesAJour, (QStringList{QStringLiteral("[alpha]"), maths, QString::number(b.FrancaisB),
+                                       QString::number(b.TPLabo), QStringLiteral("[Zèbre]")}));
+}
+
 TEST_F(AffichageListeCoursTest, LeDernierCoursDUneRubriqueEmporteSonEnteteEtSonDeploiement)
 {
     const uint32_t ident = f.Famille(QStringLiteral("Options"));
@@ -183,6 +212,98 @@ TEST_F(AffichageListeCoursTest, EnEditionUneLigneModifieeGardeSaPlace)
     EXPECT_EQ(l.RangDuNumero(b.MathsA), rang);
     l.SetModeEdition(false);
     EXPECT_EQ(l.RangDuNumero(b.MathsA), l.NombreArticlesVisibles());
+}
+
+// The edit mode freezes the rows it changes only: flat or under headings, two changed rows keep
+// their places, a row made meanwhile comes last, the others do not move; once it ends the list
+// is the one made again from scratch.
+TEST_F(AffichageListeCoursTest, EnEditionSeulesLesLignesModifieesSontFigees)
+{
+    for (const bool cumul : {false, true}) {
+        test::TListeCoursEssai g;
+        test::TBaseEssaiRelations& c = g.B;
+        const uint32_t ident = cumul ? g.Famille(QStringLiteral("Options")) : 0;
+        if (cumul) {
+            const uint32_t zebre = g.SousFamille(QStringLiteral("Zèbre"));
+            const uint32_t alpha = g.SousFamille(QStringLiteral("alpha"));
+            g.Classer(c.MathsA, zebre);
+            g.Classer(c.MathsA, alpha);
+            g.Classer(c.FrancaisB, zebre);
+            g.Deployees.AjouterValeurs({0, zebre, alpha});
+        }
+        g.Modifier(c.Mobile, [](TypeCours& C) { C.EstExtrait = false; });
+        TAffichageListeCours& l = g.Liste();
+        l.Initialiser(ident, 1, cumul, false);
+        const QStringList avant = g.LignesAvecEntetes();
+        const uint32_t derniere = c.Base->ParametresTemps()->PlacesParSemaine() - 1;
+
+        l.SetModeEdition(true);
+        g.Modifier(c.MathsA, [&](TypeCours& C) { C.Place = derniere; });
+        g.Modifier(c.FrancaisB, [](TypeCours& C) { C.Place = 0; });
+        l.MettreAJourLignes({c.MathsA, c.FrancaisB}, false, false, false);
+        EXPECT_EQ(g.LignesAvecEntetes(), avant) << cumul;
+        g.Modifier(c.Mobile, [](TypeCours& C) { C.EstExtrait = true; });
+        l.MettreAJourLignes({c.Mobile}, false, false, false);
+        QStringList avecNouvelle = avant;
+        avecNouvelle << QString::number(c.Mobile);
+        if (!cumul)
+            EXPECT_EQ(g.LignesAvecEntetes(), avecNouvelle);
+        else
+            EXPECT_EQ(g.LignesAvecEntetes().size(), avant.size() + 1);
+        EXPECT_EQ(l.RangDuNumero(c.Mobile), l.NombreArticlesVisibles()) << cumul;
+
+        l.SetModeEdition(false);
+        const QStringList apres = g.LignesAvecEntetes();
+        l.Initialiser(ident, 1, cumul, false);
+        EXPECT_EQ(apres, g.LignesAvecEntetes()) << cumul;
+        EXPECT_NE(apres, avecNouvelle) << cumul;
+    }
+}
+
+// Among many rows, a few simple courses updated are placed row by row rather than by a sort of
+// the whole list: the list is the one made again from scratch, inside an edit mode (the rows
+// changed keep their places) and out of it, flat and under headings.
+TEST_F(AffichageListeCoursTest, QuelquesCoursParmiBeaucoupSePlacentCommeLaListeRefaite)
+{
+    for (const bool cumul : {false, true}) {
+        test::TListeCoursEssai g;
+        test::TBaseEssaiRelations& c = g.B;
+        TypeDomaine semaines;
+        semaines.AjouterIntervalle(1, 10);
+        std::vector<uint32_t> cours;
+        for (uint32_t i = 0; i < 80; ++i)
+            cours.push_back(c.Cours(P::CoursSimple, E::Pose, (i * 37) % 60, 1, semaines));
+        const uint32_t ident = cumul ? g.Famille(QStringLiteral("Options")) : 0;
+        if (cumul) {
+            const uint32_t rubrique = g.SousFamille(QStringLiteral("Rubrique"));
+            for (size_t i = 0; i < cours.size(); i += 3)
+                g.Classer(cours[i], rubrique);
+            g.Deployees.AjouterValeurs({0, rubrique});
+        }
+        TAffichageListeCours& l = g.Liste();
+        l.Initialiser(ident, 1, cumul, false);
+        ASSERT_GE(l.NombreArticlesVisibles(), 80u);
+        const auto deplacer = [&](uint32_t ACours, uint32_t APlace) {
+            g.Modifier(ACours, [APlace](TypeCours& C) { C.Place = APlace; });
+        };
+        deplacer(cours[5], 59);
+        deplacer(cours[6], 0);
+        l.MettreAJourLignes({cours[5], cours[6]}, false, false, false);
+        const QStringList misesAJour = g.LignesAvecEntetes();
+        l.Initialiser(ident, 1, cumul, false);
+        EXPECT_EQ(misesAJour, g.LignesAvecEntetes()) << cumul;
+
+        const QStringList avant = g.LignesAvecEntetes();
+        l.SetModeEdition(true);
+        deplacer(cours[9], 58);
+        l.MettreAJourLignes({cours[9]}, false, false, false);
+        EXPECT_EQ(g.LignesAvecEntetes(), avant) << cumul;
+        l.SetModeEdition(false);
+        const QStringList apres = g.LignesAvecEntetes();
+        EXPECT_NE(apres, avant) << cumul;
+        l.Initialiser(ident, 1, cumul, false);
+        EXPECT_EQ(apres, g.LignesAvecEntetes()) << cumul;
+    }
 }
 
 // A rebuild asked from the events a long fill processes waits for the fill to end.

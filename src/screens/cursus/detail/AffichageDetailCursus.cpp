@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace orv {
 
@@ -121,12 +122,10 @@ public:
                 L.EstMatiereAuChoix = true;
                 L.LibelleMatiereCursus = libelle->LibelleMatiereCursus;
             }
-        std::vector<uint32_t> tous(T.FCursusSelectionnes);
         if (module != 0)
-            L.EstCommunATsCursus = B.RequetesCursus()->LeModuleEstDansTousLesCursus(module, tous);
+            L.EstCommunATsCursus = ModuleCommun(module);
         else
-            L.EstCommunATsCursus = B.RequetesCursus()->LaMatiereEstDansTousLesElementsDuGenre(
-                e.NumeroMatiere, TypeGenreApport::ApportCursus, e.Nature, L.LibelleMatiereCursus, tous, true);
+            L.EstCommunATsCursus = MatiereCommune(e.NumeroMatiere, e.Nature, L.LibelleMatiereCursus);
         for (const uint32_t a : B.XiApportCursus()->NumerosArticlesDeMatiereCursusNumero(AEntree)) {
             TypeApportCursus apport;
             if (B.XiApportCursus()->TryGet(a, apport))
@@ -145,7 +144,7 @@ public:
         L.Cursus = {ACursus};
         L.NomDesCursus = TStrCursus(T.C).StrNomCursusSelonConfig(ACursus, TypeGenreAffichage::GA_Liste);
         RenseignerModule(L, AModule);
-        L.EstCommunATsCursus = B.RequetesCursus()->LeModuleEstDansTousLesCursus(AModule, T.FCursusSelectionnes);
+        L.EstCommunATsCursus = ModuleCommun(AModule);
         Fusionner(std::move(L), ACursus, 0);
     }
 
@@ -182,12 +181,52 @@ public:
         L.EstCommunATsCursus =
             AModule == 0 ? B.RequetesCursus()->LeLibelleMatCursusEstDansTsLesElements(
                                libelle.Libelle, T.FCursusSelectionnes, TypeGenreApport::ApportCursus, true)
-                         : B.RequetesCursus()->LeModuleEstDansTousLesCursus(AModule, T.FCursusSelectionnes);
+                         : ModuleCommun(AModule);
         FLignesLibelles.emplace(cle, T.FLignes.size());
         return &Ajouter(std::move(L), ALibelle);
     }
 
+    // The names of the cursus of every line that more than one cursus shares, made once the
+    // lines are complete (and their sort key with them): naming them at each cursus added would
+    // sort the line's cursus once per cursus, a square in the cursus a line gathers.
+    void NommerCursusDesLignes()
+    {
+        for (const size_t i : FLignesARenommer) {
+            TypeAffichageDetailCursus& L = T.FLignes[i];
+            L.NomDesCursus = TStrCursus(T.C).StrNomTableauCursusSelonConfig(L.Cursus, TypeGenreAffichage::GA_Liste);
+            T.FCles[i].NomDesCursus = CleTriTexte(L.NomDesCursus);
+        }
+        FLignesARenommer.clear();
+    }
+
 private:
+    // Whether every selected cursus holds the module, asked once per module: each question
+    // walks the selected cursus, and the lines of a module are as many as its subjects.
+    bool ModuleCommun(uint32_t AModule)
+    {
+        const auto it = FModulesCommuns.find(AModule);
+        if (it != FModulesCommuns.end())
+            return it->second;
+        const bool r = B.RequetesCursus()->LeModuleEstDansTousLesCursus(AModule, T.FCursusSelectionnes);
+        FModulesCommuns.emplace(AModule, r);
+        return r;
+    }
+
+    // Whether every selected cursus holds the subject of that nature under that label, out of
+    // its modules, asked once per subject, nature and label for the same reason: one subject
+    // makes a line in each cursus that holds it.
+    bool MatiereCommune(uint32_t AMatiere, TypeNatureApport ANature, const QString& ALibelle)
+    {
+        const QString cle = QString::number(AMatiere) + QChar(0x1F) + QString::number(int32_t(ANature)) + QChar(0x1F) + ALibelle;
+        const auto it = FMatieresCommunes.find(cle);
+        if (it != FMatieresCommunes.end())
+            return it->second;
+        const bool r = B.RequetesCursus()->LaMatiereEstDansTousLesElementsDuGenre(
+            AMatiere, TypeGenreApport::ApportCursus, ANature, ALibelle, T.FCursusSelectionnes, true);
+        FMatieresCommunes.emplace(cle, r);
+        return r;
+    }
+
     void RenseignerModule(TypeAffichageDetailCursus& L, uint32_t AModule)
     {
         L.NumeroModule = AModule;
@@ -204,7 +243,7 @@ private:
         if (EnsembleContient(L.Cursus, ACursus))
             return;
         AjouterDansEnsemble(L.Cursus, ACursus);
-        L.NomDesCursus = TStrCursus(T.C).StrNomTableauCursusSelonConfig(L.Cursus, TypeGenreAffichage::GA_Liste);
+        FLignesARenommer.insert(size_t(&L - T.FLignes.data()));
     }
 
     // A line equal to one already made (module, subject, nature, credits, label and hours) only
@@ -264,6 +303,10 @@ private:
     std::unordered_map<QString, size_t> FLignesLibelles;
     // The first spelling met of each label text (case ignored): label lines of one text read alike.
     std::unordered_map<QString, QString> FTextesLibelles;
+    std::unordered_map<uint32_t, bool> FModulesCommuns;
+    std::unordered_map<QString, bool> FMatieresCommunes;
+    // The lines whose cursus grew since they were made.
+    std::unordered_set<size_t> FLignesARenommer;
 };
 
 TAffichageDetailCursus::TAffichageDetailCursus(const TContexteCursus& AContexte) : C(AContexte) {}
@@ -288,6 +331,7 @@ void TAffichageDetailCursus::Initialiser(const std::vector<uint32_t>& ATabCursus
         for (const uint32_t cursus : FCursusSelectionnes)
             if (C.Base.XiCursus()->Existe(cursus))
                 construction.AjouterCursus(cursus);
+        construction.NommerCursusDesLignes();
     }
     FOrdre.resize(FLignes.size());
     for (size_t i = 0; i < FLignes.size(); ++i)

@@ -7,6 +7,7 @@
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/detail/testing/BaseDetailCursusEssai.h"
+#include "timetable/requetes/RequetesCursus.h"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +184,49 @@ TEST_F(AffichageDetailCursus, DesEntreesEgalesPourLeTriGardentChacuneLeurLigne)
     ASSERT_EQ(T.GetSelection().size(), 1u);
     EXPECT_EQ(T.GetElementDeLigne(T.GetSelection().front())->LibelleMatiereCursus, QStringLiteral("Langues"));
     EXPECT_EQ(T.GetLibellesSelectionnes(), (std::vector<uint32_t>{l6}));
+}
+
+// Lines that several cursus share: each tells the names of all its cursus and whether every
+// selected cursus holds it, as the queries answer for that line alone, and sorts by those names
+// (a line of Zoé and Alpha before a line of Milieu, though Zoé is its first cursus made).
+TEST_F(AffichageDetailCursus, LesLignesPartageesNommentTousLeursCursus)
+{
+    const uint32_t zoe = Cursus(QStringLiteral("Zoé"), QStringLiteral("Z"));
+    const uint32_t milieu = Cursus(QStringLiteral("Milieu"), QStringLiteral("MI"));
+    const uint32_t alpha = Cursus(QStringLiteral("Alpha"), QStringLiteral("A"));
+    const uint32_t cm = Typologie(QStringLiteral("CM"));
+    const uint32_t maths = Matiere(QStringLiteral("Maths"));
+    const uint32_t physique = Matiere(QStringLiteral("Physique"));
+    const uint32_t algebre = Module(QStringLiteral("Algèbre"), QStringLiteral("ALG"), {zoe, milieu, alpha});
+    const uint32_t optique = Module(QStringLiteral("Optique"), QStringLiteral("OPT"), {zoe, alpha});
+    Entree(Matiere(QStringLiteral("Groupes")), TypeGenreApport::ApportModule, algebre);
+    Entree(physique, TypeGenreApport::ApportModule, optique);
+    for (const uint32_t c : {zoe, alpha})
+        Apport(Entree(maths, TypeGenreApport::ApportCursus, c), cm, 150);
+    Apport(Entree(maths, TypeGenreApport::ApportCursus, milieu), cm, 300);
+    Entree(physique, TypeGenreApport::ApportCursus, milieu);
+
+    TAffichageDetailCursus T(C);
+    T.Initialiser({zoe, milieu, alpha});
+    const std::vector<uint32_t> tous{zoe, milieu, alpha};
+    QStringList cursusDesMaths;
+    for (int32_t l = 1; l <= T.NombreLignes(); ++l) {
+        const TypeAffichageDetailCursus* L = T.GetElementDeLigne(l);
+        EXPECT_EQ(L->NomDesCursus, TStrCursus(C).StrNomTableauCursusSelonConfig(L->Cursus, TypeGenreAffichage::GA_Liste));
+        const bool commun = L->NumeroModule != 0 ? F.Base->RequetesCursus()->LeModuleEstDansTousLesCursus(L->NumeroModule, tous)
+                                                 : F.Base->RequetesCursus()->LaMatiereEstDansTousLesElementsDuGenre(
+                                                       L->NumeroMatiere, TypeGenreApport::ApportCursus, L->NatureApport,
+                                                       L->LibelleMatiereCursus, tous, true);
+        EXPECT_EQ(L->EstCommunATsCursus, commun) << L->NomEtCouleurMatiere.Nom.toStdString();
+        if (L->NumeroMatiere == maths)
+            cursusDesMaths << L->NomDesCursus;
+    }
+    EXPECT_EQ(Lignes(T), (QStringList{QStringLiteral("Groupes"), QStringLiteral("Physique"), QStringLiteral("Maths"),
+                                      QStringLiteral("Maths"), QStringLiteral("Physique")}));
+    ASSERT_EQ(cursusDesMaths.size(), 2);
+    EXPECT_TRUE(cursusDesMaths[0].contains(QStringLiteral("Alpha")) && cursusDesMaths[0].contains(QStringLiteral("Zoé")))
+        << cursusDesMaths[0].toStdString();
+    EXPECT_EQ(cursusDesMaths[1], QStringLiteral("Milieu"));
 }
 
 } // namespace
