@@ -72,7 +72,6 @@ const TCommandeHorsVersion KCommandesHorsVersion[] = {
     {C::CmdImportLDAPClick, D::ImportExport},
     {C::CmdImportSQLClick, D::ImportExport},
     {C::CmdExportASCIIAutoClick, D::ImportExport},
-    {C::CmdExportAutoSQLClick, D::ImportExport},
     {C::CmdExportICALClick, D::ImportExport},
     {C::CmdExportAutomatiqueICALClick, D::ImportExport},
     {C::CmdExporterVersLumerelClick, D::ImportExport},
