@@ -19,6 +19,7 @@
 #include "app/demarrage/ContexteFicheDemarrage.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/disponibilites/EcransDisponibilites.h"
+#include "app/mondes/ecrans/FamillesEcrans.h"
 #include "app/mondes/extraction/CommandesExtractionCours.h"
 #include "app/mondes/etudiants/EcransListesEtudiants.h"
 #include "app/mondes/fiche/ContexteFicheProgramme.h"
@@ -407,6 +408,8 @@ void TApplicationRiredivod::Initialize()
     moteurs.GroupesPreference = [] { return FairePossede<TGroupesPreference>(MondeArbresParametresProgramme()); };
     EnregistrerFabriqueMoteursAffichage(std::move(moteurs));
     TFicheAffichageNulle::Enregistrer(TRegistreClassesCadres::Programme());
+    FFamilles = FairePossede<TFamillesEcrans>(
+        [this](const QString& AFamille, const QString& ARaison) { SignalerFamille(AFamille, ARaison); });
     // The screens of each family, registered with the worlds they are handed: the free-room
     // search over the open base's world (it reads the course sheet's lists), the availability
     // grid over the world made once a base is loaded, the establishment settings pages over one
@@ -476,7 +479,7 @@ void TApplicationRiredivod::Initialize()
                                                     FFichesCours ? FFichesCours->ParametresTraitement() : nullptr)
                                                 t->SetSemaines(ASemaines);
                                         }});
-    FEcransListeSalles = FairePossede<TEcransListeSalles>(TRegistreClassesCadres::Programme());
+    FEcransListeSalles = &FFamilles->Ajouter(CreerEcransListeSalles(TRegistreClassesCadres::Programme()));
     FEcransGenerationSalles = FairePossede<TEcransGenerationSalles>(
         TRegistreClassesCadres::Programme(),
         TSourcesGenerationSalles{[this] { return FEcransListeSalles ? FEcransListeSalles->Monde() : nullptr; },
@@ -486,11 +489,11 @@ void TApplicationRiredivod::Initialize()
                                      if (TypeFicheCours* fiche = FOperationsCours ? FOperationsCours->FicheCours() : nullptr)
                                          fiche->Reactualiser();
                                  }});
-    FEcransListeProfesseurs = FairePossede<TEcransListeProfesseurs>(TRegistreClassesCadres::Programme());
-    FEcransListeClasses = FairePossede<TEcransListeClasses>(TRegistreClassesCadres::Programme());
-    FEcransListeMatieres = FairePossede<TEcransListeMatieres>(TRegistreClassesCadres::Programme());
+    (void)FFamilles->Ajouter(CreerEcransListeProfesseurs(TRegistreClassesCadres::Programme()));
+    (void)FFamilles->Ajouter(CreerEcransListeClasses(TRegistreClassesCadres::Programme()));
+    (void)FFamilles->Ajouter(CreerEcransListeMatieres(TRegistreClassesCadres::Programme()));
     FEcransListeCursus = FairePossede<TEcransListeCursus>(TRegistreClassesCadres::Programme());
-    FEcransApportMatiere = FairePossede<TEcransApportMatiere>(TRegistreClassesCadres::Programme());
+    (void)FFamilles->Ajouter(CreerEcransApportMatiere(TRegistreClassesCadres::Programme()));
     FEcransListeModules = FairePossede<TEcransListeModules>(TRegistreClassesCadres::Programme());
     FEcransParties = FairePossede<TEcransParties>(
         TRegistreClassesCadres::Programme(),
@@ -509,7 +512,7 @@ void TApplicationRiredivod::Initialize()
         });
     FEcransParametresListes = FairePossede<TEcransParametresListes>(TRegistreClassesCadres::Programme());
     FEcransModelesCours = FairePossede<TEcransModelesCours>(TRegistreClassesCadres::Programme());
-    FEcransMatieres = FairePossede<TEcransMatieres>(TRegistreClassesCadres::Programme());
+    (void)FFamilles->Ajouter(CreerEcransMatieres(TRegistreClassesCadres::Programme()));
     FEcransFamilles = FairePossede<TEcransFamilles>(TRegistreClassesCadres::Programme());
     CreerEcransPersonnalisation();
     // The language page switches the interface through the label step.
@@ -557,16 +560,16 @@ void TApplicationRiredivod::Initialize()
                 FOperationsCours->FenetreFicheCours().MasquerFicheCours();
         });
     FEcransAppels = FairePossede<TEcransAppels>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
-    FEcransProgrammes = FairePossede<TEcransProgrammes>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
+    (void)FFamilles->Ajouter(CreerEcransProgrammes(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte()));
     // The course starts of the teachers and classes tabs.
     FEcransCoursRessource =
         FairePossede<TEcransCoursRessource>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
     // The identity of teachers.
-    FEcransIdentite = FairePossede<TEcransIdentite>(TRegistreClassesCadres::Programme());
-    FEcransListeGroupes = FairePossede<TEcransListeGroupes>(TRegistreClassesCadres::Programme());
-    FEcransListeParents = FairePossede<TEcransListeParents>(TRegistreClassesCadres::Programme());
+    (void)FFamilles->Ajouter(CreerEcransIdentite(TRegistreClassesCadres::Programme()));
+    (void)FFamilles->Ajouter(CreerEcransListeGroupes(TRegistreClassesCadres::Programme()));
+    (void)FFamilles->Ajouter(CreerEcransListeParents(TRegistreClassesCadres::Programme()));
     // The parents tab of the student record.
-    FEcransParents = FairePossede<TEcransParents>(TRegistreClassesCadres::Programme());
+    FEcransParents = &FFamilles->Ajouter(CreerEcransParents(TRegistreClassesCadres::Programme()));
     FEcransListesProfesseursCFA = FairePossede<TEcransListesProfesseursCFA>(TRegistreClassesCadres::Programme());
     // The student list, over the row table's world of the student lists.
     FEcransListeEleves = FairePossede<TEcransListeEleves>(
@@ -575,7 +578,7 @@ void TApplicationRiredivod::Initialize()
     // The student record screen (identity, schooling and parents tabs).
     FEcransFicheEleve = FairePossede<TEcransFicheEleve>(
         TRegistreClassesCadres::Programme(),
-        [this](QWidget* AParent) { return FEcransParents ? FEcransParents->CreerOnglet(AParent) : TCadreParentsEleve{}; });
+        [this](QWidget* AParent) { return FEcransParents ? CreerOngletParents(*FEcransParents, AParent) : TCadreParentsEleve{}; });
     // The missed courses and the absence report of the students tab.
     FEcransCoursManques = FairePossede<TEcransCoursManques>(
         TRegistreClassesCadres::Programme(),
@@ -946,32 +949,16 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransAbsences->Ouvrir();
         if (FEcransListeCours)
             FEcransListeCours->Ouvrir();
-        if (FEcransListeSalles)
-            FEcransListeSalles->Ouvrir();
         if (FEcransGenerationSalles)
             FEcransGenerationSalles->Ouvrir();
-        if (FEcransListeProfesseurs)
-            FEcransListeProfesseurs->Ouvrir();
-        if (FEcransListeClasses)
-            FEcransListeClasses->Ouvrir();
-        if (FEcransListeMatieres)
-            FEcransListeMatieres->Ouvrir();
-        if (FEcransListeGroupes)
-            FEcransListeGroupes->Ouvrir();
-        if (FEcransListeParents)
-            FEcransListeParents->Ouvrir();
         if (FEcransListesProfesseursCFA)
             FEcransListesProfesseursCFA->Ouvrir();
         if (FEcransListeCursus)
             FEcransListeCursus->Ouvrir();
-        if (FEcransApportMatiere)
-            FEcransApportMatiere->Ouvrir();
         if (FEcransListeModules)
             FEcransListeModules->Ouvrir();
         if (FEcransParties)
             FEcransParties->Ouvrir();
-        if (FEcransMatieres)
-            FEcransMatieres->Ouvrir();
         if (FEcransParametresListes)
             FEcransParametresListes->Ouvrir();
         if (FEcransModelesCours)
@@ -986,14 +973,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransDemandes->Ouvrir();
         if (FEcransAppels)
             FEcransAppels->Ouvrir();
-        if (FEcransProgrammes)
-            FEcransProgrammes->Ouvrir();
         if (FEcransCoursRessource)
             FEcransCoursRessource->Ouvrir();
-        if (FEcransIdentite)
-            FEcransIdentite->Ouvrir();
-        if (FEcransParents)
-            FEcransParents->Ouvrir();
         if (FEcransPersonnalisation)
             FEcransPersonnalisation->Ouvrir();
         if (FEcransImpression)
@@ -1002,6 +983,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransFicheEleve->Ouvrir();
         if (FEcransCoursManques)
             FEcransCoursManques->Ouvrir();
+        if (TBaseXiOV* base = dynamic_cast<TBaseXiOV*>(ABase); base && FFamilles)
+            FFamilles->Ouvrir(*base, [base] { return ParametresUtilisateurDeLaBase(base); });
         return;
     }
     if (AOperation == TypeOperationOuverture::cNotifAvantFermeture && ABase == FBaseMondes) {
@@ -1032,24 +1015,12 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListeCours->Fermer();
         if (FEcransGenerationSalles)
             FEcransGenerationSalles->Fermer();
-        if (FEcransListeSalles)
-            FEcransListeSalles->Fermer();
-        if (FEcransListeProfesseurs)
-            FEcransListeProfesseurs->Fermer();
-        if (FEcransListeClasses)
-            FEcransListeClasses->Fermer();
-        if (FEcransListeMatieres)
-            FEcransListeMatieres->Fermer();
         if (FEcransListeCursus)
             FEcransListeCursus->Fermer();
-        if (FEcransApportMatiere)
-            FEcransApportMatiere->Fermer();
         if (FEcransListeModules)
             FEcransListeModules->Fermer();
         if (FEcransParties)
             FEcransParties->Fermer();
-        if (FEcransMatieres)
-            FEcransMatieres->Fermer();
         if (FEcransParametresListes)
             FEcransParametresListes->Fermer();
         if (FEcransModelesCours)
@@ -1064,20 +1035,10 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransDemandes->Fermer();
         if (FEcransAppels)
             FEcransAppels->Fermer();
-        if (FEcransListeGroupes)
-            FEcransListeGroupes->Fermer();
-        if (FEcransListeParents)
-            FEcransListeParents->Fermer();
         if (FEcransListesProfesseursCFA)
             FEcransListesProfesseursCFA->Fermer();
-        if (FEcransProgrammes)
-            FEcransProgrammes->Fermer();
         if (FEcransCoursRessource)
             FEcransCoursRessource->Fermer();
-        if (FEcransIdentite)
-            FEcransIdentite->Fermer();
-        if (FEcransParents)
-            FEcransParents->Fermer();
         if (FEcransPersonnalisation)
             FEcransPersonnalisation->Fermer();
         if (FEcransImpression)
@@ -1086,6 +1047,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransFicheEleve->Fermer();
         if (FEcransCoursManques)
             FEcransCoursManques->Fermer();
+        if (FFamilles)
+            FFamilles->Fermer();
         if (FContexteFiche)
             FContexteFiche->Fermer();
         FBaseMondes = nullptr;
@@ -1097,6 +1060,12 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
     if (FEcransDisponibilites)
         FEcransDisponibilites->Fermer();
     FFicheGlobales->FichierOzMCharge(false);
+}
+
+void TApplicationRiredivod::SignalerFamille(const QString& AFamille, const QString& ARaison)
+{
+    (void)DonnerDialoguesApplication().OzmMessage(demarrage::MsgFamilleEcransNonPreparee().arg(AFamille, ARaison),
+                                                  QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
 }
 
 TContexteMondeDisponibilites TApplicationRiredivod::ContexteMondeDisponibilites()
@@ -1213,15 +1182,9 @@ void TApplicationRiredivod::Finalize()
         FEcransListesEtudiants.reset();
         FEcransListeCours.reset();
         FEcransGenerationSalles.reset();
-        FEcransListeSalles.reset();
-        FEcransListeProfesseurs.reset();
-        FEcransListeClasses.reset();
-        FEcransListeMatieres.reset();
         FEcransListeCursus.reset();
-        FEcransApportMatiere.reset();
         FEcransListeModules.reset();
         FEcransParties.reset();
-        FEcransMatieres.reset();
         FEcransParametresListes.reset();
         FEcransModelesCours.reset();
         FEcransFamilles.reset();
@@ -1230,12 +1193,7 @@ void TApplicationRiredivod::Finalize()
         FEcransOccupation.reset();
         FEcransDemandes.reset();
         FEcransAppels.reset();
-        FEcransProgrammes.reset();
         FEcransCoursRessource.reset();
-        FEcransIdentite.reset();
-        FEcransParents.reset();
-        FEcransListeGroupes.reset();
-        FEcransListeParents.reset();
         FEcransListesProfesseursCFA.reset();
         FEcransFicheEleve.reset();
         FEcransCoursManques.reset();
@@ -1243,6 +1201,9 @@ void TApplicationRiredivod::Finalize()
             FActionsClients->DefinirAppliquerTraduction(nullptr);
         FEcransPersonnalisation.reset();
         FEcransImpression.reset();
+        FEcransListeSalles = nullptr;
+        FEcransParents = nullptr;
+        FFamilles.reset();
         RetirerFabriqueMoteursAffichage();
         DefinirEnvironnementSolveur(nullptr);
         FEnvironnementSolveur.reset();

@@ -59,20 +59,12 @@ class TEcransDisponibilites;
 class TEcransListesEtudiants;
 class TEcransParametresEtablissement;
 class TEcransListeCours;
-class TEcransListeSalles;
 class TEcransGenerationSalles;
-class TEcransListeProfesseurs;
-class TEcransListeClasses;
-class TEcransListeMatieres;
-class TEcransListeGroupes;
-class TEcransListeParents;
 class TEcransListesProfesseursCFA;
 class TEcransListeEleves;
 class TEcransListeCursus;
-class TEcransApportMatiere;
 class TEcransListeModules;
 class TEcransParties;
-class TEcransMatieres;
 class TEcransParametresListes;
 class TEcransModelesCours;
 class TEcransFamilles;
@@ -82,10 +74,7 @@ class TEcransOccupation;
 class TEcransDemandes;
 class TEcransAbsences;
 class TEcransAppels;
-class TEcransProgrammes;
 class TEcransCoursRessource;
-class TEcransIdentite;
-class TEcransParents;
 class TEcransFicheEleve;
 class TEcransCoursManques;
 class TEcransPersonnalisation;
@@ -99,6 +88,11 @@ class TEcransPlanningHebdo;
 class TEcransGrilleIndispo;
 class TEcransPlannings;
 class TCalendriersFenetrePrincipale;
+class TFamillesEcrans;
+template <class TMonde>
+class TMondeDeBase;
+class TMondeListeSalleProgramme;
+class TMondeParentsProgramme;
 struct TContexteMondeDisponibilites;
 struct IGestionSkin;
 
@@ -173,18 +167,11 @@ private:
     Possede<TEcransGrilleIndispo> FEcransGrilleIndispo;
     Possede<TEcransPlannings> FEcransPlannings;
     Possede<TEcransListeCours> FEcransListeCours;
-    Possede<TEcransListeSalles> FEcransListeSalles;
     // The room-group screen, over the room list's world (freed before it).
     Possede<TEcransGenerationSalles> FEcransGenerationSalles;
-    Possede<TEcransListeProfesseurs> FEcransListeProfesseurs;
-    Possede<TEcransListeClasses> FEcransListeClasses;
-    Possede<TEcransListeMatieres> FEcransListeMatieres;
     Possede<TEcransListeCursus> FEcransListeCursus;
-    // The subject contributions of the selected promotions.
-    Possede<TEcransApportMatiere> FEcransApportMatiere;
     Possede<TEcransListeModules> FEcransListeModules;
     Possede<TEcransParties> FEcransParties;
-    Possede<TEcransMatieres> FEcransMatieres;
     // The calendars and weightings pages of the settings window, and the weighting entry.
     Possede<TEcransParametresListes> FEcransParametresListes;
     // The course templates and default availability pages of the settings window.
@@ -200,18 +187,10 @@ private:
     Possede<TEcransDemandes> FEcransDemandes;
     // The displays of calls of the "ABSENCES" work group.
     Possede<TEcransAppels> FEcransAppels;
-    Possede<TEcransProgrammes> FEcransProgrammes;
     // The course starts of the teachers and classes tabs, over the open base.
     Possede<TEcransCoursRessource> FEcransCoursRessource;
-    // The identity view of teachers and its dialog, over the open base.
-    Possede<TEcransIdentite> FEcransIdentite;
-    // The parents tab of the student record, over the open base.
-    Possede<TEcransParents> FEcransParents;
     Possede<TEcransDisponibilites> FEcransDisponibilites;
     Possede<TEcransParametresEtablissement> FEcransParametres;
-    // The group list of the groups tab and the parents list of the absences work group, over the open base.
-    Possede<TEcransListeGroupes> FEcransListeGroupes;
-    Possede<TEcransListeParents> FEcransListeParents;
     // The apprenticeship-centre teacher lists of the teachers tab, over the open base.
     Possede<TEcransListesProfesseursCFA> FEcransListesProfesseursCFA;
     Possede<TEcransListeEleves> FEcransListeEleves;
@@ -231,6 +210,12 @@ private:
     // The students' absence list of the "ABSENCEELEVE" display, over the student lists' world
     // (declared after it, so that it goes first).
     Possede<TEcransAbsences> FEcransAbsences;
+    // The families of screens, opened over each base in their order and closed in the reverse
+    // order; those whose worlds other parts of the program read are named below.
+    Possede<TFamillesEcrans> FFamilles;
+    TMondeDeBase<TMondeListeSalleProgramme>* FEcransListeSalles = nullptr;
+    TMondeDeBase<TMondeParentsProgramme>* FEcransParents = nullptr;
+    void SignalerFamille(const QString& AFamille, const QString& ARaison);
     // The main window's week panel bound to the user's calendars while a base is shown.
     Possede<TCalendriersFenetrePrincipale> FCalendriers;
     // The base the worlds above were made for (null between bases): they go, after the displays
