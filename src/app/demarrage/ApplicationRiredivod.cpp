@@ -280,6 +280,11 @@ TContexteOperationsCoursProgramme* TApplicationRiredivod::OperationsCours() cons
     return FOperationsCours ? &FOperationsCours->Contexte() : nullptr;
 }
 
+IMondeListesEtudiants* TApplicationRiredivod::MondeListesEtudiants() const
+{
+    return FMondeListesEtudiants ? LignesEtudiants(*FMondeListesEtudiants) : nullptr;
+}
+
 TContexteFicheProgramme* TApplicationRiredivod::ContexteFiche() const
 {
     return FContexteFiche ? FContexteFiche->Contexte() : nullptr;
@@ -462,7 +467,7 @@ void TApplicationRiredivod::Initialize()
     // The print dialogs over the print catalogue registered above.
     FEcransImpression =
         FairePossede<TEcransImpression>(TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>());
-    FEcransListesEtudiants = FairePossede<TEcransListesEtudiants>();
+    FMondeListesEtudiants = &FFamilles->Ajouter(CreerMondeListesEtudiants());
     FEcransListeCours = FairePossede<TEcransListeCours>(
         TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(),
         TActionsListeCoursProgramme{.ChoisirFamilles = [] { return ChoisirFamillesListeCourante(); },
@@ -480,7 +485,7 @@ void TApplicationRiredivod::Initialize()
                                                 t->SetSemaines(ASemaines);
                                         }});
     FEcransListeSalles = &FFamilles->Ajouter(CreerEcransListeSalles(TRegistreClassesCadres::Programme()));
-    FEcransGenerationSalles = FairePossede<TEcransGenerationSalles>(
+    FEcransGenerationSalles = &FFamilles->Ajouter(CreerEcransGenerationSalles(
         TRegistreClassesCadres::Programme(),
         TSourcesGenerationSalles{[this] { return FEcransListeSalles ? FEcransListeSalles->Monde() : nullptr; },
                                  [this] { return FFichesCours ? FFichesCours->ParametresTraitement() : nullptr; },
@@ -488,14 +493,17 @@ void TApplicationRiredivod::Initialize()
                                      // The spread courses show their rooms on the course sheet.
                                      if (TypeFicheCours* fiche = FOperationsCours ? FOperationsCours->FicheCours() : nullptr)
                                          fiche->Reactualiser();
-                                 }});
+                                 }}));
     (void)FFamilles->Ajouter(CreerEcransListeProfesseurs(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransListeClasses(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransListeMatieres(TRegistreClassesCadres::Programme()));
-    FEcransListeCursus = FairePossede<TEcransListeCursus>(TRegistreClassesCadres::Programme());
+    auto& cursus = FFamilles->Ajouter(CreerEcransListeCursus(TRegistreClassesCadres::Programme()));
+    (void)FFamilles->Ajouter(CreerEcransDetailCursus(TRegistreClassesCadres::Programme(), cursus));
     (void)FFamilles->Ajouter(CreerEcransApportMatiere(TRegistreClassesCadres::Programme()));
-    FEcransListeModules = FairePossede<TEcransListeModules>(TRegistreClassesCadres::Programme());
-    FEcransParties = FairePossede<TEcransParties>(
+    (void)FFamilles->Ajouter(CreerRequetesModulesClient());
+    (void)FFamilles->Ajouter(CreerEcransListeModules(TRegistreClassesCadres::Programme()));
+    (void)FFamilles->Ajouter(CreerEcransDetailModule(TRegistreClassesCadres::Programme()));
+    (void)FFamilles->Ajouter(CreerEcransParties(
         TRegistreClassesCadres::Programme(),
         [this](uint32_t ARessource) {
             if (TContexteFicheProgramme* fiche = FContexteFiche ? FContexteFiche->Contexte() : nullptr)
@@ -504,14 +512,18 @@ void TApplicationRiredivod::Initialize()
         [this](const std::vector<uint32_t>& ARessources) {
             if (FCommandesMenusProgramme)
                 FCommandesMenusProgramme->AffecterEffectifRessources(ARessources);
-        },
-        [this] {
-            // A group's new components change the courses its rows on the sheet stand for.
-            if (TypeFicheCours* fiche = FOperationsCours ? FOperationsCours->FicheCours() : nullptr)
-                fiche->Reactualiser();
-        });
-    FEcransParametresListes = FairePossede<TEcransParametresListes>(TRegistreClassesCadres::Programme());
-    FEcransModelesCours = FairePossede<TEcransModelesCours>(TRegistreClassesCadres::Programme());
+        }));
+    (void)FFamilles->Ajouter(CreerEcransAffLstParties(TRegistreClassesCadres::Programme()));
+    FEcransComposantes = &FFamilles->Ajouter(CreerEcransComposantes(TRegistreClassesCadres::Programme(), [this] {
+        // A group's new components change the courses its rows on the sheet stand for.
+        if (TypeFicheCours* fiche = FOperationsCours ? FOperationsCours->FicheCours() : nullptr)
+            fiche->Reactualiser();
+    }));
+    (void)FFamilles->Ajouter(CreerEcransLiens(TRegistreClassesCadres::Programme()));
+    (void)FFamilles->Ajouter(CreerEcransCalendriers(TRegistreClassesCadres::Programme()));
+    (void)FFamilles->Ajouter(CreerEcransPonderations(TRegistreClassesCadres::Programme()));
+    (void)FFamilles->Ajouter(CreerEcransModelesCours(TRegistreClassesCadres::Programme()));
+    (void)FFamilles->Ajouter(CreerEcransDisponibiliteStandard(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransMatieres(TRegistreClassesCadres::Programme()));
     FEcransFamilles = FairePossede<TEcransFamilles>(TRegistreClassesCadres::Programme());
     CreerEcransPersonnalisation();
@@ -552,13 +564,14 @@ void TApplicationRiredivod::Initialize()
             AfficherDetailPlacesCoursProgramme(contexte, ACours, ADomaines, AAvecFeries, AAvecNonPlaces);
         });
     FEcransDemandes = FairePossede<TEcransDemandes>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
-    FEcransAbsences = FairePossede<TEcransAbsences>(
+    FEcransAbsences = &FFamilles->Ajouter(CreerEcransAbsences(
         TRegistreClassesCadres::Programme(),
-        [this]() -> IMondeListesEtudiants* { return FEcransListesEtudiants ? FEcransListesEtudiants->Monde() : nullptr; },
+        [this]() -> IMondeListesEtudiants* { return FMondeListesEtudiants ? LignesEtudiants(*FMondeListesEtudiants) : nullptr; },
         [this] {
             if (FOperationsCours)
                 FOperationsCours->FenetreFicheCours().MasquerFicheCours();
-        });
+        }));
+    (void)FFamilles->Ajouter(CreerEcransGrilleAbsence(TRegistreClassesCadres::Programme(), *FEcransAbsences));
     FEcransAppels = FairePossede<TEcransAppels>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
     (void)FFamilles->Ajouter(CreerEcransProgrammes(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte()));
     // The course starts of the teachers and classes tabs.
@@ -570,19 +583,23 @@ void TApplicationRiredivod::Initialize()
     (void)FFamilles->Ajouter(CreerEcransListeParents(TRegistreClassesCadres::Programme()));
     // The parents tab of the student record.
     FEcransParents = &FFamilles->Ajouter(CreerEcransParents(TRegistreClassesCadres::Programme()));
-    FEcransListesProfesseursCFA = FairePossede<TEcransListesProfesseursCFA>(TRegistreClassesCadres::Programme());
-    // The student list, over the row table's world of the student lists.
-    FEcransListeEleves = FairePossede<TEcransListeEleves>(
-        TRegistreClassesCadres::Programme(),
-        [this]() -> IMondeListesEtudiants* { return FEcransListesEtudiants ? FEcransListesEtudiants->Monde() : nullptr; });
+    auto& cfa = FFamilles->Ajouter(CreerEcransListesProfesseursCFA(TRegistreClassesCadres::Programme()));
+    (void)FFamilles->Ajouter(CreerEcransSuiviHebdomadaireCFA(TRegistreClassesCadres::Programme(), cfa));
+    // The student lists, over the row table's world of the student lists.
+    const auto lignes = [this]() -> IMondeListesEtudiants* {
+        return FMondeListesEtudiants ? LignesEtudiants(*FMondeListesEtudiants) : nullptr;
+    };
+    (void)FFamilles->Ajouter(CreerEcransListeEleves(TRegistreClassesCadres::Programme(), lignes));
+    (void)FFamilles->Ajouter(CreerEcransElevesSelection(TRegistreClassesCadres::Programme(), lignes));
+    (void)FFamilles->Ajouter(CreerEcransAffEleves(TRegistreClassesCadres::Programme(), lignes));
     // The student record screen (identity, schooling and parents tabs).
-    FEcransFicheEleve = FairePossede<TEcransFicheEleve>(
-        TRegistreClassesCadres::Programme(),
-        [this](QWidget* AParent) { return FEcransParents ? CreerOngletParents(*FEcransParents, AParent) : TCadreParentsEleve{}; });
+    (void)FFamilles->Ajouter(CreerEcransFicheEleve(TRegistreClassesCadres::Programme(), [this](QWidget* AParent) {
+        return FEcransParents ? CreerOngletParents(*FEcransParents, AParent) : TCadreParentsEleve{};
+    }));
     // The missed courses and the absence report of the students tab.
     FEcransCoursManques = FairePossede<TEcransCoursManques>(
         TRegistreClassesCadres::Programme(),
-        [this]() -> IMondeListesEtudiants* { return FEcransListesEtudiants ? FEcransListesEtudiants->Monde() : nullptr; },
+        [this]() -> IMondeListesEtudiants* { return FMondeListesEtudiants ? LignesEtudiants(*FMondeListesEtudiants) : nullptr; },
         [this]() -> IMondeListeAbsenceEleve* { return FEcransAbsences ? FEcransAbsences->Monde() : nullptr; });
 }
 
@@ -714,7 +731,7 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     // A link between a group and a component, deleted from the groups list, goes through the
     // components world's checked removal.
     commandes.MondeComposantes = [this]() -> IMondeComposantes* {
-        return FEcransParties ? FEcransParties->MondeComposantes() : nullptr;
+        return FEcransComposantes ? FEcransComposantes->Monde() : nullptr;
     };
     // Open, save, archive, quit and the definition of an extraction are the menu commands'.
     menus.LaisserFichiersAuxMenus = true;
@@ -941,28 +958,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransGrilleIndispo->Ouvrir();
         if (FEcransPlannings)
             FEcransPlannings->Ouvrir();
-        if (FEcransListesEtudiants)
-            FEcransListesEtudiants->Ouvrir();
-        if (FEcransListeEleves)
-            FEcransListeEleves->Ouvrir();
-        if (FEcransAbsences)
-            FEcransAbsences->Ouvrir();
         if (FEcransListeCours)
             FEcransListeCours->Ouvrir();
-        if (FEcransGenerationSalles)
-            FEcransGenerationSalles->Ouvrir();
-        if (FEcransListesProfesseursCFA)
-            FEcransListesProfesseursCFA->Ouvrir();
-        if (FEcransListeCursus)
-            FEcransListeCursus->Ouvrir();
-        if (FEcransListeModules)
-            FEcransListeModules->Ouvrir();
-        if (FEcransParties)
-            FEcransParties->Ouvrir();
-        if (FEcransParametresListes)
-            FEcransParametresListes->Ouvrir();
-        if (FEcransModelesCours)
-            FEcransModelesCours->Ouvrir();
         if (FEcransEmploiDuTemps)
             FEcransEmploiDuTemps->Ouvrir();
         if (FEcransServices)
@@ -979,8 +976,6 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransPersonnalisation->Ouvrir();
         if (FEcransImpression)
             FEcransImpression->Ouvrir();
-        if (FEcransFicheEleve)
-            FEcransFicheEleve->Ouvrir();
         if (FEcransCoursManques)
             FEcransCoursManques->Ouvrir();
         if (TBaseXiOV* base = dynamic_cast<TBaseXiOV*>(ABase); base && FFamilles)
@@ -1004,27 +999,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransGrilleIndispo->Fermer();
         if (FEcransPlannings)
             FEcransPlannings->Fermer();
-        if (FEcransAbsences)
-            FEcransAbsences->Fermer();
-        // The student list's world reads the row table's world: it goes first.
-        if (FEcransListeEleves)
-            FEcransListeEleves->Fermer();
-        if (FEcransListesEtudiants)
-            FEcransListesEtudiants->Fermer();
         if (FEcransListeCours)
             FEcransListeCours->Fermer();
-        if (FEcransGenerationSalles)
-            FEcransGenerationSalles->Fermer();
-        if (FEcransListeCursus)
-            FEcransListeCursus->Fermer();
-        if (FEcransListeModules)
-            FEcransListeModules->Fermer();
-        if (FEcransParties)
-            FEcransParties->Fermer();
-        if (FEcransParametresListes)
-            FEcransParametresListes->Fermer();
-        if (FEcransModelesCours)
-            FEcransModelesCours->Fermer();
         if (FEcransEmploiDuTemps)
             FEcransEmploiDuTemps->Fermer();
         if (FEcransServices)
@@ -1035,16 +1011,12 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransDemandes->Fermer();
         if (FEcransAppels)
             FEcransAppels->Fermer();
-        if (FEcransListesProfesseursCFA)
-            FEcransListesProfesseursCFA->Fermer();
         if (FEcransCoursRessource)
             FEcransCoursRessource->Fermer();
         if (FEcransPersonnalisation)
             FEcransPersonnalisation->Fermer();
         if (FEcransImpression)
             FEcransImpression->Fermer();
-        if (FEcransFicheEleve)
-            FEcransFicheEleve->Fermer();
         if (FEcransCoursManques)
             FEcransCoursManques->Fermer();
         if (FFamilles)
@@ -1178,15 +1150,7 @@ void TApplicationRiredivod::Finalize()
         FEcransEtablissement.reset();
         FEcransParametresTemps.reset();
         FEcransTypologies.reset();
-        FEcransListeEleves.reset();
-        FEcransListesEtudiants.reset();
         FEcransListeCours.reset();
-        FEcransGenerationSalles.reset();
-        FEcransListeCursus.reset();
-        FEcransListeModules.reset();
-        FEcransParties.reset();
-        FEcransParametresListes.reset();
-        FEcransModelesCours.reset();
         FEcransFamilles.reset();
         FEcransEmploiDuTemps.reset();
         FEcransServices.reset();
@@ -1194,8 +1158,6 @@ void TApplicationRiredivod::Finalize()
         FEcransDemandes.reset();
         FEcransAppels.reset();
         FEcransCoursRessource.reset();
-        FEcransListesProfesseursCFA.reset();
-        FEcransFicheEleve.reset();
         FEcransCoursManques.reset();
         if (FActionsClients)
             FActionsClients->DefinirAppliquerTraduction(nullptr);
@@ -1203,6 +1165,10 @@ void TApplicationRiredivod::Finalize()
         FEcransImpression.reset();
         FEcransListeSalles = nullptr;
         FEcransParents = nullptr;
+        FMondeListesEtudiants = nullptr;
+        FEcransAbsences = nullptr;
+        FEcransGenerationSalles = nullptr;
+        FEcransComposantes = nullptr;
         FFamilles.reset();
         RetirerFabriqueMoteursAffichage();
         DefinirEnvironnementSolveur(nullptr);

@@ -56,26 +56,15 @@ class TRenvoiAvertissementsJournal;
 class TSingletonMenuContextuelOV;
 struct IGestionBaseUtilisateurs;
 class TEcransDisponibilites;
-class TEcransListesEtudiants;
 class TEcransParametresEtablissement;
 class TEcransListeCours;
-class TEcransGenerationSalles;
-class TEcransListesProfesseursCFA;
-class TEcransListeEleves;
-class TEcransListeCursus;
-class TEcransListeModules;
-class TEcransParties;
-class TEcransParametresListes;
-class TEcransModelesCours;
 class TEcransFamilles;
 class TEcransEmploiDuTemps;
 class TEcransServices;
 class TEcransOccupation;
 class TEcransDemandes;
-class TEcransAbsences;
 class TEcransAppels;
 class TEcransCoursRessource;
-class TEcransFicheEleve;
 class TEcransCoursManques;
 class TEcransPersonnalisation;
 class TEcransImpression;
@@ -91,7 +80,12 @@ class TCalendriersFenetrePrincipale;
 class TFamillesEcrans;
 template <class TMonde>
 class TMondeDeBase;
+class IMondeListesEtudiants;
+class TMondeComposantesProgramme;
+class TMondeGenerationSallesProgramme;
+class TMondeListeAbsenceEleveProgramme;
 class TMondeListeSalleProgramme;
+class TMondeListesEtudiantsDeBase;
 class TMondeParentsProgramme;
 struct TContexteMondeDisponibilites;
 struct IGestionSkin;
@@ -125,7 +119,7 @@ public:
     TContexteOperationsCoursProgramme* OperationsCours() const;
     TContexteFicheProgramme* ContexteFiche() const;
     // The student and absence lists' world of the open base (none between bases).
-    TEcransListesEtudiants* EcransListesEtudiants() const { return FEcransListesEtudiants.get(); }
+    IMondeListesEtudiants* MondeListesEtudiants() const;
     TEcransAppels* EcransAppels() const { return FEcransAppels.get(); }
     TEcransCoursManques* EcransCoursManques() const { return FEcransCoursManques.get(); }
     const TEnvironnementDemarrage& Environnement() const { return FEnvironnement; }
@@ -167,15 +161,6 @@ private:
     Possede<TEcransGrilleIndispo> FEcransGrilleIndispo;
     Possede<TEcransPlannings> FEcransPlannings;
     Possede<TEcransListeCours> FEcransListeCours;
-    // The room-group screen, over the room list's world (freed before it).
-    Possede<TEcransGenerationSalles> FEcransGenerationSalles;
-    Possede<TEcransListeCursus> FEcransListeCursus;
-    Possede<TEcransListeModules> FEcransListeModules;
-    Possede<TEcransParties> FEcransParties;
-    // The calendars and weightings pages of the settings window, and the weighting entry.
-    Possede<TEcransParametresListes> FEcransParametresListes;
-    // The course templates and default availability pages of the settings window.
-    Possede<TEcransModelesCours> FEcransModelesCours;
     // The families page over the open base.
     Possede<TEcransFamilles> FEcransFamilles;
     // The timetable displays beside the lists and the booking requests, over the open base.
@@ -191,11 +176,6 @@ private:
     Possede<TEcransCoursRessource> FEcransCoursRessource;
     Possede<TEcransDisponibilites> FEcransDisponibilites;
     Possede<TEcransParametresEtablissement> FEcransParametres;
-    // The apprenticeship-centre teacher lists of the teachers tab, over the open base.
-    Possede<TEcransListesProfesseursCFA> FEcransListesProfesseursCFA;
-    Possede<TEcransListeEleves> FEcransListeEleves;
-    // The student record screen with its identity, schooling and parents tabs, over the open base.
-    Possede<TEcransFicheEleve> FEcransFicheEleve;
     // The missed courses and the absence report of the students tab, over the open base.
     Possede<TEcransCoursManques> FEcransCoursManques;
     // The placement preferences, the gaps between courses and the preferences window.
@@ -205,16 +185,15 @@ private:
     Possede<TEcransParametresTemps> FEcransParametresTemps;
     // The course types page of the settings window.
     Possede<TEcransTypologies> FEcransTypologies;
-    // The student and absence lists' world, over the open base like the free-room search's.
-    Possede<TEcransListesEtudiants> FEcransListesEtudiants;
-    // The students' absence list of the "ABSENCEELEVE" display, over the student lists' world
-    // (declared after it, so that it goes first).
-    Possede<TEcransAbsences> FEcransAbsences;
     // The families of screens, opened over each base in their order and closed in the reverse
     // order; those whose worlds other parts of the program read are named below.
     Possede<TFamillesEcrans> FFamilles;
     TMondeDeBase<TMondeListeSalleProgramme>* FEcransListeSalles = nullptr;
     TMondeDeBase<TMondeParentsProgramme>* FEcransParents = nullptr;
+    TMondeDeBase<TMondeListesEtudiantsDeBase>* FMondeListesEtudiants = nullptr;
+    TMondeDeBase<TMondeListeAbsenceEleveProgramme>* FEcransAbsences = nullptr;
+    TMondeDeBase<TMondeGenerationSallesProgramme>* FEcransGenerationSalles = nullptr;
+    TMondeDeBase<TMondeComposantesProgramme>* FEcransComposantes = nullptr;
     void SignalerFamille(const QString& AFamille, const QString& ARaison);
     // The main window's week panel bound to the user's calendars while a base is shown.
     Possede<TCalendriersFenetrePrincipale> FCalendriers;

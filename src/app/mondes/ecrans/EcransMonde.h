@@ -5,7 +5,9 @@
 //   TEcransMonde<TMonde, TEcrans...>       screens handed a world made over each open base
 //                                          (TMondeDeBase: made when the base opens or at the first
 //                                          request, freed before it closes);
-//   TEcransPermanents<TMonde, TEcrans...>  screens handed one world made for the program's life.
+//   TEcransPermanents<TMonde, TEcrans...>  screens handed one world made for the program's life;
+//   TMondePartage<TMonde>                  no screen of its own: a world of the open base that
+//                                          the worlds of families after it read.
 //
 // Each of TEcrans is a screen class (its static Enregistrer(registre, world) and NomClasse), handed
 // the world itself, or TEcranDuMonde<TFiche, &TMonde::Part> when the screen is handed a part of
@@ -32,6 +34,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -99,6 +102,22 @@ void Retirer(TRegistreClassesCadres& ARegistre)
 
 } // namespace ecrans
 
+namespace ecrans {
+
+// The world of the open base as TMondeDeBase keeps it: its class forgotten, freed through the
+// function made here.
+template <class TMonde>
+typename TMondeDeBaseGenerique::TFabriqueEffacee
+Effacer(std::function<Possede<TMonde>(TBaseXiOV& ABase, TParametresUtilisateur* AParametres)> AFabrique)
+{
+    return [fabrique = std::move(AFabrique)](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+        return TMondeDeBaseGenerique::TMondeEfface(fabrique(ABase, AParametres).release(),
+                                                   [](void* AMonde) { std::default_delete<TMonde>()(static_cast<TMonde*>(AMonde)); });
+    };
+}
+
+} // namespace ecrans
+
 template <class TMonde, class... TEcrans>
 class TEcransMonde final : public TMondeDeBase<TMonde>
 {
@@ -109,7 +128,8 @@ public:
 
     // ARegistre outlives the family.
     explicit TEcransMonde(TRegistreClassesCadres& ARegistre, TFabrique AFabrique = FabriqueParDefaut())
-        : TMondeDeBase<TMonde>(ecrans::NomFamille<TEcrans...>(), Effacer(std::move(AFabrique))), FRegistre(ARegistre)
+        : TMondeDeBase<TMonde>(ecrans::NomFamille<TEcrans...>(), ecrans::Effacer<TMonde>(std::move(AFabrique))),
+          FRegistre(ARegistre)
     {
         (ecrans::EcranDe<TEcrans>::Fiche::Enregistrer(
              FRegistre, [this] { return ecrans::EcranDe<TEcrans>::Projeter(this->Monde()); }),
@@ -131,15 +151,20 @@ public:
     }
 
 private:
-    static typename TMondeDeBaseGenerique::TFabriqueEffacee Effacer(TFabrique AFabrique)
-    {
-        return [fabrique = std::move(AFabrique)](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
-            return TMondeDeBaseGenerique::TMondeEfface(fabrique(ABase, AParametres).release(),
-                                                       [](void* AMonde) { delete static_cast<TMonde*>(AMonde); });
-        };
-    }
-
     TRegistreClassesCadres& FRegistre;
+};
+
+template <class TMonde>
+class TMondePartage final : public TMondeDeBase<TMonde>
+{
+public:
+    using TFabrique = std::function<Possede<TMonde>(TBaseXiOV& ABase, TParametresUtilisateur* AParametres)>;
+
+    // ANom names the world when it fails to be made.
+    TMondePartage(QString ANom, TFabrique AFabrique)
+        : TMondeDeBase<TMonde>(std::move(ANom), ecrans::Effacer<TMonde>(std::move(AFabrique)))
+    {
+    }
 };
 
 template <class TMonde, class... TEcrans>
