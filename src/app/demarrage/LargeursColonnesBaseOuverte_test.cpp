@@ -115,9 +115,10 @@ TEST(LargeursColonnesBaseOuverte, UneLargeurChangeeRevientDansLaClasseDeLaFenetr
                 liste.SetColWidths(colonne, largeur);
                 EXPECT_EQ(TailleCataloguee(*catalogue, c.Genre, nom, classe), uint32_t(largeur))
                     << "kept under the window's class " << classe;
-                if (premieres.count(i) && classes.begin()->second != classe)
+                if (premieres.count(i) && classes.begin()->second != classe) {
                     EXPECT_EQ(TailleCataloguee(*catalogue, c.Genre, nom, classes.begin()->second), premieres[i].second)
                         << "the other size's width is left alone";
+                }
                 premieres.emplace(i, std::make_pair(nom, uint32_t(largeur)));
 
                 ecran->MettreAJourColonnes();

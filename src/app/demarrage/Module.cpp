@@ -15,6 +15,7 @@
 #include "exchange/scriptsql/Module.h"
 #include "printing/ical/Module.h"
 #include "printing/cibles/Module.h"
+#include "printing/communs/Module.h"
 #include "runtime/dialogues/DialoguesSkinnes.h"
 #include "services/calendrier/Module.h"
 #include "services/cours/Module.h"
@@ -73,6 +74,8 @@ void InitialiserModule_app_demarrage()
     InitialiserModule_printing_ical();
     // The report targets' texts (printer, PDF, iCalendar), for the print dialogs.
     InitialiserModule_printing_cibles();
+    // What a printed grid is made of: the captions of the printed course contents.
+    InitialiserModule_printing_communs();
 }
 
 } // namespace orv

@@ -11,6 +11,7 @@
 
 #include "app/demarrage/ApplicationRiredivod.h"
 #include "app/demarrage/EnvironnementDemarrage.h"
+#include "business/relations/Compactage.h"
 #include "controls/socle/MessageOzm.h"
 #include "data/base/NetBaseTrans.h"
 #include "data/basexi/ListeNetBases.h"
@@ -53,6 +54,9 @@ public:
         LibererInstancesUniques();
         DefinirRepertoireInstances(QString());
         DonnerListeNetBases().Vider();
+        // A walk of the menus may leave the compacting of courses locked ("(Dé)verrouiller
+        // compactage"), which would change how the next test's courses are compacted.
+        ReinitialiserVerrouillageCompactage();
     }
 
     // False when the folder or the copy of the base could not be made: the reference base, or

@@ -1,5 +1,7 @@
 #include "app/mondes/impression/EcransImpression.h"
 
+#include "app/mondes/impression/ListesImpressionProgramme.h"
+
 #include "data/basexi/ListeNetBases.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/colonnes/StockageColonnes.h"
@@ -9,6 +11,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <utility>
 
@@ -27,7 +30,12 @@ TEcransImpression::~TEcransImpression()
 void TEcransImpression::Ouvrir()
 {
     TBaseXiOV* base = DonnerBaseXiOVCourante();
-    if (!FCatalogue || !base)
+    if (!base)
+        return;
+    if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur())
+        FListes = FairePossede<TListesImpressionProgramme>(*base, *parametres,
+                                                           FCatalogue ? &FCatalogue->TrisImpression() : nullptr);
+    if (!FCatalogue)
         return;
     FFormats = FairePossede<TFormatsImpression>(ContexteFormatsImpressionDeBase(*base));
     auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
@@ -39,6 +47,7 @@ void TEcransImpression::Fermer()
     if (FCatalogue)
         FCatalogue->FermerBase();
     FFormats.reset();
+    FListes.reset();
 }
 
 } // namespace orv

@@ -5,7 +5,9 @@
 // uses of that base: the connected user's print formats (where the dialogs' settings are saved)
 // and his list-column catalogue (the printed columns of list prints). The print dialogs register
 // here as their libraries come, over worlds made by Ouvrir and freed by Fermer; none is registered
-// yet, so every print is still a print not in this version.
+// yet, so every print is still a print not in this version. While a base is open it also holds
+// the lists the printings read their resources from (Listes: the screens' row tables, the
+// lists' selections, the user's list settings and the catalogue's print sort columns).
 //
 //   FEcransImpression = FairePossede<TEcransImpression>(TRegistreFichesImpression::Programme(), catalogue);
 //   FEcransImpression->Ouvrir();    // a base has opened
@@ -20,6 +22,7 @@
 
 namespace orv {
 
+class IListesImpression;
 class TFormatsImpression;
 class TRegistreFichesImpression;
 struct IDefinitionImpressionOV;
@@ -40,11 +43,14 @@ public:
     TRegistreFichesImpression& Registre() const { return FRegistre; }
     // The open base's print formats of the connected user; null while no base is open.
     TFormatsImpression* Formats() const { return FFormats.get(); }
+    // The lists of the open base; null while no base (or no user's settings) is open.
+    IListesImpression* Listes() const { return FListes.get(); }
 
 private:
     TRegistreFichesImpression& FRegistre;
     IPtr<IDefinitionImpressionOV> FCatalogue;
     Possede<TFormatsImpression> FFormats;
+    Possede<IListesImpression> FListes;
 };
 
 } // namespace orv

@@ -1,0 +1,62 @@
+#pragma once
+// TExportOV: the base of every export kind of the timetable (courses, teachers, rooms...). Beside
+// the engine's steps (Export.h) it knows the base it reads and whether it runs unattended, and it
+// tells the export view which of its fields show the data of a list screen's column.
+//
+// The base is handed in by the view that made the kind, before any run, never taken from the
+// open base of the process: a kind is made by its meta-class (its fields declared then, before
+// any base is known), so its fields read the base from their kind when they convert a value.
+//
+//   Possede<TExportSalles> exp = Creer<TExportSalles>();
+//   exp->SetXiBase(&base);
+//   exp->SetSurExportAutomatique(true);         // a scheduled run: every room
+//   exp->LancerExport(cible, correspondance, handler, nullptr);
+//
+// A kind's InitialiserExport chooses its articles: every article of its entity when the export
+// runs unattended (a scheduled export, the dialog's automatic mode), else those the user works
+// on (his extraction). The flag steers only the choice of the articles and the walk: the fields
+// are the same in both modes.
+
+#include "exchange/moteur/Export.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace orv {
+
+class TBaseXiOV;
+
+class TExportOV : public TExport
+{
+public:
+    ORV_META_CLASSE_DECLAREE(TExportOV, TExport)
+    TExportOV();
+    ~TExportOV() override;
+
+    // The base the kind reads (not owned; it outlives the kind's runs); none until handed in.
+    TBaseXiOV* XiBase() const { return FXiBase; }
+    void SetXiBase(TBaseXiOV* ABase) { FXiBase = ABase; }
+    // The base handed in; raises EInvalidOperation when none was.
+    TBaseXiOV& Base() const;
+
+    // Set by the activation of a table for a scheduled export and by the dialog's automatic mode
+    // once the table is made; cleared only by DeclarerChamps.
+    bool SurExportAutomatique() const { return FSurExportAutomatique; }
+    void SetSurExportAutomatique(bool AValeur) { FSurExportAutomatique = AValeur; }
+
+    // The reference names of the kind's fields that carry the data of the list column of that
+    // display name (empty when none does). The export view builds the correspondence of a list
+    // screen from it; the course recap exports are asked with an empty name.
+    virtual QStringList GetNomRefChampsParNomColonneAffichage(const QString& ANomColonne) const = 0;
+
+protected:
+    // Clears SurExportAutomatique; a kind calls it first, then declares its fields in the order
+    // the dialog lists them.
+    void DeclarerChamps() override;
+
+private:
+    TBaseXiOV* FXiBase = nullptr;
+    bool FSurExportAutomatique = false;
+};
+
+} // namespace orv
