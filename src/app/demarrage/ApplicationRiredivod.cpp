@@ -69,8 +69,10 @@
 #include "platform/rtl/Possede.h"
 #include "screens/cours/fiche/EcrFicheCours.h"
 #include "app/mondes/salleslibres/EcransSallesLibres.h"
+#include "app/mondes/hebdo/EcransPlanningHebdo.h"
 #include "app/mondes/hebdo/MondePlanningHebdoProgramme.h"
 #include "app/mondes/indispo/EcransGrilleIndispo.h"
+#include "app/mondes/plannings/EcransGrillesPlannings.h"
 #include "app/mondes/plannings/MondePlanningsProgramme.h"
 #include "app/demarrage/InstanciateurBaseRiredivod.h"
 #include "app/demarrage/OptionsDeveloppeurDemarrage.h"
@@ -419,29 +421,29 @@ void TApplicationRiredivod::Initialize()
     // search over the open base's world (it reads the course sheet's lists), the availability
     // grid over the world made once a base is loaded, the establishment settings pages over one
     // world for the program's life.
-    FEcransSallesLibres = FairePossede<TEcransSallesLibres>(
+    (void)FFamilles->Ajouter(CreerEcransSallesLibres(
         TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(), [this]() -> IEcransExtraction* {
             TContexteFicheProgramme* fiche = FContexteFiche ? FContexteFiche->Contexte() : nullptr;
             return fiche ? &fiche->EcransListes() : nullptr;
-        });
+        }));
     FEcransDisponibilites = FairePossede<TEcransDisponibilites>(TRegistreClassesCadres::Programme(), ContexteMondeDisponibilites());
-    FEcransPlanningHebdo = FairePossede<TEcransPlanningHebdo>(
+    (void)FFamilles->Ajouter(CreerEcransPlanningHebdo(
         TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(),
         TSourcesPlanningHebdo{[this] { return FOperationsCours ? FOperationsCours->AbonnesGrilles() : TypeAbonnes{}; },
                               [this](IEnsembleGrilleMenus* AEnsemble) {
                                   if (FGestionMenus)
                                       FGestionMenus->Gestion().Grille().SetEnsembleFrame(AEnsemble);
-                              }});
-    FEcransGrilleIndispo = FairePossede<TEcransGrilleIndispo>(
+                              }}));
+    (void)FFamilles->Ajouter(CreerEcransGrilleIndispo(
         TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(),
-        [this] { return FOperationsCours ? FOperationsCours->AbonnesGrilles() : TypeAbonnes{}; });
-    FEcransPlannings = FairePossede<TEcransPlannings>(
+        [this] { return FOperationsCours ? FOperationsCours->AbonnesGrilles() : TypeAbonnes{}; }));
+    (void)FFamilles->Ajouter(CreerEcransPlannings(
         TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(),
         TSourcesPlannings{[this] { return FOperationsCours ? FOperationsCours->AbonnesGrilles() : TypeAbonnes{}; },
                           [this](IEnsembleGrilleMenus* AEnsemble) {
                               if (FGestionMenus)
                                   FGestionMenus->Gestion().Grille().SetEnsembleFrame(AEnsemble);
-                          }});
+                          }}));
     FEcransParametres = FairePossede<TEcransParametresEtablissement>(TRegistreClassesCadres::Programme());
     FEcransPreferences = FairePossede<TEcransPreferences>(TRegistreClassesCadres::Programme(), [this]() -> QWidget* {
         return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr;
@@ -554,15 +556,15 @@ void TApplicationRiredivod::Initialize()
     emploiDuTemps.EnsembleFrame = [this]() -> IEnsembleGrilleMenus* {
         return FGestionMenus ? FGestionMenus->Gestion().Grille().Ensemble() : nullptr;
     };
-    FEcransEmploiDuTemps = FairePossede<TEcransEmploiDuTemps>(TRegistreClassesCadres::Programme(),
-                                                              FOperationsCours->Contexte(), std::move(emploiDuTemps));
-    FEcransServices = FairePossede<TEcransServices>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
-    FEcransOccupation = FairePossede<TEcransOccupation>(
+    (void)FFamilles->Ajouter(
+        CreerEcransEmploiDuTemps(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(), std::move(emploiDuTemps)));
+    (void)FFamilles->Ajouter(CreerEcransServices(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte()));
+    (void)FFamilles->Ajouter(CreerEcransOccupation(
         TRegistreClassesCadres::Programme(), [this](const std::vector<uint32_t>& ACours, const std::vector<TypeDomaine>& ADomaines,
                                                     bool AAvecFeries, bool AAvecNonPlaces) {
             TContexteOperationsCours contexte = FOperationsCours->Contexte().Contexte();
             AfficherDetailPlacesCoursProgramme(contexte, ACours, ADomaines, AAvecFeries, AAvecNonPlaces);
-        });
+        }));
     FEcransDemandes = FairePossede<TEcransDemandes>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
     FEcransAbsences = &FFamilles->Ajouter(CreerEcransAbsences(
         TRegistreClassesCadres::Programme(),
@@ -950,22 +952,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
         FBaseMondes = ABase;
         if (FContexteFiche)
             FContexteFiche->Ouvrir();
-        if (FEcransSallesLibres)
-            FEcransSallesLibres->Ouvrir();
-        if (FEcransPlanningHebdo)
-            FEcransPlanningHebdo->Ouvrir();
-        if (FEcransGrilleIndispo)
-            FEcransGrilleIndispo->Ouvrir();
-        if (FEcransPlannings)
-            FEcransPlannings->Ouvrir();
         if (FEcransListeCours)
             FEcransListeCours->Ouvrir();
-        if (FEcransEmploiDuTemps)
-            FEcransEmploiDuTemps->Ouvrir();
-        if (FEcransServices)
-            FEcransServices->Ouvrir();
-        if (FEcransOccupation)
-            FEcransOccupation->Ouvrir();
         if (FEcransDemandes)
             FEcransDemandes->Ouvrir();
         if (FEcransAppels)
@@ -991,22 +979,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FCalendriers->Fermer();
         if (FEcranPrincipal)
             FEcranPrincipal->LibererAffichage();
-        if (FEcransSallesLibres)
-            FEcransSallesLibres->Fermer();
-        if (FEcransPlanningHebdo)
-            FEcransPlanningHebdo->Fermer();
-        if (FEcransGrilleIndispo)
-            FEcransGrilleIndispo->Fermer();
-        if (FEcransPlannings)
-            FEcransPlannings->Fermer();
         if (FEcransListeCours)
             FEcransListeCours->Fermer();
-        if (FEcransEmploiDuTemps)
-            FEcransEmploiDuTemps->Fermer();
-        if (FEcransServices)
-            FEcransServices->Fermer();
-        if (FEcransOccupation)
-            FEcransOccupation->Fermer();
         if (FEcransDemandes)
             FEcransDemandes->Fermer();
         if (FEcransAppels)
@@ -1140,10 +1114,6 @@ void TApplicationRiredivod::Finalize()
         DefinirFiltreModelesCours({});
         TRegistreClassesCadres::Programme().Retirer(QString::fromLatin1(TFicheAffichageNulle::NomClasse));
         // Each family withdraws its screens' classes, then its worlds go.
-        FEcransSallesLibres.reset();
-        FEcransPlanningHebdo.reset();
-        FEcransGrilleIndispo.reset();
-        FEcransPlannings.reset();
         FEcransDisponibilites.reset();
         FEcransParametres.reset();
         FEcransPreferences.reset();
@@ -1152,9 +1122,6 @@ void TApplicationRiredivod::Finalize()
         FEcransTypologies.reset();
         FEcransListeCours.reset();
         FEcransFamilles.reset();
-        FEcransEmploiDuTemps.reset();
-        FEcransServices.reset();
-        FEcransOccupation.reset();
         FEcransDemandes.reset();
         FEcransAppels.reset();
         FEcransCoursRessource.reset();

@@ -59,9 +59,6 @@ class TEcransDisponibilites;
 class TEcransParametresEtablissement;
 class TEcransListeCours;
 class TEcransFamilles;
-class TEcransEmploiDuTemps;
-class TEcransServices;
-class TEcransOccupation;
 class TEcransDemandes;
 class TEcransAppels;
 class TEcransCoursRessource;
@@ -72,10 +69,6 @@ class TEcransPreferences;
 class TEcransEtablissement;
 class TEcransParametresTemps;
 class TEcransTypologies;
-class TEcransSallesLibres;
-class TEcransPlanningHebdo;
-class TEcransGrilleIndispo;
-class TEcransPlannings;
 class TCalendriersFenetrePrincipale;
 class TFamillesEcrans;
 template <class TMonde>
@@ -152,28 +145,17 @@ private:
     Possede<TContexteFicheDemarrage> FContexteFiche;
     Possede<TSingletonMenuContextuelOV> FMenuContextuel;
     Possede<TRenvoiAvertissementsJournal> FRenvoiAvertissements;
-    // The screens of each family with their worlds: the free-room search's over the open base
-    // (none between bases: its displays show the registry's placeholder; it reads the course
-    // sheet's lists), the availability grid's over the loaded base, the establishment settings
-    // pages' for the program's life.
-    Possede<TEcransSallesLibres> FEcransSallesLibres;
-    Possede<TEcransPlanningHebdo> FEcransPlanningHebdo;
-    Possede<TEcransGrilleIndispo> FEcransGrilleIndispo;
-    Possede<TEcransPlannings> FEcransPlannings;
     Possede<TEcransListeCours> FEcransListeCours;
     // The families page over the open base.
     Possede<TEcransFamilles> FEcransFamilles;
-    // The timetable displays beside the lists and the booking requests, over the open base.
-    Possede<TEcransEmploiDuTemps> FEcransEmploiDuTemps;
-    Possede<TEcransServices> FEcransServices;
-    // The occupancy display of the teachers, classes and rooms tabs, over the open base.
-    Possede<TEcransOccupation> FEcransOccupation;
     // The list of booking requests of the "DEMANDE" tab and the menus' request commands.
     Possede<TEcransDemandes> FEcransDemandes;
     // The displays of calls of the "ABSENCES" work group.
     Possede<TEcransAppels> FEcransAppels;
     // The course starts of the teachers and classes tabs, over the open base.
     Possede<TEcransCoursRessource> FEcransCoursRessource;
+    // The availability grid's world over the loaded base, the establishment settings pages' for
+    // the program's life.
     Possede<TEcransDisponibilites> FEcransDisponibilites;
     Possede<TEcransParametresEtablissement> FEcransParametres;
     // The missed courses and the absence report of the students tab, over the open base.
