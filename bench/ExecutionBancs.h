@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <cstdio>

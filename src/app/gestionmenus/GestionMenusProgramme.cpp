@@ -670,6 +670,11 @@ TVerificationMenus VerificationProgramme(TFicheMenus& AMenus, std::function<Type
             ecran->setVisible(AVisible);
     };
     v.OutilDeveloppeur = [&AMenus](TypeOutilDeveloppeur AOutil) { OutilDeveloppeurProgramme(AMenus, AOutil); };
+    // What an unattended test run adds to the exit code Execute answers.
+    v.AjouterCodeSortie = [](int32_t AAjout) {
+        if (TApplicationSarvex* application = ApplicationSarvexEnregistree())
+            application->AjouterCodeSortie(AAjout);
+    };
     v.CompactageVerrouille = [] { return CompactageVerrouille(); };
     v.VerrouillerCompactage = [] { VerrouillerCompactage(); };
     v.DeverrouillerCompactage = [] { DeverrouillerCompactage(); };

@@ -16,6 +16,7 @@
 #include "display/menus/gestion/GestionMenus.h"
 #include "platform/rtl/Possede.h"
 #include "platform/system/MagasinReglages.h"
+#include "runtime/application/ApplicationSarvex.h"
 #include "runtime/options/OptionsWrapper.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,24 @@ TEST_F(GestionMenusProgramme, LaMiseAJourAutomatiqueSuitLaValeurDeSession)
     EXPECT_FALSE(e.MAJAutomatiqueActive());
     e.DefinirMAJAutomatique(true);
     EXPECT_TRUE(e.MAJAutomatiqueActive());
+}
+
+// An unattended test run adds its errors and failures to the exit code the application object
+// answers, capped at 255.
+TEST_F(GestionMenusProgramme, LesTestsSansUtilisateurAjoutentAuCodeDeSortieDeLApplication)
+{
+    const TVerificationMenus& v = Programme->Gestion().Contexte().Verification;
+    ASSERT_TRUE(v.AjouterCodeSortie);
+    TApplicationSarvex::LibererInstance();
+    v.AjouterCodeSortie(5); // no application object: nothing to add to
+    Possede<TApplicationSarvex> possede = Creer<TApplicationSarvex>();
+    TApplicationSarvex* application = possede.get();
+    ASSERT_TRUE(TApplicationSarvex::Enregistrer(std::move(possede)));
+    v.AjouterCodeSortie(3 + 2);
+    EXPECT_EQ(application->CodeSortie(), 5);
+    v.AjouterCodeSortie(300);
+    EXPECT_EQ(application->CodeSortie(), 255);
+    TApplicationSarvex::LibererInstance();
 }
 
 // The self-test floor as the program reaches it: what it is asked.

@@ -4,8 +4,7 @@
 #include "data/xi/IndexXi.h"
 #include "data/xi/InfosTransaction.h"
 #include "platform/rtl/Possede.h"
-
-#include <QRandomGenerator>
+#include "platform/rtl/Random.h"
 
 namespace orv {
 
@@ -415,7 +414,7 @@ uint32_t TXi::NumeroDArticleAleatoire() const
 {
     if (FNombreArticles == 0)
         return 0;
-    return NumeroDuRang(QRandomGenerator::global()->bounded(FNombreArticles) + 1);
+    return NumeroDuRang(Random(FNombreArticles) + 1);
 }
 
 bool TXi::TypeIterateurNumero::Suivant()

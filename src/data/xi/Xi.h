@@ -110,7 +110,8 @@ public:
     std::vector<uint32_t> NumerosArticles() const;
     // The given numbers that exist, in the given order.
     std::vector<uint32_t> EnleverNumerosInexistants(const std::vector<uint32_t>& ANumeros) const;
-    // A live number drawn uniformly; 0 for an empty table.
+    // A live number drawn uniformly from the process-wide generator (platform/rtl/Random.h),
+    // so that a test that set its seed draws the same article again; 0 for an empty table.
     uint32_t NumeroDArticleAleatoire() const;
     bool EnTransaction() const { return NBDemandesTransaction > 0 || FInfosTransaction != nullptr; }
     static uint32_t GetNombreArticles(const TXi* ATable) { return ATable ? ATable->FNombreArticles : 0; }

@@ -2,12 +2,14 @@
 #include "data/testing/OutilsXiEssai.h"
 #include "data/xi/XiType.h"
 #include "platform/rtl/Possede.h"
+#include "platform/rtl/Random.h"
 #include "values/types/DebugStream.h"
 
 #include <gtest/gtest.h>
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <map>
 #include <random>
 
@@ -95,13 +97,31 @@ TEST(Xi, ExistenceEtLecture)
     EXPECT_NO_THROW(TXi::VerifierReference(&t, 0, true));
     EXPECT_THROW(TXi::VerifierReference(nullptr, 1, false), EExceptionArticleInexistant);
     EXPECT_EQ(TXi::GetNombreArticles(nullptr), 0u);
+}
 
-    for (int i = 0; i < 20; ++i) {
-        const uint32_t n = t.NumeroDArticleAleatoire();
-        EXPECT_TRUE(n == 1 || n == 3) << n;
-    }
+// The random article comes from the process-wide generator: a seed set again draws the same
+// articles, live ones only.
+TEST(Xi, LArticleAleatoireSuitLaGraineDuGenerateur)
+{
+    const int32_t graine = RandSeed();
+    TXiT<TypePersonneEssai> t;
+    for (int i = 1; i <= 4; ++i)
+        t.CreerArticle(Personne(QStringLiteral("p%1").arg(i), i));
+    t.DetruireArticle(2);
+    t.DetruireArticle(4);
+    SetRandSeed(77);
+    Numeros tires;
+    for (int i = 0; i < 20; ++i)
+        tires.push_back(t.NumeroDArticleAleatoire());
+    EXPECT_NE(std::count(tires.begin(), tires.end(), 1u), 0);
+    EXPECT_NE(std::count(tires.begin(), tires.end(), 3u), 0);
+    EXPECT_EQ(std::count(tires.begin(), tires.end(), 1u) + std::count(tires.begin(), tires.end(), 3u), 20);
+    SetRandSeed(77);
+    for (const uint32_t n : tires)
+        EXPECT_EQ(t.NumeroDArticleAleatoire(), n);
     TXiT<TypePersonneEssai> vide;
     EXPECT_EQ(vide.NumeroDArticleAleatoire(), 0u);
+    SetRandSeed(graine);
 }
 
 TEST(Xi, LeMessageArticleInexistantNommeLaTableEnDebug)

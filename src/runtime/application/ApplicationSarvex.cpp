@@ -26,6 +26,7 @@
 #include <QToolTip>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 
 namespace orv {
@@ -181,6 +182,12 @@ int32_t TApplicationSarvex::Execute()
         code = 1;
     }
     return code != 0 ? code : FCodeSortie;
+}
+
+void TApplicationSarvex::AjouterCodeSortie(int32_t AAjout)
+{
+    constexpr int64_t CodeMaximal = 255;
+    FCodeSortie = int32_t(std::clamp<int64_t>(int64_t(FCodeSortie) + std::max(AAjout, 0), 0, CodeMaximal));
 }
 
 int32_t TApplicationSarvex::TraiterLigneDeCommande()

@@ -131,6 +131,11 @@ public:
 
     // Sets the code Execute answers (a command-line operation that failed, for instance).
     void SetCodeSortie(int32_t ACode) { FCodeSortie = ACode; }
+    // Adds to that code (the errors and failures of an unattended test run): the process's exit
+    // status holds 8 bits, so the sum stops at 255 rather than wrap round to a success; a
+    // negative addition counts for nothing.
+    void AjouterCodeSortie(int32_t AAjout);
+    int32_t CodeSortie() const { return FCodeSortie; }
 
     // The text of an exception, for messages.
     static QString MessageException(std::exception_ptr AException);

@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -136,6 +137,27 @@ TEST_F(ApplicationSarvex, UneLigneDeCommandeCompleteNInitialiseNiNeFinalise)
     EXPECT_EQ(app.Execute(), 0);
     EXPECT_EQ(app.Etapes, QStringList{"ligne"});
     EXPECT_EQ(app.CompteurInitialisations(), 0);
+}
+
+// What unattended test runs add to the exit code: the sum, stopped at the 255 an exit status
+// holds (256 failures must not read as a success).
+TEST_F(ApplicationSarvex, LesAjoutsAuCodeDeSortieSArretentA255)
+{
+    struct TCas
+    {
+        std::vector<int32_t> Ajouts;
+        int32_t Code;
+    };
+    const TCas cas[] = {{{3 + 2}, 5}, {{300}, 255}, {{200, 55}, 255}, {{200, 56}, 255}, {{256}, 255},
+                        {{4, -3}, 4}, {{}, 0}, {{0}, 0}};
+    for (const TCas& c : cas) {
+        TApplicationEssai& app = Creer();
+        app.FReponseLigneDeCommande = 1;
+        for (const int32_t a : c.Ajouts)
+            app.AjouterCodeSortie(a);
+        EXPECT_EQ(app.CodeSortie(), c.Code);
+        EXPECT_EQ(app.Execute(), c.Code);
+    }
 }
 
 TEST_F(ApplicationSarvex, LeCycleCompletEnchaineLesEtapesEtLesServicesDuRepos)

@@ -154,7 +154,7 @@ void TCommandesVerification::TestsServices() const
         FV.InitialiserTestsSansUtilisateur();
     const TBilanTests bilan = FV.LancerTestsServicesXML(QDir(dossier).filePath(QStringLiteral("TestServicesInvocables.XML")));
     if (FV.AjouterCodeSortie)
-        FV.AjouterCodeSortie(bilan.Erreurs + bilan.Echecs);
+        FV.AjouterCodeSortie(bilan.Erreurs + bilan.Echecs + (bilan.RapportNonEcrit ? 1 : 0));
 }
 
 void TCommandesVerification::DumpGenantsDirectsPlace4() const

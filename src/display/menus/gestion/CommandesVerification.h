@@ -54,6 +54,8 @@ struct TBilanTests
 {
     int32_t Erreurs = 0;
     int32_t Echecs = 0;
+    // The XML report could not be written: one more for the exit code.
+    bool RapportNonEcrit = false;
 };
 
 struct TVerificationMenus
@@ -81,6 +83,7 @@ struct TVerificationMenus
     std::function<void()> InitialiserTestsSansUtilisateur;
     std::function<TBilanTests(const QString& AFichier)> LancerTestsServicesXML;
     std::function<void()> LancerTestsServicesGraphiques; // the settings dialog, then the runner
+    // Adds to the process's exit code (capped at 255 by the application object).
     std::function<void(int32_t AAjout)> AjouterCodeSortie;
     // The debug menu.
     std::function<std::vector<std::pair<uint32_t, QString>>(uint32_t ACours, uint32_t APlace)> GenantsDirects;

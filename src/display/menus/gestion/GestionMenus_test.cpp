@@ -807,6 +807,7 @@ TEST_F(GestionMenus, LesTestsDeServicesSansUtilisateurAjoutentAuCodeDeSortie)
     int code = 1;
     QStringList appels;
     bool echouer = false;
+    bool rapportNonEcrit = false;
     TVerificationMenus& v = Contexte.Verification;
     v.ValeurParametre = [](const QString& O, QString& V) {
         if (O != QStringLiteral("OutputPathTestXML"))
@@ -821,13 +822,17 @@ TEST_F(GestionMenus, LesTestsDeServicesSansUtilisateurAjoutentAuCodeDeSortie)
         appels << F;
         if (echouer)
             throw std::runtime_error("arrêt");
-        return TBilanTests{2, 3};
+        return TBilanTests{2, 3, rapportNonEcrit};
     };
     v.AjouterCodeSortie = [&](int32_t A) { code += A; };
     Creer();
     Cliquer(u"CmdTestsServices");
     EXPECT_EQ(code, 6);
     EXPECT_EQ(appels, (QStringList{"masquer", "preparer", "initialiser", "/sorties/TestServicesInvocables.XML", "afficher"}));
+    // A report that could not be written counts one more.
+    rapportNonEcrit = true;
+    Cliquer(u"CmdTestsServices");
+    EXPECT_EQ(code, 12);
     appels.clear();
     echouer = true;
     EXPECT_THROW(Gestion->Verification().TestsServices(), std::runtime_error);

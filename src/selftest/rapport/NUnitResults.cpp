@@ -1,0 +1,196 @@
+#include "selftest/rapport/NUnitResults.h"
+
+#include "platform/rtl/FloatText.h"
+
+#include <QBuffer>
+#include <QDomNamedNodeMap>
+#include <QStringList>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace orv {
+
+QString TexteDureeNUnit(uint32_t AMillisecondes)
+{
+    return FloatToStr(static_cast<long double>(AMillisecondes) / 1000.0L, FormatSettingsInvariant());
+}
+
+QString TexteDateHeureNUnit(TDateTime AValeur)
+{
+    const TFormatSettings& fr = FormatSettingsFrancais();
+    if (AValeur >= 0 && AValeur < 1)
+        return TimeToStr(AValeur, fr);
+    if (AValeur.PartieHeure() == 0)
+        return DateToStr(AValeur, fr);
+    return DateTimeToStr(AValeur, fr);
+}
+
+bool LireDateHeureNUnit(const QString& ATexte, TDateTime& AValeur)
+{
+    return TryStrToDateTime(ATexte, AValeur, FormatSettingsFrancais());
+}
+
+// ---------------------------------------------------------------------------------------------
+
+QString TXMLNoeudNUnit::Attribut(const char* ANom) const
+{
+    return FElement.attribute(QLatin1String(ANom));
+}
+
+void TXMLNoeudNUnit::SetAttribut(const char* ANom, const QString& AValeur)
+{
+    FElement.setAttribute(QLatin1String(ANom), AValeur);
+}
+
+void TXMLNoeudNUnit::SetAttributNonVide(const char* ANom, const QString& AValeur)
+{
+    if (AValeur.isEmpty())
+        FElement.removeAttribute(QLatin1String(ANom));
+    else
+        SetAttribut(ANom, AValeur);
+}
+
+uint32_t TXMLNoeudNUnit::AttributEntier(const char* ANom) const
+{
+    return Attribut(ANom).toUInt();
+}
+
+QDomElement TXMLNoeudNUnit::Enfant(const char* ANom) const
+{
+    QDomElement enfant = FElement.firstChildElement(QLatin1String(ANom));
+    if (enfant.isNull()) {
+        enfant = FElement.ownerDocument().createElement(QLatin1String(ANom));
+        QDomElement parent = FElement;
+        parent.appendChild(enfant);
+    }
+    return enfant;
+}
+
+QString TXMLNoeudNUnit::TexteEnfant(const char* ANom) const
+{
+    return Enfant(ANom).text();
+}
+
+void TXMLNoeudNUnit::SetTexteEnfant(const char* ANom, const QString& ATexte)
+{
+    QDomElement enfant = Enfant(ANom);
+    while (!enfant.firstChild().isNull())
+        enfant.removeChild(enfant.firstChild());
+    enfant.appendChild(enfant.ownerDocument().createTextNode(ATexte));
+}
+
+void TXMLTestcaseType::SetExecuted(const QString& AValeur)
+{
+    SetAttribut("executed", AValeur);
+    if (AValeur == QLatin1String("False"))
+        FElement.removeAttribute(QStringLiteral("success"));
+}
+
+TDateTime TXMLResultType::Date() const
+{
+    TDateTime d;
+    return LireDateHeureNUnit(Attribut("date"), d) ? d : TDateTime();
+}
+
+TDateTime TXMLResultType::Time() const
+{
+    TDateTime d;
+    return LireDateHeureNUnit(Attribut("time"), d) ? d : TDateTime();
+}
+
+TXMLResultType NouveauTestResults(QDomDocument& ADocument)
+{
+    ADocument = QDomDocument();
+    QDomElement racine = ADocument.createElement(QStringLiteral("test-results"));
+    ADocument.appendChild(racine);
+    return TXMLResultType(racine);
+}
+
+TXMLResultType GetTestResults(const QDomDocument& ADocument)
+{
+    return TXMLResultType(ADocument.documentElement());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+namespace {
+
+// Each element's attributes in the order the report creates them.
+QStringList OrdreAttributs(const QString& AElement)
+{
+    if (AElement == QLatin1String("test-results"))
+        return {QStringLiteral("name"), QStringLiteral("date"), QStringLiteral("time"), QStringLiteral("not-run"),
+                QStringLiteral("failures"), QStringLiteral("total")};
+    if (AElement == QLatin1String("test-suite"))
+        return {QStringLiteral("success"), QStringLiteral("name"), QStringLiteral("time"), QStringLiteral("description"),
+                QStringLiteral("asserts")};
+    if (AElement == QLatin1String("test-case"))
+        return {QStringLiteral("name"), QStringLiteral("executed"), QStringLiteral("success"), QStringLiteral("time"),
+                QStringLiteral("description"), QStringLiteral("asserts")};
+    return {QStringLiteral("name")};
+}
+
+// XML 1.0 allows neither most control characters nor lone surrogates: an exception's message may
+// hold them, and the report must stay readable: each becomes U+FFFD.
+QString TexteXML(const QString& ATexte)
+{
+    QString r;
+    r.reserve(ATexte.size());
+    for (qsizetype i = 0; i < ATexte.size(); ++i) {
+        const QChar c = ATexte[i];
+        if (c.isHighSurrogate() && i + 1 < ATexte.size() && ATexte[i + 1].isLowSurrogate()) {
+            r += c;
+            r += ATexte[++i];
+            continue;
+        }
+        const char16_t u = c.unicode();
+        const bool admis = u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u <= 0xD7FF) || (u >= 0xE000 && u <= 0xFFFD);
+        r += admis ? c : QChar(QChar::ReplacementCharacter);
+    }
+    return r;
+}
+
+void EcrireElement(QXmlStreamWriter& AEcrivain, const QDomElement& AElement)
+{
+    AEcrivain.writeStartElement(AElement.tagName());
+    const QDomNamedNodeMap attributs = AElement.attributes();
+    QStringList noms;
+    for (int i = 0; i < attributs.count(); ++i)
+        noms.append(attributs.item(i).nodeName());
+    const QStringList ordre = OrdreAttributs(AElement.tagName());
+    std::sort(noms.begin(), noms.end(), [&ordre](const QString& A, const QString& B) {
+        const qsizetype a = ordre.contains(A) ? ordre.indexOf(A) : ordre.size();
+        const qsizetype b = ordre.contains(B) ? ordre.indexOf(B) : ordre.size();
+        return a != b ? a < b : A < B;
+    });
+    for (const QString& nom : noms)
+        AEcrivain.writeAttribute(nom, TexteXML(AElement.attribute(nom)));
+    for (QDomNode n = AElement.firstChild(); !n.isNull(); n = n.nextSibling()) {
+        if (n.isElement())
+            EcrireElement(AEcrivain, n.toElement());
+        else if (n.isText())
+            AEcrivain.writeCharacters(TexteXML(n.nodeValue()));
+    }
+    AEcrivain.writeEndElement();
+}
+
+} // namespace
+
+QByteArray EcrireDocumentNUnit(const QDomDocument& ADocument)
+{
+    QByteArray octets("<?xml version=\"1.0\"?>");
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::Append);
+    QXmlStreamWriter ecrivain(&tampon);
+    ecrivain.setAutoFormatting(false);
+    if (const QDomElement racine = ADocument.documentElement(); !racine.isNull())
+        EcrireElement(ecrivain, racine);
+    tampon.close();
+    return octets;
+}
+
+} // namespace orv
