@@ -17,6 +17,7 @@
 //                   [--taille 1024x768] [--moteur principal|parametres|preferences]
 //                   [--saisie-indispo grille|planning] [--cfa] [--eleves] [--cours-non-places]
 //                   [--impressions] [--chemin-impression SPECIAL.CALENDRIER] [--impression TFicheImpCalendrier]
+//                   [--messagerie]
 //
 // --modules-cursus turns the modules and cursus on in the open copy (in memory), so that their
 // tab is visited on a base that has them off; --demandes shows the booking-request tab, which
@@ -30,10 +31,13 @@
 // folder) and closes the print dialog of each display that has one in this version, then the
 // dialog of each --chemin-impression path (SPECIAL.CALENDRIER…), through the program's print
 // catalogue; a dialog that raises or never shows fails, and so do a path without dialog and an
-// --impression class of which no dialog was opened (EtapeImpressions.h).
+// --impression class of which no dialog was opened (EtapeImpressions.h). --messagerie opens the
+// mail settings dialog from its menu item, checks its fields and buttons shown, and closes it
+// with "Annuler" (EtapeMessagerie.h).
 
 #include "EtapeCoursNonPlaces.h"
 #include "EtapeImpressions.h"
+#include "EtapeMessagerie.h"
 #include "InspectionEcrans.h"
 
 #include "app/demarrage/ApplicationRiredivod.h"
@@ -114,6 +118,8 @@ struct TOptionsTour
     bool Impressions = false;
     QStringList CheminsImpression;
     QStringList ClassesImpression;
+    // After the walk, the mail settings dialog opened from its menu item and closed.
+    bool Messagerie = false;
 };
 
 // What a run found: the placeholders still shown (address, then classes), and the failures.
@@ -223,6 +229,13 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
             std::printf("  %s\n", qPrintable(o));
         ABilan.Echecs << impressions.Echecs;
     }
+    if (AOptions.Messagerie) {
+        const TBilanMessagerie messagerie = VisiterMessagerie(AOptions.Photos ? AOptions.Dossier : QString());
+        if (messagerie.Montree)
+            std::printf("Fiche des paramètres de messagerie montrée%s\n",
+                        messagerie.Photo.isEmpty() ? "" : qPrintable(QStringLiteral(" ; photo : ") + messagerie.Photo));
+        ABilan.Echecs << messagerie.Echecs;
+    }
     if (AOptions.CoursNonPlaces) {
         const TBilanCoursNonPlaces nonPlaces = VisiterCoursNonPlaces(AEcran, AOptions.Photos ? AOptions.Dossier : QString());
         if (nonPlaces.Lignes >= 0)
@@ -288,8 +301,10 @@ int main(int argc, char** argv)
     const QCommandLineOption impression(QStringLiteral("impression"),
                                         QStringLiteral("Échouer si aucune fiche d'impression de cette classe n'a été ouverte."),
                                         QStringLiteral("classe"));
+    const QCommandLineOption messagerie(QStringLiteral("messagerie"),
+                                        QStringLiteral("Ouvrir puis fermer la fiche des paramètres de messagerie."));
     ligne.addOptions({base, dossier, adresse, cliquer, photos, ecran, modulesCursus, demandes, taille, moteur,
-                      saisieIndispo, cfa, eleves, coursNonPlaces, impressions, cheminImpression, impression});
+                      saisieIndispo, cfa, eleves, coursNonPlaces, impressions, cheminImpression, impression, messagerie});
     ligne.process(qt);
     if (!ligne.isSet(base) || !QFileInfo::exists(ligne.value(base))) {
         std::fprintf(stderr, "Base introuvable : %s\n", qPrintable(ligne.value(base)));
@@ -307,7 +322,7 @@ int main(int argc, char** argv)
                                ligne.values(ecran), ligne.isSet(modulesCursus), ligne.isSet(demandes), tailleEcran,
                                ligne.value(moteur), ligne.value(saisieIndispo), ligne.isSet(cfa), ligne.isSet(eleves),
                                ligne.isSet(coursNonPlaces), ligne.isSet(impressions), ligne.values(cheminImpression),
-                               ligne.values(impression)};
+                               ligne.values(impression), ligne.isSet(messagerie)};
     if (!QStringList{QStringLiteral("principal"), QStringLiteral("parametres"), QStringLiteral("preferences")}.contains(
             options.Moteur)) {
         std::fprintf(stderr, "Moteur inconnu : %s\n", qPrintable(options.Moteur));
@@ -315,6 +330,10 @@ int main(int argc, char** argv)
     }
     if (options.CoursNonPlaces && options.Moteur != QLatin1String("principal")) {
         std::fprintf(stderr, "--cours-non-places ne va qu'avec le moteur principal\n");
+        return 2;
+    }
+    if (options.Messagerie && options.Moteur != QLatin1String("principal")) {
+        std::fprintf(stderr, "--messagerie ne va qu'avec le moteur principal\n");
         return 2;
     }
     if (!options.Impressions && (!options.CheminsImpression.isEmpty() || !options.ClassesImpression.isEmpty())) {

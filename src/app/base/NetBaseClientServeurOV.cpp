@@ -92,22 +92,31 @@ void TNetBaseClientServeurOV::SetEnvironnement(const TEnvironnementBaseClient& A
         });
 }
 
+// The process-wide followers of the open base (the screens' worlds, the caches of computed
+// values) follow the user's base, rank 0: a base read beside it, as a comparison reads two, is
+// not theirs, and told of it they would leave the user's base for one that is soon freed.
+void TNetBaseClientServeurOV::NotifierOuvertureFermeture(TypeOperationOuverture AOperation)
+{
+    if (RangBase() == 0)
+        DonnerEvenementOuvertureFermetureBase().Invoquer(BaseXi(), AOperation);
+}
+
 void TNetBaseClientServeurOV::OuvrirBase()
 {
-    DonnerEvenementOuvertureFermetureBase().Invoquer(BaseXi(), TypeOperationOuverture::cNotifAvantOuverture);
+    NotifierOuvertureFermeture(TypeOperationOuverture::cNotifAvantOuverture);
     TSupNetBaseUtilisateur::OuvrirBase();
     if (ChercherNetDonnee(QStringLiteral("PARAMBASE")))
         InitialiserParametresBase(BlocsParametresOV(this), EtatActif(TypeEtatBase::ebEnConversionGrilleHoraire));
-    DonnerEvenementOuvertureFermetureBase().Invoquer(BaseXi(), TypeOperationOuverture::cNotifApresOuverture);
+    NotifierOuvertureFermeture(TypeOperationOuverture::cNotifApresOuverture);
 }
 
 void TNetBaseClientServeurOV::FermerBase()
 {
-    DonnerEvenementOuvertureFermetureBase().Invoquer(BaseXi(), TypeOperationOuverture::cNotifAvantFermeture);
+    NotifierOuvertureFermeture(TypeOperationOuverture::cNotifAvantFermeture);
     TSupNetBaseUtilisateur::FermerBase();
     if (FEnvironnement.LibererDiagnosticsGlobaux)
         FEnvironnement.LibererDiagnosticsGlobaux();
-    DonnerEvenementOuvertureFermetureBase().Invoquer(BaseXi(), TypeOperationOuverture::cNotifApresFermeture);
+    NotifierOuvertureFermeture(TypeOperationOuverture::cNotifApresFermeture);
 }
 
 void TNetBaseClientServeurOV::AfficherResultatDeveloppeur(IResultat* AResultat)

@@ -6,8 +6,9 @@
 //     ".smp" multi-file base older than 6.0.0 is refused (it must first go through a version
 //     that can convert it); a base of an older version is converted only for an administrator
 //     of the current server profile connected in modification;
-//   - the opening and the closing fire the process-wide event of the opening and closing of
-//     bases, before and after (DonnerEvenementOuvertureFermetureBase); the opening sets every
+//   - the opening and the closing of the user's base (rank 0) fire the process-wide event of the
+//     opening and closing of bases, before and after (DonnerEvenementOuvertureFermetureBase);
+//     a base read beside it in another rank fires none; the opening sets every
 //     parameter block to its defaults (the new grid while the base is converted to another one);
 //   - after the loading: a base older than 8.0 whose booking requests were converted with
 //     reasons asks the user, and No abandons the reading silently; the computed head-counts
@@ -38,6 +39,8 @@
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 
 namespace orv {
+
+enum class TypeOperationOuverture : uint8_t;
 
 class TNetBaseClientServeurOV : public TSupNetBaseUtilisateur
 {
@@ -80,6 +83,8 @@ protected:
     void AfficherResultatDeveloppeur(IResultat* AResultat);
 
 private:
+    void NotifierOuvertureFermeture(TypeOperationOuverture AOperation);
+
     TEnvironnementBaseClient FEnvironnement;
 };
 

@@ -192,6 +192,18 @@ TEST_F(NetBaseClientServeur, EvenementsAutourDeLOuvertureEtDeLaFermeture)
                                                          {BaseXi.get(), O::cNotifAvantFermeture},
                                                          {BaseXi.get(), O::cNotifApresFermeture}};
     EXPECT_EQ(journal.Vus, attendu);
+
+    // A base read beside the user's, in another rank, is not the open base the program follows.
+    Possede<TBaseXiOV> autreBase = TBaseXi::CreerBase<TBaseXiOV>(1, Connecte.get());
+    Possede<TNetBaseClientEssai> autre = Creer<TNetBaseClientEssai>(1u, autreBase.get(), 0u, nullptr, nullptr, nullptr);
+    autre->AffecterListeNetFormatterClass(IPtr<IListeNetFormatterClass>(CreerPartage<TListeNetFormatterClassOV>()));
+    autre->SetVersion(V(9, 0, 2), false);
+    journal.Vus.clear();
+    DonnerEvenementOuvertureFermetureBase().Add(abonnement);
+    autre->OuvrirBase();
+    autre->FermerBase();
+    DonnerEvenementOuvertureFermetureBase().Remove(abonnement);
+    EXPECT_TRUE(journal.Vus.empty());
 }
 
 TEST_F(NetBaseClientServeur, ApresChargementQuestionDesDemandesEtEffectifs)

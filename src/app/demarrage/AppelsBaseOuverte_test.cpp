@@ -2,10 +2,12 @@
 // copy of the reference base with the guest connected, the two frames made through the classes
 // the program registered. A course is placed for a teacher and a class of the base, with a new
 // student in the class; on the teacher and the day of that course the call sheet shows the
-// course and its student; ticking a student's box writes an absence into the base and "Appel
+// course and its student; ticking a student's box writes an absence into the base, which the
+// list then draws on the course's places beside the student's readable name, and "Appel
 // terminé" a call. Once the course requires a call and its call is deleted, the calls not made
 // over that week list it.
 
+#include "app/testing/DessinFeuilleAppelEssai.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/mondes/appels/EcransAppels.h"
 
@@ -36,6 +38,7 @@
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -162,6 +165,11 @@ TEST(AppelsBaseOuverte, FeuilleDAppelEtAppelsNonFaitsSurLaBase)
         feuille->Cases()[0]->SetChecked(true);
         EXPECT_EQ(ABase.XiAbsenceEleve()->NumerosArticlesDEleveNumero(eleve).size(), avant + 1);
         EXPECT_TRUE(feuille->Cases()[0]->Checked());
+        // As drawn: the student's name readable, the course's places marked absent.
+        ecran.show();
+        feuille->show();
+        const QStringList defauts = test::DefautsDessinFeuilleAppel(*feuille);
+        EXPECT_TRUE(defauts.isEmpty()) << defauts.join(QLatin1Char('\n')).toStdString();
 
         // "Appel terminé" records the call of the week.
         feuille->CaseAppelTermine()->SetChecked(false);

@@ -62,6 +62,7 @@
 #include "app/mondes/absences/MondeListeAbsenceEleveProgramme.h"
 #include "app/mondes/appels/EcransAppels.h"
 #include "app/mondes/coursmanques/EcransCoursManques.h"
+#include "app/mondes/messagerie/EcransMessagerie.h"
 #include "app/mondes/typologies/EcransTypologies.h"
 #include "app/mondes/preferences/EcransPreferences.h"
 #include "app/mondes/etablissement/EcransEtablissement.h"
@@ -603,6 +604,8 @@ void TApplicationRiredivod::Initialize()
         TRegistreClassesCadres::Programme(),
         [this]() -> IMondeListesEtudiants* { return FMondeListesEtudiants ? LignesEtudiants(*FMondeListesEtudiants) : nullptr; },
         [this]() -> IMondeListeAbsenceEleve* { return FEcransAbsences ? FEcransAbsences->Monde() : nullptr; });
+    // The mail sending and its settings dialog, over the main window.
+    FEcransMessagerie = FairePossede<TEcransMessagerie>([this]() -> QWidget* { return FEcranPrincipal.get(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -735,6 +738,8 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     commandes.MondeComposantes = [this]() -> IMondeComposantes* {
         return FEcransComposantes ? FEcransComposantes->Monde() : nullptr;
     };
+    // The support mail goes through the program's mail sending.
+    menus.Messagerie = [this]() -> IMessagerieAssistance* { return FEcransMessagerie.get(); };
     // Open, save, archive, quit and the definition of an extraction are the menu commands'.
     menus.LaisserFichiersAuxMenus = true;
     FCommandesMenus = FairePossede<TCommandesMenusDemarrage>(*FFicheMenus, std::move(menus));
@@ -818,6 +823,10 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     publipostage.AnnulerDemandes = [this](const std::vector<uint32_t>& ADemandes) {
         if (FEcransDemandes)
             FEcransDemandes->AnnulerDemandes(ADemandes);
+    };
+    publipostage.EditerParametresMessagerie = [this] {
+        if (FEcransMessagerie)
+            (void)FEcransMessagerie->EditerParametres();
     };
     FCommandesExtraction = FairePossede<TCommandesExtractionCours>(
         *FFicheMenus,

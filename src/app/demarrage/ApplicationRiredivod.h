@@ -63,6 +63,7 @@ class TEcransDemandes;
 class TEcransAppels;
 class TEcransCoursRessource;
 class TEcransCoursManques;
+class TEcransMessagerie;
 class TEcransPersonnalisation;
 class TEcransImpression;
 class TEcransPreferences;
@@ -115,6 +116,8 @@ public:
     IMondeListesEtudiants* MondeListesEtudiants() const;
     TEcransAppels* EcransAppels() const { return FEcransAppels.get(); }
     TEcransCoursManques* EcransCoursManques() const { return FEcransCoursManques.get(); }
+    // The mail sending and its settings dialog.
+    TEcransMessagerie* EcransMessagerie() const { return FEcransMessagerie.get(); }
     const TEnvironnementDemarrage& Environnement() const { return FEnvironnement; }
     // Where the libraries of the automatic exports register theirs (none when the environment
     // handed in its own).
@@ -160,6 +163,8 @@ private:
     Possede<TEcransParametresEtablissement> FEcransParametres;
     // The missed courses and the absence report of the students tab, over the open base.
     Possede<TEcransCoursManques> FEcransCoursManques;
+    // The mail sending, its settings dialog and what the support mail asks of it.
+    Possede<TEcransMessagerie> FEcransMessagerie;
     // The placement preferences, the gaps between courses and the preferences window.
     Possede<TEcransPreferences> FEcransPreferences;
     Possede<TEcransEtablissement> FEcransEtablissement;

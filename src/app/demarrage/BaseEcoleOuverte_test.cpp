@@ -6,6 +6,7 @@
 // selector's day), every list titles its columns with the catalogue's titles, in French, again
 // after a change of language and back.
 
+#include "app/testing/DessinFeuilleAppelEssai.h"
 #include "app/demarrage/LangueProgrammeEssai.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
@@ -229,13 +230,15 @@ TEST_F(BaseEcoleOuverte, UnCoursSelectionneMontreLesEmploisDuTempsDeSesRessource
 }
 
 // On the call sheet, a teacher chosen in the selector on a day of one of his courses shows the
-// day's grid with that course; a click on it opens its call sheet with its students.
+// day's grid with that course; a click on it opens its call sheet with its students, their
+// names readable and each place cell in the colour of its place (absences of the base marked).
 TEST_F(BaseEcoleOuverte, SurLaFeuilleDAppelUnCoursChoisiOuvreSonAppel)
 {
     test::TProgrammeSurBaseEssai programme(mrOk);
     ASSERT_TRUE(programme.Preparer(Source));
     bool selecteurMontre = false, coursDuJour = false, panneau = false;
-    int32_t eleves = 0;
+    int32_t eleves = 0, marques = 0;
+    QStringList defauts;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         TSXCompositionAffichage* composition = Afficher(programme, QStringLiteral("ABSENCES.ABSENCEELEVE.FEUILLEAPPEL"));
         ASSERT_NE(composition, nullptr);
@@ -276,12 +279,18 @@ TEST_F(BaseEcoleOuverte, SurLaFeuilleDAppelUnCoursChoisiOuvreSonAppel)
         QCoreApplication::processEvents();
         panneau = Montre(feuille->PanelAppel());
         eleves = Lignes(feuille->Liste());
+        defauts = test::DefautsDessinFeuilleAppel(*feuille);
+        const TAffichageFeuilleAppel& table = feuille->Modele().Table();
+        for (int32_t r = 1; r <= table.Count(); ++r)
+            marques += int32_t(table.Ligne(r)->ArrayIntervalsAbsence.size());
     });
     ASSERT_TRUE(programme.BaseOuverte);
     EXPECT_TRUE(selecteurMontre) << "the promotions and teachers beside the call sheet";
     EXPECT_TRUE(coursDuJour);
     EXPECT_TRUE(panneau) << "the call sheet of the course clicked";
     EXPECT_GT(eleves, 0) << "its students";
+    EXPECT_GT(marques, 0) << "the base's absences of the day on the list";
+    EXPECT_TRUE(defauts.isEmpty()) << defauts.join(QLatin1Char('\n')).toStdString();
 }
 
 namespace {

@@ -78,10 +78,11 @@ void ArchiverBaseProgramme(bool ACompression)
         (void)TGestionnaireFichier::OuvrirBaseDansInterface(restauree);
 }
 
-void EnvoyerBaseAssistanceProgramme()
+void EnvoyerBaseAssistanceProgramme(IMessagerieAssistance* AMessagerie)
 {
-    // The program has no mail sending of its own yet: the command says so to the user.
-    (void)TCourrierAssistanceClientServeurOV::Lancer(TContexteAssistance{});
+    TContexteAssistance contexte;
+    contexte.Messagerie = AMessagerie;
+    (void)TCourrierAssistanceClientServeurOV::Lancer(contexte);
 }
 
 void CompleterContexte(TContexteMenusDemarrage& AContexte)
@@ -108,7 +109,9 @@ void CompleterContexte(TContexteMenusDemarrage& AContexte)
     if (!c.ArchiverBase)
         c.ArchiverBase = &ArchiverBaseProgramme;
     if (!c.EnvoyerBaseAssistance)
-        c.EnvoyerBaseAssistance = &EnvoyerBaseAssistanceProgramme;
+        c.EnvoyerBaseAssistance = [messagerie = c.Messagerie] {
+            EnvoyerBaseAssistanceProgramme(messagerie ? messagerie() : nullptr);
+        };
     if (!c.OuvrirBase)
         c.OuvrirBase = [](const QString& AFichier) { (void)TGestionnaireFichier::OuvrirBaseDansInterface(AFichier); };
     if (!c.AdministrerUtilisateurs) {

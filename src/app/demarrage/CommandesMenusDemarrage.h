@@ -20,6 +20,7 @@ class QAction;
 
 namespace orv {
 
+class IMessagerieAssistance;
 class TFicheMenus;
 
 struct TContexteMenusDemarrage
@@ -45,6 +46,9 @@ struct TContexteMenusDemarrage
     // ACompression: archive a base, else restore an archive (the restored base is then opened).
     std::function<void(bool ACompression)> ArchiverBase;
     std::function<void()> EnvoyerBaseAssistance;
+    // The mail sending the support mail goes through (may answer null: the command then says
+    // that nothing can be sent).
+    std::function<IMessagerieAssistance*()> Messagerie;
     // ABaseOuverte: a base is open and loaded.
     std::function<void(bool ABaseOuverte)> AdministrerUtilisateurs;
     // Opens the base of that file (a recent base).

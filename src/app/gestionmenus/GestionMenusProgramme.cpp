@@ -24,6 +24,7 @@
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/base/NetBase.h"
 #include "display/menus/EcrMenus.h"
+#include "display/menus/gestion/CommandesEchanges.h"
 #include "display/menus/gestion/ContexteGestionMenus.h"
 #include "display/menus/gestion/GestionMenus.h"
 #include "display/moteur/AccesMoteursAffichage.h"
@@ -489,9 +490,22 @@ bool ConfirmerMotDePasseConnecte()
            numero == connecte->GetNumero();
 }
 
+// The exchange dialogs this edition has: the comparison of two bases, from the self-test floor
+// when the program registered it; the others say that they are not available here.
+void OuvrirDialogueEchange(TypeDialogueEchange ADialogue)
+{
+    if (ADialogue == TypeDialogueEchange::Comparer2Bases)
+        if (const IPtr<IOutilsTestsProgramme> outils = DonnerExtension<IOutilsTestsProgramme>()) {
+            outils->OuvrirComparaisonBases();
+            return;
+        }
+    SignalerCommandeIndisponible();
+}
+
 TEchangesMenus EchangesProgramme()
 {
     TEchangesMenus e;
+    e.OuvrirDialogue = &OuvrirDialogueEchange;
     // The iCalendar exports are dialogs of the print catalogue; one not in this version is told so.
     e.OuvrirImpression = [](const QString& AChemin) {
         const IPtr<IDefinitionImpression> catalogue = DonnerDefinitionImpression();

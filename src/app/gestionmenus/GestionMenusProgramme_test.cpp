@@ -138,8 +138,10 @@ public:
             Options << w->NomOptions();
     }
     void VerifierIdentiteSerialiserDeserialiser(TNetBase&) override { ++Verifications; }
+    void OuvrirComparaisonBases() override { ++Comparaisons; }
     QStringList Options;
     int Verifications = 0;
+    int Comparaisons = 0;
 };
 
 TEST_F(GestionMenusProgramme, LesOutilsDAutotestPassentParLeurInterfaceOuSontIndisponibles)
@@ -159,6 +161,29 @@ TEST_F(GestionMenusProgramme, LesOutilsDAutotestPassentParLeurInterfaceOuSontInd
     EXPECT_EQ(outils->Options, (QStringList{"Options Librairies", "Options CommunProduits", "Options OV Debug",
                                             "Options Grille OV Debug"}));
     EXPECT_EQ(outils->Verifications, 0);
+}
+
+// "Comparer 2 Bases" opens the floor's dialog when the program registered it; the exchange
+// dialogs this edition lacks say that they are not available, with the floor or without.
+TEST_F(GestionMenusProgramme, LaComparaisonDeDeuxBasesPasseParLesOutilsDAutotest)
+{
+    const TEchangesMenus& e = Programme->Gestion().Contexte().Echanges;
+    ASSERT_TRUE(e.OuvrirDialogue);
+    Menus->Item(u"CmdComparer2Bases")->trigger();
+    ASSERT_EQ(Boite.Messages.size(), 1);
+    EXPECT_EQ(Boite.Messages[0].Message, QStringLiteral("Cette commande n'est pas disponible sur ce système."));
+
+    IPtr<TOutilsTestsEssai> outils = CreerPartage<TOutilsTestsEssai>();
+    TSingletonDictionnaireExtensions::AjouterExtension(IOutilsTestsProgramme::IID, IPtr<IInterface>(outils.get()));
+    Boite.Messages.clear();
+    Menus->Item(u"CmdComparer2Bases")->trigger();
+    EXPECT_TRUE(Boite.Messages.isEmpty());
+    EXPECT_EQ(outils->Comparaisons, 1);
+    e.OuvrirDialogue(TypeDialogueEchange::ConvertirBase);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IOutilsTestsProgramme::IID);
+    EXPECT_EQ(outils->Comparaisons, 1);
+    ASSERT_EQ(Boite.Messages.size(), 1);
+    EXPECT_EQ(Boite.Messages[0].Message, QStringLiteral("Cette commande n'est pas disponible sur ce système."));
 }
 
 } // namespace

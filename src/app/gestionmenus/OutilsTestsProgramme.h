@@ -1,6 +1,6 @@
 #pragma once
 // What the program asks of its self-test floor (src/selftest/, above the program): the
-// developer options window and the serialisation identity check. selftest/programme answers it;
+// developer options window, the serialisation identity check and the comparison of two bases. selftest/programme answers it;
 // the program's main registers it among the start-up's extensions. Without it, the developer
 // commands that need it say that they are not available.
 //
@@ -26,6 +26,8 @@ struct IOutilsTestsProgramme : virtual IInterface
     virtual void OuvrirOptionsDynamiques(std::vector<Possede<TOptionsWrapper>> AWrappers) = 0;
     // The identity check of that loaded base, its report opened once written.
     virtual void VerifierIdentiteSerialiserDeserialiser(TNetBase& ANetBase) = 0;
+    // The dialog "Comparaison de 2 bases", modal; the user's open base, if any, is left alone.
+    virtual void OuvrirComparaisonBases() = 0;
 };
 
 } // namespace orv

@@ -63,7 +63,6 @@ const TCommandeHorsVersion KCommandesHorsVersion[] = {
     {C::CmdRepertoireDestinationClick, D::ImpressionPublication},
     {C::CmdImprimerFeuillePresenceListeClick, D::ImpressionListes},
     {C::CmdImprimerSpClick, D::Etats},
-    {C::CmdMessagerieElectroniqueClick, D::CourriersCourrielsSMS},
     {C::BtnCourrierClick, D::CourriersCourrielsSMS},
     {C::BtnEtiquetteClick, D::CourriersCourrielsSMS},
     {C::BtnSMSClick, D::CourriersCourrielsSMS},

@@ -17,14 +17,22 @@ namespace orv {
 // The SMS gateway client's switches, read on every use by the mail floor's SMS client.
 struct TypeOptionsSMS
 {
+    // Off: nothing is posted; every sending counts as accepted and the contract ends in 30 days.
     bool Envoyer = true;
+    // Posts through the system's proxy settings; off, through the program's own proxy settings.
     bool UtiliserWinInet = true;
+    // Each request, and each reply, saved as an XML file in the program's folder.
     bool TracerEnvoi = false;
     bool TracerReponse = false;
+    // New clients talk to the test server below instead of the gateway.
     bool ModeTest = false;
     QString NomServeurTest = QStringLiteral("sms-test.invalid");
+    // Outside 1 to 65,535 the client refuses to send.
     int32_t PortServeurTest = 80;
+    // 20 or 30: the protocol version of the clients made.
     int32_t VersionGestionnaireSMS = 30;
+    // The gateway's host, on port 80; empty, sending is refused with its reason.
+    QString NomServeur;
 };
 
 struct TypeOptionsCommunProduits

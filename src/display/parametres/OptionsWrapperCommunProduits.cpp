@@ -96,6 +96,7 @@ const TTypeInfo* TypeInfoOptionsSMS()
          ORV_OPTION(S, TracerEnvoi, TypeInfoBoolean(), "Tracer la requête émise"),
          ORV_OPTION(S, TracerReponse, TypeInfoBoolean(), "Tracer la réponse"),
          ORV_OPTION(S, ModeTest, TypeInfoBoolean(), "Utiliser le serveur sms de test"),
+         ORV_OPTION(S, NomServeur, TypeInfoString(), "Nom du Serveur SMS"),
          ORV_OPTION(S, NomServeurTest, TypeInfoString(), "Nom du Serveur SMS de test"),
          ORV_OPTION(S, PortServeurTest, TypeInfoInteger(), "Port du Serveur SMS de test"),
          ORV_OPTION(S, VersionGestionnaireSMS, TypeInfoInteger(),

@@ -77,6 +77,7 @@ TEST_F(OptionsWrapperCommunProduitsTest, ChaqueOptionAvecSonTypeSonDefautEtSaDes
         {"NotifiantReseau.Seuil", "Integer", "20", "Seuil de déclenchement d'envoi des notifications"},
         {"SMS.Envoyer", "Boolean", "TRUE", "Désactiver cette option pour tests"},
         {"SMS.ModeTest", "Boolean", "FALSE", "Utiliser le serveur sms de test"},
+        {"SMS.NomServeur", "STRING", "", "Nom du Serveur SMS"},
         {"SMS.NomServeurTest", "STRING", nullptr, "Nom du Serveur SMS de test"},
         {"SMS.PortServeurTest", "Integer", "80", "Port du Serveur SMS de test"},
         {"SMS.TracerEnvoi", "Boolean", "FALSE", "Tracer la requête émise"},

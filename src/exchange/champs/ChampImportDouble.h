@@ -24,6 +24,10 @@ public:
     double ValMax() const { return FValMax; }
     void SetValMax(double AValeur) { FValMax = AValeur; }
 
+protected:
+    // For the fields that read a value of their own form (a fraction).
+    void SetVal(double AValeur) { FVal = AValeur; }
+
 private:
     double FVal = 0.0;
     double FValDefaut = 0.0;

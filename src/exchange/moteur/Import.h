@@ -27,6 +27,8 @@ public:
     void SetEnSimulation(bool AValeur) { FEnSimulation = AValeur; }
     // The lines the kind chose to ignore.
     int32_t NbLigneIgnoree() const { return FNbLigneIgnoree; }
+    // The handlers that count the lines they ignore (the import log) set it.
+    void SetNbLigneIgnoree(int32_t AValeur) { FNbLigneIgnoree = AValeur; }
 
     // The dialogs call it before a run with the source's options; nothing in the base.
     virtual void PreparerImport(const TOptionsFormatImportExport& AOptions);

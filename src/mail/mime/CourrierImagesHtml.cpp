@@ -22,6 +22,13 @@ TObjetMime* TCourrierImagesHtml::AjouterImageCorpsEMail(QIODevice* AImage, const
     if (AImage)
         partie->SetContenu(EncoderEnBase64(AImage));
 
+    FBalisesImgCorpsEMail += BalisesImage(AIdentifiantImage, AInfoBulle, ALegende, AReduireImage);
+    return partie;
+}
+
+QString TCourrierImagesHtml::BalisesImage(const QString& AIdentifiantImage, const QString& AInfoBulle,
+                                          const QString& ALegende, bool AReduireImage)
+{
     QString balises = QStringLiteral("    <div>\r\n");
     balises += QStringLiteral("      <img src=\"cid:%1\"\r\n").arg(EchapperCaracteresXML(AIdentifiantImage, true));
     balises += QStringLiteral("           alt=\"%1\"").arg(EchapperCaracteresXML(AInfoBulle, true));
@@ -31,8 +38,7 @@ TObjetMime* TCourrierImagesHtml::AjouterImageCorpsEMail(QIODevice* AImage, const
     if (!ALegende.isEmpty())
         balises += QStringLiteral("      <span>%1</span>\r\n").arg(EchapperCaracteresXML(ALegende, false));
     balises += QStringLiteral("    </div>\r\n");
-    FBalisesImgCorpsEMail += balises;
-    return partie;
+    return balises;
 }
 
 void TCourrierImagesHtml::Finaliser()

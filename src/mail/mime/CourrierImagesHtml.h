@@ -30,6 +30,11 @@ public:
     TObjetMime* AjouterImageCorpsEMail(QIODevice* AImage, const QString& ATypeMedia, const QString& AIdentifiantImage,
                                        const QString& AInfoBulle, const QString& ALegende, bool AReduireImage);
 
+    // The markup of one image: a div with the img pointing at the identifier, its tool tip, the
+    // page's width when reduced, and the caption when there is one, all escaped.
+    static QString BalisesImage(const QString& AIdentifiantImage, const QString& AInfoBulle, const QString& ALegende,
+                                bool AReduireImage);
+
     // The page: the head with the title, the introduction, the images' markup and the end.
     virtual void Finaliser();
 

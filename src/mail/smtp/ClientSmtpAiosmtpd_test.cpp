@@ -56,7 +56,7 @@ protected:
     {
         FServeur = FairePossede<TServeurAiosmtpdEssai>(TServeurAiosmtpdEssai::TOptions{
             AMode, FCertificats.CertificatServeur, FCertificats.CleServeur, QStringLiteral("vie.scolaire"),
-            QStringLiteral("m0t-dé-passe")});
+            QStringLiteral("m0t-dé-passe"), {}});
         QString erreur;
         ASSERT_TRUE(FServeur->Demarrer(FDossier.path(), &erreur)) << erreur.toStdString();
     }

@@ -21,12 +21,19 @@ import json, os, socket, ssl, sys, threading
 from aiosmtpd.controller import Controller
 from aiosmtpd.smtp import AuthResult, LoginPassword
 
-dossier, mode, certificat, cle, identifiant, mot_de_passe = sys.argv[1:7]
+dossier, mode, certificat, cle, identifiant, mot_de_passe, refusees = sys.argv[1:8]
+refusees = set(a for a in refusees.split(",") if a)
 
 class Gestionnaire:
     def __init__(self):
         self.n = 0
         self.verrou = threading.Lock()
+
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if address in refusees:
+            return "550 5.1.1 Destinataire inconnu"
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
 
     async def handle_DATA(self, server, session, envelope):
         with self.verrou:
@@ -104,7 +111,8 @@ bool TServeurAiosmtpdEssai::Demarrer(const QString& ADossier, QString* AErreur)
     FProcessus->setProcessChannelMode(QProcess::SeparateChannels);
     FProcessus->start(python, {QStringLiteral("-c"), QString::fromUtf8(KScriptServeur), ADossier,
                                QLatin1String(modes[int(FOptions.Mode)]), FOptions.Certificat, FOptions.Cle,
-                               FOptions.Identifiant, FOptions.MotDePasse});
+                               FOptions.Identifiant, FOptions.MotDePasse,
+                               FOptions.AdressesRefusees.join(QLatin1Char(','))});
     QElapsedTimer t;
     t.start();
     QByteArray sortie;

@@ -46,6 +46,8 @@ public:
         // AUTH LOGIN is offered (in clear too, in the clear mode) when a user is given.
         QString Identifiant;
         QString MotDePasse;
+        // Recipients refused at RCPT TO ("550 5.1.1").
+        QStringList AdressesRefusees;
     };
 
     explicit TServeurAiosmtpdEssai(TOptions AOptions);

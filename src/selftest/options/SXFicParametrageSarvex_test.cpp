@@ -133,7 +133,8 @@ TEST_F(OptionsDynamiques, LeChoixNApparaitQuAvecPlusieursWrappers)
     // Another choice lists the other wrapper's options.
     f.ComboOptions->ChangeIndex(1);
     EXPECT_EQ(f.OptionsCourantes()->NomOptions(), QStringLiteral("Options CommunProduits"));
-    EXPECT_EQ(f.ListeParam->RowCount() - f.ListeParam->FixedRows(), 24);
+    // The common options: 24 switches and the SMS gateway's host.
+    EXPECT_EQ(f.ListeParam->RowCount() - f.ListeParam->FixedRows(), 25);
 }
 
 TEST_F(OptionsDynamiques, UnBooleenChangeLeRecordATOnceEtSaLigneEnGras)

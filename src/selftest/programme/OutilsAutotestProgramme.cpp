@@ -1,5 +1,8 @@
 #include "selftest/programme/OutilsAutotestProgramme.h"
 
+#include "app/base/EnvironnementBaseClient.h"
+#include "app/demarrage/InstanciateurBaseRiredivod.h"
+#include "app/fichiers/ComparateurBaseOV.h"
 #include "runtime/options/OptionsWrapper.h"
 #include "selftest/options/SXFicParametrageSarvex.h"
 
@@ -16,7 +19,20 @@ TEnvironnementIdentite EnvironnementIdentiteProgramme()
     return e;
 }
 
-TOutilsAutotestProgramme::TOutilsAutotestProgramme(TEnvironnementIdentite AIdentite) : FIdentite(std::move(AIdentite)) {}
+TEnvironnementComparaisonBases EnvironnementComparaisonProgramme()
+{
+    TEnvironnementComparaisonBases e;
+    e.InstanciateurBases =
+        IPtr<IInstanciateurBase>(CreerPartage<TInstanciateurBaseRiredivod>(TEnvironnementBaseClient(), nullptr));
+    e.Ouvrir = [](const QString& AChemin) { (void)QDesktopServices::openUrl(QUrl::fromLocalFile(AChemin)); };
+    return e;
+}
+
+TOutilsAutotestProgramme::TOutilsAutotestProgramme(TEnvironnementIdentite AIdentite,
+                                                   TEnvironnementComparaisonBases AComparaison)
+    : FIdentite(std::move(AIdentite)), FComparaison(std::move(AComparaison))
+{
+}
 
 void TOutilsAutotestProgramme::OuvrirOptionsDynamiques(std::vector<Possede<TOptionsWrapper>> AWrappers)
 {
@@ -29,10 +45,16 @@ void TOutilsAutotestProgramme::VerifierIdentiteSerialiserDeserialiser(TNetBase& 
     TIdentiteSerialiserDeserialiser::Verifier(ANetBase, FIdentite);
 }
 
-TExtensionDemarrage ExtensionOutilsAutotest(TEnvironnementIdentite AIdentite)
+void TOutilsAutotestProgramme::OuvrirComparaisonBases()
 {
-    return {{IOutilsTestsProgramme::IID}, [identite = std::move(AIdentite)] {
-                return IPtr<IInterface>(CreerPartage<TOutilsAutotestProgramme>(identite).get());
+    TInstanciateurComparateurBasesOV instanciateur;
+    TComparer2BasesForm::AfficherModale(instanciateur, FComparaison);
+}
+
+TExtensionDemarrage ExtensionOutilsAutotest(TEnvironnementIdentite AIdentite, TEnvironnementComparaisonBases AComparaison)
+{
+    return {{IOutilsTestsProgramme::IID}, [identite = std::move(AIdentite), comparaison = std::move(AComparaison)] {
+                return IPtr<IInterface>(CreerPartage<TOutilsAutotestProgramme>(identite, comparaison).get());
             }};
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // TOutilsAutotestProgramme: the self-test floor's answer to what the program asks of it
 // (IOutilsTestsProgramme, app/gestionmenus): the developer options window "Options dynamiques"
-// with its "Exemple" button, and the serialisation identity check with its report opened by the
-// desktop's viewer. The program's main registers it among the start-up's extensions:
+// with its "Exemple" button, the serialisation identity check with its report opened by the
+// desktop's viewer, and the dialog "Comparaison de 2 bases" over the program's comparator of
+// bases. The program's main registers it among the start-up's extensions:
 //
 //   environnement.Extensions.push_back(ExtensionOutilsAutotest());
 //
@@ -11,27 +12,37 @@
 #include "app/demarrage/EnvironnementDemarrage.h"
 #include "app/gestionmenus/OutilsTestsProgramme.h"
 #include "core/objet/ObjetInterfacable.h"
+#include "selftest/comparaison/Comparer2BasesForm.h"
 #include "selftest/identite/VerificateurIdentiteSerialiserDeserialiser.h"
 
 namespace orv {
 
 // The report beside the program, opened by the desktop's viewer of text files.
 TEnvironnementIdentite EnvironnementIdentiteProgramme();
+// The compared bases made as the program makes its bases, without what the program hooks on the
+// user's base (the screens, the user's settings, the repairs after reading); the reports in the
+// program's folder (or the user's data folder), opened by the desktop.
+TEnvironnementComparaisonBases EnvironnementComparaisonProgramme();
 
 class TOutilsAutotestProgramme : public TObjetInterfacable, public virtual IOutilsTestsProgramme
 {
 public:
-    explicit TOutilsAutotestProgramme(TEnvironnementIdentite AIdentite = EnvironnementIdentiteProgramme());
+    explicit TOutilsAutotestProgramme(TEnvironnementIdentite AIdentite = EnvironnementIdentiteProgramme(),
+                                      TEnvironnementComparaisonBases AComparaison = EnvironnementComparaisonProgramme());
     ORV_INTERFACES(TObjetInterfacable, IOutilsTestsProgramme)
 
     void OuvrirOptionsDynamiques(std::vector<Possede<TOptionsWrapper>> AWrappers) override;
     void VerifierIdentiteSerialiserDeserialiser(TNetBase& ANetBase) override;
+    void OuvrirComparaisonBases() override;
 
 private:
     TEnvironnementIdentite FIdentite;
+    TEnvironnementComparaisonBases FComparaison;
 };
 
-// The start-up's extension that registers it (AIdentite: where the report goes and how it is opened).
-TExtensionDemarrage ExtensionOutilsAutotest(TEnvironnementIdentite AIdentite = EnvironnementIdentiteProgramme());
+// The start-up's extension that registers it (AIdentite: where the identity report goes and how
+// it is opened; AComparaison: what the comparison of two bases reaches).
+TExtensionDemarrage ExtensionOutilsAutotest(TEnvironnementIdentite AIdentite = EnvironnementIdentiteProgramme(),
+                                            TEnvironnementComparaisonBases AComparaison = EnvironnementComparaisonProgramme());
 
 } // namespace orv

@@ -1,22 +1,30 @@
 // The self-test floor in the running program, on a copy of the reference base, its extension
 // registered as the program's main registers it: "Options debug" opens "Options dynamiques" over
-// the program's option records, and "Test identité Serialiser/Deserialiser" writes a report of
-// the whole base without an error line, read back from its file.
+// the program's option records, "Test identité Serialiser/Deserialiser" writes a report of the
+// whole base without an error line, read back from its file, and "Comparer 2 Bases", with the
+// base closed or open, compares two other copies of the reference base: a summary without a
+// table line, both files unchanged, the user's base left as it was.
 
 #include "selftest/programme/OutilsAutotestProgramme.h"
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/saisie/SXbsSkinEdit.h"
+#include "data/basexi/ListeNetBases.h"
+#include "display/menus/EcrMenus.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "platform/rtl/Cp1252.h"
 #include "runtime/options/OptionsWrapper.h"
+#include "selftest/comparaison/Comparer2BasesForm.h"
 #include "selftest/options/SXFicParametrageSarvex.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +48,20 @@ TSXFicheParametrageSarvex* FenetreOptions()
     return nullptr;
 }
 
+TComparer2BasesForm* FenetreComparaison()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<TComparer2BasesForm*>(w); f && f->isVisible())
+            return f;
+    return nullptr;
+}
+
+QByteArray LireFichier(const QString& AChemin)
+{
+    QFile f(AChemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 class AutotestProgramme : public ::testing::Test
 {
 protected:
@@ -52,12 +74,62 @@ protected:
         TEnvironnementIdentite identite;
         identite.FichierRapport = Programme.Dossier.filePath(QStringLiteral("identite.txt"));
         identite.OuvrirRapport = [this](const QString& AFichier) { Ouverts << AFichier; };
-        Programme.Environnement.Extensions.push_back(ExtensionOutilsAutotest(identite));
+        TEnvironnementComparaisonBases comparaison = EnvironnementComparaisonProgramme();
+        comparaison.Repertoire = Programme.Dossier.filePath(QStringLiteral("ComparaisonBases"));
+        comparaison.Ouvrir = [this](const QString& AChemin) { Ouverts << AChemin; };
+        Programme.Environnement.Extensions.push_back(ExtensionOutilsAutotest(identite, comparaison));
     }
     void TearDown() override
     {
         TablesVidesMemorisees().reset();
         DefinirRepertoireOptions(QString());
+    }
+
+    // "Comparer 2 Bases" in the running program (the base closed first when AFermer), the dialog
+    // run on two copies of the reference base; the summary's lines, read back.
+    QStringList ComparerDeuxCopies(bool AFermer)
+    {
+        const QString copie1 = Programme.Dossier.filePath(QStringLiteral("copie1.orv"));
+        const QString copie2 = Programme.Dossier.filePath(QStringLiteral("copie2.orv"));
+        EXPECT_TRUE(QFile::copy(Programme.Base, copie1));
+        EXPECT_TRUE(QFile::copy(Programme.Base, copie2));
+        const QByteArray octets = LireFichier(copie1);
+        QStringList lignes;
+        bool ouverte = false;
+        const int32_t code = Programme.Executer(Programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
+            if (AFermer) {
+                Programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdFermerBaseClick);
+                QApplication::processEvents();
+                ASSERT_FALSE(EstNetBaseChargee(0));
+            }
+            // The dialog is modal: driven once it runs.
+            QTimer::singleShot(0, [&] {
+                TComparer2BasesForm* f = FenetreComparaison();
+                ouverte = f != nullptr;
+                if (!f)
+                    return;
+                f->EditFichier1->setText(copie1);
+                f->EditFichier2->setText(copie2);
+                f->ButtonOK->ButtonClick();
+                const QByteArray sortie = LireFichier(f->NomFichierSortie());
+                EXPECT_TRUE(sortie.startsWith("\xEF\xBB\xBF"));
+                lignes = QString::fromUtf8(sortie.mid(3)).split(QStringLiteral("\r\n"));
+                f->ButtonAfficher->ButtonClick();
+                f->ButtonFermer->ButtonClick();
+            });
+            QAction* item = ItemMenuPrincipal(QStringLiteral("CmdComparer2Bases"));
+            ASSERT_NE(item, nullptr);
+            item->trigger();
+            // The user's base is as the command found it.
+            EXPECT_EQ(EstNetBaseChargee(0), !AFermer);
+            for (uint32_t rang = 1; rang < 4; ++rang)
+                EXPECT_FALSE(EstNetBaseAssignee(rang)) << rang;
+        });
+        EXPECT_EQ(code, 0) << Programme.Messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(ouverte);
+        EXPECT_EQ(LireFichier(copie1), octets);
+        EXPECT_EQ(LireFichier(copie2), octets);
+        return lignes;
     }
 
     test::TProgrammeSurBaseEssai Programme{mrYes};
@@ -119,6 +191,25 @@ TEST_F(AutotestProgramme, LeTestDIdentiteDeLaBaseDeReferenceNeTrouveAucuneErreur
     ASSERT_TRUE(TablesVidesMemorisees().has_value());
     EXPECT_GT(TablesVidesMemorisees()->size(), 20);
     EXPECT_GT(TablesVidesMemorisees()->value(QStringLiteral("COURS")), 0u);
+}
+
+TEST_F(AutotestProgramme, ComparerDeuxBasesSansBaseOuverte)
+{
+    const QStringList lignes = ComparerDeuxCopies(true);
+    ASSERT_EQ(lignes.size(), 2) << lignes.join(QLatin1Char('|')).toStdString();
+    for (const QString& l : lignes)
+        EXPECT_TRUE(l.endsWith(QStringLiteral(" : Lecture de la base correctement effectuée."))) << l.toStdString();
+    const QString dossier = Programme.Dossier.filePath(QStringLiteral("ComparaisonBases"));
+    EXPECT_EQ(QDir(dossier).entryList(QDir::Files), QStringList{QStringLiteral("Output.txt")});
+    EXPECT_EQ(Ouverts, (QStringList{dossier + QStringLiteral("/Output.txt"), dossier + QLatin1Char('/')}));
+}
+
+TEST_F(AutotestProgramme, ComparerDeuxBasesLaBaseOuverte)
+{
+    const QStringList lignes = ComparerDeuxCopies(false);
+    ASSERT_EQ(lignes.size(), 2) << lignes.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(lignes.join(QLatin1Char('\n')).contains(QStringLiteral("Table [")));
+    EXPECT_TRUE(Programme.BaseOuverte);
 }
 
 } // namespace

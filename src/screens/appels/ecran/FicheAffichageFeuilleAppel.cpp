@@ -8,6 +8,8 @@
 #include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/skin/JeuxCouleurs.h"
+#include "controls/skin/SXbsSkinData.h"
 #include "core/proprietes/Proprietes.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/temps/ParametresTemps.h"
@@ -186,6 +188,16 @@ TFicheAffichageFeuilleAppel::TFicheAffichageFeuilleAppel(QWidget* AProprietaire,
 
     FListe = FairePossede<TSXSkinListe>(FPanelAppel).release(); // owned by the panel
     FListe->setObjectName(QStringLiteral("ListeFeuilleAppel"));
+    // The list paints the student column and the places outside the course in its non-editable
+    // colour, the light colour of its skin. Without skin data that colour is mid-grey: the
+    // fixed column's dark-grey names vanish on it and the places outside the course make one
+    // grey block. The list takes the colours of the day's grid beside it instead.
+    TJeuxCouleurs jeu = cadres->JeuCouleurs();
+    if (jeu.EstVide())
+        jeu = JeuxCouleursReference();
+    FSkinListe = FairePossede<TSXbsSkinData>();
+    FSkinListe->SetSkinJeuxCouleurs(jeu);
+    FListe->SXSkinInformations().SetSXSkinData(FSkinListe.get());
     FListe->SetDefaultRowHeight(HauteurLigneFeuilleAppel);
     FListe->Liste()->SetOzMOptions(SansSelection);
     FListe->Liste()->ShowOzMHint = true;
@@ -239,6 +251,8 @@ TFicheAffichageFeuilleAppel::TFicheAffichageFeuilleAppel(QWidget* AProprietaire,
 TFicheAffichageFeuilleAppel::~TFicheAffichageFeuilleAppel()
 {
     LibererCases();
+    // The list, freed with the screen's children after this destructor, outlives its skin data.
+    FListe->SXSkinInformations().ResetSkinData(false);
     // The grid's information may outlive this screen by a reference: it hears nothing more.
     FSuiviSelection->Oublier();
     FCommune->Desabonner({IPtr<IInterface>(static_cast<IAbonneDiagnostic*>(FSuiviSelection.get()))});

@@ -37,6 +37,7 @@ class TSuiviSelectionFeuilleAppel;
 class TSXFlatBoutonImage;
 class TSXSkinCheckBox;
 class TSXSkinListe;
+class TSXbsSkinData;
 class TProprietes;
 
 // What the call sheet is handed: the marking's world, the selector's choice, and the classes
@@ -140,6 +141,9 @@ private:
     // The defaults when the world gives none.
     Possede<IMondeCadresGrille> FCadresParDefaut;
     Possede<TParametresUtilisateur> FParametresParDefaut;
+    // The attendance list's skin data: the colour set of the day's grid, so that the list's
+    // non-editable colour is that set's light colour (unskinned, a list paints it mid-grey).
+    Possede<TSXbsSkinData> FSkinListe;
     TFrameEnsembleGrille* FEnsembleFrameGrille = nullptr;
     TInfoCommuneGrilleCoursEmploiJour* FCommune = nullptr;
     TFrameGrilleAvecFleche* FFrameGrille = nullptr;

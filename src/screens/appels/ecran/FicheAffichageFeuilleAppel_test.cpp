@@ -9,11 +9,13 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/skin/JeuxCouleurs.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "platform/rtl/Possede.h"
 #include "screens/appels/ecran/FicheParamFeuilleAppel.h"
 #include "screens/appels/ecran/FrameGrilleAvecFleche.h"
+#include "screens/planning/cadres/MondeCadresGrille.h"
 #include "screens/planning/grille/SXGrilleCours.h"
 #include "controls/formes/SXSkinPanelTitre.h"
 #include "controls/grillevue/Bloc.h"
@@ -300,7 +302,8 @@ TEST_F(FicheFeuilleAppel, CoursSansEtudiant)
 }
 
 // The call panel as a person sees it: one student absent with a justified absence over part of
-// the course, the other with an unjustified one from the morning into the course, the call done.
+// the course, the other with an unjustified one from the morning into the course, the call done;
+// the names and the places outside the course on the light colour of the day grid's colours.
 TEST_F(FicheFeuilleAppel, ImageDuPanneauDAppel)
 {
     Ressource = Prof;
@@ -315,6 +318,49 @@ TEST_F(FicheFeuilleAppel, ImageDuPanneauDAppel)
     (void)e.PanelAppel()->grab();
     EXPECT_TRUE(test::ComparerAvecReference(e.PanelAppel()->grab(QRect(0, 0, 720, 130)).toImage(), test::DossierReferencesEssai(),
                                             QStringLiteral("panneau_feuille_appel")));
+}
+
+// The attendance list paints its names and the places outside the course in its non-editable
+// colour: the light colour of the colours the day's grid is drawn in (the reference colours
+// without a world of its own), never the mid-grey of a list without skin data, on which the
+// names and the places vanish.
+TEST_F(FicheFeuilleAppel, LaListePrendLesCouleursDeLaGrille)
+{
+    class TCadresEnCouleurs : public IMondeCadresGrille
+    {
+    public:
+        explicit TCadresEnCouleurs(TJeuxCouleurs AJeu) : FJeu(std::move(AJeu)) {}
+        TJeuxCouleurs JeuCouleurs() override { return FJeu; }
+
+    private:
+        TJeuxCouleurs FJeu;
+    };
+    struct Cas
+    {
+        const char* Nom;
+        const TJeuxCouleurs* Monde;
+        const TJeuxCouleurs& Attendu;
+    };
+    const TJeuxCouleurs vide;
+    const Cas cas[] = {
+        {"sans monde des grilles", nullptr, JeuxCouleursReference()},
+        {"jeu du programme", &JeuxCouleursGris(), JeuxCouleursGris()},
+        {"jeu vide", &vide, JeuxCouleursReference()},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Possede<IMondeCadresGrille> cadres;
+        if (c.Monde) {
+            cadres = FairePossede<TCadresEnCouleurs>(*c.Monde);
+            Monde->Cadres = cadres.get();
+        }
+        TFicheAffichageFeuilleAppel& e = Creer();
+        EXPECT_EQ(e.Liste()->CouleurNonEditable(), c.Attendu.CouleurLegere);
+        EXPECT_NE(e.Liste()->CouleurNonEditable(), 0x00808080);
+        EXPECT_EQ(e.Liste()->Liste()->CouleurFontFixe(), c.Attendu.CouleurFoncee);
+        Possede<QWidget>{Ecran.data()}.reset();
+        Monde->Cadres = nullptr;
+    }
 }
 
 // The frame asks for the width of the main window's width class and leaves the rest to the

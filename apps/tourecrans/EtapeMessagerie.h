@@ -1,0 +1,26 @@
+#pragma once
+// The tour's step over the mail settings dialog, which no display shows: the menu item
+// "Messagerie" is clicked as a user does, the dialog "Paramètres de connexion" is checked shown
+// with its server fields, its tests and its buttons in sight (photographed when asked), and its
+// "Annuler" closes it without storing anything.
+//
+//   const TBilanMessagerie bilan = VisiterMessagerie(photos ? dossier : QString());
+//
+// Threads: the user-interface thread only.
+
+#include <QString>
+#include <QStringList>
+
+namespace orv {
+
+struct TBilanMessagerie
+{
+    bool Montree = false;
+    QString Photo;
+    QStringList Echecs;
+};
+
+// ADossierPhoto empty: no picture taken.
+TBilanMessagerie VisiterMessagerie(const QString& ADossierPhoto);
+
+} // namespace orv

@@ -1,0 +1,103 @@
+#include "app/mondes/messagerie/EcransMessagerie.h"
+
+#include "controls/socle/TypesBoiteMessage.h"
+#include "core/serialisation/Erreur.h"
+#include "mail/envoi/EnvoiCourriersHtml.h"
+#include "mail/reglages/MagasinParametresSmtp.h"
+#include "mail/smtp/ClientSmtp.h"
+#include "platform/rtl/Exception.h"
+#include "runtime/application/Dialogues.h"
+#include "screens/messagerie/reglages/DemandeParametresInternet.h"
+#include "screens/messagerie/reglages/Messages.h"
+
+#include <QFile>
+
+namespace orv {
+
+namespace {
+
+QString MsgPieceJointeIllisible(const QString& AChemin)
+{
+    return QStringLiteral("Le fichier « %1 » n'a pu être lu pour être joint au courrier électronique.").arg(AChemin);
+}
+
+void AlerterMessagerie(const QString& AMessage)
+{
+    (void)DonnerDialoguesApplication().OzmMessage(AMessage, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
+}
+
+} // namespace
+
+TEcransMessagerie::TEcransMessagerie(std::function<QWidget*()> AFenetre) : FFenetre(std::move(AFenetre)) {}
+
+bool TEcransMessagerie::EditerParametres()
+{
+    TypeParametresSmtp parametres = LireParametresSmtp();
+    if (!EditerParametres(parametres))
+        return false;
+    if (const TStatut s = orv::EcrireParametresSmtp(parametres); !s) {
+        AlerterMessagerie(messagerie::MsgEcritureParametresEchouee(s.Message()));
+        return false;
+    }
+    return true;
+}
+
+TypeParametresSmtp TEcransMessagerie::LireParametresSmtp()
+{
+    return orv::LireParametresSmtp();
+}
+
+void TEcransMessagerie::EcrireParametresSmtp(const TypeParametresSmtp& AParametres)
+{
+    if (const TStatut s = orv::EcrireParametresSmtp(AParametres); !s)
+        AlerterMessagerie(messagerie::MsgEcritureParametresEchouee(s.Message()));
+}
+
+TypeParametresSmtp TEcransMessagerie::ParametresSmtpComplets()
+{
+    return DemanderParametresSmtp(Fenetre());
+}
+
+void TEcransMessagerie::TesterClientSmtp(const TypeParametresSmtp& AParametres)
+{
+    TClientSmtp client(AParametres);
+    if (const IPtr<IErreur> e = client.Tester())
+        throw Exception(e->GetStrMessage());
+}
+
+bool TEcransMessagerie::EditerParametres(TypeParametresSmtp& AParametres)
+{
+    return TDemandeParametresInternet(Fenetre()).EditerParametres(AParametres);
+}
+
+QString TEcransMessagerie::DebutHTML(const QString& ATitre)
+{
+    return TCourrierHtml::DebutHTML(ATitre);
+}
+
+QString TEcransMessagerie::FinHTML()
+{
+    return TCourrierHtml::FinHTML();
+}
+
+IPtr<IResultat> TEcransMessagerie::EnvoyerTout(const QString& ANomApplication, const QString& AProduitVersion,
+                                               const std::vector<TCourrierHtmlEnvoye>& ACourriers)
+{
+    TDemandeParametresInternet demande(Fenetre());
+    TEnvoiCourriersHtml lot(ANomApplication, AProduitVersion, demande);
+    for (const TCourrierHtmlEnvoye& envoye : ACourriers) {
+        TCourrierHtml* c = lot.AjouterCourrierHtml();
+        c->SetTitre(envoye.Titre);
+        c->AjouterDestinataire(envoye.Destinataire, TCourrierHtml::TypeDestinataire::Direct);
+        c->SetContenuHtml(envoye.ContenuHtml);
+        for (const TPieceJointeCourrier& piece : envoye.PiecesJointes) {
+            QFile fichier(piece.Chemin);
+            if (!fichier.open(QIODevice::ReadOnly))
+                throw Exception(MsgPieceJointeIllisible(piece.Chemin));
+            c->AjouterPieceJointe(&fichier, piece.Nom);
+        }
+    }
+    return lot.EnvoyerTout();
+}
+
+} // namespace orv

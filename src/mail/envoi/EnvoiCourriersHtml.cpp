@@ -1,0 +1,144 @@
+#include "mail/envoi/EnvoiCourriersHtml.h"
+
+#include "core/serialisation/Erreur.h"
+#include "mail/envoi/DemandeParametresSmtp.h"
+#include "mail/envoi/Messages.h"
+#include "mail/envoi/ResultatEnvoiCourriersHtml.h"
+#include "mail/smtp/ClientSmtp.h"
+#include "printing/dessin/ExceptionsImpression.h"
+
+#include <QDateTime>
+#include <QHostInfo>
+
+namespace orv {
+
+using namespace envoi;
+
+TEnvoiCourriersHtml::TEnvoiCourriersHtml(const QString& ANomGeneriqueProduit, const QString& ANomProduitEtVersion,
+                                         IDemandeParametresSmtp& ADemande)
+    : FPartieVariable(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"))),
+      FNomMailer(ANomProduitEtVersion), FDemande(ADemande)
+{
+    const QString hote = QHostInfo::localHostName();
+    if (hote.isEmpty())
+        throw Exception(MsgNomHoteIntrouvable());
+    FSuffixeMessageId = QLatin1Char('.') + QString(ANomGeneriqueProduit).replace(QLatin1Char(' '), QLatin1Char('_'))
+                        + QLatin1Char('@') + hote;
+}
+
+TEnvoiCourriersHtml::~TEnvoiCourriersHtml() = default;
+
+Possede<TCourrierHtml> TEnvoiCourriersHtml::CreerCourrierHtml(const QString& ASeparateur)
+{
+    return FairePossede<TCourrierHtml>(ASeparateur);
+}
+
+TCourrierHtml* TEnvoiCourriersHtml::Ajouter()
+{
+    const QString numero = QString::number(FCourriers.size());
+    Possede<TCourrierHtml> c = CreerCourrierHtml(QStringLiteral("NouvelleSection") + FPartieVariable + numero);
+    c->SetNomMailer(FNomMailer);
+    c->SetIdentifiant(FPartieVariable + numero + FSuffixeMessageId);
+    FCourriers.push_back(std::move(c));
+    return FCourriers.back().get();
+}
+
+TCourrierHtml* TEnvoiCourriersHtml::AjouterCourrierHtml()
+{
+    return Ajouter();
+}
+
+void TEnvoiCourriersHtml::PreparerEnvoi()
+{
+    const QString date = TCourrierHtml::GetDateRfc822();
+    for (const Possede<TCourrierHtml>& c : FCourriers)
+        c->SetDateRfc822(date);
+}
+
+void TEnvoiCourriersHtml::PreparerCourrier(TCourrierHtml&) {}
+
+void TEnvoiCourriersHtml::Interrompre()
+{
+    if (FClientSmtp)
+        FClientSmtp->Interrompre();
+}
+
+IPtr<IResultat> TEnvoiCourriersHtml::EnvoyerTout(TCustomTraceur* ATraceur)
+{
+    // Also while the settings dialog is open: the batch is in use from here.
+    if (FEnCours)
+        throw EInvalidOperation(MsgReentrance());
+    if (FCourriers.empty())
+        throw EExceptionImpressionAnnoncee(MsgAucunCourrierAEnvoyer());
+    FEnCours = true;
+    // In every case the batch ends empty and free.
+    struct TFin
+    {
+        TEnvoiCourriersHtml& Lot;
+        ~TFin()
+        {
+            Lot.FClientSmtp = nullptr;
+            Lot.FCourriers.clear();
+            Lot.FEnCours = false;
+        }
+    } fin{*this};
+
+    TypeParametresSmtp parametres;
+    if (!FDemande.DemanderParametresSmtp(parametres))
+        throw EEnvoiCourriersAnnule(MsgParametresIncomplets());
+
+    IPtr<TResultatEnvoiCourriersHtml> resultat(CreerPartage<TResultatEnvoiCourriersHtml>());
+    PreparerEnvoi();
+    TClientSmtp client(parametres, ATraceur);
+    FClientSmtp = &client;
+    if (IPtr<IErreur> e = client.DebutSessionSmtp()) {
+        client.FinSessionSmtp();
+        IPtr<IResultat> erreur(e->GetEstAnnulation() ? IPtr<IResultat>(CreerPartage<TErreurAnnulation>(e->GetStrMessage()))
+                                                     : IPtr<IResultat>(CreerPartage<TErreur>(e->GetStrMessage())));
+        erreur->Add(resultat.get());
+        return erreur;
+    }
+    for (Possede<TCourrierHtml>& c : FCourriers) {
+        PreparerCourrier(*c);
+        // The copies' box gets every mail in hidden copy: in the envelope, never in the headers.
+        if (parametres.ConserverUneCopie && !parametres.AdresseDesCopies.isEmpty())
+            c->AjouterDestinataire(parametres.AdresseDesCopies, TCourrierHtml::TypeDestinataire::EnCopieCachee);
+        TStatut statut;
+        const QStringList adresses = c->AdressesDestinataires(&statut);
+        const QString texte = statut ? c->EntetesEtContenu(parametres, &statut) : QString();
+        if (!statut) {
+            QStringList tous;
+            for (auto genre : {TCourrierHtml::TypeDestinataire::Direct, TCourrierHtml::TypeDestinataire::EnCopie,
+                               TCourrierHtml::TypeDestinataire::EnCopieCachee})
+                tous << c->Destinataires(genre);
+            resultat->NouvelEchec(statut.Message(), adresses.isEmpty() ? tous : adresses);
+            c.reset();
+            continue;
+        }
+        if (IPtr<IErreur> e = client.Envoyer(texte, adresses))
+            resultat->NouvelEchec(e->GetStrMessage(), adresses);
+        else
+            resultat->NouveauSucces();
+        // A large batch never holds more than the mails still to send.
+        c.reset();
+    }
+    client.FinSessionSmtp();
+    return IPtr<IResultat>(resultat.get());
+}
+
+Possede<TCourrierHtml> TEnvoiCourriersImagesHtml::CreerCourrierHtml(const QString& ASeparateur)
+{
+    return FairePossede<TCourrierImagesHtml>(ASeparateur);
+}
+
+TCourrierImagesHtml* TEnvoiCourriersImagesHtml::AjouterCourrierImagesHtml()
+{
+    return static_cast<TCourrierImagesHtml*>(Ajouter());
+}
+
+void TEnvoiCourriersImagesHtml::PreparerCourrier(TCourrierHtml& ACourrier)
+{
+    static_cast<TCourrierImagesHtml&>(ACourrier).Finaliser();
+}
+
+} // namespace orv

@@ -1,0 +1,256 @@
+// The batch of mails against a real SMTP server (aiosmtpd on the loopback, which refuses one
+// recipient): the counted result of a batch with a refused mail, the copies' box in every
+// envelope and in no header, the boundaries and identifiers of one batch, an unreachable server,
+// and the refusals raised before any connection.
+
+#include "mail/envoi/EnvoiCourriersHtml.h"
+
+#include "core/serialisation/Erreur.h"
+#include "mail/envoi/DemandeParametresSmtp.h"
+#include "mail/envoi/EnvoiCourriersImagesHtmlMhtml.h"
+#include "mail/envoi/ResultatEnvoiCourriersHtml.h"
+#include "mail/testing/CourrierLuEssai.h"
+#include "mail/testing/ServeurAiosmtpdEssai.h"
+#include "printing/dessin/ExceptionsImpression.h"
+
+#include <QBuffer>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace orv;
+using test::TServeurAiosmtpdEssai;
+using TD = TCourrierHtml::TypeDestinataire;
+
+namespace {
+
+class TDemandeEssai : public IDemandeParametresSmtp
+{
+public:
+    TypeParametresSmtp Parametres;
+    bool Accepter = true;
+    int Appels = 0;
+    std::function<void()> Pendant;
+    bool DemanderParametresSmtp(TypeParametresSmtp& AParametres) override
+    {
+        ++Appels;
+        if (Pendant)
+            Pendant();
+        AParametres = Parametres;
+        return Accepter;
+    }
+};
+
+class EnvoiCourriersHtml : public ::testing::Test
+{
+protected:
+    QTemporaryDir FDossier;
+    Possede<TServeurAiosmtpdEssai> FServeur;
+    TDemandeEssai FDemande;
+
+    void SetUp() override
+    {
+        FServeur = FairePossede<TServeurAiosmtpdEssai>(TServeurAiosmtpdEssai::TOptions{
+            TServeurAiosmtpdEssai::TypeMode::Clair, {}, {}, {}, {}, {QStringLiteral("refuse@lycee.fr")}});
+        QString erreur;
+        ASSERT_TRUE(FServeur->Demarrer(FDossier.path(), &erreur)) << erreur.toStdString();
+        TypeParametresSmtp& p = FDemande.Parametres;
+        p.Confirmes = true;
+        p.NomServeur = QStringLiteral("127.0.0.1");
+        p.PortIpServeur = FServeur->Port();
+        p.NomExpediteur = QStringLiteral("Vie scolaire");
+        p.AdresseExpediteur = QStringLiteral("vs@lycee.fr");
+        p.IgnorerStartTls = true;
+        p.TimeOut = 10000;
+    }
+
+    static TCourrierHtml* Ajouter(TEnvoiCourriersHtml& ALot, const QString& AAdresse)
+    {
+        TCourrierHtml* c = ALot.AjouterCourrierHtml();
+        c->SetTitre(QStringLiteral("Emploi du temps"));
+        c->AjouterDestinataire(QLatin1Char('<') + AAdresse + QLatin1Char('>'), TD::Direct);
+        c->SetContenuHtml(TCourrierHtml::DebutHTML(c->Titre()) + QStringLiteral("<p>Bonjour</p>") + TCourrierHtml::FinHTML());
+        return c;
+    }
+};
+
+TEST_F(EnvoiCourriersHtml, UnCourrierRefuseEstCompteEtSonDestinataireNomme)
+{
+    TEnvoiCourriersHtml lot(QStringLiteral("Orvanel Essai"), QStringLiteral("Orvanel Essai Version 1.2.3.4"), FDemande);
+    Ajouter(lot, QStringLiteral("a@lycee.fr"));
+    Ajouter(lot, QStringLiteral("refuse@lycee.fr"));
+    Ajouter(lot, QStringLiteral("c@lycee.fr"));
+    IPtr<IResultat> r = lot.EnvoyerTout();
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->GetEstUneErreur());
+    EXPECT_EQ(r->GetStrMessage(), QStringLiteral("2 courriers électroniques sur 3 ont été envoyés avec succès.\r\n"
+                                                 "Un courrier électronique sur 3 n'a pas pu être envoyé.\r\n"
+                                                 "Le destinataire concerné est refuse@lycee.fr."));
+    ASSERT_EQ(r->NombreFils(), 1);
+    EXPECT_TRUE(r->Fils()[0]->GetStrMessage().contains(QStringLiteral("refuse@lycee.fr")));
+    const auto recus = FServeur->Messages();
+    ASSERT_EQ(recus.size(), 2);
+    EXPECT_EQ(recus[0].Pour, QStringList{"a@lycee.fr"});
+    EXPECT_EQ(recus[1].Pour, QStringList{"c@lycee.fr"});
+    EXPECT_EQ(lot.NombreCourriersHtml(), 0);
+    EXPECT_EQ(FDemande.Appels, 1);
+}
+
+TEST_F(EnvoiCourriersHtml, LaBoiteDesCopiesEstDansChaqueEnveloppeEtDansAucunEntete)
+{
+    FDemande.Parametres.ConserverUneCopie = true;
+    FDemande.Parametres.AdresseDesCopies = QStringLiteral("copies@lycee.fr");
+    TEnvoiCourriersHtml lot(QStringLiteral("Orvanel"), QStringLiteral("Orvanel Version 1.2.3.4"), FDemande);
+    Ajouter(lot, QStringLiteral("a@lycee.fr"));
+    Ajouter(lot, QStringLiteral("b@lycee.fr"))->AjouterDestinataire(QStringLiteral("<cc@lycee.fr>"), TD::EnCopie);
+    IPtr<IResultat> r = lot.EnvoyerTout();
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->GetEstUneErreur()) << r->GetStrMessage().toStdString();
+    EXPECT_EQ(r->GetStrMessage(), QStringLiteral("Les 2 courriers électroniques ont été envoyés avec succès."));
+    const auto recus = FServeur->Messages();
+    ASSERT_EQ(recus.size(), 2);
+    EXPECT_EQ(recus[0].Pour, (QStringList{"a@lycee.fr", "copies@lycee.fr"}));
+    EXPECT_EQ(recus[1].Pour, (QStringList{"b@lycee.fr", "cc@lycee.fr", "copies@lycee.fr"}));
+    for (const auto& m : recus) {
+        EXPECT_FALSE(m.Contenu.contains("copies@lycee.fr")) << m.Contenu.left(400).toStdString();
+        EXPECT_EQ(m.De, "vs@lycee.fr");
+    }
+}
+
+TEST_F(EnvoiCourriersHtml, DeuxCourriersDUnLotPartagentLaDateEtDifferentParLeurNumero)
+{
+    TEnvoiCourriersImagesHtmlMhtml lot(QStringLiteral("Orvanel Essai"), QStringLiteral("Orvanel Essai Version 1.2.3.4"),
+                                       FDemande);
+    for (const char* a : {"a@lycee.fr", "b@lycee.fr"}) {
+        TCourrierImagesHtmlMhtml* c = lot.AjouterCourrierImagesHtmlMhtml();
+        c->SetTitre(QStringLiteral("Emploi du temps"));
+        c->AjouterDestinataire(QString::fromLatin1(a), TD::Direct);
+        QByteArray png("\x89PNG\r\n\x1a\nimage", 13);
+        QBuffer image(&png);
+        c->AjouterImageCorpsEMail(&image, "image/png", "page1", "Page 1", {}, true);
+        c->AjouterImageVersionImprimable(&image, "image/png", "impression1", "Page 1", {}, false);
+    }
+    const QString stamp = lot.PartieVariable();
+    EXPECT_EQ(lot.SuffixeMessageId().left(15), QStringLiteral(".Orvanel_Essai@"));
+    IPtr<IResultat> r = lot.EnvoyerTout();
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->GetEstUneErreur()) << r->GetStrMessage().toStdString();
+    const auto recus = FServeur->Messages();
+    ASSERT_EQ(recus.size(), 2);
+    QStringList dates;
+    for (int n = 0; n < 2; ++n) {
+        const QString texte = QString::fromLatin1(recus[n].Contenu);
+        const QRegularExpression id(QStringLiteral("Message-ID: <([^>]*)>"));
+        const QRegularExpression date(QStringLiteral("\r\nDate: ([^\r\n]*)"));
+        EXPECT_EQ(id.match(texte).captured(1), stamp + QString::number(n) + lot.SuffixeMessageId());
+        EXPECT_TRUE(texte.contains(QStringLiteral("boundary=\"CorpsEMailNouvelleSection%1%2\"").arg(stamp).arg(n)))
+            << texte.left(600).toStdString();
+        EXPECT_TRUE(texte.contains(QStringLiteral("X-Mailer: Orvanel Essai Version 1.2.3.4")));
+        dates << date.match(texte).captured(1);
+        // The image variant leads the boundary with "CorpsEMail"; the printable version travels,
+        // finished by the batch.
+        const QJsonObject lu = test::LireCourrierAvecPython(recus[n].Contenu);
+        ASSERT_TRUE(lu.value("erreur").toString().isEmpty()) << lu.value("erreur").toString().toStdString();
+        bool piece = false;
+        for (const QJsonValue& p : lu.value("parties").toArray())
+            piece = piece || p.toObject().value("nom").toString() == QStringLiteral("Version imprimable.mhtml");
+        EXPECT_TRUE(piece);
+    }
+    EXPECT_EQ(dates[0], dates[1]);
+    EXPECT_FALSE(dates[0].isEmpty());
+}
+
+TEST_F(EnvoiCourriersHtml, UnServeurInjoignableDonneLErreurDeLaConnexion)
+{
+    QTcpServer ferme;
+    ASSERT_TRUE(ferme.listen(QHostAddress::LocalHost, 0));
+    FDemande.Parametres.PortIpServeur = ferme.serverPort();
+    ferme.close();
+    TEnvoiCourriersHtml lot(QStringLiteral("Orvanel"), QStringLiteral("Orvanel Version 1"), FDemande);
+    Ajouter(lot, QStringLiteral("a@lycee.fr"));
+    IPtr<IResultat> r = lot.EnvoyerTout();
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->GetEstUneErreur());
+    EXPECT_FALSE(r->GetStrMessage().isEmpty());
+    EXPECT_NE(r->GetStrMessage(), QStringLiteral("Aucun courrier électronique n'a été envoyé"));
+    ASSERT_EQ(r->NombreFils(), 1);
+    EXPECT_EQ(r->Fils()[0]->GetStrMessage(), QStringLiteral("Aucun courrier électronique n'a été envoyé"));
+    EXPECT_EQ(lot.NombreCourriersHtml(), 0);
+}
+
+TEST_F(EnvoiCourriersHtml, LesRefusAvantToutEnvoi)
+{
+    TEnvoiCourriersHtml lot(QStringLiteral("Orvanel"), QStringLiteral("Orvanel Version 1"), FDemande);
+    // An empty batch: the print engine's announced failure, the settings never asked.
+    try {
+        (void)lot.EnvoyerTout();
+        ADD_FAILURE() << "lot vide envoyé";
+    } catch (const EExceptionImpressionAnnoncee& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Il n'y a aucun courrier électronique à envoyer."));
+    }
+    EXPECT_EQ(FDemande.Appels, 0);
+
+    // A second send while the first is asking for the settings.
+    Ajouter(lot, QStringLiteral("a@lycee.fr"));
+    QString reentrance;
+    FDemande.Pendant = [&] {
+        try {
+            (void)lot.EnvoyerTout();
+        } catch (const EInvalidOperation& e) {
+            reentrance = e.Message();
+        }
+    };
+    FDemande.Accepter = false;
+    // The settings given up: nothing sent, the batch emptied.
+    try {
+        (void)lot.EnvoyerTout();
+        ADD_FAILURE() << "envoi sans paramètres";
+    } catch (const EEnvoiCourriersAnnule& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Les paramètres internet sont incomplets."));
+    }
+    EXPECT_EQ(reentrance, QStringLiteral("Erreur interne (réentrance)"));
+    EXPECT_TRUE(FServeur->Messages().isEmpty());
+    EXPECT_EQ(lot.NombreCourriersHtml(), 0);
+}
+
+TEST(ResultatEnvoiCourriersHtml, Messages)
+{
+    struct TCas
+    {
+        int Succes;
+        QStringList Echecs;  // one recipient per failed mail
+        QString Attendu;
+    };
+    const TCas cas[] = {
+        {0, {}, "Aucun courrier électronique n'a été envoyé"},
+        {1, {}, "Le courrier électronique a été envoyé avec succès."},
+        {4, {}, "Les 4 courriers électroniques ont été envoyés avec succès."},
+        {0, {"x@l.fr"}, "Le courrier électronique n'a pas pu être envoyé.\r\nLe destinataire concerné est x@l.fr."},
+        {0, {"y@l.fr", "x@l.fr"},
+         "Aucun courrier électronique sur 2 n'a pu être envoyé.\r\nLes destinataires concernés sont :\r\n\tx@l.fr\r\n\ty@l.fr"},
+        {1, {"x@l.fr"},
+         "Un courrier électronique sur 2 a été envoyé avec succès.\r\nUn courrier électronique sur 2 n'a pas pu être "
+         "envoyé.\r\nLe destinataire concerné est x@l.fr."},
+        {3, {"x@l.fr", "x@l.fr"},
+         "3 courriers électroniques sur 5 ont été envoyés avec succès.\r\n2 courriers électroniques sur 5 n'ont pas pu "
+         "être envoyés.\r\nLe destinataire concerné est x@l.fr."},
+    };
+    for (const TCas& c : cas) {
+        IPtr<TResultatEnvoiCourriersHtml> r(CreerPartage<TResultatEnvoiCourriersHtml>());
+        for (int i = 0; i < c.Succes; ++i)
+            r->NouveauSucces();
+        for (const QString& d : c.Echecs)
+            r->NouvelEchec(QStringLiteral("refusé"), {d});
+        EXPECT_EQ(r->GetStrMessage(), c.Attendu);
+        EXPECT_EQ(r->GetEstUneErreur(), !c.Echecs.isEmpty());
+        EXPECT_EQ(r->NombreFils(), c.Echecs.size());
+    }
+}
+
+} // namespace

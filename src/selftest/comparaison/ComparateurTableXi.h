@@ -1,0 +1,140 @@
+#pragma once
+// TComparateurTableXi: compares one table of a base (the source) with the table of the same
+// class of another base (the destination). Two bases holding the same data need not number
+// their articles alike, so each source article is paired with the destination article equal to
+// it on the key fields (the destination's first unique index beside the ident's, else every
+// compared field), whatever the numbers, and then compared field by field. The references a
+// source article holds are first translated into the destination's numbering through the pairs
+// found in the tables compared before (TTranslateurReference); a reference to a table compared
+// later has no pair yet and is reported. A table whose articles reference each other is gone
+// through twice: the first pass pairs its articles without comparing them, the second compares
+// them with those references translated.
+//
+//   TComparateurTableXi c;
+//   c.SetTranslateurReferences(&translateur);
+//   c.SetAssociationClasseComparateur(&comparateurs);
+//   IPtr<IErreur> e = c.LancerComparaison(source, destination, {"Ident", "Ordre"}, {"Ident"});
+//
+// Every problem is an error gathered under "Table [<class>]": an unreadable source article, a
+// reference without destination, an invalid reference, a source article without counterpart,
+// different fields; none is raised.
+//
+// Threads: the thread of the two bases.
+
+#include "core/objet/IPtr.h"
+#include "core/objet/MetaClasse.h"
+#include "core/serialisation/Erreur.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace orv {
+
+class TComparateurTableXi;
+class TIndexComparaison_;
+class TIndexComparaisonChamps;
+class TInfoChamp;
+class TReferencement;
+class TTranslateurReference;
+class TXiClientServeur_;
+
+// A reference whose article has no pair in the destination.
+ORV_DECLARER_EXCEPTION(ExceptionTranslationNumero, Exception)
+
+// One comparer per table class, owned.
+class TAssociationClasseComparateur
+{
+public:
+    // Registers the comparer of that class, replacing an earlier one.
+    TComparateurTableXi* Ajouter(TClasse AClass, Possede<TComparateurTableXi> AComparateur);
+    // None when the class has none.
+    TComparateurTableXi* Donner(TClasse AClass) const;
+
+private:
+    std::unordered_map<TClasse, Possede<TComparateurTableXi>> FComparateurs;
+};
+
+class TComparateurTableXi
+{
+public:
+    TComparateurTableXi() = default;
+    virtual ~TComparateurTableXi();
+    TComparateurTableXi(const TComparateurTableXi&) = delete;
+    TComparateurTableXi& operator=(const TComparateurTableXi&) = delete;
+
+    // The comparers of every table, to describe the articles a field refers to.
+    void SetAssociationClasseComparateur(TAssociationClasseComparateur* AAssociationClasseComparateur)
+    {
+        FAssociationClasseComparateur = AAssociationClasseComparateur;
+    }
+    void SetTranslateurReferences(TTranslateurReference* ATranslateurReferences)
+    {
+        FTranslateurReferences = ATranslateurReferences;
+    }
+
+    // Compares the two tables (of one record type); nothing when they do not differ. Fields
+    // named in ANonCompares (exactly, case included) are left out; AAffiches names the fields
+    // that describe an article in the messages: with fewer than two names, every field does.
+    [[nodiscard]] IPtr<IErreur> LancerComparaison(TXiClientServeur_* ASource, TXiClientServeur_* ADest,
+                                                  const QStringList& ANonCompares, const QStringList& AAffiches);
+
+    // An explicit list of the fields shown applied at the last comparison.
+    bool MoinsDeChampsAAfficher() const { return FMoinsDeChampsAAfficher; }
+    // The fields shown with their values, "name : value" joined by ASeparateur; a field that
+    // refers to a table whose comparer shows an explicit list is followed by that article's text
+    // in brackets (the first field never is). AContenu holds the article as the source base has
+    // it, its references in that base's numbering.
+    QString TexteArticle(const void* AContenu, const QString& ASeparateur, TXiClientServeur_* ATable) const;
+
+protected:
+    // The destination number of article ANumero of ATable, as the references are translated: a
+    // reference to the table itself during the first pass answers 0 and marks the pass; a number
+    // without pair raises ExceptionTranslationNumero; 0 stays 0.
+    virtual uint32_t TranslaterReference(TXiClientServeur_* ATable, uint32_t ANumero);
+
+private:
+    static uint32_t TranslationReference(void* AData, TXiClientServeur_* ATable, uint32_t ANumero);
+
+    void PreparerComparaison(TXiClientServeur_* ASource, TXiClientServeur_* ADest, const QStringList& ANonCompares);
+    void TerminerComparaison();
+    QList<TInfoChamp*> DonnerChampsCompares(TXiClientServeur_* ADest, const QStringList& ANonCompares) const;
+    TIndexComparaison_* IndexTrouverArticle(TXiClientServeur_* ADest) const;
+    void InitialiserChampsAAfficher(TXiClientServeur_* ASource, const QStringList& AAffiches);
+    void AfficherTousLesChamps(TXiClientServeur_* ASource);
+    IPtr<IErreur> ComparerNombreArticles(TXiClientServeur_* ASource, TXiClientServeur_* ADest) const;
+    // Reads article ANumero of the source into ABrut, and into AContenu with its references
+    // translated; AIdent its ident.
+    IPtr<IErreur> LireArticleSource(uint32_t ANumero, TXiClientServeur_* ASource, bool AVerifier, uint32_t& AIdent,
+                                    void* ABrut, void* AContenu);
+    IPtr<IErreur> TranslaterContenu(void* AContenu, TXiClientServeur_* ASource, bool AVerifier);
+    void TranslaterParIdent(const TReferencement& AReference, void* AContenu, TXiClientServeur_* ASource);
+    bool AssocierArticles(TXiClientServeur_* ASource, uint32_t ANumeroSrc, uint32_t ANumeroDest);
+    IPtr<IErreur> ComparerArticle(uint32_t ANumero, TXiClientServeur_* ASource, TXiClientServeur_* ADest);
+    IPtr<IErreur> ComparerArticleAutoReference(uint32_t ANumero, TXiClientServeur_* ASource, TXiClientServeur_* ADest);
+    IPtr<IErreur> ComparerArticlesAssocies(const void* AContenu, const void* ABrut, uint32_t AIdent, uint32_t ANumeroDest,
+                                           TXiClientServeur_* ADest, TXiClientServeur_* ASource) const;
+    QString TexteArticle(const void* AContenu, const QString& ASeparateur, TXiClientServeur_* ATable,
+                         int AProfondeur) const;
+    static QString TexteChampsDifferents(const void* ASource, const void* ADest, const QList<TInfoChamp*>& AChamps);
+
+    TAssociationClasseComparateur* FAssociationClasseComparateur = nullptr;
+    bool FAvecAutoReferencement = false;
+    QList<TInfoChamp*> FChampsAAfficher;
+    TIndexComparaisonChamps* FIndexComparaisonChamps = nullptr;
+    TIndexComparaison_* FIndexTrouverArticle = nullptr;
+    bool FMoinsDeChampsAAfficher = false;
+    std::vector<uint32_t> FNumerosArticlesTrouves;
+    TClasse FTableVerifAutoRef = nullptr;
+    TTranslateurReference* FTranslateurReferences = nullptr;
+    // The destination table while a comparison runs.
+    TXiClientServeur_* FTableDest = nullptr;
+};
+
+} // namespace orv
