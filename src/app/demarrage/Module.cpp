@@ -16,6 +16,7 @@
 #include "printing/ical/Module.h"
 #include "printing/cibles/Module.h"
 #include "printing/communs/Module.h"
+#include "printing/grillesimprimees/Module.h"
 #include "runtime/dialogues/DialoguesSkinnes.h"
 #include "services/calendrier/Module.h"
 #include "services/cours/Module.h"
@@ -76,6 +77,8 @@ void InitialiserModule_app_demarrage()
     InitialiserModule_printing_cibles();
     // What a printed grid is made of: the captions of the printed course contents.
     InitialiserModule_printing_communs();
+    // The grids a printout holds: the head-count texts of printed courses.
+    InitialiserModule_printing_grillesimprimees();
 }
 
 } // namespace orv

@@ -566,6 +566,12 @@ void TFicheAffichageFeuilleAppel::Disposer()
     const int32_t hauteurListe =
         std::max(0, std::min(FListe->HauteurTotale(), FPanelAppel->height() - HauteurPanelBouton - HauteurPanelAppelTermine));
     FListe->setGeometry(0, HauteurPanelBouton, largeur, std::max(hauteurListe, HauteurLigneFeuilleAppel * 2));
+    // Resized, the list hides the boxes of the rows after its last fully visible row, which would
+    // otherwise stay where they were drawn, below the list; the others keep their places.
+    const int32_t derniereVisible = FListe->Liste()->TopRow() + FListe->Liste()->VisibleRowCount() - 1;
+    for (size_t i = 0; i < FCases.size(); ++i)
+        if (int32_t(i) + 1 > derniereVisible)
+            FCases[i]->hide();
     FPanelAppelTermine->setGeometry(0, FListe->y() + FListe->height(), largeur, HauteurPanelAppelTermine);
     FCaseAppelTermine->adjustSize();
     FCaseAppelTermine->move(16, (HauteurPanelAppelTermine - FCaseAppelTermine->height()) / 2);

@@ -24,6 +24,7 @@
 #include "users/parametres/ParametresUtilisateur.h"
 #include "screens/appels/testing/BaseAppelsEssai.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
@@ -318,6 +319,30 @@ TEST_F(FicheFeuilleAppel, ImageDuPanneauDAppel)
     (void)e.PanelAppel()->grab();
     EXPECT_TRUE(test::ComparerAvecReference(e.PanelAppel()->grab(QRect(0, 0, 720, 130)).toImage(), test::DossierReferencesEssai(),
                                             QStringLiteral("panneau_feuille_appel")));
+}
+
+// A list made shorter than its rows hides the boxes of the rows it no longer shows whole: drawn
+// at the bottom of the taller list, they stayed visible below the shorter one.
+TEST_F(FicheFeuilleAppel, LesCasesDesLignesHorsDeVueSeCachent)
+{
+    Ressource = Prof;
+    TFicheAffichageFeuilleAppel& e = Creer();
+    e.SelectionnerSurLaGrille(CoursMardi);
+    (void)e.PanelAppel()->grab();
+    ASSERT_EQ(e.Cases().size(), 2u);
+    ASSERT_TRUE(e.Cases()[1]->isVisibleTo(&e));
+    // The title row and one row of 20 pixels.
+    e.resize(1100, 100);
+    QCoreApplication::processEvents();
+    ASSERT_LE(e.Liste()->Liste()->VisibleRowCount(), 1);
+    EXPECT_FALSE(e.Cases()[1]->isVisibleTo(&e)) << "the second row is out of view";
+    (void)e.PanelAppel()->grab();
+    EXPECT_FALSE(e.Cases()[1]->isVisibleTo(&e)) << "a row not drawn shows no box";
+    // Grown again, the list draws the row and its box comes back.
+    e.resize(1100, 600);
+    QCoreApplication::processEvents();
+    (void)e.PanelAppel()->grab();
+    EXPECT_TRUE(e.Cases()[1]->isVisibleTo(&e));
 }
 
 // The attendance list paints its names and the places outside the course in its non-editable

@@ -9,6 +9,8 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/LibelleHeure.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace orv {
@@ -20,7 +22,22 @@ constexpr int32_t MargeDroiteCase = 6;
 constexpr int32_t TailleCase = 8;
 constexpr int32_t LargeurLibelleHeure = 30;
 
+// The room the text leaves on each side of its box.
+constexpr int32_t MargeLibelleHeure = 1;
+
 } // namespace
+
+QFont PoliceLibelleHeure(const QFont& APolice, const QString& ATexte)
+{
+    QFont police = APolice;
+    police.setBold(false);
+    for (int taille = 8; taille >= 5; --taille) {
+        police.setPointSize(taille);
+        if (QFontMetrics(police).horizontalAdvance(ATexte) <= LargeurLibelleHeure - 2 * MargeLibelleHeure)
+            break;
+    }
+    return police;
+}
 
 TICOVListeFeuilleAppel::TICOVListeFeuilleAppel(const QString& ANom, IListeFeuilleAppelInfo& AInfo, int32_t ALargeur)
     : TInfoColonneOVClientGraphique(ANom, ALargeur), FFeuilleAppelInfo(AInfo)
@@ -78,11 +95,8 @@ void TICOVListeFeuilleAppelPlace::DessinerCelluleTitre(int32_t ACol, int32_t ARo
     if (libelles && libelles->GetVisibleEcran(TypePositionPlage::H_Debut, place)) {
         // The hour sits on the line where the place begins: a box 30 wide centred on the left edge.
         const QString texte = libelles->GetLibelleHeure(TypePositionPlage::H_Debut, place);
-        QFont police = canevas->Police;
-        police.setBold(false);
-        police.setPointSize(8);
         const QFont avant = canevas->Police;
-        canevas->Police = police;
+        canevas->Police = PoliceLibelleHeure(avant, texte);
         canevas->Peintre().save();
         canevas->Peintre().setClipping(false);
         const QRect boite(ARect.left() - ARect.width() / 2, ARect.top(), LargeurLibelleHeure, ARect.height());

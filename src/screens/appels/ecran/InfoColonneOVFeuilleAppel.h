@@ -9,6 +9,9 @@
 
 #include <vector>
 
+class QFont;
+class QString;
+
 namespace orv {
 
 class TModeleFeuilleAppel;
@@ -27,6 +30,12 @@ public:
 // Colours of the place cells (0x00BBGGRR): a justified absence, an unjustified one.
 inline constexpr int32_t CouleurAbsenceJustifiee = 0x0099FF99;
 inline constexpr int32_t CouleurAbsenceInjustifiee = 0x009999FF;
+
+// The font an hour title of the place columns is drawn in: the regular style of the given font at
+// size 8, made smaller (down to 5) while the text is wider than the 30-pixel box it is centred in,
+// so that "08h00" is never cut whatever the platform's font; each title's box is filled before it
+// is drawn, so a wider box would cover the end of its left neighbour.
+QFont PoliceLibelleHeure(const QFont& APolice, const QString& ATexte);
 
 class TICOVListeFeuilleAppel : public TInfoColonneOVClientGraphique
 {
