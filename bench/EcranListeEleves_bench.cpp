@@ -6,7 +6,9 @@
 //   ToutSelectionner/n:              every row selected and the selection published (5,000 and
 //                                    20,000);
 //   ChangerClasse/n:                 the choice above the list from one class to the other and
-//                                    back, each extracting and rebuilding the rows (5,000 and 20,000).
+//                                    back, each extracting and rebuilding the rows (5,000 and 20,000);
+//   ChangerTri/n:                    the first sort level from the name to the first name and back,
+//                                    each re-sorting every row (5,000 and 20,000).
 // Linear growth is aimed at: at most about x12 for x10.
 //
 // The select-all brings every selected row up to date (the selection is read so): measured
@@ -26,6 +28,7 @@
 #include "platform/rtl/Possede.h"
 #include "screens/listes/eleves/FicheListeEtudiants.h"
 #include "screens/listes/eleves/testing/MondeFicheListeEtudiantsEssai.h"
+#include "screens/listes/etudiants/ColonnesEleve.h"
 #include "users/parametres/InfosListes.h"
 #include "EcranListeBancs.h"
 #include "ExecutionBancs.h"
@@ -100,6 +103,21 @@ void BM_ChangerClasse(benchmark::State& AEtat)
     ReinitialiserInfosListes();
 }
 
+void BM_ChangerTri(benchmark::State& AEtat)
+{
+    ReinitialiserInfosListes();
+    auto monde = MondeEleves(uint32_t(AEtat.range(0)), false);
+    auto e = bench::EcranListeBanc<TFicheListeEtudiants>(*monde);
+    for (auto _ : AEtat) {
+        for (TypeColonneEleve c : {TypeColonneEleve::ColElevePrenom, TypeColonneEleve::ColEleveNom}) {
+            e->Liste()->DefinirColonneTri(1, NomColonneEleve(c));
+            e->ListeElevesSurTrierColonnes(2);
+        }
+    }
+    e.reset();
+    ReinitialiserInfosListes();
+}
+
 BENCHMARK(BM_InitialiserEtPeindre)
     ->Args({500, 0})
     ->Args({5000, 0})
@@ -110,6 +128,7 @@ BENCHMARK(BM_InitialiserEtPeindre)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ToutSelectionner)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChangerClasse)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChangerTri)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -119,5 +138,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     return orv::bench::ExecuterBancs(argc, argv, {{"BM_InitialiserEtPeindre", 12, 10},
                                                   {"BM_ToutSelectionner", 9, 4},
-                                                  {"BM_ChangerClasse", 12, 10}});
+                                                  {"BM_ChangerClasse", 12, 10},
+                                                  {"BM_ChangerTri", 12, 10}});
 }

@@ -19,6 +19,7 @@
 #include "app/demarrage/ContexteFicheDemarrage.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/disponibilites/EcransDisponibilites.h"
+#include "app/mondes/ecrans/FamillesEcrans.h"
 #include "app/mondes/extraction/CommandesExtractionCours.h"
 #include "app/mondes/etudiants/EcransListesEtudiants.h"
 #include "app/mondes/fiche/ContexteFicheProgramme.h"
@@ -69,8 +70,10 @@
 #include "platform/rtl/Possede.h"
 #include "screens/cours/fiche/EcrFicheCours.h"
 #include "app/mondes/salleslibres/EcransSallesLibres.h"
+#include "app/mondes/hebdo/EcransPlanningHebdo.h"
 #include "app/mondes/hebdo/MondePlanningHebdoProgramme.h"
 #include "app/mondes/indispo/EcransGrilleIndispo.h"
+#include "app/mondes/plannings/EcransGrillesPlannings.h"
 #include "app/mondes/plannings/MondePlanningsProgramme.h"
 #include "app/demarrage/InstanciateurBaseRiredivod.h"
 #include "app/demarrage/OptionsDeveloppeurDemarrage.h"
@@ -280,6 +283,11 @@ TContexteOperationsCoursProgramme* TApplicationRiredivod::OperationsCours() cons
     return FOperationsCours ? &FOperationsCours->Contexte() : nullptr;
 }
 
+IMondeListesEtudiants* TApplicationRiredivod::MondeListesEtudiants() const
+{
+    return FMondeListesEtudiants ? LignesEtudiants(*FMondeListesEtudiants) : nullptr;
+}
+
 TContexteFicheProgramme* TApplicationRiredivod::ContexteFiche() const
 {
     return FContexteFiche ? FContexteFiche->Contexte() : nullptr;
@@ -408,33 +416,35 @@ void TApplicationRiredivod::Initialize()
     moteurs.GroupesPreference = [] { return FairePossede<TGroupesPreference>(MondeArbresParametresProgramme()); };
     EnregistrerFabriqueMoteursAffichage(std::move(moteurs));
     TFicheAffichageNulle::Enregistrer(TRegistreClassesCadres::Programme());
+    FFamilles = FairePossede<TFamillesEcrans>(
+        [this](const QString& AFamille, const QString& ARaison) { SignalerFamille(AFamille, ARaison); });
     // The screens of each family, registered with the worlds they are handed: the free-room
     // search over the open base's world (it reads the course sheet's lists), the availability
     // grid over the world made once a base is loaded, the establishment settings pages over one
     // world for the program's life.
-    FEcransSallesLibres = FairePossede<TEcransSallesLibres>(
+    (void)FFamilles->Ajouter(CreerEcransSallesLibres(
         TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(), [this]() -> IEcransExtraction* {
             TContexteFicheProgramme* fiche = FContexteFiche ? FContexteFiche->Contexte() : nullptr;
             return fiche ? &fiche->EcransListes() : nullptr;
-        });
+        }));
     FEcransDisponibilites = FairePossede<TEcransDisponibilites>(TRegistreClassesCadres::Programme(), ContexteMondeDisponibilites());
-    FEcransPlanningHebdo = FairePossede<TEcransPlanningHebdo>(
+    (void)FFamilles->Ajouter(CreerEcransPlanningHebdo(
         TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(),
         TSourcesPlanningHebdo{[this] { return FOperationsCours ? FOperationsCours->AbonnesGrilles() : TypeAbonnes{}; },
                               [this](IEnsembleGrilleMenus* AEnsemble) {
                                   if (FGestionMenus)
                                       FGestionMenus->Gestion().Grille().SetEnsembleFrame(AEnsemble);
-                              }});
-    FEcransGrilleIndispo = FairePossede<TEcransGrilleIndispo>(
+                              }}));
+    (void)FFamilles->Ajouter(CreerEcransGrilleIndispo(
         TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(),
-        [this] { return FOperationsCours ? FOperationsCours->AbonnesGrilles() : TypeAbonnes{}; });
-    FEcransPlannings = FairePossede<TEcransPlannings>(
+        [this] { return FOperationsCours ? FOperationsCours->AbonnesGrilles() : TypeAbonnes{}; }));
+    (void)FFamilles->Ajouter(CreerEcransPlannings(
         TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(),
         TSourcesPlannings{[this] { return FOperationsCours ? FOperationsCours->AbonnesGrilles() : TypeAbonnes{}; },
                           [this](IEnsembleGrilleMenus* AEnsemble) {
                               if (FGestionMenus)
                                   FGestionMenus->Gestion().Grille().SetEnsembleFrame(AEnsemble);
-                          }});
+                          }}));
     FEcransParametres = FairePossede<TEcransParametresEtablissement>(TRegistreClassesCadres::Programme());
     FEcransPreferences = FairePossede<TEcransPreferences>(TRegistreClassesCadres::Programme(), [this]() -> QWidget* {
         return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr;
@@ -460,7 +470,7 @@ void TApplicationRiredivod::Initialize()
     // The print dialogs over the print catalogue registered above.
     FEcransImpression =
         FairePossede<TEcransImpression>(TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>());
-    FEcransListesEtudiants = FairePossede<TEcransListesEtudiants>();
+    FMondeListesEtudiants = &FFamilles->Ajouter(CreerMondeListesEtudiants());
     FEcransListeCours = FairePossede<TEcransListeCours>(
         TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(),
         TActionsListeCoursProgramme{.ChoisirFamilles = [] { return ChoisirFamillesListeCourante(); },
@@ -477,8 +487,8 @@ void TApplicationRiredivod::Initialize()
                                                     FFichesCours ? FFichesCours->ParametresTraitement() : nullptr)
                                                 t->SetSemaines(ASemaines);
                                         }});
-    FEcransListeSalles = FairePossede<TEcransListeSalles>(TRegistreClassesCadres::Programme());
-    FEcransGenerationSalles = FairePossede<TEcransGenerationSalles>(
+    FEcransListeSalles = &FFamilles->Ajouter(CreerEcransListeSalles(TRegistreClassesCadres::Programme()));
+    FEcransGenerationSalles = &FFamilles->Ajouter(CreerEcransGenerationSalles(
         TRegistreClassesCadres::Programme(),
         TSourcesGenerationSalles{[this] { return FEcransListeSalles ? FEcransListeSalles->Monde() : nullptr; },
                                  [this] { return FFichesCours ? FFichesCours->ParametresTraitement() : nullptr; },
@@ -486,14 +496,17 @@ void TApplicationRiredivod::Initialize()
                                      // The spread courses show their rooms on the course sheet.
                                      if (TypeFicheCours* fiche = FOperationsCours ? FOperationsCours->FicheCours() : nullptr)
                                          fiche->Reactualiser();
-                                 }});
-    FEcransListeProfesseurs = FairePossede<TEcransListeProfesseurs>(TRegistreClassesCadres::Programme());
-    FEcransListeClasses = FairePossede<TEcransListeClasses>(TRegistreClassesCadres::Programme());
-    FEcransListeMatieres = FairePossede<TEcransListeMatieres>(TRegistreClassesCadres::Programme());
-    FEcransListeCursus = FairePossede<TEcransListeCursus>(TRegistreClassesCadres::Programme());
-    FEcransApportMatiere = FairePossede<TEcransApportMatiere>(TRegistreClassesCadres::Programme());
-    FEcransListeModules = FairePossede<TEcransListeModules>(TRegistreClassesCadres::Programme());
-    FEcransParties = FairePossede<TEcransParties>(
+                                 }}));
+    (void)FFamilles->Ajouter(CreerEcransListeProfesseurs(TRegistreClassesCadres::Programme()));
+    (void)FFamilles->Ajouter(CreerEcransListeClasses(TRegistreClassesCadres::Programme()));
+    (void)FFamilles->Ajouter(CreerEcransListeMatieres(TRegistreClassesCadres::Programme()));
+    auto& cursus = FFamilles->Ajouter(CreerEcransListeCursus(TRegistreClassesCadres::Programme()));
+    (void)FFamilles->Ajouter(CreerEcransDetailCursus(TRegistreClassesCadres::Programme(), cursus));
+    (void)FFamilles->Ajouter(CreerEcransApportMatiere(TRegistreClassesCadres::Programme()));
+    (void)FFamilles->Ajouter(CreerRequetesModulesClient());
+    (void)FFamilles->Ajouter(CreerEcransListeModules(TRegistreClassesCadres::Programme()));
+    (void)FFamilles->Ajouter(CreerEcransDetailModule(TRegistreClassesCadres::Programme()));
+    (void)FFamilles->Ajouter(CreerEcransParties(
         TRegistreClassesCadres::Programme(),
         [this](uint32_t ARessource) {
             if (TContexteFicheProgramme* fiche = FContexteFiche ? FContexteFiche->Contexte() : nullptr)
@@ -502,15 +515,19 @@ void TApplicationRiredivod::Initialize()
         [this](const std::vector<uint32_t>& ARessources) {
             if (FCommandesMenusProgramme)
                 FCommandesMenusProgramme->AffecterEffectifRessources(ARessources);
-        },
-        [this] {
-            // A group's new components change the courses its rows on the sheet stand for.
-            if (TypeFicheCours* fiche = FOperationsCours ? FOperationsCours->FicheCours() : nullptr)
-                fiche->Reactualiser();
-        });
-    FEcransParametresListes = FairePossede<TEcransParametresListes>(TRegistreClassesCadres::Programme());
-    FEcransModelesCours = FairePossede<TEcransModelesCours>(TRegistreClassesCadres::Programme());
-    FEcransMatieres = FairePossede<TEcransMatieres>(TRegistreClassesCadres::Programme());
+        }));
+    (void)FFamilles->Ajouter(CreerEcransAffLstParties(TRegistreClassesCadres::Programme()));
+    FEcransComposantes = &FFamilles->Ajouter(CreerEcransComposantes(TRegistreClassesCadres::Programme(), [this] {
+        // A group's new components change the courses its rows on the sheet stand for.
+        if (TypeFicheCours* fiche = FOperationsCours ? FOperationsCours->FicheCours() : nullptr)
+            fiche->Reactualiser();
+    }));
+    (void)FFamilles->Ajouter(CreerEcransLiens(TRegistreClassesCadres::Programme()));
+    (void)FFamilles->Ajouter(CreerEcransCalendriers(TRegistreClassesCadres::Programme()));
+    (void)FFamilles->Ajouter(CreerEcransPonderations(TRegistreClassesCadres::Programme()));
+    (void)FFamilles->Ajouter(CreerEcransModelesCours(TRegistreClassesCadres::Programme()));
+    (void)FFamilles->Ajouter(CreerEcransDisponibiliteStandard(TRegistreClassesCadres::Programme()));
+    (void)FFamilles->Ajouter(CreerEcransMatieres(TRegistreClassesCadres::Programme()));
     FEcransFamilles = FairePossede<TEcransFamilles>(TRegistreClassesCadres::Programme());
     CreerEcransPersonnalisation();
     // The language page switches the interface through the label step.
@@ -540,47 +557,52 @@ void TApplicationRiredivod::Initialize()
     emploiDuTemps.EnsembleFrame = [this]() -> IEnsembleGrilleMenus* {
         return FGestionMenus ? FGestionMenus->Gestion().Grille().Ensemble() : nullptr;
     };
-    FEcransEmploiDuTemps = FairePossede<TEcransEmploiDuTemps>(TRegistreClassesCadres::Programme(),
-                                                              FOperationsCours->Contexte(), std::move(emploiDuTemps));
-    FEcransServices = FairePossede<TEcransServices>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
-    FEcransOccupation = FairePossede<TEcransOccupation>(
+    (void)FFamilles->Ajouter(
+        CreerEcransEmploiDuTemps(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(), std::move(emploiDuTemps)));
+    (void)FFamilles->Ajouter(CreerEcransServices(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte()));
+    (void)FFamilles->Ajouter(CreerEcransOccupation(
         TRegistreClassesCadres::Programme(), [this](const std::vector<uint32_t>& ACours, const std::vector<TypeDomaine>& ADomaines,
                                                     bool AAvecFeries, bool AAvecNonPlaces) {
             TContexteOperationsCours contexte = FOperationsCours->Contexte().Contexte();
             AfficherDetailPlacesCoursProgramme(contexte, ACours, ADomaines, AAvecFeries, AAvecNonPlaces);
-        });
+        }));
     FEcransDemandes = FairePossede<TEcransDemandes>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
-    FEcransAbsences = FairePossede<TEcransAbsences>(
+    FEcransAbsences = &FFamilles->Ajouter(CreerEcransAbsences(
         TRegistreClassesCadres::Programme(),
-        [this]() -> IMondeListesEtudiants* { return FEcransListesEtudiants ? FEcransListesEtudiants->Monde() : nullptr; },
+        [this]() -> IMondeListesEtudiants* { return FMondeListesEtudiants ? LignesEtudiants(*FMondeListesEtudiants) : nullptr; },
         [this] {
             if (FOperationsCours)
                 FOperationsCours->FenetreFicheCours().MasquerFicheCours();
-        });
+        }));
+    (void)FFamilles->Ajouter(CreerEcransGrilleAbsence(TRegistreClassesCadres::Programme(), *FEcransAbsences));
     FEcransAppels = FairePossede<TEcransAppels>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
-    FEcransProgrammes = FairePossede<TEcransProgrammes>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
+    (void)FFamilles->Ajouter(CreerEcransProgrammes(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte()));
     // The course starts of the teachers and classes tabs.
     FEcransCoursRessource =
         FairePossede<TEcransCoursRessource>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
     // The identity of teachers.
-    FEcransIdentite = FairePossede<TEcransIdentite>(TRegistreClassesCadres::Programme());
-    FEcransListeGroupes = FairePossede<TEcransListeGroupes>(TRegistreClassesCadres::Programme());
-    FEcransListeParents = FairePossede<TEcransListeParents>(TRegistreClassesCadres::Programme());
+    (void)FFamilles->Ajouter(CreerEcransIdentite(TRegistreClassesCadres::Programme()));
+    (void)FFamilles->Ajouter(CreerEcransListeGroupes(TRegistreClassesCadres::Programme()));
+    (void)FFamilles->Ajouter(CreerEcransListeParents(TRegistreClassesCadres::Programme()));
     // The parents tab of the student record.
-    FEcransParents = FairePossede<TEcransParents>(TRegistreClassesCadres::Programme());
-    FEcransListesProfesseursCFA = FairePossede<TEcransListesProfesseursCFA>(TRegistreClassesCadres::Programme());
-    // The student list, over the row table's world of the student lists.
-    FEcransListeEleves = FairePossede<TEcransListeEleves>(
-        TRegistreClassesCadres::Programme(),
-        [this]() -> IMondeListesEtudiants* { return FEcransListesEtudiants ? FEcransListesEtudiants->Monde() : nullptr; });
+    FEcransParents = &FFamilles->Ajouter(CreerEcransParents(TRegistreClassesCadres::Programme()));
+    auto& cfa = FFamilles->Ajouter(CreerEcransListesProfesseursCFA(TRegistreClassesCadres::Programme()));
+    (void)FFamilles->Ajouter(CreerEcransSuiviHebdomadaireCFA(TRegistreClassesCadres::Programme(), cfa));
+    // The student lists, over the row table's world of the student lists.
+    const auto lignes = [this]() -> IMondeListesEtudiants* {
+        return FMondeListesEtudiants ? LignesEtudiants(*FMondeListesEtudiants) : nullptr;
+    };
+    (void)FFamilles->Ajouter(CreerEcransListeEleves(TRegistreClassesCadres::Programme(), lignes));
+    (void)FFamilles->Ajouter(CreerEcransElevesSelection(TRegistreClassesCadres::Programme(), lignes));
+    (void)FFamilles->Ajouter(CreerEcransAffEleves(TRegistreClassesCadres::Programme(), lignes));
     // The student record screen (identity, schooling and parents tabs).
-    FEcransFicheEleve = FairePossede<TEcransFicheEleve>(
-        TRegistreClassesCadres::Programme(),
-        [this](QWidget* AParent) { return FEcransParents ? FEcransParents->CreerOnglet(AParent) : TCadreParentsEleve{}; });
+    (void)FFamilles->Ajouter(CreerEcransFicheEleve(TRegistreClassesCadres::Programme(), [this](QWidget* AParent) {
+        return FEcransParents ? CreerOngletParents(*FEcransParents, AParent) : TCadreParentsEleve{};
+    }));
     // The missed courses and the absence report of the students tab.
     FEcransCoursManques = FairePossede<TEcransCoursManques>(
         TRegistreClassesCadres::Programme(),
-        [this]() -> IMondeListesEtudiants* { return FEcransListesEtudiants ? FEcransListesEtudiants->Monde() : nullptr; },
+        [this]() -> IMondeListesEtudiants* { return FMondeListesEtudiants ? LignesEtudiants(*FMondeListesEtudiants) : nullptr; },
         [this]() -> IMondeListeAbsenceEleve* { return FEcransAbsences ? FEcransAbsences->Monde() : nullptr; });
     // The mail sending and its settings dialog, over the main window.
     FEcransMessagerie = FairePossede<TEcransMessagerie>([this]() -> QWidget* { return FEcranPrincipal.get(); });
@@ -714,7 +736,7 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     // A link between a group and a component, deleted from the groups list, goes through the
     // components world's checked removal.
     commandes.MondeComposantes = [this]() -> IMondeComposantes* {
-        return FEcransParties ? FEcransParties->MondeComposantes() : nullptr;
+        return FEcransComposantes ? FEcransComposantes->Monde() : nullptr;
     };
     // The support mail goes through the program's mail sending.
     menus.Messagerie = [this]() -> IMessagerieAssistance* { return FEcransMessagerie.get(); };
@@ -939,78 +961,22 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
         FBaseMondes = ABase;
         if (FContexteFiche)
             FContexteFiche->Ouvrir();
-        if (FEcransSallesLibres)
-            FEcransSallesLibres->Ouvrir();
-        if (FEcransPlanningHebdo)
-            FEcransPlanningHebdo->Ouvrir();
-        if (FEcransGrilleIndispo)
-            FEcransGrilleIndispo->Ouvrir();
-        if (FEcransPlannings)
-            FEcransPlannings->Ouvrir();
-        if (FEcransListesEtudiants)
-            FEcransListesEtudiants->Ouvrir();
-        if (FEcransListeEleves)
-            FEcransListeEleves->Ouvrir();
-        if (FEcransAbsences)
-            FEcransAbsences->Ouvrir();
         if (FEcransListeCours)
             FEcransListeCours->Ouvrir();
-        if (FEcransListeSalles)
-            FEcransListeSalles->Ouvrir();
-        if (FEcransGenerationSalles)
-            FEcransGenerationSalles->Ouvrir();
-        if (FEcransListeProfesseurs)
-            FEcransListeProfesseurs->Ouvrir();
-        if (FEcransListeClasses)
-            FEcransListeClasses->Ouvrir();
-        if (FEcransListeMatieres)
-            FEcransListeMatieres->Ouvrir();
-        if (FEcransListeGroupes)
-            FEcransListeGroupes->Ouvrir();
-        if (FEcransListeParents)
-            FEcransListeParents->Ouvrir();
-        if (FEcransListesProfesseursCFA)
-            FEcransListesProfesseursCFA->Ouvrir();
-        if (FEcransListeCursus)
-            FEcransListeCursus->Ouvrir();
-        if (FEcransApportMatiere)
-            FEcransApportMatiere->Ouvrir();
-        if (FEcransListeModules)
-            FEcransListeModules->Ouvrir();
-        if (FEcransParties)
-            FEcransParties->Ouvrir();
-        if (FEcransMatieres)
-            FEcransMatieres->Ouvrir();
-        if (FEcransParametresListes)
-            FEcransParametresListes->Ouvrir();
-        if (FEcransModelesCours)
-            FEcransModelesCours->Ouvrir();
-        if (FEcransEmploiDuTemps)
-            FEcransEmploiDuTemps->Ouvrir();
-        if (FEcransServices)
-            FEcransServices->Ouvrir();
-        if (FEcransOccupation)
-            FEcransOccupation->Ouvrir();
         if (FEcransDemandes)
             FEcransDemandes->Ouvrir();
         if (FEcransAppels)
             FEcransAppels->Ouvrir();
-        if (FEcransProgrammes)
-            FEcransProgrammes->Ouvrir();
         if (FEcransCoursRessource)
             FEcransCoursRessource->Ouvrir();
-        if (FEcransIdentite)
-            FEcransIdentite->Ouvrir();
-        if (FEcransParents)
-            FEcransParents->Ouvrir();
         if (FEcransPersonnalisation)
             FEcransPersonnalisation->Ouvrir();
         if (FEcransImpression)
             FEcransImpression->Ouvrir();
-        if (FEcransFicheEleve)
-            FEcransFicheEleve->Ouvrir();
         if (FEcransCoursManques)
             FEcransCoursManques->Ouvrir();
+        if (TBaseXiOV* base = dynamic_cast<TBaseXiOV*>(ABase); base && FFamilles)
+            FFamilles->Ouvrir(*base, [base] { return ParametresUtilisateurDeLaBase(base); });
         return;
     }
     if (AOperation == TypeOperationOuverture::cNotifAvantFermeture && ABase == FBaseMondes) {
@@ -1022,79 +988,22 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FCalendriers->Fermer();
         if (FEcranPrincipal)
             FEcranPrincipal->LibererAffichage();
-        if (FEcransSallesLibres)
-            FEcransSallesLibres->Fermer();
-        if (FEcransPlanningHebdo)
-            FEcransPlanningHebdo->Fermer();
-        if (FEcransGrilleIndispo)
-            FEcransGrilleIndispo->Fermer();
-        if (FEcransPlannings)
-            FEcransPlannings->Fermer();
-        if (FEcransAbsences)
-            FEcransAbsences->Fermer();
-        // The student list's world reads the row table's world: it goes first.
-        if (FEcransListeEleves)
-            FEcransListeEleves->Fermer();
-        if (FEcransListesEtudiants)
-            FEcransListesEtudiants->Fermer();
         if (FEcransListeCours)
             FEcransListeCours->Fermer();
-        if (FEcransGenerationSalles)
-            FEcransGenerationSalles->Fermer();
-        if (FEcransListeSalles)
-            FEcransListeSalles->Fermer();
-        if (FEcransListeProfesseurs)
-            FEcransListeProfesseurs->Fermer();
-        if (FEcransListeClasses)
-            FEcransListeClasses->Fermer();
-        if (FEcransListeMatieres)
-            FEcransListeMatieres->Fermer();
-        if (FEcransListeCursus)
-            FEcransListeCursus->Fermer();
-        if (FEcransApportMatiere)
-            FEcransApportMatiere->Fermer();
-        if (FEcransListeModules)
-            FEcransListeModules->Fermer();
-        if (FEcransParties)
-            FEcransParties->Fermer();
-        if (FEcransMatieres)
-            FEcransMatieres->Fermer();
-        if (FEcransParametresListes)
-            FEcransParametresListes->Fermer();
-        if (FEcransModelesCours)
-            FEcransModelesCours->Fermer();
-        if (FEcransEmploiDuTemps)
-            FEcransEmploiDuTemps->Fermer();
-        if (FEcransServices)
-            FEcransServices->Fermer();
-        if (FEcransOccupation)
-            FEcransOccupation->Fermer();
         if (FEcransDemandes)
             FEcransDemandes->Fermer();
         if (FEcransAppels)
             FEcransAppels->Fermer();
-        if (FEcransListeGroupes)
-            FEcransListeGroupes->Fermer();
-        if (FEcransListeParents)
-            FEcransListeParents->Fermer();
-        if (FEcransListesProfesseursCFA)
-            FEcransListesProfesseursCFA->Fermer();
-        if (FEcransProgrammes)
-            FEcransProgrammes->Fermer();
         if (FEcransCoursRessource)
             FEcransCoursRessource->Fermer();
-        if (FEcransIdentite)
-            FEcransIdentite->Fermer();
-        if (FEcransParents)
-            FEcransParents->Fermer();
         if (FEcransPersonnalisation)
             FEcransPersonnalisation->Fermer();
         if (FEcransImpression)
             FEcransImpression->Fermer();
-        if (FEcransFicheEleve)
-            FEcransFicheEleve->Fermer();
         if (FEcransCoursManques)
             FEcransCoursManques->Fermer();
+        if (FFamilles)
+            FFamilles->Fermer();
         if (FContexteFiche)
             FContexteFiche->Fermer();
         FBaseMondes = nullptr;
@@ -1106,6 +1015,12 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
     if (FEcransDisponibilites)
         FEcransDisponibilites->Fermer();
     FFicheGlobales->FichierOzMCharge(false);
+}
+
+void TApplicationRiredivod::SignalerFamille(const QString& AFamille, const QString& ARaison)
+{
+    (void)DonnerDialoguesApplication().OzmMessage(demarrage::MsgFamilleEcransNonPreparee().arg(AFamille, ARaison),
+                                                  QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
 }
 
 TContexteMondeDisponibilites TApplicationRiredivod::ContexteMondeDisponibilites()
@@ -1208,50 +1123,29 @@ void TApplicationRiredivod::Finalize()
         DefinirFiltreModelesCours({});
         TRegistreClassesCadres::Programme().Retirer(QString::fromLatin1(TFicheAffichageNulle::NomClasse));
         // Each family withdraws its screens' classes, then its worlds go.
-        FEcransSallesLibres.reset();
-        FEcransPlanningHebdo.reset();
-        FEcransGrilleIndispo.reset();
-        FEcransPlannings.reset();
         FEcransDisponibilites.reset();
         FEcransParametres.reset();
         FEcransPreferences.reset();
         FEcransEtablissement.reset();
         FEcransParametresTemps.reset();
         FEcransTypologies.reset();
-        FEcransListeEleves.reset();
-        FEcransListesEtudiants.reset();
         FEcransListeCours.reset();
-        FEcransGenerationSalles.reset();
-        FEcransListeSalles.reset();
-        FEcransListeProfesseurs.reset();
-        FEcransListeClasses.reset();
-        FEcransListeMatieres.reset();
-        FEcransListeCursus.reset();
-        FEcransApportMatiere.reset();
-        FEcransListeModules.reset();
-        FEcransParties.reset();
-        FEcransMatieres.reset();
-        FEcransParametresListes.reset();
-        FEcransModelesCours.reset();
         FEcransFamilles.reset();
-        FEcransEmploiDuTemps.reset();
-        FEcransServices.reset();
-        FEcransOccupation.reset();
         FEcransDemandes.reset();
         FEcransAppels.reset();
-        FEcransProgrammes.reset();
         FEcransCoursRessource.reset();
-        FEcransIdentite.reset();
-        FEcransParents.reset();
-        FEcransListeGroupes.reset();
-        FEcransListeParents.reset();
-        FEcransListesProfesseursCFA.reset();
-        FEcransFicheEleve.reset();
         FEcransCoursManques.reset();
         if (FActionsClients)
             FActionsClients->DefinirAppliquerTraduction(nullptr);
         FEcransPersonnalisation.reset();
         FEcransImpression.reset();
+        FEcransListeSalles = nullptr;
+        FEcransParents = nullptr;
+        FMondeListesEtudiants = nullptr;
+        FEcransAbsences = nullptr;
+        FEcransGenerationSalles = nullptr;
+        FEcransComposantes = nullptr;
+        FFamilles.reset();
         RetirerFabriqueMoteursAffichage();
         DefinirEnvironnementSolveur(nullptr);
         FEnvironnementSolveur.reset();

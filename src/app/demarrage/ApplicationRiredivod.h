@@ -56,37 +56,12 @@ class TRenvoiAvertissementsJournal;
 class TSingletonMenuContextuelOV;
 struct IGestionBaseUtilisateurs;
 class TEcransDisponibilites;
-class TEcransListesEtudiants;
 class TEcransParametresEtablissement;
 class TEcransListeCours;
-class TEcransListeSalles;
-class TEcransGenerationSalles;
-class TEcransListeProfesseurs;
-class TEcransListeClasses;
-class TEcransListeMatieres;
-class TEcransListeGroupes;
-class TEcransListeParents;
-class TEcransListesProfesseursCFA;
-class TEcransListeEleves;
-class TEcransListeCursus;
-class TEcransApportMatiere;
-class TEcransListeModules;
-class TEcransParties;
-class TEcransMatieres;
-class TEcransParametresListes;
-class TEcransModelesCours;
 class TEcransFamilles;
-class TEcransEmploiDuTemps;
-class TEcransServices;
-class TEcransOccupation;
 class TEcransDemandes;
-class TEcransAbsences;
 class TEcransAppels;
-class TEcransProgrammes;
 class TEcransCoursRessource;
-class TEcransIdentite;
-class TEcransParents;
-class TEcransFicheEleve;
 class TEcransCoursManques;
 class TEcransMessagerie;
 class TEcransPersonnalisation;
@@ -95,11 +70,17 @@ class TEcransPreferences;
 class TEcransEtablissement;
 class TEcransParametresTemps;
 class TEcransTypologies;
-class TEcransSallesLibres;
-class TEcransPlanningHebdo;
-class TEcransGrilleIndispo;
-class TEcransPlannings;
 class TCalendriersFenetrePrincipale;
+class TFamillesEcrans;
+template <class TMonde>
+class TMondeDeBase;
+class IMondeListesEtudiants;
+class TMondeComposantesProgramme;
+class TMondeGenerationSallesProgramme;
+class TMondeListeAbsenceEleveProgramme;
+class TMondeListeSalleProgramme;
+class TMondeListesEtudiantsDeBase;
+class TMondeParentsProgramme;
 struct TContexteMondeDisponibilites;
 struct IGestionSkin;
 
@@ -132,7 +113,7 @@ public:
     TContexteOperationsCoursProgramme* OperationsCours() const;
     TContexteFicheProgramme* ContexteFiche() const;
     // The student and absence lists' world of the open base (none between bases).
-    TEcransListesEtudiants* EcransListesEtudiants() const { return FEcransListesEtudiants.get(); }
+    IMondeListesEtudiants* MondeListesEtudiants() const;
     TEcransAppels* EcransAppels() const { return FEcransAppels.get(); }
     TEcransCoursManques* EcransCoursManques() const { return FEcransCoursManques.get(); }
     // The mail sending and its settings dialog.
@@ -167,59 +148,19 @@ private:
     Possede<TContexteFicheDemarrage> FContexteFiche;
     Possede<TSingletonMenuContextuelOV> FMenuContextuel;
     Possede<TRenvoiAvertissementsJournal> FRenvoiAvertissements;
-    // The screens of each family with their worlds: the free-room search's over the open base
-    // (none between bases: its displays show the registry's placeholder; it reads the course
-    // sheet's lists), the availability grid's over the loaded base, the establishment settings
-    // pages' for the program's life.
-    Possede<TEcransSallesLibres> FEcransSallesLibres;
-    Possede<TEcransPlanningHebdo> FEcransPlanningHebdo;
-    Possede<TEcransGrilleIndispo> FEcransGrilleIndispo;
-    Possede<TEcransPlannings> FEcransPlannings;
     Possede<TEcransListeCours> FEcransListeCours;
-    Possede<TEcransListeSalles> FEcransListeSalles;
-    // The room-group screen, over the room list's world (freed before it).
-    Possede<TEcransGenerationSalles> FEcransGenerationSalles;
-    Possede<TEcransListeProfesseurs> FEcransListeProfesseurs;
-    Possede<TEcransListeClasses> FEcransListeClasses;
-    Possede<TEcransListeMatieres> FEcransListeMatieres;
-    Possede<TEcransListeCursus> FEcransListeCursus;
-    // The subject contributions of the selected promotions.
-    Possede<TEcransApportMatiere> FEcransApportMatiere;
-    Possede<TEcransListeModules> FEcransListeModules;
-    Possede<TEcransParties> FEcransParties;
-    Possede<TEcransMatieres> FEcransMatieres;
-    // The calendars and weightings pages of the settings window, and the weighting entry.
-    Possede<TEcransParametresListes> FEcransParametresListes;
-    // The course templates and default availability pages of the settings window.
-    Possede<TEcransModelesCours> FEcransModelesCours;
     // The families page over the open base.
     Possede<TEcransFamilles> FEcransFamilles;
-    // The timetable displays beside the lists and the booking requests, over the open base.
-    Possede<TEcransEmploiDuTemps> FEcransEmploiDuTemps;
-    Possede<TEcransServices> FEcransServices;
-    // The occupancy display of the teachers, classes and rooms tabs, over the open base.
-    Possede<TEcransOccupation> FEcransOccupation;
     // The list of booking requests of the "DEMANDE" tab and the menus' request commands.
     Possede<TEcransDemandes> FEcransDemandes;
     // The displays of calls of the "ABSENCES" work group.
     Possede<TEcransAppels> FEcransAppels;
-    Possede<TEcransProgrammes> FEcransProgrammes;
     // The course starts of the teachers and classes tabs, over the open base.
     Possede<TEcransCoursRessource> FEcransCoursRessource;
-    // The identity view of teachers and its dialog, over the open base.
-    Possede<TEcransIdentite> FEcransIdentite;
-    // The parents tab of the student record, over the open base.
-    Possede<TEcransParents> FEcransParents;
+    // The availability grid's world over the loaded base, the establishment settings pages' for
+    // the program's life.
     Possede<TEcransDisponibilites> FEcransDisponibilites;
     Possede<TEcransParametresEtablissement> FEcransParametres;
-    // The group list of the groups tab and the parents list of the absences work group, over the open base.
-    Possede<TEcransListeGroupes> FEcransListeGroupes;
-    Possede<TEcransListeParents> FEcransListeParents;
-    // The apprenticeship-centre teacher lists of the teachers tab, over the open base.
-    Possede<TEcransListesProfesseursCFA> FEcransListesProfesseursCFA;
-    Possede<TEcransListeEleves> FEcransListeEleves;
-    // The student record screen with its identity, schooling and parents tabs, over the open base.
-    Possede<TEcransFicheEleve> FEcransFicheEleve;
     // The missed courses and the absence report of the students tab, over the open base.
     Possede<TEcransCoursManques> FEcransCoursManques;
     // The mail sending, its settings dialog and what the support mail asks of it.
@@ -231,11 +172,16 @@ private:
     Possede<TEcransParametresTemps> FEcransParametresTemps;
     // The course types page of the settings window.
     Possede<TEcransTypologies> FEcransTypologies;
-    // The student and absence lists' world, over the open base like the free-room search's.
-    Possede<TEcransListesEtudiants> FEcransListesEtudiants;
-    // The students' absence list of the "ABSENCEELEVE" display, over the student lists' world
-    // (declared after it, so that it goes first).
-    Possede<TEcransAbsences> FEcransAbsences;
+    // The families of screens, opened over each base in their order and closed in the reverse
+    // order; those whose worlds other parts of the program read are named below.
+    Possede<TFamillesEcrans> FFamilles;
+    TMondeDeBase<TMondeListeSalleProgramme>* FEcransListeSalles = nullptr;
+    TMondeDeBase<TMondeParentsProgramme>* FEcransParents = nullptr;
+    TMondeDeBase<TMondeListesEtudiantsDeBase>* FMondeListesEtudiants = nullptr;
+    TMondeDeBase<TMondeListeAbsenceEleveProgramme>* FEcransAbsences = nullptr;
+    TMondeDeBase<TMondeGenerationSallesProgramme>* FEcransGenerationSalles = nullptr;
+    TMondeDeBase<TMondeComposantesProgramme>* FEcransComposantes = nullptr;
+    void SignalerFamille(const QString& AFamille, const QString& ARaison);
     // The main window's week panel bound to the user's calendars while a base is shown.
     Possede<TCalendriersFenetrePrincipale> FCalendriers;
     // The base the worlds above were made for (null between bases): they go, after the displays

@@ -518,8 +518,7 @@ TEST_F(ApplicationRiredivod, LeMondeDesListesDEtudiantsSuitLaBaseOuverte)
     size_t eleves = 0, table = 0;
     const int32_t code = Executer({FBase, QStringLiteral("-u"), QStringLiteral("ZIR"), QStringLiteral("-autologin")},
                                   [&](TApplicationRiredivod& AApplication) {
-                                      TEcransListesEtudiants* ecrans = AApplication.EcransListesEtudiants();
-                                      IMondeListesEtudiants* m = ecrans ? ecrans->Monde() : nullptr;
+                                      IMondeListesEtudiants* m = AApplication.MondeListesEtudiants();
                                       monde = m != nullptr;
                                       if (!m)
                                           return;

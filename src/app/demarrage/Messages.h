@@ -43,5 +43,10 @@ inline QString MsgServiceIndisponible()
     return QStringLiteral("Le fonctionnement en service n'est pas disponible sur ce système.");
 }
 inline QString TitreModuleLangue() { return QStringLiteral("Mise à jour de la langue"); }
+// %1: the class names of the family's screens, %2: the reason.
+inline QString MsgFamilleEcransNonPreparee()
+{
+    return QStringLiteral("Les affichages %1 n'ont pas pu être préparés pour cette base :\n%2");
+}
 
 } // namespace orv::demarrage

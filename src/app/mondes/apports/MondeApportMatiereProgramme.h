@@ -3,7 +3,7 @@
 // classes list's published selection, the connected user's settings, rights and session access,
 // the base's resource-cursus service, the program's boxes and waiting box, the dialog of the
 // cursus of promotions, the column choice, the course creation from a cursus and the screen's
-// settings form. TEcransApportMatiere makes it when a base has opened and frees it before the
+// settings form. Its family (CreerEcransApportMatiere) makes it when a base has opened and frees it before the
 // base closes.
 //
 // Threads: the user-interface thread only.

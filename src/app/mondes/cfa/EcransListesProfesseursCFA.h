@@ -1,22 +1,20 @@
 #pragma once
-// TEcransListesProfesseursCFA: the apprenticeship-centre teacher lists in the program. Made once
-// by start-up, it registers the frame classes "TFicheListeProfesseursCFA" (the displays
-// "CFABASESTATUTAIRE", "CFASUIVIHEBDO", "CFARECAPANNUEL") and "TFicheListeEcartsT3ProfesseursCFA"
-// ("CFAECARTST3") and the weekly follow-up "TFicheSuiviHebdomadaireCFA" beside the list of
-// "CFASUIVIHEBDO" with factories that hand the screens the world of the open base
-// (TMondeListesProfesseursCFAProgramme, TMondeSuiviHebdomadaireCFAProgramme), makes those worlds when a base has opened and frees it
-// before the base closes; between bases the displays show the registry's labelled placeholder.
-// The classes are withdrawn when this object goes.
+// The apprenticeship-centre teacher lists in the program: the family of the lists
+// ("TFicheListeProfesseursCFA" of the displays "CFABASESTATUTAIRE", "CFASUIVIHEBDO",
+// "CFARECAPANNUEL", and "TFicheListeEcartsT3ProfesseursCFA" of "CFAECARTST3") over the world of
+// the open base (TMondeListesProfesseursCFAProgramme), and the family of the weekly follow-up
+// beside the list of "CFASUIVIHEBDO" ("TFicheSuiviHebdomadaireCFA") over a world that reads the
+// lists' (TMondeSuiviHebdomadaireCFAProgramme): added after it, it closes before it. Each world is
+// made when the base has opened (or at the first request, once the user's settings are read)
+// and freed before it closes; between bases the displays show the registry's labelled placeholder.
 //
-//   FEcransCFA = FairePossede<TEcransListesProfesseursCFA>(registre);
-//   FEcransCFA->Ouvrir();    // a base has opened
-//   FEcransCFA->Fermer();    // before it closes, once its displays are freed
+//   auto& listes = familles.Ajouter(CreerEcransListesProfesseursCFA(registre));
+//   (void)familles.Ajouter(CreerEcransSuiviHebdomadaireCFA(registre, listes));
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/ecrans/MondeDeBase.h"
 #include "platform/rtl/Possede.h"
-
-#include <memory>
 
 namespace orv {
 
@@ -24,29 +22,9 @@ class TMondeListesProfesseursCFAProgramme;
 class TMondeSuiviHebdomadaireCFAProgramme;
 class TRegistreClassesCadres;
 
-class TEcransListesProfesseursCFA
-{
-public:
-    // ARegistre outlives this object.
-    explicit TEcransListesProfesseursCFA(TRegistreClassesCadres& ARegistre);
-    ~TEcransListesProfesseursCFA();
-    TEcransListesProfesseursCFA(const TEcransListesProfesseursCFA&) = delete;
-    TEcransListesProfesseursCFA& operator=(const TEcransListesProfesseursCFA&) = delete;
-
-    // The world of the open base (made at the first request when the user's settings were not
-    // loaded yet at the opening); null while no base is open.
-    TMondeListesProfesseursCFAProgramme* Monde();
-    // The weekly follow-up's world of the open base, made with the lists' one.
-    TMondeSuiviHebdomadaireCFAProgramme* MondeSuivi();
-
-    void Ouvrir();
-    void Fermer();
-
-private:
-    TRegistreClassesCadres& FRegistre;
-    Possede<TMondeListesProfesseursCFAProgramme> FMonde;
-    Possede<TMondeSuiviHebdomadaireCFAProgramme> FMondeSuivi;
-    bool FBaseOuverte = false;
-};
+// ARegistre outlives the families; AListes the follow-up's.
+Possede<TMondeDeBase<TMondeListesProfesseursCFAProgramme>> CreerEcransListesProfesseursCFA(TRegistreClassesCadres& ARegistre);
+Possede<TMondeDeBase<TMondeSuiviHebdomadaireCFAProgramme>>
+CreerEcransSuiviHebdomadaireCFA(TRegistreClassesCadres& ARegistre, TMondeDeBase<TMondeListesProfesseursCFAProgramme>& AListes);
 
 } // namespace orv

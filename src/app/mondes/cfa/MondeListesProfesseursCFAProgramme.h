@@ -4,7 +4,7 @@
 // and computed afresh for him, the connected user's rights and access mode, the current display
 // and its list, the teacher service called directly so that its refusal text reaches the user,
 // the protections, the column catalogue of the user's settings file, the in-place inputs over
-// the list and the skinned modal dialogs. TEcransListesProfesseursCFA makes it when a base has
+// the list and the skinned modal dialogs. Its family (CreerEcransListesProfesseursCFA) makes it when a base has
 // opened and frees it before the base closes.
 //
 // Threads: the user-interface thread only.

@@ -5,7 +5,7 @@
 // teacher service called directly so that its refusal text reaches the user, the connected
 // user's settings and access mode, the school year's calendar, the in-place input, the
 // contribution and settings dialogs and the course detail of a cell.
-// TEcransListesProfesseursCFA makes it with the teacher lists' world.
+// Its family (CreerEcransSuiviHebdomadaireCFA) makes it over the teacher lists' world.
 //
 // Threads: the user-interface thread only.
 

@@ -2,66 +2,27 @@
 
 #include "app/mondes/cursus/MondeDetailCursusProgramme.h"
 #include "app/mondes/cursus/MondeListeCursusProgramme.h"
-#include "display/arbre/RegistreClassesCadres.h"
-#include "platform/rtl/Possede.h"
+#include "app/mondes/ecrans/EcransMonde.h"
 #include "screens/cursus/detail/EcrAffCursus.h"
 #include "screens/cursus/listes/EcrListeCursus.h"
-#include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
-#include "users/parametres/RegistreParametresUtilisateur.h"
 
 namespace orv {
 
-TEcransListeCursus::TEcransListeCursus(TRegistreClassesCadres& ARegistre) : FRegistre(ARegistre)
+Possede<TMondeDeBase<TMondeListeCursusProgramme>> CreerEcransListeCursus(TRegistreClassesCadres& ARegistre)
 {
-    TFicheListeCursus::Enregistrer(FRegistre, [this]() -> IMondeListeCursus* { return Monde(); });
-    TFicheAffichageCursus::Enregistrer(FRegistre, [this]() -> IMondeDetailCursus* { return MondeDetail(); });
+    return FairePossede<TEcransMonde<TMondeListeCursusProgramme, TFicheListeCursus>>(ARegistre);
 }
 
-TEcransListeCursus::~TEcransListeCursus()
+Possede<TMondeDeBase<TMondeDetailCursusProgramme>>
+CreerEcransDetailCursus(TRegistreClassesCadres& ARegistre, TMondeDeBase<TMondeListeCursusProgramme>& AListe)
 {
-    FRegistre.Retirer(QString::fromLatin1(TFicheListeCursus::NomClasse));
-    FRegistre.Retirer(QString::fromLatin1(TFicheAffichageCursus::NomClasse));
-}
-
-TMondeListeCursusProgramme* TEcransListeCursus::Monde()
-{
-    if (!FMonde && FBaseOuverte)
-        Creer();
-    return FMonde.get();
-}
-
-TMondeDetailCursusProgramme* TEcransListeCursus::MondeDetail()
-{
-    if (!FMondeDetail && FBaseOuverte)
-        Creer();
-    return FMondeDetail.get();
-}
-
-void TEcransListeCursus::Ouvrir()
-{
-    if (FBaseOuverte)
-        return;
-    FBaseOuverte = true;
-    Creer();
-}
-
-void TEcransListeCursus::Fermer()
-{
-    FMondeDetail.reset();
-    FMonde.reset();
-    FBaseOuverte = false;
-}
-
-void TEcransListeCursus::Creer()
-{
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-    if (!base || !parametres)
-        return;
-    FMonde = FairePossede<TMondeListeCursusProgramme>(*base, *parametres);
-    FMondeDetail =
-        FairePossede<TMondeDetailCursusProgramme>(*base, *parametres, FMonde->Cursus().CursusPasseLeFiltre);
+    return FairePossede<TEcransMonde<TMondeDetailCursusProgramme, TFicheAffichageCursus>>(
+        ARegistre, [&AListe](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+            TMondeListeCursusProgramme* liste = AListe.Monde();
+            return AParametres && liste ? FairePossede<TMondeDetailCursusProgramme>(ABase, *AParametres,
+                                                                                    liste->Cursus().CursusPasseLeFiltre)
+                                        : Possede<TMondeDetailCursusProgramme>();
+        });
 }
 
 } // namespace orv

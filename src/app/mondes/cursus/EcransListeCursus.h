@@ -1,21 +1,18 @@
 #pragma once
-// TEcransListeCursus: the cursus list in the program. Made once by start-up, it registers the
-// cursus list's frame class ("TFicheListeCursus") with a factory that hands the screen the world
-// of the open base (TMondeListeCursusProgramme), makes that world when a base has opened and
-// frees it before the base closes; between bases the tab shows the registry's labelled
-// placeholder. The class is withdrawn when this object goes. It does the same for the detail
-// frame of the cursus display ("TFicheAffichageCursus") over its own world
-// (TMondeDetailCursusProgramme), made and freed with the list's.
+// The cursus list in the program: the family of the cursus list ("TFicheListeCursus") over the
+// world of the open base (TMondeListeCursusProgramme), and the family of the detail frame of the
+// cursus display ("TFicheAffichageCursus") over its own world (TMondeDetailCursusProgramme), which
+// reads the list's cursus filter: added after the list's, it closes before it. Each world is made
+// when the base has opened (or at the first request, once the user's settings are read) and
+// freed before it closes; between bases the tab shows the registry's labelled placeholder.
 //
-//   FEcransListeCursus = FairePossede<TEcransListeCursus>(registre);
-//   FEcransListeCursus->Ouvrir();    // a base has opened
-//   FEcransListeCursus->Fermer();    // before it closes, once its displays are freed
+//   auto& liste = familles.Ajouter(CreerEcransListeCursus(registre));
+//   (void)familles.Ajouter(CreerEcransDetailCursus(registre, liste));
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/ecrans/MondeDeBase.h"
 #include "platform/rtl/Possede.h"
-
-#include <memory>
 
 namespace orv {
 
@@ -23,30 +20,9 @@ class TMondeDetailCursusProgramme;
 class TMondeListeCursusProgramme;
 class TRegistreClassesCadres;
 
-class TEcransListeCursus
-{
-public:
-    // ARegistre outlives this object.
-    explicit TEcransListeCursus(TRegistreClassesCadres& ARegistre);
-    ~TEcransListeCursus();
-    TEcransListeCursus(const TEcransListeCursus&) = delete;
-    TEcransListeCursus& operator=(const TEcransListeCursus&) = delete;
-
-    // The world of the open base (made at the first request when the user's settings were not
-    // loaded yet at the opening); null while no base is open.
-    TMondeListeCursusProgramme* Monde();
-    TMondeDetailCursusProgramme* MondeDetail();
-
-    void Ouvrir();
-    void Fermer();
-
-private:
-    void Creer();
-
-    TRegistreClassesCadres& FRegistre;
-    Possede<TMondeListeCursusProgramme> FMonde;
-    Possede<TMondeDetailCursusProgramme> FMondeDetail;
-    bool FBaseOuverte = false;
-};
+// ARegistre outlives the families, AListe the detail's.
+Possede<TMondeDeBase<TMondeListeCursusProgramme>> CreerEcransListeCursus(TRegistreClassesCadres& ARegistre);
+Possede<TMondeDeBase<TMondeDetailCursusProgramme>>
+CreerEcransDetailCursus(TRegistreClassesCadres& ARegistre, TMondeDeBase<TMondeListeCursusProgramme>& AListe);
 
 } // namespace orv

@@ -2,8 +2,8 @@
 // TMondeDetailCursusProgramme: the cursus detail's world over the open base: the connected
 // user's settings, rights and session access, the cursus list's published selection and its
 // rows, the subject-in-cursus service of the base, the removal from cursus after confirmation,
-// the in-place inputs, the boxes and the display engine. TEcransListeCursus makes it with the
-// cursus list's world and frees it before the base closes.
+// the in-place inputs, the boxes and the display engine. Its family (CreerEcransDetailCursus) makes it
+// over the cursus list's world and frees it before the base closes.
 //
 // Threads: the user-interface thread only.
 

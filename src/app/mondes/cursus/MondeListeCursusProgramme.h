@@ -2,7 +2,7 @@
 // TMondeListeCursusProgramme: the cursus list's world over the open base: the connected user's
 // settings, rights and session access, the cursus visibility of his settings file, the column
 // catalogue, the skinned boxes and in-place input, the family pop-up of the global data module
-// and the display engine. TEcransListeCursus makes it when a base has opened and frees it
+// and the display engine. Its family (CreerEcransListeCursus) makes it when a base has opened and frees it
 // before the base closes.
 //
 // Threads: the user-interface thread only.

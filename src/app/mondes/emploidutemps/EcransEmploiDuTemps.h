@@ -1,23 +1,20 @@
 #pragma once
-// TEcransEmploiDuTemps: the timetable displays in the program. Made once by start-up, it
-// registers "TFicheAffichageGrilleOZM" and "TFicheAffichageGrilleOZMDemandeReservation" with a
-// factory that hands each display the world of the open base (TMondeEmploiDuTempsProgramme:
-// the open base and the connected user's settings, the program's grid frame context, the
-// grids' subscribers, the course sheet and its window, the main menu's grid commands), makes
-// that world when a base has opened and frees it before the base closes, after the displays
-// made over it. The classes are withdrawn when this object goes.
+// The timetable displays in the program: the family of "TFicheAffichageGrilleOZM" and
+// "TFicheAffichageGrilleOZMDemandeReservation" over one world of the open base
+// (TMondeEmploiDuTempsProgramme: the open base and the connected user's settings, the program's
+// grid frame context, the grids' subscribers, the course sheet and its window, the main menu's
+// grid commands), made when the base has opened (or at the first request, once the user's
+// settings are read) and freed before it closes, after the displays made over it.
 //
-//   FEcransEmploiDuTemps = FairePossede<TEcransEmploiDuTemps>(registre, operations, contexte);
-//   FEcransEmploiDuTemps->Ouvrir();    // a base has opened
-//   FEcransEmploiDuTemps->Fermer();    // before it closes, once its displays are freed
+//   (void)familles.Ajouter(CreerEcransEmploiDuTemps(registre, operations, contexte));
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/ecrans/MondeDeBase.h"
 #include "controls/grillemodele/FournisseurMarqueursGrille.h"
 #include "platform/rtl/Possede.h"
 
 #include <functional>
-#include <memory>
 
 namespace orv {
 
@@ -40,31 +37,9 @@ struct TContexteEmploiDuTempsProgramme
     std::function<IEnsembleGrilleMenus*()> EnsembleFrame;
 };
 
-class TEcransEmploiDuTemps
-{
-public:
-    // ARegistre and AOperations outlive this object.
-    TEcransEmploiDuTemps(TRegistreClassesCadres& ARegistre, TContexteOperationsCoursProgramme& AOperations,
-                         TContexteEmploiDuTempsProgramme AContexte);
-    ~TEcransEmploiDuTemps();
-    TEcransEmploiDuTemps(const TEcransEmploiDuTemps&) = delete;
-    TEcransEmploiDuTemps& operator=(const TEcransEmploiDuTemps&) = delete;
-
-    // The world of the open base (made at the first request when the user's settings were not
-    // loaded yet at the opening); null while no base is open.
-    TMondeEmploiDuTempsProgramme* Monde();
-
-    void Ouvrir();
-    void Fermer();
-
-private:
-    void Creer();
-
-    TRegistreClassesCadres& FRegistre;
-    TContexteOperationsCoursProgramme& FOperations;
-    TContexteEmploiDuTempsProgramme FContexte;
-    Possede<TMondeEmploiDuTempsProgramme> FMonde;
-    bool FBaseOuverte = false;
-};
+// ARegistre and AOperations outlive the family.
+Possede<TMondeDeBase<TMondeEmploiDuTempsProgramme>> CreerEcransEmploiDuTemps(TRegistreClassesCadres& ARegistre,
+                                                                              TContexteOperationsCoursProgramme& AOperations,
+                                                                              TContexteEmploiDuTempsProgramme AContexte);
 
 } // namespace orv

@@ -1,15 +1,14 @@
 #include "app/mondes/etudiants/EcransListesEtudiants.h"
 
+#include "app/mondes/ecrans/EcransMonde.h"
 #include "app/mondes/etudiants/MondeListesEtudiantsProgramme.h"
 #include "data/basexi/ListeNetBases.h"
 #include "platform/rtl/Possede.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/ressources/SectionsVisibiliteElements.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/ParametresUtilisateur.h"
-#include "users/parametres/RegistreParametresUtilisateur.h"
 
 namespace orv {
 
@@ -24,45 +23,39 @@ const TVisibiliteElements* VisibiliteElevesDeLaBaseOuverte()
 
 } // namespace
 
-TEcransListesEtudiants::TEcransListesEtudiants() = default;
-
-TEcransListesEtudiants::~TEcransListesEtudiants()
+TMondeListesEtudiantsDeBase::TMondeListesEtudiantsDeBase(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
+    : FParametres(ClientParametresUtilisateur(AParametres)),
+      FMonde(FairePossede<TMondeListesEtudiantsProgramme>(
+          ABase, *FParametres, &AParametres.RubriquesDeployeesDeFamilleCourante[size_t(TypeGenreFamilles::GF_Eleves)],
+          VisibiliteElevesDeLaBaseOuverte))
 {
-    Fermer();
 }
 
-IMondeListesEtudiants* TEcransListesEtudiants::Monde()
+TMondeListesEtudiantsDeBase::~TMondeListesEtudiantsDeBase()
 {
-    if (FBaseOuverte && !FMonde)
-        Creer();
-    return FMonde.get();
-}
-
-void TEcransListesEtudiants::Ouvrir()
-{
-    Fermer();
-    FBaseOuverte = true;
-    Creer();
-}
-
-void TEcransListesEtudiants::Creer()
-{
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-    if (base == nullptr || parametres == nullptr)
-        return;
-    FParametres = ClientParametresUtilisateur(*parametres);
-    FMonde = FairePossede<TMondeListesEtudiantsProgramme>(
-        *base, *FParametres,
-        &parametres->RubriquesDeployeesDeFamilleCourante[size_t(TypeGenreFamilles::GF_Eleves)],
-        VisibiliteElevesDeLaBaseOuverte);
-}
-
-void TEcransListesEtudiants::Fermer()
-{
-    FBaseOuverte = false;
+    // The world reads the settings' wrapper: it goes first.
     FMonde.reset();
     FParametres.reset();
+}
+
+IMondeListesEtudiants& TMondeListesEtudiantsDeBase::Lignes()
+{
+    return *FMonde;
+}
+
+Possede<TMondeDeBase<TMondeListesEtudiantsDeBase>> CreerMondeListesEtudiants()
+{
+    return FairePossede<TMondePartage<TMondeListesEtudiantsDeBase>>(
+        QStringLiteral("listes d'étudiants"), [](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+            return AParametres ? FairePossede<TMondeListesEtudiantsDeBase>(ABase, *AParametres)
+                               : Possede<TMondeListesEtudiantsDeBase>();
+        });
+}
+
+IMondeListesEtudiants* LignesEtudiants(TMondeDeBase<TMondeListesEtudiantsDeBase>& AMonde)
+{
+    TMondeListesEtudiantsDeBase* monde = AMonde.Monde();
+    return monde ? &monde->Lignes() : nullptr;
 }
 
 } // namespace orv

@@ -1,49 +1,47 @@
 #pragma once
-// TEcransListesEtudiants: the student and absence lists in the program. Made once by start-up,
-// it makes the lists' world over the open base and the connected user's settings
-// (TMondeListesEtudiantsProgramme: the user's unfolded student rubrics, display weeks, labels,
-// data filtering and students' visibility) when a base has opened, and frees it before the base
-// closes, after the lists made over it. The screens, dialogs and printouts of the student lists
-// take that world from here.
+// The student and absence lists' world in the program: over the open base and the connected
+// user's settings (TMondeListesEtudiantsProgramme: the user's unfolded student rubrics, display
+// weeks, labels, data filtering and students' visibility), made when a base has opened (or at
+// the first request, once the user's settings are read) and freed before it closes. It has no
+// screen of its own: the families of the student lists, dialogs and printouts added after it
+// read it (LignesEtudiants) and close before it.
 //
-//   FEcransListesEtudiants = FairePossede<TEcransListesEtudiants>();
-//   FEcransListesEtudiants->Ouvrir();    // a base has opened
-//   IMondeListesEtudiants* monde = FEcransListesEtudiants->Monde();
-//   FEcransListesEtudiants->Fermer();    // before it closes, once its lists are freed
+//   auto& etudiants = familles.Ajouter(CreerMondeListesEtudiants());
+//   IMondeListesEtudiants* lignes = LignesEtudiants(etudiants);
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/ecrans/MondeDeBase.h"
 #include "platform/rtl/Possede.h"
-
-#include <memory>
 
 namespace orv {
 
 class IMondeListesEtudiants;
+class TBaseXiOV;
 class TMondeListesEtudiantsProgramme;
+class TParametresUtilisateur;
 struct IParametresUtilisateurClient;
 
-class TEcransListesEtudiants
+// The lists' world with the user's settings as it reads them.
+class TMondeListesEtudiantsDeBase
 {
 public:
-    TEcransListesEtudiants();
-    ~TEcransListesEtudiants();
-    TEcransListesEtudiants(const TEcransListesEtudiants&) = delete;
-    TEcransListesEtudiants& operator=(const TEcransListesEtudiants&) = delete;
+    // Both outlive this object.
+    TMondeListesEtudiantsDeBase(TBaseXiOV& ABase, TParametresUtilisateur& AParametres);
+    ~TMondeListesEtudiantsDeBase();
+    TMondeListesEtudiantsDeBase(const TMondeListesEtudiantsDeBase&) = delete;
+    TMondeListesEtudiantsDeBase& operator=(const TMondeListesEtudiantsDeBase&) = delete;
 
-    // The world of the open base, made at the first request when the user's settings were not
-    // loaded yet when the base opened; null while no base is open.
-    IMondeListesEtudiants* Monde();
-
-    void Ouvrir();
-    void Fermer();
+    IMondeListesEtudiants& Lignes();
 
 private:
-    void Creer();
-
-    bool FBaseOuverte = false;
     Possede<IParametresUtilisateurClient> FParametres;
     Possede<TMondeListesEtudiantsProgramme> FMonde;
 };
+
+Possede<TMondeDeBase<TMondeListesEtudiantsDeBase>> CreerMondeListesEtudiants();
+
+// The lists' world of the open base; null between bases.
+IMondeListesEtudiants* LignesEtudiants(TMondeDeBase<TMondeListesEtudiantsDeBase>& AMonde);
 
 } // namespace orv

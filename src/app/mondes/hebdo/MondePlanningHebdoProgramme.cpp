@@ -3,11 +3,9 @@
 
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/cours/EcransOperationsCoursProgramme.h"
-#include "display/arbre/RegistreClassesCadres.h"
 #include "domain/ressources/Ressource.h"
 #include "operations/fiche/FicheCours.h"
 #include "platform/rtl/Possede.h"
-#include "screens/planning/hebdo/FicheAffichageGrillePlanningHebdomadaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/InfosListes.h"
@@ -49,40 +47,6 @@ void TMondePlanningHebdoProgramme::RestaurerFicheCours()
     if (TypeFicheCours* fiche = FOperations.FicheCours())
         fiche->BasculeListeCoursContenuCours();
     FOperations.Ecrans().MasquerFicheCours();
-}
-
-TEcransPlanningHebdo::TEcransPlanningHebdo(TRegistreClassesCadres& ARegistre, TContexteOperationsCoursProgramme& AOperations,
-                                           TSourcesPlanningHebdo ASources)
-    : FRegistre(ARegistre), FOperations(AOperations), FSources(std::move(ASources))
-{
-    TFicheAffichageGrillePlanningHebdomadaire::Enregistrer(FRegistre, [this]() -> IMondePlanningHebdo* { return Monde(); });
-}
-
-TEcransPlanningHebdo::~TEcransPlanningHebdo()
-{
-    FRegistre.Retirer(QString::fromLatin1(TFicheAffichageGrillePlanningHebdomadaire::NomClasse));
-}
-
-TMondePlanningHebdoProgramme* TEcransPlanningHebdo::Monde()
-{
-    if (!FMonde && FBaseOuverte) {
-        TBaseXiOV* base = DonnerBaseXiOVCourante();
-        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-        if (base != nullptr && parametres != nullptr)
-            FMonde = FairePossede<TMondePlanningHebdoProgramme>(*base, *parametres, FOperations, FSources);
-    }
-    return FMonde.get();
-}
-
-void TEcransPlanningHebdo::Ouvrir()
-{
-    FBaseOuverte = true;
-}
-
-void TEcransPlanningHebdo::Fermer()
-{
-    FMonde.reset();
-    FBaseOuverte = false;
 }
 
 } // namespace orv

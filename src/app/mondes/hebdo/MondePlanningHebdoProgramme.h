@@ -2,7 +2,8 @@
 // TMondePlanningHebdoProgramme: the program's answers to the weekly planning display over the open
 // base: the connected user's settings, the frames' world of the course grids, the current list's
 // selected element, the main window's course sheet (narrowed, shown, restored) and the waiting box.
-// TEcransPlanningHebdo registers the display form over it and makes it while a base is open.
+// Its family (CreerEcransPlanningHebdo) registers the display form over it and makes it while a
+// base is open.
 //
 // Threads: the user-interface thread only.
 
@@ -17,7 +18,6 @@ namespace orv {
 
 class TContexteOperationsCoursProgramme;
 class TPreferencesGrilleCoursUtilisateur;
-class TRegistreClassesCadres;
 
 // What start-up hands the weekly planning's world.
 using TSourcesPlanningHebdo = TSourcesGrillesProgramme;
@@ -58,31 +58,6 @@ private:
     TContexteOperationsCoursProgramme& FOperations;
     TServicesGrillesProgramme FGrilles;
     IPtr<TPreferencesGrilleCoursUtilisateur> FPreferences;
-};
-
-// The weekly planning screens of the program: the display form registered under its class name,
-// its world made when a base has opened and freed before it closes.
-class TEcransPlanningHebdo
-{
-public:
-    // ARegistre and AOperations outlive this object.
-    TEcransPlanningHebdo(TRegistreClassesCadres& ARegistre, TContexteOperationsCoursProgramme& AOperations,
-                         TSourcesPlanningHebdo ASources = {});
-    ~TEcransPlanningHebdo();
-    TEcransPlanningHebdo(const TEcransPlanningHebdo&) = delete;
-    TEcransPlanningHebdo& operator=(const TEcransPlanningHebdo&) = delete;
-
-    // Null while no base is open.
-    TMondePlanningHebdoProgramme* Monde();
-    void Ouvrir();
-    void Fermer();
-
-private:
-    TRegistreClassesCadres& FRegistre;
-    TContexteOperationsCoursProgramme& FOperations;
-    TSourcesPlanningHebdo FSources;
-    Possede<TMondePlanningHebdoProgramme> FMonde;
-    bool FBaseOuverte = false;
 };
 
 } // namespace orv

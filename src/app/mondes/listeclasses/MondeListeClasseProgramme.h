@@ -4,7 +4,7 @@
 // list's, told the promotion kinds) and the services' client wrappers, the column catalogue of
 // the user's settings file, the folding of promotions and parts, the class, part and resource
 // services, the family and occupancy pop-ups and the refresh of the current display.
-// TEcransListeClasses makes it when a base has opened and frees it before the base closes.
+// Its family (CreerEcransListeClasses) makes it when a base has opened and frees it before the base closes.
 //
 // Threads: the user-interface thread only.
 

@@ -5,7 +5,7 @@
 // user's display weeks, the unfolding of the selection list in the user's settings, the layout
 // and refresh of the main window's current display and of its primary list, and the student
 // service's removals from promotions (from a date, or as if never in) under a waiting box after
-// the confirmation. TEcransListeEleves makes one per screen when a base has opened.
+// the confirmation. Each screen's family makes one when a base has opened.
 //
 // Threads: the user-interface thread only.
 

@@ -5,7 +5,7 @@
 // user's settings file, the students' visibility of that file, the student service, the
 // in-place inputs over the list shown, the dialogs of the main window (promotions, owner,
 // families, civility, assignment to the shown promotions) and the refresh of the current
-// display. TEcransListeEleves makes it when a base has opened and frees it before the base closes.
+// display. Its family (CreerEcransListeEleves) makes it when a base has opened and frees it before the base closes.
 //
 // Threads: the user-interface thread only.
 

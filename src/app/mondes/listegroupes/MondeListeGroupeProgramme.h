@@ -3,7 +3,7 @@
 // settings, the common columns' world over the group list shown (the room list's, told the
 // group kinds) and the services' client wrappers, the row table's context (the user's settings
 // and the students' visibility), the column catalogue of the user's settings file, the group
-// services, the occupancy pop-up and the display engine. TEcransListeGroupes makes it when a
+// services, the occupancy pop-up and the display engine. Its family (CreerEcransListeGroupes) makes it when a
 // base has opened and frees it before the base closes.
 //
 // Threads: the user-interface thread only.

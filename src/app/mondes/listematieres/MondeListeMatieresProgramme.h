@@ -4,7 +4,7 @@
 // the column catalogue, the skinned boxes and in-place inputs, the colour dialog and pickers,
 // the family chooser, the owner dialog, the family pop-up of the global data module, the
 // subject services and the confirmed deletion of subjects, and the display engine.
-// TEcransListeMatieres makes it when a base has opened and frees it before the base closes.
+// Its family (CreerEcransListeMatieres) makes it when a base has opened and frees it before the base closes.
 //
 // Threads: the user-interface thread only.
 

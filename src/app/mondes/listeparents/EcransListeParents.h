@@ -1,44 +1,23 @@
 #pragma once
-// TEcransListeParents: the parents list in the program. Made once by start-up, it registers the
-// parents list's frame class ("TFicheListeParents") with a factory that hands the screen the world
-// of the open base (TMondeListeParentsProgramme), makes that world when a base has opened and
-// frees it before the base closes, after the displays made over it; between bases the groups
-// tab shows the registry's labelled placeholder. The class is withdrawn when this object goes.
+// The parents list in the program: its family of screens (the parents list,
+// "TFicheListeParents") over the world of the open base (TMondeListeParentsProgramme). Each
+// screen is handed the world of the open base, made when the base has opened (or at the first
+// request, once the user's settings are read) and freed before it closes; between bases the
+// registry's labelled placeholder shows.
 //
-//   FEcransListeParents = FairePossede<TEcransListeParents>(registre);
-//   FEcransListeParents->Ouvrir();    // a base has opened
-//   FEcransListeParents->Fermer();    // before it closes, once its displays are freed
+//   auto& ecrans = familles.Ajouter(CreerEcransListeParents(TRegistreClassesCadres::Programme()));
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/ecrans/MondeDeBase.h"
 #include "platform/rtl/Possede.h"
-
-#include <memory>
 
 namespace orv {
 
 class TMondeListeParentsProgramme;
 class TRegistreClassesCadres;
 
-class TEcransListeParents
-{
-public:
-    // ARegistre outlives this object.
-    explicit TEcransListeParents(TRegistreClassesCadres& ARegistre);
-    ~TEcransListeParents();
-    TEcransListeParents(const TEcransListeParents&) = delete;
-    TEcransListeParents& operator=(const TEcransListeParents&) = delete;
-
-    // The world of the open base; null while no base is open.
-    TMondeListeParentsProgramme* Monde();
-
-    void Ouvrir();
-    void Fermer();
-
-private:
-    TRegistreClassesCadres& FRegistre;
-    Possede<TMondeListeParentsProgramme> FMonde;
-    bool FBaseOuverte = false;
-};
+// ARegistre outlives the family.
+Possede<TMondeDeBase<TMondeListeParentsProgramme>> CreerEcransListeParents(TRegistreClassesCadres& ARegistre);
 
 } // namespace orv

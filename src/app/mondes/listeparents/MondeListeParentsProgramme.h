@@ -2,7 +2,7 @@
 // TMondeListeParentsProgramme: the parents list's world over the open base: the row table's
 // context (the user's settings and the students' visibility), the access mode, the user's two
 // sort columns, the column catalogue of the user's settings file, the parents service's
-// deletion behind the question and the waiting box. TEcransListeParents makes it when a base
+// deletion behind the question and the waiting box. Its family (CreerEcransListeParents) makes it when a base
 // has opened and frees it before the base closes.
 //
 // Threads: the user-interface thread only.

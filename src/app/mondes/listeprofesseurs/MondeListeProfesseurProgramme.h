@@ -4,7 +4,7 @@
 // list's, told the teacher kinds, the civilities of the base and the teachers' password length)
 // and the services' client wrappers, the column catalogue of the user's settings file, the
 // apprenticeship-centre period texts, the teacher services, the family and occupancy pop-ups
-// and the refresh of the current display. TEcransListeProfesseurs makes it when a base has
+// and the refresh of the current display. Its family (CreerEcransListeProfesseurs) makes it when a base has
 // opened and frees it before the base closes.
 //
 // Threads: the user-interface thread only.

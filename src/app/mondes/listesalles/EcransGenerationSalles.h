@@ -1,47 +1,24 @@
 #pragma once
-// TEcransGenerationSalles: the room-group screen in the program. Made once by start-up, it
-// registers the frame class "TFicheGeneration" (the rooms tab's display "GROUPESALLE") with a
-// factory that hands the screen the world of the open base (TMondeGenerationSallesProgramme),
-// makes that world when a base has opened and frees it before the base closes; between bases
-// the display shows the registry's labelled placeholder. The class is withdrawn when this
-// object goes.
+// The room-group screen in the program: its family ("TFicheGeneration", the rooms tab's display
+// "GROUPESALLE") over the world of the open base (TMondeGenerationSallesProgramme, which reads
+// the room list's world through its sources), made when the base has opened (or at the first
+// request, once the user's settings are read) and freed before it closes; between bases the
+// display shows the registry's labelled placeholder.
 //
-//   FEcransGenerationSalles = FairePossede<TEcransGenerationSalles>(registre, sources);
-//   FEcransGenerationSalles->Ouvrir();    // a base has opened
-//   FEcransGenerationSalles->Fermer();    // before it closes, once its displays are freed
+//   auto& generation = familles.Ajouter(CreerEcransGenerationSalles(registre, sources));
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/ecrans/MondeDeBase.h"
 #include "app/mondes/listesalles/MondeGenerationSallesProgramme.h"
 #include "platform/rtl/Possede.h"
-
-#include <memory>
 
 namespace orv {
 
 class TRegistreClassesCadres;
 
-class TEcransGenerationSalles
-{
-public:
-    // ARegistre outlives this object.
-    TEcransGenerationSalles(TRegistreClassesCadres& ARegistre, TSourcesGenerationSalles ASources);
-    ~TEcransGenerationSalles();
-    TEcransGenerationSalles(const TEcransGenerationSalles&) = delete;
-    TEcransGenerationSalles& operator=(const TEcransGenerationSalles&) = delete;
-
-    // The world of the open base (made at the first request when the user's settings were not
-    // loaded yet at the opening); null while no base is open.
-    TMondeGenerationSallesProgramme* Monde();
-
-    void Ouvrir();
-    void Fermer();
-
-private:
-    TRegistreClassesCadres& FRegistre;
-    TSourcesGenerationSalles FSources;
-    Possede<TMondeGenerationSallesProgramme> FMonde;
-    bool FBaseOuverte = false;
-};
+// ARegistre outlives the family.
+Possede<TMondeDeBase<TMondeGenerationSallesProgramme>> CreerEcransGenerationSalles(TRegistreClassesCadres& ARegistre,
+                                                                                   TSourcesGenerationSalles ASources);
 
 } // namespace orv

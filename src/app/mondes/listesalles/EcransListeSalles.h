@@ -1,45 +1,23 @@
 #pragma once
-// TEcransListeSalles: the room list in the program. Made once by start-up, it registers the
-// room list's frame class ("TFicheListeSalle") with a factory that hands the screen the world
-// of the open base (TMondeListeSalleProgramme), makes that world when a base has opened and
-// frees it before the base closes, after the displays made over it; between bases the rooms
-// tab shows the registry's labelled placeholder. The class is withdrawn when this object goes.
+// The room list in the program: its family of screens (the room list, "TFicheListeSalle") over
+// the world of the open base (TMondeListeSalleProgramme), which the room-group screen reads too.
+// Each screen is handed the world of the open base, made when the base has opened (or at the
+// first request, once the user's settings are read) and freed before it closes; between bases
+// the registry's labelled placeholder shows.
 //
-//   FEcransListeSalles = FairePossede<TEcransListeSalles>(registre);
-//   FEcransListeSalles->Ouvrir();    // a base has opened
-//   FEcransListeSalles->Fermer();    // before it closes, once its displays are freed
+//   auto& ecrans = familles.Ajouter(CreerEcransListeSalles(TRegistreClassesCadres::Programme()));
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/ecrans/MondeDeBase.h"
 #include "platform/rtl/Possede.h"
-
-#include <memory>
 
 namespace orv {
 
 class TMondeListeSalleProgramme;
 class TRegistreClassesCadres;
 
-class TEcransListeSalles
-{
-public:
-    // ARegistre outlives this object.
-    explicit TEcransListeSalles(TRegistreClassesCadres& ARegistre);
-    ~TEcransListeSalles();
-    TEcransListeSalles(const TEcransListeSalles&) = delete;
-    TEcransListeSalles& operator=(const TEcransListeSalles&) = delete;
-
-    // The world of the open base (made at the first request when the user's settings were not
-    // loaded yet at the opening); null while no base is open.
-    TMondeListeSalleProgramme* Monde();
-
-    void Ouvrir();
-    void Fermer();
-
-private:
-    TRegistreClassesCadres& FRegistre;
-    Possede<TMondeListeSalleProgramme> FMonde;
-    bool FBaseOuverte = false;
-};
+// ARegistre outlives the family.
+Possede<TMondeDeBase<TMondeListeSalleProgramme>> CreerEcransListeSalles(TRegistreClassesCadres& ARegistre);
 
 } // namespace orv

@@ -4,7 +4,7 @@
 // rights, the editing of the group by the room-group logic of rules/extraction
 // (TCompositionGroupeSalles: slots, missing rooms, free rooms, the writing of the composition),
 // the room service that spreads the group's courses, the program's boxes and the refresh of the
-// current display. TEcransGenerationSalles makes it when a base has opened and frees it before
+// current display. Its family (CreerEcransGenerationSalles) makes it when a base has opened and frees it before
 // the base closes.
 //
 // Threads: the user-interface thread only.

@@ -3,7 +3,7 @@
 // settings and rights, the common columns' world over the room list shown (its access mode,
 // in-place inputs over its cells, the selection dialog, the boxes) and the services' client
 // wrappers, the column catalogue of the user's settings file, the room services, the family and
-// occupancy pop-ups and the refresh of the current display. TEcransListeSalles makes it when a
+// occupancy pop-ups and the refresh of the current display. Its family (CreerEcransListeSalles) makes it when a
 // base has opened and frees it before the base closes.
 //
 // Threads: the user-interface thread only.

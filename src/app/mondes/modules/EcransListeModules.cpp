@@ -1,82 +1,58 @@
 #include "app/mondes/modules/EcransListeModules.h"
 
+#include "app/mondes/ecrans/EcransMonde.h"
 #include "app/mondes/modules/MondeDetailModuleProgramme.h"
 #include "app/mondes/modules/MondeListeModulesProgramme.h"
 #include "app/mondes/modules/RequetesModulesClientProgramme.h"
 #include "core/objet/DictionnaireExtensions.h"
-#include "display/arbre/RegistreClassesCadres.h"
-#include "platform/rtl/Possede.h"
 #include "screens/cursus/detail/EcrAffModule.h"
 #include "screens/cursus/modules/EcrListeModule.h"
-#include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
-#include "users/parametres/RegistreParametresUtilisateur.h"
 
 namespace orv {
 
-TEcransListeModules::TEcransListeModules(TRegistreClassesCadres& ARegistre) : FRegistre(ARegistre)
+// The modules' client queries over the open base, registered for the time it is open unless
+// something else answers them already.
+class TEnregistrementRequetesModules
 {
-    TFicheListeModules::Enregistrer(FRegistre, [this]() -> IMondeListeModules* { return Monde(); });
-    TFicheAffichageModule::Enregistrer(FRegistre, [this]() -> IMondeDetailModule* { return MondeDetail(); });
-}
-
-TEcransListeModules::~TEcransListeModules()
-{
-    Fermer();
-    FRegistre.Retirer(QString::fromLatin1(TFicheListeModules::NomClasse));
-    FRegistre.Retirer(QString::fromLatin1(TFicheAffichageModule::NomClasse));
-}
-
-TMondeListeModulesProgramme* TEcransListeModules::Monde()
-{
-    if (!FMonde && FBaseOuverte)
-        Creer();
-    return FMonde.get();
-}
-
-TMondeDetailModuleProgramme* TEcransListeModules::MondeDetail()
-{
-    if (!FMondeDetail && FBaseOuverte)
-        Creer();
-    return FMondeDetail.get();
-}
-
-void TEcransListeModules::Ouvrir()
-{
-    if (FBaseOuverte)
-        return;
-    FBaseOuverte = true;
-    Creer();
-    // The client-side functions of the modules ask the open base through it (unless something
-    // else answers them already).
-    if (!DonnerRequetesModulesClient() && !DonnerVisibiliteUtilisateurClient()) {
+public:
+    TEnregistrementRequetesModules()
+    {
+        if (DonnerRequetesModulesClient() || DonnerVisibiliteUtilisateurClient())
+            return;
         const IPtr<TRequetesModulesClientProgramme> requetes = CreerPartage<TRequetesModulesClientProgramme>();
         TSingletonDictionnaireExtensions::AjouterExtension({IRequetesModulesClient::IID, IVisibiliteUtilisateurClient::IID},
                                                            IPtr<IInterface>(static_cast<IRequetesModulesClient*>(requetes.get())));
-        FRequetesEnregistrees = true;
+        FEnregistrees = true;
     }
-}
-
-void TEcransListeModules::Fermer()
-{
-    FMondeDetail.reset();
-    FMonde.reset();
-    FBaseOuverte = false;
-    if (FRequetesEnregistrees) {
+    ~TEnregistrementRequetesModules()
+    {
+        if (!FEnregistrees)
+            return;
         TSingletonDictionnaireExtensions::SupprimerExtension(IRequetesModulesClient::IID);
         TSingletonDictionnaireExtensions::SupprimerExtension(IVisibiliteUtilisateurClient::IID);
-        FRequetesEnregistrees = false;
     }
+    TEnregistrementRequetesModules(const TEnregistrementRequetesModules&) = delete;
+    TEnregistrementRequetesModules& operator=(const TEnregistrementRequetesModules&) = delete;
+
+private:
+    bool FEnregistrees = false;
+};
+
+Possede<TMondeDeBase<TEnregistrementRequetesModules>> CreerRequetesModulesClient()
+{
+    return FairePossede<TMondePartage<TEnregistrementRequetesModules>>(
+        QStringLiteral("requêtes des modules"),
+        [](TBaseXiOV&, TParametresUtilisateur*) { return FairePossede<TEnregistrementRequetesModules>(); });
 }
 
-void TEcransListeModules::Creer()
+Possede<TMondeDeBase<TMondeListeModulesProgramme>> CreerEcransListeModules(TRegistreClassesCadres& ARegistre)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-    if (!base || !parametres)
-        return;
-    FMonde = FairePossede<TMondeListeModulesProgramme>(*base, *parametres);
-    FMondeDetail = FairePossede<TMondeDetailModuleProgramme>(*base, *parametres);
+    return FairePossede<TEcransMonde<TMondeListeModulesProgramme, TFicheListeModules>>(ARegistre);
+}
+
+Possede<TMondeDeBase<TMondeDetailModuleProgramme>> CreerEcransDetailModule(TRegistreClassesCadres& ARegistre)
+{
+    return FairePossede<TEcransMonde<TMondeDetailModuleProgramme, TFicheAffichageModule>>(ARegistre);
 }
 
 } // namespace orv

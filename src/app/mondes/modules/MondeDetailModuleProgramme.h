@@ -3,7 +3,7 @@
 // user's settings (used course types, the choice of columns), rights and session access, the module
 // list's published selection and its rows, the subject-in-cursus service of the base, the
 // removal of subjects after confirmation, the in-place inputs, the dialogs, the subject choices,
-// the boxes and the display engine. TEcransListeModules makes it with the module list's world
+// the boxes and the display engine. Its family (CreerEcransDetailModule) makes it after the module list's world
 // and frees it before the base closes.
 //
 // Threads: the user-interface thread only.

@@ -3,7 +3,7 @@
 // settings, rights and session access, the module visibility of his settings file, the column
 // catalogue, the skinned boxes and in-place input, the family chooser, the owner dialog, the
 // family pop-up of the global data module, the confirmed deletion of modules and the display
-// engine. TEcransListeModules makes it when a base has opened and frees it before the base
+// engine. Its family (CreerEcransListeModules) makes it when a base has opened and frees it before the base
 // closes.
 //
 // Threads: the user-interface thread only.

@@ -2,7 +2,7 @@
 // TRequetesModulesClientProgramme: what the client-side functions of the modules
 // (data/acces/FonctionsModules) ask of the open base: whether a module exists or a cursus holds
 // it, its owner and the owner's group, the name of a course type, and the connected user's flag
-// of a module. TEcransListeModules registers it while a base is open, so that the confirmed
+// of a module. Start-up registers it (CreerRequetesModulesClient) while a base is open, so that the confirmed
 // deletion of modules leaves out and counts the modules a cursus uses.
 //
 // Threads: the user-interface thread only.

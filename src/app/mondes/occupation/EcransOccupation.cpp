@@ -1,8 +1,8 @@
 #include "app/mondes/occupation/EcransOccupation.h"
 
+#include "app/mondes/ecrans/EcransMonde.h"
 #include "business/partitions/PartitionRegles.h"
 #include "data/basexi/ListeNetBases.h"
-#include "display/arbre/RegistreClassesCadres.h"
 #include "display/composition/CompositionAffichage.h"
 #include "data/utilisateurs/ServicesClient.h"
 #include "display/moteur/AccesMoteursAffichage.h"
@@ -22,10 +22,8 @@
 #include "screens/occupation/ecran/FicheListeSallesTauxOccupation.h"
 #include "screens/occupation/ecran/MondeOccupation.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/visu/ParametresAffichage.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
-#include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <utility>
 
@@ -69,64 +67,36 @@ std::optional<TColonneNomCatalogue> ColonneNomDuCatalogue(TypeGenreListe AGenre)
 
 } // namespace
 
-TEcransOccupation::TEcransOccupation(TRegistreClassesCadres& ARegistre, TDetailCours ADetailCours)
-    : FRegistre(ARegistre), FDetailCours(std::move(ADetailCours))
+// The occupancy displays' worlds with what they read of the open base: the user's settings as
+// the rules read them, the names of resources, the saving of the current articles; the base's
+// occupancy model goes with them.
+class TMondeOccupationDeBase
 {
-    TFicheListeSallesTauxOccupation::Enregistrer(FRegistre, [this]() -> TMondeOccupation* { return Monde(); });
-    TFicheAffichageOccupationMatiere::Enregistrer(FRegistre,
-                                                  [this]() -> TMondeOccupationMatiere* { return MondeMatiere(); });
-}
+public:
+    // Both outlive this object.
+    TMondeOccupationDeBase(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, const TDetailCoursOccupation& ADetailCours);
+    ~TMondeOccupationDeBase();
+    TMondeOccupationDeBase(const TMondeOccupationDeBase&) = delete;
+    TMondeOccupationDeBase& operator=(const TMondeOccupationDeBase&) = delete;
 
-TEcransOccupation::~TEcransOccupation()
-{
-    FRegistre.Retirer(QString::fromLatin1(TFicheListeSallesTauxOccupation::NomClasse));
-    FRegistre.Retirer(QString::fromLatin1(TFicheAffichageOccupationMatiere::NomClasse));
-    Fermer();
-}
+    TMondeOccupation* Occupation() { return FMonde.get(); }
+    TMondeOccupationMatiere* OccupationMatiere() { return FMondeMatiere.get(); }
 
-TMondeOccupation* TEcransOccupation::Monde()
-{
-    if (!FMonde && FBaseOuverte)
-        Creer();
-    return FMonde.get();
-}
+private:
+    const TBaseXiOV& FBase;
+    Possede<IParametresUtilisateurClient> FClient;
+    Possede<TNomsRessources> FNoms;
+    Possede<TArticlesCourantsGlobaux> FArticlesCourants;
+    Possede<TMondeOccupation> FMonde;
+    Possede<TMondeOccupationMatiere> FMondeMatiere;
+};
 
-TMondeOccupationMatiere* TEcransOccupation::MondeMatiere()
+TMondeOccupationDeBase::TMondeOccupationDeBase(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
+                                               const TDetailCoursOccupation& ADetailCours)
+    : FBase(ABase), FClient(ClientParametresUtilisateur(AParametres))
 {
-    if (!FMondeMatiere && FBaseOuverte)
-        Creer();
-    return FMondeMatiere.get();
-}
-
-void TEcransOccupation::Ouvrir()
-{
-    if (FBaseOuverte)
-        return;
-    FBaseOuverte = true;
-    Creer();
-}
-
-void TEcransOccupation::Fermer()
-{
-    FMonde.reset();
-    FMondeMatiere.reset();
-    FNoms.reset();
-    FArticlesCourants.reset();
-    FClient.reset();
-    if (FBase)
-        LibererModeleOccupationDeLaBase(FBase);
-    FBase = nullptr;
-    FBaseOuverte = false;
-}
-
-void TEcransOccupation::Creer()
-{
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-    if (!base || !parametres)
-        return;
-    FBase = base;
-    FClient = ClientParametresUtilisateur(*parametres);
+    TBaseXiOV* base = &ABase;
+    TParametresUtilisateur* parametres = &AParametres;
     FNoms = FairePossede<TNomsRessources>(*base, *FClient);
     FMonde = FairePossede<TMondeOccupation>(
         TMondeOccupation{*base, *parametres, *ModeleOccupationDeLaBase(base), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
@@ -141,7 +111,7 @@ void TEcransOccupation::Creer()
     FMonde->Libelles = [noms](uint32_t ARessource) {
         return noms->LibellesRessourceSelonChampsTri(ARessource, TypeGenreAffichage::GA_Liste);
     };
-    FMonde->DetailCours = FDetailCours;
+    FMonde->DetailCours = ADetailCours;
     // The occupancy list shows no partition row: a class folds and unfolds with all its parts.
     FMonde->EstDeployee = [noms](uint32_t AClasse) { return noms->RessourceEstDeployee(AClasse, false); };
     FMonde->BasculerDeploiement = [](uint32_t AClasse) { TPartition::BasculerDeploiementClasse(AClasse, false); };
@@ -171,9 +141,33 @@ void TEcransOccupation::Creer()
         return DonnerValeurTriMatiere(matieres, AMatiere, TypeGenreAffichage::GA_Liste);
     };
     FMondeMatiere->NomRessource = FMonde->NomRessource;
-    FMondeMatiere->DetailCours = FDetailCours;
+    FMondeMatiere->DetailCours = ADetailCours;
     FMondeMatiere->SauverArticlesCourants = FMonde->SauverArticlesCourants;
     FMondeMatiere->RestaurerArticlesCourants = FMonde->RestaurerArticlesCourants;
+}
+
+TMondeOccupationDeBase::~TMondeOccupationDeBase()
+{
+    // The worlds read the names, the articles and the settings' wrapper: they go first, the
+    // base's model last.
+    FMonde.reset();
+    FMondeMatiere.reset();
+    FNoms.reset();
+    FArticlesCourants.reset();
+    FClient.reset();
+    LibererModeleOccupationDeLaBase(&FBase);
+}
+
+Possede<TMondeDeBase<TMondeOccupationDeBase>> CreerEcransOccupation(TRegistreClassesCadres& ARegistre,
+                                                                     TDetailCoursOccupation ADetailCours)
+{
+    return FairePossede<TEcransMonde<TMondeOccupationDeBase,
+                                     TEcranDuMonde<TFicheListeSallesTauxOccupation, &TMondeOccupationDeBase::Occupation>,
+                                     TEcranDuMonde<TFicheAffichageOccupationMatiere, &TMondeOccupationDeBase::OccupationMatiere>>>(
+        ARegistre, [detail = std::move(ADetailCours)](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+            return AParametres ? FairePossede<TMondeOccupationDeBase>(ABase, *AParametres, detail)
+                               : Possede<TMondeOccupationDeBase>();
+        });
 }
 
 } // namespace orv

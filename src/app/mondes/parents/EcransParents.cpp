@@ -1,42 +1,25 @@
 #include "app/mondes/parents/EcransParents.h"
 
+#include "app/mondes/ecrans/EcransMonde.h"
 #include "app/mondes/parents/MondeParentsProgramme.h"
-#include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/ImplFrameAffichage.h"
-#include "platform/rtl/Possede.h"
 #include "screens/personnes/fiche/MondeFicheEleve.h"
 #include "screens/personnes/parents/FicheAffichageInfosEleveResp.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 
 namespace orv {
 
-TEcransParents::TEcransParents(TRegistreClassesCadres& ARegistre) : FRegistre(ARegistre)
+Possede<TMondeDeBase<TMondeParentsProgramme>> CreerEcransParents(TRegistreClassesCadres& ARegistre)
 {
-    TFicheAffichageInfosEleveResp::Enregistrer(FRegistre, [this]() -> IMondeParents* { return Monde(); });
+    return FairePossede<TEcransMonde<TMondeParentsProgramme, TFicheAffichageInfosEleveResp>>(ARegistre,
+                                                                                             [](TBaseXiOV& ABase,
+                                                                                                TParametresUtilisateur*) {
+        return FairePossede<TMondeParentsProgramme>(ABase);
+    });
 }
 
-TEcransParents::~TEcransParents()
+TCadreParentsEleve CreerOngletParents(TMondeDeBase<TMondeParentsProgramme>& AEcrans, QWidget* AParent)
 {
-    FRegistre.Retirer(QString::fromLatin1(TFicheAffichageInfosEleveResp::NomClasse));
-}
-
-TMondeParentsProgramme* TEcransParents::Monde()
-{
-    if (!FMonde && FBaseOuverte)
-        if (TBaseXiOV* base = DonnerBaseXiOVCourante())
-            FMonde = FairePossede<TMondeParentsProgramme>(*base);
-    return FMonde.get();
-}
-
-void TEcransParents::Ouvrir()
-{
-    FBaseOuverte = true;
-    (void)Monde();
-}
-
-TCadreParentsEleve TEcransParents::CreerOnglet(QWidget* AParent)
-{
-    TMondeParentsProgramme* monde = Monde();
+    TMondeParentsProgramme* monde = AEcrans.Monde();
     if (!monde)
         return {};
     TCadreParentsEleve r;
@@ -46,12 +29,6 @@ TCadreParentsEleve TEcransParents::CreerOnglet(QWidget* AParent)
         onglet->ActualiserAffichageInfosEleveResp(AActualiserListeSecondaire);
     };
     return r;
-}
-
-void TEcransParents::Fermer()
-{
-    FMonde.reset();
-    FBaseOuverte = false;
 }
 
 } // namespace orv

@@ -4,13 +4,10 @@
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/cours/EcransOperationsCoursProgramme.h"
 #include "data/basexi/ListeNetBases.h"
-#include "display/arbre/RegistreClassesCadres.h"
 #include "domain/ressources/Ressource.h"
 #include "operations/fiche/FicheCours.h"
 #include "platform/rtl/Possede.h"
 #include "screens/planning/plannings/ChoixRessourcesPlanningGeneral.h"
-#include "screens/planning/plannings/FicheAffichageGrillePlanningGeneral.h"
-#include "screens/planning/plannings/FicheAffichageGrillePlanningRessource.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/tables/RelationRessources.h"
@@ -97,42 +94,6 @@ bool TMondePlanningsProgramme::ChoisirRessources(TypeGenreRessource AGenre, cons
                                                       || visibilites->RessourceEstVisibleSelonFiltrageAvecClasse(ARessource);
                                            }};
     return ChoisirRessourcesPlanningGeneral(contexte, AGenre, ARelationsAffichees, AMemoire, AChoisies);
-}
-
-TEcransPlannings::TEcransPlannings(TRegistreClassesCadres& ARegistre, TContexteOperationsCoursProgramme& AOperations,
-                                   TSourcesPlannings ASources)
-    : FRegistre(ARegistre), FOperations(AOperations), FSources(std::move(ASources))
-{
-    TFicheAffichageGrillePlanningRessource::Enregistrer(FRegistre, [this]() -> IMondePlannings* { return Monde(); });
-    TFicheAffichageGrillePlanningGeneral::Enregistrer(FRegistre, [this]() -> IMondePlannings* { return Monde(); });
-}
-
-TEcransPlannings::~TEcransPlannings()
-{
-    FRegistre.Retirer(QString::fromLatin1(TFicheAffichageGrillePlanningRessource::NomClasse));
-    FRegistre.Retirer(QString::fromLatin1(TFicheAffichageGrillePlanningGeneral::NomClasse));
-}
-
-TMondePlanningsProgramme* TEcransPlannings::Monde()
-{
-    if (!FMonde && FBaseOuverte) {
-        TBaseXiOV* base = DonnerBaseXiOVCourante();
-        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-        if (base != nullptr && parametres != nullptr)
-            FMonde = FairePossede<TMondePlanningsProgramme>(*base, *parametres, FOperations, FSources);
-    }
-    return FMonde.get();
-}
-
-void TEcransPlannings::Ouvrir()
-{
-    FBaseOuverte = true;
-}
-
-void TEcransPlannings::Fermer()
-{
-    FMonde.reset();
-    FBaseOuverte = false;
 }
 
 } // namespace orv

@@ -2,8 +2,8 @@
 // TMondePlanningsProgramme: the program's answers to the resource planning and the general
 // planning over the open base: the connected user's settings, the frames' world of the course
 // grids, the rows selected in the current list, the main window's course sheet (narrowed, shown,
-// restored), the selection box of the general planning and the waiting box. TEcransPlannings
-// registers both display forms over it and makes it while a base is open.
+// restored), the selection box of the general planning and the waiting box. Its family
+// (CreerEcransPlannings) registers both display forms over it and makes it while a base is open.
 //
 // Threads: the user-interface thread only.
 
@@ -19,7 +19,6 @@ namespace orv {
 class TPreferencesGrilleCoursUtilisateur;
 
 class TContexteOperationsCoursProgramme;
-class TRegistreClassesCadres;
 
 // What start-up hands the plannings' world.
 using TSourcesPlannings = TSourcesGrillesProgramme;
@@ -65,31 +64,6 @@ private:
     TContexteOperationsCoursProgramme& FOperations;
     TServicesGrillesProgramme FGrilles;
     IPtr<TPreferencesGrilleCoursUtilisateur> FPreferences;
-};
-
-// The planning screens of the program: both display forms registered under their class names,
-// their world made when a base has opened and freed before it closes.
-class TEcransPlannings
-{
-public:
-    // ARegistre and AOperations outlive this object.
-    TEcransPlannings(TRegistreClassesCadres& ARegistre, TContexteOperationsCoursProgramme& AOperations,
-                     TSourcesPlannings ASources = {});
-    ~TEcransPlannings();
-    TEcransPlannings(const TEcransPlannings&) = delete;
-    TEcransPlannings& operator=(const TEcransPlannings&) = delete;
-
-    // Null while no base is open.
-    TMondePlanningsProgramme* Monde();
-    void Ouvrir();
-    void Fermer();
-
-private:
-    TRegistreClassesCadres& FRegistre;
-    TContexteOperationsCoursProgramme& FOperations;
-    TSourcesPlannings FSources;
-    Possede<TMondePlanningsProgramme> FMonde;
-    bool FBaseOuverte = false;
 };
 
 } // namespace orv

@@ -6,7 +6,7 @@
 #include "data/basexi/ListeNetBases.h"
 #include "display/composition/CompositionAffichage.h"
 #include "display/moteur/AccesMoteursAffichage.h"
-#include "display/arbre/RegistreClassesCadres.h"
+#include "app/mondes/ecrans/EcransMonde.h"
 #include "domain/cours/Cours.h"
 #include "operations/cours/SelectionFicheCours.h"
 #include "operations/fiche/FicheCours.h"
@@ -20,62 +20,39 @@
 #include "screens/services/calcul/OrdreColonnesServices.h"
 #include "screens/services/ecran/FicheAffichageServices.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
-#include "users/parametres/RegistreParametresUtilisateur.h"
 #include "users/visibilite/Visibilites.h"
 
 namespace orv {
 
-TEcransServices::TEcransServices(TRegistreClassesCadres& ARegistre, TContexteOperationsCoursProgramme& AOperations)
-    : FRegistre(ARegistre), FOperations(AOperations)
+// The services display's world with the key-column order it reads; the base's services model
+// goes with it.
+class TMondeServicesDeBase
 {
-    TFicheAffichageServices::Enregistrer(FRegistre, [this]() -> TMondeServices* { return Monde(); });
-}
+public:
+    // All three outlive this object.
+    TMondeServicesDeBase(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, TContexteOperationsCoursProgramme& AOperations);
+    ~TMondeServicesDeBase();
+    TMondeServicesDeBase(const TMondeServicesDeBase&) = delete;
+    TMondeServicesDeBase& operator=(const TMondeServicesDeBase&) = delete;
 
-TEcransServices::~TEcransServices()
-{
-    FRegistre.Retirer(QString::fromLatin1(TFicheAffichageServices::NomClasse));
-    Fermer();
-}
+    TMondeServices* Services() { return FMonde.get(); }
 
-TMondeServices* TEcransServices::Monde()
-{
-    if (!FMonde && FBaseOuverte)
-        Creer();
-    return FMonde.get();
-}
+private:
+    const TBaseXiOV& FBase;
+    Possede<TOrdreColonnesServices> FOrdre = FairePossede<TOrdreColonnesServices>();
+    Possede<TMondeServices> FMonde;
+};
 
-void TEcransServices::Ouvrir()
+TMondeServicesDeBase::TMondeServicesDeBase(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
+                                           TContexteOperationsCoursProgramme& AOperations)
+    : FBase(ABase)
 {
-    if (FBaseOuverte)
-        return;
-    FBaseOuverte = true;
-    Creer();
-}
-
-void TEcransServices::Fermer()
-{
-    FMonde.reset();
-    FOrdre.reset();
-    if (FBase)
-        LibererModeleServicesDeLaBase(FBase);
-    FBase = nullptr;
-    FBaseOuverte = false;
-}
-
-void TEcransServices::Creer()
-{
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-    if (!base || !parametres)
-        return;
-    FBase = base;
-    FOrdre = FairePossede<TOrdreColonnesServices>();
+    TBaseXiOV* base = &ABase;
     FMonde = FairePossede<TMondeServices>(
-        TMondeServices{*base, *parametres, *ModeleServicesDeLaBase(base), *FOrdre, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
+        TMondeServices{ABase, AParametres, *ModeleServicesDeLaBase(base), *FOrdre, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
     // The connected user's right to consult teachers and his data filter shape the rows.
     FMonde->PeutConsulterProfesseurs = [] { return DroitUtilisateurEnseignantsConsult(); };
     FMonde->RessourceVisible = [](uint32_t ARessource) {
@@ -89,20 +66,20 @@ void TEcransServices::Creer()
                 composition->SetConstructionInterrompu(true);
     };
     // The course sheet of the course operations: the services' course rows load it.
-    FMonde->CoursFiche = [this] {
-        const TypeFicheCours* fiche = FOperations.FicheCours();
+    FMonde->CoursFiche = [&contexte = AOperations] {
+        const TypeFicheCours* fiche = contexte.FicheCours();
         return fiche ? std::vector<uint32_t>(fiche->Cours.begin(), fiche->Cours.end()) : std::vector<uint32_t>{};
     };
-    FMonde->ChargerFiche = [this](const std::vector<uint32_t>& ACours) {
-        TContexteOperationsCours operations = FOperations.Contexte();
+    FMonde->ChargerFiche = [&contexte = AOperations](const std::vector<uint32_t>& ACours) {
+        TContexteOperationsCours operations = contexte.Contexte();
         SelectionnerEnsembleCoursDansFicheCours(operations, std::set<uint32_t>(ACours.begin(), ACours.end()), true, false);
         if (operations.Fiche && !operations.Fiche->Cours.empty())
             operations.Ecrans.AfficherFicheCours(false);
         else
             operations.Ecrans.MasquerFicheCours();
     };
-    FMonde->MontrerFiche = [this] { FOperations.Contexte().Ecrans.AfficherFicheCours(false); };
-    FMonde->MasquerFiche = [this] { FOperations.Contexte().Ecrans.MasquerFicheCours(); };
+    FMonde->MontrerFiche = [&contexte = AOperations] { contexte.Contexte().Ecrans.AfficherFicheCours(false); };
+    FMonde->MasquerFiche = [&contexte = AOperations] { contexte.Contexte().Ecrans.MasquerFicheCours(); };
     FMonde->CoursDeFiche = [base](uint32_t ACours) {
         TypeCours cours;
         if (base->XiCours()->TryGet(ACours, cours) && cours.ParenteCours == TypeParenteCours::CoursFils)
@@ -121,6 +98,24 @@ void TEcransServices::Creer()
     };
     FMonde->AppliquerColonnesFamilles = &AppliquerColonnesFamillesProgramme;
     FMonde->PersonnaliserListe = [](TypeEnumereListe AGenre) { OuvrirPersonnalisationDesListesProgramme(AGenre, true); };
+}
+
+TMondeServicesDeBase::~TMondeServicesDeBase()
+{
+    // The world reads the column order and the model: it goes first, the model last.
+    FMonde.reset();
+    FOrdre.reset();
+    LibererModeleServicesDeLaBase(&FBase);
+}
+
+Possede<TMondeDeBase<TMondeServicesDeBase>> CreerEcransServices(TRegistreClassesCadres& ARegistre,
+                                                                 TContexteOperationsCoursProgramme& AOperations)
+{
+    return FairePossede<TEcransMonde<TMondeServicesDeBase, TEcranDuMonde<TFicheAffichageServices, &TMondeServicesDeBase::Services>>>(
+        ARegistre, [&AOperations](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+            return AParametres ? FairePossede<TMondeServicesDeBase>(ABase, *AParametres, AOperations)
+                               : Possede<TMondeServicesDeBase>();
+        });
 }
 
 } // namespace orv

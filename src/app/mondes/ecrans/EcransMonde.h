@@ -1,0 +1,193 @@
+#pragma once
+// The two shapes of a family of screens, written once: a family is its world and the list of its
+// screens, nothing else.
+//
+//   TEcransMonde<TMonde, TEcrans...>       screens handed a world made over each open base
+//                                          (TMondeDeBase: made when the base opens or at the first
+//                                          request, freed before it closes);
+//   TEcransPermanents<TMonde, TEcrans...>  screens handed one world made for the program's life;
+//   TMondePartage<TMonde>                  no screen of its own: a world of the open base that
+//                                          the worlds of families after it read.
+//
+// Each of TEcrans is a screen class (its static Enregistrer(registre, world) and NomClasse), handed
+// the world itself, or TEcranDuMonde<TFiche, &TMonde::Part> when the screen is handed a part of
+// the family's world (what that member function answers). The screens are registered when the
+// family is made and withdrawn when it goes; adding a screen to a family is one more entry.
+//
+//   using TEcransSalles = TEcransMonde<TMondeListeSalleProgramme, TFicheListeSalle>;
+//   Possede<TMondeDeBase<TMondeListeSalleProgramme>> CreerEcransListeSalles(TRegistreClassesCadres& ARegistre)
+//   {
+//       return FairePossede<TEcransSalles>(ARegistre);   // the world made as TMonde(base, settings)
+//   }
+//
+// The world is made by the family's maker: by default TMonde(base, settings) once the user's
+// settings are there, or by the function handed in (null while what it needs is missing).
+// Included by the family's own source only, where its world and screens are defined: each family
+// instantiates its template once, in its own library.
+//
+// Threads: the user-interface thread only.
+
+#include "app/mondes/ecrans/MondeDeBase.h"
+#include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Possede.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+namespace orv {
+
+// A screen handed a part of its family's world: what AProjection (a member function of the
+// world, or nullptr for the world itself) answers.
+template <class TFiche, auto AProjection = nullptr>
+struct TEcranDuMonde
+{
+    using Fiche = TFiche;
+
+    template <class TMonde>
+    static auto Projeter(TMonde* AMonde)
+    {
+        if constexpr (std::is_null_pointer_v<decltype(AProjection)>)
+            return AMonde;
+        else {
+            using TPart = decltype((AMonde->*AProjection)());
+            return AMonde ? (AMonde->*AProjection)() : TPart{};
+        }
+    }
+
+    template <class TMonde>
+    static auto& ProjeterPermanent(TMonde& AMonde)
+    {
+        if constexpr (std::is_null_pointer_v<decltype(AProjection)>)
+            return AMonde;
+        else
+            return (AMonde.*AProjection)();
+    }
+};
+
+namespace ecrans {
+
+template <class T>
+struct TEcranDe
+{
+    using Type = TEcranDuMonde<T>;
+};
+
+template <class TFiche, auto AProjection>
+struct TEcranDe<TEcranDuMonde<TFiche, AProjection>>
+{
+    using Type = TEcranDuMonde<TFiche, AProjection>;
+};
+
+template <class T>
+using EcranDe = typename TEcranDe<T>::Type;
+
+template <class... TEcrans>
+QString NomFamille()
+{
+    QString nom;
+    ((nom += (nom.isEmpty() ? QString() : QStringLiteral(", ")) + QString::fromLatin1(EcranDe<TEcrans>::Fiche::NomClasse)),
+     ...);
+    return nom;
+}
+
+template <class... TEcrans>
+void Retirer(TRegistreClassesCadres& ARegistre)
+{
+    (ARegistre.Retirer(QString::fromLatin1(EcranDe<TEcrans>::Fiche::NomClasse)), ...);
+}
+
+} // namespace ecrans
+
+namespace ecrans {
+
+// The world of the open base as TMondeDeBase keeps it: its class forgotten, freed through the
+// function made here.
+template <class TMonde>
+typename TMondeDeBaseGenerique::TFabriqueEffacee
+Effacer(std::function<Possede<TMonde>(TBaseXiOV& ABase, TParametresUtilisateur* AParametres)> AFabrique)
+{
+    return [fabrique = std::move(AFabrique)](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+        return TMondeDeBaseGenerique::TMondeEfface(fabrique(ABase, AParametres).release(),
+                                                   [](void* AMonde) { std::default_delete<TMonde>()(static_cast<TMonde*>(AMonde)); });
+    };
+}
+
+} // namespace ecrans
+
+template <class TMonde, class... TEcrans>
+class TEcransMonde final : public TMondeDeBase<TMonde>
+{
+public:
+    // The world over the open base, or null while what it needs is not there (AParametres is
+    // null until the user's settings are read).
+    using TFabrique = std::function<Possede<TMonde>(TBaseXiOV& ABase, TParametresUtilisateur* AParametres)>;
+
+    // ARegistre outlives the family.
+    explicit TEcransMonde(TRegistreClassesCadres& ARegistre, TFabrique AFabrique = FabriqueParDefaut())
+        : TMondeDeBase<TMonde>(ecrans::NomFamille<TEcrans...>(), ecrans::Effacer<TMonde>(std::move(AFabrique))),
+          FRegistre(ARegistre)
+    {
+        (ecrans::EcranDe<TEcrans>::Fiche::Enregistrer(
+             FRegistre, [this] { return ecrans::EcranDe<TEcrans>::Projeter(this->Monde()); }),
+         ...);
+    }
+    ~TEcransMonde() override
+    {
+        // The screens go first: no display asks for the world while it is freed.
+        ecrans::Retirer<TEcrans...>(FRegistre);
+        this->Fermer();
+    }
+
+    // TMonde(base, settings), once the user's settings are read.
+    static TFabrique FabriqueParDefaut()
+    {
+        return [](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+            return AParametres ? FairePossede<TMonde>(ABase, *AParametres) : Possede<TMonde>();
+        };
+    }
+
+private:
+    TRegistreClassesCadres& FRegistre;
+};
+
+template <class TMonde>
+class TMondePartage final : public TMondeDeBase<TMonde>
+{
+public:
+    using TFabrique = std::function<Possede<TMonde>(TBaseXiOV& ABase, TParametresUtilisateur* AParametres)>;
+
+    // ANom names the world when it fails to be made.
+    TMondePartage(QString ANom, TFabrique AFabrique)
+        : TMondeDeBase<TMonde>(std::move(ANom), ecrans::Effacer<TMonde>(std::move(AFabrique)))
+    {
+    }
+};
+
+template <class TMonde, class... TEcrans>
+class TEcransPermanents final : public TFamilleEcrans
+{
+public:
+    // ARegistre outlives the family; AMonde is its screens' world for the program's life.
+    TEcransPermanents(TRegistreClassesCadres& ARegistre, Possede<TMonde> AMonde)
+        : TFamilleEcrans(ecrans::NomFamille<TEcrans...>()), FRegistre(ARegistre), FMonde(std::move(AMonde))
+    {
+        (ecrans::EcranDe<TEcrans>::Fiche::Enregistrer(FRegistre, ecrans::EcranDe<TEcrans>::ProjeterPermanent(*FMonde)), ...);
+    }
+    ~TEcransPermanents() override { ecrans::Retirer<TEcrans...>(FRegistre); }
+
+    // The world does not follow the bases.
+    void Ouvrir(TBaseXiOV&, const TSourceParametres&) override {}
+    void Fermer() override {}
+
+    TMonde& Monde() { return *FMonde; }
+
+private:
+    TRegistreClassesCadres& FRegistre;
+    Possede<TMonde> FMonde;
+};
+
+} // namespace orv

@@ -1,0 +1,256 @@
+// The families of screens as start-up holds them: opened in order over the base handed in,
+// closed and freed in the reverse order, a failing family told while the others still open; and
+// the two templates every family is written on (screens registered for the family's life, the
+// world made over the open base when the user's settings are there, freed before it closes).
+
+#include "app/mondes/ecrans/EcransMonde.h"
+#include "app/mondes/ecrans/FamillesEcrans.h"
+#include "business/testing/BaseEssaiRelations.h"
+#include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
+#include "users/parametres/ParametresUtilisateur.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <functional>
+
+namespace orv {
+namespace {
+
+// A family that writes what is done to it in a shared journal.
+class TFamilleEnregistreuse final : public TFamilleEcrans
+{
+public:
+    TFamilleEnregistreuse(QString ANom, QStringList& AJournal, bool AEchoueALOuverture = false)
+        : TFamilleEcrans(std::move(ANom)), FJournal(AJournal), FEchoue(AEchoueALOuverture)
+    {
+    }
+    ~TFamilleEnregistreuse() override { FJournal << QStringLiteral("libérée ") + Nom(); }
+
+    void Ouvrir(TBaseXiOV& ABase, const TSourceParametres& AParametres) override
+    {
+        FBase = &ABase;
+        FParametres = AParametres ? AParametres() : nullptr;
+        FJournal << QStringLiteral("ouverte ") + Nom();
+        if (FEchoue)
+            throw Exception(QStringLiteral("table absente"));
+    }
+    void Fermer() override { FJournal << QStringLiteral("fermée ") + Nom(); }
+
+    TBaseXiOV* FBase = nullptr;
+    TParametresUtilisateur* FParametres = nullptr;
+
+private:
+    QStringList& FJournal;
+    bool FEchoue;
+};
+
+class FamillesEcrans : public ::testing::Test
+{
+protected:
+    test::TBaseEssaiVide FBase;
+    TParametresUtilisateur FParametresBase{*FBase.Base};
+    QStringList FJournal;
+    QStringList FSignales;
+    TSourceParametres FSource = [this] { return &FParametresBase; };
+
+    TFamillesEcrans::TSignalement Signaler()
+    {
+        return [this](const QString& AFamille, const QString& ARaison) { FSignales << AFamille + QStringLiteral(": ") + ARaison; };
+    }
+};
+
+TEST_F(FamillesEcrans, OpenedInOrderOverTheBaseClosedAndFreedInReverse)
+{
+    {
+        TFamillesEcrans familles(Signaler());
+        auto& a = familles.Ajouter(FairePossede<TFamilleEnregistreuse>(QStringLiteral("A"), FJournal));
+        auto& b = familles.Ajouter(FairePossede<TFamilleEnregistreuse>(QStringLiteral("B"), FJournal));
+        (void)familles.Ajouter(FairePossede<TFamilleEnregistreuse>(QStringLiteral("C"), FJournal));
+        EXPECT_EQ(familles.Nombre(), 3u);
+
+        familles.Fermer(); // no base open: nothing to close
+        EXPECT_TRUE(FJournal.isEmpty());
+
+        familles.Ouvrir(*FBase.Base, FSource);
+        familles.Ouvrir(*FBase.Base, FSource); // the same base: each family opened once
+        EXPECT_EQ(FJournal, (QStringList{"ouverte A", "ouverte B", "ouverte C"}));
+        EXPECT_EQ(familles.Base(), FBase.Base);
+        EXPECT_EQ(a.FBase, FBase.Base);
+        EXPECT_EQ(b.FParametres, &FParametresBase);
+
+        FJournal.clear();
+        familles.Fermer();
+        familles.Fermer();
+        EXPECT_EQ(FJournal, (QStringList{"fermée C", "fermée B", "fermée A"}));
+        EXPECT_EQ(familles.Base(), nullptr);
+
+        // Opened again, then freed with a base still open: closed first, then freed, in reverse.
+        familles.Ouvrir(*FBase.Base, FSource);
+        FJournal.clear();
+    }
+    EXPECT_EQ(FJournal, (QStringList{"fermée C", "fermée B", "fermée A", "libérée C", "libérée B", "libérée A"}));
+    EXPECT_TRUE(FSignales.isEmpty());
+}
+
+TEST_F(FamillesEcrans, AFamilyThatFailsToOpenIsToldAndTheOthersStillOpen)
+{
+    TFamillesEcrans familles(Signaler());
+    (void)familles.Ajouter(FairePossede<TFamilleEnregistreuse>(QStringLiteral("A"), FJournal));
+    (void)familles.Ajouter(FairePossede<TFamilleEnregistreuse>(QStringLiteral("B"), FJournal, true));
+    auto& c = familles.Ajouter(FairePossede<TFamilleEnregistreuse>(QStringLiteral("C"), FJournal));
+
+    familles.Ouvrir(*FBase.Base, FSource);
+    // What the failed family made goes at once; the one after it is still opened.
+    EXPECT_EQ(FJournal, (QStringList{"ouverte A", "ouverte B", "fermée B", "ouverte C"}));
+    EXPECT_EQ(FSignales, (QStringList{"B: table absente"}));
+    EXPECT_EQ(c.FBase, FBase.Base);
+
+    FJournal.clear();
+    familles.Fermer();
+    EXPECT_EQ(FJournal, (QStringList{"fermée C", "fermée B", "fermée A"}));
+}
+
+// A world and two screens as the families' screens are: a class name and a registration over a
+// function that answers the world of the open base (null between bases).
+struct TMondeEssai
+{
+    TMondeEssai(TBaseXiOV& ABase, TParametresUtilisateur& AParametres) : Base(&ABase), Parametres(&AParametres)
+    {
+        ++Vivants;
+    }
+    ~TMondeEssai() { --Vivants; }
+    int* Part() { return &Valeur; }
+
+    TBaseXiOV* Base;
+    TParametresUtilisateur* Parametres;
+    int Valeur = 7;
+    static inline int Vivants = 0;
+};
+
+struct TFicheEssaiListe
+{
+    static constexpr const char* NomClasse = "TFicheEssaiListe";
+    static inline std::function<TMondeEssai*()> Fournisseur;
+    static void Enregistrer(TRegistreClassesCadres& ARegistre, std::function<TMondeEssai*()> AMonde)
+    {
+        Fournisseur = std::move(AMonde);
+        ARegistre.Enregistrer(QString::fromLatin1(NomClasse), [](QWidget*) -> QWidget* { return nullptr; });
+    }
+};
+
+struct TFicheEssaiPart
+{
+    static constexpr const char* NomClasse = "TFicheEssaiPart";
+    static inline std::function<int*()> Fournisseur;
+    static void Enregistrer(TRegistreClassesCadres& ARegistre, std::function<int*()> AMonde)
+    {
+        Fournisseur = std::move(AMonde);
+        ARegistre.Enregistrer(QString::fromLatin1(NomClasse), [](QWidget*) -> QWidget* { return nullptr; });
+    }
+};
+
+struct TFichePermanente
+{
+    static constexpr const char* NomClasse = "TFichePermanente";
+    static inline int* Monde = nullptr;
+    static void Enregistrer(TRegistreClassesCadres& ARegistre, int& AMonde)
+    {
+        Monde = &AMonde;
+        ARegistre.Enregistrer(QString::fromLatin1(NomClasse), [](QWidget*) -> QWidget* { return nullptr; });
+    }
+};
+
+using TEcransEssai = TEcransMonde<TMondeEssai, TFicheEssaiListe, TEcranDuMonde<TFicheEssaiPart, &TMondeEssai::Part>>;
+
+TEST_F(FamillesEcrans, TheWorldOfTheOpenBaseIsMadeOnceTheSettingsAreThereAndFreedBeforeTheBaseCloses)
+{
+    TRegistreClassesCadres registre;
+    TParametresUtilisateur* parametres = nullptr;
+    {
+        TFamillesEcrans familles(Signaler());
+        auto& ecrans = familles.Ajouter(FairePossede<TEcransEssai>(registre));
+        EXPECT_EQ(ecrans.Nom(), QStringLiteral("TFicheEssaiListe, TFicheEssaiPart"));
+        EXPECT_TRUE(registre.EstEnregistree(QStringLiteral("TFicheEssaiListe")));
+        EXPECT_TRUE(registre.EstEnregistree(QStringLiteral("TFicheEssaiPart")));
+        // Between bases the screens are handed nothing.
+        EXPECT_EQ(TFicheEssaiListe::Fournisseur(), nullptr);
+        EXPECT_EQ(TFicheEssaiPart::Fournisseur(), nullptr);
+
+        // The base opens before its data, and the user's settings, are read.
+        familles.Ouvrir(*FBase.Base, [&] { return parametres; });
+        EXPECT_EQ(ecrans.Base(), FBase.Base);
+        EXPECT_EQ(ecrans.Monde(), nullptr);
+        EXPECT_EQ(TMondeEssai::Vivants, 0);
+
+        parametres = &FParametresBase;
+        TMondeEssai* monde = TFicheEssaiListe::Fournisseur();
+        ASSERT_NE(monde, nullptr);
+        EXPECT_EQ(monde->Base, FBase.Base);
+        EXPECT_EQ(monde->Parametres, &FParametresBase);
+        EXPECT_EQ(ecrans.Monde(), monde);
+        ASSERT_NE(TFicheEssaiPart::Fournisseur(), nullptr);
+        EXPECT_EQ(*TFicheEssaiPart::Fournisseur(), 7);
+        EXPECT_EQ(TMondeEssai::Vivants, 1);
+
+        familles.Fermer();
+        EXPECT_EQ(TMondeEssai::Vivants, 0);
+        EXPECT_EQ(TFicheEssaiListe::Fournisseur(), nullptr);
+
+        // Opened with the settings there, the world is made at once.
+        familles.Ouvrir(*FBase.Base, FSource);
+        EXPECT_EQ(TMondeEssai::Vivants, 1);
+    }
+    // The family freed with the base open: its screens withdrawn, its world freed.
+    EXPECT_EQ(TMondeEssai::Vivants, 0);
+    EXPECT_FALSE(registre.EstEnregistree(QStringLiteral("TFicheEssaiListe")));
+    EXPECT_FALSE(registre.EstEnregistree(QStringLiteral("TFicheEssaiPart")));
+    TFicheEssaiListe::Fournisseur = nullptr;
+    TFicheEssaiPart::Fournisseur = nullptr;
+}
+
+TEST_F(FamillesEcrans, AMakerHandedInDecidesWhenTheWorldCanBeMade)
+{
+    TRegistreClassesCadres registre;
+    bool pret = false;
+    int faites = 0;
+    {
+        TEcransEssai ecrans(registre, [&](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+            if (!pret || !AParametres)
+                return Possede<TMondeEssai>();
+            ++faites;
+            return FairePossede<TMondeEssai>(ABase, *AParametres);
+        });
+        ecrans.Ouvrir(*FBase.Base, FSource);
+        EXPECT_EQ(ecrans.Monde(), nullptr);
+        pret = true;
+        EXPECT_NE(ecrans.Monde(), nullptr);
+        EXPECT_NE(ecrans.Monde(), nullptr);
+        EXPECT_EQ(faites, 1);
+    }
+    EXPECT_EQ(TMondeEssai::Vivants, 0);
+    TFicheEssaiListe::Fournisseur = nullptr;
+    TFicheEssaiPart::Fournisseur = nullptr;
+}
+
+TEST_F(FamillesEcrans, APermanentWorldIsHandedForTheFamilysLife)
+{
+    TRegistreClassesCadres registre;
+    {
+        TFamillesEcrans familles;
+        auto& ecrans = familles.Ajouter(FairePossede<TEcransPermanents<int, TFichePermanente>>(registre, FairePossede<int>(3)));
+        EXPECT_EQ(TFichePermanente::Monde, &ecrans.Monde());
+        familles.Ouvrir(*FBase.Base, FSource);
+        familles.Fermer();
+        EXPECT_EQ(*TFichePermanente::Monde, 3);
+        EXPECT_TRUE(registre.EstEnregistree(QStringLiteral("TFichePermanente")));
+    }
+    EXPECT_FALSE(registre.EstEnregistree(QStringLiteral("TFichePermanente")));
+    TFichePermanente::Monde = nullptr;
+}
+
+} // namespace
+} // namespace orv

@@ -1,0 +1,20 @@
+#include "app/mondes/hebdo/EcransPlanningHebdo.h"
+
+#include "app/mondes/ecrans/EcransMonde.h"
+#include "app/mondes/hebdo/MondePlanningHebdoProgramme.h"
+#include "screens/planning/hebdo/FicheAffichageGrillePlanningHebdomadaire.h"
+
+namespace orv {
+
+Possede<TMondeDeBase<TMondePlanningHebdoProgramme>> CreerEcransPlanningHebdo(TRegistreClassesCadres& ARegistre,
+                                                                              TContexteOperationsCoursProgramme& AOperations,
+                                                                              TSourcesGrillesProgramme ASources)
+{
+    return FairePossede<TEcransMonde<TMondePlanningHebdoProgramme, TFicheAffichageGrillePlanningHebdomadaire>>(
+        ARegistre, [&AOperations, sources = std::move(ASources)](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+            return AParametres ? FairePossede<TMondePlanningHebdoProgramme>(ABase, *AParametres, AOperations, sources)
+                               : Possede<TMondePlanningHebdoProgramme>();
+        });
+}
+
+} // namespace orv
