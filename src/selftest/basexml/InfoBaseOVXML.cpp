@@ -9,6 +9,7 @@
 #include "data/acces/ServicesOV.h"
 #include "data/base/NetBase.h"
 #include "data/basexi/ListeNetBases.h"
+#include "data/sql/Couleur.h"
 #include "domain/matieres/JourFerie.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/referentiel/Site.h"
