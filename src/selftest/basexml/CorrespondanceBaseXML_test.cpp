@@ -20,7 +20,7 @@
 namespace orv {
 namespace {
 
-struct TArticle
+struct TArticleJouet
 {
     QString Nom;
     uint32_t Ref = 0;
@@ -29,8 +29,8 @@ struct TArticle
 
 struct TBaseJouet
 {
-    std::vector<TArticle> Noeuds;
-    std::vector<TArticle> Feuilles;
+    std::vector<TArticleJouet> Noeuds;
+    std::vector<TArticleJouet> Feuilles;
     QStringList Journal; // the writes, in order
 };
 
@@ -116,7 +116,7 @@ public:
     static QString NomNoeudXML() { return KNoeud; }
     void LectureBase(uint32_t AIBase, uint32_t ANumero) override
     {
-        const TArticle a = Base(AIBase).Noeuds[ANumero - 1];
+        const TArticleJouet a = Base(AIBase).Noeuds[ANumero - 1];
         FNom = a.Nom;
         FRef = NumeroEquivalentBase(KFeuille, a.Ref, 0);
         const auto noeuds = Base(AIBase).Noeuds;

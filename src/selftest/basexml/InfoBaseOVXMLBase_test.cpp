@@ -8,6 +8,7 @@
 #include "domain/referentiel/Site.h"
 #include "domain/temps/ParametresTemps.h"
 #include "selftest/basexml/DocumentBaseXML.h"
+#include "storage/baseov/Module.h"
 #include "storage/testing/BaseOVNetEssai.h"
 #include "timetable/parametres/ParametresDemiPension.h"
 #include "timetable/tables/DureeTrajetSite.h"
@@ -21,7 +22,7 @@
 namespace orv {
 namespace {
 
-QByteArray Ecrire(TInfoBaseOVXML& AInfo)
+QByteArray EcrireInfoBase(TInfoBaseOVXML& AInfo)
 {
     QDomDocument d = CreerDocumentBaseXML(QStringLiteral("InfoOV"));
     QDomElement racine = d.documentElement();
@@ -34,6 +35,8 @@ QByteArray Ecrire(TInfoBaseOVXML& AInfo)
 class InfoBaseDepuisBase : public ::testing::Test
 {
 protected:
+    // The stored layouts of a timetable base.
+    void SetUp() override { InitialiserModule_storage_baseov(); }
     test::TGlobalesBaseOVEssai FGlobales;
 };
 
@@ -41,33 +44,33 @@ TEST_F(InfoBaseDepuisBase, LaBaseSEcritEtSeRelitTelleQuelle)
 {
     test::TBaseOVNetEssai b;
     ASSERT_EQ(b.Nouvelle(), nullptr);
-    TBaseXiOV& x = *b.BaseXi;
-    x.ParametresTemps()->FPremiereDate = EncodeDate(2026, 8, 31);
+    TBaseXiOV& base = *b.BaseXi;
+    base.ParametresTemps()->FPremiereDate = EncodeDate(2026, 8, 31);
     TypeJourFerie f1{0, EncodeDate(2026, 12, 19), EncodeDate(2027, 1, 3)};
     TypeJourFerie f2{0, EncodeDate(2026, 11, 1), EncodeDate(2026, 11, 1)};
-    (void)x.XiJourFerie()->CreerCS(f1);
-    (void)x.XiJourFerie()->CreerCS(f2);
-    TParametresDemiPension& dp = *x.DemiPension();
+    (void)base.XiJourFerie()->CreerCS(f1);
+    (void)base.XiJourFerie()->CreerCS(f2);
+    TParametresDemiPension& dp = *base.DemiPension();
     dp.FActivation = true;
     dp.FDebut = 8;
     dp.FFin = 11;
     dp.FGenresRessources = TypeGenresRessourcesEx{TypeGenreRessourceEx::ClasseEx};
-    TParametresSite& ps = *x.ParametresSite();
+    TParametresSite& ps = *base.ParametresSite();
     ps.FActivation = TypeGenreActivation::SurPauses;
     ps.FPauseActivation[2] = true;
     ps.FPausePosition[2] = 14;
-    const std::vector<uint32_t> avant = x.XiSite()->NumerosArticles();
+    const std::vector<uint32_t> avant = base.XiSite()->NumerosArticles();
     ASSERT_FALSE(avant.empty());
     TypeSite annexe;
     annexe.Nom = QStringLiteral("Annexe");
-    const uint32_t nAnnexe = x.XiSite()->CreerCS(annexe);
+    const uint32_t nAnnexe = base.XiSite()->CreerCS(annexe);
     TypeTrajetSite jours{0, avant.front(), nAnnexe, -2};
     TypeTrajetSite semaines{0, nAnnexe, avant.front(), cDureeTrajetDeuxSemaines};
-    (void)x.XiTrajetSite()->CreerCS(jours);
-    (void)x.XiTrajetSite()->CreerCS(semaines);
+    (void)base.XiTrajetSite()->CreerCS(jours);
+    (void)base.XiTrajetSite()->CreerCS(semaines);
 
     TInfoBaseOVXML info;
-    info.LireBaseXi(x);
+    info.LireBaseXi(base);
     EXPECT_EQ(info.FPremiereDate.VersQDate(), QDate(2026, 8, 31));
     EXPECT_EQ(info.FDerniereDate.VersQDate(), QDate(2027, 8, 30));
     ASSERT_EQ(info.FJoursFeries.size(), 2u);
@@ -83,13 +86,13 @@ TEST_F(InfoBaseDepuisBase, LaBaseSEcritEtSeRelitTelleQuelle)
     EXPECT_EQ(s.InfoTrajet[n][a].Unite, TypeUniteAbs::Abs_Semaines);
     EXPECT_EQ(s.InfoTrajet[n][a].Duree, 2);
 
-    const QByteArray octets = Ecrire(info);
+    const QByteArray octets = EcrireInfoBase(info);
     QDomDocument d;
     QString erreur;
     ASSERT_TRUE(LireDocumentBaseXML(octets, d, erreur));
     TInfoBaseOVXML relue;
     relue.LireXML(d.documentElement().firstChildElement(QStringLiteral("InfoBase")));
-    EXPECT_EQ(Ecrire(relue), octets);
+    EXPECT_EQ(EcrireInfoBase(relue), octets);
     EXPECT_EQ(relue.FParamSites.InfoTrajet[n][a].Unite, TypeUniteAbs::Abs_Semaines);
     EXPECT_EQ(relue.FParamSites.PausesSites[2], 14u);
     EXPECT_TRUE(relue.FGenresRessources.Contient(TypeGenreRessourceEx::ClasseEx));
