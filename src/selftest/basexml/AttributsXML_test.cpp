@@ -52,17 +52,20 @@ TEST(AttributsXML, ChaqueFormeEtChaqueRegle)
         {"set 1..3,5 reads", [] {
              TElement e{{"x", "1..3,5"}};
              EnsembleCardinal v;
-             return Lu(LireEcrireAttributEnsemble(false, x, e.Noeud, v), EnsembleVersTexte(v));
+             const bool present = LireEcrireAttributEnsemble(false, x, e.Noeud, v);
+             return Lu(present, EnsembleVersTexte(v));
          }, "present 1..3,5"},
         {"set 5..3 reads empty", [] {
              TElement e{{"x", "5..3"}};
              EnsembleCardinal v{9};
-             return Lu(LireEcrireAttributEnsemble(false, x, e.Noeud, v), EnsembleVersTexte(v));
+             const bool present = LireEcrireAttributEnsemble(false, x, e.Noeud, v);
+             return Lu(present, EnsembleVersTexte(v));
          }, "present "},
         {"set 2..2 reads {2}", [] {
              TElement e{{"x", "2..2"}};
              EnsembleCardinal v;
-             return Lu(LireEcrireAttributEnsemble(false, x, e.Noeud, v), EnsembleVersTexte(v));
+             const bool present = LireEcrireAttributEnsemble(false, x, e.Noeud, v);
+             return Lu(present, EnsembleVersTexte(v));
          }, "present 2"},
         {"empty set is not written", [] {
              TElement e;
@@ -73,7 +76,8 @@ TEST(AttributsXML, ChaqueFormeEtChaqueRegle)
         {"absent set reads empty", [] {
              TElement e;
              EnsembleCardinal v{3};
-             return Lu(LireEcrireAttributEnsemble(false, x, e.Noeud, v), EnsembleVersTexte(v));
+             const bool present = LireEcrireAttributEnsemble(false, x, e.Noeud, v);
+             return Lu(present, EnsembleVersTexte(v));
          }, "absent "},
         {"empty array of sets is written empty", [] {
              TElement e;
@@ -104,12 +108,14 @@ TEST(AttributsXML, ChaqueFormeEtChaqueRegle)
         {"week set read", [] {
              TElement e{{"x", "[1..5,8]"}};
              TypeDomaine d;
-             return Lu(LireEcrireAttributDomaine(false, x, e.Noeud, false, DomaineVide, d), d.EnChaine());
+             const bool present = LireEcrireAttributDomaine(false, x, e.Noeud, false, DomaineVide, d);
+             return Lu(present, d.EnChaine());
          }, "present [1..5,8]"},
         {"week set stops at a bad item", [] {
              TElement e{{"x", "[2,60,7]"}};
              TypeDomaine d;
-             return Lu(LireEcrireAttributDomaine(false, x, e.Noeud, false, DomaineVide, d), d.EnChaine());
+             const bool present = LireEcrireAttributDomaine(false, x, e.Noeud, false, DomaineVide, d);
+             return Lu(present, d.EnChaine());
          }, "present [2]"},
         {"week set equal to its default not written", [] {
              TElement e;
@@ -144,37 +150,44 @@ TEST(AttributsXML, ChaqueFormeEtChaqueRegle)
         {"absent read as default", [] {
              TElement e;
              uint32_t v = 99;
-             return Lu(LireEcrireAttributCardinal(false, x, e.Noeud, false, 4, v), QString::number(v));
+             const bool present = LireEcrireAttributCardinal(false, x, e.Noeud, false, 4, v);
+             return Lu(present, QString::number(v));
          }, "absent 4"},
         {"absent and forced left as is", [] {
              TElement e;
              QString v = QStringLiteral("garde");
-             return Lu(LireEcrireAttributChaine(false, x, e.Noeud, true, QStringLiteral("defaut"), v), v);
+             const bool present = LireEcrireAttributChaine(false, x, e.Noeud, true, QStringLiteral("defaut"), v);
+             return Lu(present, v);
          }, "absent garde"},
         {"null element: nothing read", [] {
              QDomElement nul;
              uint32_t v = 99;
-             return Lu(LireEcrireAttributCardinal(false, x, nul, false, 4, v), QString::number(v));
+             const bool present = LireEcrireAttributCardinal(false, x, nul, false, 4, v);
+             return Lu(present, QString::number(v));
          }, "absent 99"},
         {"string read as is", [] {
              TElement e{{"x", " a b "}};
              QString v;
-             return Lu(LireEcrireAttributChaine(false, x, e.Noeud, false, QString(), v), v);
+             const bool present = LireEcrireAttributChaine(false, x, e.Noeud, false, QString(), v);
+             return Lu(present, v);
          }, "present  a b "},
         {"boolean TRUE", [] {
              TElement e{{"x", "TRUE"}};
              bool v = false;
-             return Lu(LireEcrireAttributBooleen(false, x, e.Noeud, false, false, v), QString::number(v));
+             const bool present = LireEcrireAttributBooleen(false, x, e.Noeud, false, false, v);
+             return Lu(present, QString::number(v));
          }, "present 1"},
         {"boolean 0", [] {
              TElement e{{"x", "0"}};
              bool v = true;
-             return Lu(LireEcrireAttributBooleen(false, x, e.Noeud, false, true, v), QString::number(v));
+             const bool present = LireEcrireAttributBooleen(false, x, e.Noeud, false, true, v);
+             return Lu(present, QString::number(v));
          }, "present 0"},
         {"cardinal 4294967295", [] {
              TElement e{{"x", "4294967295"}};
              uint32_t v = 0;
-             return Lu(LireEcrireAttributCardinal(false, x, e.Noeud, false, 0, v), QString::number(v));
+             const bool present = LireEcrireAttributCardinal(false, x, e.Noeud, false, 0, v);
+             return Lu(present, QString::number(v));
          }, "present 4294967295"},
         {"malformed integer", [] {
              TElement e{{"x", "12a"}};
