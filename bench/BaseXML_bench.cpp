@@ -82,14 +82,19 @@ void BM_BaseXML(benchmark::State& AState)
     const QByteArray octets = Document(conteneurs, AState.range(1));
     double memoireDom = 0;
     for (auto _ : AState) {
+        // mallinfo2 walks the heap: its time, which grows with the heap, is left out.
+        AState.PauseTiming();
         const size_t avant = mallinfo2().uordblks;
+        AState.ResumeTiming();
         QDomDocument d;
         QString erreur;
         if (!LireDocumentBaseXML(octets, d, erreur)) {
             AState.SkipWithError("document not read");
             break;
         }
+        AState.PauseTiming();
         memoireDom = double(mallinfo2().uordblks) - double(avant);
+        AState.ResumeTiming();
         auto lue = Correspondance();
         lue->LireXML(d.documentElement());
         (void)lue->EcrireBase(0, QString());
