@@ -1,0 +1,22 @@
+#pragma once
+// The XML test-base document as bytes: XML 1.0, UTF-8, indented. QtXml keeps an element's
+// attributes in no order, so the writer puts them in a fixed one: for the elements of the base
+// information the order of their table (docs/formats.md), for every other element "id" first and
+// the rest by name. The same document gives the same bytes on every machine and in every run.
+//
+//   QDomDocument d = CreerDocumentBaseXML(QStringLiteral("InfoOV"));
+//   correspondance.EcrireXML(racine);  const QByteArray octets = EcrireDocumentBaseXML(d);
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QString>
+
+namespace orv {
+
+// An empty document with its root element.
+QDomDocument CreerDocumentBaseXML(const QString& ARacine);
+QByteArray EcrireDocumentBaseXML(const QDomDocument& ADocument);
+// False with the parser's reason and line in AErreur when the bytes are no XML document.
+bool LireDocumentBaseXML(const QByteArray& AOctets, QDomDocument& ADocument, QString& AErreur);
+
+} // namespace orv

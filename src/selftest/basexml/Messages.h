@@ -1,0 +1,40 @@
+#pragma once
+// Texts of the XML test bases: the error records of a comparison and the refusals of a malformed
+// document.
+
+#include <QString>
+
+namespace orv::MessagesBaseXML {
+
+// Error records of a comparison of two transfers.
+inline constexpr const char* NombreConteneursDifferents = "Nombre de conteneur différents";
+inline constexpr const char* ObjetManquant = "Objet manquant";
+inline constexpr const char* ErreurInconnue = "Erreur Inconnue";
+
+// Values of attributes that do not read.
+inline QString MsgEntierInvalide(const QString& ATexte)
+{
+    return QStringLiteral("'%1' n'est pas une valeur entière valide").arg(ATexte);
+}
+inline QString MsgBooleenInvalide(const QString& ATexte)
+{
+    return QStringLiteral("'%1' n'est pas une valeur booléenne").arg(ATexte);
+}
+inline QString MsgDateInvalide(const QString& ATexte)
+{
+    return QStringLiteral("'%1' n'est pas une date valide").arg(ATexte);
+}
+// A number-set text the writer never produces (an empty item, an open range, a number past
+// 32 bits).
+inline QString MsgEnsembleInvalide(const QString& ATexte)
+{
+    return QStringLiteral("'%1' n'est pas un ensemble de numéros valide").arg(ATexte);
+}
+// An element of the base information whose number is outside its bounds.
+inline QString MsgNumeroHorsBornes(const QString& AElement, const QString& AAttribut, const QString& ATexte)
+{
+    return QStringLiteral("Élément \"%1\" : l'attribut \"%2\" vaut %3, hors des bornes du document")
+        .arg(AElement, AAttribut, ATexte);
+}
+
+} // namespace orv::MessagesBaseXML
