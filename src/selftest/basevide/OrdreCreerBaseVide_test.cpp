@@ -18,6 +18,7 @@
 #include "selftest/basevide/Module.h"
 #include "selftest/basevide/OrdreGetStreamBase.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/base/RemiseAZeroEtatProcessus.h"
 #include "timetable/testing/GlobalesEssai.h"
 
 #include <QFileInfo>
@@ -37,20 +38,19 @@ protected:
         // written in.
         InitialiserModule_app_base();
         InitialiserModule_selftest_basevide();
+        TOrdreCreerBaseVide::FinaliserCacheStreamBaseVide();
+        RemettreAZeroEtatProcessus();
+        DonnerListeNetBases().DefinirInstanciateurBase(
+            IPtr<IInstanciateurBase>(CreerPartage<TInstanciateurBaseRiredivod>(TEnvironnementBaseClient{}, nullptr)));
         TSingletonDictionnaireExtensions::AjouterExtension(
             {IInformationApplication::IID, IInformationApplicationOV::IID},
             IPtr<IInterface>(TInformationApplicationOV::CreerStandard().get()));
-        TOrdreCreerBaseVide::FinaliserCacheStreamBaseVide();
-        DonnerListeNetBases().Vider();
-        DonnerListeNetBases().DefinirInstanciateurBase(
-            IPtr<IInstanciateurBase>(CreerPartage<TInstanciateurBaseRiredivod>(TEnvironnementBaseClient{}, nullptr)));
     }
     void TearDown() override
     {
-        DonnerListeNetBases().Vider();
-        DonnerListeNetBases().DefinirInstanciateurBase({});
         TOrdreCreerBaseVide::FinaliserCacheStreamBaseVide();
-        TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+        // The bases freed with what follows them (the caches of the open base).
+        RemettreAZeroEtatProcessus();
     }
 
     test::TGlobalesBaseOVEssai FGlobales;
