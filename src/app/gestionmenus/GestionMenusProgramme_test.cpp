@@ -138,7 +138,16 @@ public:
             Options << w->NomOptions();
     }
     void VerifierIdentiteSerialiserDeserialiser(TNetBase&) override { ++Verifications; }
+    void InitialiserTestsLigneDeCommande() override { Tests << QStringLiteral("ligne de commande"); }
+    void InitialiserTestsSansUtilisateur() override { Tests << QStringLiteral("sans utilisateur"); }
+    void LancerTestsServicesGraphiques() override { Tests << QStringLiteral("graphiques"); }
+    TBilanTests LancerTestsServicesXML(const QString& AFichier) override
+    {
+        Tests << AFichier;
+        return {1, 2, false};
+    }
     QStringList Options;
+    QStringList Tests;
     int Verifications = 0;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the program asks of its self-test floor (src/selftest/, above the program): the
-// developer options window and the serialisation identity check. selftest/programme answers it;
+// developer options window, the serialisation identity check and the runs of the service tests. selftest/programme answers it;
 // the program's main registers it among the start-up's extensions. Without it, the developer
 // commands that need it say that they are not available.
 //
@@ -12,12 +12,15 @@
 #include "core/objet/Interface.h"
 #include "platform/rtl/Possede.h"
 
+#include <QString>
+
 #include <vector>
 
 namespace orv {
 
 class TNetBase;
 class TOptionsWrapper;
+struct TBilanTests;
 
 struct IOutilsTestsProgramme : virtual IInterface
 {
@@ -26,6 +29,15 @@ struct IOutilsTestsProgramme : virtual IInterface
     virtual void OuvrirOptionsDynamiques(std::vector<Possede<TOptionsWrapper>> AWrappers) = 0;
     // The identity check of that loaded base, its report opened once written.
     virtual void VerifierIdentiteSerialiserDeserialiser(TNetBase& ANetBase) = 0;
+    // The service tests. The configuration of a command-line run ("UnitTests"): a new base for
+    // each test, every check on.
+    virtual void InitialiserTestsLigneDeCommande() = 0;
+    // The configuration of an unattended run: transactions over one empty base kept in memory.
+    virtual void InitialiserTestsSansUtilisateur() = 0;
+    // The configuration dialog, then the suite in the runner window.
+    virtual void LancerTestsServicesGraphiques() = 0;
+    // The suite run into that XML report.
+    virtual TBilanTests LancerTestsServicesXML(const QString& AFichier) = 0;
 };
 
 } // namespace orv

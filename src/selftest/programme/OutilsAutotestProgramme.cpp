@@ -1,6 +1,11 @@
 #include "selftest/programme/OutilsAutotestProgramme.h"
 
+#include "display/menus/gestion/CommandesVerification.h"
 #include "runtime/options/OptionsWrapper.h"
+#include "selftest/lanceur/GUITestRunnerSarvex.h"
+#include "selftest/rapport/NUnitXMLTestRunner.h"
+#include "selftest/rapport/IgnorableTestResult.h"
+#include "selftest/services/TestService.h"
 #include "selftest/options/SXFicParametrageSarvex.h"
 
 #include <QApplication>
@@ -16,7 +21,18 @@ TEnvironnementIdentite EnvironnementIdentiteProgramme()
     return e;
 }
 
-TOutilsAutotestProgramme::TOutilsAutotestProgramme(TEnvironnementIdentite AIdentite) : FIdentite(std::move(AIdentite)) {}
+IPtr<TFournisseurSuitesTests> FournisseurSuitesTestsProgramme()
+{
+    static const IPtr<TFournisseurSuitesTests> fournisseur = CreerPartage<TFournisseurSuitesTests>();
+    return fournisseur;
+}
+
+TOutilsAutotestProgramme::TOutilsAutotestProgramme(TEnvironnementIdentite AIdentite,
+                                                   IPtr<IFournisseurSuitesTests> AFournisseur)
+    : FIdentite(std::move(AIdentite)),
+      FFournisseur(AFournisseur ? std::move(AFournisseur) : IPtr<IFournisseurSuitesTests>(FournisseurSuitesTestsProgramme().get()))
+{
+}
 
 void TOutilsAutotestProgramme::OuvrirOptionsDynamiques(std::vector<Possede<TOptionsWrapper>> AWrappers)
 {
@@ -29,10 +45,40 @@ void TOutilsAutotestProgramme::VerifierIdentiteSerialiserDeserialiser(TNetBase& 
     TIdentiteSerialiserDeserialiser::Verifier(ANetBase, FIdentite);
 }
 
-TExtensionDemarrage ExtensionOutilsAutotest(TEnvironnementIdentite AIdentite)
+void TOutilsAutotestProgramme::InitialiserTestsLigneDeCommande()
 {
-    return {{IOutilsTestsProgramme::IID}, [identite = std::move(AIdentite)] {
-                return IPtr<IInterface>(CreerPartage<TOutilsAutotestProgramme>(identite).get());
+    TTestService::InitialiserGlobal(true, true, true, false, false);
+}
+
+void TOutilsAutotestProgramme::InitialiserTestsSansUtilisateur()
+{
+    TTestService::InitialiserGlobal(false, false, false, true, true);
+}
+
+void TOutilsAutotestProgramme::LancerTestsServicesGraphiques()
+{
+    TTestService::DialogueConfiguration(QApplication::activeWindow());
+    Possede<TTestSuite> suite = FFournisseur->SuiteTestsServices();
+    RunTestGUI(*suite);
+}
+
+TBilanTests TOutilsAutotestProgramme::LancerTestsServicesXML(const QString& AFichier)
+{
+    Possede<TTestSuite> suite = FFournisseur->SuiteTestsServices();
+    const TExecutionXML execution = RunTestXML(suite.get(), AFichier);
+    TBilanTests bilan;
+    if (execution.Resultat) {
+        bilan.Erreurs = execution.Resultat->ErrorCount();
+        bilan.Echecs = execution.Resultat->FailureCount();
+    }
+    bilan.RapportNonEcrit = !execution.Rapport;
+    return bilan;
+}
+
+TExtensionDemarrage ExtensionOutilsAutotest(TEnvironnementIdentite AIdentite, IPtr<IFournisseurSuitesTests> AFournisseur)
+{
+    return {{IOutilsTestsProgramme::IID}, [identite = std::move(AIdentite), fournisseur = std::move(AFournisseur)] {
+                return IPtr<IInterface>(CreerPartage<TOutilsAutotestProgramme>(identite, fournisseur).get());
             }};
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // TOutilsAutotestProgramme: the self-test floor's answer to what the program asks of it
 // (IOutilsTestsProgramme, app/gestionmenus): the developer options window "Options dynamiques"
-// with its "Exemple" button, and the serialisation identity check with its report opened by the
-// desktop's viewer. The program's main registers it among the start-up's extensions:
+// with its "Exemple" button, the serialisation identity check with its report opened by the
+// desktop's viewer, and the runs of the service tests over the suites of a provider (the
+// configuration, then the runner window or the XML report). The program's main registers it
+// among the start-up's extensions:
 //
 //   environnement.Extensions.push_back(ExtensionOutilsAutotest());
 //
@@ -12,26 +14,37 @@
 #include "app/gestionmenus/OutilsTestsProgramme.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "selftest/identite/VerificateurIdentiteSerialiserDeserialiser.h"
+#include "selftest/services/FournisseurSuitesTests.h"
 
 namespace orv {
 
 // The report beside the program, opened by the desktop's viewer of text files.
 TEnvironnementIdentite EnvironnementIdentiteProgramme();
+// The program's provider of service-test suites, which the test registries fill.
+IPtr<TFournisseurSuitesTests> FournisseurSuitesTestsProgramme();
 
 class TOutilsAutotestProgramme : public TObjetInterfacable, public virtual IOutilsTestsProgramme
 {
 public:
-    explicit TOutilsAutotestProgramme(TEnvironnementIdentite AIdentite = EnvironnementIdentiteProgramme());
+    explicit TOutilsAutotestProgramme(TEnvironnementIdentite AIdentite = EnvironnementIdentiteProgramme(),
+                                      IPtr<IFournisseurSuitesTests> AFournisseur = {});
     ORV_INTERFACES(TObjetInterfacable, IOutilsTestsProgramme)
 
     void OuvrirOptionsDynamiques(std::vector<Possede<TOptionsWrapper>> AWrappers) override;
     void VerifierIdentiteSerialiserDeserialiser(TNetBase& ANetBase) override;
+    void InitialiserTestsLigneDeCommande() override;
+    void InitialiserTestsSansUtilisateur() override;
+    void LancerTestsServicesGraphiques() override;
+    TBilanTests LancerTestsServicesXML(const QString& AFichier) override;
 
 private:
     TEnvironnementIdentite FIdentite;
+    IPtr<IFournisseurSuitesTests> FFournisseur;
 };
 
-// The start-up's extension that registers it (AIdentite: where the report goes and how it is opened).
-TExtensionDemarrage ExtensionOutilsAutotest(TEnvironnementIdentite AIdentite = EnvironnementIdentiteProgramme());
+// The start-up's extension that registers it (AIdentite: where the report goes and how it is
+// opened; AFournisseur: the suites of the service tests, none: the program's provider).
+TExtensionDemarrage ExtensionOutilsAutotest(TEnvironnementIdentite AIdentite = EnvironnementIdentiteProgramme(),
+                                            IPtr<IFournisseurSuitesTests> AFournisseur = {});
 
 } // namespace orv
