@@ -6,26 +6,20 @@
 
 #include "selftest/services/TestService.h"
 
-#include "app/base/Module.h"
-#include "app/demarrage/InstanciateurBaseRiredivod.h"
-#include "app/information/ImplInformationApplicationOV.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
-#include "core/objet/DictionnaireExtensions.h"
 #include "data/base/NetBase.h"
 #include "data/basexi/ListeNetBases.h"
 #include "domain/referentiel/ModaliteAdmission.h"
 #include "platform/rtl/Cp1252.h"
 #include "platform/rtl/Random.h"
 #include "runtime/application/OptionsLibrairies.h"
-#include "selftest/basevide/Module.h"
 #include "selftest/basevide/OrdreCreerBaseVide.h"
 #include "selftest/cadre/TestFailure.h"
 #include "selftest/cadre/TestResult.h"
+#include "selftest/services/EnvironnementTestServiceEssai.h"
 #include "selftest/services/FicheConfigurationTestService.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/RemiseAZeroEtatProcessus.h"
-#include "timetable/testing/GlobalesEssai.h"
 
 #include <QApplication>
 #include <QFile>
@@ -111,30 +105,8 @@ class TestService : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(FDossier.isValid());
-        InitialiserModule_app_base();
-        InitialiserModule_selftest_basevide();
-        RemettreAZeroEtatProcessus();
-        DonnerListeNetBases().DefinirInstanciateurBase(
-            IPtr<IInstanciateurBase>(CreerPartage<TInstanciateurBaseRiredivod>(TEnvironnementBaseClient{}, nullptr)));
-        TSingletonDictionnaireExtensions::AjouterExtension(
-            {IInformationApplication::IID, IInformationApplicationOV::IID},
-            IPtr<IInterface>(TInformationApplicationOV::CreerStandard().get()));
-        TTestService::ReinitialiserConfiguration();
-        TTestService::DefinirDossierErreursTests(FDossier.path());
-        ReinitialiserStatistiquesTests();
-        FGraine = RandSeed();
+        ASSERT_TRUE(Environnement.Valide());
         Journal().clear();
-    }
-    void TearDown() override
-    {
-        SetRandSeed(FGraine);
-        ReinitialiserStatistiquesTests();
-        TTestService::ReinitialiserConfiguration();
-        TTestService::DefinirDossierErreursTests(QString());
-        TOrdreCreerBaseVide::FinaliserCacheStreamBaseVide();
-        RemettreAZeroEtatProcessus();
-        OptionsLibrairies().netbase.affichageTrace = false;
     }
 
     template <class T>
@@ -161,9 +133,8 @@ protected:
         return f.open(QIODevice::ReadOnly) ? DepuisCp1252(f.readAll()) : QString();
     }
 
-    test::TGlobalesBaseOVEssai FGlobales;
-    QTemporaryDir FDossier;
-    int32_t FGraine = 0;
+    test::TEnvironnementTestServiceEssai Environnement;
+    QTemporaryDir& FDossier = Environnement.Dossier;
     std::vector<Possede<TTestSuite>> FSuites;
 };
 
