@@ -12,7 +12,7 @@
 #include "domain/ressources/Ressource.h"
 #include "selftest/cadre/TestFailure.h"
 #include "selftest/cadre/TestResult.h"
-#include "selftest/services/EnvironnementTestServiceEssai.h"
+#include "selftest/services/testing/EnvironnementTestServiceEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
 

@@ -17,7 +17,7 @@
 #include "selftest/basevide/OrdreCreerBaseVide.h"
 #include "selftest/cadre/TestFailure.h"
 #include "selftest/cadre/TestResult.h"
-#include "selftest/services/EnvironnementTestServiceEssai.h"
+#include "selftest/services/testing/EnvironnementTestServiceEssai.h"
 #include "selftest/services/FicheConfigurationTestService.h"
 #include "timetable/base/BaseXiOV.h"
 
