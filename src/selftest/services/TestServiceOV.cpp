@@ -1,8 +1,10 @@
 #include "selftest/services/TestServiceOV.h"
 
 #include "business/services/ServicesRessources.h"
+#include "data/acces/ServicesAbsences.h"
 #include "data/acces/ServicesEleves.h"
 #include "data/acces/ServicesOV.h"
+#include "domain/eleves/AbsenceEleve.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/matieres/TypologieCours.h"
@@ -20,6 +22,7 @@
 #include "timetable/parametres/RequetesParametresTemps.h"
 
 #include <algorithm>
+#include <set>
 
 namespace orv {
 
@@ -257,6 +260,33 @@ uint32_t TTestServiceOV::CreerMatiere()
     } while (!table->SimulationCreation(matiere).empty());
     const uint32_t numero = DonnerServiceMatiere(Base().ListeProxies())->Creer(matiere.Libelle, matiere.CodeMatiere);
     Check(table->Existe(numero), QStringLiteral("Problème sur création Matiere"));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerAbsenceEleve(uint32_t ANumeroEleve)
+{
+    TXiAbsenceEleve* table = Base().XiAbsenceEleve();
+    const bool reglee = Random() <= 0.5;
+    const TypeIntervalSemaineEtPlace intervalle = IntervalleAleatoire();
+    std::set<uint32_t> avant;
+    for (auto it = table->Numeros(); it.Suivant();)
+        avant.insert(it.Courant());
+    DonnerServiceAbsenceEleve(Base().ListeProxies())
+        ->AjouterPeriode(ANumeroEleve, intervalle.Du.Semaine, intervalle.Du.Place, intervalle.Au.Semaine,
+                         intervalle.Au.Place, reglee);
+    // The absence made by this call: the one number the table did not hold before.
+    uint32_t numero = 0;
+    for (auto it = table->Numeros(); it.Suivant();)
+        if (!avant.contains(it.Courant()))
+            numero = std::max(numero, it.Courant());
+    TypeAbsenceEleve absence;
+    Check(table->TryGet(numero, absence));
+    CheckEquals(uint32_t(intervalle.Du.Semaine), absence.SemaineDebut);
+    CheckEquals(intervalle.Du.Place, absence.PlaceDebut);
+    CheckEquals(uint32_t(intervalle.Au.Semaine), absence.SemaineFin);
+    CheckEquals(intervalle.Au.Place, absence.PlaceFin);
+    CheckEquals(reglee, absence.Reglee);
+    Check(Base().XiEleve()->Existe(absence.NumeroEleve), QStringLiteral("Problème référencement NumeroEleve"));
     return numero;
 }
 

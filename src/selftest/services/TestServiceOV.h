@@ -54,6 +54,10 @@ public:
     uint32_t CreerTypologieCours();
     uint32_t CreerEleve();
     uint32_t CreerMatiere();
+    // An absence of that student over a random interval, settled or not; its fields read back.
+    // Its data comes from the shared generator like every other creation, so that a failed test
+    // replays it.
+    uint32_t CreerAbsenceEleve(uint32_t ANumeroEleve);
 
     TBaseXiOV* BaseXiOV() const { return FBaseXiOV; }
 

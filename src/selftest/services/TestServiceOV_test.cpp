@@ -5,6 +5,7 @@
 #include "selftest/services/TestServiceOV.h"
 
 #include "domain/eleves/Eleve.h"
+#include "domain/eleves/AbsenceEleve.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/matieres/TypologieCours.h"
 #include "domain/referentiel/Calendrier.h"
@@ -13,6 +14,7 @@
 #include "selftest/cadre/TestFailure.h"
 #include "selftest/cadre/TestResult.h"
 #include "selftest/services/testing/EnvironnementTestServiceEssai.h"
+#include "platform/rtl/Random.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
 
@@ -24,7 +26,7 @@ namespace {
 
 class TCasCreations : public TTestServiceOV
 {
-    ORV_TESTS_PUBLIES(TCasCreations, TesterPositions, TesterIntervalles, TesterCreations)
+    ORV_TESTS_PUBLIES(TCasCreations, TesterPositions, TesterIntervalles, TesterCreations, TesterAbsences)
 
     void TesterPositions()
     {
@@ -103,6 +105,27 @@ class TCasCreations : public TTestServiceOV
         const uint32_t salle = CreerSalleEffectif(45);
         Check(BaseXiOV()->XiRessource()->Existe(salle), QStringLiteral("salle de 45"));
     }
+
+    // The absences draw from the shared generator: the same seed gives the same absence, so a
+    // failed absence test replays its data.
+    void TesterAbsences()
+    {
+        const uint32_t eleve = CreerEleve();
+        const uint32_t autre = CreerEleve();
+        const int32_t graine = RandSeed();
+        const uint32_t premiere = CreerAbsenceEleve(eleve);
+        TypeAbsenceEleve a;
+        Check(BaseXiOV()->XiAbsenceEleve()->TryGet(premiere, a));
+        CheckEquals(eleve, a.NumeroEleve);
+        SetRandSeed(graine);
+        const uint32_t seconde = CreerAbsenceEleve(autre);
+        TypeAbsenceEleve b;
+        Check(BaseXiOV()->XiAbsenceEleve()->TryGet(seconde, b));
+        CheckEquals(autre, b.NumeroEleve);
+        Check(a.SemaineDebut == b.SemaineDebut && a.PlaceDebut == b.PlaceDebut && a.SemaineFin == b.SemaineFin
+                  && a.PlaceFin == b.PlaceFin && a.Reglee == b.Reglee,
+              QStringLiteral("la même absence d'une même graine"));
+    }
 };
 
 TEST(TestServiceOV, LesPositionsEtLesCreationsSurLaBaseDeTest)
@@ -117,7 +140,7 @@ TEST(TestServiceOV, LesPositionsEtLesCreationsSurLaBaseDeTest)
     Possede<TTestSuite> suite = TTestSuite::DeClasse<TCasCreations>();
     auto r = FairePossede<TTestResult>();
     r->Run(*suite);
-    EXPECT_EQ(r->RunCount(), 3);
+    EXPECT_EQ(r->RunCount(), 4);
     for (const auto& f : r->Failures())
         ADD_FAILURE() << f->FailedTest().GetName().toStdString() << " " << f->ThrownExceptionMessage().toStdString();
     for (const auto& f : r->Errors())
