@@ -111,7 +111,7 @@ public:
     QString LibelleTest() const { return LibelleTestDe(GetName()); }
     // Logs an exception a test caught (a line of the error file, once configured) and fails the
     // test with its text.
-    [[noreturn]] void SignalerException(std::exception_ptr AException);
+    void SignalerException(std::exception_ptr AException);
     // The verifier of the in-memory base, without correction; its report fails the test.
     void VerifierBase();
 
