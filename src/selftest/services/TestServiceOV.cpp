@@ -4,12 +4,18 @@
 #include "data/acces/ServicesAbsences.h"
 #include "data/acces/ServicesEleves.h"
 #include "data/acces/ServicesOV.h"
+#include "data/acces/ServicesReferentiels.h"
 #include "domain/eleves/AbsenceEleve.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/matieres/Matiere.h"
+#include "domain/matieres/RegroupementCours.h"
 #include "domain/matieres/TypologieCours.h"
 #include "domain/referentiel/Calendrier.h"
 #include "domain/referentiel/Civilite.h"
+#include "domain/referentiel/Lieu.h"
+#include "domain/referentiel/ModaliteAdmission.h"
+#include "domain/referentiel/Pays.h"
+#include "domain/referentiel/Province.h"
 #include "domain/referentiel/ServiceCalendrier.h"
 #include "domain/referentiel/ServiceCivilite.h"
 #include "domain/ressources/Ressource.h"
@@ -260,6 +266,61 @@ uint32_t TTestServiceOV::CreerMatiere()
     } while (!table->SimulationCreation(matiere).empty());
     const uint32_t numero = DonnerServiceMatiere(Base().ListeProxies())->Creer(matiere.Libelle, matiere.CodeMatiere);
     Check(table->Existe(numero), QStringLiteral("Problème sur création Matiere"));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerPays()
+{
+    TXiPays* table = Base().XiPays();
+    TypePays pays;
+    table->InitialiserArticle(pays);
+    do {
+        pays.Code = Mot(3);
+        pays.Nom = Mot(30);
+        pays.Nationalite = Mot(30);
+    } while (!table->SimulationCreation(pays).empty());
+    uint32_t numero = 0;
+    DonnerServicePays(Base().ListeProxies())->Creer(pays.Nom, pays.Nationalite, pays.Code, numero);
+    Check(table->Existe(numero), QStringLiteral("Problème sur création Pays"));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerLieu()
+{
+    TXiLieu* table = Base().XiLieu();
+    TypeLieu lieu;
+    table->InitialiserArticle(lieu);
+    lieu.NumeroPays = CreerPays();
+    do
+        lieu.Libelle = Mot(30);
+    while (!table->SimulationCreation(lieu).empty());
+    uint32_t numero = 0;
+    DonnerServiceLieu(Base().ListeProxies())->Creer(lieu.Libelle, lieu.NumeroPays, numero);
+    Check(table->Existe(numero), QStringLiteral("Problème sur création Lieu"));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerModaliteAdmission()
+{
+    uint32_t numero = 0;
+    DonnerServiceModaliteAdmission(Base().ListeProxies())->Creer(Mot(60), numero);
+    Check(Base().XiModaliteAdmission()->Existe(numero), QStringLiteral("Problème sur création ModaliteAdmission"));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerProvince()
+{
+    uint32_t numero = 0;
+    DonnerServiceProvince(Base().ListeProxies())->Creer(Mot(2), numero);
+    Check(Base().XiProvince()->Existe(numero), QStringLiteral("Problème sur création Province"));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerRegroupementCours()
+{
+    uint32_t numero = 0;
+    DonnerServiceRegroupementCours(Base().ListeProxies())->Creer(Mot(8), numero);
+    Check(Base().XiRegroupementCours()->Existe(numero), QStringLiteral("Problème sur création RegroupementCours"));
     return numero;
 }
 

@@ -54,6 +54,12 @@ public:
     uint32_t CreerTypologieCours();
     uint32_t CreerEleve();
     uint32_t CreerMatiere();
+    uint32_t CreerPays();
+    // In a new country.
+    uint32_t CreerLieu();
+    uint32_t CreerModaliteAdmission();
+    uint32_t CreerProvince();
+    uint32_t CreerRegroupementCours();
     // An absence of that student over a random interval, settled or not; its fields read back.
     // Its data comes from the shared generator like every other creation, so that a failed test
     // replays it.

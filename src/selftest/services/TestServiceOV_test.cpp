@@ -7,6 +7,11 @@
 #include "domain/eleves/Eleve.h"
 #include "domain/eleves/AbsenceEleve.h"
 #include "domain/matieres/Matiere.h"
+#include "domain/matieres/RegroupementCours.h"
+#include "domain/referentiel/Lieu.h"
+#include "domain/referentiel/ModaliteAdmission.h"
+#include "domain/referentiel/Pays.h"
+#include "domain/referentiel/Province.h"
 #include "domain/matieres/TypologieCours.h"
 #include "domain/referentiel/Calendrier.h"
 #include "domain/referentiel/Civilite.h"
@@ -95,6 +100,13 @@ class TCasCreations : public TTestServiceOV
              [this](uint32_t n) { return BaseXiOV()->XiTypologieCours()->Existe(n); }},
             {"Eleve", &TTestServiceOV::CreerEleve, [this](uint32_t n) { return BaseXiOV()->XiEleve()->Existe(n); }},
             {"Matiere", &TTestServiceOV::CreerMatiere, [this](uint32_t n) { return BaseXiOV()->XiMatiere()->Existe(n); }},
+            {"Pays", &TTestServiceOV::CreerPays, [this](uint32_t n) { return BaseXiOV()->XiPays()->Existe(n); }},
+            {"Lieu", &TTestServiceOV::CreerLieu, [this](uint32_t n) { return BaseXiOV()->XiLieu()->Existe(n); }},
+            {"ModaliteAdmission", &TTestServiceOV::CreerModaliteAdmission,
+             [this](uint32_t n) { return BaseXiOV()->XiModaliteAdmission()->Existe(n); }},
+            {"Province", &TTestServiceOV::CreerProvince, [this](uint32_t n) { return BaseXiOV()->XiProvince()->Existe(n); }},
+            {"RegroupementCours", &TTestServiceOV::CreerRegroupementCours,
+             [this](uint32_t n) { return BaseXiOV()->XiRegroupementCours()->Existe(n); }},
         };
         for (const auto& c : cas) {
             const uint32_t premier = (this->*c.Creer)();
