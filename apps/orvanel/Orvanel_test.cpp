@@ -1,11 +1,13 @@
 // The built program, started as a user would: a second start while the first runs ends at once
-// with its message and a failure code.
+// with its message and a failure code; started as a build server does, with "-UnitTests services
+// -OutputPathTestXML", it runs the service tests unattended, writes their report and ends.
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -21,7 +23,7 @@ namespace {
 class TProgramme
 {
 public:
-    TProgramme(const QString& ADossier, const QString& ABase)
+    TProgramme(const QString& ADossier, const QString& ABase, const QStringList& AAutres = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"),
@@ -33,8 +35,9 @@ public:
         FProcessus.setProcessEnvironment(env);
         FProcessus.setWorkingDirectory(ADossier);
         FProcessus.setProgram(qEnvironmentVariable("ORVANEL_EXE"));
-        FProcessus.setArguments({ABase, QStringLiteral("-u"), QStringLiteral("ZIR"), QStringLiteral("-autologin"),
-                                 QStringLiteral("-TestsAutomatiques")});
+        FProcessus.setArguments(QStringList{ABase, QStringLiteral("-u"), QStringLiteral("ZIR"), QStringLiteral("-autologin"),
+                                            QStringLiteral("-TestsAutomatiques")}
+                                + AAutres);
         FProcessus.start();
     }
     ~TProgramme()
@@ -77,4 +80,29 @@ TEST(Orvanel, UnSecondLancementSeTermineAvecSonMessage)
     EXPECT_TRUE(erreurs.contains(QStringLiteral("Cette application ne peut être lancée qu'une seule fois sur ce poste.")))
         << erreurs.toStdString();
     EXPECT_EQ(premier.FProcessus.state(), QProcess::Running);
+}
+
+TEST(Orvanel, LesTestsDesServicesSansUtilisateurEcriventLeurRapportEtTerminentLeProgramme)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    ASSERT_TRUE(QDir().mkpath(dossier.filePath(QStringLiteral("run"))));
+    QFile::setPermissions(dossier.filePath(QStringLiteral("run")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString base = dossier.filePath(QStringLiteral("lycee.orv"));
+    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("ORV_BASE_REFERENCE"), base));
+    const QString rapports = dossier.filePath(QStringLiteral("rapports"));
+    ASSERT_TRUE(QDir().mkpath(rapports));
+
+    TProgramme programme(dossier.path(), base,
+                         {QStringLiteral("-UnitTests"), QStringLiteral("services"), QStringLiteral("-OutputPathTestXML"), rapports});
+    ASSERT_TRUE(programme.FProcessus.waitForFinished(300000)) << "the program ends once the run is over";
+    // The program has no suite of its own yet: a run without a failure.
+    EXPECT_EQ(programme.FProcessus.exitCode(), 0) << programme.FProcessus.readAllStandardError().toStdString();
+    QFile rapport(QDir(rapports).filePath(QStringLiteral("TestServicesInvocables.XML")));
+    ASSERT_TRUE(rapport.open(QIODevice::ReadOnly));
+    const QString texte = QString::fromUtf8(rapport.readAll());
+    EXPECT_TRUE(texte.contains(QStringLiteral("<test-results "))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("total=\"0\""))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("name=\"Tests des services\""))) << texte.toStdString();
 }

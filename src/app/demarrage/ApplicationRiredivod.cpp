@@ -8,6 +8,7 @@
 #include "app/commandesmenus/MondeReductionListeProgramme.h"
 #include "app/demarrage/CommandesMenusDemarrage.h"
 #include "app/demarrage/EtatMenusDemarrage.h"
+#include "app/gestionmenus/OutilsTestsProgramme.h"
 #include "app/gestionmenus/GestionMenusProgramme.h"
 #include "display/menus/gestion/ContexteGestionMenus.h"
 #include "display/menus/gestion/GestionMenus.h"
@@ -694,6 +695,11 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     // The menu form first: the window takes its two menus from it.
     TContexteFicheMenus contexteMenus;
     contexteMenus.FermerFenetrePrincipale = menus.Quitter;
+    // "UnitTests" on the command line: the run configured once by the self-test floor.
+    contexteMenus.InitialiserTestsServices = [] {
+        if (const IPtr<IOutilsTestsProgramme> outils = DonnerExtension<IOutilsTestsProgramme>())
+            outils->InitialiserTestsLigneDeCommande();
+    };
     FFicheMenus = FairePossede<TFicheMenus>(std::move(contexteMenus));
     TContexteProgrammeCommandesMenus commandes;
     commandes.Quitter = menus.Quitter;

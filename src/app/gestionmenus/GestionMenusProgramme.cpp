@@ -689,6 +689,34 @@ TVerificationMenus VerificationProgramme(TFicheMenus& AMenus, std::function<Type
         if (TApplicationSarvex* application = ApplicationSarvexEnregistree())
             application->AjouterCodeSortie(AAjout);
     };
+    // The service tests, answered by the self-test floor. The user's base is offered to save
+    // and closed first (cancelling stops the run); after the run the test base is closed too,
+    // so that no base is open, as after closing one.
+    v.PreparerTestsServices = [] { return FermerBaseAvecConfirmation(false); };
+    v.InitialiserTestsSansUtilisateur = [] {
+        if (const IPtr<IOutilsTestsProgramme> outils = DonnerExtension<IOutilsTestsProgramme>())
+            outils->InitialiserTestsSansUtilisateur();
+    };
+    v.LancerTestsServicesGraphiques = [] {
+        const IPtr<IOutilsTestsProgramme> outils = DonnerExtension<IOutilsTestsProgramme>();
+        if (!outils) {
+            SignalerCommandeIndisponible();
+            return;
+        }
+        outils->LancerTestsServicesGraphiques();
+        (void)TGestionnaireFichier::FermerBaseDansInterface(false);
+    };
+    v.LancerTestsServicesXML = [](const QString& AFichier) {
+        TBilanTests bilan;
+        const IPtr<IOutilsTestsProgramme> outils = DonnerExtension<IOutilsTestsProgramme>();
+        if (!outils) {
+            SignalerCommandeIndisponible();
+            return bilan;
+        }
+        bilan = outils->LancerTestsServicesXML(AFichier);
+        (void)TGestionnaireFichier::FermerBaseDansInterface(false);
+        return bilan;
+    };
     v.CompactageVerrouille = [] { return CompactageVerrouille(); };
     v.VerrouillerCompactage = [] { VerrouillerCompactage(); };
     v.DeverrouillerCompactage = [] { DeverrouillerCompactage(); };

@@ -139,7 +139,16 @@ public:
     }
     void VerifierIdentiteSerialiserDeserialiser(TNetBase&) override { ++Verifications; }
     void OuvrirComparaisonBases() override { ++Comparaisons; }
+    void InitialiserTestsLigneDeCommande() override { Tests << QStringLiteral("ligne de commande"); }
+    void InitialiserTestsSansUtilisateur() override { Tests << QStringLiteral("sans utilisateur"); }
+    void LancerTestsServicesGraphiques() override { Tests << QStringLiteral("graphiques"); }
+    TBilanTests LancerTestsServicesXML(const QString& AFichier) override
+    {
+        Tests << AFichier;
+        return {1, 2, false};
+    }
     QStringList Options;
+    QStringList Tests;
     int Verifications = 0;
     int Comparaisons = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // What the program asks of its self-test floor (src/selftest/, above the program): the
-// developer options window, the serialisation identity check and the comparison of two bases. selftest/programme answers it;
+// developer options window, the serialisation identity check, the comparison of two bases and the runs of the service
+// tests. selftest/programme answers it;
 // the program's main registers it among the start-up's extensions. Without it, the developer
 // commands that need it say that they are not available.
 //
@@ -12,12 +13,15 @@
 #include "core/objet/Interface.h"
 #include "platform/rtl/Possede.h"
 
+#include <QString>
+
 #include <vector>
 
 namespace orv {
 
 class TNetBase;
 class TOptionsWrapper;
+struct TBilanTests;
 
 struct IOutilsTestsProgramme : virtual IInterface
 {
@@ -28,6 +32,15 @@ struct IOutilsTestsProgramme : virtual IInterface
     virtual void VerifierIdentiteSerialiserDeserialiser(TNetBase& ANetBase) = 0;
     // The dialog "Comparaison de 2 bases", modal; the user's open base, if any, is left alone.
     virtual void OuvrirComparaisonBases() = 0;
+    // The service tests. The configuration of a command-line run ("UnitTests"): a new base for
+    // each test, every check on.
+    virtual void InitialiserTestsLigneDeCommande() = 0;
+    // The configuration of an unattended run: transactions over one empty base kept in memory.
+    virtual void InitialiserTestsSansUtilisateur() = 0;
+    // The configuration dialog, then the suite in the runner window.
+    virtual void LancerTestsServicesGraphiques() = 0;
+    // The suite run into that XML report.
+    virtual TBilanTests LancerTestsServicesXML(const QString& AFichier) = 0;
 };
 
 } // namespace orv

@@ -10,6 +10,7 @@
 #include "display/arbre/SXArbreAffichage.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "display/controles/SXMainMenu.h"
+#include "display/menus/ElementsTexteVirgules.h"
 #include "display/menus/OrdonnanceurInactivite.h"
 #include "display/menus/Messages.h"
 #include "display/menus/SXReouvertureBases.h"
@@ -739,8 +740,8 @@ void TFicheMenus::LancerTestsLigneDeCommande(TObject*)
         return;
     if (FContexte.InitialiserTestsServices)
         FContexte.InitialiserTestsServices();
-    for (const QString& nom : valeur.split(QLatin1Char(',')))
-        if (nom.trimmed() == QStringLiteral("services"))
+    for (const QString& nom : ElementsTexteVirgules(valeur))
+        if (nom == QStringLiteral("services"))
             if (QAction* item = Item(u"CmdTestsServices"))
                 item->trigger();
     if (FContexte.FermerFenetrePrincipale)

@@ -1,10 +1,11 @@
 // Start-up of the self-test floor as the program runs it: the program's libraries, the test
-// orders declared by class name, and the seeds of the tests that failed last (written back as
+// orders and the empty test base's orders declared by class name, and the seeds of the tests that failed last (written back as
 // the application ends).
 
 #include "selftest/programme/Module.h"
 
 #include "app/demarrage/Module.h"
+#include "selftest/basevide/Module.h"
 #include "selftest/cadre/FichierGrainesTests.h"
 #include "selftest/ordres/Module.h"
 
@@ -19,6 +20,7 @@ void InitialiserModule_selftest_programme()
 
     InitialiserModule_app_demarrage();
     InitialiserModule_selftest_ordres();
+    InitialiserModule_selftest_basevide();
     ChargerGrainesTests();
 }
 

@@ -3,7 +3,12 @@
 #include "app/base/EnvironnementBaseClient.h"
 #include "app/demarrage/InstanciateurBaseRiredivod.h"
 #include "app/fichiers/ComparateurBaseOV.h"
+#include "display/menus/gestion/CommandesVerification.h"
 #include "runtime/options/OptionsWrapper.h"
+#include "selftest/lanceur/GUITestRunnerSarvex.h"
+#include "selftest/rapport/NUnitXMLTestRunner.h"
+#include "selftest/rapport/IgnorableTestResult.h"
+#include "selftest/services/TestService.h"
 #include "selftest/options/SXFicParametrageSarvex.h"
 
 #include <QApplication>
@@ -28,9 +33,17 @@ TEnvironnementComparaisonBases EnvironnementComparaisonProgramme()
     return e;
 }
 
+IPtr<TFournisseurSuitesTests> FournisseurSuitesTestsProgramme()
+{
+    static const IPtr<TFournisseurSuitesTests> fournisseur = CreerPartage<TFournisseurSuitesTests>();
+    return fournisseur;
+}
+
 TOutilsAutotestProgramme::TOutilsAutotestProgramme(TEnvironnementIdentite AIdentite,
-                                                   TEnvironnementComparaisonBases AComparaison)
-    : FIdentite(std::move(AIdentite)), FComparaison(std::move(AComparaison))
+                                                   TEnvironnementComparaisonBases AComparaison,
+                                                   IPtr<IFournisseurSuitesTests> AFournisseur)
+    : FIdentite(std::move(AIdentite)), FComparaison(std::move(AComparaison)),
+      FFournisseur(AFournisseur ? std::move(AFournisseur) : IPtr<IFournisseurSuitesTests>(FournisseurSuitesTestsProgramme().get()))
 {
 }
 
@@ -51,10 +64,42 @@ void TOutilsAutotestProgramme::OuvrirComparaisonBases()
     TComparer2BasesForm::AfficherModale(instanciateur, FComparaison);
 }
 
-TExtensionDemarrage ExtensionOutilsAutotest(TEnvironnementIdentite AIdentite, TEnvironnementComparaisonBases AComparaison)
+void TOutilsAutotestProgramme::InitialiserTestsLigneDeCommande()
 {
-    return {{IOutilsTestsProgramme::IID}, [identite = std::move(AIdentite), comparaison = std::move(AComparaison)] {
-                return IPtr<IInterface>(CreerPartage<TOutilsAutotestProgramme>(identite, comparaison).get());
+    TTestService::InitialiserGlobal(true, true, true, false, false);
+}
+
+void TOutilsAutotestProgramme::InitialiserTestsSansUtilisateur()
+{
+    TTestService::InitialiserGlobal(false, false, false, true, true);
+}
+
+void TOutilsAutotestProgramme::LancerTestsServicesGraphiques()
+{
+    TTestService::DialogueConfiguration(QApplication::activeWindow());
+    Possede<TTestSuite> suite = FFournisseur->SuiteTestsServices();
+    RunTestGUI(*suite);
+}
+
+TBilanTests TOutilsAutotestProgramme::LancerTestsServicesXML(const QString& AFichier)
+{
+    Possede<TTestSuite> suite = FFournisseur->SuiteTestsServices();
+    const TExecutionXML execution = RunTestXML(suite.get(), AFichier);
+    TBilanTests bilan;
+    if (execution.Resultat) {
+        bilan.Erreurs = execution.Resultat->ErrorCount();
+        bilan.Echecs = execution.Resultat->FailureCount();
+    }
+    bilan.RapportNonEcrit = !execution.Rapport;
+    return bilan;
+}
+
+TExtensionDemarrage ExtensionOutilsAutotest(TEnvironnementIdentite AIdentite, TEnvironnementComparaisonBases AComparaison,
+                                            IPtr<IFournisseurSuitesTests> AFournisseur)
+{
+    return {{IOutilsTestsProgramme::IID}, [identite = std::move(AIdentite), comparaison = std::move(AComparaison),
+                                           fournisseur = std::move(AFournisseur)] {
+                return IPtr<IInterface>(CreerPartage<TOutilsAutotestProgramme>(identite, comparaison, fournisseur).get());
             }};
 }
 

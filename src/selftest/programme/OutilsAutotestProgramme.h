@@ -2,8 +2,10 @@
 // TOutilsAutotestProgramme: the self-test floor's answer to what the program asks of it
 // (IOutilsTestsProgramme, app/gestionmenus): the developer options window "Options dynamiques"
 // with its "Exemple" button, the serialisation identity check with its report opened by the
-// desktop's viewer, and the dialog "Comparaison de 2 bases" over the program's comparator of
-// bases. The program's main registers it among the start-up's extensions:
+// desktop's viewer, the dialog "Comparaison de 2 bases" over the program's comparator of bases,
+// and the runs of the service tests over the suites of a provider (the configuration, then the
+// runner window or the XML report). The program's main registers it among the start-up's
+// extensions:
 //
 //   environnement.Extensions.push_back(ExtensionOutilsAutotest());
 //
@@ -14,6 +16,7 @@
 #include "core/objet/ObjetInterfacable.h"
 #include "selftest/comparaison/Comparer2BasesForm.h"
 #include "selftest/identite/VerificateurIdentiteSerialiserDeserialiser.h"
+#include "selftest/services/FournisseurSuitesTests.h"
 
 namespace orv {
 
@@ -23,26 +26,36 @@ TEnvironnementIdentite EnvironnementIdentiteProgramme();
 // user's base (the screens, the user's settings, the repairs after reading); the reports in the
 // program's folder (or the user's data folder), opened by the desktop.
 TEnvironnementComparaisonBases EnvironnementComparaisonProgramme();
+// The program's provider of service-test suites, which the test registries fill.
+IPtr<TFournisseurSuitesTests> FournisseurSuitesTestsProgramme();
 
 class TOutilsAutotestProgramme : public TObjetInterfacable, public virtual IOutilsTestsProgramme
 {
 public:
     explicit TOutilsAutotestProgramme(TEnvironnementIdentite AIdentite = EnvironnementIdentiteProgramme(),
-                                      TEnvironnementComparaisonBases AComparaison = EnvironnementComparaisonProgramme());
+                                      TEnvironnementComparaisonBases AComparaison = EnvironnementComparaisonProgramme(),
+                                      IPtr<IFournisseurSuitesTests> AFournisseur = {});
     ORV_INTERFACES(TObjetInterfacable, IOutilsTestsProgramme)
 
     void OuvrirOptionsDynamiques(std::vector<Possede<TOptionsWrapper>> AWrappers) override;
     void VerifierIdentiteSerialiserDeserialiser(TNetBase& ANetBase) override;
     void OuvrirComparaisonBases() override;
+    void InitialiserTestsLigneDeCommande() override;
+    void InitialiserTestsSansUtilisateur() override;
+    void LancerTestsServicesGraphiques() override;
+    TBilanTests LancerTestsServicesXML(const QString& AFichier) override;
 
 private:
     TEnvironnementIdentite FIdentite;
     TEnvironnementComparaisonBases FComparaison;
+    IPtr<IFournisseurSuitesTests> FFournisseur;
 };
 
 // The start-up's extension that registers it (AIdentite: where the identity report goes and how
-// it is opened; AComparaison: what the comparison of two bases reaches).
+// it is opened; AComparaison: what the comparison of two bases reaches; AFournisseur: the suites
+// of the service tests, none: the program's provider).
 TExtensionDemarrage ExtensionOutilsAutotest(TEnvironnementIdentite AIdentite = EnvironnementIdentiteProgramme(),
-                                            TEnvironnementComparaisonBases AComparaison = EnvironnementComparaisonProgramme());
+                                            TEnvironnementComparaisonBases AComparaison = EnvironnementComparaisonProgramme(),
+                                            IPtr<IFournisseurSuitesTests> AFournisseur = {});
 
 } // namespace orv

@@ -144,8 +144,8 @@ void TCommandesVerification::TestsServices() const
         return;
     }
     TRetourFenetre retour(FV.AfficherFenetrePrincipale);
-    if (FV.PreparerTestsServices)
-        FV.PreparerTestsServices();
+    if (FV.PreparerTestsServices && !FV.PreparerTestsServices())
+        return;
     if (!sansUtilisateur) {
         FV.LancerTestsServicesGraphiques();
         return;

@@ -79,7 +79,8 @@ struct TVerificationMenus
     // The service tests.
     std::function<bool(const QString& AOption, QString& AValeur)> ValeurParametre;
     std::function<void(bool AVisible)> AfficherFenetrePrincipale;
-    std::function<void()> PreparerTestsServices; // no display, the single-workstation profile
+    // The user's base offered to save and closed; false: the user cancelled, no run.
+    std::function<bool()> PreparerTestsServices;
     std::function<void()> InitialiserTestsSansUtilisateur;
     std::function<TBilanTests(const QString& AFichier)> LancerTestsServicesXML;
     std::function<void()> LancerTestsServicesGraphiques; // the settings dialog, then the runner

@@ -816,7 +816,11 @@ TEST_F(GestionMenus, LesTestsDeServicesSansUtilisateurAjoutentAuCodeDeSortie)
         return true;
     };
     v.AfficherFenetrePrincipale = [&](bool A) { appels << (A ? "afficher" : "masquer"); };
-    v.PreparerTestsServices = [&] { appels << "preparer"; };
+    bool preparee = true;
+    v.PreparerTestsServices = [&] {
+        appels << "preparer";
+        return preparee;
+    };
     v.InitialiserTestsSansUtilisateur = [&] { appels << "initialiser"; };
     v.LancerTestsServicesXML = [&](const QString& F) {
         appels << F;
@@ -837,6 +841,12 @@ TEST_F(GestionMenus, LesTestsDeServicesSansUtilisateurAjoutentAuCodeDeSortie)
     echouer = true;
     EXPECT_THROW(Gestion->Verification().TestsServices(), std::runtime_error);
     EXPECT_EQ(appels.last(), QStringLiteral("afficher"));
+    // Cancelling the save of the user's base stops the run before it starts.
+    appels.clear();
+    preparee = false;
+    Cliquer(u"CmdTestsServices");
+    EXPECT_EQ(appels, (QStringList{"masquer", "preparer", "afficher"}));
+    EXPECT_EQ(code, 12);
 }
 
 TEST_F(GestionMenus, LaTraceDesInvocationsEstEcriteEtOuverte)

@@ -1,0 +1,176 @@
+// "Tests des services" in the running program, on a copy of the reference base, with a suite of
+// two tests handed to the provider: unattended ("-OutputPathTestXML") the report is written and
+// read back, the failure reaches the exit code; from the menu the configuration dialog opens,
+// then the runner, which runs the suite. The user's base is closed first and its file is
+// unchanged; after the run no base is open.
+
+#include "selftest/programme/OutilsAutotestProgramme.h"
+
+#include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "domain/referentiel/ModaliteAdmission.h"
+#include "platform/rtl/Random.h"
+#include "runtime/application/CmdLine.h"
+#include "selftest/cadre/TestCaseSarvex.h"
+#include "selftest/cadre/TestResult.h"
+#include "selftest/lanceur/GUITestRunnerSarvex.h"
+#include "selftest/services/FicheConfigurationTestService.h"
+#include "selftest/services/TestService.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDomDocument>
+#include <QFile>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace orv;
+
+namespace {
+
+QStringList& Vus()
+{
+    static QStringList vus;
+    return vus;
+}
+
+class TCasProgramme : public TTestService
+{
+    ORV_TESTS_PUBLIES(TCasProgramme, TesterCreer, TesterEchouer)
+    void TesterCreer()
+    {
+        auto* base = dynamic_cast<TBaseXiOV*>(BaseXi());
+        CheckNotNull(base);
+        const uint32_t avant = base->XiModaliteAdmission()->NombreArticles();
+        TypeModaliteAdmission m;
+        base->XiModaliteAdmission()->InitialiserArticle(m);
+        m.Libelle = TypeChaineCourte<60>(QStringLiteral("Sur dossier"));
+        (void)base->XiModaliteAdmission()->CreerCS(m);
+        CheckEquals(avant + 1, base->XiModaliteAdmission()->NombreArticles());
+        Vus() << QStringLiteral("creer:%1").arg(avant);
+    }
+    void TesterEchouer() { Check(false, QStringLiteral("échec voulu")); }
+};
+
+QAction* ItemMenuProgramme(const QString& ANom)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (QAction* a = w->findChild<QAction*>(ANom))
+            return a;
+    return nullptr;
+}
+
+QByteArray LireOctets(const QString& AFichier)
+{
+    QFile f(AFichier);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class TestsServicesProgramme : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Programme.Preparer());
+        Vus().clear();
+        FGraine = RandSeed();
+        ReinitialiserStatistiquesTests();
+        TTestService::ReinitialiserConfiguration();
+        TTestService::DefinirDossierErreursTests(Programme.Dossier.path());
+        Fournisseur->AjouterSuite([] { return Possede<TTest>(TTestSuite::DeClasse<TCasProgramme>()); });
+        TEnvironnementIdentite identite;
+        identite.FichierRapport = Programme.Dossier.filePath(QStringLiteral("identite.txt"));
+        Programme.Environnement.Extensions.push_back(
+            ExtensionOutilsAutotest(identite, EnvironnementComparaisonProgramme(), IPtr<IFournisseurSuitesTests>(Fournisseur.get())));
+    }
+    void TearDown() override
+    {
+        TTestService::ReinitialiserConfiguration();
+        TTestService::DefinirDossierErreursTests(QString());
+        ReinitialiserStatistiquesTests();
+        SetRandSeed(FGraine);
+    }
+
+    test::TProgrammeSurBaseEssai Programme{mrYes};
+    IPtr<TFournisseurSuitesTests> Fournisseur{CreerPartage<TFournisseurSuitesTests>()};
+    QByteArray Originale;
+    int32_t FGraine = 0;
+};
+
+TEST_F(TestsServicesProgramme, SansUtilisateurLeRapportXMLEstEcritEtLesEchecsFontLeCodeDeSortie)
+{
+    const QString dossier = Programme.Dossier.filePath(QStringLiteral("rapports"));
+    QDir().mkpath(dossier);
+    bool baseApres = true;
+    const int32_t code = Programme.Executer(Programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
+        TCmdLine::DefinirArguments({QStringLiteral("orvanel"), Programme.Base, QStringLiteral("-OutputPathTestXML"), dossier});
+        // The file as the opened program holds it: the run must not write it.
+        Originale = LireOctets(Programme.Base);
+        QAction* item = ItemMenuProgramme(QStringLiteral("CmdTestsServices"));
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        baseApres = EstNetBaseChargee(0);
+    });
+    EXPECT_EQ(code, 1) << "one failure" << Programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(baseApres) << "no base open after the run";
+    EXPECT_EQ(Vus().size(), 1);
+    EXPECT_TRUE(TTestService::Configuration().ModeTransaction);
+    QDomDocument rapport;
+    ASSERT_TRUE(rapport.setContent(LireOctets(QDir(dossier).filePath(QStringLiteral("TestServicesInvocables.XML")))));
+    const QDomElement racine = rapport.documentElement();
+    EXPECT_EQ(racine.tagName(), QStringLiteral("test-results"));
+    EXPECT_EQ(racine.attribute(QStringLiteral("total")), QStringLiteral("2"));
+    EXPECT_EQ(racine.attribute(QStringLiteral("failures")), QStringLiteral("1"));
+    QStringList noms;
+    const QDomNodeList cas = rapport.elementsByTagName(QStringLiteral("test-case"));
+    for (int i = 0; i < cas.size(); ++i)
+        noms << cas.at(i).toElement().attribute(QStringLiteral("name"));
+    EXPECT_EQ(noms, (QStringList{"TestsServicesProgramme_test.TCasProgramme.TesterCreer",
+                                 "TestsServicesProgramme_test.TCasProgramme.TesterEchouer"}));
+    EXPECT_EQ(LireOctets(Programme.Base), Originale) << "the user's base is left as it was on disk";
+}
+
+TEST_F(TestsServicesProgramme, LaCommandeOuvreLaConfigurationPuisLeLanceur)
+{
+    QStringList fenetres;
+    bool baseApres = true;
+    const int32_t code = Programme.Executer(Programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
+        // The dialog, then the runner: each closed once seen, the runner after a run.
+        std::function<void()> surveiller;
+        surveiller = [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (!w->isVisible())
+                    continue;
+                if (auto* fiche = dynamic_cast<TFicheConfigurationTestService*>(w)) {
+                    fenetres << QStringLiteral("configuration");
+                    fiche->close();
+                } else if (auto* lanceur = dynamic_cast<TGUITestRunnerSarvex*>(w)) {
+                    fenetres << QStringLiteral("lanceur");
+                    lanceur->RunActionExecute();
+                    if (lanceur->TestResult())
+                        fenetres << QStringLiteral("%1/%2").arg(lanceur->TestResult()->RunCount()).arg(
+                            lanceur->TestResult()->FailureCount());
+                    lanceur->close();
+                    return;
+                }
+            }
+            QTimer::singleShot(10, surveiller);
+        };
+        QTimer::singleShot(0, surveiller);
+        // The file as the opened program holds it: the run must not write it.
+        Originale = LireOctets(Programme.Base);
+        QAction* item = ItemMenuProgramme(QStringLiteral("CmdTestsServices"));
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        baseApres = EstNetBaseChargee(0);
+    });
+    EXPECT_EQ(code, 0) << Programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(fenetres, (QStringList{"configuration", "lanceur", "2/1"}));
+    EXPECT_TRUE(TTestService::Configuration().ModeTransaction) << "the dialog's states";
+    EXPECT_TRUE(TTestService::Configuration().GererCacheFichierPhysique);
+    EXPECT_FALSE(baseApres);
+    EXPECT_EQ(LireOctets(Programme.Base), Originale);
+}
+
+} // namespace

@@ -1,0 +1,354 @@
+#include "selftest/services/TestServiceOV.h"
+
+#include "business/services/ServicesRessources.h"
+#include "data/acces/ServicesAbsences.h"
+#include "data/acces/ServicesEleves.h"
+#include "data/acces/ServicesOV.h"
+#include "data/acces/ServicesReferentiels.h"
+#include "domain/eleves/AbsenceEleve.h"
+#include "domain/eleves/Eleve.h"
+#include "domain/matieres/Matiere.h"
+#include "domain/matieres/RegroupementCours.h"
+#include "domain/matieres/TypologieCours.h"
+#include "domain/referentiel/Calendrier.h"
+#include "domain/referentiel/Civilite.h"
+#include "domain/referentiel/Lieu.h"
+#include "domain/referentiel/ModaliteAdmission.h"
+#include "domain/referentiel/Pays.h"
+#include "domain/referentiel/Province.h"
+#include "domain/referentiel/ServiceCalendrier.h"
+#include "domain/referentiel/ServiceCivilite.h"
+#include "domain/ressources/Ressource.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/Random.h"
+#include "selftest/cadre/RandomMot.h"
+#include "storage/cursus/ServiceMatiere.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/parametres/RequetesParametresTemps.h"
+
+#include <algorithm>
+#include <set>
+
+namespace orv {
+
+namespace {
+
+constexpr uint32_t SemainesAnnee = 52;
+
+QString Mot(int32_t ALongueurMax)
+{
+    return TRandomMot::GetMot(ALongueurMax, 0);
+}
+
+// A number in [ADebut, AFin).
+uint32_t Entre(uint32_t ADebut, uint32_t AFin)
+{
+    return ADebut + Random(AFin - ADebut);
+}
+
+uint32_t Rang(const TypeSemaineEtPlace& APosition, uint32_t APlacesParSemaine)
+{
+    return (uint32_t(APosition.Semaine) - 1) * APlacesParSemaine + APosition.Place;
+}
+
+} // namespace
+
+void TTestServiceOV::SetUp()
+{
+    TTestService::SetUp();
+    FBaseXiOV = dynamic_cast<TBaseXiOV*>(BaseXi());
+    if (!FBaseXiOV)
+        Fail(QStringLiteral("La base de test n'est pas une base d'emplois du temps"));
+}
+
+void TTestServiceOV::TearDown()
+{
+    TTestService::TearDown();
+    FBaseXiOV = nullptr;
+}
+
+TBaseXiOV& TTestServiceOV::Base() const
+{
+    if (!FBaseXiOV)
+        throw EInvalidOperation(QStringLiteral("Pas de base de test hors d'un test"));
+    return *FBaseXiOV;
+}
+
+uint32_t TTestServiceOV::PlacesParSemaine() const
+{
+    return Base().FactoryTypeSemaineEtPlace()->GetSemaineEtPlace().Contexte().PlacesParSemaine();
+}
+
+// ---- positions and intervals
+
+int32_t TTestServiceOV::Longueur(const TypeIntervalSemaineEtPlace& AIntervalle)
+{
+    const int32_t places = int32_t(AIntervalle.Du.Contexte().PlacesParSemaine());
+    return places * (int32_t(AIntervalle.Au.Semaine) - int32_t(AIntervalle.Du.Semaine)) + int32_t(AIntervalle.Au.Place)
+           - int32_t(AIntervalle.Du.Place);
+}
+
+uint32_t TTestServiceOV::NombrePlacesJusquaFin(const TypeSemaineEtPlace& APosition) const
+{
+    const uint32_t places = APosition.Contexte().PlacesParSemaine();
+    return SemainesAnnee * places - Rang(APosition, places) - 1;
+}
+
+TypeSemaineEtPlace TTestServiceOV::PositionAleatoire() const
+{
+    const uint32_t places = PlacesParSemaine();
+    const auto semaine = TypeIntervalleDomaineHebdomadaire(1 + Random(SemainesAnnee - 1));
+    const uint32_t place = 1 + Random(places - 2);
+    return Base().FactoryTypeSemaineEtPlace()->GetSemaineEtPlace(semaine, place);
+}
+
+TypeSemaineEtPlace TTestServiceOV::PositionAleatoireApres(const TypeSemaineEtPlace& APosition) const
+{
+    TypeSemaineEtPlace p = APosition;
+    p.Avancer(Random(NombrePlacesJusquaFin(APosition)));
+    return p;
+}
+
+TypeSemaineEtPlace TTestServiceOV::PositionAleatoireStrictementApres(const TypeSemaineEtPlace& APosition) const
+{
+    if (NombrePlacesJusquaFin(APosition) == 0)
+        throw Exception(QStringLiteral("ARef Place = Derniere place"));
+    TypeSemaineEtPlace p = APosition;
+    p.Avancer(1);
+    p.Avancer(Random(NombrePlacesJusquaFin(p)));
+    return p;
+}
+
+TypeSemaineEtPlace TTestServiceOV::PositionAleatoireAvant(const TypeSemaineEtPlace& APosition) const
+{
+    TypeSemaineEtPlace p = APosition;
+    p.Reculer(Random(Rang(APosition, APosition.Contexte().PlacesParSemaine())));
+    return p;
+}
+
+TypeIntervalSemaineEtPlace TTestServiceOV::IntervalleAleatoire() const
+{
+    TypeIntervalSemaineEtPlace i = Base().FactoryTypeSemaineEtPlace()->GetIntervalSemaineEtPlace();
+    i.Du = PositionAleatoire();
+    i.Au = PositionAleatoireApres(i.Du);
+    return i;
+}
+
+TypeIntervalSemaineEtPlace TTestServiceOV::IntervalleChevauchantADroite(const TypeIntervalSemaineEtPlace& AIntervalle) const
+{
+    TypeIntervalSemaineEtPlace i = AIntervalle;
+    const int32_t longueur = Longueur(AIntervalle);
+    i.Du.Avancer(std::max<uint32_t>(1, Random(uint32_t(std::max(longueur - 1, 0)))));
+    i.Au.Avancer(1);
+    i.Au.Avancer(Random(NombrePlacesJusquaFin(i.Au)));
+    return i;
+}
+
+TypeIntervalSemaineEtPlace TTestServiceOV::IntervalleChevauchantAGauche(const TypeIntervalSemaineEtPlace& AIntervalle) const
+{
+    TypeIntervalSemaineEtPlace i = AIntervalle;
+    const int32_t longueur = Longueur(AIntervalle);
+    i.Au.Reculer(std::max<uint32_t>(1, Random(uint32_t(std::max(longueur - 1, 0)))));
+    const uint32_t rang = Rang(AIntervalle.Du, AIntervalle.Du.Contexte().PlacesParSemaine());
+    i.Du.Reculer(1);
+    i.Du.Reculer(Random(rang > 0 ? rang - 1 : 0));
+    return i;
+}
+
+TypeIntervalSemaineEtPlace TTestServiceOV::IntervalleInterieur(const TypeIntervalSemaineEtPlace& AIntervalle) const
+{
+    TypeIntervalSemaineEtPlace i = AIntervalle;
+    i.Du.Avancer(1 + Random(uint32_t(std::max(Longueur(AIntervalle) - 2, 0))));
+    i.Au.Reculer(1 + Random(uint32_t(std::max(Longueur(i), 0))));
+    return i;
+}
+
+// ---- creations
+
+uint32_t TTestServiceOV::CreerCalendrier()
+{
+    TXiCalendrier* table = Base().XiCalendrier();
+    TypeCalendrier calendrier;
+    table->InitialiserArticle(calendrier);
+    do
+        calendrier.Libelle = Mot(30);
+    while (!table->SimulationCreation(calendrier).empty());
+    uint32_t numero = 0;
+    DonnerServiceCalendrier(Base().ListeProxies())->Creer(calendrier.Libelle, 0, false, numero);
+    Check(table->Existe(numero), QStringLiteral("Problème sur création Calendrier"));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerCivilite()
+{
+    TXiCivilite* table = Base().XiCivilite();
+    TypeCivilite civilite;
+    table->InitialiserArticle(civilite);
+    QString nom;
+    do {
+        nom = Mot(5);
+        civilite.Nom = TypeChaineCourte<5>(nom);
+    } while (!table->SimulationCreation(civilite).empty());
+    uint32_t numero = 0;
+    DonnerServiceCivilite(Base().ListeProxies())->Creer(nom, numero);
+    Check(table->Existe(numero), QStringLiteral("Problème sur création Civilite"));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerClasse()
+{
+    const QString code = Mot(16);
+    const QString nom = Mot(30);
+    uint32_t numero = 0;
+    DonnerServiceClasse(Base().ListeProxies())->Creer(code, nom, Entre(25, 200), numero);
+    Check(Base().XiRessource()->Existe(numero), QStringLiteral("Problème sur création Classe"));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerSalle()
+{
+    const QString code = Mot(16);
+    const QString nom = Mot(30);
+    uint32_t numero = 0;
+    DonnerServiceSalle(Base().ListeProxies())->Creer(code, nom, 0, numero);
+    Check(Base().XiRessource()->Existe(numero), QStringLiteral("Problème sur création Salle"));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerSalleEffectif(uint32_t AEffectif)
+{
+    const QString code = Mot(16);
+    const QString nom = Mot(30);
+    uint32_t numero = 0;
+    DonnerServiceSalle(Base().ListeProxies())->Creer(code, nom, AEffectif, numero);
+    Check(Base().XiRessource()->Existe(numero));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerProfesseur()
+{
+    const QString code = Mot(16);
+    const QString nom = Mot(30);
+    const QString prenom = Mot(30);
+    uint32_t numero = 0;
+    DonnerServiceProfesseur(Base().ListeProxies())->Creer(code, nom, prenom, 0, numero);
+    Check(Base().XiRessource()->Existe(numero), QStringLiteral("Problème sur création Professeur"));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerTypologieCours()
+{
+    uint32_t numero = 0;
+    DonnerServiceTypologieCours(Base().ListeProxies())->Creer(Mot(13), numero);
+    Check(Base().XiTypologieCours()->Existe(numero), QStringLiteral("Problème sur création TypologieCours"));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerEleve()
+{
+    const QString nom = Mot(30);
+    const QString prenom = Mot(25);
+    uint32_t numero = 0;
+    DonnerServiceEleve(Base().ListeProxies())->Creer(nom, prenom, Now().PartieDate(), false, numero);
+    Check(Base().XiEleve()->Existe(numero), QStringLiteral("Problème sur création Eleve"));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerMatiere()
+{
+    TXiMatiere* table = Base().XiMatiere();
+    TypeMatiere matiere;
+    table->InitialiserArticle(matiere);
+    do {
+        matiere.CodeMatiere = Mot(16);
+        matiere.Libelle = Mot(30);
+    } while (!table->SimulationCreation(matiere).empty());
+    const uint32_t numero = DonnerServiceMatiere(Base().ListeProxies())->Creer(matiere.Libelle, matiere.CodeMatiere);
+    Check(table->Existe(numero), QStringLiteral("Problème sur création Matiere"));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerPays()
+{
+    TXiPays* table = Base().XiPays();
+    TypePays pays;
+    table->InitialiserArticle(pays);
+    do {
+        pays.Code = Mot(3);
+        pays.Nom = Mot(30);
+        pays.Nationalite = Mot(30);
+    } while (!table->SimulationCreation(pays).empty());
+    uint32_t numero = 0;
+    DonnerServicePays(Base().ListeProxies())->Creer(pays.Nom, pays.Nationalite, pays.Code, numero);
+    Check(table->Existe(numero), QStringLiteral("Problème sur création Pays"));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerLieu()
+{
+    TXiLieu* table = Base().XiLieu();
+    TypeLieu lieu;
+    table->InitialiserArticle(lieu);
+    lieu.NumeroPays = CreerPays();
+    do
+        lieu.Libelle = Mot(30);
+    while (!table->SimulationCreation(lieu).empty());
+    uint32_t numero = 0;
+    DonnerServiceLieu(Base().ListeProxies())->Creer(lieu.Libelle, lieu.NumeroPays, numero);
+    Check(table->Existe(numero), QStringLiteral("Problème sur création Lieu"));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerModaliteAdmission()
+{
+    uint32_t numero = 0;
+    DonnerServiceModaliteAdmission(Base().ListeProxies())->Creer(Mot(60), numero);
+    Check(Base().XiModaliteAdmission()->Existe(numero), QStringLiteral("Problème sur création ModaliteAdmission"));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerProvince()
+{
+    uint32_t numero = 0;
+    DonnerServiceProvince(Base().ListeProxies())->Creer(Mot(2), numero);
+    Check(Base().XiProvince()->Existe(numero), QStringLiteral("Problème sur création Province"));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerRegroupementCours()
+{
+    uint32_t numero = 0;
+    DonnerServiceRegroupementCours(Base().ListeProxies())->Creer(Mot(8), numero);
+    Check(Base().XiRegroupementCours()->Existe(numero), QStringLiteral("Problème sur création RegroupementCours"));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerAbsenceEleve(uint32_t ANumeroEleve)
+{
+    TXiAbsenceEleve* table = Base().XiAbsenceEleve();
+    const bool reglee = Random() <= 0.5;
+    const TypeIntervalSemaineEtPlace intervalle = IntervalleAleatoire();
+    std::set<uint32_t> avant;
+    for (auto it = table->Numeros(); it.Suivant();)
+        avant.insert(it.Courant());
+    DonnerServiceAbsenceEleve(Base().ListeProxies())
+        ->AjouterPeriode(ANumeroEleve, intervalle.Du.Semaine, intervalle.Du.Place, intervalle.Au.Semaine,
+                         intervalle.Au.Place, reglee);
+    // The absence made by this call: the one number the table did not hold before.
+    uint32_t numero = 0;
+    for (auto it = table->Numeros(); it.Suivant();)
+        if (!avant.contains(it.Courant()))
+            numero = std::max(numero, it.Courant());
+    TypeAbsenceEleve absence;
+    Check(table->TryGet(numero, absence));
+    CheckEquals(uint32_t(intervalle.Du.Semaine), absence.SemaineDebut);
+    CheckEquals(intervalle.Du.Place, absence.PlaceDebut);
+    CheckEquals(uint32_t(intervalle.Au.Semaine), absence.SemaineFin);
+    CheckEquals(intervalle.Au.Place, absence.PlaceFin);
+    CheckEquals(reglee, absence.Reglee);
+    Check(Base().XiEleve()->Existe(absence.NumeroEleve), QStringLiteral("Problème référencement NumeroEleve"));
+    return numero;
+}
+
+} // namespace orv

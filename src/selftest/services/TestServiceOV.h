@@ -1,0 +1,83 @@
+#pragma once
+// TTestServiceOV: the base of the per-entity service tests. Between SetUp and TearDown it gives
+// the test base as the timetable base (BaseXiOV) and a library that creates, through the
+// services of the base's own service list, one valid article of a kind and checks that the
+// table holds it (a failed check fails the test with the fixed message of the kind). Labels are
+// random words (TRandomMot), drawn again until the table would accept the article for the kinds
+// whose label is unique. Random numbers come from the run time's one generator, whose seed the
+// test-case base replays.
+//
+//   void TesterSupprimer()
+//   {
+//       const uint32_t calendrier = CreerCalendrier();
+//       ...
+//   }
+//
+// Positions and intervals of the year (PositionAleatoire, IntervalleAleatoire…) stay within the
+// 52 weeks of the grid; PositionAleatoireStrictementApres of the last place of week 52 raises.
+//
+// Threads: the user-interface thread only.
+
+#include "domain/temps/SemaineEtPlace.h"
+#include "selftest/services/TestService.h"
+
+#include <cstdint>
+
+namespace orv {
+
+class TBaseXiOV;
+
+class TTestServiceOV : public TTestService
+{
+public:
+    // Positions and intervals (no service call).
+    uint32_t NombrePlacesJusquaFin(const TypeSemaineEtPlace& APosition) const;
+    TypeSemaineEtPlace PositionAleatoire() const;
+    TypeSemaineEtPlace PositionAleatoireApres(const TypeSemaineEtPlace& APosition) const;
+    // Raises "ARef Place = Derniere place" for the last place of week 52.
+    TypeSemaineEtPlace PositionAleatoireStrictementApres(const TypeSemaineEtPlace& APosition) const;
+    TypeSemaineEtPlace PositionAleatoireAvant(const TypeSemaineEtPlace& APosition) const;
+    TypeIntervalSemaineEtPlace IntervalleAleatoire() const;
+    TypeIntervalSemaineEtPlace IntervalleChevauchantADroite(const TypeIntervalSemaineEtPlace& AIntervalle) const;
+    TypeIntervalSemaineEtPlace IntervalleChevauchantAGauche(const TypeIntervalSemaineEtPlace& AIntervalle) const;
+    TypeIntervalSemaineEtPlace IntervalleInterieur(const TypeIntervalSemaineEtPlace& AIntervalle) const;
+    // Places per week × weeks between the ends + places between them.
+    static int32_t Longueur(const TypeIntervalSemaineEtPlace& AIntervalle);
+
+    // Creations: the number of the article made.
+    uint32_t CreerCalendrier();
+    uint32_t CreerCivilite();
+    uint32_t CreerClasse();
+    uint32_t CreerSalle();
+    uint32_t CreerSalleEffectif(uint32_t AEffectif);
+    uint32_t CreerProfesseur();
+    uint32_t CreerTypologieCours();
+    uint32_t CreerEleve();
+    uint32_t CreerMatiere();
+    uint32_t CreerPays();
+    // In a new country.
+    uint32_t CreerLieu();
+    uint32_t CreerModaliteAdmission();
+    uint32_t CreerProvince();
+    uint32_t CreerRegroupementCours();
+    // An absence of that student over a random interval, settled or not; its fields read back.
+    // Its data comes from the shared generator like every other creation, so that a failed test
+    // replays it.
+    uint32_t CreerAbsenceEleve(uint32_t ANumeroEleve);
+
+    TBaseXiOV* BaseXiOV() const { return FBaseXiOV; }
+
+protected:
+    // TTestService's, then the test base seen as the timetable base (the test fails when it is
+    // of another class).
+    void SetUp() override;
+    void TearDown() override;
+
+    TBaseXiOV* FBaseXiOV = nullptr;
+
+private:
+    uint32_t PlacesParSemaine() const;
+    TBaseXiOV& Base() const;
+};
+
+} // namespace orv

@@ -1,0 +1,165 @@
+// The entity-creation base on the empty test base, in transaction mode: the positions and
+// intervals of its edge cases, and every creation operation called twice giving two distinct
+// articles that read back.
+
+#include "selftest/services/TestServiceOV.h"
+
+#include "domain/eleves/Eleve.h"
+#include "domain/eleves/AbsenceEleve.h"
+#include "domain/matieres/Matiere.h"
+#include "domain/matieres/RegroupementCours.h"
+#include "domain/referentiel/Lieu.h"
+#include "domain/referentiel/ModaliteAdmission.h"
+#include "domain/referentiel/Pays.h"
+#include "domain/referentiel/Province.h"
+#include "domain/matieres/TypologieCours.h"
+#include "domain/referentiel/Calendrier.h"
+#include "domain/referentiel/Civilite.h"
+#include "domain/ressources/Ressource.h"
+#include "selftest/cadre/TestFailure.h"
+#include "selftest/cadre/TestResult.h"
+#include "selftest/services/testing/EnvironnementTestServiceEssai.h"
+#include "platform/rtl/Random.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/parametres/RequetesParametresTemps.h"
+
+#include <gtest/gtest.h>
+
+using namespace orv;
+
+namespace {
+
+class TCasCreations : public TTestServiceOV
+{
+    ORV_TESTS_PUBLIES(TCasCreations, TesterPositions, TesterIntervalles, TesterCreations, TesterAbsences)
+
+    void TesterPositions()
+    {
+        const uint32_t places = BaseXiOV()->FactoryTypeSemaineEtPlace()->GetSemaineEtPlace().Contexte().PlacesParSemaine();
+        Check(places > 2, QStringLiteral("places par semaine"));
+        for (int i = 0; i < 2000; ++i) {
+            const TypeSemaineEtPlace p = PositionAleatoire();
+            Check(p.Semaine >= 1 && p.Semaine <= 51, QStringLiteral("semaine %1").arg(p.Semaine));
+            Check(p.Place >= 1 && p.Place <= places - 2, QStringLiteral("place %1").arg(p.Place));
+            const TypeSemaineEtPlace apres = PositionAleatoireStrictementApres(p);
+            Check(apres > p, QStringLiteral("strictement après"));
+            Check(PositionAleatoireApres(p) >= p, QStringLiteral("après"));
+            Check(PositionAleatoireAvant(p) <= p, QStringLiteral("avant"));
+        }
+        const TypeSemaineEtPlace derniere = BaseXiOV()->FactoryTypeSemaineEtPlace()->GetSemaineEtPlace(52, places - 1);
+        CheckEquals(0u, NombrePlacesJusquaFin(derniere));
+        QString message;
+        try {
+            (void)PositionAleatoireStrictementApres(derniere);
+        } catch (const Exception& e) {
+            message = e.Message();
+        }
+        CheckEquals(QStringLiteral("ARef Place = Derniere place"), message);
+        // Nothing after the last place: the position after it is itself.
+        Check(PositionAleatoireApres(derniere) == derniere, QStringLiteral("après la dernière"));
+        const TypeSemaineEtPlace premiere = BaseXiOV()->FactoryTypeSemaineEtPlace()->GetSemaineEtPlace(1, 0);
+        Check(PositionAleatoireAvant(premiere) == premiere, QStringLiteral("avant la première"));
+    }
+
+    void TesterIntervalles()
+    {
+        for (int i = 0; i < 500; ++i) {
+            const TypeIntervalSemaineEtPlace n = IntervalleAleatoire();
+            Check(n.Au >= n.Du && Longueur(n) >= 0, QStringLiteral("intervalle"));
+            if (Longueur(n) >= 3) {
+                const TypeIntervalSemaineEtPlace interieur = IntervalleInterieur(n);
+                Check(interieur.Du > n.Du && interieur.Au < n.Au && interieur.Au >= interieur.Du,
+                      QStringLiteral("intérieur"));
+            }
+            const TypeIntervalSemaineEtPlace droite = IntervalleChevauchantADroite(n);
+            if (!(n.Au.Semaine == 52 && NombrePlacesJusquaFin(n.Au) == 0) && Longueur(n) >= 1)
+                Check(droite.Du > n.Du && droite.Au > n.Au, QStringLiteral("à droite"));
+        }
+        // An interval whose start is the year's second-to-last place ends there or on the last.
+        const uint32_t places = BaseXiOV()->FactoryTypeSemaineEtPlace()->GetSemaineEtPlace().Contexte().PlacesParSemaine();
+        TypeIntervalSemaineEtPlace nul = BaseXiOV()->FactoryTypeSemaineEtPlace()->GetIntervalSemaineEtPlace();
+        nul.Du = BaseXiOV()->FactoryTypeSemaineEtPlace()->GetSemaineEtPlace(52, places - 2);
+        nul.Au = PositionAleatoireApres(nul.Du);
+        CheckEquals(0, Longueur(nul));
+    }
+
+    void TesterCreations()
+    {
+        const struct
+        {
+            const char* Nom;
+            uint32_t (TTestServiceOV::*Creer)();
+            std::function<bool(uint32_t)> Lit;
+        } cas[] = {
+            {"Calendrier", &TTestServiceOV::CreerCalendrier, [this](uint32_t n) { return BaseXiOV()->XiCalendrier()->Existe(n); }},
+            {"Civilite", &TTestServiceOV::CreerCivilite, [this](uint32_t n) { return BaseXiOV()->XiCivilite()->Existe(n); }},
+            {"Classe", &TTestServiceOV::CreerClasse, [this](uint32_t n) { return BaseXiOV()->XiRessource()->Existe(n); }},
+            {"Salle", &TTestServiceOV::CreerSalle, [this](uint32_t n) { return BaseXiOV()->XiRessource()->Existe(n); }},
+            {"Professeur", &TTestServiceOV::CreerProfesseur, [this](uint32_t n) { return BaseXiOV()->XiRessource()->Existe(n); }},
+            {"TypologieCours", &TTestServiceOV::CreerTypologieCours,
+             [this](uint32_t n) { return BaseXiOV()->XiTypologieCours()->Existe(n); }},
+            {"Eleve", &TTestServiceOV::CreerEleve, [this](uint32_t n) { return BaseXiOV()->XiEleve()->Existe(n); }},
+            {"Matiere", &TTestServiceOV::CreerMatiere, [this](uint32_t n) { return BaseXiOV()->XiMatiere()->Existe(n); }},
+            {"Pays", &TTestServiceOV::CreerPays, [this](uint32_t n) { return BaseXiOV()->XiPays()->Existe(n); }},
+            {"Lieu", &TTestServiceOV::CreerLieu, [this](uint32_t n) { return BaseXiOV()->XiLieu()->Existe(n); }},
+            {"ModaliteAdmission", &TTestServiceOV::CreerModaliteAdmission,
+             [this](uint32_t n) { return BaseXiOV()->XiModaliteAdmission()->Existe(n); }},
+            {"Province", &TTestServiceOV::CreerProvince, [this](uint32_t n) { return BaseXiOV()->XiProvince()->Existe(n); }},
+            {"RegroupementCours", &TTestServiceOV::CreerRegroupementCours,
+             [this](uint32_t n) { return BaseXiOV()->XiRegroupementCours()->Existe(n); }},
+        };
+        for (const auto& c : cas) {
+            const uint32_t premier = (this->*c.Creer)();
+            const uint32_t second = (this->*c.Creer)();
+            Check(premier != 0 && second != 0 && premier != second, QString::fromLatin1(c.Nom));
+            Check(c.Lit(premier) && c.Lit(second), QString::fromLatin1(c.Nom));
+        }
+        const uint32_t salle = CreerSalleEffectif(45);
+        Check(BaseXiOV()->XiRessource()->Existe(salle), QStringLiteral("salle de 45"));
+    }
+
+    // The absences draw from the shared generator: the same seed gives the same absence, so a
+    // failed absence test replays its data.
+    void TesterAbsences()
+    {
+        const uint32_t eleve = CreerEleve();
+        const uint32_t autre = CreerEleve();
+        const int32_t graine = RandSeed();
+        const uint32_t premiere = CreerAbsenceEleve(eleve);
+        TypeAbsenceEleve a;
+        Check(BaseXiOV()->XiAbsenceEleve()->TryGet(premiere, a));
+        CheckEquals(eleve, a.NumeroEleve);
+        SetRandSeed(graine);
+        const uint32_t seconde = CreerAbsenceEleve(autre);
+        TypeAbsenceEleve b;
+        Check(BaseXiOV()->XiAbsenceEleve()->TryGet(seconde, b));
+        CheckEquals(autre, b.NumeroEleve);
+        Check(a.SemaineDebut == b.SemaineDebut && a.PlaceDebut == b.PlaceDebut && a.SemaineFin == b.SemaineFin
+                  && a.PlaceFin == b.PlaceFin && a.Reglee == b.Reglee,
+              QStringLiteral("la même absence d'une même graine"));
+    }
+};
+
+TEST(TestServiceOV, LesPositionsEtLesCreationsSurLaBaseDeTest)
+{
+    test::TEnvironnementTestServiceEssai environnement;
+    ASSERT_TRUE(environnement.Valide());
+    TTestService::InitialiserGlobal(false, false, false, true, true);
+    auto* base = dynamic_cast<TBaseXiOV*>(DonnerListeNetBases().GetBaseXi(0));
+    ASSERT_NE(base, nullptr);
+    const uint32_t ressources = base->XiRessource()->NombreArticles();
+    const uint32_t calendriers = base->XiCalendrier()->NombreArticles();
+    Possede<TTestSuite> suite = TTestSuite::DeClasse<TCasCreations>();
+    auto r = FairePossede<TTestResult>();
+    r->Run(*suite);
+    EXPECT_EQ(r->RunCount(), 4);
+    for (const auto& f : r->Failures())
+        ADD_FAILURE() << f->FailedTest().GetName().toStdString() << " " << f->ThrownExceptionMessage().toStdString();
+    for (const auto& f : r->Errors())
+        ADD_FAILURE() << f->FailedTest().GetName().toStdString() << " " << f->ThrownExceptionMessage().toStdString();
+    // Rolled back after each test: the base is empty again.
+    EXPECT_EQ(base->XiRessource()->NombreArticles(), ressources);
+    EXPECT_EQ(base->XiCalendrier()->NombreArticles(), calendriers);
+}
+
+} // namespace
