@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSet>
@@ -30,6 +31,10 @@ TFicheTestsCharge* GFiche = nullptr;
 
 constexpr int LargeurClient = 1225;
 constexpr int HauteurClient = 459;
+constexpr int LargeurCommandes = 130;
+constexpr int HauteurBouton = 25;
+// The four columns beside the description, their lines and the list's frame.
+constexpr int LargeurAutresColonnes = 40 + 40 + 60 + 60 + 5 + 1 + 4;
 constexpr int32_t PeriodeOneShotEnMinutes = 60;
 constexpr int32_t NombreEntitesSansChoix = 500;
 constexpr int IndiceEntitesParDefaut = 7; // 40
@@ -105,7 +110,10 @@ TFicheTestsCharge::TFicheTestsCharge(IGestionnaireTestsCharge* AGestionnaireTest
 
     QWidget* client = Client();
     auto* couche = new QVBoxLayout(client);
+    couche->setContentsMargins(4, 4, 4, 4);
+    couche->setSpacing(4);
     auto* haut = new QHBoxLayout();
+    haut->setSpacing(6);
     auto colonneListe = [&](QLabel*& ATitre, const char* ATexte, TOzMStringList*& AListe, TypeModeTestDeCharge AMode,
                             int32_t ALargeurDescriptif) {
         auto* colonne = new QVBoxLayout();
@@ -114,6 +122,9 @@ TFicheTestsCharge::TFicheTestsCharge(IGestionnaireTestsCharge* AGestionnaireTest
         FListes[size_t(AMode)] = AListe;
         ConstruireListe(AMode, ALargeurDescriptif);
         colonne->addWidget(ATitre);
+        // The whole of the five columns shows, with room for the vertical scroll bar.
+        AListe->setFixedWidth(ALargeurDescriptif + LargeurAutresColonnes);
+        AListe->setMinimumHeight(120);
         colonne->addWidget(AListe, 1);
         haut->addLayout(colonne);
     };
@@ -151,9 +162,16 @@ TFicheTestsCharge::TFicheTestsCharge(IGestionnaireTestsCharge* AGestionnaireTest
                                                       ComboBoxNbreEntitesACreerParDefaut})
         commandes->addWidget(w);
     commandes->addStretch();
-    for (QWidget* w : std::initializer_list<QWidget*>{BoutonValider, BoutonReprendre, BoutonAnnuler})
+    for (QWidget* w : std::initializer_list<QWidget*>{BoutonValider, BoutonReprendre, BoutonAnnuler}) {
+        w->setFixedSize(LargeurCommandes, HauteurBouton);
         commandes->addWidget(w);
-    haut->addLayout(commandes);
+    }
+    auto* panneauCommandes = FairePossede<QWidget>(client).release();
+    panneauCommandes->setFixedWidth(LargeurCommandes);
+    commandes->setContentsMargins(0, 0, 0, 0);
+    panneauCommandes->setLayout(commandes);
+    LabelNbreEntites->setWordWrap(true);
+    haut->addWidget(panneauCommandes);
     couche->addLayout(haut, 3);
 
     CptrDetails = FairePossede<TSXSkinMemo>(client).release();
@@ -162,6 +180,7 @@ TFicheTestsCharge::TFicheTestsCharge(IGestionnaireTestsCharge* AGestionnaireTest
     CptrDetails->setLineWrapMode(QPlainTextEdit::NoWrap);
     CptrDetails->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     CptrDetails->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    CptrDetails->setMinimumHeight(80);
     couche->addWidget(CptrDetails, 2);
 
     BoutonValider->OnClick = [this] { BoutonValiderClick(); };
@@ -323,9 +342,11 @@ void TFicheTestsCharge::ActualiserBoutons(bool AForcerArreter, bool AFinDeRun)
 {
     if (FRunEncours || TacheActive() || AForcerArreter) {
         BoutonValider->SetCaption(TexteFiche(M::Arreter));
+        ReplacerBoutons();
         BoutonReprendre->setEnabled(false);
     } else {
         BoutonValider->SetCaption(TexteFiche(M::Lancer));
+        ReplacerBoutons();
         TypeModeTestDeCharge mode{};
         BoutonReprendre->setEnabled(FGestionnaireTestsCharge && FGestionnaireTestsCharge->GetCurModeDeTest(mode) &&
                                     size_t(mode) < FIxCurITests.size() && FIxCurITests[size_t(mode)] != -1);
@@ -336,6 +357,15 @@ void TFicheTestsCharge::ActualiserBoutons(bool AForcerArreter, bool AFinDeRun)
         SetCaption(TexteFiche(M::TitreProchain) + FormatDateTime(QStringLiteral("hh:nn:ss"), prochain, FormatSettingsFrancais()));
     else
         SetCaption(TexteFiche(M::Titre));
+}
+
+void TFicheTestsCharge::ReplacerBoutons()
+{
+    // A new caption sizes the button to its text: the panel's layout puts it back in its place.
+    if (QLayout* couche = BoutonValider->parentWidget()->layout()) {
+        couche->invalidate();
+        couche->activate();
+    }
 }
 
 void TFicheTestsCharge::ActualiserFiche()
@@ -504,7 +534,7 @@ void TFicheTestsCharge::AfficherDetails(TypeModeTestDeCharge AMode)
     TOzMStringList* liste = FListes[size_t(AMode)];
     if (liste->NombreLignesSelectionnees() != 1)
         return;
-    if (ITestDeCharge* test = FTabListesITests[size_t(AMode)].Test(int32_t(liste->LigneSelectionnee(0)) - 1))
+    if (ITestDeCharge* test = FTabListesITests[size_t(AMode)].Test(int32_t(liste->LigneSelectionnee(1)) - 1))
         CptrDetails->setPlainText(test->GetCptrDetails().join(QLatin1Char('\n')));
 }
 

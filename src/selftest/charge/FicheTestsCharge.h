@@ -108,6 +108,7 @@ private:
     bool Passe(bool AReprise);
     void ReinitialiserListe(TypeModeTestDeCharge AMode);
     void ActualiserBoutons(bool AForcerArreter, bool AFinDeRun = false);
+    void ReplacerBoutons();
     void AfficherDetails(TypeModeTestDeCharge AMode);
     void Basculer(TypeModeTestDeCharge AMode, int32_t ACol, int32_t ARow);
     const QImage& ImageCompteur(TypeCptrTestDeCharge ACptr) const;

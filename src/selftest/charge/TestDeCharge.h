@@ -89,10 +89,11 @@ protected:
     private:
         TTestDeCharge& FTest;
     };
-    ITesteurDeCharge* Testeur() const { return FITesteurDeCharge.get(); }
+    ITesteurDeCharge* Testeur() const { return FITesteurDeCharge; }
     IGestionnaireTestsCharge* Gestionnaire() const { return FGestionnaire.get(); }
 
-    IPtr<ITesteurDeCharge> FITesteurDeCharge;
+    // The runner is not counted: it holds its tests and frees them before it goes.
+    ITesteurDeCharge* FITesteurDeCharge;
     IPtr<IGestionnaireTestsCharge> FGestionnaire;
     int32_t FReference = -1;
     TypeCptrTestDeCharge FCptr = TypeCptrTestDeCharge::eCTDC_Pret;
