@@ -75,7 +75,7 @@ TFicheTestsCharge* TFicheTestsCharge::GetOrCreateModeless(bool& AbJusteCree, IGe
 {
     AbJusteCree = GFiche == nullptr;
     if (!GFiche) {
-        GFiche = new TFicheTestsCharge(AGestionnaireTestsCharge);
+        GFiche = FairePossede<TFicheTestsCharge>(AGestionnaireTestsCharge).release();
         GFiche->GestionTacheTestsCharge();
     }
     return GFiche;
@@ -87,7 +87,7 @@ void TFicheTestsCharge::DetruireModeless()
         return;
     if (GFiche->isVisible())
         GFiche->hide();
-    delete GFiche;
+    Possede<TFicheTestsCharge>(GFiche).reset();
 }
 
 TFicheTestsCharge* TFicheTestsCharge::Instance()

@@ -42,6 +42,8 @@ public:
     static void DetruireModeless();
     // The single window, nullptr when there is none.
     static TFicheTestsCharge* Instance();
+    // Made by GetOrCreateModeless, which keeps it single.
+    explicit TFicheTestsCharge(IGestionnaireTestsCharge* AGestionnaireTestsCharge);
     ~TFicheTestsCharge() override;
 
     // IInterface: the window is owned by its class, never counted.
@@ -99,7 +101,6 @@ protected:
     bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
 
 private:
-    explicit TFicheTestsCharge(IGestionnaireTestsCharge* AGestionnaireTestsCharge);
 
     void ConstruireListe(TypeModeTestDeCharge AMode, int32_t ALargeurDescriptif);
     void GestionTacheTestsCharge();
