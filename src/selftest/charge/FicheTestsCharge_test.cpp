@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -222,6 +223,36 @@ TEST_F(FicheTestsCharge, UnDepartProgrammeReprendLaOuLaPasseSArretait)
     EXPECT_EQ(Fiche->PositionCourante(Mode::eMTDC_EnModification), -1);
     EXPECT_TRUE(Fiche->TacheActive());
     Fiche->Tache()->SetActive(false);
+}
+
+TEST_F(FicheTestsCharge, UnDepartTombeDansLAttenteEstRepris)
+{
+    TTacheTestsCharge& tache = *Fiche->Tache();
+    tache.SetActive(true);
+    tache.SetMettreEnAttente(true);
+    tache.SetMettreEnAttente(true);
+    tache.SetMettreEnAttente(false);
+    ASSERT_TRUE(tache.MettreEnAttente());
+    EXPECT_FALSE(tache.Executer());
+    EXPECT_EQ(Executions(), (QList<int>{0, 0, 0})) << "on hold: not started, tried again later";
+    ASSERT_TRUE(tache.TimerNotification()->isActive());
+
+    // The save point lowers the hold around itself: the start that fell due runs there.
+    EXPECT_FALSE(tache.PointDeSauvegardeAutomatique());
+    EXPECT_EQ(Executions(), (QList<int>{1, 1, 1}));
+    EXPECT_TRUE(tache.MettreEnAttente()) << "the hold is put back";
+    tache.SetMettreEnAttente(false);
+    EXPECT_FALSE(tache.MettreEnAttente());
+    tache.SetMettreEnAttente(false);
+    EXPECT_FALSE(tache.MettreEnAttente()) << "never below zero";
+    EXPECT_FALSE(tache.PointDeSauvegardeAutomatique());
+    EXPECT_EQ(Executions(), (QList<int>{1, 1, 1})) << "not on hold: the save point does nothing";
+
+    // No start while a run is in progress or the base is not allowed.
+    Gestionnaire.Autorisee = false;
+    EXPECT_FALSE(tache.Executer());
+    EXPECT_EQ(Executions(), (QList<int>{1, 1, 1}));
+    tache.SetActive(false);
 }
 
 TEST_F(FicheTestsCharge, ReprendreApresUnePasseArreteeOuComplete)
