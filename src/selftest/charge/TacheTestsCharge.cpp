@@ -74,6 +74,11 @@ IPtr<IErreur> TTacheTestsCharge::PointDeSauvegardeAutomatique()
     return erreur;
 }
 
+IPtr<IProgression> TTacheTestsCharge::IndicateurAttente()
+{
+    return {};
+}
+
 IPtr<IErreur> TTacheTestsCharge::Sauvegarder()
 {
     try {

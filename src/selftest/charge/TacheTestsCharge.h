@@ -41,7 +41,7 @@ public:
 protected:
     bool SauvegardePossible() override;
     // The waiting indicator shown during a scheduled run (none here).
-    virtual IPtr<IProgression> IndicateurAttente() { return {}; }
+    virtual IPtr<IProgression> IndicateurAttente();
 
 private:
     int32_t FMettreEnAttente = 0;
