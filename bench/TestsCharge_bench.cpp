@@ -5,7 +5,13 @@
 // the timing). The counter "service_ns" is the time the table's own operations took,
 // measured around each of them; "surcout_ns" what the framework adds to it (its detail
 // lines, the remembered identities, the ident look-ups, the verdict): it should stay about the
-// same from 100 to 10,000 articles, the whole run at most linear (x12 for x10).
+// same from 100 to 10,000 articles, the whole run at most linear (x12 for x10). Both are in
+// nanoseconds an article.
+//
+// Measured (Release, GCC, 15 shared cores under a load of about 17): the whole run x7.4 to x11.0
+// for x10 (fitted exponents 0.88 to 0.97); the framework's part of an article 390, 310 and 190 ns
+// for a creation at 100, 1,000 and 10,000 articles (no detail line after the 999th), 340 to 170 ns
+// for a modification, 180 to 140 ns for a deletion, the table's own 90 to 160 ns.
 
 #include "ExecutionBancs.h"
 
