@@ -12,6 +12,7 @@
 #include "exchange/genres/cours/Messages.h"
 #include "exchange/moteur/CorrespondanceImport.h"
 #include "exchange/moteur/ExceptionsImportExport.h"
+#include "exchange/ov/base/ClesRapportOV.h"
 #include "exchange/ov/base/CodesErreurImportOV.h"
 #include "exchange/ov/champs/ChampImportDiplomeOV.h"
 #include "exchange/ov/champs/ChampImportDomaineOV.h"
@@ -387,7 +388,7 @@ bool TImportCours::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport& ACo
         return RefuserLigne(CodeImportCoursRefuse, LoadResString(GenresCours_RS_CoursRefuse).arg(cree.Message()),
                             ANumeroLigne, AHandlerErreur);
     const uint32_t numero = Base().XiCours()->_Courant()->Numero();
-    CompterCreation(QStringLiteral("Cours"), true, true);
+    CompterCreation(cles_rapport::Cours, true, true);
     AppliquerProprietes(numero, D, ACorrespondance);
     return true;
 }

@@ -98,6 +98,6 @@ ORV_RESOURCESTRING(GenresCours_RS_CatPromotion, 64808, "Promotion")
 ORV_RESOURCESTRING(GenresCours_RS_CatSalle, 64809, "Salle")
 ORV_RESOURCESTRING(GenresCours_RS_TitreRapport, 64810, "Import des cours (sans clé : un fichier importé deux fois crée ses cours deux fois)")
 ORV_RESOURCESTRING(GenresCours_RS_SansMatiere, 64811, "La ligne ne nomme aucune matière.")
-ORV_RESOURCESTRING(GenresCours_RS_CoursRefuse, 64812, "Le cours n'a pas pu être créé : %s")
+ORV_RESOURCESTRING(GenresCours_RS_CoursRefuse, 64812, "Le cours n'a pas pu être créé : %1")
 
 } // namespace orv
