@@ -16,7 +16,15 @@
 #include "exchange/testing/RapportErreursEssai.h"
 #include "exchange/testing/SourceImportScriptee.h"
 #include "services/testing/EnvironnementServiceCoursEssai.h"
+#include "data/basexi/BaseXi.h"
+#include "data/testing/BaseXiEssai.h"
+#include "storage/baseov/Module.h"
+#include "storage/testing/BaseOVNetEssai.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "timetable/testing/GlobalesEssai.h"
+
+#include <QDir>
 
 #include <QStringList>
 
@@ -158,6 +166,109 @@ TEST(AllerRetourCours, LesCoursExportesSontRecreesALIdentique)
     ASSERT_EQ(apres.size(), avant.size());
     for (size_t i = 0; i < avant.size(); ++i) {
         SCOPED_TRACE(lignes[i].join(QLatin1Char('|')).toStdString());
+        EXPECT_EQ(apres[i].Matiere, avant[i].Matiere);
+        EXPECT_EQ(apres[i].Ressources, avant[i].Ressources);
+        EXPECT_EQ(apres[i].Duree, avant[i].Duree);
+        EXPECT_EQ(apres[i].Semaines, avant[i].Semaines);
+        EXPECT_EQ(apres[i].NombreSemaines, avant[i].NombreSemaines);
+    }
+}
+
+// The course service of a base over its own service list, every course right granted.
+struct TServiceCoursEssai
+{
+    TServiceCoursEssai(TBaseXiOV& ABase, TListeProxiesServicesInvocables& AListe)
+    {
+        TSingletonDictionnaireExtensions::AjouterExtension(IDroitModificationCours::IID, IPtr<IInterface>(Droits.get()));
+        Service = CreerPartage<TServiceCours>(&AListe, nullptr, &ABase, IPtr<ISourceDroitsUtilisateur>(Droits.get()));
+        Service->DefinirEditionCours(IPtr<IEditionCours>(Edition.get()));
+    }
+    ~TServiceCoursEssai() { TSingletonDictionnaireExtensions::SupprimerExtension(IDroitModificationCours::IID); }
+    IPtr<test::TDroitsCoursEssai> Droits = CreerPartage<test::TDroitsCoursEssai>();
+    IPtr<test::TEditionCoursEssai> Edition = CreerPartage<test::TEditionCoursEssai>();
+    IPtr<TServiceCours> Service;
+};
+
+// The copy of the reference base loaded without the window: its courses exported, all of them
+// removed, then imported back over the same reference data.
+TEST(AllerRetourCours, LesCoursDeLaBaseDeReferenceSontRecreesALIdentique)
+{
+    InitialiserModule_storage_baseov();
+    InitialiserModule_exchange_genres_cours();
+    test::TGlobalesBaseOVEssai globales;
+    const QString chemin = QDir(qEnvironmentVariable("ORV_TEST_DATA"))
+                               .filePath(QStringLiteral("../../../storage/baseov/testdata/base_courante.orv"));
+    const QByteArray image = test::LireFichierEssai(chemin);
+    ASSERT_FALSE(image.isEmpty()) << chemin.toStdString();
+    test::TBaseOVNetEssai copie;
+    ASSERT_FALSE(copie.LireImage(image));
+    TBaseXiOV& base = *copie.BaseXi;
+    IPtr<TMajGlobalesTablesXiOV> maj = CreerPartage<TMajGlobalesTablesXiOV>();
+    maj->MettreAJourGlobales(0, &base);
+    struct TFermeture
+    {
+        TMajGlobalesTablesXiOV& Maj;
+        ~TFermeture() { Maj.MettreAJourGlobales(0, nullptr); }
+    } fermeture{*maj};
+    IPtr<test::TBaseTransEssai> transactions = CreerPartage<test::TBaseTransEssai>(&base);
+    TSetupBaseXi::SetBaseTrans(&base, IPtr<IBaseTrans>(transactions.get()));
+    struct TSansTransactions
+    {
+        TBaseXiOV& Base;
+        ~TSansTransactions() { TSetupBaseXi::SetBaseTrans(&Base, nullptr); }
+    } sansTransactions{base};
+    TServiceCoursEssai service(base, copie.Liste);
+
+    // The file keeps its child course placed but without weeks of its own: give it four, as a
+    // placement would, so that it has lessons to export.
+    for (const uint32_t n : base.XiCours()->NumerosArticles()) {
+        TypeCours c = base.XiCours()->Get(n);
+        if (c.ParenteCours == TypeParenteCours::CoursPere || c.NumeroMatiere == 0)
+            continue;
+        c.DomaineCours = T::Semaines(1, 4);
+        c.DomainePotentiel = c.DomaineCours;
+        c.NombreSemaines = 4;
+        base.XiCours()->ModifierCS(n, c);
+    }
+    const std::vector<TCoursLu> avant = LireCours(base);
+    ASSERT_FALSE(avant.empty());
+    Possede<TExportCours> exp = Creer<TExportCours>();
+    exp->SetXiBase(&base);
+    exp->SetSurExportAutomatique(true);
+    exp->SetNombreTuple(-1);
+    TCibleTextesEssai cible;
+    cible.Options.SetSeparateurListe(QLatin1Char(','));
+    TCorrespondanceExport export_(QStringLiteral("Cours"));
+    for (const QString& nom : KColonnes)
+        export_.AjouterChampAExporter(exp->GetChampParPath(nom));
+    ASSERT_EQ(exp->LancerExport(cible, export_, nullptr, nullptr), int32_t(avant.size()));
+
+    for (const uint32_t n : base.XiRelationCours()->NumerosArticles())
+        ASSERT_TRUE(base.XiRelationCours()->DetruireArticle(n));
+    for (const uint32_t n : base.XiCours()->NumerosArticles()) {
+        TypeCours c;
+        if (base.XiCours()->TryGet(n, c) && c.NumeroMatiere != 0)
+            ASSERT_TRUE(base.XiCours()->DetruireArticle(n));
+    }
+    ASSERT_TRUE(LireCours(base).empty());
+
+    Possede<TImportCours> imp = Creer<TImportCours>();
+    imp->SetXiBase(&base);
+    test::TExtractionImportEssai extraction;
+    imp->SetRecherche(&extraction, {25, 30});
+    imp->SetSemainesUtilisateur(DomainePlein);
+    TCorrespondanceImport correspondance(true);
+    for (const QString& colonne : KColonnes)
+        correspondance.Associer(colonne, imp->ChercherChampParNomRef(colonne));
+    test::TSourceImportScriptee source(KColonnes, cible.Lignes);
+    source.Options().SetSeparateurListe(QLatin1Char(','));
+    test::TRapportErreursEssai rapport;
+    EXPECT_EQ(imp->LancerImport(source, correspondance, rapport.Handler()), int32_t(avant.size()));
+    EXPECT_TRUE(rapport.Reports.empty());
+    const std::vector<TCoursLu> apres = LireCours(base);
+    ASSERT_EQ(apres.size(), avant.size());
+    for (size_t i = 0; i < avant.size(); ++i) {
+        SCOPED_TRACE(cible.Lignes[i].join(QLatin1Char('|')).toStdString());
         EXPECT_EQ(apres[i].Matiere, avant[i].Matiere);
         EXPECT_EQ(apres[i].Ressources, avant[i].Ressources);
         EXPECT_EQ(apres[i].Duree, avant[i].Duree);
