@@ -173,8 +173,8 @@ int main(int argc, char** argv)
     orv::InitialiserModule_exchange_genres_cours();
     // Linear in the courses and in the lines.
     return orv::bench::ExecuterBancs(argc, argv,
-                                     {{"BM_ExportCours/n/0", 5, 4},
-                                      {"BM_ExportCours/n/1", 5, 4},
-                                      {"BM_ExportCours/n/2", 5, 4},
+                                     {{"BM_ExportCours/n/0/iterations:3", 5, 4},
+                                      {"BM_ExportCours/n/1/iterations:3", 5, 4},
+                                      {"BM_ExportCours/n/2/iterations:3", 5, 4},
                                       {"BM_ImportCours", 12, 10}});
 }

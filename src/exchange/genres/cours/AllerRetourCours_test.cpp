@@ -247,8 +247,9 @@ TEST(AllerRetourCours, LesCoursDeLaBaseDeReferenceSontRecreesALIdentique)
         ASSERT_TRUE(base.XiRelationCours()->DetruireArticle(n));
     for (const uint32_t n : base.XiCours()->NumerosArticles()) {
         TypeCours c;
-        if (base.XiCours()->TryGet(n, c) && c.NumeroMatiere != 0)
+        if (base.XiCours()->TryGet(n, c) && c.NumeroMatiere != 0) {
             ASSERT_TRUE(base.XiCours()->DetruireArticle(n));
+        }
     }
     ASSERT_TRUE(LireCours(base).empty());
 
