@@ -35,6 +35,9 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
 #include "values/conteneurs/AssociationCardinalDomaine.h"
+#include "values/temps/Duree.h"
+
+#include <algorithm>
 
 namespace orv {
 
@@ -150,6 +153,13 @@ void TImportCours::InitialiserImport(TCorrespondanceImport& ACorrespondance)
     FNbLigneIgnoree = 0;
     const TParametresTemps& temps = *Base().ParametresTemps();
     FDuree->DefinirPlacesParHeure(temps.PlacesParHeure());
+    // A course lasts from one place of the grid to a whole day of it.
+    const int64_t secondesPlace = 3600 / int64_t(temps.PlacesParHeure() == 0 ? 1 : temps.PlacesParHeure());
+    TypeDuree minimum, maximum;
+    minimum.DefinirEnUnites(TypeDuree::SecondesParJour, secondesPlace);
+    maximum.DefinirEnUnites(TypeDuree::SecondesParJour, int64_t(std::max<uint32_t>(temps.HeuresParJour(), 1)) * 3600);
+    FDuree->SetValMin(minimum);
+    FDuree->SetValMax(maximum);
     FSemaines->SetParametresSemaines(temps.PremiereDate(), false);
     FFamille->InitialiserImport(ACorrespondance);
 }

@@ -103,6 +103,8 @@ struct TCasImport
     std::vector<TypeCodeValidationImportExport> Codes;
     // A text the report or a refusal's reason holds, when given.
     QString Message;
+    // Off: a value out of its bounds is refused rather than corrected.
+    bool AutoCorrection = true;
 };
 
 class ImportCours : public ::testing::Test
@@ -166,6 +168,15 @@ TEST_F(ImportCours, LignesImportees)
           {"Histoire", {"Durand"}, SemainesUtilisateur, 12, false, false, false}},
          {},
          QStringLiteral("Une matière a été ajoutée")},
+        {"une durée au-delà d'une journée de la grille",
+         {"MAT_NOM", "SAL_NOM", "DUREE"},
+         {{"Maths", "101", "11h00"}, {"Maths", "101", "1h30"}},
+         nullptr,
+         1,
+         {{"Maths", {"101"}, SemainesUtilisateur, 12, false, false, false}},
+         {21},
+         {},
+         false},
         {"sans matière : ligne refusée",
          {"MAT_ID", "SAL_NOM"},
          {{"M-404", "101"}},
@@ -192,7 +203,7 @@ TEST_F(ImportCours, LignesImportees)
         imp->SetXiBase(E.B.Base);
         imp->SetRecherche(&E.B.Extraction, E.B.Parametres);
         imp->SetSemainesUtilisateur(SemainesUtilisateur);
-        TCorrespondanceImport correspondance(true);
+        TCorrespondanceImport correspondance(c.AutoCorrection);
         for (const QString& colonne : c.Colonnes)
             correspondance.Associer(colonne, imp->ChercherChampParNomRef(colonne));
         test::TSourceImportScriptee source(c.Colonnes, c.Lignes);
