@@ -161,6 +161,8 @@ void TImportCours::InitialiserImport(TCorrespondanceImport& ACorrespondance)
     FDuree->SetValMin(minimum);
     FDuree->SetValMax(maximum);
     FSemaines->SetParametresSemaines(temps.PremiereDate(), false);
+    FContexteFamilles.emplace(Contexte());
+    FFamille->SetContexte(&*FContexteFamilles);
     FFamille->InitialiserImport(ACorrespondance);
 }
 
@@ -305,8 +307,14 @@ void TImportCours::AjouterSalles(TCorrespondanceImport&, std::vector<uint32_t>& 
 void TImportCours::AppliquerProprietes(uint32_t ACours, const TypeDomaine& D, TCorrespondanceImport& ACorrespondance)
 {
     TTableauNumeros cours{ACours}, dest;
-    if (EstDonne(ACorrespondance, FFamille))
+    if (EstDonne(ACorrespondance, FFamille)) {
+        const int32_t familles = FFamille->NbCreationFamille(), sousFamilles = FFamille->NbCreationSousFamille();
         FFamille->CreerEtAssocierFamilles(ACours);
+        if (FFamille->NbCreationFamille() > familles)
+            AjouterCreationEntite(cles_rapport::Famille, false, FFamille->NbCreationFamille() - familles);
+        if (FFamille->NbCreationSousFamille() > sousFamilles)
+            AjouterCreationEntite(cles_rapport::SousFamille, false, FFamille->NbCreationSousFamille() - sousFamilles);
+    }
     if (EstDonne(ACorrespondance, FType)) {
         const TypeReponseRecherche t = TrouverOuCreerTypologieCours(Contexte(), FType->Val());
         Compter(t);

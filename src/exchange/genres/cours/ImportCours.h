@@ -24,6 +24,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace orv {
 
@@ -84,6 +85,8 @@ private:
     void AppliquerProprietes(uint32_t ACours, const TypeDomaine& ASemaines, TCorrespondanceImport& ACorrespondance);
 
     IExtractionImport* FExtraction = nullptr;
+    // The look-ups' context the families field keeps for the run.
+    std::optional<TContexteRechercheImport> FContexteFamilles;
     TParametresRechercheImport FParametresRecherche;
     TypeDomaine FSemainesUtilisateur;
 
