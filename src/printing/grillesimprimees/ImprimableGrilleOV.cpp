@@ -110,6 +110,50 @@ void TImprimableGrilleOV::DonnerLignesEnTete(QStringList& ALignes)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Title
+
+void TImprimableGrilleOV::ImprimerTitreEtReglettes(TBlocImpression& ABloc, bool AAvecLimiteDomaineDiscontinu)
+{
+    const TOptionsImprimableGrilleOV& o = OptionsGrilleOV();
+    TCanevasImp& canvas = *ABloc.Canvas();
+    const int32_t hauteurPolice = o.RenduTitre.Police.TailleSouhaiteeEnPixels();
+    ABloc.SetHauteurCellule(hauteurPolice + o.MargesTexte.HautEnPixels() + o.MargesTexte.BasEnPixels());
+    const TRect ligne = ABloc.GetLignes(ABloc.NumLigneRef(), 1);
+    {
+        TFontSauvegarde sauvegarde(canvas.Police);
+        canvas.Police.SetHauteurCaractere(hauteurPolice);
+        canvas.Police.Nom = o.RenduTitre.Police.Nom;
+        canvas.Police.Pas = TFontPitch::fpDefault;
+        canvas.Police.Style = o.RenduTitre.StylePolice;
+        canvas.Police.Couleur = clBlack;
+        const TSourcesGrilles& sources = SourcesGrilles();
+        QString titre;
+        for (const TypeLongueurLibelle longueur :
+             {TypeLongueurLibelle::tiLibelleLong, TypeLongueurLibelle::tiLibelleCourt, TypeLongueurLibelle::tiLibelleAbrege}) {
+            titre = sources.StrTitreGrilleCourante(o, longueur, AAvecLimiteDomaineDiscontinu);
+            if (canvas.TextWidth(titre) < ligne.Largeur())
+                break;
+        }
+        EcrireTexteAjusteAvecMarges(canvas, ligne, titre, o.RenduTitre.Police.TailleMinEnPixels(), o.RenduTitre.Alignement,
+                                    taCenter, true, QStringLiteral("."));
+    }
+    ABloc.AvancerLigneRef(1, true);
+    const TOptionsTitre& titre = o.OptionsTitre;
+    if (titre.AvecRegletteActifEtChoisi() && (titre.AvecDateSurReglette || titre.AvecSemaineSurReglette)) {
+        ABloc.SetHauteurCellule(std::max(o.RenduTitre.MargeSousTitre.VerticalEnPixels(), 1));
+        ABloc.AvancerLigneRef(1, true);
+        if (titre.AvecDateSurReglette) {
+            DessinerRegletteMois(ABloc);
+            DessinerRegletteDates(ABloc);
+        }
+        if (titre.AvecSemaineSurReglette)
+            DessinerRegletteSemaines(ABloc);
+    }
+    ABloc.SetHauteurCellule(std::max(o.RenduTitre.MargeTitre.VerticalEnPixels(), 1));
+    ABloc.AvancerLigneRef(1, true);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Availability marks
 
 void TImprimableGrilleOV::PasDesMarques(int32_t ALongueur, int32_t AEspaceMarque, int32_t ALongueurMin,

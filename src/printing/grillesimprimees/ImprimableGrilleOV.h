@@ -55,6 +55,11 @@ public:
                               int32_t& APas);
 
 protected:
+    // The grid's title on one line, asked of the grid sources with fewer words while it is at
+    // least as wide as the line (never past the abbreviated form, then fitted down to the title
+    // font's minimum), the rulers the title options ask for, and the title margin.
+    // AAvecLimiteDomaineDiscontinu is handed to the sources' title.
+    void ImprimerTitreEtReglettes(TBlocImpression& ABloc, bool AAvecLimiteDomaineDiscontinu);
     // Fills the cell with the mark, across when the hours run along the lines, else down.
     void DessinerMarquesDispo(TCanevasImp& ACanvas, const TRect& ARect, bool AHorairesEnLigne, const QString& AMarque);
 

@@ -6,6 +6,8 @@
 #include "printing/communs/OptionsImprimablePlanning.h"
 #include "printing/grille/ImprimableGrille.h"
 #include "printing/grille/OptionsImprimableGrille.h"
+#include "printing/grillesimprimees/ImprimableEmploi.h"
+#include "printing/grillesimprimees/ImprimablePlanning.h"
 #include "printing/grillesimprimees/JoursGrilles.h"
 #include "printing/grillesimprimees/RessourcesGrilles.h"
 #include "printing/moteur/Imprimable.h"
@@ -52,6 +54,21 @@ TOptionsImprimable& DonnerOptionsImprimable(const TRapport& ARapport)
 TImprimableGrille& DonnerImprimableGrille(const TRapport& ARapport)
 {
     return Convertir<TImprimableGrille>(&PremierImprimable(ARapport), "TImprimableGrille");
+}
+
+TImprimableGrilleOV& DonnerImprimableGrilleOV(const TRapport& ARapport)
+{
+    return Convertir<TImprimableGrilleOV>(&PremierImprimable(ARapport), "TImprimableGrilleOV");
+}
+
+TImprimableEmploi& DonnerImprimableEmploi(const TRapport& ARapport)
+{
+    return Convertir<TImprimableEmploi>(&PremierImprimable(ARapport), "TImprimableEmploi");
+}
+
+TImprimablePlanning& DonnerImprimablePlanning(const TRapport& ARapport)
+{
+    return Convertir<TImprimablePlanning>(&PremierImprimable(ARapport), "TImprimablePlanning");
 }
 
 TOptionsImprimableGrille& DonnerOptionsGrille(const TRapport& ARapport)

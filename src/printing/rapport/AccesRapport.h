@@ -13,7 +13,10 @@
 
 namespace orv {
 
+class TImprimableEmploi;
 class TImprimableGrille;
+class TImprimableGrilleOV;
+class TImprimablePlanning;
 class TJoursGrilles;
 class TOptionsImprimable;
 class TOptionsImprimableEmploi;
@@ -28,6 +31,10 @@ class TRessourcesGrilles;
 TOptionsImprimable& DonnerOptionsImprimable(const TRapport& ARapport);
 // The first printable as a printable grid.
 TImprimableGrille& DonnerImprimableGrille(const TRapport& ARapport);
+TImprimableGrilleOV& DonnerImprimableGrilleOV(const TRapport& ARapport);
+// The first printable as a timetable (an occupation grid is one), or as a planning.
+TImprimableEmploi& DonnerImprimableEmploi(const TRapport& ARapport);
+TImprimablePlanning& DonnerImprimablePlanning(const TRapport& ARapport);
 TOptionsImprimableGrille& DonnerOptionsGrille(const TRapport& ARapport);
 TRenduGrille& DonnerRenduGrille(const TRapport& ARapport);
 TOptionsImprimableGrilleOV& DonnerOptionsGrilleOV(const TRapport& ARapport);

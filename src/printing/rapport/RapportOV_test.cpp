@@ -14,6 +14,8 @@
 #include "printing/grille/ImprimableGrille.h"
 #include "printing/grille/RenduGrille.h"
 #include "printing/grillesimprimees/CoursDansGrilleOV.h"
+#include "printing/grillesimprimees/ImprimableEmploi.h"
+#include "printing/grillesimprimees/ImprimablePlanning.h"
 #include "printing/grillesimprimees/JoursGrilles.h"
 #include "printing/grillesimprimees/RessourcesGrilles.h"
 #include "printing/options/OptionsCible.h"
@@ -163,6 +165,25 @@ TEST_F(AccesRapportEssai, RapportDePlanning)
     EXPECT_EQ(&DonnerOptionsPlanning(Rapport), planning);
     EXPECT_EQ(&DonnerRenduGrille(Rapport), &planning->RenduGrille);
     EXPECT_EQ(DonnerJoursGrilles(Rapport).GenreImp(), genre);
+}
+
+TEST_F(AccesRapportEssai, ImprimablesDuProgramme)
+{
+    auto& planning = Rapport.CreerImprimable<TImprimablePlanning>(
+        FairePossede<TJoursGrilles>(Contexte, TypeGenreListeAvecImpressionPlanning::glipSalle), Contexte);
+    EXPECT_EQ(&DonnerImprimablePlanning(Rapport), &planning);
+    EXPECT_EQ(&DonnerImprimableGrilleOV(Rapport), &planning);
+    EXPECT_EQ(&DonnerOptionsPlanning(Rapport), &planning.OptionsPlanning());
+    EXPECT_THROW(DonnerImprimableEmploi(Rapport), EInvalidCast);
+    EXPECT_THROW(DonnerOptionsEmploi(Rapport), EInvalidCast);
+
+    TRapport emplois;
+    auto& emploi = emplois.CreerImprimable<TImprimableEmploi>(
+        FairePossede<TRessourcesGrilles>(Contexte, TypeGenreRessourceGrilleImp::EleveImp), Contexte);
+    EXPECT_EQ(&DonnerImprimableEmploi(emplois), &emploi);
+    EXPECT_EQ(&DonnerOptionsEmploi(emplois), &emploi.OptionsEmploi());
+    EXPECT_EQ(DonnerGenreImp(emplois), TypeGenreRessourceGrilleImp::EleveImp);
+    EXPECT_THROW(DonnerImprimablePlanning(emplois), EInvalidCast);
 }
 
 TEST_F(AccesRapportEssai, RapportSansImprimableGrille)
