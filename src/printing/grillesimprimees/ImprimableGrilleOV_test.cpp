@@ -31,8 +31,23 @@ using T = test::TRemplissageBaseEssai;
 class TImprimableGrilleOVEssai : public TImprimableGrilleOV
 {
 public:
+    using TImprimableGrilleOV::ImprimerTitreEtReglettes;
     using TImprimableGrilleOV::TImprimableGrilleOV;
     void ImprimerTitreGrille(TBlocImpression& ABloc) override { ABloc.AvancerLigneRef(1, true); }
+};
+
+// Resource grids whose titles are as long as told, noting the lengths asked.
+class TRessourcesGrillesTitres : public TRessourcesGrilles
+{
+public:
+    using TRessourcesGrilles::TRessourcesGrilles;
+    QString StrTitreGrilleCourante(const TOptionsImprimableGrille&, TypeLongueurLibelle ALongueur, bool) const override
+    {
+        Demandes.push_back(ALongueur);
+        return Titres.at(size_t(ALongueur));
+    }
+    std::vector<QString> Titres;
+    mutable std::vector<TypeLongueurLibelle> Demandes;
 };
 
 class ImprimableGrilleOVEssai : public ::testing::Test
@@ -136,6 +151,58 @@ TEST_F(ImprimableGrilleOVEssai, RegletteDesSemainesImprimees)
     EXPECT_EQ(FBloc.PosLigneRef(), apresMois + 2 * Options->HauteurLigneCommentaireStd(-1));
     // Week 2 of the test base's Mondays to Saturdays: 7 to 12 September 2026.
     EXPECT_TRUE(Textes().contains(QStringLiteral("07-12"))) << Textes().join(u'|').toStdString();
+}
+
+TEST(ImprimableGrilleOVTitre, TitreRaccourciPuisAjusteALaTailleMinimale)
+{
+    ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
+    test::TBaseGrillesEssai f;
+    TContexteGrillesImp contexte{*f.Base};
+    test::TRapportEssai e;
+    auto sources = FairePossede<TRessourcesGrillesTitres>(contexte, TypeGenreRessourceGrilleImp::ProfesseurImp);
+    TRessourcesGrillesTitres& titres = *sources;
+    auto& grille = e.Rapport.CreerImprimable<TImprimableGrilleOVEssai>(std::move(sources), contexte);
+    grille.SetOptions(FairePossede<TOptionsImprimableEmploi>(TParametresBaseGrilleImp::DeLaBase(*f.Base)));
+    const Possede<TConvertisseurUnitesImp> convertisseur = e.Cible.CreerConvertisseur();
+    TPublicationConvertisseur publication{*convertisseur};
+    const TOptionsImprimableGrilleOV& options = grille.OptionsGrilleOV();
+    struct Cas
+    {
+        const char* Nom;
+        std::vector<QString> Titres;
+        std::vector<TypeLongueurLibelle> Demandes;
+        bool Minimale;
+    };
+    using L = TypeLongueurLibelle;
+    const QString long_(400, u'W');
+    const std::vector<Cas> cas{
+        {"court", {"Durand", "D.", "D"}, {L::tiLibelleLong}, false},
+        {"abrégé", {long_, long_, "Durand"}, {L::tiLibelleLong, L::tiLibelleCourt, L::tiLibelleAbrege}, false},
+        {"trop long", {long_, long_, long_}, {L::tiLibelleLong, L::tiLibelleCourt, L::tiLibelleAbrege}, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        titres.Titres = c.Titres;
+        titres.Demandes.clear();
+        Possede<TPageEnregistree> page = test::PageEssai();
+        TCanevasImp canevas{*page};
+        TBlocImpression bloc;
+        bloc.Reset(canevas, TRect{300, 400, 4300, 3400});
+        grille.ImprimerTitreEtReglettes(bloc, false);
+        EXPECT_EQ(titres.Demandes, c.Demandes);
+        const QStringList textes = test::TextesPage(*page);
+        ASSERT_EQ(textes.size(), 1);
+        std::vector<TOpTexte> ops = test::OperationsTexte(*page, textes[0]);
+        ASSERT_EQ(ops.size(), 1u);
+        if (c.Minimale) {
+            EXPECT_TRUE(textes[0].startsWith(QStringLiteral("WWW")));
+            EXPECT_EQ(ops[0].TaillePixels, options.RenduTitre.Police.TailleMinEnPixels());
+        } else {
+            EXPECT_EQ(textes[0], c.Titres.at(c.Demandes.size() - 1));
+        }
+        // Title line, then the title margin (no ruler asked).
+        EXPECT_GT(bloc.PosLigneRef(), options.RenduTitre.Police.TailleSouhaiteeEnPixels());
+    }
 }
 
 TEST_F(ImprimableGrilleOVEssai, PropagationDeLaPolice)
