@@ -8,6 +8,7 @@
 #include "controls/socle/MessageOzm.h"
 #include "printing/listes/DefinitionImpressionClientOV.h"
 #include "printing/listes/DefinitionImpression.h"
+#include "printing/rapport/OptionsWrapperImpressionOV.h"
 #include "selftest/programme/Module.h"
 #include "selftest/programme/OutilsAutotestProgramme.h"
 
@@ -29,7 +30,11 @@ int main(int argc, char** argv)
     // The libraries above the application object that it registers at start-up.
     environnement.Extensions.push_back(
         {{orv::IDefinitionImpression::IID, orv::IDefinitionImpressionOV::IID},
-         [] { return orv::IPtr<orv::IInterface>(orv::CreerPartage<orv::TDefinitionImpressionClientOV>().get()); }});
+         [] {
+             orv::TContexteDefinitionImpression contexte;
+             contexte.ReinitialisationParametres = [] { return orv::OptionsImpressionOV().ReinitialisationParametres; };
+             return orv::IPtr<orv::IInterface>(orv::CreerPartage<orv::TDefinitionImpressionClientOV>(std::move(contexte)).get());
+         }});
     // The developer tools of the self-test floor (options window, identity check).
     environnement.Extensions.push_back(orv::ExtensionOutilsAutotest());
     (void)orv::TApplicationSarvex::Enregistrer(orv::Creer<orv::TApplicationRiredivod>(std::move(environnement)));

@@ -1,6 +1,8 @@
 #include "app/demarrage/OptionsDeveloppeurDemarrage.h"
 
 #include "display/parametres/OptionsWrapperCommunProduits.h"
+#include "printing/rapport/OptionsWrapperImpressionOV.h"
+#include "runtime/application/CmdLine.h"
 #include "runtime/application/OptionsLibrairies.h"
 #include "runtime/options/OptionsWrapperDebug.h"
 #include "runtime/options/OptionsWrapperLibrairies.h"
@@ -15,6 +17,7 @@ void ChargerOptionsDeveloppeur()
     InitialiserOptionsDebug(debug);
     InitialiserOptionsGrilleDebug(debug);
     TOptionsWrapper::ChargerDepuisFichier<TOptionsWrapperCommunProduits>();
+    InitialiserOptionsImpressionOV(TCmdLine::Present(QStringLiteral("TestsAutomatiques")));
 }
 
 } // namespace orv

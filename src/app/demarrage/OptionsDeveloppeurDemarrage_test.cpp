@@ -5,6 +5,8 @@
 #include "app/demarrage/OptionsDeveloppeurDemarrage.h"
 
 #include "display/parametres/OptionsCommunProduits.h"
+#include "printing/rapport/OptionsWrapperImpressionOV.h"
+#include "runtime/application/CmdLine.h"
 #include "runtime/application/OptionsLibrairies.h"
 #include "runtime/options/OptionsWrapper.h"
 #include "runtime/options/OptionsWrapperDebug.h"
@@ -42,6 +44,8 @@ protected:
         OptionsDebug() = TypeOptionsDebug();
         OptionsGrilleDebug() = TypeOptionsGrilleDebug();
         OptionsCommunProduits() = {};
+        OptionsImpressionOV() = TypeOptionsImpressionOV();
+        TCmdLine::DefinirArguments({});
     }
     void Ecrire(const char* ANom, const QByteArray& AContenu)
     {
@@ -83,6 +87,20 @@ TEST_F(OptionsDeveloppeurDemarrage, SansFichierLesValeursDeDepart)
     EXPECT_EQ(OptionsDebug(), TypeOptionsDebug());
     EXPECT_EQ(OptionsGrilleDebug(), TypeOptionsGrilleDebug());
     EXPECT_TRUE(OptionsCommunProduits().SMS.Envoyer);
+}
+
+TEST_F(OptionsDeveloppeurDemarrage, LesOptionsDImpressionSaufEnTestsAutomatiques)
+{
+    Ecrire("Options OV Impression.xml", R"(<Boolean nom="TraceCadre" val="-1"/>)");
+    for (const bool automatiques : {false, true}) {
+        SCOPED_TRACE(automatiques);
+        Reinitialiser();
+        if (automatiques)
+            TCmdLine::DefinirArguments({QStringLiteral("orvanel"), QStringLiteral("-TestsAutomatiques")});
+        ChargerOptionsDeveloppeur();
+        EXPECT_EQ(OptionsImpressionOV().TraceCadre, !automatiques);
+        EXPECT_FALSE(OptionsImpressionOV().ReinitialisationParametres);
+    }
 }
 
 } // namespace

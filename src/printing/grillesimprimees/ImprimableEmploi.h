@@ -1,0 +1,44 @@
+#pragma once
+// The printable timetable of resources (teachers, groups, classes and their parts, rooms,
+// students) over the resource grids: each grid under its title and rulers, and under a single
+// grid of a page the reminder of its genre: the components of a grouping, the calendar periods
+// of a class or a student. The pages of one main resource make one document named by its
+// unique key (the student's for student timetables), so that per-resource outputs (one PDF, one
+// e-mail a resource) split there.
+//
+//   auto& emploi = rapport.CreerImprimable<TImprimableEmploi>(FairePossede<TRessourcesGrilles>(contexte, genre), contexte);
+//   emploi.OptionsEmploi().GrilleAImprimer = ...;
+//
+// Threads: the user-interface thread only.
+
+#include "printing/grillesimprimees/ImprimableGrilleOV.h"
+
+namespace orv {
+
+class TOptionsImprimableEmploi;
+class TRessourcesGrilles;
+
+class TImprimableEmploi : public TImprimableGrilleOV
+{
+public:
+    // With timetable options made from the open base's time grid.
+    TImprimableEmploi(TRapport& ARapport, Possede<TRessourcesGrilles> ASources, TContexteGrillesImp& AContexte);
+
+    TOptionsImprimableEmploi& OptionsEmploi() const;
+    TRessourcesGrilles& RessourcesGrilles() const;
+
+    void ImprimerTitreGrille(TBlocImpression& ABloc) override;
+    // The reminder's height and columns by the grids' genre (0 for none).
+    void TailleInfosSousBloc(TBlocImpression& ABloc, int32_t& AHauteur, int32_t& ANbColonnes) override;
+    void ImprimerInfosSousBloc(TBlocImpression& ABloc) override;
+    // Page 1, and every page whose main resource differs from the previous page's, starts a
+    // document named by the resource's unique key.
+    bool NouveauDocument(int32_t ANumeroPage, QString& ANomDocument) override;
+    // Also the slices font's sizes take the hours font's.
+    void PropagerPoliceImprimable() override;
+
+    // The lines of the reminder under the current grid, cut to fit AWidth; empty for none.
+    QStringList LignesRappel(TCanevasImp& ACanvas, int32_t ALargeur) const;
+};
+
+} // namespace orv
