@@ -9,6 +9,7 @@
 //   if (auto* e = d->FindContexte<TContextePublipostageEtudiant>()) ...
 
 #include "domain/messages/EnumerationsMessages.h"
+#include "mail/publipostage/ContextePublipostage.h"
 #include "platform/rtl/Possede.h"
 
 #include <QString>
@@ -19,7 +20,6 @@
 
 namespace orv {
 
-class TContextePublipostage;
 class TInfosPublipostage;
 
 class TDestinataire

@@ -35,7 +35,7 @@ using M = TypeModeNomEtPrenom;
 const QString KPrefixeBalise = QStringLiteral("RubriqueCourrierOV_Balise");
 const QString KPrefixeMenu = QStringLiteral("RubriqueCourrierOV_Menu");
 
-QString Texte(const QString& ACle)
+QString TexteDeCle(const QString& ACle)
 {
     return Txt_(ACle);
 }
@@ -52,15 +52,15 @@ void AjouterChamps(TRubriques& AFamille, std::initializer_list<TChamp> AChamps, 
 {
     for (const TChamp& c : AChamps) {
         const QString code = QString::fromLatin1(c.Code);
-        AFamille.Ajouter<Item>(QString(), Texte(KPrefixeMenu + QString::fromLatin1(c.Menu)),
-                               Texte(KPrefixeBalise + code + ASuffixe), code);
+        AFamille.Ajouter<Item>(QString(), TexteDeCle(KPrefixeMenu + QString::fromLatin1(c.Menu)),
+                               TexteDeCle(KPrefixeBalise + code + ASuffixe), code);
     }
 }
 
 template <class Item>
 void AjouterEnveloppe(TRubriques& AFamille, const char* ANomFixe)
 {
-    AFamille.Ajouter<Item>(QString(), Texte(KPrefixeMenu + QStringLiteral("AdresseEnveloppe")),
+    AFamille.Ajouter<Item>(QString(), TexteDeCle(KPrefixeMenu + QStringLiteral("AdresseEnveloppe")),
                            QString::fromLatin1(ANomFixe), QStringLiteral("Enveloppe"), EnumTypeBalise::TB_EnveloppeFenetre);
 }
 
@@ -81,7 +81,7 @@ void AjouterAdresse(TRubriques& AFamille, const QString& ASuffixe)
 TInfosEnveloppeAdresse EnveloppeDe(const QString& ASuffixe)
 {
     auto balise = [&](const char* ACode) {
-        return TRubriqueItem::GetBaliseAInsererSimple(Texte(KPrefixeBalise + QString::fromLatin1(ACode) + ASuffixe));
+        return TRubriqueItem::GetBaliseAInsererSimple(TexteDeCle(KPrefixeBalise + QString::fromLatin1(ACode) + ASuffixe));
     };
     TInfosEnveloppeAdresse e;
     e.Civilite = balise("Civ");
@@ -358,15 +358,15 @@ QString TRubriqueItemMdP::GetValeur() const
 TRubriquesGeneriques::TRubriquesGeneriques(TRubriquesCourrier* ACatalogue) : TRubriques(ACatalogue)
 {
     const bool sms = GetMediaMessage() == TypeMediaMessage::MM_SMS;
-    Ajouter<TRubriqueItemGenerique>(QString(), sms ? QStringLiteral("Date du jour d'envoi") : Texte(KPrefixeMenu + QStringLiteral("Date")),
-                                    Texte(KPrefixeBalise + QStringLiteral("Date")), QStringLiteral("Date"));
+    Ajouter<TRubriqueItemGenerique>(QString(), sms ? QStringLiteral("Date du jour d'envoi") : TexteDeCle(KPrefixeMenu + QStringLiteral("Date")),
+                                    TexteDeCle(KPrefixeBalise + QStringLiteral("Date")), QStringLiteral("Date"));
     AjouterChamps<TRubriqueItemGenerique>(*this, {{"Annee", "Annee"}, {"Etab", "Etab"}}, QString());
 }
 
 TRubriquesEnseignants::TRubriquesEnseignants(TRubriquesCourrier* ACatalogue) : TRubriques(ACatalogue)
 {
     const QString s = QStringLiteral("Prof");
-    SetTitreMenu(Texte(QStringLiteral("RubriqueCourrierOV_TitreEnseignants")));
+    SetTitreMenu(TexteDeCle(QStringLiteral("RubriqueCourrierOV_TitreEnseignants")));
     if (GetMediaMessage() == TypeMediaMessage::MM_SMS) {
         AjouterChamps<TRubriqueItemEnseignants>(*this, {{"CivNom", "CivNom"}}, s);
         return;
@@ -395,7 +395,7 @@ TInfosEnveloppeAdresse TRubriquesEnseignants::GetInfosEnveloppeAdresse() const
 TRubriquesEtudiants::TRubriquesEtudiants(TRubriquesCourrier* ACatalogue) : TRubriques(ACatalogue)
 {
     const QString s = QStringLiteral("Ele");
-    SetTitreMenu(Texte(QStringLiteral("RubriqueCourrierOV_TitreEtudiants")));
+    SetTitreMenu(TexteDeCle(QStringLiteral("RubriqueCourrierOV_TitreEtudiants")));
     if (GetMediaMessage() == TypeMediaMessage::MM_SMS) {
         AjouterChamps<TRubriqueItemEtudiants>(*this, {{"CivPrenomNom", "CivPrenomNom"}}, s);
         return;
@@ -417,8 +417,8 @@ TRubriquesEtudiants::TRubriquesEtudiants(TRubriquesCourrier* ACatalogue) : TRubr
                                            {"NoNation", "NoNational"}},
                                           s);
     // The classes' tag has no suffix.
-    Ajouter<TRubriqueItemEtudiants>(QString(), Texte(KPrefixeMenu + QStringLiteral("Promotions")),
-                                    Texte(KPrefixeBalise + QStringLiteral("Promotions")), QStringLiteral("Promotions"));
+    Ajouter<TRubriqueItemEtudiants>(QString(), TexteDeCle(KPrefixeMenu + QStringLiteral("Promotions")),
+                                    TexteDeCle(KPrefixeBalise + QStringLiteral("Promotions")), QStringLiteral("Promotions"));
     if (ACatalogue->GenreDestinataire() == G::GIM_Etudiant) {
         AjouterEnveloppe<TRubriqueItemEtudiants>(*this, "ElevNomAdresseEnv");
     }
@@ -432,7 +432,7 @@ TInfosEnveloppeAdresse TRubriquesEtudiants::GetInfosEnveloppeAdresse() const
 TRubriquesParents::TRubriquesParents(TRubriquesCourrier* ACatalogue) : TRubriques(ACatalogue)
 {
     const QString s = QStringLiteral("Par");
-    SetTitreMenu(Texte(QStringLiteral("RubriqueCourrierOV_TitreParents")));
+    SetTitreMenu(TexteDeCle(QStringLiteral("RubriqueCourrierOV_TitreParents")));
     if (GetMediaMessage() == TypeMediaMessage::MM_SMS) {
         AjouterChamps<TRubriqueItemParents>(*this, {{"CivNom", "CivNom"}}, s);
         return;
@@ -460,7 +460,7 @@ TInfosEnveloppeAdresse TRubriquesParents::GetInfosEnveloppeAdresse() const
 
 TRubriquesAbsences::TRubriquesAbsences(TRubriquesCourrier* ACatalogue) : TRubriques(ACatalogue)
 {
-    SetTitreMenu(Texte(QStringLiteral("RubriqueCourrierOV_TitreAbsences")));
+    SetTitreMenu(TexteDeCle(QStringLiteral("RubriqueCourrierOV_TitreAbsences")));
     if (GetMediaMessage() == TypeMediaMessage::MM_SMS) {
         // Resource texts, not translation keys; they concern the context's first absence.
         Ajouter<TRubriqueItemAbsences>(QString(), QStringLiteral("Matière absence"), QStringLiteral("MatiereAbs"),
@@ -486,10 +486,10 @@ TRubriquesMotDePasse::TRubriquesMotDePasse(TRubriquesCourrier* ACatalogue, TypeG
     if (AGenre != G::GIM_Enseignant && AGenre != G::GIM_Etudiant) {
         return;
     }
-    Ajouter<TRubriqueItemMdP>(QString(), Texte(QStringLiteral("RubriqueCourrierOV_Identifiant")),
-                              Texte(QStringLiteral("RubriqueCourrierOV_Identifiant") + cle), QStringLiteral("Identifiant"));
-    Ajouter<TRubriqueItemMdP>(QString(), Texte(KPrefixeMenu + QStringLiteral("MotDePasse")),
-                              Texte(KPrefixeBalise + QStringLiteral("MotDePasse") + cle), QStringLiteral("MotDePasse"));
+    Ajouter<TRubriqueItemMdP>(QString(), TexteDeCle(QStringLiteral("RubriqueCourrierOV_Identifiant")),
+                              TexteDeCle(QStringLiteral("RubriqueCourrierOV_Identifiant") + cle), QStringLiteral("Identifiant"));
+    Ajouter<TRubriqueItemMdP>(QString(), TexteDeCle(KPrefixeMenu + QStringLiteral("MotDePasse")),
+                              TexteDeCle(KPrefixeBalise + QStringLiteral("MotDePasse") + cle), QStringLiteral("MotDePasse"));
 }
 
 } // namespace orv
