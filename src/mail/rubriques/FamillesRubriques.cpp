@@ -15,6 +15,7 @@
 #include "platform/rtl/FormatSettings.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/RequetesSeance.h"
 #include "timetable/tables/Responsable.h"
 #include "timetable/visu/RequetesVisuAbsenceEleve.h"
 #include "timetable/visu/RequetesVisuEleve.h"
@@ -23,6 +24,7 @@
 
 #include <QLocale>
 
+#include <exception>
 #include <initializer_list>
 
 namespace orv {
@@ -306,6 +308,26 @@ QString TRubriqueItemAbsences::GetValeur() const
         return QString();
     }
     QString r;
+    if (Code() == QLatin1String("HrsAbs") || Code() == QLatin1String("HDebAbs")) {
+        const TRequetesSeance* seances = b->RequetesSeance();
+        if (!seances || contexte->TableAbsences().empty()) {
+            return r;
+        }
+        // A field never fails the message: an absence that cannot be placed gives nothing.
+        try {
+            const TypeIntervalSemaineEtPlace i = seances->GetIntervalleAbsenceDeAbsence(contexte->TableAbsences().front());
+            if (!i.FParametres) {
+                return r;
+            }
+            if (Code() == QLatin1String("HDebAbs")) {
+                return i.Du.EnTexte(false);
+            }
+            TypeIntervalSemaineEtPlace::EnTexte(i, true, true, r, false);
+        } catch (const std::exception&) {
+            r.clear();
+        }
+        return r;
+    }
     if (Code() == QLatin1String("MatiereAbs")) {
         if (!contexte->TableAbsences().empty()) {
             q->ListerMatieresAbsenceNumero(contexte->TableAbsences().front(), r);
