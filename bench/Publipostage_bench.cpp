@@ -4,6 +4,10 @@
 // replaced, recipient by recipient, as the SMS job replaces them. Reported: the time per
 // recipient, which should stay flat with the count (declared growth: x11 at most for x10), and
 // the share of the catalogue's initialisation in it.
+//
+// Measured in the Check build (clang -O1 with sanitizers, load about 21 to 29 on 15 cores; rough
+// figures, a Release build is several times quicker): 906 us a recipient at 100, 923 us at 1,000
+// (x1.02), the catalogue 25 % of it.
 
 #include "business/testing/GenerateurBaseEssai.h"
 #include "domain/eleves/Eleve.h"
@@ -81,15 +85,18 @@ void BM_PublipostageParents(benchmark::State& AState)
     test::TBaseEssaiGeneree& g = test::BaseGenereeUnique(1000);
     TBaseXiOV& b = *g.Base;
     TInfosBanc run(&b);
+    // Benchmark calls this function more than once for a size, over the one kept base.
+    static int appel = 0;
+    ++appel;
     for (int64_t i = 0; i < nombre; ++i) {
         TypeEleve e;
         b.XiEleve()->InitialiserArticle(e);
-        e.Nom = QStringLiteral("Eleve%1").arg(i);
+        e.Nom = QStringLiteral("Eleve%1-%2").arg(appel).arg(i);
         e.Prenom = QStringLiteral("Prénom");
         const uint32_t eleve = b.XiEleve()->CreerCS(e);
         TypeResponsable p;
         b.XiResponsable()->InitialiserArticle(p);
-        p.Nom = QStringLiteral("Parent%1").arg(i);
+        p.Nom = QStringLiteral("Parent%1-%2").arg(appel).arg(i);
         p.Prenoms = QStringLiteral("Claire");
         p.Adresse.Adresse1 = QStringLiteral("%1 rue des Écoles").arg(i);
         const uint32_t parent = b.XiResponsable()->CreerCS(p);
