@@ -31,6 +31,12 @@ enum class TypeCategorieModeleMail : uint8_t { CMM_FicheCours, CMM_DemandeResa, 
 using TypeProduitMessage = TypeProduitSarvex;
 using TypeProduitsMessage = TEnsembleEnum<TypeProduitSarvex, 1>;
 
+// The medium of a mail merge, and which rows of a display a merge takes (a set of them is the
+// filters a display has data for).
+enum class TypeMediaMessage : uint8_t { MM_Lettre, MM_SMS };
+enum class TypeFiltrageAffichage : uint8_t { FA_Selection, FA_Extraction, FA_Tous };
+using EnsFiltrageAffichage = TEnsembleEnum<TypeFiltrageAffichage, 1>;
+
 // How a template came to be.
 enum class TypeOrigineCreationLettreType : uint8_t {
     OCLT_Utilisateur,

@@ -6,6 +6,7 @@
 // Reads the base's tables and never changes them; holds references it does not own.
 
 #include "data/basexi/BaseXi.h"
+#include "domain/messages/EnumerationsMessages.h"
 #include "values/temps/Domaine.h"
 
 #include <cstdint>
@@ -15,9 +16,6 @@ namespace orv {
 
 class TParametresTemps;
 class TXiAbsenceEleve;
-
-// The medium of a message sent about an absence.
-enum class TypeMediaMessage : uint8_t { MM_Lettre, MM_SMS };
 
 class TRequetesAbsenceEleve : public TRequetesXi
 {

@@ -1,0 +1,35 @@
+#pragma once
+// The client routines of the sent-letter service (see ClientLettresTypes.h): a TStatut carrying
+// the service's reason; a letter recorded becomes the current article of TXiLettreEnvoyee; an
+// empty array calls nothing and succeeds.
+//
+//   if (const TStatut s = SupprimerLettresEnvoyees(selection); !s) monde.Alerter(s.Message(), titre);
+
+#include "domain/messages/EnumerationsMessages.h"
+#include "platform/rtl/Possede.h"
+#include "platform/rtl/Statut.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace orv {
+
+class TFluxSerialisable;
+
+// ANumeroCree is 0 on failure.
+[[nodiscard]] TStatut CreerLettreEnvoyee(const QString& ANomFichier, TFluxSerialisable* AStreamFichier,
+                                         TypeGenreIndividuMessage AGenreDestinataire, const QString& ANomDestinataire,
+                                         uint32_t ANumeroDestinataire, TypeGenreIndividuMessage AGenreCible,
+                                         const QString& ANomCible, const QString& ANomClasseCible,
+                                         uint32_t ANumeroCible, TypeCategorieMessage ACategorie, double ADateEnvoi,
+                                         const QString& ALibelleLettreType, uint32_t ANumeroLettreType,
+                                         uint32_t& ANumeroCree);
+[[nodiscard]] TStatut SupprimerLettreEnvoyee(uint32_t ANumeroLettreEnvoyee);
+[[nodiscard]] TStatut SupprimerLettresEnvoyees(const std::vector<uint32_t>& ANumerosLettresEnvoyees);
+// The caller owns the stream fetched.
+[[nodiscard]] TStatut RecupererStreamLettreEnvoyee(uint32_t ANumeroLettreEnvoyee,
+                                                   Possede<TFluxSerialisable>& AStreamFichier);
+
+} // namespace orv

@@ -1,0 +1,91 @@
+#include "mail/modeles/ClientLettresTypes.h"
+
+#include "data/acces/Enveloppes.h"
+#include "mail/modeles/Messages.h"
+#include "services/messages/ServicesServeurMessages.h"
+#include "storage/messages/ServicesMessages.h"
+
+namespace orv {
+
+namespace {
+const QString KTableLettreType = QStringLiteral("TXiLettreType");
+} // namespace
+
+TStatut CreerLettreType(const QString& ANomFichier, TFluxSerialisable* AStreamFichier,
+                        TypeOrigineCreationLettreType AOrigineCreation, const QString& ALibelle,
+                        TypeCategorieMessage ACategorie, double ADateCreation,
+                        TypeGenreIndividuMessage AGenreDestinataire, TypeGenreIndividuMessage AGenreCible,
+                        const TypeOptionsVisibiliteMessage& AOptionsVisibilite, uint32_t& ANumeroCree)
+{
+    return enveloppes::Creer<IServiceLettreTypeOV>(KTableLettreType, ANumeroCree,
+                                                   [&](IServiceLettreTypeOV& s, uint32_t& n) {
+                                                       s.Creer(ANomFichier, AStreamFichier, AOrigineCreation, ALibelle,
+                                                               ACategorie, ADateCreation, AGenreDestinataire,
+                                                               AGenreCible, AOptionsVisibilite, n);
+                                                   });
+}
+
+TStatut SupprimerLettreType(uint32_t ANumeroLettreType)
+{
+    return enveloppes::Modifier<IServiceLettreTypeOV>(
+        [&](IServiceLettreTypeOV& s) { s.Supprimer(ANumeroLettreType); });
+}
+
+TStatut ModifierNomFichierLettreType(uint32_t ANumeroLettreType, const QString& ANomFichier)
+{
+    return enveloppes::Modifier<IServiceLettreTypeOV>(
+        [&](IServiceLettreTypeOV& s) { s.ModifierNomFichier(ANumeroLettreType, ANomFichier); });
+}
+
+TStatut ModifierLettreTypeProposeeParDefaut(uint32_t ANumeroLettreType, bool AProposeeParDefaut)
+{
+    return enveloppes::Modifier<IServiceLettreTypeOV>(
+        [&](IServiceLettreTypeOV& s) { s.ModifierProposeeParDefaut(ANumeroLettreType, AProposeeParDefaut); });
+}
+
+TStatut ModifierLettresTypesProposeesParDefaut(const std::vector<uint32_t>& ANumerosLettresTypes,
+                                               bool AProposeeParDefaut)
+{
+    return enveloppes::Tableau<IServiceLettreTypeOV>(
+        ANumerosLettresTypes, [&](IServiceLettreTypeOV& s, TypeOptionOperationTableau AOption) {
+            return s.ModifierProposeeParDefautTableau(ANumerosLettresTypes, AProposeeParDefaut, AOption);
+        });
+}
+
+TStatut ModifierStreamFichierLettreType(uint32_t ANumeroLettreType, TFluxSerialisable* AStreamFichier,
+                                        bool AFichierPhysiqueSeulement)
+{
+    return enveloppes::Modifier<IServiceLettreTypeOV>([&](IServiceLettreTypeOV& s) {
+        s.ModifierStreamFichier(ANumeroLettreType, AStreamFichier, AFichierPhysiqueSeulement);
+    });
+}
+
+TStatut ModifierEnregistrementStreamFichierLettreType(uint32_t ANumeroLettreType, TFluxSerialisable* AStreamFichier)
+{
+    return enveloppes::Modifier<IServiceLettreTypeOV>(
+        [&](IServiceLettreTypeOV& s) { s.ModifierEnregistrementStreamFichier(ANumeroLettreType, AStreamFichier); });
+}
+
+TStatut RecupererStreamLettreType(uint32_t ANumeroLettreType, Possede<TFluxSerialisable>& AStreamFichier)
+{
+    return enveloppes::Modifier<IServiceLettreTypeServeur>(
+        [&](IServiceLettreTypeServeur& s) { s.RecupererStreamFichier(ANumeroLettreType, AStreamFichier); });
+}
+
+QString LibelleOrigineCreationLettreType(TypeOrigineCreationLettreType AOrigine)
+{
+    using O = TypeOrigineCreationLettreType;
+    switch (AOrigine) {
+    case O::OCLT_Utilisateur:
+        return LoadResString(modeles::Type_OrigineCreationLettreType_RS_Utilisateur);
+    case O::OCLT_Pre_EnsMotDePasse:
+    case O::OCLT_Pre_EtuMotDePasse:
+        return LoadResString(modeles::Type_OrigineCreationLettreType_RS_MotDePasse);
+    case O::OCLT_Pre_EtuReleveAbs:
+    case O::OCLT_Pre_ParReleveAbs:
+        return LoadResString(modeles::Type_OrigineCreationLettreType_RS_ReleveAbsences);
+    }
+    return QString();
+}
+
+} // namespace orv

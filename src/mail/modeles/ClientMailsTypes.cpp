@@ -1,0 +1,48 @@
+#include "mail/modeles/ClientMailsTypes.h"
+
+#include "data/acces/Enveloppes.h"
+#include "mail/modeles/Messages.h"
+#include "services/messages/ServiceMailTypeOV.h"
+
+namespace orv {
+
+TStatut CreerMailType(TypeCategorieModeleMail ACategorie, const QString& ALibelle, uint32_t& ANumeroCree)
+{
+    return enveloppes::Creer<IServiceMailTypeOV>(
+        QStringLiteral("TXiMailType"), ANumeroCree, [&](IServiceMailTypeOV& s, uint32_t& n) {
+            s.Creer(TypeOrigineCreationMailType::OCMT_Utilisateur, ACategorie, ALibelle, QString(), QString(),
+                    TypeOptionsVisibiliteMessage(), n);
+        });
+}
+
+TStatut SupprimerMailType(uint32_t ANumeroMailType)
+{
+    return enveloppes::Modifier<IServiceMailTypeOV>([&](IServiceMailTypeOV& s) { s.Supprimer(ANumeroMailType); });
+}
+
+TStatut ModifierLibelleMailType(uint32_t ANumeroMailType, const QString& ALibelle)
+{
+    return enveloppes::Modifier<IServiceMailTypeOV>(
+        [&](IServiceMailTypeOV& s) { s.ModifierLibelle(ANumeroMailType, ALibelle); });
+}
+
+TStatut ModifierObjetMailType(uint32_t ANumeroMailType, const QString& AObjet)
+{
+    return enveloppes::Modifier<IServiceMailTypeOV>(
+        [&](IServiceMailTypeOV& s) { s.ModifierObjet(ANumeroMailType, AObjet); });
+}
+
+TStatut ModifierTexteMailType(uint32_t ANumeroMailType, const QString& ATexte)
+{
+    return enveloppes::Modifier<IServiceMailTypeOV>(
+        [&](IServiceMailTypeOV& s) { s.ModifierTexte(ANumeroMailType, ATexte); });
+}
+
+QString LibelleOrigineCreationMailType(TypeOrigineCreationMailType AOrigine)
+{
+    return AOrigine == TypeOrigineCreationMailType::OCMT_Utilisateur
+               ? LoadResString(modeles::Type_OrigineCreationLettreType_RS_Utilisateur)
+               : QString();
+}
+
+} // namespace orv

@@ -1,0 +1,202 @@
+// The client routines against the real letter, sent-letter and mail services, over the
+// reference base of the program's files read into memory and made the open base, its documents
+// in a temporary folder: what each routine answers, what becomes current, and that an empty
+// array calls nothing.
+
+#include "mail/modeles/ClientLettresEnvoyees.h"
+#include "mail/modeles/ClientLettresTypes.h"
+#include "mail/modeles/ClientMailsTypes.h"
+
+#include "core/objet/ObjetInterfacable.h"
+#include "data/acces/Enveloppes.h"
+#include "data/reseau/ListeProxiesServicesInvocables.h"
+#include "data/services/ServicesBase.h"
+#include "data/testing/BaseXiEssai.h"
+#include "domain/fichierexterne/ServiceFichierExterne.h"
+#include "domain/messages/LettreEnvoyee.h"
+#include "domain/messages/LettreType.h"
+#include "domain/messages/MailType.h"
+#include "domain/testing/FichiersExternesEssai.h"
+#include "services/messages/ServicesMessagesOV.h"
+#include "storage/baseov/Module.h"
+#include "storage/testing/BaseOVNetEssai.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "timetable/testing/GlobalesEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+namespace orv {
+namespace {
+
+using G = TypeGenreIndividuMessage;
+
+class TControleBaseModelesEssai : public TObjetInterfacable, public virtual IControleBase
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IControleBase)
+    bool GetSauverModifications() override { return true; }
+    void SetSauverModifications(bool) override {}
+};
+
+// Counts the calls of the array operations, over the real service.
+class ClientsModeles : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        InitialiserModule_storage_baseov();
+        const QByteArray image = test::LireFichierEssai(QDir(qEnvironmentVariable("ORV_TEST_DATA"))
+                                                            .filePath(QStringLiteral("../../storage/baseov/testdata/base_courante.orv")));
+        ASSERT_FALSE(image.isEmpty());
+        ASSERT_FALSE(Source.LireImage(image));
+        TBaseXiOV& b = *Source.BaseXi;
+        Globales = CreerPartage<TMajGlobalesTablesXiOV>();
+        Globales->MettreAJourGlobales(0, &b);
+        Transactions = CreerPartage<test::TBaseTransEssai>(&b);
+        TSetupBaseXi::SetBaseTrans(&b, IPtr<IBaseTrans>(Transactions.get()));
+        Dossier.Configurer(*b.XiFichierExterne(), &b);
+        // The open base's own service list, with the real services the routines reach.
+        (void)CreerPartage<TServiceFichierExterne>(&Liste, &b, Controle.get(), b.XiFichierExterne());
+        CreerServicesMessages(&Liste, &b);
+        TSetupBaseXi::SetListeProxies(&b, &Liste);
+    }
+    void TearDown() override
+    {
+        if (Globales) {
+            TBaseXiOV& b = *Source.BaseXi;
+            TSetupBaseXi::SetListeProxies(&b, &Source.Liste);
+            Liste.Vider();
+            TSetupBaseXi::SetBaseTrans(&b, nullptr);
+            Globales->MettreAJourGlobales(0, nullptr);
+        }
+    }
+    TBaseXiOV& B() { return *Source.BaseXi; }
+
+    uint32_t Modele(const QString& ANom, TStatut* AStatut = nullptr)
+    {
+        uint32_t n = 0;
+        const TStatut s = CreerLettreType(ANom, test::FluxDe(QByteArrayLiteral("{\\rtf1 lettre}")).get(),
+                                          TypeOrigineCreationLettreType::OCLT_Utilisateur, QStringLiteral("Modèle ") + ANom,
+                                          TypeCategorieMessage::CM_Absence, 46000.0, G::GIM_Parent, G::GIM_Etudiant, {}, n);
+        if (AStatut) {
+            *AStatut = s;
+        }
+        return n;
+    }
+
+    test::TGlobalesBaseOVEssai FGlobales;
+    test::TBaseOVNetEssai Source;
+    IPtr<TMajGlobalesTablesXiOV> Globales;
+    test::TDossierBaseEssai Dossier;
+    IPtr<test::TBaseTransEssai> Transactions;
+    IPtr<TControleBaseModelesEssai> Controle = CreerPartage<TControleBaseModelesEssai>();
+    TListeProxiesServicesInvocables Liste;
+};
+
+TEST_F(ClientsModeles, UnModeleCreeDevientLArticleCourantEtSonDocumentSeRelit)
+{
+    TStatut s;
+    const uint32_t n = Modele(QStringLiteral("relance.rtf"), &s);
+    ASSERT_TRUE(s) << s.Message().toStdString();
+    ASSERT_NE(n, 0u);
+    EXPECT_EQ(enveloppes::NumeroCourant(QStringLiteral("TXiLettreType")), n);
+    EXPECT_EQ(B().XiLettreType()->Get(n).Libelle, QStringLiteral("Modèle relance.rtf"));
+
+    Possede<TFluxSerialisable> flux;
+    ASSERT_TRUE(RecupererStreamLettreType(n, flux));
+    ASSERT_TRUE(flux);
+    EXPECT_EQ(flux->Donnees(), QByteArrayLiteral("{\\rtf1 lettre}"));
+
+    EXPECT_TRUE(ModifierLettreTypeProposeeParDefaut(n, true));
+    EXPECT_TRUE(B().XiLettreType()->Get(n).ProposeeParDefaut);
+    EXPECT_TRUE(ModifierLettresTypesProposeesParDefaut({n}, false));
+    EXPECT_FALSE(B().XiLettreType()->Get(n).ProposeeParDefaut);
+    EXPECT_TRUE(ModifierNomFichierLettreType(n, QStringLiteral("rappel.rtf")));
+    EXPECT_TRUE(SupprimerLettreType(n));
+    EXPECT_FALSE(B().XiLettreType()->GetArticle(n));
+}
+
+TEST_F(ClientsModeles, UneCreationRefuseeLaisseLArticleCourantEtDonneLaRaisonDuService)
+{
+    const uint32_t courant = Modele(QStringLiteral("premier.rtf"));
+    ASSERT_NE(courant, 0u);
+    const int avant = static_cast<int>(B().XiLettreType()->NombreArticles());
+    TStatut s;
+    EXPECT_EQ(Modele(QString(), &s), 0u) << "a template without file name is refused";
+    EXPECT_FALSE(s);
+    EXPECT_EQ(s.Message(), CreerPartage<TResultatBaseContexteIncorrect>()->GetStrMessage());
+    EXPECT_EQ(enveloppes::NumeroCourant(QStringLiteral("TXiLettreType")), courant);
+    EXPECT_EQ(static_cast<int>(B().XiLettreType()->NombreArticles()), avant);
+
+    // A refusal of another routine carries its reason too.
+    const TStatut r = SupprimerLettreType(987654);
+    EXPECT_FALSE(r);
+    EXPECT_FALSE(r.Message().isEmpty());
+}
+
+TEST_F(ClientsModeles, LettresEnvoyeesEtTableauxVides)
+{
+    // Empty arrays: success without a call, even with no service at all.
+    TSetupBaseXi::SetListeProxies(&B(), nullptr);
+    EXPECT_TRUE(SupprimerLettresEnvoyees({}));
+    EXPECT_TRUE(ModifierLettresTypesProposeesParDefaut({}, true));
+    EXPECT_FALSE(SupprimerLettreEnvoyee(1)) << "the look-up itself fails without a service list";
+    TSetupBaseXi::SetListeProxies(&B(), &Liste);
+
+    uint32_t e1 = 0, e2 = 0;
+    for (uint32_t* e : {&e1, &e2}) {
+        const TStatut s = CreerLettreEnvoyee(QStringLiteral("envoi%1.rtf").arg(e == &e1 ? 1 : 2),
+                                             test::FluxDe(QByteArrayLiteral("envoyée")).get(), G::GIM_Parent,
+                                             QStringLiteral("Dupont"), 0, G::GIM_Etudiant, QStringLiteral("Léa"),
+                                             QStringLiteral("6A"), 0, TypeCategorieMessage::CM_Absence, 46001.0,
+                                             QStringLiteral("Relevé"), 0, *e);
+        ASSERT_TRUE(s) << s.Message().toStdString();
+    }
+    EXPECT_EQ(enveloppes::NumeroCourant(QStringLiteral("TXiLettreEnvoyee")), e2);
+    Possede<TFluxSerialisable> flux;
+    ASSERT_TRUE(RecupererStreamLettreEnvoyee(e1, flux));
+    EXPECT_EQ(flux->Donnees(), QByteArrayLiteral("envoyée"));
+    EXPECT_TRUE(SupprimerLettresEnvoyees({e1, e2}));
+    EXPECT_FALSE(B().XiLettreEnvoyee()->GetArticle(e1));
+    EXPECT_FALSE(B().XiLettreEnvoyee()->GetArticle(e2));
+}
+
+TEST_F(ClientsModeles, ModelesDeCourriel)
+{
+    uint32_t n = 0;
+    const TStatut s = CreerMailType(TypeCategorieModeleMail::CMM_FicheCours, QStringLiteral("Changement de salle"), n);
+    ASSERT_TRUE(s) << s.Message().toStdString();
+    EXPECT_EQ(enveloppes::NumeroCourant(QStringLiteral("TXiMailType")), n);
+    const TypeMailType m = B().XiMailType()->Get(n);
+    EXPECT_TRUE(m.Objet.isEmpty());
+    EXPECT_TRUE(m.Texte.isEmpty());
+    EXPECT_EQ(m._OptionsVisibilite, 0u);
+    EXPECT_TRUE(ModifierObjetMailType(n, QStringLiteral("Salle")));
+    EXPECT_TRUE(ModifierTexteMailType(n, QStringLiteral("Le cours change de salle.")));
+    EXPECT_TRUE(ModifierLibelleMailType(n, QStringLiteral("Salle changée")));
+    EXPECT_EQ(B().XiMailType()->Get(n).Objet, QStringLiteral("Salle"));
+    EXPECT_EQ(B().XiMailType()->Get(n).Libelle, QStringLiteral("Salle changée"));
+    EXPECT_TRUE(SupprimerMailType(n));
+    EXPECT_FALSE(B().XiMailType()->GetArticle(n));
+}
+
+TEST(LibellesOrigines, TexteDeChaqueOrigine)
+{
+    using O = TypeOrigineCreationLettreType;
+    const std::pair<O, const char*> cas[] = {
+        {O::OCLT_Utilisateur, "Utilisateur"},        {O::OCLT_Pre_EnsMotDePasse, "Mot de passe"},
+        {O::OCLT_Pre_EtuReleveAbs, "Relevé d'absences"}, {O::OCLT_Pre_ParReleveAbs, "Relevé d'absences"},
+        {O::OCLT_Pre_EtuMotDePasse, "Mot de passe"},
+    };
+    for (const auto& [origine, texte] : cas) {
+        EXPECT_EQ(LibelleOrigineCreationLettreType(origine), QString::fromUtf8(texte));
+    }
+    EXPECT_EQ(LibelleOrigineCreationLettreType(static_cast<O>(9)), QString());
+    EXPECT_EQ(LibelleOrigineCreationMailType(TypeOrigineCreationMailType::OCMT_Utilisateur), QStringLiteral("Utilisateur"));
+}
+
+} // namespace
+} // namespace orv
