@@ -167,6 +167,15 @@ uint32_t TConteneur::NumeroEquivalentXML(const QString& AType, uint32_t ANumero)
     return n;
 }
 
+EnsembleCardinal TConteneur::EnsembleEquivalentXML(const QString& AType, const EnsembleCardinal& AEnsemble)
+{
+    EnsembleCardinal r;
+    for (uint32_t n : AEnsemble)
+        if (const uint32_t abs = NumeroEquivalentXML(AType, n))
+            (void)r.Ajouter(abs);
+    return r;
+}
+
 uint32_t TConteneur::NumeroEquivalentComparaison(const QString& AType, uint32_t ANumero)
 {
     return FCorrespondant->NumeroEquivalentComparaisonRessource(AType, ANumero);

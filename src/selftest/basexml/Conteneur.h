@@ -120,6 +120,9 @@ public:
     uint32_t NumeroEquivalentBase(const QString& AType, uint32_t ANumero, uint32_t APere);
     uint32_t NumeroEquivalentXML(const QString& AType, uint32_t ANumero);
     uint32_t NumeroEquivalentComparaison(const QString& AType, uint32_t ANumero);
+    // Each member of a set read from XML translated to its abstract number; those that
+    // translate to 0 are left out.
+    EnsembleCardinal EnsembleEquivalentXML(const QString& AType, const EnsembleCardinal& AEnsemble);
 
     uint32_t Numero() const { return FNum; }
     TCorrespondance* Correspondant() const { return FCorrespondant; }

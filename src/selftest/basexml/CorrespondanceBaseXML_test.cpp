@@ -97,7 +97,7 @@ public:
 };
 
 // The diagnostic part of a node: one child element.
-class TConteneurDiagnostic : public TConteneur
+class TConteneurDiagnosticJouet : public TConteneur
 {
 public:
     using TConteneur::TConteneur;
@@ -181,7 +181,7 @@ std::unique_ptr<TCorrespondanceBaseXML> Creer(bool AAvecDiagnostic = true, TLien
     TGenerateursConteneurs g;
     g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurNoeud>()));
     if (AAvecDiagnostic)
-        g.back()->AjouteConteneur(ClasseConteneur<TConteneurDiagnostic>());
+        g.back()->AjouteConteneur(ClasseConteneur<TConteneurDiagnosticJouet>());
     g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurFeuille>()));
     g.back()->AjouteConteneur(ClasseConteneur<TConteneurEtiquette>());
     TLiensRessources liens;

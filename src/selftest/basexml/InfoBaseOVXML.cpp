@@ -4,6 +4,7 @@
 #include "selftest/basexml/InfoBaseOVXML.h"
 
 #include "app/fichiers/FabriqueGestionnaireFichier.h"
+#include "app/fichiers/FermetureBase.h"
 #include "app/fichiers/GestionnaireFichier.h"
 #include "app/fichiers/ParametrageCreationBase.h"
 #include "data/acces/ServicesOV.h"
@@ -278,6 +279,11 @@ bool TInfoBaseOVXML::CreerBase(uint32_t AIBase, const QString& ANomFich)
     parametres->FPlacesParHeure = static_cast<int>(FPlacesParHeure);
     parametres->FHeuresParJour = static_cast<int>(FHeuresParJour);
     parametres->FNomBaseComplet = ANomFich;
+    // The open base of the interface is closed first, as the program's own creation of a base
+    // does: its screens would otherwise go on reading what the new base frees. The question
+    // on unsaved changes keeps them; a cancelled question creates nothing.
+    if (AIBase == RangBaseCourante() && EstNetBaseChargee(AIBase) && !FermerBaseAvecConfirmation(false))
+        return false;
     auto* netBase = dynamic_cast<TNetBase*>(DonnerNetBase(AIBase));
     if (!netBase)
         return false;

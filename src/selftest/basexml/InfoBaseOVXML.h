@@ -10,7 +10,8 @@
 //
 // Reading refuses a document whose pause number is outside 1 to 3 or whose site "id" or "ref"
 // is outside 1 to the number of sites, naming the element. The maximum site changes are not in
-// the document: a base created from it keeps the new base's own.
+// the document: a base created from it keeps the new base's own. Creating over the open base
+// of the interface closes it first, with the question on unsaved changes.
 
 #include "selftest/basexml/InfoBaseXML.h"
 

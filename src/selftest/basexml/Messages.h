@@ -10,6 +10,15 @@ namespace orv::MessagesBaseXML {
 inline constexpr const char* NombreConteneursDifferents = "Nombre de conteneur différents";
 inline constexpr const char* ObjetManquant = "Objet manquant";
 inline constexpr const char* ErreurInconnue = "Erreur Inconnue";
+// A field of a resource that differs from its counterpart's: the counterpart's value first.
+inline QString MsgErreurChamp(const char* AChamp, const QString& AAutre, const QString& APropre)
+{
+    return QStringLiteral("Erreur %1 : %2 <> %3").arg(QLatin1String(AChamp), AAutre, APropre);
+}
+// The short records of rooms and groups of rooms.
+inline constexpr const char* ErreurGroupe = "groupe";
+inline constexpr const char* ErreurOccurence = "occurence";
+inline constexpr const char* ErreurSite = "site";
 
 // Values of attributes that do not read.
 inline QString MsgEntierInvalide(const QString& ATexte)

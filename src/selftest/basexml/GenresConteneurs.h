@@ -1,0 +1,23 @@
+#pragma once
+// The kind names of the XML test bases' containers: the correspondence's type names, which are
+// also the element names of the document.
+
+#include <QString>
+
+namespace orv::GenresBaseXML {
+
+inline QString Classe() { return QStringLiteral("Classe"); }
+inline QString Partition() { return QStringLiteral("Partition"); }
+inline QString Groupe() { return QStringLiteral("Groupe"); }
+inline QString Option() { return QStringLiteral("Option"); }
+inline QString TD() { return QStringLiteral("TD"); }
+inline QString Matiere() { return QStringLiteral("Matiere"); }
+inline QString Ponderation() { return QStringLiteral("Ponderation"); }
+inline QString Professeur() { return QStringLiteral("Professeur"); }
+inline QString Salle() { return QStringLiteral("Salle"); }
+inline QString GroupeSalle() { return QStringLiteral("GroupeSalle"); }
+inline QString Typologie() { return QStringLiteral("Typologie"); }
+// No container serves the disciplines: every discipline number translates to 0.
+inline QString Discipline() { return QStringLiteral("Discipline"); }
+
+} // namespace orv::GenresBaseXML
