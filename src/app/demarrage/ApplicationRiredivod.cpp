@@ -48,7 +48,7 @@
 #include "app/mondes/matieres/EcransMatieres.h"
 #include "app/mondes/parametreslistes/EcransParametresListes.h"
 #include "app/mondes/modelescours/EcransModelesCours.h"
-#include "app/mondes/familles/MondeFamillesProgramme.h"
+#include "app/mondes/familles/EcransFamilles.h"
 #include "app/mondes/programmes/EcransProgrammes.h"
 #include "app/mondes/coursressource/EcransCoursRessource.h"
 #include "app/mondes/identite/EcransIdentite.h"
@@ -445,7 +445,7 @@ void TApplicationRiredivod::Initialize()
                               if (FGestionMenus)
                                   FGestionMenus->Gestion().Grille().SetEnsembleFrame(AEnsemble);
                           }}));
-    FEcransParametres = FairePossede<TEcransParametresEtablissement>(TRegistreClassesCadres::Programme());
+    (void)FFamilles->Ajouter(CreerEcransParametresEtablissement(TRegistreClassesCadres::Programme()));
     FEcransPreferences = FairePossede<TEcransPreferences>(TRegistreClassesCadres::Programme(), [this]() -> QWidget* {
         return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr;
     });
@@ -462,10 +462,12 @@ void TApplicationRiredivod::Initialize()
         TRegistreClassesCadres::Programme(),
         [this]() -> QWidget* { return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr; },
         std::move(eleves));
-    FEcransParametresTemps = FairePossede<TEcransParametresTemps>(TRegistreClassesCadres::Programme(), [this] {
+    (void)FFamilles->Ajouter(CreerEcransParametresTemps(TRegistreClassesCadres::Programme(), [this] {
         if (FEtatMenus)
             FEtatMenus->ObjetDomaine().DomaineAChanger = true;
-    });
+    }));
+    (void)FFamilles->Ajouter(CreerEcransStatutsEnseignants(TRegistreClassesCadres::Programme()));
+    (void)FFamilles->Ajouter(CreerEcransParametresSecurite(TRegistreClassesCadres::Programme()));
     FEcransTypologies = FairePossede<TEcransTypologies>(TRegistreClassesCadres::Programme());
     // The print dialogs over the print catalogue registered above.
     FEcransImpression =
@@ -528,7 +530,7 @@ void TApplicationRiredivod::Initialize()
     (void)FFamilles->Ajouter(CreerEcransModelesCours(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransDisponibiliteStandard(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransMatieres(TRegistreClassesCadres::Programme()));
-    FEcransFamilles = FairePossede<TEcransFamilles>(TRegistreClassesCadres::Programme());
+    (void)FFamilles->Ajouter(CreerEcransFamilles(TRegistreClassesCadres::Programme()));
     CreerEcransPersonnalisation();
     // The language page switches the interface through the label step.
     FEcransPreferences->DefinirLangue([this] {
@@ -1124,13 +1126,10 @@ void TApplicationRiredivod::Finalize()
         TRegistreClassesCadres::Programme().Retirer(QString::fromLatin1(TFicheAffichageNulle::NomClasse));
         // Each family withdraws its screens' classes, then its worlds go.
         FEcransDisponibilites.reset();
-        FEcransParametres.reset();
         FEcransPreferences.reset();
         FEcransEtablissement.reset();
-        FEcransParametresTemps.reset();
         FEcransTypologies.reset();
         FEcransListeCours.reset();
-        FEcransFamilles.reset();
         FEcransDemandes.reset();
         FEcransAppels.reset();
         FEcransCoursRessource.reset();
