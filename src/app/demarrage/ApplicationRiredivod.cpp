@@ -473,22 +473,24 @@ void TApplicationRiredivod::Initialize()
     FEcransImpression =
         FairePossede<TEcransImpression>(TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>());
     FMondeListesEtudiants = &FFamilles->Ajouter(CreerMondeListesEtudiants());
-    FEcransListeCours = FairePossede<TEcransListeCours>(
-        TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(),
-        TActionsListeCoursProgramme{.ChoisirFamilles = [] { return ChoisirFamillesListeCourante(); },
-                                    .AfficherDetailPlace = &AfficherDetailPlaceCoursProgramme,
-                                    .CreerCadreDetailExport = {},
-                                    .SynchroniserCalendrier =
-                                        [this](const TypeFicheCours& AFiche) {
-                                            if (FCalendriers)
-                                                FCalendriers->SuivreFicheCours(AFiche);
-                                        },
-                                    .DefinirSemainesTraitement =
-                                        [this](const TypeDomaine& ASemaines) {
-                                            if (TParametresTraitement* t =
-                                                    FFichesCours ? FFichesCours->ParametresTraitement() : nullptr)
-                                                t->SetSemaines(ASemaines);
-                                        }});
+    TActionsListeCoursProgramme actionsCours{
+        .ChoisirFamilles = [] { return ChoisirFamillesListeCourante(); },
+        .AfficherDetailPlace = &AfficherDetailPlaceCoursProgramme,
+        .CreerCadreDetailExport = {},
+        .SynchroniserCalendrier =
+            [this](const TypeFicheCours& AFiche) {
+                if (FCalendriers)
+                    FCalendriers->SuivreFicheCours(AFiche);
+            },
+        .DefinirSemainesTraitement =
+            [this](const TypeDomaine& ASemaines) {
+                if (TParametresTraitement* t = FFichesCours ? FFichesCours->ParametresTraitement() : nullptr)
+                    t->SetSemaines(ASemaines);
+            }};
+    InstallerCoursNonPlaces(FOperationsCours->Contexte(),
+                            FFamilles->Ajouter(CreerEcransListeCours(TRegistreClassesCadres::Programme(),
+                                                                     FOperationsCours->Contexte(), actionsCours)),
+                            actionsCours.DefinirSemainesTraitement);
     FEcransListeSalles = &FFamilles->Ajouter(CreerEcransListeSalles(TRegistreClassesCadres::Programme()));
     FEcransGenerationSalles = &FFamilles->Ajouter(CreerEcransGenerationSalles(
         TRegistreClassesCadres::Programme(),
@@ -963,8 +965,6 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
         FBaseMondes = ABase;
         if (FContexteFiche)
             FContexteFiche->Ouvrir();
-        if (FEcransListeCours)
-            FEcransListeCours->Ouvrir();
         if (FEcransDemandes)
             FEcransDemandes->Ouvrir();
         if (FEcransAppels)
@@ -990,8 +990,6 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FCalendriers->Fermer();
         if (FEcranPrincipal)
             FEcranPrincipal->LibererAffichage();
-        if (FEcransListeCours)
-            FEcransListeCours->Fermer();
         if (FEcransDemandes)
             FEcransDemandes->Fermer();
         if (FEcransAppels)
@@ -1129,7 +1127,8 @@ void TApplicationRiredivod::Finalize()
         FEcransPreferences.reset();
         FEcransEtablissement.reset();
         FEcransTypologies.reset();
-        FEcransListeCours.reset();
+        if (FOperationsCours)
+            RetirerCoursNonPlaces(FOperationsCours->Contexte());
         FEcransDemandes.reset();
         FEcransAppels.reset();
         FEcransCoursRessource.reset();

@@ -56,7 +56,6 @@ class TRenvoiAvertissementsJournal;
 class TSingletonMenuContextuelOV;
 struct IGestionBaseUtilisateurs;
 class TEcransDisponibilites;
-class TEcransListeCours;
 class TEcransDemandes;
 class TEcransAppels;
 class TEcransCoursRessource;
@@ -145,7 +144,6 @@ private:
     Possede<TContexteFicheDemarrage> FContexteFiche;
     Possede<TSingletonMenuContextuelOV> FMenuContextuel;
     Possede<TRenvoiAvertissementsJournal> FRenvoiAvertissements;
-    Possede<TEcransListeCours> FEcransListeCours;
     // The families page over the open base.
     // The list of booking requests of the "DEMANDE" tab and the menus' request commands.
     Possede<TEcransDemandes> FEcransDemandes;
