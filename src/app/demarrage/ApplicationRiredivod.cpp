@@ -570,7 +570,9 @@ void TApplicationRiredivod::Initialize()
             TContexteOperationsCours contexte = FOperationsCours->Contexte().Contexte();
             AfficherDetailPlacesCoursProgramme(contexte, ACours, ADomaines, AAvecFeries, AAvecNonPlaces);
         }));
-    FEcransDemandes = FairePossede<TEcransDemandes>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
+    FEcransDemandes =
+        &FFamilles->Ajouter(CreerEcransDemandes(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte()));
+    (void)FFamilles->Ajouter(CreerEcransSuiviDemandes(TRegistreClassesCadres::Programme(), *FEcransDemandes));
     FEcransAbsences = &FFamilles->Ajouter(CreerEcransAbsences(
         TRegistreClassesCadres::Programme(),
         [this]() -> IMondeListesEtudiants* { return FMondeListesEtudiants ? LignesEtudiants(*FMondeListesEtudiants) : nullptr; },
@@ -716,19 +718,19 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     commandes.ContexteFiche = [this] { return FContexteFiche ? FContexteFiche->Contexte() : nullptr; };
     commandes.TransfererDemandes = [this](const std::vector<uint32_t>& ADemandes) {
         if (FEcransDemandes)
-            FEcransDemandes->TransfererDemandes(ADemandes);
+            TransfererDemandesProgramme(*FEcransDemandes, ADemandes);
     };
     commandes.ExtraireDemandesReservation = [this] {
         if (FEcransDemandes)
-            FEcransDemandes->ExtraireDemandes();
+            ExtraireDemandesProgramme(*FEcransDemandes);
     };
     commandes.ExtraireListeDemandes = [this](int32_t AMode) {
         if (FEcransDemandes)
-            FEcransDemandes->ExtraireListeDemandes(AMode);
+            ExtraireListeDemandesProgramme(*FEcransDemandes, AMode);
     };
     commandes.ExtraireSuiviDemandes = [this](int32_t AMode) {
         if (FEcransDemandes)
-            FEcransDemandes->ExtraireSuiviDemandes(AMode);
+            ExtraireSuiviDemandesProgramme(*FEcransDemandes, AMode);
     };
     // A course extraction started while the room-group screen edits a group works on the user's
     // own extraction.
@@ -792,12 +794,12 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     FOperationsCours->FenetreFicheCours().ContexteCommandes().AnnulerDemandes =
         [this, demandesDesRubriques](const std::vector<uint32_t>& ARubriques) {
             if (const std::vector<uint32_t> demandes = demandesDesRubriques(ARubriques); FEcransDemandes && !demandes.empty())
-                FEcransDemandes->AnnulerDemandes(demandes);
+                AnnulerDemandesProgramme(*FEcransDemandes, demandes);
         };
     FOperationsCours->FenetreFicheCours().ContexteCommandes().VoirCriteres =
         [this, demandesDesRubriques](uint32_t ARubrique) {
             if (const std::vector<uint32_t> demandes = demandesDesRubriques({ARubrique}); FEcransDemandes && !demandes.empty())
-                FEcransDemandes->VoirCriteres(demandes.front(), FOperationsCours->FenetreFicheCours().Fenetre());
+                VoirCriteresDemande(*FEcransDemandes, demandes.front(), FOperationsCours->FenetreFicheCours().Fenetre());
         };
     // A line opened for editing goes through the open base's sheet commands.
     FOperationsCours->FenetreFicheCours().ContexteCommandes().EditerRubrique = [this](int32_t AListe, int32_t ALigne) {
@@ -818,15 +820,15 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     TPublipostageMenus& publipostage = FGestionMenus->Gestion().Contexte().Publipostage;
     publipostage.ValiderDemandes = [this](const std::vector<uint32_t>& ADemandes) {
         if (FEcransDemandes)
-            FEcransDemandes->ValiderDemandes(ADemandes);
+            ValiderDemandesProgramme(*FEcransDemandes, ADemandes);
     };
     publipostage.RefuserDemandes = [this](const std::vector<uint32_t>& ADemandes) {
         if (FEcransDemandes)
-            FEcransDemandes->RefuserDemandes(ADemandes);
+            RefuserDemandesProgramme(*FEcransDemandes, ADemandes);
     };
     publipostage.AnnulerDemandes = [this](const std::vector<uint32_t>& ADemandes) {
         if (FEcransDemandes)
-            FEcransDemandes->AnnulerDemandes(ADemandes);
+            AnnulerDemandesProgramme(*FEcransDemandes, ADemandes);
     };
     publipostage.EditerParametresMessagerie = [this] {
         if (FEcransMessagerie)
@@ -965,8 +967,6 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
         FBaseMondes = ABase;
         if (FContexteFiche)
             FContexteFiche->Ouvrir();
-        if (FEcransDemandes)
-            FEcransDemandes->Ouvrir();
         if (FEcransAppels)
             FEcransAppels->Ouvrir();
         if (FEcransCoursRessource)
@@ -990,8 +990,6 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FCalendriers->Fermer();
         if (FEcranPrincipal)
             FEcranPrincipal->LibererAffichage();
-        if (FEcransDemandes)
-            FEcransDemandes->Fermer();
         if (FEcransAppels)
             FEcransAppels->Fermer();
         if (FEcransCoursRessource)
@@ -1129,7 +1127,7 @@ void TApplicationRiredivod::Finalize()
         FEcransTypologies.reset();
         if (FOperationsCours)
             RetirerCoursNonPlaces(FOperationsCours->Contexte());
-        FEcransDemandes.reset();
+        FEcransDemandes = nullptr;
         FEcransAppels.reset();
         FEcransCoursRessource.reset();
         FEcransCoursManques.reset();

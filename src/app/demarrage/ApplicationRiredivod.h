@@ -56,7 +56,7 @@ class TRenvoiAvertissementsJournal;
 class TSingletonMenuContextuelOV;
 struct IGestionBaseUtilisateurs;
 class TEcransDisponibilites;
-class TEcransDemandes;
+class TMondeListeDemandesProgramme;
 class TEcransAppels;
 class TEcransCoursRessource;
 class TEcransCoursManques;
@@ -146,7 +146,7 @@ private:
     Possede<TRenvoiAvertissementsJournal> FRenvoiAvertissements;
     // The families page over the open base.
     // The list of booking requests of the "DEMANDE" tab and the menus' request commands.
-    Possede<TEcransDemandes> FEcransDemandes;
+    TMondeDeBase<TMondeListeDemandesProgramme>* FEcransDemandes = nullptr;
     // The displays of calls of the "ABSENCES" work group.
     Possede<TEcransAppels> FEcransAppels;
     // The course starts of the teachers and classes tabs, over the open base.
