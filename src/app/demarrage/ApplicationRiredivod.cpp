@@ -49,7 +49,7 @@
 #include "app/mondes/matieres/EcransMatieres.h"
 #include "app/mondes/parametreslistes/EcransParametresListes.h"
 #include "app/mondes/modelescours/EcransModelesCours.h"
-#include "app/mondes/familles/MondeFamillesProgramme.h"
+#include "app/mondes/familles/EcransFamilles.h"
 #include "app/mondes/programmes/EcransProgrammes.h"
 #include "app/mondes/coursressource/EcransCoursRessource.h"
 #include "app/mondes/identite/EcransIdentite.h"
@@ -446,7 +446,7 @@ void TApplicationRiredivod::Initialize()
                               if (FGestionMenus)
                                   FGestionMenus->Gestion().Grille().SetEnsembleFrame(AEnsemble);
                           }}));
-    FEcransParametres = FairePossede<TEcransParametresEtablissement>(TRegistreClassesCadres::Programme());
+    (void)FFamilles->Ajouter(CreerEcransParametresEtablissement(TRegistreClassesCadres::Programme()));
     FEcransPreferences = FairePossede<TEcransPreferences>(TRegistreClassesCadres::Programme(), [this]() -> QWidget* {
         return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr;
     });
@@ -463,31 +463,35 @@ void TApplicationRiredivod::Initialize()
         TRegistreClassesCadres::Programme(),
         [this]() -> QWidget* { return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr; },
         std::move(eleves));
-    FEcransParametresTemps = FairePossede<TEcransParametresTemps>(TRegistreClassesCadres::Programme(), [this] {
+    (void)FFamilles->Ajouter(CreerEcransParametresTemps(TRegistreClassesCadres::Programme(), [this] {
         if (FEtatMenus)
             FEtatMenus->ObjetDomaine().DomaineAChanger = true;
-    });
+    }));
+    (void)FFamilles->Ajouter(CreerEcransStatutsEnseignants(TRegistreClassesCadres::Programme()));
+    (void)FFamilles->Ajouter(CreerEcransParametresSecurite(TRegistreClassesCadres::Programme()));
     FEcransTypologies = FairePossede<TEcransTypologies>(TRegistreClassesCadres::Programme());
     // The print dialogs over the print catalogue registered above.
     FEcransImpression =
         FairePossede<TEcransImpression>(TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>());
     FMondeListesEtudiants = &FFamilles->Ajouter(CreerMondeListesEtudiants());
-    FEcransListeCours = FairePossede<TEcransListeCours>(
-        TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(),
-        TActionsListeCoursProgramme{.ChoisirFamilles = [] { return ChoisirFamillesListeCourante(); },
-                                    .AfficherDetailPlace = &AfficherDetailPlaceCoursProgramme,
-                                    .CreerCadreDetailExport = {},
-                                    .SynchroniserCalendrier =
-                                        [this](const TypeFicheCours& AFiche) {
-                                            if (FCalendriers)
-                                                FCalendriers->SuivreFicheCours(AFiche);
-                                        },
-                                    .DefinirSemainesTraitement =
-                                        [this](const TypeDomaine& ASemaines) {
-                                            if (TParametresTraitement* t =
-                                                    FFichesCours ? FFichesCours->ParametresTraitement() : nullptr)
-                                                t->SetSemaines(ASemaines);
-                                        }});
+    TActionsListeCoursProgramme actionsCours{
+        .ChoisirFamilles = [] { return ChoisirFamillesListeCourante(); },
+        .AfficherDetailPlace = &AfficherDetailPlaceCoursProgramme,
+        .CreerCadreDetailExport = {},
+        .SynchroniserCalendrier =
+            [this](const TypeFicheCours& AFiche) {
+                if (FCalendriers)
+                    FCalendriers->SuivreFicheCours(AFiche);
+            },
+        .DefinirSemainesTraitement =
+            [this](const TypeDomaine& ASemaines) {
+                if (TParametresTraitement* t = FFichesCours ? FFichesCours->ParametresTraitement() : nullptr)
+                    t->SetSemaines(ASemaines);
+            }};
+    InstallerCoursNonPlaces(FOperationsCours->Contexte(),
+                            FFamilles->Ajouter(CreerEcransListeCours(TRegistreClassesCadres::Programme(),
+                                                                     FOperationsCours->Contexte(), actionsCours)),
+                            actionsCours.DefinirSemainesTraitement);
     FEcransListeSalles = &FFamilles->Ajouter(CreerEcransListeSalles(TRegistreClassesCadres::Programme()));
     FEcransGenerationSalles = &FFamilles->Ajouter(CreerEcransGenerationSalles(
         TRegistreClassesCadres::Programme(),
@@ -529,7 +533,7 @@ void TApplicationRiredivod::Initialize()
     (void)FFamilles->Ajouter(CreerEcransModelesCours(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransDisponibiliteStandard(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransMatieres(TRegistreClassesCadres::Programme()));
-    FEcransFamilles = FairePossede<TEcransFamilles>(TRegistreClassesCadres::Programme());
+    (void)FFamilles->Ajouter(CreerEcransFamilles(TRegistreClassesCadres::Programme()));
     CreerEcransPersonnalisation();
     // The language page switches the interface through the label step.
     FEcransPreferences->DefinirLangue([this] {
@@ -567,7 +571,9 @@ void TApplicationRiredivod::Initialize()
             TContexteOperationsCours contexte = FOperationsCours->Contexte().Contexte();
             AfficherDetailPlacesCoursProgramme(contexte, ACours, ADomaines, AAvecFeries, AAvecNonPlaces);
         }));
-    FEcransDemandes = FairePossede<TEcransDemandes>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
+    FEcransDemandes =
+        &FFamilles->Ajouter(CreerEcransDemandes(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte()));
+    (void)FFamilles->Ajouter(CreerEcransSuiviDemandes(TRegistreClassesCadres::Programme(), *FEcransDemandes));
     FEcransAbsences = &FFamilles->Ajouter(CreerEcransAbsences(
         TRegistreClassesCadres::Programme(),
         [this]() -> IMondeListesEtudiants* { return FMondeListesEtudiants ? LignesEtudiants(*FMondeListesEtudiants) : nullptr; },
@@ -718,19 +724,19 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     commandes.ContexteFiche = [this] { return FContexteFiche ? FContexteFiche->Contexte() : nullptr; };
     commandes.TransfererDemandes = [this](const std::vector<uint32_t>& ADemandes) {
         if (FEcransDemandes)
-            FEcransDemandes->TransfererDemandes(ADemandes);
+            TransfererDemandesProgramme(*FEcransDemandes, ADemandes);
     };
     commandes.ExtraireDemandesReservation = [this] {
         if (FEcransDemandes)
-            FEcransDemandes->ExtraireDemandes();
+            ExtraireDemandesProgramme(*FEcransDemandes);
     };
     commandes.ExtraireListeDemandes = [this](int32_t AMode) {
         if (FEcransDemandes)
-            FEcransDemandes->ExtraireListeDemandes(AMode);
+            ExtraireListeDemandesProgramme(*FEcransDemandes, AMode);
     };
     commandes.ExtraireSuiviDemandes = [this](int32_t AMode) {
         if (FEcransDemandes)
-            FEcransDemandes->ExtraireSuiviDemandes(AMode);
+            ExtraireSuiviDemandesProgramme(*FEcransDemandes, AMode);
     };
     // A course extraction started while the room-group screen edits a group works on the user's
     // own extraction.
@@ -794,12 +800,12 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     FOperationsCours->FenetreFicheCours().ContexteCommandes().AnnulerDemandes =
         [this, demandesDesRubriques](const std::vector<uint32_t>& ARubriques) {
             if (const std::vector<uint32_t> demandes = demandesDesRubriques(ARubriques); FEcransDemandes && !demandes.empty())
-                FEcransDemandes->AnnulerDemandes(demandes);
+                AnnulerDemandesProgramme(*FEcransDemandes, demandes);
         };
     FOperationsCours->FenetreFicheCours().ContexteCommandes().VoirCriteres =
         [this, demandesDesRubriques](uint32_t ARubrique) {
             if (const std::vector<uint32_t> demandes = demandesDesRubriques({ARubrique}); FEcransDemandes && !demandes.empty())
-                FEcransDemandes->VoirCriteres(demandes.front(), FOperationsCours->FenetreFicheCours().Fenetre());
+                VoirCriteresDemande(*FEcransDemandes, demandes.front(), FOperationsCours->FenetreFicheCours().Fenetre());
         };
     // A line opened for editing goes through the open base's sheet commands.
     FOperationsCours->FenetreFicheCours().ContexteCommandes().EditerRubrique = [this](int32_t AListe, int32_t ALigne) {
@@ -820,15 +826,15 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     TPublipostageMenus& publipostage = FGestionMenus->Gestion().Contexte().Publipostage;
     publipostage.ValiderDemandes = [this](const std::vector<uint32_t>& ADemandes) {
         if (FEcransDemandes)
-            FEcransDemandes->ValiderDemandes(ADemandes);
+            ValiderDemandesProgramme(*FEcransDemandes, ADemandes);
     };
     publipostage.RefuserDemandes = [this](const std::vector<uint32_t>& ADemandes) {
         if (FEcransDemandes)
-            FEcransDemandes->RefuserDemandes(ADemandes);
+            RefuserDemandesProgramme(*FEcransDemandes, ADemandes);
     };
     publipostage.AnnulerDemandes = [this](const std::vector<uint32_t>& ADemandes) {
         if (FEcransDemandes)
-            FEcransDemandes->AnnulerDemandes(ADemandes);
+            AnnulerDemandesProgramme(*FEcransDemandes, ADemandes);
     };
     publipostage.EditerParametresMessagerie = [this] {
         if (FEcransMessagerie)
@@ -967,10 +973,6 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
         FBaseMondes = ABase;
         if (FContexteFiche)
             FContexteFiche->Ouvrir();
-        if (FEcransListeCours)
-            FEcransListeCours->Ouvrir();
-        if (FEcransDemandes)
-            FEcransDemandes->Ouvrir();
         if (FEcransAppels)
             FEcransAppels->Ouvrir();
         if (FEcransCoursRessource)
@@ -994,10 +996,6 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FCalendriers->Fermer();
         if (FEcranPrincipal)
             FEcranPrincipal->LibererAffichage();
-        if (FEcransListeCours)
-            FEcransListeCours->Fermer();
-        if (FEcransDemandes)
-            FEcransDemandes->Fermer();
         if (FEcransAppels)
             FEcransAppels->Fermer();
         if (FEcransCoursRessource)
@@ -1130,14 +1128,12 @@ void TApplicationRiredivod::Finalize()
         TRegistreClassesCadres::Programme().Retirer(QString::fromLatin1(TFicheAffichageNulle::NomClasse));
         // Each family withdraws its screens' classes, then its worlds go.
         FEcransDisponibilites.reset();
-        FEcransParametres.reset();
         FEcransPreferences.reset();
         FEcransEtablissement.reset();
-        FEcransParametresTemps.reset();
         FEcransTypologies.reset();
-        FEcransListeCours.reset();
-        FEcransFamilles.reset();
-        FEcransDemandes.reset();
+        if (FOperationsCours)
+            RetirerCoursNonPlaces(FOperationsCours->Contexte());
+        FEcransDemandes = nullptr;
         FEcransAppels.reset();
         FEcransCoursRessource.reset();
         FEcransCoursManques.reset();

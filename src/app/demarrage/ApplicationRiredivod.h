@@ -56,10 +56,7 @@ class TRenvoiAvertissementsJournal;
 class TSingletonMenuContextuelOV;
 struct IGestionBaseUtilisateurs;
 class TEcransDisponibilites;
-class TEcransParametresEtablissement;
-class TEcransListeCours;
-class TEcransFamilles;
-class TEcransDemandes;
+class TMondeListeDemandesProgramme;
 class TEcransAppels;
 class TEcransCoursRessource;
 class TEcransCoursManques;
@@ -68,7 +65,6 @@ class TEcransPersonnalisation;
 class TEcransImpression;
 class TEcransPreferences;
 class TEcransEtablissement;
-class TEcransParametresTemps;
 class TEcransTypologies;
 class TCalendriersFenetrePrincipale;
 class TFamillesEcrans;
@@ -148,11 +144,9 @@ private:
     Possede<TContexteFicheDemarrage> FContexteFiche;
     Possede<TSingletonMenuContextuelOV> FMenuContextuel;
     Possede<TRenvoiAvertissementsJournal> FRenvoiAvertissements;
-    Possede<TEcransListeCours> FEcransListeCours;
     // The families page over the open base.
-    Possede<TEcransFamilles> FEcransFamilles;
     // The list of booking requests of the "DEMANDE" tab and the menus' request commands.
-    Possede<TEcransDemandes> FEcransDemandes;
+    TMondeDeBase<TMondeListeDemandesProgramme>* FEcransDemandes = nullptr;
     // The displays of calls of the "ABSENCES" work group.
     Possede<TEcransAppels> FEcransAppels;
     // The course starts of the teachers and classes tabs, over the open base.
@@ -160,7 +154,6 @@ private:
     // The availability grid's world over the loaded base, the establishment settings pages' for
     // the program's life.
     Possede<TEcransDisponibilites> FEcransDisponibilites;
-    Possede<TEcransParametresEtablissement> FEcransParametres;
     // The missed courses and the absence report of the students tab, over the open base.
     Possede<TEcransCoursManques> FEcransCoursManques;
     // The mail sending, its settings dialog and what the support mail asks of it.
@@ -169,7 +162,6 @@ private:
     Possede<TEcransPreferences> FEcransPreferences;
     Possede<TEcransEtablissement> FEcransEtablissement;
     // The pages of the school year, the day and the base's keeping.
-    Possede<TEcransParametresTemps> FEcransParametresTemps;
     // The course types page of the settings window.
     Possede<TEcransTypologies> FEcransTypologies;
     // The families of screens, opened over each base in their order and closed in the reverse

@@ -4,8 +4,8 @@
 #include "app/mondes/demandes/MondeListeDemandesProgramme.h"
 #include "app/mondes/demandes/MondeSuiviDemandesProgramme.h"
 #include "app/mondes/demandes/TextesListeDemandesProgramme.h"
+#include "app/mondes/ecrans/EcransMonde.h"
 #include "domain/reservations/DemandeReservation.h"
-#include "display/arbre/RegistreClassesCadres.h"
 #include "operations/demandes/ContexteDemandes.h"
 #include "operations/demandes/OperationsDemandes.h"
 #include "platform/rtl/Possede.h"
@@ -14,7 +14,6 @@
 #include "screens/demandes/liste/FicheListeDemandeReservation.h"
 #include "screens/demandes/suivi/FicheListeSuiviDeDemandes.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -25,81 +24,54 @@
 
 namespace orv {
 
-TEcransDemandes::TEcransDemandes(TRegistreClassesCadres& ARegistre, TContexteOperationsCoursProgramme& AOperations)
-    : FRegistre(ARegistre), FOperations(AOperations)
+Possede<TMondeDeBase<TMondeListeDemandesProgramme>> CreerEcransDemandes(TRegistreClassesCadres& ARegistre,
+                                                                         TContexteOperationsCoursProgramme& AOperations)
 {
-    TFicheListeDemandeReservation::Enregistrer(FRegistre, [this]() -> IMondeListeDemandes* { return Monde(); });
-    TFicheListeSuiviDeDemandes::Enregistrer(FRegistre, [this]() -> IMondeSuiviDemandes* {
-        Monde();
-        return FMondeSuivi.get();
-    });
+    return FairePossede<TEcransMonde<TMondeListeDemandesProgramme, TFicheListeDemandeReservation>>(
+        ARegistre, [&AOperations](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+            return AParametres ? FairePossede<TMondeListeDemandesProgramme>(ABase, *AParametres, AOperations)
+                               : Possede<TMondeListeDemandesProgramme>();
+        });
 }
 
-TEcransDemandes::~TEcransDemandes()
+Possede<TMondeDeBase<TMondeSuiviDemandesProgramme>>
+CreerEcransSuiviDemandes(TRegistreClassesCadres& ARegistre, TMondeDeBase<TMondeListeDemandesProgramme>& ADemandes)
 {
-    FRegistre.Retirer(QString::fromLatin1(TFicheListeDemandeReservation::NomClasse));
-    FRegistre.Retirer(QString::fromLatin1(TFicheListeSuiviDeDemandes::NomClasse));
+    return FairePossede<TEcransMonde<TMondeSuiviDemandesProgramme, TFicheListeSuiviDeDemandes>>(
+        ARegistre, [&ADemandes](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+            TMondeListeDemandesProgramme* demandes = ADemandes.Monde();
+            return AParametres && demandes ? FairePossede<TMondeSuiviDemandesProgramme>(ABase, *AParametres, *demandes)
+                                           : Possede<TMondeSuiviDemandesProgramme>();
+        });
 }
 
-TMondeListeDemandesProgramme* TEcransDemandes::Monde()
+void ValiderDemandesProgramme(TMondeDeBase<TMondeListeDemandesProgramme>& ADemandes, const std::vector<uint32_t>& ANumeros)
 {
-    if (!FMonde && FBaseOuverte)
-        Creer();
-    return FMonde.get();
-}
-
-void TEcransDemandes::Ouvrir()
-{
-    if (FBaseOuverte)
-        return;
-    FBaseOuverte = true;
-    Creer();
-}
-
-void TEcransDemandes::Fermer()
-{
-    FMondeSuivi.reset();
-    FMonde.reset();
-    FBaseOuverte = false;
-}
-
-void TEcransDemandes::Creer()
-{
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-    if (!base || !parametres)
-        return;
-    FMonde = FairePossede<TMondeListeDemandesProgramme>(*base, *parametres, FOperations);
-    FMondeSuivi = FairePossede<TMondeSuiviDemandesProgramme>(*base, *parametres, *FMonde);
-}
-
-void TEcransDemandes::ValiderDemandes(const std::vector<uint32_t>& ADemandes)
-{
-    if (TMondeListeDemandesProgramme* monde = Monde())
+    if (TMondeListeDemandesProgramme* monde = ADemandes.Monde())
         DireCompteRenduDemandes(DonnerDialoguesApplication(),
-                                orv::ValiderDemandes(monde->ContexteDemandes(true), ADemandes));
+                                orv::ValiderDemandes(monde->ContexteDemandes(true), ANumeros));
 }
 
-void TEcransDemandes::RefuserDemandes(const std::vector<uint32_t>& ADemandes)
+void RefuserDemandesProgramme(TMondeDeBase<TMondeListeDemandesProgramme>& ADemandes, const std::vector<uint32_t>& ANumeros)
 {
-    if (TMondeListeDemandesProgramme* monde = Monde())
+    if (TMondeListeDemandesProgramme* monde = ADemandes.Monde())
         DireCompteRenduDemandes(DonnerDialoguesApplication(),
-                                orv::RefuserDemandes(monde->ContexteDemandes(true), ADemandes));
+                                orv::RefuserDemandes(monde->ContexteDemandes(true), ANumeros));
 }
 
-void TEcransDemandes::AnnulerDemandes(const std::vector<uint32_t>& ADemandes)
+void AnnulerDemandesProgramme(TMondeDeBase<TMondeListeDemandesProgramme>& ADemandes, const std::vector<uint32_t>& ANumeros)
 {
-    if (TMondeListeDemandesProgramme* monde = Monde())
+    if (TMondeListeDemandesProgramme* monde = ADemandes.Monde())
         DireCompteRenduDemandes(DonnerDialoguesApplication(),
-                                orv::AnnulerDemandes(monde->ContexteDemandes(true), ADemandes));
+                                orv::AnnulerDemandes(monde->ContexteDemandes(true), ANumeros));
 }
 
-void TEcransDemandes::VoirCriteres(uint32_t ADemande, QWidget* AParent)
+void VoirCriteresDemande(TMondeDeBase<TMondeListeDemandesProgramme>& ADemandes, uint32_t ADemande, QWidget* AParent)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TBaseXiOV* base = ADemandes.Base();
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     TypeDemandeReservation demande;
-    if (!FBaseOuverte || !base || !parametres || !base->XiDemandeReservation()
+    if (!base || !parametres || !base->XiDemandeReservation()
         || !base->XiDemandeReservation()->TryGet(ADemande, demande))
         return;
     // The request's texts as the request list writes them, its sub-families one a line.
@@ -115,15 +87,15 @@ void TEcransDemandes::VoirCriteres(uint32_t ADemande, QWidget* AParent)
     fiche.Executer();
 }
 
-void TEcransDemandes::TransfererDemandes(const std::vector<uint32_t>& ADemandes)
+void TransfererDemandesProgramme(TMondeDeBase<TMondeListeDemandesProgramme>& ADemandes, const std::vector<uint32_t>& ANumeros)
 {
-    if (TMondeListeDemandesProgramme* monde = Monde())
-        monde->ChoisirDestinataires(ADemandes);
+    if (TMondeListeDemandesProgramme* monde = ADemandes.Monde())
+        monde->ChoisirDestinataires(ANumeros);
 }
 
-void TEcransDemandes::ExtraireDemandes()
+void ExtraireDemandesProgramme(TMondeDeBase<TMondeListeDemandesProgramme>& ADemandes)
 {
-    if (TMondeListeDemandesProgramme* monde = Monde())
+    if (TMondeListeDemandesProgramme* monde = ADemandes.Monde())
         (void)ExtraireDemandesReservation(*monde);
 }
 
@@ -146,9 +118,9 @@ std::set<uint32_t> SelectionDeLaListe(TypeGenreListe AGenre)
 
 } // namespace
 
-void TEcransDemandes::ExtraireListeDemandes(int32_t AMode)
+void ExtraireListeDemandesProgramme(TMondeDeBase<TMondeListeDemandesProgramme>& ADemandes, int32_t AMode)
 {
-    TMondeListeDemandesProgramme* monde = Monde();
+    TMondeListeDemandesProgramme* monde = ADemandes.Monde();
     TypeExtractionDemandes mode{};
     if (!monde || !ModeExtraction(AMode, mode))
         return;
@@ -159,9 +131,9 @@ void TEcransDemandes::ExtraireListeDemandes(int32_t AMode)
     orv::ExtraireDemandes(c, mode);
 }
 
-void TEcransDemandes::ExtraireSuiviDemandes(int32_t AMode)
+void ExtraireSuiviDemandesProgramme(TMondeDeBase<TMondeListeDemandesProgramme>& ADemandes, int32_t AMode)
 {
-    TMondeListeDemandesProgramme* monde = Monde();
+    TMondeListeDemandesProgramme* monde = ADemandes.Monde();
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     TypeExtractionDemandes mode{};
     if (!monde || !parametres || !ModeExtraction(AMode, mode))

@@ -7,7 +7,6 @@
 #include "core/serialisation/Resultat.h"
 #include "core/serialisation/StatutResultat.h"
 #include "data/basexi/ListeNetBases.h"
-#include "display/arbre/RegistreClassesCadres.h"
 #include "display/parametres/OuvertureFenetresParametres.h"
 #include "display/principal/BoutonOeil.h"
 #include "display/moteur/AccesMoteursAffichage.h"
@@ -20,7 +19,6 @@
 #include "rules/ressources/SousFamilles.h"
 #include "runtime/application/Dialogues.h"
 #include "screens/listes/dialogues/MondeFicheProprioBase.h"
-#include "screens/parametres/familles/FicheFamille.h"
 #include "screens/planning/traitements/SuppressionsConfirmees.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
@@ -321,19 +319,6 @@ void TMondeFamillesProgramme::MettreAJourAffichageApresFamilles()
         orv::RafraichirAffichageCourant(false, true);
     else
         orv::RafraichirAffichageCourant(true, false);
-}
-
-TEcransFamilles::TEcransFamilles(TRegistreClassesCadres& ARegistre)
-    : FRegistre(ARegistre), FMonde(FairePossede<TMondeFamillesProgramme>())
-{
-    TFicheFamille::Enregistrer(FRegistre, [this]() -> IMondeFamilles* {
-        return DonnerBaseXiOVCourante() ? FMonde.get() : nullptr;
-    });
-}
-
-TEcransFamilles::~TEcransFamilles()
-{
-    FRegistre.Retirer(QString::fromLatin1(TFicheFamille::NomClasse));
 }
 
 } // namespace orv

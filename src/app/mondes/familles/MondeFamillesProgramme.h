@@ -3,7 +3,7 @@
 // user's visibility tables, the access mode, the main window's current tab, the base's switches,
 // the family and sub-family tables and services with their reasons, the confirmed deletions of
 // the business layer, the owner dialog, the user's settings, the in-place input, the boxes and
-// the main window's refreshes. TEcransFamilles registers the page over it.
+// the main window's refreshes. CreerEcransFamilles (EcransFamilles.h) registers the page over it.
 //
 // Threads: the user-interface thread only.
 
@@ -13,8 +13,6 @@
 #include <memory>
 
 namespace orv {
-
-class TRegistreClassesCadres;
 
 class TMondeFamillesProgramme : public IMondeFamilles
 {
@@ -56,22 +54,6 @@ public:
     void Message(const QString& AMessage, const QString& ATitre) override;
     void RafraichirAffichageCourant(bool APrimaireSeule) override;
     void MettreAJourAffichageApresFamilles() override;
-};
-
-// The families page in the program: registered under its class name over the world of the open
-// base (the registry's placeholder between bases), withdrawn when this object goes.
-class TEcransFamilles
-{
-public:
-    // ARegistre outlives this object.
-    explicit TEcransFamilles(TRegistreClassesCadres& ARegistre);
-    ~TEcransFamilles();
-    TEcransFamilles(const TEcransFamilles&) = delete;
-    TEcransFamilles& operator=(const TEcransFamilles&) = delete;
-
-private:
-    TRegistreClassesCadres& FRegistre;
-    Possede<TMondeFamillesProgramme> FMonde;
 };
 
 } // namespace orv

@@ -1,92 +1,55 @@
 #include "app/mondes/listecours/EcransListeCours.h"
 
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+#include "app/mondes/ecrans/EcransMonde.h"
 #include "app/mondes/listecours/MondeCoursNonPlacesProgramme.h"
 #include "app/mondes/listecours/MondeListeCoursProgramme.h"
-#include "display/arbre/RegistreClassesCadres.h"
 #include "platform/rtl/Possede.h"
 #include "screens/cours/liste/EcrListeCours.h"
 #include "screens/cours/liste/OuvertureCoursNonPlaces.h"
-#include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <utility>
 
 namespace orv {
 
-TEcransListeCours::TEcransListeCours(TRegistreClassesCadres& ARegistre, TContexteOperationsCoursProgramme& AOperations,
-                                     TActionsListeCoursProgramme AActions)
-    : FRegistre(ARegistre), FOperations(AOperations), FActions(std::move(AActions))
+Possede<TMondeDeBase<TMondeListeCoursProgramme>> CreerEcransListeCours(TRegistreClassesCadres& ARegistre,
+                                                                       TContexteOperationsCoursProgramme& AOperations,
+                                                                       TActionsListeCoursProgramme AActions)
 {
-    const auto monde = [this]() -> IMondeListeCours* { return Monde(); };
-    TFicheListeCours2::Enregistrer(FRegistre, monde);
-    TFicheListeCoursAppelOblig::Enregistrer(FRegistre, monde);
-    FOperations.DefinirCoursNonPlaces(
-        [this](const std::vector<uint32_t>& ARessources, const TypeDomaine& ADomaine) {
-            AfficherCoursNonPlaces(ARessources, ADomaine);
-        },
-        [this](const std::vector<uint32_t>& ARessources, uint32_t APlace, const TypeDomaine& ADomaine) {
-            AfficherCoursPlacablesALaPlace(ARessources, APlace, ADomaine);
+    return FairePossede<TEcransMonde<TMondeListeCoursProgramme, TFicheListeCours2, TFicheListeCoursAppelOblig>>(
+        ARegistre, [&AOperations, actions = std::move(AActions)](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+            return AParametres ? FairePossede<TMondeListeCoursProgramme>(ABase, *AParametres, AOperations, actions)
+                               : Possede<TMondeListeCoursProgramme>();
         });
 }
 
-TEcransListeCours::~TEcransListeCours()
+void InstallerCoursNonPlaces(TContexteOperationsCoursProgramme& AOperations, TMondeDeBase<TMondeListeCoursProgramme>& AListe,
+                             std::function<void(const TypeDomaine&)> ADefinirSemainesTraitement)
 {
-    FOperations.DefinirCoursNonPlaces({}, {});
-    FRegistre.Retirer(QString::fromLatin1(TFicheListeCours2::NomClasse));
-    FRegistre.Retirer(QString::fromLatin1(TFicheListeCoursAppelOblig::NomClasse));
+    AOperations.DefinirCoursNonPlaces(
+        [&AListe, ADefinirSemainesTraitement](const std::vector<uint32_t>& ARessources, const TypeDomaine& ADomaine) {
+            TMondeListeCoursProgramme* liste = AListe.Monde();
+            TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+            if (!liste || !parametres)
+                return;
+            TMondeCoursNonPlacesProgramme monde(*liste, *parametres, ADefinirSemainesTraitement);
+            AfficherCoursNonPlacesDesRessources(monde, ARessources, ADomaine);
+        },
+        [&AListe, ADefinirSemainesTraitement](const std::vector<uint32_t>& ARessources, uint32_t APlace,
+                                              const TypeDomaine& ADomaine) {
+            TMondeListeCoursProgramme* liste = AListe.Monde();
+            TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+            if (!liste || !parametres)
+                return;
+            TMondeCoursNonPlacesProgramme monde(*liste, *parametres, ADefinirSemainesTraitement);
+            AfficherCoursNonPlacesALaPlace(monde, ARessources, APlace, ADomaine);
+        });
 }
 
-TMondeListeCoursProgramme* TEcransListeCours::Monde()
+void RetirerCoursNonPlaces(TContexteOperationsCoursProgramme& AOperations)
 {
-    if (!FMonde && FBaseOuverte)
-        Creer();
-    return FMonde.get();
-}
-
-void TEcransListeCours::Ouvrir()
-{
-    if (FBaseOuverte)
-        return;
-    FBaseOuverte = true;
-    Creer();
-}
-
-void TEcransListeCours::Fermer()
-{
-    FMonde.reset();
-    FBaseOuverte = false;
-}
-
-void TEcransListeCours::AfficherCoursNonPlaces(const std::vector<uint32_t>& ARessources, const TypeDomaine& ADomaine)
-{
-    TMondeListeCoursProgramme* liste = Monde();
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-    if (!liste || !parametres)
-        return;
-    TMondeCoursNonPlacesProgramme monde(*liste, *parametres, FActions.DefinirSemainesTraitement);
-    AfficherCoursNonPlacesDesRessources(monde, ARessources, ADomaine);
-}
-
-void TEcransListeCours::AfficherCoursPlacablesALaPlace(const std::vector<uint32_t>& ARessources, uint32_t APlace,
-                                                       const TypeDomaine& ADomaine)
-{
-    TMondeListeCoursProgramme* liste = Monde();
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-    if (!liste || !parametres)
-        return;
-    TMondeCoursNonPlacesProgramme monde(*liste, *parametres, FActions.DefinirSemainesTraitement);
-    AfficherCoursNonPlacesALaPlace(monde, ARessources, APlace, ADomaine);
-}
-
-void TEcransListeCours::Creer()
-{
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-    if (!base || !parametres)
-        return;
-    FMonde = FairePossede<TMondeListeCoursProgramme>(*base, *parametres, FOperations, FActions);
+    AOperations.DefinirCoursNonPlaces({}, {});
 }
 
 } // namespace orv

@@ -1,25 +1,24 @@
 #pragma once
-// TEcransListeCours: the course list in the program. Made once by start-up, it registers the
-// course list's frame classes ("TFicheListeCours2", "TFicheListeCoursAppelOblig") with a factory
-// that hands each screen the world of the open base (TMondeListeCoursProgramme), makes that
-// world when a base has opened and frees it before the base closes, after the displays made
-// over it; between bases the courses tab shows the registry's labelled placeholder. The classes
-// are withdrawn when this object goes. While it lives, the grid frames' commands that show the
-// unplaced courses of a resource open the unplaced-courses window over that world (installed in
-// the course operations' collaborators).
+// The course list in the program: its family of screens (the course list's frame classes
+// "TFicheListeCours2", "TFicheListeCoursAppelOblig") over the world of the open base
+// (TMondeListeCoursProgramme), made when the base has opened (or at the first request, once the
+// user's settings are read) and freed before it closes, after the displays made over it; between
+// bases the courses tab shows the registry's labelled placeholder. While the unplaced courses
+// are installed (InstallerCoursNonPlaces), the grid frames' commands that show the unplaced
+// courses of a resource open the unplaced-courses window over that world.
 //
-//   FEcransListeCours = FairePossede<TEcransListeCours>(registre, operations, actions);
-//   FEcransListeCours->Ouvrir();    // a base has opened
-//   FEcransListeCours->Fermer();    // before it closes, once its displays are freed
+//   auto& cours = familles.Ajouter(CreerEcransListeCours(registre, operations, actions));
+//   InstallerCoursNonPlaces(operations, cours, actions.DefinirSemainesTraitement);
+//   ...
+//   RetirerCoursNonPlaces(operations);    // before the family goes
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/ecrans/MondeDeBase.h"
 #include "app/mondes/listecours/ActionsListeCoursProgramme.h"
 #include "platform/rtl/Possede.h"
 
-#include <cstdint>
-#include <memory>
-#include <vector>
+#include <functional>
 
 namespace orv {
 
@@ -27,36 +26,16 @@ class TContexteOperationsCoursProgramme;
 class TMondeListeCoursProgramme;
 class TRegistreClassesCadres;
 
-class TEcransListeCours
-{
-public:
-    // ARegistre and AOperations outlive this object; AActions go to each world made.
-    TEcransListeCours(TRegistreClassesCadres& ARegistre, TContexteOperationsCoursProgramme& AOperations,
-                      TActionsListeCoursProgramme AActions = {});
-    ~TEcransListeCours();
-    TEcransListeCours(const TEcransListeCours&) = delete;
-    TEcransListeCours& operator=(const TEcransListeCours&) = delete;
+// ARegistre and AOperations outlive the family; AActions go to each world made.
+Possede<TMondeDeBase<TMondeListeCoursProgramme>> CreerEcransListeCours(TRegistreClassesCadres& ARegistre,
+                                                                       TContexteOperationsCoursProgramme& AOperations,
+                                                                       TActionsListeCoursProgramme AActions = {});
 
-    // The world of the open base (made at the first request when the user's settings were not
-    // loaded yet at the opening); null while no base is open.
-    TMondeListeCoursProgramme* Monde();
-
-    void Ouvrir();
-    void Fermer();
-
-    // The unplaced-courses window over the open base's world; nothing between bases.
-    void AfficherCoursNonPlaces(const std::vector<uint32_t>& ARessources, const TypeDomaine& ADomaine);
-    void AfficherCoursPlacablesALaPlace(const std::vector<uint32_t>& ARessources, uint32_t APlace,
-                                        const TypeDomaine& ADomaine);
-
-private:
-    void Creer();
-
-    TRegistreClassesCadres& FRegistre;
-    TContexteOperationsCoursProgramme& FOperations;
-    TActionsListeCoursProgramme FActions;
-    Possede<TMondeListeCoursProgramme> FMonde;
-    bool FBaseOuverte = false;
-};
+// The grid frames' unplaced-courses commands open their window over the world of AListe (nothing
+// between bases); ADefinirSemainesTraitement is the window's "weeks of treatment" action. AListe
+// outlives the installation: RetirerCoursNonPlaces comes before it goes.
+void InstallerCoursNonPlaces(TContexteOperationsCoursProgramme& AOperations, TMondeDeBase<TMondeListeCoursProgramme>& AListe,
+                             std::function<void(const TypeDomaine&)> ADefinirSemainesTraitement);
+void RetirerCoursNonPlaces(TContexteOperationsCoursProgramme& AOperations);
 
 } // namespace orv

@@ -3,7 +3,7 @@
 // course list's world, the connected user's sort keys of that window, the grid's permutation
 // search, the extraction of a course's family, the session's processing weeks, the family menu
 // of the shared globals, the main form's width and the modal showing through the skin manager.
-// TEcransListeCours makes one for each opening of the window.
+// InstallerCoursNonPlaces (EcransListeCours.h) makes one for each opening of the window.
 //
 // Threads: the user-interface thread only.
 

@@ -2,7 +2,8 @@
 // TMondeListeCoursProgramme: the course list's world over the open base: the connected user's
 // settings and rights, the course operations' collaborators of the program, the skinned boxes
 // and waiting forms, the display engine and the column catalogue of the user's settings file.
-// TEcransListeCours makes it when a base has opened and frees it before the base closes.
+// Its family of screens (CreerEcransListeCours) makes it when a base has opened and frees it
+// before the base closes.
 //
 // Threads: the user-interface thread only.
 

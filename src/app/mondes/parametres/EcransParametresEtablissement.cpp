@@ -1,19 +1,18 @@
 #include "app/mondes/parametres/EcransParametresEtablissement.h"
 
+#include "app/mondes/ecrans/EcransMonde.h"
 #include "app/mondes/parametres/MondeParametresEtablissementProgramme.h"
-#include "screens/planning/parametres/FichesParametresEtablissement.h"
+#include "screens/planning/parametres/FicheParametreEtablissementPauseDejeuner.h"
+#include "screens/planning/parametres/FicheParametreEtablissementSites.h"
+#include "screens/planning/parametres/MondeParametresEtablissement.h"
 
 namespace orv {
 
-TEcransParametresEtablissement::TEcransParametresEtablissement(TRegistreClassesCadres& ARegistre)
-    : FRegistre(ARegistre), FMonde(CreerMondeParametresEtablissementProgramme())
+Possede<TFamilleEcrans> CreerEcransParametresEtablissement(TRegistreClassesCadres& ARegistre)
 {
-    EnregistrerFichesParametresEtablissement(FRegistre, *FMonde);
-}
-
-TEcransParametresEtablissement::~TEcransParametresEtablissement()
-{
-    RetirerFichesParametresEtablissement(FRegistre);
+    return FairePossede<TEcransPermanents<IMondeParametresEtablissement, TFicheParametreEtablissementPauseDejeuner,
+                                          TFicheParametreEtablissementSites>>(ARegistre,
+                                                                              CreerMondeParametresEtablissementProgramme());
 }
 
 } // namespace orv

@@ -1,34 +1,22 @@
 #pragma once
-// TEcransParametresEtablissement: the establishment settings pages in the program. Made once by
-// start-up, it makes their world (over the open base, read at each call) and registers the pages
-// under their class names over it, so that the settings window shows them; the pages are
-// withdrawn when this object goes, before their world.
+// The establishment settings pages in the program (half-days and lunch break, sites and travel
+// delays): their family of screens over one world made for the program's life
+// (CreerMondeParametresEtablissementProgramme, which reads the open base at each call). The pages
+// are registered under their class names when the family is made, so that the settings window
+// shows them, and withdrawn when it goes, before their world.
 //
-//   FEcransParametres = FairePossede<TEcransParametresEtablissement>(TRegistreClassesCadres::Programme());
+//   (void)familles.Ajouter(CreerEcransParametresEtablissement(TRegistreClassesCadres::Programme()));
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/ecrans/FamilleEcrans.h"
 #include "platform/rtl/Possede.h"
-
-#include <memory>
 
 namespace orv {
 
-class IMondeParametresEtablissement;
 class TRegistreClassesCadres;
 
-class TEcransParametresEtablissement
-{
-public:
-    // ARegistre outlives this object.
-    explicit TEcransParametresEtablissement(TRegistreClassesCadres& ARegistre);
-    ~TEcransParametresEtablissement();
-    TEcransParametresEtablissement(const TEcransParametresEtablissement&) = delete;
-    TEcransParametresEtablissement& operator=(const TEcransParametresEtablissement&) = delete;
-
-private:
-    TRegistreClassesCadres& FRegistre;
-    Possede<IMondeParametresEtablissement> FMonde;
-};
+// ARegistre outlives the family.
+Possede<TFamilleEcrans> CreerEcransParametresEtablissement(TRegistreClassesCadres& ARegistre);
 
 } // namespace orv

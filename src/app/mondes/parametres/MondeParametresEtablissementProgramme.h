@@ -2,11 +2,11 @@
 // The establishment settings pages' world in the program: the open base's time grid, lunch-break
 // and half-day parameters and sites, written through its services, the connected user's rights,
 // the program's boxes and colour dialog, the refresh of the current display and of the lists'
-// site columns. Start-up makes one with the application object and hands it to the pages'
-// factories; it reads the open base at each call and keeps none.
+// site columns. Its family of screens (CreerEcransParametresEtablissement) makes one for the
+// program's life and hands it to the pages' factories; it reads the open base at each call and keeps none.
 //
-//   FMondeParametres = CreerMondeParametresEtablissementProgramme();
-//   EnregistrerFichesParametresEtablissement(TRegistreClassesCadres::Programme(), *FMondeParametres);
+//   (void)familles.Ajouter(FairePossede<TEcransPermanents<IMondeParametresEtablissement, ...>>(
+//       registre, CreerMondeParametresEtablissementProgramme()));
 //
 // Threads: the user-interface thread only.
 

@@ -1,29 +1,41 @@
 #include "app/mondes/temps/EcransParametresTemps.h"
 
+#include "app/mondes/ecrans/EcransMonde.h"
 #include "app/mondes/temps/MondesParametresTempsProgramme.h"
-#include "screens/parametres/securite/FichesParametresSecurite.h"
+#include "screens/parametres/securite/FicheParametreCCCAStatutsEnseignants.h"
+#include "screens/parametres/securite/FicheParametrePreferencesGeneralesJournal.h"
+#include "screens/parametres/securite/FicheParametrePreferencesGeneralesSauvegarde.h"
+#include "screens/parametres/securite/FicheParametresGenerauxSecurite.h"
 #include "screens/parametres/securite/MondeParametresSecurite.h"
 #include "screens/parametres/securite/MondeStatutsEnseignants.h"
-#include "screens/parametres/temps/FichesParametresTemps.h"
+#include "screens/parametres/temps/FicheParametreEtablissementFeries.h"
+#include "screens/parametres/temps/FicheParametreEtablissementHoraires.h"
+#include "screens/parametres/temps/FicheParametreEtablissementVerrouPeriode.h"
 #include "screens/parametres/temps/MondeParametresTemps.h"
+
+#include <utility>
 
 namespace orv {
 
-TEcransParametresTemps::TEcransParametresTemps(TRegistreClassesCadres& ARegistre,
-                                               std::function<void()> AActualiserPanneauSemaines)
-    : FRegistre(ARegistre),
-      FMondeTemps(CreerMondeParametresTempsProgramme(std::move(AActualiserPanneauSemaines))),
-      FMondeSecurite(CreerMondeParametresSecuriteProgramme()),
-      FMondeStatuts(CreerMondeStatutsEnseignantsProgramme())
+Possede<TFamilleEcrans> CreerEcransParametresTemps(TRegistreClassesCadres& ARegistre,
+                                                   std::function<void()> AActualiserPanneauSemaines)
 {
-    EnregistrerFichesParametresTemps(FRegistre, *FMondeTemps);
-    EnregistrerFichesParametresSecurite(FRegistre, *FMondeSecurite, *FMondeStatuts);
+    return FairePossede<TEcransPermanents<IMondeParametresTemps, TFicheParametreEtablissementHoraires,
+                                          TFicheParametreEtablissementFeries, TFicheParametreEtablissementVerrouPeriode>>(
+        ARegistre, CreerMondeParametresTempsProgramme(std::move(AActualiserPanneauSemaines)));
 }
 
-TEcransParametresTemps::~TEcransParametresTemps()
+Possede<TFamilleEcrans> CreerEcransStatutsEnseignants(TRegistreClassesCadres& ARegistre)
 {
-    RetirerFichesParametresSecurite(FRegistre);
-    RetirerFichesParametresTemps(FRegistre);
+    return FairePossede<TEcransPermanents<IMondeStatutsEnseignants, TFicheParametreCCCAStatutsEnseignants>>(
+        ARegistre, CreerMondeStatutsEnseignantsProgramme());
+}
+
+Possede<TFamilleEcrans> CreerEcransParametresSecurite(TRegistreClassesCadres& ARegistre)
+{
+    return FairePossede<TEcransPermanents<IMondeParametresSecurite, TFicheParametrePreferencesGeneralesSauvegarde,
+                                          TFicheParametrePreferencesGeneralesJournal, TFicheParametresGenerauxSecurite>>(
+        ARegistre, CreerMondeParametresSecuriteProgramme());
 }
 
 } // namespace orv

@@ -1,42 +1,32 @@
 #pragma once
-// TEcransParametresTemps: the settings pages of the school year and of the day (holidays and
-// first Monday, hour labels, locked weeks), of the base's keeping (backup, journals, password
-// length) and of the teacher statuses in the program. Made once by start-up, it makes their worlds over the open base (read
-// at each call) and registers the pages under their class names so that the settings window
-// shows them; they are withdrawn when this object goes.
+// The settings pages of the school year and of the day (hour labels, holidays and first Monday,
+// locked weeks), of the base's keeping (backup, journals, password length) and of the teacher
+// statuses in the program: three families of screens, each over one world made for the program's
+// life (which reads the open base at each call). The pages are registered under their class
+// names when the family is made, so that the settings window shows them, and withdrawn when it
+// goes, before their world.
 //
-//   FEcransTemps = FairePossede<TEcransParametresTemps>(TRegistreClassesCadres::Programme(),
-//                                                            [this] { marquerPanneauSemaines(); });
+//   (void)familles.Ajouter(CreerEcransParametresTemps(TRegistreClassesCadres::Programme(),
+//                                                     [this] { marquerPanneauSemaines(); }));
+//   (void)familles.Ajouter(CreerEcransStatutsEnseignants(TRegistreClassesCadres::Programme()));
+//   (void)familles.Ajouter(CreerEcransParametresSecurite(TRegistreClassesCadres::Programme()));
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/ecrans/FamilleEcrans.h"
 #include "platform/rtl/Possede.h"
 
 #include <functional>
-#include <memory>
 
 namespace orv {
 
-class IMondeParametresSecurite;
-class IMondeParametresTemps;
-class IMondeStatutsEnseignants;
 class TRegistreClassesCadres;
 
-class TEcransParametresTemps
-{
-public:
-    // ARegistre outlives this object; AActualiserPanneauSemaines marks the main window's week
-    // panel for a refresh.
-    TEcransParametresTemps(TRegistreClassesCadres& ARegistre, std::function<void()> AActualiserPanneauSemaines);
-    ~TEcransParametresTemps();
-    TEcransParametresTemps(const TEcransParametresTemps&) = delete;
-    TEcransParametresTemps& operator=(const TEcransParametresTemps&) = delete;
-
-private:
-    TRegistreClassesCadres& FRegistre;
-    Possede<IMondeParametresTemps> FMondeTemps;
-    Possede<IMondeParametresSecurite> FMondeSecurite;
-    Possede<IMondeStatutsEnseignants> FMondeStatuts;
-};
+// ARegistre outlives the families. AActualiserPanneauSemaines marks the main window's week panel
+// for a refresh.
+Possede<TFamilleEcrans> CreerEcransParametresTemps(TRegistreClassesCadres& ARegistre,
+                                                   std::function<void()> AActualiserPanneauSemaines);
+Possede<TFamilleEcrans> CreerEcransStatutsEnseignants(TRegistreClassesCadres& ARegistre);
+Possede<TFamilleEcrans> CreerEcransParametresSecurite(TRegistreClassesCadres& ARegistre);
 
 } // namespace orv

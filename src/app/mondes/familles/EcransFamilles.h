@@ -1,0 +1,22 @@
+#pragma once
+// The families page in the program: its family of screens (the families page, "TFicheFamille")
+// over the world of the open base (TMondeFamillesProgramme, which reads the base at each call).
+// The world is made when the base has opened and freed before it closes; between bases the
+// registry's labelled placeholder shows.
+//
+//   (void)familles.Ajouter(CreerEcransFamilles(TRegistreClassesCadres::Programme()));
+//
+// Threads: the user-interface thread only.
+
+#include "app/mondes/ecrans/MondeDeBase.h"
+#include "platform/rtl/Possede.h"
+
+namespace orv {
+
+class TMondeFamillesProgramme;
+class TRegistreClassesCadres;
+
+// ARegistre outlives the family.
+Possede<TMondeDeBase<TMondeFamillesProgramme>> CreerEcransFamilles(TRegistreClassesCadres& ARegistre);
+
+} // namespace orv
