@@ -2,9 +2,16 @@
 
 #include "business/services/ServicesRessources.h"
 #include "data/acces/ServicesAbsences.h"
+#include "data/acces/ServicesCursus.h"
 #include "data/acces/ServicesEleves.h"
 #include "data/acces/ServicesOV.h"
 #include "data/acces/ServicesReferentiels.h"
+#include "domain/cursus/ApportCursus.h"
+#include "domain/cursus/Cursus.h"
+#include "domain/cursus/GenreApport.h"
+#include "domain/cursus/MatiereCursus.h"
+#include "domain/cursus/RelationCursusModule.h"
+#include "domain/cursus/RessourceCursus.h"
 #include "domain/eleves/AbsenceEleve.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/matieres/Matiere.h"
@@ -348,6 +355,86 @@ uint32_t TTestServiceOV::CreerAbsenceEleve(uint32_t ANumeroEleve)
     CheckEquals(intervalle.Au.Place, absence.PlaceFin);
     CheckEquals(reglee, absence.Reglee);
     Check(Base().XiEleve()->Existe(absence.NumeroEleve), QStringLiteral("Problème référencement NumeroEleve"));
+    return numero;
+}
+
+// ---- cursus
+
+uint32_t TTestServiceOV::CreerCursus()
+{
+    const QString libelle = Mot(50);
+    const QString code = Mot(20);
+    uint32_t numero = 0;
+    DonnerServiceCursus(Base().ListeProxies())->Creer(libelle, code, numero);
+    Check(Base().XiCursus()->Existe(numero), QStringLiteral("Problème sur création Cursus"));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerModule()
+{
+    TXiModule* table = Base().XiModule();
+    TypeModule module;
+    table->InitialiserArticle(module);
+    do
+        module.Libelle = Mot(50);
+    while (!table->SimulationCreation(module).empty());
+    uint32_t numero = 0;
+    DonnerServiceModule(Base().ListeProxies())->Creer(module.Libelle, numero);
+    Check(table->Existe(numero), QStringLiteral("Problème sur création Module"));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerRelationCursusModule(uint32_t ANumeroCursus, uint32_t ANumeroModule)
+{
+    const uint32_t cursus = ANumeroCursus != 0 ? ANumeroCursus : CreerCursus();
+    const uint32_t module = ANumeroModule != 0 ? ANumeroModule : CreerModule();
+    uint32_t numero = 0;
+    DonnerServiceCursus(Base().ListeProxies())->AjouterModule(cursus, module, numero);
+    Check(Base().XiRelationCursusModule()->Existe(numero), QStringLiteral("Problème sur création RelationCursusModule"));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerMatiereCursus(TypeGenreApport AGenre, uint32_t ANumeroElement, uint32_t ANumeroMatiere)
+{
+    const uint32_t matiere = ANumeroMatiere != 0 ? ANumeroMatiere : CreerMatiere();
+    uint32_t element = ANumeroElement;
+    if (element == 0)
+        element = AGenre == TypeGenreApport::ApportModule ? CreerModule() : CreerCursus();
+    uint32_t numero = 0;
+    DonnerServiceMatiereCursus(Base().ListeProxies())
+        ->CreerPourLElementDuGenre(matiere, AGenre, element, TypeNatureApport::NA_Obligatoire, 0, 0, numero);
+    Check(Base().XiMatiereCursus()->Existe(numero), QStringLiteral("Problème sur création Module"));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerApportCursus(uint32_t ANumeroTypologie, uint32_t ANumeroMatiereCursus)
+{
+    const uint32_t matiereCursus =
+        ANumeroMatiereCursus != 0 ? ANumeroMatiereCursus : CreerMatiereCursus(TypeGenreApport::ApportCursus, CreerCursus(), CreerMatiere());
+    const uint32_t typologie = ANumeroTypologie != 0 ? ANumeroTypologie : CreerTypologieCours();
+    uint32_t numero = 0;
+    DonnerServiceMatiereCursus(Base().ListeProxies())->ModifierQuotite(matiereCursus, typologie, 1, numero);
+    Check(Base().XiApportCursus()->Existe(numero), QStringLiteral("Problème référencement LNumeroApport"));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerLibelleMatiereCursus()
+{
+    uint32_t numero = 0;
+    DonnerServiceMatiereCursus(Base().ListeProxies())->CreerLibelle(Mot(255), 0, numero);
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerRessourceCursus(uint32_t ANumeroRessource, uint32_t ANumeroCursus)
+{
+    const uint32_t ressource = ANumeroRessource != 0 ? ANumeroRessource : CreerClasse();
+    const uint32_t cursus = ANumeroCursus != 0 ? ANumeroCursus : CreerCursus();
+    // The service accepts only the resource's own calendar, and giving the resource another one
+    // would take its cursus away: the cursus is followed in the calendar the resource has.
+    const uint32_t calendrier = Base().XiRessource()->Get(ressource).NumeroCalendrier;
+    uint32_t numero = 0;
+    DonnerServiceRessourceCursus(Base().ListeProxies())->AffecterUnCursusALaRessource(ressource, cursus, calendrier, 0, numero);
+    Check(Base().XiRessourceCursus()->Existe(numero), QStringLiteral("Problème sur création Ressource"));
     return numero;
 }
 

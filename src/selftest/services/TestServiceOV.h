@@ -26,6 +26,7 @@
 namespace orv {
 
 class TBaseXiOV;
+enum class TypeGenreApport : uint8_t;
 
 class TTestServiceOV : public TTestService
 {
@@ -64,6 +65,18 @@ public:
     // Its data comes from the shared generator like every other creation, so that a failed test
     // replays it.
     uint32_t CreerAbsenceEleve(uint32_t ANumeroEleve);
+
+    // Cursus, modules and what links them; a number 0 creates that dependency on the way.
+    uint32_t CreerCursus();
+    uint32_t CreerModule();
+    uint32_t CreerRelationCursusModule(uint32_t ANumeroCursus, uint32_t ANumeroModule);
+    // A compulsory subject of a cursus (ApportCursus) or of a module (ApportModule).
+    uint32_t CreerMatiereCursus(TypeGenreApport AGenre, uint32_t ANumeroElement, uint32_t ANumeroMatiere);
+    // The quota of one place of that course type for a subject of a cursus.
+    uint32_t CreerApportCursus(uint32_t ANumeroTypologie, uint32_t ANumeroMatiereCursus);
+    uint32_t CreerLibelleMatiereCursus();
+    // The cursus followed by that resource over the whole year of its own calendar.
+    uint32_t CreerRessourceCursus(uint32_t ANumeroRessource, uint32_t ANumeroCursus);
 
     TBaseXiOV* BaseXiOV() const { return FBaseXiOV; }
 

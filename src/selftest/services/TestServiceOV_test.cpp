@@ -4,6 +4,12 @@
 
 #include "selftest/services/TestServiceOV.h"
 
+#include "domain/cursus/ApportCursus.h"
+#include "domain/cursus/Cursus.h"
+#include "domain/cursus/GenreApport.h"
+#include "domain/cursus/MatiereCursus.h"
+#include "domain/cursus/RelationCursusModule.h"
+#include "domain/cursus/RessourceCursus.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/eleves/AbsenceEleve.h"
 #include "domain/matieres/Matiere.h"
@@ -24,6 +30,8 @@
 #include "timetable/parametres/RequetesParametresTemps.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace orv;
 
@@ -88,29 +96,52 @@ class TCasCreations : public TTestServiceOV
         const struct
         {
             const char* Nom;
-            uint32_t (TTestServiceOV::*Creer)();
+            std::function<uint32_t()> Creer;
             std::function<bool(uint32_t)> Lit;
         } cas[] = {
-            {"Calendrier", &TTestServiceOV::CreerCalendrier, [this](uint32_t n) { return BaseXiOV()->XiCalendrier()->Existe(n); }},
-            {"Civilite", &TTestServiceOV::CreerCivilite, [this](uint32_t n) { return BaseXiOV()->XiCivilite()->Existe(n); }},
-            {"Classe", &TTestServiceOV::CreerClasse, [this](uint32_t n) { return BaseXiOV()->XiRessource()->Existe(n); }},
-            {"Salle", &TTestServiceOV::CreerSalle, [this](uint32_t n) { return BaseXiOV()->XiRessource()->Existe(n); }},
-            {"Professeur", &TTestServiceOV::CreerProfesseur, [this](uint32_t n) { return BaseXiOV()->XiRessource()->Existe(n); }},
-            {"TypologieCours", &TTestServiceOV::CreerTypologieCours,
+            {"Calendrier", [this] { return CreerCalendrier(); }, [this](uint32_t n) { return BaseXiOV()->XiCalendrier()->Existe(n); }},
+            {"Civilite", [this] { return CreerCivilite(); }, [this](uint32_t n) { return BaseXiOV()->XiCivilite()->Existe(n); }},
+            {"Classe", [this] { return CreerClasse(); }, [this](uint32_t n) { return BaseXiOV()->XiRessource()->Existe(n); }},
+            {"Salle", [this] { return CreerSalle(); }, [this](uint32_t n) { return BaseXiOV()->XiRessource()->Existe(n); }},
+            {"Professeur", [this] { return CreerProfesseur(); }, [this](uint32_t n) { return BaseXiOV()->XiRessource()->Existe(n); }},
+            {"TypologieCours", [this] { return CreerTypologieCours(); },
              [this](uint32_t n) { return BaseXiOV()->XiTypologieCours()->Existe(n); }},
-            {"Eleve", &TTestServiceOV::CreerEleve, [this](uint32_t n) { return BaseXiOV()->XiEleve()->Existe(n); }},
-            {"Matiere", &TTestServiceOV::CreerMatiere, [this](uint32_t n) { return BaseXiOV()->XiMatiere()->Existe(n); }},
-            {"Pays", &TTestServiceOV::CreerPays, [this](uint32_t n) { return BaseXiOV()->XiPays()->Existe(n); }},
-            {"Lieu", &TTestServiceOV::CreerLieu, [this](uint32_t n) { return BaseXiOV()->XiLieu()->Existe(n); }},
-            {"ModaliteAdmission", &TTestServiceOV::CreerModaliteAdmission,
+            {"Eleve", [this] { return CreerEleve(); }, [this](uint32_t n) { return BaseXiOV()->XiEleve()->Existe(n); }},
+            {"Matiere", [this] { return CreerMatiere(); }, [this](uint32_t n) { return BaseXiOV()->XiMatiere()->Existe(n); }},
+            {"Pays", [this] { return CreerPays(); }, [this](uint32_t n) { return BaseXiOV()->XiPays()->Existe(n); }},
+            {"Lieu", [this] { return CreerLieu(); }, [this](uint32_t n) { return BaseXiOV()->XiLieu()->Existe(n); }},
+            {"ModaliteAdmission", [this] { return CreerModaliteAdmission(); },
              [this](uint32_t n) { return BaseXiOV()->XiModaliteAdmission()->Existe(n); }},
-            {"Province", &TTestServiceOV::CreerProvince, [this](uint32_t n) { return BaseXiOV()->XiProvince()->Existe(n); }},
-            {"RegroupementCours", &TTestServiceOV::CreerRegroupementCours,
+            {"Province", [this] { return CreerProvince(); }, [this](uint32_t n) { return BaseXiOV()->XiProvince()->Existe(n); }},
+            {"RegroupementCours", [this] { return CreerRegroupementCours(); },
              [this](uint32_t n) { return BaseXiOV()->XiRegroupementCours()->Existe(n); }},
+            {"Cursus", [this] { return CreerCursus(); }, [this](uint32_t n) { return BaseXiOV()->XiCursus()->Existe(n); }},
+            {"Module", [this] { return CreerModule(); }, [this](uint32_t n) { return BaseXiOV()->XiModule()->Existe(n); }},
+            {"RelationCursusModule", [this] { return CreerRelationCursusModule(0, 0); },
+             [this](uint32_t n) { return BaseXiOV()->XiRelationCursusModule()->Existe(n); }},
+            {"MatiereCursus", [this] { return CreerMatiereCursus(TypeGenreApport::ApportCursus, 0, 0); },
+             [this](uint32_t n) { return BaseXiOV()->XiMatiereCursus()->Existe(n); }},
+            {"MatiereModule", [this] { return CreerMatiereCursus(TypeGenreApport::ApportModule, 0, 0); },
+             [this](uint32_t n) { return BaseXiOV()->XiMatiereCursus()->Existe(n); }},
+            {"ApportCursus", [this] { return CreerApportCursus(0, 0); },
+             [this](uint32_t n) { return BaseXiOV()->XiApportCursus()->Existe(n); }},
+            {"LibelleMatiereCursus", [this] { return CreerLibelleMatiereCursus(); },
+             [this](uint32_t n) { return BaseXiOV()->XiLibelleMatiereCursus()->Existe(n); }},
+            {"RessourceCursus", [this] { return CreerRessourceCursus(0, 0); },
+             [this](uint32_t n) { return BaseXiOV()->XiRessourceCursus()->Existe(n); }},
         };
         for (const auto& c : cas) {
-            const uint32_t premier = (this->*c.Creer)();
-            const uint32_t second = (this->*c.Creer)();
+            uint32_t premier = 0;
+            uint32_t second = 0;
+            // A service's refusal names the kind whose creation it stopped.
+            try {
+                premier = c.Creer();
+                second = c.Creer();
+            } catch (const ETestFailure&) {
+                throw;
+            } catch (const Exception& e) {
+                Fail(QStringLiteral("%1 : %2").arg(QString::fromLatin1(c.Nom), e.Message()));
+            }
             Check(premier != 0 && second != 0 && premier != second, QString::fromLatin1(c.Nom));
             Check(c.Lit(premier) && c.Lit(second), QString::fromLatin1(c.Nom));
         }
