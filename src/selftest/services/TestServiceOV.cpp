@@ -14,6 +14,9 @@
 #include "domain/cursus/RessourceCursus.h"
 #include "domain/eleves/AbsenceEleve.h"
 #include "domain/eleves/Eleve.h"
+#include "domain/enums/Enumerations.h"
+#include "domain/matieres/Famille.h"
+#include "domain/matieres/ServiceFamille.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/matieres/RegroupementCours.h"
 #include "domain/matieres/TypologieCours.h"
@@ -31,8 +34,11 @@
 #include "platform/rtl/Random.h"
 #include "selftest/cadre/RandomMot.h"
 #include "storage/cursus/ServiceMatiere.h"
+#include "storage/referentiel/ServicesReferentiel.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
+#include "timetable/tables/RelationFamille.h"
+#include "timetable/tables/SousFamille.h"
 
 #include <algorithm>
 #include <set>
@@ -435,6 +441,34 @@ uint32_t TTestServiceOV::CreerRessourceCursus(uint32_t ANumeroRessource, uint32_
     uint32_t numero = 0;
     DonnerServiceRessourceCursus(Base().ListeProxies())->AffecterUnCursusALaRessource(ressource, cursus, calendrier, 0, numero);
     Check(Base().XiRessourceCursus()->Existe(numero), QStringLiteral("Problème sur création Ressource"));
+    return numero;
+}
+
+// ---- families
+
+uint32_t TTestServiceOV::CreerFamille(TypeGenreFamilles AGenre)
+{
+    uint32_t numero = 0;
+    DonnerServiceFamille(Base().ListeProxies())->Creer(TypeGenresFamilles{AGenre}, Mot(30), numero);
+    Check(Base().XiFamille()->Existe(numero), QStringLiteral("Problème sur création Famille"));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerSousFamille(uint32_t ANumeroFamille, TypeGenreFamilles AGenre)
+{
+    const QString nom = Mot(30);
+    const uint32_t famille = ANumeroFamille != 0 ? ANumeroFamille : CreerFamille(AGenre);
+    uint32_t numero = 0;
+    DonnerServiceSousFamille(Base().ListeProxies())->Creer(nom, famille, numero);
+    Check(Base().XiSousFamille()->Existe(numero), QStringLiteral("Problème sur création SousFamille"));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerRelationFamille(uint32_t ANumeroArticle, TypeGenreFamilles AGenre)
+{
+    const uint32_t sousFamille = CreerSousFamille(0, AGenre);
+    uint32_t numero = 0;
+    DonnerServiceFamille(Base().ListeProxies())->AjouterSousFamilleAElement(sousFamille, AGenre, ANumeroArticle, numero);
     return numero;
 }
 

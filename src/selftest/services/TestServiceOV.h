@@ -27,6 +27,7 @@ namespace orv {
 
 class TBaseXiOV;
 enum class TypeGenreApport : uint8_t;
+enum class TypeGenreFamilles : uint8_t;
 
 class TTestServiceOV : public TTestService
 {
@@ -77,6 +78,11 @@ public:
     uint32_t CreerLibelleMatiereCursus();
     // The cursus followed by that resource over the whole year of its own calendar.
     uint32_t CreerRessourceCursus(uint32_t ANumeroRessource, uint32_t ANumeroCursus);
+
+    // Families of one kind, their sub-families, and a new sub-family given to an article.
+    uint32_t CreerFamille(TypeGenreFamilles AGenre);
+    uint32_t CreerSousFamille(uint32_t ANumeroFamille, TypeGenreFamilles AGenre);
+    uint32_t CreerRelationFamille(uint32_t ANumeroArticle, TypeGenreFamilles AGenre);
 
     TBaseXiOV* BaseXiOV() const { return FBaseXiOV; }
 

@@ -11,6 +11,8 @@
 #include "domain/cursus/RelationCursusModule.h"
 #include "domain/cursus/RessourceCursus.h"
 #include "domain/eleves/Eleve.h"
+#include "domain/enums/Enumerations.h"
+#include "domain/matieres/Famille.h"
 #include "domain/eleves/AbsenceEleve.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/matieres/RegroupementCours.h"
@@ -28,6 +30,8 @@
 #include "platform/rtl/Random.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
+#include "timetable/tables/RelationFamille.h"
+#include "timetable/tables/SousFamille.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +133,12 @@ class TCasCreations : public TTestServiceOV
              [this](uint32_t n) { return BaseXiOV()->XiLibelleMatiereCursus()->Existe(n); }},
             {"RessourceCursus", [this] { return CreerRessourceCursus(0, 0); },
              [this](uint32_t n) { return BaseXiOV()->XiRessourceCursus()->Existe(n); }},
+            {"Famille", [this] { return CreerFamille(TypeGenreFamilles::GF_Matieres); },
+             [this](uint32_t n) { return BaseXiOV()->XiFamille()->Existe(n); }},
+            {"SousFamille", [this] { return CreerSousFamille(0, TypeGenreFamilles::GF_Salles); },
+             [this](uint32_t n) { return BaseXiOV()->XiSousFamille()->Existe(n); }},
+            {"RelationFamille", [this] { return CreerRelationFamille(CreerProfesseur(), TypeGenreFamilles::GF_Professeurs); },
+             [this](uint32_t n) { return BaseXiOV()->XiRelationFamille()->Existe(n); }},
         };
         for (const auto& c : cas) {
             uint32_t premier = 0;
