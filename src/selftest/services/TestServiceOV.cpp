@@ -14,10 +14,13 @@
 #include "domain/cursus/RessourceCursus.h"
 #include "domain/eleves/AbsenceEleve.h"
 #include "domain/eleves/Eleve.h"
+#include "domain/etablissements/Etablissement.h"
+#include "domain/etablissements/GenreEtablissement.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/matieres/Famille.h"
 #include "domain/matieres/ServiceFamille.h"
 #include "domain/matieres/Matiere.h"
+#include "domain/matieres/Ponderation.h"
 #include "domain/matieres/RegroupementCours.h"
 #include "domain/matieres/TypologieCours.h"
 #include "domain/referentiel/Calendrier.h"
@@ -26,6 +29,7 @@
 #include "domain/referentiel/ModaliteAdmission.h"
 #include "domain/referentiel/Pays.h"
 #include "domain/referentiel/Province.h"
+#include "domain/referentiel/Site.h"
 #include "domain/referentiel/ServiceCalendrier.h"
 #include "domain/referentiel/ServiceCivilite.h"
 #include "domain/ressources/Ressource.h"
@@ -41,6 +45,7 @@
 #include "timetable/tables/SousFamille.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 namespace orv {
@@ -469,6 +474,48 @@ uint32_t TTestServiceOV::CreerRelationFamille(uint32_t ANumeroArticle, TypeGenre
     const uint32_t sousFamille = CreerSousFamille(0, AGenre);
     uint32_t numero = 0;
     DonnerServiceFamille(Base().ListeProxies())->AjouterSousFamilleAElement(sousFamille, AGenre, ANumeroArticle, numero);
+    return numero;
+}
+
+// ---- sites, weightings, schools
+
+uint32_t TTestServiceOV::CreerSite()
+{
+    // The colour value with only the highest of its 32 bits set.
+    constexpr int32_t CouleurBitFort = std::numeric_limits<int32_t>::min();
+    uint32_t numero = 0;
+    DonnerServiceSite(Base().ListeProxies())->Creer(Mot(30), CouleurBitFort, false, numero);
+    Check(Base().XiSite()->Existe(numero), QStringLiteral("Problème sur création Site"));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerPonderation()
+{
+    TXiPonderation* table = Base().XiPonderation();
+    TypePonderation ponderation;
+    table->InitialiserArticle(ponderation);
+    do
+        ponderation.Valeur = Entre(36001, 85000);
+    while (!table->SimulationCreation(ponderation).empty());
+    uint32_t numero = 0;
+    DonnerServicePonderation(Base().ListeProxies())->Creer(ponderation.Valeur, numero);
+    Check(table->Existe(numero), QStringLiteral("Problème sur création Ponderation"));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerGenreEtablissement()
+{
+    uint32_t numero = 0;
+    DonnerServiceGenreEtablissement(Base().ListeProxies())->Creer(Mot(25), numero);
+    Check(Base().XiGenreEtablissement()->Existe(numero), QStringLiteral("Problème sur création Genre Etablissement"));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerEtablissement()
+{
+    uint32_t numero = 0;
+    DonnerServiceEtablissement(Base().ListeProxies())->CreerAvecRangEtRNE(1, Mot(8), numero);
+    Check(Base().XiEtablissement()->Existe(numero), QStringLiteral("Problème sur création Etablissement"));
     return numero;
 }
 

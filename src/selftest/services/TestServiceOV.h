@@ -84,6 +84,14 @@ public:
     uint32_t CreerSousFamille(uint32_t ANumeroFamille, TypeGenreFamilles AGenre);
     uint32_t CreerRelationFamille(uint32_t ANumeroArticle, TypeGenreFamilles AGenre);
 
+    // A site whose colour has only its highest bit set.
+    uint32_t CreerSite();
+    // A weighting of a value no weighting of the table has.
+    uint32_t CreerPonderation();
+    uint32_t CreerGenreEtablissement();
+    // The first-ranked school of a random national number.
+    uint32_t CreerEtablissement();
+
     TBaseXiOV* BaseXiOV() const { return FBaseXiOV; }
 
 protected:

@@ -11,15 +11,19 @@
 #include "domain/cursus/RelationCursusModule.h"
 #include "domain/cursus/RessourceCursus.h"
 #include "domain/eleves/Eleve.h"
+#include "domain/etablissements/Etablissement.h"
+#include "domain/etablissements/GenreEtablissement.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/matieres/Famille.h"
 #include "domain/eleves/AbsenceEleve.h"
 #include "domain/matieres/Matiere.h"
+#include "domain/matieres/Ponderation.h"
 #include "domain/matieres/RegroupementCours.h"
 #include "domain/referentiel/Lieu.h"
 #include "domain/referentiel/ModaliteAdmission.h"
 #include "domain/referentiel/Pays.h"
 #include "domain/referentiel/Province.h"
+#include "domain/referentiel/Site.h"
 #include "domain/matieres/TypologieCours.h"
 #include "domain/referentiel/Calendrier.h"
 #include "domain/referentiel/Civilite.h"
@@ -139,6 +143,13 @@ class TCasCreations : public TTestServiceOV
              [this](uint32_t n) { return BaseXiOV()->XiSousFamille()->Existe(n); }},
             {"RelationFamille", [this] { return CreerRelationFamille(CreerProfesseur(), TypeGenreFamilles::GF_Professeurs); },
              [this](uint32_t n) { return BaseXiOV()->XiRelationFamille()->Existe(n); }},
+            {"Site", [this] { return CreerSite(); }, [this](uint32_t n) { return BaseXiOV()->XiSite()->Existe(n); }},
+            {"Ponderation", [this] { return CreerPonderation(); },
+             [this](uint32_t n) { return BaseXiOV()->XiPonderation()->Existe(n); }},
+            {"GenreEtablissement", [this] { return CreerGenreEtablissement(); },
+             [this](uint32_t n) { return BaseXiOV()->XiGenreEtablissement()->Existe(n); }},
+            {"Etablissement", [this] { return CreerEtablissement(); },
+             [this](uint32_t n) { return BaseXiOV()->XiEtablissement()->Existe(n); }},
         };
         for (const auto& c : cas) {
             uint32_t premier = 0;
