@@ -1,15 +1,18 @@
 #include "selftest/services/TestServiceOV.h"
 
+#include "business/programmes/ServicesProgrammes.h"
 #include "business/services/ServicesRessources.h"
 #include "data/acces/ServicesAbsences.h"
 #include "data/acces/ServicesCursus.h"
 #include "data/acces/ServicesEleves.h"
+#include "data/acces/ServiceRessource.h"
 #include "data/acces/ServicesOV.h"
 #include "data/acces/ServicesReferentiels.h"
 #include "domain/cursus/ApportCursus.h"
 #include "domain/cursus/Cursus.h"
 #include "domain/cursus/GenreApport.h"
 #include "domain/cursus/MatiereCursus.h"
+#include "domain/cursus/Programme.h"
 #include "domain/cursus/RelationCursusModule.h"
 #include "domain/cursus/RessourceCursus.h"
 #include "domain/eleves/AbsenceEleve.h"
@@ -516,6 +519,44 @@ uint32_t TTestServiceOV::CreerEtablissement()
     uint32_t numero = 0;
     DonnerServiceEtablissement(Base().ListeProxies())->CreerAvecRangEtRNE(1, Mot(8), numero);
     Check(Base().XiEtablissement()->Existe(numero), QStringLiteral("Problème sur création Etablissement"));
+    return numero;
+}
+
+// ---- resources and programmes
+
+uint32_t TTestServiceOV::CreerRessource()
+{
+    const QString code = Mot(16);
+    const QString nom = Mot(30);
+    const QString prenom = Mot(30);
+    uint32_t numero = 0;
+    DonnerServiceRessource(Base().ListeProxies())
+        ->CreerRessource(uint8_t(TypeGenreRessource::Professeur), code, nom, prenom, 0, false, 0, false, 0, numero);
+    Check(Base().XiRessource()->Existe(numero), QStringLiteral("Problème sur création Ressource"));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerProgramme()
+{
+    TXiProgramme* table = Base().XiProgramme();
+    TypeProgramme programme;
+    table->InitialiserArticle(programme);
+    programme.NoRessource = CreerRessource();
+    do
+        programme.Nom = Mot(40);
+    while (!table->SimulationCreation(programme).empty());
+    uint32_t numero = 0;
+    DonnerServiceProgramme(Base().ListeProxies())->Creer(programme.NoRessource, programme.Nom, numero);
+    Check(table->Existe(numero), QStringLiteral("Problème sur création Programme"));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerProgrammeContenu(uint32_t ANumeroProgramme)
+{
+    const uint32_t programme = ANumeroProgramme != 0 ? ANumeroProgramme : CreerProgramme();
+    uint32_t numero = 0;
+    DonnerServiceProgrammeContenu(Base().ListeProxies())->Creer(programme, Mot(20), numero);
+    Check(Base().XiProgrammeContenu()->Existe(numero), QStringLiteral("Problème sur création ProgrammeContenu"));
     return numero;
 }
 

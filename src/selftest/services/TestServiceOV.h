@@ -92,6 +92,12 @@ public:
     // The first-ranked school of a random national number.
     uint32_t CreerEtablissement();
 
+    // A teacher made through the generic resource creation.
+    uint32_t CreerRessource();
+    // A programme of a new resource, under a name no programme has.
+    uint32_t CreerProgramme();
+    uint32_t CreerProgrammeContenu(uint32_t ANumeroProgramme);
+
     TBaseXiOV* BaseXiOV() const { return FBaseXiOV; }
 
 protected:

@@ -8,6 +8,7 @@
 #include "domain/cursus/Cursus.h"
 #include "domain/cursus/GenreApport.h"
 #include "domain/cursus/MatiereCursus.h"
+#include "domain/cursus/Programme.h"
 #include "domain/cursus/RelationCursusModule.h"
 #include "domain/cursus/RessourceCursus.h"
 #include "domain/eleves/Eleve.h"
@@ -150,6 +151,10 @@ class TCasCreations : public TTestServiceOV
              [this](uint32_t n) { return BaseXiOV()->XiGenreEtablissement()->Existe(n); }},
             {"Etablissement", [this] { return CreerEtablissement(); },
              [this](uint32_t n) { return BaseXiOV()->XiEtablissement()->Existe(n); }},
+            {"Ressource", [this] { return CreerRessource(); }, [this](uint32_t n) { return BaseXiOV()->XiRessource()->Existe(n); }},
+            {"Programme", [this] { return CreerProgramme(); }, [this](uint32_t n) { return BaseXiOV()->XiProgramme()->Existe(n); }},
+            {"ProgrammeContenu", [this] { return CreerProgrammeContenu(0); },
+             [this](uint32_t n) { return BaseXiOV()->XiProgrammeContenu()->Existe(n); }},
         };
         for (const auto& c : cas) {
             uint32_t premier = 0;
