@@ -26,6 +26,10 @@
 #include "domain/matieres/Ponderation.h"
 #include "domain/matieres/RegroupementCours.h"
 #include "domain/matieres/TypologieCours.h"
+#include "domain/messages/EnumerationsMessages.h"
+#include "domain/messages/MailType.h"
+#include "domain/messages/SMSEnvoye.h"
+#include "domain/messages/SMSType.h"
 #include "domain/referentiel/Calendrier.h"
 #include "domain/referentiel/Civilite.h"
 #include "domain/referentiel/Lieu.h"
@@ -40,7 +44,10 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Random.h"
 #include "selftest/cadre/RandomMot.h"
+#include "services/messages/ServiceMailTypeOV.h"
+#include "services/ressources/ServicesVoisins.h"
 #include "storage/cursus/ServiceMatiere.h"
+#include "storage/messages/ServicesMessages.h"
 #include "storage/referentiel/ServicesReferentiel.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
@@ -557,6 +564,54 @@ uint32_t TTestServiceOV::CreerProgrammeContenu(uint32_t ANumeroProgramme)
     uint32_t numero = 0;
     DonnerServiceProgrammeContenu(Base().ListeProxies())->Creer(programme, Mot(20), numero);
     Check(Base().XiProgrammeContenu()->Existe(numero), QStringLiteral("Problème sur création ProgrammeContenu"));
+    return numero;
+}
+
+// ---- mail and SMS
+
+uint32_t TTestServiceOV::CreerMailType()
+{
+    const QString libelle = Mot(50);
+    const QString objet = Mot(100);
+    const QString texte = Mot(255);
+    uint32_t numero = 0;
+    DonnerServiceOV<IServiceMailTypeOV>(Base().ListeProxies())
+        ->Creer(TypeOrigineCreationMailType::OCMT_Utilisateur, TypeCategorieModeleMail::CMM_FicheCours, libelle, objet, texte,
+                TypeOptionsVisibiliteMessage{}, numero);
+    Check(Base().XiMailType()->Existe(numero), QStringLiteral("Problème sur création Mail type"));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerSMSType()
+{
+    const QString libelle = Mot(20);
+    const QString texte = Mot(160);
+    uint32_t numero = 0;
+    DonnerServiceSMSTypeOV(Base().ListeProxies())
+        ->Creer(TypeOrigineCreationSMSType::OCSMST_Utilisateur, TypeGenreIndividuMessage::GIM_Enseignant,
+                TypeCategorieMessage::CM_MotDePasse, libelle, texte, TypeOptionsVisibiliteMessage{}, numero);
+    Check(Base().XiSMSType()->Existe(numero), QStringLiteral("Problème sur création SMS type"));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerSMSEnvoye()
+{
+    const QString identifiantPasserelle = Mot(15);
+    const QString nomCible = Mot(30);
+    const QString classeCible = Mot(30);
+    const uint32_t cible = CreerProfesseur();
+    const QString nomDestinataire = Mot(30);
+    const QString telephone = Mot(20);
+    const uint32_t destinataire = CreerProfesseur();
+    const QString libelleModele = Mot(40);
+    const uint32_t modele = CreerSMSType();
+    const QString texte = Mot(160);
+    uint32_t numero = 0;
+    DonnerServiceOV<IServiceSMSEnvoyeOV>(Base().ListeProxies())
+        ->Creer(identifiantPasserelle, Now().PartieDate(), TypeGenreIndividuMessage::GIM_Enseignant, nomCible, classeCible,
+                cible, TypeGenreIndividuMessage::GIM_Enseignant, nomDestinataire, telephone, destinataire, libelleModele,
+                modele, texte, numero);
+    Check(Base().XiSMSEnvoye()->Existe(numero), QStringLiteral("Problème sur création SMS envoyé"));
     return numero;
 }
 

@@ -98,6 +98,11 @@ public:
     uint32_t CreerProgramme();
     uint32_t CreerProgrammeContenu(uint32_t ANumeroProgramme);
 
+    // Mail and SMS templates of the user, and an SMS sent from one teacher to another.
+    uint32_t CreerMailType();
+    uint32_t CreerSMSType();
+    uint32_t CreerSMSEnvoye();
+
     TBaseXiOV* BaseXiOV() const { return FBaseXiOV; }
 
 protected:

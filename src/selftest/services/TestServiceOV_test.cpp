@@ -26,6 +26,9 @@
 #include "domain/referentiel/Province.h"
 #include "domain/referentiel/Site.h"
 #include "domain/matieres/TypologieCours.h"
+#include "domain/messages/MailType.h"
+#include "domain/messages/SMSEnvoye.h"
+#include "domain/messages/SMSType.h"
 #include "domain/referentiel/Calendrier.h"
 #include "domain/referentiel/Civilite.h"
 #include "domain/ressources/Ressource.h"
@@ -155,6 +158,9 @@ class TCasCreations : public TTestServiceOV
             {"Programme", [this] { return CreerProgramme(); }, [this](uint32_t n) { return BaseXiOV()->XiProgramme()->Existe(n); }},
             {"ProgrammeContenu", [this] { return CreerProgrammeContenu(0); },
              [this](uint32_t n) { return BaseXiOV()->XiProgrammeContenu()->Existe(n); }},
+            {"MailType", [this] { return CreerMailType(); }, [this](uint32_t n) { return BaseXiOV()->XiMailType()->Existe(n); }},
+            {"SMSType", [this] { return CreerSMSType(); }, [this](uint32_t n) { return BaseXiOV()->XiSMSType()->Existe(n); }},
+            {"SMSEnvoye", [this] { return CreerSMSEnvoye(); }, [this](uint32_t n) { return BaseXiOV()->XiSMSEnvoye()->Existe(n); }},
         };
         for (const auto& c : cas) {
             uint32_t premier = 0;
