@@ -1,5 +1,6 @@
 #include "selftest/services/TestServiceOV.h"
 
+#include "business/documents/ServicesDocuments.h"
 #include "business/programmes/ServicesProgrammes.h"
 #include "business/services/ServicesRessources.h"
 #include "data/acces/ServicesAbsences.h"
@@ -15,6 +16,9 @@
 #include "domain/cursus/Programme.h"
 #include "domain/cursus/RelationCursusModule.h"
 #include "domain/cursus/RessourceCursus.h"
+#include "core/serialisation/FluxSerialisable.h"
+#include "core/serialisation/Resultat.h"
+#include "domain/documents/DocumentJoint.h"
 #include "domain/eleves/AbsenceEleve.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/etablissements/Etablissement.h"
@@ -27,6 +31,8 @@
 #include "domain/matieres/RegroupementCours.h"
 #include "domain/matieres/TypologieCours.h"
 #include "domain/messages/EnumerationsMessages.h"
+#include "domain/messages/LettreEnvoyee.h"
+#include "domain/messages/LettreType.h"
 #include "domain/messages/MailType.h"
 #include "domain/messages/SMSEnvoye.h"
 #include "domain/messages/SMSType.h"
@@ -53,6 +59,11 @@
 #include "timetable/parametres/RequetesParametresTemps.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/SousFamille.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QUuid>
 
 #include <algorithm>
 #include <limits>
@@ -612,6 +623,91 @@ uint32_t TTestServiceOV::CreerSMSEnvoye()
                 cible, TypeGenreIndividuMessage::GIM_Enseignant, nomDestinataire, telephone, destinataire, libelleModele,
                 modele, texte, numero);
     Check(Base().XiSMSEnvoye()->Existe(numero), QStringLiteral("Problème sur création SMS envoyé"));
+    return numero;
+}
+
+// ---- letters and documents
+
+QByteArray TTestServiceOV::ImageAleatoire()
+{
+    const int largeur = int(Entre(150, 500));
+    const int hauteur = int(Entre(150, 500));
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter peintre(&image);
+        peintre.drawText(10, 10, Mot(20));
+    }
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    image.save(&tampon, "BMP");
+    return octets;
+}
+
+namespace {
+
+QString NomFichierNouveau()
+{
+    return QUuid::createUuid().toString();
+}
+
+} // namespace
+
+uint32_t TTestServiceOV::CreerLettreType()
+{
+    TXiLettreType* table = Base().XiLettreType();
+    const QString nomFichier = NomFichierNouveau();
+    TFluxSerialisable flux;
+    flux.SetDonnees(ImageAleatoire());
+    QString libelle;
+    do
+        libelle = Mot(40);
+    while (!table->NumerosArticlesDeLibelle(libelle).empty());
+    uint32_t numero = 0;
+    DonnerServiceLettreTypeOV(Base().ListeProxies())
+        ->Creer(nomFichier, &flux, TypeOrigineCreationLettreType::OCLT_Utilisateur, libelle, TypeCategorieMessage::CM_MotDePasse,
+                Now().PartieDate(), TypeGenreIndividuMessage::GIM_Enseignant, TypeGenreIndividuMessage::GIM_Enseignant,
+                TypeOptionsVisibiliteMessage{}, numero);
+    Check(table->Existe(numero), QStringLiteral("Problème sur création LettreType"));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerLettreEnvoyee()
+{
+    const QString nomFichier = NomFichierNouveau();
+    TFluxSerialisable flux;
+    flux.SetDonnees(ImageAleatoire());
+    const QString nomDestinataire = Mot(30);
+    const uint32_t destinataire = CreerProfesseur();
+    const QString nomCible = Mot(30);
+    const QString classeCible = Mot(30);
+    const uint32_t cible = CreerProfesseur();
+    const QString libelleModele = Mot(40);
+    const uint32_t modele = CreerLettreType();
+    uint32_t numero = 0;
+    DonnerServiceOV<IServiceLettreEnvoyeeOV>(Base().ListeProxies())
+        ->Creer(nomFichier, &flux, TypeGenreIndividuMessage::GIM_Enseignant, nomDestinataire, destinataire,
+                TypeGenreIndividuMessage::GIM_Enseignant, nomCible, classeCible, cible, TypeCategorieMessage::CM_Divers,
+                Now().PartieDate(), libelleModele, modele, numero);
+    Check(Base().XiLettreEnvoyee()->Existe(numero), QStringLiteral("Problème sur création LettreEnvoyee"));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerDocumentJoint()
+{
+    const uint32_t professeur = CreerProfesseur();
+    const QString nom = Mot(20);
+    const QString chemin = Mot(255);
+    TFluxSerialisable flux;
+    flux.SetDonnees(ImageAleatoire());
+    uint32_t numero = 0;
+    const IPtr<IResultat> resultat =
+        DonnerServiceDocumentJoint(Base().ListeProxies())->Creer(professeur, nom, chemin, &flux, 0, numero);
+    // A refusal answered rather than raised passes to the test as the services raise theirs.
+    if (resultat && resultat->GetEstUneErreur())
+        resultat->DeclencherException();
+    Check(Base().XiDocumentJoint()->Existe(numero), QStringLiteral("Problème sur création DocumentJoint"));
     return numero;
 }
 

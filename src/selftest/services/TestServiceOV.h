@@ -21,6 +21,8 @@
 #include "domain/temps/SemaineEtPlace.h"
 #include "selftest/services/TestService.h"
 
+#include <QByteArray>
+
 #include <cstdint>
 
 namespace orv {
@@ -103,6 +105,12 @@ public:
     uint32_t CreerSMSType();
     uint32_t CreerSMSEnvoye();
 
+    // Letter templates (a label no template has), letters sent from one teacher to another and
+    // documents of a teacher; each carries a random picture as its document.
+    uint32_t CreerLettreType();
+    uint32_t CreerLettreEnvoyee();
+    uint32_t CreerDocumentJoint();
+
     TBaseXiOV* BaseXiOV() const { return FBaseXiOV; }
 
 protected:
@@ -115,6 +123,8 @@ protected:
 
 private:
     uint32_t PlacesParSemaine() const;
+    // A bitmap of random size with a random word written at (10, 10), in the bitmap file format.
+    static QByteArray ImageAleatoire();
     TBaseXiOV& Base() const;
 };
 
