@@ -2,6 +2,8 @@
 
 #include "business/documents/ServicesDocuments.h"
 #include "business/programmes/ServicesProgrammes.h"
+#include "business/services/EnveloppesCours.h"
+#include "business/services/ServiceCours.h"
 #include "business/services/ServicesRessources.h"
 #include "data/acces/ServicesAbsences.h"
 #include "data/acces/ServicesCursus.h"
@@ -9,6 +11,7 @@
 #include "data/acces/ServiceRessource.h"
 #include "data/acces/ServicesOV.h"
 #include "data/acces/ServicesReferentiels.h"
+#include "domain/cours/Cours.h"
 #include "domain/cursus/ApportCursus.h"
 #include "domain/cursus/Cursus.h"
 #include "domain/cursus/GenreApport.h"
@@ -58,6 +61,8 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
 #include "timetable/tables/RelationFamille.h"
+#include "values/conteneurs/AssociationCardinalDomaine.h"
+#include "values/temps/Domaine.h"
 #include "timetable/tables/SousFamille.h"
 
 #include <QBuffer>
@@ -708,6 +713,46 @@ uint32_t TTestServiceOV::CreerDocumentJoint()
     if (resultat && resultat->GetEstUneErreur())
         resultat->DeclencherException();
     Check(Base().XiDocumentJoint()->Existe(numero), QStringLiteral("Problème sur création DocumentJoint"));
+    return numero;
+}
+
+// ---- courses
+
+uint32_t TTestServiceOV::CreerCours(const TypeDomaine& ADomaine)
+{
+    const uint32_t matiere = CreerMatiere();
+    const TTableauNumeros ressources{CreerProfesseur(), CreerClasse()};
+    const TDomaineDynArray semaines(ressources.size(), ADomaine);
+    uint32_t numero = 0;
+    DonnerServiceCours(Base().ListeProxies())
+        ->Creer(matiere, 2, ressources, semaines, false, ADomaine, ADomaine, int32_t(ADomaine.NombreSemaines()), false,
+                false, TypeOptionsOrdreCours{}, numero);
+    Check(Base().XiCours()->Existe(numero), QStringLiteral("Problème sur création Cours"));
+    return numero;
+}
+
+uint32_t TTestServiceOV::CreerCoursParAssociation(const TypeDomaine& ADomaine)
+{
+    return CreerCoursParAssociation(ADomaine, false);
+}
+
+uint32_t TTestServiceOV::CreerCoursVariableParAssociation(const TypeDomaine& ADomaine)
+{
+    return CreerCoursParAssociation(ADomaine, true);
+}
+
+uint32_t TTestServiceOV::CreerCoursParAssociation(const TypeDomaine& ADomaine, bool AEstVariable)
+{
+    const uint32_t matiere = CreerMatiere();
+    TAssociationCardinalDomaine ressources;
+    ressources.AjouterDomaine(CreerProfesseur(), ADomaine);
+    ressources.AjouterDomaine(CreerClasse(), ADomaine);
+    const auto nombreSemaines = int32_t(Entre(1, ADomaine.NombreSemaines()));
+    const TStatut cree =
+        CreerCoursNonPlaceViaService(matiere, 2, ressources, AEstVariable, ADomaine, nombreSemaines, AEstVariable);
+    Check(bool(cree), QStringLiteral("Problème sur création Cours"));
+    const uint32_t numero = Base().XiCours()->_Courant()->Numero();
+    Check(Base().XiCours()->Existe(numero), QStringLiteral("Problème sur création Cours"));
     return numero;
 }
 

@@ -28,6 +28,7 @@
 namespace orv {
 
 class TBaseXiOV;
+struct TypeDomaine;
 enum class TypeGenreApport : uint8_t;
 enum class TypeGenreFamilles : uint8_t;
 
@@ -111,6 +112,14 @@ public:
     uint32_t CreerLettreEnvoyee();
     uint32_t CreerDocumentJoint();
 
+    // Courses of a new subject, duration 2, with a new teacher and a new class. CreerCours: fixed,
+    // on ADomaine. The two others through the client side's creation from resources and their
+    // weeks: mobile, no course weeks yet, potential weeks ADomaine, the new course made current;
+    // the variable one is also cumulable.
+    uint32_t CreerCours(const TypeDomaine& ADomaine);
+    uint32_t CreerCoursParAssociation(const TypeDomaine& ADomaine);
+    uint32_t CreerCoursVariableParAssociation(const TypeDomaine& ADomaine);
+
     TBaseXiOV* BaseXiOV() const { return FBaseXiOV; }
 
 protected:
@@ -125,6 +134,7 @@ private:
     uint32_t PlacesParSemaine() const;
     // A bitmap of random size with a random word written at (10, 10), in the bitmap file format.
     static QByteArray ImageAleatoire();
+    uint32_t CreerCoursParAssociation(const TypeDomaine& ADomaine, bool AEstVariable);
     TBaseXiOV& Base() const;
 };
 

@@ -4,6 +4,7 @@
 
 #include "selftest/services/TestServiceOV.h"
 
+#include "domain/cours/Cours.h"
 #include "domain/cursus/ApportCursus.h"
 #include "domain/cursus/Cursus.h"
 #include "domain/cursus/GenreApport.h"
@@ -42,6 +43,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
 #include "timetable/tables/RelationFamille.h"
+#include "values/temps/Domaine.h"
 #include "timetable/tables/SousFamille.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +106,13 @@ class TCasCreations : public TTestServiceOV
         nul.Du = BaseXiOV()->FactoryTypeSemaineEtPlace()->GetSemaineEtPlace(52, places - 2);
         nul.Au = PositionAleatoireApres(nul.Du);
         CheckEquals(0, Longueur(nul));
+    }
+
+    static TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin)
+    {
+        TypeDomaine d;
+        d.AjouterIntervalle(ADebut, AFin);
+        return d;
     }
 
     void TesterCreations()
