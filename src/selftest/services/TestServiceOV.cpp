@@ -11,6 +11,8 @@
 #include "data/acces/ServiceRessource.h"
 #include "data/acces/ServicesOV.h"
 #include "data/acces/ServicesReferentiels.h"
+#include "data/utilisateurs/BaseUtilisateurs.h"
+#include "data/utilisateurs/GenreAutorisation.h"
 #include "domain/cours/Cours.h"
 #include "domain/cursus/ApportCursus.h"
 #include "domain/cursus/Cursus.h"
@@ -19,6 +21,8 @@
 #include "domain/cursus/Programme.h"
 #include "domain/cursus/RelationCursusModule.h"
 #include "domain/cursus/RessourceCursus.h"
+#include "core/objet/InformationApplication.h"
+#include "core/objet/TypeVersion.h"
 #include "core/serialisation/FluxSerialisable.h"
 #include "core/serialisation/Resultat.h"
 #include "domain/documents/DocumentJoint.h"
@@ -41,6 +45,8 @@
 #include "domain/messages/SMSType.h"
 #include "domain/referentiel/Calendrier.h"
 #include "domain/referentiel/Civilite.h"
+#include "domain/referentiel/CopieGroupeUtilisateur.h"
+#include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/referentiel/Lieu.h"
 #include "domain/referentiel/ModaliteAdmission.h"
 #include "domain/referentiel/Pays.h"
@@ -53,6 +59,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Random.h"
 #include "selftest/cadre/RandomMot.h"
+#include "services/copiesutilisateurs/ServicesCopiesUtilisateurs.h"
 #include "services/messages/ServiceMailTypeOV.h"
 #include "services/ressources/ServicesVoisins.h"
 #include "storage/cursus/ServiceMatiere.h"
@@ -61,6 +68,12 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
 #include "timetable/tables/RelationFamille.h"
+#include "users/base/AccesBaseUtilisateurs.h"
+#include "users/base/BaseXiUtilisateursOV.h"
+#include "users/base/DroitsFonctionnels.h"
+#include "users/base/XiGroupeUtilisateurs.h"
+#include "users/base/XiUtilisateur.h"
+#include "values/numerique/LoginCrypte.h"
 #include "values/conteneurs/AssociationCardinalDomaine.h"
 #include "values/temps/Domaine.h"
 #include "timetable/tables/SousFamille.h"
@@ -754,6 +767,72 @@ uint32_t TTestServiceOV::CreerCoursParAssociation(const TypeDomaine& ADomaine, b
     const uint32_t numero = Base().XiCours()->_Courant()->Numero();
     Check(Base().XiCours()->Existe(numero), QStringLiteral("Problème sur création Cours"));
     return numero;
+}
+
+// ---- the modifying user and group
+
+namespace {
+
+const QString NomUtilisateurModifiant = QStringLiteral("Modifiant (tests unitaires)");
+const QString NomGroupeModifiant1 = QStringLiteral("Groupe modifiant 1 (tests unitaires)");
+const QString NomGroupeModifiant2 = QStringLiteral("Groupe modifiant 2 (tests unitaires)");
+
+TBaseXiUtilisateursOV& BaseUtilisateursOuverte()
+{
+    TBaseXiUtilisateursOV* base = DonnerBaseUtilisateurs();
+    if (!base)
+        throw EInvalidOperation(QStringLiteral("Aucune base des utilisateurs ouverte"));
+    return *base;
+}
+
+} // namespace
+
+uint32_t TTestServiceOV::GroupeModifiant(const QString& ANom, bool& ACree)
+{
+    TBaseXiUtilisateursOV& utilisateurs = BaseUtilisateursOuverte();
+    uint32_t groupe = DonnerTableGroupesUtilisateurs()->NumeroDeNom(ANom);
+    ACree = groupe == 0;
+    if (ACree)
+        DonnerServiceGroupeUtilisateurs(utilisateurs.ListeProxies())
+            ->Creer(ANom, TypeGenreAutorisation::GA_Modif,
+                    EnsembleDroitsEnTableau(DonnerEnsembleDroitsParDefaut(TypeGenreAutorisation::GA_Modif)), groupe);
+    return groupe;
+}
+
+void TTestServiceOV::SynchroniserCopiesUtilisateurs()
+{
+    const IPtr<IInformationApplication> information = DonnerInformationApplication();
+    TypeVersion version = information ? information->GetVersion() : TypeVersion();
+    DonnerServiceAdministreUtilisateur(Base().ListeProxies())->Synchroniser(version);
+}
+
+uint32_t TTestServiceOV::CreerUtilisateurModifiant()
+{
+    TBaseXiUtilisateursOV& utilisateurs = BaseUtilisateursOuverte();
+    uint32_t utilisateur = DonnerTableUtilisateurs()->NumeroDeNom(NomUtilisateurModifiant);
+    if (utilisateur == 0) {
+        TypeLoginCrypte login;
+        login.Affecter(NomUtilisateurModifiant);
+        DonnerServiceUtilisateur(utilisateurs.ListeProxies())
+            ->Creer(NomUtilisateurModifiant, login, TypeGenreUtilisateur::GU_Standard, utilisateur);
+    }
+    bool groupeCree = false;
+    const uint32_t groupe = GroupeModifiant(NomGroupeModifiant1, groupeCree);
+    if (groupeCree) {
+        uint32_t affectation = 0;
+        DonnerServiceAffectationUtilisateur(utilisateurs.ListeProxies())
+            ->Creer(DonnerNumeroProfilServeurCourant(), utilisateur, groupe, affectation);
+    }
+    SynchroniserCopiesUtilisateurs();
+    return Base().XiCopieUtilisateur()->GetCopieUtilisateurDeNom(NomUtilisateurModifiant);
+}
+
+uint32_t TTestServiceOV::CreerGroupeUtilisateursModifiant()
+{
+    bool cree = false;
+    (void)GroupeModifiant(NomGroupeModifiant2, cree);
+    SynchroniserCopiesUtilisateurs();
+    return Base().XiCopieGroupeUtilisateur()->GetCopieGroupeUtilisateurDeNom(NomGroupeModifiant2);
 }
 
 } // namespace orv

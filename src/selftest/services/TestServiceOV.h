@@ -120,6 +120,13 @@ public:
     uint32_t CreerCoursParAssociation(const TypeDomaine& ADomaine);
     uint32_t CreerCoursVariableParAssociation(const TypeDomaine& ADomaine);
 
+    // The user "Modifiant (tests unitaires)" of the open users base, in a group allowed to modify
+    // under the current server profile, both made the first time only; then the test base's copies
+    // are brought in line with the users base. The number of the base's copy of that user.
+    uint32_t CreerUtilisateurModifiant();
+    // The same for the group "Groupe modifiant 2 (tests unitaires)" alone: its copy's number.
+    uint32_t CreerGroupeUtilisateursModifiant();
+
     TBaseXiOV* BaseXiOV() const { return FBaseXiOV; }
 
 protected:
@@ -135,6 +142,9 @@ private:
     // A bitmap of random size with a random word written at (10, 10), in the bitmap file format.
     static QByteArray ImageAleatoire();
     uint32_t CreerCoursParAssociation(const TypeDomaine& ADomaine, bool AEstVariable);
+    // The users-base group of that name allowed to modify, made when absent.
+    static uint32_t GroupeModifiant(const QString& ANom, bool& ACree);
+    void SynchroniserCopiesUtilisateurs();
     TBaseXiOV& Base() const;
 };
 

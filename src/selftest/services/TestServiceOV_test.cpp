@@ -36,6 +36,8 @@
 #include "domain/referentiel/Calendrier.h"
 #include "domain/referentiel/Civilite.h"
 #include "domain/ressources/Ressource.h"
+#include "domain/referentiel/CopieGroupeUtilisateur.h"
+#include "domain/referentiel/CopieUtilisateur.h"
 #include "selftest/cadre/TestFailure.h"
 #include "selftest/cadre/TestResult.h"
 #include "selftest/services/testing/EnvironnementTestServiceEssai.h"
@@ -43,6 +45,8 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
 #include "timetable/tables/RelationFamille.h"
+#include "users/locaux/EnregistrementsBaseUtilisateurs.h"
+#include "users/testing/UtilisateursEssai.h"
 #include "values/temps/Domaine.h"
 #include "timetable/tables/SousFamille.h"
 
@@ -214,6 +218,98 @@ class TCasCreations : public TTestServiceOV
               QStringLiteral("la même absence d'une même graine"));
     }
 };
+
+// The users-base services of creating a user and assigning him, applied to the tables of the
+// test's users base; the calls are counted.
+class TCreationsUtilisateursEssai : public TObjetInterfacable,
+                                    public virtual IServiceUtilisateur,
+                                    public virtual IServiceAffectationUtilisateur
+{
+public:
+    explicit TCreationsUtilisateursEssai(test::TEnvironnementUtilisateursEssai& AEnvironnement)
+        : FEnvironnement(AEnvironnement)
+    {
+    }
+    ORV_INTERFACES(TObjetInterfacable, IServiceUtilisateur, IServiceAffectationUtilisateur)
+
+    void Supprimer(uint32_t) override {}
+    void Creer(const QString& ANom, const TypeLoginCrypte& ALogin, TypeGenreUtilisateur AGenre, uint32_t& ANumeroCree) override
+    {
+        ++CreationsUtilisateur;
+        TypeUtilisateur u;
+        u.NomUtilisateur = ANom;
+        u.LoginUtilisateur = ALogin;
+        u.GenreUtilisateur = AGenre;
+        ANumeroCree = FEnvironnement.CreerUtilisateur(u);
+    }
+    void Creer(uint32_t ANumeroProfilServeur, uint32_t ANumeroUtilisateur, uint32_t ANumeroGroupe, uint32_t& ANumeroCree) override
+    {
+        ++Affectations;
+        ANumeroCree = FEnvironnement.Affecter(ANumeroUtilisateur, ANumeroGroupe, ANumeroProfilServeur);
+    }
+
+    int CreationsUtilisateur = 0;
+    int Affectations = 0;
+
+private:
+    test::TEnvironnementUtilisateursEssai& FEnvironnement;
+};
+
+class TCasModifiants : public TTestServiceOV
+{
+    ORV_TESTS_PUBLIES(TCasModifiants, TesterModifiants)
+
+    void TesterModifiants()
+    {
+        const uint32_t premier = CreerUtilisateurModifiant();
+        const uint32_t second = CreerUtilisateurModifiant();
+        Check(premier != 0, QStringLiteral("copie de l'utilisateur modifiant"));
+        CheckEquals(premier, second);
+        TypeCopieUtilisateur copie;
+        Check(BaseXiOV()->XiCopieUtilisateur()->TryGet(premier, copie));
+        CheckEquals(QStringLiteral("Modifiant (tests unitaires)"), copie.Nom);
+        const uint32_t groupe = CreerGroupeUtilisateursModifiant();
+        CheckEquals(groupe, CreerGroupeUtilisateursModifiant());
+        TypeCopieGroupeUtilisateur copieGroupe;
+        Check(groupe != 0 && BaseXiOV()->XiCopieGroupeUtilisateur()->TryGet(groupe, copieGroupe),
+              QStringLiteral("copie du groupe modifiant"));
+        CheckEquals(QStringLiteral("Groupe modifiant 2 (tests unitaires)"), copieGroupe.Nom);
+    }
+};
+
+// Twice in a run, the modifying user and his group are made once in the users base, assigned
+// once, and the second call gives the same copy.
+TEST(TestServiceOV, LUtilisateurModifiantEstCreeUneSeuleFois)
+{
+    test::TEnvironnementTestServiceEssai environnement;
+    ASSERT_TRUE(environnement.Valide());
+    test::TEnvironnementUtilisateursEssai utilisateurs;
+    // The rights and the current profile the base's verifier reads, as the program registers them.
+    const TEnregistrementsBaseUtilisateurs enregistrements(DonnerGestionBaseUtilisateurs());
+    auto creations = CreerPartage<TCreationsUtilisateursEssai>(utilisateurs);
+    for (const TGUID& service : {IServiceUtilisateur::IID, IServiceAffectationUtilisateur::IID}) {
+        IPtr<IProxyServiceInvocable> proxy = CreerPartage<TProxyServiceLocal>();
+        proxy->SetService(service);
+        proxy->SetServiceImpl(static_cast<IServiceUtilisateur*>(creations.get()));
+        utilisateurs.Proxies.DefinirProxy(service, proxy.get());
+    }
+    TTestService::InitialiserGlobal(false, false, false, true, true);
+    Possede<TTestSuite> suite = TTestSuite::DeClasse<TCasModifiants>();
+    auto r = FairePossede<TTestResult>();
+    r->Run(*suite);
+    EXPECT_EQ(r->RunCount(), 1);
+    for (const auto& f : r->Failures())
+        ADD_FAILURE() << f->FailedTest().GetName().toStdString() << " " << f->ThrownExceptionMessage().toStdString();
+    for (const auto& f : r->Errors())
+        ADD_FAILURE() << f->FailedTest().GetName().toStdString() << " " << f->ThrownExceptionMessage().toStdString();
+    EXPECT_EQ(creations->CreationsUtilisateur, 1);
+    EXPECT_EQ(creations->Affectations, 1);
+    auto* groupes = utilisateurs.Base->FXiGroupeUtilisateurs;
+    EXPECT_NE(groupes->NumeroDeNom(QStringLiteral("Groupe modifiant 1 (tests unitaires)")), 0u);
+    EXPECT_NE(groupes->NumeroDeNom(QStringLiteral("Groupe modifiant 2 (tests unitaires)")), 0u);
+    EXPECT_EQ(utilisateurs.Services->Appels.count(QStringLiteral("Creer Groupe modifiant 1 (tests unitaires)")), 1);
+    EXPECT_EQ(utilisateurs.Services->Appels.count(QStringLiteral("Creer Groupe modifiant 2 (tests unitaires)")), 1);
+}
 
 TEST(TestServiceOV, LesPositionsEtLesCreationsSurLaBaseDeTest)
 {
