@@ -21,11 +21,16 @@
 #include "domain/temps/SemaineEtPlace.h"
 #include "selftest/services/TestService.h"
 
+#include <QByteArray>
+
 #include <cstdint>
 
 namespace orv {
 
 class TBaseXiOV;
+struct TypeDomaine;
+enum class TypeGenreApport : uint8_t;
+enum class TypeGenreFamilles : uint8_t;
 
 class TTestServiceOV : public TTestService
 {
@@ -65,6 +70,63 @@ public:
     // replays it.
     uint32_t CreerAbsenceEleve(uint32_t ANumeroEleve);
 
+    // Cursus, modules and what links them; a number 0 creates that dependency on the way.
+    uint32_t CreerCursus();
+    uint32_t CreerModule();
+    uint32_t CreerRelationCursusModule(uint32_t ANumeroCursus, uint32_t ANumeroModule);
+    // A compulsory subject of a cursus (ApportCursus) or of a module (ApportModule).
+    uint32_t CreerMatiereCursus(TypeGenreApport AGenre, uint32_t ANumeroElement, uint32_t ANumeroMatiere);
+    // The quota of one place of that course type for a subject of a cursus.
+    uint32_t CreerApportCursus(uint32_t ANumeroTypologie, uint32_t ANumeroMatiereCursus);
+    uint32_t CreerLibelleMatiereCursus();
+    // The cursus followed by that resource over the whole year of its own calendar.
+    uint32_t CreerRessourceCursus(uint32_t ANumeroRessource, uint32_t ANumeroCursus);
+
+    // Families of one kind, their sub-families, and a new sub-family given to an article.
+    uint32_t CreerFamille(TypeGenreFamilles AGenre);
+    uint32_t CreerSousFamille(uint32_t ANumeroFamille, TypeGenreFamilles AGenre);
+    uint32_t CreerRelationFamille(uint32_t ANumeroArticle, TypeGenreFamilles AGenre);
+
+    // A site whose colour has only its highest bit set.
+    uint32_t CreerSite();
+    // A weighting of a value no weighting of the table has.
+    uint32_t CreerPonderation();
+    uint32_t CreerGenreEtablissement();
+    // The first-ranked school of a random national number.
+    uint32_t CreerEtablissement();
+
+    // A teacher made through the generic resource creation.
+    uint32_t CreerRessource();
+    // A programme of a new resource, under a name no programme has.
+    uint32_t CreerProgramme();
+    uint32_t CreerProgrammeContenu(uint32_t ANumeroProgramme);
+
+    // Mail and SMS templates of the user, and an SMS sent from one teacher to another.
+    uint32_t CreerMailType();
+    uint32_t CreerSMSType();
+    uint32_t CreerSMSEnvoye();
+
+    // Letter templates (a label no template has), letters sent from one teacher to another and
+    // documents of a teacher; each carries a random picture as its document.
+    uint32_t CreerLettreType();
+    uint32_t CreerLettreEnvoyee();
+    uint32_t CreerDocumentJoint();
+
+    // Courses of a new subject, duration 2, with a new teacher and a new class. CreerCours: fixed,
+    // on ADomaine. The two others through the client side's creation from resources and their
+    // weeks: mobile, no course weeks yet, potential weeks ADomaine, the new course made current;
+    // the variable one is also cumulable.
+    uint32_t CreerCours(const TypeDomaine& ADomaine);
+    uint32_t CreerCoursParAssociation(const TypeDomaine& ADomaine);
+    uint32_t CreerCoursVariableParAssociation(const TypeDomaine& ADomaine);
+
+    // The user "Modifiant (tests unitaires)" of the open users base, in a group allowed to modify
+    // under the current server profile, both made the first time only; then the test base's copies
+    // are brought in line with the users base. The number of the base's copy of that user.
+    uint32_t CreerUtilisateurModifiant();
+    // The same for the group "Groupe modifiant 2 (tests unitaires)" alone: its copy's number.
+    uint32_t CreerGroupeUtilisateursModifiant();
+
     TBaseXiOV* BaseXiOV() const { return FBaseXiOV; }
 
 protected:
@@ -77,6 +139,12 @@ protected:
 
 private:
     uint32_t PlacesParSemaine() const;
+    // A bitmap of random size with a random word written at (10, 10), in the bitmap file format.
+    static QByteArray ImageAleatoire();
+    uint32_t CreerCoursParAssociation(const TypeDomaine& ADomaine, bool AEstVariable);
+    // The users-base group of that name allowed to modify, made when absent.
+    static uint32_t GroupeModifiant(const QString& ANom, bool& ACree);
+    void SynchroniserCopiesUtilisateurs();
     TBaseXiOV& Base() const;
 };
 

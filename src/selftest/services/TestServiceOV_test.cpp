@@ -4,26 +4,55 @@
 
 #include "selftest/services/TestServiceOV.h"
 
+#include "domain/cours/Cours.h"
+#include "domain/cursus/ApportCursus.h"
+#include "domain/cursus/Cursus.h"
+#include "domain/cursus/GenreApport.h"
+#include "domain/cursus/MatiereCursus.h"
+#include "domain/cursus/Programme.h"
+#include "domain/cursus/RelationCursusModule.h"
+#include "domain/cursus/RessourceCursus.h"
+#include "domain/documents/DocumentJoint.h"
 #include "domain/eleves/Eleve.h"
+#include "domain/etablissements/Etablissement.h"
+#include "domain/etablissements/GenreEtablissement.h"
+#include "domain/enums/Enumerations.h"
+#include "domain/matieres/Famille.h"
 #include "domain/eleves/AbsenceEleve.h"
 #include "domain/matieres/Matiere.h"
+#include "domain/matieres/Ponderation.h"
 #include "domain/matieres/RegroupementCours.h"
 #include "domain/referentiel/Lieu.h"
 #include "domain/referentiel/ModaliteAdmission.h"
 #include "domain/referentiel/Pays.h"
 #include "domain/referentiel/Province.h"
+#include "domain/referentiel/Site.h"
 #include "domain/matieres/TypologieCours.h"
+#include "domain/messages/LettreEnvoyee.h"
+#include "domain/messages/LettreType.h"
+#include "domain/messages/MailType.h"
+#include "domain/messages/SMSEnvoye.h"
+#include "domain/messages/SMSType.h"
 #include "domain/referentiel/Calendrier.h"
 #include "domain/referentiel/Civilite.h"
 #include "domain/ressources/Ressource.h"
+#include "domain/referentiel/CopieGroupeUtilisateur.h"
+#include "domain/referentiel/CopieUtilisateur.h"
 #include "selftest/cadre/TestFailure.h"
 #include "selftest/cadre/TestResult.h"
 #include "selftest/services/testing/EnvironnementTestServiceEssai.h"
 #include "platform/rtl/Random.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
+#include "timetable/tables/RelationFamille.h"
+#include "users/locaux/EnregistrementsBaseUtilisateurs.h"
+#include "users/testing/UtilisateursEssai.h"
+#include "values/temps/Domaine.h"
+#include "timetable/tables/SousFamille.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace orv;
 
@@ -83,34 +112,84 @@ class TCasCreations : public TTestServiceOV
         CheckEquals(0, Longueur(nul));
     }
 
+    static TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin)
+    {
+        TypeDomaine d;
+        d.AjouterIntervalle(ADebut, AFin);
+        return d;
+    }
+
     void TesterCreations()
     {
         const struct
         {
             const char* Nom;
-            uint32_t (TTestServiceOV::*Creer)();
+            std::function<uint32_t()> Creer;
             std::function<bool(uint32_t)> Lit;
         } cas[] = {
-            {"Calendrier", &TTestServiceOV::CreerCalendrier, [this](uint32_t n) { return BaseXiOV()->XiCalendrier()->Existe(n); }},
-            {"Civilite", &TTestServiceOV::CreerCivilite, [this](uint32_t n) { return BaseXiOV()->XiCivilite()->Existe(n); }},
-            {"Classe", &TTestServiceOV::CreerClasse, [this](uint32_t n) { return BaseXiOV()->XiRessource()->Existe(n); }},
-            {"Salle", &TTestServiceOV::CreerSalle, [this](uint32_t n) { return BaseXiOV()->XiRessource()->Existe(n); }},
-            {"Professeur", &TTestServiceOV::CreerProfesseur, [this](uint32_t n) { return BaseXiOV()->XiRessource()->Existe(n); }},
-            {"TypologieCours", &TTestServiceOV::CreerTypologieCours,
+            {"Calendrier", [this] { return CreerCalendrier(); }, [this](uint32_t n) { return BaseXiOV()->XiCalendrier()->Existe(n); }},
+            {"Civilite", [this] { return CreerCivilite(); }, [this](uint32_t n) { return BaseXiOV()->XiCivilite()->Existe(n); }},
+            {"Classe", [this] { return CreerClasse(); }, [this](uint32_t n) { return BaseXiOV()->XiRessource()->Existe(n); }},
+            {"Salle", [this] { return CreerSalle(); }, [this](uint32_t n) { return BaseXiOV()->XiRessource()->Existe(n); }},
+            {"Professeur", [this] { return CreerProfesseur(); }, [this](uint32_t n) { return BaseXiOV()->XiRessource()->Existe(n); }},
+            {"TypologieCours", [this] { return CreerTypologieCours(); },
              [this](uint32_t n) { return BaseXiOV()->XiTypologieCours()->Existe(n); }},
-            {"Eleve", &TTestServiceOV::CreerEleve, [this](uint32_t n) { return BaseXiOV()->XiEleve()->Existe(n); }},
-            {"Matiere", &TTestServiceOV::CreerMatiere, [this](uint32_t n) { return BaseXiOV()->XiMatiere()->Existe(n); }},
-            {"Pays", &TTestServiceOV::CreerPays, [this](uint32_t n) { return BaseXiOV()->XiPays()->Existe(n); }},
-            {"Lieu", &TTestServiceOV::CreerLieu, [this](uint32_t n) { return BaseXiOV()->XiLieu()->Existe(n); }},
-            {"ModaliteAdmission", &TTestServiceOV::CreerModaliteAdmission,
+            {"Eleve", [this] { return CreerEleve(); }, [this](uint32_t n) { return BaseXiOV()->XiEleve()->Existe(n); }},
+            {"Matiere", [this] { return CreerMatiere(); }, [this](uint32_t n) { return BaseXiOV()->XiMatiere()->Existe(n); }},
+            {"Pays", [this] { return CreerPays(); }, [this](uint32_t n) { return BaseXiOV()->XiPays()->Existe(n); }},
+            {"Lieu", [this] { return CreerLieu(); }, [this](uint32_t n) { return BaseXiOV()->XiLieu()->Existe(n); }},
+            {"ModaliteAdmission", [this] { return CreerModaliteAdmission(); },
              [this](uint32_t n) { return BaseXiOV()->XiModaliteAdmission()->Existe(n); }},
-            {"Province", &TTestServiceOV::CreerProvince, [this](uint32_t n) { return BaseXiOV()->XiProvince()->Existe(n); }},
-            {"RegroupementCours", &TTestServiceOV::CreerRegroupementCours,
+            {"Province", [this] { return CreerProvince(); }, [this](uint32_t n) { return BaseXiOV()->XiProvince()->Existe(n); }},
+            {"RegroupementCours", [this] { return CreerRegroupementCours(); },
              [this](uint32_t n) { return BaseXiOV()->XiRegroupementCours()->Existe(n); }},
+            {"Cursus", [this] { return CreerCursus(); }, [this](uint32_t n) { return BaseXiOV()->XiCursus()->Existe(n); }},
+            {"Module", [this] { return CreerModule(); }, [this](uint32_t n) { return BaseXiOV()->XiModule()->Existe(n); }},
+            {"RelationCursusModule", [this] { return CreerRelationCursusModule(0, 0); },
+             [this](uint32_t n) { return BaseXiOV()->XiRelationCursusModule()->Existe(n); }},
+            {"MatiereCursus", [this] { return CreerMatiereCursus(TypeGenreApport::ApportCursus, 0, 0); },
+             [this](uint32_t n) { return BaseXiOV()->XiMatiereCursus()->Existe(n); }},
+            {"MatiereModule", [this] { return CreerMatiereCursus(TypeGenreApport::ApportModule, 0, 0); },
+             [this](uint32_t n) { return BaseXiOV()->XiMatiereCursus()->Existe(n); }},
+            {"ApportCursus", [this] { return CreerApportCursus(0, 0); },
+             [this](uint32_t n) { return BaseXiOV()->XiApportCursus()->Existe(n); }},
+            {"LibelleMatiereCursus", [this] { return CreerLibelleMatiereCursus(); },
+             [this](uint32_t n) { return BaseXiOV()->XiLibelleMatiereCursus()->Existe(n); }},
+            {"RessourceCursus", [this] { return CreerRessourceCursus(0, 0); },
+             [this](uint32_t n) { return BaseXiOV()->XiRessourceCursus()->Existe(n); }},
+            {"Famille", [this] { return CreerFamille(TypeGenreFamilles::GF_Matieres); },
+             [this](uint32_t n) { return BaseXiOV()->XiFamille()->Existe(n); }},
+            {"SousFamille", [this] { return CreerSousFamille(0, TypeGenreFamilles::GF_Salles); },
+             [this](uint32_t n) { return BaseXiOV()->XiSousFamille()->Existe(n); }},
+            {"RelationFamille", [this] { return CreerRelationFamille(CreerProfesseur(), TypeGenreFamilles::GF_Professeurs); },
+             [this](uint32_t n) { return BaseXiOV()->XiRelationFamille()->Existe(n); }},
+            {"Site", [this] { return CreerSite(); }, [this](uint32_t n) { return BaseXiOV()->XiSite()->Existe(n); }},
+            {"Ponderation", [this] { return CreerPonderation(); },
+             [this](uint32_t n) { return BaseXiOV()->XiPonderation()->Existe(n); }},
+            {"GenreEtablissement", [this] { return CreerGenreEtablissement(); },
+             [this](uint32_t n) { return BaseXiOV()->XiGenreEtablissement()->Existe(n); }},
+            {"Etablissement", [this] { return CreerEtablissement(); },
+             [this](uint32_t n) { return BaseXiOV()->XiEtablissement()->Existe(n); }},
+            {"Ressource", [this] { return CreerRessource(); }, [this](uint32_t n) { return BaseXiOV()->XiRessource()->Existe(n); }},
+            {"Programme", [this] { return CreerProgramme(); }, [this](uint32_t n) { return BaseXiOV()->XiProgramme()->Existe(n); }},
+            {"ProgrammeContenu", [this] { return CreerProgrammeContenu(0); },
+             [this](uint32_t n) { return BaseXiOV()->XiProgrammeContenu()->Existe(n); }},
+            {"MailType", [this] { return CreerMailType(); }, [this](uint32_t n) { return BaseXiOV()->XiMailType()->Existe(n); }},
+            {"SMSType", [this] { return CreerSMSType(); }, [this](uint32_t n) { return BaseXiOV()->XiSMSType()->Existe(n); }},
+            {"SMSEnvoye", [this] { return CreerSMSEnvoye(); }, [this](uint32_t n) { return BaseXiOV()->XiSMSEnvoye()->Existe(n); }},
         };
         for (const auto& c : cas) {
-            const uint32_t premier = (this->*c.Creer)();
-            const uint32_t second = (this->*c.Creer)();
+            uint32_t premier = 0;
+            uint32_t second = 0;
+            // A service's refusal names the kind whose creation it stopped.
+            try {
+                premier = c.Creer();
+                second = c.Creer();
+            } catch (const ETestFailure&) {
+                throw;
+            } catch (const Exception& e) {
+                Fail(QStringLiteral("%1 : %2").arg(QString::fromLatin1(c.Nom), e.Message()));
+            }
             Check(premier != 0 && second != 0 && premier != second, QString::fromLatin1(c.Nom));
             Check(c.Lit(premier) && c.Lit(second), QString::fromLatin1(c.Nom));
         }
@@ -139,6 +218,98 @@ class TCasCreations : public TTestServiceOV
               QStringLiteral("la même absence d'une même graine"));
     }
 };
+
+// The users-base services of creating a user and assigning him, applied to the tables of the
+// test's users base; the calls are counted.
+class TCreationsUtilisateursEssai : public TObjetInterfacable,
+                                    public virtual IServiceUtilisateur,
+                                    public virtual IServiceAffectationUtilisateur
+{
+public:
+    explicit TCreationsUtilisateursEssai(test::TEnvironnementUtilisateursEssai& AEnvironnement)
+        : FEnvironnement(AEnvironnement)
+    {
+    }
+    ORV_INTERFACES(TObjetInterfacable, IServiceUtilisateur, IServiceAffectationUtilisateur)
+
+    void Supprimer(uint32_t) override {}
+    void Creer(const QString& ANom, const TypeLoginCrypte& ALogin, TypeGenreUtilisateur AGenre, uint32_t& ANumeroCree) override
+    {
+        ++CreationsUtilisateur;
+        TypeUtilisateur u;
+        u.NomUtilisateur = ANom;
+        u.LoginUtilisateur = ALogin;
+        u.GenreUtilisateur = AGenre;
+        ANumeroCree = FEnvironnement.CreerUtilisateur(u);
+    }
+    void Creer(uint32_t ANumeroProfilServeur, uint32_t ANumeroUtilisateur, uint32_t ANumeroGroupe, uint32_t& ANumeroCree) override
+    {
+        ++Affectations;
+        ANumeroCree = FEnvironnement.Affecter(ANumeroUtilisateur, ANumeroGroupe, ANumeroProfilServeur);
+    }
+
+    int CreationsUtilisateur = 0;
+    int Affectations = 0;
+
+private:
+    test::TEnvironnementUtilisateursEssai& FEnvironnement;
+};
+
+class TCasModifiants : public TTestServiceOV
+{
+    ORV_TESTS_PUBLIES(TCasModifiants, TesterModifiants)
+
+    void TesterModifiants()
+    {
+        const uint32_t premier = CreerUtilisateurModifiant();
+        const uint32_t second = CreerUtilisateurModifiant();
+        Check(premier != 0, QStringLiteral("copie de l'utilisateur modifiant"));
+        CheckEquals(premier, second);
+        TypeCopieUtilisateur copie;
+        Check(BaseXiOV()->XiCopieUtilisateur()->TryGet(premier, copie));
+        CheckEquals(QStringLiteral("Modifiant (tests unitaires)"), copie.Nom);
+        const uint32_t groupe = CreerGroupeUtilisateursModifiant();
+        CheckEquals(groupe, CreerGroupeUtilisateursModifiant());
+        TypeCopieGroupeUtilisateur copieGroupe;
+        Check(groupe != 0 && BaseXiOV()->XiCopieGroupeUtilisateur()->TryGet(groupe, copieGroupe),
+              QStringLiteral("copie du groupe modifiant"));
+        CheckEquals(QStringLiteral("Groupe modifiant 2 (tests unitaires)"), copieGroupe.Nom);
+    }
+};
+
+// Twice in a run, the modifying user and his group are made once in the users base, assigned
+// once, and the second call gives the same copy.
+TEST(TestServiceOV, LUtilisateurModifiantEstCreeUneSeuleFois)
+{
+    test::TEnvironnementTestServiceEssai environnement;
+    ASSERT_TRUE(environnement.Valide());
+    test::TEnvironnementUtilisateursEssai utilisateurs;
+    // The rights and the current profile the base's verifier reads, as the program registers them.
+    const TEnregistrementsBaseUtilisateurs enregistrements(DonnerGestionBaseUtilisateurs());
+    auto creations = CreerPartage<TCreationsUtilisateursEssai>(utilisateurs);
+    for (const TGUID& service : {IServiceUtilisateur::IID, IServiceAffectationUtilisateur::IID}) {
+        IPtr<IProxyServiceInvocable> proxy = CreerPartage<TProxyServiceLocal>();
+        proxy->SetService(service);
+        proxy->SetServiceImpl(static_cast<IServiceUtilisateur*>(creations.get()));
+        utilisateurs.Proxies.DefinirProxy(service, proxy.get());
+    }
+    TTestService::InitialiserGlobal(false, false, false, true, true);
+    Possede<TTestSuite> suite = TTestSuite::DeClasse<TCasModifiants>();
+    auto r = FairePossede<TTestResult>();
+    r->Run(*suite);
+    EXPECT_EQ(r->RunCount(), 1);
+    for (const auto& f : r->Failures())
+        ADD_FAILURE() << f->FailedTest().GetName().toStdString() << " " << f->ThrownExceptionMessage().toStdString();
+    for (const auto& f : r->Errors())
+        ADD_FAILURE() << f->FailedTest().GetName().toStdString() << " " << f->ThrownExceptionMessage().toStdString();
+    EXPECT_EQ(creations->CreationsUtilisateur, 1);
+    EXPECT_EQ(creations->Affectations, 1);
+    auto* groupes = utilisateurs.Base->FXiGroupeUtilisateurs;
+    EXPECT_NE(groupes->NumeroDeNom(QStringLiteral("Groupe modifiant 1 (tests unitaires)")), 0u);
+    EXPECT_NE(groupes->NumeroDeNom(QStringLiteral("Groupe modifiant 2 (tests unitaires)")), 0u);
+    EXPECT_EQ(utilisateurs.Services->Appels.count(QStringLiteral("Creer Groupe modifiant 1 (tests unitaires)")), 1);
+    EXPECT_EQ(utilisateurs.Services->Appels.count(QStringLiteral("Creer Groupe modifiant 2 (tests unitaires)")), 1);
+}
 
 TEST(TestServiceOV, LesPositionsEtLesCreationsSurLaBaseDeTest)
 {
