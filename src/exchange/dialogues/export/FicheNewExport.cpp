@@ -144,7 +144,8 @@ TFicheNewExport::TFicheNewExport(IMondeExport& AMonde, QWidget* AParent)
     CBTypeDonnees->InitIndex(position);
     if (position >= 0)
         (void)FViewBase->ActiverTable(position);
-    if (FViewBase->ViewTable() && FViewBase->FormatTableVide())
+    // Without a format read, every field of the kind is chosen.
+    if (FViewBase->ViewTable())
         FViewBase->ViewTable()->SetChoixTous(true);
     FViewBase->SetNombreDeLignes(false);
     AfficherOptions();
