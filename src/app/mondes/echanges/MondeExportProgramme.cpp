@@ -6,11 +6,16 @@
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "display/moteur/AccesMoteursAffichage.h"
+#include "domain/cours/Cours.h"
 #include "exchange/dialogues/export/FicheNewExport.h"
+#include "exchange/genres/cours/ExportCours.h"
+#include "exchange/ov/base/OptionsFormatExportOV.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/AffichageListeOV.h"
 #include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -83,6 +88,25 @@ bool TMondeExportProgramme::Confirmer(const QString& ATexte)
 void TMondeExportProgramme::Informer(const QString& ATexte)
 {
     OzmMessage(true, ATexte, QString(), TOzMMsgDlgType::MDTInformation, MDBOK);
+}
+
+void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExportOV& AOptions)
+{
+    // Without a period chosen, the weeks the user displays; every week when he displays none.
+    if (AOptions.Domaine().EstVide()) {
+        const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        const TypeDomaine affichees = parametres ? parametres->DomaineAffichage() : TypeDomaine();
+        AOptions.SetDomaine(affichees.EstVide() ? DomainePlein : affichees);
+    }
+    auto* cours = dynamic_cast<TExportCours*>(&AExport);
+    if (!cours || !FBase.XiCours())
+        return;
+    std::vector<uint32_t> extraits;
+    TypeCours c;
+    for (const uint32_t n : FBase.XiCours()->NumerosArticles())
+        if (FBase.XiCours()->TryGet(n, c) && c.EstExtrait)
+            extraits.push_back(n);
+    cours->SetCoursExtraits(std::move(extraits));
 }
 
 bool OuvrirDialogueEchangeProgramme(TypeDialogueEchange ADialogue)

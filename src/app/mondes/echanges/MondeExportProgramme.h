@@ -29,6 +29,8 @@ public:
                               const QString& ATitre) override;
     bool Confirmer(const QString& ATexte) override;
     void Informer(const QString& ATexte) override;
+    // The course kind is given the courses of the user's extraction.
+    void PreparerExport(TExport& AExport, TOptionsFormatExportOV& AOptions) override;
 
 private:
     TBaseXiOV& FBase;

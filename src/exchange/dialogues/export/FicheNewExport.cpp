@@ -12,6 +12,7 @@
 #include "exchange/moteur/CibleExport.h"
 #include "exchange/moteur/CorrespondanceExport.h"
 #include "exchange/moteur/Export.h"
+#include "exchange/ov/base/OptionsFormatExportOV.h"
 #include "exchange/ov/vues/ViewExportBaseOV.h"
 #include "exchange/ov/vues/ViewExportCibleOV.h"
 #include "exchange/texte/FichierSortieExport.h"
@@ -270,6 +271,7 @@ void TFicheNewExport::ConstruireApercu()
             Possede<TCorrespondanceExport> correspondance = FViewBase->CreerCorrespondanceExport();
             if (!cible || !correspondance)
                 return;
+            FMonde.PreparerExport(*exp, FViewCible->OptionsFormat());
             exp->LancerExport(*cible, *correspondance, {}, nullptr);
         }
         MemoApercu->setPlainText(DecoderTexte(flux.Donnees(), FViewCible->Encodage()));
@@ -321,8 +323,12 @@ bool TFicheNewExport::SpecifierDestination()
 
 void TFicheNewExport::Exporter()
 {
-    if (!SpecifierDestination())
-        return;
+    if (SpecifierDestination())
+        EcrireFichier();
+}
+
+void TFicheNewExport::EcrireFichier()
+{
     TViewImportExportTable* table = FViewBase->ViewTable();
     auto* exp = dynamic_cast<TExport*>(FViewBase->GetTable());
     if (!table || !exp)
@@ -333,8 +339,10 @@ void TFicheNewExport::Exporter()
         {
             Possede<TCibleExport> cible = FViewCible->InitCibleExport(&fichier.Flux(), *table, false);
             Possede<TCorrespondanceExport> correspondance = FViewBase->CreerCorrespondanceExport();
-            if (cible && correspondance)
-                exp->LancerExport(*cible, *correspondance, {}, nullptr);
+            if (!cible || !correspondance)
+                return;
+            FMonde.PreparerExport(*exp, FViewCible->OptionsFormat());
+            exp->LancerExport(*cible, *correspondance, {}, nullptr);
         }
         fichier.Valider();
     } catch (const Exception& e) {
@@ -365,6 +373,7 @@ bool TFicheNewExport::ExporterVersClipboard()
         Possede<TCorrespondanceExport> correspondance = FViewBase->CreerCorrespondanceExportDepuisEcran(*titres);
         if (!cible || !correspondance)
             return false;
+        FMonde.PreparerExport(*exp, FViewCible->OptionsFormat());
         exp->LancerExport(*cible, *correspondance, {}, nullptr);
     } catch (const Exception& e) {
         FMonde.Informer(e.Message());

@@ -48,8 +48,10 @@ public:
     void ConstruireApercu();
     // Asks the file (with the target's extension); false when cancelled or refused.
     bool SpecifierDestination();
-    // SpecifierDestination, then the whole export into that file.
+    // SpecifierDestination, then EcrireFichier.
     void Exporter();
+    // The whole export into NomDestination, written at once; a failure is told.
+    void EcrireFichier();
     // The list on screen to the clipboard; false (told) when the display shows no list.
     bool ExporterVersClipboard();
 

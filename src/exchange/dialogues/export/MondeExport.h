@@ -15,6 +15,9 @@
 
 namespace orv {
 
+class TExport;
+class TOptionsFormatExportOV;
+
 class IMondeExport
 {
 public:
@@ -33,6 +36,10 @@ public:
                                       const QString& ATitre) = 0;
     // A question answered by Yes (true) or No.
     virtual bool Confirmer(const QString& ATexte) = 0;
+    // Hands the kind about to run what it exports of the user's work (the courses of his list
+    // for the course kind) and, while no period was chosen, the weeks he displays; the first
+    // lines of a preview as the whole file.
+    virtual void PreparerExport(TExport& AExport, TOptionsFormatExportOV& AOptions) = 0;
     // A message told once.
     virtual void Informer(const QString& ATexte) = 0;
 };

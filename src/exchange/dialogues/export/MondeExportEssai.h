@@ -37,6 +37,8 @@ public:
         return r;
     }
     void Informer(const QString& ATexte) override { Messages << ATexte; }
+    void PreparerExport(TExport&, TOptionsFormatExportOV&) override { ++Preparations; }
+    int Preparations = 0;
 
     TContexteTypesOV ContexteTypes;
     QString Onglet;
