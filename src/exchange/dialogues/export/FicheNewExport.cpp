@@ -339,10 +339,10 @@ void TFicheNewExport::EcrireFichier()
         {
             Possede<TCibleExport> cible = FViewCible->InitCibleExport(&fichier.Flux(), *table, false);
             Possede<TCorrespondanceExport> correspondance = FViewBase->CreerCorrespondanceExport();
-            if (!cible || !correspondance)
-                return;
-            FMonde.PreparerExport(*exp, FViewCible->OptionsFormat());
-            exp->LancerExport(*cible, *correspondance, {}, nullptr);
+            if (cible && correspondance) {
+                FMonde.PreparerExport(*exp, FViewCible->OptionsFormat());
+                exp->LancerExport(*cible, *correspondance, {}, nullptr);
+            }
         }
         fichier.Valider();
     } catch (const Exception& e) {
