@@ -17,7 +17,7 @@
 //                   [--taille 1024x768] [--moteur principal|parametres|preferences]
 //                   [--saisie-indispo grille|planning] [--cfa] [--eleves] [--cours-non-places]
 //                   [--impressions] [--chemin-impression SPECIAL.CALENDRIER] [--impression TFicheImpCalendrier]
-//                   [--messagerie]
+//                   [--messagerie] [--export-texte]
 //
 // --modules-cursus turns the modules and cursus on in the open copy (in memory), so that their
 // tab is visited on a base that has them off; --demandes shows the booking-request tab, which
@@ -33,9 +33,11 @@
 // catalogue; a dialog that raises or never shows fails, and so do a path without dialog and an
 // --impression class of which no dialog was opened (EtapeImpressions.h). --messagerie opens the
 // mail settings dialog from its menu item, checks its fields and buttons shown, and closes it
-// with "Annuler" (EtapeMessagerie.h).
+// with "Annuler" (EtapeMessagerie.h). --export-texte opens the export dialog from "Export ASCII",
+// checks its kind, preview and buttons shown, and closes it with "Fermer" (EtapeExportTexte.h).
 
 #include "EtapeCoursNonPlaces.h"
+#include "EtapeExportTexte.h"
 #include "EtapeImpressions.h"
 #include "EtapeMessagerie.h"
 #include "InspectionEcrans.h"
@@ -120,6 +122,8 @@ struct TOptionsTour
     QStringList ClassesImpression;
     // After the walk, the mail settings dialog opened from its menu item and closed.
     bool Messagerie = false;
+    // After the walk, the export dialog opened from "Export ASCII" and closed.
+    bool ExportTexte = false;
 };
 
 // What a run found: the placeholders still shown (address, then classes), and the failures.
@@ -236,6 +240,13 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
                         messagerie.Photo.isEmpty() ? "" : qPrintable(QStringLiteral(" ; photo : ") + messagerie.Photo));
         ABilan.Echecs << messagerie.Echecs;
     }
+    if (AOptions.ExportTexte) {
+        const TBilanExportTexte exportTexte = VisiterExportTexte(AOptions.Photos ? AOptions.Dossier : QString());
+        if (exportTexte.Montree)
+            std::printf("Fiche d'export montrée sur « %s »%s\n", qPrintable(exportTexte.Genre),
+                        exportTexte.Photo.isEmpty() ? "" : qPrintable(QStringLiteral(" ; photo : ") + exportTexte.Photo));
+        ABilan.Echecs << exportTexte.Echecs;
+    }
     if (AOptions.CoursNonPlaces) {
         const TBilanCoursNonPlaces nonPlaces = VisiterCoursNonPlaces(AEcran, AOptions.Photos ? AOptions.Dossier : QString());
         if (nonPlaces.Lignes >= 0)
@@ -303,8 +314,10 @@ int main(int argc, char** argv)
                                         QStringLiteral("classe"));
     const QCommandLineOption messagerie(QStringLiteral("messagerie"),
                                         QStringLiteral("Ouvrir puis fermer la fiche des paramètres de messagerie."));
+    const QCommandLineOption exportTexte(QStringLiteral("export-texte"),
+                                         QStringLiteral("Ouvrir puis fermer la fiche d'export (« Export ASCII »)."));
     ligne.addOptions({base, dossier, adresse, cliquer, photos, ecran, modulesCursus, demandes, taille, moteur,
-                      saisieIndispo, cfa, eleves, coursNonPlaces, impressions, cheminImpression, impression, messagerie});
+                      saisieIndispo, cfa, eleves, coursNonPlaces, impressions, cheminImpression, impression, messagerie, exportTexte});
     ligne.process(qt);
     if (!ligne.isSet(base) || !QFileInfo::exists(ligne.value(base))) {
         std::fprintf(stderr, "Base introuvable : %s\n", qPrintable(ligne.value(base)));
@@ -322,7 +335,7 @@ int main(int argc, char** argv)
                                ligne.values(ecran), ligne.isSet(modulesCursus), ligne.isSet(demandes), tailleEcran,
                                ligne.value(moteur), ligne.value(saisieIndispo), ligne.isSet(cfa), ligne.isSet(eleves),
                                ligne.isSet(coursNonPlaces), ligne.isSet(impressions), ligne.values(cheminImpression),
-                               ligne.values(impression), ligne.isSet(messagerie)};
+                               ligne.values(impression), ligne.isSet(messagerie), ligne.isSet(exportTexte)};
     if (!QStringList{QStringLiteral("principal"), QStringLiteral("parametres"), QStringLiteral("preferences")}.contains(
             options.Moteur)) {
         std::fprintf(stderr, "Moteur inconnu : %s\n", qPrintable(options.Moteur));
@@ -330,6 +343,10 @@ int main(int argc, char** argv)
     }
     if (options.CoursNonPlaces && options.Moteur != QLatin1String("principal")) {
         std::fprintf(stderr, "--cours-non-places ne va qu'avec le moteur principal\n");
+        return 2;
+    }
+    if (options.ExportTexte && options.Moteur != QLatin1String("principal")) {
+        std::fprintf(stderr, "--export-texte ne va qu'avec le moteur principal\n");
         return 2;
     }
     if (options.Messagerie && options.Moteur != QLatin1String("principal")) {

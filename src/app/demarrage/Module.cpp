@@ -12,6 +12,7 @@
 #include "display/parametres/Module.h"
 #include "display/parcours/Module.h"
 #include "display/principal/Module.h"
+#include "exchange/genres/cours/Module.h"
 #include "exchange/scriptsql/Module.h"
 #include "printing/ical/Module.h"
 #include "printing/cibles/Module.h"
@@ -71,6 +72,8 @@ void InitialiserModule_app_demarrage()
     InitialiserModule_display_parcours();
     // The automatic SQL export registered at start-up, and its dialog: their texts.
     InitialiserModule_exchange_scriptsql();
+    // The kinds of data the export dialog offers, registered in the table of kinds.
+    InitialiserModule_exchange_genres_cours();
     // The automatic iCalendar export registered at start-up: its texts.
     InitialiserModule_printing_ical();
     // The report targets' texts (printer, PDF, iCalendar), for the print dialogs.

@@ -9,6 +9,7 @@
 #include "app/miseajour/MajAutomatique.h"
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
 #include "app/mondes/echanges/ExportsAutoProgramme.h"
+#include "app/mondes/echanges/MondeExportProgramme.h"
 #include "business/relations/Compactage.h"
 #include "business/relations/RelationRessourcesRegles.h"
 #include "business/services/EnveloppesRessources.h"
@@ -490,10 +491,13 @@ bool ConfirmerMotDePasseConnecte()
            numero == connecte->GetNumero();
 }
 
-// The exchange dialogs this edition has: the comparison of two bases, from the self-test floor
-// when the program registered it; the others say that they are not available here.
+// The exchange dialogs this edition has: the text export (to a file or the clipboard), the
+// comparison of two bases, from the self-test floor when the program registered it; the others
+// say that they are not available here.
 void OuvrirDialogueEchange(TypeDialogueEchange ADialogue)
 {
+    if (OuvrirDialogueEchangeProgramme(ADialogue))
+        return;
     if (ADialogue == TypeDialogueEchange::Comparer2Bases)
         if (const IPtr<IOutilsTestsProgramme> outils = DonnerExtension<IOutilsTestsProgramme>()) {
             outils->OuvrirComparaisonBases();

@@ -1,0 +1,124 @@
+#include "app/mondes/echanges/MondeExportProgramme.h"
+
+#include "controls/composants/DialogueFichiers.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/socle/MessageOzm.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "display/moteur/AccesMoteursAffichage.h"
+#include "domain/cours/Cours.h"
+#include "exchange/dialogues/export/FicheNewExport.h"
+#include "exchange/genres/cours/ExportCours.h"
+#include "exchange/ov/base/OptionsFormatExportOV.h"
+#include "runtime/traduction/TxtOuDefaut.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/parametres/AffichageListeOV.h"
+#include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace orv {
+
+namespace {
+
+QString IdCourant(int ANiveau)
+{
+    const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+    return moteur ? moteur->DonnerIDAffichageCourant(ANiveau) : QString();
+}
+
+} // namespace
+
+TContexteTypesOV TMondeExportProgramme::Contexte() const
+{
+    return TContexteTypesOV::DepuisBase(FBase, false, false);
+}
+
+QString TMondeExportProgramme::IdOnglet() const
+{
+    return IdCourant(1);
+}
+
+QString TMondeExportProgramme::IdAffichage() const
+{
+    return IdCourant(2);
+}
+
+std::optional<QStringList> TMondeExportProgramme::TitresListeEcran() const
+{
+    const TypeGenreListe genre = GenreListeCourante();
+    if (genre == TypeGenreListe::GL_Aucune)
+        return std::nullopt;
+    IAffichageListeOV* affichage = InfosListes()[size_t(genre)].FInfosListe.get();
+    TSXSkinListe* liste = affichage ? affichage->Liste() : nullptr;
+    if (!liste || !liste->Liste())
+        return std::nullopt;
+    QStringList titres;
+    const TOzMStringList& colonnes = *liste->Liste();
+    for (int32_t i = 0; i < colonnes.TotalColCount(); ++i) {
+        const QString nom = colonnes.NomColonneAffichee(i);
+        if (!nom.isEmpty())
+            titres << nom;
+    }
+    return titres;
+}
+
+bool TMondeExportProgramme::ChoisirFichierExport(QString& AChemin, const QString& AFiltre, const QString& AExtension,
+                                                 const QString& ATitre)
+{
+    const QFileInfo courant(AChemin);
+    QString choisi = courant.completeBaseName();
+    const QString dossier = courant.path() == u"." ? QString() : courant.path();
+    if (!TSXDialogueFichiers::ChoisirFichierPourSauvegarde(choisi, AFiltre, AExtension, dossier, ATitre,
+                                                           TxtOuDefaut(u"SupConstExporter", QStringLiteral("Exporter")),
+                                                           ofHideReadOnly, nullptr))
+        return false;
+    AChemin = QFileInfo(choisi).isAbsolute() || dossier.isEmpty() ? choisi : QDir(dossier).filePath(choisi);
+    return true;
+}
+
+bool TMondeExportProgramme::Confirmer(const QString& ATexte)
+{
+    return OzmMessage(true, ATexte, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) == mrYes;
+}
+
+void TMondeExportProgramme::Informer(const QString& ATexte)
+{
+    OzmMessage(true, ATexte, QString(), TOzMMsgDlgType::MDTInformation, MDBOK);
+}
+
+void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExportOV& AOptions)
+{
+    // Without a period chosen, the weeks the user displays; every week when he displays none.
+    if (AOptions.Domaine().EstVide()) {
+        const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        const TypeDomaine affichees = parametres ? parametres->DomaineAffichage() : TypeDomaine();
+        AOptions.SetDomaine(affichees.EstVide() ? DomainePlein : affichees);
+    }
+    auto* cours = dynamic_cast<TExportCours*>(&AExport);
+    if (!cours || !FBase.XiCours())
+        return;
+    std::vector<uint32_t> extraits;
+    TypeCours c;
+    for (const uint32_t n : FBase.XiCours()->NumerosArticles())
+        if (FBase.XiCours()->TryGet(n, c) && c.EstExtrait)
+            extraits.push_back(n);
+    cours->SetCoursExtraits(std::move(extraits));
+}
+
+bool OuvrirDialogueEchangeProgramme(TypeDialogueEchange ADialogue)
+{
+    if (ADialogue != TypeDialogueEchange::ExportTexteFichier && ADialogue != TypeDialogueEchange::ExportTextePressePapier)
+        return false;
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (!base)
+        return false;
+    TMondeExportProgramme monde(*base);
+    OuvrirFicheExport(monde, ADialogue == TypeDialogueEchange::ExportTextePressePapier);
+    return true;
+}
+
+} // namespace orv

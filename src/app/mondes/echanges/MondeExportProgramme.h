@@ -1,0 +1,43 @@
+#pragma once
+// The program's world of the export dialog and the exchange commands that open it: the open
+// base and the display the user is on, the column titles of the current list, the skinned file
+// chooser and message boxes. It is made over the open base while the dialog shows and keeps
+// nothing after.
+//
+//   if (!OuvrirDialogueEchangeProgramme(TypeDialogueEchange::ExportTexteFichier))
+//       SignalerCommandeIndisponible();
+//
+// Threads: the user-interface thread only.
+
+#include "display/menus/gestion/CommandesEchanges.h"
+#include "exchange/dialogues/export/MondeExport.h"
+
+namespace orv {
+
+class TBaseXiOV;
+
+class TMondeExportProgramme : public IMondeExport
+{
+public:
+    explicit TMondeExportProgramme(TBaseXiOV& ABase) : FBase(ABase) {}
+
+    TContexteTypesOV Contexte() const override;
+    QString IdOnglet() const override;
+    QString IdAffichage() const override;
+    std::optional<QStringList> TitresListeEcran() const override;
+    bool ChoisirFichierExport(QString& AChemin, const QString& AFiltre, const QString& AExtension,
+                              const QString& ATitre) override;
+    bool Confirmer(const QString& ATexte) override;
+    void Informer(const QString& ATexte) override;
+    // The course kind is given the courses of the user's extraction.
+    void PreparerExport(TExport& AExport, TOptionsFormatExportOV& AOptions) override;
+
+private:
+    TBaseXiOV& FBase;
+};
+
+// The exchange dialogs this file opens (the text export to a file and to the clipboard) over the
+// open base; false for another one, or without a base.
+bool OuvrirDialogueEchangeProgramme(TypeDialogueEchange ADialogue);
+
+} // namespace orv
