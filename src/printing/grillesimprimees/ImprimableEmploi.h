@@ -28,6 +28,8 @@ public:
     TRessourcesGrilles& RessourcesGrilles() const;
 
     void ImprimerTitreGrille(TBlocImpression& ABloc) override;
+    // The holiday text of each run of hours of one day, over the cells of that run.
+    void DessinerJoursFeries(bool AHorairesEnLigne, TBlocImpression& ABloc, TCoordsUtilesGrille& ACoordsUtiles) override;
     // The reminder's height and columns by the grids' genre (0 for none).
     void TailleInfosSousBloc(TBlocImpression& ABloc, int32_t& AHauteur, int32_t& ANbColonnes) override;
     void ImprimerInfosSousBloc(TBlocImpression& ABloc) override;

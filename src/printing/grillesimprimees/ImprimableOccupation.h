@@ -20,6 +20,8 @@ public:
 
     // The title, the grid background and the grid footer; the block always counts as printed.
     bool ImprimerBloc(TBlocImpression& ABloc, bool AEstNouvellePage) override;
+    // No holiday text on an occupation grid.
+    void DessinerJoursFeries(bool, TBlocImpression&, TCoordsUtilesGrille&) override {}
     // The coloured cells and counts, before the grid lines only.
     void DessinerDisponibilites(bool AHorairesEnLigne, bool ADessinerAvantQuadrillage, TCoordsUtilesGrille& ACoordsUtiles,
                                 TMatriceDisponibilites* AMatriceDispos, TBlocImpression& ABloc) override;
