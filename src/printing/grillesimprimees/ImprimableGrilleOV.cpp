@@ -412,12 +412,9 @@ void TImprimableGrilleOV::EcrireTexteFerie(TCanevasImp& ACanvas, const TRect& AR
     ACanvas.Police.Style = fsBold;
     ACanvas.Police.Couleur = clTexteJourFerie;
     ACanvas.Police.SetTaille(200);
-    // One copy first: the size that fits the whole rectangle, then as many copies as fit.
-    auto taille = [&](const TRect& AZone) {
-        const int32_t hauteur = TDessinImp::CalculerTaillePoliceAvecAngle(ACanvas, AZone, ATexte, Angle);
-        return hauteur;
-    };
-    const int32_t hauteur = taille(ARect);
+    // The size of one copy over the whole rectangle gives the step of the copies; each copy is
+    // then fitted to its share.
+    const int32_t hauteur = TDessinImp::CalculerTaillePoliceAvecAngle(ACanvas, ARect, ATexte, Angle);
     if (hauteur == 0)
         return;
     ACanvas.Police.Hauteur = hauteur;
@@ -430,7 +427,7 @@ void TImprimableGrilleOV::EcrireTexteFerie(TCanevasImp& ACanvas, const TRect& AR
         for (int32_t j = 0; j < nbTravers; ++j) {
             const TRect zone{ARect.Left + j * l, ARect.Top + i * h, ARect.Left + (j + 1) * l, ARect.Top + (i + 1) * h};
             if (nbBas * nbTravers > 1)
-                ACanvas.Police.Hauteur = taille(zone);
+                ACanvas.Police.Hauteur = TDessinImp::CalculerTaillePoliceAvecAngle(ACanvas, zone, ATexte, Angle);
             TDessinImp::EcrireTexteAvecAngle(ACanvas, zone, ATexte, Angle, taCenter);
         }
 }

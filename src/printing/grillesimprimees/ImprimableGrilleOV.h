@@ -52,7 +52,7 @@ public:
     void DessinerRegletteDates(TBlocImpression& ABloc);
 
     // A holiday text over the rectangle: bold, silver, rising at 45 degrees, as large as fits
-    // (from 200 points down); repeated down the rectangle when ADown, across it when AAcross,
+    // (from 200 points down); repeated down the rectangle when AEnBas, across it when AEnTravers,
     // as often as the text's width and a quarter more leave room.
     void EcrireTexteFerie(TCanevasImp& ACanvas, const TRect& ARect, const QString& ATexte, bool AEnBas,
                           bool AEnTravers) const;
