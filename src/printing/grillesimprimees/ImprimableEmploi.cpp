@@ -5,6 +5,8 @@
 #include "printing/communs/OptionsImprimableEmploi.h"
 #include "printing/dessin/DessinImp.h"
 #include "printing/dessin/FontSauvegarde.h"
+#include "printing/grille/CoordsUtilesGrille.h"
+#include "printing/grille/SourcesGrilles.h"
 #include "printing/grillesimprimees/CoursDansGrilleOV.h"
 #include "printing/grillesimprimees/RessourcesGrilles.h"
 #include "printing/plateforme/CanevasImp.h"
@@ -57,6 +59,24 @@ void TImprimableEmploi::ImprimerTitreGrille(TBlocImpression& ABloc)
 {
     ImprimerTitreEtReglettes(ABloc, OptionsEmploi().GrilleAImprimer ==
                                         TOptionsImprimableEmploi::TypeGrilleImprimer::impUneLigneParSemaine);
+}
+
+void TImprimableEmploi::DessinerJoursFeries(bool AHorairesEnLigne, TBlocImpression& ABloc,
+                                            TCoordsUtilesGrille& ACoordsUtiles)
+{
+    const TOptionsImprimableEmploi& o = OptionsEmploi();
+    const int32_t ref = ABloc.NumLigneRef();
+    for (int32_t i = 0; i < ACoordsUtiles.NbTranchesUtiles(); ++i) {
+        const TypeTrancheImp tranche = ACoordsUtiles.TranchesUtiles()[size_t(i)];
+        for (const auto& [premier, dernier] : PlagesJours(ACoordsUtiles, tranche)) {
+            const QString texte = SourcesGrilles().TexteJourFerie(tranche, ACoordsUtiles.Jour(tranche, premier), o);
+            if (texte.isEmpty())
+                continue;
+            const TRect r = AHorairesEnLigne ? ABloc.GetCellulesParRange(ref + premier, i + 1, ref + dernier, i + 1)
+                                             : ABloc.GetCellulesParRange(ref + i, premier + 1, ref + i, dernier + 1);
+            EcrireTexteFerie(*ABloc.Canvas(), r, texte, AHorairesEnLigne, !AHorairesEnLigne);
+        }
+    }
 }
 
 QStringList TImprimableEmploi::LignesRappel(TCanevasImp& ACanvas, int32_t ALargeur) const

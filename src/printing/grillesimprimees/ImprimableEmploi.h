@@ -2,9 +2,9 @@
 // The printable timetable of resources (teachers, groups, classes and their parts, rooms,
 // students) over the resource grids: each grid under its title and rulers, and under a single
 // grid of a page the reminder of its genre: the components of a grouping, the calendar periods
-// of a class or a student. The pages of one main resource make one document named by its
-// unique key (the student's for student timetables), so that per-resource outputs (one PDF, one
-// e-mail a resource) split there.
+// of a class or a student; the holiday text of each day over its hours. The pages of one main
+// resource make one document named by its unique key (the student's for student timetables), so
+// that per-resource outputs (one PDF, one e-mail a resource) split there.
 //
 //   auto& emploi = rapport.CreerImprimable<TImprimableEmploi>(FairePossede<TRessourcesGrilles>(contexte, genre), contexte);
 //   emploi.OptionsEmploi().GrilleAImprimer = ...;
@@ -28,6 +28,8 @@ public:
     TRessourcesGrilles& RessourcesGrilles() const;
 
     void ImprimerTitreGrille(TBlocImpression& ABloc) override;
+    // The holiday text of each run of hours of one day, over the cells of that run.
+    void DessinerJoursFeries(bool AHorairesEnLigne, TBlocImpression& ABloc, TCoordsUtilesGrille& ACoordsUtiles) override;
     // The reminder's height and columns by the grids' genre (0 for none).
     void TailleInfosSousBloc(TBlocImpression& ABloc, int32_t& AHauteur, int32_t& ANbColonnes) override;
     void ImprimerInfosSousBloc(TBlocImpression& ABloc) override;

@@ -10,6 +10,7 @@
 #include "printing/dessin/DessinImp.h"
 #include "printing/dessin/FontSauvegarde.h"
 #include "printing/grille/CoordsUtilesGrille.h"
+#include "printing/grille/CouleursTraceGrille.h"
 #include "printing/grille/MatriceDisponibilites.h"
 #include "printing/grille/OptionsImprimableGrille.h"
 #include "printing/grille/SourcesGrilles.h"
@@ -398,6 +399,50 @@ void TImprimableGrilleOV::DessinerRegletteDates(TBlocImpression& ABloc)
         }
     }
     ABloc.AvancerLigneRef(2, true);
+}
+
+void TImprimableGrilleOV::EcrireTexteFerie(TCanevasImp& ACanvas, const TRect& ARect, const QString& ATexte, bool AEnBas,
+                                           bool AEnTravers) const
+{
+    if (ATexte.isEmpty() || ARect.EstVide())
+        return;
+    constexpr double Angle = 45.0;
+    TFontSauvegarde sauvegarde(ACanvas.Police);
+    ACanvas.Police.Nom = OptionsExige().Police.Nom;
+    ACanvas.Police.Style = fsBold;
+    ACanvas.Police.Couleur = clTexteJourFerie;
+    ACanvas.Police.SetTaille(200);
+    // The size of one copy over the whole rectangle gives the step of the copies; each copy is
+    // then fitted to its share.
+    const int32_t hauteur = TDessinImp::CalculerTaillePoliceAvecAngle(ACanvas, ARect, ATexte, Angle);
+    if (hauteur == 0)
+        return;
+    ACanvas.Police.Hauteur = hauteur;
+    const int32_t pas = std::max(1, ACanvas.TextWidth(ATexte) + ACanvas.TextWidth(ATexte) / 4);
+    const int32_t nbBas = AEnBas ? std::max(1, ARect.Hauteur() / pas) : 1;
+    const int32_t nbTravers = AEnTravers ? std::max(1, ARect.Largeur() / pas) : 1;
+    const int32_t h = ARect.Hauteur() / nbBas;
+    const int32_t l = ARect.Largeur() / nbTravers;
+    for (int32_t i = 0; i < nbBas; ++i)
+        for (int32_t j = 0; j < nbTravers; ++j) {
+            const TRect zone{ARect.Left + j * l, ARect.Top + i * h, ARect.Left + (j + 1) * l, ARect.Top + (i + 1) * h};
+            if (nbBas * nbTravers > 1)
+                ACanvas.Police.Hauteur = TDessinImp::CalculerTaillePoliceAvecAngle(ACanvas, zone, ATexte, Angle);
+            TDessinImp::EcrireTexteAvecAngle(ACanvas, zone, ATexte, Angle, taCenter);
+        }
+}
+
+std::vector<std::pair<int32_t, int32_t>> TImprimableGrilleOV::PlagesJours(TCoordsUtilesGrille& ACoords,
+                                                                          TypeTrancheImp ATranche)
+{
+    std::vector<std::pair<int32_t, int32_t>> r;
+    for (int32_t h = 0; h < ACoords.NbHoraires(); ++h) {
+        if (!r.empty() && ACoords.Jour(ATranche, h) == ACoords.Jour(ATranche, r.back().second))
+            r.back().second = h;
+        else
+            r.emplace_back(h, h);
+    }
+    return r;
 }
 
 } // namespace orv

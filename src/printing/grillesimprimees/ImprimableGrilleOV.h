@@ -15,6 +15,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace orv {
 
@@ -48,6 +50,14 @@ public:
     void DessinerRegletteSemaines(TBlocImpression& ABloc);
     void DessinerRegletteMois(TBlocImpression& ABloc);
     void DessinerRegletteDates(TBlocImpression& ABloc);
+
+    // A holiday text over the rectangle: bold, silver, rising at 45 degrees, as large as fits
+    // (from 200 points down); repeated down the rectangle when AEnBas, across it when AEnTravers,
+    // as often as the text's width and a quarter more leave room.
+    void EcrireTexteFerie(TCanevasImp& ACanvas, const TRect& ARect, const QString& ATexte, bool AEnBas,
+                          bool AEnTravers) const;
+    // The runs of consecutive hours of one day of the slice: first and last hour of each.
+    static std::vector<std::pair<int32_t, int32_t>> PlagesJours(TCoordsUtilesGrille& ACoords, TypeTrancheImp ATranche);
 
     // How many marks go into a cell of that length along the marks, and the step between them:
     // at most 30, the step half the length when fewer than 3 fit.

@@ -22,6 +22,10 @@ public:
     TJoursGrilles& JoursGrilles() const;
 
     void ImprimerTitreGrille(TBlocImpression& ABloc) override;
+    // A grid a day, or days not chained: the text of the grid's first day over the whole grid
+    // (at most a quarter of the block high), only when that day is a holiday in every week of
+    // the grid. Otherwise the text of each run of hours of one day across all the lines.
+    void DessinerJoursFeries(bool AHorairesEnLigne, TBlocImpression& ABloc, TCoordsUtilesGrille& ACoordsUtiles) override;
 };
 
 } // namespace orv
