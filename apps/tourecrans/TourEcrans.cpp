@@ -17,7 +17,7 @@
 //                   [--taille 1024x768] [--moteur principal|parametres|preferences]
 //                   [--saisie-indispo grille|planning] [--cfa] [--eleves] [--cours-non-places]
 //                   [--impressions] [--chemin-impression SPECIAL.CALENDRIER] [--impression TFicheImpCalendrier]
-//                   [--messagerie]
+//                   [--messagerie] [--tests-charge]
 //
 // --modules-cursus turns the modules and cursus on in the open copy (in memory), so that their
 // tab is visited on a base that has them off; --demandes shows the booking-request tab, which
@@ -33,11 +33,14 @@
 // catalogue; a dialog that raises or never shows fails, and so do a path without dialog and an
 // --impression class of which no dialog was opened (EtapeImpressions.h). --messagerie opens the
 // mail settings dialog from its menu item, checks its fields and buttons shown, and closes it
-// with "Annuler" (EtapeMessagerie.h).
+// with "Annuler" (EtapeMessagerie.h). --tests-charge opens the load-test window from its menu
+// item, checks its lists and buttons shown, and hides it without running a test
+// (EtapeTestsCharge.h).
 
 #include "EtapeCoursNonPlaces.h"
 #include "EtapeImpressions.h"
 #include "EtapeMessagerie.h"
+#include "EtapeTestsCharge.h"
 #include "InspectionEcrans.h"
 
 #include "app/demarrage/ApplicationRiredivod.h"
@@ -54,6 +57,7 @@
 #include "display/parametres/FenetreModaleAffichageParametre.h"
 #include "display/parametres/OuvertureFenetresParametres.h"
 #include "display/parcours/FicheTestsMoteurAffichage.h"
+#include "selftest/programme/OutilsAutotestProgramme.h"
 #include "display/principal/EcranPrincipalRiredivod.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "platform/rtl/Possede.h"
@@ -120,6 +124,8 @@ struct TOptionsTour
     QStringList ClassesImpression;
     // After the walk, the mail settings dialog opened from its menu item and closed.
     bool Messagerie = false;
+    // After the walk, the load-test window opened from its menu item and hidden.
+    bool TestsCharge = false;
 };
 
 // What a run found: the placeholders still shown (address, then classes), and the failures.
@@ -236,6 +242,13 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
                         messagerie.Photo.isEmpty() ? "" : qPrintable(QStringLiteral(" ; photo : ") + messagerie.Photo));
         ABilan.Echecs << messagerie.Echecs;
     }
+    if (AOptions.TestsCharge) {
+        const TBilanTestsCharge charge = VisiterTestsCharge(AOptions.Photos ? AOptions.Dossier : QString());
+        if (charge.Montree)
+            std::printf("Fenêtre des tests de charge montrée avec %d tests%s\n", charge.Tests,
+                        charge.Photo.isEmpty() ? "" : qPrintable(QStringLiteral(" ; photo : ") + charge.Photo));
+        ABilan.Echecs << charge.Echecs;
+    }
     if (AOptions.CoursNonPlaces) {
         const TBilanCoursNonPlaces nonPlaces = VisiterCoursNonPlaces(AEcran, AOptions.Photos ? AOptions.Dossier : QString());
         if (nonPlaces.Lignes >= 0)
@@ -303,8 +316,10 @@ int main(int argc, char** argv)
                                         QStringLiteral("classe"));
     const QCommandLineOption messagerie(QStringLiteral("messagerie"),
                                         QStringLiteral("Ouvrir puis fermer la fiche des paramètres de messagerie."));
+    const QCommandLineOption testsCharge(QStringLiteral("tests-charge"),
+                                         QStringLiteral("Ouvrir puis cacher la fenêtre des tests de charge."));
     ligne.addOptions({base, dossier, adresse, cliquer, photos, ecran, modulesCursus, demandes, taille, moteur,
-                      saisieIndispo, cfa, eleves, coursNonPlaces, impressions, cheminImpression, impression, messagerie});
+                      saisieIndispo, cfa, eleves, coursNonPlaces, impressions, cheminImpression, impression, messagerie, testsCharge});
     ligne.process(qt);
     if (!ligne.isSet(base) || !QFileInfo::exists(ligne.value(base))) {
         std::fprintf(stderr, "Base introuvable : %s\n", qPrintable(ligne.value(base)));
@@ -322,7 +337,7 @@ int main(int argc, char** argv)
                                ligne.values(ecran), ligne.isSet(modulesCursus), ligne.isSet(demandes), tailleEcran,
                                ligne.value(moteur), ligne.value(saisieIndispo), ligne.isSet(cfa), ligne.isSet(eleves),
                                ligne.isSet(coursNonPlaces), ligne.isSet(impressions), ligne.values(cheminImpression),
-                               ligne.values(impression), ligne.isSet(messagerie)};
+                               ligne.values(impression), ligne.isSet(messagerie), ligne.isSet(testsCharge)};
     if (!QStringList{QStringLiteral("principal"), QStringLiteral("parametres"), QStringLiteral("preferences")}.contains(
             options.Moteur)) {
         std::fprintf(stderr, "Moteur inconnu : %s\n", qPrintable(options.Moteur));
@@ -334,6 +349,10 @@ int main(int argc, char** argv)
     }
     if (options.Messagerie && options.Moteur != QLatin1String("principal")) {
         std::fprintf(stderr, "--messagerie ne va qu'avec le moteur principal\n");
+        return 2;
+    }
+    if (options.TestsCharge && options.Moteur != QLatin1String("principal")) {
+        std::fprintf(stderr, "--tests-charge ne va qu'avec le moteur principal\n");
         return 2;
     }
     if (!options.Impressions && (!options.CheminsImpression.isEmpty() || !options.ClassesImpression.isEmpty())) {
@@ -379,6 +398,8 @@ int main(int argc, char** argv)
     environnement.Extensions.push_back(
         {{IDefinitionImpression::IID, IDefinitionImpressionOV::IID},
          [] { return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>().get()); }});
+    // The developer tools of the self-test floor, as the program registers them.
+    environnement.Extensions.push_back(ExtensionOutilsAutotest());
     TCmdLine::DefinirArguments(
         {QStringLiteral("orvanel"), copie, QStringLiteral("-u"), QStringLiteral("INV"), QStringLiteral("-autologin")});
     Possede<TApplicationRiredivod> cree = Creer<TApplicationRiredivod>(std::move(environnement));

@@ -564,6 +564,10 @@ void OutilTestsProgramme(TypeOutilDeveloppeur AOutil)
         SignalerCommandeIndisponible();
         return;
     }
+    if (AOutil == TypeOutilDeveloppeur::TestsCharge) {
+        outils->OuvrirTestsCharge();
+        return;
+    }
     if (AOutil == TypeOutilDeveloppeur::IdentiteSerialiserDeserialiser) {
         if (EstNetBaseAssignee(0))
             if (auto* net = dynamic_cast<TNetBase*>(DonnerListeNetBases().GetNetBase(0)); net && net->GetEstChargee())
@@ -615,6 +619,7 @@ void OutilDeveloppeurProgramme(TFicheMenus& AMenus, TypeOutilDeveloppeur AOutil)
         return;
     case TypeOutilDeveloppeur::OptionsDebug:
     case TypeOutilDeveloppeur::IdentiteSerialiserDeserialiser:
+    case TypeOutilDeveloppeur::TestsCharge:
         OutilTestsProgramme(AOutil);
         return;
     default:

@@ -1,0 +1,66 @@
+// "Tests de charge" in the running program, on a copy of the reference base: the command opens
+// the single load-test window with the edition's tests in their lists; a second use shows the
+// same window again instead of making another.
+
+#include "selftest/programme/OutilsAutotestProgramme.h"
+
+#include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "selftest/charge/FicheTestsCharge.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <QAction>
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+using namespace orv;
+
+namespace {
+
+QAction* ItemMenu(const QString& ANom)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (QAction* a = w->findChild<QAction*>(ANom))
+            return a;
+    return nullptr;
+}
+
+class TestsChargeProgramme : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Programme.Preparer());
+        Programme.Environnement.Extensions.push_back(ExtensionOutilsAutotest());
+    }
+    void TearDown() override { TFicheTestsCharge::DetruireModeless(); }
+
+    test::TProgrammeSurBaseEssai Programme{mrYes};
+};
+
+TEST_F(TestsChargeProgramme, LaCommandeOuvreLaFenetreUniqueAvecSesTests)
+{
+    bool montree = false;
+    bool memeFenetre = false;
+    int32_t nombreTests = -1;
+    const int32_t code = Programme.Executer(Programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
+        QAction* item = ItemMenu(QStringLiteral("CmdTestsCharge"));
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        TFicheTestsCharge* fiche = TFicheTestsCharge::Instance();
+        ASSERT_NE(fiche, nullptr);
+        montree = fiche->isVisible();
+        nombreTests = fiche->ListeTests(TypeModeTestDeCharge::eMTDC_EnModification).Count();
+        fiche->BoutonAnnulerClick();
+        item->trigger();
+        memeFenetre = TFicheTestsCharge::Instance() == fiche && fiche->isVisible();
+        TFicheTestsCharge::DetruireModeless();
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(montree);
+    EXPECT_TRUE(memeFenetre);
+    EXPECT_GE(nombreTests, 0);
+    EXPECT_FALSE(Programme.Messages.contains(QStringLiteral("Cette commande n'est pas disponible sur ce système.")));
+}
+
+} // namespace
