@@ -1,10 +1,13 @@
 // "Tests de charge" in the running program, on a copy of the reference base: the command opens
 // the single load-test window with the edition's tests in their lists; a second use shows the
-// same window again instead of making another.
+// same window again instead of making another; a one-shot pass runs every test well and leaves
+// the base's tables as they were.
 
 #include "selftest/programme/OutilsAutotestProgramme.h"
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "controls/saisie/SXbsSkinComboBox.h"
+#include "domain/referentiel/Civilite.h"
 #include "selftest/charge/FicheTestsCharge.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -61,6 +64,41 @@ TEST_F(TestsChargeProgramme, LaCommandeOuvreLaFenetreUniqueAvecSesTests)
     EXPECT_TRUE(memeFenetre);
     EXPECT_GE(nombreTests, 0);
     EXPECT_FALSE(Programme.Messages.contains(QStringLiteral("Cette commande n'est pas disponible sur ce système.")));
+}
+
+TEST_F(TestsChargeProgramme, UnePasseUniqueReussitChaqueTestEtRendLaBaseCommeAvant)
+{
+    QStringList echecs;
+    uint32_t civilitesAvant = 0, civilitesApres = 0;
+    int32_t passes = 0;
+    const int32_t code = Programme.Executer(Programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        civilitesAvant = ABase.XiCivilite()->NombreArticles();
+        QAction* item = ItemMenu(QStringLiteral("CmdTestsCharge"));
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        TFicheTestsCharge* fiche = TFicheTestsCharge::Instance();
+        ASSERT_NE(fiche, nullptr);
+        fiche->ComboBoxPeriodicite->ChangeIndex(0);
+        fiche->ComboBoxNbreEntitesACreerParDefaut->ChangeIndex(1);
+        ASSERT_EQ(fiche->GetNbreEntitesACreerParDefaut(), 5);
+        fiche->BoutonValiderClick();
+        EXPECT_FALSE(fiche->RunEnCours());
+        const TListeITestDeCharge& tests = fiche->ListeTests(TypeModeTestDeCharge::eMTDC_EnModification);
+        for (int32_t i = 0; i < tests.Count(); ++i) {
+            ITestDeCharge* t = tests.Test(i);
+            if (!t->GetOn())
+                continue;
+            ++passes;
+            if (t->GetCptr() != TypeCptrTestDeCharge::eCTDC_Ok)
+                echecs << t->GetDescriptif() + QStringLiteral(" : ") + t->GetCptrDetails().join(QLatin1Char('|'));
+        }
+        civilitesApres = ABase.XiCivilite()->NombreArticles();
+        TFicheTestsCharge::DetruireModeless();
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_GT(passes, 0);
+    EXPECT_TRUE(echecs.isEmpty()) << echecs.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(civilitesApres, civilitesAvant);
 }
 
 } // namespace
