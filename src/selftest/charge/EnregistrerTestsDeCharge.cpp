@@ -1,6 +1,9 @@
 #include "selftest/charge/EnregistrerTestsDeCharge.h"
 
 #include "selftest/charge/TestsChargeCivilite.h"
+#include "selftest/charge/TestsChargeLieu.h"
+#include "selftest/charge/TestsChargeModaliteAdmission.h"
+#include "selftest/charge/TestsChargePays.h"
 
 namespace orv {
 
@@ -21,10 +24,21 @@ void EnregistrerTestsDeCharge(ITesteurDeCharge* AITesteurDeCharge, IGestionnaire
     IGestionnaireTestsCharge* g = AGestionnaire;
     // Creations.
     Enregistrer<TTestDeChargeCreationCivilites>(t, g);
+    Enregistrer<TTestDeChargeCreationModalitesAdmission>(t, g);
+    Enregistrer<TTestDeChargeCreationPays>(t, g);
+    Enregistrer<TTestDeChargeCreationlieux>(t, g);
     // Modifications.
     Enregistrer<TTestDeChargeModificationCivilitesCrees>(t, g);
+    Enregistrer<TTestDeChargeModificationModalitesAdmissionCrees>(t, g);
+    Enregistrer<TTestDeChargeModificationPaysCrees>(t, g);
+    Enregistrer<TTestDeChargeModificationlieuxCrees>(t, g);
     // Suppressions.
     Enregistrer<TTestDeChargeSuppressionCivilitesCrees>(t, g);
+    Enregistrer<TTestDeChargeSuppressionModalitesAdmissionCrees>(t, g);
+    // The places before the countries: a created place may lie in a created country, which the
+    // country service keeps while a place points to it.
+    Enregistrer<TTestDeChargeSuppressionlieuxCrees>(t, g);
+    Enregistrer<TTestDeChargeSuppressionPaysCrees>(t, g);
 }
 
 } // namespace orv

@@ -8,6 +8,9 @@
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "domain/referentiel/Civilite.h"
+#include "domain/referentiel/Lieu.h"
+#include "domain/referentiel/ModaliteAdmission.h"
+#include "domain/referentiel/Pays.h"
 #include "selftest/charge/FicheTestsCharge.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -15,6 +18,8 @@
 #include <QApplication>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace orv;
 
@@ -69,10 +74,15 @@ TEST_F(TestsChargeProgramme, LaCommandeOuvreLaFenetreUniqueAvecSesTests)
 TEST_F(TestsChargeProgramme, UnePasseUniqueReussitChaqueTestEtRendLaBaseCommeAvant)
 {
     QStringList echecs;
-    uint32_t civilitesAvant = 0, civilitesApres = 0;
+    // The article counts of the tables the tests fill and empty.
+    const auto compter = [](TBaseXiOV& ABase) {
+        return std::vector<uint32_t>{ABase.XiCivilite()->NombreArticles(), ABase.XiModaliteAdmission()->NombreArticles(),
+                                     ABase.XiPays()->NombreArticles(), ABase.XiLieu()->NombreArticles()};
+    };
+    std::vector<uint32_t> avant, apres;
     int32_t passes = 0;
     const int32_t code = Programme.Executer(Programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
-        civilitesAvant = ABase.XiCivilite()->NombreArticles();
+        avant = compter(ABase);
         QAction* item = ItemMenu(QStringLiteral("CmdTestsCharge"));
         ASSERT_NE(item, nullptr);
         item->trigger();
@@ -92,13 +102,13 @@ TEST_F(TestsChargeProgramme, UnePasseUniqueReussitChaqueTestEtRendLaBaseCommeAva
             if (t->GetCptr() != TypeCptrTestDeCharge::eCTDC_Ok)
                 echecs << t->GetDescriptif() + QStringLiteral(" : ") + t->GetCptrDetails().join(QLatin1Char('|'));
         }
-        civilitesApres = ABase.XiCivilite()->NombreArticles();
+        apres = compter(ABase);
         TFicheTestsCharge::DetruireModeless();
     });
     EXPECT_EQ(code, 0);
     EXPECT_GT(passes, 0);
     EXPECT_TRUE(echecs.isEmpty()) << echecs.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(civilitesApres, civilitesAvant);
+    EXPECT_EQ(apres, avant);
 }
 
 } // namespace
