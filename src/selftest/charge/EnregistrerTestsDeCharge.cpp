@@ -4,6 +4,7 @@
 #include "selftest/charge/TestsChargeLieu.h"
 #include "selftest/charge/TestsChargeModaliteAdmission.h"
 #include "selftest/charge/TestsChargePays.h"
+#include "selftest/charge/TestsChargePonderation.h"
 
 namespace orv {
 
@@ -27,11 +28,13 @@ void EnregistrerTestsDeCharge(ITesteurDeCharge* AITesteurDeCharge, IGestionnaire
     Enregistrer<TTestDeChargeCreationModalitesAdmission>(t, g);
     Enregistrer<TTestDeChargeCreationPays>(t, g);
     Enregistrer<TTestDeChargeCreationlieux>(t, g);
+    Enregistrer<TTestDeChargeCreationPonderation>(t, g);
     // Modifications.
     Enregistrer<TTestDeChargeModificationCivilitesCrees>(t, g);
     Enregistrer<TTestDeChargeModificationModalitesAdmissionCrees>(t, g);
     Enregistrer<TTestDeChargeModificationPaysCrees>(t, g);
     Enregistrer<TTestDeChargeModificationlieuxCrees>(t, g);
+    Enregistrer<TTestDeChargeModificationPonderationsCrees>(t, g);
     // Suppressions.
     Enregistrer<TTestDeChargeSuppressionCivilitesCrees>(t, g);
     Enregistrer<TTestDeChargeSuppressionModalitesAdmissionCrees>(t, g);
@@ -39,6 +42,7 @@ void EnregistrerTestsDeCharge(ITesteurDeCharge* AITesteurDeCharge, IGestionnaire
     // country service keeps while a place points to it.
     Enregistrer<TTestDeChargeSuppressionlieuxCrees>(t, g);
     Enregistrer<TTestDeChargeSuppressionPaysCrees>(t, g);
+    Enregistrer<TTestDeChargeSuppressionPonderationsCrees>(t, g);
 }
 
 } // namespace orv

@@ -7,6 +7,7 @@
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "domain/matieres/Ponderation.h"
 #include "domain/referentiel/Civilite.h"
 #include "domain/referentiel/Lieu.h"
 #include "domain/referentiel/ModaliteAdmission.h"
@@ -77,7 +78,8 @@ TEST_F(TestsChargeProgramme, UnePasseUniqueReussitChaqueTestEtRendLaBaseCommeAva
     // The article counts of the tables the tests fill and empty.
     const auto compter = [](TBaseXiOV& ABase) {
         return std::vector<uint32_t>{ABase.XiCivilite()->NombreArticles(), ABase.XiModaliteAdmission()->NombreArticles(),
-                                     ABase.XiPays()->NombreArticles(), ABase.XiLieu()->NombreArticles()};
+                                     ABase.XiPays()->NombreArticles(), ABase.XiLieu()->NombreArticles(),
+                                     ABase.XiPonderation()->NombreArticles()};
     };
     std::vector<uint32_t> avant, apres;
     int32_t passes = 0;
