@@ -17,7 +17,7 @@
 //                   [--taille 1024x768] [--moteur principal|parametres|preferences]
 //                   [--saisie-indispo grille|planning] [--cfa] [--eleves] [--cours-non-places]
 //                   [--impressions] [--chemin-impression SPECIAL.CALENDRIER] [--impression TFicheImpCalendrier]
-//                   [--messagerie] [--export-texte]
+//                   [--messagerie] [--export-texte] [--tests-charge]
 //
 // --modules-cursus turns the modules and cursus on in the open copy (in memory), so that their
 // tab is visited on a base that has them off; --demandes shows the booking-request tab, which
@@ -35,11 +35,14 @@
 // mail settings dialog from its menu item, checks its fields and buttons shown, and closes it
 // with "Annuler" (EtapeMessagerie.h). --export-texte opens the export dialog from "Export ASCII",
 // checks its kind, preview and buttons shown, and closes it with "Fermer" (EtapeExportTexte.h).
+// --tests-charge opens the load-test window from its menu item, checks its lists and buttons
+// shown, and hides it without running a test (EtapeTestsCharge.h).
 
 #include "EtapeCoursNonPlaces.h"
 #include "EtapeExportTexte.h"
 #include "EtapeImpressions.h"
 #include "EtapeMessagerie.h"
+#include "EtapeTestsCharge.h"
 #include "InspectionEcrans.h"
 
 #include "app/demarrage/ApplicationRiredivod.h"
@@ -56,6 +59,7 @@
 #include "display/parametres/FenetreModaleAffichageParametre.h"
 #include "display/parametres/OuvertureFenetresParametres.h"
 #include "display/parcours/FicheTestsMoteurAffichage.h"
+#include "selftest/programme/OutilsAutotestProgramme.h"
 #include "display/principal/EcranPrincipalRiredivod.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "platform/rtl/Possede.h"
@@ -124,6 +128,8 @@ struct TOptionsTour
     bool Messagerie = false;
     // After the walk, the export dialog opened from "Export ASCII" and closed.
     bool ExportTexte = false;
+    // After the walk, the load-test window opened from its menu item and hidden.
+    bool TestsCharge = false;
 };
 
 // What a run found: the placeholders still shown (address, then classes), and the failures.
@@ -247,6 +253,13 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
                         exportTexte.Photo.isEmpty() ? "" : qPrintable(QStringLiteral(" ; photo : ") + exportTexte.Photo));
         ABilan.Echecs << exportTexte.Echecs;
     }
+    if (AOptions.TestsCharge) {
+        const TBilanTestsCharge charge = VisiterTestsCharge(AOptions.Photos ? AOptions.Dossier : QString());
+        if (charge.Montree)
+            std::printf("Fenêtre des tests de charge montrée avec %d tests%s\n", charge.Tests,
+                        charge.Photo.isEmpty() ? "" : qPrintable(QStringLiteral(" ; photo : ") + charge.Photo));
+        ABilan.Echecs << charge.Echecs;
+    }
     if (AOptions.CoursNonPlaces) {
         const TBilanCoursNonPlaces nonPlaces = VisiterCoursNonPlaces(AEcran, AOptions.Photos ? AOptions.Dossier : QString());
         if (nonPlaces.Lignes >= 0)
@@ -316,8 +329,11 @@ int main(int argc, char** argv)
                                         QStringLiteral("Ouvrir puis fermer la fiche des paramètres de messagerie."));
     const QCommandLineOption exportTexte(QStringLiteral("export-texte"),
                                          QStringLiteral("Ouvrir puis fermer la fiche d'export (« Export ASCII »)."));
+    const QCommandLineOption testsCharge(QStringLiteral("tests-charge"),
+                                         QStringLiteral("Ouvrir puis cacher la fenêtre des tests de charge."));
     ligne.addOptions({base, dossier, adresse, cliquer, photos, ecran, modulesCursus, demandes, taille, moteur,
-                      saisieIndispo, cfa, eleves, coursNonPlaces, impressions, cheminImpression, impression, messagerie, exportTexte});
+                      saisieIndispo, cfa, eleves, coursNonPlaces, impressions, cheminImpression, impression, messagerie, exportTexte,
+                      testsCharge});
     ligne.process(qt);
     if (!ligne.isSet(base) || !QFileInfo::exists(ligne.value(base))) {
         std::fprintf(stderr, "Base introuvable : %s\n", qPrintable(ligne.value(base)));
@@ -335,7 +351,8 @@ int main(int argc, char** argv)
                                ligne.values(ecran), ligne.isSet(modulesCursus), ligne.isSet(demandes), tailleEcran,
                                ligne.value(moteur), ligne.value(saisieIndispo), ligne.isSet(cfa), ligne.isSet(eleves),
                                ligne.isSet(coursNonPlaces), ligne.isSet(impressions), ligne.values(cheminImpression),
-                               ligne.values(impression), ligne.isSet(messagerie), ligne.isSet(exportTexte)};
+                               ligne.values(impression), ligne.isSet(messagerie), ligne.isSet(exportTexte),
+                               ligne.isSet(testsCharge)};
     if (!QStringList{QStringLiteral("principal"), QStringLiteral("parametres"), QStringLiteral("preferences")}.contains(
             options.Moteur)) {
         std::fprintf(stderr, "Moteur inconnu : %s\n", qPrintable(options.Moteur));
@@ -351,6 +368,10 @@ int main(int argc, char** argv)
     }
     if (options.Messagerie && options.Moteur != QLatin1String("principal")) {
         std::fprintf(stderr, "--messagerie ne va qu'avec le moteur principal\n");
+        return 2;
+    }
+    if (options.TestsCharge && options.Moteur != QLatin1String("principal")) {
+        std::fprintf(stderr, "--tests-charge ne va qu'avec le moteur principal\n");
         return 2;
     }
     if (!options.Impressions && (!options.CheminsImpression.isEmpty() || !options.ClassesImpression.isEmpty())) {
@@ -396,6 +417,8 @@ int main(int argc, char** argv)
     environnement.Extensions.push_back(
         {{IDefinitionImpression::IID, IDefinitionImpressionOV::IID},
          [] { return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>().get()); }});
+    // The developer tools of the self-test floor, as the program registers them.
+    environnement.Extensions.push_back(ExtensionOutilsAutotest());
     TCmdLine::DefinirArguments(
         {QStringLiteral("orvanel"), copie, QStringLiteral("-u"), QStringLiteral("INV"), QStringLiteral("-autologin")});
     Possede<TApplicationRiredivod> cree = Creer<TApplicationRiredivod>(std::move(environnement));

@@ -568,6 +568,10 @@ void OutilTestsProgramme(TypeOutilDeveloppeur AOutil)
         SignalerCommandeIndisponible();
         return;
     }
+    if (AOutil == TypeOutilDeveloppeur::TestsCharge) {
+        outils->OuvrirTestsCharge();
+        return;
+    }
     if (AOutil == TypeOutilDeveloppeur::IdentiteSerialiserDeserialiser) {
         if (EstNetBaseAssignee(0))
             if (auto* net = dynamic_cast<TNetBase*>(DonnerListeNetBases().GetNetBase(0)); net && net->GetEstChargee())
@@ -619,6 +623,7 @@ void OutilDeveloppeurProgramme(TFicheMenus& AMenus, TypeOutilDeveloppeur AOutil)
         return;
     case TypeOutilDeveloppeur::OptionsDebug:
     case TypeOutilDeveloppeur::IdentiteSerialiserDeserialiser:
+    case TypeOutilDeveloppeur::TestsCharge:
         OutilTestsProgramme(AOutil);
         return;
     default:

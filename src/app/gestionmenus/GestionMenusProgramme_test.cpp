@@ -147,10 +147,12 @@ public:
         Tests << AFichier;
         return {1, 2, false};
     }
+    void OuvrirTestsCharge() override { ++TestsCharge; }
     QStringList Options;
     QStringList Tests;
     int Verifications = 0;
     int Comparaisons = 0;
+    int TestsCharge = 0;
 };
 
 TEST_F(GestionMenusProgramme, LesOutilsDAutotestPassentParLeurInterfaceOuSontIndisponibles)
@@ -165,8 +167,10 @@ TEST_F(GestionMenusProgramme, LesOutilsDAutotestPassentParLeurInterfaceOuSontInd
     Menus->Item(u"CmdOptionsDebug")->trigger();
     // Without a loaded base there is nothing to check.
     Menus->Item(u"CmdtestIdentiteSerialiserDeserialiser")->trigger();
+    Menus->Item(u"CmdTestsCharge")->trigger();
     TSingletonDictionnaireExtensions::SupprimerExtension(IOutilsTestsProgramme::IID);
     EXPECT_TRUE(Boite.Messages.isEmpty());
+    EXPECT_EQ(outils->TestsCharge, 1);
     EXPECT_EQ(outils->Options, (QStringList{"Options Librairies", "Options CommunProduits", "Options OV Debug",
                                             "Options Grille OV Debug"}));
     EXPECT_EQ(outils->Verifications, 0);

@@ -1,7 +1,7 @@
 #pragma once
 // What the program asks of its self-test floor (src/selftest/, above the program): the
-// developer options window, the serialisation identity check, the comparison of two bases and the runs of the service
-// tests. selftest/programme answers it;
+// developer options window, the serialisation identity check, the comparison of two bases, the runs of the service
+// tests and the load-test window. selftest/programme answers it;
 // the program's main registers it among the start-up's extensions. Without it, the developer
 // commands that need it say that they are not available.
 //
@@ -41,6 +41,9 @@ struct IOutilsTestsProgramme : virtual IInterface
     virtual void LancerTestsServicesGraphiques() = 0;
     // The suite run into that XML report.
     virtual TBilanTests LancerTestsServicesXML(const QString& AFichier) = 0;
+    // The load-test window "Tests de charge", modeless and single: made with the edition's tests
+    // on first use, shown again afterwards.
+    virtual void OuvrirTestsCharge() = 0;
 };
 
 } // namespace orv

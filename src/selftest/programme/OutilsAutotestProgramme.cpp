@@ -3,8 +3,13 @@
 #include "app/base/EnvironnementBaseClient.h"
 #include "app/demarrage/InstanciateurBaseRiredivod.h"
 #include "app/fichiers/ComparateurBaseOV.h"
+#include "core/objet/DictionnaireExtensions.h"
 #include "display/menus/gestion/CommandesVerification.h"
+#include "runtime/application/JournauxEvenements.h"
 #include "runtime/options/OptionsWrapper.h"
+#include "selftest/charge/EnregistrerTestsDeCharge.h"
+#include "selftest/charge/FicheTestsCharge.h"
+#include "selftest/charge/GestionnaireTestDeChargeOV.h"
 #include "selftest/lanceur/GUITestRunnerSarvex.h"
 #include "selftest/rapport/NUnitXMLTestRunner.h"
 #include "selftest/rapport/IgnorableTestResult.h"
@@ -12,6 +17,7 @@
 #include "selftest/options/SXFicParametrageSarvex.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -92,6 +98,33 @@ TBilanTests TOutilsAutotestProgramme::LancerTestsServicesXML(const QString& AFic
     }
     bilan.RapportNonEcrit = !execution.Rapport;
     return bilan;
+}
+
+void TOutilsAutotestProgramme::OuvrirTestsCharge()
+{
+    // A failure here must not reach the menu's loop: it goes to the journal and the log.
+    const auto journaliser = [](const QString& AMessage) {
+        qWarning().noquote() << "Tests de charge :" << AMessage;
+        if (const IPtr<IJournauxEvenements> journaux = DonnerExtension<IJournauxEvenements>())
+            journaux->TracerEvenement(QStringLiteral("Tests"), QStringLiteral("Erreur"),
+                                      QStringLiteral("Tests de charge"), AMessage, 1);
+    };
+    try {
+        // The manager goes with the window's last reference.
+        const IPtr<IGestionnaireTestsCharge> gestionnaire(CreerPartage<TGestionnaireTestDeChargeOV>().get());
+        bool cree = false;
+        TFicheTestsCharge* fiche = TFicheTestsCharge::GetOrCreateModeless(cree, gestionnaire.get());
+        if (!fiche)
+            return;
+        if (cree)
+            EnregistrerTestsDeCharge(fiche, gestionnaire.get());
+        fiche->show();
+        fiche->raise();
+    } catch (const std::exception& e) {
+        journaliser(QString::fromUtf8(e.what()));
+    } catch (...) {
+        journaliser(QStringLiteral("exception inconnue"));
+    }
 }
 
 TExtensionDemarrage ExtensionOutilsAutotest(TEnvironnementIdentite AIdentite, TEnvironnementComparaisonBases AComparaison,

@@ -1,0 +1,48 @@
+#include "selftest/charge/EnregistrerTestsDeCharge.h"
+
+#include "selftest/charge/TestsChargeCivilite.h"
+#include "selftest/charge/TestsChargeLieu.h"
+#include "selftest/charge/TestsChargeModaliteAdmission.h"
+#include "selftest/charge/TestsChargePays.h"
+#include "selftest/charge/TestsChargePonderation.h"
+
+namespace orv {
+
+namespace {
+
+// Makes one test, which registers itself with the runner that then holds it.
+template <class T>
+void Enregistrer(ITesteurDeCharge* ATesteur, IGestionnaireTestsCharge* AGestionnaire)
+{
+    (void)CreerPartage<T>(ATesteur, AGestionnaire);
+}
+
+} // namespace
+
+void EnregistrerTestsDeCharge(ITesteurDeCharge* AITesteurDeCharge, IGestionnaireTestsCharge* AGestionnaire)
+{
+    ITesteurDeCharge* t = AITesteurDeCharge;
+    IGestionnaireTestsCharge* g = AGestionnaire;
+    // Creations.
+    Enregistrer<TTestDeChargeCreationCivilites>(t, g);
+    Enregistrer<TTestDeChargeCreationModalitesAdmission>(t, g);
+    Enregistrer<TTestDeChargeCreationPays>(t, g);
+    Enregistrer<TTestDeChargeCreationlieux>(t, g);
+    Enregistrer<TTestDeChargeCreationPonderation>(t, g);
+    // Modifications.
+    Enregistrer<TTestDeChargeModificationCivilitesCrees>(t, g);
+    Enregistrer<TTestDeChargeModificationModalitesAdmissionCrees>(t, g);
+    Enregistrer<TTestDeChargeModificationPaysCrees>(t, g);
+    Enregistrer<TTestDeChargeModificationlieuxCrees>(t, g);
+    Enregistrer<TTestDeChargeModificationPonderationsCrees>(t, g);
+    // Suppressions.
+    Enregistrer<TTestDeChargeSuppressionCivilitesCrees>(t, g);
+    Enregistrer<TTestDeChargeSuppressionModalitesAdmissionCrees>(t, g);
+    // The places before the countries: a created place may lie in a created country, which the
+    // country service keeps while a place points to it.
+    Enregistrer<TTestDeChargeSuppressionlieuxCrees>(t, g);
+    Enregistrer<TTestDeChargeSuppressionPaysCrees>(t, g);
+    Enregistrer<TTestDeChargeSuppressionPonderationsCrees>(t, g);
+}
+
+} // namespace orv

@@ -1,0 +1,116 @@
+// "Tests de charge" in the running program, on a copy of the reference base: the command opens
+// the single load-test window with the edition's tests in their lists; a second use shows the
+// same window again instead of making another; a one-shot pass runs every test well and leaves
+// the base's tables as they were.
+
+#include "selftest/programme/OutilsAutotestProgramme.h"
+
+#include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "controls/saisie/SXbsSkinComboBox.h"
+#include "domain/matieres/Ponderation.h"
+#include "domain/referentiel/Civilite.h"
+#include "domain/referentiel/Lieu.h"
+#include "domain/referentiel/ModaliteAdmission.h"
+#include "domain/referentiel/Pays.h"
+#include "selftest/charge/FicheTestsCharge.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <QAction>
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace orv;
+
+namespace {
+
+QAction* ItemMenu(const QString& ANom)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (QAction* a = w->findChild<QAction*>(ANom))
+            return a;
+    return nullptr;
+}
+
+class TestsChargeProgramme : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Programme.Preparer());
+        Programme.Environnement.Extensions.push_back(ExtensionOutilsAutotest());
+    }
+    void TearDown() override { TFicheTestsCharge::DetruireModeless(); }
+
+    test::TProgrammeSurBaseEssai Programme{mrYes};
+};
+
+TEST_F(TestsChargeProgramme, LaCommandeOuvreLaFenetreUniqueAvecSesTests)
+{
+    bool montree = false;
+    bool memeFenetre = false;
+    int32_t nombreTests = -1;
+    const int32_t code = Programme.Executer(Programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
+        QAction* item = ItemMenu(QStringLiteral("CmdTestsCharge"));
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        TFicheTestsCharge* fiche = TFicheTestsCharge::Instance();
+        ASSERT_NE(fiche, nullptr);
+        montree = fiche->isVisible();
+        nombreTests = fiche->ListeTests(TypeModeTestDeCharge::eMTDC_EnModification).Count();
+        fiche->BoutonAnnulerClick();
+        item->trigger();
+        memeFenetre = TFicheTestsCharge::Instance() == fiche && fiche->isVisible();
+        TFicheTestsCharge::DetruireModeless();
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(montree);
+    EXPECT_TRUE(memeFenetre);
+    EXPECT_GE(nombreTests, 0);
+    EXPECT_FALSE(Programme.Messages.contains(QStringLiteral("Cette commande n'est pas disponible sur ce système.")));
+}
+
+TEST_F(TestsChargeProgramme, UnePasseUniqueReussitChaqueTestEtRendLaBaseCommeAvant)
+{
+    QStringList echecs;
+    // The article counts of the tables the tests fill and empty.
+    const auto compter = [](TBaseXiOV& ABase) {
+        return std::vector<uint32_t>{ABase.XiCivilite()->NombreArticles(), ABase.XiModaliteAdmission()->NombreArticles(),
+                                     ABase.XiPays()->NombreArticles(), ABase.XiLieu()->NombreArticles(),
+                                     ABase.XiPonderation()->NombreArticles()};
+    };
+    std::vector<uint32_t> avant, apres;
+    int32_t passes = 0;
+    const int32_t code = Programme.Executer(Programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        avant = compter(ABase);
+        QAction* item = ItemMenu(QStringLiteral("CmdTestsCharge"));
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        TFicheTestsCharge* fiche = TFicheTestsCharge::Instance();
+        ASSERT_NE(fiche, nullptr);
+        fiche->ComboBoxPeriodicite->ChangeIndex(0);
+        fiche->ComboBoxNbreEntitesACreerParDefaut->ChangeIndex(1);
+        ASSERT_EQ(fiche->GetNbreEntitesACreerParDefaut(), 5);
+        fiche->BoutonValiderClick();
+        EXPECT_FALSE(fiche->RunEnCours());
+        const TListeITestDeCharge& tests = fiche->ListeTests(TypeModeTestDeCharge::eMTDC_EnModification);
+        for (int32_t i = 0; i < tests.Count(); ++i) {
+            ITestDeCharge* t = tests.Test(i);
+            if (!t->GetOn())
+                continue;
+            ++passes;
+            if (t->GetCptr() != TypeCptrTestDeCharge::eCTDC_Ok)
+                echecs << t->GetDescriptif() + QStringLiteral(" : ") + t->GetCptrDetails().join(QLatin1Char('|'));
+        }
+        apres = compter(ABase);
+        TFicheTestsCharge::DetruireModeless();
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_GT(passes, 0);
+    EXPECT_TRUE(echecs.isEmpty()) << echecs.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(apres, avant);
+}
+
+} // namespace
