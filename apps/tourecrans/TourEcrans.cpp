@@ -17,7 +17,7 @@
 //                   [--taille 1024x768] [--moteur principal|parametres|preferences]
 //                   [--saisie-indispo grille|planning] [--cfa] [--eleves] [--cours-non-places]
 //                   [--impressions] [--chemin-impression SPECIAL.CALENDRIER] [--impression TFicheImpCalendrier]
-//                   [--messagerie]
+//                   [--messagerie] [--tests-services]
 //
 // --modules-cursus turns the modules and cursus on in the open copy (in memory), so that their
 // tab is visited on a base that has them off; --demandes shows the booking-request tab, which
@@ -33,11 +33,14 @@
 // catalogue; a dialog that raises or never shows fails, and so do a path without dialog and an
 // --impression class of which no dialog was opened (EtapeImpressions.h). --messagerie opens the
 // mail settings dialog from its menu item, checks its fields and buttons shown, and closes it
-// with "Annuler" (EtapeMessagerie.h).
+// with "Annuler" (EtapeMessagerie.h). --tests-services, last of all since the command closes the
+// open copy, clicks "Tests des services", answers "Non" to the save question, checks and closes
+// the configuration dialog, then the runner window, without running a test (EtapeTestsServices.h).
 
 #include "EtapeCoursNonPlaces.h"
 #include "EtapeImpressions.h"
 #include "EtapeMessagerie.h"
+#include "EtapeTestsServices.h"
 #include "InspectionEcrans.h"
 
 #include "app/demarrage/ApplicationRiredivod.h"
@@ -62,6 +65,7 @@
 #include "runtime/application/CmdLine.h"
 #include "runtime/application/InstanceUnique.h"
 #include "runtime/options/OptionsWrapperDebug.h"
+#include "selftest/programme/OutilsAutotestProgramme.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/ecrans/Login.h"
@@ -120,6 +124,9 @@ struct TOptionsTour
     QStringList ClassesImpression;
     // After the walk, the mail settings dialog opened from its menu item and closed.
     bool Messagerie = false;
+    // Last of all, the service tests' configuration dialog and runner window opened from their
+    // menu item and closed; the command closes the copy.
+    bool TestsServices = false;
 };
 
 // What a run found: the placeholders still shown (address, then classes), and the failures.
@@ -244,6 +251,16 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
                         nonPlaces.Photo.isEmpty() ? "" : qPrintable(QStringLiteral(" ; photo : ") + nonPlaces.Photo));
         ABilan.Echecs << nonPlaces.Echecs;
     }
+    // Nothing after this step: the command closes the open copy.
+    if (AOptions.TestsServices) {
+        const TBilanTestsServices tests = VisiterTestsServices(AOptions.Photos ? AOptions.Dossier : QString());
+        for (const QString& q : tests.Questions)
+            std::printf("Question des tests des services répondue « Non » : %s\n", qPrintable(q));
+        if (tests.ConfigurationMontree && tests.LanceurMontre)
+            std::printf("Configuration et fenêtre des tests des services montrées%s\n",
+                        tests.Photos.isEmpty() ? "" : qPrintable(QStringLiteral(" ; photos : ") + tests.Photos.join(QStringLiteral(", "))));
+        ABilan.Echecs << tests.Echecs;
+    }
     return true;
 }
 
@@ -303,8 +320,12 @@ int main(int argc, char** argv)
                                         QStringLiteral("classe"));
     const QCommandLineOption messagerie(QStringLiteral("messagerie"),
                                         QStringLiteral("Ouvrir puis fermer la fiche des paramètres de messagerie."));
+    const QCommandLineOption testsServices(
+        QStringLiteral("tests-services"),
+        QStringLiteral("En dernier, ouvrir puis fermer la configuration et la fenêtre des tests des services."));
     ligne.addOptions({base, dossier, adresse, cliquer, photos, ecran, modulesCursus, demandes, taille, moteur,
-                      saisieIndispo, cfa, eleves, coursNonPlaces, impressions, cheminImpression, impression, messagerie});
+                      saisieIndispo, cfa, eleves, coursNonPlaces, impressions, cheminImpression, impression, messagerie,
+                      testsServices});
     ligne.process(qt);
     if (!ligne.isSet(base) || !QFileInfo::exists(ligne.value(base))) {
         std::fprintf(stderr, "Base introuvable : %s\n", qPrintable(ligne.value(base)));
@@ -322,7 +343,8 @@ int main(int argc, char** argv)
                                ligne.values(ecran), ligne.isSet(modulesCursus), ligne.isSet(demandes), tailleEcran,
                                ligne.value(moteur), ligne.value(saisieIndispo), ligne.isSet(cfa), ligne.isSet(eleves),
                                ligne.isSet(coursNonPlaces), ligne.isSet(impressions), ligne.values(cheminImpression),
-                               ligne.values(impression), ligne.isSet(messagerie)};
+                               ligne.values(impression), ligne.isSet(messagerie),
+                               ligne.isSet(testsServices)};
     if (!QStringList{QStringLiteral("principal"), QStringLiteral("parametres"), QStringLiteral("preferences")}.contains(
             options.Moteur)) {
         std::fprintf(stderr, "Moteur inconnu : %s\n", qPrintable(options.Moteur));
@@ -334,6 +356,10 @@ int main(int argc, char** argv)
     }
     if (options.Messagerie && options.Moteur != QLatin1String("principal")) {
         std::fprintf(stderr, "--messagerie ne va qu'avec le moteur principal\n");
+        return 2;
+    }
+    if (options.TestsServices && options.Moteur != QLatin1String("principal")) {
+        std::fprintf(stderr, "--tests-services ne va qu'avec le moteur principal\n");
         return 2;
     }
     if (!options.Impressions && (!options.CheminsImpression.isEmpty() || !options.ClassesImpression.isEmpty())) {
@@ -379,6 +405,8 @@ int main(int argc, char** argv)
     environnement.Extensions.push_back(
         {{IDefinitionImpression::IID, IDefinitionImpressionOV::IID},
          [] { return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>().get()); }});
+    // The self-test floor, as the program registers it: its "Tests des services".
+    environnement.Extensions.push_back(ExtensionOutilsAutotest());
     TCmdLine::DefinirArguments(
         {QStringLiteral("orvanel"), copie, QStringLiteral("-u"), QStringLiteral("INV"), QStringLiteral("-autologin")});
     Possede<TApplicationRiredivod> cree = Creer<TApplicationRiredivod>(std::move(environnement));
