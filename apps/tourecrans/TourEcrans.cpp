@@ -17,7 +17,7 @@
 //                   [--taille 1024x768] [--moteur principal|parametres|preferences]
 //                   [--saisie-indispo grille|planning] [--cfa] [--eleves] [--cours-non-places]
 //                   [--impressions] [--chemin-impression SPECIAL.CALENDRIER] [--impression TFicheImpCalendrier]
-//                   [--messagerie] [--export-texte] [--tests-charge]
+//                   [--messagerie] [--export-texte] [--tests-charge] [--tests-services]
 //
 // --modules-cursus turns the modules and cursus on in the open copy (in memory), so that their
 // tab is visited on a base that has them off; --demandes shows the booking-request tab, which
@@ -37,12 +37,16 @@
 // checks its kind, preview and buttons shown, and closes it with "Fermer" (EtapeExportTexte.h).
 // --tests-charge opens the load-test window from its menu item, checks its lists and buttons
 // shown, and hides it without running a test (EtapeTestsCharge.h).
+// --tests-services, last of all since the command closes the open copy, clicks "Tests des
+// services", answers "Non" to the save question, checks and closes the configuration dialog, then
+// the runner window, without running a test (EtapeTestsServices.h).
 
 #include "EtapeCoursNonPlaces.h"
 #include "EtapeExportTexte.h"
 #include "EtapeImpressions.h"
 #include "EtapeMessagerie.h"
 #include "EtapeTestsCharge.h"
+#include "EtapeTestsServices.h"
 #include "InspectionEcrans.h"
 
 #include "app/demarrage/ApplicationRiredivod.h"
@@ -68,6 +72,7 @@
 #include "runtime/application/CmdLine.h"
 #include "runtime/application/InstanceUnique.h"
 #include "runtime/options/OptionsWrapperDebug.h"
+#include "selftest/programme/OutilsAutotestProgramme.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/ecrans/Login.h"
@@ -130,6 +135,9 @@ struct TOptionsTour
     bool ExportTexte = false;
     // After the walk, the load-test window opened from its menu item and hidden.
     bool TestsCharge = false;
+    // Last of all, the service tests' configuration dialog and runner window opened from their
+    // menu item and closed; the command closes the copy.
+    bool TestsServices = false;
 };
 
 // What a run found: the placeholders still shown (address, then classes), and the failures.
@@ -268,6 +276,16 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
                         nonPlaces.Photo.isEmpty() ? "" : qPrintable(QStringLiteral(" ; photo : ") + nonPlaces.Photo));
         ABilan.Echecs << nonPlaces.Echecs;
     }
+    // Nothing after this step: the command closes the open copy.
+    if (AOptions.TestsServices) {
+        const TBilanTestsServices tests = VisiterTestsServices(AOptions.Photos ? AOptions.Dossier : QString());
+        for (const QString& q : tests.Questions)
+            std::printf("Question des tests des services répondue « Non » : %s\n", qPrintable(q));
+        if (tests.ConfigurationMontree && tests.LanceurMontre)
+            std::printf("Configuration et fenêtre des tests des services montrées%s\n",
+                        tests.Photos.isEmpty() ? "" : qPrintable(QStringLiteral(" ; photos : ") + tests.Photos.join(QStringLiteral(", "))));
+        ABilan.Echecs << tests.Echecs;
+    }
     return true;
 }
 
@@ -331,9 +349,12 @@ int main(int argc, char** argv)
                                          QStringLiteral("Ouvrir puis fermer la fiche d'export (« Export ASCII »)."));
     const QCommandLineOption testsCharge(QStringLiteral("tests-charge"),
                                          QStringLiteral("Ouvrir puis cacher la fenêtre des tests de charge."));
+    const QCommandLineOption testsServices(
+        QStringLiteral("tests-services"),
+        QStringLiteral("En dernier, ouvrir puis fermer la configuration et la fenêtre des tests des services."));
     ligne.addOptions({base, dossier, adresse, cliquer, photos, ecran, modulesCursus, demandes, taille, moteur,
                       saisieIndispo, cfa, eleves, coursNonPlaces, impressions, cheminImpression, impression, messagerie, exportTexte,
-                      testsCharge});
+                      testsCharge, testsServices});
     ligne.process(qt);
     if (!ligne.isSet(base) || !QFileInfo::exists(ligne.value(base))) {
         std::fprintf(stderr, "Base introuvable : %s\n", qPrintable(ligne.value(base)));
@@ -352,7 +373,7 @@ int main(int argc, char** argv)
                                ligne.value(moteur), ligne.value(saisieIndispo), ligne.isSet(cfa), ligne.isSet(eleves),
                                ligne.isSet(coursNonPlaces), ligne.isSet(impressions), ligne.values(cheminImpression),
                                ligne.values(impression), ligne.isSet(messagerie), ligne.isSet(exportTexte),
-                               ligne.isSet(testsCharge)};
+                               ligne.isSet(testsCharge), ligne.isSet(testsServices)};
     if (!QStringList{QStringLiteral("principal"), QStringLiteral("parametres"), QStringLiteral("preferences")}.contains(
             options.Moteur)) {
         std::fprintf(stderr, "Moteur inconnu : %s\n", qPrintable(options.Moteur));
@@ -372,6 +393,10 @@ int main(int argc, char** argv)
     }
     if (options.TestsCharge && options.Moteur != QLatin1String("principal")) {
         std::fprintf(stderr, "--tests-charge ne va qu'avec le moteur principal\n");
+        return 2;
+    }
+    if (options.TestsServices && options.Moteur != QLatin1String("principal")) {
+        std::fprintf(stderr, "--tests-services ne va qu'avec le moteur principal\n");
         return 2;
     }
     if (!options.Impressions && (!options.CheminsImpression.isEmpty() || !options.ClassesImpression.isEmpty())) {
@@ -417,7 +442,7 @@ int main(int argc, char** argv)
     environnement.Extensions.push_back(
         {{IDefinitionImpression::IID, IDefinitionImpressionOV::IID},
          [] { return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>().get()); }});
-    // The developer tools of the self-test floor, as the program registers them.
+    // The self-test floor, as the program registers it: its developer tools and "Tests des services".
     environnement.Extensions.push_back(ExtensionOutilsAutotest());
     TCmdLine::DefinirArguments(
         {QStringLiteral("orvanel"), copie, QStringLiteral("-u"), QStringLiteral("INV"), QStringLiteral("-autologin")});

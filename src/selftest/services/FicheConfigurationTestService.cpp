@@ -22,6 +22,9 @@ T* Case(QWidget* AParent, const char* ANom, const char* ACaption)
     c->setObjectName(QString::fromLatin1(ANom));
     c->SetCaption(QString::fromUtf8(ACaption));
     c->SetAutoSize(true);
+    // The box sizes itself to its caption; the layout keeps that size (the skinned boxes give
+    // no size hint, so the dialog would otherwise be laid out cut to nothing).
+    c->setMinimumSize(c->size());
     return c;
 }
 
@@ -58,6 +61,7 @@ TFicheConfigurationTestService::TFicheConfigurationTestService(QWidget* AParent)
     BtnOK->setObjectName(QStringLiteral("BtnOK"));
     BtnOK->SetCaption(QString::fromUtf8(M::Ok));
     BtnOK->OnClick = [this] { accept(); };
+    BtnOK->setMinimumSize(BtnOK->size());
     auto* boutons = new QHBoxLayout();
     boutons->addStretch();
     boutons->addWidget(BtnOK);
