@@ -174,7 +174,7 @@ TFicheAffichageInfosEleveIdentEdition::TFicheAffichageInfosEleveIdentEdition(IMo
             if (!AToujours && IgnorerChangement())
                 return;
             const auto* masque = dynamic_cast<TSXbsSkinMaskEdit*>(AEdit);
-            *AChamp = RognerTexte(masque ? masque->Texte() : AEdit->text());
+            *AChamp = RognerTextePersonne(masque ? masque->Texte() : AEdit->text());
         });
     };
     texte(OzmPanelNom, &c.Nom);

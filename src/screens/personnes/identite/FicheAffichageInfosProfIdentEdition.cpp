@@ -159,7 +159,7 @@ TFicheAffichageInfosProfIdentEdition::TFicheAffichageInfosProfIdentEdition(IMond
         QObject::connect(AEdit, &QLineEdit::textEdited, this, [this, AEdit, AChamp, ACases] {
             if (IgnorerChangement())
                 return;
-            (*FProfModifie).*AChamp = RognerTexte(AEdit->text());
+            (*FProfModifie).*AChamp = RognerTextePersonne(AEdit->text());
             if (ACases)
                 ActualiserCases();
         });
@@ -172,25 +172,25 @@ TFicheAffichageInfosProfIdentEdition::TFicheAffichageInfosProfIdentEdition(IMond
     for (int i = 0; i < 4; ++i)
         QObject::connect(EditAdresse[i], &QLineEdit::textEdited, this, [this, i, champ = adresses[i]] {
             if (!IgnorerChangement())
-                *champ = RognerTexte(EditAdresse[i]->text());
+                *champ = RognerTextePersonne(EditAdresse[i]->text());
         });
     QObject::connect(EditCodePostal, &QLineEdit::textEdited, this, [this] {
         if (!IgnorerChangement())
-            FProfModifie->Adresse.CodePostal = RognerTexte(EditCodePostal->Texte());
+            FProfModifie->Adresse.CodePostal = RognerTextePersonne(EditCodePostal->Texte());
     });
     QObject::connect(EditTelephone, &QLineEdit::textEdited, this, [this] {
         if (!IgnorerChangement())
-            FProfModifie->Telephone.Fixe = RognerTexte(EditTelephone->text());
+            FProfModifie->Telephone.Fixe = RognerTextePersonne(EditTelephone->text());
     });
     QObject::connect(EditTelephonePort, &QLineEdit::textEdited, this, [this] {
         if (IgnorerChangement())
             return;
-        FProfModifie->Telephone.Portable.Numero = RognerTexte(EditTelephonePort->text());
+        FProfModifie->Telephone.Portable.Numero = RognerTextePersonne(EditTelephonePort->text());
         ActualiserCases();
     });
     QObject::connect(EditTelephonePortIndicatif, &QLineEdit::textEdited, this, [this] {
         if (!IgnorerChangement())
-            FProfModifie->Telephone.Portable.Indicatif = RognerTexte(EditTelephonePortIndicatif->Texte());
+            FProfModifie->Telephone.Portable.Indicatif = RognerTextePersonne(EditTelephonePortIndicatif->Texte());
     });
     EditDateNaissance->OnDateChange = [this] {
         if (!IgnorerChangement())

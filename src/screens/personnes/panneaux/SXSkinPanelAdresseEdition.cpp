@@ -540,7 +540,7 @@ void TSXSkinPanelAdresseEdition::EditerChamp(TChampTexteAdresse& AChamp)
         if (!SaisirTexte(champ, champ->ClientRectEdit(EnumTypeEdition::TE_CHAINE), longueur, true, false, true,
                          ValiderSurEntreeOuTabulation, touche, texte))
             return;
-        texte = RognerTexte(texte);
+        texte = RognerTextePersonne(texte);
         if (codePostal) {
             if (texte != FCodePostal) {
                 FCodePostal = texte;

@@ -63,7 +63,7 @@ TSXSkinPanelEMail::~TSXSkinPanelEMail()
 
 void TSXSkinPanelEMail::SetMail(const QString& AValeur)
 {
-    FMail = RognerTexte(AValeur);
+    FMail = RognerTextePersonne(AValeur);
     ActualiserBouton();
     Disposer();
 }
@@ -101,7 +101,7 @@ void TSXSkinPanelEMail::SetGraphiqueEMail(const QImage& AImage)
 
 void TSXSkinPanelEMail::SetHintBtnEMail(const QString& AValeur)
 {
-    FHintBtnEMail = RognerTexte(AValeur);
+    FHintBtnEMail = RognerTextePersonne(AValeur);
     ActualiserBouton();
 }
 
@@ -164,12 +164,12 @@ void TSXSkinPanelEMail::ActualiserBulles()
     FBtnEMail->setToolTip(FBtnEMail->isEnabled() ? FHintBtnEMail : QString());
     const QString menu =
         FItemEnvoieEMail->isVisible() && FItemEnvoieEMail->isEnabled() ? FHintMenuContextuel : QString();
-    const bool edition = isEnabled() && !RognerTexte(FHintEdition).isEmpty();
-    if (edition && !RognerTexte(menu).isEmpty())
+    const bool edition = isEnabled() && !RognerTextePersonne(FHintEdition).isEmpty();
+    if (edition && !RognerTextePersonne(menu).isEmpty())
         FLabelMail->setToolTip(menu + QStringLiteral("\r\n") + FHintEdition);
     else if (edition)
         FLabelMail->setToolTip(FHintEdition);
-    else if (RognerTexte(menu).isEmpty())
+    else if (RognerTextePersonne(menu).isEmpty())
         FLabelMail->setToolTip(toolTip());
     else
         FLabelMail->setToolTip(menu);

@@ -81,17 +81,17 @@ TSXSkinPanelTelephoneVisualisation::TSXSkinPanelTelephoneVisualisation(QWidget* 
 
 QString TSXSkinPanelTelephoneVisualisation::TexteNumero() const
 {
-    const QString numero = RognerTexte(FNumero);
-    return MaskEditNumero().isEmpty() ? numero : RognerTexte(FormatMaskText(MaskEditNumero(), numero));
+    const QString numero = RognerTextePersonne(FNumero);
+    return MaskEditNumero().isEmpty() ? numero : RognerTextePersonne(FormatMaskText(MaskEditNumero(), numero));
 }
 
 QString TSXSkinPanelTelephoneVisualisation::TexteIndicatif() const
 {
-    const QString indicatif = RognerTexte(FIndicatif);
+    const QString indicatif = RognerTextePersonne(FIndicatif);
     if (indicatif.isEmpty())
         return QString();
     const QString texte =
-        MaskEditIndicatif().isEmpty() ? indicatif : RognerTexte(FormatMaskText(MaskEditIndicatif(), indicatif));
+        MaskEditIndicatif().isEmpty() ? indicatif : RognerTextePersonne(FormatMaskText(MaskEditIndicatif(), indicatif));
     return QLatin1Char('(') + texte + QLatin1Char(')');
 }
 
@@ -127,7 +127,7 @@ void TSXSkinPanelTelephoneVisualisation::SetCurseurEdition(int AValeur)
 
 bool TSXSkinPanelTelephoneVisualisation::PeutEnvoyerSMS() const
 {
-    return AvecInfoSMS() && !RognerTexte(FNumero).isEmpty() && !RognerTexte(FIndicatif).isEmpty();
+    return AvecInfoSMS() && !RognerTextePersonne(FNumero).isEmpty() && !RognerTextePersonne(FIndicatif).isEmpty();
 }
 
 void TSXSkinPanelTelephoneVisualisation::AfficherNumero()
@@ -164,7 +164,7 @@ void TSXSkinPanelTelephoneVisualisation::ActualiserBulles()
     QString bulle;
     if (isEnabled() && !FHintEdition.isEmpty())
         bulle = JoindreBulles(menu, FHintEdition);
-    else if (!RognerTexte(menu).isEmpty())
+    else if (!RognerTextePersonne(menu).isEmpty())
         bulle = menu;
     else
         bulle = toolTip();

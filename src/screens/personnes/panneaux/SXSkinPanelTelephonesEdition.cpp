@@ -85,8 +85,8 @@ void TSXSkinPanelTelephonesEdition::ActualiserValeurs()
     mobile->SetAvecEditIndicatif(true);
     mobile->SetAvecCB(GestionSMS());
     mobile->SetCBChecked(Telephones().AccepteSMS());
-    mobile->EnableCheckBoxSMS(!RognerTexte(Telephones().MobileNumero()).isEmpty() &&
-                              !RognerTexte(Telephones().MobileIndicatif()).isEmpty());
+    mobile->EnableCheckBoxSMS(!RognerTextePersonne(Telephones().MobileNumero()).isEmpty() &&
+                              !RognerTextePersonne(Telephones().MobileIndicatif()).isEmpty());
     Disposer();
 }
 
@@ -113,7 +113,7 @@ void TSXSkinPanelTelephonesEdition::NumeroQuitte(TSXSkinPanelTelephoneEdition& A
     const QString numero = ALigne.Numero();
     Telephones().SetNumeroDuGenre(genre, numero);
     if (genre == TypeGenreTelephone::TGTPortable) {
-        const bool rempli = !RognerTexte(numero).isEmpty();
+        const bool rempli = !RognerTextePersonne(numero).isEmpty();
         if (Telephones().AccepteSMS())
             Telephones().SetAccepteSMS(rempli);
         ALigne.EnableCheckBoxSMS(rempli);
@@ -128,7 +128,7 @@ void TSXSkinPanelTelephonesEdition::IndicatifQuitte(TSXSkinPanelTelephoneEdition
     const QString indicatif = ALigne.Indicatif();
     Telephones().SetIndicatifDuGenre(genre, indicatif);
     if (genre == TypeGenreTelephone::TGTPortable) {
-        const bool rempli = !RognerTexte(indicatif).isEmpty();
+        const bool rempli = !RognerTextePersonne(indicatif).isEmpty();
         if (Telephones().AccepteSMS())
             Telephones().SetAccepteSMS(rempli);
         ALigne.EnableCheckBoxSMS(rempli);

@@ -81,10 +81,10 @@ void TSXSkinPanelTelephonesVisualisation::CreerLignes()
                 surSMSClic(*this);
         };
         const bool mobile = g == TypeGenreTelephone::TGTPortable;
-        ligne->SetAvecIndicatif(mobile && !RognerTexte(Telephones().MobileNumero()).isEmpty());
+        ligne->SetAvecIndicatif(mobile && !RognerTextePersonne(Telephones().MobileNumero()).isEmpty());
         ligne->SetAvecInfoSMS(mobile && GestionSMS());
         ligne->SetGestionMenuContextuel(FAvecMenuContextuel);
-        ligne->SetIndicatif(mobile ? RognerTexte(Telephones().MobileIndicatif()) : QString());
+        ligne->SetIndicatif(mobile ? RognerTextePersonne(Telephones().MobileIndicatif()) : QString());
         ligne->SetInfoHint(mobile ? FSMSHint : QString());
         ligne->SetInfoGraphique(mobile ? FSMSImage : QImage());
         ligne->SetHintMenuContextuel(mobile ? FHintMenuContextuel : QString());
@@ -104,7 +104,7 @@ void TSXSkinPanelTelephonesVisualisation::ActualiserValeurs()
 {
     TSXSkinPanelTelephones::ActualiserValeurs();
     if (TSXSkinPanelTelephoneVisualisation* mobile = LigneVisualisation(TypeGenreTelephone::TGTPortable)) {
-        const bool numero = !RognerTexte(Telephones().MobileNumero()).isEmpty();
+        const bool numero = !RognerTextePersonne(Telephones().MobileNumero()).isEmpty();
         // The prefix follows the number: a row built empty shows it once a number comes.
         mobile->SetAvecIndicatif(numero);
         mobile->SetGestionMenuContextuel(FAvecMenuContextuel);
@@ -121,7 +121,7 @@ void TSXSkinPanelTelephonesVisualisation::ActualiserVisibilite()
         FPanelVide->hide();
     for (TypeGenreTelephone g : GenresTelephone)
         if (TSXSkinPanelTelephone* ligne = Ligne(g))
-            ligne->setVisible(GenreTelephones().Contient(g) && !RognerTexte(Telephones().NumeroDuGenre(g)).isEmpty());
+            ligne->setVisible(GenreTelephones().Contient(g) && !RognerTextePersonne(Telephones().NumeroDuGenre(g)).isEmpty());
     Disposer();
 }
 

@@ -8,7 +8,7 @@ namespace orv {
 
 void TTelephones::Changer(QString& AChamp, const QString& AValeur)
 {
-    const QString v = RognerTexte(AValeur);
+    const QString v = RognerTextePersonne(AValeur);
     if (v == AChamp)
         return;
     AChamp = v;
@@ -32,14 +32,14 @@ void TTelephones::Notifier()
 
 bool TTelephones::AucunTelephone() const
 {
-    return RognerTexte(FFixe.numero).isEmpty() && RognerTexte(FMobile.numero).isEmpty() &&
-           RognerTexte(FBureau.numero).isEmpty();
+    return RognerTextePersonne(FFixe.numero).isEmpty() && RognerTextePersonne(FMobile.numero).isEmpty() &&
+           RognerTextePersonne(FBureau.numero).isEmpty();
 }
 
 bool TTelephones::AucunIndicatif() const
 {
-    return RognerTexte(FFixe.indicatif).isEmpty() && RognerTexte(FMobile.indicatif).isEmpty() &&
-           RognerTexte(FBureau.indicatif).isEmpty();
+    return RognerTextePersonne(FFixe.indicatif).isEmpty() && RognerTextePersonne(FMobile.indicatif).isEmpty() &&
+           RognerTextePersonne(FBureau.indicatif).isEmpty();
 }
 
 const TypeNumeroTelephonePanneau& TTelephones::Telephone(TypeGenreTelephone AGenre) const
@@ -58,12 +58,12 @@ TypeNumeroTelephonePanneau& TTelephones::Telephone(TypeGenreTelephone AGenre)
 
 void TTelephones::SetNumeroDuGenre(TypeGenreTelephone AGenre, const QString& AValeur)
 {
-    Telephone(AGenre).numero = RognerTexte(AValeur);
+    Telephone(AGenre).numero = RognerTextePersonne(AValeur);
 }
 
 void TTelephones::SetIndicatifDuGenre(TypeGenreTelephone AGenre, const QString& AValeur)
 {
-    Telephone(AGenre).indicatif = RognerTexte(AValeur);
+    Telephone(AGenre).indicatif = RognerTextePersonne(AValeur);
 }
 
 } // namespace orv

@@ -5,7 +5,7 @@
 
 namespace orv {
 
-QString RognerTexte(const QString& ATexte)
+QString RognerTextePersonne(const QString& ATexte)
 {
     qsizetype debut = 0;
     qsizetype fin = ATexte.size();

@@ -9,7 +9,8 @@ class QWidget;
 
 namespace orv {
 
-QString RognerTexte(const QString& ATexte);
+// (Named apart from the import engine's trimming, which the program links beside it.)
+QString RognerTextePersonne(const QString& ATexte);
 
 // The width of N capital "W" letters in the font: how the panels size a field for N characters.
 int LargeurCaracteres(const QFont& APolice, int ANombre);

@@ -319,7 +319,7 @@ void TCadreEditIdentiteResponsable::RemplirAdresse()
 
 QString TCadreEditIdentiteResponsable::NomSaisi() const
 {
-    return RognerTexte(ChampEditNom->isVisibleTo(this) ? ChampEditNom->text() : ComboBoxNom->currentText());
+    return RognerTextePersonne(ChampEditNom->isVisibleTo(this) ? ChampEditNom->text() : ComboBoxNom->currentText());
 }
 
 void TCadreEditIdentiteResponsable::SetNomSaisi(const QString& ANom)
@@ -332,7 +332,7 @@ void TCadreEditIdentiteResponsable::SetNomSaisi(const QString& ANom)
 
 void TCadreEditIdentiteResponsable::ActualiserBoutonValidation()
 {
-    FAutoriserValidation = !NomSaisi().isEmpty() && !RognerTexte(ChampEditPrenoms->text()).isEmpty();
+    FAutoriserValidation = !NomSaisi().isEmpty() && !RognerTextePersonne(ChampEditPrenoms->text()).isEmpty();
     if (SurValidationAutorisee)
         SurValidationAutorisee(FAutoriserValidation);
 }
@@ -347,7 +347,7 @@ void TCadreEditIdentiteResponsable::ProposerResponsable()
         // The empty civility is no civility typed.
         tape.NumeroCivilite = civilite == FMonde.CiviliteVide() ? 0 : civilite;
         tape.Nom = nom;
-        tape.Prenoms = RognerTexte(ChampEditPrenoms->text());
+        tape.Prenoms = RognerTextePersonne(ChampEditPrenoms->text());
         const uint32_t choisi = FMonde.IdentifierResponsable(tape, FNumeroAutreResp);
         TypeResponsable stocke;
         if (choisi != 0 && FMonde.LireResponsable(choisi, stocke)) {
@@ -400,9 +400,9 @@ void TCadreEditIdentiteResponsable::ChoisirReference(TypeReferenceParent AListe)
 void TCadreEditIdentiteResponsable::LireFormulaire()
 {
     TypeResponsable& r = FSaisieRec.Responsable;
-    r.EMail = RognerTexte(ChampEditEmail->text());
+    r.EMail = RognerTextePersonne(ChampEditEmail->text());
     r.Nom = NomSaisi();
-    r.Prenoms = RognerTexte(ChampEditPrenoms->text());
+    r.Prenoms = RognerTextePersonne(ChampEditPrenoms->text());
     r.DestinataireEnvoiInfo = CheckBoxDestinataire->Checked();
     r.NumeroCivilite = NumeroReference(FMonde.Liste(TypeListeReference::Civilites), ComboBoxCivilite->ItemIndex());
     auto numero = [this](TSXbsSkinComboBox* ACombo, TypeReferenceParent AListe) {
