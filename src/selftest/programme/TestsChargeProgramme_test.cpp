@@ -8,6 +8,7 @@
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "domain/matieres/Ponderation.h"
+#include "domain/matieres/TypologieCours.h"
 #include "domain/referentiel/Civilite.h"
 #include "domain/referentiel/Lieu.h"
 #include "domain/referentiel/ModaliteAdmission.h"
@@ -79,7 +80,8 @@ TEST_F(TestsChargeProgramme, UnePasseUniqueReussitChaqueTestEtRendLaBaseCommeAva
     const auto compter = [](TBaseXiOV& ABase) {
         return std::vector<uint32_t>{ABase.XiCivilite()->NombreArticles(), ABase.XiModaliteAdmission()->NombreArticles(),
                                      ABase.XiPays()->NombreArticles(), ABase.XiLieu()->NombreArticles(),
-                                     ABase.XiPonderation()->NombreArticles()};
+                                     ABase.XiPonderation()->NombreArticles(),
+                                     ABase.XiTypologieCours()->NombreArticles()};
     };
     std::vector<uint32_t> avant, apres;
     int32_t passes = 0;
