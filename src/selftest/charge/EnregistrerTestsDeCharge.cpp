@@ -5,6 +5,7 @@
 #include "selftest/charge/TestsChargeModaliteAdmission.h"
 #include "selftest/charge/TestsChargePays.h"
 #include "selftest/charge/TestsChargePonderation.h"
+#include "selftest/charge/TestsChargeSite.h"
 #include "selftest/charge/TestsChargeTypologieCours.h"
 
 namespace orv {
@@ -31,6 +32,7 @@ void EnregistrerTestsDeCharge(ITesteurDeCharge* AITesteurDeCharge, IGestionnaire
     Enregistrer<TTestDeChargeCreationPays>(t, g);
     Enregistrer<TTestDeChargeCreationlieux>(t, g);
     Enregistrer<TTestDeChargeCreationPonderation>(t, g);
+    Enregistrer<TTestDeChargeCreationSite>(t, g);
     // Modifications.
     Enregistrer<TTestDeChargeModificationTypologieCoursCrees>(t, g);
     Enregistrer<TTestDeChargeModificationCivilitesCrees>(t, g);
@@ -38,7 +40,9 @@ void EnregistrerTestsDeCharge(ITesteurDeCharge* AITesteurDeCharge, IGestionnaire
     Enregistrer<TTestDeChargeModificationPaysCrees>(t, g);
     Enregistrer<TTestDeChargeModificationlieuxCrees>(t, g);
     Enregistrer<TTestDeChargeModificationPonderationsCrees>(t, g);
+    Enregistrer<TTestDeChargeModificationSitesCrees>(t, g);
     // Suppressions.
+    Enregistrer<TTestDeChargeSuppressionSitesCrees>(t, g);
     Enregistrer<TTestDeChargeSuppressionTypologieCoursCrees>(t, g);
     Enregistrer<TTestDeChargeSuppressionCivilitesCrees>(t, g);
     Enregistrer<TTestDeChargeSuppressionModalitesAdmissionCrees>(t, g);

@@ -13,6 +13,7 @@
 #include "domain/referentiel/Lieu.h"
 #include "domain/referentiel/ModaliteAdmission.h"
 #include "domain/referentiel/Pays.h"
+#include "domain/referentiel/Site.h"
 #include "selftest/charge/FicheTestsCharge.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -81,7 +82,8 @@ TEST_F(TestsChargeProgramme, UnePasseUniqueReussitChaqueTestEtRendLaBaseCommeAva
         return std::vector<uint32_t>{ABase.XiCivilite()->NombreArticles(), ABase.XiModaliteAdmission()->NombreArticles(),
                                      ABase.XiPays()->NombreArticles(), ABase.XiLieu()->NombreArticles(),
                                      ABase.XiPonderation()->NombreArticles(),
-                                     ABase.XiTypologieCours()->NombreArticles()};
+                                     ABase.XiTypologieCours()->NombreArticles(),
+                                     ABase.XiSite()->NombreArticles()};
     };
     std::vector<uint32_t> avant, apres;
     int32_t passes = 0;
