@@ -5,6 +5,8 @@
 #include "selftest/charge/TestsChargeModaliteAdmission.h"
 #include "selftest/charge/TestsChargePays.h"
 #include "selftest/charge/TestsChargePonderation.h"
+#include "selftest/charge/TestsChargeSite.h"
+#include "selftest/charge/TestsChargeTypologieCours.h"
 
 namespace orv {
 
@@ -24,18 +26,24 @@ void EnregistrerTestsDeCharge(ITesteurDeCharge* AITesteurDeCharge, IGestionnaire
     ITesteurDeCharge* t = AITesteurDeCharge;
     IGestionnaireTestsCharge* g = AGestionnaire;
     // Creations.
+    Enregistrer<TTestDeChargeCreationTypologieCours>(t, g);
     Enregistrer<TTestDeChargeCreationCivilites>(t, g);
     Enregistrer<TTestDeChargeCreationModalitesAdmission>(t, g);
     Enregistrer<TTestDeChargeCreationPays>(t, g);
     Enregistrer<TTestDeChargeCreationlieux>(t, g);
     Enregistrer<TTestDeChargeCreationPonderation>(t, g);
+    Enregistrer<TTestDeChargeCreationSite>(t, g);
     // Modifications.
+    Enregistrer<TTestDeChargeModificationTypologieCoursCrees>(t, g);
     Enregistrer<TTestDeChargeModificationCivilitesCrees>(t, g);
     Enregistrer<TTestDeChargeModificationModalitesAdmissionCrees>(t, g);
     Enregistrer<TTestDeChargeModificationPaysCrees>(t, g);
     Enregistrer<TTestDeChargeModificationlieuxCrees>(t, g);
     Enregistrer<TTestDeChargeModificationPonderationsCrees>(t, g);
+    Enregistrer<TTestDeChargeModificationSitesCrees>(t, g);
     // Suppressions.
+    Enregistrer<TTestDeChargeSuppressionSitesCrees>(t, g);
+    Enregistrer<TTestDeChargeSuppressionTypologieCoursCrees>(t, g);
     Enregistrer<TTestDeChargeSuppressionCivilitesCrees>(t, g);
     Enregistrer<TTestDeChargeSuppressionModalitesAdmissionCrees>(t, g);
     // The places before the countries: a created place may lie in a created country, which the

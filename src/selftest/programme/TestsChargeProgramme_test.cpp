@@ -8,10 +8,12 @@
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "domain/matieres/Ponderation.h"
+#include "domain/matieres/TypologieCours.h"
 #include "domain/referentiel/Civilite.h"
 #include "domain/referentiel/Lieu.h"
 #include "domain/referentiel/ModaliteAdmission.h"
 #include "domain/referentiel/Pays.h"
+#include "domain/referentiel/Site.h"
 #include "selftest/charge/FicheTestsCharge.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -79,7 +81,9 @@ TEST_F(TestsChargeProgramme, UnePasseUniqueReussitChaqueTestEtRendLaBaseCommeAva
     const auto compter = [](TBaseXiOV& ABase) {
         return std::vector<uint32_t>{ABase.XiCivilite()->NombreArticles(), ABase.XiModaliteAdmission()->NombreArticles(),
                                      ABase.XiPays()->NombreArticles(), ABase.XiLieu()->NombreArticles(),
-                                     ABase.XiPonderation()->NombreArticles()};
+                                     ABase.XiPonderation()->NombreArticles(),
+                                     ABase.XiTypologieCours()->NombreArticles(),
+                                     ABase.XiSite()->NombreArticles()};
     };
     std::vector<uint32_t> avant, apres;
     int32_t passes = 0;
