@@ -1,8 +1,9 @@
-// Rooms and groups of rooms read from a fixture base into an XML test base and written back
-// into an empty base through the room service: the new base holds the same rooms in the same
-// group, and reading it again gives the same document.
+// Rooms, groups of rooms and teachers read from a fixture base into an XML test base and written back
+// into an empty base through the services: the new base holds the same rooms in the same
+// group and the same teacher, and reading it again gives the same document.
 
 #include "selftest/basexml/ConteneurGroupeSalleOV.h"
+#include "selftest/basexml/ConteneurProfOV.h"
 #include "selftest/basexml/ConteneurSalleOV.h"
 
 #include "business/testing/BaseEssaiRelations.h"
@@ -38,11 +39,12 @@ public:
     }
 };
 
-std::unique_ptr<TCorrespondanceBaseXML> CorrespondanceSalles()
+std::unique_ptr<TCorrespondanceBaseXML> CorrespondanceRessources()
 {
     TGenerateursConteneurs g;
     g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurSalleOV>()));
     g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurGroupeSalleOV>()));
+    g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurProfOV>()));
     return std::make_unique<TCorrespondanceBaseXML>(std::move(g), TLiensRessources{});
 }
 
@@ -57,7 +59,7 @@ QByteArray Document(TCorrespondanceBaseXML& AC)
 // An empty base at rank 0, the open base, with the real resource services (the room checks read
 // the open base, as when a test base is made into a new base file); the fixture's base at rank 1:
 // a group "Labo" of three rooms Labo 1 to 3 and a room 101 without group.
-class ConteneursSallesOV : public ::testing::Test
+class ConteneursRessourcesOV : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -108,7 +110,7 @@ protected:
     std::vector<uint32_t> Salles;
 };
 
-TEST_F(ConteneursSallesOV, LesSallesEtLeurGroupeFontLAllerRetourParUneBaseVide)
+TEST_F(ConteneursRessourcesOV, LesSallesEtLeurGroupeFontLAllerRetourParUneBaseVide)
 {
     TBaseXiOV& source = *Source.Base;
     TypeRessource labo1;
@@ -117,7 +119,7 @@ TEST_F(ConteneursSallesOV, LesSallesEtLeurGroupeFontLAllerRetourParUneBaseVide)
     labo1.EffectifSaisi = 18;
     source.XiRessource()->ModifierCS(Salles[0], labo1);
 
-    auto lue = CorrespondanceSalles();
+    auto lue = CorrespondanceRessources();
     lue->AjouterElements(1, GenresBaseXML::Salle(), Salles);
     const QByteArray document = Document(*lue);
     EXPECT_TRUE(document.contains("<GroupeSalle"));
@@ -126,7 +128,7 @@ TEST_F(ConteneursSallesOV, LesSallesEtLeurGroupeFontLAllerRetourParUneBaseVide)
 
     QDomDocument d;
     ASSERT_TRUE(bool(d.setContent(document)));
-    auto relue = CorrespondanceSalles();
+    auto relue = CorrespondanceRessources();
     relue->LireXML(d.documentElement());
     TBaseXiOV& vide = *F.Base;
     const std::vector<uint32_t> avant = vide.XiRessource()->NumerosArticles();
@@ -148,13 +150,54 @@ TEST_F(ConteneursSallesOV, LesSallesEtLeurGroupeFontLAllerRetourParUneBaseVide)
     EXPECT_EQ(vide.RequetesSalles()->ListeSallesDuGroupeDeSalles(groupe).Count(), 3);
     EXPECT_EQ(vide.RequetesSalles()->NumeroGroupeDeSalles(salles[3]), 0u);
 
-    auto depuisVide = CorrespondanceSalles();
+    auto depuisVide = CorrespondanceRessources();
     depuisVide->AjouterElements(0, GenresBaseXML::Salle(), salles);
     EXPECT_EQ(Document(*depuisVide), document);
     // The new base read back through what the document wrote compares with the document.
-    auto comparee = CorrespondanceSalles();
+    auto comparee = CorrespondanceRessources();
     for (const TypeErreurAbs& e : comparee->ComparerCorrespondance(*relue, 0))
         ADD_FAILURE() << e.Genre.toStdString() << " " << e.Numero << " " << e.Erreur.toStdString();
+}
+
+TEST_F(ConteneursRessourcesOV, UnProfesseurEtSesMaximaFontLAllerRetour)
+{
+    TBaseXiOV& source = *Source.Base;
+    const uint32_t prof = Source.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Durand"));
+    TypeRessource r;
+    ASSERT_TRUE(source.XiRessource()->TryGet(prof, r));
+    r.Prenom = QStringLiteral("Anne");
+    r.Code = QStringLiteral("DUR");
+    r.MaxHeuresJour = 6;
+    r.MaxHeuresHebdo = 18;
+    source.XiRessource()->ModifierCS(prof, r);
+
+    auto lue = CorrespondanceRessources();
+    lue->AjouterElements(1, GenresBaseXML::Professeur(), {prof});
+    const QByteArray document = Document(*lue);
+    QDomDocument d;
+    ASSERT_TRUE(bool(d.setContent(document)));
+    auto relue = CorrespondanceRessources();
+    relue->LireXML(d.documentElement());
+    TBaseXiOV& vide = *F.Base;
+    const std::vector<uint32_t> avant = vide.XiRessource()->NumerosArticles();
+    EXPECT_TRUE(relue->EcrireBase(0, QString()).empty());
+    std::vector<uint32_t> nouveaux;
+    for (uint32_t n : vide.XiRessource()->NumerosArticles())
+        if (std::find(avant.begin(), avant.end(), n) == avant.end())
+            nouveaux.push_back(n);
+    ASSERT_EQ(nouveaux.size(), 1u);
+    TypeRessource ecrit;
+    ASSERT_TRUE(vide.XiRessource()->TryGet(nouveaux[0], ecrit));
+    EXPECT_EQ(ecrit.Genre, TypeGenreRessource::Professeur);
+    EXPECT_EQ(ecrit.Nom, QStringLiteral("Durand"));
+    EXPECT_EQ(ecrit.Prenom, QStringLiteral("Anne"));
+    EXPECT_EQ(ecrit.Code, QStringLiteral("DUR"));
+    EXPECT_EQ(ecrit.MaxHeuresJour, 6u);
+    EXPECT_EQ(ecrit.MaxHeuresHebdo, 18u);
+
+    auto depuisVide = CorrespondanceRessources();
+    depuisVide->AjouterElements(0, GenresBaseXML::Professeur(), nouveaux);
+    EXPECT_EQ(Document(*depuisVide), document);
 }
 
 } // namespace
