@@ -18,6 +18,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Exception.h"
 #include "selftest/basexml/AttributsXML.h"
+#include "selftest/basexml/BaseOVDeRang.h"
 #include "selftest/basexml/Messages.h"
 #include "services/referentiel/InterfacesParametres.h"
 #include "timetable/base/BaseXiOV.h"
@@ -58,14 +59,6 @@ QDomElement AjouterEnfant(QDomElement& AParent, const char* ANom)
     QDomElement e;
     (void)LireEcrireNoeud(true, true, S(ANom), e, AParent);
     return e;
-}
-
-TBaseXiOV& BaseDeRang(uint32_t AIBase)
-{
-    auto* base = dynamic_cast<TBaseXiOV*>(DonnerListeNetBases().GetBaseXi(AIBase));
-    if (!base)
-        throw EInvalidOperation(QStringLiteral("Aucune base de planning au rang %1").arg(AIBase));
-    return *base;
 }
 
 } // namespace
@@ -201,7 +194,7 @@ void TInfoBaseOVXML::EcrireXML(QDomElement& ANode)
 
 void TInfoBaseOVXML::LireBase(uint32_t AIBase)
 {
-    LireBaseXi(BaseDeRang(AIBase));
+    LireBaseXi(BaseOVDeRang(AIBase));
 }
 
 void TInfoBaseOVXML::LireBaseXi(TBaseXiOV& ABase)
@@ -290,7 +283,7 @@ bool TInfoBaseOVXML::CreerBase(uint32_t AIBase, const QString& ANomFich)
     IPtr<IGestionnaireFichier> gestionnaire = CreerGestionnaireFichier(QString(), netBase);
     if (!gestionnaire || !gestionnaire->CreerBase(ANomFich, parametres.get()))
         return false;
-    AppliquerABase(BaseDeRang(AIBase));
+    AppliquerABase(BaseOVDeRang(AIBase));
     return true;
 }
 
