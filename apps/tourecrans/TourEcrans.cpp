@@ -6,7 +6,7 @@
 // (its class registered) that showed the placeholder all the same, a screen asked for with
 // --ecran that no display showed for real, what each display showed amiss (a primary list
 // hidden or empty while the base holds what it lists, a display frame hidden, a column titled
-// with its internal name, a picture missing from the resources: InspectionEcrans.h), and a dialog
+// with its internal name, a picture missing from the resources: ControleEcrans.h), and a dialog
 // the clicks opened with a button cut by its window or a control of no size (--cliquer). It ends
 // with the time of each display, slowest first. Exit code 1 on a failure, 2 when the program or the
 // run could not start. With --moteur parametres or preferences, the tour walks the pages of the
@@ -47,7 +47,7 @@
 #include "EtapeMessagerie.h"
 #include "EtapeTestsCharge.h"
 #include "EtapeTestsServices.h"
-#include "InspectionEcrans.h"
+#include "ControleEcrans.h"
 
 #include "app/demarrage/ApplicationRiredivod.h"
 #include "app/demarrage/LangueDemarrage.h"
@@ -161,7 +161,7 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
     contexte.Limites.PeriodeMinuterieMs = 1;
     AEcran.resize(AOptions.Taille);
     IMoteurAffichage* moteur = &AEcran.Moteur();
-    TInspectionEcrans inspection;
+    TControleEcrans inspection;
     contexte.ApresAffichage = [&inspection, &moteur](const QString& AAdresse) {
         if (const TSXCompositionAffichage* composition = moteur->GetCompositionAffichage())
             inspection.Inspecter(AAdresse, *composition, DonnerBaseXiOVCourante());

@@ -8,7 +8,7 @@
 //     draws the placeholder ("!! IMAGE ABSENTE").
 // Each failure is noted once per display and kind.
 //
-//   TInspectionEcrans inspection;
+//   TControleEcrans inspection;
 //   contexte.ApresAffichage = [&](const QString& A) { inspection.Inspecter(A, *composition); };
 //
 // Threads: the user-interface thread only.
@@ -21,12 +21,12 @@ namespace orv {
 class TBaseXiOV;
 class TSXCompositionAffichage;
 
-class TInspectionEcrans
+class TControleEcrans
 {
 public:
     // The pictures found missing before the first display (the main window's) are told as
     // found at start-up.
-    TInspectionEcrans();
+    TControleEcrans();
 
     // The checks of the display at AAdresse, over the open base (the row counts are not checked
     // without one).

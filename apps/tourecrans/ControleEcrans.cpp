@@ -1,4 +1,4 @@
-#include "InspectionEcrans.h"
+#include "ControleEcrans.h"
 
 #include "controls/images/GraphiqueRessource.h"
 #include "controls/listes/OzMStringList.h"
@@ -140,14 +140,14 @@ int32_t LignesDonnees(const TSXSkinListe& AListe)
 
 } // namespace
 
-TInspectionEcrans::TInspectionEcrans()
+TControleEcrans::TControleEcrans()
 {
     const QStringList absents = PrendreGraphiquesAbsents();
     if (!absents.isEmpty())
         Echecs << QStringLiteral("!! IMAGE ABSENTE au démarrage : %1").arg(absents.join(QStringLiteral(", ")));
 }
 
-void TInspectionEcrans::Inspecter(const QString& AAdresse, const TSXCompositionAffichage& AComposition,
+void TControleEcrans::Inspecter(const QString& AAdresse, const TSXCompositionAffichage& AComposition,
                                   TBaseXiOV* ABase)
 {
     const TSXAffichage* affichage = AComposition.ObjetAffichage();
