@@ -21,6 +21,7 @@
 #include "storage/baseov/Module.h"
 #include "storage/testing/BaseOVNetEssai.h"
 #include "timetable/grille/MarquageModifications.h"
+#include "CoursGeneresBancs.h"
 #include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
@@ -50,53 +51,8 @@ Possede<test::TBaseOVNetEssai> BaseGeneree(int64_t ACours)
     auto b = FairePossede<test::TBaseOVNetEssai>();
     if (b->Nouvelle())
         std::abort();
-    TBaseXiOV& x = *b->BaseXi;
-    constexpr uint32_t parGenre = 300;
-    std::vector<uint32_t> classes, profs, salles, matieres;
-    const auto ressource = [&](TypeGenreRessource AGenre, const QString& ANom) {
-        TypeRessource r;
-        x.XiRessource()->InitialiserRessource(r, AGenre);
-        r.Nom = ANom;
-        return x.XiRessource()->CreerCS(r);
-    };
-    for (uint32_t i = 0; i < parGenre; ++i) {
-        classes.push_back(ressource(TypeGenreRessource::Classe, QStringLiteral("Seconde %1").arg(i)));
-        profs.push_back(ressource(TypeGenreRessource::Professeur, QStringLiteral("Lefèvre-%1").arg(i)));
-        salles.push_back(ressource(TypeGenreRessource::Salle, QStringLiteral("Salle d'étude %1").arg(i)));
-    }
-    for (uint32_t i = 0; i < 50; ++i)
-        matieres.push_back(b->Services->Creer(QStringLiteral("Matière %1").arg(i), QStringLiteral("M%1").arg(i)));
-    for (int64_t i = 0; i < ACours; ++i) {
-        const uint32_t k = uint32_t(i);
-        TypeCours c;
-        x.XiCours()->InitialiserArticle(c);
-        c.ParenteCours = TypeParenteCours::CoursSimple;
-        c.Etat = TypeEtatCours::Pose;
-        c.Place = k % 40;
-        c.Duree = 1 + k % 3;
-        c.NombreSemaines = 36;
-        c.NumeroMatiere = matieres[k % 50];
-        const uint32_t cours = x.XiCours()->CreerCS(c);
-        const std::pair<TypeGenreRessource, uint32_t> liens[] = {
-            {TypeGenreRessource::Classe, classes[k % parGenre]},
-            {TypeGenreRessource::Professeur, profs[k % parGenre]},
-            {TypeGenreRessource::Professeur, profs[(k + parGenre / 2) % parGenre]},
-            {TypeGenreRessource::Salle, salles[k % parGenre]},
-            {TypeGenreRessource::Salle, salles[(k + parGenre / 2) % parGenre]}};
-        for (const auto& [genre, numero] : liens) {
-            TypeRelationCours r;
-            x.XiRelationCours()->InitialiserArticle(r);
-            r.NumeroCours = cours;
-            r.NumeroRessource = numero;
-            r.Genre = genre;
-            r.DomaineRelation = DomainePlein;
-            x.XiRelationCours()->CreerCS(r);
-        }
-        if (k % 2 == 0) {
-            TypeAppel appel{0, cours, 1 + k % 36};
-            x.XiAppel()->CreerCS(appel);
-        }
-    }
+    bench::RemplirCoursGeneres(*b, ACours, QStringLiteral("Seconde %1"), QStringLiteral("Lefèvre-%1"),
+                               QStringLiteral("Salle d'étude %1"));
     return b;
 }
 
