@@ -1,0 +1,221 @@
+// A whole transfer: the program opens a copy of the reference base, a fixture of every kind is
+// made there through the base's services, that part of the base is written as an XML test base,
+// a new base is made from the document's base information and the document is written into it;
+// read back from the new base, it gives the same document, and the two transfers compare
+// without error.
+
+#include "selftest/basexml/ConteneurClasseOV.h"
+#include "selftest/basexml/ConteneurGroupeOV.h"
+#include "selftest/basexml/ConteneurGroupeSalleOV.h"
+#include "selftest/basexml/ConteneurMatiereOV.h"
+#include "selftest/basexml/ConteneurOptionOV.h"
+#include "selftest/basexml/ConteneurPartitionOV.h"
+#include "selftest/basexml/ConteneurPonderationOV.h"
+#include "selftest/basexml/ConteneurProfOV.h"
+#include "selftest/basexml/ConteneurSalleOV.h"
+#include "selftest/basexml/ConteneurTypologieOV.h"
+
+#include "app/demarrage/Module.h"
+#include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "business/services/ServicesRessources.h"
+#include "data/acces/ServicesOV.h"
+#include "domain/matieres/Ponderation.h"
+#include "selftest/basexml/CorrespondanceBaseXML.h"
+#include "selftest/basexml/DocumentBaseXML.h"
+#include "selftest/basexml/GenresConteneurs.h"
+#include "selftest/basexml/InfoBaseOVXML.h"
+#include "services/referentiel/InterfacesReferentiel.h"
+#include "services/ressources/ServicesPartitions.h"
+#include "storage/cursus/ServiceMatiere.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationMatieres.h"
+
+#include <QDomDocument>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace orv {
+namespace {
+
+std::unique_ptr<TCorrespondanceBaseXML> CorrespondanceComplete()
+{
+    TGenerateursConteneurs g;
+    g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurClasseOV>()));
+    g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurPartitionOV>()));
+    g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurGroupeOV>()));
+    g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurOptionOV>()));
+    g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurTDOV>()));
+    g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurMatiereOV>()));
+    g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurPonderationOV>()));
+    g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurProfOV>()));
+    g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurSalleOV>()));
+    g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurGroupeSalleOV>()));
+    g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurTypologieOV>()));
+    return std::make_unique<TCorrespondanceBaseXML>(std::move(g), TLiensRessources{});
+}
+
+QByteArray DocumentTransfert(TCorrespondanceBaseXML& AC)
+{
+    QDomDocument d = CreerDocumentBaseXML(QStringLiteral("InfoOV"));
+    QDomElement racine = d.documentElement();
+    AC.EcrireXML(racine);
+    return EcrireDocumentBaseXML(d);
+}
+
+using TSelection = std::vector<std::pair<QString, std::vector<uint32_t>>>;
+
+// The part of the base the transfer carries, made through the base's services as a user makes
+// it: a class with its maxima, a partition of two tutorial groups and one of an option, the
+// option linked to a tutorial group, a group of two classes, two incompatible subjects of which
+// only one is incompatible with itself, a weighting of a new value and the default one, a course
+// type, a teacher, and a group of two rooms beside a room on its own.
+TSelection CreerFixtureTransfert(TBaseXiOV& ABase)
+{
+    const TListeProxiesServicesInvocables* s = ABase.ListeProxies();
+    IPtr<IServiceRessource> ressources = DonnerServiceRessource(s);
+    uint32_t tx = 0, ty = 0;
+    DonnerServiceClasse(s)->Creer(QStringLiteral("TX"), QStringLiteral("Terminale X"), 28, tx);
+    DonnerServiceClasse(s)->Creer(QStringLiteral("TY"), QStringLiteral("Terminale Y"), 30, ty);
+    ressources->ModifierMaxHeuresJour(tx, 7);
+    ressources->ModifierMaxHeuresHebdo(tx, 30);
+    uint32_t langues = 0, options = 0;
+    DonnerServicePartition(s)->Creer(QStringLiteral("Langues"), tx, langues);
+    DonnerServicePartition(s)->Creer(QStringLiteral("Options"), tx, options);
+    uint32_t allemand = 0, espagnol = 0, latin = 0;
+    DonnerServiceTD(s)->Creer(QStringLiteral("ALL"), QStringLiteral("Allemand"), langues, false, 12, allemand);
+    DonnerServiceTD(s)->Creer(QStringLiteral("ESP"), QStringLiteral("Espagnol"), langues, false, 16, espagnol);
+    DonnerServiceOption(s)->Creer(QStringLiteral("LAT"), QStringLiteral("Latin"), options, 8, latin);
+    ressources->ModifierMaxHeuresJour(latin, 2);
+    uint32_t lien = 0;
+    ressources->AjouterLien(latin, allemand, false, lien);
+    uint32_t groupe = 0;
+    DonnerServiceGroupe(s)->Creer(QStringLiteral("TXY"), QStringLiteral("Terminales"), 58, groupe);
+    DonnerServiceGroupe(s)->AjouterComposante(tx, groupe);
+    DonnerServiceGroupe(s)->AjouterComposante(ty, groupe);
+
+    IPtr<IServiceMatiere> matieres = DonnerServiceOV<IServiceMatiere>(s);
+    const uint32_t maths = matieres->Creer(QStringLiteral("Astronomie"), QStringLiteral("ASTRO"));
+    const uint32_t physique = matieres->Creer(QStringLiteral("Géologie"), QStringLiteral("GEOL"));
+    matieres->ModifierMaxHeuresJour(maths, 3);
+    matieres->ModifierMaxHeuresHebdo(physique, 4);
+    IPtr<IServiceIncompatibiliteMatieres> incompatibilites = DonnerServiceOV<IServiceIncompatibiliteMatieres>(s);
+    uint32_t relation = 0;
+    incompatibilites->Creer(maths, physique, relation);
+    if (const uint32_t soi = ABase.XiRelationMatieres()->NumeroArticleDeMatiere1EtMatiere2(physique, physique))
+        incompatibilites->Supprimer(soi);
+
+    // A value the reference base does not hold yet.
+    uint32_t valeur = 54000;
+    while (ABase.XiPonderation()->NumeroArticleDePONParValeur(valeur) != 0)
+        valeur += 360;
+    uint32_t ponderation = 0;
+    DonnerServicePonderation(s)->Creer(valeur, ponderation);
+    const uint32_t unite = ABase.XiPonderation()->NumeroArticleDePONParValeur(ValeurPonderationUnite);
+    uint32_t tp = 0;
+    DonnerServiceTypologieCours(s)->Creer(QStringLiteral("Atelier d'essai"), tp);
+
+    uint32_t prof = 0;
+    DonnerServiceProfesseur(s)->Creer(QStringLiteral("MAR"), QStringLiteral("Martin"), QStringLiteral("Léa"), 0, prof);
+    ressources->ModifierMaxHeuresHebdo(prof, 18);
+    IPtr<IServiceSalle> salles = DonnerServiceSalle(s);
+    uint32_t labo = 0, labo1 = 0, labo2 = 0, salle = 0;
+    salles->Creer(QStringLiteral("LAB"), QStringLiteral("Labos"), 0, labo);
+    salles->ModifierNombreSalles(labo, 2);
+    salles->Creer(QStringLiteral("L1"), QStringLiteral("Labo 1"), 18, labo1);
+    salles->Creer(QStringLiteral("L2"), QStringLiteral("Labo 2"), 18, labo2);
+    salles->ModifierGroupeDeSalleDuTableau({labo1, labo2}, labo, TypeOptionOperationTableau::OOT_AnnulerSiErreur);
+    salles->Creer(QStringLiteral("S1"), QStringLiteral("Salle 1"), 35, salle);
+
+    // Only what nothing else of the selection references: a resource read again through a
+    // reference would get a second container. The group brings its classes, the tutorial groups
+    // their partition and the option linked to one of them, a subject the one incompatible with
+    // it, the rooms their group.
+    (void)latin;
+    (void)physique;
+    return {{GenresBaseXML::Groupe(), {groupe}},
+            {GenresBaseXML::TD(), {allemand, espagnol}},
+            {GenresBaseXML::Matiere(), {maths}},
+            {GenresBaseXML::Ponderation(), {ponderation, unite}},
+            {GenresBaseXML::Typologie(), {tp}},
+            {GenresBaseXML::Professeur(), {prof}},
+            {GenresBaseXML::Salle(), {labo1, labo2, salle}}};
+}
+
+std::unique_ptr<TCorrespondanceBaseXML> LireTransfert(uint32_t AIBase, const TSelection& ASelection)
+{
+    auto c = CorrespondanceComplete();
+    for (const auto& [genre, numeros] : ASelection)
+        c->AjouterElements(AIBase, genre, numeros);
+    return c;
+}
+
+// The selection's resources as the transfer wrote them into the new base: each one's abstract
+// number read from the source (its document id), the abstract number the document gave it, then
+// the base number it was written under. Read in the same order, the new base numbers its
+// resources as the source did.
+TSelection SelectionEcrite(TCorrespondanceBaseXML& ALue, TCorrespondanceBaseXML& AEcrite, const TSelection& ASelection)
+{
+    TSelection r;
+    for (const auto& [genre, numeros] : ASelection) {
+        const MappingCardinalCardinal ids = AEcrite.GetMap(genre, TypeAction::LectureXML);
+        std::vector<uint32_t> nouveaux;
+        for (uint32_t n : numeros)
+            nouveaux.push_back(
+                AEcrite.NumeroEcritDansBaseRessource(genre, ids.GetValeur(ALue.NumeroEquivalentBaseRessource(genre, n, 0)), 0));
+        r.push_back({genre, nouveaux});
+    }
+    return r;
+}
+
+TEST(TransfertBaseXML, UnePartieDeLaBaseFaitLAllerRetourParUneNouvelleBase)
+{
+    InitialiserModule_app_demarrage();
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    const QString nouvelle = programme.Dossier.filePath(QStringLiteral("transfert.orv"));
+    QByteArray source, relu;
+    TDynErreurAbs ecriture, comparaison;
+    bool cree = false;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        try {
+            const TSelection selection = CreerFixtureTransfert(ABase);
+            std::unique_ptr<TCorrespondanceBaseXML> lue = LireTransfert(0, selection);
+            source = DocumentTransfert(*lue);
+            TInfoBaseOVXML info;
+            info.LireBase(0);
+            QDomDocument d;
+            if (!d.setContent(source)) {
+                ADD_FAILURE() << "document illisible";
+                return;
+            }
+            cree = info.CreerBase(0, nouvelle);
+            if (!cree)
+                return;
+            std::unique_ptr<TCorrespondanceBaseXML> ecrite = CorrespondanceComplete();
+            ecrite->LireXML(d.documentElement());
+            ecriture = ecrite->EcrireBase(0, QString());
+            std::unique_ptr<TCorrespondanceBaseXML> relue = LireTransfert(0, SelectionEcrite(*lue, *ecrite, selection));
+            relu = DocumentTransfert(*relue);
+            comparaison = CorrespondanceComplete()->ComparerCorrespondance(*ecrite, 0);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    });
+    ASSERT_TRUE(programme.BaseOuverte);
+    ASSERT_TRUE(cree) << programme.Messages.join(QLatin1Char('\n')).toStdString();
+    for (const TypeErreurAbs& e : ecriture)
+        ADD_FAILURE() << "écriture " << e.Genre.toStdString() << " " << e.Numero << " " << e.Erreur.toStdString();
+    for (const TypeErreurAbs& e : comparaison)
+        ADD_FAILURE() << "comparaison " << e.Genre.toStdString() << " " << e.Numero << " " << e.Erreur.toStdString();
+    // The document holds what the transfer is about.
+    for (const char* attendu : {"<Partition ", "lienopt=", "lientd=", "<Groupe ", "<Classe ref=", "matiereincomp=",
+                                "<Typologie ", "maxheuresjour=\"7\"", "gref="})
+        EXPECT_TRUE(source.contains(attendu)) << attendu << "\n" << source.toStdString();
+    EXPECT_EQ(relu.toStdString(), source.toStdString());
+}
+
+} // namespace
+} // namespace orv
