@@ -28,12 +28,16 @@
 #include "services/ressources/ServicesPartitions.h"
 #include "storage/cursus/ServiceMatiere.h"
 #include "timetable/base/BaseXiOV.h"
+#include "domain/matieres/TypologieCours.h"
+#include "domain/ressources/Partition.h"
 #include "timetable/tables/RelationMatieres.h"
+#include "timetable/tables/RelationRessourcePartition.h"
 
 #include <QDomDocument>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -214,7 +218,80 @@ TEST(TransfertBaseXML, UnePartieDeLaBaseFaitLAllerRetourParUneNouvelleBase)
     for (const char* attendu : {"<Partition ", "lienopt=", "lientd=", "<Groupe ", "<Classe ref=", "matiereincomp=",
                                 "<Typologie ", "maxheuresjour=\"7\"", "gref="})
         EXPECT_TRUE(source.contains(attendu)) << attendu << "\n" << source.toStdString();
+    // A class read from a base never carries a calendar.
+    EXPECT_FALSE(source.contains("calendrier=")) << source.toStdString();
     EXPECT_EQ(relu.toStdString(), source.toStdString());
+}
+
+// What a document written into the open base makes there: the resource of the last kind of the
+// case, number 1, is checked with the base number it was written under.
+struct TCasEcriture
+{
+    const char* Nom;
+    const char* Elements;
+    QString Genre;
+    std::function<void(TBaseXiOV&, uint32_t, const std::vector<uint32_t>&)> Verifier;
+};
+
+TEST(TransfertBaseXML, LesCasLimitesDeLEcritureDansUneBase)
+{
+    InitialiserModule_app_demarrage();
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        TXiTypologieCours* types = ABase.XiTypologieCours();
+        const uint32_t aucun = types->FNumeroTypologieAucun;
+        ASSERT_NE(aucun, 0u);
+        uint32_t existant = 0;
+        DonnerServiceTypologieCours(ABase.ListeProxies())->Creer(QStringLiteral("Cours magistral d'essai"), existant);
+        const std::vector<TCasEcriture> cas = {
+            {"une partition sans nom est celle de la classe",
+             "<Classe id=\"4\" nom=\"Classe sans partition\"/><Partition id=\"9\" classe=\"4\" nom=\"\"/>"
+             "<TD id=\"1\" nom=\"TD de la classe\" partition=\"9\"/>",
+             GenresBaseXML::TD(),
+             [](TBaseXiOV& B, uint32_t ATd, const std::vector<uint32_t>& APartitionsAvant) {
+                 const uint32_t partition = B.XiRelationRessourcePartition()->NumeroPartitionDeRessourceNumero(ATd);
+                 ASSERT_NE(partition, 0u);
+                 const TypePartition p = B.XiPartition()->Get(partition);
+                 EXPECT_TRUE(p.Nom.isEmpty());
+                 EXPECT_EQ(B.XiPartition()->NumeroArticleDeClasseEtNom(p.NumeroClasse, QString()), partition);
+                 // The class brought its unnamed partition; no other was created.
+                 EXPECT_EQ(B.XiPartition()->NumerosArticles().size(), APartitionsAvant.size() + 1);
+             }},
+            {"le type Aucun s'écrit 0 sans être créé", "<Typologie id=\"1\" nom=\"Aucun\" couleur=\"0\"/>",
+             GenresBaseXML::Typologie(),
+             [](TBaseXiOV&, uint32_t AEcrit, const std::vector<uint32_t>&) { EXPECT_EQ(AEcrit, 0u); }},
+            {"un type du même nom est repris", "<Typologie id=\"1\" nom=\"Cours magistral d'essai\" duree=\"9\" couleur=\"0\"/>",
+             GenresBaseXML::Typologie(),
+             [existant](TBaseXiOV&, uint32_t AEcrit, const std::vector<uint32_t>&) { EXPECT_EQ(AEcrit, existant); }},
+            {"une pondération de même valeur est reprise", "<Ponderation id=\"1\" valeur=\"36000\"/>",
+             GenresBaseXML::Ponderation(),
+             [](TBaseXiOV& B, uint32_t AEcrit, const std::vector<uint32_t>&) {
+                 EXPECT_EQ(AEcrit, B.XiPonderation()->NumeroArticleDePONParValeur(ValeurPonderationUnite));
+             }},
+        };
+        for (const TCasEcriture& c : cas) {
+            SCOPED_TRACE(c.Nom);
+            QDomDocument d;
+            ASSERT_TRUE(bool(d.setContent(QStringLiteral("<InfoOV>%1</InfoOV>").arg(QString::fromUtf8(c.Elements)))));
+            const std::vector<uint32_t> partitions = ABase.XiPartition()->NumerosArticles();
+            const size_t nombreTypes = types->NumerosArticles().size();
+            const size_t nombrePonderations = ABase.XiPonderation()->NumerosArticles().size();
+            std::unique_ptr<TCorrespondanceBaseXML> ecrite = CorrespondanceComplete();
+            ecrite->LireXML(d.documentElement());
+            EXPECT_TRUE(ecrite->EcrireBase(0, QString()).empty());
+            c.Verifier(ABase, ecrite->NumeroEcritDansBaseRessource(c.Genre, 1, 0), partitions);
+            if (c.Genre != GenresBaseXML::TD()) {
+                EXPECT_EQ(types->NumerosArticles().size(), nombreTypes);
+                EXPECT_EQ(ABase.XiPonderation()->NumerosArticles().size(), nombrePonderations);
+            }
+        }
+        // The base's "Aucun" type is never taken into a test base.
+        std::unique_ptr<TCorrespondanceBaseXML> lue = CorrespondanceComplete();
+        lue->AjouterElements(0, GenresBaseXML::Typologie(), {aucun, existant});
+        EXPECT_EQ(lue->NombreConteneurs(GenresBaseXML::Typologie()), 1u);
+    });
+    ASSERT_TRUE(programme.BaseOuverte);
 }
 
 } // namespace
