@@ -5,6 +5,7 @@
 // without error.
 
 #include "selftest/basexml/ConteneurClasseOV.h"
+#include "selftest/basexml/ConteneurDispoOV.h"
 #include "selftest/basexml/ConteneurGroupeOV.h"
 #include "selftest/basexml/ConteneurGroupeSalleOV.h"
 #include "selftest/basexml/ConteneurMatiereOV.h"
@@ -20,6 +21,7 @@
 #include "business/services/ServicesRessources.h"
 #include "data/acces/ServicesOV.h"
 #include "domain/matieres/Ponderation.h"
+#include "selftest/basexml/BaseOVDeRang.h"
 #include "selftest/basexml/CorrespondanceBaseXML.h"
 #include "selftest/basexml/DocumentBaseXML.h"
 #include "selftest/basexml/GenresConteneurs.h"
@@ -28,7 +30,10 @@
 #include "services/ressources/ServicesPartitions.h"
 #include "storage/cursus/ServiceMatiere.h"
 #include "timetable/base/BaseXiOV.h"
+#include "business/testing/BaseEssaiRelations.h"
 #include "domain/matieres/TypologieCours.h"
+#include "domain/ressources/DisponibiliteRessource.h"
+#include "domain/temps/ParametresTemps.h"
 #include "domain/ressources/Partition.h"
 #include "timetable/tables/RelationMatieres.h"
 #include "timetable/tables/RelationRessourcePartition.h"
@@ -44,19 +49,29 @@
 namespace orv {
 namespace {
 
+// A generator of the kind, its availabilities riding on it when AAvecDispo.
+template <class T>
+std::unique_ptr<TGenerateurConteneur> Generateur(bool AAvecDispo = false)
+{
+    auto g = std::make_unique<TGenerateurConteneur>(ClasseConteneur<T>());
+    if (AAvecDispo)
+        g->AjouteConteneur(ClasseConteneur<TConteneurDispoOV>());
+    return g;
+}
+
 std::unique_ptr<TCorrespondanceBaseXML> CorrespondanceComplete()
 {
     TGenerateursConteneurs g;
-    g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurClasseOV>()));
+    g.push_back(Generateur<TConteneurClasseOV>(true));
     g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurPartitionOV>()));
     g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurGroupeOV>()));
     g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurOptionOV>()));
     g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurTDOV>()));
     g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurMatiereOV>()));
     g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurPonderationOV>()));
-    g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurProfOV>()));
-    g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurSalleOV>()));
-    g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurGroupeSalleOV>()));
+    g.push_back(Generateur<TConteneurProfOV>(true));
+    g.push_back(Generateur<TConteneurSalleOV>(true));
+    g.push_back(Generateur<TConteneurGroupeSalleOV>(true));
     g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurTypologieOV>()));
     return std::make_unique<TCorrespondanceBaseXML>(std::move(g), TLiensRessources{});
 }
@@ -133,6 +148,17 @@ TSelection CreerFixtureTransfert(TBaseXiOV& ABase)
     salles->ModifierGroupeDeSalleDuTableau({labo1, labo2}, labo, TypeOptionOperationTableau::OOT_AnnulerSiErreur);
     salles->Creer(QStringLiteral("S1"), QStringLiteral("Salle 1"), 35, salle);
 
+    // The teacher is away the first two whole days; the class wishes the first four places of
+    // Wednesday in the first half of the year and the first two of Friday in the second; the
+    // room is unavailable from the last place of Monday to the second of Tuesday.
+    const uint32_t p = ABase.ParametresTemps()->PlacesParJour();
+    ressources->AjouterDisponibilite(prof, 0, 2 * p - 1, DomainePlein, TypeGenreDisponibilite::GRDisponibilite);
+    ressources->AjouterDisponibilite(tx, 2 * p, 2 * p + 3, test::TRemplissageBaseEssai::Semaines(1, 26),
+                                     TypeGenreDisponibilite::GRVoeu);
+    ressources->AjouterDisponibilite(tx, 4 * p, 4 * p + 1, test::TRemplissageBaseEssai::Semaines(27, 52),
+                                     TypeGenreDisponibilite::GRVoeu);
+    ressources->AjouterDisponibilite(salle, p - 1, p + 1, DomainePlein, TypeGenreDisponibilite::GRDisponibilite);
+
     // Only what nothing else of the selection references: a resource read again through a
     // reference would get a second container. The group brings its classes, the tutorial groups
     // their partition and the option linked to one of them, a subject the one incompatible with
@@ -183,6 +209,7 @@ TEST(TransfertBaseXML, UnePartieDeLaBaseFaitLAllerRetourParUneNouvelleBase)
     QByteArray source, relu;
     TDynErreurAbs ecriture, comparaison;
     bool cree = false;
+    size_t dispositionsProf = 0;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         try {
             const TSelection selection = CreerFixtureTransfert(ABase);
@@ -195,13 +222,19 @@ TEST(TransfertBaseXML, UnePartieDeLaBaseFaitLAllerRetourParUneNouvelleBase)
                 ADD_FAILURE() << "document illisible";
                 return;
             }
+            // The source base closes; the new one is the open base from then on.
             cree = info.CreerBase(0, nouvelle);
             if (!cree)
                 return;
             std::unique_ptr<TCorrespondanceBaseXML> ecrite = CorrespondanceComplete();
             ecrite->LireXML(d.documentElement());
             ecriture = ecrite->EcrireBase(0, QString());
-            std::unique_ptr<TCorrespondanceBaseXML> relue = LireTransfert(0, SelectionEcrite(*lue, *ecrite, selection));
+            const TSelection ecrits = SelectionEcrite(*lue, *ecrite, selection);
+            std::unique_ptr<TCorrespondanceBaseXML> relue = LireTransfert(0, ecrits);
+            // The teacher's two whole days are one availability again.
+            for (const auto& [genre, numeros] : ecrits)
+                if (genre == GenresBaseXML::Professeur())
+                    dispositionsProf = BaseOVDeRang(0).XiDisponibiliteRessource()->NumerosArticlesDeRessourceNumero(numeros[0]).size();
             relu = DocumentTransfert(*relue);
             comparaison = CorrespondanceComplete()->ComparerCorrespondance(*ecrite, 0);
         } catch (const std::exception& e) {
@@ -218,6 +251,10 @@ TEST(TransfertBaseXML, UnePartieDeLaBaseFaitLAllerRetourParUneNouvelleBase)
     for (const char* attendu : {"<Partition ", "lienopt=", "lientd=", "<Groupe ", "<Classe ref=", "matiereincomp=",
                                 "<Typologie ", "maxheuresjour=\"7\"", "gref="})
         EXPECT_TRUE(source.contains(attendu)) << attendu << "\n" << source.toStdString();
+    EXPECT_TRUE(source.contains("<Indispo jour=\"0..1\"/>")) << source.toStdString();
+    EXPECT_TRUE(source.contains("<Voeu domaine=\"[1..26]\" jour=\"2\" places=\"0..3\"/>")) << source.toStdString();
+    EXPECT_TRUE(source.contains("<Voeu domaine=\"[27..52]\" jour=\"4\" places=\"0..1\"/>")) << source.toStdString();
+    EXPECT_EQ(dispositionsProf, 1u);
     // A class read from a base never carries a calendar.
     EXPECT_FALSE(source.contains("calendrier=")) << source.toStdString();
     EXPECT_EQ(relu.toStdString(), source.toStdString());

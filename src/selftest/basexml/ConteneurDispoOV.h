@@ -1,0 +1,27 @@
+#pragma once
+// The wishes and unavailabilities of a course or a resource of an XML test base on the base side:
+// read from the availability articles of the owner (a resource's on the whole school year, a
+// course's unless it is a child course, whose availabilities are its parent's), grouped into
+// day patterns; written back as one availability per maximal run of places through the course
+// service or the resource service.
+
+#include "selftest/basexml/ConteneurDispo.h"
+
+namespace orv {
+
+class TConteneurDispoOV : public TConteneurDispo
+{
+public:
+    using TConteneurDispo::TConteneurDispo;
+
+    // The owner's kind: the owner is a course when it is "Cours".
+    void SetGenre(const QString& AGenre) override;
+    // ANumero: the owner's base number.
+    void LectureBase(uint32_t AIBase, uint32_t ANumero) override;
+    // AResult: the owner's base number. Writes the wishes, then the unavailabilities; 0.
+    uint32_t EcritureBase(uint32_t AIBase, uint32_t AResult, const QString& APrefix) override;
+
+    bool FEstCours = false;
+};
+
+} // namespace orv
