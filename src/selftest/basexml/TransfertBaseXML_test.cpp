@@ -5,6 +5,7 @@
 // without error.
 
 #include "selftest/basexml/ConteneurClasseOV.h"
+#include "selftest/basexml/ConteneurCoursOV.h"
 #include "selftest/basexml/ConteneurDispoOV.h"
 #include "selftest/basexml/ConteneurGroupeOV.h"
 #include "selftest/basexml/ConteneurGroupeSalleOV.h"
@@ -18,6 +19,7 @@
 
 #include "app/demarrage/Module.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "business/services/ServiceCours.h"
 #include "business/services/ServicesRessources.h"
 #include "data/acces/ServicesOV.h"
 #include "domain/matieres/Ponderation.h"
@@ -73,6 +75,7 @@ std::unique_ptr<TCorrespondanceBaseXML> CorrespondanceComplete()
     g.push_back(Generateur<TConteneurSalleOV>(true));
     g.push_back(Generateur<TConteneurGroupeSalleOV>(true));
     g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurTypologieOV>()));
+    g.push_back(Generateur<TConteneurCoursOV>(true));
     return std::make_unique<TCorrespondanceBaseXML>(std::move(g), TLiensRessources{});
 }
 
@@ -159,6 +162,49 @@ TSelection CreerFixtureTransfert(TBaseXiOV& ABase)
                                      TypeGenreDisponibilite::GRVoeu);
     ressources->AjouterDisponibilite(salle, p - 1, p + 1, DomainePlein, TypeGenreDisponibilite::GRDisponibilite);
 
+    // Courses: one placed and locked with its course type, weighting, memo, head-count and a
+    // wish of its own; one that may not be placed, its tutorial group only in the first half of
+    // the year; a parent of two simple courses unlike enough not to be compacted into one.
+    IPtr<IServiceCours> cours = DonnerServiceCours(s);
+    const TTableauNumeros rien;
+    uint32_t c1 = 0, c2 = 0, c3 = 0, c4 = 0, pere = 0;
+    cours->Creer(maths, 2, {prof, tx, salle}, {DomainePlein, DomainePlein, DomainePlein}, false, DomainePlein, DomainePlein,
+                 52, false, false, {}, c1);
+    TTableauNumeros dest;
+    (void)cours->ModifierTypologieTableau({c1}, tp, DomainePlein, dest, TypeOptionOperationTableau::OOT_AnnulerSiErreur);
+    if (!dest.empty())
+        c1 = dest.front();
+    dest.clear();
+    (void)cours->ModifierPonderationTableau({c1}, ponderation, DomainePlein, dest,
+                                            TypeOptionOperationTableau::OOT_AnnulerSiErreur);
+    if (!dest.empty())
+        c1 = dest.front();
+    dest.clear();
+    (void)cours->ModifierMemoTableau({c1}, QStringLiteral("Apporter la lunette"), DomainePlein, dest,
+                                     TypeOptionOperationTableau::OOT_AnnulerSiErreur);
+    if (!dest.empty())
+        c1 = dest.front();
+    uint32_t place = 0, hors = 0;
+    cours->ModifierPlaceSurDomaine(c1, place, hors, 3 * p + 2, TypeEtatCours::Pose, DomainePlein, true, true, true, {},
+                                   DomainePlein, false);
+    if (place != 0)
+        c1 = place;
+    (void)cours->VerrouillerTableau({c1}, TypeOptionOperationTableau::OOT_AnnulerSiErreur);
+    (void)cours->ModifierEffectifTableau({c1}, 25, TypeOptionOperationTableau::OOT_AnnulerSiErreur);
+    cours->AjouterDisponibilite(c1, 4 * p, 5 * p - 1, DomainePlein, TypeGenreDisponibilite::GRDisponibilite);
+
+    cours->Creer(physique, 1, {allemand, prof}, {test::TRemplissageBaseEssai::Semaines(1, 26), DomainePlein}, false,
+                 DomainePlein, DomainePlein, 52, false, false, {}, c2);
+    dest.clear();
+    (void)cours->RendreNonPlacableTableau({c2}, dest, TypeOptionOperationTableau::OOT_AnnulerSiErreur);
+    if (!dest.empty())
+        c2 = dest.front();
+
+    cours->Creer(maths, 1, {ty}, {DomainePlein}, false, DomainePlein, DomainePlein, 52, false, false, {}, c3);
+    cours->Creer(physique, 2, {labo1}, {DomainePlein}, false, DomainePlein, DomainePlein, 52, false, false, {}, c4);
+    cours->RegrouperCoursSimpleDansCoursPere({c3, c4}, false, false, false, pere);
+    (void)rien;
+
     // Only what nothing else of the selection references: a resource read again through a
     // reference would get a second container. The group brings its classes, the tutorial groups
     // their partition and the option linked to one of them, a subject the one incompatible with
@@ -171,7 +217,8 @@ TSelection CreerFixtureTransfert(TBaseXiOV& ABase)
             {GenresBaseXML::Ponderation(), {ponderation, unite}},
             {GenresBaseXML::Typologie(), {tp}},
             {GenresBaseXML::Professeur(), {prof}},
-            {GenresBaseXML::Salle(), {labo1, labo2, salle}}};
+            {GenresBaseXML::Salle(), {labo1, labo2, salle}},
+            {GenresBaseXML::Cours(), {c1, c2, pere}}};
 }
 
 std::unique_ptr<TCorrespondanceBaseXML> LireTransfert(uint32_t AIBase, const TSelection& ASelection)
@@ -249,14 +296,20 @@ TEST(TransfertBaseXML, UnePartieDeLaBaseFaitLAllerRetourParUneNouvelleBase)
         ADD_FAILURE() << "comparaison " << e.Genre.toStdString() << " " << e.Numero << " " << e.Erreur.toStdString();
     // The document holds what the transfer is about.
     for (const char* attendu : {"<Partition ", "lienopt=", "lientd=", "<Groupe ", "<Classe ref=", "matiereincomp=",
-                                "<Typologie ", "maxheuresjour=\"7\"", "gref="})
+                                "<Typologie ", "maxheuresjour=\"7\"", "gref=",
+                                "placement=\"ver\"", "placement=\"implacable\"", "memo=", "typologie=\"1\"",
+                                "effectif=\"25\""})
         EXPECT_TRUE(source.contains(attendu)) << attendu << "\n" << source.toStdString();
     EXPECT_TRUE(source.contains("<Indispo jour=\"0..1\"/>")) << source.toStdString();
     EXPECT_TRUE(source.contains("<Voeu domaine=\"[1..26]\" jour=\"2\" places=\"0..3\"/>")) << source.toStdString();
     EXPECT_TRUE(source.contains("<Voeu domaine=\"[27..52]\" jour=\"4\" places=\"0..1\"/>")) << source.toStdString();
     EXPECT_EQ(dispositionsProf, 1u);
-    // A class read from a base never carries a calendar.
-    EXPECT_FALSE(source.contains("calendrier=")) << source.toStdString();
+    // The parent course holds its two children.
+    EXPECT_TRUE(source.contains("<Cours id=\"4\"")) << source.toStdString();
+    EXPECT_TRUE(source.contains("<Cours id=\"5\"")) << source.toStdString();
+    // What a base never gives a class or a course.
+    for (const char* absent : {"calendrier=", "volatile=", "avecinterclasse=", "semaines=", "choixsemaines="})
+        EXPECT_FALSE(source.contains(absent)) << absent << "\n" << source.toStdString();
     EXPECT_EQ(relu.toStdString(), source.toStdString());
 }
 
