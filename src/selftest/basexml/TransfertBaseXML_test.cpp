@@ -308,7 +308,7 @@ TEST(TransfertBaseXML, UnePartieDeLaBaseFaitLAllerRetourParUneNouvelleBase)
     EXPECT_TRUE(source.contains("<Cours id=\"4\"")) << source.toStdString();
     EXPECT_TRUE(source.contains("<Cours id=\"5\"")) << source.toStdString();
     // What a base never gives a class or a course.
-    for (const char* absent : {"calendrier=", "volatile=", "avecinterclasse=", "semaines=", "choixsemaines="})
+    for (const char* absent : {" calendrier=", " volatile=", " avecinterclasse=", " semaines=", " choixsemaines="})
         EXPECT_FALSE(source.contains(absent)) << absent << "\n" << source.toStdString();
     EXPECT_EQ(relu.toStdString(), source.toStdString());
 }
