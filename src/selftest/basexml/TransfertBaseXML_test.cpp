@@ -6,6 +6,7 @@
 
 #include "selftest/basexml/ConteneurClasseOV.h"
 #include "selftest/basexml/ConteneurCoursOV.h"
+#include "selftest/basexml/ConteneurDiagnosticOV.h"
 #include "selftest/basexml/ConteneurDispoOV.h"
 #include "selftest/basexml/ConteneurGroupeOV.h"
 #include "selftest/basexml/ConteneurGroupeSalleOV.h"
@@ -44,6 +45,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -76,6 +78,7 @@ std::unique_ptr<TCorrespondanceBaseXML> CorrespondanceComplete()
     g.push_back(Generateur<TConteneurGroupeSalleOV>(true));
     g.push_back(std::make_unique<TGenerateurConteneur>(ClasseConteneur<TConteneurTypologieOV>()));
     g.push_back(Generateur<TConteneurCoursOV>(true));
+    g.back()->AjouteConteneur(ClasseConteneur<TConteneurDiagnosticOV>());
     return std::make_unique<TCorrespondanceBaseXML>(std::move(g), TLiensRessources{});
 }
 
@@ -247,70 +250,128 @@ TSelection SelectionEcrite(TCorrespondanceBaseXML& ALue, TCorrespondanceBaseXML&
     return r;
 }
 
-TEST(TransfertBaseXML, UnePartieDeLaBaseFaitLAllerRetourParUneNouvelleBase)
+// What one transfer gave: the document read from the source, the one read back from the new
+// base, the records of writing and comparing, and the number of the teacher's availabilities in
+// the new base.
+struct TResultatTransfert
+{
+    bool Cree = false;
+    QByteArray Source;
+    QByteArray Relu;
+    TDynErreurAbs Ecriture;
+    TDynErreurAbs Comparaison;
+    size_t DisponibilitesProf = 0;
+    QString Messages;
+};
+
+// The fixture written as a document, a new base made from its base information and the
+// document written there; AApresEcriture may change the new base (its selection's base numbers
+// by kind) before it is read back and compared.
+TResultatTransfert Transferer(const std::function<void(TBaseXiOV&, const TSelection&)>& AApresEcriture = {})
 {
     InitialiserModule_app_demarrage();
     test::TProgrammeSurBaseEssai programme(mrYes);
-    ASSERT_TRUE(programme.Preparer());
+    TResultatTransfert r;
+    if (!programme.Preparer()) {
+        ADD_FAILURE() << "copie de la base de référence";
+        return r;
+    }
     const QString nouvelle = programme.Dossier.filePath(QStringLiteral("transfert.orv"));
-    QByteArray source, relu;
-    TDynErreurAbs ecriture, comparaison;
-    bool cree = false;
-    size_t dispositionsProf = 0;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         try {
             const TSelection selection = CreerFixtureTransfert(ABase);
             std::unique_ptr<TCorrespondanceBaseXML> lue = LireTransfert(0, selection);
-            source = DocumentTransfert(*lue);
+            r.Source = DocumentTransfert(*lue);
             TInfoBaseOVXML info;
             info.LireBase(0);
             QDomDocument d;
-            if (!d.setContent(source)) {
+            if (!d.setContent(r.Source)) {
                 ADD_FAILURE() << "document illisible";
                 return;
             }
             // The source base closes; the new one is the open base from then on.
-            cree = info.CreerBase(0, nouvelle);
-            if (!cree)
+            r.Cree = info.CreerBase(0, nouvelle);
+            if (!r.Cree)
                 return;
             std::unique_ptr<TCorrespondanceBaseXML> ecrite = CorrespondanceComplete();
             ecrite->LireXML(d.documentElement());
-            ecriture = ecrite->EcrireBase(0, QString());
+            r.Ecriture = ecrite->EcrireBase(0, QString());
             const TSelection ecrits = SelectionEcrite(*lue, *ecrite, selection);
-            std::unique_ptr<TCorrespondanceBaseXML> relue = LireTransfert(0, ecrits);
-            // The teacher's two whole days are one availability again.
+            if (AApresEcriture)
+                AApresEcriture(BaseOVDeRang(0), ecrits);
             for (const auto& [genre, numeros] : ecrits)
                 if (genre == GenresBaseXML::Professeur())
-                    dispositionsProf = BaseOVDeRang(0).XiDisponibiliteRessource()->NumerosArticlesDeRessourceNumero(numeros[0]).size();
-            relu = DocumentTransfert(*relue);
-            comparaison = CorrespondanceComplete()->ComparerCorrespondance(*ecrite, 0);
+                    r.DisponibilitesProf =
+                        BaseOVDeRang(0).XiDisponibiliteRessource()->NumerosArticlesDeRessourceNumero(numeros[0]).size();
+            r.Relu = DocumentTransfert(*LireTransfert(0, ecrits));
+            r.Comparaison = CorrespondanceComplete()->ComparerCorrespondance(*ecrite, 0);
         } catch (const std::exception& e) {
             ADD_FAILURE() << e.what();
         }
     });
-    ASSERT_TRUE(programme.BaseOuverte);
-    ASSERT_TRUE(cree) << programme.Messages.join(QLatin1Char('\n')).toStdString();
-    for (const TypeErreurAbs& e : ecriture)
+    EXPECT_TRUE(programme.BaseOuverte);
+    r.Messages = programme.Messages.join(QLatin1Char('\n'));
+    return r;
+}
+
+TEST(TransfertBaseXML, UnePartieDeLaBaseFaitLAllerRetourParUneNouvelleBase)
+{
+    const TResultatTransfert r = Transferer();
+    ASSERT_TRUE(r.Cree) << r.Messages.toStdString();
+    const QByteArray& source = r.Source;
+    for (const TypeErreurAbs& e : r.Ecriture)
         ADD_FAILURE() << "écriture " << e.Genre.toStdString() << " " << e.Numero << " " << e.Erreur.toStdString();
-    for (const TypeErreurAbs& e : comparaison)
+    for (const TypeErreurAbs& e : r.Comparaison)
         ADD_FAILURE() << "comparaison " << e.Genre.toStdString() << " " << e.Numero << " " << e.Erreur.toStdString();
     // The document holds what the transfer is about.
     for (const char* attendu : {"<Partition ", "lienopt=", "lientd=", "<Groupe ", "<Classe ref=", "matiereincomp=",
-                                "<Typologie ", "maxheuresjour=\"7\"", "gref=",
-                                "placement=\"ver\"", "placement=\"implacable\"", "memo=", "typologie=\"1\"",
-                                "effectif=\"25\""})
+                                "<Typologie ", "maxheuresjour=\"7\"", "gref=", "placement=\"ver\"",
+                                "placement=\"implacable\"", "memo=", "typologie=\"1\"", "effectif=\"25\"",
+                                "<IndisponibiliteRessource ", "<VoeuRessource ", "<IndisponibiliteCours ", "<Diagnostic/>"})
         EXPECT_TRUE(source.contains(attendu)) << attendu << "\n" << source.toStdString();
     EXPECT_TRUE(source.contains("<Indispo jour=\"0..1\"/>")) << source.toStdString();
     EXPECT_TRUE(source.contains("<Voeu domaine=\"[1..26]\" jour=\"2\" places=\"0..3\"/>")) << source.toStdString();
     EXPECT_TRUE(source.contains("<Voeu domaine=\"[27..52]\" jour=\"4\" places=\"0..1\"/>")) << source.toStdString();
-    EXPECT_EQ(dispositionsProf, 1u);
+    // The teacher's two whole days are one availability again.
+    EXPECT_EQ(r.DisponibilitesProf, 1u);
     // The parent course holds its two children.
     EXPECT_TRUE(source.contains("<Cours id=\"4\"")) << source.toStdString();
     EXPECT_TRUE(source.contains("<Cours id=\"5\"")) << source.toStdString();
     // What a base never gives a class or a course.
     for (const char* absent : {" calendrier=", " volatile=", " avecinterclasse=", " semaines=", " choixsemaines="})
         EXPECT_FALSE(source.contains(absent)) << absent << "\n" << source.toStdString();
-    EXPECT_EQ(relu.toStdString(), source.toStdString());
+    EXPECT_EQ(r.Relu.toStdString(), source.toStdString());
+}
+
+// The regression check: the teacher's Tuesday unavailability taken off the new base by hand, the
+// comparison names the course and the kind of diagnostic that changed.
+TEST(TransfertBaseXML, UneIndisponibiliteEnleveeChangeLesDiagnostics)
+{
+    const TResultatTransfert r = Transferer([](TBaseXiOV& ABase, const TSelection& AEcrits) {
+        const uint32_t p = ABase.ParametresTemps()->PlacesParJour();
+        for (const auto& [genre, numeros] : AEcrits)
+            if (genre == GenresBaseXML::Professeur()) {
+                IPtr<IServiceRessource> ressources = DonnerServiceRessource(ABase.ListeProxies());
+                ressources->SupprimerDisponibilites(numeros[0]);
+                ressources->AjouterDisponibilite(numeros[0], 0, p - 1, DomainePlein, TypeGenreDisponibilite::GRDisponibilite);
+            }
+    });
+    ASSERT_TRUE(r.Cree) << r.Messages.toStdString();
+    EXPECT_TRUE(r.Ecriture.empty());
+    QStringList cours;
+    bool dispo = false;
+    for (const TypeErreurAbs& e : r.Comparaison) {
+        if (e.Genre == GenresBaseXML::Cours())
+            cours << QStringLiteral("%1 %2").arg(e.Numero).arg(e.Erreur);
+        dispo = dispo || (e.Genre == GenresBaseXML::Professeur() && e.Erreur == QStringLiteral("Disponibilitée manquante"));
+    }
+    // Course 1 (of the document) keeps the teacher's Monday only; so does course 2.
+    EXPECT_TRUE(cours.contains(QStringLiteral("1 Diagnostic divergent: IndisponibiliteRessource (0; 0..18)<>(0..1; 0..18)")))
+        << cours.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(cours.contains(QStringLiteral("1 Diagnostic divergent"))) << cours.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(std::any_of(cours.begin(), cours.end(), [](const QString& e) { return e.startsWith(QStringLiteral("2 ")); }))
+        << cours.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(dispo);
 }
 
 // What a document written into the open base makes there: the resource of the last kind of the
