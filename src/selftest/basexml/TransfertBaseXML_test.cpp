@@ -382,6 +382,8 @@ struct TCasEcriture
     const char* Elements;
     QString Genre;
     std::function<void(TBaseXiOV&, uint32_t, const std::vector<uint32_t>&)> Verifier;
+    // The records the writing gives, "genre numéro message" (the message's start).
+    QStringList Erreurs = {};
 };
 
 TEST(TransfertBaseXML, LesCasLimitesDeLEcritureDansUneBase)
@@ -420,6 +422,11 @@ TEST(TransfertBaseXML, LesCasLimitesDeLEcritureDansUneBase)
              [](TBaseXiOV& B, uint32_t AEcrit, const std::vector<uint32_t>&) {
                  EXPECT_EQ(AEcrit, B.XiPonderation()->NumeroArticleDePONParValeur(ValeurPonderationUnite));
              }},
+            // The service refuses a course without subject: the refusal is recorded, the course
+            // is not written and its relations find it missing.
+            {"une création refusée est notée", "<Cours id=\"1\" duree=\"1\" matiere=\"0\"/>", GenresBaseXML::Cours(),
+             [](TBaseXiOV&, uint32_t AEcrit, const std::vector<uint32_t>&) { EXPECT_EQ(AEcrit, 0u); },
+             {QStringLiteral("Cours 1 Erreur Creation Cours "), QStringLiteral("Cours 1 Cours non crée")}},
         };
         for (const TCasEcriture& c : cas) {
             SCOPED_TRACE(c.Nom);
@@ -430,7 +437,12 @@ TEST(TransfertBaseXML, LesCasLimitesDeLEcritureDansUneBase)
             const size_t nombrePonderations = ABase.XiPonderation()->NumerosArticles().size();
             std::unique_ptr<TCorrespondanceBaseXML> ecrite = CorrespondanceComplete();
             ecrite->LireXML(d.documentElement());
-            EXPECT_TRUE(ecrite->EcrireBase(0, QString()).empty());
+            QStringList erreurs;
+            for (const TypeErreurAbs& e : ecrite->EcrireBase(0, QString()))
+                erreurs << QStringLiteral("%1 %2 %3").arg(e.Genre).arg(e.Numero).arg(e.Erreur);
+            ASSERT_EQ(erreurs.size(), c.Erreurs.size()) << erreurs.join(QLatin1Char('\n')).toStdString();
+            for (qsizetype i = 0; i < erreurs.size(); ++i)
+                EXPECT_TRUE(erreurs[i].startsWith(c.Erreurs[i])) << erreurs[i].toStdString();
             c.Verifier(ABase, ecrite->NumeroEcritDansBaseRessource(c.Genre, 1, 0), partitions);
             if (c.Genre != GenresBaseXML::TD()) {
                 EXPECT_EQ(types->NumerosArticles().size(), nombreTypes);
