@@ -30,10 +30,22 @@ void TConteneurMatiereOV::LectureBase(uint32_t AIBase, uint32_t ANumero)
 
 uint32_t TConteneurMatiereOV::EcritureBase(uint32_t AIBase, uint32_t, const QString&)
 {
-    IPtr<IServiceMatiere> matieres = DonnerServiceOV<IServiceMatiere>(BaseOVDeRang(AIBase).ListeProxies());
-    const uint32_t n = matieres->Creer(FLibelle, FNom);
-    matieres->ModifierMaxHeuresJour(n, FMaxHeuresJour);
-    matieres->ModifierMaxHeuresHebdo(n, FMaxHeures);
+    TBaseXiOV& base = BaseOVDeRang(AIBase);
+    IPtr<IServiceMatiere> matieres = DonnerServiceOV<IServiceMatiere>(base.ListeProxies());
+    // The subject table holds one subject per label and code: a subject the base already has
+    // (the blank subject every base holds, among others) is taken as it is, as weightings and
+    // course types are; creating it again would be refused and end the whole writing.
+    uint32_t n = base.XiMatiere()->NumeroArticleDeLibelleEtCodeMatiere(FLibelle, FNom);
+    if (n == 0)
+        n = matieres->Creer(FLibelle, FNom);
+    // Only what differs is changed: the blank subject refuses any change.
+    TypeMatiere m;
+    if (base.XiMatiere()->TryGet(n, m)) {
+        if (m.MaxHeuresJour != FMaxHeuresJour)
+            matieres->ModifierMaxHeuresJour(n, FMaxHeuresJour);
+        if (m.MaxHeuresHebdo != FMaxHeures)
+            matieres->ModifierMaxHeuresHebdo(n, FMaxHeures);
+    }
     FRes = n;
     return n;
 }

@@ -34,6 +34,7 @@
 #include "storage/cursus/ServiceMatiere.h"
 #include "timetable/base/BaseXiOV.h"
 #include "business/testing/BaseEssaiRelations.h"
+#include "domain/matieres/Matiere.h"
 #include "domain/matieres/TypologieCours.h"
 #include "domain/ressources/DisponibiliteRessource.h"
 #include "domain/temps/ParametresTemps.h"
@@ -397,7 +398,14 @@ TEST(TransfertBaseXML, LesCasLimitesDeLEcritureDansUneBase)
         ASSERT_NE(aucun, 0u);
         uint32_t existant = 0;
         DonnerServiceTypologieCours(ABase.ListeProxies())->Creer(QStringLiteral("Cours magistral d'essai"), existant);
-        const std::vector<TCasEcriture> cas = {
+        // The blank subject every base holds, as a base document carries it for its courses.
+        const uint32_t vide = ABase.XiMatiere()->FNumeroArticleVide;
+        ASSERT_NE(vide, 0u);
+        const TypeMatiere matiereVide = ABase.XiMatiere()->Get(vide);
+        const QString elementVide = QStringLiteral("<Matiere id=\"3\" nom=\"%1\" libelle=\"%2\" couleur=\"0\"/>")
+                                        .arg(matiereVide.CodeMatiere.toHtmlEscaped(), matiereVide.Libelle.toHtmlEscaped());
+        const QByteArray texteVide = elementVide.toUtf8();
+        std::vector<TCasEcriture> cas = {
             {"une partition sans nom est celle de la classe",
              "<Classe id=\"4\" nom=\"Classe sans partition\"/><Partition id=\"9\" classe=\"4\" nom=\"\"/>"
              "<TD id=\"1\" nom=\"TD de la classe\" partition=\"9\"/>",
@@ -428,8 +436,14 @@ TEST(TransfertBaseXML, LesCasLimitesDeLEcritureDansUneBase)
              [](TBaseXiOV&, uint32_t AEcrit, const std::vector<uint32_t>&) { EXPECT_EQ(AEcrit, 0u); },
              {QStringLiteral("Cours 1 Erreur Creation Cours "), QStringLiteral("Cours 1 Cours non crée")}},
         };
+        cas.push_back({"une matière que la base a déjà est reprise", texteVide.constData(), GenresBaseXML::Matiere(),
+                       [vide](TBaseXiOV& B, uint32_t AEcrit, const std::vector<uint32_t>&) {
+                           EXPECT_EQ(AEcrit, vide);
+                           EXPECT_TRUE(B.XiMatiere()->Existe(vide));
+                       }});
         for (const TCasEcriture& c : cas) {
             SCOPED_TRACE(c.Nom);
+            const size_t nombreMatieres = ABase.XiMatiere()->NumerosArticles().size();
             QDomDocument d;
             ASSERT_TRUE(bool(d.setContent(QStringLiteral("<InfoOV>%1</InfoOV>").arg(QString::fromUtf8(c.Elements)))));
             const std::vector<uint32_t> partitions = ABase.XiPartition()->NumerosArticles();
@@ -438,12 +452,19 @@ TEST(TransfertBaseXML, LesCasLimitesDeLEcritureDansUneBase)
             std::unique_ptr<TCorrespondanceBaseXML> ecrite = CorrespondanceComplete();
             ecrite->LireXML(d.documentElement());
             QStringList erreurs;
-            for (const TypeErreurAbs& e : ecrite->EcrireBase(0, QString()))
-                erreurs << QStringLiteral("%1 %2 %3").arg(e.Genre).arg(e.Numero).arg(e.Erreur);
+            try {
+                for (const TypeErreurAbs& e : ecrite->EcrireBase(0, QString()))
+                    erreurs << QStringLiteral("%1 %2 %3").arg(e.Genre).arg(e.Numero).arg(e.Erreur);
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+                continue;
+            }
             ASSERT_EQ(erreurs.size(), c.Erreurs.size()) << erreurs.join(QLatin1Char('\n')).toStdString();
             for (qsizetype i = 0; i < erreurs.size(); ++i)
                 EXPECT_TRUE(erreurs[i].startsWith(c.Erreurs[i])) << erreurs[i].toStdString();
             c.Verifier(ABase, ecrite->NumeroEcritDansBaseRessource(c.Genre, 1, 0), partitions);
+            if (c.Genre == GenresBaseXML::Matiere())
+                EXPECT_EQ(ABase.XiMatiere()->NumerosArticles().size(), nombreMatieres);
             if (c.Genre != GenresBaseXML::TD()) {
                 EXPECT_EQ(types->NumerosArticles().size(), nombreTypes);
                 EXPECT_EQ(ABase.XiPonderation()->NumerosArticles().size(), nombrePonderations);
