@@ -170,7 +170,6 @@ TSelection CreerFixtureTransfert(TBaseXiOV& ABase)
     // wish of its own; one that may not be placed, its tutorial group only in the first half of
     // the year; a parent of two simple courses unlike enough not to be compacted into one.
     IPtr<IServiceCours> cours = DonnerServiceCours(s);
-    const TTableauNumeros rien;
     uint32_t c1 = 0, c2 = 0, c3 = 0, c4 = 0, pere = 0;
     cours->Creer(maths, 2, {prof, tx, salle}, {DomainePlein, DomainePlein, DomainePlein}, false, DomainePlein, DomainePlein,
                  52, false, false, {}, c1);
@@ -207,7 +206,6 @@ TSelection CreerFixtureTransfert(TBaseXiOV& ABase)
     cours->Creer(maths, 1, {ty}, {DomainePlein}, false, DomainePlein, DomainePlein, 52, false, false, {}, c3);
     cours->Creer(physique, 2, {labo1}, {DomainePlein}, false, DomainePlein, DomainePlein, 52, false, false, {}, c4);
     cours->RegrouperCoursSimpleDansCoursPere({c3, c4}, false, false, false, pere);
-    (void)rien;
 
     // Only what nothing else of the selection references: a resource read again through a
     // reference would get a second container. The group brings its classes, the tutorial groups
@@ -300,10 +298,12 @@ TResultatTransfert Transferer(const std::function<void(TBaseXiOV&, const TSelect
             const TSelection ecrits = SelectionEcrite(*lue, *ecrite, selection);
             if (AApresEcriture)
                 AApresEcriture(BaseOVDeRang(0), ecrits);
-            for (const auto& [genre, numeros] : ecrits)
-                if (genre == GenresBaseXML::Professeur())
+            for (const auto& [genre, numeros] : ecrits) {
+                if (genre == GenresBaseXML::Professeur()) {
                     r.DisponibilitesProf =
                         BaseOVDeRang(0).XiDisponibiliteRessource()->NumerosArticlesDeRessourceNumero(numeros[0]).size();
+                }
+            }
             r.Relu = DocumentTransfert(*LireTransfert(0, ecrits));
             r.Comparaison = CorrespondanceComplete()->ComparerCorrespondance(*ecrite, 0);
         } catch (const std::exception& e) {
@@ -463,8 +463,9 @@ TEST(TransfertBaseXML, LesCasLimitesDeLEcritureDansUneBase)
             for (qsizetype i = 0; i < erreurs.size(); ++i)
                 EXPECT_TRUE(erreurs[i].startsWith(c.Erreurs[i])) << erreurs[i].toStdString();
             c.Verifier(ABase, ecrite->NumeroEcritDansBaseRessource(c.Genre, 1, 0), partitions);
-            if (c.Genre == GenresBaseXML::Matiere())
+            if (c.Genre == GenresBaseXML::Matiere()) {
                 EXPECT_EQ(ABase.XiMatiere()->NumerosArticles().size(), nombreMatieres);
+            }
             if (c.Genre != GenresBaseXML::TD()) {
                 EXPECT_EQ(types->NumerosArticles().size(), nombreTypes);
                 EXPECT_EQ(ABase.XiPonderation()->NumerosArticles().size(), nombrePonderations);
