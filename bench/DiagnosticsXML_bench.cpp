@@ -16,11 +16,12 @@
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_diagnosticsxml.
 //
-// Measured in the Check build (sanitizers, -O1) on the shared machine, one iteration each:
-//   100 courses:   3.47 ms a course for the diagnostics, 1.88 ms for the rest
-//   1,000 courses: 3.33 ms, 1.82 ms
-//   5,000 courses: 3.17 ms, 1.98 ms; the whole run grows with exponent 0.99 (linear), and the
-//   document is written into the new base without error at every size.
+// Measured in Release (GCC) on the shared machine, one iteration each, per course:
+//   100 courses:   0.66 ms for the diagnostics, 0.25 ms for the rest
+//   1,000 courses: 0.44 ms, 0.27 ms
+//   5,000 courses: 0.37 ms, 0.30 ms; the whole run grows with exponent 0.92 (linear), and the
+//   document is written into the new base without error at every size. In the Check build
+//   (sanitizers) the diagnostics take about 3.3 ms a course and the rest 1.9 ms, as flat.
 
 #include "ExecutionBancs.h"
 #include "business/testing/GenerateurBaseEssai.h"
