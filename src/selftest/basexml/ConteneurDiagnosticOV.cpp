@@ -2,7 +2,6 @@
 
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"
-#include "platform/rtl/Possede.h"
 #include "selftest/basexml/BaseOVDeRang.h"
 #include "selftest/basexml/ConteneurCours.h"
 #include "selftest/basexml/GenresDiagnostics.h"
@@ -47,6 +46,42 @@ void TConteneurDiagnosticOV::AjouterCauses(uint32_t AMasque, uint32_t APlace, ui
     }
 }
 
+TConteneurDiagnosticOV::TConteneurDiagnosticOV(uint32_t ANumabs, TCorrespondance* ACorrespondant)
+    : TConteneurDiagnostic(ANumabs, ACorrespondant)
+{
+}
+
+TConteneurDiagnosticOV::~TConteneurDiagnosticOV() = default;
+
+TypeDomaine TConteneurDiagnosticOV::CopierDomaineEvaluation() const
+{
+    const auto* cours = dynamic_cast<const TConteneurCours*>(FConteneurPere);
+    return cours ? cours->DomaineEvalCours() : DomaineVide;
+}
+
+void TConteneurDiagnosticOV::EvaluerCours(uint32_t AIBase, uint32_t ACours, const TypeDomaine& ASemaines)
+{
+    const uint32_t placesSemaine = BaseOVDeRang(AIBase).ParametresTemps()->PlacesParSemaine();
+    TValPlaces valeurs(placesSemaine);
+    FDiagnostics = FairePossede<TDiagnostics>(placesSemaine);
+    IEnvironnementSolveur& environnement = DonnerEnvironnementSolveur();
+    TypeEvaluationCours resultat;
+    EvaluerPlacesCours(ACours, ASemaines, &valeurs, FDiagnostics.get(), false, false, environnement.PlacementSurJourFerie(),
+                       FlagsEtatsVerrouillage(environnement.EtatsOuLeVerrouillageEstActif()),
+                       environnement.PonderationsCalculateur(), resultat);
+}
+
+uint32_t TConteneurDiagnosticOV::DiagnosticsDePlace(uint32_t APlace, const TypeDomaine& ASemaines) const
+{
+    return FDiagnostics ? Masque(FDiagnostics->DiagnosticsCoursParDomaine(APlace, ASemaines)) : 0;
+}
+
+uint32_t TConteneurDiagnosticOV::DiagnosticsRessourceDePlace(uint32_t APlace, const TypeDomaine& ASemaines,
+                                                             uint32_t ARelation, uint32_t ARessource)
+{
+    return FDiagnostics ? Masque(FDiagnostics->DiagnosticsRessourceParDomaine(APlace, ASemaines, ARessource, ARelation)) : 0;
+}
+
 void TConteneurDiagnosticOV::LectureBase(uint32_t AIBase, uint32_t ANumero)
 {
     FEchecCours.clear();
@@ -61,31 +96,24 @@ void TConteneurDiagnosticOV::LectureBase(uint32_t AIBase, uint32_t ANumero)
     // Makes sure the kinds table exists before the positions are read.
     (void)TableGenresDiagnostics();
     const uint32_t placesJour = base.ParametresTemps()->PlacesParJour();
-    const uint32_t placesSemaine = base.ParametresTemps()->PlacesParSemaine();
     if (placesJour == 0)
         return;
-    const uint32_t jours = placesSemaine / placesJour;
-    const TypeDomaine semaines = cours->DomaineEvalCours();
-
-    TValPlaces valeurs(placesSemaine);
-    Possede<TDiagnostics> diagnostics = FairePossede<TDiagnostics>(placesSemaine);
-    IEnvironnementSolveur& environnement = DonnerEnvironnementSolveur();
-    TypeEvaluationCours resultat;
-    EvaluerPlacesCours(ANumero, semaines, &valeurs, diagnostics.get(), false, false, environnement.PlacementSurJourFerie(),
-                       FlagsEtatsVerrouillage(environnement.EtatsOuLeVerrouillageEstActif()),
-                       environnement.PonderationsCalculateur(), resultat);
+    const uint32_t jours = base.ParametresTemps()->PlacesParSemaine() / placesJour;
+    const TypeDomaine semaines = CopierDomaineEvaluation();
+    EvaluerCours(AIBase, ANumero, semaines);
 
     const uint32_t places = jours * placesJour;
     for (uint32_t q = 0; q < places; ++q)
-        AjouterCauses(Masque(diagnostics->DiagnosticsCoursParDomaine(q, semaines)), q, placesJour, jours, FEchecCours);
+        AjouterCauses(DiagnosticsDePlace(q, semaines), q, placesJour, jours, FEchecCours);
     for (const TypeRessourceCours& r : cours->FTabRess) {
         TypeEchecsCoursRessource entree{r.Numero, r.Genre, {}};
         for (uint32_t q = 0; q < places; ++q)
-            AjouterCauses(Masque(diagnostics->DiagnosticsRessourceParDomaine(q, semaines, r.NumeroBase, r.NumeroRelation)), q,
-                          placesJour, jours, entree.Diagnostics);
+            AjouterCauses(DiagnosticsRessourceDePlace(q, semaines, r.NumeroRelation, r.NumeroBase), q, placesJour, jours,
+                          entree.Diagnostics);
         if (!entree.Diagnostics.empty())
             FEchecRessource.push_back(std::move(entree));
     }
+    FDiagnostics = {};
 }
 
 } // namespace orv

@@ -6,6 +6,7 @@
 // course-level and per-resource entries. A non-evaluable parent course is not evaluated.
 // Writing the base writes nothing: diagnostics are computed, never stored.
 
+#include "platform/rtl/Possede.h"
 #include "selftest/basexml/ConteneurDiagnostic.h"
 #include "values/temps/Domaine.h"
 
@@ -16,10 +17,27 @@ class TDiagnostics;
 class TConteneurDiagnosticOV : public TConteneurDiagnostic
 {
 public:
-    using TConteneurDiagnostic::TConteneurDiagnostic;
+    // Out of line, as the destructor: the solver's diagnostics are only declared here.
+    TConteneurDiagnosticOV(uint32_t ANumabs, TCorrespondance* ACorrespondant);
+    ~TConteneurDiagnosticOV() override;
 
     // ANumero: the owner course's base number; the owner is read first.
     void LectureBase(uint32_t AIBase, uint32_t ANumero) override;
+
+protected:
+    // The weeks of the evaluation: the owner course's.
+    virtual TypeDomaine CopierDomaineEvaluation() const;
+    // Evaluates course ACours of the base at every place of the week on ASemaines, into
+    // FDiagnostics.
+    virtual void EvaluerCours(uint32_t AIBase, uint32_t ACours, const TypeDomaine& ASemaines);
+    // The 32-bit masks of the solver causes at place APlace on ASemaines: the course's, and
+    // those of its resource of base number ARessource through relation ARelation.
+    virtual uint32_t DiagnosticsDePlace(uint32_t APlace, const TypeDomaine& ASemaines) const;
+    virtual uint32_t DiagnosticsRessourceDePlace(uint32_t APlace, const TypeDomaine& ASemaines, uint32_t ARelation,
+                                                 uint32_t ARessource);
+
+    // The diagnostics of the evaluation under way; freed once they are read.
+    Possede<TDiagnostics> FDiagnostics;
 
 private:
     // The kind positions of the causes in a 32-bit mask of solver causes, appended to AEchecs

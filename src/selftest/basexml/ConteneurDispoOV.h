@@ -22,6 +22,14 @@ public:
     uint32_t EcritureBase(uint32_t AIBase, uint32_t AResult, const QString& APrefix) override;
 
     bool FEstCours = false;
+
+protected:
+    // Availability article ANumero of the owner (a course's or a resource's): its kind position,
+    // first and last place and weeks; false when it cannot be read.
+    virtual bool LireDisponibilite(uint32_t AIBase, uint32_t ANumero, size_t& AGenre, TypePlageDispo& APlage);
+    // Creates one availability of the owner of base number AProprietaire.
+    virtual void CreerDisponibilite(uint32_t AIBase, uint32_t AProprietaire, const TypeDomaine& ASemaines,
+                                    uint32_t APlaceFin, uint32_t APlaceDebut, size_t AGenre);
 };
 
 } // namespace orv
