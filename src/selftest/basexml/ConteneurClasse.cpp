@@ -1,6 +1,7 @@
 #include "selftest/basexml/ConteneurClasse.h"
 
 #include "selftest/basexml/AttributsXML.h"
+#include "selftest/basexml/CorrespondanceBaseXML.h"
 #include "selftest/basexml/GenresConteneurs.h"
 #include "selftest/basexml/Messages.h"
 

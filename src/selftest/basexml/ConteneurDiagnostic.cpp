@@ -1,6 +1,7 @@
 #include "selftest/basexml/ConteneurDiagnostic.h"
 
 #include "selftest/basexml/AttributsXML.h"
+#include "selftest/basexml/CorrespondanceBaseXML.h"
 #include "selftest/basexml/GenresDiagnostics.h"
 
 #include <QDomDocument>

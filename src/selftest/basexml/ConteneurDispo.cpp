@@ -1,6 +1,7 @@
 #include "selftest/basexml/ConteneurDispo.h"
 
 #include "selftest/basexml/AttributsXML.h"
+#include "selftest/basexml/CorrespondanceBaseXML.h"
 #include "selftest/basexml/EnsemblesTextes.h"
 
 #include <QDomDocument>

@@ -4,6 +4,8 @@
 // and tutorial groups, and the hour maxima. Every reference read from a document (the
 // partition, the linked options and tutorial groups) is translated from its XML id to its
 // abstract number, so a reduced or shuffled failure document links the same resources.
+// The base side common to the three kinds reads the resource, its partition and its part links,
+// and, once every resource is written, sets the maxima and links the parts.
 
 #include "selftest/basexml/Conteneur.h"
 
@@ -14,6 +16,8 @@ class TConteneurGroupeOptionTD : public TConteneur
 public:
     using TConteneur::TConteneur;
 
+    void LectureBase(uint32_t AIBase, uint32_t ANumero) override;
+    void EcritureRelationsBase(uint32_t AIBase, const QString& APrefix) override;
     uint32_t LectureEcritureXML(bool AMode, QDomElement& ANode) override;
     // Whether the resource belongs to a partition (groups do not).
     virtual bool HasPartition() const { return true; }

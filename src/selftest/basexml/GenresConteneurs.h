@@ -17,6 +17,12 @@ inline QString Professeur() { return QStringLiteral("Professeur"); }
 inline QString Salle() { return QStringLiteral("Salle"); }
 inline QString GroupeSalle() { return QStringLiteral("GroupeSalle"); }
 inline QString Typologie() { return QStringLiteral("Typologie"); }
+inline QString Cours() { return QStringLiteral("Cours"); }
+// A kind of course resource no container serves: its numbers translate to 0.
+inline QString PartieDivision() { return QStringLiteral("PartieDivision"); }
+// No container serves the sites nor the alternations: their numbers translate to 0.
+inline QString Site() { return QStringLiteral("Site"); }
+inline QString Alternance() { return QStringLiteral("Alternance"); }
 // No container serves the disciplines: every discipline number translates to 0.
 inline QString Discipline() { return QStringLiteral("Discipline"); }
 

@@ -19,6 +19,23 @@ inline QString MsgErreurChamp(const char* AChamp, const QString& AAutre, const Q
 inline constexpr const char* ErreurGroupe = "groupe";
 inline constexpr const char* ErreurOccurence = "occurence";
 inline constexpr const char* ErreurSite = "site";
+// The records of a course: a field that differs, a resource the counterpart lacks, a course
+// the service refused to create (its exception's class and message), a course that should be
+// locked but is not placed, and one that is not in the base.
+inline constexpr const char* ErreurMatiere = "Matiere";
+inline constexpr const char* ErreurDuree = "Duree";
+inline constexpr const char* ErreurDomaine = "Domaine";
+inline constexpr const char* ErreurNumeroCalendrier = "NumeroCalendrier";
+inline constexpr const char* ErreurPlaceFils = "PlaceFils";
+inline constexpr const char* ErreurPonderation = "Ponderation";
+inline constexpr const char* ErreurAlternance = "Alternance";
+inline constexpr const char* RessourceManquante = "Ressource manquante";
+inline QString MsgErreurCreationCours(const QString& AClasse, const QString& AMessage)
+{
+    return QStringLiteral("Erreur Creation Cours %1-%2").arg(AClasse, AMessage);
+}
+inline constexpr const char* ErreurVerrouillageNonPlace = "Erreur Verrouillage Cours non place";
+inline constexpr const char* CoursNonCree = "Cours non crée";
 
 // Values of attributes that do not read.
 inline QString MsgEntierInvalide(const QString& ATexte)
