@@ -1,6 +1,8 @@
 #include "app/mondes/impression/EcransImpression.h"
 
+#include "app/mondes/impression/ExportsICALImpression.h"
 #include "app/mondes/impression/ListesImpressionProgramme.h"
+#include "app/mondes/impression/MondeExportICALProgramme.h"
 
 #include "data/basexi/ListeNetBases.h"
 #include "platform/rtl/Possede.h"
@@ -20,11 +22,15 @@ namespace orv {
 TEcransImpression::TEcransImpression(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue)
     : FRegistre(ARegistre), FCatalogue(std::move(ACatalogue))
 {
+    if (FCatalogue)
+        DeclarerImpressionsExportICAL(*FCatalogue);
+    EnregistrerFichesExportICAL(FRegistre, [this] { return FMondeExportICAL.get(); });
 }
 
 TEcransImpression::~TEcransImpression()
 {
     Fermer();
+    RetirerFichesExportICAL(FRegistre);
 }
 
 void TEcransImpression::Ouvrir()
@@ -35,6 +41,8 @@ void TEcransImpression::Ouvrir()
     if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur())
         FListes = FairePossede<TListesImpressionProgramme>(*base, *parametres,
                                                            FCatalogue ? &FCatalogue->TrisImpression() : nullptr);
+    if (FListes)
+        FMondeExportICAL = FairePossede<TMondeExportICALProgramme>(*base, *FListes, FCatalogue);
     if (!FCatalogue)
         return;
     FFormats = FairePossede<TFormatsImpression>(ContexteFormatsImpressionDeBase(*base));
@@ -46,6 +54,7 @@ void TEcransImpression::Fermer()
 {
     if (FCatalogue)
         FCatalogue->FermerBase();
+    FMondeExportICAL.reset();
     FFormats.reset();
     FListes.reset();
 }

@@ -26,7 +26,7 @@ QString Autres(const char16_t* ACle, const QString& ADefaut)
            TxtOuDefaut(ACle, ADefaut);
 }
 
-// The related-course boxes: their caption key and default, under which label (0 diploma, 1 TD,
+// The related-course boxes, in the order of their options: their caption key and default, under which label (0 diploma, 1 TD,
 // 2 option, 3 grouping).
 struct TCaseFiltre
 {
@@ -45,6 +45,12 @@ constexpr std::array<TCaseFiltre, 8> CasesFiltreICAL{{
     {u"EcrImpressionEmploiCoursPartiesLiees", "Cours des parties liées (TD et Options)", 2},
     {u"EcrImpressionEmploiCoursComposantes", "Cours des composantes", 3},
 }};
+
+// The option of the box at that place.
+TypeOptionFiltreCours OptionDeCase(size_t ACase)
+{
+    return TypeOptionFiltreCours(size_t(impAvecClassePourClasse) + ACase);
+}
 
 } // namespace
 
@@ -175,13 +181,13 @@ void TPanneauContenuICAL::Construire(bool AAvecSites)
     choix.InitialiserTreeSelonRendu(FRenduCours);
 
     for (size_t c = 0; c < CasesFiltre.size(); ++c)
-        CasesFiltre[c]->InitialiserChecked(ContientImp(FFiltreCours, TypeOptionFiltreCours(c)));
+        CasesFiltre[c]->InitialiserChecked(ContientImp(FFiltreCours, OptionDeCase(c)));
     const bool promotion = FGenre == G::ClasseImp;
     GBCoursAImprimer->setVisible(promotion);
     // The grouping's part only for the grouping kind, which the list does not offer.
     const bool regroupement = FGenre == G::GroupeImp;
     LabelPourRegroupement->setVisible(regroupement);
-    CasesFiltre[impAvecComposantePourGroupe]->setVisible(regroupement);
+    CaseFiltre(impAvecComposantePourGroupe)->setVisible(regroupement);
 }
 
 void TPanneauContenuICAL::ClicArbre()
@@ -195,7 +201,7 @@ void TPanneauContenuICAL::ClicFiltre()
     TypeOptionsFiltreCours filtre = 0;
     for (size_t c = 0; c < CasesFiltre.size(); ++c)
         if (CasesFiltre[c]->Checked())
-            filtre = TypeOptionsFiltreCours(filtre | BitEnsembleImp(TypeOptionFiltreCours(c)));
+            filtre = TypeOptionsFiltreCours(filtre | BitEnsembleImp(OptionDeCase(c)));
     FFiltreCours = filtre;
 }
 

@@ -67,7 +67,13 @@ public:
     QLabel* LabelPourTD = nullptr;
     QLabel* LabelPourOption = nullptr;
     QLabel* LabelPourRegroupement = nullptr;
-    // In the order of TypeOptionFiltreCours.
+    // The box of a related-course option, from impAvecClassePourClasse to
+    // impAvecComposantePourGroupe.
+    TSXSkinCheckBox* CaseFiltre(TypeOptionFiltreCours AOption) const
+    {
+        return CasesFiltre[size_t(AOption - impAvecClassePourClasse)];
+    }
+    // In the order of TypeOptionFiltreCours, from impAvecClassePourClasse.
     std::array<TSXSkinCheckBox*, 8> CasesFiltre{};
 
 private:
