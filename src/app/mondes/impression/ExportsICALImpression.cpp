@@ -2,6 +2,7 @@
 
 #include "platform/rtl/Possede.h"
 #include "printing/dialogues/RegistreFichesImpression.h"
+#include "printing/ical/dialogues/FicheExportAutomatiqueICAL.h"
 #include "printing/ical/dialogues/FicheExportICAL.h"
 #include "printing/listes/DefinitionImpressionOV.h"
 
@@ -36,9 +37,12 @@ void DeclarerImpressionsExportICAL(IDefinitionImpressionOV& ACatalogue)
     for (const TEntreeExportICAL& e : EntreesExportICAL)
         ACatalogue.AjouterImpression(manuelle, {QString::fromUtf16(e.Onglet), feuille}, QString::fromUtf16(e.CleManuelle));
     ACatalogue.AjouterImpression(manuelle, {feuille}, QString::fromUtf16(EntreesExportICAL[0].CleManuelle));
-    // The automatic export's keys: its run reads them even before its dialog opened once.
+    const QString automatique = QString::fromLatin1(NomClasseFicheExportAutomatiqueICAL);
+    const QString feuilleAuto = QStringLiteral("EXPORTAUTOMATIQUEICAL");
     for (const TEntreeExportICAL& e : EntreesExportICAL)
-        (void)ACatalogue.DeclarerCleProprietes(QString::fromUtf16(e.CleAutomatique));
+        ACatalogue.AjouterImpression(automatique, {QString::fromUtf16(e.Onglet), feuilleAuto},
+                                     QString::fromUtf16(e.CleAutomatique));
+    ACatalogue.AjouterImpression(automatique, {feuilleAuto}, QString::fromUtf16(EntreesExportICAL[0].CleAutomatique));
 }
 
 void EnregistrerFichesExportICAL(TRegistreFichesImpression& ARegistre, std::function<TMondeExportICAL*()> AMonde)
@@ -48,11 +52,18 @@ void EnregistrerFichesExportICAL(TRegistreFichesImpression& ARegistre, std::func
                               TMondeExportICAL* monde = AMonde ? AMonde() : nullptr;
                               return monde ? FairePossede<TFicheExportICAL>(*monde, AProprietaire).release() : nullptr;
                           });
+    ARegistre.Enregistrer(QString::fromLatin1(NomClasseFicheExportAutomatiqueICAL),
+                          [AMonde](QWidget* AProprietaire) -> TSXSkinFormImpression* {
+                              TMondeExportICAL* monde = AMonde ? AMonde() : nullptr;
+                              return monde ? FairePossede<TFicheExportAutomatiqueICAL>(*monde, AProprietaire).release()
+                                           : nullptr;
+                          });
 }
 
 void RetirerFichesExportICAL(TRegistreFichesImpression& ARegistre)
 {
     ARegistre.Retirer(QString::fromLatin1(NomClasseFicheExportICAL));
+    ARegistre.Retirer(QString::fromLatin1(NomClasseFicheExportAutomatiqueICAL));
 }
 
 } // namespace orv

@@ -39,7 +39,7 @@ struct TDispositionExportICAL
     int HauteurBouton = 26;
 };
 
-const TDispositionExportICAL& Disposition()
+const TDispositionExportICAL& DispositionExport()
 {
     static const TDispositionExportICAL d;
     return d;
@@ -55,7 +55,7 @@ TFicheExportICAL::TFicheExportICAL(TMondeExportICAL& AMonde, QWidget* AProprieta
     SetMaximiser(false);
     SetFermer(true);
     OnBoutonFermerTitreClick = [this] { hide(); };
-    const TDispositionExportICAL& d = Disposition();
+    const TDispositionExportICAL& d = DispositionExport();
     QWidget* client = Client();
     const int largeur = d.Largeur - 2 * d.Marge;
     int y = d.HautGenre;

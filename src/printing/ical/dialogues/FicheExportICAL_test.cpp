@@ -254,29 +254,8 @@ TEST_F(FicheExportICALEssai, CadrePeriode)
 // Made by the program's skin manager through the registry, as the catalogue makes it.
 TEST_F(FicheExportICALEssai, Image)
 {
-    // The captions of the information tree, as the program's language module gives them.
     test::TTraductionsEssai traductions;
-    ASSERT_TRUE(traductions.Charger({{"SupConstMatière2", "Matière"},
-                                     {"SupConstCode", "Code"},
-                                     {"SupConstLibelle", "Libellé"},
-                                     {"SupConstLibellé_long3", "Libellé long"},
-                                     {"SupConstEnseignants1", "Enseignants"},
-                                     {"SupConstCivilité2", "Civilité"},
-                                     {"SupConstNomProf", "Nom"},
-                                     {"SupImpChoixRenduNomProfesseur", "Nom"},
-                                     {"SupConstNom", "Nom"},
-                                     {"SupConstPrénom2", "Prénom"},
-                                     {"SupImpChoixRenduEnMajuscule", "En majuscules"},
-                                     {"SupImpChoixRenduPrenomComplet", "Prénom complet"},
-                                     {"SupImpChoixRenduInitialePrenom", "Initiale du prénom"},
-                                     {"SupConstRegroupements1", "Regroupements"},
-                                     {"SupConstDiplomes2", "Diplômes"},
-                                     {"SupConstTd2", "TD"},
-                                     {"SupConstOptions1", "Options"},
-                                     {"SupConstSalles1", "Salles"},
-                                     {"SupConstType1", "Type de cours"},
-                                     {"SupConstPondération2", "Pondération"},
-                                     {"SupConstMemo1", "Mémo"}}));
+    ASSERT_TRUE(traductions.Charger(test::LibellesContenusCours()));
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
     const IPtr<IGestionSkin> gestion = InstallerGestionSkinApplication(nullptr);
     ASSERT_TRUE(gestion);

@@ -8,6 +8,7 @@
 #include "printing/cibles/DialoguesCible.h"
 #include "printing/ical/dialogues/MondeExportICAL.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,33 @@
 #include <vector>
 
 namespace orv::test {
+
+// The captions of the course information tree, as the program's language module gives them
+// (for the pictures of the dialogs: TTraductionsEssai::Charger).
+inline QHash<QString, QString> LibellesContenusCours()
+{
+    return {{"SupConstMatière2", "Matière"},
+            {"SupConstCode", "Code"},
+            {"SupConstLibelle", "Libellé"},
+            {"SupConstLibellé_long3", "Libellé long"},
+            {"SupConstEnseignants1", "Enseignants"},
+            {"SupConstCivilité2", "Civilité"},
+            {"SupConstNomProf", "Nom"},
+            {"SupImpChoixRenduNomProfesseur", "Nom"},
+            {"SupConstNom", "Nom"},
+            {"SupConstPrénom2", "Prénom"},
+            {"SupImpChoixRenduEnMajuscule", "En majuscules"},
+            {"SupImpChoixRenduPrenomComplet", "Prénom complet"},
+            {"SupImpChoixRenduInitialePrenom", "Initiale du prénom"},
+            {"SupConstRegroupements1", "Regroupements"},
+            {"SupConstDiplomes2", "Diplômes"},
+            {"SupConstTd2", "TD"},
+            {"SupConstOptions1", "Options"},
+            {"SupConstSalles1", "Salles"},
+            {"SupConstType1", "Type de cours"},
+            {"SupConstPondération2", "Pondération"},
+            {"SupConstMemo1", "Mémo"}};
+}
 
 class TMondeExportICALEssai : public TMondeExportICAL, public IDialoguesCible
 {
