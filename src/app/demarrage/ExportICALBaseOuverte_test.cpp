@@ -1,5 +1,5 @@
-// The iCalendar export dialogs in the program, on a copy of the reference base with the program's
-// print catalogue: the export command of the teachers' tab opens the manual export, whose
+// The iCalendar export dialogs in the program, on a copy of the school-size base with the
+// program's print catalogue: the export command of the teachers' tab opens the manual export, whose
 // "Générer" writes one calendar per teacher into the folder the user chooses, each read back by
 // libical without error.
 
@@ -44,37 +44,42 @@ void Afficher(const QString& AAdresse)
     QCoreApplication::sendPostedEvents();
 }
 
-// The folder chosen in the folder dialog as the user does: its parent opened, its name typed.
-void ChoisirDossier(QWidget& ABoite, const QString& ADossier)
+// The folder chosen in the folder dialog as the user does: the folder opened, no name typed.
+void ChoisirDossier(QWidget& ABoite, const QString& ADossier, QString& AVu)
 {
     auto* dialogue = qobject_cast<QFileDialog*>(&ABoite);
     ASSERT_NE(dialogue, nullptr) << "no folder dialog";
-    const QFileInfo choisi(ADossier);
-    dialogue->setDirectory(choisi.absolutePath());
-    auto* nom = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(nom, nullptr);
-    nom->setText(choisi.fileName());
-    dialogue->accept();
+    dialogue->setDirectory(ADossier);
+    if (auto* nom = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        nom->clear();
+    // Through QDialog, where it is public: the file dialog's own checks run.
+    static_cast<QDialog*>(dialogue)->accept();
+    AVu = dialogue->selectedFiles().value(0);
 }
 
 } // namespace
 
 TEST(ExportICALBaseOuverte, LaCommandeDesEnseignantsEcritUnCalendrierParEnseignant)
 {
+    // The school-size base: the teachers of the reference base's copy have no row of their own in
+    // the teachers' list, so that its export has nobody to write.
+    const QString source = qEnvironmentVariable("ORV_BASE_ECOLE");
+    ASSERT_FALSE(source.isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
     test::TProgrammeSurBaseEssai programme(mrOk);
-    ASSERT_TRUE(programme.Preparer());
+    ASSERT_TRUE(programme.Preparer(source));
     InstallerCatalogue(programme);
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     const QString sortie = QDir(dossier.path()).filePath(QStringLiteral("calendriers"));
     ASSERT_TRUE(QDir().mkpath(sortie));
     bool vue = false, fermee = false;
+    QString choisi;
     uint32_t enseignants = 0;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
         std::vector<uint32_t> numeros;
         ListerRessourcesDeGenre(TypeGenreRessource::Professeur, numeros);
         enseignants = uint32_t(numeros.size());
-        Afficher(QStringLiteral("PLANNINGS.PROFESSEURS.GRILLEOZMNG"));
+        Afficher(QStringLiteral("PLANNINGS.PROFESSEURS.LISTE"));
         test::TPiloteBoites pilote;
         pilote.DefinirDelaiEchap(20000);
         QPointer<TFicheExportICAL> fiche;
@@ -88,7 +93,7 @@ TEST(ExportICALBaseOuverte, LaCommandeDesEnseignantsEcritUnCalendrierParEnseigna
             // Out of the pilot's own turn: the folder dialog it opens is the pilot's next box.
             QTimer::singleShot(0, fiche, [fiche] { fiche->BtnGenerer->ButtonClick(); });
         });
-        pilote.Puis([&](QWidget& ABoite) { ChoisirDossier(ABoite, sortie); });
+        pilote.Puis([&](QWidget& ABoite) { ChoisirDossier(ABoite, sortie, choisi); });
         programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdExportICALClick);
         fermee = fiche.isNull() || !fiche->isVisible();
     });
@@ -96,6 +101,7 @@ TEST(ExportICALBaseOuverte, LaCommandeDesEnseignantsEcritUnCalendrierParEnseigna
     EXPECT_TRUE(vue);
     EXPECT_TRUE(fermee) << "a generation that went through closes the dialog";
     EXPECT_TRUE(programme.Messages.isEmpty()) << programme.Messages.join(u'|').toStdString();
+    EXPECT_EQ(QDir(choisi).canonicalPath(), QDir(sortie).canonicalPath());
     const QStringList fichiers = QDir(sortie).entryList({QStringLiteral("*.ics")}, QDir::Files);
     ASSERT_GT(enseignants, 0u);
     EXPECT_EQ(uint32_t(fichiers.size()), enseignants);

@@ -38,16 +38,24 @@ void TEcransImpression::Ouvrir()
     TBaseXiOV* base = DonnerBaseXiOVCourante();
     if (!base)
         return;
-    if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur())
-        FListes = FairePossede<TListesImpressionProgramme>(*base, *parametres,
-                                                           FCatalogue ? &FCatalogue->TrisImpression() : nullptr);
-    if (FListes)
-        FMondeExportICAL = FairePossede<TMondeExportICALProgramme>(*base, *FListes, FCatalogue);
+    (void)ListesOuvertes();
+    // The user's settings may come after the base's opening: the lists are made when first asked.
+    FMondeExportICAL = FairePossede<TMondeExportICALProgramme>(*base, [this] { return ListesOuvertes(); }, FCatalogue);
     if (!FCatalogue)
         return;
     FFormats = FairePossede<TFormatsImpression>(ContexteFormatsImpressionDeBase(*base));
     auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
     FCatalogue->OuvrirBase(FFormats.get(), net ? CatalogueColonnes(*net) : nullptr);
+}
+
+IListesImpression* TEcransImpression::ListesOuvertes()
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (!FListes && base)
+        if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur())
+            FListes = FairePossede<TListesImpressionProgramme>(*base, *parametres,
+                                                               FCatalogue ? &FCatalogue->TrisImpression() : nullptr);
+    return FListes.get();
 }
 
 void TEcransImpression::Fermer()

@@ -49,6 +49,9 @@ public:
     IListesImpression* Listes() const { return FListes.get(); }
 
 private:
+    // The lists, made when the base and the user's settings are there.
+    IListesImpression* ListesOuvertes();
+
     TRegistreFichesImpression& FRegistre;
     IPtr<IDefinitionImpressionOV> FCatalogue;
     Possede<TFormatsImpression> FFormats;

@@ -7,6 +7,8 @@
 #include "core/proprietes/Proprietes.h"
 #include "data/acces/ServicesOV.h"
 #include "data/basexi/ListeNetBases.h"
+#include "data/xi/IndexXi.h"
+#include "data/xi/XiCourant.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/referentiel/Calendrier.h"
 #include "domain/temps/ParametresTemps.h"
@@ -32,6 +34,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/ParametresParametresTaches.h"
 #include "timetable/parametres/ParametresSite.h"
+#include "timetable/tables/RelationRessources.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 #include "values/conteneurs/TableauIndices.h"
@@ -45,6 +48,37 @@ namespace orv {
 
 namespace {
 
+// The relations' cursor in the order of the print ranks (RangsRelationsImp.h) while it lives, then
+// back on its article and in its former order.
+class TOrdreRelationsImp
+{
+public:
+    explicit TOrdreRelationsImp(TBaseXiOV& ABase) : FRelations(ABase.XiRelationRessources())
+    {
+        if (!FRelations)
+            return;
+        FOrdre = FRelations->_Courant()->IndexCourant();
+        FNumero = FRelations->_Courant()->Numero();
+        (void)FRelations->_Courant()->AccederAuPremier(FRelations->FIndexParGenre1TrisNom1Genre2EtNom2);
+    }
+    ~TOrdreRelationsImp()
+    {
+        if (!FRelations || FNumero == 0)
+            return;
+        if (FOrdre)
+            (void)FRelations->_Courant()->AccederParRang(FOrdre, FOrdre->RangDuNumero(FNumero));
+        else
+            (void)FRelations->_Courant()->Acceder(FNumero);
+    }
+    TOrdreRelationsImp(const TOrdreRelationsImp&) = delete;
+    TOrdreRelationsImp& operator=(const TOrdreRelationsImp&) = delete;
+
+private:
+    TXiRelationRessources* FRelations;
+    TIndexXi* FOrdre = nullptr;
+    uint32_t FNumero = 0;
+};
+
 void Avertir(const QString& ATexte)
 {
     OzmMessage(true, ATexte, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
@@ -52,14 +86,21 @@ void Avertir(const QString& ATexte)
 
 } // namespace
 
-TMondeExportICALProgramme::TMondeExportICALProgramme(TBaseXiOV& ABase, IListesImpression& AListes,
+TMondeExportICALProgramme::TMondeExportICALProgramme(TBaseXiOV& ABase, std::function<IListesImpression*()> AListes,
                                                      IPtr<IDefinitionImpressionOV> ACatalogue)
-    : FBase(ABase), FListes(AListes), FCatalogue(std::move(ACatalogue))
+    : FBase(ABase), FListes(std::move(AListes)), FCatalogue(std::move(ACatalogue))
 {
-    const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
-    const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
-    if (TParametresUtilisateur* utilisateur = DonnerParametresUtilisateur(); visibilites && utilisateur)
-        FCalendriers = FairePossede<TCalendriersUtilisateurConnecte>(*visibilites, *utilisateur);
+}
+
+TCalendriersUtilisateurConnecte* TMondeExportICALProgramme::Calendriers() const
+{
+    if (!FCalendriers) {
+        const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+        const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
+        if (TParametresUtilisateur* utilisateur = DonnerParametresUtilisateur(); visibilites && utilisateur)
+            FCalendriers = FairePossede<TCalendriersUtilisateurConnecte>(*visibilites, *utilisateur);
+    }
+    return FCalendriers.get();
 }
 
 TMondeExportICALProgramme::~TMondeExportICALProgramme() = default;
@@ -105,8 +146,11 @@ IDialoguesCible& TMondeExportICALProgramme::Dialogues()
 bool TMondeExportICALProgramme::GenererIcal(const TDemandeExportIcal& ADemande)
 {
     const bool eleves = ADemande.Genre == TypeGenreRessourceGrilleImp::EleveImp;
+    IListesImpression* listes = FListes ? FListes() : nullptr;
+    if (!listes)
+        return false;
     TTableauIndices ressources(16);
-    RessourcesAImprimer(FBase, FListes, TypeChoixDonneesImp::impExtraction,
+    RessourcesAImprimer(FBase, *listes, TypeChoixDonneesImp::impExtraction,
                         TConvertisseurGenreImp::GenreImpToGenreListe(ADemande.Genre), ressources, 0);
     TypeLibellesAffichage libelles;
     if (TParametresUtilisateur* utilisateur = DonnerParametresUtilisateur())
@@ -117,6 +161,9 @@ bool TMondeExportICALProgramme::GenererIcal(const TDemandeExportIcal& ADemande)
                                  eleves, ADemande.IgnorerCalendrierVide, libelles);
     bool resultat = false;
     try {
+        // The writer reads ranks in the relations' current order: the order the ranks were taken
+        // in, then the cursor back where it was.
+        const TOrdreRelationsImp ordre(FBase);
         resultat = ecrivain.GenererICAL(TListeExportIcalOV(ressources.Items()), ADemande.FiltreCours,
                                         ADemande.NomFichierAvecUID, ADemande.NomFichierAvecCleUnique);
         if (!resultat && !QDir(ADemande.Repertoire).exists())
@@ -189,11 +236,12 @@ TDateTime TMondeExportICALProgramme::PremierJour() const
 QStringList TMondeExportICALProgramme::LibellesCalendriers() const
 {
     QStringList libelles;
-    if (!FCalendriers)
+    const TCalendriersUtilisateurConnecte* calendriers = Calendriers();
+    if (!calendriers)
         return libelles;
-    for (uint32_t rang = 0; rang < FCalendriers->NombreCalendriersVisibles(); ++rang) {
+    for (uint32_t rang = 0; rang < calendriers->NombreCalendriersVisibles(); ++rang) {
         TypeCalendrier calendrier;
-        libelles << (FBase.XiCalendrier()->TryGet(FCalendriers->CalendrierVisibleDeRang(rang), calendrier)
+        libelles << (FBase.XiCalendrier()->TryGet(calendriers->CalendrierVisibleDeRang(rang), calendrier)
                          ? calendrier.Libelle
                          : QString());
     }
@@ -202,13 +250,14 @@ QStringList TMondeExportICALProgramme::LibellesCalendriers() const
 
 int32_t TMondeExportICALProgramme::RangCalendrierCourant() const
 {
-    return FCalendriers ? int32_t(FCalendriers->RangCalendrierVisible(FCalendriers->CalendrierCourant())) : -1;
+    const TCalendriersUtilisateurConnecte* calendriers = Calendriers();
+    return calendriers ? int32_t(calendriers->RangCalendrierVisible(calendriers->CalendrierCourant())) : -1;
 }
 
 void TMondeExportICALProgramme::ChoisirCalendrier(TSXSkinObjetDomaine& APanneau, int32_t ARang)
 {
-    if (FCalendriers)
-        ChoisirCalendrierCourant(FBase, *FCalendriers, &APanneau, ARang);
+    if (TCalendriersUtilisateurConnecte* calendriers = Calendriers())
+        ChoisirCalendrierCourant(FBase, *calendriers, &APanneau, ARang);
 }
 
 QString TMondeExportICALProgramme::TexteSemaine(int32_t ASemaine) const

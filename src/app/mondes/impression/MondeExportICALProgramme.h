@@ -15,6 +15,7 @@
 #include "platform/rtl/Possede.h"
 #include "printing/ical/dialogues/MondeExportICAL.h"
 
+#include <functional>
 #include <memory>
 
 namespace orv {
@@ -27,8 +28,10 @@ struct IDefinitionImpressionOV;
 class TMondeExportICALProgramme final : public TMondeExportICAL
 {
 public:
-    // The base and the lists outlive this object.
-    TMondeExportICALProgramme(TBaseXiOV& ABase, IListesImpression& AListes, IPtr<IDefinitionImpressionOV> ACatalogue);
+    // The base outlives this object; AListes gives the lists of the open base (null while the
+    // user's settings are not there).
+    TMondeExportICALProgramme(TBaseXiOV& ABase, std::function<IListesImpression*()> AListes,
+                              IPtr<IDefinitionImpressionOV> ACatalogue);
     ~TMondeExportICALProgramme() override;
 
     bool GestionParEleves() const override;
@@ -54,10 +57,13 @@ public:
     bool ParametrerCalendriers() override;
 
 private:
+    // The connected user's calendars, once his settings are there.
+    TCalendriersUtilisateurConnecte* Calendriers() const;
+
     TBaseXiOV& FBase;
-    IListesImpression& FListes;
+    std::function<IListesImpression*()> FListes;
     IPtr<IDefinitionImpressionOV> FCatalogue;
-    Possede<TCalendriersUtilisateurConnecte> FCalendriers;
+    mutable Possede<TCalendriersUtilisateurConnecte> FCalendriers;
 };
 
 } // namespace orv
