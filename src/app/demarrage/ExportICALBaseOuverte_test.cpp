@@ -1,11 +1,19 @@
-// The iCalendar export dialogs in the program, on a copy of the school-size base with the
-// program's print catalogue: the export command of the teachers' tab opens the manual export, whose
+// The iCalendar export dialogs in the program with the program's print catalogue: on a copy of
+// the school-size base, the export command of the teachers' tab opens the manual export, whose
 // "Générer" writes one calendar per teacher into the folder the user chooses, each read back by
-// libical without error.
+// libical without error; on a copy of the reference base, the teachers' automatic export set "A
+// chaque enregistrement" in its dialog writes their calendars when the base is saved.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
+#include "app/fichiers/FabriqueGestionnaireFichier.h"
+#include "app/fichiers/GestionnaireFichier.h"
 #include "business/ressources/RessourceRegles.h"
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/cases/SXSkinRadioButton.h"
+#include "controls/saisie/SXbsSkinEdit.h"
+#include "data/base/NetBaseTrans.h"
+#include "printing/ical/dialogues/FicheExportAutomatiqueICAL.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "display/menus/EcrMenus.h"
@@ -14,6 +22,8 @@
 #include "printing/ical/ValidationIcalEssai.h"
 #include "printing/ical/dialogues/FicheExportICAL.h"
 #include "printing/listes/DefinitionImpressionClientOV.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/parametres/ParametresParametresTaches.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,6 +112,63 @@ TEST(ExportICALBaseOuverte, LaCommandeDesEnseignantsEcritUnCalendrierParEnseigna
     EXPECT_TRUE(fermee) << "a generation that went through closes the dialog";
     EXPECT_TRUE(programme.Messages.isEmpty()) << programme.Messages.join(u'|').toStdString();
     EXPECT_EQ(QDir(choisi).canonicalPath(), QDir(sortie).canonicalPath());
+    const QStringList fichiers = QDir(sortie).entryList({QStringLiteral("*.ics")}, QDir::Files);
+    ASSERT_GT(enseignants, 0u);
+    EXPECT_EQ(uint32_t(fichiers.size()), enseignants);
+    for (const QString& nom : fichiers) {
+        QFile f(QDir(sortie).filePath(nom));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(test::ErreursIcal(f.readAll()), QStringList()) << nom.toStdString();
+    }
+}
+
+TEST(ExportICALBaseOuverte, LExportAutomatiqueAChaqueEnregistrementEcritALaSauvegarde)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    InstallerCatalogue(programme);
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString sortie = QDir(dossier.path()).filePath(QStringLiteral("auto"));
+    bool vue = false, valide = false, enregistree = false, actif = false;
+    TypeFrequenceImportExport frequence = TypeFrequenceImportExport::FE_Fermeture;
+    uint32_t enseignants = 0;
+    QStringList avantSauvegarde;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        std::vector<uint32_t> numeros;
+        ListerRessourcesDeGenre(TypeGenreRessource::Professeur, numeros);
+        enseignants = uint32_t(numeros.size());
+        Afficher(QStringLiteral("PLANNINGS.PROFESSEURS.GRILLEOZMNG"));
+        test::TPiloteBoites pilote;
+        pilote.Puis([&](QWidget& ABoite) {
+            auto* fiche = dynamic_cast<TFicheExportAutomatiqueICAL*>(&ABoite);
+            vue = fiche != nullptr;
+            if (!fiche) {
+                ABoite.close();
+                return;
+            }
+            fiche->CBActiver->Click();
+            fiche->RBEnregistrement->Click();
+            // The folder as the browse button leaves it.
+            fiche->EditChemin->setText(sortie + QLatin1Char('/'));
+            fiche->BtnValider->ButtonClick();
+            valide = !fiche->isVisible();
+        });
+        programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdExportAutomatiqueICALClick);
+        const TParametresExportAutoICAL p = ABase.ParametresTaches()->GetExportAutoICAL(0);
+        actif = p.Actif;
+        frequence = p.Frequence;
+        avantSauvegarde = QDir(sortie).entryList({QStringLiteral("*.ics")}, QDir::Files);
+        enregistree = CreerGestionnaireFichier(QString(), &ANet)->EnregistrerLaBaseCourante();
+    });
+    ASSERT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(vue);
+    EXPECT_TRUE(valide);
+    EXPECT_TRUE(programme.Messages.isEmpty()) << programme.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(actif);
+    EXPECT_EQ(frequence, TypeFrequenceImportExport::FE_Enregistrement);
+    EXPECT_TRUE(avantSauvegarde.isEmpty()) << "nothing written before the save";
+    EXPECT_TRUE(enregistree);
     const QStringList fichiers = QDir(sortie).entryList({QStringLiteral("*.ics")}, QDir::Files);
     ASSERT_GT(enseignants, 0u);
     EXPECT_EQ(uint32_t(fichiers.size()), enseignants);
