@@ -301,8 +301,6 @@ void TFicheExportAutomatiqueICAL::Tester()
 {
     if (!EnregistrerReglages())
         return;
-    // The export reads the key's settings from the catalogue's saved trees.
-    FMonde.SauverReglages();
     const TStatut statut = FMonde.TesterExportAuto(FGenreImp);
     if (!statut)
         OzmMessage(true, LoadResString(ExportIcalDialogues_RS_EchecTest).arg(MessageOuSansRaison(statut)), QString(),
