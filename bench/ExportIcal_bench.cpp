@@ -2,7 +2,11 @@
 // seed 1) of 40 and 400 teachers (about 800 and 8,000 courses over the year, the whole year
 // exported, times in UTC for the Paris zone):
 //   Memoire: the calendars as texts (GenererFluxICAL over the teachers' list rows);
-//   Fichiers: one ".ics" file per teacher in a temporary folder (GenererICALTableauRessource).
+//   Fichiers: one ".ics" file per teacher in a temporary folder (GenererICALTableauRessource);
+//   Dialogue: the export dialog opened on a saved content tree (subject by code and name, other
+//     teachers, rooms, course type, memo), its "Générer" answered with the temporary folder and
+//     the teachers' list rows written by the writer as the program's world writes them: the
+//     dialog's own cost beside the writer's, per teacher as flat as Fichiers.
 // "par_enseignant" is the time of one teacher's calendar: it should stay flat from 40 to 400
 // teachers (x1.3 at most), each calendar walking only its own teacher's courses; the 400
 // teachers' files are written at every save when the automatic export is on, so they should
@@ -16,12 +20,18 @@
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_export_ical.
 
 #include "printing/ical/ExportIcal.h"
+#include "printing/ical/ListeExportIcal.h"
 #include "printing/ical/Module.h"
+#include "printing/ical/dialogues/FicheExportICAL.h"
+#include "printing/ical/dialogues/Module.h"
+#include "printing/ical/dialogues/MondeExportICALEssai.h"
 
 #include "printing/aides/RenduCoursOV.h"
 
 #include "business/relations/Module.h"
 #include "business/services/Module.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "core/proprietes/Proprietes.h"
 #include "business/testing/GenerateurBaseEssai.h"
 #include "data/xi/IndexXi.h"
 #include "data/xi/XiCourant.h"
@@ -36,7 +46,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
@@ -121,20 +131,86 @@ void BM_Fichiers(benchmark::State& AState)
     Compteurs(AState, g.Professeurs.size(), octets);
 }
 
+// The program's world as far as the writing goes: the teachers' list rows in the writer, with what
+// the dialog asks.
+class TMondeBancExportICAL : public test::TMondeExportICALEssai
+{
+public:
+    explicit TMondeBancExportICAL(std::vector<uint32_t> ARangs) : FRangs(std::move(ARangs)) {}
+
+    bool GenererIcal(const TDemandeExportIcal& ADemande) override
+    {
+        TExportIcalOV e(ADemande.Semaines, ADemande.Rendu, ADemande.Repertoire, ADemande.AjoutDateNomFichier,
+                        ADemande.GestionFuseauHoraire, false, ADemande.IgnorerCalendrierVide);
+        e.SetFuseauHoraire("Europe/Paris");
+        e.SetHorloge([] { return QDateTime(QDate(2026, 9, 1), QTime(10, 0), QTimeZone::utc()); });
+        return e.GenererICAL(TListeExportIcalOV(FRangs), ADemande.FiltreCours, ADemande.NomFichierAvecUID,
+                             ADemande.NomFichierAvecCleUnique);
+    }
+
+private:
+    std::vector<uint32_t> FRangs;
+};
+
+// A content tree as a user leaves it: the subject by code and name, the other teachers, the rooms,
+// the course type and the memo.
+void ReglagesSauves(TProprietes& AReglages)
+{
+    TRenduCoursOV rendu;
+    rendu.MettreRenduMatiere(impAffCode, true);
+    rendu.Enseignant.SetActif(true);
+    rendu.Typologie.SetActif(true);
+    rendu.Memo.SetActif(true);
+    rendu.EcrireProps(AReglages);
+    AReglages.Affecter(QStringLiteral("GestionFuseauHoraire"), TypeValeurProp::DepuisBoolean(true));
+}
+
+void BM_Dialogue(benchmark::State& AState)
+{
+    test::TBaseEssaiGeneree& g = BaseBanc(AState.range(0));
+    const std::vector<uint32_t> rangs = RangsEnseignants(*g.Base);
+    QTemporaryDir dossier;
+    TMondeBancExportICAL monde(rangs);
+    monde.DossierChoisi = dossier.path();
+    const QString cle = QStringLiteral("ImpEnseignantIcal");
+    for (auto _ : AState) {
+        AState.PauseTiming();
+        // The settings as the catalogue hands them at each opening.
+        TProprietes& reglages = monde.Arbre(cle);
+        reglages.Vider();
+        ReglagesSauves(reglages);
+        AState.ResumeTiming();
+        TFicheExportICAL fiche(monde);
+        fiche.Init({QStringLiteral("PROFESSEURS"), QStringLiteral("EXPORTICAL")}, &reglages, nullptr, cle);
+        fiche.Preparer();
+        fiche.BtnGenerer->ButtonClick();
+        if (!fiche.DeroulementOK())
+            AState.SkipWithError("génération refusée");
+    }
+    qint64 octets = 0;
+    for (const QFileInfo& f : QDir(dossier.path()).entryInfoList(QDir::Files))
+        octets += f.size();
+    Compteurs(AState, rangs.size(), octets);
+}
+
 // Every case of the small base first, then the large one: each size is generated once.
 BENCHMARK(BM_Memoire)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fichiers)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dialogue)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Memoire)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fichiers)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dialogue)->Arg(400)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     orv::bench::PlateformeHorsEcran();
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     orv::InitialiserModule_business_relations();
     orv::InitialiserModule_business_services();
     orv::InitialiserModule_printing_ical();
-    return orv::bench::ExecuterBancs(argc, argv, {{"BM_Memoire", 13, 10}, {"BM_Fichiers", 13, 10}});
+    orv::InitialiserModule_printing_ical_dialogues();
+    return orv::bench::ExecuterBancs(argc, argv,
+                                     {{"BM_Memoire", 13, 10}, {"BM_Fichiers", 13, 10}, {"BM_Dialogue", 13, 10}});
 }

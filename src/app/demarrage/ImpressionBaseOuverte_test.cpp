@@ -3,11 +3,11 @@
 // timetable and its iCalendar export: the menu's print command opens it on that display and its
 // changed setting is found again once the base is reopened; the print button follows the current
 // display; a display without entry tells that its print is not in this version, the export menu
-// opens the tab's export dialog and tells it of the automatic export without one; the common options come from the
-// user's settings file and the dialogs' trees from his print format in the base; a 6.x settings
-// section moves its trees into the base, an older one reads nothing and the format is made again;
-// a malformed format is journalled with its reason; and a tree saved under the teachers' key of
-// the automatic iCalendar export reaches the export run by a save.
+// opens the tab's export dialog and the program's automatic export dialog; the common options
+// come from the user's settings file and the dialogs' trees from his print format in the base; a
+// 6.x settings section moves its trees into the base, an older one reads nothing and the format is
+// made again; a malformed format is journalled with its reason; and a tree saved under the
+// teachers' key of the automatic iCalendar export reaches the export run by a save.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
@@ -168,6 +168,7 @@ TEST(ImpressionBaseOuverte, LeBoutonSuitLAffichageEtUnAffichageSansEntreeLeDit)
     TImpressionProgrammeEssai impression(programme);
     bool visible = false, avecEntree = false, sansEntree = true;
     QStringList messages, messagesExports;
+    QString automatique;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
         TEcranPrincipalRiredivod* ecran = programme.Application->EcranPrincipal();
         ASSERT_NE(ecran, nullptr);
@@ -181,9 +182,14 @@ TEST(ImpressionBaseOuverte, LeBoutonSuitLAffichageEtUnAffichageSansEntreeLeDit)
         programme.Messages.clear();
         programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
         messages = programme.Messages;
-        // The iCalendar exports of the tab are entries too: the manual one has its dialog here,
-        // the automatic one none.
+        // The iCalendar exports of the tab are entries too: the manual one has the test dialog
+        // here, the automatic one the program's own, closed at once.
         programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdExportICALClick);
+        test::TPiloteBoites pilote;
+        pilote.Puis([&](QWidget& ABoite) {
+            automatique = ABoite.objectName();
+            ABoite.close();
+        });
         programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdExportAutomatiqueICALClick);
         messagesExports = programme.Messages.mid(messages.size());
     });
@@ -194,7 +200,8 @@ TEST(ImpressionBaseOuverte, LeBoutonSuitLAffichageEtUnAffichageSansEntreeLeDit)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("Imprimer"))) << messages[0].toStdString();
     EXPECT_EQ(impression.Journal, QStringList{QStringLiteral("ImpEnseignantIcal PROFESSEURS/EXPORTICAL - formats")});
-    EXPECT_EQ(messagesExports.size(), 1) << messagesExports.join(u'|').toStdString();
+    EXPECT_TRUE(messagesExports.isEmpty()) << messagesExports.join(u'|').toStdString();
+    EXPECT_EQ(automatique, QStringLiteral("FicheExportAutomatiqueICAL"));
 }
 
 TEST(ImpressionBaseOuverte, ReglagesDesAnciensFichiersEtFormatIllisible)

@@ -15,6 +15,7 @@
 #include "exchange/genres/cours/Module.h"
 #include "exchange/scriptsql/Module.h"
 #include "printing/ical/Module.h"
+#include "printing/ical/dialogues/Module.h"
 #include "printing/cibles/Module.h"
 #include "printing/communs/Module.h"
 #include "printing/grillesimprimees/Module.h"
@@ -76,6 +77,7 @@ void InitialiserModule_app_demarrage()
     InitialiserModule_exchange_genres_cours();
     // The automatic iCalendar export registered at start-up: its texts.
     InitialiserModule_printing_ical();
+    InitialiserModule_printing_ical_dialogues();
     // The report targets' texts (printer, PDF, iCalendar), for the print dialogs.
     InitialiserModule_printing_cibles();
     // What a printed grid is made of: the captions of the printed course contents.

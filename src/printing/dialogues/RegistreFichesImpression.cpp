@@ -1,6 +1,7 @@
 #include "printing/dialogues/RegistreFichesImpression.h"
 
 #include "controls/skin/IGestionSkin.h"
+#include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
 #include "printing/dialogues/SXSkinFormImpression.h"
 
@@ -36,8 +37,22 @@ Possede<TSXSkinFormImpression> TRegistreFichesImpression::Creer(const QString& A
         return nullptr;
     const TFabrique fabrique = it->second;
     if (const IPtr<IGestionSkin> gestion = DonnerGestionSkin()) {
-        Possede<QWidget> creee(gestion->CreerFicheSkinnee(
-            [fabrique](QWidget* AParent) -> QWidget* { return fabrique(AParent); }, AProprietaire, 1));
+        // A maker that makes nothing (its world is not there) is a print not in this version,
+        // not a form the skin manager refuses.
+        bool rien = false;
+        const auto faire = [fabrique, &rien](QWidget* AParent) -> QWidget* {
+            QWidget* faite = fabrique(AParent);
+            rien = faite == nullptr;
+            return faite;
+        };
+        Possede<QWidget> creee;
+        try {
+            creee.reset(gestion->CreerFicheSkinnee(faire, AProprietaire, 1));
+        } catch (const EInvalidCast&) {
+            if (rien)
+                return nullptr;
+            throw;
+        }
         if (auto* fiche = dynamic_cast<TSXSkinFormImpression*>(creee.get())) {
             (void)creee.release();
             return Possede<TSXSkinFormImpression>(fiche);

@@ -43,7 +43,8 @@ public:
     void Vider() { FFabriques.clear(); }
 
     // The dialog of that class, made through the skin manager when there is one (so that it wears
-    // the forms' skin); null for an empty or unregistered class. What the maker raises goes on.
+    // the forms' skin); null for an empty or unregistered class and when the maker makes nothing.
+    // What the maker raises goes on.
     Possede<TSXSkinFormImpression> Creer(const QString& AClasse, QWidget* AProprietaire) const;
 
 private:

@@ -1,6 +1,8 @@
 #include "app/mondes/impression/EcransImpression.h"
 
+#include "app/mondes/impression/ExportsICALImpression.h"
 #include "app/mondes/impression/ListesImpressionProgramme.h"
+#include "app/mondes/impression/MondeExportICALProgramme.h"
 
 #include "data/basexi/ListeNetBases.h"
 #include "platform/rtl/Possede.h"
@@ -20,11 +22,15 @@ namespace orv {
 TEcransImpression::TEcransImpression(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue)
     : FRegistre(ARegistre), FCatalogue(std::move(ACatalogue))
 {
+    if (FCatalogue)
+        DeclarerImpressionsExportICAL(*FCatalogue);
+    EnregistrerFichesExportICAL(FRegistre, [this] { return FMondeExportICAL.get(); });
 }
 
 TEcransImpression::~TEcransImpression()
 {
     Fermer();
+    RetirerFichesExportICAL(FRegistre);
 }
 
 void TEcransImpression::Ouvrir()
@@ -32,9 +38,9 @@ void TEcransImpression::Ouvrir()
     TBaseXiOV* base = DonnerBaseXiOVCourante();
     if (!base)
         return;
-    if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur())
-        FListes = FairePossede<TListesImpressionProgramme>(*base, *parametres,
-                                                           FCatalogue ? &FCatalogue->TrisImpression() : nullptr);
+    (void)ListesOuvertes();
+    // The user's settings may come after the base's opening: the lists are made when first asked.
+    FMondeExportICAL = FairePossede<TMondeExportICALProgramme>(*base, [this] { return ListesOuvertes(); }, FCatalogue);
     if (!FCatalogue)
         return;
     FFormats = FairePossede<TFormatsImpression>(ContexteFormatsImpressionDeBase(*base));
@@ -42,10 +48,21 @@ void TEcransImpression::Ouvrir()
     FCatalogue->OuvrirBase(FFormats.get(), net ? CatalogueColonnes(*net) : nullptr);
 }
 
+IListesImpression* TEcransImpression::ListesOuvertes()
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (!FListes && base)
+        if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur())
+            FListes = FairePossede<TListesImpressionProgramme>(*base, *parametres,
+                                                               FCatalogue ? &FCatalogue->TrisImpression() : nullptr);
+    return FListes.get();
+}
+
 void TEcransImpression::Fermer()
 {
     if (FCatalogue)
         FCatalogue->FermerBase();
+    FMondeExportICAL.reset();
     FFormats.reset();
     FListes.reset();
 }

@@ -4,8 +4,9 @@
 // dialog the world of the open base, and, while a base is open, hands the print catalogue what it
 // uses of that base: the connected user's print formats (where the dialogs' settings are saved)
 // and his list-column catalogue (the printed columns of list prints). The print dialogs register
-// here as their libraries come, over worlds made by Ouvrir and freed by Fermer; none is registered
-// yet, so every print is still a print not in this version. While a base is open it also holds
+// here as their libraries come, over worlds made by Ouvrir and freed by Fermer: the iCalendar
+// export dialogs (ExportsICALImpression.h) so far; every other print is still a print not in
+// this version. While a base is open it also holds
 // the lists the printings read their resources from (Listes: the screens' row tables, the
 // lists' selections, the user's list settings and the catalogue's print sort columns).
 //
@@ -24,6 +25,7 @@ namespace orv {
 
 class IListesImpression;
 class TFormatsImpression;
+class TMondeExportICAL;
 class TRegistreFichesImpression;
 struct IDefinitionImpressionOV;
 
@@ -47,10 +49,15 @@ public:
     IListesImpression* Listes() const { return FListes.get(); }
 
 private:
+    // The lists, made when the base and the user's settings are there.
+    IListesImpression* ListesOuvertes();
+
     TRegistreFichesImpression& FRegistre;
     IPtr<IDefinitionImpressionOV> FCatalogue;
     Possede<TFormatsImpression> FFormats;
     Possede<IListesImpression> FListes;
+    // What the iCalendar export dialogs ask of the open base.
+    Possede<TMondeExportICAL> FMondeExportICAL;
 };
 
 } // namespace orv
