@@ -4,6 +4,7 @@
 
 #include "data/acces/ServicesEleves.h"
 
+#include <array>
 #include <cstdint>
 
 namespace orv {
@@ -85,6 +86,12 @@ struct IServiceCursus : virtual IInterface
         OperationServiceAbsente("IServiceCursus", "Enlever");
     }
 };
+
+// The operations of IServiceCursus in slot order, for the report of service operations without a test.
+inline constexpr std::array OperationsIServiceCursus{"Creer", "AjouterModule", "AjouterModules",
+    "AjouterModulesPourTableau", "Dupliquer", "DupliquerTableau", "ModifierLibelle", "ModifierCode",
+    "ModifierProprio", "ModifierProprioTableau", "Supprimer", "SupprimerTableau", "EnleverModule",
+    "EnleverTableauModules", "Enlever"};
 
 struct IServiceModule : virtual IInterface
 {

@@ -18,6 +18,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -88,6 +89,11 @@ struct IServiceLettreEnvoyeeOV : virtual IInterface
         OperationServiceAbsente("IServiceLettreEnvoyeeOV", "SupprimerToutes");
     }
 };
+
+// The operations of IServiceLettreEnvoyeeOV in slot order, for the report of service operations without a test.
+inline constexpr std::array OperationsIServiceLettreEnvoyeeOV{"GererSuppressionCibleOuDestinataire", "Creer",
+    "ModifierLettreType", "ModifierLettreTypeTableau", "ModifierDateEnvoi", "ChangeModeSuppressionFichierExterne",
+    "SupprimerToutesAvant", "Supprimer", "SupprimerTableau", "SupprimerToutes"};
 
 struct IServiceSMSEnvoyeOV : virtual IInterface
 {

@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -91,6 +92,13 @@ struct IServiceLettreTypeOV : virtual IInterface
         OperationServiceAbsente("IServiceLettreTypeOV", "ModifierCategorie");
     }
 };
+
+// The operations of IServiceLettreTypeOV in slot order, for the report of service operations without a test.
+inline constexpr std::array OperationsIServiceLettreTypeOV{"Creer", "ModifierNomFichier", "ModifierStreamFichier",
+    "ModifierEnregistrementStreamFichier", "ModifierLibelle", "ModifierIdentLettreTypeSuivante",
+    "ModifierDelaiLettreTypeSuivante", "ModifierProposeeParDefaut", "ModifierProposeeParDefautTableau",
+    "ModifierFichierPresent", "RestaurerLettreOriginale", "Supprimer", "SupprimerTableau", "SupprimerToutes",
+    "ModifierCategorie"};
 
 struct IServiceSMSTypeOV : virtual IInterface
 {

@@ -18,6 +18,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -90,6 +91,10 @@ struct IServiceGenreEtablissement : virtual IInterface
     virtual void Supprimer(uint32_t /*ANumeroGenre*/) { OperationServiceAbsente("IServiceGenreEtablissement", "Supprimer"); }
 };
 
+// The operations of IServiceGenreEtablissement in slot order, for the report of service operations without a test.
+inline constexpr std::array OperationsIServiceGenreEtablissement{"Creer", "CreerSurModele", "ModifierLibelle",
+    "Supprimer"};
+
 struct IServiceEtablissement : virtual IInterface
 {
     ORV_INTERFACE("{5D981312-A820-4519-BA00-D48C38EBEC75}")
@@ -131,6 +136,12 @@ struct IServiceEtablissement : virtual IInterface
 private:
     [[noreturn]] static void Absente(const char* AOperation) { OperationServiceAbsente("IServiceEtablissement", AOperation); }
 };
+
+// The operations of IServiceEtablissement in slot order, for the report of service operations without a test.
+inline constexpr std::array OperationsIServiceEtablissement{"Creer", "CreerAvecRangEtRNE", "ModifierNom",
+    "ModifierRang", "ModifierAdresse", "ModifierGenreEtablissement", "ModifierNumeroRNE", "ModifierCP",
+    "ModifierVille", "ModifierTelSecretariat", "ModifierFax", "ModifierOrigineConstruction",
+    "ModifierCheminExportLumerel", "ModifierNumeroHebergement"};
 
 IPtr<IServiceStatutProfesseur> DonnerServiceStatutProfesseur(const TListeProxiesServicesInvocables* AListe);
 IPtr<IServiceSousFamille> DonnerServiceSousFamille(const TListeProxiesServicesInvocables* AListe);
