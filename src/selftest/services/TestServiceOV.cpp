@@ -552,8 +552,13 @@ uint32_t TTestServiceOV::CreerGenreEtablissement()
 
 uint32_t TTestServiceOV::CreerEtablissement()
 {
+    // A national number no establishment has: the table keeps it unique.
+    QString rne;
+    do
+        rne = Mot(8);
+    while (Base().XiEtablissement()->NumeroArticleDeRNENumero(rne) != 0);
     uint32_t numero = 0;
-    DonnerServiceEtablissement(Base().ListeProxies())->CreerAvecRangEtRNE(1, Mot(8), numero);
+    DonnerServiceEtablissement(Base().ListeProxies())->CreerAvecRangEtRNE(1, rne, numero);
     Check(Base().XiEtablissement()->Existe(numero), QStringLiteral("Problème sur création Etablissement"));
     return numero;
 }

@@ -92,7 +92,7 @@ public:
     // A weighting of a value no weighting of the table has.
     uint32_t CreerPonderation();
     uint32_t CreerGenreEtablissement();
-    // The first-ranked school of a random national number.
+    // The first-ranked school of a random national number that no school has.
     uint32_t CreerEtablissement();
 
     // A teacher made through the generic resource creation.
