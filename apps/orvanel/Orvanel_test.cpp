@@ -108,11 +108,17 @@ TEST(Orvanel, LesTestsDesServicesSansUtilisateurEcriventLeurRapportEtTerminentLe
     EXPECT_TRUE(texte.contains(QStringLiteral("<test-results "))) << texte.toStdString();
     EXPECT_TRUE(texte.contains(QStringLiteral("failures=\"0\""))) << texte.toStdString();
     EXPECT_TRUE(texte.contains(QStringLiteral("not-run=\"0\""))) << texte.toStdString();
-    // The suites of the reference data, students, attached documents and letters, in that order.
+    // The suites of the service tests, in the registry's order.
     qsizetype position = 0;
-    for (const char* suite : {"TTestServiceCalendrier", "TTestServiceCivilite", "TTestServiceCursus", "TTestServiceDocumentJoint",
-                              "TTestServiceEleve", "TTestServiceEtablissement", "TTestServiceGenreEtablissement",
-                              "TTestServiceFamille", "TTestServiceLettreEnvoyee", "TTestServiceLettreType"}) {
+    for (const char* suite : {"TTestServiceCalendrier", "TTestServiceCivilite", "TTestServiceCursus",
+                              "TTestServiceDocumentJoint", "TTestServiceEleve", "TTestServiceEtablissement",
+                              "TTestServiceGenreEtablissement", "TTestServiceFamille", "TTestServiceLettreEnvoyee",
+                              "TTestServiceLettreType", "TTestServiceLieu", "TTestServiceMailType",
+                              "TTestServiceMatiereCursus", "TTestServiceModule", "TTestServicePays",
+                              "TTestServicePonderation", "TTestServiceProgramme", "TTestServiceProgrammeContenu",
+                              "TTestServiceProvince", "TTestServiceRessource", "TTestServiceRessourceCursus",
+                              "TTestServiceSMSEnvoye", "TTestServiceSMSType", "TTestServiceSousFamille",
+                              "TTestServiceTypologieCours"}) {
         const qsizetype trouvee =
             texte.indexOf(QStringLiteral("name=\"%1\"").arg(QString::fromLatin1(suite)), position);
         EXPECT_GE(trouvee, position) << suite;

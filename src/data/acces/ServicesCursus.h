@@ -134,6 +134,10 @@ struct IServiceModule : virtual IInterface
                                              TypeOptionOperationTableau AOption) = 0;
 };
 
+// The operations of IServiceModule in slot order, for the report of service operations without a test.
+inline constexpr std::array OperationsIServiceModule{"Creer", "CreerAvecCode", "Dupliquer", "DupliquerTableau",
+    "ModifierLibelle", "ModifierCode", "ModifierProprio", "ModifierProprioTableau", "Supprimer", "SupprimerTableau"};
+
 struct IServiceMatiereCursus : virtual IInterface
 {
     ORV_INTERFACE("{87748C19-B65E-4845-B5BA-5BBD18251124}")
@@ -246,6 +250,15 @@ struct IServiceMatiereCursus : virtual IInterface
     }
 };
 
+// The operations of IServiceMatiereCursus in slot order, for the report of service operations without a test.
+inline constexpr std::array OperationsIServiceMatiereCursus{"CreerLibelle", "CreerPourLElementDuGenre",
+    "AjouterMatieresPourElementsDuGenre", "ModifierMatieresDesLibelles", "DupliquerLesMatieresDeLElementDuGenre",
+    "ModifierNatureEtECTS", "ModifierQuotite", "ModifierQuotitesPourTableau", "ModifierTableauLibelles",
+    "ModifierNaturePourTableau", "ModifierECTSPourTableau", "ModifierECTSPourTableauLibelles", "Supprimer",
+    "SupprimerTableau", "SupprimerMatieresPourTableau", "SupprimerApportsDeLElementDuGenre",
+    "SupprimerApportDeLElementDuGenreEtMatiere", "SupprimerApportsDeLElementDuGenreEtTableauMatieres",
+    "EnleverApportCursus", "EnleverTableauApportsCursus"};
+
 // The cursus that classes, TD and options follow, by period of their calendar or for the whole
 // year, and the ticks (customisations) of each followed cursus.
 struct IServiceRessourceCursus : virtual IInterface
@@ -309,6 +322,13 @@ struct IServiceRessourceCursus : virtual IInterface
         OperationServiceAbsente("IServiceRessourceCursus", "EnleverToutesLesPersonnalisationsDApportCursus");
     }
 };
+
+// The operations of IServiceRessourceCursus in slot order, for the report of service operations without a test.
+inline constexpr std::array OperationsIServiceRessourceCursus{"AffecterUnCursusALaRessource",
+    "AffecterUnCursusAuxRessources", "AffecterLesCursusDeLaRessource", "AffecterLesNumerosCursusParPeriode",
+    "PersonnaliserLeCursus", "PersonnaliserTableauCursus", "PersonnaliserCursusDeRessourcesEtTypeTableau",
+    "EnleverCursusAuxRessourcesTableau", "EnleverTousLesCursusDeLaRessource", "EnleverTousLesCursusAuTableau",
+    "EnleverToutesLesPersonnalisationsDApportCursus"};
 
 inline IPtr<IServiceCursus> DonnerServiceCursus(const TListeProxiesServicesInvocables* AListe)
 {

@@ -12,14 +12,35 @@
 #include "selftest/referentiel/TestServiceOV_DocumentJoint.h"
 #include "selftest/referentiel/TestServiceOV_Eleve.h"
 #include "selftest/referentiel/TestServiceOV_Etablissement.h"
-#include "selftest/referentiel/TestServiceOV_Famille.h"
 #include "selftest/referentiel/TestServiceOV_GenreEtablissement.h"
+#include "selftest/referentiel/TestServiceOV_Famille.h"
 #include "selftest/referentiel/TestServiceOV_LettreEnvoyee.h"
 #include "selftest/referentiel/TestServiceOV_LettreType.h"
+#include "selftest/referentiel/TestServiceOV_Lieu.h"
+#include "selftest/referentiel/TestServiceOV_MailType.h"
+#include "selftest/referentiel/TestServiceOV_MatiereCursus.h"
+#include "selftest/referentiel/TestServiceOV_Module.h"
+#include "selftest/referentiel/TestServiceOV_Pays.h"
+#include "selftest/referentiel/TestServiceOV_Ponderation.h"
+#include "selftest/referentiel/TestServiceOV_Programme.h"
+#include "selftest/referentiel/TestServiceOV_ProgrammeContenu.h"
+#include "selftest/referentiel/TestServiceOV_Province.h"
+#include "selftest/referentiel/TestServiceOV_Ressource.h"
+#include "selftest/referentiel/TestServiceOV_RessourceCursus.h"
+#include "selftest/referentiel/TestServiceOV_SMSEnvoye.h"
+#include "selftest/referentiel/TestServiceOV_SMSType.h"
+#include "selftest/referentiel/TestServiceOV_SousFamille.h"
+#include "selftest/referentiel/TestServiceOV_TypologieCours.h"
 #include "selftest/services/FournisseurSuitesTests.h"
+#include "selftest/services/TestService.h"
 #include "services/ressources/ServicesVoisins.h"
 #include "storage/messages/ServicesMessages.h"
 #include "storage/referentiel/ServicesReferentiel.h"
+#include "business/programmes/ServicesProgrammes.h"
+#include "data/acces/ServiceRessource.h"
+#include "data/acces/ServicesOV.h"
+#include "data/acces/ServicesReferentiels.h"
+#include "services/messages/ServiceMailTypeOV.h"
 
 #include <array>
 
@@ -50,14 +71,35 @@ TInscription Inscription()
 }
 
 // In the order of DescripteursServicesReferentiel.
-const std::array<TInscription, 10>& Inscriptions()
+const std::array<TInscription, 25>& Inscriptions()
 {
-    static const std::array<TInscription, 10> inscriptions{
-        Inscription<TTestServiceCalendrier>(),        Inscription<TTestServiceCivilite>(),
-        Inscription<TTestServiceCursus>(),            Inscription<TTestServiceDocumentJoint>(),
-        Inscription<TTestServiceEleve>(),             Inscription<TTestServiceEtablissement>(),
-        Inscription<TTestServiceGenreEtablissement>(), Inscription<TTestServiceFamille>(),
-        Inscription<TTestServiceLettreEnvoyee>(),     Inscription<TTestServiceLettreType>()};
+    static const std::array<TInscription, 25> inscriptions{
+        Inscription<TTestServiceCalendrier>(),
+        Inscription<TTestServiceCivilite>(),
+        Inscription<TTestServiceCursus>(),
+        Inscription<TTestServiceDocumentJoint>(),
+        Inscription<TTestServiceEleve>(),
+        Inscription<TTestServiceEtablissement>(),
+        Inscription<TTestServiceGenreEtablissement>(),
+        Inscription<TTestServiceFamille>(),
+        Inscription<TTestServiceLettreEnvoyee>(),
+        Inscription<TTestServiceLettreType>(),
+        Inscription<TTestServiceLieu>(),
+        Inscription<TTestServiceMailType>(),
+        Inscription<TTestServiceMatiereCursus>(),
+        Inscription<TTestServiceModule>(),
+        Inscription<TTestServicePays>(),
+        Inscription<TTestServicePonderation>(),
+        Inscription<TTestServiceProgramme>(),
+        Inscription<TTestServiceProgrammeContenu>(),
+        Inscription<TTestServiceProvince>(),
+        Inscription<TTestServiceRessource>(),
+        Inscription<TTestServiceRessourceCursus>(),
+        Inscription<TTestServiceSMSEnvoye>(),
+        Inscription<TTestServiceSMSType>(),
+        Inscription<TTestServiceSousFamille>(),
+        Inscription<TTestServiceTypologieCours>(),
+    };
     return inscriptions;
 }
 
@@ -83,7 +125,23 @@ const std::vector<TDescripteurServiceTeste>& DescripteursServicesReferentiel()
         Descripteur<IServiceGenreEtablissement>("IServiceGenreEtablissement", OperationsIServiceGenreEtablissement),
         Descripteur<IServiceFamille>("IServiceFamille", OperationsIServiceFamille),
         Descripteur<IServiceLettreEnvoyeeOV>("IServiceLettreEnvoyeeOV", OperationsIServiceLettreEnvoyeeOV),
-        Descripteur<IServiceLettreTypeOV>("IServiceLettreTypeOV", OperationsIServiceLettreTypeOV)};
+        Descripteur<IServiceLettreTypeOV>("IServiceLettreTypeOV", OperationsIServiceLettreTypeOV),
+        Descripteur<IServiceLieu>("IServiceLieu", OperationsIServiceLieu),
+        Descripteur<IServiceMailTypeOV>("IServiceMailTypeOV", OperationsIServiceMailTypeOV),
+        Descripteur<IServiceMatiereCursus>("IServiceMatiereCursus", OperationsIServiceMatiereCursus),
+        Descripteur<IServiceModule>("IServiceModule", OperationsIServiceModule),
+        Descripteur<IServicePays>("IServicePays", OperationsIServicePays),
+        Descripteur<IServicePonderation>("IServicePonderation", OperationsIServicePonderation),
+        Descripteur<IServiceProgramme>("IServiceProgramme", OperationsIServiceProgramme),
+        Descripteur<IServiceProgrammeContenu>("IServiceProgrammeContenu", OperationsIServiceProgrammeContenu),
+        Descripteur<IServiceProvince>("IServiceProvince", OperationsIServiceProvince),
+        Descripteur<IServiceRessource>("IServiceRessource", OperationsIServiceRessource),
+        Descripteur<IServiceRessourceCursus>("IServiceRessourceCursus", OperationsIServiceRessourceCursus),
+        Descripteur<IServiceSMSEnvoyeOV>("IServiceSMSEnvoyeOV", OperationsIServiceSMSEnvoyeOV),
+        Descripteur<IServiceSMSTypeOV>("IServiceSMSTypeOV", OperationsIServiceSMSTypeOV),
+        Descripteur<IServiceSousFamille>("IServiceSousFamille", OperationsIServiceSousFamille),
+        Descripteur<IServiceTypologieCours>("IServiceTypologieCours", OperationsIServiceTypologieCours),
+    };
     return descripteurs;
 }
 
@@ -99,6 +157,12 @@ QStringList TestsManquantsReferentiel()
     for (size_t i = 0; i < Inscriptions().size(); ++i)
         lignes << TestsManquants(DescripteursServicesReferentiel()[i], Methodes(Inscriptions()[i].Classe()));
     return lignes;
+}
+
+void SignalerTestsManquantsDemarrage()
+{
+    TTestService::SignalerTestsManquants<TTestServiceMailType>(
+        Descripteur<IServiceMailTypeOV>("IServiceMailTypeOV", OperationsIServiceMailTypeOV));
 }
 
 } // namespace orv

@@ -8,6 +8,9 @@
 #include "core/serialisation/FluxSerialisable.h"
 #include "data/acces/ServicesCursus.h"
 #include "data/acces/ServicesEleves.h"
+#include "data/acces/ServicesReferentiels.h"
+#include "domain/cursus/GenreApport.h"
+#include "domain/eleves/Eleve.h"
 #include "data/reseau/ProxyServiceInvocable.h"
 #include "domain/etablissements/Etablissement.h"
 #include "domain/etablissements/GenreEtablissement.h"
@@ -29,6 +32,11 @@
 #include "selftest/referentiel/TestServiceOV_GenreEtablissement.h"
 #include "selftest/referentiel/TestServiceOV_LettreEnvoyee.h"
 #include "selftest/referentiel/TestServiceOV_LettreType.h"
+#include "selftest/referentiel/TestServiceOV_Lieu.h"
+#include "selftest/referentiel/TestServiceOV_MatiereCursus.h"
+#include "selftest/referentiel/TestServiceOV_Pays.h"
+#include "selftest/referentiel/TestServiceOV_Province.h"
+#include "selftest/referentiel/TestServiceOV_SMSEnvoye.h"
 #include "selftest/referentiel/testing/EnvironnementTestsReferentielEssai.h"
 #include "services/ressources/ServicesVoisins.h"
 #include "services/testing/ServicesVoisinsEssai.h"
@@ -316,6 +324,128 @@ private:
     IPtr<IServiceLettreTypeOV> FReel;
 };
 
+// A place label accepted twice (in another country).
+class TLieuFautif : public TObjetInterfacable, public virtual IServiceLieu
+{
+public:
+    TLieuFautif(IPtr<IServiceLieu> AReel, TBaseXiOV*, int) : FReel(std::move(AReel)) {}
+    ORV_INTERFACES(TObjetInterfacable, IServiceLieu)
+
+    void Creer(const QString& ALibelle, uint32_t APays, uint32_t& ANumero) override
+    {
+        try {
+            FReel->Creer(ALibelle, APays, ANumero);
+        } catch (...) {
+        }
+    }
+    void ModifierLibelle(uint32_t ANumero, const QString& ALibelle) override { FReel->ModifierLibelle(ANumero, ALibelle); }
+    void Supprimer(uint32_t ANumero) override { FReel->Supprimer(ANumero); }
+
+private:
+    IPtr<IServiceLieu> FReel;
+};
+
+// A nationality shared: the refusal of the second swallowed.
+class TPaysFautif : public TObjetInterfacable, public virtual IServicePays
+{
+public:
+    TPaysFautif(IPtr<IServicePays> AReel, TBaseXiOV*, int) : FReel(std::move(AReel)) {}
+    ORV_INTERFACES(TObjetInterfacable, IServicePays)
+
+    void Creer(const QString& ANom, const QString& ANationalite, const QString& ACode, uint32_t& ANumero) override
+    {
+        FReel->Creer(ANom, ANationalite, ACode, ANumero);
+    }
+    void ModifierNom(uint32_t ANumero, const QString& ANom) override { FReel->ModifierNom(ANumero, ANom); }
+    void ModifierNationalite(uint32_t ANumero, const QString& ANationalite) override
+    {
+        try {
+            FReel->ModifierNationalite(ANumero, ANationalite);
+        } catch (...) {
+        }
+    }
+    void ModifierCode(uint32_t ANumero, const QString& ACode) override { FReel->ModifierCode(ANumero, ACode); }
+    void Supprimer(uint32_t ANumero) override { FReel->Supprimer(ANumero); }
+
+private:
+    IPtr<IServicePays> FReel;
+};
+
+// A province used by a student's address deleted: the address emptied first.
+class TProvinceFautive : public TObjetInterfacable, public virtual IServiceProvince
+{
+public:
+    TProvinceFautive(IPtr<IServiceProvince> AReel, TBaseXiOV* ABase, int) : FReel(std::move(AReel)), FBase(ABase) {}
+    ORV_INTERFACES(TObjetInterfacable, IServiceProvince)
+
+    void Creer(const QString& ANom, uint32_t& ANumero) override { FReel->Creer(ANom, ANumero); }
+    void Modifier(uint32_t ANumero, const QString& ANom) override { FReel->Modifier(ANumero, ANom); }
+    void Supprimer(uint32_t ANumero) override
+    {
+        for (uint32_t eleve : FBase->XiEleve()->NumerosArticlesDeProvinceAdresseNumero(ANumero))
+            DonnerServiceEleve(FBase->ListeProxies())->ModifierProvinceAdresse(eleve, 0);
+        FReel->Supprimer(ANumero);
+    }
+
+private:
+    IPtr<IServiceProvince> FReel;
+    TBaseXiOV* FBase;
+};
+
+// A second SMS of one gateway identifier answered as made.
+class TSMSEnvoyeFautif : public TObjetInterfacable, public virtual IServiceSMSEnvoyeOV
+{
+public:
+    TSMSEnvoyeFautif(IPtr<IServiceSMSEnvoyeOV> AReel, TBaseXiOV*, int) : FReel(std::move(AReel)) {}
+    ORV_INTERFACES(TObjetInterfacable, IServiceSMSEnvoyeOV)
+
+    void GererSuppressionCibleOuDestinataire(TypeGenreIndividuMessage AGenre, uint32_t ANumero) override
+    {
+        FReel->GererSuppressionCibleOuDestinataire(AGenre, ANumero);
+    }
+    void Creer(const QString& AIdentifiant, double ADate, TypeGenreIndividuMessage AGenreCible, const QString& ANomCible,
+               const QString& AClasseCible, uint32_t ACible, TypeGenreIndividuMessage AGenreDestinataire,
+               const QString& ANomDestinataire, const QString& ATelephone, uint32_t ADestinataire, const QString& ALibelle,
+               uint32_t AModele, const QString& ATexte, uint32_t& ANumero) override
+    {
+        try {
+            FReel->Creer(AIdentifiant, ADate, AGenreCible, ANomCible, AClasseCible, ACible, AGenreDestinataire, ANomDestinataire,
+                         ATelephone, ADestinataire, ALibelle, AModele, ATexte, ANumero);
+        } catch (...) {
+        }
+    }
+
+private:
+    IPtr<IServiceSMSEnvoyeOV> FReel;
+};
+
+// The subjects of a cursus duplicated into nothing.
+class TMatiereCursusFautive : public TObjetInterfacable, public virtual IServiceMatiereCursus
+{
+public:
+    TMatiereCursusFautive(IPtr<IServiceMatiereCursus> AReel, TBaseXiOV*, int) : FReel(std::move(AReel)) {}
+    ORV_INTERFACES(TObjetInterfacable, IServiceMatiereCursus)
+
+    void CreerPourLElementDuGenre(uint32_t AMatiere, TypeGenreApport AGenre, uint32_t AElement, TypeNatureApport ANature,
+                                  double AECTS, uint32_t ALibelle, uint32_t& ANumero) override
+    {
+        FReel->CreerPourLElementDuGenre(AMatiere, AGenre, AElement, ANature, AECTS, ALibelle, ANumero);
+    }
+    void ModifierQuotite(uint32_t AMatiereCursus, uint32_t AType, int32_t ADuree, uint32_t& ANumero) override
+    {
+        FReel->ModifierQuotite(AMatiereCursus, AType, ADuree, ANumero);
+    }
+    void DupliquerLesMatieresDeLElementDuGenre(uint32_t, TypeGenreApport, uint32_t) override {}
+    void SupprimerMatieresPourTableau(const TTableauNumeros& AMatieresCursus, const TTableauNumeros& ALibelles,
+                                      uint32_t& AEchecs, TypeOptionOperationTableau AOption) override
+    {
+        FReel->SupprimerMatieresPourTableau(AMatieresCursus, ALibelles, AEchecs, AOption);
+    }
+
+private:
+    IPtr<IServiceMatiereCursus> FReel;
+};
+
 // ---- the table
 
 // The failures of the test named AMethode of the suite of T, run alone.
@@ -419,6 +549,24 @@ TEST(FautesReferentiel, ChaqueFauteDuServiceDonneSonTexteFixe)
         {"lettre type non supprimée",
          [] { return Echecs<TAvecServiceFautif<TTestServiceLettreType, IServiceLettreTypeOV, TLettreTypeFautive, 0>>("TesterSupprimer"); },
          Texte(M::GardeSuppression, M::LettreTypeNonSupprimee)},
+        {"libellé de lieu accepté deux fois dans deux pays",
+         [] { return Echecs<TAvecServiceFautif<TTestServiceLieu, IServiceLieu, TLieuFautif, 0>>("TesterCreer"); },
+         Texte(M::DoublonNonDeclenche)},
+        {"nationalité partagée",
+         [] { return Echecs<TAvecServiceFautif<TTestServicePays, IServicePays, TPaysFautif, 0>>("TesterModifierNationalite"); },
+         Texte(M::GardeModification, M::ProblemeUnicite)},
+        {"province utilisée par une adresse supprimée",
+         [] { return Echecs<TAvecServiceFautif<TTestServiceProvince, IServiceProvince, TProvinceFautive, 0>>("TesterSupprimer"); },
+         Texte(M::GardeSuppression, M::ProvinceSupprimee)},
+        {"second SMS du même identifiant de passerelle accepté",
+         [] { return Echecs<TAvecServiceFautif<TTestServiceSMSEnvoye, IServiceSMSEnvoyeOV, TSMSEnvoyeFautif, 0>>("TesterCreer"); },
+         Texte(M::DoublonNonDeclenche)},
+        {"cursus dupliqué sans ses matières",
+         [] {
+             return Echecs<TAvecServiceFautif<TTestServiceMatiereCursus, IServiceMatiereCursus, TMatiereCursusFautive, 0>>(
+                 "TesterDupliquerLesMatieresDeLElementDuGenre");
+         },
+         Texte(M::MatiereCursusNonDupliquee)},
     };
     for (const TCasFaute& c : cas) {
         test::TEnvironnementTestsReferentielEssai environnement;

@@ -1,7 +1,7 @@
 #pragma once
-// The fixed texts of the service tests of the reference data, students, attached documents and
-// letters: the guards' prefixes and the failures of every check, in one place so that a
-// developer reading a failure finds the check that wrote it.
+// The fixed texts of the service tests of the reference data, students, attached documents,
+// letters, message templates, cursus and programmes: the guards' prefixes and the failures of
+// every check, in one place so that a developer reading a failure finds the check that wrote it.
 
 namespace orv::MessagesTestsReferentiel {
 
@@ -69,5 +69,46 @@ inline constexpr const char* LettreEnvoyee2NonSupprimee = "Référence LNumeroLe
 inline constexpr const char* LettreEnvoyee3NonSupprimee = "Référence LNumeroLettreEnvoyee3 non supprimée";
 inline constexpr const char* LettreTypeNonSupprimee = "Référence LNumeroLettreType non supprimée";
 inline constexpr const char* LettreTypeNonAffecteeAuDefaut = "Référence NumeroLettreType non affectée au défaut";
+
+// Places, countries, provinces, weightings, course types, modules, sub-families.
+inline constexpr const char* LieuUtiliseNonSupprimable = "Lieu utilisé non supprimable";
+inline constexpr const char* PaysUtiliseNonSupprimable = "Pays utilisé non supprimable";
+inline constexpr const char* TypologieUtiliseeNonSupprimable = "Typologie utilisée non supprimable";
+inline constexpr const char* ModuleNonSupprime = "Référence LNumeroModule non supprimée";
+inline constexpr const char* NoMatiereCursusNonSupprimee = "Référence LNoMatiereCursus non supprimée";
+inline constexpr const char* PonderationNonSupprimee = "Référence LNumeroPonderation non supprimée";
+inline constexpr const char* ProvinceNonSupprimee = "Référence LNumeroProvince non supprimée";
+inline constexpr const char* ProvinceSupprimee = "Référence LNumeroProvince supprimée";
+inline constexpr const char* SousFamilleNonSupprimee = "Référence LNumeroSousFamille non supprimée";
+
+// Sent SMS and SMS templates.
+inline constexpr const char* SMSNonSupprime = "Référence LNumeroSMS non supprimée";
+inline constexpr const char* SMSEnvoye1NonSupprime = "Référence LNumeroSMSEnvoye1 non supprimée";
+inline constexpr const char* SMSEnvoye2NonSupprime = "Référence LNumeroSMSEnvoye2 non supprimée";
+inline constexpr const char* SMSEnvoye3NonSupprime = "Référence LNumeroSMSEnvoye3 non supprimée";
+inline constexpr const char* SMSTypeNonSupprime = "Référence LNumeroSMSType non supprimée";
+inline constexpr const char* SMSTypeNonAffecteAuDefaut = "Référence NumeroSMSType non affectée au défaut";
+
+// Subjects of cursus, assignments of cursus, links of classes, programmes.
+inline constexpr const char* ProblemeReferencementLibelle = "Problème référencement LNumeroLibelle";
+inline constexpr const char* ProblemeReferencementMatiereCursus = "Problème référencement LNumeroMatiereCursus";
+inline constexpr const char* CreationMatiereObligatoireImpossible = "Création simple avec matière obligatoire impossible";
+inline constexpr const char* CreationMatiereAuChoixImpossible = "Création simple avec matière au choix impossible";
+inline constexpr const char* MatiereCursusNonDupliquee = "La MatiereCursus n'a pas été créé lors de la duplication.";
+inline constexpr const char* ProblemeALaDuplication = "Problème à la duplication";
+inline constexpr const char* MatiereCursusNonSupprimee = "Référence LNumeroMatiereCursus non supprimée";
+inline constexpr const char* ApportCursusNonSupprime = "Référence LNumeroApportCursus non supprimée";
+inline constexpr const char* ProblemeAffectation = "Problème à l'affectation";
+inline constexpr const char* AffectationImpossible = "Affectation impossible";
+inline constexpr const char* ProblemeDeuxiemeAffectation = "Problème à la deuxième affectation";
+inline constexpr const char* ErreurAffectation = "erreur sur l'affectation";
+inline constexpr const char* RessourceCursusNonSupprimee = "Référence LNumeroRessourceCursus non supprimée";
+inline constexpr const char* PersonnalisationNonSupprimee = "Référence PersonnalisationCursus non supprimée";
+inline constexpr const char* LienSansElevesImpossible = "création de liens entre classe sans étudiants en commun impossible";
+inline constexpr const char* ProblemeLienSansEleves = "Problème création de liens entre classe sans étudiants en commun";
+inline constexpr const char* AssociationImpossible = "Association impossible";
+inline constexpr const char* DeuxServicesImpossible = "Problème Association 2 services impossible";
+inline constexpr const char* GardeAssociation = "Problème sur test association : ";
+inline constexpr const char* GardeEnlever = "Problème sur test enlever : ";
 
 } // namespace orv::MessagesTestsReferentiel

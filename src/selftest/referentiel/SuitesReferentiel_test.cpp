@@ -1,8 +1,9 @@
-// The ten suites of the reference data, students, attached documents and letters, each run on the
-// empty test base in transaction mode through the XML listener, as CI runs them: the report read
-// back counts every published method, no failure, no error and no test left unwritten. Then the
-// registration: the provider holds the ten suites in the registry's order, and the report of
-// operations without a test names only operations that no class covers.
+// The suites of the reference data, students, attached documents, letters, message templates,
+// cursus and programmes, each run on the empty test base in transaction mode through the XML
+// listener, as CI runs them: the report read back counts every published method, no failure, no
+// error and no test left unwritten. Then the registration: the provider holds the suites in the
+// registry's order, and the report of operations without a test names only operations that no
+// class covers.
 
 #include "selftest/referentiel/EnregistrerTestsReferentiel.h"
 #include "selftest/referentiel/TestServiceOV_Calendrier.h"
@@ -11,10 +12,25 @@
 #include "selftest/referentiel/TestServiceOV_DocumentJoint.h"
 #include "selftest/referentiel/TestServiceOV_Eleve.h"
 #include "selftest/referentiel/TestServiceOV_Etablissement.h"
-#include "selftest/referentiel/TestServiceOV_Famille.h"
 #include "selftest/referentiel/TestServiceOV_GenreEtablissement.h"
+#include "selftest/referentiel/TestServiceOV_Famille.h"
 #include "selftest/referentiel/TestServiceOV_LettreEnvoyee.h"
 #include "selftest/referentiel/TestServiceOV_LettreType.h"
+#include "selftest/referentiel/TestServiceOV_Lieu.h"
+#include "selftest/referentiel/TestServiceOV_MailType.h"
+#include "selftest/referentiel/TestServiceOV_MatiereCursus.h"
+#include "selftest/referentiel/TestServiceOV_Module.h"
+#include "selftest/referentiel/TestServiceOV_Pays.h"
+#include "selftest/referentiel/TestServiceOV_Ponderation.h"
+#include "selftest/referentiel/TestServiceOV_Programme.h"
+#include "selftest/referentiel/TestServiceOV_ProgrammeContenu.h"
+#include "selftest/referentiel/TestServiceOV_Province.h"
+#include "selftest/referentiel/TestServiceOV_Ressource.h"
+#include "selftest/referentiel/TestServiceOV_RessourceCursus.h"
+#include "selftest/referentiel/TestServiceOV_SMSEnvoye.h"
+#include "selftest/referentiel/TestServiceOV_SMSType.h"
+#include "selftest/referentiel/TestServiceOV_SousFamille.h"
+#include "selftest/referentiel/TestServiceOV_TypologieCours.h"
 #include "selftest/referentiel/testing/EnvironnementTestsReferentielEssai.h"
 #include "selftest/services/FournisseurSuitesTests.h"
 #include "timetable/base/BaseXiOV.h"
@@ -55,6 +71,21 @@ const std::vector<TCasSuite>& CasSuites()
         Cas<TTestServiceFamille>("TTestServiceFamille"),
         Cas<TTestServiceLettreEnvoyee>("TTestServiceLettreEnvoyee"),
         Cas<TTestServiceLettreType>("TTestServiceLettreType"),
+        Cas<TTestServiceLieu>("TTestServiceLieu"),
+        Cas<TTestServiceMailType>("TTestServiceMailType"),
+        Cas<TTestServiceMatiereCursus>("TTestServiceMatiereCursus"),
+        Cas<TTestServiceModule>("TTestServiceModule"),
+        Cas<TTestServicePays>("TTestServicePays"),
+        Cas<TTestServicePonderation>("TTestServicePonderation"),
+        Cas<TTestServiceProgramme>("TTestServiceProgramme"),
+        Cas<TTestServiceProgrammeContenu>("TTestServiceProgrammeContenu"),
+        Cas<TTestServiceProvince>("TTestServiceProvince"),
+        Cas<TTestServiceRessource>("TTestServiceRessource"),
+        Cas<TTestServiceRessourceCursus>("TTestServiceRessourceCursus"),
+        Cas<TTestServiceSMSEnvoye>("TTestServiceSMSEnvoye"),
+        Cas<TTestServiceSMSType>("TTestServiceSMSType"),
+        Cas<TTestServiceSousFamille>("TTestServiceSousFamille"),
+        Cas<TTestServiceTypologieCours>("TTestServiceTypologieCours"),
     };
     return cas;
 }
@@ -86,12 +117,12 @@ TEST_P(SuitesReferentiel, LaSuitePasseSurLaBaseDeTest)
     EXPECT_EQ(base->XiEleve()->NombreArticles(), eleves);
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, SuitesReferentiel, ::testing::Range<size_t>(0, 10),
+INSTANTIATE_TEST_SUITE_P(Classes, SuitesReferentiel, ::testing::Range<size_t>(0, 25),
                          [](const ::testing::TestParamInfo<size_t>& AInfo) {
                              return std::string(CasSuites()[AInfo.param].Classe);
                          });
 
-TEST(EnregistrerTestsReferentiel, LeFournisseurTientLesDixSuitesDansLOrdre)
+TEST(EnregistrerTestsReferentiel, LeFournisseurTientLesSuitesDansLOrdreDuRegistre)
 {
     const IPtr<TFournisseurSuitesTests> fournisseur = CreerPartage<TFournisseurSuitesTests>();
     EnregistrerTestsReferentiel(*fournisseur);
@@ -111,7 +142,7 @@ TEST(EnregistrerTestsReferentiel, LeFournisseurTientLesDixSuitesDansLOrdre)
     EXPECT_EQ(noms, attendus);
     EXPECT_EQ(tests, methodes);
     // A new suite at each call.
-    EXPECT_EQ(fournisseur->SuiteTestsServices()->Tests().size(), size_t(10));
+    EXPECT_EQ(fournisseur->SuiteTestsServices()->Tests().size(), CasSuites().size());
 }
 
 TEST(EnregistrerTestsReferentiel, LesOperationsSansTestSontCellesQuAucuneClasseNeCouvre)
@@ -124,14 +155,44 @@ TEST(EnregistrerTestsReferentiel, LesOperationsSansTestSontCellesQuAucuneClasseN
                                 "IServiceDocumentJoint->SupprimerTableau", "IServiceLettreTypeOV->ModifierCategorie",
                                 "IServiceCivilite->SupprimerTableau"})
         EXPECT_FALSE(manquants.contains(prefixe + QString::fromLatin1(couvert))) << couvert;
-    // Not covered by these Parts' tests.
+    for (const char* couvert : {"IServiceMailTypeOV->Creer", "IServiceSMSEnvoyeOV->SupprimerTous", "IServiceRessource->AjouterLien",
+                                "IServiceProgrammeContenu->SupprimerTableau"})
+        EXPECT_FALSE(manquants.contains(prefixe + QString::fromLatin1(couvert))) << couvert;
+    // Not covered by any class.
     for (const char* manquant : {"IServiceCalendrier->ModifierParDefaut", "IServiceCalendrier->ModifierProprietaire",
                                  "IServiceEleve->ModifierAdresse3", "IServiceEtablissement->CreerAvecRangEtRNE",
-                                 "IServiceLettreEnvoyeeOV->GererSuppressionCibleOuDestinataire"})
+                                 "IServiceLettreEnvoyeeOV->GererSuppressionCibleOuDestinataire",
+                                 "IServiceMailTypeOV->ModifierObjet", "IServiceRessource->Dupliquer"})
         EXPECT_TRUE(manquants.contains(prefixe + QString::fromLatin1(manquant))) << manquant;
     for (const QString& ligne : manquants)
         EXPECT_TRUE(ligne.startsWith(prefixe)) << ligne.toStdString();
-    EXPECT_EQ(DescripteursServicesReferentiel().size(), size_t(10));
+    EXPECT_EQ(DescripteursServicesReferentiel().size(), CasSuites().size());
+}
+
+} // namespace
+
+namespace {
+
+QStringList& LignesDebogage()
+{
+    static QStringList lignes;
+    return lignes;
+}
+
+// At start-up the mail-template service's operations without a test go to the debugger's output.
+TEST(EnregistrerTestsReferentiel, AuDemarrageLesTestsManquantsDesMailsTypesVontALaSortieDeDebogage)
+{
+    LignesDebogage().clear();
+    const QtMessageHandler precedent = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& AMessage) { LignesDebogage() << AMessage; });
+    SignalerTestsManquantsDemarrage();
+    qInstallMessageHandler(precedent);
+    const QString prefixe = QStringLiteral("*** Test unitaire de service manquant -> IServiceMailTypeOV->");
+    EXPECT_TRUE(LignesDebogage().contains(prefixe + QStringLiteral("ModifierLibelle"))) << LignesDebogage().join('|').toStdString();
+    EXPECT_TRUE(LignesDebogage().contains(prefixe + QStringLiteral("Supprimer")));
+    EXPECT_FALSE(LignesDebogage().contains(prefixe + QStringLiteral("Creer")));
+    EXPECT_FALSE(LignesDebogage().contains(prefixe + QStringLiteral("Modifier")));
+    LignesDebogage().clear();
 }
 
 } // namespace

@@ -68,6 +68,20 @@ void TTestServiceReferentiel::GardeSansMessage(const char* AMessage, const std::
         Fail(QString::fromUtf8(AMessage));
 }
 
+void TTestServiceReferentiel::GardeFixe(const char* AMessage, const std::function<void()>& ACorps)
+{
+    bool echec = false;
+    try {
+        ACorps();
+    } catch (const ETestFailure&) {
+        throw;
+    } catch (...) {
+        echec = true;
+    }
+    if (echec)
+        Fail(QString::fromUtf8(AMessage));
+}
+
 uint32_t TTestServiceReferentiel::CreationSimple(const std::function<uint32_t()>& ACreer,
                                                  const std::function<bool(uint32_t)>& AExiste)
 {

@@ -44,6 +44,9 @@ protected:
     void Garde(const char* APrefixe, const std::function<void()>& ACorps);
     // Runs ACorps; whatever it raises ends the test with AMessage alone.
     void GardeSansMessage(const char* AMessage, const std::function<void()>& ACorps);
+    // Runs ACorps; a failed check inside it goes on, any other exception ends the test with
+    // AMessage alone.
+    void GardeFixe(const char* AMessage, const std::function<void()>& ACorps);
     // The creation guard ("Création simple impossible") around ACreer, whose number must exist
     // in the table (AExiste), else "Problème référencement LNumero1". The number made.
     uint32_t CreationSimple(const std::function<uint32_t()>& ACreer, const std::function<bool(uint32_t)>& AExiste);

@@ -138,4 +138,8 @@ struct IServiceSMSEnvoyeOV : virtual IInterface
     }
 };
 
+// The operations of IServiceSMSEnvoyeOV in slot order, for the report of service operations without a test.
+inline constexpr std::array OperationsIServiceSMSEnvoyeOV{"GererSuppressionCibleOuDestinataire", "Creer",
+    "ModifierSMSType", "ModifierSMSTypeTableau", "ModifierEtat", "Supprimer", "SupprimerTableau", "SupprimerTous"};
+
 } // namespace orv

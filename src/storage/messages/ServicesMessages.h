@@ -145,6 +145,11 @@ struct IServiceSMSTypeOV : virtual IInterface
     }
 };
 
+// The operations of IServiceSMSTypeOV in slot order, for the report of service operations without a test.
+inline constexpr std::array OperationsIServiceSMSTypeOV{"Creer", "ModifierLibelle", "ModifierTexte",
+    "ModifierProposeParDefaut", "ModifierProposeParDefautTableau", "Supprimer", "Modifier",
+    "ModifierGenreDestinataire", "ModifierCategorie"};
+
 IPtr<IServiceLettreTypeOV> DonnerServiceLettreTypeOV(const TListeProxiesServicesInvocables* AListe);
 IPtr<IServiceSMSTypeOV> DonnerServiceSMSTypeOV(const TListeProxiesServicesInvocables* AListe);
 

@@ -74,6 +74,9 @@ struct IServiceSousFamille : virtual IInterface
     }
 };
 
+// The operations of IServiceSousFamille in slot order, for the report of service operations without a test.
+inline constexpr std::array OperationsIServiceSousFamille{"Creer", "ModifierNom", "Supprimer", "SupprimerTableau"};
+
 struct TypeGenreEtablissement;
 
 struct IServiceGenreEtablissement : virtual IInterface
