@@ -66,13 +66,13 @@ const std::vector<std::function<Possede<TTestSuite>()>>& SuitesCursus()
     return suites;
 }
 
-void BM_SuiteCursus(benchmark::State& AState)
+void BM_SuiteCursus(benchmark::State& AState, size_t AIndice)
 {
     test::TEnvironnementTestsReferentielEssai environnement;
     double secondes = 0;
     int32_t tests = 0;
     for (auto _ : AState) {
-        Possede<TTestSuite> suite = SuitesCursus()[size_t(AState.range(0))]();
+        Possede<TTestSuite> suite = SuitesCursus()[AIndice]();
         TTestResult resultat;
         QElapsedTimer chrono;
         chrono.start();
@@ -81,13 +81,11 @@ void BM_SuiteCursus(benchmark::State& AState)
         tests = resultat.RunCount();
         if (!resultat.WasSuccessful())
             AState.SkipWithError("a test did not pass");
-        AState.SetLabel(suite->GetName().toStdString());
     }
     AState.counters["par_suite"] = secondes;
     AState.counters["par_test"] = tests > 0 ? secondes / tests : 0;
 }
 
-BENCHMARK(BM_SuiteCursus)->DenseRange(0, 14)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // What one measure asks and what it found.
 struct TMesureCursus
@@ -150,5 +148,10 @@ int main(int argc, char** argv)
 {
     orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
+    // One benchmark per suite, named after its class (not a size: no growth is fitted over them).
+    for (size_t i = 0; i < SuitesCursus().size(); ++i)
+        benchmark::RegisterBenchmark(("BM_SuiteCursus/" + SuitesCursus()[i]()->GetName().toStdString()).c_str(), BM_SuiteCursus, i)
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
     return orv::bench::ExecuterBancs(argc, argv, {{"BM_AffecterCursusParPeriode", 12, 10}});
 }

@@ -53,13 +53,13 @@ const std::vector<std::function<Possede<TTestSuite>()>>& Suites()
     return suites;
 }
 
-void BM_Suite(benchmark::State& AState)
+void BM_Suite(benchmark::State& AState, size_t AIndice)
 {
     test::TEnvironnementTestsReferentielEssai environnement;
     double secondes = 0;
     int32_t tests = 0;
     for (auto _ : AState) {
-        Possede<TTestSuite> suite = Suites()[size_t(AState.range(0))]();
+        Possede<TTestSuite> suite = Suites()[AIndice]();
         TTestResult resultat;
         QElapsedTimer chrono;
         chrono.start();
@@ -68,13 +68,11 @@ void BM_Suite(benchmark::State& AState)
         tests = resultat.RunCount();
         if (!resultat.WasSuccessful())
             AState.SkipWithError("a test did not pass");
-        AState.SetLabel(suite->GetName().toStdString());
     }
     AState.counters["par_suite"] = secondes;
     AState.counters["par_test"] = tests > 0 ? secondes / tests : 0;
 }
 
-BENCHMARK(BM_Suite)->DenseRange(0, 9)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The kinds created against a full table: their creation through the entity-creation base.
 struct TGenreCree
@@ -159,6 +157,11 @@ int main(int argc, char** argv)
 {
     orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
+    // One benchmark per suite, named after its class (not a size: no growth is fitted over them).
+    for (size_t i = 0; i < Suites().size(); ++i)
+        benchmark::RegisterBenchmark(("BM_Suite/" + Suites()[i]()->GetName().toStdString()).c_str(), BM_Suite, i)
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
     std::vector<orv::bench::TypeBorneCroissance> bornes;
     // Civilities apart: a name of five letters at most, drawn again while the table holds it, is
     // drawn more often as the table fills (at 10,000 a good part of the names are taken).

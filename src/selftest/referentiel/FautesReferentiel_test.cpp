@@ -3,7 +3,10 @@
 // rest), and the failure comes out with its fixed text. One table of (fault, test, text).
 
 #include "business/documents/ServicesDocuments.h"
+#include "business/services/ServiceCours.h"
 #include "business/services/ServicesRessources.h"
+#include "domain/cours/Cours.h"
+#include "values/temps/Domaine.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "core/serialisation/FluxSerialisable.h"
 #include "data/acces/ServicesCursus.h"
@@ -35,6 +38,7 @@
 #include "selftest/referentiel/TestServiceOV_Lieu.h"
 #include "selftest/referentiel/TestServiceOV_MatiereCursus.h"
 #include "selftest/referentiel/TestServiceOV_Pays.h"
+#include "selftest/referentiel/TestServiceOV_Ponderation.h"
 #include "selftest/referentiel/TestServiceOV_Province.h"
 #include "selftest/referentiel/TestServiceOV_SMSEnvoye.h"
 #include "selftest/referentiel/testing/EnvironnementTestsReferentielEssai.h"
@@ -446,6 +450,39 @@ private:
     IPtr<IServiceMatiereCursus> FReel;
 };
 
+// A weighting in use deleted all the same: its courses are given another one first.
+class TPonderationFautive : public TObjetInterfacable, public virtual IServicePonderation
+{
+public:
+    TPonderationFautive(IPtr<IServicePonderation> AReel, TBaseXiOV* ABase, int) : FReel(std::move(AReel)), FBase(ABase) {}
+    ORV_INTERFACES(TObjetInterfacable, IServicePonderation)
+
+    void Creer(uint32_t AValeur, uint32_t& ANumero) override { FReel->Creer(AValeur, ANumero); }
+    void Supprimer(uint32_t ANumero) override
+    {
+        const std::vector<uint32_t> premiers = FBase->XiCours()->NumerosArticlesDePonderationNumero(ANumero);
+        const std::vector<uint32_t> seconds = FBase->XiCours()->NumerosArticlesDePonderationT2Numero(ANumero);
+        if (!premiers.empty() || !seconds.empty()) {
+            uint32_t autre = 0;
+            FReel->Creer(99999, autre);
+            TypeDomaine semaines;
+            semaines.AjouterIntervalle(1, TypeDomaine::NombreSemainesAnnee);
+            TTableauNumeros dest;
+            if (!premiers.empty())
+                (void)DonnerServiceCours(FBase->ListeProxies())
+                    ->ModifierPonderationTableau(premiers, autre, semaines, dest, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+            if (!seconds.empty())
+                (void)DonnerServiceCours(FBase->ListeProxies())
+                    ->ModifierPonderationT2Tableau(seconds, autre, semaines, dest, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+        }
+        FReel->Supprimer(ANumero);
+    }
+
+private:
+    IPtr<IServicePonderation> FReel;
+    TBaseXiOV* FBase;
+};
+
 // ---- the table
 
 // The failures of the test named AMethode of the suite of T, run alone.
@@ -567,12 +604,22 @@ TEST(FautesReferentiel, ChaqueFauteDuServiceDonneSonTexteFixe)
                  "TesterDupliquerLesMatieresDeLElementDuGenre");
          },
          Texte(M::MatiereCursusNonDupliquee)},
+        {"pondération encore utilisée supprimée",
+         [] { return Echecs<TAvecServiceFautif<TTestServicePonderation, IServicePonderation, TPonderationFautive, 0>>("TesterSupprimer"); },
+         Texte(M::GardeSuppression)},
     };
     for (const TCasFaute& c : cas) {
         test::TEnvironnementTestsReferentielEssai environnement;
         ASSERT_TRUE(environnement.Valide());
         const QStringList echecs = c.Executer();
-        EXPECT_EQ(echecs, QStringList{c.Attendu}) << c.Faute;
+        // A text ending on a guard's prefix is followed by the service's own message.
+        if (c.Attendu.endsWith(QStringLiteral(" : "))) {
+            ASSERT_EQ(echecs.size(), 1) << c.Faute;
+            EXPECT_TRUE(echecs.front().startsWith(c.Attendu) && echecs.front().size() > c.Attendu.size())
+                << c.Faute << " : " << echecs.front().toStdString();
+        } else {
+            EXPECT_EQ(echecs, QStringList{c.Attendu}) << c.Faute;
+        }
     }
 }
 
