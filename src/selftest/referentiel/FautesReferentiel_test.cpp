@@ -10,6 +10,7 @@
 #include "core/objet/ObjetInterfacable.h"
 #include "core/serialisation/FluxSerialisable.h"
 #include "data/acces/ServicesCursus.h"
+#include "data/acces/ServiceRessource.h"
 #include "data/acces/ServicesEleves.h"
 #include "data/acces/ServicesReferentiels.h"
 #include "domain/cursus/GenreApport.h"
@@ -40,8 +41,10 @@
 #include "selftest/referentiel/TestServiceOV_Pays.h"
 #include "selftest/referentiel/TestServiceOV_Ponderation.h"
 #include "selftest/referentiel/TestServiceOV_Province.h"
+#include "selftest/referentiel/TestServiceOV_Ressource.h"
 #include "selftest/referentiel/TestServiceOV_SMSEnvoye.h"
 #include "selftest/referentiel/testing/EnvironnementTestsReferentielEssai.h"
+#include "services/ressources/ServiceRessourceOV.h"
 #include "services/ressources/ServicesVoisins.h"
 #include "services/testing/ServicesVoisinsEssai.h"
 #include "storage/messages/ServicesMessages.h"
@@ -483,6 +486,17 @@ private:
     TBaseXiOV* FBase;
 };
 
+// Two classes without common students answered as linked: the real service but for that.
+class TRessourceFautive : public TServiceRessource
+{
+public:
+    TRessourceFautive(IPtr<IServiceRessource> AReel, TBaseXiOV* ABase, int)
+        : TServiceRessource(ABase->ListeProxies(), dynamic_cast<TServiceRessource&>(*AReel).NetBase(), ABase)
+    {
+    }
+    void AjouterLien(uint32_t, uint32_t, bool, uint32_t& ANumeroCree) override { ANumeroCree = 1; }
+};
+
 // ---- the table
 
 // The failures of the test named AMethode of the suite of T, run alone.
@@ -607,6 +621,9 @@ TEST(FautesReferentiel, ChaqueFauteDuServiceDonneSonTexteFixe)
         {"pondération encore utilisée supprimée",
          [] { return Echecs<TAvecServiceFautif<TTestServicePonderation, IServicePonderation, TPonderationFautive, 0>>("TesterSupprimer"); },
          Texte(M::GardeSuppression)},
+        {"deux classes sans élèves communs liées",
+         [] { return Echecs<TAvecServiceFautif<TTestServiceRessource, IServiceRessource, TRessourceFautive, 0>>("TesterAjouterLien"); },
+         Texte(M::ProblemeLienSansEleves)},
     };
     for (const TCasFaute& c : cas) {
         test::TEnvironnementTestsReferentielEssai environnement;
