@@ -37,6 +37,7 @@
 #include "selftest/referentiel/TestServiceOV_LettreEnvoyee.h"
 #include "selftest/referentiel/TestServiceOV_LettreType.h"
 #include "selftest/referentiel/TestServiceOV_Lieu.h"
+#include "selftest/referentiel/TestServiceOV_MailType.h"
 #include "selftest/referentiel/TestServiceOV_MatiereCursus.h"
 #include "selftest/referentiel/TestServiceOV_Pays.h"
 #include "selftest/referentiel/TestServiceOV_Ponderation.h"
@@ -44,6 +45,7 @@
 #include "selftest/referentiel/TestServiceOV_Ressource.h"
 #include "selftest/referentiel/TestServiceOV_SMSEnvoye.h"
 #include "selftest/referentiel/testing/EnvironnementTestsReferentielEssai.h"
+#include "services/messages/ServiceMailTypeOV.h"
 #include "services/ressources/ServiceRessourceOV.h"
 #include "services/ressources/ServicesVoisins.h"
 #include "services/testing/ServicesVoisinsEssai.h"
@@ -51,6 +53,7 @@
 #include "storage/referentiel/ServicesReferentiel.h"
 #include "timetable/base/BaseXiOV.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -497,6 +500,37 @@ public:
     void AjouterLien(uint32_t, uint32_t, bool, uint32_t& ANumeroCree) override { ANumeroCree = 1; }
 };
 
+// A mail template's label accepted twice: the refusal swallowed.
+class TMailTypeFautif : public TObjetInterfacable, public virtual IServiceMailTypeOV
+{
+public:
+    TMailTypeFautif(IPtr<IServiceMailTypeOV> AReel, TBaseXiOV*, int) : FReel(std::move(AReel)) {}
+    ORV_INTERFACES(TObjetInterfacable, IServiceMailTypeOV)
+
+    void ModifierLibelle(uint32_t ANumero, const QString& ALibelle) override { FReel->ModifierLibelle(ANumero, ALibelle); }
+    void ModifierObjet(uint32_t ANumero, const QString& AObjet) override { FReel->ModifierObjet(ANumero, AObjet); }
+    void ModifierTexte(uint32_t ANumero, const QString& ATexte) override { FReel->ModifierTexte(ANumero, ATexte); }
+    void Supprimer(uint32_t ANumero) override { FReel->Supprimer(ANumero); }
+    void Creer(TypeOrigineCreationMailType AOrigine, TypeCategorieModeleMail ACategorie, const QString& ALibelle,
+               const QString& AObjet, const QString& ATexte, const TypeOptionsVisibiliteMessage& AOptions,
+               uint32_t& ANumero) override
+    {
+        try {
+            FReel->Creer(AOrigine, ACategorie, ALibelle, AObjet, ATexte, AOptions, ANumero);
+        } catch (...) {
+        }
+    }
+    void Modifier(uint32_t ANumero, TypeOrigineCreationMailType AOrigine, TypeCategorieModeleMail ACategorie,
+                  const QString& ALibelle, const QString& AObjet, const QString& ATexte,
+                  const TypeOptionsVisibiliteMessage& AOptions) override
+    {
+        FReel->Modifier(ANumero, AOrigine, ACategorie, ALibelle, AObjet, ATexte, AOptions);
+    }
+
+private:
+    IPtr<IServiceMailTypeOV> FReel;
+};
+
 // ---- the table
 
 // The failures of the test named AMethode of the suite of T, run alone.
@@ -524,6 +558,8 @@ struct TCasFaute
     const char* Faute;
     std::function<QStringList()> Executer;
     QString Attendu;
+    // The failure also written to the run's error file.
+    bool DansFichierErreurs = false;
 };
 
 QString Texte(const char* APrefixe, const char* AMessage = "")
@@ -624,6 +660,9 @@ TEST(FautesReferentiel, ChaqueFauteDuServiceDonneSonTexteFixe)
         {"deux classes sans élèves communs liées",
          [] { return Echecs<TAvecServiceFautif<TTestServiceRessource, IServiceRessource, TRessourceFautive, 0>>("TesterAjouterLien"); },
          Texte(M::ProblemeLienSansEleves)},
+        {"libellé de mail type accepté deux fois (rapporté par le fichier d'erreurs)",
+         [] { return Echecs<TAvecServiceFautif<TTestServiceMailType, IServiceMailTypeOV, TMailTypeFautif, 0>>("TesterCreer"); },
+         QStringLiteral("Problème sur test création simple : ") + Texte(M::DoublonNonDeclenche), true},
     };
     for (const TCasFaute& c : cas) {
         test::TEnvironnementTestsReferentielEssai environnement;
@@ -636,6 +675,11 @@ TEST(FautesReferentiel, ChaqueFauteDuServiceDonneSonTexteFixe)
                 << c.Faute << " : " << echecs.front().toStdString();
         } else {
             EXPECT_EQ(echecs, QStringList{c.Attendu}) << c.Faute;
+        }
+        if (c.DansFichierErreurs) {
+            QFile fichier(TTestService::FichierErreursTests());
+            ASSERT_TRUE(fichier.open(QIODevice::ReadOnly)) << c.Faute;
+            EXPECT_TRUE(QString::fromLatin1(fichier.readAll()).contains(QStringLiteral("Doublon non d"))) << c.Faute;
         }
     }
 }
