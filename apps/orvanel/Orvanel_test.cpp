@@ -1,6 +1,7 @@
 // The built program, started as a user would: a second start while the first runs ends at once
 // with its message and a failure code; started as a build server does, with "-UnitTests services
-// -OutputPathTestXML", it runs the service tests unattended, writes their report and ends.
+// -OutputPathTestXML", it runs the service tests unattended, writes their report (every suite the
+// program registers, none failing) and ends.
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,6 +13,8 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace orv::test {
 // The program's libraries are not linked here: nothing to initialise.
@@ -97,12 +100,30 @@ TEST(Orvanel, LesTestsDesServicesSansUtilisateurEcriventLeurRapportEtTerminentLe
     TProgramme programme(dossier.path(), base,
                          {QStringLiteral("-UnitTests"), QStringLiteral("services"), QStringLiteral("-OutputPathTestXML"), rapports});
     ASSERT_TRUE(programme.FProcessus.waitForFinished(300000)) << "the program ends once the run is over";
-    // The program has no suite of its own yet: a run without a failure.
+    // Every suite green on the empty test base: a run without a failure.
     EXPECT_EQ(programme.FProcessus.exitCode(), 0) << programme.FProcessus.readAllStandardError().toStdString();
     QFile rapport(QDir(rapports).filePath(QStringLiteral("TestServicesInvocables.XML")));
     ASSERT_TRUE(rapport.open(QIODevice::ReadOnly));
     const QString texte = QString::fromUtf8(rapport.readAll());
     EXPECT_TRUE(texte.contains(QStringLiteral("<test-results "))) << texte.toStdString();
-    EXPECT_TRUE(texte.contains(QStringLiteral("total=\"0\""))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("failures=\"0\""))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("not-run=\"0\""))) << texte.toStdString();
+    // The suites of the service tests, in the registry's order.
+    qsizetype position = 0;
+    for (const char* suite : {"TTestServiceCalendrier", "TTestServiceCivilite", "TTestServiceCursus",
+                              "TTestServiceDocumentJoint", "TTestServiceEleve", "TTestServiceEtablissement",
+                              "TTestServiceGenreEtablissement", "TTestServiceFamille", "TTestServiceLettreEnvoyee",
+                              "TTestServiceLettreType", "TTestServiceLieu", "TTestServiceMailType",
+                              "TTestServiceMatiereCursus", "TTestServiceModule", "TTestServicePays",
+                              "TTestServicePonderation", "TTestServiceProgramme", "TTestServiceProgrammeContenu",
+                              "TTestServiceProvince", "TTestServiceRessource", "TTestServiceRessourceCursus",
+                              "TTestServiceSMSEnvoye", "TTestServiceSMSType", "TTestServiceSousFamille",
+                              "TTestServiceTypologieCours"}) {
+        const qsizetype trouvee =
+            texte.indexOf(QStringLiteral("name=\"%1\"").arg(QString::fromLatin1(suite)), position);
+        EXPECT_GE(trouvee, position) << suite;
+        position = std::max(position, trouvee);
+    }
+    EXPECT_TRUE(texte.contains(QStringLiteral("TestServiceOV_Eleve.TTestServiceEleve.TesterInsererDansLaRessource")));
     EXPECT_TRUE(texte.contains(QStringLiteral("name=\"Tests des services\""))) << texte.toStdString();
 }

@@ -15,6 +15,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -38,6 +39,10 @@ struct IServiceDocumentJoint : virtual IInterface
     virtual IPtr<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauDocumentJoints,
                                              TypeOptionOperationTableau AOption) = 0;
 };
+
+// The operations of IServiceDocumentJoint in slot order, for the report of service operations without a test.
+inline constexpr std::array OperationsIServiceDocumentJoint{"Creer", "Modifier", "ModifierNom",
+    "AjouterAuProgrammeContenu", "EnleverAuProgrammeContenu", "SupprimerTableau"};
 
 struct IServiceDocumentJointServeur : virtual IInterface
 {

@@ -14,6 +14,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -36,6 +37,10 @@ struct IServiceProgrammeContenu : virtual IInterface
                                              TypeOptionOperationTableau AOption) = 0;
 };
 
+// The operations of IServiceProgrammeContenu in slot order, for the report of service operations without a test.
+inline constexpr std::array OperationsIServiceProgrammeContenu{"Creer", "CreerXNouveaux", "ModifierNom",
+    "ModifierDescription", "ModifierNoOrdre", "ModifierNbSeance", "SupprimerTableau"};
+
 struct IServiceProgramme : virtual IInterface
 {
     ORV_INTERFACE("{37AC7B7E-5814-48FB-9FA4-05690717C132}")
@@ -51,6 +56,10 @@ struct IServiceProgramme : virtual IInterface
     virtual void EnleverLeServiceAssocie(uint32_t ANumeroProgramme) = 0;
     virtual void EnleverLeServiceAssocieI(uint32_t AIdentRPR) = 0;
 };
+
+// The operations of IServiceProgramme in slot order, for the report of service operations without a test.
+inline constexpr std::array OperationsIServiceProgramme{"Creer", "ModifierNom", "ModifierDeploiement",
+    "SupprimerTableau", "AssocierUnService", "EnleverLeServiceAssocie", "EnleverLeServiceAssocieI"};
 
 inline IPtr<IServiceProgrammeContenu> DonnerServiceProgrammeContenu(const TListeProxiesServicesInvocables* AListe)
 {

@@ -12,6 +12,7 @@
 
 #include "data/acces/ServicesEleves.h"
 
+#include <array>
 #include <cstdint>
 
 namespace orv {
@@ -170,6 +171,26 @@ struct IServiceRessource : virtual IInterface
                                                                TypeOptionOperationTableau AOption) = 0;
     virtual void SupprimerProtection(uint32_t ANumeroProtectionRessource) = 0;
 };
+
+// The operations of IServiceRessource in slot order, for the report of service operations without a test.
+inline constexpr std::array OperationsIServiceRessource{"CreerRessource", "Dupliquer", "CreationAutomatiqueTDOptions",
+    "CreerRelationRessources", "AjouterLien", "AjouterLiensAvecTableau", "AjouterLibelleClasse", "AjouterMatiere",
+    "AjouterMatiereAuTableau", "AjouterProtectionsAuTableau", "Modifier", "ModifierNom", "ModifierNomTableau",
+    "ModifierCode", "ModifierCodeTableau", "ModifierMaxHeuresJour", "ModifierMHJDuTableau", "ModifierMHHDuTableau",
+    "ModifierMaxHeuresHebdo", "ModifierEffectifDuTableau", "ModifierEffectifSaisi", "ModifierPublication",
+    "ModifierPublicationTableau", "ModifierAccesLimite", "ModifierAccesLimiteTableau", "ModifierCalendrier",
+    "ModifierCalendrierDuTableau", "ModifierProprio", "ModifierProprioTableau", "ModifierIdentifiant",
+    "ModifierIdentifiantConnexion", "MettreAJourDomaineModifie", "ModifierMatierePerso",
+    "ModifierMatierePersoDuTableau", "ModifierObligatoireLiensEntreLesRessources",
+    "TransformerLiensFacultatifsEnObligatoirePourPartiesAvecElevesCommuns",
+    "TransformerLiensObligatoiresEnFacultatifs", "AjouterUneDisponibilite", "AjouterUneDisponibiliteAuTableau",
+    "AjouterDisponibilite", "AjouterPartitionsAuTableau", "SupprimerDisponibilites",
+    "SuppressionDisponibiliteTableau", "Supprimer", "SupprimerTableau", "SupprimerRelationsEntreLesRessources",
+    "SupprimerLien", "SupprimerLiensAvecTableau", "SupprimerTousLesLiens", "EffacerLibelleClasse", "EnleverMatiere",
+    "EnleverToutesLesMatieres", "EnleverMatieresAuTableau", "EnleverProtections", "EnleverProtectionsAuTableau",
+    "EnleverUneDisponibilite", "EnleverUneDisponibiliteDuTableau", "EnleverToutesLesProtections",
+    "EffacerIdentifiantTableau", "ModifierIdentifiantCAS", "EffacerIdentifiantCASTableau",
+    "EffacerIdentifiantConnexionTableau", "SupprimerProtection"};
 
 inline IPtr<IServiceRessource> DonnerServiceRessource(const TListeProxiesServicesInvocables* AListe)
 {

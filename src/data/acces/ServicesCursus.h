@@ -4,6 +4,7 @@
 
 #include "data/acces/ServicesEleves.h"
 
+#include <array>
 #include <cstdint>
 
 namespace orv {
@@ -86,6 +87,12 @@ struct IServiceCursus : virtual IInterface
     }
 };
 
+// The operations of IServiceCursus in slot order, for the report of service operations without a test.
+inline constexpr std::array OperationsIServiceCursus{"Creer", "AjouterModule", "AjouterModules",
+    "AjouterModulesPourTableau", "Dupliquer", "DupliquerTableau", "ModifierLibelle", "ModifierCode",
+    "ModifierProprio", "ModifierProprioTableau", "Supprimer", "SupprimerTableau", "EnleverModule",
+    "EnleverTableauModules", "Enlever"};
+
 struct IServiceModule : virtual IInterface
 {
     ORV_INTERFACE("{F816C161-4206-45AA-9F49-C1C62EFB4BD5}")
@@ -126,6 +133,10 @@ struct IServiceModule : virtual IInterface
     virtual IPtr<IResultat> SupprimerTableau(const TTableauNumeros& ATableauModules,
                                              TypeOptionOperationTableau AOption) = 0;
 };
+
+// The operations of IServiceModule in slot order, for the report of service operations without a test.
+inline constexpr std::array OperationsIServiceModule{"Creer", "CreerAvecCode", "Dupliquer", "DupliquerTableau",
+    "ModifierLibelle", "ModifierCode", "ModifierProprio", "ModifierProprioTableau", "Supprimer", "SupprimerTableau"};
 
 struct IServiceMatiereCursus : virtual IInterface
 {
@@ -239,6 +250,15 @@ struct IServiceMatiereCursus : virtual IInterface
     }
 };
 
+// The operations of IServiceMatiereCursus in slot order, for the report of service operations without a test.
+inline constexpr std::array OperationsIServiceMatiereCursus{"CreerLibelle", "CreerPourLElementDuGenre",
+    "AjouterMatieresPourElementsDuGenre", "ModifierMatieresDesLibelles", "DupliquerLesMatieresDeLElementDuGenre",
+    "ModifierNatureEtECTS", "ModifierQuotite", "ModifierQuotitesPourTableau", "ModifierTableauLibelles",
+    "ModifierNaturePourTableau", "ModifierECTSPourTableau", "ModifierECTSPourTableauLibelles", "Supprimer",
+    "SupprimerTableau", "SupprimerMatieresPourTableau", "SupprimerApportsDeLElementDuGenre",
+    "SupprimerApportDeLElementDuGenreEtMatiere", "SupprimerApportsDeLElementDuGenreEtTableauMatieres",
+    "EnleverApportCursus", "EnleverTableauApportsCursus"};
+
 // The cursus that classes, TD and options follow, by period of their calendar or for the whole
 // year, and the ticks (customisations) of each followed cursus.
 struct IServiceRessourceCursus : virtual IInterface
@@ -302,6 +322,13 @@ struct IServiceRessourceCursus : virtual IInterface
         OperationServiceAbsente("IServiceRessourceCursus", "EnleverToutesLesPersonnalisationsDApportCursus");
     }
 };
+
+// The operations of IServiceRessourceCursus in slot order, for the report of service operations without a test.
+inline constexpr std::array OperationsIServiceRessourceCursus{"AffecterUnCursusALaRessource",
+    "AffecterUnCursusAuxRessources", "AffecterLesCursusDeLaRessource", "AffecterLesNumerosCursusParPeriode",
+    "PersonnaliserLeCursus", "PersonnaliserTableauCursus", "PersonnaliserCursusDeRessourcesEtTypeTableau",
+    "EnleverCursusAuxRessourcesTableau", "EnleverTousLesCursusDeLaRessource", "EnleverTousLesCursusAuTableau",
+    "EnleverToutesLesPersonnalisationsDApportCursus"};
 
 inline IPtr<IServiceCursus> DonnerServiceCursus(const TListeProxiesServicesInvocables* AListe)
 {

@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -201,6 +202,26 @@ struct IServiceEleve : virtual IInterface
         OperationServiceAbsente("IServiceEleve", "SupprimerTableauRelationsRessourceEleve");
     }
 };
+
+// The operations of IServiceEleve in slot order, for the report of service operations without a test.
+inline constexpr std::array OperationsIServiceEleve{"Creer", "ModifierCivilite", "ModifierNom", "ModifierNomJF",
+    "ModifierPrenom", "ModifierNumeroNational", "ModifierDate", "ModifierLieu", "ModifierLieuTableau", "ModifierPays",
+    "ModifierPaysTableau", "ModifierSexe", "ModifierSexeTableau", "ModifierCursus", "ModifierRedoublant",
+    "ModifierRedoublantTableau", "ModifierModaliteAdmission", "ModifierModaliteAdmissionTableau", "ModifierEmail",
+    "ModifierAdresse1", "ModifierAdresse2", "ModifierAdresse3", "ModifierAdresse4", "ModifierCodePostal",
+    "ModifierVille", "ModifierPaysAdresse", "ModifierProvinceAdresse", "ModifierTelephoneFixe",
+    "ModifierTelephonePortable", "ModifierTelephonePortableIndicatif", "ModifierProprioTableau",
+    "ModifierReceptionSMS", "ModifierReceptionSMSTableau", "ModifierDestinataireEnvoiInfo",
+    "ModifierDestinataireEnvoiInfoEleveTabeauPourTableau", "ModifierIdentifiant", "ModifierIdentifiantConnexion",
+    "ModifierMotDePasse", "ModifierMotDePasseDuTableau", "EffacerIdentifiantTableau", "ModifierIdentifiantCAS",
+    "EffacerIdentifiantCASTableau", "EffacerIdentifiantConnexionTableau", "ModifierPublication",
+    "ModifierPublicationTableau", "SupprimerTableau", "SupprimerTous", "RetirerDeLaRessource",
+    "ModifierCiviliteTableau", "ModifierVilleTableau", "ModifierTelephonePortableIndicatifTableau", "ModifierProprio",
+    "GenererAutomatiquementMotDePasseTableau", "Supprimer", "InsererDansLaRessource", "InsererTableauDansLaRessource",
+    "InsererTableauDansTableauRessource", "ModifierDateEntreeDansLaPromoEleve",
+    "ModifierDateEntreeDansTableauPromoEleve", "ModifierDateSortieDansLaPromoEleve",
+    "ModifierDateSortieDansTableauPromoEleve", "SupprimerPromotionsAffecteesHorsDate", "ModifierPromotionsTableau",
+    "RetirerTableauDeLaRessource", "RetirerTableauDuTableauRessources", "SupprimerTableauRelationsRessourceEleve"};
 
 inline IPtr<IServiceEleve> DonnerServiceEleve(const TListeProxiesServicesInvocables* AListe)
 {

@@ -29,6 +29,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -233,6 +234,10 @@ struct IServiceTypologieCours : virtual IInterface
     }
 };
 
+// The operations of IServiceTypologieCours in slot order, for the report of service operations without a test.
+inline constexpr std::array OperationsIServiceTypologieCours{"Creer", "ModifierNom", "ModifierDuree",
+    "ModifierCouleur", "ModifierAppelObligatoire", "ModifierAppelObligatoireTableau", "Supprimer", "SupprimerTableau"};
+
 struct IServicePonderation : virtual IInterface
 {
     ORV_INTERFACE("{0BB5485B-A836-4E73-84C1-B1557F5E9B0A}")
@@ -255,6 +260,9 @@ struct IServicePonderation : virtual IInterface
         OperationServiceAbsente("IServicePonderation", "SupprimerTableau");
     }
 };
+
+// The operations of IServicePonderation in slot order, for the report of service operations without a test.
+inline constexpr std::array OperationsIServicePonderation{"Creer", "ModifierValeur", "Supprimer", "SupprimerTableau"};
 
 // The time grid's first date, locked weeks and their automatic closing.
 struct IServiceParametresTemps : virtual IInterface

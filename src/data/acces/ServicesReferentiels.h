@@ -5,6 +5,7 @@
 
 #include "data/acces/ServicesEleves.h"
 
+#include <array>
 #include <cstdint>
 
 namespace orv {
@@ -51,6 +52,10 @@ struct IServiceLieu : virtual IInterface
     }
 };
 
+// The operations of IServiceLieu in slot order, for the report of service operations without a test.
+inline constexpr std::array OperationsIServiceLieu{"Creer", "ModifierLibelle", "Supprimer", "ModifierPays",
+    "ModifierPaysTableau"};
+
 struct IServiceModaliteAdmission : virtual IInterface
 {
     ORV_INTERFACE("{75F9AD60-E068-439A-9390-32176A29EC57}")
@@ -68,6 +73,10 @@ struct IServicePays : virtual IInterface
     virtual void ModifierCode(uint32_t ANumeroPays, const QString& ACodePays) = 0;
     virtual void Supprimer(uint32_t ANumeroPays) = 0;
 };
+
+// The operations of IServicePays in slot order, for the report of service operations without a test.
+inline constexpr std::array OperationsIServicePays{"Creer", "ModifierNom", "ModifierNationalite", "ModifierCode",
+    "Supprimer"};
 
 struct IServiceProfession : virtual IInterface
 {
@@ -104,6 +113,9 @@ struct IServiceProvince : virtual IInterface
     virtual void Modifier(uint32_t ANumeroProvince, const QString& ANomProvince) = 0;
     virtual void Supprimer(uint32_t ANumeroProvince) = 0;
 };
+
+// The operations of IServiceProvince in slot order, for the report of service operations without a test.
+inline constexpr std::array OperationsIServiceProvince{"Creer", "Modifier", "Supprimer"};
 
 inline IPtr<IServiceLienParente> DonnerServiceLienParente(const TListeProxiesServicesInvocables* AListe)
 {

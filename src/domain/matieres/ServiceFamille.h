@@ -15,6 +15,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -90,6 +91,13 @@ struct IServiceFamille : virtual IInterface
         OperationServiceAbsente("IServiceFamille", "EnleverGenre");
     }
 };
+
+// The operations of IServiceFamille in slot order, for the report of service operations without a test.
+inline constexpr std::array OperationsIServiceFamille{"Creer", "AjouterSousFamilleAElement",
+    "AffecterSousFamillesElements", "DupliquerPourLElementDuGenre", "ModifierNom", "ModifierPublication",
+    "ModifierProprietaire", "ModifierProprietaireTableau", "AjouterGenre", "ModifierGenres", "Supprimer",
+    "SupprimerTableau", "SupprimerTableauRelationsFamille", "EnleverSousFamilleAElement",
+    "EnleverSousFamillesAElementDuGenre", "EnleverGenre"};
 
 // The family service of a base's service list; raises when the list holds none.
 inline IPtr<IServiceFamille> DonnerServiceFamille(const TListeProxiesServicesInvocables* AListe)

@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -54,6 +55,10 @@ struct IServiceCalendrier : virtual IInterface
         OperationServiceAbsente("IServiceCalendrier", "SupprimerTableau");
     }
 };
+
+// The operations of IServiceCalendrier in slot order, for the report of service operations without a test.
+inline constexpr std::array OperationsIServiceCalendrier{"Creer", "Modifier", "ModifierLibelle", "ModifierParDefaut",
+    "ModifierProprietaire", "ModifierProprietaireTableau", "Supprimer", "SupprimerTableau"};
 
 // The calendar service of a base's service list; raises when the list holds none.
 inline IPtr<IServiceCalendrier> DonnerServiceCalendrier(const TListeProxiesServicesInvocables* AListe)

@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct IServiceCivilite : virtual IInterface
         OperationServiceAbsente("IServiceCivilite", "SupprimerTableau");
     }
 };
+
+// The operations of IServiceCivilite in slot order, for the report of service operations without a test.
+inline constexpr std::array OperationsIServiceCivilite{"Creer", "ModifierNom", "Supprimer", "SupprimerTableau"};
 
 // The civility service of a base's service list; raises when the list holds none, or when the
 // object registered does not offer the interface.

@@ -1,6 +1,7 @@
 // Start-up of the self-test floor as the program runs it: the program's libraries, the test
-// orders and the empty test base's orders declared by class name, and the seeds of the tests that failed last (written back as
-// the application ends).
+// orders and the empty test base's orders declared by class name, the seeds of the tests that failed last (written back as
+// the application ends), and the mail-template service's operations without a test sent to the
+// debugger's output.
 
 #include "selftest/programme/Module.h"
 
@@ -8,6 +9,7 @@
 #include "selftest/basevide/Module.h"
 #include "selftest/cadre/FichierGrainesTests.h"
 #include "selftest/ordres/Module.h"
+#include "selftest/referentiel/EnregistrerTestsReferentiel.h"
 
 namespace orv {
 
@@ -22,6 +24,7 @@ void InitialiserModule_selftest_programme()
     InitialiserModule_selftest_ordres();
     InitialiserModule_selftest_basevide();
     ChargerGrainesTests();
+    SignalerTestsManquantsDemarrage();
 }
 
 } // namespace orv

@@ -13,6 +13,7 @@
 #include "selftest/lanceur/GUITestRunnerSarvex.h"
 #include "selftest/rapport/NUnitXMLTestRunner.h"
 #include "selftest/rapport/IgnorableTestResult.h"
+#include "selftest/referentiel/EnregistrerTestsReferentiel.h"
 #include "selftest/services/TestService.h"
 #include "selftest/options/SXFicParametrageSarvex.h"
 
@@ -41,7 +42,12 @@ TEnvironnementComparaisonBases EnvironnementComparaisonProgramme()
 
 IPtr<TFournisseurSuitesTests> FournisseurSuitesTestsProgramme()
 {
-    static const IPtr<TFournisseurSuitesTests> fournisseur = CreerPartage<TFournisseurSuitesTests>();
+    // The suites of the service-test classes, in the registry's order, handed once.
+    static const IPtr<TFournisseurSuitesTests> fournisseur = [] {
+        IPtr<TFournisseurSuitesTests> f = CreerPartage<TFournisseurSuitesTests>();
+        EnregistrerTestsReferentiel(*f);
+        return f;
+    }();
     return fournisseur;
 }
 

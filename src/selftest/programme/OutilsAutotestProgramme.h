@@ -26,7 +26,8 @@ TEnvironnementIdentite EnvironnementIdentiteProgramme();
 // user's base (the screens, the user's settings, the repairs after reading); the reports in the
 // program's folder (or the user's data folder), opened by the desktop.
 TEnvironnementComparaisonBases EnvironnementComparaisonProgramme();
-// The program's provider of service-test suites, which the test registries fill.
+// The program's provider of service-test suites, filled once by the test registries (the
+// reference data, students, attached documents and letters).
 IPtr<TFournisseurSuitesTests> FournisseurSuitesTestsProgramme();
 
 class TOutilsAutotestProgramme : public TObjetInterfacable, public virtual IOutilsTestsProgramme

@@ -492,8 +492,15 @@ uint32_t TTestServiceOV::CreerRessourceCursus(uint32_t ANumeroRessource, uint32_
 
 uint32_t TTestServiceOV::CreerFamille(TypeGenreFamilles AGenre)
 {
+    TXiFamille* table = Base().XiFamille();
+    TypeFamille famille;
+    table->InitialiserArticle(famille);
+    famille.Genres = TypeGenresFamilles{AGenre};
+    do
+        famille.Nom = Mot(30);
+    while (!table->SimulationCreation(famille).empty());
     uint32_t numero = 0;
-    DonnerServiceFamille(Base().ListeProxies())->Creer(TypeGenresFamilles{AGenre}, Mot(30), numero);
+    DonnerServiceFamille(Base().ListeProxies())->Creer(famille.Genres, famille.Nom, numero);
     Check(Base().XiFamille()->Existe(numero), QStringLiteral("Problème sur création Famille"));
     return numero;
 }
@@ -544,16 +551,29 @@ uint32_t TTestServiceOV::CreerPonderation()
 
 uint32_t TTestServiceOV::CreerGenreEtablissement()
 {
+    TXiGenreEtablissement* table = Base().XiGenreEtablissement();
+    TypeGenreEtablissement genre;
+    table->InitialiserArticle(genre);
+    QString libelle;
+    do {
+        libelle = Mot(25);
+        genre.Libelle = TypeChaineCourte<25>(libelle);
+    } while (!table->SimulationCreation(genre).empty());
     uint32_t numero = 0;
-    DonnerServiceGenreEtablissement(Base().ListeProxies())->Creer(Mot(25), numero);
+    DonnerServiceGenreEtablissement(Base().ListeProxies())->Creer(libelle, numero);
     Check(Base().XiGenreEtablissement()->Existe(numero), QStringLiteral("Problème sur création Genre Etablissement"));
     return numero;
 }
 
 uint32_t TTestServiceOV::CreerEtablissement()
 {
+    // A national number no establishment has: the table keeps it unique.
+    QString rne;
+    do
+        rne = Mot(8);
+    while (Base().XiEtablissement()->NumeroArticleDeRNENumero(rne) != 0);
     uint32_t numero = 0;
-    DonnerServiceEtablissement(Base().ListeProxies())->CreerAvecRangEtRNE(1, Mot(8), numero);
+    DonnerServiceEtablissement(Base().ListeProxies())->CreerAvecRangEtRNE(1, rne, numero);
     Check(Base().XiEtablissement()->Existe(numero), QStringLiteral("Problème sur création Etablissement"));
     return numero;
 }

@@ -82,7 +82,8 @@ public:
     // The cursus followed by that resource over the whole year of its own calendar.
     uint32_t CreerRessourceCursus(uint32_t ANumeroRessource, uint32_t ANumeroCursus);
 
-    // Families of one kind, their sub-families, and a new sub-family given to an article.
+    // Families of one kind (a name no family has), their sub-families, and a new sub-family given
+    // to an article.
     uint32_t CreerFamille(TypeGenreFamilles AGenre);
     uint32_t CreerSousFamille(uint32_t ANumeroFamille, TypeGenreFamilles AGenre);
     uint32_t CreerRelationFamille(uint32_t ANumeroArticle, TypeGenreFamilles AGenre);
@@ -91,8 +92,9 @@ public:
     uint32_t CreerSite();
     // A weighting of a value no weighting of the table has.
     uint32_t CreerPonderation();
+    // A kind of establishment of a label no kind has.
     uint32_t CreerGenreEtablissement();
-    // The first-ranked school of a random national number.
+    // The first-ranked school of a random national number that no school has.
     uint32_t CreerEtablissement();
 
     // A teacher made through the generic resource creation.

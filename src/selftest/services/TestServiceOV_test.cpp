@@ -40,6 +40,7 @@
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "selftest/cadre/TestFailure.h"
 #include "selftest/cadre/TestResult.h"
+#include "selftest/services/testing/CreationsUtilisateursEssai.h"
 #include "selftest/services/testing/EnvironnementTestServiceEssai.h"
 #include "platform/rtl/Random.h"
 #include "timetable/base/BaseXiOV.h"
@@ -219,42 +220,6 @@ class TCasCreations : public TTestServiceOV
     }
 };
 
-// The users-base services of creating a user and assigning him, applied to the tables of the
-// test's users base; the calls are counted.
-class TCreationsUtilisateursEssai : public TObjetInterfacable,
-                                    public virtual IServiceUtilisateur,
-                                    public virtual IServiceAffectationUtilisateur
-{
-public:
-    explicit TCreationsUtilisateursEssai(test::TEnvironnementUtilisateursEssai& AEnvironnement)
-        : FEnvironnement(AEnvironnement)
-    {
-    }
-    ORV_INTERFACES(TObjetInterfacable, IServiceUtilisateur, IServiceAffectationUtilisateur)
-
-    void Supprimer(uint32_t) override {}
-    void Creer(const QString& ANom, const TypeLoginCrypte& ALogin, TypeGenreUtilisateur AGenre, uint32_t& ANumeroCree) override
-    {
-        ++CreationsUtilisateur;
-        TypeUtilisateur u;
-        u.NomUtilisateur = ANom;
-        u.LoginUtilisateur = ALogin;
-        u.GenreUtilisateur = AGenre;
-        ANumeroCree = FEnvironnement.CreerUtilisateur(u);
-    }
-    void Creer(uint32_t ANumeroProfilServeur, uint32_t ANumeroUtilisateur, uint32_t ANumeroGroupe, uint32_t& ANumeroCree) override
-    {
-        ++Affectations;
-        ANumeroCree = FEnvironnement.Affecter(ANumeroUtilisateur, ANumeroGroupe, ANumeroProfilServeur);
-    }
-
-    int CreationsUtilisateur = 0;
-    int Affectations = 0;
-
-private:
-    test::TEnvironnementUtilisateursEssai& FEnvironnement;
-};
-
 class TCasModifiants : public TTestServiceOV
 {
     ORV_TESTS_PUBLIES(TCasModifiants, TesterModifiants)
@@ -286,13 +251,7 @@ TEST(TestServiceOV, LUtilisateurModifiantEstCreeUneSeuleFois)
     test::TEnvironnementUtilisateursEssai utilisateurs;
     // The rights and the current profile the base's verifier reads, as the program registers them.
     const TEnregistrementsBaseUtilisateurs enregistrements(DonnerGestionBaseUtilisateurs());
-    auto creations = CreerPartage<TCreationsUtilisateursEssai>(utilisateurs);
-    for (const TGUID& service : {IServiceUtilisateur::IID, IServiceAffectationUtilisateur::IID}) {
-        IPtr<IProxyServiceInvocable> proxy = CreerPartage<TProxyServiceLocal>();
-        proxy->SetService(service);
-        proxy->SetServiceImpl(static_cast<IServiceUtilisateur*>(creations.get()));
-        utilisateurs.Proxies.DefinirProxy(service, proxy.get());
-    }
+    const IPtr<test::TCreationsUtilisateursEssai> creations = test::EnregistrerCreationsUtilisateurs(utilisateurs);
     TTestService::InitialiserGlobal(false, false, false, true, true);
     Possede<TTestSuite> suite = TTestSuite::DeClasse<TCasModifiants>();
     auto r = FairePossede<TTestResult>();

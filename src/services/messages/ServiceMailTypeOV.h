@@ -11,6 +11,8 @@
 #include "domain/messages/EnumerationsMessages.h"
 #include "services/messages/ServiceMessagesBase.h"
 
+#include <array>
+
 namespace orv {
 
 struct TypeMailType;
@@ -30,6 +32,10 @@ struct IServiceMailTypeOV : virtual IInterface
                           TypeCategorieModeleMail ACategorie, const QString& ALibelle, const QString& AObjet,
                           const QString& ATexte, const TypeOptionsVisibiliteMessage& AOptionsVisibilite) = 0;
 };
+
+// The operations of IServiceMailTypeOV in slot order, for the report of service operations without a test.
+inline constexpr std::array OperationsIServiceMailTypeOV{"ModifierLibelle", "ModifierObjet", "ModifierTexte",
+    "Supprimer", "Creer", "Modifier"};
 
 class TServiceMailTypeOV : public TServiceMessagesBase, public virtual IServiceMailTypeOV
 {

@@ -18,6 +18,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -89,6 +90,11 @@ struct IServiceLettreEnvoyeeOV : virtual IInterface
     }
 };
 
+// The operations of IServiceLettreEnvoyeeOV in slot order, for the report of service operations without a test.
+inline constexpr std::array OperationsIServiceLettreEnvoyeeOV{"GererSuppressionCibleOuDestinataire", "Creer",
+    "ModifierLettreType", "ModifierLettreTypeTableau", "ModifierDateEnvoi", "ChangeModeSuppressionFichierExterne",
+    "SupprimerToutesAvant", "Supprimer", "SupprimerTableau", "SupprimerToutes"};
+
 struct IServiceSMSEnvoyeOV : virtual IInterface
 {
     ORV_INTERFACE("{F19FF407-D5F8-4630-9ACC-E574B1A8790F}")
@@ -131,5 +137,9 @@ struct IServiceSMSEnvoyeOV : virtual IInterface
         OperationServiceAbsente("IServiceSMSEnvoyeOV", "SupprimerTous");
     }
 };
+
+// The operations of IServiceSMSEnvoyeOV in slot order, for the report of service operations without a test.
+inline constexpr std::array OperationsIServiceSMSEnvoyeOV{"GererSuppressionCibleOuDestinataire", "Creer",
+    "ModifierSMSType", "ModifierSMSTypeTableau", "ModifierEtat", "Supprimer", "SupprimerTableau", "SupprimerTous"};
 
 } // namespace orv

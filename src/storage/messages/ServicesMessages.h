@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -92,6 +93,13 @@ struct IServiceLettreTypeOV : virtual IInterface
     }
 };
 
+// The operations of IServiceLettreTypeOV in slot order, for the report of service operations without a test.
+inline constexpr std::array OperationsIServiceLettreTypeOV{"Creer", "ModifierNomFichier", "ModifierStreamFichier",
+    "ModifierEnregistrementStreamFichier", "ModifierLibelle", "ModifierIdentLettreTypeSuivante",
+    "ModifierDelaiLettreTypeSuivante", "ModifierProposeeParDefaut", "ModifierProposeeParDefautTableau",
+    "ModifierFichierPresent", "RestaurerLettreOriginale", "Supprimer", "SupprimerTableau", "SupprimerToutes",
+    "ModifierCategorie"};
+
 struct IServiceSMSTypeOV : virtual IInterface
 {
     ORV_INTERFACE("{8ABABB66-A81E-4DA4-B1ED-1D1B0674318D}")
@@ -136,6 +144,11 @@ struct IServiceSMSTypeOV : virtual IInterface
         OperationServiceAbsente("IServiceSMSTypeOV", "ModifierCategorie");
     }
 };
+
+// The operations of IServiceSMSTypeOV in slot order, for the report of service operations without a test.
+inline constexpr std::array OperationsIServiceSMSTypeOV{"Creer", "ModifierLibelle", "ModifierTexte",
+    "ModifierProposeParDefaut", "ModifierProposeParDefautTableau", "Supprimer", "Modifier",
+    "ModifierGenreDestinataire", "ModifierCategorie"};
 
 IPtr<IServiceLettreTypeOV> DonnerServiceLettreTypeOV(const TListeProxiesServicesInvocables* AListe);
 IPtr<IServiceSMSTypeOV> DonnerServiceSMSTypeOV(const TListeProxiesServicesInvocables* AListe);

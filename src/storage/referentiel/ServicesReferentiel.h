@@ -18,6 +18,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -73,6 +74,9 @@ struct IServiceSousFamille : virtual IInterface
     }
 };
 
+// The operations of IServiceSousFamille in slot order, for the report of service operations without a test.
+inline constexpr std::array OperationsIServiceSousFamille{"Creer", "ModifierNom", "Supprimer", "SupprimerTableau"};
+
 struct TypeGenreEtablissement;
 
 struct IServiceGenreEtablissement : virtual IInterface
@@ -89,6 +93,10 @@ struct IServiceGenreEtablissement : virtual IInterface
     }
     virtual void Supprimer(uint32_t /*ANumeroGenre*/) { OperationServiceAbsente("IServiceGenreEtablissement", "Supprimer"); }
 };
+
+// The operations of IServiceGenreEtablissement in slot order, for the report of service operations without a test.
+inline constexpr std::array OperationsIServiceGenreEtablissement{"Creer", "CreerSurModele", "ModifierLibelle",
+    "Supprimer"};
 
 struct IServiceEtablissement : virtual IInterface
 {
@@ -131,6 +139,12 @@ struct IServiceEtablissement : virtual IInterface
 private:
     [[noreturn]] static void Absente(const char* AOperation) { OperationServiceAbsente("IServiceEtablissement", AOperation); }
 };
+
+// The operations of IServiceEtablissement in slot order, for the report of service operations without a test.
+inline constexpr std::array OperationsIServiceEtablissement{"Creer", "CreerAvecRangEtRNE", "ModifierNom",
+    "ModifierRang", "ModifierAdresse", "ModifierGenreEtablissement", "ModifierNumeroRNE", "ModifierCP",
+    "ModifierVille", "ModifierTelSecretariat", "ModifierFax", "ModifierOrigineConstruction",
+    "ModifierCheminExportLumerel", "ModifierNumeroHebergement"};
 
 IPtr<IServiceStatutProfesseur> DonnerServiceStatutProfesseur(const TListeProxiesServicesInvocables* AListe);
 IPtr<IServiceSousFamille> DonnerServiceSousFamille(const TListeProxiesServicesInvocables* AListe);
