@@ -40,9 +40,15 @@ struct IHoteEcran
     virtual bool Confirmer(const QString& AQuestion) = 0;
 
     // The in-place text input over a cell, the text selected on entry; true when validated, with
-    // the key that ended it. ALongueurMax 0: 255 characters.
+    // the key that ended it. ALongueurMax 0: 255 characters; AObligatoire: an empty text is not
+    // validated.
     virtual bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
-                             TypeToucheDeValidation& AToucheFinale, QString& ATexte) = 0;
+                             bool AObligatoire, TypeToucheDeValidation& AToucheFinale, QString& ATexte) = 0;
+    bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
+                     TypeToucheDeValidation& AToucheFinale, QString& ATexte)
+    {
+        return SaisirTexte(AListe, ACol, ARow, ALongueurMax, false, AToucheFinale, ATexte);
+    }
 
     // The current display shown again after a change, its primary list first when asked.
     virtual void RafraichirAffichageCourant(bool AAvecListePrimaire) = 0;

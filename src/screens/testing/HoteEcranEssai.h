@@ -3,11 +3,13 @@
 // of a world (IHoteEcran) so that the world's own fake declares only what its screen alone needs:
 //
 //   class TMondeListeCursusEssai : public test::THoteEcranEssai<IMondeListeCursus> { ... };
-//   M.TexteSaisi = QStringLiteral("Licence 2");   // the next in-place input's text (null: cancelled)
+//   M.TexteSaisi = QStringLiteral("Licence 2");   // every in-place input's text (null: cancelled)
+//   M.Saisies = {QStringLiteral("A"), QStringLiteral("B")};   // or the next ones, one per input
 //   EXPECT_EQ(M.Bips, 1);
 //
 // Every call is recorded: in its own counter or list, and in Journal in the order made ("Bip",
-// "Message:<text>|<title>", "Confirmer:<question>", "Saisie" when asked), where a world fake may add its own entries.
+// "Message:<text>|<title>", "Confirmer:<question>", "Saisie" when asked), where a world fake may
+// add its own entries.
 
 #include "controls/listes/TypesListe.h"
 #include "platform/rtl/Exception.h"
@@ -17,6 +19,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <deque>
 
 namespace orv::test {
 
@@ -24,6 +27,7 @@ template <class TMonde = IHoteEcran>
 class THoteEcranEssai : public TMonde
 {
 public:
+    using TMonde::SaisirTexte;
     TBaseXiOV& Base() override
     {
         if (!BaseOuverte)
@@ -46,18 +50,30 @@ public:
     {
         Questions << AQuestion;
         Journal << QStringLiteral("Confirmer:") + AQuestion;
-        return ReponseConfirmation;
+        if (Reponses.empty())
+            return ReponseConfirmation;
+        const bool reponse = Reponses.front();
+        Reponses.pop_front();
+        return reponse;
     }
-    bool SaisirTexte(TOzMCustomAbstractList*, int32_t, int32_t, int32_t ALongueurMax, TypeToucheDeValidation& AToucheFinale,
-                     QString& ATexte) override
+    bool SaisirTexte(TOzMCustomAbstractList*, int32_t, int32_t, int32_t ALongueurMax, bool AObligatoire,
+                     TypeToucheDeValidation& AToucheFinale, QString& ATexte) override
     {
-        ++Saisies;
+        ++NombreSaisies;
+        SaisieObligatoire = AObligatoire;
         if (JournaliserSaisies)
             Journal << QStringLiteral("Saisie");
         LongueurMaxSaisie = ALongueurMax;
+        QString texte = TexteSaisi;
+        if (!Saisies.empty()) {
+            texte = Saisies.front();
+            Saisies.pop_front();
+        }
+        if (texte.isNull())
+            return false;
         AToucheFinale = ToucheSaisie;
-        ATexte = TexteSaisi;
-        return !TexteSaisi.isNull();
+        ATexte = texte;
+        return true;
     }
     void RafraichirAffichageCourant(bool AAvecListePrimaire) override
     {
@@ -69,7 +85,11 @@ public:
     // What the host answers.
     TBaseXiOV* BaseOuverte = nullptr;
     TypeAcces AccesSession = TypeAcces::Modification;
+    // The answer of each confirmation: the next of Reponses, else ReponseConfirmation.
+    std::deque<bool> Reponses;
     bool ReponseConfirmation = true;
+    // The text of each in-place input: the next of Saisies, else TexteSaisi (null: cancelled).
+    std::deque<QString> Saisies;
     QString TexteSaisi;
     TypeToucheDeValidation ToucheSaisie = TypeToucheDeValidation::tvRetour;
     // The in-place inputs written in Journal too ("Saisie"), for a test that reads their order.
@@ -77,8 +97,9 @@ public:
 
     // What it was asked.
     int32_t Bips = 0;
-    int32_t Saisies = 0;
+    int32_t NombreSaisies = 0;
     int32_t LongueurMaxSaisie = -1;
+    bool SaisieObligatoire = false;
     int32_t Rafraichissements = 0;
     int32_t RafraichissementsListePrimaire = 0;
     QStringList Messages;

@@ -33,10 +33,10 @@ bool Confirmer(const TParametresUtilisateur& AParametres, const QString& AQuesti
     return OzmMessage(true, AQuestion, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) == mrYes;
 }
 
-bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
+bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax, bool AObligatoire,
                  TypeToucheDeValidation& AToucheFinale, QString& ATexte)
 {
-    return SaisirTexteDansCellule(AListe, ACol, ARow, ALongueurMax, true, false, nullptr, AToucheFinale, ATexte);
+    return SaisirTexteDansCellule(AListe, ACol, ARow, ALongueurMax, true, AObligatoire, nullptr, AToucheFinale, ATexte);
 }
 
 void RafraichirAffichageCourant(bool AAvecListePrimaire)

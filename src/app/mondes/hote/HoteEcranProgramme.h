@@ -27,7 +27,7 @@ TypeAcces AccesSession();
 void Bip();
 void Message(const QString& AMessage, const QString& ATitre);
 bool Confirmer(const TParametresUtilisateur& AParametres, const QString& AQuestion);
-bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
+bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax, bool AObligatoire,
                  TypeToucheDeValidation& AToucheFinale, QString& ATexte);
 void RafraichirAffichageCourant(bool AAvecListePrimaire);
 } // namespace hote
@@ -36,15 +36,16 @@ template <class TMonde = IHoteEcran>
 class THoteEcranProgramme : public TMonde
 {
 public:
+    using TMonde::SaisirTexte;
     TBaseXiOV& Base() override { return FHoteBase; }
     TypeAcces Acces() override { return hote::AccesSession(); }
     void Bip() override { hote::Bip(); }
     void Message(const QString& AMessage, const QString& ATitre) override { hote::Message(AMessage, ATitre); }
     bool Confirmer(const QString& AQuestion) override { return hote::Confirmer(FHoteParametres, AQuestion); }
-    bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
+    bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax, bool AObligatoire,
                      TypeToucheDeValidation& AToucheFinale, QString& ATexte) override
     {
-        return hote::SaisirTexte(AListe, ACol, ARow, ALongueurMax, AToucheFinale, ATexte);
+        return hote::SaisirTexte(AListe, ACol, ARow, ALongueurMax, AObligatoire, AToucheFinale, ATexte);
     }
     void RafraichirAffichageCourant(bool AAvecListePrimaire) override { hote::RafraichirAffichageCourant(AAvecListePrimaire); }
 
