@@ -79,7 +79,7 @@ public:
     {
         ++Rafraichissements;
         if (AAvecListePrimaire)
-            ++RafraichissementsListePrimaire;
+            ++RafraichissementsListe;
     }
 
     // What the host answers.
@@ -101,7 +101,7 @@ public:
     int32_t LongueurMaxSaisie = -1;
     bool SaisieObligatoire = false;
     int32_t Rafraichissements = 0;
-    int32_t RafraichissementsListePrimaire = 0;
+    int32_t RafraichissementsListe = 0;
     QStringList Messages;
     QStringList TitresMessages;
     QStringList Questions;
