@@ -469,7 +469,7 @@ void TApplicationRiredivod::Initialize()
     }));
     (void)FFamilles->Ajouter(CreerEcransStatutsEnseignants(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransParametresSecurite(TRegistreClassesCadres::Programme()));
-    FEcransTypologies = FairePossede<TEcransTypologies>(TRegistreClassesCadres::Programme());
+    FEcransTypologies = &FFamilles->Ajouter(CreerEcransTypologies(TRegistreClassesCadres::Programme()));
     // The print dialogs over the print catalogue registered above.
     FEcransImpression =
         FairePossede<TEcransImpression>(TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>());
@@ -881,7 +881,7 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     if (FChoixRubriques)
         FChoixRubriques->InstallerReglages(*FicheSelection());
     if (FEcransTypologies)
-        FEcransTypologies->InstallerEditeurs(*FicheSelection());
+        InstallerEditeursTypologies(*FEcransTypologies, *FicheSelection());
 }
 
 void TApplicationRiredivod::SurBaseChargee()
@@ -1130,7 +1130,7 @@ void TApplicationRiredivod::Finalize()
         FEcransDisponibilites.reset();
         FEcransPreferences.reset();
         FEcransEtablissement.reset();
-        FEcransTypologies.reset();
+        FEcransTypologies = nullptr;
         if (FOperationsCours)
             RetirerCoursNonPlaces(FOperationsCours->Contexte());
         FEcransDemandes = nullptr;

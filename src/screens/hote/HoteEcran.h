@@ -31,7 +31,8 @@ struct IHoteEcran
     virtual TBaseXiOV& Base() = 0;
     // The session's access to that base: read only under Consultation.
     virtual TypeAcces Acces() = 0;
-    bool Consultation() { return Acces() == TypeAcces::Consultation; }
+    // The screen only shows (by default, the session's access is Consultation).
+    virtual bool Consultation() { return Acces() == TypeAcces::Consultation; }
 
     virtual void Bip() = 0;
     // A message box with one OK button (ATitre may be empty).
