@@ -459,10 +459,10 @@ void TApplicationRiredivod::Initialize()
                 TExtractionRessources(C).ExtraireCoursEtGroupesConcernes(ACours, AGroupes);
             });
     };
-    FEcransEtablissement = FairePossede<TEcransEtablissement>(
+    (void)FFamilles->Ajouter(CreerEcransEtablissement(
         TRegistreClassesCadres::Programme(),
         [this]() -> QWidget* { return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr; },
-        std::move(eleves));
+        std::move(eleves)));
     (void)FFamilles->Ajouter(CreerEcransParametresTemps(TRegistreClassesCadres::Programme(), [this] {
         if (FEtatMenus)
             FEtatMenus->ObjetDomaine().DomaineAChanger = true;
@@ -1129,7 +1129,6 @@ void TApplicationRiredivod::Finalize()
         // Each family withdraws its screens' classes, then its worlds go.
         FEcransDisponibilites.reset();
         FEcransPreferences.reset();
-        FEcransEtablissement.reset();
         FEcransTypologies = nullptr;
         if (FOperationsCours)
             RetirerCoursNonPlaces(FOperationsCours->Contexte());

@@ -64,7 +64,6 @@ class TEcransMessagerie;
 class TEcransPersonnalisation;
 class TEcransImpression;
 class TEcransPreferences;
-class TEcransEtablissement;
 class TCalendriersFenetrePrincipale;
 class TFamilleEcrans;
 class TFamillesEcrans;
@@ -160,8 +159,6 @@ private:
     Possede<TEcransMessagerie> FEcransMessagerie;
     // The placement preferences, the gaps between courses and the preferences window.
     Possede<TEcransPreferences> FEcransPreferences;
-    Possede<TEcransEtablissement> FEcransEtablissement;
-    // The pages of the school year, the day and the base's keeping.
     // The course types family (one of FFamilles), whose editors the selection dialog is handed.
     TFamilleEcrans* FEcransTypologies = nullptr;
     // The families of screens, opened over each base in their order and closed in the reverse
