@@ -7,6 +7,8 @@
 // fake (THoteEcranEssai, screens/testing).
 //
 //   struct IMondeListeCursus : IHoteEcran { ... what the cursus list alone needs ... };
+//   struct IMondeListeDemandes : virtual IHoteEcran { ... };   // one program world answers it
+//                                                              // with another world (one host)
 //   if (FMonde.Acces() != TypeAcces::Modification) { FMonde.Bip(); return; }
 //
 // Threads: the user-interface thread only.
