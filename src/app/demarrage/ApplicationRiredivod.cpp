@@ -459,17 +459,17 @@ void TApplicationRiredivod::Initialize()
                 TExtractionRessources(C).ExtraireCoursEtGroupesConcernes(ACours, AGroupes);
             });
     };
-    FEcransEtablissement = FairePossede<TEcransEtablissement>(
+    (void)FFamilles->Ajouter(CreerEcransEtablissement(
         TRegistreClassesCadres::Programme(),
         [this]() -> QWidget* { return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr; },
-        std::move(eleves));
+        std::move(eleves)));
     (void)FFamilles->Ajouter(CreerEcransParametresTemps(TRegistreClassesCadres::Programme(), [this] {
         if (FEtatMenus)
             FEtatMenus->ObjetDomaine().DomaineAChanger = true;
     }));
     (void)FFamilles->Ajouter(CreerEcransStatutsEnseignants(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransParametresSecurite(TRegistreClassesCadres::Programme()));
-    FEcransTypologies = FairePossede<TEcransTypologies>(TRegistreClassesCadres::Programme());
+    FEcransTypologies = &FFamilles->Ajouter(CreerEcransTypologies(TRegistreClassesCadres::Programme()));
     // The print dialogs over the print catalogue registered above.
     FEcransImpression =
         FairePossede<TEcransImpression>(TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>());
@@ -881,7 +881,7 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     if (FChoixRubriques)
         FChoixRubriques->InstallerReglages(*FicheSelection());
     if (FEcransTypologies)
-        FEcransTypologies->InstallerEditeurs(*FicheSelection());
+        InstallerEditeursTypologies(*FEcransTypologies, *FicheSelection());
 }
 
 void TApplicationRiredivod::SurBaseChargee()
@@ -1129,8 +1129,7 @@ void TApplicationRiredivod::Finalize()
         // Each family withdraws its screens' classes, then its worlds go.
         FEcransDisponibilites.reset();
         FEcransPreferences.reset();
-        FEcransEtablissement.reset();
-        FEcransTypologies.reset();
+        FEcransTypologies = nullptr;
         if (FOperationsCours)
             RetirerCoursNonPlaces(FOperationsCours->Contexte());
         FEcransDemandes = nullptr;

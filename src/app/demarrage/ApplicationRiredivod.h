@@ -64,9 +64,8 @@ class TEcransMessagerie;
 class TEcransPersonnalisation;
 class TEcransImpression;
 class TEcransPreferences;
-class TEcransEtablissement;
-class TEcransTypologies;
 class TCalendriersFenetrePrincipale;
+class TFamilleEcrans;
 class TFamillesEcrans;
 template <class TMonde>
 class TMondeDeBase;
@@ -160,10 +159,8 @@ private:
     Possede<TEcransMessagerie> FEcransMessagerie;
     // The placement preferences, the gaps between courses and the preferences window.
     Possede<TEcransPreferences> FEcransPreferences;
-    Possede<TEcransEtablissement> FEcransEtablissement;
-    // The pages of the school year, the day and the base's keeping.
-    // The course types page of the settings window.
-    Possede<TEcransTypologies> FEcransTypologies;
+    // The course types family (one of FFamilles), whose editors the selection dialog is handed.
+    TFamilleEcrans* FEcransTypologies = nullptr;
     // The families of screens, opened over each base in their order and closed in the reverse
     // order; those whose worlds other parts of the program read are named below.
     Possede<TFamillesEcrans> FFamilles;

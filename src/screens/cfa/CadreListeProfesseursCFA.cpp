@@ -278,14 +278,14 @@ bool TCadreListeProfesseursCFA::ListeSurTerminerCreation()
     if (const std::optional<QString> refus = FMonde.CreerProfesseur(FNomCree, FPrenomCree, professeur)) {
         // The typed texts stay for another try.
         FMonde.Bip();
-        FMonde.Alerter(*refus);
+        FMonde.Message(*refus, QString());
         return false;
     }
     FNomCree.clear();
     FPrenomCree.clear();
     FMonde.Trier();
     ActualiserListe();
-    FMonde.RafraichirAffichageCourant();
+    FMonde.RafraichirAffichageCourant(false);
     return true;
 }
 
@@ -335,7 +335,7 @@ void TCadreListeProfesseursCFA::ListeSurSelection()
     TypeAffichageListeProfesseur L;
     entree.NoElementSelectionne =
         FListe->NombreLignesSelectionnees() > 0 && Ligne(FListe->LigneSelectionnee(1), L) ? L.Numero : 0;
-    FMonde.RafraichirAffichageCourant();
+    FMonde.RafraichirAffichageCourant(false);
 }
 
 void TCadreListeProfesseursCFA::ListeSurSuppression()
@@ -347,7 +347,7 @@ void TCadreListeProfesseursCFA::ListeSurSuppression()
         return;
     FMonde.SupprimerProfesseurs(relations);
     ActualiserListe();
-    FMonde.RafraichirAffichageCourant();
+    FMonde.RafraichirAffichageCourant(false);
 }
 
 void TCadreListeProfesseursCFA::ListeSurTrierColonnes()

@@ -10,6 +10,7 @@
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/Possede.h"
+#include "screens/hote/HoteEcran.h"
 #include "users/parametres/ColonnesListesRessources.h"
 #include "users/parametres/EnumerationsParametresUtilisateur.h"
 #include "values/numerique/BitSet.h"
@@ -38,10 +39,8 @@ struct TContexteListesRessources;
 struct TFiguresControleCFA;
 struct TSeuilsStatutCFA;
 
-struct IMondeListesProfesseursCFA
+struct IMondeListesProfesseursCFA : IHoteEcran
 {
-    virtual ~IMondeListesProfesseursCFA() = default;
-
     // The teacher row table's context; it outlives the screen.
     virtual TContexteListesRessources ContexteTable() = 0;
     // The teacher's figures, computed afresh for him: two readers never share a record.
@@ -56,12 +55,10 @@ struct IMondeListesProfesseursCFA
     virtual QString IdentifiantAffichage() = 0;
     // The current display's list (null when it has none).
     virtual IAffichageListeOV* ListeCourante() = 0;
-    virtual bool Consultation() = 0;
     // EnseignantsOccConsult: the quota columns are shown.
     virtual bool DroitQuotites() = 0;
     // The connected user administers the current server profile (the password column).
     virtual bool AdministrateurProfil() = 0;
-    virtual void RafraichirAffichageCourant() = 0;
 
     // ---- the user's settings
     virtual TypeColonneProf ColonneTri() = 0;
@@ -109,9 +106,6 @@ struct IMondeListesProfesseursCFA
     virtual void SupprimerProfesseurs(const std::vector<uint32_t>& ARelations) = 0;
     // The teachers sorted again on the user's column.
     virtual void Trier() = 0;
-    // An alert with an OK button (the single message box).
-    virtual void Alerter(const QString& AMessage) = 0;
-    virtual void Bip() = 0;
 
     // ---- the column catalogue (none: the list keeps its columns)
     virtual TCatalogueColonnes* Catalogue() = 0;

@@ -50,7 +50,7 @@ TResultatSaisieCFA SaisirCelluleCFA(IMondeListesProfesseursCFA& AMonde, TypeColo
     if (AColonne == CP::ColProfApportAnnuel || AColonne == CP::ColProfCivilite) {
         QString message;
         if (AMonde.ProtegePourConnecte(AProfesseur, message)) {
-            AMonde.Alerter(message);
+            AMonde.Message(message, QString());
             r.Continuer = false;
             return r;
         }
@@ -80,12 +80,12 @@ TResultatSaisieCFA SaisirCelluleCFA(IMondeListesProfesseursCFA& AMonde, TypeColo
         if (!AMonde.ChoisirStatut(statut) || !AMonde.ConfirmerStatut(repercuter))
             return r;
         if (const std::optional<QString> refus = AMonde.ModifierStatut(AProfesseur, statut, repercuter)) {
-            AMonde.Alerter(*refus);
+            AMonde.Message(*refus, QString());
             return r;
         }
         r.Modifie = true;
         // The contributions of the weekly follow-up beside the list may follow the status.
-        AMonde.RafraichirAffichageCourant();
+        AMonde.RafraichirAffichageCourant(false);
         return r;
     }
     case TypeEditionCFA::Entier:
@@ -127,14 +127,14 @@ TResultatSaisieCFA SaisirCelluleCFA(IMondeListesProfesseursCFA& AMonde, TypeColo
         r.Continuer = false;
     const std::optional<QString> refus = AMonde.ModifierProfesseur(AProfesseur, AColonne, valeur, texte);
     if (refus) {
-        AMonde.Alerter(*refus);
+        AMonde.Message(*refus, QString());
         r.Continuer = false;
         return r;
     }
     r.Modifie = true;
     // The civility shows elsewhere in the display (the weekly follow-up's title).
     if (AEdition == TypeEditionCFA::Civilite)
-        AMonde.RafraichirAffichageCourant();
+        AMonde.RafraichirAffichageCourant(false);
     return r;
 }
 

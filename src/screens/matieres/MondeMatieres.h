@@ -10,6 +10,7 @@
 
 #include "business/relations/AccesUtilisateur.h"
 #include "domain/enums/Enumerations.h"
+#include "screens/hote/HoteEcran.h"
 #include "timetable/visu/ParametresAffichage.h"
 #include "values/temps/Domaine.h"
 
@@ -23,10 +24,8 @@ class QRect;
 
 namespace orv {
 
-struct IMondeMatieres
+struct IMondeMatieres : IHoteEcran
 {
-    virtual ~IMondeMatieres() = default;
-
     // The selection a list publishes (resource relations for the promotions and rooms lists,
     // subject numbers for the subjects list), in its order; the list shown as primary list.
     virtual std::vector<uint32_t> Selection(TypeGenreListe AGenre) = 0;
@@ -36,17 +35,11 @@ struct IMondeMatieres
     // The subject current in the subjects list (0 none).
     virtual uint32_t MatiereCouranteDeLaListe() = 0;
 
-    // Read at each set-up, edit request and context menu.
-    virtual TypeAcces Acces() = 0;
     // The right to see teachers' hours.
     virtual bool DroitEnseignantsOccConsult() = 0;
 
-    virtual void Bip() = 0;
     // An alert with one OK button.
     virtual void Alerte(const QString& AMessage) = 0;
-    // A question answered Yes or No; true for Yes. Taken as Yes without asking while the user's
-    // setting asks for no confirmation.
-    virtual bool Confirmer(const QString& AMessage) = 0;
     // Runs the work under an endless waiting box with that caption.
     virtual void ExecuterSousAttente(const QString& ACaption, const std::function<void()>& ATravail) = 0;
 
@@ -74,9 +67,6 @@ struct IMondeMatieres
     // The subject selection dialog over ARect (scripted by tests): the chosen subjects in order,
     // empty when cancelled.
     virtual std::vector<uint32_t> ChoisirMatieres(bool AMultiple, const QRect& ARect) = 0;
-
-    // The current display refreshed (its lists, with the primary list when asked).
-    virtual void RafraichirAffichageCourant(bool AAvecListePrimaire) = 0;
 };
 
 } // namespace orv

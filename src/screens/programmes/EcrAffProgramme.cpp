@@ -429,7 +429,7 @@ void TFicheAffichageProgramme::ListeProgrammeMouseUp(int32_t ARow, bool ADoubleC
         return;
     // The user's own display: open in consultation too; a refusal shows what the base holds.
     (void)ModifierDeploiementProgramme(L->NumeroProgramme, !ProgrammeEstDeploye(L->NumeroProgramme));
-    FMonde.RafraichirAffichageCourant();
+    FMonde.RafraichirAffichageCourant(false);
 }
 
 void TFicheAffichageProgramme::BoutonDeploiementClick(bool ADeploye)
@@ -576,7 +576,7 @@ void TFicheAffichageProgramme::Supprimer()
     const TStatut programmesSupprimes = SupprimerProgrammes(programmes);
     FListeProgramme->DeselectionnerLignes();
     FSelection.clear();
-    FMonde.RafraichirAffichageCourant();
+    FMonde.RafraichirAffichageCourant(false);
     ActualiserProgrammes();
     // What could not be deleted is still there: the user is told once, by the names left.
     if (!contenusSupprimes || !programmesSupprimes) {

@@ -198,7 +198,7 @@ void TFicheAffichageProgrammeService::EditerCellule(const QString& ANomColonne, 
         if (const QString refus = FMonde.DesassocierService(ident); !refus.isEmpty())
             FMonde.Message(refus, QString());
     }
-    FMonde.RafraichirAffichageCourant();
+    FMonde.RafraichirAffichageCourant(false);
 }
 
 bool TFicheAffichageProgrammeService::ListeServiceSurRequeteSuppression()
@@ -226,7 +226,7 @@ void TFicheAffichageProgrammeService::ListeServiceSurSuppression()
     }
     if (!refus.isEmpty())
         FMonde.Message(refus.join(QLatin1Char('\n')), QString());
-    FMonde.RafraichirAffichageCourant();
+    FMonde.RafraichirAffichageCourant(false);
 }
 
 void TFicheAffichageProgrammeService::ListeServiceBoutonNiveauClick()

@@ -22,7 +22,7 @@
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/programmes/EcrAffProgrammeService.h"
 #include "screens/programmes/EcrSelectionProgramme.h"
-#include "screens/programmes/MondeProgrammesEssai.h"
+#include "screens/programmes/testing/MondeProgrammesEssai.h"
 #include "screens/programmes/SupAffProgramme.h"
 #include "screens/programmes/SupAffProgrammeService.h"
 #include "screens/programmes/testing/BaseProgrammesEssai.h"
@@ -226,14 +226,14 @@ TEST_F(EcranProgrammes, SupprimerUnProgrammeAssocieAvertitDAbord)
     F.Associer(p, {F.Classe6A}, {F.Durand}, maths);
     Ouvrir();
     Selectionner(q, 0);
-    Monde.Reponse = false;
+    Monde.ReponseConfirmation = false;
     Fiche->Supprimer();
     ASSERT_EQ(Monde.Questions.size(), 1);
     EXPECT_EQ(Monde.Questions.back(), QStringLiteral("Supprimer ?"));
     EXPECT_TRUE(F.Base->XiProgramme()->Existe(q));
 
     Selectionner(p, 0);
-    Monde.Reponse = true;
+    Monde.ReponseConfirmation = true;
     Fiche->Supprimer();
     ASSERT_EQ(Monde.Questions.size(), 2);
     EXPECT_EQ(Monde.Questions.back(), QStringLiteral("ASSOCIÉ\nSupprimer ?"));

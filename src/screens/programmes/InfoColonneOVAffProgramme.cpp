@@ -209,7 +209,7 @@ void TInfoColonneOVAffProgramme::AppliquerProcedureEdition(int32_t ACol, int32_t
                                          texte)) {
             if (ModifierDescriptionContenuProgramme(contenu, texte.trimmed()))
                 edition.ToucheFinale = TypeToucheDeValidation::tvRetour;
-            FMonde.RafraichirAffichageCourant();
+            FMonde.RafraichirAffichageCourant(false);
         }
     } else {
         int32_t nombre = L->NbSeance;
@@ -217,7 +217,7 @@ void TInfoColonneOVAffProgramme::AppliquerProcedureEdition(int32_t ACol, int32_t
                                 nombre)) {
             if (ModifierNbSeanceContenuProgramme(contenu, nombre))
                 edition.ToucheFinale = TypeToucheDeValidation::tvRetour;
-            FMonde.RafraichirAffichageCourant();
+            FMonde.RafraichirAffichageCourant(false);
         }
     }
     edition.ContinuerEdition = false;
@@ -233,7 +233,7 @@ bool TInfoColonneOVAffProgramme::EditerLibelle(const TypeAffichageProgramme* L, 
     const TypeAffichageProgramme* suivante = L ? LigneDeRangee(ARow + 1) : nullptr;
     const bool suivanteEstContenu = L && L->EstLigneContenu() && suivante && suivante->EstLigneContenu();
     QString texte = !L ? QString() : L->EstLigneContenu() ? L->NomContenu : L->NomProgramme;
-    const bool valide = FMonde.SaisirTexte(OzmStringList, ACol, ARow, LongueurMaxNomProgramme, ATouche, texte);
+    const bool valide = FMonde.SaisirTexte(OzmStringList, ACol, ARow, LongueurMaxNomProgramme, true, ATouche, texte);
     if (!valide)
         return modifiable && FinieParUneTouche(ATouche);
     if (!L) {
@@ -246,7 +246,7 @@ bool TInfoColonneOVAffProgramme::EditerLibelle(const TypeAffichageProgramme* L, 
             return false;
         }
         FNomSaisi.clear();
-        FMonde.RafraichirAffichageCourant();
+        FMonde.RafraichirAffichageCourant(false);
         ATouche = TypeToucheDeValidation::tvRetour;
         return false;
     }
@@ -264,7 +264,7 @@ bool TInfoColonneOVAffProgramme::EditerLibelle(const TypeAffichageProgramme* L, 
         Refuser();
         ATouche = TypeToucheDeValidation::tvAucune;
     }
-    FMonde.RafraichirAffichageCourant();
+    FMonde.RafraichirAffichageCourant(false);
     return continuer;
 }
 

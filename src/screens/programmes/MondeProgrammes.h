@@ -5,12 +5,13 @@
 // programme choice of a service, the association of a programme with a service and its
 // removal, the course sheet, the splitter's saved width and the refresh of the current display.
 // The program answers it over the open base (app/mondes/programmes); tests over a small base
-// and recording fakes (MondeProgrammesEssai.h).
+// and recording fakes (testing/MondeProgrammesEssai.h).
 //
 // Threads: the user-interface thread only.
 
 #include "business/relations/AccesUtilisateur.h"
 #include "controls/listes/SaisieDynamique.h"
+#include "screens/hote/HoteEcran.h"
 #include "screens/programmes/SupAffProgramme.h"
 #include "screens/programmes/SupAffProgrammeService.h"
 
@@ -24,30 +25,19 @@ namespace orv {
 class TBaseXiOV;
 class TOzMCustomAbstractList;
 
-struct IMondeProgrammes
+struct IMondeProgrammes : IHoteEcran
 {
-    virtual ~IMondeProgrammes() = default;
-
-    virtual TBaseXiOV& Base() = 0;
     // The resources of the teachers selected in the teachers list.
     virtual std::vector<uint32_t> ProfesseursSelectionnes() = 0;
-    // Read at each set-up, edit request and context menu.
-    virtual TypeAcces Acces() = 0;
     // The teacher's name as the user's labels compose it.
     virtual QString NomProfesseur(uint32_t ARessource) = 0;
     virtual TNomsAffichageProgramme Noms() = 0;
     virtual TTextesProgrammeService TextesServices() = 0;
 
-    virtual void Bip() = 0;
-    // A box with one OK button: an alert, or an information.
-    virtual void Message(const QString& AMessage, const QString& ATitre) = 0;
+    // A box with one OK button, an information (the host's Message is an alert).
     virtual void Information(const QString& AMessage, const QString& ATitre) = 0;
-    // Yes or No, always asked.
-    virtual bool Confirmer(const QString& AQuestion) = 0;
 
     // The in-place inputs over a cell (scripted by tests); true when validated.
-    virtual bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
-                             TypeToucheDeValidation& AToucheFinale, QString& ATexte) = 0;
     virtual bool SaisirTexteMultiligne(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow,
                                        int32_t ALongueurMax, TypeToucheDeValidation& AToucheFinale, QString& ATexte) = 0;
     virtual bool SaisirEntier(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t AMin, int32_t AMax,
@@ -78,8 +68,6 @@ struct IMondeProgrammes
     // The width the user gave the programmes panel (0: none yet).
     virtual int32_t LargeurPanelProgramme() = 0;
     virtual void DefinirLargeurPanelProgramme(int32_t ALargeur) = 0;
-
-    virtual void RafraichirAffichageCourant() = 0;
 };
 
 } // namespace orv

@@ -36,7 +36,7 @@ class TCadresGrilleAbsenceProgramme : public IMondeCadresGrille
 
 TMondeGrilleAbsenceProgramme::TMondeGrilleAbsenceProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                            TMondeListeAbsenceEleveProgramme& AAbsences)
-    : FBase(ABase), FParametres(AParametres), FAbsences(AAbsences),
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FAbsences(AAbsences),
       FCadres(FairePossede<TCadresGrilleAbsenceProgramme>()),
       FPreferences(CreerPartage<TPreferencesGrilleCoursUtilisateur>(AParametres))
 {

@@ -8,6 +8,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 #include "screens/absences/grille/MondeGrilleAbsence.h"
@@ -19,7 +20,7 @@ namespace orv {
 class TMondeListeAbsenceEleveProgramme;
 class TPreferencesGrilleCoursUtilisateur;
 
-class TMondeGrilleAbsenceProgramme : public IMondeGrilleAbsence
+class TMondeGrilleAbsenceProgramme : public THoteEcranProgramme<IMondeGrilleAbsence>
 {
 public:
     // Every argument outlives this world.
@@ -29,7 +30,6 @@ public:
     TMondeGrilleAbsenceProgramme(const TMondeGrilleAbsenceProgramme&) = delete;
     TMondeGrilleAbsenceProgramme& operator=(const TMondeGrilleAbsenceProgramme&) = delete;
 
-    TBaseXiOV& Base() override { return FBase; }
     TParametresUtilisateur& Parametres() override { return FParametres; }
     IMondeCadresGrille& Cadres() override;
     // The connected user's, read at each call.

@@ -25,7 +25,7 @@
 namespace orv {
 
 TMondeApportMatiereProgramme::TMondeApportMatiereProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
-    : FBase(ABase), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres))
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres))
 {
     FContexte = FairePossede<TContexteCursus>(TContexteCursus{FBase, *FClient, {}});
 }
@@ -54,11 +54,6 @@ QString TMondeApportMatiereProgramme::TexteNombreRessources(const std::vector<ui
             genres.push_back(ressource.Genre);
     }
     return TexteNombreElementsDuGenreListe(TypeGenreListe::GL_Classe, genres);
-}
-
-TypeAcces TMondeApportMatiereProgramme::Acces()
-{
-    return AccesUtilisateurCourant();
 }
 
 bool TMondeApportMatiereProgramme::DroitModificationCursus()
@@ -102,19 +97,9 @@ void TMondeApportMatiereProgramme::DefinirChoixCumul(uint32_t AValeur)
     FParametres.SetChoixAffichageApportsMatiereDiplome(AValeur);
 }
 
-void TMondeApportMatiereProgramme::Message(const QString& AMessage, const QString& ATitre)
-{
-    (void)OzmMessage(true, AMessage, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
-}
-
 bool TMondeApportMatiereProgramme::QuestionOuiNon(const QString& AMessage)
 {
     return OzmMessage(true, AMessage, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) == mrYes;
-}
-
-void TMondeApportMatiereProgramme::RafraichirAffichageCourant()
-{
-    orv::RafraichirAffichageCourant(false, true);
 }
 
 void TMondeApportMatiereProgramme::RetaillerAffichageCourant()

@@ -8,6 +8,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 #include "screens/cursus/apports/MondeApportMatiere.h"
@@ -20,7 +21,7 @@ class TBaseXiOV;
 class TParametresUtilisateur;
 struct IParametresUtilisateurClient;
 
-class TMondeApportMatiereProgramme : public IMondeApportMatiere
+class TMondeApportMatiereProgramme : public THoteEcranProgramme<IMondeApportMatiere>
 {
 public:
     // Both arguments outlive this object.
@@ -31,7 +32,6 @@ public:
     std::vector<uint32_t> RessourcesSelectionnees() override;
     QString NomRessource(uint32_t ARessource) override;
     QString TexteNombreRessources(const std::vector<uint32_t>& ARessources) override;
-    TypeAcces Acces() override;
     bool DroitModificationCursus() override;
     bool DroitCreationCours() override;
     IServiceRessourceCursus* ServiceRessourceCursus() override;
@@ -40,9 +40,7 @@ public:
     void DefinirAfficherModules(bool AValeur) override;
     uint32_t ChoixCumul() override;
     void DefinirChoixCumul(uint32_t AValeur) override;
-    void Message(const QString& AMessage, const QString& ATitre) override;
     bool QuestionOuiNon(const QString& AMessage) override;
-    void RafraichirAffichageCourant() override;
     void RetaillerAffichageCourant() override;
     void ExecuterAvecAttente(const std::function<void()>& ATravail) override;
     void AffecterCursus(const std::vector<uint32_t>& ARessources, uint32_t ANumeroCalendrier) override;

@@ -74,7 +74,7 @@ constexpr int32_t LargeurColonneChoixStatut = 140;
 
 TMondeListesProfesseursCFAProgramme::TMondeListesProfesseursCFAProgramme(TBaseXiOV& ABase,
                                                                          TParametresUtilisateur& AParametres)
-    : FBase(ABase), FParametres(AParametres), FRubriques(AParametres, TypeGenreFamilles::GF_Professeurs),
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FRubriques(AParametres, TypeGenreFamilles::GF_Professeurs),
       FClient(ClientParametresUtilisateur(AParametres))
 {
 }
@@ -132,11 +132,6 @@ IAffichageListeOV* TMondeListesProfesseursCFAProgramme::ListeCourante()
     return InfosListes()[size_t(GenreListeCourant())].FInfosListe.get();
 }
 
-bool TMondeListesProfesseursCFAProgramme::Consultation()
-{
-    return AccesUtilisateurCourant() == TypeAcces::Consultation;
-}
-
 bool TMondeListesProfesseursCFAProgramme::DroitQuotites()
 {
     return DroitUtilisateurEnseignantsOccConsult();
@@ -146,13 +141,6 @@ bool TMondeListesProfesseursCFAProgramme::AdministrateurProfil()
 {
     const IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs();
     return droits && droits->EstAdministrateurDuProfil(droits->NumeroProfilServeurCourant());
-}
-
-// The frames of the current display refresh in place (the weekly follow-up beside the list);
-// the list itself is not rebuilt under the user's click.
-void TMondeListesProfesseursCFAProgramme::RafraichirAffichageCourant()
-{
-    orv::RafraichirAffichageCourant(false, false);
 }
 
 TypeColonneProf TMondeListesProfesseursCFAProgramme::ColonneTri()
@@ -388,7 +376,7 @@ void TMondeListesProfesseursCFAProgramme::SupprimerProfesseurs(const std::vector
         != mrYes)
         return;
     if (TStatut statut; !SupprimerRessources(profs, nullptr, &statut))
-        Alerter(TexteAvecRaison(Txt_(u"SupConstCreationModificationImpossible"), statut));
+        Message(TexteAvecRaison(Txt_(u"SupConstCreationModificationImpossible"), statut), QString());
 }
 
 // The resource relations' sort keys of the teachers, on the user's column.
@@ -399,16 +387,6 @@ void TMondeListesProfesseursCFAProgramme::Trier()
     contexte.Actualise = FParametres.AfficherValeursActualisees();
     contexte.TotalOccupation = TotalOccupationAffichee(&FBase);
     TrierProfs(contexte, ColonneTri());
-}
-
-void TMondeListesProfesseursCFAProgramme::Alerter(const QString& AMessage)
-{
-    (void)OzmMessage(true, AMessage, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
-}
-
-void TMondeListesProfesseursCFAProgramme::Bip()
-{
-    QApplication::beep();
 }
 
 Possede<TBoutonOeil> TMondeListesProfesseursCFAProgramme::CreerBoutonOeil(TSXSkinListe& AListe)

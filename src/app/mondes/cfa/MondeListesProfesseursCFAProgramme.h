@@ -9,6 +9,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "platform/rtl/Possede.h"
 #include "screens/cfa/MondeListesProfesseursCFA.h"
 #include "screens/listes/ressources/RubriquesDeployeesParametres.h"
@@ -21,7 +22,7 @@ class TBaseXiOV;
 class TParametresUtilisateur;
 struct IParametresUtilisateurClient;
 
-class TMondeListesProfesseursCFAProgramme : public IMondeListesProfesseursCFA
+class TMondeListesProfesseursCFAProgramme : public THoteEcranProgramme<IMondeListesProfesseursCFA>
 {
 public:
     // Both outlive this object.
@@ -36,10 +37,8 @@ public:
 
     QString IdentifiantAffichage() override;
     IAffichageListeOV* ListeCourante() override;
-    bool Consultation() override;
     bool DroitQuotites() override;
     bool AdministrateurProfil() override;
-    void RafraichirAffichageCourant() override;
 
     TypeColonneProf ColonneTri() override;
     void DefinirColonneTri(TypeColonneProf AColonne) override;
@@ -65,8 +64,6 @@ public:
     bool ProtegePourConnecte(uint32_t AProfesseur, QString& AMessage) override;
     void SupprimerProfesseurs(const std::vector<uint32_t>& ARelations) override;
     void Trier() override;
-    void Alerter(const QString& AMessage) override;
-    void Bip() override;
 
     TCatalogueColonnes* Catalogue() override;
     // The main window's screen-size class, which its layouts read widths from.

@@ -218,7 +218,7 @@ void TMondeSuiviHebdomadaireCFAProgramme::DetailCours(const QString& ASousFamill
 
 void TMondeSuiviHebdomadaireCFAProgramme::Alerter(const QString& AMessage)
 {
-    FListes.Alerter(AMessage);
+    FListes.Message(AMessage, QString());
 }
 
 } // namespace orv

@@ -32,7 +32,7 @@ namespace orv {
 
 TMondeDetailCursusProgramme::TMondeDetailCursusProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                          std::function<bool(uint32_t)> ACursusPasseLeFiltre)
-    : FBase(ABase), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres))
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres))
 {
     FContexte = FairePossede<TContexteCursus>(TContexteCursus{FBase, *FClient, std::move(ACursusPasseLeFiltre)});
 }
@@ -48,11 +48,6 @@ QString TMondeDetailCursusProgramme::TexteNombreCursus(int32_t ANombre)
 {
     return TexteNombreElementsDuGenreListe(TypeGenreListe::GL_Cursus,
                                            std::vector<TypeGenreRessource>(size_t(std::max(0, ANombre))));
-}
-
-TypeAcces TMondeDetailCursusProgramme::Acces()
-{
-    return AccesUtilisateurCourant();
 }
 
 bool TMondeDetailCursusProgramme::DroitModificationCursus()
@@ -94,39 +89,11 @@ bool TMondeDetailCursusProgramme::EnleverDuCursus(const std::vector<uint32_t>& A
     return EnleverDesCursusAvecConfirmation(DonnerDialoguesApplication(), ACursus, AModules, AMatieresCursus, ALibelles);
 }
 
-void TMondeDetailCursusProgramme::Bip()
-{
-    QApplication::beep();
-}
-
-void TMondeDetailCursusProgramme::Message(const QString& AMessage, const QString& ATitre)
-{
-    (void)OzmMessage(true, AMessage, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
-}
-
-bool TMondeDetailCursusProgramme::Confirmer(const QString& AMessage)
-{
-    if (!FParametres.ConfirmerMessages())
-        return true;
-    return OzmMessage(true, AMessage, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) == mrYes;
-}
-
-void TMondeDetailCursusProgramme::RafraichirAffichageCourant(bool AAvecListePrimaire)
-{
-    orv::RafraichirAffichageCourant(false, AAvecListePrimaire);
-}
-
 void TMondeDetailCursusProgramme::MettreAJourLignesCursus(const std::vector<uint32_t>& ACursus)
 {
     const IPtr<IAffichageListeOV> liste = InfosListes()[size_t(TypeGenreListe::GL_Cursus)].FInfosListe;
     if (auto* cursus = dynamic_cast<TFicheListeCursus*>(liste.get()))
         cursus->MettreAJourLignesDe(ACursus, true);
-}
-
-bool TMondeDetailCursusProgramme::SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow,
-                                              int32_t ALongueurMax, TypeToucheDeValidation& AToucheFinale, QString& ATexte)
-{
-    return SaisirTexteDansCellule(AListe, ACol, ARow, ALongueurMax, true, false, nullptr, AToucheFinale, ATexte);
 }
 
 bool TMondeDetailCursusProgramme::SaisirECTS(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow,

@@ -7,6 +7,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 #include "screens/cursus/choix/ChoixElementsDuCursus.h"
@@ -21,7 +22,7 @@ class TBaseXiOV;
 class TParametresUtilisateur;
 struct IParametresUtilisateurClient;
 
-class TMondeDetailCursusProgramme : public IMondeDetailCursus
+class TMondeDetailCursusProgramme : public THoteEcranProgramme<IMondeDetailCursus>
 {
 public:
     // Both first arguments outlive this object; the filter is the cursus list's.
@@ -32,7 +33,6 @@ public:
     const TContexteCursus& Cursus() override { return *FContexte; }
     std::vector<uint32_t> CursusSelectionnes() override;
     QString TexteNombreCursus(int32_t ANombre) override;
-    TypeAcces Acces() override;
     bool DroitModificationCursus() override;
     bool AfficherUniquementTypesUtilises() override;
     void DefinirAfficherUniquementTypesUtilises(bool AValeur) override;
@@ -41,13 +41,7 @@ public:
     IServiceMatiereCursus* ServiceMatiereCursus() override;
     bool EnleverDuCursus(const std::vector<uint32_t>& ACursus, const std::vector<uint32_t>& AModules,
                          const std::vector<uint32_t>& AMatieresCursus, const std::vector<uint32_t>& ALibelles) override;
-    void Bip() override;
-    void Message(const QString& AMessage, const QString& ATitre) override;
-    bool Confirmer(const QString& AMessage) override;
-    void RafraichirAffichageCourant(bool AAvecListePrimaire) override;
     void MettreAJourLignesCursus(const std::vector<uint32_t>& ACursus) override;
-    bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
-                     TypeToucheDeValidation& AToucheFinale, QString& ATexte) override;
     bool SaisirECTS(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
                     double& AValeur) override;
     bool SaisirDuree(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,

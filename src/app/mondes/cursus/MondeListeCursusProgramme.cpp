@@ -67,7 +67,8 @@ IPtr<IMoteurAffichage> MoteurListeCursus()
 } // namespace
 
 TMondeListeCursusProgramme::TMondeListeCursusProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
-    : FBase(ABase), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres)),
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres),
+      FClient(ClientParametresUtilisateur(AParametres)),
       FRubriques(FairePossede<TRubriquesDeployeesParametres>(AParametres, TypeGenreFamilles::GF_Cursus))
 {
     FContexte = FairePossede<TContexteCursus>(TContexteCursus{FBase, *FClient, [](uint32_t ACursus) {
@@ -83,11 +84,6 @@ void TMondeListeCursusProgramme::RenseignerContexteTable(TContexteAffichageListe
     TRubriquesDeployeesParametres* rubriques = FRubriques.get();
     AContexte.Rubriques = rubriques;
     AContexte.RubriqueDeployee = [rubriques](uint32_t ARubrique) { return rubriques->EstDeployee(ARubrique); };
-}
-
-TypeAcces TMondeListeCursusProgramme::Acces()
-{
-    return AccesUtilisateurCourant();
 }
 
 bool TMondeListeCursusProgramme::DroitCreationCursus()
@@ -215,31 +211,6 @@ std::optional<int32_t> TMondeListeCursusProgramme::LargeurCatalogueColonne(const
     const TypeTableauTaille& tailles = catalogue->Courant().Taille;
     const uint32_t largeur = tailles[std::min<size_t>(AGenreTaille, tailles.size() - 1)];
     return largeur > 0 ? std::optional<int32_t>(int32_t(largeur)) : std::nullopt;
-}
-
-void TMondeListeCursusProgramme::Bip()
-{
-    QApplication::beep();
-}
-
-void TMondeListeCursusProgramme::Message(const QString& AMessage, const QString& ATitre)
-{
-    (void)OzmMessage(true, AMessage, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
-}
-
-// The engine redraws the current display whole; the primary list draws itself as well.
-// The frames of the current display refresh in place: rebuilding them would free the list
-// the user is clicking in, under its own selection handler.
-void TMondeListeCursusProgramme::RafraichirAffichageCourant(bool AAvecListePrimaire)
-{
-    orv::RafraichirAffichageCourant(false, AAvecListePrimaire);
-}
-
-bool TMondeListeCursusProgramme::SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow,
-                                             int32_t ALongueurMax, TypeToucheDeValidation& AToucheFinale,
-                                             QString& ATexte)
-{
-    return SaisirTexteDansCellule(AListe, ACol, ARow, ALongueurMax, true, false, nullptr, AToucheFinale, ATexte);
 }
 
 // The family chooser over the published selection of the cursus list (the current list).

@@ -7,6 +7,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "platform/rtl/Possede.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/listes/MondeListeCursus.h"
@@ -18,7 +19,7 @@ namespace orv {
 class TParametresUtilisateur;
 class TRubriquesDeployeesParametres;
 
-class TMondeListeCursusProgramme : public IMondeListeCursus
+class TMondeListeCursusProgramme : public THoteEcranProgramme<IMondeListeCursus>
 {
 public:
     // Both arguments outlive this object.
@@ -27,7 +28,6 @@ public:
 
     const TContexteCursus& Cursus() override { return *FContexte; }
     void RenseignerContexteTable(TContexteAffichageListeCursus& AContexte) override;
-    TypeAcces Acces() override;
     bool DroitCreationCursus() override;
     bool DroitModificationCursus() override;
     bool DroitSuppressionCursus() override;
@@ -45,11 +45,6 @@ public:
     void ColonnesDeplacees(TSXSkinListe& AListe) override;
     void LargeurColonneChangee(TSXSkinListe& AListe, int32_t ANumero) override;
     std::optional<int32_t> LargeurCatalogueColonne(const QString& ANomColonne, uint8_t AGenreTaille) override;
-    void Bip() override;
-    void Message(const QString& AMessage, const QString& ATitre) override;
-    void RafraichirAffichageCourant(bool AAvecListePrimaire) override;
-    bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
-                     TypeToucheDeValidation& AToucheFinale, QString& ATexte) override;
     bool ChoisirSousFamilles(TSXSkinListe& AListe, int32_t ACol, int32_t ARow) override;
     bool ChoisirProprietaire(TSXSkinListe& AListe) override;
     void ChoisirFamilleDansPopUp(const QPoint& APoint, bool AAvecNouveau) override;

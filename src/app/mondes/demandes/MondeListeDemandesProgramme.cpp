@@ -93,7 +93,7 @@ uint8_t OctetDeEtatsDemandes(TypeEnsembleEtatDemandeReservation AEtats)
 
 TMondeListeDemandesProgramme::TMondeListeDemandesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                            TContexteOperationsCoursProgramme& AOperations)
-    : FBase(ABase), FParametres(AParametres), FOperations(AOperations),
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FOperations(AOperations),
       FTextes(FairePossede<TTextesListeDemandesProgramme>(ABase, AParametres)),
       FArticlesCourants(FairePossede<TArticlesCourantsGlobaux>(ABase))
 {
@@ -108,8 +108,6 @@ TBaseListeDemandes TMondeListeDemandesProgramme::BaseTable()
 }
 
 ITextesListeDemandes& TMondeListeDemandesProgramme::Textes() { return *FTextes; }
-
-TypeAcces TMondeListeDemandesProgramme::Acces() { return AccesUtilisateurCourant(); }
 
 bool TMondeListeDemandesProgramme::EstAdministrateurDuProfil()
 {
@@ -260,11 +258,6 @@ void TMondeListeDemandesProgramme::EditerFiltre(TypeEnsembleEtatDemandeReservati
     fiche.Afficher();
     AEtats = fiche.Etats();
     AAffDest = fiche.AffichageDestinataire();
-}
-
-void TMondeListeDemandesProgramme::RafraichirAffichageCourant(bool AAvecListePrimaire)
-{
-    orv::RafraichirAffichageCourant(false, AAvecListePrimaire);
 }
 
 TContexteDemandes TMondeListeDemandesProgramme::ContexteDemandes(bool AConfirmer) const

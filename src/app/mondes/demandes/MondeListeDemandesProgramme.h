@@ -12,6 +12,7 @@
 // in the user's settings, so it outlives this world.
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "platform/rtl/Possede.h"
 #include "screens/demandes/extraction/ExtraireDemandesReservation.h"
 #include "screens/demandes/liste/MondeListeDemandes.h"
@@ -28,7 +29,7 @@ class TTextesListeDemandesProgramme;
 struct TContexteDemandes;
 struct TContexteDestinatairesDemandes;
 
-class TMondeListeDemandesProgramme : public IMondeListeDemandes, public IMondeExtractionDemandes
+class TMondeListeDemandesProgramme : public THoteEcranProgramme<IMondeListeDemandes>, public IMondeExtractionDemandes
 {
 public:
     TMondeListeDemandesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
@@ -37,7 +38,6 @@ public:
 
     TBaseListeDemandes BaseTable() override;
     ITextesListeDemandes& Textes() override;
-    TypeAcces Acces() override;
     bool EstAdministrateurDuProfil() override;
     uint32_t CopieUtilisateurConnecte() override;
     TypeEnsembleEtatDemandeReservation EtatsAffiches() override;
@@ -63,7 +63,6 @@ public:
     bool ConfirmerTraitement(bool& AValider) override;
     void EditerFiltre(TypeEnsembleEtatDemandeReservation& AEtats,
                       TypeAffichageDestinataireDemandeReservation& AAffDest) override;
-    void RafraichirAffichageCourant(bool AAvecListePrimaire) override;
     void ValiderDemandes(const std::vector<uint32_t>& ADemandes) override;
     void RefuserDemandes(const std::vector<uint32_t>& ADemandes) override;
     bool SupprimerDemandes(const std::vector<uint32_t>& ADemandes) override;

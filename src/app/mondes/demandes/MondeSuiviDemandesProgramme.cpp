@@ -30,7 +30,7 @@ TCatalogueColonnes* CatalogueSuivi()
 
 TMondeSuiviDemandesProgramme::TMondeSuiviDemandesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                            TMondeListeDemandesProgramme& AListe)
-    : FBase(ABase), FParametres(AParametres), FListe(AListe)
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FListe(AListe)
 {
 }
 
@@ -51,8 +51,6 @@ bool TMondeSuiviDemandesProgramme::DansMesDemandesExtraites(uint32_t ADemande)
 {
     return FParametres.MesDemandesExtraites.Contient(ADemande);
 }
-
-TypeAcces TMondeSuiviDemandesProgramme::Acces() { return FListe.Acces(); }
 
 bool TMondeSuiviDemandesProgramme::EstAdministrateurDuProfil() { return FListe.EstAdministrateurDuProfil(); }
 
@@ -109,10 +107,5 @@ void TMondeSuiviDemandesProgramme::MontrerFicheCours() { FListe.MontrerFicheCour
 void TMondeSuiviDemandesProgramme::MasquerFicheCours() { FListe.MasquerFicheCours(); }
 
 void TMondeSuiviDemandesProgramme::Alerte(const QString& AMessage) { FListe.Alerte(AMessage); }
-
-void TMondeSuiviDemandesProgramme::RafraichirAffichageCourant(bool AAvecListePrimaire)
-{
-    FListe.RafraichirAffichageCourant(AAvecListePrimaire);
-}
 
 } // namespace orv

@@ -9,6 +9,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "screens/demandes/suivi/MondeSuiviDemandes.h"
 
 namespace orv {
@@ -17,7 +18,7 @@ class TBaseXiOV;
 class TMondeListeDemandesProgramme;
 class TParametresUtilisateur;
 
-class TMondeSuiviDemandesProgramme : public IMondeSuiviDemandes
+class TMondeSuiviDemandesProgramme : public THoteEcranProgramme<IMondeSuiviDemandes>
 {
 public:
     // The three outlive the world.
@@ -28,7 +29,6 @@ public:
     ITextesListeDemandes& Textes() override;
     std::vector<uint32_t> MesDemandes() override;
     bool DansMesDemandesExtraites(uint32_t ADemande) override;
-    TypeAcces Acces() override;
     bool EstAdministrateurDuProfil() override;
     TypeColonneSuiviDeDemandes ColonneTri() override;
     void DefinirColonneTri(TypeColonneSuiviDeDemandes AColonne) override;
@@ -41,7 +41,6 @@ public:
     void MontrerFicheCours() override;
     void MasquerFicheCours() override;
     void Alerte(const QString& AMessage) override;
-    void RafraichirAffichageCourant(bool AAvecListePrimaire) override;
 
 private:
     TBaseXiOV& FBase;

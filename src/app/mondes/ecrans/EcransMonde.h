@@ -5,13 +5,15 @@
 //   TEcransMonde<TMonde, TEcrans...>       screens handed a world made over each open base
 //                                          (TMondeDeBase: made when the base opens or at the first
 //                                          request, freed before it closes);
-//   TEcransPermanents<TMonde, TEcrans...>  screens handed one world made for the program's life;
+//   TEcransPermanents<TMonde, TEcrans...>  screens handed one world made for the program's life
+//                                          (or a part of it, or none);
 //   TMondePartage<TMonde>                  no screen of its own: a world of the open base that
 //                                          the worlds of families after it read.
 //
 // Each of TEcrans is a screen class (its static Enregistrer(registre, world) and NomClasse), handed
 // the world itself, or TEcranDuMonde<TFiche, &TMonde::Part> when the screen is handed a part of
-// the family's world (what that member function answers). The screens are registered when the
+// the family's world (what that member function answers), or TEcranSansMonde<TFiche> when it asks
+// nothing of the world (its static Enregistrer(registre)). The screens are registered when the
 // family is made and withdrawn when it goes; adding a screen to a family is one more entry.
 //
 //   using TEcransSalles = TEcransMonde<TMondeListeSalleProgramme, TFicheListeSalle>;
@@ -68,6 +70,13 @@ struct TEcranDuMonde
     }
 };
 
+// A screen of the family that asks nothing of its world: registered by TFiche::Enregistrer(registre).
+template <class TFiche>
+struct TEcranSansMonde
+{
+    using Fiche = TFiche;
+};
+
 namespace ecrans {
 
 template <class T>
@@ -82,8 +91,40 @@ struct TEcranDe<TEcranDuMonde<TFiche, AProjection>>
     using Type = TEcranDuMonde<TFiche, AProjection>;
 };
 
+template <class TFiche>
+struct TEcranDe<TEcranSansMonde<TFiche>>
+{
+    using Type = TEcranSansMonde<TFiche>;
+};
+
 template <class T>
 using EcranDe = typename TEcranDe<T>::Type;
+
+template <class T>
+inline constexpr bool SansMonde = false;
+template <class TFiche>
+inline constexpr bool SansMonde<TEcranSansMonde<TFiche>> = true;
+
+// The screen E registered over what AMonde gives it (called at each request, made over the open
+// base), or over nothing.
+template <class E, class TFournisseur>
+void EnregistrerSurBase(TRegistreClassesCadres& ARegistre, TFournisseur AMonde)
+{
+    if constexpr (SansMonde<E>)
+        E::Fiche::Enregistrer(ARegistre);
+    else
+        E::Fiche::Enregistrer(ARegistre, [AMonde] { return E::Projeter(AMonde()); });
+}
+
+// The screen E registered over its part of a world made for the program's life, or over nothing.
+template <class E, class TMonde>
+void EnregistrerPermanent(TRegistreClassesCadres& ARegistre, TMonde& AMonde)
+{
+    if constexpr (SansMonde<E>)
+        E::Fiche::Enregistrer(ARegistre);
+    else
+        E::Fiche::Enregistrer(ARegistre, E::ProjeterPermanent(AMonde));
+}
 
 template <class... TEcrans>
 QString NomFamille()
@@ -131,9 +172,7 @@ public:
         : TMondeDeBase<TMonde>(ecrans::NomFamille<TEcrans...>(), ecrans::Effacer<TMonde>(std::move(AFabrique))),
           FRegistre(ARegistre)
     {
-        (ecrans::EcranDe<TEcrans>::Fiche::Enregistrer(
-             FRegistre, [this] { return ecrans::EcranDe<TEcrans>::Projeter(this->Monde()); }),
-         ...);
+        (ecrans::EnregistrerSurBase<ecrans::EcranDe<TEcrans>>(FRegistre, [this] { return this->Monde(); }), ...);
     }
     ~TEcransMonde() override
     {
@@ -175,7 +214,7 @@ public:
     TEcransPermanents(TRegistreClassesCadres& ARegistre, Possede<TMonde> AMonde)
         : TFamilleEcrans(ecrans::NomFamille<TEcrans...>()), FRegistre(ARegistre), FMonde(std::move(AMonde))
     {
-        (ecrans::EcranDe<TEcrans>::Fiche::Enregistrer(FRegistre, ecrans::EcranDe<TEcrans>::ProjeterPermanent(*FMonde)), ...);
+        (ecrans::EnregistrerPermanent<ecrans::EcranDe<TEcrans>>(FRegistre, *FMonde), ...);
     }
     ~TEcransPermanents() override { ecrans::Retirer<TEcrans...>(FRegistre); }
 

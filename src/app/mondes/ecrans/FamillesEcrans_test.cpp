@@ -164,7 +164,18 @@ struct TFichePermanente
     }
 };
 
-using TEcransEssai = TEcransMonde<TMondeEssai, TFicheEssaiListe, TEcranDuMonde<TFicheEssaiPart, &TMondeEssai::Part>>;
+// A screen that asks nothing of its family's world.
+struct TFicheSansMonde
+{
+    static constexpr const char* NomClasse = "TFicheSansMonde";
+    static void Enregistrer(TRegistreClassesCadres& ARegistre)
+    {
+        ARegistre.Enregistrer(QString::fromLatin1(NomClasse), [](QWidget*) -> QWidget* { return nullptr; });
+    }
+};
+
+using TEcransEssai = TEcransMonde<TMondeEssai, TFicheEssaiListe, TEcranDuMonde<TFicheEssaiPart, &TMondeEssai::Part>,
+                                  TEcranSansMonde<TFicheSansMonde>>;
 
 TEST_F(FamillesEcrans, TheWorldOfTheOpenBaseIsMadeOnceTheSettingsAreThereAndFreedBeforeTheBaseCloses)
 {
@@ -173,9 +184,10 @@ TEST_F(FamillesEcrans, TheWorldOfTheOpenBaseIsMadeOnceTheSettingsAreThereAndFree
     {
         TFamillesEcrans familles(Signaler());
         auto& ecrans = familles.Ajouter(FairePossede<TEcransEssai>(registre));
-        EXPECT_EQ(ecrans.Nom(), QStringLiteral("TFicheEssaiListe, TFicheEssaiPart"));
+        EXPECT_EQ(ecrans.Nom(), QStringLiteral("TFicheEssaiListe, TFicheEssaiPart, TFicheSansMonde"));
         EXPECT_TRUE(registre.EstEnregistree(QStringLiteral("TFicheEssaiListe")));
         EXPECT_TRUE(registre.EstEnregistree(QStringLiteral("TFicheEssaiPart")));
+        EXPECT_TRUE(registre.EstEnregistree(QStringLiteral("TFicheSansMonde")));
         // Between bases the screens are handed nothing.
         EXPECT_EQ(TFicheEssaiListe::Fournisseur(), nullptr);
         EXPECT_EQ(TFicheEssaiPart::Fournisseur(), nullptr);
@@ -208,6 +220,7 @@ TEST_F(FamillesEcrans, TheWorldOfTheOpenBaseIsMadeOnceTheSettingsAreThereAndFree
     EXPECT_EQ(TMondeEssai::Vivants, 0);
     EXPECT_FALSE(registre.EstEnregistree(QStringLiteral("TFicheEssaiListe")));
     EXPECT_FALSE(registre.EstEnregistree(QStringLiteral("TFicheEssaiPart")));
+    EXPECT_FALSE(registre.EstEnregistree(QStringLiteral("TFicheSansMonde")));
     TFicheEssaiListe::Fournisseur = nullptr;
     TFicheEssaiPart::Fournisseur = nullptr;
 }
@@ -241,7 +254,9 @@ TEST_F(FamillesEcrans, APermanentWorldIsHandedForTheFamilysLife)
     TRegistreClassesCadres registre;
     {
         TFamillesEcrans familles;
-        auto& ecrans = familles.Ajouter(FairePossede<TEcransPermanents<int, TFichePermanente>>(registre, FairePossede<int>(3)));
+        auto& ecrans = familles.Ajouter(FairePossede<TEcransPermanents<int, TFichePermanente, TEcranSansMonde<TFicheSansMonde>>>(
+            registre, FairePossede<int>(3)));
+        EXPECT_TRUE(registre.EstEnregistree(QStringLiteral("TFicheSansMonde")));
         EXPECT_EQ(TFichePermanente::Monde, &ecrans.Monde());
         familles.Ouvrir(*FBase.Base, FSource);
         familles.Fermer();
@@ -249,6 +264,7 @@ TEST_F(FamillesEcrans, APermanentWorldIsHandedForTheFamilysLife)
         EXPECT_TRUE(registre.EstEnregistree(QStringLiteral("TFichePermanente")));
     }
     EXPECT_FALSE(registre.EstEnregistree(QStringLiteral("TFichePermanente")));
+    EXPECT_FALSE(registre.EstEnregistree(QStringLiteral("TFicheSansMonde")));
     TFichePermanente::Monde = nullptr;
 }
 

@@ -14,7 +14,7 @@ namespace orv {
 TMondeEmploiDuTempsProgramme::TMondeEmploiDuTempsProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                            TContexteOperationsCoursProgramme& AOperations,
                                                            const TContexteEmploiDuTempsProgramme& AContexte)
-    : FBase(ABase), FParametres(AParametres), FContexte(AContexte),
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FContexte(AContexte),
       FCadres(FairePossede<TMondeCadresGrilleProgramme>(AOperations)),
       FPreferences(CreerPartage<TPreferencesGrilleCoursUtilisateur>(AParametres))
 {

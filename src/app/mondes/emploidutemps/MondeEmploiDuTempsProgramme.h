@@ -12,6 +12,7 @@
 #include "platform/rtl/Possede.h"
 #include "screens/planning/emploidutemps/MondeEmploiDuTemps.h"
 #include "core/objet/IPtr.h"
+#include "app/mondes/hote/HoteEcranProgramme.h"
 
 #include <memory>
 
@@ -20,7 +21,7 @@ namespace orv {
 class TMondeCadresGrilleProgramme;
 class TPreferencesGrilleCoursUtilisateur;
 
-class TMondeEmploiDuTempsProgramme final : public IMondeEmploiDuTemps
+class TMondeEmploiDuTempsProgramme final : public THoteEcranProgramme<IMondeEmploiDuTemps>
 {
 public:
     // The base, the settings and the operations outlive the world.
@@ -29,7 +30,6 @@ public:
                                  const TContexteEmploiDuTempsProgramme& AContexte);
     ~TMondeEmploiDuTempsProgramme() override;
 
-    TBaseXiOV& Base() override { return FBase; }
     TParametresUtilisateur& Parametres() override { return FParametres; }
     IPreferencesGrilleCours* PreferencesGrille() override;
     IMondeCadresGrille& Cadres() override;

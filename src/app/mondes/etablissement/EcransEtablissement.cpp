@@ -1,5 +1,6 @@
 #include "app/mondes/etablissement/EcransEtablissement.h"
 
+#include "app/mondes/ecrans/EcransMonde.h"
 #include "app/mondes/etablissement/MondeEtablissementProgramme.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "display/moteur/AccesMoteursAffichage.h"
@@ -7,7 +8,10 @@
 #include "display/parametres/OuvertureFenetresParametres.h"
 #include "display/principal/EcranPrincipal.h"
 #include "runtime/application/Dialogues.h"
-#include "screens/parametres/etablissement/FichesEtablissement.h"
+#include "screens/parametres/etablissement/FicheParametreCourriers.h"
+#include "screens/parametres/etablissement/FicheParametreEtablissementEtudiants.h"
+#include "screens/parametres/etablissement/FrameParametreEtablissementEntete.h"
+#include "screens/parametres/etablissement/FrameParametreEtablissementIdentite.h"
 #include "screens/parametres/fenetre/FicheParametresPrincipaleNouvelle.h"
 #include "users/parametres/AffichageListeOV.h"
 #include "users/parametres/InfosListes.h"
@@ -50,23 +54,48 @@ TContexteFicheParametres ContexteFicheParametresProgramme(const std::function<QW
     return c;
 }
 
-TEcransEtablissement::TEcransEtablissement(TRegistreClassesCadres& ARegistre, std::function<QWidget*()> AFicheCours,
-                                           TProceduresElevesEtablissement AEleves)
-    : FRegistre(ARegistre), FMonde(CreerMondeEtablissementProgramme(std::move(AEleves)))
-{
-    EnregistrerFichesEtablissement(FRegistre, *FMonde);
-    TFenetreParametres& fenetre = FenetreParametresProgramme();
-    fenetre.Classe = TFicheParametresPrincipaleNouvelle::Classe(ContexteFicheParametresProgramme(AFicheCours));
-    fenetre.Ouvrir = [AFicheCours](IMoteurAffichageMenu* AMoteur, const QString& AGroupe, const QString& AOnglet) {
-        TFicheParametresPrincipaleNouvelle::AfficherFicheParametres(ContexteFicheParametresProgramme(AFicheCours), AGroupe,
-                                                                   AOnglet, AMoteur);
-    };
-}
+namespace {
 
-TEcransEtablissement::~TEcransEtablissement()
+// The family's world: the pages' world, and the settings window registered as the form the
+// settings menu opens for as long as it lives.
+class TMondeEcransEtablissement
 {
-    FenetreParametresProgramme() = {};
-    RetirerFichesEtablissement(FRegistre);
+public:
+    TMondeEcransEtablissement(std::function<QWidget*()> AFicheCours, TProceduresElevesEtablissement AEleves)
+        : FMonde(CreerMondeEtablissementProgramme(std::move(AEleves)))
+    {
+        TFenetreParametres& fenetre = FenetreParametresProgramme();
+        fenetre.Classe = TFicheParametresPrincipaleNouvelle::Classe(ContexteFicheParametresProgramme(AFicheCours));
+        fenetre.Ouvrir = [AFicheCours](IMoteurAffichageMenu* AMoteur, const QString& AGroupe, const QString& AOnglet) {
+            TFicheParametresPrincipaleNouvelle::AfficherFicheParametres(ContexteFicheParametresProgramme(AFicheCours),
+                                                                       AGroupe, AOnglet, AMoteur);
+        };
+    }
+    ~TMondeEcransEtablissement() { FenetreParametresProgramme() = {}; }
+    TMondeEcransEtablissement(const TMondeEcransEtablissement&) = delete;
+    TMondeEcransEtablissement& operator=(const TMondeEcransEtablissement&) = delete;
+
+    IMondeEtablissement& Pages() { return *FMonde; }
+
+private:
+    Possede<IMondeEtablissement> FMonde;
+};
+
+template <class TFiche>
+using TPageEtablissement = TEcranDuMonde<TFiche, &TMondeEcransEtablissement::Pages>;
+
+using TEcransEtablissement =
+    TEcransPermanents<TMondeEcransEtablissement, TPageEtablissement<TFrameParametreEtablissementIdentite>,
+                      TPageEtablissement<TFrameParametreEtablissementEntete>,
+                      TPageEtablissement<TFicheParametreEtablissementEtudiants>, TPageEtablissement<TFicheParametreCourriers>>;
+
+} // namespace
+
+Possede<TFamilleEcrans> CreerEcransEtablissement(TRegistreClassesCadres& ARegistre, std::function<QWidget*()> AFicheCours,
+                                                 TProceduresElevesEtablissement AEleves)
+{
+    return FairePossede<TEcransEtablissement>(
+        ARegistre, FairePossede<TMondeEcransEtablissement>(std::move(AFicheCours), std::move(AEleves)));
 }
 
 } // namespace orv

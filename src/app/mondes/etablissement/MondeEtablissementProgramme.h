@@ -6,8 +6,7 @@
 // main window's refresh, the program's boxes and file dialog, the fonts of the machine. It reads
 // the open base at each call and keeps none.
 //
-//   FMonde = CreerMondeEtablissementProgramme();
-//   EnregistrerFichesEtablissement(TRegistreClassesCadres::Programme(), *FMonde);
+//   Possede<IMondeEtablissement> monde = CreerMondeEtablissementProgramme();   // the family's (CreerEcransEtablissement)
 //
 // Threads: the user-interface thread only.
 

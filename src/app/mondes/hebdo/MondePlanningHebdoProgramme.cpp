@@ -17,7 +17,7 @@ namespace orv {
 TMondePlanningHebdoProgramme::TMondePlanningHebdoProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                            TContexteOperationsCoursProgramme& AOperations,
                                                            TSourcesPlanningHebdo ASources)
-    : FBase(ABase), FParametres(AParametres), FOperations(AOperations), FGrilles(AOperations, std::move(ASources)),
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FOperations(AOperations), FGrilles(AOperations, std::move(ASources)),
       FPreferences(CreerPartage<TPreferencesGrilleCoursUtilisateur>(AParametres))
 {
 }

@@ -11,6 +11,7 @@
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 #include "screens/planning/hebdo/MondePlanningHebdo.h"
+#include "app/mondes/hote/HoteEcranProgramme.h"
 
 #include <memory>
 
@@ -22,7 +23,7 @@ class TPreferencesGrilleCoursUtilisateur;
 // What start-up hands the weekly planning's world.
 using TSourcesPlanningHebdo = TSourcesGrillesProgramme;
 
-class TMondePlanningHebdoProgramme final : public IMondePlanningHebdo
+class TMondePlanningHebdoProgramme final : public THoteEcranProgramme<IMondePlanningHebdo>
 {
 public:
     // The base, the settings and the course operations outlive the world.
@@ -32,7 +33,6 @@ public:
     TMondePlanningHebdoProgramme(const TMondePlanningHebdoProgramme&) = delete;
     TMondePlanningHebdoProgramme& operator=(const TMondePlanningHebdoProgramme&) = delete;
 
-    TBaseXiOV& Base() override { return FBase; }
     TParametresUtilisateur& Parametres() override { return FParametres; }
     IMondeCadresGrille& Cadres() override { return FGrilles.Cadres(); }
     IPreferencesGrilleCours* PreferencesGrille() override;

@@ -13,7 +13,7 @@ namespace orv {
 TMondeAffichageIndispoProgramme::TMondeAffichageIndispoProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                                  TContexteOperationsCoursProgramme& AOperations,
                                                                  std::function<TypeAbonnes()> AAbonnes)
-    : FBase(ABase), FParametres(AParametres), FAbonnes(std::move(AAbonnes)),
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FAbonnes(std::move(AAbonnes)),
       FCadres(FairePossede<TMondeCadresGrilleProgramme>(AOperations)),
       FGrilleIndispo(FairePossede<TMondeGrilleIndispoProgramme>()),
       FPreferences(CreerPartage<TPreferencesGrilleCoursUtilisateur>(AParametres))

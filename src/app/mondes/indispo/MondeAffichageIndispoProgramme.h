@@ -6,6 +6,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "platform/rtl/Possede.h"
 #include "screens/planning/indispoecrans/MondeAffichageIndispo.h"
 #include "core/objet/IPtr.h"
@@ -21,7 +22,7 @@ class TMondeCadresGrilleProgramme;
 class TMondeGrilleIndispoProgramme;
 class TPreferencesGrilleCoursUtilisateur;
 
-class TMondeAffichageIndispoProgramme final : public IMondeAffichageIndispo
+class TMondeAffichageIndispoProgramme final : public THoteEcranProgramme<IMondeAffichageIndispo>
 {
 public:
     // The base, the settings and the course operations outlive the world.
@@ -32,7 +33,6 @@ public:
     TMondeAffichageIndispoProgramme(const TMondeAffichageIndispoProgramme&) = delete;
     TMondeAffichageIndispoProgramme& operator=(const TMondeAffichageIndispoProgramme&) = delete;
 
-    TBaseXiOV& Base() override { return FBase; }
     TParametresUtilisateur& Parametres() override { return FParametres; }
     IPreferencesGrilleCours* PreferencesGrille() override;
     IMondeCadresGrille& Cadres() override;

@@ -51,7 +51,7 @@ uint32_t TMondeColonnesClassesProgramme::NombreSelectionnes()
 }
 
 TMondeListeClasseProgramme::TMondeListeClasseProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
-    : FBase(ABase), FParametres(AParametres), FRubriques(AParametres, TypeGenreFamilles::GF_Classes), FColonnes(ABase)
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FRubriques(AParametres, TypeGenreFamilles::GF_Classes), FColonnes(ABase)
 {
 }
 
@@ -102,11 +102,6 @@ bool TMondeListeClasseProgramme::CurseurSurBoutonDeploiement(const TOzMCustomAbs
     const QPoint point = AListe.viewport()->mapFromGlobal(QCursor::pos());
     const QRect cellule = AListe.CellRect(ACol, ARow);
     return cellule.contains(point) && point.x() < cellule.left() + ALargeur;
-}
-
-void TMondeListeClasseProgramme::RafraichirAffichageCourant()
-{
-    orv::RafraichirAffichageCourant(false, true);
 }
 
 bool TMondeListeClasseProgramme::ChoisirCursusDePromo(uint32_t APromotion, uint32_t ANumeroCalendrier)
@@ -240,11 +235,6 @@ void TMondeListeClasseProgramme::SuivreCalendrier(uint32_t ACalendrier)
         return;
     const TCalendriersUtilisateurConnecte calendriers(*visibilites, FParametres);
     (void)SuivreCalendrierObjetDomaine(*panneau, calendriers, ACalendrier);
-}
-
-void TMondeListeClasseProgramme::RafraichirAffichage(bool AAvecListePrimaire)
-{
-    orv::RafraichirAffichageCourant(false, AAvecListePrimaire);
 }
 
 std::vector<std::pair<uint32_t, QString>> TMondeListeClasseProgramme::FamillesDeClasses()

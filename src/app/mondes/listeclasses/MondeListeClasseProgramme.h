@@ -8,6 +8,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "app/mondes/listesalles/MondeListeSalleProgramme.h"
 #include "screens/listes/classes/ecran/MondeListeClasse.h"
 
@@ -26,7 +27,7 @@ public:
     uint32_t NombreSelectionnes() override;
 };
 
-class TMondeListeClasseProgramme : public IMondeListeClasse
+class TMondeListeClasseProgramme : public THoteEcranProgramme<IMondeListeClasse>
 {
 public:
     // Both outlive this object.
@@ -34,7 +35,6 @@ public:
     ~TMondeListeClasseProgramme() override;
 
     // ---- IMondeColonnesClasse
-    TBaseXiOV& Base() override { return FBase; }
     IMondeColonnesRessource& Colonnes() override { return FColonnes; }
     IEnveloppesColonnesRessource& Enveloppes() override { return FEnveloppes; }
     // The owner dialog and the family chooser over the selected promotions and parts, each
@@ -48,7 +48,6 @@ public:
     QString TexteSemainePresence(uint32_t ARessource, uint32_t ASemaine) override;
     bool CurseurSurBoutonDeploiement(const TOzMCustomAbstractList& AListe, int32_t ACol, int32_t ARow,
                                      int32_t ALargeur) override;
-    void RafraichirAffichageCourant() override;
     bool ChoisirCursusDePromo(uint32_t APromotion, uint32_t ANumeroCalendrier) override;
     TStatut RenommerPartition(uint32_t APartition, const QString& ANom) override;
     uint32_t CreerPromotion(const QString& ACode, const QString& ANom, TStatut& AStatut) override;
@@ -71,7 +70,6 @@ public:
     bool ListeSelectionElevesDeployee() override;
     bool Droit(TypeDroitListeClasse ADroit) override;
     QString IdentifiantAffichage(int32_t ANiveau) override;
-    void RafraichirAffichage(bool AAvecListePrimaire) override;
     void SuivreCalendrier(uint32_t ACalendrier) override;
     std::vector<std::pair<uint32_t, QString>> FamillesDeClasses() override;
     TConfigurationListeClasse ConfigurationColonnes() override;

@@ -66,7 +66,7 @@ IPtr<IMoteurAffichage> MoteurAffichageListeCours()
 TMondeListeCoursProgramme::TMondeListeCoursProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                      TContexteOperationsCoursProgramme& AOperations,
                                                      TActionsListeCoursProgramme AActions)
-    : FBase(ABase), FParametres(AParametres), FOperations(AOperations),
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FOperations(AOperations),
       FClient(ClientParametresUtilisateur(AParametres)), FActions(std::move(AActions))
 {
 }
@@ -208,10 +208,6 @@ bool TMondeListeCoursProgramme::ExecuterAvecPatienceInterruptible(const QString&
 
 // The frames of the current display refresh in place: rebuilding them would free the list
 // the user is clicking in, under its own selection handler.
-void TMondeListeCoursProgramme::RafraichirAffichageCourant(bool AAvecListePrimaire)
-{
-    orv::RafraichirAffichageCourant(false, AAvecListePrimaire);
-}
 
 void TMondeListeCoursProgramme::ConstructionInterrompue()
 {

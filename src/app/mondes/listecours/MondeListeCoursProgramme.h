@@ -7,6 +7,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "app/mondes/listecours/ActionsListeCoursProgramme.h"
 #include "platform/rtl/Possede.h"
 #include "screens/cours/liste/MondeListeCours.h"
@@ -20,7 +21,7 @@ namespace orv {
 class TContexteOperationsCoursProgramme;
 class TParametresUtilisateur;
 
-class TMondeListeCoursProgramme : public IMondeListeCours
+class TMondeListeCoursProgramme : public THoteEcranProgramme<IMondeListeCours>
 {
 public:
     // Every argument outlives this object.
@@ -28,7 +29,6 @@ public:
                               TContexteOperationsCoursProgramme& AOperations, TActionsListeCoursProgramme AActions = {});
     ~TMondeListeCoursProgramme() override;
 
-    TBaseXiOV& Base() override { return FBase; }
     const IParametresUtilisateurClient& ParametresClient() override { return *FClient; }
     TEMPLATE_ENSEMBLE<uint32_t>* RubriquesDeployees() override;
     TypeColonneCours ColonneTri(int32_t ANumero) override;
@@ -50,7 +50,6 @@ public:
     void Alerte(const QString& AMessage) override;
     void ExecuterAvecPatience(const QString& ATexte, const std::function<void()>& AAction) override;
     bool ExecuterAvecPatienceInterruptible(const QString& ATexte, const std::function<void()>& AAction) override;
-    void RafraichirAffichageCourant(bool AAvecListePrimaire) override;
     void ConstructionInterrompue() override;
     void AppliquerColonnes(TSXSkinListe& AListe, TypeEnumereListe AGenre, bool ATriSeulement) override;
     TypeEnsembleColonnesCours ColonnesVisibles(TypeEnumereListe AGenre) override;

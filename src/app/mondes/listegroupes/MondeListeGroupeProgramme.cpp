@@ -49,7 +49,7 @@ uint32_t TMondeColonnesGroupesProgramme::NombreSelectionnes()
 }
 
 TMondeListeGroupeProgramme::TMondeListeGroupeProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
-    : FBase(ABase), FParametres(AParametres), FColonnes(ABase), FContexte(ABase, AParametres)
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FColonnes(ABase), FContexte(ABase, AParametres)
 {
 }
 
@@ -128,10 +128,6 @@ QString TMondeListeGroupeProgramme::IdentifiantAffichage(int32_t ANiveau)
 
 // The frames of the current display refresh in place: rebuilding them would free the list
 // the user is clicking in, under its own handler.
-void TMondeListeGroupeProgramme::RafraichirAffichageCourant(bool AAvecListePrimaire)
-{
-    orv::RafraichirAffichageCourant(false, AAvecListePrimaire);
-}
 
 void TMondeListeGroupeProgramme::AllerAffichage(const QString& AGroupe, const QString& AOnglet, const QString& AAffichage)
 {

@@ -8,6 +8,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "app/mondes/listegroupes/ContextePersonnesProgramme.h"
 #include "app/mondes/listesalles/MondeListeSalleProgramme.h"
 #include "screens/listes/groupes/MondeListeGroupe.h"
@@ -28,14 +29,13 @@ public:
     uint32_t NombreSelectionnes() override;
 };
 
-class TMondeListeGroupeProgramme : public IMondeListeGroupe
+class TMondeListeGroupeProgramme : public THoteEcranProgramme<IMondeListeGroupe>
 {
 public:
     // Both outlive this object.
     TMondeListeGroupeProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres);
     ~TMondeListeGroupeProgramme() override;
 
-    TBaseXiOV& Base() override { return FBase; }
     IMondeColonnesRessource& Colonnes() override { return FColonnes; }
     IEnveloppesColonnesRessource& Enveloppes() override { return FEnveloppes; }
     // The owner dialog over the selected groups, followed by the re-sort of the group list the
@@ -51,7 +51,6 @@ public:
     bool GestionParEleves() override;
     bool ListeSelectionElevesDeployee() override;
     QString IdentifiantAffichage(int32_t ANiveau) override;
-    void RafraichirAffichageCourant(bool AAvecListePrimaire) override;
     void AllerAffichage(const QString& AGroupe, const QString& AOnglet, const QString& AAffichage) override;
     QString HintOccupation() override;
     QString NomRessourceSelonLibelles(uint32_t ARessource) override { return FColonnes.NomRessource(ARessource); }

@@ -71,7 +71,7 @@ TCatalogueColonnes* CatalogueMatieres()
 } // namespace
 
 TMondeListeMatieresProgramme::TMondeListeMatieresProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
-    : FBase(ABase), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres)),
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres)),
       FRubriques(FairePossede<TRubriquesDeployeesParametres>(AParametres, TypeGenreFamilles::GF_Matieres))
 {
     FMatieres = FairePossede<TContexteMatieres>(TContexteMatieres{FBase, *FClient, [](uint32_t AMatiere) {
@@ -88,11 +88,6 @@ void TMondeListeMatieresProgramme::RenseignerContexteTable(TContexteAffichageLis
     TRubriquesDeployeesParametres* rubriques = FRubriques.get();
     AContexte.Rubriques = rubriques;
     AContexte.RubriqueDeployee = [rubriques](uint32_t ARubrique) { return rubriques->EstDeployee(ARubrique); };
-}
-
-TypeAcces TMondeListeMatieresProgramme::Acces()
-{
-    return AccesUtilisateurCourant();
 }
 
 bool TMondeListeMatieresProgramme::Droit(TypeDroitListeMatiere ADroit)
@@ -225,30 +220,6 @@ void TMondeListeMatieresProgramme::LargeurColonneChangee(TSXSkinListe& AListe, i
     if (TCatalogueColonnes* catalogue = CatalogueMatieres())
         ReporterLargeurColonne(*catalogue, AListe, TypeEnumereListe::ListeAffichageMatiere, ANumero,
                                ClasseEcranColonnes());
-}
-
-void TMondeListeMatieresProgramme::Bip()
-{
-    QApplication::beep();
-}
-
-void TMondeListeMatieresProgramme::Message(const QString& AMessage, const QString& ATitre)
-{
-    (void)OzmMessage(true, AMessage, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
-}
-
-// The frames of the current display refresh in place: rebuilding them would free the list the
-// user is clicking in, under its own handler.
-void TMondeListeMatieresProgramme::RafraichirAffichageCourant(bool AAvecListePrimaire)
-{
-    orv::RafraichirAffichageCourant(false, AAvecListePrimaire);
-}
-
-bool TMondeListeMatieresProgramme::SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow,
-                                               int32_t ALongueurMax, bool AObligatoire,
-                                               TypeToucheDeValidation& AToucheFinale, QString& ATexte)
-{
-    return SaisirTexteDansCellule(AListe, ACol, ARow, ALongueurMax, true, AObligatoire, nullptr, AToucheFinale, ATexte);
 }
 
 bool TMondeListeMatieresProgramme::SaisirReel(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow,

@@ -8,6 +8,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "platform/rtl/Possede.h"
 #include "screens/listes/matieres/AffichageMatieres.h"
 #include "screens/listes/matieres/ecran/MondeListeMatieres.h"
@@ -19,7 +20,7 @@ namespace orv {
 class TParametresUtilisateur;
 class TRubriquesDeployeesParametres;
 
-class TMondeListeMatieresProgramme : public IMondeListeMatieres
+class TMondeListeMatieresProgramme : public THoteEcranProgramme<IMondeListeMatieres>
 {
 public:
     // Both arguments outlive this object.
@@ -28,7 +29,6 @@ public:
 
     const TContexteMatieres& Matieres() override { return *FMatieres; }
     void RenseignerContexteTable(TContexteAffichageListeMatiere& AContexte) override;
-    TypeAcces Acces() override;
     bool Droit(TypeDroitListeMatiere ADroit) override;
     TypeColonneMatiere ColonneTri() override;
     void DefinirColonneTri(TypeColonneMatiere AColonne) override;
@@ -46,11 +46,6 @@ public:
     void PersonnaliserColonnes(TSXSkinListe& AListe) override;
     void ColonnesDeplacees(TSXSkinListe& AListe) override;
     void LargeurColonneChangee(TSXSkinListe& AListe, int32_t ANumero) override;
-    void Bip() override;
-    void Message(const QString& AMessage, const QString& ATitre) override;
-    void RafraichirAffichageCourant(bool AAvecListePrimaire) override;
-    bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax, bool AObligatoire,
-                     TypeToucheDeValidation& AToucheFinale, QString& ATexte) override;
     bool SaisirReel(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, const QString& AInvite, double AMin,
                     double AMax, TypeToucheDeValidation& AToucheFinale, double& AValeur) override;
     bool ChoisirCouleur(TColor& ACouleur) override;

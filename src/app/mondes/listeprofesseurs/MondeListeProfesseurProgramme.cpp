@@ -75,7 +75,7 @@ std::vector<std::pair<uint32_t, QString>> TMondeColonnesProfesseursProgramme::Ci
 // ---- the teacher list's world
 
 TMondeListeProfesseurProgramme::TMondeListeProfesseurProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
-    : FBase(ABase), FParametres(AParametres), FRubriques(AParametres, TypeGenreFamilles::GF_Professeurs),
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FRubriques(AParametres, TypeGenreFamilles::GF_Professeurs),
       FColonnes(ABase), FClient(ClientParametresUtilisateur(AParametres)),
       FControleCFA(FairePossede<TControleCFA>(*FClient, [] { return Now(); }))
 {
@@ -237,10 +237,6 @@ QString TMondeListeProfesseurProgramme::IdentifiantAffichage(int32_t ANiveau)
 
 // The frames of the current display refresh in place: rebuilding them would free the list
 // the user is clicking in, under its own handler.
-void TMondeListeProfesseurProgramme::RafraichirAffichageCourant(bool AAvecListePrimaire)
-{
-    orv::RafraichirAffichageCourant(false, AAvecListePrimaire);
-}
 
 std::vector<std::pair<uint32_t, QString>> TMondeListeProfesseurProgramme::FamillesDeProfesseurs()
 {

@@ -9,6 +9,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "app/mondes/listesalles/MondeListeSalleProgramme.h"
 #include "platform/rtl/Possede.h"
 #include "screens/listes/professeurs/MondeListeProfesseur.h"
@@ -42,14 +43,13 @@ private:
     TBaseXiOV& FBaseProfs;
 };
 
-class TMondeListeProfesseurProgramme : public IMondeListeProfesseur
+class TMondeListeProfesseurProgramme : public THoteEcranProgramme<IMondeListeProfesseur>
 {
 public:
     // Both outlive this object.
     TMondeListeProfesseurProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres);
     ~TMondeListeProfesseurProgramme() override;
 
-    TBaseXiOV& Base() override { return FBase; }
     IMondeColonnesRessource& Colonnes() override { return FColonnes; }
     IEnveloppesColonnesRessource& Enveloppes() override { return FEnveloppes; }
     // The owner dialog, the family chooser and the preferred-diploma dialog over the selected
@@ -69,7 +69,6 @@ public:
     bool Droit(TypeDroitListeProfesseur ADroit) override;
     bool ActivationCFA() override;
     QString IdentifiantAffichage(int32_t ANiveau) override;
-    void RafraichirAffichageCourant(bool AAvecListePrimaire) override;
     // The main window keeps no week-set object of its own: its week bar reads the base.
     void SignalerSemainesARafraichir() override {}
     std::vector<std::pair<uint32_t, QString>> FamillesDeProfesseurs() override;

@@ -85,7 +85,7 @@ public:
 
 TMondeGenerationSallesProgramme::TMondeGenerationSallesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                                  TSourcesGenerationSalles ASources)
-    : FBase(ABase), FParametres(AParametres), FSources(std::move(ASources)),
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FSources(std::move(ASources)),
       FClient(ClientParametresUtilisateur(AParametres)), FEcrans(FairePossede<TEcransExtractionGeneration>()),
       FSemaines(FairePossede<TSemainesGenerationSalles>()),
       FArticlesCourants(FairePossede<TArticlesCourantsGlobaux>(ABase))
@@ -289,21 +289,9 @@ void TMondeGenerationSallesProgramme::Alerte(const QString& AMessage)
     (void)OzmMessage(true, AMessage, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
 }
 
-bool TMondeGenerationSallesProgramme::Confirmer(const QString& AMessage)
-{
-    if (!FParametres.ConfirmerMessages())
-        return true;
-    return OzmMessage(true, AMessage, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) == mrYes;
-}
-
 void TMondeGenerationSallesProgramme::ExecuterAvecPatience(const QString& ATexte, const std::function<void()>& ATravail)
 {
     ExecuterAvecPatienceImpSkinnee(ATexte, ATravail, false, {}, false);
-}
-
-void TMondeGenerationSallesProgramme::RafraichirAffichageCourant(bool AAvecListePrimaire)
-{
-    orv::RafraichirAffichageCourant(false, AAvecListePrimaire);
 }
 
 } // namespace orv

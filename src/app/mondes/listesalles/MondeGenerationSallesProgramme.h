@@ -9,6 +9,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "platform/rtl/Possede.h"
 #include "rules/extraction/ModeExtraction.h"
 #include "screens/listes/salles/generation/MondeGenerationGroupeSalles.h"
@@ -37,7 +38,7 @@ struct TSourcesGenerationSalles
     std::function<void()> ApresRepartition;
 };
 
-class TMondeGenerationSallesProgramme : public IMondeGenerationGroupeSalles
+class TMondeGenerationSallesProgramme : public THoteEcranProgramme<IMondeGenerationGroupeSalles>
 {
 public:
     // ABase and AParametres outlive this object.
@@ -71,9 +72,7 @@ public:
     void SauverArticlesCourants() override;
     void RestaurerArticlesCourants() override;
     void Alerte(const QString& AMessage) override;
-    bool Confirmer(const QString& AMessage) override;
     void ExecuterAvecPatience(const QString& ATexte, const std::function<void()>& ATravail) override;
-    void RafraichirAffichageCourant(bool AAvecListePrimaire) override;
 
 private:
     TBaseXiOV& FBase;

@@ -229,7 +229,7 @@ void TMondeColonnesSallesProgramme::Bip()
 // ---- the room list's world
 
 TMondeListeSalleProgramme::TMondeListeSalleProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
-    : FBase(ABase), FParametres(AParametres), FRubriques(AParametres, TypeGenreFamilles::GF_Salles), FColonnes(ABase)
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FRubriques(AParametres, TypeGenreFamilles::GF_Salles), FColonnes(ABase)
 {
 }
 
@@ -324,10 +324,6 @@ QString TMondeListeSalleProgramme::IdentifiantAffichage(int32_t ANiveau)
 
 // The frames of the current display refresh in place: rebuilding them would free the list
 // the user is clicking in, under its own handler.
-void TMondeListeSalleProgramme::RafraichirAffichageCourant(bool AAvecListePrimaire)
-{
-    orv::RafraichirAffichageCourant(false, AAvecListePrimaire);
-}
 
 std::vector<std::pair<uint32_t, QString>> TMondeListeSalleProgramme::FamillesDeSalles()
 {

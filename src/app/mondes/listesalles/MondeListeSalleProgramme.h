@@ -8,6 +8,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "screens/listes/colonnes/EnveloppesColonnesRessourceServices.h"
 #include "screens/listes/colonnes/MondeColonnesRessource.h"
 #include "screens/listes/ressources/RubriquesDeployeesParametres.h"
@@ -71,14 +72,13 @@ private:
     TSXSkinListe* FListe = nullptr;
 };
 
-class TMondeListeSalleProgramme : public IMondeListeSalle
+class TMondeListeSalleProgramme : public THoteEcranProgramme<IMondeListeSalle>
 {
 public:
     // Both outlive this object.
     TMondeListeSalleProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres);
     ~TMondeListeSalleProgramme() override;
 
-    TBaseXiOV& Base() override { return FBase; }
     IMondeColonnesRessource& Colonnes() override { return FColonnes; }
     IEnveloppesColonnesRessource& Enveloppes() override { return FEnveloppes; }
     // The family chooser over the selected rooms and the access-rights dialog of one room, each
@@ -98,7 +98,6 @@ public:
     void BasculerAvecComposantes() override;
     bool Droit(TypeDroitListeSalle ADroit) override;
     QString IdentifiantAffichage(int32_t ANiveau) override;
-    void RafraichirAffichageCourant(bool AAvecListePrimaire) override;
     std::vector<std::pair<uint32_t, QString>> FamillesDeSalles() override;
     QString NomFamilleCourante() override;
     bool SitesAffiches() override;

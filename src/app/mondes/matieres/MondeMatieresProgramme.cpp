@@ -32,7 +32,7 @@
 namespace orv {
 
 TMondeMatieresProgramme::TMondeMatieresProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
-    : FBase(ABase), FParametres(AParametres)
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres)
 {
 }
 
@@ -62,31 +62,14 @@ uint32_t TMondeMatieresProgramme::MatiereCouranteDeLaListe()
     return m != 0 && FBase.XiMatiere()->Existe(m) ? m : 0;
 }
 
-TypeAcces TMondeMatieresProgramme::Acces()
-{
-    return AccesUtilisateurCourant();
-}
-
 bool TMondeMatieresProgramme::DroitEnseignantsOccConsult()
 {
     return DroitUtilisateurEnseignantsOccConsult();
 }
 
-void TMondeMatieresProgramme::Bip()
-{
-    QApplication::beep();
-}
-
 void TMondeMatieresProgramme::Alerte(const QString& AMessage)
 {
     (void)OzmMessage(true, AMessage, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
-}
-
-bool TMondeMatieresProgramme::Confirmer(const QString& AMessage)
-{
-    if (!FParametres.ConfirmerMessages())
-        return true;
-    return OzmMessage(true, AMessage, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) == mrYes;
 }
 
 void TMondeMatieresProgramme::ExecuterSousAttente(const QString&, const std::function<void()>& ATravail)
@@ -188,11 +171,6 @@ std::vector<uint32_t> TMondeMatieresProgramme::ChoisirMatieres(bool AMultiple, c
     if (!AMultiple && seule != 0)
         choisies = {seule};
     return choisies;
-}
-
-void TMondeMatieresProgramme::RafraichirAffichageCourant(bool AAvecListePrimaire)
-{
-    orv::RafraichirAffichageCourant(false, AAvecListePrimaire);
 }
 
 } // namespace orv

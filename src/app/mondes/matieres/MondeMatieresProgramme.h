@@ -6,6 +6,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "screens/matieres/MondeMatieres.h"
 
 namespace orv {
@@ -13,7 +14,7 @@ namespace orv {
 class TBaseXiOV;
 class TParametresUtilisateur;
 
-class TMondeMatieresProgramme : public IMondeMatieres
+class TMondeMatieresProgramme : public THoteEcranProgramme<IMondeMatieres>
 {
 public:
     // The base and the settings outlive this object.
@@ -23,11 +24,8 @@ public:
     TypeGenreListe GenreListeCourante() override;
     std::vector<uint32_t> RessourcesSelectionnees(TypeGenreListe AGenre) override;
     uint32_t MatiereCouranteDeLaListe() override;
-    TypeAcces Acces() override;
     bool DroitEnseignantsOccConsult() override;
-    void Bip() override;
     void Alerte(const QString& AMessage) override;
-    bool Confirmer(const QString& AMessage) override;
     void ExecuterSousAttente(const QString& ACaption, const std::function<void()>& ATravail) override;
     TypeDomaine SemainesAffichees() override;
     bool ClasseDeployee(uint32_t AClasse) override;
@@ -43,7 +41,6 @@ public:
     QString NomRessource(uint32_t ARessource) override;
     QString TexteNombreElements(TypeGenreListe AGenre, const std::vector<uint32_t>& ARessources) override;
     std::vector<uint32_t> ChoisirMatieres(bool AMultiple, const QRect& ARect) override;
-    void RafraichirAffichageCourant(bool AAvecListePrimaire) override;
 
 private:
     TBaseXiOV& FBase;

@@ -29,7 +29,7 @@
 namespace orv {
 
 TMondeDetailModuleProgramme::TMondeDetailModuleProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
-    : FBase(ABase), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres))
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres))
 {
     FContexte = FairePossede<TContexteCursus>(TContexteCursus{FBase, *FClient, {}});
 }
@@ -45,11 +45,6 @@ QString TMondeDetailModuleProgramme::TexteNombreModules(int32_t ANombre)
 {
     return TexteNombreElementsDuGenreListe(TypeGenreListe::GL_Module,
                                            std::vector<TypeGenreRessource>(size_t(std::max(0, ANombre))));
-}
-
-TypeAcces TMondeDetailModuleProgramme::Acces()
-{
-    return AccesUtilisateurCourant();
 }
 
 bool TMondeDetailModuleProgramme::DroitModificationCursus()
@@ -89,39 +84,11 @@ bool TMondeDetailModuleProgramme::SupprimerApportsMatieres(const std::vector<uin
     return orv::SupprimerApportsMatieres(DonnerDialoguesApplication(), AMatieresCursus, ALibelles);
 }
 
-void TMondeDetailModuleProgramme::Bip()
-{
-    QApplication::beep();
-}
-
-void TMondeDetailModuleProgramme::Message(const QString& AMessage, const QString& ATitre)
-{
-    (void)OzmMessage(true, AMessage, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
-}
-
-bool TMondeDetailModuleProgramme::Confirmer(const QString& AMessage)
-{
-    if (!FParametres.ConfirmerMessages())
-        return true;
-    return OzmMessage(true, AMessage, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) == mrYes;
-}
-
-void TMondeDetailModuleProgramme::RafraichirAffichageCourant(bool AAvecListePrimaire)
-{
-    orv::RafraichirAffichageCourant(false, AAvecListePrimaire);
-}
-
 void TMondeDetailModuleProgramme::MettreAJourLignesModules(const std::vector<uint32_t>& AModules)
 {
     const IPtr<IAffichageListeOV> liste = InfosListes()[size_t(TypeGenreListe::GL_Module)].FInfosListe;
     if (auto* modules = dynamic_cast<TFicheListeModules*>(liste.get()))
         modules->MettreAJourLignesDe(AModules, true);
-}
-
-bool TMondeDetailModuleProgramme::SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow,
-                                              int32_t ALongueurMax, TypeToucheDeValidation& AToucheFinale, QString& ATexte)
-{
-    return SaisirTexteDansCellule(AListe, ACol, ARow, ALongueurMax, true, false, nullptr, AToucheFinale, ATexte);
 }
 
 bool TMondeDetailModuleProgramme::SaisirECTS(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow,

@@ -8,6 +8,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 #include "screens/cursus/choix/ChoixElementsDuCursus.h"
@@ -22,7 +23,7 @@ class TParametresUtilisateur;
 struct IParametresUtilisateurClient;
 struct IServiceCursus;
 
-class TMondeDetailModuleProgramme : public IMondeDetailModule
+class TMondeDetailModuleProgramme : public THoteEcranProgramme<IMondeDetailModule>
 {
 public:
     // Both arguments outlive this object.
@@ -32,7 +33,6 @@ public:
     const TContexteCursus& Cursus() override { return *FContexte; }
     std::vector<uint32_t> ModulesSelectionnes() override;
     QString TexteNombreModules(int32_t ANombre) override;
-    TypeAcces Acces() override;
     bool DroitModificationCursus() override;
     bool AfficherUniquementTypesUtilises() override;
     void DefinirAfficherUniquementTypesUtilises(bool AValeur) override;
@@ -41,13 +41,7 @@ public:
     IServiceMatiereCursus* ServiceMatiereCursus() override;
     bool SupprimerApportsMatieres(const std::vector<uint32_t>& AMatieresCursus,
                                   const std::vector<uint32_t>& ALibelles) override;
-    void Bip() override;
-    void Message(const QString& AMessage, const QString& ATitre) override;
-    bool Confirmer(const QString& AMessage) override;
-    void RafraichirAffichageCourant(bool AAvecListePrimaire) override;
     void MettreAJourLignesModules(const std::vector<uint32_t>& AModules) override;
-    bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
-                     TypeToucheDeValidation& AToucheFinale, QString& ATexte) override;
     bool SaisirECTS(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
                     double& AValeur) override;
     bool SaisirDuree(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,

@@ -61,7 +61,7 @@ TCatalogueColonnes* CatalogueModules()
 } // namespace
 
 TMondeListeModulesProgramme::TMondeListeModulesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
-    : FBase(ABase), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres)),
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres)),
       FRubriques(FairePossede<TRubriquesDeployeesParametres>(AParametres, TypeGenreFamilles::GF_Modules))
 {
     // The cursus filter of the shared context stays open: this world lists modules.
@@ -83,11 +83,6 @@ void TMondeListeModulesProgramme::RenseignerContexteTable(TContexteAffichageList
         const TVisibiliteModules* v = VisibiliteModules();
         return v != nullptr && v->ModuleEstVisible(AModule);
     };
-}
-
-TypeAcces TMondeListeModulesProgramme::Acces()
-{
-    return AccesUtilisateurCourant();
 }
 
 bool TMondeListeModulesProgramme::DroitCreationCursus()
@@ -205,29 +200,8 @@ void TMondeListeModulesProgramme::LargeurColonneChangee(TSXSkinListe& AListe, in
                                ClasseEcranColonnes());
 }
 
-void TMondeListeModulesProgramme::Bip()
-{
-    QApplication::beep();
-}
-
-void TMondeListeModulesProgramme::Message(const QString& AMessage, const QString& ATitre)
-{
-    (void)OzmMessage(true, AMessage, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
-}
-
 // The frames of the current display refresh in place: rebuilding them would free the list
 // the user is clicking in, under its own selection handler.
-void TMondeListeModulesProgramme::RafraichirAffichageCourant(bool AAvecListePrimaire)
-{
-    orv::RafraichirAffichageCourant(false, AAvecListePrimaire);
-}
-
-bool TMondeListeModulesProgramme::SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow,
-                                              int32_t ALongueurMax, TypeToucheDeValidation& AToucheFinale,
-                                              QString& ATexte)
-{
-    return SaisirTexteDansCellule(AListe, ACol, ARow, ALongueurMax, true, false, nullptr, AToucheFinale, ATexte);
-}
 
 // The family chooser over the published module selection (the module list is the current list).
 bool TMondeListeModulesProgramme::ChoisirSousFamilles(TSXSkinListe&, int32_t, int32_t)

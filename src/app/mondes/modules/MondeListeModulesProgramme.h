@@ -8,6 +8,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "platform/rtl/Possede.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/modules/MondeListeModules.h"
@@ -19,7 +20,7 @@ namespace orv {
 class TParametresUtilisateur;
 class TRubriquesDeployeesParametres;
 
-class TMondeListeModulesProgramme : public IMondeListeModules
+class TMondeListeModulesProgramme : public THoteEcranProgramme<IMondeListeModules>
 {
 public:
     // Both arguments outlive this object.
@@ -28,7 +29,6 @@ public:
 
     const TContexteCursus& Cursus() override { return *FContexte; }
     void RenseignerContexteTable(TContexteAffichageListeModule& AContexte) override;
-    TypeAcces Acces() override;
     bool DroitCreationCursus() override;
     bool DroitModificationCursus() override;
     bool DroitSuppressionCursus() override;
@@ -45,11 +45,6 @@ public:
     void PersonnaliserColonnes(TSXSkinListe& AListe) override;
     void ColonnesDeplacees(TSXSkinListe& AListe) override;
     void LargeurColonneChangee(TSXSkinListe& AListe, int32_t ANumero) override;
-    void Bip() override;
-    void Message(const QString& AMessage, const QString& ATitre) override;
-    void RafraichirAffichageCourant(bool AAvecListePrimaire) override;
-    bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
-                     TypeToucheDeValidation& AToucheFinale, QString& ATexte) override;
     bool ChoisirSousFamilles(TSXSkinListe& AListe, int32_t ACol, int32_t ARow) override;
     bool ChoisirProprietaire(TSXSkinListe& AListe) override;
     void ChoisirFamilleDansPopUp(const QPoint& APoint, bool AAvecNouveau) override;

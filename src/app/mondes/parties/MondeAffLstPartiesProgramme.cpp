@@ -23,7 +23,7 @@
 namespace orv {
 
 TMondeAffLstPartiesProgramme::TMondeAffLstPartiesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
-    : FBase(ABase), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres))
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres))
 {
 }
 
@@ -32,11 +32,6 @@ TMondeAffLstPartiesProgramme::~TMondeAffLstPartiesProgramme() = default;
 std::vector<uint32_t> TMondeAffLstPartiesProgramme::ElevesSelectionnes()
 {
     return InfosListes()[size_t(TypeGenreListe::GL_Eleve)].Selection.CopierVersTableau();
-}
-
-TypeAcces TMondeAffLstPartiesProgramme::Acces()
-{
-    return AccesUtilisateurCourant();
 }
 
 bool TMondeAffLstPartiesProgramme::DroitModificationEleve()
@@ -97,11 +92,6 @@ void TMondeAffLstPartiesProgramme::OuvrirSelectionPromoEtudiant(const std::vecto
     TMondeSelectionPromoEtudiantBase monde(FBase, &FParametres);
     bool confirme = false;
     orv::OuvrirSelectionPromoEtudiant(monde, AEleves, confirme);
-}
-
-void TMondeAffLstPartiesProgramme::RafraichirAffichageCourant()
-{
-    orv::RafraichirAffichageCourant(false, true);
 }
 
 void TMondeAffLstPartiesProgramme::MettreAJourLignesEleves()

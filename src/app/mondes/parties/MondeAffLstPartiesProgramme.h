@@ -7,6 +7,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "platform/rtl/Possede.h"
 #include "screens/parties/appartenances/MondeAffLstParties.h"
 
@@ -17,7 +18,7 @@ namespace orv {
 class TBaseXiOV;
 class TParametresUtilisateur;
 
-class TMondeAffLstPartiesProgramme : public IMondeAffLstParties
+class TMondeAffLstPartiesProgramme : public THoteEcranProgramme<IMondeAffLstParties>
 {
 public:
     // The base and the settings outlive this object.
@@ -25,7 +26,6 @@ public:
     ~TMondeAffLstPartiesProgramme() override;
 
     std::vector<uint32_t> ElevesSelectionnes() override;
-    TypeAcces Acces() override;
     bool DroitModificationEleve() override;
     const IParametresUtilisateurClient& ParametresClient() override;
     TDateTime DateDuJourDansAnnee() override;
@@ -36,7 +36,6 @@ public:
                                 const std::vector<uint32_t>& ARessources) override;
     TStatut RetirerEleves(const std::vector<uint32_t>& AEleves, const std::vector<uint32_t>& ARessources) override;
     void OuvrirSelectionPromoEtudiant(const std::vector<uint32_t>& AEleves) override;
-    void RafraichirAffichageCourant() override;
     void MettreAJourLignesEleves() override;
 
 private:

@@ -36,7 +36,7 @@ namespace orv {
 
 TMondeComposantesProgramme::TMondeComposantesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                        std::function<void()> ARelireFicheCours)
-    : FBase(ABase), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres)),
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres)),
       FRelireFicheCours(std::move(ARelireFicheCours))
 {
 }
@@ -46,11 +46,6 @@ TMondeComposantesProgramme::~TMondeComposantesProgramme() = default;
 std::vector<uint32_t> TMondeComposantesProgramme::RelationsSelectionnees()
 {
     return InfosListes()[size_t(TypeGenreListe::GL_Groupe)].Selection.CopierVersTableau();
-}
-
-TypeAcces TMondeComposantesProgramme::Acces()
-{
-    return AccesUtilisateurCourant();
 }
 
 const IParametresUtilisateurClient& TMondeComposantesProgramme::ParametresClient()
@@ -137,6 +132,7 @@ void TMondeComposantesProgramme::Alerte(const QString& ATitre, const QString& AM
     (void)OzmMessage(true, AMessage, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
 }
 
+// The deletions of components are always asked, whatever the user's setting.
 bool TMondeComposantesProgramme::Confirmer(const QString& AMessage)
 {
     return OzmMessage(true, AMessage, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) == mrYes;

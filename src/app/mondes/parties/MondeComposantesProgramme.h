@@ -6,6 +6,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "platform/rtl/Possede.h"
 #include "screens/parties/appartenances/MondeComposantes.h"
 
@@ -18,7 +19,7 @@ class TBaseXiOV;
 class TFicheSelection;
 class TParametresUtilisateur;
 
-class TMondeComposantesProgramme : public IMondeComposantes
+class TMondeComposantesProgramme : public THoteEcranProgramme<IMondeComposantes>
 {
 public:
     // The base and the settings outlive this object.
@@ -28,7 +29,6 @@ public:
     ~TMondeComposantesProgramme() override;
 
     std::vector<uint32_t> RelationsSelectionnees() override;
-    TypeAcces Acces() override;
     const IParametresUtilisateurClient& ParametresClient() override;
     QString TexteEffectif(uint32_t ARessource) override;
     std::vector<uint32_t> ChoisirComposantes() override;

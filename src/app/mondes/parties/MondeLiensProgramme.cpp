@@ -45,7 +45,7 @@ bool ConfirmerLiensSelonEleves(const TTableauNumeros& AClasses)
 } // namespace
 
 TMondeLiensProgramme::TMondeLiensProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
-    : FBase(ABase), FClient(ClientParametresUtilisateur(AParametres))
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FClient(ClientParametresUtilisateur(AParametres))
 {
 }
 
@@ -54,11 +54,6 @@ TMondeLiensProgramme::~TMondeLiensProgramme() = default;
 std::vector<uint32_t> TMondeLiensProgramme::RelationsSelectionnees()
 {
     return InfosListes()[size_t(TypeGenreListe::GL_Classe)].Selection.CopierVersTableau();
-}
-
-TypeAcces TMondeLiensProgramme::Acces()
-{
-    return AccesUtilisateurCourant();
 }
 
 bool TMondeLiensProgramme::DroitModificationDiplome()

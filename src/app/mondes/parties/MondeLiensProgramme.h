@@ -9,6 +9,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "platform/rtl/Possede.h"
 #include "screens/parties/appartenances/MondeLiens.h"
 
@@ -19,7 +20,7 @@ namespace orv {
 class TBaseXiOV;
 class TParametresUtilisateur;
 
-class TMondeLiensProgramme : public IMondeLiens
+class TMondeLiensProgramme : public THoteEcranProgramme<IMondeLiens>
 {
 public:
     // The base and the settings outlive this object.
@@ -27,7 +28,6 @@ public:
     ~TMondeLiensProgramme() override;
 
     std::vector<uint32_t> RelationsSelectionnees() override;
-    TypeAcces Acces() override;
     bool DroitModificationDiplome() override;
     bool DroitModificationTD() override;
     const IParametresUtilisateurClient& ParametresClient() override;

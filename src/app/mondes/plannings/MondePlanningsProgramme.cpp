@@ -21,7 +21,7 @@ namespace orv {
 
 TMondePlanningsProgramme::TMondePlanningsProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                    TContexteOperationsCoursProgramme& AOperations, TSourcesPlannings ASources)
-    : FBase(ABase), FParametres(AParametres), FOperations(AOperations), FGrilles(AOperations, std::move(ASources)),
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FOperations(AOperations), FGrilles(AOperations, std::move(ASources)),
       FPreferences(CreerPartage<TPreferencesGrilleCoursUtilisateur>(AParametres))
 {
 }

@@ -7,6 +7,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "core/objet/IPtr.h"
 #include "app/mondes/grille/ServicesGrillesProgramme.h"
 #include "platform/rtl/Possede.h"
@@ -23,7 +24,7 @@ class TContexteOperationsCoursProgramme;
 // What start-up hands the plannings' world.
 using TSourcesPlannings = TSourcesGrillesProgramme;
 
-class TMondePlanningsProgramme final : public IMondePlannings
+class TMondePlanningsProgramme final : public THoteEcranProgramme<IMondePlannings>
 {
 public:
     // The base, the settings and the course operations outlive the world.
@@ -33,7 +34,6 @@ public:
     TMondePlanningsProgramme(const TMondePlanningsProgramme&) = delete;
     TMondePlanningsProgramme& operator=(const TMondePlanningsProgramme&) = delete;
 
-    TBaseXiOV& Base() override { return FBase; }
     TParametresUtilisateur& Parametres() override { return FParametres; }
     IMondeCadresGrille& Cadres() override { return FGrilles.Cadres(); }
     IPreferencesGrilleCours* PreferencesGrille() override;

@@ -34,7 +34,7 @@ namespace orv {
 
 TMondeProgrammesProgramme::TMondeProgrammesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                      TContexteOperationsCoursProgramme& AOperations)
-    : FBase(ABase),
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase),
       FParametres(AParametres),
       FOperations(AOperations),
       FClient(ClientParametresUtilisateur(AParametres)),
@@ -107,24 +107,9 @@ std::vector<uint32_t> TMondeProgrammesProgramme::ProfesseursSelectionnes()
     return numeros;
 }
 
-TypeAcces TMondeProgrammesProgramme::Acces()
-{
-    return AccesUtilisateurCourant();
-}
-
 QString TMondeProgrammesProgramme::NomProfesseur(uint32_t ARessource)
 {
     return NomCompletRessource(ARessource, false, true);
-}
-
-void TMondeProgrammesProgramme::Bip()
-{
-    QApplication::beep();
-}
-
-void TMondeProgrammesProgramme::Message(const QString& AMessage, const QString& ATitre)
-{
-    (void)OzmMessage(true, AMessage, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
 }
 
 void TMondeProgrammesProgramme::Information(const QString& AMessage, const QString& ATitre)
@@ -132,15 +117,10 @@ void TMondeProgrammesProgramme::Information(const QString& AMessage, const QStri
     (void)OzmMessage(true, AMessage, ATitre, TOzMMsgDlgType::MDTInformation, MDBOK);
 }
 
+// The programme screens' questions are always asked, whatever the user's setting.
 bool TMondeProgrammesProgramme::Confirmer(const QString& AQuestion)
 {
     return DemanderConfirmation(AQuestion) == mrYes;
-}
-
-bool TMondeProgrammesProgramme::SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow,
-                                            int32_t ALongueurMax, TypeToucheDeValidation& AToucheFinale, QString& ATexte)
-{
-    return SaisirTexteDansCellule(AListe, ACol, ARow, ALongueurMax, true, true, nullptr, AToucheFinale, ATexte);
 }
 
 bool TMondeProgrammesProgramme::SaisirTexteMultiligne(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow,
@@ -225,9 +205,5 @@ void TMondeProgrammesProgramme::DefinirLargeurPanelProgramme(int32_t ALargeur)
 }
 
 // The frames of the current display refresh in place.
-void TMondeProgrammesProgramme::RafraichirAffichageCourant()
-{
-    orv::RafraichirAffichageCourant(false, false);
-}
 
 } // namespace orv

@@ -12,6 +12,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "platform/rtl/Possede.h"
 #include "screens/programmes/MondeProgrammes.h"
 
@@ -24,7 +25,7 @@ class TNomsRessources;
 class TParametresUtilisateur;
 struct IParametresUtilisateurClient;
 
-class TMondeProgrammesProgramme : public IMondeProgrammes
+class TMondeProgrammesProgramme : public THoteEcranProgramme<IMondeProgrammes>
 {
 public:
     // Every argument outlives the world.
@@ -32,20 +33,14 @@ public:
                               TContexteOperationsCoursProgramme& AOperations);
     ~TMondeProgrammesProgramme() override;
 
-    TBaseXiOV& Base() override { return FBase; }
     std::vector<uint32_t> ProfesseursSelectionnes() override;
-    TypeAcces Acces() override;
     QString NomProfesseur(uint32_t ARessource) override;
     TNomsAffichageProgramme Noms() override;
     TTextesProgrammeService TextesServices() override;
 
-    void Bip() override;
-    void Message(const QString& AMessage, const QString& ATitre) override;
     void Information(const QString& AMessage, const QString& ATitre) override;
     bool Confirmer(const QString& AQuestion) override;
 
-    bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
-                     TypeToucheDeValidation& AToucheFinale, QString& ATexte) override;
     bool SaisirTexteMultiligne(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
                                TypeToucheDeValidation& AToucheFinale, QString& ATexte) override;
     bool SaisirEntier(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t AMin, int32_t AMax,
@@ -65,7 +60,6 @@ public:
 
     int32_t LargeurPanelProgramme() override;
     void DefinirLargeurPanelProgramme(int32_t ALargeur) override;
-    void RafraichirAffichageCourant() override;
 
 private:
     TBaseXiOV& FBase;

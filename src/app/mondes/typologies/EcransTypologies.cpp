@@ -1,32 +1,58 @@
 #include "app/mondes/typologies/EcransTypologies.h"
 
+#include "app/mondes/ecrans/EcransMonde.h"
 #include "app/mondes/typologies/MondeTypologiesProgramme.h"
 #include "platform/rtl/Possede.h"
-#include "screens/selection/FicheSelection.h"
 #include "screens/parametres/typologies/EditeursSelectionTypologies.h"
-#include "screens/parametres/typologies/FichesTypologies.h"
+#include "screens/parametres/typologies/FicheAffichageDomaineDePresence.h"
+#include "screens/parametres/typologies/FicheParametresListeTypes.h"
+#include "screens/selection/FicheSelection.h"
 
 namespace orv {
 
-TEcransTypologies::TEcransTypologies(TRegistreClassesCadres& ARegistre)
-    : FRegistre(ARegistre), FMonde(CreerMondeTypologiesProgramme()),
-      FEditeurs(FairePossede<TEditeursSelectionTypologies>(*FMonde))
+namespace {
+
+// The family's world: the course types' world and the selection dialog's editors over it.
+class TMondeEcransTypologies
 {
-    EnregistrerFichesTypologies(FRegistre, *FMonde);
-    if (TFicheSelection* dialogue = FicheSelection())
-        InstallerEditeurs(*dialogue);
+public:
+    TMondeEcransTypologies()
+        : FMonde(CreerMondeTypologiesProgramme()), FEditeurs(FairePossede<TEditeursSelectionTypologies>(*FMonde))
+    {
+        if (TFicheSelection* dialogue = FicheSelection())
+            Installer(*dialogue);
+    }
+    ~TMondeEcransTypologies()
+    {
+        if (TFicheSelection* dialogue = FicheSelection())
+            dialogue->DefinirEditeurs(nullptr);
+    }
+    TMondeEcransTypologies(const TMondeEcransTypologies&) = delete;
+    TMondeEcransTypologies& operator=(const TMondeEcransTypologies&) = delete;
+
+    IMondeTypologies& Types() { return *FMonde; }
+    void Installer(TFicheSelection& ADialogue) { ADialogue.DefinirEditeurs(FEditeurs.get()); }
+
+private:
+    Possede<IMondeTypologies> FMonde;
+    Possede<TEditeursSelectionTypologies> FEditeurs;
+};
+
+using TEcransTypologies =
+    TEcransPermanents<TMondeEcransTypologies, TEcranDuMonde<TFicheParametresListeTypes, &TMondeEcransTypologies::Types>,
+                      TEcranSansMonde<TFicheAffichageDomaineDePresence>>;
+
+} // namespace
+
+Possede<TFamilleEcrans> CreerEcransTypologies(TRegistreClassesCadres& ARegistre)
+{
+    return FairePossede<TEcransTypologies>(ARegistre, FairePossede<TMondeEcransTypologies>());
 }
 
-TEcransTypologies::~TEcransTypologies()
+void InstallerEditeursTypologies(TFamilleEcrans& AFamille, TFicheSelection& ADialogue)
 {
-    if (TFicheSelection* dialogue = FicheSelection())
-        dialogue->DefinirEditeurs(nullptr);
-    RetirerFichesTypologies(FRegistre);
-}
-
-void TEcransTypologies::InstallerEditeurs(TFicheSelection& ADialogue)
-{
-    ADialogue.DefinirEditeurs(FEditeurs.get());
+    if (auto* famille = dynamic_cast<TEcransTypologies*>(&AFamille))
+        famille->Monde().Installer(ADialogue);
 }
 
 } // namespace orv

@@ -1,41 +1,27 @@
 #pragma once
-// TEcransTypologies: the course-type screens in the program. Made once by start-up, it makes
-// their world and registers them under their class names (the settings window's course types
-// page, the tabs' presence display), and hands the selection dialog what its "Nouveau" opens;
-// all of it is withdrawn when this object goes, before their world.
+// The course-type screens in the program, one family over a world made for the program's life:
+// the settings window's course types page over the course types' world, the tabs' presence
+// display, which asks nothing of it, and the selection dialog's editors that its "Nouveau" opens.
+// The pages are registered under their class names when the family is made and withdrawn when it
+// goes, before their world; the editors leave the dialog with the world.
 //
-//   FEcransTypologies = FairePossede<TEcransTypologies>(TRegistreClassesCadres::Programme());
+//   FEcransTypologies = &familles.Ajouter(CreerEcransTypologies(TRegistreClassesCadres::Programme()));
+//   InstallerEditeursTypologies(*FEcransTypologies, *FicheSelection());   // once the dialog exists
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/ecrans/FamilleEcrans.h"
 #include "platform/rtl/Possede.h"
-
-#include <memory>
 
 namespace orv {
 
-class IMondeTypologies;
-class TEditeursSelectionTypologies;
 class TFicheSelection;
 class TRegistreClassesCadres;
 
-class TEcransTypologies
-{
-public:
-    // ARegistre outlives this object.
-    explicit TEcransTypologies(TRegistreClassesCadres& ARegistre);
-    ~TEcransTypologies();
-    TEcransTypologies(const TEcransTypologies&) = delete;
-    TEcransTypologies& operator=(const TEcransTypologies&) = delete;
-
-    // The selection dialog's "Nouveau" opens the editors of this family (done at construction
-    // when the dialog already exists).
-    void InstallerEditeurs(TFicheSelection& ADialogue);
-
-private:
-    TRegistreClassesCadres& FRegistre;
-    Possede<IMondeTypologies> FMonde;
-    Possede<TEditeursSelectionTypologies> FEditeurs;
-};
+// ARegistre outlives the family. The editors are handed to the selection dialog at once when it
+// exists already.
+Possede<TFamilleEcrans> CreerEcransTypologies(TRegistreClassesCadres& ARegistre);
+// The selection dialog's "Nouveau" opens the editors of AFamille (made by CreerEcransTypologies).
+void InstallerEditeursTypologies(TFamilleEcrans& AFamille, TFicheSelection& ADialogue);
 
 } // namespace orv

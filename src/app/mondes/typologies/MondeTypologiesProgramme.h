@@ -4,8 +4,7 @@
 // window's display shown again when it shows course types. It reads the open base at each call
 // and keeps none.
 //
-//   FMonde = CreerMondeTypologiesProgramme();
-//   EnregistrerFichesTypologies(TRegistreClassesCadres::Programme(), *FMonde);
+//   Possede<IMondeTypologies> monde = CreerMondeTypologiesProgramme();   // the family's (CreerEcransTypologies)
 //
 // Threads: the user-interface thread only.
 

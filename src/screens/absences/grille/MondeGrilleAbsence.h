@@ -13,6 +13,7 @@
 #include "data/acces/ServicesAbsences.h"
 #include "data/lignes/AffichageLignes.h"
 #include "platform/rtl/DateTime.h"
+#include "screens/hote/HoteEcran.h"
 
 #include <QString>
 
@@ -29,12 +30,9 @@ class TSXSkinListe;
 struct IMondeListeAbsenceEleve;
 struct IPreferencesGrilleCours;
 
-class IMondeGrilleAbsence
+class IMondeGrilleAbsence : public IHoteEcran
 {
 public:
-    virtual ~IMondeGrilleAbsence() = default;
-
-    virtual TBaseXiOV& Base() = 0;
     virtual TParametresUtilisateur& Parametres() = 0;
     virtual IMondeCadresGrille& Cadres() = 0;
     // The user's preferences the month grids read (none: their defaults).

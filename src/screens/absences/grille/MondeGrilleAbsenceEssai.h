@@ -14,6 +14,7 @@
 #include "screens/planning/cadres/MondeCadresGrille.h"
 
 #include "presentation/colonnes/ColonnesGrilleAbsenceEleve.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
@@ -36,7 +37,7 @@ public:
 
 // The frame's world: the test base for the grid, the absence list's recording world for the rows,
 // rights and changes, the columns hidden in HorsCatalogue, every catalogue call counted.
-class TMondeGrilleAbsenceEssai : public IMondeGrilleAbsence
+class TMondeGrilleAbsenceEssai : public THoteEcranEssai<IMondeGrilleAbsence>
 {
 public:
     explicit TMondeGrilleAbsenceEssai(TBaseXiOV& ABase) : FBase(ABase), FParametres(ABase) {}

@@ -19,6 +19,7 @@
 #include "screens/cfa/MondeListesProfesseursCFA.h"
 #include "screens/listes/edition/SaisieCelluleListe.h"
 #include "screens/listes/ressources/ContexteListesRessources.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
 #include "users/parametres/AffichageListeOV.h"
@@ -92,7 +93,7 @@ struct TSaisiesSuccessivesCFAEssai
     }
 };
 
-class TMondeListesProfesseursCFAEssai : public IMondeListesProfesseursCFA
+class TMondeListesProfesseursCFAEssai : public THoteEcranEssai<IMondeListesProfesseursCFA>
 {
 public:
     TMondeListesProfesseursCFAEssai()
@@ -143,7 +144,6 @@ public:
     bool Consultation() override { return Consult; }
     bool DroitQuotites() override { return Quotites; }
     bool AdministrateurProfil() override { return Administrateur; }
-    void RafraichirAffichageCourant() override { ++Rafraichissements; }
 
     TypeColonneProf ColonneTri() override { return Tri; }
     void DefinirColonneTri(TypeColonneProf AColonne) override { Tri = AColonne; }
@@ -246,8 +246,6 @@ public:
         Suppressions.insert(Suppressions.end(), ARelations.begin(), ARelations.end());
     }
     void Trier() override { ++Tris; }
-    void Alerter(const QString& AMessage) override { Messages << AMessage; }
-    void Bip() override { ++Bips; }
 
     TCatalogueColonnes* Catalogue() override { return AvecCatalogue ? &Catalogue_ : nullptr; }
     int32_t ClasseResolution() override { return 0; }
@@ -306,7 +304,6 @@ public:
     std::optional<TSaisiesSuccessivesCFAEssai> Saisies;
 
     int Calculs = 0;
-    int Rafraichissements = 0;
     int Tris = 0;
     int Dialogues = 0;
     int Menus = 0;
@@ -314,12 +311,10 @@ public:
     int SaisiesDemandees = 0;
     int ChoixStatut = 0;
     int ConfirmationsStatut = 0;
-    int Bips = 0;
     int BoutonsOeil = 0;
     QStringList Creations;
     QStringList Details;
     QStringList Changements;
-    QStringList Messages;
     std::vector<uint32_t> Suppressions;
 };
 

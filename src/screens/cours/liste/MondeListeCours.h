@@ -12,6 +12,7 @@
 #include "domain/enums/Enumerations.h"
 #include "editing/placement/ColonnesListeCours.h"
 #include "operations/cours/ContexteOperationsCours.h"
+#include "screens/hote/HoteEcran.h"
 #include "values/conteneurs/Ensemble.h"
 
 #include <QString>
@@ -44,11 +45,8 @@ struct TPresenceColonnesListeCours
     bool GestionParEleves = true;
 };
 
-struct IMondeListeCours
+struct IMondeListeCours : IHoteEcran
 {
-    virtual ~IMondeListeCours() = default;
-
-    virtual TBaseXiOV& Base() = 0;
     // The user's settings as the row table reads them, and his unfolded rubrics of course
     // families (null: nothing recorded).
     virtual const IParametresUtilisateurClient& ParametresClient() = 0;
@@ -87,8 +85,6 @@ struct IMondeListeCours
     virtual void ExecuterAvecPatience(const QString& ATexte, const std::function<void()>& AAction) = 0;
     // The same, the user being able to interrupt it; true when he did.
     virtual bool ExecuterAvecPatienceInterruptible(const QString& ATexte, const std::function<void()>& AAction) = 0;
-    // The current display redrawn, its primary list with it or not.
-    virtual void RafraichirAffichageCourant(bool AAvecListePrimaire) = 0;
     // The user interrupted the list's construction: the composition shows its panel for it.
     virtual void ConstructionInterrompue() = 0;
 

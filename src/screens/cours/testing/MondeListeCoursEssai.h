@@ -15,6 +15,7 @@
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "screens/cours/liste/BoiteInfosExportLumerel.h"
 #include "screens/cours/liste/MondeListeCours.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/SousFamille.h"
 
@@ -24,7 +25,7 @@
 
 namespace orv::test {
 
-class TMondeListeCoursEssai : public IMondeListeCours
+class TMondeListeCoursEssai : public THoteEcranEssai<IMondeListeCours>
 {
 public:
     TMondeListeCoursEssai()
@@ -210,7 +211,6 @@ public:
     TCatalogueColonnes* CatalogueEssai = nullptr;
     TypeInfosComplementairesLumerel InfosExport;
     bool BoiteMontree = true;
-    QStringList Journal;
     std::function<void()> PendantSaisie;
     // Runs while a waiting form shows, as the window events it lets through.
     std::function<void()> PendantPatience;

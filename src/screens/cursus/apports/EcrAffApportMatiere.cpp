@@ -351,7 +351,7 @@ void TFicheAffichageApportMatiere::AppliquerEdition(int32_t ACol, int32_t ARow, 
         && ((L->EstLigneMatiere() && !base.XiMatiereCursus()->Existe(L->NumeroMatiereCursus))
             || (L->EstLigneLibelleAuChoix && !base.XiLibelleMatiereCursus()->Existe(L->NumeroLibelle)))) {
         FMonde.Message(Txt_(u"SupConstArticleNExistePlus"), QString());
-        FMonde.RafraichirAffichageCourant();
+        FMonde.RafraichirAffichageCourant(true);
         return;
     }
     if (creation) {
@@ -361,7 +361,7 @@ void TFicheAffichageApportMatiere::AppliquerEdition(int32_t ACol, int32_t ARow, 
             FMonde.AffecterCursus(FTableAffichage->PromosSelectionnees(), FTableAffichage->NumeroCalendrier());
         else
             FMonde.Message(Txt_(u"EcrAffApportMatiereAffectationImpossible"), Txt_(u"SupConstAffectationImpossible"));
-        FMonde.RafraichirAffichageCourant();
+        FMonde.RafraichirAffichageCourant(true);
         return;
     }
     if (!L)
@@ -386,7 +386,7 @@ void TFicheAffichageApportMatiere::AppliquerEdition(int32_t ACol, int32_t ARow, 
     if (x < cellule.left() || x >= cellule.left() + LargeurZoneCocheApport || !apport || apport->ValeurApport == 0)
         return;
     if (!base.XiTypologieCours()->Existe(type)) {
-        FMonde.RafraichirAffichageCourant();
+        FMonde.RafraichirAffichageCourant(true);
         return;
     }
     // The clicked row is the one read again afterwards.
@@ -418,7 +418,7 @@ void TFicheAffichageApportMatiere::CocheEnteteClick(uint32_t ATypologie)
         return;
     TBaseXiOV& base = FMonde.Cursus().Base;
     if (!base.XiTypologieCours()->Existe(ATypologie)) {
-        FMonde.RafraichirAffichageCourant();
+        FMonde.RafraichirAffichageCourant(true);
         return;
     }
     IServiceRessourceCursus* service = FMonde.ServiceRessourceCursus();

@@ -26,6 +26,7 @@
 #include "screens/cursus/apports/testing/ApportsMatiereEssai.h"
 #include "screens/cursus/apports/EcrParamApportMatiere.h"
 #include "screens/cursus/apports/MondeApportMatiere.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "timetable/requetes/RequetesCursus.h"
 
 #include <gtest/gtest.h>
@@ -98,7 +99,7 @@ public:
     bool Refus = false;
 };
 
-class TMondeApportsEssai : public IMondeApportMatiere
+class TMondeApportsEssai : public test::THoteEcranEssai<IMondeApportMatiere>
 {
 public:
     explicit TMondeApportsEssai(test::TApportsMatiereEssai& ABase)
@@ -113,7 +114,6 @@ public:
     {
         return QStringLiteral("%1 promotions").arg(ARessources.size());
     }
-    TypeAcces Acces() override { return AccesCourant; }
     bool DroitModificationCursus() override { return true; }
     bool DroitCreationCours() override { return true; }
     IServiceRessourceCursus* ServiceRessourceCursus() override { return Service.get(); }
@@ -122,13 +122,13 @@ public:
     void DefinirAfficherModules(bool AValeur) override { Modules = AValeur; }
     uint32_t ChoixCumul() override { return Cumul; }
     void DefinirChoixCumul(uint32_t AValeur) override { Cumul = AValeur; }
+    // Title and text together, as the tests read them.
     void Message(const QString& AMessage, const QString& ATitre) override { Messages << ATitre + QLatin1Char('|') + AMessage; }
     bool QuestionOuiNon(const QString& AMessage) override
     {
         Questions << AMessage;
         return Reponse;
     }
-    void RafraichirAffichageCourant() override { ++Rafraichissements; }
     void RetaillerAffichageCourant() override { ++Retaillages; }
     void ExecuterAvecAttente(const std::function<void()>& ATravail) override { ATravail(); }
     void AffecterCursus(const std::vector<uint32_t>& ARessources, uint32_t ACalendrier) override
@@ -149,16 +149,15 @@ public:
     test::TApportsMatiereEssai& B;
     IPtr<TServiceRessourceCursusApportsEssai> Service;
     std::vector<uint32_t> Selection;
-    TypeAcces AccesCourant = TypeAcces::Modification;
     TProprietes Disposition;
     bool Modules = true;
     uint32_t Cumul = 5;
-    QStringList Messages, Questions, Creations;
+    QStringList Questions, Creations;
     bool Reponse = true;
     // The user's choice in the column dialog; none: the dialog is cancelled.
     std::function<void(TColonnes&)> ChoixColonnes;
     bool LargeursParDefaut = false;
-    int Rafraichissements = 0, Retaillages = 0, Parametres = 0;
+    int Retaillages = 0, Parametres = 0;
     std::vector<std::pair<std::vector<uint32_t>, uint32_t>> Affectations;
 };
 
@@ -433,7 +432,7 @@ TEST_F(EcranApportMatiere, UneMatiereDisparueEstSignalee)
 TEST_F(EcranApportMatiere, EnConsultationSeulsLesTitresSePlient)
 {
     Prendre(LienA, MathsCM);
-    Monde.AccesCourant = TypeAcces::Consultation;
+    Monde.AccesSession = TypeAcces::Consultation;
     Ouvrir({A, B});
     EXPECT_EQ(Liste().FixedRows(), 1);
     const int32_t maths = LigneDe(Fiche->Table(), QStringLiteral("Maths"));

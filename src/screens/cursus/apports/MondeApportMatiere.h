@@ -9,6 +9,7 @@
 // Threads: the user-interface thread only.
 
 #include "business/relations/AccesUtilisateur.h"
+#include "screens/hote/HoteEcran.h"
 
 #include <QString>
 
@@ -23,10 +24,8 @@ class TProprietes;
 struct IServiceRessourceCursus;
 struct TContexteCursus;
 
-struct IMondeApportMatiere
+struct IMondeApportMatiere : IHoteEcran
 {
-    virtual ~IMondeApportMatiere() = default;
-
     virtual const TContexteCursus& Cursus() = 0;
     // The promotions, TDs and options selected in the classes list, in the list's order.
     virtual std::vector<uint32_t> RessourcesSelectionnees() = 0;
@@ -35,7 +34,6 @@ struct IMondeApportMatiere
     virtual QString TexteNombreRessources(const std::vector<uint32_t>& ARessources) = 0;
 
     // Read at each set-up, edit request and context menu.
-    virtual TypeAcces Acces() = 0;
     virtual bool DroitModificationCursus() = 0;
     virtual bool DroitCreationCours() = 0;
 
@@ -51,11 +49,8 @@ struct IMondeApportMatiere
     virtual uint32_t ChoixCumul() = 0;
     virtual void DefinirChoixCumul(uint32_t AValeur) = 0;
 
-    // A message box with one OK button, always shown (ATitre may be empty).
-    virtual void Message(const QString& AMessage, const QString& ATitre) = 0;
     // Yes or No, always asked.
     virtual bool QuestionOuiNon(const QString& AMessage) = 0;
-    virtual void RafraichirAffichageCourant() = 0;
     // The current display laid out again (the list's width follows its columns).
     virtual void RetaillerAffichageCourant() = 0;
     // Runs the work behind the waiting box.

@@ -12,6 +12,7 @@
 
 #include "business/relations/AccesUtilisateur.h"
 #include "controls/listes/SaisieDynamique.h"
+#include "screens/hote/HoteEcran.h"
 
 #include <QString>
 
@@ -26,10 +27,8 @@ class TProprietes;
 struct IServiceMatiereCursus;
 struct TContexteCursus;
 
-struct IMondeDetailCursus
+struct IMondeDetailCursus : IHoteEcran
 {
-    virtual ~IMondeDetailCursus() = default;
-
     virtual const TContexteCursus& Cursus() = 0;
     // The cursus list's published selection (GL_Cursus), ascending.
     virtual std::vector<uint32_t> CursusSelectionnes() = 0;
@@ -37,7 +36,6 @@ struct IMondeDetailCursus
     virtual QString TexteNombreCursus(int32_t ANombre) = 0;
 
     // Read at each set-up, edit request and context menu.
-    virtual TypeAcces Acces() = 0;
     virtual bool DroitModificationCursus() = 0;
 
     // The user's setting that hides the columns of course types no line uses.
@@ -57,18 +55,10 @@ struct IMondeDetailCursus
     virtual bool EnleverDuCursus(const std::vector<uint32_t>& ACursus, const std::vector<uint32_t>& AModules,
                                  const std::vector<uint32_t>& AMatieresCursus, const std::vector<uint32_t>& ALibelles) = 0;
 
-    virtual void Bip() = 0;
-    // A message box with one OK button (ATitre may be empty).
-    virtual void Message(const QString& AMessage, const QString& ATitre) = 0;
-    // Yes or No; Yes at once when the user's setting asks for no confirmations.
-    virtual bool Confirmer(const QString& AMessage) = 0;
-    virtual void RafraichirAffichageCourant(bool AAvecListePrimaire) = 0;
     // The cursus list updates the rows of these cursus.
     virtual void MettreAJourLignesCursus(const std::vector<uint32_t>& ACursus) = 0;
 
     // The in-place inputs over a cell (scripted by tests); true when validated.
-    virtual bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
-                             TypeToucheDeValidation& AToucheFinale, QString& ATexte) = 0;
     // Credits: unsigned, one decimal, from 0 to 99.
     virtual bool SaisirECTS(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow,
                             TypeToucheDeValidation& AToucheFinale, double& AValeur) = 0;

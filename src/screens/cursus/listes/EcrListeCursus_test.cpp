@@ -22,6 +22,7 @@
 #include "screens/cursus/listes/EcrListeCursus.h"
 #include "screens/cursus/listes/InfoColonneOVListeCursus.h"
 #include "screens/cursus/listes/MondeListeCursus.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
 
@@ -68,7 +69,7 @@ private:
     TBaseXiOV& FBase;
 };
 
-class TMondeListeCursusEssai : public IMondeListeCursus
+class TMondeListeCursusEssai : public test::THoteEcranEssai<IMondeListeCursus>
 {
 public:
     const TContexteCursus& Cursus() override { return C; }
@@ -85,7 +86,6 @@ public:
         AContexte.CopieGroupeExiste = [](uint32_t) { return true; };
         AContexte.RubriqueDeployee = [](uint32_t) { return true; };
     }
-    TypeAcces Acces() override { return AccesSession; }
     bool DroitCreationCursus() override { return Creation; }
     bool DroitModificationCursus() override { return Modification; }
     bool DroitSuppressionCursus() override { return Suppression; }
@@ -110,19 +110,6 @@ public:
         const auto l = LargeursCatalogue.find({ANom, AGenreTaille});
         return l != LargeursCatalogue.end() ? std::optional<int32_t>(l->second) : std::nullopt;
     }
-    void Bip() override { Journal << QStringLiteral("Bip"); }
-    void Message(const QString& AMessage, const QString& ATitre) override
-    {
-        Journal << QStringLiteral("Message:") + AMessage + QStringLiteral("|") + ATitre;
-    }
-    void RafraichirAffichageCourant(bool) override {}
-    bool SaisirTexte(TOzMCustomAbstractList*, int32_t, int32_t, int32_t, TypeToucheDeValidation& ATouche,
-                     QString& ATexte) override
-    {
-        ATouche = TypeToucheDeValidation::tvRetour;
-        ATexte = TexteSaisi;
-        return true;
-    }
     bool ChoisirSousFamilles(TSXSkinListe&, int32_t, int32_t) override { return false; }
     bool ChoisirProprietaire(TSXSkinListe&) override { return false; }
     void ChoisirFamilleDansPopUp(const QPoint&, bool AAvecNouveau) override
@@ -144,15 +131,12 @@ public:
     test::TBaseEssaiVide F;
     test::TParametresUtilisateurEssai P;
     TContexteCursus C{*F.Base, P, {}};
-    TypeAcces AccesSession = TypeAcces::Modification;
     bool Creation = true, Modification = true, Suppression = true, Cumul = false;
     TypeColonneCursus Tri = Col::ColCursusLibelle;
     uint32_t IdentFamille = 0;
     std::vector<TFamilleCursusListe> Familles;
     std::map<uint32_t, std::vector<uint32_t>> SousFamilles;
     std::set<uint32_t> Visibles;
-    QString TexteSaisi;
-    QStringList Journal;
     int NombreColonnesDeplacees = 0;
     std::vector<int32_t> LargeursChangees;
     std::map<std::pair<QString, uint8_t>, int32_t> LargeursCatalogue;

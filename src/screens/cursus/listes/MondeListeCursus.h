@@ -3,16 +3,16 @@
 // to the screen's constructor: the open base with the user's settings (TContexteCursus), the
 // table's collaborators, the session access and the user's rights over cursus, the user's
 // choices for the list (sort column, grouping, grouping family), the cursus families, the column
-// catalogue, the boxes, the dialogs the cells open, the refresh of the current display and the
-// deletion of cursus. The program answers it over the open base (app/mondes/cursus); tests
+// catalogue, the dialogs the cells open and the deletion of cursus; the session access, the boxes,
+// the in-place input and the refresh of the current display are the host's (IHoteEcran). The program answers it over the open base (app/mondes/cursus); tests
 // over a small base and recording fakes.
 //
 // Threads: the user-interface thread only.
 
-#include "business/relations/AccesUtilisateur.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "data/lignes/AffichageLignes.h"
 #include "screens/cursus/ColonnesCursus.h"
+#include "screens/hote/HoteEcran.h"
 
 #include <QPoint>
 #include <QString>
@@ -23,7 +23,6 @@
 
 namespace orv {
 
-class TOzMCustomAbstractList;
 class TSXSkinListe;
 struct TContexteAffichageListeCursus;
 struct TContexteCursus;
@@ -36,9 +35,8 @@ struct TFamilleCursusListe
     QString Nom;
 };
 
-struct IMondeListeCursus
+struct IMondeListeCursus : IHoteEcran
 {
-    virtual ~IMondeListeCursus() = default;
 
     virtual const TContexteCursus& Cursus() = 0;
     // The table's families, visibility, users and unfolded headings (what is left empty is
@@ -46,7 +44,6 @@ struct IMondeListeCursus
     virtual void RenseignerContexteTable(TContexteAffichageListeCursus& AContexte) = 0;
 
     // Read at each set-up, edit request and context menu.
-    virtual TypeAcces Acces() = 0;
     virtual bool DroitCreationCursus() = 0;
     virtual bool DroitModificationCursus() = 0;
     virtual bool DroitSuppressionCursus() = 0;
@@ -76,14 +73,6 @@ struct IMondeListeCursus
     // composition gives the list at each layout; none when the catalogue keeps none.
     virtual std::optional<int32_t> LargeurCatalogueColonne(const QString& ANomColonne, uint8_t AGenreTaille) = 0;
 
-    virtual void Bip() = 0;
-    // A message box with one OK button (ATitre may be empty).
-    virtual void Message(const QString& AMessage, const QString& ATitre) = 0;
-    virtual void RafraichirAffichageCourant(bool AAvecListePrimaire) = 0;
-
-    // The in-place text input over a cell (scripted by tests); true when validated.
-    virtual bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
-                             TypeToucheDeValidation& AToucheFinale, QString& ATexte) = 0;
     // The sub-families dialog of the selected cursus, the owner dialog; true when confirmed.
     virtual bool ChoisirSousFamilles(TSXSkinListe& AListe, int32_t ACol, int32_t ARow) = 0;
     virtual bool ChoisirProprietaire(TSXSkinListe& AListe) = 0;

@@ -23,6 +23,7 @@
 #include "screens/cursus/modules/InfoColonneOVListeModule.h"
 #include "screens/cursus/modules/MondeListeModules.h"
 #include "screens/cursus/textes/RecherchesCursus.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
 
@@ -79,9 +80,10 @@ private:
     TBaseXiOV& FBase;
 };
 
-class TMondeListeModulesEssai : public IMondeListeModules
+class TMondeListeModulesEssai : public test::THoteEcranEssai<IMondeListeModules>
 {
 public:
+    TMondeListeModulesEssai() { JournaliserSaisies = true; }
     const TContexteCursus& Cursus() override { return C; }
     void RenseignerContexteTable(TContexteAffichageListeModule& AContexte) override
     {
@@ -97,7 +99,6 @@ public:
         AContexte.CopieGroupeExiste = [](uint32_t) { return true; };
         AContexte.RubriqueDeployee = [this](uint32_t R) { return Ployees.count(R) == 0; };
     }
-    TypeAcces Acces() override { return AccesSession; }
     bool DroitCreationCursus() override { return Creation; }
     bool DroitModificationCursus() override { return Modification; }
     bool DroitSuppressionCursus() override { return Suppression; }
@@ -118,20 +119,6 @@ public:
     void PersonnaliserColonnes(TSXSkinListe&) override {}
     void ColonnesDeplacees(TSXSkinListe&) override { ++NombreColonnesDeplacees; }
     void LargeurColonneChangee(TSXSkinListe&, int32_t ANumero) override { LargeursChangees.push_back(ANumero); }
-    void Bip() override { Journal << QStringLiteral("Bip"); }
-    void Message(const QString& AMessage, const QString& ATitre) override
-    {
-        Journal << QStringLiteral("Message:") + AMessage + QStringLiteral("|") + ATitre;
-    }
-    void RafraichirAffichageCourant(bool) override {}
-    bool SaisirTexte(TOzMCustomAbstractList*, int32_t, int32_t, int32_t, TypeToucheDeValidation& ATouche,
-                     QString& ATexte) override
-    {
-        Journal << QStringLiteral("Saisie");
-        ATouche = TypeToucheDeValidation::tvRetour;
-        ATexte = TexteSaisi;
-        return true;
-    }
     bool ChoisirSousFamilles(TSXSkinListe&, int32_t, int32_t) override
     {
         Journal << QStringLiteral("Familles");
@@ -161,15 +148,12 @@ public:
     test::TBaseEssaiVide F;
     test::TParametresUtilisateurEssai P;
     TContexteCursus C{*F.Base, P, {}};
-    TypeAcces AccesSession = TypeAcces::Modification;
     bool Creation = true, Modification = true, Suppression = true, Cumul = false, Detail = true;
     TypeColonneModule Tri = Col::ColModuleLibelle;
     uint32_t IdentFamille = 0;
     std::vector<TFamilleModuleListe> Familles;
     std::map<uint32_t, std::vector<uint32_t>> SousFamilles;
     std::set<uint32_t> Visibles, Ployees;
-    QString TexteSaisi;
-    QStringList Journal;
     int NombreColonnesDeplacees = 0;
     std::vector<int32_t> LargeursChangees;
 };

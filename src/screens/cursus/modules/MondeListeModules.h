@@ -14,6 +14,7 @@
 #include "controls/listes/SaisieDynamique.h"
 #include "data/lignes/AffichageLignes.h"
 #include "screens/cursus/modules/ColonnesModules.h"
+#include "screens/hote/HoteEcran.h"
 
 #include <QPoint>
 #include <QString>
@@ -36,10 +37,8 @@ struct TFamilleModuleListe
     QString Nom;
 };
 
-struct IMondeListeModules
+struct IMondeListeModules : IHoteEcran
 {
-    virtual ~IMondeListeModules() = default;
-
     // The base and the user's extracted modules.
     virtual const TContexteCursus& Cursus() = 0;
     // The table's visibility, families, users and unfolded headings (what is left empty is
@@ -47,7 +46,6 @@ struct IMondeListeModules
     virtual void RenseignerContexteTable(TContexteAffichageListeModule& AContexte) = 0;
 
     // Read at each set-up, edit request and context menu.
-    virtual TypeAcces Acces() = 0;
     virtual bool DroitCreationCursus() = 0;
     virtual bool DroitModificationCursus() = 0;
     virtual bool DroitSuppressionCursus() = 0;
@@ -74,14 +72,7 @@ struct IMondeListeModules
     virtual void ColonnesDeplacees(TSXSkinListe& AListe) = 0;
     virtual void LargeurColonneChangee(TSXSkinListe& AListe, int32_t ANumero) = 0;
 
-    virtual void Bip() = 0;
-    // A message box with one OK button (ATitre may be empty).
-    virtual void Message(const QString& AMessage, const QString& ATitre) = 0;
-    virtual void RafraichirAffichageCourant(bool AAvecListePrimaire) = 0;
 
-    // The in-place text input over a cell (scripted by tests); true when validated.
-    virtual bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
-                             TypeToucheDeValidation& AToucheFinale, QString& ATexte) = 0;
     // The family-choice dialog of the selected modules, the owner dialog; true when confirmed.
     virtual bool ChoisirSousFamilles(TSXSkinListe& AListe, int32_t ACol, int32_t ARow) = 0;
     virtual bool ChoisirProprietaire(TSXSkinListe& AListe) = 0;

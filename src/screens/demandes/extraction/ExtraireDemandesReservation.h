@@ -14,6 +14,7 @@
 
 #include "domain/reservations/EnumerationsDemandeReservation.h"
 #include "platform/rtl/DateTime.h"
+#include "screens/hote/HoteEcran.h"
 #include "timetable/requetes/RequetesDemandeReservation.h"
 
 #include <QString>
@@ -25,10 +26,8 @@ namespace orv {
 
 class TFicheExtractionDemandeReservation;
 
-struct IMondeExtractionDemandes
+struct IMondeExtractionDemandes : virtual IHoteEcran
 {
-    virtual ~IMondeExtractionDemandes() = default;
-
     // The user's settings of the request list.
     virtual TypeEnsembleEtatDemandeReservation EtatsAffiches() = 0;
     virtual void DefinirEtatsAffiches(TypeEnsembleEtatDemandeReservation AEtats) = 0;
@@ -46,8 +45,6 @@ struct IMondeExtractionDemandes
     // The extraction becomes the requests that match (ExtraireDemandesAvantDate).
     virtual void Extraire(TDateTime ADate, TypeAffichageDestinataireDemandeReservation AAffDest,
                           const TypeEnsembleEtatDemandeReservation& AEtats) = 0;
-    // The current display with its primary list, the selection kept.
-    virtual void RafraichirAffichageCourant(bool AAvecListePrimaire) = 0;
 };
 
 // True when the dialog closed with "Valider" and the extraction was made.

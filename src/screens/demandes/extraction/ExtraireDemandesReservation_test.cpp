@@ -9,6 +9,7 @@
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/demandes/extraction/ExtraireDemandesReservation.h"
 #include "screens/demandes/extraction/FicheExtractionDemandeReservation.h"
+#include "screens/testing/HoteEcranEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ TDateTime DateExtraction(int AAnnee, int AMois, int AJour)
     return d;
 }
 
-class TMondeExtractionEssai : public IMondeExtractionDemandes
+class TMondeExtractionEssai : public test::THoteEcranEssai<IMondeExtractionDemandes>
 {
 public:
     TypeEnsembleEtatDemandeReservation EtatsAffiches() override { return Etats; }
@@ -53,11 +54,6 @@ public:
     {
         Extraction = {ADate, AAffDest, AEtats};
     }
-    void RafraichirAffichageCourant(bool AAvecListePrimaire) override
-    {
-        if (AAvecListePrimaire)
-            ++Rafraichissements;
-    }
 
     struct TExtraction
     {
@@ -73,7 +69,6 @@ public:
     std::function<void(TFicheExtractionDemandeReservation&)> Script;
     QStringList Alertes;
     std::optional<TExtraction> Extraction;
-    int Rafraichissements = 0;
 };
 
 class ExtractionDemandesEcran : public ::testing::Test

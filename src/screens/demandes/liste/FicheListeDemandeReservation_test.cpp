@@ -20,6 +20,7 @@
 #include "screens/demandes/liste/FicheParametresListeDemandeReservation.h"
 #include "screens/demandes/liste/InfoColonneOVDemandeReservation.h"
 #include "screens/demandes/liste/MondeListeDemandes.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "timetable/testing/RequetesDemandesReservationEssai.h"
 #include "users/parametres/InfosListes.h"
 
@@ -46,7 +47,7 @@ TypeEnsembleEtatDemandeReservation EtatsTous()
     return e;
 }
 
-class TMondeListeDemandesEssai : public IMondeListeDemandes
+class TMondeListeDemandesEssai : public test::THoteEcranEssai<IMondeListeDemandes>
 {
 public:
     explicit TMondeListeDemandesEssai(test::TDemandesEssai& AT) : T(AT)
@@ -59,7 +60,6 @@ public:
         return {&T.Demandes, &T.Requetes, T.C.R.Copies.get(), [this] { return Etats; }};
     }
     ITextesListeDemandes& Textes() override { return TextesEssai; }
-    TypeAcces Acces() override { return AccesSession; }
     bool EstAdministrateurDuProfil() override { return Administrateur; }
     uint32_t CopieUtilisateurConnecte() override { return T.Demandeur; }
     TypeEnsembleEtatDemandeReservation EtatsAffiches() override { return Etats; }
@@ -104,7 +104,6 @@ public:
         AEtats = FiltreEtats;
         AAffDest = FiltreAffDest;
     }
-    void RafraichirAffichageCourant(bool) override { ++Rafraichissements; }
     void ValiderDemandes(const std::vector<uint32_t>& ADemandes) override { Changer(ADemandes, E::tdrDemandeValidee); }
     void RefuserDemandes(const std::vector<uint32_t>& ADemandes) override { Changer(ADemandes, E::tdrDemandeRefusee); }
     bool SupprimerDemandes(const std::vector<uint32_t>& ADemandes) override
@@ -131,7 +130,6 @@ public:
 
     test::TDemandesEssai& T;
     test::TTextesListeDemandesEssai TextesEssai;
-    TypeAcces AccesSession = TypeAcces::Modification;
     bool Administrateur = true, Valider = true, Oui = true, Sites = true;
     TypeEnsembleEtatDemandeReservation Etats = EtatsTous(), FiltreEtats = EtatsTous();
     TypeAffichageDestinataireDemandeReservation AffDest = TypeAffichageDestinataireDemandeReservation::add_Toutes,
@@ -139,7 +137,7 @@ public:
     Col Tri = Col::ColDateDR, TriImpression = Col::ColDateDR;
     TEnsembleColonnesLignes Visibles;
     std::vector<uint32_t> Fiche;
-    int Rafraichissements = 0, Sauvegardes = 0, Restaurations = 0;
+    int Sauvegardes = 0, Restaurations = 0;
     QStringList Journal, Largeurs;
 };
 

@@ -14,6 +14,7 @@
 #include "domain/reservations/EnumerationsDemandeReservation.h"
 #include "screens/demandes/lignes/AffichageListeDemandeReservation.h"
 #include "screens/demandes/lignes/ColonnesDemandes.h"
+#include "screens/hote/HoteEcran.h"
 
 #include <QString>
 
@@ -26,16 +27,13 @@ class TSXSkinListe;
 class ITextesListeDemandes;
 enum class TypeAcces : uint8_t;
 
-struct IMondeListeDemandes
+struct IMondeListeDemandes : virtual IHoteEcran
 {
-    virtual ~IMondeListeDemandes() = default;
-
     // The request tables the rows read, and the texts they show.
     virtual TBaseListeDemandes BaseTable() = 0;
     virtual ITextesListeDemandes& Textes() = 0;
 
     // Read at each set-up and action.
-    virtual TypeAcces Acces() = 0;
     virtual bool EstAdministrateurDuProfil() = 0;
     virtual uint32_t CopieUtilisateurConnecte() = 0;
 
@@ -79,7 +77,6 @@ struct IMondeListeDemandes
     // The filter dialog over the two settings, changed in place.
     virtual void EditerFiltre(TypeEnsembleEtatDemandeReservation& AEtats,
                               TypeAffichageDestinataireDemandeReservation& AAffDest) = 0;
-    virtual void RafraichirAffichageCourant(bool AAvecListePrimaire) = 0;
 
     // The processing of requests; each tells its refusals itself.
     virtual void ValiderDemandes(const std::vector<uint32_t>& ADemandes) = 0;

@@ -16,6 +16,7 @@
 #include "screens/demandes/suivi/FicheListeSuiviDeDemandes.h"
 #include "screens/demandes/suivi/InfoColonneOVSuiviDeDemandes.h"
 #include "screens/demandes/suivi/MondeSuiviDemandes.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "timetable/testing/RequetesDemandesReservationEssai.h"
 #include "users/parametres/InfosListes.h"
 
@@ -43,7 +44,7 @@ public:
     QStringList Salles;
 };
 
-class TMondeSuiviEssai : public IMondeSuiviDemandes
+class TMondeSuiviEssai : public test::THoteEcranEssai<IMondeSuiviDemandes>
 {
 public:
     explicit TMondeSuiviEssai(test::TDemandesEssai& AT) : T(AT)
@@ -59,7 +60,6 @@ public:
                                                                   TypeDemandeurDemandeReservation::ddrUtilisateur);
     }
     bool DansMesDemandesExtraites(uint32_t ADemande) override { return Extraites.count(ADemande) != 0; }
-    TypeAcces Acces() override { return AccesSession; }
     bool EstAdministrateurDuProfil() override { return true; }
     ColS ColonneTri() override { return Tri; }
     void DefinirColonneTri(ColS AColonne) override { Tri = AColonne; }
@@ -77,13 +77,11 @@ public:
     void MontrerFicheCours() override {}
     void MasquerFicheCours() override {}
     void Alerte(const QString& AMessage) override { Alertes << AMessage; }
-    void RafraichirAffichageCourant(bool) override {}
 
     test::TDemandesEssai& T;
     TTextesSuiviEcranEssai TextesEssai;
     std::set<uint32_t> Extraites;
     ColS Tri = ColS::ColDateSD;
-    TypeAcces AccesSession = TypeAcces::Modification;
     TEnsembleColonnesLignes Visibles;
     std::vector<uint32_t> Fiche;
     QStringList Alertes;

@@ -10,6 +10,7 @@
 
 #include "data/lignes/AffichageLignes.h"
 #include "screens/demandes/lignes/ColonnesSuiviDemandes.h"
+#include "screens/hote/HoteEcran.h"
 
 #include <QString>
 
@@ -23,10 +24,8 @@ class TSXSkinListe;
 class TXiDemandeReservation;
 enum class TypeAcces : uint8_t;
 
-struct IMondeSuiviDemandes
+struct IMondeSuiviDemandes : virtual IHoteEcran
 {
-    virtual ~IMondeSuiviDemandes() = default;
-
     virtual TXiDemandeReservation* Demandes() = 0;
     virtual ITextesListeDemandes& Textes() = 0;
     // The requests the connected user made (through his copy in the base), and whether one is
@@ -34,7 +33,6 @@ struct IMondeSuiviDemandes
     virtual std::vector<uint32_t> MesDemandes() = 0;
     virtual bool DansMesDemandesExtraites(uint32_t ADemande) = 0;
 
-    virtual TypeAcces Acces() = 0;
     virtual bool EstAdministrateurDuProfil() = 0;
 
     // The user's sort setting of the list.
@@ -57,7 +55,6 @@ struct IMondeSuiviDemandes
 
     // An alert with one OK button.
     virtual void Alerte(const QString& AMessage) = 0;
-    virtual void RafraichirAffichageCourant(bool AAvecListePrimaire) = 0;
 };
 
 } // namespace orv

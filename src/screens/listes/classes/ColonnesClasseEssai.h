@@ -7,17 +7,17 @@
 
 #include "domain/ressources/Partition.h"
 #include "screens/listes/colonnes/ColonnesRessourceEssai.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QStringList>
 
 namespace orv::test {
 
-class TMondeColonnesClasseEssai : public IMondeColonnesClasse
+class TMondeColonnesClasseEssai : public THoteEcranEssai<IMondeColonnesClasse>
 {
 public:
-    explicit TMondeColonnesClasseEssai(TBaseXiOV& ABase) : FBase(ABase) {}
-    TBaseXiOV& Base() override { return FBase; }
+    explicit TMondeColonnesClasseEssai(TBaseXiOV& ABase) : FBase(ABase) { BaseOuverte = &ABase; }
     IMondeColonnesRessource& Colonnes() override { return Commun; }
     IEnveloppesColonnesRessource& Enveloppes() override { return Espion; }
     TDialoguesColonnesRessource Dialogues() override { return {}; }
@@ -32,7 +32,6 @@ public:
         LargeurZone = ALargeur;
         return SurBouton;
     }
-    void RafraichirAffichageCourant() override { ++Rafraichissements; }
     bool ChoisirCursusDePromo(uint32_t APromotion, uint32_t) override
     {
         CursusDe = APromotion;
@@ -64,7 +63,6 @@ public:
     bool SurBouton = false;
     bool RefuserRenommage = false;
     int32_t LargeurZone = 0;
-    int Rafraichissements = 0;
     uint32_t CursusDe = 0;
     QStringList Renommages, Creations;
 };

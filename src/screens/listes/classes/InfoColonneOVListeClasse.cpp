@@ -331,7 +331,7 @@ void TInfoColonneOVListeClasse::AppliquerProcedureEdition(int32_t ACol, int32_t 
         if (disparu) {
             Commun().Alerter(Txt_(u"SupConstArticleNExistePlus"), QString());
             edition.ContinuerEdition = false;
-            FMonde.RafraichirAffichageCourant();
+            FMonde.RafraichirAffichageCourant(true);
             return;
         }
         if ((L.FEstLignePartition && FGenre != CC::ColClasseNom) || L.FNiveauCumul == NiveauEnteteRubrique) {

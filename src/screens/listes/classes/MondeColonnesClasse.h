@@ -9,8 +9,9 @@
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/Statut.h"
-#include "values/temps/Domaine.h"
+#include "screens/hote/HoteEcran.h"
 #include "users/parametres/ColonnesListesRessources.h"
+#include "values/temps/Domaine.h"
 
 #include <QString>
 
@@ -25,11 +26,8 @@ struct IEnveloppesColonnesRessource;
 struct IMondeColonnesRessource;
 struct TDialoguesColonnesRessource;
 
-struct IMondeColonnesClasse
+struct IMondeColonnesClasse : IHoteEcran
 {
-    virtual ~IMondeColonnesClasse() = default;
-
-    virtual TBaseXiOV& Base() = 0;
     virtual IMondeColonnesRessource& Colonnes() = 0;
     virtual IEnveloppesColonnesRessource& Enveloppes() = 0;
     virtual TDialoguesColonnesRessource Dialogues() = 0;
@@ -42,8 +40,6 @@ struct IMondeColonnesClasse
     // Whether the mouse lies within the first ALargeur pixels of that cell.
     virtual bool CurseurSurBoutonDeploiement(const TOzMCustomAbstractList& AListe, int32_t ACol, int32_t ARow,
                                              int32_t ALargeur) = 0;
-    // The current display's primary list read again, its selection kept.
-    virtual void RafraichirAffichageCourant() = 0;
     // The dialog of the cursus of one promotion; true when validated.
     virtual bool ChoisirCursusDePromo(uint32_t APromotion, uint32_t ANumeroCalendrier) = 0;
     // The part service's rename, with the service's reason on refusal.

@@ -9,6 +9,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "screens/hote/HoteEcran.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
 #include <QString>
@@ -29,11 +30,8 @@ struct IMondeColonnesRessource;
 struct TContexteListesPersonnes;
 struct TDialoguesColonnesRessource;
 
-struct IMondeListeGroupe
+struct IMondeListeGroupe : IHoteEcran
 {
-    virtual ~IMondeListeGroupe() = default;
-
-    virtual TBaseXiOV& Base() = 0;
     // The common columns' world (access mode, inputs, messages) and their service wrappers.
     virtual IMondeColonnesRessource& Colonnes() = 0;
     virtual IEnveloppesColonnesRessource& Enveloppes() = 0;
@@ -60,8 +58,6 @@ struct IMondeListeGroupe
     // The display engine's identifier of the current display at that level (0 the work group,
     // 1 the tab, 2 the display).
     virtual QString IdentifiantAffichage(int32_t ANiveau) = 0;
-    // The current display redrawn, its primary list with it or not.
-    virtual void RafraichirAffichageCourant(bool AAvecListePrimaire) = 0;
     // The display engine goes to that display (work group, tab, display).
     virtual void AllerAffichage(const QString& AGroupe, const QString& AOnglet, const QString& AAffichage) = 0;
 

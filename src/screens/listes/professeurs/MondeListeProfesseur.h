@@ -9,6 +9,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "screens/hote/HoteEcran.h"
 #include "users/parametres/ColonnesListesRessources.h"
 #include "values/temps/Domaine.h"
 
@@ -47,11 +48,8 @@ enum class TypeDroitListeProfesseur : uint8_t {
 // T2, realised T2 and T3 over the user's displayed weeks.
 using TTextesPeriodeCFA = std::array<QString, 4>;
 
-struct IMondeListeProfesseur
+struct IMondeListeProfesseur : IHoteEcran
 {
-    virtual ~IMondeListeProfesseur() = default;
-
-    virtual TBaseXiOV& Base() = 0;
     virtual IMondeColonnesRessource& Colonnes() = 0;
     virtual IEnveloppesColonnesRessource& Enveloppes() = 0;
     virtual TDialoguesColonnesRessource Dialogues() = 0;
@@ -76,7 +74,6 @@ struct IMondeListeProfesseur
     virtual bool ActivationCFA() = 0;
     // The display engine's identifier of the current display at that level (2: the display).
     virtual QString IdentifiantAffichage(int32_t ANiveau) = 0;
-    virtual void RafraichirAffichageCourant(bool AAvecListePrimaire) = 0;
     // The main window's week-set object is to be refreshed (raised on each selection with the
     // apprenticeship follow-up on).
     virtual void SignalerSemainesARafraichir() = 0;

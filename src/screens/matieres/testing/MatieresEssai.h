@@ -24,6 +24,7 @@
 #include "domain/referentiel/Calendrier.h"
 #include "domain/ressources/Ressource.h"
 #include "screens/matieres/MondeMatieres.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "services/base/ServiceOV.h"
 #include "services/referentiel/InterfacesReferentiel.h"
 #include "services/ressources/ServicesRessourcesOV.h"
@@ -46,7 +47,7 @@
 
 namespace orv::test {
 
-class TMondeMatieresEssai : public IMondeMatieres
+class TMondeMatieresEssai : public THoteEcranEssai<IMondeMatieres>
 {
 public:
     explicit TMondeMatieresEssai(TBaseXiOV*& ABase) : FBase(ABase) {}
@@ -54,11 +55,9 @@ public:
     std::map<TypeGenreListe, std::vector<uint32_t>> Selections;
     TypeGenreListe GenreCourant = TypeGenreListe::GL_Classe;
     uint32_t MatiereCourante = 1;
-    TypeAcces AccesSession = TypeAcces::Modification;
     bool DroitDuree = true;
-    std::deque<bool> Reponses;
-    QStringList Questions, Alertes;
-    int32_t Bips = 0, Attentes = 0, Rafraichissements = 0;
+    QStringList Alertes;
+    int32_t Attentes = 0;
     TypeDomaine Semaines;
     std::set<uint32_t> ClassesDeployees;
     bool UniquementDiplomes = false, Filtrage = false;
@@ -85,19 +84,8 @@ public:
         return {r.begin(), r.end()};
     }
     uint32_t MatiereCouranteDeLaListe() override { return MatiereCourante; }
-    TypeAcces Acces() override { return AccesSession; }
     bool DroitEnseignantsOccConsult() override { return DroitDuree; }
-    void Bip() override { ++Bips; }
     void Alerte(const QString& AMessage) override { Alertes << AMessage; }
-    bool Confirmer(const QString& AMessage) override
-    {
-        Questions << AMessage;
-        if (Reponses.empty())
-            return true;
-        const bool r = Reponses.front();
-        Reponses.pop_front();
-        return r;
-    }
     void ExecuterSousAttente(const QString&, const std::function<void()>& ATravail) override
     {
         ++Attentes;
@@ -139,7 +127,6 @@ public:
         Choix.pop_front();
         return c;
     }
-    void RafraichirAffichageCourant(bool) override { ++Rafraichissements; }
 
 private:
     TBaseXiOV*& FBase;

@@ -272,7 +272,7 @@ void TFicheAffLstParties::EditerCreation(TypeToucheDeValidation&, bool& AContinu
     if (eleves.empty())
         return;
     FMonde.OuvrirSelectionPromoEtudiant(eleves);
-    FMonde.RafraichirAffichageCourant();
+    FMonde.RafraichirAffichageCourant(true);
 }
 
 void TFicheAffLstParties::ListePartieSurSuppression()

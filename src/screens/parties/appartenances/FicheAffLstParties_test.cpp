@@ -11,6 +11,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "display/cadres/ImplFrameAffichage.h"
 #include "platform/rtl/Possede.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "timetable/tables/RelationRessourceEleve.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -26,11 +27,10 @@
 namespace orv {
 namespace {
 
-class TMondeAffLstPartiesEssai : public IMondeAffLstParties
+class TMondeAffLstPartiesEssai : public test::THoteEcranEssai<IMondeAffLstParties>
 {
 public:
     std::vector<uint32_t> Eleves;
-    TypeAcces AccesSession = TypeAcces::Modification;
     test::TParametresUtilisateurEssai Parametres;
     TDateTime Aujourdhui = EncodeDate(2026, 10, 5);
     // The answer to the leaving question and the choice it leaves.
@@ -49,10 +49,9 @@ public:
     std::function<void(const TypeAppel&)> Effet;
     QStringList Alertes;
     std::vector<std::vector<uint32_t>> Dialogues;
-    int32_t Attentes = 0, Rafraichissements = 0, MisesAJour = 0;
+    int32_t Attentes = 0, MisesAJour = 0;
 
     std::vector<uint32_t> ElevesSelectionnes() override { return Eleves; }
-    TypeAcces Acces() override { return AccesSession; }
     bool DroitModificationEleve() override { return true; }
     const IParametresUtilisateurClient& ParametresClient() override { return Parametres; }
     TDateTime DateDuJourDansAnnee() override { return Aujourdhui; }
@@ -79,7 +78,6 @@ public:
         return Appeler({AEleves, TDateTime(0), ARessources});
     }
     void OuvrirSelectionPromoEtudiant(const std::vector<uint32_t>& AEleves) override { Dialogues.push_back(AEleves); }
-    void RafraichirAffichageCourant() override { ++Rafraichissements; }
     void MettreAJourLignesEleves() override { ++MisesAJour; }
 
 private:

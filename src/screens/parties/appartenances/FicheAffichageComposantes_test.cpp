@@ -14,6 +14,7 @@
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/parties/appartenances/MondeComposantes.h"
 #include "screens/parties/testing/PartiesEssai.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "timetable/tables/RelationRessources.h"
 
 #include <QAction>
@@ -25,18 +26,16 @@
 namespace orv {
 namespace {
 
-class TMondeComposantesEssai : public IMondeComposantes
+class TMondeComposantesEssai : public test::THoteEcranEssai<IMondeComposantes>
 {
 public:
     explicit TMondeComposantesEssai(test::TBasePartiesEssai& ABase) : FBase(ABase) {}
 
     std::vector<uint32_t> Relations;
-    TypeAcces AccesSession = TypeAcces::Modification;
     test::TParametresUtilisateurEssai Parametres;
     std::vector<uint32_t> Choix;
     int32_t Choisies = 0;
-    bool Reponse = true;
-    QStringList Questions, Alertes;
+    QStringList Alertes;
     // The service calls: "+" or "-", the component, the group.
     QStringList Appels;
     bool Refuser = false;
@@ -45,7 +44,6 @@ public:
     QStringList Resumes;
 
     std::vector<uint32_t> RelationsSelectionnees() override { return Relations; }
-    TypeAcces Acces() override { return AccesSession; }
     const IParametresUtilisateurClient& ParametresClient() override { return Parametres; }
     QString TexteEffectif(uint32_t) override { return QStringLiteral("0"); }
     std::vector<uint32_t> ChoisirComposantes() override
@@ -54,11 +52,6 @@ public:
         return Choix;
     }
     void Alerte(const QString&, const QString& AMessage) override { Alertes << AMessage; }
-    bool Confirmer(const QString& AMessage) override
-    {
-        Questions << AMessage;
-        return Reponse;
-    }
     TStatut AjouterComposante(uint32_t AComposante, uint32_t AGroupe) override
     {
         Appels << QStringLiteral("+%1/%2").arg(AComposante).arg(AGroupe);

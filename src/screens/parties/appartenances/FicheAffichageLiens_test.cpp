@@ -24,6 +24,7 @@
 #include "screens/parties/appartenances/FicheSaisieLien.h"
 #include "screens/parties/appartenances/MondeLiens.h"
 #include "screens/parties/testing/PartiesEssai.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "timetable/tables/RelationRessources.h"
 
 #include <QApplication>
@@ -42,13 +43,12 @@
 namespace orv {
 namespace {
 
-class TMondeLiensEssai : public IMondeLiens
+class TMondeLiensEssai : public test::THoteEcranEssai<IMondeLiens>
 {
 public:
     explicit TMondeLiensEssai(test::TBasePartiesEssai& ABase) : FBase(ABase) {}
 
     std::vector<uint32_t> Relations;
-    TypeAcces AccesSession = TypeAcces::Modification;
     test::TParametresUtilisateurEssai Parametres;
     QStringList Alertes, Informations, Appels;
     // The resources the service refuses to link, and a refusal of every call with its reason.
@@ -59,7 +59,6 @@ public:
     std::function<void(TFicheParamLiens&)> Parametrage;
 
     std::vector<uint32_t> RelationsSelectionnees() override { return Relations; }
-    TypeAcces Acces() override { return AccesSession; }
     bool DroitModificationDiplome() override { return true; }
     bool DroitModificationTD() override { return true; }
     const IParametresUtilisateurClient& ParametresClient() override { return Parametres; }

@@ -12,6 +12,7 @@
 #include "business/relations/AccesUtilisateur.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Statut.h"
+#include "screens/hote/HoteEcran.h"
 
 #include <QString>
 
@@ -23,14 +24,11 @@ namespace orv {
 
 struct IParametresUtilisateurClient;
 
-struct IMondeAffLstParties
+struct IMondeAffLstParties : IHoteEcran
 {
-    virtual ~IMondeAffLstParties() = default;
-
     // The students selected in the students list (none when the current display has no primary
     // list).
     virtual std::vector<uint32_t> ElevesSelectionnes() = 0;
-    virtual TypeAcces Acces() = 0;
     virtual bool DroitModificationEleve() = 0;
     // The user's labels and sort fields (names and sort texts of students and promotions).
     virtual const IParametresUtilisateurClient& ParametresClient() = 0;
@@ -54,7 +52,6 @@ struct IMondeAffLstParties
     // The dialog of the promotions, TDs and options of the students, modal.
     virtual void OuvrirSelectionPromoEtudiant(const std::vector<uint32_t>& AEleves) = 0;
     // The current display's lists refreshed; the students list's rows of its selection updated.
-    virtual void RafraichirAffichageCourant() = 0;
     virtual void MettreAJourLignesEleves() = 0;
 };
 

@@ -9,6 +9,7 @@
 
 #include "business/relations/AccesUtilisateur.h"
 #include "platform/rtl/Statut.h"
+#include "screens/hote/HoteEcran.h"
 
 #include <QString>
 
@@ -19,13 +20,10 @@ namespace orv {
 
 struct IParametresUtilisateurClient;
 
-struct IMondeComposantes
+struct IMondeComposantes : IHoteEcran
 {
-    virtual ~IMondeComposantes() = default;
-
     // The resource relations selected in the groups list (a group's own row: group → group).
     virtual std::vector<uint32_t> RelationsSelectionnees() = 0;
-    virtual TypeAcces Acces() = 0;
     virtual const IParametresUtilisateurClient& ParametresClient() = 0;
     // The component's head-count as the user's settings show it.
     virtual QString TexteEffectif(uint32_t ARessource) = 0;
@@ -35,8 +33,6 @@ struct IMondeComposantes
     virtual std::vector<uint32_t> ChoisirComposantes() = 0;
     // An alert with its title and one OK button.
     virtual void Alerte(const QString& ATitre, const QString& AMessage) = 0;
-    // A question answered Yes or No, always asked; true for Yes.
-    virtual bool Confirmer(const QString& AMessage) = 0;
 
     // The group service through its client wrappers: a refusal carries the service's reason,
     // which the screen tells after its own text.

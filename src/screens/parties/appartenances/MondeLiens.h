@@ -11,6 +11,7 @@
 
 #include "business/relations/AccesUtilisateur.h"
 #include "platform/rtl/Statut.h"
+#include "screens/hote/HoteEcran.h"
 
 #include <QString>
 
@@ -23,14 +24,11 @@ class TFicheParamLiens;
 class TFicheSaisieLien;
 struct IParametresUtilisateurClient;
 
-struct IMondeLiens
+struct IMondeLiens : IHoteEcran
 {
-    virtual ~IMondeLiens() = default;
-
     // The resource relations selected in the promotions list (a promotion's row: promotion →
     // promotion; a part's row: promotion → part).
     virtual std::vector<uint32_t> RelationsSelectionnees() = 0;
-    virtual TypeAcces Acces() = 0;
     virtual bool DroitModificationDiplome() = 0;
     virtual bool DroitModificationTD() = 0;
     virtual const IParametresUtilisateurClient& ParametresClient() = 0;

@@ -12,6 +12,7 @@
 
 #include "controls/grillemodele/FournisseurMarqueursGrille.h"
 #include "domain/enums/Enumerations.h"
+#include "screens/hote/HoteEcran.h"
 
 #include <cstdint>
 #include <vector>
@@ -25,12 +26,9 @@ class TParametresUtilisateur;
 class TypeFicheCours;
 struct IPreferencesGrilleCours;
 
-class IMondeEmploiDuTemps
+class IMondeEmploiDuTemps : public IHoteEcran
 {
 public:
-    virtual ~IMondeEmploiDuTemps() = default;
-
-    virtual TBaseXiOV& Base() = 0;
     virtual TParametresUtilisateur& Parametres() = 0;
     // The frame context of the grids the display makes; it outlives the display.
     virtual IMondeCadresGrille& Cadres() = 0;

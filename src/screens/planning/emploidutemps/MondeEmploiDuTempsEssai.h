@@ -12,6 +12,7 @@
 #include "operations/fiche/ContexteFicheCoursEssai.h"
 #include "operations/fiche/FicheCours.h"
 #include "platform/rtl/Possede.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <functional>
@@ -43,7 +44,7 @@ public:
     uint32_t PlaceDemandee = 0;
 };
 
-class TMondeEmploiDuTempsEssai : public IMondeEmploiDuTemps
+class TMondeEmploiDuTempsEssai : public THoteEcranEssai<IMondeEmploiDuTemps>
 {
 public:
     explicit TMondeEmploiDuTempsEssai(TBaseXiOV& ABase)

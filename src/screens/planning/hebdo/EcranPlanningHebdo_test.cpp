@@ -30,6 +30,7 @@
 #include "platform/rtl/Possede.h"
 #include "runtime/options/OptionsWrapperDebug.h"
 #include "runtime/testing/TraductionsEssai.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
@@ -91,7 +92,7 @@ public:
     int ActionneursParBloc = 0;
 };
 
-class TMondePlanningHebdoEssai : public IMondePlanningHebdo
+class TMondePlanningHebdoEssai : public test::THoteEcranEssai<IMondePlanningHebdo>
 {
 public:
     TMondePlanningHebdoEssai(TBaseXiOV& ABase, TParametresUtilisateur& AParametres) : FBase(ABase), FParametres(AParametres) {}

@@ -10,6 +10,7 @@
 
 #include "controls/grillemodele/FournisseurMarqueursGrille.h"
 #include "domain/enums/GenreElementGrille.h"
+#include "screens/hote/HoteEcran.h"
 #include "values/conteneurs/RessourceEx.h"
 #include "values/temps/Domaine.h"
 
@@ -26,12 +27,9 @@ class TFrameEnsembleGrille;
 class TParametresUtilisateur;
 struct IPreferencesGrilleCours;
 
-class IMondePlanningHebdo
+class IMondePlanningHebdo : public IHoteEcran
 {
 public:
-    virtual ~IMondePlanningHebdo() = default;
-
-    virtual TBaseXiOV& Base() = 0;
     virtual TParametresUtilisateur& Parametres() = 0;
     virtual IMondeCadresGrille& Cadres() = 0;
     // The user's preferences the grids read (none: their defaults).

@@ -9,6 +9,7 @@
 
 #include "controls/grillemodele/FournisseurMarqueursGrille.h"
 #include "domain/enums/GenreElementGrille.h"
+#include "screens/hote/HoteEcran.h"
 
 #include <QString>
 
@@ -23,12 +24,9 @@ class TBaseXiOV;
 class TParametresUtilisateur;
 struct IPreferencesGrilleCours;
 
-class IMondeAffichageIndispo
+class IMondeAffichageIndispo : public IHoteEcran
 {
 public:
-    virtual ~IMondeAffichageIndispo() = default;
-
-    virtual TBaseXiOV& Base() = 0;
     virtual TParametresUtilisateur& Parametres() = 0;
     virtual IMondeCadresGrille& Cadres() = 0;
     virtual IMondeGrilleIndispo& GrilleIndispo() = 0;

@@ -11,6 +11,7 @@
 #include "screens/planning/indispo/MondeGrilleIndispoEssai.h"
 
 #include "platform/rtl/Possede.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <memory>
@@ -32,7 +33,7 @@ public:
     }
 };
 
-class TMondeAffichageIndispoEssai : public IMondeAffichageIndispo
+class TMondeAffichageIndispoEssai : public THoteEcranEssai<IMondeAffichageIndispo>
 {
 public:
     explicit TMondeAffichageIndispoEssai(TBaseXiOV& ABase)

@@ -31,6 +31,7 @@
 #include "grid/planning/InfoCommuneGrilleCoursPlanning.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
@@ -73,7 +74,7 @@ public:
 
 // The world of the plannings: the list's selection, the course sheet and a selection box that
 // answers what the test prepared and may change the box's memory.
-class TMondePlanningsEssai : public IMondePlannings
+class TMondePlanningsEssai : public test::THoteEcranEssai<IMondePlannings>
 {
 public:
     TMondePlanningsEssai(TBaseXiOV& ABase, TParametresUtilisateur& AParametres) : FBase(ABase), FParametres(AParametres) {}

@@ -11,6 +11,7 @@
 #include "controls/grillemodele/FournisseurMarqueursGrille.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/enums/GenreElementGrille.h"
+#include "screens/hote/HoteEcran.h"
 #include "values/conteneurs/RessourceEx.h"
 #include "values/temps/Domaine.h"
 
@@ -38,12 +39,9 @@ struct TMemoireSelecPlanningGeneral
     bool QueLesExtraits = false;
 };
 
-class IMondePlannings
+class IMondePlannings : public IHoteEcran
 {
 public:
-    virtual ~IMondePlannings() = default;
-
-    virtual TBaseXiOV& Base() = 0;
     virtual TParametresUtilisateur& Parametres() = 0;
     virtual IMondeCadresGrille& Cadres() = 0;
     // The user's preferences the grids read (none: their defaults).

@@ -12,6 +12,7 @@
 #include "screens/colonnes/ColonnesListe.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/detail/MondeDetailCursus.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QStringList>
@@ -67,7 +68,7 @@ public:
     double ECTSRefuses = 60;
 };
 
-class TMondeDetailCursusEssai : public IMondeDetailCursus
+class TMondeDetailCursusEssai : public THoteEcranEssai<IMondeDetailCursus>
 {
 public:
     TMondeDetailCursusEssai(TBaseXiOV& ABase, IParametresUtilisateurClient& AParametres)
@@ -78,7 +79,6 @@ public:
     const TContexteCursus& Cursus() override { return C; }
     std::vector<uint32_t> CursusSelectionnes() override { return Selection; }
     QString TexteNombreCursus(int32_t ANombre) override { return QStringLiteral("%1 cursus").arg(ANombre); }
-    TypeAcces Acces() override { return AccesSession; }
     bool DroitModificationCursus() override { return Droit; }
     bool AfficherUniquementTypesUtilises() override { return TypesUtilises; }
     void DefinirAfficherUniquementTypesUtilises(bool AValeur) override { TypesUtilises = AValeur; }
@@ -102,18 +102,7 @@ public:
                     C.Base.XiRelationCursusModule()->DetruireCS(r);
         return true;
     }
-    void Bip() override { ++Bips; }
-    void Message(const QString& AMessage, const QString&) override { Messages << AMessage; }
-    bool Confirmer(const QString&) override { return ReponseConfirmation; }
-    void RafraichirAffichageCourant(bool) override { ++Rafraichissements; }
     void MettreAJourLignesCursus(const std::vector<uint32_t>& ACursus) override { LignesCursusMisesAJour.push_back(ACursus); }
-    bool SaisirTexte(TOzMCustomAbstractList*, int32_t, int32_t, int32_t, TypeToucheDeValidation& AToucheFinale,
-                     QString& ATexte) override
-    {
-        AToucheFinale = TypeToucheDeValidation::tvRetour;
-        ATexte = TexteSaisi;
-        return !TexteSaisi.isNull();
-    }
     bool SaisirECTS(TOzMCustomAbstractList*, int32_t, int32_t, TypeToucheDeValidation& AToucheFinale, double& AValeur) override
     {
         AToucheFinale = TypeToucheDeValidation::tvRetour;
@@ -149,22 +138,16 @@ public:
     TContexteCursus C;
     IPtr<TServiceMatiereCursusDetailEssai> Service;
     std::vector<uint32_t> Selection;
-    TypeAcces AccesSession = TypeAcces::Modification;
     bool Droit = true;
     bool TypesUtilises = false;
     // The saved column choice, and the key button's dialog (none: cancelled).
     TProprietes Reglages;
     bool LargeursParDefaut = false;
     std::function<bool(TColonnes&)> ChoixColonnes;
-    bool ReponseConfirmation = true;
-    QString TexteSaisi;
     double ECTSSaisi = -1;
     int32_t MinutesSaisies = 0;
     uint32_t TypologieDialogue = 0;
     uint32_t DureeDialogue = 0;
-    int32_t Bips = 0;
-    int32_t Rafraichissements = 0;
-    QStringList Messages;
     struct TEnlevement
     {
         std::vector<uint32_t> Cursus, Modules, MatieresCursus, Libelles;

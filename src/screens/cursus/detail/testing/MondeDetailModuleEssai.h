@@ -14,6 +14,7 @@
 #include "screens/colonnes/ColonnesListe.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/detail/MondeDetailModule.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
 
@@ -120,7 +121,7 @@ public:
     double ECTSRefuses = 60;
 };
 
-class TMondeDetailModuleEssai : public IMondeDetailModule
+class TMondeDetailModuleEssai : public THoteEcranEssai<IMondeDetailModule>
 {
 public:
     TMondeDetailModuleEssai(TBaseXiOV& ABase, IParametresUtilisateurClient& AParametres)
@@ -131,7 +132,6 @@ public:
     const TContexteCursus& Cursus() override { return C; }
     std::vector<uint32_t> ModulesSelectionnes() override { return Selection; }
     QString TexteNombreModules(int32_t ANombre) override { return QStringLiteral("%1 modules").arg(ANombre); }
-    TypeAcces Acces() override { return AccesSession; }
     bool DroitModificationCursus() override { return Droit; }
     bool AfficherUniquementTypesUtilises() override { return TypesUtilises; }
     void DefinirAfficherUniquementTypesUtilises(bool AValeur) override { TypesUtilises = AValeur; }
@@ -151,18 +151,7 @@ public:
             C.Base.XiMatiereCursus()->DetruireCS(e);
         return true;
     }
-    void Bip() override { ++Bips; }
-    void Message(const QString& AMessage, const QString&) override { Messages << AMessage; }
-    bool Confirmer(const QString&) override { return ReponseConfirmation; }
-    void RafraichirAffichageCourant(bool) override { ++Rafraichissements; }
     void MettreAJourLignesModules(const std::vector<uint32_t>& AModules) override { LignesModulesMisesAJour.push_back(AModules); }
-    bool SaisirTexte(TOzMCustomAbstractList*, int32_t, int32_t, int32_t, TypeToucheDeValidation& AToucheFinale,
-                     QString& ATexte) override
-    {
-        AToucheFinale = TypeToucheDeValidation::tvRetour;
-        ATexte = TexteSaisi;
-        return !TexteSaisi.isNull();
-    }
     bool SaisirECTS(TOzMCustomAbstractList*, int32_t, int32_t, TypeToucheDeValidation& AToucheFinale, double& AValeur) override
     {
         AToucheFinale = TypeToucheDeValidation::tvRetour;
@@ -200,22 +189,16 @@ public:
     TContexteCursus C;
     IPtr<TServiceMatiereModuleEssai> Service;
     std::vector<uint32_t> Selection;
-    TypeAcces AccesSession = TypeAcces::Modification;
     bool Droit = true;
     bool TypesUtilises = false;
-    bool ReponseConfirmation = true;
     TProprietes Reglages;
     // What the column dialog does to the columns; its answer (none: cancelled).
     std::function<bool(TColonnes&)> ChoixColonnes;
     bool LargeursParDefaut = false;
-    QString TexteSaisi;
     double ECTSSaisi = -1;
     int32_t MinutesSaisies = -1;
     uint32_t TypologieDialogue = 0;
     uint32_t DureeDialogue = 0;
-    int32_t Bips = 0;
-    int32_t Rafraichissements = 0;
-    QStringList Messages;
     struct TSuppression
     {
         std::vector<uint32_t> MatieresCursus, Libelles;

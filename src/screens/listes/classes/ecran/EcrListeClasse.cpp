@@ -618,7 +618,7 @@ void TFicheListeClasse::MemoriserSelection(bool AActualiser)
     }
     // The presence display does not follow the selection.
     if (AActualiser && !FSurAffichageDomaineDePresence)
-        FMonde.RafraichirAffichage(false);
+        FMonde.RafraichirAffichageCourant(false);
 }
 
 void TFicheListeClasse::ListeClassesSurSelection()
@@ -679,7 +679,7 @@ bool TFicheListeClasse::ListeClassesSurRequeteSelection(int32_t ARow)
                                              : base.XiRessource()->Existe(L.Numero);
     if (!existe) {
         FMonde.Colonnes().Alerter(Txt_(u"SupConstArticleNExistePlus"), QString());
-        FMonde.RafraichirAffichage(true);
+        FMonde.RafraichirAffichageCourant(true);
         return false;
     }
     return true;

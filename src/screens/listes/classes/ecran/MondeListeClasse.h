@@ -56,8 +56,6 @@ struct IMondeListeClasse : IMondeColonnesClasse
     virtual bool Droit(TypeDroitListeClasse ADroit) = 0;
     // The display engine's identifier of the current display at that level (2: the display).
     virtual QString IdentifiantAffichage(int32_t ANiveau) = 0;
-    // The current display redrawn, its primary list with it or not.
-    virtual void RafraichirAffichage(bool AAvecListePrimaire) = 0;
     // The week panel's calendar choice follows the selected promotion's calendar, when the user
     // sees that calendar.
     virtual void SuivreCalendrier(uint32_t ACalendrier) = 0;

@@ -16,6 +16,7 @@
 #include "screens/listes/colonnes/ColonnesRessourceEssai.h"
 #include "screens/listes/groupes/MondeListeGroupe.h"
 #include "screens/listes/personnes/ContexteListesPersonnes.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesRessources.h"
 #include "timetable/tables/RelationRessources.h"
@@ -43,7 +44,7 @@ private:
     TBaseXiOV& FBase;
 };
 
-class TMondeListeGroupeEssai : public IMondeListeGroupe
+class TMondeListeGroupeEssai : public THoteEcranEssai<IMondeListeGroupe>
 {
 public:
     TMondeListeGroupeEssai()
@@ -90,12 +91,6 @@ public:
     QString IdentifiantAffichage(int32_t ANiveau) override
     {
         return ANiveau == 0 ? QStringLiteral("PLANNINGS") : ANiveau == 1 ? QStringLiteral("GROUPES") : Affichage;
-    }
-    void RafraichirAffichageCourant(bool AAvecListePrimaire) override
-    {
-        ++Rafraichissements;
-        if (AAvecListePrimaire)
-            ++RafraichissementsListe;
     }
     void AllerAffichage(const QString& AGroupe, const QString& AOnglet, const QString& AAffichage) override
     {
@@ -161,8 +156,6 @@ public:
     QString RaisonRefus = QStringLiteral("Refus du service d'essai");
     QString Affichage = QStringLiteral("LISTE");
 
-    int Rafraichissements = 0;
-    int RafraichissementsListe = 0;
     int Tris = 0;
     int PopUps = 0;
     int Personnalisations = 0;

@@ -21,6 +21,7 @@
 #include "screens/listes/matieres/ecran/EcrListeMatiere.h"
 #include "screens/listes/matieres/ecran/InfoColonneOVListeMatiere.h"
 #include "screens/listes/matieres/ecran/MondeListeMatieres.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
 
@@ -38,9 +39,10 @@ namespace {
 
 using Col = TypeColonneMatiere;
 
-class TMondeListeMatieresEssai : public IMondeListeMatieres
+class TMondeListeMatieresEssai : public test::THoteEcranEssai<IMondeListeMatieres>
 {
 public:
+    TMondeListeMatieresEssai() { JournaliserSaisies = true; }
     const TContexteMatieres& Matieres() override { return C; }
     void RenseignerContexteTable(TContexteAffichageListeMatiere& AContexte) override
     {
@@ -55,7 +57,6 @@ public:
         AContexte.CopieGroupeExiste = [](uint32_t) { return true; };
         AContexte.RubriqueDeployee = [](uint32_t) { return true; };
     }
-    TypeAcces Acces() override { return AccesSession; }
     bool Droit(TypeDroitListeMatiere ADroit) override { return Droits.count(ADroit) != 0; }
     TypeColonneMatiere ColonneTri() override { return Tri; }
     void DefinirColonneTri(TypeColonneMatiere AColonne) override { Tri = AColonne; }
@@ -88,24 +89,7 @@ public:
     {
         Journal << QStringLiteral("Largeur:") + AListe.Liste()->NomColonne(ANumero);
     }
-    void Bip() override { Journal << QStringLiteral("Bip"); }
-    void Message(const QString& AMessage, const QString& ATitre) override
-    {
-        Journal << QStringLiteral("Message:") + AMessage + QStringLiteral("|") + ATitre;
-    }
-    void RafraichirAffichageCourant(bool) override {}
     // The texts typed, one per input; an input with nothing left is cancelled.
-    bool SaisirTexte(TOzMCustomAbstractList*, int32_t, int32_t, int32_t, bool, TypeToucheDeValidation& ATouche,
-                     QString& ATexte) override
-    {
-        Journal << QStringLiteral("Saisie");
-        if (Saisies.empty())
-            return false;
-        ATouche = TypeToucheDeValidation::tvRetour;
-        ATexte = Saisies.front();
-        Saisies.pop_front();
-        return true;
-    }
     bool SaisirReel(TOzMCustomAbstractList*, int32_t, int32_t, const QString&, double, double, TypeToucheDeValidation&,
                     double&) override
     {
@@ -171,7 +155,6 @@ public:
     test::TBaseEssaiVide F;
     test::TParametresUtilisateurEssai P;
     TContexteMatieres C{*F.Base, P, {}};
-    TypeAcces AccesSession = TypeAcces::Modification;
     std::set<TypeDroitListeMatiere> Droits{TypeDroitListeMatiere::Creation, TypeDroitListeMatiere::Modification,
                                            TypeDroitListeMatiere::Suppression};
     bool Cumul = false, CodeFacultatif = false;
@@ -182,10 +165,8 @@ public:
     std::set<uint32_t> Visibles;
     QStringList Cachees;
     std::vector<QString> AfficheesPourImpression;
-    std::deque<QString> Saisies;
     std::optional<int32_t> LigneChoisie;
     QStringList LignesOffertes;
-    QStringList Journal;
 };
 
 void LibererEcranMatieres(QWidget* ACadre)

@@ -14,6 +14,7 @@
 #include "controls/listes/SaisieDynamique.h"
 #include "data/lignes/AffichageLignes.h"
 #include "data/sql/Couleur.h"
+#include "screens/hote/HoteEcran.h"
 #include "screens/listes/matieres/ColonnesMatieres.h"
 
 #include <QPoint>
@@ -45,10 +46,8 @@ struct TFamilleMatiereListe
 // The rights of the subject list's requests.
 enum class TypeDroitListeMatiere : uint8_t { Creation, Modification, Suppression };
 
-struct IMondeListeMatieres
+struct IMondeListeMatieres : IHoteEcran
 {
-    virtual ~IMondeListeMatieres() = default;
-
     // The base, the user's settings and visibility filter.
     virtual const TContexteMatieres& Matieres() = 0;
     // The table's visibility, families, users and unfolded headings (what is left empty is
@@ -56,7 +55,6 @@ struct IMondeListeMatieres
     virtual void RenseignerContexteTable(TContexteAffichageListeMatiere& AContexte) = 0;
 
     // Read at each set-up, edit request and context menu.
-    virtual TypeAcces Acces() = 0;
     virtual bool Droit(TypeDroitListeMatiere ADroit) = 0;
 
     // The user's sort column of the subject list, grouping flag, grouping family (an ident), the
@@ -88,15 +86,8 @@ struct IMondeListeMatieres
     virtual void ColonnesDeplacees(TSXSkinListe& AListe) = 0;
     virtual void LargeurColonneChangee(TSXSkinListe& AListe, int32_t ANumero) = 0;
 
-    virtual void Bip() = 0;
-    // A message box with one OK button (ATitre may be empty).
-    virtual void Message(const QString& AMessage, const QString& ATitre) = 0;
-    virtual void RafraichirAffichageCourant(bool AAvecListePrimaire) = 0;
 
     // ---- in-place inputs and dialogs (scripted by tests)
-    // The text input over a cell; true when validated (AObligatoire: an empty text is not taken).
-    virtual bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
-                             bool AObligatoire, TypeToucheDeValidation& AToucheFinale, QString& ATexte) = 0;
     // A real number between AMin and AMax with two decimals over a cell; true when validated.
     virtual bool SaisirReel(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, const QString& AInvite,
                             double AMin, double AMax, TypeToucheDeValidation& AToucheFinale, double& AValeur) = 0;

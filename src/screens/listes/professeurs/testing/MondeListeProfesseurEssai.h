@@ -13,6 +13,7 @@
 #include "screens/listes/colonnes/ColonnesRessourceEssai.h"
 #include "screens/listes/professeurs/MondeListeProfesseur.h"
 #include "screens/listes/ressources/ContexteListesRessources.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/RelationRessources.h"
@@ -49,7 +50,7 @@ private:
     TBaseXiOV*& FBase;
 };
 
-class TMondeListeProfesseurEssai : public IMondeListeProfesseur
+class TMondeListeProfesseurEssai : public THoteEcranEssai<IMondeListeProfesseur>
 {
 public:
     explicit TMondeListeProfesseurEssai(bool AAvecFamilles = true)
@@ -133,12 +134,6 @@ public:
     bool Droit(TypeDroitListeProfesseur ADroit) override { return Droits[ADroit]; }
     bool ActivationCFA() override { return CFA; }
     QString IdentifiantAffichage(int32_t ANiveau) override { return ANiveau == 2 ? Affichage : QString(); }
-    void RafraichirAffichageCourant(bool AAvecListePrimaire) override
-    {
-        ++Rafraichissements;
-        if (AAvecListePrimaire)
-            ++RafraichissementsListe;
-    }
     void SignalerSemainesARafraichir() override { ++SemainesARafraichir; }
     std::vector<std::pair<uint32_t, QString>> FamillesDeProfesseurs() override
     {
@@ -214,8 +209,6 @@ public:
     // Every teacher's weeks of the presence strip.
     TypeDomaine Presence, Indisponibilite;
 
-    int Rafraichissements = 0;
-    int RafraichissementsListe = 0;
     int SemainesARafraichir = 0;
     int CalculsCFA = 0;
     int OublisCFA = 0;

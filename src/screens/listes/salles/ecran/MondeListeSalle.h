@@ -9,6 +9,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "screens/hote/HoteEcran.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
 #include <QString>
@@ -33,11 +34,8 @@ struct TDialoguesColonnesRessource;
 // The rights of the room list's requests.
 enum class TypeDroitListeSalle : uint8_t { Creation, Modification, Suppression };
 
-struct IMondeListeSalle
+struct IMondeListeSalle : IHoteEcran
 {
-    virtual ~IMondeListeSalle() = default;
-
-    virtual TBaseXiOV& Base() = 0;
     // The common columns' world (access mode, inputs, messages) and their service wrappers.
     virtual IMondeColonnesRessource& Colonnes() = 0;
     virtual IEnveloppesColonnesRessource& Enveloppes() = 0;
@@ -65,8 +63,6 @@ struct IMondeListeSalle
     // The display engine's identifier of the current display at that level (0 the work group,
     // 1 the tab, 2 the display).
     virtual QString IdentifiantAffichage(int32_t ANiveau) = 0;
-    // The current display redrawn, its primary list with it or not.
-    virtual void RafraichirAffichageCourant(bool AAvecListePrimaire) = 0;
 
     // ---- the base's set-up
     // The families of rooms in their display order: (ident, name).

@@ -15,6 +15,7 @@
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/salles/generation/MondeGenerationGroupeSalles.h"
 #include "screens/listes/salles/generation/ObjetFantome.h"
+#include "screens/testing/HoteEcranEssai.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -32,7 +33,7 @@ namespace {
 
 // A base of rooms in memory: the group's rooms in the base, the rooms of its slots during the
 // editing, the rooms the group still needs, the rooms free for it.
-struct TMondeGenerationEssai : IMondeGenerationGroupeSalles
+struct TMondeGenerationEssai : test::THoteEcranEssai<IMondeGenerationGroupeSalles>
 {
     std::vector<uint32_t> SallesSelectionnees() override { return Selection; }
     TSalleGeneration Salle(uint32_t ASalle) override
@@ -112,16 +113,11 @@ struct TMondeGenerationEssai : IMondeGenerationGroupeSalles
     void SauverArticlesCourants() override { ++Sauvegardes; }
     void RestaurerArticlesCourants() override { ++Restaurations; }
     void Alerte(const QString& AMessage) override { Alertes << AMessage; }
-    bool Confirmer(const QString& AMessage) override
-    {
-        Questions << AMessage;
-        return Reponse;
-    }
     void ExecuterAvecPatience(const QString&, const std::function<void()>& ATravail) override { ATravail(); }
     // As the program's display does: the frame is refreshed, its editing restarted from the base.
     void RafraichirAffichageCourant(bool AAvecListePrimaire) override
     {
-        ++Rafraichissements;
+        THoteEcranEssai::RafraichirAffichageCourant(AAvecListePrimaire);
         Suite << (AAvecListePrimaire ? QStringLiteral("Rafraichir+liste") : QStringLiteral("Rafraichir"));
         if (Fiche)
             Fiche->Actualiser();
@@ -131,10 +127,10 @@ struct TMondeGenerationEssai : IMondeGenerationGroupeSalles
     std::vector<uint32_t> Selection, Membres, Dans, Totales, Partielles, Extraites;
     uint32_t Groupe = 0;
     int32_t Besoin = 0;
-    bool AucunCours = false, EnConsultation = false, DroitSalle = true, DroitRepartir = true, Reponse = true;
-    int Entrees = 0, Sorties = 0, Enregistrements = 0, Rafraichissements = 0, Repartitions = 0, Sauvegardes = 0,
+    bool AucunCours = false, EnConsultation = false, DroitSalle = true, DroitRepartir = true;
+    int Entrees = 0, Sorties = 0, Enregistrements = 0, Repartitions = 0, Sauvegardes = 0,
         Restaurations = 0;
-    QStringList Alertes, Questions, Suite;
+    QStringList Alertes, Suite;
     QPointer<TFicheGeneration> Fiche;
 };
 
@@ -284,7 +280,7 @@ TEST_F(EcranGeneration, LesSallesManquantesSontEnRougeEtRepartirAttendQuElleSoie
     EXPECT_EQ(M.Repartitions, 1);
     EXPECT_EQ(M.Suite, (QStringList{QStringLiteral("Repartir"), QStringLiteral("Trier"), QStringLiteral("Rafraichir+liste"),
                                     QStringLiteral("Fiche"), QStringLiteral("Rafraichir")}));
-    M.Reponse = false;
+    M.ReponseConfirmation = false;
     E.BtnGenererClick();
     EXPECT_EQ(M.Repartitions, 1);
 

@@ -9,6 +9,7 @@
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/Statut.h"
+#include "screens/hote/HoteEcran.h"
 
 #include <QString>
 
@@ -47,10 +48,8 @@ struct TEtatGroupeSalles
     bool AucunCoursARepartir = true;
 };
 
-struct IMondeGenerationGroupeSalles
+struct IMondeGenerationGroupeSalles : IHoteEcran
 {
-    virtual ~IMondeGenerationGroupeSalles() = default;
-
     // The rooms selected in the room list, the current one first (empty: none).
     virtual std::vector<uint32_t> SallesSelectionnees() = 0;
     virtual TSalleGeneration Salle(uint32_t ASalle) = 0;
@@ -91,13 +90,9 @@ struct IMondeGenerationGroupeSalles
     virtual void SauverArticlesCourants() = 0;
     virtual void RestaurerArticlesCourants() = 0;
 
-    // An alert with an OK button; a Yes/No question (Yes without asking while the user's
-    // setting asks for no confirmation); the work run under the simple waiting box.
+    // An alert with an OK button; the work run under the simple waiting box.
     virtual void Alerte(const QString& AMessage) = 0;
-    virtual bool Confirmer(const QString& AMessage) = 0;
     virtual void ExecuterAvecPatience(const QString& ATexte, const std::function<void()>& ATravail) = 0;
-    // The current display refreshed (its primary list too when asked).
-    virtual void RafraichirAffichageCourant(bool AAvecListePrimaire) = 0;
 };
 
 } // namespace orv

@@ -13,6 +13,7 @@
 #include "screens/listes/colonnes/ColonnesRessourceEssai.h"
 #include "screens/listes/ressources/ContexteListesRessources.h"
 #include "screens/listes/salles/ecran/MondeListeSalle.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/RelationRessources.h"
@@ -43,7 +44,7 @@ private:
     TBaseXiOV*& FBase;
 };
 
-class TMondeListeSalleEssai : public IMondeListeSalle
+class TMondeListeSalleEssai : public THoteEcranEssai<IMondeListeSalle>
 {
 public:
     explicit TMondeListeSalleEssai(bool AAvecFamilles = true)
@@ -130,12 +131,6 @@ public:
     void BasculerAvecComposantes() override { Composantes = !Composantes; }
     bool Droit(TypeDroitListeSalle ADroit) override { return Droits[ADroit]; }
     QString IdentifiantAffichage(int32_t ANiveau) override { return ANiveau == 2 ? Affichage : QString(); }
-    void RafraichirAffichageCourant(bool AAvecListePrimaire) override
-    {
-        ++Rafraichissements;
-        if (AAvecListePrimaire)
-            ++RafraichissementsListe;
-    }
     std::vector<std::pair<uint32_t, QString>> FamillesDeSalles() override
     {
         if (Batiment == 0)
@@ -214,8 +209,6 @@ public:
     bool RefuserReservation = false;
     bool ExceptionReservation = false;
 
-    int Rafraichissements = 0;
-    int RafraichissementsListe = 0;
     int AppelsReservation = 0;
     int PopUps = 0;
     int Personnalisations = 0;

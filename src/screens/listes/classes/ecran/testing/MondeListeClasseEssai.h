@@ -13,6 +13,7 @@
 #include "screens/listes/classes/ecran/MondeListeClasse.h"
 #include "screens/listes/colonnes/ColonnesRessourceEssai.h"
 #include "screens/listes/ressources/ContexteListesRessources.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/RelationRessources.h"
@@ -44,7 +45,7 @@ private:
     TBaseXiOV*& FBase;
 };
 
-class TMondeListeClasseEssai : public IMondeListeClasse
+class TMondeListeClasseEssai : public THoteEcranEssai<IMondeListeClasse>
 {
 public:
     explicit TMondeListeClasseEssai(bool AAvecFamille = true)
@@ -136,7 +137,6 @@ public:
         return QStringLiteral("semaine %1 de %2").arg(ASemaine).arg(ARessource);
     }
     bool CurseurSurBoutonDeploiement(const TOzMCustomAbstractList&, int32_t, int32_t, int32_t) override { return false; }
-    void RafraichirAffichageCourant() override { ++Rafraichissements; }
     bool ChoisirCursusDePromo(uint32_t, uint32_t) override { return false; }
     TStatut RenommerPartition(uint32_t, const QString&) override { return TStatut::Echec(QString()); }
     uint32_t CreerPromotion(const QString&, const QString&, TStatut& AStatut) override
@@ -169,12 +169,6 @@ public:
     bool Droit(TypeDroitListeClasse ADroit) override { return Droits[ADroit]; }
     QString IdentifiantAffichage(int32_t ANiveau) override { return ANiveau == 2 ? Affichage : QString(); }
     void SuivreCalendrier(uint32_t ACalendrier) override { CalendriersSuivis.push_back(ACalendrier); }
-    void RafraichirAffichage(bool AAvecListePrimaire) override
-    {
-        ++Rafraichissements;
-        if (AAvecListePrimaire)
-            ++RafraichissementsListe;
-    }
     std::vector<std::pair<uint32_t, QString>> FamillesDeClasses() override
     {
         if (Filiere == 0)
@@ -236,9 +230,7 @@ public:
     TypeDomaine Presence, Indisponibilite;
     bool Confirmer = true;
 
-    int Rafraichissements = 0;
     std::vector<uint32_t> CalendriersSuivis;
-    int RafraichissementsListe = 0;
     int PopUps = 0;
     std::vector<uint32_t> PromotionsBasculees, PartitionsBasculees;
     std::vector<uint32_t> RelationsSupprimees, PartiesSupprimees;

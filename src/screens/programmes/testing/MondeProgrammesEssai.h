@@ -14,6 +14,7 @@
 #include "business/programmes/ServicesProgrammes.h"
 #include "domain/ressources/Ressource.h"
 #include "screens/programmes/MondeProgrammes.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QStringList>
@@ -23,7 +24,7 @@
 
 namespace orv::test {
 
-class TMondeProgrammesEssai : public IMondeProgrammes
+class TMondeProgrammesEssai : public THoteEcranEssai<IMondeProgrammes>
 {
 public:
     struct TSaisie
@@ -39,11 +40,9 @@ public:
         int32_t Row = 0;
     };
 
-    explicit TMondeProgrammesEssai(TBaseXiOV& ABase) : FBase(ABase) {}
+    explicit TMondeProgrammesEssai(TBaseXiOV& ABase) : FBase(ABase) { BaseOuverte = &ABase; }
 
-    TBaseXiOV& Base() override { return FBase; }
     std::vector<uint32_t> ProfesseursSelectionnes() override { return Professeurs; }
-    TypeAcces Acces() override { return AccesSession; }
     QString NomProfesseur(uint32_t ARessource) override
     {
         TypeRessource r;
@@ -52,16 +51,10 @@ public:
     TNomsAffichageProgramme Noms() override { return {}; }
     TTextesProgrammeService TextesServices() override { return {}; }
 
-    void Bip() override { ++Bips; }
-    void Message(const QString& AMessage, const QString&) override { Messages << AMessage; }
     void Information(const QString& AMessage, const QString&) override { Messages << AMessage; }
-    bool Confirmer(const QString& AQuestion) override
-    {
-        Questions << AQuestion;
-        return Reponse;
-    }
 
-    bool SaisirTexte(TOzMCustomAbstractList*, int32_t ACol, int32_t ARow, int32_t, TypeToucheDeValidation& ATouche,
+    // The text inputs answer from Textes as the other inputs do.
+    bool SaisirTexte(TOzMCustomAbstractList*, int32_t ACol, int32_t ARow, int32_t, bool, TypeToucheDeValidation& ATouche,
                      QString& ATexte) override
     {
         AppelsTexte.push_back({ACol, ARow});
@@ -120,19 +113,14 @@ public:
 
     int32_t LargeurPanelProgramme() override { return Largeur; }
     void DefinirLargeurPanelProgramme(int32_t ALargeur) override { Largeur = ALargeur; }
-    void RafraichirAffichageCourant() override
+    void RafraichirAffichageCourant(bool AAvecListePrimaire) override
     {
-        ++Rafraichissements;
+        THoteEcranEssai::RafraichirAffichageCourant(AAvecListePrimaire);
         if (Rafraichir)
             Rafraichir();
     }
 
     std::vector<uint32_t> Professeurs;
-    TypeAcces AccesSession = TypeAcces::Modification;
-    int Bips = 0;
-    QStringList Messages;
-    QStringList Questions;
-    bool Reponse = true;
     std::deque<TSaisie> Textes;
     std::vector<TAppelSaisie> AppelsTexte;
     std::deque<int32_t> Nombres;
@@ -146,7 +134,6 @@ public:
     std::vector<uint32_t> Fiche;
     int ChargementsFiche = 0;
     int32_t Largeur = 0;
-    int Rafraichissements = 0;
     std::function<void()> Rafraichir;
 
 private:

@@ -1,0 +1,47 @@
+#include "app/mondes/hote/HoteEcranProgramme.h"
+
+#include "business/relations/AccesUtilisateur.h"
+#include "controls/editioncellule/SaisieEnPlace.h"
+#include "controls/socle/MessageOzm.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "display/moteur/RafraichirAffichage.h"
+#include "users/parametres/ParametresUtilisateur.h"
+
+#include <QApplication>
+
+namespace orv::hote {
+
+TypeAcces AccesSession()
+{
+    return AccesUtilisateurCourant();
+}
+
+void Bip()
+{
+    QApplication::beep();
+}
+
+void Message(const QString& AMessage, const QString& ATitre)
+{
+    (void)OzmMessage(true, AMessage, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
+}
+
+bool Confirmer(const TParametresUtilisateur& AParametres, const QString& AQuestion)
+{
+    if (!AParametres.ConfirmerMessages())
+        return true;
+    return OzmMessage(true, AQuestion, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) == mrYes;
+}
+
+bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax, bool AObligatoire,
+                 TypeToucheDeValidation& AToucheFinale, QString& ATexte)
+{
+    return SaisirTexteDansCellule(AListe, ACol, ARow, ALongueurMax, true, AObligatoire, nullptr, AToucheFinale, ATexte);
+}
+
+void RafraichirAffichageCourant(bool AAvecListePrimaire)
+{
+    orv::RafraichirAffichageCourant(false, AAvecListePrimaire);
+}
+
+} // namespace orv::hote

@@ -1,0 +1,64 @@
+#pragma once
+// THoteEcranProgramme<IMondeX>: the host's part of a program world (IHoteEcran), answered once:
+// the base and user's settings handed in, the session's access, the beep, the skinned boxes (a
+// confirmation answers yes at once when the user chose not to be asked), the in-place input over
+// a cell and the refresh of the main window's current display. The world derives from it and
+// writes only what its screen alone needs; a world whose screen asks otherwise overrides the
+// member.
+//
+//   class TMondeListeCursusProgramme : public THoteEcranProgramme<IMondeListeCursus> { ... };
+//   TMondeListeCursusProgramme(TBaseXiOV& B, TParametresUtilisateur& P) : THoteEcranProgramme(B, P) ...
+//
+// Threads: the user-interface thread only.
+
+#include "screens/hote/HoteEcran.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace orv {
+
+class TParametresUtilisateur;
+
+// What the template's members call, made once (no code per world).
+namespace hote {
+TypeAcces AccesSession();
+void Bip();
+void Message(const QString& AMessage, const QString& ATitre);
+bool Confirmer(const TParametresUtilisateur& AParametres, const QString& AQuestion);
+bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax, bool AObligatoire,
+                 TypeToucheDeValidation& AToucheFinale, QString& ATexte);
+void RafraichirAffichageCourant(bool AAvecListePrimaire);
+} // namespace hote
+
+template <class TMonde = IHoteEcran>
+class THoteEcranProgramme : public TMonde
+{
+public:
+    using TMonde::SaisirTexte;
+    TBaseXiOV& Base() override { return FHoteBase; }
+    TypeAcces Acces() override { return hote::AccesSession(); }
+    void Bip() override { hote::Bip(); }
+    void Message(const QString& AMessage, const QString& ATitre) override { hote::Message(AMessage, ATitre); }
+    bool Confirmer(const QString& AQuestion) override { return hote::Confirmer(FHoteParametres, AQuestion); }
+    bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax, bool AObligatoire,
+                     TypeToucheDeValidation& AToucheFinale, QString& ATexte) override
+    {
+        return hote::SaisirTexte(AListe, ACol, ARow, ALongueurMax, AObligatoire, AToucheFinale, ATexte);
+    }
+    void RafraichirAffichageCourant(bool AAvecListePrimaire) override { hote::RafraichirAffichageCourant(AAvecListePrimaire); }
+
+protected:
+    // Both outlive the world.
+    THoteEcranProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
+        : FHoteBase(ABase), FHoteParametres(AParametres)
+    {
+    }
+
+private:
+    TBaseXiOV& FHoteBase;
+    TParametresUtilisateur& FHoteParametres;
+};
+
+} // namespace orv

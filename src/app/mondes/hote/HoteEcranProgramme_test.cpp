@@ -1,0 +1,81 @@
+// The host's part of a program world, answered once: the base handed in, the boxes over the one
+// road of messages, the user's choice not to be asked honoured.
+
+#include "app/mondes/hote/HoteEcranProgramme.h"
+
+#include "business/testing/BaseEssaiRelations.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "controls/testing/MessagesEssai.h"
+#include "users/parametres/ParametresUtilisateur.h"
+
+#include <gtest/gtest.h>
+
+namespace orv {
+namespace {
+
+// A screen's world: the host's services and one of its own.
+struct IMondeHoteEssai : IHoteEcran
+{
+    virtual int32_t Lignes() = 0;
+};
+
+class TMondeHoteEssaiProgramme final : public THoteEcranProgramme<IMondeHoteEssai>
+{
+public:
+    TMondeHoteEssaiProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres) : THoteEcranProgramme(ABase, AParametres) {}
+    int32_t Lignes() override { return 3; }
+};
+
+class HoteEcranProgramme : public ::testing::Test
+{
+protected:
+    test::TBaseEssaiVide FBase;
+    TParametresUtilisateur FParametres{*FBase.Base};
+    TMondeHoteEssaiProgramme FMonde{*FBase.Base, FParametres};
+    test::TEnregistreurMessages FMessages;
+};
+
+TEST_F(HoteEcranProgramme, TheWorldAnswersTheBaseItWasHandedAndItsOwnMembers)
+{
+    IMondeHoteEssai& monde = FMonde;
+    EXPECT_EQ(&monde.Base(), FBase.Base);
+    EXPECT_EQ(monde.Lignes(), 3);
+    EXPECT_EQ(monde.Consultation(), monde.Acces() == TypeAcces::Consultation);
+}
+
+TEST_F(HoteEcranProgramme, AQuestionIsAskedYesOrNoUnlessTheUserChoseNotToBeAsked)
+{
+    const struct
+    {
+        bool Demander;
+        int32_t Reponse;
+        bool Attendu;
+        int32_t Boites;
+    } cas[] = {{true, mrYes, true, 1}, {true, mrNo, false, 1}, {false, mrNo, true, 0}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "asked " << c.Demander << ", answer " << c.Reponse);
+        FMessages.Messages.clear();
+        FParametres.SetConfirmerMessages(c.Demander);
+        FMessages.Reponse = [&](const test::TMessageEnregistre&) { return c.Reponse; };
+        EXPECT_EQ(FMonde.Confirmer(QStringLiteral("Supprimer le cursus ?")), c.Attendu);
+        ASSERT_EQ(FMessages.Messages.size(), c.Boites);
+        if (c.Boites == 1) {
+            EXPECT_EQ(FMessages.Messages[0].Message, QStringLiteral("Supprimer le cursus ?"));
+            EXPECT_EQ(FMessages.Messages[0].Type, TOzMMsgDlgType::MDTConfirmation);
+            EXPECT_EQ(FMessages.Messages[0].Boutons, MDBYes | MDBNo);
+        }
+    }
+}
+
+TEST_F(HoteEcranProgramme, AMessageIsAnAlertWithItsTitleAndOneButton)
+{
+    FMonde.Message(QStringLiteral("Ce nom est déjà dans la liste"), QStringLiteral("Modification impossible"));
+    ASSERT_EQ(FMessages.Messages.size(), 1);
+    EXPECT_EQ(FMessages.Messages[0].Message, QStringLiteral("Ce nom est déjà dans la liste"));
+    EXPECT_EQ(FMessages.Messages[0].Titre, QStringLiteral("Modification impossible"));
+    EXPECT_EQ(FMessages.Messages[0].Type, TOzMMsgDlgType::MDTAlerte);
+    EXPECT_EQ(FMessages.Messages[0].Boutons, MDBOK);
+}
+
+} // namespace
+} // namespace orv

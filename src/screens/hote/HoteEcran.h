@@ -1,0 +1,60 @@
+#pragma once
+// IHoteEcran: what every screen asks of the program whatever it shows: the open base, the
+// session's access to it, the beep, the alert and confirmation boxes, the in-place input over a
+// list cell and the refresh of the current display. A screen's world (IMonde...) derives from it
+// and declares only what its own screen needs, so that each service is declared once here,
+// answered once by the program (THoteEcranProgramme, app/mondes/hote) and once by the tests'
+// fake (THoteEcranEssai, screens/testing).
+//
+//   struct IMondeListeCursus : IHoteEcran { ... what the cursus list alone needs ... };
+//   struct IMondeListeDemandes : virtual IHoteEcran { ... };   // one program world answers it
+//                                                              // with another world (one host)
+//   if (FMonde.Acces() != TypeAcces::Modification) { FMonde.Bip(); return; }
+//
+// Threads: the user-interface thread only.
+
+#include "business/relations/AccesUtilisateur.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace orv {
+
+class TBaseXiOV;
+class TOzMCustomAbstractList;
+enum class TypeToucheDeValidation : uint8_t;
+
+struct IHoteEcran
+{
+    virtual ~IHoteEcran() = default;
+
+    // The base the screen shows (open while the screen exists).
+    virtual TBaseXiOV& Base() = 0;
+    // The session's access to that base: read only under Consultation.
+    virtual TypeAcces Acces() = 0;
+    // The screen only shows (by default, the session's access is Consultation).
+    virtual bool Consultation() { return Acces() == TypeAcces::Consultation; }
+
+    virtual void Bip() = 0;
+    // A message box with one OK button (ATitre may be empty).
+    virtual void Message(const QString& AMessage, const QString& ATitre) = 0;
+    // A yes/no question; true on yes, or at once when the user chose not to be asked.
+    virtual bool Confirmer(const QString& AQuestion) = 0;
+
+    // The in-place text input over a cell, the text selected on entry; true when validated, with
+    // the key that ended it. ALongueurMax 0: 255 characters; AObligatoire: an empty text is not
+    // validated.
+    virtual bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
+                             bool AObligatoire, TypeToucheDeValidation& AToucheFinale, QString& ATexte) = 0;
+    bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
+                     TypeToucheDeValidation& AToucheFinale, QString& ATexte)
+    {
+        return SaisirTexte(AListe, ACol, ARow, ALongueurMax, false, AToucheFinale, ATexte);
+    }
+
+    // The current display shown again after a change, its primary list first when asked.
+    virtual void RafraichirAffichageCourant(bool AAvecListePrimaire) = 0;
+};
+
+} // namespace orv
