@@ -1,5 +1,7 @@
 #include "printing/cadres/EvenementsCadre.h"
 
+#include "platform/rtl/Possede.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QObject>
@@ -33,32 +35,32 @@ private:
 
 void SurRelachementGauche(QWidget* AControle, std::function<void()> AAction)
 {
-    new TFiltreCadre(AControle, [AAction = std::move(AAction)](QEvent& AEvenement) {
+    FairePossede<TFiltreCadre>(AControle, [AAction = std::move(AAction)](QEvent& AEvenement) {
         if (AEvenement.type() == QEvent::MouseButtonRelease &&
             static_cast<QMouseEvent&>(AEvenement).button() == Qt::LeftButton)
             AAction();
         return false;
-    });
+    }).release();
 }
 
 void SurFocus(QWidget* AControle, std::function<void(bool)> AAction)
 {
-    new TFiltreCadre(AControle, [AAction = std::move(AAction)](QEvent& AEvenement) {
+    FairePossede<TFiltreCadre>(AControle, [AAction = std::move(AAction)](QEvent& AEvenement) {
         if (AEvenement.type() == QEvent::FocusIn)
             AAction(true);
         else if (AEvenement.type() == QEvent::FocusOut)
             AAction(false);
         return false;
-    });
+    }).release();
 }
 
 void SurDoubleClic(QWidget* AControle, std::function<void()> AAction)
 {
-    new TFiltreCadre(AControle, [AAction = std::move(AAction)](QEvent& AEvenement) {
+    FairePossede<TFiltreCadre>(AControle, [AAction = std::move(AAction)](QEvent& AEvenement) {
         if (AEvenement.type() == QEvent::MouseButtonDblClick)
             AAction();
         return false;
-    });
+    }).release();
 }
 
 } // namespace orv

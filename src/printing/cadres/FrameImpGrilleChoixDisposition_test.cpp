@@ -9,7 +9,8 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "domain/enums/Enumerations.h"
-#include "printing/cadres/CadresEssai.h"
+#include "printing/cadres/SXSkinImpressionPrevi.h"
+#include "printing/testing/CadresImpressionEssai.h"
 #include "printing/communs/DecompteRessourcesImp.h"
 #include "printing/communs/ListesImpressionEssai.h"
 #include "printing/grille/OptionsImprimableGrille.h"
@@ -27,7 +28,7 @@ namespace {
 
 using C = TypeChoixDonneesImp;
 
-struct TChoixEssai : test::TCadreEssai<TFrameImpGrilleChoixDonnees>
+struct TChoixEssai : test::TCadreEssai<TFrameImpGrilleChoixDonnees, TSXSkinImpressionPrevi>
 {
     test::TListesEssai Listes;
     TDecompteImp Decompte{*Base.Base, Listes};
@@ -39,7 +40,7 @@ struct TChoixEssai : test::TCadreEssai<TFrameImpGrilleChoixDonnees>
     }
 };
 
-struct TDispositionEssai : test::TCadreEssai<TFrameImpGrilleDisposition>
+struct TDispositionEssai : test::TCadreEssai<TFrameImpGrilleDisposition, TSXSkinImpressionPrevi>
 {
     TPlagesGrilleImp Plages;
     int Appels = 0;

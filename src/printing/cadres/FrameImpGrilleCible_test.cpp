@@ -12,7 +12,8 @@
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/testing/ScenarioSaisieEssai.h"
 #include "core/proprietes/Proprietes.h"
-#include "printing/cadres/CadresEssai.h"
+#include "printing/cadres/SXSkinImpressionPrevi.h"
+#include "printing/testing/CadresImpressionEssai.h"
 #include "printing/cibles/CibleRapportEcran.h"
 #include "printing/cibles/CibleRapportMailImprimante.h"
 #include "printing/options/OptionsCible.h"
@@ -31,7 +32,7 @@ namespace {
 
 using TC = TypeCibleRapport;
 
-struct TCibleEssai : test::TCadreEssai<TFrameImpGrilleCible>
+struct TCibleEssai : test::TCadreEssai<TFrameImpGrilleCible, TSXSkinImpressionPrevi>
 {
     test::TImprimanteEssai Imprimante;
     test::TDialoguesCibleEssai Dialogues;

@@ -11,7 +11,8 @@
 #include "controls/saisie/SXSkinMemo.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/testing/ScenarioSaisieEssai.h"
-#include "printing/cadres/CadresEssai.h"
+#include "printing/cadres/SXSkinImpressionPrevi.h"
+#include "printing/testing/CadresImpressionEssai.h"
 #include "printing/communs/OptionsImprimableGrilleOV.h"
 #include "printing/moteur/CibleRapport.h"
 #include "printing/options/OptionsCible.h"
@@ -31,7 +32,7 @@ namespace {
 
 using TCote = TFrameImpGrillePage::TCoteMarge;
 
-struct TPageEssai : test::TCadreEssai<TFrameImpGrillePage>
+struct TPageEssai : test::TCadreEssai<TFrameImpGrillePage, TSXSkinImpressionPrevi>
 {
     int Notifications = 0;
     explicit TPageEssai(bool APublication = false)

@@ -9,7 +9,8 @@
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/testing/MessagesEssai.h"
 #include "controls/testing/ScenarioSaisieEssai.h"
-#include "printing/cadres/CadresEssai.h"
+#include "printing/cadres/SXSkinImpressionPrevi.h"
+#include "printing/testing/CadresImpressionEssai.h"
 #include "printing/communs/OptionsImprimableGrilleOV.h"
 #include "printing/options/OptionsRapport.h"
 #include "printing/rapport/AccesRapport.h"
@@ -22,7 +23,7 @@ using namespace orv;
 
 namespace {
 
-struct TPresentationEssai : test::TCadreEssai<TFrameImpGrillePresentation>
+struct TPresentationEssai : test::TCadreEssai<TFrameImpGrillePresentation, TSXSkinImpressionPrevi>
 {
     void Init(bool ASitesActifs = true)
     {
