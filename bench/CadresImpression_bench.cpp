@@ -15,6 +15,7 @@
 #include "printing/moteur/Rapport.h"
 #include "printing/options/OptionsCible.h"
 #include "printing/rapport/CibleMailImprimanteOVEmploi.h"
+#include "printing/rapport/EnvoiCourrielsImp.h"
 #include "printing/testing/BaseGrillesEssai.h"
 #include "printing/testing/CiblesEssai.h"
 #include "printing/testing/ImprimanteEssai.h"

@@ -73,6 +73,8 @@ inline QString TxtAvecUID() { return QStringLiteral("UID - Identifiant"); }
 inline QString TxtAvecCleUnique() { return QStringLiteral("Champs d'identification (nom, code ...)"); }
 inline QString TxtAvecFuseau() { return QStringLiteral("Utiliser le fuseau horaire des paramètres Windows"); }
 inline QString TxtSansFuseau() { return QStringLiteral("Ne pas se référer au fuseau horaire"); }
+inline QString TxtSujet() { return QStringLiteral("Objet :"); }
+inline QString TxtTexteDuMessage() { return QStringLiteral("Message :"); }
 inline QString TxtOuvertureDossier() { return QStringLiteral("Ouvrir le dossier à l'issue de la génération"); }
 
 } // namespace orv::cadres

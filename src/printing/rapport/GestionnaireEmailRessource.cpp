@@ -64,8 +64,12 @@ void TGestionnaireEmailRessource::AjouterCourrier(uint32_t ARessource, const QSt
     c.Genre = FGenre;
     c.Destinataire = AAdresse;
     c.NomDestinataire = ANom;
-    c.Sujet = QStringLiteral("Emploi du temps - ") + NomRessource(ARessource);
+    const QString nom = NomRessource(ARessource);
+    c.Sujet = nom.isEmpty() ? FOptions.Sujet : FOptions.Sujet + QStringLiteral(" - ") + nom;
     QString corps = QStringLiteral("<html><body>");
+    if (!FOptions.Corps.isEmpty())
+        corps += QStringLiteral("<p>") + FOptions.Corps.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+                 QStringLiteral("</p>");
     for (const TPieceJointeImp& p : PiecesDe(ARessource))
         if (p.DansLeCorps)
             corps += QStringLiteral("<p><img src=\"cid:%1\"></p>").arg(p.Nom.toHtmlEscaped());

@@ -14,6 +14,8 @@ using G = TypeGenreRessourceGrilleImp;
 const QString CleMode = QStringLiteral("ModeEmail");
 const QString CleDestinataires = QStringLiteral("DestinatairesEmail");
 const QString CleTexteImpression = QStringLiteral("TexteImpression");
+const QString CleSujet = QStringLiteral("Sujet");
+const QString CleCorps = QStringLiteral("Corps");
 
 } // namespace
 
@@ -77,6 +79,8 @@ void TOptionsEmailOV::LireProps(const TProprietes& AProps)
     LireOptionImp(AProps, CleDestinataires, destinataires);
     Destinataires = TypeEmailDestinatairesImp(destinataires & 0x03);
     LireOptionImp(AProps, CleTexteImpression, TexteImpression);
+    LireOptionImp(AProps, CleSujet, Sujet);
+    LireOptionImp(AProps, CleCorps, Corps);
 }
 
 void TOptionsEmailOV::EcrireProps(TProprietes& AProps) const
@@ -85,6 +89,8 @@ void TOptionsEmailOV::EcrireProps(TProprietes& AProps) const
     EcrireOptionImp(AProps, CleMode, int32_t(Mode));
     EcrireOptionImp(AProps, CleDestinataires, int32_t(Destinataires));
     EcrireOptionImp(AProps, CleTexteImpression, TexteImpression);
+    EcrireOptionImp(AProps, CleSujet, Sujet);
+    EcrireOptionImp(AProps, CleCorps, Corps);
 }
 
 } // namespace orv

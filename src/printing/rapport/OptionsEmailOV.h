@@ -46,6 +46,9 @@ public:
     TypeEmailDestinatairesImp Destinataires = BitDestinataire(impDestProfesseur);
     // A paper copy carries "A l'attention de" and its recipient's name.
     bool TexteImpression = false;
+    // The subject and the body's text of every mail ("Sujet", "Corps").
+    QString Sujet = QStringLiteral("Emploi du temps");
+    QString Corps;
     // For each printed resource: its students (built at launch), the teachers chosen.
     std::map<uint32_t, std::vector<uint32_t>> TableRessourceEleves;
     std::map<uint32_t, std::vector<uint32_t>> TableRessourceProfsSelectionnes;
