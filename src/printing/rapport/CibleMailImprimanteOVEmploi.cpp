@@ -21,6 +21,8 @@
 
 #include <QScopeGuard>
 
+#include <iterator>
+
 namespace orv {
 
 namespace {
@@ -39,11 +41,32 @@ QString NomDuDestinataire(const QString& ANom, const QString& APrenom)
 
 } // namespace
 
-bool TCibleMailImprimanteOVEmploi::RessourceDePage(int32_t ANumeroPage, uint32_t& ARessource, TypeGenreRessourceGrilleImp& AGenre)
+void TCibleMailImprimanteOVEmploi::ConstruirePagesRessources()
 {
     const TRessourcesGrilles& grilles = DonnerRessourcesGrilles(Rapport());
-    ARessource = grilles.GetRessourcesPrincipalPageNumero(ANumeroPage);
-    AGenre = grilles.GenreImp();
+    FPagesRessources.clear();
+    for (const int32_t n : grilles.OrdreParcours()) {
+        const TypeRessourceGrilleImp& grille = grilles.Grilles()[size_t(n - 1)];
+        if (grille.NumeroPageImprimee >= 1)
+            FPagesRessources.emplace(grille.NumeroPageImprimee, grille.NumeroRessourceGrille);
+    }
+    FPremierePageIndexee = Rapport().GetPage(1);
+    FNombrePagesIndexees = Rapport().NumeroDernierePage();
+}
+
+bool TCibleMailImprimanteOVEmploi::RessourceDePage(int32_t ANumeroPage, uint32_t& ARessource, TypeGenreRessourceGrilleImp& AGenre)
+{
+    // The same as the grid sources' GetRessourcesPrincipalPageNumero (the first grid in walk
+    // order that ended on the page, else on the closest earlier page), without walking every
+    // grid for every page.
+    if (ANumeroPage == 1 || FPremierePageIndexee != Rapport().GetPage(1) ||
+        FNombrePagesIndexees != Rapport().NumeroDernierePage())
+        ConstruirePagesRessources();
+    AGenre = DonnerRessourcesGrilles(Rapport()).GenreImp();
+    ARessource = 0;
+    auto it = FPagesRessources.upper_bound(ANumeroPage);
+    if (it != FPagesRessources.begin())
+        ARessource = std::prev(it)->second;
     return ARessource != 0;
 }
 

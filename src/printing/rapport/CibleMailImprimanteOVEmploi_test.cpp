@@ -8,6 +8,7 @@
 #include "domain/ressources/Ressource.h"
 #include "printing/communs/OptionsImprimableEmploi.h"
 #include "printing/grillesimprimees/ImprimableEmploi.h"
+#include "printing/grillesimprimees/RessourcesGrilles.h"
 #include "printing/options/OptionsCible.h"
 #include "printing/options/OptionsRapport.h"
 #include "printing/rapport/EnvoiCourrielsImp.h"
@@ -233,6 +234,29 @@ TEST_F(CibleMailEmploiEssai, ImagesDuCorpsUneGrilleParPage)
     EXPECT_EQ(emploi.NbGrillesMaxParPage, 4);
     EXPECT_TRUE(emploi.AutoriserRepetitionGrilles);
     EXPECT_FALSE(emploi.RenvoisSontDelegues);
+}
+
+TEST_F(CibleMailEmploiEssai, RessourceDePageCommeLesSourcesDeGrilles)
+{
+    TMail m(*this, G::ProfesseurImp, {F.Rang(F.Durand), F.Rang(F.Martin)}, &Envoi);
+    m.E.Rapport.GenererPages();
+    const TRessourcesGrilles& grilles = m.E.Emploi.RessourcesGrilles();
+    ASSERT_EQ(m.E.Rapport.NumeroDernierePage(), 8);
+    // Pages asked out of order and again: each as the grid sources answer it.
+    for (const int32_t p : {3, 1, 8, 5, 2, 8, 4, 6, 7, 1}) {
+        uint32_t ressource = 0;
+        TypeGenreRessourceGrilleImp genre{};
+        EXPECT_TRUE(m.Cible.RessourceDePage(p, ressource, genre));
+        EXPECT_EQ(ressource, grilles.GetRessourcesPrincipalPageNumero(p)) << p;
+        EXPECT_EQ(genre, G::ProfesseurImp);
+    }
+    uint32_t ressource = 0;
+    TypeGenreRessourceGrilleImp genre{};
+    m.Cible.RessourceDePage(1, ressource, genre);
+    EXPECT_EQ(ressource, F.Durand);
+    m.Cible.RessourceDePage(8, ressource, genre);
+    EXPECT_EQ(ressource, F.Martin);
+    m.E.Rapport.LibererPages();
 }
 
 // Records which pages are told to be the first of their resource and gives each page's footnotes.
