@@ -1,11 +1,16 @@
 #include "printing/rapport/CibleMailImprimanteOV.h"
 
+#include "business/parcours/GardeCurseur.h"
 #include "platform/rtl/Possede.h"
 #include "printing/cibles/CibleRapportPDF.h"
 #include "printing/dessin/ListeDocuments.h"
 #include "printing/moteur/Rapport.h"
+#include "printing/options/OptionsImpressionCommun.h"
+#include "printing/rapport/CiblesRapportOV.h"
 #include "printing/rapport/GestionnaireEmailRessource.h"
 #include "printing/rapport/OptionsEmailOV.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessources.h"
 
 #include <QBuffer>
 #include <QScopeGuard>
@@ -118,6 +123,33 @@ void TCibleMailImprimanteOV::AttacherDocuments(TGestionnaireEmailRessource& AGes
         GenererImagesPages(AGestionnaire, !options.ApercuDansEditeur);
     if (options.Documents & impTypePDF)
         AttacherPDF(AGestionnaire);
+    if (options.Documents & impTypeICAL)
+        AttacherICAL(AGestionnaire);
+}
+
+void TCibleMailImprimanteOV::AttacherICAL(TGestionnaireEmailRessource& AGestionnaire)
+{
+    const std::vector<std::pair<uint32_t, uint32_t>> entrees = EntreesEtRessources();
+    if (entrees.empty())
+        return;
+    // The calendar target writes its folder back into these options, which are the mail's own.
+    TOptionsImpressionCommunOV communes;
+    TCibleRapportICALOV ical(Rapport(), FDialogues, communes, TypeLibellesAffichage{});
+    ical.OptionsICAL().GestionFuseauHoraire = OptionsEmailOV().GestionFuseauHoraire;
+    // The calendars read the printed ranks in the relation table's current order: the order the
+    // print ranks its rows in.
+    TXiRelationRessources& relations = *FBase.XiRelationRessources();
+    const TGardeCurseur garde{relations._Courant()};
+    relations._Courant()->AccederAuPremier(relations.FIndexParGenre1TrisNom1Genre2EtNom2);
+    ical.InitIcal();
+    const auto liberer = qScopeGuard([&] { ical.LibererIcal(); });
+    for (const auto& [entree, ressource] : entrees) {
+        QStringList flux;
+        if (!ical.GenererUnDocumentICAL({entree}, flux) || flux.isEmpty())
+            continue;
+        AGestionnaire.AjouterPiece(ressource, {QStringLiteral("Calendrier%1.ics").arg(ressource), QStringLiteral("text/calendar"),
+                                               flux.join(QString()).toUtf8(), false});
+    }
 }
 
 } // namespace orv

@@ -16,6 +16,10 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 namespace orv {
 
 class IDialoguesCible;
@@ -42,7 +46,10 @@ public:
     // Generates the pages on this target and gives each resource the pictures of its pages, with
     // their footnotes, for the mail body.
     virtual void GenererImagesPages(TGestionnaireEmailRessource& AGestionnaire, bool AVersionImprimable);
-    // Every document the options ask for: body pictures, PDF.
+    // The entries of the printed resources about to be mailed (ranks, student numbers) with their
+    // resource numbers; none here.
+    virtual std::vector<std::pair<uint32_t, uint32_t>> EntreesEtRessources() const { return {}; }
+    // Every document the options ask for: body pictures, PDF, iCalendar.
     void AttacherDocuments(TGestionnaireEmailRessource& AGestionnaire);
 
     // "L'envoi d'e-mails n'est pas encore disponible dans cette version d'Orvanel."
@@ -55,6 +62,9 @@ protected:
     // One PDF per resource, written through a PDF target with the mail's page format and
     // protection.
     void AttacherPDF(TGestionnaireEmailRessource& AGestionnaire);
+    // One calendar per resource, written through an iCalendar target with the mail's time zone
+    // choice.
+    void AttacherICAL(TGestionnaireEmailRessource& AGestionnaire);
 
 private:
     TBaseXiOV& FBase;

@@ -145,6 +145,15 @@ void TCibleMailImprimanteOVEmploi::LancerApercu()
     TCibleMailImprimanteOV::LancerApercu();
 }
 
+std::vector<std::pair<uint32_t, uint32_t>> TCibleMailImprimanteOVEmploi::EntreesEtRessources() const
+{
+    std::vector<std::pair<uint32_t, uint32_t>> r;
+    for (const uint32_t entree : DonnerRessourcesGrilles(Rapport()).GetInfosSources()->Items())
+        if (const uint32_t numero = NumeroDeLEntree(entree))
+            r.emplace_back(entree, numero);
+    return r;
+}
+
 uint32_t TCibleMailImprimanteOVEmploi::NumeroDeLEntree(uint32_t AEntree) const
 {
     return DonnerGenreImp(Rapport()) == G::EleveImp ? AEntree : RessourceDuRang(Base(), AEntree);

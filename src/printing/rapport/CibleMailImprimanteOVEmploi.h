@@ -36,6 +36,8 @@ public:
     bool RessourceDePage(int32_t ANumeroPage, uint32_t& ARessource, TypeGenreRessourceGrilleImp& AGenre) override;
     void GenererImagesPages(TGestionnaireEmailRessource& AGestionnaire, bool AVersionImprimable) override;
 
+    std::vector<std::pair<uint32_t, uint32_t>> EntreesEtRessources() const override;
+
     // The mails of the last launch (what was handed to the sender).
     int32_t NombreCourriersEnvoyes() const { return FNombreEnvoyes; }
 

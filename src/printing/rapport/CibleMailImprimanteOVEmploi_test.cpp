@@ -20,6 +20,7 @@
 #include "printing/testing/PolicesEssai.h"
 #include "printing/testing/RapportGrillesEssai.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/parametres/LibelleHeure.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -143,6 +144,34 @@ TEST_F(CibleMailEmploiEssai, ModeMailSeulNImprimeRien)
     EXPECT_EQ(m.E.Rapport.Options().AvecDate, date);
     EXPECT_EQ(m.E.Rapport.Options().AvecPage, page);
     EXPECT_FALSE(m.E.Emploi.OptionsEmploi().AutoriserSautPageAnticipe);
+}
+
+TEST_F(CibleMailEmploiEssai, CalendrierJointParRessource)
+{
+    // The calendars read the times of the places: from 8h00, 30 minutes a place.
+    TParametresLibelleHeure& libelles = *F.Base->LibelleHeure();
+    const auto texte = [](int32_t m) { return QStringLiteral("%1h%2").arg(m / 60).arg(m % 60, 2, 10, QLatin1Char('0')); };
+    for (uint32_t p = 0; p < 20; ++p) {
+        libelles.Info(TypePositionPlage::H_Debut, p).StrHeure = TypeChaineCourte6(texte(480 + 30 * int32_t(p)));
+        libelles.Info(TypePositionPlage::H_Fin, p).StrHeure = TypeChaineCourte6(texte(480 + 30 * int32_t(p + 1)));
+    }
+    Adresse(F.Martin, QStringLiteral("martin@lycee.fr"));
+    TMail m(*this, G::ProfesseurImp, {F.Rang(F.Durand), F.Rang(F.Martin)}, &Envoi);
+    m.Options().Mode = M::impMail;
+    m.Options().Documents = impTypeICAL;
+    EXPECT_TRUE(m.Cible.Lancer());
+    ASSERT_EQ(Envoi.Recus.size(), 2u);
+    for (const TCourrielImp& c : Envoi.Recus) {
+        ASSERT_EQ(c.Pieces.size(), 1u);
+        EXPECT_EQ(c.Pieces[0].TypeMime, QStringLiteral("text/calendar"));
+        const QString texte = QString::fromUtf8(c.Pieces[0].Contenu);
+        EXPECT_TRUE(texte.startsWith(QStringLiteral("BEGIN:VCALENDAR"))) << texte.left(200).toStdString();
+        // Each calendar is named after its own resource.
+        const QString nom = c.NumeroRessource == F.Durand ? QStringLiteral("Durand") : QStringLiteral("Martin");
+        const QString autre = c.NumeroRessource == F.Durand ? QStringLiteral("Martin") : QStringLiteral("Durand");
+        EXPECT_TRUE(texte.contains(QStringLiteral("X-WR-CALNAME;LANGUAGE=fr:ORV - ") + nom)) << texte.toStdString();
+        EXPECT_FALSE(texte.contains(autre));
+    }
 }
 
 TEST_F(CibleMailEmploiEssai, CopiesPapierSelonLeMode)
