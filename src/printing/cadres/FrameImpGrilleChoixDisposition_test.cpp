@@ -115,6 +115,17 @@ TEST(FrameImpGrilleChoixDonnees, DecomptesParSousGenreEtRappels)
     EXPECT_EQ(e.Cadre->ChoixDonnees(), C::impExtraction);
     EXPECT_EQ(e.Pre, 1);
     EXPECT_EQ(e.Post, 1);
+    // The base's resources of a genre, whatever the list shows.
+    const uint32_t profs = e.Cadre->NombreRessourcesTotal(TypeGenreListe::GL_Professeur);
+    const uint32_t salles = e.Cadre->NombreRessourcesTotal(TypeGenreListe::GL_Salle);
+    const uint32_t eleves = e.Cadre->NombreRessourcesTotal(TypeGenreListe::GL_Eleve);
+    EXPECT_GE(profs, 2u);
+    e.Base.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Nouveau"));
+    e.Base.Eleve(QStringLiteral("Alice"));
+    EXPECT_EQ(e.Cadre->NombreRessourcesTotal(TypeGenreListe::GL_Professeur), profs + 1);
+    EXPECT_EQ(e.Cadre->NombreRessourcesTotal(TypeGenreListe::GL_Salle), salles);
+    EXPECT_EQ(e.Cadre->NombreRessourcesTotal(TypeGenreListe::GL_Eleve), eleves + 1);
+    EXPECT_EQ(e.Cadre->NombreRessourcesTotal(TypeGenreListe::GL_Cours), 0u);
 }
 
 TEST(FrameImpGrilleDisposition, LegendesJamaisToutesDecochees)

@@ -47,6 +47,7 @@ TFrameImpGrilleChoixDonnees::TFrameImpGrilleChoixDonnees(QWidget* AParent) : TSX
 void TFrameImpGrilleChoixDonnees::Init(const TDecompteImp& ADecompteur, TypeGenreListe AGenreListe, bool AAvecComposantes,
                                        TProcPreChoixDonnees AProcPreChoixDonnees, std::function<void()> AProcPostChoixDonnees)
 {
+    FDecompteur = &ADecompteur;
     FGenreListe = AGenreListe;
     FAvecComposantes = AAvecComposantes;
     FProcPreChoixDonnees = std::move(AProcPreChoixDonnees);
@@ -80,6 +81,11 @@ void TFrameImpGrilleChoixDonnees::Init(const TDecompteImp& ADecompteur, TypeGenr
     RadioButtonExtraction->InitialiserChecked(FChoixDonnees == C::impExtraction);
     RadioButtonTout->InitialiserChecked(FChoixDonnees == C::impTout);
     ActualiserLibelles();
+}
+
+uint32_t TFrameImpGrilleChoixDonnees::NombreRessourcesTotal(TypeGenreListe AGenreListe) const
+{
+    return FDecompteur ? FDecompteur->NombreRessourcesTotal(AGenreListe) : 0;
 }
 
 void TFrameImpGrilleChoixDonnees::Choisir(TypeChoixDonneesImp AChoix, QWidget* AControle)

@@ -33,6 +33,9 @@ public:
     void Init(const TDecompteImp& ADecompteur, TypeGenreListe AGenreListe, bool AAvecComposantes,
               TProcPreChoixDonnees AProcPreChoixDonnees, std::function<void()> AProcPostChoixDonnees);
 
+    // The resources of the list's genre in the base (teachers, classes, students, groups, rooms).
+    uint32_t NombreRessourcesTotal(TypeGenreListe AGenreListe) const;
+
     TypeChoixDonneesImp ChoixDonnees() const { return FChoixDonnees; }
     void SetChoixDonnees(TypeChoixDonneesImp AChoix) { FChoixDonnees = AChoix; }
     const TypeDecompteDonneesImp& Decompte() const { return FDecompte; }
@@ -50,6 +53,7 @@ private:
     void Choisir(TypeChoixDonneesImp AChoix, QWidget* AControle);
     void ActualiserLibelles();
 
+    const TDecompteImp* FDecompteur = nullptr;
     TypeGenreListe FGenreListe{};
     bool FAvecComposantes = false;
     TypeChoixDonneesImp FChoixDonnees = TypeChoixDonneesImp::impSelection;

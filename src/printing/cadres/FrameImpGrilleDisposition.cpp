@@ -3,6 +3,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/listes/CurseursPartages.h"
 #include "controls/mobilier/SXSkinPanel.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "platform/rtl/Possede.h"
@@ -44,6 +45,8 @@ bool Contient(TypePositionsInfoGrilleImp AEnsemble, int AMembre)
 
 TFrameImpGrilleDisposition::TFrameImpGrilleDisposition(QWidget* AParent) : TSXSkinFrame(AParent)
 {
+    // The axis captions show the double-click cursor: a double click swaps the axes.
+    EnregistrerCurseurs();
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
     ConstruireAxes();
@@ -73,6 +76,11 @@ TFrameImpGrilleDisposition::TFrameImpGrilleDisposition(QWidget* AParent) : TSXSk
     disposition->addWidget(PanelDefinitionPlage);
 }
 
+TFrameImpGrilleDisposition::~TFrameImpGrilleDisposition()
+{
+    LibererCurseurs();
+}
+
 void TFrameImpGrilleDisposition::ConstruireAxes()
 {
     PanelDefinitionAxes = FairePossede<TSXSkinPanel>(this).release();
@@ -88,7 +96,7 @@ void TFrameImpGrilleDisposition::ConstruireAxes()
         ALabel = new QLabel(APanel);
         ALabel->setGeometry(4, 0, 86, 16);
         for (QWidget* w : {static_cast<QWidget*>(APanel), static_cast<QWidget*>(ALabel)}) {
-            w->setCursor(Qt::PointingHandCursor);
+            w->setCursor(CurseurPartage(CurseurDoubleClic));
             SurDoubleClic(w, [this] { PermuterAxes(); });
         }
     };

@@ -32,6 +32,7 @@ class TFrameImpGrilleDisposition : public TSXSkinFrame
 {
 public:
     explicit TFrameImpGrilleDisposition(QWidget* AParent = nullptr);
+    ~TFrameImpGrilleDisposition() override;
 
     // Told which control changed the layout (null for a swap of the axes).
     using TProcActualiserFiche = std::function<void(QWidget* AControle)>;

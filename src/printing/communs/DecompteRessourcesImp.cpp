@@ -1,6 +1,7 @@
 #include "printing/communs/DecompteRessourcesImp.h"
 
 #include "domain/enums/Enumerations.h"
+#include "domain/eleves/Eleve.h"
 #include "domain/ressources/Ressource.h"
 #include "printing/communs/ListeImp.h"
 #include "timetable/base/BaseXiOV.h"
@@ -30,6 +31,24 @@ int PartieDe(GL AGenreListe, GR AGenre)
 }
 
 } // namespace
+
+uint32_t TDecompteImp::NombreRessourcesTotal(TypeGenreListe AGenreListe) const
+{
+    GR genre = GR::Professeur;
+    switch (AGenreListe) {
+    case GL::GL_Eleve: return FBase.XiEleve()->NombreArticles();
+    case GL::GL_Professeur: genre = GR::Professeur; break;
+    case GL::GL_Classe: genre = GR::Classe; break;
+    case GL::GL_Groupe: genre = GR::Groupe; break;
+    case GL::GL_Salle: genre = GR::Salle; break;
+    default: return 0;
+    }
+    uint32_t n = 0;
+    for (const uint32_t r : FBase.XiRessource()->NumerosArticles())
+        if (FBase.XiRessource()->GenreRessourceNumero(r) == genre)
+            ++n;
+    return n;
+}
 
 TypeDecompteDonneesImp TDecompteImp::CompterEleves() const
 {

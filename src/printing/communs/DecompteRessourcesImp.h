@@ -28,6 +28,9 @@ public:
     // The resources of a resource list (teachers, promotions, groups, rooms); nothing for
     // another list.
     TypeDecompteDonneesImp CompterRessources(TypeGenreListe AGenreListe) const;
+    // The resources of the list's genre in the base: teachers, classes, students, groups or
+    // rooms; 0 for another list.
+    uint32_t NombreRessourcesTotal(TypeGenreListe AGenreListe) const;
     TBaseXiOV& Base() const { return FBase; }
 
 private:
