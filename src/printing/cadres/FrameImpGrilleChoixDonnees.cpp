@@ -3,6 +3,7 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/Possede.h"
+#include "printing/cadres/TaillesCadres.h"
 #include "printing/communs/DecompteRessourcesImp.h"
 #include "runtime/traduction/Dictionnaire.h"
 
@@ -81,6 +82,7 @@ void TFrameImpGrilleChoixDonnees::Init(const TDecompteImp& ADecompteur, TypeGenr
     RadioButtonExtraction->InitialiserChecked(FChoixDonnees == C::impExtraction);
     RadioButtonTout->InitialiserChecked(FChoixDonnees == C::impTout);
     ActualiserLibelles();
+    TaillerControles(this);
 }
 
 uint32_t TFrameImpGrilleChoixDonnees::NombreRessourcesTotal(TypeGenreListe AGenreListe) const

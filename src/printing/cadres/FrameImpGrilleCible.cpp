@@ -13,6 +13,7 @@
 #include "platform/rtl/Possede.h"
 #include "printing/cadres/EvenementsCadre.h"
 #include "printing/cadres/Messages.h"
+#include "printing/cadres/TaillesCadres.h"
 #include "printing/cibles/CibleRapportEcran.h"
 #include "printing/cibles/CibleRapportIcal.h"
 #include "printing/cibles/CibleRapportImprimante.h"
@@ -87,6 +88,8 @@ void TFrameImpGrilleCible::Construire()
     disposition->setSpacing(2);
 
     PanelTypeSortie = FairePossede<TSXCustomPanelTitre>(this).release();
+    PanelTypeSortie->SetDegrade(false);
+    PanelTypeSortie->setMinimumHeight(26);
     auto* type = new QHBoxLayout(PanelTypeSortie);
     type->setContentsMargins(120, 2, 4, 2);
     RBCibleImprimante = Bouton(PanelTypeSortie, TxtImprimante());
@@ -419,6 +422,7 @@ void TFrameImpGrilleCible::Init(TListeCibleRapport& AListeCible, const TypeDroit
     if (imprimante && mail)
         mail->SetOptionsImprimante(imprimante->OptionsImprimante());
     ActualiserAffichageAvecOptions();
+    TaillerControles(this);
 }
 
 TSXSkinRadioButton* TFrameImpGrilleCible::RadioDe(TypeCibleRapport ACible) const

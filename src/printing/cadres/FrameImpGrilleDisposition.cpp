@@ -9,6 +9,7 @@
 #include "platform/rtl/Possede.h"
 #include "printing/cadres/EvenementsCadre.h"
 #include "printing/cadres/Messages.h"
+#include "printing/cadres/TaillesCadres.h"
 #include "printing/cadres/SXSkinImpressionPrevi.h"
 #include "printing/grille/OptionsImprimableGrille.h"
 #include "printing/options/OptionsRapport.h"
@@ -195,6 +196,7 @@ void TFrameImpGrilleDisposition::Init(TOptionsRapport& AOptionsRapport, TOptions
     for (TSXbsSkinButton* b : {BtnPermuterAxesFlecheHaut, BtnPermuterAxesFlecheBas})
         b->setToolTip(Txt_(u"FrameImpressionGrilleDipositionPermuterAxes"));
     ActualiserAffichageAvecOptions();
+    TaillerControles(this);
     if (FProcActualiserFiche)
         FProcActualiserFiche(nullptr);
 }

@@ -12,6 +12,7 @@
 #include "printing/cadres/EvenementsCadre.h"
 #include "printing/cadres/FrameImpPageTitre.h"
 #include "printing/cadres/Messages.h"
+#include "printing/cadres/TaillesCadres.h"
 #include "printing/cadres/SXSkinImpressionPrevi.h"
 #include "printing/communs/OptionsImprimableGrilleOV.h"
 #include "printing/moteur/CibleRapport.h"
@@ -170,6 +171,7 @@ void TFrameImpGrillePage::Init(TRapport& ARapport, TSXSkinImpressionPrevi* AVisu
     GroupBoxMarges->setVisible(!FPubliHTML);
     GroupBoxEntete->setVisible(!FPubliHTML);
     ActualiserVisualisation();
+    TaillerControles(this);
 }
 
 TMarges& TFrameImpGrillePage::Marges() const

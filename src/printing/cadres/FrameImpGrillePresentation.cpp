@@ -12,6 +12,7 @@
 #include "platform/rtl/Possede.h"
 #include "printing/cadres/EvenementsCadre.h"
 #include "printing/cadres/Messages.h"
+#include "printing/cadres/TaillesCadres.h"
 #include "printing/cadres/SXSkinImpressionPrevi.h"
 #include "printing/communs/OptionsImprimableGrilleOV.h"
 #include "printing/grillesimprimees/ImprimableGrilleOV.h"
@@ -389,6 +390,7 @@ void TFrameImpGrillePresentation::Initialisation(TRapport& ARapport, TSXSkinImpr
         r->SetCaption(Txt_(u"SupConstSite1"));
     RadioButtonFondAutre->SetCaption(Txt_(u"SupConstAutre1"));
     ActualiserAffichageAvecOptions();
+    TaillerControles(this);
 }
 
 void TFrameImpGrillePresentation::ActualiserAffichageAvecOptions()
