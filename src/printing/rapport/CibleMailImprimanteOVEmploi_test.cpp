@@ -150,10 +150,10 @@ TEST_F(CibleMailEmploiEssai, CalendrierJointParRessource)
 {
     // The calendars read the times of the places: from 8h00, 30 minutes a place.
     TParametresLibelleHeure& libelles = *F.Base->LibelleHeure();
-    const auto texte = [](int32_t m) { return QStringLiteral("%1h%2").arg(m / 60).arg(m % 60, 2, 10, QLatin1Char('0')); };
+    const auto heure = [](int32_t m) { return QStringLiteral("%1h%2").arg(m / 60).arg(m % 60, 2, 10, QLatin1Char('0')); };
     for (uint32_t p = 0; p < 20; ++p) {
-        libelles.Info(TypePositionPlage::H_Debut, p).StrHeure = TypeChaineCourte6(texte(480 + 30 * int32_t(p)));
-        libelles.Info(TypePositionPlage::H_Fin, p).StrHeure = TypeChaineCourte6(texte(480 + 30 * int32_t(p + 1)));
+        libelles.Info(TypePositionPlage::H_Debut, p).StrHeure = TypeChaineCourte6(heure(480 + 30 * int32_t(p)));
+        libelles.Info(TypePositionPlage::H_Fin, p).StrHeure = TypeChaineCourte6(heure(480 + 30 * int32_t(p + 1)));
     }
     Adresse(F.Martin, QStringLiteral("martin@lycee.fr"));
     TMail m(*this, G::ProfesseurImp, {F.Rang(F.Durand), F.Rang(F.Martin)}, &Envoi);
