@@ -10,6 +10,12 @@ TCibleRapportMailImprimante::TCibleRapportMailImprimante(TRapport& ARapport, IIm
 {
 }
 
+TCibleRapportMailImprimante::TCibleRapportMailImprimante(TRapport& ARapport, IImprimanteCourante& AImprimante,
+                                                         Possede<TOptionsCibleEmail> AOptions)
+    : TCibleRapportImprimante(ARapport, AImprimante, std::move(AOptions))
+{
+}
+
 TOptionsCibleEmail& TCibleRapportMailImprimante::OptionsEmail() const
 {
     return static_cast<TOptionsCibleEmail&>(Options());

@@ -25,6 +25,11 @@ public:
         SetOptionsImprimanteUtilisees(&AOptionsImprimante);
     }
     TOptionsCibleEmail& OptionsEmail() const;
+
+protected:
+    // For the targets whose e-mail options add their own (owned).
+    TCibleRapportMailImprimante(TRapport& ARapport, IImprimanteCourante& AImprimante,
+                                Possede<TOptionsCibleEmail> AOptions);
 };
 
 } // namespace orv

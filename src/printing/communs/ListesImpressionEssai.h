@@ -1,7 +1,8 @@
 #pragma once
 // For tests of the printing's list builders: lists of a program given in code. Each kind of list
 // has its rows in display order (item and relation numbers, 0 for a heading); the selection
-// picks the rows whose relation or item is selected; what was asked is recorded.
+// picks the rows whose relation or item is selected; the whole list adds the rows not extracted;
+// what was asked is recorded.
 //
 //   test::TListesEssai listes;
 //   listes.Lignes[TypeListeImp::Professeurs] = {{12, 100}, {0, 0}, {10, 101}};
@@ -68,7 +69,12 @@ public:
     Possede<ITableListeImp> CreerTable(const TDemandeTableImp& ADemande) override
     {
         Demandes.push_back(ADemande);
-        return FairePossede<TTableEssai>(Lignes[ADemande.Liste], Deploiements, FamillesRecues);
+        std::vector<TLigneEssai> lignes = Lignes[ADemande.Liste];
+        if (ADemande.AvecNonExtrait) {
+            const std::vector<TLigneEssai>& autres = LignesNonExtraites[ADemande.Liste];
+            lignes.insert(lignes.end(), autres.begin(), autres.end());
+        }
+        return FairePossede<TTableEssai>(std::move(lignes), Deploiements, FamillesRecues);
     }
     TSelectionListeImp Selection(TypeGenreListe AGenre) override
     {
@@ -80,6 +86,8 @@ public:
     std::optional<VN> RelationsPlanningGeneral() override { return Planning; }
 
     std::map<TypeListeImp, std::vector<TLigneEssai>> Lignes;
+    // The rows a table shows only with the items not extracted (the whole list), after the others.
+    std::map<TypeListeImp, std::vector<TLigneEssai>> LignesNonExtraites;
     std::map<TypeGenreListe, VN> Selections;
     ISelectionFamille* Familles = nullptr;
     VN Extraites, NonExtraites;

@@ -1,0 +1,313 @@
+#include "printing/rapport/CibleMailImprimanteOVEmploi.h"
+
+#include "business/parcours/GardeCurseur.h"
+#include "domain/eleves/Eleve.h"
+#include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
+#include "printing/communs/MembresRessources.h"
+#include "printing/communs/OptionsImprimableEmploi.h"
+#include "printing/communs/RangsRelationsImp.h"
+#include "printing/communs/TableCardinalObjet.h"
+#include "printing/dessin/ExceptionsImpression.h"
+#include "printing/grillesimprimees/ImprimableEmploi.h"
+#include "printing/grillesimprimees/RessourcesGrilles.h"
+#include "printing/moteur/Rapport.h"
+#include "printing/options/OptionsRapport.h"
+#include "printing/rapport/AccesRapport.h"
+#include "printing/rapport/GestionnaireEmailRessource.h"
+#include "printing/rapport/OptionsEmailOV.h"
+#include "timetable/base/BaseXiOV.h"
+#include "values/conteneurs/TableauIndices.h"
+
+#include <QScopeGuard>
+
+#include <iterator>
+
+namespace orv {
+
+namespace {
+
+using G = TypeGenreRessourceGrilleImp;
+
+bool EstPromotion(G AGenre)
+{
+    return AGenre == G::ClasseImp || AGenre == G::TDImp || AGenre == G::OptionImp;
+}
+
+QString NomDuDestinataire(const QString& ANom, const QString& APrenom)
+{
+    return APrenom.isEmpty() ? ANom : ANom + u' ' + APrenom;
+}
+
+} // namespace
+
+void TCibleMailImprimanteOVEmploi::ConstruirePagesRessources()
+{
+    const TRessourcesGrilles& grilles = DonnerRessourcesGrilles(Rapport());
+    FPagesRessources.clear();
+    for (const int32_t n : grilles.OrdreParcours()) {
+        const TypeRessourceGrilleImp& grille = grilles.Grilles()[size_t(n - 1)];
+        if (grille.NumeroPageImprimee >= 1)
+            FPagesRessources.emplace(grille.NumeroPageImprimee, grille.NumeroRessourceGrille);
+    }
+    FPremierePageIndexee = Rapport().GetPage(1);
+    FNombrePagesIndexees = Rapport().NumeroDernierePage();
+}
+
+bool TCibleMailImprimanteOVEmploi::RessourceDePage(int32_t ANumeroPage, uint32_t& ARessource, TypeGenreRessourceGrilleImp& AGenre)
+{
+    // The same as the grid sources' GetRessourcesPrincipalPageNumero (the first grid in walk
+    // order that ended on the page, else on the closest earlier page), without walking every
+    // grid for every page.
+    if (ANumeroPage == 1 || FPremierePageIndexee != Rapport().GetPage(1) ||
+        FNombrePagesIndexees != Rapport().NumeroDernierePage())
+        ConstruirePagesRessources();
+    AGenre = DonnerRessourcesGrilles(Rapport()).GenreImp();
+    ARessource = 0;
+    auto it = FPagesRessources.upper_bound(ANumeroPage);
+    if (it != FPagesRessources.begin())
+        ARessource = std::prev(it)->second;
+    return ARessource != 0;
+}
+
+QString TCibleMailImprimanteOVEmploi::RenvoisHTMLPage(int32_t ANumeroPage, uint32_t ARessource, bool APremierePageRessource)
+{
+    TRapport& rapport = Rapport();
+    const TRessourcesGrilles& grilles = DonnerRessourcesGrilles(rapport);
+    TImprimableEmploi& emploi = DonnerImprimableEmploi(rapport);
+    QString html;
+    switch (DonnerOptionsEmploi(rapport).GestionRenvois) {
+    case TypeGestionRenvoisImp::impRenvoisCumulesALaFin: {
+        // The footnotes of a resource's grids are taken once and kept: they show beside its
+        // first page and again on the last page of the print.
+        if (!FRenvoisParRessource.count(ARessource)) {
+            std::vector<uint32_t> numeros;
+            for (const int32_t g : grilles.GetSourceGrillesDeRessourceNumero(ARessource))
+                numeros.push_back(uint32_t(g));
+            emploi.GetRenvoisHTML(numeros, true, FRenvoisParRessource[ARessource]);
+        }
+        if (APremierePageRessource || ANumeroPage == rapport.NumeroDernierePage())
+            html = FRenvoisParRessource[ARessource];
+        break;
+    }
+    case TypeGestionRenvoisImp::impRenvoisSousBloc:
+    case TypeGestionRenvoisImp::impRenvoisApresPage: {
+        std::vector<uint32_t> numeros;
+        for (const int32_t g : grilles.GetNumerosSourceGrillesSurPageImprimeeNumero(ANumeroPage))
+            numeros.push_back(uint32_t(g));
+        emploi.GetRenvoisHTML(numeros, true, html);
+        break;
+    }
+    case TypeGestionRenvoisImp::impRenvoisAucun:
+        break;
+    }
+    return html;
+}
+
+void TCibleMailImprimanteOVEmploi::GenererImagesPages(TGestionnaireEmailRessource& AGestionnaire, bool AVersionImprimable)
+{
+    if (AVersionImprimable) {
+        TCibleMailImprimanteOV::GenererImagesPages(AGestionnaire, AVersionImprimable);
+        return;
+    }
+    // The body shows one grid a page, its footnotes in the mail's HTML.
+    TRapport& rapport = Rapport();
+    TOptionsImprimableEmploi& emploi = DonnerOptionsEmploi(rapport);
+    TOptionsRapport& options = rapport.Options();
+    const bool delegues = emploi.RenvoisSontDelegues;
+    const bool repetition = emploi.AutoriserRepetitionGrilles;
+    const bool optimiser = emploi.OptimiserNbGrillesParPage;
+    const int32_t grilles = emploi.NbGrillesMaxParPage;
+    const int32_t massicotage = options.NbRepetitionsPourMassicotage;
+    const auto restaurer = qScopeGuard([&] {
+        emploi.RenvoisSontDelegues = delegues;
+        emploi.AutoriserRepetitionGrilles = repetition;
+        emploi.OptimiserNbGrillesParPage = optimiser;
+        emploi.NbGrillesMaxParPage = grilles;
+        options.NbRepetitionsPourMassicotage = massicotage;
+        FRenvoisParRessource.clear();
+    });
+    emploi.RenvoisSontDelegues = true;
+    emploi.AutoriserRepetitionGrilles = false;
+    emploi.OptimiserNbGrillesParPage = true;
+    emploi.NbGrillesMaxParPage = 1;
+    options.NbRepetitionsPourMassicotage = 1;
+    FRenvoisParRessource.clear();
+    TCibleMailImprimanteOV::GenererImagesPages(AGestionnaire, AVersionImprimable);
+}
+
+void TCibleMailImprimanteOVEmploi::LancerApercu()
+{
+    TOptionsImprimableEmploi& emploi = DonnerOptionsEmploi(Rapport());
+    const bool saut = emploi.AutoriserSautPageAnticipe;
+    const auto restaurer = qScopeGuard([&] { emploi.AutoriserSautPageAnticipe = saut; });
+    emploi.AutoriserSautPageAnticipe = true;
+    TCibleMailImprimanteOV::LancerApercu();
+}
+
+std::vector<std::pair<uint32_t, uint32_t>> TCibleMailImprimanteOVEmploi::EntreesEtRessources() const
+{
+    std::vector<std::pair<uint32_t, uint32_t>> r;
+    for (const uint32_t entree : DonnerRessourcesGrilles(Rapport()).GetInfosSources()->Items())
+        if (const uint32_t numero = NumeroDeLEntree(entree))
+            r.emplace_back(entree, numero);
+    return r;
+}
+
+uint32_t TCibleMailImprimanteOVEmploi::NumeroDeLEntree(uint32_t AEntree) const
+{
+    return DonnerGenreImp(Rapport()) == G::EleveImp ? AEntree : RessourceDuRang(Base(), AEntree);
+}
+
+std::vector<uint32_t> TCibleMailImprimanteOVEmploi::RessourcesATraiter(const std::vector<uint32_t>& AListe,
+                                                                       TypeCibleEmail ACible) const
+{
+    const G genre = DonnerGenreImp(Rapport());
+    const TGardeCurseur garde{Base().XiRessource()->_Courant(), Base().XiEleve()->_Courant()};
+    std::vector<uint32_t> gardees;
+    for (const uint32_t entree : AListe) {
+        const uint32_t numero = NumeroDeLEntree(entree);
+        if (numero != 0 && OptionsEmailOV().RessourceATraiter(Base(), numero, genre, ACible))
+            gardees.push_back(entree);
+    }
+    return gardees;
+}
+
+void TCibleMailImprimanteOVEmploi::RestreindreSources(const std::vector<uint32_t>& AEntrees)
+{
+    TTableauIndices table(TTableauIndices::TaillePageDefaut);
+    for (const uint32_t e : AEntrees)
+        table.AjouterUnIndiceNonTrie(e);
+    DonnerRessourcesGrilles(Rapport()).SetInfosSources(table);
+}
+
+bool TCibleMailImprimanteOVEmploi::Lancer()
+{
+    TRapport& rapport = Rapport();
+    rapport.LibererPages();
+    TOptionsImprimableEmploi& emploi = DonnerOptionsEmploi(rapport);
+    TRessourcesGrilles& grilles = DonnerRessourcesGrilles(rapport);
+    const bool saut = emploi.AutoriserSautPageAnticipe;
+    const Possede<TTableauIndices> origine = grilles.GetInfosSources();
+    const auto restaurer = qScopeGuard([&] {
+        emploi.AutoriserSautPageAnticipe = saut;
+        grilles.SetInfosSources(*origine);
+    });
+    emploi.AutoriserSautPageAnticipe = true;
+    FNombreEnvoyes = 0;
+    const std::vector<uint32_t> liste = origine->Items();
+    TOptionsEmailOV& options = OptionsEmailOV();
+    if (EstPromotion(grilles.GenreImp()) && options.AvecDestinataire(impDestEleve)) {
+        TTableCardinalObjet table;
+        TMembresRessources::ConstruireElevesParRessource(Base(), *origine, table, emploi.GetDomaineActif());
+        options.TableRessourceEleves.clear();
+        uint32_t cle = 0;
+        TObject* valeur = nullptr;
+        for (bool b = table.PremierCouple(cle, valeur); b; b = table.CoupleSuivant(cle, valeur))
+            options.TableRessourceEleves[cle] = static_cast<TTableauIndices*>(valeur)->Items();
+    }
+    if (liste.empty())
+        return false;
+    const bool envoye = EnvoyerCourriers(liste);
+    bool imprime = false;
+    if (options.Mode != TypeModeEmail::impMail)
+        imprime = ImprimerCopies(liste);
+    if (!envoye)
+        TExceptionImpression::AfficherMessage(Envoi() ? MsgAucunCourrier() : MsgEnvoiIndisponible());
+    return envoye || imprime;
+}
+
+bool TCibleMailImprimanteOVEmploi::EnvoyerCourriers(const std::vector<uint32_t>& AListe)
+{
+    TRapport& rapport = Rapport();
+    TOptionsRapport& options = rapport.Options();
+    const bool date = options.AvecDate;
+    const bool page = options.AvecPage;
+    const auto restaurer = qScopeGuard([&] {
+        options.AvecDate = date;
+        options.AvecPage = page;
+    });
+    const std::vector<uint32_t> gardees = RessourcesATraiter(AListe, TypeCibleEmail::impCiblePourEmail);
+    if (gardees.empty() || !Envoi())
+        return false;
+    options.AvecDate = false;
+    options.AvecPage = false;
+    RestreindreSources(gardees);
+    TGestionnaireEmailRessource gestionnaire(Base(), OptionsEmailOV(), DonnerGenreImp(rapport));
+    AttacherDocuments(gestionnaire);
+    gestionnaire.ConstruireCourriers();
+    rapport.InitProgression(1);
+    rapport.TitreInfoProgression(QStringLiteral("Envoi e-mails en cours ..."));
+    FNombreEnvoyes = gestionnaire.EnvoyerTout(*Envoi());
+    return FNombreEnvoyes > 0;
+}
+
+bool TCibleMailImprimanteOVEmploi::ImprimerEntrees(const std::vector<uint32_t>& AEntrees, const QString& AAttention)
+{
+    if (AEntrees.empty())
+        return false;
+    TRapport& rapport = Rapport();
+    TImprimableEmploi& imprimable = DonnerImprimableEmploi(rapport);
+    const QString entete = imprimable.Entete();
+    const auto restaurer = qScopeGuard([&] {
+        imprimable.SetEntete(entete);
+        rapport.LibererPages();
+    });
+    if (!AAttention.isEmpty())
+        imprimable.SetEntete(QStringLiteral("A l'attention de ") + AAttention);
+    RestreindreSources(AEntrees);
+    rapport.LibererPages();
+    rapport.GenererPages();
+    if (rapport.NumeroDernierePage() == 0)
+        return false;
+    rapport.ValiderGenerationPage();
+    return TCibleRapportImprimante::Lancer();
+}
+
+bool TCibleMailImprimanteOVEmploi::ImprimerCopies(const std::vector<uint32_t>& AListe)
+{
+    TRapport& rapport = Rapport();
+    TCibleRapport* cible = rapport.CibleRapport();
+    const TypeCibleRapport type = rapport.GetTypeCibleRapport();
+    const auto restaurer = qScopeGuard([&] { rapport.SetCibleRapport(cible, type); });
+    rapport.SetCibleRapport(this, TypeCibleRapport::impCibleMail);
+    rapport.TitreInfoProgression(QStringLiteral("Génération en cours ..."));
+    const TOptionsEmailOV& options = OptionsEmailOV();
+    const std::vector<uint32_t> liste = options.Mode == TypeModeEmail::impMailSinonImprimer
+                                            ? RessourcesATraiter(AListe, TypeCibleEmail::impCiblePourImpressionMail)
+                                            : AListe;
+    const G genre = DonnerGenreImp(rapport);
+    const bool double_ = options.Mode == TypeModeEmail::impImprimerDoubleMail;
+    const TGardeCurseur garde{Base().XiRessource()->_Courant(), Base().XiEleve()->_Courant()};
+    bool resultat = false;
+    if (EstPromotion(genre)) {
+        for (const uint32_t entree : liste) {
+            const uint32_t ressource = NumeroDeLEntree(entree);
+            if (options.AvecDestinataire(impDestEleve))
+                if (const auto it = options.TableRessourceEleves.find(ressource); it != options.TableRessourceEleves.end())
+                    for (const uint32_t e : it->second) {
+                        if (!Base().XiEleve()->Existe(e) || (!double_ && !AdresseEmailEleve(Base(), e).isEmpty()))
+                            continue;
+                        const TypeEleve eleve = Base().XiEleve()->Get(e);
+                        resultat |= ImprimerEntrees({entree}, options.TexteImpression ? NomDuDestinataire(eleve.Nom, eleve.Prenom) : QString());
+                    }
+            if (options.AvecDestinataire(impDestProfesseur))
+                if (const auto it = options.TableRessourceProfsSelectionnes.find(ressource);
+                    it != options.TableRessourceProfsSelectionnes.end())
+                    for (const uint32_t p : it->second) {
+                        if (!Base().XiRessource()->Existe(p) ||
+                            Base().XiRessource()->GenreRessourceNumero(p) != TypeGenreRessource::Professeur ||
+                            (!double_ && !AdresseEmailProfesseur(Base(), p).isEmpty()))
+                            continue;
+                        const TypeRessource prof = Base().XiRessource()->Get(p);
+                        resultat |= ImprimerEntrees({entree}, options.TexteImpression ? NomDuDestinataire(prof.Nom, prof.Prenom) : QString());
+                    }
+        }
+    } else if ((genre == G::EleveImp && options.AvecDestinataire(impDestEleve)) ||
+               (genre == G::ProfesseurImp && options.AvecDestinataire(impDestProfesseur))) {
+        resultat = ImprimerEntrees(liste, QString());
+    }
+    return resultat;
+}
+
+} // namespace orv

@@ -1,0 +1,65 @@
+#pragma once
+// TCibleMailImprimanteOVEmploi: the e-mail target of the timetable print: each printed resource
+// (teacher, promotion, TD part, option or student) gets its own mail with its own timetable, and
+// paper copies are printed for the recipients without an address, or for everybody, as the
+// e-mail options say. A page belongs to the first resource printed on it; the mail body shows
+// one grid a page with the footnotes of its resource; sending comes first, then the paper
+// copies. Whatever happens, the options the run changes and the tables' current records are put
+// back.
+//
+//   TCibleMailImprimanteOVEmploi mail(rapport, imprimante, base, &envoi, imprimantes, dialogues);
+//   rapport.SetCibleRapport(&mail, TypeCibleRapport::impCibleMail);
+//   mail.Lancer();
+//
+// Threads: the user-interface thread only.
+
+#include "printing/rapport/CibleMailImprimanteOV.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace orv {
+
+class TTableauIndices;
+enum class TypeCibleEmail : uint8_t;
+
+class TCibleMailImprimanteOVEmploi : public TCibleMailImprimanteOV
+{
+public:
+    using TCibleMailImprimanteOV::TCibleMailImprimanteOV;
+
+    void LancerApercu() override;
+    // Sends, then prints the paper copies; true when mails were sent, else the printing's result.
+    bool Lancer() override;
+    QString RenvoisHTMLPage(int32_t ANumeroPage, uint32_t ARessource, bool APremierePageRessource) override;
+    bool RessourceDePage(int32_t ANumeroPage, uint32_t& ARessource, TypeGenreRessourceGrilleImp& AGenre) override;
+    void GenererImagesPages(TGestionnaireEmailRessource& AGestionnaire, bool AVersionImprimable) override;
+
+    std::vector<std::pair<uint32_t, uint32_t>> EntreesEtRessources() const override;
+
+    // The mails of the last launch (what was handed to the sender).
+    int32_t NombreCourriersEnvoyes() const { return FNombreEnvoyes; }
+
+private:
+    // The printed entries (ranks, student numbers) kept for mailing or for paper copies.
+    std::vector<uint32_t> RessourcesATraiter(const std::vector<uint32_t>& AListe, TypeCibleEmail ACible) const;
+    uint32_t NumeroDeLEntree(uint32_t AEntree) const;
+    bool EnvoyerCourriers(const std::vector<uint32_t>& AListe);
+    bool ImprimerCopies(const std::vector<uint32_t>& AListe);
+    // Prints the pages of the entries, headed by the attention line when one is given.
+    bool ImprimerEntrees(const std::vector<uint32_t>& AEntrees, const QString& AAttention);
+    void RestreindreSources(const std::vector<uint32_t>& AEntrees);
+
+    // The first resource of each printed page that ends a grid, built once per generation: the
+    // pages of a printout are looked up one after the other.
+    void ConstruirePagesRessources();
+    std::map<int32_t, uint32_t> FPagesRessources;
+    const void* FPremierePageIndexee = nullptr;
+    int32_t FNombrePagesIndexees = -1;
+
+    std::map<uint32_t, QString> FRenvoisParRessource;
+    int32_t FNombreEnvoyes = 0;
+};
+
+} // namespace orv

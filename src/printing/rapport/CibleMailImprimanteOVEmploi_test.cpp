@@ -1,0 +1,364 @@
+// The timetable e-mail target on the fixture base, with a sender that records the mails: who
+// gets a mail, who gets a paper copy under each mode, the documents of each mail (its PDF read
+// back with pdftotext), groups that send nothing, the options put back.
+#include "printing/rapport/CibleMailImprimanteOVEmploi.h"
+
+#include "controls/testing/MessagesEssai.h"
+#include "domain/eleves/Eleve.h"
+#include "domain/ressources/Ressource.h"
+#include "printing/communs/OptionsImprimableEmploi.h"
+#include "printing/grillesimprimees/ImprimableEmploi.h"
+#include "printing/grillesimprimees/RessourcesGrilles.h"
+#include "printing/options/OptionsCible.h"
+#include "printing/options/OptionsRapport.h"
+#include "printing/rapport/EnvoiCourrielsImp.h"
+#include "printing/rapport/GestionnaireEmailRessource.h"
+#include "printing/rapport/OptionsEmailOV.h"
+#include "printing/testing/BaseGrillesEssai.h"
+#include "printing/testing/CiblesEssai.h"
+#include "printing/testing/ImprimanteEssai.h"
+#include "printing/testing/PolicesEssai.h"
+#include "printing/testing/RapportGrillesEssai.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/parametres/LibelleHeure.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace orv {
+namespace {
+
+using G = TypeGenreRessourceGrilleImp;
+using M = TypeModeEmail;
+
+class TEnvoiEnregistreur : public IEnvoiCourrielsImp
+{
+public:
+    std::vector<TCourrielImp> Recus;
+    int32_t Envoyer(const std::vector<TCourrielImp>& ACourriels) override
+    {
+        Recus.insert(Recus.end(), ACourriels.begin(), ACourriels.end());
+        return int32_t(ACourriels.size());
+    }
+    QStringList Adresses() const
+    {
+        QStringList r;
+        for (const TCourrielImp& c : Recus)
+            r << c.Destinataire;
+        r.sort();
+        return r;
+    }
+};
+
+// The text of a PDF held in memory; the test fails when pdftotext is missing.
+QString TexteDuPDF(const QByteArray& APdf)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("piece.pdf"));
+    QFile f(chemin);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(APdf);
+    f.close();
+    const QString programme = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    EXPECT_FALSE(programme.isEmpty());
+    QProcess p;
+    p.start(programme, {QStringLiteral("-layout"), chemin, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class CibleMailEmploiEssai : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
+        Imprimante.AvecImprimante(300, QSize(2480, 3508), TRect{50, 50, 2430, 3458});
+        Adresse(F.Durand, QStringLiteral("durand@lycee.fr"));
+        Alice = F.Eleve(QStringLiteral("Alice"));
+        Bob = F.Eleve(QStringLiteral("Bob"));
+        TypeEleve a = F.Base->XiEleve()->Get(Alice);
+        a.Email = QStringLiteral("alice@lycee.fr");
+        F.Base->XiEleve()->ModifierCS(Alice, a);
+        F.Inscrire(Alice, F.Classe6A);
+        F.Inscrire(Bob, F.Classe6A);
+    }
+    void Adresse(uint32_t ARessource, const QString& AAdresse)
+    {
+        TypeRessource r = F.Base->XiRessource()->Get(ARessource);
+        r.Email = AAdresse;
+        F.Base->XiRessource()->ModifierCS(ARessource, r);
+    }
+    // A mail target on the report, current, with the dialog's printer options.
+    struct TMail
+    {
+        test::TRapportEmploiEssai E;
+        TOptionsCibleImprimante OptionsImprimante;
+        TCibleMailImprimanteOVEmploi Cible;
+        TMail(CibleMailEmploiEssai& A, G AGenre, const std::vector<uint32_t>& ARangs, IEnvoiCourrielsImp* AEnvoi)
+            : E(*A.F.Base, AGenre, ARangs), OptionsImprimante(A.Imprimante),
+              Cible(E.Rapport, A.Imprimante, *A.F.Base, AEnvoi, A.Imprimante, A.Dialogues)
+        {
+            Cible.SetOptionsImprimante(OptionsImprimante);
+            E.Rapport.SetCibleRapport(&Cible, TypeCibleRapport::impCibleMail);
+            E.Emploi.OptionsEmploi().GrilleAImprimer = TOptionsImprimableEmploi::TypeGrilleImprimer::impUneGrilleParSemaine;
+        }
+        TOptionsEmailOV& Options() { return Cible.OptionsEmailOV(); }
+    };
+
+    test::TBaseGrillesEssai F;
+    test::TImprimanteEssai Imprimante;
+    test::TDialoguesCibleEssai Dialogues;
+    TEnvoiEnregistreur Envoi;
+    test::TEnregistreurMessages Messages;
+    uint32_t Alice = 0, Bob = 0;
+};
+
+TEST_F(CibleMailEmploiEssai, ModeMailSeulNImprimeRien)
+{
+    TMail m(*this, G::ProfesseurImp, {F.Rang(F.Durand), F.Rang(F.Martin)}, &Envoi);
+    m.Options().Mode = M::impMail;
+    m.Options().Destinataires = BitDestinataire(impDestProfesseur);
+    m.Options().Documents = impTypePDF;
+    const bool date = m.E.Rapport.Options().AvecDate;
+    const bool page = m.E.Rapport.Options().AvecPage;
+    EXPECT_TRUE(m.Cible.Lancer());
+    // Martin has no address: no mail, and no paper copy in this mode.
+    EXPECT_EQ(Envoi.Adresses(), QStringList{QStringLiteral("durand@lycee.fr")});
+    EXPECT_TRUE(Imprimante.Travaux.empty());
+    EXPECT_TRUE(Messages.Messages.isEmpty());
+    // The mail's PDF is Durand's timetable.
+    ASSERT_EQ(Envoi.Recus.size(), 1u);
+    const TCourrielImp& c = Envoi.Recus.front();
+    EXPECT_EQ(c.NumeroRessource, F.Durand);
+    ASSERT_EQ(c.Pieces.size(), 1u);
+    EXPECT_EQ(c.Pieces[0].TypeMime, QStringLiteral("application/pdf"));
+    const QString texte = TexteDuPDF(c.Pieces[0].Contenu);
+    // Durand's long Monday course in room 101, and the establishment heading the page.
+    EXPECT_TRUE(texte.contains(QStringLiteral("101"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("Lycée d'essai")));
+    // The page header's date and number and the printed resources are put back.
+    EXPECT_EQ(m.E.Rapport.Options().AvecDate, date);
+    EXPECT_EQ(m.E.Rapport.Options().AvecPage, page);
+    EXPECT_FALSE(m.E.Emploi.OptionsEmploi().AutoriserSautPageAnticipe);
+}
+
+TEST_F(CibleMailEmploiEssai, CalendrierJointParRessource)
+{
+    // The calendars read the times of the places: from 8h00, 30 minutes a place.
+    TParametresLibelleHeure& libelles = *F.Base->LibelleHeure();
+    const auto heure = [](int32_t m) { return QStringLiteral("%1h%2").arg(m / 60).arg(m % 60, 2, 10, QLatin1Char('0')); };
+    for (uint32_t p = 0; p < 20; ++p) {
+        libelles.Info(TypePositionPlage::H_Debut, p).StrHeure = TypeChaineCourte6(heure(480 + 30 * int32_t(p)));
+        libelles.Info(TypePositionPlage::H_Fin, p).StrHeure = TypeChaineCourte6(heure(480 + 30 * int32_t(p + 1)));
+    }
+    Adresse(F.Martin, QStringLiteral("martin@lycee.fr"));
+    TMail m(*this, G::ProfesseurImp, {F.Rang(F.Durand), F.Rang(F.Martin)}, &Envoi);
+    m.Options().Mode = M::impMail;
+    m.Options().Documents = impTypeICAL;
+    EXPECT_TRUE(m.Cible.Lancer());
+    ASSERT_EQ(Envoi.Recus.size(), 2u);
+    for (const TCourrielImp& c : Envoi.Recus) {
+        ASSERT_EQ(c.Pieces.size(), 1u);
+        EXPECT_EQ(c.Pieces[0].TypeMime, QStringLiteral("text/calendar"));
+        const QString texte = QString::fromUtf8(c.Pieces[0].Contenu);
+        EXPECT_TRUE(texte.startsWith(QStringLiteral("BEGIN:VCALENDAR"))) << texte.left(200).toStdString();
+        // Each calendar is named after its own resource.
+        const QString nom = c.NumeroRessource == F.Durand ? QStringLiteral("Durand") : QStringLiteral("Martin");
+        const QString autre = c.NumeroRessource == F.Durand ? QStringLiteral("Martin") : QStringLiteral("Durand");
+        EXPECT_TRUE(texte.contains(QStringLiteral("X-WR-CALNAME;LANGUAGE=fr:ORV - ") + nom)) << texte.toStdString();
+        EXPECT_FALSE(texte.contains(autre));
+    }
+}
+
+TEST_F(CibleMailEmploiEssai, CopiesPapierSelonLeMode)
+{
+    struct TCas
+    {
+        const char* Nom;
+        M Mode;
+        size_t Travaux;
+    };
+    // Durand has an address, Martin none: a copy for Martin alone, or for both.
+    const TCas cas[] = {{"mail sinon imprimer", M::impMailSinonImprimer, 1}, {"double", M::impImprimerDoubleMail, 1}};
+    for (const TCas& c : cas) {
+        Imprimante.Travaux.clear();
+        Envoi.Recus.clear();
+        TMail m(*this, G::ProfesseurImp, {F.Rang(F.Durand), F.Rang(F.Martin)}, &Envoi);
+        m.Options().Mode = c.Mode;
+        m.Options().Destinataires = BitDestinataire(impDestProfesseur);
+        m.Options().Documents = impTypePDF;
+        EXPECT_TRUE(m.Cible.Lancer()) << c.Nom;
+        EXPECT_EQ(Envoi.Recus.size(), 1u) << c.Nom;
+        ASSERT_EQ(Imprimante.Travaux.size(), c.Travaux) << c.Nom;
+        // A week a page over the four active weeks: Martin's four pages, or both teachers'.
+        const size_t feuilles = Imprimante.Travaux.front().Feuilles.size();
+        EXPECT_EQ(feuilles, c.Mode == M::impImprimerDoubleMail ? 8u : 4u) << c.Nom;
+    }
+}
+
+TEST_F(CibleMailEmploiEssai, ClasseAuxEtudiantsEtAuxEnseignantsChoisis)
+{
+    TMail m(*this, G::ClasseImp, {F.Rang(F.Classe6A)}, &Envoi);
+    m.Options().Mode = M::impImprimerDoubleMail;
+    m.Options().Destinataires = BitDestinataire(impDestEleve) | BitDestinataire(impDestProfesseur);
+    m.Options().Documents = impTypePDF;
+    m.Options().TexteImpression = true;
+    // A room chosen among the teachers is not one: neither mail nor copy.
+    m.Options().TableRessourceProfsSelectionnes[F.Classe6A] = {F.Durand, F.Salle101, F.Martin};
+    EXPECT_TRUE(m.Cible.Lancer());
+    EXPECT_EQ(Envoi.Adresses(), (QStringList{QStringLiteral("alice@lycee.fr"), QStringLiteral("durand@lycee.fr")}));
+    // A copy for every student and every chosen teacher, addresses or not: Alice, Bob, Durand, Martin.
+    EXPECT_EQ(Imprimante.Travaux.size(), 4u);
+    EXPECT_EQ(m.Options().TableRessourceEleves[F.Classe6A].size(), 2u);
+    EXPECT_TRUE(m.E.Emploi.Entete().isEmpty());
+}
+
+TEST_F(CibleMailEmploiEssai, GroupesSansCourrier)
+{
+    const uint32_t groupe = F.RessourceListee(TypeGenreRessource::Groupe, QStringLiteral("Latinistes"));
+    TMail m(*this, G::GroupeImp, {F.Rang(groupe)}, &Envoi);
+    m.Options().Mode = M::impMail;
+    m.Options().Destinataires = BitDestinataire(impDestEleve) | BitDestinataire(impDestProfesseur);
+    EXPECT_FALSE(m.Cible.Lancer());
+    EXPECT_TRUE(Envoi.Recus.empty());
+    ASSERT_EQ(Messages.Messages.size(), 1);
+    EXPECT_EQ(Messages.Messages[0].Message, QStringLiteral("Aucun courrier n'a été envoyé."));
+}
+
+TEST_F(CibleMailEmploiEssai, SansExpediteurLEnvoiNEstPasDeCetteVersion)
+{
+    TMail m(*this, G::ProfesseurImp, {F.Rang(F.Durand)}, nullptr);
+    m.Options().Mode = M::impMail;
+    EXPECT_FALSE(m.Cible.Lancer());
+    ASSERT_EQ(Messages.Messages.size(), 1);
+    EXPECT_EQ(Messages.Messages[0].Message, TCibleMailImprimanteOV::MsgEnvoiIndisponible());
+    EXPECT_TRUE(Imprimante.Travaux.empty());
+}
+
+TEST_F(CibleMailEmploiEssai, ImagesDuCorpsUneGrilleParPage)
+{
+    TMail m(*this, G::ProfesseurImp, {F.Rang(F.Durand), F.Rang(F.Martin)}, &Envoi);
+    Adresse(F.Martin, QStringLiteral("martin@lycee.fr"));
+    TOptionsImprimableEmploi& emploi = m.E.Emploi.OptionsEmploi();
+    emploi.NbGrillesMaxParPage = 4;
+    emploi.AutoriserRepetitionGrilles = true;
+    m.Options().Mode = M::impMail;
+    m.Options().ApercuDansEditeur = true;
+    m.Options().Documents = 0;
+    EXPECT_TRUE(m.Cible.Lancer());
+    ASSERT_EQ(Envoi.Recus.size(), 2u);
+    for (const TCourrielImp& c : Envoi.Recus) {
+        ASSERT_FALSE(c.Pieces.empty());
+        for (const TPieceJointeImp& p : c.Pieces) {
+            EXPECT_TRUE(p.DansLeCorps);
+            EXPECT_TRUE(p.Contenu.startsWith("\x89PNG"));
+            EXPECT_TRUE(c.CorpsHtml.contains(QStringLiteral("cid:") + p.Nom));
+        }
+    }
+    // The settings the body's pictures need are put back.
+    EXPECT_EQ(emploi.NbGrillesMaxParPage, 4);
+    EXPECT_TRUE(emploi.AutoriserRepetitionGrilles);
+    EXPECT_FALSE(emploi.RenvoisSontDelegues);
+}
+
+TEST_F(CibleMailEmploiEssai, RessourceDePageCommeLesSourcesDeGrilles)
+{
+    TMail m(*this, G::ProfesseurImp, {F.Rang(F.Durand), F.Rang(F.Martin)}, &Envoi);
+    m.E.Rapport.GenererPages();
+    const TRessourcesGrilles& grilles = m.E.Emploi.RessourcesGrilles();
+    ASSERT_EQ(m.E.Rapport.NumeroDernierePage(), 8);
+    // Pages asked out of order and again: each as the grid sources answer it.
+    for (const int32_t p : {3, 1, 8, 5, 2, 8, 4, 6, 7, 1}) {
+        uint32_t ressource = 0;
+        TypeGenreRessourceGrilleImp genre{};
+        EXPECT_TRUE(m.Cible.RessourceDePage(p, ressource, genre));
+        EXPECT_EQ(ressource, grilles.GetRessourcesPrincipalPageNumero(p)) << p;
+        EXPECT_EQ(genre, G::ProfesseurImp);
+    }
+    uint32_t ressource = 0;
+    TypeGenreRessourceGrilleImp genre{};
+    m.Cible.RessourceDePage(1, ressource, genre);
+    EXPECT_EQ(ressource, F.Durand);
+    m.Cible.RessourceDePage(8, ressource, genre);
+    EXPECT_EQ(ressource, F.Martin);
+    m.E.Rapport.LibererPages();
+}
+
+// Records which pages are told to be the first of their resource and gives each page's footnotes.
+class TMailRenvoisEssai : public TCibleMailImprimanteOVEmploi
+{
+public:
+    using TCibleMailImprimanteOVEmploi::TCibleMailImprimanteOVEmploi;
+    std::vector<std::pair<uint32_t, bool>> Pages;
+    QString RenvoisHTMLPage(int32_t ANumeroPage, uint32_t ARessource, bool APremierePageRessource) override
+    {
+        Pages.emplace_back(ARessource, APremierePageRessource);
+        return APremierePageRessource ? QStringLiteral("<p>renvois %1 page %2</p>").arg(ARessource).arg(ANumeroPage) : QString();
+    }
+};
+
+TEST_F(CibleMailEmploiEssai, RenvoisAPremierePageDeChaqueRessource)
+{
+    Adresse(F.Martin, QStringLiteral("martin@lycee.fr"));
+    test::TRapportEmploiEssai e(*F.Base, G::ProfesseurImp, {F.Rang(F.Durand), F.Rang(F.Martin)});
+    e.Emploi.OptionsEmploi().GrilleAImprimer = TOptionsImprimableEmploi::TypeGrilleImprimer::impUneGrilleParSemaine;
+    TOptionsCibleImprimante imprimante(Imprimante);
+    TMailRenvoisEssai cible(e.Rapport, Imprimante, *F.Base, &Envoi, Imprimante, Dialogues);
+    cible.SetOptionsImprimante(imprimante);
+    e.Rapport.SetCibleRapport(&cible, TypeCibleRapport::impCibleMail);
+    cible.OptionsEmailOV().ApercuDansEditeur = true;
+    cible.OptionsEmailOV().Documents = 0;
+    EXPECT_TRUE(cible.Lancer());
+    // Four pages each, the first of each resource marked.
+    ASSERT_EQ(cible.Pages.size(), 8u);
+    int premieres = 0;
+    for (const auto& [ressource, premiere] : cible.Pages)
+        premieres += premiere ? 1 : 0;
+    EXPECT_EQ(premieres, 2);
+    EXPECT_TRUE(cible.Pages.front().second);
+    ASSERT_EQ(Envoi.Recus.size(), 2u);
+    for (const TCourrielImp& c : Envoi.Recus)
+        EXPECT_EQ(c.CorpsHtml.count(QStringLiteral("<p>renvois %1 ").arg(c.NumeroRessource)), 1) << c.CorpsHtml.toStdString();
+}
+
+TEST(OptionsEmailOV, RessourceATraiterSelonLeModeEtLAdresse)
+{
+    test::TBaseGrillesEssai f;
+    TypeRessource r = f.Base->XiRessource()->Get(f.Durand);
+    r.Email = QStringLiteral(" durand@lycee.fr ");
+    f.Base->XiRessource()->ModifierCS(f.Durand, r);
+    test::TImprimanteEssai imprimante;
+    TOptionsEmailOV o(imprimante);
+    o.Destinataires = BitDestinataire(impDestProfesseur);
+    struct TCas
+    {
+        M Mode;
+        uint32_t Ressource;
+        bool Mail, Copie;
+    };
+    const TCas cas[] = {
+        {M::impMail, f.Durand, true, false},
+        {M::impMail, f.Martin, false, false},
+        {M::impMailSinonImprimer, f.Durand, true, false},
+        {M::impMailSinonImprimer, f.Martin, false, true},
+        {M::impImprimerDoubleMail, f.Durand, true, true},
+        {M::impImprimerDoubleMail, f.Martin, false, true},
+    };
+    for (const TCas& c : cas) {
+        o.Mode = c.Mode;
+        EXPECT_EQ(o.RessourceATraiter(*f.Base, c.Ressource, G::ProfesseurImp, TypeCibleEmail::impCiblePourEmail), c.Mail);
+        EXPECT_EQ(o.RessourceATraiter(*f.Base, c.Ressource, G::ProfesseurImp, TypeCibleEmail::impCiblePourImpressionMail),
+                  c.Copie);
+    }
+    EXPECT_FALSE(o.RessourceATraiter(*f.Base, f.Salle101, G::SalleImp, TypeCibleEmail::impCiblePourEmail));
+    EXPECT_FALSE(o.RessourceATraiter(*f.Base, f.Durand, G::GroupeImp, TypeCibleEmail::impCiblePourEmail));
+    // Students are not recipients: a student's timetable is neither mailed nor printed.
+    EXPECT_FALSE(o.RessourceATraiter(*f.Base, 1, G::EleveImp, TypeCibleEmail::impCiblePourImpressionMail));
+}
+
+} // namespace
+} // namespace orv
