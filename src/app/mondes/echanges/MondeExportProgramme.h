@@ -1,8 +1,9 @@
 #pragma once
 // The program's world of the export dialog and the exchange commands that open it: the open
 // base and the display the user is on, the column titles of the current list, the skinned file
-// chooser and message boxes. It is made over the open base while the dialog shows and keeps
-// nothing after.
+// choosers, message and waiting boxes, the format remembered in the session's settings ("Format
+// Export"), the folder of the open base's file and the dialog's placement under its class name.
+// It is made over the open base while the dialog shows and keeps nothing after.
 //
 //   if (!OuvrirDialogueEchangeProgramme(TypeDialogueEchange::ExportTexteFichier))
 //       SignalerCommandeIndisponible();
@@ -31,6 +32,14 @@ public:
     void Informer(const QString& ATexte) override;
     // The course kind is given the courses of the user's extraction.
     void PreparerExport(TExport& AExport, TOptionsFormatExportOV& AOptions) override;
+    void AvecProgression(const std::function<void(IProgression*)>& ATravail) override;
+    bool ChoisirFichierFormat(QString& AChemin, const QString& AFiltre, bool AEnregistrer) override;
+    QString FormatMemorise() const override;
+    void MemoriserFormat(const QString& AChemin) override;
+    QString DossierBase() const override;
+    bool ConfirmerMessages() const override;
+    bool RestaurerPlacement(QWidget& AFenetre) override;
+    void SauverPlacement(const QWidget& AFenetre) override;
 
 private:
     TBaseXiOV& FBase;

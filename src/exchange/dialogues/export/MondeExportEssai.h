@@ -1,9 +1,13 @@
 #pragma once
 // test::TMondeExportEssai: the export dialog's world for tests: a context handed in, the display's
-// identifiers and list titles set by the test, a scripted file chooser (the answers queued, each
-// call recorded) and recording message boxes (questions answered from a queue, No when empty).
+// identifiers and list titles set by the test, scripted file choosers (the answers queued, each
+// call recorded), recording message boxes (questions answered from a queue, No when empty), a
+// progress box that records when it shows and hides, the remembered format and the placements
+// kept in memory.
 
 #include "exchange/dialogues/export/MondeExport.h"
+
+#include <QWidget>
 
 #include <deque>
 
@@ -37,8 +41,48 @@ public:
         return r;
     }
     void Informer(const QString& ATexte) override { Messages << ATexte; }
-    void PreparerExport(TExport&, TOptionsFormatExportOV&) override { ++Preparations; }
+    void PreparerExport(TExport& AExport, TOptionsFormatExportOV& AOptions) override
+    {
+        ++Preparations;
+        if (AuLancement)
+            AuLancement(AExport, AOptions);
+    }
     int Preparations = 0;
+    // Run as each export starts, inside the progress box: a test hands the kind its courses, or
+    // makes the run raise.
+    std::function<void(TExport&, TOptionsFormatExportOV&)> AuLancement;
+    void AvecProgression(const std::function<void(IProgression*)>& ATravail) override
+    {
+        Progressions << QStringLiteral("debut");
+        struct TFin
+        {
+            QStringList& Liste;
+            ~TFin() { Liste << QStringLiteral("fin"); }
+        } fin{Progressions};
+        ATravail(nullptr);
+    }
+    bool ChoisirFichierFormat(QString& AChemin, const QString& AFiltre, bool AEnregistrer) override
+    {
+        FormatsProposes << AChemin;
+        Filtres << AFiltre + (AEnregistrer ? QStringLiteral("|enregistrer") : QStringLiteral("|charger"));
+        if (FichiersFormat.empty())
+            return false;
+        AChemin = FichiersFormat.front();
+        FichiersFormat.pop_front();
+        return true;
+    }
+    QString FormatMemorise() const override { return Format; }
+    void MemoriserFormat(const QString& AChemin) override { Format = AChemin; }
+    QString DossierBase() const override { return Dossier; }
+    bool ConfirmerMessages() const override { return Confirmations; }
+    bool RestaurerPlacement(QWidget& AFenetre) override
+    {
+        if (!Placement)
+            return false;
+        AFenetre.setGeometry(*Placement);
+        return true;
+    }
+    void SauverPlacement(const QWidget& AFenetre) override { Placement = AFenetre.geometry(); }
 
     TContexteTypesOV ContexteTypes;
     QString Onglet;
@@ -50,6 +94,13 @@ public:
     QStringList Filtres;
     QStringList Questions;
     QStringList Messages;
+    QStringList Progressions;
+    std::deque<QString> FichiersFormat;
+    QStringList FormatsProposes;
+    QString Format;
+    QString Dossier;
+    bool Confirmations = true;
+    std::optional<QRect> Placement;
 };
 
 } // namespace orv::test
