@@ -42,7 +42,7 @@ namespace {
 struct TDimensionsExport
 {
     int LargeurClient = 900;
-    int HauteurClient = 660;
+    int HauteurClient = 720;
     int Marge = 12;
     int HauteurLigne = 22;
     int HauteurCase = 20;
@@ -119,8 +119,8 @@ TFicheNewExport::TFicheNewExport(IMondeExport& AMonde, QWidget* AParent)
     CBTypeDonnees = FairePossede<TSXbsSkinComboBox>(client).release();
     CBTypeDonnees->setObjectName(QStringLiteral("CBTypeDonnees"));
     CBTypeDonnees->setGeometry(d.Marge + 125, y, 250, d.HauteurLigne);
-    label(LoadResString(FicheNewExport_RS_FormatExport), client, 400, y + 1, 105);
-    LabelNomFichierFormat = label(QString(), client, 505, y + 1, 150);
+    label(LoadResString(FicheNewExport_RS_FormatExport), client, 395, y + 1, 125);
+    LabelNomFichierFormat = label(QString(), client, 520, y + 1, 140);
     LabelNomFichierFormat->setObjectName(QStringLiteral("LabelNomFichierFormat"));
     BtnSaveFormat = bouton("BtnSaveFormat", Cle(u"SupConstEnregistrer1", "Enregistrer"), client);
     BtnSaveFormat->move(665, y - 2);
@@ -173,9 +173,10 @@ TFicheNewExport::TFicheNewExport(IMondeExport& AMonde, QWidget* AParent)
     PanelSeparateurListe->setObjectName(QStringLiteral("PanelSeparateurListe"));
     PanelSeparateurListe->resize(400, d.HauteurSeparateurListe);
     QLabel* labelListe = label(LoadResString(FicheNewExport_RS_SeparateurListe), PanelSeparateurListe, 0, 2, 0);
-    labelListe->adjustSize();
+    labelListe->resize(std::max(labelListe->sizeHint().width(), 250), d.HauteurCase);
     EditSeparateurListe = FairePossede<TSXbsSkinEdit>(PanelSeparateurListe).release();
     EditSeparateurListe->setObjectName(QStringLiteral("EditSeparateurListe"));
+    // 10 pixels right of the label's end.
     EditSeparateurListe->setGeometry(labelListe->width() + 10, 0, 30, d.HauteurLigne);
     EditSeparateurListe->setMaxLength(1);
     EditSeparateurListe->setAlignment(Qt::AlignCenter);

@@ -5,6 +5,7 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "exchange/dialogues/export/ExportCoursEssai.h"
 #include "exchange/dialogues/export/FrameExportSelectionChamps.h"
 #include "exchange/ov/vues/ViewExportBaseOV.h"
@@ -278,6 +279,23 @@ TEST_F(FicheNewExport, ClipboardTakesTheColumnsOfTheListOnScreen)
     EXPECT_FALSE(g.ExporterVersClipboard());
     EXPECT_EQ(Monde.Messages.size(), 1);
     EXPECT_EQ(Monde.Preparations, avant) << "nothing exported";
+}
+
+// The dialog with its grid of the first lines over the small base, as the user sees it.
+TEST_F(FicheNewExport, LooksAsItsReferencePicture)
+{
+    TFicheNewExport f(Monde);
+    TViewImportExportTable& table = *f.ViewBase().ViewTable();
+    table.SetChoixTous(false);
+    for (const char* champ : {"MAT_NOM", "PROF_NOM", "SAL_NOM", "JOUR", "HRDEBUT", "HRFIN", "DUREE"})
+        table.SetExportChampParNom(QString::fromLatin1(champ));
+    f.ConstruireApercu();
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.FrameChoixChamps().NombreColonnes(), 7);
+    EXPECT_TRUE(test::ComparerAvecReference(f.grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("fiche_new_export")));
+    f.FermerFenetre();
 }
 
 } // namespace
