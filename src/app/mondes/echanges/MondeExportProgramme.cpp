@@ -9,12 +9,16 @@
 #include "data/basexi/ListeNetBases.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "domain/cours/Cours.h"
+#include "editing/semaines/CalendriersUtilisateurConnecte.h"
+#include "editing/semaines/LiaisonCalendriersObjetDomaine.h"
 #include "exchange/dialogues/export/FicheNewExport.h"
 #include "exchange/genres/cours/ExportCours.h"
 #include "exchange/ov/base/OptionsFormatExportOV.h"
 #include "runtime/patience/PatienceSkinnee.h"
 #include "runtime/traduction/TxtOuDefaut.h"
+#include "screens/parametres/calendriers/FicheCalendrier.h"
 #include "timetable/base/BaseXiOV.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/AffichageListeOV.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -46,6 +50,16 @@ QString IdCourant(int ANiveau)
 }
 
 } // namespace
+
+TMondeExportProgramme::TMondeExportProgramme(TBaseXiOV& ABase) : FBase(ABase)
+{
+    const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
+    if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur(); visibilites && parametres)
+        FCalendriers = FairePossede<TCalendriersUtilisateurConnecte>(*visibilites, *parametres);
+}
+
+TMondeExportProgramme::~TMondeExportProgramme() = default;
 
 TContexteTypesOV TMondeExportProgramme::Contexte() const
 {
@@ -210,6 +224,35 @@ void TMondeExportProgramme::SauverPlacement(const QWidget& AFenetre)
     TypePlacementFenetre placement;
     placement.Normale = RectangleDe(AFenetre.geometry());
     SauverPositionFenetre(AFenetre.objectName(), placement, {}, QString());
+}
+
+TypeDomaine TMondeExportProgramme::SemainesAffichees() const
+{
+    const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    const TypeDomaine affichees = parametres ? parametres->DomaineAffichage() : TypeDomaine();
+    return affichees.EstVide() ? DomainePlein : affichees;
+}
+
+bool TMondeExportProgramme::AvecSemainesCalendaires() const
+{
+    const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    return parametres && parametres->AfficherSemainesCalendaires();
+}
+
+void TMondeExportProgramme::LierCalendriers(TSXSkinObjetDomaine& APanneau, bool ALier)
+{
+    if (!FCalendriers)
+        return;
+    if (ALier)
+        LierCalendriersObjetDomaine(APanneau, FBase, *FCalendriers);
+    else
+        DelierCalendriersObjetDomaine(APanneau);
+}
+
+bool TMondeExportProgramme::EditerCalendriers()
+{
+    AfficherParametresCalendrier();
+    return true;
 }
 
 bool OuvrirDialogueEchangeProgramme(TypeDialogueEchange ADialogue)

@@ -7,7 +7,10 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/socle/TypesBoiteMessage.h"
+#include "domain/temps/JoursOuvres.h"
+#include "domain/temps/ParametresTemps.h"
 #include "exchange/dialogues/export/FicheApercuExport.h"
+#include "exchange/dialogues/export/FrameExportDomaine.h"
 #include "exchange/dialogues/export/FrameExportSelectionChamps.h"
 #include "exchange/dialogues/export/LancementExport.h"
 #include "exchange/dialogues/export/Messages.h"
@@ -22,6 +25,7 @@
 #include "exchange/vues/ViewImportExportTable.h"
 #include "platform/rtl/Exception.h"
 #include "runtime/traduction/TxtOuDefaut.h"
+#include "timetable/base/BaseXiOV.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -42,7 +46,7 @@ namespace {
 struct TDimensionsExport
 {
     int LargeurClient = 900;
-    int HauteurClient = 720;
+    int HauteurClient = 800;
     int Marge = 12;
     int HauteurLigne = 22;
     int HauteurCase = 20;
@@ -53,6 +57,7 @@ struct TDimensionsExport
     int HauteurSeparateurListe = 24;
     int HauteurFamilles = 88;
     int HauteurProf = 44;
+    int HauteurDomaine = 96;
 };
 
 const TDimensionsExport& DimensionsFiche()
@@ -162,6 +167,12 @@ TFicheNewExport::TFicheNewExport(IMondeExport& AMonde, QWidget* AParent)
     PanelVisualisation = new QWidget(client);
     PanelVisualisation->setObjectName(QStringLiteral("PanelVisualisation"));
     FFrameChoixChamps = FairePossede<TFrameExportSelectionChamps>(FMonde, PanelVisualisation).release();
+
+    // The period, for the kinds that have one.
+    GBDomaine = FairePossede<TSXSkinGroupBox>(client).release();
+    GBDomaine->setObjectName(QStringLiteral("GBDomaine"));
+    GBDomaine->SetCaption(u' ' + LoadResString(FicheNewExport_RS_Periode) + u' ');
+    GBDomaine->hide();
 
     // The options of the kind: the left column's panels, the right column's boxes.
     GBOptions = FairePossede<TSXSkinGroupBox>(client).release();
@@ -421,7 +432,31 @@ void TFicheNewExport::AfficherOptionsTableCourante()
         yDroite += d.HauteurCase + 2;
     }
     FHauteurOptions = std::max(yGauche, yDroite) - haut + 30;
+    // The period: a frame in its group box, set up once with the weeks the user displays; its
+    // set-up tells the period once, which copies it into the options.
+    const TBaseXiOV* base = FMonde.Contexte().Base;
+    const bool periode = options.Contient(O::toeDomaine) && base && base->ParametresTemps();
+    GBDomaine->setVisible(periode);
     DisposerClient();
+    if (periode && !FFrameDomaine) {
+        FFrameDomaine = FairePossede<TFrameExportDomaine>(FMonde, *base->ParametresTemps(), GBDomaine).release();
+        FFrameDomaine->setGeometry(8, 18, GBDomaine->width() - 16, GBDomaine->height() - 24);
+        FFrameDomaine->Init(FMonde.SemainesAffichees(), FMonde.AvecSemainesCalendaires(), [this] { PostModificationDomaine(); });
+    } else if (periode) {
+        PostModificationDomaine();
+    }
+    ConstruireApercu();
+}
+
+void TFicheNewExport::PostModificationDomaine()
+{
+    if (!FFrameDomaine)
+        return;
+    TOptionsFormatExportOV& o = FViewCible->OptionsFormat();
+    o.SetDomaine(FFrameDomaine->Domaine());
+    o.SetJourDebut(FFrameDomaine->JourDebut());
+    o.SetJourFin(FFrameDomaine->JourFin());
+    SetParametresModifies(true);
     ConstruireApercu();
 }
 
@@ -434,8 +469,15 @@ void TFicheNewExport::DisposerClient()
     const int ch = Client()->height();
     const int yBoutons = ch - d.HauteurBoutons + (d.HauteurBoutons - d.HauteurBouton) / 2;
     GBOptions->setGeometry(d.Marge, ch - d.HauteurBoutons - FHauteurOptions, cw - 2 * d.Marge, FHauteurOptions);
+    int basVisualisation = GBOptions->y();
+    if (GBDomaine->isVisibleTo(this)) {
+        GBDomaine->setGeometry(d.Marge, GBOptions->y() - 6 - d.HauteurDomaine, cw - 2 * d.Marge, d.HauteurDomaine);
+        if (FFrameDomaine)
+            FFrameDomaine->setGeometry(8, 18, GBDomaine->width() - 16, GBDomaine->height() - 24);
+        basVisualisation = GBDomaine->y();
+    }
     PanelVisualisation->setGeometry(d.Marge, d.HautVisualisation, cw - 2 * d.Marge,
-                                    std::max(60, GBOptions->y() - 8 - d.HautVisualisation));
+                                    std::max(60, basVisualisation - 8 - d.HautVisualisation));
     FFrameChoixChamps->setGeometry(PanelVisualisation->rect());
     BtnAppercu->move(d.Marge, yBoutons);
     CheckBoxFermerExport->move(d.Marge + d.LargeurBouton + 20, yBoutons + 3);
@@ -659,6 +701,19 @@ bool TFicheNewExport::ExporterVersClipboard()
     o.SetProfPersoAvecCivilite(true);
     o.SetProfPersoAvecNom(true);
     o.SetProfPersoAvecPrenom(true);
+    // The weeks the user displays, from the grid's first working day of the first to its last
+    // working day of the last.
+    const TypeDomaine semaines = FMonde.SemainesAffichees();
+    o.SetDomaine(semaines);
+    o.SetJourDebut(TDateTime());
+    o.SetJourFin(TDateTime());
+    if (const TBaseXiOV* base = FMonde.Contexte().Base; base && base->ParametresTemps() && !semaines.EstVide()) {
+        const TParametresTemps& temps = *base->ParametresTemps();
+        o.SetJourDebut(TJourOV::DateDuJourOVEtDeLaSemaineNumero(temps.JoursOuvres().RecupererLePremierJourOuvre(),
+                                                                int32_t(semaines.PremiereSemaine()), temps.PremiereDate()));
+        o.SetJourFin(TJourOV::DateDuJourOVEtDeLaSemaineNumero(temps.JoursOuvres().RecupererLeDernierJourOuvre(),
+                                                              int32_t(semaines.DerniereSemaine()), temps.PremiereDate()));
+    }
     try {
         Possede<TCibleExport> cible = FViewCible->InitCibleExport(nullptr, *FViewBase->ViewTable(), false);
         if (!cible)

@@ -29,6 +29,7 @@ class QLabel;
 namespace orv {
 
 class IMondeExport;
+class TFrameExportDomaine;
 class TFrameExportSelectionChamps;
 class TImportExportSauvegardeFormat;
 class TSXbsSkinButton;
@@ -80,6 +81,10 @@ public:
     TViewExportBaseOV& ViewBase() const { return *FViewBase; }
     TViewExportCibleOV& ViewCible() const { return *FViewCible; }
     TFrameExportSelectionChamps& FrameChoixChamps() const { return *FFrameChoixChamps; }
+    // The period frame; none while no kind with a period was shown.
+    TFrameExportDomaine* FrameDomaine() const { return FFrameDomaine; }
+    // The period changed: copied into the options, the grid rebuilt.
+    void PostModificationDomaine();
     // The text of the file's first lines as the preview shows them, lines joined by "\n".
     QString TexteApercu() const;
 
@@ -102,6 +107,7 @@ public:
     TSXSkinRadioButton* RBAscii = nullptr;
     TSXSkinCheckBox* CBToutVisualiser = nullptr;
     QWidget* PanelVisualisation = nullptr;
+    TSXSkinGroupBox* GBDomaine = nullptr;
     TSXSkinGroupBox* GBOptions = nullptr;
     TSXSkinCheckBox* CBChampsPremiereLigne = nullptr;
     QWidget* PanelSeparateurListe = nullptr;
@@ -151,6 +157,7 @@ private:
     Possede<TViewExportCibleOV> FViewCible;
     Possede<TImportExportSauvegardeFormat> FSauvegardeProps;
     TFrameExportSelectionChamps* FFrameChoixChamps = nullptr;
+    TFrameExportDomaine* FFrameDomaine = nullptr;
     QString FNomDestination;
     QString FNomFichierFormatExport;
     bool FParametresModifies = false;

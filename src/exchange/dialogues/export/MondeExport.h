@@ -8,6 +8,7 @@
 // Threads: the user-interface thread only.
 
 #include "exchange/ov/vues/ContexteTypesOV.h"
+#include "values/temps/Domaine.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,7 @@ namespace orv {
 
 class TExport;
 class TOptionsFormatExportOV;
+class TSXSkinObjetDomaine;
 struct IProgression;
 
 class IMondeExport
@@ -65,6 +67,15 @@ public:
     // saved: the form then stands on the main form's monitor).
     virtual bool RestaurerPlacement(QWidget& AFenetre) = 0;
     virtual void SauverPlacement(const QWidget& AFenetre) = 0;
+
+    // The period of an export: the weeks the user displays, and his setting that shows the
+    // calendar week numbers.
+    virtual TypeDomaine SemainesAffichees() const = 0;
+    virtual bool AvecSemainesCalendaires() const = 0;
+    // The user's calendars bound to a week-set panel (ALier), or unbound before it goes.
+    virtual void LierCalendriers(TSXSkinObjetDomaine& APanneau, bool ALier) = 0;
+    // The calendar settings edited; false when they cannot be here.
+    virtual bool EditerCalendriers() = 0;
 };
 
 } // namespace orv

@@ -83,6 +83,10 @@ public:
         return true;
     }
     void SauverPlacement(const QWidget& AFenetre) override { Placement = AFenetre.geometry(); }
+    TypeDomaine SemainesAffichees() const override { return Semaines; }
+    bool AvecSemainesCalendaires() const override { return false; }
+    void LierCalendriers(TSXSkinObjetDomaine&, bool ALier) override { Liaisons << (ALier ? 1 : 0); }
+    bool EditerCalendriers() override { return false; }
 
     TContexteTypesOV ContexteTypes;
     QString Onglet;
@@ -101,6 +105,9 @@ public:
     QString Dossier;
     bool Confirmations = true;
     std::optional<QRect> Placement;
+    TypeDomaine Semaines = DomainePlein;
+    // 1 for each binding of the calendars, 0 for each unbinding.
+    QList<int> Liaisons;
 };
 
 } // namespace orv::test
