@@ -3,11 +3,14 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/mobilier/SXSkinGroupBox.h"
+#include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "exchange/dialogues/export/ExportCoursEssai.h"
 #include "exchange/dialogues/export/FrameExportSelectionChamps.h"
+#include "exchange/ov/vues/RegistreTypesOV.h"
 #include "exchange/ov/vues/ViewExportBaseOV.h"
 #include "exchange/ov/vues/ViewExportCibleOV.h"
 #include "exchange/vues/ViewImportExportTable.h"
@@ -157,6 +160,37 @@ TEST_F(FicheNewExport, ShowsTheOptionsOfTheKind)
     EXPECT_TRUE(f.ViewCible().OptionsFormat().AvecDetailParSeance());
     EXPECT_EQ(f.FrameChoixChamps().NombreLignesDonnees(), 9);
     EXPECT_TRUE(f.ParametresModifies());
+}
+
+// A kind without any option shows the options group box with the first-line box alone, and no
+// period.
+TEST_F(FicheNewExport, AKindWithoutOptionsShowsTheFirstLineBoxAlone)
+{
+    // The calendars' row of the table of kinds has no option: the course class stands in for it.
+    ASSERT_NE(TypeExportOVEnregistre(QStringLiteral("Cours")), nullptr);
+    EnregistrerTypeExportOV(QStringLiteral("Calendrier"), *TypeExportOVEnregistre(QStringLiteral("Cours")));
+    TFicheNewExport f(Monde);
+    const int32_t calendrier = f.ViewBase().GetPositionParNomRefTable(QStringLiteral("Calendrier"));
+    const int32_t cours = f.ViewBase().GetPositionParNomRefTable(QStringLiteral("Cours"));
+    ASSERT_GE(calendrier, 0);
+    ASSERT_GE(cours, 0);
+    const int hauteurCours = f.GBOptions->height();
+    f.CBTypeDonnees->SetItemIndex(calendrier);
+    ASSERT_EQ(f.ViewBase().GetNomRefTableCourante(), QStringLiteral("Calendrier"));
+    EXPECT_TRUE(f.CBChampsPremiereLigne->isVisibleTo(&f));
+    for (QWidget* w : {static_cast<QWidget*>(f.CBDureeEnDecimal), static_cast<QWidget*>(f.CBDeployerRessource),
+                       static_cast<QWidget*>(f.CBDetailParSeance), static_cast<QWidget*>(f.CBUniquementPromo),
+                       static_cast<QWidget*>(f.CBNomCompletTDOptions), static_cast<QWidget*>(f.CBAvecNomGroupeSalle),
+                       static_cast<QWidget*>(f.CBExportCapValley), f.PanelSeparateurListe, f.PanelOptionsFamille,
+                       f.PanelProfPersonnalise, static_cast<QWidget*>(f.GBDomaine)})
+        EXPECT_FALSE(w->isVisibleTo(&f)) << w->objectName().toStdString();
+    EXPECT_LT(f.GBOptions->height(), hauteurCours);
+    EXPECT_GT(f.GBOptions->height(), f.CBChampsPremiereLigne->y() + f.CBChampsPremiereLigne->height());
+    // Back to the courses: their options again.
+    f.CBTypeDonnees->SetItemIndex(cours);
+    EXPECT_EQ(f.ViewBase().GetNomRefTableCourante(), QStringLiteral("Cours"));
+    EXPECT_TRUE(f.CBDureeEnDecimal->isVisibleTo(&f));
+    EXPECT_TRUE(f.GBDomaine->isVisibleTo(&f));
 }
 
 // Closing with a modified format asks to save it only with the user's confirmations on, and only
