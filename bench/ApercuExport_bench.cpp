@@ -16,7 +16,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "domain/cours/Cours.h"
 #include "exchange/dialogues/export/FrameExportSelectionChamps.h"
-#include "exchange/dialogues/export/MondeExportEssai.h"
+#include "exchange/dialogues/testing/MondeExportEssai.h"
 #include "exchange/genres/cours/ExportCours.h"
 #include "exchange/genres/cours/Module.h"
 #include "exchange/ov/base/OptionsFormatExportOV.h"

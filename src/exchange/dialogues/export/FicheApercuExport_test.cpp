@@ -4,7 +4,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/BoitesModalesEssai.h"
-#include "exchange/dialogues/export/ExportCoursEssai.h"
+#include "exchange/dialogues/testing/ExportCoursEssai.h"
 #include "exchange/dialogues/export/FicheNewExport.h"
 #include "exchange/ov/vues/ViewExportBaseOV.h"
 #include "exchange/ov/vues/ViewExportCibleOV.h"

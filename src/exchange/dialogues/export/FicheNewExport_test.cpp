@@ -8,7 +8,7 @@
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
-#include "exchange/dialogues/export/ExportCoursEssai.h"
+#include "exchange/dialogues/testing/ExportCoursEssai.h"
 #include "exchange/dialogues/export/FrameExportSelectionChamps.h"
 #include "exchange/ov/vues/RegistreTypesOV.h"
 #include "exchange/ov/vues/ViewExportBaseOV.h"

@@ -4,7 +4,7 @@
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
-#include "exchange/dialogues/export/ExportCoursEssai.h"
+#include "exchange/dialogues/testing/ExportCoursEssai.h"
 #include "exchange/dialogues/export/FicheNewExport.h"
 #include "exchange/dialogues/export/FrameExportSelectionChamps.h"
 #include "exchange/ov/vues/ViewExportCibleOV.h"

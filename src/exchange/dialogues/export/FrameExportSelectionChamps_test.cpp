@@ -5,7 +5,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/BoitesModalesEssai.h"
-#include "exchange/dialogues/export/ExportCoursEssai.h"
+#include "exchange/dialogues/testing/ExportCoursEssai.h"
 #include "exchange/dialogues/export/FicheExportSelectionChamps.h"
 #include "exchange/ov/champs/ChampsFamillesOV.h"
 #include "exchange/ov/vues/ViewExportBaseOV.h"

@@ -7,7 +7,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/socle/MessageOzm.h"
 #include "domain/cours/Cours.h"
-#include "exchange/dialogues/export/MondeExportEssai.h"
+#include "exchange/dialogues/testing/MondeExportEssai.h"
 #include "exchange/genres/cours/ExportCours.h"
 #include "exchange/genres/cours/Module.h"
 #include "exchange/ov/base/OptionsFormatExportOV.h"
