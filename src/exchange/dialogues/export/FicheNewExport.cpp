@@ -154,7 +154,7 @@ TFicheNewExport::TFicheNewExport(IMondeExport& AMonde, QWidget* AParent)
     EditAutre->setGeometry(xs + 84, y + 69, 30, d.HauteurLigne);
     EditAutre->setMaxLength(1);
     const int xe = 540;
-    label(LoadResString(FicheNewExport_RS_ChoixEncodage), client, xe, y - 22, 250);
+    LblChoixEncodage = label(LoadResString(FicheNewExport_RS_ChoixEncodage), client, xe, y - 22, 250);
     RBUTF8 = radio("RBUTF8", QStringLiteral("UTF-8"), client, xe, y, 150, 3);
     RBUnicode = radio("RBUnicode", QStringLiteral("UTF-16"), client, xe, y + 22, 150, 3);
     RBAscii = radio("RBAscii", QStringLiteral("ANSI"), client, xe, y + 44, 150, 3);
@@ -389,8 +389,8 @@ void TFicheNewExport::AfficherOptions()
     // No encoding for dBase; a separator only for separated text; durations in decimals cannot
     // go with the comma.
     const bool separe = c.TypeCible() == TypeCibleExport::tceTexteAvecSeparateur;
-    for (TSXSkinRadioButton* r : {RBUTF8, RBUnicode, RBAscii})
-        r->setVisible(c.TypeCible() != TypeCibleExport::tceDBASE);
+    for (QWidget* w : std::initializer_list<QWidget*>{LblChoixEncodage, RBUTF8, RBUnicode, RBAscii})
+        w->setVisible(c.TypeCible() != TypeCibleExport::tceDBASE);
     for (QWidget* w : std::initializer_list<QWidget*>{RBSeparateurTabulation, RBSeparateurPointVirgule,
                                                       RBSeparateurEspace, RBSeparateurAutre, EditAutre})
         w->setEnabled(separe);
@@ -524,8 +524,9 @@ void TFicheNewExport::ChoixFormat()
     else if (RBExportTexteFixe->Checked())
         type = TypeCibleExport::tceTexteLongueurFixe;
     FViewCible->SetTypeCible(type);
-    for (TSXSkinRadioButton* r : {RBUTF8, RBUnicode, RBAscii})
-        r->setVisible(type != TypeCibleExport::tceDBASE);
+    // dBase files have their own encoding.
+    for (QWidget* w : std::initializer_list<QWidget*>{LblChoixEncodage, RBUTF8, RBUnicode, RBAscii})
+        w->setVisible(type != TypeCibleExport::tceDBASE);
     SetParametresModifies(true);
 }
 

@@ -102,6 +102,7 @@ public:
     TSXSkinRadioButton* RBSeparateurVirgule = nullptr;
     TSXSkinRadioButton* RBSeparateurAutre = nullptr;
     TSXbsSkinEdit* EditAutre = nullptr;
+    QLabel* LblChoixEncodage = nullptr;
     TSXSkinRadioButton* RBUTF8 = nullptr;
     TSXSkinRadioButton* RBUnicode = nullptr;
     TSXSkinRadioButton* RBAscii = nullptr;

@@ -62,6 +62,10 @@ TEST_F(FicheNewExport, OffersTheCoursesAndPreviewsThem)
     f.RBExportTexteFixe->SetChecked(true);
     EXPECT_FALSE(f.TexteApercu().contains(QChar(0x00BB)));
     EXPECT_FALSE(f.RBSeparateurTabulation->isEnabled()) << "no separator for fixed-width text";
+    EXPECT_TRUE(f.RBUTF8->isVisibleTo(&f));
+    f.RBExportDBase->SetChecked(true);
+    EXPECT_FALSE(f.RBUTF8->isVisibleTo(&f)) << "no encoding for dBase";
+    EXPECT_FALSE(f.LblChoixEncodage->isVisibleTo(&f));
 }
 
 // The destination gets the target's extension; the same file again does not mark the format
