@@ -89,29 +89,29 @@ TFicheNewExport::TFicheNewExport(IMondeExport& AMonde, QWidget* AParent)
     const TDimensionsExport& d = DimensionsFiche();
     QWidget* client = Client();
 
-    const auto label = [&](const QString& ATexte, QWidget* AParent, int AX, int AY, int ALargeur) {
-        auto* l = new QLabel(ATexte, AParent);
+    const auto label = [&](const QString& ATexte, QWidget* AConteneur, int AX, int AY, int ALargeur) {
+        auto* l = new QLabel(ATexte, AConteneur);
         l->setGeometry(AX, AY, ALargeur, d.HauteurCase);
         return l;
     };
-    const auto radio = [&](const char* ANom, const QString& ATexte, QWidget* AParent, int AX, int AY, int ALargeur,
+    const auto radio = [&](const char* ANom, const QString& ATexte, QWidget* AConteneur, int AX, int AY, int ALargeur,
                            int AGroupe) {
-        auto* r = FairePossede<TSXSkinRadioButton>(AParent).release();
+        auto* r = FairePossede<TSXSkinRadioButton>(AConteneur).release();
         r->setObjectName(QString::fromLatin1(ANom));
         r->setGeometry(AX, AY, ALargeur, d.HauteurCase);
         r->SetCaption(ATexte);
         r->SetGroupeIndex(AGroupe);
         return r;
     };
-    const auto caseACocher = [&](const char* ANom, const QString& ATexte, QWidget* AParent, int ALargeur) {
-        auto* c = FairePossede<TSXSkinCheckBox>(AParent).release();
+    const auto caseACocher = [&](const char* ANom, const QString& ATexte, QWidget* AConteneur, int ALargeur) {
+        auto* c = FairePossede<TSXSkinCheckBox>(AConteneur).release();
         c->setObjectName(QString::fromLatin1(ANom));
         c->resize(ALargeur, d.HauteurCase);
         c->SetCaption(ATexte);
         return c;
     };
-    const auto bouton = [&](const char* ANom, const QString& ATexte, QWidget* AParent) {
-        auto* b = FairePossede<TSXbsSkinButton>(AParent).release();
+    const auto bouton = [&](const char* ANom, const QString& ATexte, QWidget* AConteneur) {
+        auto* b = FairePossede<TSXbsSkinButton>(AConteneur).release();
         b->setObjectName(QString::fromLatin1(ANom));
         b->resize(d.LargeurBouton, d.HauteurBouton);
         b->SetCaption(ATexte);
