@@ -77,6 +77,12 @@ TFrameExportSelectionChamps::TFrameExportSelectionChamps(IMondeExport& AMonde, Q
         if (ABouton == Qt::LeftButton)
             Relacher(AX, AY);
     };
+    // A column dragged shows its field's label.
+    AffListe->SurAccederInfoFantome = [this](TSXSkinListe*, int32_t, int32_t) {
+        FDeplacement = true;
+        return Table() && !FSelectCol.NomRefExport.isEmpty() ? Table()->GetLibelleChampParNom(FSelectCol.NomRefExport, true)
+                                                             : QString();
+    };
     AffListe->SurTailleColonneChangee = [this](TSXSkinListe*, int32_t ANumero) {
         if (FReconstruction)
             return;

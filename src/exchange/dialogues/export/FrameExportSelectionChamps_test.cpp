@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <algorithm>
@@ -131,6 +133,36 @@ TEST_F(FrameExportSelectionChamps, ShiftArrowsMoveTheFieldButNotPastTheEnds)
     Touche(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(Frame->ColonneSelectionnee(), 1);
     EXPECT_EQ(Champs(), attendu);
+}
+
+// A column pressed and released over another field's column takes that field's place in the
+// export order; released over its own column nothing moves.
+TEST_F(FrameExportSelectionChamps, AColumnDroppedOnAnotherTakesItsPlace)
+{
+    // Shown, so that its columns lie where the user sees them.
+    Frame->show();
+    QApplication::processEvents();
+    ASSERT_FALSE(Frame->AffListe->Liste()->CellRect(2, 1).isEmpty());
+    const QStringList depart = Champs();
+    QWidget* vue = Frame->AffListe->Liste()->viewport();
+    // Plain presses and releases (two quick clicks at one place would make a double click).
+    const auto souris = [&](QEvent::Type AType, int32_t AColonne) {
+        const QPoint p = Frame->AffListe->Liste()->CellRect(AColonne, 1).center();
+        QMouseEvent e(AType, p, vue->mapToGlobal(p), Qt::LeftButton,
+                      AType == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(vue, &e);
+    };
+    souris(QEvent::MouseButtonPress, 0);
+    EXPECT_EQ(Frame->ColonneSelectionnee(), 0) << "the press selects the column";
+    souris(QEvent::MouseButtonRelease, 0);
+    EXPECT_EQ(Champs(), depart);
+    souris(QEvent::MouseButtonPress, 0);
+    souris(QEvent::MouseButtonRelease, 2);
+    QStringList attendu = depart;
+    attendu.move(0, 2);
+    EXPECT_EQ(Champs(), attendu);
+    EXPECT_EQ(Frame->Colonne(2).NomRefExport, depart.first());
+    EXPECT_EQ(Changements, 1);
 }
 
 // A width the user set is kept by the column's name when the grid is rebuilt.
