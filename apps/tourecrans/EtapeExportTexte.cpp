@@ -4,11 +4,11 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "exchange/dialogues/export/FicheNewExport.h"
+#include "exchange/dialogues/export/FrameExportSelectionChamps.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QPlainTextEdit>
 #include <QTimer>
 
 namespace orv {
@@ -56,21 +56,23 @@ TBilanExportTexte VisiterExportTexte(const QString& ADossierPhoto)
             QApplication::processEvents();
         bilan.Genre = f->CBTypeDonnees->currentText();
         const std::pair<QWidget*, const char*> visibles[] = {
-            {f->CBTypeDonnees, "le genre de données"}, {f->RBSeparateur, "le texte avec séparateur"},
-            {f->RBDBase, "dBase"},                      {f->MemoApercu, "l'aperçu"},
-            {f->BtnExporter, "le bouton Exporter"},     {f->BtnFermer, "le bouton Fermer"},
+            {f->CBTypeDonnees, "le genre de données"}, {f->RBExportTexteAvecSeparateur, "le texte avec séparateur"},
+            {f->RBExportDBase, "dBase"},                {&f->FrameChoixChamps(), "la grille des champs"},
+            {f->BtnExporter, "le bouton Exporter"},     {f->ButtonFermer, "le bouton Fermer"},
         };
         for (const auto& [controle, nom] : visibles)
             if (controle->visibleRegion().isEmpty())
                 bilan.Echecs << QStringLiteral("Export : %1 ne se voit pas").arg(QString::fromUtf8(nom));
         if (f->TexteApercu().isEmpty())
             bilan.Echecs << QStringLiteral("Export : l'aperçu est vide");
+        if (f->FrameChoixChamps().NombreColonnes() == 0)
+            bilan.Echecs << QStringLiteral("Export : la grille des champs n'a aucune colonne");
         if (!ADossierPhoto.isEmpty()) {
             bilan.Photo = QDir(ADossierPhoto).filePath(QStringLiteral("MODALE_TFicheNewExport.png"));
             if (!f->grab().save(bilan.Photo))
                 bilan.Echecs << QStringLiteral("Export : photo impossible dans %1").arg(bilan.Photo);
         }
-        f->BtnFermer->ButtonClick();
+        f->ButtonFermer->ButtonClick();
     });
     attente.start();
     item->trigger();

@@ -5,24 +5,43 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
+#include "core/fichiers/RegistreApplication.h"
+#include "data/basexi/ListeNetBases.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "domain/cours/Cours.h"
+#include "editing/semaines/CalendriersUtilisateurConnecte.h"
+#include "editing/semaines/LiaisonCalendriersObjetDomaine.h"
 #include "exchange/dialogues/export/FicheNewExport.h"
 #include "exchange/genres/cours/ExportCours.h"
 #include "exchange/ov/base/OptionsFormatExportOV.h"
+#include "runtime/patience/PatienceSkinnee.h"
 #include "runtime/traduction/TxtOuDefaut.h"
+#include "screens/parametres/calendriers/FicheCalendrier.h"
 #include "timetable/base/BaseXiOV.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/AffichageListeOV.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
 
 namespace orv {
 
 namespace {
+
+// The session value of the format last saved or loaded in the export dialog.
+constexpr const char16_t* KValeurFormatExport = u"Format Export";
+
+TypeRectangle RectangleDe(const QRect& ARect)
+{
+    return TypeRectangle{ARect.left(), ARect.top(), ARect.right() + 1, ARect.bottom() + 1};
+}
 
 QString IdCourant(int ANiveau)
 {
@@ -31,6 +50,16 @@ QString IdCourant(int ANiveau)
 }
 
 } // namespace
+
+TMondeExportProgramme::TMondeExportProgramme(TBaseXiOV& ABase) : FBase(ABase)
+{
+    const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
+    if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur(); visibilites && parametres)
+        FCalendriers = FairePossede<TCalendriersUtilisateurConnecte>(*visibilites, *parametres);
+}
+
+TMondeExportProgramme::~TMondeExportProgramme() = default;
 
 TContexteTypesOV TMondeExportProgramme::Contexte() const
 {
@@ -107,6 +136,123 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
         if (FBase.XiCours()->TryGet(n, c) && c.EstExtrait)
             extraits.push_back(n);
     cours->SetCoursExtraits(std::move(extraits));
+}
+
+void TMondeExportProgramme::AvecProgression(const std::function<void(IProgression*)>& ATravail)
+{
+    const IPtr<IProgression> boite = CreerPatienceSkinnee(QString(), SXPOPourcentageProgression);
+    if (boite)
+        boite->Afficher();
+    struct TMasquer
+    {
+        IProgression* Boite;
+        ~TMasquer()
+        {
+            if (Boite)
+                Boite->Masquer();
+        }
+    } masquer{boite.get()};
+    ATravail(boite.get());
+}
+
+bool TMondeExportProgramme::ChoisirFichierFormat(QString& AChemin, const QString& AFiltre, bool AEnregistrer)
+{
+    const QFileInfo courant(AChemin);
+    QString choisi = courant.completeBaseName();
+    const QString dossier = courant.path() == u"." ? QString() : courant.path();
+    const bool choisiOk =
+        AEnregistrer ? TSXDialogueFichiers::ChoisirFichierPourSauvegarde(choisi, AFiltre, QStringLiteral("xml"), dossier,
+                                                                          QString(), QString(),
+                                                                          ofHideReadOnly | ofNoChangeDir | ofPathMustExist,
+                                                                          nullptr)
+                     : TSXDialogueFichiers::ChoisirFichier(choisi, AFiltre, QStringLiteral("xml"), dossier, QString(),
+                                                           QString(),
+                                                           ofHideReadOnly | ofNoChangeDir | ofPathMustExist | ofFileMustExist,
+                                                           nullptr);
+    if (!choisiOk)
+        return false;
+    AChemin = QFileInfo(choisi).isAbsolute() || dossier.isEmpty() ? choisi : QDir(dossier).filePath(choisi);
+    return true;
+}
+
+QString TMondeExportProgramme::FormatMemorise() const
+{
+    return LireValeurSession(QString::fromUtf16(KValeurFormatExport));
+}
+
+void TMondeExportProgramme::MemoriserFormat(const QString& AChemin)
+{
+    EcrireValeurSession(QString::fromUtf16(KValeurFormatExport), AChemin);
+}
+
+QString TMondeExportProgramme::DossierBase() const
+{
+    INetBase* net = DonnerListeNetBases().GetNetBase(0, nullptr);
+    return net && !net->NomFichier().isEmpty() ? QFileInfo(net->NomFichier()).absolutePath() : QString();
+}
+
+bool TMondeExportProgramme::ConfirmerMessages() const
+{
+    const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    return !parametres || parametres->ConfirmerMessages();
+}
+
+bool TMondeExportProgramme::RestaurerPlacement(QWidget& AFenetre)
+{
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    TypeContextePlacement contexte;
+    if (ecran) {
+        contexte.Ecran = RectangleDe(ecran->geometry());
+        contexte.Bureau = RectangleDe(ecran->availableGeometry());
+    }
+    if (const QWidget* principale = QApplication::activeWindow(); principale && principale != &AFenetre) {
+        contexte.AvecFormePrincipale = true;
+        contexte.FormePrincipale = RectangleDe(principale->frameGeometry());
+    }
+    TypePlacementFenetre placement;
+    placement.Normale = RectangleDe(AFenetre.geometry());
+    // Without a saved placement, on the main form.
+    const bool restaure = RestaurerPositionFenetre(AFenetre.objectName(), 6, {}, QString(), contexte, placement);
+    const TypeRectangle& r = placement.Normale;
+    if (r.Largeur() > 0 && r.Hauteur() > 0)
+        AFenetre.setGeometry(r.Left, r.Top, r.Largeur(), r.Hauteur());
+    return restaure;
+}
+
+void TMondeExportProgramme::SauverPlacement(const QWidget& AFenetre)
+{
+    TypePlacementFenetre placement;
+    placement.Normale = RectangleDe(AFenetre.geometry());
+    SauverPositionFenetre(AFenetre.objectName(), placement, {}, QString());
+}
+
+TypeDomaine TMondeExportProgramme::SemainesAffichees() const
+{
+    const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    const TypeDomaine affichees = parametres ? parametres->DomaineAffichage() : TypeDomaine();
+    return affichees.EstVide() ? DomainePlein : affichees;
+}
+
+bool TMondeExportProgramme::AvecSemainesCalendaires() const
+{
+    const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    return parametres && parametres->AfficherSemainesCalendaires();
+}
+
+void TMondeExportProgramme::LierCalendriers(TSXSkinObjetDomaine& APanneau, bool ALier)
+{
+    if (!FCalendriers)
+        return;
+    if (ALier)
+        LierCalendriersObjetDomaine(APanneau, FBase, *FCalendriers);
+    else
+        DelierCalendriersObjetDomaine(APanneau);
+}
+
+bool TMondeExportProgramme::EditerCalendriers()
+{
+    AfficherParametresCalendrier();
+    return true;
 }
 
 bool OuvrirDialogueEchangeProgramme(TypeDialogueEchange ADialogue)

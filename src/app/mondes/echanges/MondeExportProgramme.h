@@ -1,8 +1,10 @@
 #pragma once
 // The program's world of the export dialog and the exchange commands that open it: the open
 // base and the display the user is on, the column titles of the current list, the skinned file
-// chooser and message boxes. It is made over the open base while the dialog shows and keeps
-// nothing after.
+// choosers, message and waiting boxes, the format remembered in the session's settings ("Format
+// Export"), the folder of the open base's file, the dialog's placement under its class name, the
+// weeks the user displays and his calendars for the period.
+// It is made over the open base while the dialog shows and keeps nothing after.
 //
 //   if (!OuvrirDialogueEchangeProgramme(TypeDialogueEchange::ExportTexteFichier))
 //       SignalerCommandeIndisponible();
@@ -11,15 +13,18 @@
 
 #include "display/menus/gestion/CommandesEchanges.h"
 #include "exchange/dialogues/export/MondeExport.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
 class TBaseXiOV;
+class TCalendriersUtilisateurConnecte;
 
 class TMondeExportProgramme : public IMondeExport
 {
 public:
-    explicit TMondeExportProgramme(TBaseXiOV& ABase) : FBase(ABase) {}
+    explicit TMondeExportProgramme(TBaseXiOV& ABase);
+    ~TMondeExportProgramme() override;
 
     TContexteTypesOV Contexte() const override;
     QString IdOnglet() const override;
@@ -31,9 +36,23 @@ public:
     void Informer(const QString& ATexte) override;
     // The course kind is given the courses of the user's extraction.
     void PreparerExport(TExport& AExport, TOptionsFormatExportOV& AOptions) override;
+    void AvecProgression(const std::function<void(IProgression*)>& ATravail) override;
+    bool ChoisirFichierFormat(QString& AChemin, const QString& AFiltre, bool AEnregistrer) override;
+    QString FormatMemorise() const override;
+    void MemoriserFormat(const QString& AChemin) override;
+    QString DossierBase() const override;
+    bool ConfirmerMessages() const override;
+    bool RestaurerPlacement(QWidget& AFenetre) override;
+    void SauverPlacement(const QWidget& AFenetre) override;
+    TypeDomaine SemainesAffichees() const override;
+    bool AvecSemainesCalendaires() const override;
+    void LierCalendriers(TSXSkinObjetDomaine& APanneau, bool ALier) override;
+    bool EditerCalendriers() override;
 
 private:
     TBaseXiOV& FBase;
+    // The connected user's calendars, for the period's week panel; none without a user.
+    Possede<TCalendriersUtilisateurConnecte> FCalendriers;
 };
 
 // The exchange dialogs this file opens (the text export to a file and to the clipboard) over the

@@ -1,14 +1,19 @@
 #pragma once
 // TFicheNewExport: the export of the open base's data to a file. The user picks the kind of data
-// (the one of his display is chosen when the dialog opens), the format (fixed-width text,
-// separated text, dBase, XML), the encoding and the header line, sees the first lines as they
-// will be written, and writes the file he chooses (it takes the target's extension). The same
-// form, never shown, copies the list on screen to the clipboard (ExporterVersClipboard).
+// (the one of his display is chosen when the dialog opens), sees the first lines in the field
+// grid (TFrameExportSelectionChamps) where he chooses, orders and removes columns, picks the
+// format (fixed-width text, separated text, dBase, XML), the encoding and the options the kind
+// offers, previews the file (TFicheApercuExport), saves or loads his format (the last one is
+// remembered by the world, "DefautExport.xml" in the base's folder otherwise) and writes the file
+// he chooses (it takes the target's extension). The same form, never shown, copies the list on
+// screen to the clipboard (ExporterVersClipboard).
 //
 //   OuvrirFicheExport(monde, false);      // the dialog, modal
 //   OuvrirFicheExport(monde, true);       // the list on screen to the clipboard
 //
 // A failed export is told once, through the world; the file is written whole or not at all.
+// Closing with "Fermer" or Escape asks to save a modified format when the user's confirmations
+// are on; closing the window itself does not.
 //
 // Threads: the user-interface thread only.
 
@@ -19,15 +24,19 @@
 
 #include <cstdint>
 
-class QPlainTextEdit;
+class QLabel;
 
 namespace orv {
 
 class IMondeExport;
+class TFrameExportDomaine;
+class TFrameExportSelectionChamps;
+class TImportExportSauvegardeFormat;
 class TSXbsSkinButton;
 class TSXbsSkinComboBox;
 class TSXbsSkinEdit;
 class TSXSkinCheckBox;
+class TSXSkinGroupBox;
 class TSXSkinRadioButton;
 class TViewExportBaseOV;
 class TViewExportCibleOV;
@@ -38,62 +47,124 @@ public:
     TFicheNewExport(IMondeExport& AMonde, QWidget* AParent = nullptr);
     ~TFicheNewExport() override;
 
-    // Shows the dialog modally; mrOk once closed by "Fermer".
+    // Shows the dialog modally; mrOk once closed by "Fermer" (or Escape, or after an export with
+    // "Fermer après l'export"), mrCancel by the window's own close button.
     int32_t Executer();
     void Fermer();
+    void FermerFenetre();
 
-    // The kind at that position of the list becomes the active one (a refusal is told).
+    // The kind at that position of the list becomes the active one (a refusal is told), its
+    // format read again.
     void ChoisirTable(int32_t APosition);
-    // The first lines as the chosen target writes them.
+    // The field grid rebuilt.
     void ConstruireApercu();
     // Asks the file (with the target's extension); false when cancelled or refused.
     bool SpecifierDestination();
-    // SpecifierDestination, then EcrireFichier.
+    // SpecifierDestination, then EcrireFichier (the export button).
     void Exporter();
     // The whole export into NomDestination, written at once; a failure is told.
     void EcrireFichier();
     // The list on screen to the clipboard; false (told) when the display shows no list.
     bool ExporterVersClipboard();
+    // The preview of the file (the preview button).
+    void OuvrirApercu();
+    // Saves the format into the file the user chooses; loads one he chooses.
+    void EnregistrerFormat();
+    void ChargerFormat();
+    // Asks to save a modified format when the user's confirmations are on.
+    void ConfirmerEnregistrementFormat();
 
     bool ParametresModifies() const { return FParametresModifies; }
     const QString& NomDestination() const { return FNomDestination; }
     void SetNomDestination(const QString& AChemin) { FNomDestination = AChemin; }
+    const QString& NomFichierFormat() const { return FNomFichierFormatExport; }
     TViewExportBaseOV& ViewBase() const { return *FViewBase; }
     TViewExportCibleOV& ViewCible() const { return *FViewCible; }
+    TFrameExportSelectionChamps& FrameChoixChamps() const { return *FFrameChoixChamps; }
+    // The period frame; none while no kind with a period was shown.
+    TFrameExportDomaine* FrameDomaine() const { return FFrameDomaine; }
+    // The period changed: copied into the options, the grid rebuilt.
+    void PostModificationDomaine();
+    // The text of the file's first lines as the preview shows them, lines joined by "\n".
     QString TexteApercu() const;
 
     TSXbsSkinComboBox* CBTypeDonnees = nullptr;
-    TSXSkinRadioButton* RBLongueurFixe = nullptr;
-    TSXSkinRadioButton* RBSeparateur = nullptr;
-    TSXSkinRadioButton* RBDBase = nullptr;
-    TSXSkinRadioButton* RBXML = nullptr;
-    TSXSkinRadioButton* RBPointVirgule = nullptr;
-    TSXSkinRadioButton* RBTabulation = nullptr;
-    TSXSkinRadioButton* RBVirgule = nullptr;
-    TSXSkinRadioButton* RBAutre = nullptr;
+    QLabel* LabelNomFichierFormat = nullptr;
+    TSXbsSkinButton* BtnSaveFormat = nullptr;
+    TSXbsSkinButton* BtnLoadFormat = nullptr;
+    TSXSkinRadioButton* RBExportDBase = nullptr;
+    TSXSkinRadioButton* RBExportTexteFixe = nullptr;
+    TSXSkinRadioButton* RBExportTexteAvecSeparateur = nullptr;
+    TSXSkinRadioButton* RBExportXml = nullptr;
+    TSXSkinRadioButton* RBSeparateurTabulation = nullptr;
+    TSXSkinRadioButton* RBSeparateurPointVirgule = nullptr;
+    TSXSkinRadioButton* RBSeparateurEspace = nullptr;
+    TSXSkinRadioButton* RBSeparateurVirgule = nullptr;
+    TSXSkinRadioButton* RBSeparateurAutre = nullptr;
     TSXbsSkinEdit* EditAutre = nullptr;
-    TSXSkinRadioButton* RBUtf8 = nullptr;
+    QLabel* LblChoixEncodage = nullptr;
+    TSXSkinRadioButton* RBUTF8 = nullptr;
     TSXSkinRadioButton* RBUnicode = nullptr;
-    TSXSkinRadioButton* RBAnsi = nullptr;
+    TSXSkinRadioButton* RBAscii = nullptr;
+    TSXSkinCheckBox* CBToutVisualiser = nullptr;
+    QWidget* PanelVisualisation = nullptr;
+    TSXSkinGroupBox* GBDomaine = nullptr;
+    TSXSkinGroupBox* GBOptions = nullptr;
     TSXSkinCheckBox* CBChampsPremiereLigne = nullptr;
-    QPlainTextEdit* MemoApercu = nullptr;
+    QWidget* PanelSeparateurListe = nullptr;
+    TSXbsSkinEdit* EditSeparateurListe = nullptr;
+    QWidget* PanelOptionsFamille = nullptr;
+    TSXSkinCheckBox* CBToutesLesFamilles = nullptr;
+    TSXSkinRadioButton* RBFamilleEnLigne = nullptr;
+    TSXSkinRadioButton* RBFamilleEnColonne = nullptr;
+    TSXSkinRadioButton* RBFamilleEnListe = nullptr;
+    QWidget* PanelProfPersonnalise = nullptr;
+    TSXSkinCheckBox* CBProfAvecCivilite = nullptr;
+    TSXSkinCheckBox* CBProfAvecNom = nullptr;
+    TSXSkinCheckBox* CBProfAvecPrenom = nullptr;
+    TSXSkinCheckBox* CBDureeEnDecimal = nullptr;
+    TSXSkinCheckBox* CBDeployerRessource = nullptr;
+    TSXSkinCheckBox* CBDetailParSeance = nullptr;
+    TSXSkinCheckBox* CBUniquementPromo = nullptr;
+    TSXSkinCheckBox* CBNomCompletTDOptions = nullptr;
+    TSXSkinCheckBox* CBAvecNomGroupeSalle = nullptr;
+    TSXSkinCheckBox* CBExportCapValley = nullptr;
+    TSXbsSkinButton* BtnAppercu = nullptr;
+    TSXSkinCheckBox* CheckBoxFermerExport = nullptr;
     TSXbsSkinButton* BtnExporter = nullptr;
-    TSXbsSkinButton* BtnFermer = nullptr;
+    TSXbsSkinButton* ButtonFermer = nullptr;
+
+protected:
+    void DisposerClient() override;
 
 private:
     void ChoixFormat();
-    void ChoixSeparateur();
+    void ChoixSeparateur(int ATag);
     void ChoixEncodage();
+    void OptionsCliquees();
+    void FamillesCliquees();
     void SetParametresModifies(bool AValeur);
     void AfficherOptions();
+    void AfficherOptionsTableCourante();
+    // Reads the format file for the active kind (all fields when there is none); answers whether
+    // the format held nothing for it.
+    bool LireFormat(bool ASilencieux);
+    void MontrerNomFormat();
+    QString FiltreFormat() const;
+    void Terminer(int32_t AResultat);
 
     IMondeExport& FMonde;
     Possede<TViewExportBaseOV> FViewBase;
     Possede<TViewExportCibleOV> FViewCible;
+    Possede<TImportExportSauvegardeFormat> FSauvegardeProps;
+    TFrameExportSelectionChamps* FFrameChoixChamps = nullptr;
+    TFrameExportDomaine* FFrameDomaine = nullptr;
     QString FNomDestination;
+    QString FNomFichierFormatExport;
     bool FParametresModifies = false;
     bool FInitialisation = true;
     int32_t FModalResult = 0;
+    int FHauteurOptions = 0;
 };
 
 // The text export dialog (false) or the list on screen to the clipboard (true), over the world.

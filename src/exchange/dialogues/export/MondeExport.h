@@ -1,22 +1,29 @@
 #pragma once
 // IMondeExport: what the export dialog is handed by the program (or a test): the kinds' context
 // over the open base, the identifiers of the display the user is on, the column titles of the
-// list that display shows, and the boxes that ask and tell the user. The dialog keeps no base
-// of its own and reaches the user only through it.
+// list that display shows, the boxes that ask and tell the user, the progress box, the format
+// remembered between sessions and the window's placement. The dialog keeps no base of its own
+// and reaches the user only through it.
 //
 // Threads: the user-interface thread only.
 
 #include "exchange/ov/vues/ContexteTypesOV.h"
+#include "values/temps/Domaine.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+
+class QWidget;
 
 namespace orv {
 
 class TExport;
 class TOptionsFormatExportOV;
+class TSXSkinObjetDomaine;
+struct IProgression;
 
 class IMondeExport
 {
@@ -42,6 +49,33 @@ public:
     virtual void PreparerExport(TExport& AExport, TOptionsFormatExportOV& AOptions) = 0;
     // A message told once.
     virtual void Informer(const QString& ATexte) = 0;
+
+    // Runs the work with the progress box shown (a percentage, no interruption) and hides it
+    // afterwards, also when the work raises. The progression may be none.
+    virtual void AvecProgression(const std::function<void(IProgression*)>& ATravail) = 0;
+    // The format file chooser (AEnregistrer: to save, otherwise an existing file to load):
+    // AChemin proposed, answered chosen; false when cancelled.
+    virtual bool ChoisirFichierFormat(QString& AChemin, const QString& AFiltre, bool AEnregistrer) = 0;
+    // The format file remembered between sessions ("Format Export"), empty when none.
+    virtual QString FormatMemorise() const = 0;
+    virtual void MemoriserFormat(const QString& AChemin) = 0;
+    // The folder of the open base (where the default format file is looked for).
+    virtual QString DossierBase() const = 0;
+    // The user's setting that asks before leaving unsaved changes.
+    virtual bool ConfirmerMessages() const = 0;
+    // The dialog's placement saved under its class name, and put back (false when none was
+    // saved: the form then stands on the main form's monitor).
+    virtual bool RestaurerPlacement(QWidget& AFenetre) = 0;
+    virtual void SauverPlacement(const QWidget& AFenetre) = 0;
+
+    // The period of an export: the weeks the user displays, and his setting that shows the
+    // calendar week numbers.
+    virtual TypeDomaine SemainesAffichees() const = 0;
+    virtual bool AvecSemainesCalendaires() const = 0;
+    // The user's calendars bound to a week-set panel (ALier), or unbound before it goes.
+    virtual void LierCalendriers(TSXSkinObjetDomaine& APanneau, bool ALier) = 0;
+    // The calendar settings edited; false when they cannot be here.
+    virtual bool EditerCalendriers() = 0;
 };
 
 } // namespace orv

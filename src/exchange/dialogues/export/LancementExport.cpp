@@ -1,0 +1,66 @@
+#include "exchange/dialogues/export/LancementExport.h"
+
+#include "core/serialisation/Stream.h"
+#include "exchange/dialogues/export/MondeExport.h"
+#include "exchange/moteur/CibleExport.h"
+#include "exchange/moteur/CorrespondanceExport.h"
+#include "exchange/moteur/Export.h"
+#include "exchange/ov/base/OptionsFormatExportOV.h"
+#include "exchange/ov/vues/ViewExportBaseOV.h"
+#include "exchange/ov/vues/ViewExportCibleOV.h"
+#include "exchange/vues/ViewImportExportTable.h"
+#include "runtime/application/Progression.h"
+
+#include <QStringDecoder>
+
+#include <optional>
+
+namespace orv {
+
+bool LancerExportActif(IMondeExport& AMonde, TViewExportBaseOV& AViewBase, TViewExportCibleOV& AViewCible,
+                       TCibleExport& ACible, Possede<TCorrespondanceExport> ACorrespondance)
+{
+    auto* exp = dynamic_cast<TExport*>(AViewBase.GetTable());
+    if (!exp || !ACorrespondance)
+        return false;
+    AMonde.AvecProgression([&](IProgression* AProgression) {
+        AMonde.PreparerExport(*exp, AViewCible.OptionsFormat());
+        exp->LancerExport(ACible, *ACorrespondance, {}, AProgression);
+    });
+    return true;
+}
+
+QString DecoderTexteExport(const QByteArray& AOctets, TypeEncodageExport AEncodage)
+{
+    std::optional<QStringConverter::Encoding> encodage = QStringConverter::encodingForData(AOctets);
+    if (!encodage)
+        encodage = AEncodage == TypeEncodageExport::teeUnicode ? QStringConverter::Utf16LE
+                   : AEncodage == TypeEncodageExport::teeUtf8  ? QStringConverter::Utf8
+                                                               : QStringConverter::System;
+    QStringDecoder decodeur(*encodage);
+    QString texte = decodeur.decode(AOctets);
+    if (texte.startsWith(QChar(0xFEFF)))
+        texte.remove(0, 1);
+    return texte;
+}
+
+QStringList LignesApercuExport(IMondeExport& AMonde, TViewExportBaseOV& AViewBase, TViewExportCibleOV& AViewCible)
+{
+    TViewImportExportTable* table = AViewBase.ViewTable();
+    if (!table || table->GetNombreChampsAExporter() == 0)
+        return {};
+    TMemoryStream flux;
+    {
+        Possede<TCibleExport> cible = AViewCible.InitCibleExport(&flux, *table, true);
+        if (!cible || !LancerExportActif(AMonde, AViewBase, AViewCible, *cible, AViewBase.CreerCorrespondanceExport()))
+            return {};
+    }
+    QString texte = DecoderTexteExport(flux.Donnees(), AViewCible.Encodage());
+    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList lignes = texte.split(u'\n');
+    while (!lignes.isEmpty() && lignes.last().isEmpty())
+        lignes.removeLast();
+    return lignes;
+}
+
+} // namespace orv
