@@ -69,15 +69,15 @@ TFicheApercuImpConfiguration::TFicheApercuImpConfiguration(QWidget* AParent)
     RBPages->setFixedWidth(64);
     RBPages->SetCaption(LoadResString(ApercuImpression_RS_Pages));
     RBPages->OnClick = [this](TSXCustomCBRB&) { ChoisirPages(); };
-    const auto label = [](QWidget* AParent, const char* ANom, const QString& ATexte, int AX, int AY) {
-        auto* l = FairePossede<TSXLabel>(AParent).release(); // owned by its parent
+    const auto label = [](QWidget* AConteneur, const char* ANom, const QString& ATexte, int AX, int AY) {
+        auto* l = FairePossede<TSXLabel>(AConteneur).release(); // owned by its container
         l->setObjectName(QString::fromLatin1(ANom));
         l->setText(ATexte);
         l->setGeometry(AX, AY, l->sizeHint().width() + 2, 20);
         return l;
     };
-    const auto champ = [](QWidget* AParent, const char* ANom, int AX, int AY) {
-        auto* e = FairePossede<TSXbsSkinEdit>(AParent).release(); // owned by its parent
+    const auto champ = [](QWidget* AConteneur, const char* ANom, int AX, int AY) {
+        auto* e = FairePossede<TSXbsSkinEdit>(AConteneur).release(); // owned by its container
         e->setObjectName(QString::fromLatin1(ANom));
         e->setMaxLength(KChiffres);
         e->setGeometry(AX, AY, 44, 21);
