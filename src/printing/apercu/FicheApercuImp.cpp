@@ -140,7 +140,7 @@ TFicheApercuImp::TFicheApercuImp(QWidget* AParent) : TSXSkinFormArrondie(AParent
     Defilement->setAlignment(Qt::AlignCenter);
     Defilement->setFocusPolicy(Qt::StrongFocus);
     Defilement->setFrameShape(QFrame::NoFrame);
-    Image = new TPageApercu; // owned by the scroll area below
+    Image = FairePossede<TPageApercu>().release(); // owned by the scroll area below
     Image->setObjectName(QStringLiteral("Image"));
     Image->Page = [this]() -> const TPageEnregistree* { return FRapport ? FRapport->GetPage(FPageCourante) : nullptr; };
     Defilement->setWidget(Image);

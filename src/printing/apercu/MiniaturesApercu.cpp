@@ -1,5 +1,6 @@
 #include "printing/apercu/MiniaturesApercu.h"
 
+#include "platform/rtl/Possede.h"
 #include "printing/plateforme/PageEnregistree.h"
 
 #include <QFontMetrics>
@@ -99,7 +100,7 @@ private:
 
 TMiniaturesApercu::TMiniaturesApercu(QWidget* AParent) : QListWidget(AParent), FCouleurFond(Qt::white)
 {
-    setItemDelegate(new TDelegue(*this)); // owned by the list
+    setItemDelegate(FairePossede<TDelegue>(*this).release()); // owned by the list (its Qt parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
