@@ -17,7 +17,7 @@
 //                   [--taille 1024x768] [--moteur principal|parametres|preferences]
 //                   [--saisie-indispo grille|planning] [--cfa] [--eleves] [--cours-non-places]
 //                   [--impressions] [--chemin-impression SPECIAL.CALENDRIER] [--impression TFicheImpCalendrier]
-//                   [--messagerie] [--export-texte] [--tests-charge] [--tests-services]
+//                   [--messagerie] [--export-texte] [--apercu] [--tests-charge] [--tests-services]
 //
 // --modules-cursus turns the modules and cursus on in the open copy (in memory), so that their
 // tab is visited on a base that has them off; --demandes shows the booking-request tab, which
@@ -35,12 +35,16 @@
 // mail settings dialog from its menu item, checks its fields and buttons shown, and closes it
 // with "Annuler" (EtapeMessagerie.h). --export-texte opens the export dialog from "Export ASCII",
 // checks its kind, preview and buttons shown, and closes it with "Fermer" (EtapeExportTexte.h).
+// --apercu shows the print preview of the first two teachers the lists show, as the print
+// dialogs open it, checks its pages, thumbnails and buttons shown, pages to the end and closes it
+// with "Fermer" (EtapeApercu.h).
 // --tests-charge opens the load-test window from its menu item, checks its lists and buttons
 // shown, and hides it without running a test (EtapeTestsCharge.h).
 // --tests-services, last of all since the command closes the open copy, clicks "Tests des
 // services", answers "Non" to the save question, checks and closes the configuration dialog, then
 // the runner window, without running a test (EtapeTestsServices.h).
 
+#include "EtapeApercu.h"
 #include "EtapeCoursNonPlaces.h"
 #include "EtapeExportTexte.h"
 #include "EtapeImpressions.h"
@@ -133,6 +137,8 @@ struct TOptionsTour
     bool Messagerie = false;
     // After the walk, the export dialog opened from "Export ASCII" and closed.
     bool ExportTexte = false;
+    // After the walk, the print preview of two teachers shown and closed.
+    bool Apercu = false;
     // After the walk, the load-test window opened from its menu item and hidden.
     bool TestsCharge = false;
     // Last of all, the service tests' configuration dialog and runner window opened from their
@@ -261,6 +267,13 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
                         exportTexte.Photo.isEmpty() ? "" : qPrintable(QStringLiteral(" ; photo : ") + exportTexte.Photo));
         ABilan.Echecs << exportTexte.Echecs;
     }
+    if (AOptions.Apercu) {
+        const TBilanApercu apercu = VisiterApercu(AOptions.Photos ? AOptions.Dossier : QString());
+        if (apercu.Montree)
+            std::printf("Aperçu avant impression montré avec %d pages%s\n", apercu.Pages,
+                        apercu.Photo.isEmpty() ? "" : qPrintable(QStringLiteral(" ; photo : ") + apercu.Photo));
+        ABilan.Echecs << apercu.Echecs;
+    }
     if (AOptions.TestsCharge) {
         const TBilanTestsCharge charge = VisiterTestsCharge(AOptions.Photos ? AOptions.Dossier : QString());
         if (charge.Montree)
@@ -347,6 +360,8 @@ int main(int argc, char** argv)
                                         QStringLiteral("Ouvrir puis fermer la fiche des paramètres de messagerie."));
     const QCommandLineOption exportTexte(QStringLiteral("export-texte"),
                                          QStringLiteral("Ouvrir puis fermer la fiche d'export (« Export ASCII »)."));
+    const QCommandLineOption apercu(QStringLiteral("apercu"),
+                                    QStringLiteral("Montrer puis fermer l'aperçu avant impression de deux enseignants."));
     const QCommandLineOption testsCharge(QStringLiteral("tests-charge"),
                                          QStringLiteral("Ouvrir puis cacher la fenêtre des tests de charge."));
     const QCommandLineOption testsServices(
@@ -354,7 +369,7 @@ int main(int argc, char** argv)
         QStringLiteral("En dernier, ouvrir puis fermer la configuration et la fenêtre des tests des services."));
     ligne.addOptions({base, dossier, adresse, cliquer, photos, ecran, modulesCursus, demandes, taille, moteur,
                       saisieIndispo, cfa, eleves, coursNonPlaces, impressions, cheminImpression, impression, messagerie, exportTexte,
-                      testsCharge, testsServices});
+                      apercu, testsCharge, testsServices});
     ligne.process(qt);
     if (!ligne.isSet(base) || !QFileInfo::exists(ligne.value(base))) {
         std::fprintf(stderr, "Base introuvable : %s\n", qPrintable(ligne.value(base)));
@@ -373,7 +388,7 @@ int main(int argc, char** argv)
                                ligne.value(moteur), ligne.value(saisieIndispo), ligne.isSet(cfa), ligne.isSet(eleves),
                                ligne.isSet(coursNonPlaces), ligne.isSet(impressions), ligne.values(cheminImpression),
                                ligne.values(impression), ligne.isSet(messagerie), ligne.isSet(exportTexte),
-                               ligne.isSet(testsCharge), ligne.isSet(testsServices)};
+                               ligne.isSet(apercu), ligne.isSet(testsCharge), ligne.isSet(testsServices)};
     if (!QStringList{QStringLiteral("principal"), QStringLiteral("parametres"), QStringLiteral("preferences")}.contains(
             options.Moteur)) {
         std::fprintf(stderr, "Moteur inconnu : %s\n", qPrintable(options.Moteur));
@@ -381,6 +396,10 @@ int main(int argc, char** argv)
     }
     if (options.CoursNonPlaces && options.Moteur != QLatin1String("principal")) {
         std::fprintf(stderr, "--cours-non-places ne va qu'avec le moteur principal\n");
+        return 2;
+    }
+    if (options.Apercu && options.Moteur != QLatin1String("principal")) {
+        std::fprintf(stderr, "--apercu ne va qu'avec le moteur principal\n");
         return 2;
     }
     if (options.ExportTexte && options.Moteur != QLatin1String("principal")) {

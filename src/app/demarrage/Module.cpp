@@ -14,6 +14,7 @@
 #include "display/principal/Module.h"
 #include "exchange/genres/cours/Module.h"
 #include "exchange/scriptsql/Module.h"
+#include "printing/apercu/Module.h"
 #include "printing/ical/Module.h"
 #include "printing/ical/dialogues/Module.h"
 #include "printing/cibles/Module.h"
@@ -84,6 +85,8 @@ void InitialiserModule_app_demarrage()
     InitialiserModule_printing_communs();
     // The grids a printout holds: the head-count texts of printed courses.
     InitialiserModule_printing_grillesimprimees();
+    // The print preview the print dialogs open: its texts.
+    InitialiserModule_printing_apercu();
 }
 
 } // namespace orv

@@ -14,9 +14,12 @@
 // Threads: the user-interface thread only.
 
 #include "printing/grille/CoursDansGrille.h"
+#include "printing/grillesimprimees/RecapitulatifCFA.h"
 #include "values/temps/Domaine.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 namespace orv {
 
@@ -44,6 +47,9 @@ public:
     uint8_t OrdreSeances = 0;
     // How many lesson indexes this context has built.
     int32_t NbIndexConstruits() const { return FNbIndex; }
+    // The apprenticeship-centre figures of a teacher for the recap under his timetable
+    // (RecapitulatifCFA.h), handed in by the print dialog; none: no recap.
+    std::function<std::optional<TFiguresRecapitulatifCFA>(uint32_t AProfesseur)> FiguresCFA;
 
 private:
     TBaseXiOV& FBase;

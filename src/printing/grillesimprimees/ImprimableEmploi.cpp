@@ -8,9 +8,12 @@
 #include "printing/grille/CoordsUtilesGrille.h"
 #include "printing/grille/SourcesGrilles.h"
 #include "printing/grillesimprimees/CoursDansGrilleOV.h"
+#include "printing/grillesimprimees/RecapitulatifCFA.h"
 #include "printing/grillesimprimees/RessourcesGrilles.h"
 #include "printing/plateforme/CanevasImp.h"
 #include "printing/plateforme/CouleursImpression.h"
+#include "printing/aides/OptionsTitre.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QStringList>
@@ -35,6 +38,20 @@ int32_t HauteurLigneRappel(const TOptionsImprimable& AOptions)
     return AOptions.MargesTexte.HautEnPixels() + AOptions.PoliceCommentaire.TailleSouhaiteeEnPixels() +
            AOptions.MargesTexte.BasEnPixels();
 }
+
+// The recap's columns: the row heading, then the eight totals.
+constexpr int32_t KColonnesRecapitulatif = 9;
+constexpr uint32_t KSemainesRecapitulatif = 52;
+
+// The recap shows a line of the printed weeks when several are printed and the title's ruler
+// does not already number them.
+bool AvecLigneSemainesRecapitulatif(const TOptionsImprimableEmploi& AOptions)
+{
+    const TOptionsTitre& titre = AOptions.OptionsTitre;
+    const bool regletteNumerotee = titre.AvecRegletteActifEtChoisi() && titre.AvecSemaineSurReglette;
+    return AOptions.GetDomaineActif().NombreSemaines() > 1 && !regletteNumerotee;
+}
+
 
 } // namespace
 
@@ -115,7 +132,18 @@ void TImprimableEmploi::TailleInfosSousBloc(TBlocImpression& ABloc, int32_t& AHa
     AHauteur = 0;
     ANbColonnes = 0;
     const G genre = RessourcesGrilles().GenreImp();
-    // The apprenticeship recap of teachers is not printed by this edition.
+    if (genre == G::ProfesseurImp) {
+        if (!AvecRecapitulatif())
+            return;
+        const TOptionsImprimableEmploi& o = OptionsEmploi();
+        const int32_t l = HauteurLigneRappel(o);
+        const int32_t marge = o.MargeCommentaire.VerticalEnPixels();
+        AHauteur = (o.AvecCumulDebutAnneePourProf ? 3 : 2) * l + marge;
+        if (AvecLigneSemainesRecapitulatif(o))
+            AHauteur += l + marge;
+        ANbColonnes = KColonnesRecapitulatif;
+        return;
+    }
     if (genre != G::GroupeImp && genre != G::ClasseImp && genre != G::EleveImp)
         return;
     const QStringList lignes = LignesRappel(*ABloc.Canvas(), ABloc.Taille().width());
@@ -125,8 +153,78 @@ void TImprimableEmploi::TailleInfosSousBloc(TBlocImpression& ABloc, int32_t& AHa
     ANbColonnes = 1;
 }
 
+bool TImprimableEmploi::AvecRecapitulatif() const
+{
+    return RessourcesGrilles().GenreImp() == G::ProfesseurImp && OptionsEmploi().AvecRecapitulatifCCCAPourProfRequisEtValide() &&
+           Contexte().FiguresCFA;
+}
+
+void TImprimableEmploi::ImprimerRecapitulatif(TBlocImpression& ABloc)
+{
+    const TypeRessourceGrilleImp* grille = RessourcesGrilles().GrilleCourante();
+    if (!grille || !AvecRecapitulatif())
+        return;
+    const std::optional<TFiguresRecapitulatifCFA> figures = Contexte().FiguresCFA(grille->NumeroRessourceGrille);
+    if (!figures)
+        return;
+    const TOptionsImprimableEmploi& o = OptionsEmploi();
+    TCanevasImp& canvas = *ABloc.Canvas();
+    const int32_t l = HauteurLigneRappel(o);
+    const int32_t marge = o.MargeCommentaire.VerticalEnPixels();
+    TFontSauvegarde sauvegarde(canvas.Police);
+    PrendrePoliceRappel(canvas, o);
+    ABloc.SetHauteurCellule(l);
+    const auto ecrire = [&](const TRect& ARect, const QString& ATexte, bool AEncadre) {
+        if (AEncadre)
+            ABloc.EncadrerRect(ARect, impTraitCadre);
+        if (!ATexte.isEmpty())
+            EcrireTexteAvecMarges(canvas, ARect, ATexte, taCenter, taCenter, true, QStringLiteral("."));
+    };
+    const auto avancerMarge = [&] {
+        if (l > 0 && marge > 0)
+            ABloc.AvancerLigneRef(double(marge) / l);
+    };
+    avancerMarge();
+    const TypeDomaine actives = o.GetDomaineActif();
+    if (AvecLigneSemainesRecapitulatif(o)) {
+        const int32_t ligne = ABloc.NumLigneRef();
+        ecrire(ABloc.GetCellule(ligne, 1), Txt_(u"SupPrUtlSEMAINE"), false);
+        const TRect etendue = ABloc.GetCellulesParRange(ligne, 2, ligne, KColonnesRecapitulatif);
+        const int32_t largeur = (etendue.Right - etendue.Left) / int32_t(KSemainesRecapitulatif);
+        for (uint32_t s = 1; s <= KSemainesRecapitulatif; ++s) {
+            const int32_t gauche = etendue.Left + int32_t(s - 1) * largeur;
+            const TRect cellule{gauche, etendue.Top, gauche + largeur, etendue.Bottom};
+            ecrire(cellule, (actives.Masquee() >> s) & 1u ? QString::number(s) : QString(), true);
+        }
+        ABloc.AvancerLigneRef(1, true);
+        avancerMarge();
+    }
+    const auto rangee = [&](const QString& ATitre, const std::array<QString, 8>& ATextes) {
+        const int32_t ligne = ABloc.NumLigneRef();
+        ecrire(ABloc.GetCellule(ligne, 1), ATitre, false);
+        for (int32_t c = 0; c < 8; ++c)
+            ecrire(ABloc.GetCellule(ligne, c + 2), ATextes[size_t(c)], true);
+        ABloc.AvancerLigneRef(1, true);
+    };
+    rangee(QString(), {Txt_(u"SupConstApport1"), Txt_(u"SupConstT12"), Txt_(u"SupConstT2_conv.5"), Txt_(u"SupConstT2_prog.5"),
+                       Txt_(u"SupConstT2_réal.6"), Txt_(u"SupConstT32"), Txt_(u"SupConstA12"), Txt_(u"SupConstA22")});
+    const QString periode = actives.NombreSemaines() == 1
+                                ? Txt_(u"SupConstSemaine") + u' ' + QString::number(actives.PremiereSemaine())
+                                : Txt_(u"SupConstPeriode7");
+    rangee(periode, TextesRecapitulatifCFA(*figures, actives));
+    if (o.AvecCumulDebutAnneePourProf) {
+        TypeDomaine depuisLeDebut;
+        depuisLeDebut.AjouterIntervalle(1, actives.EstVide() ? KSemainesRecapitulatif : actives.DerniereSemaine());
+        rangee(Txt_(u"SupConstCUMUL"), TextesRecapitulatifCFA(*figures, depuisLeDebut));
+    }
+}
+
 void TImprimableEmploi::ImprimerInfosSousBloc(TBlocImpression& ABloc)
 {
+    if (RessourcesGrilles().GenreImp() == G::ProfesseurImp) {
+        ImprimerRecapitulatif(ABloc);
+        return;
+    }
     TCanevasImp& canvas = *ABloc.Canvas();
     const QStringList lignes = LignesRappel(canvas, ABloc.Taille().width());
     if (lignes.isEmpty())

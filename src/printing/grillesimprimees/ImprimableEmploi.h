@@ -1,8 +1,9 @@
 #pragma once
 // The printable timetable of resources (teachers, groups, classes and their parts, rooms,
 // students) over the resource grids: each grid under its title and rulers, and under a single
-// grid of a page the reminder of its genre: the components of a grouping, the calendar periods
-// of a class or a student; the holiday text of each day over its hours. The pages of one main
+// grid of a page the reminder of its genre: the apprenticeship recap of a teacher (when the
+// print dialog handed its figures in), the components of a grouping, the calendar periods of a
+// class or a student; the holiday text of each day over its hours. The pages of one main
 // resource make one document named by its unique key (the student's for student timetables), so
 // that per-resource outputs (one PDF, one e-mail a resource) split there.
 //
@@ -41,6 +42,14 @@ public:
 
     // The lines of the reminder under the current grid, cut to fit AWidth; empty for none.
     QStringList LignesRappel(TCanevasImp& ACanvas, int32_t ALargeur) const;
+    // A teacher's recap is asked for, the apprenticeship-centre mode is on and the figures were
+    // handed in.
+    bool AvecRecapitulatif() const;
+
+private:
+    // The recap table of the current teacher: the printed weeks, the headings, the totals over
+    // the printed weeks and, when asked, from week 1.
+    void ImprimerRecapitulatif(TBlocImpression& ABloc);
 };
 
 } // namespace orv

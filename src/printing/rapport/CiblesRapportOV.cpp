@@ -1,15 +1,54 @@
 #include "printing/rapport/CiblesRapportOV.h"
 
 #include "printing/communs/OptionsImprimableEmploi.h"
+#include "printing/grillesimprimees/CoursDansGrilleOV.h"
+#include "printing/grillesimprimees/ImprimableGrilleOV.h"
 #include "printing/grillesimprimees/RessourcesGrilles.h"
 #include "printing/ical/ExportIcalClient.h"
 #include "printing/ical/ListeExportIcal.h"
 #include "printing/options/OptionsCible.h"
 #include "printing/options/OptionsImpressionCommun.h"
 #include "printing/rapport/AccesRapport.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessources.h"
 #include "values/conteneurs/TableauIndices.h"
 
 namespace orv {
+
+namespace {
+
+// The relations' cursor walks the order the printed ranks refer to (RangsRelationsImp.h) while
+// it lives, then goes back to its article and order.
+class TOrdreRangsImpression
+{
+public:
+    explicit TOrdreRangsImpression(TBaseXiOV& ABase) : FRelations(*ABase.XiRelationRessources())
+    {
+        TGestionCourant_& curseur = *FRelations._Courant();
+        FOrdre = curseur.IndexCourant();
+        FNumero = curseur.Numero();
+        curseur.AccederAuPremier(FRelations.FIndexParGenre1TrisNom1Genre2EtNom2);
+    }
+    ~TOrdreRangsImpression()
+    {
+        TGestionCourant_& curseur = *FRelations._Courant();
+        if (FOrdre && FNumero != 0)
+            curseur.AccederParRang(FOrdre, FOrdre->RangDuNumero(FNumero));
+        else if (FNumero != 0)
+            curseur.Acceder(FNumero);
+        else if (!FOrdre)
+            curseur.EffacerIndexCourant();
+    }
+    TOrdreRangsImpression(const TOrdreRangsImpression&) = delete;
+    TOrdreRangsImpression& operator=(const TOrdreRangsImpression&) = delete;
+
+private:
+    TXiRelationRessources& FRelations;
+    TIndexXi* FOrdre = nullptr;
+    uint32_t FNumero = 0;
+};
+
+} // namespace
 
 TCibleRapportImprimanteOV::TCibleRapportImprimanteOV(TRapport& ARapport, IImprimanteCourante& AImprimante,
                                                      const TOptionsImpressionCommunOV& AOptionsCommunes)
@@ -84,7 +123,14 @@ bool TCibleRapportICALOV::GenererUnDocumentICAL(const std::vector<uint32_t>& ALi
     auto* exportIcal = dynamic_cast<TExportIcalClientOV*>(ExportIcal());
     if (!exportIcal)
         throw EInvalidCast(QStringLiteral("Le calendrier courant n'est pas celui des emplois du temps"));
+    const TOrdreRangsImpression ordre(DonnerImprimableGrilleOV(Rapport()).Contexte().Base());
     return exportIcal->GenererFluxICAL(AListe, GetFiltreCours(), ATabFlux);
+}
+
+bool TCibleRapportICALOV::Lancer()
+{
+    const TOrdreRangsImpression ordre(DonnerImprimableGrilleOV(Rapport()).Contexte().Base());
+    return TCibleRapportIcal::Lancer();
 }
 
 } // namespace orv

@@ -57,6 +57,10 @@ public:
     // The calendar text of each listed resource into ATabFlux through the current writer (made
     // with InitIcal); false when empty calendars are skipped and no course was found.
     bool GenererUnDocumentICAL(const std::vector<uint32_t>& AListe, QStringList& ATabFlux);
+    // The calendars of the report's resources. The ranks the grids were given are read in the
+    // order the print dialogs rank resources by, whatever order the relations were last walked
+    // in (the export reads them in the relations' current order).
+    bool Lancer() override;
 
 protected:
     Possede<TListeExportIcal> CreerListeAExporter() override;
