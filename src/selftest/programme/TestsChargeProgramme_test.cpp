@@ -7,15 +7,27 @@
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "domain/cursus/Cursus.h"
+#include "domain/cursus/Programme.h"
+#include "domain/eleves/Eleve.h"
+#include "domain/matieres/Famille.h"
+#include "domain/matieres/Matiere.h"
 #include "domain/matieres/Ponderation.h"
+#include "domain/matieres/RegroupementCours.h"
 #include "domain/matieres/TypologieCours.h"
+#include "domain/referentiel/Calendrier.h"
 #include "domain/referentiel/Civilite.h"
 #include "domain/referentiel/Lieu.h"
 #include "domain/referentiel/ModaliteAdmission.h"
 #include "domain/referentiel/Pays.h"
 #include "domain/referentiel/Site.h"
+#include "domain/referentiel/StatutProfesseur.h"
+#include "domain/ressources/Partition.h"
+#include "domain/ressources/Ressource.h"
 #include "selftest/charge/FicheTestsCharge.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationMatieres.h"
+#include "timetable/tables/SousFamille.h"
 
 #include <QAction>
 #include <QApplication>
@@ -82,8 +94,15 @@ TEST_F(TestsChargeProgramme, UnePasseUniqueReussitChaqueTestEtRendLaBaseCommeAva
         return std::vector<uint32_t>{ABase.XiCivilite()->NombreArticles(), ABase.XiModaliteAdmission()->NombreArticles(),
                                      ABase.XiPays()->NombreArticles(), ABase.XiLieu()->NombreArticles(),
                                      ABase.XiPonderation()->NombreArticles(),
-                                     ABase.XiTypologieCours()->NombreArticles(),
-                                     ABase.XiSite()->NombreArticles()};
+                                     ABase.XiTypologieCours()->NombreArticles(), ABase.XiSite()->NombreArticles(),
+                                     ABase.XiRessource()->NombreArticles(), ABase.XiPartition()->NombreArticles(),
+                                     ABase.XiEleve()->NombreArticles(), ABase.XiStatutProfesseur()->NombreArticles(),
+                                     ABase.XiMatiere()->NombreArticles(), ABase.XiRelationMatieres()->NombreArticles(),
+                                     ABase.XiRegroupementCours()->NombreArticles(), ABase.XiCursus()->NombreArticles(),
+                                     ABase.XiModule()->NombreArticles(), ABase.XiCalendrier()->NombreArticles(),
+                                     ABase.XiFamille()->NombreArticles(), ABase.XiSousFamille()->NombreArticles(),
+                                     ABase.XiProgramme()->NombreArticles(),
+                                     ABase.XiProgrammeContenu()->NombreArticles()};
     };
     std::vector<uint32_t> avant, apres;
     int32_t passes = 0;
@@ -105,7 +124,9 @@ TEST_F(TestsChargeProgramme, UnePasseUniqueReussitChaqueTestEtRendLaBaseCommeAva
             if (!t->GetOn())
                 continue;
             ++passes;
-            if (t->GetCptr() != TypeCptrTestDeCharge::eCTDC_Ok)
+            // The teacher-status thresholds test keeps no verdict: it stays ready.
+            const bool seuils = t->GetDescriptif() == QStringLiteral("Modification ");
+            if (t->GetCptr() != (seuils ? TypeCptrTestDeCharge::eCTDC_Pret : TypeCptrTestDeCharge::eCTDC_Ok))
                 echecs << t->GetDescriptif() + QStringLiteral(" : ") + t->GetCptrDetails().join(QLatin1Char('|'));
         }
         apres = compter(ABase);
