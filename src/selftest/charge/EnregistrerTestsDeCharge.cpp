@@ -3,11 +3,15 @@
 #include "selftest/charge/TestsChargeCalendrier.h"
 #include "selftest/charge/TestsChargeCivilite.h"
 #include "selftest/charge/TestsChargeClasse.h"
+#include "selftest/charge/TestsChargeCours.h"
 #include "selftest/charge/TestsChargeCursus.h"
+#include "selftest/charge/TestsChargeDemandeReservation.h"
+#include "selftest/charge/TestsChargeDocumentJoint.h"
 #include "selftest/charge/TestsChargeEleve.h"
 #include "selftest/charge/TestsChargeFamille.h"
 #include "selftest/charge/TestsChargeGroupe.h"
 #include "selftest/charge/TestsChargeIncompatibiliteMatieres.h"
+#include "selftest/charge/TestsChargeJourFerie.h"
 #include "selftest/charge/TestsChargeLieu.h"
 #include "selftest/charge/TestsChargeMatiere.h"
 #include "selftest/charge/TestsChargeModaliteAdmission.h"
@@ -54,6 +58,7 @@ void EnregistrerTestsDeCharge(ITesteurDeCharge* AITesteurDeCharge, IGestionnaire
     Enregistrer<TTestDeChargeCreationCalendriers>(t, g);
     Enregistrer<TTestDeChargeCreationCivilites>(t, g);
     Enregistrer<TTestDeChargeCreationIncompatibiliteMatieres>(t, g);
+    Enregistrer<TTestDeChargeCreationJoursFeries>(t, g);
     Enregistrer<TTestDeChargeCreationModalitesAdmission>(t, g);
     Enregistrer<TTestDeChargeCreationPays>(t, g);
     Enregistrer<TTestDeChargeCreationlieux>(t, g);
@@ -72,7 +77,10 @@ void EnregistrerTestsDeCharge(ITesteurDeCharge* AITesteurDeCharge, IGestionnaire
     Enregistrer<TTestDeChargeCreationStatutsProfesseurs>(t, g);
     Enregistrer<TTestDeChargeCreationProgramme>(t, g);
     Enregistrer<TTestDeChargeCreationProgrammeContenu>(t, g);
+    Enregistrer<TTestDeChargeCreationDocumentJoint>(t, g);
     Enregistrer<TTestDeChargeCreationSite>(t, g);
+    Enregistrer<TTestDeChargeCreationCours>(t, g);
+    Enregistrer<TTestDeChargeCreationDemandeReservation>(t, g);
     // Modifications.
     Enregistrer<TTestDeChargeModificationMatieresCrees>(t, g);
     Enregistrer<TTestDeChargeModificationTypologieCoursCrees>(t, g);
@@ -98,10 +106,15 @@ void EnregistrerTestsDeCharge(ITesteurDeCharge* AITesteurDeCharge, IGestionnaire
     Enregistrer<TTestDeChargeModificationPartitionsCrees>(t, g);
     Enregistrer<TTestDeChargeModificationProgrammeCrees>(t, g);
     Enregistrer<TTestDeChargeModificationProgrammeContenuCrees>(t, g);
+    Enregistrer<TTestDeChargeModificationDocumentJointCrees>(t, g);
     Enregistrer<TTestDeChargeModificationPonderationsCrees>(t, g);
     Enregistrer<TTestDeChargeModificationSitesCrees>(t, g);
+    Enregistrer<TTestDeChargeModificationDemandeReservationCrees>(t, g);
     // Suppressions, roughly in the reverse order of the dependencies.
+    Enregistrer<TTestDeChargeSuppressionDemandeReservationCrees>(t, g);
+    Enregistrer<TTestDeChargeSuppressionCoursCrees>(t, g);
     Enregistrer<TTestDeChargeSuppressionSitesCrees>(t, g);
+    Enregistrer<TTestDeChargeSuppressionDocumentJointCrees>(t, g);
     Enregistrer<TTestDeChargeSuppressionProgrammeContenuCrees>(t, g);
     Enregistrer<TTestDeChargeSuppressionProgrammeCrees>(t, g);
     Enregistrer<TTestDeChargeSuppressionIncompatibiliteMatieresCrees>(t, g);
@@ -123,6 +136,7 @@ void EnregistrerTestsDeCharge(ITesteurDeCharge* AITesteurDeCharge, IGestionnaire
     // keep an article in use); the places before the countries they may lie in.
     Enregistrer<TTestDeChargeSuppressionCalendriersCrees>(t, g);
     Enregistrer<TTestDeChargeSuppressionCivilitesCrees>(t, g);
+    Enregistrer<TTestDeChargeSuppressionJoursFeriesCrees>(t, g);
     Enregistrer<TTestDeChargeSuppressionModalitesAdmissionCrees>(t, g);
     Enregistrer<TTestDeChargeSuppressionlieuxCrees>(t, g);
     Enregistrer<TTestDeChargeSuppressionPaysCrees>(t, g);

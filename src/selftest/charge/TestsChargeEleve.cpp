@@ -8,7 +8,7 @@
 #include "domain/referentiel/Pays.h"
 #include "platform/rtl/DateTime.h"
 #include "selftest/charge/BaseTestsCharge.h"
-#include "selftest/charge/ContinuerSiErreur.h"
+#include "selftest/charge/OperationTableauCharge.h"
 #include "selftest/charge/RessourceCreeDeGenre.h"
 #include "timetable/base/BaseXiOV.h"
 

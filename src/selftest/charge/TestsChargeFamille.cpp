@@ -8,7 +8,7 @@
 #include "domain/matieres/ServiceFamille.h"
 #include "platform/rtl/Random.h"
 #include "selftest/charge/BaseTestsCharge.h"
-#include "selftest/charge/ContinuerSiErreur.h"
+#include "selftest/charge/OperationTableauCharge.h"
 #include "storage/cursus/ServiceMatiere.h"
 #include "storage/referentiel/ServicesReferentiel.h"
 #include "timetable/base/BaseXiOV.h"

@@ -2,6 +2,7 @@
 
 #include "business/services/ServicesRessources.h"
 #include "domain/enums/Enumerations.h"
+#include "domain/ressources/Ressource.h"
 #include "selftest/charge/BaseTestsCharge.h"
 #include "selftest/charge/RessourceCreeDeGenre.h"
 #include "timetable/base/BaseXiOV.h"

@@ -3,7 +3,7 @@
 #include "domain/matieres/Matiere.h"
 #include "platform/rtl/Random.h"
 #include "selftest/charge/BaseTestsCharge.h"
-#include "selftest/charge/ContinuerSiErreur.h"
+#include "selftest/charge/OperationTableauCharge.h"
 #include "storage/cursus/ServiceMatiere.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -63,7 +63,7 @@ void TTestDeChargeSuppressionMatieresCrees::GetInformations(TXiClientServeur_*& 
 
 void TTestDeChargeSuppressionMatieresCrees::Supprimer(uint32_t ANumero)
 {
-    (void)DonnerServiceMatiere(BaseTestsCharge().ListeProxies())->Supprimer(ANumero);
+    LeverSiErreur(DonnerServiceMatiere(BaseTestsCharge().ListeProxies())->Supprimer(ANumero));
 }
 
 } // namespace orv

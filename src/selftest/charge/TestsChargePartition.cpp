@@ -3,7 +3,7 @@
 #include "business/services/ServicesRessources.h"
 #include "domain/ressources/Partition.h"
 #include "selftest/charge/BaseTestsCharge.h"
-#include "selftest/charge/ContinuerSiErreur.h"
+#include "selftest/charge/OperationTableauCharge.h"
 #include "services/ressources/ServicesPartitions.h"
 #include "timetable/base/BaseXiOV.h"
 

@@ -4,13 +4,14 @@
 #include "domain/enums/Enumerations.h"
 #include "domain/referentiel/Civilite.h"
 #include "domain/referentiel/Lieu.h"
+#include "domain/publication/PublicationSurInternet.h"
 #include "domain/referentiel/StatutProfesseur.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Random.h"
 #include "selftest/charge/BaseTestsCharge.h"
-#include "selftest/charge/ContinuerSiErreur.h"
+#include "selftest/charge/OperationTableauCharge.h"
 #include "selftest/charge/RessourceCreeDeGenre.h"
 #include "timetable/base/BaseXiOV.h"
 #include "values/temps/Domaine.h"
@@ -20,6 +21,8 @@
 namespace orv {
 
 namespace {
+// The shortest password the teacher service takes when the base sets no length.
+constexpr qsizetype KLongueurMotDePasseMin = 8;
 
 QString TexteAuHasard(uint32_t ALimite)
 {
@@ -56,7 +59,11 @@ void TTestDeChargeModificationProfesseursCrees::RunExecElementaire(uint32_t ANum
     // Among the civilities after the first (the count less one, so an empty table cannot wrap).
     const uint32_t civilites = std::max<uint32_t>(base.XiCivilite()->NombreArticles(), 1);
     service->ModifierCivilite(n, RandomNumeroXi(civilites - 1, false) + 1);
-    service->ModifierMotDePasse(n, RandomStringAvecPrefixe(QStringLiteral("PMdP_"), 30));
+    // A password of the base's minimum length at least (8 when it sets none), which the teacher
+    // service requires.
+    const uint32_t longueurBase = base.XiPublicationSurInternet()->GetLongueurMotDePasseProfesseur();
+    const qsizetype minimum = longueurBase != 0 ? qsizetype(longueurBase) : KLongueurMotDePasseMin;
+    service->ModifierMotDePasse(n, RandomStringAvecPrefixe(QStringLiteral("PMdP_"), 30).leftJustified(minimum, QLatin1Char('X')));
     service->ModifierPrenom(n, RandomStringAvecPrefixe(QStringLiteral("PP_"), 30));
     service->ModifierEmail(n, RandomEmailAvecPrefixe(QStringLiteral("PE_"), 60));
     service->ModifierNomJF(n, RandomStringAvecPrefixe(QStringLiteral("PNJF_"), 30));

@@ -6,7 +6,7 @@
 #include "domain/matieres/Matiere.h"
 #include "platform/rtl/Random.h"
 #include "selftest/charge/BaseTestsCharge.h"
-#include "selftest/charge/ContinuerSiErreur.h"
+#include "selftest/charge/OperationTableauCharge.h"
 #include "selftest/charge/RessourceCreeDeGenre.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -69,8 +69,7 @@ void TTestDeChargeSuppressionProgrammeCrees::GetInformations(TXiClientServeur_*&
 
 void TTestDeChargeSuppressionProgrammeCrees::Supprimer(uint32_t ANumero)
 {
-    (void)DonnerServiceProgramme(BaseTestsCharge().ListeProxies())
-        ->SupprimerTableau({ANumero}, KContinuerSiErreur);
+    LeverSiErreur(DonnerServiceProgramme(BaseTestsCharge().ListeProxies())->SupprimerTableau({ANumero}, KContinuerSiErreur));
 }
 
 } // namespace orv

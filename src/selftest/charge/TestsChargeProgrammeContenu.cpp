@@ -3,7 +3,7 @@
 #include "business/programmes/ServicesProgrammes.h"
 #include "domain/cursus/Programme.h"
 #include "selftest/charge/BaseTestsCharge.h"
-#include "selftest/charge/ContinuerSiErreur.h"
+#include "selftest/charge/OperationTableauCharge.h"
 #include "timetable/base/BaseXiOV.h"
 
 namespace orv {
@@ -43,8 +43,8 @@ void TTestDeChargeSuppressionProgrammeContenuCrees::GetInformations(TXiClientSer
 
 void TTestDeChargeSuppressionProgrammeContenuCrees::Supprimer(uint32_t ANumero)
 {
-    (void)DonnerServiceProgrammeContenu(BaseTestsCharge().ListeProxies())
-        ->SupprimerTableau({ANumero}, KContinuerSiErreur);
+    LeverSiErreur(
+        DonnerServiceProgrammeContenu(BaseTestsCharge().ListeProxies())->SupprimerTableau({ANumero}, KContinuerSiErreur));
 }
 
 } // namespace orv

@@ -9,7 +9,7 @@
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Random.h"
 #include "selftest/charge/BaseTestsCharge.h"
-#include "selftest/charge/ContinuerSiErreur.h"
+#include "selftest/charge/OperationTableauCharge.h"
 #include "services/base/ResultatsBaseOV.h"
 #include "timetable/base/BaseXiOV.h"
 #include "values/temps/Domaine.h"

@@ -2,10 +2,11 @@
 
 #include "business/services/ServicesRessources.h"
 #include "domain/enums/Enumerations.h"
+#include "domain/ressources/Ressource.h"
 #include "domain/referentiel/Site.h"
 #include "platform/rtl/Random.h"
 #include "selftest/charge/BaseTestsCharge.h"
-#include "selftest/charge/ContinuerSiErreur.h"
+#include "selftest/charge/OperationTableauCharge.h"
 #include "selftest/charge/RessourceCreeDeGenre.h"
 #include "timetable/base/BaseXiOV.h"
 #include "values/temps/Domaine.h"
