@@ -12,9 +12,11 @@
 #include "selftest/charge/TestsChargeGroupe.h"
 #include "selftest/charge/TestsChargeIncompatibiliteMatieres.h"
 #include "selftest/charge/TestsChargeJourFerie.h"
+#include "selftest/charge/TestsChargeLancerCalculSimple.h"
 #include "selftest/charge/TestsChargeLieu.h"
 #include "selftest/charge/TestsChargeMatiere.h"
 #include "selftest/charge/TestsChargeModaliteAdmission.h"
+#include "selftest/charge/TestsChargeModeExclusif.h"
 #include "selftest/charge/TestsChargeModule.h"
 #include "selftest/charge/TestsChargeOption.h"
 #include "selftest/charge/TestsChargeParametresStatutProfesseur.h"
@@ -110,6 +112,10 @@ void EnregistrerTestsDeCharge(ITesteurDeCharge* AITesteurDeCharge, IGestionnaire
     Enregistrer<TTestDeChargeModificationPonderationsCrees>(t, g);
     Enregistrer<TTestDeChargeModificationSitesCrees>(t, g);
     Enregistrer<TTestDeChargeModificationDemandeReservationCrees>(t, g);
+    // Exclusive mode and the placement of the created courses (registered off).
+    Enregistrer<TTestDeChargePassageModeExclusif>(t, g);
+    Enregistrer<TTestDeChargeLancerCalculSimpleExclusifOV>(t, g);
+    Enregistrer<TTestDeChargeQuitterModeExclusif>(t, g);
     // Suppressions, roughly in the reverse order of the dependencies.
     Enregistrer<TTestDeChargeSuppressionDemandeReservationCrees>(t, g);
     Enregistrer<TTestDeChargeSuppressionCoursCrees>(t, g);

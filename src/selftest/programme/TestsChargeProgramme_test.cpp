@@ -27,6 +27,8 @@
 #include "domain/referentiel/StatutProfesseur.h"
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
+#include "runtime/application/ApplicationCommuneSarvex.h"
+#include "selftest/charge/EnvironnementModeExclusif.h"
 #include "selftest/charge/FicheTestsCharge.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationMatieres.h"
@@ -69,6 +71,7 @@ TEST_F(TestsChargeProgramme, LaCommandeOuvreLaFenetreUniqueAvecSesTests)
     bool montree = false;
     bool memeFenetre = false;
     int32_t nombreTests = -1;
+    int32_t nombreExclusifs = -1;
     const int32_t code = Programme.Executer(Programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
         QAction* item = ItemMenu(QStringLiteral("CmdTestsCharge"));
         ASSERT_NE(item, nullptr);
@@ -76,7 +79,9 @@ TEST_F(TestsChargeProgramme, LaCommandeOuvreLaFenetreUniqueAvecSesTests)
         TFicheTestsCharge* fiche = TFicheTestsCharge::Instance();
         ASSERT_NE(fiche, nullptr);
         montree = fiche->isVisible();
-        nombreTests = fiche->ListeTests(TypeModeTestDeCharge::eMTDC_EnModification).Count();
+        nombreTests = fiche->ListeTests(TypeModeTestDeCharge::eMTDC_EnModification).Count() +
+                      fiche->ListeTests(TypeModeTestDeCharge::eMTDC_EnExclusif).Count();
+        nombreExclusifs = fiche->ListeTests(TypeModeTestDeCharge::eMTDC_EnExclusif).Count();
         fiche->BoutonAnnulerClick();
         item->trigger();
         memeFenetre = TFicheTestsCharge::Instance() == fiche && fiche->isVisible();
@@ -85,7 +90,9 @@ TEST_F(TestsChargeProgramme, LaCommandeOuvreLaFenetreUniqueAvecSesTests)
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(montree);
     EXPECT_TRUE(memeFenetre);
-    EXPECT_GE(nombreTests, 0);
+    EXPECT_EQ(nombreTests, 91);
+    // The program switches to exclusive mode: the placement and the leaving run from that list.
+    EXPECT_EQ(nombreExclusifs, 2);
     EXPECT_FALSE(Programme.Messages.contains(QStringLiteral("Cette commande n'est pas disponible sur ce système.")));
 }
 
@@ -129,19 +136,31 @@ TEST_F(TestsChargeProgramme, UnePasseUniqueReussitChaqueTestEtRendLaBaseCommeAva
             ASSERT_TRUE(demande) << nom;
             demande->SetOn(false);
         }
+        // The exclusive-mode and placement tests, made off, run too: the created courses are placed.
+        for (const char* nom : {"TTestDeChargePassageModeExclusif", "TTestDeChargeLancerCalculSimpleExclusifOV",
+                                "TTestDeChargeQuitterModeExclusif"}) {
+            const IPtr<ITestDeCharge> exclusif = fiche->GetTest(QString::fromLatin1(nom));
+            ASSERT_TRUE(exclusif) << nom;
+            EXPECT_EQ(exclusif->GetCptr(), TypeCptrTestDeCharge::eCTDC_Off) << nom;
+            exclusif->SetOn(true);
+        }
         fiche->BoutonValiderClick();
         EXPECT_FALSE(fiche->RunEnCours());
-        const TListeITestDeCharge& tests = fiche->ListeTests(TypeModeTestDeCharge::eMTDC_EnModification);
-        for (int32_t i = 0; i < tests.Count(); ++i) {
-            ITestDeCharge* t = tests.Test(i);
-            if (!t->GetOn())
-                continue;
-            ++passes;
-            // The teacher-status thresholds test keeps no verdict: it stays ready.
-            const bool seuils = t->GetDescriptif() == QStringLiteral("Modification ");
-            if (t->GetCptr() != (seuils ? TypeCptrTestDeCharge::eCTDC_Pret : TypeCptrTestDeCharge::eCTDC_Ok))
-                echecs << t->GetDescriptif() + QStringLiteral(" : ") + t->GetCptrDetails().join(QLatin1Char('|'));
+        for (const TypeModeTestDeCharge mode : {TypeModeTestDeCharge::eMTDC_EnModification, TypeModeTestDeCharge::eMTDC_EnExclusif}) {
+            const TListeITestDeCharge& tests = fiche->ListeTests(mode);
+            for (int32_t i = 0; i < tests.Count(); ++i) {
+                ITestDeCharge* t = tests.Test(i);
+                if (!t->GetOn())
+                    continue;
+                ++passes;
+                // The teacher-status thresholds test keeps no verdict: it stays ready.
+                const bool seuils = t->GetDescriptif() == QStringLiteral("Modification ");
+                if (t->GetCptr() != (seuils ? TypeCptrTestDeCharge::eCTDC_Pret : TypeCptrTestDeCharge::eCTDC_Ok))
+                    echecs << t->GetDescriptif() + QStringLiteral(" : ") + t->GetCptrDetails().join(QLatin1Char('|'));
+            }
         }
+        // The pass leaves the program out of exclusive mode.
+        EXPECT_FALSE(EnvironnementModeExclusifApplication().Info(TypeInfoModeExclusif::IME_ExclusifOn));
         apres = compter(ABase);
         TFicheTestsCharge::DetruireModeless();
     });
