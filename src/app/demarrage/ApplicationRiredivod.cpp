@@ -333,6 +333,9 @@ bool TApplicationRiredivod::IsModeExclusifInfo(TypeInfoModeExclusif AInfo)
         return true;
     case TypeInfoModeExclusif::IME_ExclusifOn:
         return FModeExclusif;
+    // A single workstation accepts every change of mode (ChangeModeExclusif above).
+    case TypeInfoModeExclusif::IME_ChangementAutorise:
+        return true;
     default:
         return false;
     }

@@ -7,11 +7,15 @@
 #include "controls/saisie/SXSkinMemo.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/socle/Canevas.h"
+#include "controls/socle/MessageOzm.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "data/basexi/ListeNetBases.h"
 #include "platform/rtl/FormatSettings.h"
 #include "selftest/charge/Messages.h"
 #include "selftest/charge/TacheTestsCharge.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -99,6 +103,10 @@ TFicheTestsCharge::TFicheTestsCharge(IGestionnaireTestsCharge* AGestionnaireTest
     : TSXSkinFormArrondie(nullptr, TexteFiche(M::Titre)), FGestionnaireTestsCharge(AGestionnaireTestsCharge)
 {
     setObjectName(QStringLiteral("TFicheTestsCharge"));
+    FNomBase = [] {
+        const INetBase* net = DonnerNetBaseCourante();
+        return net ? QFileInfo(net->NomFichier()).fileName() : QString();
+    };
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     SetFermer(true);
     OnBoutonFermerTitreClick = [this] { close(); };
@@ -404,6 +412,17 @@ void TFicheTestsCharge::Lancer(bool AReprise)
             FbArreter = true;
         ActualiserFiche();
         return;
+    }
+    // The tests create, change and delete articles of the open base: the user says once, for
+    // this window, whether that base may be changed; later and periodic passes do not ask again.
+    if (!FBaseAcceptee) {
+        const QString nom = FNomBase ? FNomBase() : QString();
+        if (!nom.isEmpty()) {
+            const QString question = TexteFiche(M::QuestionModifierBase).arg(nom);
+            if (OzmMessage(true, question, TexteFiche(M::Titre), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) != mrYes)
+                return;
+            FBaseAcceptee = true;
+        }
     }
     FbArreter = false;
     const int p = ComboBoxPeriodicite->ItemIndex();

@@ -22,6 +22,8 @@
 
 #include <array>
 
+#include <functional>
+
 class QLabel;
 
 namespace orv {
@@ -71,6 +73,9 @@ public:
 
     void BoutonValiderClick() { Lancer(false); }
     void BoutonReprendreClick() { Lancer(true); }
+    // The name of the base the tests change, asked at the first pass ("Lancer" or "Reprendre")
+    // of this window: the open base's file by default, empty when none is open (nothing to ask).
+    void DefinirNomBase(std::function<QString()> ANomBase) { FNomBase = std::move(ANomBase); }
     void BoutonAnnulerClick() { hide(); }
     void ComboBoxPeriodiciteChange();
     // Row counts, buttons, caption and details brought up to date.
@@ -123,6 +128,9 @@ private:
     bool FRunEncours = false;
     Possede<TTacheTestsCharge> FTacheTestsCharge;
     bool FbArreter = false;
+    // Whether the user allowed this window's tests to change the open base.
+    bool FBaseAcceptee = false;
+    std::function<QString()> FNomBase;
     QImage FPointVertEnRelief, FPointGrisEnRelief, FPointBleuEnRelief, FPointRougeEnRelief, FPointDExclamation;
 };
 

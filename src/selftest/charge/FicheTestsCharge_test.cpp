@@ -5,6 +5,9 @@
 
 #include "selftest/charge/FicheTestsCharge.h"
 
+#include "controls/socle/MessageOzm.h"
+#include "controls/socle/TypesBoiteMessage.h"
+
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/saisie/SXSkinMemo.h"
@@ -119,6 +122,7 @@ protected:
     }
     void TearDown() override
     {
+        HookOzmMessage() = nullptr;
         Tests.clear();
         TFicheTestsCharge::DetruireModeless();
         EXPECT_EQ(GTestsVivants, 0);
@@ -302,6 +306,31 @@ TEST_F(FicheTestsCharge, UnTestArreteParSaCaseOnEstSauteEtResteGris)
     QTest::mouseClick(vide->viewport(), Qt::LeftButton, {}, CentreCellule(vide, 0, 0));
     for (const auto& t : Tests)
         EXPECT_TRUE(t->GetOn());
+}
+
+// The first pass of a window asks once, naming the base, whether it may be changed: "Non" runs
+// nothing and asks again next time; once allowed, later passes do not ask.
+TEST_F(FicheTestsCharge, LaPremierePasseDemandeUneFoisSiLaBasePeutEtreModifiee)
+{
+    QStringList questions;
+    int32_t reponse = mrNo;
+    HookOzmMessage() = [&](bool, const QString& AMessage, const QString&, TOzMMsgDlgType, TOzMMsgDlgButtons, QWidget*,
+                           const TOzmFinMessage&, int32_t, bool, bool) {
+        questions << AMessage;
+        return reponse;
+    };
+    Fiche->DefinirNomBase([] { return QStringLiteral("Lycee.2026.orv"); });
+    Fiche->BoutonValiderClick();
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.at(0).contains(QStringLiteral("« Lycee.2026.orv »"))) << questions.at(0).toStdString();
+    EXPECT_EQ(Executions(), (QList<int>{0, 0, 0}));
+    reponse = mrYes;
+    Fiche->BoutonValiderClick();
+    EXPECT_EQ(questions.size(), 2);
+    EXPECT_EQ(Executions(), (QList<int>{1, 1, 1}));
+    Fiche->BoutonValiderClick();
+    EXPECT_EQ(questions.size(), 2) << "asked once per window";
+    EXPECT_EQ(Executions(), (QList<int>{2, 2, 2}));
 }
 
 TEST_F(FicheTestsCharge, LesDetailsDuTestSelectionne)

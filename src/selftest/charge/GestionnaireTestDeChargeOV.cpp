@@ -1,6 +1,7 @@
 #include "selftest/charge/GestionnaireTestDeChargeOV.h"
 
 #include "data/basexi/ListeNetBases.h"
+#include "runtime/application/ApplicationCommuneSarvex.h"
 #include "selftest/charge/TacheTestsCharge.h"
 #include "users/parametres/EtatSession.h"
 
@@ -18,8 +19,14 @@ bool TGestionnaireTestDeChargeOV::BaseChargee(uint32_t)
 
 bool TGestionnaireTestDeChargeOV::GetCurModeDeTest(TypeModeTestDeCharge& AModeTestDeCharge)
 {
-    AModeTestDeCharge = ModeAcces() == ModeAccesModification ? TypeModeTestDeCharge::eMTDC_EnModification
-                                                             : TypeModeTestDeCharge::eMTDC_EnConsultation;
+    // The program switches to exclusive mode: while the base is in it (between the load tests
+    // that enter and leave it), a user who may modify runs the exclusive list.
+    if (ModeAcces() != ModeAccesModification)
+        AModeTestDeCharge = TypeModeTestDeCharge::eMTDC_EnConsultation;
+    else if (FModeExclusif.Info && FModeExclusif.Info(TypeInfoModeExclusif::IME_ExclusifOn))
+        AModeTestDeCharge = TypeModeTestDeCharge::eMTDC_EnExclusif;
+    else
+        AModeTestDeCharge = TypeModeTestDeCharge::eMTDC_EnModification;
     return true;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // TGestionnaireTestDeChargeOV: what the load tests and their window ask of the single-workstation
 // edition. It has no automatic background task nor automatic disconnection to suspend, allows
-// every base, answers the modification list for a user who may modify the base and the
-// consultation list otherwise (never the exclusive list), tells whether the current base is
-// loaded, and gives the window an hourly task of its own.
+// every base, answers the modification list for a user who may modify the base (the exclusive
+// list while the program has the base in exclusive mode) and the consultation list otherwise,
+// tells whether the current base is loaded, and gives the window an hourly task of its own.
 //
 //   IPtr<IGestionnaireTestsCharge> g(CreerPartage<TGestionnaireTestDeChargeOV>().get());
 //   TFicheTestsCharge* fiche = TFicheTestsCharge::GetOrCreateModeless(cree, g.get());
@@ -12,6 +12,7 @@
 // Threads: the user-interface thread only.
 
 #include "core/objet/ObjetInterfacable.h"
+#include "selftest/charge/EnvironnementModeExclusif.h"
 #include "selftest/charge/TypeTestsCharge.h"
 
 namespace orv {
@@ -20,6 +21,10 @@ class TGestionnaireTestDeChargeOV : public TObjetInterfacable, public virtual IG
 {
 public:
     ORV_INTERFACES(TObjetInterfacable, IGestionnaireTestsCharge)
+    explicit TGestionnaireTestDeChargeOV(TEnvironnementModeExclusif AModeExclusif = EnvironnementModeExclusifApplication())
+        : FModeExclusif(std::move(AModeExclusif))
+    {
+    }
 
     void MettreEnAttenteTachesAuto(bool) override {}
     void GestionDeconnexionAutomatique(bool) override {}
@@ -28,6 +33,9 @@ public:
     bool BaseAutorisee() override { return true; }
     bool GetCurModeDeTest(TypeModeTestDeCharge& AModeTestDeCharge) override;
     Possede<TTacheTestsCharge> CreateTacheTestsCharge(ITesteurDeCharge* AITesteurDeCharge) override;
+
+private:
+    TEnvironnementModeExclusif FModeExclusif;
 };
 
 } // namespace orv

@@ -60,11 +60,23 @@ TEST_F(GestionnaireTestDeChargeOV, LEnregistrementSuitLOrdreDUnePasse)
     test::TTesteurDeChargeEssai testeur;
     EnregistrerTestsDeCharge(&testeur, g.get());
     QStringList genres;
+    QStringList eteints;
     for (const IPtr<ITestDeCharge>& t : testeur.Tests) {
+        // Without an application object, no test runs in exclusive mode.
         EXPECT_EQ(t->GetMode(), TypeModeTestDeCharge::eMTDC_EnModification);
-        EXPECT_TRUE(t->GetOn());
+        if (!t->GetOn())
+            eteints << t->GetDescriptif();
         genres << QString::number(int(t->GetGenre()));
     }
+    EXPECT_EQ(testeur.Tests.size(), 91);
+    // The three tests of exclusive mode and placement are made off, between the modifications
+    // and the suppressions.
+    EXPECT_EQ(eteints, (QStringList{QStringLiteral("Passage en mode exclusif"), QStringLiteral("Placement auto des cours crées"),
+                                    QStringLiteral("Quitter le mode exclusif")}));
+    EXPECT_EQ(testeur.Tests.at(58)->GetDescriptif(), QStringLiteral("Passage en mode exclusif"));
+    EXPECT_EQ(testeur.Tests.at(0)->GetDescriptif(), QStringLiteral("Création de 40 professeurs "));
+    EXPECT_EQ(testeur.Tests.at(28)->GetDescriptif(), QStringLiteral("Création de 400 cours ")) << "ten times the count";
+    EXPECT_EQ(testeur.Tests.at(5)->GetDescriptif(), QStringLiteral("Création de 10 civilites ")) << "capped at 10";
     // Creations, then modifications, then suppressions.
     QStringList tries = genres;
     std::stable_sort(tries.begin(), tries.end(), [](const QString& A, const QString& B) {

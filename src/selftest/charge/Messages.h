@@ -23,6 +23,9 @@ inline constexpr const char* Suppression = "Suppression ";
 inline constexpr const char* SuffixeDescriptif = " de %1 %2s ";
 
 inline constexpr const char* Titre = "Tests Charge";
+// %1 the base's file name.
+inline constexpr const char* QuestionModifierBase =
+    "Les tests de charge vont créer, modifier et supprimer des données de la base « %1 ».\nVoulez-vous continuer ?";
 inline constexpr const char* TitreProchain = "Tests Charge - Prochain lancement à ";
 inline constexpr const char* TitreModification = "Tests mode modification";
 inline constexpr const char* TitreExclusif = "Tests mode exclusif";

@@ -132,6 +132,13 @@ QString TTestDeCharge::RandomStringAvecPrefixe(const QString& AStrPref, int32_t 
     return texte.left(std::max(0, std::min(longueur, ANombreCaracteres)));
 }
 
+QString TTestDeCharge::RandomEmailAvecPrefixe(const QString& AStrPref, int32_t ANombreCaracteres)
+{
+    static const QString domaine = QStringLiteral("@essai.invalid");
+    const auto local = std::max(int32_t(AStrPref.size()) + 2, ANombreCaracteres - int32_t(domaine.size()));
+    return RandomStringAvecPrefixe(AStrPref, local) + domaine;
+}
+
 uint32_t TTestDeCharge::RandomNumeroXi(uint32_t ARange, bool AAvecZero)
 {
     if (AAvecZero)

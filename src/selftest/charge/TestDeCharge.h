@@ -62,6 +62,9 @@ public:
     // AStrPref followed by random characters (capitals and digits), from Length(AStrPref) + 2 up
     // to ANombreCaracteres characters long, cut to ANombreCaracteres.
     static QString RandomStringAvecPrefixe(const QString& AStrPref, int32_t ANombreCaracteres);
+    // The same text as the local part of an address of the reserved domain "essai.invalid",
+    // ANombreCaracteres long at most: the person services refuse an address without "@".
+    static QString RandomEmailAvecPrefixe(const QString& AStrPref, int32_t ANombreCaracteres);
     // Random(ARange) with zero, else from 1 to ARange - 1.
     static uint32_t RandomNumeroXi(uint32_t ARange, bool AAvecZero);
     // From min(a, b) up to but excluding max(a, b); min(a, b) when they are equal.

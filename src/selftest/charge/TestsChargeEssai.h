@@ -45,9 +45,11 @@ public:
     int32_t GetNbreEntitesACreerParDefaut() override { return NbreEntites; }
     bool ExecPossible(bool) override { return true; }
     void Exec(bool, bool) override {}
-    bool DemandeArret() override { return false; }
+    bool DemandeArret() override { return Arret; }
 
     int32_t NbreEntites = 40;
+    // The user's stop request, as the window's stop button sets it.
+    bool Arret = false;
     QVector<IPtr<ITestDeCharge>> Tests;
     QHash<QString, int32_t> Positions;
 };

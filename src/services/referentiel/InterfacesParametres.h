@@ -5,6 +5,7 @@
 // sends one order to the base file with the parameter's number when the value changed; none
 // checks a right, and only the default SMS prefix opens a transaction of its own.
 
+#include "core/objet/IPtr.h"
 #include "core/objet/Interface.h"
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/DateTime.h"
@@ -108,5 +109,11 @@ struct IServiceModificationTraduction : virtual IInterface
     // A non-empty text sets the key, an empty one removes it.
     virtual void ModifierOuAjouterTraductions(const QString& AClef, const QString& AValeur) = 0;
 };
+
+class TListeProxiesServicesInvocables;
+
+// The teacher-status thresholds' service from a base's service list.
+IPtr<IServiceParametresStatutProfesseur>
+DonnerServiceParametresStatutProfesseur(const TListeProxiesServicesInvocables* AListe);
 
 } // namespace orv

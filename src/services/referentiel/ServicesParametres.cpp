@@ -6,6 +6,7 @@
 #include "core/serialisation/Erreur.h"
 #include "data/acces/ServiceRessource.h"
 #include "data/acces/ServicesEleves.h"
+#include "data/acces/ServicesOV.h"
 #include "data/acces/ServicesPersonnes.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/matieres/Famille.h"
@@ -537,6 +538,12 @@ void TServiceModificationTraduction::ModifierAvecRemplacement(bool AAvecRemplace
 void TServiceModificationTraduction::ModifierOuAjouterTraductions(const QString& AClef, const QString& AValeur)
 {
     FBaseXiOV->ParametresModificationTraduc()->SetTraduction(AClef, AValeur);
+}
+
+IPtr<IServiceParametresStatutProfesseur>
+DonnerServiceParametresStatutProfesseur(const TListeProxiesServicesInvocables* AListe)
+{
+    return DonnerServiceOV<IServiceParametresStatutProfesseur>(AListe);
 }
 
 } // namespace orv

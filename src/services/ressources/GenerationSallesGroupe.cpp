@@ -124,9 +124,16 @@ void TGenerationSallesGroupe::VisiterCours(uint32_t ANumeroCours)
     if (cours.Place >= FPlacesParSemaine)
         return;
     TXiRelationCours* relations = FBase->XiRelationCours();
+    // A course that does not hold the group is left as it is: compacting it here would merge
+    // courses of the base that the generation has nothing to do with.
+    bool traite = false;
     for (uint32_t rel : relations->NumerosArticlesDeCoursEtRessource(ANumeroCours, FGroupe))
-        if (relations->Existe(rel))
+        if (relations->Existe(rel)) {
             TraiterRelationGroupe(cours, ANumeroCours, rel);
+            traite = true;
+        }
+    if (!traite)
+        return;
 
     if (cours.ParenteCours != TypeParenteCours::CoursSimple) {
         const uint32_t pere = cours.ParenteCours == TypeParenteCours::CoursPere

@@ -198,6 +198,22 @@ TEST_F(GenerationSallesGroupe, UnFilsGardeSesSemainesHorsTraitement)
     EXPECT_EQ(Semaines(pere, Groupe), S(11, 20));
 }
 
+// Only the courses that hold the group are compacted: a course of the base elsewhere (another
+// room, or no room at all) is left alone, or the generation would merge it with its neighbours.
+TEST_F(GenerationSallesGroupe, UnCoursSansLeGroupeNEstNiCompacteNiChange)
+{
+    const uint32_t c = CoursAvec(Groupe, 5, S(1, 10));
+    const uint32_t ailleurs = CoursAvec(L[2], 9, S(1, 52));
+    const uint32_t sansSalle = CoursAvec(0, 12, S(1, 52));
+    EXPECT_EQ(Refus({L[0]}), QString());
+    EXPECT_EQ(Semaines(c, L[0]), S(1, 10));
+    EXPECT_TRUE(Cours->Journal.contains(QStringLiteral("CompacterTableau(%1)").arg(c)));
+    for (uint32_t autre : {ailleurs, sansSalle}) {
+        EXPECT_FALSE(Cours->Journal.contains(QStringLiteral("CompacterTableau(%1)").arg(autre))) << autre;
+    }
+    EXPECT_EQ(Semaines(ailleurs, L[2]), S(1, 52));
+}
+
 TEST_F(GenerationSallesGroupe, PlusDeCentSallesSontRefuseesAvantToutChangement)
 {
     const uint32_t c = CoursAvec(Groupe, 5, S(1, 10));

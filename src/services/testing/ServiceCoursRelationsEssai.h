@@ -70,8 +70,10 @@ public:
             relations->ModifierCS(r, x);
         }
     }
-    IPtr<IResultat> CompacterTableau(const TTableauNumeros&, TTableauNumeros&, TypeOptionOperationTableau) override
+    IPtr<IResultat> CompacterTableau(const TTableauNumeros& ACours, TTableauNumeros&, TypeOptionOperationTableau) override
     {
+        for (uint32_t c : ACours)
+            Journal << QStringLiteral("CompacterTableau(%1)").arg(c);
         return {};
     }
 
