@@ -1,12 +1,19 @@
 #include "platform/richtext/LecteurRtf.h"
 
+#include "platform/richtext/PageRtf.h"
 #include "platform/rtl/Cp1252.h"
 
 #include <QColor>
+#include <QHash>
+#include <QImage>
 #include <QList>
+#include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextImageFormat>
+#include <QTextOption>
+#include <QUrl>
 
 #include <limits>
 
@@ -19,6 +26,19 @@ enum class EnumDestination
     Texte,
     Ignoree,
     TableCouleurs,
+    TablePolices,
+    Image,
+};
+
+// Paragraph properties: RTF keeps them per group like the character ones; "\pard" resets them.
+struct TEtatParagraphe
+{
+    Qt::Alignment Alignement = Qt::AlignLeft;
+    int RetraitGauche = 0; // twips
+    int RetraitDroit = 0;
+    int RetraitPremiereLigne = 0;
+    QList<QTextOption::Tab> Tabulations;
+    QTextOption::TabType TypeTabulation = QTextOption::LeftTab;
 };
 
 struct TEtatGroupe
@@ -30,13 +50,15 @@ struct TEtatGroupe
     int DemiPoints = 24;
     int Couleur = 0;
     int CaracteresApresUnicode = 1;
+    int Police = -1;
+    TEtatParagraphe Paragraphe;
 };
 
 // Destinations whose content is not text of the document.
 bool EstDestinationIgnoree(const QByteArray& AMot)
 {
     static const char* const ignorees[] = {
-        "fonttbl", "stylesheet", "info", "pict", "header", "headerl", "headerr", "headerf", "footer", "footerl",
+        "fonttbl", "stylesheet", "info", "header", "headerl", "headerr", "headerf", "footer", "footerl",
         "footerr", "footerf", "footnote", "object", "fldinst", "listtable", "listoverridetable", "rsidtbl",
         "generator", "xmlnstbl", "themedata", "colorschememapping", "latentstyles", "datastore", "filetbl",
         "revtbl", "pgdsctbl", "bkmkstart", "bkmkend", "nonshppict", "shp", "private",
@@ -50,8 +72,8 @@ bool EstDestinationIgnoree(const QByteArray& AMot)
 class TLecteur
 {
 public:
-    TLecteur(const QByteArray& ADonnees, QTextDocument& ADocument, const TLimitesLecteurRtf& ALimites)
-        : FDonnees(ADonnees), FCurseur(&ADocument), FLimites(ALimites)
+    TLecteur(const QByteArray& ADonnees, QTextDocument& ADocument, const TLimitesLecteurRtf& ALimites, TPageRtf* APage)
+        : FDonnees(ADonnees), FDocument(ADocument), FCurseur(&ADocument), FLimites(ALimites), FPage(APage)
     {
     }
 
@@ -73,6 +95,9 @@ public:
                 Vider();
                 if (FPile.size() <= 1)
                     return EnumResultatRtf::Lu; // the closing brace of the document
+                if (FPile.last().Destination == EnumDestination::Image &&
+                    FPile.at(FPile.size() - 2).Destination != EnumDestination::Image)
+                    FinImage();
                 FPile.removeLast();
             } else if (c == '\\') {
                 LireControle();
@@ -80,6 +105,10 @@ public:
                 continue;
             } else if (c == ';' && FPile.last().Destination == EnumDestination::TableCouleurs) {
                 FinCouleur();
+            } else if (c == ';' && FPile.last().Destination == EnumDestination::TablePolices) {
+                FinPolice();
+            } else if (FPile.last().Destination == EnumDestination::Image) {
+                AjouterHexaImage(c);
             } else {
                 AjouterOctet(c);
             }
@@ -175,6 +204,28 @@ private:
             e.Destination = EnumDestination::Ignoree;
             return;
         }
+        if (e.Destination == EnumDestination::Image) {
+            MotCleImage(AMot, AParametre);
+            return;
+        }
+        if (AMot == "fonttbl") {
+            Vider();
+            e.Destination = EnumDestination::TablePolices;
+            return;
+        }
+        if (e.Destination == EnumDestination::TablePolices) {
+            if (AMot == "f")
+                FPoliceEnCours = AParametre, FNomPolice.clear();
+            return;
+        }
+        if (AMot == "pict" && e.Destination == EnumDestination::Texte) {
+            Vider();
+            e.Destination = EnumDestination::Image;
+            FHexaImage.clear();
+            FImageTropGrande = false;
+            FImageLargeur = FImageHauteur = FImagePixelsLargeur = FImagePixelsHauteur = 0;
+            return;
+        }
         if (AMot == "colortbl") {
             Vider();
             e.Destination = EnumDestination::TableCouleurs;
@@ -198,10 +249,14 @@ private:
             return;
         }
         const bool active = !AAvecParametre || AParametre != 0;
-        if (AMot == "par" || AMot == "line")
+        if (MotClePage(AMot, AParametre) || MotCleParagraphe(e.Paragraphe, AMot, AParametre))
+            return;
+        if (AMot == "par" || AMot == "line" || AMot == "row")
             Paragraphe();
-        else if (AMot == "tab")
+        else if (AMot == "tab" || AMot == "cell")
             AjouterTexte(QStringLiteral("\t"));
+        else if (AMot == "f" && AAvecParametre)
+            ChangerFormat([&] { e.Police = AParametre; });
         else if (AMot == "b")
             ChangerFormat([&] { e.Gras = active; });
         else if (AMot == "i")
@@ -219,6 +274,7 @@ private:
                 e.Gras = e.Italique = e.Souligne = false;
                 e.DemiPoints = 24;
                 e.Couleur = 0;
+                e.Police = -1;
             });
         else if (AMot == "uc" && AAvecParametre)
             e.CaracteresApresUnicode = qBound(0, AParametre, 8);
@@ -238,6 +294,138 @@ private:
         AChangement();
     }
 
+    // The page's words, kept when the caller asked for the page.
+    bool MotClePage(const QByteArray& AMot, int AParametre)
+    {
+        int32_t* champ = nullptr;
+        if (AMot == "paperw")
+            champ = FPage ? &FPage->LargeurPapier : nullptr;
+        else if (AMot == "paperh")
+            champ = FPage ? &FPage->HauteurPapier : nullptr;
+        else if (AMot == "margl")
+            champ = FPage ? &FPage->MargeGauche : nullptr;
+        else if (AMot == "margr")
+            champ = FPage ? &FPage->MargeDroite : nullptr;
+        else if (AMot == "margt")
+            champ = FPage ? &FPage->MargeHaut : nullptr;
+        else if (AMot == "margb")
+            champ = FPage ? &FPage->MargeBas : nullptr;
+        else if (AMot == "landscape") {
+            if (FPage)
+                FPage->Paysage = true;
+            return true;
+        } else
+            return false;
+        // At most 22 inches, as RTF readers accept.
+        if (champ)
+            *champ = qBound(0, AParametre, 31680);
+        return true;
+    }
+
+    bool MotCleParagraphe(TEtatParagraphe& AParagraphe, const QByteArray& AMot, int AParametre)
+    {
+        const int twips = qBound(-31680, AParametre, 31680);
+        if (AMot == "pard")
+            AParagraphe = TEtatParagraphe{};
+        else if (AMot == "ql")
+            AParagraphe.Alignement = Qt::AlignLeft;
+        else if (AMot == "qc")
+            AParagraphe.Alignement = Qt::AlignHCenter;
+        else if (AMot == "qr")
+            AParagraphe.Alignement = Qt::AlignRight;
+        else if (AMot == "qj")
+            AParagraphe.Alignement = Qt::AlignJustify;
+        else if (AMot == "li")
+            AParagraphe.RetraitGauche = twips;
+        else if (AMot == "ri")
+            AParagraphe.RetraitDroit = twips;
+        else if (AMot == "fi")
+            AParagraphe.RetraitPremiereLigne = twips;
+        else if (AMot == "tqr")
+            AParagraphe.TypeTabulation = QTextOption::RightTab;
+        else if (AMot == "tqc")
+            AParagraphe.TypeTabulation = QTextOption::CenterTab;
+        else if (AMot == "tx") {
+            if (AParagraphe.Tabulations.size() < FLimites.TabulationsMax)
+                AParagraphe.Tabulations.append(
+                    QTextOption::Tab(qMax(0, twips) / 20.0, AParagraphe.TypeTabulation));
+            AParagraphe.TypeTabulation = QTextOption::LeftTab;
+        } else
+            return false;
+        return true;
+    }
+
+    void MotCleImage(const QByteArray& AMot, int AParametre)
+    {
+        const int v = qBound(0, AParametre, 31680);
+        if (AMot == "picwgoal")
+            FImageLargeur = v;
+        else if (AMot == "pichgoal")
+            FImageHauteur = v;
+        else if (AMot == "picw")
+            FImagePixelsLargeur = v;
+        else if (AMot == "pich")
+            FImagePixelsHauteur = v;
+        else if (AMot == "bin")
+            FImageTropGrande = true; // raw bytes are not read: the picture is dropped
+    }
+
+    void AjouterHexaImage(char AOctet)
+    {
+        if (ValeurHexa(AOctet) < 0 || FImageTropGrande)
+            return;
+        if (FHexaImage.size() >= qsizetype(FLimites.TailleImageMax) * 2) {
+            FImageTropGrande = true;
+            FHexaImage.clear();
+            return;
+        }
+        FHexaImage.append(AOctet);
+    }
+
+    // A PNG or JPEG picture becomes a resource of the document and an image at its place.
+    void FinImage()
+    {
+        if (FImageTropGrande || FHexaImage.isEmpty())
+            return;
+        QImage image;
+        if (!image.loadFromData(QByteArray::fromHex(FHexaImage)) || image.isNull())
+            return;
+        FHexaImage.clear();
+        const QString nom = QStringLiteral("rtfimage%1").arg(++FNombreImages);
+        FDocument.addResource(QTextDocument::ImageResource, QUrl(nom), image);
+        QTextImageFormat f;
+        f.setName(nom);
+        f.setWidth(FImageLargeur > 0 ? FImageLargeur / 20.0 : image.width() * 0.75);
+        f.setHeight(FImageHauteur > 0 ? FImageHauteur / 20.0 : image.height() * 0.75);
+        AppliquerParagraphe();
+        FCurseur.insertImage(f);
+    }
+
+    void FinPolice()
+    {
+        if (FPoliceEnCours >= 0 && FPolices.size() < FLimites.CouleursMax)
+            FPolices.insert(FPoliceEnCours, FNomPolice.trimmed());
+        FPoliceEnCours = -1;
+        FNomPolice.clear();
+    }
+
+    void AppliquerParagraphe()
+    {
+        const TEtatParagraphe& p = FPile.last().Paragraphe;
+        QTextBlockFormat f;
+        if (p.Alignement != Qt::AlignLeft)
+            f.setAlignment(p.Alignement);
+        if (p.RetraitGauche != 0)
+            f.setLeftMargin(p.RetraitGauche / 20.0);
+        if (p.RetraitDroit != 0)
+            f.setRightMargin(p.RetraitDroit / 20.0);
+        if (p.RetraitPremiereLigne != 0)
+            f.setTextIndent(p.RetraitPremiereLigne / 20.0);
+        if (!p.Tabulations.isEmpty())
+            f.setTabPositions(p.Tabulations);
+        FCurseur.setBlockFormat(f);
+    }
+
     void FinCouleur()
     {
         if (FCouleurs.size() < FLimites.CouleursMax)
@@ -252,7 +440,13 @@ private:
             --FASauter;
             return;
         }
-        if (FPile.last().Destination != EnumDestination::Texte)
+        const EnumDestination d = FPile.last().Destination;
+        if (d == EnumDestination::TablePolices) {
+            if (FNomPolice.size() < 256)
+                FNomPolice += QChar(uchar(AOctet));
+            return;
+        }
+        if (d != EnumDestination::Texte)
             return;
         FOctets.append(AOctet);
     }
@@ -278,6 +472,7 @@ private:
         if (FPile.last().Destination != EnumDestination::Texte)
             return;
         Vider();
+        AppliquerParagraphe();
         FCurseur.insertBlock();
     }
 
@@ -295,6 +490,9 @@ private:
         f.setFontPointSize(e.DemiPoints / 2.0);
         if (e.Couleur > 0 && e.Couleur < FCouleurs.size() && FCouleurs.at(e.Couleur).isValid())
             f.setForeground(FCouleurs.at(e.Couleur));
+        if (const QString police = FPolices.value(e.Police); !police.isEmpty())
+            f.setFontFamilies({police});
+        AppliquerParagraphe();
         FCurseur.insertText(FTexte, f);
         FTexte.clear();
     }
@@ -313,8 +511,20 @@ private:
     }
 
     const QByteArray& FDonnees;
+    QTextDocument& FDocument;
     QTextCursor FCurseur;
     const TLimitesLecteurRtf& FLimites;
+    TPageRtf* FPage;
+    QHash<int, QString> FPolices;
+    int FPoliceEnCours = -1;
+    QString FNomPolice;
+    QByteArray FHexaImage;
+    bool FImageTropGrande = false;
+    int FImageLargeur = 0;
+    int FImageHauteur = 0;
+    int FImagePixelsLargeur = 0;
+    int FImagePixelsHauteur = 0;
+    int FNombreImages = 0;
     qsizetype FPosition = 0;
     QList<TEtatGroupe> FPile;
     QList<QColor> FCouleurs;
@@ -328,13 +538,14 @@ private:
 
 } // namespace
 
-EnumResultatRtf LireRtf(const QByteArray& ADonnees, QTextDocument& ADocument, const TLimitesLecteurRtf& ALimites)
+EnumResultatRtf LireRtf(const QByteArray& ADonnees, QTextDocument& ADocument, const TLimitesLecteurRtf& ALimites,
+                        TPageRtf* APage)
 {
     ADocument.clear();
     if (!ADonnees.startsWith("{\\rtf"))
         return EnumResultatRtf::PasDeRtf;
     const QByteArray contenu = ADonnees.mid(1); // inside the document's group
-    TLecteur lecteur(contenu, ADocument, ALimites);
+    TLecteur lecteur(contenu, ADocument, ALimites, APage);
     return lecteur.Lire();
 }
 
