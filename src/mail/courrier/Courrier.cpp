@@ -251,7 +251,6 @@ bool TCourrier::ChercheEtRemplaceBalise(TRubriqueItem& ARubriqueItem)
     QString texte;
     Possede<TDefinitionTableau2D> tableau;
     QTextCursor c(FDocument);
-    c.beginEditBlock();
     for (;;) {
         c = FDocument->find(balise, c);
         if (c.isNull())
@@ -291,7 +290,6 @@ bool TCourrier::ChercheEtRemplaceBalise(TRubriqueItem& ARubriqueItem)
         c = t->lastCursorPosition();
         c.movePosition(QTextCursor::NextCharacter);
     }
-    c.endEditBlock();
     return true;
 }
 
@@ -300,8 +298,9 @@ int TCourrier::RemplacerTexte(const QString& ABalise, const QString& ATexte)
     if (!FDocument || ABalise.isEmpty())
         return 0;
     int n = 0;
+    QTextCursor bloc(FDocument);
+    bloc.beginEditBlock();
     QTextCursor c(FDocument);
-    c.beginEditBlock();
     for (;;) {
         c = FDocument->find(ABalise, c);
         if (c.isNull())
@@ -309,7 +308,7 @@ int TCourrier::RemplacerTexte(const QString& ABalise, const QString& ATexte)
         c.insertText(ATexte);
         ++n;
     }
-    c.endEditBlock();
+    bloc.endEditBlock();
     return n;
 }
 
