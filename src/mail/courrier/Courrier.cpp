@@ -274,8 +274,8 @@ bool TCourrier::ChercheEtRemplaceBalise(TRubriqueItem& ARubriqueItem)
         QList<QTextLength> largeurs;
         for (int col = 1; col <= tableau->NbCol(); ++col) {
             const int cm = tableau->LargeurColonne(col - 1);
-            // Twips to the document's points.
-            largeurs << (cm > 0 ? QTextLength(QTextLength::FixedLength, CmEnTwips(cm) / 20.0)
+            // Twips to the document's 96-dpi pixels.
+            largeurs << (cm > 0 ? QTextLength(QTextLength::FixedLength, CmEnTwips(cm) / 15.0)
                                 : QTextLength(QTextLength::VariableLength, 0));
         }
         format.setColumnWidthConstraints(largeurs);
@@ -365,7 +365,7 @@ void TCourrier::InsererEnveloppeAdresse(TRubriques* ARubriques)
     caracteres.setFontFamilies({QStringLiteral("Arial")});
     caracteres.setFontPointSize(10);
     QTextBlockFormat paragraphe;
-    paragraphe.setTabPositions({QTextOption::Tab(tab / 20.0, QTextOption::LeftTab)});
+    paragraphe.setTabPositions({QTextOption::Tab(tab / 15.0, QTextOption::LeftTab)});
 
     QTextCursor c(FDocument);
     c.beginEditBlock();

@@ -391,7 +391,7 @@ TEST(PublipostageCourrier, BalisesSimplesTableauxEtSignature)
     QTextCursor cellule = t->cellAt(1, 1).firstCursorPosition();
     cellule.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     EXPECT_EQ(cellule.selectedText(), QStringLiteral("Œ1"));
-    EXPECT_NEAR(t->format().columnWidthConstraints().at(1).rawValue(), TCourrier::CmEnTwips(4) / 20.0, 1e-9);
+    EXPECT_NEAR(t->format().columnWidthConstraints().at(1).rawValue(), TCourrier::CmEnTwips(4) / 15.0, 1e-9);
     EXPECT_FALSE(Texte(l).contains(QStringLiteral("«Tab»")));
     EXPECT_TRUE(Texte(l).startsWith(QStringLiteral("Avant ")));
     EXPECT_TRUE(Texte(l).endsWith(QStringLiteral(" après")));
@@ -442,7 +442,7 @@ TEST(PublipostageCourrier, BlocAdresseDeLEnveloppeAFenetre)
         const QTextBlock premier = l.Document()->findBlockByNumber(c.Blancs);
         ASSERT_EQ(premier.blockFormat().tabPositions().size(), 1);
         EXPECT_NEAR(premier.blockFormat().tabPositions().at(0).position,
-                    (TCourrier::CmEnTwips(10.92) - c.MargeGaucheApres) / 20.0, 1e-9);
+                    (TCourrier::CmEnTwips(10.92) - c.MargeGaucheApres) / 15.0, 1e-9);
         EXPECT_EQ(premier.charFormat().fontPointSize(), 10);
         EXPECT_EQ(l.Document()->findBlockByNumber(c.Blancs + 9).blockFormat().tabPositions().size(), 0)
             << "the letter's own text keeps its format";

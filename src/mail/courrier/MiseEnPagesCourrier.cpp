@@ -24,7 +24,9 @@ namespace orv {
 
 namespace {
 
-constexpr double PointsParPouce = 72.0;
+// The layout's unit: a pixel of a 96-dpi screen, in which a text document gives its lengths
+// (margins, indents, tab stops, widths), fonts taken in points at that resolution.
+constexpr double UnitesParPouce = 96.0;
 
 TColor CouleurDe(const QColor& ACouleur)
 {
@@ -36,9 +38,9 @@ struct TEchelle
 {
     double Facteur;
     QPoint Origine;
-    int32_t X(double APoints) const { return Origine.x() + int32_t(std::lround(APoints * Facteur)); }
-    int32_t Y(double APoints) const { return Origine.y() + int32_t(std::lround(APoints * Facteur)); }
-    int32_t L(double APoints) const { return int32_t(std::lround(APoints * Facteur)); }
+    int32_t X(double AUnites) const { return Origine.x() + int32_t(std::lround(AUnites * Facteur)); }
+    int32_t Y(double AUnites) const { return Origine.y() + int32_t(std::lround(AUnites * Facteur)); }
+    int32_t L(double AUnites) const { return int32_t(std::lround(AUnites * Facteur)); }
 };
 
 QImage ImageRessource(const QTextDocument& ADocument, const QString& ANom)
@@ -65,26 +67,26 @@ TMiseEnPagesCourrier::TMiseEnPagesCourrier(const QTextDocument& ADocument, const
                 FCopie->addResource(QTextDocument::ImageResource, QUrl(nom), image);
         }
     }
-    // One unit of the layout is one point.
-    const int parMetre = int(std::lround(PointsParPouce / 0.0254));
+    // One unit of the layout is one pixel of 96 dpi.
+    const int parMetre = int(std::lround(UnitesParPouce / 0.0254));
     FPeripherique->setDotsPerMeterX(parMetre);
     FPeripherique->setDotsPerMeterY(parMetre);
     FCopie->documentLayout()->setPaintDevice(FPeripherique.get());
-    double largeur = APage.LargeurPapier / 20.0;
-    double hauteur = APage.HauteurPapier / 20.0;
+    double largeur = APage.LargeurPapier / 15.0;
+    double hauteur = APage.HauteurPapier / 15.0;
     if (largeur <= 0 || hauteur <= 0)
-        largeur = 595.3, hauteur = 841.9;
+        largeur = 793.7, hauteur = 1122.5;
     if (APage.Paysage == (largeur < hauteur))
         std::swap(largeur, hauteur);
     FPapier = QSizeF(largeur, hauteur);
     QTextFrameFormat cadre = FCopie->rootFrame()->frameFormat();
     // Margins that leave no room for the text are ignored.
-    const bool margesUtilisables = (APage.MargeGauche + APage.MargeDroite) / 20.0 < largeur - 36 &&
-                                   (APage.MargeHaut + APage.MargeBas) / 20.0 < hauteur - 36;
-    cadre.setLeftMargin(margesUtilisables ? APage.MargeGauche / 20.0 : 36);
-    cadre.setRightMargin(margesUtilisables ? APage.MargeDroite / 20.0 : 36);
-    cadre.setTopMargin(margesUtilisables ? APage.MargeHaut / 20.0 : 36);
-    cadre.setBottomMargin(margesUtilisables ? APage.MargeBas / 20.0 : 36);
+    const bool margesUtilisables = (APage.MargeGauche + APage.MargeDroite) / 15.0 < largeur - 48 &&
+                                   (APage.MargeHaut + APage.MargeBas) / 15.0 < hauteur - 48;
+    cadre.setLeftMargin(margesUtilisables ? APage.MargeGauche / 15.0 : 48);
+    cadre.setRightMargin(margesUtilisables ? APage.MargeDroite / 15.0 : 48);
+    cadre.setTopMargin(margesUtilisables ? APage.MargeHaut / 15.0 : 48);
+    cadre.setBottomMargin(margesUtilisables ? APage.MargeBas / 15.0 : 48);
     FCopie->rootFrame()->setFrameFormat(cadre);
     FCopie->setPageSize(FPapier);
 }
@@ -98,7 +100,7 @@ int TMiseEnPagesCourrier::NombrePages() const
 
 QSize TMiseEnPagesCourrier::TaillePapierPixels(int APixelsParPouce) const
 {
-    const double f = APixelsParPouce / PointsParPouce;
+    const double f = APixelsParPouce / UnitesParPouce;
     return QSize(int(std::lround(FPapier.width() * f)), int(std::lround(FPapier.height() * f)));
 }
 
@@ -107,7 +109,7 @@ void TMiseEnPagesCourrier::DessinerPage(TCanevasImp& ACanvas, int APage, QPoint 
 {
     const int resolution = ACanvas.PixelsParPouce();
     const double hauteurPage = FPapier.height();
-    const TEchelle e{resolution / PointsParPouce, AOrigine};
+    const TEchelle e{resolution / UnitesParPouce, AOrigine};
     QAbstractTextDocumentLayout* mise = FCopie->documentLayout();
     const TPinceau pinceau = ACanvas.Pinceau;
     const TPoliceCanevas police = ACanvas.Police;
@@ -138,8 +140,8 @@ void TMiseEnPagesCourrier::DessinerPage(TCanevasImp& ACanvas, int APage, QPoint 
                 if (f.isImageFormat()) {
                     const QTextImageFormat fi = f.toImageFormat();
                     const QImage image = ImageRessource(*FCopie, fi.name());
-                    const double largeur = fi.width() > 0 ? fi.width() : image.width() * 0.75;
-                    const double hauteur = fi.height() > 0 ? fi.height() : image.height() * 0.75;
+                    const double largeur = fi.width() > 0 ? fi.width() : double(image.width());
+                    const double hauteur = fi.height() > 0 ? fi.height() : double(image.height());
                     const double x = rb.left() + ligne.cursorToX(debut);
                     const TRect r{e.X(x), e.Y(base - hauteur), e.X(x + largeur), e.Y(base)};
                     TDessinImp::DessinerImageSurCanvas(ACanvas, r, &image, false, clWhite);
@@ -148,7 +150,7 @@ void TMiseEnPagesCourrier::DessinerPage(TCanevasImp& ACanvas, int APage, QPoint 
                 const QFont qf = f.font().resolve(FCopie->defaultFont());
                 ACanvas.Police.Nom = qf.family().isEmpty() ? QStringLiteral("Arial") : qf.family();
                 const double points = qf.pointSizeF() > 0 ? qf.pointSizeF() : 12.0;
-                ACanvas.Police.SetHauteurCaractere(std::max(1, e.L(points)));
+                ACanvas.Police.SetHauteurCaractere(std::max(1, e.L(points * UnitesParPouce / 72.0)));
                 ACanvas.Police.Style = TFontStyles((qf.bold() ? fsBold : 0) | (qf.italic() ? fsItalic : 0) |
                                                    (qf.underline() ? fsUnderline : 0) |
                                                    (qf.strikeOut() ? fsStrikeOut : 0));

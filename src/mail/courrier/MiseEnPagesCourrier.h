@@ -1,8 +1,8 @@
 #pragma once
 // TMiseEnPagesCourrier: a letter's body laid out on its paper and drawn page by page onto the
 // print engine's canvas, so that one page loop serves the screen, a picture, the printer and the
-// PDF writer. The body is copied and laid out in points (a 72-dpi device) on the page of the
-// letter; each line's runs are then drawn as canvas texts in their face, size, style and colour,
+// PDF writer. The body is copied and laid out on a 96-dpi device (the unit of a text document's
+// lengths) on the page of the letter; each line's runs are then drawn as canvas texts in their face, size, style and colour,
 // pictures through the print engine's picture drawing, table cells framed. After the text, the
 // per-page painter (the envelope window, the establishment header) draws over the page.
 //
@@ -42,8 +42,8 @@ public:
     TMiseEnPagesCourrier& operator=(const TMiseEnPagesCourrier&) = delete;
 
     int NombrePages() const;
-    // The paper in points, landscape turned.
-    QSizeF TaillePapierPoints() const { return FPapier; }
+    // The paper in pixels of 96 dpi, landscape turned.
+    QSizeF TaillePapier() const { return FPapier; }
     QSize TaillePapierPixels(int APixelsParPouce) const;
 
     // Page APage (from 0) with the paper's top-left corner at AOrigine of the canvas, at the

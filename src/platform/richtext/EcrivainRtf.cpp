@@ -21,9 +21,10 @@ namespace orv {
 
 namespace {
 
-int32_t Twips(double APoints)
+// Lengths of a text document are pixels of a 96-dpi screen: 15 twips each.
+int32_t Twips(double APixels)
 {
-    return int32_t(std::lround(APoints * 20.0));
+    return int32_t(std::lround(APixels * 15.0));
 }
 
 class TEcrivain
@@ -176,8 +177,8 @@ private:
         QBuffer tampon(&png);
         tampon.open(QIODevice::WriteOnly);
         image.save(&tampon, "PNG");
-        const double largeur = AFormat.width() > 0 ? AFormat.width() : image.width() * 0.75;
-        const double hauteur = AFormat.height() > 0 ? AFormat.height() : image.height() * 0.75;
+        const double largeur = AFormat.width() > 0 ? AFormat.width() : image.width();
+        const double hauteur = AFormat.height() > 0 ? AFormat.height() : image.height();
         FCorps += "{\\pict\\pngblip\\picw" + QByteArray::number(image.width()) + "\\pich" +
                   QByteArray::number(image.height()) + "\\picwgoal" + QByteArray::number(Twips(largeur)) +
                   "\\pichgoal" + QByteArray::number(Twips(hauteur)) + '\n';

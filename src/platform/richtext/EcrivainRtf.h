@@ -16,7 +16,8 @@ namespace orv {
 
 struct TPageRtf;
 
-// Lengths of the document (indents, fixed column widths, picture sizes) are taken in points.
+// Lengths of the document (indents, tab stops, fixed column widths, picture sizes) are taken in
+// pixels of a 96-dpi screen, as a text document lays them out (15 twips each).
 QByteArray EcrireRtf(const QTextDocument& ADocument, const TPageRtf& APage);
 
 } // namespace orv

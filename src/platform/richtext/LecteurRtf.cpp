@@ -348,7 +348,7 @@ private:
         else if (AMot == "tx") {
             if (AParagraphe.Tabulations.size() < FLimites.TabulationsMax)
                 AParagraphe.Tabulations.append(
-                    QTextOption::Tab(qMax(0, twips) / 20.0, AParagraphe.TypeTabulation));
+                    QTextOption::Tab(qMax(0, twips) / 15.0, AParagraphe.TypeTabulation));
             AParagraphe.TypeTabulation = QTextOption::LeftTab;
         } else
             return false;
@@ -395,8 +395,8 @@ private:
         FDocument.addResource(QTextDocument::ImageResource, QUrl(nom), image);
         QTextImageFormat f;
         f.setName(nom);
-        f.setWidth(FImageLargeur > 0 ? FImageLargeur / 20.0 : image.width() * 0.75);
-        f.setHeight(FImageHauteur > 0 ? FImageHauteur / 20.0 : image.height() * 0.75);
+        f.setWidth(FImageLargeur > 0 ? FImageLargeur / 15.0 : double(image.width()));
+        f.setHeight(FImageHauteur > 0 ? FImageHauteur / 15.0 : double(image.height()));
         AppliquerParagraphe();
         FCurseur.insertImage(f);
     }
@@ -416,11 +416,11 @@ private:
         if (p.Alignement != Qt::AlignLeft)
             f.setAlignment(p.Alignement);
         if (p.RetraitGauche != 0)
-            f.setLeftMargin(p.RetraitGauche / 20.0);
+            f.setLeftMargin(p.RetraitGauche / 15.0);
         if (p.RetraitDroit != 0)
-            f.setRightMargin(p.RetraitDroit / 20.0);
+            f.setRightMargin(p.RetraitDroit / 15.0);
         if (p.RetraitPremiereLigne != 0)
-            f.setTextIndent(p.RetraitPremiereLigne / 20.0);
+            f.setTextIndent(p.RetraitPremiereLigne / 15.0);
         if (!p.Tabulations.isEmpty())
             f.setTabPositions(p.Tabulations);
         FCurseur.setBlockFormat(f);

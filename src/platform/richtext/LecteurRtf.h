@@ -34,7 +34,8 @@ enum class EnumResultatRtf
 };
 
 // Replaces the document's content with the text of the RTF data. APage, when given, receives the
-// page words the data holds (the others keep their values). Lengths go into the document in points.
+// page words the data holds (the others keep their values). Lengths go into the document in
+// pixels of a 96-dpi screen (15 twips each), as a text document lays them out.
 EnumResultatRtf LireRtf(const QByteArray& ADonnees, QTextDocument& ADocument, const TLimitesLecteurRtf& ALimites = {},
                         TPageRtf* APage = nullptr);
 

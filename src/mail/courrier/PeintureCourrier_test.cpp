@@ -1,0 +1,230 @@
+// A letter's pages painted into pictures at 96 and 300 dpi (text, the envelope window only on
+// page 0 and never on paper, the establishment header of the base within its box), two letters
+// through the PDF target read back by pdftotext, and the conversion into MHTML (pictures named
+// "Image1", "Image2", characters beyond Windows-1252 kept as entities).
+
+#include "mail/courrier/CourrierOV.h"
+#include "mail/courrier/ImprimableCourrier.h"
+#include "mail/courrier/MiseEnPagesCourrier.h"
+#include "mail/courrier/PeintreCourrier.h"
+
+#include "business/testing/BaseEssaiRelations.h"
+#include "mail/mime/ObjetMime.h"
+#include "printing/cibles/CibleRapportPDF.h"
+#include "printing/moteur/Rapport.h"
+#include "printing/options/OptionsCible.h"
+#include "printing/options/OptionsRapport.h"
+#include "printing/plateforme/Rect.h"
+#include "printing/testing/CiblesEssai.h"
+#include "printing/testing/ImprimantesEssai.h"
+#include "printing/testing/PolicesEssai.h"
+#include "runtime/testing/ApplicationEssai.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/parametres/ParametresEtablissementEntete.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
+
+namespace orv {
+namespace {
+
+bool EstBlanc(const QImage& AImage, int AX, int AY)
+{
+    return AImage.pixelColor(AX, AY) == QColor(Qt::white);
+}
+
+// Pixels that are not white in the rectangle.
+int Encres(const QImage& AImage, const QRect& ARect)
+{
+    int n = 0;
+    const QRect r = ARect.intersected(AImage.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += EstBlanc(AImage, x, y) ? 0 : 1;
+    return n;
+}
+
+QRect VersQRect(const TRect& R)
+{
+    return QRect(QPoint(R.Left, R.Top), QPoint(R.Right - 1, R.Bottom - 1));
+}
+
+class PeintureCourrier : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(test::ChargerPolicesImpressionEssai()); }
+
+    TCourrierOV Lettre{TContexteRubriques{}};
+};
+
+TEST_F(PeintureCourrier, CadreDeLEnveloppeSurLaPremierePageAEcranSeulement)
+{
+    QTextCursor c(Lettre.Document());
+    QTextCharFormat f;
+    f.setFontFamilies({QStringLiteral("Liberation Sans")});
+    f.setFontPointSize(12);
+    c.insertText(QStringLiteral("Bonjour Madame"), f);
+    // A second page.
+    for (int i = 0; i < 80; ++i)
+        c.insertText(QStringLiteral("\nligne %1").arg(i), f);
+    Lettre.SetEnveloppeAFenetre(true);
+    TMiseEnPagesCourrier pages(*Lettre.Document(), Lettre.Page());
+    ASSERT_EQ(pages.NombrePages(), 2);
+    for (int dpi : {96, 300}) {
+        const QRect cadre = VersQRect(RectCadreAdresse(dpi, dpi));
+        EXPECT_EQ(cadre.left(), qRound(dpi * 109 / 25.4));
+        const QRect bordGauche(cadre.left(), cadre.top(), 1, cadre.height());
+        const QImage ecran = pages.ImagePage(0, dpi, Lettre.Filigrane(), false);
+        EXPECT_EQ(ecran.size(), pages.TaillePapierPixels(dpi));
+        EXPECT_NEAR(ecran.width(), dpi * 210 / 25.4, 1.5);
+        EXPECT_GT(Encres(ecran, bordGauche), cadre.height() / 3) << dpi;
+        EXPECT_EQ(Encres(ecran, QRect(cadre.left() + 2, cadre.top() + 2, 10, 10)), 0) << "an outline only";
+        EXPECT_NE(ecran.pixelColor(cadre.left(), cadre.top()), QColor(Qt::black)) << "silver, not black";
+        // The first line of text within the top margin of 2.5 cm.
+        const int marge = qRound(dpi * 2.5 / 2.54);
+        EXPECT_GT(Encres(ecran, QRect(marge, marge, dpi, dpi / 4)), 0) << dpi;
+        EXPECT_EQ(Encres(ecran, QRect(0, 0, ecran.width(), marge - 2)), 0) << dpi;
+        const QImage papier = pages.ImagePage(0, dpi, Lettre.Filigrane(), true);
+        EXPECT_EQ(Encres(papier, bordGauche), 0) << "never on paper";
+        const QImage page1 = pages.ImagePage(1, dpi, Lettre.Filigrane(), false);
+        EXPECT_EQ(Encres(page1, bordGauche), 0) << "page 0 only";
+        EXPECT_GT(Encres(page1, QRect(marge, marge, dpi, dpi / 4)), 0) << "the rest of the text";
+    }
+}
+
+TEST_F(PeintureCourrier, EnteteDeLEtablissementDansSaBoite)
+{
+    test::TBaseEssaiVide base;
+    TParametresEtablissementEntete& entete = *base.Base->ParametresEtablissementEntete();
+    entete.Initialiser();
+    entete.FAfficherLeLogo = false;
+    entete.FAfficherLeTexte = true;
+    entete.FAffichageCadre = false;
+    entete.FTexte[0] = QStringLiteral("Lycée Jean Moulin, établissement public local d'enseignement de la ville");
+    entete.FPolice[0] = entete.FPolice[1] = QStringLiteral("Liberation Sans");
+    entete.FHeight[0] = 14;
+    TCourrierOV lettre(TContexteRubriques{base.Base, {}, {}});
+    lettre.Document()->setPlainText(QStringLiteral(" "));
+    lettre.SetEnteteEtablissement(true);
+    TMiseEnPagesCourrier pages(*lettre.Document(), lettre.Page());
+    for (int dpi : {96, 300}) {
+        const QRect boite = VersQRect(RectEnteteEtablissement(dpi, dpi));
+        EXPECT_EQ(boite.left(), qRound(dpi * 18 / 25.4));
+        EXPECT_EQ(boite.top(), qRound(dpi * 19 / 25.4));
+        lettre.SetLogo(false);
+        EXPECT_EQ(Encres(pages.ImagePage(0, dpi, lettre.Filigrane(), true), boite), 0) << "no header without Logo";
+        lettre.SetLogo(true);
+        const QImage image = pages.ImagePage(0, dpi, lettre.Filigrane(), true);
+        EXPECT_GT(Encres(image, boite), 20) << dpi;
+        // The long line is cut at the box: nothing right of it on its height.
+        EXPECT_EQ(Encres(image, QRect(boite.right() + 1, boite.top(), dpi, boite.height())), 0) << dpi;
+    }
+}
+
+// What pdftotext reads of a file; the test fails when the tool is missing (scripts/setup).
+QString TextePdf(const QString& AChemin)
+{
+    const QString outil = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (outil.isEmpty())
+        return QStringLiteral("pdftotext introuvable");
+    QProcess p;
+    p.start(outil, {QStringLiteral("-layout"), AChemin, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST_F(PeintureCourrier, DeuxLettresVersLeFichierPdf)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    test::TImprimantesEssai imprimantes;
+    test::TDialoguesCibleEssai dialogues;
+    test::TFauxDialogues messages;
+    test::TRapportDocumentsEssai e;
+    TCibleRapportPDF cible(e.Rapport, imprimantes, dialogues);
+    e.Rapport.SetCibleRapport(&cible, TypeCibleRapport::impCiblePDF);
+    e.Rapport.Options().NomDuJob = QStringLiteral("Lettres");
+    cible.OptionsPDF().Repertoire = dossier.path();
+    cible.OptionsPDF().ConfirmationRepertoire = false;
+    e.Rapport.CreerImprimable<TImprimableCourrier>();
+    for (const QString& nom : {QStringLiteral("Madame Dupont"), QStringLiteral("Monsieur Œrsted")}) {
+        Lettre.Document()->setPlainText(QStringLiteral("Bonjour ") + nom + QStringLiteral(",\n\nVoici votre relevé."));
+        Lettre.SetEnveloppeAFenetre(true);
+        e.Rapport.AjouterSourceImprimable(TImprimableCourrier::Source(Lettre, QString()));
+    }
+    ASSERT_TRUE(cible.Lancer());
+    const QStringList fichiers = QDir(dossier.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(fichiers.size(), 1) << qPrintable(fichiers.join(u' '));
+    const QString texte = TextePdf(dossier.filePath(fichiers.at(0)));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Bonjour Madame Dupont,"))) << qPrintable(texte);
+    EXPECT_TRUE(texte.contains(QStringLiteral("Bonjour Monsieur Œrsted,"))) << qPrintable(texte);
+    EXPECT_TRUE(texte.contains(QStringLiteral("relevé")));
+    EXPECT_EQ(texte.count(u'\f'), 2) << "one page per letter";
+}
+
+TEST_F(PeintureCourrier, ConversionMhtml)
+{
+    QTextDocument* d = Lettre.Document();
+    QTextCursor c(d);
+    c.insertText(QStringLiteral("Chère Zoë, ő et € "));
+    for (int i = 0; i < 2; ++i) {
+        QImage image(8 + i, 6, QImage::Format_RGB32);
+        image.fill(i == 0 ? Qt::red : Qt::blue);
+        const QString nom = QStringLiteral("photo%1.png").arg(i);
+        d->addResource(QTextDocument::ImageResource, QUrl(nom), image);
+        QTextImageFormat f;
+        f.setName(nom);
+        c.insertImage(f);
+    }
+    // A picture reference without a picture is left alone.
+    QTextImageFormat absente;
+    absente.setName(QStringLiteral("absente.png"));
+    c.insertImage(absente);
+
+    TObjetMime mhtml(QStringLiteral("multipart/related; boundary=\"S\""), QString());
+    mhtml.AjouterSection(QStringLiteral("text/html; charset=\"us-ascii\""), QStringLiteral("7bit"));
+    Lettre.TraduireEnMhtml(mhtml, true);
+    ASSERT_EQ(mhtml.NombreSections(), 3);
+    for (int i = 1; i <= 2; ++i) {
+        const QStringList entetes = mhtml.Sections(i)->Entetes();
+        EXPECT_TRUE(entetes.contains(QStringLiteral("Content-ID: <Image%1>").arg(i))) << qPrintable(entetes.join(u'|'));
+        EXPECT_TRUE(entetes.contains(QStringLiteral("Content-Disposition: inline")));
+        EXPECT_TRUE(entetes.contains(QStringLiteral("Content-Type: image/png")));
+        QImage relue;
+        ASSERT_TRUE(relue.loadFromData(QByteArray::fromBase64(mhtml.Sections(i)->Contenu().toLatin1()), "PNG"));
+        EXPECT_EQ(relue.width(), 7 + i);
+    }
+    const QString html = mhtml.Sections(0)->Contenu();
+    EXPECT_TRUE(html.startsWith(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n")));
+    EXPECT_EQ(html.count(QStringLiteral("<!DOCTYPE")), 1);
+    EXPECT_TRUE(html.contains(QStringLiteral("src=\"cid:Image1\"")));
+    EXPECT_TRUE(html.contains(QStringLiteral("src=\"cid:Image2\"")));
+    EXPECT_TRUE(html.contains(QStringLiteral("absente.png")));
+    // Outside Windows-1252 (ő) as well as inside it: every character beyond ASCII an entity.
+    EXPECT_TRUE(html.contains(QStringLiteral("&#337;"))) << qPrintable(html);
+    EXPECT_TRUE(html.contains(QStringLiteral("Ch&egrave;re Zo&euml;")));
+    EXPECT_TRUE(html.contains(QStringLiteral("&euro;")));
+    for (const QChar ch : html)
+        ASSERT_LT(ch.unicode(), 128);
+    EXPECT_FALSE(d->toHtml().contains(QStringLiteral("cid:"))) << "the letter keeps its own names";
+
+    // Without disposition.
+    TObjetMime sans(QStringLiteral("multipart/related"), QString());
+    sans.AjouterSection(QStringLiteral("text/html"), QString());
+    sans.AjouterSection(QStringLiteral("text/plain"), QString());
+    Lettre.TraduireEnMhtml(sans, false);
+    EXPECT_TRUE(sans.Sections(2)->Entetes().contains(QStringLiteral("Content-ID: <Image2>")));
+    EXPECT_FALSE(sans.Sections(2)->Entetes().contains(QStringLiteral("Content-Disposition: inline")));
+}
+
+} // namespace
+} // namespace orv
