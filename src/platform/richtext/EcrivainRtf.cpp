@@ -227,9 +227,9 @@ private:
                 ASortie += char(u);
             } else if (u >= 0x80 && EstRepresentableCp1252(QString(c))) {
                 ASortie += "\\'" + VersCp1252(QString(c)).toHex();
-            } else if (u >= 0x80 && u != QChar::ObjectReplacementCharacter) {
+            } else if (u != 0) {
                 // A signed 16-bit number (a surrogate pair gives two), then "?" for readers
-                // without Unicode.
+                // without Unicode; control characters so too, to be read back as they were.
                 ASortie += "\\u" + QByteArray::number(int(int16_t(u))) + '?';
             }
         }

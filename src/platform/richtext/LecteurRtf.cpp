@@ -446,7 +446,8 @@ private:
                 FNomPolice += QChar(uchar(AOctet));
             return;
         }
-        if (d != EnumDestination::Texte)
+        // A zero byte is no text.
+        if (d != EnumDestination::Texte || AOctet == '\0')
             return;
         FOctets.append(AOctet);
     }
