@@ -44,16 +44,12 @@ TCourrier::TCourrier(QTextDocument* ADocument, bool ACreerDocumentSiNul)
     if (ADocument) {
         FDocument = ADocument;
     } else if (ACreerDocumentSiNul) {
-        FDocument = new QTextDocument();
-        FLibererDocument = true;
+        FDocumentPropre = FairePossede<QTextDocument>();
+        FDocument = FDocumentPropre.get();
     }
 }
 
-TCourrier::~TCourrier()
-{
-    if (FLibererDocument)
-        delete FDocument;
-}
+TCourrier::~TCourrier() = default;
 
 int32_t TCourrier::CmEnTwips(double ACm)
 {

@@ -153,7 +153,8 @@ private:
     bool LireVersion20x(TStream& AStream, int32_t AVersion);
     int RemplacerTexte(const QString& ABalise, const QString& ATexte);
 
-    bool FLibererDocument = false;
+    // The hidden document the letter made, when it made one.
+    Possede<QTextDocument> FDocumentPropre;
     Possede<TRubriquesCourrier> FRubriquesCourrier;
     bool FAvecLogo = false;
     QTextDocument* FDocument = nullptr;

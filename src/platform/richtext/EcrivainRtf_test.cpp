@@ -146,6 +146,8 @@ TEST(EcrivainRtf, LuParUnAutreLecteur)
     f.write(EcrireRtf(d, TPageRtf{}));
     f.close();
     QProcess p;
+    // unrtf writes the pictures it meets into its working folder.
+    p.setWorkingDirectory(dossier.path());
     p.start(unrtf, {QStringLiteral("--text"), f.fileName()});
     ASSERT_TRUE(p.waitForFinished(30000));
     // unrtf writes its text in Latin-1, and leaves table cells out of its text output.
