@@ -2,6 +2,8 @@
 
 #include "mail/courrier/Courrier.h"
 #include "printing/blocs/BlocImpression.h"
+#include "printing/cibles/CibleRapportImprimante.h"
+#include "printing/options/OptionsRapport.h"
 #include "printing/moteur/CibleRapport.h"
 #include "printing/moteur/Rapport.h"
 #include "printing/options/OptionsCible.h"
@@ -75,6 +77,30 @@ bool TImprimableCourrier::NouveauDocument(int32_t, QString& ANomDocument)
     const TSourceCourrier* s = SourceCourrier();
     ANomDocument = s ? s->Nom : QString();
     return !ANomDocument.isEmpty();
+}
+
+void ConfigurerRapportCourrier(TOptionsRapport& AOptions)
+{
+    AOptions.AvecDate = false;
+    AOptions.AvecPage = false;
+    AOptions.AvecBase = false;
+    AOptions.AvecEtab = false;
+    AOptions.AvecPied = false;
+    AOptions.Pied.clear();
+}
+
+bool ImprimerCourrier(const TCourrier& ACourrier, IImprimanteCourante& AImprimante)
+{
+    if (!ACourrier.Document())
+        return false;
+    TRapport rapport;
+    ConfigurerRapportCourrier(rapport.Options());
+    rapport.Options().NomDuJob = ACourrier.Libelle();
+    TCibleRapportImprimante cible(rapport, AImprimante);
+    rapport.SetCibleRapport(&cible, TypeCibleRapport::impCibleImprimante);
+    rapport.CreerImprimable<TImprimableCourrier>();
+    rapport.AjouterSourceImprimable(TImprimableCourrier::Source(ACourrier, QString()));
+    return cible.Lancer();
 }
 
 } // namespace orv

@@ -16,7 +16,9 @@
 
 namespace orv {
 
+class IImprimanteCourante;
 class TCourrier;
+class TOptionsRapport;
 
 class TSourceCourrier : public TSourceImprimable
 {
@@ -53,5 +55,14 @@ private:
 
     int FPage = 0;
 };
+
+// A report that frames letters with nothing of its own: no header, date, page number, base,
+// establishment or footer line (the letter carries its own).
+void ConfigurerRapportCourrier(TOptionsRapport& AOptions);
+
+// Every page of the letter on the default printer, its settings left as they are, in one job
+// named after the letter; false when there is no body or the printer failed (the print engine
+// has then told the user).
+bool ImprimerCourrier(const TCourrier& ACourrier, IImprimanteCourante& AImprimante);
 
 } // namespace orv

@@ -16,6 +16,7 @@
 #include "printing/options/OptionsRapport.h"
 #include "printing/plateforme/Rect.h"
 #include "printing/testing/CiblesEssai.h"
+#include "printing/testing/ImprimanteEssai.h"
 #include "printing/testing/ImprimantesEssai.h"
 #include "printing/testing/PolicesEssai.h"
 #include "runtime/testing/ApplicationEssai.h"
@@ -155,6 +156,7 @@ TEST_F(PeintureCourrier, DeuxLettresVersLeFichierPdf)
     e.Rapport.Options().NomDuJob = QStringLiteral("Lettres");
     cible.OptionsPDF().Repertoire = dossier.path();
     cible.OptionsPDF().ConfirmationRepertoire = false;
+    ConfigurerRapportCourrier(e.Rapport.Options());
     e.Rapport.CreerImprimable<TImprimableCourrier>();
     for (const QString& nom : {QStringLiteral("Madame Dupont"), QStringLiteral("Monsieur Œrsted")}) {
         Lettre.Document()->setPlainText(QStringLiteral("Bonjour ") + nom + QStringLiteral(",\n\nVoici votre relevé."));
@@ -169,6 +171,35 @@ TEST_F(PeintureCourrier, DeuxLettresVersLeFichierPdf)
     EXPECT_TRUE(texte.contains(QStringLiteral("Bonjour Monsieur Œrsted,"))) << qPrintable(texte);
     EXPECT_TRUE(texte.contains(QStringLiteral("relevé")));
     EXPECT_EQ(texte.count(u'\f'), 2) << "one page per letter";
+    EXPECT_EQ(texte.simplified(),
+              QStringLiteral("Bonjour Madame Dupont, Voici votre relevé. Bonjour Monsieur Œrsted, Voici votre relevé."))
+        << "nothing of the report's own frame";
+}
+
+TEST_F(PeintureCourrier, ImpressionSurLImprimanteParDefaut)
+{
+    test::TImprimanteEssai imprimante;
+    // A4 at 150 pixels per inch, 0.5 cm unprintable all round.
+    imprimante.AvecImprimante(150, QSize(1240, 1754), TRect{30, 30, 1210, 1724});
+    QTextCursor c(Lettre.Document());
+    for (int i = 0; i < 80; ++i)
+        c.insertText(QStringLiteral("ligne %1\n").arg(i));
+    Lettre.SetLibelle(QStringLiteral("Relevé"));
+    Lettre.SetEnveloppeAFenetre(true);
+    ASSERT_TRUE(ImprimerCourrier(Lettre, imprimante));
+    ASSERT_EQ(imprimante.Travaux.size(), 1u);
+    const test::TImprimanteEssai::TTravail& t = imprimante.Travaux[0];
+    EXPECT_TRUE(t.Termine);
+    EXPECT_EQ(t.Titre, QStringLiteral("Relevé"));
+    ASSERT_EQ(t.Feuilles.size(), 2u);
+    // The text at the letter's 2.5 cm margin from the paper's edge, 0.5 cm of it unprintable.
+    ASSERT_TRUE(t.Feuilles[0].AvecTextes);
+    EXPECT_NEAR(t.Feuilles[0].EtendueTextes.left(), 150 * 2.5 / 2.54 - 30, 3);
+    struct TSansDocument : TCourrierOV
+    {
+        TSansDocument() : TCourrierOV(TContexteRubriques{}, nullptr, false) {}
+    } sans;
+    EXPECT_FALSE(ImprimerCourrier(sans, imprimante));
 }
 
 TEST_F(PeintureCourrier, ConversionMhtml)
