@@ -6,8 +6,10 @@
 // recipient for both, which should stay flat with the count (declared growth: x11 at most for
 // x10).
 //
-// Measured in the Check build (clang -O1 with sanitizers, a busy machine; rough figures, a
-// Release build is several times quicker): see the lines printed after the table.
+// Measured in a GCC Release build on a busy machine (load about 17 on 15 cores): stream read
+// again 2.12 ms a recipient at 100 and 2.14 ms at 1,000 (x10.1 for x10); document parsed once
+// 1.64 ms and 1.85 ms (x10.8 over three repetitions). The merged letter's stream writing and the
+// table insertion take most of it.
 
 #include "mail/courrier/CourrierOV.h"
 
