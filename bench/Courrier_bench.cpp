@@ -8,8 +8,7 @@
 //
 // Measured in a GCC Release build on a busy machine (load about 17 on 15 cores): stream read
 // again 2.12 ms a recipient at 100 and 2.14 ms at 1,000 (x10.1 for x10); document parsed once
-// 1.64 ms and 1.85 ms (x10.8 over three repetitions). The merged letter's stream writing and the
-// table insertion take most of it.
+// 1.64 ms and 1.85 ms (x10.8 over three repetitions).
 
 #include "mail/courrier/CourrierOV.h"
 
