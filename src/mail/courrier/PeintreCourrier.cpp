@@ -2,12 +2,16 @@
 
 #include "presentation/entete/DessinEnteteEtablissement.h"
 #include "printing/dessin/DessinImp.h"
+#include "controls/socle/Canevas.h"
 #include "printing/plateforme/CanevasImp.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QRect>
 
+#include <QStringList>
+
+#include <algorithm>
 #include <cmath>
 
 namespace orv {
@@ -67,6 +71,49 @@ void DessinerEnteteSurCanevas(TCanevasImp& ACanvas, const TParametresEtablisseme
         DessinerEnteteEtablissement(AEntete, p, QRect(0, 0, r.Largeur(), r.Hauteur()));
     }
     TDessinImp::DessinerImageSurCanvas(ACanvas, r, &image, false, clWhite);
+}
+
+void DessinerChaine(TCanevasImp& ACanvas, const TRect& ARect, const QString& ATexte, uint32_t AFormat)
+{
+    const TPinceau pinceau = ACanvas.Pinceau;
+    ACanvas.Pinceau.Style = TBrushStyle::bsClear;
+    const int32_t marge = ACanvas.TextWidth(QStringLiteral("i"));
+    const TRect r{ARect.Left + marge, ARect.Top, ARect.Right - marge, ARect.Bottom};
+    if (!(AFormat & DT_WORDBREAK)) {
+        ACanvas.DessinerTexteFormate(r, ATexte, AFormat);
+        ACanvas.Pinceau = pinceau;
+        return;
+    }
+    // Lines as wide as the rectangle allows, a word too long for a line on a line of its own.
+    QStringList lignes;
+    QString ligne;
+    for (const QString& mot : ATexte.split(u' ', Qt::SkipEmptyParts)) {
+        const QString essai = ligne.isEmpty() ? mot : ligne + u' ' + mot;
+        if (!ligne.isEmpty() && ACanvas.TextWidth(essai) > r.Largeur()) {
+            lignes << ligne;
+            ligne = mot;
+        } else {
+            ligne = essai;
+        }
+    }
+    if (!ligne.isEmpty())
+        lignes << ligne;
+    const int32_t hauteur = ACanvas.TextHeight(QString());
+    const int32_t total = hauteur * int32_t(lignes.size());
+    int32_t y = r.Top;
+    if (AFormat & DT_VCENTER)
+        y = (r.Top + r.Bottom - total) / 2;
+    else if (AFormat & DT_BOTTOM)
+        y = r.Bottom - total;
+    y = std::max(y, r.Top);
+    const uint32_t horizontal = AFormat & (DT_CENTER | DT_RIGHT);
+    for (const QString& l : lignes) {
+        if (y + hauteur > r.Bottom)
+            break;
+        ACanvas.DessinerTexteFormate(TRect{r.Left, y, r.Right, y + hauteur}, l, horizontal);
+        y += hauteur;
+    }
+    ACanvas.Pinceau = pinceau;
 }
 
 } // namespace orv

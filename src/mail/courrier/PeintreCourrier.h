@@ -6,6 +6,10 @@
 
 #include "platform/rtl/Possede.h"
 
+#include <QString>
+
+#include <cstdint>
+
 namespace orv {
 
 class TCanevasImp;
@@ -21,5 +25,11 @@ TRect RectCadreAdresse(int AXRes, int AYRes);
 TRect RectEnteteEtablissement(int AXRes, int AYRes);
 void DessinerEnteteSurCanevas(TCanevasImp& ACanvas, const TParametresEtablissementEntete& AEntete, int APage,
                               int AXRes, int AYRes);
+
+// The text in the rectangle narrowed on each side by the width of "i" in the canvas's font, on a
+// transparent background, placed by the text routines' flags (DT_CENTER, DT_RIGHT, DT_VCENTER,
+// DT_BOTTOM): on one line unless AFormat asks for word breaking (DT_WORDBREAK), then on as many
+// lines, cut at blanks, as the width needs and the height holds. The brush is put back.
+void DessinerChaine(TCanevasImp& ACanvas, const TRect& ARect, const QString& ATexte, uint32_t AFormat);
 
 } // namespace orv

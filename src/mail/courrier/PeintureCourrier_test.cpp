@@ -10,10 +10,13 @@
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "mail/mime/ObjetMime.h"
+#include "controls/socle/Canevas.h"
 #include "printing/cibles/CibleRapportPDF.h"
 #include "printing/moteur/Rapport.h"
 #include "printing/options/OptionsCible.h"
 #include "printing/options/OptionsRapport.h"
+#include "printing/plateforme/CanevasImp.h"
+#include "printing/plateforme/PageEnregistree.h"
 #include "printing/plateforme/Rect.h"
 #include "printing/testing/CiblesEssai.h"
 #include "printing/testing/ImprimanteEssai.h"
@@ -128,6 +131,47 @@ TEST_F(PeintureCourrier, EnteteDeLEtablissementDansSaBoite)
         EXPECT_GT(Encres(image, boite), 20) << dpi;
         // The long line is cut at the box: nothing right of it on its height.
         EXPECT_EQ(Encres(image, QRect(boite.right() + 1, boite.top(), dpi, boite.height())), 0) << dpi;
+    }
+}
+
+TEST_F(PeintureCourrier, ChaineDansSonRectangle)
+{
+    struct TCas
+    {
+        uint32_t Format;
+        const char* Texte;
+        size_t Lignes;
+    };
+    const TCas cas[] = {
+        {DT_LEFT, "Une phrase bien trop longue pour tenir sur une ligne de ce cadre", 1},
+        {DT_CENTER | DT_WORDBREAK, "Une phrase bien trop longue pour tenir sur une ligne de ce cadre", 3},
+        {DT_WORDBREAK, "Court", 1},
+    };
+    for (const TCas& c : cas) {
+        TPageEnregistree page(QSize(1000, 1000), 96);
+        TCanevasImp canevas(page);
+        canevas.Police.Nom = QStringLiteral("Liberation Sans");
+        canevas.Police.SetTaille(10);
+        canevas.Pinceau = TPinceau{clBlue, TBrushStyle::bsSolid};
+        const int32_t i = canevas.TextWidth(QStringLiteral("i"));
+        const TRect r{100, 100, 100 + canevas.TextWidth(QString::fromUtf8(c.Texte)) / 3 + 2 * i + 20, 400};
+        DessinerChaine(canevas, r, QString::fromUtf8(c.Texte), c.Format);
+        EXPECT_EQ(canevas.Pinceau, (TPinceau{clBlue, TBrushStyle::bsSolid})) << "the brush put back";
+        std::vector<TOpTexte> textes;
+        for (const TOperationPage& o : page.Operations())
+            if (const auto* t = std::get_if<TOpTexte>(&o))
+                textes.push_back(*t);
+        ASSERT_EQ(textes.size(), c.Lignes) << c.Texte;
+        for (const TOpTexte& t : textes) {
+            EXPECT_EQ(t.Fond, clNone) << "transparent";
+            EXPECT_GE(t.Origine.x(), r.Left + i) << c.Texte;
+            EXPECT_TRUE(t.AvecClip);
+            EXPECT_EQ(t.Clip.Right, r.Right - i);
+            // A line of several words fits; a word alone may not.
+            if ((c.Format & DT_WORDBREAK) && t.Texte.contains(u' ')) {
+                EXPECT_LE(t.Largeur, r.Largeur() - 2 * i) << qPrintable(t.Texte);
+            }
+        }
     }
 }
 
