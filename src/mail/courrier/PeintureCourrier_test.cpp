@@ -9,6 +9,8 @@
 #include "mail/courrier/PeintreCourrier.h"
 
 #include "business/testing/BaseEssaiRelations.h"
+#include "controls/testing/ImagesReferenceEssai.h"
+#include "mail/rubriques/Rubriques.h"
 #include "mail/mime/ObjetMime.h"
 #include "controls/socle/Canevas.h"
 #include "printing/cibles/CibleRapportPDF.h"
@@ -36,6 +38,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
+#include <QTextTable>
 #include <QUrl>
 
 namespace orv {
@@ -173,6 +176,59 @@ TEST_F(PeintureCourrier, ChaineDansSonRectangle)
             }
         }
     }
+}
+
+// A merged letter's first page as a person would look at it: the establishment header with its
+// logo, the address block in the envelope window, the text, a table.
+TEST_F(PeintureCourrier, PageDeReference)
+{
+    test::TBaseEssaiVide base;
+    TParametresEtablissementEntete& entete = *base.Base->ParametresEtablissementEntete();
+    entete.Initialiser();
+    entete.FTexte[0] = QStringLiteral("Lycée Jean Moulin");
+    entete.FTexte[1] = QStringLiteral("12 avenue de la République");
+    entete.FTexte[2] = QStringLiteral("69003 Lyon");
+    entete.FPolice[0] = entete.FPolice[1] = QStringLiteral("Liberation Sans");
+    TCourrierOV lettre(TContexteRubriques{base.Base, {}, {}});
+    QTextCursor c(lettre.Document());
+    QTextCharFormat f;
+    f.setFontFamilies({QStringLiteral("Liberation Sans")});
+    f.setFontPointSize(11);
+    c.insertText(QStringLiteral("Madame, Monsieur,"), f);
+    c.insertBlock();
+    c.insertText(QStringLiteral("Nous vous prions de trouver ci-dessous les absences de votre enfant, "
+                                "relevées du 1er au 30 septembre, et vous remercions de les justifier."),
+                 f);
+    c.insertBlock();
+    QTextTableFormat ft;
+    ft.setBorder(0.5);
+    ft.setCellPadding(2);
+    ft.setCellSpacing(0);
+    ft.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, TCourrier::CmEnTwips(4) / 15.0),
+                                  QTextLength(QTextLength::FixedLength, TCourrier::CmEnTwips(6) / 15.0)});
+    QTextTable* t = c.insertTable(3, 2, ft);
+    const char* cellules[3][2] = {{"Date", "Cours"}, {"02/09", "Mathématiques"}, {"15/09", "Histoire"}};
+    for (int l = 0; l < 3; ++l)
+        for (int k = 0; k < 2; ++k)
+            t->cellAt(l, k).firstCursorPosition().insertText(QString::fromUtf8(cellules[l][k]), f);
+    lettre.Page().MargeHaut = TCourrier::CmEnTwips(1);
+    struct TFamilleAdresse : TRubriques
+    {
+        using TRubriques::TRubriques;
+        TInfosEnveloppeAdresse GetInfosEnveloppeAdresse() const override
+        {
+            return {QStringLiteral("Mme"), QStringLiteral("DUPONT"), QStringLiteral("Claire"),
+                    QStringLiteral("3 rue des Écoles"), QString(), QString(), QString(), QStringLiteral("Lyon"),
+                    QString(), QStringLiteral("69007")};
+        }
+    } famille(nullptr);
+    lettre.InsererEnveloppeAdresse(&famille);
+    lettre.SetEnveloppeAFenetre(true);
+    lettre.SetEnteteEtablissement(true);
+    lettre.SetLogo(true);
+    TMiseEnPagesCourrier pages(*lettre.Document(), lettre.Page());
+    const QImage image = pages.ImagePage(0, 96, lettre.Filigrane(), false);
+    EXPECT_TRUE(test::ComparerAvecReference(image, test::DossierReferencesEssai(), QStringLiteral("page_courrier")));
 }
 
 // What pdftotext reads of a file; the test fails when the tool is missing (scripts/setup).
