@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QStringList>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextFrame>
@@ -75,14 +76,16 @@ private:
     void EcrireTable(const QTextTable& ATable)
     {
         const QList<QTextLength> largeurs = ATable.format().columnWidthConstraints();
+        const QByteArray bordures =
+            ATable.format().border() > 0 ? QByteArray("\\clbrdrt\\brdrs\\clbrdrl\\brdrs\\clbrdrb\\brdrs\\clbrdrr\\brdrs")
+                                         : QByteArray();
         for (int l = 0; l < ATable.rows(); ++l) {
             FCorps += "\\trowd\\trgaph70";
             int32_t x = 0;
             for (int c = 0; c < ATable.columns(); ++c) {
                 const bool fixe = c < largeurs.size() && largeurs.at(c).type() == QTextLength::FixedLength;
                 x += fixe ? Twips(largeurs.at(c).rawValue()) : 9638 / ATable.columns();
-                FCorps += "\\clbrdrt\\brdrs\\clbrdrl\\brdrs\\clbrdrb\\brdrs\\clbrdrr\\brdrs\\cellx" +
-                          QByteArray::number(x);
+                FCorps += bordures + "\\cellx" + QByteArray::number(x);
             }
             FCorps += '\n';
             for (int c = 0; c < ATable.columns(); ++c) {
@@ -137,8 +140,9 @@ private:
             if (fragment.isValid())
                 EcrireFragment(fragment);
         }
-        // The document's last paragraph has no mark of its own: reading one would add a block.
-        if (!ADansTable && ABloc.next().isValid())
+        // The document's last paragraph has no mark of its own, nor the paragraph a table follows
+        // (the table goes in its place): reading one would add a block.
+        if (!ADansTable && ABloc.next().isValid() && !QTextCursor(ABloc.next()).currentTable())
             FCorps += "\\par\n";
     }
 

@@ -58,6 +58,7 @@ void RemplirDocument(QTextDocument& ADocument)
     c.insertText(QStringLiteral(" après l'image"), normal);
     c.insertBlock(QTextBlockFormat(), normal);
     QTextTableFormat ft;
+    ft.setBorder(0);
     ft.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 100), QTextLength(QTextLength::FixedLength, 60)});
     QTextTable* t = c.insertTable(2, 2, ft);
     t->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("A1"));
@@ -93,11 +94,21 @@ TEST(EcrivainRtf, RelectureALIdentique)
     TPageRtf pageRelue;
     ASSERT_EQ(LireRtf(rtf, relu, {}, &pageRelue), EnumResultatRtf::Lu) << rtf.constData();
     EXPECT_EQ(pageRelue, page);
-    // The table comes back as one tab-separated paragraph per row (after the empty paragraph a
-    // text document keeps before a table).
-    EXPECT_EQ(relu.toPlainText(),
-              QStringLiteral("Convocation\nNom :\tÉlodie Œ ő {x} \\ fin rouge\n\uFFFC après l'image\n\n"
-                             "A1\tB1\t\nA2\tB2\t\nSignature"));
+    EXPECT_EQ(relu.toPlainText(), d.toPlainText());
+    EXPECT_EQ(relu.blockCount(), d.blockCount());
+    // The table with its cells, widths and borders.
+    QTextCursor dansTable(relu.findBlockByNumber(4));
+    const QTextTable* table = dansTable.currentTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rows(), 2);
+    EXPECT_EQ(table->columns(), 2);
+    QTextCursor b2 = table->cellAt(1, 1).firstCursorPosition();
+    b2.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    EXPECT_EQ(b2.selectedText(), QStringLiteral("B2"));
+    ASSERT_EQ(table->format().columnWidthConstraints().size(), 2);
+    EXPECT_EQ(table->format().columnWidthConstraints().at(1).rawValue(), 60);
+    EXPECT_EQ(table->format().border(), 0) << "written without borders, read without";
+    EXPECT_EQ(relu.lastBlock().text(), QStringLiteral("Signature"));
     const QTextBlock b0 = relu.firstBlock();
     EXPECT_EQ(b0.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     const QTextCharFormat titre = FormatA(relu, QStringLiteral("Convocation"));

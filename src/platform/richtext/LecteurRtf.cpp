@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <QTextImageFormat>
 #include <QTextOption>
+#include <QTextTable>
 #include <QUrl>
 
 #include <limits>
@@ -251,9 +252,11 @@ private:
         const bool active = !AAvecParametre || AParametre != 0;
         if (MotClePage(AMot, AParametre) || MotCleParagraphe(e.Paragraphe, AMot, AParametre))
             return;
-        if (AMot == "par" || AMot == "line" || AMot == "row")
+        if (MotCleTable(AMot, AParametre))
+            return;
+        if (AMot == "par" || AMot == "line")
             Paragraphe();
-        else if (AMot == "tab" || AMot == "cell")
+        else if (AMot == "tab")
             AjouterTexte(QStringLiteral("\t"));
         else if (AMot == "f" && AAvecParametre)
             ChangerFormat([&] { e.Police = AParametre; });
@@ -292,6 +295,109 @@ private:
     {
         Vider();
         AChangement();
+    }
+
+    // Tables: "\trowd" opens a row, "\cellx" gives its cells' right edges, "\cell" closes a
+    // cell, "\row" the row; rows that follow one another make one table, left at the first
+    // text outside a row. Outside a row, "\cell" is a tab and "\row" a paragraph.
+    bool MotCleTable(const QByteArray& AMot, int AParametre)
+    {
+        if (FPile.last().Destination != EnumDestination::Texte)
+            return false;
+        if (AMot == "trowd") {
+            Vider();
+            FLigneOuverte = false;
+            FBordsCellules.clear();
+            FAvecBordures = false;
+            // Beyond the limit the rows are read as paragraphs of tab-separated cells.
+            FDansLigne = !FTable || FTable->rows() < FLimites.LignesTableMax;
+            return true;
+        }
+        if (AMot == "cellx") {
+            if (FDansLigne && FBordsCellules.size() < FLimites.ColonnesTableMax)
+                FBordsCellules.append(qBound(0, AParametre, 31680));
+            return true;
+        }
+        if (AMot.startsWith("clbrdr")) {
+            FAvecBordures = true;
+            return true;
+        }
+        if (AMot == "cell") {
+            if (!FDansLigne) {
+                AjouterTexte(QStringLiteral("\t"));
+                return true;
+            }
+            OuvrirLigne();
+            Vider();
+            if (FColonne + 1 < FTable->columns()) {
+                ++FColonne;
+                FCurseur = FTable->cellAt(FLigne, FColonne).firstCursorPosition();
+            }
+            return true;
+        }
+        if (AMot == "row") {
+            if (!FDansLigne) {
+                Paragraphe();
+                return true;
+            }
+            OuvrirLigne();
+            Vider();
+            FDansLigne = false;
+            FLigneOuverte = false;
+            return true;
+        }
+        return AMot == "intbl";
+    }
+
+    // The cells of the row, when its first content comes: a new table, or a row more.
+    void OuvrirLigne()
+    {
+        if (!FDansLigne || FLigneOuverte)
+            return;
+        FLigneOuverte = true;
+        const int colonnes = qMax(1, int(FBordsCellules.size()));
+        if (!FTable) {
+            QTextTableFormat f;
+            QList<QTextLength> largeurs;
+            int gauche = 0;
+            for (int bord : FBordsCellules) {
+                largeurs << QTextLength(QTextLength::FixedLength, qMax(0, bord - gauche) / 15.0);
+                gauche = bord;
+            }
+            if (!largeurs.isEmpty())
+                f.setColumnWidthConstraints(largeurs);
+            f.setCellSpacing(0);
+            f.setCellPadding(2);
+            f.setBorder(FAvecBordures ? 0.5 : 0);
+            f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+            FTable = FCurseur.insertTable(1, colonnes, f);
+        } else {
+            if (colonnes > FTable->columns())
+                FTable->appendColumns(colonnes - FTable->columns());
+            FTable->appendRows(1);
+        }
+        FLigne = FTable->rows() - 1;
+        FColonne = 0;
+        FCurseur = FTable->cellAt(FLigne, 0).firstCursorPosition();
+    }
+
+    // Before text outside a row: the cursor goes after the table.
+    void SortirTable()
+    {
+        if (!FTable || FDansLigne)
+            return;
+        FCurseur = FTable->lastCursorPosition();
+        FCurseur.movePosition(QTextCursor::NextCharacter);
+        FTable = nullptr;
+    }
+
+    // Where the next content goes: the row's cell, or after a table left.
+    void PlacerContenu()
+    {
+        if (FDansLigne)
+            OuvrirLigne();
+        else
+            SortirTable();
     }
 
     // The page's words, kept when the caller asked for the page.
@@ -397,6 +503,7 @@ private:
         f.setName(nom);
         f.setWidth(FImageLargeur > 0 ? FImageLargeur / 15.0 : double(image.width()));
         f.setHeight(FImageHauteur > 0 ? FImageHauteur / 15.0 : double(image.height()));
+        PlacerContenu();
         AppliquerParagraphe();
         FCurseur.insertImage(f);
     }
@@ -473,6 +580,7 @@ private:
         if (FPile.last().Destination != EnumDestination::Texte)
             return;
         Vider();
+        PlacerContenu();
         AppliquerParagraphe();
         FCurseur.insertBlock();
     }
@@ -493,6 +601,7 @@ private:
             f.setForeground(FCouleurs.at(e.Couleur));
         if (const QString police = FPolices.value(e.Police); !police.isEmpty())
             f.setFontFamilies({police});
+        PlacerContenu();
         AppliquerParagraphe();
         FCurseur.insertText(FTexte, f);
         FTexte.clear();
@@ -526,6 +635,13 @@ private:
     int FImagePixelsLargeur = 0;
     int FImagePixelsHauteur = 0;
     int FNombreImages = 0;
+    QTextTable* FTable = nullptr;
+    bool FDansLigne = false;
+    bool FLigneOuverte = false;
+    bool FAvecBordures = false;
+    int FLigne = 0;
+    int FColonne = 0;
+    QList<int> FBordsCellules;
     qsizetype FPosition = 0;
     QList<TEtatGroupe> FPile;
     QList<QColor> FCouleurs;

@@ -1,7 +1,7 @@
 #pragma once
 // A small RTF reader: it fills a text document with paragraphs (alignment, indents, tab stops),
-// the character formats (bold, italic, underline, size, colour, face), PNG and JPEG pictures and,
-// when asked, the page (PageRtf.h); table cells come as tab-separated paragraphs, one per row. It
+// the character formats (bold, italic, underline, size, colour, face), tables (rows of cells with
+// their widths and borders), PNG and JPEG pictures and, when asked, the page (PageRtf.h). It
 // passes over everything else (style sheets, fields' instructions, unknown destinations).
 // RTF files come from outside: malformed input never fails hard, nesting is bounded, and what
 // could be read before a fault stays in the document.
@@ -22,6 +22,8 @@ struct TLimitesLecteurRtf
     int CouleursMax = 1024;       // entries of the colour table, and of the font table
     int TabulationsMax = 64;      // tab stops of one paragraph
     int TailleImageMax = 16 * 1024 * 1024; // bytes of one picture; a larger one is dropped
+    int ColonnesTableMax = 64;    // cells of a table row
+    int LignesTableMax = 10000;   // rows of one table; further rows are read as paragraphs
 };
 
 // How the reading ended.
