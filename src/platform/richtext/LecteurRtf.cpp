@@ -310,7 +310,7 @@ private:
             FBordsCellules.clear();
             FAvecBordures = false;
             // Beyond the limit the rows are read as paragraphs of tab-separated cells.
-            FDansLigne = !FTable || FTable->rows() < FLimites.LignesTableMax;
+            FDansLigne = FLignesTables < FLimites.LignesTableMax;
             return true;
         }
         if (AMot == "cellx") {
@@ -355,6 +355,7 @@ private:
         if (!FDansLigne || FLigneOuverte)
             return;
         FLigneOuverte = true;
+        ++FLignesTables;
         const int colonnes = qMax(1, int(FBordsCellules.size()));
         if (!FTable) {
             QTextTableFormat f;
@@ -639,6 +640,7 @@ private:
     bool FDansLigne = false;
     bool FLigneOuverte = false;
     bool FAvecBordures = false;
+    int FLignesTables = 0;
     int FLigne = 0;
     int FColonne = 0;
     QList<int> FBordsCellules;

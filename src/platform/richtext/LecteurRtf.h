@@ -23,7 +23,7 @@ struct TLimitesLecteurRtf
     int TabulationsMax = 64;      // tab stops of one paragraph
     int TailleImageMax = 16 * 1024 * 1024; // bytes of one picture; a larger one is dropped
     int ColonnesTableMax = 64;    // cells of a table row
-    int LignesTableMax = 10000;   // rows of one table; further rows are read as paragraphs
+    int LignesTableMax = 10000;   // table rows of a document; further rows are read as paragraphs
 };
 
 // How the reading ended.
