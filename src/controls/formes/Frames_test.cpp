@@ -18,6 +18,9 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QTextFrameFormat>
@@ -242,6 +245,29 @@ TEST(Frames, ModesDeLEditeur)
     cadre.SetMode(TSXModeEditeur::SXMConception);
     EXPECT_FALSE(cadre.Editeur()->isReadOnly());
     EXPECT_TRUE(cadre.Editeur()->textInteractionFlags().testFlag(Qt::TextEditable));
+}
+
+TEST(Frames, LeTexteRtfRelu)
+{
+    TSXSkinCadreEditeur cadre;
+    const QByteArray rtf = "{\\rtf1\\ansi{\\colortbl;\\red0\\green0\\blue255;}\\qc Voulez-vous {\\b vraiment}"
+                           " {\\cf1 fermer} la base ?\\par\\pard\\li300 {\\i Les modifications\\tab seront perdues.}}";
+    ASSERT_TRUE(cadre.SetTexteRtf(rtf));
+    const QByteArray relu = cadre.TexteRtf();
+    EXPECT_TRUE(relu.startsWith("{\\rtf1"));
+    const QString texte = cadre.Editeur()->toPlainText();
+    // What was read, written and read again is the same text with its formats, and writes the
+    // same RTF.
+    ASSERT_TRUE(cadre.SetTexteRtf(relu));
+    EXPECT_EQ(cadre.Editeur()->toPlainText(), texte);
+    EXPECT_EQ(cadre.TexteRtf(), relu);
+    QTextDocument* d = cadre.Editeur()->document();
+    EXPECT_EQ(d->find(QStringLiteral("vraiment")).charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(d->find(QStringLiteral("fermer")).charFormat().foreground().color(), QColor(0, 0, 255));
+    EXPECT_TRUE(d->find(QStringLiteral("perdues")).charFormat().fontItalic());
+    EXPECT_EQ(d->firstBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(d->lastBlock().blockFormat().leftMargin(), 20) << "300 twips";
+    EXPECT_EQ(texte, QStringLiteral("Voulez-vous vraiment fermer la base ?\nLes modifications\tseront perdues."));
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "controls/boutons/SXbsSkinScrollBar.h"
 #include "controls/formes/BoiteDeDialogueParent.h"
+#include "platform/richtext/EcrivainRtf.h"
 #include "platform/richtext/LecteurRtf.h"
+#include "platform/richtext/PageRtf.h"
 #include "platform/rtl/Possede.h"
 
 #include <QDesktopServices>
@@ -140,6 +142,18 @@ bool TSXSkinCadreEditeur::SetTexteRtf(const QByteArray& ARtf)
     const bool lu = LireRtf(ARtf, *FEditeur->document()) != EnumResultatRtf::PasDeRtf;
     RetaillerEditeur();
     return lu;
+}
+
+QByteArray TSXSkinCadreEditeur::TexteRtf() const
+{
+    TPageRtf page;
+    page.LargeurPapier = FHeader.LargeurPage;
+    page.HauteurPapier = FHeader.HauteurPage;
+    page.MargeGauche = FHeader.MargeGauche;
+    page.MargeDroite = FHeader.MargeDroite;
+    page.MargeHaut = FHeader.MargeHaut;
+    page.MargeBas = FHeader.MargeBas;
+    return EcrireRtf(*FEditeur->document(), page);
 }
 
 void TSXSkinCadreEditeur::SetFichierRTF(const QString& ANom)

@@ -56,6 +56,8 @@ public:
     void SetTypeEditeur(TSXTypeEditeur AType) { FTypeEditeur = AType; }
     // Replaces the content with an RTF text; false when it is not RTF (the editor is emptied).
     bool SetTexteRtf(const QByteArray& ARtf);
+    // The content as RTF, with the page of the header: what SetTexteRtf takes back unchanged.
+    QByteArray TexteRtf() const;
 
     // The folder the RTF files named by FichierRTF are read from; none at first, and nothing
     // is read while none is set.

@@ -1,12 +1,20 @@
 #include "platform/richtext/LecteurRtf.h"
 
+#include "platform/richtext/PageRtf.h"
 #include "platform/rtl/Cp1252.h"
 
 #include <QColor>
+#include <QHash>
+#include <QImage>
 #include <QList>
+#include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextImageFormat>
+#include <QTextOption>
+#include <QTextTable>
+#include <QUrl>
 
 #include <limits>
 
@@ -19,6 +27,19 @@ enum class EnumDestination
     Texte,
     Ignoree,
     TableCouleurs,
+    TablePolices,
+    Image,
+};
+
+// Paragraph properties: RTF keeps them per group like the character ones; "\pard" resets them.
+struct TEtatParagraphe
+{
+    Qt::Alignment Alignement = Qt::AlignLeft;
+    int RetraitGauche = 0; // twips
+    int RetraitDroit = 0;
+    int RetraitPremiereLigne = 0;
+    QList<QTextOption::Tab> Tabulations;
+    QTextOption::TabType TypeTabulation = QTextOption::LeftTab;
 };
 
 struct TEtatGroupe
@@ -30,13 +51,15 @@ struct TEtatGroupe
     int DemiPoints = 24;
     int Couleur = 0;
     int CaracteresApresUnicode = 1;
+    int Police = -1;
+    TEtatParagraphe Paragraphe;
 };
 
 // Destinations whose content is not text of the document.
 bool EstDestinationIgnoree(const QByteArray& AMot)
 {
     static const char* const ignorees[] = {
-        "fonttbl", "stylesheet", "info", "pict", "header", "headerl", "headerr", "headerf", "footer", "footerl",
+        "fonttbl", "stylesheet", "info", "header", "headerl", "headerr", "headerf", "footer", "footerl",
         "footerr", "footerf", "footnote", "object", "fldinst", "listtable", "listoverridetable", "rsidtbl",
         "generator", "xmlnstbl", "themedata", "colorschememapping", "latentstyles", "datastore", "filetbl",
         "revtbl", "pgdsctbl", "bkmkstart", "bkmkend", "nonshppict", "shp", "private",
@@ -50,8 +73,8 @@ bool EstDestinationIgnoree(const QByteArray& AMot)
 class TLecteur
 {
 public:
-    TLecteur(const QByteArray& ADonnees, QTextDocument& ADocument, const TLimitesLecteurRtf& ALimites)
-        : FDonnees(ADonnees), FCurseur(&ADocument), FLimites(ALimites)
+    TLecteur(const QByteArray& ADonnees, QTextDocument& ADocument, const TLimitesLecteurRtf& ALimites, TPageRtf* APage)
+        : FDonnees(ADonnees), FDocument(ADocument), FCurseur(&ADocument), FLimites(ALimites), FPage(APage)
     {
     }
 
@@ -73,6 +96,9 @@ public:
                 Vider();
                 if (FPile.size() <= 1)
                     return EnumResultatRtf::Lu; // the closing brace of the document
+                if (FPile.last().Destination == EnumDestination::Image &&
+                    FPile.at(FPile.size() - 2).Destination != EnumDestination::Image)
+                    FinImage();
                 FPile.removeLast();
             } else if (c == '\\') {
                 LireControle();
@@ -80,6 +106,10 @@ public:
                 continue;
             } else if (c == ';' && FPile.last().Destination == EnumDestination::TableCouleurs) {
                 FinCouleur();
+            } else if (c == ';' && FPile.last().Destination == EnumDestination::TablePolices) {
+                FinPolice();
+            } else if (FPile.last().Destination == EnumDestination::Image) {
+                AjouterHexaImage(c);
             } else {
                 AjouterOctet(c);
             }
@@ -175,6 +205,28 @@ private:
             e.Destination = EnumDestination::Ignoree;
             return;
         }
+        if (e.Destination == EnumDestination::Image) {
+            MotCleImage(AMot, AParametre);
+            return;
+        }
+        if (AMot == "fonttbl") {
+            Vider();
+            e.Destination = EnumDestination::TablePolices;
+            return;
+        }
+        if (e.Destination == EnumDestination::TablePolices) {
+            if (AMot == "f")
+                FPoliceEnCours = AParametre, FNomPolice.clear();
+            return;
+        }
+        if (AMot == "pict" && e.Destination == EnumDestination::Texte) {
+            Vider();
+            e.Destination = EnumDestination::Image;
+            FHexaImage.clear();
+            FImageTropGrande = false;
+            FImageLargeur = FImageHauteur = FImagePixelsLargeur = FImagePixelsHauteur = 0;
+            return;
+        }
         if (AMot == "colortbl") {
             Vider();
             e.Destination = EnumDestination::TableCouleurs;
@@ -198,10 +250,16 @@ private:
             return;
         }
         const bool active = !AAvecParametre || AParametre != 0;
+        if (MotClePage(AMot, AParametre) || MotCleParagraphe(e.Paragraphe, AMot, AParametre))
+            return;
+        if (MotCleTable(AMot, AParametre))
+            return;
         if (AMot == "par" || AMot == "line")
             Paragraphe();
         else if (AMot == "tab")
             AjouterTexte(QStringLiteral("\t"));
+        else if (AMot == "f" && AAvecParametre)
+            ChangerFormat([&] { e.Police = AParametre; });
         else if (AMot == "b")
             ChangerFormat([&] { e.Gras = active; });
         else if (AMot == "i")
@@ -219,6 +277,7 @@ private:
                 e.Gras = e.Italique = e.Souligne = false;
                 e.DemiPoints = 24;
                 e.Couleur = 0;
+                e.Police = -1;
             });
         else if (AMot == "uc" && AAvecParametre)
             e.CaracteresApresUnicode = qBound(0, AParametre, 8);
@@ -238,6 +297,243 @@ private:
         AChangement();
     }
 
+    // Tables: "\trowd" opens a row, "\cellx" gives its cells' right edges, "\cell" closes a
+    // cell, "\row" the row; rows that follow one another make one table, left at the first
+    // text outside a row. Outside a row, "\cell" is a tab and "\row" a paragraph.
+    bool MotCleTable(const QByteArray& AMot, int AParametre)
+    {
+        if (FPile.last().Destination != EnumDestination::Texte)
+            return false;
+        if (AMot == "trowd") {
+            Vider();
+            FLigneOuverte = false;
+            FBordsCellules.clear();
+            FAvecBordures = false;
+            // Beyond the limit the rows are read as paragraphs of tab-separated cells.
+            FDansLigne = FLignesTables < FLimites.LignesTableMax;
+            return true;
+        }
+        if (AMot == "cellx") {
+            if (FDansLigne && FBordsCellules.size() < FLimites.ColonnesTableMax)
+                FBordsCellules.append(qBound(0, AParametre, 31680));
+            return true;
+        }
+        if (AMot.startsWith("clbrdr")) {
+            FAvecBordures = true;
+            return true;
+        }
+        if (AMot == "cell") {
+            if (!FDansLigne) {
+                AjouterTexte(QStringLiteral("\t"));
+                return true;
+            }
+            OuvrirLigne();
+            Vider();
+            if (FColonne + 1 < FTable->columns()) {
+                ++FColonne;
+                FCurseur = FTable->cellAt(FLigne, FColonne).firstCursorPosition();
+            }
+            return true;
+        }
+        if (AMot == "row") {
+            if (!FDansLigne) {
+                Paragraphe();
+                return true;
+            }
+            OuvrirLigne();
+            Vider();
+            FDansLigne = false;
+            FLigneOuverte = false;
+            return true;
+        }
+        return AMot == "intbl";
+    }
+
+    // The cells of the row, when its first content comes: a new table, or a row more.
+    void OuvrirLigne()
+    {
+        if (!FDansLigne || FLigneOuverte)
+            return;
+        FLigneOuverte = true;
+        ++FLignesTables;
+        const int colonnes = qMax(1, int(FBordsCellules.size()));
+        if (!FTable) {
+            QTextTableFormat f;
+            QList<QTextLength> largeurs;
+            int gauche = 0;
+            for (int bord : FBordsCellules) {
+                largeurs << QTextLength(QTextLength::FixedLength, qMax(0, bord - gauche) / 15.0);
+                gauche = bord;
+            }
+            if (!largeurs.isEmpty())
+                f.setColumnWidthConstraints(largeurs);
+            f.setCellSpacing(0);
+            f.setCellPadding(2);
+            f.setBorder(FAvecBordures ? 0.5 : 0);
+            f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+            FTable = FCurseur.insertTable(1, colonnes, f);
+        } else {
+            if (colonnes > FTable->columns())
+                FTable->appendColumns(colonnes - FTable->columns());
+            FTable->appendRows(1);
+        }
+        FLigne = FTable->rows() - 1;
+        FColonne = 0;
+        FCurseur = FTable->cellAt(FLigne, 0).firstCursorPosition();
+    }
+
+    // Before text outside a row: the cursor goes after the table.
+    void SortirTable()
+    {
+        if (!FTable || FDansLigne)
+            return;
+        FCurseur = FTable->lastCursorPosition();
+        FCurseur.movePosition(QTextCursor::NextCharacter);
+        FTable = nullptr;
+    }
+
+    // Where the next content goes: the row's cell, or after a table left.
+    void PlacerContenu()
+    {
+        if (FDansLigne)
+            OuvrirLigne();
+        else
+            SortirTable();
+    }
+
+    // The page's words, kept when the caller asked for the page.
+    bool MotClePage(const QByteArray& AMot, int AParametre)
+    {
+        int32_t* champ = nullptr;
+        if (AMot == "paperw")
+            champ = FPage ? &FPage->LargeurPapier : nullptr;
+        else if (AMot == "paperh")
+            champ = FPage ? &FPage->HauteurPapier : nullptr;
+        else if (AMot == "margl")
+            champ = FPage ? &FPage->MargeGauche : nullptr;
+        else if (AMot == "margr")
+            champ = FPage ? &FPage->MargeDroite : nullptr;
+        else if (AMot == "margt")
+            champ = FPage ? &FPage->MargeHaut : nullptr;
+        else if (AMot == "margb")
+            champ = FPage ? &FPage->MargeBas : nullptr;
+        else if (AMot == "landscape") {
+            if (FPage)
+                FPage->Paysage = true;
+            return true;
+        } else
+            return false;
+        // At most 22 inches, as RTF readers accept.
+        if (champ)
+            *champ = qBound(0, AParametre, 31680);
+        return true;
+    }
+
+    bool MotCleParagraphe(TEtatParagraphe& AParagraphe, const QByteArray& AMot, int AParametre)
+    {
+        const int twips = qBound(-31680, AParametre, 31680);
+        if (AMot == "pard")
+            AParagraphe = TEtatParagraphe{};
+        else if (AMot == "ql")
+            AParagraphe.Alignement = Qt::AlignLeft;
+        else if (AMot == "qc")
+            AParagraphe.Alignement = Qt::AlignHCenter;
+        else if (AMot == "qr")
+            AParagraphe.Alignement = Qt::AlignRight;
+        else if (AMot == "qj")
+            AParagraphe.Alignement = Qt::AlignJustify;
+        else if (AMot == "li")
+            AParagraphe.RetraitGauche = twips;
+        else if (AMot == "ri")
+            AParagraphe.RetraitDroit = twips;
+        else if (AMot == "fi")
+            AParagraphe.RetraitPremiereLigne = twips;
+        else if (AMot == "tqr")
+            AParagraphe.TypeTabulation = QTextOption::RightTab;
+        else if (AMot == "tqc")
+            AParagraphe.TypeTabulation = QTextOption::CenterTab;
+        else if (AMot == "tx") {
+            if (AParagraphe.Tabulations.size() < FLimites.TabulationsMax)
+                AParagraphe.Tabulations.append(
+                    QTextOption::Tab(qMax(0, twips) / 15.0, AParagraphe.TypeTabulation));
+            AParagraphe.TypeTabulation = QTextOption::LeftTab;
+        } else
+            return false;
+        return true;
+    }
+
+    void MotCleImage(const QByteArray& AMot, int AParametre)
+    {
+        const int v = qBound(0, AParametre, 31680);
+        if (AMot == "picwgoal")
+            FImageLargeur = v;
+        else if (AMot == "pichgoal")
+            FImageHauteur = v;
+        else if (AMot == "picw")
+            FImagePixelsLargeur = v;
+        else if (AMot == "pich")
+            FImagePixelsHauteur = v;
+        else if (AMot == "bin")
+            FImageTropGrande = true; // raw bytes are not read: the picture is dropped
+    }
+
+    void AjouterHexaImage(char AOctet)
+    {
+        if (ValeurHexa(AOctet) < 0 || FImageTropGrande)
+            return;
+        if (FHexaImage.size() >= qsizetype(FLimites.TailleImageMax) * 2) {
+            FImageTropGrande = true;
+            FHexaImage.clear();
+            return;
+        }
+        FHexaImage.append(AOctet);
+    }
+
+    // A PNG or JPEG picture becomes a resource of the document and an image at its place.
+    void FinImage()
+    {
+        if (FImageTropGrande || FHexaImage.isEmpty())
+            return;
+        QImage image;
+        if (!image.loadFromData(QByteArray::fromHex(FHexaImage)) || image.isNull())
+            return;
+        FHexaImage.clear();
+        const QString nom = QStringLiteral("rtfimage%1").arg(++FNombreImages);
+        FDocument.addResource(QTextDocument::ImageResource, QUrl(nom), image);
+        QTextImageFormat f;
+        f.setName(nom);
+        f.setWidth(FImageLargeur > 0 ? FImageLargeur / 15.0 : double(image.width()));
+        f.setHeight(FImageHauteur > 0 ? FImageHauteur / 15.0 : double(image.height()));
+        PlacerContenu();
+        AppliquerParagraphe();
+        FCurseur.insertImage(f);
+    }
+
+    void FinPolice()
+    {
+        if (FPoliceEnCours >= 0 && FPolices.size() < FLimites.CouleursMax)
+            FPolices.insert(FPoliceEnCours, FNomPolice.trimmed());
+        FPoliceEnCours = -1;
+        FNomPolice.clear();
+    }
+
+    void AppliquerParagraphe()
+    {
+        const TEtatParagraphe& p = FPile.last().Paragraphe;
+        QTextBlockFormat f;
+        if (p.Alignement != Qt::AlignLeft)
+            f.setAlignment(p.Alignement);
+        if (p.RetraitGauche != 0)
+            f.setLeftMargin(p.RetraitGauche / 15.0);
+        if (p.RetraitDroit != 0)
+            f.setRightMargin(p.RetraitDroit / 15.0);
+        if (p.RetraitPremiereLigne != 0)
+            f.setTextIndent(p.RetraitPremiereLigne / 15.0);
+        if (!p.Tabulations.isEmpty())
+            f.setTabPositions(p.Tabulations);
+        FCurseur.setBlockFormat(f);
+    }
+
     void FinCouleur()
     {
         if (FCouleurs.size() < FLimites.CouleursMax)
@@ -252,7 +548,14 @@ private:
             --FASauter;
             return;
         }
-        if (FPile.last().Destination != EnumDestination::Texte)
+        const EnumDestination d = FPile.last().Destination;
+        if (d == EnumDestination::TablePolices) {
+            if (FNomPolice.size() < 256)
+                FNomPolice += QChar(uchar(AOctet));
+            return;
+        }
+        // A zero byte is no text.
+        if (d != EnumDestination::Texte || AOctet == '\0')
             return;
         FOctets.append(AOctet);
     }
@@ -278,6 +581,8 @@ private:
         if (FPile.last().Destination != EnumDestination::Texte)
             return;
         Vider();
+        PlacerContenu();
+        AppliquerParagraphe();
         FCurseur.insertBlock();
     }
 
@@ -295,6 +600,10 @@ private:
         f.setFontPointSize(e.DemiPoints / 2.0);
         if (e.Couleur > 0 && e.Couleur < FCouleurs.size() && FCouleurs.at(e.Couleur).isValid())
             f.setForeground(FCouleurs.at(e.Couleur));
+        if (const QString police = FPolices.value(e.Police); !police.isEmpty())
+            f.setFontFamilies({police});
+        PlacerContenu();
+        AppliquerParagraphe();
         FCurseur.insertText(FTexte, f);
         FTexte.clear();
     }
@@ -313,8 +622,28 @@ private:
     }
 
     const QByteArray& FDonnees;
+    QTextDocument& FDocument;
     QTextCursor FCurseur;
     const TLimitesLecteurRtf& FLimites;
+    TPageRtf* FPage;
+    QHash<int, QString> FPolices;
+    int FPoliceEnCours = -1;
+    QString FNomPolice;
+    QByteArray FHexaImage;
+    bool FImageTropGrande = false;
+    int FImageLargeur = 0;
+    int FImageHauteur = 0;
+    int FImagePixelsLargeur = 0;
+    int FImagePixelsHauteur = 0;
+    int FNombreImages = 0;
+    QTextTable* FTable = nullptr;
+    bool FDansLigne = false;
+    bool FLigneOuverte = false;
+    bool FAvecBordures = false;
+    int FLignesTables = 0;
+    int FLigne = 0;
+    int FColonne = 0;
+    QList<int> FBordsCellules;
     qsizetype FPosition = 0;
     QList<TEtatGroupe> FPile;
     QList<QColor> FCouleurs;
@@ -328,13 +657,14 @@ private:
 
 } // namespace
 
-EnumResultatRtf LireRtf(const QByteArray& ADonnees, QTextDocument& ADocument, const TLimitesLecteurRtf& ALimites)
+EnumResultatRtf LireRtf(const QByteArray& ADonnees, QTextDocument& ADocument, const TLimitesLecteurRtf& ALimites,
+                        TPageRtf* APage)
 {
     ADocument.clear();
     if (!ADonnees.startsWith("{\\rtf"))
         return EnumResultatRtf::PasDeRtf;
     const QByteArray contenu = ADonnees.mid(1); // inside the document's group
-    TLecteur lecteur(contenu, ADocument, ALimites);
+    TLecteur lecteur(contenu, ADocument, ALimites, APage);
     return lecteur.Lire();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// A small RTF reader: it fills a text document with the paragraphs and the character formats
-// the program's message texts use (bold, italic, underline, size, colour) and passes over
-// everything else (fonts, style sheets, pictures, fields' instructions, unknown destinations).
+// A small RTF reader: it fills a text document with paragraphs (alignment, indents, tab stops),
+// the character formats (bold, italic, underline, size, colour, face), tables (rows of cells with
+// their widths and borders), PNG and JPEG pictures and, when asked, the page (PageRtf.h). It
+// passes over everything else (style sheets, fields' instructions, unknown destinations).
 // RTF files come from outside: malformed input never fails hard, nesting is bounded, and what
 // could be read before a fault stays in the document.
 
@@ -11,12 +12,18 @@ class QTextDocument;
 
 namespace orv {
 
+struct TPageRtf;
+
 struct TLimitesLecteurRtf
 {
     int ProfondeurMax = 100;      // groups opened and not closed
     int LongueurMotCleMax = 32;   // letters of a control word
     int TailleMaxPoints = 1638;   // largest font size kept, in points
-    int CouleursMax = 1024;       // entries of the colour table
+    int CouleursMax = 1024;       // entries of the colour table, and of the font table
+    int TabulationsMax = 64;      // tab stops of one paragraph
+    int TailleImageMax = 16 * 1024 * 1024; // bytes of one picture; a larger one is dropped
+    int ColonnesTableMax = 64;    // cells of a table row
+    int LignesTableMax = 10000;   // table rows of a document; further rows are read as paragraphs
 };
 
 // How the reading ended.
@@ -28,7 +35,10 @@ enum class EnumResultatRtf
     TropProfond,      // nesting went over the limit: the rest was dropped
 };
 
-// Replaces the document's content with the text of the RTF data.
-EnumResultatRtf LireRtf(const QByteArray& ADonnees, QTextDocument& ADocument, const TLimitesLecteurRtf& ALimites = {});
+// Replaces the document's content with the text of the RTF data. APage, when given, receives the
+// page words the data holds (the others keep their values). Lengths go into the document in
+// pixels of a 96-dpi screen (15 twips each), as a text document lays them out.
+EnumResultatRtf LireRtf(const QByteArray& ADonnees, QTextDocument& ADocument, const TLimitesLecteurRtf& ALimites = {},
+                        TPageRtf* APage = nullptr);
 
 } // namespace orv

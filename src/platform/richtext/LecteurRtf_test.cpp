@@ -6,6 +6,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextTable>
 
 namespace orv {
 namespace {
@@ -99,6 +100,63 @@ TEST(LecteurRtf, LimitesReglables)
     EXPECT_EQ(LireRtf("{\\rtf1 {a{b}}}", d, limites), EnumResultatRtf::Lu);
     EXPECT_EQ(LireRtf("{\\rtf1 {a{b{c}}}}", d, limites), EnumResultatRtf::TropProfond);
     EXPECT_EQ(d.toPlainText(), QStringLiteral("ab"));
+}
+
+TEST(LecteurRtf, TablesEtLeursLimites)
+{
+    QByteArray large = "{\\rtf1\\trowd";
+    for (int i = 1; i <= 100; ++i)
+        large += "\\cellx" + QByteArray::number(i * 100);
+    large += " a\\cell b\\cell\\row fin}";
+    struct TCas
+    {
+        QByteArray Rtf;
+        int Lignes, Colonnes;
+        QString Texte;
+    };
+    const TCas cas[] = {
+        // Outside a row: a tab and a paragraph. (A text document keeps an empty paragraph before a
+        // table that starts it.)
+        {"{\\rtf1 a\\cell b\\row c}", 0, 0, QStringLiteral("a\tb\nc")},
+        {"{\\rtf1\\trowd\\cellx1000\\cellx3000 A1\\cell B1\\cell\\row\\trowd\\cellx1000\\cellx3000 A2\\cell B2\\cell\\row apres}",
+         2, 2, QStringLiteral("\nA1\nB1\nA2\nB2\napres")},
+        // More cells than edges: the last cell takes the rest; a row without \cellx has one cell.
+        {"{\\rtf1\\trowd\\cellx1000 x\\cell y\\cell z\\row}", 1, 1, QStringLiteral("\nxyz\n")},
+        {"{\\rtf1\\trowd seul\\row}", 1, 1, QStringLiteral("\nseul\n")},
+        {large, 1, 64, QString()},
+        // Cut inside a row.
+        {"{\\rtf1\\trowd\\cellx1000 ouvert", 1, 1, QStringLiteral("\nouvert\n")},
+    };
+    for (const TCas& c : cas) {
+        QTextDocument d;
+        LireRtf(c.Rtf, d);
+        const QTextTable* t = nullptr;
+        for (QTextBlock b = d.begin(); b.isValid() && !t; b = b.next())
+            t = QTextCursor(b).currentTable();
+        if (c.Lignes == 0) {
+            EXPECT_EQ(t, nullptr) << c.Rtf.constData();
+        } else {
+            ASSERT_NE(t, nullptr) << c.Rtf.left(60).constData();
+            EXPECT_EQ(t->rows(), c.Lignes) << c.Rtf.left(60).constData();
+            EXPECT_EQ(t->columns(), c.Colonnes) << c.Rtf.left(60).constData();
+        }
+        if (!c.Texte.isNull()) {
+            EXPECT_EQ(d.toPlainText(), c.Texte) << c.Rtf.left(60).constData();
+        }
+    }
+    // Beyond the table rows a document may have, rows come as paragraphs of tab-separated cells.
+    TLimitesLecteurRtf limites;
+    limites.LignesTableMax = 2;
+    QByteArray lignes = "{\\rtf1";
+    for (int i = 0; i < 4; ++i)
+        lignes += "\\trowd\\cellx1000\\cellx2000 a" + QByteArray::number(i) + "\\cell b\\cell\\row";
+    lignes += "}";
+    QTextDocument d;
+    LireRtf(lignes, d, limites);
+    const QTextTable* t = QTextCursor(d.firstBlock().next()).currentTable();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->rows(), 2);
+    EXPECT_TRUE(d.toPlainText().endsWith(QStringLiteral("a2\tb\t\na3\tb\t\n"))) << qPrintable(d.toPlainText());
 }
 
 } // namespace
