@@ -24,6 +24,9 @@
 #include "app/base/ProxiesServicesLocauxOV.h"
 #include "business/testing/GenerateurBaseEssai.h"
 #include "data/testing/BaseXiEssai.h"
+#include "domain/cours/Cours.h"
+#include "domain/eleves/Eleve.h"
+#include "domain/ressources/Ressource.h"
 #include "selftest/charge/TestsChargeClasse.h"
 #include "selftest/charge/TestsChargeCours.h"
 #include "selftest/charge/TestsChargeEleve.h"
@@ -126,9 +129,10 @@ void Executer(benchmark::State& state, TypeBanc ABanc)
     const auto entite = TypeEntite(state.range(0));
     const auto articles = int32_t(state.range(1));
     TMondeChargeBanc monde;
-    TXiClientServeur_* table = entite == TypeEntite::Classes ? static_cast<TXiClientServeur_*>(monde.Base.Base->XiRessource())
-                               : entite == TypeEntite::Eleves ? static_cast<TXiClientServeur_*>(monde.Base.Base->XiEleve())
-                                                             : static_cast<TXiClientServeur_*>(monde.Base.Base->XiCours());
+    TBaseXiOV& base = *monde.Base.Base;
+    TXi* const table = entite == TypeEntite::Classes  ? static_cast<TXi*>(base.XiRessource())
+                       : entite == TypeEntite::Eleves ? static_cast<TXi*>(base.XiEleve())
+                                                      : static_cast<TXi*>(base.XiCours());
     const uint32_t avant = table->NombreArticles();
     for (auto _ : state) {
         state.PauseTiming();

@@ -30,6 +30,7 @@
 #include "selftest/charge/TestsChargeEleve.h"
 #include "selftest/charge/TestsChargeEssai.h"
 #include "selftest/charge/TestsChargeIncompatibiliteMatieres.h"
+#include "selftest/charge/TestsChargeJourFerie.h"
 #include "selftest/charge/TestsChargeMatiere.h"
 #include "selftest/charge/TestsChargeOption.h"
 #include "selftest/charge/TestsChargeProfesseur.h"
@@ -37,6 +38,7 @@
 #include "selftest/charge/TestsChargeSite.h"
 #include "selftest/charge/TestsChargeSousFamille.h"
 #include "selftest/charge/TestsChargeTD.h"
+#include "services/testing/ServicesVoisinsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "domain/cours/RelationCours.h"
 #include "timetable/tables/RelationMatieres.h"
@@ -44,6 +46,8 @@
 #include "timetable/tables/RelationRessources.h"
 #include "timetable/tables/SousFamille.h"
 #include "timetable/tables/TrajetSite.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -121,6 +125,19 @@ public:
 
 private:
     int32_t FGraine = RandSeed();
+};
+
+// The public-holiday service refusing every holiday: no number comes back.
+class TJoursFeriesRefusesEssai : public TObjetInterfacable, public virtual IServiceJourFerie
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IServiceJourFerie)
+    void Ajouter(const TDateTime&, const TDateTime&, uint32_t& ANumeroCree) override
+    {
+        ANumeroCree = 0;
+        ++Appels;
+    }
+    int32_t Appels = 0;
 };
 
 using TMondeRelations = TMondeChargeEssai<test::TBaseEssaiRelations>;
@@ -334,6 +351,35 @@ TEST(TestsChargeEntites, LaSuppressionDesSousFamillesEmporteLeursFamilles)
     EXPECT_EQ(m.B.XiFamille()->NombreArticles(), familles + 4);
     EXPECT_EQ(TMondeVide::Executer(suppression), TypeCptrTestDeCharge::eCTDC_Ok);
     EXPECT_EQ(m.B.XiFamille()->NombreArticles(), familles);
+}
+
+TEST(TestsChargeEntites, UnJourFerieRefuseNeLaisseAucuneLigneDatee)
+{
+    const QRegularExpression date(QStringLiteral("\\d{2}/\\d{2}/\\d{4}"));
+    const auto lignesDatees = [&](const IPtr<ITestDeCharge>& ATest) {
+        int32_t n = 0;
+        for (const QString& ligne : ATest->GetCptrDetails())
+            n += ligne.contains(date) ? 1 : 0;
+        return n;
+    };
+    {
+        // An accepted holiday's line reads its dates.
+        TMondeVide m;
+        m.Testeur.NbreEntites = 1;
+        const IPtr<ITestDeCharge> creation = m.Test<TTestDeChargeCreationJoursFeries>();
+        EXPECT_EQ(TMondeVide::Executer(creation), TypeCptrTestDeCharge::eCTDC_Ok);
+        EXPECT_EQ(lignesDatees(creation), 1) << creation->GetCptrDetails().join(QLatin1Char('|')).toStdString();
+    }
+    TMondeVide m;
+    const IPtr<TJoursFeriesRefusesEssai> refus = CreerPartage<TJoursFeriesRefusesEssai>();
+    test::EnregistrerService<IServiceJourFerie>(*m.Services, refus);
+    m.Testeur.NbreEntites = 3;
+    const IPtr<ITestDeCharge> creation = m.Test<TTestDeChargeCreationJoursFeries>();
+    const uint32_t avant = m.B.XiJourFerie()->NombreArticles();
+    TMondeVide::Executer(creation);
+    EXPECT_EQ(refus->Appels, 3);
+    EXPECT_EQ(m.B.XiJourFerie()->NombreArticles(), avant);
+    EXPECT_EQ(lignesDatees(creation), 0) << creation->GetCptrDetails().join(QLatin1Char('|')).toStdString();
 }
 
 TEST(TestsChargeEntites, UneSeuleMatiereDonneLaPaireUnUn)
