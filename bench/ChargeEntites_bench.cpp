@@ -17,6 +17,13 @@
 // logarithmically with the table: x10 articles, x15 at most for the whole run (log 1000 /
 // log 100 = 1.5 an article).
 //
+// Measured (Release, GCC, 15 shared cores under a load of about 10), time an article at 100 and
+// 1,000 articles:
+//   creation      classes 18.4 / 17.6 us, students 13.9 / 13.6 us, courses 13.0 / 13.4 us
+//   modification  classes 33.2 / 33.0 us, students 22.8 / 23.2 us
+//   suppression   classes 19.9 / 20.6 us, students 8.8 / 9.3 us, courses 18.1 / 19.7 us
+// the whole run x9.5 to x10.8 for x10 (fitted exponents 0.98 to 1.03): flat an article.
+//
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_charge_entites.
 
 #include "ExecutionBancs.h"

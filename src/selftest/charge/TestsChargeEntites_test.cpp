@@ -10,6 +10,16 @@
 #include "data/testing/BaseXiEssai.h"
 #include "domain/fichierexterne/ServiceFichierExterne.h"
 #include "domain/cours/Cours.h"
+#include "domain/cursus/Cursus.h"
+#include "domain/cursus/Programme.h"
+#include "domain/documents/DocumentJoint.h"
+#include "domain/matieres/Ponderation.h"
+#include "domain/matieres/RegroupementCours.h"
+#include "domain/matieres/TypologieCours.h"
+#include "domain/referentiel/Lieu.h"
+#include "domain/referentiel/ModaliteAdmission.h"
+#include "domain/referentiel/Pays.h"
+#include "domain/referentiel/StatutProfesseur.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/matieres/Famille.h"
@@ -53,7 +63,9 @@
 
 #include <functional>
 #include <memory>
+#include <initializer_list>
 #include <set>
+#include <vector>
 
 using namespace orv;
 
@@ -210,13 +222,26 @@ TEST(TestsChargeEntites, UnePasseFaitEtDefaitChaqueEntiteParLesServices)
          TypeCptrTestDeCharge::eCTDC_Ok, -3},
     };
     // The articles every test leaves in its row's table, the tests run in the pass's order.
-    const uint32_t coursAvant = m.B.XiCours()->NombreArticles();
-    const uint32_t ressourcesAvant = m.B.XiRessource()->NombreArticles();
-    const uint32_t elevesAvant = m.B.XiEleve()->NombreArticles();
+    // The article counts of every table the pass fills and empties.
+    const auto compter = [](TBaseXiOV& ABase) {
+        std::vector<uint32_t> r;
+        for (TXi* t : std::initializer_list<TXi*>{
+                 ABase.XiCivilite(), ABase.XiModaliteAdmission(), ABase.XiPays(), ABase.XiLieu(), ABase.XiPonderation(),
+                 ABase.XiTypologieCours(), ABase.XiSite(), ABase.XiRessource(), ABase.XiPartition(), ABase.XiEleve(),
+                 ABase.XiStatutProfesseur(), ABase.XiMatiere(), ABase.XiRelationMatieres(), ABase.XiRegroupementCours(),
+                 ABase.XiCursus(), ABase.XiModule(), ABase.XiCalendrier(), ABase.XiFamille(), ABase.XiSousFamille(),
+                 ABase.XiProgramme(), ABase.XiProgrammeContenu(), ABase.XiCours(), ABase.XiDocumentJoint(),
+                 ABase.XiJourFerie(), ABase.XiRelationCours(), ABase.XiRelationRessourceEleve()})
+            r.push_back(t->NombreArticles());
+        return r;
+    };
+    const std::vector<uint32_t> avantPasse = compter(m.B);
     QStringList echecs;
+    int32_t passes = 0;
     for (const IPtr<ITestDeCharge>& t : m.Testeur.Tests) {
         if (!t->GetOn())
             continue;
+        ++passes;
         const QString nom = m.Testeur.Positions.key(int32_t(m.Testeur.Tests.indexOf(t)));
         const auto ligne = std::find_if(std::begin(cas), std::end(cas),
                                         [&](const auto& c) { return nom == QString::fromLatin1(c.Test); });
@@ -230,10 +255,10 @@ TEST(TestsChargeEntites, UnePasseFaitEtDefaitChaqueEntiteParLesServices)
         EXPECT_EQ(cptr, ligne->Cptr) << ligne->Test;
         EXPECT_EQ(int64_t(ligne->Table(m.B)->NombreArticles()) - avant, ligne->Ecart) << ligne->Test;
     }
+    // All but the three booking-request tests and the three of exclusive mode, made off.
+    EXPECT_EQ(passes, 85);
     EXPECT_TRUE(echecs.isEmpty()) << echecs.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(m.B.XiCours()->NombreArticles(), coursAvant);
-    EXPECT_EQ(m.B.XiRessource()->NombreArticles(), ressourcesAvant);
-    EXPECT_EQ(m.B.XiEleve()->NombreArticles(), elevesAvant);
+    EXPECT_EQ(compter(m.B), avantPasse);
 }
 
 TEST(TestsChargeEntites, SansPartitionOptionsEtTDEchouentAChaqueIteration)
