@@ -2,7 +2,7 @@
 // window runs them: the whole registered pass ends well and every entity's table moves by what
 // its creation made and back; and the cases where the base's content changes what a test does
 // (no partitions, capped counts, a teacher's resource modification, two classes, forty courses,
-// one subject, one site, the families of the sub-families).
+// one subject, one site, the families of the sub-families, a public holiday the service refuses).
 
 #include "app/base/ProxiesServicesLocauxOV.h"
 #include "business/testing/BaseEssaiRelations.h"
