@@ -32,7 +32,9 @@ void TTestDeChargeCreationCalendriers::RunExecElementaire(uint32_t& AIdent, QStr
 {
     TBaseXiOV& base = BaseTestsCharge();
     uint32_t numero = 0;
-    const uint32_t modele = RandomNumeroXi(base.XiCalendrier()->NombreArticles(), false);
+    // A model drawn among the base's calendars; none in the base: the table's defaults (0).
+    const uint32_t calendriers = base.XiCalendrier()->NombreArticles();
+    const uint32_t modele = calendriers > 0 ? RandomNumeroXi(calendriers, false) : 0;
     DonnerServiceCalendrier(base.ListeProxies())
         ->Creer(RandomStringAvecPrefixe(QStringLiteral("CC_"), 30), modele, false, numero);
     AIdent = base.XiCalendrier()->NumeroEnIdent(numero);
