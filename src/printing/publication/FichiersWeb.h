@@ -57,6 +57,9 @@ public:
     virtual TypeDomaine SemainesAnnee() const = 0;
     // The weeks a month set covers.
     virtual TypeDomaine SemainesDesMois(const TypeDomaineMensuel& AMois) const = 0;
+    // The period of a file as the browser lists it: its weeks as dates ("du 2 au 6 septembre
+    // 2026"), or the name and year of its last month.
+    virtual QString LibellePeriode(const TypeDomaine& ASemaines, const TypeDomaineMensuel& AMois) const = 0;
 };
 
 // The files of one kind found in a publication, in the order found, with the orders the

@@ -44,6 +44,11 @@ public:
         return d;
     }
 
+    QString LibellePeriode(const TypeDomaine& ASemaines, const TypeDomaineMensuel&) const override
+    {
+        return QString::number(ASemaines.PremiereSemaine());
+    }
+
     std::map<uint32_t, TypeRessourcePubliee> FRessources;
 };
 
