@@ -77,13 +77,14 @@ QString TRepertoirePublication::ExtensionRacine() const
     return QFileInfo(FFichierRacine).suffix();
 }
 
-QString FichierRacineParDefaut(const QString& ANomFichierBase)
+QString FichierRacineEffectif(const QString& AFichierConfigure)
 {
-    const QString parDefaut = TNomFichierCompletHTML::FichierCompletParDefaut(ANomFichierBase);
-    if (QFileInfo(RepertoireApplication()).isWritable())
-        return parDefaut;
+    const QString programme = RepertoireApplication();
+    const QString defaut = programme + QStringLiteral("Dossier_HTML/");
+    if (!AFichierConfigure.startsWith(defaut) || QFileInfo(programme).isWritable())
+        return AFichierConfigure;
     const QString donnees = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return QDir(donnees).filePath(parDefaut.mid(RepertoireApplication().size()));
+    return QDir(donnees).filePath(AFichierConfigure.mid(programme.size()));
 }
 
 bool LireVersionPagesHTML(const TRepertoirePublication& ARepertoire, QString& AVersion)

@@ -36,9 +36,10 @@ private:
     QString FFichierRacine;
 };
 
-// The root file of a base published by default: the program's folder when it can be written
-// to, else the program's data folder, then "Dossier_HTML", the base's name and "index.htm".
-QString FichierRacineParDefaut(const QString& ANomFichierBase);
+// The root file a base's configuration names. The default one lies in "Dossier_HTML" under the
+// program's folder; when that folder cannot be written to (an installed program) it goes under
+// the program's data folder instead. Any other name stays as configured.
+QString FichierRacineEffectif(const QString& AFichierConfigure);
 
 // What the destination's routines tell the user and ask of the screens.
 class IDialoguesPublication

@@ -2,6 +2,8 @@
 
 #include "printing/publication/Module.h"
 
+#include "core/fichiers/CheminsFichiers.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -133,6 +135,16 @@ TEST_F(RepertoirePublication, VerifierDestination)
     EXPECT_FALSE(VerifierRepertoireDestination(impossible, false, FDialogues));
     EXPECT_TRUE(FDialogues.FAlertes[1].startsWith(QStringLiteral("Génération impossible | ")));
     EXPECT_EQ(FDialogues.FDialoguesDestination, 1);
+}
+
+// A name of the user's choice stays; the default one stays under a program folder that can be
+// written to (the build's folder here).
+TEST_F(RepertoirePublication, RacineEffective)
+{
+    EXPECT_EQ(FichierRacineEffectif(QStringLiteral("/web/index.htm")), QStringLiteral("/web/index.htm"));
+    const QString defaut = RepertoireApplication() + QStringLiteral("Dossier_HTML/Ecole/index.htm");
+    ASSERT_TRUE(QFileInfo(RepertoireApplication()).isWritable());
+    EXPECT_EQ(FichierRacineEffectif(defaut), defaut);
 }
 
 } // namespace orv
