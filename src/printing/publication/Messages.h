@@ -17,6 +17,10 @@ ORV_RESOURCESTRING(Publication_RS_PagesObsoletesSupervisees, 65453,
 ORV_RESOURCESTRING(Publication_RS_RepertoireIntrouvable, 65454, "Le répertoire de destination \"%s\" est introuvable.")
 ORV_RESOURCESTRING(Publication_RS_GestionImpossible, 65455, "Gestion impossible")
 ORV_RESOURCESTRING(Publication_RS_GenerationImpossible, 65456, "Génération impossible")
+ORV_RESOURCESTRING(Publication_RS_FichiersIgnores, 65457,
+                   "Ces fichiers de paramètres n'ont pas pu être lus ; leurs grilles ne sont pas dans les pages, "
+                   "les autres ont été publiées :\n%s")
+ORV_RESOURCESTRING(Publication_RS_PagesNonEcrites, 65458, "Les pages Web n'ont pas pu être écrites : %s")
 
 void DeclarerResourceStringsPublication();
 

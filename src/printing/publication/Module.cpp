@@ -13,7 +13,8 @@ void DeclarerResourceStringsPublication()
     TModulesProcessus::DeclarerResourceStrings(
         {&Publication_RS_PagesModifieesTitre, &Publication_RS_RenommageReussi, &Publication_RS_RenommageEchoue,
          &Publication_RS_PagesObsoletesSupervisees, &Publication_RS_RepertoireIntrouvable,
-         &Publication_RS_GestionImpossible, &Publication_RS_GenerationImpossible});
+         &Publication_RS_GestionImpossible, &Publication_RS_GenerationImpossible, &Publication_RS_FichiersIgnores,
+         &Publication_RS_PagesNonEcrites});
 }
 
 void InitialiserModule_printing_publication()

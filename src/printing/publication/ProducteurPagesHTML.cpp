@@ -5,12 +5,14 @@
 #include "printing/publication/EchappementPublication.h"
 #include "printing/publication/GrillesFichierParametre.h"
 #include "printing/publication/JournalPublication.h"
+#include "printing/publication/Messages.h"
 #include "printing/publication/NomsFichiersWeb.h"
 #include "printing/publication/RemplaceurBalises.h"
 #include "printing/publication/RepertoirePublication.h"
 #include "printing/publication/TexteMarque.h"
 
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/Format.h"
 #include "platform/system/FichierEntier.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
@@ -444,6 +446,20 @@ void TProducteurPagesHTML::Ecrire(const QString& AChemin, const QString& ATexte)
 {
     if (TStatut s = EnregistrerFichierEntier(AChemin, EncoderUTF8AvecMarque(ATexte)); !s && FStatut)
         FStatut = s;
+}
+
+TStatut GenererPages(TypeGenreRessource AGenre, const TRepertoirePublication& ARepertoire,
+                     const IRessourcesPublication& ARessources, const QString& AVersion, IDialoguesPublication& ADialogues)
+{
+    TProducteurPagesHTML producteur(AGenre, ARepertoire, ARessources, AVersion);
+    const TStatut statut = producteur.GenereStructureGeneral();
+    const QString titre = LoadResString(Publication_RS_PagesModifieesTitre);
+    if (!producteur.FichiersIgnores().isEmpty())
+        ADialogues.Alerter(titre, Format(LoadResString(Publication_RS_FichiersIgnores),
+                                         {producteur.FichiersIgnores().join(QLatin1Char('\n'))}));
+    if (!statut)
+        ADialogues.Alerter(titre, Format(LoadResString(Publication_RS_PagesNonEcrites), {statut.Message()}));
+    return statut;
 }
 
 QByteArray TexteFichierInfos(const QString& AVersion)

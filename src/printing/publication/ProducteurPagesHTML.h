@@ -27,6 +27,7 @@
 namespace orv {
 
 enum class TypeGenreRessource : uint8_t;
+class IDialoguesPublication;
 class TRepertoirePublication;
 
 class TProducteurPagesHTML
@@ -81,6 +82,11 @@ private:
     QStringList FFichiersIgnores;
     TStatut FStatut;
 };
+
+// Regenerates the shared files after a publication or a deletion of the genre, and tells the
+// user which parameter files were skipped and why a file could not be written.
+TStatut GenererPages(TypeGenreRessource AGenre, const TRepertoirePublication& ARepertoire,
+                     const IRessourcesPublication& ARessources, const QString& AVersion, IDialoguesPublication& ADialogues);
 
 // The information file "_infos.xml": the version of the program that wrote the publication.
 QByteArray TexteFichierInfos(const QString& AVersion);

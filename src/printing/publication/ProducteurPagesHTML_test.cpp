@@ -1,5 +1,6 @@
 #include "printing/publication/ProducteurPagesHTML.h"
 
+#include "printing/publication/Module.h"
 #include "printing/publication/NomsFichiersWeb.h"
 #include "printing/publication/RepertoirePublication.h"
 
@@ -82,17 +83,19 @@ TResultatOutil Lancer(const QString& AOutil, const QStringList& AArguments)
 const char* const Harnais = R"JS(
 const vm = require('vm'); const fs = require('fs'); const path = require('path');
 const dossier = process.argv[2];
-function Element(nom) { this.tagName = nom; this.enfants = []; this.style = {}; }
-Element.prototype.appendChild = function (e) { this.enfants.push(e); return e; };
-Element.prototype.removeChild = function (e) { this.enfants.splice(this.enfants.indexOf(e), 1); return e; };
-Object.defineProperty(Element.prototype, 'firstChild', { get() { return this.enfants[0] || null; } });
-Object.defineProperty(Element.prototype, 'innerHTML', { set(v) { throw new Error('innerHTML'); } });
+const prototype = {
+  appendChild(e) { this.enfants.push(e); return e; },
+  removeChild(e) { this.enfants.splice(this.enfants.indexOf(e), 1); return e; },
+  get firstChild() { return this.enfants[0] || null; },
+  set innerHTML(v) { throw Error('innerHTML'); },
+};
+function element(nom) { const e = Object.create(prototype); e.tagName = nom; e.enfants = []; e.style = {}; return e; }
 const ids = {};
 for (const id of ['bandeauPage', 'bandeauGenre', 'bandeauRessource', 'bandeauPeriode', 'grille', 'signature'])
-  ids[id] = new Element('td');
+  ids[id] = element('td');
 const document = {
   getElementById: (id) => ids[id] || null,
-  createElement: (nom) => new Element(nom),
+  createElement: element,
   createTextNode: (t) => ({ tagName: '#text', texte: t, enfants: [] }),
 };
 const contexte = vm.createContext({ document: document });
@@ -329,6 +332,18 @@ TEST_F(ProducteurPagesHTML, FichierIllisibleIgnore)
     ASSERT_EQ(grilles.size(), 1);
     EXPECT_EQ(grilles[0].toObject()[u"cleGrille"].toString(),
               NomFichierSemaines(TypeGenreRessource::Professeur, 2, Intervalle(1, 3)));
+
+    // The user is told which file it was.
+    struct TDialogues : IDialoguesPublication
+    {
+        void Alerter(const QString&, const QString& ATexte) override { Textes << ATexte; }
+        void ModifierRepertoireDestination() override {}
+        QStringList Textes;
+    } dialogues;
+    InitialiserModule_printing_publication();
+    EXPECT_TRUE(GenererPages(TypeGenreRessource::Professeur, *FRepertoire, FBase, QStringLiteral("8.1.0.3"), dialogues));
+    ASSERT_EQ(dialogues.Textes.size(), 1);
+    EXPECT_TRUE(dialogues.Textes[0].contains(QDir::toNativeSeparators(casse)));
 }
 
 } // namespace orv
