@@ -5,6 +5,7 @@
 
 #include "domain/parametres/NomFichierComplet.h"
 #include "domain/parametres/ParametresConfiguration.h"
+#include "printing/publication/Messages.h"
 #include "printing/publication/Module.h"
 #include "printing/publication/RepertoirePublication.h"
 #include "runtime/application/Dialogues.h"
@@ -48,9 +49,11 @@ bool TCommandesIndisponiblesProgramme::RepertoireDisponible()
 {
     InitialiserModule_printing_publication();
     const std::optional<TRepertoirePublication> repertoire = RepertoireBaseOuverte();
-    if (!repertoire)
-        return false;
     TDialoguesPublicationProgramme dialogues;
+    if (!repertoire) {
+        dialogues.Alerter(LoadResString(Publication_RS_GestionImpossible), LoadResString(Publication_RS_SansDestination));
+        return false;
+    }
     return VerifierRepertoireDestination(*repertoire, true, dialogues);
 }
 

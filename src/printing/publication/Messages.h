@@ -20,6 +20,8 @@ ORV_RESOURCESTRING(Publication_RS_GenerationImpossible, 65456, "Génération imp
 ORV_RESOURCESTRING(Publication_RS_FichiersIgnores, 65457,
                    "Ces fichiers de paramètres n'ont pas pu être lus ; leurs grilles ne sont pas dans les pages, "
                    "les autres ont été publiées :\n%s")
+ORV_RESOURCESTRING(Publication_RS_SansDestination, 65459,
+                   "Aucune base n'est ouverte : les pages Web n'ont pas de répertoire de destination.")
 ORV_RESOURCESTRING(Publication_RS_PagesNonEcrites, 65458, "Les pages Web n'ont pas pu être écrites : %s")
 
 void DeclarerResourceStringsPublication();

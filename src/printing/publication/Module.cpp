@@ -14,7 +14,7 @@ void DeclarerResourceStringsPublication()
         {&Publication_RS_PagesModifieesTitre, &Publication_RS_RenommageReussi, &Publication_RS_RenommageEchoue,
          &Publication_RS_PagesObsoletesSupervisees, &Publication_RS_RepertoireIntrouvable,
          &Publication_RS_GestionImpossible, &Publication_RS_GenerationImpossible, &Publication_RS_FichiersIgnores,
-         &Publication_RS_PagesNonEcrites});
+         &Publication_RS_PagesNonEcrites, &Publication_RS_SansDestination});
 }
 
 void InitialiserModule_printing_publication()
