@@ -1,0 +1,42 @@
+#include "printing/publication/EchappementPublication.h"
+#include "printing/publication/RemplaceurBalises.h"
+
+#include <gtest/gtest.h>
+
+namespace orv {
+
+TEST(EchappementPublication, FormesDuTexte)
+{
+    struct Cas
+    {
+        QString Texte;
+        QString JS;
+        QString HTML;
+    };
+    const Cas cas[] = {
+        {QStringLiteral("Salle 12"), QStringLiteral("\"Salle 12\""), QStringLiteral("Salle 12")},
+        {QStringLiteral("a\"b\\c"), QStringLiteral("\"a\\\"b\\\\c\""), QStringLiteral("a&quot;b\\c")},
+        {QStringLiteral("l1\r\nl2\tx"), QStringLiteral("\"l1\\r\\nl2\\tx\""), QStringLiteral("l1\r\nl2\tx")},
+        {QStringLiteral("</script>"), QStringLiteral("\"\\u003c/script\\u003e\""), QStringLiteral("&lt;/script&gt;")},
+        {QStringLiteral("l'été & co"), QStringLiteral("\"l\\u0027été \\u0026 co\""), QStringLiteral("l&#39;été &amp; co")},
+        {QString(QChar(0x2028)), QStringLiteral("\"\\u2028\""), QString(QChar(0x2028))},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Texte.toStdString());
+        EXPECT_EQ(LitteralJS(c.Texte), c.JS);
+        EXPECT_EQ(EchapperHTML(c.Texte), c.HTML);
+        EXPECT_EQ(DecoderEntitesHTML(EchapperHTML(c.Texte)), c.Texte);
+    }
+    EXPECT_EQ(DecoderEntitesHTML(QStringLiteral("&eacute;&#65;&#x42;&nbsp;&inconnu;&#xD800; & ;")),
+              QStringLiteral("éAB") + QChar(0xA0) + QStringLiteral("&inconnu;&#xD800; & ;"));
+}
+
+TEST(EchappementPublication, BalisesEnUnePasse)
+{
+    const auto remplacement = [](const QString& ANom) {
+        return ANom == u"X" ? QStringLiteral("<#X>") : QString();
+    };
+    EXPECT_EQ(RemplacerBalises(QStringLiteral("a <#X> b <#x> c <#"), remplacement), QStringLiteral("a <#X> b  c <#"));
+}
+
+} // namespace orv
