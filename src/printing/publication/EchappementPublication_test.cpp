@@ -1,5 +1,6 @@
 #include "printing/publication/EchappementPublication.h"
 #include "printing/publication/RemplaceurBalises.h"
+#include "printing/publication/TexteMarque.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,18 @@ TEST(EchappementPublication, BalisesEnUnePasse)
         return ANom == u"X" ? QStringLiteral("<#X>") : QString();
     };
     EXPECT_EQ(RemplacerBalises(QStringLiteral("a <#X> b <#x> c <#"), remplacement), QStringLiteral("a <#X> b  c <#"));
+}
+
+// Templates are read by their byte-order mark, as Windows-1252 without one; files are written
+// with the UTF-8 mark, an empty text as an empty file.
+TEST(EchappementPublication, TexteSelonMarque)
+{
+    EXPECT_EQ(DecoderSelonMarque(QByteArray("\xEF\xBB\xBF\xC3\xA9t\xC3\xA9")), QStringLiteral("été"));
+    EXPECT_EQ(DecoderSelonMarque(QByteArray("\xFF\xFE\xE9\x00", 4)), QStringLiteral("é"));
+    EXPECT_EQ(DecoderSelonMarque(QByteArray("\xFE\xFF\x00\xE9", 4)), QStringLiteral("é"));
+    EXPECT_EQ(DecoderSelonMarque(QByteArray("\x80 \xE9t\xE9")), QStringLiteral("€ été"));
+    EXPECT_EQ(EncoderUTF8AvecMarque(QStringLiteral("é")), QByteArray("\xEF\xBB\xBF\xC3\xA9"));
+    EXPECT_TRUE(EncoderUTF8AvecMarque(QString()).isEmpty());
 }
 
 } // namespace orv
