@@ -153,12 +153,14 @@ public:
     void OuvrirEntree(const QStringList& AChemin) override;
 };
 
-// The HTML publishing and the SMS order: not in this version yet.
+// The HTML publishing over the open base's root file: the destination folder made sure of (as
+// the supervision asks it) and a publication without version set aside or told; the SMS order
+// is not in this version yet.
 class TCommandesIndisponiblesProgramme : public IPublicationMenus
 {
 public:
     bool RepertoireDisponible() override;
-    void PreparerRepertoire(bool) override {}
+    void PreparerRepertoire(bool AGarderAnciennes) override;
     void OuvrirCommandeSMS() override;
 };
 

@@ -1,0 +1,36 @@
+#pragma once
+// The grids a parameter file lists, as the page producer turns them into the browser's list:
+// under "ListeFichierPNG", one "FichierPng" per picture ("nom"), its footnote blocks
+// ("Renvois": "titre", "fontNom", "fontTaille") and their lines ("Ligne": "numero", text).
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace orv {
+
+struct TypeLigneRenvoiLue
+{
+    QString Numero;
+    QString Texte;
+};
+
+struct TypeRenvoisLus
+{
+    QString Titre;
+    QString FontNom;
+    int FontTaille = 0;
+    std::vector<TypeLigneRenvoiLue> Lignes;
+};
+
+struct TypeGrilleLue
+{
+    QString Nom;
+    std::vector<TypeRenvoisLus> Renvois;
+};
+
+// False, with the parser's reason and position, when the text is not XML; no grid is kept then.
+bool LireGrillesFichierParametre(const QByteArray& AFichier, std::vector<TypeGrilleLue>& AGrilles, QString& AErreur);
+
+} // namespace orv
