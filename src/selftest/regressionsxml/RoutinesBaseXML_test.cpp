@@ -9,6 +9,10 @@
 
 #include "app/demarrage/Module.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "business/services/ServiceCours.h"
+#include "business/services/ServicesRessources.h"
+#include "data/acces/ServicesOV.h"
+#include "storage/cursus/ServiceMatiere.h"
 #include "platform/rtl/Cp1252.h"
 
 #include <QBuffer>
@@ -31,16 +35,17 @@ TEnvironnementGenerateurAbsOV EnvironnementChoix(std::optional<uint16_t> AMasque
     return e;
 }
 
-// The first few courses of the open base that stand on their own.
-EnsembleCardinal QuelquesCours(TGenerateurAbsOV& AGenerateur, int ANombre)
+// A course of a new teacher, class and subject, placed nowhere yet.
+EnsembleCardinal CoursDEssai(TBaseXiOV& ABase)
 {
-    EnsembleCardinal r;
-    for (uint32_t n : AGenerateur.ListeRessources(QStringLiteral("Cours"))) {
-        if (r.Count() >= ANombre)
-            break;
-        r.AjouterValeurs({n});
-    }
-    return r;
+    const TListeProxiesServicesInvocables* s = ABase.ListeProxies();
+    uint32_t classe = 0, prof = 0, cours = 0;
+    DonnerServiceClasse(s)->Creer(QStringLiteral("RX1"), QStringLiteral("Regression 1"), 24, classe);
+    DonnerServiceProfesseur(s)->Creer(QStringLiteral("REG"), QStringLiteral("Regis"), QStringLiteral("Paul"), 0, prof);
+    const uint32_t matiere = DonnerServiceOV<IServiceMatiere>(s)->Creer(QStringLiteral("Héraldique"), QStringLiteral("HER"));
+    DonnerServiceCours(s)->Creer(matiere, 2, {prof, classe}, {DomainePlein, DomainePlein}, false, DomainePlein, DomainePlein,
+                                 52, false, false, {}, cours);
+    return EnsembleCardinal{cours};
 }
 
 QByteArray Exporter(TGenerateurAbsOV& AGenerateur, const EnsembleCardinal& ACours)
@@ -76,11 +81,10 @@ TEST(RoutinesBaseXML, UneSelectionExporteeSeVerifieSurUneBaseRefaite)
     QByteArray deuxFois;
     TDynErreurAbs erreurs;
     bool verifie = false;
-    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         try {
             TGenerateurAbsOV g(EnvironnementChoix(MasqueLectureNormale));
-            const EnsembleCardinal cours = QuelquesCours(g, 4);
-            ASSERT_EQ(cours.Count(), 4);
+            const EnsembleCardinal cours = CoursDEssai(ABase);
             document = Exporter(g, cours);
             relu = Passer(document, &RelireEcrireXML, g);
             anonyme = Passer(document, &AnonymiserXML, g);
