@@ -264,8 +264,14 @@ bool CreerXMLCoursBase(const QString& ABase, QIODevice& ASortie, TGenerateurCorr
 {
     if (!AGenerateur.OuvrirBase(ABase))
         return false;
-    const EnsembleCardinal s = AGenerateur.ListeRessources(QStringLiteral("Cours"));
-    ExporterSelectionXML(QStringLiteral("Cours"), s, ASortie, false, AGenerateur);
+    // The base opened here is closed however the export ends.
+    try {
+        const EnsembleCardinal s = AGenerateur.ListeRessources(QStringLiteral("Cours"));
+        ExporterSelectionXML(QStringLiteral("Cours"), s, ASortie, false, AGenerateur);
+    } catch (...) {
+        (void)AGenerateur.FermerBase();
+        throw;
+    }
     (void)AGenerateur.FermerBase();
     return true;
 }
