@@ -10,6 +10,7 @@
 
 #include "controls/composants/DialogueFichiers.h"
 #include "controls/socle/MessageOzm.h"
+#include "platform/rtl/Exception.h"
 
 #include <QAction>
 #include <QBuffer>
