@@ -213,7 +213,9 @@ bool VerifierDiagnosticsXML(QIODevice& AEntree, const QString& ANouvelleBase, TG
     }
     std::unique_ptr<TInfoBaseXML> ia = AGenerateur.GenererInfoBase();
     a->SetInfoBase(ia.get());
-    std::unique_ptr<TCorrespondanceBaseXML> b = AGenerateur.GenererEcritureNormale();
+    // The document is read with its diagnostics, so that the comparison has them to compare
+    // (the writing correspondence leaves them out, and the check would always pass).
+    std::unique_ptr<TCorrespondanceBaseXML> b = AGenerateur.GenererLectureNormale();
     std::unique_ptr<TInfoBaseXML> ib = AGenerateur.GenererInfoBase();
     b->SetInfoBase(ib.get());
     bool r = true;
