@@ -11,6 +11,7 @@
 #include "controls/composants/DialogueFichiers.h"
 #include "controls/socle/MessageOzm.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Possede.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -112,8 +113,10 @@ TTestUnitaireCalculForm::~TTestUnitaireCalculForm()
 TTestUnitaireCalculForm& TTestUnitaireCalculForm::GetFenetreTestUnitaireCalcul(TEnvironnementDuplicationXML AEnvironnement)
 {
     if (!GFenetre) {
-        GFenetre = new TTestUnitaireCalculForm(std::move(AEnvironnement));
-        GFenetre->setAttribute(Qt::WA_DeleteOnClose);
+        // The window frees itself when it is closed.
+        Possede<TTestUnitaireCalculForm> f = FairePossede<TTestUnitaireCalculForm>(std::move(AEnvironnement));
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        GFenetre = f.release();
     }
     return *GFenetre;
 }
