@@ -14,7 +14,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -192,6 +194,33 @@ TEST(TestUnitaireCalculForm, LesCommandesQuiFontUneBaseFermentLaBaseOuverteEtLAn
     f.Commande(QStringLiteral("TestUnitLectureEcritureXML1Click"))->trigger();
     EXPECT_EQ(generateur->Fermetures, 1);
     EXPECT_EQ(demandes, 2);
+}
+
+// A base file that cannot be opened is named in a warning and leaves no document behind.
+TEST(TestUnitaireCalculForm, UneBaseQuiNeSOuvrePasEstNommeeSansDocumentVide)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    QStringList avertissements;
+    TEnvironnementDuplicationXML e;
+    e.ChoisirFichiers = [](QStringList& AFichiers, const QString& AFiltre, const QString&) {
+        EXPECT_EQ(AFiltre.toStdString(), "Fichiers OZM|*.ozm");
+        AFichiers = {QStringLiteral("/nulle/part/lycee.orv")};
+        return true;
+    };
+    e.ChoisirRepertoire = [&dossier](QString& ADossier, const QString& ATitre) {
+        EXPECT_EQ(ATitre.toStdString(), "Enregistrer Vers...");
+        ADossier = dossier.path();
+        return true;
+    };
+    e.Avertir = [&avertissements](const QString& AMessage) { avertissements << AMessage; };
+    TTestUnitaireCalculForm f(std::move(e));
+    f.SetGenerateurCorrespondance(std::make_unique<TGenerateurEssai>());
+    f.SetBaseOpenClose(false);
+    f.Commande(QStringLiteral("TestUnitCreerAutomatiquementXMLsurBases1Click"))->trigger();
+    ASSERT_EQ(avertissements.size(), 1);
+    EXPECT_TRUE(avertissements[0].contains(QStringLiteral("/nulle/part/lycee.orv"))) << avertissements[0].toStdString();
+    EXPECT_TRUE(QDir(dossier.path()).entryList(QDir::Files).isEmpty());
 }
 
 } // namespace
