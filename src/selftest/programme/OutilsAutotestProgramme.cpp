@@ -12,6 +12,10 @@
 #include "selftest/duplicationxml/TestUnitaireCalculForm.h"
 #include "selftest/duplicationxml/TestUnitairesInfosForm.h"
 #include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+#include "display/moteur/RafraichirAffichage.h"
+#include "values/temps/Domaine.h"
 #include "selftest/charge/FicheTestsCharge.h"
 #include "selftest/charge/GestionnaireTestDeChargeOV.h"
 #include "selftest/lanceur/GUITestRunnerSarvex.h"
@@ -155,6 +159,12 @@ void TOutilsAutotestProgramme::OuvrirTestsCalculateur(bool ABaseOuverte)
         return s;
     };
     e.ChoisirMasque = [](const QString& ATitre) { return ChoisirInformationsTest(ATitre); };
+    // What a written test base holds is shown on every week of the year.
+    e.ApresEcriture = [] {
+        if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur())
+            parametres->SetDomaineAffichage(DomainePlein);
+        RafraichirAffichageCourant(false, true);
+    };
     auto generateur = std::make_unique<TGenerateurAbsOV>(std::move(e));
     if (ABaseOuverte)
         AfficherFenetreTestUnitaireCalculBaseOuverte(std::move(generateur));
