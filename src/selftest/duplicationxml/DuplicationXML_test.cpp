@@ -7,6 +7,7 @@
 #include "selftest/basexml/CorrespondanceBaseXMLOV.h"
 #include "selftest/basexml/GenerateurCorrespondance.h"
 #include "selftest/basexml/InfoBaseXML.h"
+#include "selftest/cadre/Test.h"
 
 #include <QAction>
 #include <QApplication>
@@ -221,6 +222,40 @@ TEST(TestUnitaireCalculForm, UneBaseQuiNeSOuvrePasEstNommeeSansDocumentVide)
     ASSERT_EQ(avertissements.size(), 1);
     EXPECT_TRUE(avertissements[0].contains(QStringLiteral("/nulle/part/lycee.orv"))) << avertissements[0].toStdString();
     EXPECT_TRUE(QDir(dossier.path()).entryList(QDir::Files).isEmpty());
+}
+
+// "Test Unitaires Diagnostics bases XML": the base closed first, the files chosen, the log
+// refused (no log), the suite of those files handed to the runner.
+TEST(TestUnitaireCalculForm, LesTestsUnitairesLancentLaSuiteDesFichiersChoisis)
+{
+    QStringList titres;
+    int cas = 0;
+    QString nom;
+    TEnvironnementDuplicationXML e;
+    e.ChoisirFichiers = [](QStringList& AFichiers, const QString& AFiltre, const QString&) {
+        EXPECT_EQ(AFiltre.toStdString(), "Fichiers XML|*.xml");
+        AFichiers = {QStringLiteral("/essai/a.xml"), QStringLiteral("/essai/b.xml")};
+        return true;
+    };
+    e.ChoisirFichierSauvegarde = [&titres](QString&, const QString& AFiltre, const QString& AExt, const QString& ADossier,
+                                           const QString& ATitre) {
+        titres << ATitre << AFiltre << AExt << ADossier;
+        return false;
+    };
+    e.LancerSuite = [&](TTest& ASuite) {
+        cas = ASuite.CountTestCases();
+        nom = ASuite.GetName();
+    };
+    TTestUnitaireCalculForm f(std::move(e));
+    auto g = std::make_unique<TGenerateurEssai>();
+    TGenerateurEssai* generateur = g.get();
+    f.SetGenerateurCorrespondance(std::move(g));
+    f.SetBaseOpenClose(true);
+    f.Commande(QStringLiteral("TestUnitCreationBases1Click"))->trigger();
+    EXPECT_EQ(generateur->Fermetures, 1);
+    EXPECT_EQ(titres, (QStringList{"Utiliser un fichier Log", "Fichiers LOG|*.log", ".log", "/essai"}));
+    EXPECT_EQ(cas, 2);
+    EXPECT_EQ(nom.toStdString(), "Tests de Correspondance des diagnostiques");
 }
 
 } // namespace

@@ -379,11 +379,12 @@ void TTestUnitaireCalculForm::TestUnitCreationBases1Click()
                                                                                  dossier, titreLog, QString(), 0, this);
     if (!avecLog)
         log.clear();
+    if (!FEnvironnement.LancerSuite) {
+        LancerTestsCorrespondanceDiagnostiques(fichiers, *FGenerateur, log, DossierTemporaire());
+        return;
+    }
     Possede<TTestSuite> suite = CreerSuiteCorrespondanceDiagnostiques(fichiers, *FGenerateur, log, DossierTemporaire());
-    if (FEnvironnement.LancerSuite)
-        FEnvironnement.LancerSuite(*suite);
-    else
-        RunTestGUI(*suite);
+    FEnvironnement.LancerSuite(*suite);
 }
 
 void TTestUnitaireCalculForm::TestUnitAnonymiserXML1Click()
@@ -444,6 +445,13 @@ void TTestUnitaireCalculForm::TestUnitDebug11Click()
 {
     PrendreSelection();
     (void)FGenerateur->TestDebug1(FType, FListe);
+}
+
+void LancerTestsCorrespondanceDiagnostiques(const QStringList& AFichiers, TGenerateurCorrespondance& AGenerateur,
+                                            const QString& ALog, const QString& ADossierTemp)
+{
+    Possede<TTestSuite> suite = CreerSuiteCorrespondanceDiagnostiques(AFichiers, AGenerateur, ALog, ADossierTemp);
+    RunTestGUI(*suite);
 }
 
 namespace {

@@ -114,6 +114,10 @@ private:
     bool FBaseOpen = false;
 };
 
+// The suite over those test bases run in the graphical runner, modal.
+void LancerTestsCorrespondanceDiagnostiques(const QStringList& AFichiers, TGenerateurCorrespondance& AGenerateur,
+                                            const QString& ALog, const QString& ADossierTemp);
+
 // The entries of the main menu: the window with that generator, in the state base open or base
 // closed, shown without blocking.
 void AfficherFenetreTestUnitaireCalculBaseOuverte(std::unique_ptr<TGenerateurCorrespondance> AGenerateur,
