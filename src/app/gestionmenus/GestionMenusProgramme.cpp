@@ -572,6 +572,10 @@ void OutilTestsProgramme(TypeOutilDeveloppeur AOutil)
         outils->OuvrirTestsCharge();
         return;
     }
+    if (AOutil == TypeOutilDeveloppeur::TestsCalculateur || AOutil == TypeOutilDeveloppeur::TestsCalculateurXML) {
+        outils->OuvrirTestsCalculateur(AOutil == TypeOutilDeveloppeur::TestsCalculateur);
+        return;
+    }
     if (AOutil == TypeOutilDeveloppeur::IdentiteSerialiserDeserialiser) {
         if (EstNetBaseAssignee(0))
             if (auto* net = dynamic_cast<TNetBase*>(DonnerListeNetBases().GetNetBase(0)); net && net->GetEstChargee())
@@ -624,6 +628,8 @@ void OutilDeveloppeurProgramme(TFicheMenus& AMenus, TypeOutilDeveloppeur AOutil)
     case TypeOutilDeveloppeur::OptionsDebug:
     case TypeOutilDeveloppeur::IdentiteSerialiserDeserialiser:
     case TypeOutilDeveloppeur::TestsCharge:
+    case TypeOutilDeveloppeur::TestsCalculateur:
+    case TypeOutilDeveloppeur::TestsCalculateurXML:
         OutilTestsProgramme(AOutil);
         return;
     default:

@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+
+#include <vector>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -148,7 +150,9 @@ public:
         return {1, 2, false};
     }
     void OuvrirTestsCharge() override { ++TestsCharge; }
+    void OuvrirTestsCalculateur(bool ABaseOuverte) override { TestsCalculateur.push_back(ABaseOuverte); }
     QStringList Options;
+    std::vector<bool> TestsCalculateur;
     QStringList Tests;
     int Verifications = 0;
     int Comparaisons = 0;
@@ -168,9 +172,13 @@ TEST_F(GestionMenusProgramme, LesOutilsDAutotestPassentParLeurInterfaceOuSontInd
     // Without a loaded base there is nothing to check.
     Menus->Item(u"CmdtestIdentiteSerialiserDeserialiser")->trigger();
     Menus->Item(u"CmdTestsCharge")->trigger();
+    for (const char16_t* item : {u"TestUnitDumpXML1", u"TestUnitDumpXML2"})
+        if (QAction* a = Menus->Item(item))
+            a->trigger();
     TSingletonDictionnaireExtensions::SupprimerExtension(IOutilsTestsProgramme::IID);
     EXPECT_TRUE(Boite.Messages.isEmpty());
     EXPECT_EQ(outils->TestsCharge, 1);
+    EXPECT_EQ(outils->TestsCalculateur, (std::vector<bool>{true, false}));
     EXPECT_EQ(outils->Options, (QStringList{"Options Librairies", "Options CommunProduits", "Options OV Debug",
                                             "Options Grille OV Debug"}));
     EXPECT_EQ(outils->Verifications, 0);

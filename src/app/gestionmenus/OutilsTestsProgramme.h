@@ -1,7 +1,7 @@
 #pragma once
 // What the program asks of its self-test floor (src/selftest/, above the program): the
 // developer options window, the serialisation identity check, the comparison of two bases, the runs of the service
-// tests and the load-test window. selftest/programme answers it;
+// tests, the load-test window and the solver regression tests on XML test bases. selftest/programme answers it;
 // the program's main registers it among the start-up's extensions. Without it, the developer
 // commands that need it say that they are not available.
 //
@@ -44,6 +44,9 @@ struct IOutilsTestsProgramme : virtual IInterface
     // The load-test window "Tests de charge", modeless and single: made with the edition's tests
     // on first use, shown again afterwards.
     virtual void OuvrirTestsCharge() = 0;
+    // The window "Duplication/XML" of the solver regression tests, modeless and single, in the
+    // state base open (the loaded base's menu) or base closed (the start menu's).
+    virtual void OuvrirTestsCalculateur(bool ABaseOuverte) = 0;
 };
 
 } // namespace orv

@@ -7,7 +7,15 @@
 #include "display/menus/gestion/CommandesVerification.h"
 #include "runtime/application/JournauxEvenements.h"
 #include "runtime/options/OptionsWrapper.h"
+#include "selftest/basexml/GenerateurAbsOV.h"
 #include "selftest/charge/EnregistrerTestsDeCharge.h"
+#include "selftest/duplicationxml/TestUnitaireCalculForm.h"
+#include "selftest/duplicationxml/TestUnitairesInfosForm.h"
+#include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+#include "display/moteur/RafraichirAffichage.h"
+#include "values/temps/Domaine.h"
 #include "selftest/charge/FicheTestsCharge.h"
 #include "selftest/charge/GestionnaireTestDeChargeOV.h"
 #include "selftest/lanceur/GUITestRunnerSarvex.h"
@@ -140,6 +148,36 @@ TExtensionDemarrage ExtensionOutilsAutotest(TEnvironnementIdentite AIdentite, TE
                                            fournisseur = std::move(AFournisseur)] {
                 return IPtr<IInterface>(CreerPartage<TOutilsAutotestProgramme>(identite, comparaison, fournisseur).get());
             }};
+}
+
+// The selection is the course list's when it is the current list; the choice of what a test
+// base holds is the dialog "Informations Choisies".
+void TOutilsAutotestProgramme::OuvrirTestsCalculateur(bool ABaseOuverte)
+{
+    TEnvironnementGenerateurAbsOV e;
+    e.Selection = [] {
+        TSelectionBaseXML s;
+        if (GenreListeCourante() == TypeGenreListe::GL_Cours) {
+            s.Type = QStringLiteral("Cours");
+            for (const uint32_t n : InfosListes()[size_t(TypeGenreListe::GL_Cours)].Selection)
+                s.Res.AjouterValeurs({n});
+        }
+        return s;
+    };
+    e.ChoisirMasque = [](const QString& ATitre) { return ChoisirInformationsTest(ATitre); };
+    // What a written test base holds is shown on every week of the year.
+    e.ApresEcriture = [] {
+        if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur())
+            parametres->SetDomaineAffichage(DomainePlein);
+        RafraichirAffichageCourant(false, true);
+    };
+    auto generateur = std::make_unique<TGenerateurAbsOV>(std::move(e));
+    if (ABaseOuverte)
+        AfficherFenetreTestUnitaireCalculBaseOuverte(std::move(generateur));
+    else
+        AfficherFenetreTestUnitaireCalculBaseFermee(std::move(generateur));
+    if (TTestUnitaireCalculForm* f = TTestUnitaireCalculForm::Instance())
+        f->raise();
 }
 
 } // namespace orv

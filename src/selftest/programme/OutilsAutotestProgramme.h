@@ -4,7 +4,8 @@
 // with its "Exemple" button, the serialisation identity check with its report opened by the
 // desktop's viewer, the dialog "Comparaison de 2 bases" over the program's comparator of bases,
 // and the runs of the service tests over the suites of a provider (the configuration, then the
-// runner window or the XML report), and the load-test window with the edition's tests. The program's main registers it among the start-up's
+// runner window or the XML report), and the load-test window with the edition's tests, and the window "Duplication/XML" over a new
+// generator of the edition. The program's main registers it among the start-up's
 // extensions:
 //
 //   environnement.Extensions.push_back(ExtensionOutilsAutotest());
@@ -46,6 +47,7 @@ public:
     void LancerTestsServicesGraphiques() override;
     TBilanTests LancerTestsServicesXML(const QString& AFichier) override;
     void OuvrirTestsCharge() override;
+    void OuvrirTestsCalculateur(bool ABaseOuverte) override;
 
 private:
     TEnvironnementIdentite FIdentite;

@@ -16,12 +16,18 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "platform/rtl/Cp1252.h"
 #include "runtime/options/OptionsWrapper.h"
+#include "selftest/basexml/DocumentBaseXML.h"
+#include "selftest/basexml/GenerateurCorrespondance.h"
 #include "selftest/comparaison/Comparer2BasesForm.h"
+#include "selftest/duplicationxml/TestUnitaireCalculForm.h"
+#include "selftest/regressionsxml/RoutinesBaseXML.h"
 #include "selftest/options/SXFicParametrageSarvex.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QPointer>
 #include <QTimer>
@@ -213,3 +219,53 @@ TEST_F(AutotestProgramme, ComparerDeuxBasesLaBaseOuverte)
 }
 
 } // namespace
+
+// "Tests Calculateur / XML" of the loaded base's menu opens "Duplication/XML" in the state base
+// open; its generator exports courses of the program's base as a document that reads back, and
+// makes the document of a copy of the base, opened through the base-file manager.
+TEST_F(AutotestProgramme, TestsCalculateurOuvreDuplicationXMLSurLaBaseOuverte)
+{
+    const QString copie = Programme.Dossier.filePath(QStringLiteral("copie_xml.orv"));
+    ASSERT_TRUE(QFile::copy(Programme.Base, copie));
+    QString titre;
+    bool ouverte = false;
+    QByteArray exporte;
+    QByteArray cree;
+    bool creeOk = false;
+    const int32_t code = Programme.Executer(Programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
+        QAction* item = ItemMenuPrincipal(QStringLiteral("TestUnitDumpXML1"));
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        QPointer<TTestUnitaireCalculForm> f = TTestUnitaireCalculForm::Instance();
+        ASSERT_FALSE(f.isNull());
+        titre = f->windowTitle();
+        ouverte = f->BaseOpen() && f->isVisible();
+        ASSERT_NE(f->Generateur(), nullptr);
+        TGenerateurCorrespondance& g = *f->Generateur();
+        EnsembleCardinal cours;
+        for (uint32_t n : g.ListeRessources(QStringLiteral("Cours"))) {
+            cours.AjouterValeurs({n});
+            if (cours.Count() == 3)
+                break;
+        }
+        QBuffer sortie(&exporte);
+        sortie.open(QIODevice::WriteOnly);
+        ExporterSelectionXML(QStringLiteral("Cours"), cours, sortie, false, g);
+        QBuffer creation(&cree);
+        creation.open(QIODevice::WriteOnly);
+        creeOk = CreerXMLCoursBase(copie, creation, g);
+        f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(f.isNull());
+    });
+    EXPECT_EQ(code, 0) << Programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(titre.toStdString(), "Duplication/XML");
+    EXPECT_TRUE(ouverte);
+    QDomDocument d;
+    QString erreur;
+    ASSERT_TRUE(LireDocumentBaseXML(exporte, d, erreur)) << erreur.toStdString();
+    EXPECT_FALSE(d.firstChildElement(QStringLiteral("InfoOV")).firstChildElement(QStringLiteral("InfoBase")).isNull());
+    EXPECT_EQ(d.firstChildElement(QStringLiteral("InfoOV")).elementsByTagName(QStringLiteral("Cours")).isEmpty(), false);
+    EXPECT_TRUE(creeOk) << Programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(cree.contains("<Cours ")) << cree.left(400).toStdString();
+}

@@ -1,0 +1,262 @@
+// The windows of the regression tests, offscreen: the choice of what a test base holds and the
+// window "Duplication/XML" with its file dialogs answered by the test.
+
+#include "selftest/duplicationxml/TestUnitaireCalculForm.h"
+#include "selftest/duplicationxml/TestUnitairesInfosForm.h"
+
+#include "selftest/basexml/CorrespondanceBaseXMLOV.h"
+#include "selftest/basexml/GenerateurCorrespondance.h"
+#include "selftest/basexml/InfoBaseXML.h"
+#include "selftest/cadre/Test.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace orv {
+namespace {
+
+// The dialog run modally, AAction done on it once it shows.
+std::optional<uint16_t> Choisir(const std::function<void(TTestUnitairesInfosForm&)>& AAction)
+{
+    QTimer::singleShot(0, [AAction] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<TTestUnitairesInfosForm*>(w); f && f->isVisible())
+                AAction(*f);
+    });
+    return ChoisirInformationsTest(QStringLiteral("Selectionnez les élément a enregistrer"));
+}
+
+TEST(TestUnitairesInfosForm, AnnulerOuFermerNeDonneRien)
+{
+    EXPECT_FALSE(Choisir([](TTestUnitairesInfosForm& f) { f.CheckInfoAnnuler->click(); }));
+    EXPECT_FALSE(Choisir([](TTestUnitairesInfosForm& f) { f.close(); }));
+    EXPECT_EQ(Choisir([](TTestUnitairesInfosForm& f) { f.CheckInfoAjouter->click(); }), std::optional<uint16_t>(1023));
+}
+
+TEST(TestUnitairesInfosForm, LesCasesDonnentLeMasqueEtSesGenres)
+{
+    struct TCas
+    {
+        const char* Nom;
+        std::function<void(TTestUnitairesInfosForm&)> Cocher;
+        QStringList Genres;
+        bool Rot13;
+    };
+    const auto seulement = [](std::vector<QCheckBox* TTestUnitairesInfosForm::*> ACases) {
+        return [ACases](TTestUnitairesInfosForm& f) {
+            for (QCheckBox* c : f.findChildren<QCheckBox*>())
+                c->setChecked(false);
+            for (auto c : ACases)
+                (f.*c)->setChecked(true);
+        };
+    };
+    const TCas cas[] = {
+        {"professeurs anonymes",
+         seulement({&TTestUnitairesInfosForm::CheckInfoProfesseurs, &TTestUnitairesInfosForm::CheckInfoAnonymiser}),
+         {"Professeur", "Cours", "Matiere", "Ponderation", "Typologie"}, true},
+        {"anonymiser seul", seulement({&TTestUnitairesInfosForm::CheckInfoAnonymiser}),
+         {"Cours", "Matiere", "Ponderation", "Typologie"}, false},
+        {"groupes sans classes", seulement({&TTestUnitairesInfosForm::CheckInfoGroupes}),
+         {"Cours", "Matiere", "Ponderation", "Typologie"}, false},
+    };
+    for (const TCas& c : cas) {
+        const std::optional<uint16_t> m = Choisir([&c](TTestUnitairesInfosForm& f) {
+            c.Cocher(f);
+            f.CheckInfoAjouter->click();
+        });
+        ASSERT_TRUE(m) << c.Nom;
+        TCorrespondanceBaseXMLOV correspondance(*m);
+        EXPECT_EQ(correspondance.Types().join(u',').toStdString(), c.Genres.join(u',').toStdString()) << c.Nom;
+        EXPECT_EQ((*m & MasqueBaseXML::Anonymiser) != 0 && (*m & MasqueBaseXML::Professeurs) != 0, c.Rot13) << c.Nom;
+    }
+}
+
+TEST(TestUnitairesInfosForm, DecocherClassesGriseSesDependantsQuiComptentEncore)
+{
+    TTestUnitairesInfosForm f;
+    f.CheckInfoClasses->click();
+    EXPECT_FALSE(f.CheckInfoGroupes->isEnabled());
+    EXPECT_TRUE(f.CheckInfoGroupes->isChecked());
+    EXPECT_EQ(f.Masque() & (MasqueBaseXML::Classes | MasqueBaseXML::Groupes), MasqueBaseXML::Groupes);
+    f.CheckInfoSalles->click();
+    EXPECT_FALSE(f.CheckInfoGroupeSalle->isEnabled());
+    f.CheckInfoProfesseurs->click();
+    EXPECT_FALSE(f.CheckInfoInfoProf->isEnabled());
+    f.CheckInfoClasses->click();
+    EXPECT_TRUE(f.CheckInfoGroupes->isEnabled());
+}
+
+// Reads what it is given and writes nothing: enough to see what a command hands over.
+class TInfoBaseEssai : public TInfoBaseXML
+{
+public:
+    void LireXML(const QDomElement&) override {}
+    void LireBase(uint32_t) override {}
+    void EcrireXML(QDomElement&) override {}
+};
+
+class TGenerateurEssai : public TGenerateurCorrespondance
+{
+public:
+    TGenerateurEssai() : TGenerateurCorrespondance(0) {}
+    QString GType() const override { return QStringLiteral("Inconnu"); }
+    EnsembleCardinal Res() const override { return {}; }
+    std::unique_ptr<TCorrespondanceBaseXML> GenererParGui(const QString&) override { return nullptr; }
+    std::unique_ptr<TCorrespondanceBaseXML> GenererLectureNormale() override { return Vide(); }
+    std::unique_ptr<TCorrespondanceBaseXML> GenererEcritureNormale() override
+    {
+        ++Ecritures;
+        return Vide();
+    }
+    std::unique_ptr<TCorrespondanceBaseXML> GenererXMLAnonyme() override { return Vide(); }
+    std::unique_ptr<TInfoBaseXML> GenererInfoBase() override { return std::make_unique<TInfoBaseEssai>(); }
+    bool FermerBase() override
+    {
+        ++Fermetures;
+        return true;
+    }
+    bool OuvrirBase(const QString&) override { return false; }
+    EnsembleCardinal ListeRessources(const QString&) override { return {}; }
+    QString GetExt() override { return QStringLiteral(".orv"); }
+    QString GetNoeudRacine() override { return QStringLiteral("InfoOV"); }
+    QString GetFiltre() override { return QStringLiteral("Fichier OV(*.orv)|*.orv"); }
+
+    int Ecritures = 0;
+    int Fermetures = 0;
+
+private:
+    static std::unique_ptr<TCorrespondanceBaseXML> Vide()
+    {
+        return std::make_unique<TCorrespondanceBaseXML>(TGenerateursConteneurs{}, TLiensRessources{});
+    }
+};
+
+TEST(TestUnitaireCalculForm, BaseFermeeDesactiveQuatreCommandes)
+{
+    TTestUnitaireCalculForm f;
+    EXPECT_EQ(f.windowTitle().toStdString(), "Duplication/XML");
+    f.SetBaseOpenClose(false);
+    QStringList desactivees;
+    for (QAction* a : f.TestUnitMenu1()->findChildren<QAction*>())
+        if (!a->isSeparator() && !a->objectName().isEmpty() && !a->isEnabled())
+            desactivees << a->objectName();
+    desactivees.sort();
+    EXPECT_EQ(desactivees.join(u' ').toStdString(), "TestUnitDupliquerSelection1Click TestUnitExporterFentre1Click "
+                                                    "TestUnitExporterXML1Click TestUnitImporterXML1Click");
+    f.SetBaseOpenClose(true);
+    EXPECT_TRUE(f.Commande(QStringLiteral("TestUnitImporterXML1Click"))->isEnabled());
+    EXPECT_EQ(f.findChildren<QAction*>().size(), 14 + 2 + 3); // commands, separators, menus
+}
+
+TEST(TestUnitaireCalculForm, ImporterFenetreJointLesLignesSansSeparateur)
+{
+    TTestUnitaireCalculForm f;
+    auto g = std::make_unique<TGenerateurEssai>();
+    TGenerateurEssai* generateur = g.get();
+    f.SetGenerateurCorrespondance(std::move(g));
+    f.SetBaseOpenClose(true);
+    // Split in the middle of a name: only joined without a separator is it a document.
+    f.TestUnitMemo1()->setPlainText(QStringLiteral("<Inf\noOV><InfoBase/>\n</InfoOV>"));
+    EXPECT_NO_THROW(f.Commande(QStringLiteral("TestUnitExporterFentre1Click"))->trigger());
+    EXPECT_EQ(generateur->Ecritures, 1);
+}
+
+TEST(TestUnitaireCalculForm, LesCommandesQuiFontUneBaseFermentLaBaseOuverteEtLAnnulationNeFaitRien)
+{
+    int demandes = 0;
+    TEnvironnementDuplicationXML e;
+    e.ChoisirFichier = [&demandes](QString&, const QString& AFiltre, const QString& AExt, const QString&, const QString& ATitre) {
+        ++demandes;
+        EXPECT_EQ(AFiltre.toStdString(), "Fichier XML(*.xml)|*.xml");
+        EXPECT_EQ(AExt.toStdString(), "*.xml");
+        EXPECT_EQ(ATitre.toStdString(), "Ouvrir un fichier XML");
+        return false;
+    };
+    TTestUnitaireCalculForm f(std::move(e));
+    auto g = std::make_unique<TGenerateurEssai>();
+    TGenerateurEssai* generateur = g.get();
+    f.SetGenerateurCorrespondance(std::move(g));
+    f.SetBaseOpenClose(true);
+    f.Commande(QStringLiteral("TestUnitCrationdeBaseTestDiagnostic1Click"))->trigger();
+    EXPECT_EQ(generateur->Fermetures, 1);
+    EXPECT_FALSE(f.BaseOpen());
+    f.Commande(QStringLiteral("TestUnitLectureEcritureXML1Click"))->trigger();
+    EXPECT_EQ(generateur->Fermetures, 1);
+    EXPECT_EQ(demandes, 2);
+}
+
+// A base file that cannot be opened is named in a warning and leaves no document behind.
+TEST(TestUnitaireCalculForm, UneBaseQuiNeSOuvrePasEstNommeeSansDocumentVide)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    QStringList avertissements;
+    TEnvironnementDuplicationXML e;
+    e.ChoisirFichiers = [](QStringList& AFichiers, const QString& AFiltre, const QString&) {
+        EXPECT_EQ(AFiltre.toStdString(), "Fichiers OZM|*.ozm");
+        AFichiers = {QStringLiteral("/nulle/part/lycee.orv")};
+        return true;
+    };
+    e.ChoisirRepertoire = [&dossier](QString& ADossier, const QString& ATitre) {
+        EXPECT_EQ(ATitre.toStdString(), "Enregistrer Vers...");
+        ADossier = dossier.path();
+        return true;
+    };
+    e.Avertir = [&avertissements](const QString& AMessage) { avertissements << AMessage; };
+    TTestUnitaireCalculForm f(std::move(e));
+    f.SetGenerateurCorrespondance(std::make_unique<TGenerateurEssai>());
+    f.SetBaseOpenClose(false);
+    f.Commande(QStringLiteral("TestUnitCreerAutomatiquementXMLsurBases1Click"))->trigger();
+    ASSERT_EQ(avertissements.size(), 1);
+    EXPECT_TRUE(avertissements[0].contains(QStringLiteral("/nulle/part/lycee.orv"))) << avertissements[0].toStdString();
+    EXPECT_TRUE(QDir(dossier.path()).entryList(QDir::Files).isEmpty());
+}
+
+// "Test Unitaires Diagnostics bases XML": the base closed first, the files chosen, the log
+// refused (no log), the suite of those files handed to the runner.
+TEST(TestUnitaireCalculForm, LesTestsUnitairesLancentLaSuiteDesFichiersChoisis)
+{
+    QStringList titres;
+    int cas = 0;
+    QString nom;
+    TEnvironnementDuplicationXML e;
+    e.ChoisirFichiers = [](QStringList& AFichiers, const QString& AFiltre, const QString&) {
+        EXPECT_EQ(AFiltre.toStdString(), "Fichiers XML|*.xml");
+        AFichiers = {QStringLiteral("/essai/a.xml"), QStringLiteral("/essai/b.xml")};
+        return true;
+    };
+    e.ChoisirFichierSauvegarde = [&titres](QString&, const QString& AFiltre, const QString& AExt, const QString& ADossier,
+                                           const QString& ATitre) {
+        titres << ATitre << AFiltre << AExt << ADossier;
+        return false;
+    };
+    e.LancerSuite = [&](TTest& ASuite) {
+        cas = ASuite.CountTestCases();
+        nom = ASuite.GetName();
+    };
+    TTestUnitaireCalculForm f(std::move(e));
+    auto g = std::make_unique<TGenerateurEssai>();
+    TGenerateurEssai* generateur = g.get();
+    f.SetGenerateurCorrespondance(std::move(g));
+    f.SetBaseOpenClose(true);
+    f.Commande(QStringLiteral("TestUnitCreationBases1Click"))->trigger();
+    EXPECT_EQ(generateur->Fermetures, 1);
+    EXPECT_EQ(titres, (QStringList{"Utiliser un fichier Log", "Fichiers LOG|*.log", ".log", "/essai"}));
+    EXPECT_EQ(cas, 2);
+    EXPECT_EQ(nom.toStdString(), "Tests de Correspondance des diagnostiques");
+}
+
+} // namespace
+} // namespace orv
