@@ -12,6 +12,8 @@
 #include "controls/socle/MessageOzm.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
+#include "platform/rtl/Statut.h"
+#include "platform/system/FichierEntier.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -29,6 +31,20 @@
 
 namespace orv {
 namespace {
+
+// A document written into memory by AEcrire, then saved as a whole file: a failed write leaves
+// the earlier file, never half a document.
+template <class F>
+void EcrireFichierEntier(const QString& AChemin, F AEcrire)
+{
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    AEcrire(tampon);
+    tampon.close();
+    if (const TStatut statut = EnregistrerFichierEntier(AChemin, octets); !statut)
+        throw EFCreateError(QStringLiteral("Impossible de créer %1 : %2").arg(AChemin, statut.Message()));
+}
 
 TTestUnitaireCalculForm* GFenetre = nullptr;
 
@@ -230,10 +246,7 @@ void TTestUnitaireCalculForm::TestUnitExporterXML1Click()
     QString fichier;
     if (!NouveauXML(fichier, QStringLiteral("Enregistrer la selection au format XML"), DossierBasesTest()))
         return;
-    QFile f(fichier);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EFCreateError(QStringLiteral("Impossible de créer %1 : %2").arg(fichier, f.errorString()));
-    ExporterSelectionXML(FType, FListe, f, true, *FGenerateur);
+    EcrireFichierEntier(fichier, [&](QIODevice& ASortie) { ExporterSelectionXML(FType, FListe, ASortie, true, *FGenerateur); });
 }
 
 void TTestUnitaireCalculForm::TestUnitImporterXMLdansnouvelleBase1Click()
@@ -279,8 +292,7 @@ void TTestUnitaireCalculForm::TestUnitCreerAutomatiquementXMLsurBases1Click()
             echecs << base;
             continue;
         }
-        QFile f(sortie);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(octets) != octets.size()) {
+        if (!EnregistrerFichierEntier(sortie, octets)) {
             echecs << sortie;
             continue;
         }
@@ -321,12 +333,9 @@ void TTestUnitaireCalculForm::TestUnitLectureEcritureXML1Click()
         return;
     try {
         QFile e(entree);
-        QFile s(sortie);
         if (!e.open(QIODevice::ReadOnly))
             throw EFOpenError(QStringLiteral("Impossible d'ouvrir %1 : %2").arg(entree, e.errorString()));
-        if (!s.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw EFCreateError(QStringLiteral("Impossible de créer %1 : %2").arg(sortie, s.errorString()));
-        RelireEcrireXML(e, s, *FGenerateur);
+        EcrireFichierEntier(sortie, [&](QIODevice& ASortie) { RelireEcrireXML(e, ASortie, *FGenerateur); });
     } catch (const std::exception& ex) {
         Avertir(NomClasseException(ex) + QStringLiteral(" :\n") + QString::fromUtf8(ex.what()));
     }
@@ -403,10 +412,7 @@ void TTestUnitaireCalculForm::TestUnitAnonymiserXML1Click()
     e.close();
     QBuffer tampon(&octets);
     tampon.open(QIODevice::ReadOnly);
-    QFile s(sortie);
-    if (!s.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EFCreateError(QStringLiteral("Impossible de créer %1 : %2").arg(sortie, s.errorString()));
-    AnonymiserXML(tampon, s, *FGenerateur);
+    EcrireFichierEntier(sortie, [&](QIODevice& ASortie) { AnonymiserXML(tampon, ASortie, *FGenerateur); });
 }
 
 void TTestUnitaireCalculForm::TestUnitCreationBaseSelectionErreurs1Click()
@@ -418,10 +424,7 @@ void TTestUnitaireCalculForm::TestUnitCreationBaseSelectionErreurs1Click()
     QFile e(entree);
     if (!e.open(QIODevice::ReadOnly))
         throw EFOpenError(QStringLiteral("Impossible d'ouvrir %1 : %2").arg(entree, e.errorString()));
-    QFile s(sortie);
-    if (!s.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EFCreateError(QStringLiteral("Impossible de créer %1 : %2").arg(sortie, s.errorString()));
-    (void)ReduireEchecXML(e, base, s, true, *FGenerateur);
+    EcrireFichierEntier(sortie, [&](QIODevice& ASortie) { (void)ReduireEchecXML(e, base, ASortie, true, *FGenerateur); });
     SetBaseOpenClose(true);
 }
 
@@ -434,10 +437,7 @@ void TTestUnitaireCalculForm::TestUnitSelectionpartirderreur1Click()
     QFile e(entree);
     if (!e.open(QIODevice::ReadOnly))
         throw EFOpenError(QStringLiteral("Impossible d'ouvrir %1 : %2").arg(entree, e.errorString()));
-    QFile s(sortie);
-    if (!s.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EFCreateError(QStringLiteral("Impossible de créer %1 : %2").arg(sortie, s.errorString()));
-    (void)SelectionnerDepuisErreur(e, base, s, *FGenerateur, 12);
+    EcrireFichierEntier(sortie, [&](QIODevice& ASortie) { (void)SelectionnerDepuisErreur(e, base, ASortie, *FGenerateur, 12); });
     SetBaseOpenClose(true);
 }
 
