@@ -478,6 +478,9 @@ bool TImprimableOldListe::ImprimerBloc(TBlocImpression& ABloc, bool AEstNouvelle
     FBloc = &ABloc;
     CalculNombreLigneParBande();
     ABloc.InitPositions();
+    // Lines are a list line high already while the screen declares its columns, so that it can
+    // merge lines there too.
+    ABloc.SetHauteurCellule(OptionsOldListe().HauteurLigneListe());
     ABloc.SetColonnes(&liste.Colonnes());
     liste.Colonnes().SupprimerColonnes();
     DefinirColonnes();
