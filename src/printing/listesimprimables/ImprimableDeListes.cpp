@@ -9,6 +9,7 @@
 #include "printing/moteur/Rapport.h"
 #include "printing/options/OptionsCible.h"
 #include "printing/options/OptionsRapport.h"
+#include "printing/plateforme/ArrondiImpression.h"
 #include "printing/plateforme/CanevasImp.h"
 #include "printing/plateforme/ConvertisseurUnitesImp.h"
 #include "printing/plateforme/CouleursImpression.h"
@@ -308,6 +309,61 @@ bool TImprimableListe::EcrireTexteAjusteMultiLigne(TCanevasImp& ACanvas, const T
     }
     return TDessinImp::EcrireTexteMultiligne(ACanvas, ARect, ATexte, taLeftJustify, taLeftJustify, 0, QStringLiteral(" "),
                                  KCoupure);
+}
+
+bool TImprimableListe::EcrireTexteMultiLigneSurColonnes(TBlocImpression& ABloc, const QString& ATexte,
+                                                        TAlignment AAlignHoriz, TAlignment AAlignVert,
+                                                        int32_t ANumCol1, int32_t ANumCol2,
+                                                        int32_t& APositionRefFinale, bool AAvecDoubleInterLigne,
+                                                        const QString& ASeparateur) const
+{
+    const TOptionsImprimable& o = OptionsExige();
+    const int32_t bas = o.MargesTexte.BasEnPixels();
+    const int32_t hauteur = o.MargesTexte.HautEnPixels() + ABloc.Canvas()->Police.HauteurCaractere() +
+                            (AAvecDoubleInterLigne ? bas : 0);
+    ABloc.SetHauteurCellule(hauteur);
+    APositionRefFinale = ABloc.PosLigneRef();
+    const int32_t gauche = ABloc.GetCellule(ABloc.NumLigneRef(), ANumCol1).Left;
+    const int32_t droite = ABloc.GetCellule(ABloc.NumLigneRef(), ANumCol2).Right;
+    int32_t lignes = 0;
+    const bool reponse =
+        EcrireTexteMultiLigne(ABloc, ATexte, AAlignHoriz, AAlignVert, gauche, droite, lignes, ASeparateur);
+    APositionRefFinale = ABloc.PosLigneRef() + lignes * hauteur + (AAvecDoubleInterLigne ? 0 : bas);
+    return reponse;
+}
+
+int32_t TImprimableListe::EcrireTexteAjusteSurPlusieursLignes(TCanevasImp& ACanvas, const TRect& ARect,
+                                                              const QString& ATexte, bool OterMargeHoriz,
+                                                              bool OterMargeVert, bool ATest) const
+{
+    if (ATexte.isEmpty())
+        return 1;
+    const TRect r = RectReduitDesMarges(ARect, OterMargeHoriz, OterMargeVert);
+    const int32_t largeur = r.Right - r.Left;
+    const int32_t hauteur = r.Bottom - r.Top;
+    TFontSauvegarde sauvegarde(ACanvas.Police);
+    const int32_t maximum = std::max(1, ArrondirImp(static_cast<long double>(hauteur) /
+                                                    std::max(1, ACanvas.Police.HauteurCaractere())));
+    int32_t lignes = 1;
+    while (true) {
+        QStringList decoupe;
+        TDessinImp::DecomposerTexteAvecRetourChariot(ACanvas, ATexte, largeur, QStringLiteral(" "), &decoupe);
+        lignes = std::max<int32_t>(1, int32_t(decoupe.size()));
+        if (lignes * ACanvas.Police.HauteurCaractere() <= hauteur || ACanvas.Police.Taille() < 6)
+            break;
+        ACanvas.Police.SetTaille(ACanvas.Police.Taille() - 1);
+    }
+    if (!ATest)
+        TDessinImp::EcrireTexteMultiligne(ACanvas, r, ATexte, taLeftJustify, taLeftJustify, 0, QStringLiteral(" "),
+                                          KCoupure);
+    return std::clamp(lignes, 1, maximum);
+}
+
+TRect TImprimableListe::RectangleAdresseFormatEnveloppe()
+{
+    const TConvertisseurUnitesImp& c = DonnerConvertisseurCourant();
+    return TRect{c.CentimetresEnPixelsX(9), c.CentimetresEnPixelsY(3.5L), c.CentimetresEnPixelsX(19),
+                 c.CentimetresEnPixelsY(8)};
 }
 
 void TImprimableListe::DefinirColonnesListe(TBlocImpression& ABloc)

@@ -87,6 +87,20 @@ public:
     int32_t NombreLignesTexteMultiligne(TBlocImpression& ABloc, const QString& ATexte, int32_t APositionGauchePixels,
                                         int32_t APositionDroitePixels,
                                         const QString& ASeparateur = QStringLiteral(" ")) const;
+    // The same over the cells of columns ANumCol1 to ANumCol2, lines one text line high (with
+    // the bottom margin when AAvecDoubleInterLigne); APositionRefFinale is where the caller moves
+    // the block's current line to afterwards.
+    bool EcrireTexteMultiLigneSurColonnes(TBlocImpression& ABloc, const QString& ATexte, TAlignment AAlignHoriz,
+                                          TAlignment AAlignVert, int32_t ANumCol1, int32_t ANumCol2,
+                                          int32_t& APositionRefFinale, bool AAvecDoubleInterLigne,
+                                          const QString& ASeparateur = QStringLiteral(" ")) const;
+    // The font lowered (not below 6 points) until the text fits the rectangle, less the text
+    // margins asked, on several lines; written unless ATest. The lines used, at least 1 and at
+    // most what the rectangle holds at the starting size.
+    int32_t EcrireTexteAjusteSurPlusieursLignes(TCanevasImp& ACanvas, const TRect& ARect, const QString& ATexte,
+                                                bool OterMargeHoriz, bool OterMargeVert, bool ATest) const;
+    // The address window of a windowed envelope: 9 to 19 cm across, 3.5 to 8 cm down.
+    static TRect RectangleAdresseFormatEnveloppe();
     // The font lowered one pixel at a time (not below ATailleMin) until the text fits the
     // rectangle on several lines, then written; false for a blank text. The font is put back.
     bool EcrireTexteAjusteMultiLigne(TCanevasImp& ACanvas, const TRect& ARect, const QString& ATexte,

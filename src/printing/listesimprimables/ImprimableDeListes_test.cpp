@@ -145,6 +145,26 @@ TEST_F(ImprimableDeListes, TexteMultiLigneArreteALaDerniereLigneEntiere)
     EXPECT_FALSE(imp.EcrireTexteAjusteMultiLigne(*FCanevas, TRect{0, 0, 600, 300}, QStringLiteral("   "), 10));
 }
 
+TEST_F(ImprimableDeListes, TexteAjusteSurPlusieursLignesEtEnveloppe)
+{
+    auto& imp = E.Rapport.CreerImprimable<TImprimableListe>();
+    const TRect r{0, 0, 800, 400};
+    EXPECT_EQ(imp.EcrireTexteAjusteSurPlusieursLignes(*FCanevas, r, QString(), true, true, false), 1);
+    QString texte;
+    for (int32_t i = 0; i < 30; ++i)
+        texte += QStringLiteral("mot ");
+    // Measured only: nothing written, the font put back, the lines within what the rectangle holds.
+    const TPoliceCanevas police = FCanevas->Police;
+    const int32_t lignes = imp.EcrireTexteAjusteSurPlusieursLignes(*FCanevas, r, texte.trimmed(), false, false, true);
+    EXPECT_GE(lignes, 1);
+    EXPECT_LE(lignes, (400 + police.HauteurCaractere() / 2) / police.HauteurCaractere());
+    EXPECT_EQ(NombreTextes(), 0);
+    EXPECT_EQ(FCanevas->Police, police);
+
+    // 9 cm at 600 pixels an inch.
+    EXPECT_EQ(TImprimableListe::RectangleAdresseFormatEnveloppe(), (TRect{2126, 827, 4488, 1890}));
+}
+
 TEST_F(ImprimableDeListes, ListeSansLigneNiPiedNImprimeRien)
 {
     auto& imp = E.Rapport.CreerImprimable<TImprimableVide>(0);
