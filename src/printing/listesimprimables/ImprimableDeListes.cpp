@@ -251,6 +251,12 @@ bool TImprimableListe::EcrireCelluleTitre(TCanevasImp& ACanvas, const TRect& ARe
     return reponse;
 }
 
+void TImprimableListe::DessinerImageSurCanvas(TCanevasImp& ACanvas, const TRect& ARect, const QImage* AImage,
+                                              TColor AColorFondImage) const
+{
+    TDessinImp::DessinerImageSurCanvas(ACanvas, ARect, AImage, EstNoirEtBlanc(), AColorFondImage);
+}
+
 int32_t TImprimableListe::NombreLignesTexteMultiligne(TBlocImpression& ABloc, const QString& ATexte,
                                                       int32_t APositionGauchePixels, int32_t APositionDroitePixels,
                                                       const QString& ASeparateur) const

@@ -78,6 +78,9 @@ public:
     // framed when asked; the multi-line writer's answer.
     bool EcrireCelluleTitre(TCanevasImp& ACanvas, const TRect& ARect, const QString& ATexte, TColor ACouleurFond,
                             bool AAvecCadre) const;
+    // A picture stretched into the rectangle, in grey levels when printing in black and white.
+    void DessinerImageSurCanvas(TCanevasImp& ACanvas, const TRect& ARect, const QImage* AImage,
+                                TColor AColorFondImage) const;
     // A text over as many block lines as it needs between two horizontal positions, from the
     // block's current line; false when a line would pass the block's bottom (writing stops at
     // the last full line) or when the text could not be split (written cut on one line).

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <variant>
 
 namespace orv {
@@ -40,6 +41,33 @@ public:
         Sources().Vider();
         Sources().AjouterListe(FairePossede<TListe>(Lignes), false);
         TImprimableListe::DebuterImpression();
+    }
+};
+
+// Rows "Ligne 0", "Ligne 1"... of which the ones in Erreurs cannot be printed.
+class TImprimableErreurs : public TImprimableVide
+{
+public:
+    using TImprimableVide::TImprimableVide;
+    std::vector<int32_t> Erreurs;
+
+protected:
+    bool ImprimerLignes(TBlocImpression& ABloc, bool AEstNouvellePage) override
+    {
+        (void)AEstNouvellePage;
+        TListe& liste = *GetListeCourante();
+        bool imprime = false;
+        while (!liste.EstEpuise() && LigneTient(ABloc)) {
+            if (std::find(Erreurs.begin(), Erreurs.end(), liste.IndiceParcoursVertical) != Erreurs.end())
+                throw EExceptionImpressionErreur(QStringLiteral("illisible"));
+            EcrireTexteAvecMarges(*ABloc.Canvas(), ABloc.GetLignes(ABloc.NumLigneRef(), 1),
+                                  QStringLiteral("Ligne %1").arg(liste.IndiceParcoursVertical), taLeftJustify,
+                                  taCenter, true, QStringLiteral("."));
+            ABloc.AvancerLigneRef(1, true);
+            liste.Avancer();
+            imprime = true;
+        }
+        return imprime;
     }
 };
 
@@ -177,6 +205,18 @@ TEST_F(ImprimableDeListes, ListeSansLigneNiPiedNImprimeRien)
     QSize taille;
     imp.DonnerDecoupagePage(true, false, positionnement, taille);
     EXPECT_EQ(positionnement, impIgnorerBloc);
+}
+
+TEST_F(ImprimableDeListes, ElementIllisibleSaute)
+{
+    auto& imp = E.Rapport.CreerImprimable<TImprimableErreurs>(4);
+    imp.Erreurs = {1};
+    E.Cible.Lancer();
+    QStringList lignes;
+    for (const TPageEnregistree& page : E.Cible.Pages)
+        lignes += test::TextesPage(page).filter(QRegularExpression(QStringLiteral("^Ligne")));
+    // Row 1 is skipped; the rows printed in the block before it are kept.
+    EXPECT_EQ(lignes, (QStringList{"Ligne 0", "Ligne 2", "Ligne 3"}));
 }
 
 TEST_F(ImprimableDeListes, SansListeEpuiseDEntree)
