@@ -4,6 +4,7 @@
 #include "printing/dessin/DessinImp.h"
 #include "printing/dessin/ExceptionsImpression.h"
 #include "printing/dessin/FontSauvegarde.h"
+#include "printing/dessin/TraceDebug.h"
 #include "printing/listesimprimables/Messages.h"
 #include "printing/moteur/CibleRapport.h"
 #include "printing/moteur/Rapport.h"
@@ -21,6 +22,11 @@ namespace orv {
 namespace {
 
 const QString KCoupure = QStringLiteral(".");
+
+constexpr TColor KTraceBloc = 0x00FF00FF;
+constexpr TColor KTraceEntete = 0x00008000;
+constexpr TColor KTraceTitre = 0x00FF0000;
+constexpr TColor KTraceMarge = 0x000080FF;
 
 } // namespace
 
@@ -59,9 +65,13 @@ bool TImprimableListe::Tient(const TBlocImpression& ABloc, int32_t AHauteur)
 
 bool TImprimableListe::ImprimerBloc(TBlocImpression& ABloc, bool AEstNouvellePage)
 {
+    const bool trace = Rapport().Options().DebugTrace;
     TListe* liste = GetListeCourante();
-    if (!liste || liste->EstEpuise())
+    if (!liste || liste->EstEpuise()) {
+        if (trace)
+            TTraceDebug::TraceZone(*ABloc.Canvas(), ABloc.Rect(), KTraceBloc, QStringLiteral("debug bloc ignoré"));
         return false;
+    }
     TFontSauvegarde sauvegarde(ABloc.Canvas()->Police);
     ABloc.InitPositions();
     ABloc.PeindreRect(ABloc.Rect(), clWhite);
@@ -83,8 +93,18 @@ bool TImprimableListe::ImprimerBloc(TBlocImpression& ABloc, bool AEstNouvellePag
         ImprimerTitresColonnes(ABloc, AEstNouvellePage);
         reponse = ImprimerLignes(ABloc, AEstNouvellePage);
         ImprimerPiedDeListe(ABloc, AEstNouvellePage);
+        if (trace) {
+            const int32_t y = ABloc.PremierPixelYLibre();
+            TTraceDebug::TraceTrait(*ABloc.Canvas(), ABloc.Rect().Left, y, ABloc.Rect().Right, y, KTraceBloc,
+                                    QStringLiteral("Fin de liste"), true);
+        }
         if (ABloc.Reserve() > 0) {
             ABloc.SetPosLigneRef(ABloc.Rect().Bottom - ABloc.Rect().Top - ABloc.Reserve());
+            if (trace)
+                TTraceDebug::TraceZone(*ABloc.Canvas(),
+                                       TRect{ABloc.Rect().Left, ABloc.PremierPixelYLibre(), ABloc.Rect().Right,
+                                             ABloc.Rect().Bottom},
+                                       KTraceBloc, QStringLiteral("Reserve"));
             ImprimerReserve(ABloc);
         }
         if (reponse)
@@ -161,6 +181,9 @@ void TImprimableListe::ImprimerEnTetePage(TBlocImpression& ABloc, QPoint& AOrigi
         for (int32_t i = 0; i < Entetes.size(); ++i)
             TDessinImp::EcrireTexte(canvas, ABloc.GetLignes(ABloc.NumLigneRef() + i, 1), Entetes[i], taLeftJustify, taCenter, true,
                         KCoupure);
+        if (Rapport().Options().DebugTrace)
+            TTraceDebug::TraceZone(canvas, ABloc.GetLignes(ABloc.NumLigneRef(), int32_t(Entetes.size())),
+                                   KTraceEntete, QStringLiteral("Debug Entete"));
         ABloc.AvancerLigneRef(int32_t(Entetes.size()), true);
         ABloc.SetHauteurCellule(std::max(1, o.MargeCommentaire.VerticalEnPixels()));
         ABloc.AvancerLigneRef(1, true);
@@ -170,6 +193,9 @@ void TImprimableListe::ImprimerEnTetePage(TBlocImpression& ABloc, QPoint& AOrigi
         imprime = true;
     if (imprime) {
         ABloc.SetHauteurCellule(o.RenduTitre.MargeTitre.VerticalEnPixels());
+        if (Rapport().Options().DebugTrace)
+            TTraceDebug::TraceZone(canvas, ABloc.GetLignes(ABloc.NumLigneRef(), 1), KTraceMarge,
+                                   QStringLiteral("Debug marge sous le titre - entete"));
         ABloc.AvancerLigneRef(1, true);
     }
     AOrigine.ry() += ABloc.PosLigneRef();
@@ -192,9 +218,12 @@ bool TImprimableListe::ImprimerTitrePage(TBlocImpression& ABloc)
         canvas.Police.Hauteur = -police.TailleSouhaiteeEnPixels();
         canvas.Police.Couleur = clBlack;
         canvas.Police.Style = o.RenduTitre.StylePolice;
-        TDessinImp::EcrireTexteAjuste(canvas, ABloc.GetLignes(ABloc.NumLigneRef(), 1), o.Titre, police.TailleMinEnPixels(),
-                          o.RenduTitre.Alignement, taCenter, true, KCoupure);
+        TDessinImp::EcrireTexteAjuste(canvas, ABloc.GetLignes(ABloc.NumLigneRef(), 1), o.Titre,
+                                      police.TailleMinEnPixels(), o.RenduTitre.Alignement, taCenter, true, KCoupure);
     }
+    if (Rapport().Options().DebugTrace)
+        TTraceDebug::TraceZone(canvas, ABloc.GetLignes(ABloc.NumLigneRef(), 1), KTraceTitre,
+                               QStringLiteral("Debug titre page"));
     ABloc.AvancerLigneRef(1, true);
     ApresTitrePage(ABloc);
     return true;

@@ -339,6 +339,20 @@ TEST_F(ImprimableDeListes, UnPdfParListeLuParPdftotext)
     }
 }
 
+TEST_F(ImprimableDeListes, TraceDesZones)
+{
+    auto& imp = E.Rapport.CreerImprimable<test::TImprimableTableau>();
+    imp.OptionsListe().Titre = QStringLiteral("Élèves");
+    imp.Tableaux.push_back(Tableau(QStringLiteral("Dupont"), 3, 2, 1));
+    E.Rapport.Options().DebugTrace = true;
+    E.Cible.Lancer();
+    ASSERT_EQ(E.Cible.Pages.size(), 1u);
+    const QStringList textes = test::TextesPage(E.Cible.Pages[0]);
+    EXPECT_TRUE(textes.contains(QStringLiteral("Fin de liste")));
+    EXPECT_TRUE(textes.contains(QStringLiteral("Debug titre page")));
+    EXPECT_FALSE(textes.contains(QStringLiteral("Debug Entete")));
+}
+
 } // namespace
 
 } // namespace orv

@@ -5,6 +5,7 @@
 #include "printing/dessin/DessinImp.h"
 #include "printing/dessin/ExceptionsImpression.h"
 #include "printing/dessin/FontSauvegarde.h"
+#include "printing/dessin/TraceDebug.h"
 #include "printing/listesimprimables/Messages.h"
 #include "printing/moteur/Rapport.h"
 #include "printing/options/OptionsRapport.h"
@@ -27,6 +28,11 @@ constexpr TColor KGris = 0x00808080;
 constexpr TColor KGrisClair = 0x00D9D9D9;
 // The system colour of button faces, which screens give to fonts of title cells.
 constexpr TColor KFaceBouton = 0x8000000F;
+
+// The layout trace of a band: the block, its fixed lines, its data lines.
+constexpr TColor KTraceBande = 0x00008080;
+constexpr TColor KTraceLigneFixe = 0x0000FFFF;
+constexpr TColor KTraceLigneDonnee = 0x000000FF;
 
 bool EstGris(TColor AColor)
 {
@@ -505,6 +511,8 @@ bool TImprimableOldListe::ImprimerBloc(TBlocImpression& ABloc, bool AEstNouvelle
             else if (colonne.ProcedureAfficheContenuSelonIndice)
                 colonne.ProcedureAfficheContenuSelonIndice(*this, n, marque, canvas, cellule, colonne.IndiceProcedure);
         }
+        if (Rapport().Options().DebugTrace)
+            TracerRectDebug(canvas, ABloc.GetLignes(n, 1), marque.Titre ? KTraceLigneFixe : KTraceLigneDonnee);
         if (!marque.Titre) {
             liste.AvancerVertical();
             Lire(liste.IndiceParcoursVertical + 1);
@@ -512,6 +520,8 @@ bool TImprimableOldListe::ImprimerBloc(TBlocImpression& ABloc, bool AEstNouvelle
         if (liste.EstEpuiseVertical() || n >= derniere)
             break;
     }
+    if (Rapport().Options().DebugTrace)
+        TracerRectDebug(canvas, ABloc.Rect(), KTraceBande);
     Rapport().Progresser(1);
     return reponse;
 }
