@@ -286,6 +286,19 @@ void TImprimableListe::DessinerImageSurCanvas(TCanevasImp& ACanvas, const TRect&
     TDessinImp::DessinerImageSurCanvas(ACanvas, ARect, AImage, EstNoirEtBlanc(), AColorFondImage);
 }
 
+void TImprimableListe::EcrireTexteAvecIconeAvant(TCanevasImp& ACanvas, const TRect& ARect, const QString& ATexte,
+                                                 const QImage* AImage, TAlignment AAlignHoriz, TAlignment AAlignVert,
+                                                 bool ACouperSiDepasse, const QString& ATexteCoupure) const
+{
+    const int32_t cote = ARect.Bottom - ARect.Top;
+    TRect icone{ARect.Left, ARect.Top, std::min(ARect.Right, ARect.Left + cote), ARect.Bottom};
+    ReduireRect(icone, 0.875L);
+    DessinerImageSurCanvas(ACanvas, icone, AImage, clNone);
+    const TRect reste{ARect.Left + cote, ARect.Top, ARect.Right, ARect.Bottom};
+    if (reste.Right > reste.Left)
+        EcrireTexteAvecMarges(ACanvas, reste, ATexte, AAlignHoriz, AAlignVert, ACouperSiDepasse, ATexteCoupure);
+}
+
 int32_t TImprimableListe::NombreLignesTexteMultiligne(TBlocImpression& ABloc, const QString& ATexte,
                                                       int32_t APositionGauchePixels, int32_t APositionDroitePixels,
                                                       const QString& ASeparateur) const

@@ -81,6 +81,11 @@ public:
     // A picture stretched into the rectangle, in grey levels when printing in black and white.
     void DessinerImageSurCanvas(TCanevasImp& ACanvas, const TRect& ARect, const QImage* AImage,
                                 TColor AColorFondImage) const;
+    // The picture in the square at the left of the rectangle (reduced to 0.875 of itself), then
+    // the text in the rest less the text margins.
+    void EcrireTexteAvecIconeAvant(TCanevasImp& ACanvas, const TRect& ARect, const QString& ATexte,
+                                   const QImage* AImage, TAlignment AAlignHoriz, TAlignment AAlignVert,
+                                   bool ACouperSiDepasse, const QString& ATexteCoupure) const;
     // A text over as many block lines as it needs between two horizontal positions, from the
     // block's current line; false when a line would pass the block's bottom (writing stops at
     // the last full line) or when the text could not be split (written cut on one line).

@@ -18,6 +18,7 @@
 #include "printing/testing/RapportEssai.h"
 
 #include <QDir>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -191,6 +192,27 @@ TEST_F(ImprimableDeListes, TexteAjusteSurPlusieursLignesEtEnveloppe)
 
     // 9 cm at 600 pixels an inch.
     EXPECT_EQ(TImprimableListe::RectangleAdresseFormatEnveloppe(), (TRect{2126, 827, 4488, 1890}));
+}
+
+TEST_F(ImprimableDeListes, TexteAvecIconeAvant)
+{
+    auto& imp = E.Rapport.CreerImprimable<TImprimableListe>();
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    imp.EcrireTexteAvecIconeAvant(*FCanevas, TRect{100, 0, 2000, 200}, QStringLiteral("Dupont"), &image,
+                                  taLeftJustify, taCenter, true, QStringLiteral("."));
+    const auto positions = test::PositionsTexte(*FPage, QStringLiteral("Dupont"));
+    ASSERT_EQ(positions.size(), 1u);
+    EXPECT_GE(positions[0].x(), 300);
+    bool imageDessinee = false;
+    for (const auto& op : FPage->Operations()) {
+        if (const auto* img = std::get_if<TOpImage>(&op)) {
+            imageDessinee = true;
+            EXPECT_GE(img->Rect.Left, 100);
+            EXPECT_LE(img->Rect.Right, 300);
+        }
+    }
+    EXPECT_TRUE(imageDessinee);
 }
 
 TEST_F(ImprimableDeListes, ListeSansLigneNiPiedNImprimeRien)

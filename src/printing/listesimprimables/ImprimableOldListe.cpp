@@ -438,6 +438,17 @@ void TImprimableOldListe::AffecterParallelogrammeAuCanvas(TCanevasImp& ACanvas, 
     ACanvas.Polygon(points);
 }
 
+TRect TImprimableOldListe::CreationCarreImage(const TRect& ARect, double ARapport)
+{
+    return TDessinImp::ReductionCarre(ARect, ARapport);
+}
+
+TRect TImprimableOldListe::CreationRectangleLimiteImage(TCanevasImp& ACanvas, const TRect& ARect,
+                                                        const QImage* AImage)
+{
+    return TDessinImp::GetRectangleLimiteImage(ACanvas, ARect, AImage);
+}
+
 void TImprimableOldListe::AffecterRayure(TCanevasImp& ACanvas, const TRect& ARect, int32_t Pas, int32_t Taille)
 {
     TDessinImp::TracerHachureRect(ACanvas, ARect, std::max(1, Pas), ACanvas.Stylo.Couleur, std::max(1, Taille),

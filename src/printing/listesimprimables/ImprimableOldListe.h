@@ -173,6 +173,10 @@ public:
     // A band slanted by AAngle degrees, ACoeffHauteur of the rectangle's height, on its bottom.
     static void AffecterParallelogrammeAuCanvas(TCanevasImp& ACanvas, const TRect& ARect, double ACoeffHauteur,
                                                 double AAngle, TColor AColor);
+    // The centred square of the rectangle, its side ARapport of the smaller edge.
+    static TRect CreationCarreImage(const TRect& ARect, double ARapport);
+    // The part of the rectangle the picture fills with its proportions kept, centred.
+    static TRect CreationRectangleLimiteImage(TCanevasImp& ACanvas, const TRect& ARect, const QImage* AImage);
     // Diagonal lines every Pas pixels, Taille pixels thick.
     static void AffecterRayure(TCanevasImp& ACanvas, const TRect& ARect, int32_t Pas, int32_t Taille);
 
