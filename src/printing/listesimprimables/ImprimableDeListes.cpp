@@ -5,6 +5,8 @@
 #include "printing/dessin/ExceptionsImpression.h"
 #include "printing/dessin/FontSauvegarde.h"
 #include "printing/dessin/TraceDebug.h"
+#include "printing/grille/CoursImp.h"
+#include "printing/grille/FormatteurContenu.h"
 #include "printing/listesimprimables/Messages.h"
 #include "printing/moteur/CibleRapport.h"
 #include "printing/moteur/Rapport.h"
@@ -412,6 +414,27 @@ TRect TImprimableListe::RectangleAdresseFormatEnveloppe()
     const TConvertisseurUnitesImp& c = DonnerConvertisseurCourant();
     return TRect{c.CentimetresEnPixelsX(9), c.CentimetresEnPixelsY(3.5L), c.CentimetresEnPixelsX(19),
                  c.CentimetresEnPixelsY(8)};
+}
+
+void TImprimableListe::ImprimerAdresseFormatEnveloppe(TBlocImpression& ABloc, const TypeInfosCours& AInfosAdresse,
+                                                      bool AAvecCadre)
+{
+    const TRect fenetre = RectangleAdresseFormatEnveloppe();
+    const TRect& bloc = ABloc.Rect();
+    const TRect adresse{std::max(bloc.Left, fenetre.Left), std::max(bloc.Top, fenetre.Top),
+                        std::min(bloc.Right, fenetre.Right), std::min(bloc.Bottom, fenetre.Bottom)};
+    const TConvertisseurUnitesImp& c = DonnerConvertisseurCourant();
+    const TRect texte{adresse.Left + c.CentimetresEnPixelsX(1), adresse.Top + c.CentimetresEnPixelsY(1),
+                      adresse.Right - c.CentimetresEnPixelsX(1), adresse.Bottom - c.CentimetresEnPixelsY(1)};
+    if (texte.Right > texte.Left && texte.Bottom > texte.Top) {
+        TFormatteurContenu formatteur(*ABloc.Canvas(), *this, TypeTaillesInsertsImp{}, texte);
+        formatteur.SetAlignementHorizontal(TypeAlignementHorizontal::tahGauche);
+        formatteur.AppliquerContenu(AInfosAdresse);
+    }
+    if (Rapport().Options().DebugTrace)
+        TTraceDebug::TraceZone(*ABloc.Canvas(), texte, KTraceMarge, QStringLiteral("cadre enveloppe interne (texte)"));
+    if (AAvecCadre && adresse.Right > adresse.Left && adresse.Bottom > adresse.Top)
+        TDessinImp::EncadrerRect(*ABloc.Canvas(), adresse, impTraitCadre);
 }
 
 void TImprimableListe::DefinirColonnesListe(TBlocImpression& ABloc)

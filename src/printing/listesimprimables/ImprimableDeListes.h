@@ -13,6 +13,7 @@
 //   };
 
 #include "platform/rtl/Possede.h"
+#include "printing/grille/InfosCours.h"
 #include "printing/listesimprimables/OptionsImprimableListe.h"
 #include "printing/listesimprimables/SourcesListes.h"
 #include "printing/moteur/Imprimable.h"
@@ -109,6 +110,10 @@ public:
                                                 bool OterMargeHoriz, bool OterMargeVert, bool ATest) const;
     // The address window of a windowed envelope: 9 to 19 cm across, 3.5 to 8 cm down.
     static TRect RectangleAdresseFormatEnveloppe();
+    // The address laid out left-aligned in that window (within the block), 1 cm inside its
+    // edges; the window framed when asked.
+    void ImprimerAdresseFormatEnveloppe(TBlocImpression& ABloc, const TypeInfosCours& AInfosAdresse,
+                                        bool AAvecCadre);
     // The font lowered one pixel at a time (not below ATailleMin) until the text fits the
     // rectangle on several lines, then written; false for a blank text. The font is put back.
     bool EcrireTexteAjusteMultiLigne(TCanevasImp& ACanvas, const TRect& ARect, const QString& ATexte,

@@ -92,6 +92,8 @@ protected:
         return n;
     }
 
+    void AffecterPoliceParDefautEssai(TImprimableListe& AImp) { AImp.AffecterPoliceParDefaut(Bloc); }
+
     test::TRapportEssai E;
     TConvertisseurUnitesImp FConvertisseur{QSize(600, 600)};
     TPublicationConvertisseur FPublication{FConvertisseur};
@@ -213,6 +215,28 @@ TEST_F(ImprimableDeListes, TexteAvecIconeAvant)
         }
     }
     EXPECT_TRUE(imageDessinee);
+}
+
+TEST_F(ImprimableDeListes, AdresseDansLaFenetreDeLEnveloppe)
+{
+    auto& imp = E.Rapport.CreerImprimable<TImprimableListe>();
+    Bloc.Reset(*FCanevas, TRect{0, 0, 4960, 7016});
+    AffecterPoliceParDefautEssai(imp);
+    const TypeInfosCours adresse = {{QStringLiteral("M. Dupont"), 0, TypePositionInfoCours::impPosDebutLigne},
+                                    {QStringLiteral("3 rue des Lilas"), 0, TypePositionInfoCours::impPosDebutLigne}};
+    imp.ImprimerAdresseFormatEnveloppe(Bloc, adresse, true);
+    // 1 cm inside the window from 9 cm and 3.5 cm.
+    for (const QString& ligne : {QStringLiteral("M. Dupont"), QStringLiteral("3 rue des Lilas")}) {
+        const auto positions = test::PositionsTexte(*FPage, ligne);
+        ASSERT_EQ(positions.size(), 1u) << ligne.toStdString();
+        EXPECT_GE(positions[0].x(), 2126 + 236);
+        EXPECT_GE(positions[0].y(), 827 + 236);
+        EXPECT_LE(positions[0].y(), 1890 - 236);
+    }
+    int32_t traits = 0;
+    for (const auto& op : FPage->Operations())
+        traits += std::holds_alternative<TOpLigne>(op) || std::holds_alternative<TOpRectangle>(op) ? 1 : 0;
+    EXPECT_GT(traits, 0);
 }
 
 TEST_F(ImprimableDeListes, ListeSansLigneNiPiedNImprimeRien)
