@@ -343,6 +343,36 @@ TEST_F(ImprimableDeListes, ColonnesFixesSurChaquePageEtAutresUneFois)
     EXPECT_EQ(E.Cible.Documents[0].Pages.size(), E.Cible.Pages.size());
 }
 
+TEST_F(ImprimableDeListes, ListesALaSuiteSurUneMemePage)
+{
+    struct TCas
+    {
+        TypePositionnementBloc Positionnement;
+        size_t Pages;
+    };
+    for (const TCas& c : {TCas{0, 1}, TCas{impActionForcerUtilisationTotalBloc, 2}}) {
+        test::TRapportEssai e;
+        auto& imp = e.Rapport.CreerImprimable<test::TImprimableTableau>();
+        for (const QString& nom : {QStringLiteral("Dupont"), QStringLiteral("Martin")}) {
+            test::TTableauEssai t = Tableau(nom, 3, 2, 1);
+            t.Positionnement = c.Positionnement;
+            imp.Tableaux.push_back(t);
+        }
+        e.Cible.Lancer();
+        ASSERT_EQ(e.Cible.Pages.size(), c.Pages) << int(c.Positionnement);
+        int32_t titres = 0;
+        for (const TPageEnregistree& page : e.Cible.Pages)
+            titres += test::CompterTexte(page, QStringLiteral("T0"));
+        EXPECT_EQ(titres, 2);
+        // The second list starts below the first on the shared page.
+        if (c.Pages == 1) {
+            const auto positions = test::PositionsTexte(e.Cible.Pages[0], QStringLiteral("T0"));
+            ASSERT_EQ(positions.size(), 2u);
+            EXPECT_GT(positions[1].y(), test::PositionsTexte(e.Cible.Pages[0], QStringLiteral("L2C0"))[0].y());
+        }
+    }
+}
+
 TEST_F(ImprimableDeListes, UnPdfParListeLuParPdftotext)
 {
     auto& imp = E.Rapport.CreerImprimable<test::TImprimableTableau>();

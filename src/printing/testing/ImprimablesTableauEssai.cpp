@@ -21,6 +21,7 @@ public:
     explicit TListeTableau(const TTableauEssai& ATableau)
         : TListeParcoursColonnes(int32_t(ATableau.Lignes.size())), Tableau(ATableau)
     {
+        PositionnementBloc = ATableau.Positionnement;
     }
     const TTableauEssai& Tableau;
 

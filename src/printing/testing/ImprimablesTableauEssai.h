@@ -32,6 +32,8 @@ struct TTableauEssai
     int32_t ColonnesFixesDroite = 0;
     // Width of every column, in tenths of a millimetre.
     long double LargeurColonne = 250;
+    // How the list's blocks are placed: a page each by default.
+    TypePositionnementBloc Positionnement = impActionForcerUtilisationTotalBloc;
 };
 
 class TImprimableTableau : public orv::TImprimableListe
