@@ -7,7 +7,8 @@
 //   switch to the page's first paint, in microseconds (each under 30 ms on a quiet machine).
 //   ApercuEntete: one repaint of the preview.
 
-#include "app/mondes/etablissement/MondeEtablissementProgramme.h"
+#include "app/mondes/ecrans/FamilleEcrans.h"
+#include "app/mondes/etablissement/EcransEtablissement.h"
 #include "business/testing/GenerateurBaseEssai.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/composition/CompositionAffichageParametre.h"
@@ -15,7 +16,6 @@
 #include "display/parametres/GroupesParametres.h"
 #include "display/parametres/MondeArbresParametres.h"
 #include "platform/rtl/Possede.h"
-#include "screens/parametres/etablissement/FichesEtablissement.h"
 #include "screens/parametres/etablissement/FrameParametreEtablissementEntete.h"
 #include "screens/parametres/fenetre/FicheParametresPrincipaleNouvelle.h"
 #include "ExecutionBancs.h"
@@ -72,9 +72,12 @@ public:
 // The window shown over the settings engine, the pages registered over the program's world.
 struct TBancFenetreParametres
 {
-    TBancFenetreParametres() : Base(test::BaseGenereeUnique(10500)), Monde(CreerMondeEtablissementProgramme())
+    // The family registers the pages over the program's world as it is made, and withdraws
+    // them when it goes.
+    TBancFenetreParametres()
+        : Base(test::BaseGenereeUnique(10500)),
+          Famille(CreerEcransEtablissement(TRegistreClassesCadres::Programme(), [] { return static_cast<QWidget*>(nullptr); }))
     {
-        EnregistrerFichesEtablissement(TRegistreClassesCadres::Programme(), *Monde);
         Moteur = CreerPartage<TMoteurAffichageParametre>(FairePossede<TGroupesParametres>(Arbres),
                                                          FairePossede<TCompositionAffichageParametre>());
         Fenetre.reset(CreerFicheModaleAffichageParametre<TFicheParametresPrincipaleNouvelle>(nullptr,
@@ -87,7 +90,6 @@ struct TBancFenetreParametres
     {
         Fenetre->hide();
         Fenetre.reset();
-        RetirerFichesEtablissement(TRegistreClassesCadres::Programme());
     }
     static void Traiter()
     {
@@ -97,7 +99,7 @@ struct TBancFenetreParametres
 
     test::TBaseEssaiGeneree& Base;
     TMondeArbresBancParametres Arbres;
-    Possede<IMondeEtablissement> Monde;
+    Possede<TFamilleEcrans> Famille;
     IPtr<TMoteurAffichageParametre> Moteur;
     Possede<TFicheParametresPrincipaleNouvelle> Fenetre;
 };

@@ -81,6 +81,16 @@ public:
     }
 
     TBaseXiOV& Base() override { return *G.Base; }
+    // The host's part: a modifying session, boxes answered at once, no in-place input.
+    TypeAcces Acces() override { return TypeAcces::Modification; }
+    void Bip() override {}
+    void Message(const QString&, const QString&) override {}
+    bool Confirmer(const QString&) override { return true; }
+    using IMondeListeCours::SaisirTexte;
+    bool SaisirTexte(TOzMCustomAbstractList*, int32_t, int32_t, int32_t, bool, TypeToucheDeValidation&, QString&) override
+    {
+        return false;
+    }
     const IParametresUtilisateurClient& ParametresClient() override { return Parametres; }
     TEMPLATE_ENSEMBLE<uint32_t>* RubriquesDeployees() override { return &Deployees; }
     std::function<bool(uint32_t)> CoursProtege() override
