@@ -10,6 +10,7 @@
 #include "selftest/charge/EnregistrerTestsDeCharge.h"
 #include "selftest/charge/FicheTestsCharge.h"
 #include "selftest/charge/GestionnaireTestDeChargeOV.h"
+#include "selftest/cours/EnregistrerTestsCours.h"
 #include "selftest/lanceur/GUITestRunnerSarvex.h"
 #include "selftest/rapport/NUnitXMLTestRunner.h"
 #include "selftest/rapport/IgnorableTestResult.h"
@@ -41,7 +42,11 @@ TEnvironnementComparaisonBases EnvironnementComparaisonProgramme()
 
 IPtr<TFournisseurSuitesTests> FournisseurSuitesTestsProgramme()
 {
-    static const IPtr<TFournisseurSuitesTests> fournisseur = CreerPartage<TFournisseurSuitesTests>();
+    static const IPtr<TFournisseurSuitesTests> fournisseur = [] {
+        IPtr<TFournisseurSuitesTests> f = CreerPartage<TFournisseurSuitesTests>();
+        EnregistrerTestsCours(*f);
+        return f;
+    }();
     return fournisseur;
 }
 

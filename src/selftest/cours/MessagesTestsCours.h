@@ -1,0 +1,15 @@
+#pragma once
+// The fixed texts of the service tests of absences and courses: the guards' prefixes and the
+// failures of the checks, in one place so that a developer reading a failure finds the check
+// that wrote it.
+
+namespace orv::MessagesTestsCours {
+
+inline constexpr const char* ModificationImpossible = "Modification impossible";
+inline constexpr const char* AbsenceNonSupprimee = "Référence LNumeroAbsenceEleve non supprimée";
+
+// The guards: their prefix, then the message of what they caught.
+inline constexpr const char* GardeModification = "Problème sur test modification : ";
+inline constexpr const char* GardeSuppression = "Problème sur test suppression : ";
+
+} // namespace orv::MessagesTestsCours

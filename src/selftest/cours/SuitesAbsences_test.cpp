@@ -1,0 +1,276 @@
+// The absence suites run on the empty test base in transaction mode through the XML listener, as
+// CI runs them: the report read back counts every published method of the suite and of its
+// children, with no failure. Then they catch faults: the whole suite run again against an absence
+// service that merges periods of different flags, and against one that writes into locked weeks,
+// each put in the test base's service list in place of the real one; exactly the expected tests
+// fail, by name. Last, the registration: the provider holds the suite and the report of operations
+// without a test names only the deletion of a stretch, tested case by case.
+
+#include "core/objet/ObjetInterfacable.h"
+#include "data/acces/ServicesAbsences.h"
+#include "data/acces/ServicesOV.h"
+#include "data/basexi/ListeNetBases.h"
+#include "data/reseau/ListeProxiesServicesInvocables.h"
+#include "data/reseau/ProxyServiceInvocable.h"
+#include "domain/eleves/AbsenceEleve.h"
+#include "selftest/cours/EnregistrerTestsCours.h"
+#include "selftest/cours/TestServiceOV_AbsenceEleve.h"
+#include "selftest/rapport/NUnitXMLTestRunner.h"
+#include "selftest/services/FournisseurSuitesTests.h"
+#include "selftest/services/testing/EnvironnementTestServiceEssai.h"
+#include "timetable/base/BaseXiOV.h"
+#include "values/temps/Domaine.h"
+
+#include <QDomDocument>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace orv;
+
+namespace {
+
+// What the XML report of one run says.
+struct TRapport
+{
+    bool Lu = false;
+    int Total = 0;
+    int Echecs = 0;
+    QStringList Noms;
+    // The names of the failed test cases, and their messages.
+    QStringList Echoues;
+    QStringList Messages;
+};
+
+class TEnvironnementAbsences
+{
+public:
+    TEnvironnementAbsences() { TTestService::InitialiserGlobal(false, false, false, true, true); }
+
+    TRapport Executer(TTest& ASuite)
+    {
+        const QString fichier = Service.Dossier.filePath(QStringLiteral("TestServicesInvocables.XML"));
+        (void)RunTestXML(&ASuite, fichier);
+        TRapport r;
+        QFile f(fichier);
+        QDomDocument document;
+        if (!f.open(QIODevice::ReadOnly) || !document.setContent(f.readAll()))
+            return r;
+        r.Lu = true;
+        const QDomElement racine = document.documentElement();
+        r.Total = racine.attribute(QStringLiteral("total")).toInt();
+        r.Echecs = racine.attribute(QStringLiteral("failures")).toInt();
+        const QDomNodeList cas = document.elementsByTagName(QStringLiteral("test-case"));
+        for (int i = 0; i < cas.size(); ++i) {
+            const QDomElement c = cas.at(i).toElement();
+            const QString nom = c.attribute(QStringLiteral("name"));
+            r.Noms << nom;
+            if (c.attribute(QStringLiteral("success")) == QStringLiteral("False")) {
+                r.Echoues << nom;
+                r.Messages << c.firstChildElement().firstChildElement(QStringLiteral("message")).text().trimmed();
+            }
+        }
+        return r;
+    }
+
+    test::TEnvironnementTestServiceEssai Service;
+};
+
+size_t NombreCas(const TTest& ATest)
+{
+    if (!ATest.EstSuite())
+        return 1;
+    size_t n = 0;
+    for (const TTest* t : ATest.Tests())
+        n += NombreCas(*t);
+    return n;
+}
+
+// ---- the faulty services
+
+enum class TypeFaute { FlagsFusionnes, VerrouIgnore };
+
+// The real service but for one fault: periods of the other flag take the new one first (so the
+// real merge joins them), or the locked weeks are lifted before each period change.
+class TAbsenceFautive : public TObjetInterfacable, public virtual IServiceAbsenceEleve
+{
+public:
+    TAbsenceFautive(IPtr<IServiceAbsenceEleve> AReel, TBaseXiOV* ABase, TypeFaute AFaute)
+        : FReel(std::move(AReel)), FBase(ABase), FFaute(AFaute)
+    {
+    }
+    ORV_INTERFACES(TObjetInterfacable, IServiceAbsenceEleve)
+
+    void AjouterPeriode(uint32_t AEleve, uint32_t ASD, uint32_t APD, uint32_t ASF, uint32_t APF, bool AReglee) override
+    {
+        if (FFaute == TypeFaute::FlagsFusionnes) {
+            std::vector<uint32_t> autres;
+            for (auto it = FBase->XiAbsenceEleve()->Numeros(); it.Suivant();) {
+                const TypeAbsenceEleve a = FBase->XiAbsenceEleve()->Get(it.Courant());
+                if (a.NumeroEleve == AEleve && a.Reglee != AReglee)
+                    autres.push_back(it.Courant());
+            }
+            for (uint32_t n : autres)
+                FReel->ModifierReglement(n, AReglee);
+        } else {
+            LeverVerrou();
+        }
+        FReel->AjouterPeriode(AEleve, ASD, APD, ASF, APF, AReglee);
+    }
+    void SupprimerPeriode(uint32_t AEleve, uint32_t ASD, uint32_t APD, uint32_t ASF, uint32_t APF) override
+    {
+        if (FFaute == TypeFaute::VerrouIgnore)
+            LeverVerrou();
+        FReel->SupprimerPeriode(AEleve, ASD, APD, ASF, APF);
+    }
+    void ModifierReglement(uint32_t A, bool V) override { FReel->ModifierReglement(A, V); }
+    void ModifierLettreTypeEleve(uint32_t A, uint32_t V) override { FReel->ModifierLettreTypeEleve(A, V); }
+    void ModifierLettreTypeResponsable(uint32_t A, uint32_t V) override { FReel->ModifierLettreTypeResponsable(A, V); }
+    void ModifierSMSTypeEleve(uint32_t A, uint32_t V) override { FReel->ModifierSMSTypeEleve(A, V); }
+    void ModifierSMSTypeResponsable(uint32_t A, uint32_t V) override { FReel->ModifierSMSTypeResponsable(A, V); }
+    void ModifierCompteurLettresEnvoyees(uint32_t A, int32_t V) override { FReel->ModifierCompteurLettresEnvoyees(A, V); }
+    void ModifierCompteurSMSEnvoyes(uint32_t A, int32_t V) override { FReel->ModifierCompteurSMSEnvoyes(A, V); }
+    void Supprimer(uint32_t A) override { FReel->Supprimer(A); }
+
+private:
+    void LeverVerrou() { DonnerServiceParametresTemps(FBase->ListeProxies())->ModifierDomaineVerrouillage(TypeDomaine{}); }
+
+    IPtr<IServiceAbsenceEleve> FReel;
+    TBaseXiOV* FBase;
+    TypeFaute FFaute;
+};
+
+TypeFaute GFaute = TypeFaute::FlagsFusionnes;
+
+// T with the faulty service of GFaute in the list for each of its tests; the real one back after.
+template <class T>
+class TAvecAbsenceFautive : public T
+{
+protected:
+    void SetUp() override
+    {
+        T::SetUp();
+        TListeProxiesServicesInvocables* liste = this->BaseXiOV()->ListeProxies();
+        FAncien = liste->DonnerProxy(IServiceAbsenceEleve::IID);
+        FFautif = CreerPartage<TAbsenceFautive>(liste->template DonnerInterface<IServiceAbsenceEleve>(), this->BaseXiOV(),
+                                                GFaute);
+        IPtr<TProxyServiceLocal> p = CreerPartage<TProxyServiceLocal>();
+        p->SetService(IServiceAbsenceEleve::IID);
+        p->SetServiceImpl(static_cast<IServiceAbsenceEleve*>(FFautif.get()));
+        liste->DefinirProxy(IServiceAbsenceEleve::IID, p.get());
+    }
+    void TearDown() override
+    {
+        if (this->BaseXiOV() && FAncien)
+            this->BaseXiOV()->ListeProxies()->DefinirProxy(IServiceAbsenceEleve::IID, FAncien.get());
+        FFautif = {};
+        T::TearDown();
+    }
+
+private:
+    IPtr<IProxyServiceInvocable> FAncien;
+    IPtr<TAbsenceFautive> FFautif;
+};
+
+// The classes of the merge and lock tests, each under the faulty service, in one suite.
+template <class... T>
+Possede<TTestSuite> SuiteFautive()
+{
+    Possede<TTestSuite> suite = FairePossede<TTestSuite>(QStringLiteral("Absences fautives"));
+    (suite->AddTest(TTestSuite::DeClasse<TAvecAbsenceFautive<T>>()), ...);
+    return suite;
+}
+
+} // namespace
+
+TEST(SuitesAbsences, LaSuitePasseSurLaBaseDeTest)
+{
+    TEnvironnementAbsences environnement;
+    ASSERT_TRUE(environnement.Service.Valide());
+    auto* base = dynamic_cast<TBaseXiOV*>(DonnerListeNetBases().GetBaseXi(0));
+    ASSERT_NE(base, nullptr);
+    Possede<TTestSuite> suite = TTestServiceAbsenceEleve::Suite();
+    EXPECT_EQ(suite->GetName(), QStringLiteral("TTestServiceAbsenceEleve"));
+    // 8 own tests, 4 of adding, 8 merge classes of 2, 3 of locks, 7 of deletion.
+    EXPECT_EQ(NombreCas(*suite), 38u);
+    const TRapport r = environnement.Executer(*suite);
+    ASSERT_TRUE(r.Lu) << "report read back";
+    EXPECT_EQ(r.Total, 38);
+    EXPECT_EQ(r.Noms.size(), 38);
+    EXPECT_EQ(r.Echecs, 0);
+    for (int i = 0; i < r.Echoues.size(); ++i)
+        ADD_FAILURE() << r.Echoues[i].toStdString() << " : " << r.Messages[i].toStdString();
+    // Each test's transaction rolled back: no absence is left.
+    EXPECT_EQ(base->XiAbsenceEleve()->NombreArticles(), 0u);
+}
+
+struct TCasFaute
+{
+    const char* Nom;
+    TypeFaute Faute;
+    // The tests expected to fail, by method name.
+    QStringList Echecs;
+};
+
+class FautesAbsences : public ::testing::TestWithParam<TCasFaute>
+{
+};
+
+TEST_P(FautesAbsences, LesTestsAttendusEchouent)
+{
+    TEnvironnementAbsences environnement;
+    ASSERT_TRUE(environnement.Service.Valide());
+    GFaute = GetParam().Faute;
+    Possede<TTestSuite> suite =
+        SuiteFautive<TTestMergeAbsenceLeftFirstJ, TTestMergeAbsenceRightFirstJ, TTestMergeAbsenceLeftFirstNJ,
+                     TTestMergeAbsenceRightFirstNJ, TTestMergeJ_NJ_JFirst, TTestMergeJ_NJ_NJFirst, TTestMergeNJ_J_NJFirst,
+                     TTestMergeNJ_J_JFirst, TTestServiceAbsenceEleveAjoutePeriodeCloture,
+                     TTestServiceAbsenceEleveSuppressionPeriode>();
+    const TRapport r = environnement.Executer(*suite);
+    ASSERT_TRUE(r.Lu);
+    QStringList echoues;
+    for (const QString& nom : r.Echoues)
+        echoues << nom.section(QLatin1Char('.'), -2);
+    echoues.sort();
+    QStringList attendus = GetParam().Echecs;
+    attendus.sort();
+    EXPECT_EQ(echoues, attendus) << echoues.join(QLatin1Char(' ')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fautes, FautesAbsences,
+    ::testing::Values(
+        TCasFaute{"FlagsFusionnes",
+                  TypeFaute::FlagsFusionnes,
+                  {QStringLiteral("TTestMergeJ_NJ_JFirst.TestOverlap"), QStringLiteral("TTestMergeJ_NJ_JFirst.TestSideBySide"),
+                   QStringLiteral("TTestMergeJ_NJ_NJFirst.TestOverlap"), QStringLiteral("TTestMergeJ_NJ_NJFirst.TestSideBySide"),
+                   QStringLiteral("TTestMergeNJ_J_NJFirst.TestOverlap"), QStringLiteral("TTestMergeNJ_J_NJFirst.TestSideBySide"),
+                   QStringLiteral("TTestMergeNJ_J_JFirst.TestOverlap"), QStringLiteral("TTestMergeNJ_J_JFirst.TestSideBySide")}},
+        TCasFaute{"VerrouIgnore",
+                  TypeFaute::VerrouIgnore,
+                  {QStringLiteral("TTestServiceAbsenceEleveAjoutePeriodeCloture.TesterAjouterPeriodeCloturee"),
+                   QStringLiteral("TTestServiceAbsenceEleveAjoutePeriodeCloture.TesterAjouterPeriodePartCloturee"),
+                   QStringLiteral("TTestServiceAbsenceEleveAjoutePeriodeCloture.TesterAjouterPeriodePartClotureeDouble"),
+                   QStringLiteral("TTestServiceAbsenceEleveSuppressionPeriode.TesterSupprimerPeriodeCloture"),
+                   QStringLiteral("TTestServiceAbsenceEleveSuppressionPeriode.TesterSupprimerPeriodePartCloture")}}),
+    [](const ::testing::TestParamInfo<TCasFaute>& AInfo) { return std::string(AInfo.param.Nom); });
+
+TEST(EnregistrerTestsCours, LeFournisseurTientLaSuiteDesAbsences)
+{
+    const IPtr<TFournisseurSuitesTests> fournisseur = CreerPartage<TFournisseurSuitesTests>();
+    EnregistrerTestsCours(*fournisseur);
+    Possede<TTestSuite> racine = fournisseur->SuiteTestsServices();
+    ASSERT_EQ(racine->Tests().size(), 1u);
+    EXPECT_EQ(racine->Tests()[0]->GetName(), QStringLiteral("TTestServiceAbsenceEleve"));
+    EXPECT_EQ(NombreCas(*racine), 38u);
+}
+
+TEST(EnregistrerTestsCours, LeRapportDesTestsManquantsNeNommeQueSupprimerPeriode)
+{
+    // A "Tableau" form counts as tested by its plain one's test (SupprimerTableau by
+    // TesterSupprimer); the deletion of a stretch is tested case by case
+    // (TesterSupprimerPeriodeComplete, …Left…), never under its exact name, so the report names it.
+    const QStringList manquants = TestsManquantsCours();
+    EXPECT_EQ(manquants, QStringList{QStringLiteral("*** Test unitaire de service manquant -> IServiceAbsenceEleve->SupprimerPeriode")})
+        << manquants.join(QLatin1Char('|')).toStdString();
+}
