@@ -13,3 +13,13 @@ inline constexpr const char* GardeModification = "Problème sur test modificatio
 inline constexpr const char* GardeSuppression = "Problème sur test suppression : ";
 
 } // namespace orv::MessagesTestsCours
+
+namespace orv::MessagesTestsCours {
+
+// Week changes and groupings of courses.
+inline constexpr const char* ProblemeModifierDomaines = "Problème sur ModifierDomaines";
+inline constexpr const char* ProblemeModifierDomaineRessource = "Problème sur ModifierDomaineRessource";
+// Followed by the test's name.
+inline constexpr const char* ProblemeSur = "Problème sur ";
+
+} // namespace orv::MessagesTestsCours

@@ -15,14 +15,10 @@
 #include "domain/eleves/AbsenceEleve.h"
 #include "selftest/cours/EnregistrerTestsCours.h"
 #include "selftest/cours/TestServiceOV_AbsenceEleve.h"
-#include "selftest/rapport/NUnitXMLTestRunner.h"
+#include "selftest/cours/testing/ExecutionSuiteEssai.h"
 #include "selftest/services/FournisseurSuitesTests.h"
-#include "selftest/services/testing/EnvironnementTestServiceEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "values/temps/Domaine.h"
-
-#include <QDomDocument>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -30,61 +26,8 @@ using namespace orv;
 
 namespace {
 
-// What the XML report of one run says.
-struct TRapport
-{
-    bool Lu = false;
-    int Total = 0;
-    int Echecs = 0;
-    QStringList Noms;
-    // The names of the failed test cases, and their messages.
-    QStringList Echoues;
-    QStringList Messages;
-};
-
-class TEnvironnementAbsences
-{
-public:
-    TEnvironnementAbsences() { TTestService::InitialiserGlobal(false, false, false, true, true); }
-
-    TRapport Executer(TTest& ASuite)
-    {
-        const QString fichier = Service.Dossier.filePath(QStringLiteral("TestServicesInvocables.XML"));
-        (void)RunTestXML(&ASuite, fichier);
-        TRapport r;
-        QFile f(fichier);
-        QDomDocument document;
-        if (!f.open(QIODevice::ReadOnly) || !document.setContent(f.readAll()))
-            return r;
-        r.Lu = true;
-        const QDomElement racine = document.documentElement();
-        r.Total = racine.attribute(QStringLiteral("total")).toInt();
-        r.Echecs = racine.attribute(QStringLiteral("failures")).toInt();
-        const QDomNodeList cas = document.elementsByTagName(QStringLiteral("test-case"));
-        for (int i = 0; i < cas.size(); ++i) {
-            const QDomElement c = cas.at(i).toElement();
-            const QString nom = c.attribute(QStringLiteral("name"));
-            r.Noms << nom;
-            if (c.attribute(QStringLiteral("success")) == QStringLiteral("False")) {
-                r.Echoues << nom;
-                r.Messages << c.firstChildElement().firstChildElement(QStringLiteral("message")).text().trimmed();
-            }
-        }
-        return r;
-    }
-
-    test::TEnvironnementTestServiceEssai Service;
-};
-
-size_t NombreCas(const TTest& ATest)
-{
-    if (!ATest.EstSuite())
-        return 1;
-    size_t n = 0;
-    for (const TTest* t : ATest.Tests())
-        n += NombreCas(*t);
-    return n;
-}
+using test::TExecutionSuiteEssai;
+using test::TRapportSuiteEssai;
 
 // ---- the faulty services
 
@@ -185,15 +128,15 @@ Possede<TTestSuite> SuiteFautive()
 
 TEST(SuitesAbsences, LaSuitePasseSurLaBaseDeTest)
 {
-    TEnvironnementAbsences environnement;
-    ASSERT_TRUE(environnement.Service.Valide());
+    TExecutionSuiteEssai environnement;
+    ASSERT_TRUE(environnement.Valide());
     auto* base = dynamic_cast<TBaseXiOV*>(DonnerListeNetBases().GetBaseXi(0));
     ASSERT_NE(base, nullptr);
     Possede<TTestSuite> suite = TTestServiceAbsenceEleve::Suite();
     EXPECT_EQ(suite->GetName(), QStringLiteral("TTestServiceAbsenceEleve"));
     // 8 own tests, 4 of adding, 8 merge classes of 2, 3 of locks, 7 of deletion.
-    EXPECT_EQ(NombreCas(*suite), 38u);
-    const TRapport r = environnement.Executer(*suite);
+    EXPECT_EQ(TExecutionSuiteEssai::NombreCas(*suite), 38u);
+    const TRapportSuiteEssai r = environnement.Executer(*suite);
     ASSERT_TRUE(r.Lu) << "report read back";
     EXPECT_EQ(r.Total, 38);
     EXPECT_EQ(r.Noms.size(), 38);
@@ -218,15 +161,15 @@ class FautesAbsences : public ::testing::TestWithParam<TCasFaute>
 
 TEST_P(FautesAbsences, LesTestsAttendusEchouent)
 {
-    TEnvironnementAbsences environnement;
-    ASSERT_TRUE(environnement.Service.Valide());
+    TExecutionSuiteEssai environnement;
+    ASSERT_TRUE(environnement.Valide());
     GFaute = GetParam().Faute;
     Possede<TTestSuite> suite =
         SuiteFautive<TTestMergeAbsenceLeftFirstJ, TTestMergeAbsenceRightFirstJ, TTestMergeAbsenceLeftFirstNJ,
                      TTestMergeAbsenceRightFirstNJ, TTestMergeJ_NJ_JFirst, TTestMergeJ_NJ_NJFirst, TTestMergeNJ_J_NJFirst,
                      TTestMergeNJ_J_JFirst, TTestServiceAbsenceEleveAjoutePeriodeCloture,
                      TTestServiceAbsenceEleveSuppressionPeriode>();
-    const TRapport r = environnement.Executer(*suite);
+    const TRapportSuiteEssai r = environnement.Executer(*suite);
     ASSERT_TRUE(r.Lu);
     QStringList echoues;
     for (const QString& nom : r.Echoues)
@@ -262,7 +205,7 @@ TEST(EnregistrerTestsCours, LeFournisseurTientLaSuiteDesAbsences)
     Possede<TTestSuite> racine = fournisseur->SuiteTestsServices();
     ASSERT_EQ(racine->Tests().size(), 1u);
     EXPECT_EQ(racine->Tests()[0]->GetName(), QStringLiteral("TTestServiceAbsenceEleve"));
-    EXPECT_EQ(NombreCas(*racine), 38u);
+    EXPECT_EQ(TExecutionSuiteEssai::NombreCas(*racine), 38u);
 }
 
 TEST(EnregistrerTestsCours, LeRapportDesTestsManquantsNeNommeQueSupprimerPeriode)

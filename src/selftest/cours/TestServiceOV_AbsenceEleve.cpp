@@ -4,7 +4,6 @@
 #include "data/acces/ServicesOV.h"
 #include "data/xi/IndexXi.h"
 #include "domain/eleves/AbsenceEleve.h"
-#include "platform/rtl/Exception.h"
 #include "platform/rtl/Random.h"
 #include "selftest/cadre/TestSuite.h"
 #include "selftest/cours/MessagesTestsCours.h"
@@ -99,18 +98,6 @@ void TTestServiceOVAbsences::VerifierAbsence(uint32_t ARang, const TypeSemaineEt
     CheckEquals(uint32_t(AAu.Semaine), a.SemaineFin);
     CheckEquals(AAu.Place, a.PlaceFin);
     CheckEquals(AReglee, a.Reglee);
-}
-
-void TTestServiceOVAbsences::Garde(const char* APrefixe, const std::function<void()>& ACorps)
-{
-    QString message;
-    try {
-        ACorps();
-        return;
-    } catch (const Exception& e) {
-        message = e.Message();
-    }
-    Fail(QString::fromUtf8(APrefixe) + message);
 }
 
 // ---- modifications

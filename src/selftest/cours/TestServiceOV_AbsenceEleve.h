@@ -16,7 +16,7 @@
 
 #include "domain/temps/SemaineEtPlace.h"
 #include "platform/rtl/Possede.h"
-#include "selftest/services/TestServiceOV.h"
+#include "selftest/cours/TestServiceOVGarde.h"
 
 #include <functional>
 
@@ -27,7 +27,7 @@ struct TypeAbsenceEleve;
 
 // What the absence tests share: the service, positions, the locked weeks and the absences read
 // back by creation rank. No test of its own.
-class TTestServiceOVAbsences : public TTestServiceOV
+class TTestServiceOVAbsences : public TTestServiceOVGarde
 {
 public:
     TypeSemaineEtPlace Position(uint32_t ASemaine, uint32_t APlace) const;
@@ -47,8 +47,6 @@ public:
     static TypeSemaineEtPlace Precedente(TypeSemaineEtPlace APosition);
     // A random flag: true when a uniform number in [0, 1) is at most 0.5.
     static bool DrapeauAleatoire();
-    // ACorps run; an exception of the family fails the test with APrefixe and its message.
-    void Garde(const char* APrefixe, const std::function<void()>& ACorps);
 };
 
 class TTestServiceAbsenceEleve : public TTestServiceOVAbsences
