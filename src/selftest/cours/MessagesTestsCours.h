@@ -23,3 +23,16 @@ inline constexpr const char* ProblemeModifierDomaineRessource = "Problème sur M
 inline constexpr const char* ProblemeSur = "Problème sur ";
 
 } // namespace orv::MessagesTestsCours
+
+namespace orv::MessagesTestsCours {
+
+// The course service tests.
+inline constexpr const char* ProblemeFractionnement = "Modification impossible - Problème de fractionnement";
+inline constexpr const char* ProblemeCompactage = "Modification impossible - Problème de compactage";
+inline constexpr const char* PasUnCoursFils = "Problème de fractionnement - Le resultat n'est pas un cours fils";
+inline constexpr const char* ProblemeDuree = "Modification impossible - Problème modification de durée";
+inline constexpr const char* ProblemeReferencementCree = "Problème référencement LNoCree";
+inline constexpr const char* CoursCreeNonConforme = "Problème Cours créé non conforme";
+inline constexpr const char* CreationSimpleImpossible = "Création simple impossible";
+
+} // namespace orv::MessagesTestsCours

@@ -198,22 +198,38 @@ INSTANTIATE_TEST_SUITE_P(
                    QStringLiteral("TTestServiceAbsenceEleveSuppressionPeriode.TesterSupprimerPeriodePartCloture")}}),
     [](const ::testing::TestParamInfo<TCasFaute>& AInfo) { return std::string(AInfo.param.Nom); });
 
-TEST(EnregistrerTestsCours, LeFournisseurTientLaSuiteDesAbsences)
+TEST(EnregistrerTestsCours, LeFournisseurTientLesSuitesDesAbsencesEtDesCours)
 {
     const IPtr<TFournisseurSuitesTests> fournisseur = CreerPartage<TFournisseurSuitesTests>();
     EnregistrerTestsCours(*fournisseur);
     Possede<TTestSuite> racine = fournisseur->SuiteTestsServices();
-    ASSERT_EQ(racine->Tests().size(), 1u);
+    ASSERT_EQ(racine->Tests().size(), 2u);
     EXPECT_EQ(racine->Tests()[0]->GetName(), QStringLiteral("TTestServiceAbsenceEleve"));
-    EXPECT_EQ(TExecutionSuiteEssai::NombreCas(*racine), 38u);
+    EXPECT_EQ(racine->Tests()[1]->GetName(), QStringLiteral("TTestServiceCours"));
+    EXPECT_EQ(TExecutionSuiteEssai::NombreCas(*racine->Tests()[0]), 38u);
+    // The course suite's own tests, then its two child suites.
+    ASSERT_EQ(racine->Tests()[1]->Tests().size(), 38u + 2u);
+    EXPECT_EQ(racine->Tests()[1]->Tests()[38]->GetName(), QStringLiteral("TTestServiceCoursModificationDomaines"));
+    EXPECT_EQ(racine->Tests()[1]->Tests()[39]->GetName(), QStringLiteral("TTestServiceCoursRegrouperCours"));
 }
 
-TEST(EnregistrerTestsCours, LeRapportDesTestsManquantsNeNommeQueSupprimerPeriode)
+TEST(EnregistrerTestsCours, LeRapportDesTestsManquantsNommeCeQuAucuneSuiteNeCouvre)
 {
-    // A "Tableau" form counts as tested by its plain one's test (SupprimerTableau by
-    // TesterSupprimer); the deletion of a stretch is tested case by case
-    // (TesterSupprimerPeriodeComplete, …Left…), never under its exact name, so the report names it.
     const QStringList manquants = TestsManquantsCours();
-    EXPECT_EQ(manquants, QStringList{QStringLiteral("*** Test unitaire de service manquant -> IServiceAbsenceEleve->SupprimerPeriode")})
-        << manquants.join(QLatin1Char('|')).toStdString();
+    const QString prefixe = QStringLiteral("*** Test unitaire de service manquant -> ");
+    // The deletion of a stretch is tested case by case (TesterSupprimerPeriodeComplete, …Left…),
+    // never under its exact name; a "Tableau" form counts as tested by its plain one's test.
+    EXPECT_TRUE(manquants.contains(prefixe + QStringLiteral("IServiceAbsenceEleve->SupprimerPeriode")));
+    EXPECT_FALSE(manquants.contains(prefixe + QStringLiteral("IServiceAbsenceEleve->SupprimerTableau")));
+    EXPECT_FALSE(manquants.contains(prefixe + QStringLiteral("IServiceAbsenceEleve->ModifierReglementTableau")));
+    // Operations of the course service the course suite tests under their names are not named;
+    // those its child suites test case by case (TesterDCAEnlever…, TesterRegrouperCours…) are, as
+    // is one no suite tests.
+    EXPECT_TRUE(manquants.contains(prefixe + QStringLiteral("IServiceCours->ModifierDomainesTableau")));
+    for (const char* teste : {"ModifierPonderationTableau", "ModifierSiteTableau", "ModifierMatiere", "CompacterTableau",
+                              "Fractionner", "Creer"})
+        EXPECT_FALSE(manquants.contains(prefixe + QStringLiteral("IServiceCours->") + QString::fromLatin1(teste))) << teste;
+    EXPECT_TRUE(manquants.contains(prefixe + QStringLiteral("IServiceCours->Permuter")));
+    for (const QString& ligne : manquants)
+        EXPECT_TRUE(ligne.startsWith(prefixe)) << ligne.toStdString();
 }

@@ -1,11 +1,13 @@
 // The course suites run on the empty test base in transaction mode through the XML listener, as
-// CI runs them: the report read back counts every published method, with no failure, and every
-// course made by a test is gone once its transaction is rolled back.
+// CI runs them (the course suite with its two child suites): the report read back counts every
+// published method, with no failure, and every course made by a test is gone once its transaction
+// is rolled back.
 
 #include "data/basexi/ListeNetBases.h"
 #include "domain/cours/Cours.h"
 #include "selftest/cours/TestServiceOV_CoursModificationDomaines.h"
 #include "selftest/cours/TestServiceOV_RegrouperCours.h"
+#include "selftest/cours/TestServiceOv_Cours.h"
 #include "selftest/cours/testing/ExecutionSuiteEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -31,6 +33,8 @@ const std::vector<TCasSuite>& CasSuites()
     static const std::vector<TCasSuite> cas{
         {"TTestServiceCoursModificationDomaines", [] { return TTestSuite::DeClasse<TTestServiceCoursModificationDomaines>(); }, 5},
         {"TTestServiceCoursRegrouperCours", [] { return TTestSuite::DeClasse<TTestServiceCoursRegrouperCours>(); }, 12},
+        // Its own 38 tests, then the two suites above.
+        {"TTestServiceCours", [] { return TTestServiceCours::Suite(); }, 38 + 5 + 12},
     };
     return cas;
 }
@@ -61,7 +65,7 @@ TEST_P(SuitesCours, LaSuitePasseSurLaBaseDeTest)
     EXPECT_EQ(base->XiCours()->NombreArticles(), cours);
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, SuitesCours, ::testing::Range<size_t>(0, 2),
+INSTANTIATE_TEST_SUITE_P(Classes, SuitesCours, ::testing::Range<size_t>(0, 3),
                          [](const ::testing::TestParamInfo<size_t>& AInfo) {
                              return std::string(CasSuites()[AInfo.param].Classe);
                          });

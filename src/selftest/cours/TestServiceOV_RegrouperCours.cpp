@@ -19,7 +19,7 @@ namespace M = MessagesTestsCours;
 
 namespace {
 
-constexpr auto KOption = TypeOptionOperationTableau::OOT_ContinuerSiErreur;
+constexpr auto KOptionRegroupement = TypeOptionOperationTableau::OOT_ContinuerSiErreur;
 
 } // namespace
 
@@ -69,7 +69,7 @@ uint32_t TTestServiceCoursRegrouperCours::TypologieDeTest()
 uint32_t TTestServiceCoursRegrouperCours::FilsApresRetypage(uint32_t ACours, const TypeDomaine& ADomaine, uint32_t ATypologie)
 {
     TTableauNumeros sortie;
-    DonnerServiceCours(BaseXiOV()->ListeProxies())->ModifierTypologieTableau({ACours}, ATypologie, ADomaine, sortie, KOption);
+    DonnerServiceCours(BaseXiOV()->ListeProxies())->ModifierTypologieTableau({ACours}, ATypologie, ADomaine, sortie, KOptionRegroupement);
     Check(!sortie.empty() && BaseXiOV()->XiCours()->Existe(sortie.front()), Probleme());
     const TypeCours premier = BaseXiOV()->XiCours()->Get(sortie.front());
     if (premier.ParenteCours == TypeParenteCours::CoursFils)
@@ -140,7 +140,7 @@ void TTestServiceCoursRegrouperCours::TesterEchecRegrouperCoursProblemeEtiquette
         const uint32_t b = CreerCours(Semaines(42, 51));
         uint32_t regroupement = 0;
         DonnerServiceRegroupementCours(BaseXiOV()->ListeProxies())->Creer(QStringLiteral("Regr pour test"), regroupement);
-        DonnerServiceCours(BaseXiOV()->ListeProxies())->ModifierRegroupementTableau({b}, regroupement, KOption);
+        DonnerServiceCours(BaseXiOV()->ListeProxies())->ModifierRegroupementTableau({b}, regroupement, KOptionRegroupement);
         return std::pair{a, b};
     });
 }
@@ -161,7 +161,7 @@ void TTestServiceCoursRegrouperCours::TesterEchecRegrouperCoursProblemeStatusExp
         const uint32_t a = CreerCours(Semaines(12, 25));
         const uint32_t b = CreerCours(Semaines(42, 51));
         DonnerServiceCours(BaseXiOV()->ListeProxies())
-            ->ModifierStatusExportLumerelTableau({b}, TypeStatusExportationLumerel::SLM_ExporterSeulementNotation, KOption);
+            ->ModifierStatusExportLumerelTableau({b}, TypeStatusExportationLumerel::SLM_ExporterSeulementNotation, KOptionRegroupement);
         return std::pair{a, b};
     });
 }

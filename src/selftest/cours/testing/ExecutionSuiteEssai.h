@@ -1,7 +1,8 @@
 #pragma once
 // For the tests and benches of the absence and course service tests: the process as a
 // service-test run finds it (TEnvironnementTestServiceEssai) with the maker of wishes and
-// unavailabilities the program installs at start (gone again after), configured in transaction
+// unavailabilities and the course-modification right the program installs at start (both gone
+// again after), configured in transaction
 // mode with the image of the empty base kept; a suite run through the XML listener into the test's folder
 // and its report read back; the number of test cases under a suite.
 //
@@ -15,6 +16,7 @@
 #include "selftest/services/TestService.h"
 #include "selftest/services/testing/EnvironnementTestServiceEssai.h"
 #include "timetable/requetes/VoeuxEtIndispoRequetes.h"
+#include "users/base/DroitModificationCours.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -40,9 +42,14 @@ public:
     TExecutionSuiteEssai()
     {
         InstallerFabriqueVoeuxEtIndispo();
+        EnregistrerDroitModificationCours();
         TTestService::InitialiserGlobal(false, false, false, true, true);
     }
-    ~TExecutionSuiteEssai() { DefinirFabriqueVoeuxEtIndispo(nullptr); }
+    ~TExecutionSuiteEssai()
+    {
+        RetirerDroitModificationCours();
+        DefinirFabriqueVoeuxEtIndispo(nullptr);
+    }
     TExecutionSuiteEssai(const TExecutionSuiteEssai&) = delete;
     TExecutionSuiteEssai& operator=(const TExecutionSuiteEssai&) = delete;
 
