@@ -97,12 +97,15 @@ TEST(Orvanel, LesTestsDesServicesSansUtilisateurEcriventLeurRapportEtTerminentLe
     TProgramme programme(dossier.path(), base,
                          {QStringLiteral("-UnitTests"), QStringLiteral("services"), QStringLiteral("-OutputPathTestXML"), rapports});
     ASSERT_TRUE(programme.FProcessus.waitForFinished(300000)) << "the program ends once the run is over";
-    // The program has no suite of its own yet: a run without a failure.
+    // The suites of absences and courses run on the program's own test base: no failure.
     EXPECT_EQ(programme.FProcessus.exitCode(), 0) << programme.FProcessus.readAllStandardError().toStdString();
     QFile rapport(QDir(rapports).filePath(QStringLiteral("TestServicesInvocables.XML")));
     ASSERT_TRUE(rapport.open(QIODevice::ReadOnly));
     const QString texte = QString::fromUtf8(rapport.readAll());
     EXPECT_TRUE(texte.contains(QStringLiteral("<test-results "))) << texte.toStdString();
-    EXPECT_TRUE(texte.contains(QStringLiteral("total=\"0\""))) << texte.toStdString();
     EXPECT_TRUE(texte.contains(QStringLiteral("name=\"Tests des services\""))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("name=\"TTestServiceAbsenceEleve\""))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("name=\"TTestServiceCours\""))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("failures=\"0\""))) << texte.toStdString();
+    EXPECT_FALSE(texte.contains(QStringLiteral("total=\"0\""))) << texte.toStdString();
 }
