@@ -36,3 +36,16 @@ inline constexpr const char* CoursCreeNonConforme = "Problème Cours créé non 
 inline constexpr const char* CreationSimpleImpossible = "Création simple impossible";
 
 } // namespace orv::MessagesTestsCours
+
+namespace orv::MessagesTestsCours {
+
+inline constexpr const char* ProfInconnu = "Modification incorrect - Prof inconnu !";
+inline constexpr const char* ProblemePereAvant = "Modification impossible - Problème sur le cours père avant mide à jour";
+inline constexpr const char* ProblemeMiseAJourPere = "Modification impossible - Problème de mise à jour du cours père";
+inline constexpr const char* ProblemeProprietesPlacement = "Problème sur ModifierProprietesPlacement";
+inline constexpr const char* ProblemeCreerRelation = "Problème sur CreerRelationCours";
+inline constexpr const char* ProblemeModifierRelation = "Problème sur ModifierRelationCours";
+inline constexpr const char* ProblemeSupprimerRelation = "Problème sur SupprimerRelationCours";
+inline constexpr const char* ProblemeSupprimerRelationRessource = "Problème sur SupprimerRelationCoursPourRessource";
+
+} // namespace orv::MessagesTestsCours

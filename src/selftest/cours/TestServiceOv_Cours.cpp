@@ -519,4 +519,211 @@ void TTestServiceCours::CompacterPartie(bool AVerrouiller)
 void TTestServiceCours::TesterCompacterTableau() { CompacterPartie(false); }
 void TTestServiceCours::TesterCompacterTableauAvecCloture() { CompacterPartie(true); }
 
+// ---- placement states
+
+void TTestServiceCours::TesterDepositionnerTableau()
+{
+    Garde(M::GardeModification, [&] {
+        uint32_t sortie = 0;
+        Placer(*this, FNumeroCours1, Semaines(1, 52), sortie);
+        std::vector<uint32_t> deplaces;
+        Service(*this)->DepositionnerTableau({FNumeroCours1}, {}, Semaines(1, 52), deplaces, KOptionCours);
+        const TypeCours c = Cours(FNumeroCours1);
+        Check(deplaces == std::vector<uint32_t>{FNumeroCours1} && c.ParenteCours == TypeParenteCours::CoursSimple
+                  && c.Place == BaseXiOV()->ParametresTemps()->NONPLACE() && c.Etat == TypeEtatCours::APoser,
+              Texte(M::ProblemeFractionnement));
+    });
+}
+
+void TTestServiceCours::TesterDepositionnerTableauAvecFractionnement()
+{
+    Garde(M::GardeModification, [&] {
+        uint32_t sortie = 0;
+        Placer(*this, FNumeroCours1, Semaines(1, 52), sortie);
+        std::vector<uint32_t> deplaces;
+        Service(*this)->DepositionnerTableau({FNumeroCours1}, {}, Semaines(1, 12), deplaces, KOptionCours);
+        Check(!deplaces.empty(), Texte(M::ProblemeFractionnement));
+        const TypeCours c = Cours(deplaces.front());
+        Check(c.ParenteCours == TypeParenteCours::CoursFils && c.Place == BaseXiOV()->ParametresTemps()->NONPLACE()
+                  && c.Etat == TypeEtatCours::APoser,
+              Texte(M::ProblemeFractionnement));
+    });
+}
+
+void TTestServiceCours::TesterDepositionnerTableauAvecCompactage()
+{
+    Garde(M::GardeModification, [&] {
+        uint32_t sortie = 0;
+        Placer(*this, FNumeroCours1, Semaines(1, 52), sortie);
+        std::vector<uint32_t> deplaces;
+        Service(*this)->DepositionnerTableau({FNumeroCours1}, {}, Semaines(1, 12), deplaces, KOptionCours);
+        Service(*this)->DepositionnerTableau({FNumeroCours1}, {}, Semaines(1, 52), deplaces, KOptionCours);
+        const TypeCours c = Cours(FNumeroCours1);
+        Check(c.ParenteCours == TypeParenteCours::CoursSimple && c.Place == BaseXiOV()->ParametresTemps()->NONPLACE()
+                  && c.Etat == TypeEtatCours::APoser,
+              Texte(M::ProblemeFractionnement));
+    });
+}
+
+void TTestServiceCours::TesterRendreNonPlacableTableau()
+{
+    Garde(M::GardeModification, [&] {
+        std::vector<uint32_t> sortie;
+        Service(*this)->RendreNonPlacableTableau({FNumeroCours1}, sortie, KOptionCours);
+        Check(sortie == std::vector<uint32_t>{FNumeroCours1} && Cours(FNumeroCours1).Etat == TypeEtatCours::NonPlacable,
+              Texte(M::ModificationImpossible));
+    });
+}
+
+void TTestServiceCours::TesterRendrePlacableTableau()
+{
+    Garde(M::GardeModification, [&] {
+        std::vector<uint32_t> sortie;
+        Service(*this)->RendreNonPlacableTableau({FNumeroCours1}, sortie, KOptionCours);
+        Service(*this)->RendrePlacableTableau({FNumeroCours1}, sortie, KOptionCours);
+        Check(sortie == std::vector<uint32_t>{FNumeroCours1} && Cours(FNumeroCours1).Etat == TypeEtatCours::APoser,
+              Texte(M::ModificationImpossible));
+    });
+}
+
+void TTestServiceCours::TesterVerrouillerTableau()
+{
+    Garde(M::GardeModification, [&] {
+        uint32_t sortie = 0;
+        Placer(*this, FNumeroCours1, Semaines(1, 52), sortie);
+        Service(*this)->VerrouillerTableau({FNumeroCours1}, KOptionCours);
+        Check(Cours(FNumeroCours1).Etat == TypeEtatCours::Impose, Texte(M::ModificationImpossible));
+    });
+}
+
+void TTestServiceCours::TesterDeverrouillerTableau()
+{
+    Garde(M::GardeModification, [&] {
+        uint32_t sortie = 0;
+        Placer(*this, FNumeroCours1, Semaines(1, 52), sortie);
+        Service(*this)->VerrouillerTableau({FNumeroCours1}, KOptionCours);
+        Check(Cours(FNumeroCours1).Etat == TypeEtatCours::Impose, Texte(M::ModificationImpossible));
+        Service(*this)->DeverrouillerTableau({FNumeroCours1}, KOptionCours);
+        Check(Cours(FNumeroCours1).Etat == TypeEtatCours::Pose, Texte(M::ModificationImpossible));
+    });
+}
+
+// ---- resources added and taken
+
+void TTestServiceCours::TesterAjouterRessource()
+{
+    Garde(M::GardeModification, [&] {
+        TXiRelationCours* relations = BaseXiOV()->XiRelationCours();
+        const uint32_t t1 = CreerProfesseur();
+        const uint32_t t2 = CreerProfesseur();
+        const std::vector<uint32_t> avant = relations->NumerosArticlesDeCoursEtGenre(FNumeroCours1, TypeGenreRessource::Professeur);
+        std::vector<uint32_t> sortie;
+        Service(*this)->RemplacerRessourcesPourTableau({FNumeroCours1}, sortie, 0, {t1, t2}, Semaines(1, 22), false, KOptionCours);
+        Check(!sortie.empty() && sortie.front() == FNumeroCours1, Texte(M::ModificationImpossible));
+        for (uint32_t l : relations->NumerosArticlesDeCoursEtGenre(FNumeroCours1, TypeGenreRessource::Professeur)) {
+            if (std::find(avant.begin(), avant.end(), l) != avant.end())
+                continue;
+            const TypeRelationCours r = relations->Get(l);
+            Check((r.NumeroRessource == t1 || r.NumeroRessource == t2) && r.DomaineRelation == Semaines(1, 22),
+                  Texte(M::ProfInconnu));
+        }
+    });
+}
+
+void TTestServiceCours::TesterSoustraireRessource()
+{
+    Garde(M::GardeModification, [&] {
+        TXiRelationCours* relations = BaseXiOV()->XiRelationCours();
+        const uint32_t t = CreerProfesseur();
+        const uint32_t n = relations->NombreRelationsDuCours(FNumeroCours1);
+        Service(*this)->AjouterRessource(FNumeroCours1, t, Semaines(1, 52), false);
+        Check(relations->NombreRelationsDuCours(FNumeroCours1) == n + 1, Texte(M::ModificationImpossible));
+        Service(*this)->SoustraireRessource(FNumeroCours1, t, Semaines(1, 52), Semaines(1, 52), 0, false);
+        Check(relations->NombreRelationsDuCours(FNumeroCours1) == n, Texte(M::ModificationImpossible));
+    });
+}
+
+// ---- the parent's relations, the placement properties and the relations of a course
+
+void TTestServiceCours::TesterMAJRelationsCoursPourPereNumero()
+{
+    Garde(M::GardeModification, [&] {
+        std::vector<uint32_t> sortie;
+        Service(*this)->ModifierPonderationTableau({FNumeroCours1}, FNumeroPonderation1, Semaines(1, 12), sortie, KOptionCours);
+        Check(!sortie.empty() && Cours(sortie.front()).ParenteCours == TypeParenteCours::CoursPere,
+              Texte(M::ProblemeFractionnement));
+        const std::vector<uint32_t> fils = BaseXiOV()->RequetesCours()->ListeFils(sortie.front(), KTousEtats, Semaines(1, 12));
+        Check(!fils.empty() && Cours(fils.front()).NumeroPonderation == FNumeroPonderation1, Texte(M::ProblemeFractionnement));
+        const uint32_t pere = sortie.front();
+        Check(VerifierCoherenceCours(*BaseXiOV(), pere, false), Texte(M::ProblemePereAvant));
+        Service(*this)->MAJRelationsCoursPourPere(pere);
+        Check(VerifierCoherenceCours(*BaseXiOV(), pere, false), Texte(M::ProblemeMiseAJourPere));
+    });
+}
+
+void TTestServiceCours::TesterModifierProprietesPlacementTableau()
+{
+    struct TCas
+    {
+        bool Fractionnable;
+        TypeMobiliteCours Mobilite;
+        TypeGenreFractionnement Fractionnement;
+        bool Mobile;
+    };
+    static constexpr TCas cas[] = {
+        {true, TypeMobiliteCours::Mobile, TypeGenreFractionnement::SansSuperposition, true},
+        {true, TypeMobiliteCours::Cumulable, TypeGenreFractionnement::Superposable, true},
+        {false, TypeMobiliteCours::Determine, TypeGenreFractionnement::NonFractionnable, false},
+    };
+    Garde(M::GardeModification, [&] {
+        for (const TCas& c : cas) {
+            Service(*this)->ModifierProprietesPlacementTableau({FNumeroCours1}, c.Fractionnable, c.Mobilite, KOptionCours);
+            const TypeCours lu = Cours(FNumeroCours1);
+            Check(lu.Fractionnement == c.Fractionnement && lu.CoursMobile == c.Mobile, Texte(M::ProblemeProprietesPlacement));
+        }
+    });
+}
+
+uint32_t TTestServiceCours::CreerRelation(const TypeDomaine& ASemaines)
+{
+    uint32_t relation = 0;
+    Service(*this)->CreerRelationCours(FNumeroCours1, FNumeroRessource1, ASemaines, true, relation);
+    Check(BaseXiOV()->XiRelationCours()->Existe(relation)
+              && BaseXiOV()->XiRelationCours()->Get(relation).DomaineRelation == ASemaines,
+          Texte(M::ProblemeCreerRelation));
+    return relation;
+}
+
+void TTestServiceCours::TesterCreerRelationCours()
+{
+    Garde(M::GardeModification, [&] { (void)CreerRelation(Semaines(1, 28)); });
+}
+
+void TTestServiceCours::TesterModifierRelationCours()
+{
+    Garde(M::GardeModification, [&] {
+        const uint32_t relation = CreerRelation(Semaines(1, 28));
+        Service(*this)->ModifierRelationCours(relation, Semaines(4, 32));
+        Check(BaseXiOV()->XiRelationCours()->Get(relation).DomaineRelation == Semaines(4, 32), Texte(M::ProblemeModifierRelation));
+    });
+}
+
+void TTestServiceCours::TesterSupprimerRelationCours()
+{
+    Garde(M::GardeModification, [&] {
+        const uint32_t relation = CreerRelation(Semaines(1, 28));
+        Service(*this)->SupprimerRelationCours(relation, false);
+        Check(!BaseXiOV()->XiRelationCours()->Existe(relation), Texte(M::ProblemeSupprimerRelation));
+    });
+}
+
+void TTestServiceCours::TesterSupprimerRelationCoursPourRessource()
+{
+    Garde(M::GardeModification, [&] {
+        const uint32_t relation = CreerRelation(Semaines(1, 52));
+        Service(*this)->SupprimerRelationCoursPourRessource(FNumeroCours1, FNumeroRessource1);
+        Check(!BaseXiOV()->XiRelationCours()->Existe(relation), Texte(M::ProblemeSupprimerRelationRessource));
+    });
+}
+
 } // namespace orv

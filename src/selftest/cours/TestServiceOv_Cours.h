@@ -34,11 +34,16 @@ class TTestServiceCours : public TTestServiceOVGarde
                       TesterModifierMatiereAvecFractionnement, TesterModifierMatiereAvecCompactage, TesterModifierDureeTableau,
                       TesterModifierDureeTableauAvecFractionnement, TesterModifierDureeTableauAvecCompactage,
                       TesterModifierPlaceSurDomaine, TesterModifierPlaceSurDomaineAvecFractionnement,
-                      TesterModifierPlaceSurDomaineAvecCompactage, TesterRemplacerRessourcesPourTableau,
-                      TesterModifierEffectifTableau, TesterModifierStatusExportLumerelTableau,
+                      TesterModifierPlaceSurDomaineAvecCompactage, TesterDepositionnerTableau,
+                      TesterDepositionnerTableauAvecFractionnement, TesterDepositionnerTableauAvecCompactage,
+                      TesterRendreNonPlacableTableau, TesterRendrePlacableTableau, TesterVerrouillerTableau,
+                      TesterDeverrouillerTableau, TesterRemplacerRessourcesPourTableau, TesterAjouterRessource,
+                      TesterSoustraireRessource, TesterModifierEffectifTableau, TesterModifierStatusExportLumerelTableau,
                       TesterModifierRegroupementTableau, TesterModifierRespecterPausesTableau, TesterSupprimerTableau,
-                      TesterSupprimerTableauSurPeriode, TesterCompacterTableau, TesterCompacterTableauAvecCloture,
-                      TesterFractionner)
+                      TesterSupprimerTableauSurPeriode, TesterMAJRelationsCoursPourPereNumero, TesterCompacterTableau,
+                      TesterCompacterTableauAvecCloture, TesterFractionner, TesterModifierProprietesPlacementTableau,
+                      TesterCreerRelationCours, TesterModifierRelationCours, TesterSupprimerRelationCours,
+                      TesterSupprimerRelationCoursPourRessource)
 
     static Possede<TTestSuite> Suite();
 
@@ -70,7 +75,16 @@ class TTestServiceCours : public TTestServiceOVGarde
     void TesterModifierPlaceSurDomaine();
     void TesterModifierPlaceSurDomaineAvecFractionnement();
     void TesterModifierPlaceSurDomaineAvecCompactage();
+    void TesterDepositionnerTableau();
+    void TesterDepositionnerTableauAvecFractionnement();
+    void TesterDepositionnerTableauAvecCompactage();
+    void TesterRendreNonPlacableTableau();
+    void TesterRendrePlacableTableau();
+    void TesterVerrouillerTableau();
+    void TesterDeverrouillerTableau();
     void TesterRemplacerRessourcesPourTableau();
+    void TesterAjouterRessource();
+    void TesterSoustraireRessource();
     void TesterModifierEffectifTableau();
     void TesterModifierStatusExportLumerelTableau();
     void TesterModifierRegroupementTableau();
@@ -80,6 +94,12 @@ class TTestServiceCours : public TTestServiceOVGarde
     void TesterCompacterTableau();
     void TesterCompacterTableauAvecCloture();
     void TesterFractionner();
+    void TesterMAJRelationsCoursPourPereNumero();
+    void TesterModifierProprietesPlacementTableau();
+    void TesterCreerRelationCours();
+    void TesterModifierRelationCours();
+    void TesterSupprimerRelationCours();
+    void TesterSupprimerRelationCoursPourRessource();
 
     // An attribute whose change on some weeks splits the course and whose parent comes out first:
     // the operation (courses, value, treated weeks, out list) and the field compared.
@@ -119,6 +139,8 @@ private:
     // Split of FNumeroCours1 on the part by Fractionner, checked; the course in the fraction.
     uint32_t FractionnerPartie(uint32_t& AHorsFraction);
     void CompacterPartie(bool AVerrouiller);
+    // The relation of FNumeroRessource1 to FNumeroCours1 on ASemaines, made and checked.
+    uint32_t CreerRelation(const TypeDomaine& ASemaines);
 };
 
 } // namespace orv
