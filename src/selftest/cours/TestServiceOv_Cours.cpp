@@ -2,6 +2,7 @@
 
 #include "business/services/ServiceCours.h"
 #include "domain/cours/Cours.h"
+#include "domain/cours/DisponibiliteCours.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/temps/ParametresTemps.h"
 #include "operations/coherence/VerificationCoherence.h"
@@ -9,6 +10,7 @@
 #include "selftest/cours/MessagesTestsCours.h"
 #include "selftest/cours/TestServiceOV_CoursModificationDomaines.h"
 #include "selftest/cours/TestServiceOV_RegrouperCours.h"
+#include "data/xi/IndexXi.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
 #include "values/temps/Domaine.h"
@@ -448,6 +450,131 @@ void TTestServiceCours::TesterModifierRespecterPausesTableau()
             Service(*this)->ModifierRespecterPausesTableau({FNumeroCours1}, v, KOptionCours);
             Check(Cours(FNumeroCours1).RespecterPauses == v, Texte(M::ModificationImpossible));
         }
+    });
+}
+
+// ---- availabilities (weeks 12 to 44)
+
+uint32_t TTestServiceCours::NombreDisponibilites() const
+{
+    return TXi::GetNombreArticles(BaseXiOV()->XiDisponibiliteCours());
+}
+
+void TTestServiceCours::VerifierDisponibilite(uint32_t ARang, TypeGenreDisponibilite AGenre, int64_t APlaceFin,
+                                              bool ADepuisPlace0)
+{
+    TXiDisponibiliteCours* table = BaseXiOV()->XiDisponibiliteCours();
+    TIndexCreation_* creation = table->IndexCreation_();
+    const uint32_t numero = creation ? creation->NumeroDuRang(ARang) : table->NumeroDuRang(ARang);
+    TypeDisponibiliteCours d;
+    Check(numero != 0 && table->TryGet(numero, d), Texte(M::ModificationImpossible));
+    Check(d.NumeroCours == FNumeroCours1 && d.Genre == AGenre && (!ADepuisPlace0 || d.PlaceDebut == 0)
+              && (APlaceFin < 0 || d.PlaceFin == uint32_t(APlaceFin)) && d.DomaineDisponibilite == Semaines(12, 44),
+          Texte(M::ModificationImpossible));
+}
+
+void TTestServiceCours::TesterAjouterUneDisponibilite()
+{
+    Garde(M::GardeModification, [&] {
+        const uint32_t nonPlace = BaseXiOV()->ParametresTemps()->NONPLACE();
+        auto resultat = TypeResultatModificationDisponibilite::RMI_Erreur;
+        Service(*this)->AjouterUneDisponibilite(FNumeroCours1, TypeGenreDisponibilite::GRDisponibilite, Semaines(12, 44), 0, 0,
+                                                0, nonPlace, resultat);
+        Check(resultat == TypeResultatModificationDisponibilite::RMI_OK && NombreDisponibilites() == 1,
+              Texte(M::ModificationImpossible));
+        VerifierDisponibilite(1, TypeGenreDisponibilite::GRDisponibilite, nonPlace);
+    });
+}
+
+void TTestServiceCours::TesterAjouterUneDisponibiliteTableau()
+{
+    Garde(M::GardeModification, [&] {
+        const uint32_t nonPlace = BaseXiOV()->ParametresTemps()->NONPLACE();
+        uint32_t totalement = 0, partiellement = 0, proteges = 0;
+        Service(*this)->AjouterUneDisponibiliteTableau({FNumeroCours1}, TypeGenreDisponibilite::GRDisponibilite,
+                                                       Semaines(12, 44), 0, 0, 0, nonPlace, totalement, partiellement,
+                                                       proteges, KOptionCours);
+        Check(NombreDisponibilites() == 1 && totalement == 1, Texte(M::ModificationImpossible));
+        VerifierDisponibilite(1, TypeGenreDisponibilite::GRDisponibilite, nonPlace);
+    });
+}
+
+void TTestServiceCours::TesterAjouterDisponibilite()
+{
+    Garde(M::GardeModification, [&] {
+        const uint32_t nonPlace = BaseXiOV()->ParametresTemps()->NONPLACE();
+        Service(*this)->AjouterDisponibilite(FNumeroCours1, 0, nonPlace, Semaines(12, 44), TypeGenreDisponibilite::GRDisponibilite);
+        Check(NombreDisponibilites() == 1, Texte(M::ModificationImpossible));
+        VerifierDisponibilite(1, TypeGenreDisponibilite::GRDisponibilite, nonPlace);
+    });
+}
+
+void TTestServiceCours::TesterEnleverUneDisponibilite()
+{
+    Garde(M::GardeModification, [&] {
+        const uint32_t nonPlace = BaseXiOV()->ParametresTemps()->NONPLACE();
+        auto resultat = TypeResultatModificationDisponibilite::RMI_Erreur;
+        Service(*this)->AjouterUneDisponibilite(FNumeroCours1, TypeGenreDisponibilite::GRDisponibilite, Semaines(12, 44), 0, 1,
+                                                0, nonPlace, resultat);
+        Check(resultat == TypeResultatModificationDisponibilite::RMI_OK && NombreDisponibilites() == 1,
+              Texte(M::ModificationImpossible));
+        VerifierDisponibilite(1, TypeGenreDisponibilite::GRDisponibilite, -1);
+        resultat = TypeResultatModificationDisponibilite::RMI_Erreur;
+        Service(*this)->EnleverUneDisponibilite(FNumeroCours1, TypeGenreDisponibilite::GRDisponibilite, Semaines(12, 44), 0, 1,
+                                                0, nonPlace, resultat);
+        Check(resultat == TypeResultatModificationDisponibilite::RMI_OK && NombreDisponibilites() == 0,
+              Texte(M::ModificationImpossible));
+    });
+}
+
+void TTestServiceCours::TesterEnleverUneDisponibiliteTableau()
+{
+    Garde(M::GardeModification, [&] {
+        const uint32_t nonPlace = BaseXiOV()->ParametresTemps()->NONPLACE();
+        uint32_t totalement = 0, partiellement = 0, proteges = 0;
+        Service(*this)->AjouterUneDisponibiliteTableau({FNumeroCours1}, TypeGenreDisponibilite::GRDisponibilite,
+                                                       Semaines(12, 44), 0, 0, 0, nonPlace, totalement, partiellement,
+                                                       proteges, KOptionCours);
+        Check(NombreDisponibilites() == 1 && totalement == 1, Texte(M::ModificationImpossible));
+        VerifierDisponibilite(1, TypeGenreDisponibilite::GRDisponibilite, nonPlace);
+        totalement = 0;
+        Service(*this)->EnleverUneDisponibiliteTableau({FNumeroCours1}, TypeGenreDisponibilite::GRDisponibilite,
+                                                       Semaines(12, 44), 0, 1, 0, nonPlace, totalement, partiellement,
+                                                       proteges, KOptionCours);
+        Check(NombreDisponibilites() == 0 && totalement == 1, Texte(M::ModificationImpossible));
+    });
+}
+
+void TTestServiceCours::TesterEnleverDisponibilite()
+{
+    Garde(M::GardeModification, [&] {
+        const uint32_t nonPlace = BaseXiOV()->ParametresTemps()->NONPLACE();
+        Service(*this)->AjouterDisponibilite(FNumeroCours1, 0, nonPlace, Semaines(12, 44), TypeGenreDisponibilite::GRDisponibilite);
+        Check(NombreDisponibilites() == 1, Texte(M::ModificationImpossible));
+        VerifierDisponibilite(1, TypeGenreDisponibilite::GRDisponibilite, -1);
+        Service(*this)->EnleverDisponibilite(FNumeroCours1, 0, nonPlace, Semaines(12, 44), TypeGenreDisponibilite::GRDisponibilite);
+        Check(NombreDisponibilites() == 0, Texte(M::ModificationImpossible));
+    });
+}
+
+void TTestServiceCours::TesterSupprimerDisponibilitesDuGenre()
+{
+    Garde(M::GardeModification, [&] {
+        auto resultat = TypeResultatModificationDisponibilite::RMI_Erreur;
+        Service(*this)->AjouterUneDisponibilite(FNumeroCours1, TypeGenreDisponibilite::GRVoeu, Semaines(12, 44), 0, 0, 0, 5,
+                                                resultat);
+        Check(resultat == TypeResultatModificationDisponibilite::RMI_OK && NombreDisponibilites() == 1,
+              Texte(M::ModificationImpossible));
+        VerifierDisponibilite(1, TypeGenreDisponibilite::GRVoeu, 5);
+        resultat = TypeResultatModificationDisponibilite::RMI_Erreur;
+        Service(*this)->AjouterUneDisponibilite(FNumeroCours1, TypeGenreDisponibilite::GRVoeu, Semaines(12, 44), 1, 1, 0, 5,
+                                                resultat);
+        Check(resultat == TypeResultatModificationDisponibilite::RMI_OK && NombreDisponibilites() == 2,
+              Texte(M::ModificationImpossible));
+        // The second wish starts at the first place of day 1: only its course, kind and weeks count.
+        VerifierDisponibilite(2, TypeGenreDisponibilite::GRVoeu, -1, false);
+        Service(*this)->SupprimerDisponibilitesDuGenre(FNumeroCours1, TypeGenreDisponibilite::GRVoeu);
+        Check(NombreDisponibilites() == 0, Texte(M::ModificationImpossible));
     });
 }
 

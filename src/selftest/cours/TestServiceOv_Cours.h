@@ -39,7 +39,10 @@ class TTestServiceCours : public TTestServiceOVGarde
                       TesterRendreNonPlacableTableau, TesterRendrePlacableTableau, TesterVerrouillerTableau,
                       TesterDeverrouillerTableau, TesterRemplacerRessourcesPourTableau, TesterAjouterRessource,
                       TesterSoustraireRessource, TesterModifierEffectifTableau, TesterModifierStatusExportLumerelTableau,
-                      TesterModifierRegroupementTableau, TesterModifierRespecterPausesTableau, TesterSupprimerTableau,
+                      TesterModifierRegroupementTableau, TesterModifierRespecterPausesTableau, TesterAjouterUneDisponibilite,
+                      TesterAjouterUneDisponibiliteTableau, TesterAjouterDisponibilite, TesterEnleverUneDisponibilite,
+                      TesterEnleverUneDisponibiliteTableau, TesterEnleverDisponibilite, TesterSupprimerDisponibilitesDuGenre,
+                      TesterSupprimerTableau,
                       TesterSupprimerTableauSurPeriode, TesterMAJRelationsCoursPourPereNumero, TesterCompacterTableau,
                       TesterCompacterTableauAvecCloture, TesterFractionner, TesterModifierProprietesPlacementTableau,
                       TesterCreerRelationCours, TesterModifierRelationCours, TesterSupprimerRelationCours,
@@ -89,6 +92,13 @@ class TTestServiceCours : public TTestServiceOVGarde
     void TesterModifierStatusExportLumerelTableau();
     void TesterModifierRegroupementTableau();
     void TesterModifierRespecterPausesTableau();
+    void TesterAjouterUneDisponibilite();
+    void TesterAjouterUneDisponibiliteTableau();
+    void TesterAjouterDisponibilite();
+    void TesterEnleverUneDisponibilite();
+    void TesterEnleverUneDisponibiliteTableau();
+    void TesterEnleverDisponibilite();
+    void TesterSupprimerDisponibilitesDuGenre();
     void TesterSupprimerTableau();
     void TesterSupprimerTableauSurPeriode();
     void TesterCompacterTableau();
@@ -139,6 +149,10 @@ private:
     // Split of FNumeroCours1 on the part by Fractionner, checked; the course in the fraction.
     uint32_t FractionnerPartie(uint32_t& AHorsFraction);
     void CompacterPartie(bool AVerrouiller);
+    uint32_t NombreDisponibilites() const;
+    // The availability of rank ARang (creation order) is FNumeroCours1's, of AGenre on weeks 12 to
+    // 44, from place 0 when ADepuisPlace0, to APlaceFin unless it is negative.
+    void VerifierDisponibilite(uint32_t ARang, TypeGenreDisponibilite AGenre, int64_t APlaceFin, bool ADepuisPlace0 = true);
     // The relation of FNumeroRessource1 to FNumeroCours1 on ASemaines, made and checked.
     uint32_t CreerRelation(const TypeDomaine& ASemaines);
 };
