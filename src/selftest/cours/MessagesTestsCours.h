@@ -39,6 +39,7 @@ inline constexpr const char* CreationSimpleImpossible = "Création simple imposs
 
 namespace orv::MessagesTestsCours {
 
+inline constexpr const char* ProblemeGroupeDeSalles = "Problème sur ajout groupe de salles";
 inline constexpr const char* ProfInconnu = "Modification incorrect - Prof inconnu !";
 inline constexpr const char* ProblemePereAvant = "Modification impossible - Problème sur le cours père avant mide à jour";
 inline constexpr const char* ProblemeMiseAJourPere = "Modification impossible - Problème de mise à jour du cours père";

@@ -208,9 +208,9 @@ TEST(EnregistrerTestsCours, LeFournisseurTientLesSuitesDesAbsencesEtDesCours)
     EXPECT_EQ(racine->Tests()[1]->GetName(), QStringLiteral("TTestServiceCours"));
     EXPECT_EQ(TExecutionSuiteEssai::NombreCas(*racine->Tests()[0]), 38u);
     // The course suite's own tests, then its two child suites.
-    ASSERT_EQ(racine->Tests()[1]->Tests().size(), 60u + 2u);
-    EXPECT_EQ(racine->Tests()[1]->Tests()[60]->GetName(), QStringLiteral("TTestServiceCoursModificationDomaines"));
-    EXPECT_EQ(racine->Tests()[1]->Tests()[61]->GetName(), QStringLiteral("TTestServiceCoursRegrouperCours"));
+    ASSERT_EQ(racine->Tests()[1]->Tests().size(), 61u + 2u);
+    EXPECT_EQ(racine->Tests()[1]->Tests()[61]->GetName(), QStringLiteral("TTestServiceCoursModificationDomaines"));
+    EXPECT_EQ(racine->Tests()[1]->Tests()[62]->GetName(), QStringLiteral("TTestServiceCoursRegrouperCours"));
 }
 
 TEST(EnregistrerTestsCours, LeRapportDesTestsManquantsNommeCeQuAucuneSuiteNeCouvre)

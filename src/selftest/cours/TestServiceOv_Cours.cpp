@@ -87,6 +87,7 @@ void TTestServiceCours::SetUp()
     FNumeroSite2 = CreerSite();
     FNumeroCours1 = CreerCours(Semaines(1, 52));
     FNumeroCours2 = CreerCours(Semaines(1, 26));
+    FnumeroGroupeSalles1 = CreerSalleEffectif(3);
 }
 
 TypeCours TTestServiceCours::Cours(uint32_t ANumero)
@@ -785,6 +786,19 @@ void TTestServiceCours::TesterMAJRelationsCoursPourPereNumero()
         Check(VerifierCoherenceCours(*BaseXiOV(), pere, false), Texte(M::ProblemePereAvant));
         Service(*this)->MAJRelationsCoursPourPere(pere);
         Check(VerifierCoherenceCours(*BaseXiOV(), pere, false), Texte(M::ProblemeMiseAJourPere));
+    });
+}
+
+void TTestServiceCours::TesterAjouterGroupeDeSalles()
+{
+    Garde(M::GardeModification, [&] {
+        Service(*this)->AjouterGroupeDeSalles(FNumeroCours1, FnumeroGroupeSalles1, Semaines(1, 12));
+        TXiRelationCours* relations = BaseXiOV()->XiRelationCours();
+        const std::vector<uint32_t> trouvees = relations->NumerosArticlesDeCoursEtRessource(FNumeroCours1, FnumeroGroupeSalles1);
+        Check(trouvees.size() == 1 && relations->Existe(trouvees.front()), Texte(M::ProblemeGroupeDeSalles));
+        const TypeRelationCours r = relations->Get(trouvees.front());
+        Check(r.NumeroCours == FNumeroCours1 && r.NumeroRessource == FnumeroGroupeSalles1 && r.DomaineRelation == Semaines(1, 12),
+              Texte(M::ProblemeGroupeDeSalles));
     });
 }
 

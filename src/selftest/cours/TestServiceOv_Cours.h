@@ -44,7 +44,8 @@ class TTestServiceCours : public TTestServiceOVGarde
                       TesterEnleverUneDisponibiliteTableau, TesterEnleverDisponibilite, TesterSupprimerDisponibilitesDuGenre,
                       TesterSupprimerTableau,
                       TesterSupprimerTableauSurPeriode, TesterMAJRelationsCoursPourPereNumero, TesterCompacterTableau,
-                      TesterCompacterTableauAvecCloture, TesterFractionner, TesterModifierProprietesPlacementTableau,
+                      TesterCompacterTableauAvecCloture, TesterFractionner, TesterAjouterGroupeDeSalles,
+                      TesterModifierProprietesPlacementTableau,
                       TesterCreerRelationCours, TesterModifierRelationCours, TesterSupprimerRelationCours,
                       TesterSupprimerRelationCoursPourRessource)
 
@@ -105,6 +106,7 @@ class TTestServiceCours : public TTestServiceOVGarde
     void TesterCompacterTableauAvecCloture();
     void TesterFractionner();
     void TesterMAJRelationsCoursPourPereNumero();
+    void TesterAjouterGroupeDeSalles();
     void TesterModifierProprietesPlacementTableau();
     void TesterCreerRelationCours();
     void TesterModifierRelationCours();
@@ -138,6 +140,7 @@ protected:
     uint32_t FNumeroSite2 = 0;
     uint32_t FNumeroCours1 = 0;
     uint32_t FNumeroCours2 = 0;
+    uint32_t FnumeroGroupeSalles1 = 0;
 
 private:
     TypeCours Cours(uint32_t ANumero);
