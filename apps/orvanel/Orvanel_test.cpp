@@ -100,7 +100,7 @@ TEST(Orvanel, LesTestsDesServicesSansUtilisateurEcriventLeurRapportEtTerminentLe
     TProgramme programme(dossier.path(), base,
                          {QStringLiteral("-UnitTests"), QStringLiteral("services"), QStringLiteral("-OutputPathTestXML"), rapports});
     ASSERT_TRUE(programme.FProcessus.waitForFinished(300000)) << "the program ends once the run is over";
-    // Every suite green on the empty test base: a run without a failure.
+    // Every suite green on the program's own test base: a run without a failure.
     EXPECT_EQ(programme.FProcessus.exitCode(), 0) << programme.FProcessus.readAllStandardError().toStdString();
     QFile rapport(QDir(rapports).filePath(QStringLiteral("TestServicesInvocables.XML")));
     ASSERT_TRUE(rapport.open(QIODevice::ReadOnly));
@@ -126,4 +126,8 @@ TEST(Orvanel, LesTestsDesServicesSansUtilisateurEcriventLeurRapportEtTerminentLe
     }
     EXPECT_TRUE(texte.contains(QStringLiteral("TestServiceOV_Eleve.TTestServiceEleve.TesterInsererDansLaRessource")));
     EXPECT_TRUE(texte.contains(QStringLiteral("name=\"Tests des services\""))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("name=\"TTestServiceAbsenceEleve\""))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("name=\"TTestServiceCours\""))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("failures=\"0\""))) << texte.toStdString();
+    EXPECT_FALSE(texte.contains(QStringLiteral("total=\"0\""))) << texte.toStdString();
 }

@@ -18,6 +18,7 @@
 #include "values/temps/Domaine.h"
 #include "selftest/charge/FicheTestsCharge.h"
 #include "selftest/charge/GestionnaireTestDeChargeOV.h"
+#include "selftest/cours/EnregistrerTestsCours.h"
 #include "selftest/lanceur/GUITestRunnerSarvex.h"
 #include "selftest/rapport/NUnitXMLTestRunner.h"
 #include "selftest/rapport/IgnorableTestResult.h"
@@ -54,6 +55,7 @@ IPtr<TFournisseurSuitesTests> FournisseurSuitesTestsProgramme()
     static const IPtr<TFournisseurSuitesTests> fournisseur = [] {
         IPtr<TFournisseurSuitesTests> f = CreerPartage<TFournisseurSuitesTests>();
         EnregistrerTestsReferentiel(*f);
+        EnregistrerTestsCours(*f);
         return f;
     }();
     return fournisseur;

@@ -12,6 +12,7 @@
 #include "domain/cours/RelationCours.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/referentiel/CopieUtilisateur.h"
+#include "domain/reservations/DemandeReservation.h"
 #include "domain/temps/ParametresTemps.h"
 #include "services/base/DroitsParGenre.h"
 #include "timetable/base/BaseXiOV.h"
@@ -184,6 +185,29 @@ void TServiceCours::RegrouperCoursSimpleDansCoursPere(const TTableauNumeros& ATa
     ANumeroCree = resultat;
 }
 
+namespace {
+
+// What the grouping query leaves to the service: a child names its family only through its parent,
+// so a child beside a simple course is refused (the simple course would join a family it was not
+// shown with); and a course with a booking request keeps the course the request was made for.
+bool FamilleRefusee(TBaseXiOV& ABase, const TTableauNumeros& ATableauCours)
+{
+    bool simple = false;
+    bool fils = false;
+    for (uint32_t n : ATableauCours) {
+        TypeCours c;
+        if (!ABase.XiCours()->TryGet(n, c))
+            continue;
+        simple = simple || c.ParenteCours == TypeParenteCours::CoursSimple;
+        fils = fils || c.ParenteCours == TypeParenteCours::CoursFils;
+        if (!ABase.XiDemandeReservation()->NumerosArticlesDeCoursNumero(n).empty())
+            return true;
+    }
+    return simple && fils;
+}
+
+} // namespace
+
 void TServiceCours::RegrouperSimpleOuFilsDansPere(const TTableauNumeros& ATableauCours, uint32_t& ANumeroPere)
 {
     TBaseXiOV& base = *BaseXiOV();
@@ -198,7 +222,7 @@ void TServiceCours::RegrouperSimpleOuFilsDansPere(const TTableauNumeros& ATablea
                 ensemble.Ajouter(n);
             TypeEchecsFusionCours echecs;
             pere = base.RequetesCoursProtectionDemande()->LesCoursPeuventEtreRegroupesSousLePere(ensemble, echecs);
-            if (!echecs.Contient(TypeEchecFusionCours::EFC_OK))
+            if (!echecs.Contient(TypeEchecFusionCours::EFC_OK) || FamilleRefusee(base, ATableauCours))
                 Refuser<TResultatBaseModificationElementImpossible>();
             std::vector<uint32_t> numeros(ATableauCours.begin(), ATableauCours.end());
             std::sort(numeros.begin(), numeros.end());

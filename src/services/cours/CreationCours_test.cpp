@@ -1,11 +1,13 @@
 // Creating courses: a new course with and without resources, its splitting mode, the right to
-// create; regrouping simple courses under a new parent, one course alone coming back simple.
+// create; regrouping simple courses under a new parent, one course alone coming back simple; a
+// child beside a simple course and a course with a booking request refused.
 
 #include "services/cours/ImplServiceCours.h"
 #include "services/testing/EnvironnementServiceCoursEssai.h"
 
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
+#include "domain/reservations/DemandeReservation.h"
 #include "domain/temps/ParametresTemps.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
@@ -111,6 +113,38 @@ TEST_F(CreationCours, RegroupementSousLePereDesAutres)
     uint32_t refuse = 9;
     EXPECT_ANY_THROW(Service->RegrouperSimpleOuFilsDansPere({}, refuse));
     EXPECT_EQ(refuse, 0u);
+}
+
+TEST_F(CreationCours, RegroupementRefuseAUnFilsAvecUnSimpleEtAUnCoursDemande)
+{
+    // A child beside a simple course: its family is named through its parent only.
+    uint32_t fils1 = 0, fils2 = 0;
+    const uint32_t pere = Famille(fils1, fils2);
+    const uint32_t simple = Simple(TypeEtatCours::Pose, S(20, 25), 3);
+    uint32_t refuse = 9;
+    EXPECT_ANY_THROW(Service->RegrouperSimpleOuFilsDansPere({simple, fils1}, refuse));
+    EXPECT_EQ(refuse, 0u);
+    EXPECT_EQ(Lire(simple).ParenteCours, TypeParenteCours::CoursSimple);
+    // Beside the parent itself, the simple course joins the family (a child of it, or compacted
+    // into a sibling).
+    uint32_t groupe = 0;
+    Service->RegrouperSimpleOuFilsDansPere({simple, pere}, groupe);
+    EXPECT_EQ(groupe, pere);
+    TypeCours rejoint;
+    EXPECT_TRUE(!B.XiCours()->TryGet(simple, rejoint) || rejoint.ParenteCours == TypeParenteCours::CoursFils);
+
+    // A course a booking request was made for stays as it is.
+    const uint32_t a = Simple(TypeEtatCours::Pose, S(30, 35), 3);
+    const uint32_t b = Simple(TypeEtatCours::Pose, S(40, 45), 7);
+    TypeDemandeReservation demande;
+    B.XiDemandeReservation()->InitialiserArticle(demande);
+    demande.GenreDemandeur = TypeDemandeurDemandeReservation::ddrProfesseur;
+    demande.NumeroDemandeur = Prof;
+    demande.NumeroCours = b;
+    (void)B.XiDemandeReservation()->CreerCS(demande);
+    EXPECT_ANY_THROW(Service->RegrouperSimpleOuFilsDansPere({a, b}, refuse));
+    EXPECT_EQ(Lire(a).ParenteCours, TypeParenteCours::CoursSimple);
+    EXPECT_EQ(Lire(b).ParenteCours, TypeParenteCours::CoursSimple);
 }
 
 TEST_F(CreationCours, Duplication)
