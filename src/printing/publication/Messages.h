@@ -24,6 +24,6 @@ ORV_RESOURCESTRING(Publication_RS_SansDestination, 65459,
                    "Aucune base n'est ouverte : les pages Web n'ont pas de répertoire de destination.")
 ORV_RESOURCESTRING(Publication_RS_PagesNonEcrites, 65458, "Les pages Web n'ont pas pu être écrites : %s")
 
-void DeclarerResourceStringsPublication();
+void DeclarerResourceStringsPublicationWeb();
 
 } // namespace orv

@@ -8,7 +8,7 @@
 
 namespace orv {
 
-void DeclarerResourceStringsPublication()
+void DeclarerResourceStringsPublicationWeb()
 {
     TModulesProcessus::DeclarerResourceStrings(
         {&Publication_RS_PagesModifieesTitre, &Publication_RS_RenommageReussi, &Publication_RS_RenommageEchoue,
@@ -23,7 +23,7 @@ void InitialiserModule_printing_publication()
     if (initialise)
         return;
     initialise = true;
-    DeclarerResourceStringsPublication();
+    DeclarerResourceStringsPublicationWeb();
 }
 
 } // namespace orv
