@@ -86,10 +86,15 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options(-fno-lifetime-dse)
 endif()
 
-# mold links the test executables several times faster than the default linker; GCC and clang
-# both find it by -fuse-ld=mold (clang through ld.mold, which the Debian package installs).
+# lld links the test executables several times faster than the default linker; GCC and clang
+# both find it by -fuse-ld=lld. It comes before mold: the mold of the distribution (1.10) aborts on
+# an assertion while linking the largest static executables of the Release build, which the GNU
+# linker and lld link without a word.
+find_program(ORV_LLD ld.lld)
 find_program(ORV_MOLD mold)
-if(ORV_MOLD AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+if(ORV_LLD AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  add_link_options(-fuse-ld=lld)
+elseif(ORV_MOLD AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   add_link_options(-fuse-ld=mold)
 endif()
 
