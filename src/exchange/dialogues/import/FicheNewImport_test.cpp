@@ -228,6 +228,8 @@ TEST_F(FicheNewImport, LooksAsItsReferencePicture)
     EXPECT_FALSE(frame.ColonneAssociee(3));
     // The unpaired column selected: every outcome shows in its colour.
     frame.SelectionnerColonne(3);
+    // A fixed size, whatever the window's placement and the screen.
+    frame.setGeometry(0, 0, 760, 271);
     QApplication::processEvents();
     EXPECT_TRUE(test::ComparerAvecReference(frame.grab().toImage(), test::DossierReferencesEssai(),
                                             QStringLiteral("frame_import_selection_champs")));
