@@ -269,7 +269,10 @@ bool OuvrirDialogueEchangeProgramme(TypeDialogueEchange ADialogue)
     if (!base)
         return false;
     if (import) {
-        TMondeImportProgramme monde(*base);
+        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        if (!parametres)
+            return false;
+        TMondeImportProgramme monde(*base, *parametres);
         OuvrirFicheImport(monde, ADialogue == TypeDialogueEchange::ImportTextePressePapier);
         return true;
     }

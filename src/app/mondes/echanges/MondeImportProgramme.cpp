@@ -1,10 +1,7 @@
 #include "app/mondes/echanges/MondeImportProgramme.h"
 
 #include "controls/composants/DialogueFichiers.h"
-#include "controls/socle/MessageOzm.h"
-#include "controls/socle/TypesBoiteMessage.h"
 #include "core/fichiers/RegistreApplication.h"
-#include "display/moteur/RafraichirAffichage.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
 #include <QDir>
@@ -49,16 +46,6 @@ bool TMondeImportProgramme::ChoisirFichierSource(QString& AChemin, const QString
     return true;
 }
 
-bool TMondeImportProgramme::Confirmer(const QString& ATexte)
-{
-    return FExport.Confirmer(ATexte);
-}
-
-void TMondeImportProgramme::Informer(const QString& ATexte, const QString& ATitre)
-{
-    OzmMessage(true, ATexte, ATitre, TOzMMsgDlgType::MDTInformation, MDBOK);
-}
-
 void TMondeImportProgramme::AvecProgression(const std::function<void(IProgression*)>& ATravail)
 {
     FExport.AvecProgression(ATravail);
@@ -97,11 +84,6 @@ bool TMondeImportProgramme::RestaurerPlacement(QWidget& AFenetre)
 void TMondeImportProgramme::SauverPlacement(const QWidget& AFenetre)
 {
     FExport.SauverPlacement(AFenetre);
-}
-
-void TMondeImportProgramme::RafraichirAffichage()
-{
-    RafraichirAffichageCourant(false, true);
 }
 
 } // namespace orv

@@ -2,28 +2,32 @@
 // The program's world of the import dialog: the open base and the display the user is on, the
 // skinned file choosers, message and waiting boxes, the format remembered in the session's
 // settings ("Format Import"), the folder of the open base's file, the dialog's placement under
-// its class name and the refresh of the current display after an import.
+// its class name; the screens' host for the boxes and the refresh of the current display after
+// an import.
 // It is made over the open base while the dialog shows and keeps nothing after.
 //
 // Threads: the user-interface thread only.
 
 #include "app/mondes/echanges/MondeExportProgramme.h"
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "exchange/dialogues/import/MondeImport.h"
 
 namespace orv {
 
-class TMondeImportProgramme : public IMondeImport
+class TMondeImportProgramme : public THoteEcranProgramme<IMondeImport>
 {
 public:
-    explicit TMondeImportProgramme(TBaseXiOV& ABase) : FExport(ABase) {}
+    // Both outlive the world.
+    TMondeImportProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
+        : THoteEcranProgramme<IMondeImport>(ABase, AParametres), FExport(ABase)
+    {
+    }
 
     TContexteTypesOV Contexte() const override;
     QString IdOnglet() const override;
     QString IdAffichage() const override;
     bool ChoisirFichierSource(QString& AChemin, const QString& AFiltre, const QString& AExtension,
                               const QString& ATitre) override;
-    bool Confirmer(const QString& ATexte) override;
-    void Informer(const QString& ATexte, const QString& ATitre) override;
     void AvecProgression(const std::function<void(IProgression*)>& ATravail) override;
     bool ChoisirFichierFormat(QString& AChemin, const QString& AFiltre, bool AEnregistrer) override;
     QString FormatMemorise() const override;
@@ -32,7 +36,6 @@ public:
     bool ConfirmerMessages() const override;
     bool RestaurerPlacement(QWidget& AFenetre) override;
     void SauverPlacement(const QWidget& AFenetre) override;
-    void RafraichirAffichage() override;
 
 private:
     // The boxes, choosers and settings the export dialog's world already gives.

@@ -447,10 +447,10 @@ bool TFicheNewImport::ChoisirFichierSource()
     try {
         FStream = FairePossede<TFileStream>(chemin, uint16_t(fmOpenRead));
     } catch (const Exception& e) {
-        FMonde.Informer(e.Message());
+        FMonde.Message(e.Message(), QString());
         return true;
     } catch (const std::exception& e) {
-        FMonde.Informer(QString::fromUtf8(e.what()));
+        FMonde.Message(QString::fromUtf8(e.what()), QString());
         return true;
     }
     if (chemin != FNomFichierSource)
@@ -480,9 +480,9 @@ void TFicheNewImport::RafraichirApercu(bool ARepairer)
         import->PreparerImport(FViewSimul->OptionsFormat());
         FFrameChoixChamps->Init(*FViewSimul, *table, ARepairer, FCorrespSauvee.get(), *import);
     } catch (const Exception& e) {
-        FMonde.Informer(e.Message());
+        FMonde.Message(e.Message(), QString());
     } catch (const std::exception& e) {
-        FMonde.Informer(QString::fromUtf8(e.what()));
+        FMonde.Message(QString::fromUtf8(e.what()), QString());
     }
 }
 
@@ -543,15 +543,15 @@ void TFicheNewImport::Importer()
             } oublier{*FViewSimul};
             (void)import->LancerImport(*source, *correspondance, FViewSimul->HandlerLog());
             if (rapport)
-                FMonde.Informer(rapport->RecupererRapportFinal(), Cle(u"EcrImportRapportDImport", "Rapport d'import"));
+                FMonde.Message(rapport->RecupererRapportFinal(), Cle(u"EcrImportRapportDImport", "Rapport d'import"));
             FViewSimul->CloreFichiersLog();
         });
     } catch (const Exception& e) {
-        FMonde.Informer(e.Message());
+        FMonde.Message(e.Message(), QString());
     } catch (const std::exception& e) {
-        FMonde.Informer(QString::fromUtf8(e.what()));
+        FMonde.Message(QString::fromUtf8(e.what()), QString());
     }
-    FMonde.RafraichirAffichage();
+    FMonde.RafraichirAffichageCourant(true);
     if (fermer)
         Terminer(mrOk);
     else

@@ -241,9 +241,9 @@ void TFrameImportSelectionChamps::Simuler()
         try {
             (void)SimulerImport(*FViewSimul, *FTableDestin, *FCorrespondance, *FSource);
         } catch (const Exception& e) {
-            FMonde.Informer(e.Message());
+            FMonde.Message(e.Message(), QString());
         } catch (const std::exception& e) {
-            FMonde.Informer(QString::fromUtf8(e.what()));
+            FMonde.Message(QString::fromUtf8(e.what()), QString());
         }
     });
     const int32_t manquants = FViewSimul && FCorrespondance ? FViewSimul->NbChampsObligatoiresManquants() : 0;
@@ -384,7 +384,7 @@ void TFrameImportSelectionChamps::ConstruireMenu()
                 if (a->menu() && a->text().trimmed().compare(categorie.trimmed(), Qt::CaseInsensitive) == 0)
                     trouve = a->menu();
             if (!trouve) {
-                trouve = new TSXSkinPopupMenu(niveau);
+                trouve = FairePossede<TSXSkinPopupMenu>(niveau).release();
                 trouve->setTitle(QStringLiteral("  ") + categorie);
                 trouve->menuAction()->setData(KTagCategorie);
                 niveau->addMenu(trouve);

@@ -1,13 +1,14 @@
 #pragma once
-// IMondeImport: what the import dialog is handed by the program (or a test): the kinds' context
-// over the open base, the identifiers of the display the user is on, the file choosers, the
-// boxes that ask and tell the user, the progress box, the format remembered between sessions,
-// the window's placement and the refresh of the display once the base changed. The dialog keeps
-// no base of its own and reaches the user only through it.
+// IMondeImport: what the import dialog is handed by the program (or a test): beside the screens'
+// host (the boxes that ask and tell the user, the refresh of the display once the base changed),
+// the kinds' context over the open base, the identifiers of the display the user is on, the file
+// choosers, the progress box, the format remembered between sessions and the window's
+// placement. The dialog keeps no base of its own and reaches the user only through it.
 //
 // Threads: the user-interface thread only.
 
 #include "exchange/ov/vues/ContexteTypesOV.h"
+#include "screens/hote/HoteEcran.h"
 
 #include <QString>
 
@@ -19,11 +20,9 @@ namespace orv {
 
 struct IProgression;
 
-class IMondeImport
+class IMondeImport : public IHoteEcran
 {
 public:
-    virtual ~IMondeImport() = default;
-
     // The open base and its flags, for the kinds the dialog offers.
     virtual TContexteTypesOV Contexte() const = 0;
     // The tab and the display the user is on (the kind of that display is chosen for him).
@@ -33,10 +32,6 @@ public:
     // cancelled.
     virtual bool ChoisirFichierSource(QString& AChemin, const QString& AFiltre, const QString& AExtension,
                                       const QString& ATitre) = 0;
-    // A question answered by Yes (true) or No.
-    virtual bool Confirmer(const QString& ATexte) = 0;
-    // A message told once, under its title when one is given.
-    virtual void Informer(const QString& ATexte, const QString& ATitre = QString()) = 0;
     // Runs the work with the progress box shown (a percentage, no interruption) and hides it
     // afterwards, also when the work raises. The progression may be none.
     virtual void AvecProgression(const std::function<void(IProgression*)>& ATravail) = 0;
@@ -54,8 +49,6 @@ public:
     // saved: the form then stands on the main form's monitor).
     virtual bool RestaurerPlacement(QWidget& AFenetre) = 0;
     virtual void SauverPlacement(const QWidget& AFenetre) = 0;
-    // The display the user is on shows the base again after an import.
-    virtual void RafraichirAffichage() = 0;
 };
 
 } // namespace orv

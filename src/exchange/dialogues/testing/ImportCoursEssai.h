@@ -29,6 +29,7 @@ protected:
         OublierTypesOV();
         EnregistrerTypesCours();
         Monde.ContexteTypes.Base = B.Base;
+        Monde.BaseOuverte = B.Base;
         Monde.Dossier = Dossier.path();
         FHookPrecedent = HookOzmMessage();
         HookOzmMessage() = [this](bool, const QString& AMessage, const QString&, TOzMMsgDlgType, TOzMMsgDlgButtons,

@@ -1,11 +1,12 @@
 #pragma once
-// test::TMondeImportEssai: the import dialog's world for tests: a context handed in, the
-// display's identifiers set by the test, scripted file choosers (the answers queued, each call
-// recorded), recording message boxes (questions answered from a queue, No when empty), a progress
-// box that records when it shows and hides, the remembered format and the placement kept in
-// memory, and the refreshes of the display counted.
+// test::TMondeImportEssai: the import dialog's world for tests: the host's fake (recording message
+// boxes, questions answered from a queue and No when it is empty, the refreshes of the display
+// counted), a context handed in, the display's identifiers set by the test, scripted file
+// choosers (the answers queued, each call recorded), a progress box that records when it shows
+// and hides, and the remembered format and the placement kept in memory.
 
 #include "exchange/dialogues/import/MondeImport.h"
+#include "screens/testing/HoteEcranEssai.h"
 
 #include <QRect>
 #include <QStringList>
@@ -16,9 +17,10 @@
 
 namespace orv::test {
 
-class TMondeImportEssai : public IMondeImport
+class TMondeImportEssai : public THoteEcranEssai<IMondeImport>
 {
 public:
+    TMondeImportEssai() { ReponseConfirmation = false; }
     TContexteTypesOV Contexte() const override { return ContexteTypes; }
     QString IdOnglet() const override { return Onglet; }
     QString IdAffichage() const override { return Affichage; }
@@ -32,20 +34,6 @@ public:
         AChemin = Fichiers.front();
         Fichiers.pop_front();
         return true;
-    }
-    bool Confirmer(const QString& ATexte) override
-    {
-        Questions << ATexte;
-        if (Reponses.empty())
-            return false;
-        const bool r = Reponses.front();
-        Reponses.pop_front();
-        return r;
-    }
-    void Informer(const QString& ATexte, const QString& ATitre) override
-    {
-        Messages << ATexte;
-        Titres << ATitre;
     }
     void AvecProgression(const std::function<void(IProgression*)>& ATravail) override
     {
@@ -79,19 +67,13 @@ public:
         return true;
     }
     void SauverPlacement(const QWidget& AFenetre) override { Placement = AFenetre.geometry(); }
-    void RafraichirAffichage() override { ++Rafraichissements; }
 
     TContexteTypesOV ContexteTypes;
     QString Onglet;
     QString Affichage;
     std::deque<QString> Fichiers;
-    std::deque<bool> Reponses;
     QStringList Proposes;
     QStringList Filtres;
-    QStringList Questions;
-    QStringList Messages;
-    // The title of each message, empty when it had none.
-    QStringList Titres;
     QStringList Progressions;
     std::deque<QString> FichiersFormat;
     QStringList FormatsProposes;
@@ -99,7 +81,6 @@ public:
     QString Dossier;
     bool Confirmations = true;
     std::optional<QRect> Placement;
-    int Rafraichissements = 0;
 };
 
 } // namespace orv::test
