@@ -2,6 +2,7 @@
 
 #include "controls/composants/DialogueFichiers.h"
 #include "core/fichiers/RegistreApplication.h"
+#include "exchange/genres/cours/ImportCours.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
 #include <QDir>
@@ -44,6 +45,12 @@ bool TMondeImportProgramme::ChoisirFichierSource(QString& AChemin, const QString
         return false;
     AChemin = QFileInfo(choisi).isAbsolute() || dossier.isEmpty() ? choisi : QDir(dossier).filePath(choisi);
     return true;
+}
+
+void TMondeImportProgramme::PreparerImport(TImport& AImport)
+{
+    if (auto* cours = dynamic_cast<TImportCours*>(&AImport))
+        cours->SetSemainesUtilisateur(FExport.SemainesAffichees());
 }
 
 void TMondeImportProgramme::AvecProgression(const std::function<void(IProgression*)>& ATravail)

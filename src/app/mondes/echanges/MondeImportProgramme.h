@@ -28,6 +28,8 @@ public:
     QString IdAffichage() const override;
     bool ChoisirFichierSource(QString& AChemin, const QString& AFiltre, const QString& AExtension,
                               const QString& ATitre) override;
+    // The course kind is given the weeks the user displays.
+    void PreparerImport(TImport& AImport) override;
     void AvecProgression(const std::function<void(IProgression*)>& ATravail) override;
     bool ChoisirFichierFormat(QString& AChemin, const QString& AFiltre, bool AEnregistrer) override;
     QString FormatMemorise() const override;

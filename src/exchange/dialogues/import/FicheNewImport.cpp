@@ -478,6 +478,7 @@ void TFicheNewImport::RafraichirApercu(bool ARepairer)
         FViewSimul->SetFichier(FStream.get(), FNomFichierSource);
     try {
         import->PreparerImport(FViewSimul->OptionsFormat());
+        FMonde.PreparerImport(*import);
         FFrameChoixChamps->Init(*FViewSimul, *table, ARepairer, FCorrespSauvee.get(), *import);
     } catch (const Exception& e) {
         FMonde.Message(e.Message(), QString());
@@ -524,6 +525,7 @@ void TFicheNewImport::Importer()
             if (!FSourceClipboard)
                 FViewSimul->SetFichier(FStream.get(), FNomFichierSource);
             import->PreparerImport(FViewSimul->OptionsFormat());
+        FMonde.PreparerImport(*import);
             Possede<TSourceImport> source = FViewSimul->InitSourceImport(false);
             if (!source)
                 return;

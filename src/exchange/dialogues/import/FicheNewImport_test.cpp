@@ -73,6 +73,7 @@ TEST_F(FicheNewImport, OpensOnTheDisplaysKindWithTheDefaultFormatOfTheBasesFolde
     EXPECT_TRUE(f->ParametresModifies()) << "a new source and a new separator";
     f->RafraichirApercu(true);
     EXPECT_EQ(f->FrameChoixChamps().NombreColonnes(), 2);
+    EXPECT_GT(Monde.Preparations, 0) << "the kind is handed the user's work before its preview";
     // The first line is skipped by default.
     EXPECT_EQ(f->FrameChoixChamps().NombreLignesDonnees(), 2);
 }

@@ -18,6 +18,7 @@ class QWidget;
 
 namespace orv {
 
+class TImport;
 struct IProgression;
 
 class IMondeImport : public IHoteEcran
@@ -32,6 +33,9 @@ public:
     // cancelled.
     virtual bool ChoisirFichierSource(QString& AChemin, const QString& AFiltre, const QString& AExtension,
                                       const QString& ATitre) = 0;
+    // Hands the kind about to run (a preview or an import) what it takes of the user's work: the
+    // weeks he displays for the course kind.
+    virtual void PreparerImport(TImport& AImport) = 0;
     // Runs the work with the progress box shown (a percentage, no interruption) and hides it
     // afterwards, also when the work raises. The progression may be none.
     virtual void AvecProgression(const std::function<void(IProgression*)>& ATravail) = 0;

@@ -35,6 +35,15 @@ public:
         Fichiers.pop_front();
         return true;
     }
+    void PreparerImport(TImport& AImport) override
+    {
+        ++Preparations;
+        if (AuLancement)
+            AuLancement(AImport);
+    }
+    int Preparations = 0;
+    // Run as each preview or import starts: a test hands the kind what it needs.
+    std::function<void(TImport&)> AuLancement;
     void AvecProgression(const std::function<void(IProgression*)>& ATravail) override
     {
         Progressions << QStringLiteral("debut");
