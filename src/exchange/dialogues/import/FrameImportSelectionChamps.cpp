@@ -1,17 +1,22 @@
 #include "exchange/dialogues/import/FrameImportSelectionChamps.h"
 
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/images/GraphiqueRessource.h"
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/socle/Canevas.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "exchange/dialogues/import/FicheImportSelectionChamps.h"
 #include "exchange/dialogues/import/Messages.h"
 #include "exchange/dialogues/import/MondeImport.h"
 #include "exchange/moteur/ChampImport.h"
 #include "exchange/moteur/CorrespondanceImport.h"
 #include "exchange/moteur/Import.h"
 #include "exchange/moteur/SourceImport.h"
+#include "exchange/rapport/SourceImportAvecSelection.h"
 #include "exchange/simulation/ImportSimulation.h"
 #include "exchange/simulation/ViewImportSimulation.h"
 #include "exchange/vues/ViewImportExportTable.h"
@@ -20,6 +25,7 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QStringList>
 
 #include <algorithm>
 #include <exception>
@@ -73,6 +79,15 @@ TFrameImportSelectionChamps::TFrameImportSelectionChamps(IMondeImport& AMonde, Q
     TOzMStringList* liste = AffListe->Liste();
     liste->SetOptions((liste->Options() | goColSizing | goTabs) & ~goRowMoving);
     liste->SetOzMOptions((liste->OzMOptions() | SansSelection) & ~(AvecMultiSelec | AvecSuppression));
+    BtnSelect = AffListe->AjouterUnBouton(Qt::Vertical, 0);
+    BtnSelect->setObjectName(QStringLiteral("BtnSelect"));
+    BtnSelect->SetGraphic(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("ClefPourListe")));
+    BtnSelect->OnClick = [this] { OuvrirChoixColonnes(); };
+    BtnSelect->hide();
+    // The ghost text of a dragged column is its name.
+    AffListe->SurAccederInfoFantome = [this](TSXSkinListe*, int32_t, int32_t) {
+        return FSelectCol >= 0 && FSelectCol < NombreColonnes() ? FColonnes[size_t(FSelectCol)] : QString();
+    };
     PanelMessage = new QWidget(this);
     PanelMessage->setObjectName(QStringLiteral("PanelMessage"));
     LabelChampsObligatoires = new QLabel(LoadResString(FrameImportSelectionChamps_RS_ChampsObligatoires), PanelMessage);
@@ -130,13 +145,76 @@ void TFrameImportSelectionChamps::Init(TViewImportSimulation& AViewSimul, TViewI
     FTableDestin = &AImport;
     FViewSimul->SetViewTable(&AViewTable);
     if (ARelire) {
-        FCorrespondance.reset();
-        FSource.reset();
-        FSource = FViewSimul->InitSourceImport(true);
+        FCorresp = &FCorrespondancePossedee;
+        FCorrespondancePossedee.reset();
+        FSource = nullptr;
+        FSourcePossedee.reset();
+        FSourcePossedee = FViewSimul->InitSourceImport(true);
+        FSource = FSourcePossedee.get();
         if (FSource)
-            FSource->InitialiserCorrespondance(FCorrespondance);
+            FSource->InitialiserCorrespondance(FCorrespondancePossedee);
     }
     ReconstruireListe(ARelire);
+}
+
+void TFrameImportSelectionChamps::Init(TViewImportSimulation& AViewSimul, TViewImportExportTable& AViewTable,
+                                       TCorrespondanceImport* ACorrespSauvee, Possede<TCorrespondanceImport>& ACorrespondance,
+                                       TImport& AImport, TSourceImport* ASource)
+{
+    FViewSimul = &AViewSimul;
+    FViewTable = &AViewTable;
+    FCorrespSauvee = ACorrespSauvee;
+    FTableDestin = &AImport;
+    FViewSimul->SetViewTable(&AViewTable);
+    FSourcePossedee.reset();
+    FCorrespondancePossedee.reset();
+    FSource = ASource;
+    FCorresp = &ACorrespondance;
+    if (FSource)
+        FSource->InitialiserCorrespondance(ACorrespondance);
+    ReconstruireListe(true);
+}
+
+void TFrameImportSelectionChamps::SetListeAvecSupression()
+{
+    FAvecSuppression = true;
+    TOzMStringList* liste = AffListe->Liste();
+    liste->SetOzMOptions((liste->OzMOptions() | AvecSuppression | SansSelection) & ~AvecMultiSelec);
+    BtnSelect->show();
+    Redessiner();
+}
+
+void TFrameImportSelectionChamps::SupprimerColonne()
+{
+    auto* source = dynamic_cast<TSourceImportAvecSelection*>(FSource);
+    if (!FAvecSuppression || !source || !FCorresp || FSelectCol < 0 || FSelectCol >= NombreColonnes())
+        return;
+    QStringList champs = source->GetListeChamps();
+    champs.removeAll(FColonnes[size_t(FSelectCol)]);
+    source->SetListeChamps(champs);
+    if (FSelectCol >= int32_t(champs.size()))
+        FSelectCol = std::max(0, int32_t(champs.size()) - 1);
+    source->InitialiserCorrespondance(*FCorresp);
+    ReconstruireListe(true);
+    if (FSurListeChange)
+        FSurListeChange();
+    AffListe->Liste()->setFocus();
+}
+
+void TFrameImportSelectionChamps::OuvrirChoixColonnes()
+{
+    auto* source = dynamic_cast<TSourceImportAvecSelection*>(FSource);
+    if (!source || !FViewSimul || !FCorresp)
+        return;
+    TFicheImportSelectionChamps choix(window());
+    choix.InitChamps(FViewSimul->TypeSource(), *source);
+    choix.SetAncrage(QRect(BtnSelect->mapToGlobal(QPoint(0, 0)), QSize(10, 20)));
+    if (choix.Executer() != mrOk)
+        return;
+    source->InitialiserCorrespondance(*FCorresp);
+    ReconstruireListe(true);
+    if (FSurListeChange)
+        FSurListeChange();
 }
 
 void TFrameImportSelectionChamps::SetListeInvisible()
@@ -159,7 +237,7 @@ TChampImportExport* TFrameImportSelectionChamps::ChampParPosition(int32_t APosit
 
 void TFrameImportSelectionChamps::ReconstruireListe(bool ARepairer)
 {
-    TCorrespondanceImport* corresp = FCorrespondance.get();
+    TCorrespondanceImport* corresp = GetCorrespondance();
     if (ARepairer) {
         FTailleColonne.clear();
         if (corresp && FCorrespSauvee)
@@ -236,17 +314,17 @@ void TFrameImportSelectionChamps::ReconstruireListe(bool ARepairer)
 void TFrameImportSelectionChamps::Simuler()
 {
     FMonde.AvecProgression([this](IProgression*) {
-        if (!FCorrespondance || !FSource || !FViewSimul || !FTableDestin)
+        if (!GetCorrespondance() || !FSource || !FViewSimul || !FTableDestin)
             return;
         try {
-            (void)SimulerImport(*FViewSimul, *FTableDestin, *FCorrespondance, *FSource);
+            (void)SimulerImport(*FViewSimul, *FTableDestin, *GetCorrespondance(), *FSource);
         } catch (const Exception& e) {
             FMonde.Message(e.Message(), QString());
         } catch (const std::exception& e) {
             FMonde.Message(QString::fromUtf8(e.what()), QString());
         }
     });
-    const int32_t manquants = FViewSimul && FCorrespondance ? FViewSimul->NbChampsObligatoiresManquants() : 0;
+    const int32_t manquants = FViewSimul && GetCorrespondance() ? FViewSimul->NbChampsObligatoiresManquants() : 0;
     LabelMessageErreur->setText(manquants > 0
                                     ? LoadResString(FrameImportSelectionChamps_RS_ChampsManquants)
                                           .replace(QStringLiteral("%d"), QString::number(manquants))
@@ -268,21 +346,21 @@ int32_t TFrameImportSelectionChamps::LargeurCalculee(int32_t AColonne) const
 
 bool TFrameImportSelectionChamps::ColonneAssociee(int32_t AColonne) const
 {
-    return FCorrespondance && AColonne >= 0 && AColonne < NombreColonnes() &&
-           FCorrespondance->GetAssocie(FColonnes[size_t(AColonne)]) != nullptr;
+    return GetCorrespondance() && AColonne >= 0 && AColonne < NombreColonnes() &&
+           GetCorrespondance()->GetAssocie(FColonnes[size_t(AColonne)]) != nullptr;
 }
 
 QString TFrameImportSelectionChamps::TitreColonne(int32_t AColonne) const
 {
-    if (!FCorrespondance || AColonne < 0 || AColonne >= NombreColonnes())
+    if (!GetCorrespondance() || AColonne < 0 || AColonne >= NombreColonnes())
         return QString();
-    const TChampImportExport* champ = FCorrespondance->GetAssocie(FColonnes[size_t(AColonne)]);
+    const TChampImportExport* champ = GetCorrespondance()->GetAssocie(FColonnes[size_t(AColonne)]);
     if (!champ)
         return LoadResString(FrameImportSelectionChamps_RS_ChampIgnore);
     QString libelle = FViewTable ? FViewTable->GetLibelleChampParNom(champ->GetPath(), true) : QString();
     if (libelle.isEmpty())
         libelle = champ->Nom();
-    return FCorrespondance->RequiertChamp(champ) ? QStringLiteral("* ") + libelle : libelle;
+    return GetCorrespondance()->RequiertChamp(champ) ? QStringLiteral("* ") + libelle : libelle;
 }
 
 QString TFrameImportSelectionChamps::TexteCellule(int32_t AColonne, int32_t ALigne) const
@@ -335,7 +413,7 @@ QString TFrameImportSelectionChamps::HintCellule(int32_t AColonne, int32_t ALign
 
 int32_t TFrameImportSelectionChamps::NombreLignesDonnees() const
 {
-    return FViewSimul && FCorrespondance && !FColonnes.empty() ? FViewSimul->GetNbLignes() : 0;
+    return FViewSimul && GetCorrespondance() && !FColonnes.empty() ? FViewSimul->GetNbLignes() : 0;
 }
 
 QString TFrameImportSelectionChamps::MessageErreur() const
@@ -411,7 +489,7 @@ void TFrameImportSelectionChamps::ConstruireMenu()
 TFrameImportSelectionChamps::TEtatItem TFrameImportSelectionChamps::EtatItem(const QAction* AAction) const
 {
     TEtatItem etat;
-    if (!AAction || !FCorrespondance)
+    if (!AAction || !GetCorrespondance())
         return etat;
     if (const QMenu* sous = AAction->menu()) {
         for (const QAction* a : sous->actions()) {
@@ -425,19 +503,19 @@ TFrameImportSelectionChamps::TEtatItem TFrameImportSelectionChamps::EtatItem(con
     const TChampImportExport* champ = ChampParPosition(AAction->data().toInt());
     if (!champ)
         return etat;
-    etat.Requis = FCorrespondance->RequiertChamp(champ);
-    etat.Manquant = FCorrespondance->ChampEstManquant(champ);
-    etat.Associe = FCorrespondance->ConcerneChamp(champ);
+    etat.Requis = GetCorrespondance()->RequiertChamp(champ);
+    etat.Manquant = GetCorrespondance()->ChampEstManquant(champ);
+    etat.Associe = GetCorrespondance()->ConcerneChamp(champ);
     return etat;
 }
 
 void TFrameImportSelectionChamps::Associer(int32_t AColonne, int32_t APositionChamp)
 {
-    if (!FCorrespondance || AColonne < 0 || AColonne >= NombreColonnes())
+    if (!GetCorrespondance() || AColonne < 0 || AColonne >= NombreColonnes())
         return;
     const QString& nom = FColonnes[size_t(AColonne)];
     TChampImportExport* champ = ChampParPosition(APositionChamp);
-    FCorrespondance->Associer(nom, champ);
+    GetCorrespondance()->Associer(nom, champ);
     if (FCorrespSauvee)
         FCorrespSauvee->Associer(nom, champ);
     if (FSurListeChange)
@@ -447,7 +525,7 @@ void TFrameImportSelectionChamps::Associer(int32_t AColonne, int32_t APositionCh
 
 void TFrameImportSelectionChamps::OuvrirMenuColonne(int32_t AColonne)
 {
-    if (!FCorrespondance || !FSource || AColonne < 0 || AColonne >= NombreColonnes())
+    if (!GetCorrespondance() || !FSource || AColonne < 0 || AColonne >= NombreColonnes())
         return;
     FPopupChampSource = AColonne;
     TOzMStringList* liste = AffListe->Liste();
@@ -457,7 +535,7 @@ void TFrameImportSelectionChamps::OuvrirMenuColonne(int32_t AColonne)
 
 void TFrameImportSelectionChamps::Presser(int32_t AX, int32_t AY)
 {
-    if (!FCorrespondance || !FSource)
+    if (!GetCorrespondance() || !FSource)
         return;
     int32_t col = -1;
     int32_t row = -1;
@@ -473,6 +551,11 @@ void TFrameImportSelectionChamps::Presser(int32_t AX, int32_t AY)
 void TFrameImportSelectionChamps::Touche(int& AKey, Qt::KeyboardModifiers AModificateurs)
 {
     switch (AKey) {
+    case Qt::Key_Delete:
+        if (!FAvecSuppression)
+            return;
+        SupprimerColonne();
+        break;
     case Qt::Key_Left:
     case Qt::Key_Backtab:
         Avancer(-1);

@@ -34,6 +34,7 @@ class IMondeImport;
 class TChampImportExport;
 class TCorrespondanceImport;
 class TImport;
+class TSXFlatBoutonImage;
 class TSXSkinListe;
 class TSXSkinPopupMenu;
 class TSourceImport;
@@ -65,9 +66,20 @@ public:
 
     void Init(TViewImportSimulation& AViewSimul, TViewImportExportTable& AViewTable, bool ARelire,
               TCorrespondanceImport* ACorrespSauvee, TImport& AImport) override;
+    // The directory and data-source dialogs: their source and correspondence lent (the source
+    // refills the correspondence), the grid rebuilt with re-pairing.
+    void Init(TViewImportSimulation& AViewSimul, TViewImportExportTable& AViewTable, TCorrespondanceImport* ACorrespSauvee,
+              Possede<TCorrespondanceImport>& ACorrespondance, TImport& AImport, TSourceImport* ASource);
+    // The second mode: the user removes columns (Delete) and chooses them (the key button).
+    void SetListeAvecSupression();
+    // The selected column removed from the source (a source whose columns are chosen), the new
+    // last selected when it was the last.
+    void SupprimerColonne();
+    // The column chooser over the source; after Valider the grid is rebuilt.
+    void OuvrirChoixColonnes();
     void SetListeInvisible() override;
     void SetSurListeChange(std::function<void()> ASurListeChange) override { FSurListeChange = std::move(ASurListeChange); }
-    TCorrespondanceImport* GetCorrespondance() const override { return FCorrespondance.get(); }
+    TCorrespondanceImport* GetCorrespondance() const override { return FCorresp ? FCorresp->get() : nullptr; }
 
     // The grid rebuilt over the current source (ARepairer: paired again from the saved
     // correspondence, the remembered widths forgotten).
@@ -96,6 +108,7 @@ public:
     TSXSkinPopupMenu* Menu() const { return PopupChoixColonne; }
 
     TSXSkinListe* AffListe = nullptr;
+    TSXFlatBoutonImage* BtnSelect = nullptr;
     QWidget* PanelMessage = nullptr;
     QLabel* LabelChampsObligatoires = nullptr;
     QLabel* LabelMessageErreur = nullptr;
@@ -128,8 +141,12 @@ private:
     TViewImportExportTable* FViewTable = nullptr;
     TImport* FTableDestin = nullptr;
     TCorrespondanceImport* FCorrespSauvee = nullptr;
-    Possede<TSourceImport> FSource;
-    Possede<TCorrespondanceImport> FCorrespondance;
+    // The source and the correspondence: the frame's own for a text, or lent by the dialog.
+    TSourceImport* FSource = nullptr;
+    Possede<TSourceImport> FSourcePossedee;
+    Possede<TCorrespondanceImport>* FCorresp = nullptr;
+    Possede<TCorrespondanceImport> FCorrespondancePossedee;
+    bool FAvecSuppression = false;
     std::function<void()> FSurListeChange;
     // The source columns in the source's order, and the grid's column numbers.
     std::vector<QString> FColonnes;

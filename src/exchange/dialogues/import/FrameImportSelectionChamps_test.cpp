@@ -1,5 +1,7 @@
 #include "exchange/dialogues/import/FrameImportSelectionChamps.h"
 
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/SXSkinPopupMenu.h"
 #include "core/serialisation/Stream.h"
@@ -8,15 +10,20 @@
 #include "exchange/moteur/Import.h"
 #include "exchange/ov/vues/ViewImportBaseOV.h"
 #include "exchange/ov/vues/ViewImportSimulationOV.h"
+#include "exchange/rapport/SourceImportAvecSelection.h"
 #include "exchange/testing/ImportEssai.h"
+#include "exchange/dialogues/import/FicheImportSelectionChamps.h"
 #include "exchange/texte/ViewSourceImportTxt.h"
 #include "platform/rtl/Exception.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QColor>
 #include <QMenu>
+#include <QTest>
 
 namespace orv {
 namespace {
@@ -188,6 +195,95 @@ TEST_F(FrameImportSelectionChamps, ASimulationThatRaisesClearsTheMarkAndHidesThe
     EXPECT_FALSE(leve->EnSimulation());
     EXPECT_EQ(Monde.Progressions, (QStringList{QStringLiteral("debut"), QStringLiteral("fin")}));
     EXPECT_EQ(Monde.Messages, QStringList{QStringLiteral("préparation refusée")});
+}
+
+// A directory's source whose columns the user chooses: two object classes, no entry read.
+class TSourceSelectionEssai : public TSourceImportAvecSelection
+{
+public:
+    TSourceSelectionEssai()
+    {
+        AjouterChampSelectionnable(QStringLiteral("user"), QStringLiteral("sn"));
+        AjouterChampSelectionnable(QStringLiteral("user"), QStringLiteral("mail"));
+        AjouterChampSelectionnable(QStringLiteral("group"), QStringLiteral("cn"));
+        SetListeChamps({QStringLiteral("sn"), QStringLiteral("mail"), QStringLiteral("cn")});
+    }
+    void InitialiserSource() override {}
+    bool ProchainTupleImport() override { return false; }
+    void ImporterTuple(TCorrespondanceImport&) override {}
+};
+
+TEST_F(FrameImportSelectionChamps, DeleteOnTheLastColumnSelectsTheNewLast)
+{
+    TSourceSelectionEssai source;
+    TViewImportSimulation annuaire(TypeSourceImport::tsiLDAP);
+    Possede<TCorrespondanceImport> correspondance;
+    Frame->Init(annuaire, *Base->ViewTable(), &Sauvee, correspondance, *Import, &source);
+    ASSERT_EQ(Frame->NombreColonnes(), 3);
+    EXPECT_EQ(Frame->GetCorrespondance(), correspondance.get());
+    Frame->SelectionnerColonne(2);
+    // Not in the text import's mode.
+    QTest::keyClick(Frame->AffListe->Liste(), Qt::Key_Delete);
+    EXPECT_EQ(Frame->NombreColonnes(), 3);
+
+    Frame->SetListeAvecSupression();
+    EXPECT_TRUE(Frame->BtnSelect->isVisibleTo(Frame.get()));
+    const int avant = Changements;
+    QTest::keyClick(Frame->AffListe->Liste(), Qt::Key_Delete);
+    ASSERT_EQ(Frame->NombreColonnes(), 2);
+    EXPECT_EQ(source.GetListeChamps(), (QStringList{QStringLiteral("sn"), QStringLiteral("mail")}));
+    EXPECT_EQ(Frame->ColonneSelectionnee(), 1);
+    EXPECT_EQ(Frame->NomColonne(1), QStringLiteral("mail"));
+    EXPECT_EQ(Changements, avant + 1);
+    EXPECT_EQ(correspondance->NbChampsSources(), 2);
+}
+
+TEST(FicheImportSelectionChamps, AFieldOfATableUnselectedUnselectsItsTableRow)
+{
+    TSourceSelectionEssai source;
+    TFicheImportSelectionChamps choix;
+    choix.InitChamps(TypeSourceImport::tsiLDAP, source);
+    const auto& lignes = choix.ListeChamps();
+    ASSERT_EQ(lignes.size(), 5u) << "a row per class and per field";
+    EXPECT_TRUE(lignes[0].EstGroupe);
+    EXPECT_EQ(lignes[0].Nom, QStringLiteral("user"));
+    EXPECT_TRUE(lignes[3].EstGroupe);
+    EXPECT_TRUE(choix.TousSelectionnes());
+    // "mail", row 3: its class's row goes, the other class's stays.
+    choix.Basculer(3);
+    EXPECT_FALSE(lignes[2].Selectionne);
+    EXPECT_FALSE(lignes[0].Selectionne);
+    EXPECT_TRUE(lignes[3].Selectionne);
+    EXPECT_FALSE(choix.TousSelectionnes());
+    EXPECT_FALSE(choix.AucunSelectionne());
+    choix.Basculer(3);
+    EXPECT_TRUE(lignes[0].Selectionne);
+    EXPECT_TRUE(choix.TousSelectionnes());
+    // A class's row gives its mark to its fields.
+    choix.Basculer(1);
+    EXPECT_FALSE(lignes[1].Selectionne);
+    EXPECT_FALSE(lignes[2].Selectionne);
+    EXPECT_TRUE(lignes[4].Selectionne);
+    choix.Valider();
+    EXPECT_EQ(source.GetListeChamps(), QStringList{QStringLiteral("cn")});
+    // The title's mark: all, then none.
+    choix.BasculerTous();
+    EXPECT_TRUE(choix.TousSelectionnes());
+    choix.BasculerTous();
+    EXPECT_TRUE(choix.AucunSelectionne());
+}
+
+TEST(FicheImportSelectionChamps, ADataSourceListsItsFieldsWithoutGroups)
+{
+    TSourceSelectionEssai source;
+    source.SetListeChamps({QStringLiteral("mail")});
+    TFicheImportSelectionChamps choix;
+    choix.InitChamps(TypeSourceImport::tsiSQL, source);
+    ASSERT_EQ(choix.ListeChamps().size(), 3u);
+    EXPECT_TRUE(std::none_of(choix.ListeChamps().begin(), choix.ListeChamps().end(),
+                             [](const auto& AChamp) { return AChamp.EstGroupe; }));
+    EXPECT_TRUE(choix.ListeChamps()[1].Selectionne);
+    EXPECT_FALSE(choix.TousSelectionnes());
 }
 
 } // namespace

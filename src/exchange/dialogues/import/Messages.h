@@ -23,5 +23,9 @@ ORV_RESOURCESTRING(FicheNewImport_RS_AffectationEtudiant, 63064, "Affectation de
 ORV_RESOURCESTRING(FicheNewImport_RS_AjouterAffectation, 63065, "Ajouter les affectations importées aux affectations existantes")
 ORV_RESOURCESTRING(FicheNewImport_RS_RemplacerAffectation, 63066, "Remplacer toutes les affectations par les affectations importées")
 ORV_RESOURCESTRING(FicheNewImport_RS_ChoisirFichier, 63067, "Choisissez le fichier à importer")
+ORV_RESOURCESTRING(FicheImportSelectionChamps_RS_Titre, 63068, "Sélection des champs à importer")
+ORV_RESOURCESTRING(FicheImportSelectionChamps_RS_Champs, 63069, "Champs à importer")
+ORV_RESOURCESTRING(FicheImportSelectionChamps_RS_Annuler, 63070, "Annuler")
+ORV_RESOURCESTRING(FicheImportSelectionChamps_RS_Valider, 63071, "Valider")
 
 } // namespace orv
