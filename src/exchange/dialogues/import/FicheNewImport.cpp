@@ -239,6 +239,8 @@ void TFicheNewImport::InitialiseSelonMode()
         CBChoixDonnees->InitAddStrComboBox(FViewBase->GetLibelleTableParPosition(i));
     FViewSimul = FairePossede<TViewImportSimulationOV>(FSourceClipboard ? TypeSourceImport::tsiClipboard
                                                                         : TypeSourceImport::tsiTexteAvecSeparateur);
+    // "Fermer après l'import" is checked until a format says otherwise.
+    FViewSimul->OptionsFormat().SetFermerApresAction(true);
     FCorrespSauvee = FairePossede<TCorrespondanceImport>(true);
     FParametresModifies = false;
     FFrameChoixChamps = FairePossede<TFrameImportSelectionChamps>(FMonde, PanelFondVisualisation).release();

@@ -70,6 +70,7 @@ TEST_F(FicheNewImport, OpensOnTheDisplaysKindWithTheDefaultFormatOfTheBasesFolde
     EXPECT_EQ(f->NomFichierFormat(), Dossier.filePath(QStringLiteral("DefautImport.xml")));
     EXPECT_EQ(f->LabelNomFormat->text(), QStringLiteral("DefautImport"));
     EXPECT_EQ(f->NomFichierSource(), Source);
+    EXPECT_TRUE(f->CheckBoxFermerImport->Checked());
     EXPECT_TRUE(f->ParametresModifies()) << "a new source and a new separator";
     f->RafraichirApercu(true);
     EXPECT_EQ(f->FrameChoixChamps().NombreColonnes(), 2);
