@@ -34,7 +34,9 @@
 // --impression class of which no dialog was opened (EtapeImpressions.h). --messagerie opens the
 // mail settings dialog from its menu item, checks its fields and buttons shown, and closes it
 // with "Annuler" (EtapeMessagerie.h). --export-texte opens the export dialog from "Export ASCII",
-// checks its kind, preview and buttons shown, and closes it with "Fermer" (EtapeExportTexte.h).
+// checks its kind, preview and buttons shown, and closes it with "Fermer" (EtapeExportTexte.h),
+// then the import dialog from "Import ASCII" over a file of two lines, its mapping grid and
+// buttons shown, closed with "Fermer" (EtapeImportTexte.h).
 // --apercu shows the print preview of the first two teachers the lists show, as the print
 // dialogs open it, checks its pages, thumbnails and buttons shown, pages to the end and closes it
 // with "Fermer" (EtapeApercu.h).
@@ -47,6 +49,7 @@
 #include "EtapeApercu.h"
 #include "EtapeCoursNonPlaces.h"
 #include "EtapeExportTexte.h"
+#include "EtapeImportTexte.h"
 #include "EtapeImpressions.h"
 #include "EtapeMessagerie.h"
 #include "EtapeTestsCharge.h"
@@ -135,7 +138,8 @@ struct TOptionsTour
     QStringList ClassesImpression;
     // After the walk, the mail settings dialog opened from its menu item and closed.
     bool Messagerie = false;
-    // After the walk, the export dialog opened from "Export ASCII" and closed.
+    // After the walk, the export dialog opened from "Export ASCII" and closed, then the import
+    // dialog from "Import ASCII".
     bool ExportTexte = false;
     // After the walk, the print preview of two teachers shown and closed.
     bool Apercu = false;
@@ -266,6 +270,12 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
             std::printf("Fiche d'export montrée sur « %s »%s\n", qPrintable(exportTexte.Genre),
                         exportTexte.Photo.isEmpty() ? "" : qPrintable(QStringLiteral(" ; photo : ") + exportTexte.Photo));
         ABilan.Echecs << exportTexte.Echecs;
+        // Then the import dialog, from "Import ASCII".
+        const TBilanImportTexte importTexte = VisiterImportTexte(AOptions.Photos ? AOptions.Dossier : QString());
+        if (importTexte.Montree)
+            std::printf("Fiche d'import montrée sur « %s »%s\n", qPrintable(importTexte.Genre),
+                        importTexte.Photo.isEmpty() ? "" : qPrintable(QStringLiteral(" ; photo : ") + importTexte.Photo));
+        ABilan.Echecs << importTexte.Echecs;
     }
     if (AOptions.Apercu) {
         const TBilanApercu apercu = VisiterApercu(AOptions.Photos ? AOptions.Dossier : QString());
@@ -359,7 +369,8 @@ int main(int argc, char** argv)
     const QCommandLineOption messagerie(QStringLiteral("messagerie"),
                                         QStringLiteral("Ouvrir puis fermer la fiche des paramètres de messagerie."));
     const QCommandLineOption exportTexte(QStringLiteral("export-texte"),
-                                         QStringLiteral("Ouvrir puis fermer la fiche d'export (« Export ASCII »)."));
+                                         QStringLiteral("Ouvrir puis fermer la fiche d'export (« Export ASCII ») puis celle d'import "
+                                                        "(« Import ASCII »)."));
     const QCommandLineOption apercu(QStringLiteral("apercu"),
                                     QStringLiteral("Montrer puis fermer l'aperçu avant impression de deux enseignants."));
     const QCommandLineOption testsCharge(QStringLiteral("tests-charge"),

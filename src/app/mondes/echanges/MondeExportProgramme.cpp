@@ -1,5 +1,7 @@
 #include "app/mondes/echanges/MondeExportProgramme.h"
 
+#include "app/mondes/echanges/MondeImportProgramme.h"
+
 #include "controls/composants/DialogueFichiers.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/listes/OzMStringList.h"
@@ -12,6 +14,7 @@
 #include "editing/semaines/CalendriersUtilisateurConnecte.h"
 #include "editing/semaines/LiaisonCalendriersObjetDomaine.h"
 #include "exchange/dialogues/export/FicheNewExport.h"
+#include "exchange/dialogues/import/FicheNewImport.h"
 #include "exchange/genres/cours/ExportCours.h"
 #include "exchange/ov/base/OptionsFormatExportOV.h"
 #include "runtime/patience/PatienceSkinnee.h"
@@ -257,11 +260,22 @@ bool TMondeExportProgramme::EditerCalendriers()
 
 bool OuvrirDialogueEchangeProgramme(TypeDialogueEchange ADialogue)
 {
-    if (ADialogue != TypeDialogueEchange::ExportTexteFichier && ADialogue != TypeDialogueEchange::ExportTextePressePapier)
+    const bool import =
+        ADialogue == TypeDialogueEchange::ImportTexteFichier || ADialogue == TypeDialogueEchange::ImportTextePressePapier;
+    if (!import && ADialogue != TypeDialogueEchange::ExportTexteFichier &&
+        ADialogue != TypeDialogueEchange::ExportTextePressePapier)
         return false;
     TBaseXiOV* base = DonnerBaseXiOVCourante();
     if (!base)
         return false;
+    if (import) {
+        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        if (!parametres)
+            return false;
+        TMondeImportProgramme monde(*base, *parametres);
+        OuvrirFicheImport(monde, ADialogue == TypeDialogueEchange::ImportTextePressePapier);
+        return true;
+    }
     TMondeExportProgramme monde(*base);
     OuvrirFicheExport(monde, ADialogue == TypeDialogueEchange::ExportTextePressePapier);
     return true;

@@ -55,8 +55,9 @@ private:
     Possede<TCalendriersUtilisateurConnecte> FCalendriers;
 };
 
-// The exchange dialogs this file opens (the text export to a file and to the clipboard) over the
-// open base; false for another one, or without a base.
+// The exchange dialogs this file opens (the text export to a file and to the clipboard, the text
+// import from a file and from the clipboard) over the open base; false for another one, or
+// without a base.
 bool OuvrirDialogueEchangeProgramme(TypeDialogueEchange ADialogue);
 
 } // namespace orv

@@ -1,0 +1,96 @@
+#include "app/mondes/echanges/MondeImportProgramme.h"
+
+#include "controls/composants/DialogueFichiers.h"
+#include "core/fichiers/RegistreApplication.h"
+#include "exchange/genres/cours/ImportCours.h"
+#include "runtime/traduction/TxtOuDefaut.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace orv {
+
+namespace {
+
+// The session value of the format last saved or loaded in the import dialog.
+constexpr const char16_t* KValeurFormatImport = u"Format Import";
+
+} // namespace
+
+TContexteTypesOV TMondeImportProgramme::Contexte() const
+{
+    return FExport.Contexte();
+}
+
+QString TMondeImportProgramme::IdOnglet() const
+{
+    return FExport.IdOnglet();
+}
+
+QString TMondeImportProgramme::IdAffichage() const
+{
+    return FExport.IdAffichage();
+}
+
+bool TMondeImportProgramme::ChoisirFichierSource(QString& AChemin, const QString& AFiltre, const QString& AExtension,
+                                                 const QString& ATitre)
+{
+    const QFileInfo courant(AChemin);
+    QString choisi = courant.fileName();
+    const QString dossier = courant.path() == u"." ? DossierBase() : courant.path();
+    if (!TSXDialogueFichiers::ChoisirFichier(choisi, AFiltre, AExtension, dossier, ATitre,
+                                             TxtOuDefaut(u"EcrImportImporter", QStringLiteral("Importer")),
+                                             ofOverwritePrompt | ofHideReadOnly | ofFileMustExist | ofEnableSizing,
+                                             nullptr))
+        return false;
+    AChemin = QFileInfo(choisi).isAbsolute() || dossier.isEmpty() ? choisi : QDir(dossier).filePath(choisi);
+    return true;
+}
+
+void TMondeImportProgramme::PreparerImport(TImport& AImport)
+{
+    if (auto* cours = dynamic_cast<TImportCours*>(&AImport))
+        cours->SetSemainesUtilisateur(FExport.SemainesAffichees());
+}
+
+void TMondeImportProgramme::AvecProgression(const std::function<void(IProgression*)>& ATravail)
+{
+    FExport.AvecProgression(ATravail);
+}
+
+bool TMondeImportProgramme::ChoisirFichierFormat(QString& AChemin, const QString& AFiltre, bool AEnregistrer)
+{
+    return FExport.ChoisirFichierFormat(AChemin, AFiltre, AEnregistrer);
+}
+
+QString TMondeImportProgramme::FormatMemorise() const
+{
+    return LireValeurSession(QString::fromUtf16(KValeurFormatImport));
+}
+
+void TMondeImportProgramme::MemoriserFormat(const QString& AChemin)
+{
+    EcrireValeurSession(QString::fromUtf16(KValeurFormatImport), AChemin);
+}
+
+QString TMondeImportProgramme::DossierBase() const
+{
+    return FExport.DossierBase();
+}
+
+bool TMondeImportProgramme::ConfirmerMessages() const
+{
+    return FExport.ConfirmerMessages();
+}
+
+bool TMondeImportProgramme::RestaurerPlacement(QWidget& AFenetre)
+{
+    return FExport.RestaurerPlacement(AFenetre);
+}
+
+void TMondeImportProgramme::SauverPlacement(const QWidget& AFenetre)
+{
+    FExport.SauverPlacement(AFenetre);
+}
+
+} // namespace orv

@@ -1,0 +1,144 @@
+#pragma once
+// TFicheNewImport: the import of a text file (or of the clipboard's text) into the open base. The
+// user picks the kind of data (the one of his display is chosen when the dialog opens), the
+// source file, the field separator (the tab for the clipboard), how many first lines to skip and
+// the options the kind offers; the mapping frame (TFrameImportSelectionChamps) shows the first
+// lines where he pairs columns with fields and sees what the import would do. He saves or loads
+// his format (the last one is remembered by the world, "DefautImport.xml" in the base's folder
+// otherwise), imports, and reads the report; the ".log" and ".err" files are written beside the
+// source file.
+//
+//   OuvrirFicheImport(monde, false);      // asks the file first; nothing shown when cancelled
+//   OuvrirFicheImport(monde, true);       // the clipboard's text
+//
+// A failed run is told once, through the world; the display is refreshed after every run.
+//
+// Threads: the user-interface thread only.
+
+#include "controls/formes/SXSkinFormArrondie.h"
+#include "platform/rtl/Possede.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class QLabel;
+
+namespace orv {
+
+class IMondeImport;
+class TCorrespondanceImport;
+class TFrameImportSelectionChamps;
+class TImportExportSauvegardeFormat;
+class TStream;
+class TSXbsSkinButton;
+class TSXbsSkinComboBox;
+class TSXbsSkinEdit;
+class TSXSkinCheckBox;
+class TSXSkinGroupBox;
+class TSXSkinRadioButton;
+class TViewImportBaseOV;
+class TViewImportSimulationOV;
+
+class TFicheNewImport : public TSXSkinFormArrondie
+{
+public:
+    TFicheNewImport(IMondeImport& AMonde, bool ASourceClipboard, QWidget* AParent = nullptr);
+    ~TFicheNewImport() override;
+
+    // The views, the mapping frame, the display's kind and the remembered format read silently.
+    void InitialiseSelonMode();
+    // Shows the dialog modally; mrOk once closed by "Fermer" (or after an import with "Fermer
+    // après l'import"), mrCancel by the window's own close button.
+    int32_t Executer();
+    void Fermer();
+    void FermerFenetre();
+
+    // The kind at that position becomes active and its saved pairing is read from the format in
+    // memory (the format file stays).
+    void ChoisirTable(int32_t APosition);
+    // Asks the source file and opens it (a file that cannot be opened is told and the stream
+    // before stays); false when cancelled.
+    bool ChoisirFichierSource();
+    // The source read again into the mapping frame (ARepairer: paired again).
+    void RafraichirApercu(bool ARepairer = true);
+    // The import of the whole source, its report told; the display refreshed also when it fails.
+    void Importer();
+    void EnregistrerFormat();
+    void ChargerFormat();
+    void ConfirmerEnregistrementFormat();
+
+    bool ParametresModifies() const { return FParametresModifies; }
+    const QString& NomFichierSource() const { return FNomFichierSource; }
+    const QString& NomFichierFormat() const { return FNomFichierFormatImport; }
+    TStream* Stream() const { return FStream.get(); }
+    TViewImportBaseOV& ViewBase() const { return *FViewBase; }
+    TViewImportSimulationOV& ViewSimul() const { return *FViewSimul; }
+    TCorrespondanceImport& CorrespSauvee() const { return *FCorrespSauvee; }
+    TFrameImportSelectionChamps& FrameChoixChamps() const { return *FFrameChoixChamps; }
+
+    TSXbsSkinComboBox* CBChoixDonnees = nullptr;
+    QLabel* LabelNomFormat = nullptr;
+    TSXbsSkinButton* BtnSaveFormat = nullptr;
+    TSXbsSkinButton* BtnLoadFormat = nullptr;
+    QWidget* PanelChoixSource = nullptr;
+    TSXbsSkinButton* BtnChangerSource = nullptr;
+    QLabel* LabelNomFichier = nullptr;
+    TSXSkinRadioButton* SelTab = nullptr;
+    TSXSkinRadioButton* SelPointVirgule = nullptr;
+    TSXSkinRadioButton* SelEspace = nullptr;
+    TSXSkinRadioButton* SelVirgule = nullptr;
+    TSXSkinRadioButton* SelAutre = nullptr;
+    TSXbsSkinEdit* EditAutre = nullptr;
+    TSXSkinCheckBox* CBToutVisualiser = nullptr;
+    QWidget* PanelFondVisualisation = nullptr;
+    TSXSkinGroupBox* GroupBoxOptionsImport = nullptr;
+    TSXSkinCheckBox* CBChampsPremiereLigne = nullptr;
+    TSXbsSkinComboBox* ComboLignesIgnorees = nullptr;
+    QWidget* PanelOptionsSeparateurListe = nullptr;
+    TSXbsSkinEdit* EditSeparateurListe = nullptr;
+    TSXSkinCheckBox* CBAvecFichiersLog = nullptr;
+    QWidget* PanelModeImportation = nullptr;
+    TSXSkinRadioButton* RBAjouterDonnees = nullptr;
+    TSXSkinRadioButton* RBRemplacerPartiellementDonnees = nullptr;
+    TSXSkinRadioButton* RBRemplacerTotalementDonnees = nullptr;
+    QWidget* PanelAffectationEtudiant = nullptr;
+    TSXSkinRadioButton* RBAjouterAffectation = nullptr;
+    TSXSkinRadioButton* RBRemplacerAffectation = nullptr;
+    TSXSkinCheckBox* CheckBoxFermerImport = nullptr;
+    TSXbsSkinButton* BtnImporter = nullptr;
+    TSXbsSkinButton* BtnFermer = nullptr;
+
+protected:
+    void DisposerClient() override;
+
+private:
+    void SetParametresModifies(bool AValeur);
+    void AfficherOptions();
+    void AfficherOptionsTableCourante();
+    void ChoixSeparateur(int ATag);
+    void ChoixLignesIgnorees();
+    void MontrerNomFormat();
+    QString FiltreFormat() const;
+    void Terminer(int32_t AResultat);
+
+    IMondeImport& FMonde;
+    bool FSourceClipboard;
+    Possede<TViewImportBaseOV> FViewBase;
+    Possede<TViewImportSimulationOV> FViewSimul;
+    Possede<TCorrespondanceImport> FCorrespSauvee;
+    Possede<TImportExportSauvegardeFormat> FSauvegardeProps;
+    Possede<TStream> FStream;
+    TFrameImportSelectionChamps* FFrameChoixChamps = nullptr;
+    QString FNomFichierSource;
+    QString FNomFichierFormatImport;
+    bool FParametresModifies = false;
+    bool FInitialisation = true;
+    int32_t FModalResult = 0;
+};
+
+// The text import dialog (false: the file asked first) or the clipboard's import (true), over
+// the world.
+void OuvrirFicheImport(IMondeImport& AMonde, bool ASourceClipboard);
+
+} // namespace orv

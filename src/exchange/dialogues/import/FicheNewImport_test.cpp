@@ -1,0 +1,242 @@
+#include "exchange/dialogues/import/FicheNewImport.h"
+
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/cases/SXSkinRadioButton.h"
+#include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/ImagesReferenceEssai.h"
+#include "core/serialisation/Stream.h"
+#include "exchange/dialogues/import/FrameImportSelectionChamps.h"
+#include "exchange/dialogues/testing/ImportCoursEssai.h"
+#include "exchange/moteur/CorrespondanceImport.h"
+#include "exchange/ov/base/OptionsFormatImportOV.h"
+#include "exchange/ov/vues/ViewImportBaseOV.h"
+#include "exchange/ov/vues/ViewImportSimulationOV.h"
+#include "exchange/texte/ViewSourceImportTxt.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+
+namespace orv {
+namespace {
+
+class FicheNewImport : public test::TImportCoursEssai
+{
+protected:
+    void SetUp() override
+    {
+        test::TImportCoursEssai::SetUp();
+        Source = Fichier(QStringLiteral("cours.txt"), QByteArrayLiteral("Matière;Salle\r\nMaths;101\r\nPhysique;102\r\n"));
+    }
+    // A dialog on the file, separated by ";".
+    Possede<TFicheNewImport> SurFichier()
+    {
+        auto f = FairePossede<TFicheNewImport>(Monde, false);
+        f->InitialiseSelonMode();
+        Monde.Fichiers.push_back(Source);
+        EXPECT_TRUE(f->ChoisirFichierSource());
+        f->SelPointVirgule->SetChecked(true);
+        return f;
+    }
+    // The format of that dialog saved as the remembered one.
+    void Enregistrer(TFicheNewImport& AFiche, const QString& ANom)
+    {
+        Monde.FichiersFormat.push_back(Dossier.filePath(ANom));
+        AFiche.EnregistrerFormat();
+        ASSERT_EQ(Monde.Format, Dossier.filePath(ANom));
+    }
+    int32_t Champ(const TFicheNewImport& AFiche, const char* ANom) const
+    {
+        return PositionChamp(*AFiche.ViewBase().ViewTable(), QString::fromLatin1(ANom));
+    }
+
+    QString Source;
+};
+
+TEST_F(FicheNewImport, CancellingTheFileChooserShowsNothing)
+{
+    OuvrirFicheImport(Monde, false);
+    EXPECT_EQ(Monde.Proposes.size(), 1);
+    EXPECT_FALSE(Monde.Placement) << "the dialog was never shown nor closed";
+    EXPECT_TRUE(Monde.Messages.isEmpty());
+}
+
+TEST_F(FicheNewImport, OpensOnTheDisplaysKindWithTheDefaultFormatOfTheBasesFolder)
+{
+    auto f = SurFichier();
+    EXPECT_EQ(f->ViewBase().GetNomRefTableCourante(), QStringLiteral("Cours"));
+    EXPECT_EQ(f->NomFichierFormat(), Dossier.filePath(QStringLiteral("DefautImport.xml")));
+    EXPECT_EQ(f->LabelNomFormat->text(), QStringLiteral("DefautImport"));
+    EXPECT_EQ(f->NomFichierSource(), Source);
+    EXPECT_TRUE(f->CheckBoxFermerImport->Checked());
+    EXPECT_TRUE(f->ParametresModifies()) << "a new source and a new separator";
+    f->RafraichirApercu(true);
+    EXPECT_EQ(f->FrameChoixChamps().NombreColonnes(), 2);
+    EXPECT_GT(Monde.Preparations, 0) << "the kind is handed the user's work before its preview";
+    // The first line is skipped by default.
+    EXPECT_EQ(f->FrameChoixChamps().NombreLignesDonnees(), 2);
+}
+
+TEST_F(FicheNewImport, TheClipboardHidesTheSourceAndStartsOnTabWhateverTheFormat)
+{
+    {
+        auto f = SurFichier();
+        Enregistrer(*f, QStringLiteral("pointvirgule.xml"));
+    }
+    QApplication::clipboard()->setText(QStringLiteral("Maths\t101\r\nPhysique\t102\r\n"));
+    TFicheNewImport f(Monde, true);
+    f.InitialiseSelonMode();
+    EXPECT_EQ(f.NomFichierFormat(), Dossier.filePath(QStringLiteral("pointvirgule.xml")));
+    EXPECT_FALSE(f.PanelChoixSource->isVisibleTo(&f));
+    EXPECT_TRUE(f.SelTab->Checked());
+    EXPECT_FALSE(f.SelPointVirgule->Checked());
+    f.RafraichirApercu(true);
+    EXPECT_EQ(f.FrameChoixChamps().NombreColonnes(), 2);
+}
+
+TEST_F(FicheNewImport, UncheckingTheSkippedLinesImportsFromTheFirstAndCheckingRestoresTheCount)
+{
+    auto f = SurFichier();
+    f->RafraichirApercu(true);
+    ASSERT_TRUE(f->CBChampsPremiereLigne->Checked());
+    EXPECT_EQ(f->ComboLignesIgnorees->currentText(), QStringLiteral("1"));
+    f->CBChampsPremiereLigne->SetChecked(false);
+    EXPECT_FALSE(f->ComboLignesIgnorees->isEnabled());
+    EXPECT_EQ(f->FrameChoixChamps().NombreLignesDonnees(), 3);
+    EXPECT_EQ(f->FrameChoixChamps().TexteCellule(0, 1), QStringLiteral("Matière"));
+    f->CBChampsPremiereLigne->SetChecked(true);
+    EXPECT_TRUE(f->ComboLignesIgnorees->isEnabled());
+    EXPECT_EQ(f->ComboLignesIgnorees->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(f->FrameChoixChamps().NombreLignesDonnees(), 2);
+    // Two lines skipped from the combo.
+    f->ComboLignesIgnorees->SetItemIndex(1);
+    EXPECT_EQ(f->ViewSimul().ViewSourceTxt()->NbLignesAIgnorer(), 2);
+    EXPECT_EQ(f->FrameChoixChamps().NombreLignesDonnees(), 1);
+}
+
+// A stored count outside 1 to 5 is shown as it is used, and the combo still changes it.
+TEST_F(FicheNewImport, ALoadedSkipCountIsTheOneShownAndUsed)
+{
+    for (const int32_t compte : {0, 7, 3}) {
+        SCOPED_TRACE(compte);
+        {
+            auto f = SurFichier();
+            f->ViewSimul().ViewSourceTxt()->SetNePasImporterXPremieresLignes(compte);
+            Enregistrer(*f, QStringLiteral("lignes.xml"));
+        }
+        TFicheNewImport f(Monde, false);
+        f.InitialiseSelonMode();
+        EXPECT_EQ(f.ViewSimul().ViewSourceTxt()->NbLignesAIgnorer(), compte);
+        EXPECT_EQ(f.ComboLignesIgnorees->currentText(), QString::number(compte));
+        EXPECT_EQ(f.ComboLignesIgnorees->count(), compte >= 1 && compte <= 5 ? 5 : 6);
+        f.ComboLignesIgnorees->SetItemIndex(f.ComboLignesIgnorees->findText(QStringLiteral("4")));
+        EXPECT_EQ(f.ViewSimul().ViewSourceTxt()->NbLignesAIgnorer(), 4);
+    }
+}
+
+TEST_F(FicheNewImport, AFormatThatReplacesEverythingChecksItsRadio)
+{
+    {
+        auto f = SurFichier();
+        f->ViewSimul().OptionsFormatOV().SetModeCreationImport(TypeModeCreationImport::mciRemplacementTotal);
+        Enregistrer(*f, QStringLiteral("remplacement.xml"));
+    }
+    TFicheNewImport f(Monde, false);
+    f.InitialiseSelonMode();
+    EXPECT_TRUE(f.RBRemplacerTotalementDonnees->Checked());
+    EXPECT_FALSE(f.RBAjouterDonnees->Checked());
+    f.RBRemplacerPartiellementDonnees->SetChecked(true);
+    EXPECT_EQ(f.ViewSimul().OptionsFormatOV().ModeCreationImport(), TypeModeCreationImport::mciRemplacementPartiel);
+}
+
+TEST_F(FicheNewImport, ChoosingTheKindKeepsTheFormatFileAndReloadsItsPairing)
+{
+    auto f = SurFichier();
+    f->RafraichirApercu(true);
+    f->FrameChoixChamps().Associer(0, Champ(*f, "MAT_NOM"));
+    Enregistrer(*f, QStringLiteral("paire.xml"));
+    f->FrameChoixChamps().Associer(1, Champ(*f, "SAL_NOM"));
+    EXPECT_TRUE(f->FrameChoixChamps().ColonneAssociee(1));
+    // The kind chosen again: the pairing the format holds for it, not the one in the grid.
+    f->CBChoixDonnees->OnChange();
+    EXPECT_EQ(f->NomFichierFormat(), Dossier.filePath(QStringLiteral("paire.xml")));
+    EXPECT_TRUE(f->FrameChoixChamps().ColonneAssociee(0));
+    EXPECT_FALSE(f->FrameChoixChamps().ColonneAssociee(1));
+}
+
+TEST_F(FicheNewImport, AFileThatCannotBeOpenedKeepsThePreviousStream)
+{
+    auto f = SurFichier();
+    TStream* avant = f->Stream();
+    ASSERT_NE(avant, nullptr);
+    Monde.Fichiers.push_back(Dossier.filePath(QStringLiteral("absent.txt")));
+    EXPECT_TRUE(f->ChoisirFichierSource());
+    EXPECT_EQ(f->Stream(), avant);
+    EXPECT_EQ(f->NomFichierSource(), Source);
+    EXPECT_EQ(Monde.Messages.size(), 1);
+    f->RafraichirApercu(true);
+    EXPECT_EQ(f->FrameChoixChamps().NombreLignesDonnees(), 2);
+}
+
+TEST_F(FicheNewImport, AnImportThatRaisesRefreshesTheDisplayAndHidesTheProgress)
+{
+    auto f = SurFichier();
+    f->RafraichirApercu(true);
+    f->FrameChoixChamps().Associer(0, Champ(*f, "MAT_NOM"));
+    f->FrameChoixChamps().Associer(1, Champ(*f, "SAL_NOM"));
+    // The log files cannot be written: their folder is a file.
+    f->CheckBoxFermerImport->SetChecked(false);
+    f->ViewSimul().SetAvecFichiersLog(true);
+    Monde.Progressions.clear();
+    Monde.Messages.clear();
+    QFile::remove(Dossier.filePath(QStringLiteral("cours.log")));
+    ASSERT_TRUE(QDir().mkpath(Dossier.filePath(QStringLiteral("cours.log"))));
+    f->Importer();
+    EXPECT_EQ(Monde.Rafraichissements, 1);
+    ASSERT_GE(Monde.Progressions.size(), 2);
+    EXPECT_EQ(Monde.Progressions.at(1), QStringLiteral("fin"));
+    EXPECT_FALSE(Monde.Messages.isEmpty());
+}
+
+// The mapping grid after a preview with a kept, a corrected, an ignored and a refused cell.
+TEST_F(FicheNewImport, LooksAsItsReferencePicture)
+{
+    Source = Fichier(QStringLiteral("apercu.txt"),
+                     QByteArrayLiteral("Matière;Salle;Durée;Semaines\r\n"
+                                       "Maths;101;1h00;[1..3]\r\n"
+                                       "Physique avec un nom bien trop long pour le champ;102;2h00;[1..3]\r\n"
+                                       "Chimie;103;abc;[1..3]\r\n"
+                                       ";104;1h00;[1..3]\r\n"));
+    auto f = SurFichier();
+    f->RafraichirApercu(true);
+    TFrameImportSelectionChamps& frame = f->FrameChoixChamps();
+    frame.Associer(0, Champ(*f, "MAT_NOM"));
+    frame.Associer(1, Champ(*f, "SAL_NOM"));
+    frame.Associer(2, Champ(*f, "DUREE"));
+    f->resize(900, 720);
+    f->show();
+    QApplication::processEvents();
+    using S = TypeSolutionErreurImportation;
+    EXPECT_EQ(frame.SolutionCellule(0, 1), S::SEI_OK);
+    EXPECT_EQ(frame.SolutionCellule(0, 2), S::SEI_Modification);
+    EXPECT_TRUE(frame.HintCellule(0, 2).startsWith(QStringLiteral("Ce champ sera modifié !\n"))) << frame.HintCellule(0, 2).toStdString();
+    EXPECT_EQ(frame.SolutionCellule(2, 3), S::SEI_ValeurDefaut);
+    EXPECT_TRUE(frame.HintCellule(2, 3).startsWith(QStringLiteral("Ce champ ne sera pas importé !\n")));
+    EXPECT_EQ(frame.SolutionCellule(1, 4), S::SEI_PasDeSolution);
+    EXPECT_TRUE(frame.HintCellule(1, 4).startsWith(QStringLiteral("Cette ligne ne sera pas importée !\n")));
+    EXPECT_EQ(frame.TexteCellule(0, 4), QStringLiteral("<vide>"));
+    EXPECT_FALSE(frame.ColonneAssociee(3));
+    // The unpaired column selected: every outcome shows in its colour.
+    frame.SelectionnerColonne(3);
+    // A fixed size, whatever the window's placement and the screen.
+    frame.setGeometry(0, 0, 760, 271);
+    QApplication::processEvents();
+    EXPECT_TRUE(test::ComparerAvecReference(frame.grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("frame_import_selection_champs")));
+    f->FermerFenetre();
+}
+
+} // namespace
+} // namespace orv
