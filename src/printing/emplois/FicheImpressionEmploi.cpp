@@ -439,6 +439,7 @@ void TFicheImpressionEmploi::Preparer()
     FSources = sources.get();
     FImprimableEmploi = &FRapport->CreerImprimable<TImprimableEmploi>(std::move(sources), *FContexte);
     FCibles = std::make_unique<TListeCibleRapport>();
+    FDroits = FMonde.Droits();
     AjouterCibles();
 
     TOptionsImprimableEmploi& options = OptionsEmploi();
@@ -467,7 +468,7 @@ void TFicheImpressionEmploi::AjouterCibles()
                           TypeCibleRapport::impCiblePDF);
     const bool genreICAL = FGenreListe == TypeGenreListe::GL_Professeur || FGenreListe == TypeGenreListe::GL_Classe ||
                            FGenreListe == TypeGenreListe::GL_Eleve || FGenreListe == TypeGenreListe::GL_Salle;
-    if (genreICAL && FMonde.Droits().ActivationExportOzmEnICal)
+    if (genreICAL && FDroits.ActivationExportOzmEnICal)
         FCibles->AjouterCible(FairePossede<TCibleRapportICALOV>(*FRapport, FMonde.Dialogues(), communes, FMonde.LibellesUtilisateur()),
                               TypeCibleRapport::impCibleICAL);
 }
@@ -538,7 +539,8 @@ void TFicheImpressionEmploi::EcrireReglages()
 
 void TFicheImpressionEmploi::InitialiserCadres()
 {
-    FFrameCible->Init(*FCibles, FMonde.Droits(), FMonde.Imprimante(), [this] { CibleChangee(); },
+    FDroits = FMonde.Droits();
+    FFrameCible->Init(*FCibles, FDroits, FMonde.Imprimante(), [this] { CibleChangee(); },
                       [this] { ActualiserVisualisation(); });
     FFrameCible->ProcReinitMarge = [this] { FFramePage->ReinitialiserMarges(); };
     FRapport->SetCibleRapport(FCibles->GetCible(CibleCourante()), CibleCourante());

@@ -19,6 +19,7 @@
 #include "printing/communs/OptionsImprimableEmploi.h"
 #include "printing/emplois/InstantaneOptionsEmploi.h"
 #include "timetable/parametres/ParametresParametresTaches.h"
+#include "users/base/DroitsFonctionnels.h"
 
 #include <array>
 #include <functional>
@@ -179,6 +180,8 @@ private:
     TImprimableEmploi* FImprimableEmploi = nullptr;
     TRessourcesGrilles* FSources = nullptr;
     TEtatLancementEmploi FEtat;
+    // The user's rights when the dialog was prepared (the target frame keeps a reference).
+    TypeDroitsFonctionnels FDroits;
     int32_t FSheetActive = 0;
     bool FEstPublicationHTML = false;
     bool FPrepare = false;
