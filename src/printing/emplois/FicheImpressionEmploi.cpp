@@ -130,8 +130,8 @@ QString TitreFenetre(TypeGenreListe AGenre, bool AHTML)
 
 } // namespace
 
-TFicheImpressionEmploi::TFicheImpressionEmploi(IMondeImpressionEmploi& AMonde, QWidget* AProprietaire)
-    : TSXSkinFormImpression(AProprietaire), FMonde(AMonde), FGenreListe(AMonde.GenreListeCourant())
+TFicheImpressionEmploi::TFicheImpressionEmploi(IMondeImpressionEmploi& AMonde, TBaseXiOV& ABase, QWidget* AProprietaire)
+    : TSXSkinFormImpression(AProprietaire), FMonde(AMonde), FBase(ABase), FGenreListe(AMonde.GenreListeCourant())
 {
     setObjectName(QStringLiteral("FicheImpressionEmploi"));
     SetAide(false);
@@ -144,7 +144,7 @@ TFicheImpressionEmploi::TFicheImpressionEmploi(IMondeImpressionEmploi& AMonde, Q
     // grid prints the resource it shows, which this version does not hand the dialog).
     IListesImpression* listes = FMonde.Listes();
     if (listes)
-        FDecompte = std::make_unique<TDecompteImp>(FMonde.Base(), *listes);
+        FDecompte = std::make_unique<TDecompteImp>(FBase, *listes);
     if (!FDecompte || FGenreListe == TypeGenreListe::GL_Cours || FGenreListe == TypeGenreListe::GL_DemandeReservation ||
         FDecompte->NombreRessourcesTotal(FGenreListe) == 0)
         SetStrAucuneDonnee(
@@ -430,7 +430,7 @@ void TFicheImpressionEmploi::Preparer()
 {
     FPrepare = true;
     FEstPublicationHTML = ChaineDansIdentifiants(QStringLiteral("PUBLIHTML"));
-    TBaseXiOV& base = FMonde.Base();
+    TBaseXiOV& base = FBase;
     FGenreImp = TConvertisseurGenreImp::GenreListeAvecOZMToGenreImp(base, FGenreListe, 0);
     FEtat.Salles = FGenreImp == TypeGenreRessourceGrilleImp::SalleImp;
     FContexte = std::make_unique<TContexteGrillesImp>(base);
@@ -547,7 +547,7 @@ void TFicheImpressionEmploi::InitialiserCadres()
     FFramePage->Init(*FRapport, Visualisation1, FEstPublicationHTML, [this] { ActualiserVisualisation(); },
                      GenreGrille(FGenreImp), Identifiants().join(u'.'));
     FFrameDisposition->Init(FRapport->Options(), OptionsEmploi(), Visualisation1,
-                            [this](QWidget*) { ActualiserVisualisation(); }, TPlagesGrilleImp::DeLaBase(FMonde.Base()));
+                            [this](QWidget*) { ActualiserVisualisation(); }, TPlagesGrilleImp::DeLaBase(FBase));
     Preter(FFrameDisposition->PanelDefinitionAxes, GroupBoxAxes);
     Preter(FFrameDisposition->PanelOrientation, GroupBoxOrientation);
     Preter(FFrameDisposition->PanelDefinitionPlage, GroupBoxPlageAImprimer);
@@ -770,7 +770,7 @@ void TFicheImpressionEmploi::ApercuOuImprimer(bool AApercu)
         return;
     // The resources to print, handed to the grid sources.
     TTableauIndices ressources(16);
-    RessourcesAImprimer(FMonde.Base(), *listes, FFrameChoixDonnees->ChoixDonnees(), FGenreListe, ressources, 0);
+    RessourcesAImprimer(FBase, *listes, FFrameChoixDonnees->ChoixDonnees(), FGenreListe, ressources, 0);
     FSources->SetInfosSources(ressources);
 
     TOptionsImprimableEmploi& options = OptionsEmploi();

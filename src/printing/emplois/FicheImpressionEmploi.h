@@ -9,7 +9,7 @@
 // dialog closes only when an output went through; a print error is told and keeps it open.
 // Opened from a web publication entry ("PUBLIHTML"), it offers the publication target alone.
 //
-//   TFicheImpressionEmploi fiche(monde, proprietaire);
+//   TFicheImpressionEmploi fiche(monde, base, proprietaire);
 //   fiche.Init({"PROFESSEURS", "GRILLEOZMNG"}, reglages, nullptr, QStringLiteral("ImpEnseignantOZM"));
 //   fiche.exec();
 //
@@ -32,6 +32,7 @@ class QWidget;
 namespace orv {
 
 class IMondeImpressionEmploi;
+class TBaseXiOV;
 class TContexteGrillesImp;
 class TDecompteImp;
 class TFrameImpDomaine;
@@ -57,8 +58,8 @@ enum class TypeGenreListe : uint8_t;
 class TFicheImpressionEmploi : public TSXSkinFormImpression
 {
 public:
-    // AMonde outlives the dialog.
-    explicit TFicheImpressionEmploi(IMondeImpressionEmploi& AMonde, QWidget* AProprietaire = nullptr);
+    // The world and the open base outlive the dialog.
+    TFicheImpressionEmploi(IMondeImpressionEmploi& AMonde, TBaseXiOV& ABase, QWidget* AProprietaire = nullptr);
     ~TFicheImpressionEmploi() override;
 
     // The report, the targets, the settings and the frames, from what Init handed; done once, at
@@ -165,6 +166,7 @@ private:
     TypeCibleRapport CibleCourante() const;
 
     IMondeImpressionEmploi& FMonde;
+    TBaseXiOV& FBase;
     TypeGenreListe FGenreListe;
     TypeGenreRessourceGrilleImp FGenreImp = TypeGenreRessourceGrilleImp::ProfesseurImp;
     std::unique_ptr<TDecompteImp> FDecompte;

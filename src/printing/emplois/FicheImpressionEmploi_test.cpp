@@ -62,7 +62,6 @@ public:
         FListes.Lignes[TypeListeImp::Salles] = {ligne(FBase.Salle101), ligne(FBase.Labo)};
     }
 
-    TBaseXiOV& Base() override { return *FBase.Base; }
     TypeGenreListe GenreListeCourant() const override { return Genre; }
     IListesImpression* Listes() override { return SansListes ? nullptr : &FListes; }
     TypeDroitsFonctionnels Droits() const override { return FDroits; }
@@ -106,7 +105,7 @@ protected:
     TFicheImpressionEmploi& Ouvrir(const QString& ACle = QStringLiteral("ImpEnseignantOZM"),
                                    const QStringList& AIds = {QStringLiteral("PROFESSEURS"), QStringLiteral("GRILLEOZMNG")})
     {
-        Fiche = FairePossede<TFicheImpressionEmploi>(Monde);
+        Fiche = FairePossede<TFicheImpressionEmploi>(Monde, *Monde.FBase.Base);
         Fiche->Init(AIds, &Reglages, nullptr, ACle);
         Fiche->show();
         QApplication::processEvents();
@@ -248,7 +247,7 @@ TEST_F(FicheImpressionEmploiEssai, RienAImprimerSansListesNiGrilleDeCours)
     for (const TypeGenreListe genre : {TypeGenreListe::GL_Cours, TypeGenreListe::GL_Professeur}) {
         Monde.Genre = genre;
         Monde.SansListes = genre == TypeGenreListe::GL_Professeur;
-        Fiche = FairePossede<TFicheImpressionEmploi>(Monde);
+        Fiche = FairePossede<TFicheImpressionEmploi>(Monde, *Monde.FBase.Base);
         EXPECT_EQ(Fiche->StrAucuneDonnee(), QStringLiteral("Il n'y a aucune donnée à imprimer."));
     }
 }

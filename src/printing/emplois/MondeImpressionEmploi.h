@@ -1,7 +1,7 @@
 #pragma once
 // IMondeImpressionEmploi: what the timetable print dialog asks of the open base, the connected
-// user and the print catalogue: the base its grids are read from, the list genre of the current
-// display, the lists its resources are counted and taken from, the user's rights and displayed
+// user and the print catalogue (the base itself is handed to the dialog beside it): the list genre
+// of the current display, the lists its resources are counted and taken from, the user's rights and displayed
 // weeks, the printers, the file dialogs and the common print options its targets use, the
 // report's identity, and the period of the base (IPeriodeImpression). The program answers it
 // over the open base (app/mondes/impression); tests hand in one over a small base.
@@ -19,7 +19,6 @@ class IDialoguesCible;
 class IImprimanteCourante;
 class IImprimantes;
 class IListesImpression;
-class TBaseXiOV;
 class TOptionsImpressionCommunOV;
 struct TypeDroitsFonctionnels;
 enum class TypeGenreListe : uint8_t;
@@ -27,7 +26,6 @@ enum class TypeGenreListe : uint8_t;
 class IMondeImpressionEmploi : public IPeriodeImpression
 {
 public:
-    virtual TBaseXiOV& Base() = 0;
     // The list genre of the display the print was asked from.
     virtual TypeGenreListe GenreListeCourant() const = 0;
     // Null while the user's settings are not there (nothing to print then).

@@ -24,7 +24,7 @@
 namespace orv {
 
 class IListesImpression;
-class IMondeImpressionEmploi;
+class TMondeImpressionEmploiProgramme;
 class TFormatsImpression;
 class TMondeExportICAL;
 class TRegistreFichesImpression;
@@ -60,7 +60,7 @@ private:
     // What the iCalendar export dialogs ask of the open base.
     Possede<TMondeExportICAL> FMondeExportICAL;
     // What the timetable print dialog asks of the open base.
-    Possede<IMondeImpressionEmploi> FMondeImpressionEmploi;
+    Possede<TMondeImpressionEmploiProgramme> FMondeImpressionEmploi;
 };
 
 } // namespace orv

@@ -1,5 +1,6 @@
 #include "app/mondes/impression/ImpressionsEmploi.h"
 
+#include "app/mondes/impression/MondeImpressionEmploiProgramme.h"
 #include "platform/rtl/Possede.h"
 #include "printing/dialogues/RegistreFichesImpression.h"
 #include "printing/emplois/FicheImpressionEmploi.h"
@@ -48,12 +49,13 @@ void DeclarerImpressionsEmploi(IDefinitionImpressionOV& ACatalogue)
                                          QString::fromUtf16(e.ClePublication));
 }
 
-void EnregistrerFicheImpressionEmploi(TRegistreFichesImpression& ARegistre, std::function<IMondeImpressionEmploi*()> AMonde)
+void EnregistrerFicheImpressionEmploi(TRegistreFichesImpression& ARegistre, std::function<TMondeImpressionEmploiProgramme*()> AMonde)
 {
     ARegistre.Enregistrer(QString::fromLatin1(NomClasseFicheImpressionEmploi),
                           [AMonde](QWidget* AProprietaire) -> TSXSkinFormImpression* {
-                              IMondeImpressionEmploi* monde = AMonde ? AMonde() : nullptr;
-                              return monde ? FairePossede<TFicheImpressionEmploi>(*monde, AProprietaire).release() : nullptr;
+                              TMondeImpressionEmploiProgramme* monde = AMonde ? AMonde() : nullptr;
+                              return monde ? FairePossede<TFicheImpressionEmploi>(*monde, monde->Base(), AProprietaire).release()
+                                           : nullptr;
                           });
 }
 

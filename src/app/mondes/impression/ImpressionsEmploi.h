@@ -13,14 +13,14 @@
 
 namespace orv {
 
-class IMondeImpressionEmploi;
+class TMondeImpressionEmploiProgramme;
 class TRegistreFichesImpression;
 struct IDefinitionImpressionOV;
 
 inline constexpr char NomClasseFicheImpressionEmploi[] = "TFicheImpressionEmploi";
 
 void DeclarerImpressionsEmploi(IDefinitionImpressionOV& ACatalogue);
-void EnregistrerFicheImpressionEmploi(TRegistreFichesImpression& ARegistre, std::function<IMondeImpressionEmploi*()> AMonde);
+void EnregistrerFicheImpressionEmploi(TRegistreFichesImpression& ARegistre, std::function<TMondeImpressionEmploiProgramme*()> AMonde);
 void RetirerFicheImpressionEmploi(TRegistreFichesImpression& ARegistre);
 
 } // namespace orv

@@ -6,7 +6,7 @@
 // and the base's file, and the period of the base through the iCalendar dialogs' world.
 //
 //   TMondeImpressionEmploiProgramme monde(base, listes, catalogue, *mondeExportICAL);
-//   TFicheImpressionEmploi fiche(monde, fenetre);
+//   TFicheImpressionEmploi fiche(monde, monde.Base(), fenetre);
 //
 // Threads: the user-interface thread only.
 
@@ -17,6 +17,7 @@
 
 namespace orv {
 
+class TBaseXiOV;
 struct IDefinitionImpressionOV;
 
 class TMondeImpressionEmploiProgramme final : public IMondeImpressionEmploi
@@ -26,7 +27,7 @@ public:
     TMondeImpressionEmploiProgramme(TBaseXiOV& ABase, std::function<IListesImpression*()> AListes,
                                     IPtr<IDefinitionImpressionOV> ACatalogue, IPeriodeImpression& APeriode);
 
-    TBaseXiOV& Base() override { return FBase; }
+    TBaseXiOV& Base() const { return FBase; }
     TypeGenreListe GenreListeCourant() const override;
     IListesImpression* Listes() override;
     TypeDroitsFonctionnels Droits() const override;
