@@ -1,8 +1,10 @@
 #include "app/mondes/impression/EcransImpression.h"
 
 #include "app/mondes/impression/ExportsICALImpression.h"
+#include "app/mondes/impression/ImpressionsEmploi.h"
 #include "app/mondes/impression/ListesImpressionProgramme.h"
 #include "app/mondes/impression/MondeExportICALProgramme.h"
+#include "app/mondes/impression/MondeImpressionEmploiProgramme.h"
 
 #include "data/basexi/ListeNetBases.h"
 #include "platform/rtl/Possede.h"
@@ -22,15 +24,19 @@ namespace orv {
 TEcransImpression::TEcransImpression(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue)
     : FRegistre(ARegistre), FCatalogue(std::move(ACatalogue))
 {
-    if (FCatalogue)
+    if (FCatalogue) {
         DeclarerImpressionsExportICAL(*FCatalogue);
+        DeclarerImpressionsEmploi(*FCatalogue);
+    }
     EnregistrerFichesExportICAL(FRegistre, [this] { return FMondeExportICAL.get(); });
+    EnregistrerFicheImpressionEmploi(FRegistre, [this] { return FMondeImpressionEmploi.get(); });
 }
 
 TEcransImpression::~TEcransImpression()
 {
     Fermer();
     RetirerFichesExportICAL(FRegistre);
+    RetirerFicheImpressionEmploi(FRegistre);
 }
 
 void TEcransImpression::Ouvrir()
@@ -43,6 +49,8 @@ void TEcransImpression::Ouvrir()
     FMondeExportICAL = FairePossede<TMondeExportICALProgramme>(*base, [this] { return ListesOuvertes(); }, FCatalogue);
     if (!FCatalogue)
         return;
+    FMondeImpressionEmploi = FairePossede<TMondeImpressionEmploiProgramme>(
+        *base, [this] { return ListesOuvertes(); }, FCatalogue, *FMondeExportICAL);
     FFormats = FairePossede<TFormatsImpression>(ContexteFormatsImpressionDeBase(*base));
     auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
     FCatalogue->OuvrirBase(FFormats.get(), net ? CatalogueColonnes(*net) : nullptr);
@@ -62,6 +70,7 @@ void TEcransImpression::Fermer()
 {
     if (FCatalogue)
         FCatalogue->FermerBase();
+    FMondeImpressionEmploi.reset();
     FMondeExportICAL.reset();
     FFormats.reset();
     FListes.reset();

@@ -5,9 +5,9 @@
 // uses of that base: the connected user's print formats (where the dialogs' settings are saved)
 // and his list-column catalogue (the printed columns of list prints). The print dialogs register
 // here as their libraries come, over worlds made by Ouvrir and freed by Fermer: the iCalendar
-// export dialogs (ExportsICALImpression.h) so far; every other print is still a print not in
-// this version. While a base is open it also holds
-// the lists the printings read their resources from (Listes: the screens' row tables, the
+// export dialogs (ExportsICALImpression.h) and the timetable print dialog (ImpressionsEmploi.h)
+// so far; every other print is still a print not in this version. While a base is open it also
+// holds the lists the printings read their resources from (Listes: the screens' row tables, the
 // lists' selections, the user's list settings and the catalogue's print sort columns).
 //
 //   FEcransImpression = FairePossede<TEcransImpression>(TRegistreFichesImpression::Programme(), catalogue);
@@ -24,6 +24,7 @@
 namespace orv {
 
 class IListesImpression;
+class TMondeImpressionEmploiProgramme;
 class TFormatsImpression;
 class TMondeExportICAL;
 class TRegistreFichesImpression;
@@ -58,6 +59,8 @@ private:
     Possede<IListesImpression> FListes;
     // What the iCalendar export dialogs ask of the open base.
     Possede<TMondeExportICAL> FMondeExportICAL;
+    // What the timetable print dialog asks of the open base.
+    Possede<TMondeImpressionEmploiProgramme> FMondeImpressionEmploi;
 };
 
 } // namespace orv

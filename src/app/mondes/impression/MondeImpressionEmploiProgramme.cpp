@@ -1,0 +1,95 @@
+#include "app/mondes/impression/MondeImpressionEmploiProgramme.h"
+
+#include "data/basexi/ListeNetBases.h"
+#include "mail/publipostage/EtablissementMessage.h"
+#include "printing/cibles/DialoguesCible.h"
+#include "printing/listes/DefinitionImpressionOV.h"
+#include "printing/plateforme/ImprimanteCourante.h"
+#include "printing/plateforme/Imprimantes.h"
+#include "printing/rapport/OptionsWrapperImpressionOV.h"
+#include "rules/ressources/ParametresUtilisateurClient.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/parametres/ParametresSite.h"
+#include "users/base/DroitsUtilisateur.h"
+#include "users/parametres/InfosListes.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+#include <utility>
+
+namespace orv {
+
+TMondeImpressionEmploiProgramme::TMondeImpressionEmploiProgramme(TBaseXiOV& ABase,
+                                                                 std::function<IListesImpression*()> AListes,
+                                                                 IPtr<IDefinitionImpressionOV> ACatalogue,
+                                                                 IPeriodeImpression& APeriode)
+    : FBase(ABase), FListes(std::move(AListes)), FCatalogue(std::move(ACatalogue)), FPeriode(APeriode)
+{
+}
+
+TypeGenreListe TMondeImpressionEmploiProgramme::GenreListeCourant() const
+{
+    return orv::GenreListeCourant();
+}
+
+IListesImpression* TMondeImpressionEmploiProgramme::Listes()
+{
+    return FListes ? FListes() : nullptr;
+}
+
+TypeDroitsFonctionnels TMondeImpressionEmploiProgramme::Droits() const
+{
+    return DonnerDroitsFonctionnelsUtilisateurConnecte();
+}
+
+TypeDomaine TMondeImpressionEmploiProgramme::DomaineAffichage() const
+{
+    const TParametresUtilisateur* utilisateur = DonnerParametresUtilisateur();
+    return utilisateur ? utilisateur->DomaineAffichage() : TypeDomaine();
+}
+
+bool TMondeImpressionEmploiProgramme::AvecSemainesCalendaires() const
+{
+    const TParametresUtilisateur* utilisateur = DonnerParametresUtilisateur();
+    return utilisateur && utilisateur->AfficherSemainesCalendaires();
+}
+
+bool TMondeImpressionEmploiProgramme::AvecSitesActifs() const
+{
+    return FBase.ParametresSite() && FBase.ParametresSite()->SitesActifs();
+}
+
+IImprimanteCourante& TMondeImpressionEmploiProgramme::Imprimante()
+{
+    return ImprimanteCouranteSysteme();
+}
+
+const IImprimantes& TMondeImpressionEmploiProgramme::Imprimantes()
+{
+    return ImprimantesSysteme();
+}
+
+IDialoguesCible& TMondeImpressionEmploiProgramme::Dialogues()
+{
+    return DialoguesCibleSysteme();
+}
+
+TOptionsImpressionCommunOV& TMondeImpressionEmploiProgramme::OptionsCommunes()
+{
+    return FCatalogue->OptionsImpressionCommunOV();
+}
+
+TIdentiteRapportOV TMondeImpressionEmploiProgramme::IdentiteRapport() const
+{
+    const INetBase* net = DonnerListeNetBases().GetNetBase(0, nullptr);
+    return TIdentiteRapportOV{TEtablissement::StrNomEtablissementPrincipal(FBase),
+                              net && net->GetEstChargee() ? net->NomFichier() : QString(),
+                              OptionsImpressionOV().TraceCadre};
+}
+
+TypeLibellesAffichage TMondeImpressionEmploiProgramme::LibellesUtilisateur() const
+{
+    TParametresUtilisateur* utilisateur = DonnerParametresUtilisateur();
+    return utilisateur ? ClientParametresUtilisateur(*utilisateur)->LibellesAffichage() : TypeLibellesAffichage();
+}
+
+} // namespace orv

@@ -1,0 +1,62 @@
+#pragma once
+// TMondeImpressionEmploiProgramme: what the timetable print dialog asks, answered over the open
+// base, the connected user and the print catalogue: the current display's list genre, the lists
+// of the open base, the user's rights, displayed weeks and labels, the system's printers and file
+// dialogs, the catalogue's common print options, the report stamped with the main establishment
+// and the base's file, and the period of the base through the iCalendar dialogs' world.
+//
+//   TMondeImpressionEmploiProgramme monde(base, listes, catalogue, *mondeExportICAL);
+//   TFicheImpressionEmploi fiche(monde, monde.Base(), fenetre);
+//
+// Threads: the user-interface thread only.
+
+#include "core/objet/IPtr.h"
+#include "printing/emplois/MondeImpressionEmploi.h"
+
+#include <functional>
+
+namespace orv {
+
+class TBaseXiOV;
+struct IDefinitionImpressionOV;
+
+class TMondeImpressionEmploiProgramme final : public IMondeImpressionEmploi
+{
+public:
+    // The base and the period outlive this object; ACatalogue is not null.
+    TMondeImpressionEmploiProgramme(TBaseXiOV& ABase, std::function<IListesImpression*()> AListes,
+                                    IPtr<IDefinitionImpressionOV> ACatalogue, IPeriodeImpression& APeriode);
+
+    TBaseXiOV& Base() const { return FBase; }
+    TypeGenreListe GenreListeCourant() const override;
+    IListesImpression* Listes() override;
+    TypeDroitsFonctionnels Droits() const override;
+    TypeDomaine DomaineAffichage() const override;
+    bool AvecSemainesCalendaires() const override;
+    bool AvecSitesActifs() const override;
+    IImprimanteCourante& Imprimante() override;
+    const IImprimantes& Imprimantes() override;
+    IDialoguesCible& Dialogues() override;
+    TOptionsImpressionCommunOV& OptionsCommunes() override;
+    TIdentiteRapportOV IdentiteRapport() const override;
+    TypeLibellesAffichage LibellesUtilisateur() const override;
+
+    TDateTime PremierJour() const override { return FPeriode.PremierJour(); }
+    int32_t NombreSemaines() const override { return FPeriode.NombreSemaines(); }
+    QStringList LibellesCalendriers() const override { return FPeriode.LibellesCalendriers(); }
+    int32_t RangCalendrierCourant() const override { return FPeriode.RangCalendrierCourant(); }
+    void ChoisirCalendrier(TSXSkinObjetDomaine& APanneau, int32_t ARang) override
+    {
+        FPeriode.ChoisirCalendrier(APanneau, ARang);
+    }
+    QString TexteSemaine(int32_t ASemaine) const override { return FPeriode.TexteSemaine(ASemaine); }
+    bool ParametrerCalendriers() override { return FPeriode.ParametrerCalendriers(); }
+
+private:
+    TBaseXiOV& FBase;
+    std::function<IListesImpression*()> FListes;
+    IPtr<IDefinitionImpressionOV> FCatalogue;
+    IPeriodeImpression& FPeriode;
+};
+
+} // namespace orv

@@ -1,0 +1,193 @@
+#pragma once
+// TFicheImpressionEmploi: the dialog that prints the timetables of resources (teachers, classes,
+// students, groupings, rooms) from their displays: which resources and weeks, one of the five
+// layouts, the page, the presentation, the course contents and the target (printer, PDF file,
+// e-mail, iCalendar file). It opens on the settings saved under its property key, writes them
+// back when it closes, and builds and launches the report (TRapportOV over a TImprimableEmploi)
+// from its print and preview buttons. A run adapts some options to its layout and target for
+// itself only: they are put back after it whatever happened (TInstantaneOptionsEmploi). The
+// dialog closes only when an output went through; a print error is told and keeps it open.
+// Opened from a web publication entry ("PUBLIHTML"), it offers the publication target alone.
+//
+//   TFicheImpressionEmploi fiche(monde, base, proprietaire);
+//   fiche.Init({"PROFESSEURS", "GRILLEOZMNG"}, reglages, nullptr, QStringLiteral("ImpEnseignantOZM"));
+//   fiche.exec();
+//
+// Threads: the user-interface thread only.
+
+#include "printing/dialogues/SXSkinFormImpression.h"
+#include "printing/communs/OptionsImprimableEmploi.h"
+#include "printing/emplois/InstantaneOptionsEmploi.h"
+#include "timetable/parametres/ParametresParametresTaches.h"
+#include "users/base/DroitsFonctionnels.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QWidget;
+
+namespace orv {
+
+class IMondeImpressionEmploi;
+class TBaseXiOV;
+class TContexteGrillesImp;
+class TDecompteImp;
+class TFrameImpDomaine;
+class TFrameImpGrilleChoixDonnees;
+class TFrameImpGrilleCible;
+class TFrameImpGrilleDisposition;
+class TFrameImpGrillePage;
+class TFrameImpGrillePresentation;
+class TImprimableEmploi;
+class TListeCibleRapport;
+class TOptionsImprimableEmploi;
+class TRapportOV;
+class TRessourcesGrilles;
+class TSXbsSkinButton;
+class TSXbsSkinPageControl;
+class TSXSkinCheckBox;
+class TSXSkinGroupBox;
+class TSXSkinImpressionPrevi;
+class TSXSkinRadioButton;
+enum class TypeCibleRapport : uint8_t;
+enum class TypeGenreListe : uint8_t;
+
+class TFicheImpressionEmploi : public TSXSkinFormImpression
+{
+public:
+    // The world and the open base outlive the dialog.
+    TFicheImpressionEmploi(IMondeImpressionEmploi& AMonde, TBaseXiOV& ABase, QWidget* AProprietaire = nullptr);
+    ~TFicheImpressionEmploi() override;
+
+    // The report, the targets, the settings and the frames, from what Init handed; done once, at
+    // the first showing.
+    void Preparer();
+    // The print button (preview with AApercu): the output of the current target.
+    void ApercuOuImprimer(bool AApercu);
+    // Writes the settings into the dialog's tree (emptied first).
+    void EcrireReglages();
+
+    TypeGenreListe GenreListe() const { return FGenreListe; }
+    TypeGenreRessourceGrilleImp GenreImp() const { return FGenreImp; }
+    bool EstPublicationHTML() const { return FEstPublicationHTML; }
+    TRapportOV* Rapport() const { return FRapport.get(); }
+    TImprimableEmploi* ImprimableEmploi() const { return FImprimableEmploi; }
+    TOptionsImprimableEmploi& OptionsEmploi() const;
+    TListeCibleRapport* Cibles() const { return FCibles.get(); }
+    // What the dialog hands a run beside the options.
+    const TEtatLancementEmploi& Etat() const { return FEtat; }
+    // Runs between the adaptation of the options and their restoring (tests watch the run's
+    // options there, or raise to interrupt it).
+    std::function<void()> PendantLancement;
+
+    TFrameImpGrilleCible* FrameCible() const { return FFrameCible; }
+    TFrameImpGrillePage* FramePage() const { return FFramePage; }
+    TFrameImpGrilleDisposition* FrameDisposition() const { return FFrameDisposition; }
+    TFrameImpGrillePresentation* FramePresentation() const { return FFramePresentation; }
+    TFrameImpDomaine* FrameDomaine() const { return FFrameDomaine; }
+    TFrameImpGrilleChoixDonnees* FrameChoixDonnees() const { return FFrameChoixDonnees; }
+
+    TSXbsSkinPageControl* PageControl1 = nullptr;
+    QWidget* Page = nullptr;
+    QWidget* Contenu = nullptr;
+    QWidget* Disposition = nullptr;
+    QWidget* Presentation = nullptr;
+    TSXSkinGroupBox* GroupBoxCible = nullptr;
+    TSXSkinGroupBox* GroupBoxParSemaine = nullptr;
+    TSXSkinGroupBox* GroupBoxChoixDonnees = nullptr;
+    TSXSkinImpressionPrevi* Visualisation1 = nullptr;
+
+    TSXSkinCheckBox* CheckBoxIndispo = nullptr;
+    TSXSkinCheckBox* CheckBoxVoeux = nullptr;
+    TSXSkinCheckBox* CheckBoxRegrouperRessourcesMemeDiplome = nullptr;
+    TSXSkinCheckBox* CheckBoxPourDiplomeCoursDiplome = nullptr;
+    TSXSkinCheckBox* CheckBoxPourDiplomeCoursTD = nullptr;
+    TSXSkinCheckBox* CheckBoxPourDiplomeCoursOptions = nullptr;
+    TSXSkinCheckBox* CBIgnorerCalendrierVide = nullptr;
+
+    TSXSkinGroupBox* GroupBoxAxes = nullptr;
+    TSXSkinGroupBox* GroupBoxOrientation = nullptr;
+    TSXSkinGroupBox* GroupBoxPlageAImprimer = nullptr;
+    TSXSkinGroupBox* GroupBoxDispoBlocs = nullptr;
+    TSXSkinRadioButton* RadioButton1GrilleParPeriode = nullptr;
+    TSXSkinRadioButton* RadioButton1GrilleOzmDifferent = nullptr;
+    TSXSkinRadioButton* RadioButton1GrilleParSemaine = nullptr;
+    TSXSkinRadioButton* RadioButton1LigneParSemaine = nullptr;
+    TSXSkinRadioButton* RadioButton1TableauParMois = nullptr;
+    QLabel* LabelNombreParPage = nullptr;
+    QComboBox* ComboBoxNombreGrilleParPage = nullptr;
+    TSXSkinCheckBox* CheckBoxSautPageChaqueRessource = nullptr;
+    TSXSkinCheckBox* CheckBoxMaximiserGrille = nullptr;
+    TSXSkinCheckBox* CheckBoxMaximiserLigne = nullptr;
+    TSXSkinCheckBox* CheckBoxRepeterMemeGrille = nullptr;
+    TSXSkinCheckBox* CheckBoxSemaineSansCours = nullptr;
+    TSXSkinCheckBox* CheckBoxJoursSansCours = nullptr;
+    TSXSkinCheckBox* CheckBoxDomainesSansCours = nullptr;
+    TSXSkinCheckBox* CheckBoxPlagesUtiles = nullptr;
+
+    TSXSkinGroupBox* GroupBoxCouleurs = nullptr;
+    TSXSkinGroupBox* GroupBoxHoraires = nullptr;
+    TSXSkinGroupBox* GroupBoxPolice = nullptr;
+    TSXSkinGroupBox* GroupBoxLignesGrille = nullptr;
+    TSXSkinGroupBox* GroupBoxRenvois = nullptr;
+    TSXSkinRadioButton* RadioButtonRenvoisAucun = nullptr;
+    TSXSkinRadioButton* RadioButtonRenvoisGrille = nullptr;
+    TSXSkinRadioButton* RadioButtonRenvoisPage = nullptr;
+    TSXSkinRadioButton* RadioButtonRenvoisCumules = nullptr;
+
+    TSXbsSkinButton* ButtonImprimer = nullptr;
+    TSXbsSkinButton* ButtonApercu = nullptr;
+    TSXbsSkinButton* ButtonFermer = nullptr;
+
+protected:
+    void showEvent(QShowEvent* AEvenement) override;
+    void hideEvent(QHideEvent* AEvenement) override;
+
+private:
+    void Construire();
+    void ConstruirePageContenu();
+    void ConstruirePageDisposition();
+    void ConstruirePagePresentation();
+    void AjouterCibles();
+    void Defauts();
+    void LireReglages();
+    void InitialiserCadres();
+    void CocherDepuisOptions();
+    void ChoisirDisposition(TOptionsImprimableEmploi::TypeGrilleImprimer AGrille);
+    void AppliquerDisposition();
+    void ActualiserRenvois();
+    void ChangerNombreParPage();
+    void CibleChangee();
+    void FiltreDepuisCases();
+    void ActualiserVisualisation();
+    TypeCibleRapport CibleCourante() const;
+
+    IMondeImpressionEmploi& FMonde;
+    TBaseXiOV& FBase;
+    TypeGenreListe FGenreListe;
+    TypeGenreRessourceGrilleImp FGenreImp = TypeGenreRessourceGrilleImp::ProfesseurImp;
+    std::unique_ptr<TDecompteImp> FDecompte;
+    std::unique_ptr<TContexteGrillesImp> FContexte;
+    std::unique_ptr<TRapportOV> FRapport;
+    std::unique_ptr<TListeCibleRapport> FCibles;
+    TFrameImpGrilleCible* FFrameCible = nullptr;
+    TFrameImpGrillePage* FFramePage = nullptr;
+    TFrameImpGrilleDisposition* FFrameDisposition = nullptr;
+    TFrameImpGrillePresentation* FFramePresentation = nullptr;
+    TFrameImpDomaine* FFrameDomaine = nullptr;
+    TFrameImpGrilleChoixDonnees* FFrameChoixDonnees = nullptr;
+    TImprimableEmploi* FImprimableEmploi = nullptr;
+    TRessourcesGrilles* FSources = nullptr;
+    TEtatLancementEmploi FEtat;
+    // The user's rights when the dialog was prepared (the target frame keeps a reference).
+    TypeDroitsFonctionnels FDroits;
+    int32_t FSheetActive = 0;
+    bool FEstPublicationHTML = false;
+    bool FPrepare = false;
+    bool FEnLancement = false;
+};
+
+} // namespace orv

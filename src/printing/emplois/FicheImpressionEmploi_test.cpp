@@ -1,0 +1,253 @@
+// The timetable print dialog on its real controls over a small base: the saved settings, the
+// targets the rights offer, the runs' options put back whatever happened, and a print reaching
+// the recording printer.
+
+#include "printing/emplois/FicheImpressionEmploi.h"
+
+#include "printing/emplois/MondeImpressionEmploi.h"
+
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/cases/SXSkinRadioButton.h"
+#include "controls/mobilier/SXbsSkinPageControl.h"
+#include "core/proprietes/Proprietes.h"
+#include "printing/aides/RenduCoursOV.h"
+#include "printing/cadres/FrameImpGrilleChoixDonnees.h"
+#include "printing/cadres/FrameImpGrilleCible.h"
+#include "printing/communs/ListesImpressionEssai.h"
+#include "printing/dessin/ExceptionsImpression.h"
+#include "printing/grillesimprimees/ImprimableEmploi.h"
+#include "printing/moteur/CibleRapport.h"
+#include "printing/options/OptionsCible.h"
+#include "printing/options/OptionsImpressionCommun.h"
+#include "printing/options/OptionsRapport.h"
+#include "printing/rapport/RapportOV.h"
+#include "printing/testing/BaseGrillesEssai.h"
+#include "printing/testing/CiblesEssai.h"
+#include "printing/testing/ImprimanteEssai.h"
+#include "printing/testing/ImprimantesEssai.h"
+#include "printing/testing/RapportGrillesEssai.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessources.h"
+#include "users/base/DroitsFonctionnels.h"
+
+#include <QApplication>
+#include <QComboBox>
+
+#include <gtest/gtest.h>
+
+using namespace orv;
+
+namespace {
+
+using TGrille = TOptionsImprimableEmploi::TypeGrilleImprimer;
+using TC = TypeCibleRapport;
+
+class TMondeEmploiEssai : public IMondeImpressionEmploi
+{
+public:
+    TMondeEmploiEssai()
+    {
+        FImprimante.AvecImprimante(600, QSize(4960, 7016), TRect{100, 100, 4860, 6916});
+        FImprimantes.AvecImprimante(600, QSize(4960, 7016), TRect{100, 100, 4860, 6916});
+        FDroits.ActivationImpressions = FDroits.ActivationGenerationPDF = FDroits.ActivationExportOzmEnICal = true;
+        ListerLignes();
+    }
+    void ListerLignes()
+    {
+        auto* relations = FBase.Base->XiRelationRessources();
+        const auto ligne = [&](uint32_t AR) {
+            return test::TLigneEssai{AR, relations->NumeroArticleDeRessource1EtRessource2(AR, AR)};
+        };
+        FListes.Lignes[TypeListeImp::Professeurs] = {ligne(FBase.Durand), ligne(FBase.Martin)};
+        FListes.Lignes[TypeListeImp::Salles] = {ligne(FBase.Salle101), ligne(FBase.Labo)};
+    }
+
+    TypeGenreListe GenreListeCourant() const override { return Genre; }
+    IListesImpression* Listes() override { return SansListes ? nullptr : &FListes; }
+    TypeDroitsFonctionnels Droits() const override { return FDroits; }
+    TypeDomaine DomaineAffichage() const override
+    {
+        TypeDomaine d;
+        d.AjouterIntervalle(1, 4);
+        return d;
+    }
+    bool AvecSemainesCalendaires() const override { return false; }
+    bool AvecSitesActifs() const override { return false; }
+    IImprimanteCourante& Imprimante() override { return FImprimante; }
+    const IImprimantes& Imprimantes() override { return FImprimantes; }
+    IDialoguesCible& Dialogues() override { return FDialogues; }
+    TOptionsImpressionCommunOV& OptionsCommunes() override { return Communes; }
+    TIdentiteRapportOV IdentiteRapport() const override { return test::IdentiteRapportEssai(); }
+    TypeLibellesAffichage LibellesUtilisateur() const override { return {}; }
+    TDateTime PremierJour() const override { return TDateTime(); }
+    int32_t NombreSemaines() const override { return 36; }
+    QStringList LibellesCalendriers() const override { return {}; }
+    int32_t RangCalendrierCourant() const override { return -1; }
+    void ChoisirCalendrier(TSXSkinObjetDomaine&, int32_t) override {}
+    QString TexteSemaine(int32_t ASemaine) const override { return QString::number(ASemaine); }
+    bool ParametrerCalendriers() override { return false; }
+
+    test::TBaseGrillesEssai FBase;
+    test::TListesEssai FListes;
+    TypeDroitsFonctionnels FDroits;
+    TypeGenreListe Genre = TypeGenreListe::GL_Professeur;
+    bool SansListes = false;
+    test::TImprimanteEssai FImprimante;
+    test::TImprimantesEssai FImprimantes;
+    test::TDialoguesCibleEssai FDialogues;
+    TOptionsImpressionCommunOV Communes;
+};
+
+class FicheImpressionEmploiEssai : public ::testing::Test
+{
+protected:
+    // The dialog shown as the catalogue shows it (without its modal loop).
+    TFicheImpressionEmploi& Ouvrir(const QString& ACle = QStringLiteral("ImpEnseignantOZM"),
+                                   const QStringList& AIds = {QStringLiteral("PROFESSEURS"), QStringLiteral("GRILLEOZMNG")})
+    {
+        Fiche = FairePossede<TFicheImpressionEmploi>(Monde, *Monde.FBase.Base);
+        Fiche->Init(AIds, &Reglages, nullptr, ACle);
+        Fiche->show();
+        QApplication::processEvents();
+        return *Fiche;
+    }
+    void Fermer()
+    {
+        Fiche->hide();
+        Fiche.reset();
+    }
+
+    TMondeEmploiEssai Monde;
+    TProprietes Reglages;
+    Possede<TFicheImpressionEmploi> Fiche;
+};
+
+} // namespace
+
+TEST_F(FicheImpressionEmploiEssai, LesReglagesEnregistresRouvrentLaMemePageLaMemeDispositionEtLaMemeCible)
+{
+    // A stored data choice beyond the three is ignored: the default stays (the selection, empty
+    // here, giving way to the extraction).
+    Reglages.Affecter(QStringLiteral("ChoixDonnees"), TypeValeurProp::DepuisInteger(5));
+    TFicheImpressionEmploi& fiche = Ouvrir();
+    EXPECT_TRUE(fiche.StrAucuneDonnee().isEmpty());
+    EXPECT_EQ(fiche.FrameChoixDonnees()->ChoixDonnees(), TypeChoixDonneesImp::impExtraction);
+    EXPECT_EQ(fiche.Caption(), QStringLiteral("Impression des emplois du temps des enseignants"));
+    fiche.RadioButton1GrilleParSemaine->SetChecked(true);
+    fiche.FrameCible()->RBCiblePDF->SetChecked(true);
+    fiche.PageControl1->setCurrentIndex(2);
+    Fermer();
+    EXPECT_EQ(Reglages.Get(QStringLiteral("NumeroOngletFiche"), int32_t(-1)), 2);
+
+    TFicheImpressionEmploi& rouverte = Ouvrir();
+    EXPECT_EQ(rouverte.PageControl1->currentIndex(), 2);
+    EXPECT_EQ(rouverte.OptionsEmploi().GrilleAImprimer, TGrille::impUneGrilleParSemaine);
+    EXPECT_TRUE(rouverte.RadioButton1GrilleParSemaine->Checked());
+    EXPECT_EQ(rouverte.FrameCible()->CibleCourante(), TC::impCiblePDF);
+    EXPECT_TRUE(rouverte.FrameCible()->RBCiblePDF->Checked());
+}
+
+TEST_F(FicheImpressionEmploiEssai, LesCiblesOffertesSuiventLesDroitsEtLeGenre)
+{
+    struct TCas
+    {
+        const char* Nom;
+        TypeGenreListe Genre;
+        bool Impression, ICal;
+        QStringList Ids;
+        bool Imprimante, PDF, CibleICAL;
+    };
+    const QStringList grille{QStringLiteral("PROFESSEURS"), QStringLiteral("GRILLEOZMNG")};
+    const QStringList salles{QStringLiteral("SALLES"), QStringLiteral("GRILLEOZMNG")};
+    const TCas cas[] = {
+        {"enseignants, tous les droits", TypeGenreListe::GL_Professeur, true, true, grille, true, true, true},
+        {"enseignants sans l'iCal", TypeGenreListe::GL_Professeur, true, false, grille, true, true, false},
+        {"salles, tous les droits", TypeGenreListe::GL_Salle, true, true, salles, true, true, true},
+        {"sans droit d'impression", TypeGenreListe::GL_Professeur, false, true, grille, false, true, true},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Monde.Genre = c.Genre;
+        Monde.FDroits.ActivationImpressions = c.Impression;
+        Monde.FDroits.ActivationExportOzmEnICal = c.ICal;
+        Reglages.Vider();
+        TFicheImpressionEmploi& fiche = Ouvrir(QStringLiteral("ImpEnseignantOZM"), c.Ids);
+        TFrameImpGrilleCible& cible = *fiche.FrameCible();
+        EXPECT_EQ(cible.RBCibleImprimante->isVisibleTo(&cible), c.Imprimante);
+        EXPECT_EQ(cible.RBCiblePDF->isVisibleTo(&cible), c.PDF);
+        EXPECT_EQ(cible.RBCibleICAL->isVisibleTo(&cible), c.CibleICAL);
+        EXPECT_FALSE(cible.RBCibleEmail->isVisibleTo(&cible));
+        Fermer();
+    }
+}
+
+TEST_F(FicheImpressionEmploiEssai, DeuxGrillesRepeteesImprimentUneGrilleDeuxFoisPuisLesOptionsReviennent)
+{
+    TFicheImpressionEmploi& fiche = Ouvrir();
+    fiche.RadioButton1GrilleParSemaine->SetChecked(true);
+    fiche.ComboBoxNombreGrilleParPage->setCurrentIndex(fiche.ComboBoxNombreGrilleParPage->findData(2));
+    emit fiche.ComboBoxNombreGrilleParPage->activated(fiche.ComboBoxNombreGrilleParPage->currentIndex());
+    ASSERT_EQ(fiche.OptionsEmploi().NbGrillesMaxParPage, 2);
+    fiche.CheckBoxRepeterMemeGrille->SetChecked(true);
+    ASSERT_TRUE(fiche.OptionsEmploi().AutoriserRepetitionGrilles);
+    int32_t grillesLancement = 0, repetitions = 0;
+    fiche.PendantLancement = [&] {
+        grillesLancement = fiche.OptionsEmploi().NbGrillesMaxParPage;
+        repetitions = fiche.Rapport()->Options().NbRepetitionsPourMassicotage;
+    };
+    fiche.ApercuOuImprimer(false);
+    EXPECT_EQ(grillesLancement, 1);
+    EXPECT_EQ(repetitions, 2);
+    EXPECT_EQ(fiche.OptionsEmploi().NbGrillesMaxParPage, 2);
+    EXPECT_TRUE(fiche.OptionsEmploi().AutoriserRepetitionGrilles);
+    // Durand and Martin printed: the printout went through and the dialog closed.
+    ASSERT_EQ(Monde.FImprimante.Travaux.size(), 1u);
+    EXPECT_FALSE(Monde.FImprimante.Travaux[0].Feuilles.empty());
+    EXPECT_FALSE(fiche.isVisible());
+}
+
+TEST_F(FicheImpressionEmploiEssai, LesSallesEnItaliquePendantLeLancementMemeInterrompu)
+{
+    Monde.Genre = TypeGenreListe::GL_Salle;
+    TFicheImpressionEmploi& fiche = Ouvrir(QStringLiteral("ImpSalleOZM"), {QStringLiteral("SALLES"), QStringLiteral("GRILLEOZMNG")});
+    fiche.OptionsEmploi().RenduCoursOV().Diplome.Style = fsBold;
+    TFontStyles style = 0;
+    fiche.PendantLancement = [&] {
+        style = fiche.OptionsEmploi().RenduCoursOV().Diplome.Style;
+        throw EExceptionImpressionInterruption(QStringLiteral("Interrompu"));
+    };
+    fiche.ApercuOuImprimer(false);
+    EXPECT_EQ(style, TFontStyles(fsItalic));
+    EXPECT_EQ(fiche.OptionsEmploi().RenduCoursOV().Diplome.Style, TFontStyles(fsBold));
+    // Interrupted: nothing printed, the dialog stays open.
+    EXPECT_TRUE(Monde.FImprimante.Travaux.empty());
+    EXPECT_TRUE(fiche.isVisible());
+    EXPECT_FALSE(fiche.DeroulementOK());
+}
+
+TEST_F(FicheImpressionEmploiEssai, UnPdfParRessourceImprimeLesRenvoisApresChaquePagePourLeLancementSeulement)
+{
+    TFicheImpressionEmploi& fiche = Ouvrir();
+    fiche.FrameCible()->RBCiblePDF->SetChecked(true);
+    fiche.Cibles()->GetCible(TC::impCiblePDF)->Options().UnDocumentParRessource = true;
+    fiche.RadioButtonRenvoisCumules->SetChecked(true);
+    ASSERT_EQ(fiche.OptionsEmploi().GestionRenvois, TypeGestionRenvoisImp::impRenvoisCumulesALaFin);
+    TypeGestionRenvoisImp renvois{};
+    fiche.PendantLancement = [&] {
+        renvois = fiche.OptionsEmploi().GestionRenvois;
+        throw EExceptionImpressionInterruption(QStringLiteral("Interrompu"));
+    };
+    fiche.ApercuOuImprimer(false);
+    EXPECT_EQ(renvois, TypeGestionRenvoisImp::impRenvoisApresPage);
+    EXPECT_EQ(fiche.OptionsEmploi().GestionRenvois, TypeGestionRenvoisImp::impRenvoisCumulesALaFin);
+}
+
+TEST_F(FicheImpressionEmploiEssai, RienAImprimerSansListesNiGrilleDeCours)
+{
+    for (const TypeGenreListe genre : {TypeGenreListe::GL_Cours, TypeGenreListe::GL_Professeur}) {
+        Monde.Genre = genre;
+        Monde.SansListes = genre == TypeGenreListe::GL_Professeur;
+        Fiche = FairePossede<TFicheImpressionEmploi>(Monde, *Monde.FBase.Base);
+        EXPECT_EQ(Fiche->StrAucuneDonnee(), QStringLiteral("Il n'y a aucune donnée à imprimer."));
+    }
+}
