@@ -19,6 +19,7 @@ namespace orv {
 
 class TTestSuite;
 struct TypeCours;
+enum class TypeGenreDisponibilite : uint8_t;
 
 class TTestServiceCours : public TTestServiceOVGarde
 {
