@@ -57,7 +57,7 @@ QImage ImageRessource(const QTextDocument& ADocument, const QString& ANom)
 TMiseEnPagesCourrier::TMiseEnPagesCourrier(const QTextDocument& ADocument, const TPageRtf& APage)
     : FCopie(ADocument.clone()), FPeripherique(std::make_unique<QImage>(1, 1, QImage::Format_RGB32))
 {
-    // The resources stay the letter's: the copy finds its pictures through the original.
+    // The pictures stay in the letter's document: the laid-out copy takes each one from it by name.
     const QList<QTextFormat> formats = ADocument.allFormats();
     for (const QTextFormat& f : formats) {
         if (f.isImageFormat()) {
