@@ -1,4 +1,5 @@
 #include "EtapeApercu.h"
+#include "VisiteModale.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/saisie/SXbsSkinEdit.h"
@@ -18,9 +19,7 @@
 #include "timetable/tables/RelationRessources.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QScrollArea>
-#include <QTimer>
 
 #include <algorithm>
 #include <exception>
@@ -29,8 +28,8 @@ namespace orv {
 
 namespace {
 
-constexpr int KPeriodeAttenteApercuMs = 20;
 constexpr int KAttenteApercuMs = 20000;
+const QString KEtape = QStringLiteral("Aperçu");
 
 // The printed ranks of the first two teachers the lists show (their own line in the relations).
 std::vector<uint32_t> DeuxEnseignants(TBaseXiOV& ABase)
@@ -47,14 +46,6 @@ std::vector<uint32_t> DeuxEnseignants(TBaseXiOV& ABase)
     std::sort(rangs.begin(), rangs.end());
     rangs.resize(std::min<size_t>(rangs.size(), 2));
     return rangs;
-}
-
-TFicheApercuImp* ApercuMontre()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = dynamic_cast<TFicheApercuImp*>(w); f && f->isVisible())
-            return f;
-    return nullptr;
 }
 
 } // namespace
@@ -78,50 +69,32 @@ TBilanApercu VisiterApercu(const QString& ADossierPhoto)
     test::TImprimantesEssai imprimantes;
     TCibleRapportEcran ecran(e.Rapport, imprimantes);
     e.Rapport.SetCibleRapport(&ecran, TypeCibleRapport::impCibleImprimante);
-    // The window is modal: it is read and closed from a timer while its loop runs.
-    QTimer attente;
-    attente.setInterval(KPeriodeAttenteApercuMs);
-    int tours = 0;
-    QObject::connect(&attente, &QTimer::timeout, [&] {
-        TFicheApercuImp* f = ApercuMontre();
-        if (!f) {
-            if (++tours * KPeriodeAttenteApercuMs > KAttenteApercuMs)
-                attente.stop();
-            return;
-        }
-        attente.stop();
+    bool lance = false;
+    SurveillerModale(KAttenteApercuMs, [&] {
+        auto* f = FenetreMontree<TFicheApercuImp>();
+        if (!f)
+            return false;
         bilan.Montree = true;
-        for (int i = 0; i < 4; ++i)
-            QApplication::processEvents();
+        VerifierEnVue(KEtape,
+                      {{f->Miniatures, "les miniatures"}, {f->Defilement->viewport(), "la page"},  {f->EditPage, "le champ de la page"},
+                       {f->EditZoom, "le champ du zoom"}, {f->BtnImprimer, "le bouton Imprimer"}, {f->BtnFermer, "le bouton Fermer"}},
+                      bilan.Echecs);
         bilan.Pages = f->NombrePages();
-        const std::pair<QWidget*, const char*> visibles[] = {
-            {f->Miniatures, "les miniatures"}, {f->Defilement->viewport(), "la page"},  {f->EditPage, "le champ de la page"},
-            {f->EditZoom, "le champ du zoom"}, {f->BtnImprimer, "le bouton Imprimer"}, {f->BtnFermer, "le bouton Fermer"},
-        };
-        for (const auto& [controle, nom] : visibles)
-            if (controle->visibleRegion().isEmpty())
-                bilan.Echecs << QStringLiteral("Aperçu : %1 ne se voit pas").arg(QString::fromUtf8(nom));
         if (f->Miniatures->NombreDessins() == 0)
             bilan.Echecs << QStringLiteral("Aperçu : aucune miniature dessinée");
-        if (!ADossierPhoto.isEmpty()) {
-            bilan.Photo = QDir(ADossierPhoto).filePath(QStringLiteral("MODALE_TFicheApercuImp.png"));
-            if (!f->grab().save(bilan.Photo))
-                bilan.Echecs << QStringLiteral("Aperçu : photo impossible dans %1").arg(bilan.Photo);
-        }
+        bilan.Photo = Photographier(*f, ADossierPhoto, QStringLiteral("MODALE_TFicheApercuImp.png"), KEtape, bilan.Echecs);
         f->DernierePage();
         if (f->PageCourante() != bilan.Pages)
             bilan.Echecs << QStringLiteral("Aperçu : la dernière page n'est pas montrée");
         f->BtnFermer->ButtonClick();
+        return true;
+    }, [&] {
+        try {
+            lance = AfficherApercuRapport(e.Rapport, QApplication::activeWindow());
+        } catch (const std::exception& ex) {
+            bilan.Echecs << QStringLiteral("!! EXCEPTION APERÇU : %1").arg(QString::fromUtf8(ex.what()));
+        }
     });
-    attente.start();
-    bool lance = false;
-    try {
-        lance = AfficherApercuRapport(e.Rapport, QApplication::activeWindow());
-    } catch (const std::exception& ex) {
-        bilan.Echecs << QStringLiteral("!! EXCEPTION APERÇU : %1").arg(QString::fromUtf8(ex.what()));
-    }
-    attente.stop();
-    QApplication::processEvents();
     if (!bilan.Montree)
         bilan.Echecs << QStringLiteral("Aperçu : la fenêtre d'aperçu ne s'est pas ouverte");
     else if (bilan.Pages < 2)

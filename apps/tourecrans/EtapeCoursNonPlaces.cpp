@@ -1,4 +1,5 @@
 #include "EtapeCoursNonPlaces.h"
+#include "VisiteModale.h"
 
 #include "app/testing/CoursProgrammeEssai.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
@@ -18,10 +19,8 @@
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPixmap>
 #include <QRect>
-#include <QTimer>
 
 #include <set>
 
@@ -31,7 +30,6 @@ namespace {
 
 // How long the window is waited for once the button is clicked.
 constexpr int32_t KAttenteFenetreMs = 10000;
-constexpr int32_t KPeriodeAttenteMs = 10;
 // A width narrower than the window's two buttons side by side.
 constexpr int32_t KLargeurEtroite = 100;
 
@@ -63,14 +61,6 @@ TCoursDuTour CreerCoursDuTour(TNetBaseTrans& ANet, TBaseXiOV& ABase, const TypeD
     (void)ABase.XiRelationCours()->CreerCS(rel);
     t->Commit();
     return r;
-}
-
-TFicheCoursNonPlaces* FenetreMontree()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = dynamic_cast<TFicheCoursNonPlaces*>(w); f && f->isVisible())
-            return f;
-    return nullptr;
 }
 
 // The first grid frame of the display whose unplaced-courses button is offered (the frames are
@@ -131,17 +121,10 @@ TBilanCoursNonPlaces VisiterCoursNonPlaces(TEcranPrincipalRiredivod& AEcran, con
 
     // The window is modal: it is read and closed from a timer while the click's loop runs.
     std::set<uint32_t> listes;
-    QTimer attente;
-    attente.setInterval(KPeriodeAttenteMs);
-    int32_t tours = 0;
-    QObject::connect(&attente, &QTimer::timeout, [&] {
-        TFicheCoursNonPlaces* f = FenetreMontree();
-        if (f == nullptr) {
-            if (++tours * KPeriodeAttenteMs > KAttenteFenetreMs)
-                attente.stop();
-            return;
-        }
-        attente.stop();
+    SurveillerModale(KAttenteFenetreMs, [&] {
+        auto* f = FenetreMontree<TFicheCoursNonPlaces>();
+        if (f == nullptr)
+            return false;
         bilan.Lignes = 0;
         if (TAffichageListeCours* table = f->TableAffichage()) {
             bilan.Lignes = table->NombreArticlesVisibles();
@@ -151,11 +134,8 @@ TBilanCoursNonPlaces VisiterCoursNonPlaces(TEcranPrincipalRiredivod& AEcran, con
                     listes.insert(ligne.Numero);
             }
         }
-        if (!ADossierPhoto.isEmpty()) {
-            bilan.Photo = QDir(ADossierPhoto).filePath(QStringLiteral("MODALE_TFicheCoursNonPlaces-%1.png").arg(adresse));
-            if (!f->grab().save(bilan.Photo))
-                bilan.Echecs << QStringLiteral("Cours non placés : photo impossible dans %1").arg(bilan.Photo);
-        }
+        bilan.Photo = Photographier(*f, ADossierPhoto, QStringLiteral("MODALE_TFicheCoursNonPlaces-%1.png").arg(adresse),
+                                    QStringLiteral("Cours non placés"), bilan.Echecs);
         // Made narrower than its buttons, as a user may drag it, the window keeps both whole.
         f->resize(KLargeurEtroite, f->height());
         QApplication::processEvents();
@@ -168,11 +148,8 @@ TBilanCoursNonPlaces VisiterCoursNonPlaces(TEcranPrincipalRiredivod& AEcran, con
         if (f->BoutonFermer()->visibleRegion().isEmpty())
             bilan.Echecs << QStringLiteral("Cours non placés : le bouton de fermeture de la fenêtre ne se voit pas");
         f->BoutonFermer()->ButtonClick();
-    });
-    attente.start();
-    frame->BoutonCoursNonPlaces()->Click();
-    attente.stop();
-    QApplication::processEvents();
+        return true;
+    }, [&] { frame->BoutonCoursNonPlaces()->Click(); });
 
     if (bilan.Lignes < 0)
         bilan.Echecs << QStringLiteral("Cours non placés : la fenêtre ne s'est pas ouverte depuis la grille de l'enseignant %1")
@@ -184,7 +161,7 @@ TBilanCoursNonPlaces VisiterCoursNonPlaces(TEcranPrincipalRiredivod& AEcran, con
     else if (bilan.Lignes == 0)
         bilan.Echecs << QStringLiteral("Cours non placés : la fenêtre de l'enseignant %1 ne liste aucun cours")
                             .arg(bilan.Professeur);
-    if (FenetreMontree() != nullptr)
+    if (FenetreMontree<TFicheCoursNonPlaces>() != nullptr)
         bilan.Echecs << QStringLiteral("Cours non placés : la fenêtre reste ouverte après son bouton de fermeture");
     return bilan;
 }

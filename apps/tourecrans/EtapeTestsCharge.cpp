@@ -1,4 +1,5 @@
 #include "EtapeTestsCharge.h"
+#include "VisiteModale.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/listes/OzMStringList.h"
@@ -7,17 +8,13 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 
 namespace orv {
 
 TBilanTestsCharge VisiterTestsCharge(const QString& ADossierPhoto)
 {
     TBilanTestsCharge bilan;
-    QAction* item = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (QAction* a = w->findChild<QAction*>(QStringLiteral("CmdTestsCharge")); a && !item)
-            item = a;
+    QAction* item = CommandeDuMenu(QStringLiteral("CmdTestsCharge"));
     if (!item) {
         bilan.Echecs << QStringLiteral("Tests de charge : aucun item de menu « Tests de charge »");
         return bilan;
@@ -32,21 +29,15 @@ TBilanTestsCharge VisiterTestsCharge(const QString& ADossierPhoto)
     }
     bilan.Montree = true;
     bilan.Tests = f->ListeTests(TypeModeTestDeCharge::eMTDC_EnModification).Count();
-    const std::pair<QWidget*, const char*> visibles[] = {
-        {f->ListeTestsAccesModification, "la liste des tests en modification"},
-        {f->ComboBoxPeriodicite, "la périodicité"},
-        {f->ComboBoxNbreEntitesACreerParDefaut, "le nombre d'entités"},
-        {f->BoutonValider, "le bouton Lancer"},
-        {f->BoutonAnnuler, "le bouton Cacher"},
-    };
-    for (const auto& [controle, nom] : visibles)
-        if (!controle || controle->visibleRegion().isEmpty())
-            bilan.Echecs << QStringLiteral("Tests de charge : %1 ne se voit pas").arg(QString::fromUtf8(nom));
-    if (!ADossierPhoto.isEmpty()) {
-        bilan.Photo = QDir(ADossierPhoto).filePath(QStringLiteral("MODALE_TFicheTestsCharge.png"));
-        if (!f->grab().save(bilan.Photo))
-            bilan.Echecs << QStringLiteral("Tests de charge : photo impossible dans %1").arg(bilan.Photo);
-    }
+    const QString etape = QStringLiteral("Tests de charge");
+    VerifierEnVue(etape,
+                  {{f->ListeTestsAccesModification, "la liste des tests en modification"},
+                   {f->ComboBoxPeriodicite, "la périodicité"},
+                   {f->ComboBoxNbreEntitesACreerParDefaut, "le nombre d'entités"},
+                   {f->BoutonValider, "le bouton Lancer"},
+                   {f->BoutonAnnuler, "le bouton Cacher"}},
+                  bilan.Echecs);
+    bilan.Photo = Photographier(*f, ADossierPhoto, QStringLiteral("MODALE_TFicheTestsCharge.png"), etape, bilan.Echecs);
     f->BoutonAnnulerClick();
     QApplication::processEvents();
     if (f->isVisible())

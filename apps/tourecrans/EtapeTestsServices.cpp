@@ -1,4 +1,5 @@
 #include "EtapeTestsServices.h"
+#include "VisiteModale.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/boutons/SXbsSkinGauge.h"
@@ -12,7 +13,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QTimer>
 
 #include <utility>
@@ -24,31 +24,16 @@ namespace {
 constexpr int KPeriodeAttenteTestsMs = 20;
 constexpr int KAttenteTestsMs = 10000;
 
-template <class TFenetre>
-TFenetre* FenetreMontree()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = dynamic_cast<TFenetre*>(w); f && f->isVisible())
-            return f;
-    return nullptr;
-}
-
 // The controls a user needs, each checked in sight; the window photographed when asked.
 void Verifier(QWidget& AFenetre, const char* AClasse, std::initializer_list<std::pair<QWidget*, const char*>> AVisibles,
               const QString& ADossierPhoto, TBilanTestsServices& ABilan)
 {
-    for (int i = 0; i < 4; ++i)
-        QApplication::processEvents();
-    for (const auto& [controle, nom] : AVisibles)
-        if (!controle || controle->visibleRegion().isEmpty())
-            ABilan.Echecs << QStringLiteral("Tests des services : %1 ne se voit pas").arg(QString::fromUtf8(nom));
-    if (ADossierPhoto.isEmpty())
-        return;
-    const QString photo = QDir(ADossierPhoto).filePath(QStringLiteral("MODALE_%1.png").arg(QLatin1String(AClasse)));
-    if (AFenetre.grab().save(photo))
+    const QString etape = QStringLiteral("Tests des services");
+    VerifierEnVue(etape, AVisibles, ABilan.Echecs);
+    const QString photo = Photographier(AFenetre, ADossierPhoto, QStringLiteral("MODALE_%1.png").arg(QLatin1String(AClasse)),
+                                        etape, ABilan.Echecs);
+    if (!photo.isEmpty())
         ABilan.Photos << photo;
-    else
-        ABilan.Echecs << QStringLiteral("Tests des services : photo impossible dans %1").arg(photo);
 }
 
 } // namespace
@@ -56,10 +41,7 @@ void Verifier(QWidget& AFenetre, const char* AClasse, std::initializer_list<std:
 TBilanTestsServices VisiterTestsServices(const QString& ADossierPhoto)
 {
     TBilanTestsServices bilan;
-    QAction* item = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (QAction* a = w->findChild<QAction*>(QStringLiteral("CmdTestsServices")); a && !item)
-            item = a;
+    QAction* item = CommandeDuMenu(QStringLiteral("CmdTestsServices"));
     if (!item || !item->isEnabled()) {
         bilan.Echecs << QStringLiteral("Tests des services : aucun item de menu « Tests des services » actif");
         return bilan;
