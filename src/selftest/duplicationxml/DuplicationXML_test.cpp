@@ -1,6 +1,7 @@
 // The windows of the regression tests, offscreen: the choice of what a test base holds and the
 // window "Duplication/XML" with its file dialogs answered by the test.
 
+#include "selftest/duplicationxml/OptionsDuplicationXML.h"
 #include "selftest/duplicationxml/TestUnitaireCalculForm.h"
 #include "selftest/duplicationxml/TestUnitairesInfosForm.h"
 
@@ -8,6 +9,7 @@
 #include "selftest/basexml/GenerateurCorrespondance.h"
 #include "selftest/basexml/InfoBaseXML.h"
 #include "selftest/cadre/Test.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 
 #include <QAction>
 #include <QApplication>
@@ -197,6 +199,58 @@ TEST(TestUnitaireCalculForm, LesCommandesQuiFontUneBaseFermentLaBaseOuverteEtLAn
     EXPECT_EQ(demandes, 2);
 }
 
+// The folder of the test bases is a setting: the file dialogs open on it, on the default when
+// it is empty, and the option file keeps it for the next run.
+class DossierBasesTestRegle : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FOptions.isValid());
+        DefinirRepertoireOptions(FOptions.path());
+        OptionsDuplicationXML() = TypeOptionsDuplicationXML();
+    }
+    void TearDown() override
+    {
+        OptionsDuplicationXML() = TypeOptionsDuplicationXML();
+        DefinirRepertoireOptions(QString());
+    }
+
+    // The folder the import's file dialog is opened on.
+    static QString DossierDuDialogue()
+    {
+        QString dossier;
+        TEnvironnementDuplicationXML e;
+        e.ChoisirFichier = [&dossier](QString&, const QString&, const QString&, const QString& ADossier, const QString&) {
+            dossier = ADossier;
+            return false;
+        };
+        TTestUnitaireCalculForm f(std::move(e));
+        f.SetGenerateurCorrespondance(std::make_unique<TGenerateurEssai>());
+        f.SetBaseOpenClose(true);
+        f.Commande(QStringLiteral("TestUnitImporterXML1Click"))->trigger();
+        return dossier;
+    }
+
+private:
+    QTemporaryDir FOptions;
+};
+
+TEST_F(DossierBasesTestRegle, LesDialoguesSOuvrentSurLeDossierRegleQueLeFichierGarde)
+{
+    EXPECT_EQ(DossierDuDialogue().toStdString(), DossierBasesTestParDefaut().toStdString());
+    EXPECT_TRUE(DossierBasesTestParDefaut().endsWith(QStringLiteral("/BasesTest")));
+    OptionsDuplicationXML().DossierBasesTest = QStringLiteral("/srv/bases essai");
+    EXPECT_EQ(DossierDuDialogue().toStdString(), "/srv/bases essai");
+    TOptionsWrapperDuplicationXML w;
+    w.Initialiser();
+    ASSERT_TRUE(w.ToFile().EstSucces());
+    ChargerOptionsDuplicationXML(true);
+    EXPECT_TRUE(OptionsDuplicationXML().DossierBasesTest.isEmpty());
+    ChargerOptionsDuplicationXML(false);
+    EXPECT_EQ(OptionsDuplicationXML().DossierBasesTest.toStdString(), "/srv/bases essai");
+}
+
 // A base file that cannot be opened is named in a warning and leaves no document behind.
 TEST(TestUnitaireCalculForm, UneBaseQuiNeSOuvrePasEstNommeeSansDocumentVide)
 {
@@ -205,7 +259,7 @@ TEST(TestUnitaireCalculForm, UneBaseQuiNeSOuvrePasEstNommeeSansDocumentVide)
     QStringList avertissements;
     TEnvironnementDuplicationXML e;
     e.ChoisirFichiers = [](QStringList& AFichiers, const QString& AFiltre, const QString&) {
-        EXPECT_EQ(AFiltre.toStdString(), "Fichiers OZM|*.ozm");
+        EXPECT_EQ(AFiltre.toStdString(), "Fichier OV(*.orv)|*.orv");
         AFichiers = {QStringLiteral("/nulle/part/lycee.orv")};
         return true;
     };
@@ -256,6 +310,42 @@ TEST(TestUnitaireCalculForm, LesTestsUnitairesLancentLaSuiteDesFichiersChoisis)
     EXPECT_EQ(titres, (QStringList{"Utiliser un fichier Log", "Fichiers LOG|*.log", ".log", "/essai"}));
     EXPECT_EQ(cas, 2);
     EXPECT_EQ(nom.toStdString(), "Tests de Correspondance des diagnostiques");
+}
+
+} // namespace
+} // namespace orv
+
+namespace orv {
+namespace {
+
+// The two windows as a developer sees them: "Informations Choisies" with "Classes" unticked (its
+// dependants greyed), and "Duplication/XML" with its menus and a memo of lines.
+TEST(DuplicationXML, ImagesDeReference)
+{
+    QImage choix;
+    (void)Choisir([&choix](TTestUnitairesInfosForm& f) {
+        for (QCheckBox* c : f.findChildren<QCheckBox*>())
+            if (c->text() == QStringLiteral("Classes"))
+                c->click();
+        QApplication::processEvents();
+        // Every box and button whole inside the dialog, whatever the font's width.
+        for (QWidget* w : f.findChildren<QWidget*>())
+            if (!w->isWindow())
+                EXPECT_TRUE(f.rect().contains(w->geometry())) << w->objectName().toStdString();
+        choix = f.grab().toImage();
+        f.CheckInfoAnnuler->click();
+    });
+    ASSERT_FALSE(choix.isNull());
+    EXPECT_TRUE(test::ComparerAvecReference(choix, test::DossierReferencesEssai(), QStringLiteral("informations-choisies")));
+
+    TTestUnitaireCalculForm f;
+    f.resize(560, 360);
+    f.TestUnitMemo1()->setPlainText(QStringLiteral("/srv/bases/cours_prof_indisponible.xml\n"
+                                                   "/srv/bases/lycee.xml\nTest Idempotence : OK"));
+    f.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(test::ComparerAvecReference(f.grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("duplication-xml")));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The window "Duplication/XML".
 
 #include "selftest/duplicationxml/TestUnitaireCalculForm.h"
+#include "selftest/duplicationxml/OptionsDuplicationXML.h"
 
 #include "selftest/basexml/CorrespondanceBaseXML.h"
 #include "selftest/basexml/GenerateurCorrespondance.h"
@@ -23,7 +24,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -165,7 +165,8 @@ QString TTestUnitaireCalculForm::DossierBasesTest() const
 {
     if (!FEnvironnement.DossierBasesTest.isEmpty())
         return FEnvironnement.DossierBasesTest;
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("BasesTest"));
+    const QString& reglage = OptionsDuplicationXML().DossierBasesTest;
+    return reglage.isEmpty() ? DossierBasesTestParDefaut() : reglage;
 }
 
 QString TTestUnitaireCalculForm::DossierTemporaire() const
@@ -269,7 +270,9 @@ void TTestUnitaireCalculForm::TestUnitCreerAutomatiquementXMLsurBases1Click()
 {
     FermerBaseOuverte();
     QStringList bases;
-    const QString filtre = QStringLiteral("Fichiers OZM|*.ozm");
+    // The program's own base files, as its generator names them: a filter of another extension
+    // would show none of them in the dialog.
+    const QString filtre = FGenerateur->GetFiltre();
     const bool choisi = FEnvironnement.ChoisirFichiers
                             ? FEnvironnement.ChoisirFichiers(bases, filtre, DossierBasesTest())
                             : TSXDialogueFichiers::ChoisirFichiers(bases, filtre, QString(), DossierBasesTest(), QString(),

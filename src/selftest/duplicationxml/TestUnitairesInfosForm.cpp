@@ -7,8 +7,14 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace orv {
 namespace {
+
+constexpr int KLargeurInfosForm = 473;
+constexpr int KHauteurInfosForm = 198;
+constexpr int KMargeInfosForm = 8;
 
 QCheckBox* Case(QWidget* AParent, const char* ANom, const QString& ATexte, int AX, int AY, bool ACochee)
 {
@@ -41,7 +47,6 @@ TTestUnitairesInfosForm::TTestUnitairesInfosForm(QWidget* AParent) : QDialog(APa
     setWindowTitle(QStringLiteral("Informations Choisies"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    setFixedSize(473, 198);
     CheckInfoClasses = Case(this, "CheckInfoClasses", QStringLiteral("Classes"), 8, 8, true);
     CheckInfoGroupes = Case(this, "CheckInfoGroupes", QStringLiteral("Groupes/Partitions/PartieDivisions"), 24, 31, true);
     CheckInfoSalles = Case(this, "CheckInfoSalles", QStringLiteral("Salles"), 8, 56, true);
@@ -55,6 +60,12 @@ TTestUnitairesInfosForm::TTestUnitairesInfosForm(QWidget* AParent) : QDialog(APa
     CheckInfoDisponibilite = Case(this, "CheckInfoDisponibilite", QStringLiteral("Disponibilitees"), 288, 79, true);
     CheckInfoAjouter = Bouton(this, "CheckInfoAjouter", QStringLiteral("Ajouter"), 288, 110);
     CheckInfoAnnuler = Bouton(this, "CheckInfoAnnuler", QStringLiteral("Annuler"), 288, 150);
+    // The boxes take the width of their texts in the font in use: the dialog widens to keep the
+    // longest whole rather than cutting it at its usual width.
+    int droite = 0;
+    for (const QWidget* w : findChildren<QWidget*>())
+        droite = std::max(droite, w->geometry().right() + 1);
+    setFixedSize(std::max(KLargeurInfosForm, droite + KMargeInfosForm), KHauteurInfosForm);
     Dependance(CheckInfoClasses, CheckInfoGroupes);
     Dependance(CheckInfoSalles, CheckInfoGroupeSalle);
     Dependance(CheckInfoProfesseurs, CheckInfoInfoProf);

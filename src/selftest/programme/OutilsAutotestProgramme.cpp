@@ -5,10 +5,12 @@
 #include "app/fichiers/ComparateurBaseOV.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "display/menus/gestion/CommandesVerification.h"
+#include "runtime/application/CmdLine.h"
 #include "runtime/application/JournauxEvenements.h"
 #include "runtime/options/OptionsWrapper.h"
 #include "selftest/basexml/GenerateurAbsOV.h"
 #include "selftest/charge/EnregistrerTestsDeCharge.h"
+#include "selftest/duplicationxml/OptionsDuplicationXML.h"
 #include "selftest/duplicationxml/TestUnitaireCalculForm.h"
 #include "selftest/duplicationxml/TestUnitairesInfosForm.h"
 #include "users/parametres/InfosListes.h"
@@ -67,10 +69,13 @@ TOutilsAutotestProgramme::TOutilsAutotestProgramme(TEnvironnementIdentite AIdent
     : FIdentite(std::move(AIdentite)), FComparaison(std::move(AComparaison)),
       FFournisseur(AFournisseur ? std::move(AFournisseur) : IPtr<IFournisseurSuitesTests>(FournisseurSuitesTestsProgramme().get()))
 {
+    ChargerOptionsDuplicationXML(TCmdLine::Present(QStringLiteral("TestsAutomatiques")));
 }
 
 void TOutilsAutotestProgramme::OuvrirOptionsDynamiques(std::vector<Possede<TOptionsWrapper>> AWrappers)
 {
+    // The floor's own setting beside the program's records.
+    AWrappers.push_back(FairePossede<TOptionsWrapperDuplicationXML>());
     (void)orv::OuvrirOptionsDynamiques(std::move(AWrappers), QStringLiteral("Options dynamiques"), true,
                                        QApplication::activeWindow());
 }

@@ -8,6 +8,14 @@
 #include "selftest/programme/OutilsAutotestProgramme.h"
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/ApplicationRiredivod.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "display/composition/SXCompositionAffichage.h"
+#include "display/moteur/AccesMoteursAffichage.h"
+#include "display/principal/EcranPrincipalRiredivod.h"
+#include "screens/cours/liste/EcrListeCours.h"
+#include "selftest/duplicationxml/TestUnitairesInfosForm.h"
+#include "users/parametres/InfosListes.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "data/basexi/ListeNetBases.h"
@@ -29,6 +37,9 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPointer>
 #include <QTimer>
 
@@ -167,7 +178,7 @@ TEST_F(AutotestProgramme, OptionsDebugOuvreLesOptionsDynamiques)
     ASSERT_TRUE(Programme.BaseOuverte);
     EXPECT_EQ(titre, QStringLiteral("Options dynamiques"));
     EXPECT_EQ(noms, (QStringList{"Options Librairies", "Options CommunProduits", "Options OV Debug",
-                                 "Options Grille OV Debug"}));
+                                 "Options Grille OV Debug", "Options Duplication XML"}));
     EXPECT_TRUE(demo);
     EXPECT_EQ(lignes, 15) << "the libraries' options listed first";
     EXPECT_TRUE(Programme.Messages.isEmpty()) << Programme.Messages.join(QLatin1Char('|')).toStdString();
@@ -268,4 +279,114 @@ TEST_F(AutotestProgramme, TestsCalculateurOuvreDuplicationXMLSurLaBaseOuverte)
     EXPECT_EQ(d.firstChildElement(QStringLiteral("InfoOV")).elementsByTagName(QStringLiteral("Cours")).isEmpty(), false);
     EXPECT_TRUE(creeOk) << Programme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(cree.contains("<Cours ")) << cree.left(400).toStdString();
+}
+
+namespace {
+
+// Answers, while a command of "Duplication/XML" runs, the dialogs it opens as a user does: the
+// choice of what a test base holds with "Ajouter" (everything ticked), and each file dialog, in
+// turn, with the next of AChemins typed in its name box.
+class TReponsesDuplicationXML
+{
+public:
+    explicit TReponsesDuplicationXML(QStringList AChemins) : FChemins(std::move(AChemins))
+    {
+        FMinuterie.setInterval(20);
+        QObject::connect(&FMinuterie, &QTimer::timeout, [this] { Repondre(); });
+        FMinuterie.start();
+    }
+
+    int Choix = 0;
+    QStringList Titres;
+
+private:
+    void Repondre()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible())
+                continue;
+            if (auto* infos = dynamic_cast<TTestUnitairesInfosForm*>(w)) {
+                ++Choix;
+                infos->CheckInfoAjouter->click();
+                return;
+            }
+            if (auto* dialogue = qobject_cast<QFileDialog*>(w); dialogue && !FChemins.isEmpty()) {
+                Titres << dialogue->windowTitle();
+                if (auto* nom = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    nom->setText(FChemins.takeFirst());
+                static_cast<QDialog*>(dialogue)->accept();
+                return;
+            }
+        }
+    }
+
+    QStringList FChemins;
+    QTimer FMinuterie;
+};
+
+} // namespace
+
+// On the program, the window's own commands with the real dialogs: three courses selected in
+// the course list, "Exporter XML" writes them as a document that reads back; then "Creer
+// Automatiquement XML sur Bases ..." closes the open base, takes a copy of the base in the open
+// dialog and a folder in the folder dialog, and writes there that base's non-empty document.
+TEST_F(AutotestProgramme, DuplicationXMLExporteLaSelectionEtCreeLesDocumentsDesBases)
+{
+    const QString copie = Programme.Dossier.filePath(QStringLiteral("autre_base.orv"));
+    ASSERT_TRUE(QFile::copy(Programme.Base, copie));
+    const QString exporte = Programme.Dossier.filePath(QStringLiteral("selection.xml"));
+    const QString sorties = Programme.Dossier.filePath(QStringLiteral("documents"));
+    ASSERT_TRUE(QDir().mkpath(sorties));
+    size_t selectionnes = 0;
+    int choixExport = 0;
+    QStringList titresCreation;
+    const int32_t code = Programme.Executer(Programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
+        TEcranPrincipalRiredivod* principal = Programme.Application->EcranPrincipal();
+        const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+        ASSERT_TRUE(principal && moteur);
+        principal->resize(1280, 1024);
+        principal->show();
+        (void)moteur->PermuterSurAdresse(QStringLiteral("PLANNINGS.COURS"), true);
+        QApplication::processEvents();
+        TSXCompositionAffichage* composition = moteur->GetCompositionAffichage();
+        auto* liste = composition ? dynamic_cast<TFicheListeCours2*>(composition->ListePrimaire()) : nullptr;
+        ASSERT_NE(liste, nullptr);
+        TSXSkinListe& lignes = *liste->Liste();
+        lignes.DeselectionnerLignes();
+        for (uint32_t rang = 1; rang <= 3 && int32_t(rang) <= lignes.RowCount() - lignes.FixedRows(); ++rang)
+            (void)lignes.AjouterSelection(rang);
+        liste->ListeCoursSurSelection();
+        QApplication::processEvents();
+        selectionnes = InfosListes()[size_t(TypeGenreListe::GL_Cours)].Selection.Count();
+
+        QAction* item = ItemMenuPrincipal(QStringLiteral("TestUnitDumpXML1"));
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        QPointer<TTestUnitaireCalculForm> f = TTestUnitaireCalculForm::Instance();
+        ASSERT_FALSE(f.isNull());
+        {
+            TReponsesDuplicationXML reponses({exporte});
+            f->Commande(QStringLiteral("TestUnitExporterXML1Click"))->trigger();
+            choixExport = reponses.Choix;
+        }
+        {
+            TReponsesDuplicationXML reponses({copie, sorties});
+            f->Commande(QStringLiteral("TestUnitCreerAutomatiquementXMLsurBases1Click"))->trigger();
+            titresCreation = reponses.Titres;
+        }
+        EXPECT_FALSE(f->BaseOpen());
+        f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    EXPECT_EQ(code, 0) << Programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_GE(selectionnes, 1u);
+    EXPECT_EQ(choixExport, 1);
+    QDomDocument d;
+    QString erreur;
+    ASSERT_TRUE(LireDocumentBaseXML(LireFichier(exporte), d, erreur)) << erreur.toStdString();
+    EXPECT_EQ(size_t(d.firstChildElement(QStringLiteral("InfoOV")).elementsByTagName(QStringLiteral("Cours")).size()),
+              selectionnes);
+    EXPECT_EQ(titresCreation.size(), 2) << titresCreation.join(QLatin1Char('|')).toStdString();
+    const QByteArray document = LireFichier(QDir(sorties).filePath(QStringLiteral("autre_base.xml")));
+    EXPECT_TRUE(document.contains("<Cours ")) << document.left(400).toStdString();
 }

@@ -6,6 +6,7 @@
 #include "selftest/regressionsxml/TestCreationBase.h"
 
 #include "selftest/basexml/CorrespondanceBaseXMLOV.h"
+#include "selftest/basexml/BaseOVDeRang.h"
 #include "selftest/basexml/GenerateurAbsOV.h"
 #include "selftest/cadre/TestFailure.h"
 #include "selftest/cadre/TestResult.h"
@@ -16,7 +17,10 @@
 #include "business/services/ServicesRessources.h"
 #include "data/acces/ServicesOV.h"
 #include "storage/cursus/ServiceMatiere.h"
+#include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/RequetesCours.h"
 #include "platform/rtl/Cp1252.h"
 
 #include <QBuffer>
@@ -115,6 +119,61 @@ TEST(RoutinesBaseXML, UneSelectionExporteeSeVerifieSurUneBaseRefaite)
     // ROT13 hides the names; applied twice it gives the document back.
     EXPECT_NE(anonyme.toStdString(), document.toStdString());
     EXPECT_EQ(deuxFois.toStdString(), document.toStdString());
+}
+
+size_t NombreCours(TBaseXiOV& ABase)
+{
+    return ABase.XiCours()->NumerosArticles().size();
+}
+
+// "Test Debug 1" groups the selected courses under one parent; a document imported into a new
+// base makes a base file holding its course alone. (Duplicating a selection into the base it
+// comes from is refused by the services' uniqueness of names: the edition's containers write
+// the names as they are, whatever the prefix.)
+TEST(RoutinesBaseXML, TestDebug1RegroupeEtUnDocumentFaitUneNouvelleBase)
+{
+    InitialiserModule_app_demarrage();
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    const QString nouvelle = programme.Dossier.filePath(QStringLiteral("nouvelle.orv"));
+    bool regroupes = false;
+    bool creee = false;
+    size_t coursNouvelle = 0;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        try {
+            TGenerateurAbsOV g(EnvironnementChoix(MasqueLectureNormale));
+            const EnsembleCardinal cours = CoursDEssai(ABase);
+            QByteArray document = Exporter(g, cours);
+            // A second course of the same subject and resources, one place longer (alike courses
+            // would be joined into one), then both grouped.
+            const uint32_t numeroPremier = cours.CopierVersTableau().front();
+            TypeCours premier;
+            ASSERT_TRUE(ABase.XiCours()->TryGet(numeroPremier, premier));
+            uint32_t second = 0;
+            const TListeProxiesServicesInvocables* s = ABase.ListeProxies();
+            const std::vector<uint32_t> ressources = ABase.RequetesCours()->ListeRessourcesDeCoursNumero(numeroPremier);
+            const TDomaineDynArray domaines(ressources.size(), DomainePlein);
+            DonnerServiceCours(s)->Creer(premier.NumeroMatiere, 3, ressources, domaines, false, DomainePlein, DomainePlein,
+                                         52, false, false, {}, second);
+            EnsembleCardinal deux = cours;
+            deux.AjouterValeurs({second});
+            EXPECT_TRUE(g.TestDebug1(QStringLiteral("Cours"), deux));
+            TypeCours c;
+            regroupes = second != 0;
+            for (const uint32_t n : deux.CopierVersTableau())
+                regroupes = regroupes && ABase.XiCours()->TryGet(n, c) && c.ParenteCours == TypeParenteCours::CoursFils;
+            QBuffer entree(&document);
+            entree.open(QIODevice::ReadOnly);
+            creee = ImporterXMLDansNouvelleBase(entree, nouvelle, g);
+            coursNouvelle = NombreCours(BaseOVDeRang(g.IBase()));
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    });
+    EXPECT_TRUE(regroupes);
+    EXPECT_TRUE(creee) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(QFile::exists(nouvelle));
+    EXPECT_EQ(coursNouvelle, 1u);
 }
 
 // A check that could not be made answers false with the reason, never true.
