@@ -16,7 +16,9 @@
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "display/principal/EcranPrincipalRiredivod.h"
 #include "domain/cours/Cours.h"
+#include "controls/domaine/SXSkinObjetDomaine.h"
 #include "exchange/dialogues/export/FicheNewExport.h"
+#include "exchange/dialogues/export/FrameExportDomaine.h"
 #include "exchange/dialogues/export/FrameExportSelectionChamps.h"
 #include "exchange/ov/vues/ViewExportBaseOV.h"
 #include "exchange/ov/vues/ViewExportCibleOV.h"
@@ -231,3 +233,45 @@ TEST_F(ExportTexteBaseOuverte, SurLaBaseEcoleLeFichierEtLePressePapierPrennentTo
     EXPECT_EQ(size_t(copiees.size()), exportes + 1) << copie.left(400).toStdString() << "\n"
                                                     << programme.Messages.join(QLatin1Char('|')).toStdString();
 }
+
+// The period of the course kind on the program: its week panel shows the user's calendars with
+// the current one chosen, and its calendar button opens the calendars' settings, after which
+// the panel still shows them.
+TEST_F(ExportTexteBaseOuverte, LaPeriodeMontreLesCalendriersEtSonBoutonOuvreLeurReglage)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    int calendriers = 0, calendriersApres = 0, choisi = -1, vues = 0;
+    QString reglage;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
+        auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
+        ASSERT_NE(app, nullptr);
+        test::TPiloteBoites pilote;
+        pilote.DefinirDelaiEchap(20000);
+        pilote.Puis([&](QWidget& ABoite) {
+            auto* fiche = dynamic_cast<TFicheNewExport*>(&ABoite);
+            if (!fiche || !fiche->FrameDomaine())
+                return;
+            TSXSkinObjetDomaine& panneau = *fiche->FrameDomaine()->DomaineImp;
+            calendriers = panneau.NombreCalendriers();
+            choisi = panneau.ItemIndexCalendriers();
+            test::TPiloteBoites choix;
+            choix.Puis([&](QWidget& AReglage) {
+                reglage = AReglage.windowTitle();
+                AReglage.close();
+            });
+            panneau.SurClickBoutonCalendrier2(panneau.BoutonCalendrier2());
+            vues = choix.NombreBoitesVues();
+            calendriersApres = panneau.NombreCalendriers();
+            fiche->Fermer();
+        });
+        app->FicheMenus()->Executer(TypeCommandeMenu::CmdExportASCIIClick, app->FicheMenus()->Item(u"CmdExportASCII"));
+    });
+    EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_GE(calendriers, 1);
+    EXPECT_GE(choisi, 0);
+    EXPECT_EQ(vues, 1) << "the calendars' settings";
+    EXPECT_FALSE(reglage.isEmpty());
+    EXPECT_EQ(calendriersApres, calendriers);
+}
+

@@ -79,6 +79,13 @@ QString TMondeExportProgramme::IdAffichage() const
     return IdCourant(2);
 }
 
+bool TMondeExportProgramme::ComposantesDeLaListeEcran() const
+{
+    const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    return GenreListeCourante() == TypeGenreListe::GL_Groupe && parametres &&
+           parametres->GetAvecComposantes(TypeGenreRessource::Groupe);
+}
+
 std::optional<QStringList> TMondeExportProgramme::TitresListeEcran() const
 {
     const TypeGenreListe genre = GenreListeCourante();

@@ -30,6 +30,7 @@ public:
     QString IdOnglet() const override;
     QString IdAffichage() const override;
     std::optional<QStringList> TitresListeEcran() const override;
+    bool ComposantesDeLaListeEcran() const override;
     bool ChoisirFichierExport(QString& AChemin, const QString& AFiltre, const QString& AExtension,
                               const QString& ATitre) override;
     bool Confirmer(const QString& ATexte) override;

@@ -58,6 +58,10 @@ struct TDimensionsExport
     int HauteurFamilles = 88;
     int HauteurProf = 44;
     int HauteurDomaine = 96;
+    // The least height left to the grid of the first lines, and the least room between the top
+    // row's last control and the window's edge.
+    int HauteurMinVisualisation = 125;
+    int EcartMinDroite = 25;
 };
 
 const TDimensionsExport& DimensionsFiche()
@@ -312,6 +316,7 @@ TFicheNewExport::TFicheNewExport(IMondeExport& AMonde, QWidget* AParent)
     AfficherOptionsTableCourante();
     resize(d.LargeurClient + width() - client->width(), d.HauteurClient + height() - client->height());
     FInitialisation = false;
+    AppliquerTailleMinimum();
     SetParametresModifies(false);
     ConstruireApercu();
 }
@@ -437,6 +442,7 @@ void TFicheNewExport::AfficherOptionsTableCourante()
     const TBaseXiOV* base = FMonde.Contexte().Base;
     const bool periode = options.Contient(O::toeDomaine) && base && base->ParametresTemps();
     GBDomaine->setVisible(periode);
+    AppliquerTailleMinimum();
     DisposerClient();
     if (periode && !FFrameDomaine) {
         FFrameDomaine = FairePossede<TFrameExportDomaine>(FMonde, *base->ParametresTemps(), GBDomaine).release();
@@ -458,6 +464,24 @@ void TFicheNewExport::PostModificationDomaine()
     o.SetJourFin(FFrameDomaine->JourFin());
     SetParametresModifies(true);
     ConstruireApercu();
+}
+
+// The window never narrows under its top rows (the kind, the format file and its buttons, the
+// format and encoding choices) nor shortens the grid of the first lines under its least height
+// above the period and options of the kind shown.
+void TFicheNewExport::AppliquerTailleMinimum()
+{
+    // Set once the form has its size: a client bounded before would skew the form's frame.
+    if (FInitialisation)
+        return;
+    const TDimensionsExport& d = DimensionsFiche();
+    int droite = 0;
+    for (const QWidget* w : std::initializer_list<const QWidget*>{BtnLoadFormat, LblChoixEncodage, RBAscii})
+        droite = std::max(droite, w->geometry().right() + 1);
+    int bas = d.HauteurBoutons + FHauteurOptions + 8;
+    if (GBDomaine->isVisibleTo(this))
+        bas += d.HauteurDomaine + 6;
+    Client()->setMinimumSize(droite + d.EcartMinDroite, d.HautVisualisation + d.HauteurMinVisualisation + bas);
 }
 
 void TFicheNewExport::DisposerClient()
@@ -694,7 +718,8 @@ bool TFicheNewExport::ExporterVersClipboard()
     TOptionsFormatExportOV& o = FViewCible->OptionsFormat();
     o.SetOptionListe(TypeFormatExportListe::tfelEnListe);
     o.SetSeparateurListe(u',');
-    o.SetDeployerLesRessources(false);
+    // Only the groups list may show its groups' components, as the user set it for that list.
+    o.SetDeployerLesRessources(FMonde.ComposantesDeLaListeEcran());
     o.SetAvecNomCompletTDOptions(true);
     o.SetAvecUniquementPromotion(false);
     o.SetAvecDetailParSeance(false);

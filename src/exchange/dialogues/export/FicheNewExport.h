@@ -138,6 +138,7 @@ protected:
     void DisposerClient() override;
 
 private:
+    void AppliquerTailleMinimum();
     void ChoixFormat();
     void ChoixSeparateur(int ATag);
     void ChoixEncodage();

@@ -319,6 +319,37 @@ TEST_F(FicheNewExport, ClipboardTakesTheColumnsOfTheListOnScreen)
     EXPECT_EQ(Monde.Preparations, avant) << "nothing exported";
 }
 
+// The clipboard deploys the resources' components only for the groups list that shows them.
+TEST_F(FicheNewExport, ClipboardDeploysComponentsOnlyWhereTheListShowsThem)
+{
+    Monde.Titres = QStringList{QStringLiteral("ColCoursDuree"), QStringLiteral("ColCoursSalle")};
+    for (const bool composantes : {false, true}) {
+        Monde.Composantes = composantes;
+        TFicheNewExport f(Monde);
+        ASSERT_TRUE(f.ExporterVersClipboard()) << Monde.Messages.join(u'|').toStdString();
+        EXPECT_EQ(f.ViewCible().OptionsFormat().DeployerLesRessources(), composantes);
+    }
+}
+
+// Dragged smaller than its content, the window keeps its top rows whole and the grid of the
+// first lines at least 125 pixels high above the period and the options.
+TEST_F(FicheNewExport, NeverShrinksUnderItsTopRowsAndTheGridsLeastHeight)
+{
+    TFicheNewExport f(Monde);
+    f.show();
+    f.resize(300, 300);
+    QApplication::processEvents();
+    ASSERT_NE(f.Client(), nullptr);
+    const QRect client = f.Client()->rect();
+    for (QWidget* w : std::initializer_list<QWidget*>{f.BtnLoadFormat, f.RBAscii, f.GBOptions, f.ButtonFermer})
+        EXPECT_TRUE(client.contains(w->geometry())) << w->objectName().toStdString();
+    EXPECT_GE(f.PanelVisualisation->height(), 125);
+    if (f.GBDomaine->isVisibleTo(&f)) {
+        EXPECT_GE(f.GBDomaine->y(), f.PanelVisualisation->geometry().bottom());
+    }
+    f.FermerFenetre();
+}
+
 // The dialog with its grid of the first lines over the small base, as the user sees it.
 TEST_F(FicheNewExport, LooksAsItsReferencePicture)
 {

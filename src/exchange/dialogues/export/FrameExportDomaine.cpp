@@ -1,4 +1,5 @@
 #include "exchange/dialogues/export/FrameExportDomaine.h"
+#include "presentation/panneaux/SingletonObjetDomaine.h"
 
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
@@ -58,6 +59,8 @@ TFrameExportDomaine::TFrameExportDomaine(IMondeExport& AMonde, const TParametres
 
     DomaineImp = FairePossede<TSXSkinObjetDomaine>(this).release();
     DomaineImp->setObjectName(QStringLiteral("DomaineImp"));
+    // The program's week colours and edit button first: they also set the editor's fonts.
+    AppliquerCouleursObjetDomaine(1, *DomaineImp, 0, CouleurDomaineRessource, false, ImageDomaineRessource);
     DomaineImp->SetOptionDomaine(TypeOptionDomaine::OdEdition);
     DomaineImp->SetNombreDomaines(1);
     DomaineImp->DonnerDomaine(1).SetLibelle(QString());

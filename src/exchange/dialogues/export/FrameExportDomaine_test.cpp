@@ -1,4 +1,5 @@
 #include "exchange/dialogues/export/FrameExportDomaine.h"
+#include "presentation/panneaux/SingletonObjetDomaine.h"
 
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
@@ -41,6 +42,15 @@ protected:
     Possede<TFrameExportDomaine> Frame;
     int Modifications = 0;
 };
+
+// The period's weeks take the program's week colours and edit button, as every week panel does.
+TEST_F(FrameExportDomaine, TakesTheProgramsWeekColours)
+{
+    Init(test::TRemplissageBaseEssai::Semaines(1, 3));
+    const TSXSkinCustomDomaine& editeur = Frame->DomaineImp->DonnerDomaine(1);
+    EXPECT_EQ(editeur.CouleurSelection(), CouleurDomaineRessource);
+    EXPECT_EQ(editeur.NomImageBoutonEdition(), ImageDomaineRessource);
+}
 
 // The first day in the first week, the last in the last; the set-up tells the period once.
 TEST_F(FrameExportDomaine, FirstDayInTheFirstWeekLastDayInTheLast)

@@ -38,6 +38,9 @@ public:
     // The column titles of the list on screen, in display order; none when the display shows no
     // list.
     virtual std::optional<QStringList> TitresListeEcran() const = 0;
+    // Whether the list on screen shows the components of its resources: the groups list with
+    // the user's setting that shows them; false for any other list.
+    virtual bool ComposantesDeLaListeEcran() const = 0;
     // The save-file chooser: AChemin proposed, answered chosen; false when cancelled.
     virtual bool ChoisirFichierExport(QString& AChemin, const QString& AFiltre, const QString& AExtension,
                                       const QString& ATitre) = 0;

@@ -20,6 +20,7 @@ public:
     QString IdOnglet() const override { return Onglet; }
     QString IdAffichage() const override { return Affichage; }
     std::optional<QStringList> TitresListeEcran() const override { return Titres; }
+    bool ComposantesDeLaListeEcran() const override { return Composantes; }
     bool ChoisirFichierExport(QString& AChemin, const QString& AFiltre, const QString& AExtension,
                               const QString&) override
     {
@@ -92,6 +93,7 @@ public:
     QString Onglet;
     QString Affichage;
     std::optional<QStringList> Titres;
+    bool Composantes = false;
     std::deque<QString> Fichiers;
     std::deque<bool> Reponses;
     QStringList Proposes;
