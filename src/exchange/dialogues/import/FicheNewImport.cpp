@@ -51,7 +51,12 @@ struct TDimensionsImport
     int HauteurBouton = 26;
     int HauteurBoutons = 40;
     int HautVisualisation = 150;
-    int HauteurOptions = 130;
+    // The options group box below its tallest column of option panels.
+    int MargeOptions = 30;
+    // The least height left to the grid of the first lines, and the least room between the top
+    // row's last control and the window's edge.
+    int HauteurMinVisualisation = 160;
+    int EcartMinDroite = 25;
     // The lines the preview reads unless all are asked for.
     int LignesApercu = 10;
 };
@@ -328,6 +333,7 @@ void TFicheNewImport::InitialiseSelonMode()
     LabelNomFichier->setToolTip(LabelNomFichier->text());
     FInitialisation = false;
     SetParametresModifies(false);
+    AppliquerTailleMinimum();
     DisposerClient();
 }
 
@@ -402,6 +408,33 @@ void TFicheNewImport::AfficherOptionsTableCourante()
     PanelAffectationEtudiant->setVisible(options.Contient(O::toiAffectationEtudiant));
     if (PanelAffectationEtudiant->isVisibleTo(GroupBoxOptionsImport))
         PanelModeImportation->hide();
+    // The group box as high as its taller column: the first-lines row and the list separator on
+    // the left, the import mode (or the student assignment in its place) on the right.
+    const auto bas = [this](const QWidget* APanneau) {
+        return APanneau->isVisibleTo(GroupBoxOptionsImport) ? APanneau->geometry().bottom() + 1 : 0;
+    };
+    int gauche = CBChampsPremiereLigne->geometry().bottom() + 1;
+    gauche = std::max(gauche, bas(PanelOptionsSeparateurListe));
+    const int droite = std::max(bas(PanelModeImportation), bas(PanelAffectationEtudiant));
+    FHauteurOptions = std::max(gauche, droite) + DimensionsFiche().MargeOptions - GroupBoxOptionsImport->contentsRect().top();
+    AppliquerTailleMinimum();
+    DisposerClient();
+}
+
+// The window never narrows under its top rows (the kind, the format file and its buttons, the
+// separators) nor shortens the grid of the first lines under its least height above the
+// options of the kind shown.
+void TFicheNewImport::AppliquerTailleMinimum()
+{
+    // Set once the form has its size: a client bounded before would skew the form's frame.
+    if (FInitialisation)
+        return;
+    const TDimensionsImport& d = DimensionsFiche();
+    int droite = 0;
+    for (const QWidget* w : std::initializer_list<const QWidget*>{BtnLoadFormat, SelEspace})
+        droite = std::max(droite, w->geometry().right() + 1);
+    Client()->setMinimumSize(droite + d.EcartMinDroite,
+                             d.HautVisualisation + d.HauteurMinVisualisation + FHauteurOptions + d.HauteurBoutons + 8);
 }
 
 void TFicheNewImport::DisposerClient()
@@ -412,7 +445,7 @@ void TFicheNewImport::DisposerClient()
     const int cw = Client()->width();
     const int ch = Client()->height();
     const int yBoutons = ch - d.HauteurBoutons + (d.HauteurBoutons - d.HauteurBouton) / 2;
-    GroupBoxOptionsImport->setGeometry(d.Marge, ch - d.HauteurBoutons - d.HauteurOptions, cw - 2 * d.Marge, d.HauteurOptions);
+    GroupBoxOptionsImport->setGeometry(d.Marge, ch - d.HauteurBoutons - FHauteurOptions, cw - 2 * d.Marge, FHauteurOptions);
     PanelFondVisualisation->setGeometry(d.Marge, d.HautVisualisation, cw - 2 * d.Marge,
                                         std::max(60, GroupBoxOptionsImport->y() - 8 - d.HautVisualisation));
     if (FFrameChoixChamps)

@@ -113,6 +113,7 @@ protected:
     void DisposerClient() override;
 
 private:
+    void AppliquerTailleMinimum();
     void SetParametresModifies(bool AValeur);
     void AfficherOptions();
     void AfficherOptionsTableCourante();
@@ -134,6 +135,8 @@ private:
     QString FNomFichierFormatImport;
     bool FParametresModifies = false;
     bool FInitialisation = true;
+    // The options group box's height, from the panels the kind shows.
+    int FHauteurOptions = 130;
     int32_t FModalResult = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "core/serialisation/Stream.h"
@@ -198,6 +200,27 @@ TEST_F(FicheNewImport, AnImportThatRaisesRefreshesTheDisplayAndHidesTheProgress)
     ASSERT_GE(Monde.Progressions.size(), 2);
     EXPECT_EQ(Monde.Progressions.at(1), QStringLiteral("fin"));
     EXPECT_FALSE(Monde.Messages.isEmpty());
+}
+
+// The options group box is as high as the tallest option panel the kind shows, and the window,
+// dragged smaller, keeps its top rows whole and the grid at least 160 pixels high.
+TEST_F(FicheNewImport, TheOptionsFitTheirPanelsAndTheWindowKeepsItsLeastSize)
+{
+    auto f = SurFichier();
+    f->show();
+    QApplication::processEvents();
+    int bas = 0;
+    for (const QWidget* w : f->GroupBoxOptionsImport->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisibleTo(f->GroupBoxOptionsImport))
+            bas = std::max(bas, w->geometry().bottom() + 1);
+    EXPECT_GE(f->GroupBoxOptionsImport->height(), bas);
+    EXPECT_LE(f->GroupBoxOptionsImport->height(), bas + 40);
+    f->resize(300, 300);
+    QApplication::processEvents();
+    const QRect client = f->Client()->rect();
+    for (QWidget* w : std::initializer_list<QWidget*>{f->BtnLoadFormat, f->SelEspace, f->GroupBoxOptionsImport, f->BtnFermer})
+        EXPECT_TRUE(client.contains(w->geometry())) << w->objectName().toStdString();
+    EXPECT_GE(f->FrameChoixChamps().height(), 160);
 }
 
 // The mapping grid after a preview with a kept, a corrected, an ignored and a refused cell.

@@ -112,7 +112,8 @@ TFrameImportSelectionChamps::TFrameImportSelectionChamps(IMondeImport& AMonde, Q
     };
     AffListe->SurAccederHint = [this](TSXSkinListe*, int32_t AColonne, int32_t ALigne, QString&, int32_t&) {
         const int32_t c = TSXSkinListe::ColonneGrilleDuHint(AColonne);
-        return c >= 0 && c < NombreColonnes() && ALigne >= 1 ? HintCellule(c, ALigne) : QString();
+        const int32_t ligne = ALigne - (LignesTitre() - 1);
+        return c >= 0 && c < NombreColonnes() && ligne >= 1 ? HintCellule(c, ligne) : QString();
     };
     AffListe->SurTailleColonneChangee = [this](TSXSkinListe*, int32_t ANumero) {
         if (FReconstruction)
@@ -180,8 +181,14 @@ void TFrameImportSelectionChamps::SetListeAvecSupression()
     FAvecSuppression = true;
     TOzMStringList* liste = AffListe->Liste();
     liste->SetOzMOptions((liste->OzMOptions() | AvecSuppression | SansSelection) & ~AvecMultiSelec);
+    // The source column's name above its field; the grid's own delete command removes the
+    // selected column as Delete does.
+    // (The grid refuses more fixed rows than it has rows: one line at least first.)
+    AffListe->InitialiserNombreLignes(std::max(NombreLignesDonnees(), int32_t(1)), 0);
+    AffListe->SetFixedRows(LignesTitre());
+    AffListe->SurSuppression = [this](TSXSkinListe*) { SupprimerColonne(); };
     BtnSelect->show();
-    Redessiner();
+    ReconstruireListe(false);
 }
 
 void TFrameImportSelectionChamps::SupprimerColonne()
@@ -267,26 +274,30 @@ void TFrameImportSelectionChamps::ReconstruireListe(bool ARepairer)
     for (int32_t c = 0; c < NombreColonnes(); ++c) {
         auto colonne = FairePossede<TInfoColonneCallbacks>(FColonnes[size_t(c)], DimensionsGrille().LargeurInitiale);
         colonne->Editable = false;
-        colonne->ProcedureDrawCellTitre = [this, c](TOzMStringList* L, int32_t, int32_t, QRect& ARect, TListOzMDrawState) {
+        colonne->ProcedureDrawCellTitre = [this, c](TOzMStringList* L, int32_t, int32_t ARow, QRect& ARect,
+                                                    TListOzMDrawState) {
             TCanevas& canevas = *L->Canevas();
             QFont gras = canevas.Police;
             gras.setBold(true);
             canevas.Police = gras;
             canevas.CouleurPolice = KNoir;
-            canevas.DessinerTexte(ARect.adjusted(4, 4, -4, 0), DT_LEFT | DT_SINGLELINE, TitreColonne(c));
+            const bool nomSource = LignesTitre() == 2 && ARow == 0;
+            canevas.DessinerTexte(ARect.adjusted(4, nomSource ? 5 : 4, -4, 0), DT_LEFT | DT_SINGLELINE,
+                                  nomSource ? FColonnes[size_t(c)] : TitreColonne(c));
         };
         colonne->ProcedureDrawCell = [this, c](TOzMStringList* L, int32_t, int32_t ARow, QRect& ARect, TListOzMDrawState) {
             TCanevas& canevas = *L->Canevas();
             const bool choisie = c == FSelectCol;
             canevas.CouleurPinceau = choisie ? KFondSelection : ColonneAssociee(c) ? KBlanc : AffListe->CouleurNonEditable();
             canevas.RemplirRectangle(ARect);
-            const Solution s = SolutionCellule(c, ARow);
+            const int32_t ligne = ARow - (LignesTitre() - 1);
+            const Solution s = SolutionCellule(c, ligne);
             QFont police = canevas.Police;
             police.setBold(s == Solution::SEI_PasDeSolution || s == Solution::SEI_ImportImpossible);
             police.setItalic(s != Solution::SEI_OK && !police.bold());
             canevas.Police = police;
             canevas.CouleurPolice = choisie ? KBlanc : s != Solution::SEI_OK ? KRouge : KNoir;
-            canevas.DessinerTexte(ARect.adjusted(4, 2, -4, 0), DT_LEFT | DT_SINGLELINE, TexteCellule(c, ARow));
+            canevas.DessinerTexte(ARect.adjusted(4, 2, -4, 0), DT_LEFT | DT_SINGLELINE, TexteCellule(c, ligne));
         };
         FNumeros.push_back(AffListe->AjouterColonne(std::move(colonne)));
     }
@@ -337,7 +348,10 @@ int32_t TFrameImportSelectionChamps::LargeurCalculee(int32_t AColonne) const
     const QFontMetrics mesure(AffListe->Liste()->font());
     QFont gras = AffListe->Liste()->font();
     gras.setBold(true);
-    int32_t largeur = QFontMetrics(gras).horizontalAdvance(TitreColonne(AColonne)) + d.MargeLibelle;
+    const QFontMetrics mesureTitre(gras);
+    int32_t largeur = mesureTitre.horizontalAdvance(TitreColonne(AColonne)) + d.MargeLibelle;
+    if (LignesTitre() == 2)
+        largeur = std::max(largeur, int32_t(mesureTitre.horizontalAdvance(FColonnes[size_t(AColonne)])) + d.MargeLibelle);
     for (int32_t l = 1; l <= NombreLignesDonnees(); ++l)
         largeur = std::max(largeur, int32_t(mesure.horizontalAdvance(TexteCellule(AColonne, l))) + d.MargeValeur);
     const int32_t maximum = AffListe->width() - d.MargeGrille;
@@ -529,7 +543,7 @@ void TFrameImportSelectionChamps::OuvrirMenuColonne(int32_t AColonne)
         return;
     FPopupChampSource = AColonne;
     TOzMStringList* liste = AffListe->Liste();
-    const QRect titre = liste->CellRect(AColonne, 0);
+    const QRect titre = liste->CellRect(AColonne, LignesTitre() - 1);
     PopupChoixColonne->Popup(liste->viewport()->mapToGlobal(titre.topLeft()));
 }
 
@@ -542,7 +556,9 @@ void TFrameImportSelectionChamps::Presser(int32_t AX, int32_t AY)
     AffListe->Liste()->MouseToCell(AX, AY, col, row);
     if (col < 0 || col >= NombreColonnes())
         return;
-    if (row == 0)
+    // With two title rows the first (the source column's name) is handled as the lines are: it
+    // selects the column; the last title row opens the field menu.
+    if (row == LignesTitre() - 1)
         OuvrirMenuColonne(col);
     else
         SelectionnerColonne(col);

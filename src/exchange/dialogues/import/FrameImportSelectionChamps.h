@@ -100,6 +100,9 @@ public:
     TypeSolutionErreurImportation SolutionCellule(int32_t AColonne, int32_t ALigne) const;
     QString HintCellule(int32_t AColonne, int32_t ALigne) const;
     int32_t NombreLignesDonnees() const;
+    // The title rows: two in the second mode (the source column's name above its field), one
+    // otherwise; the grid's row of the first data line is the last title row + 1.
+    int32_t LignesTitre() const { return FAvecSuppression ? 2 : 1; }
     QString MessageErreur() const;
     int32_t LargeurColonne(int32_t AColonne) const;
     int32_t ColonneSelectionnee() const { return FSelectCol; }

@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QApplication>
 #include <QColor>
 #include <QMenu>
 #include <QTest>
@@ -236,6 +237,39 @@ TEST_F(FrameImportSelectionChamps, DeleteOnTheLastColumnSelectsTheNewLast)
     EXPECT_EQ(Frame->NomColonne(1), QStringLiteral("mail"));
     EXPECT_EQ(Changements, avant + 1);
     EXPECT_EQ(correspondance->NbChampsSources(), 2);
+}
+
+// The second mode: the source column's name above its field on two title rows; a press on the
+// first selects the column, on the second opens the field menu; the grid's own delete command
+// removes the selected column as Delete does.
+TEST_F(FrameImportSelectionChamps, TheSecondModeHasTwoTitleRowsAndTheGridsDeleteCommand)
+{
+    TSourceSelectionEssai source;
+    TViewImportSimulation annuaire(TypeSourceImport::tsiLDAP);
+    Possede<TCorrespondanceImport> correspondance;
+    Frame->Init(annuaire, *Base->ViewTable(), &Sauvee, correspondance, *Import, &source);
+    EXPECT_EQ(Frame->AffListe->FixedRows(), 1);
+    Frame->SetListeAvecSupression();
+    EXPECT_EQ(Frame->LignesTitre(), 2);
+    EXPECT_EQ(Frame->AffListe->FixedRows(), 2);
+    Frame->show();
+    QApplication::processEvents();
+    TOzMStringList* liste = Frame->AffListe->Liste();
+    const auto presser = [&](int32_t AColonne, int32_t ARangee) {
+        const QPoint p = liste->CellRect(AColonne, ARangee).center();
+        Frame->AffListe->OnMouseDown(Frame->AffListe, Qt::LeftButton, {}, p.x(), p.y());
+    };
+    presser(1, 0);
+    EXPECT_EQ(Frame->ColonneSelectionnee(), 1) << "the source column's name selects";
+    EXPECT_FALSE(Frame->Menu()->isVisible());
+    presser(2, 1);
+    EXPECT_TRUE(Frame->Menu()->isVisible()) << "the field's title opens the menu";
+    Frame->Menu()->close();
+    Frame->SelectionnerColonne(0);
+    ASSERT_TRUE(Frame->AffListe->SurSuppression);
+    Frame->AffListe->SurSuppression(Frame->AffListe);
+    ASSERT_EQ(Frame->NombreColonnes(), 2);
+    EXPECT_EQ(source.GetListeChamps(), (QStringList{QStringLiteral("mail"), QStringLiteral("cn")}));
 }
 
 TEST(FicheImportSelectionChamps, AFieldOfATableUnselectedUnselectsItsTableRow)
