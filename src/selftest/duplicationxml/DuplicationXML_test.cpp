@@ -329,9 +329,11 @@ TEST(DuplicationXML, ImagesDeReference)
                 c->click();
         QApplication::processEvents();
         // Every box and button whole inside the dialog, whatever the font's width.
-        for (QWidget* w : f.findChildren<QWidget*>())
-            if (!w->isWindow())
+        for (QWidget* w : f.findChildren<QWidget*>()) {
+            if (!w->isWindow()) {
                 EXPECT_TRUE(f.rect().contains(w->geometry())) << w->objectName().toStdString();
+            }
+        }
         choix = f.grab().toImage();
         f.CheckInfoAnnuler->click();
     });
