@@ -208,9 +208,9 @@ TEST(EnregistrerTestsCours, LeFournisseurTientLesSuitesDesAbsencesEtDesCours)
     EXPECT_EQ(racine->Tests()[1]->GetName(), QStringLiteral("TTestServiceCours"));
     EXPECT_EQ(TExecutionSuiteEssai::NombreCas(*racine->Tests()[0]), 38u);
     // The course suite's own tests, then its two child suites.
-    ASSERT_EQ(racine->Tests()[1]->Tests().size(), 61u + 2u);
-    EXPECT_EQ(racine->Tests()[1]->Tests()[61]->GetName(), QStringLiteral("TTestServiceCoursModificationDomaines"));
-    EXPECT_EQ(racine->Tests()[1]->Tests()[62]->GetName(), QStringLiteral("TTestServiceCoursRegrouperCours"));
+    ASSERT_EQ(racine->Tests()[1]->Tests().size(), 65u + 2u);
+    EXPECT_EQ(racine->Tests()[1]->Tests()[65]->GetName(), QStringLiteral("TTestServiceCoursModificationDomaines"));
+    EXPECT_EQ(racine->Tests()[1]->Tests()[66]->GetName(), QStringLiteral("TTestServiceCoursRegrouperCours"));
 }
 
 TEST(EnregistrerTestsCours, LeRapportDesTestsManquantsNommeCeQuAucuneSuiteNeCouvre)
@@ -227,7 +227,7 @@ TEST(EnregistrerTestsCours, LeRapportDesTestsManquantsNommeCeQuAucuneSuiteNeCouv
     // is one no suite tests.
     EXPECT_TRUE(manquants.contains(prefixe + QStringLiteral("IServiceCours->ModifierDomainesTableau")));
     for (const char* teste : {"ModifierPonderationTableau", "ModifierSiteTableau", "ModifierMatiere", "CompacterTableau",
-                              "Fractionner", "Creer"})
+                              "Fractionner", "Creer", "CreerProtection", "SupprimerLesProtections", "ModifierProtection"})
         EXPECT_FALSE(manquants.contains(prefixe + QStringLiteral("IServiceCours->") + QString::fromLatin1(teste))) << teste;
     EXPECT_TRUE(manquants.contains(prefixe + QStringLiteral("IServiceCours->Permuter")));
     for (const QString& ligne : manquants)
