@@ -13,10 +13,9 @@
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "data/reseau/ProxyServiceInvocable.h"
 #include "domain/eleves/AbsenceEleve.h"
-#include "selftest/cours/EnregistrerTestsCours.h"
+#include "selftest/cours/DescripteursServicesCours.h"
 #include "selftest/cours/TestServiceOV_AbsenceEleve.h"
 #include "selftest/cours/testing/ExecutionSuiteEssai.h"
-#include "selftest/services/FournisseurSuitesTests.h"
 #include "timetable/base/BaseXiOV.h"
 #include "values/temps/Domaine.h"
 
@@ -198,22 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                    QStringLiteral("TTestServiceAbsenceEleveSuppressionPeriode.TesterSupprimerPeriodePartCloture")}}),
     [](const ::testing::TestParamInfo<TCasFaute>& AInfo) { return std::string(AInfo.param.Nom); });
 
-TEST(EnregistrerTestsCours, LeFournisseurTientLesSuitesDesAbsencesEtDesCours)
-{
-    const IPtr<TFournisseurSuitesTests> fournisseur = CreerPartage<TFournisseurSuitesTests>();
-    EnregistrerTestsCours(*fournisseur);
-    Possede<TTestSuite> racine = fournisseur->SuiteTestsServices();
-    ASSERT_EQ(racine->Tests().size(), 2u);
-    EXPECT_EQ(racine->Tests()[0]->GetName(), QStringLiteral("TTestServiceAbsenceEleve"));
-    EXPECT_EQ(racine->Tests()[1]->GetName(), QStringLiteral("TTestServiceCours"));
-    EXPECT_EQ(TExecutionSuiteEssai::NombreCas(*racine->Tests()[0]), 38u);
-    // The course suite's own tests, then its two child suites.
-    ASSERT_EQ(racine->Tests()[1]->Tests().size(), 65u + 2u);
-    EXPECT_EQ(racine->Tests()[1]->Tests()[65]->GetName(), QStringLiteral("TTestServiceCoursModificationDomaines"));
-    EXPECT_EQ(racine->Tests()[1]->Tests()[66]->GetName(), QStringLiteral("TTestServiceCoursRegrouperCours"));
-}
-
-TEST(EnregistrerTestsCours, LeRapportDesTestsManquantsNommeCeQuAucuneSuiteNeCouvre)
+TEST(DescripteursServicesCours, LeRapportDesTestsManquantsNommeCeQuAucuneSuiteNeCouvre)
 {
     const QStringList manquants = TestsManquantsCours();
     const QString prefixe = QStringLiteral("*** Test unitaire de service manquant -> ");
