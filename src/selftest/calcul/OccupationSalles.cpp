@@ -214,7 +214,9 @@ void SimulerSites(TBaseXiOV& ABase, const std::vector<uint32_t>& ASalles, const 
                 DepositionnerCours(ABase, ACours);
             relation = 0;
             service->CreerRelationCours(ACours, salle, semaines, false, relation);
-            if (relation == 0 || !ABase.XiRelationCours()->Existe(relation))
+            if (relation != 0 && !ABase.XiRelationCours()->Existe(relation))
+                relation = 0;
+            if (relation == 0)
                 continue;
             Possede<TEvaluation> evaluation = TEvaluateurCours::CreerEvaluationSimple(ACours, semaines, familles, jour);
             if (!evaluation->GetDiagnosticPlace(p, diagnostic, false) || diagnostic.PlacePossible())
