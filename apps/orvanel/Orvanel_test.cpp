@@ -108,10 +108,11 @@ TEST(Orvanel, LesTestsDesServicesSansUtilisateurEcriventLeurRapportEtTerminentLe
     EXPECT_TRUE(texte.contains(QStringLiteral("<test-results "))) << texte.toStdString();
     EXPECT_TRUE(texte.contains(QStringLiteral("failures=\"0\""))) << texte.toStdString();
     EXPECT_TRUE(texte.contains(QStringLiteral("not-run=\"0\""))) << texte.toStdString();
-    // The suites of the service tests, in the registry's order.
+    // The 27 suites of the service tests, in the registry's order.
     qsizetype position = 0;
-    for (const char* suite : {"TTestServiceCalendrier", "TTestServiceCivilite", "TTestServiceCursus",
-                              "TTestServiceDocumentJoint", "TTestServiceEleve", "TTestServiceEtablissement",
+    int trouvees = 0;
+    for (const char* suite : {"TTestServiceAbsenceEleve", "TTestServiceCalendrier", "TTestServiceCivilite", "TTestServiceCours",
+                              "TTestServiceCursus", "TTestServiceDocumentJoint", "TTestServiceEleve", "TTestServiceEtablissement",
                               "TTestServiceGenreEtablissement", "TTestServiceFamille", "TTestServiceLettreEnvoyee",
                               "TTestServiceLettreType", "TTestServiceLieu", "TTestServiceMailType",
                               "TTestServiceMatiereCursus", "TTestServiceModule", "TTestServicePays",
@@ -122,12 +123,15 @@ TEST(Orvanel, LesTestsDesServicesSansUtilisateurEcriventLeurRapportEtTerminentLe
         const qsizetype trouvee =
             texte.indexOf(QStringLiteral("name=\"%1\"").arg(QString::fromLatin1(suite)), position);
         EXPECT_GE(trouvee, position) << suite;
+        if (trouvee >= position)
+            ++trouvees;
         position = std::max(position, trouvee);
     }
+    EXPECT_EQ(trouvees, 27);
     EXPECT_TRUE(texte.contains(QStringLiteral("TestServiceOV_Eleve.TTestServiceEleve.TesterInsererDansLaRessource")));
-    EXPECT_TRUE(texte.contains(QStringLiteral("name=\"Tests des services\""))) << texte.toStdString();
-    EXPECT_TRUE(texte.contains(QStringLiteral("name=\"TTestServiceAbsenceEleve\""))) << texte.toStdString();
-    EXPECT_TRUE(texte.contains(QStringLiteral("name=\"TTestServiceCours\""))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("name=\"TTestsServices\""))) << texte.toStdString();
+    // The course suite's protection tests run on the program's users base.
+    EXPECT_TRUE(texte.contains(QStringLiteral("TTestServiceCours.TesterSupprimerLesProtections")));
     EXPECT_TRUE(texte.contains(QStringLiteral("failures=\"0\""))) << texte.toStdString();
     EXPECT_FALSE(texte.contains(QStringLiteral("total=\"0\""))) << texte.toStdString();
 }

@@ -572,6 +572,16 @@ void OutilTestsProgramme(TypeOutilDeveloppeur AOutil)
         outils->OuvrirTestsCharge();
         return;
     }
+    if (AOutil == TypeOutilDeveloppeur::TestsCalcul) {
+        // The tests work on an empty test base of rank 0: the user's base is offered to save and
+        // closed first (cancelling stops), and the test base is closed after, as after the
+        // service tests.
+        if (!FermerBaseAvecConfirmation(false))
+            return;
+        outils->LancerTestsCalcul();
+        (void)TGestionnaireFichier::FermerBaseDansInterface(false);
+        return;
+    }
     if (AOutil == TypeOutilDeveloppeur::TestsCalculateur || AOutil == TypeOutilDeveloppeur::TestsCalculateurXML) {
         outils->OuvrirTestsCalculateur(AOutil == TypeOutilDeveloppeur::TestsCalculateur);
         return;
@@ -630,6 +640,7 @@ void OutilDeveloppeurProgramme(TFicheMenus& AMenus, TypeOutilDeveloppeur AOutil)
     case TypeOutilDeveloppeur::TestsCharge:
     case TypeOutilDeveloppeur::TestsCalculateur:
     case TypeOutilDeveloppeur::TestsCalculateurXML:
+    case TypeOutilDeveloppeur::TestsCalcul:
         OutilTestsProgramme(AOutil);
         return;
     default:

@@ -144,6 +144,7 @@ public:
     void InitialiserTestsLigneDeCommande() override { Tests << QStringLiteral("ligne de commande"); }
     void InitialiserTestsSansUtilisateur() override { Tests << QStringLiteral("sans utilisateur"); }
     void LancerTestsServicesGraphiques() override { Tests << QStringLiteral("graphiques"); }
+    void LancerTestsCalcul() override { Tests << QStringLiteral("calcul"); }
     TBilanTests LancerTestsServicesXML(const QString& AFichier) override
     {
         Tests << AFichier;
@@ -172,12 +173,15 @@ TEST_F(GestionMenusProgramme, LesOutilsDAutotestPassentParLeurInterfaceOuSontInd
     // Without a loaded base there is nothing to check.
     Menus->Item(u"CmdtestIdentiteSerialiserDeserialiser")->trigger();
     Menus->Item(u"CmdTestsCharge")->trigger();
+    // Without an open base there is nothing to offer to save: the calculation tests run.
+    Menus->Item(u"CmdTestsCalcul")->trigger();
     for (const char16_t* item : {u"TestUnitDumpXML1", u"TestUnitDumpXML2"})
         if (QAction* a = Menus->Item(item))
             a->trigger();
     TSingletonDictionnaireExtensions::SupprimerExtension(IOutilsTestsProgramme::IID);
     EXPECT_TRUE(Boite.Messages.isEmpty());
     EXPECT_EQ(outils->TestsCharge, 1);
+    EXPECT_EQ(outils->Tests, QStringList{"calcul"});
     EXPECT_EQ(outils->TestsCalculateur, (std::vector<bool>{true, false}));
     EXPECT_EQ(outils->Options, (QStringList{"Options Librairies", "Options CommunProduits", "Options OV Debug",
                                             "Options Grille OV Debug"}));

@@ -39,6 +39,9 @@ struct IOutilsTestsProgramme : virtual IInterface
     virtual void InitialiserTestsSansUtilisateur() = 0;
     // The configuration dialog, then the suite in the runner window.
     virtual void LancerTestsServicesGraphiques() = 0;
+    // The calculation tests in the runner window, with the configuration of the service tests
+    // in force.
+    virtual void LancerTestsCalcul() = 0;
     // The suite run into that XML report.
     virtual TBilanTests LancerTestsServicesXML(const QString& AFichier) = 0;
     // The load-test window "Tests de charge", modeless and single: made with the edition's tests

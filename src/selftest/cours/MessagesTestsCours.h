@@ -6,6 +6,7 @@
 namespace orv::MessagesTestsCours {
 
 inline constexpr const char* ModificationImpossible = "Modification impossible";
+inline constexpr const char* SuppressionImpossible = "Suppression impossible";
 inline constexpr const char* AbsenceNonSupprimee = "Référence LNumeroAbsenceEleve non supprimée";
 
 // The guards: their prefix, then the message of what they caught.

@@ -13,10 +13,9 @@
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "data/reseau/ProxyServiceInvocable.h"
 #include "domain/eleves/AbsenceEleve.h"
-#include "selftest/cours/EnregistrerTestsCours.h"
+#include "selftest/cours/DescripteursServicesCours.h"
 #include "selftest/cours/TestServiceOV_AbsenceEleve.h"
 #include "selftest/cours/testing/ExecutionSuiteEssai.h"
-#include "selftest/services/FournisseurSuitesTests.h"
 #include "timetable/base/BaseXiOV.h"
 #include "values/temps/Domaine.h"
 
@@ -198,22 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                    QStringLiteral("TTestServiceAbsenceEleveSuppressionPeriode.TesterSupprimerPeriodePartCloture")}}),
     [](const ::testing::TestParamInfo<TCasFaute>& AInfo) { return std::string(AInfo.param.Nom); });
 
-TEST(EnregistrerTestsCours, LeFournisseurTientLesSuitesDesAbsencesEtDesCours)
-{
-    const IPtr<TFournisseurSuitesTests> fournisseur = CreerPartage<TFournisseurSuitesTests>();
-    EnregistrerTestsCours(*fournisseur);
-    Possede<TTestSuite> racine = fournisseur->SuiteTestsServices();
-    ASSERT_EQ(racine->Tests().size(), 2u);
-    EXPECT_EQ(racine->Tests()[0]->GetName(), QStringLiteral("TTestServiceAbsenceEleve"));
-    EXPECT_EQ(racine->Tests()[1]->GetName(), QStringLiteral("TTestServiceCours"));
-    EXPECT_EQ(TExecutionSuiteEssai::NombreCas(*racine->Tests()[0]), 38u);
-    // The course suite's own tests, then its two child suites.
-    ASSERT_EQ(racine->Tests()[1]->Tests().size(), 61u + 2u);
-    EXPECT_EQ(racine->Tests()[1]->Tests()[61]->GetName(), QStringLiteral("TTestServiceCoursModificationDomaines"));
-    EXPECT_EQ(racine->Tests()[1]->Tests()[62]->GetName(), QStringLiteral("TTestServiceCoursRegrouperCours"));
-}
-
-TEST(EnregistrerTestsCours, LeRapportDesTestsManquantsNommeCeQuAucuneSuiteNeCouvre)
+TEST(DescripteursServicesCours, LeRapportDesTestsManquantsNommeCeQuAucuneSuiteNeCouvre)
 {
     const QStringList manquants = TestsManquantsCours();
     const QString prefixe = QStringLiteral("*** Test unitaire de service manquant -> ");
@@ -227,7 +211,7 @@ TEST(EnregistrerTestsCours, LeRapportDesTestsManquantsNommeCeQuAucuneSuiteNeCouv
     // is one no suite tests.
     EXPECT_TRUE(manquants.contains(prefixe + QStringLiteral("IServiceCours->ModifierDomainesTableau")));
     for (const char* teste : {"ModifierPonderationTableau", "ModifierSiteTableau", "ModifierMatiere", "CompacterTableau",
-                              "Fractionner", "Creer"})
+                              "Fractionner", "Creer", "CreerProtection", "SupprimerLesProtections", "ModifierProtection"})
         EXPECT_FALSE(manquants.contains(prefixe + QStringLiteral("IServiceCours->") + QString::fromLatin1(teste))) << teste;
     EXPECT_TRUE(manquants.contains(prefixe + QStringLiteral("IServiceCours->Permuter")));
     for (const QString& ligne : manquants)

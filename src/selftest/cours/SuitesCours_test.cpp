@@ -33,8 +33,8 @@ const std::vector<TCasSuite>& CasSuites()
     static const std::vector<TCasSuite> cas{
         {"TTestServiceCoursModificationDomaines", [] { return TTestSuite::DeClasse<TTestServiceCoursModificationDomaines>(); }, 5},
         {"TTestServiceCoursRegrouperCours", [] { return TTestSuite::DeClasse<TTestServiceCoursRegrouperCours>(); }, 12},
-        // Its own 61 tests, then the two suites above.
-        {"TTestServiceCours", [] { return TTestServiceCours::Suite(); }, 61 + 5 + 12},
+        // Its own 65 tests, then the two suites above.
+        {"TTestServiceCours", [] { return TTestServiceCours::Suite(); }, 65 + 5 + 12},
     };
     return cas;
 }

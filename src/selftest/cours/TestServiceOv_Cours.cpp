@@ -3,6 +3,7 @@
 #include "business/services/ServiceCours.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/DisponibiliteCours.h"
+#include "domain/cours/ProtectionCours.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/temps/ParametresTemps.h"
 #include "operations/coherence/VerificationCoherence.h"
@@ -87,6 +88,8 @@ void TTestServiceCours::SetUp()
     FNumeroSite2 = CreerSite();
     FNumeroCours1 = CreerCours(Semaines(1, 52));
     FNumeroCours2 = CreerCours(Semaines(1, 26));
+    FNumeroUtilisateur1 = CreerUtilisateurModifiant();
+    FNumeroGroupeUtilisateur1 = CreerGroupeUtilisateursModifiant();
     FnumeroGroupeSalles1 = CreerSalleEffectif(3);
 }
 
@@ -213,6 +216,60 @@ void TTestServiceCours::TesterModifierSiteTableauAvecFractionnement()
     Garde(M::GardeModification, [&] { (void)FractionnerAttribut(KSite, FNumeroSite1); });
 }
 void TTestServiceCours::TesterModifierSiteTableauAvecCompactage() { CompacterAttribut(KSite, FNumeroSite1); }
+
+// ---- protections: the owner of a protected course, and who else may modify it
+
+uint32_t TTestServiceCours::ProtectionDeRang(uint32_t ARang) const
+{
+    TXiProtectionCours* table = BaseXiOV()->XiProtectionCours();
+    TIndexCreation_* creation = table->IndexCreation_();
+    const uint32_t numero = creation ? creation->NumeroDuRang(ARang) : table->NumeroDuRang(ARang);
+    return numero != 0 && table->Existe(numero) && table->Get(numero).NumeroCours == FNumeroCours1 ? numero : 0;
+}
+
+void TTestServiceCours::TesterModifierProtection()
+{
+    Garde(M::GardeModification, [&] {
+        Service(*this)->ModifierProtection(FNumeroCours1, TypeProtectionAcces::AccesProtege, FNumeroUtilisateur1);
+        const TypeCours c = Cours(FNumeroCours1);
+        Check(c.Protection == TypeProtectionAcces::AccesProtege && c.Proprietaire == FNumeroUtilisateur1,
+              Texte(M::ModificationImpossible));
+    });
+}
+
+void TTestServiceCours::TesterCreerProtection()
+{
+    Garde(M::GardeModification, [&] {
+        Service(*this)->CreerProtection(FNumeroCours1, TypeGenreAdministre::User, FNumeroUtilisateur1);
+        Check(ProtectionDeRang(1) != 0, Texte(M::ModificationImpossible));
+    });
+}
+
+void TTestServiceCours::TesterSupprimerProtection()
+{
+    Garde(M::GardeModification, [&] {
+        Service(*this)->CreerProtection(FNumeroCours1, TypeGenreAdministre::User, FNumeroUtilisateur1);
+        const uint32_t protection = ProtectionDeRang(1);
+        Check(protection != 0, Texte(M::ModificationImpossible));
+        Service(*this)->SupprimerProtection(protection);
+        Check(!BaseXiOV()->XiProtectionCours()->Existe(protection), Texte(M::SuppressionImpossible));
+    });
+}
+
+void TTestServiceCours::TesterSupprimerLesProtections()
+{
+    Garde(M::GardeSuppression, [&] {
+        Service(*this)->CreerProtection(FNumeroCours1, TypeGenreAdministre::User, FNumeroUtilisateur1);
+        Service(*this)->CreerProtection(FNumeroCours1, TypeGenreAdministre::Grp, FNumeroGroupeUtilisateur1);
+        const uint32_t protections[] = {ProtectionDeRang(1), ProtectionDeRang(2)};
+        for (int i = 0; i < 2; ++i)
+            Check(protections[i] != 0, Texte(M::ModificationImpossible) + QStringLiteral(" %1").arg(i));
+        Service(*this)->SupprimerLesProtections(FNumeroCours1);
+        for (int i = 0; i < 2; ++i)
+            Check(!BaseXiOV()->XiProtectionCours()->Existe(protections[i]),
+                  Texte(M::SuppressionImpossible) + QStringLiteral(" %1").arg(i));
+    });
+}
 
 // ---- memo, subject and duration: the child on the treated weeks comes out
 

@@ -30,7 +30,8 @@ class TTestServiceCours : public TTestServiceOVGarde
                       TesterModifierTypologieTableau, TesterModifierTypologieTableauAvecFractionnement,
                       TesterModifierTypologieTableauAvecCompactage, TesterModifierSiteTableau,
                       TesterModifierSiteTableauAvecFractionnement, TesterModifierSiteTableauAvecCompactage,
-                      TesterModifierMemoTableau, TesterModifierMemoTableauAvecFractionnement,
+                      TesterModifierProtection, TesterCreerProtection, TesterSupprimerProtection,
+                      TesterSupprimerLesProtections, TesterModifierMemoTableau, TesterModifierMemoTableauAvecFractionnement,
                       TesterModifierMemoTableauAvecCompactage, TesterModifierMatiereTableauPere, TesterModifierMatiere,
                       TesterModifierMatiereAvecFractionnement, TesterModifierMatiereAvecCompactage, TesterModifierDureeTableau,
                       TesterModifierDureeTableauAvecFractionnement, TesterModifierDureeTableauAvecCompactage,
@@ -67,6 +68,10 @@ class TTestServiceCours : public TTestServiceOVGarde
     void TesterModifierSiteTableau();
     void TesterModifierSiteTableauAvecFractionnement();
     void TesterModifierSiteTableauAvecCompactage();
+    void TesterModifierProtection();
+    void TesterCreerProtection();
+    void TesterSupprimerProtection();
+    void TesterSupprimerLesProtections();
     void TesterModifierMemoTableau();
     void TesterModifierMemoTableauAvecFractionnement();
     void TesterModifierMemoTableauAvecCompactage();
@@ -141,6 +146,8 @@ protected:
     uint32_t FNumeroSite2 = 0;
     uint32_t FNumeroCours1 = 0;
     uint32_t FNumeroCours2 = 0;
+    uint32_t FNumeroUtilisateur1 = 0;
+    uint32_t FNumeroGroupeUtilisateur1 = 0;
     uint32_t FnumeroGroupeSalles1 = 0;
 
 private:
@@ -154,6 +161,8 @@ private:
     uint32_t FractionnerPartie(uint32_t& AHorsFraction);
     void CompacterPartie(bool AVerrouiller);
     uint32_t NombreDisponibilites() const;
+    // The protection of FNumeroCours1 of rank ARang (creation order), 0 when there is none.
+    uint32_t ProtectionDeRang(uint32_t ARang) const;
     // The availability of rank ARang (creation order) is FNumeroCours1's, of AGenre on weeks 12 to
     // 44, from place 0 when ADepuisPlace0, to APlaceFin unless it is negative.
     void VerifierDisponibilite(uint32_t ARang, TypeGenreDisponibilite AGenre, int64_t APlaceFin, bool ADepuisPlace0 = true);

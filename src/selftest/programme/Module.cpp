@@ -9,7 +9,8 @@
 #include "selftest/basevide/Module.h"
 #include "selftest/cadre/FichierGrainesTests.h"
 #include "selftest/ordres/Module.h"
-#include "selftest/referentiel/EnregistrerTestsReferentiel.h"
+#include "selftest/referentiel/DescripteursServicesReferentiel.h"
+#include "selftest/services/registres/Module.h"
 
 namespace orv {
 
@@ -23,6 +24,7 @@ void InitialiserModule_selftest_programme()
     InitialiserModule_app_demarrage();
     InitialiserModule_selftest_ordres();
     InitialiserModule_selftest_basevide();
+    InitialiserModule_selftest_services_registres();
     ChargerGrainesTests();
     SignalerTestsManquantsDemarrage();
 }

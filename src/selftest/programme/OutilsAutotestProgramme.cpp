@@ -20,12 +20,12 @@
 #include "values/temps/Domaine.h"
 #include "selftest/charge/FicheTestsCharge.h"
 #include "selftest/charge/GestionnaireTestDeChargeOV.h"
-#include "selftest/cours/EnregistrerTestsCours.h"
 #include "selftest/lanceur/GUITestRunnerSarvex.h"
 #include "selftest/rapport/NUnitXMLTestRunner.h"
 #include "selftest/rapport/IgnorableTestResult.h"
-#include "selftest/referentiel/EnregistrerTestsReferentiel.h"
 #include "selftest/services/TestService.h"
+#include "selftest/services/registres/FournisseurTestsServices.h"
+#include "selftest/services/registres/TestsCalcul.h"
 #include "selftest/options/SXFicParametrageSarvex.h"
 
 #include <QApplication>
@@ -51,15 +51,10 @@ TEnvironnementComparaisonBases EnvironnementComparaisonProgramme()
     return e;
 }
 
-IPtr<TFournisseurSuitesTests> FournisseurSuitesTestsProgramme()
+IPtr<IFournisseurSuitesTests> FournisseurSuitesTestsProgramme()
 {
-    // The suites of the service-test classes, in the registry's order, handed once.
-    static const IPtr<TFournisseurSuitesTests> fournisseur = [] {
-        IPtr<TFournisseurSuitesTests> f = CreerPartage<TFournisseurSuitesTests>();
-        EnregistrerTestsReferentiel(*f);
-        EnregistrerTestsCours(*f);
-        return f;
-    }();
+    // Each run gets the registry of the service tests anew.
+    static const IPtr<IFournisseurSuitesTests> fournisseur(CreerPartage<TFournisseurTestsServices>().get());
     return fournisseur;
 }
 
@@ -67,7 +62,7 @@ TOutilsAutotestProgramme::TOutilsAutotestProgramme(TEnvironnementIdentite AIdent
                                                    TEnvironnementComparaisonBases AComparaison,
                                                    IPtr<IFournisseurSuitesTests> AFournisseur)
     : FIdentite(std::move(AIdentite)), FComparaison(std::move(AComparaison)),
-      FFournisseur(AFournisseur ? std::move(AFournisseur) : IPtr<IFournisseurSuitesTests>(FournisseurSuitesTestsProgramme().get()))
+      FFournisseur(AFournisseur ? std::move(AFournisseur) : FournisseurSuitesTestsProgramme())
 {
     ChargerOptionsDuplicationXML(TCmdLine::Present(QStringLiteral("TestsAutomatiques")));
 }
@@ -105,6 +100,17 @@ void TOutilsAutotestProgramme::LancerTestsServicesGraphiques()
 {
     TTestService::DialogueConfiguration(QApplication::activeWindow());
     Possede<TTestSuite> suite = FFournisseur->SuiteTestsServices();
+    RunTestGUI(*suite);
+}
+
+void TOutilsAutotestProgramme::LancerTestsCalcul()
+{
+    // The configuration in force applied again: in transaction mode it makes the empty test base
+    // that an earlier run closed.
+    const TConfigurationTestService c = TTestService::Configuration();
+    TTestService::InitialiserGlobal(c.VerifierEcritureBase, c.ComparerBasesMemoires, c.ComparerBasesMemoireEtFichier,
+                                    c.ModeTransaction, c.GererCacheFichierPhysique);
+    Possede<TTestSuite> suite = TTestsCalcul::GetTests();
     RunTestGUI(*suite);
 }
 

@@ -3,10 +3,10 @@
 // (IOutilsTestsProgramme, app/gestionmenus): the developer options window "Options dynamiques"
 // with its "Exemple" button, the serialisation identity check with its report opened by the
 // desktop's viewer, the dialog "Comparaison de 2 bases" over the program's comparator of bases,
-// and the runs of the service tests over the suites of a provider (the configuration, then the
-// runner window or the XML report), and the load-test window with the edition's tests, and the window "Duplication/XML" over a new
-// generator of the edition. The program's main registers it among the start-up's
-// extensions:
+// the runs of the service tests over the suites of a provider (the configuration, then the
+// runner window or the XML report), the calculation tests in the runner window, the load-test
+// window with the edition's tests, and the window "Duplication/XML" over a new generator of the
+// edition. The program's main registers it among the start-up's extensions:
 //
 //   environnement.Extensions.push_back(ExtensionOutilsAutotest());
 //
@@ -27,9 +27,8 @@ TEnvironnementIdentite EnvironnementIdentiteProgramme();
 // user's base (the screens, the user's settings, the repairs after reading); the reports in the
 // program's folder (or the user's data folder), opened by the desktop.
 TEnvironnementComparaisonBases EnvironnementComparaisonProgramme();
-// The program's provider of service-test suites, filled once by the test registries (the
-// reference data, students, attached documents and letters).
-IPtr<TFournisseurSuitesTests> FournisseurSuitesTestsProgramme();
+// The program's provider of service-test suites: the registry of the service tests.
+IPtr<IFournisseurSuitesTests> FournisseurSuitesTestsProgramme();
 
 class TOutilsAutotestProgramme : public TObjetInterfacable, public virtual IOutilsTestsProgramme
 {
@@ -45,6 +44,7 @@ public:
     void InitialiserTestsLigneDeCommande() override;
     void InitialiserTestsSansUtilisateur() override;
     void LancerTestsServicesGraphiques() override;
+    void LancerTestsCalcul() override;
     TBilanTests LancerTestsServicesXML(const QString& AFichier) override;
     void OuvrirTestsCharge() override;
     void OuvrirTestsCalculateur(bool ABaseOuverte) override;

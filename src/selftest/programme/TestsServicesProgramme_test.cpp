@@ -1,5 +1,5 @@
 // "Tests des services" in the running program, on a copy of the reference base, with a suite of
-// two tests handed to the provider: unattended ("-OutputPathTestXML") the report is written and
+// two tests handed to the provider, and "Tests du calculateur" over its registry: unattended ("-OutputPathTestXML") the report is written and
 // read back, the failure reaches the exit code; from the menu the configuration dialog opens,
 // then the runner, which runs the suite. The user's base is closed first and its file is
 // unchanged; after the run no base is open.
@@ -169,6 +169,45 @@ TEST_F(TestsServicesProgramme, LaCommandeOuvreLaConfigurationPuisLeLanceur)
     EXPECT_EQ(fenetres, (QStringList{"configuration", "lanceur", "2/1"}));
     EXPECT_TRUE(TTestService::Configuration().ModeTransaction) << "the dialog's states";
     EXPECT_TRUE(TTestService::Configuration().GererCacheFichierPhysique);
+    EXPECT_FALSE(baseApres);
+    EXPECT_EQ(LireOctets(Programme.Base), Originale);
+}
+
+// "Tests du calculateur": the user's base closed first (its file unchanged), then the runner over
+// the calculation registry, whose nine tests pass on the empty test base; after the run no base
+// is open.
+TEST_F(TestsServicesProgramme, LesTestsDuCalculateurOuvrentLeLanceurSurLeurRegistre)
+{
+    QStringList vus;
+    bool baseApres = true;
+    const int32_t code = Programme.Executer(Programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
+        std::function<void()> surveiller;
+        surveiller = [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* lanceur = dynamic_cast<TGUITestRunnerSarvex*>(w);
+                if (!lanceur || !lanceur->isVisible())
+                    continue;
+                vus << (lanceur->Suite() ? lanceur->Suite()->GetName() : QString());
+                lanceur->RunActionExecute();
+                if (lanceur->TestResult())
+                    vus << QStringLiteral("%1/%2/%3")
+                               .arg(lanceur->TestResult()->RunCount())
+                               .arg(lanceur->TestResult()->FailureCount())
+                               .arg(lanceur->TestResult()->ErrorCount());
+                lanceur->close();
+                return;
+            }
+            QTimer::singleShot(10, surveiller);
+        };
+        QTimer::singleShot(0, surveiller);
+        Originale = LireOctets(Programme.Base);
+        QAction* item = ItemMenuProgramme(QStringLiteral("CmdTestsCalcul"));
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        baseApres = EstNetBaseChargee(0);
+    });
+    EXPECT_EQ(code, 0) << Programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(vus, (QStringList{"TTestsCalcul", "9/0/0"}));
     EXPECT_FALSE(baseApres);
     EXPECT_EQ(LireOctets(Programme.Base), Originale);
 }

@@ -5,7 +5,8 @@
 // registry's order, and the report of operations without a test names only operations that no
 // class covers.
 
-#include "selftest/referentiel/EnregistrerTestsReferentiel.h"
+#include "platform/rtl/Exception.h"
+#include "selftest/referentiel/DescripteursServicesReferentiel.h"
 #include "selftest/referentiel/TestServiceOV_Calendrier.h"
 #include "selftest/referentiel/TestServiceOV_Civilite.h"
 #include "selftest/referentiel/TestServiceOV_Cursus.h"
@@ -32,7 +33,6 @@
 #include "selftest/referentiel/TestServiceOV_SousFamille.h"
 #include "selftest/referentiel/TestServiceOV_TypologieCours.h"
 #include "selftest/referentiel/testing/EnvironnementTestsReferentielEssai.h"
-#include "selftest/services/FournisseurSuitesTests.h"
 #include "timetable/base/BaseXiOV.h"
 #include "data/basexi/ListeNetBases.h"
 #include "domain/eleves/Eleve.h"
@@ -122,30 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Classes, SuitesReferentiel, ::testing::Range<size_t>(0,
                              return std::string(CasSuites()[AInfo.param].Classe);
                          });
 
-TEST(EnregistrerTestsReferentiel, LeFournisseurTientLesSuitesDansLOrdreDuRegistre)
-{
-    const IPtr<TFournisseurSuitesTests> fournisseur = CreerPartage<TFournisseurSuitesTests>();
-    EnregistrerTestsReferentiel(*fournisseur);
-    Possede<TTestSuite> racine = fournisseur->SuiteTestsServices();
-    QStringList noms;
-    size_t tests = 0;
-    for (TTest* t : racine->Tests()) {
-        noms << t->GetName();
-        tests += t->Tests().size();
-    }
-    QStringList attendus;
-    size_t methodes = 0;
-    for (const TCasSuite& c : CasSuites()) {
-        attendus << QString::fromLatin1(c.Classe);
-        methodes += c.Methodes;
-    }
-    EXPECT_EQ(noms, attendus);
-    EXPECT_EQ(tests, methodes);
-    // A new suite at each call.
-    EXPECT_EQ(fournisseur->SuiteTestsServices()->Tests().size(), CasSuites().size());
-}
-
-TEST(EnregistrerTestsReferentiel, LesOperationsSansTestSontCellesQuAucuneClasseNeCouvre)
+TEST(DescripteursServicesReferentiel, LesOperationsSansTestSontCellesQuAucuneClasseNeCouvre)
 {
     const QStringList manquants = TestsManquantsReferentiel();
     const QString prefixe = QStringLiteral("*** Test unitaire de service manquant -> ");
@@ -167,6 +144,8 @@ TEST(EnregistrerTestsReferentiel, LesOperationsSansTestSontCellesQuAucuneClasseN
     for (const QString& ligne : manquants)
         EXPECT_TRUE(ligne.startsWith(prefixe)) << ligne.toStdString();
     EXPECT_EQ(DescripteursServicesReferentiel().size(), CasSuites().size());
+    EXPECT_EQ(DescripteurServiceReferentiel(QStringLiteral("IServicePays")).Nom, QStringLiteral("IServicePays"));
+    EXPECT_THROW((void)DescripteurServiceReferentiel(QStringLiteral("IServiceInconnu")), EInvalidOperation);
 }
 
 } // namespace
@@ -180,7 +159,7 @@ QStringList& LignesDebogage()
 }
 
 // At start-up the mail-template service's operations without a test go to the debugger's output.
-TEST(EnregistrerTestsReferentiel, AuDemarrageLesTestsManquantsDesMailsTypesVontALaSortieDeDebogage)
+TEST(DescripteursServicesReferentiel, AuDemarrageLesTestsManquantsDesMailsTypesVontALaSortieDeDebogage)
 {
     LignesDebogage().clear();
     const QtMessageHandler precedent = qInstallMessageHandler(

@@ -342,6 +342,16 @@ std::set<QString> TTestService::MethodesPubliees(const TClasseTests& AClasse)
     return noms;
 }
 
+std::set<QString> TTestService::MethodesDeLaSuite(const TTest& ATest)
+{
+    if (!ATest.EstSuite())
+        return {ATest.GetName()};
+    std::set<QString> noms;
+    for (const TTest* t : ATest.Tests())
+        noms.merge(MethodesDeLaSuite(*t));
+    return noms;
+}
+
 void TTestService::EnvoyerSortieDebogage(const QStringList& ALignes)
 {
     for (const QString& ligne : ALignes)

@@ -82,13 +82,20 @@ public:
     // closed it.
     static void DialogueConfiguration(QWidget* AParent = nullptr);
 
-    // The suite of T added to ASuite, then the operations of AService that T does not test
-    // added to AListeManquants.
+    // The suite of T added to ASuite (T::Suite() when the class makes its own, with child
+    // suites), then the operations of AService that no test of that suite covers added to
+    // AListeManquants.
     template <class T>
     static void AjouterSuite(TTestSuite& ASuite, const TDescripteurServiceTeste& AService, QStringList& AListeManquants)
     {
-        ASuite.AddTest(TTestSuite::DeClasse<T>());
-        SignalerTestsManquantsEx<T>(AService, AListeManquants);
+        Possede<TTestSuite> suite;
+        if constexpr (requires { T::Suite(); })
+            suite = T::Suite();
+        else
+            suite = TTestSuite::DeClasse<T>();
+        const std::set<QString> methodes = MethodesDeLaSuite(*suite);
+        ASuite.AddTest(std::move(suite));
+        AListeManquants << TestsManquants(AService, methodes);
     }
     // The operations of AService that T does not test, sent to the debugger's output.
     template <class T>
@@ -133,6 +140,8 @@ protected:
 
 private:
     static std::set<QString> MethodesPubliees(const TClasseTests& AClasse);
+    // The names of the test cases under ATest, child suites included.
+    static std::set<QString> MethodesDeLaSuite(const TTest& ATest);
     static void EnvoyerSortieDebogage(const QStringList& ALignes);
     static void CreerBaseVide(IParametrageCreationBase* AParametrage, bool AGererCache);
 };

@@ -1,6 +1,7 @@
 #pragma once
 // For the tests and benches of the absence and course service tests: the process as a
-// service-test run finds it (TEnvironnementTestServiceEssai) with the maker of wishes and
+// service-test run finds it (TEnvironnementTestServiceEssai), a users base whose services create
+// the modifying user and his group (the protections of courses name them), with the maker of wishes and
 // unavailabilities and the course-modification right the program installs at start (both gone
 // again after), configured in transaction
 // mode with the image of the empty base kept; a suite run through the XML listener into the test's folder
@@ -14,9 +15,12 @@
 #include "selftest/cadre/Test.h"
 #include "selftest/rapport/NUnitXMLTestRunner.h"
 #include "selftest/services/TestService.h"
+#include "selftest/services/testing/CreationsUtilisateursEssai.h"
 #include "selftest/services/testing/EnvironnementTestServiceEssai.h"
 #include "timetable/requetes/VoeuxEtIndispoRequetes.h"
 #include "users/base/DroitModificationCours.h"
+#include "users/locaux/EnregistrementsBaseUtilisateurs.h"
+#include "users/testing/UtilisateursEssai.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -92,6 +96,10 @@ public:
     }
 
     TEnvironnementTestServiceEssai Service;
+    TEnvironnementUtilisateursEssai Utilisateurs;
+    // The rights and the current profile the base's verifier reads, as the program registers them.
+    TEnregistrementsBaseUtilisateurs Enregistrements{DonnerGestionBaseUtilisateurs()};
+    IPtr<TCreationsUtilisateursEssai> Creations = EnregistrerCreationsUtilisateurs(Utilisateurs);
 };
 
 } // namespace orv::test

@@ -1,11 +1,10 @@
 #pragma once
-// The service tests of absences and courses as a run reaches them: the suites of
-// TTestServiceAbsenceEleve and TTestServiceCours (each with its child suites) handed to the
-// provider of the service-test runs, and the description of the absence and course services'
-// operations for the report of operations without a test (both forms of each operation that has
-// a "Tableau" one).
+// The absence and course services as their service tests cover them: the description of each
+// service's operations for the report of operations without a test (both forms of each operation
+// that has a "Tableau" one), which the registry of the service tests hands with the suites of
+// TTestServiceAbsenceEleve and TTestServiceCours (each with its child suites).
 //
-//   EnregistrerTestsCours(*FournisseurSuitesTestsProgramme());
+//   TTestService::AjouterSuite<TTestServiceCours>(*racine, DescripteurServiceCours(), manquants);
 //   const QStringList manquants = TestsManquantsCours();
 //
 // Threads: the user-interface thread only.
@@ -16,9 +15,6 @@
 
 namespace orv {
 
-class TFournisseurSuitesTests;
-
-void EnregistrerTestsCours(TFournisseurSuitesTests& AFournisseur);
 const TDescripteurServiceTeste& DescripteurServiceAbsenceEleve();
 const TDescripteurServiceTeste& DescripteurServiceCours();
 // The lines of the report of operations without a test: the operations of IServiceAbsenceEleve,

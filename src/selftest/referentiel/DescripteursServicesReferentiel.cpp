@@ -1,4 +1,4 @@
-#include "selftest/referentiel/EnregistrerTestsReferentiel.h"
+#include "selftest/referentiel/DescripteursServicesReferentiel.h"
 
 #include "business/documents/ServicesDocuments.h"
 #include "data/acces/ServicesCursus.h"
@@ -31,7 +31,7 @@
 #include "selftest/referentiel/TestServiceOV_SMSType.h"
 #include "selftest/referentiel/TestServiceOV_SousFamille.h"
 #include "selftest/referentiel/TestServiceOV_TypologieCours.h"
-#include "selftest/services/FournisseurSuitesTests.h"
+#include "platform/rtl/Exception.h"
 #include "selftest/services/TestService.h"
 #include "services/ressources/ServicesVoisins.h"
 #include "storage/messages/ServicesMessages.h"
@@ -57,17 +57,16 @@ TDescripteurServiceTeste Descripteur(const char* ANom, const std::array<const ch
     return d;
 }
 
-// One row of the registry: the class's suite and the methods it publishes.
+// One class: the methods it publishes.
 struct TInscription
 {
-    Possede<TTest> (*Suite)();
     const TClasseTests& (*Classe)();
 };
 
 template <class T>
 TInscription Inscription()
 {
-    return {[] { return Possede<TTest>(TTestSuite::DeClasse<T>()); }, &T::ClasseTests};
+    return {&T::ClasseTests};
 }
 
 // In the order of DescripteursServicesReferentiel.
@@ -145,10 +144,12 @@ const std::vector<TDescripteurServiceTeste>& DescripteursServicesReferentiel()
     return descripteurs;
 }
 
-void EnregistrerTestsReferentiel(TFournisseurSuitesTests& AFournisseur)
+const TDescripteurServiceTeste& DescripteurServiceReferentiel(const QString& ANom)
 {
-    for (const TInscription& i : Inscriptions())
-        AFournisseur.AjouterSuite(i.Suite);
+    for (const TDescripteurServiceTeste& d : DescripteursServicesReferentiel())
+        if (d.Nom == ANom)
+            return d;
+    throw EInvalidOperation(QStringLiteral("Service sans description : ") + ANom);
 }
 
 QStringList TestsManquantsReferentiel()

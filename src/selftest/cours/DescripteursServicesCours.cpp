@@ -1,10 +1,9 @@
-#include "selftest/cours/EnregistrerTestsCours.h"
+#include "selftest/cours/DescripteursServicesCours.h"
 
 #include "business/services/ServiceCours.h"
 #include "data/acces/ServicesAbsences.h"
 #include "selftest/cours/TestServiceOV_AbsenceEleve.h"
 #include "selftest/cours/TestServiceOv_Cours.h"
-#include "selftest/services/FournisseurSuitesTests.h"
 
 #include <initializer_list>
 #include <set>
@@ -66,12 +65,6 @@ const TDescripteurServiceTeste& DescripteurServiceCours()
         return r;
     }();
     return d;
-}
-
-void EnregistrerTestsCours(TFournisseurSuitesTests& AFournisseur)
-{
-    AFournisseur.AjouterSuite([] { return Possede<TTest>(TTestServiceAbsenceEleve::Suite()); });
-    AFournisseur.AjouterSuite([] { return Possede<TTest>(TTestServiceCours::Suite()); });
 }
 
 QStringList TestsManquantsCours()

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace orv {
+
+// Starts what the registered suites read (the calculation tests' sites object); once.
+void InitialiserModule_selftest_services_registres();
+
+} // namespace orv
