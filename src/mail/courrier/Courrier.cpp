@@ -8,6 +8,7 @@
 #include "mail/rubriques/RubriqueItem.h"
 #include "mail/rubriques/Rubriques.h"
 #include "platform/richtext/EcrivainRtf.h"
+#include "platform/richtext/EntetePiedRtf.h"
 #include "platform/richtext/LecteurRtf.h"
 
 #include <QTextBlock>
@@ -47,6 +48,8 @@ TCourrier::TCourrier(QTextDocument* ADocument, bool ACreerDocumentSiNul)
         FDocumentPropre = FairePossede<QTextDocument>();
         FDocument = FDocumentPropre.get();
     }
+    if (FDocument)
+        FPied = FairePossede<QTextDocument>();
 }
 
 TCourrier::~TCourrier() = default;
@@ -84,7 +87,7 @@ void TCourrier::SetNumerotationPages(bool A)
 
 bool TCourrier::CourrierModifier() const
 {
-    return (FDocument && FDocument->isModified()) || FEstStructureModifiee;
+    return (FDocument && (FDocument->isModified() || FPied->isModified())) || FEstStructureModifiee;
 }
 
 void TCourrier::Actualiser()
@@ -171,11 +174,15 @@ bool TCourrier::AppliquerLecture(const TypeStructureCourrier& AStructure, TStrea
         return false;
     FStructure = AStructure;
     FPage = TPageRtf{};
-    if (corps.isEmpty())
+    if (corps.isEmpty()) {
         FDocument->clear();
-    else
-        LireRtf(corps, *FDocument, {}, &FPage);
+        FPied->clear();
+    } else {
+        const TEntetePiedRtf pied{nullptr, FPied.get()};
+        LireRtf(corps, *FDocument, {}, &FPage, &pied);
+    }
     FDocument->setModified(false);
+    FPied->setModified(false);
     return true;
 }
 
@@ -207,7 +214,7 @@ bool TCourrier::EcrireCourrier(TStream* AStream)
     f.WriteDouble(FStructure.DateCreation);
     f.WriteBool(FStructure.EstModifiable);
     if (FDocument) {
-        const QByteArray rtf = EcrireRtf(*FDocument, FPage);
+        const QByteArray rtf = EcrireRtf(*FDocument, FPage, TEntetePiedRtf{nullptr, FPied.get()});
         f.WriteRaw(rtf.constData(), int32_t(rtf.size()));
     }
     return true;

@@ -94,10 +94,12 @@ public:
 
     // ---- state
 
-    // The body changed or a layout flag was set since the letter was read.
+    // The body or the footer changed, or a layout flag was set, since the letter was read.
     bool CourrierModifier() const;
     void Actualiser();
     QTextDocument* Document() const { return FDocument; }
+    // The footer of every page, a document of the letter's own; null when the letter has no body.
+    QTextDocument* Pied() const { return FPied.get(); }
     TRubriquesCourrier& RubriquesCourrier();
     const TypeStructureCourrier& Structure() const { return FStructure; }
     TPageRtf& Page() { return FPage; }
@@ -155,6 +157,7 @@ private:
 
     // The hidden document the letter made, when it made one.
     Possede<QTextDocument> FDocumentPropre;
+    Possede<QTextDocument> FPied;
     Possede<TRubriquesCourrier> FRubriquesCourrier;
     bool FAvecLogo = false;
     QTextDocument* FDocument = nullptr;
