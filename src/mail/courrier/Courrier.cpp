@@ -10,6 +10,7 @@
 #include "platform/richtext/EcrivainRtf.h"
 #include "platform/richtext/EntetePiedRtf.h"
 #include "platform/richtext/LecteurRtf.h"
+#include "runtime/traduction/Dictionnaire.h"
 
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -94,6 +95,30 @@ void TCourrier::Actualiser()
 {
     if (FDocument)
         FDocument->markContentsDirty(0, FDocument->characterCount());
+}
+
+bool TCourrier::GereRaccourci(QChar& AKey, QTextCursor& ACurseur) const
+{
+    if (AKey.isNull())
+        return false;
+    const QChar lettre(char16_t(AKey.unicode() + 64));
+    const auto premiere = [](QStringView ACle) {
+        const QString t = Txt_(ACle);
+        return t.isEmpty() ? QChar() : t.at(0).toUpper();
+    };
+    QTextCharFormat f;
+    const QTextCharFormat actuel = ACurseur.charFormat();
+    if (lettre == premiere(u"CourrierStructureRaccourciGras"))
+        f.setFontWeight(actuel.fontWeight() >= QFont::DemiBold ? QFont::Normal : QFont::Bold);
+    else if (lettre == premiere(u"CourrierStructureRaccourciItalique"))
+        f.setFontItalic(!actuel.fontItalic());
+    else if (lettre == premiere(u"CourrierStructureRaccourciSouligne"))
+        f.setFontUnderline(!actuel.fontUnderline());
+    else
+        return false;
+    ACurseur.mergeCharFormat(f);
+    AKey = QChar();
+    return true;
 }
 
 // ---- reading and writing ------------------------------------------------------------------
