@@ -4,6 +4,7 @@
 
 #include "mail/orthographe/ModuleCorrecteurOrthographique.h"
 #include "mail/orthographe/SurligneurOrthographe.h"
+#include "mail/orthographe/VerificationOrthographe.h"
 #include "mail/rubriques/BaliseIgnore.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,30 @@ TEST_F(Orthographe, LeSurligneurSouligneLesFautesEtRienQuandIlEstArrete)
     EXPECT_EQ(document.toPlainText(), QStringLiteral("Bonjour «Nom»,\nvotre enfent est absent."));
     surligneur.SetActif(false);
     EXPECT_EQ(soulignes(1), QStringList());
+}
+
+// The interactive check: each misspelt word selected in turn, replaced by a suggestion, ignored
+// once, or ignored everywhere; the known tag never stops it.
+TEST_F(Orthographe, LaVerificationParcourtLesFautesEtLesCorrige)
+{
+    TModuleCorrecteurOrthographique module;
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("Une erreurr ici.\n«Nom» absant, absant et enfent."));
+    const TBaliseIgnore ignore({QStringLiteral("«Nom»")});
+    TVerificationOrthographe v(document, module, &ignore);
+    ASSERT_TRUE(v.Suivante());
+    EXPECT_EQ(v.Mot(), QStringLiteral("erreurr"));
+    ASSERT_TRUE(v.Suggestions().contains(QStringLiteral("erreur")));
+    v.Remplacer(QStringLiteral("erreur"));
+    ASSERT_TRUE(v.Suivante());
+    EXPECT_EQ(v.Mot(), QStringLiteral("absant"));
+    v.IgnorerTout();
+    ASSERT_TRUE(v.Suivante());
+    EXPECT_EQ(v.Mot(), QStringLiteral("enfent")) << "the second 'absant' is ignored with the first";
+    v.Ignorer();
+    EXPECT_FALSE(v.Suivante());
+    EXPECT_FALSE(v.Curseur().hasSelection());
+    EXPECT_EQ(document.toPlainText(), QStringLiteral("Une erreur ici.\n«Nom» absant, absant et enfent."));
 }
 
 TEST_F(Orthographe, SansDictionnaireRienNEstSignale)
