@@ -155,6 +155,10 @@ TMiseEnPagesCourrier::TMiseEnPagesCourrier(const QTextDocument& ADocument, const
         FPied = Copier(*APied);
         FPied->documentLayout()->setPaintDevice(FPeripherique.get());
         FPied->setDocumentMargin(0);
+        // The editor may have laid the footer out on the whole page: here it has the text's width.
+        QTextFrameFormat cadrePied = FPied->rootFrame()->frameFormat();
+        cadrePied.setMargin(0);
+        FPied->rootFrame()->setFrameFormat(cadrePied);
         FMargeGaucheUnites = cadre.leftMargin();
         FPied->setTextWidth(std::max(48.0, largeur - cadre.leftMargin() - cadre.rightMargin()));
     }
