@@ -5,14 +5,14 @@
 #include <QFileInfo>
 #include <QFile>
 
-#include <memory>
+#include <utility>
 #include <string>
 
 namespace orv {
 
 struct TDictionnaireHunspell::TImpl
 {
-    std::unique_ptr<Hunspell> Correcteur;
+    Possede<Hunspell> Correcteur;
     bool Utf8 = true;
 
     std::string VersDictionnaire(const QString& AMot) const
@@ -35,18 +35,17 @@ Possede<TDictionnaireHunspell> TDictionnaireHunspell::Ouvrir(const QString& AChe
     if (!QFileInfo(aff).isReadable() || !QFileInfo(dic).isReadable() || !QFileInfo(aff).isFile() ||
         !QFileInfo(dic).isFile())
         return nullptr;
-    auto impl = std::make_unique<TImpl>();
-    impl->Correcteur = std::make_unique<Hunspell>(QFile::encodeName(aff).constData(), QFile::encodeName(dic).constData());
+    auto impl = FairePossede<TImpl>();
+    impl->Correcteur = FairePossede<Hunspell>(QFile::encodeName(aff).constData(), QFile::encodeName(dic).constData());
     // The dictionaries Debian ships are UTF-8; an older one may still be in ISO 8859-1.
     const QByteArray encodage = QByteArray::fromStdString(impl->Correcteur->get_dict_encoding()).toUpper();
     impl->Utf8 = encodage == "UTF-8" || encodage == "UTF8";
-    return Possede<TDictionnaireHunspell>(new TDictionnaireHunspell(impl.release()));
+    return Possede<TDictionnaireHunspell>(new TDictionnaireHunspell(std::move(impl)));
 }
 
-TDictionnaireHunspell::~TDictionnaireHunspell()
-{
-    delete FImpl;
-}
+TDictionnaireHunspell::TDictionnaireHunspell(Possede<TImpl> AImpl) : FImpl(std::move(AImpl)) {}
+
+TDictionnaireHunspell::~TDictionnaireHunspell() = default;
 
 bool TDictionnaireHunspell::EstCorrect(const QString& AMot) const
 {

@@ -25,8 +25,8 @@ public:
 
 private:
     struct TImpl;
-    explicit TDictionnaireHunspell(TImpl* AImpl) : FImpl(AImpl) {}
-    TImpl* FImpl;
+    explicit TDictionnaireHunspell(Possede<TImpl> AImpl);
+    Possede<TImpl> FImpl;
 };
 
 } // namespace orv

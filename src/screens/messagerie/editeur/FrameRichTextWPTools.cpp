@@ -87,7 +87,7 @@ TFrameRichTextWPTools::TFrameRichTextWPTools(QWidget* AParent, TSXbsSkinData* AS
     grille->setSpacing(0);
 
     PanelEditeur = new QWidget(PanelContainer);
-    WPRichText1 = new TEditeurCourrier(PanelEditeur);
+    WPRichText1 = FairePossede<TEditeurCourrier>(PanelEditeur).release();
     HorzScrollBar = FairePossede<TSXbsSkinScrollBar>(Qt::Horizontal, PanelEditeur).release();
     VertScrollBar = FairePossede<TSXbsSkinScrollBar>(Qt::Vertical, PanelEditeur).release();
     HorzScrollBar->setRange(0, 100);
@@ -96,10 +96,10 @@ TFrameRichTextWPTools::TFrameRichTextWPTools(QWidget* AParent, TSXbsSkinData* AS
     VertScrollBar->hide();
     PanelEditeur->installEventFilter(this);
 
-    WPToolBar1 = new TBarreOutilsEditeur(WPRichText1, PanelContainer);
-    WPRuler1 = new TRegleEditeur(Qt::Horizontal, WPRichText1, PanelContainer);
+    WPToolBar1 = FairePossede<TBarreOutilsEditeur>(WPRichText1, PanelContainer).release();
+    WPRuler1 = FairePossede<TRegleEditeur>(Qt::Horizontal, WPRichText1, PanelContainer).release();
     WPRuler1->SetDecalageEditeur(TRegleEditeur::Epaisseur);
-    WPVertRuler1 = new TRegleEditeur(Qt::Vertical, WPRichText1, PanelContainer);
+    WPVertRuler1 = FairePossede<TRegleEditeur>(Qt::Vertical, WPRichText1, PanelContainer).release();
     grille->addWidget(WPToolBar1, 0, 0, 1, 2);
     grille->addWidget(WPRuler1, 1, 0, 1, 2);
     grille->addWidget(WPVertRuler1, 2, 0);
@@ -527,9 +527,9 @@ void TFrameRichTextWPTools::ConnecterCorrecteur()
     const TModuleCorrecteurOrthographique& module = DonnerCorrecteurOrthographique();
     // One highlighter a document, made once; the document owns it.
     if (!FSurligneur)
-        FSurligneur = new TSurligneurOrthographe(lettre->Document(), module);
+        FSurligneur = FairePossede<TSurligneurOrthographe>(lettre->Document(), module).release();
     if (!FSurligneurPied)
-        FSurligneurPied = new TSurligneurOrthographe(lettre->Pied(), module);
+        FSurligneurPied = FairePossede<TSurligneurOrthographe>(lettre->Pied(), module).release();
     FSurligneur->SetBalisesIgnorees(ConstruireBaliseIgnore());
     FSurligneurPied->SetBalisesIgnorees(ConstruireBaliseIgnore());
     FSurligneur->SetActif(true);
