@@ -221,8 +221,6 @@ void TFrameRichTextWPTools::InstallerCourrier()
     connect(lettre->Document(), &QTextDocument::contentsChanged, this, [this] { DocumentChange(); });
     connect(lettre->Pied(), &QTextDocument::contentsChanged, this, [this] { DocumentChange(); });
     FConstruit = true;
-    AppliquerPage();
-    MettreAJourImageOrientation();
     MiseAJourControleSelonCourrier();
     if (TSXbsSkinData* skin = SXSkinInformations().GetSXSkinData())
         AppliquerSkin(skin);
@@ -315,6 +313,9 @@ void TFrameRichTextWPTools::MiseAJourControleSelonCourrier()
         return;
     CheckBoxEnteteEtablissement->InitialiserChecked(lettre->EnteteEtablissement());
     SBCadreAdresse->SetDown(lettre->EnveloppeAFenetre());
+    // A letter read anew brings its own page.
+    AppliquerPage();
+    MettreAJourImageOrientation();
 }
 
 // ---- merge tags ---------------------------------------------------------------------------

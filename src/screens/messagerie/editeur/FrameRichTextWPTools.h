@@ -77,7 +77,8 @@ public:
 
     // The editor emptied and laid out again.
     void Clear();
-    // The header box and the envelope button show the letter's flags (nothing applied back).
+    // The header box and the envelope button show the letter's flags (nothing applied back), the
+    // editor and the orientation button its page.
     void MiseAJourControleSelonCourrier();
     // Caret at the start, the editor's text checked as it is typed, the letter's tags ignored.
     void ConnecterCorrecteur();

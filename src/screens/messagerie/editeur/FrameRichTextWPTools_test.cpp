@@ -15,6 +15,7 @@
 #include "controls/menus/SXPopupMenu.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "core/serialisation/Stream.h"
 #include "mail/courrier/CourrierOV.h"
 #include "mail/orthographe/ModuleCorrecteurOrthographique.h"
 #include "mail/rubriques/RubriqueItem.h"
@@ -224,6 +225,18 @@ TEST_F(FrameEditeurCourrier, DeuxClicsSurLOrientationRestaurentPageEtImage)
     EXPECT_EQ(Frame->WPRichText1->Papier(), portrait);
     EXPECT_EQ(Frame->ImageOrientation(), QStringLiteral("btnPaysage"));
     EXPECT_EQ(Frame->BtnOrientation->Strip(), imagePortrait);
+
+    // A landscape letter read into the frame: its page and the button follow it.
+    TCourrierOV paysage{TContexteRubriques{}};
+    paysage.Document()->setPlainText(QStringLiteral("Paysage"));
+    paysage.Page().Paysage = true;
+    TMemoryStream flux;
+    ASSERT_TRUE(paysage.EcrireCourrier(&flux));
+    ASSERT_TRUE(Frame->Courrier()->LireCourrier(&flux));
+    Frame->MiseAJourControleSelonCourrier();
+    EXPECT_GT(Frame->WPRichText1->Papier().width(), Frame->WPRichText1->Papier().height());
+    EXPECT_EQ(Frame->ImageOrientation(), QStringLiteral("btnPortrait"));
+    EXPECT_EQ(Corps().toPlainText(), QStringLiteral("Paysage"));
 }
 
 TEST_F(FrameEditeurCourrier, UneImageChoisieEstInsereeSeulementDansUnTexteEditable)

@@ -97,8 +97,6 @@ void TEditeurCourrier::mousePressEvent(QMouseEvent* AEvent)
         AEvent->accept();
         return;
     }
-    if (AEvent->button() == Qt::LeftButton && OnClicPage)
-        OnClicPage();
     QTextEdit::mousePressEvent(AEvent);
 }
 

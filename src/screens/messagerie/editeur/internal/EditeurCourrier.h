@@ -35,8 +35,6 @@ public:
     std::function<bool(QKeyEvent& AEvenement)> OnTouche;
     // The right button pressed, at that screen position (the editor's own menu is not shown).
     std::function<void(const QPoint& AGlobal)> OnClicDroit;
-    // The left button pressed in the page, before the editor handles it.
-    std::function<void()> OnClicPage;
 
 protected:
     void paintEvent(QPaintEvent* AEvent) override;
