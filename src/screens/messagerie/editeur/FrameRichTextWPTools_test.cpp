@@ -183,12 +183,15 @@ TEST_F(FrameEditeurCourrier, EnveloppeEtEnteteSuiventLeursBoutons)
 TEST_F(FrameEditeurCourrier, DeuxClicsSurLePiedRamenentAuCorps)
 {
     Ecrire(QStringLiteral("Le corps"));
+    int changements = 0;
+    Frame->OnChangeText = [&] { ++changements; };
     Frame->BtnInsertPiedDePage->Click();
     EXPECT_TRUE(Frame->PiedEnEdition());
     EXPECT_EQ(Frame->WPRichText1->document(), Frame->Courrier()->Pied());
     QTest::keyClicks(Frame->WPRichText1, QStringLiteral("Lycee"));
     EXPECT_EQ(Frame->Courrier()->Pied()->toPlainText(), QStringLiteral("Lycee"));
     EXPECT_EQ(Corps().toPlainText(), QStringLiteral("Le corps"));
+    EXPECT_GE(changements, 5) << "every change of the footer's text is told";
     Frame->BtnInsertPiedDePage->Click();
     EXPECT_FALSE(Frame->PiedEnEdition());
     EXPECT_EQ(Frame->WPRichText1->document(), &Corps());
