@@ -9,6 +9,8 @@
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/socle/Couleurs.h"
+#include "controls/socle/MessageOzm.h"
+#include "controls/socle/TypesBoiteMessage.h"
 #include "mail/courrier/Courrier.h"
 #include "mail/courrier/PeintreCourrier.h"
 #include "mail/orthographe/ModuleCorrecteurOrthographique.h"
@@ -146,7 +148,10 @@ TFrameRichTextWPTools::TFrameRichTextWPTools(QWidget* AParent, TSXbsSkinData* AS
     DemanderFichierImage = [this](const QString& AFiltre) {
         return QFileDialog::getOpenFileName(this, QString(), QString(), FiltreQt(AFiltre));
     };
-    ExecuterDialogueOrthographe = [](TDialogueOrthographe& ADialogue) { ADialogue.Executer(); };
+    ExecuterDialogueOrthographe = [](TDialogueOrthographe& ADialogue) {
+        ADialogue.Executer();
+        OzmMessage(true, TxtVerificationTerminee(), TxtTitreOrthographe(), TOzMMsgDlgType::MDTInformation, MDBOK);
+    };
 
     SetSXOptionsRichText(TypeSXOptionRichText::SXORT_InsertionBalise | TypeSXOptionRichText::SXORT_AvecRulers |
                          TypeSXOptionRichText::SXORT_AvecToolBar);
@@ -542,6 +547,13 @@ void TFrameRichTextWPTools::LancerLeCorrecteur()
     ConnecterCorrecteur();
     if (!FSurligneur)
         return;
+    const TModuleCorrecteurOrthographique& module = DonnerCorrecteurOrthographique();
+    if (!module.Disponible()) {
+        // Without it every word would pass: the user is told rather than reassured.
+        OzmMessage(true, TxtDictionnaireAbsent(module.CheminDictionnaire()), TxtTitreOrthographe(),
+                   TOzMMsgDlgType::MDTAlerte, MDBOK);
+        return;
+    }
     const TBaliseIgnore* ignore =
         WPRichText1->document() == Courrier()->Pied() ? FSurligneurPied->BalisesIgnorees() : FSurligneur->BalisesIgnorees();
     TDialogueOrthographe dialogue(*WPRichText1, DonnerCorrecteurOrthographique(), ignore, this);

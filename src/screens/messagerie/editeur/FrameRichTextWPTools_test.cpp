@@ -14,6 +14,8 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/menus/SXPopupMenu.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/socle/MessageOzm.h"
+#include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "core/serialisation/Stream.h"
 #include "mail/courrier/CourrierOV.h"
@@ -340,6 +342,28 @@ TEST_F(FrameEditeurCourrier, LeCorrecteurSouligneLaFauteEtLaVerificationLaCorrig
     Frame->BtnABC->Click();
     EXPECT_TRUE(montre);
     EXPECT_EQ(Corps().toPlainText(), QStringLiteral("Madame, votre enfant est absent."));
+}
+
+TEST_F(FrameEditeurCourrier, SansDictionnaireLeCorrecteurLeDit)
+{
+    TDictionnairesCorrecteur absents;
+    absents.Chemins[0] = QStringLiteral("/nulle/part/fr_FR");
+    DonnerCorrecteurOrthographique().SetDictionnaires(absents);
+    Ecrire(QStringLiteral("enfent"));
+    QStringList messages;
+    const TOzmMessage avant = HookOzmMessage();
+    HookOzmMessage() = [&](bool, const QString& AMessage, const QString&, TOzMMsgDlgType, TOzMMsgDlgButtons, QWidget*,
+                           const TOzmFinMessage&, int32_t, bool, bool) {
+        messages << AMessage;
+        return int32_t(mrOk);
+    };
+    bool montre = false;
+    Frame->ExecuterDialogueOrthographe = [&](TDialogueOrthographe&) { montre = true; };
+    Frame->LancerLeCorrecteur();
+    HookOzmMessage() = avant;
+    EXPECT_FALSE(montre);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().contains(QStringLiteral("/nulle/part/fr_FR"))) << messages.first().toStdString();
 }
 
 // A page of the editor as a person sees it: the establishment header in its box, the envelope
