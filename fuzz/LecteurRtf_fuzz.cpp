@@ -1,7 +1,9 @@
 // Fuzz harness over the RTF reader of the editor frame: the input is an RTF file. It is read
-// into a text document under the default limits and under tight ones. A crash, a sanitizer
+// into a text document under the default limits and under tight ones, the second time with its
+// header and footer read into documents of their own. A crash, a sanitizer
 // report, an exception or a run that does not end is a fault.
 
+#include "platform/richtext/EntetePiedRtf.h"
 #include "platform/richtext/LecteurRtf.h"
 
 #include <QByteArray>
@@ -34,6 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize)
     limites.ProfondeurMax = 3;
     limites.CouleursMax = 2;
     QTextDocument document;
-    LireRtf(donnees, document, limites);
+    QTextDocument entete;
+    QTextDocument pied;
+    const TEntetePiedRtf entetePied{&entete, &pied};
+    LireRtf(donnees, document, limites, nullptr, &entetePied);
     return 0;
 }

@@ -8,7 +8,9 @@
 #include "mail/rubriques/RubriqueItem.h"
 #include "mail/rubriques/Rubriques.h"
 #include "platform/richtext/EcrivainRtf.h"
+#include "platform/richtext/EntetePiedRtf.h"
 #include "platform/richtext/LecteurRtf.h"
+#include "runtime/traduction/Dictionnaire.h"
 
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -47,6 +49,8 @@ TCourrier::TCourrier(QTextDocument* ADocument, bool ACreerDocumentSiNul)
         FDocumentPropre = FairePossede<QTextDocument>();
         FDocument = FDocumentPropre.get();
     }
+    if (FDocument)
+        FPied = FairePossede<QTextDocument>();
 }
 
 TCourrier::~TCourrier() = default;
@@ -84,13 +88,37 @@ void TCourrier::SetNumerotationPages(bool A)
 
 bool TCourrier::CourrierModifier() const
 {
-    return (FDocument && FDocument->isModified()) || FEstStructureModifiee;
+    return (FDocument && (FDocument->isModified() || FPied->isModified())) || FEstStructureModifiee;
 }
 
 void TCourrier::Actualiser()
 {
     if (FDocument)
         FDocument->markContentsDirty(0, FDocument->characterCount());
+}
+
+bool TCourrier::GereRaccourci(QChar& AKey, QTextCursor& ACurseur) const
+{
+    if (AKey.isNull())
+        return false;
+    const QChar lettre(char16_t(AKey.unicode() + 64));
+    const auto premiere = [](QStringView ACle) {
+        const QString t = Txt_(ACle);
+        return t.isEmpty() ? QChar() : t.at(0).toUpper();
+    };
+    QTextCharFormat f;
+    const QTextCharFormat actuel = ACurseur.charFormat();
+    if (lettre == premiere(u"CourrierStructureRaccourciGras"))
+        f.setFontWeight(actuel.fontWeight() >= QFont::DemiBold ? QFont::Normal : QFont::Bold);
+    else if (lettre == premiere(u"CourrierStructureRaccourciItalique"))
+        f.setFontItalic(!actuel.fontItalic());
+    else if (lettre == premiere(u"CourrierStructureRaccourciSouligne"))
+        f.setFontUnderline(!actuel.fontUnderline());
+    else
+        return false;
+    ACurseur.mergeCharFormat(f);
+    AKey = QChar();
+    return true;
 }
 
 // ---- reading and writing ------------------------------------------------------------------
@@ -171,11 +199,15 @@ bool TCourrier::AppliquerLecture(const TypeStructureCourrier& AStructure, TStrea
         return false;
     FStructure = AStructure;
     FPage = TPageRtf{};
-    if (corps.isEmpty())
+    if (corps.isEmpty()) {
         FDocument->clear();
-    else
-        LireRtf(corps, *FDocument, {}, &FPage);
+        FPied->clear();
+    } else {
+        const TEntetePiedRtf pied{nullptr, FPied.get()};
+        LireRtf(corps, *FDocument, {}, &FPage, &pied);
+    }
     FDocument->setModified(false);
+    FPied->setModified(false);
     return true;
 }
 
@@ -207,7 +239,7 @@ bool TCourrier::EcrireCourrier(TStream* AStream)
     f.WriteDouble(FStructure.DateCreation);
     f.WriteBool(FStructure.EstModifiable);
     if (FDocument) {
-        const QByteArray rtf = EcrireRtf(*FDocument, FPage);
+        const QByteArray rtf = EcrireRtf(*FDocument, FPage, TEntetePiedRtf{nullptr, FPied.get()});
         f.WriteRaw(rtf.constData(), int32_t(rtf.size()));
     }
     return true;

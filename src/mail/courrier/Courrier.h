@@ -32,6 +32,7 @@
 #include <functional>
 #include <vector>
 
+class QTextCursor;
 class QTextDocument;
 
 namespace orv {
@@ -83,6 +84,16 @@ public:
     // The address block of a window envelope above the text, the tags from ARubriques or, when
     // none is given, from the catalogue's family of the recipient.
     void InsererEnveloppeAdresse(TRubriques* ARubriques);
+    // The signature tag's own insertion: nothing for these letters.
+    virtual void InsererSignature() {}
+
+    // ---- editing
+
+    // The bold, italic and underline shortcuts of the editor: AKey, a control character (Ctrl+G
+    // is 7), plus 64 compared with the first letter of their translated keys; on a match the
+    // attribute of ACurseur's writing format (its selection, or what is typed next) is switched
+    // and AKey cleared. True when it was a shortcut.
+    bool GereRaccourci(QChar& AKey, QTextCursor& ACurseur) const;
 
     // ---- painting
 
@@ -94,10 +105,12 @@ public:
 
     // ---- state
 
-    // The body changed or a layout flag was set since the letter was read.
+    // The body or the footer changed, or a layout flag was set, since the letter was read.
     bool CourrierModifier() const;
     void Actualiser();
     QTextDocument* Document() const { return FDocument; }
+    // The footer of every page, a document of the letter's own; null when the letter has no body.
+    QTextDocument* Pied() const { return FPied.get(); }
     TRubriquesCourrier& RubriquesCourrier();
     const TypeStructureCourrier& Structure() const { return FStructure; }
     TPageRtf& Page() { return FPage; }
@@ -155,6 +168,7 @@ private:
 
     // The hidden document the letter made, when it made one.
     Possede<QTextDocument> FDocumentPropre;
+    Possede<QTextDocument> FPied;
     Possede<TRubriquesCourrier> FRubriquesCourrier;
     bool FAvecLogo = false;
     QTextDocument* FDocument = nullptr;

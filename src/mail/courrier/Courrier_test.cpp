@@ -10,6 +10,7 @@
 #include "mail/rubriques/RubriqueItem.h"
 #include "mail/rubriques/Rubriques.h"
 #include "platform/rtl/Exception.h"
+#include "runtime/testing/TraductionsEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include <QTextTable>
 
 #include <cstring>
+#include <functional>
 
 namespace orv {
 namespace {
@@ -459,6 +461,44 @@ TEST(PublipostageCourrier, NomsDArchives)
     EXPECT_TRUE(TCourrierOV::GetNomFichierArchiveDeGenreDestinataire(G::GIM_Etudiant).endsWith(QStringLiteral(".ACO")));
     EXPECT_TRUE(TCourrierOV::GetNomFichierArchiveDeGenreDestinataire(G::GIM_Enseignant).endsWith(QStringLiteral(".ACP")));
     EXPECT_NE(parent, TCourrierOV::GetNomFichierArchiveDeGenreDestinataire(G::GIM_Parent));
+}
+
+// The bold, italic and underline shortcuts, from the first letter of their translated keys: the
+// attribute switched on, then off, the key cleared; any other key left alone.
+TEST(CourrierRaccourcis, GrasItaliqueSoulignePuisRetour)
+{
+    test::TTraductionsEssai traductions;
+    ASSERT_TRUE(traductions.Charger({{QStringLiteral("CourrierStructureRaccourciGras"), QStringLiteral("Gras")},
+                                     {QStringLiteral("CourrierStructureRaccourciItalique"), QStringLiteral("italique")},
+                                     {QStringLiteral("CourrierStructureRaccourciSouligne"), QStringLiteral("Souligné")}}));
+    TCourrierEssai lettre;
+    lettre.Document()->setPlainText(QStringLiteral("Madame"));
+    struct Cas
+    {
+        char16_t Touche; // the control character: Ctrl+G is 7
+        std::function<bool(const QTextCharFormat&)> Attribut;
+    };
+    const Cas cas[] = {
+        {7, [](const QTextCharFormat& f) { return f.fontWeight() >= QFont::DemiBold; }},
+        {9, [](const QTextCharFormat& f) { return f.fontItalic(); }},
+        {19, [](const QTextCharFormat& f) { return f.fontUnderline(); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(int(c.Touche));
+        QTextCursor curseur(lettre.Document());
+        curseur.select(QTextCursor::Document);
+        for (const bool attendu : {true, false}) {
+            QChar touche(c.Touche);
+            EXPECT_TRUE(lettre.GereRaccourci(touche, curseur));
+            EXPECT_TRUE(touche.isNull());
+            EXPECT_EQ(c.Attribut(lettre.Document()->find(QStringLiteral("Madame")).charFormat()), attendu);
+        }
+    }
+    // Ctrl+A is no shortcut of the letter; nor is a key without translation.
+    QTextCursor curseur(lettre.Document());
+    QChar autre(char16_t(1));
+    EXPECT_FALSE(lettre.GereRaccourci(autre, curseur));
+    EXPECT_EQ(autre, QChar(char16_t(1)));
 }
 
 } // namespace

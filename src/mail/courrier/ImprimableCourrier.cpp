@@ -25,7 +25,7 @@ Possede<TSourceCourrier> TImprimableCourrier::Source(const TCourrier& ACourrier,
 {
     QTextDocument vide;
     const QTextDocument& document = ACourrier.Document() ? *ACourrier.Document() : vide;
-    return FairePossede<TSourceCourrier>(FairePossede<TMiseEnPagesCourrier>(document, ACourrier.Page()),
+    return FairePossede<TSourceCourrier>(FairePossede<TMiseEnPagesCourrier>(document, ACourrier.Page(), ACourrier.Pied()),
                                          ACourrier.Filigrane(), ANom);
 }
 

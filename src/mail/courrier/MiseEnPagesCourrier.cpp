@@ -52,21 +52,82 @@ QImage ImageRessource(const QTextDocument& ADocument, const QString& ANom)
     return image;
 }
 
-} // namespace
-
-TMiseEnPagesCourrier::TMiseEnPagesCourrier(const QTextDocument& ADocument, const TPageRtf& APage)
-    : FCopie(ADocument.clone()), FPeripherique(std::make_unique<QImage>(1, 1, QImage::Format_RGB32))
+// The lines of ADocument that fall on page APage of AHauteurPage units (all of them when
+// AHauteurPage is 0), moved by ADecalage units: each line's runs as canvas texts in their face,
+// size, style and colour, pictures through the print engine's picture drawing.
+void DessinerLignes(TCanevasImp& ACanvas, const QTextDocument& ADocument, const TEchelle& e, int APage,
+                    double AHauteurPage, QPointF ADecalage)
 {
-    // The pictures stay in the letter's document: the laid-out copy takes each one from it by name.
-    const QList<QTextFormat> formats = ADocument.allFormats();
-    for (const QTextFormat& f : formats) {
-        if (f.isImageFormat()) {
-            const QString nom = f.toImageFormat().name();
-            const QImage image = ImageRessource(ADocument, nom);
-            if (!image.isNull())
-                FCopie->addResource(QTextDocument::ImageResource, QUrl(nom), image);
+    QAbstractTextDocumentLayout* mise = ADocument.documentLayout();
+    for (QTextBlock b = ADocument.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* l = b.layout();
+        if (!l)
+            continue;
+        const QRectF rb = mise->blockBoundingRect(b);
+        for (int i = 0; i < l->lineCount(); ++i) {
+            const QTextLine ligne = l->lineAt(i);
+            const double haut = rb.top() + ligne.y();
+            if (AHauteurPage > 0 && int(std::floor((haut + 0.01) / AHauteurPage)) != APage)
+                continue;
+            const double yLigne = haut - (AHauteurPage > 0 ? APage * AHauteurPage : 0.0) + ADecalage.y();
+            const double base = yLigne + ligne.ascent();
+            const int debutLigne = ligne.textStart();
+            const int finLigne = debutLigne + ligne.textLength();
+            for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fr = it.fragment();
+                if (!fr.isValid())
+                    continue;
+                const int debut = std::max(debutLigne, fr.position() - b.position());
+                const int fin = std::min(finLigne, fr.position() - b.position() + fr.length());
+                if (debut >= fin)
+                    continue;
+                const QTextCharFormat f = fr.charFormat();
+                if (f.isImageFormat()) {
+                    const QTextImageFormat fi = f.toImageFormat();
+                    const QImage image = ImageRessource(ADocument, fi.name());
+                    const double largeur = fi.width() > 0 ? fi.width() : double(image.width());
+                    const double hauteur = fi.height() > 0 ? fi.height() : double(image.height());
+                    const double x = ADecalage.x() + rb.left() + ligne.cursorToX(debut);
+                    const TRect r{e.X(x), e.Y(base - hauteur), e.X(x + largeur), e.Y(base)};
+                    TDessinImp::DessinerImageSurCanvas(ACanvas, r, &image, false, clWhite);
+                    continue;
+                }
+                const QFont qf = f.font().resolve(ADocument.defaultFont());
+                ACanvas.Police.Nom = qf.family().isEmpty() ? QStringLiteral("Arial") : qf.family();
+                const double points = qf.pointSizeF() > 0 ? qf.pointSizeF() : 12.0;
+                ACanvas.Police.SetHauteurCaractere(std::max(1, e.L(points * UnitesParPouce / 72.0)));
+                ACanvas.Police.Style = TFontStyles((qf.bold() ? fsBold : 0) | (qf.italic() ? fsItalic : 0) |
+                                                   (qf.underline() ? fsUnderline : 0) |
+                                                   (qf.strikeOut() ? fsStrikeOut : 0));
+                ACanvas.Police.Couleur =
+                    f.hasProperty(QTextFormat::ForegroundBrush) ? CouleurDe(f.foreground().color()) : clBlack;
+                ACanvas.Pinceau.Style = TBrushStyle::bsClear;
+                const double ascendante = QFontMetricsF(ACanvas.Police.VersQFont()).ascent();
+                // Runs between tabs, each at the place the layout gives it.
+                const QString texte = b.text();
+                int p = debut;
+                while (p < fin) {
+                    int q = p;
+                    while (q < fin && texte.at(q) != u'\t' && texte.at(q) != QChar::LineSeparator)
+                        ++q;
+                    if (q > p) {
+                        const double x = ADecalage.x() + rb.left() + ligne.cursorToX(p);
+                        ACanvas.TextOut(e.X(x), e.Y(base) - int32_t(std::lround(ascendante)), texte.mid(p, q - p));
+                    }
+                    p = q + 1;
+                }
+            }
         }
     }
+
+}
+
+} // namespace
+
+TMiseEnPagesCourrier::TMiseEnPagesCourrier(const QTextDocument& ADocument, const TPageRtf& APage,
+                                           const QTextDocument* APied)
+    : FCopie(Copier(ADocument)), FPeripherique(std::make_unique<QImage>(1, 1, QImage::Format_RGB32))
+{
     // One unit of the layout is one pixel of 96 dpi.
     const int parMetre = int(std::lround(UnitesParPouce / 0.0254));
     FPeripherique->setDotsPerMeterX(parMetre);
@@ -89,6 +150,34 @@ TMiseEnPagesCourrier::TMiseEnPagesCourrier(const QTextDocument& ADocument, const
     cadre.setBottomMargin(margesUtilisables ? APage.MargeBas / 15.0 : 48);
     FCopie->rootFrame()->setFrameFormat(cadre);
     FCopie->setPageSize(FPapier);
+    if (APied && !APied->isEmpty()) {
+        // The footer across the text's width, its last line DistancePied above the paper's edge.
+        FPied = Copier(*APied);
+        FPied->documentLayout()->setPaintDevice(FPeripherique.get());
+        FPied->setDocumentMargin(0);
+        // The editor may have laid the footer out on the whole page: here it has the text's width.
+        QTextFrameFormat cadrePied = FPied->rootFrame()->frameFormat();
+        cadrePied.setMargin(0);
+        FPied->rootFrame()->setFrameFormat(cadrePied);
+        FMargeGaucheUnites = cadre.leftMargin();
+        FPied->setTextWidth(std::max(48.0, largeur - cadre.leftMargin() - cadre.rightMargin()));
+    }
+}
+
+std::unique_ptr<QTextDocument> TMiseEnPagesCourrier::Copier(const QTextDocument& ADocument)
+{
+    std::unique_ptr<QTextDocument> copie(ADocument.clone());
+    // The pictures stay in the letter's document: the laid-out copy takes each one from it by name.
+    const QList<QTextFormat> formats = ADocument.allFormats();
+    for (const QTextFormat& f : formats) {
+        if (f.isImageFormat()) {
+            const QString nom = f.toImageFormat().name();
+            const QImage image = ImageRessource(ADocument, nom);
+            if (!image.isNull())
+                copie->addResource(QTextDocument::ImageResource, QUrl(nom), image);
+        }
+    }
+    return copie;
 }
 
 TMiseEnPagesCourrier::~TMiseEnPagesCourrier() = default;
@@ -114,65 +203,10 @@ void TMiseEnPagesCourrier::DessinerPage(TCanevasImp& ACanvas, int APage, QPoint 
     const TPinceau pinceau = ACanvas.Pinceau;
     const TPoliceCanevas police = ACanvas.Police;
 
-    for (QTextBlock b = FCopie->begin(); b.isValid(); b = b.next()) {
-        const QTextLayout* l = b.layout();
-        if (!l)
-            continue;
-        const QRectF rb = mise->blockBoundingRect(b);
-        for (int i = 0; i < l->lineCount(); ++i) {
-            const QTextLine ligne = l->lineAt(i);
-            const double haut = rb.top() + ligne.y();
-            if (int(std::floor((haut + 0.01) / hauteurPage)) != APage)
-                continue;
-            const double yLigne = haut - APage * hauteurPage;
-            const double base = yLigne + ligne.ascent();
-            const int debutLigne = ligne.textStart();
-            const int finLigne = debutLigne + ligne.textLength();
-            for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
-                const QTextFragment fr = it.fragment();
-                if (!fr.isValid())
-                    continue;
-                const int debut = std::max(debutLigne, fr.position() - b.position());
-                const int fin = std::min(finLigne, fr.position() - b.position() + fr.length());
-                if (debut >= fin)
-                    continue;
-                const QTextCharFormat f = fr.charFormat();
-                if (f.isImageFormat()) {
-                    const QTextImageFormat fi = f.toImageFormat();
-                    const QImage image = ImageRessource(*FCopie, fi.name());
-                    const double largeur = fi.width() > 0 ? fi.width() : double(image.width());
-                    const double hauteur = fi.height() > 0 ? fi.height() : double(image.height());
-                    const double x = rb.left() + ligne.cursorToX(debut);
-                    const TRect r{e.X(x), e.Y(base - hauteur), e.X(x + largeur), e.Y(base)};
-                    TDessinImp::DessinerImageSurCanvas(ACanvas, r, &image, false, clWhite);
-                    continue;
-                }
-                const QFont qf = f.font().resolve(FCopie->defaultFont());
-                ACanvas.Police.Nom = qf.family().isEmpty() ? QStringLiteral("Arial") : qf.family();
-                const double points = qf.pointSizeF() > 0 ? qf.pointSizeF() : 12.0;
-                ACanvas.Police.SetHauteurCaractere(std::max(1, e.L(points * UnitesParPouce / 72.0)));
-                ACanvas.Police.Style = TFontStyles((qf.bold() ? fsBold : 0) | (qf.italic() ? fsItalic : 0) |
-                                                   (qf.underline() ? fsUnderline : 0) |
-                                                   (qf.strikeOut() ? fsStrikeOut : 0));
-                ACanvas.Police.Couleur =
-                    f.hasProperty(QTextFormat::ForegroundBrush) ? CouleurDe(f.foreground().color()) : clBlack;
-                ACanvas.Pinceau.Style = TBrushStyle::bsClear;
-                const double ascendante = QFontMetricsF(ACanvas.Police.VersQFont()).ascent();
-                // Runs between tabs, each at the place the layout gives it.
-                const QString texte = b.text();
-                int p = debut;
-                while (p < fin) {
-                    int q = p;
-                    while (q < fin && texte.at(q) != u'\t' && texte.at(q) != QChar::LineSeparator)
-                        ++q;
-                    if (q > p) {
-                        const double x = rb.left() + ligne.cursorToX(p);
-                        ACanvas.TextOut(e.X(x), e.Y(base) - int32_t(std::lround(ascendante)), texte.mid(p, q - p));
-                    }
-                    p = q + 1;
-                }
-            }
-        }
+    DessinerLignes(ACanvas, *FCopie, e, APage, hauteurPage, QPointF());
+    if (FPied) {
+        const double haut = FPapier.height() - DistancePied - FPied->size().height();
+        DessinerLignes(ACanvas, *FPied, e, 0, 0.0, QPointF(FMargeGaucheUnites, haut));
     }
 
     // The frames of the table cells on this page.

@@ -4,7 +4,8 @@
 // PDF writer. The body is copied and laid out on a 96-dpi device (the unit of a text document's
 // lengths) on the page of the letter; each line's runs are then drawn as canvas texts in their face, size, style and colour,
 // pictures through the print engine's picture drawing, table cells framed. After the text, the
-// per-page painter (the envelope window, the establishment header) draws over the page.
+// per-page painter (the envelope window, the establishment header) draws over the page. The
+// letter's footer, laid out across the text's width, is drawn at the foot of every page.
 //
 //   TMiseEnPagesCourrier pages(*lettre.Document(), lettre.Page());
 //   TPageEnregistree page(pages.TaillePapierPixels(300), 300);
@@ -36,7 +37,8 @@ using TPeintureFiligrane = std::function<void(TCanevasImp& ACanvas, int APage, i
 class TMiseEnPagesCourrier
 {
 public:
-    TMiseEnPagesCourrier(const QTextDocument& ADocument, const TPageRtf& APage);
+    // APied: the footer drawn at the foot of every page, when given and not empty.
+    TMiseEnPagesCourrier(const QTextDocument& ADocument, const TPageRtf& APage, const QTextDocument* APied = nullptr);
     ~TMiseEnPagesCourrier();
     TMiseEnPagesCourrier(const TMiseEnPagesCourrier&) = delete;
     TMiseEnPagesCourrier& operator=(const TMiseEnPagesCourrier&) = delete;
@@ -53,8 +55,15 @@ public:
     // The page as a white picture at that resolution.
     QImage ImagePage(int APage, int APixelsParPouce, const TPeintureFiligrane& AFiligrane, bool AImpression) const;
 
+    // From the paper's bottom edge to the footer's last line: half an inch, as RTF has it.
+    static constexpr double DistancePied = 48.0;
+
 private:
+    static std::unique_ptr<QTextDocument> Copier(const QTextDocument& ADocument);
+
     std::unique_ptr<QTextDocument> FCopie;
+    std::unique_ptr<QTextDocument> FPied;
+    double FMargeGaucheUnites = 0;
     std::unique_ptr<QImage> FPeripherique;
     QSizeF FPapier;
 };

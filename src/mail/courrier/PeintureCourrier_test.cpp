@@ -1,7 +1,8 @@
 // A letter's pages painted into pictures at 96 and 300 dpi (text, the envelope window only on
 // page 0 and never on paper, the establishment header of the base within its box), two letters
 // through the PDF target read back by pdftotext, and the conversion into MHTML (pictures named
-// "Image1", "Image2", characters beyond Windows-1252 kept as entities).
+// "Image1", "Image2", characters beyond Windows-1252 kept as entities), and the footer at the
+// foot of every page.
 
 #include "mail/courrier/CourrierOV.h"
 #include "mail/courrier/ImprimableCourrier.h"
@@ -10,6 +11,7 @@
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "core/serialisation/Stream.h"
 #include "mail/rubriques/Rubriques.h"
 #include "mail/mime/ObjetMime.h"
 #include "controls/socle/Canevas.h"
@@ -105,6 +107,46 @@ TEST_F(PeintureCourrier, CadreDeLEnveloppeSurLaPremierePageAEcranSeulement)
         const QImage page1 = pages.ImagePage(1, dpi, Lettre.Filigrane(), false);
         EXPECT_EQ(Encres(page1, bordGauche), 0) << "page 0 only";
         EXPECT_GT(Encres(page1, QRect(marge, marge, dpi, dpi / 4)), 0) << "the rest of the text";
+    }
+}
+
+// The letter's footer at the foot of every page, between the body's bottom margin and half an
+// inch above the paper's edge; read back from the letter stream with the body.
+TEST_F(PeintureCourrier, PiedDePageAuBasDeChaquePage)
+{
+    QTextCharFormat f;
+    f.setFontFamilies({QStringLiteral("Liberation Sans")});
+    f.setFontPointSize(12);
+    QTextCursor c(Lettre.Document());
+    c.insertText(QStringLiteral("Bonjour"), f);
+    for (int i = 0; i < 80; ++i)
+        c.insertText(QStringLiteral("\nligne %1").arg(i), f);
+    QTextCursor(Lettre.Pied()).insertText(QStringLiteral("Lycée Jean Moulin - 04 72 00 00 00"), f);
+    TMemoryStream flux;
+    ASSERT_TRUE(Lettre.EcrireCourrier(&flux));
+    TCourrierOV relue{TContexteRubriques{}};
+    ASSERT_TRUE(relue.LireCourrier(&flux));
+    EXPECT_EQ(relue.Pied()->toPlainText(), QStringLiteral("Lycée Jean Moulin - 04 72 00 00 00"));
+    EXPECT_FALSE(relue.CourrierModifier());
+    QTextCursor(relue.Pied()).insertText(QStringLiteral("x"));
+    EXPECT_TRUE(relue.CourrierModifier()) << "a footer changed is a letter changed";
+
+    for (const TCourrier* lettre : {static_cast<const TCourrier*>(&Lettre), static_cast<const TCourrier*>(&relue)}) {
+        TMiseEnPagesCourrier sans(*lettre->Document(), lettre->Page());
+        TMiseEnPagesCourrier avec(*lettre->Document(), lettre->Page(), lettre->Pied());
+        ASSERT_EQ(avec.NombrePages(), 2);
+        const int dpi = 96;
+        const int hauteur = avec.TaillePapierPixels(dpi).height();
+        const int marge = qRound(dpi * 2.5 / 2.54);
+        // Between the bottom margin and the half inch left under the footer.
+        const QRect bande(marge, hauteur - marge + 2, 300, marge - 2 - dpi / 2);
+        const QRect dessous(0, hauteur - dpi / 2 + 2, avec.TaillePapierPixels(dpi).width(), dpi / 2 - 2);
+        for (int page : {0, 1}) {
+            const QImage image = avec.ImagePage(page, dpi, {}, true);
+            EXPECT_GT(Encres(image, bande), 50) << page;
+            EXPECT_EQ(Encres(image, dessous), 0) << page;
+            EXPECT_EQ(Encres(sans.ImagePage(page, dpi, {}, true), bande), 0) << page;
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/richtext/EcrivainRtf.h"
 
+#include "platform/richtext/EntetePiedRtf.h"
 #include "platform/richtext/PageRtf.h"
 #include "platform/rtl/Cp1252.h"
 
@@ -17,6 +18,7 @@
 #include <QTextTable>
 
 #include <cmath>
+#include <utility>
 
 namespace orv {
 
@@ -31,11 +33,14 @@ int32_t Twips(double APixels)
 class TEcrivain
 {
 public:
-    explicit TEcrivain(const QTextDocument& ADocument) : FDocument(ADocument) { FPolices << QStringLiteral("Arial"); }
+    explicit TEcrivain(const QTextDocument& ADocument) : FDocument(&ADocument) { FPolices << QStringLiteral("Arial"); }
 
-    QByteArray Ecrire(const TPageRtf& APage)
+    QByteArray Ecrire(const TPageRtf& APage, const TEntetePiedRtf& AEntetePied)
     {
-        EcrireFrame(*FDocument.rootFrame());
+        // The header and footer first: their fonts and colours join the document's tables.
+        const QByteArray entete = EcrireAnnexe(AEntetePied.Entete, "header");
+        const QByteArray pied = EcrireAnnexe(AEntetePied.Pied, "footer");
+        EcrireFrame(*FDocument->rootFrame());
         QByteArray r = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl";
         for (int i = 0; i < FPolices.size(); ++i) {
             r += "{\\f" + QByteArray::number(i) + "\\fnil ";
@@ -53,12 +58,29 @@ public:
         if (APage.Paysage)
             r += "\\landscape";
         r += '\n';
+        r += entete;
+        r += pied;
         r += FCorps;
         r += "}\n";
         return r;
     }
 
 private:
+    // "{\header ...}" or "{\footer ...}" of a document that is given and not empty.
+    QByteArray EcrireAnnexe(const QTextDocument* AAnnexe, const char* AMot)
+    {
+        if (!AAnnexe || AAnnexe->isEmpty())
+            return {};
+        const QTextDocument* document = FDocument;
+        QByteArray corps;
+        std::swap(corps, FCorps);
+        FDocument = AAnnexe;
+        EcrireFrame(*AAnnexe->rootFrame());
+        FDocument = document;
+        std::swap(corps, FCorps);
+        return "{\\" + QByteArray(AMot) + '\n' + corps + "}\n";
+    }
+
     void EcrireFrame(const QTextFrame& AFrame)
     {
         for (QTextFrame::iterator it = AFrame.begin(); !it.atEnd(); ++it) {
@@ -154,7 +176,7 @@ private:
             return;
         }
         FCorps += "{\\f" + QByteArray::number(IndicePolice(f.fontFamilies().toStringList().value(0)));
-        const double points = f.fontPointSize() > 0 ? f.fontPointSize() : FDocument.defaultFont().pointSizeF();
+        const double points = f.fontPointSize() > 0 ? f.fontPointSize() : FDocument->defaultFont().pointSizeF();
         FCorps += "\\fs" + QByteArray::number(std::lround((points > 0 ? points : 12.0) * 2.0));
         if (f.fontWeight() >= QFont::DemiBold)
             FCorps += "\\b";
@@ -171,7 +193,7 @@ private:
 
     void EcrireImage(const QTextImageFormat& AFormat)
     {
-        const QVariant v = FDocument.resource(QTextDocument::ImageResource, QUrl(AFormat.name()));
+        const QVariant v = FDocument->resource(QTextDocument::ImageResource, QUrl(AFormat.name()));
         QImage image = v.value<QImage>();
         if (image.isNull())
             image = v.value<QPixmap>().toImage();
@@ -239,7 +261,7 @@ private:
         }
     }
 
-    const QTextDocument& FDocument;
+    const QTextDocument* FDocument;
     QByteArray FCorps;
     QStringList FPolices;
     QList<QColor> FCouleurs;
@@ -249,7 +271,12 @@ private:
 
 QByteArray EcrireRtf(const QTextDocument& ADocument, const TPageRtf& APage)
 {
-    return TEcrivain(ADocument).Ecrire(APage);
+    return TEcrivain(ADocument).Ecrire(APage, {});
+}
+
+QByteArray EcrireRtf(const QTextDocument& ADocument, const TPageRtf& APage, const TEntetePiedRtf& AEntetePied)
+{
+    return TEcrivain(ADocument).Ecrire(APage, AEntetePied);
 }
 
 } // namespace orv

@@ -2,6 +2,7 @@
 // and read back by this reader, and read by another RTF reader (unrtf) with the same text.
 
 #include "platform/richtext/EcrivainRtf.h"
+#include "platform/richtext/EntetePiedRtf.h"
 #include "platform/richtext/LecteurRtf.h"
 #include "platform/richtext/PageRtf.h"
 
@@ -142,6 +143,68 @@ TEST(EcrivainRtf, RelectureALIdentique)
     QTextDocument relu2;
     LireRtf(EcrireRtf(relu, pageRelue), relu2);
     EXPECT_EQ(relu2.toPlainText(), relu.toPlainText());
+}
+
+// The footer of a letter: a centred line in bold and a red word, and a header with a picture;
+// read back into their own documents, the body unchanged, and emptied when the file has none.
+TEST(EcrivainRtf, EnteteEtPiedRelusDansLeursDocuments)
+{
+    QTextDocument corps;
+    RemplirDocument(corps);
+    QTextDocument pied;
+    QTextCursor c(&pied);
+    QTextBlockFormat centre;
+    centre.setAlignment(Qt::AlignHCenter);
+    c.setBlockFormat(centre);
+    QTextCharFormat gras;
+    gras.setFontWeight(QFont::Bold);
+    gras.setFontFamilies({QStringLiteral("Liberation Mono")});
+    c.insertText(QStringLiteral("Lycée Œ {pied}"), gras);
+    QTextCharFormat rouge;
+    rouge.setForeground(QColor(0, 0, 180));
+    c.insertBlock();
+    c.insertText(QStringLiteral("bleu"), rouge);
+    QTextDocument entete;
+    QImage image(5, 4, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    entete.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("tampon")), image);
+    QTextCursor ce(&entete);
+    QTextImageFormat fi;
+    fi.setName(QStringLiteral("tampon"));
+    ce.insertImage(fi);
+    ce.insertText(QStringLiteral(" En-tête"));
+
+    const QByteArray rtf = EcrireRtf(corps, TPageRtf{}, TEntetePiedRtf{&entete, &pied});
+    QTextDocument relu;
+    QTextDocument piedRelu;
+    QTextDocument enteteRelu;
+    const TEntetePiedRtf cibles{&enteteRelu, &piedRelu};
+    ASSERT_EQ(LireRtf(rtf, relu, {}, nullptr, &cibles), EnumResultatRtf::Lu) << rtf.constData();
+    EXPECT_EQ(relu.toPlainText(), corps.toPlainText());
+    EXPECT_EQ(piedRelu.toPlainText(), pied.toPlainText());
+    EXPECT_EQ(piedRelu.firstBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    const QTextCharFormat g = FormatA(piedRelu, QStringLiteral("Lycée"));
+    EXPECT_EQ(g.fontWeight(), QFont::Bold);
+    EXPECT_EQ(g.fontFamilies().toStringList().value(0), QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(FormatA(piedRelu, QStringLiteral("bleu")).foreground().color(), QColor(0, 0, 180));
+    EXPECT_EQ(enteteRelu.toPlainText().mid(1), QStringLiteral(" En-tête"));
+    QTextCursor ci(&enteteRelu);
+    ci.movePosition(QTextCursor::NextCharacter);
+    ASSERT_TRUE(ci.charFormat().isImageFormat());
+    EXPECT_EQ(enteteRelu.resource(QTextDocument::ImageResource, QUrl(ci.charFormat().toImageFormat().name()))
+                  .value<QImage>()
+                  .pixelColor(1, 1),
+              QColor(Qt::blue));
+    // Not asked for, the header and footer are no part of the body.
+    QTextDocument seul;
+    ASSERT_EQ(LireRtf(rtf, seul), EnumResultatRtf::Lu);
+    EXPECT_EQ(seul.toPlainText(), corps.toPlainText());
+    // A file without them empties the documents given.
+    ASSERT_EQ(LireRtf(EcrireRtf(corps, TPageRtf{}), relu, {}, nullptr, &cibles), EnumResultatRtf::Lu);
+    EXPECT_TRUE(piedRelu.isEmpty());
+    EXPECT_TRUE(enteteRelu.isEmpty());
+    // An empty footer is not written.
+    EXPECT_FALSE(EcrireRtf(corps, TPageRtf{}, TEntetePiedRtf{nullptr, &piedRelu}).contains("\\footer"));
 }
 
 TEST(EcrivainRtf, LuParUnAutreLecteur)

@@ -1,5 +1,6 @@
 #include "platform/richtext/LecteurRtf.h"
 
+#include "platform/richtext/EntetePiedRtf.h"
 #include "platform/richtext/PageRtf.h"
 #include "platform/rtl/Cp1252.h"
 
@@ -73,8 +74,10 @@ bool EstDestinationIgnoree(const QByteArray& AMot)
 class TLecteur
 {
 public:
-    TLecteur(const QByteArray& ADonnees, QTextDocument& ADocument, const TLimitesLecteurRtf& ALimites, TPageRtf* APage)
-        : FDonnees(ADonnees), FDocument(ADocument), FCurseur(&ADocument), FLimites(ALimites), FPage(APage)
+    TLecteur(const QByteArray& ADonnees, QTextDocument& ADocument, const TLimitesLecteurRtf& ALimites, TPageRtf* APage,
+             const TEntetePiedRtf* AEntetePied, int AProfondeurDepart = 0)
+        : FDonnees(ADonnees), FDocument(ADocument), FCurseur(&ADocument), FLimites(ALimites), FPage(APage),
+          FEntetePied(AEntetePied), FProfondeurDepart(AProfondeurDepart)
     {
     }
 
@@ -85,7 +88,7 @@ public:
             const char c = FDonnees.at(FPosition++);
             if (c == '{') {
                 Vider();
-                if (FPile.size() > FLimites.ProfondeurMax) {
+                if (FPile.size() + FProfondeurDepart > FLimites.ProfondeurMax) {
                     Vider();
                     return EnumResultatRtf::TropProfond;
                 }
@@ -102,6 +105,8 @@ public:
                 FPile.removeLast();
             } else if (c == '\\') {
                 LireControle();
+                if (FResultatEntetePied == EnumResultatRtf::TropProfond)
+                    return EnumResultatRtf::TropProfond;
             } else if (c == '\r' || c == '\n') {
                 continue;
             } else if (c == ';' && FPile.last().Destination == EnumDestination::TableCouleurs) {
@@ -234,6 +239,15 @@ private:
             FCouleurDefinie = false;
             return;
         }
+        if ((AMot == "header" || AMot == "footer") && FEntetePied && e.Destination == EnumDestination::Texte) {
+            QTextDocument* cible = AMot == "header" ? FEntetePied->Entete : FEntetePied->Pied;
+            if (cible) {
+                Vider();
+                LireEntetePied(*cible);
+                e.Destination = EnumDestination::Ignoree;
+                return;
+            }
+        }
         if (EstDestinationIgnoree(AMot)) {
             Vider();
             e.Destination = EnumDestination::Ignoree;
@@ -288,6 +302,35 @@ private:
                 AjouterTexte(QString(QChar(static_cast<char16_t>(code))));
             FASauter = e.CaracteresApresUnicode;
         }
+    }
+
+    // The group's content up to its closing brace is read into its own document with the fonts
+    // and colours of the document, by a reader of its own; the reading goes on at that brace.
+    void LireEntetePied(QTextDocument& ACible)
+    {
+        qsizetype fin = FPosition;
+        int profondeur = 1;
+        while (fin < FDonnees.size()) {
+            const char c = FDonnees.at(fin);
+            if (c == '\\') {
+                fin += 2; // an escaped brace is text
+                continue;
+            }
+            if (c == '{')
+                ++profondeur;
+            else if (c == '}' && --profondeur == 0)
+                break;
+            ++fin;
+        }
+        fin = qMin(fin, FDonnees.size());
+        const QByteArray contenu = FDonnees.mid(FPosition, fin - FPosition) + '}';
+        ACible.clear();
+        TLecteur lecteur(contenu, ACible, FLimites, nullptr, nullptr, FProfondeurDepart + int(FPile.size()));
+        lecteur.FPolices = FPolices;
+        lecteur.FCouleurs = FCouleurs;
+        if (lecteur.Lire() == EnumResultatRtf::TropProfond)
+            FResultatEntetePied = EnumResultatRtf::TropProfond;
+        FPosition = fin;
     }
 
     template <class F>
@@ -626,6 +669,10 @@ private:
     QTextCursor FCurseur;
     const TLimitesLecteurRtf& FLimites;
     TPageRtf* FPage;
+    const TEntetePiedRtf* FEntetePied;
+    // The groups open around this reader's data (a header's reader is inside the document's).
+    int FProfondeurDepart;
+    EnumResultatRtf FResultatEntetePied = EnumResultatRtf::Lu;
     QHash<int, QString> FPolices;
     int FPoliceEnCours = -1;
     QString FNomPolice;
@@ -658,13 +705,17 @@ private:
 } // namespace
 
 EnumResultatRtf LireRtf(const QByteArray& ADonnees, QTextDocument& ADocument, const TLimitesLecteurRtf& ALimites,
-                        TPageRtf* APage)
+                        TPageRtf* APage, const TEntetePiedRtf* AEntetePied)
 {
     ADocument.clear();
+    if (AEntetePied && AEntetePied->Entete)
+        AEntetePied->Entete->clear();
+    if (AEntetePied && AEntetePied->Pied)
+        AEntetePied->Pied->clear();
     if (!ADonnees.startsWith("{\\rtf"))
         return EnumResultatRtf::PasDeRtf;
     const QByteArray contenu = ADonnees.mid(1); // inside the document's group
-    TLecteur lecteur(contenu, ADocument, ALimites, APage);
+    TLecteur lecteur(contenu, ADocument, ALimites, APage, AEntetePied);
     return lecteur.Lire();
 }
 

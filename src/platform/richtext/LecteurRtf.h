@@ -1,7 +1,7 @@
 #pragma once
 // A small RTF reader: it fills a text document with paragraphs (alignment, indents, tab stops),
 // the character formats (bold, italic, underline, size, colour, face), tables (rows of cells with
-// their widths and borders), PNG and JPEG pictures and, when asked, the page (PageRtf.h). It
+// their widths and borders), PNG and JPEG pictures and, when asked, the page (PageRtf.h) and the header and footer. It
 // passes over everything else (style sheets, fields' instructions, unknown destinations).
 // RTF files come from outside: malformed input never fails hard, nesting is bounded, and what
 // could be read before a fault stays in the document.
@@ -12,6 +12,7 @@ class QTextDocument;
 
 namespace orv {
 
+struct TEntetePiedRtf;
 struct TPageRtf;
 
 struct TLimitesLecteurRtf
@@ -37,8 +38,10 @@ enum class EnumResultatRtf
 
 // Replaces the document's content with the text of the RTF data. APage, when given, receives the
 // page words the data holds (the others keep their values). Lengths go into the document in
-// pixels of a 96-dpi screen (15 twips each), as a text document lays them out.
+// pixels of a 96-dpi screen (15 twips each), as a text document lays them out. AEntetePied, when
+// given, receives the header and footer of every page (EntetePiedRtf.h), read within the same
+// limits (their nesting counts with the document's).
 EnumResultatRtf LireRtf(const QByteArray& ADonnees, QTextDocument& ADocument, const TLimitesLecteurRtf& ALimites = {},
-                        TPageRtf* APage = nullptr);
+                        TPageRtf* APage = nullptr, const TEntetePiedRtf* AEntetePied = nullptr);
 
 } // namespace orv

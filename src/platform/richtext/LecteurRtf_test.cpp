@@ -1,3 +1,4 @@
+#include "platform/richtext/EntetePiedRtf.h"
 #include "platform/richtext/LecteurRtf.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,24 @@ TEST(LecteurRtf, LimitesReglables)
     EXPECT_EQ(LireRtf("{\\rtf1 {a{b}}}", d, limites), EnumResultatRtf::Lu);
     EXPECT_EQ(LireRtf("{\\rtf1 {a{b{c}}}}", d, limites), EnumResultatRtf::TropProfond);
     EXPECT_EQ(d.toPlainText(), QStringLiteral("ab"));
+}
+
+// A footer is read within the document's limits: its groups count with those around it, and a
+// footer that never closes ends the reading as a truncated file.
+TEST(LecteurRtf, PiedDansLesLimitesDuDocument)
+{
+    TLimitesLecteurRtf limites;
+    limites.ProfondeurMax = 4;
+    QTextDocument d;
+    QTextDocument pied;
+    const TEntetePiedRtf cibles{nullptr, &pied};
+    EXPECT_EQ(LireRtf("{\\rtf1 {\\footer {\\b a}}corps}", d, limites, nullptr, &cibles), EnumResultatRtf::Lu);
+    EXPECT_EQ(pied.toPlainText(), QStringLiteral("a"));
+    EXPECT_EQ(d.toPlainText(), QStringLiteral("corps"));
+    EXPECT_EQ(LireRtf("{\\rtf1 {{\\footer {{{x}}}}}}", d, limites, nullptr, &cibles), EnumResultatRtf::TropProfond);
+    EXPECT_EQ(LireRtf("{\\rtf1 avant{\\footer pied \\} {sans fin", d, limites, nullptr, &cibles), EnumResultatRtf::Tronque);
+    EXPECT_EQ(d.toPlainText(), QStringLiteral("avant"));
+    EXPECT_EQ(pied.toPlainText(), QStringLiteral("pied } sans fin"));
 }
 
 TEST(LecteurRtf, TablesEtLeursLimites)
