@@ -1,6 +1,7 @@
 #include "app/mondes/echanges/MondeExportProgramme.h"
 
 #include "app/mondes/echanges/MondeImportProgramme.h"
+#include "app/mondes/listegroupes/ContextePersonnesProgramme.h"
 
 #include "controls/composants/DialogueFichiers.h"
 #include "controls/listeskinnee/SXSkinListe.h"
@@ -16,9 +17,11 @@
 #include "exchange/dialogues/export/FicheNewExport.h"
 #include "exchange/dialogues/import/FicheNewImport.h"
 #include "exchange/genres/cours/ExportCours.h"
+#include "exchange/genres/parents/ExportParent.h"
 #include "exchange/ov/base/OptionsFormatExportOV.h"
 #include "runtime/patience/PatienceSkinnee.h"
 #include "runtime/traduction/TxtOuDefaut.h"
+#include "screens/listes/personnes/VisibiliteParents.h"
 #include "screens/parametres/calendriers/FicheCalendrier.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
@@ -129,6 +132,14 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
         const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         const TypeDomaine affichees = parametres ? parametres->DomaineAffichage() : TypeDomaine();
         AOptions.SetDomaine(affichees.EstVide() ? DomainePlein : affichees);
+    }
+    // The parents the user's parents list shows and he extracted.
+    if (auto* parents = dynamic_cast<TExportParent*>(&AExport)) {
+        if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur()) {
+            TContextePersonnesProgramme contexte(FBase, *parametres);
+            parents->SetParentsExtraits(NumerosParentsSelonExtraction(contexte.Contexte(), TypeExtractionParents::Extraits));
+        }
+        return;
     }
     auto* cours = dynamic_cast<TExportCours*>(&AExport);
     if (!cours || !FBase.XiCours())

@@ -34,7 +34,8 @@ public:
                               const QString& ATitre) override;
     bool Confirmer(const QString& ATexte) override;
     void Informer(const QString& ATexte) override;
-    // The course kind is given the courses of the user's extraction.
+    // The course kind is given the courses of the user's extraction, the parents' kind the parents
+    // of his parents list that he extracted.
     void PreparerExport(TExport& AExport, TOptionsFormatExportOV& AOptions) override;
     void AvecProgression(const std::function<void(IProgression*)>& ATravail) override;
     bool ChoisirFichierFormat(QString& AChemin, const QString& AFiltre, bool AEnregistrer) override;
