@@ -122,7 +122,7 @@ TEST_F(EchangeElevesBaseOuverte, UnFichierDEtudiantsCreeSesEtudiantsEtLeursPromo
     {
         QFile f(chemin);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("Nom;Prenom;Promotions\r\nZephyrin;Anne;Seconde Z,Option Z\r\nZephyrin;Paul;Seconde Z\r\n");
+        f.write("Nom;Prenom;Promotions\r\nZephyrin;Anne;Seconde Z,Option Z\r\nYvelin;Paul;Seconde Z\r\n");
     }
     QString genre;
     int vues = 0;
@@ -146,7 +146,9 @@ TEST_F(EchangeElevesBaseOuverte, UnFichierDEtudiantsCreeSesEtudiantsEtLeursPromo
             if (!fiche)
                 return;
             fiche->SelPointVirgule->SetChecked(true);
+            // As the kind's combo does: the kind, then the grid of its fields over the file.
             fiche->ChoisirTable(fiche->ViewBase().GetPositionParNomRefTable(QStringLiteral("Etudiants")));
+            fiche->RafraichirApercu(true);
             genre = fiche->ViewBase().GetNomRefTableCourante();
             TFrameImportSelectionChamps& frame = fiche->FrameChoixChamps();
             frame.Associer(0, Champ(*fiche, QStringLiteral("NOM")));
@@ -157,7 +159,7 @@ TEST_F(EchangeElevesBaseOuverte, UnFichierDEtudiantsCreeSesEtudiantsEtLeursPromo
         app->FicheMenus()->Executer(TypeCommandeMenu::CmdImportASCIIClick, app->FicheMenus()->Item(u"CmdImportASCII"));
         vues = pilote.NombreBoitesVues();
         promotionsAnne = Promotions(ABase, Eleve(ABase, QStringLiteral("Zephyrin"), QStringLiteral("Anne")));
-        promotionsPaul = Promotions(ABase, Eleve(ABase, QStringLiteral("Zephyrin"), QStringLiteral("Paul")));
+        promotionsPaul = Promotions(ABase, Eleve(ABase, QStringLiteral("Yvelin"), QStringLiteral("Paul")));
     });
     const std::string messages = programme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(code, 0) << messages;
