@@ -12,6 +12,7 @@
 #include "display/parametres/Module.h"
 #include "display/parcours/Module.h"
 #include "display/principal/Module.h"
+#include "exchange/genres/basestatutaire/Module.h"
 #include "exchange/genres/cours/Module.h"
 #include "exchange/genres/eleves/Module.h"
 #include "exchange/scriptsql/Module.h"
@@ -78,6 +79,7 @@ void InitialiserModule_app_demarrage()
     // The kinds of data the export dialog offers, registered in the table of kinds.
     InitialiserModule_exchange_genres_cours();
     InitialiserModule_exchange_genres_eleves();
+    InitialiserModule_exchange_genres_basestatutaire();
     // The automatic iCalendar export registered at start-up: its texts.
     InitialiserModule_printing_ical();
     InitialiserModule_printing_ical_dialogues();
