@@ -122,6 +122,8 @@ TEST_F(ExportTexteBaseOuverte, ExportASCIIEcritLesCoursEtRetrouveSonFormat)
         exportes = CoursExportes(ABase);
         auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
         ASSERT_NE(app, nullptr);
+        // On the course list: the dialog opens on the kind of the display.
+        Afficher(*app, QStringLiteral("PLANNINGS.COURS.LISTE"));
         test::TPiloteBoites pilote;
         pilote.DefinirDelaiEchap(20000);
         pilote.Puis([&](QWidget& ABoite) {
@@ -196,6 +198,7 @@ TEST_F(ExportTexteBaseOuverte, SurLaBaseEcoleLeFichierEtLePressePapierPrennentTo
         exportes = CoursExportes(ABase);
         auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
         ASSERT_NE(app, nullptr);
+        Afficher(*app, QStringLiteral("PLANNINGS.COURS.LISTE"));
         {
             test::TPiloteBoites pilote;
             pilote.DefinirDelaiEchap(60000);

@@ -1,5 +1,5 @@
-// The text import on a base the program opened: "Import ASCII" asks the file, opens the import
-// dialog on the courses with its grid of the first lines, and the import of a file of three
+// The text import on a base the program opened, on its course list: "Import ASCII" asks the
+// file, opens the import dialog on the courses with its grid of the first lines, and the import of a file of three
 // courses (one naming a subject the base does not have, one without subject) creates two
 // courses, tells the report and writes the ".log" and ".err" beside the file; the clipboard's
 // import of the same text gives the same courses.
@@ -9,6 +9,8 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "display/menus/EcrMenus.h"
+#include "display/moteur/AccesMoteursAffichage.h"
+#include "display/principal/EcranPrincipalRiredivod.h"
 #include "domain/cours/Cours.h"
 #include "exchange/dialogues/import/FicheNewImport.h"
 #include "exchange/dialogues/import/FrameImportSelectionChamps.h"
@@ -58,6 +60,19 @@ protected:
         AFiche.Importer();
     }
 
+    // The course list shown, so that the dialog opens on the kind of that display.
+    static void AfficherListeCours(TApplicationRiredivod& AApplication)
+    {
+        TEcranPrincipalRiredivod* principal = AApplication.EcranPrincipal();
+        const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+        ASSERT_TRUE(principal && moteur);
+        principal->resize(1280, 1024);
+        principal->show();
+        (void)moteur->PermuterSurAdresse(QStringLiteral("PLANNINGS.COURS.LISTE"), true);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
     static constexpr const char* KTexte = "Matiere;Salle\r\nMaths;101\r\nGeologie des sols;102\r\n;103\r\n";
 
 private:
@@ -81,6 +96,7 @@ TEST_F(ImportTexteBaseOuverte, ImportASCIICreeLesCoursEtEcritLesTracesASonCote)
         avant = ABase.XiCours()->NumerosArticles().size();
         auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
         ASSERT_NE(app, nullptr);
+        AfficherListeCours(*app);
         test::TPiloteBoites pilote;
         pilote.DefinirDelaiEchap(20000);
         pilote.Puis([&](QWidget& ABoite) {
@@ -134,6 +150,7 @@ TEST_F(ImportTexteBaseOuverte, LePressePapierDonneLesMemesCours)
         avant = ABase.XiCours()->NumerosArticles().size();
         auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
         ASSERT_NE(app, nullptr);
+        AfficherListeCours(*app);
         test::TPiloteBoites pilote;
         pilote.DefinirDelaiEchap(20000);
         pilote.Puis([&](QWidget& ABoite) {

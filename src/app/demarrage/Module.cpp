@@ -12,7 +12,9 @@
 #include "display/parametres/Module.h"
 #include "display/parcours/Module.h"
 #include "display/principal/Module.h"
+#include "exchange/genres/basestatutaire/Module.h"
 #include "exchange/genres/cours/Module.h"
+#include "exchange/genres/eleves/Module.h"
 #include "exchange/scriptsql/Module.h"
 #include "printing/apercu/Module.h"
 #include "printing/ical/Module.h"
@@ -76,6 +78,8 @@ void InitialiserModule_app_demarrage()
     InitialiserModule_exchange_scriptsql();
     // The kinds of data the export dialog offers, registered in the table of kinds.
     InitialiserModule_exchange_genres_cours();
+    InitialiserModule_exchange_genres_eleves();
+    InitialiserModule_exchange_genres_basestatutaire();
     // The automatic iCalendar export registered at start-up: its texts.
     InitialiserModule_printing_ical();
     InitialiserModule_printing_ical_dialogues();

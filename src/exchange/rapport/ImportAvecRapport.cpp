@@ -45,6 +45,14 @@ TEntitePourRapport& TImportAvecRapport::TrouverEntite(const QString& AEntite, bo
     return *FRapportFinal.back().Entite;
 }
 
+const TEntitePourRapport* TImportAvecRapport::EntiteRapport(const QString& AEntite) const
+{
+    for (const TEntree& e : FRapportFinal)
+        if (AnsiSameText(e.Nom, AEntite))
+            return e.Entite.get();
+    return nullptr;
+}
+
 void TImportAvecRapport::AjouterCreationEntite(const QString& AEntite, bool AEstPrincipale, int32_t AIncrement)
 {
     TrouverEntite(AEntite, AEstPrincipale).AjouterCreations(AIncrement);

@@ -64,6 +64,8 @@ public:
 
     // The report text; lines are separated by carriage return and line feed.
     QString RecupererRapportFinal() const;
+    // What the run counted under that entity (case ignored); none when it counted nothing.
+    const TEntitePourRapport* EntiteRapport(const QString& AEntite) const;
 
     // The code the kind reports through the handler for its own errors; -1 after
     // InitialiserImport.

@@ -1,6 +1,7 @@
 #include "app/mondes/echanges/MondeExportProgramme.h"
 
 #include "app/mondes/echanges/MondeImportProgramme.h"
+#include "app/mondes/listegroupes/ContextePersonnesProgramme.h"
 
 #include "controls/composants/DialogueFichiers.h"
 #include "controls/listeskinnee/SXSkinListe.h"
@@ -15,12 +16,20 @@
 #include "editing/semaines/LiaisonCalendriersObjetDomaine.h"
 #include "exchange/dialogues/export/FicheNewExport.h"
 #include "exchange/dialogues/import/FicheNewImport.h"
+#include "domain/parametres/ParametresConfiguration.h"
+#include "domain/ressources/Ressource.h"
+#include "exchange/genres/basestatutaire/ExportBaseStatutaire.h"
 #include "exchange/genres/cours/ExportCours.h"
+#include "exchange/genres/parents/ExportParent.h"
 #include "exchange/ov/base/OptionsFormatExportOV.h"
+#include "rules/ressources/ChargementControleCFA.h"
+#include "rules/ressources/ParametresUtilisateurClient.h"
 #include "runtime/patience/PatienceSkinnee.h"
 #include "runtime/traduction/TxtOuDefaut.h"
+#include "screens/listes/personnes/VisibiliteParents.h"
 #include "screens/parametres/calendriers/FicheCalendrier.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessources.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/AffichageListeOV.h"
 #include "users/parametres/InfosListes.h"
@@ -136,6 +145,49 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
         const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         const TypeDomaine affichees = parametres ? parametres->DomaineAffichage() : TypeDomaine();
         AOptions.SetDomaine(affichees.EstVide() ? DomainePlein : affichees);
+    }
+    // The teachers whose row of the teacher list is extracted and visible, by name; their T1, T2
+    // and T3 actualised as the follow-up computes them when the user shows actualised values
+    // (outside an apprenticeship centre, or on its annual recap).
+    if (auto* statutaire = dynamic_cast<TExportBaseStatutaire*>(&AExport)) {
+        std::vector<uint32_t> professeurs;
+        TypeRessource masque;
+        masque.Genre = TypeGenreRessource::Professeur;
+        TXiRelationRessources* lignes = FBase.XiRelationRessources();
+        for (const uint32_t p : FBase.XiRessource()->FIndexParGenreEtNomEtPrenomEtCode->TrouverNumeros(masque, 1))
+            for (const uint32_t l : lignes->NumerosArticlesDeRessource2Numero(p)) {
+                TypeRelationRessources ligne;
+                if (lignes->TryGet(l, ligne) && ligne.NumeroRessource1 == p && ligne.EstExtrait && ligne.EstVisualisable) {
+                    professeurs.push_back(p);
+                    break;
+                }
+            }
+        statutaire->SetProfesseursExtraits(std::move(professeurs));
+        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        const bool cfa = FBase.ParametresConfiguration() && FBase.ParametresConfiguration()->FActivationCFA;
+        if (parametres && parametres->AfficherValeursActualisees() &&
+            (!cfa || IdAffichage().compare(QLatin1StringView("CFARECAPANNUEL"), Qt::CaseInsensitive) == 0)) {
+            std::shared_ptr<IParametresUtilisateurClient> client(ClientParametresUtilisateur(*parametres).release());
+            statutaire->SetQuotitesActualisees([client](uint32_t AProfesseur, int32_t& AT1, int32_t& AT2, int32_t& AT3) {
+                TEntreesControleCFA entrees;
+                if (!ChargerEntreesControleCFA(AProfesseur, *client, Now(), entrees))
+                    return false;
+                const TFiguresControleCFA figures = CalculerControleCFA(entrees);
+                AT1 = figures.QuotiteT1Actualisee;
+                AT2 = figures.QuotiteT2Actualisee;
+                AT3 = figures.QuotiteT3Actualisee;
+                return true;
+            });
+        }
+        return;
+    }
+    // The parents the user's parents list shows and he extracted.
+    if (auto* parents = dynamic_cast<TExportParent*>(&AExport)) {
+        if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur()) {
+            TContextePersonnesProgramme contexte(FBase, *parametres);
+            parents->SetParentsExtraits(NumerosParentsSelonExtraction(contexte.Contexte(), TypeExtractionParents::Extraits));
+        }
+        return;
     }
     auto* cours = dynamic_cast<TExportCours*>(&AExport);
     if (!cours || !FBase.XiCours())

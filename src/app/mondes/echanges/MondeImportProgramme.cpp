@@ -3,7 +3,10 @@
 #include "controls/composants/DialogueFichiers.h"
 #include "core/fichiers/RegistreApplication.h"
 #include "exchange/genres/cours/ImportCours.h"
+#include "exchange/genres/parents/ImportParent.h"
 #include "runtime/traduction/TxtOuDefaut.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -51,6 +54,12 @@ void TMondeImportProgramme::PreparerImport(TImport& AImport)
 {
     if (auto* cours = dynamic_cast<TImportCours*>(&AImport))
         cours->SetSemainesUtilisateur(FExport.SemainesAffichees());
+    // A parent the import creates joins the user's extracted parents, so that his list shows it.
+    if (auto* parents = dynamic_cast<TImportParent*>(&AImport))
+        parents->SetMarquageParentCree([](uint32_t ANumero) {
+            if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur())
+                (void)parametres->ParentsExtraits.Ajouter(ANumero);
+        });
 }
 
 void TMondeImportProgramme::AvecProgression(const std::function<void(IProgression*)>& ATravail)
