@@ -249,6 +249,8 @@ TEST_F(ExportTexteBaseOuverte, LaPeriodeMontreLesCalendriersEtSonBoutonOuvreLeur
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
         auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
         ASSERT_NE(app, nullptr);
+        // On the course list: the dialog opens on the courses, a kind with a period.
+        Afficher(*app, QStringLiteral("PLANNINGS.COURS.LISTE"));
         test::TPiloteBoites pilote;
         pilote.DefinirDelaiEchap(20000);
         pilote.Puis([&](QWidget& ABoite) {
