@@ -153,10 +153,11 @@ TEST_F(FicheImpressionPlanningSemaineEssai, LaCibleICalCacheLesPagesLAercuEtLeCr
     EXPECT_TRUE(OngletVisible(fiche.Contenu));
     EXPECT_FALSE(fiche.ButtonApercu->isVisibleTo(&fiche));
     EXPECT_FALSE(fiche.PanelApercuDispo->isVisibleTo(&fiche));
-    EXPECT_FALSE(fiche.GroupBoxIndisponibilites->isVisibleTo(&fiche));
+    EXPECT_TRUE(fiche.GroupBoxIndisponibilites->isHidden());
     EXPECT_EQ(fiche.ButtonImprimer->Caption(), QStringLiteral("Générer"));
     fiche.FrameCible()->RBCibleImprimante->SetChecked(true);
     EXPECT_TRUE(OngletVisible(fiche.Disposition));
+    EXPECT_FALSE(fiche.GroupBoxIndisponibilites->isHidden());
     EXPECT_TRUE(fiche.ButtonApercu->isVisibleTo(&fiche));
     EXPECT_EQ(fiche.ButtonImprimer->Caption(), QStringLiteral("Imprimer"));
 }
