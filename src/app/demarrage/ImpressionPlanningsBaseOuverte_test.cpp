@@ -1,11 +1,12 @@
-// The weekly planning print dialog in the program with the program's print catalogue, on a copy
-// of the school-size base: "Imprimer" on the teachers' weekly planning opens it on the teachers, and
-// its PDF target, one document a teacher, writes the files into the folder of its options, read
-// back with pdftotext.
+// The weekly planning and occupation print dialogs in the program with the program's print
+// catalogue, on a copy of the school-size base: "Imprimer" on the teachers' weekly planning and on
+// the rooms' unavailability grid opens each on its resources, and its PDF target, one document a
+// resource, writes the files into the folder of its options, read back with pdftotext.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "data/base/NetBaseTrans.h"
@@ -18,6 +19,7 @@
 #include "printing/listes/DefinitionImpressionClientOV.h"
 #include "printing/moteur/CibleRapport.h"
 #include "printing/options/OptionsCible.h"
+#include "printing/occupation/FicheImpressionOccupation.h"
 #include "printing/plannings/FicheImpressionPlanningSemaine.h"
 #include "printing/testing/CibleEnregistreuse.h"
 #include "timetable/base/BaseXiOV.h"
@@ -26,6 +28,8 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -58,47 +62,94 @@ void PdfSansQuestion(TFrameImpGrilleCible& ACadre, TListeCibleRapport& ACibles, 
     pdf->OptionsPDF().UnDocumentParRessource = true;
 }
 
-} // namespace
-
-TEST(ImpressionPlanningsBaseOuverte, ImprimerLePlanningHebdomadaireDesEnseignantsEnPdf)
+// What a print from a display left: whether its dialog opened, its title, whether it closed, the
+// files written and the program's messages.
+struct TBilanImpression
 {
+    bool Vue = false;
+    bool Fermee = false;
+    QString Titre;
+    QStringList Fichiers;
+    QStringList Messages;
+};
+
+// "Imprimer" on the display of AAdresse of the school-size base; the dialog of class TFiche is
+// given AAvant, then prints every resource to PDF, one file each, into a folder of its own.
+template <class TFiche>
+TBilanImpression ImprimerEnPdf(const QString& AAdresse, const QString& ADossier, const std::function<void(TFiche&)>& AAvant = {})
+{
+    TBilanImpression bilan;
     const QString source = qEnvironmentVariable("ORV_BASE_ECOLE");
-    ASSERT_FALSE(source.isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
+    EXPECT_FALSE(source.isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
     test::TProgrammeSurBaseEssai programme(mrOk);
-    ASSERT_TRUE(programme.Preparer(source));
+    if (!programme.Preparer(source)) {
+        ADD_FAILURE() << "no copy of the base";
+        return bilan;
+    }
     InstallerCataloguePlannings(programme);
-    QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
-    bool vue = false, fermee = false;
-    QString titre;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
-        AfficherAdressePlannings(QStringLiteral("PLANNINGS.PROFESSEURS.PLANNINGHEBDONG"));
+        AfficherAdressePlannings(AAdresse);
         test::TPiloteBoites pilote;
         pilote.DefinirDelaiEchap(60000);
-        QPointer<TFicheImpressionPlanningSemaine> fiche;
+        QPointer<TFiche> fiche;
         pilote.Puis([&](QWidget& ABoite) {
-            fiche = dynamic_cast<TFicheImpressionPlanningSemaine*>(&ABoite);
-            vue = fiche != nullptr;
+            fiche = dynamic_cast<TFiche*>(&ABoite);
+            bilan.Vue = fiche != nullptr;
             if (!fiche) {
                 ABoite.close();
                 return;
             }
-            titre = fiche->Caption();
-            // Every teacher of the base, whatever is extracted.
+            bilan.Titre = fiche->Caption();
+            // Every resource of the base, whatever is extracted.
             fiche->FrameChoixDonnees()->RadioButtonTout->SetChecked(true);
-            PdfSansQuestion(*fiche->FrameCible(), *fiche->Cibles(), dossier.path());
+            PdfSansQuestion(*fiche->FrameCible(), *fiche->Cibles(), ADossier);
+            if (AAvant)
+                AAvant(*fiche);
             QTimer::singleShot(0, fiche, [fiche] { fiche->ButtonImprimer->ButtonClick(); });
         });
         programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
-        fermee = fiche.isNull() || !fiche->isVisible();
+        bilan.Fermee = fiche.isNull() || !fiche->isVisible();
     });
-    ASSERT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
-    EXPECT_TRUE(vue) << "\"Imprimer\" opens the weekly planning print dialog";
-    EXPECT_EQ(titre, QStringLiteral("Impression des plannings par semaine des enseignants"));
-    EXPECT_TRUE(fermee) << "a printout that went through closes the dialog";
-    const QStringList fichiers = QDir(dossier.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-    ASSERT_FALSE(fichiers.isEmpty()) << programme.Messages.join(u'|').toStdString();
-    const QString texte = test::TexteDuPdf(QDir(dossier.path()).filePath(fichiers.first()));
-    EXPECT_FALSE(texte.trimmed().isEmpty());
-    EXPECT_TRUE(programme.Messages.isEmpty()) << programme.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
+    bilan.Fichiers = QDir(ADossier).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    bilan.Messages = programme.Messages;
+    return bilan;
+}
+
+} // namespace
+
+TEST(ImpressionPlanningsBaseOuverte, ImprimerLePlanningHebdomadaireDesEnseignantsEnPdf)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const TBilanImpression bilan =
+        ImprimerEnPdf<TFicheImpressionPlanningSemaine>(QStringLiteral("PLANNINGS.PROFESSEURS.PLANNINGHEBDONG"), dossier.path());
+    EXPECT_TRUE(bilan.Vue) << "\"Imprimer\" opens the weekly planning print dialog";
+    EXPECT_EQ(bilan.Titre, QStringLiteral("Impression des plannings par semaine des enseignants"));
+    EXPECT_TRUE(bilan.Fermee) << "a printout that went through closes the dialog";
+    ASSERT_FALSE(bilan.Fichiers.isEmpty()) << bilan.Messages.join(u'|').toStdString();
+    EXPECT_FALSE(test::TexteDuPdf(QDir(dossier.path()).filePath(bilan.Fichiers.first())).trimmed().isEmpty());
+    EXPECT_TRUE(bilan.Messages.isEmpty()) << bilan.Messages.join(u'|').toStdString();
+}
+
+TEST(ImpressionPlanningsBaseOuverte, ImprimerLaGrilleDIndisponibilitesDesSallesEnPdf)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    bool occupation = false;
+    const TBilanImpression bilan = ImprimerEnPdf<TFicheImpressionOccupation>(
+        QStringLiteral("PLANNINGS.SALLES.GRILLEINDISPONG"), dossier.path(), [&](TFicheImpressionOccupation& AFiche) {
+            occupation = AFiche.CBOccupation->Checked() && !AFiche.CheckBoxIndispo->Checked();
+        });
+    EXPECT_TRUE(bilan.Vue) << "\"Imprimer\" opens the occupation print dialog";
+    EXPECT_EQ(bilan.Titre, QStringLiteral("Impression des indisponibilités et occupations des salles"));
+    EXPECT_TRUE(occupation) << "a room list prints its occupation";
+    EXPECT_TRUE(bilan.Fermee) << "a printout that went through closes the dialog";
+    ASSERT_FALSE(bilan.Fichiers.isEmpty()) << bilan.Messages.join(u'|').toStdString();
+    // Some room of the school is occupied: its places are marked.
+    bool marquee = false;
+    for (const QString& nom : bilan.Fichiers)
+        marquee = marquee || test::TexteDuPdf(QDir(dossier.path()).filePath(nom)).contains(QStringLiteral("T"));
+    EXPECT_TRUE(marquee);
+    EXPECT_TRUE(bilan.Messages.isEmpty()) << bilan.Messages.join(u'|').toStdString();
 }

@@ -22,6 +22,7 @@ class TRegistreFichesImpression;
 struct IDefinitionImpressionOV;
 
 inline constexpr char NomClasseFicheImpressionPlanningSemaine[] = "TFicheImpressionPlanningSemaine";
+inline constexpr char NomClasseFicheImpressionOccupation[] = "TFicheImpressionOccupation";
 
 void DeclarerImpressionsPlannings(IDefinitionImpressionOV& ACatalogue);
 void EnregistrerFichesPlannings(TRegistreFichesImpression& ARegistre, std::function<TMondeImpressionEmploiProgramme*()> AMonde,
