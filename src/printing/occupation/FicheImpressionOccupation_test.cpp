@@ -6,6 +6,7 @@
 #include "printing/occupation/FicheImpressionOccupation.h"
 
 #include "printing/plannings/testing/MondeImpressionEmploiEssai.h"
+#include "printing/plannings/testing/TextesFrancaisEssai.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
@@ -14,6 +15,7 @@
 #include "controls/mobilier/SXSkinPanel.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
 #include "controls/socle/MessageOzm.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "printing/cadres/FrameImpGrilleCible.h"
 #include "printing/cibles/CibleRapportPDF.h"
@@ -26,6 +28,9 @@
 #include "printing/rapport/RapportOV.h"
 #include "printing/testing/CibleEnregistreuse.h"
 #include "printing/testing/PolicesEssai.h"
+#include "domain/ressources/DisponibiliteRessource.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "domain/temps/ParametresTemps.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
@@ -33,6 +38,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -43,6 +49,16 @@ namespace {
 
 using TGrille = TOptionsImprimableEmploi::TypeGrilleImprimer;
 using TC = TypeCibleRapport;
+
+// A printed page as a person sees it, at 100 pixels per inch.
+QImage ImagePage(const TPageEnregistree& APage, QSize APapier600)
+{
+    QImage image(APapier600 / 6, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter peintre(&image);
+    APage.Rejouer(peintre, 100.0 / 600.0);
+    return image;
+}
 
 class FicheImpressionOccupationEssai : public ::testing::Test
 {
@@ -285,4 +301,38 @@ TEST_F(FicheImpressionOccupationEssai, LOccupationDesSallesEnPdfMarqueLesCoursDe
     EXPECT_FALSE(salle.isEmpty());
     EXPECT_EQ(salle.count(QStringLiteral("T")), salle.size()) << salle.join(u',').toStdString();
     EXPECT_EQ(marques(fichiers[1]), (QStringList{QStringLiteral("2"), QStringLiteral("2")}));
+}
+
+TEST_F(FicheImpressionOccupationEssai, ImageDUnePageDesIndisponibilitesVoeuxEtOccupationsDesEnseignants)
+{
+    test::TTraductionsEssai traductions;
+    ASSERT_TRUE(traductions.Charger(test::TextesFrancaisEssai()));
+    // Durand is unavailable on Wednesday morning and wishes Thursday morning.
+    const auto disponibilite = [&](TypeGenreDisponibilite AGenre, uint32_t ADebut, uint32_t AFin) {
+        TypeDisponibiliteRessource d;
+        Monde.FBase.Base->XiDisponibiliteRessource()->InitialiserArticle(d);
+        d.NumeroRessource = Monde.FBase.Durand;
+        d.Genre = AGenre;
+        d.PlaceDebut = ADebut;
+        d.PlaceFin = AFin;
+        d.DomaineDisponibilite = Monde.Domaine;
+        Monde.FBase.Base->XiDisponibiliteRessource()->CreerCS(d);
+    };
+    const uint32_t places = Monde.FBase.Base->ParametresTemps()->PlacesParJour();
+    disponibilite(TypeGenreDisponibilite::GRDisponibilite, 2 * places, 2 * places + 5);
+    disponibilite(TypeGenreDisponibilite::GRVoeu, 3 * places, 3 * places + 5);
+    Monde.FListes.Lignes[TypeListeImp::Professeurs].resize(1);
+    TFicheImpressionOccupation& fiche = Ouvrir();
+    fiche.Rapport()->Options().AvecDate = false;
+    fiche.CBOccupation->SetChecked(true);
+    ASSERT_TRUE(fiche.CheckBoxIndispo->Checked() && fiche.CheckBoxVoeux->Checked());
+    test::TCibleEnregistreuse pages(*fiche.Rapport());
+    fiche.Rapport()->SetCibleRapport(&pages, TC::impCibleImprimante);
+    fiche.ApercuOuImprimer(false);
+    fiche.Rapport()->SetCibleRapport(nullptr, TC::impCibleImprimante);
+    ASSERT_EQ(pages.Pages.size(), 1u);
+    const QSize papier = pages.Orientation == TPrinterOrientation::poLandscape ? pages.PapierPortrait.transposed()
+                                                                              : pages.PapierPortrait;
+    EXPECT_TRUE(test::ComparerAvecReference(ImagePage(pages.Pages[0], papier), test::DossierReferencesEssai(),
+                                            QStringLiteral("occupation-enseignant")));
 }

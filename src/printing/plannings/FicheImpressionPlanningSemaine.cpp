@@ -614,8 +614,9 @@ void TFicheImpressionPlanningSemaine::InitialiserCadres()
                       [this] { ActualiserPageVisualisation(); });
     FFrameCible->ProcReinitMarge = [this] { FFramePage->ReinitialiserMarges(); };
     FRapport->SetCibleRapport(FCibles->GetCible(CibleCourante()), CibleCourante());
+    // The display printed (the second identifier, after the tab) gives the title its tags.
     FFramePage->Init(*FRapport, Visualisation1, false, {}, TConvertisseurGenreImp::GenreImpToGenreRessourceGrille(FGenreImp),
-                     Identifiants().join(u'.'));
+                     Identifiants().value(1));
     FFrameDisposition->Init(FRapport->Options(), OptionsEmploi(), Visualisation1,
                             [this](QWidget*) { DispositionChangee(); }, TPlagesGrilleImp::DeLaBase(FBase));
     PreterPanneau(FFrameDisposition->PanelDefinitionAxes, GroupBoxAxes);

@@ -6,6 +6,7 @@
 #include "printing/plannings/FicheImpressionPlanningSemaine.h"
 
 #include "printing/plannings/testing/MondeImpressionEmploiEssai.h"
+#include "printing/plannings/testing/TextesFrancaisEssai.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
@@ -13,6 +14,7 @@
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/mobilier/SXSkinPanel.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "printing/aides/RenduCoursOV.h"
 #include "printing/cadres/FrameImpGrilleCible.h"
@@ -27,12 +29,14 @@
 #include "printing/rapport/RapportOV.h"
 #include "printing/testing/CibleEnregistreuse.h"
 #include "printing/testing/PolicesEssai.h"
+#include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -59,6 +63,16 @@ public:
         throw EExceptionImpression(QStringLiteral("Imprimante hors ligne"));
     }
 };
+
+// A printed page as a person sees it, at 100 pixels per inch.
+QImage ImagePage(const TPageEnregistree& APage, QSize APapier600)
+{
+    QImage image(APapier600 / 6, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter peintre(&image);
+    APage.Rejouer(peintre, 100.0 / 600.0);
+    return image;
+}
 
 class FicheImpressionPlanningSemaineEssai : public ::testing::Test
 {
@@ -295,4 +309,26 @@ TEST_F(FicheImpressionPlanningSemaineEssai, LePlanningDUnEnseignantSurDouzeSemai
             semaines << n;
     }
     EXPECT_EQ(semaines, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})) << texte.toStdString();
+}
+
+TEST_F(FicheImpressionPlanningSemaineEssai, ImageDUnePageDuPlanningDUnEnseignant)
+{
+    test::TTraductionsEssai traductions;
+    ASSERT_TRUE(traductions.Charger(test::TextesFrancaisEssai()));
+    Monde.Domaine = TypeDomaine();
+    Monde.Domaine.AjouterIntervalle(1, 10);
+    TFicheImpressionPlanningSemaine& fiche = Ouvrir();
+    // No date in the header: the picture stays the same from day to day.
+    fiche.Rapport()->Options().AvecDate = false;
+    if (fiche.OptionsEmploi().RenduGrille.HorairesEnLignes)
+        fiche.FrameDisposition()->PermuterAxes();
+    test::TCibleEnregistreuse pages(*fiche.Rapport());
+    fiche.Rapport()->SetCibleRapport(&pages, TC::impCibleImprimante);
+    fiche.ApercuOuImprimer(false);
+    fiche.Rapport()->SetCibleRapport(nullptr, TC::impCibleImprimante);
+    ASSERT_FALSE(pages.Pages.empty());
+    const QSize papier = pages.Orientation == TPrinterOrientation::poLandscape ? pages.PapierPortrait.transposed()
+                                                                              : pages.PapierPortrait;
+    EXPECT_TRUE(test::ComparerAvecReference(ImagePage(pages.Pages[0], papier), test::DossierReferencesEssai(),
+                                            QStringLiteral("planning-semaine-enseignant")));
 }

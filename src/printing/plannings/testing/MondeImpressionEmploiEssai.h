@@ -1,9 +1,11 @@
 #pragma once
-// For tests of the grid print dialogs: what the timetable print dialogs ask of the open base,
-// answered over the small printed-grids base: Durand and Martin in the teachers' list, the class
-// 6A in the promotions' list, room 101 and the lab in the rooms' list (display order), the
-// rights to print, to make PDF files and iCalendar files (not to mail), weeks 1 to 4 displayed,
-// 36 weeks in the year, and a printer, PDF printers and file dialogs given in code.
+// For tests and benches of the grid print dialogs: what the timetable print dialogs ask of the
+// open base, given in code (TMondeImpressionEmploiCode): the lists' rows as the caller fills
+// them, the rights to print, to make PDF files and iCalendar files (not to mail), weeks 1 to 4
+// displayed, 36 weeks in the year, and a printer, PDF printers and file dialogs given in code;
+// and the same over the small printed-grids base (TMondeImpressionEmploiEssai): Durand and
+// Martin in the teachers' list, the class 6A in the promotions' list, room 101 and the lab in
+// the rooms' list (display order).
 //
 //   test::TMondeImpressionEmploiEssai monde;
 //   monde.Genre = TypeGenreListe::GL_Salle;
@@ -23,10 +25,10 @@
 
 namespace orv::test {
 
-class TMondeImpressionEmploiEssai : public IMondeImpressionEmploi
+class TMondeImpressionEmploiCode : public IMondeImpressionEmploi
 {
 public:
-    TMondeImpressionEmploiEssai();
+    TMondeImpressionEmploiCode();
 
     TypeGenreListe GenreListeCourant() const override { return Genre; }
     IListesImpression* Listes() override { return SansListes ? nullptr : &FListes; }
@@ -48,7 +50,6 @@ public:
     QString TexteSemaine(int32_t ASemaine) const override { return QString::number(ASemaine); }
     bool ParametrerCalendriers() override { return false; }
 
-    TBaseGrillesEssai FBase;
     TListesEssai FListes;
     TypeDroitsFonctionnels FDroits;
     TypeGenreListe Genre;
@@ -58,6 +59,14 @@ public:
     TImprimantesEssai FImprimantes;
     TDialoguesCibleEssai FDialogues;
     TOptionsImpressionCommunOV Communes;
+};
+
+class TMondeImpressionEmploiEssai : public TMondeImpressionEmploiCode
+{
+public:
+    TMondeImpressionEmploiEssai();
+
+    TBaseGrillesEssai FBase;
 };
 
 } // namespace orv::test
