@@ -158,15 +158,15 @@ void TFicheImpressionOccupation::Construire()
     GroupBoxChoixDonnees =
         GroupeFiche(client, "GroupBoxChoixDonnees",
                     TxtOuDefaut(u"EcrImpressionEmploiRessourcesAImprimer", QStringLiteral("Ressources à imprimer")),
-                    QRect(8, 4, 752, 62));
+                    QRect(8, 4, 752, 80));
     FFrameChoixDonnees = FairePossede<TFrameImpGrilleChoixDonnees>(GroupBoxChoixDonnees).release();
-    FFrameChoixDonnees->setGeometry(4, 16, 744, 42);
+    FFrameChoixDonnees->setGeometry(4, 16, 744, 60);
     GroupBoxCible = GroupeFiche(client, "GroupBoxCible", TxtOuDefaut(u"SupImpressionSortie", QStringLiteral("Sortie")),
-                                QRect(8, 70, 752, 118));
+                                QRect(8, 88, 752, 108));
     FFrameCible = FairePossede<TFrameImpGrilleCible>(GroupBoxCible).release();
-    FFrameCible->setGeometry(4, 16, 744, 98);
+    FFrameCible->setGeometry(4, 16, 744, 88);
 
-    PageControl1 = ControleFiche<TSXbsSkinPageControl>(client, "PageControl1", QRect(8, 192, 560, 366));
+    PageControl1 = ControleFiche<TSXbsSkinPageControl>(client, "PageControl1", QRect(8, 200, 560, 358));
     Page = FairePossede<QWidget>().release();
     Contenu = FairePossede<QWidget>().release();
     TabSheet3 = FairePossede<QWidget>().release();
@@ -176,7 +176,7 @@ void TFicheImpressionOccupation::Construire()
     PageControl1->addTab(TabSheet3, TxtOuDefaut(u"SupImpressionDisposition", QStringLiteral("Disposition")));
     PageControl1->addTab(TabSheet4, TxtOuDefaut(u"EcrImpressionEmploiPresentation", QStringLiteral("Présentation")));
     FFramePage = FairePossede<TFrameImpGrillePage>(Page).release();
-    FFramePage->setGeometry(0, 0, 556, 340);
+    FFramePage->setGeometry(0, 0, 556, 330);
     ConstruirePageContenu();
     ConstruirePageDisposition();
     GroupBoxPolice = GroupeFiche(TabSheet4, "GroupBoxPolice", TxtOuDefaut(u"SupConstPolice1", QStringLiteral("Police")),
@@ -194,7 +194,7 @@ void TFicheImpressionOccupation::Construire()
     FFrameDomaine = FairePossede<TFrameImpDomaine>(FMonde, GroupBoxParSemaine).release();
     FFrameDomaine->setGeometry(4, 16, 744, 54);
 
-    PanelApercuDispo = ControleFiche<TSXSkinPanel>(client, "PanelApercuDispo", QRect(576, 214, 184, 260));
+    PanelApercuDispo = ControleFiche<TSXSkinPanel>(client, "PanelApercuDispo", QRect(576, 222, 184, 260));
     Visualisation1 = ControleFiche<TSXSkinImpressionPrevi>(PanelApercuDispo, "Visualisation1", QRect(4, 4, 176, 252));
 
     const int yBoutons = HauteurFiche - 36;
@@ -602,6 +602,11 @@ void TFicheImpressionOccupation::ActualiserPageVisualisation()
     if (!FRapport)
         return;
     const QSize papier = FRapport->TaillePapier();
+    // No paper known yet (no target has measured it): the sketch keeps its own page.
+    if (papier.isEmpty()) {
+        ActualiserVisualisation();
+        return;
+    }
     const int32_t grand = std::max(papier.width(), papier.height()) / 10;
     const int32_t petit = std::min(papier.width(), papier.height()) / 10;
     const bool paysage = FRapport->Options().Orientation == TPrinterOrientation::poLandscape;

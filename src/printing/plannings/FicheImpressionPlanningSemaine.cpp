@@ -164,15 +164,15 @@ void TFicheImpressionPlanningSemaine::Construire()
     GroupBoxChoixDonnees =
         GroupeFiche(client, "GroupBoxChoixDonnees",
                     TxtOuDefaut(u"EcrImpressionEmploiRessourcesAImprimer", QStringLiteral("Ressources à imprimer")),
-                    QRect(8, 4, 752, 62));
+                    QRect(8, 4, 752, 80));
     FFrameChoixDonnees = FairePossede<TFrameImpGrilleChoixDonnees>(GroupBoxChoixDonnees).release();
-    FFrameChoixDonnees->setGeometry(4, 16, 744, 42);
+    FFrameChoixDonnees->setGeometry(4, 16, 744, 60);
     GroupBoxCible = GroupeFiche(client, "GroupBoxCible", TxtOuDefaut(u"SupImpressionSortie", QStringLiteral("Sortie")),
-                                QRect(8, 70, 752, 118));
+                                QRect(8, 88, 752, 108));
     FFrameCible = FairePossede<TFrameImpGrilleCible>(GroupBoxCible).release();
-    FFrameCible->setGeometry(4, 16, 744, 98);
+    FFrameCible->setGeometry(4, 16, 744, 88);
 
-    PageControl1 = ControleFiche<TSXbsSkinPageControl>(client, "PageControl1", QRect(8, 192, 560, 366));
+    PageControl1 = ControleFiche<TSXbsSkinPageControl>(client, "PageControl1", QRect(8, 200, 560, 358));
     Page = FairePossede<QWidget>().release();
     Contenu = FairePossede<QWidget>().release();
     Disposition = FairePossede<QWidget>().release();
@@ -186,7 +186,7 @@ void TFicheImpressionPlanningSemaine::Construire()
                          TxtOuDefaut(u"SupImpressionEmailParametresEmail", QStringLiteral("Paramètres de l'e-mail")));
     PageControl1->setTabVisible(PageControl1->indexOf(ParametresEmail), false);
     FFramePage = FairePossede<TFrameImpGrillePage>(Page).release();
-    FFramePage->setGeometry(0, 0, 556, 340);
+    FFramePage->setGeometry(0, 0, 556, 330);
     ConstruirePageContenu();
     ConstruirePageDisposition();
     ConstruirePagePresentation();
@@ -198,7 +198,7 @@ void TFicheImpressionPlanningSemaine::Construire()
     FFrameDomaine = FairePossede<TFrameImpDomaine>(FMonde, GroupBoxParSemaine).release();
     FFrameDomaine->setGeometry(4, 16, 744, 54);
 
-    PanelApercuDispo = ControleFiche<TSXSkinPanel>(client, "PanelApercuDispo", QRect(576, 214, 184, 260));
+    PanelApercuDispo = ControleFiche<TSXSkinPanel>(client, "PanelApercuDispo", QRect(576, 222, 184, 260));
     Visualisation1 = ControleFiche<TSXSkinImpressionPrevi>(PanelApercuDispo, "Visualisation1", QRect(4, 4, 176, 252));
 
     const int yBoutons = HauteurFiche - 36;
@@ -855,6 +855,11 @@ void TFicheImpressionPlanningSemaine::ActualiserPageVisualisation()
     if (!FRapport)
         return;
     const QSize papier = FRapport->TaillePapier();
+    // No paper known yet (no target has measured it): the sketch keeps its own page.
+    if (papier.isEmpty()) {
+        ActualiserVisualisation();
+        return;
+    }
     const int32_t grand = std::max(papier.width(), papier.height()) / 10;
     const int32_t petit = std::min(papier.width(), papier.height()) / 10;
     const bool paysage = FRapport->Options().Orientation == TPrinterOrientation::poLandscape;
