@@ -587,6 +587,7 @@ void TFicheImpressionPlanningSemaine::RechargerReglages(TProprietes& AReglages)
     if (!FPrepare)
         return;
     SetOptionsFiche(&AReglages);
+    FCasesChargees = false;
     LireReglages();
     PageControl1->setCurrentIndex(FSheetActive >= 0 && FSheetActive < PageControl1->count() ? FSheetActive : 0);
     FFrameCible->ActualiserAffichageAvecOptions();
@@ -706,10 +707,14 @@ void TFicheImpressionPlanningSemaine::CocherDepuisOptions()
     CocherCaseSansClic(*CheckBoxPourTDCoursPartiesLies, ContientImp(f, impAvecPartiePourPartie));
     CocherCaseSansClic(*CheckBoxPourOptionCoursDiplome, ContientImp(f, impAvecClassePourOption));
     CocherCaseSansClic(*CheckBoxPourOptionCoursPartiesLies, ContientImp(f, impAvecPartiePourOption));
+    FCasesChargees = true;
 }
 
 void TFicheImpressionPlanningSemaine::FiltreDepuisCases()
 {
+    // Before the boxes show the settings read, they would overwrite the saved filter.
+    if (!FCasesChargees)
+        return;
     TOptionsImprimableEmploi& o = OptionsEmploi();
     const bool regroupementOffert = !PanelOptionDisposition->isHidden();
     uint32_t f = 0;

@@ -215,6 +215,8 @@ private:
     bool FAvecNoSemainesCalendaires = false;
     bool FPrepare = false;
     bool FEnLancement = false;
+    // The course-selection boxes show the options: only then does the filter follow them.
+    bool FCasesChargees = false;
 };
 
 } // namespace orv

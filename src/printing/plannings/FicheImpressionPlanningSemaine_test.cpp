@@ -199,6 +199,35 @@ TEST_F(FicheImpressionPlanningSemaineEssai, LesSemainesParGrilleVontDeUnAQuarant
     EXPECT_EQ(rouverte.ComboBoxNombreGrilleParPage->currentIndex(), -1);
 }
 
+TEST_F(FicheImpressionPlanningSemaineEssai, LeFiltreDesCoursEnregistreRevientAvecSesCases)
+{
+    Monde.Genre = TypeGenreListe::GL_Classe;
+    TFicheImpressionPlanningSemaine& fiche = Ouvrir(QStringLiteral("CLASSES"), QStringLiteral("ImpDiplomePlanningParSemaine"));
+    ASSERT_FALSE(fiche.GroupBoxCoursAImprimer->isHidden());
+    // The diploma's courses alone by default; the TD's added, the options' left out.
+    EXPECT_FALSE(fiche.CheckBoxPourDiplomeCoursTD->Checked());
+    fiche.CheckBoxPourDiplomeCoursTD->SetChecked(true);
+    fiche.CheckBoxPourDiplomeCoursOptions->SetChecked(false);
+    fiche.CheckBoxPourTDCoursPartiesLies->SetChecked(false);
+    const TypeOptionsFiltreCours filtre = fiche.OptionsEmploi().FiltreCours;
+    EXPECT_FALSE(ContientImp(filtre, impAvecOptionPourClasse));
+    EXPECT_TRUE(ContientImp(filtre, impAvecPartiePourClasse));
+    Fermer();
+    // Read back before the targets, the frames and the boxes are laid out: kept as saved.
+    TFicheImpressionPlanningSemaine& rouverte = Ouvrir(QStringLiteral("CLASSES"), QStringLiteral("ImpDiplomePlanningParSemaine"));
+    EXPECT_EQ(rouverte.OptionsEmploi().FiltreCours, filtre);
+    EXPECT_FALSE(rouverte.CheckBoxPourDiplomeCoursOptions->Checked());
+    EXPECT_FALSE(rouverte.CheckBoxPourTDCoursPartiesLies->Checked());
+    EXPECT_TRUE(rouverte.CheckBoxPourDiplomeCoursTD->Checked());
+    // The same through the print settings management.
+    rouverte.CheckBoxPourDiplomeCoursOptions->SetChecked(true);
+    const Possede<TProprietes> sauves = Reglages.CreerCopie();
+    rouverte.RechargerReglages(*sauves);
+    EXPECT_EQ(rouverte.OptionsEmploi().FiltreCours, filtre);
+    EXPECT_FALSE(rouverte.CheckBoxPourDiplomeCoursOptions->Checked());
+    Fermer();
+}
+
 TEST_F(FicheImpressionPlanningSemaineEssai, LesRenvoisSousChaqueGrilleRestentChoisis)
 {
     TFicheImpressionPlanningSemaine& fiche = Ouvrir();
