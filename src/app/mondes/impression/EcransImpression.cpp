@@ -2,6 +2,7 @@
 
 #include "app/mondes/impression/ExportsICALImpression.h"
 #include "app/mondes/impression/ImpressionsEmploi.h"
+#include "app/mondes/impression/ImpressionsPlannings.h"
 #include "app/mondes/impression/ListesImpressionProgramme.h"
 #include "app/mondes/impression/MondeExportICALProgramme.h"
 #include "app/mondes/impression/MondeImpressionEmploiProgramme.h"
@@ -27,9 +28,11 @@ TEcransImpression::TEcransImpression(TRegistreFichesImpression& ARegistre, IPtr<
     if (FCatalogue) {
         DeclarerImpressionsExportICAL(*FCatalogue);
         DeclarerImpressionsEmploi(*FCatalogue);
+        DeclarerImpressionsPlannings(*FCatalogue);
     }
     EnregistrerFichesExportICAL(FRegistre, [this] { return FMondeExportICAL.get(); });
     EnregistrerFicheImpressionEmploi(FRegistre, [this] { return FMondeImpressionEmploi.get(); });
+    EnregistrerFichesPlannings(FRegistre, [this] { return FMondeImpressionEmploi.get(); }, [] { return DonnerParametresUtilisateur(); });
 }
 
 TEcransImpression::~TEcransImpression()
@@ -37,6 +40,7 @@ TEcransImpression::~TEcransImpression()
     Fermer();
     RetirerFichesExportICAL(FRegistre);
     RetirerFicheImpressionEmploi(FRegistre);
+    RetirerFichesPlannings(FRegistre);
 }
 
 void TEcransImpression::Ouvrir()

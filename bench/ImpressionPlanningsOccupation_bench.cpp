@@ -1,0 +1,211 @@
+// The weekly planning and occupation print dialogs writing PDF files, over a base of N teachers
+// (40, 400) with ten courses a week each over weeks 1 to 36, in 150 classes and R rooms (12, 120):
+//   PlanningParSemainePdf: the dialog's print of every teacher's weekly planning, weeks 1 to 36
+//                          at 10 weeks a grid, into one PDF file;
+//   OccupationSallesPdf:   the dialog's print of the occupation grid of every room over the
+//                          period, into one PDF file.
+// The counter pages_par_seconde is the printed pages over the time of one print (read back from
+// the file). Each teacher's planning holds the same grids whatever the number of teachers, and
+// each room's grid the courses of its own place: the time should grow about as the number of
+// resources (at most x12 for x10, checked at the end of the run).
+//
+// Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_impression_plannings_occupation.
+
+#include "business/relations/Module.h"
+#include "business/testing/BaseEssaiRelations.h"
+#include "core/proprietes/Proprietes.h"
+#include "domain/cours/Cours.h"
+#include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Possede.h"
+#include "printing/cadres/FrameImpGrilleChoixDonnees.h"
+#include "printing/cadres/FrameImpGrilleCible.h"
+#include "printing/cibles/CibleRapportPDF.h"
+#include "printing/grillesimprimees/Module.h"
+#include "printing/moteur/CibleRapport.h"
+#include "printing/occupation/FicheImpressionOccupation.h"
+#include "printing/options/OptionsCible.h"
+#include "printing/plannings/FicheImpressionPlanningSemaine.h"
+#include "printing/plannings/testing/MondeImpressionEmploiEssai.h"
+#include "printing/testing/CibleEnregistreuse.h"
+#include "printing/testing/PolicesEssai.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessources.h"
+#include "ExecutionBancs.h"
+
+#include "controls/cases/SXSkinRadioButton.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace {
+
+using namespace orv;
+
+constexpr uint32_t NombreClasses = 150;
+constexpr uint32_t CoursParSemaine = 10;
+
+// One base at a time (a test base resets the process-wide state): made again when a size
+// changes.
+class TBasePlannings
+{
+public:
+    TBasePlannings(uint32_t AProfesseurs, uint32_t ASalles)
+    {
+        using G = TypeGenreRessource;
+        const uint32_t matiere = F.Matiere(QStringLiteral("Maths"));
+        for (uint32_t c = 0; c < NombreClasses; ++c) {
+            Classes.push_back(F.Ressource(G::Classe, QStringLiteral("Classe%1").arg(c, 3, 10, QLatin1Char('0'))));
+            F.Relier(Classes.back(), Classes.back());
+        }
+        for (uint32_t s = 0; s < ASalles; ++s) {
+            Salles.push_back(F.Salle(QStringLiteral("Salle%1").arg(s, 3, 10, QLatin1Char('0'))));
+            F.Relier(Salles.back(), Salles.back());
+        }
+        const uint32_t p = F.Base->ParametresTemps()->PlacesParJour();
+        const TypeDomaine semaines = test::TRemplissageBaseEssai::Semaines(1, 36);
+        for (uint32_t i = 0; i < AProfesseurs; ++i) {
+            const uint32_t prof = F.Ressource(G::Professeur, QStringLiteral("Prof%1").arg(i, 4, 10, QLatin1Char('0')));
+            F.Relier(prof, prof);
+            Professeurs.push_back(prof);
+            for (uint32_t k = 0; k < CoursParSemaine; ++k) {
+                const uint32_t cours = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose,
+                                               (k % 5) * p + (k / 5) * 8 + (i % 3) * 2, 4, semaines);
+                TypeCours c = F.Base->XiCours()->Get(cours);
+                c.NumeroMatiere = matiere;
+                F.Base->XiCours()->ModifierCS(cours, c);
+                F.RelationCours(cours, prof, semaines);
+                F.RelationCours(cours, Classes[(i * CoursParSemaine + k) % NombreClasses], semaines);
+                F.RelationCours(cours, Salles[(i + k) % ASalles], semaines);
+            }
+        }
+    }
+
+    // The rows of a resource list in the order given.
+    std::vector<test::TLigneEssai> Lignes(const std::vector<uint32_t>& ARessources) const
+    {
+        std::vector<test::TLigneEssai> r;
+        for (const uint32_t n : ARessources)
+            r.push_back({n, F.Base->XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(n, n)});
+        return r;
+    }
+
+    test::TBaseEssaiVide F;
+    std::vector<uint32_t> Classes, Salles, Professeurs;
+};
+
+TBasePlannings& Base(uint32_t AProfesseurs, uint32_t ASalles)
+{
+    static Possede<TBasePlannings> base;
+    static std::pair<uint32_t, uint32_t> taille;
+    if (!base || taille != std::pair(AProfesseurs, ASalles)) {
+        base.reset();
+        base = FairePossede<TBasePlannings>(AProfesseurs, ASalles);
+        taille = {AProfesseurs, ASalles};
+    }
+    return *base;
+}
+
+// The world of the dialogs over the bench base: every resource of the list printed, weeks 1 to
+// 36, the PDF file written into a folder of its own without a question.
+struct TMondeBanc
+{
+    TMondeBanc(TypeGenreListe AGenre, TypeListeImp AListe, const std::vector<test::TLigneEssai>& ALignes)
+    {
+        Monde.Genre = AGenre;
+        Monde.FListes.Lignes[AListe] = ALignes;
+        Monde.Domaine = test::TRemplissageBaseEssai::Semaines(1, 36);
+        Monde.FDialogues.DossierChoisi = Dossier.path();
+        Monde.FDialogues.NomChoisi = QStringLiteral("banc");
+        Monde.Communes.RepertoirePDF = Dossier.path();
+    }
+
+    template <class TFiche>
+    void Preparer(TFiche& AFiche, const QStringList& AIds, const QString& ACle)
+    {
+        AFiche.Init(AIds, &Reglages, nullptr, ACle);
+        AFiche.Preparer();
+        AFiche.FrameChoixDonnees()->RadioButtonTout->SetChecked(true);
+        AFiche.FrameCible()->RBCiblePDF->SetChecked(true);
+        auto* pdf = static_cast<TCibleRapportPDF*>(AFiche.Cibles()->GetCible(TypeCibleRapport::impCiblePDF));
+        pdf->OptionsPDF().Repertoire = Dossier.path();
+        pdf->OptionsPDF().ConfirmationRepertoire = false;
+        pdf->OptionsPDF().UnDocumentParRessource = false;
+    }
+
+    // The pages of the files written, which are then removed.
+    int32_t PagesEcrites()
+    {
+        int32_t pages = 0;
+        QDir dossier(Dossier.path());
+        for (const QString& nom : dossier.entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
+            pages += test::NombrePagesPdf(dossier.filePath(nom));
+            dossier.remove(nom);
+        }
+        return pages;
+    }
+
+    QTemporaryDir Dossier;
+    test::TMondeImpressionEmploiCode Monde;
+    TProprietes Reglages;
+};
+
+void Compter(benchmark::State& AEtat, int32_t APages)
+{
+    AEtat.counters["pages"] = double(APages);
+    AEtat.counters["pages_par_seconde"] =
+        benchmark::Counter(double(APages) * double(AEtat.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_PlanningParSemainePdf(benchmark::State& AEtat)
+{
+    TBasePlannings& b = Base(uint32_t(AEtat.range(0)), 120);
+    TMondeBanc banc(TypeGenreListe::GL_Professeur, TypeListeImp::Professeurs, b.Lignes(b.Professeurs));
+    TFicheImpressionPlanningSemaine fiche(banc.Monde, *b.F.Base, nullptr);
+    banc.Preparer(fiche, {QStringLiteral("PROFESSEURS"), QStringLiteral("PLANNINGHEBDONG")},
+                  QStringLiteral("ImpEnseignantPlanningParSemaine"));
+    int32_t pages = 0;
+    for (auto _ : AEtat) {
+        fiche.ApercuOuImprimer(false);
+        AEtat.PauseTiming();
+        pages = banc.PagesEcrites();
+        AEtat.ResumeTiming();
+    }
+    Compter(AEtat, pages);
+}
+
+void BM_OccupationSallesPdf(benchmark::State& AEtat)
+{
+    TBasePlannings& b = Base(40, uint32_t(AEtat.range(0)));
+    TMondeBanc banc(TypeGenreListe::GL_Salle, TypeListeImp::Salles, b.Lignes(b.Salles));
+    TFicheImpressionOccupation fiche(banc.Monde, *b.F.Base, nullptr);
+    banc.Preparer(fiche, {QStringLiteral("SALLES"), QStringLiteral("GRILLEINDISPONG")}, QStringLiteral("ImpSalleIndisponibilite"));
+    int32_t pages = 0;
+    for (auto _ : AEtat) {
+        fiche.ApercuOuImprimer(false);
+        AEtat.PauseTiming();
+        pages = banc.PagesEcrites();
+        AEtat.ResumeTiming();
+    }
+    Compter(AEtat, pages);
+}
+
+BENCHMARK(BM_PlanningParSemainePdf)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OccupationSallesPdf)->Arg(12)->Arg(120)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    orv::bench::PlateformeHorsEcran();
+    QApplication app(argc, argv);
+    if (!orv::test::ChargerPolicesImpressionEssai())
+        return 1;
+    orv::InitialiserModule_business_relations();
+    orv::InitialiserModule_printing_grillesimprimees();
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_PlanningParSemainePdf", 12, 10}, {"BM_OccupationSallesPdf", 12, 10}});
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The weekly planning and occupation print dialogs in the print catalogue: their entries (the
+// weekly planning displays of teachers, classes and rooms, each also a mail print; the
+// unavailability grids of teachers, classes, groups and rooms, in the grid and in the per-week
+// planning entry) and their makers in the registry of print dialogs, over the timetable dialog's
+// world of the open base and the connected user's settings (none while no base is open: the
+// dialogs are then not made).
+//
+//   DeclarerImpressionsPlannings(*catalogue);
+//   EnregistrerFichesPlannings(registre, [this] { return FMondeImpressionEmploi.get(); },
+//                              [] { return DonnerParametresUtilisateur(); });
+//
+// Threads: the user-interface thread only.
+
+#include <functional>
+
+namespace orv {
+
+class TMondeImpressionEmploiProgramme;
+class TParametresUtilisateur;
+class TRegistreFichesImpression;
+struct IDefinitionImpressionOV;
+
+inline constexpr char NomClasseFicheImpressionPlanningSemaine[] = "TFicheImpressionPlanningSemaine";
+inline constexpr char NomClasseFicheImpressionOccupation[] = "TFicheImpressionOccupation";
+
+void DeclarerImpressionsPlannings(IDefinitionImpressionOV& ACatalogue);
+void EnregistrerFichesPlannings(TRegistreFichesImpression& ARegistre, std::function<TMondeImpressionEmploiProgramme*()> AMonde,
+                                std::function<TParametresUtilisateur*()> AParametres);
+void RetirerFichesPlannings(TRegistreFichesImpression& ARegistre);
+
+} // namespace orv
