@@ -1,10 +1,10 @@
 #pragma once
 // THoteEcranProgramme<IMondeX>: the host's part of a program world (IHoteEcran), answered once:
-// the base and user's settings handed in, the session's access, the beep, the skinned boxes (a
-// confirmation answers yes at once when the user chose not to be asked), the in-place input over
-// a cell and the refresh of the main window's current display. The world derives from it and
-// writes only what its screen alone needs; a world whose screen asks otherwise overrides the
-// member.
+// the base and user's settings handed in, the session's access (read only when the connection
+// may only consult), the beep, the skinned boxes (a confirmation answers yes at once when the
+// user chose not to be asked), the in-place input over a cell and the refresh of the main
+// window's current display. The world derives from it and writes only what its screen alone
+// needs; a world whose screen asks otherwise overrides the member.
 //
 //   class TMondeListeCursusProgramme : public THoteEcranProgramme<IMondeListeCursus> { ... };
 //   TMondeListeCursusProgramme(TBaseXiOV& B, TParametresUtilisateur& P) : THoteEcranProgramme(B, P) ...
@@ -26,7 +26,8 @@ namespace hote {
 TypeAcces AccesSession();
 void Bip();
 void Message(const QString& AMessage, const QString& ATitre);
-bool Confirmer(const TParametresUtilisateur& AParametres, const QString& AQuestion);
+// Without the user's settings (null) the question is always asked.
+bool Confirmer(const TParametresUtilisateur* AParametres, const QString& AQuestion);
 bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax, bool AObligatoire,
                  TypeToucheDeValidation& AToucheFinale, QString& ATexte);
 void RafraichirAffichageCourant(bool AAvecListePrimaire);
@@ -52,13 +53,16 @@ public:
 protected:
     // Both outlive the world.
     THoteEcranProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
-        : FHoteBase(ABase), FHoteParametres(AParametres)
+        : FHoteBase(ABase), FHoteParametres(&AParametres)
     {
     }
+    // A world made without the user's settings (a dialog of the open base, a page of the
+    // settings window): its questions are always asked.
+    explicit THoteEcranProgramme(TBaseXiOV& ABase) : FHoteBase(ABase) {}
 
 private:
     TBaseXiOV& FHoteBase;
-    TParametresUtilisateur& FHoteParametres;
+    TParametresUtilisateur* FHoteParametres = nullptr;
 };
 
 } // namespace orv
