@@ -14,7 +14,7 @@
 #include "screens/personnes/identite/FicheAffichageInfosEleveIdent.h"
 #include "screens/personnes/identite/MondeIdentitePersonnesEssai.h"
 #include "screens/personnes/listes/FicheListeEdition.h"
-#include "screens/personnes/listes/MondeListeEditionEssai.h"
+#include "screens/personnes/listes/testing/MondeListeEditionEssai.h"
 #include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
