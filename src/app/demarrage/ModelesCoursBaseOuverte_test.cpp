@@ -85,7 +85,7 @@ class TMondeDisponibiliteStandardMessages final : public TMondeDisponibiliteStan
 {
 public:
     using TMondeDisponibiliteStandardProgramme::TMondeDisponibiliteStandardProgramme;
-    void Message(const QString& AMessage) override { Messages << AMessage; }
+    void Message(const QString& AMessage, const QString&) override { Messages << AMessage; }
     QStringList Messages;
 };
 
