@@ -16,7 +16,7 @@
 #include "screens/parametres/disponibilites/testing/MondeDisponibiliteStandardEssai.h"
 #include "screens/parametres/modeles/AffichageListeModeleCours.h"
 #include "screens/parametres/modeles/FicheParametresModeleCours.h"
-#include "screens/parametres/modeles/MondeModelesCoursEssai.h"
+#include "screens/parametres/modeles/testing/MondeModelesCoursEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "ExecutionBancs.h"
 

@@ -70,8 +70,9 @@ class TMondeModelesCoursSaisies final : public TMondeModelesCoursProgramme
 {
 public:
     using TMondeModelesCoursProgramme::TMondeModelesCoursProgramme;
-    void Message(const QString& AMessage) override { Messages << AMessage; }
-    bool SaisirTexte(TOzMCustomAbstractList*, int32_t, int32_t, int32_t, TypeToucheDeValidation& ATouche,
+    using TMondeModelesCoursProgramme::SaisirTexte;
+    void Message(const QString& AMessage, const QString&) override { Messages << AMessage; }
+    bool SaisirTexte(TOzMCustomAbstractList*, int32_t, int32_t, int32_t, bool, TypeToucheDeValidation& ATouche,
                      QString& ATexte) override
     {
         return test::SaisirDepuisFile(Saisies, ATouche, ATexte);

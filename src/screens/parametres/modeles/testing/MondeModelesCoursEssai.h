@@ -1,6 +1,8 @@
 #pragma once
-// For tests and benches: the course templates page's world over a test base, recording what the
-// page asks (the journal), answering the in-place name inputs and the questions from queues,
+// For tests and benches: the course templates page's world over a test base on the host's fake,
+// recording what the page asks (the host's journal: "Question <text>", "Bip", "Message <text>",
+// "Rafraichir" and the dialogs), answering the in-place name inputs and the questions as the
+// host's fake does (its queues),
 // keeping the user's hidden templates, and letting a test say which templates the user may not
 // apply, whether course sites are managed, the help sheets' texts, and what another settings
 // window does meanwhile.
@@ -12,26 +14,25 @@
 
 #include "domain/referentiel/Site.h"
 #include "screens/parametres/modeles/MondeModelesCours.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
-#include <deque>
 #include <functional>
 #include <set>
 #include <vector>
 
 namespace orv::test {
 
-class TMondeModelesCoursEssai : public IMondeModelesCours
+class TMondeModelesCoursEssai : public THoteEcranEssai<IMondeModelesCours>
 {
 public:
-    explicit TMondeModelesCoursEssai(TBaseXiOV& ABase) : FBase(ABase) {}
+    explicit TMondeModelesCoursEssai(TBaseXiOV& ABase) : FBase(ABase) { BaseOuverte = &ABase; }
 
-    TBaseXiOV& Base() override { return FBase; }
-    bool Consultation() override { return EnConsultation; }
+    using THoteEcranEssai::SaisirTexte;
     bool ModeleAccessible(uint32_t M) override { return Inaccessibles.count(M) == 0; }
     bool SitesDeCoursActives() override { return SitesActives; }
     std::vector<uint32_t> SitesPourChoix() override { return FBase.XiSite()->NumerosArticles(); }
@@ -66,36 +67,42 @@ public:
     }
     void AfficherAide(const QString& AIdentifiant) override { Journal << QStringLiteral("Aide ") + AIdentifiant; }
     QString TitreAide(const QString& AIdentifiant) override { return TitresAide.value(AIdentifiant); }
+    // The questions, alerts and refreshes written in the journal among the dialogs, as the tests
+    // read it.
     bool Confirmer(const QString& AQuestion) override
     {
-        Journal << QStringLiteral("Question ") + AQuestion;
-        return Reponse;
+        const bool reponse = THoteEcranEssai::Confirmer(AQuestion);
+        Journal.last() = QStringLiteral("Question ") + AQuestion;
+        return reponse;
     }
-    void Bip() override { Journal << QStringLiteral("Bip"); }
-    void Message(const QString& AMessage) override { Journal << QStringLiteral("Message ") + AMessage; }
-    void RafraichirAffichageCourant() override { Journal << QStringLiteral("Rafraichir"); }
-    bool SaisirTexte(TOzMCustomAbstractList*, int32_t, int32_t, int32_t ALongueurMax, TypeToucheDeValidation& ATouche,
-                     QString& ATexte) override
+    void Message(const QString& AMessage, const QString& ATitre) override
     {
-        ATouche = TypeToucheDeValidation::tvRetour;
-        if (Saisies.empty())
+        THoteEcranEssai::Message(AMessage, ATitre);
+        Journal.last() = QStringLiteral("Message ") + AMessage;
+    }
+    void RafraichirAffichageCourant(bool AAvecListePrimaire) override
+    {
+        THoteEcranEssai::RafraichirAffichageCourant(AAvecListePrimaire);
+        Journal << QStringLiteral("Rafraichir");
+    }
+    // The in-place editor keeps at most ALongueurMax characters.
+    bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax, bool AObligatoire,
+                     TypeToucheDeValidation& AToucheFinale, QString& ATexte) override
+    {
+        if (!THoteEcranEssai::SaisirTexte(AListe, ACol, ARow, ALongueurMax, AObligatoire, AToucheFinale, ATexte))
             return false;
-        // The in-place editor keeps at most ALongueurMax characters.
-        ATexte = Saisies.front().left(ALongueurMax);
-        Saisies.pop_front();
+        ATexte = ATexte.left(ALongueurMax);
         return true;
     }
 
-    bool EnConsultation = false, SitesActives = true, Filtrage = false, Reponse = true;
+    bool SitesActives = true, Filtrage = false;
     uint32_t Superviseur = 0;
     std::set<uint32_t> Masques;
     std::set<uint32_t> Inaccessibles;
-    std::deque<QString> Saisies;
     // What the other settings window does before it closes.
     std::function<void()> AutrePage;
     // The help sheets' texts by identifier (none by default).
     QHash<QString, QString> TitresAide;
-    QStringList Journal;
 
 private:
     TBaseXiOV& FBase;
