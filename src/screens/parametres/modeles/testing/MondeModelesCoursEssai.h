@@ -1,11 +1,10 @@
 #pragma once
 // For tests and benches: the course templates page's world over a test base on the host's fake,
-// recording what the page asks (the host's journal: "Question <text>", "Bip", "Message <text>",
-// "Rafraichir" and the dialogs), answering the in-place name inputs and the questions as the
-// host's fake does (its queues),
-// keeping the user's hidden templates, and letting a test say which templates the user may not
-// apply, whether course sites are managed, the help sheets' texts, and what another settings
-// window does meanwhile.
+// recording what the page asks (the host's calls and the dialogs in one journal), answering the
+// in-place name inputs and the questions as the host's fake does (its queues), keeping the
+// user's hidden templates, and letting a test say which templates the user may not apply,
+// whether course sites are managed, the help sheets' texts, and what another settings window
+// does meanwhile.
 //
 //   test::TMondeModelesCoursEssai monde(*f.Base);
 //   monde.Saisies = {QStringLiteral("TP de chimie")};
@@ -14,7 +13,7 @@
 
 #include "domain/referentiel/Site.h"
 #include "screens/parametres/modeles/MondeModelesCours.h"
-#include "screens/testing/HoteEcranEssai.h"
+#include "screens/testing/HoteEcranJournalEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QHash>
@@ -27,12 +26,11 @@
 
 namespace orv::test {
 
-class TMondeModelesCoursEssai : public THoteEcranEssai<IMondeModelesCours>
+class TMondeModelesCoursEssai : public THoteEcranJournalEssai<IMondeModelesCours>
 {
 public:
     explicit TMondeModelesCoursEssai(TBaseXiOV& ABase) : FBase(ABase) { BaseOuverte = &ABase; }
 
-    using THoteEcranEssai::SaisirTexte;
     bool ModeleAccessible(uint32_t M) override { return Inaccessibles.count(M) == 0; }
     bool SitesDeCoursActives() override { return SitesActives; }
     std::vector<uint32_t> SitesPourChoix() override { return FBase.XiSite()->NumerosArticles(); }
@@ -67,34 +65,6 @@ public:
     }
     void AfficherAide(const QString& AIdentifiant) override { Journal << QStringLiteral("Aide ") + AIdentifiant; }
     QString TitreAide(const QString& AIdentifiant) override { return TitresAide.value(AIdentifiant); }
-    // The questions, alerts and refreshes written in the journal among the dialogs, as the tests
-    // read it.
-    bool Confirmer(const QString& AQuestion) override
-    {
-        const bool reponse = THoteEcranEssai::Confirmer(AQuestion);
-        Journal.last() = QStringLiteral("Question ") + AQuestion;
-        return reponse;
-    }
-    void Message(const QString& AMessage, const QString& ATitre) override
-    {
-        THoteEcranEssai::Message(AMessage, ATitre);
-        Journal.last() = QStringLiteral("Message ") + AMessage;
-    }
-    void RafraichirAffichageCourant(bool AAvecListePrimaire) override
-    {
-        THoteEcranEssai::RafraichirAffichageCourant(AAvecListePrimaire);
-        Journal << QStringLiteral("Rafraichir");
-    }
-    // The in-place editor keeps at most ALongueurMax characters.
-    bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax, bool AObligatoire,
-                     TypeToucheDeValidation& AToucheFinale, QString& ATexte) override
-    {
-        if (!THoteEcranEssai::SaisirTexte(AListe, ACol, ARow, ALongueurMax, AObligatoire, AToucheFinale, ATexte))
-            return false;
-        ATexte = ATexte.left(ALongueurMax);
-        return true;
-    }
-
     bool SitesActives = true, Filtrage = false;
     uint32_t Superviseur = 0;
     std::set<uint32_t> Masques;
