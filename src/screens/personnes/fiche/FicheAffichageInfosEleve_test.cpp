@@ -13,7 +13,7 @@
 #include "screens/personnes/identite/FicheAffichageInfosEleveIdent.h"
 #include "screens/personnes/identite/testing/MondeIdentitePersonnesEssai.h"
 #include "screens/personnes/scolarite/FicheAffichageInfosEleveScola.h"
-#include "screens/personnes/scolarite/MondeScolariteEleveEssai.h"
+#include "screens/personnes/scolarite/testing/MondeScolariteEleveEssai.h"
 
 #include <QLabel>
 #include <QMouseEvent>
