@@ -9,6 +9,10 @@
 //   class TMondeListeCursusProgramme : public THoteEcranProgramme<IMondeListeCursus> { ... };
 //   TMondeListeCursusProgramme(TBaseXiOV& B, TParametresUtilisateur& P) : THoteEcranProgramme(B, P) ...
 //
+// With AVirtuel the world is a virtual base of the program world, for a world that a wider one
+// (IMondeElevesDePromotions : virtual IMondeFicheListeEtudiants) extends and one program world
+// answers both.
+//
 // Threads: the user-interface thread only.
 
 #include "screens/hote/HoteEcran.h"
@@ -33,8 +37,19 @@ bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int
 void RafraichirAffichageCourant(bool AAvecListePrimaire);
 } // namespace hote
 
-template <class TMonde = IHoteEcran>
-class THoteEcranProgramme : public TMonde
+namespace hote {
+template <class TMonde, bool AVirtuel>
+struct TBaseMonde : TMonde
+{
+};
+template <class TMonde>
+struct TBaseMonde<TMonde, true> : virtual TMonde
+{
+};
+} // namespace hote
+
+template <class TMonde = IHoteEcran, bool AVirtuel = false>
+class THoteEcranProgramme : public hote::TBaseMonde<TMonde, AVirtuel>
 {
 public:
     using TMonde::SaisirTexte;

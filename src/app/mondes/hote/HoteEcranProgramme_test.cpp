@@ -28,6 +28,27 @@ public:
     int32_t Lignes() override { return 3; }
 };
 
+// A world a wider one extends (as the students of promotions' extends the student list's), both
+// answered by one program world whose host's part is made once, the world a virtual base.
+struct IMondeElargiEssai : virtual IMondeHoteEssai
+{
+    virtual int32_t Colonnes() = 0;
+};
+
+class TMondeListeProgramme : public THoteEcranProgramme<IMondeHoteEssai, true>
+{
+public:
+    explicit TMondeListeProgramme(TBaseXiOV& ABase) : THoteEcranProgramme(ABase) {}
+    int32_t Lignes() override { return 4; }
+};
+
+class TMondeElargiProgramme final : public TMondeListeProgramme, public IMondeElargiEssai
+{
+public:
+    using TMondeListeProgramme::TMondeListeProgramme;
+    int32_t Colonnes() override { return 2; }
+};
+
 class HoteEcranProgramme : public ::testing::Test
 {
 protected:
@@ -81,6 +102,20 @@ TEST_F(HoteEcranProgramme, AWorldMadeWithoutTheUsersSettingsAlwaysAsks)
     EXPECT_FALSE(monde.Confirmer(QStringLiteral("Supprimer le modèle ?")));
     ASSERT_EQ(FMessages.Messages.size(), 1);
     EXPECT_EQ(&monde.Base(), FBase.Base);
+}
+
+TEST_F(HoteEcranProgramme, AWorldExtendedByAWiderOneIsAnsweredOnceThroughEither)
+{
+    TMondeElargiProgramme monde(*FBase.Base);
+    IMondeElargiEssai& large = monde;
+    IMondeHoteEssai& liste = large;
+    IHoteEcran& hote = liste;
+    EXPECT_EQ(&hote.Base(), FBase.Base);
+    EXPECT_EQ(liste.Lignes(), 4);
+    EXPECT_EQ(large.Colonnes(), 2);
+    FMessages.Reponse = [](const test::TMessageEnregistre&) { return mrYes; };
+    EXPECT_TRUE(hote.Confirmer(QStringLiteral("Sortir les élèves ?")));
+    EXPECT_EQ(FMessages.Messages.size(), 1);
 }
 
 TEST_F(HoteEcranProgramme, AConnectionThatMayOnlyConsultMakesTheScreenReadOnly)
