@@ -16,7 +16,7 @@
 #include "platform/rtl/Possede.h"
 #include "screens/parametres/calendriers/AffichageListeCalendrier.h"
 #include "screens/parametres/calendriers/FicheCalendrier.h"
-#include "screens/parametres/calendriers/MondeCalendriersEssai.h"
+#include "screens/parametres/calendriers/testing/MondeCalendriersEssai.h"
 #include "screens/parametres/ponderations/FichePonderation.h"
 #include "timetable/base/BaseXiOV.h"
 #include "ExecutionBancs.h"

@@ -13,7 +13,7 @@
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/Possede.h"
 #include "screens/personnes/fiche/FicheAffichageInfosEleve.h"
-#include "screens/personnes/fiche/MondeFicheEleveEssai.h"
+#include "screens/personnes/fiche/testing/MondeFicheEleveEssai.h"
 #include "screens/personnes/scolarite/AffichageHistorique.h"
 #include "screens/personnes/scolarite/AffichageListeAffectations.h"
 #include "ExecutionBancs.h"

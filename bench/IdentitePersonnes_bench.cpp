@@ -12,9 +12,9 @@
 #include "display/cadres/ImplFrameAffichage.h"
 #include "platform/rtl/Possede.h"
 #include "screens/personnes/identite/FicheAffichageInfosEleveIdent.h"
-#include "screens/personnes/identite/MondeIdentitePersonnesEssai.h"
+#include "screens/personnes/identite/testing/MondeIdentitePersonnesEssai.h"
 #include "screens/personnes/listes/FicheListeEdition.h"
-#include "screens/personnes/listes/MondeListeEditionEssai.h"
+#include "screens/personnes/listes/testing/MondeListeEditionEssai.h"
 #include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>

@@ -13,10 +13,10 @@
 #include "domain/cours/ModeleCours.h"
 #include "platform/rtl/Possede.h"
 #include "screens/parametres/disponibilites/FicheStandard.h"
-#include "screens/parametres/disponibilites/MondeDisponibiliteStandardEssai.h"
+#include "screens/parametres/disponibilites/testing/MondeDisponibiliteStandardEssai.h"
 #include "screens/parametres/modeles/AffichageListeModeleCours.h"
 #include "screens/parametres/modeles/FicheParametresModeleCours.h"
-#include "screens/parametres/modeles/MondeModelesCoursEssai.h"
+#include "screens/parametres/modeles/testing/MondeModelesCoursEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "ExecutionBancs.h"
 

@@ -9,7 +9,7 @@
 
 #include "platform/rtl/Possede.h"
 #include "screens/personnes/parents/HandleMultiSelection.h"
-#include "screens/personnes/parents/MondeParentsEssai.h"
+#include "screens/personnes/parents/testing/MondeParentsEssai.h"
 #include "screens/personnes/parents/RechercheResponsables.h"
 #include "timetable/testing/ResponsablesEssai.h"
 #include "ExecutionBancs.h"

@@ -51,8 +51,9 @@ public:
     bool EditionCalendrierAutorisee() override { return true; }
     // The page lets the click through; the service decides.
     bool AdministrateurProfilServeur() override { return true; }
-    void Message(const QString& AMessage) override { Messages << AMessage; }
-    bool SaisirTexte(TOzMCustomAbstractList*, int32_t, int32_t, int32_t, TypeToucheDeValidation& ATouche,
+    void Message(const QString& AMessage, const QString&) override { Messages << AMessage; }
+    using TMondeCalendriersProgramme::SaisirTexte;
+    bool SaisirTexte(TOzMCustomAbstractList*, int32_t, int32_t, int32_t, bool, TypeToucheDeValidation& ATouche,
                      QString& ATexte) override
     {
         return test::SaisirDepuisFile(Saisies, ATouche, ATexte);

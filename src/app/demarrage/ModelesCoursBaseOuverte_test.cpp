@@ -70,8 +70,9 @@ class TMondeModelesCoursSaisies final : public TMondeModelesCoursProgramme
 {
 public:
     using TMondeModelesCoursProgramme::TMondeModelesCoursProgramme;
-    void Message(const QString& AMessage) override { Messages << AMessage; }
-    bool SaisirTexte(TOzMCustomAbstractList*, int32_t, int32_t, int32_t, TypeToucheDeValidation& ATouche,
+    using TMondeModelesCoursProgramme::SaisirTexte;
+    void Message(const QString& AMessage, const QString&) override { Messages << AMessage; }
+    bool SaisirTexte(TOzMCustomAbstractList*, int32_t, int32_t, int32_t, bool, TypeToucheDeValidation& ATouche,
                      QString& ATexte) override
     {
         return test::SaisirDepuisFile(Saisies, ATouche, ATexte);
@@ -85,7 +86,7 @@ class TMondeDisponibiliteStandardMessages final : public TMondeDisponibiliteStan
 {
 public:
     using TMondeDisponibiliteStandardProgramme::TMondeDisponibiliteStandardProgramme;
-    void Message(const QString& AMessage) override { Messages << AMessage; }
+    void Message(const QString& AMessage, const QString&) override { Messages << AMessage; }
     QStringList Messages;
 };
 

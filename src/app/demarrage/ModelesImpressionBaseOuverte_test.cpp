@@ -40,13 +40,14 @@ class TMondeModelesImpressionSaisie final : public TMondeModelesImpressionProgra
 {
 public:
     using TMondeModelesImpressionProgramme::TMondeModelesImpressionProgramme;
-    bool SaisirTexte(TOzMCustomAbstractList*, int32_t, int32_t, int32_t, TypeToucheDeValidation& ATouche,
+    using TMondeModelesImpressionProgramme::SaisirTexte;
+    bool SaisirTexte(TOzMCustomAbstractList*, int32_t, int32_t, int32_t, bool, TypeToucheDeValidation& ATouche,
                      QString& ATexte) override
     {
         return test::SaisirDepuisFile(Saisies, ATouche, ATexte);
     }
     bool Confirmer(const QString&) override { return true; }
-    void Alerte(const QString& AMessage) override { Alertes << AMessage; }
+    void Message(const QString& AMessage, const QString&) override { Alertes << AMessage; }
     std::deque<QString> Saisies;
     QStringList Alertes;
 };

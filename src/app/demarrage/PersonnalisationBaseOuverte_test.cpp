@@ -73,12 +73,13 @@ class TMondeTraductionSaisie final : public TMondeModificationTraductionProgramm
 {
 public:
     using TMondeModificationTraductionProgramme::TMondeModificationTraductionProgramme;
-    bool SaisirTexte(TOzMCustomAbstractList*, int32_t, int32_t, int32_t, TypeToucheDeValidation& ATouche,
+    using TMondeModificationTraductionProgramme::SaisirTexte;
+    bool SaisirTexte(TOzMCustomAbstractList*, int32_t, int32_t, int32_t, bool, TypeToucheDeValidation& ATouche,
                      QString& ATexte) override
     {
         return test::SaisirDepuisFile(Saisies, ATouche, ATexte);
     }
-    void Alerte(const QString& AMessage) override { Alertes << AMessage; }
+    void Message(const QString& AMessage, const QString&) override { Alertes << AMessage; }
     std::deque<QString> Saisies;
     QStringList Alertes;
 };

@@ -175,8 +175,8 @@ TFicheAffichageParties::TFicheAffichageParties(QWidget* AProprietaire, IMondePar
         TerminerCreationOption();
         return true;
     };
-    ListeTD->SurTerminerEdition = [this](TOzMStringList*) { FMonde.ActualiserAffichageCourant(); };
-    ListeOption->SurTerminerEdition = [this](TOzMStringList*) { FMonde.ActualiserAffichageCourant(); };
+    ListeTD->SurTerminerEdition = [this](TOzMStringList*) { FMonde.RafraichirAffichageCourant(false); };
+    ListeOption->SurTerminerEdition = [this](TOzMStringList*) { FMonde.RafraichirAffichageCourant(false); };
 
     ListePartition->SurParseur = [this](TSXSkinListe*, const QString& ATexte) {
         std::vector<QString> noms;
@@ -648,13 +648,13 @@ void TFicheAffichageParties::ListeOptionSurSelection() {}
 void TFicheAffichageParties::Refus()
 {
     FMonde.Bip();
-    FMonde.Alerte(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"));
+    FMonde.Message(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"), QString());
 }
 
 void TFicheAffichageParties::RefusDuService(const TStatut& AStatut)
 {
     FMonde.Bip();
-    FMonde.Alerte(AStatut.Message());
+    FMonde.Message(AStatut.Message(), QString());
 }
 
 void TFicheAffichageParties::EditerPartition(int32_t ARow, TypeToucheDeValidation& AToucheFinale, bool& AContinuer)
@@ -680,7 +680,7 @@ void TFicheAffichageParties::EditerPartition(int32_t ARow, TypeToucheDeValidatio
     const std::vector<uint32_t> promotions = FContexte.PromotionsSelectionnees();
     if (promotions.empty()) {
         FMonde.Bip();
-        FMonde.Alerte(Txt_(u"SupConstLe_diplôme_nexiste_plus5"));
+        FMonde.Message(Txt_(u"SupConstLe_diplôme_nexiste_plus5"), QString());
         return;
     }
     if (!creation) {
@@ -776,8 +776,8 @@ void TFicheAffichageParties::EditerPartie(bool ATDs, const QString& AColonne, in
                                    : FContexte.TableOptions()[size_t(l)].PremiereRessource;
     const TypeRessource r = RessourcePartie(premiere);
     if (r.Ident == 0 && r.Nom.isEmpty()) {
-        FMonde.Alerte(Txt_(u"SupConstArticleNExistePlus"));
-        FMonde.ActualiserAffichageCourant();
+        FMonde.Message(Txt_(u"SupConstArticleNExistePlus"), QString());
+        FMonde.RafraichirAffichageCourant(false);
         return;
     }
     if (ATDs && AColonne == ColonneHorsEnseignement()) {
@@ -785,7 +785,7 @@ void TFicheAffichageParties::EditerPartie(bool ATDs, const QString& AColonne, in
         if (const TStatut s = ModifierHorsEnseignementTableauViaService(ressources, horsEnseignement))
             ActualiserTDs();
         else
-            FMonde.Alerte(s.Message());
+            FMonde.Message(s.Message(), QString());
         return;
     }
     if (AColonne == QLatin1String("3")) {
@@ -797,7 +797,7 @@ void TFicheAffichageParties::EditerPartie(bool ATDs, const QString& AColonne, in
         if (const TStatut s = ModifierEffectifDuTableauViaService(ressources, uint32_t(effectif)))
             actualiser(false);
         else
-            FMonde.Alerte(s.Message());
+            FMonde.Message(s.Message(), QString());
         return;
     }
     const bool code = AColonne == QLatin1String("1");
@@ -920,7 +920,7 @@ void TFicheAffichageParties::ListePartitionSurSuppression()
     const TypeBilanSuppressionParties bilan = FContexte.SupprimerPartitions(partitions, false);
     if (bilan.Effectuee)
         FMonde.RafraichirAffichageCourant(true);
-    FMonde.ActualiserAffichageCourant();
+    FMonde.RafraichirAffichageCourant(false);
     ActualiserPartitions();
     FContexte.SignalerNonSupprimes(bilan, true);
 }
@@ -1079,7 +1079,7 @@ void TFicheAffichageParties::ModifierHorsEnseignementSelection(bool AHorsEnseign
     // Told once the waiting box is gone.
     if (!reussi) {
         FMonde.Bip();
-        FMonde.Alerte(reussi.Message());
+        FMonde.Message(reussi.Message(), QString());
     }
     FMonde.MettreAJourLignesPromotions();
     ActualiserTDs();

@@ -106,7 +106,7 @@ TEST_F(EcranParties, PartitionFusionneeRenommeeDansChaquePromotion)
     B.Monde.Promotions = {P6A, P6B};
     ASSERT_EQ(Ecran().Contexte().TablePartitions().size(), 1u);
     EXPECT_TRUE(Ecran().Contexte().PartitionDansToutesLesPromotions(QStringLiteral("Groupes")));
-    B.Monde.Saisies = {{QStringLiteral("Demi-groupes"), true}};
+    B.Monde.SaisiesCellules = {{QStringLiteral("Demi-groupes"), true}};
     Editer(*Ecran().ListePartition, QStringLiteral("1"), Rang(*Ecran().ListePartition, 1));
     EXPECT_EQ(B.NomPartition(Groupes6A), QStringLiteral("Demi-groupes"));
     EXPECT_EQ(B.NomPartition(Groupes6B), QStringLiteral("Demi-groupes"));
@@ -117,14 +117,14 @@ TEST_F(EcranParties, NomQueToutesLesPromotionsOntRefuse)
 {
     B.Monde.Promotions = {P6A, P6B};
     Ecran();
-    B.Monde.Saisies = {{QStringLiteral("GROUPES"), true}};
+    B.Monde.SaisiesCellules = {{QStringLiteral("GROUPES"), true}};
     Editer(*Ecran().ListePartition, QStringLiteral("1"), Ecran().ListePartition->Liste()->FixedRows() - 1);
     EXPECT_EQ(B.Monde.Bips, 1);
-    EXPECT_EQ(B.Monde.Alertes, QStringList{QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10")});
+    EXPECT_EQ(B.Monde.Messages, QStringList{QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10")});
     EXPECT_EQ(Ecran().Contexte().TablePartitions().size(), 1u);
 
     // A new name is created in both and chosen: its TDs can be typed at once.
-    B.Monde.Saisies = {{QStringLiteral("Langues"), true}};
+    B.Monde.SaisiesCellules = {{QStringLiteral("Langues"), true}};
     Editer(*Ecran().ListePartition, QStringLiteral("1"), Ecran().ListePartition->Liste()->FixedRows() - 1);
     EXPECT_EQ(Ecran().Contexte().PartitionsDeNom(QStringLiteral("Langues")).size(), 2u);
     EXPECT_EQ(Ecran().PartitionsSelectionnees().size(), 2u);
@@ -143,7 +143,7 @@ TEST_F(EcranParties, EffectifFusionneSaisiPourTous)
     ASSERT_EQ(Ecran().Contexte().TableTD().size(), 1u);
     EXPECT_TRUE(Ecran().LigneTDEnGras(0));
     EXPECT_EQ(Ecran().TexteCelluleTD(QStringLiteral("3"), 0), QStringLiteral("*"));
-    B.Monde.Saisies = {{QStringLiteral("15"), true}};
+    B.Monde.SaisiesCellules = {{QStringLiteral("15"), true}};
     Editer(*Ecran().ListeTD, QStringLiteral("3"), Rang(*Ecran().ListeTD, 1));
     EXPECT_EQ(B.Monde.TextesInitiaux, QStringList{QString()}); // the editor starts empty
     for (const uint32_t n : {a, b, c})
@@ -174,15 +174,15 @@ TEST_F(EcranParties, TDCreeSurLaLigneDeCreation)
     B.Monde.Promotions = {P6A, P6B};
     ChoisirPartition(1);
     ASSERT_EQ(Ecran().ListeTD->Liste()->FixedRows(), 2);
-    B.Monde.Saisies = {{QStringLiteral("Gr 1"), true}};
+    B.Monde.SaisiesCellules = {{QStringLiteral("Gr 1"), true}};
     Editer(*Ecran().ListeTD, QStringLiteral("2"), 1);
     ASSERT_EQ(Ecran().Contexte().TableTD().size(), 1u);
     EXPECT_EQ(Ecran().Contexte().TableTD()[0].NumerosRessources.Count(), 2);
     EXPECT_EQ(B.Monde.Extraites.size(), 2u);
     // The same name again: every partition has it.
-    B.Monde.Saisies = {{QStringLiteral("gr 1"), true}};
+    B.Monde.SaisiesCellules = {{QStringLiteral("gr 1"), true}};
     Editer(*Ecran().ListeTD, QStringLiteral("2"), 1);
-    EXPECT_EQ(B.Monde.Alertes, QStringList{QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10")});
+    EXPECT_EQ(B.Monde.Messages, QStringList{QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10")});
 }
 
 // A TD renamed or recoded onto the key of another TD of its partition is told as a name already
@@ -209,15 +209,15 @@ TEST_F(EcranParties, TDRenommeRefuseDitDoublonSeulementPourUnDoublon)
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Nom);
         B.DroitsServices->ModificationDeTD = c.Droits;
-        B.Monde.Alertes.clear();
-        B.Monde.Saisies = {{c.Saisie, true}};
+        B.Monde.Messages.clear();
+        B.Monde.SaisiesCellules = {{c.Saisie, true}};
         Editer(*Ecran().ListeTD, QStringLiteral("2"), Rang(*Ecran().ListeTD, 1));
         EXPECT_EQ(B.Ressource_(a).Nom, QStringLiteral("G1"));
-        ASSERT_EQ(B.Monde.Alertes.size(), 1);
+        ASSERT_EQ(B.Monde.Messages.size(), 1);
         // A duplicate is told by the list's text alone, without the service's duplicate text.
-        EXPECT_EQ(B.Monde.Alertes[0] == QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10"), c.Doublon)
-            << B.Monde.Alertes[0].toStdString();
-        EXPECT_FALSE(B.Monde.Alertes[0].endsWith(QLatin1Char('\n')));
+        EXPECT_EQ(B.Monde.Messages[0] == QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10"), c.Doublon)
+            << B.Monde.Messages[0].toStdString();
+        EXPECT_FALSE(B.Monde.Messages[0].endsWith(QLatin1Char('\n')));
     }
 }
 
@@ -228,11 +228,11 @@ TEST_F(EcranParties, TDRefuseParLeServiceDitSaRaison)
     B.Monde.Promotions = {P6A, P6B};
     ChoisirPartition(1);
     B.DroitsServices->CreationDeTD = false;
-    B.Monde.Saisies = {{QStringLiteral("Gr 1"), true}};
+    B.Monde.SaisiesCellules = {{QStringLiteral("Gr 1"), true}};
     Editer(*Ecran().ListeTD, QStringLiteral("2"), 1);
     EXPECT_TRUE(Ecran().Contexte().TableTD().empty());
     EXPECT_TRUE(B.Monde.Extraites.empty());
-    EXPECT_EQ(B.Monde.Alertes, QStringList{QStringLiteral("Droits insuffisants")});
+    EXPECT_EQ(B.Monde.Messages, QStringList{QStringLiteral("Droits insuffisants")});
 }
 
 // A partition made on the creation row becomes the chosen one and the TD list's creation row is
@@ -242,7 +242,7 @@ TEST_F(EcranParties, PartitionCreeeOuvreLaSaisieDeSonPremierTD)
     B.Monde.Promotions = {P6A, P6B};
     Ecran().show();
     Ecran().Actualiser();
-    B.Monde.Saisies = {{QStringLiteral("Langues"), true}, {QStringLiteral("Anglais"), true}};
+    B.Monde.SaisiesCellules = {{QStringLiteral("Langues"), true}, {QStringLiteral("Anglais"), true}};
     Editer(*Ecran().ListePartition, QStringLiteral("1"), Ecran().ListePartition->Liste()->FixedRows() - 1);
     ASSERT_EQ(Ecran().PartitionsSelectionnees().size(), 2u);
     ASSERT_EQ(B.Monde.ListesSaisies.size(), 1u);
@@ -259,7 +259,7 @@ TEST_F(EcranParties, OptionsFusionneesEditeesEnsemble)
     const uint32_t b = B.Option(P6B, QStringLiteral("lat"), QStringLiteral("latin"));
     B.Monde.Promotions = {P6A, P6B};
     ASSERT_EQ(Ecran().Contexte().TableOptions().size(), 1u);
-    B.Monde.Saisies = {{QStringLiteral("LA"), true}, {QStringLiteral("Latin ancien"), true}};
+    B.Monde.SaisiesCellules = {{QStringLiteral("LA"), true}, {QStringLiteral("Latin ancien"), true}};
     Editer(*Ecran().ListeOption, QStringLiteral("1"), Rang(*Ecran().ListeOption, 1));
     EXPECT_EQ(B.Monde.Tris, 0); // a code leaves the promotions' order alone
     Editer(*Ecran().ListeOption, QStringLiteral("2"), Rang(*Ecran().ListeOption, 1));
@@ -269,7 +269,7 @@ TEST_F(EcranParties, OptionsFusionneesEditeesEnsemble)
         EXPECT_EQ(B.Ressource_(n).Nom, QStringLiteral("Latin ancien"));
     }
     // A new option on the creation line goes to both promotions.
-    B.Monde.Saisies = {{QStringLiteral("Grec"), true}};
+    B.Monde.SaisiesCellules = {{QStringLiteral("Grec"), true}};
     Editer(*Ecran().ListeOption, QStringLiteral("2"), 1);
     ASSERT_EQ(Ecran().Contexte().TableOptions().size(), 2u);
     EXPECT_EQ(Ecran().Contexte().OptionsDeNomEtCode(QStringLiteral("Grec"), QString()).size(), 2u);
@@ -289,7 +289,7 @@ TEST_F(EcranParties, ConsultationRienNEstModifiable)
             EXPECT_FALSE(liste->Liste()->Colonne(n)->Editable) << liste->objectName().toStdString() << n;
     }
     EXPECT_FALSE(Ecran().BtnCreerTD->isEnabled());
-    B.Monde.Saisies = {{QStringLiteral("X"), true}};
+    B.Monde.SaisiesCellules = {{QStringLiteral("X"), true}};
     Ecran().EditerTD(QStringLiteral("2"), Rang(*Ecran().ListeTD, 1), *FairePossede<TypeToucheDeValidation>(),
                      *FairePossede<bool>());
     EXPECT_TRUE(B.Monde.TextesInitiaux.isEmpty());

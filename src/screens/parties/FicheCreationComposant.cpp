@@ -215,7 +215,7 @@ bool TFicheCreationComposant::Executer()
     Preparer();
     adjustSize();
     Afficher();
-    FMonde.ActualiserAffichageCourant();
+    FMonde.RafraichirAffichageCourant(false);
     return FValide;
 }
 
@@ -324,7 +324,7 @@ void TFicheCreationComposant::EditerPartition(int32_t ARow, TypeToucheDeValidati
     const std::vector<uint32_t> cibles = creation ? FDiplomesSelectionnes : FContexte.PartitionsDeNom(ancien);
     if (cibles.empty()) {
         FMonde.Bip();
-        FMonde.Alerte(Txt_(u"SupConstLe_diplôme_nexiste_plus5"));
+        FMonde.Message(Txt_(u"SupConstLe_diplôme_nexiste_plus5"), QString());
         return;
     }
     bool reussi = false;
@@ -343,7 +343,7 @@ void TFicheCreationComposant::EditerPartition(int32_t ARow, TypeToucheDeValidati
     }
     if (!reussi) {
         FMonde.Bip();
-        FMonde.Alerte(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"));
+        FMonde.Message(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"), QString());
         return;
     }
     // The list is rebuilt; the lines chosen stay chosen by their names.
@@ -411,7 +411,7 @@ void TFicheCreationComposant::EditNombreExit()
     bool ok = false;
     (void)texte.toInt(&ok);
     if (!ok) {
-        FMonde.Alerte(Txt_(u"EcrCrComNBPartiesErrone"));
+        FMonde.Message(Txt_(u"EcrCrComNBPartiesErrone"), QString());
         EditNombre->setText(QStringLiteral("1"));
     }
 }
@@ -435,13 +435,13 @@ bool TFicheCreationComposant::BtnValiderClick()
 
     // A refused pattern or number leaves the dialog open on what was typed, to be corrected.
     if (EditNom->text().isEmpty()) {
-        FMonde.Alerte(Txt_(u"EcrCrComNomPartiesErrone"));
+        FMonde.Message(Txt_(u"EcrCrComNomPartiesErrone"), QString());
         return false;
     }
     bool ok = false;
     const int32_t nombre = EditNombre->text().trimmed().toInt(&ok);
     if (!ok) {
-        FMonde.Alerte(Txt_(u"EcrCrComNBPartiesErrone"));
+        FMonde.Message(Txt_(u"EcrCrComNBPartiesErrone"), QString());
         return false;
     }
 
@@ -477,7 +477,7 @@ bool TFicheCreationComposant::BtnValiderClick()
                                {FNombreCrees, demandes});
     if (!statut)
         bilan += QLatin1Char('\n') + statut.Message();
-    FMonde.Alerte(bilan);
+    FMonde.Message(bilan, QString());
     FMonde.AppliquerTriClasses();
     return true;
 }

@@ -94,7 +94,7 @@ TEST_F(CreationComposant, TroisTDDansDeuxPartitions)
     const QStringList attendus{QStringLiteral("TD01"), QStringLiteral("TD02"), QStringLiteral("TD03")};
     EXPECT_EQ(NomsParties(Groupes6A), attendus);
     EXPECT_EQ(NomsParties(Groupes6B), attendus);
-    EXPECT_EQ(B.Monde.Alertes, QStringList{QStringLiteral("TD 6 sur 6")});
+    EXPECT_EQ(B.Monde.Messages, QStringList{QStringLiteral("TD 6 sur 6")});
     EXPECT_EQ(B.Monde.Extraites.size(), 6u);
     EXPECT_EQ(B.Monde.Attentes, 1);
     EXPECT_EQ(B.Monde.Tris, 1);
@@ -145,7 +145,7 @@ TEST_F(CreationComposant, NombreVideOuErrone)
     f->EditNombre->setText(QStringLiteral("x"));
     f->EditNombreExit();
     EXPECT_EQ(f->EditNombre->text(), QStringLiteral("1"));
-    EXPECT_EQ(B.Monde.Alertes, QStringList{QStringLiteral("EcrCrComNBPartiesErrone")});
+    EXPECT_EQ(B.Monde.Messages, QStringList{QStringLiteral("EcrCrComNBPartiesErrone")});
 }
 
 // A refused pattern or number keeps the dialog open on what was typed, and creates nothing.
@@ -155,7 +155,7 @@ TEST_F(CreationComposant, ModeleRefuseLaisseLaFenetreOuverte)
     f->EditNom->clear();
     f->EditNombre->setText(QStringLiteral("4"));
     EXPECT_FALSE(f->BtnValiderClick());
-    EXPECT_EQ(B.Monde.Alertes, QStringList{QStringLiteral("EcrCrComNomPartiesErrone")});
+    EXPECT_EQ(B.Monde.Messages, QStringList{QStringLiteral("EcrCrComNomPartiesErrone")});
     EXPECT_EQ(f->EditNombre->text(), QStringLiteral("4"));
     f->EditNom->setText(QStringLiteral("G#"));
     f->EditNombre->setText(QStringLiteral("a"));
@@ -178,7 +178,7 @@ TEST_F(CreationComposant, ModeOptions)
     ASSERT_TRUE(f->BtnValiderClick());
     EXPECT_EQ(NomsParties(B.PartitionOptions(P6A)), (QStringList{QStringLiteral("6A Option01"), QStringLiteral("6A Option02")}));
     EXPECT_EQ(NomsParties(B.PartitionOptions(P6B)), (QStringList{QStringLiteral("6B Option01"), QStringLiteral("6B Option02")}));
-    EXPECT_EQ(B.Monde.Alertes, QStringList{QStringLiteral("Options 4 sur 4")});
+    EXPECT_EQ(B.Monde.Messages, QStringList{QStringLiteral("Options 4 sur 4")});
     EXPECT_TRUE(B.Monde.ParametresOptions.Contient(TypeParametreCreationAutoTDOpt::PrefixeParNomPromo));
 }
 
@@ -187,7 +187,7 @@ TEST_F(CreationComposant, PartitionCreeeDansLaListe)
     auto f = Fiche(true, {2});
     TypeToucheDeValidation touche{};
     bool continuer = false;
-    B.Monde.Saisies = {{QStringLiteral("Ateliers  "), true}};
+    B.Monde.SaisiesCellules = {{QStringLiteral("Ateliers  "), true}};
     f->EditerPartition(f->ListeChoixPartition->Liste()->FixedRows() - 1, touche, continuer);
     ASSERT_EQ(f->Contexte().TablePartitions().size(), 3u);
     EXPECT_EQ(f->Contexte().TablePartitions()[0].ValeurTri, QStringLiteral("Ateliers"));
@@ -196,10 +196,10 @@ TEST_F(CreationComposant, PartitionCreeeDansLaListe)
     EXPECT_EQ(f->FLignesaSelectionner, std::vector<uint32_t>{3});
 
     // A name both promotions have already: refused, nothing changes.
-    B.Monde.Saisies = {{QStringLiteral("groupes"), true}};
+    B.Monde.SaisiesCellules = {{QStringLiteral("groupes"), true}};
     f->EditerPartition(f->ListeChoixPartition->Liste()->FixedRows() - 1, touche, continuer);
     EXPECT_EQ(B.Monde.Bips, 1);
-    EXPECT_EQ(B.Monde.Alertes, QStringList{QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10")});
+    EXPECT_EQ(B.Monde.Messages, QStringList{QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10")});
 }
 
 } // namespace

@@ -1,14 +1,15 @@
 #pragma once
 // IMondeParties: what the parts of promotions (their tables, the parts screen and the automatic
 // creation dialog) ask outside the open base: the promotions selected in the promotions list,
-// the session access and the user's rights over TDs, the boxes (beep, alert, confirmation, the
-// waiting box), the user's displayed weeks and automatic-creation choices, and what the display
-// engine and the lists do after a change. The program answers it over the open base and the
+// the user's rights over TDs, the question with a Cancel button and the waiting box, the user's
+// displayed weeks and automatic-creation choices, and what the display engine and the lists do
+// after a change; the access, the beep, the alert, the yes/no question, the refresh and the
+// in-place text input are the host's (IHoteEcran). The program answers it over the open base and the
 // lists' state (app/mondes/parties); tests with a recording fake (MondePartiesEssai.h).
 //
 // Threads: the user-interface thread only.
 
-#include "business/relations/AccesUtilisateur.h"
+#include "screens/hote/HoteEcran.h"
 #include "users/parametres/EnumerationsParametresUtilisateur.h"
 #include "values/temps/Domaine.h"
 
@@ -24,26 +25,20 @@ class TFicheCreationComposant;
 class TOzMCustomAbstractList;
 enum class TypeToucheDeValidation : uint8_t;
 
-struct IMondeParties
+struct IMondeParties : IHoteEcran
 {
-    virtual ~IMondeParties() = default;
-
     // The promotions (resources of genre Classe) among the promotions list's selection, in the
     // order of that selection.
     virtual std::vector<uint32_t> PromotionsSelectionnees() = 0;
 
-    // Read at each set-up, edit request and context menu.
-    virtual TypeAcces Acces() = 0;
+    // Read, with the access, at each set-up, edit request and context menu.
     virtual bool DroitCreationTD() = 0;
     virtual bool DroitModificationTD() = 0;
     virtual bool DroitSuppressionTD() = 0;
 
-    virtual void Bip() = 0;
-    // An alert with one OK button.
-    virtual void Alerte(const QString& AMessage) = 0;
-    // A question answered Yes or No (Yes, No and Cancel with AAvecAnnuler); true for Yes. Taken
-    // as Yes without asking while the user's setting asks for no confirmation.
-    virtual bool Confirmer(const QString& AMessage, bool AAvecAnnuler) = 0;
+    // A question answered Yes, No or Cancel; true for Yes. Taken as Yes without asking while the
+    // user's setting asks for no confirmation, as the host's yes/no question.
+    virtual bool ConfirmerAvecAnnuler(const QString& AMessage) = 0;
     // Runs the work under an endless waiting box with that caption.
     virtual void ExecuterSousAttente(const QString& ACaption, const std::function<void()>& ATravail) = 0;
 
@@ -58,10 +53,7 @@ struct IMondeParties
     virtual void MarquerRessourceExtraite(uint32_t ARessource) = 0;
     virtual bool PromotionDeployee(uint32_t APartie) = 0;
     virtual void AppliquerTriClasses() = 0;
-    // The current display's lists refreshed (with its primary list), the current display
-    // refreshed, the promotions list's rows of the selected promotions updated.
-    virtual void RafraichirAffichageCourant(bool AAvecListePrimaire) = 0;
-    virtual void ActualiserAffichageCourant() = 0;
+    // The promotions list's rows of the selected promotions updated.
     virtual void MettreAJourLignesPromotions() = 0;
 
     // The resource lists' shared head-count command over these TDs or options (the number
@@ -71,10 +63,8 @@ struct IMondeParties
     // Shows the automatic creation dialog modally (scripted by tests); true when validated.
     virtual bool ExecuterCreationComposant(TFicheCreationComposant& AFiche) = 0;
 
-    // The in-place text and number inputs over a cell (scripted by tests); true when validated.
-    // A number input given AValeur -1 starts empty.
-    virtual bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
-                             TypeToucheDeValidation& AToucheFinale, QString& ATexte) = 0;
+    // The in-place number input over a cell (scripted by tests); true when validated. Given
+    // AValeur -1 it starts empty.
     virtual bool SaisirEntier(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t AMin, int32_t AMax,
                               TypeToucheDeValidation& AToucheFinale, int32_t& AValeur) = 0;
 };

@@ -309,7 +309,8 @@ bool TypeContexteParties::PromotionsSansPartition(const QString& ANom, const std
     if (!APromotions.empty() && ont == int32_t(APromotions.size()))
         return false;
     if (ont > 0
-        && !FMonde.Confirmer(TxtFormat_(u"EcrAffPartiesConfirmationCreationPartitionMultiSelection", {ANom, ont}), true))
+        && !FMonde.ConfirmerAvecAnnuler(
+            TxtFormat_(u"EcrAffPartiesConfirmationCreationPartitionMultiSelection", {ANom, ont})))
         ARestantes.clear();
     return true;
 }
@@ -330,7 +331,8 @@ bool TypeContexteParties::CiblesSansPartie(const QString& ANom, const QString& A
     ARestantes = restantes.CopierVersTableau();
     if (!APartitions.empty() && ont == int32_t(APartitions.size()))
         return false;
-    if (ont > 0 && !FMonde.Confirmer(TxtFormat_(u"EcrAffPartiesConfirmationCreationTDMultiSelection", {ANom, ont}), true))
+    if (ont > 0
+        && !FMonde.ConfirmerAvecAnnuler(TxtFormat_(u"EcrAffPartiesConfirmationCreationTDMultiSelection", {ANom, ont})))
         ARestantes.clear();
     return true;
 }
@@ -407,13 +409,13 @@ TypeBilanSuppressionParties TypeContexteParties::SupprimerPartitions(const TEMPL
             libres.push_back(p);
     }
     if (libres.empty()) {
-        FMonde.Alerte(Txt_(u"SupAffPartiesSuppressionImpossible"));
+        FMonde.Message(Txt_(u"SupAffPartiesSuppressionImpossible"), QString());
         return bilan;
     }
     const QString note = occupees > 0 ? Txt_(u"SupAffPartiesCertainesPartitionsOccupees") : QString();
     if (ADejaConfirme) {
         if (!note.isEmpty())
-            FMonde.Alerte(note);
+            FMonde.Message(note, QString());
     } else {
         QString question = note;
         if (!question.isEmpty())
@@ -421,7 +423,7 @@ TypeBilanSuppressionParties TypeContexteParties::SupprimerPartitions(const TEMPL
         question += Txt_(u"SupConstVoulez-vous_supprimer3") + QLatin1Char(' ')
                     + Txt_(APartitions.Count() == 1 ? u"SupAffPartiesVoulezVousSupprimerLaPartitionSelec"
                                                     : u"SupAffPartiesVoulezVousSupprimerLesPartitionsSelec");
-        if (!FMonde.Confirmer(question, false))
+        if (!FMonde.Confirmer(question))
             return bilan;
     }
     FMonde.ExecuterSousAttente(Txt_(u"SupConstTraitement_en_cours_...7"),
@@ -445,7 +447,8 @@ TypeBilanSuppressionParties TypeContexteParties::SupprimerParties(const std::vec
         if (!RessourceEstUtilisee(n))
             libres.push_back(n);
     if (libres.empty()) {
-        FMonde.Alerte(Txt_(ATDs ? u"SupAffPartiesSuppressionImpossible2" : u"SupAffPartiesSuppressionImpossible3"));
+        FMonde.Message(Txt_(ATDs ? u"SupAffPartiesSuppressionImpossible2" : u"SupAffPartiesSuppressionImpossible3"),
+                       QString());
         return bilan;
     }
     QString question;
@@ -459,7 +462,7 @@ TypeBilanSuppressionParties TypeContexteParties::SupprimerParties(const std::vec
         question = Txt_(u"SupConstVoulez-vous_supprimer3") + QLatin1Char(' ')
                    + Txt_(libres.size() == 1 ? u"SupAffPartiesVoulezVousSupprimerOptionSelec"
                                              : u"SupAffPartiesVoulezVousSupprimerOptionsSelec");
-    if (!FMonde.Confirmer(question, false))
+    if (!FMonde.Confirmer(question))
         return bilan;
     if (TStatut statut; !SupprimerRessources(libres, nullptr, &statut))
         bilan.Raison = statut.Message();
@@ -491,7 +494,7 @@ void TypeContexteParties::SignalerNonSupprimes(const TypeBilanSuppressionParties
     QString texte = Txt_(u"EcrAffPartiesNonSupprimes") + QLatin1Char('\n') + noms.join(QLatin1Char('\n'));
     if (!ABilan.Raison.isEmpty())
         texte += QStringLiteral("\r\n") + ABilan.Raison;
-    FMonde.Alerte(texte);
+    FMonde.Message(texte, QString());
 }
 
 } // namespace orv

@@ -221,12 +221,12 @@ TEST_F(PartiesPromotions, SuppressionPartitionsDontUneOccupee)
     EXPECT_FALSE(B.PartitionExiste(partitions[0]));
     EXPECT_TRUE(B.PartitionExiste(partitions[1]));
     EXPECT_FALSE(B.PartitionExiste(partitions[2]));
-    EXPECT_TRUE(B.Monde.Alertes.isEmpty());
+    EXPECT_TRUE(B.Monde.Messages.isEmpty());
 
     // Already confirmed by the promotions list: the note alone, as an alert.
     ensemble.AffecterValeurs({partitions[1]});
     EXPECT_FALSE(Contexte.SupprimerPartitions(ensemble, true).Effectuee);
-    EXPECT_EQ(B.Monde.Alertes, QStringList{QStringLiteral("SupAffPartiesSuppressionImpossible")});
+    EXPECT_EQ(B.Monde.Messages, QStringList{QStringLiteral("SupAffPartiesSuppressionImpossible")});
 }
 
 TEST_F(PartiesPromotions, SuppressionTDsTousOccupes)
@@ -237,7 +237,7 @@ TEST_F(PartiesPromotions, SuppressionTDsTousOccupes)
     B.Occuper(g1);
     B.Occuper(g2);
     EXPECT_FALSE(Contexte.SupprimerTDs({g1, g2}).Effectuee);
-    EXPECT_EQ(B.Monde.Alertes, QStringList{QStringLiteral("SupAffPartiesSuppressionImpossible2")});
+    EXPECT_EQ(B.Monde.Messages, QStringList{QStringLiteral("SupAffPartiesSuppressionImpossible2")});
     EXPECT_TRUE(B.Monde.Questions.isEmpty());
     EXPECT_TRUE(B.Existe(g1));
     EXPECT_TRUE(B.Existe(g2));
@@ -273,8 +273,8 @@ TEST_F(PartiesPromotions, SuppressionRefuseeParLeServiceNommee)
     EXPECT_EQ(bilan.NonSupprimes, (std::vector<uint32_t>{g1, g2}));
     Contexte.SignalerNonSupprimes(bilan, false);
     // The names, then the service's reason on its own line.
-    ASSERT_EQ(B.Monde.Alertes.size(), 1);
-    EXPECT_EQ(B.Monde.Alertes, QStringList{QStringLiteral("EcrAffPartiesNonSupprimes\nGr 1 (G1)\nGr 2 (G2)\r\n") +
+    ASSERT_EQ(B.Monde.Messages.size(), 1);
+    EXPECT_EQ(B.Monde.Messages, QStringList{QStringLiteral("EcrAffPartiesNonSupprimes\nGr 1 (G1)\nGr 2 (G2)\r\n") +
                                            services::MsgModificationTableauPartielle()}); // the fake's account
     TSetupBaseXi::SetListeProxies(B.Base, &B.Liste);
 }

@@ -60,6 +60,7 @@ public:
                      TypeToucheDeValidation& AToucheFinale, QString& ATexte) override
     {
         ++NombreSaisies;
+        TextesProposes << ATexte;
         SaisieObligatoire = AObligatoire;
         if (JournaliserSaisies)
             Journal << QStringLiteral("Saisie");
@@ -105,6 +106,8 @@ public:
     QStringList Messages;
     QStringList TitresMessages;
     QStringList Questions;
+    // The text each in-place input opened on.
+    QStringList TextesProposes;
     QStringList Journal;
 };
 

@@ -1,7 +1,6 @@
 #include "app/mondes/creationcursus/MondeCreationCoursDuCursusProgramme.h"
 
 #include "app/mondes/cours/ContexteCursusProgramme.h"
-#include "business/relations/AccesUtilisateur.h"
 #include "business/services/MobiliteCours.h"
 #include "controls/socle/MessageOzm.h"
 #include "data/basexi/ListeNetBases.h"
@@ -36,7 +35,7 @@ constexpr int32_t ReponseOk = 1;
 TMondeCreationCoursDuCursusProgramme::TMondeCreationCoursDuCursusProgramme(TBaseXiOV& ABase,
                                                                            const TContexteCursus& ACursus,
                                                                            TSelectionCoursCrees ASelection)
-    : FBase(ABase), FCursus(ACursus), FSelection(std::move(ASelection))
+    : THoteEcranProgramme(ABase), FBase(ABase), FCursus(ACursus), FSelection(std::move(ASelection))
 {
     const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
     const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
@@ -49,11 +48,6 @@ TMondeCreationCoursDuCursusProgramme::~TMondeCreationCoursDuCursusProgramme() = 
 uint32_t TMondeCreationCoursDuCursusProgramme::IdentModeleCoursCourant()
 {
     return orv::IdentModeleCoursCourant();
-}
-
-bool TMondeCreationCoursDuCursusProgramme::Consultation()
-{
-    return AccesUtilisateurCourant() == TypeAcces::Consultation;
 }
 
 bool TMondeCreationCoursDuCursusProgramme::ConfirmerMessages()

@@ -1,12 +1,13 @@
 #pragma once
 // TMondeCreationCoursDuCursusProgramme: the course creation dialog's world over the open base:
-// the user's settings (current course template, confirmation of messages, session access), the
-// program's message box, numeric input, duration choice, placement-properties dialog,
+// the user's settings (current course template, confirmation of messages), the program's
+// information box, numeric input, duration choice, placement-properties dialog,
 // course-template choice and waiting box, and the selection of the created courses handed in
 // by the caller.
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "platform/rtl/Possede.h"
 #include "screens/cursus/creation/MondeCreationCoursDuCursus.h"
 
@@ -21,7 +22,7 @@ struct ICalendriersUtilisateur;
 // Loads the created courses into the course sheet and selects them; empty: nothing.
 using TSelectionCoursCrees = std::function<void(const std::vector<uint32_t>& ACours)>;
 
-class TMondeCreationCoursDuCursusProgramme : public IMondeCreationCoursDuCursus
+class TMondeCreationCoursDuCursusProgramme : public THoteEcranProgramme<IMondeCreationCoursDuCursus>
 {
 public:
     // ABase and ACursus outlive the world.
@@ -29,10 +30,8 @@ public:
                                          TSelectionCoursCrees ASelection);
     ~TMondeCreationCoursDuCursusProgramme() override;
 
-    TBaseXiOV& Base() override { return FBase; }
     const TContexteCursus& Cursus() override { return FCursus; }
     uint32_t IdentModeleCoursCourant() override;
-    bool Consultation() override;
     bool ConfirmerMessages() override;
     void Information(const QString& AMessage, const QString& ATitre) override;
     bool QuestionOuiNonAnnuler(const QString& AMessage) override;

@@ -63,7 +63,7 @@ QString IdCourant(int ANiveau)
 
 } // namespace
 
-TMondeExportProgramme::TMondeExportProgramme(TBaseXiOV& ABase) : FBase(ABase)
+TMondeExportProgramme::TMondeExportProgramme(TBaseXiOV& ABase) : THoteEcranProgramme(ABase), FBase(ABase)
 {
     const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
     const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
@@ -126,11 +126,6 @@ bool TMondeExportProgramme::ChoisirFichierExport(QString& AChemin, const QString
         return false;
     AChemin = QFileInfo(choisi).isAbsolute() || dossier.isEmpty() ? choisi : QDir(dossier).filePath(choisi);
     return true;
-}
-
-bool TMondeExportProgramme::Confirmer(const QString& ATexte)
-{
-    return OzmMessage(true, ATexte, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) == mrYes;
 }
 
 void TMondeExportProgramme::Informer(const QString& ATexte)

@@ -1,7 +1,8 @@
 #pragma once
 // The program's world of the export dialog and the exchange commands that open it: the open
 // base and the display the user is on, the column titles of the current list, the skinned file
-// choosers, message and waiting boxes, the format remembered in the session's settings ("Format
+// choosers, message and waiting boxes (its questions the host's, THoteEcranProgramme, always
+// asked), the format remembered in the session's settings ("Format
 // Export"), the folder of the open base's file, the dialog's placement under its class name, the
 // weeks the user displays and his calendars for the period.
 // It is made over the open base while the dialog shows and keeps nothing after.
@@ -11,6 +12,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "display/menus/gestion/CommandesEchanges.h"
 #include "exchange/dialogues/export/MondeExport.h"
 #include "platform/rtl/Possede.h"
@@ -20,7 +22,7 @@ namespace orv {
 class TBaseXiOV;
 class TCalendriersUtilisateurConnecte;
 
-class TMondeExportProgramme : public IMondeExport
+class TMondeExportProgramme : public THoteEcranProgramme<IMondeExport>
 {
 public:
     explicit TMondeExportProgramme(TBaseXiOV& ABase);
@@ -33,7 +35,6 @@ public:
     bool ComposantesDeLaListeEcran() const override;
     bool ChoisirFichierExport(QString& AChemin, const QString& AFiltre, const QString& AExtension,
                               const QString& ATitre) override;
-    bool Confirmer(const QString& ATexte) override;
     void Informer(const QString& ATexte) override;
     // The course kind is given the courses of the user's extraction, the parents' kind the parents
     // of his parents list that he extracted, the statutory base the teachers of his teacher list

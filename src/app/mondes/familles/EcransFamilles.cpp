@@ -11,7 +11,7 @@ Possede<TMondeDeBase<TMondeFamillesProgramme>> CreerEcransFamilles(TRegistreClas
     // The world reads the open base at each call: made as soon as the base has opened, before
     // the user's settings are read.
     return FairePossede<TEcransMonde<TMondeFamillesProgramme, TFicheFamille>>(
-        ARegistre, [](TBaseXiOV&, TParametresUtilisateur*) { return FairePossede<TMondeFamillesProgramme>(); });
+        ARegistre, [](TBaseXiOV& ABase, TParametresUtilisateur*) { return FairePossede<TMondeFamillesProgramme>(ABase); });
 }
 
 } // namespace orv

@@ -2,7 +2,6 @@
 
 #include "business/familles/Familles.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
-#include "controls/editioncellule/SaisieEnPlace.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "core/serialisation/Resultat.h"
 #include "core/serialisation/StatutResultat.h"
@@ -25,13 +24,11 @@
 #include "timetable/tables/SousFamille.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/AffichageListeOV.h"
-#include "users/parametres/EtatSession.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 #include "users/visibilite/Visibilites.h"
 
-#include <QApplication>
 
 namespace orv {
 
@@ -70,11 +67,6 @@ Possede<TBoutonOeil> TMondeFamillesProgramme::CreerBoutonOeil(TSXSkinListe& ALis
         &AListe, parametres, 1,
         [] { OuvrirFenetrePreferences(QStringLiteral("PRFAFF"), QStringLiteral("PRFAFFAFFICHAGE")); },
         std::move(ASurFiltrageModifie));
-}
-
-bool TMondeFamillesProgramme::ModeConsultation()
-{
-    return ModeAcces() == ModeAccesConsultation;
 }
 
 TypeGenreFamilles TMondeFamillesProgramme::GenreNouvellesFamilles()
@@ -285,25 +277,9 @@ void TMondeFamillesProgramme::DefinirIdentFamillePourCumul(TypeGenreFamilles AGe
         p->SetIdentFamillePourCumul(AGenre, AIdent);
 }
 
-bool TMondeFamillesProgramme::SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow,
-                                          int32_t ALongueurMax, TypeToucheDeValidation& AToucheFinale, QString& ATexte)
-{
-    return SaisirTexteDansCellule(AListe, ACol, ARow, ALongueurMax, true, false, nullptr, AToucheFinale, ATexte);
-}
-
-void TMondeFamillesProgramme::Bip()
-{
-    QApplication::beep();
-}
-
 void TMondeFamillesProgramme::Message(const QString& AMessage, const QString& ATitre)
 {
     (void)DonnerDialoguesApplication().OzmMessage(AMessage, ATitre, TOzMMsgDlgType::MDTInformation, MDBOK);
-}
-
-void TMondeFamillesProgramme::RafraichirAffichageCourant(bool APrimaireSeule)
-{
-    orv::RafraichirAffichageCourant(APrimaireSeule, true);
 }
 
 void TMondeFamillesProgramme::MettreAJourAffichageApresFamilles()

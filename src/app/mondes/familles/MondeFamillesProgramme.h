@@ -1,12 +1,14 @@
 #pragma once
 // TMondeFamillesProgramme: the families page's world over the open base (read at each call): the
-// user's visibility tables, the access mode, the main window's current tab, the base's switches,
-// the family and sub-family tables and services with their reasons, the confirmed deletions of
-// the business layer, the owner dialog, the user's settings, the in-place input, the boxes and
-// the main window's refreshes. CreerEcransFamilles (EcransFamilles.h) registers the page over it.
+// user's visibility tables, the main window's current tab, the base's switches, the family and
+// sub-family tables and services with their reasons, the confirmed deletions of the business
+// layer, the owner dialog, the user's settings and the main window's update once the page goes;
+// the host's part (access, in-place input, beep, refresh) is THoteEcranProgramme's, its boxes
+// information boxes. CreerEcransFamilles (EcransFamilles.h) registers the page over it.
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "platform/rtl/Possede.h"
 #include "screens/parametres/familles/MondeFamilles.h"
 
@@ -14,12 +16,14 @@
 
 namespace orv {
 
-class TMondeFamillesProgramme : public IMondeFamilles
+class TMondeFamillesProgramme : public THoteEcranProgramme<IMondeFamilles>
 {
 public:
+    // The base outlives the world.
+    explicit TMondeFamillesProgramme(TBaseXiOV& ABase) : THoteEcranProgramme(ABase) {}
+
     TVisibilites* Visibilites() override;
     Possede<TBoutonOeil> CreerBoutonOeil(TSXSkinListe& AListe, std::function<void()> ASurFiltrageModifie) override;
-    bool ModeConsultation() override;
     TypeGenreFamilles GenreNouvellesFamilles() override;
     bool ModulesEtCursusActifs() override;
     bool GestionEleves() override;
@@ -48,11 +52,8 @@ public:
     void DefinirRangFamilleCourante(TypeGenreFamilles AGenre, uint32_t ARang) override;
     uint32_t IdentFamillePourCumul(TypeGenreFamilles AGenre) override;
     void DefinirIdentFamillePourCumul(TypeGenreFamilles AGenre, uint32_t AIdent) override;
-    bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
-                     TypeToucheDeValidation& AToucheFinale, QString& ATexte) override;
-    void Bip() override;
+    // An information box with one OK button.
     void Message(const QString& AMessage, const QString& ATitre) override;
-    void RafraichirAffichageCourant(bool APrimaireSeule) override;
     void MettreAJourAffichageApresFamilles() override;
 };
 

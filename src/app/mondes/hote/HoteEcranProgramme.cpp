@@ -5,6 +5,7 @@
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "display/moteur/RafraichirAffichage.h"
+#include "users/parametres/EtatSession.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <QApplication>
@@ -13,6 +14,10 @@ namespace orv::hote {
 
 TypeAcces AccesSession()
 {
+    // A connection that may only consult makes every screen read only, whatever the list's own
+    // access says.
+    if (ModeAcces() == ModeAccesConsultation)
+        return TypeAcces::Consultation;
     return AccesUtilisateurCourant();
 }
 
@@ -26,9 +31,9 @@ void Message(const QString& AMessage, const QString& ATitre)
     (void)OzmMessage(true, AMessage, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
 }
 
-bool Confirmer(const TParametresUtilisateur& AParametres, const QString& AQuestion)
+bool Confirmer(const TParametresUtilisateur* AParametres, const QString& AQuestion)
 {
-    if (!AParametres.ConfirmerMessages())
+    if (AParametres && !AParametres->ConfirmerMessages())
         return true;
     return OzmMessage(true, AQuestion, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) == mrYes;
 }

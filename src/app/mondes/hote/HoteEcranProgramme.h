@@ -1,13 +1,17 @@
 #pragma once
 // THoteEcranProgramme<IMondeX>: the host's part of a program world (IHoteEcran), answered once:
-// the base and user's settings handed in, the session's access, the beep, the skinned boxes (a
-// confirmation answers yes at once when the user chose not to be asked), the in-place input over
-// a cell and the refresh of the main window's current display. The world derives from it and
-// writes only what its screen alone needs; a world whose screen asks otherwise overrides the
-// member.
+// the base and user's settings handed in, the session's access (read only when the connection
+// may only consult), the beep, the skinned boxes (a confirmation answers yes at once when the
+// user chose not to be asked), the in-place input over a cell and the refresh of the main
+// window's current display. The world derives from it and writes only what its screen alone
+// needs; a world whose screen asks otherwise overrides the member.
 //
 //   class TMondeListeCursusProgramme : public THoteEcranProgramme<IMondeListeCursus> { ... };
 //   TMondeListeCursusProgramme(TBaseXiOV& B, TParametresUtilisateur& P) : THoteEcranProgramme(B, P) ...
+//
+// With AVirtuel the world is a virtual base of the program world, for a world that a wider one
+// (IMondeElevesDePromotions : virtual IMondeFicheListeEtudiants) extends and one program world
+// answers both.
 //
 // Threads: the user-interface thread only.
 
@@ -26,14 +30,26 @@ namespace hote {
 TypeAcces AccesSession();
 void Bip();
 void Message(const QString& AMessage, const QString& ATitre);
-bool Confirmer(const TParametresUtilisateur& AParametres, const QString& AQuestion);
+// Without the user's settings (null) the question is always asked.
+bool Confirmer(const TParametresUtilisateur* AParametres, const QString& AQuestion);
 bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax, bool AObligatoire,
                  TypeToucheDeValidation& AToucheFinale, QString& ATexte);
 void RafraichirAffichageCourant(bool AAvecListePrimaire);
 } // namespace hote
 
-template <class TMonde = IHoteEcran>
-class THoteEcranProgramme : public TMonde
+namespace hote {
+template <class TMonde, bool AVirtuel>
+struct TBaseMonde : TMonde
+{
+};
+template <class TMonde>
+struct TBaseMonde<TMonde, true> : virtual TMonde
+{
+};
+} // namespace hote
+
+template <class TMonde = IHoteEcran, bool AVirtuel = false>
+class THoteEcranProgramme : public hote::TBaseMonde<TMonde, AVirtuel>
 {
 public:
     using TMonde::SaisirTexte;
@@ -52,13 +68,16 @@ public:
 protected:
     // Both outlive the world.
     THoteEcranProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
-        : FHoteBase(ABase), FHoteParametres(AParametres)
+        : FHoteBase(ABase), FHoteParametres(&AParametres)
     {
     }
+    // A world made without the user's settings (a dialog of the open base, a page of the
+    // settings window): its questions are always asked.
+    explicit THoteEcranProgramme(TBaseXiOV& ABase) : FHoteBase(ABase) {}
 
 private:
     TBaseXiOV& FHoteBase;
-    TParametresUtilisateur& FHoteParametres;
+    TParametresUtilisateur* FHoteParametres = nullptr;
 };
 
 } // namespace orv

@@ -6,6 +6,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/MessagesEssai.h"
+#include "users/parametres/EtatSession.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <gtest/gtest.h>
@@ -23,12 +24,38 @@ class TMondeHoteEssaiProgramme final : public THoteEcranProgramme<IMondeHoteEssa
 {
 public:
     TMondeHoteEssaiProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres) : THoteEcranProgramme(ABase, AParametres) {}
+    explicit TMondeHoteEssaiProgramme(TBaseXiOV& ABase) : THoteEcranProgramme(ABase) {}
     int32_t Lignes() override { return 3; }
+};
+
+// A world a wider one extends (as the students of promotions' extends the student list's), both
+// answered by one program world whose host's part is made once, the world a virtual base.
+struct IMondeElargiEssai : virtual IMondeHoteEssai
+{
+    virtual int32_t Colonnes() = 0;
+};
+
+class TMondeListeProgramme : public THoteEcranProgramme<IMondeHoteEssai, true>
+{
+public:
+    explicit TMondeListeProgramme(TBaseXiOV& ABase) : THoteEcranProgramme(ABase) {}
+    int32_t Lignes() override { return 4; }
+};
+
+class TMondeElargiProgramme final : public TMondeListeProgramme, public IMondeElargiEssai
+{
+public:
+    using TMondeListeProgramme::TMondeListeProgramme;
+    int32_t Colonnes() override { return 2; }
 };
 
 class HoteEcranProgramme : public ::testing::Test
 {
 protected:
+    // The connection's access mode is the session's: each test starts from a modifying one.
+    HoteEcranProgramme() { ReinitialiserEtatSession(); }
+    ~HoteEcranProgramme() override { ReinitialiserEtatSession(); }
+
     test::TBaseEssaiVide FBase;
     TParametresUtilisateur FParametres{*FBase.Base};
     TMondeHoteEssaiProgramme FMonde{*FBase.Base, FParametres};
@@ -65,6 +92,39 @@ TEST_F(HoteEcranProgramme, AQuestionIsAskedYesOrNoUnlessTheUserChoseNotToBeAsked
             EXPECT_EQ(FMessages.Messages[0].Boutons, MDBYes | MDBNo);
         }
     }
+}
+
+TEST_F(HoteEcranProgramme, AWorldMadeWithoutTheUsersSettingsAlwaysAsks)
+{
+    TMondeHoteEssaiProgramme monde(*FBase.Base);
+    FParametres.SetConfirmerMessages(false);
+    FMessages.Reponse = [](const test::TMessageEnregistre&) { return mrNo; };
+    EXPECT_FALSE(monde.Confirmer(QStringLiteral("Supprimer le modèle ?")));
+    ASSERT_EQ(FMessages.Messages.size(), 1);
+    EXPECT_EQ(&monde.Base(), FBase.Base);
+}
+
+TEST_F(HoteEcranProgramme, AWorldExtendedByAWiderOneIsAnsweredOnceThroughEither)
+{
+    TMondeElargiProgramme monde(*FBase.Base);
+    IMondeElargiEssai& large = monde;
+    IMondeHoteEssai& liste = large;
+    IHoteEcran& hote = liste;
+    EXPECT_EQ(&hote.Base(), FBase.Base);
+    EXPECT_EQ(liste.Lignes(), 4);
+    EXPECT_EQ(large.Colonnes(), 2);
+    FMessages.Reponse = [](const test::TMessageEnregistre&) { return mrYes; };
+    EXPECT_TRUE(hote.Confirmer(QStringLiteral("Sortir les élèves ?")));
+    EXPECT_EQ(FMessages.Messages.size(), 1);
+}
+
+TEST_F(HoteEcranProgramme, AConnectionThatMayOnlyConsultMakesTheScreenReadOnly)
+{
+    EXPECT_EQ(FMonde.Acces(), TypeAcces::Modification);
+    EXPECT_FALSE(FMonde.Consultation());
+    DefinirModeAcces(ModeAccesConsultation);
+    EXPECT_EQ(FMonde.Acces(), TypeAcces::Consultation);
+    EXPECT_TRUE(FMonde.Consultation());
 }
 
 TEST_F(HoteEcranProgramme, AMessageIsAnAlertWithItsTitleAndOneButton)

@@ -14,7 +14,10 @@
 
 namespace orv {
 
-TMondeIdentiteEleveProgramme::TMondeIdentiteEleveProgramme(TBaseXiOV& ABase) : FBase(ABase), FCommun(ABase) {}
+TMondeIdentiteEleveProgramme::TMondeIdentiteEleveProgramme(TBaseXiOV& ABase)
+    : THoteEcranProgramme(ABase), FBase(ABase), FCommun(ABase)
+{
+}
 
 void TMondeIdentiteEleveProgramme::MettreAJourLignesSelection()
 {
@@ -99,7 +102,7 @@ bool TMondeIdentiteEleveProgramme::ModifierReceptionSMSTableau(const std::vector
 
 void TMondeIdentiteEleveProgramme::ActualiserListePrimaire()
 {
-    RafraichirAffichageCourant(true, true);
+    orv::RafraichirAffichageCourant(true, true);
 }
 
 void TMondeIdentiteEleveProgramme::EditerIdentite()

@@ -1,28 +1,28 @@
 #pragma once
 // TMondeIdentiteEleveProgramme: what the student identity view and its dialog ask, answered over
 // the open base: the students list's selection by name, first name and birth date, the records
-// and what they point to, the user's access and right to change students, the student changes
-// through the student wrappers with the reason of a refusal (an identity or a national number
-// another student has, missing rights), the array operations of the shared group, the pick lists,
-// the refresh of the current display and the boxes. The answers both kinds of persons share are
-// the teachers' world's.
+// and what they point to, the user's right to change students, the student changes through the
+// student wrappers with the reason of a refusal (an identity or a national number another student
+// has, missing rights), the array operations of the shared group and the pick lists; the host's
+// part (access, refresh, beep, boxes) is THoteEcranProgramme's. The answers both kinds of persons
+// share are the teachers' world's.
 //
 //   TMondeIdentiteEleveProgramme monde(*base);
 //   TFicheAffichageInfosEleveIdentEdition(monde).Executer();
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "app/mondes/identite/MondeIdentiteProfesseurProgramme.h"
 
 namespace orv {
 
-class TMondeIdentiteEleveProgramme : public IMondeIdentiteEleve
+class TMondeIdentiteEleveProgramme : public THoteEcranProgramme<IMondeIdentiteEleve>
 {
 public:
     // ABase outlives the world.
     explicit TMondeIdentiteEleveProgramme(TBaseXiOV& ABase);
 
-    TypeAcces Acces() override { return FCommun.Acces(); }
     bool ApplicationClient() override { return FCommun.ApplicationClient(); }
     bool AvecProvinces() override { return FCommun.AvecProvinces(); }
     bool TerminerSaisieDynamique() override { return FCommun.TerminerSaisieDynamique(); }
@@ -35,11 +35,8 @@ public:
     uint32_t CiviliteVide() override { return FCommun.CiviliteVide(); }
     TListeReferences Liste(TypeListeReference AListe) override { return FCommun.Liste(AListe); }
     uint32_t EditerListe(TypeListeEditable AListe) override { return FCommun.EditerListe(AListe); }
-    void ActualiserAffichageCourant(bool AListe) override { FCommun.ActualiserAffichageCourant(AListe); }
     void MettreAJourLignesSelection() override;
     void Publipostage(TypePublipostageIdentite AGenre) override { FCommun.Publipostage(AGenre); }
-    void Bip() override { FCommun.Bip(); }
-    void Alerter(const QString& ATitre, const QString& ATexte) override { FCommun.Alerter(ATitre, ATexte); }
 
     bool DroitModification() override;
     std::vector<uint32_t> ElevesSelectionnes() override;

@@ -2,7 +2,6 @@
 
 #include "app/mondes/identite/MondeListeEditionProgramme.h"
 
-#include "business/relations/AccesUtilisateur.h"
 #include "business/services/EnveloppesRessources.h"
 #include "business/services/Messages.h"
 #include "business/textes/TextesRessource.h"
@@ -12,7 +11,6 @@
 #include "core/objet/InformationApplication.h"
 #include "display/composition/CompositionAffichage.h"
 #include "display/moteur/AccesMoteursAffichage.h"
-#include "display/moteur/RafraichirAffichage.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/referentiel/Civilite.h"
 #include "domain/referentiel/Lieu.h"
@@ -28,7 +26,6 @@
 #include "users/base/DroitsUtilisateur.h"
 #include "users/parametres/InfosListes.h"
 
-#include <QApplication>
 
 #include <algorithm>
 
@@ -53,11 +50,9 @@ TListeReferences EntreesTable(const TXiClientServeur<T>* ATable, TIndexComparais
 
 } // namespace
 
-TMondeIdentiteProfesseurProgramme::TMondeIdentiteProfesseurProgramme(TBaseXiOV& ABase) : FBase(ABase) {}
-
-TypeAcces TMondeIdentiteProfesseurProgramme::Acces()
+TMondeIdentiteProfesseurProgramme::TMondeIdentiteProfesseurProgramme(TBaseXiOV& ABase)
+    : THoteEcranProgramme(ABase), FBase(ABase)
 {
-    return AccesUtilisateurCourant();
 }
 
 bool TMondeIdentiteProfesseurProgramme::ApplicationClient()
@@ -149,11 +144,6 @@ uint32_t TMondeIdentiteProfesseurProgramme::EditerListe(TypeListeEditable AListe
     return EditerListeReference(listes, genre, numero) ? numero : 0;
 }
 
-void TMondeIdentiteProfesseurProgramme::ActualiserAffichageCourant(bool AListe)
-{
-    RafraichirAffichageCourant(false, AListe);
-}
-
 void TMondeIdentiteProfesseurProgramme::MettreAJourLignesSelection()
 {
     const TypeInfosListe& infos = InfosListes()[size_t(TypeGenreListe::GL_Professeur)];
@@ -181,16 +171,6 @@ void TMondeIdentiteProfesseurProgramme::Publipostage(TypePublipostageIdentite AG
                                        QStringLiteral("L'envoi de courriers n'est pas encore disponible dans cette "
                                                       "version d'Orvanel.")),
                      QString(), TOzMMsgDlgType::MDTInformation, MDBOK);
-}
-
-void TMondeIdentiteProfesseurProgramme::Bip()
-{
-    QApplication::beep();
-}
-
-void TMondeIdentiteProfesseurProgramme::Alerter(const QString& ATitre, const QString& ATexte)
-{
-    (void)OzmMessage(true, ATexte, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
 }
 
 bool TMondeIdentiteProfesseurProgramme::DroitModification()

@@ -1,28 +1,28 @@
 #pragma once
 // TMondeIdentiteProfesseurProgramme: what the teacher identity view and its dialog ask, answered
 // over the open base: the teachers list's selection, the records and what they point to, the
-// user's access and right to change teachers, the teacher changes through the resource wrappers
-// (the name through the resource service, which notes a refusal for lack of rights), the
-// reference lists, the refresh of the current display and the message boxes.
+// user's right to change teachers, the teacher changes through the resource wrappers (the name
+// through the resource service, which notes a refusal for lack of rights) and the reference
+// lists; the host's part (access, refresh, beep, boxes) is THoteEcranProgramme's.
 //
 //   TMondeIdentiteProfesseurProgramme monde(*base);
 //   TFicheAffichageInfosProfIdentEdition(monde).Executer();
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "screens/personnes/identite/MondeIdentitePersonnes.h"
 
 namespace orv {
 
 class TBaseXiOV;
 
-class TMondeIdentiteProfesseurProgramme : public IMondeIdentiteProfesseur
+class TMondeIdentiteProfesseurProgramme : public THoteEcranProgramme<IMondeIdentiteProfesseur>
 {
 public:
     // ABase outlives the world.
     explicit TMondeIdentiteProfesseurProgramme(TBaseXiOV& ABase);
 
-    TypeAcces Acces() override;
     bool ApplicationClient() override;
     bool AvecProvinces() override;
     bool TerminerSaisieDynamique() override;
@@ -35,11 +35,8 @@ public:
     uint32_t CiviliteVide() override;
     TListeReferences Liste(TypeListeReference AListe) override;
     uint32_t EditerListe(TypeListeEditable AListe) override;
-    void ActualiserAffichageCourant(bool AListe) override;
     void MettreAJourLignesSelection() override;
     void Publipostage(TypePublipostageIdentite AGenre) override;
-    void Bip() override;
-    void Alerter(const QString& ATitre, const QString& ATexte) override;
 
     bool DroitModification() override;
     std::vector<uint32_t> ProfesseursSelectionnes() override;

@@ -19,8 +19,6 @@
 #include "timetable/requetes/RequetesProvince.h"
 #include "timetable/tables/Situation.h"
 
-#include <QApplication>
-
 namespace orv {
 
 namespace {
@@ -71,7 +69,7 @@ QString NomTable(G AGenre)
 
 } // namespace
 
-TMondeListeEditionProgramme::TMondeListeEditionProgramme(TBaseXiOV& ABase) : FBase(ABase) {}
+TMondeListeEditionProgramme::TMondeListeEditionProgramme(TBaseXiOV& ABase) : THoteEcranProgramme(ABase), FBase(ABase) {}
 
 std::vector<TypeEntreeEdition> TMondeListeEditionProgramme::Entrees(TypeGenreListeEdition AGenre)
 {
@@ -240,16 +238,6 @@ void TMondeListeEditionProgramme::RendreCourant(TypeGenreListeEdition AGenre, ui
 bool TMondeListeEditionProgramme::Confirmer(const QString& AQuestion)
 {
     return DemanderConfirmation(AQuestion) == mrYes;
-}
-
-void TMondeListeEditionProgramme::Alerter(const QString& ATitre, const QString& ATexte)
-{
-    (void)OzmMessage(true, ATexte, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
-}
-
-void TMondeListeEditionProgramme::Bip()
-{
-    QApplication::beep();
 }
 
 } // namespace orv

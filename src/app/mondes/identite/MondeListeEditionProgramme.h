@@ -3,7 +3,9 @@
 // the open base: the entries of the places, countries, admission modes, provinces, parental links,
 // professions and situations in their index order, their creation, renaming and deletion through
 // the reference-list services of the open base (a refusal's reason kept for the user), whether an
-// entry is still used, the base table's current entry, the questions and the boxes.
+// entry is still used and the base table's current entry; the boxes and the beep are the host's
+// (THoteEcranProgramme), its question the one the lists always asked (yes without a box when the
+// connected user's setting says not to confirm).
 //
 //   TMondeListeEditionProgramme monde(*base);
 //   uint32_t lieu = 0;
@@ -11,13 +13,14 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "screens/personnes/listes/MondeListeEdition.h"
 
 namespace orv {
 
 class TBaseXiOV;
 
-class TMondeListeEditionProgramme : public IMondeListeEdition
+class TMondeListeEditionProgramme : public THoteEcranProgramme<IMondeListeEdition>
 {
 public:
     // ABase outlives the world.
@@ -31,8 +34,6 @@ public:
     TStatut Supprimer(TypeGenreListeEdition AGenre, uint32_t ANumero) override;
     void RendreCourant(TypeGenreListeEdition AGenre, uint32_t ANumero) override;
     bool Confirmer(const QString& AQuestion) override;
-    void Alerter(const QString& ATitre, const QString& ATexte) override;
-    void Bip() override;
 
 private:
     TBaseXiOV& FBase;

@@ -291,13 +291,13 @@ bool TMondeListeClasseProgramme::SupprimerRessourcesAvecConfirmation(const std::
             ressources.push_back(relations->Get(r).NumeroRessource2);
     if (ressources.empty())
         return true;
-    if (!FColonnes.Confirmer(Txt_(u"SupConstConfirmationSuppression"), QString()))
+    if (!FColonnes.ConfirmerAvecTitre(Txt_(u"SupConstConfirmationSuppression"), QString()))
         return false;
     AConfirme = true;
     // Confirmed and sent: a refusal is told here, with the service's reason.
     TStatut statut;
     if (!SupprimerRessources(ressources, nullptr, &statut))
-        FColonnes.Alerter(services::MsgRessourcesNonSupprimees(statut.Message()), QString());
+        FColonnes.Message(services::MsgRessourcesNonSupprimees(statut.Message()), QString());
     return true;
 }
 
@@ -306,11 +306,11 @@ bool TMondeListeClasseProgramme::SupprimerPartiesAvecConfirmation(const std::vec
 {
     if (AParties.empty())
         return false;
-    if (!ADejaConfirme && !FColonnes.Confirmer(Txt_(u"SupConstConfirmationSuppression"), QString()))
+    if (!ADejaConfirme && !FColonnes.ConfirmerAvecTitre(Txt_(u"SupConstConfirmationSuppression"), QString()))
         return false;
     const TStatut statut = SupprimerPartitions(AParties);
     if (!statut) {
-        FColonnes.Alerter(statut.Message(), QString());
+        FColonnes.Message(statut.Message(), QString());
         return false;
     }
     return true;

@@ -8,7 +8,6 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXInfoColonneClientGraphique.h"
 #include "controls/listeskinnee/SXSkinListe.h"
-#include "controls/socle/MessageOzm.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/basexi/ListeNetBases.h"
 #include "data/utilisateurs/ServicesClient.h"
@@ -37,11 +36,9 @@
 #include "timetable/base/BaseXiOV.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
-#include "users/parametres/EtatSession.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
-#include <QApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -63,7 +60,8 @@ TSupNetBaseUtilisateur* NetBaseEleves()
 TMondeFicheListeEtudiantsProgramme::TMondeFicheListeEtudiantsProgramme(TBaseXiOV& ABase,
                                                                        TParametresUtilisateur& AParametres,
                                                                        IMondeListesEtudiants& ALignes)
-    : FBase(ABase), FParametres(AParametres), FLignes(ALignes), FClient(ClientParametresUtilisateur(AParametres))
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FLignes(ALignes),
+      FClient(ClientParametresUtilisateur(AParametres))
 {
     FChoix.GenreAffichage =
         AParametres.GenreAffichageRessourceEleve() == TypeParametreGenreAffichageRessourceEleve::ElevesDeGroupe ? 1 : 0;
@@ -71,11 +69,6 @@ TMondeFicheListeEtudiantsProgramme::TMondeFicheListeEtudiantsProgramme(TBaseXiOV
 }
 
 TMondeFicheListeEtudiantsProgramme::~TMondeFicheListeEtudiantsProgramme() = default;
-
-bool TMondeFicheListeEtudiantsProgramme::Consultation()
-{
-    return ModeAcces() == ModeAccesConsultation;
-}
 
 bool TMondeFicheListeEtudiantsProgramme::Droit(TypeDroitListeEtudiants ADroit)
 {
@@ -248,11 +241,6 @@ bool TMondeFicheListeEtudiantsProgramme::DansOngletEtudiants()
 
 // The frames of the current display refresh in place: rebuilding them would free the list
 // the user is clicking in, under its own handler.
-void TMondeFicheListeEtudiantsProgramme::RafraichirAffichageCourant(bool AAvecListePrimaire)
-{
-    orv::RafraichirAffichageCourant(false, AAvecListePrimaire);
-}
-
 void TMondeFicheListeEtudiantsProgramme::ActualiserApresVisibilite()
 {
     orv::RafraichirAffichageCourant(false, true);
@@ -268,9 +256,9 @@ bool TMondeFicheListeEtudiantsProgramme::SupprimerEleves(const std::vector<uint3
     return orv::SupprimerEleves(AEleves);
 }
 
-bool TMondeFicheListeEtudiantsProgramme::SaisirTexte(TypeInfosEdition& AEdition, int32_t ALongueurMax,
-                                                     bool AObligatoire, bool AMotDePasse, QString& ATexte,
-                                                     bool& AAbandon)
+bool TMondeFicheListeEtudiantsProgramme::SaisirTexteCellule(TypeInfosEdition& AEdition, int32_t ALongueurMax,
+                                                            bool AObligatoire, bool AMotDePasse, QString& ATexte,
+                                                            bool& AAbandon)
 {
     TOzMStringList* grille = FListe ? FListe->Liste() : nullptr;
     if (!grille) {
@@ -341,16 +329,6 @@ void TMondeFicheListeEtudiantsProgramme::ChoisirFamille(const QPoint& APoint)
 void TMondeFicheListeEtudiantsProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
 {
     OuvrirPersonnalisationDesListesSurListe(AListe, TypeEnumereListe::ListeAffichageEleve);
-}
-
-void TMondeFicheListeEtudiantsProgramme::Alerter(const QString& AMessage, const QString& ATitre)
-{
-    (void)OzmMessage(true, AMessage, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
-}
-
-void TMondeFicheListeEtudiantsProgramme::Bip()
-{
-    QApplication::beep();
 }
 
 bool TMondeFicheListeEtudiantsProgramme::CurseurSurGrilleDeLaSelection()

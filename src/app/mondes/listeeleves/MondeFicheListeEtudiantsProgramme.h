@@ -1,14 +1,16 @@
 #pragma once
 // TMondeFicheListeEtudiantsProgramme: the student list's world over the open base: the row
-// table's world of the program, the connected user's access, rights and settings (sort
-// columns, families, the choice of students kept for the run), the column catalogue of the
-// user's settings file, the students' visibility of that file, the student service, the
-// in-place inputs over the list shown, the dialogs of the main window (promotions, owner,
-// families, civility, assignment to the shown promotions) and the refresh of the current
-// display. Its family (CreerEcransListeEleves) makes it when a base has opened and frees it before the base closes.
+// table's world of the program, the connected user's rights and settings (sort columns,
+// families, the choice of students kept for the run), the column catalogue of the user's
+// settings file, the students' visibility of that file, the student service, the in-place
+// inputs over the list shown and the dialogs of the main window (promotions, owner, families,
+// civility, assignment to the shown promotions); the host's part (access, refresh, alert, beep)
+// is THoteEcranProgramme's, its world a virtual base as the students of promotions' world
+// extends it. Its family (CreerEcransListeEleves) makes it when a base has opened and frees it before the base closes.
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "platform/rtl/Possede.h"
 #include "screens/listes/eleves/MondeFicheListeEtudiants.h"
 
@@ -20,7 +22,7 @@ class TBaseXiOV;
 class TParametresUtilisateur;
 struct IParametresUtilisateurClient;
 
-class TMondeFicheListeEtudiantsProgramme : public virtual IMondeFicheListeEtudiants
+class TMondeFicheListeEtudiantsProgramme : public THoteEcranProgramme<IMondeFicheListeEtudiants, true>
 {
 public:
     // All three outlive this object.
@@ -30,7 +32,6 @@ public:
 
     IMondeListesEtudiants& Lignes() override { return FLignes; }
     void DefinirListe(TSXSkinListe* AListe) override { FListe = AListe; }
-    bool Consultation() override;
     bool Droit(TypeDroitListeEtudiants ADroit) override;
     TypeColonneEleve ColonneTri(int32_t ANiveau) override;
     void DefinirColonneTri(int32_t ANiveau, TypeColonneEleve AColonne) override;
@@ -56,15 +57,14 @@ public:
     int32_t ClasseResolution() override;
     QString IdentifiantAffichage(int32_t ANiveau) override;
     bool DansOngletEtudiants() override;
-    void RafraichirAffichageCourant(bool AAvecListePrimaire) override;
     void ActualiserApresVisibilite() override;
     // Any grid frame under the pointer takes the rows released there.
     bool CurseurSurGrilleDeLaSelection() override;
     bool DeposerSurGrille(uint32_t ARessource) override;
     IPtr<IServiceEleve> ServiceEleve() override;
     bool SupprimerEleves(const std::vector<uint32_t>& AEleves) override;
-    bool SaisirTexte(TypeInfosEdition& AEdition, int32_t ALongueurMax, bool AObligatoire, bool AMotDePasse,
-                     QString& ATexte, bool& AAbandon) override;
+    bool SaisirTexteCellule(TypeInfosEdition& AEdition, int32_t ALongueurMax, bool AObligatoire, bool AMotDePasse,
+                            QString& ATexte, bool& AAbandon) override;
     bool SaisirDate(TypeInfosEdition& AEdition, TDateTime& ADate, bool& AAbandon) override;
     bool EditerPromotions(const std::vector<uint32_t>& AEleves) override;
     bool ChoisirProprietaire(const std::vector<uint32_t>& AEleves) override;
@@ -73,8 +73,6 @@ public:
     bool ChoisirDateEtAffecter(const std::vector<uint32_t>& ARessources, TDateTime& ADate) override;
     void ChoisirFamille(const QPoint& APoint) override;
     void PersonnaliserColonnes(TSXSkinListe& AListe) override;
-    void Alerter(const QString& AMessage, const QString& ATitre) override;
-    void Bip() override;
 
 private:
     TBaseXiOV& FBase;

@@ -192,12 +192,12 @@ bool TMondeListeGroupeProgramme::SupprimerGroupes(const std::vector<uint32_t>& A
             ressources.push_back(relations->Get(r).NumeroRessource2);
     if (ressources.empty())
         return false;
-    if (!FColonnes.Confirmer(Txt_(u"SupConstConfirmationSuppression"), QString()))
+    if (!FColonnes.ConfirmerAvecTitre(Txt_(u"SupConstConfirmationSuppression"), QString()))
         return false;
     TStatut statut;
     if (SupprimerRessources(ressources, nullptr, &statut))
         return true;
-    FColonnes.Alerter(services::MsgRessourcesNonSupprimees(statut.Message()), QString());
+    FColonnes.Message(services::MsgRessourcesNonSupprimees(statut.Message()), QString());
     return false;
 }
 

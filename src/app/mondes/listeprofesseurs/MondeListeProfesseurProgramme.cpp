@@ -336,12 +336,12 @@ bool TMondeListeProfesseurProgramme::SupprimerProfesseurs(const std::vector<uint
             profs.push_back(relations->Get(r).NumeroRessource2);
     if (profs.empty())
         return false;
-    if (!FColonnes.Confirmer(Txt_(u"SupConstConfirmationSuppression"), QString()))
+    if (!FColonnes.ConfirmerAvecTitre(Txt_(u"SupConstConfirmationSuppression"), QString()))
         return false;
     TStatut statut;
     if (SupprimerRessources(profs, nullptr, &statut))
         return true;
-    FColonnes.Alerter(services::MsgRessourcesNonSupprimees(statut.Message()), QString());
+    FColonnes.Message(services::MsgRessourcesNonSupprimees(statut.Message()), QString());
     return false;
 }
 

@@ -42,7 +42,6 @@
 #include "timetable/tables/RelationRessources.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
-#include "users/parametres/EtatSession.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "timetable/requetes/RequetesSalles.h"
@@ -72,11 +71,6 @@ QRect RectangleGrille(TOzMStringList* AGrille)
 TOzMStringList* TMondeColonnesSallesProgramme::Grille() const
 {
     return FListe ? FListe->Liste() : nullptr;
-}
-
-bool TMondeColonnesSallesProgramme::Consultation()
-{
-    return ModeAcces() == ModeAccesConsultation;
 }
 
 bool TMondeColonnesSallesProgramme::AvecCreation()
@@ -183,11 +177,12 @@ void TMondeColonnesSallesProgramme::ActualiserApresVisibilite()
     orv::RafraichirAffichageCourant(false, true);
 }
 
-TSaisieCellule TMondeColonnesSallesProgramme::SaisirTexte(const TypeInfosEdition& AEdition, int32_t ALongueurMax,
-                                                          bool AObligatoire, bool AMotDePasse, QString& ATexte)
+TSaisieCellule TMondeColonnesSallesProgramme::SaisirTexteCellule(const TypeInfosEdition& AEdition,
+                                                                 int32_t ALongueurMax, bool AObligatoire,
+                                                                 bool AMotDePasse, QString& ATexte)
 {
     TOzMStringList* grille = Grille();
-    return grille ? SaisirTexteCellule(*grille, AEdition, ALongueurMax, AObligatoire, AMotDePasse, ATexte)
+    return grille ? orv::SaisirTexteCellule(*grille, AEdition, ALongueurMax, AObligatoire, AMotDePasse, ATexte)
                   : TSaisieCellule{false, true};
 }
 
@@ -211,19 +206,9 @@ TChoixSelection TMondeColonnesSallesProgramme::Choisir(const QString& ATitre, co
     return ChoisirTexteDansFicheSelection(ATitre, ALignes, ALargeurColonne, RectangleGrille(Grille()));
 }
 
-void TMondeColonnesSallesProgramme::Alerter(const QString& AMessage, const QString& ATitre)
-{
-    (void)OzmMessage(true, AMessage, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
-}
-
-bool TMondeColonnesSallesProgramme::Confirmer(const QString& AMessage, const QString& ATitre)
+bool TMondeColonnesSallesProgramme::ConfirmerAvecTitre(const QString& AMessage, const QString& ATitre)
 {
     return OzmMessage(true, AMessage, ATitre, TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) == mrYes;
-}
-
-void TMondeColonnesSallesProgramme::Bip()
-{
-    QApplication::beep();
 }
 
 // ---- the room list's world
@@ -422,12 +407,12 @@ bool TMondeListeSalleProgramme::SupprimerSalles(const std::vector<uint32_t>& ARe
             salles.push_back(relations->Get(r).NumeroRessource2);
     if (salles.empty())
         return false;
-    if (!FColonnes.Confirmer(Txt_(u"SupConstConfirmationSuppression"), QString()))
+    if (!FColonnes.ConfirmerAvecTitre(Txt_(u"SupConstConfirmationSuppression"), QString()))
         return false;
     TStatut statut;
     if (SupprimerRessources(salles, nullptr, &statut))
         return true;
-    FColonnes.Alerter(services::MsgRessourcesNonSupprimees(statut.Message()), QString());
+    FColonnes.Message(services::MsgRessourcesNonSupprimees(statut.Message()), QString());
     return false;
 }
 

@@ -19,14 +19,14 @@ namespace orv {
 class TOzMStringList;
 class TParametresUtilisateur;
 
-// The common columns' world over the room list shown and the open base.
-class TMondeColonnesSallesProgramme : public IMondeColonnesRessource
+// The common columns' world over the room list shown and the open base; the host's part (access,
+// alert, beep) is THoteEcranProgramme's.
+class TMondeColonnesSallesProgramme : public THoteEcranProgramme<IMondeColonnesRessource>
 {
 public:
-    explicit TMondeColonnesSallesProgramme(TBaseXiOV& ABase) : FBase(ABase) {}
+    explicit TMondeColonnesSallesProgramme(TBaseXiOV& ABase) : THoteEcranProgramme(ABase), FBase(ABase) {}
     void DefinirListe(TSXSkinListe* AListe) { FListe = AListe; }
 
-    bool Consultation() override;
     TypeGenreListe GenreListe() override { return TypeGenreListe::GL_Salle; }
     TypeGenreRessource GenreRessource() override { return TypeGenreRessource::Salle; }
     bool AvecCreation() override;
@@ -54,15 +54,13 @@ public:
     bool BasculerVisibilite(uint32_t ARessource) override;
     void ActualiserApresVisibilite() override;
     void RafraichirFicheCoursUnique() override {}
-    TSaisieCellule SaisirTexte(const TypeInfosEdition& AEdition, int32_t ALongueurMax, bool AObligatoire,
-                               bool AMotDePasse, QString& ATexte) override;
+    TSaisieCellule SaisirTexteCellule(const TypeInfosEdition& AEdition, int32_t ALongueurMax, bool AObligatoire,
+                                      bool AMotDePasse, QString& ATexte) override;
     TSaisieCellule SaisirEntier(const TypeInfosEdition& AEdition, int32_t AMin, int32_t AMax, const QString& AMessage,
                                 int32_t& AValeur) override;
     TSaisieCellule SaisirDuree(const TypeInfosEdition& AEdition, int32_t AMaxMinutes, int32_t& AMinutes) override;
     TChoixSelection Choisir(const QString& ATitre, const QStringList& ALignes, int32_t ALargeurColonne) override;
-    void Alerter(const QString& AMessage, const QString& ATitre) override;
-    bool Confirmer(const QString& AMessage, const QString& ATitre) override;
-    void Bip() override;
+    bool ConfirmerAvecTitre(const QString& AMessage, const QString& ATitre) override;
 
 private:
     uint32_t GroupeDeSalle(uint32_t ASalle);

@@ -2,13 +2,10 @@
 
 #include "business/occupation/OccupationRessource.h"
 #include "data/acces/ServicesOV.h"
-#include "controls/socle/TypesBoiteMessage.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/ressources/Ressource.h"
-#include "runtime/application/Dialogues.h"
 #include "screens/planning/jourshoraires/TempsJoursHoraires.h"
 #include "timetable/base/BaseXiOV.h"
-#include "users/parametres/EtatSession.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -28,18 +25,16 @@ TypeDomaine SemainesAnnee()
 
 } // namespace
 
-TMondeDisponibiliteStandardProgramme::TMondeDisponibiliteStandardProgramme(TBaseXiOV& ABase) : FBase(ABase) {}
+TMondeDisponibiliteStandardProgramme::TMondeDisponibiliteStandardProgramme(TBaseXiOV& ABase)
+    : THoteEcranProgramme(ABase), FBase(ABase)
+{
+}
 
 TMondeDisponibiliteStandardProgramme::~TMondeDisponibiliteStandardProgramme() = default;
 
 TTempsJoursHoraires TMondeDisponibiliteStandardProgramme::Temps()
 {
     return TempsJoursHorairesDeBase(FBase);
-}
-
-bool TMondeDisponibiliteStandardProgramme::Consultation()
-{
-    return ModeAcces() == ModeAccesConsultation;
 }
 
 bool TMondeDisponibiliteStandardProgramme::OngletPromotions()
@@ -96,11 +91,6 @@ IServiceLibelleHeure* TMondeDisponibiliteStandardProgramme::ServiceLibelleHeure(
 {
     FServiceLibelleHeure = DonnerServiceLibelleHeure(FBase.ListeProxies());
     return FServiceLibelleHeure.get();
-}
-
-void TMondeDisponibiliteStandardProgramme::Message(const QString& AMessage)
-{
-    (void)DonnerDialoguesApplication().OzmMessage(AMessage, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
 }
 
 } // namespace orv

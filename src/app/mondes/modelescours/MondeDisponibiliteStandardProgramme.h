@@ -1,11 +1,13 @@
 #pragma once
 // TMondeDisponibiliteStandardProgramme: the default availability page's world over the open base:
-// its time grid, the user's access mode and pen (his settings), the main window's list, the
+// its time grid, the user's pen (his settings), the main window's list, the
 // standard teacher and promotion (the blank resource of their kind), their wishes and
-// unavailabilities read and written over the whole year in one transaction.
+// unavailabilities read and written over the whole year in one transaction; the host's part
+// (access, alert) is THoteEcranProgramme's.
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "core/objet/IPtr.h"
 #include "screens/parametres/disponibilites/MondeDisponibiliteStandard.h"
 
@@ -13,7 +15,7 @@ namespace orv {
 
 class TBaseXiOV;
 
-class TMondeDisponibiliteStandardProgramme : public IMondeDisponibiliteStandard
+class TMondeDisponibiliteStandardProgramme : public THoteEcranProgramme<IMondeDisponibiliteStandard>
 {
 public:
     // The base outlives the world.
@@ -21,7 +23,6 @@ public:
     ~TMondeDisponibiliteStandardProgramme() override;
 
     TTempsJoursHoraires Temps() override;
-    bool Consultation() override;
     bool OngletPromotions() override;
     uint32_t RessourceStandard(TypeRessourceStandard AGenre) override;
     void LireDisponibilites(uint32_t ARessource, TypeTableauParPlace& ATableau) override;
@@ -29,7 +30,6 @@ public:
     TypeGenreDisponibilite GenrePinceau() override;
     void DefinirGenrePinceau(TypeGenreDisponibilite AGenre) override;
     void Patienter(const QString& ATexte, const std::function<void()>& AAction) override;
-    void Message(const QString& AMessage) override;
     const TParametresLibelleHeure* LibellesHeure() override;
     IServiceLibelleHeure* ServiceLibelleHeure() override;
 

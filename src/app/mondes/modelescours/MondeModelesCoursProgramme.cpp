@@ -1,9 +1,7 @@
 #include "app/mondes/modelescours/MondeModelesCoursProgramme.h"
 
 #include "business/sites/Sites.h"
-#include "controls/editioncellule/SaisieEnPlace.h"
 #include "controls/formes/MonsieurFiche.h"
-#include "controls/socle/TypesBoiteMessage.h"
 #include "business/services/ServiceModeleCours.h"
 #include "domain/cours/Administre.h"
 #include "domain/cours/ModeleCours.h"
@@ -15,10 +13,8 @@
 #include "operations/protection/TextesModelesCours.h"
 #include "platform/rtl/StatutException.h"
 #include "runtime/traduction/Dictionnaire.h"
-#include "display/moteur/RafraichirAffichage.h"
 #include "display/parametres/OuvertureFenetresParametres.h"
 #include "domain/referentiel/CopieUtilisateur.h"
-#include "runtime/application/Dialogues.h"
 #include "screens/listes/dialogues/FicheProprio.h"
 #include "screens/listes/dialogues/MondeFicheProprioBase.h"
 #include "screens/parametres/modeles/AccesPersonnaliseModele.h"
@@ -26,7 +22,6 @@
 #include "timetable/requetes/RequetesModelesCours.h"
 #include "users/base/AccesBaseUtilisateurs.h"
 #include "users/base/XiUtilisateur.h"
-#include "users/parametres/EtatSession.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/visibilite/Visibilites.h"
 
@@ -36,13 +31,8 @@ namespace orv {
 
 TMondeModelesCoursProgramme::TMondeModelesCoursProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                          TVisibilites* AVisibilites)
-    : FBase(ABase), FParametres(AParametres), FVisibilites(AVisibilites)
+    : THoteEcranProgramme(ABase), FBase(ABase), FParametres(AParametres), FVisibilites(AVisibilites)
 {
-}
-
-bool TMondeModelesCoursProgramme::Consultation()
-{
-    return ModeAcces() == ModeAccesConsultation;
 }
 
 bool TMondeModelesCoursProgramme::ModeleAccessible(uint32_t AModele)
@@ -170,7 +160,7 @@ bool TMondeModelesCoursProgramme::ModifierAccesPersonnalise(uint32_t AModele)
         [&](const TypeAdministre& AAdministre) { return EstAdministreModele(FBase, AModele, AAdministre); }, appeler);
     // The refusals are told once; the page shows the stored list again.
     if (!echec.isEmpty())
-        Message(echec);
+        Message(echec, QString());
     return true;
 }
 
@@ -189,35 +179,6 @@ QString TMondeModelesCoursProgramme::TitreAide(const QString& AIdentifiant)
 {
     const IPtr<IMonsieurFiche> aide = DonnerMonsieurFiche();
     return aide ? aide->TitreAide(AIdentifiant) : QString();
-}
-
-bool TMondeModelesCoursProgramme::Confirmer(const QString& AQuestion)
-{
-    return DonnerDialoguesApplication().OzmMessage(AQuestion, QString(), TOzMMsgDlgType::MDTConfirmation,
-                                                   MDBYes | MDBNo)
-           == mrYes;
-}
-
-void TMondeModelesCoursProgramme::Bip()
-{
-    QApplication::beep();
-}
-
-void TMondeModelesCoursProgramme::Message(const QString& AMessage)
-{
-    (void)DonnerDialoguesApplication().OzmMessage(AMessage, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
-}
-
-void TMondeModelesCoursProgramme::RafraichirAffichageCourant()
-{
-    orv::RafraichirAffichageCourant(false, true);
-}
-
-bool TMondeModelesCoursProgramme::SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow,
-                                              int32_t ALongueurMax, TypeToucheDeValidation& AToucheFinale,
-                                              QString& ATexte)
-{
-    return SaisirTexteDansCellule(AListe, ACol, ARow, ALongueurMax, true, true, nullptr, AToucheFinale, ATexte);
 }
 
 } // namespace orv

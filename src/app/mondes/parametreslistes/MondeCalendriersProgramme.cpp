@@ -2,11 +2,8 @@
 
 #include "business/calendriers/Calendriers.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
-#include "controls/editioncellule/SaisieEnPlace.h"
-#include "controls/socle/TypesBoiteMessage.h"
 #include "core/serialisation/StatutResultat.h"
 #include "display/moteur/AccesMoteursAffichage.h"
-#include "display/moteur/RafraichirAffichage.h"
 #include "display/principal/EcranPrincipal.h"
 #include "domain/referentiel/Calendrier.h"
 #include "domain/referentiel/ServiceCalendrier.h"
@@ -19,7 +16,6 @@
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
 #include "users/base/DroitsUtilisateur.h"
-#include "users/parametres/EtatSession.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/visibilite/Visibilites.h"
 
@@ -29,13 +25,8 @@ namespace orv {
 
 TMondeCalendriersProgramme::TMondeCalendriersProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                        TVisibilites* AVisibilites)
-    : FBase(ABase), FParametres(AParametres), FVisibilites(AVisibilites)
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FVisibilites(AVisibilites)
 {
-}
-
-bool TMondeCalendriersProgramme::Consultation()
-{
-    return ModeAcces() == ModeAccesConsultation;
 }
 
 bool TMondeCalendriersProgramme::EditionCalendrierAutorisee()
@@ -176,28 +167,6 @@ bool TMondeCalendriersProgramme::ImprimerEntree(const QStringList& AChemin)
 {
     const IPtr<IDefinitionImpression> catalogue = DonnerDefinitionImpression();
     return catalogue && catalogue->Imprimer(AChemin, nullptr);
-}
-
-void TMondeCalendriersProgramme::Bip()
-{
-    QApplication::beep();
-}
-
-void TMondeCalendriersProgramme::Message(const QString& AMessage)
-{
-    (void)DonnerDialoguesApplication().OzmMessage(AMessage, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
-}
-
-void TMondeCalendriersProgramme::RafraichirAffichageCourant()
-{
-    orv::RafraichirAffichageCourant(false, true);
-}
-
-bool TMondeCalendriersProgramme::SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow,
-                                             int32_t ALongueurMax, TypeToucheDeValidation& AToucheFinale,
-                                             QString& ATexte)
-{
-    return SaisirTexteDansCellule(AListe, ACol, ARow, ALongueurMax, true, true, nullptr, AToucheFinale, ATexte);
 }
 
 } // namespace orv

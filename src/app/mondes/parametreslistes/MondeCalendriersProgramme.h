@@ -1,11 +1,12 @@
 #pragma once
-// TMondeCalendriersProgramme: the calendars page's world over the open base: the user's access
-// mode, rights and visibility of calendars (his settings file), his current calendar, the
-// calendar service through the calendar wrappers, the main window's calendar list and the
-// program's boxes and in-place input.
+// TMondeCalendriersProgramme: the calendars page's world over the open base: the user's rights
+// and visibility of calendars (his settings file), his current calendar, the calendar service
+// through the calendar wrappers and the main window's calendar list; the host's part (base,
+// access, boxes, in-place input) is THoteEcranProgramme's.
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "screens/parametres/calendriers/MondeCalendriers.h"
 
 namespace orv {
@@ -13,15 +14,13 @@ namespace orv {
 class TParametresUtilisateur;
 class TVisibilites;
 
-class TMondeCalendriersProgramme : public IMondeCalendriers
+class TMondeCalendriersProgramme : public THoteEcranProgramme<IMondeCalendriers>
 {
 public:
     // The base and the settings outlive the world; AVisibilites may be null (every calendar
     // visible, nothing recorded).
     TMondeCalendriersProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, TVisibilites* AVisibilites);
 
-    TBaseXiOV& Base() override { return FBase; }
-    bool Consultation() override;
     bool EditionCalendrierAutorisee() override;
     bool AdministrateurProfilServeur() override;
     bool ImpressionAutorisee() override;
@@ -42,11 +41,6 @@ public:
     bool SupprimerCalendriers(const std::vector<uint32_t>& ACalendriers) override;
     bool ModifierProprietaires(const std::vector<uint32_t>& ACalendriers) override;
     bool ImprimerEntree(const QStringList& AChemin) override;
-    void Bip() override;
-    void Message(const QString& AMessage) override;
-    void RafraichirAffichageCourant() override;
-    bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
-                     TypeToucheDeValidation& AToucheFinale, QString& ATexte) override;
 
 private:
     TBaseXiOV& FBase;

@@ -64,7 +64,10 @@ TypeGenreListeEdition GenreEdition(TypeReferenceParent AListe)
 
 } // namespace
 
-TMondeParentsProgramme::TMondeParentsProgramme(TBaseXiOV& ABase) : FBase(ABase), FCommun(ABase), FListes(ABase) {}
+TMondeParentsProgramme::TMondeParentsProgramme(TBaseXiOV& ABase)
+    : THoteEcranProgramme(ABase), FBase(ABase), FCommun(ABase), FListes(ABase)
+{
+}
 
 bool TMondeParentsProgramme::DroitSMS()
 {

@@ -4,13 +4,15 @@
 // candidates of a typed name and the names known, the reference lists and their pickers, the
 // changes through the parents' and ties' services with the service's reason of a refusal, the
 // user's extracted parents, his rights to send SMS and letters, and the modal form and
-// identification dialog. The answers all identity screens share are the teachers' world's.
+// identification dialog. The answers all identity screens share are the teachers' world's, the
+// host's (access, refresh, beep, boxes) THoteEcranProgramme's.
 //
 //   TMondeParentsProgramme monde(*base);
 //   TFicheAffichageInfosEleveResp onglet(parent, monde);
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "app/mondes/identite/MondeIdentiteProfesseurProgramme.h"
 #include "app/mondes/identite/MondeListeEditionProgramme.h"
 #include "screens/personnes/parents/MondeParents.h"
@@ -19,13 +21,12 @@ namespace orv {
 
 class TBaseXiOV;
 
-class TMondeParentsProgramme : public IMondeParents
+class TMondeParentsProgramme : public THoteEcranProgramme<IMondeParents>
 {
 public:
     // ABase outlives the world.
     explicit TMondeParentsProgramme(TBaseXiOV& ABase);
 
-    TypeAcces Acces() override { return FCommun.Acces(); }
     bool ApplicationClient() override { return FCommun.ApplicationClient(); }
     bool AvecProvinces() override { return FCommun.AvecProvinces(); }
     bool TerminerSaisieDynamique() override { return FCommun.TerminerSaisieDynamique(); }
@@ -38,11 +39,8 @@ public:
     uint32_t CiviliteVide() override { return FCommun.CiviliteVide(); }
     TListeReferences Liste(TypeListeReference AListe) override { return FCommun.Liste(AListe); }
     uint32_t EditerListe(TypeListeEditable AListe) override { return FCommun.EditerListe(AListe); }
-    void ActualiserAffichageCourant(bool AListe) override { FCommun.ActualiserAffichageCourant(AListe); }
     void MettreAJourLignesSelection() override { FCommun.MettreAJourLignesSelection(); }
     void Publipostage(TypePublipostageIdentite AGenre) override { FCommun.Publipostage(AGenre); }
-    void Bip() override { FCommun.Bip(); }
-    void Alerter(const QString& ATitre, const QString& ATexte) override { FCommun.Alerter(ATitre, ATexte); }
 
     bool DroitSMS() override;
     bool DroitCourrier() override;
@@ -67,6 +65,7 @@ public:
     bool ModifierDestinataireResponsables(const std::vector<uint32_t>& AResponsables, bool AValeur,
                                           QString& AMessage) override;
     void ExtraireResponsable(uint32_t ANumero) override;
+    // Yes without asking when the connected user chose not to confirm.
     bool Confirmer(const QString& AQuestion) override;
     void PublipostageResponsable(TypePublipostageIdentite AGenre, uint32_t AResponsable) override;
     void SaisirResponsable(const TypeDemandeSaisieResponsable& ADemande) override;

@@ -18,7 +18,6 @@
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
-#include <QApplication>
 
 #include <algorithm>
 
@@ -27,8 +26,8 @@ namespace orv {
 TMondePartiesProgramme::TMondePartiesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                std::function<void(uint32_t)> AMarquerExtraite,
                                                std::function<void(const std::vector<uint32_t>&)> AAffecterEffectif)
-    : FBase(ABase), FParametres(AParametres), FMarquerExtraite(std::move(AMarquerExtraite)),
-      FAffecterEffectif(std::move(AAffecterEffectif))
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres),
+      FMarquerExtraite(std::move(AMarquerExtraite)), FAffecterEffectif(std::move(AAffecterEffectif))
 {
 }
 
@@ -47,11 +46,6 @@ std::vector<uint32_t> TMondePartiesProgramme::PromotionsSelectionnees()
     return promotions;
 }
 
-TypeAcces TMondePartiesProgramme::Acces()
-{
-    return AccesUtilisateurCourant();
-}
-
 bool TMondePartiesProgramme::DroitCreationTD()
 {
     return DroitUtilisateurCreationDeTD();
@@ -67,22 +61,11 @@ bool TMondePartiesProgramme::DroitSuppressionTD()
     return DroitUtilisateurSuppressionDeTD();
 }
 
-void TMondePartiesProgramme::Bip()
-{
-    QApplication::beep();
-}
-
-void TMondePartiesProgramme::Alerte(const QString& AMessage)
-{
-    (void)OzmMessage(true, AMessage, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
-}
-
-bool TMondePartiesProgramme::Confirmer(const QString& AMessage, bool AAvecAnnuler)
+bool TMondePartiesProgramme::ConfirmerAvecAnnuler(const QString& AMessage)
 {
     if (!FParametres.ConfirmerMessages())
         return true;
-    const TOzMMsgDlgButtons boutons = AAvecAnnuler ? (MDBYes | MDBNo | MDBCancel) : (MDBYes | MDBNo);
-    return OzmMessage(true, AMessage, QString(), TOzMMsgDlgType::MDTConfirmation, boutons) == mrYes;
+    return OzmMessage(true, AMessage, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo | MDBCancel) == mrYes;
 }
 
 void TMondePartiesProgramme::ExecuterSousAttente(const QString&, const std::function<void()>& ATravail)
@@ -129,16 +112,6 @@ void TMondePartiesProgramme::AppliquerTriClasses()
     orv::RafraichirAffichageCourant(true, true);
 }
 
-void TMondePartiesProgramme::RafraichirAffichageCourant(bool AAvecListePrimaire)
-{
-    orv::RafraichirAffichageCourant(false, AAvecListePrimaire);
-}
-
-void TMondePartiesProgramme::ActualiserAffichageCourant()
-{
-    orv::RafraichirAffichageCourant(false, false);
-}
-
 void TMondePartiesProgramme::MettreAJourLignesPromotions()
 {
     orv::RafraichirAffichageCourant(true, true);
@@ -153,12 +126,6 @@ void TMondePartiesProgramme::AffecterEffectif(const std::vector<uint32_t>& ARess
 bool TMondePartiesProgramme::ExecuterCreationComposant(TFicheCreationComposant& AFiche)
 {
     return AFiche.Executer();
-}
-
-bool TMondePartiesProgramme::SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow,
-                                         int32_t ALongueurMax, TypeToucheDeValidation& AToucheFinale, QString& ATexte)
-{
-    return SaisirTexteDansCellule(AListe, ACol, ARow, ALongueurMax, true, false, nullptr, AToucheFinale, ATexte);
 }
 
 bool TMondePartiesProgramme::SaisirEntier(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t AMin,

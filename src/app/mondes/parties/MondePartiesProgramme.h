@@ -1,12 +1,14 @@
 #pragma once
 // TMondePartiesProgramme: the parts screen's world over the open base: the promotions among the
-// promotions list's selection (GL_Classe of InfosListes), the session access and the rights over
-// TDs, the program's boxes and waiting box, the connected user's displayed weeks, confirmation
-// setting and automatic-creation choices, the extraction mark of new parts, the refresh of the
-// current display and the in-place inputs over the lists' cells.
+// promotions list's selection (GL_Classe of InfosListes), the rights over TDs, the question with
+// a Cancel button and the waiting box, the connected user's displayed weeks and automatic-creation
+// choices, the extraction mark of new parts and the in-place number input; the host's part
+// (access, beep, alert, yes/no question honouring the user's confirmation setting, refresh,
+// in-place text input) is THoteEcranProgramme's.
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "screens/parties/MondeParties.h"
 
 #include <functional>
@@ -16,7 +18,7 @@ namespace orv {
 class TBaseXiOV;
 class TParametresUtilisateur;
 
-class TMondePartiesProgramme : public IMondeParties
+class TMondePartiesProgramme : public THoteEcranProgramme<IMondeParties>
 {
 public:
     // AMarquerExtraite marks a resource extracted in the lists, AAffecterEffectif runs the
@@ -27,13 +29,10 @@ public:
                            std::function<void(const std::vector<uint32_t>&)> AAffecterEffectif = {});
 
     std::vector<uint32_t> PromotionsSelectionnees() override;
-    TypeAcces Acces() override;
     bool DroitCreationTD() override;
     bool DroitModificationTD() override;
     bool DroitSuppressionTD() override;
-    void Bip() override;
-    void Alerte(const QString& AMessage) override;
-    bool Confirmer(const QString& AMessage, bool AAvecAnnuler) override;
+    bool ConfirmerAvecAnnuler(const QString& AMessage) override;
     void ExecuterSousAttente(const QString& ACaption, const std::function<void()>& ATravail) override;
     TypeDomaine SemainesAffichees() override;
     TypeParametresCreationAutoTDOpt ParametresCreationAuto(bool ACreationTD) override;
@@ -41,13 +40,9 @@ public:
     void MarquerRessourceExtraite(uint32_t ARessource) override;
     bool PromotionDeployee(uint32_t APartie) override;
     void AppliquerTriClasses() override;
-    void RafraichirAffichageCourant(bool AAvecListePrimaire) override;
-    void ActualiserAffichageCourant() override;
     void MettreAJourLignesPromotions() override;
     void AffecterEffectif(const std::vector<uint32_t>& ARessources) override;
     bool ExecuterCreationComposant(TFicheCreationComposant& AFiche) override;
-    bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
-                     TypeToucheDeValidation& AToucheFinale, QString& ATexte) override;
     bool SaisirEntier(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t AMin, int32_t AMax,
                       TypeToucheDeValidation& AToucheFinale, int32_t& AValeur) override;
 

@@ -1,11 +1,13 @@
 #pragma once
 // TMondeModelesImpressionProgramme: the templates page's world over the open base: its
 // print-format table and service (through TFormatsImpression, the connected user naming his
-// personal format), the access mode, the folder of the templates' files, and the program's boxes
-// and in-place input.
+// personal format) and the folder of the templates' files; the host's part (access, boxes,
+// in-place input) is THoteEcranProgramme's, made without the user's settings (the page's
+// questions always asked).
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "platform/rtl/Possede.h"
 #include "screens/parametres/modelesimpression/MondeModelesImpression.h"
 
@@ -15,7 +17,7 @@ namespace orv {
 
 class TBaseXiOV;
 
-class TMondeModelesImpressionProgramme : public IMondeModelesImpression
+class TMondeModelesImpressionProgramme : public THoteEcranProgramme<IMondeModelesImpression>
 {
 public:
     // The base outlives the world.
@@ -24,12 +26,7 @@ public:
 
     TXiFormatImpression& TableFormats() override;
     TFormatsImpression& Formats() override { return *FFormats; }
-    bool Consultation() override;
     QString DossierModeles() override;
-    bool Confirmer(const QString& AQuestion) override;
-    void Alerte(const QString& AMessage) override;
-    bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
-                     TypeToucheDeValidation& AToucheFinale, QString& ATexte) override;
 
 private:
     TBaseXiOV& FBase;

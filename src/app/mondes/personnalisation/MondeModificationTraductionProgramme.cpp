@@ -1,21 +1,17 @@
 #include "app/mondes/personnalisation/MondeModificationTraductionProgramme.h"
 
-#include "controls/editioncellule/SaisieEnPlace.h"
-#include "controls/socle/TypesBoiteMessage.h"
 #include "data/acces/ServicesOV.h"
 #include "platform/rtl/StatutException.h"
-#include "runtime/application/Dialogues.h"
 #include "services/referentiel/InterfacesParametres.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/ParametresModificationTraduction.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
-#include "users/parametres/EtatSession.h"
 
 namespace orv {
 
 TMondeModificationTraductionProgramme::TMondeModificationTraductionProgramme(TBaseXiOV& ABase,
                                                                              const TLibellesPersonnalisables& ALibelles)
-    : FBase(ABase), FLibelles(ALibelles)
+    : THoteEcranProgramme(ABase), FBase(ABase), FLibelles(ALibelles)
 {
 }
 
@@ -47,27 +43,10 @@ TStatut TMondeModificationTraductionProgramme::ModifierOuAjouterTraductions(cons
     });
 }
 
-bool TMondeModificationTraductionProgramme::Consultation()
-{
-    return ModeAcces() == ModeAccesConsultation;
-}
-
 bool TMondeModificationTraductionProgramme::AdministrateurProfilServeur()
 {
     const IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs();
     return droits && droits->EstAdministrateurDuProfil(droits->NumeroProfilServeurCourant());
-}
-
-void TMondeModificationTraductionProgramme::Alerte(const QString& AMessage)
-{
-    (void)DonnerDialoguesApplication().OzmMessage(AMessage, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
-}
-
-bool TMondeModificationTraductionProgramme::SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow,
-                                                        int32_t ALongueurMax, TypeToucheDeValidation& AToucheFinale,
-                                                        QString& ATexte)
-{
-    return SaisirTexteDansCellule(AListe, ACol, ARow, ALongueurMax, true, true, nullptr, AToucheFinale, ATexte);
 }
 
 } // namespace orv

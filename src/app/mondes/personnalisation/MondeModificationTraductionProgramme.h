@@ -2,17 +2,19 @@
 // TMondeModificationTraductionProgramme: the label customisation page's world over the open
 // base: its customisation block as stored, the customisation service (a refusal answers its
 // reason), the keys of the four words the program captured, the access mode and the connected
-// user's administration of the server profile, and the program's boxes and in-place input.
+// user's administration of the server profile; the host's part (access, boxes, in-place input) is
+// THoteEcranProgramme's, made without the user's settings (the page's questions always asked).
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "screens/parametres/traduction/MondeModificationTraduction.h"
 
 namespace orv {
 
 class TBaseXiOV;
 
-class TMondeModificationTraductionProgramme : public IMondeModificationTraduction
+class TMondeModificationTraductionProgramme : public THoteEcranProgramme<IMondeModificationTraduction>
 {
 public:
     // Both outlive the world.
@@ -23,11 +25,7 @@ public:
     TStatut ModifierAvecRemplacement(bool AAvecRemplacement) override;
     TStatut ModifierOuAjouterTraductions(const QString& AClef, const QString& AValeur) override;
     const TLibellesPersonnalisables& Libelles() override { return FLibelles; }
-    bool Consultation() override;
     bool AdministrateurProfilServeur() override;
-    void Alerte(const QString& AMessage) override;
-    bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
-                     TypeToucheDeValidation& AToucheFinale, QString& ATexte) override;
 
 private:
     TBaseXiOV& FBase;

@@ -1,7 +1,6 @@
 #include "app/mondes/scolarite/MondeScolariteEleveProgramme.h"
 
 #include "app/mondes/identite/MondeListeEditionProgramme.h"
-#include "business/relations/AccesUtilisateur.h"
 #include "controls/editioncellule/SaisieDateListe.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
@@ -35,7 +34,6 @@
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
-#include <QApplication>
 
 #include <algorithm>
 
@@ -55,7 +53,7 @@ bool EstPromotionOuPartie(TypeGenreRessource AGenre)
 } // namespace
 
 TMondeScolariteEleveProgramme::TMondeScolariteEleveProgramme(TBaseXiOV& ABase, IMondeIdentiteEleve& AIdentite)
-    : FBase(ABase), FIdentite(AIdentite)
+    : THoteEcranProgramme(ABase), FBase(ABase), FIdentite(AIdentite)
 {
 }
 
@@ -160,11 +158,6 @@ TypeChampTriAppartenance TMondeScolariteEleveProgramme::TriParties()
     return TypeChampTriAppartenance::Nom;
 }
 
-TypeAcces TMondeScolariteEleveProgramme::Acces()
-{
-    return AccesUtilisateurCourant();
-}
-
 bool TMondeScolariteEleveProgramme::TerminerSaisieDynamique()
 {
     return orv::TerminerSaisieDynamique(false);
@@ -239,16 +232,6 @@ bool TMondeScolariteEleveProgramme::Confirmer(const QString& ATexte)
     if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur(); parametres && !parametres->ConfirmerMessages())
         return true;
     return OzmMessage(true, ATexte, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) == mrYes;
-}
-
-void TMondeScolariteEleveProgramme::Bip()
-{
-    QApplication::beep();
-}
-
-void TMondeScolariteEleveProgramme::Alerter(const QString& ATitre, const QString& ATexte)
-{
-    (void)OzmMessage(true, ATexte, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
 }
 
 bool TMondeScolariteEleveProgramme::DroitModification()
@@ -381,14 +364,9 @@ void TMondeScolariteEleveProgramme::EditerPromotions(uint32_t AEleve)
     OuvrirSelectionPromoEtudiant(monde, {AEleve}, confirme);
 }
 
-void TMondeScolariteEleveProgramme::ActualiserAffichageCourant()
-{
-    RafraichirAffichageCourant(false, true);
-}
-
 void TMondeScolariteEleveProgramme::ActualiserListePrimaire()
 {
-    RafraichirAffichageCourant(true, true);
+    orv::RafraichirAffichageCourant(true, true);
 }
 
 } // namespace orv

@@ -5,14 +5,16 @@
 // student wrappers (a change of several dates reads the base again to name the relations left
 // unchanged; a refusal keeps the service's reason), the in-place and window date
 // inputs, the admission methods and their pick list, the schooling dialog, the dialog of the
-// promotions at a date, the refresh of the current display and the boxes. The selection and the
-// names are the students' identity world's.
+// promotions at a date and the question (yes at once when the connected user chose not to
+// confirm, his settings read when first asked); the host's part (access, refresh, beep, alert)
+// is THoteEcranProgramme's. The selection and the names are the students' identity world's.
 //
 //   TMondeScolariteEleveProgramme monde(*base, identite);
 //   TFicheAffichageInfosEleveScolaEdition(monde).Executer();
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "platform/rtl/Possede.h"
 #include "screens/personnes/scolarite/MondeScolariteEleve.h"
 
@@ -24,7 +26,7 @@ class TBaseXiOV;
 struct IMondeIdentiteEleve;
 struct IParametresUtilisateurClient;
 
-class TMondeScolariteEleveProgramme : public IMondeScolariteEleve
+class TMondeScolariteEleveProgramme : public THoteEcranProgramme<IMondeScolariteEleve>
 {
 public:
     // ABase and AIdentite outlive the world.
@@ -38,7 +40,6 @@ public:
     TypeChampTriAppartenance TriPromotions() override;
     TypeChampTriAppartenance TriParties() override;
 
-    TypeAcces Acces() override;
     bool TerminerSaisieDynamique() override;
     TDateTime Aujourdhui() override;
     TStatut ModifierDateEntree(uint32_t ARelation, TDateTime ADate) override;
@@ -51,9 +52,8 @@ public:
     bool SaisirDateCellule(TOzMStringList* AListe, int32_t ACol, int32_t ARow, TDateTime ADateMax,
                            TypeToucheDeValidation& ATouche, TDateTime& ADate) override;
     bool SaisirDate(const QString& ATitre, const QString& ALibelle, TDateTime& ADate) override;
+    // Yes at once when the connected user chose not to confirm.
     bool Confirmer(const QString& ATexte) override;
-    void Bip() override;
-    void Alerter(const QString& ATitre, const QString& ATexte) override;
 
     bool DroitModification() override;
     std::vector<uint32_t> ElevesSelectionnes() override;
@@ -71,7 +71,6 @@ public:
     bool ModifierModaliteAdmission(uint32_t AEleve, uint32_t AModalite, QString& ARaison) override;
     void EditerScolarite() override;
     void EditerPromotions(uint32_t AEleve) override;
-    void ActualiserAffichageCourant() override;
     void ActualiserListePrimaire() override;
 
 private:

@@ -1,13 +1,14 @@
 #pragma once
 // IMondeExport: what the export dialog is handed by the program (or a test): the kinds' context
 // over the open base, the identifiers of the display the user is on, the column titles of the
-// list that display shows, the boxes that ask and tell the user, the progress box, the format
-// remembered between sessions and the window's placement. The dialog keeps no base of its own
-// and reaches the user only through it.
+// list that display shows, the box that tells the user, the progress box, the format remembered
+// between sessions and the window's placement; its questions are the host's (IHoteEcran, always
+// asked). The dialog keeps no base of its own and reaches the user only through it.
 //
 // Threads: the user-interface thread only.
 
 #include "exchange/ov/vues/ContexteTypesOV.h"
+#include "screens/hote/HoteEcran.h"
 #include "values/temps/Domaine.h"
 
 #include <QString>
@@ -25,11 +26,9 @@ class TOptionsFormatExportOV;
 class TSXSkinObjetDomaine;
 struct IProgression;
 
-class IMondeExport
+class IMondeExport : public IHoteEcran
 {
 public:
-    virtual ~IMondeExport() = default;
-
     // The open base and its flags, for the kinds the dialog offers.
     virtual TContexteTypesOV Contexte() const = 0;
     // The tab and the display the user is on (the kind of that display is chosen for him).
@@ -44,8 +43,6 @@ public:
     // The save-file chooser: AChemin proposed, answered chosen; false when cancelled.
     virtual bool ChoisirFichierExport(QString& AChemin, const QString& AFiltre, const QString& AExtension,
                                       const QString& ATitre) = 0;
-    // A question answered by Yes (true) or No.
-    virtual bool Confirmer(const QString& ATexte) = 0;
     // Hands the kind about to run what it exports of the user's work (the courses of his list
     // for the course kind) and, while no period was chosen, the weeks he displays; the first
     // lines of a preview as the whole file.

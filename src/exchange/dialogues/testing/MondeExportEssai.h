@@ -1,11 +1,13 @@
 #pragma once
 // test::TMondeExportEssai: the export dialog's world for tests: a context handed in, the display's
 // identifiers and list titles set by the test, scripted file choosers (the answers queued, each
-// call recorded), recording message boxes (questions answered from a queue, No when empty), a
+// call recorded), recording message boxes (questions answered from the host's queue, No when
+// empty), a
 // progress box that records when it shows and hides, the remembered format and the placements
 // kept in memory.
 
 #include "exchange/dialogues/export/MondeExport.h"
+#include "screens/testing/HoteEcranEssai.h"
 
 #include <QWidget>
 
@@ -13,9 +15,11 @@
 
 namespace orv::test {
 
-class TMondeExportEssai : public IMondeExport
+class TMondeExportEssai : public THoteEcranEssai<IMondeExport>
 {
 public:
+    TMondeExportEssai() { ReponseConfirmation = false; }
+
     TContexteTypesOV Contexte() const override { return ContexteTypes; }
     QString IdOnglet() const override { return Onglet; }
     QString IdAffichage() const override { return Affichage; }
@@ -31,15 +35,6 @@ public:
         AChemin = Fichiers.front();
         Fichiers.pop_front();
         return true;
-    }
-    bool Confirmer(const QString& ATexte) override
-    {
-        Questions << ATexte;
-        if (Reponses.empty())
-            return false;
-        const bool r = Reponses.front();
-        Reponses.pop_front();
-        return r;
     }
     void Informer(const QString& ATexte) override { Messages << ATexte; }
     void PreparerExport(TExport& AExport, TOptionsFormatExportOV& AOptions) override
@@ -95,11 +90,8 @@ public:
     std::optional<QStringList> Titres;
     bool Composantes = false;
     std::deque<QString> Fichiers;
-    std::deque<bool> Reponses;
     QStringList Proposes;
     QStringList Filtres;
-    QStringList Questions;
-    QStringList Messages;
     QStringList Progressions;
     std::deque<QString> FichiersFormat;
     QStringList FormatsProposes;

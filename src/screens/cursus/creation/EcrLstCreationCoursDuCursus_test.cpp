@@ -15,21 +15,20 @@
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/cursus/SupAffCursus.h"
+#include "screens/testing/HoteEcranEssai.h"
 
 #include <gtest/gtest.h>
 
 namespace orv {
 namespace {
 
-class TMondeCreationEssai : public IMondeCreationCoursDuCursus
+class TMondeCreationEssai : public test::THoteEcranEssai<IMondeCreationCoursDuCursus>
 {
 public:
-    explicit TMondeCreationEssai(test::TBaseEssaiCursus& ABase) : F(ABase) {}
+    explicit TMondeCreationEssai(test::TBaseEssaiCursus& ABase) : F(ABase) { BaseOuverte = F.Base; }
 
-    TBaseXiOV& Base() override { return *F.Base; }
     const TContexteCursus& Cursus() override { return C; }
     uint32_t IdentModeleCoursCourant() override { return 0; }
-    bool Consultation() override { return EnConsultation; }
     bool ConfirmerMessages() override { return true; }
     void Information(const QString& AMessage, const QString&) override { Messages << AMessage; }
     bool QuestionOuiNonAnnuler(const QString& AMessage) override
@@ -57,11 +56,9 @@ public:
     test::TBaseEssaiCursus& F;
     test::TParametresUtilisateurEssai P;
     TContexteCursus C{*F.Base, P, {}};
-    bool EnConsultation = false;
     bool Oui = true;
     std::optional<int32_t> Nombre, Duree;
     std::optional<uint32_t> Modele;
-    QStringList Messages, Questions;
     int Attentes = 0;
     std::vector<uint32_t> Selectionnes;
 };
@@ -221,7 +218,7 @@ TEST_F(FicheCreationCoursDuCursus, LigneSansSemaineDemandeEtCreeLesAutres)
 
 TEST_F(FicheCreationCoursDuCursus, ConsultationNOuvreAucunEditeur)
 {
-    Monde.EnConsultation = true;
+    Monde.AccesSession = TypeAcces::Consultation;
     DeuxMatieres();
     Monde.Nombre = 5;
     Fiche.SelectionnerLignes({Cours[0]});

@@ -1,10 +1,13 @@
 #pragma once
-// IMondeCreationCoursDuCursus: what the course creation dialog asks of the open base, the user
-// and the program's boxes. The program answers it over the open base
-// (app/mondes/creationcursus); the tests hand in a fake that records the messages and answers
-// the questions.
+// IMondeCreationCoursDuCursus: what the course creation dialog asks of the user and the
+// program's dialogs; the open base and the session's access are the host's (IHoteEcran, the
+// access read when the columns are defined and when the context menu opens). The program
+// answers it over the open base (app/mondes/creationcursus); the tests hand in a fake that
+// records the messages and answers the questions.
 //
 // Threads: the user-interface thread only.
+
+#include "screens/hote/HoteEcran.h"
 
 #include <QString>
 
@@ -17,21 +20,14 @@ class QWidget;
 
 namespace orv {
 
-class TBaseXiOV;
 class TSXSkinObjetDomaine;
 struct TContexteCursus;
 
-struct IMondeCreationCoursDuCursus
+struct IMondeCreationCoursDuCursus : IHoteEcran
 {
-    virtual ~IMondeCreationCoursDuCursus() = default;
-
-    virtual TBaseXiOV& Base() = 0;
     // The user's labels and filters the lines are named with.
     virtual const TContexteCursus& Cursus() = 0;
     virtual uint32_t IdentModeleCoursCourant() = 0;
-    // The session access is Consultation; read when the columns are defined and when the
-    // context menu opens.
-    virtual bool Consultation() = 0;
     // The user's setting: a message that only informs is shown when it is on.
     virtual bool ConfirmerMessages() = 0;
 

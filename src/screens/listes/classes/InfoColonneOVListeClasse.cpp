@@ -329,7 +329,7 @@ void TInfoColonneOVListeClasse::AppliquerProcedureEdition(int32_t ACol, int32_t 
                              && (L.FEstLignePartition ? !base.XiPartition()->Existe(L.NumeroPartition)
                                                       : !base.XiRessource()->Existe(L.Numero));
         if (disparu) {
-            Commun().Alerter(Txt_(u"SupConstArticleNExistePlus"), QString());
+            Commun().Message(Txt_(u"SupConstArticleNExistePlus"), QString());
             edition.ContinuerEdition = false;
             FMonde.RafraichirAffichageCourant(true);
             return;
@@ -429,7 +429,7 @@ void TInfoColonneOVListeClasse::EditerNomPartition(uint32_t APartition, TypeInfo
     if (!FMonde.Base().XiPartition()->TryGet(APartition, partition))
         return;
     QString nom = partition.Nom;
-    const TSaisieCellule saisie = Commun().SaisirTexte(AEdition, LongueurMaxNomPartition, false, false, nom);
+    const TSaisieCellule saisie = Commun().SaisirTexteCellule(AEdition, LongueurMaxNomPartition, false, false, nom);
     if (saisie.Validee) {
         nom = SansFinDeBlancs(nom);
         if (nom != partition.Nom) {
@@ -437,7 +437,7 @@ void TInfoColonneOVListeClasse::EditerNomPartition(uint32_t APartition, TypeInfo
             if (!statut) {
                 // The part keeps its name; the planner is told why.
                 Commun().Bip();
-                Commun().Alerter(Txt_(u"EcrListeClassePartitionRenommageRefuse") + QStringLiteral("\n") + statut.Message(),
+                Commun().Message(Txt_(u"EcrListeClassePartitionRenommageRefuse") + QStringLiteral("\n") + statut.Message(),
                                  Txt_(u"SupConstCreationModificationImpossible"));
             }
         }

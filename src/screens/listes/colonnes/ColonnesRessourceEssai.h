@@ -5,6 +5,7 @@
 
 #include "screens/listes/colonnes/EnveloppesColonnesRessource.h"
 #include "screens/listes/colonnes/MondeColonnesRessource.h"
+#include "screens/testing/HoteEcranEssai.h"
 
 #include "controls/listeskinnee/SXInfoColonneClientGraphique.h"
 #include "domain/ressources/Ressource.h"
@@ -67,11 +68,11 @@ public:
     // clang-format on
 };
 
-// A scripted world: every input answers the next scripted value and counts; messages noted.
-class TMondeColonnesEssai : public IMondeColonnesRessource
+// A scripted world over the host's fake: every input answers the next scripted value and
+// counts; messages noted.
+class TMondeColonnesEssai : public THoteEcranEssai<IMondeColonnesRessource>
 {
 public:
-    bool ModeConsultation = false;
     TypeGenreRessource Genre = TypeGenreRessource::Salle;
     bool Creation = false;
     bool EditionDirecte = true;
@@ -87,16 +88,16 @@ public:
     int32_t Entier = 0;
     TChoixSelection Choix;
     bool Abandon = false;
+    // The answer to the question under a title.
     bool Reponse = false;
-    // What was asked.
+    // What was asked (Saisies: the inputs over the cell and the choices, counted).
     int Saisies = 0;
     QString TexteInitial;
     QStringList Lignes;
+    // The alerts and the refreshes after a change of visibility ("visibilite"), in order.
     QStringList Alertes;
-    int Bips = 0;
     int Confirmations = 0;
 
-    bool Consultation() override { return ModeConsultation; }
     TypeGenreListe GenreListe() override { return Genre == TypeGenreRessource::Groupe ? TypeGenreListe::GL_Groupe : TypeGenreListe::GL_Salle; }
     TypeGenreRessource GenreRessource() override { return Genre; }
     bool AvecCreation() override { return Creation; }
@@ -136,7 +137,7 @@ public:
         ++Saisies;
         return {!Abandon, Abandon};
     }
-    TSaisieCellule SaisirTexte(const TypeInfosEdition&, int32_t, bool, bool, QString& ATexte) override
+    TSaisieCellule SaisirTexteCellule(const TypeInfosEdition&, int32_t, bool, bool, QString& ATexte) override
     {
         TexteInitial = ATexte;
         if (!Abandon)
@@ -161,13 +162,16 @@ public:
         Lignes = ALignes;
         return Choix;
     }
-    void Alerter(const QString& AMessage, const QString&) override { Alertes << AMessage; }
-    bool Confirmer(const QString&, const QString&) override
+    void Message(const QString& AMessage, const QString& ATitre) override
+    {
+        THoteEcranEssai::Message(AMessage, ATitre);
+        Alertes << AMessage;
+    }
+    bool ConfirmerAvecTitre(const QString&, const QString&) override
     {
         ++Confirmations;
         return Reponse;
     }
-    void Bip() override { ++Bips; }
 };
 
 } // namespace orv::test

@@ -29,7 +29,7 @@ uint32_t CreerRessourceSaisie(IMondeColonnesRessource& AMonde, TXiRessource_Base
     // Made but not made current: the row is there all the same, nothing to tell.
     if (numero == 0 && !statut) {
         AMonde.Bip();
-        AMonde.Alerter(statut.Message(), Txt_(u"SupConstCreationModificationImpossible"));
+        AMonde.Message(statut.Message(), Txt_(u"SupConstCreationModificationImpossible"));
     }
     return numero;
 }

@@ -117,12 +117,12 @@ bool ModifierEffectifAvecControle(IMondeColonnesRessource& AMonde, IEnveloppesCo
     TypeRessource r;
     if (AMonde.LireRessource(ARessource, r) && r.Genre == G::Salle && AMonde.EstSalleDeGroupe(ARessource) &&
         AEffectif < AMonde.CapaciteGroupeDeSalle(ARessource)) {
-        AMonde.Alerter(colonnesressource::MsgCapaciteInferieureAuGroupe(),
+        AMonde.Message(colonnesressource::MsgCapaciteInferieureAuGroupe(),
                        colonnesressource::MsgTitreModificationImpossible());
         return false;
     }
     if (const TStatut s = AEnveloppes.ModifierEffectifSaisi(ARessource, AEffectif); !s) {
-        AMonde.Alerter(s.Message(), colonnesressource::MsgTitreModificationImpossible());
+        AMonde.Message(s.Message(), colonnesressource::MsgTitreModificationImpossible());
         return false;
     }
     return true;
@@ -133,7 +133,7 @@ bool TInfoColonneOVListeRessource::ControleProtection(TEdition& AEdition)
     if (!FMonde.RessourceProtegee(AEdition.Ressource))
         return true;
     if (FMonde.EnEditionDirecte())
-        FMonde.Alerter(QStringList{Txt_(u"SupConstLaccès_à_la_salle6"), FMonde.NomRessource(AEdition.Ressource),
+        FMonde.Message(QStringList{Txt_(u"SupConstLaccès_à_la_salle6"), FMonde.NomRessource(AEdition.Ressource),
                                    Txt_(u"SupConstEst_protégé._seul_lutilisateur7"),
                                    FMonde.NomProprietaire(AEdition.Ressource), Txt_(u"SupConstPeut_léditer_!4")}
                            .join(QLatin1Char(' ')),
@@ -185,7 +185,7 @@ void TInfoColonneOVListeRessource::Refus(TEdition& AEdition, const QString& ACle
     // Refused as held by another resource (the service says so): the column's own text alone, the
     // service's duplicate text would say it again; any other refusal (rights, protection...) by its
     // reason alone.
-    FMonde.Alerter(AGenre.Doublon ? Txt_(ACleMessage) : ARefus.Message(),
+    FMonde.Message(AGenre.Doublon ? Txt_(ACleMessage) : ARefus.Message(),
                    Txt_(u"SupConstCreationModificationImpossible"));
     // Without the right the edit ends there; otherwise the input stays on the cell.
     if (!AGenre.PourDroits)
@@ -224,12 +224,12 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
     // A change the service may refuse: a refusal is told once, with its reason.
     const auto enregistre = [&](const TStatut& AStatut) {
         stocke(ReussiSinonDire(AStatut, [&](const QString& AMessage) {
-            FMonde.Alerter(AMessage, Txt_(u"SupRessourceModificationImpossible"));
+            FMonde.Message(AMessage, Txt_(u"SupRessourceModificationImpossible"));
         }));
     };
     // A text input, trimmed (or only its trailing blanks removed).
     const auto texte = [&](int32_t ALongueur, bool AObligatoire, bool AMotDePasse, QString& ATexte, bool AFinSeule = false) {
-        const TSaisieCellule s = FMonde.SaisirTexte(infos, ALongueur, AObligatoire, AMotDePasse, ATexte);
+        const TSaisieCellule s = FMonde.SaisirTexteCellule(infos, ALongueur, AObligatoire, AMotDePasse, ATexte);
         if (AFinSeule) {
             while (!ATexte.isEmpty() && ATexte.back().isSpace())
                 ATexte.chop(1);
@@ -365,7 +365,7 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
             stocke(true);
         } else {
             infos.ToucheFinale = TypeToucheDeValidation::tvAucune;
-            FMonde.Alerter(s.Message(), Txt_(u"SupConstCreationModificationImpossible"));
+            FMonde.Message(s.Message(), Txt_(u"SupConstCreationModificationImpossible"));
         }
         return;
     }
@@ -392,7 +392,7 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
         if (const TStatut s = FEnveloppes.ModifierNombreSallesAvecControle(r, uint32_t(nombre)))
             saisie.NombreSalles = uint32_t(nombre);
         else if (!s.Message().isEmpty())
-            FMonde.Alerter(s.Message(), QString());
+            FMonde.Message(s.Message(), QString());
         stocke(true);
         return;
     }
@@ -416,7 +416,7 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
         if (calendrier == saisie.NumeroCalendrier)
             return;
         if (FMonde.RessourceUtiliseeParCursus(r) &&
-            !FMonde.Confirmer(Txt_(u"EcrRessoMessageConfirmationModificationCalendrier") + QLatin1Char('\n') +
+            !FMonde.ConfirmerAvecTitre(Txt_(u"EcrRessoMessageConfirmationModificationCalendrier") + QLatin1Char('\n') +
                                   Txt_(u"SupConstConfirmez-vous_cette_modification_?6"),
                               Txt_(u"SupConstAttentionExclamation")))
             return;
@@ -470,9 +470,9 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
             return;
         const int32_t minimum = LongueurMotDePasseMinimum();
         if (motDePasse.size() < minimum)
-            FMonde.Alerter(TxtFormat_(u"EcrProfMotDePasseMini", {minimum}), QString());
+            FMonde.Message(TxtFormat_(u"EcrProfMotDePasseMini", {minimum}), QString());
         else if (const TStatut s = FEnveloppes.ModifierMotDePasse(r, motDePasse); !s)
-            FMonde.Alerter(s.Message(), Txt_(u"SupRessourceModificationImpossible"));
+            FMonde.Message(s.Message(), Txt_(u"SupRessourceModificationImpossible"));
         stocke(true);
         return;
     }
@@ -484,7 +484,7 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
         if (const TStatut s = FEnveloppes.ModifierIdentifiantConnexion(r, identifiant, refus); !s) {
             // "Already used" alone when the service refused the login as held by another resource
             // (its own text would say it again); otherwise the reason alone.
-            FMonde.Alerter(refus.Doublon ? colonnesressource::MsgIdentifiantDejaUtilise() : s.Message(),
+            FMonde.Message(refus.Doublon ? colonnesressource::MsgIdentifiantDejaUtilise() : s.Message(),
                            Txt_(u"EcrArchivageEtSauvegardeModificationImpossible"));
         }
         stocke(true);
@@ -546,7 +546,7 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
         return;
     case E::ReceptionSMS: {
         if (const TStatut s = FEnveloppes.ModifierReceptionSMS(r, !saisie.AvecReceptionSMS); !s)
-            FMonde.Alerter(s.Message(), Txt_(u"SupRessourceModificationImpossible"));
+            FMonde.Message(s.Message(), Txt_(u"SupRessourceModificationImpossible"));
         if (FDialogues.ActualiserApresReceptionSMS)
             FDialogues.ActualiserApresReceptionSMS();
         return;

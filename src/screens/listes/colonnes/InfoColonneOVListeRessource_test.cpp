@@ -74,7 +74,7 @@ protected:
 
 TEST_F(ColonnesRessourceTest, EnConsultationRienNeChange)
 {
-    Monde.ModeConsultation = true;
+    Monde.AccesSession = TypeAcces::Consultation;
     Monde.Texte = QStringLiteral("X");
     Monde.Entier = 3;
     Monde.Choix = 1;

@@ -1,14 +1,15 @@
 #pragma once
-// What the common resource-list columns ask of the program while they edit a cell: the
-// connection's access mode and the current list's kinds and state, the connected user's
-// rights and the resources' protection, the records and settings they read, the in-place
-// inputs over the edited cell and the shared selection dialog, and the messages. The dialogs
+// What the common resource-list columns ask of the program while they edit a cell: the current
+// list's kinds and state, the connected user's rights and the resources' protection, the records
+// and settings they read, the in-place inputs over the edited cell, the shared selection dialog
+// and a question under a title; the access, the alert and the beep are the host's (IHoteEcran). The dialogs
 // of other screens come as entries of TDialoguesColonnesRessource. The program answers over
 // the open base and the list; tests with a script.
 //
 // Threads: the user-interface thread only.
 
 #include "domain/enums/Enumerations.h"
+#include "screens/hote/HoteEcran.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,12 +40,9 @@ struct TSaisieCellule
 // a row, else the row from 0.
 using TChoixSelection = std::optional<int32_t>;
 
-struct IMondeColonnesRessource
+struct IMondeColonnesRessource : IHoteEcran
 {
-    virtual ~IMondeColonnesRessource() = default;
-
     // ---- state
-    virtual bool Consultation() = 0;
     virtual TypeGenreListe GenreListe() = 0;
     virtual TypeGenreRessource GenreRessource() = 0;
     // The creation row is being edited; the user started the edit on the cell itself.
@@ -87,18 +85,16 @@ struct IMondeColonnesRessource
     virtual void RafraichirFicheCoursUnique() = 0;
 
     // ---- inputs over the edited cell
-    virtual TSaisieCellule SaisirTexte(const TypeInfosEdition& AEdition, int32_t ALongueurMax, bool AObligatoire,
-                                       bool AMotDePasse, QString& ATexte) = 0;
+    virtual TSaisieCellule SaisirTexteCellule(const TypeInfosEdition& AEdition, int32_t ALongueurMax,
+                                              bool AObligatoire, bool AMotDePasse, QString& ATexte) = 0;
     virtual TSaisieCellule SaisirEntier(const TypeInfosEdition& AEdition, int32_t AMin, int32_t AMax,
                                         const QString& AMessage, int32_t& AValeur) = 0;
     virtual TSaisieCellule SaisirDuree(const TypeInfosEdition& AEdition, int32_t AMaxMinutes, int32_t& AMinutes) = 0;
     // The shared selection dialog over the list, single choice, one column.
     virtual TChoixSelection Choisir(const QString& ATitre, const QStringList& ALignes, int32_t ALargeurColonne) = 0;
 
-    // ---- messages
-    virtual void Alerter(const QString& AMessage, const QString& ATitre) = 0;
-    virtual bool Confirmer(const QString& AMessage, const QString& ATitre) = 0;
-    virtual void Bip() = 0;
+    // ---- a yes/no question under a title, always asked
+    virtual bool ConfirmerAvecTitre(const QString& AMessage, const QString& ATitre) = 0;
 };
 
 // The dialogs of other screens the columns open; an entry left empty does nothing.

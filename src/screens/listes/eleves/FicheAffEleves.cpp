@@ -568,7 +568,7 @@ bool TFicheAffEleves::ListeEleveSurRequeteSelection(int32_t ARow)
     TypeEleve lu;
     if (!FMonde.Lignes().Eleve(L.Numero, lu)) {
         const IPtr<IInterface> garde = GardeVie();
-        FMonde.Alerter(Txt_(u"SupConstArticleNExistePlus"), QString());
+        FMonde.Message(Txt_(u"SupConstArticleNExistePlus"), QString());
         ActualiserCadre(true);
         return false;
     }
@@ -614,7 +614,7 @@ void TFicheAffEleves::ListeEleveSurSuppression()
         QString message = Txt_(u"EcrAffElevesErreurSuppression");
         if (!statut.Message().isEmpty())
             message += QLatin1Char('\n') + statut.Message();
-        FMonde.Alerter(message, QString());
+        FMonde.Message(message, QString());
     }
     if (FBtnALaDate->Checked() && aLaDate)
         FDateEditAffectation->InitDate(date);

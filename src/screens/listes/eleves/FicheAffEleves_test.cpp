@@ -232,7 +232,7 @@ TEST_F(AffElevesEcran, NAvoirJamaisEteRetireSansDateEtUneDateFaitSortirCeJourLa)
     // The date edit shows the leaving date, where Dupont is gone.
     EXPECT_EQ(Ecran->DateEditAffectation()->Date().Valeur(), 46310.0);
     EXPECT_TRUE(Lignes().isEmpty());
-    EXPECT_TRUE(M.Alertes.isEmpty());
+    EXPECT_TRUE(M.Messages.isEmpty());
 }
 
 TEST_F(AffElevesEcran, UnRetraitEnPartieRefuseEstDitEtLesLignesReconstruites)
@@ -242,8 +242,8 @@ TEST_F(AffElevesEcran, UnRetraitEnPartieRefuseEstDitEtLesLignesReconstruites)
     Selectionner({"Dupont", "Martin"});
     M.Refuses = {Martin};
     Ecran->ListeEleveSurSuppression();
-    ASSERT_EQ(M.Alertes.size(), 1);
-    EXPECT_TRUE(M.Alertes[0].startsWith(QStringLiteral("Retrait incomplet")));
+    ASSERT_EQ(M.Messages.size(), 1);
+    EXPECT_TRUE(M.Messages[0].startsWith(QStringLiteral("Retrait incomplet")));
     EXPECT_EQ(M.Attentes, 1);
     // What the service did is shown.
     EXPECT_EQ(Lignes(), QStringList{"Martin"});

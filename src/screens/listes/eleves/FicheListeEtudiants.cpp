@@ -764,7 +764,7 @@ bool TFicheListeEtudiants::ListeElevesSurRequeteSelection(int32_t ARow)
         return false;
     TypeEleve lu;
     if (!FMonde.Lignes().Eleve(L.Numero, lu)) {
-        FMonde.Alerter(Txt_(u"SupConstArticleNExistePlus"), QString());
+        FMonde.Message(Txt_(u"SupConstArticleNExistePlus"), QString());
         FMonde.RafraichirAffichageCourant(true);
         return false;
     }
@@ -855,7 +855,7 @@ void TFicheListeEtudiants::ListeElevesMouseUp(Qt::MouseButton ABouton, int32_t A
         TypeEleve lu;
         if (!FMonde.Lignes().Eleve(e, lu)) {
             if (selection.size() == 1)
-                FMonde.Alerter(Txt_(u"SupConstArticleNExistePlus"), QString());
+                FMonde.Message(Txt_(u"SupConstArticleNExistePlus"), QString());
             MettreAJourLignesDe(selection, true);
             return;
         }

@@ -325,7 +325,7 @@ TEST_F(ListeEtudiantsEcran, UneLettreDeSexeInvalideResteSurLaCelluleSansCreer)
     TypeToucheDeValidation touche{};
     EXPECT_TRUE(EditerCreation(CE::ColEleveSexe, &touche));
     EXPECT_EQ(touche, TypeToucheDeValidation::tvAucune);
-    EXPECT_EQ(M.Alertes, QStringList{QStringLiteral("x n'est pas valide")});
+    EXPECT_EQ(M.Messages, QStringList{QStringLiteral("x n'est pas valide")});
     EXPECT_EQ(M.Bips, 1);
     EXPECT_FALSE(JournalContient(QStringLiteral("Creer")));
     EXPECT_EQ(Ecran->EleveSaisi().Nom, QStringLiteral("Durand"));
@@ -340,7 +340,7 @@ TEST_F(ListeEtudiantsEcran, UneCreationRefuseeEstDiteEtGardeLaSaisie)
     M.Textes = {QStringLiteral("M")};
     EXPECT_FALSE(EditerCreation(CE::ColEleveSexe));
     EXPECT_EQ(M.Bips, 1);
-    EXPECT_EQ(M.Titres, QStringList{QStringLiteral("Modification impossible")});
+    EXPECT_EQ(M.TitresMessages, QStringList{QStringLiteral("Modification impossible")});
     EXPECT_EQ(M.L.Eleves.size(), 3u);
     EXPECT_EQ(Ecran->EleveSaisi().Nom, QStringLiteral("Durand"));
     EXPECT_EQ(Ecran->EleveSaisi().Prenom, QStringLiteral("Léo"));
@@ -383,8 +383,8 @@ TEST_F(ListeEtudiantsEcran, LaDateDuJourEstStockeeCommeAucuneEtLendemainRefuse)
     M.Dates = {TDateTime(M.Jour.Valeur() + 1)};
     EXPECT_FALSE(Editer(CE::ColEleveNaissance, rang));
     EXPECT_FALSE(JournalContient(QStringLiteral("ModifierDate")));
-    ASSERT_EQ(M.Alertes.size(), 1);
-    EXPECT_TRUE(M.Alertes.front().endsWith(QStringLiteral("n'est pas une date valide")));
+    ASSERT_EQ(M.Messages.size(), 1);
+    EXPECT_TRUE(M.Messages.front().endsWith(QStringLiteral("n'est pas une date valide")));
 }
 
 TEST_F(ListeEtudiantsEcran, LEmailDeLaDerniereLigneTermineLEdition)
@@ -413,18 +413,18 @@ TEST_F(ListeEtudiantsEcran, LeMotDePasseAUneLongueurMinimum)
     Creer();
     for (const Cas& c : cas) {
         M.Service->Journal.clear();
-        M.Alertes.clear();
+        M.Messages.clear();
         M.LongueurMdp = c.Reglee;
         M.Textes = {c.MotDePasse};
         (void)Editer(CE::ColEleveMotDePasse, 1);
         EXPECT_EQ(JournalContient(QStringLiteral("ModifierMotDePasse")), c.Stocke) << c.MotDePasse.toStdString();
-        EXPECT_EQ(M.Alertes.isEmpty(), c.Stocke) << c.MotDePasse.toStdString();
+        EXPECT_EQ(M.Messages.isEmpty(), c.Stocke) << c.MotDePasse.toStdString();
     }
-    M.Alertes.clear();
+    M.Messages.clear();
     M.LongueurMdp = 0;
     M.Textes = {QStringLiteral("abcdefg")};
     (void)Editer(CE::ColEleveMotDePasse, 1);
-    EXPECT_EQ(M.Alertes, QStringList{QStringLiteral("Au moins 8 caractères")});
+    EXPECT_EQ(M.Messages, QStringList{QStringLiteral("Au moins 8 caractères")});
 }
 
 TEST_F(ListeEtudiantsEcran, UnNumeroNationalDejaPrisEstRefuse)
@@ -433,13 +433,13 @@ TEST_F(ListeEtudiantsEcran, UnNumeroNationalDejaPrisEstRefuse)
     Creer();
     M.Textes = {QStringLiteral("123")};
     EXPECT_FALSE(Editer(CE::ColEleveNoNation, RangDe(QStringLiteral("Dupont"))));
-    EXPECT_EQ(M.Alertes, QStringList{QStringLiteral("Numéro déjà pris")});
+    EXPECT_EQ(M.Messages, QStringList{QStringLiteral("Numéro déjà pris")});
     EXPECT_FALSE(JournalContient(QStringLiteral("ModifierNumeroNational")));
     // His own number is kept without complaint.
-    M.Alertes.clear();
+    M.Messages.clear();
     M.Textes = {QStringLiteral("123")};
     (void)Editer(CE::ColEleveNoNation, RangDe(QStringLiteral("Martin")));
-    EXPECT_TRUE(M.Alertes.isEmpty());
+    EXPECT_TRUE(M.Messages.isEmpty());
     EXPECT_TRUE(JournalContient(QStringLiteral("ModifierNumeroNational")));
 }
 
@@ -449,14 +449,14 @@ TEST_F(ListeEtudiantsEcran, LesRefusDesBasculesSontDitsEtLaLigneRelue)
     for (CE c : colonnes) {
         Creer();
         M.Bips = 0;
-        M.Alertes.clear();
+        M.Messages.clear();
         M.Service->Lever = true;
         M.VisibiliteRefusee = true;
         M.Textes = {QStringLiteral("x@y.fr")};
         const uint32_t rang = RangDe(QStringLiteral("Dupont"));
         EXPECT_FALSE(Editer(c, rang)) << NomColonneEleve(c).toStdString();
         EXPECT_EQ(M.Bips, 1) << NomColonneEleve(c).toStdString();
-        EXPECT_EQ(M.Alertes.size(), 1) << NomColonneEleve(c).toStdString();
+        EXPECT_EQ(M.Messages.size(), 1) << NomColonneEleve(c).toStdString();
         TypeAffichageListeEtudiant l;
         ASSERT_TRUE(Table().GetElementDeRang(rang, true, l));
         EXPECT_FALSE(l.Affiche().Etudiant.EstPublie);
@@ -473,7 +473,7 @@ TEST_F(ListeEtudiantsEcran, UnEtudiantDisparuNEstPasEdite)
     M.L.Eleves.erase(Martin);
     M.Textes = {QStringLiteral("x@y.fr")};
     EXPECT_FALSE(Editer(CE::ColEleveEmail, rang));
-    EXPECT_EQ(M.Alertes, QStringList{QStringLiteral("N'existe plus")});
+    EXPECT_EQ(M.Messages, QStringList{QStringLiteral("N'existe plus")});
     EXPECT_TRUE(Journal().isEmpty());
     EXPECT_EQ(M.Rafraichissements > 0, true);
 }
@@ -482,7 +482,7 @@ TEST_F(ListeEtudiantsEcran, UnEtudiantDisparuNEstPasEdite)
 
 TEST_F(ListeEtudiantsEcran, EnConsultationRienNEstSaisiSaufLaVisibilite)
 {
-    M.ModeConsultation = true;
+    M.AccesSession = TypeAcces::Consultation;
     Creer();
     EXPECT_EQ(Grille().FixedRows(), 1);
     EXPECT_EQ(Grille().OzMOptions() & AvecCreation, 0);

@@ -291,7 +291,7 @@ void TInfoColonneOVListeEtudiant::AppliquerProcedureEdition(int32_t ACol, int32_
             }
             TypeEleve lu;
             if (L.FNiveauCumul != NiveauEnteteRubrique && !FMonde.Lignes().Eleve(L.Numero, lu)) {
-                FMonde.Alerter(Txt_(u"SupConstArticleNExistePlus"), QString());
+                FMonde.Message(Txt_(u"SupConstArticleNExistePlus"), QString());
                 edition.ContinuerEdition = false;
                 fin();
                 FMonde.RafraichirAffichageCourant(true);
@@ -405,7 +405,7 @@ void TInfoColonneOVListeEtudiant::RegleDeContinuation(TypeInfosEdition& E, int32
 void TInfoColonneOVListeEtudiant::Refuser(TypeInfosEdition& E, const QString& AMessage)
 {
     FMonde.Bip();
-    FMonde.Alerter(AMessage, Txt_(u"SupConstCreationModificationImpossible"));
+    FMonde.Message(AMessage, Txt_(u"SupConstCreationModificationImpossible"));
     E.ToucheFinale = TypeToucheDeValidation::tvAucune;
 }
 
@@ -436,7 +436,8 @@ void TInfoColonneOVListeEtudiant::EditerNom(const TypeAffichageListeEtudiant& L,
     QString texte = creation ? QString() : (APrenom ? eleve.Prenom : eleve.Nom);
     E.ContinuerEdition = creation && saisi.isEmpty();
     bool abandon = false;
-    const bool validee = FMonde.SaisirTexte(E, APrenom ? Limites.Prenom : Limites.Nom, !APrenom, false, texte, abandon);
+    const bool validee =
+        FMonde.SaisirTexteCellule(E, APrenom ? Limites.Prenom : Limites.Nom, !APrenom, false, texte, abandon);
     const QString rogne = RognerSaisieEleve(texte);
     if (validee && (APrenom || !rogne.isEmpty())) {
         // The record typed on the creation row is not the edited student's.
@@ -487,7 +488,7 @@ void TInfoColonneOVListeEtudiant::EditerDateNaissance(const TypeAffichageListeEt
     }
     if (std::floor(date.Valeur()) > std::floor(aujourdhui.Valeur())) {
         FMonde.Bip();
-        FMonde.Alerter(DateToStr(date, FormatSettingsFrancais()) + QLatin1Char(' ') + Txt_(u"SupAffEleveNEstPasDateValide"),
+        FMonde.Message(DateToStr(date, FormatSettingsFrancais()) + QLatin1Char(' ') + Txt_(u"SupAffEleveNEstPasDateValide"),
                        QString());
         E.ToucheFinale = TypeToucheDeValidation::tvAucune;
         E.ContinuerEdition = false;
@@ -514,7 +515,7 @@ void TInfoColonneOVListeEtudiant::EditerSexe(const TypeAffichageListeEtudiant& L
     }
     QString lettre = QStringLiteral("M");
     bool abandon = false;
-    if (!FMonde.SaisirTexte(E, 1, false, false, lettre, abandon)) {
+    if (!FMonde.SaisirTexteCellule(E, 1, false, false, lettre, abandon)) {
         // The typed values stay for the user's next try.
         E.ContinuerEdition = false;
         return;
@@ -524,7 +525,7 @@ void TInfoColonneOVListeEtudiant::EditerSexe(const TypeAffichageListeEtudiant& L
     if (!masculin && lettre != QLatin1String("F") && lettre != QLatin1String("f")) {
         // The letter is asked again on the same cell.
         FMonde.Bip();
-        FMonde.Alerter(lettre + QLatin1Char(' ') + Txt_(u"SupAffEleveNEstPasValide"), QString());
+        FMonde.Message(lettre + QLatin1Char(' ') + Txt_(u"SupAffEleveNEstPasValide"), QString());
         E.ToucheFinale = TypeToucheDeValidation::tvAucune;
         E.ContinuerEdition = true;
         return;
@@ -557,14 +558,14 @@ void TInfoColonneOVListeEtudiant::EditerNumeroNational(const TypeAffichageListeE
 {
     QString texte = L.Affiche().Etudiant.NumeroNational;
     bool abandon = false;
-    if (!FMonde.SaisirTexte(E, Limites.NumeroNational, false, false, texte, abandon)) {
+    if (!FMonde.SaisirTexteCellule(E, Limites.NumeroNational, false, false, texte, abandon)) {
         E.ContinuerEdition = false;
         return;
     }
     const QString numero = RognerSaisieEleve(texte);
     const uint32_t detenteur = numero.isEmpty() ? 0 : FMonde.EleveDeNumeroNational(numero);
     if (detenteur != 0 && detenteur != L.Numero) {
-        FMonde.Alerter(Txt_(u"EcrAffInfosEleveIdentEleveNumeroNationalExisteDeja"), QString());
+        FMonde.Message(Txt_(u"EcrAffInfosEleveIdentEleveNumeroNationalExisteDeja"), QString());
         E.ContinuerEdition = false;
         return;
     }
@@ -579,7 +580,7 @@ void TInfoColonneOVListeEtudiant::EditerEmail(const TypeAffichageListeEtudiant& 
 {
     QString texte = L.Affiche().Etudiant.Email;
     bool abandon = false;
-    const bool validee = FMonde.SaisirTexte(E, Limites.Email, false, false, texte, abandon);
+    const bool validee = FMonde.SaisirTexteCellule(E, Limites.Email, false, false, texte, abandon);
     E.ContinuerEdition = validee;
     RegleDeContinuation(E, Rang(E.Row), abandon);
     if (!validee)
@@ -596,7 +597,7 @@ void TInfoColonneOVListeEtudiant::EditerMotDePasse(const TypeAffichageListeEtudi
 {
     QString texte = L.Affiche().MotDePasse;
     bool abandon = false;
-    const bool validee = FMonde.SaisirTexte(E, Limites.MotDePasse, false, true, texte, abandon);
+    const bool validee = FMonde.SaisirTexteCellule(E, Limites.MotDePasse, false, true, texte, abandon);
     E.ToucheFinale = TypeToucheDeValidation::tvRetour;
     E.ContinuerEdition = !abandon;
     if (!validee)
@@ -604,7 +605,8 @@ void TInfoColonneOVListeEtudiant::EditerMotDePasse(const TypeAffichageListeEtudi
     const int32_t reglee = FMonde.LongueurMotDePasse();
     const int32_t minimum = reglee != 0 ? reglee : Limites.MotDePasseMinimum;
     if (texte.size() < minimum) {
-        FMonde.Alerter(Txt_(u"EcrProfMotDePasseMini").replace(QStringLiteral("%d"), QString::number(minimum)), QString());
+        FMonde.Message(Txt_(u"EcrProfMotDePasseMini").replace(QStringLiteral("%d"), QString::number(minimum)),
+                       QString());
         return;
     }
     (void)AppelerService(E, [&](IServiceEleve& S) {
@@ -618,7 +620,7 @@ void TInfoColonneOVListeEtudiant::EditerIdentifiantConnexion(const TypeAffichage
 {
     QString texte = L.Affiche().Etudiant.IdentifiantConnexion;
     bool abandon = false;
-    const bool validee = FMonde.SaisirTexte(E, Limites.IdentifiantConnexion, false, false, texte, abandon);
+    const bool validee = FMonde.SaisirTexteCellule(E, Limites.IdentifiantConnexion, false, false, texte, abandon);
     E.ContinuerEdition = validee;
     RegleDeContinuation(E, Rang(E.Row), abandon);
     if (!validee)
@@ -632,7 +634,7 @@ void TInfoColonneOVListeEtudiant::EditerIdentifiantConnexion(const TypeAffichage
         refuse = true;
     }
     if (refuse) {
-        FMonde.Alerter(QStringLiteral("Cet identifiant est déjà utilisé"),
+        FMonde.Message(QStringLiteral("Cet identifiant est déjà utilisé"),
                        Txt_(u"EcrArchivageEtSauvegardeModificationImpossible"));
         E.ContinuerEdition = false;
     }
@@ -695,7 +697,7 @@ void TInfoColonneOVListeEtudiant::Basculer(const TypeAffichageListeEtudiant& L, 
         raison = X.Message();
     }
     if (refuse && !raison.isEmpty())
-        FMonde.Alerter(raison, Txt_(u"SupRessourceModificationImpossible"));
+        FMonde.Message(raison, Txt_(u"SupRessourceModificationImpossible"));
 }
 
 void TInfoColonneOVListeEtudiant::ChoisirDateEtAffecter(TypeInfosEdition& E)
@@ -704,7 +706,7 @@ void TInfoColonneOVListeEtudiant::ChoisirDateEtAffecter(TypeInfosEdition& E)
     if (FMonde.Consultation())
         return;
     if (FMonde.Lignes().ElevesSelonExtraction(true).empty() && FMonde.Lignes().ElevesSelonExtraction(false).empty()) {
-        FMonde.Alerter(Txt_(u"SupAffElevePasEleve"), QString());
+        FMonde.Message(Txt_(u"SupAffElevePasEleve"), QString());
         return;
     }
     TDateTime date = FTableAffichage.DateChoisie();

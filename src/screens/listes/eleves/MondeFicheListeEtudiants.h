@@ -1,16 +1,18 @@
 #pragma once
 // IMondeFicheListeEtudiants: what the student list screen and its columns ask outside themselves,
-// handed to the screen's constructor: the row table's world, the connected user's access and
-// rights, his settings of the student list (two sort columns, listing by families, the family
-// used, the choice of students above the list), the column catalogue, the current display, the
-// student service, the in-place inputs over the edited cell, the dialogs other screens own and
-// the messages. The program answers over the open base (app/mondes/listeeleves); tests with
+// handed to the screen's constructor: the row table's world, the connected user's rights, his
+// settings of the student list (two sort columns, listing by families, the family used, the
+// choice of students above the list), the column catalogue, the current display, the student
+// service, the in-place inputs over the edited cell and the dialogs other screens own; the
+// access, the refresh of the current display, the alert and the beep are the host's
+// (IHoteEcran). The program answers over the open base (app/mondes/listeeleves); tests with
 // FicheListeEtudiantsEssai.h.
 //
 // Threads: the user-interface thread only.
 
 #include "data/acces/ServicesEleves.h"
 #include "platform/rtl/DateTime.h"
+#include "screens/hote/HoteEcran.h"
 #include "screens/listes/eleves/ContexteElevesListes.h"
 #include "screens/listes/etudiants/ColonnesEleve.h"
 
@@ -32,17 +34,14 @@ struct TypeInfosEdition;
 // The rights the student list asks.
 enum class TypeDroitListeEtudiants : uint8_t { Creation, Modification, Suppression };
 
-struct IMondeFicheListeEtudiants
+struct IMondeFicheListeEtudiants : IHoteEcran
 {
-    virtual ~IMondeFicheListeEtudiants() = default;
-
     // The world of the row table.
     virtual IMondeListesEtudiants& Lignes() = 0;
     // The screen's list, over whose cells the in-place inputs go (null when the screen goes).
     virtual void DefinirListe(TSXSkinListe* AListe) = 0;
 
-    // ---- access and rights
-    virtual bool Consultation() = 0;
+    // ---- rights
     virtual bool Droit(TypeDroitListeEtudiants ADroit) = 0;
 
     // ---- the user's settings of the student list
@@ -89,7 +88,6 @@ struct IMondeFicheListeEtudiants
     virtual QString IdentifiantAffichage(int32_t ANiveau) = 0;
     // The current display is in the students tab of the timetable work group.
     virtual bool DansOngletEtudiants() = 0;
-    virtual void RafraichirAffichageCourant(bool AAvecListePrimaire) = 0;
     virtual void ActualiserApresVisibilite() = 0;
     // The pointer is over a timetable grid: rows dragged out of the list and released there are the
     // grid's, and the list deletes nothing.
@@ -105,8 +103,8 @@ struct IMondeFicheListeEtudiants
 
     // ---- inputs over the edited cell: true when validated; the key that ended the input goes
     // into AEdition.ToucheFinale, AAbandon tells an input cancelled or left by a click elsewhere.
-    virtual bool SaisirTexte(TypeInfosEdition& AEdition, int32_t ALongueurMax, bool AObligatoire, bool AMotDePasse,
-                             QString& ATexte, bool& AAbandon) = 0;
+    virtual bool SaisirTexteCellule(TypeInfosEdition& AEdition, int32_t ALongueurMax, bool AObligatoire,
+                                    bool AMotDePasse, QString& ATexte, bool& AAbandon) = 0;
     virtual bool SaisirDate(TypeInfosEdition& AEdition, TDateTime& ADate, bool& AAbandon) = 0;
 
     // ---- dialogs of other screens
@@ -124,10 +122,6 @@ struct IMondeFicheListeEtudiants
     // The family pop-up of students under that point.
     virtual void ChoisirFamille(const QPoint& APoint) = 0;
     virtual void PersonnaliserColonnes(TSXSkinListe& AListe) = 0;
-
-    // ---- messages
-    virtual void Alerter(const QString& AMessage, const QString& ATitre) = 0;
-    virtual void Bip() = 0;
 };
 
 } // namespace orv

@@ -522,7 +522,7 @@ bool TFicheListeGroupe::ListeGroupesSurRequeteSelection(int32_t ARow)
     if (!FTableAffichage || rang < 1 || !FTableAffichage->GetElementDeRang(uint32_t(rang), false, L))
         return false;
     if (!FMonde.Base().XiRessource()->Existe(L.FNumeroGroupe)) {
-        FMonde.Colonnes().Alerter(Txt_(u"SupConstArticleNExistePlus"), QString());
+        FMonde.Colonnes().Message(Txt_(u"SupConstArticleNExistePlus"), QString());
         FMonde.RafraichirAffichageCourant(true);
         return false;
     }
@@ -594,7 +594,7 @@ void TFicheListeGroupe::ListeGroupesMouseUp(Qt::MouseButton ABouton, int32_t AX,
     for (uint32_t r : selection)
         if (!relations->Existe(r)) {
             if (selection.size() == 1)
-                FMonde.Colonnes().Alerter(Txt_(u"SupConstArticleNExistePlus"), QString());
+                FMonde.Colonnes().Message(Txt_(u"SupConstArticleNExistePlus"), QString());
             FMonde.RafraichirAffichageCourant(true);
             return;
         }

@@ -372,7 +372,7 @@ TEST_F(ListeGroupesEcran, EnConsultationLaGrilleGardeLaSuppressionSansRienSuppri
     };
     for (const Cas& c : cas) {
         M.Affichage = QString::fromLatin1(c.Affichage);
-        M.Commun.ModeConsultation = c.Consultation;
+        M.Commun.AccesSession = c.Consultation ? TypeAcces::Consultation : TypeAcces::Modification;
         Creer();
         EXPECT_EQ((Grille().OzMOptions() & AvecSuppression) != 0, c.Suppression) << c.Affichage << c.Consultation;
         EXPECT_EQ((Grille().OzMOptions() & AvecCreation) != 0, c.Creation) << c.Affichage << c.Consultation;

@@ -243,7 +243,7 @@ void TInfoColonneOVListeGroupe::AppliquerProcedureEdition(int32_t ACol, int32_t 
     if (!creation) {
         const TXiRelationRessources* relations = FMondeGroupe.Base().XiRelationRessources();
         if (rang < 1 || !FTableAffichage.GetElementDeRang(uint32_t(rang), true, L) || !relations->Existe(L.Numero)) {
-            Commun().Alerter(Txt_(u"SupConstArticleNExistePlus"), QString());
+            Commun().Message(Txt_(u"SupConstArticleNExistePlus"), QString());
             edition.ContinuerEdition = false;
             FMondeGroupe.RafraichirAffichageCourant(true);
             RestituerParametresEdition(AToucheFinale, AContinuerEdition, edition);

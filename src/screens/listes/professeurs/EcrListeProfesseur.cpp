@@ -697,7 +697,7 @@ bool TFicheListeProfesseur::ListeProfesseursSurRequeteSelection(int32_t ARow)
         || L.FNiveauCumul == NiveauEnteteRubrique)
         return false;
     if (!FMonde.Base().XiRessource()->Existe(L.Numero)) {
-        FMonde.Colonnes().Alerter(Txt_(u"SupConstArticleNExistePlus"), QString());
+        FMonde.Colonnes().Message(Txt_(u"SupConstArticleNExistePlus"), QString());
         FMonde.RafraichirAffichageCourant(true);
         return false;
     }
@@ -783,7 +783,7 @@ void TFicheListeProfesseur::ListeProfesseursMouseUp(Qt::MouseButton ABouton, int
     for (uint32_t r : selection) {
         if (!base.XiRelationRessources()->Existe(r)) {
             if (selection.size() == 1)
-                FMonde.Colonnes().Alerter(Txt_(u"SupConstArticleNExistePlus"), QString());
+                FMonde.Colonnes().Message(Txt_(u"SupConstArticleNExistePlus"), QString());
             MettreAJourLignesDe(selection, true);
             return;
         }

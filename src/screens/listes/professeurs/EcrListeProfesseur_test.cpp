@@ -211,7 +211,7 @@ TEST_F(ListeProfesseursEcran, CreationSuppressionEtLignesFixesSelonAffichageMode
     for (const Cas& c : cas) {
         M.Affichage = QString::fromLatin1(c.Affichage);
         M.Droits[TypeDroitListeProfesseur::Suppression] = c.DroitSuppression;
-        M.Commun.ModeConsultation = c.Consultation;
+        M.Commun.AccesSession = c.Consultation ? TypeAcces::Consultation : TypeAcces::Modification;
         Creer();
         const QString cas_ = QStringLiteral("%1 droit %2 consultation %3").arg(c.Affichage).arg(c.DroitSuppression).arg(c.Consultation);
         EXPECT_EQ((Grille().OzMOptions() & AvecSuppression) != 0, c.Suppression) << cas_.toStdString();
@@ -223,7 +223,7 @@ TEST_F(ListeProfesseursEcran, CreationSuppressionEtLignesFixesSelonAffichageMode
 TEST_F(ListeProfesseursEcran, EnConsultationSeulesLesColonnesVisibleEtPeriodesAcceptentUneModification)
 {
     M.CFA = true;
-    M.Commun.ModeConsultation = true;
+    M.Commun.AccesSession = TypeAcces::Consultation;
     Creer();
     const int32_t ligne = Ligne(RangDe("Dupont"));
     EXPECT_FALSE(Ecran->ListeProfesseursSurRequeteCreation());
@@ -238,7 +238,7 @@ TEST_F(ListeProfesseursEcran, EnConsultationSeulesLesColonnesVisibleEtPeriodesAc
     Ecran->ListeProfesseursSurSuppression();
     EXPECT_TRUE(M.Suppressions.empty());
     // Outside consultation, without the right to modify teachers, the same columns only.
-    M.Commun.ModeConsultation = false;
+    M.Commun.AccesSession = TypeAcces::Modification;
     M.Droits[TypeDroitListeProfesseur::Modification] = false;
     Creer();
     const int32_t ligneModification = Ligne(RangDe("Dupont"));
@@ -415,7 +415,7 @@ TEST_F(ListeProfesseursEcran, UnEcartAnnuelPositifEstEnRouge)
 TEST_F(ListeProfesseursEcran, LesJoursDePresenceGardentLaCouleurNonEditableMemeEnConsultation)
 {
     for (bool consultation : {false, true}) {
-        M.Commun.ModeConsultation = consultation;
+        M.Commun.AccesSession = consultation ? TypeAcces::Consultation : TypeAcces::Modification;
         Creer();
         const QImage image = Image();
         const QColor nonEditable = QColor::fromRgb(image.pixel(Grille().CellRect(Colonne(CP::ColProfNbJoursPresent),

@@ -308,7 +308,7 @@ void TInfoColonneOVListeProfesseur::AppliquerProcedureEdition(int32_t ACol, int3
         }
         // A teacher that still exists is edited even when it is not extracted.
         if (L.FNiveauCumul != NiveauEnteteRubrique && !FMondeProfesseur.Base().XiRessource()->Existe(L.Numero)) {
-            Commun().Alerter(Txt_(u"SupConstArticleNExistePlus"), QString());
+            Commun().Message(Txt_(u"SupConstArticleNExistePlus"), QString());
             edition.ContinuerEdition = false;
             fin();
             FMondeProfesseur.RafraichirAffichageCourant(true);

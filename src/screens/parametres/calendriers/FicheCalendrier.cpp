@@ -395,11 +395,11 @@ void TFicheCalendrier::DomainesCalendrierSurPostModification(int32_t AEditeur)
     if (tousVides) {
         // A calendar keeps at least one week: the editor gets its stored weeks back.
         DefinirDomaineEditeur(AEditeur, calendrier.Calendrier[periode]);
-        FMonde.Message(Txt_(u"EcrCalenCalendrierVideInterdit"));
+        FMonde.Message(Txt_(u"EcrCalenCalendrierVideInterdit"), QString());
     } else {
         calendrier.Calendrier[periode] = DomaineEditeur(AEditeur);
         if (const TStatut s = FMonde.ModifierCalendrier(selection.front(), calendrier); !s)
-            FMonde.Message(s.Message());
+            FMonde.Message(s.Message(), QString());
     }
     ActualiserListeCalendrier();
 }
@@ -420,7 +420,7 @@ void TFicheCalendrier::DomainesCalendrierSurModificationLibelle()
         calendrier.LibPeriodes[size_t(NombrePeriodesCalendrier - 1 - j)] = libelle;
     }
     if (const TStatut s = FMonde.ModifierCalendrier(selection.front(), calendrier); !s)
-        FMonde.Message(s.Message());
+        FMonde.Message(s.Message(), QString());
     ListeCalendrierSurSelection();
 }
 
@@ -456,7 +456,7 @@ void TFicheCalendrier::BtnDupliquerClick()
             refus = FMonde.CreerCalendrier(candidat, selection.front(), cree);
     } while (!refus && !copie.NomCopieEssaisEpuises());
     if (!refus && !refus.Message().isEmpty())
-        FMonde.Message(refus.Message());
+        FMonde.Message(refus.Message(), QString());
     AfficherPeriodesParDefaut(source.Libelle);
     ActualiserListeCalendrier();
 }
@@ -466,7 +466,7 @@ void TFicheCalendrier::ButtonImprimerDetailleClick()
     if (TerminerSaisieDynamique(false))
         return;
     if (!FMonde.ImprimerEntree(CheminImpressionCalendrierDetaille()))
-        FMonde.Message(Txt_(u"EcrCalenImpressionNonDisponible"));
+        FMonde.Message(Txt_(u"EcrCalenImpressionNonDisponible"), QString());
 }
 
 // ---- deletion

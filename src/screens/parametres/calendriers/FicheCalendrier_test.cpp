@@ -16,7 +16,7 @@
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/parametres/calendriers/AffichageListeCalendrier.h"
-#include "screens/parametres/calendriers/MondeCalendriersEssai.h"
+#include "screens/parametres/calendriers/testing/MondeCalendriersEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <gtest/gtest.h>
@@ -318,7 +318,7 @@ TEST_F(PageCalendriers, SansLeDroitDEditerLesCalendriers)
     EXPECT_EQ(Lignes(*page).front(), Annuel) << "the first row is a calendar";
     // The menu's deletion still asks; the service decides.
     Selectionner(*page, {Trimestres});
-    Monde.Confirmer = false;
+    Monde.SuppressionConfirmee = false;
     page->ListeCalendrierSurSuppression();
     EXPECT_EQ(Monde.Journal.back(), QStringLiteral("Supprimer 1"));
 }
@@ -368,7 +368,7 @@ TEST_F(PageCalendriers, LaSuppressionEtLeCalendrierCourant)
         SCOPED_TRACE(c.Nom);
         const uint32_t juillet = Calendrier(QStringLiteral("Juillet"), false, {Semaines(44, 48)});
         Monde.Courant = juillet;
-        Monde.Confirmer = c.Confirmer;
+        Monde.SuppressionConfirmee = c.Confirmer;
         TFicheCalendrier* page = Creer();
         Selectionner(*page, {Annuel, juillet});
         page->ListeCalendrierSurSuppression();
@@ -399,7 +399,7 @@ TEST_F(PageCalendriers, LImpressionDetailleePasseParLeCatalogue)
 // In consultation the user changes nothing of the base; his own eye stays his to change.
 TEST_F(PageCalendriers, EnConsultationSeulLOeilChange)
 {
-    Monde.EnConsultation = true;
+    Monde.AccesSession = TypeAcces::Consultation;
     TFicheCalendrier* page = Creer();
     EXPECT_EQ(page->ListeCalendrier()->FixedRows(), 1);
     for (int32_t e = 1; e <= 5; ++e)

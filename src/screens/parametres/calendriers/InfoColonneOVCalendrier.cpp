@@ -135,8 +135,8 @@ void TInfoColonneOVCalendrier::AppliquerProcedureEdition(int32_t ACol, int32_t A
         calendrier = rang > 0 ? FTableAffichage.NumeroDuRang(uint32_t(rang)) : 0;
         // A calendar gone meanwhile: told, the display refreshed, and nothing more is done.
         if (calendrier == 0 || !FMonde.Base().XiCalendrier()->Existe(calendrier)) {
-            FMonde.Message(Txt_(u"SupConstArticleNExistePlus"));
-            FMonde.RafraichirAffichageCourant();
+            FMonde.Message(Txt_(u"SupConstArticleNExistePlus"), QString());
+            FMonde.RafraichirAffichageCourant(true);
             RestituerParametresEdition(AToucheFinale, AContinuerEdition, edition);
             return;
         }
@@ -180,7 +180,7 @@ bool TInfoColonneOVCalendrier::EditerNom(bool ACreation, uint32_t ACalendrier, i
     // A refused name is offered again, as typed, until it is accepted or given up.
     for (;;) {
         TStatut refus;
-        const bool valide = FMonde.SaisirTexte(OzmStringList, ACol, ARow, LongueurMaxNomCalendrier, ATouche, texte);
+        const bool valide = FMonde.SaisirTexte(OzmStringList, ACol, ARow, LongueurMaxNomCalendrier, true, ATouche, texte);
         const QString nom = SansBlancsNiControles(texte).left(LongueurMaxNomCalendrier);
         if (!valide || nom.isEmpty()) {
             FMonde.Bip();
@@ -207,7 +207,7 @@ bool TInfoColonneOVCalendrier::EditerNom(bool ACreation, uint32_t ACalendrier, i
         // The service's reason, when it gave one, on its own line after the screen's text.
         const QString raison = refus ? QString() : refus.Message();
         FMonde.Message(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10")
-                       + (raison.isEmpty() ? QString() : QStringLiteral("\n") + raison));
+                       + (raison.isEmpty() ? QString() : QStringLiteral("\n") + raison), QString());
         texte = nom;
     }
 }
@@ -219,7 +219,7 @@ void TInfoColonneOVCalendrier::EditerDefaut(uint32_t ACalendrier)
     const uint32_t precedent = FMonde.Base().XiCalendrier()->NumeroDuCalendrierParDefaut();
     QString raison;
     if (!FMonde.ModifierCalendrierParDefaut(ACalendrier, raison))
-        FMonde.Message(raison.isEmpty() ? Txt_(u"EcrCalenModificationDefautImpossible") : raison);
+        FMonde.Message(raison.isEmpty() ? Txt_(u"EcrCalenModificationDefautImpossible") : raison, QString());
     FTableAffichage.MettreAJourLignes({ACalendrier, precedent});
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 // IMondeCalendriers: what the calendars page asks outside itself, handed to its constructor: the
-// open base, the connected user's access and rights, his visibility of calendars and his current
-// calendar, the calendar service's operations, the owner dialog, the detailed print, the boxes
-// and the in-place input. The program answers it over the open base (app/mondes/parametreslistes);
-// tests over a small base with recording fakes.
+// connected user's rights, his visibility of calendars and his current calendar, the calendar
+// service's operations, the owner dialog and the detailed print; the open base, the access, the
+// boxes and the in-place input are the host's (IHoteEcran). The program answers it over the open
+// base (app/mondes/parametreslistes); tests over a small base with recording fakes.
 //
 // Threads: the user-interface thread only.
 
-#include "controls/listes/TypesListe.h"
 #include "platform/rtl/Statut.h"
+#include "screens/hote/HoteEcran.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,19 +18,13 @@
 
 namespace orv {
 
-class TBaseXiOV;
-class TOzMCustomAbstractList;
 struct TypeCalendrier;
 
-struct IMondeCalendriers
+// The access is read when the page is made and at each action; in consultation the user's own
+// visibility of calendars stays his to change.
+struct IMondeCalendriers : IHoteEcran
 {
-    virtual ~IMondeCalendriers() = default;
-
-    virtual TBaseXiOV& Base() = 0;
-
-    // ---- access and rights, read when the page is made and at each action
-    // The user only consults the base (his own visibility of calendars stays his to change).
-    virtual bool Consultation() = 0;
+    // ---- rights, read when the page is made and at each action
     // The functional right to edit calendars.
     virtual bool EditionCalendrierAutorisee() = 0;
     // The user administers the server profile in use (he may change the default calendar).
@@ -71,14 +65,6 @@ struct IMondeCalendriers
     // Asks the print catalogue to print its entry of that path; false when printing is not
     // available or the catalogue has no such entry.
     virtual bool ImprimerEntree(const QStringList& AChemin) = 0;
-
-    // ---- boxes and input
-    virtual void Bip() = 0;
-    virtual void Message(const QString& AMessage) = 0;
-    virtual void RafraichirAffichageCourant() = 0;
-    // The in-place text input over a cell (scripted by tests); true when validated.
-    virtual bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
-                             TypeToucheDeValidation& AToucheFinale, QString& ATexte) = 0;
 };
 
 } // namespace orv

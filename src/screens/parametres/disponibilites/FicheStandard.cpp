@@ -259,7 +259,8 @@ void TFicheStandard::Enregistrer()
     // The grid never shows what the base does not hold. The resource wrappers' own "no reason"
     // text is not a reason: the line is then told alone.
     FMonde.Message(TexteAvecRaison(Txt_(u"EcrStandEnregistrementIncomplet"),
-                                   RaisonDonnee(refus, services::MsgEchecServiceSansRaison())));
+                                   RaisonDonnee(refus, services::MsgEchecServiceSansRaison())),
+                   QString());
     ChargerGrilleStandard();
 }
 

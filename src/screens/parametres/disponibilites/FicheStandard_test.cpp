@@ -11,7 +11,7 @@
 #include "platform/rtl/Possede.h"
 #include "platform/rtl/StatutException.h"
 #include "runtime/testing/TraductionsEssai.h"
-#include "screens/parametres/disponibilites/MondeDisponibiliteStandardEssai.h"
+#include "screens/parametres/disponibilites/testing/MondeDisponibiliteStandardEssai.h"
 #include "screens/parametres/disponibilites/TraitDisponibiliteStandard.h"
 #include "screens/planning/jourshoraires/PinceauDisponibilites.h"
 
@@ -160,7 +160,7 @@ TEST_F(PageDisponibiliteStandard, UnEnregistrementRefuseEstDitEtLaBaseRelue)
 
 TEST_F(PageDisponibiliteStandard, EnConsultationRienNeSePeint)
 {
-    Monde.EnConsultation = true;
+    Monde.AccesSession = TypeAcces::Consultation;
     Possede<TFicheStandard> page = Creer();
     Monde.Journal.clear();
     Trait(*page, {{0, 0}, {2, 2}});

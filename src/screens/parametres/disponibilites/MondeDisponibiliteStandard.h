@@ -1,16 +1,17 @@
 #pragma once
 // IMondeDisponibiliteStandard: what the default availability page asks outside itself, handed to
-// its constructor: the week's time grid, the connected user's access mode, the main window's
-// tab, the standard teacher and promotion (whose wishes and unavailabilities new ones start
-// with), the reading and the writing of their week, the user's pen, the waiting box and the
-// message box. The program answers it over the open base (app/mondes/modelescours); tests with a
-// recording world.
+// its constructor: the week's time grid, the main window's tab, the standard teacher and
+// promotion (whose wishes and unavailabilities new ones start with), the reading and the writing
+// of their week, the user's pen and the waiting box; the access and the message box are the
+// host's (IHoteEcran). The program answers it over the open base (app/mondes/modelescours);
+// tests with a recording world.
 //
 // Threads: the user-interface thread only.
 
 #include "business/occupation/Occupation.h"
 #include "domain/ressources/GenreDisponibilite.h"
 #include "platform/rtl/Statut.h"
+#include "screens/hote/HoteEcran.h"
 
 #include <QString>
 
@@ -26,14 +27,10 @@ struct TTempsJoursHoraires;
 // Whose week the page shows.
 enum class TypeRessourceStandard : uint8_t { Enseignants, Promotions };
 
-struct IMondeDisponibiliteStandard
+struct IMondeDisponibiliteStandard : IHoteEcran
 {
-    virtual ~IMondeDisponibiliteStandard() = default;
-
     // The base's time grid: places per day and per hour, the working days, the hour labels.
     virtual TTempsJoursHoraires Temps() = 0;
-    // The user only consults the base: nothing is painted.
-    virtual bool Consultation() = 0;
     // The main window shows the promotions' tab ("CLASSES").
     virtual bool OngletPromotions() = 0;
     // The standard resource of the kind (its blank resource, whose intervals a new resource of the
@@ -50,7 +47,6 @@ struct IMondeDisponibiliteStandard
     virtual void DefinirGenrePinceau(TypeGenreDisponibilite AGenre) = 0;
     // Runs AAction behind a waiting box showing ATexte.
     virtual void Patienter(const QString& ATexte, const std::function<void()>& AAction) = 0;
-    virtual void Message(const QString& AMessage) = 0;
     // The base's hour labels and their service (kept by the world), for typing a label into a
     // row title; none (the default) leaves the titles as they are.
     virtual const TParametresLibelleHeure* LibellesHeure() { return nullptr; }

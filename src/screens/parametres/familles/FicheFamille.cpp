@@ -97,7 +97,7 @@ TFicheFamille::TFicheFamille(QWidget* AProprietaire, IMondeFamilles& AMonde)
 {
     const TDispositionFicheFamille& d = Disposition();
     resize(d.Taille);
-    FConsultation = FMonde.ModeConsultation();
+    FConsultation = FMonde.Consultation();
     if (TVisibilites* v = FMonde.Visibilites())
         FTableAffichage = FairePossede<TAffichageListeFamille>(*v);
 

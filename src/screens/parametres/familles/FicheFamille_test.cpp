@@ -24,6 +24,7 @@
 #include "screens/parametres/familles/FrameDecoSelecGenreFamille.h"
 #include "screens/parametres/familles/InfoColonneOVFamille.h"
 #include "screens/parametres/familles/MondeFamilles.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/SousFamille.h"
 #include "users/visibilite/AffichageListeFamille.h"
@@ -47,11 +48,11 @@
 
 // A families page's world over a small test base: the families and sub-families live in the
 // base's tables and the fake's changes write there (a name already used is refused, as the
-// services do); the user's settings, the dialogs, the in-place input (scripted: one answer per
-// call, none left cancels) and the boxes are recorded.
+// services do); the user's settings, the dialogs and the in-place input (scripted: one answer per
+// call, none left cancels) are recorded, the boxes, beeps and refreshes by the host's fake.
 namespace orv::test {
 
-class TMondeFamillesEssai : public IMondeFamilles
+class TMondeFamillesEssai : public THoteEcranEssai<IMondeFamilles>
 {
 public:
     struct TSaisie
@@ -85,7 +86,6 @@ public:
         SurFiltrageModifie = std::move(ASurFiltrageModifie);
         return nullptr;
     }
-    bool ModeConsultation() override { return Consultation; }
     TypeGenreFamilles GenreNouvellesFamilles() override { return GenreNouvelles; }
     bool ModulesEtCursusActifs() override { return Modules; }
     bool GestionEleves() override { return Eleves; }
@@ -124,7 +124,7 @@ public:
     }
     TStatut CreerFamille(TypeGenreFamilles AGenre, const QString& ANom, uint32_t& ANumero) override
     {
-        Journal << QStringLiteral("CreerFamille %1 %2").arg(int(AGenre)).arg(ANom);
+        Services << QStringLiteral("CreerFamille %1 %2").arg(int(AGenre)).arg(ANom);
         if (B().XiFamille()->NumeroArticleDeNom(ANom) != 0)
             return TStatut::Echec(QStringLiteral("nom pris"));
         ANumero = Famille(ANom, {AGenre});
@@ -132,7 +132,7 @@ public:
     }
     TStatut RenommerFamille(uint32_t AFamille, const QString& ANom) override
     {
-        Journal << QStringLiteral("RenommerFamille %1 %2").arg(AFamille).arg(ANom);
+        Services << QStringLiteral("RenommerFamille %1 %2").arg(AFamille).arg(ANom);
         if (B().XiFamille()->NumeroArticleDeNom(ANom) != 0)
             return TStatut::Echec(QStringLiteral("nom pris"));
         TypeFamille f = B().XiFamille()->Get(AFamille);
@@ -142,7 +142,7 @@ public:
     }
     TStatut ModifierPublication(uint32_t AFamille, bool APubliee) override
     {
-        Journal << QStringLiteral("ModifierPublication %1 %2").arg(AFamille).arg(APubliee);
+        Services << QStringLiteral("ModifierPublication %1 %2").arg(AFamille).arg(APubliee);
         TypeFamille f = B().XiFamille()->Get(AFamille);
         f.EstPublie = APubliee;
         (void)B().XiFamille()->ModifierArticle(AFamille, f);
@@ -150,7 +150,7 @@ public:
     }
     TStatut ModifierGenres(uint32_t AFamille, const TypeGenresFamilles& AAjoutes, const TypeGenresFamilles& ARetires) override
     {
-        Journal << QStringLiteral("ModifierGenres %1 +%2 -%3").arg(AFamille).arg(EnTexte(AAjoutes)).arg(EnTexte(ARetires));
+        Services << QStringLiteral("ModifierGenres %1 +%2 -%3").arg(AFamille).arg(EnTexte(AAjoutes)).arg(EnTexte(ARetires));
         for (const TypeGenreFamilles g : GenresUtilises)
             if (ARetires.Contient(g))
                 return TStatut::Echec(QStringLiteral("genre utilisé"));
@@ -167,7 +167,7 @@ public:
     }
     bool ModifierProprietaires(QWidget*, const std::vector<uint32_t>& AFamilles) override
     {
-        Journal << QStringLiteral("ModifierProprietaires %1").arg(AFamilles.size());
+        Services << QStringLiteral("ModifierProprietaires %1").arg(AFamilles.size());
         return true;
     }
     void DefinirVisibilite(const std::vector<uint32_t>& AFamilles, bool AVisible) override
@@ -177,7 +177,7 @@ public:
     }
     bool SupprimerFamilles(const std::vector<uint32_t>& AFamilles) override
     {
-        Journal << QStringLiteral("SupprimerFamilles %1").arg(AFamilles.size());
+        Services << QStringLiteral("SupprimerFamilles %1").arg(AFamilles.size());
         for (const uint32_t f : AFamilles)
             (void)B().XiFamille()->DetruireArticle(f);
         return !AFamilles.empty();
@@ -201,7 +201,7 @@ public:
     }
     TStatut CreerSousFamille(uint32_t AFamille, const QString& ANom) override
     {
-        Journal << QStringLiteral("CreerSousFamille %1 %2").arg(AFamille).arg(ANom);
+        Services << QStringLiteral("CreerSousFamille %1 %2").arg(AFamille).arg(ANom);
         if (B().XiSousFamille()->NumeroArticleDeFamilleEtNom(AFamille, ANom) != 0)
             return TStatut::Echec(QStringLiteral("nom pris"));
         (void)SousFamille(AFamille, ANom);
@@ -209,7 +209,7 @@ public:
     }
     TStatut RenommerSousFamille(uint32_t ASousFamille, const QString& ANom) override
     {
-        Journal << QStringLiteral("RenommerSousFamille %1 %2").arg(ASousFamille).arg(ANom);
+        Services << QStringLiteral("RenommerSousFamille %1 %2").arg(ASousFamille).arg(ANom);
         TypeSousFamille s = B().XiSousFamille()->Get(ASousFamille);
         if (B().XiSousFamille()->NumeroArticleDeFamilleEtNom(s.NumeroFamille, ANom) != 0)
             return TStatut::Echec(QStringLiteral("nom pris"));
@@ -219,7 +219,7 @@ public:
     }
     bool SupprimerSousFamilles(const std::vector<uint32_t>& ASousFamilles) override
     {
-        Journal << QStringLiteral("SupprimerSousFamilles %1").arg(ASousFamilles.size());
+        Services << QStringLiteral("SupprimerSousFamilles %1").arg(ASousFamilles.size());
         bool supprime = false;
         for (const uint32_t s : ASousFamilles)
             if (s != SousFamilleProtegee) {
@@ -234,23 +234,21 @@ public:
     uint32_t IdentFamillePourCumul(TypeGenreFamilles AGenre) override { return Cumuls[size_t(AGenre)]; }
     void DefinirIdentFamillePourCumul(TypeGenreFamilles AGenre, uint32_t AIdent) override { Cumuls[size_t(AGenre)] = AIdent; }
 
-    bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t, int32_t ARow, int32_t ALongueurMax,
+    using THoteEcranEssai::SaisirTexte;
+    bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t, int32_t ARow, int32_t ALongueurMax, bool,
                      TypeToucheDeValidation& AToucheFinale, QString& ATexte) override
     {
-        Saisies.push_back({AListe, ARow, ALongueurMax, ATexte});
-        if (Reponses.empty()) {
+        SaisiesDemandees.push_back({AListe, ARow, ALongueurMax, ATexte});
+        if (ReponsesSaisies.empty()) {
             AToucheFinale = TypeToucheDeValidation::tvAucune;
             return false;
         }
-        const TSaisie r = Reponses.front();
-        Reponses.pop_front();
+        const TSaisie r = ReponsesSaisies.front();
+        ReponsesSaisies.pop_front();
         ATexte = r.Texte.left(ALongueurMax);
         AToucheFinale = r.Touche;
         return true;
     }
-    void Bip() override { ++Bips; }
-    void Message(const QString& AMessage, const QString&) override { Messages << AMessage; }
-    void RafraichirAffichageCourant(bool) override { ++Rafraichissements; }
     void MettreAJourAffichageApresFamilles() override { ++MisesAJourApres; }
 
     TBaseXiOV& B() { return *Base.Base; }
@@ -270,7 +268,6 @@ public:
     // What the eye runs when the filter setting changes.
     std::function<void()> SurFiltrageModifie;
     TVisibilites V{*Base.Base, [this] { return Filtrage; }};
-    bool Consultation = false;
     bool Modules = false;
     bool Eleves = true;
     TypeGenreFamilles GenreNouvelles = TypeGenreFamilles::GF_Matieres;
@@ -279,12 +276,10 @@ public:
     std::vector<TypeGenreFamilles> GenresUtilises;
     std::array<uint32_t, 8> Rangs{};
     std::array<uint32_t, 8> Cumuls{};
-    std::deque<TSaisie> Reponses;
-    std::vector<TSaisieDemandee> Saisies;
-    QStringList Journal;
-    QStringList Messages;
-    int Bips = 0;
-    int Rafraichissements = 0;
+    std::deque<TSaisie> ReponsesSaisies;
+    std::vector<TSaisieDemandee> SaisiesDemandees;
+    // The family services called, in order.
+    QStringList Services;
     int MisesAJourApres = 0;
 
 private:
@@ -388,22 +383,22 @@ TEST_F(FicheFamilleTest, CreerUneFamilleOuvreLaCreationDeSaPremiereRubrique)
     M.GenreNouvelles = GenreFamillesDeOnglet(QStringLiteral("CLASSES"), false);
     auto page = Creer();
     TOzMStringList* familles = page->ListeFamilles()->Liste();
-    M.Reponses = {{QStringLiteral("Filières"), Touche::tvRetour}, {QStringLiteral("Santé"), Touche::tvRetour}};
+    M.ReponsesSaisies = {{QStringLiteral("Filières"), Touche::tvRetour}, {QStringLiteral("Santé"), Touche::tvRetour}};
     // The creation row of the family list: its name column.
     EXPECT_TRUE(Editer(*page, "Nom", familles->FixedRows() - 1));
     const uint32_t filieres = M.B().XiFamille()->NumeroArticleDeNom(QStringLiteral("Filières"));
     ASSERT_NE(filieres, 0u);
     EXPECT_EQ(M.GenresFamille(filieres), TypeGenresFamilles({GF::GF_Classes})) << "the promotions tab's kind only";
-    EXPECT_EQ(M.Saisies.front().LongueurMax, LongueurMaxNomFamille);
+    EXPECT_EQ(M.SaisiesDemandees.front().LongueurMax, LongueurMaxNomFamille);
 
     EXPECT_FALSE(page->ListeFamillesSurTerminerCreation()) << "the family list ends its creation";
     EXPECT_EQ(page->FamilleSelectionnee(), filieres);
     QCoreApplication::processEvents();
     // The click on the sub-family list's creation row asked the first sub-family, then a further
     // one, which the script cancels.
-    ASSERT_GE(M.Saisies.size(), 2u);
-    EXPECT_EQ(M.Saisies[1].Liste, page->ListeRubriques()->Liste());
-    EXPECT_TRUE(M.Journal.contains(QStringLiteral("CreerSousFamille %1 Santé").arg(filieres)));
+    ASSERT_GE(M.SaisiesDemandees.size(), 2u);
+    EXPECT_EQ(M.SaisiesDemandees[1].Liste, page->ListeRubriques()->Liste());
+    EXPECT_TRUE(M.Services.contains(QStringLiteral("CreerSousFamille %1 Santé").arg(filieres)));
     ASSERT_EQ(page->Rubriques().size(), 1u);
     EXPECT_EQ(page->Rubriques()[0].Nom, QStringLiteral("Santé"));
 }
@@ -417,48 +412,48 @@ TEST_F(FicheFamilleTest, NomsRefusesEtVides)
     Touche touche{};
     bool continuer = false;
     // A sibling's name: refused, the old name stays.
-    M.Reponses = {{QStringLiteral("Débutant"), Touche::tvRetour}};
+    M.ReponsesSaisies = {{QStringLiteral("Débutant"), Touche::tvRetour}};
     page->EditerRubrique(0, ligneExpert, touche, continuer);
     EXPECT_EQ(M.Messages, QStringList{QStringLiteral("Nom pris")});
     EXPECT_EQ(M.B().XiSousFamille()->Get(Expert).Nom, QStringLiteral("Expert"));
-    ASSERT_FALSE(M.Saisies.empty());
-    EXPECT_EQ(M.Saisies.back().Depart, QStringLiteral("Expert"));
+    ASSERT_FALSE(M.SaisiesDemandees.empty());
+    EXPECT_EQ(M.SaisiesDemandees.back().Depart, QStringLiteral("Expert"));
     // A blank name changes nothing.
-    M.Reponses = {{QStringLiteral("   "), Touche::tvRetour}};
+    M.ReponsesSaisies = {{QStringLiteral("   "), Touche::tvRetour}};
     page->EditerRubrique(0, ligneExpert, touche, continuer);
     EXPECT_EQ(M.B().XiSousFamille()->Get(Expert).Nom, QStringLiteral("Expert"));
     // A protected sub-family is not edited.
     M.SousFamilleProtegee = Expert;
-    const size_t saisies = M.Saisies.size();
+    const size_t saisies = M.SaisiesDemandees.size();
     page->EditerRubrique(0, ligneExpert, touche, continuer);
-    EXPECT_EQ(M.Saisies.size(), saisies);
+    EXPECT_EQ(M.SaisiesDemandees.size(), saisies);
 
     // Family names: a blank one beeps and leaves the family; a taken one is refused; the
     // default family is not renamed; the input stops at 30 characters.
     const int32_t ligne = LigneDe(*page, Niveau);
     M.Messages.clear();
-    M.Reponses = {{QStringLiteral("  "), Touche::tvRetour}};
+    M.ReponsesSaisies = {{QStringLiteral("  "), Touche::tvRetour}};
     (void)Editer(*page, "Nom", ligne);
     EXPECT_EQ(M.Bips, 1);
     EXPECT_EQ(M.B().XiFamille()->Get(Niveau).Nom, QStringLiteral("Niveau"));
-    M.Reponses = {{QStringLiteral("Pôle"), Touche::tvRetour}};
+    M.ReponsesSaisies = {{QStringLiteral("Pôle"), Touche::tvRetour}};
     (void)Editer(*page, "Nom", ligne);
     EXPECT_EQ(M.Messages, QStringList{QStringLiteral("Nom pris")});
     EXPECT_EQ(M.B().XiFamille()->Get(Niveau).Nom, QStringLiteral("Niveau"));
-    M.Reponses = {{QString(31, QLatin1Char('x')), Touche::tvRetour}};
+    M.ReponsesSaisies = {{QString(31, QLatin1Char('x')), Touche::tvRetour}};
     (void)Editer(*page, "Nom", ligne);
-    EXPECT_EQ(M.Saisies.back().LongueurMax, 30);
+    EXPECT_EQ(M.SaisiesDemandees.back().LongueurMax, 30);
     EXPECT_EQ(M.B().XiFamille()->Get(Niveau).Nom, QString(30, QLatin1Char('x')));
     M.ParDefaut = Niveau;
-    const size_t avant = M.Saisies.size();
+    const size_t avant = M.SaisiesDemandees.size();
     (void)Editer(*page, "Nom", LigneDe(*page, Niveau)); // renamed, it moved in the name order
-    EXPECT_EQ(M.Saisies.size(), avant);
+    EXPECT_EQ(M.SaisiesDemandees.size(), avant);
     EXPECT_EQ(M.Messages.back(), QStringLiteral("Non modifiable"));
 }
 
 TEST_F(FicheFamilleTest, ConsultationNeLaisseQueLOeil)
 {
-    M.Consultation = true;
+    M.AccesSession = TypeAcces::Consultation;
     auto page = Creer();
     EXPECT_EQ(page->ListeFamilles()->FixedRows(), 1);
     EXPECT_EQ(page->ListeFamilles()->Liste()->OzMOptions() & (AvecCreation | AvecSuppression), 0u);
@@ -470,9 +465,9 @@ TEST_F(FicheFamilleTest, ConsultationNeLaisseQueLOeil)
     const int32_t ligne = LigneDe(*page, Pole);
     (void)Editer(*page, "Oeil", ligne);
     EXPECT_FALSE(M.V.EstVisible(TypeArticleVisible::Famille, Pole));
-    M.Reponses = {{QStringLiteral("Autre"), Touche::tvRetour}};
+    M.ReponsesSaisies = {{QStringLiteral("Autre"), Touche::tvRetour}};
     (void)Editer(*page, "Nom", ligne);
-    EXPECT_TRUE(M.Saisies.empty());
+    EXPECT_TRUE(M.SaisiesDemandees.empty());
 
     Selectionner(*page, {Pole});
     const std::vector<TEntreeMenuFamille> menu = page->PreparerMenuFamilles();
@@ -499,7 +494,7 @@ TEST_F(FicheFamilleTest, MenuDesFamilles)
     EXPECT_TRUE(M.B().XiFamille()->Get(Niveau).EstPublie);
     EXPECT_TRUE(M.B().XiFamille()->Get(Pole).EstPublie);
     menu[1].SousEntrees[1].Action();
-    EXPECT_TRUE(M.Journal.contains(QStringLiteral("ModifierProprietaires 2")));
+    EXPECT_TRUE(M.Services.contains(QStringLiteral("ModifierProprietaires 2")));
     // Hide the selection, then everything visible again.
     menu[2].SousEntrees[2].Action();
     EXPECT_FALSE(M.V.EstVisible(TypeArticleVisible::Famille, Niveau));
@@ -579,14 +574,14 @@ TEST_F(FicheFamilleTest, UneFamilleDisparueEstSignaleeEtLEditionSArrete)
     auto page = Creer();
     const int32_t ligne = LigneDe(*page, Pole);
     (void)M.B().XiFamille()->DetruireArticle(Pole); // deleted by another user
-    M.Reponses = {{QStringLiteral("Autre"), Touche::tvRetour}};
+    M.ReponsesSaisies = {{QStringLiteral("Autre"), Touche::tvRetour}};
     for (const char* colonne : {"Nom", "Publiable", "Oeil", "Proprietaire"}) {
         M.Messages.clear();
         (void)Editer(*page, colonne, ligne);
         EXPECT_EQ(M.Messages, QStringList{QStringLiteral("N'existe plus")}) << colonne;
     }
-    EXPECT_TRUE(M.Saisies.empty());
-    EXPECT_TRUE(M.Journal.isEmpty()) << "nothing was tried on the vanished family";
+    EXPECT_TRUE(M.SaisiesDemandees.empty());
+    EXPECT_TRUE(M.Services.isEmpty()) << "nothing was tried on the vanished family";
     EXPECT_EQ(M.Rafraichissements, 4);
 }
 
@@ -601,7 +596,7 @@ TEST_F(FicheFamilleTest, SuppressionsDesFamillesEtDesRubriques)
     (void)rubriques->AjouterSelection(3);
     M.SousFamilleProtegee = Expert;
     page->ListeRubriquesSurSuppression();
-    EXPECT_TRUE(M.Journal.contains(QStringLiteral("SupprimerSousFamilles 2")));
+    EXPECT_TRUE(M.Services.contains(QStringLiteral("SupprimerSousFamilles 2")));
     ASSERT_EQ(page->Rubriques().size(), 2u);
     EXPECT_EQ(page->Rubriques()[0].Numero, confirme);
     EXPECT_EQ(page->Rubriques()[1].Numero, Expert);
@@ -611,7 +606,7 @@ TEST_F(FicheFamilleTest, SuppressionsDesFamillesEtDesRubriques)
 
     Selectionner(*page, {Niveau, Pole});
     page->ListeFamillesSurSuppression();
-    EXPECT_TRUE(M.Journal.contains(QStringLiteral("SupprimerFamilles 2")));
+    EXPECT_TRUE(M.Services.contains(QStringLiteral("SupprimerFamilles 2")));
     EXPECT_EQ(page->TableAffichage()->NombreArticlesVisibles(), 0u);
     EXPECT_EQ(page->ListeFamilles()->NombreLignesSelectionnees(), 0);
     EXPECT_EQ(page->FamilleSelectionnee(), 0u);
@@ -751,9 +746,9 @@ TEST_F(GenreFamilleTest, ValidationUnAppelEtRefusDitApresFermeture)
         int32_t nombre = 0;
         (void)contenu.RecalculerChoix(nullptr, plus, moins, nombre, false);
         EXPECT_TRUE(contenu.ValiderSelection(nullptr, {}, {}));
-        EXPECT_TRUE(M.Journal.isEmpty()) << "nothing changed, nothing sent";
+        EXPECT_TRUE(M.Services.isEmpty()) << "nothing changed, nothing sent";
         EXPECT_TRUE(contenu.ValiderSelection(nullptr, {4}, {1}));
-        EXPECT_EQ(M.Journal, QStringList{QStringLiteral("ModifierGenres %1 +GF_Salles -GF_Professeurs").arg(f)});
+        EXPECT_EQ(M.Services, QStringList{QStringLiteral("ModifierGenres %1 +GF_Salles -GF_Professeurs").arg(f)});
         EXPECT_TRUE(contenu.MessageErreur().isEmpty());
         EXPECT_EQ(M.GenresFamille(f), TypeGenresFamilles({GF::GF_Salles}));
     }
@@ -775,7 +770,7 @@ TEST_F(GenreFamilleTest, ValidationUnAppelEtRefusDitApresFermeture)
     });
     sonde.start();
     ChoisirGenresFamille(M, f, QRect(10, 10, 50, 18));
-    EXPECT_TRUE(M.Journal.back().endsWith(QStringLiteral("-GF_Salles")));
+    EXPECT_TRUE(M.Services.back().endsWith(QStringLiteral("-GF_Salles")));
     EXPECT_EQ(M.Messages, QStringList{QStringLiteral("Genres non modifiés")});
     EXPECT_EQ(M.GenresFamille(f), TypeGenresFamilles({GF::GF_Salles, GF::GF_Cours}));
 }

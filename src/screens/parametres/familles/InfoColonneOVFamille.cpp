@@ -107,7 +107,7 @@ void TInfoColonneOVFamille::AppliquerProcedureEdition(int32_t ACol, int32_t ARow
     TypeInfosEdition edition;
     InitialiserParametresEdition(edition, ACol, ARow, AToucheFinale, AContinuerEdition, false);
     edition.ContinuerEdition = false;
-    const bool consultation = FMonde.ModeConsultation();
+    const bool consultation = FMonde.Consultation();
     if (EstLigneCreation(ARow)) {
         if (Nom == KNom && !consultation)
             edition.ContinuerEdition = EditerNom(0, QString(), true, ACol, ARow, edition.ToucheFinale);
@@ -122,7 +122,7 @@ void TInfoColonneOVFamille::AppliquerProcedureEdition(int32_t ACol, int32_t ARow
     if (!FMonde.FamilleExiste(ligne->NumeroFamille)) {
         // Nothing is tried on a family another user deleted: the display shows the base again.
         FMonde.Message(Txt_(u"SupConstArticleNExistePlus"), QString());
-        FMonde.RafraichirAffichageCourant(false);
+        FMonde.RafraichirAffichageCourant(true);
         RestituerParametresEdition(AToucheFinale, AContinuerEdition, edition);
         return;
     }

@@ -1,19 +1,21 @@
 #pragma once
 // IMondeFamilles: what the families page, its family column and its genre box ask outside
 // themselves, handed to the page's constructor: the user's visibility tables (for the rows of the
-// family list), the access mode, the kind given to new families, the families and sub-families
-// of the base and the family services that change them, the confirmed deletions, the owner
-// dialog, the user's current family of each kind, the in-place text input, the boxes and the
-// refresh of the main window's display. The program answers it over the open base
+// family list), the kind given to new families, the families and sub-families of the base and
+// the family services that change them, the confirmed deletions, the owner dialog, the user's
+// current family of each kind and the display's update once the page goes; the access, the
+// in-place text input, the boxes and the refresh are the host's (IHoteEcran; a read-only
+// connection changes only the user's own visibility of families; the page's boxes are
+// information boxes). The program answers it over the open base
 // (app/mondes/familles); tests over a small base and recording fakes.
 //
 // The changes answer the service's reason when refused (TStatut); nothing raises.
 // Threads: the user-interface thread only.
 
-#include "controls/listes/TypesListe.h"
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/Possede.h"
 #include "platform/rtl/Statut.h"
+#include "screens/hote/HoteEcran.h"
 #include "screens/parametres/familles/MatriceChoixFamille.h"
 
 #include <QString>
@@ -28,15 +30,13 @@ class QWidget;
 namespace orv {
 
 class TBoutonOeil;
-class TOzMCustomAbstractList;
 class TSXSkinListe;
 class TVisibilites;
 
-class IMondeFamilles
+class IMondeFamilles : public IHoteEcran
 {
 public:
     IMondeFamilles() = default;
-    virtual ~IMondeFamilles() = default;
     IMondeFamilles(const IMondeFamilles&) = delete;
     IMondeFamilles& operator=(const IMondeFamilles&) = delete;
 
@@ -46,8 +46,6 @@ public:
     // preferences (none: no eye); ASurFiltrageModifie runs when the filter setting changes.
     virtual Possede<TBoutonOeil> CreerBoutonOeil(TSXSkinListe& AListe,
                                                  std::function<void()> ASurFiltrageModifie) = 0;
-    // Read-only connection: only the user's own visibility of families changes.
-    virtual bool ModeConsultation() = 0;
     // The kind of the families created in the list: that of the teaching-services display when
     // it is active, else of the main window's current tab.
     virtual TypeGenreFamilles GenreNouvellesFamilles() = 0;
@@ -95,14 +93,6 @@ public:
     virtual void DefinirIdentFamillePourCumul(TypeGenreFamilles AGenre, uint32_t AIdent) = 0;
 
     // ---- the user interface
-    // The in-place text input over a cell (scripted by tests); true when validated.
-    virtual bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
-                             TypeToucheDeValidation& AToucheFinale, QString& ATexte) = 0;
-    virtual void Bip() = 0;
-    // An information box with one OK button (ATitre may be empty).
-    virtual void Message(const QString& AMessage, const QString& ATitre) = 0;
-    // Refreshes the main window's current display (its primary list alone when asked).
-    virtual void RafraichirAffichageCourant(bool APrimaireSeule) = 0;
     // Once the page goes: the current display shows the families as they now are.
     virtual void MettreAJourAffichageApresFamilles() = 0;
 };

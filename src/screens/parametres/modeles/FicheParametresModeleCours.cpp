@@ -609,7 +609,8 @@ bool TFicheParametresModeleCours::Appeler(const std::function<void(IServiceModel
     if (statut.EstSucces())
         return true;
     // The detail must never show what the base does not hold.
-    FMonde.Message(statut.Message().isEmpty() ? Txt_(u"EcrParamModeleCoursModificationImpossible") : statut.Message());
+    FMonde.Message(statut.Message().isEmpty() ? Txt_(u"EcrParamModeleCoursModificationImpossible") : statut.Message(),
+                   QString());
     AfficherDetailModeleCours();
     return false;
 }
@@ -891,7 +892,7 @@ void TFicheParametresModeleCours::ListeModelesCoursSurSuppression()
         return StatutDeResultat(resultat.get(), Txt_(u"EcrParamModeleCoursModificationImpossible"));
     });
     if (!statut.EstSucces())
-        FMonde.Message(statut.Message());
+        FMonde.Message(statut.Message(), QString());
     FSurRafraichissement = true;
     FTableAffichage->MettreAJourLignes(selection);
     FSurRafraichissement = false;

@@ -33,7 +33,7 @@
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/parametres/modeles/AffichageListeModeleCours.h"
-#include "screens/parametres/modeles/MondeModelesCoursEssai.h"
+#include "screens/parametres/modeles/testing/MondeModelesCoursEssai.h"
 #include "services/modeles/ImplServiceModeleCours.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -307,7 +307,7 @@ TEST_F(PageModelesCours, SansSitesDeCoursLaLigneDuSiteEstVideEtInactive)
 
 TEST_F(PageModelesCours, EnConsultationSeulLOeilChange)
 {
-    Monde.EnConsultation = true;
+    Monde.AccesSession = TypeAcces::Consultation;
     Possede<TFicheParametresModeleCours> page(Creer());
     TOzMStringList* liste = page->ListeModelesCours()->Liste();
     EXPECT_EQ(liste->FixedRows(), 1) << "no creation row";
@@ -455,7 +455,7 @@ TEST_F(PageModelesCours, LaSuppressionDemandeEtEnleveLesModeles)
 {
     for (const bool oui : {false, true}) {
         SCOPED_TRACE(oui);
-        Monde.Reponse = oui;
+        Monde.ReponseConfirmation = oui;
         Monde.Journal.clear();
         Possede<TFicheParametresModeleCours> page(Creer());
         Selectionner(*page, {Chimie, Anglais});

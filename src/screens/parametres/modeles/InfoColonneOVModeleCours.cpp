@@ -136,8 +136,8 @@ void TInfoColonneOVModeleCours::AppliquerProcedureEdition(int32_t ACol, int32_t 
         if (modele == 0 || !FMonde.Base().XiModeleCours()->Existe(modele)) {
             if (FDefinirEnEdition)
                 FDefinirEnEdition(false);
-            FMonde.Message(Txt_(u"SupConstArticleNExistePlus"));
-            FMonde.RafraichirAffichageCourant();
+            FMonde.Message(Txt_(u"SupConstArticleNExistePlus"), QString());
+            FMonde.RafraichirAffichageCourant(true);
             RestituerParametresEdition(AToucheFinale, AContinuerEdition, edition);
             return;
         }
@@ -197,7 +197,7 @@ void TInfoColonneOVModeleCours::AjouterGroupeProprietaire(uint32_t AModele)
         return TStatut::Succes();
     });
     if (!statut.EstSucces())
-        FMonde.Message(statut.Message());
+        FMonde.Message(statut.Message(), QString());
 }
 
 bool TInfoColonneOVModeleCours::EditerNom(bool ACreation, uint32_t AModele, int32_t ACol, int32_t ARow,
@@ -207,7 +207,7 @@ bool TInfoColonneOVModeleCours::EditerNom(bool ACreation, uint32_t AModele, int3
     QString texte;
     if (!ACreation && FMonde.Base().XiModeleCours()->TryGet(AModele, existant))
         texte = existant.Nom;
-    const bool valide = FMonde.SaisirTexte(OzmStringList, ACol, ARow, LongueurMaxNomModeleCours, ATouche, texte);
+    const bool valide = FMonde.SaisirTexte(OzmStringList, ACol, ARow, LongueurMaxNomModeleCours, true, ATouche, texte);
     const QString nom = SansBlancsNiControles(texte).left(LongueurMaxNomModeleCours);
     if (!valide)
         return false;
@@ -230,7 +230,7 @@ bool TInfoColonneOVModeleCours::EditerNom(bool ACreation, uint32_t AModele, int3
     });
     if (!statut.EstSucces() || (ACreation && cree == 0)) {
         FMonde.Bip();
-        FMonde.Message(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"));
+        FMonde.Message(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"), QString());
         return false;
     }
     if (FMontrerModeles)

@@ -1,14 +1,14 @@
 #pragma once
 // IMondeModelesCours: what the course templates page asks outside itself, handed to its
-// constructor: the open base (whose course-template service the page calls), the connected
-// user's access mode and his access to a template, whether course sites are managed, his
-// visibility of templates, the owner and access-rights dialogs, the other settings pages the
-// "..." buttons open, the boxes and the in-place input. The program answers it over the open
-// base (app/mondes/modelescours); tests over a small base with a recording world.
+// constructor: the connected user's access to a template, whether course sites are managed, his
+// visibility of templates, the owner and access-rights dialogs and the other settings pages the
+// "..." buttons open; the open base (whose course-template service the page calls), the access
+// mode, the boxes and the in-place input are the host's (IHoteEcran). The program answers it
+// over the open base (app/mondes/modelescours); tests over a small base with a recording world.
 //
 // Threads: the user-interface thread only.
 
-#include "controls/listes/TypesListe.h"
+#include "screens/hote/HoteEcran.h"
 
 #include <QString>
 
@@ -17,18 +17,11 @@
 
 namespace orv {
 
-class TBaseXiOV;
-class TOzMCustomAbstractList;
-
-struct IMondeModelesCours
+// The access is read when the page is made and at each action; in consultation the user's own
+// visibility of templates stays his to change.
+struct IMondeModelesCours : IHoteEcran
 {
-    virtual ~IMondeModelesCours() = default;
-
-    virtual TBaseXiOV& Base() = 0;
-
-    // ---- access, read when the page is made and at each action
-    // The user only consults the base (his own visibility of templates stays his to change).
-    virtual bool Consultation() = 0;
+    // ---- access
     // The connected user may apply the template (a protected one names him or his group).
     virtual bool ModeleAccessible(uint32_t AModele) = 0;
     // The base manages the sites of courses: the site row of the detail is offered.
@@ -59,16 +52,6 @@ struct IMondeModelesCours
     virtual void AfficherAide(const QString& AIdentifiant) = 0;
     // The help sheet's text for a hint, empty when it has none.
     virtual QString TitreAide(const QString& AIdentifiant) = 0;
-
-    // ---- boxes and input
-    // A yes/no question; true for yes.
-    virtual bool Confirmer(const QString& AQuestion) = 0;
-    virtual void Bip() = 0;
-    virtual void Message(const QString& AMessage) = 0;
-    virtual void RafraichirAffichageCourant() = 0;
-    // The in-place text input over a cell (scripted by tests); true when validated.
-    virtual bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
-                             TypeToucheDeValidation& AToucheFinale, QString& ATexte) = 0;
 };
 
 } // namespace orv

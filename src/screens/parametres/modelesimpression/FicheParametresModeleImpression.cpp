@@ -290,7 +290,7 @@ void TFicheParametresModeleImpression::ListeModelesImpressionSurSuppression()
     if (!FMonde.Confirmer(TxtFormat_(u"EcrModelesImpressionConfirmerSuppression", {format.NomDuFormat})))
         return;
     if (TStatut s = FMonde.Formats().SupprimerFormatImpression(numero); !s)
-        FMonde.Alerte(Txt_(u"EcrModelesImpressionSuppressionImpossible") + QLatin1Char('\n') + s.Message());
+        FMonde.Message(Txt_(u"EcrModelesImpressionSuppressionImpossible") + QLatin1Char('\n') + s.Message(), QString());
     ChargerListeModeles();
     FListeModelesImpression->DeselectionnerLignes();
     ViderContenu();
@@ -307,22 +307,22 @@ void TFicheParametresModeleImpression::RenommerModele(int32_t ACol, int32_t ARow
     // A refused name is offered again, as typed, until it is accepted or given up.
     for (;;) {
         TypeToucheDeValidation touche{};
-        if (!FMonde.SaisirTexte(FListeModelesImpression->Liste(), ACol, ARow, LongueurMaxNomModele, touche, texte))
+        if (!FMonde.SaisirTexte(FListeModelesImpression->Liste(), ACol, ARow, LongueurMaxNomModele, true, touche, texte))
             return;
         const QString nom = SansBlancsNiControles(texte).left(LongueurMaxNomModele);
         if (nom.isEmpty()) {
-            FMonde.Alerte(Txt_(u"EcrModelesImpressionNomVide"));
+            FMonde.Message(Txt_(u"EcrModelesImpressionNomVide"), QString());
             continue;
         }
         if (nom == ancien)
             return;
         if (FMonde.TableFormats().GetNumeroModeleDeNom(nom) != 0) {
-            FMonde.Alerte(Txt_(u"EcrModelesImpressionNomExistant"));
+            FMonde.Message(Txt_(u"EcrModelesImpressionNomExistant"), QString());
             texte = nom;
             continue;
         }
         if (TStatut s = FMonde.Formats().ModifierNomFormatImpression(numero, nom); !s) {
-            FMonde.Alerte(Txt_(u"EcrModelesImpressionRenommageImpossible") + QLatin1Char('\n') + s.Message());
+            FMonde.Message(Txt_(u"EcrModelesImpressionRenommageImpossible") + QLatin1Char('\n') + s.Message(), QString());
             texte = nom;
             continue;
         }

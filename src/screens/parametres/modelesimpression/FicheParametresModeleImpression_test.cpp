@@ -15,6 +15,7 @@
 #include "printing/listes/FormatsImpressionEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/parametres/modelesimpression/MondeModelesImpression.h"
+#include "screens/testing/HoteEcranEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -26,39 +27,14 @@
 namespace orv {
 namespace {
 
-class TMondeModelesEssai : public IMondeModelesImpression
+class TMondeModelesEssai : public test::THoteEcranEssai<IMondeModelesImpression>
 {
 public:
     TMondeModelesEssai(TXiFormatImpression& ATable, TFormatsImpression& AFormats) : FTable(ATable), FFormats(AFormats) {}
 
     TXiFormatImpression& TableFormats() override { return FTable; }
     TFormatsImpression& Formats() override { return FFormats; }
-    bool Consultation() override { return EnConsultation; }
     QString DossierModeles() override { return QStringLiteral("/bases/modeles"); }
-    bool Confirmer(const QString& AQuestion) override
-    {
-        Questions << AQuestion;
-        return Reponse;
-    }
-    void Alerte(const QString& AMessage) override { Alertes << AMessage; }
-    bool SaisirTexte(TOzMCustomAbstractList*, int32_t, int32_t, int32_t ALongueurMax, TypeToucheDeValidation& ATouche,
-                     QString& ATexte) override
-    {
-        Proposes << ATexte;
-        LongueurMax = ALongueurMax;
-        ATouche = TypeToucheDeValidation::tvRetour;
-        if (Saisies.empty())
-            return false;
-        ATexte = Saisies.front();
-        Saisies.pop_front();
-        return true;
-    }
-
-    bool EnConsultation = false;
-    bool Reponse = true;
-    std::deque<QString> Saisies;
-    QStringList Proposes, Questions, Alertes;
-    int32_t LongueurMax = 0;
 
 private:
     TXiFormatImpression& FTable;
@@ -229,7 +205,7 @@ TEST_F(PageModelesImpression, LeRenommageEnPlace)
         {"même nom entouré de blancs", {QStringLiteral("  Conseil ")}, {}, QStringLiteral("Conseil"), 0},
         {"blanc puis abandon", {QStringLiteral("   ")}, {vide}, QStringLiteral("Conseil"), 0},
         {"pris puis abandon", {QStringLiteral("Annuel")}, {pris}, QStringLiteral("Conseil"), 0},
-        {"blanc puis accepté", {QString(), QStringLiteral(" Bureau ")}, {vide}, QStringLiteral("Bureau"), 1},
+        {"blanc puis accepté", {QStringLiteral(""), QStringLiteral(" Bureau ")}, {vide}, QStringLiteral("Bureau"), 1},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -237,12 +213,12 @@ TEST_F(PageModelesImpression, LeRenommageEnPlace)
             ASSERT_TRUE(Formats.ModifierNomFormatImpression(Conseil, QStringLiteral("Conseil")));
         }
         Service->Journal.clear();
-        Monde.Alertes.clear();
+        Monde.Messages.clear();
         Monde.Saisies = c.Saisies;
         const auto page = Creer();
         Editer(*page, Conseil);
-        EXPECT_EQ(Monde.LongueurMax, LongueurMaxNomModele);
-        EXPECT_EQ(Monde.Alertes, c.Alertes);
+        EXPECT_EQ(Monde.LongueurMaxSaisie, LongueurMaxNomModele);
+        EXPECT_EQ(Monde.Messages, c.Alertes);
         EXPECT_EQ(F.Base->XiFormatImpression()->Get(Conseil).NomDuFormat, c.Final);
         EXPECT_EQ(Service->Journal.size(), c.Appels) << Service->Journal.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(Noms(*page).contains(c.Final), true) << "reloaded";
@@ -250,19 +226,19 @@ TEST_F(PageModelesImpression, LeRenommageEnPlace)
     // The editor opens again on the name as typed.
     ASSERT_TRUE(Formats.ModifierNomFormatImpression(Conseil, QStringLiteral("Conseil")));
     Monde.Saisies = {QStringLiteral("Annuel")};
-    Monde.Proposes.clear();
+    Monde.TextesProposes.clear();
     const auto page = Creer();
     Editer(*page, Conseil);
-    EXPECT_EQ(Monde.Proposes, QStringList({QStringLiteral("Conseil"), QStringLiteral("Annuel")}));
+    EXPECT_EQ(Monde.TextesProposes, QStringList({QStringLiteral("Conseil"), QStringLiteral("Annuel")}));
 
     // A refusal of the service is told, the name stays.
     Service->Refus = true;
-    Monde.Alertes.clear();
+    Monde.Messages.clear();
     Monde.Saisies = {QStringLiteral("Bureau")};
     Editer(*page, Conseil);
-    ASSERT_EQ(Monde.Alertes.size(), 1);
-    EXPECT_TRUE(Monde.Alertes[0].startsWith(QStringLiteral("Impossible de changer le nom de ce modèle")));
-    EXPECT_TRUE(Monde.Alertes[0].contains(QStringLiteral("Refusé par le service")));
+    ASSERT_EQ(Monde.Messages.size(), 1);
+    EXPECT_TRUE(Monde.Messages[0].startsWith(QStringLiteral("Impossible de changer le nom de ce modèle")));
+    EXPECT_TRUE(Monde.Messages[0].contains(QStringLiteral("Refusé par le service")));
     EXPECT_EQ(F.Base->XiFormatImpression()->Get(Conseil).NomDuFormat, QStringLiteral("Conseil"));
 }
 
@@ -271,20 +247,20 @@ TEST_F(PageModelesImpression, UnModeleInutilisableNiEnConsultationNeSeRenomme)
     {
         const auto page = Creer();
         for (uint32_t* n : {&Manquant, &Illisible}) {
-            Monde.Proposes.clear();
+            Monde.TextesProposes.clear();
             Monde.Saisies = {QStringLiteral("Autre")};
             Editer(*page, *n);
-            EXPECT_TRUE(Monde.Proposes.isEmpty());
+            EXPECT_TRUE(Monde.TextesProposes.isEmpty());
         }
     }
-    Monde.EnConsultation = true;
+    Monde.AccesSession = TypeAcces::Consultation;
     const auto page = Creer();
     EXPECT_FALSE(page->Modifiable());
     EXPECT_EQ(page->ListeModelesImpression()->Liste()->OzMOptions(), 0);
     Monde.Saisies = {QStringLiteral("Bureau")};
-    Monde.Proposes.clear();
+    Monde.TextesProposes.clear();
     Editer(*page, Conseil);
-    EXPECT_TRUE(Monde.Proposes.isEmpty());
+    EXPECT_TRUE(Monde.TextesProposes.isEmpty());
     EXPECT_EQ(F.Base->XiFormatImpression()->Get(Conseil).NomDuFormat, QStringLiteral("Conseil"));
     // Viewed and selected all the same, never deleted.
     Selectionner(*page, Conseil);
@@ -300,7 +276,7 @@ TEST_F(PageModelesImpression, LaSuppressionDemandeConfirmation)
     const auto page = Creer();
     Selectionner(*page, Conseil);
     // Answered No: kept.
-    Monde.Reponse = false;
+    Monde.ReponseConfirmation = false;
     EXPECT_EQ(page->ListeModelesImpressionSurAccederInfoFantome(Ligne(*page, Conseil)), QStringLiteral("Conseil"));
     EXPECT_EQ(page->NumeroASupprimer(), Conseil);
     page->ListeModelesImpressionSurSuppression();
@@ -311,7 +287,7 @@ TEST_F(PageModelesImpression, LaSuppressionDemandeConfirmation)
     page->ListeModelesImpressionSurSuppression();
     EXPECT_EQ(Monde.Questions.size(), 1);
 
-    Monde.Reponse = true;
+    Monde.ReponseConfirmation = true;
     (void)page->ListeModelesImpressionSurAccederInfoFantome(Ligne(*page, Conseil));
     page->ListeModelesImpressionSurSuppression();
     EXPECT_FALSE(F.Base->XiFormatImpression()->Existe(Conseil));

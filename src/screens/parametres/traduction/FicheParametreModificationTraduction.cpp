@@ -145,7 +145,7 @@ bool TFicheParametreModificationTraduction::EnregistrerMode()
     if (remplacer == FMonde.AvecRemplacement())
         return true;
     if (TStatut s = FMonde.ModifierAvecRemplacement(remplacer); !s) {
-        FMonde.Alerte(Txt_(u"EcrModificationTraductionModeImpossible") + QLatin1Char('\n') + s.Message());
+        FMonde.Message(Txt_(u"EcrModificationTraductionModeImpossible") + QLatin1Char('\n') + s.Message(), QString());
         MontrerMode();
         return false;
     }
@@ -172,14 +172,15 @@ void TFicheParametreModificationTraduction::EditerLibelle(int32_t ACol, int32_t 
     if (clef.isEmpty())
         return;
     QString texte = FMonde.Traduction(clef);
-    if (!FMonde.SaisirTexte(liste, ACol, ARow, LongueurMaxLibellePersonnalise, AToucheFinale, texte))
+    // An empty input is not validated: blanks clear the word.
+    if (!FMonde.SaisirTexte(liste, ACol, ARow, LongueurMaxLibellePersonnalise, true, AToucheFinale, texte))
         return;
     AToucheFinale = TypeToucheDeValidation::tvRetour;
     const QString mot = SansBlancsNiControles(texte).left(LongueurMaxLibellePersonnalise);
     if (mot == FMonde.Traduction(clef))
         return;
     if (TStatut s = FMonde.ModifierOuAjouterTraductions(clef, mot); !s)
-        FMonde.Alerte(Txt_(u"EcrModificationTraductionLibelleImpossible") + QLatin1Char('\n') + s.Message());
+        FMonde.Message(Txt_(u"EcrModificationTraductionLibelleImpossible") + QLatin1Char('\n') + s.Message(), QString());
     liste->viewport()->update();
 }
 

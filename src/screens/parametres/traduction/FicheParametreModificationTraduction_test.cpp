@@ -14,22 +14,23 @@
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/parametres/traduction/LibellesPersonnalisables.h"
 #include "screens/parametres/traduction/MondeModificationTraduction.h"
+#include "screens/testing/HoteEcranEssai.h"
 
 #include <gtest/gtest.h>
 
 #include <QRadioButton>
 #include <QWidget>
 
-#include <deque>
 #include <map>
 #include <memory>
 
 namespace orv {
 namespace {
 
-class TMondeTraductionEssai : public IMondeModificationTraduction
+class TMondeTraductionEssai : public test::THoteEcranEssai<IMondeModificationTraduction>
 {
 public:
+    TMondeTraductionEssai() { ToucheSaisie = TypeToucheDeValidation::tvTabulationAvant; }
     bool AvecRemplacement() override { return Remplacement; }
     QString Traduction(const QString& AClef) override
     {
@@ -38,7 +39,7 @@ public:
     }
     TStatut ModifierAvecRemplacement(bool AAvecRemplacement) override
     {
-        Journal << QStringLiteral("Mode %1").arg(AAvecRemplacement);
+        Envois << QStringLiteral("Mode %1").arg(AAvecRemplacement);
         if (Refus)
             return TStatut::Echec(QStringLiteral("Base en lecture seule"));
         Remplacement = AAvecRemplacement;
@@ -46,7 +47,7 @@ public:
     }
     TStatut ModifierOuAjouterTraductions(const QString& AClef, const QString& AValeur) override
     {
-        Journal << QStringLiteral("%1=%2").arg(AClef, AValeur);
+        Envois << QStringLiteral("%1=%2").arg(AClef, AValeur);
         if (Refus)
             return TStatut::Echec(QStringLiteral("Base en lecture seule"));
         if (AValeur.isEmpty())
@@ -56,30 +57,14 @@ public:
         return TStatut::Succes();
     }
     const TLibellesPersonnalisables& Libelles() override { return FLibelles; }
-    bool Consultation() override { return EnConsultation; }
     bool AdministrateurProfilServeur() override { return Administrateur; }
-    void Alerte(const QString& AMessage) override { Alertes << AMessage; }
-    bool SaisirTexte(TOzMCustomAbstractList*, int32_t, int32_t, int32_t ALongueurMax, TypeToucheDeValidation& ATouche,
-                     QString& ATexte) override
-    {
-        Proposes << ATexte;
-        LongueurMax = ALongueurMax;
-        ATouche = TypeToucheDeValidation::tvTabulationAvant;
-        if (Saisies.empty())
-            return false;
-        ATexte = Saisies.front();
-        Saisies.pop_front();
-        return true;
-    }
 
     bool Remplacement = true;
     bool Refus = false;
-    bool EnConsultation = false;
     bool Administrateur = true;
     std::map<QString, QString> Traductions;
-    std::deque<QString> Saisies;
-    QStringList Journal, Alertes, Proposes;
-    int32_t LongueurMax = 0;
+    // The writes sent to the customisation service.
+    QStringList Envois;
 
 private:
     TLibellesPersonnalisables FLibelles;
@@ -167,14 +152,14 @@ TEST_F(PageModificationTraduction, UnMotSaisiOuEffaceEnPlace)
     const auto page = Creer();
     Monde.Saisies = {QStringLiteral("  professeur \t")};
     EXPECT_EQ(Editer(*page, "NewSingulier", 2), TypeToucheDeValidation::tvRetour);
-    EXPECT_EQ(Monde.LongueurMax, LongueurMaxLibellePersonnalise);
+    EXPECT_EQ(Monde.LongueurMaxSaisie, LongueurMaxLibellePersonnalise);
     EXPECT_EQ(Monde.Traduction(QStringLiteral("$R§enseignant")), QStringLiteral("professeur"));
     EXPECT_EQ(page->TexteCellule(2, true, false), QStringLiteral("professeur"));
 
     // The input opens on the word; cleared, the key goes and the cell is empty again.
     Monde.Saisies = {QStringLiteral("   ")};
     Editer(*page, "NewSingulier", 2);
-    EXPECT_EQ(Monde.Proposes.back(), QStringLiteral("professeur"));
+    EXPECT_EQ(Monde.TextesProposes.back(), QStringLiteral("professeur"));
     EXPECT_EQ(Monde.Traductions.count(QStringLiteral("$R§enseignant")), 0u);
     EXPECT_TRUE(page->TexteCellule(2, true, false).isEmpty());
 
@@ -184,26 +169,26 @@ TEST_F(PageModificationTraduction, UnMotSaisiOuEffaceEnPlace)
     Editer(*page, "NewPluriel", 4);
     Monde.Saisies = {QStringLiteral("groupes")};
     Editer(*page, "NewPluriel", 4);
-    Monde.Proposes.clear();
+    Monde.TextesProposes.clear();
     Editer(*page, "OldPluriel", 4);
-    EXPECT_TRUE(Monde.Proposes.isEmpty());
+    EXPECT_TRUE(Monde.TextesProposes.isEmpty());
     Monde.Refus = true;
     Monde.Saisies = {QStringLiteral("cours")};
     Editer(*page, "NewSingulier", 1);
-    EXPECT_EQ(Monde.Journal,
+    EXPECT_EQ(Monde.Envois,
               QStringList({QStringLiteral("$R§enseignant=professeur"), QStringLiteral("$R§enseignant="),
                            QStringLiteral("$R§regroupements=groupes"), QStringLiteral("$R§matière=cours")}));
-    ASSERT_EQ(Monde.Alertes.size(), 1);
-    EXPECT_EQ(Monde.Alertes[0], QStringLiteral("Libellé non enregistré.\nBase en lecture seule"));
+    ASSERT_EQ(Monde.Messages.size(), 1);
+    EXPECT_EQ(Monde.Messages[0], QStringLiteral("Libellé non enregistré.\nBase en lecture seule"));
     EXPECT_TRUE(page->TexteCellule(1, true, false).isEmpty());
 
     // In consultation no input opens.
     Monde.Refus = false;
-    Monde.EnConsultation = true;
-    Monde.Proposes.clear();
+    Monde.AccesSession = TypeAcces::Consultation;
+    Monde.TextesProposes.clear();
     Monde.Saisies = {QStringLiteral("cours")};
     Editer(*page, "NewSingulier", 1);
-    EXPECT_TRUE(Monde.Proposes.isEmpty());
+    EXPECT_TRUE(Monde.TextesProposes.isEmpty());
 }
 
 TEST_F(PageModificationTraduction, LesBoutonsDeModeSelonLAcces)
@@ -220,7 +205,7 @@ TEST_F(PageModificationTraduction, LesBoutonsDeModeSelonLAcces)
                          Cas{"non administrateur", false, false, true, false},
                          Cas{"consultation", true, true, false, false}}) {
         SCOPED_TRACE(c.Nom);
-        Monde.EnConsultation = c.Consultation;
+        Monde.AccesSession = c.Consultation ? TypeAcces::Consultation : TypeAcces::Modification;
         Monde.Administrateur = c.Administrateur;
         Monde.Remplacement = c.Remplacement;
         const auto page = Creer();
@@ -229,7 +214,7 @@ TEST_F(PageModificationTraduction, LesBoutonsDeModeSelonLAcces)
         EXPECT_EQ(page->CBRemplacer()->isChecked(), c.Remplacement);
         EXPECT_EQ(page->CBCompleter()->isChecked(), !c.Remplacement);
     }
-    EXPECT_TRUE(Monde.Journal.isEmpty()) << "nothing changed, nothing sent";
+    EXPECT_TRUE(Monde.Envois.isEmpty()) << "nothing changed, nothing sent";
 }
 
 TEST_F(PageModificationTraduction, LeModeEstEnregistreQuandLaPageSeFerme)
@@ -240,7 +225,7 @@ TEST_F(PageModificationTraduction, LeModeEstEnregistreQuandLaPageSeFerme)
         EXPECT_TRUE(Monde.Remplacement) << "not sent on the click";
     }
     EXPECT_FALSE(Monde.Remplacement);
-    EXPECT_EQ(Monde.Journal, QStringList{QStringLiteral("Mode 0")});
+    EXPECT_EQ(Monde.Envois, QStringList{QStringLiteral("Mode 0")});
 
     // A refusal is told, and the buttons read the stored mode again.
     Monde.Refus = true;
@@ -248,12 +233,12 @@ TEST_F(PageModificationTraduction, LeModeEstEnregistreQuandLaPageSeFerme)
         const auto page = Creer();
         page->CBRemplacer()->setChecked(true);
         EXPECT_FALSE(page->EnregistrerMode());
-        ASSERT_EQ(Monde.Alertes.size(), 1);
-        EXPECT_EQ(Monde.Alertes[0], QStringLiteral("Mode non enregistré.\nBase en lecture seule"));
+        ASSERT_EQ(Monde.Messages.size(), 1);
+        EXPECT_EQ(Monde.Messages[0], QStringLiteral("Mode non enregistré.\nBase en lecture seule"));
         EXPECT_TRUE(page->CBCompleter()->isChecked());
     }
     EXPECT_FALSE(Monde.Remplacement);
-    EXPECT_EQ(Monde.Alertes.size(), 1) << "told once: the page goes with the stored mode";
+    EXPECT_EQ(Monde.Messages.size(), 1) << "told once: the page goes with the stored mode";
 }
 
 TEST_F(PageModificationTraduction, LaPageCommeLaVoitLUtilisateur)

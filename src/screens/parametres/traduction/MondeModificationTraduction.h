@@ -1,14 +1,15 @@
 #pragma once
 // IMondeModificationTraduction: what the label customisation page asks outside itself, handed
 // to its constructor: the base's customisations as stored, the two writes of the customisation
-// service (a refusal answers its reason), the keys of the four words, the connected user's
-// access, the alert box and the in-place input. The program answers it over the open base
-// (app/mondes/documents); tests with a recording fake.
+// service (a refusal answers its reason), the keys of the four words and the user's
+// administration of the server profile; the access, the alert box and the in-place input are the
+// host's (IHoteEcran). The program answers it over the open base (app/mondes/personnalisation);
+// tests with a recording fake over the host's.
 //
 // Threads: the user-interface thread only.
 
-#include "controls/listes/TypesListe.h"
 #include "platform/rtl/Statut.h"
+#include "screens/hote/HoteEcran.h"
 
 #include <QString>
 
@@ -17,12 +18,9 @@
 namespace orv {
 
 class TLibellesPersonnalisables;
-class TOzMCustomAbstractList;
 
-struct IMondeModificationTraduction
+struct IMondeModificationTraduction : IHoteEcran
 {
-    virtual ~IMondeModificationTraduction() = default;
-
     // ---- the base's customisation block, as stored
     virtual bool AvecRemplacement() = 0;
     // Empty when the key has no custom word.
@@ -34,15 +32,9 @@ struct IMondeModificationTraduction
     // The tagged keys and default words; outlives the page.
     virtual const TLibellesPersonnalisables& Libelles() = 0;
 
-    // ---- access, read when the page is made and at each edit
-    virtual bool Consultation() = 0;
-    // The user administers the server profile in use.
+    // The user administers the server profile in use (read, with the access, when the page is
+    // made and at each edit).
     virtual bool AdministrateurProfilServeur() = 0;
-
-    virtual void Alerte(const QString& AMessage) = 0;
-    // The in-place text input over a cell (scripted by tests); true when validated.
-    virtual bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
-                             TypeToucheDeValidation& AToucheFinale, QString& ATexte) = 0;
 };
 
 } // namespace orv

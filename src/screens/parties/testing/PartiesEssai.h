@@ -23,6 +23,7 @@
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
 #include "screens/parties/MondeParties.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "services/base/ServiceOV.h"
 #include "services/ressources/ServicesPartitions.h"
 #include "services/ressources/ServicesRessourcesOV.h"
@@ -38,16 +39,12 @@
 
 namespace orv::test {
 
-class TMondePartiesEssai : public IMondeParties
+class TMondePartiesEssai : public THoteEcranEssai<IMondeParties>
 {
 public:
     std::vector<uint32_t> Promotions;
-    TypeAcces AccesSession = TypeAcces::Modification;
     bool Droits = true;
-    // The answers to the questions, in order; Yes once they run out.
-    std::deque<bool> Reponses;
-    QStringList Questions, Alertes;
-    int32_t Bips = 0, Attentes = 0, Rafraichissements = 0, Actualisations = 0, MisesAJourPromotions = 0, Tris = 0;
+    int32_t Attentes = 0, MisesAJourPromotions = 0, Tris = 0;
     std::vector<uint32_t> Extraites;
     std::vector<std::vector<uint32_t>> EffectifsDemandes;
     bool Deployee = true;
@@ -56,34 +53,25 @@ public:
     int32_t Dialogues = 0;
     TypeDomaine Semaines;
     TypeParametresCreationAutoTDOpt ParametresTD, ParametresOptions;
-    // The in-place inputs, in order: the text (or number) typed and whether it is validated.
+    // The in-place inputs, text and number alike, in order: what is typed and whether it is
+    // validated (the host's own queue is not read).
     struct TypeSaisie
     {
         QString Texte;
         bool Valide = true;
     };
-    std::deque<TypeSaisie> Saisies;
+    std::deque<TypeSaisie> SaisiesCellules;
     // What each input started from.
     QStringList TextesInitiaux;
     // The list of each text input, in order.
     std::vector<const TOzMCustomAbstractList*> ListesSaisies;
 
     std::vector<uint32_t> PromotionsSelectionnees() override { return Promotions; }
-    TypeAcces Acces() override { return AccesSession; }
     bool DroitCreationTD() override { return Droits; }
     bool DroitModificationTD() override { return Droits; }
     bool DroitSuppressionTD() override { return Droits; }
-    void Bip() override { ++Bips; }
-    void Alerte(const QString& AMessage) override { Alertes << AMessage; }
-    bool Confirmer(const QString& AMessage, bool) override
-    {
-        Questions << AMessage;
-        if (Reponses.empty())
-            return true;
-        const bool r = Reponses.front();
-        Reponses.pop_front();
-        return r;
-    }
+    // Answered as the yes/no question (the host's answers, Yes once they run out).
+    bool ConfirmerAvecAnnuler(const QString& AMessage) override { return Confirmer(AMessage); }
     void ExecuterSousAttente(const QString&, const std::function<void()>& ATravail) override
     {
         ++Attentes;
@@ -106,20 +94,19 @@ public:
         return Dialogue ? Dialogue(AFiche) : false;
     }
     void AppliquerTriClasses() override { ++Tris; }
-    void RafraichirAffichageCourant(bool) override { ++Rafraichissements; }
-    void ActualiserAffichageCourant() override { ++Actualisations; }
     void MettreAJourLignesPromotions() override { ++MisesAJourPromotions; }
     void AffecterEffectif(const std::vector<uint32_t>& ARessources) override { EffectifsDemandes.push_back(ARessources); }
-    bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t, int32_t, int32_t ALongueurMax,
+    using THoteEcranEssai::SaisirTexte;
+    bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t, int32_t, int32_t ALongueurMax, bool,
                      TypeToucheDeValidation& AToucheFinale, QString& ATexte) override
     {
         TextesInitiaux << ATexte;
         ListesSaisies.push_back(AListe);
         AToucheFinale = TypeToucheDeValidation::tvRetour;
-        if (Saisies.empty())
+        if (SaisiesCellules.empty())
             return false;
-        const TypeSaisie s = Saisies.front();
-        Saisies.pop_front();
+        const TypeSaisie s = SaisiesCellules.front();
+        SaisiesCellules.pop_front();
         if (s.Valide)
             ATexte = s.Texte.left(ALongueurMax);
         return s.Valide;
@@ -129,10 +116,10 @@ public:
     {
         TextesInitiaux << (AValeur < 0 ? QString() : QString::number(AValeur));
         AToucheFinale = TypeToucheDeValidation::tvRetour;
-        if (Saisies.empty())
+        if (SaisiesCellules.empty())
             return false;
-        const TypeSaisie s = Saisies.front();
-        Saisies.pop_front();
+        const TypeSaisie s = SaisiesCellules.front();
+        SaisiesCellules.pop_front();
         if (s.Valide)
             AValeur = s.Texte.toInt();
         return s.Valide;

@@ -9,11 +9,11 @@
 #include "controls/mobilier/SXbsSkinPageControl.h"
 #include "display/cadres/ImplFrameAffichage.h"
 #include "platform/rtl/Possede.h"
-#include "screens/personnes/fiche/MondeFicheEleveEssai.h"
+#include "screens/personnes/fiche/testing/MondeFicheEleveEssai.h"
 #include "screens/personnes/identite/FicheAffichageInfosEleveIdent.h"
-#include "screens/personnes/identite/MondeIdentitePersonnesEssai.h"
+#include "screens/personnes/identite/testing/MondeIdentitePersonnesEssai.h"
 #include "screens/personnes/scolarite/FicheAffichageInfosEleveScola.h"
-#include "screens/personnes/scolarite/MondeScolariteEleveEssai.h"
+#include "screens/personnes/scolarite/testing/MondeScolariteEleveEssai.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -8,7 +8,7 @@
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "display/cadres/ImplFrameAffichage.h"
 #include "platform/rtl/Possede.h"
-#include "screens/personnes/fiche/MondeFicheEleveEssai.h"
+#include "screens/personnes/fiche/testing/MondeFicheEleveEssai.h"
 
 #include <QCoreApplication>
 

@@ -12,8 +12,7 @@ bool ChangementAccepte(IMondeIdentitePersonnes& AMonde, const TStatut& AStatut)
     if (AStatut)
         return true;
     // A failure always says something: the service's reason, else that it gave none.
-    AMonde.Alerter(identite::MsgModificationImpossible(),
-                   MessageOuSansRaison(AStatut));
+    AMonde.Message(MessageOuSansRaison(AStatut), identite::MsgModificationImpossible());
     return false;
 }
 

@@ -3,7 +3,7 @@
 // impossible", with the service's reason.
 //
 //   if (ChangementAccepte(FMonde, FMonde.ModifierReceptionSMS(eleve, true)))
-//       FMonde.ActualiserAffichageCourant(false);
+//       FMonde.RafraichirAffichageCourant(false);
 //
 // Threads: the user-interface thread only.
 

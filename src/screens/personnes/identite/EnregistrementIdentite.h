@@ -6,7 +6,7 @@
 // was not.
 //
 //   TBilanIdentite bilan = EnregistrerIdentiteEleve(numero, copie, monde);
-//   if (bilan.AvecEchec()) monde.Alerter(TexteBilanIdentite(bilan, KIdentiteEleve));
+//   if (bilan.AvecEchec()) monde.Message(TexteBilanIdentite(bilan, KIdentiteEleve), QString());
 
 #include "screens/personnes/identite/ChampsIdentite.h"
 

@@ -445,7 +445,7 @@ void TFicheAffichageInfosEleveIdent::ImgBtnAccepteSMSClick()
     if (OnActualise || !Modifiable() || !FMonde.LireEleve(FEleveSelectionne, e))
         return;
     if (ChangementAccepte(FMonde, FMonde.ModifierReceptionSMS(FEleveSelectionne, !e.AvecReceptionSMS)))
-        FMonde.ActualiserAffichageCourant(false);
+        FMonde.RafraichirAffichageCourant(false);
     Reafficher();
 }
 
@@ -520,10 +520,10 @@ void TFicheAffichageInfosEleveIdent::CheckBoxMultiSMSClick()
     QString messages;
     (void)FMonde.ModifierReceptionSMSTableau(FSelection, CheckBoxMultiSMS->Checked(), messages);
     if (!messages.isEmpty())
-        FMonde.Alerter(MsgModificationPartielle(), messages);
+        FMonde.Message(messages, MsgModificationPartielle());
     FMonde.MettreAJourLignesSelection();
     RemplirMultiSelection();
-    FMonde.ActualiserAffichageCourant(false);
+    FMonde.RafraichirAffichageCourant(false);
 }
 
 } // namespace orv

@@ -373,15 +373,15 @@ void TFicheAffichageInfosEleveIdentEdition::BtnValiderClick()
         // A value the services would refuse is told at once, the dialog left open to correct it.
         if (const QStringList refus = PreparerIdentiteEleve(*FEleveModifie, Now()); !refus.isEmpty()) {
             FMonde.Bip();
-            FMonde.Alerter(MsgIdentite(), refus.join(QLatin1Char('\n')));
+            FMonde.Message(refus.join(QLatin1Char('\n')), MsgIdentite());
             return;
         }
         const TBilanIdentite bilan = EnregistrerIdentiteEleve(FNoEleve, *FEleveModifie, FMonde);
         if (bilan.AvecEchec()) {
             FMonde.Bip();
-            FMonde.Alerter(MsgIdentite(), TexteBilanIdentite(bilan, TypePersonneIdentite::Eleve));
+            FMonde.Message(TexteBilanIdentite(bilan, TypePersonneIdentite::Eleve), MsgIdentite());
         }
-        FMonde.ActualiserAffichageCourant(true);
+        FMonde.RafraichirAffichageCourant(true);
     }
     Fermer(true);
 }

@@ -13,7 +13,7 @@
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "display/cadres/ImplFrameAffichage.h"
 #include "platform/rtl/Possede.h"
-#include "screens/personnes/identite/MondeIdentitePersonnesEssai.h"
+#include "screens/personnes/identite/testing/MondeIdentitePersonnesEssai.h"
 #include "screens/personnes/identite/TextesIdentite.h"
 #include "screens/personnes/panneaux/SXSkinPanelTelephonesVisualisation.h"
 

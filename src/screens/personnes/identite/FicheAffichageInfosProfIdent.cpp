@@ -329,7 +329,7 @@ void TFicheAffichageInfosProfIdent::ImgBtnAccepteSMSClick()
     if (OnActualise || !Modifiable() || !FMonde.LireProfesseur(FNumeroProfSelectionne, p))
         return;
     if (ChangementAccepte(FMonde, FMonde.ModifierReceptionSMS(FNumeroProfSelectionne, !p.AvecReceptionSMS)))
-        FMonde.ActualiserAffichageCourant(false);
+        FMonde.RafraichirAffichageCourant(false);
     Reafficher();
 }
 
@@ -339,7 +339,7 @@ void TFicheAffichageInfosProfIdent::ImgBtnAccepterMailClick()
     if (OnActualise || !Modifiable() || !FMonde.LireProfesseur(FNumeroProfSelectionne, p))
         return;
     if (ChangementAccepte(FMonde, FMonde.ModifierReceptionEMAIL(FNumeroProfSelectionne, !p.AvecReceptionEMAIL)))
-        FMonde.ActualiserAffichageCourant(false);
+        FMonde.RafraichirAffichageCourant(false);
     Reafficher();
 }
 
@@ -355,10 +355,10 @@ void TFicheAffichageInfosProfIdent::CheckBoxMultiSMSClick()
     QString messages;
     (void)FMonde.ModifierReceptionSMSTableau(profs, CheckBoxMultiSMS->Checked(), messages);
     if (!messages.isEmpty())
-        FMonde.Alerter(MsgModificationPartielle(), messages);
+        FMonde.Message(messages, MsgModificationPartielle());
     FMonde.MettreAJourLignesSelection();
     RemplirMultiSelection(profs);
-    FMonde.ActualiserAffichageCourant(false);
+    FMonde.RafraichirAffichageCourant(false);
 }
 
 } // namespace orv

@@ -240,7 +240,7 @@ TFicheAffichageInfosProfIdentEdition::TFicheAffichageInfosProfIdentEdition(IMond
 TFicheAffichageInfosProfIdentEdition::~TFicheAffichageInfosProfIdentEdition()
 {
     // Whatever the way out, the list and the display show what is stored.
-    FMonde.ActualiserAffichageCourant(true);
+    FMonde.RafraichirAffichageCourant(true);
 }
 
 bool TFicheAffichageInfosProfIdentEdition::IgnorerChangement()
@@ -344,13 +344,13 @@ void TFicheAffichageInfosProfIdentEdition::BtnValideClick()
         // A value the services would refuse is told at once, the dialog left open to correct it.
         if (const QStringList refus = PreparerIdentiteProfesseur(*FProfModifie, Now()); !refus.isEmpty()) {
             FMonde.Bip();
-            FMonde.Alerter(MsgIdentite(), refus.join(QLatin1Char('\n')));
+            FMonde.Message(refus.join(QLatin1Char('\n')), MsgIdentite());
             return;
         }
         const TBilanIdentite bilan = EnregistrerIdentiteProfesseur(FNoProf, *FProfModifie, FMonde);
         if (bilan.AvecEchec()) {
             FMonde.Bip();
-            FMonde.Alerter(MsgIdentite(), TexteBilanIdentite(bilan, TypePersonneIdentite::Professeur));
+            FMonde.Message(TexteBilanIdentite(bilan, TypePersonneIdentite::Professeur), MsgIdentite());
         }
     }
     Fermer(true);

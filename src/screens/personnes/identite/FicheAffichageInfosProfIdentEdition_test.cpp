@@ -11,7 +11,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "platform/rtl/Possede.h"
-#include "screens/personnes/identite/MondeIdentitePersonnesEssai.h"
+#include "screens/personnes/identite/testing/MondeIdentitePersonnesEssai.h"
 
 #include <QApplication>
 #include <QClipboard>

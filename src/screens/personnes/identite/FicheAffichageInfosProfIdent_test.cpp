@@ -9,7 +9,7 @@
 #include "controls/formes/SXSkinPanelTitre.h"
 #include "display/cadres/ImplFrameAffichage.h"
 #include "platform/rtl/Possede.h"
-#include "screens/personnes/identite/MondeIdentitePersonnesEssai.h"
+#include "screens/personnes/identite/testing/MondeIdentitePersonnesEssai.h"
 #include "screens/personnes/identite/TextesIdentite.h"
 
 #include <QLabel>

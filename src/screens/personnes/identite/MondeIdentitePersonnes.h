@@ -1,15 +1,16 @@
 #pragma once
 // What the identity views and dialogs of teachers and students ask outside themselves, handed to
-// their constructors: the connected user (access, right to change the person), the selection the
-// lists published, the stored records and the names of what they point to, the services' changes
+// their constructors: the connected user's right to change the person, the selection the lists
+// published, the stored records and the names of what they point to, the services' changes
 // (through the client wrappers in the program), the reference lists the drop-down lists show and
-// the editable lists behind their "..." buttons, the refresh of the current display, the mail
-// merges and the boxes. The program answers it over the open base (app/mondes/identite); tests
-// with recording fakes.
+// the editable lists behind their "..." buttons and the mail merges; the access, the refresh of
+// the current display, the beep and the boxes are the host's (IHoteEcran). The program answers
+// it over the open base (app/mondes/identite); tests with recording fakes.
 //
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/Statut.h"
+#include "screens/hote/HoteEcran.h"
 #include "screens/personnes/identite/EnregistrementIdentite.h"
 
 #include <QString>
@@ -18,8 +19,6 @@
 #include <vector>
 
 namespace orv {
-
-enum class TypeAcces : uint8_t;
 
 // One entry of a drop-down list: the article's number and its text.
 struct TypeEntreeReference
@@ -49,11 +48,8 @@ enum class TypeListeEditable : uint8_t { Lieux, Villes, Nationalites, Provinces 
 enum class TypePublipostageIdentite : uint8_t { SMS, Courrier };
 
 // What both kinds of persons share.
-struct IMondeIdentitePersonnes
+struct IMondeIdentitePersonnes : IHoteEcran
 {
-    virtual ~IMondeIdentitePersonnes() = default;
-
-    virtual TypeAcces Acces() = 0;
     // The application runs as a client of a server (the e-mail consent of teachers shows then).
     virtual bool ApplicationClient() = 0;
     // The distribution is the Italian one (provinces show then).
@@ -76,14 +72,9 @@ struct IMondeIdentitePersonnes
     // Opens the editable list; the entry chosen, or 0 when the user did not validate one.
     virtual uint32_t EditerListe(TypeListeEditable AListe) = 0;
 
-    // The current display's frame, then (AListe) its primary list, are refreshed.
-    virtual void ActualiserAffichageCourant(bool AListe) = 0;
     // The current display's primary list updates the lines of its selection.
     virtual void MettreAJourLignesSelection() = 0;
     virtual void Publipostage(TypePublipostageIdentite AGenre) = 0;
-
-    virtual void Bip() = 0;
-    virtual void Alerter(const QString& ATitre, const QString& ATexte) = 0;
 };
 
 struct IMondeIdentiteProfesseur : IMondeIdentitePersonnes, IEnregistreurIdentiteProfesseur

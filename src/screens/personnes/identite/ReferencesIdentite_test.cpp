@@ -7,7 +7,7 @@
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "display/cadres/ImplFrameAffichage.h"
 #include "platform/rtl/Possede.h"
-#include "screens/personnes/identite/MondeIdentitePersonnesEssai.h"
+#include "screens/personnes/identite/testing/MondeIdentitePersonnesEssai.h"
 
 #include <QCoreApplication>
 

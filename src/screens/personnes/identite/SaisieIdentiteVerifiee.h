@@ -6,7 +6,7 @@
 // services refuse the same values (services/base/ValeursSaisies.h).
 //
 //   if (const QStringList refus = PreparerIdentiteProfesseur(copie, Now()); !refus.isEmpty())
-//       monde.Alerter(MsgIdentite(), refus.join(u'\n'));
+//       monde.Message(refus.join(u'\n'), MsgIdentite());
 
 #include "platform/rtl/DateTime.h"
 

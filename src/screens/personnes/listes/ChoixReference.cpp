@@ -56,8 +56,8 @@ bool TChoixReference::Supprimer(const std::vector<int>& ALignes)
     FListe.Construire();
     // The entries refused stay in the list; their reasons are told once, after every deletion.
     if (!tous)
-        FMonde.Alerter(TxtOuDefaut(u"EcrLstSelectionSuppressionImpossible3", QStringLiteral("Suppression impossible")),
-                       raisons.join(QStringLiteral("\r\n")));
+        FMonde.Message(raisons.join(QStringLiteral("\r\n")),
+                       TxtOuDefaut(u"EcrLstSelectionSuppressionImpossible3", QStringLiteral("Suppression impossible")));
     return tous;
 }
 

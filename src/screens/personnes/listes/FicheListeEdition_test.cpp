@@ -7,7 +7,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/TypesListe.h"
 #include "controls/listeskinnee/SXSkinListe.h"
-#include "screens/personnes/listes/MondeListeEditionEssai.h"
+#include "screens/personnes/listes/testing/MondeListeEditionEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -95,7 +95,7 @@ void TListeEdition::Selectionner(int ALigne)
 void TListeEdition::AlerterDejaDansListe()
 {
     FMonde.Bip();
-    FMonde.Alerter(QString(), Texte(u"SupConstNomDejaDansListe", u"Ce nom est déjà dans la liste."));
+    FMonde.Message(Texte(u"SupConstNomDejaDansListe", u"Ce nom est déjà dans la liste."), QString());
 }
 
 bool TListeEdition::Creer(const TSaisie& ASaisie)
@@ -138,8 +138,8 @@ bool TListeEdition::Renommer(int ALigne, int AColonne, const QString& ATexte)
     if (!FMonde.Renommer(FGenre, ligne.Numero, AColonne, texte, message)) {
         // A refused rename is told, as every refusal of the screens is.
         FMonde.Bip();
-        FMonde.Alerter(QString(), message.isEmpty() ? Texte(u"SupConstNomDejaDansListe", u"Ce nom est déjà dans la liste.")
-                                                    : message);
+        FMonde.Message(message.isEmpty() ? Texte(u"SupConstNomDejaDansListe", u"Ce nom est déjà dans la liste.") : message,
+                       QString());
         return false;
     }
     while (ligne.Textes.size() <= AColonne)
@@ -155,8 +155,8 @@ bool TListeEdition::Supprimer(int ALigne)
     const uint32_t numero = FLignes[size_t(ALigne)].Numero;
     const TypeTextesSuppression t = TextesSuppression(FGenre);
     if (!FMonde.EstSupprimable(FGenre, numero)) {
-        FMonde.Alerter(Texte(u"EcrLstSelectionSuppressionImpossible3", u"Suppression impossible"),
-                       Texte(t.Refus, t.RefusDefaut));
+        FMonde.Message(Texte(t.Refus, t.RefusDefaut),
+                       Texte(u"EcrLstSelectionSuppressionImpossible3", u"Suppression impossible"));
         return false;
     }
     if (!FMonde.Confirmer(Texte(t.Question, t.QuestionDefaut)))
@@ -164,8 +164,8 @@ bool TListeEdition::Supprimer(int ALigne)
     if (const TStatut supprime = FMonde.Supprimer(FGenre, numero); !supprime) {
         // The entry stays; the service's reason says why.
         FMonde.Bip();
-        FMonde.Alerter(Texte(u"EcrLstSelectionSuppressionImpossible3", u"Suppression impossible"),
-                       MessageOuSansRaison(supprime));
+        FMonde.Message(MessageOuSansRaison(supprime),
+                       Texte(u"EcrLstSelectionSuppressionImpossible3", u"Suppression impossible"));
         return false;
     }
     FLignes.erase(FLignes.begin() + ALigne);

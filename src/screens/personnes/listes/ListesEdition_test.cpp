@@ -6,7 +6,7 @@
 #include "screens/personnes/listes/ChoixReference.h"
 #include "screens/personnes/listes/ContenuSelecReference.h"
 #include "screens/personnes/listes/ListeEdition.h"
-#include "screens/personnes/listes/MondeListeEditionEssai.h"
+#include "screens/personnes/listes/testing/MondeListeEditionEssai.h"
 
 #include <QFont>
 
@@ -135,9 +135,9 @@ TEST(ListeEdition, AnUnusedPlaceIsDeletedAfterTheQuestionAUsedOneIsRefused)
     EXPECT_TRUE(monde.Journal[0].startsWith(QStringLiteral("Alerter:")));
 
     monde.Journal.clear();
-    monde.Reponse = false;
+    monde.ReponseConfirmation = false;
     EXPECT_FALSE(liste.Supprimer(0));
-    monde.Reponse = true;
+    monde.ReponseConfirmation = true;
     EXPECT_TRUE(liste.Supprimer(0));
     ASSERT_EQ(monde.Journal.size(), 3u);
     EXPECT_TRUE(monde.Journal[0].startsWith(QStringLiteral("Confirmer:")));

@@ -2,12 +2,14 @@
 // What the editable pick lists (places, countries, admission modes, provinces) and the pickers of
 // parents' references (parental links, professions, situations) ask outside themselves: the rows
 // of a list in its order, the list services' creation, renaming and deletion (through the client
-// wrappers in the program), whether an entry may be deleted, the base table's current entry, the
-// questions and the boxes. Tests answer it with recording fakes.
+// wrappers in the program), whether an entry may be deleted and the base table's current entry;
+// the questions, the boxes and the beep are the host's (IHoteEcran). Tests answer it with
+// recording fakes.
 //
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/Statut.h"
+#include "screens/hote/HoteEcran.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,10 +38,8 @@ struct TypeEntreeEdition
     QStringList Textes;
 };
 
-struct IMondeListeEdition
+struct IMondeListeEdition : IHoteEcran
 {
-    virtual ~IMondeListeEdition() = default;
-
     // The entries in the list's order.
     virtual std::vector<TypeEntreeEdition> Entrees(TypeGenreListeEdition AGenre) = 0;
     // The new entry's number; 0 when the service refused (a name already in the list…).
@@ -53,11 +53,6 @@ struct IMondeListeEdition
     virtual TStatut Supprimer(TypeGenreListeEdition AGenre, uint32_t ANumero) = 0;
     // The entry becomes the current article of its base table, where the callers read it.
     virtual void RendreCourant(TypeGenreListeEdition AGenre, uint32_t ANumero) = 0;
-
-    // Yes or No (Yes without asking when the user's setting says not to confirm).
-    virtual bool Confirmer(const QString& AQuestion) = 0;
-    virtual void Alerter(const QString& ATitre, const QString& ATexte) = 0;
-    virtual void Bip() = 0;
 };
 
 } // namespace orv

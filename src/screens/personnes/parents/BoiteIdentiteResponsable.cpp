@@ -64,8 +64,8 @@ void TBoiteIdentiteResponsable::BtnValiderClick()
     QString raison;
     if (!Cadre->ValiderChangements(true, raison)) {
         // The box stays open on what was typed; the user learns why.
-        FMonde.Alerter(MsgIdentiteParent(Cadre->Saisie().Relation.Niveau),
-                       raison.isEmpty() ? MsgEnregistrementRefuse() : MsgEnregistrementRefuse() + u'\n' + raison);
+        FMonde.Message(raison.isEmpty() ? MsgEnregistrementRefuse() : MsgEnregistrementRefuse() + u'\n' + raison,
+                       MsgIdentiteParent(Cadre->Saisie().Relation.Niveau));
         return;
     }
     FValide = true;

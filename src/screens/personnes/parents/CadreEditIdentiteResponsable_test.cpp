@@ -14,7 +14,7 @@
 #include "screens/personnes/panneaux/SXSkinPanelTelephonesEdition.h"
 #include "screens/personnes/parents/BoiteIdentiteResponsable.h"
 #include "screens/personnes/parents/CadreEditIdentiteResponsable.h"
-#include "screens/personnes/parents/MondeParentsEssai.h"
+#include "screens/personnes/parents/testing/MondeParentsEssai.h"
 #include "timetable/testing/ResponsablesEssai.h"
 
 #include <gtest/gtest.h>

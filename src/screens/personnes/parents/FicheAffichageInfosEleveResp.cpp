@@ -314,7 +314,7 @@ void TFicheAffichageInfosEleveResp::RetaillerScrollBox()
 
 void TFicheAffichageInfosEleveResp::Signaler(const QString& ATexte, const QString& ARaison)
 {
-    FMonde.Alerter(MsgParent(1), ARaison.isEmpty() ? ATexte : ATexte + u'\n' + ARaison);
+    FMonde.Message(ARaison.isEmpty() ? ATexte : ATexte + u'\n' + ARaison, MsgParent(1));
 }
 
 void TFicheAffichageInfosEleveResp::BtnSaisirResponsableClic(int AColonne)

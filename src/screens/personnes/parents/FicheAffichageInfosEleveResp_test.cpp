@@ -8,7 +8,7 @@
 #include "platform/rtl/Possede.h"
 #include "screens/personnes/parents/FicheAffichageInfosEleveResp.h"
 #include "screens/personnes/parents/HandleMultiSelection.h"
-#include "screens/personnes/parents/MondeParentsEssai.h"
+#include "screens/personnes/parents/testing/MondeParentsEssai.h"
 #include "timetable/testing/ResponsablesEssai.h"
 #include "screens/personnes/parents/SXSkinVisualisationResponsable.h"
 

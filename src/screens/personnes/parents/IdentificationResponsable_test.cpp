@@ -7,7 +7,7 @@
 #include "controls/saisie/SXbsSkinScrollBox.h"
 #include "screens/personnes/parents/BoiteInfosResponsable.h"
 #include "screens/personnes/parents/FicheIdentificationResponsable.h"
-#include "screens/personnes/parents/MondeParentsEssai.h"
+#include "screens/personnes/parents/testing/MondeParentsEssai.h"
 #include "timetable/testing/ResponsablesEssai.h"
 
 #include <QLabel>

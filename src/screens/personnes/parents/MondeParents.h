@@ -1,11 +1,12 @@
 #pragma once
 // What the parents of a student (their identification, form, view and tab) ask outside
-// themselves, handed to their constructors: the shared answers of the identity screens (access,
-// references, lists, refreshes, boxes), the connected user's rights to send SMS and letters, the
-// students list's selection, the stored parents and their ties to students, the candidates of a
-// name, the pickers of the parents' references, the changes through the parents' and the ties'
-// services (with the service's reason of a refusal), the mail merges for one parent, and the
-// opening of the modal form and of the identification dialog. The program answers it over the
+// themselves, handed to their constructors: the shared answers of the identity screens
+// (references, lists; the access, refreshes, boxes and questions are the host's, IHoteEcran),
+// the connected user's rights to send SMS and letters, the students list's selection, the stored
+// parents and their ties to students, the candidates of a name, the pickers of the parents'
+// references, the changes through the parents' and the ties' services (with the service's reason
+// of a refusal), the mail merges for one parent, and the opening of the modal form and of the
+// identification dialog. The program answers it over the
 // open base (app/mondes/parents); tests with a world over small tables.
 //
 // Threads: the user-interface thread only.
@@ -83,8 +84,6 @@ struct IMondeParents : IMondeIdentitePersonnes
     // The parent joins the connected user's extracted parents.
     virtual void ExtraireResponsable(uint32_t ANumero) = 0;
 
-    // Yes or No (Yes without asking when the user's setting says not to confirm).
-    virtual bool Confirmer(const QString& AQuestion) = 0;
     // The SMS or letter mail merge of the current display for this parent.
     virtual void PublipostageResponsable(TypePublipostageIdentite AGenre, uint32_t AResponsable) = 0;
     // Opens the modal parent form (PromptIdentiteResponsable in the program).

@@ -5,7 +5,7 @@
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "platform/rtl/Possede.h"
 #include "screens/personnes/parents/FicheAffichageInfosEleveResp.h"
-#include "screens/personnes/parents/MondeParentsEssai.h"
+#include "screens/personnes/parents/testing/MondeParentsEssai.h"
 #include "timetable/testing/ResponsablesEssai.h"
 
 #include <QCoreApplication>

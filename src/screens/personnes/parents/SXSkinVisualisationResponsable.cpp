@@ -279,7 +279,7 @@ void TSXSkinVisualisationResponsable::MettreAJour()
 void TSXSkinVisualisationResponsable::SaisirInfosResponsable()
 {
     FMonde.SaisirResponsable({FNumeroEleve, FRelEleveResp, FRel2eConjoint, FNiveauRelation, false});
-    FMonde.ActualiserAffichageCourant(true);
+    FMonde.RafraichirAffichageCourant(true);
 }
 
 void TSXSkinVisualisationResponsable::CallbackEditerInfosResponsable()
@@ -297,7 +297,7 @@ void TSXSkinVisualisationResponsable::BtnAccepteSMSClick()
     // The consent is stored, then shown as the base holds it.
     QString raison;
     if (!FMonde.ModifierSMSResponsables({relation.NumeroResponsable}, !FInfosResp.SMSAutorise, raison))
-        FMonde.Alerter(MsgIdentite(), raison.isEmpty() ? MsgRefusSMS() : MsgRefusSMS() + u'\n' + raison);
+        FMonde.Message(raison.isEmpty() ? MsgRefusSMS() : MsgRefusSMS() + u'\n' + raison, MsgIdentite());
     MettreAJour();
 }
 

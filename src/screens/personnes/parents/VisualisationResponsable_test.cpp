@@ -6,7 +6,7 @@
 #include "platform/rtl/Possede.h"
 #include "screens/personnes/panneaux/SXSkinPanelAdresseVisualisation.h"
 #include "screens/personnes/panneaux/SXSkinPanelTelephonesVisualisation.h"
-#include "screens/personnes/parents/MondeParentsEssai.h"
+#include "screens/personnes/parents/testing/MondeParentsEssai.h"
 #include "timetable/testing/ResponsablesEssai.h"
 #include "screens/personnes/parents/SXSkinVisualisationResponsable.h"
 

@@ -51,8 +51,8 @@ int HauteurTexte(const QLabel* ALabel)
 void DireRefusTableau(IMondeScolariteEleve& AMonde, const TStatut& AStatut)
 {
     if (!AStatut)
-        AMonde.Alerter(TxtOuDefaut(u"SupEditeModificationImpossible", QStringLiteral("Modification impossible")),
-                       MessageOuSansRaison(AStatut));
+        AMonde.Message(MessageOuSansRaison(AStatut),
+                       TxtOuDefaut(u"SupEditeModificationImpossible", QStringLiteral("Modification impossible")));
 }
 
 } // namespace

@@ -229,10 +229,10 @@ void TFicheAffichageInfosEleveScolaEdition::Enregistrer()
         noter(FMonde.ModifierModaliteAdmission(FNoEleve, FModalite, raison));
         if (echec) {
             FMonde.Bip();
-            FMonde.Alerter(MsgScolarite(), premiere.isEmpty() ? MsgEnregistrementScolariteImpossible() : premiere);
+            FMonde.Message(premiere.isEmpty() ? MsgEnregistrementScolariteImpossible() : premiere, MsgScolarite());
         }
     }
-    FMonde.ActualiserAffichageCourant();
+    FMonde.RafraichirAffichageCourant(true);
 }
 
 void TFicheAffichageInfosEleveScolaEdition::BtnFermerClick()

@@ -15,7 +15,7 @@
 #include "screens/personnes/scolarite/AffichageHistorique.h"
 #include "screens/personnes/scolarite/FrameHistoriquePromosEtudiant.h"
 #include "screens/personnes/scolarite/FrameListeAffectationsPromosEtudiants.h"
-#include "screens/personnes/scolarite/MondeScolariteEleveEssai.h"
+#include "screens/personnes/scolarite/testing/MondeScolariteEleveEssai.h"
 
 #include <QLabel>
 

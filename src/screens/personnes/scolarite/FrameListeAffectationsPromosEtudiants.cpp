@@ -221,7 +221,7 @@ void TFrameListeAffectationsPromosEtudiants::ListeAffectationsSurSuppression()
         return;
     if (FMonde.Confirmer(MsgConfirmerSuppressionAffectations()))
         if (const TStatut supprime = FMonde.SupprimerRelations(relations); !supprime)
-            FMonde.Alerter(QString(), TexteAvecRaison(MsgSuppressionAffectationsImpossible(), RaisonDonnee(supprime)));
+            FMonde.Message(TexteAvecRaison(MsgSuppressionAffectationsImpossible(), RaisonDonnee(supprime)), QString());
     FTableAffichage->MettreAJourLignes(relations);
     RemettreNombreLignes();
     ResynchroniserSelection();
@@ -254,8 +254,8 @@ void TFrameListeAffectationsPromosEtudiants::ModifierDatesSelection(bool AEntree
             texte += QLatin1Char('\n') + lue.TexteAvecPromotion;
     }
     FMonde.Bip();
-    FMonde.Alerter(TxtOuDefaut(u"SupEditeModificationImpossible", QStringLiteral("Modification impossible")),
-                   TexteAvecRaison(texte, RaisonDonnee(refus)));
+    FMonde.Message(TexteAvecRaison(texte, RaisonDonnee(refus)),
+                   TxtOuDefaut(u"SupEditeModificationImpossible", QStringLiteral("Modification impossible")));
 }
 
 void TFrameListeAffectationsPromosEtudiants::AjusterColonnes()

@@ -10,7 +10,7 @@
 #include "platform/rtl/StatutException.h"
 #include "screens/personnes/scolarite/AffichageHistorique.h"
 #include "screens/personnes/scolarite/AffichageListeAffectations.h"
-#include "screens/personnes/scolarite/MondeScolariteEleveEssai.h"
+#include "screens/personnes/scolarite/testing/MondeScolariteEleveEssai.h"
 
 #include <QAction>
 
@@ -107,11 +107,11 @@ TEST_F(ListeAffectationsEdition, UneSuppressionEnEchecEstDite)
     EXPECT_EQ(Cadre().TableAffichage().NombreLignes(), 4u);
     // Refused at the question: nothing is deleted, nothing told.
     Monde.SuppressionEnEchec = false;
-    Monde.Confirmation = false;
+    Monde.ReponseConfirmation = false;
     Cadre().ListeAffectationsSurSuppression();
     EXPECT_EQ(Monde.Compter(QStringLiteral("SupprimerRelations")), 1);
     // Accepted: P1 goes, its TD comes under the heading.
-    Monde.Confirmation = true;
+    Monde.ReponseConfirmation = true;
     Cadre().ListeAffectationsSurSuppression();
     EXPECT_EQ(Monde.Compter(QStringLiteral("SupprimerRelations")), 2);
     EXPECT_EQ(Cadre().TableAffichage().NombreLignes(), 3u);

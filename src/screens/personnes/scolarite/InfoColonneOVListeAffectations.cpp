@@ -119,26 +119,27 @@ void TInfoColonneOVListeAffectations::EditerDate(uint32_t ARang, bool AEntree, i
     const uint32_t relation = L.NumeroRelationRessourceEleve;
     TypeAppartenanceEleve lue;
     if (!FMonde.LireRelation(relation, lue)) {
-        FMonde.Alerter(QString(), TxtOuDefaut(u"SupConstArticleNExistePlus", QStringLiteral("Cet élément n'existe plus")));
+        FMonde.Message(TxtOuDefaut(u"SupConstArticleNExistePlus", QStringLiteral("Cet élément n'existe plus")),
+                       QString());
     } else if (FMonde.Acces() != TypeAcces::Consultation && Editable) {
         const TDateTime ancienne = AEntree ? lue.DateEntree : lue.DateSortie;
         TDateTime date = ancienne == 0 ? FMonde.Aujourdhui() : ancienne;
         if (FMonde.SaisirDateCellule(OzmStringList, ACol, ARow, FMonde.DerniereDate(), ATouche, date)) {
             if (date != 0 && (date < FMonde.PremiereDate() || date > FMonde.DerniereDate())) {
                 FMonde.Bip();
-                FMonde.Alerter(QString(), TexteDateHistorique(date) + QLatin1Char(' ')
+                FMonde.Message(TexteDateHistorique(date) + QLatin1Char(' ')
                                               + TxtOuDefaut(u"SupAffEleveNEstPasDateValide",
-                                                            QStringLiteral("n'est pas une date valide")));
+                                                            QStringLiteral("n'est pas une date valide")), QString());
                 ATouche = TypeToucheDeValidation::tvAucune;
             } else if (date != ancienne) {
                 const TStatut ok = AEntree ? FMonde.ModifierDateEntree(relation, date)
                                            : FMonde.ModifierDateSortie(relation, date);
                 if (!ok) {
                     FMonde.Bip();
-                    FMonde.Alerter(TxtOuDefaut(u"SupEditeModificationImpossible", QStringLiteral("Modification impossible")),
-                                   TexteAvecRaison(TxtOuDefaut(u"EcrSelectionPromoEtudiantsErreurAffectations",
+                    FMonde.Message(TexteAvecRaison(TxtOuDefaut(u"EcrSelectionPromoEtudiantsErreurAffectations",
                                                                QStringLiteral("Les affectations n'ont pas pu être modifiées")),
-                                                   RaisonDonnee(ok)));
+                                                   RaisonDonnee(ok)),
+                                   TxtOuDefaut(u"SupEditeModificationImpossible", QStringLiteral("Modification impossible")));
                     ATouche = TypeToucheDeValidation::tvAucune;
                 }
             }

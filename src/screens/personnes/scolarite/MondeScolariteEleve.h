@@ -3,14 +3,16 @@
 // the student's memberships of promotions, TD groups and options with their dates and texts, the
 // school year's bounds, the user's sort of promotions and parts, the student service's changes
 // (through the client wrappers in the program), the selection the students list published, the
-// schooling values of a student, the admission methods, the refresh of the current display and
-// the boxes. The program answers it over the open base (app/mondes/scolarite); tests with a
-// recording fake (MondeScolariteEleveEssai.h).
+// schooling values of a student and the admission methods; the access, the refresh of the
+// current display, the beep, the boxes and the questions are the host's (IHoteEcran). The program
+// answers it over the open base (app/mondes/scolarite); tests with a recording fake
+// (testing/MondeScolariteEleveEssai.h).
 //
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Statut.h"
+#include "screens/hote/HoteEcran.h"
 
 #include <QString>
 
@@ -20,7 +22,6 @@
 namespace orv {
 
 class TOzMStringList;
-enum class TypeAcces : uint8_t;
 enum class TypeGenreRessource : uint8_t;
 enum class TypeToucheDeValidation : uint8_t;
 
@@ -63,10 +64,10 @@ struct IMondeAppartenancesEleve
     virtual TypeChampTriAppartenance TriParties() = 0;
 };
 
-// What the assignment list asks besides: the session, the student service and the boxes.
-struct IMondeAffectationsEleve : IMondeAppartenancesEleve
+// What the assignment list asks besides: the session, the student service and, from the host,
+// the boxes.
+struct IMondeAffectationsEleve : IMondeAppartenancesEleve, IHoteEcran
 {
-    virtual TypeAcces Acces() = 0;
     // Ends an in-place input that is open; true when one was.
     virtual bool TerminerSaisieDynamique() = 0;
     virtual TDateTime Aujourdhui() = 0;
@@ -89,10 +90,6 @@ struct IMondeAffectationsEleve : IMondeAppartenancesEleve
                                    TypeToucheDeValidation& ATouche, TDateTime& ADate) = 0;
     // The date window of the selection's dates (title, label, initial date); false when cancelled.
     virtual bool SaisirDate(const QString& ATitre, const QString& ALibelle, TDateTime& ADate) = 0;
-    // Yes or No (Yes without asking when the user does not confirm).
-    virtual bool Confirmer(const QString& ATexte) = 0;
-    virtual void Bip() = 0;
-    virtual void Alerter(const QString& ATitre, const QString& ATexte) = 0;
 };
 
 // A student's schooling values.
@@ -144,8 +141,7 @@ struct IMondeScolariteEleve : IMondeAffectationsEleve
     virtual void EditerScolarite() = 0;
     // Opens the dialog of the student's promotions, TD groups and options at a date.
     virtual void EditerPromotions(uint32_t AEleve) = 0;
-    // The current display's frame (and the secondary list) is refreshed; the primary list.
-    virtual void ActualiserAffichageCourant() = 0;
+    // The primary list alone refreshed (the display's frame, RafraichirAffichageCourant).
     virtual void ActualiserListePrimaire() = 0;
 };
 

@@ -5,7 +5,7 @@
 #include "screens/personnes/scolarite/FrameHistoriquePromosEtudiant.h"
 
 #include "controls/testing/ImagesReferenceEssai.h"
-#include "screens/personnes/scolarite/MondeScolariteEleveEssai.h"
+#include "screens/personnes/scolarite/testing/MondeScolariteEleveEssai.h"
 
 #include <QCoreApplication>
 

@@ -678,7 +678,7 @@ bool TFicheListeClasse::ListeClassesSurRequeteSelection(int32_t ARow)
     const bool existe = L.FEstLignePartition ? base.XiPartition()->Existe(L.NumeroPartition)
                                              : base.XiRessource()->Existe(L.Numero);
     if (!existe) {
-        FMonde.Colonnes().Alerter(Txt_(u"SupConstArticleNExistePlus"), QString());
+        FMonde.Colonnes().Message(Txt_(u"SupConstArticleNExistePlus"), QString());
         FMonde.RafraichirAffichageCourant(true);
         return false;
     }
@@ -792,7 +792,7 @@ void TFicheListeClasse::ListeClassesMouseUp(Qt::MouseButton ABouton, int32_t AX,
     for (uint32_t r : selection) {
         if (!base.XiRelationRessources()->Existe(r)) {
             if (selection.size() == 1)
-                FMonde.Colonnes().Alerter(Txt_(u"SupConstArticleNExistePlus"), QString());
+                FMonde.Colonnes().Message(Txt_(u"SupConstArticleNExistePlus"), QString());
             MettreAJourLignesDe(selection, true);
             return;
         }

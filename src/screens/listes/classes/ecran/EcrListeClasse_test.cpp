@@ -424,7 +424,7 @@ TEST_F(ListeClassesEcran, CreationEtSuppressionSelonLAccesEtLAffichage)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
         Refaire();
-        M->Commun.ModeConsultation = c.Consultation;
+        M->Commun.AccesSession = c.Consultation ? TypeAcces::Consultation : TypeAcces::Modification;
         M->Affichage = c.Affichage;
         M->Droits[TypeDroitListeClasse::Suppression] = c.DroitSuppression;
         Creer();
@@ -443,7 +443,7 @@ TEST_F(ListeClassesEcran, LesCouleursDuFantomeDUnePartie)
         SCOPED_TRACE(consultation ? "consultation" : "modification");
         Refaire();
         M->AvecPartitions = true;
-        M->Commun.ModeConsultation = consultation;
+        M->Commun.AccesSession = consultation ? TypeAcces::Consultation : TypeAcces::Modification;
         Creer();
         Selectionner({RangDe("<Groupes>")});
         int32_t fond = 0, forme = 0;

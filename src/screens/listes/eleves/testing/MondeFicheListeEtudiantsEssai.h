@@ -12,6 +12,7 @@
 #include "data/testing/AccesEssai.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "screens/listes/eleves/MondeFicheListeEtudiants.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "screens/listes/etudiants/MondeListesEtudiantsEssai.h"
 
 #include <QPoint>
@@ -64,7 +65,7 @@ private:
 // Over any interface that extends the student list's world (the lists of the students of
 // promotions add their own questions on top).
 template <class TInterface>
-class TMondeFicheListeEtudiantsEssaiSur : public TInterface
+class TMondeFicheListeEtudiantsEssaiSur : public THoteEcranEssai<TInterface>
 {
 public:
     TMondeFicheListeEtudiantsEssaiSur()
@@ -79,7 +80,6 @@ public:
 
     IMondeListesEtudiants& Lignes() override { return L; }
     void DefinirListe(TSXSkinListe*) override {}
-    bool Consultation() override { return ModeConsultation; }
     bool Droit(TypeDroitListeEtudiants) override { return Droits; }
     TypeColonneEleve ColonneTri(int32_t ANiveau) override { return ANiveau == 1 ? Tri1 : Tri2; }
     void DefinirColonneTri(int32_t ANiveau, TypeColonneEleve AColonne) override { (ANiveau == 1 ? Tri1 : Tri2) = AColonne; }
@@ -134,8 +134,7 @@ public:
     int32_t ClasseResolution() override { return 0; }
     QString IdentifiantAffichage(int32_t ANiveau) override { return ANiveau == 2 ? Affichage : QStringLiteral("ETUDIANTS"); }
     bool DansOngletEtudiants() override { return true; }
-    void RafraichirAffichageCourant(bool) override { ++Rafraichissements; }
-    void ActualiserApresVisibilite() override { ++Rafraichissements; }
+    void ActualiserApresVisibilite() override { ++this->Rafraichissements; }
     bool CurseurSurGrilleDeLaSelection() override { return SurGrille; }
     bool DeposerSurGrille(uint32_t ARessource) override
     {
@@ -151,7 +150,8 @@ public:
         return true;
     }
     // The next scripted text (an abandoned input when the script says "<abandon>").
-    bool SaisirTexte(TypeInfosEdition& AEdition, int32_t ALongueurMax, bool, bool, QString& ATexte, bool& AAbandon) override
+    bool SaisirTexteCellule(TypeInfosEdition& AEdition, int32_t ALongueurMax, bool, bool, QString& ATexte,
+                            bool& AAbandon) override
     {
         Longueurs.push_back(ALongueurMax);
         TextesInitiaux << ATexte;
@@ -191,17 +191,10 @@ public:
     bool ChoisirDateEtAffecter(const std::vector<uint32_t>&, TDateTime&) override { return false; }
     void ChoisirFamille(const QPoint&) override {}
     void PersonnaliserColonnes(TSXSkinListe&) override {}
-    void Alerter(const QString& AMessage, const QString& ATitre) override
-    {
-        Alertes << AMessage;
-        Titres << ATitre;
-    }
-    void Bip() override { ++Bips; }
 
     TMondeListesEtudiantsEssai L;
     IPtr<TServiceEleveListeEssai> Service = CreerPartage<TServiceEleveListeEssai>(L);
     TCatalogueColonnes Catalogue_;
-    bool ModeConsultation = false;
     bool Droits = true;
     TypeColonneEleve Tri1 = TypeColonneEleve::ColEleveNom;
     TypeColonneEleve Tri2 = TypeColonneEleve::ColElevePrenom;
@@ -219,11 +212,7 @@ public:
     std::deque<TDateTime> Dates;
     std::vector<int32_t> Longueurs;
     QStringList TextesInitiaux;
-    QStringList Alertes;
-    QStringList Titres;
     std::vector<uint32_t> Supprimes;
-    int Bips = 0;
-    int Rafraichissements = 0;
     int Dialogues = 0;
     int ChoixAppliques = 0;
     int ChoixMemorises = 0;

@@ -39,9 +39,9 @@ public:
         ALu = FBase->XiRessource()->Get(ARessource);
         return true;
     }
-    void Alerter(const QString& AMessage, const QString& ATitre) override
+    void Message(const QString& AMessage, const QString& ATitre) override
     {
-        TMondeColonnesEssai::Alerter(AMessage, ATitre);
+        TMondeColonnesEssai::Message(AMessage, ATitre);
         Titres << ATitre;
     }
     QStringList Titres;

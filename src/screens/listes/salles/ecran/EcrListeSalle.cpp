@@ -590,7 +590,7 @@ bool TFicheListeSalle::ListeSallesSurRequeteSelection(int32_t ARow)
         || L.FNiveauCumul == NiveauEnteteRubrique)
         return false;
     if (!FMonde.Base().XiRessource()->Existe(L.Numero)) {
-        FMonde.Colonnes().Alerter(Txt_(u"SupConstArticleNExistePlus"), QString());
+        FMonde.Colonnes().Message(Txt_(u"SupConstArticleNExistePlus"), QString());
         FMonde.RafraichirAffichageCourant(true);
         return false;
     }
@@ -672,7 +672,7 @@ void TFicheListeSalle::ListeSallesMouseUp(Qt::MouseButton ABouton, int32_t AX, i
                             && base.XiRessource()->Existe(base.XiRelationRessources()->Get(r).NumeroRessource2);
         if (!valide) {
             if (selection.size() == 1)
-                FMonde.Colonnes().Alerter(Txt_(u"SupConstArticleNExistePlus"), QString());
+                FMonde.Colonnes().Message(Txt_(u"SupConstArticleNExistePlus"), QString());
             MettreAJourLignesDe(selection, true);
             return;
         }

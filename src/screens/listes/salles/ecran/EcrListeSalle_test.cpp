@@ -207,14 +207,14 @@ TEST_F(ListeSallesEcran, RequetesSelonLesDroitsLeModeEtLAffichage)
     for (const Cas& c : cas) {
         M.Affichage = QString::fromLatin1(c.Affichage);
         M.Droits[TypeDroitListeSalle::Suppression] = c.DroitSuppression;
-        M.Commun.ModeConsultation = c.Consultation;
+        M.Commun.AccesSession = c.Consultation ? TypeAcces::Consultation : TypeAcces::Modification;
         Creer();
         EXPECT_EQ((Grille().OzMOptions() & AvecSuppression) != 0, c.Suppression) << c.Affichage << c.DroitSuppression;
         EXPECT_EQ((Grille().OzMOptions() & AvecCreation) != 0, c.Creation) << c.Affichage << c.Consultation;
         EXPECT_EQ(Grille().FixedRows(), c.Consultation ? 1 : 2);
     }
     // Without the right to modify rooms only the visible column accepts an edit.
-    M.Commun.ModeConsultation = false;
+    M.Commun.AccesSession = TypeAcces::Modification;
     M.Droits[TypeDroitListeSalle::Modification] = false;
     Creer();
     const int32_t ligne = Ligne(RangDe("A101"));

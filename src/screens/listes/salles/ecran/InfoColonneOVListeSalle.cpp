@@ -301,7 +301,7 @@ void TInfoColonneOVListeSalle::AppliquerProcedureEdition(int32_t ACol, int32_t A
         // The rule of the rows: the room exists and is extracted (by its own relation or its mother's).
         const bool existe = L.FNiveauCumul == NiveauEnteteRubrique || RequetesListesRessources::RessourceEtMereCompatibles(L.Numero, true);
         if (!existe) {
-            Commun().Alerter(Txt_(u"SupConstArticleNExistePlus"), QString());
+            Commun().Message(Txt_(u"SupConstArticleNExistePlus"), QString());
             edition.ContinuerEdition = false;
             fin();
             FMondeSalle.RafraichirAffichageCourant(true);
@@ -385,7 +385,7 @@ void TInfoColonneOVListeSalle::RefuserSalleProtegee(uint32_t ASalle, TypeInfosEd
 {
     if (!Commun().EnEditionDirecte())
         return;
-    Commun().Alerter(MessageSalleProtegee(Commun().NomRessource(ASalle), Commun().NomProprietaire(ASalle)), QString());
+    Commun().Message(MessageSalleProtegee(Commun().NomRessource(ASalle), Commun().NomProprietaire(ASalle)), QString());
     AEdition.ContinuerEdition = false;
 }
 
@@ -414,7 +414,7 @@ void TInfoColonneOVListeSalle::EditerAccessibleALaReservation(const TypeAffichag
     }
     E.ToucheFinale = TypeToucheDeValidation::tvAucune;
     Commun().Bip();
-    Commun().Alerter(message.isEmpty() ? colonnesressource::MsgTitreModificationImpossible() : message,
+    Commun().Message(message.isEmpty() ? colonnesressource::MsgTitreModificationImpossible() : message,
                    colonnesressource::MsgTitreModificationImpossible());
 }
 

@@ -6,6 +6,7 @@
 #include "business/relations/AccesUtilisateur.h"
 #include "screens/personnes/parents/MondeParents.h"
 #include "screens/personnes/parents/RechercheResponsables.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/referentiel/Civilite.h"
 #include "domain/referentiel/LienParente.h"
@@ -24,7 +25,7 @@
 namespace orv::test {
 
 template <class ATables>
-struct MondeParentsEssaiSur : IMondeParents
+struct MondeParentsEssaiSur : THoteEcranEssai<IMondeParents>
 {
     MondeParentsEssaiSur()
     {
@@ -52,7 +53,6 @@ struct MondeParentsEssaiSur : IMondeParents
     TListeReferences Liens;
     TListeReferences Professions;
     TListeReferences Situations;
-    TypeAcces AccesSession = TypeAcces::Modification;
     bool SMS = true;
     bool Courrier = true;
     std::vector<uint32_t> Selection;
@@ -62,7 +62,6 @@ struct MondeParentsEssaiSur : IMondeParents
     std::set<QString> Refus;
     // The parent the identification answers; -1: the first candidate, when there is one.
     int64_t ChoixIdentification = 0;
-    bool ReponseConfirmation = true;
     std::vector<uint32_t> Extraits;
     // What the opening of the parent form does (nothing by default).
     std::function<void(const TypeDemandeSaisieResponsable&)> SurSaisie;
@@ -98,7 +97,6 @@ struct MondeParentsEssaiSur : IMondeParents
     }
 
     // ---- the shared identity answers
-    TypeAcces Acces() override { return AccesSession; }
     bool ApplicationClient() override { return false; }
     bool AvecProvinces() override { return false; }
     bool TerminerSaisieDynamique() override { return false; }
@@ -126,11 +124,23 @@ struct MondeParentsEssaiSur : IMondeParents
         }
     }
     uint32_t EditerListe(TypeListeEditable) override { return 0; }
-    void ActualiserAffichageCourant(bool) override { Journal.push_back(QStringLiteral("ActualiserAffichage")); }
+    void RafraichirAffichageCourant(bool AAvecListePrimaire) override
+    {
+        THoteEcranEssai<IMondeParents>::RafraichirAffichageCourant(AAvecListePrimaire);
+        Journal.push_back(QStringLiteral("ActualiserAffichage"));
+    }
     void MettreAJourLignesSelection() override {}
     void Publipostage(TypePublipostageIdentite) override {}
-    void Bip() override { Journal.push_back(QStringLiteral("Bip")); }
-    void Alerter(const QString&, const QString& ATexte) override { Journal.push_back(QStringLiteral("Alerter:") + ATexte); }
+    void Bip() override
+    {
+        THoteEcranEssai<IMondeParents>::Bip();
+        Journal.push_back(QStringLiteral("Bip"));
+    }
+    void Message(const QString& ATexte, const QString& ATitre) override
+    {
+        THoteEcranEssai<IMondeParents>::Message(ATexte, ATitre);
+        Journal.push_back(QStringLiteral("Alerter:") + ATexte);
+    }
 
     // ---- the parents' answers
     bool DroitSMS() override { return SMS; }
@@ -246,7 +256,7 @@ struct MondeParentsEssaiSur : IMondeParents
     bool Confirmer(const QString& AQuestion) override
     {
         Journal.push_back(QStringLiteral("Confirmer:") + AQuestion);
-        return ReponseConfirmation;
+        return THoteEcranEssai<IMondeParents>::Confirmer(AQuestion);
     }
     void PublipostageResponsable(TypePublipostageIdentite AGenre, uint32_t AResponsable) override
     {

@@ -1,6 +1,7 @@
 #pragma once
-// For tests and benches: the calendars page's world over a test base, recording what the page
-// asks (the journal), answering the in-place name inputs from a queue, keeping the user's hidden
+// For tests and benches: the calendars page's world over a test base on the host's fake,
+// recording what the page asks (the host's calls and the calendar service's in one journal),
+// answering the in-place name inputs from the host's queue, keeping the user's hidden
 // calendars and current calendar, and making, renaming and deleting calendars in the base's
 // table as the calendar service would (a name already used is refused; the default calendar is
 // never deleted).
@@ -12,24 +13,22 @@
 
 #include "domain/referentiel/Calendrier.h"
 #include "screens/parametres/calendriers/MondeCalendriers.h"
+#include "screens/testing/HoteEcranJournalEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <deque>
 #include <set>
 #include <vector>
 
 namespace orv::test {
 
-class TMondeCalendriersEssai : public IMondeCalendriers
+class TMondeCalendriersEssai : public THoteEcranJournalEssai<IMondeCalendriers>
 {
 public:
-    explicit TMondeCalendriersEssai(TBaseXiOV& ABase) : FBase(ABase) {}
+    explicit TMondeCalendriersEssai(TBaseXiOV& ABase) : FBase(ABase) { BaseOuverte = &ABase; }
 
-    TBaseXiOV& Base() override { return FBase; }
-    bool Consultation() override { return EnConsultation; }
     bool EditionCalendrierAutorisee() override { return Edition; }
     bool AdministrateurProfilServeur() override { return Administrateur; }
     bool ImpressionAutorisee() override { return true; }
@@ -105,7 +104,7 @@ public:
     {
         Journal << QStringLiteral("Supprimer %1").arg(ACalendriers.size());
         Courants.push_back(Courant);
-        if (!Confirmer)
+        if (!SuppressionConfirmee)
             return false;
         for (uint32_t c : ACalendriers)
             if (!FBase.XiCalendrier()->Get(c).EstParDefaut)
@@ -122,29 +121,21 @@ public:
         Journal << QStringLiteral("Imprimer ") + AChemin.join(QLatin1Char('.'));
         return false;
     }
-    void Bip() override { Journal << QStringLiteral("Bip"); }
-    void Message(const QString& AMessage) override { Journal << QStringLiteral("Message ") + AMessage; }
-    void RafraichirAffichageCourant() override { Journal << QStringLiteral("Rafraichir"); }
-    bool SaisirTexte(TOzMCustomAbstractList*, int32_t, int32_t, int32_t ALongueurMax, TypeToucheDeValidation& ATouche,
-                     QString& ATexte) override
+    using THoteEcranJournalEssai::SaisirTexte;
+    bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax, bool AObligatoire,
+                     TypeToucheDeValidation& AToucheFinale, QString& ATexte) override
     {
         Longueurs.push_back(ALongueurMax);
-        ATouche = TypeToucheDeValidation::tvRetour;
-        if (Saisies.empty())
-            return false;
-        // The in-place editor keeps at most ALongueurMax characters.
-        ATexte = Saisies.front().left(ALongueurMax);
-        Saisies.pop_front();
-        return true;
+        return THoteEcranJournalEssai::SaisirTexte(AListe, ACol, ARow, ALongueurMax, AObligatoire, AToucheFinale, ATexte);
     }
 
-    bool EnConsultation = false, Edition = true, Administrateur = true, Filtrage = false, Confirmer = true;
+    bool Edition = true, Administrateur = true, Filtrage = false;
+    // The user's answer to the question the deletion asks itself.
+    bool SuppressionConfirmee = true;
     uint32_t Courant = 0;
     std::set<uint32_t> Masques;
-    std::deque<QString> Saisies;
     std::vector<int32_t> Longueurs;
     std::vector<uint32_t> Courants;
-    QStringList Journal;
     // Not empty: the service refuses changes with this reason.
     QString Refus;
 

@@ -5,8 +5,8 @@
 
 #include "platform/rtl/Possede.h"
 #include "screens/personnes/fiche/MondeFicheEleve.h"
-#include "screens/personnes/identite/MondeIdentitePersonnesEssai.h"
-#include "screens/personnes/scolarite/MondeScolariteEleveEssai.h"
+#include "screens/personnes/identite/testing/MondeIdentitePersonnesEssai.h"
+#include "screens/personnes/scolarite/testing/MondeScolariteEleveEssai.h"
 
 #include <QWidget>
 

@@ -1,7 +1,8 @@
 #pragma once
 // For tests and benches: the default availability page's world over weeks kept in memory, one
-// per standard resource (teachers 1, promotions 2), a time grid of TempsEssai, the pen, and a
-// journal of what the page asks. A test may make the next saves fail.
+// per standard resource (teachers 1, promotions 2), a time grid of TempsEssai, the pen, and the
+// host's journal of what the page asks (its messages as "Message <text>"). A test may make the
+// next saves fail.
 //
 //   test::TMondeDisponibiliteStandardEssai monde;
 //   monde.Semaines[1][3] = BitIndispo | BitIndispoToutesSemaines;
@@ -10,14 +11,13 @@
 
 #include "screens/parametres/disponibilites/MondeDisponibiliteStandard.h"
 #include "screens/planning/jourshoraires/TempsJoursHorairesEssai.h"
-
-#include <QStringList>
+#include "screens/testing/HoteEcranEssai.h"
 
 #include <map>
 
 namespace orv::test {
 
-class TMondeDisponibiliteStandardEssai : public IMondeDisponibiliteStandard
+class TMondeDisponibiliteStandardEssai : public THoteEcranEssai<IMondeDisponibiliteStandard>
 {
 public:
     explicit TMondeDisponibiliteStandardEssai(uint32_t APlacesParJour = 8, TypeEnsembleJoursOV AJours = JoursLundiAVendredi)
@@ -28,7 +28,6 @@ public:
     }
 
     TTempsJoursHoraires Temps() override { return FTemps; }
-    bool Consultation() override { return EnConsultation; }
     bool OngletPromotions() override { return Promotions; }
     uint32_t RessourceStandard(TypeRessourceStandard AGenre) override
     {
@@ -54,14 +53,13 @@ public:
         Journal << QStringLiteral("Patienter ") + ATexte;
         AAction();
     }
-    void Message(const QString& AMessage) override { Journal << QStringLiteral("Message ") + AMessage; }
+    void Message(const QString& AMessage, const QString&) override { Journal << QStringLiteral("Message ") + AMessage; }
 
-    bool EnConsultation = false, Promotions = false, Refus = false;
+    bool Promotions = false, Refus = false;
     // The base's reason of a refused save.
     QString RaisonRefus = QStringLiteral("Ressource verrouillée.");
     TypeGenreDisponibilite Pinceau = TypeGenreDisponibilite::GRDisponibilite;
     std::map<uint32_t, TypeTableauParPlace> Semaines;
-    QStringList Journal;
 
 private:
     TTempsJoursHoraires FTemps;

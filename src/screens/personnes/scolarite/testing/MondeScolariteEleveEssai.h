@@ -7,6 +7,7 @@
 #include "controls/listes/TypesListe.h"
 #include "domain/enums/Enumerations.h"
 #include "screens/personnes/scolarite/MondeScolariteEleve.h"
+#include "screens/testing/HoteEcranEssai.h"
 
 #include <algorithm>
 #include <map>
@@ -15,7 +16,7 @@
 
 namespace orv::test {
 
-struct MondeScolariteEleveEssai : IMondeScolariteEleve
+struct MondeScolariteEleveEssai : THoteEcranEssai<IMondeScolariteEleve>
 {
     struct TRessourceEssai
     {
@@ -24,7 +25,6 @@ struct MondeScolariteEleveEssai : IMondeScolariteEleve
         QString Nom;
     };
 
-    TypeAcces AccesSession = TypeAcces::Modification;
     bool Droit = true;
     TDateTime Premiere = TDateTime(45000);
     TDateTime Derniere = TDateTime(45300);
@@ -46,7 +46,6 @@ struct MondeScolariteEleveEssai : IMondeScolariteEleve
     QString RaisonRefus = QStringLiteral("Refusé par le service.");
     bool TableauxEnEchec = false;
     bool SaisieEnCours = false;
-    bool Confirmation = true;
     uint32_t ChoixPickList = 0;
     // The answers of the in-place and window date inputs (nothing: cancelled).
     bool SaisieValidee = true;
@@ -103,7 +102,6 @@ struct MondeScolariteEleveEssai : IMondeScolariteEleve
     TypeChampTriAppartenance TriPromotions() override { return TypeChampTriAppartenance::Nom; }
     TypeChampTriAppartenance TriParties() override { return TypeChampTriAppartenance::Nom; }
 
-    TypeAcces Acces() override { return AccesSession; }
     bool TerminerSaisieDynamique() override { return std::exchange(SaisieEnCours, false); }
     TDateTime Aujourdhui() override { return Jour; }
     TStatut ModifierDate(uint32_t ARelation, TDateTime ADate, bool AEntree)
@@ -161,13 +159,22 @@ struct MondeScolariteEleveEssai : IMondeScolariteEleve
         ADate = DateSaisie;
         return SaisieValidee;
     }
-    bool Confirmer(const QString&) override
+    // The host's calls in the journal among the services', as the tests read it.
+    bool Confirmer(const QString& AQuestion) override
     {
         Journal.push_back(QStringLiteral("Confirmer"));
-        return Confirmation;
+        return THoteEcranEssai::Confirmer(AQuestion);
     }
-    void Bip() override { Journal.push_back(QStringLiteral("Bip")); }
-    void Alerter(const QString&, const QString& ATexte) override { Journal.push_back(QStringLiteral("Alerter:") + ATexte); }
+    void Bip() override
+    {
+        THoteEcranEssai::Bip();
+        Journal.push_back(QStringLiteral("Bip"));
+    }
+    void Message(const QString& ATexte, const QString& ATitre) override
+    {
+        THoteEcranEssai::Message(ATexte, ATitre);
+        Journal.push_back(QStringLiteral("Alerter:") + ATexte);
+    }
 
     bool DroitModification() override { return Droit; }
     std::vector<uint32_t> ElevesSelectionnes() override { return Selection; }
@@ -242,7 +249,11 @@ struct MondeScolariteEleveEssai : IMondeScolariteEleve
     }
     void EditerScolarite() override { Journal.push_back(QStringLiteral("EditerScolarite")); }
     void EditerPromotions(uint32_t) override { Journal.push_back(QStringLiteral("EditerPromotions")); }
-    void ActualiserAffichageCourant() override { Journal.push_back(QStringLiteral("ActualiserAffichageCourant")); }
+    void RafraichirAffichageCourant(bool AAvecListePrimaire) override
+    {
+        THoteEcranEssai::RafraichirAffichageCourant(AAvecListePrimaire);
+        Journal.push_back(QStringLiteral("ActualiserAffichageCourant"));
+    }
     void ActualiserListePrimaire() override { Journal.push_back(QStringLiteral("ActualiserListePrimaire")); }
 };
 

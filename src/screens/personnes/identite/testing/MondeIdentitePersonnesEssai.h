@@ -6,17 +6,18 @@
 #include "domain/eleves/Eleve.h"
 #include "domain/ressources/Ressource.h"
 #include "screens/personnes/identite/MondeIdentitePersonnes.h"
+#include "screens/testing/HoteEcranEssai.h"
 
 #include <map>
 #include <vector>
 
 namespace orv::test {
 
-// What both worlds answer alike: access, references, lists, refreshes and boxes, recorded.
+// What both worlds answer alike: references and lists, and over the host's fake the access,
+// refreshes and boxes, recorded in the world's journal among its own calls.
 template <class I>
-struct MondeIdentiteCommunEssai : I
+struct MondeIdentiteCommunEssai : THoteEcranEssai<I>
 {
-    TypeAcces AccesSession = TypeAcces::Modification;
     bool Droit = true;
     bool Client = true;
     bool Provinces = false;
@@ -36,7 +37,6 @@ struct MondeIdentiteCommunEssai : I
         return r == RefusOperations.end() ? TStatut::Succes() : TStatut::Echec(r->second);
     }
 
-    TypeAcces Acces() override { return AccesSession; }
     bool ApplicationClient() override { return Client; }
     bool AvecProvinces() override { return Provinces; }
     bool TerminerSaisieDynamique() override { return false; }
@@ -75,8 +75,9 @@ struct MondeIdentiteCommunEssai : I
         Journal.push_back(QStringLiteral("EditerListe"));
         return ChoixListe;
     }
-    void ActualiserAffichageCourant(bool AListe) override
+    void RafraichirAffichageCourant(bool AListe) override
     {
+        THoteEcranEssai<I>::RafraichirAffichageCourant(AListe);
         Journal.push_back(AListe ? QStringLiteral("ActualiserListe") : QStringLiteral("ActualiserAffichage"));
     }
     void MettreAJourLignesSelection() override { Journal.push_back(QStringLiteral("MettreAJourLignes")); }
@@ -85,8 +86,16 @@ struct MondeIdentiteCommunEssai : I
         Journal.push_back(AGenre == TypePublipostageIdentite::SMS ? QStringLiteral("PublipostageSMS")
                                                                   : QStringLiteral("PublipostageCourrier"));
     }
-    void Bip() override { Journal.push_back(QStringLiteral("Bip")); }
-    void Alerter(const QString&, const QString& ATexte) override { Journal.push_back(QStringLiteral("Alerter:") + ATexte); }
+    void Bip() override
+    {
+        THoteEcranEssai<I>::Bip();
+        Journal.push_back(QStringLiteral("Bip"));
+    }
+    void Message(const QString& ATexte, const QString& ATitre) override
+    {
+        THoteEcranEssai<I>::Message(ATexte, ATitre);
+        Journal.push_back(QStringLiteral("Alerter:") + ATexte);
+    }
     bool DroitModification() override { return Droit; }
     void EditerIdentite() override { Journal.push_back(QStringLiteral("EditerIdentite")); }
 };

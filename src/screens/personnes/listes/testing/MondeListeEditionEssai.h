@@ -1,8 +1,10 @@
 #pragma once
 // For tests and benches: a world of pick lists over entries kept in maps, which records every
-// call and answers the questions as told.
+// call (the host's too, in one journal with the lists' own) and answers the questions as told
+// (ReponseConfirmation, Reponses of the host's fake).
 
 #include "screens/personnes/listes/MondeListeEdition.h"
+#include "screens/testing/HoteEcranEssai.h"
 
 #include <algorithm>
 #include <map>
@@ -10,7 +12,7 @@
 namespace orv::test {
 
 // Entries kept sorted by their first text; every call recorded.
-struct MondeListeEditionEssai : IMondeListeEdition
+struct MondeListeEditionEssai : THoteEcranEssai<IMondeListeEdition>
 {
     std::map<TypeGenreListeEdition, std::vector<TypeEntreeEdition>> Tables;
     std::vector<uint32_t> Utilises;
@@ -18,7 +20,6 @@ struct MondeListeEditionEssai : IMondeListeEdition
     // The deletions the service refuses, with its reason.
     std::vector<uint32_t> SuppressionsRefusees;
     QString RaisonSuppression = QStringLiteral("Entrée verrouillée par le service.");
-    bool Reponse = true;
     uint32_t Prochain = 100;
     uint32_t Courant = 0;
     std::vector<QString> Journal;
@@ -68,10 +69,18 @@ struct MondeListeEditionEssai : IMondeListeEdition
     bool Confirmer(const QString& AQuestion) override
     {
         Journal.push_back(QStringLiteral("Confirmer:") + AQuestion);
-        return Reponse;
+        return THoteEcranEssai::Confirmer(AQuestion);
     }
-    void Alerter(const QString&, const QString& ATexte) override { Journal.push_back(QStringLiteral("Alerter:") + ATexte); }
-    void Bip() override { Journal.push_back(QStringLiteral("Bip")); }
+    void Message(const QString& ATexte, const QString& ATitre) override
+    {
+        Journal.push_back(QStringLiteral("Alerter:") + ATexte);
+        THoteEcranEssai::Message(ATexte, ATitre);
+    }
+    void Bip() override
+    {
+        Journal.push_back(QStringLiteral("Bip"));
+        THoteEcranEssai::Bip();
+    }
 
     void Remplir(TypeGenreListeEdition AGenre, int ANombre)
     {
