@@ -513,16 +513,15 @@ void TSXSkinListeParametrable::AfficherTailleColonneListe(TOzMStringList* ASende
     p.restore();
 }
 
-void TSXSkinListeParametrable::EditerTailleColonneListe(TOzMStringList* ASender, int32_t, int32_t, TypeToucheDeValidation& AToucheFinale,
-                                                        bool& AContinuerEdition)
+void TSXSkinListeParametrable::EditerTailleColonneListe(TOzMStringList* ASender, int32_t ACol, int32_t ARow,
+                                                        TypeToucheDeValidation& AToucheFinale, bool& AContinuerEdition)
 {
     TOzMStringList& l = ASender ? *ASender : *FListe->Liste();
-    const int32_t col = l.Col();
-    TInfoColonne* c = ColonneALaPosition(col + 1);
+    TInfoColonne* c = ColonneALaPosition(ACol + 1);
     if (!c)
         return;
     int32_t valeur = ArrondiPair(c->LargeurMM / 10.0);
-    SaisirEntier(l.viewport(), l.CellRect(col, l.Row()), false, 1, 999, true, true, nullptr, AToucheFinale, valeur, false,
+    SaisirEntier(l.viewport(), l.CellRect(ACol, ARow), false, 1, 999, true, true, nullptr, AToucheFinale, valeur, false,
                  QString());
     // The value left by the editor stands, the old one when the input was abandoned.
     l.ModifierLargeurColonne(int32_t(c->Numero), LargeurMMEnLargeurColonne(valeur) - 1);
