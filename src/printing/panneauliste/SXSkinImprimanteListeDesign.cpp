@@ -124,6 +124,9 @@ TSXSkinImprimanteListeDesign::TSXSkinImprimanteListeDesign(QWidget* AParent) : T
     SetBevelInner(TBevelCut::bvNone);
     Construire();
     RelierTransfert();
+    for (QWidget* w : {static_cast<QWidget*>(PageMiseEnPage->GetPanelConteneur()), static_cast<QWidget*>(BoxContenu),
+                       static_cast<QWidget*>(PanelSortieImpression), static_cast<QWidget*>(RessAImprimerGBox)})
+        w->installEventFilter(this);
     SetAffichageUnDocumentParRessource(false);
     SetAffichagePDFUnDocumentParRessource(false);
     SetAffichageEmailApercuDansLeCorpsDuMail(true);
@@ -136,6 +139,9 @@ TSXSkinImprimanteListeDesign::~TSXSkinImprimanteListeDesign()
     FEnRetaillage = true;
     if (PageControlePpy)
         PageControlePpy->disconnect();
+    for (QWidget* w : {static_cast<QWidget*>(PageMiseEnPage->GetPanelConteneur()), static_cast<QWidget*>(BoxContenu),
+                       static_cast<QWidget*>(PanelSortieImpression), static_cast<QWidget*>(RessAImprimerGBox)})
+        w->removeEventFilter(this);
     // A columns panel following the tabs is the form's: it leaves before the pages go.
     if (FControlSurPanelVisible && parentWidget()) {
         FControlSurPanelVisible->hide();
@@ -490,7 +496,7 @@ void TSXSkinImprimanteListeDesign::DefinirLibelles()
     if (LabelImp2->text().isEmpty())
         LabelImp2->setText(rs(ChainesImpressionVCL_RS_Aucune));
     LabelImp2->setToolTip(LabelImp2->text());
-    LabelImp2->move(LabelImp1->width() + 10, LabelImp2->y());
+    LabelImp2->move(LabelImp1->x() + LabelImp1->width() + 5, LabelImp2->y());
     for (QLabel* l : {LabelFormat, EmailLabelFormat, PDFLabelFormat}) {
         l->setText(AvecDeuxPoints(rs(ChainesImpressionVCL_RS_Format)));
         l->adjustSize();
@@ -570,6 +576,9 @@ void TSXSkinImprimanteListeDesign::InitialiserSkin(TSXbsSkinData* ASkinData)
     QPalette titre = PanelTypeSortie->palette();
     titre.setColor(QPalette::Window, QColorDeCouleur(jeu.CouleurMoyen2));
     PanelTypeSortie->setPalette(titre);
+    QPalette libelle = LabelTypeSortie->palette();
+    libelle.setColor(QPalette::WindowText, QColorDeCouleur(jeu.CouleurLight));
+    LabelTypeSortie->setPalette(libelle);
     PanelSortieImpression->Arrondi().CouleurBordure().SetCouleurActive(jeu.CouleurMoyen1);
     PanelSortieImpression->Arrondi().CouleurBordure().SetCouleurInactive(jeu.CouleurMoyen1);
 }
@@ -582,6 +591,14 @@ void TSXSkinImprimanteListeDesign::resizeEvent(QResizeEvent* AEvenement)
     Retailler();
 }
 
+bool TSXSkinImprimanteListeDesign::eventFilter(QObject* AObjet, QEvent* AEvenement)
+{
+    // The pages get their width once the tabs are laid out: the areas in them follow.
+    if (AEvenement->type() == QEvent::Resize)
+        Retailler();
+    return TSXCustomSkinPanel::eventFilter(AObjet, AEvenement);
+}
+
 void TSXSkinImprimanteListeDesign::Retailler()
 {
     if (FEnRetaillage)
@@ -590,6 +607,28 @@ void TSXSkinImprimanteListeDesign::Retailler()
     const int m = DimPanneau.MargeCadre;
     Cadre->setGeometry(m, 0, std::max(0, width() - 2 * m), std::max(0, height() - m));
     const int l = Cadre->width();
+
+    // Top to bottom; the buttons and the panel under the tabs from the bottom up.
+    int bas = Cadre->height();
+    if (!Boutons->isHidden() && FBoutonsVisible != 0) {
+        Boutons->setGeometry(0, bas - DimPanneau.HauteurBoutons, l, DimPanneau.HauteurBoutons);
+        bas -= DimPanneau.HauteurBoutons + DimPanneau.MargeBoutons;
+    } else {
+        Boutons->setGeometry(0, bas, l, 0);
+    }
+    if (PanelSousOnglet->height() > 0) {
+        PanelSousOnglet->setGeometry(0, bas - PanelSousOnglet->height(), l, PanelSousOnglet->height());
+        bas -= PanelSousOnglet->height() + 5;
+    } else {
+        PanelSousOnglet->setGeometry(0, bas, l, 0);
+    }
+    const int haut = Empiler(0, 0, l,
+                             {{PanelSurChoixDonnees, 3},
+                              {RessAImprimerGBox, 8},
+                              {PanelSousChoixDonnees, 8},
+                              {PanelSortieImpression, 8},
+                              {PanelSousChoixCible, 8}});
+    PageControlePpy->setGeometry(0, haut, l, std::max(0, bas - haut));
 
     // The output box: title strip, one target panel under it; the configuration button at the
     // printer panel's right.
@@ -614,34 +653,14 @@ void TSXSkinImprimanteListeDesign::Retailler()
     else
         place(ChkBoxTout, std::max(droiteSelection + 15, resteTout * 2 / 3));
 
+    // The pages first take their width, then the page-setup areas are laid out in it.
+    PageMiseEnPage->Realigner();
     ActualiserMiseEnPage();
 
     // The column box's transfer control fills its inner panel.
     const QRect contenu = BoxContenu->contentsRect();
     PanelSelection->setGeometry(contenu.left() + 6, contenu.top(), std::max(0, contenu.width() - 12), contenu.height());
     OzmSelection->setGeometry(PanelSelection->rect());
-
-    // Top to bottom; the buttons and the panel under the tabs from the bottom up.
-    int bas = Cadre->height();
-    if (!Boutons->isHidden() && FBoutonsVisible != 0) {
-        Boutons->setGeometry(0, bas - DimPanneau.HauteurBoutons, l, DimPanneau.HauteurBoutons);
-        bas -= DimPanneau.HauteurBoutons + DimPanneau.MargeBoutons;
-    } else {
-        Boutons->setGeometry(0, bas, l, 0);
-    }
-    if (PanelSousOnglet->height() > 0) {
-        PanelSousOnglet->setGeometry(0, bas - PanelSousOnglet->height(), l, PanelSousOnglet->height());
-        bas -= PanelSousOnglet->height() + 5;
-    } else {
-        PanelSousOnglet->setGeometry(0, bas, l, 0);
-    }
-    const int haut = Empiler(0, 0, l,
-                             {{PanelSurChoixDonnees, 3},
-                              {RessAImprimerGBox, 8},
-                              {PanelSousChoixDonnees, 8},
-                              {PanelSortieImpression, 8},
-                              {PanelSousChoixCible, 8}});
-    PageControlePpy->setGeometry(0, haut, l, std::max(0, bas - haut));
 
     // The buttons from the right: Imprimer, then Aperçu and Fermer to its left.
     int x = l;

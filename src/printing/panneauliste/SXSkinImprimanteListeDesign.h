@@ -291,6 +291,7 @@ protected:
     void Loaded() override;
     void InitialiserSkin(TSXbsSkinData* ASkinData) override;
     void resizeEvent(QResizeEvent* AEvenement) override;
+    bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
 
 private:
     void Construire();

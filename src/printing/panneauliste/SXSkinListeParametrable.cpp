@@ -291,6 +291,10 @@ QString TSXSkinListeParametrable::TexteZoneImprimee() const
 
 void TSXSkinListeParametrable::SetLargeurPageMM(double AValeur)
 {
+    // A panel not shown yet has not been laid out: the printable zone is measured first, since
+    // the manager defines its columns at this scale.
+    if (testAttribute(Qt::WA_PendingResizeEvent))
+        Disposer();
     const double ancienne = FEchelle.LargeurPageMM;
     FEchelle.LargeurPageMM = AValeur;
     FPanelZoneImprimee->SetCaption(TexteZoneImprimee());
