@@ -75,6 +75,12 @@ ORV_RESOURCESTRING(ChainesImpressionVCL_RS_NomEtablissement, 63774, "Nom de l'é
 ORV_RESOURCESTRING(ChainesImpressionVCL_RS_Apercu, 63775, "Aperçu")
 ORV_RESOURCESTRING(ChainesImpressionVCL_RS_Fermer, 63776, "Fermer")
 ORV_RESOURCESTRING(ChainesImpressionVCL_RS_GestionFormatImpression, 63777, "Gestion des paramètres d'impression")
+ORV_RESOURCESTRING(ChainesImpressionVCL_RS_Imprimer, 63778, "Imprimer")
+ORV_RESOURCESTRING(ChainesImpressionVCL_RS_Mailer, 63779, "Imprimer / Mailer")
+ORV_RESOURCESTRING(ChainesImpressionVCL_RS_MailerSeul, 63787, "Mailer")
+ORV_RESOURCESTRING(ChainesImpressionVCL_RS_GenererUnPdf, 63788, "Générer")
+ORV_RESOURCESTRING(SXSkinImprimanteListe_RS_AucuneSortie, 63789,
+                   "Vos droits ne vous permettent ni d'imprimer, ni de générer un PDF, ni d'envoyer un e-mail.")
 
 void DeclarerResourceStringsPanneauListe();
 

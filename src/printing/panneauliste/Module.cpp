@@ -74,7 +74,12 @@ void DeclarerResourceStringsPanneauListe()
          &ChainesImpressionVCL_RS_NomEtablissement,
          &ChainesImpressionVCL_RS_Apercu,
          &ChainesImpressionVCL_RS_Fermer,
-         &ChainesImpressionVCL_RS_GestionFormatImpression});
+         &ChainesImpressionVCL_RS_GestionFormatImpression,
+         &ChainesImpressionVCL_RS_Imprimer,
+         &ChainesImpressionVCL_RS_Mailer,
+         &ChainesImpressionVCL_RS_MailerSeul,
+         &ChainesImpressionVCL_RS_GenererUnPdf,
+         &SXSkinImprimanteListe_RS_AucuneSortie});
 }
 
 void InitialiserModule_printing_panneauliste()
