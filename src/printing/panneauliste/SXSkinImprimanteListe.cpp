@@ -79,6 +79,7 @@ void TSXSkinImprimanteListe::RelierHandlers()
         if (PaysageOnClickButton)
             Garde([this] { PaysageOnClickButton(this); });
     };
+    RelierOptions();
 }
 
 void TSXSkinImprimanteListe::RelierRadiosCibles(bool AAvecHandlers)
@@ -123,6 +124,7 @@ void TSXSkinImprimanteListe::AjouterCible(Possede<TCibleRapport> ACible, TypeCib
     TCibleRapport& cible = FCibles->AjouterCible(std::move(ACible), ATypeCible);
     switch (ATypeCible) {
     case TC::impCibleImprimante:
+        RemplirFormatsPapier();
         RBSortieImprimante->setVisible(ACibleVisible);
         break;
     case TC::impCibleMail:
@@ -236,15 +238,10 @@ void TSXSkinImprimanteListe::AfficherCible(TypeCibleRapport ACible)
     CaptionBoutonImprimer();
     PageControlePpy->setTabVisible(4, ACible == TC::impCibleMail && FContenuParametresEMail);
     Retailler();
-    if (auto* imprimante = dynamic_cast<TCibleRapportImprimante*>(cible); imprimante && ACible == TC::impCibleImprimante) {
-        TOptionsCibleImprimante& o = imprimante->OptionsImprimante();
-        CBUnDocumentParRessource->InitialiserChecked(o.UnDocumentParRessource);
-        ImpressionNoirEtBlanc->InitialiserChecked(o.NoirEtBlanc);
-    }
-    Orientation->setEnabled(true);
-    if (FRapport && cible)
-        FRapport->ConfigurerCible();
-    ActualiserLargeurPage();
+    AfficherOptionsCible(ACible);
+    if (ACible == TC::impCibleImprimante)
+        ActualiserImprimante();
+    EtapeTailleDocument(ACible);
     setUpdatesEnabled(true);
     if (visible)
         update();
@@ -293,8 +290,7 @@ void TSXSkinImprimanteListe::Actualiser()
         ChangeCibleOnClick(this);
     SetAffichagePDFUnDocumentParRessource(AffichagePDFUnDocumentParRessource());
     SetAffichageEmailApercuDansLeCorpsDuMail(AffichageEmailApercuDansLeCorpsDuMail());
-    if (FRapport)
-        SetSelectionPortrait(FRapport->Options().Orientation == TPrinterOrientation::poPortrait);
+    ActualiserMiseEnPageOptions();
 }
 
 // ---- Data choice ----

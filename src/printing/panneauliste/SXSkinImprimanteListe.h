@@ -26,8 +26,14 @@
 
 namespace orv {
 
+class IImprimantes;
 class TCibleRapport;
+class TMarges;
+class TOptionsCibleImage;
+class TOptionsImprimable;
+class TOptionsImprimableListe;
 class TSXCustomCBRB;
+enum class TypeAxeImp : uint8_t;
 class TCibleRapportImprimante;
 class TCibleRapportMailImprimante;
 class TCibleRapportPDF;
@@ -97,8 +103,26 @@ public:
     // The printable width handed to the columns panel: paper width less the side margins.
     void ActualiserLargeurPage();
 
+    // Margins in centimetres: two opposite margins add up to at most two thirds of the paper's
+    // smaller side, and none goes below the current target's non-printable margin. Slots 0 left,
+    // 1 top, 2 right, 3 bottom.
+    long double LimiteMarges() const;
+    long double RegleMarge(int ASlot, long double AValeur) const;
+    void AppliquerMarge(int ASlot, long double AValeur);
+    // The in-place editor over a margin's edit, as a click on it opens it.
+    void SaisirMarge(int ASlot);
+    // The in-place editor over the current target's custom width or height.
+    void SaisirTaille(TypeAxeImp AAxe);
+
+    // The platform's printer services: the current printer's name, the system print dialog
+    // (true when confirmed, with the collation chosen), the printers measuring the margins.
+    std::function<QString()> NomImprimanteCourante;
+    std::function<bool(bool& ACopiesTriees)> DialogueImpression;
+    const IImprimantes* Imprimantes = nullptr;
+
 protected:
     void Loaded() override;
+    bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
 
 private:
     void RelierHandlers();
@@ -111,6 +135,19 @@ private:
     void CliquerBouton(uint32_t ANumero);
     bool Garde(const std::function<void()>& AHandler);
     void RelierRadiosCibles(bool AAvecHandlers);
+    void RelierOptions();
+    TOptionsImprimable* OptionsImprimable() const;
+    TOptionsImprimableListe* OptionsListe() const;
+    TOptionsCibleImage* RenduCourant() const;
+    void RemplirFormatsPapier();
+    void ActualiserImprimante();
+    void ConfigurerImprimante();
+    void ActiverImprimableEmail();
+    void AfficherTailles(TTailleFormat& ATaille, const TOptionsCibleImage& AOptions);
+    void AfficherOptionsCible(TypeCibleRapport ACible);
+    void EtapeTailleDocument(TypeCibleRapport ACible);
+    TSXbsSkinMaskEdit* EditMarge(int ASlot) const;
+    void ActualiserMiseEnPageOptions();
 
     TRapport* FRapport = nullptr;
     Possede<TListeCibleRapport> FCibles;
@@ -123,6 +160,10 @@ private:
     uint32_t FNombreMaxTout = 0;
     TypeCibleRapport FCibleImpression;
     QLabel* FLabelAucuneSortie = nullptr;
+    // The current target's non-printable margins (its options'), none before a target is shown.
+    const TMarges* FMargesNonImprimable = nullptr;
+    // While a target's options are shown in the controls, their handlers write nothing back.
+    bool FAffichageCible = false;
 };
 
 } // namespace orv

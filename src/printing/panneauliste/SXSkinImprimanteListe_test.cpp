@@ -6,8 +6,14 @@
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/mobilier/SXSkinGroupBox.h"
+#include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/saisie/SXbsSkinMaskEdit.h"
 #include "controls/testing/MessagesEssai.h"
+#include "controls/testing/ScenarioSaisieEssai.h"
 #include "controls/testing/PolicesFigeesEssai.h"
 #include "platform/rtl/Possede.h"
 #include "printing/cibles/CibleRapportImprimante.h"
@@ -17,15 +23,22 @@
 #include "printing/listes/DecompteImp.h"
 #include "printing/moteur/CibleRapport.h"
 #include "printing/moteur/Rapport.h"
+#include "printing/listesimprimables/OptionsImprimableListe.h"
+#include "printing/moteur/Imprimable.h"
+#include "printing/options/OptionsCible.h"
 #include "printing/options/OptionsRapport.h"
+#include "printing/plateforme/ConvertisseurUnitesImp.h"
 #include "printing/panneauliste/SXSkinListeParametrable.h"
 #include "printing/testing/CiblesEssai.h"
+#include "printing/testing/ImprimableListe.h"
 #include "printing/testing/ImprimanteEssai.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
+#include <QLocale>
+#include <QTest>
 
 namespace orv {
 
@@ -56,6 +69,12 @@ struct PanneauListeLie : ::testing::Test
         Panneau->AjouterCible(FairePossede<TCibleRapportPDF>(Rapport, Imprimante, Dialogues), TC::impCiblePDF, true);
         Panneau->AjouterCible(FairePossede<TCibleRapportMailImprimante>(Rapport, Imprimante), TC::impCibleMail, true);
         Panneau->SetRapport(&Rapport);
+    }
+    void Montrer()
+    {
+        Hote.resize(640, 600);
+        Hote.show();
+        QApplication::processEvents();
     }
     QStringList Captions() const
     {
@@ -278,6 +297,165 @@ TEST_F(PanneauListeLie, LAccesAuFormatDImpressionMontreSonBouton)
     Panneau->SetAccesFormatImpression(false);
     EXPECT_FALSE(Panneau->BoutonsVisible() & Bouton(TypeBouton::BoutonFormatImpression));
     EXPECT_TRUE(Panneau->BoutonsVisible() & Bouton(TypeBouton::BoutonApercu));
+}
+
+namespace {
+
+// A printable carrying the list options, so that the panel's font and title reach them.
+class TImprimableOptionsListe : public test::TImprimableListe
+{
+public:
+    explicit TImprimableOptionsListe(TRapport& ARapport) : test::TImprimableListe(ARapport)
+    {
+        SetOptions(FairePossede<TOptionsImprimableListe>());
+    }
+};
+
+} // namespace
+
+TEST_F(PanneauListeLie, LesMargesSontBorneesParLePapierEtLaCible)
+{
+    TroisCibles();
+    Panneau->SetCibleImpression(TC::impCibleImprimante);
+    ASSERT_EQ(Rapport.TaillePapier(), QSize(2100, 2970));
+    EXPECT_NEAR(double(Panneau->LimiteMarges()), 14, 1e-9);
+    Rapport.Options().MargesPage.SetBas(3);
+    Panneau->AppliquerMarge(1, 12.5L);
+    EXPECT_NEAR(double(Rapport.Options().MargesPage.Haut()), 11, 1e-9);
+    EXPECT_EQ(Panneau->EHaut->Texte().trimmed(), QLocale().toString(11.0, 'f', 2));
+    // Below what the printer cannot print: raised to it.
+    TMarges& nonImprimable = Panneau->GetCibleImprimante()->OptionsImprimante().MargesNonImprimable;
+    nonImprimable.Unite = TypeUniteImp::impCentimetre;
+    nonImprimable.SetHaut(0.6L);
+    Panneau->AppliquerMarge(1, 0.2L);
+    EXPECT_NEAR(double(Rapport.Options().MargesPage.Haut()), 0.6, 1e-9);
+}
+
+TEST_F(PanneauListeLie, SaisirLaMargeDroitePuisTabulerVaADateEtHeure)
+{
+    TSXSkinListeParametrable colonnes(&Hote);
+    colonnes.resize(500, 200);
+    Panneau->SetListeParametrable(&colonnes);
+    TroisCibles();
+    Panneau->Actualiser();
+    Montrer();
+    int sorties = 0;
+    Panneau->MargeDroiteOnExit = [&](TSXSkinImprimanteListeDesign*) { ++sorties; };
+    test::TScenarioSaisie scenario;
+    scenario.QuandEditeur([] {
+        test::Taper(QLocale().toString(2.5, 'f', 1), false);
+        QTest::keyClick(test::EditeurEnPlace(), Qt::Key_Tab);
+    });
+    QTest::mouseClick(Panneau->EDroite, Qt::LeftButton);
+    EXPECT_NEAR(double(Rapport.Options().MargesPage.Droite()), 2.5, 1e-9);
+    EXPECT_EQ(sorties, 1);
+    EXPECT_TRUE(Panneau->ImpressionDateEtHeure->hasFocus());
+    EXPECT_NEAR(colonnes.LargeurPageMM(), 210 - 25 - double(Rapport.Options().MargesPage.GaucheEnMillimetres()), 0.01);
+    Panneau->SetListeParametrable(nullptr);
+}
+
+TEST_F(PanneauListeLie, UnMailGardeToujoursUnePiece)
+{
+    TroisCibles();
+    TOptionsCibleEmail& o = Panneau->GetCibleMail()->OptionsEmail();
+    o.Documents = impTypePDF;
+    o.ApercuDansEditeur = false;
+    Panneau->SetCibleImpression(TC::impCibleMail);
+    ASSERT_TRUE(Panneau->EmailCBAvecPDF->Checked());
+    ASSERT_FALSE(Panneau->EmailCBAvecMhtml->Checked());
+    Panneau->EmailCBAvecPDF->SetChecked(false);
+    EXPECT_TRUE(Panneau->EmailCBApercu->Checked()) << "the picture in the body is checked again";
+    EXPECT_TRUE(o.ApercuDansEditeur);
+    EXPECT_EQ(o.Documents & (impTypePDF | impTypeMHTML), 0);
+    // Without the PDF, "Imprimable" stays disabled, protected or not.
+    Panneau->EmailCBProtegerPDF->SetChecked(true);
+    EXPECT_FALSE(Panneau->EmailCBPDFImprimable->isEnabled());
+    Panneau->EmailCBProtegerPDF->SetChecked(false);
+    EXPECT_FALSE(Panneau->EmailCBPDFImprimable->isEnabled());
+    // Unchecking the picture with nothing else brings the PDF back.
+    Panneau->EmailCBApercu->SetChecked(false);
+    EXPECT_TRUE(Panneau->EmailCBAvecPDF->Checked());
+    EXPECT_TRUE(o.Documents & impTypePDF);
+}
+
+TEST_F(PanneauListeLie, UnDocumentPersonnaliseLargeTourneLaPage)
+{
+    TroisCibles();
+    TOptionsCibleEmail& o = Panneau->GetCibleMail()->OptionsEmail();
+    o.RenduImage.FormatDocument = TypeFormatDocument::impPersonnalise;
+    o.RenduImage.UniteDocumentPersonnalise = TypeUniteImageImp::imgPixel;
+    o.RenduImage.SetTailleDocumentPersonnaliseX(600);
+    o.RenduImage.SetTailleDocumentPersonnaliseY(800);
+    Panneau->SetCibleImpression(TC::impCibleMail);
+    Montrer();
+    ASSERT_TRUE(Panneau->SelectionPortrait());
+    EXPECT_FALSE(Panneau->Orientation->isEnabled()) << "a custom document sets the orientation itself";
+    test::TScenarioSaisie scenario;
+    scenario.QuandEditeur([] { test::Taper(QStringLiteral("700")); });
+    Panneau->SaisirTaille(TypeAxeImp::impOrdonnee);
+    EXPECT_EQ(o.RenduImage.TailleDocumentPersonnaliseY(), 700);
+    EXPECT_TRUE(Panneau->SelectionPortrait()) << "the height alone turns nothing";
+    scenario.QuandEditeur([] { test::Taper(QStringLiteral("1000")); });
+    Panneau->SaisirTaille(TypeAxeImp::impAbscisse);
+    EXPECT_EQ(o.RenduImage.TailleDocumentPersonnaliseX(), 1000);
+    EXPECT_FALSE(Panneau->SelectionPortrait());
+    EXPECT_EQ(Rapport.Options().Orientation, TPrinterOrientation::poLandscape);
+}
+
+TEST_F(PanneauListeLie, UneTaillePersonnaliseeEstBornee)
+{
+    TroisCibles();
+    TOptionsCibleEmail& o = Panneau->GetCibleMail()->OptionsEmail();
+    o.RenduImage.FormatDocument = TypeFormatDocument::impPersonnalise;
+    o.RenduImage.UniteDocumentPersonnalise = TypeUniteImageImp::imgPixel;
+    Panneau->SetCibleImpression(TC::impCibleMail);
+    Montrer();
+    QString texte12000;
+    test::TScenarioSaisie scenario;
+    scenario.QuandEditeur([&] {
+        // The editor holds no fifth digit: 12 000 cannot be entered.
+        test::Taper(QStringLiteral("12000"), false);
+        texte12000 = static_cast<QLineEdit*>(test::EditeurEnPlace())->text();
+        test::Taper(QStringLiteral("9999"));
+    });
+    Panneau->SaisirTaille(TypeAxeImp::impAbscisse);
+    EXPECT_EQ(texte12000, QStringLiteral("1200"));
+    EXPECT_EQ(o.RenduImage.TailleDocumentPersonnaliseX(), o.RenduImage.TailleMaxDocPerso);
+    EXPECT_EQ(Panneau->EmailTaille.EditL->text(), QString::number(o.RenduImage.TailleMaxDocPerso));
+    // In millimetres the bounds are converted.
+    Panneau->EmailTaille.ComboL->ChangeIndex(0);
+    EXPECT_EQ(Panneau->EmailTaille.ComboH->currentIndex(), 0);
+    scenario.QuandEditeur([] { test::Taper(QStringLiteral("1")); });
+    Panneau->SaisirTaille(TypeAxeImp::impAbscisse);
+    EXPECT_EQ(Panneau->EmailTaille.EditL->text(),
+              QString::number(TOptionsCibleImage::ConvertirTaille(o.RenduImage.TailleMinDocPerso,
+                                                                  TypeUniteConversion::PixelEnMillimetre,
+                                                                  TypeAxeImp::impAbscisse)));
+}
+
+TEST_F(PanneauListeLie, LaMiseEnPageSeLitDesOptionsEtLesEcrit)
+{
+    auto& imprimable = Rapport.CreerImprimable<TImprimableOptionsListe>();
+    auto& options = static_cast<TOptionsImprimableListe&>(*imprimable.Options());
+    options.Police.Nom = QStringLiteral("Police disparue");
+    options.Titre = QStringLiteral("Liste des élèves");
+    options.AvecTitre = false;
+    Rapport.Options().Pied = {QStringLiteral("Lycée d'essai")};
+    TroisCibles();
+    Panneau->Actualiser();
+    EXPECT_EQ(Panneau->EFont->currentText(), QStringLiteral("Arial"));
+    EXPECT_EQ(options.Police.Nom, QStringLiteral("Arial")) << "a font the printer lacks gives way to the first";
+    EXPECT_EQ(Panneau->ETitre->text(), QStringLiteral("Liste des élèves"));
+    EXPECT_FALSE(Panneau->ETitre->isEnabled());
+    EXPECT_EQ(Panneau->EPied->text(), QStringLiteral("Lycée d'essai"));
+    Panneau->ChkTitre->SetChecked(true);
+    EXPECT_TRUE(options.AvecTitre);
+    Panneau->ETitre->setText(QStringLiteral("Autre titre"));
+    EXPECT_EQ(options.Titre, QStringLiteral("Autre titre"));
+    Panneau->ImpressionNumeroPage->SetChecked(!Rapport.Options().AvecPage);
+    EXPECT_EQ(Rapport.Options().AvecPage, Panneau->ImpressionNumeroPage->Checked());
+    Panneau->ETailleFont->ChangeIndex(3);
+    EXPECT_EQ(double(options.Police.TailleSouhaitee), 3 + Panneau->TailleFontMin());
 }
 
 } // namespace orv
