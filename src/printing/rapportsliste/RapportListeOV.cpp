@@ -86,6 +86,11 @@ TRapportListeOV::~TRapportListeOV()
         FImprimanteListe->SetRapport(nullptr);
 }
 
+TSXSkinImprimanteListe* TRapportListeOV::ImprimanteListe() const
+{
+    return FImprimanteListe.data();
+}
+
 TypeCibleRapport TRapportListeOV::CibleAutorisee(TypeCibleRapport ACible) const
 {
     return orv::CibleAutorisee(ACible, FServices.Droits);
@@ -110,6 +115,11 @@ void TRapportListeOV::InitInterface(TSXSkinImprimanteListe& APanneau, Possede<TC
         APanneau.AjouterCible(std::move(ACibleMail), TC::impCibleMail, true);
     APanneau.SetRapport(this);
     SetOrientationPortraitParDefaut(true);
+}
+
+void TRapportListeOV::InitInterface(TSXSkinImprimanteListe& APanneau)
+{
+    InitInterface(APanneau, nullptr);
 }
 
 void TRapportListeOV::SetOrientationPortraitParDefaut(bool APortrait)

@@ -21,6 +21,8 @@
 #include "printing/rapport/RapportOV.h"
 #include "runtime/application/Progression.h"
 
+#include <QPointer>
+
 #include <functional>
 
 class QWidget;
@@ -58,8 +60,9 @@ public:
     ~TRapportListeOV() override;
 
     // Binds the panel (not owned) and installs the targets the user may use.
-    void InitInterface(TSXSkinImprimanteListe& APanneau, Possede<TCibleRapportMailImprimante> ACibleMail = nullptr);
-    TSXSkinImprimanteListe* ImprimanteListe() const { return FImprimanteListe; }
+    void InitInterface(TSXSkinImprimanteListe& APanneau, Possede<TCibleRapportMailImprimante> ACibleMail);
+    void InitInterface(TSXSkinImprimanteListe& APanneau);
+    TSXSkinImprimanteListe* ImprimanteListe() const;
     // A form shown before a print without preview: true for OK.
     void SetDialogueImpression(std::function<bool()> ADialogue) { FDialogueImpression = std::move(ADialogue); }
     void SetOrientationPortraitParDefaut(bool APortrait);
@@ -97,7 +100,8 @@ private:
     bool LireAncienneDisposition(const TProprietes& AAncienne);
     bool LireNouvelleDisposition(const TProprietes& AProprietes);
 
-    TSXSkinImprimanteListe* FImprimanteListe = nullptr;
+    // The panel goes with its form, before or after the report.
+    QPointer<TSXSkinImprimanteListe> FImprimanteListe;
     std::function<bool()> FDialogueImpression;
     TMarges FMargesPageDefaut;
 };
