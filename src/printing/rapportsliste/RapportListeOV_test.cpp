@@ -34,6 +34,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <stdexcept>
@@ -310,6 +313,44 @@ TEST_F(RapportListe, LApercuPasseParLaFenetreDApercu)
     EXPECT_EQ(Panneau->ELabelCopies->currentIndex(), 2) << "the copies chosen in the preview come back";
     ReponseApercu = false;
     EXPECT_FALSE(r.LancementImpression(true));
+}
+
+namespace {
+
+// What pdftotext reads of a file; the test fails when the tool is missing (scripts/setup).
+QString TextePdf(const QString& AChemin)
+{
+    const QString outil = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (outil.isEmpty())
+        return QStringLiteral("pdftotext introuvable");
+    QProcess p;
+    p.start(outil, {QStringLiteral("-layout"), AChemin, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+// The dialog's road: the print button raises the panel's event, the dialog launches the report,
+// and the PDF written holds the rows.
+TEST_F(RapportListe, ImprimerEcritUnPdfQuiContientLaListe)
+{
+    TRapportListeOV& r = Creer(Droits(true, true, true));
+    Panneau->SetCibleImpression(TC::impCiblePDF);
+    Panneau->GetCiblePDF()->OptionsPDF().Repertoire = Dossier.path();
+    Panneau->GetCiblePDF()->OptionsPDF().ConfirmationRepertoire = false;
+    bool lance = false;
+    Panneau->OnClickButton = [&](TSXSkinImprimanteListeDesign*, uint32_t ABouton) { lance = r.LancementImpression(ABouton == 1); };
+    Panneau->BoutonPrint->OnClick();
+    ASSERT_TRUE(lance);
+    QStringList pdfs;
+    for (QDirIterator it(Dossier.path(), {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        pdfs << it.next();
+    ASSERT_EQ(pdfs.size(), 1) << pdfs.join(QLatin1Char(' ')).toStdString();
+    const QString texte = TextePdf(pdfs[0]);
+    EXPECT_TRUE(texte.contains(QStringLiteral("Alice"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("Bruno")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Classe")));
 }
 
 namespace {
