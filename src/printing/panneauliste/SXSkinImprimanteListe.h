@@ -114,6 +114,29 @@ public:
     // The in-place editor over the current target's custom width or height.
     void SaisirTaille(TypeAxeImp AAxe);
 
+    // The page-setup and target-option settings the dialogs set.
+    bool MargesEnabled() const;
+    void SetMargesEnabled(bool AValeur);
+    void SetPaysageEnabled(bool AValeur);
+    void SetEFontEnabled(bool AValeur);
+    void SetNoirEtBlancVisible(bool AValeur);
+    void SetNoirEtBlancChecked(bool AValeur);
+    void SetImprimerNoirEtBlanc(bool AValeur);
+    void SetNombreCopie(int32_t AValeur);
+    void SetUnDocParRessource(bool AValeur);
+    void SetUnPDFParRessource(bool AValeur);
+    void SetA_TitrePage(const QString& ATitre);
+    void SetA_PiedPage(const QString& APied);
+    void SetDateAffichage(bool AValeur);
+    void SetNumeroPageAffichage(bool AValeur);
+    void SetEtablissementAffichage(bool AValeur);
+    void SetAvecNomBase(bool AValeur);
+    void SetEnteteAffichage(bool AValeur);
+    void SetPiedAffichage(bool AValeur);
+    void SetTitrePageGBoxVisible(bool AValeur);
+    void SetChkTitrePageEnabled(bool AValeur);
+    void SetChkTitrePageChecked(bool AValeur);
+
     // The platform's printer services: the current printer's name, the system print dialog
     // (true when confirmed, with the collation chosen), the printers measuring the margins.
     std::function<QString()> NomImprimanteCourante;

@@ -458,4 +458,35 @@ TEST_F(PanneauListeLie, LaMiseEnPageSeLitDesOptionsEtLesEcrit)
     EXPECT_EQ(double(options.Police.TailleSouhaitee), 3 + Panneau->TailleFontMin());
 }
 
+TEST_F(PanneauListeLie, LesReglagesDuDialogueEcriventLesOptions)
+{
+    auto& imprimable = Rapport.CreerImprimable<TImprimableOptionsListe>();
+    auto& options = static_cast<TOptionsImprimableListe&>(*imprimable.Options());
+    TroisCibles();
+    Panneau->Actualiser();
+    Panneau->SetMargesEnabled(false);
+    EXPECT_FALSE(Panneau->MargesEnabled());
+    EXPECT_FALSE(Panneau->EDroite->isEnabled());
+    Panneau->SetMargesEnabled(true);
+    EXPECT_TRUE(Panneau->MargesEnabled());
+    Panneau->SetNombreCopie(4);
+    EXPECT_EQ(Panneau->GetCibleImprimante()->OptionsImprimante().NbCopies, 4);
+    EXPECT_EQ(Panneau->ELabelCopies->currentText(), QStringLiteral("4"));
+    Panneau->SetImprimerNoirEtBlanc(true);
+    EXPECT_TRUE(Panneau->GetCibleImprimante()->OptionsImprimante().NoirEtBlanc);
+    EXPECT_TRUE(Panneau->ImpressionNoirEtBlanc->Checked());
+    Panneau->SetA_TitrePage(QStringLiteral("Absences du mois"));
+    EXPECT_EQ(options.Titre, QStringLiteral("Absences du mois"));
+    Panneau->SetEnteteAffichage(false);
+    EXPECT_FALSE(options.AvecTitre);
+    EXPECT_FALSE(Panneau->ETitre->isEnabled());
+    Panneau->SetA_PiedPage(QStringLiteral("Ligne 1"));
+    EXPECT_EQ(Rapport.Options().Pied, QStringList{QStringLiteral("Ligne 1")});
+    Panneau->SetPiedAffichage(true);
+    EXPECT_TRUE(Rapport.Options().AvecPied);
+    EXPECT_TRUE(Panneau->EPied->isEnabled());
+    Panneau->SetUnPDFParRessource(true);
+    EXPECT_TRUE(Panneau->GetCiblePDF()->OptionsPDF().UnDocumentParRessource);
+}
+
 } // namespace orv
