@@ -8,10 +8,12 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/BoitesModalesEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "controls/testing/PolicesFigeesEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "platform/rtl/Possede.h"
+#include "printing/apercu/FicheApercuImp.h"
 #include "printing/cibles/CibleRapportImprimante.h"
 #include "printing/cibles/CibleRapportMailImprimante.h"
 #include "printing/cibles/CibleRapportPDF.h"
@@ -68,7 +70,7 @@ struct RapportListe : ::testing::Test
         Dialogues.NomChoisi = QStringLiteral("liste");
     }
     // A report of one printed table over the panel, with the rights given.
-    TRapportListeOV& Creer(const TypeDroitsFonctionnels& ADroits, bool AAvecMail = true)
+    TRapportListeOV& Creer(const TypeDroitsFonctionnels& ADroits, bool AAvecMail = true, bool AApercuReel = false)
     {
         FDroits = ADroits;
         FRapport = FairePossede<TRapportListeOV>(TIdentiteRapportOV{QStringLiteral("Lycée d'essai"), QStringLiteral("base.orv")},
@@ -77,10 +79,11 @@ struct RapportListe : ::testing::Test
         imprimable.Tableaux.push_back({QStringLiteral("Eleves"), {QStringLiteral("Nom"), QStringLiteral("Classe")},
                                        {{QStringLiteral("Alice"), QStringLiteral("6A")}, {QStringLiteral("Bruno"), QStringLiteral("5B")}}});
         imprimable.OptionsListe().Titre = QStringLiteral("Liste des élèves");
-        FRapport->AfficherApercu = [this](TRapport&, std::function<bool()>) {
-            ++Apercus;
-            return ReponseApercu;
-        };
+        if (!AApercuReel)
+            FRapport->AfficherApercu = [this](TRapport&, std::function<bool()>) {
+                ++Apercus;
+                return ReponseApercu;
+            };
         FRapport->CreerPatience = {};
         Panneau = FairePossede<TSXSkinImprimanteListe>(&Hote).release();
         Panneau->PolicesImprimante = [] { return QStringList{QStringLiteral("Arial")}; };
@@ -351,6 +354,36 @@ TEST_F(RapportListe, ImprimerEcritUnPdfQuiContientLaListe)
     EXPECT_TRUE(texte.contains(QStringLiteral("Alice"))) << texte.toStdString();
     EXPECT_TRUE(texte.contains(QStringLiteral("Bruno")));
     EXPECT_TRUE(texte.contains(QStringLiteral("Classe")));
+}
+
+// Aperçu opens the program's preview window over the report's pages; its print button writes
+// the PDF.
+TEST_F(RapportListe, ApercuOuvreLaFenetreDApercuEtSonImpressionEcritLePdf)
+{
+    TRapportListeOV& r = Creer(Droits(true, true, true), true, true);
+    Panneau->SetCibleImpression(TC::impCiblePDF);
+    Panneau->GetCiblePDF()->OptionsPDF().Repertoire = Dossier.path();
+    Panneau->GetCiblePDF()->OptionsPDF().ConfirmationRepertoire = false;
+    bool lance = false;
+    Panneau->OnClickButton = [&](TSXSkinImprimanteListeDesign*, uint32_t ABouton) { lance = r.LancementImpression(ABouton == 1); };
+    test::TPiloteBoites pilote;
+    int pages = 0;
+    pilote.Puis([&](QWidget& ABoite) {
+        auto* fiche = dynamic_cast<TFicheApercuImp*>(&ABoite);
+        ASSERT_NE(fiche, nullptr);
+        pages = r.NumeroDernierePage();
+        fiche->BtnImprimer->ButtonClick();
+    });
+    Panneau->BoutonPreview->OnClick();
+    EXPECT_EQ(pilote.NombreBoitesVues(), 1);
+    EXPECT_GE(pages, 1);
+    EXPECT_TRUE(lance);
+    EXPECT_EQ(r.NumeroDernierePage(), 0) << "the preview's pages are released";
+    QStringList pdfs;
+    for (QDirIterator it(Dossier.path(), {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        pdfs << it.next();
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_TRUE(TextePdf(pdfs[0]).contains(QStringLiteral("Alice")));
 }
 
 namespace {
