@@ -12,6 +12,7 @@
 #include "printing/moteur/CibleRapport.h"
 #include "printing/options/OptionsCible.h"
 #include "printing/options/OptionsRapport.h"
+#include "printing/plateforme/ImprimanteCourante.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/rapport/CiblesRapportOV.h"
 #include "printing/rapportsliste/CibleAutorisee.h"
@@ -100,6 +101,13 @@ void TRapportListeOV::InitInterface(TSXSkinImprimanteListe& APanneau, Possede<TC
 {
     FImprimanteListe = &APanneau;
     SetCibleRapport(nullptr, TC::impCibleAucune);
+    // The panel shows the current printer and measures its margins through the same printer.
+    IImprimanteCourante& imprimante = FServices.Imprimante;
+    APanneau.Imprimantes = &imprimante;
+    APanneau.NomImprimanteCourante = [&imprimante] {
+        const std::optional<TInfosImprimante> i = imprimante.ImprimanteParDefaut();
+        return i ? i->Nom : QString();
+    };
     APanneau.ViderCibles();
     const TypeDroitsFonctionnels& d = FServices.Droits;
     const bool mail = ACibleMail && d.ActivationEnvoiMails;

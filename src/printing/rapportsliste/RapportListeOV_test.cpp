@@ -37,6 +37,7 @@
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -165,6 +166,10 @@ TEST_F(RapportListe, LesDroitsDonnentLesCibles)
         EXPECT_EQ(!Panneau->RBSortieImprimante->isHidden(), c.ImprimanteVisible);
         EXPECT_EQ(Panneau->GetCiblePDF() != nullptr, c.PDF);
         EXPECT_EQ(Panneau->GetCibleMail() != nullptr, c.Mail);
+        if (c.Imprimante) {
+            Panneau->SetCibleImpression(TC::impCibleImprimante);
+            EXPECT_EQ(Panneau->LabelImp2->text(), Imprimante.ImprimanteParDefaut()->Nom) << "the current printer is named";
+        }
         TProprietes reglages;
         r.EcrireOptions(reglages);
         reglages.Affecter(QStringLiteral("OptionsInterface.CibleImpression"), TypeValeurProp::DepuisInteger(c.Sauvee));
