@@ -440,4 +440,21 @@ TEST_F(RapportOldListe, LEtatMesureLesLignesParPageEtImprime)
     EXPECT_GE(int32_t(Imprimante.Travaux[0].Feuilles.size()), r.NumeroPage(120));
 }
 
+TEST_F(RapportOldListe, LeCanevasDeMesureDonneDesDixiemesDeMillimetre)
+{
+    TRapportOldListeOV& r = CreerOld();
+    EXPECT_EQ(r.LargeurTexteTest(QStringLiteral("Dupont")), 0) << "nothing to measure on before it is prepared";
+    r.PreparerCanvasTest();
+    ASSERT_NE(r.GetCanvasTest(), nullptr);
+    ASSERT_NE(r.GetConvertisseurTest(), nullptr);
+    const long double court = r.LargeurTexteTest(QStringLiteral("Dupont"));
+    const long double long_ = r.LargeurTexteTest(QStringLiteral("Dupont-Lajoie de la Roche"));
+    // An 8-point Arial word of six letters: about a centimetre.
+    EXPECT_GT(double(court), 50);
+    EXPECT_LT(double(court), 200);
+    EXPECT_GT(long_, 3 * court);
+    r.LibererCanvasTest();
+    EXPECT_EQ(r.GetCanvasTest(), nullptr);
+}
+
 } // namespace orv

@@ -4,9 +4,21 @@
 #include "printing/dessin/ListeDocuments.h"
 #include "printing/listesimprimables/ImprimableOldListe.h"
 #include "printing/moteur/CibleRapport.h"
+#include "printing/plateforme/CanevasImp.h"
 #include "printing/plateforme/ConvertisseurUnitesImp.h"
+#include "printing/plateforme/PageEnregistree.h"
 
 namespace orv {
+
+TRapportOldListeOV::TRapportOldListeOV(const TIdentiteRapportOV& AIdentite, TServicesRapportListe AServices)
+    : TRapportListeOV(AIdentite, AServices)
+{
+}
+
+TRapportOldListeOV::~TRapportOldListeOV()
+{
+    LibererCanvasTest();
+}
 
 TImprimableOldListe& TRapportOldListeOV::GetImprimableOldListe() const
 {
@@ -68,6 +80,43 @@ bool TRapportOldListeOV::CreerEtat(int32_t ANombreLignes)
 bool TRapportOldListeOV::LancementImpression(bool AViaApercu, int32_t ANombreLignesAbsolues)
 {
     return CreerEtat(ANombreLignesAbsolues) && TRapportListeOV::LancementImpression(AViaApercu);
+}
+
+void TRapportOldListeOV::PreparerCanvasTest()
+{
+    LibererCanvasTest();
+    TCibleRapport* cible = CibleRapport();
+    if (!cible)
+        return;
+    FConvertTest = cible->CreerConvertisseur();
+    if (!FConvertTest)
+        FConvertTest = FairePossede<TConvertisseurUnitesImp>();
+    FMetafileTest = cible->CreerMetafileEtCanvas();
+    if (!FMetafileTest.Canevas)
+        return;
+    const TOptionsImprimableOldListe& o = GetOptionsOldImprimable();
+    FMetafileTest.Canevas->Police.Nom = o.Police.Nom;
+    FMetafileTest.Canevas->Police.SetHauteurCaractere(FConvertTest->PicasEnPixelsY(o.Police.TailleSouhaitee));
+}
+
+TCanevasImp* TRapportOldListeOV::GetCanvasTest() const
+{
+    return FMetafileTest.Canevas.get();
+}
+
+long double TRapportOldListeOV::LargeurTexteTest(const QString& ATexte) const
+{
+    if (!FMetafileTest.Canevas || !FConvertTest)
+        return 0;
+    return FConvertTest->PixelsEnMillimetresX(FMetafileTest.Canevas->TextWidth(ATexte));
+}
+
+void TRapportOldListeOV::LibererCanvasTest()
+{
+    // The canvas draws on the page: it goes first.
+    FMetafileTest.Canevas.reset();
+    FMetafileTest.Page.reset();
+    FConvertTest.reset();
 }
 
 } // namespace orv

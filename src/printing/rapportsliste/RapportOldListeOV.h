@@ -7,19 +7,23 @@
 //   rapport.CreerImprimable<TImprimableAbsences>(...);
 //   rapport.LancementImpression(false, lignes);
 
+#include "printing/moteur/CibleRapport.h"
 #include "printing/rapportsliste/RapportListeOV.h"
 
 #include <cstdint>
 
 namespace orv {
 
+class TCanevasImp;
+class TConvertisseurUnitesImp;
 class TImprimableOldListe;
 class TOptionsImprimableOldListe;
 
 class TRapportOldListeOV : public TRapportListeOV
 {
 public:
-    using TRapportListeOV::TRapportListeOV;
+    TRapportOldListeOV(const TIdentiteRapportOV& AIdentite, TServicesRapportListe AServices);
+    ~TRapportOldListeOV() override;
     using TRapportListeOV::LancementImpression;
 
     TImprimableOldListe& GetImprimableOldListe() const;
@@ -33,6 +37,19 @@ public:
     // prepared for that many rows.
     bool CreerEtat(int32_t ANombreLignes);
     bool LancementImpression(bool AViaApercu, int32_t ANombreLignesAbsolues);
+
+    // A drawing surface of the current target, in the list font, on which the screens measure
+    // their texts before printing; absent until prepared, freed by LibererCanvasTest.
+    void PreparerCanvasTest();
+    TCanevasImp* GetCanvasTest() const;
+    TConvertisseurUnitesImp* GetConvertisseurTest() const { return FConvertTest.get(); }
+    // The text's width on the surface in tenths of a millimetre (0 before it is prepared).
+    long double LargeurTexteTest(const QString& ATexte) const;
+    void LibererCanvasTest();
+
+private:
+    TPageEtCanevas FMetafileTest;
+    Possede<TConvertisseurUnitesImp> FConvertTest;
 };
 
 } // namespace orv
