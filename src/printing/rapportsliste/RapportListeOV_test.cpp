@@ -31,6 +31,7 @@
 #include "printing/testing/ImprimablesTableauEssai.h"
 #include "printing/testing/ImprimanteEssai.h"
 #include "printing/testing/PolicesEssai.h"
+#include "runtime/patience/PatienceSkinnee.h"
 #include "users/base/DroitsFonctionnels.h"
 
 #include <gtest/gtest.h>
@@ -85,7 +86,6 @@ struct RapportListe : ::testing::Test
                 ++Apercus;
                 return ReponseApercu;
             };
-        FRapport->CreerPatience = {};
         Panneau = FairePossede<TSXSkinImprimanteListe>(&Hote).release();
         Panneau->PolicesImprimante = [] { return QStringList{QStringLiteral("Arial")}; };
         Panneau->setGeometry(0, 0, 640, 600);
@@ -321,6 +321,18 @@ TEST_F(RapportListe, LApercuPasseParLaFenetreDApercu)
     EXPECT_EQ(Panneau->ELabelCopies->currentIndex(), 2) << "the copies chosen in the preview come back";
     ReponseApercu = false;
     EXPECT_FALSE(r.LancementImpression(true));
+}
+
+TEST_F(RapportListe, LaBoiteDAttenteEstLaProgressionDuRapport)
+{
+    TRapportListeOV& r = Creer(Droits(true, true, true));
+    r.LancerProgression(OptionsExecutionPatience(false, false));
+    ASSERT_TRUE(r.Progression());
+    QApplication::processEvents();
+    r.Progression()->SetTexteInfo(QStringLiteral("Impression en cours"));
+    EXPECT_FALSE(r.Progression()->Interruption());
+    r.ArreterProgression();
+    EXPECT_FALSE(r.Progression());
 }
 
 namespace {
