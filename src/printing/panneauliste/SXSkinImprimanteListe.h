@@ -137,8 +137,9 @@ public:
     void SetChkTitrePageEnabled(bool AValeur);
     void SetChkTitrePageChecked(bool AValeur);
 
-    // The platform's printer services: the current printer's name, the system print dialog
-    // (true when confirmed, with the collation chosen), the printers measuring the margins.
+    // The platform's printer services: the current printer's name, the print dialog (true when
+    // confirmed, with the collation chosen; the system's print dialog when none is handed in),
+    // the printers measuring the margins.
     std::function<QString()> NomImprimanteCourante;
     std::function<bool(bool& ACopiesTriees)> DialogueImpression;
     const IImprimantes* Imprimantes = nullptr;
@@ -165,6 +166,7 @@ private:
     void RemplirFormatsPapier();
     void ActualiserImprimante();
     void ConfigurerImprimante();
+    bool DialogueImpressionSysteme(bool& ACopiesTriees);
     void ActiverImprimableEmail();
     void AfficherTailles(TTailleFormat& ATaille, const TOptionsCibleImage& AOptions);
     void AfficherOptionsCible(TypeCibleRapport ACible);

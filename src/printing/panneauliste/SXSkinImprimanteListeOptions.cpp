@@ -26,6 +26,8 @@
 #include "printing/plateforme/ConvertisseurUnitesImp.h"
 
 #include <QEvent>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QLocale>
 #include <QMouseEvent>
 
@@ -326,6 +328,20 @@ void TSXSkinImprimanteListe::ActualiserImprimante()
     c->ConfigurerCible();
 }
 
+bool TSXSkinImprimanteListe::DialogueImpressionSysteme(bool& ACopiesTriees)
+{
+    // The system print dialog over the current printer; its collate choice comes back.
+    QPrinter imprimante(QPrinter::HighResolution);
+    if (NomImprimanteCourante && !NomImprimanteCourante().isEmpty())
+        imprimante.setPrinterName(NomImprimanteCourante());
+    imprimante.setCollateCopies(ACopiesTriees);
+    QPrintDialog dialogue(&imprimante, window());
+    if (dialogue.exec() != QDialog::Accepted)
+        return false;
+    ACopiesTriees = imprimante.collateCopies();
+    return true;
+}
+
 void TSXSkinImprimanteListe::ConfigurerImprimante()
 {
     auto* c = GetCibleImprimante();
@@ -334,7 +350,8 @@ void TSXSkinImprimanteListe::ConfigurerImprimante()
     const QString avant = NomImprimanteCourante ? NomImprimanteCourante() : QString();
     c->ConfigurerCible();
     bool triees = c->OptionsImprimante().CopiesTriees;
-    if (DialogueImpression && DialogueImpression(triees)) {
+    const bool confirme = DialogueImpression ? DialogueImpression(triees) : DialogueImpressionSysteme(triees);
+    if (confirme) {
         c->OptionsImprimante().CopiesTriees = triees;
         c->LireConfigurationCible();
         if ((NomImprimanteCourante ? NomImprimanteCourante() : QString()) != avant)

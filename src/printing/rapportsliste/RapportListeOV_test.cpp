@@ -6,6 +6,7 @@
 #include "printing/rapportsliste/RapportListeOV.h"
 
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/testing/BoitesModalesEssai.h"
@@ -30,13 +31,16 @@
 #include "printing/testing/CiblesEssai.h"
 #include "printing/testing/ImprimablesTableauEssai.h"
 #include "printing/testing/ImprimanteEssai.h"
+#include "printing/plateforme/ImprimanteCourante.h"
 #include "printing/testing/PolicesEssai.h"
+#include "printing/testing/ServeurCupsEssai.h"
 #include "runtime/patience/PatienceSkinnee.h"
 #include "users/base/DroitsFonctionnels.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPrintDialog>
 #include <QDirIterator>
 #include <QLabel>
 #include <QProcess>
@@ -467,6 +471,57 @@ TEST_F(RapportOldListe, LeCanevasDeMesureDonneDesDixiemesDeMillimetre)
     EXPECT_GT(long_, 3 * court);
     r.LibererCanvasTest();
     EXPECT_EQ(r.GetCanvasTest(), nullptr);
+}
+
+// On a real print server: the panel names the queue, its configuration button opens the system
+// print dialog (accepted here), and the print button prints the list on the queue, read back.
+// A machine where cupsd cannot start fails the test (scripts/setup installs cups and cups-pdf).
+TEST(RapportListeCups, LeDialogueDImpressionDuSystemePuisUneImpressionSurLaFile)
+{
+    ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
+    test::TServeurCupsEssai cups;
+    ASSERT_TRUE(cups.Demarrer()) << cups.Erreur().toStdString();
+    IImprimanteCourante& imprimante = ImprimanteCouranteSysteme();
+    ASSERT_TRUE(imprimante.ImprimanteParDefaut().has_value()) << cups.Journal().toStdString();
+    EXPECT_TRUE(imprimante.NomsImprimantes().contains(test::TServeurCupsEssai::NomFile()));
+
+    test::TDialoguesCibleEssai dialogues;
+    TOptionsImpressionCommunOV communes;
+    const TypeDroitsFonctionnels droits = Droits(true, false, false);
+    QWidget hote;
+    TSXSkinImprimanteListe* panneau = FairePossede<TSXSkinImprimanteListe>(&hote).release();
+    panneau->PolicesImprimante = [] { return QStringList{QStringLiteral("Arial")}; };
+    panneau->FinChargement();
+    TRapportListeOV r(TIdentiteRapportOV{QStringLiteral("Lycée d'essai"), QStringLiteral("base.orv")},
+                      TServicesRapportListe{imprimante, dialogues, communes, droits});
+    auto& imprimable = r.CreerImprimable<test::TImprimableTableau>();
+    imprimable.Tableaux.push_back({QStringLiteral("Eleves"), {QStringLiteral("Nom"), QStringLiteral("Classe")},
+                                   {{QStringLiteral("Alice"), QStringLiteral("6A")}, {QStringLiteral("Bruno"), QStringLiteral("5B")}}});
+    imprimable.OptionsListe().Titre = QStringLiteral("Liste_cups");
+    r.InitInterface(*panneau);
+    panneau->Actualiser();
+    EXPECT_EQ(panneau->LabelImp2->text(), test::TServeurCupsEssai::NomFile());
+
+    int configurations = 0;
+    panneau->ConfigurationOnClickButton = [&](TSXSkinImprimanteListeDesign*) { ++configurations; };
+    test::TPiloteBoites pilote;
+    bool systeme = false;
+    pilote.Puis([&](QWidget& ABoite) {
+        auto* d = dynamic_cast<QPrintDialog*>(&ABoite);
+        systeme = d != nullptr;
+        if (d)
+            d->accept();
+    });
+    panneau->BoutonImprimante->OnClick();
+    EXPECT_TRUE(systeme) << "the system's print dialog";
+    EXPECT_EQ(configurations, 1);
+
+    panneau->OnClickButton = [&](TSXSkinImprimanteListeDesign*, uint32_t ABouton) { r.LancementImpression(ABouton == 1); };
+    panneau->BoutonPrint->OnClick();
+    const QStringList fichiers = cups.AttendreFichiers(1);
+    ASSERT_EQ(fichiers.size(), 1) << cups.Journal().toStdString();
+    EXPECT_TRUE(TextePdf(fichiers[0]).contains(QStringLiteral("Alice")));
+    r.SetCibleRapport(nullptr, TC::impCibleAucune);
 }
 
 } // namespace orv
