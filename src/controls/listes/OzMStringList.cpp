@@ -406,6 +406,19 @@ void TOzMStringList::AjouterColonneDansGroupeColonnes(const QString& AColonne, u
     FGroupes->insert(CleGroupe(ARow, AColonne), AIDSurColonne);
 }
 
+uint32_t TOzMStringList::GroupeColonne(int32_t ARow, const QString& AColonne) const
+{
+    return FGroupes ? FGroupes->value(CleGroupe(ARow, AColonne), 0) : 0;
+}
+
+bool TOzMStringList::AffecterDefinitionGroupeColonnes(const QHash<QString, uint32_t>& AGroupes)
+{
+    if (FGroupes)
+        return false;
+    FGroupes = AGroupes;
+    return true;
+}
+
 uint32_t TOzMStringList::CalcRectPeintureTitre(const QString& AColonne, int32_t ARangAffiche, QRect& ARect, int32_t ARow) const
 {
     if (!FGroupes)

@@ -82,6 +82,13 @@ public:
     void DefinirHintColonne(int32_t ANoColonne, const QString& AHint);
     void SetAvecSurColonne(bool AValeur);
     void AjouterColonneDansGroupeColonnes(const QString& AColonne, uint32_t AIDSurColonne, int32_t ARow);
+    // The column groups under "row##name" keys (nullptr until the first group or SetAvecSurColonne).
+    const QHash<QString, uint32_t>* DefinitionGroupeColonnes() const { return FGroupes ? &*FGroupes : nullptr; }
+    // The group of the named column on that title row, 0 when it has none.
+    uint32_t GroupeColonne(int32_t ARow, const QString& AColonne) const;
+    // Takes a copy of a group definition made elsewhere when the list has none yet; false when
+    // it already had one, which is kept.
+    bool AffecterDefinitionGroupeColonnes(const QHash<QString, uint32_t>& AGroupes);
     uint32_t CalcRectPeintureTitre(const QString& AColonne, int32_t ARangAffiche, QRect& ARect, int32_t ARow) const;
     int32_t LargeurTotale() const;
 
