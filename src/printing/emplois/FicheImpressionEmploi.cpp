@@ -544,8 +544,9 @@ void TFicheImpressionEmploi::InitialiserCadres()
                       [this] { ActualiserVisualisation(); });
     FFrameCible->ProcReinitMarge = [this] { FFramePage->ReinitialiserMarges(); };
     FRapport->SetCibleRapport(FCibles->GetCible(CibleCourante()), CibleCourante());
+    // The title offers the tags of the display printed: the catalogue names it after its tab.
     FFramePage->Init(*FRapport, Visualisation1, FEstPublicationHTML, [this] { ActualiserVisualisation(); },
-                     GenreGrille(FGenreImp), Identifiants().join(u'.'));
+                     GenreGrille(FGenreImp), Identifiants().value(1));
     FFrameDisposition->Init(FRapport->Options(), OptionsEmploi(), Visualisation1,
                             [this](QWidget*) { ActualiserVisualisation(); }, TPlagesGrilleImp::DeLaBase(FBase));
     Preter(FFrameDisposition->PanelDefinitionAxes, GroupBoxAxes);

@@ -10,6 +10,7 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
 #include "core/proprietes/Proprietes.h"
+#include "printing/aides/OptionsTitre.h"
 #include "printing/aides/RenduCoursOV.h"
 #include "printing/cadres/FrameImpGrilleChoixDonnees.h"
 #include "printing/cadres/FrameImpGrilleCible.h"
@@ -26,6 +27,7 @@
 #include "printing/testing/ImprimanteEssai.h"
 #include "printing/testing/ImprimantesEssai.h"
 #include "printing/testing/RapportGrillesEssai.h"
+#include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
 #include "users/base/DroitsFonctionnels.h"
@@ -145,6 +147,39 @@ TEST_F(FicheImpressionEmploiEssai, LesReglagesEnregistresRouvrentLaMemePageLaMem
     EXPECT_TRUE(rouverte.RadioButton1GrilleParSemaine->Checked());
     EXPECT_EQ(rouverte.FrameCible()->CibleCourante(), TC::impCiblePDF);
     EXPECT_TRUE(rouverte.FrameCible()->RBCiblePDF->Checked());
+}
+
+TEST_F(FicheImpressionEmploiEssai, LeTitreDesGrillesOffreLesBalisesDeLAffichageImprime)
+{
+    // The catalogue names the dialog after the tab and the display: the title takes the tags of
+    // the display's grids, and its default names the printed resource and its weeks (the tags
+    // are words of the language module).
+    test::TTraductionsEssai traductions;
+    ASSERT_TRUE(traductions.Charger({{QStringLiteral("SupConstCivilité2"), QStringLiteral("Civilité")},
+                                     {QStringLiteral("SupConstNom1"), QStringLiteral("Nom")},
+                                     {QStringLiteral("SupConstNom"), QStringLiteral("NomObjet")},
+                                     {QStringLiteral("SupConstDate1"), QStringLiteral("Date")}}));
+    const struct
+    {
+        TypeGenreListe Genre;
+        const char* Cle;
+        QStringList Ids;
+    } cas[] = {
+        {TypeGenreListe::GL_Professeur, "ImpEnseignantOZM", {QStringLiteral("PROFESSEURS"), QStringLiteral("GRILLEOZMNG")}},
+        {TypeGenreListe::GL_Salle, "ImpSalleOZM", {QStringLiteral("SALLES"), QStringLiteral("GRILLEOZMNG")}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cle);
+        Monde.Genre = c.Genre;
+        Reglages.Vider();
+        TFicheImpressionEmploi& fiche = Ouvrir(QString::fromLatin1(c.Cle), c.Ids);
+        const TOptionsTitre& titre = fiche.OptionsEmploi().OptionsTitre;
+        EXPECT_EQ(titre.AffichageCourant, QStringLiteral("GRILLEOZMNG"));
+        EXPECT_GE(titre.BalisesTitre.NombreDeBalises(), 1);
+        EXPECT_TRUE(titre.AvecNomDansTitre) << titre.TexteTitre.toStdString();
+        EXPECT_TRUE(titre.AvecDateDansTitre()) << titre.TexteTitre.toStdString();
+        Fermer();
+    }
 }
 
 TEST_F(FicheImpressionEmploiEssai, LesCiblesOffertesSuiventLesDroitsEtLeGenre)
