@@ -8,10 +8,12 @@
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
 #include "controls/saisie/SansEvenement.h"
+#include "controls/socle/TypesBoiteMessage.h"
 #include "core/proprietes/Proprietes.h"
 #include "platform/rtl/Possede.h"
 #include "printing/apercu/LancerApercu.h"
 #include "printing/blocs/RepartiteurBloc.h"
+#include "printing/cadres/FrameImpEnTeteEmail.h"
 #include "printing/cadres/FrameImpGrilleChoixDonnees.h"
 #include "printing/cadres/FrameImpGrilleCible.h"
 #include "printing/cadres/FrameImpGrilleDisposition.h"
@@ -22,6 +24,7 @@
 #include "printing/communs/ConvertisseurGenreImp.h"
 #include "printing/communs/DecompteRessourcesImp.h"
 #include "printing/communs/RessourcesAImprimer.h"
+#include "printing/courriels/FicheEmailEmploi.h"
 #include "printing/dessin/ExceptionsImpression.h"
 #include "printing/grillesimprimees/CoursDansGrilleOV.h"
 #include "printing/grillesimprimees/ImprimableEmploi.h"
@@ -31,7 +34,9 @@
 #include "printing/options/OptionsCible.h"
 #include "printing/options/OptionsImprimable.h"
 #include "printing/options/OptionsRapport.h"
+#include "printing/rapport/CibleMailImprimanteOVEmploi.h"
 #include "printing/rapport/CiblesRapportOV.h"
+#include "printing/rapport/OptionsEmailOV.h"
 #include "printing/rapport/RapportOV.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "users/base/DroitsFonctionnels.h"
@@ -199,6 +204,11 @@ void TFicheImpressionEmploi::Construire()
     PageControl1->addTab(Contenu, TxtOuDefaut(u"SupImpressionContenu", QStringLiteral("Contenu")));
     PageControl1->addTab(Disposition, TxtOuDefaut(u"SupImpressionDisposition", QStringLiteral("Disposition")));
     PageControl1->addTab(Presentation, TxtOuDefaut(u"EcrImpressionEmploiPresentation", QStringLiteral("Présentation")));
+    // The mails' subject and text: shown for the e-mail target only.
+    ParametresEmail = FairePossede<QWidget>().release();
+    PageControl1->addTab(ParametresEmail,
+                         TxtOuDefaut(u"SupImpressionEmailParametresEmail", QStringLiteral("Paramètres e-mail")));
+    PageControl1->setTabVisible(PageControl1->indexOf(ParametresEmail), false);
     FFramePage = FairePossede<TFrameImpGrillePage>(Page).release();
     FFramePage->setGeometry(0, 0, 556, 340);
     ConstruirePageContenu();
@@ -441,6 +451,11 @@ void TFicheImpressionEmploi::Preparer()
     FCibles = std::make_unique<TListeCibleRapport>();
     FDroits = FMonde.Droits();
     AjouterCibles();
+    if (FCibleMail) {
+        FFrameEnTeteEmail = FairePossede<TFrameImpEnTeteEmail>(ParametresEmail).release();
+        FFrameEnTeteEmail->setGeometry(4, 4, 548, 320);
+        FFrameEnTeteEmail->Init(FCibleMail->OptionsEmailOV(), FGenreImp);
+    }
 
     TOptionsImprimableEmploi& options = OptionsEmploi();
     options.SetDomaineActif(FMonde.DomaineAffichage());
@@ -466,6 +481,17 @@ void TFicheImpressionEmploi::AjouterCibles()
                           TypeCibleRapport::impCibleImprimante);
     FCibles->AjouterCible(FairePossede<TCibleRapportPDFOV>(*FRapport, FMonde.Imprimantes(), FMonde.Dialogues(), communes),
                           TypeCibleRapport::impCiblePDF);
+    // Mails go to teachers, to the students and teachers of a promotion, or to students: rooms
+    // wait for a recipient of their own (their managers).
+    const bool genreMail = FGenreImp == TypeGenreRessourceGrilleImp::ProfesseurImp ||
+                           FGenreImp == TypeGenreRessourceGrilleImp::ClasseImp ||
+                           FGenreImp == TypeGenreRessourceGrilleImp::EleveImp;
+    if (genreMail && FDroits.ActivationEnvoiMails) {
+        auto mail = FairePossede<TCibleMailImprimanteOVEmploi>(*FRapport, FMonde.Imprimante(), FBase, FMonde.EnvoiCourriels(),
+                                                               FMonde.Imprimantes(), FMonde.Dialogues());
+        FCibleMail = mail.get();
+        FCibles->AjouterCible(std::move(mail), TypeCibleRapport::impCibleMail);
+    }
     const bool genreICAL = FGenreListe == TypeGenreListe::GL_Professeur || FGenreListe == TypeGenreListe::GL_Classe ||
                            FGenreListe == TypeGenreListe::GL_Eleve || FGenreListe == TypeGenreListe::GL_Salle;
     if (genreICAL && FDroits.ActivationExportOzmEnICal)
@@ -486,6 +512,8 @@ void TFicheImpressionEmploi::Defauts()
         options.AutoriserRepetitionGrilles = false;
         options.OptimiserNbGrillesParPage = false;
     }
+    if (FCibleMail)
+        TextesEmail();
     // The printed resource's own kind is not repeated in its courses.
     TRenduCoursOV& rendu = options.RenduCoursOV();
     switch (FGenreImp) {
@@ -518,6 +546,8 @@ void TFicheImpressionEmploi::LireReglages()
         if (choix >= 0 && choix < NombreChoixDonneesImp)
             FFrameChoixDonnees->SetChoixDonnees(TypeChoixDonneesImp(choix));
         FFrameCible->LireOptions(*reglages);
+        if (FFrameEnTeteEmail)
+            FFrameEnTeteEmail->LireOptions(*reglages);
         if (FEstPublicationHTML)
             FFrameCible->SetCibleCourante(TypeCibleRapport::impCiblePublication);
     } catch (const std::exception&) {
@@ -535,6 +565,8 @@ void TFicheImpressionEmploi::EcrireReglages()
     reglages->Affecter(CleOnglet, TypeValeurProp::DepuisInteger(PageControl1->currentIndex()));
     reglages->Affecter(CleChoixDonnees, TypeValeurProp::DepuisInteger(int32_t(FFrameChoixDonnees->ChoixDonnees())));
     FFrameCible->EcrireOptions(*reglages);
+    if (FFrameEnTeteEmail)
+        FFrameEnTeteEmail->EcrireOptions(*reglages);
 }
 
 void TFicheImpressionEmploi::InitialiserCadres()
@@ -572,6 +604,8 @@ void TFicheImpressionEmploi::InitialiserCadres()
     FFramePage->ActualiserAffichageAvecOptions();
     FFrameDisposition->ActualiserAffichageAvecOptions();
     FFramePresentation->ActualiserAffichageAvecOptions();
+    if (FFrameEnTeteEmail)
+        FFrameEnTeteEmail->ActualiserAffichageAvecOptions();
     FFrameCible->Actualisation();
 }
 
@@ -729,12 +763,20 @@ void TFicheImpressionEmploi::CibleChangee()
     const bool ical = cible == TypeCibleRapport::impCibleICAL;
     for (QWidget* onglet : {Page, Disposition, Presentation})
         PageControl1->setTabVisible(PageControl1->indexOf(onglet), !ical);
+    PageControl1->setTabVisible(PageControl1->indexOf(ParametresEmail),
+                                cible == TypeCibleRapport::impCibleMail && FFrameEnTeteEmail);
     ButtonApercu->setVisible(!ical);
     Visualisation1->setVisible(!ical);
     CBIgnorerCalendrierVide->setVisible(ical);
     switch (cible) {
     case TypeCibleRapport::impCibleImprimante:
         ButtonImprimer->SetCaption(TxtOuDefaut(u"SupConstImprimer1", QStringLiteral("Imprimer")));
+        break;
+    case TypeCibleRapport::impCibleMail:
+        // Paper copies only for a user who may print.
+        ButtonImprimer->SetCaption(FDroits.ActivationImpressions || FDroits.ActivationGenerationPDF
+                                       ? TxtOuDefaut(u"SupImpressionImprimerMailer", QStringLiteral("Imprimer/Mailer"))
+                                       : QStringLiteral("Mailer"));
         break;
     case TypeCibleRapport::impCiblePublication:
         ButtonImprimer->SetCaption(TxtOuDefaut(u"EcrImpressionEmploiHTMLGenerer", QStringLiteral("Publier")));
@@ -769,13 +811,16 @@ void TFicheImpressionEmploi::ApercuOuImprimer(bool AApercu)
     IListesImpression* listes = FMonde.Listes();
     if (!FRapport || !listes || FEnLancement)
         return;
+    const TypeCibleRapport cible = CibleCourante();
+    // A mailing the user does not confirm prints nothing and leaves the options alone.
+    if (cible == TypeCibleRapport::impCibleMail && !ConfirmerEmail(AApercu))
+        return;
     // The resources to print, handed to the grid sources.
     TTableauIndices ressources(16);
     RessourcesAImprimer(FBase, *listes, FFrameChoixDonnees->ChoixDonnees(), FGenreListe, ressources, 0);
     FSources->SetInfosSources(ressources);
 
     TOptionsImprimableEmploi& options = OptionsEmploi();
-    const TypeCibleRapport cible = CibleCourante();
     FEtat.PublicationHTML = FEstPublicationHTML;
     FEtat.ClassesParSelection =
         FGenreListe == TypeGenreListe::GL_Classe && FFrameChoixDonnees->ChoixDonnees() == TypeChoixDonneesImp::impSelection;
@@ -816,6 +861,44 @@ void TFicheImpressionEmploi::ApercuOuImprimer(bool AApercu)
         SetDeroulementOK(!FEstPublicationHTML);
         hide();
     }
+}
+
+void TFicheImpressionEmploi::TextesEmail()
+{
+    TOptionsEmailOV& o = FCibleMail->OptionsEmailOV();
+    const QString votre = QStringLiteral("Votre emploi du temps");
+    const QString veuillezVotre = QStringLiteral("Veuillez trouver votre emploi du temps.");
+    switch (FGenreImp) {
+    case TypeGenreRessourceGrilleImp::ProfesseurImp:
+        o.DestinatairesDisponibles = o.Destinataires = BitDestinataire(impDestProfesseur);
+        o.Sujet = votre;
+        o.Corps = veuillezVotre;
+        break;
+    case TypeGenreRessourceGrilleImp::ClasseImp:
+        o.DestinatairesDisponibles = o.Destinataires =
+            TypeEmailDestinatairesImp(BitDestinataire(impDestEleve) | BitDestinataire(impDestProfesseur));
+        o.Sujet = QStringLiteral("Emploi du temps de la promotion");
+        o.Corps = QStringLiteral("Veuillez trouver l'emploi du temps de la promotion.");
+        break;
+    case TypeGenreRessourceGrilleImp::EleveImp:
+        o.DestinatairesDisponibles = o.Destinataires = BitDestinataire(impDestEleve);
+        o.Sujet = votre;
+        o.Corps = veuillezVotre;
+        break;
+    default:
+        o.DestinatairesDisponibles = o.Destinataires = 0;
+        break;
+    }
+}
+
+bool TFicheImpressionEmploi::ConfirmerEmail(bool AApercu)
+{
+    if (!FCibleMail || AApercu)
+        return true;
+    TFicheEmailEmploi fiche(FDroits.ActivationImpressions, this);
+    fiche.Init(FCibleMail->OptionsEmailOV(), FGenreImp != TypeGenreRessourceGrilleImp::SalleImp,
+               FGenreListe == TypeGenreListe::GL_Classe);
+    return fiche.Executer() == mrOk;
 }
 
 } // namespace orv

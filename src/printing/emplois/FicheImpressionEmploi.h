@@ -2,7 +2,7 @@
 // TFicheImpressionEmploi: the dialog that prints the timetables of resources (teachers, classes,
 // students, groupings, rooms) from their displays: which resources and weeks, one of the five
 // layouts, the page, the presentation, the course contents and the target (printer, PDF file,
-// e-mail, iCalendar file). It opens on the settings saved under its property key, writes them
+// e-mail, iCalendar file). Mailing asks first whom to mail (TFicheEmailEmploi). It opens on the settings saved under its property key, writes them
 // back when it closes, and builds and launches the report (TRapportOV over a TImprimableEmploi)
 // from its print and preview buttons. A run adapts some options to its layout and target for
 // itself only: they are put back after it whatever happened (TInstantaneOptionsEmploi). The
@@ -34,8 +34,10 @@ namespace orv {
 class IMondeImpressionEmploi;
 class TBaseXiOV;
 class TContexteGrillesImp;
+class TCibleMailImprimanteOVEmploi;
 class TDecompteImp;
 class TFrameImpDomaine;
+class TFrameImpEnTeteEmail;
 class TFrameImpGrilleChoixDonnees;
 class TFrameImpGrilleCible;
 class TFrameImpGrilleDisposition;
@@ -89,12 +91,15 @@ public:
     TFrameImpGrillePresentation* FramePresentation() const { return FFramePresentation; }
     TFrameImpDomaine* FrameDomaine() const { return FFrameDomaine; }
     TFrameImpGrilleChoixDonnees* FrameChoixDonnees() const { return FFrameChoixDonnees; }
+    // Null unless the e-mail target is offered.
+    TFrameImpEnTeteEmail* FrameEnTeteEmail() const { return FFrameEnTeteEmail; }
 
     TSXbsSkinPageControl* PageControl1 = nullptr;
     QWidget* Page = nullptr;
     QWidget* Contenu = nullptr;
     QWidget* Disposition = nullptr;
     QWidget* Presentation = nullptr;
+    QWidget* ParametresEmail = nullptr;
     TSXSkinGroupBox* GroupBoxCible = nullptr;
     TSXSkinGroupBox* GroupBoxParSemaine = nullptr;
     TSXSkinGroupBox* GroupBoxChoixDonnees = nullptr;
@@ -152,6 +157,9 @@ private:
     void ConstruirePageDisposition();
     void ConstruirePagePresentation();
     void AjouterCibles();
+    void TextesEmail();
+    // The mail dialog confirmed (always for a preview, which mails nothing).
+    bool ConfirmerEmail(bool AApercu);
     void Defauts();
     void LireReglages();
     void InitialiserCadres();
@@ -179,6 +187,8 @@ private:
     TFrameImpGrillePresentation* FFramePresentation = nullptr;
     TFrameImpDomaine* FFrameDomaine = nullptr;
     TFrameImpGrilleChoixDonnees* FFrameChoixDonnees = nullptr;
+    TFrameImpEnTeteEmail* FFrameEnTeteEmail = nullptr;
+    TCibleMailImprimanteOVEmploi* FCibleMail = nullptr;
     TImprimableEmploi* FImprimableEmploi = nullptr;
     TRessourcesGrilles* FSources = nullptr;
     TEtatLancementEmploi FEtat;

@@ -6,7 +6,9 @@
 
 #include "printing/emplois/MondeImpressionEmploi.h"
 
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/testing/BoitesModalesEssai.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
 #include "core/proprietes/Proprietes.h"
@@ -15,12 +17,15 @@
 #include "printing/cadres/FrameImpGrilleChoixDonnees.h"
 #include "printing/cadres/FrameImpGrilleCible.h"
 #include "printing/communs/ListesImpressionEssai.h"
+#include "printing/courriels/FicheEmailEmploi.h"
 #include "printing/dessin/ExceptionsImpression.h"
 #include "printing/grillesimprimees/ImprimableEmploi.h"
 #include "printing/moteur/CibleRapport.h"
 #include "printing/options/OptionsCible.h"
 #include "printing/options/OptionsImpressionCommun.h"
 #include "printing/options/OptionsRapport.h"
+#include "printing/rapport/CibleMailImprimanteOV.h"
+#include "printing/rapport/OptionsEmailOV.h"
 #include "printing/rapport/RapportOV.h"
 #include "printing/testing/BaseGrillesEssai.h"
 #include "printing/testing/CiblesEssai.h"
@@ -62,6 +67,7 @@ public:
         };
         FListes.Lignes[TypeListeImp::Professeurs] = {ligne(FBase.Durand), ligne(FBase.Martin)};
         FListes.Lignes[TypeListeImp::Salles] = {ligne(FBase.Salle101), ligne(FBase.Labo)};
+        FListes.Lignes[TypeListeImp::Promotions] = {ligne(FBase.Classe6A)};
     }
 
     TypeGenreListe GenreListeCourant() const override { return Genre; }
@@ -79,6 +85,7 @@ public:
     const IImprimantes& Imprimantes() override { return FImprimantes; }
     IDialoguesCible& Dialogues() override { return FDialogues; }
     TOptionsImpressionCommunOV& OptionsCommunes() override { return Communes; }
+    IEnvoiCourrielsImp* EnvoiCourriels() override { return nullptr; }
     TIdentiteRapportOV IdentiteRapport() const override { return test::IdentiteRapportEssai(); }
     TypeLibellesAffichage LibellesUtilisateur() const override { return {}; }
     TDateTime PremierJour() const override { return TDateTime(); }
@@ -188,32 +195,73 @@ TEST_F(FicheImpressionEmploiEssai, LesCiblesOffertesSuiventLesDroitsEtLeGenre)
     {
         const char* Nom;
         TypeGenreListe Genre;
-        bool Impression, ICal;
+        bool Impression, Mail, ICal;
         QStringList Ids;
-        bool Imprimante, PDF, CibleICAL;
+        bool Imprimante, PDF, Email, CibleICAL;
     };
     const QStringList grille{QStringLiteral("PROFESSEURS"), QStringLiteral("GRILLEOZMNG")};
+    const QStringList classes{QStringLiteral("CLASSES"), QStringLiteral("GRILLEOZMNG")};
     const QStringList salles{QStringLiteral("SALLES"), QStringLiteral("GRILLEOZMNG")};
     const TCas cas[] = {
-        {"enseignants, tous les droits", TypeGenreListe::GL_Professeur, true, true, grille, true, true, true},
-        {"enseignants sans l'iCal", TypeGenreListe::GL_Professeur, true, false, grille, true, true, false},
-        {"salles, tous les droits", TypeGenreListe::GL_Salle, true, true, salles, true, true, true},
-        {"sans droit d'impression", TypeGenreListe::GL_Professeur, false, true, grille, false, true, true},
+        {"enseignants, tous les droits", TypeGenreListe::GL_Professeur, true, true, true, grille, true, true, true, true},
+        {"enseignants sans l'iCal", TypeGenreListe::GL_Professeur, true, true, false, grille, true, true, true, false},
+        {"enseignants sans l'envoi de mails", TypeGenreListe::GL_Professeur, true, false, true, grille, true, true, false, true},
+        {"promotions, tous les droits", TypeGenreListe::GL_Classe, true, true, true, classes, true, true, true, true},
+        // Rooms have no recipient of their own yet.
+        {"salles, tous les droits", TypeGenreListe::GL_Salle, true, true, true, salles, true, true, false, true},
+        {"sans droit d'impression", TypeGenreListe::GL_Professeur, false, true, true, grille, false, true, true, true},
     };
     for (const TCas& c : cas) {
         SCOPED_TRACE(c.Nom);
         Monde.Genre = c.Genre;
         Monde.FDroits.ActivationImpressions = c.Impression;
+        Monde.FDroits.ActivationEnvoiMails = c.Mail;
         Monde.FDroits.ActivationExportOzmEnICal = c.ICal;
         Reglages.Vider();
         TFicheImpressionEmploi& fiche = Ouvrir(QStringLiteral("ImpEnseignantOZM"), c.Ids);
         TFrameImpGrilleCible& cible = *fiche.FrameCible();
         EXPECT_EQ(cible.RBCibleImprimante->isVisibleTo(&cible), c.Imprimante);
         EXPECT_EQ(cible.RBCiblePDF->isVisibleTo(&cible), c.PDF);
+        EXPECT_EQ(cible.RBCibleEmail->isVisibleTo(&cible), c.Email);
         EXPECT_EQ(cible.RBCibleICAL->isVisibleTo(&cible), c.CibleICAL);
-        EXPECT_FALSE(cible.RBCibleEmail->isVisibleTo(&cible));
+        EXPECT_EQ(fiche.FrameEnTeteEmail() != nullptr, c.Email);
         Fermer();
     }
+}
+
+TEST_F(FicheImpressionEmploiEssai, UnEnvoiDeMailsAnnuleNImprimeRienEtLaisseLesOptions)
+{
+    Monde.FDroits.ActivationEnvoiMails = true;
+    TFicheImpressionEmploi& fiche = Ouvrir();
+    fiche.FrameCible()->RBCibleEmail->SetChecked(true);
+    ASSERT_EQ(fiche.FrameCible()->CibleCourante(), TC::impCibleMail);
+    // The mails' tab shows for the e-mail target, with the teachers' texts.
+    EXPECT_TRUE(fiche.PageControl1->isTabVisible(fiche.PageControl1->indexOf(fiche.ParametresEmail)));
+    EXPECT_EQ(fiche.ButtonImprimer->Caption(), QStringLiteral("Imprimer/Mailer"));
+    auto& mail = dynamic_cast<TCibleMailImprimanteOV&>(*fiche.Cibles()->GetCible(TC::impCibleMail));
+    EXPECT_EQ(mail.OptionsEmailOV().Sujet, QStringLiteral("Votre emploi du temps"));
+    EXPECT_EQ(mail.OptionsEmailOV().DestinatairesDisponibles, BitDestinataire(impDestProfesseur));
+    const TypeModeEmail mode = mail.OptionsEmailOV().Mode;
+    bool lance = false, demande = false;
+    fiche.PendantLancement = [&] { lance = true; };
+    test::TPiloteBoites pilote;
+    pilote.Puis([&](QWidget& ABoite) {
+        auto* email = dynamic_cast<TFicheEmailEmploi*>(&ABoite);
+        demande = email != nullptr;
+        if (email) {
+            email->RBImprimerDoubleMail->SetChecked(true);
+            email->ButtonAnnuler->ButtonClick();
+        } else {
+            ABoite.close();
+        }
+    });
+    fiche.ApercuOuImprimer(false);
+    EXPECT_TRUE(demande) << "mailing asks whom to mail first";
+    EXPECT_FALSE(lance);
+    EXPECT_EQ(mail.OptionsEmailOV().Mode, mode);
+    EXPECT_TRUE(Monde.FImprimante.Travaux.empty());
+    EXPECT_TRUE(fiche.isVisible());
+    EXPECT_FALSE(fiche.DeroulementOK());
 }
 
 TEST_F(FicheImpressionEmploiEssai, DeuxGrillesRepeteesImprimentUneGrilleDeuxFoisPuisLesOptionsReviennent)

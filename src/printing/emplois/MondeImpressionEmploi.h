@@ -3,7 +3,7 @@
 // user and the print catalogue (the base itself is handed to the dialog beside it): the list genre
 // of the current display, the lists its resources are counted and taken from, the user's rights and displayed
 // weeks, the printers, the file dialogs and the common print options its targets use, the
-// report's identity, and the period of the base (IPeriodeImpression). The program answers it
+// sender of the mails its e-mail target builds, the report's identity, and the period of the base (IPeriodeImpression). The program answers it
 // over the open base (app/mondes/impression); tests hand in one over a small base.
 //
 // Threads: the user-interface thread only.
@@ -16,6 +16,7 @@
 namespace orv {
 
 class IDialoguesCible;
+class IEnvoiCourrielsImp;
 class IImprimanteCourante;
 class IImprimantes;
 class IListesImpression;
@@ -39,6 +40,9 @@ public:
     virtual const IImprimantes& Imprimantes() = 0;
     virtual IDialoguesCible& Dialogues() = 0;
     virtual TOptionsImpressionCommunOV& OptionsCommunes() = 0;
+    // Null while the program has no mail sender: the e-mail target then tells the user that
+    // mailing is not in this version.
+    virtual IEnvoiCourrielsImp* EnvoiCourriels() = 0;
     virtual TIdentiteRapportOV IdentiteRapport() const = 0;
     // The user's labels of promotions (the iCalendar files are named with them).
     virtual TypeLibellesAffichage LibellesUtilisateur() const = 0;

@@ -38,6 +38,8 @@ public:
     const IImprimantes& Imprimantes() override;
     IDialoguesCible& Dialogues() override;
     TOptionsImpressionCommunOV& OptionsCommunes() override;
+    // This edition has no mail sender.
+    IEnvoiCourrielsImp* EnvoiCourriels() override { return nullptr; }
     TIdentiteRapportOV IdentiteRapport() const override;
     TypeLibellesAffichage LibellesUtilisateur() const override;
 
