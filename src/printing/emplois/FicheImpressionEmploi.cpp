@@ -440,6 +440,12 @@ void TFicheImpressionEmploi::Preparer()
 {
     FPrepare = true;
     FEstPublicationHTML = ChaineDansIdentifiants(QStringLiteral("PUBLIHTML"));
+    // From the classes' display, the students chosen in its selection list are printed, with the
+    // students' settings.
+    if (FGenreListe == TypeGenreListe::GL_Classe && !FEstPublicationHTML && FMonde.AvecEtudiantsSelectionnes()) {
+        FGenreListe = TypeGenreListe::GL_Eleve;
+        SetOptionsFiche(FMonde.ReglagesImpression(QStringLiteral("ImpEtudiantOZM")));
+    }
     TBaseXiOV& base = FBase;
     FGenreImp = TConvertisseurGenreImp::GenreListeAvecOZMToGenreImp(base, FGenreListe, 0);
     FEtat.Salles = FGenreImp == TypeGenreRessourceGrilleImp::SalleImp;

@@ -73,6 +73,12 @@ public:
     TypeGenreListe GenreListeCourant() const override { return Genre; }
     IListesImpression* Listes() override { return SansListes ? nullptr : &FListes; }
     TypeDroitsFonctionnels Droits() const override { return FDroits; }
+    bool AvecEtudiantsSelectionnes() const override { return EtudiantsSelectionnes; }
+    TProprietes* ReglagesImpression(const QString& ACle) override
+    {
+        CleDemandee = ACle;
+        return &ReglagesEtudiants;
+    }
     TypeDomaine DomaineAffichage() const override
     {
         TypeDomaine d;
@@ -101,6 +107,9 @@ public:
     TypeDroitsFonctionnels FDroits;
     TypeGenreListe Genre = TypeGenreListe::GL_Professeur;
     bool SansListes = false;
+    bool EtudiantsSelectionnes = false;
+    TProprietes ReglagesEtudiants;
+    QString CleDemandee;
     test::TImprimanteEssai FImprimante;
     test::TImprimantesEssai FImprimantes;
     test::TDialoguesCibleEssai FDialogues;
@@ -154,6 +163,44 @@ TEST_F(FicheImpressionEmploiEssai, LesReglagesEnregistresRouvrentLaMemePageLaMem
     EXPECT_TRUE(rouverte.RadioButton1GrilleParSemaine->Checked());
     EXPECT_EQ(rouverte.FrameCible()->CibleCourante(), TC::impCiblePDF);
     EXPECT_TRUE(rouverte.FrameCible()->RBCiblePDF->Checked());
+}
+
+TEST_F(FicheImpressionEmploiEssai, LesEtudiantsSelectionnesDesPromotionsSImprimentSousLeursReglages)
+{
+    struct TCas
+    {
+        const char* Nom;
+        bool Selectionnes;
+        QStringList Ids;
+        bool Etudiants;
+    };
+    const QStringList grille{QStringLiteral("CLASSES"), QStringLiteral("GRILLEOZMNG")};
+    const QStringList publication{QStringLiteral("CLASSES"), QStringLiteral("GRILLEOZMNG"), QStringLiteral("PUBLIHTML")};
+    const TCas cas[] = {
+        {"étudiants sélectionnés", true, grille, true},
+        {"aucun étudiant sélectionné", false, grille, false},
+        {"publication des promotions", true, publication, false},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Monde.Genre = TypeGenreListe::GL_Classe;
+        Monde.EtudiantsSelectionnes = c.Selectionnes;
+        Monde.CleDemandee.clear();
+        Reglages.Vider();
+        Monde.ReglagesEtudiants.Vider();
+        TFicheImpressionEmploi& fiche = Ouvrir(QStringLiteral("ImpDiplomeOZM"), c.Ids);
+        EXPECT_EQ(fiche.GenreListe(), c.Etudiants ? TypeGenreListe::GL_Eleve : TypeGenreListe::GL_Classe);
+        EXPECT_EQ(fiche.OptionsFiche(), c.Etudiants ? &Monde.ReglagesEtudiants : &Reglages);
+        EXPECT_EQ(Monde.CleDemandee, c.Etudiants ? QStringLiteral("ImpEtudiantOZM") : QString());
+        if (c.Etudiants) {
+            EXPECT_EQ(fiche.GenreImp(), TypeGenreRessourceGrilleImp::EleveImp);
+            EXPECT_EQ(fiche.Caption(), QStringLiteral("Impression des emplois du temps des étudiants"));
+        }
+        Fermer();
+        // The settings go back under the key printed.
+        EXPECT_EQ(Monde.ReglagesEtudiants.Get(QStringLiteral("NumeroOngletFiche"), int32_t(-1)) >= 0, c.Etudiants);
+        EXPECT_EQ(Reglages.Get(QStringLiteral("NumeroOngletFiche"), int32_t(-1)) >= 0, !c.Etudiants);
+    }
 }
 
 TEST_F(FicheImpressionEmploiEssai, LeTitreDesGrillesOffreLesBalisesDeLAffichageImprime)

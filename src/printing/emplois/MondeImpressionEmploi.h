@@ -20,6 +20,7 @@ class IEnvoiCourrielsImp;
 class IImprimanteCourante;
 class IImprimantes;
 class IListesImpression;
+class TProprietes;
 class TOptionsImpressionCommunOV;
 struct TypeDroitsFonctionnels;
 enum class TypeGenreListe : uint8_t;
@@ -32,6 +33,11 @@ public:
     // Null while the user's settings are not there (nothing to print then).
     virtual IListesImpression* Listes() = 0;
     virtual TypeDroitsFonctionnels Droits() const = 0;
+    // The base manages students one by one and the display's selection list of students holds
+    // at least one: a classes' print then prints those students.
+    virtual bool AvecEtudiantsSelectionnes() const = 0;
+    // The catalogue's saved settings under a print's key (null when it keeps none).
+    virtual TProprietes* ReglagesImpression(const QString& ACle) = 0;
     // The weeks the user displays and whether he numbers them as calendar weeks.
     virtual TypeDomaine DomaineAffichage() const = 0;
     virtual bool AvecSemainesCalendaires() const = 0;

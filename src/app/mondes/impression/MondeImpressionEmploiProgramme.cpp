@@ -1,6 +1,7 @@
 #include "app/mondes/impression/MondeImpressionEmploiProgramme.h"
 
 #include "data/basexi/ListeNetBases.h"
+#include "domain/parametres/ParametresConfiguration.h"
 #include "mail/publipostage/EtablissementMessage.h"
 #include "printing/cibles/DialoguesCible.h"
 #include "printing/listes/DefinitionImpressionOV.h"
@@ -39,6 +40,18 @@ IListesImpression* TMondeImpressionEmploiProgramme::Listes()
 TypeDroitsFonctionnels TMondeImpressionEmploiProgramme::Droits() const
 {
     return DonnerDroitsFonctionnelsUtilisateurConnecte();
+}
+
+bool TMondeImpressionEmploiProgramme::AvecEtudiantsSelectionnes() const
+{
+    const TParametresConfiguration* configuration = FBase.ParametresConfiguration();
+    return configuration && configuration->FGestionParEleves &&
+           !InfosListes()[size_t(TypeGenreListe::GL_Eleve)].Selection.EstVide();
+}
+
+TProprietes* TMondeImpressionEmploiProgramme::ReglagesImpression(const QString& ACle)
+{
+    return FCatalogue->GetProprietes(ACle);
 }
 
 TypeDomaine TMondeImpressionEmploiProgramme::DomaineAffichage() const

@@ -31,6 +31,8 @@ public:
     TypeGenreListe GenreListeCourant() const override;
     IListesImpression* Listes() override;
     TypeDroitsFonctionnels Droits() const override;
+    bool AvecEtudiantsSelectionnes() const override;
+    TProprietes* ReglagesImpression(const QString& ACle) override;
     TypeDomaine DomaineAffichage() const override;
     bool AvecSemainesCalendaires() const override;
     bool AvecSitesActifs() const override;
