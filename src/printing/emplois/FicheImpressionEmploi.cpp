@@ -13,6 +13,7 @@
 #include "platform/rtl/Possede.h"
 #include "printing/apercu/LancerApercu.h"
 #include "printing/blocs/RepartiteurBloc.h"
+#include "printing/aides/OptionsTitre.h"
 #include "printing/cadres/FrameImpEnTeteEmail.h"
 #include "printing/cadres/FrameImpGrilleChoixDonnees.h"
 #include "printing/cadres/FrameImpGrilleCible.h"
@@ -23,6 +24,7 @@
 #include "printing/cadres/SXSkinImpressionPrevi.h"
 #include "printing/communs/ConvertisseurGenreImp.h"
 #include "printing/communs/DecompteRessourcesImp.h"
+#include "printing/communs/MessageOptionsGrille.h"
 #include "printing/communs/RessourcesAImprimer.h"
 #include "printing/courriels/FicheEmailEmploi.h"
 #include "printing/dessin/ExceptionsImpression.h"
@@ -261,9 +263,18 @@ void TFicheImpressionEmploi::ConstruirePageContenu()
     CheckBoxRegrouperRessourcesMemeDiplome =
         Case(Contenu, "CheckBoxRegrouperRessourcesMemeDiplome",
              TxtOuDefaut(u"EcrImpressionEmploiRegrouperRessource", QStringLiteral("Regrouper par diplôme")), 10, 140);
-    for (TSXSkinCheckBox* c : {CheckBoxPourDiplomeCoursDiplome, CheckBoxPourDiplomeCoursTD, CheckBoxPourDiplomeCoursOptions,
-                               CheckBoxRegrouperRessourcesMemeDiplome})
+    for (TSXSkinCheckBox* c : {CheckBoxPourDiplomeCoursDiplome, CheckBoxPourDiplomeCoursTD, CheckBoxPourDiplomeCoursOptions})
         c->OnClick = filtre;
+    CheckBoxRegrouperRessourcesMemeDiplome->OnClick = [this](TSXCustomCBRB& ACase) {
+        // Grouped, the promotions print the diploma's courses only: the other filter boxes are
+        // left out, which the user is told when he had ticked one.
+        const bool filtreCoche = CheckBoxPourDiplomeCoursDiplome->Checked() || CheckBoxPourDiplomeCoursTD->Checked() ||
+                                 CheckBoxPourDiplomeCoursOptions->Checked();
+        if (ACase.Checked() && FGenreListe == TypeGenreListe::GL_Classe && filtreCoche)
+            TMessageGrille::AfficherInfoIncompatibiliteOptions(
+                OptionsSuspendues({TypeOptionSuspendue::tosContenuGroupementCours}), OptionsEmploi().ActivationCFA());
+        FiltreDepuisCases();
+    };
     CBIgnorerCalendrierVide = Case(Contenu, "CBIgnorerCalendrierVide",
                                    QStringLiteral("Ne pas générer d'iCal si l'emploi du temps est vide"), 10, 172, 500);
     CBIgnorerCalendrierVide->OnClick = [this](TSXCustomCBRB& ACase) { OptionsEmploi().IgnorerCalendrierVide = ACase.Checked(); };
@@ -673,7 +684,34 @@ void TFicheImpressionEmploi::FiltreDepuisCases()
 
 void TFicheImpressionEmploi::ChoisirDisposition(TGrille AGrille)
 {
-    OptionsEmploi().GrilleAImprimer = AGrille;
+    TOptionsImprimableEmploi& o = OptionsEmploi();
+    // The user is told which of his options the layout leaves out; they stay as they are.
+    const TOptionsTitre& titre = o.OptionsTitre;
+    const bool classes = FGenreListe == TypeGenreListe::GL_Classe;
+    const bool eleves = FGenreListe == TypeGenreListe::GL_Eleve;
+    TypeOptionsSuspendues suspendues = 0;
+    const auto suspendre = [&](bool ASi, TypeOptionSuspendue AOption) {
+        if (ASi)
+            suspendues = TypeOptionsSuspendues(suspendues | OptionsSuspendues({AOption}));
+    };
+    switch (AGrille) {
+    case TGrille::impUneGrilleParSemaine:
+        suspendre(titre.AvecReglette, TypeOptionSuspendue::tosPageTitreReglette);
+        break;
+    case TGrille::impUneLigneParSemaine:
+        suspendre(titre.AvecReglette, TypeOptionSuspendue::tosPageTitreReglette);
+        suspendre((classes || eleves) && titre.AvecPeriodeDansTitre(), TypeOptionSuspendue::tosContenuTitrePeriodeCal);
+        break;
+    case TGrille::impUneGrilleParMois:
+        suspendre(titre.AvecReglette, TypeOptionSuspendue::tosPageTitreReglette);
+        suspendre(titre.AvecSemaineDansTitre(), TypeOptionSuspendue::tosContenuTitreNoSemaine);
+        suspendre(classes && titre.AvecPeriodeDansTitre(), TypeOptionSuspendue::tosContenuTitrePeriodeCal);
+        break;
+    default:
+        break;
+    }
+    TMessageGrille::AfficherInfoIncompatibiliteOptions(suspendues, o.ActivationCFA());
+    o.GrilleAImprimer = AGrille;
     AppliquerDisposition();
 }
 
@@ -733,10 +771,17 @@ void TFicheImpressionEmploi::ChangerNombreParPage()
     const int32_t n = ComboBoxNombreGrilleParPage->currentData().toInt();
     if (n <= 0)
         return;
-    if (o.GrilleAImprimer == TGrille::impUneLigneParSemaine)
+    if (o.GrilleAImprimer == TGrille::impUneLigneParSemaine) {
         o.NbTranchesParGrille = n;
-    else
+    } else {
+        // Four grids or more leave no room for footnotes under each: the choice is kept, the
+        // footnotes go after each page, and the user is told.
+        if (o.NbGrillesMaxParPage <= 3 && n >= 4 && RadioButtonRenvoisGrille->isEnabled() &&
+            o.GestionRenvois == TypeGestionRenvoisImp::impRenvoisSousBloc)
+            TMessageGrille::AfficherInfoIncompatibiliteOptions(
+                OptionsSuspendues({TypeOptionSuspendue::tosPresentRenvoisSsGrille}), o.ActivationCFA());
         o.NbGrillesMaxParPage = n;
+    }
     AppliquerDisposition();
 }
 

@@ -8,6 +8,8 @@
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/socle/MessageOzm.h"
+#include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
@@ -47,6 +49,7 @@ using namespace orv;
 namespace {
 
 using TGrille = TOptionsImprimableEmploi::TypeGrilleImprimer;
+using TRadioDisposition = TSXSkinRadioButton* TFicheImpressionEmploi::*;
 using TC = TypeCibleRapport;
 
 class TMondeEmploiEssai : public IMondeImpressionEmploi
@@ -163,6 +166,117 @@ TEST_F(FicheImpressionEmploiEssai, LesReglagesEnregistresRouvrentLaMemePageLaMem
     EXPECT_TRUE(rouverte.RadioButton1GrilleParSemaine->Checked());
     EXPECT_EQ(rouverte.FrameCible()->CibleCourante(), TC::impCiblePDF);
     EXPECT_TRUE(rouverte.FrameCible()->RBCiblePDF->Checked());
+}
+
+// The messages of the options a choice leaves out, recorded (the test's hook is put back after).
+class OptionsSuspenduesEssai : public FicheImpressionEmploiEssai
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Traductions.Charger(
+            {{QStringLiteral("SupImpressionMsgOptionsIncompatiblesCorps1"), QStringLiteral("Options suspendues :")},
+             {QStringLiteral("SupImpressionMsgOptionsIncompatiblesSuspendReglette"), QStringLiteral("réglette")},
+             {QStringLiteral("SupImpressionMsgOptionsIncompatiblesSuspendTitreNoSemaine"), QStringLiteral("semaine")},
+             {QStringLiteral("SupImpressionMsgOptionsIncompatiblesSuspendRenvoisSsGrille"), QStringLiteral("renvois")},
+             {QStringLiteral("SupImpressionMsgOptionsIncompatiblesSuspendGroupementCours"), QStringLiteral("regroupés")},
+             {QStringLiteral("SupConstSemaine"), QStringLiteral("Semaine")},
+             {QStringLiteral("SupConstDate1"), QStringLiteral("Date")}}));
+        HookOzmMessage() = [this](bool, const QString& AMessage, const QString&, TOzMMsgDlgType, TOzMMsgDlgButtons,
+                                  QWidget*, const TOzmFinMessage&, int32_t, bool, bool) {
+            Messages << AMessage;
+            return mrOk;
+        };
+    }
+    void TearDown() override { HookOzmMessage() = {}; }
+
+    test::TTraductionsEssai Traductions;
+    QStringList Messages;
+};
+
+TEST_F(OptionsSuspenduesEssai, UneDispositionDitLesOptionsQuElleLaisseDeCoteSansLesChanger)
+{
+    const struct
+    {
+        const char* Nom;
+        TRadioDisposition Radio;
+        bool Reglette, SemaineDansTitre;
+        QString Attendu;
+    } cas[] = {
+        {"une grille par semaine, réglette", &TFicheImpressionEmploi::RadioButton1GrilleParSemaine, true, false,
+         QStringLiteral("Options suspendues :\r\n  - réglette")},
+        {"une grille par semaine, sans réglette", &TFicheImpressionEmploi::RadioButton1GrilleParSemaine, false, true, QString()},
+        {"un tableau par mois, semaine dans le titre", &TFicheImpressionEmploi::RadioButton1TableauParMois, false, true,
+         QStringLiteral("Options suspendues :\r\n  - semaine")},
+        {"un tableau par mois, les deux", &TFicheImpressionEmploi::RadioButton1TableauParMois, true, true,
+         QStringLiteral("Options suspendues :\r\n  - semaine\r\n  - réglette")},
+        {"une grille pour la période, les deux", &TFicheImpressionEmploi::RadioButton1GrilleParPeriode, true, true, QString()},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Reglages.Vider();
+        Messages.clear();
+        TFicheImpressionEmploi& fiche = Ouvrir();
+        // The grid mode first (the default one grid for the period tells nothing).
+        fiche.RadioButton1GrilleOzmDifferent->SetChecked(true);
+        TOptionsTitre& titre = fiche.OptionsEmploi().OptionsTitre;
+        titre.AvecReglette = c.Reglette;
+        titre.TexteTitre = QStringLiteral("<<Date>>") + (c.SemaineDansTitre ? QStringLiteral(" <<Semaine>>") : QString());
+        titre.Analyse();
+        ASSERT_EQ(titre.AvecSemaineDansTitre(), c.SemaineDansTitre);
+        const QString texte = titre.TexteTitre;
+        (fiche.*c.Radio)->SetChecked(true);
+        EXPECT_EQ(Messages.join(u'|'), c.Attendu);
+        // Told, not changed.
+        EXPECT_EQ(titre.TexteTitre, texte);
+        EXPECT_EQ(titre.AvecReglette, c.Reglette);
+        Fermer();
+    }
+}
+
+TEST_F(OptionsSuspenduesEssai, QuatreGrillesAvecRenvoisSousChaqueGrilleGardentLeChoixEtPreviennent)
+{
+    TFicheImpressionEmploi& fiche = Ouvrir();
+    fiche.RadioButton1GrilleParSemaine->SetChecked(true);
+    fiche.RadioButtonRenvoisGrille->SetChecked(true);
+    ASSERT_EQ(fiche.OptionsEmploi().GestionRenvois, TypeGestionRenvoisImp::impRenvoisSousBloc);
+    Messages.clear();
+    QComboBox& nombre = *fiche.ComboBoxNombreGrilleParPage;
+    const int quatre = nombre.findData(4);
+    ASSERT_GE(quatre, 0);
+    nombre.setCurrentIndex(quatre);
+    emit nombre.activated(quatre);
+    EXPECT_EQ(Messages, QStringList{QStringLiteral("Options suspendues :\r\n  - renvois")});
+    EXPECT_EQ(fiche.OptionsEmploi().NbGrillesMaxParPage, 4);
+    EXPECT_EQ(fiche.OptionsEmploi().GestionRenvois, TypeGestionRenvoisImp::impRenvoisApresPage);
+    EXPECT_FALSE(fiche.RadioButtonRenvoisGrille->isEnabled());
+    // Already four: going to six tells nothing more.
+    Messages.clear();
+    const int six = nombre.findData(6);
+    if (six >= 0) {
+        nombre.setCurrentIndex(six);
+        emit nombre.activated(six);
+        EXPECT_TRUE(Messages.isEmpty());
+    }
+}
+
+TEST_F(OptionsSuspenduesEssai, RegrouperParDiplomeRemplaceLesAutresCasesDuFiltre)
+{
+    Monde.Genre = TypeGenreListe::GL_Classe;
+    TFicheImpressionEmploi& fiche = Ouvrir(QStringLiteral("ImpDiplomeOZM"), {QStringLiteral("CLASSES"), QStringLiteral("GRILLEOZMNG")});
+    ASSERT_TRUE(fiche.CheckBoxRegrouperRessourcesMemeDiplome->isVisibleTo(fiche.Contenu));
+    fiche.CheckBoxPourDiplomeCoursDiplome->SetChecked(false);
+    fiche.CheckBoxPourDiplomeCoursTD->SetChecked(true);
+    fiche.CheckBoxPourDiplomeCoursOptions->SetChecked(true);
+    Messages.clear();
+    fiche.CheckBoxRegrouperRessourcesMemeDiplome->SetChecked(true);
+    EXPECT_EQ(Messages, QStringList{QStringLiteral("Options suspendues :\r\n  - regroupés")});
+    EXPECT_EQ(fiche.OptionsEmploi().FiltreCours, TypeOptionsFiltreCours(BitEnsembleImp(impAvecClassePourClasse) |
+                                                                         BitEnsembleImp(impRegrouperRessourcesMemeClasse)));
+    // Ungrouped, the boxes count again.
+    fiche.CheckBoxRegrouperRessourcesMemeDiplome->SetChecked(false);
+    EXPECT_EQ(fiche.OptionsEmploi().FiltreCours, TypeOptionsFiltreCours(BitEnsembleImp(impAvecPartiePourClasse) |
+                                                                         BitEnsembleImp(impAvecOptionPourClasse)));
 }
 
 TEST_F(FicheImpressionEmploiEssai, LesEtudiantsSelectionnesDesPromotionsSImprimentSousLeursReglages)
