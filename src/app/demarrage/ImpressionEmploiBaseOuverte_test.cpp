@@ -1,6 +1,6 @@
 // The timetable print dialog in the program with the program's print catalogue, on a copy of the
 // school-size base: "Imprimer" on the teachers' timetable display opens it on the teachers, with
-// the extracted teachers to print, and its PDF target with one document per resource writes one
+// the extracted teachers to print and the print templates' dialog at hand, and its PDF target with one document per resource writes one
 // file per teacher into the folder chosen in the save dialog.
 
 #include "app/demarrage/LangueProgrammeEssai.h"
@@ -17,6 +17,7 @@
 #include "printing/cadres/FrameImpGrilleChoixDonnees.h"
 #include "printing/cadres/FrameImpGrilleCible.h"
 #include "printing/emplois/FicheImpressionEmploi.h"
+#include "printing/formats/FicheFormatImpression.h"
 #include "printing/listes/DefinitionImpressionClientOV.h"
 #include "printing/testing/CibleEnregistreuse.h"
 #include "runtime/traduction/ChangementDeLangue.h"
@@ -60,7 +61,7 @@ TEST(ImpressionEmploiBaseOuverte, ImprimerSurLEmploiDuTempsDesEnseignantsOuvreLa
     test::TProgrammeSurBaseEssai programme(mrOk);
     ASSERT_TRUE(programme.Preparer(source));
     InstallerCatalogueEmplois(programme);
-    bool vue = false;
+    bool vue = false, format = false, modeles = false;
     QString titre;
     uint32_t extraits = 0;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
@@ -74,6 +75,14 @@ TEST(ImpressionEmploiBaseOuverte, ImprimerSurLEmploiDuTempsDesEnseignantsOuvreLa
                 titre = fiche->Caption();
                 const TFrameImpGrilleChoixDonnees& choix = *fiche->FrameChoixDonnees();
                 extraits = choix.Decompte().GetDecompteChoix(choix.ChoixDonnees()).Total();
+                // The print templates of the base, from the dialog's own button.
+                format = fiche->ButtonFormatImp->isVisibleTo(fiche);
+                test::TPiloteBoites formats;
+                formats.Puis([&](QWidget& AFormat) {
+                    modeles = dynamic_cast<TFicheFormatImpression*>(&AFormat) != nullptr;
+                    AFormat.hide();
+                });
+                fiche->ButtonFormatImp->ButtonClick();
             }
             ABoite.close();
         });
@@ -82,6 +91,8 @@ TEST(ImpressionEmploiBaseOuverte, ImprimerSurLEmploiDuTempsDesEnseignantsOuvreLa
     ASSERT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
     EXPECT_TRUE(vue) << "\"Imprimer\" opens the timetable print dialog";
     EXPECT_EQ(titre, QStringLiteral("Impression des emplois du temps des enseignants"));
+    EXPECT_TRUE(format) << "the catalogue gives the dialog the print templates";
+    EXPECT_TRUE(modeles);
     EXPECT_GT(extraits, 1u);
     EXPECT_TRUE(programme.Messages.isEmpty()) << programme.Messages.join(u'|').toStdString();
 }

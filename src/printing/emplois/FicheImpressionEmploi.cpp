@@ -28,6 +28,7 @@
 #include "printing/communs/RessourcesAImprimer.h"
 #include "printing/courriels/FicheEmailEmploi.h"
 #include "printing/dessin/ExceptionsImpression.h"
+#include "printing/formats/FicheFormatImpression.h"
 #include "printing/grillesimprimees/CoursDansGrilleOV.h"
 #include "printing/grillesimprimees/ImprimableEmploi.h"
 #include "printing/grillesimprimees/RessourcesGrilles.h"
@@ -230,6 +231,11 @@ void TFicheImpressionEmploi::Construire()
     ButtonFermer->SetCaption(TxtOuDefaut(u"SupConstFermer", QStringLiteral("Fermer")));
     ButtonFermer->SetCancel(true);
     ButtonFermer->OnClick = [this] { hide(); };
+    ButtonFormatImp = Controle<TSXbsSkinButton>(client, "ButtonFormatImp", QRect(8, yBoutons, 260, 26));
+    ButtonFormatImp->SetCaption(
+        TxtOuDefaut(u"SupConstFormatImpression", QStringLiteral("Gestion des paramètres d'impression")));
+    ButtonFormatImp->OnClick = [this] { ButtonFormatImpClick(); };
+    ButtonFormatImp->hide();
     resize(LargeurFiche + 2 * BorderWidth(), HauteurFiche + height() - client->height());
 }
 
@@ -484,6 +490,7 @@ void TFicheImpressionEmploi::Preparer()
     CocherDepuisOptions();
     AppliquerDisposition();
     PageControl1->setCurrentIndex(FSheetActive >= 0 && FSheetActive < PageControl1->count() ? FSheetActive : 0);
+    ButtonFormatImp->setVisible(AccesFormatImpression());
     ButtonImprimer->setEnabled(true);
     ButtonImprimer->setFocus();
 }
@@ -950,6 +957,31 @@ bool TFicheImpressionEmploi::ConfirmerEmail(bool AApercu)
     fiche.Init(FCibleMail->OptionsEmailOV(), FGenreImp != TypeGenreRessourceGrilleImp::SalleImp,
                FGenreListe == TypeGenreListe::GL_Classe);
     return fiche.Executer() == mrOk;
+}
+
+void TFicheImpressionEmploi::ButtonFormatImpClick()
+{
+    if (!FPrepare)
+        return;
+    EcrireReglages();
+    TFicheFormatImpression fiche(FMonde.ContexteFormatImpression(), this);
+    fiche.SetCleProprietes(CleProprietes());
+    fiche.Afficher();
+    if (!fiche.EstParametresRecharges())
+        return;
+    SetOptionsFiche(fiche.GetOptionFiche());
+    LireReglages();
+    FFrameCible->ActualiserAffichageAvecOptions();
+    FFramePage->ActualiserAffichageAvecOptions();
+    FFrameDisposition->ActualiserAffichageAvecOptions();
+    FFramePresentation->ActualiserAffichageAvecOptions();
+    if (FFrameEnTeteEmail)
+        FFrameEnTeteEmail->ActualiserAffichageAvecOptions();
+    FFrameDomaine->Init(OptionsEmploi().GetDomaineActif(), OptionsEmploi().AvecSemainesCalendaires,
+                        [this] { OptionsEmploi().SetDomaineActif(FFrameDomaine->Domaine()); });
+    FFrameCible->Actualisation();
+    CocherDepuisOptions();
+    AppliquerDisposition();
 }
 
 } // namespace orv

@@ -71,6 +71,9 @@ public:
     void ApercuOuImprimer(bool AApercu);
     // Writes the settings into the dialog's tree (emptied first).
     void EcrireReglages();
+    // "Gestion des paramètres d'impression": the settings written, the print format dialog opened
+    // on the dialog's key; reloaded settings are read again and shown.
+    void ButtonFormatImpClick();
 
     TypeGenreListe GenreListe() const { return FGenreListe; }
     TypeGenreRessourceGrilleImp GenreImp() const { return FGenreImp; }
@@ -146,6 +149,7 @@ public:
     TSXbsSkinButton* ButtonImprimer = nullptr;
     TSXbsSkinButton* ButtonApercu = nullptr;
     TSXbsSkinButton* ButtonFermer = nullptr;
+    TSXbsSkinButton* ButtonFormatImp = nullptr;
 
 protected:
     void showEvent(QShowEvent* AEvenement) override;

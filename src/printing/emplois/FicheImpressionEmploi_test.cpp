@@ -20,6 +20,7 @@
 #include "printing/cadres/FrameImpGrilleCible.h"
 #include "printing/communs/ListesImpressionEssai.h"
 #include "printing/courriels/FicheEmailEmploi.h"
+#include "printing/formats/FicheFormatImpression.h"
 #include "printing/dessin/ExceptionsImpression.h"
 #include "printing/grillesimprimees/ImprimableEmploi.h"
 #include "printing/moteur/CibleRapport.h"
@@ -95,6 +96,12 @@ public:
     IDialoguesCible& Dialogues() override { return FDialogues; }
     TOptionsImpressionCommunOV& OptionsCommunes() override { return Communes; }
     IEnvoiCourrielsImp* EnvoiCourriels() override { return nullptr; }
+    TContexteFicheFormatImpression ContexteFormatImpression() override
+    {
+        TContexteFicheFormatImpression contexte;
+        contexte.Table = FBase.Base->XiFormatImpression();
+        return contexte;
+    }
     TIdentiteRapportOV IdentiteRapport() const override { return test::IdentiteRapportEssai(); }
     TypeLibellesAffichage LibellesUtilisateur() const override { return {}; }
     TDateTime PremierJour() const override { return TDateTime(); }
@@ -124,9 +131,11 @@ class FicheImpressionEmploiEssai : public ::testing::Test
 protected:
     // The dialog shown as the catalogue shows it (without its modal loop).
     TFicheImpressionEmploi& Ouvrir(const QString& ACle = QStringLiteral("ImpEnseignantOZM"),
-                                   const QStringList& AIds = {QStringLiteral("PROFESSEURS"), QStringLiteral("GRILLEOZMNG")})
+                                   const QStringList& AIds = {QStringLiteral("PROFESSEURS"), QStringLiteral("GRILLEOZMNG")},
+                                   bool AAccesFormat = false)
     {
         Fiche = FairePossede<TFicheImpressionEmploi>(Monde, *Monde.FBase.Base);
+        Fiche->SetAccesFormatImpression(AAccesFormat);
         Fiche->Init(AIds, &Reglages, nullptr, ACle);
         Fiche->show();
         QApplication::processEvents();
@@ -315,6 +324,32 @@ TEST_F(FicheImpressionEmploiEssai, LesEtudiantsSelectionnesDesPromotionsSImprime
         EXPECT_EQ(Monde.ReglagesEtudiants.Get(QStringLiteral("NumeroOngletFiche"), int32_t(-1)) >= 0, c.Etudiants);
         EXPECT_EQ(Reglages.Get(QStringLiteral("NumeroOngletFiche"), int32_t(-1)) >= 0, !c.Etudiants);
     }
+}
+
+TEST_F(FicheImpressionEmploiEssai, LaGestionDesParametresDImpressionSOuvreSurLesReglagesEcrits)
+{
+    EXPECT_FALSE(Ouvrir().ButtonFormatImp->isVisibleTo(Fiche.get()));
+    Fermer();
+    Reglages.Vider();
+    TFicheImpressionEmploi& fiche =
+        Ouvrir(QStringLiteral("ImpEnseignantOZM"), {QStringLiteral("PROFESSEURS"), QStringLiteral("GRILLEOZMNG")}, true);
+    ASSERT_TRUE(fiche.ButtonFormatImp->isVisibleTo(&fiche));
+    fiche.PageControl1->setCurrentIndex(2);
+    bool format = false;
+    int32_t ongletEcrit = -1;
+    test::TPiloteBoites pilote;
+    pilote.Puis([&](QWidget& ABoite) {
+        format = dynamic_cast<TFicheFormatImpression*>(&ABoite) != nullptr;
+        // The settings were written before the format dialog read them.
+        ongletEcrit = Reglages.Get(QStringLiteral("NumeroOngletFiche"), int32_t(-1));
+        ABoite.hide();
+    });
+    fiche.ButtonFormatImp->ButtonClick();
+    EXPECT_TRUE(format);
+    EXPECT_EQ(ongletEcrit, 2);
+    // Nothing reloaded: the dialog goes on as it was.
+    EXPECT_TRUE(fiche.isVisible());
+    EXPECT_EQ(fiche.PageControl1->currentIndex(), 2);
 }
 
 TEST_F(FicheImpressionEmploiEssai, LeTitreDesGrillesOffreLesBalisesDeLAffichageImprime)

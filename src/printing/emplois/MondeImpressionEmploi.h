@@ -8,6 +8,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "printing/formats/FicheFormatImpression.h"
 #include "printing/ical/dialogues/FrameImpDomaine.h"
 #include "printing/rapport/RapportOV.h"
 #include "timetable/visu/LibellesAffichage.h"
@@ -38,6 +39,9 @@ public:
     virtual bool AvecEtudiantsSelectionnes() const = 0;
     // The catalogue's saved settings under a print's key (null when it keeps none).
     virtual TProprietes* ReglagesImpression(const QString& ACle) = 0;
+    // What the print format dialog works on: the base's print templates, the catalogue, whether
+    // the user administers the server profile.
+    virtual TContexteFicheFormatImpression ContexteFormatImpression() = 0;
     // The weeks the user displays and whether he numbers them as calendar weeks.
     virtual TypeDomaine DomaineAffichage() const = 0;
     virtual bool AvecSemainesCalendaires() const = 0;

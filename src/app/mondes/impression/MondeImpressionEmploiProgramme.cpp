@@ -5,12 +5,15 @@
 #include "mail/publipostage/EtablissementMessage.h"
 #include "printing/cibles/DialoguesCible.h"
 #include "printing/listes/DefinitionImpressionOV.h"
+#include "printing/listes/FormatsImpression.h"
+#include "printing/listes/FormatsImpressionBase.h"
 #include "printing/plateforme/ImprimanteCourante.h"
 #include "printing/plateforme/Imprimantes.h"
 #include "printing/rapport/OptionsWrapperImpressionOV.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/ParametresSite.h"
+#include "timetable/requetes/DroitsBaseUtilisateurs.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -26,6 +29,8 @@ TMondeImpressionEmploiProgramme::TMondeImpressionEmploiProgramme(TBaseXiOV& ABas
     : FBase(ABase), FListes(std::move(AListes)), FCatalogue(std::move(ACatalogue)), FPeriode(APeriode)
 {
 }
+
+TMondeImpressionEmploiProgramme::~TMondeImpressionEmploiProgramme() = default;
 
 TypeGenreListe TMondeImpressionEmploiProgramme::GenreListeCourant() const
 {
@@ -52,6 +57,19 @@ bool TMondeImpressionEmploiProgramme::AvecEtudiantsSelectionnes() const
 TProprietes* TMondeImpressionEmploiProgramme::ReglagesImpression(const QString& ACle)
 {
     return FCatalogue->GetProprietes(ACle);
+}
+
+TContexteFicheFormatImpression TMondeImpressionEmploiProgramme::ContexteFormatImpression()
+{
+    if (!FFormats)
+        FFormats = std::make_unique<TFormatsImpression>(ContexteFormatsImpressionDeBase(FBase));
+    TContexteFicheFormatImpression contexte;
+    contexte.Formats = FFormats.get();
+    contexte.Table = FBase.XiFormatImpression();
+    contexte.Catalogue = FCatalogue.get();
+    const IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs();
+    contexte.Administrateur = droits && droits->EstAdministrateurDuProfil(droits->NumeroProfilServeurCourant());
+    return contexte;
 }
 
 TypeDomaine TMondeImpressionEmploiProgramme::DomaineAffichage() const

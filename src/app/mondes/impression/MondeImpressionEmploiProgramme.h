@@ -14,10 +14,12 @@
 #include "printing/emplois/MondeImpressionEmploi.h"
 
 #include <functional>
+#include <memory>
 
 namespace orv {
 
 class TBaseXiOV;
+class TFormatsImpression;
 struct IDefinitionImpressionOV;
 
 class TMondeImpressionEmploiProgramme final : public IMondeImpressionEmploi
@@ -26,6 +28,7 @@ public:
     // The base and the period outlive this object; ACatalogue is not null.
     TMondeImpressionEmploiProgramme(TBaseXiOV& ABase, std::function<IListesImpression*()> AListes,
                                     IPtr<IDefinitionImpressionOV> ACatalogue, IPeriodeImpression& APeriode);
+    ~TMondeImpressionEmploiProgramme() override;
 
     TBaseXiOV& Base() const { return FBase; }
     TypeGenreListe GenreListeCourant() const override;
@@ -33,6 +36,7 @@ public:
     TypeDroitsFonctionnels Droits() const override;
     bool AvecEtudiantsSelectionnes() const override;
     TProprietes* ReglagesImpression(const QString& ACle) override;
+    TContexteFicheFormatImpression ContexteFormatImpression() override;
     TypeDomaine DomaineAffichage() const override;
     bool AvecSemainesCalendaires() const override;
     bool AvecSitesActifs() const override;
@@ -61,6 +65,8 @@ private:
     std::function<IListesImpression*()> FListes;
     IPtr<IDefinitionImpressionOV> FCatalogue;
     IPeriodeImpression& FPeriode;
+    // The base's print templates, made at the first format dialog.
+    std::unique_ptr<TFormatsImpression> FFormats;
 };
 
 } // namespace orv
