@@ -41,6 +41,7 @@
 #include "printing/rapport/CiblesRapportOV.h"
 #include "printing/rapport/OptionsEmailOV.h"
 #include "printing/rapport/RapportOV.h"
+#include "runtime/application/Progression.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "users/base/DroitsFonctionnels.h"
 #include "values/conteneurs/TableauIndices.h"
@@ -57,6 +58,20 @@ namespace orv {
 namespace {
 
 using TGrille = TOptionsImprimableEmploi::TypeGrilleImprimer;
+
+QString TitrePatience(bool AApercu, TypeCibleRapport ACible)
+{
+    if (AApercu)
+        return TxtOuDefaut(u"EcrImpressionApercuEnCours", QStringLiteral("Aperçu en cours"));
+    switch (ACible) {
+    case TypeCibleRapport::impCibleImprimante:
+        return TxtOuDefaut(u"EcrImpressionImpressionEnCours", QStringLiteral("Impression en cours"));
+    case TypeCibleRapport::impCibleMail:
+        return TxtOuDefaut(u"SupImpressionPreparationEnCours", QStringLiteral("Préparation en cours"));
+    default:
+        return TxtOuDefaut(u"SupImpressionGenerationEnCours", QStringLiteral("Génération en cours"));
+    }
+}
 
 constexpr int LargeurFiche = 768;
 constexpr int HauteurFiche = 680;
@@ -901,11 +916,30 @@ void TFicheImpressionEmploi::ApercuOuImprimer(bool AApercu)
         }
     } restauration{*this, instantane, filtre};
     AdapterOptionsLancement(FRapport->Options(), options, FEtat);
+    // The waiting box, whose interrupt button stops the run, goes before the options come back.
+    const IPtr<IProgression> patience = FMonde.CreerPatience(TitrePatience(AApercu, cible));
+    struct TFinPatience
+    {
+        TRapport& Rapport;
+        IPtr<IProgression> Patience;
+        ~TFinPatience()
+        {
+            if (Patience)
+                Patience->Masquer();
+            Rapport.SetProgression({});
+        }
+    } finPatience{*FRapport, patience};
+    if (patience) {
+        FRapport->SetProgression(patience);
+        patience->Afficher();
+    }
     bool fait = false;
     try {
         if (PendantLancement)
             PendantLancement();
-        if (AApercu)
+        if (AApercu && cible == TypeCibleRapport::impCibleMail)
+            fait = AfficherApercuRapport(*FRapport, this, [this] { return ConfirmerEmail(false); });
+        else if (AApercu)
             fait = AfficherApercuRapport(*FRapport, this);
         else
             fait = FRapport->Lancer();

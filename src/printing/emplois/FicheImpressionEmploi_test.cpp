@@ -34,6 +34,7 @@
 #include "printing/testing/CiblesEssai.h"
 #include "printing/testing/ImprimanteEssai.h"
 #include "printing/testing/ImprimantesEssai.h"
+#include "printing/testing/ProgressionEssai.h"
 #include "printing/testing/RapportGrillesEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
@@ -96,6 +97,13 @@ public:
     IDialoguesCible& Dialogues() override { return FDialogues; }
     TOptionsImpressionCommunOV& OptionsCommunes() override { return Communes; }
     IEnvoiCourrielsImp* EnvoiCourriels() override { return nullptr; }
+    IPtr<IProgression> CreerPatience(const QString& ACaption) override
+    {
+        Patience = CreerPartage<test::TProgressionEssai>();
+        Patience->InterruptionApres = InterruptionApres;
+        TitrePatience = ACaption;
+        return IPtr<IProgression>(Patience.get());
+    }
     TContexteFicheFormatImpression ContexteFormatImpression() override
     {
         TContexteFicheFormatImpression contexte;
@@ -118,6 +126,10 @@ public:
     TypeGenreListe Genre = TypeGenreListe::GL_Professeur;
     bool SansListes = false;
     bool EtudiantsSelectionnes = false;
+    // The last run's waiting box, and after how many steps it is interrupted (-1: never).
+    IPtr<test::TProgressionEssai> Patience;
+    QString TitrePatience;
+    int32_t InterruptionApres = -1;
     TProprietes ReglagesEtudiants;
     QString CleDemandee;
     test::TImprimanteEssai FImprimante;
@@ -502,6 +514,52 @@ TEST_F(FicheImpressionEmploiEssai, LesSallesEnItaliquePendantLeLancementMemeInte
     EXPECT_TRUE(Monde.FImprimante.Travaux.empty());
     EXPECT_TRUE(fiche.isVisible());
     EXPECT_FALSE(fiche.DeroulementOK());
+}
+
+TEST_F(FicheImpressionEmploiEssai, InterrompuParLaBoiteDAttenteLeStyleDesSallesRevientEtRienNeSImprime)
+{
+    Monde.Genre = TypeGenreListe::GL_Salle;
+    Monde.InterruptionApres = 0;
+    TFicheImpressionEmploi& fiche = Ouvrir(QStringLiteral("ImpSalleOZM"), {QStringLiteral("SALLES"), QStringLiteral("GRILLEOZMNG")});
+    fiche.OptionsEmploi().RenduCoursOV().Diplome.Style = fsBold;
+    bool visible = false;
+    fiche.PendantLancement = [&] { visible = Monde.Patience && Monde.Patience->Visible; };
+    fiche.ApercuOuImprimer(false);
+    EXPECT_EQ(Monde.TitrePatience, QStringLiteral("Impression en cours"));
+    EXPECT_TRUE(visible) << "the waiting box shows during the run";
+    ASSERT_TRUE(Monde.Patience);
+    EXPECT_FALSE(Monde.Patience->Visible);
+    EXPECT_FALSE(fiche.Rapport()->Progression());
+    EXPECT_EQ(fiche.OptionsEmploi().RenduCoursOV().Diplome.Style, TFontStyles(fsBold));
+    EXPECT_TRUE(Monde.FImprimante.Travaux.empty());
+    EXPECT_TRUE(fiche.isVisible());
+}
+
+TEST_F(FicheImpressionEmploiEssai, LaBoiteDAttenteDitCeQueFaitLaCible)
+{
+    const struct
+    {
+        TSXSkinRadioButton* TFrameImpGrilleCible::*Radio;
+        bool Apercu;
+        const char* Titre;
+    } cas[] = {
+        {&TFrameImpGrilleCible::RBCibleImprimante, true, "Aperçu en cours"},
+        {&TFrameImpGrilleCible::RBCiblePDF, false, "Génération en cours"},
+        {&TFrameImpGrilleCible::RBCibleICAL, false, "Génération en cours"},
+    };
+    // Interrupted at once: no file, no preview window.
+    Monde.InterruptionApres = 0;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Titre);
+        Reglages.Vider();
+        TFicheImpressionEmploi& fiche = Ouvrir();
+        (fiche.FrameCible()->*c.Radio)->SetChecked(true);
+        Monde.TitrePatience.clear();
+        fiche.PendantLancement = [] { throw EExceptionImpressionInterruption(QStringLiteral("Interrompu")); };
+        fiche.ApercuOuImprimer(c.Apercu);
+        EXPECT_EQ(Monde.TitrePatience, QString::fromUtf8(c.Titre));
+        Fermer();
+    }
 }
 
 TEST_F(FicheImpressionEmploiEssai, UnPdfParRessourceImprimeLesRenvoisApresChaquePagePourLeLancementSeulement)

@@ -8,6 +8,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "core/objet/IPtr.h"
 #include "printing/formats/FicheFormatImpression.h"
 #include "printing/ical/dialogues/FrameImpDomaine.h"
 #include "printing/rapport/RapportOV.h"
@@ -21,6 +22,7 @@ class IEnvoiCourrielsImp;
 class IImprimanteCourante;
 class IImprimantes;
 class IListesImpression;
+struct IProgression;
 class TProprietes;
 class TOptionsImpressionCommunOV;
 struct TypeDroitsFonctionnels;
@@ -42,6 +44,8 @@ public:
     // What the print format dialog works on: the base's print templates, the catalogue, whether
     // the user administers the server profile.
     virtual TContexteFicheFormatImpression ContexteFormatImpression() = 0;
+    // The waiting box of a run, with its interrupt button and its count (null: none).
+    virtual IPtr<IProgression> CreerPatience(const QString& ACaption) = 0;
     // The weeks the user displays and whether he numbers them as calendar weeks.
     virtual TypeDomaine DomaineAffichage() const = 0;
     virtual bool AvecSemainesCalendaires() const = 0;

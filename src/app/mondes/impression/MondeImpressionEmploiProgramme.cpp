@@ -11,6 +11,7 @@
 #include "printing/plateforme/Imprimantes.h"
 #include "printing/rapport/OptionsWrapperImpressionOV.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
+#include "runtime/patience/PatienceSkinnee.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/ParametresSite.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
@@ -70,6 +71,11 @@ TContexteFicheFormatImpression TMondeImpressionEmploiProgramme::ContexteFormatIm
     const IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs();
     contexte.Administrateur = droits && droits->EstAdministrateurDuProfil(droits->NumeroProfilServeurCourant());
     return contexte;
+}
+
+IPtr<IProgression> TMondeImpressionEmploiProgramme::CreerPatience(const QString& ACaption)
+{
+    return CreerPatienceSkinnee(ACaption, TSXPatienceOptions(SXPOAvecInterruption | SXPOChiffreProgression));
 }
 
 TypeDomaine TMondeImpressionEmploiProgramme::DomaineAffichage() const

@@ -37,6 +37,7 @@ public:
     bool AvecEtudiantsSelectionnes() const override;
     TProprietes* ReglagesImpression(const QString& ACle) override;
     TContexteFicheFormatImpression ContexteFormatImpression() override;
+    IPtr<IProgression> CreerPatience(const QString& ACaption) override;
     TypeDomaine DomaineAffichage() const override;
     bool AvecSemainesCalendaires() const override;
     bool AvecSitesActifs() const override;
