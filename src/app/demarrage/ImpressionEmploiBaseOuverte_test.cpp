@@ -29,6 +29,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <functional>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -136,19 +137,21 @@ TEST(ImpressionEmploiBaseOuverte, UnPdfParEnseignantDansLeDossierChoisi)
             emplois->FrameCible()->CBUnDocParRessource->SetChecked(true);
             // The save dialog opens inside this action: a pilot of its own answers it, as a user
             // types a name in the folder of his choice (a folder alone makes the dialog open it).
+            // The run's waiting box comes and goes around it: it is left alone, an answer always
+            // waiting for the next box.
             test::TPiloteBoites enregistrement;
             enregistrement.DefinirDelaiEchap(120000);
-            enregistrement.Puis([&](QWidget& ADialogue) {
+            std::function<void(QWidget&)> repondre = [&](QWidget& ADialogue) {
+                enregistrement.Puis(repondre);
                 auto* fichiers = qobject_cast<QFileDialog*>(&ADialogue);
-                question = fichiers != nullptr;
                 auto* nom = fichiers ? fichiers->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
-                if (!nom) {
-                    ADialogue.close();
+                if (!nom)
                     return;
-                }
+                question = true;
                 nom->setText(QDir(dossier).filePath(QStringLiteral("Emplois")));
                 static_cast<QDialog*>(fichiers)->accept();
-            });
+            };
+            enregistrement.Puis(repondre);
             emplois->ButtonImprimer->ButtonClick();
             fermee = !emplois->isVisible();
             if (!fermee)
