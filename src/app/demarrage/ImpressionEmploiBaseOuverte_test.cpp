@@ -7,6 +7,7 @@
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/menus/EcrMenus.h"
 #include "display/moteur/AccesMoteursAffichage.h"
@@ -25,6 +26,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
@@ -45,6 +47,20 @@ void InstallerCatalogueEmplois(test::TProgrammeSurBaseEssai& AProgramme)
     }});
 }
 
+// The program on its own French texts (the labels of the dialog and the tags of the grids' title
+// are words of the module); false when the build names no module.
+bool ChargerFrancais(test::TProgrammeSurBaseEssai& AProgramme)
+{
+    const QString module = qEnvironmentVariable("ORV_DOSSIER_MODULE_FRANCAIS");
+    if (module.isEmpty())
+        return false;
+    TChangementDeLangue::DefinirDossierProgramme(module);
+    AProgramme.Environnement.ChargerLangue = [] {
+        (void)TChangementDeLangue::ChargerModuleDeRessources(std::optional<QLocale>(QLocale(QLocale::French)));
+    };
+    return true;
+}
+
 void AfficherAdresseEmplois(const QString& AAdresse)
 {
     const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
@@ -59,11 +75,14 @@ TEST(ImpressionEmploiBaseOuverte, ImprimerSurLEmploiDuTempsDesEnseignantsOuvreLa
 {
     const QString source = qEnvironmentVariable("ORV_BASE_ECOLE");
     ASSERT_FALSE(source.isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
+    test::ReinitialiserLangueProgrammeEssai();
     test::TProgrammeSurBaseEssai programme(mrOk);
     ASSERT_TRUE(programme.Preparer(source));
     InstallerCatalogueEmplois(programme);
+    ASSERT_TRUE(ChargerFrancais(programme)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
     bool vue = false, format = false, modeles = false;
     QString titre;
+    QImage image;
     uint32_t extraits = 0;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
         AfficherAdresseEmplois(QStringLiteral("PLANNINGS.PROFESSEURS.GRILLEOZMNG"));
@@ -76,6 +95,9 @@ TEST(ImpressionEmploiBaseOuverte, ImprimerSurLEmploiDuTempsDesEnseignantsOuvreLa
                 titre = fiche->Caption();
                 const TFrameImpGrilleChoixDonnees& choix = *fiche->FrameChoixDonnees();
                 extraits = choix.Decompte().GetDecompteChoix(choix.ChoixDonnees()).Total();
+                image = QImage(fiche->size(), QImage::Format_RGB32);
+                image.fill(Qt::white);
+                fiche->render(&image);
                 // The print templates of the base, from the dialog's own button.
                 format = fiche->ButtonFormatImp->isVisibleTo(fiche);
                 test::TPiloteBoites formats;
@@ -89,9 +111,12 @@ TEST(ImpressionEmploiBaseOuverte, ImprimerSurLEmploiDuTempsDesEnseignantsOuvreLa
         });
         programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
     });
+    test::ReinitialiserLangueProgrammeEssai();
     ASSERT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
     EXPECT_TRUE(vue) << "\"Imprimer\" opens the timetable print dialog";
     EXPECT_EQ(titre, QStringLiteral("Impression des emplois du temps des enseignants"));
+    EXPECT_TRUE(test::ComparerAvecReference(image, test::DossierReferencesEssai(),
+                                            QStringLiteral("impression_emplois_enseignants")));
     EXPECT_TRUE(format) << "the catalogue gives the dialog the print templates";
     EXPECT_TRUE(modeles);
     EXPECT_GT(extraits, 1u);
@@ -106,16 +131,11 @@ TEST(ImpressionEmploiBaseOuverte, UnPdfParEnseignantDansLeDossierChoisi)
 {
     const QString source = qEnvironmentVariable("ORV_BASE_ECOLE");
     ASSERT_FALSE(source.isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
-    const QString module = qEnvironmentVariable("ORV_DOSSIER_MODULE_FRANCAIS");
-    ASSERT_FALSE(module.isEmpty()) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
     test::ReinitialiserLangueProgrammeEssai();
     test::TProgrammeSurBaseEssai programme(mrOk);
     ASSERT_TRUE(programme.Preparer(source));
     InstallerCatalogueEmplois(programme);
-    TChangementDeLangue::DefinirDossierProgramme(module);
-    programme.Environnement.ChargerLangue = [] {
-        (void)TChangementDeLangue::ChargerModuleDeRessources(std::optional<QLocale>(QLocale(QLocale::French)));
-    };
+    ASSERT_TRUE(ChargerFrancais(programme)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
     const QString dossier = programme.Dossier.filePath(QStringLiteral("pdf"));
     ASSERT_TRUE(QDir().mkpath(dossier));
     bool fiche = false, question = false, fermee = false;

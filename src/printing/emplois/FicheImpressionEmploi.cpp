@@ -202,18 +202,18 @@ void TFicheImpressionEmploi::Construire()
     GroupBoxChoixDonnees =
         Groupe(client, "GroupBoxChoixDonnees",
                TxtOuDefaut(u"EcrImpressionEmploiRessourcesAImprimer", QStringLiteral("Ressources à imprimer")),
-               QRect(8, 126, 752, 62));
+               QRect(8, 124, 752, 78));
     FFrameChoixDonnees = FairePossede<TFrameImpGrilleChoixDonnees>(GroupBoxChoixDonnees).release();
-    FFrameChoixDonnees->setGeometry(4, 16, 744, 42);
+    FFrameChoixDonnees->setGeometry(4, 16, 744, 58);
 
     GroupBoxParSemaine = Groupe(
         client, "GroupBoxParSemaine",
         TxtOuDefaut(u"EcrImpressionEmploiDefinitionPeriodeImpression", QStringLiteral("Définition de la période d'impression")),
-        QRect(8, 192, 752, 70));
+        QRect(8, 204, 752, 68));
     FFrameDomaine = FairePossede<TFrameImpDomaine>(FMonde, GroupBoxParSemaine).release();
     FFrameDomaine->setGeometry(4, 16, 744, 50);
 
-    PageControl1 = Controle<TSXbsSkinPageControl>(client, "PageControl1", QRect(8, 268, 560, 366));
+    PageControl1 = Controle<TSXbsSkinPageControl>(client, "PageControl1", QRect(8, 276, 560, 360));
     Page = FairePossede<QWidget>().release();
     Contenu = FairePossede<QWidget>().release();
     Disposition = FairePossede<QWidget>().release();
@@ -246,7 +246,7 @@ void TFicheImpressionEmploi::Construire()
     ButtonFermer->SetCaption(TxtOuDefaut(u"SupConstFermer", QStringLiteral("Fermer")));
     ButtonFermer->SetCancel(true);
     ButtonFermer->OnClick = [this] { hide(); };
-    ButtonFormatImp = Controle<TSXbsSkinButton>(client, "ButtonFormatImp", QRect(8, yBoutons, 260, 26));
+    ButtonFormatImp = Controle<TSXbsSkinButton>(client, "ButtonFormatImp", QRect(8, yBoutons, 300, 26));
     ButtonFormatImp->SetCaption(
         TxtOuDefaut(u"SupConstFormatImpression", QStringLiteral("Gestion des paramètres d'impression")));
     ButtonFormatImp->OnClick = [this] { ButtonFormatImpClick(); };
