@@ -3,6 +3,7 @@
 #include "printing/emplois/MondeImpressionEmploi.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/composants/SXSkinTreeControl.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
@@ -24,6 +25,7 @@
 #include "printing/cadres/SXSkinImpressionPrevi.h"
 #include "printing/communs/ConvertisseurGenreImp.h"
 #include "printing/communs/DecompteRessourcesImp.h"
+#include "printing/communs/ImpChoixRenduClient.h"
 #include "printing/communs/MessageOptionsGrille.h"
 #include "printing/communs/RessourcesAImprimer.h"
 #include "printing/courriels/FicheEmailEmploi.h"
@@ -176,6 +178,7 @@ TFicheImpressionEmploi::TFicheImpressionEmploi(IMondeImpressionEmploi& AMonde, T
 
 TFicheImpressionEmploi::~TFicheImpressionEmploi()
 {
+    VCLTreeControl1->OnMouseUp = nullptr;
     // The targets refer to the report: they go first.
     FCibles.reset();
     FRapport.reset();
@@ -296,8 +299,18 @@ void TFicheImpressionEmploi::ConstruirePageContenu()
                 OptionsSuspendues({TypeOptionSuspendue::tosContenuGroupementCours}), OptionsEmploi().ActivationCFA());
         FiltreDepuisCases();
     };
+    GroupBoxInformationsCours = Groupe(
+        Contenu, "GroupBoxInformationsCours",
+        TxtOuDefaut(u"EcrImpressionEmploiInfosDansCours", QStringLiteral("Informations dans les cours")),
+        QRect(322, 4, 230, 326));
+    VCLTreeControl1 = Controle<TSXSkinTreeControl>(GroupBoxInformationsCours, "VCLTreeControl1", QRect(6, 20, 218, 300));
+    // A node clicked goes into the course rendering at once.
+    VCLTreeControl1->OnMouseUp = [this] {
+        if (FChoixRendu)
+            FChoixRendu->InitialiserRenduSelonTree(OptionsEmploi().RenduCoursOV());
+    };
     CBIgnorerCalendrierVide = Case(Contenu, "CBIgnorerCalendrierVide",
-                                   QStringLiteral("Ne pas générer d'iCal si l'emploi du temps est vide"), 10, 172, 500);
+                                   QStringLiteral("Ne pas générer d'iCal si l'emploi du temps est vide"), 10, 172, 306);
     CBIgnorerCalendrierVide->OnClick = [this](TSXCustomCBRB& ACase) { OptionsEmploi().IgnorerCalendrierVide = ACase.Checked(); };
 }
 
@@ -503,6 +516,7 @@ void TFicheImpressionEmploi::Preparer()
     LireReglages();
     InitialiserCadres();
     CocherDepuisOptions();
+    RemplirArbreContenu();
     AppliquerDisposition();
     PageControl1->setCurrentIndex(FSheetActive >= 0 && FSheetActive < PageControl1->count() ? FSheetActive : 0);
     ButtonFormatImp->setVisible(AccesFormatImpression());
@@ -734,6 +748,7 @@ void TFicheImpressionEmploi::ChoisirDisposition(TGrille AGrille)
     }
     TMessageGrille::AfficherInfoIncompatibiliteOptions(suspendues, o.ActivationCFA());
     o.GrilleAImprimer = AGrille;
+    RemplirArbreContenu();
     AppliquerDisposition();
 }
 
@@ -912,10 +927,16 @@ void TFicheImpressionEmploi::ApercuOuImprimer(bool AApercu)
         {
             Instantane.Restaurer(Fiche.OptionsEmploi(), Fiche.FEtat);
             Fiche.OptionsEmploi().FiltreCours = Filtre;
+            // The ticked contents, enabled or not, are the user's.
+            if (Fiche.FChoixRendu)
+                Fiche.FChoixRendu->InitialiserRenduSelonTreeCheck(Fiche.OptionsEmploi().RenduCoursOV());
             Fiche.FEnLancement = false;
         }
     } restauration{*this, instantane, filtre};
     AdapterOptionsLancement(FRapport->Options(), options, FEtat);
+    // The run prints the contents ticked and enabled in the tree.
+    if (FChoixRendu)
+        FChoixRendu->InitialiserRenduSelonTree(options.RenduCoursOV());
     // The waiting box, whose interrupt button stops the run, goes before the options come back.
     const IPtr<IProgression> patience = FMonde.CreerPatience(TitrePatience(AApercu, cible));
     struct TFinPatience
@@ -1014,8 +1035,45 @@ void TFicheImpressionEmploi::ButtonFormatImpClick()
     FFrameDomaine->Init(OptionsEmploi().GetDomaineActif(), OptionsEmploi().AvecSemainesCalendaires,
                         [this] { OptionsEmploi().SetDomaineActif(FFrameDomaine->Domaine()); });
     FFrameCible->Actualisation();
+    RemplirArbreContenu();
     CocherDepuisOptions();
     AppliquerDisposition();
+}
+
+void TFicheImpressionEmploi::RemplirArbreContenu()
+{
+    // A content registers once with its caption: each layout makes the choice again.
+    using G = TypeGenreRessourceGrilleImp;
+    const auto autres = [](const char16_t* ACle, const QString& ADefaut) {
+        return TxtOuDefaut(u"EcrImpressionEmploiAutres", QStringLiteral("Autres")) + QLatin1Char(' ') +
+               TxtOuDefaut(QStringView(ACle), ADefaut);
+    };
+    FChoixRendu = std::make_unique<TImpChoixRenduClient>(VCLTreeControl1);
+    TImpChoixRenduClient& choix = *FChoixRendu;
+    choix.AjouterContenuMatiere();
+    choix.AjouterContenuTD();
+    choix.AjouterContenuOption();
+    choix.AjouterContenuTypologie();
+    choix.AjouterContenuPonderation();
+    choix.AjouterContenuMemo();
+    choix.AjouterContenuEffectif();
+    choix.AjouterContenuEnseignant(FGenreImp == G::ProfesseurImp ? autres(u"SupConstEnseignants", QStringLiteral("enseignants"))
+                                                                 : QString());
+    if (FGenreImp != G::GroupeImp)
+        choix.AjouterContenuRegroupement();
+    choix.AjouterContenuDiplome();
+    choix.AjouterContenuSalle(FGenreImp == G::SalleImp ? autres(u"SupConstSalles", QStringLiteral("salles")) : QString());
+    if (FMonde.AvecSitesActifs())
+        choix.AjouterContenuSite();
+    // The lesson date means nothing in a grid of one week or of a month.
+    const TGrille grille = OptionsEmploi().GrilleAImprimer;
+    if (grille != TGrille::impUneGrilleParSemaine && grille != TGrille::impUneLigneParSemaine &&
+        grille != TGrille::impUneGrilleParMois)
+        choix.AjouterContenuDateSeance();
+    TRenduCoursOV& rendu = OptionsEmploi().RenduCoursOV();
+    choix.DeployerTree(rendu);
+    VCLTreeControl1->FullExpand();
+    choix.InitialiserTreeSelonRendu(rendu);
 }
 
 } // namespace orv

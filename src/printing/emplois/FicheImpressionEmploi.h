@@ -43,6 +43,7 @@ class TFrameImpGrilleCible;
 class TFrameImpGrilleDisposition;
 class TFrameImpGrillePage;
 class TFrameImpGrillePresentation;
+class TImpChoixRenduClient;
 class TImprimableEmploi;
 class TListeCibleRapport;
 class TOptionsImprimableEmploi;
@@ -54,6 +55,7 @@ class TSXSkinCheckBox;
 class TSXSkinGroupBox;
 class TSXSkinImpressionPrevi;
 class TSXSkinRadioButton;
+class TSXSkinTreeControl;
 enum class TypeCibleRapport : uint8_t;
 enum class TypeGenreListe : uint8_t;
 
@@ -96,6 +98,8 @@ public:
     TFrameImpGrilleChoixDonnees* FrameChoixDonnees() const { return FFrameChoixDonnees; }
     // Null unless the e-mail target is offered.
     TFrameImpEnTeteEmail* FrameEnTeteEmail() const { return FFrameEnTeteEmail; }
+    // The course contents' tree, made again at each layout (null before the first showing).
+    TImpChoixRenduClient* ChoixRendu() const { return FChoixRendu.get(); }
 
     TSXbsSkinPageControl* PageControl1 = nullptr;
     QWidget* Page = nullptr;
@@ -115,6 +119,8 @@ public:
     TSXSkinCheckBox* CheckBoxPourDiplomeCoursTD = nullptr;
     TSXSkinCheckBox* CheckBoxPourDiplomeCoursOptions = nullptr;
     TSXSkinCheckBox* CBIgnorerCalendrierVide = nullptr;
+    TSXSkinGroupBox* GroupBoxInformationsCours = nullptr;
+    TSXSkinTreeControl* VCLTreeControl1 = nullptr;
 
     TSXSkinGroupBox* GroupBoxAxes = nullptr;
     TSXSkinGroupBox* GroupBoxOrientation = nullptr;
@@ -174,6 +180,7 @@ private:
     void ChangerNombreParPage();
     void CibleChangee();
     void FiltreDepuisCases();
+    void RemplirArbreContenu();
     void ActualiserVisualisation();
     TypeCibleRapport CibleCourante() const;
 
@@ -193,6 +200,7 @@ private:
     TFrameImpGrilleChoixDonnees* FFrameChoixDonnees = nullptr;
     TFrameImpEnTeteEmail* FFrameEnTeteEmail = nullptr;
     TCibleMailImprimanteOVEmploi* FCibleMail = nullptr;
+    std::unique_ptr<TImpChoixRenduClient> FChoixRendu;
     TImprimableEmploi* FImprimableEmploi = nullptr;
     TRessourcesGrilles* FSources = nullptr;
     TEtatLancementEmploi FEtat;

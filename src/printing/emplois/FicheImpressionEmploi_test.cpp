@@ -8,6 +8,7 @@
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/composants/SXSkinTreeControl.h"
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/BoitesModalesEssai.h"
@@ -18,6 +19,7 @@
 #include "printing/aides/RenduCoursOV.h"
 #include "printing/cadres/FrameImpGrilleChoixDonnees.h"
 #include "printing/cadres/FrameImpGrilleCible.h"
+#include "printing/communs/ImpChoixRenduClient.h"
 #include "printing/communs/ListesImpressionEssai.h"
 #include "printing/courriels/FicheEmailEmploi.h"
 #include "printing/formats/FicheFormatImpression.h"
@@ -298,6 +300,47 @@ TEST_F(OptionsSuspenduesEssai, RegrouperParDiplomeRemplaceLesAutresCasesDuFiltre
     fiche.CheckBoxRegrouperRessourcesMemeDiplome->SetChecked(false);
     EXPECT_EQ(fiche.OptionsEmploi().FiltreCours, TypeOptionsFiltreCours(BitEnsembleImp(impAvecPartiePourClasse) |
                                                                          BitEnsembleImp(impAvecOptionPourClasse)));
+}
+
+TEST_F(FicheImpressionEmploiEssai, LArbreDesContenusSuitLeGenreEtLaDispositionEtEcritLeRendu)
+{
+    struct TCas
+    {
+        const char* Nom;
+        TypeGenreListe Genre;
+        const char* Cle;
+        QStringList Ids;
+    };
+    const TCas cas[] = {
+        {"enseignants", TypeGenreListe::GL_Professeur, "ImpEnseignantOZM", {QStringLiteral("PROFESSEURS"), QStringLiteral("GRILLEOZMNG")}},
+        {"salles", TypeGenreListe::GL_Salle, "ImpSalleOZM", {QStringLiteral("SALLES"), QStringLiteral("GRILLEOZMNG")}},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Monde.Genre = c.Genre;
+        Reglages.Vider();
+        TFicheImpressionEmploi& fiche = Ouvrir(QString::fromLatin1(c.Cle), c.Ids);
+        const bool salles = c.Genre == TypeGenreListe::GL_Salle;
+        {
+            const TImpChoixRenduClient& choix = *fiche.ChoixRendu();
+            // The printed kind is "the others" of its courses.
+            EXPECT_EQ(choix.LabelsTree().value(choix.FAffProf) == QStringLiteral("Autres enseignants"), !salles);
+            EXPECT_EQ(choix.LabelsTree().value(choix.FAffSalle) == QStringLiteral("Autres salles"), salles);
+            EXPECT_GE(choix.FAffRegroupement, 0);
+            EXPECT_GE(choix.FAffDateSeance, 0) << "one grid for the period shows the lesson date";
+        }
+        // A week a grid: the lesson date goes.
+        fiche.RadioButton1GrilleParSemaine->SetChecked(true);
+        const TImpChoixRenduClient& choix = *fiche.ChoixRendu();
+        EXPECT_EQ(choix.FAffDateSeance, -1);
+        // A node clicked is in the rendering at once.
+        TRenduCoursOV& rendu = fiche.OptionsEmploi().RenduCoursOV();
+        const bool matiere = rendu.Matiere.Actif;
+        fiche.VCLTreeControl1->BasculerNoeud(fiche.VCLTreeControl1->GetNoeudParIdent(choix.FAffMatiere));
+        fiche.VCLTreeControl1->OnMouseUp();
+        EXPECT_EQ(rendu.Matiere.Actif, !matiere);
+        Fermer();
+    }
 }
 
 TEST_F(FicheImpressionEmploiEssai, LesEtudiantsSelectionnesDesPromotionsSImprimentSousLeursReglages)
