@@ -153,6 +153,24 @@ QString TitreFenetre(TypeGenreListe AGenre, bool AHTML)
     }
 }
 
+// "Par enseignant", "Par salle"...: the order of the grids resource after resource.
+QString TexteParRessource(TypeGenreRessourceGrilleImp AGenre)
+{
+    using G = TypeGenreRessourceGrilleImp;
+    switch (AGenre) {
+    case G::ProfesseurImp:
+        return TxtOuDefaut(u"EcrImpressionEmploiOrdonnerParEnseignant", QStringLiteral("Par enseignant"));
+    case G::GroupeImp:
+        return TxtOuDefaut(u"EcrImpressionEmploiOrdonnerParGroupe", QStringLiteral("Par regroupement"));
+    case G::SalleImp:
+        return TxtOuDefaut(u"EcrImpressionEmploiOrdonnerParSalle", QStringLiteral("Par salle"));
+    case G::EleveImp:
+        return TxtOuDefaut(u"EcrImpressionEmploiOrdonnerParEtudiant", QStringLiteral("Par étudiant"));
+    default:
+        return TxtOuDefaut(u"EcrImpressionEmploiOrdonnerParDiplome", QStringLiteral("Par diplôme"));
+    }
+}
+
 } // namespace
 
 TFicheImpressionEmploi::TFicheImpressionEmploi(IMondeImpressionEmploi& AMonde, TBaseXiOV& ABase, QWidget* AProprietaire)
@@ -416,6 +434,45 @@ void TFicheImpressionEmploi::ConstruirePageDisposition()
         FEtat.QueDatesUtiles = ACase.Checked();
         OptionsEmploi().RenduGrille.SeulementTranchesUtiles = ACase.Checked();
     };
+    CheckBoxLibSemaineEnNumero = Case(GroupBoxDispoBlocs, "CheckBoxLibSemaineEnNumero",
+                                      TxtOuDefaut(u"EcrImpressionEmploiNommerLesSemainesParLeurNumero",
+                                                  QStringLiteral("Nommer les semaines par leur numéro")),
+                                      280, 130, 260);
+    CheckBoxLibSemaineEnNumero->OnClick = [this](TSXCustomCBRB& ACase) {
+        OptionsEmploi().AvecLibelleSemaineEnNumero = ACase.Checked();
+    };
+    CheckBoxCalendrierBasPage = Case(GroupBoxDispoBlocs, "CheckBoxCalendrierBasPage",
+                                     TxtOuDefaut(u"EcrImpressionEmploiCalendrierBasDePage",
+                                                 QStringLiteral("Rappel du calendrier en bas de page")),
+                                     280, 150, 260);
+    CheckBoxCalendrierBasPage->OnClick = [this](TSXCustomCBRB& ACase) {
+        OptionsEmploi().AvecPeriodesCalendrierEnBasPage = ACase.Checked();
+    };
+    // The order of the grids of several weeks or months: resource after resource, or week after
+    // week (month after month) across the resources.
+    LabelOrdonner = Controle<QLabel>(GroupBoxDispoBlocs, "LabelOrdonner", QRect(8, 132, 70, 18));
+    LabelOrdonner->setText(TxtOuDefaut(u"EcrImpressionEmploiOrdonner", QStringLiteral("Ordonner :")));
+    // Each row on a panel of its own: a radio button goes with its siblings.
+    const auto rangee = [this](const char* ANom) {
+        return Controle<QWidget>(GroupBoxDispoBlocs, ANom, QRect(80, 128, 196, 24));
+    };
+    QWidget* ordreSemaine = rangee("PanelOrdreSemaine");
+    QWidget* ordreMois = rangee("PanelOrdreMois");
+    const auto ordre = [](QWidget* ARangee, const char* ANom, const QString& ACaption, int AX) {
+        auto* r = Controle<TSXSkinRadioButton>(ARangee, ANom, QRect(AX, 2, 110, 20));
+        r->SetCaption(ACaption);
+        return r;
+    };
+    RBOrdGrilleSemaineParRessource = ordre(ordreSemaine, "RBOrdGrilleSemaineParRessource", QString(), 0);
+    RBOrdGrilleSemaineParSemaine = ordre(ordreSemaine, "RBOrdGrilleSemaineParSemaine",
+                                         TxtOuDefaut(u"EcrImpressionEmploiOrdonnerParSemaine", QStringLiteral("Par semaine")), 110);
+    RBOrdGrilleMoisParRessource = ordre(ordreMois, "RBOrdGrilleMoisParRessource", QString(), 0);
+    RBOrdGrilleMoisParMois = ordre(ordreMois, "RBOrdGrilleMoisParMois",
+                                   TxtOuDefaut(u"EcrImpressionEmploiOrdonnerParMois", QStringLiteral("Par mois")), 110);
+    for (TSXSkinRadioButton* r : {RBOrdGrilleSemaineParRessource, RBOrdGrilleSemaineParSemaine})
+        r->OnClick = [this](TSXCustomCBRB&) { OptionsEmploi().OrdonnerParDomaine = RBOrdGrilleSemaineParSemaine->Checked(); };
+    for (TSXSkinRadioButton* r : {RBOrdGrilleMoisParRessource, RBOrdGrilleMoisParMois})
+        r->OnClick = [this](TSXCustomCBRB&) { OptionsEmploi().OrdonnerParMois = RBOrdGrilleMoisParMois->Checked(); };
 }
 
 void TFicheImpressionEmploi::ConstruirePagePresentation()
@@ -512,6 +569,9 @@ void TFicheImpressionEmploi::Preparer()
     options.SetDomaineActif(FMonde.DomaineAffichage());
     options.AvecSemainesCalendaires = FMonde.AvecSemainesCalendaires();
     SetCaption(TitreFenetre(FGenreListe, FEstPublicationHTML));
+    const QString parRessource = TexteParRessource(FGenreImp);
+    RBOrdGrilleSemaineParRessource->SetCaption(parRessource);
+    RBOrdGrilleMoisParRessource->SetCaption(parRessource);
     Defauts();
     LireReglages();
     InitialiserCadres();
@@ -683,6 +743,12 @@ void TFicheImpressionEmploi::CocherDepuisOptions()
     CocherCaseSansClic(*CheckBoxSemaineSansCours, FEtat.QueSemainesUtiles);
     CocherCaseSansClic(*CheckBoxJoursSansCours, FEtat.QueDatesUtiles);
     CocherCaseSansClic(*CBIgnorerCalendrierVide, o.IgnorerCalendrierVide);
+    CocherCaseSansClic(*CheckBoxLibSemaineEnNumero, o.AvecLibelleSemaineEnNumero);
+    CocherCaseSansClic(*CheckBoxCalendrierBasPage, o.AvecPeriodesCalendrierEnBasPage);
+    CocherRadioSansClic(*RBOrdGrilleSemaineParRessource, !o.OrdonnerParDomaine);
+    CocherRadioSansClic(*RBOrdGrilleSemaineParSemaine, o.OrdonnerParDomaine);
+    CocherRadioSansClic(*RBOrdGrilleMoisParRessource, !o.OrdonnerParMois);
+    CocherRadioSansClic(*RBOrdGrilleMoisParMois, o.OrdonnerParMois);
     const TypeOptionsFiltreCours f = o.FiltreCours;
     CocherCaseSansClic(*CheckBoxRegrouperRessourcesMemeDiplome, ContientImp(f, impRegrouperRessourcesMemeClasse));
     CocherCaseSansClic(*CheckBoxPourDiplomeCoursDiplome, ContientImp(f, impAvecClassePourClasse));
@@ -781,6 +847,15 @@ void TFicheImpressionEmploi::AppliquerDisposition()
     CheckBoxJoursSansCours->setVisible(parMois);
     CheckBoxSemaineSansCours->setVisible(parLigne);
     CheckBoxMaximiserLigne->setVisible(parLigne);
+    CheckBoxLibSemaineEnNumero->setVisible(parLigne);
+    // The calendar's periods under the grids of promotions and students, one grid a page.
+    const bool calendrier = !parLigne && (FGenreListe == TypeGenreListe::GL_Classe || FGenreListe == TypeGenreListe::GL_Eleve);
+    CheckBoxCalendrierBasPage->setVisible(calendrier);
+    CheckBoxCalendrierBasPage->setEnabled(o.NbGrillesMaxParPage == 1);
+    const bool parSemaine = o.GrilleAImprimer == TGrille::impUneGrilleParSemaine;
+    LabelOrdonner->setVisible(parSemaine || parMois);
+    RBOrdGrilleSemaineParRessource->parentWidget()->setVisible(parSemaine);
+    RBOrdGrilleMoisParRessource->parentWidget()->setVisible(parMois);
     FFrameDisposition->SetPositionDatesVisibilite(parLigne);
     ComboBoxNombreGrilleParPage->clear();
     if (parLigne) {

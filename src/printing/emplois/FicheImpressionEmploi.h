@@ -141,6 +141,13 @@ public:
     TSXSkinCheckBox* CheckBoxJoursSansCours = nullptr;
     TSXSkinCheckBox* CheckBoxDomainesSansCours = nullptr;
     TSXSkinCheckBox* CheckBoxPlagesUtiles = nullptr;
+    TSXSkinCheckBox* CheckBoxLibSemaineEnNumero = nullptr;
+    TSXSkinCheckBox* CheckBoxCalendrierBasPage = nullptr;
+    QLabel* LabelOrdonner = nullptr;
+    TSXSkinRadioButton* RBOrdGrilleSemaineParRessource = nullptr;
+    TSXSkinRadioButton* RBOrdGrilleSemaineParSemaine = nullptr;
+    TSXSkinRadioButton* RBOrdGrilleMoisParRessource = nullptr;
+    TSXSkinRadioButton* RBOrdGrilleMoisParMois = nullptr;
 
     TSXSkinGroupBox* GroupBoxCouleurs = nullptr;
     TSXSkinGroupBox* GroupBoxHoraires = nullptr;

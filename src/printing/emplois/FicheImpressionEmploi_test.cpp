@@ -45,6 +45,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -300,6 +301,50 @@ TEST_F(OptionsSuspenduesEssai, RegrouperParDiplomeRemplaceLesAutresCasesDuFiltre
     fiche.CheckBoxRegrouperRessourcesMemeDiplome->SetChecked(false);
     EXPECT_EQ(fiche.OptionsEmploi().FiltreCours, TypeOptionsFiltreCours(BitEnsembleImp(impAvecPartiePourClasse) |
                                                                          BitEnsembleImp(impAvecOptionPourClasse)));
+}
+
+TEST_F(FicheImpressionEmploiEssai, LOrdreDesGrillesEtLesRappelsSuiventLaDisposition)
+{
+    const struct
+    {
+        const char* Nom;
+        TRadioDisposition Radio;
+        bool OrdreSemaine, OrdreMois, LibelleSemaine;
+    } cas[] = {
+        {"une grille pour la période", &TFicheImpressionEmploi::RadioButton1GrilleParPeriode, false, false, false},
+        {"une grille par semaine", &TFicheImpressionEmploi::RadioButton1GrilleParSemaine, true, false, false},
+        {"une ligne par semaine", &TFicheImpressionEmploi::RadioButton1LigneParSemaine, false, false, true},
+        {"un tableau par mois", &TFicheImpressionEmploi::RadioButton1TableauParMois, false, true, false},
+    };
+    TFicheImpressionEmploi& fiche = Ouvrir();
+    QWidget* page = fiche.Disposition;
+    EXPECT_EQ(fiche.RBOrdGrilleSemaineParRessource->Caption(), QStringLiteral("Par enseignant"));
+    // The calendar's reminder is for promotions and students.
+    EXPECT_FALSE(fiche.CheckBoxCalendrierBasPage->isVisibleTo(page));
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        (fiche.*c.Radio)->SetChecked(true);
+        EXPECT_EQ(fiche.RBOrdGrilleSemaineParSemaine->isVisibleTo(page), c.OrdreSemaine);
+        EXPECT_EQ(fiche.RBOrdGrilleMoisParMois->isVisibleTo(page), c.OrdreMois);
+        EXPECT_EQ(fiche.LabelOrdonner->isVisibleTo(page), c.OrdreSemaine || c.OrdreMois);
+        EXPECT_EQ(fiche.CheckBoxLibSemaineEnNumero->isVisibleTo(page), c.LibelleSemaine);
+    }
+    // The two rows are apart: a month order leaves the layout's radio and the week order alone.
+    fiche.RBOrdGrilleMoisParMois->SetChecked(true);
+    EXPECT_TRUE(fiche.RadioButton1TableauParMois->Checked());
+    EXPECT_TRUE(fiche.OptionsEmploi().OrdonnerParMois);
+    EXPECT_FALSE(fiche.OptionsEmploi().OrdonnerParDomaine);
+    Fermer();
+    TFicheImpressionEmploi& rouverte = Ouvrir();
+    EXPECT_TRUE(rouverte.RBOrdGrilleMoisParMois->Checked());
+    EXPECT_TRUE(rouverte.RBOrdGrilleSemaineParRessource->Checked());
+    Fermer();
+    Monde.Genre = TypeGenreListe::GL_Classe;
+    TFicheImpressionEmploi& promotions =
+        Ouvrir(QStringLiteral("ImpDiplomeOZM"), {QStringLiteral("CLASSES"), QStringLiteral("GRILLEOZMNG")});
+    promotions.RadioButton1GrilleParSemaine->SetChecked(true);
+    EXPECT_TRUE(promotions.CheckBoxCalendrierBasPage->isVisibleTo(promotions.Disposition));
+    EXPECT_EQ(promotions.RBOrdGrilleSemaineParRessource->Caption(), QStringLiteral("Par diplôme"));
 }
 
 TEST_F(FicheImpressionEmploiEssai, LArbreDesContenusSuitLeGenreEtLaDispositionEtEcritLeRendu)
