@@ -290,32 +290,108 @@ void TFicheImpressionEmploi::ConstruirePageContenu()
         auto& d = OptionsEmploi().RenduGrille.Disponibilites;
         d = ACase.Checked() ? uint8_t(d | BitEnsembleImp(impVoeu)) : uint8_t(d & ~BitEnsembleImp(impVoeu));
     };
-    auto* labelDiplome =
-        Controle<QLabel>(Contenu, "LabelPourUnDiplome", QRect(10, 44, 200, 18));
-    labelDiplome->setText(TxtOuDefaut(u"EcrImpressionEmploiPourDiplome", QStringLiteral("Pour un diplôme :")));
+    // The related courses a grid takes, by the kind of resource it prints: a grouping's
+    // components, a diploma's TD parts and options, a part's diploma and linked parts.
+    PanelOptionsDiplome = Controle<QWidget>(Contenu, "PanelOptionsDiplome", QRect(0, 34, 320, 236));
+    const QString coursDiplome = TxtOuDefaut(u"EcrImpressionEmploiCoursDiplome", QStringLiteral("Cours du diplôme"));
+    const QString partiesLiees =
+        TxtOuDefaut(u"EcrImpressionEmploiCoursPartiesLiees", QStringLiteral("Cours des parties liées (TD et Options)"));
+    const struct
+    {
+        const char* NomLabel;
+        const char16_t* CleLabel;
+        const char* DefautLabel;
+        struct
+        {
+            TSXSkinCheckBox** Case;
+            const char* Nom;
+            QString Caption;
+            TypeOptionFiltreCours Option;
+        } Cases[3];
+    } rangees[] = {
+        {"LabelPourUnRegroupement",
+         u"EcrImpressionEmploiPourRegroupement",
+         "Pour un regroupement :",
+         {{&CheckBoxPourRegroupementCoursComposantes, "CheckBoxPourRegroupementCoursComposantes",
+           TxtOuDefaut(u"EcrImpressionEmploiCoursComposantes", QStringLiteral("Cours des composantes")),
+           impAvecComposantePourGroupe}}},
+        {"LabelPourUnDiplome",
+         u"EcrImpressionEmploiPourDiplome",
+         "Pour un diplôme :",
+         {{&CheckBoxPourDiplomeCoursDiplome, "CheckBoxPourDiplomeCoursDiplome", coursDiplome, impAvecClassePourClasse},
+          {&CheckBoxPourDiplomeCoursTD, "CheckBoxPourDiplomeCoursTD",
+           TxtOuDefaut(u"EcrImpressionEmploiCoursTD", QStringLiteral("Cours des TD")), impAvecPartiePourClasse},
+          {&CheckBoxPourDiplomeCoursOptions, "CheckBoxPourDiplomeCoursOptions",
+           TxtOuDefaut(u"EcrImpressionEmploiCoursOptions", QStringLiteral("Cours des options")), impAvecOptionPourClasse}}},
+        {"LabelPourUnTD",
+         u"EcrImpressionEmploiPourTD",
+         "Pour un TD :",
+         {{&CheckBoxPourTDCoursDiplome, "CheckBoxPourTDCoursDiplome", coursDiplome, impAvecClassePourPartie},
+          {&CheckBoxPourTDCoursPartiesLies, "CheckBoxPourTDCoursPartiesLies", partiesLiees, impAvecPartiePourPartie}}},
+        {"LabelPourUneOption",
+         u"EcrImpressionEmploiPourOption",
+         "Pour une option :",
+         {{&CheckBoxPourOptionCoursDiplome, "CheckBoxPourOptionCoursDiplome", coursDiplome, impAvecClassePourOption},
+          {&CheckBoxPourOptionCoursPartiesLies, "CheckBoxPourOptionCoursPartiesLies", partiesLiees, impAvecPartiePourOption}}},
+    };
     const auto filtre = [this](TSXCustomCBRB&) { FiltreDepuisCases(); };
-    CheckBoxPourDiplomeCoursDiplome = Case(Contenu, "CheckBoxPourDiplomeCoursDiplome",
-                                           TxtOuDefaut(u"EcrImpressionEmploiCoursDiplome", QStringLiteral("Cours du diplôme")),
-                                           20, 64);
-    CheckBoxPourDiplomeCoursTD = Case(Contenu, "CheckBoxPourDiplomeCoursTD",
-                                      TxtOuDefaut(u"EcrImpressionEmploiCoursTD", QStringLiteral("Cours des TD")), 20, 86);
-    CheckBoxPourDiplomeCoursOptions = Case(Contenu, "CheckBoxPourDiplomeCoursOptions",
-                                           TxtOuDefaut(u"EcrImpressionEmploiCoursOptions", QStringLiteral("Cours des options")),
-                                           20, 108);
+    for (const auto& r : rangees) {
+        auto* rangee = Controle<QWidget>(PanelOptionsDiplome, "RangeeFiltre", QRect());
+        auto* label = Controle<QLabel>(rangee, r.NomLabel, QRect(10, 0, 300, 18));
+        label->setText(TxtOuDefaut(QStringView(r.CleLabel), QString::fromUtf8(r.DefautLabel)));
+        int y = 18;
+        for (const auto& c : r.Cases) {
+            if (!c.Case)
+                continue;
+            *c.Case = Case(rangee, c.Nom, c.Caption, 20, y, 296);
+            (*c.Case)->OnClick = filtre;
+            FCasesFiltre.push_back({*c.Case, c.Option});
+            y += 20;
+        }
+        rangee->resize(320, y + 2);
+        FRangeesFiltre.push_back(rangee);
+    }
     CheckBoxRegrouperRessourcesMemeDiplome =
         Case(Contenu, "CheckBoxRegrouperRessourcesMemeDiplome",
-             TxtOuDefaut(u"EcrImpressionEmploiRegrouperRessource", QStringLiteral("Regrouper par diplôme")), 10, 140);
-    for (TSXSkinCheckBox* c : {CheckBoxPourDiplomeCoursDiplome, CheckBoxPourDiplomeCoursTD, CheckBoxPourDiplomeCoursOptions})
-        c->OnClick = filtre;
+             TxtOuDefaut(u"EcrImpressionEmploiRegrouperRessource", QStringLiteral("Regrouper par diplôme")), 10, 270);
     CheckBoxRegrouperRessourcesMemeDiplome->OnClick = [this](TSXCustomCBRB& ACase) {
         // Grouped, the promotions print the diploma's courses only: the other filter boxes are
         // left out, which the user is told when he had ticked one.
-        const bool filtreCoche = CheckBoxPourDiplomeCoursDiplome->Checked() || CheckBoxPourDiplomeCoursTD->Checked() ||
-                                 CheckBoxPourDiplomeCoursOptions->Checked();
+        bool filtreCoche = false;
+        for (const TCaseFiltre& c : FCasesFiltre)
+            filtreCoche = filtreCoche || c.Case->Checked();
         if (ACase.Checked() && FGenreListe == TypeGenreListe::GL_Classe && filtreCoche)
             TMessageGrille::AfficherInfoIncompatibiliteOptions(
                 OptionsSuspendues({TypeOptionSuspendue::tosContenuGroupementCours}), OptionsEmploi().ActivationCFA());
         FiltreDepuisCases();
+        ActualiserGroupesOptions();
+    };
+    // The teachers' apprenticeship control, under their grids.
+    OptionsCCCA = Groupe(Contenu, "OptionsCCCA", TxtOuDefaut(u"EcrImpressionEmploiOptionsCCCA", QStringLiteral("Options CCCA")),
+                         QRect(4, 34, 312, 66));
+    CheckBoxImprimerRecapitulatifCCCA =
+        Case(OptionsCCCA, "CheckBoxImprimerRecapitulatifCCCA",
+             TxtOuDefaut(u"EcrImpressionEmploiRecapCCCA", QStringLiteral("Imprimer le récapitulatif CCCA")), 8, 18, 296);
+    CheckBoxAvecCumulDebutAnnee =
+        Case(OptionsCCCA, "CheckBoxAvecCumulDebutAnnee",
+             TxtOuDefaut(u"EcrImpressionEmploiCumulCCCA", QStringLiteral("Avec le cumul depuis le début de l'année")), 20, 40,
+             284);
+    CheckBoxImprimerRecapitulatifCCCA->OnClick = [this](TSXCustomCBRB& ACase) {
+        OptionsEmploi().AvecRecapitulatifCCCAPourProf = ACase.Checked();
+        CheckBoxAvecCumulDebutAnnee->setEnabled(OptionsEmploi().AvecRecapitulatifCCCAPourProfRequisEtValide());
+    };
+    CheckBoxAvecCumulDebutAnnee->OnClick = [this](TSXCustomCBRB& ACase) {
+        OptionsEmploi().AvecCumulDebutAnneePourProf = ACase.Checked();
+    };
+    // The groupings' components, listed under their grids.
+    OptionsRegroupement = Groupe(Contenu, "OptionsRegroupement",
+                                 TxtOuDefaut(u"EcrImpressionEmploiRappel", QStringLiteral("Rappel")), QRect(4, 274, 312, 44));
+    CheckBoxListeComposant = Case(OptionsRegroupement, "CheckBoxListeComposant",
+                                  TxtOuDefaut(u"EcrImpressionEmploiRappelComposantesBasDePage",
+                                              QStringLiteral("Rappel des composantes en bas de page")),
+                                  8, 18, 296);
+    CheckBoxListeComposant->OnClick = [this](TSXCustomCBRB& ACase) {
+        OptionsEmploi().AvecCompositionRegroupements = ACase.Checked();
     };
     GroupBoxInformationsCours = Groupe(
         Contenu, "GroupBoxInformationsCours",
@@ -328,7 +404,7 @@ void TFicheImpressionEmploi::ConstruirePageContenu()
             FChoixRendu->InitialiserRenduSelonTree(OptionsEmploi().RenduCoursOV());
     };
     CBIgnorerCalendrierVide = Case(Contenu, "CBIgnorerCalendrierVide",
-                                   QStringLiteral("Ne pas générer d'iCal si l'emploi du temps est vide"), 10, 172, 306);
+                                   QStringLiteral("Ne pas générer d'iCal si l'emploi du temps est vide"), 10, 296, 306);
     CBIgnorerCalendrierVide->OnClick = [this](TSXCustomCBRB& ACase) { OptionsEmploi().IgnorerCalendrierVide = ACase.Checked(); };
 }
 
@@ -751,9 +827,12 @@ void TFicheImpressionEmploi::CocherDepuisOptions()
     CocherRadioSansClic(*RBOrdGrilleMoisParMois, o.OrdonnerParMois);
     const TypeOptionsFiltreCours f = o.FiltreCours;
     CocherCaseSansClic(*CheckBoxRegrouperRessourcesMemeDiplome, ContientImp(f, impRegrouperRessourcesMemeClasse));
-    CocherCaseSansClic(*CheckBoxPourDiplomeCoursDiplome, ContientImp(f, impAvecClassePourClasse));
-    CocherCaseSansClic(*CheckBoxPourDiplomeCoursTD, ContientImp(f, impAvecPartiePourClasse));
-    CocherCaseSansClic(*CheckBoxPourDiplomeCoursOptions, ContientImp(f, impAvecOptionPourClasse));
+    for (const TCaseFiltre& c : FCasesFiltre)
+        CocherCaseSansClic(*c.Case, ContientImp(f, c.Option));
+    FCasesFiltreCochees = true;
+    CocherCaseSansClic(*CheckBoxImprimerRecapitulatifCCCA, o.AvecRecapitulatifCCCAPourProf);
+    CocherCaseSansClic(*CheckBoxAvecCumulDebutAnnee, o.AvecCumulDebutAnneePourProf);
+    CocherCaseSansClic(*CheckBoxListeComposant, o.AvecCompositionRegroupements);
     FiltreDepuisCases();
     CocherRadioSansClic(*RadioButtonRenvoisAucun, o.GestionRenvois == TypeGestionRenvoisImp::impRenvoisAucun);
     CocherRadioSansClic(*RadioButtonRenvoisGrille, o.GestionRenvois == TypeGestionRenvoisImp::impRenvoisSousBloc);
@@ -763,6 +842,10 @@ void TFicheImpressionEmploi::CocherDepuisOptions()
 
 void TFicheImpressionEmploi::FiltreDepuisCases()
 {
+    // Until the boxes show the saved filter, they would only wipe it (the frames call back while
+    // they are initialised).
+    if (!FCasesFiltreCochees)
+        return;
     TOptionsImprimableEmploi& o = OptionsEmploi();
     const bool classes = FGenreListe == TypeGenreListe::GL_Classe;
     CheckBoxRegrouperRessourcesMemeDiplome->setVisible(classes);
@@ -772,16 +855,38 @@ void TFicheImpressionEmploi::FiltreDepuisCases()
                                                BitEnsembleImp(impRegrouperRessourcesMemeClasse));
         return;
     }
-    TypeOptionsFiltreCours f = TypeOptionsFiltreCours(
-        o.FiltreCours & ~(BitEnsembleImp(impAvecClassePourClasse) | BitEnsembleImp(impAvecPartiePourClasse) |
-                          BitEnsembleImp(impAvecOptionPourClasse) | BitEnsembleImp(impRegrouperRessourcesMemeClasse)));
-    if (CheckBoxPourDiplomeCoursDiplome->Checked())
-        f |= TypeOptionsFiltreCours(BitEnsembleImp(impAvecClassePourClasse));
-    if (CheckBoxPourDiplomeCoursTD->Checked())
-        f |= TypeOptionsFiltreCours(BitEnsembleImp(impAvecPartiePourClasse));
-    if (CheckBoxPourDiplomeCoursOptions->Checked())
-        f |= TypeOptionsFiltreCours(BitEnsembleImp(impAvecOptionPourClasse));
+    TypeOptionsFiltreCours f = TypeOptionsFiltreCours(o.FiltreCours & ~BitEnsembleImp(impRegrouperRessourcesMemeClasse));
+    for (const TCaseFiltre& c : FCasesFiltre) {
+        f = TypeOptionsFiltreCours(f & ~BitEnsembleImp(c.Option));
+        if (c.Case->Checked())
+            f = TypeOptionsFiltreCours(f | BitEnsembleImp(c.Option));
+    }
     o.FiltreCours = f;
+}
+
+void TFicheImpressionEmploi::ActualiserGroupesOptions()
+{
+    const TOptionsImprimableEmploi& o = OptionsEmploi();
+    using G = TypeGenreRessourceGrilleImp;
+    const bool parLigne = o.GrilleAImprimer == TGrille::impUneLigneParSemaine;
+    const bool ical = FFrameCible && CibleCourante() == TypeCibleRapport::impCibleICAL;
+    const bool uneGrille = !parLigne && o.NbGrillesMaxParPage == 1 && !ical;
+    const bool regroupements = FGenreImp == G::GroupeImp;
+    const bool classes = FGenreImp == G::ClasseImp || FGenreImp == G::TDImp || FGenreImp == G::OptionImp;
+    OptionsCCCA->setVisible(FGenreImp == G::ProfesseurImp && o.ActivationCFA() && uneGrille);
+    CheckBoxAvecCumulDebutAnnee->setEnabled(o.AvecRecapitulatifCCCAPourProfRequisEtValide());
+    OptionsRegroupement->setVisible(regroupements && uneGrille);
+    // The course filters of promotions and of groupings (the grouping's row for them only).
+    PanelOptionsDiplome->setVisible((classes || regroupements) && !CheckBoxRegrouperRessourcesMemeDiplome->Checked());
+    int y = 0;
+    for (size_t r = 0; r < FRangeesFiltre.size(); ++r) {
+        QWidget* rangee = FRangeesFiltre[r];
+        rangee->setVisible(r != 0 || regroupements);
+        if (rangee->isVisibleTo(PanelOptionsDiplome)) {
+            rangee->move(0, y);
+            y += rangee->height();
+        }
+    }
 }
 
 void TFicheImpressionEmploi::ChoisirDisposition(TGrille AGrille)
@@ -874,6 +979,7 @@ void TFicheImpressionEmploi::AppliquerDisposition()
         ComboBoxNombreGrilleParPage->setCurrentIndex(ComboBoxNombreGrilleParPage->findData(o.NbGrillesMaxParPage));
     }
     ActualiserRenvois();
+    ActualiserGroupesOptions();
     ActualiserVisualisation();
 }
 
@@ -954,6 +1060,7 @@ void TFicheImpressionEmploi::CibleChangee()
     if (FFramePage && FPrepare)
         FFramePage->ActualiserMarges();
     FiltreDepuisCases();
+    ActualiserGroupesOptions();
 }
 
 void TFicheImpressionEmploi::ActualiserVisualisation()
@@ -1101,6 +1208,8 @@ void TFicheImpressionEmploi::ButtonFormatImpClick()
         return;
     SetOptionsFiche(fiche.GetOptionFiche());
     LireReglages();
+    // The boxes show the reloaded filter again before they make it.
+    FCasesFiltreCochees = false;
     FFrameCible->ActualiserAffichageAvecOptions();
     FFramePage->ActualiserAffichageAvecOptions();
     FFrameDisposition->ActualiserAffichageAvecOptions();

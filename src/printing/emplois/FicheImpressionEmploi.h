@@ -24,6 +24,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -118,6 +119,17 @@ public:
     TSXSkinCheckBox* CheckBoxPourDiplomeCoursDiplome = nullptr;
     TSXSkinCheckBox* CheckBoxPourDiplomeCoursTD = nullptr;
     TSXSkinCheckBox* CheckBoxPourDiplomeCoursOptions = nullptr;
+    TSXSkinCheckBox* CheckBoxPourTDCoursDiplome = nullptr;
+    TSXSkinCheckBox* CheckBoxPourTDCoursPartiesLies = nullptr;
+    TSXSkinCheckBox* CheckBoxPourOptionCoursDiplome = nullptr;
+    TSXSkinCheckBox* CheckBoxPourOptionCoursPartiesLies = nullptr;
+    TSXSkinCheckBox* CheckBoxPourRegroupementCoursComposantes = nullptr;
+    QWidget* PanelOptionsDiplome = nullptr;
+    TSXSkinGroupBox* OptionsCCCA = nullptr;
+    TSXSkinCheckBox* CheckBoxImprimerRecapitulatifCCCA = nullptr;
+    TSXSkinCheckBox* CheckBoxAvecCumulDebutAnnee = nullptr;
+    TSXSkinGroupBox* OptionsRegroupement = nullptr;
+    TSXSkinCheckBox* CheckBoxListeComposant = nullptr;
     TSXSkinCheckBox* CBIgnorerCalendrierVide = nullptr;
     TSXSkinGroupBox* GroupBoxInformationsCours = nullptr;
     TSXSkinTreeControl* VCLTreeControl1 = nullptr;
@@ -187,6 +199,8 @@ private:
     void ChangerNombreParPage();
     void CibleChangee();
     void FiltreDepuisCases();
+    // The groups of options the printed kind, the layout and the target leave.
+    void ActualiserGroupesOptions();
     void RemplirArbreContenu();
     void ActualiserVisualisation();
     TypeCibleRapport CibleCourante() const;
@@ -208,6 +222,15 @@ private:
     TFrameImpEnTeteEmail* FFrameEnTeteEmail = nullptr;
     TCibleMailImprimanteOVEmploi* FCibleMail = nullptr;
     std::unique_ptr<TImpChoixRenduClient> FChoixRendu;
+    // The course filter's boxes with their option, and their rows (the grouping's first).
+    struct TCaseFiltre
+    {
+        TSXSkinCheckBox* Case;
+        TypeOptionFiltreCours Option;
+    };
+    std::vector<TCaseFiltre> FCasesFiltre;
+    std::vector<QWidget*> FRangeesFiltre;
+    bool FCasesFiltreCochees = false;
     TImprimableEmploi* FImprimableEmploi = nullptr;
     TRessourcesGrilles* FSources = nullptr;
     TEtatLancementEmploi FEtat;

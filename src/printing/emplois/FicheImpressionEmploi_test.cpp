@@ -13,8 +13,10 @@
 #include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
 #include "core/proprietes/Proprietes.h"
+#include "domain/parametres/ParametresConfiguration.h"
 #include "printing/aides/OptionsTitre.h"
 #include "printing/aides/RenduCoursOV.h"
 #include "printing/cadres/FrameImpGrilleChoixDonnees.h"
@@ -345,6 +347,74 @@ TEST_F(FicheImpressionEmploiEssai, LOrdreDesGrillesEtLesRappelsSuiventLaDisposit
     promotions.RadioButton1GrilleParSemaine->SetChecked(true);
     EXPECT_TRUE(promotions.CheckBoxCalendrierBasPage->isVisibleTo(promotions.Disposition));
     EXPECT_EQ(promotions.RBOrdGrilleSemaineParRessource->Caption(), QStringLiteral("Par diplôme"));
+}
+
+TEST_F(FicheImpressionEmploiEssai, LesGroupesDOptionsSuiventLeGenreImprime)
+{
+    struct TCas
+    {
+        const char* Nom;
+        TypeGenreListe Genre;
+        QStringList Ids;
+        bool CFA, LigneParSemaine;
+        bool CCCA, Filtre, RangeeRegroupement, Rappel;
+    };
+    const QStringList enseignants{QStringLiteral("PROFESSEURS"), QStringLiteral("GRILLEOZMNG")};
+    const QStringList groupes{QStringLiteral("GROUPES"), QStringLiteral("GRILLEOZMNG")};
+    const QStringList classes{QStringLiteral("CLASSES"), QStringLiteral("GRILLEOZMNG")};
+    const TCas cas[] = {
+        {"enseignants d'un CFA", TypeGenreListe::GL_Professeur, enseignants, true, false, true, false, false, false},
+        {"enseignants hors CFA", TypeGenreListe::GL_Professeur, enseignants, false, false, false, false, false, false},
+        {"enseignants d'un CFA, une ligne par semaine", TypeGenreListe::GL_Professeur, enseignants, true, true, false, false,
+         false, false},
+        {"regroupements", TypeGenreListe::GL_Groupe, groupes, true, false, false, true, true, true},
+        {"regroupements, une ligne par semaine", TypeGenreListe::GL_Groupe, groupes, false, true, false, true, true, false},
+        {"promotions", TypeGenreListe::GL_Classe, classes, true, false, false, true, false, false},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Monde.Genre = c.Genre;
+        Monde.FBase.Base->ParametresConfiguration()->FActivationCFA = c.CFA;
+        Reglages.Vider();
+        TFicheImpressionEmploi& fiche = Ouvrir(QStringLiteral("ImpEnseignantOZM"), c.Ids);
+        if (c.LigneParSemaine)
+            fiche.RadioButton1LigneParSemaine->SetChecked(true);
+        QWidget* page = fiche.Contenu;
+        EXPECT_EQ(fiche.OptionsCCCA->isVisibleTo(page), c.CCCA);
+        EXPECT_EQ(fiche.PanelOptionsDiplome->isVisibleTo(page), c.Filtre);
+        EXPECT_EQ(fiche.CheckBoxPourRegroupementCoursComposantes->isVisibleTo(page), c.Filtre && c.RangeeRegroupement);
+        EXPECT_EQ(fiche.CheckBoxPourTDCoursDiplome->isVisibleTo(page), c.Filtre);
+        EXPECT_EQ(fiche.OptionsRegroupement->isVisibleTo(page), c.Rappel);
+        Fermer();
+    }
+    Monde.FBase.Base->ParametresConfiguration()->FActivationCFA = false;
+}
+
+TEST_F(FicheImpressionEmploiEssai, LesCasesDuFiltreDesPartiesEtDesComposantesFontLeFiltre)
+{
+    Monde.Genre = TypeGenreListe::GL_Groupe;
+    TFicheImpressionEmploi& fiche = Ouvrir(QStringLiteral("ImpGroupeOZM"), {QStringLiteral("GROUPES"), QStringLiteral("GRILLEOZMNG")});
+    for (TSXSkinCheckBox* c : {fiche.CheckBoxPourDiplomeCoursDiplome, fiche.CheckBoxPourDiplomeCoursTD,
+                               fiche.CheckBoxPourDiplomeCoursOptions, fiche.CheckBoxPourTDCoursDiplome,
+                               fiche.CheckBoxPourTDCoursPartiesLies, fiche.CheckBoxPourOptionCoursDiplome,
+                               fiche.CheckBoxPourOptionCoursPartiesLies, fiche.CheckBoxPourRegroupementCoursComposantes})
+        c->SetChecked(false);
+    ASSERT_EQ(fiche.OptionsEmploi().FiltreCours, TypeOptionsFiltreCours(0));
+    fiche.CheckBoxPourRegroupementCoursComposantes->SetChecked(true);
+    fiche.CheckBoxPourTDCoursPartiesLies->SetChecked(true);
+    fiche.CheckBoxPourOptionCoursDiplome->SetChecked(true);
+    EXPECT_EQ(fiche.OptionsEmploi().FiltreCours,
+              TypeOptionsFiltreCours(BitEnsembleImp(impAvecComposantePourGroupe) | BitEnsembleImp(impAvecPartiePourPartie) |
+                                     BitEnsembleImp(impAvecClassePourOption)));
+    fiche.CheckBoxListeComposant->SetChecked(true);
+    EXPECT_TRUE(fiche.OptionsEmploi().AvecCompositionRegroupements);
+    // Kept with the settings: the frames made at the showing do not wipe the saved filter.
+    Fermer();
+    TFicheImpressionEmploi& rouverte =
+        Ouvrir(QStringLiteral("ImpGroupeOZM"), {QStringLiteral("GROUPES"), QStringLiteral("GRILLEOZMNG")});
+    EXPECT_TRUE(rouverte.CheckBoxPourTDCoursPartiesLies->Checked());
+    EXPECT_FALSE(rouverte.CheckBoxPourTDCoursDiplome->Checked());
+    EXPECT_TRUE(rouverte.CheckBoxListeComposant->Checked());
 }
 
 TEST_F(FicheImpressionEmploiEssai, LArbreDesContenusSuitLeGenreEtLaDispositionEtEcritLeRendu)
