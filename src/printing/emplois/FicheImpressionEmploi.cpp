@@ -628,6 +628,7 @@ void TFicheImpressionEmploi::Preparer()
     FGenreImp = TConvertisseurGenreImp::GenreListeAvecOZMToGenreImp(base, FGenreListe, 0);
     FEtat.Salles = FGenreImp == TypeGenreRessourceGrilleImp::SalleImp;
     FContexte = std::make_unique<TContexteGrillesImp>(base);
+    FContexte->FiguresCFA = [this](uint32_t AProfesseur) { return FMonde.FiguresCFA(AProfesseur); };
     FRapport = std::make_unique<TRapportOV>(FMonde.IdentiteRapport());
     auto sources = FairePossede<TRessourcesGrilles>(*FContexte, FGenreImp);
     FSources = sources.get();

@@ -49,6 +49,9 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace orv;
@@ -109,6 +112,11 @@ public:
         TitrePatience = ACaption;
         return IPtr<IProgression>(Patience.get());
     }
+    std::optional<TFiguresRecapitulatifCFA> FiguresCFA(uint32_t AProfesseur) override
+    {
+        ProfsCFA.push_back(AProfesseur);
+        return TFiguresRecapitulatifCFA{};
+    }
     TContexteFicheFormatImpression ContexteFormatImpression() override
     {
         TContexteFicheFormatImpression contexte;
@@ -135,6 +143,8 @@ public:
     IPtr<test::TProgressionEssai> Patience;
     QString TitrePatience;
     int32_t InterruptionApres = -1;
+    // The teachers whose apprenticeship figures were asked.
+    std::vector<uint32_t> ProfsCFA;
     TProprietes ReglagesEtudiants;
     QString CleDemandee;
     test::TImprimanteEssai FImprimante;
@@ -385,6 +395,29 @@ TEST_F(FicheImpressionEmploiEssai, LesGroupesDOptionsSuiventLeGenreImprime)
         EXPECT_EQ(fiche.CheckBoxPourRegroupementCoursComposantes->isVisibleTo(page), c.Filtre && c.RangeeRegroupement);
         EXPECT_EQ(fiche.CheckBoxPourTDCoursDiplome->isVisibleTo(page), c.Filtre);
         EXPECT_EQ(fiche.OptionsRegroupement->isVisibleTo(page), c.Rappel);
+        Fermer();
+    }
+    Monde.FBase.Base->ParametresConfiguration()->FActivationCFA = false;
+}
+
+TEST_F(FicheImpressionEmploiEssai, LeRecapitulatifCCCAPrendLesChiffresDesEnseignantsImprimes)
+{
+    Monde.FBase.Base->ParametresConfiguration()->FActivationCFA = true;
+    for (const bool recap : {false, true}) {
+        SCOPED_TRACE(recap ? "avec le récapitulatif" : "sans le récapitulatif");
+        Reglages.Vider();
+        Monde.ProfsCFA.clear();
+        Monde.FImprimante.Travaux.clear();
+        TFicheImpressionEmploi& fiche = Ouvrir();
+        ASSERT_TRUE(fiche.OptionsCCCA->isVisibleTo(fiche.Contenu));
+        fiche.CheckBoxImprimerRecapitulatifCCCA->SetChecked(recap);
+        EXPECT_EQ(fiche.CheckBoxAvecCumulDebutAnnee->isEnabled(), recap);
+        fiche.ApercuOuImprimer(false);
+        ASSERT_EQ(Monde.FImprimante.Travaux.size(), 1u);
+        // Durand and Martin printed: their figures under their grids, or nobody's.
+        std::sort(Monde.ProfsCFA.begin(), Monde.ProfsCFA.end());
+        Monde.ProfsCFA.erase(std::unique(Monde.ProfsCFA.begin(), Monde.ProfsCFA.end()), Monde.ProfsCFA.end());
+        EXPECT_EQ(Monde.ProfsCFA.size(), recap ? 2u : 0u);
         Fermer();
     }
     Monde.FBase.Base->ParametresConfiguration()->FActivationCFA = false;

@@ -10,6 +10,7 @@
 
 #include "core/objet/IPtr.h"
 #include "printing/formats/FicheFormatImpression.h"
+#include "printing/grillesimprimees/RecapitulatifCFA.h"
 #include "printing/ical/dialogues/FrameImpDomaine.h"
 #include "printing/rapport/RapportOV.h"
 #include "timetable/visu/LibellesAffichage.h"
@@ -46,6 +47,9 @@ public:
     virtual TContexteFicheFormatImpression ContexteFormatImpression() = 0;
     // The waiting box of a run, with its interrupt button and its count (null: none).
     virtual IPtr<IProgression> CreerPatience(const QString& ACaption) = 0;
+    // A teacher's apprenticeship-centre figures for the recap under his timetable, by the user's
+    // settings and today's date; nothing outside that mode.
+    virtual std::optional<TFiguresRecapitulatifCFA> FiguresCFA(uint32_t AProfesseur) = 0;
     // The weeks the user displays and whether he numbers them as calendar weeks.
     virtual TypeDomaine DomaineAffichage() const = 0;
     virtual bool AvecSemainesCalendaires() const = 0;

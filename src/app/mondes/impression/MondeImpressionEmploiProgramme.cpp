@@ -78,6 +78,14 @@ IPtr<IProgression> TMondeImpressionEmploiProgramme::CreerPatience(const QString&
     return CreerPatienceSkinnee(ACaption, TSXPatienceOptions(SXPOAvecInterruption | SXPOChiffreProgression));
 }
 
+std::optional<TFiguresRecapitulatifCFA> TMondeImpressionEmploiProgramme::FiguresCFA(uint32_t AProfesseur)
+{
+    TParametresUtilisateur* utilisateur = DonnerParametresUtilisateur();
+    if (!utilisateur)
+        return std::nullopt;
+    return FiguresRecapitulatifCFA(AProfesseur, *ClientParametresUtilisateur(*utilisateur), Now());
+}
+
 TypeDomaine TMondeImpressionEmploiProgramme::DomaineAffichage() const
 {
     const TParametresUtilisateur* utilisateur = DonnerParametresUtilisateur();

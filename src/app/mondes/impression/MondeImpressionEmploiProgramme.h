@@ -38,6 +38,7 @@ public:
     TProprietes* ReglagesImpression(const QString& ACle) override;
     TContexteFicheFormatImpression ContexteFormatImpression() override;
     IPtr<IProgression> CreerPatience(const QString& ACaption) override;
+    std::optional<TFiguresRecapitulatifCFA> FiguresCFA(uint32_t AProfesseur) override;
     TypeDomaine DomaineAffichage() const override;
     bool AvecSemainesCalendaires() const override;
     bool AvecSitesActifs() const override;
