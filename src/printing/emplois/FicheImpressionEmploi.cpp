@@ -4,6 +4,7 @@
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/composants/SXSkinTreeControl.h"
+#include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
@@ -233,6 +234,12 @@ void TFicheImpressionEmploi::Construire()
         QRect(8, 204, 752, 68));
     FFrameDomaine = FairePossede<TFrameImpDomaine>(FMonde, GroupBoxParSemaine).release();
     FFrameDomaine->setGeometry(4, 16, 744, 50);
+    DomaineMoisImp = Controle<TSXSkinCustomDomaine>(GroupBoxParSemaine, "DomaineMoisImp", QRect(4, 16, 690, 46));
+    DomaineMoisImp->hide();
+    DomaineMoisImp->SurPostModificationDomaine = [this](TSXSkinCustomDomaine&) { MoisModifies(); };
+    PanelCompteurMois = Controle<QLabel>(GroupBoxParSemaine, "PanelCompteurMois", QRect(700, 28, 44, 20));
+    PanelCompteurMois->setAlignment(Qt::AlignCenter);
+    PanelCompteurMois->hide();
 
     PageControl1 = Controle<TSXbsSkinPageControl>(client, "PageControl1", QRect(8, 276, 560, 360));
     Page = FairePossede<QWidget>().release();
@@ -652,6 +659,7 @@ void TFicheImpressionEmploi::Preparer()
     Defauts();
     LireReglages();
     InitialiserCadres();
+    PreparerEditeurMois();
     CocherDepuisOptions();
     RemplirArbreContenu();
     AppliquerDisposition();
@@ -954,6 +962,10 @@ void TFicheImpressionEmploi::AppliquerDisposition()
     CheckBoxSemaineSansCours->setVisible(parLigne);
     CheckBoxMaximiserLigne->setVisible(parLigne);
     CheckBoxLibSemaineEnNumero->setVisible(parLigne);
+    // Months, not weeks, for the month layout.
+    FFrameDomaine->setVisible(!parMois);
+    DomaineMoisImp->setVisible(parMois);
+    PanelCompteurMois->setVisible(parMois);
     // The calendar's periods under the grids of promotions and students, one grid a page.
     const bool calendrier = !parLigne && (FGenreListe == TypeGenreListe::GL_Classe || FGenreListe == TypeGenreListe::GL_Eleve);
     CheckBoxCalendrierBasPage->setVisible(calendrier);
@@ -1259,6 +1271,31 @@ void TFicheImpressionEmploi::RemplirArbreContenu()
     choix.DeployerTree(rendu);
     VCLTreeControl1->FullExpand();
     choix.InitialiserTreeSelonRendu(rendu);
+}
+
+void TFicheImpressionEmploi::PreparerEditeurMois()
+{
+    TOptionsImprimableEmploi& o = OptionsEmploi();
+    DomaineMoisImp->SetModeEdition(TypeModeEditionCustomDomaine::meMois);
+    DomaineMoisImp->SetOptions(TypeOptionCustomDomaine(Ocd_Nombres));
+    DomaineMoisImp->SetPremierJour(FMonde.PremierJour());
+    if (FMonde.NombreSemaines() > 0)
+        DomaineMoisImp->SetNombreSemaines(FMonde.NombreSemaines());
+    DomaineMoisImp->SetSemainesCalendaires(o.AvecSemainesCalendaires);
+    // The months the printed weeks touch.
+    DomaineMoisImp->SetMois(o.GetDomaineActif().MoisCouverts(FMonde.PremierJour()));
+    MoisModifies();
+}
+
+void TFicheImpressionEmploi::MoisModifies()
+{
+    TypeDomaineMensuel mois;
+    const TypeDomaineMensuel& choisis = DomaineMoisImp->Mois();
+    for (uint32_t m = 1; m <= 13; ++m)
+        if (choisis.Contient(m))
+            mois.FBits = uint16_t(mois.FBits | (1u << m));
+    OptionsEmploi().MoisActifs = mois;
+    PanelCompteurMois->setText(QString::number(mois.NombreMois()));
 }
 
 } // namespace orv

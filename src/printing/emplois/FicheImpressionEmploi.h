@@ -53,6 +53,7 @@ class TRessourcesGrilles;
 class TSXbsSkinButton;
 class TSXbsSkinPageControl;
 class TSXSkinCheckBox;
+class TSXSkinCustomDomaine;
 class TSXSkinGroupBox;
 class TSXSkinImpressionPrevi;
 class TSXSkinRadioButton;
@@ -112,6 +113,9 @@ public:
     TSXSkinGroupBox* GroupBoxParSemaine = nullptr;
     TSXSkinGroupBox* GroupBoxChoixDonnees = nullptr;
     TSXSkinImpressionPrevi* Visualisation1 = nullptr;
+    // The months of the month layout, in place of the weeks, with their count.
+    TSXSkinCustomDomaine* DomaineMoisImp = nullptr;
+    QLabel* PanelCompteurMois = nullptr;
 
     TSXSkinCheckBox* CheckBoxIndispo = nullptr;
     TSXSkinCheckBox* CheckBoxVoeux = nullptr;
@@ -202,6 +206,8 @@ private:
     // The groups of options the printed kind, the layout and the target leave.
     void ActualiserGroupesOptions();
     void RemplirArbreContenu();
+    void PreparerEditeurMois();
+    void MoisModifies();
     void ActualiserVisualisation();
     TypeCibleRapport CibleCourante() const;
 

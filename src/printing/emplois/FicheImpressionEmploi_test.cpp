@@ -9,6 +9,8 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/composants/SXSkinTreeControl.h"
+#include "controls/domaine/SXSkinCustomDomaine.h"
+#include "printing/ical/dialogues/FrameImpDomaine.h"
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/BoitesModalesEssai.h"
@@ -448,6 +450,32 @@ TEST_F(FicheImpressionEmploiEssai, LesCasesDuFiltreDesPartiesEtDesComposantesFon
     EXPECT_TRUE(rouverte.CheckBoxPourTDCoursPartiesLies->Checked());
     EXPECT_FALSE(rouverte.CheckBoxPourTDCoursDiplome->Checked());
     EXPECT_TRUE(rouverte.CheckBoxListeComposant->Checked());
+}
+
+TEST_F(FicheImpressionEmploiEssai, LeTableauParMoisSePeriodeParMois)
+{
+    TFicheImpressionEmploi& fiche = Ouvrir();
+    EXPECT_TRUE(fiche.FrameDomaine()->isVisibleTo(&fiche));
+    EXPECT_FALSE(fiche.DomaineMoisImp->isVisibleTo(&fiche));
+    // Weeks 1 to 4 printed: the months they touch are the month layout's.
+    const TypeDomaineMensuel couverts = fiche.OptionsEmploi().GetDomaineActif().MoisCouverts(Monde.PremierJour());
+    ASSERT_FALSE(couverts.EstVide());
+    EXPECT_EQ(fiche.OptionsEmploi().MoisActifs, couverts);
+    fiche.RadioButton1TableauParMois->SetChecked(true);
+    EXPECT_FALSE(fiche.FrameDomaine()->isVisibleTo(&fiche));
+    EXPECT_TRUE(fiche.DomaineMoisImp->isVisibleTo(&fiche));
+    EXPECT_EQ(fiche.PanelCompteurMois->text(), QString::number(couverts.NombreMois()));
+    // Two months chosen in the editor.
+    TypeDomaineMensuel deux;
+    deux.FBits = uint16_t((1u << 1) | (1u << 2));
+    fiche.DomaineMoisImp->SetMois(deux);
+    fiche.DomaineMoisImp->SurPostModificationDomaine(*fiche.DomaineMoisImp);
+    EXPECT_EQ(fiche.OptionsEmploi().MoisActifs, deux);
+    EXPECT_EQ(fiche.PanelCompteurMois->text(), QStringLiteral("2"));
+    // Back to the weeks.
+    fiche.RadioButton1GrilleParSemaine->SetChecked(true);
+    EXPECT_TRUE(fiche.FrameDomaine()->isVisibleTo(&fiche));
+    EXPECT_FALSE(fiche.PanelCompteurMois->isVisibleTo(&fiche));
 }
 
 TEST_F(FicheImpressionEmploiEssai, LArbreDesContenusSuitLeGenreEtLaDispositionEtEcritLeRendu)
