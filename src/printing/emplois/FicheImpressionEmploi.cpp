@@ -873,6 +873,16 @@ void TFicheImpressionEmploi::FiltreDepuisCases()
     o.FiltreCours = f;
 }
 
+bool TFicheImpressionEmploi::RecapitulatifCCCAMontre() const
+{
+    return OptionsCCCA->isVisibleTo(Contenu) && CheckBoxImprimerRecapitulatifCCCA->Checked();
+}
+
+bool TFicheImpressionEmploi::RappelComposantesMontre() const
+{
+    return OptionsRegroupement->isVisibleTo(Contenu) && CheckBoxListeComposant->Checked();
+}
+
 void TFicheImpressionEmploi::ActualiserGroupesOptions()
 {
     const TOptionsImprimableEmploi& o = OptionsEmploi();
@@ -916,6 +926,8 @@ void TFicheImpressionEmploi::ChoisirDisposition(TGrille AGrille)
         break;
     case TGrille::impUneLigneParSemaine:
         suspendre(titre.AvecReglette, TypeOptionSuspendue::tosPageTitreReglette);
+        suspendre(RecapitulatifCCCAMontre(), TypeOptionSuspendue::tosContenuGroupementCCCA);
+        suspendre(RappelComposantesMontre(), TypeOptionSuspendue::tosContenuGroupementRappel);
         suspendre((classes || eleves) && titre.AvecPeriodeDansTitre(), TypeOptionSuspendue::tosContenuTitrePeriodeCal);
         break;
     case TGrille::impUneGrilleParMois:
@@ -1007,10 +1019,19 @@ void TFicheImpressionEmploi::ChangerNombreParPage()
     } else {
         // Four grids or more leave no room for footnotes under each: the choice is kept, the
         // footnotes go after each page, and the user is told.
+        TypeOptionsSuspendues suspendues = 0;
         if (o.NbGrillesMaxParPage <= 3 && n >= 4 && RadioButtonRenvoisGrille->isEnabled() &&
             o.GestionRenvois == TypeGestionRenvoisImp::impRenvoisSousBloc)
-            TMessageGrille::AfficherInfoIncompatibiliteOptions(
-                OptionsSuspendues({TypeOptionSuspendue::tosPresentRenvoisSsGrille}), o.ActivationCFA());
+            suspendues = TypeOptionsSuspendues(suspendues | OptionsSuspendues({TypeOptionSuspendue::tosPresentRenvoisSsGrille}));
+        // The recap and the reminder go under a grid alone on its page.
+        if (o.NbGrillesMaxParPage == 1 && n > 1) {
+            if (RecapitulatifCCCAMontre())
+                suspendues = TypeOptionsSuspendues(suspendues | OptionsSuspendues({TypeOptionSuspendue::tosContenuGroupementCCCA}));
+            if (RappelComposantesMontre())
+                suspendues =
+                    TypeOptionsSuspendues(suspendues | OptionsSuspendues({TypeOptionSuspendue::tosContenuGroupementRappel}));
+        }
+        TMessageGrille::AfficherInfoIncompatibiliteOptions(suspendues, o.ActivationCFA());
         o.NbGrillesMaxParPage = n;
     }
     AppliquerDisposition();

@@ -205,6 +205,9 @@ private:
     void FiltreDepuisCases();
     // The groups of options the printed kind, the layout and the target leave.
     void ActualiserGroupesOptions();
+    // The CCCA recap, the groupings' reminder: shown and ticked.
+    bool RecapitulatifCCCAMontre() const;
+    bool RappelComposantesMontre() const;
     void RemplirArbreContenu();
     void PreparerEditeurMois();
     void MoisModifies();

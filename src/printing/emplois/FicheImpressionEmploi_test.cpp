@@ -298,6 +298,32 @@ TEST_F(OptionsSuspenduesEssai, QuatreGrillesAvecRenvoisSousChaqueGrilleGardentLe
     }
 }
 
+TEST_F(OptionsSuspenduesEssai, LeRecapitulatifCCCAVeutUneGrilleParPage)
+{
+    ASSERT_TRUE(Traductions.Charger(
+        {{QStringLiteral("SupImpressionMsgOptionsIncompatiblesCorps1"), QStringLiteral("Options suspendues :")},
+         {QStringLiteral("SupImpressionMsgOptionsIncompatiblesSuspendGroupementCCCA"), QStringLiteral("CCCA")}}));
+    Monde.FBase.Base->ParametresConfiguration()->FActivationCFA = true;
+    TFicheImpressionEmploi& fiche = Ouvrir();
+    fiche.CheckBoxImprimerRecapitulatifCCCA->SetChecked(true);
+    Messages.clear();
+    // One grid a page to two: the recap is told suspended, the choice kept.
+    QComboBox& nombre = *fiche.ComboBoxNombreGrilleParPage;
+    nombre.setCurrentIndex(nombre.findData(2));
+    emit nombre.activated(nombre.currentIndex());
+    EXPECT_EQ(Messages, QStringList{QStringLiteral("Options suspendues :\r\n  - CCCA")});
+    EXPECT_EQ(fiche.OptionsEmploi().NbGrillesMaxParPage, 2);
+    EXPECT_FALSE(fiche.OptionsCCCA->isVisibleTo(fiche.Contenu));
+    // Back to one grid, then a week a line: told again.
+    nombre.setCurrentIndex(nombre.findData(1));
+    emit nombre.activated(nombre.currentIndex());
+    Messages.clear();
+    fiche.RadioButton1LigneParSemaine->SetChecked(true);
+    EXPECT_EQ(Messages, QStringList{QStringLiteral("Options suspendues :\r\n  - CCCA")});
+    Fermer();
+    Monde.FBase.Base->ParametresConfiguration()->FActivationCFA = false;
+}
+
 TEST_F(OptionsSuspenduesEssai, RegrouperParDiplomeRemplaceLesAutresCasesDuFiltre)
 {
     Monde.Genre = TypeGenreListe::GL_Classe;
