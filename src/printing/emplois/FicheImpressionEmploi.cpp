@@ -573,7 +573,7 @@ void TFicheImpressionEmploi::ConstruirePagePresentation()
     FFramePresentation = FairePossede<TFrameImpGrillePresentation>(Presentation).release();
     FFramePresentation->hide();
     GroupBoxRenvois = Groupe(Presentation, "GroupBoxRenvois", TxtOuDefaut(u"EcrImpressionEmploiRenvois", QStringLiteral("Renvois")),
-                             QRect(280, 202, 270, 120));
+                             QRect(280, 202, 270, 130));
     const struct
     {
         TSXSkinRadioButton** Bouton;
@@ -603,6 +603,17 @@ void TFicheImpressionEmploi::ConstruirePagePresentation()
         };
         y += 22;
     }
+    RadioButtonRenvoisGrille->resize(150, 20);
+    LabelInfoNbLignesSousGrille =
+        Controle<QLabel>(GroupBoxRenvois, "LabelInfoNbLignesSousGrille", QRect(160, 40, 104, 20));
+    CheckBoxRenvoisParBloc = Case(GroupBoxRenvois, "CheckBoxRenvoisParBloc",
+                                  TxtOuDefaut(u"EcrImpressionEmploiAgencerCommeLesGrilles",
+                                              QStringLiteral("Agencer comme les grilles")),
+                                  8, y + 4, 250);
+    CheckBoxRenvoisParBloc->OnClick = [this](TSXCustomCBRB& ACase) {
+        OptionsEmploi().EstRenvoisParBloc = ACase.Checked();
+        ActualiserRenvois();
+    };
 }
 
 void TFicheImpressionEmploi::showEvent(QShowEvent* AEvenement)
@@ -928,6 +939,8 @@ void TFicheImpressionEmploi::ChoisirDisposition(TGrille AGrille)
         suspendre(titre.AvecReglette, TypeOptionSuspendue::tosPageTitreReglette);
         suspendre(RecapitulatifCCCAMontre(), TypeOptionSuspendue::tosContenuGroupementCCCA);
         suspendre(RappelComposantesMontre(), TypeOptionSuspendue::tosContenuGroupementRappel);
+        suspendre(CheckBoxRenvoisParBloc->isVisibleTo(Presentation) && CheckBoxRenvoisParBloc->Checked(),
+                  TypeOptionSuspendue::tosPresentRenvoisAgencer);
         suspendre((classes || eleves) && titre.AvecPeriodeDansTitre(), TypeOptionSuspendue::tosContenuTitrePeriodeCal);
         break;
     case TGrille::impUneGrilleParMois:
@@ -1046,10 +1059,22 @@ void TFicheImpressionEmploi::ActualiserRenvois()
     RadioButtonRenvoisGrille->setEnabled(sousGrille);
     if (!sousGrille && o.GestionRenvois == TypeGestionRenvoisImp::impRenvoisSousBloc)
         o.GestionRenvois = TypeGestionRenvoisImp::impRenvoisApresPage;
+    LabelInfoNbLignesSousGrille->setText(
+        QStringLiteral("(") + TxtOuDefaut(u"EcrImpressionEmploiMax", QStringLiteral("Max")) + QLatin1Char(' ') +
+        QString::number(parLigne || o.NbGrillesMaxParPage == 1 ? 3 : 2) + QLatin1Char(' ') +
+        TxtOuDefaut(u"EcrImpressionEmploiLignes", QStringLiteral("lignes")) + QStringLiteral(")"));
     const bool repetition = CheckBoxRepeterMemeGrille->isVisibleTo(this) && CheckBoxRepeterMemeGrille->isEnabled() &&
                             CheckBoxRepeterMemeGrille->Checked();
-    RadioButtonRenvoisCumules->setEnabled(!repetition);
-    if (repetition && o.GestionRenvois == TypeGestionRenvoisImp::impRenvoisCumulesALaFin)
+    // Footnotes laid out like the grids: with footnotes, several grids a page and no repetition;
+    // shown ticked while the grids are repeated. Not in the week-per-line layout.
+    CheckBoxRenvoisParBloc->setVisible(!parLigne);
+    CheckBoxRenvoisParBloc->setEnabled(!o.AutoriserRepetitionGrilles &&
+                                       o.GestionRenvois != TypeGestionRenvoisImp::impRenvoisAucun &&
+                                       o.NbGrillesMaxParPage > 1);
+    CocherCaseSansClic(*CheckBoxRenvoisParBloc, o.EstRenvoisParBloc || o.AutoriserRepetitionGrilles);
+    const bool agences = !parLigne && CheckBoxRenvoisParBloc->isEnabled() && o.EstRenvoisParBloc;
+    RadioButtonRenvoisCumules->setEnabled(!repetition && !agences);
+    if ((repetition || agences) && o.GestionRenvois == TypeGestionRenvoisImp::impRenvoisCumulesALaFin)
         o.GestionRenvois = TypeGestionRenvoisImp::impRenvoisApresPage;
     if (FEstPublicationHTML)
         o.GestionRenvois = TypeGestionRenvoisImp::impRenvoisApresPage;

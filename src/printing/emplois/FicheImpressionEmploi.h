@@ -174,6 +174,8 @@ public:
     TSXSkinRadioButton* RadioButtonRenvoisGrille = nullptr;
     TSXSkinRadioButton* RadioButtonRenvoisPage = nullptr;
     TSXSkinRadioButton* RadioButtonRenvoisCumules = nullptr;
+    QLabel* LabelInfoNbLignesSousGrille = nullptr;
+    TSXSkinCheckBox* CheckBoxRenvoisParBloc = nullptr;
 
     TSXbsSkinButton* ButtonImprimer = nullptr;
     TSXbsSkinButton* ButtonApercu = nullptr;

@@ -742,6 +742,35 @@ TEST_F(FicheImpressionEmploiEssai, DeuxGrillesRepeteesImprimentUneGrilleDeuxFois
     EXPECT_FALSE(fiche.isVisible());
 }
 
+TEST_F(FicheImpressionEmploiEssai, LesRenvoisAgencesCommeLesGrillesNeSeRegroupentPasALaFin)
+{
+    TFicheImpressionEmploi& fiche = Ouvrir();
+    fiche.RadioButton1GrilleParSemaine->SetChecked(true);
+    QWidget* page = fiche.Presentation;
+    // One grid a page: nothing to arrange, three lines under the grid.
+    EXPECT_FALSE(fiche.CheckBoxRenvoisParBloc->isEnabled());
+    EXPECT_TRUE(fiche.LabelInfoNbLignesSousGrille->text().contains(QLatin1Char('3')));
+    QComboBox& nombre = *fiche.ComboBoxNombreGrilleParPage;
+    nombre.setCurrentIndex(nombre.findData(2));
+    emit nombre.activated(nombre.currentIndex());
+    EXPECT_TRUE(fiche.LabelInfoNbLignesSousGrille->text().contains(QLatin1Char('2')));
+    fiche.RadioButtonRenvoisCumules->SetChecked(true);
+    ASSERT_TRUE(fiche.CheckBoxRenvoisParBloc->isEnabled());
+    fiche.CheckBoxRenvoisParBloc->SetChecked(true);
+    EXPECT_TRUE(fiche.OptionsEmploi().EstRenvoisParBloc);
+    EXPECT_FALSE(fiche.RadioButtonRenvoisCumules->isEnabled());
+    EXPECT_EQ(fiche.OptionsEmploi().GestionRenvois, TypeGestionRenvoisImp::impRenvoisApresPage);
+    // Repeated grids show it ticked and leave it alone.
+    fiche.CheckBoxRenvoisParBloc->SetChecked(false);
+    fiche.CheckBoxRepeterMemeGrille->SetChecked(true);
+    EXPECT_TRUE(fiche.CheckBoxRenvoisParBloc->Checked());
+    EXPECT_FALSE(fiche.CheckBoxRenvoisParBloc->isEnabled());
+    EXPECT_FALSE(fiche.OptionsEmploi().EstRenvoisParBloc);
+    // Not in the week-per-line layout.
+    fiche.RadioButton1LigneParSemaine->SetChecked(true);
+    EXPECT_FALSE(fiche.CheckBoxRenvoisParBloc->isVisibleTo(page));
+}
+
 TEST_F(FicheImpressionEmploiEssai, LesSallesEnItaliquePendantLeLancementMemeInterrompu)
 {
     Monde.Genre = TypeGenreListe::GL_Salle;
