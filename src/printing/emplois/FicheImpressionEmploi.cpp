@@ -808,7 +808,19 @@ void TFicheImpressionEmploi::InitialiserCadres()
     FFrameDomaine->Init(OptionsEmploi().GetDomaineActif(), FMonde.AvecSemainesCalendaires(),
                         [this] { OptionsEmploi().SetDomaineActif(FFrameDomaine->Domaine()); });
     if (FDecompte)
-        FFrameChoixDonnees->Init(*FDecompte, FGenreListe, false, {}, [this] { FiltreDepuisCases(); });
+        FFrameChoixDonnees->Init(
+            *FDecompte, FGenreListe, false,
+            [this](QWidget*) {
+                // Grouped by diploma, the parts' availabilities are not printed.
+                if (CheckBoxRegrouperRessourcesMemeDiplome->isVisibleTo(Contenu) &&
+                    CheckBoxRegrouperRessourcesMemeDiplome->Checked())
+                    TMessageGrille::AfficherInfoIncompatibiliteOptions(
+                        OptionsSuspendues({TypeOptionSuspendue::tosDispoGroupementParties}), OptionsEmploi().ActivationCFA());
+            },
+            [this] {
+                FiltreDepuisCases();
+                ActualiserGroupesOptions();
+            });
     FFrameCible->ActualiserAffichageAvecOptions();
     FFramePage->ActualiserAffichageAvecOptions();
     FFrameDisposition->ActualiserAffichageAvecOptions();

@@ -218,6 +218,7 @@ protected:
              {QStringLiteral("SupImpressionMsgOptionsIncompatiblesSuspendTitreNoSemaine"), QStringLiteral("semaine")},
              {QStringLiteral("SupImpressionMsgOptionsIncompatiblesSuspendRenvoisSsGrille"), QStringLiteral("renvois")},
              {QStringLiteral("SupImpressionMsgOptionsIncompatiblesSuspendGroupementCours"), QStringLiteral("regroupés")},
+             {QStringLiteral("SupImpressionMsgOptionsIncompatiblesSuspendGroupementParties"), QStringLiteral("parties")},
              {QStringLiteral("SupConstSemaine"), QStringLiteral("Semaine")},
              {QStringLiteral("SupConstDate1"), QStringLiteral("Date")}}));
         HookOzmMessage() = [this](bool, const QString& AMessage, const QString&, TOzMMsgDlgType, TOzMMsgDlgButtons,
@@ -337,6 +338,10 @@ TEST_F(OptionsSuspenduesEssai, RegrouperParDiplomeRemplaceLesAutresCasesDuFiltre
     EXPECT_EQ(Messages, QStringList{QStringLiteral("Options suspendues :\r\n  - regroupés")});
     EXPECT_EQ(fiche.OptionsEmploi().FiltreCours, TypeOptionsFiltreCours(BitEnsembleImp(impAvecClassePourClasse) |
                                                                          BitEnsembleImp(impRegrouperRessourcesMemeClasse)));
+    // Another data choice while grouped: the parts' availabilities are told left out.
+    Messages.clear();
+    fiche.FrameChoixDonnees()->RadioButtonTout->SetChecked(true);
+    EXPECT_EQ(Messages, QStringList{QStringLiteral("Options suspendues :\r\n  - parties")});
     // Ungrouped, the boxes count again.
     fiche.CheckBoxRegrouperRessourcesMemeDiplome->SetChecked(false);
     EXPECT_EQ(fiche.OptionsEmploi().FiltreCours, TypeOptionsFiltreCours(BitEnsembleImp(impAvecPartiePourClasse) |
