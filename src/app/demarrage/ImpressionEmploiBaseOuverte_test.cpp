@@ -1,19 +1,38 @@
 // The timetable print dialog in the program with the program's print catalogue, on a copy of the
 // school-size base: "Imprimer" on the teachers' timetable display opens it on the teachers, with
-// the extracted teachers to print.
+// the extracted teachers to print and the print templates' dialog at hand, and its PDF target with one document per resource writes one
+// file per teacher into the folder chosen in the save dialog.
 
+#include "app/demarrage/LangueProgrammeEssai.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/menus/EcrMenus.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "platform/rtl/Possede.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/cases/SXSkinRadioButton.h"
 #include "printing/cadres/FrameImpGrilleChoixDonnees.h"
+#include "printing/cadres/FrameImpGrilleCible.h"
 #include "printing/emplois/FicheImpressionEmploi.h"
+#include "printing/formats/FicheFormatImpression.h"
 #include "printing/listes/DefinitionImpressionClientOV.h"
+#include "printing/testing/CibleEnregistreuse.h"
+#include "runtime/traduction/ChangementDeLangue.h"
 #include "timetable/base/BaseXiOV.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +45,20 @@ void InstallerCatalogueEmplois(test::TProgrammeSurBaseEssai& AProgramme)
     AProgramme.Environnement.Extensions.push_back({{IDefinitionImpression::IID, IDefinitionImpressionOV::IID}, [] {
         return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>().get());
     }});
+}
+
+// The program on its own French texts (the labels of the dialog and the tags of the grids' title
+// are words of the module); false when the build names no module.
+bool ChargerFrancais(test::TProgrammeSurBaseEssai& AProgramme)
+{
+    const QString module = qEnvironmentVariable("ORV_DOSSIER_MODULE_FRANCAIS");
+    if (module.isEmpty())
+        return false;
+    TChangementDeLangue::DefinirDossierProgramme(module);
+    AProgramme.Environnement.ChargerLangue = [] {
+        (void)TChangementDeLangue::ChargerModuleDeRessources(std::optional<QLocale>(QLocale(QLocale::French)));
+    };
+    return true;
 }
 
 void AfficherAdresseEmplois(const QString& AAdresse)
@@ -42,11 +75,14 @@ TEST(ImpressionEmploiBaseOuverte, ImprimerSurLEmploiDuTempsDesEnseignantsOuvreLa
 {
     const QString source = qEnvironmentVariable("ORV_BASE_ECOLE");
     ASSERT_FALSE(source.isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
+    test::ReinitialiserLangueProgrammeEssai();
     test::TProgrammeSurBaseEssai programme(mrOk);
     ASSERT_TRUE(programme.Preparer(source));
     InstallerCatalogueEmplois(programme);
-    bool vue = false;
+    ASSERT_TRUE(ChargerFrancais(programme)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
+    bool vue = false, format = false, modeles = false;
     QString titre;
+    QImage image;
     uint32_t extraits = 0;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
         AfficherAdresseEmplois(QStringLiteral("PLANNINGS.PROFESSEURS.GRILLEOZMNG"));
@@ -59,14 +95,110 @@ TEST(ImpressionEmploiBaseOuverte, ImprimerSurLEmploiDuTempsDesEnseignantsOuvreLa
                 titre = fiche->Caption();
                 const TFrameImpGrilleChoixDonnees& choix = *fiche->FrameChoixDonnees();
                 extraits = choix.Decompte().GetDecompteChoix(choix.ChoixDonnees()).Total();
+                image = QImage(fiche->size(), QImage::Format_RGB32);
+                image.fill(Qt::white);
+                fiche->render(&image);
+                // The print templates of the base, from the dialog's own button.
+                format = fiche->ButtonFormatImp->isVisibleTo(fiche);
+                test::TPiloteBoites formats;
+                formats.Puis([&](QWidget& AFormat) {
+                    modeles = dynamic_cast<TFicheFormatImpression*>(&AFormat) != nullptr;
+                    AFormat.hide();
+                });
+                fiche->ButtonFormatImp->ButtonClick();
             }
             ABoite.close();
         });
         programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
     });
+    test::ReinitialiserLangueProgrammeEssai();
     ASSERT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
     EXPECT_TRUE(vue) << "\"Imprimer\" opens the timetable print dialog";
     EXPECT_EQ(titre, QStringLiteral("Impression des emplois du temps des enseignants"));
+    EXPECT_TRUE(test::ComparerAvecReference(image, test::DossierReferencesEssai(),
+                                            QStringLiteral("impression_emplois_enseignants")));
+    EXPECT_TRUE(format) << "the catalogue gives the dialog the print templates";
+    EXPECT_TRUE(modeles);
     EXPECT_GT(extraits, 1u);
     EXPECT_TRUE(programme.Messages.isEmpty()) << programme.Messages.join(u'|').toStdString();
+}
+
+// The PDF target with one document per resource, on the program's own French texts (the grid's
+// title is made of their tags): the save dialog asks for a name, the folder it is typed in takes
+// one file per extracted teacher, named after the job's name and the teacher, whose grid carries
+// the teacher's name, the printed weeks and the subjects of his courses.
+TEST(ImpressionEmploiBaseOuverte, UnPdfParEnseignantDansLeDossierChoisi)
+{
+    const QString source = qEnvironmentVariable("ORV_BASE_ECOLE");
+    ASSERT_FALSE(source.isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
+    test::ReinitialiserLangueProgrammeEssai();
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer(source));
+    InstallerCatalogueEmplois(programme);
+    ASSERT_TRUE(ChargerFrancais(programme)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
+    const QString dossier = programme.Dossier.filePath(QStringLiteral("pdf"));
+    ASSERT_TRUE(QDir().mkpath(dossier));
+    bool fiche = false, question = false, fermee = false;
+    uint32_t extraits = 0;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
+        AfficherAdresseEmplois(QStringLiteral("PLANNINGS.PROFESSEURS.GRILLEOZMNG"));
+        test::TPiloteBoites pilote;
+        pilote.DefinirDelaiEchap(120000);
+        pilote.Puis([&](QWidget& ABoite) {
+            auto* emplois = dynamic_cast<TFicheImpressionEmploi*>(&ABoite);
+            fiche = emplois != nullptr;
+            if (!emplois) {
+                ABoite.close();
+                return;
+            }
+            const TFrameImpGrilleChoixDonnees& choix = *emplois->FrameChoixDonnees();
+            extraits = choix.Decompte().GetDecompteChoix(choix.ChoixDonnees()).Total();
+            emplois->FrameCible()->RBCiblePDF->SetChecked(true);
+            emplois->FrameCible()->CBUnDocParRessource->SetChecked(true);
+            // The save dialog opens inside this action: a pilot of its own answers it, as a user
+            // types a name in the folder of his choice (a folder alone makes the dialog open it).
+            // The run's waiting box comes and goes around it: it is left alone, an answer always
+            // waiting for the next box.
+            test::TPiloteBoites enregistrement;
+            enregistrement.DefinirDelaiEchap(120000);
+            std::function<void(QWidget&)> repondre = [&](QWidget& ADialogue) {
+                enregistrement.Puis(repondre);
+                auto* fichiers = qobject_cast<QFileDialog*>(&ADialogue);
+                auto* nom = fichiers ? fichiers->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+                if (!nom)
+                    return;
+                question = true;
+                nom->setText(QDir(dossier).filePath(QStringLiteral("Emplois")));
+                static_cast<QDialog*>(fichiers)->accept();
+            };
+            enregistrement.Puis(repondre);
+            emplois->ButtonImprimer->ButtonClick();
+            fermee = !emplois->isVisible();
+            if (!fermee)
+                ABoite.close();
+        });
+        programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
+    });
+    test::ReinitialiserLangueProgrammeEssai();
+    ASSERT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
+    ASSERT_TRUE(fiche) << "\"Imprimer\" opens the timetable print dialog";
+    EXPECT_TRUE(question) << "the PDF target asks where to save";
+    EXPECT_TRUE(fermee) << "the dialog closes once the files are written";
+    EXPECT_TRUE(programme.Messages.isEmpty()) << programme.Messages.join(u'|').toStdString();
+    const QStringList fichiers = QDir(dossier).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    EXPECT_GT(extraits, 1u);
+    EXPECT_EQ(uint32_t(fichiers.size()), extraits) << fichiers.join(u',').toStdString();
+    ASSERT_FALSE(fichiers.isEmpty());
+    const QString premier = fichiers.first();
+    EXPECT_TRUE(premier.startsWith(QStringLiteral("Emplois_"))) << premier.toStdString();
+    const QString lu = test::TexteDuPdf(QDir(dossier).filePath(premier));
+    // The grid's title: the teacher the file is named after, then the printed weeks.
+    static const QRegularExpression titre(QStringLiteral("^\\s*(\\S.*\\S) - du \\d+ \\S+ \\d{4} au \\d+ \\S+ \\d{4}\\s*$"),
+                                          QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch ligne = titre.match(lu);
+    ASSERT_TRUE(ligne.hasMatch()) << lu.left(400).toStdString();
+    const QString enseignant = ligne.captured(1);
+    EXPECT_TRUE(premier.contains(QString(enseignant).replace(u' ', u'_'))) << premier.toStdString() << " / " << enseignant.toStdString();
+    // A course of his, with its subject (the base's teachers teach French and visual arts).
+    EXPECT_TRUE(lu.contains(QStringLiteral("Français")) || lu.contains(QStringLiteral("Arts plastiques"))) << lu.left(400).toStdString();
 }

@@ -3,15 +3,20 @@
 #include "printing/emplois/MondeImpressionEmploi.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/composants/SXSkinTreeControl.h"
+#include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
 #include "controls/saisie/SansEvenement.h"
+#include "controls/socle/TypesBoiteMessage.h"
 #include "core/proprietes/Proprietes.h"
 #include "platform/rtl/Possede.h"
 #include "printing/apercu/LancerApercu.h"
 #include "printing/blocs/RepartiteurBloc.h"
+#include "printing/aides/OptionsTitre.h"
+#include "printing/cadres/FrameImpEnTeteEmail.h"
 #include "printing/cadres/FrameImpGrilleChoixDonnees.h"
 #include "printing/cadres/FrameImpGrilleCible.h"
 #include "printing/cadres/FrameImpGrilleDisposition.h"
@@ -21,8 +26,12 @@
 #include "printing/cadres/SXSkinImpressionPrevi.h"
 #include "printing/communs/ConvertisseurGenreImp.h"
 #include "printing/communs/DecompteRessourcesImp.h"
+#include "printing/communs/ImpChoixRenduClient.h"
+#include "printing/communs/MessageOptionsGrille.h"
 #include "printing/communs/RessourcesAImprimer.h"
+#include "printing/courriels/FicheEmailEmploi.h"
 #include "printing/dessin/ExceptionsImpression.h"
+#include "printing/formats/FicheFormatImpression.h"
 #include "printing/grillesimprimees/CoursDansGrilleOV.h"
 #include "printing/grillesimprimees/ImprimableEmploi.h"
 #include "printing/grillesimprimees/RessourcesGrilles.h"
@@ -31,8 +40,11 @@
 #include "printing/options/OptionsCible.h"
 #include "printing/options/OptionsImprimable.h"
 #include "printing/options/OptionsRapport.h"
+#include "printing/rapport/CibleMailImprimanteOVEmploi.h"
 #include "printing/rapport/CiblesRapportOV.h"
+#include "printing/rapport/OptionsEmailOV.h"
 #include "printing/rapport/RapportOV.h"
+#include "runtime/application/Progression.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "users/base/DroitsFonctionnels.h"
 #include "values/conteneurs/TableauIndices.h"
@@ -49,6 +61,20 @@ namespace orv {
 namespace {
 
 using TGrille = TOptionsImprimableEmploi::TypeGrilleImprimer;
+
+QString TitrePatience(bool AApercu, TypeCibleRapport ACible)
+{
+    if (AApercu)
+        return TxtOuDefaut(u"EcrImpressionApercuEnCours", QStringLiteral("Aperçu en cours"));
+    switch (ACible) {
+    case TypeCibleRapport::impCibleImprimante:
+        return TxtOuDefaut(u"EcrImpressionImpressionEnCours", QStringLiteral("Impression en cours"));
+    case TypeCibleRapport::impCibleMail:
+        return TxtOuDefaut(u"SupImpressionPreparationEnCours", QStringLiteral("Préparation en cours"));
+    default:
+        return TxtOuDefaut(u"SupImpressionGenerationEnCours", QStringLiteral("Génération en cours"));
+    }
+}
 
 constexpr int LargeurFiche = 768;
 constexpr int HauteurFiche = 680;
@@ -128,6 +154,24 @@ QString TitreFenetre(TypeGenreListe AGenre, bool AHTML)
     }
 }
 
+// "Par enseignant", "Par salle"...: the order of the grids resource after resource.
+QString TexteParRessource(TypeGenreRessourceGrilleImp AGenre)
+{
+    using G = TypeGenreRessourceGrilleImp;
+    switch (AGenre) {
+    case G::ProfesseurImp:
+        return TxtOuDefaut(u"EcrImpressionEmploiOrdonnerParEnseignant", QStringLiteral("Par enseignant"));
+    case G::GroupeImp:
+        return TxtOuDefaut(u"EcrImpressionEmploiOrdonnerParGroupe", QStringLiteral("Par regroupement"));
+    case G::SalleImp:
+        return TxtOuDefaut(u"EcrImpressionEmploiOrdonnerParSalle", QStringLiteral("Par salle"));
+    case G::EleveImp:
+        return TxtOuDefaut(u"EcrImpressionEmploiOrdonnerParEtudiant", QStringLiteral("Par étudiant"));
+    default:
+        return TxtOuDefaut(u"EcrImpressionEmploiOrdonnerParDiplome", QStringLiteral("Par diplôme"));
+    }
+}
+
 } // namespace
 
 TFicheImpressionEmploi::TFicheImpressionEmploi(IMondeImpressionEmploi& AMonde, TBaseXiOV& ABase, QWidget* AProprietaire)
@@ -153,6 +197,7 @@ TFicheImpressionEmploi::TFicheImpressionEmploi(IMondeImpressionEmploi& AMonde, T
 
 TFicheImpressionEmploi::~TFicheImpressionEmploi()
 {
+    VCLTreeControl1->OnMouseUp = nullptr;
     // The targets refer to the report: they go first.
     FCibles.reset();
     FRapport.reset();
@@ -179,18 +224,24 @@ void TFicheImpressionEmploi::Construire()
     GroupBoxChoixDonnees =
         Groupe(client, "GroupBoxChoixDonnees",
                TxtOuDefaut(u"EcrImpressionEmploiRessourcesAImprimer", QStringLiteral("Ressources à imprimer")),
-               QRect(8, 126, 752, 62));
+               QRect(8, 124, 752, 78));
     FFrameChoixDonnees = FairePossede<TFrameImpGrilleChoixDonnees>(GroupBoxChoixDonnees).release();
-    FFrameChoixDonnees->setGeometry(4, 16, 744, 42);
+    FFrameChoixDonnees->setGeometry(4, 16, 744, 58);
 
     GroupBoxParSemaine = Groupe(
         client, "GroupBoxParSemaine",
         TxtOuDefaut(u"EcrImpressionEmploiDefinitionPeriodeImpression", QStringLiteral("Définition de la période d'impression")),
-        QRect(8, 192, 752, 70));
+        QRect(8, 204, 752, 68));
     FFrameDomaine = FairePossede<TFrameImpDomaine>(FMonde, GroupBoxParSemaine).release();
     FFrameDomaine->setGeometry(4, 16, 744, 50);
+    DomaineMoisImp = Controle<TSXSkinCustomDomaine>(GroupBoxParSemaine, "DomaineMoisImp", QRect(4, 16, 690, 46));
+    DomaineMoisImp->hide();
+    DomaineMoisImp->SurPostModificationDomaine = [this](TSXSkinCustomDomaine&) { MoisModifies(); };
+    PanelCompteurMois = Controle<QLabel>(GroupBoxParSemaine, "PanelCompteurMois", QRect(700, 28, 44, 20));
+    PanelCompteurMois->setAlignment(Qt::AlignCenter);
+    PanelCompteurMois->hide();
 
-    PageControl1 = Controle<TSXbsSkinPageControl>(client, "PageControl1", QRect(8, 268, 560, 366));
+    PageControl1 = Controle<TSXbsSkinPageControl>(client, "PageControl1", QRect(8, 276, 560, 360));
     Page = FairePossede<QWidget>().release();
     Contenu = FairePossede<QWidget>().release();
     Disposition = FairePossede<QWidget>().release();
@@ -199,6 +250,11 @@ void TFicheImpressionEmploi::Construire()
     PageControl1->addTab(Contenu, TxtOuDefaut(u"SupImpressionContenu", QStringLiteral("Contenu")));
     PageControl1->addTab(Disposition, TxtOuDefaut(u"SupImpressionDisposition", QStringLiteral("Disposition")));
     PageControl1->addTab(Presentation, TxtOuDefaut(u"EcrImpressionEmploiPresentation", QStringLiteral("Présentation")));
+    // The mails' subject and text: shown for the e-mail target only.
+    ParametresEmail = FairePossede<QWidget>().release();
+    PageControl1->addTab(ParametresEmail,
+                         TxtOuDefaut(u"SupImpressionEmailParametresEmail", QStringLiteral("Paramètres e-mail")));
+    PageControl1->setTabVisible(PageControl1->indexOf(ParametresEmail), false);
     FFramePage = FairePossede<TFrameImpGrillePage>(Page).release();
     FFramePage->setGeometry(0, 0, 556, 340);
     ConstruirePageContenu();
@@ -218,6 +274,11 @@ void TFicheImpressionEmploi::Construire()
     ButtonFermer->SetCaption(TxtOuDefaut(u"SupConstFermer", QStringLiteral("Fermer")));
     ButtonFermer->SetCancel(true);
     ButtonFermer->OnClick = [this] { hide(); };
+    ButtonFormatImp = Controle<TSXbsSkinButton>(client, "ButtonFormatImp", QRect(8, yBoutons, 300, 26));
+    ButtonFormatImp->SetCaption(
+        TxtOuDefaut(u"SupConstFormatImpression", QStringLiteral("Gestion des paramètres d'impression")));
+    ButtonFormatImp->OnClick = [this] { ButtonFormatImpClick(); };
+    ButtonFormatImp->hide();
     resize(LargeurFiche + 2 * BorderWidth(), HauteurFiche + height() - client->height());
 }
 
@@ -236,26 +297,121 @@ void TFicheImpressionEmploi::ConstruirePageContenu()
         auto& d = OptionsEmploi().RenduGrille.Disponibilites;
         d = ACase.Checked() ? uint8_t(d | BitEnsembleImp(impVoeu)) : uint8_t(d & ~BitEnsembleImp(impVoeu));
     };
-    auto* labelDiplome =
-        Controle<QLabel>(Contenu, "LabelPourUnDiplome", QRect(10, 44, 200, 18));
-    labelDiplome->setText(TxtOuDefaut(u"EcrImpressionEmploiPourDiplome", QStringLiteral("Pour un diplôme :")));
+    // The related courses a grid takes, by the kind of resource it prints: a grouping's
+    // components, a diploma's TD parts and options, a part's diploma and linked parts.
+    PanelOptionsDiplome = Controle<QWidget>(Contenu, "PanelOptionsDiplome", QRect(0, 34, 320, 236));
+    const QString coursDiplome = TxtOuDefaut(u"EcrImpressionEmploiCoursDiplome", QStringLiteral("Cours du diplôme"));
+    const QString partiesLiees =
+        TxtOuDefaut(u"EcrImpressionEmploiCoursPartiesLiees", QStringLiteral("Cours des parties liées (TD et Options)"));
+    const struct
+    {
+        const char* NomLabel;
+        const char16_t* CleLabel;
+        const char* DefautLabel;
+        struct
+        {
+            TSXSkinCheckBox** Case;
+            const char* Nom;
+            QString Caption;
+            TypeOptionFiltreCours Option;
+        } Cases[3];
+    } rangees[] = {
+        {"LabelPourUnRegroupement",
+         u"EcrImpressionEmploiPourRegroupement",
+         "Pour un regroupement :",
+         {{&CheckBoxPourRegroupementCoursComposantes, "CheckBoxPourRegroupementCoursComposantes",
+           TxtOuDefaut(u"EcrImpressionEmploiCoursComposantes", QStringLiteral("Cours des composantes")),
+           impAvecComposantePourGroupe}}},
+        {"LabelPourUnDiplome",
+         u"EcrImpressionEmploiPourDiplome",
+         "Pour un diplôme :",
+         {{&CheckBoxPourDiplomeCoursDiplome, "CheckBoxPourDiplomeCoursDiplome", coursDiplome, impAvecClassePourClasse},
+          {&CheckBoxPourDiplomeCoursTD, "CheckBoxPourDiplomeCoursTD",
+           TxtOuDefaut(u"EcrImpressionEmploiCoursTD", QStringLiteral("Cours des TD")), impAvecPartiePourClasse},
+          {&CheckBoxPourDiplomeCoursOptions, "CheckBoxPourDiplomeCoursOptions",
+           TxtOuDefaut(u"EcrImpressionEmploiCoursOptions", QStringLiteral("Cours des options")), impAvecOptionPourClasse}}},
+        {"LabelPourUnTD",
+         u"EcrImpressionEmploiPourTD",
+         "Pour un TD :",
+         {{&CheckBoxPourTDCoursDiplome, "CheckBoxPourTDCoursDiplome", coursDiplome, impAvecClassePourPartie},
+          {&CheckBoxPourTDCoursPartiesLies, "CheckBoxPourTDCoursPartiesLies", partiesLiees, impAvecPartiePourPartie}}},
+        {"LabelPourUneOption",
+         u"EcrImpressionEmploiPourOption",
+         "Pour une option :",
+         {{&CheckBoxPourOptionCoursDiplome, "CheckBoxPourOptionCoursDiplome", coursDiplome, impAvecClassePourOption},
+          {&CheckBoxPourOptionCoursPartiesLies, "CheckBoxPourOptionCoursPartiesLies", partiesLiees, impAvecPartiePourOption}}},
+    };
     const auto filtre = [this](TSXCustomCBRB&) { FiltreDepuisCases(); };
-    CheckBoxPourDiplomeCoursDiplome = Case(Contenu, "CheckBoxPourDiplomeCoursDiplome",
-                                           TxtOuDefaut(u"EcrImpressionEmploiCoursDiplome", QStringLiteral("Cours du diplôme")),
-                                           20, 64);
-    CheckBoxPourDiplomeCoursTD = Case(Contenu, "CheckBoxPourDiplomeCoursTD",
-                                      TxtOuDefaut(u"EcrImpressionEmploiCoursTD", QStringLiteral("Cours des TD")), 20, 86);
-    CheckBoxPourDiplomeCoursOptions = Case(Contenu, "CheckBoxPourDiplomeCoursOptions",
-                                           TxtOuDefaut(u"EcrImpressionEmploiCoursOptions", QStringLiteral("Cours des options")),
-                                           20, 108);
+    for (const auto& r : rangees) {
+        auto* rangee = Controle<QWidget>(PanelOptionsDiplome, "RangeeFiltre", QRect());
+        auto* label = Controle<QLabel>(rangee, r.NomLabel, QRect(10, 0, 300, 18));
+        label->setText(TxtOuDefaut(QStringView(r.CleLabel), QString::fromUtf8(r.DefautLabel)));
+        int y = 18;
+        for (const auto& c : r.Cases) {
+            if (!c.Case)
+                continue;
+            *c.Case = Case(rangee, c.Nom, c.Caption, 20, y, 296);
+            (*c.Case)->OnClick = filtre;
+            FCasesFiltre.push_back({*c.Case, c.Option});
+            y += 20;
+        }
+        rangee->resize(320, y + 2);
+        FRangeesFiltre.push_back(rangee);
+    }
     CheckBoxRegrouperRessourcesMemeDiplome =
         Case(Contenu, "CheckBoxRegrouperRessourcesMemeDiplome",
-             TxtOuDefaut(u"EcrImpressionEmploiRegrouperRessource", QStringLiteral("Regrouper par diplôme")), 10, 140);
-    for (TSXSkinCheckBox* c : {CheckBoxPourDiplomeCoursDiplome, CheckBoxPourDiplomeCoursTD, CheckBoxPourDiplomeCoursOptions,
-                               CheckBoxRegrouperRessourcesMemeDiplome})
-        c->OnClick = filtre;
+             TxtOuDefaut(u"EcrImpressionEmploiRegrouperRessource", QStringLiteral("Regrouper par diplôme")), 10, 270);
+    CheckBoxRegrouperRessourcesMemeDiplome->OnClick = [this](TSXCustomCBRB& ACase) {
+        // Grouped, the promotions print the diploma's courses only: the other filter boxes are
+        // left out, which the user is told when he had ticked one.
+        bool filtreCoche = false;
+        for (const TCaseFiltre& c : FCasesFiltre)
+            filtreCoche = filtreCoche || c.Case->Checked();
+        if (ACase.Checked() && FGenreListe == TypeGenreListe::GL_Classe && filtreCoche)
+            TMessageGrille::AfficherInfoIncompatibiliteOptions(
+                OptionsSuspendues({TypeOptionSuspendue::tosContenuGroupementCours}), OptionsEmploi().ActivationCFA());
+        FiltreDepuisCases();
+        ActualiserGroupesOptions();
+    };
+    // The teachers' apprenticeship control, under their grids.
+    OptionsCCCA = Groupe(Contenu, "OptionsCCCA", TxtOuDefaut(u"EcrImpressionEmploiOptionsCCCA", QStringLiteral("Options CCCA")),
+                         QRect(4, 34, 312, 66));
+    CheckBoxImprimerRecapitulatifCCCA =
+        Case(OptionsCCCA, "CheckBoxImprimerRecapitulatifCCCA",
+             TxtOuDefaut(u"EcrImpressionEmploiRecapCCCA", QStringLiteral("Imprimer le récapitulatif CCCA")), 8, 18, 296);
+    CheckBoxAvecCumulDebutAnnee =
+        Case(OptionsCCCA, "CheckBoxAvecCumulDebutAnnee",
+             TxtOuDefaut(u"EcrImpressionEmploiCumulCCCA", QStringLiteral("Avec le cumul depuis le début de l'année")), 20, 40,
+             284);
+    CheckBoxImprimerRecapitulatifCCCA->OnClick = [this](TSXCustomCBRB& ACase) {
+        OptionsEmploi().AvecRecapitulatifCCCAPourProf = ACase.Checked();
+        CheckBoxAvecCumulDebutAnnee->setEnabled(OptionsEmploi().AvecRecapitulatifCCCAPourProfRequisEtValide());
+    };
+    CheckBoxAvecCumulDebutAnnee->OnClick = [this](TSXCustomCBRB& ACase) {
+        OptionsEmploi().AvecCumulDebutAnneePourProf = ACase.Checked();
+    };
+    // The groupings' components, listed under their grids.
+    OptionsRegroupement = Groupe(Contenu, "OptionsRegroupement",
+                                 TxtOuDefaut(u"EcrImpressionEmploiRappel", QStringLiteral("Rappel")), QRect(4, 274, 312, 44));
+    CheckBoxListeComposant = Case(OptionsRegroupement, "CheckBoxListeComposant",
+                                  TxtOuDefaut(u"EcrImpressionEmploiRappelComposantesBasDePage",
+                                              QStringLiteral("Rappel des composantes en bas de page")),
+                                  8, 18, 296);
+    CheckBoxListeComposant->OnClick = [this](TSXCustomCBRB& ACase) {
+        OptionsEmploi().AvecCompositionRegroupements = ACase.Checked();
+    };
+    GroupBoxInformationsCours = Groupe(
+        Contenu, "GroupBoxInformationsCours",
+        TxtOuDefaut(u"EcrImpressionEmploiInfosDansCours", QStringLiteral("Informations dans les cours")),
+        QRect(322, 4, 230, 326));
+    VCLTreeControl1 = Controle<TSXSkinTreeControl>(GroupBoxInformationsCours, "VCLTreeControl1", QRect(6, 20, 218, 300));
+    // A node clicked goes into the course rendering at once.
+    VCLTreeControl1->OnMouseUp = [this] {
+        if (FChoixRendu)
+            FChoixRendu->InitialiserRenduSelonTree(OptionsEmploi().RenduCoursOV());
+    };
     CBIgnorerCalendrierVide = Case(Contenu, "CBIgnorerCalendrierVide",
-                                   QStringLiteral("Ne pas générer d'iCal si l'emploi du temps est vide"), 10, 172, 500);
+                                   QStringLiteral("Ne pas générer d'iCal si l'emploi du temps est vide"), 10, 296, 306);
     CBIgnorerCalendrierVide->OnClick = [this](TSXCustomCBRB& ACase) { OptionsEmploi().IgnorerCalendrierVide = ACase.Checked(); };
 }
 
@@ -361,6 +517,45 @@ void TFicheImpressionEmploi::ConstruirePageDisposition()
         FEtat.QueDatesUtiles = ACase.Checked();
         OptionsEmploi().RenduGrille.SeulementTranchesUtiles = ACase.Checked();
     };
+    CheckBoxLibSemaineEnNumero = Case(GroupBoxDispoBlocs, "CheckBoxLibSemaineEnNumero",
+                                      TxtOuDefaut(u"EcrImpressionEmploiNommerLesSemainesParLeurNumero",
+                                                  QStringLiteral("Nommer les semaines par leur numéro")),
+                                      280, 130, 260);
+    CheckBoxLibSemaineEnNumero->OnClick = [this](TSXCustomCBRB& ACase) {
+        OptionsEmploi().AvecLibelleSemaineEnNumero = ACase.Checked();
+    };
+    CheckBoxCalendrierBasPage = Case(GroupBoxDispoBlocs, "CheckBoxCalendrierBasPage",
+                                     TxtOuDefaut(u"EcrImpressionEmploiCalendrierBasDePage",
+                                                 QStringLiteral("Rappel du calendrier en bas de page")),
+                                     280, 150, 260);
+    CheckBoxCalendrierBasPage->OnClick = [this](TSXCustomCBRB& ACase) {
+        OptionsEmploi().AvecPeriodesCalendrierEnBasPage = ACase.Checked();
+    };
+    // The order of the grids of several weeks or months: resource after resource, or week after
+    // week (month after month) across the resources.
+    LabelOrdonner = Controle<QLabel>(GroupBoxDispoBlocs, "LabelOrdonner", QRect(8, 132, 70, 18));
+    LabelOrdonner->setText(TxtOuDefaut(u"EcrImpressionEmploiOrdonner", QStringLiteral("Ordonner :")));
+    // Each row on a panel of its own: a radio button goes with its siblings.
+    const auto rangee = [this](const char* ANom) {
+        return Controle<QWidget>(GroupBoxDispoBlocs, ANom, QRect(80, 128, 196, 24));
+    };
+    QWidget* ordreSemaine = rangee("PanelOrdreSemaine");
+    QWidget* ordreMois = rangee("PanelOrdreMois");
+    const auto ordre = [](QWidget* ARangee, const char* ANom, const QString& ACaption, int AX) {
+        auto* r = Controle<TSXSkinRadioButton>(ARangee, ANom, QRect(AX, 2, 110, 20));
+        r->SetCaption(ACaption);
+        return r;
+    };
+    RBOrdGrilleSemaineParRessource = ordre(ordreSemaine, "RBOrdGrilleSemaineParRessource", QString(), 0);
+    RBOrdGrilleSemaineParSemaine = ordre(ordreSemaine, "RBOrdGrilleSemaineParSemaine",
+                                         TxtOuDefaut(u"EcrImpressionEmploiOrdonnerParSemaine", QStringLiteral("Par semaine")), 110);
+    RBOrdGrilleMoisParRessource = ordre(ordreMois, "RBOrdGrilleMoisParRessource", QString(), 0);
+    RBOrdGrilleMoisParMois = ordre(ordreMois, "RBOrdGrilleMoisParMois",
+                                   TxtOuDefaut(u"EcrImpressionEmploiOrdonnerParMois", QStringLiteral("Par mois")), 110);
+    for (TSXSkinRadioButton* r : {RBOrdGrilleSemaineParRessource, RBOrdGrilleSemaineParSemaine})
+        r->OnClick = [this](TSXCustomCBRB&) { OptionsEmploi().OrdonnerParDomaine = RBOrdGrilleSemaineParSemaine->Checked(); };
+    for (TSXSkinRadioButton* r : {RBOrdGrilleMoisParRessource, RBOrdGrilleMoisParMois})
+        r->OnClick = [this](TSXCustomCBRB&) { OptionsEmploi().OrdonnerParMois = RBOrdGrilleMoisParMois->Checked(); };
 }
 
 void TFicheImpressionEmploi::ConstruirePagePresentation()
@@ -378,7 +573,7 @@ void TFicheImpressionEmploi::ConstruirePagePresentation()
     FFramePresentation = FairePossede<TFrameImpGrillePresentation>(Presentation).release();
     FFramePresentation->hide();
     GroupBoxRenvois = Groupe(Presentation, "GroupBoxRenvois", TxtOuDefaut(u"EcrImpressionEmploiRenvois", QStringLiteral("Renvois")),
-                             QRect(280, 202, 270, 120));
+                             QRect(280, 202, 270, 130));
     const struct
     {
         TSXSkinRadioButton** Bouton;
@@ -408,6 +603,17 @@ void TFicheImpressionEmploi::ConstruirePagePresentation()
         };
         y += 22;
     }
+    RadioButtonRenvoisGrille->resize(150, 20);
+    LabelInfoNbLignesSousGrille =
+        Controle<QLabel>(GroupBoxRenvois, "LabelInfoNbLignesSousGrille", QRect(160, 40, 104, 20));
+    CheckBoxRenvoisParBloc = Case(GroupBoxRenvois, "CheckBoxRenvoisParBloc",
+                                  TxtOuDefaut(u"EcrImpressionEmploiAgencerCommeLesGrilles",
+                                              QStringLiteral("Agencer comme les grilles")),
+                                  8, y + 4, 250);
+    CheckBoxRenvoisParBloc->OnClick = [this](TSXCustomCBRB& ACase) {
+        OptionsEmploi().EstRenvoisParBloc = ACase.Checked();
+        ActualiserRenvois();
+    };
 }
 
 void TFicheImpressionEmploi::showEvent(QShowEvent* AEvenement)
@@ -430,10 +636,17 @@ void TFicheImpressionEmploi::Preparer()
 {
     FPrepare = true;
     FEstPublicationHTML = ChaineDansIdentifiants(QStringLiteral("PUBLIHTML"));
+    // From the classes' display, the students chosen in its selection list are printed, with the
+    // students' settings.
+    if (FGenreListe == TypeGenreListe::GL_Classe && !FEstPublicationHTML && FMonde.AvecEtudiantsSelectionnes()) {
+        FGenreListe = TypeGenreListe::GL_Eleve;
+        SetOptionsFiche(FMonde.ReglagesImpression(QStringLiteral("ImpEtudiantOZM")));
+    }
     TBaseXiOV& base = FBase;
     FGenreImp = TConvertisseurGenreImp::GenreListeAvecOZMToGenreImp(base, FGenreListe, 0);
     FEtat.Salles = FGenreImp == TypeGenreRessourceGrilleImp::SalleImp;
     FContexte = std::make_unique<TContexteGrillesImp>(base);
+    FContexte->FiguresCFA = [this](uint32_t AProfesseur) { return FMonde.FiguresCFA(AProfesseur); };
     FRapport = std::make_unique<TRapportOV>(FMonde.IdentiteRapport());
     auto sources = FairePossede<TRessourcesGrilles>(*FContexte, FGenreImp);
     FSources = sources.get();
@@ -441,17 +654,28 @@ void TFicheImpressionEmploi::Preparer()
     FCibles = std::make_unique<TListeCibleRapport>();
     FDroits = FMonde.Droits();
     AjouterCibles();
+    if (FCibleMail) {
+        FFrameEnTeteEmail = FairePossede<TFrameImpEnTeteEmail>(ParametresEmail).release();
+        FFrameEnTeteEmail->setGeometry(4, 4, 548, 320);
+        FFrameEnTeteEmail->Init(FCibleMail->OptionsEmailOV(), FGenreImp);
+    }
 
     TOptionsImprimableEmploi& options = OptionsEmploi();
     options.SetDomaineActif(FMonde.DomaineAffichage());
     options.AvecSemainesCalendaires = FMonde.AvecSemainesCalendaires();
     SetCaption(TitreFenetre(FGenreListe, FEstPublicationHTML));
+    const QString parRessource = TexteParRessource(FGenreImp);
+    RBOrdGrilleSemaineParRessource->SetCaption(parRessource);
+    RBOrdGrilleMoisParRessource->SetCaption(parRessource);
     Defauts();
     LireReglages();
     InitialiserCadres();
+    PreparerEditeurMois();
     CocherDepuisOptions();
+    RemplirArbreContenu();
     AppliquerDisposition();
     PageControl1->setCurrentIndex(FSheetActive >= 0 && FSheetActive < PageControl1->count() ? FSheetActive : 0);
+    ButtonFormatImp->setVisible(AccesFormatImpression());
     ButtonImprimer->setEnabled(true);
     ButtonImprimer->setFocus();
 }
@@ -466,6 +690,17 @@ void TFicheImpressionEmploi::AjouterCibles()
                           TypeCibleRapport::impCibleImprimante);
     FCibles->AjouterCible(FairePossede<TCibleRapportPDFOV>(*FRapport, FMonde.Imprimantes(), FMonde.Dialogues(), communes),
                           TypeCibleRapport::impCiblePDF);
+    // Mails go to teachers, to the students and teachers of a promotion, or to students: rooms
+    // wait for a recipient of their own (their managers).
+    const bool genreMail = FGenreImp == TypeGenreRessourceGrilleImp::ProfesseurImp ||
+                           FGenreImp == TypeGenreRessourceGrilleImp::ClasseImp ||
+                           FGenreImp == TypeGenreRessourceGrilleImp::EleveImp;
+    if (genreMail && FDroits.ActivationEnvoiMails) {
+        auto mail = FairePossede<TCibleMailImprimanteOVEmploi>(*FRapport, FMonde.Imprimante(), FBase, FMonde.EnvoiCourriels(),
+                                                               FMonde.Imprimantes(), FMonde.Dialogues());
+        FCibleMail = mail.get();
+        FCibles->AjouterCible(std::move(mail), TypeCibleRapport::impCibleMail);
+    }
     const bool genreICAL = FGenreListe == TypeGenreListe::GL_Professeur || FGenreListe == TypeGenreListe::GL_Classe ||
                            FGenreListe == TypeGenreListe::GL_Eleve || FGenreListe == TypeGenreListe::GL_Salle;
     if (genreICAL && FDroits.ActivationExportOzmEnICal)
@@ -486,6 +721,8 @@ void TFicheImpressionEmploi::Defauts()
         options.AutoriserRepetitionGrilles = false;
         options.OptimiserNbGrillesParPage = false;
     }
+    if (FCibleMail)
+        TextesEmail();
     // The printed resource's own kind is not repeated in its courses.
     TRenduCoursOV& rendu = options.RenduCoursOV();
     switch (FGenreImp) {
@@ -518,6 +755,8 @@ void TFicheImpressionEmploi::LireReglages()
         if (choix >= 0 && choix < NombreChoixDonneesImp)
             FFrameChoixDonnees->SetChoixDonnees(TypeChoixDonneesImp(choix));
         FFrameCible->LireOptions(*reglages);
+        if (FFrameEnTeteEmail)
+            FFrameEnTeteEmail->LireOptions(*reglages);
         if (FEstPublicationHTML)
             FFrameCible->SetCibleCourante(TypeCibleRapport::impCiblePublication);
     } catch (const std::exception&) {
@@ -535,6 +774,8 @@ void TFicheImpressionEmploi::EcrireReglages()
     reglages->Affecter(CleOnglet, TypeValeurProp::DepuisInteger(PageControl1->currentIndex()));
     reglages->Affecter(CleChoixDonnees, TypeValeurProp::DepuisInteger(int32_t(FFrameChoixDonnees->ChoixDonnees())));
     FFrameCible->EcrireOptions(*reglages);
+    if (FFrameEnTeteEmail)
+        FFrameEnTeteEmail->EcrireOptions(*reglages);
 }
 
 void TFicheImpressionEmploi::InitialiserCadres()
@@ -544,8 +785,9 @@ void TFicheImpressionEmploi::InitialiserCadres()
                       [this] { ActualiserVisualisation(); });
     FFrameCible->ProcReinitMarge = [this] { FFramePage->ReinitialiserMarges(); };
     FRapport->SetCibleRapport(FCibles->GetCible(CibleCourante()), CibleCourante());
+    // The title offers the tags of the display printed: the catalogue names it after its tab.
     FFramePage->Init(*FRapport, Visualisation1, FEstPublicationHTML, [this] { ActualiserVisualisation(); },
-                     GenreGrille(FGenreImp), Identifiants().join(u'.'));
+                     GenreGrille(FGenreImp), Identifiants().value(1));
     FFrameDisposition->Init(FRapport->Options(), OptionsEmploi(), Visualisation1,
                             [this](QWidget*) { ActualiserVisualisation(); }, TPlagesGrilleImp::DeLaBase(FBase));
     Preter(FFrameDisposition->PanelDefinitionAxes, GroupBoxAxes);
@@ -566,11 +808,25 @@ void TFicheImpressionEmploi::InitialiserCadres()
     FFrameDomaine->Init(OptionsEmploi().GetDomaineActif(), FMonde.AvecSemainesCalendaires(),
                         [this] { OptionsEmploi().SetDomaineActif(FFrameDomaine->Domaine()); });
     if (FDecompte)
-        FFrameChoixDonnees->Init(*FDecompte, FGenreListe, false, {}, [this] { FiltreDepuisCases(); });
+        FFrameChoixDonnees->Init(
+            *FDecompte, FGenreListe, false,
+            [this](QWidget*) {
+                // Grouped by diploma, the parts' availabilities are not printed.
+                if (CheckBoxRegrouperRessourcesMemeDiplome->isVisibleTo(Contenu) &&
+                    CheckBoxRegrouperRessourcesMemeDiplome->Checked())
+                    TMessageGrille::AfficherInfoIncompatibiliteOptions(
+                        OptionsSuspendues({TypeOptionSuspendue::tosDispoGroupementParties}), OptionsEmploi().ActivationCFA());
+            },
+            [this] {
+                FiltreDepuisCases();
+                ActualiserGroupesOptions();
+            });
     FFrameCible->ActualiserAffichageAvecOptions();
     FFramePage->ActualiserAffichageAvecOptions();
     FFrameDisposition->ActualiserAffichageAvecOptions();
     FFramePresentation->ActualiserAffichageAvecOptions();
+    if (FFrameEnTeteEmail)
+        FFrameEnTeteEmail->ActualiserAffichageAvecOptions();
     FFrameCible->Actualisation();
 }
 
@@ -595,11 +851,20 @@ void TFicheImpressionEmploi::CocherDepuisOptions()
     CocherCaseSansClic(*CheckBoxSemaineSansCours, FEtat.QueSemainesUtiles);
     CocherCaseSansClic(*CheckBoxJoursSansCours, FEtat.QueDatesUtiles);
     CocherCaseSansClic(*CBIgnorerCalendrierVide, o.IgnorerCalendrierVide);
+    CocherCaseSansClic(*CheckBoxLibSemaineEnNumero, o.AvecLibelleSemaineEnNumero);
+    CocherCaseSansClic(*CheckBoxCalendrierBasPage, o.AvecPeriodesCalendrierEnBasPage);
+    CocherRadioSansClic(*RBOrdGrilleSemaineParRessource, !o.OrdonnerParDomaine);
+    CocherRadioSansClic(*RBOrdGrilleSemaineParSemaine, o.OrdonnerParDomaine);
+    CocherRadioSansClic(*RBOrdGrilleMoisParRessource, !o.OrdonnerParMois);
+    CocherRadioSansClic(*RBOrdGrilleMoisParMois, o.OrdonnerParMois);
     const TypeOptionsFiltreCours f = o.FiltreCours;
     CocherCaseSansClic(*CheckBoxRegrouperRessourcesMemeDiplome, ContientImp(f, impRegrouperRessourcesMemeClasse));
-    CocherCaseSansClic(*CheckBoxPourDiplomeCoursDiplome, ContientImp(f, impAvecClassePourClasse));
-    CocherCaseSansClic(*CheckBoxPourDiplomeCoursTD, ContientImp(f, impAvecPartiePourClasse));
-    CocherCaseSansClic(*CheckBoxPourDiplomeCoursOptions, ContientImp(f, impAvecOptionPourClasse));
+    for (const TCaseFiltre& c : FCasesFiltre)
+        CocherCaseSansClic(*c.Case, ContientImp(f, c.Option));
+    FCasesFiltreCochees = true;
+    CocherCaseSansClic(*CheckBoxImprimerRecapitulatifCCCA, o.AvecRecapitulatifCCCAPourProf);
+    CocherCaseSansClic(*CheckBoxAvecCumulDebutAnnee, o.AvecCumulDebutAnneePourProf);
+    CocherCaseSansClic(*CheckBoxListeComposant, o.AvecCompositionRegroupements);
     FiltreDepuisCases();
     CocherRadioSansClic(*RadioButtonRenvoisAucun, o.GestionRenvois == TypeGestionRenvoisImp::impRenvoisAucun);
     CocherRadioSansClic(*RadioButtonRenvoisGrille, o.GestionRenvois == TypeGestionRenvoisImp::impRenvoisSousBloc);
@@ -609,6 +874,10 @@ void TFicheImpressionEmploi::CocherDepuisOptions()
 
 void TFicheImpressionEmploi::FiltreDepuisCases()
 {
+    // Until the boxes show the saved filter, they would only wipe it (the frames call back while
+    // they are initialised).
+    if (!FCasesFiltreCochees)
+        return;
     TOptionsImprimableEmploi& o = OptionsEmploi();
     const bool classes = FGenreListe == TypeGenreListe::GL_Classe;
     CheckBoxRegrouperRessourcesMemeDiplome->setVisible(classes);
@@ -618,21 +887,85 @@ void TFicheImpressionEmploi::FiltreDepuisCases()
                                                BitEnsembleImp(impRegrouperRessourcesMemeClasse));
         return;
     }
-    TypeOptionsFiltreCours f = TypeOptionsFiltreCours(
-        o.FiltreCours & ~(BitEnsembleImp(impAvecClassePourClasse) | BitEnsembleImp(impAvecPartiePourClasse) |
-                          BitEnsembleImp(impAvecOptionPourClasse) | BitEnsembleImp(impRegrouperRessourcesMemeClasse)));
-    if (CheckBoxPourDiplomeCoursDiplome->Checked())
-        f |= TypeOptionsFiltreCours(BitEnsembleImp(impAvecClassePourClasse));
-    if (CheckBoxPourDiplomeCoursTD->Checked())
-        f |= TypeOptionsFiltreCours(BitEnsembleImp(impAvecPartiePourClasse));
-    if (CheckBoxPourDiplomeCoursOptions->Checked())
-        f |= TypeOptionsFiltreCours(BitEnsembleImp(impAvecOptionPourClasse));
+    TypeOptionsFiltreCours f = TypeOptionsFiltreCours(o.FiltreCours & ~BitEnsembleImp(impRegrouperRessourcesMemeClasse));
+    for (const TCaseFiltre& c : FCasesFiltre) {
+        f = TypeOptionsFiltreCours(f & ~BitEnsembleImp(c.Option));
+        if (c.Case->Checked())
+            f = TypeOptionsFiltreCours(f | BitEnsembleImp(c.Option));
+    }
     o.FiltreCours = f;
+}
+
+bool TFicheImpressionEmploi::RecapitulatifCCCAMontre() const
+{
+    return OptionsCCCA->isVisibleTo(Contenu) && CheckBoxImprimerRecapitulatifCCCA->Checked();
+}
+
+bool TFicheImpressionEmploi::RappelComposantesMontre() const
+{
+    return OptionsRegroupement->isVisibleTo(Contenu) && CheckBoxListeComposant->Checked();
+}
+
+void TFicheImpressionEmploi::ActualiserGroupesOptions()
+{
+    const TOptionsImprimableEmploi& o = OptionsEmploi();
+    using G = TypeGenreRessourceGrilleImp;
+    const bool parLigne = o.GrilleAImprimer == TGrille::impUneLigneParSemaine;
+    const bool ical = FFrameCible && CibleCourante() == TypeCibleRapport::impCibleICAL;
+    const bool uneGrille = !parLigne && o.NbGrillesMaxParPage == 1 && !ical;
+    const bool regroupements = FGenreImp == G::GroupeImp;
+    const bool classes = FGenreImp == G::ClasseImp || FGenreImp == G::TDImp || FGenreImp == G::OptionImp;
+    OptionsCCCA->setVisible(FGenreImp == G::ProfesseurImp && o.ActivationCFA() && uneGrille);
+    CheckBoxAvecCumulDebutAnnee->setEnabled(o.AvecRecapitulatifCCCAPourProfRequisEtValide());
+    OptionsRegroupement->setVisible(regroupements && uneGrille);
+    // The course filters of promotions and of groupings (the grouping's row for them only).
+    PanelOptionsDiplome->setVisible((classes || regroupements) && !CheckBoxRegrouperRessourcesMemeDiplome->Checked());
+    int y = 0;
+    for (size_t r = 0; r < FRangeesFiltre.size(); ++r) {
+        QWidget* rangee = FRangeesFiltre[r];
+        rangee->setVisible(r != 0 || regroupements);
+        if (rangee->isVisibleTo(PanelOptionsDiplome)) {
+            rangee->move(0, y);
+            y += rangee->height();
+        }
+    }
 }
 
 void TFicheImpressionEmploi::ChoisirDisposition(TGrille AGrille)
 {
-    OptionsEmploi().GrilleAImprimer = AGrille;
+    TOptionsImprimableEmploi& o = OptionsEmploi();
+    // The user is told which of his options the layout leaves out; they stay as they are.
+    const TOptionsTitre& titre = o.OptionsTitre;
+    const bool classes = FGenreListe == TypeGenreListe::GL_Classe;
+    const bool eleves = FGenreListe == TypeGenreListe::GL_Eleve;
+    TypeOptionsSuspendues suspendues = 0;
+    const auto suspendre = [&](bool ASi, TypeOptionSuspendue AOption) {
+        if (ASi)
+            suspendues = TypeOptionsSuspendues(suspendues | OptionsSuspendues({AOption}));
+    };
+    switch (AGrille) {
+    case TGrille::impUneGrilleParSemaine:
+        suspendre(titre.AvecReglette, TypeOptionSuspendue::tosPageTitreReglette);
+        break;
+    case TGrille::impUneLigneParSemaine:
+        suspendre(titre.AvecReglette, TypeOptionSuspendue::tosPageTitreReglette);
+        suspendre(RecapitulatifCCCAMontre(), TypeOptionSuspendue::tosContenuGroupementCCCA);
+        suspendre(RappelComposantesMontre(), TypeOptionSuspendue::tosContenuGroupementRappel);
+        suspendre(CheckBoxRenvoisParBloc->isVisibleTo(Presentation) && CheckBoxRenvoisParBloc->Checked(),
+                  TypeOptionSuspendue::tosPresentRenvoisAgencer);
+        suspendre((classes || eleves) && titre.AvecPeriodeDansTitre(), TypeOptionSuspendue::tosContenuTitrePeriodeCal);
+        break;
+    case TGrille::impUneGrilleParMois:
+        suspendre(titre.AvecReglette, TypeOptionSuspendue::tosPageTitreReglette);
+        suspendre(titre.AvecSemaineDansTitre(), TypeOptionSuspendue::tosContenuTitreNoSemaine);
+        suspendre(classes && titre.AvecPeriodeDansTitre(), TypeOptionSuspendue::tosContenuTitrePeriodeCal);
+        break;
+    default:
+        break;
+    }
+    TMessageGrille::AfficherInfoIncompatibiliteOptions(suspendues, o.ActivationCFA());
+    o.GrilleAImprimer = AGrille;
+    RemplirArbreContenu();
     AppliquerDisposition();
 }
 
@@ -665,6 +998,19 @@ void TFicheImpressionEmploi::AppliquerDisposition()
     CheckBoxJoursSansCours->setVisible(parMois);
     CheckBoxSemaineSansCours->setVisible(parLigne);
     CheckBoxMaximiserLigne->setVisible(parLigne);
+    CheckBoxLibSemaineEnNumero->setVisible(parLigne);
+    // Months, not weeks, for the month layout.
+    FFrameDomaine->setVisible(!parMois);
+    DomaineMoisImp->setVisible(parMois);
+    PanelCompteurMois->setVisible(parMois);
+    // The calendar's periods under the grids of promotions and students, one grid a page.
+    const bool calendrier = !parLigne && (FGenreListe == TypeGenreListe::GL_Classe || FGenreListe == TypeGenreListe::GL_Eleve);
+    CheckBoxCalendrierBasPage->setVisible(calendrier);
+    CheckBoxCalendrierBasPage->setEnabled(o.NbGrillesMaxParPage == 1);
+    const bool parSemaine = o.GrilleAImprimer == TGrille::impUneGrilleParSemaine;
+    LabelOrdonner->setVisible(parSemaine || parMois);
+    RBOrdGrilleSemaineParRessource->parentWidget()->setVisible(parSemaine);
+    RBOrdGrilleMoisParRessource->parentWidget()->setVisible(parMois);
     FFrameDisposition->SetPositionDatesVisibilite(parLigne);
     ComboBoxNombreGrilleParPage->clear();
     if (parLigne) {
@@ -683,6 +1029,7 @@ void TFicheImpressionEmploi::AppliquerDisposition()
         ComboBoxNombreGrilleParPage->setCurrentIndex(ComboBoxNombreGrilleParPage->findData(o.NbGrillesMaxParPage));
     }
     ActualiserRenvois();
+    ActualiserGroupesOptions();
     ActualiserVisualisation();
 }
 
@@ -692,10 +1039,26 @@ void TFicheImpressionEmploi::ChangerNombreParPage()
     const int32_t n = ComboBoxNombreGrilleParPage->currentData().toInt();
     if (n <= 0)
         return;
-    if (o.GrilleAImprimer == TGrille::impUneLigneParSemaine)
+    if (o.GrilleAImprimer == TGrille::impUneLigneParSemaine) {
         o.NbTranchesParGrille = n;
-    else
+    } else {
+        // Four grids or more leave no room for footnotes under each: the choice is kept, the
+        // footnotes go after each page, and the user is told.
+        TypeOptionsSuspendues suspendues = 0;
+        if (o.NbGrillesMaxParPage <= 3 && n >= 4 && RadioButtonRenvoisGrille->isEnabled() &&
+            o.GestionRenvois == TypeGestionRenvoisImp::impRenvoisSousBloc)
+            suspendues = TypeOptionsSuspendues(suspendues | OptionsSuspendues({TypeOptionSuspendue::tosPresentRenvoisSsGrille}));
+        // The recap and the reminder go under a grid alone on its page.
+        if (o.NbGrillesMaxParPage == 1 && n > 1) {
+            if (RecapitulatifCCCAMontre())
+                suspendues = TypeOptionsSuspendues(suspendues | OptionsSuspendues({TypeOptionSuspendue::tosContenuGroupementCCCA}));
+            if (RappelComposantesMontre())
+                suspendues =
+                    TypeOptionsSuspendues(suspendues | OptionsSuspendues({TypeOptionSuspendue::tosContenuGroupementRappel}));
+        }
+        TMessageGrille::AfficherInfoIncompatibiliteOptions(suspendues, o.ActivationCFA());
         o.NbGrillesMaxParPage = n;
+    }
     AppliquerDisposition();
 }
 
@@ -708,10 +1071,22 @@ void TFicheImpressionEmploi::ActualiserRenvois()
     RadioButtonRenvoisGrille->setEnabled(sousGrille);
     if (!sousGrille && o.GestionRenvois == TypeGestionRenvoisImp::impRenvoisSousBloc)
         o.GestionRenvois = TypeGestionRenvoisImp::impRenvoisApresPage;
+    LabelInfoNbLignesSousGrille->setText(
+        QStringLiteral("(") + TxtOuDefaut(u"EcrImpressionEmploiMax", QStringLiteral("max.")) + QLatin1Char(' ') +
+        QString::number(parLigne || o.NbGrillesMaxParPage == 1 ? 3 : 2) + QLatin1Char(' ') +
+        TxtOuDefaut(u"EcrImpressionEmploiLignes", QStringLiteral("lignes")) + QStringLiteral(")"));
     const bool repetition = CheckBoxRepeterMemeGrille->isVisibleTo(this) && CheckBoxRepeterMemeGrille->isEnabled() &&
                             CheckBoxRepeterMemeGrille->Checked();
-    RadioButtonRenvoisCumules->setEnabled(!repetition);
-    if (repetition && o.GestionRenvois == TypeGestionRenvoisImp::impRenvoisCumulesALaFin)
+    // Footnotes laid out like the grids: with footnotes, several grids a page and no repetition;
+    // shown ticked while the grids are repeated. Not in the week-per-line layout.
+    CheckBoxRenvoisParBloc->setVisible(!parLigne);
+    CheckBoxRenvoisParBloc->setEnabled(!o.AutoriserRepetitionGrilles &&
+                                       o.GestionRenvois != TypeGestionRenvoisImp::impRenvoisAucun &&
+                                       o.NbGrillesMaxParPage > 1);
+    CocherCaseSansClic(*CheckBoxRenvoisParBloc, o.EstRenvoisParBloc || o.AutoriserRepetitionGrilles);
+    const bool agences = !parLigne && CheckBoxRenvoisParBloc->isEnabled() && o.EstRenvoisParBloc;
+    RadioButtonRenvoisCumules->setEnabled(!repetition && !agences);
+    if ((repetition || agences) && o.GestionRenvois == TypeGestionRenvoisImp::impRenvoisCumulesALaFin)
         o.GestionRenvois = TypeGestionRenvoisImp::impRenvoisApresPage;
     if (FEstPublicationHTML)
         o.GestionRenvois = TypeGestionRenvoisImp::impRenvoisApresPage;
@@ -728,12 +1103,20 @@ void TFicheImpressionEmploi::CibleChangee()
     const bool ical = cible == TypeCibleRapport::impCibleICAL;
     for (QWidget* onglet : {Page, Disposition, Presentation})
         PageControl1->setTabVisible(PageControl1->indexOf(onglet), !ical);
+    PageControl1->setTabVisible(PageControl1->indexOf(ParametresEmail),
+                                cible == TypeCibleRapport::impCibleMail && FFrameEnTeteEmail);
     ButtonApercu->setVisible(!ical);
     Visualisation1->setVisible(!ical);
     CBIgnorerCalendrierVide->setVisible(ical);
     switch (cible) {
     case TypeCibleRapport::impCibleImprimante:
         ButtonImprimer->SetCaption(TxtOuDefaut(u"SupConstImprimer1", QStringLiteral("Imprimer")));
+        break;
+    case TypeCibleRapport::impCibleMail:
+        // Paper copies only for a user who may print.
+        ButtonImprimer->SetCaption(FDroits.ActivationImpressions || FDroits.ActivationGenerationPDF
+                                       ? TxtOuDefaut(u"SupImpressionImprimerMailer", QStringLiteral("Imprimer / Mailer"))
+                                       : QStringLiteral("Mailer"));
         break;
     case TypeCibleRapport::impCiblePublication:
         ButtonImprimer->SetCaption(TxtOuDefaut(u"EcrImpressionEmploiHTMLGenerer", QStringLiteral("Publier")));
@@ -748,6 +1131,7 @@ void TFicheImpressionEmploi::CibleChangee()
     if (FFramePage && FPrepare)
         FFramePage->ActualiserMarges();
     FiltreDepuisCases();
+    ActualiserGroupesOptions();
 }
 
 void TFicheImpressionEmploi::ActualiserVisualisation()
@@ -768,13 +1152,16 @@ void TFicheImpressionEmploi::ApercuOuImprimer(bool AApercu)
     IListesImpression* listes = FMonde.Listes();
     if (!FRapport || !listes || FEnLancement)
         return;
+    const TypeCibleRapport cible = CibleCourante();
+    // A mailing the user does not confirm prints nothing and leaves the options alone.
+    if (cible == TypeCibleRapport::impCibleMail && !ConfirmerEmail(AApercu))
+        return;
     // The resources to print, handed to the grid sources.
     TTableauIndices ressources(16);
     RessourcesAImprimer(FBase, *listes, FFrameChoixDonnees->ChoixDonnees(), FGenreListe, ressources, 0);
     FSources->SetInfosSources(ressources);
 
     TOptionsImprimableEmploi& options = OptionsEmploi();
-    const TypeCibleRapport cible = CibleCourante();
     FEtat.PublicationHTML = FEstPublicationHTML;
     FEtat.ClassesParSelection =
         FGenreListe == TypeGenreListe::GL_Classe && FFrameChoixDonnees->ChoixDonnees() == TypeChoixDonneesImp::impSelection;
@@ -793,15 +1180,40 @@ void TFicheImpressionEmploi::ApercuOuImprimer(bool AApercu)
         {
             Instantane.Restaurer(Fiche.OptionsEmploi(), Fiche.FEtat);
             Fiche.OptionsEmploi().FiltreCours = Filtre;
+            // The ticked contents, enabled or not, are the user's.
+            if (Fiche.FChoixRendu)
+                Fiche.FChoixRendu->InitialiserRenduSelonTreeCheck(Fiche.OptionsEmploi().RenduCoursOV());
             Fiche.FEnLancement = false;
         }
     } restauration{*this, instantane, filtre};
     AdapterOptionsLancement(FRapport->Options(), options, FEtat);
+    // The run prints the contents ticked and enabled in the tree.
+    if (FChoixRendu)
+        FChoixRendu->InitialiserRenduSelonTree(options.RenduCoursOV());
+    // The waiting box, whose interrupt button stops the run, goes before the options come back.
+    const IPtr<IProgression> patience = FMonde.CreerPatience(TitrePatience(AApercu, cible));
+    struct TFinPatience
+    {
+        TRapport& Rapport;
+        IPtr<IProgression> Patience;
+        ~TFinPatience()
+        {
+            if (Patience)
+                Patience->Masquer();
+            Rapport.SetProgression({});
+        }
+    } finPatience{*FRapport, patience};
+    if (patience) {
+        FRapport->SetProgression(patience);
+        patience->Afficher();
+    }
     bool fait = false;
     try {
         if (PendantLancement)
             PendantLancement();
-        if (AApercu)
+        if (AApercu && cible == TypeCibleRapport::impCibleMail)
+            fait = AfficherApercuRapport(*FRapport, this, [this] { return ConfirmerEmail(false); });
+        else if (AApercu)
             fait = AfficherApercuRapport(*FRapport, this);
         else
             fait = FRapport->Lancer();
@@ -815,6 +1227,133 @@ void TFicheImpressionEmploi::ApercuOuImprimer(bool AApercu)
         SetDeroulementOK(!FEstPublicationHTML);
         hide();
     }
+}
+
+void TFicheImpressionEmploi::TextesEmail()
+{
+    TOptionsEmailOV& o = FCibleMail->OptionsEmailOV();
+    const QString votre = QStringLiteral("Votre emploi du temps");
+    const QString veuillezVotre = QStringLiteral("Veuillez trouver votre emploi du temps.");
+    switch (FGenreImp) {
+    case TypeGenreRessourceGrilleImp::ProfesseurImp:
+        o.DestinatairesDisponibles = o.Destinataires = BitDestinataire(impDestProfesseur);
+        o.Sujet = votre;
+        o.Corps = veuillezVotre;
+        break;
+    case TypeGenreRessourceGrilleImp::ClasseImp:
+        o.DestinatairesDisponibles = o.Destinataires =
+            TypeEmailDestinatairesImp(BitDestinataire(impDestEleve) | BitDestinataire(impDestProfesseur));
+        o.Sujet = QStringLiteral("Emploi du temps de la promotion");
+        o.Corps = QStringLiteral("Veuillez trouver l'emploi du temps de la promotion.");
+        break;
+    case TypeGenreRessourceGrilleImp::EleveImp:
+        o.DestinatairesDisponibles = o.Destinataires = BitDestinataire(impDestEleve);
+        o.Sujet = votre;
+        o.Corps = veuillezVotre;
+        break;
+    default:
+        o.DestinatairesDisponibles = o.Destinataires = 0;
+        break;
+    }
+}
+
+bool TFicheImpressionEmploi::ConfirmerEmail(bool AApercu)
+{
+    if (!FCibleMail || AApercu)
+        return true;
+    TFicheEmailEmploi fiche(FDroits.ActivationImpressions, this);
+    fiche.Init(FCibleMail->OptionsEmailOV(), FGenreImp != TypeGenreRessourceGrilleImp::SalleImp,
+               FGenreListe == TypeGenreListe::GL_Classe);
+    return fiche.Executer() == mrOk;
+}
+
+void TFicheImpressionEmploi::ButtonFormatImpClick()
+{
+    if (!FPrepare)
+        return;
+    EcrireReglages();
+    TFicheFormatImpression fiche(FMonde.ContexteFormatImpression(), this);
+    fiche.SetCleProprietes(CleProprietes());
+    fiche.Afficher();
+    if (!fiche.EstParametresRecharges())
+        return;
+    SetOptionsFiche(fiche.GetOptionFiche());
+    LireReglages();
+    // The boxes show the reloaded filter again before they make it.
+    FCasesFiltreCochees = false;
+    FFrameCible->ActualiserAffichageAvecOptions();
+    FFramePage->ActualiserAffichageAvecOptions();
+    FFrameDisposition->ActualiserAffichageAvecOptions();
+    FFramePresentation->ActualiserAffichageAvecOptions();
+    if (FFrameEnTeteEmail)
+        FFrameEnTeteEmail->ActualiserAffichageAvecOptions();
+    FFrameDomaine->Init(OptionsEmploi().GetDomaineActif(), OptionsEmploi().AvecSemainesCalendaires,
+                        [this] { OptionsEmploi().SetDomaineActif(FFrameDomaine->Domaine()); });
+    FFrameCible->Actualisation();
+    RemplirArbreContenu();
+    CocherDepuisOptions();
+    AppliquerDisposition();
+}
+
+void TFicheImpressionEmploi::RemplirArbreContenu()
+{
+    // A content registers once with its caption: each layout makes the choice again.
+    using G = TypeGenreRessourceGrilleImp;
+    const auto autres = [](const char16_t* ACle, const QString& ADefaut) {
+        return TxtOuDefaut(u"EcrImpressionEmploiAutres", QStringLiteral("Autres")) + QLatin1Char(' ') +
+               TxtOuDefaut(QStringView(ACle), ADefaut);
+    };
+    FChoixRendu = std::make_unique<TImpChoixRenduClient>(VCLTreeControl1);
+    TImpChoixRenduClient& choix = *FChoixRendu;
+    choix.AjouterContenuMatiere();
+    choix.AjouterContenuTD();
+    choix.AjouterContenuOption();
+    choix.AjouterContenuTypologie();
+    choix.AjouterContenuPonderation();
+    choix.AjouterContenuMemo();
+    choix.AjouterContenuEffectif();
+    choix.AjouterContenuEnseignant(FGenreImp == G::ProfesseurImp ? autres(u"SupConstEnseignants", QStringLiteral("enseignants"))
+                                                                 : QString());
+    if (FGenreImp != G::GroupeImp)
+        choix.AjouterContenuRegroupement();
+    choix.AjouterContenuDiplome();
+    choix.AjouterContenuSalle(FGenreImp == G::SalleImp ? autres(u"SupConstSalles", QStringLiteral("salles")) : QString());
+    if (FMonde.AvecSitesActifs())
+        choix.AjouterContenuSite();
+    // The lesson date means nothing in a grid of one week or of a month.
+    const TGrille grille = OptionsEmploi().GrilleAImprimer;
+    if (grille != TGrille::impUneGrilleParSemaine && grille != TGrille::impUneLigneParSemaine &&
+        grille != TGrille::impUneGrilleParMois)
+        choix.AjouterContenuDateSeance();
+    TRenduCoursOV& rendu = OptionsEmploi().RenduCoursOV();
+    choix.DeployerTree(rendu);
+    VCLTreeControl1->FullExpand();
+    choix.InitialiserTreeSelonRendu(rendu);
+}
+
+void TFicheImpressionEmploi::PreparerEditeurMois()
+{
+    TOptionsImprimableEmploi& o = OptionsEmploi();
+    DomaineMoisImp->SetModeEdition(TypeModeEditionCustomDomaine::meMois);
+    DomaineMoisImp->SetOptions(TypeOptionCustomDomaine(Ocd_Nombres));
+    DomaineMoisImp->SetPremierJour(FMonde.PremierJour());
+    if (FMonde.NombreSemaines() > 0)
+        DomaineMoisImp->SetNombreSemaines(FMonde.NombreSemaines());
+    DomaineMoisImp->SetSemainesCalendaires(o.AvecSemainesCalendaires);
+    // The months the printed weeks touch.
+    DomaineMoisImp->SetMois(o.GetDomaineActif().MoisCouverts(FMonde.PremierJour()));
+    MoisModifies();
+}
+
+void TFicheImpressionEmploi::MoisModifies()
+{
+    TypeDomaineMensuel mois;
+    const TypeDomaineMensuel& choisis = DomaineMoisImp->Mois();
+    for (uint32_t m = 1; m <= 13; ++m)
+        if (choisis.Contient(m))
+            mois.FBits = uint16_t(mois.FBits | (1u << m));
+    OptionsEmploi().MoisActifs = mois;
+    PanelCompteurMois->setText(QString::number(mois.NombreMois()));
 }
 
 } // namespace orv

@@ -2,7 +2,7 @@
 // TFicheImpressionEmploi: the dialog that prints the timetables of resources (teachers, classes,
 // students, groupings, rooms) from their displays: which resources and weeks, one of the five
 // layouts, the page, the presentation, the course contents and the target (printer, PDF file,
-// e-mail, iCalendar file). It opens on the settings saved under its property key, writes them
+// e-mail, iCalendar file). Mailing asks first whom to mail (TFicheEmailEmploi). It opens on the settings saved under its property key, writes them
 // back when it closes, and builds and launches the report (TRapportOV over a TImprimableEmploi)
 // from its print and preview buttons. A run adapts some options to its layout and target for
 // itself only: they are put back after it whatever happened (TInstantaneOptionsEmploi). The
@@ -24,6 +24,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -34,13 +35,16 @@ namespace orv {
 class IMondeImpressionEmploi;
 class TBaseXiOV;
 class TContexteGrillesImp;
+class TCibleMailImprimanteOVEmploi;
 class TDecompteImp;
 class TFrameImpDomaine;
+class TFrameImpEnTeteEmail;
 class TFrameImpGrilleChoixDonnees;
 class TFrameImpGrilleCible;
 class TFrameImpGrilleDisposition;
 class TFrameImpGrillePage;
 class TFrameImpGrillePresentation;
+class TImpChoixRenduClient;
 class TImprimableEmploi;
 class TListeCibleRapport;
 class TOptionsImprimableEmploi;
@@ -49,9 +53,11 @@ class TRessourcesGrilles;
 class TSXbsSkinButton;
 class TSXbsSkinPageControl;
 class TSXSkinCheckBox;
+class TSXSkinCustomDomaine;
 class TSXSkinGroupBox;
 class TSXSkinImpressionPrevi;
 class TSXSkinRadioButton;
+class TSXSkinTreeControl;
 enum class TypeCibleRapport : uint8_t;
 enum class TypeGenreListe : uint8_t;
 
@@ -69,6 +75,9 @@ public:
     void ApercuOuImprimer(bool AApercu);
     // Writes the settings into the dialog's tree (emptied first).
     void EcrireReglages();
+    // "Gestion des paramètres d'impression": the settings written, the print format dialog opened
+    // on the dialog's key; reloaded settings are read again and shown.
+    void ButtonFormatImpClick();
 
     TypeGenreListe GenreListe() const { return FGenreListe; }
     TypeGenreRessourceGrilleImp GenreImp() const { return FGenreImp; }
@@ -89,16 +98,24 @@ public:
     TFrameImpGrillePresentation* FramePresentation() const { return FFramePresentation; }
     TFrameImpDomaine* FrameDomaine() const { return FFrameDomaine; }
     TFrameImpGrilleChoixDonnees* FrameChoixDonnees() const { return FFrameChoixDonnees; }
+    // Null unless the e-mail target is offered.
+    TFrameImpEnTeteEmail* FrameEnTeteEmail() const { return FFrameEnTeteEmail; }
+    // The course contents' tree, made again at each layout (null before the first showing).
+    TImpChoixRenduClient* ChoixRendu() const { return FChoixRendu.get(); }
 
     TSXbsSkinPageControl* PageControl1 = nullptr;
     QWidget* Page = nullptr;
     QWidget* Contenu = nullptr;
     QWidget* Disposition = nullptr;
     QWidget* Presentation = nullptr;
+    QWidget* ParametresEmail = nullptr;
     TSXSkinGroupBox* GroupBoxCible = nullptr;
     TSXSkinGroupBox* GroupBoxParSemaine = nullptr;
     TSXSkinGroupBox* GroupBoxChoixDonnees = nullptr;
     TSXSkinImpressionPrevi* Visualisation1 = nullptr;
+    // The months of the month layout, in place of the weeks, with their count.
+    TSXSkinCustomDomaine* DomaineMoisImp = nullptr;
+    QLabel* PanelCompteurMois = nullptr;
 
     TSXSkinCheckBox* CheckBoxIndispo = nullptr;
     TSXSkinCheckBox* CheckBoxVoeux = nullptr;
@@ -106,7 +123,20 @@ public:
     TSXSkinCheckBox* CheckBoxPourDiplomeCoursDiplome = nullptr;
     TSXSkinCheckBox* CheckBoxPourDiplomeCoursTD = nullptr;
     TSXSkinCheckBox* CheckBoxPourDiplomeCoursOptions = nullptr;
+    TSXSkinCheckBox* CheckBoxPourTDCoursDiplome = nullptr;
+    TSXSkinCheckBox* CheckBoxPourTDCoursPartiesLies = nullptr;
+    TSXSkinCheckBox* CheckBoxPourOptionCoursDiplome = nullptr;
+    TSXSkinCheckBox* CheckBoxPourOptionCoursPartiesLies = nullptr;
+    TSXSkinCheckBox* CheckBoxPourRegroupementCoursComposantes = nullptr;
+    QWidget* PanelOptionsDiplome = nullptr;
+    TSXSkinGroupBox* OptionsCCCA = nullptr;
+    TSXSkinCheckBox* CheckBoxImprimerRecapitulatifCCCA = nullptr;
+    TSXSkinCheckBox* CheckBoxAvecCumulDebutAnnee = nullptr;
+    TSXSkinGroupBox* OptionsRegroupement = nullptr;
+    TSXSkinCheckBox* CheckBoxListeComposant = nullptr;
     TSXSkinCheckBox* CBIgnorerCalendrierVide = nullptr;
+    TSXSkinGroupBox* GroupBoxInformationsCours = nullptr;
+    TSXSkinTreeControl* VCLTreeControl1 = nullptr;
 
     TSXSkinGroupBox* GroupBoxAxes = nullptr;
     TSXSkinGroupBox* GroupBoxOrientation = nullptr;
@@ -127,6 +157,13 @@ public:
     TSXSkinCheckBox* CheckBoxJoursSansCours = nullptr;
     TSXSkinCheckBox* CheckBoxDomainesSansCours = nullptr;
     TSXSkinCheckBox* CheckBoxPlagesUtiles = nullptr;
+    TSXSkinCheckBox* CheckBoxLibSemaineEnNumero = nullptr;
+    TSXSkinCheckBox* CheckBoxCalendrierBasPage = nullptr;
+    QLabel* LabelOrdonner = nullptr;
+    TSXSkinRadioButton* RBOrdGrilleSemaineParRessource = nullptr;
+    TSXSkinRadioButton* RBOrdGrilleSemaineParSemaine = nullptr;
+    TSXSkinRadioButton* RBOrdGrilleMoisParRessource = nullptr;
+    TSXSkinRadioButton* RBOrdGrilleMoisParMois = nullptr;
 
     TSXSkinGroupBox* GroupBoxCouleurs = nullptr;
     TSXSkinGroupBox* GroupBoxHoraires = nullptr;
@@ -137,10 +174,13 @@ public:
     TSXSkinRadioButton* RadioButtonRenvoisGrille = nullptr;
     TSXSkinRadioButton* RadioButtonRenvoisPage = nullptr;
     TSXSkinRadioButton* RadioButtonRenvoisCumules = nullptr;
+    QLabel* LabelInfoNbLignesSousGrille = nullptr;
+    TSXSkinCheckBox* CheckBoxRenvoisParBloc = nullptr;
 
     TSXbsSkinButton* ButtonImprimer = nullptr;
     TSXbsSkinButton* ButtonApercu = nullptr;
     TSXbsSkinButton* ButtonFermer = nullptr;
+    TSXbsSkinButton* ButtonFormatImp = nullptr;
 
 protected:
     void showEvent(QShowEvent* AEvenement) override;
@@ -152,6 +192,9 @@ private:
     void ConstruirePageDisposition();
     void ConstruirePagePresentation();
     void AjouterCibles();
+    void TextesEmail();
+    // The mail dialog confirmed (always for a preview, which mails nothing).
+    bool ConfirmerEmail(bool AApercu);
     void Defauts();
     void LireReglages();
     void InitialiserCadres();
@@ -162,6 +205,14 @@ private:
     void ChangerNombreParPage();
     void CibleChangee();
     void FiltreDepuisCases();
+    // The groups of options the printed kind, the layout and the target leave.
+    void ActualiserGroupesOptions();
+    // The CCCA recap, the groupings' reminder: shown and ticked.
+    bool RecapitulatifCCCAMontre() const;
+    bool RappelComposantesMontre() const;
+    void RemplirArbreContenu();
+    void PreparerEditeurMois();
+    void MoisModifies();
     void ActualiserVisualisation();
     TypeCibleRapport CibleCourante() const;
 
@@ -179,6 +230,18 @@ private:
     TFrameImpGrillePresentation* FFramePresentation = nullptr;
     TFrameImpDomaine* FFrameDomaine = nullptr;
     TFrameImpGrilleChoixDonnees* FFrameChoixDonnees = nullptr;
+    TFrameImpEnTeteEmail* FFrameEnTeteEmail = nullptr;
+    TCibleMailImprimanteOVEmploi* FCibleMail = nullptr;
+    std::unique_ptr<TImpChoixRenduClient> FChoixRendu;
+    // The course filter's boxes with their option, and their rows (the grouping's first).
+    struct TCaseFiltre
+    {
+        TSXSkinCheckBox* Case;
+        TypeOptionFiltreCours Option;
+    };
+    std::vector<TCaseFiltre> FCasesFiltre;
+    std::vector<QWidget*> FRangeesFiltre;
+    bool FCasesFiltreCochees = false;
     TImprimableEmploi* FImprimableEmploi = nullptr;
     TRessourcesGrilles* FSources = nullptr;
     TEtatLancementEmploi FEtat;

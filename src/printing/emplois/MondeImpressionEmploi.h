@@ -3,11 +3,14 @@
 // user and the print catalogue (the base itself is handed to the dialog beside it): the list genre
 // of the current display, the lists its resources are counted and taken from, the user's rights and displayed
 // weeks, the printers, the file dialogs and the common print options its targets use, the
-// report's identity, and the period of the base (IPeriodeImpression). The program answers it
+// sender of the mails its e-mail target builds, the report's identity, and the period of the base (IPeriodeImpression). The program answers it
 // over the open base (app/mondes/impression); tests hand in one over a small base.
 //
 // Threads: the user-interface thread only.
 
+#include "core/objet/IPtr.h"
+#include "printing/formats/FicheFormatImpression.h"
+#include "printing/grillesimprimees/RecapitulatifCFA.h"
 #include "printing/ical/dialogues/FrameImpDomaine.h"
 #include "printing/rapport/RapportOV.h"
 #include "timetable/visu/LibellesAffichage.h"
@@ -16,9 +19,12 @@
 namespace orv {
 
 class IDialoguesCible;
+class IEnvoiCourrielsImp;
 class IImprimanteCourante;
 class IImprimantes;
 class IListesImpression;
+struct IProgression;
+class TProprietes;
 class TOptionsImpressionCommunOV;
 struct TypeDroitsFonctionnels;
 enum class TypeGenreListe : uint8_t;
@@ -31,6 +37,19 @@ public:
     // Null while the user's settings are not there (nothing to print then).
     virtual IListesImpression* Listes() = 0;
     virtual TypeDroitsFonctionnels Droits() const = 0;
+    // The base manages students one by one and the display's selection list of students holds
+    // at least one: a classes' print then prints those students.
+    virtual bool AvecEtudiantsSelectionnes() const = 0;
+    // The catalogue's saved settings under a print's key (null when it keeps none).
+    virtual TProprietes* ReglagesImpression(const QString& ACle) = 0;
+    // What the print format dialog works on: the base's print templates, the catalogue, whether
+    // the user administers the server profile.
+    virtual TContexteFicheFormatImpression ContexteFormatImpression() = 0;
+    // The waiting box of a run, with its interrupt button and its count (null: none).
+    virtual IPtr<IProgression> CreerPatience(const QString& ACaption) = 0;
+    // A teacher's apprenticeship-centre figures for the recap under his timetable, by the user's
+    // settings and today's date; nothing outside that mode.
+    virtual std::optional<TFiguresRecapitulatifCFA> FiguresCFA(uint32_t AProfesseur) = 0;
     // The weeks the user displays and whether he numbers them as calendar weeks.
     virtual TypeDomaine DomaineAffichage() const = 0;
     virtual bool AvecSemainesCalendaires() const = 0;
@@ -39,6 +58,9 @@ public:
     virtual const IImprimantes& Imprimantes() = 0;
     virtual IDialoguesCible& Dialogues() = 0;
     virtual TOptionsImpressionCommunOV& OptionsCommunes() = 0;
+    // Null while the program has no mail sender: the e-mail target then tells the user that
+    // mailing is not in this version.
+    virtual IEnvoiCourrielsImp* EnvoiCourriels() = 0;
     virtual TIdentiteRapportOV IdentiteRapport() const = 0;
     // The user's labels of promotions (the iCalendar files are named with them).
     virtual TypeLibellesAffichage LibellesUtilisateur() const = 0;

@@ -183,7 +183,7 @@ void TFicheImpressionPlanningSemaine::Construire()
     PageControl1->addTab(Disposition, TxtOuDefaut(u"SupImpressionDisposition", QStringLiteral("Disposition")));
     PageControl1->addTab(Presentation, TxtOuDefaut(u"EcrImpressionEmploiPresentation", QStringLiteral("Présentation")));
     PageControl1->addTab(ParametresEmail,
-                         TxtOuDefaut(u"SupImpressionEmailParametresEmail", QStringLiteral("Paramètres de l'e-mail")));
+                         TxtOuDefaut(u"SupImpressionEmailParametresEmail", QStringLiteral("Paramètres e-mail")));
     PageControl1->setTabVisible(PageControl1->indexOf(ParametresEmail), false);
     FFramePage = FairePossede<TFrameImpGrillePage>(Page).release();
     FFramePage->setGeometry(0, 0, 556, 330);

@@ -44,6 +44,8 @@ public:
 
     TypeModeEmail Mode = TypeModeEmail::impMail;
     TypeEmailDestinatairesImp Destinataires = BitDestinataire(impDestProfesseur);
+    // The kinds of recipients the printout offers (set by the print dialog, not saved).
+    TypeEmailDestinatairesImp DestinatairesDisponibles = BitDestinataire(impDestProfesseur);
     // A paper copy carries "A l'attention de" and its recipient's name.
     bool TexteImpression = false;
     // The subject and the body's text of every mail ("Sujet", "Corps").

@@ -1,15 +1,20 @@
 #include "app/mondes/impression/MondeImpressionEmploiProgramme.h"
 
 #include "data/basexi/ListeNetBases.h"
+#include "domain/parametres/ParametresConfiguration.h"
 #include "mail/publipostage/EtablissementMessage.h"
 #include "printing/cibles/DialoguesCible.h"
 #include "printing/listes/DefinitionImpressionOV.h"
+#include "printing/listes/FormatsImpression.h"
+#include "printing/listes/FormatsImpressionBase.h"
 #include "printing/plateforme/ImprimanteCourante.h"
 #include "printing/plateforme/Imprimantes.h"
 #include "printing/rapport/OptionsWrapperImpressionOV.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
+#include "runtime/patience/PatienceSkinnee.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/ParametresSite.h"
+#include "timetable/requetes/DroitsBaseUtilisateurs.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -26,6 +31,8 @@ TMondeImpressionEmploiProgramme::TMondeImpressionEmploiProgramme(TBaseXiOV& ABas
 {
 }
 
+TMondeImpressionEmploiProgramme::~TMondeImpressionEmploiProgramme() = default;
+
 TypeGenreListe TMondeImpressionEmploiProgramme::GenreListeCourant() const
 {
     return orv::GenreListeCourant();
@@ -39,6 +46,44 @@ IListesImpression* TMondeImpressionEmploiProgramme::Listes()
 TypeDroitsFonctionnels TMondeImpressionEmploiProgramme::Droits() const
 {
     return DonnerDroitsFonctionnelsUtilisateurConnecte();
+}
+
+bool TMondeImpressionEmploiProgramme::AvecEtudiantsSelectionnes() const
+{
+    const TParametresConfiguration* configuration = FBase.ParametresConfiguration();
+    return configuration && configuration->FGestionParEleves &&
+           !InfosListes()[size_t(TypeGenreListe::GL_Eleve)].Selection.EstVide();
+}
+
+TProprietes* TMondeImpressionEmploiProgramme::ReglagesImpression(const QString& ACle)
+{
+    return FCatalogue->GetProprietes(ACle);
+}
+
+TContexteFicheFormatImpression TMondeImpressionEmploiProgramme::ContexteFormatImpression()
+{
+    if (!FFormats)
+        FFormats = std::make_unique<TFormatsImpression>(ContexteFormatsImpressionDeBase(FBase));
+    TContexteFicheFormatImpression contexte;
+    contexte.Formats = FFormats.get();
+    contexte.Table = FBase.XiFormatImpression();
+    contexte.Catalogue = FCatalogue.get();
+    const IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs();
+    contexte.Administrateur = droits && droits->EstAdministrateurDuProfil(droits->NumeroProfilServeurCourant());
+    return contexte;
+}
+
+IPtr<IProgression> TMondeImpressionEmploiProgramme::CreerPatience(const QString& ACaption)
+{
+    return CreerPatienceSkinnee(ACaption, TSXPatienceOptions(SXPOAvecInterruption | SXPOChiffreProgression));
+}
+
+std::optional<TFiguresRecapitulatifCFA> TMondeImpressionEmploiProgramme::FiguresCFA(uint32_t AProfesseur)
+{
+    TParametresUtilisateur* utilisateur = DonnerParametresUtilisateur();
+    if (!utilisateur)
+        return std::nullopt;
+    return FiguresRecapitulatifCFA(AProfesseur, *ClientParametresUtilisateur(*utilisateur), Now());
 }
 
 TypeDomaine TMondeImpressionEmploiProgramme::DomaineAffichage() const

@@ -14,10 +14,12 @@
 #include "printing/emplois/MondeImpressionEmploi.h"
 
 #include <functional>
+#include <memory>
 
 namespace orv {
 
 class TBaseXiOV;
+class TFormatsImpression;
 struct IDefinitionImpressionOV;
 
 class TMondeImpressionEmploiProgramme final : public IMondeImpressionEmploi
@@ -26,11 +28,17 @@ public:
     // The base and the period outlive this object; ACatalogue is not null.
     TMondeImpressionEmploiProgramme(TBaseXiOV& ABase, std::function<IListesImpression*()> AListes,
                                     IPtr<IDefinitionImpressionOV> ACatalogue, IPeriodeImpression& APeriode);
+    ~TMondeImpressionEmploiProgramme() override;
 
     TBaseXiOV& Base() const { return FBase; }
     TypeGenreListe GenreListeCourant() const override;
     IListesImpression* Listes() override;
     TypeDroitsFonctionnels Droits() const override;
+    bool AvecEtudiantsSelectionnes() const override;
+    TProprietes* ReglagesImpression(const QString& ACle) override;
+    TContexteFicheFormatImpression ContexteFormatImpression() override;
+    IPtr<IProgression> CreerPatience(const QString& ACaption) override;
+    std::optional<TFiguresRecapitulatifCFA> FiguresCFA(uint32_t AProfesseur) override;
     TypeDomaine DomaineAffichage() const override;
     bool AvecSemainesCalendaires() const override;
     bool AvecSitesActifs() const override;
@@ -38,6 +46,8 @@ public:
     const IImprimantes& Imprimantes() override;
     IDialoguesCible& Dialogues() override;
     TOptionsImpressionCommunOV& OptionsCommunes() override;
+    // This edition has no mail sender.
+    IEnvoiCourrielsImp* EnvoiCourriels() override { return nullptr; }
     TIdentiteRapportOV IdentiteRapport() const override;
     TypeLibellesAffichage LibellesUtilisateur() const override;
 
@@ -57,6 +67,8 @@ private:
     std::function<IListesImpression*()> FListes;
     IPtr<IDefinitionImpressionOV> FCatalogue;
     IPeriodeImpression& FPeriode;
+    // The base's print templates, made at the first format dialog.
+    std::unique_ptr<TFormatsImpression> FFormats;
 };
 
 } // namespace orv

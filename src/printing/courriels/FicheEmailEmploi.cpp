@@ -1,0 +1,174 @@
+#include "printing/courriels/FicheEmailEmploi.h"
+
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/cases/SXSkinRadioButton.h"
+#include "controls/mobilier/SXSkinGroupBox.h"
+#include "controls/saisie/SansEvenement.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "platform/rtl/Possede.h"
+#include "printing/rapport/OptionsEmailOV.h"
+#include "runtime/traduction/TxtOuDefaut.h"
+
+#include <QRect>
+
+namespace orv {
+
+namespace {
+
+constexpr int Largeur = 520;
+constexpr int Marge = 8;
+constexpr int HauteurLigne = 22;
+constexpr int LargeurBouton = 90;
+
+template <class TControle>
+TControle* Controle(QWidget* AParent, const char* ANom, const QRect& AGeometrie)
+{
+    TControle* c = FairePossede<TControle>(AParent).release();
+    c->setObjectName(QString::fromLatin1(ANom));
+    c->setGeometry(AGeometrie);
+    return c;
+}
+
+} // namespace
+
+TFicheEmailEmploi::TFicheEmailEmploi(bool AImpressionPermise, QWidget* AProprietaire)
+    : TSXSkinFormImpression(AProprietaire), FImpressionPermise(AImpressionPermise)
+{
+    setObjectName(QStringLiteral("FicheEmailEmploi"));
+    SetAide(false);
+    SetMaximiser(false);
+    SetFermer(true);
+    OnBoutonFermerTitreClick = [this] { hide(); };
+    QWidget* client = Client();
+    const QString destinataires =
+        TxtOuDefaut(u"SupImpressionEmailDestinataires", QStringLiteral("Destinataires"));
+    GroupBoxDestinataires = Controle<TSXSkinGroupBox>(client, "GroupBoxDestinataires", QRect());
+    GroupBoxDestinataires->SetCaption(QLatin1Char(' ') + destinataires + QLatin1Char(' '));
+    CBEtudiants = Controle<TSXSkinCheckBox>(GroupBoxDestinataires, "CBEtudiants", QRect());
+    CBEtudiants->SetCaption(TxtOuDefaut(u"SupImpressionEmailEtudiants", QStringLiteral("Étudiants")));
+    CBEnseignants = Controle<TSXSkinCheckBox>(GroupBoxDestinataires, "CBEnseignants", QRect());
+    CBEnseignants->SetCaption(TxtOuDefaut(u"SupConstEnseignants1", QStringLiteral("Enseignants")));
+    for (TSXSkinCheckBox* c : {CBEtudiants, CBEnseignants})
+        c->OnClick = [this](TSXCustomCBRB&) { ActualiserValider(); };
+    RBMail = Controle<TSXSkinRadioButton>(client, "RBMail", QRect());
+    RBMail->SetCaption(QStringLiteral("Mailer aux destinataires ayant une adresse e-mail"));
+    RBMailSinonImprimer = Controle<TSXSkinRadioButton>(client, "RBMailSinonImprimer", QRect());
+    RBMailSinonImprimer->SetCaption(
+        QStringLiteral("Mailer aux destinataires ayant une adresse e-mail et imprimer pour les autres"));
+    RBImprimerDoubleMail = Controle<TSXSkinRadioButton>(client, "RBImprimerDoubleMail", QRect());
+    RBImprimerDoubleMail->SetCaption(
+        QStringLiteral("Tout imprimer et mailer un double aux destinataires ayant une adresse e-mail"));
+    CBTexteImpression = Controle<TSXSkinCheckBox>(client, "CBTexteImpression", QRect());
+    CBTexteImpression->SetCaption(QStringLiteral("Ajouter \"A l'attention de ...\" lors de l'impression"));
+    ButtonValider = Controle<TSXbsSkinButton>(client, "ButtonValider", QRect());
+    ButtonValider->SetCaption(TxtOuDefaut(u"SupConstValider", QStringLiteral("Valider")));
+    ButtonValider->SetDefault(true);
+    ButtonValider->OnClick = [this] { Valider(); };
+    ButtonAnnuler = Controle<TSXbsSkinButton>(client, "ButtonAnnuler", QRect());
+    ButtonAnnuler->SetCaption(TxtOuDefaut(u"SupConstAnnuler", QStringLiteral("Annuler")));
+    ButtonAnnuler->SetCancel(true);
+    ButtonAnnuler->OnClick = [this] { hide(); };
+}
+
+void TFicheEmailEmploi::Init(TOptionsEmailOV& AOptionsEmail, bool AAvecOptionTexteImpression,
+                             bool AAvecSelectionProfesseurs)
+{
+    FOptionsEmail = &AOptionsEmail;
+    FAvecOptionTexteImpression = AAvecOptionTexteImpression;
+    FAvecSelectionProfesseurs = AAvecSelectionProfesseurs;
+    const TOptionsEmailOV& o = AOptionsEmail;
+    const bool etudiants = (o.DestinatairesDisponibles & BitDestinataire(impDestEleve)) != 0;
+    const bool enseignants = (o.DestinatairesDisponibles & BitDestinataire(impDestProfesseur)) != 0;
+    CBEtudiants->setVisible(etudiants);
+    CBEnseignants->setVisible(enseignants);
+    // A single kind offered needs no choice: the row goes.
+    GroupBoxDestinataires->setVisible(etudiants && enseignants);
+    CocherCaseSansClic(*CBEtudiants, etudiants && o.AvecDestinataire(impDestEleve));
+    CocherCaseSansClic(*CBEnseignants, enseignants && o.AvecDestinataire(impDestProfesseur));
+    TypeModeEmail mode = o.Mode;
+    if (!FImpressionPermise) {
+        // Without the print right nothing goes to paper.
+        SetCaption(QStringLiteral("Mailer"));
+        mode = TypeModeEmail::impMail;
+    } else {
+        SetCaption(QStringLiteral("Imprimer/Mailer"));
+    }
+    RBMailSinonImprimer->setEnabled(FImpressionPermise);
+    RBImprimerDoubleMail->setEnabled(FImpressionPermise);
+    CocherRadioSansClic(*RBMail, mode == TypeModeEmail::impMail);
+    CocherRadioSansClic(*RBMailSinonImprimer, mode == TypeModeEmail::impMailSinonImprimer);
+    CocherRadioSansClic(*RBImprimerDoubleMail, mode == TypeModeEmail::impImprimerDoubleMail);
+    CBTexteImpression->setVisible(FAvecOptionTexteImpression && FImpressionPermise);
+    CocherCaseSansClic(*CBTexteImpression, o.TexteImpression);
+    Disposer();
+    ActualiserValider();
+}
+
+void TFicheEmailEmploi::Disposer()
+{
+    QWidget* client = Client();
+    int y = Marge;
+    if (GroupBoxDestinataires->isVisibleTo(this)) {
+        GroupBoxDestinataires->setGeometry(Marge, y, Largeur - 2 * Marge, 48);
+        CBEtudiants->setGeometry(Marge, 20, 150, 20);
+        CBEnseignants->setGeometry(Marge + 160, 20, 150, 20);
+        y += 48 + Marge;
+    }
+    for (TSXSkinRadioButton* r : {RBMail, RBMailSinonImprimer, RBImprimerDoubleMail}) {
+        r->setGeometry(Marge, y, Largeur - 2 * Marge, 20);
+        y += HauteurLigne;
+    }
+    if (CBTexteImpression->isVisibleTo(this)) {
+        y += Marge / 2;
+        CBTexteImpression->setGeometry(Marge, y, Largeur - 2 * Marge, 20);
+        y += HauteurLigne;
+    }
+    y += Marge;
+    ButtonAnnuler->setGeometry(Largeur - Marge - LargeurBouton, y, LargeurBouton, 24);
+    ButtonValider->setGeometry(Largeur - 2 * (Marge + LargeurBouton), y, LargeurBouton, 24);
+    y += 24 + Marge;
+    resize(Largeur + 2 * BorderWidth(), y + height() - client->height());
+}
+
+void TFicheEmailEmploi::ActualiserValider()
+{
+    // At least one kind offered and ticked (a single kind offered is ticked or not, unseen).
+    const TypeEmailDestinatairesImp offerts = FOptionsEmail ? FOptionsEmail->DestinatairesDisponibles : 0;
+    const bool etudiants = (offerts & BitDestinataire(impDestEleve)) && CBEtudiants->Checked();
+    const bool enseignants =
+        (offerts & BitDestinataire(impDestProfesseur)) && CBEnseignants->isEnabled() && CBEnseignants->Checked();
+    ButtonValider->setEnabled(etudiants || enseignants);
+}
+
+void TFicheEmailEmploi::Valider()
+{
+    if (!FOptionsEmail || !ButtonValider->isEnabled())
+        return;
+    TOptionsEmailOV& o = *FOptionsEmail;
+    TypeEmailDestinatairesImp d = 0;
+    if (CBEtudiants->Checked() && (o.DestinatairesDisponibles & BitDestinataire(impDestEleve)))
+        d |= BitDestinataire(impDestEleve);
+    if (CBEnseignants->Checked() && (o.DestinatairesDisponibles & BitDestinataire(impDestProfesseur)))
+        d |= BitDestinataire(impDestProfesseur);
+    o.Destinataires = d;
+    if (RBImprimerDoubleMail->Checked())
+        o.Mode = TypeModeEmail::impImprimerDoubleMail;
+    else if (RBMailSinonImprimer->Checked())
+        o.Mode = TypeModeEmail::impMailSinonImprimer;
+    else
+        o.Mode = TypeModeEmail::impMail;
+    if (CBTexteImpression->isVisibleTo(this))
+        o.TexteImpression = CBTexteImpression->Checked();
+    FResultat = mrOk;
+    hide();
+}
+
+int32_t TFicheEmailEmploi::Executer()
+{
+    FResultat = mrCancel;
+    Afficher();
+    return FResultat;
+}
+
+} // namespace orv
