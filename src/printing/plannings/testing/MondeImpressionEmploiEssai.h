@@ -49,6 +49,14 @@ public:
     void ChoisirCalendrier(TSXSkinObjetDomaine&, int32_t) override {}
     QString TexteSemaine(int32_t ASemaine) const override { return QString::number(ASemaine); }
     bool ParametrerCalendriers() override { return false; }
+    // Neither students selected, nor saved settings, print templates, waiting box, apprenticeship
+    // figures nor mail sender: the dialogs' own defaults.
+    bool AvecEtudiantsSelectionnes() const override { return false; }
+    TProprietes* ReglagesImpression(const QString&) override { return nullptr; }
+    TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
+    IPtr<IProgression> CreerPatience(const QString&) override { return {}; }
+    std::optional<TFiguresRecapitulatifCFA> FiguresCFA(uint32_t) override { return std::nullopt; }
+    IEnvoiCourrielsImp* EnvoiCourriels() override { return nullptr; }
 
     TListesEssai FListes;
     TypeDroitsFonctionnels FDroits;
