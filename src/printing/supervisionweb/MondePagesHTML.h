@@ -3,7 +3,7 @@
 // of the open base and the user: the publication's destination and resources, whether changes
 // are tracked, the republishing of one resource's pages from its parameter file and of a
 // genre's shared pages, the conversion of an older publication, the user's filter settings,
-// the genre the timetable screens showed last, the messages and confirmations, the default
+// the genre the timetable screens showed last, the default
 // browser, and the root file and tracking settings of the base's configuration (answered with
 // the service's reason when it refuses). The program answers it over the open base
 // (app/mondes/impression); tests hand in one over a copy of a base.
@@ -58,8 +58,6 @@ public:
     // The genre of the resource the timetable screens showed last.
     virtual TypeGenreRessource GenreDernierAffiche() const = 0;
 
-    virtual bool Confirmer(const QString& ATexte) = 0;
-    virtual void Informer(const QString& ATexte) = 0;
     // Opens a page in the default browser; false when none could.
     virtual bool OuvrirPage(const QUrl& APage) = 0;
 

@@ -73,8 +73,6 @@ public:
     bool AfficherAJour() const override { return true; }
     void SetAfficherPages(bool, bool) override {}
     TypeGenreRessource GenreDernierAffiche() const override { return G::Professeur; }
-    bool Confirmer(const QString&) override { return true; }
-    void Informer(const QString&) override {}
     bool OuvrirPage(const QUrl&) override { return true; }
     bool EstAdministrateur() const override { return true; }
     QString ChoisirFichierRacine(const QString&) override { return {}; }
