@@ -161,10 +161,10 @@ void TFicheHTML::Construire()
     BtnSupprimerSelection->OnClick = [this] { SupprimerSelection(); };
     BtnGenererSelection = Bouton(PanelRessource, "BtnGenererSelection",
                                  TxtOuDefaut(u"EcrWebRegenerer", QStringLiteral("Mettre à jour la sélection")),
-                                 QRect(126, yBoutons, 180, 26));
+                                 QRect(130, yBoutons, 180, 26));
     BtnGenererSelection->OnClick = [this] { RegenererSelection(); };
     BtnVisualiser = Bouton(PanelRessource, "BtnVisualiser", TxtOuDefaut(u"EcrWebVisualiser", QStringLiteral("Visualiser")),
-                           QRect(312, yBoutons, 120, 26));
+                           QRect(320, yBoutons, 120, 26));
     BtnVisualiser->OnClick = [this] { Visualiser(); };
 
     BtnFermer = Bouton(client, "Fermer", TxtOuDefaut(u"SupConstFermer1", QStringLiteral("Fermer")), QRect(478, 468, 90, 26));

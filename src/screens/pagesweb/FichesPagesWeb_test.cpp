@@ -16,8 +16,10 @@
 #include "printing/publication/FichiersWeb.h"
 #include "printing/publication/NomsFichiersWeb.h"
 #include "printing/publication/RepertoirePublication.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "screens/testing/HoteEcranEssai.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -131,12 +133,18 @@ protected:
 
     QString Fichier(uint32_t AIdent, const TypeDomaine& ASemaines, const TypeDomaine& AModifiees = {})
     {
+        // Published at a fixed time: the list shows it.
+        const QDateTime publication(QDate(2026, 9, 1), QTime(8, 30));
         const QString nom = NomFichierSemaines(G::Professeur, AIdent, ASemaines);
         const QDir dossier(FMonde->Repertoire().RepertoireGenre(G::Professeur));
         QFile xml(dossier.filePath(nom + QStringLiteral(".xml")));
         EXPECT_TRUE(xml.open(QIODevice::WriteOnly));
         xml.write("<ParametrePublication><ListeFichierPNG><Fichier nom=\"" + nom.toUtf8() +
                   "\"/></ListeFichierPNG></ParametrePublication>");
+        xml.close();
+        EXPECT_TRUE(xml.open(QIODevice::ReadWrite));
+        EXPECT_TRUE(xml.setFileTime(publication, QFileDevice::FileModificationTime));
+        xml.close();
         QFile png(dossier.filePath(nom + QStringLiteral(".png")));
         EXPECT_TRUE(png.open(QIODevice::WriteOnly));
         FMonde->FRessources.Modifiees[AIdent] = AModifiees;
@@ -187,6 +195,18 @@ TEST_F(FichesPagesWebEssai, SansSuiviToutEstListe)
     // Only the up-to-date one, as the user's setting says.
     EXPECT_EQ(suivie->Supervision().Lignes().size(), 1u);
     EXPECT_EQ(suivie->CheckBoxAjour->Caption(), QStringLiteral("À jour (1)"));
+}
+
+// What the user sees: the summary, the teachers' tab with a modified file in red and an up-to-date
+// one, the filters with their counts and the buttons.
+TEST_F(FichesPagesWebEssai, ImageDeReference)
+{
+    Fichier(1, Semaines(1, 4));
+    Fichier(2, Semaines(5, 8), Semaines(6, 6));
+    auto fiche = Fiche();
+    fiche->resize(fiche->sizeHint().expandedTo(fiche->size()));
+    EXPECT_TRUE(test::ComparerAvecReference(fiche->grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("supervision_pages_web")));
 }
 
 // Unticking the only ticked filter ticks the other, and the setting follows.
