@@ -95,8 +95,9 @@ class PagesWebBaseOuverte : public ::testing::TestWithParam<bool>
 TEST_P(PagesWebBaseOuverte, SupervisionEtRepertoireDeDestination)
 {
     const QString source = GetParam() ? test::CheminBaseEcole() : QString();
-    if (GetParam())
+    if (GetParam()) {
         ASSERT_FALSE(source.isEmpty()) << "ORV_BASE_ECOLE is not set";
+    }
     test::TProgrammeSurBaseEssai programme(mrOk);
     ASSERT_TRUE(programme.Preparer(source));
     const QString racine = programme.Dossier.filePath(QStringLiteral("site/index.htm"));
