@@ -25,6 +25,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <exception>
 
 namespace orv {
 
@@ -377,23 +378,35 @@ void TFicheHTML::SelectionChangee()
     BtnGenererSelection->setEnabled(selection);
 }
 
+void TFicheHTML::Executer(const std::function<void()>& ACommande)
+{
+    // A file that cannot be read or written stops the command with the reason; what was done
+    // before stays, and the list shows it.
+    try {
+        ACommande();
+    } catch (const std::exception& e) {
+        FMonde.Message(QString::fromUtf8(e.what()), TxtOuDefaut(u"EcrWebTitre", QStringLiteral("Supervision des pages Web")));
+    }
+    ChargerGenreCourant();
+}
+
 void TFicheHTML::ToutRegenerer()
 {
-    if (FMonde.ConvertirPagesObsoletes()) {
-        ChargerGenreCourant();
-        return;
-    }
-    (void)FSupervision.Regenerer(FSupervision.FichiersARegenererModifies());
-    ChargerGenreCourant();
+    Executer([this] {
+        if (!FMonde.ConvertirPagesObsoletes())
+            (void)FSupervision.Regenerer(FSupervision.FichiersARegenererModifies());
+    });
 }
 
 void TFicheHTML::RegenererSelection()
 {
     const std::vector<int32_t> lignes = LignesSelectionnees();
-    if (lignes.empty() || FMonde.ConvertirPagesObsoletes())
+    if (lignes.empty())
         return;
-    (void)FSupervision.Regenerer(FSupervision.FichiersARegenererSelection(lignes));
-    ChargerGenreCourant();
+    Executer([this, &lignes] {
+        if (!FMonde.ConvertirPagesObsoletes())
+            (void)FSupervision.Regenerer(FSupervision.FichiersARegenererSelection(lignes));
+    });
 }
 
 void TFicheHTML::SupprimerSelection()
@@ -407,8 +420,7 @@ void TFicheHTML::SupprimerSelection()
                             : TxtOuDefaut(u"EcrWebFichiersSélectionnés", QStringLiteral("les emplois du temps sélectionnés ?")));
     if (!FMonde.Confirmer(question))
         return;
-    FSupervision.SupprimerLignes(lignes);
-    ChargerGenreCourant();
+    Executer([this, &lignes] { FSupervision.SupprimerLignes(lignes); });
 }
 
 void TFicheHTML::Visualiser()

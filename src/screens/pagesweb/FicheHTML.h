@@ -15,6 +15,7 @@
 #include "printing/supervisionweb/SupervisionPagesHTML.h"
 
 #include <array>
+#include <functional>
 
 class QLabel;
 
@@ -74,6 +75,8 @@ private:
     void MemoriserSelection();
     void RestaurerSelection();
     void SelectionChangee();
+    // Runs a command that republishes or deletes, tells its failure, then lists the genre again.
+    void Executer(const std::function<void()>& ACommande);
     const TypeFichierWeb* FichierDeLigne(int32_t ARow) const;
     void Dessiner(const QString& AColonne, int32_t ARow, QRect& ARect, bool ASelectionnee);
 

@@ -118,8 +118,12 @@ void TFicheRepertoireDestination::BtnModifierClick()
     if (QFileInfo::exists(ancien.FichierRacine())) {
         const bool memeDossier = QDir::cleanPath(nouveau.RepertoireHTML()).compare(QDir::cleanPath(dossier), Qt::CaseInsensitive) == 0;
         if (memeDossier) {
-            if (QFileInfo(choisi).fileName().compare(QFileInfo(ancien.FichierRacine()).fileName(), Qt::CaseInsensitive) != 0)
+            if (QFileInfo(choisi).fileName().compare(QFileInfo(ancien.FichierRacine()).fileName(), Qt::CaseInsensitive) != 0) {
+                // The save dialog asked before replacing a file of that name.
+                if (QFileInfo::exists(choisi))
+                    (void)QFile::remove(choisi);
                 (void)QFile::rename(ancien.FichierRacine(), choisi);
+            }
         } else if (!PublicationPresente(nouveau.RepertoireHTML()) &&
                    FMonde.Confirmer(TxtOuDefaut(u"EcrParametrePreferenceDossierHTMLVoulezVousCopier",
                                                 QStringLiteral("Voulez-vous copier les pages Web existantes dans ce répertoire ?")))) {

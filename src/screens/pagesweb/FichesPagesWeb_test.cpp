@@ -31,6 +31,7 @@
 
 #include <map>
 #include <memory>
+#include <stdexcept>
 
 namespace orv {
 
@@ -72,6 +73,8 @@ public:
     void RegenererPages(TypeGenreRessource, uint32_t ARessource, const QByteArray&, const TypeDomaineMensuel&,
                         const TypeDomaine& ASemaines) override
     {
+        if (!RaisonEchec.isEmpty())
+            throw std::runtime_error(RaisonEchec.toStdString());
         Regenerees.emplace_back(ARessource, ASemaines);
     }
     void GenererPagesGenre(TypeGenreRessource) override { ++PagesGenre; }
@@ -116,6 +119,7 @@ public:
     bool Administrateur = true;
     QString Choix;
     QString Refus;
+    QString RaisonEchec;
     std::vector<std::pair<uint32_t, TypeDomaine>> Regenerees;
     int PagesGenre = 0;
     std::vector<QUrl> Pages;
@@ -269,6 +273,18 @@ TEST_F(FichesPagesWebEssai, MettreAJourLaSelectionEtVisualiser)
     fiche->Visualiser();
     ASSERT_EQ(FMonde->Pages.size(), 1u);
     EXPECT_EQ(FMonde->Pages[0], QUrl::fromLocalFile(FMonde->Repertoire().Fichier(QStringLiteral("enseignants.htm"))));
+}
+
+// A republication that fails is told with its reason; the window stays and lists the files.
+TEST_F(FichesPagesWebEssai, UneRepublicationEnEchecEstDite)
+{
+    Fichier(1, Semaines(1, 4), Semaines(2, 2));
+    auto fiche = Fiche();
+    FMonde->RaisonEchec = QStringLiteral("Le fichier de paramètres n'est pas lisible.");
+    fiche->ToutRegenerer();
+    ASSERT_EQ(FMonde->Messages.size(), 1);
+    EXPECT_EQ(FMonde->Messages[0], FMonde->RaisonEchec);
+    EXPECT_EQ(fiche->Supervision().Lignes().size(), 1u);
 }
 
 // Another name in the same folder renames the root file; an empty other folder is offered the
