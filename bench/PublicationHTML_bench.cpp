@@ -3,15 +3,18 @@
 // temporary folder, offscreen. Measured: the whole publication (layout, one PNG picture a page,
 // one parameter file a teacher and period, the shared pages regenerated after each period), in
 // pages per second, and the PNG encoding of the same pages alone, at the engine's default level
-// and at two others, to give the encoding's share and the choice of level.
+// and at three others, to give the encoding's share and the choice of level.
 //
-// The engine encodes pictures at Qt's default PNG level (zlib's 6): the pictures are mostly
-// white grids, the fastest level makes them about 40 % larger for little time gained, the
-// strongest costs several times as long for a few per cent. That level is kept.
+// The engine encodes the pictures at Qt's default PNG level. The pictures are mostly white grids;
+// measured on the 40 teachers' pages (A4 landscape at the screen's resolution): the default
+// gives 7.3 kB a page in 22 ms, the fastest level that still compresses (quality 80) 16 kB in
+// 14 ms, the strongest (quality 0) 6.4 kB in 26 ms. Encoding is most of a publication's time
+// (22 of 25 ms a page); the default level is kept: twice the size for every page a browser
+// fetches costs more than a third of the publishing time saved once.
 //
-// Measured once in Check (clang, sanitizers) on 15 shared cores under load (rough figures):
-//   publication   40 teachers  ~30 pages/s   400 teachers  ~30 pages/s (linear)
-//   PNG encoding  about a fifth of the publication's time at the default level
+// Measured once in Release (GCC) on 15 shared cores under load (rough figures):
+//   publication   40 teachers  120 pages  3.1 s  41 pages/s   400 teachers  1,200 pages  30.5 s  41 pages/s
+//   PNG encoding  40 teachers  0.89 s for 40 pages (default level), 400 teachers 8.1 s for 400: linear
 
 #include "ExecutionBancs.h"
 
@@ -120,11 +123,14 @@ struct TPublicationBanc
     {
         TXiRessource& table = *F.Base->XiRessource();
         for (uint32_t i = 0; i < ANombre; ++i) {
-            const uint32_t p = F.RessourceListee(TypeGenreRessource::Professeur, QStringLiteral("Enseignant %1").arg(i));
-            TypeRessource r = table.Get(p);
+            TypeRessource r;
+            table.InitialiserRessource(r, TypeGenreRessource::Professeur);
+            r.Nom = QStringLiteral("Enseignant %1").arg(i);
+            r.Code = QStringLiteral("E%1").arg(i);
             r.Ident = 100000 + i;
-            table.ModifierCS(p, r);
-            Monde.RessourcesBanc().Numeros[r.Ident] = p;
+            const uint32_t p = table.CreerCS(r);
+            F.Relier(p, p);
+            Monde.RessourcesBanc().Numeros[table.Get(p).Ident] = p;
             for (uint32_t c = 0; c < 4; ++c)
                 F.CoursDe(c % 2 ? F.Anglais : F.Maths, TypeEtatCours::Pose, c * 20 + 2 * (i % 8), 2,
                           TypeDomaine(TypeDomaine::BitsIntervalle(1, 30)), {p});
@@ -223,7 +229,7 @@ void BM_EncoderPNG(benchmark::State& AEtat)
 } // namespace
 
 BENCHMARK(BM_PublierEmplois)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_EncoderPNG)->Args({40, -1})->Args({40, 90})->Args({40, 0})->Args({400, -1})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_EncoderPNG)->Args({40, -1})->Args({40, 80})->Args({40, 50})->Args({40, 0})->Args({400, -1})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
