@@ -13,11 +13,15 @@
 #include "controls/socle/Canevas.h"
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/Possede.h"
+#include "printing/dessin/ExceptionsImpression.h"
 #include "printing/publication/NomsFichiersWeb.h"
 #include "printing/publication/RepertoirePublication.h"
+#include "runtime/application/ProceduresAttente.h"
+#include "runtime/application/Progression.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
 #include <QLabel>
@@ -380,21 +384,44 @@ void TFicheHTML::SelectionChangee()
 
 void TFicheHTML::Executer(const std::function<void()>& ACommande)
 {
-    // A file that cannot be read or written stops the command with the reason; what was done
-    // before stays, and the list shows it.
+    // A file that cannot be read or written stops the command with the reason, the user's
+    // interruption without one; what was done before stays, and the list shows it.
     try {
         ACommande();
+    } catch (const EExceptionImpressionInterruption&) {
     } catch (const std::exception& e) {
         FMonde.Message(QString::fromUtf8(e.what()), TxtOuDefaut(u"EcrWebTitre", QStringLiteral("Supervision des pages Web")));
     }
     ChargerGenreCourant();
 }
 
+void TFicheHTML::RegenererAvecAttente(const std::vector<TFichierARegenerer>& AFichiers)
+{
+    if (AFichiers.empty())
+        return;
+    ExecuterAvecProgression([&](IProgression* AProgression) {
+        if (AProgression) {
+            AProgression->SetOptions(SXPOAvecInterruption);
+            AProgression->SetChangeTitre(TxtOuDefaut(u"EcrWebMiseAJourPageHTML", QStringLiteral("Mise à jour des pages Web")));
+            AProgression->SetValeurMax(uint32_t(AFichiers.size()));
+        }
+        (void)FSupervision.Regenerer(AFichiers, [AProgression] {
+            if (!AProgression)
+                return;
+            if (AProgression->Interruption())
+                throw EExceptionImpressionInterruption(
+                    TxtOuDefaut(u"SupImpressionInterruptionUtilisateur", QStringLiteral("Interruption impression utilisateur")));
+            AProgression->Progresser(1);
+            QCoreApplication::processEvents();
+        });
+    });
+}
+
 void TFicheHTML::ToutRegenerer()
 {
     Executer([this] {
         if (!FMonde.ConvertirPagesObsoletes())
-            (void)FSupervision.Regenerer(FSupervision.FichiersARegenererModifies());
+            RegenererAvecAttente(FSupervision.FichiersARegenererModifies());
     });
 }
 
@@ -405,7 +432,7 @@ void TFicheHTML::RegenererSelection()
         return;
     Executer([this, &lignes] {
         if (!FMonde.ConvertirPagesObsoletes())
-            (void)FSupervision.Regenerer(FSupervision.FichiersARegenererSelection(lignes));
+            RegenererAvecAttente(FSupervision.FichiersARegenererSelection(lignes));
     });
 }
 
@@ -420,7 +447,18 @@ void TFicheHTML::SupprimerSelection()
                             : TxtOuDefaut(u"EcrWebFichiersSélectionnés", QStringLiteral("les emplois du temps sélectionnés ?")));
     if (!FMonde.Confirmer(question))
         return;
-    Executer([this, &lignes] { FSupervision.SupprimerLignes(lignes); });
+    Executer([this, &lignes] {
+        ExecuterAvecProgression([&](IProgression* AProgression) {
+            if (AProgression) {
+                AProgression->SetChangeTitre(TxtOuDefaut(u"EcrWebMiseAJourPageHTML", QStringLiteral("Mise à jour des pages Web")));
+                AProgression->SetValeurMax(uint32_t(lignes.size()));
+            }
+            FSupervision.SupprimerLignes(lignes, [AProgression] {
+                if (AProgression)
+                    AProgression->Progresser(1);
+            });
+        });
+    });
 }
 
 void TFicheHTML::Visualiser()

@@ -77,6 +77,8 @@ private:
     void SelectionChangee();
     // Runs a command that republishes or deletes, tells its failure, then lists the genre again.
     void Executer(const std::function<void()>& ACommande);
+    // Republishes the files under a waiting box the user may interrupt.
+    void RegenererAvecAttente(const std::vector<TFichierARegenerer>& AFichiers);
     const TypeFichierWeb* FichierDeLigne(int32_t ARow) const;
     void Dessiner(const QString& AColonne, int32_t ARow, QRect& ARect, bool ASelectionnee);
 

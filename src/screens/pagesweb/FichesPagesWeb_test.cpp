@@ -17,6 +17,8 @@
 #include "printing/publication/NomsFichiersWeb.h"
 #include "printing/publication/RepertoirePublication.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "printing/testing/ProgressionEssai.h"
+#include "runtime/application/ProceduresAttente.h"
 #include "screens/testing/HoteEcranEssai.h"
 
 #include <QDateTime>
@@ -133,7 +135,9 @@ protected:
         ASSERT_TRUE(FDossier.isValid());
         FMonde = std::make_unique<TMondeEssai>(FDossier.filePath(QStringLiteral("site/index.htm")));
         ASSERT_TRUE(QDir().mkpath(FMonde->Repertoire().RepertoireGenre(G::Professeur)));
+        ReinitialiserProceduresAttente();
     }
+    void TearDown() override { ReinitialiserProceduresAttente(); }
 
     QString Fichier(uint32_t AIdent, const TypeDomaine& ASemaines, const TypeDomaine& AModifiees = {})
     {
@@ -285,6 +289,23 @@ TEST_F(FichesPagesWebEssai, UneRepublicationEnEchecEstDite)
     ASSERT_EQ(FMonde->Messages.size(), 1);
     EXPECT_EQ(FMonde->Messages[0], FMonde->RaisonEchec);
     EXPECT_EQ(fiche->Supervision().Lignes().size(), 1u);
+}
+
+// The republication runs under a waiting box: its range is the files to republish, and the
+// user's interruption stops it after the files done, without a message.
+TEST_F(FichesPagesWebEssai, InterruptionDeLaRepublication)
+{
+    Fichier(1, Semaines(1, 4), Semaines(2, 2));
+    Fichier(2, Semaines(1, 4), Semaines(2, 2));
+    Fichier(3, Semaines(1, 4), Semaines(2, 2));
+    IPtr<test::TProgressionEssai> boite = CreerPartage<test::TProgressionEssai>();
+    boite->InterruptionApres = 1;
+    ProceduresAttente().AttenteProgression = [&](const TTravailProgression& ATravail) { ATravail(boite.get()); };
+    auto fiche = Fiche();
+    fiche->ToutRegenerer();
+    EXPECT_EQ(boite->Maximum, 3u);
+    EXPECT_EQ(FMonde->Regenerees.size(), 2u);
+    EXPECT_TRUE(FMonde->Messages.isEmpty());
 }
 
 // Another name in the same folder renames the root file; an empty other folder is offered the
