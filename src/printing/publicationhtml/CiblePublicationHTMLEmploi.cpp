@@ -29,6 +29,8 @@
 #include "printing/publication/RepertoirePublication.h"
 #include "printing/rapport/AccesRapport.h"
 #include "printing/rapport/RapportOV.h"
+#include "runtime/application/ProceduresAttente.h"
+#include "runtime/application/Progression.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "timetable/base/BaseXiOV.h"
 #include "values/conteneurs/TableauIndices.h"
@@ -395,24 +397,33 @@ bool ConvertirPagesObsoletes(TBaseXiOV& ABase, IMondePublicationHTML& AMonde)
     // A version that does not begin with a number is not an older one of this program.
     if (!sansVersion && (majeur < 0 || majeur >= 6))
         return false;
-    const QDir dossier(repertoire.RepertoireHTML());
-    for (const QFileInfo& f : dossier.entryInfoList(QDir::Files)) {
-        const bool page = f.suffix().compare(QStringLiteral("htm"), Qt::CaseInsensitive) == 0;
-        if (EstFichierPartage(f, repertoire) && (sansVersion || page))
-            (void)QFile::remove(f.absoluteFilePath());
-    }
-    for (const TypeGenreRessource genre : GenresPublies()) {
-        const QString dossierGenre = repertoire.RepertoireGenre(genre);
-        if (!QDir(dossierGenre).exists())
-            continue;
-        if (sansVersion) {
-            SupprimerFichiersPropres(dossierGenre, {QStringLiteral("htm"), QStringLiteral("png"), QStringLiteral("gif"),
-                                                    QStringLiteral("xml")});
-        } else {
-            SupprimerFichiersPropres(dossierGenre, {QStringLiteral("htm")});
-            RegenererPagesGenre(ABase, AMonde, genre);
+    // A waiting box without count while the pages go and the older ones are republished.
+    ExecuterAvecAttente([&] {
+        if (const IPtr<IProgression>& boite = ProgressionCourante())
+            boite->SetChangeTitre(
+                sansVersion ? TxtOuDefaut(u"SupImpressionHtmlMsgSuppressionPagesObsoletes",
+                                          QStringLiteral("Suppression des pages Web d'une version précédente"))
+                            : TxtOuDefaut(u"SupImpressionHtmlConversionGifPng", QStringLiteral("Conversion des pages Web de la version")) +
+                                  QLatin1Char(' ') + version.trimmed());
+        const QDir dossier(repertoire.RepertoireHTML());
+        for (const QFileInfo& f : dossier.entryInfoList(QDir::Files)) {
+            const bool page = f.suffix().compare(QStringLiteral("htm"), Qt::CaseInsensitive) == 0;
+            if (EstFichierPartage(f, repertoire) && (sansVersion || page))
+                (void)QFile::remove(f.absoluteFilePath());
         }
-    }
+        for (const TypeGenreRessource genre : GenresPublies()) {
+            const QString dossierGenre = repertoire.RepertoireGenre(genre);
+            if (!QDir(dossierGenre).exists())
+                continue;
+            if (sansVersion) {
+                SupprimerFichiersPropres(dossierGenre, {QStringLiteral("htm"), QStringLiteral("png"), QStringLiteral("gif"),
+                                                        QStringLiteral("xml")});
+            } else {
+                SupprimerFichiersPropres(dossierGenre, {QStringLiteral("htm")});
+                RegenererPagesGenre(ABase, AMonde, genre);
+            }
+        }
+    });
     return true;
 }
 

@@ -33,6 +33,8 @@
 #include "printing/publication/ImagesFichierParametre.h"
 #include "printing/rapport/RapportOV.h"
 #include "printing/testing/PolicesEssai.h"
+#include "printing/testing/ProgressionEssai.h"
+#include "runtime/application/ProceduresAttente.h"
 #include "storage/baseov/Module.h"
 #include "storage/testing/BaseOVNetEssai.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
@@ -182,6 +184,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
+        ReinitialiserProceduresAttente();
         InitialiserModule_storage_baseov();
         ASSERT_TRUE(FDossier.isValid());
         const QString chemin = GetParam() ? test::CheminBaseEcole() : CheminBaseReference();
@@ -238,6 +241,7 @@ protected:
 
     void TearDown() override
     {
+        ReinitialiserProceduresAttente();
         if (FGlobalesBase)
             FGlobalesBase->MettreAJourGlobales(0, nullptr);
     }
@@ -470,8 +474,17 @@ TEST_P(CiblePublicationHTMLEmploiEssai, ConversionSelonLaVersion)
         const char* Version;
         bool Convertie;
     };
+    // The waiting box of the conversion, as the program shows it.
+    IPtr<test::TProgressionEssai> boite = CreerPartage<test::TProgressionEssai>();
+    ProceduresAttente().Attente = [&](const TTravailAttente& ATravail) {
+        boite->Titre.clear();
+        ProgressionCourante() = IPtr<IProgression>(boite.get());
+        ATravail();
+        ProgressionCourante() = {};
+    };
     for (const TCas& c : {TCas{"5.2.0.1", true}, TCas{"8.1.0.0", false}, TCas{"10.0.0.3", false}, TCas{nullptr, true}}) {
         SCOPED_TRACE(c.Version ? c.Version : "sans version");
+        boite->Titre.clear();
         const QByteArray meta =
             c.Version ? QByteArray("<meta name=\"versionov\" content=\"") + c.Version + "\" />" : QByteArray();
         Ecrire(FMonde->Repertoire().FichierRacine(), "<html><head>" + meta + "</head></html>");
@@ -483,7 +496,9 @@ TEST_P(CiblePublicationHTMLEmploiEssai, ConversionSelonLaVersion)
         EXPECT_TRUE(QFileInfo::exists(etrangere));
         EXPECT_TRUE(QFileInfo::exists(pageEtrangere));
         EXPECT_EQ(QFileInfo::exists(ancienne), !c.Convertie);
+        EXPECT_EQ(!boite->Titre.isEmpty(), c.Convertie);
         if (c.Version && c.Convertie) {
+            EXPECT_TRUE(boite->Titre.endsWith(QStringLiteral(" 5.2.0.1"))) << boite->Titre.toStdString();
             // Republished from its parameter file.
             EXPECT_TRUE(QFileInfo::exists(image));
             EXPECT_TRUE(QFileInfo::exists(QDir(Dossier()).filePath(Nom(Semaines(1, 3)) + QStringLiteral(".xml"))));
