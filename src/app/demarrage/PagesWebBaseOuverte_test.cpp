@@ -21,6 +21,10 @@
 #include "printing/options/OptionsRapport.h"
 #include "printing/publication/RepertoirePublication.h"
 #include "printing/publicationhtml/CiblePublicationHTMLEmploi.h"
+#include "printing/emplois/FicheImpressionEmploi.h"
+#include "printing/listes/DefinitionImpressionClientOV.h"
+#include "display/moteur/AccesMoteursAffichage.h"
+#include "controls/boutons/SXbsSkinButton.h"
 #include "printing/rapport/RapportOV.h"
 #include "screens/pagesweb/FicheHTML.h"
 #include "screens/pagesweb/FicheRepertoireDestination.h"
@@ -151,3 +155,53 @@ TEST_P(PagesWebBaseOuverte, SupervisionEtRepertoireDeDestination)
 
 INSTANTIATE_TEST_SUITE_P(Bases, PagesWebBaseOuverte, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& AInfo) { return AInfo.param ? "Ecole" : "Reference"; });
+
+// The publication from its menu item on the school-size base: the timetable print dialog offers
+// the publication target alone; "Publier" writes the pages, and the catalogue then opens the
+// supervision over them.
+TEST(PagesWebBaseOuverte, PublierPuisSuperviser)
+{
+    const QString source = test::CheminBaseEcole();
+    ASSERT_FALSE(source.isEmpty()) << "ORV_BASE_ECOLE is not set";
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer(source));
+    programme.Environnement.Extensions.push_back({{IDefinitionImpression::IID, IDefinitionImpressionOV::IID}, [] {
+        TContexteDefinitionImpression contexte;
+        contexte.OuvrirSupervisionPagesWeb = [] { AfficherSupervisionPagesWebBaseOuverte(); };
+        return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>(std::move(contexte)).get());
+    }});
+    const QString racine = programme.Dossier.filePath(QStringLiteral("site/index.htm"));
+    bool cible = false;
+    size_t lignes = 0;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        ASSERT_TRUE(parametres);
+        TMondePagesWebProgramme monde(ABase, *parametres);
+        ASSERT_TRUE(monde.ModifierFichierRacineHTML(racine));
+        const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+        ASSERT_TRUE(moteur);
+        (void)moteur->PermuterSurAdresse(QStringLiteral("PLANNINGS.PROFESSEURS.GRILLEOZMNG"), false);
+        QCoreApplication::sendPostedEvents();
+        test::TPiloteBoites pilote;
+        pilote.DefinirDelaiEchap(60000);
+        pilote.Puis([&](QWidget& ABoite) {
+            auto* fiche = dynamic_cast<TFicheImpressionEmploi*>(&ABoite);
+            cible = fiche && fiche->Cibles()->GetCible(TypeCibleRapport::impCiblePublication) &&
+                    !fiche->Cibles()->GetCible(TypeCibleRapport::impCibleImprimante);
+            if (fiche)
+                fiche->ButtonImprimer->ButtonClick();
+            else
+                ABoite.close();
+        });
+        pilote.Puis([&](QWidget& ABoite) {
+            if (auto* fiche = dynamic_cast<TFicheHTML*>(&ABoite))
+                lignes = fiche->Supervision().Lignes().size();
+            ABoite.close();
+        });
+        programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdPublicationHTMLClick);
+    });
+    ASSERT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(cible) << "the publication target alone";
+    EXPECT_GT(lignes, 0u) << programme.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(racine));
+}

@@ -19,6 +19,7 @@ class IDialoguesCible;
 class IImprimanteCourante;
 class IImprimantes;
 class IListesImpression;
+class IMondePublicationHTML;
 class TOptionsImpressionCommunOV;
 struct TypeDroitsFonctionnels;
 enum class TypeGenreListe : uint8_t;
@@ -42,6 +43,8 @@ public:
     virtual TIdentiteRapportOV IdentiteRapport() const = 0;
     // The user's labels of promotions (the iCalendar files are named with them).
     virtual TypeLibellesAffichage LibellesUtilisateur() const = 0;
+    // What the web publication target asks of the open base; none: nothing to publish to.
+    virtual IMondePublicationHTML* Publication() { return nullptr; }
 };
 
 } // namespace orv

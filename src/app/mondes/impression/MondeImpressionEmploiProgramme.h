@@ -11,6 +11,7 @@
 // Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
+#include "app/mondes/impression/MondePublicationHTMLProgramme.h"
 #include "printing/emplois/MondeImpressionEmploi.h"
 
 #include <functional>
@@ -40,6 +41,7 @@ public:
     TOptionsImpressionCommunOV& OptionsCommunes() override;
     TIdentiteRapportOV IdentiteRapport() const override;
     TypeLibellesAffichage LibellesUtilisateur() const override;
+    IMondePublicationHTML* Publication() override { return &FPublication; }
 
     TDateTime PremierJour() const override { return FPeriode.PremierJour(); }
     int32_t NombreSemaines() const override { return FPeriode.NombreSemaines(); }
@@ -57,6 +59,7 @@ private:
     std::function<IListesImpression*()> FListes;
     IPtr<IDefinitionImpressionOV> FCatalogue;
     IPeriodeImpression& FPeriode;
+    TMondePublicationHTMLProgramme FPublication{FBase};
 };
 
 } // namespace orv
