@@ -42,6 +42,9 @@
 // with "Fermer" (EtapeApercu.h).
 // --tests-charge opens the load-test window from its menu item, checks its lists and buttons
 // shown, and hides it without running a test (EtapeTestsCharge.h).
+// --pages-web opens "Supervision des pages Web" from its menu item, checks its tabs, list and
+// buttons shown and closes it with "Fermer", then the destination folder dialog from its item
+// (EtapePagesWeb.h).
 // --tests-services, last of all since the command closes the open copy, clicks "Tests des
 // services", answers "Non" to the save question, checks and closes the configuration dialog, then
 // the runner window, without running a test (EtapeTestsServices.h).
@@ -52,6 +55,7 @@
 #include "EtapeImportTexte.h"
 #include "EtapeImpressions.h"
 #include "EtapeMessagerie.h"
+#include "EtapePagesWeb.h"
 #include "EtapeTestsCharge.h"
 #include "EtapeTestsServices.h"
 #include "ControleEcrans.h"
@@ -148,6 +152,9 @@ struct TOptionsTour
     // Last of all, the service tests' configuration dialog and runner window opened from their
     // menu item and closed; the command closes the copy.
     bool TestsServices = false;
+    // After the walk, the web pages supervision window and the destination dialog opened from
+    // their menu items and closed.
+    bool PagesWeb = false;
 };
 
 // What a run found: the placeholders still shown (address, then classes), and the failures.
@@ -291,6 +298,14 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
                         charge.Photo.isEmpty() ? "" : qPrintable(QStringLiteral(" ; photo : ") + charge.Photo));
         ABilan.Echecs << charge.Echecs;
     }
+    if (AOptions.PagesWeb) {
+        const TBilanPagesWeb pages = VisiterPagesWeb(AOptions.Photos ? AOptions.Dossier : QString());
+        if (pages.SupervisionMontree)
+            std::printf("Fenêtre « Supervision des pages Web » montrée\n");
+        if (pages.DestinationMontree)
+            std::printf("Fiche du répertoire de destination des pages Web montrée\n");
+        ABilan.Echecs << pages.Echecs;
+    }
     if (AOptions.CoursNonPlaces) {
         const TBilanCoursNonPlaces nonPlaces = VisiterCoursNonPlaces(AEcran, AOptions.Photos ? AOptions.Dossier : QString());
         if (nonPlaces.Lignes >= 0)
@@ -378,9 +393,11 @@ int main(int argc, char** argv)
     const QCommandLineOption testsServices(
         QStringLiteral("tests-services"),
         QStringLiteral("En dernier, ouvrir puis fermer la configuration et la fenêtre des tests des services."));
+    const QCommandLineOption pagesWeb(QStringLiteral("pages-web"),
+                                      QStringLiteral("Ouvrir puis fermer la supervision des pages Web et la fiche de leur destination."));
     ligne.addOptions({base, dossier, adresse, cliquer, photos, ecran, modulesCursus, demandes, taille, moteur,
                       saisieIndispo, cfa, eleves, coursNonPlaces, impressions, cheminImpression, impression, messagerie, exportTexte,
-                      apercu, testsCharge, testsServices});
+                      apercu, testsCharge, testsServices, pagesWeb});
     ligne.process(qt);
     if (!ligne.isSet(base) || !QFileInfo::exists(ligne.value(base))) {
         std::fprintf(stderr, "Base introuvable : %s\n", qPrintable(ligne.value(base)));
@@ -399,7 +416,8 @@ int main(int argc, char** argv)
                                ligne.value(moteur), ligne.value(saisieIndispo), ligne.isSet(cfa), ligne.isSet(eleves),
                                ligne.isSet(coursNonPlaces), ligne.isSet(impressions), ligne.values(cheminImpression),
                                ligne.values(impression), ligne.isSet(messagerie), ligne.isSet(exportTexte),
-                               ligne.isSet(apercu), ligne.isSet(testsCharge), ligne.isSet(testsServices)};
+                               ligne.isSet(apercu), ligne.isSet(testsCharge), ligne.isSet(testsServices),
+                               ligne.isSet(pagesWeb)};
     if (!QStringList{QStringLiteral("principal"), QStringLiteral("parametres"), QStringLiteral("preferences")}.contains(
             options.Moteur)) {
         std::fprintf(stderr, "Moteur inconnu : %s\n", qPrintable(options.Moteur));
@@ -415,6 +433,10 @@ int main(int argc, char** argv)
     }
     if (options.ExportTexte && options.Moteur != QLatin1String("principal")) {
         std::fprintf(stderr, "--export-texte ne va qu'avec le moteur principal\n");
+        return 2;
+    }
+    if (options.PagesWeb && options.Moteur != QLatin1String("principal")) {
+        std::fprintf(stderr, "--pages-web ne va qu'avec le moteur principal\n");
         return 2;
     }
     if (options.Messagerie && options.Moteur != QLatin1String("principal")) {

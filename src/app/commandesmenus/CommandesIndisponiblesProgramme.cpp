@@ -3,8 +3,8 @@
 
 #include "app/commandesmenus/CommandesMenusProgramme.h"
 
-#include "domain/parametres/NomFichierComplet.h"
-#include "domain/parametres/ParametresConfiguration.h"
+#include "app/mondes/impression/MondePublicationHTMLProgramme.h"
+
 #include "printing/publication/Messages.h"
 #include "printing/publication/Module.h"
 #include "printing/publication/RepertoirePublication.h"
@@ -18,29 +18,14 @@ namespace orv {
 
 namespace {
 
-// The messages of the publication in the program's message box.
-class TDialoguesPublicationProgramme : public IDialoguesPublication
-{
-public:
-    void Alerter(const QString& ATitre, const QString& ATexte) override
-    {
-        (void)DonnerDialoguesApplication().OzmMessage(ATexte, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
-    }
-    void ModifierRepertoireDestination() override
-    {
-        SignalerCommandeIndisponible(QStringLiteral("Répertoire de destination des pages Web"));
-    }
-};
-
 // The root file of the open base's publication; none without a base.
 std::optional<TRepertoirePublication> RepertoireBaseOuverte()
 {
     const TBaseXiOV* base = DonnerBaseXiOVCourante();
-    const TParametresConfiguration* configuration = base ? base->ParametresConfiguration() : nullptr;
-    if (!configuration || !configuration->FNomFichierCompletHTML ||
-        configuration->FNomFichierCompletHTML->FNomComplet.trimmed().isEmpty())
+    const QString racine = base ? FichierRacineHTMLBase(*base) : QString();
+    if (racine.isEmpty())
         return std::nullopt;
-    return TRepertoirePublication(FichierRacineEffectif(configuration->FNomFichierCompletHTML->FNomComplet));
+    return TRepertoirePublication(racine);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "app/commandesmenus/CommandesMenusProgramme.h"
 #include "app/commandesmenus/Messages.h"
+#include "app/mondes/impression/PagesWebProgramme.h"
 
 #include "app/apropos/AboutBox.h"
 #include "app/fichiers/FabriqueGestionnaireFichier.h"
@@ -241,7 +242,7 @@ void TDialoguesCommandesMenusProgramme::AfficherAPropos()
 
 void TDialoguesCommandesMenusProgramme::AfficherPagesHTML()
 {
-    SignalerCommandeIndisponible(QStringLiteral("Supervision des pages Web"));
+    AfficherSupervisionPagesWebBaseOuverte();
 }
 
 TypeGenreSaisie GenreSaisieApport(std::optional<TypeSaisieApport> AGenre)

@@ -4,6 +4,7 @@
 #include "app/fichiers/FermetureBase.h"
 #include "app/fichiers/GestionnaireFichier.h"
 #include "app/gestionmenus/EnvironnementVerificationProgramme.h"
+#include "app/mondes/impression/PagesWebProgramme.h"
 #include "app/gestionmenus/OutilsTestsProgramme.h"
 #include "app/infosdyn/GestionInfosDynamiques.h"
 #include "app/miseajour/MajAutomatique.h"
@@ -498,6 +499,10 @@ void OuvrirDialogueEchange(TypeDialogueEchange ADialogue)
 {
     if (OuvrirDialogueEchangeProgramme(ADialogue))
         return;
+    if (ADialogue == TypeDialogueEchange::RepertoireDestinationWeb) {
+        AfficherRepertoireDestinationWebBaseOuverte();
+        return;
+    }
     if (ADialogue == TypeDialogueEchange::Comparer2Bases)
         if (const IPtr<IOutilsTestsProgramme> outils = DonnerExtension<IOutilsTestsProgramme>()) {
             outils->OuvrirComparaisonBases();

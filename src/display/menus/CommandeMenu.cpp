@@ -59,8 +59,6 @@ using C = TypeCommandeMenu;
 const TCommandeHorsVersion KCommandesHorsVersion[] = {
     {C::CmdImpressionContexteClick, D::ImpressionPublication},
     {C::CmdPublicationHTMLClick, D::ImpressionPublication},
-    {C::GererlespagesHTMLClick, D::ImpressionPublication},
-    {C::CmdRepertoireDestinationClick, D::ImpressionPublication},
     {C::CmdImprimerFeuillePresenceListeClick, D::ImpressionListes},
     {C::CmdImprimerSpClick, D::Etats},
     {C::BtnCourrierClick, D::CourriersCourrielsSMS},

@@ -37,6 +37,8 @@
 #include "printing/grillesimprimees/RessourcesGrilles.h"
 #include "printing/ical/dialogues/FrameImpDomaine.h"
 #include "printing/moteur/CibleRapport.h"
+#include "printing/publicationhtml/CiblePublicationHTMLEmploi.h"
+#include "printing/publicationhtml/MondePublicationHTML.h"
 #include "printing/options/OptionsCible.h"
 #include "printing/options/OptionsImprimable.h"
 #include "printing/options/OptionsRapport.h"
@@ -682,9 +684,13 @@ void TFicheImpressionEmploi::Preparer()
 
 void TFicheImpressionEmploi::AjouterCibles()
 {
-    // The publication of web pages has a target of its own, which this version does not offer.
-    if (FEstPublicationHTML)
+    // The publication of web pages has a target of its own, alone.
+    if (FEstPublicationHTML) {
+        if (IMondePublicationHTML* publication = FMonde.Publication())
+            FCibles->AjouterCible(FairePossede<TCiblePublicationHTMLEmploi>(*FRapport, FBase, *publication),
+                                  TypeCibleRapport::impCiblePublication);
         return;
+    }
     TOptionsImpressionCommunOV& communes = FMonde.OptionsCommunes();
     FCibles->AjouterCible(FairePossede<TCibleRapportImprimanteOV>(*FRapport, FMonde.Imprimante(), communes),
                           TypeCibleRapport::impCibleImprimante);
@@ -1224,7 +1230,7 @@ void TFicheImpressionEmploi::ApercuOuImprimer(bool AApercu)
     }
     FFrameCible->MajEditImprimanteNombreCopies();
     if (fait) {
-        SetDeroulementOK(!FEstPublicationHTML);
+        SetDeroulementOK(true);
         hide();
     }
 }

@@ -25,6 +25,7 @@ class IImprimantes;
 class IListesImpression;
 struct IProgression;
 class TProprietes;
+class IMondePublicationHTML;
 class TOptionsImpressionCommunOV;
 struct TypeDroitsFonctionnels;
 enum class TypeGenreListe : uint8_t;
@@ -64,6 +65,8 @@ public:
     virtual TIdentiteRapportOV IdentiteRapport() const = 0;
     // The user's labels of promotions (the iCalendar files are named with them).
     virtual TypeLibellesAffichage LibellesUtilisateur() const = 0;
+    // What the web publication target asks of the open base; none: nothing to publish to.
+    virtual IMondePublicationHTML* Publication() { return nullptr; }
 };
 
 } // namespace orv

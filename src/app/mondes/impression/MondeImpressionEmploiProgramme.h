@@ -11,6 +11,7 @@
 // Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
+#include "app/mondes/impression/MondePublicationHTMLProgramme.h"
 #include "printing/emplois/MondeImpressionEmploi.h"
 
 #include <functional>
@@ -50,6 +51,7 @@ public:
     IEnvoiCourrielsImp* EnvoiCourriels() override { return nullptr; }
     TIdentiteRapportOV IdentiteRapport() const override;
     TypeLibellesAffichage LibellesUtilisateur() const override;
+    IMondePublicationHTML* Publication() override { return &FPublication; }
 
     TDateTime PremierJour() const override { return FPeriode.PremierJour(); }
     int32_t NombreSemaines() const override { return FPeriode.NombreSemaines(); }
@@ -69,6 +71,7 @@ private:
     IPeriodeImpression& FPeriode;
     // The base's print templates, made at the first format dialog.
     std::unique_ptr<TFormatsImpression> FFormats;
+    TMondePublicationHTMLProgramme FPublication{FBase};
 };
 
 } // namespace orv

@@ -1,0 +1,207 @@
+// The web publication's windows in the program, on a copy of the reference base and of the
+// school-size base: the root file moved into the test's folder through the destination dialog's
+// world, a teacher published by the publication target, then "Supervision des pages Web" opens
+// the window over it (its page opened through the default browser's handler of "file" URLs), and
+// the destination command opens its dialog on the new root file.
+
+#include "app/demarrage/ProgrammeSurBaseEssai.h"
+
+#include "app/mondes/impression/PagesWebProgramme.h"
+#include "business/testing/BaseEcoleEssai.h"
+#include "controls/testing/BoitesModalesEssai.h"
+#include "data/base/NetBaseTrans.h"
+#include "display/menus/EcrMenus.h"
+#include "domain/ressources/Ressource.h"
+#include "platform/rtl/Possede.h"
+#include "printing/communs/RessourcesAImprimer.h"
+#include "printing/grillesimprimees/CoursDansGrilleOV.h"
+#include "printing/grillesimprimees/ImprimableEmploi.h"
+#include "printing/grillesimprimees/RessourcesGrilles.h"
+#include "printing/moteur/CibleRapport.h"
+#include "printing/options/OptionsRapport.h"
+#include "printing/publication/RepertoirePublication.h"
+#include "printing/publicationhtml/CiblePublicationHTMLEmploi.h"
+#include "printing/emplois/FicheImpressionEmploi.h"
+#include "printing/listes/DefinitionImpressionClientOV.h"
+#include "display/moteur/AccesMoteursAffichage.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "printing/rapport/RapportOV.h"
+#include "screens/pagesweb/FicheHTML.h"
+#include "screens/pagesweb/FicheRepertoireDestination.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessources.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+#include "values/conteneurs/TableauIndices.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+using namespace orv;
+
+namespace {
+
+// The first teacher with an ident, given a row of his own when the base lists him without one.
+uint32_t ProfesseurPublie(TBaseXiOV& ABase)
+{
+    TXiRessource& table = *ABase.XiRessource();
+    for (auto it = table.Numeros(); it.Suivant();) {
+        const TypeRessource p = table.Get(it.Courant());
+        if (p.Genre != TypeGenreRessource::Professeur || p.Ident == 0)
+            continue;
+        TTableauIndices rangs(16);
+        AjouterRangLigneRessource(ABase, p.Genre, it.Courant(), rangs);
+        if (rangs.NombreElements() == 0) {
+            TypeRelationRessources r;
+            ABase.XiRelationRessources()->InitialiserArticle(r);
+            r.GenreRessource1 = r.GenreRessource2 = p.Genre;
+            r.NumeroRessource1 = r.NumeroRessource2 = it.Courant();
+            r.CodeRessource1 = r.CodeRessource2 = p.Code;
+            r.NomRessource1 = r.NomRessource2 = p.Nom;
+            r.EstVisualisable = true;
+            (void)ABase.XiRelationRessources()->CreerCS(r);
+        }
+        return it.Courant();
+    }
+    return 0;
+}
+
+// The teacher's timetable for weeks 1 to 3 published over the open base.
+bool Publier(TBaseXiOV& ABase, uint32_t AProfesseur)
+{
+    TMondePublicationHTMLProgramme monde(ABase);
+    TContexteGrillesImp contexte(ABase);
+    TRapportOV rapport(monde.IdentiteRapport());
+    auto sources = FairePossede<TRessourcesGrilles>(contexte, TypeGenreRessourceGrilleImp::ProfesseurImp);
+    TTableauIndices rangs(16);
+    AjouterRangLigneRessource(ABase, TypeGenreRessource::Professeur, AProfesseur, rangs);
+    sources->SetInfosSources(rangs);
+    TImprimableEmploi& emploi = rapport.CreerImprimable<TImprimableEmploi>(std::move(sources), contexte);
+    emploi.OptionsEmploi().SetDomaineActif(TypeDomaine(TypeDomaine::BitsIntervalle(1, 3)));
+    TCiblePublicationHTMLEmploi cible(rapport, ABase, monde);
+    rapport.SetCibleRapport(&cible, TypeCibleRapport::impCiblePublication);
+    const bool fait = cible.Lancer();
+    rapport.SetCibleRapport(nullptr, TypeCibleRapport::impCibleAucune);
+    return fait;
+}
+
+class PagesWebBaseOuverte : public ::testing::TestWithParam<bool>
+{
+};
+
+} // namespace
+
+TEST_P(PagesWebBaseOuverte, SupervisionEtRepertoireDeDestination)
+{
+    const QString source = GetParam() ? test::CheminBaseEcole() : QString();
+    if (GetParam()) {
+        ASSERT_FALSE(source.isEmpty()) << "ORV_BASE_ECOLE is not set";
+    }
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer(source));
+    const QString racine = programme.Dossier.filePath(QStringLiteral("site/index.htm"));
+    size_t lignes = 0;
+    QString page, racineAffichee, titre;
+    bool destination = false;
+    // The browser: a handler of "file" URLs that records the page.
+    QTextBrowser navigateur;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &navigateur, "setSource");
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        ASSERT_TRUE(parametres);
+        TMondePagesWebProgramme monde(ABase, *parametres);
+        ASSERT_TRUE(monde.ModifierFichierRacineHTML(racine));
+        ASSERT_EQ(monde.Repertoire().FichierRacine(), racine);
+        const uint32_t professeur = ProfesseurPublie(ABase);
+        ASSERT_NE(professeur, 0u);
+        ASSERT_TRUE(Publier(ABase, professeur));
+
+        test::TPiloteBoites pilote;
+        pilote.DefinirDelaiEchap(20000);
+        pilote.Puis([&](QWidget& ABoite) {
+            if (auto* fiche = dynamic_cast<TFicheHTML*>(&ABoite)) {
+                titre = fiche->Caption();
+                lignes = fiche->Supervision().Lignes().size();
+                fiche->Visualiser();
+                page = navigateur.source().toLocalFile();
+            }
+            ABoite.close();
+        });
+        pilote.Puis([&](QWidget& ABoite) {
+            if (auto* fiche = dynamic_cast<TFicheRepertoireDestination*>(&ABoite)) {
+                destination = true;
+                racineAffichee = fiche->LabelRacine->text();
+            }
+            ABoite.close();
+        });
+        programme.Application->FicheMenus()->Executer(TypeCommandeMenu::GererlespagesHTMLClick);
+        programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdRepertoireDestinationClick);
+    });
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
+    EXPECT_EQ(titre, QStringLiteral("Supervision des pages Web"));
+    EXPECT_EQ(lignes, 1u);
+    EXPECT_EQ(QFileInfo(page).absoluteFilePath(),
+              QFileInfo(programme.Dossier.filePath(QStringLiteral("site/enseignants.htm"))).absoluteFilePath());
+    EXPECT_TRUE(destination);
+    EXPECT_EQ(racineAffichee, QStringLiteral("index.htm"));
+    EXPECT_TRUE(programme.Messages.isEmpty()) << programme.Messages.join(u'|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Bases, PagesWebBaseOuverte, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& AInfo) { return AInfo.param ? "Ecole" : "Reference"; });
+
+// The publication from its menu item on the school-size base: the timetable print dialog offers
+// the publication target alone; "Publier" writes the pages, and the catalogue then opens the
+// supervision over them.
+TEST(PagesWebBaseOuverte, PublierPuisSuperviser)
+{
+    const QString source = test::CheminBaseEcole();
+    ASSERT_FALSE(source.isEmpty()) << "ORV_BASE_ECOLE is not set";
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer(source));
+    programme.Environnement.Extensions.push_back({{IDefinitionImpression::IID, IDefinitionImpressionOV::IID}, [] {
+        TContexteDefinitionImpression contexte;
+        contexte.OuvrirSupervisionPagesWeb = [] { AfficherSupervisionPagesWebBaseOuverte(); };
+        return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>(std::move(contexte)).get());
+    }});
+    const QString racine = programme.Dossier.filePath(QStringLiteral("site/index.htm"));
+    bool cible = false;
+    size_t lignes = 0;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        ASSERT_TRUE(parametres);
+        TMondePagesWebProgramme monde(ABase, *parametres);
+        ASSERT_TRUE(monde.ModifierFichierRacineHTML(racine));
+        const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+        ASSERT_TRUE(moteur);
+        (void)moteur->PermuterSurAdresse(QStringLiteral("PLANNINGS.PROFESSEURS.GRILLEOZMNG"), false);
+        QCoreApplication::sendPostedEvents();
+        test::TPiloteBoites pilote;
+        pilote.DefinirDelaiEchap(60000);
+        pilote.Puis([&](QWidget& ABoite) {
+            auto* fiche = dynamic_cast<TFicheImpressionEmploi*>(&ABoite);
+            cible = fiche && fiche->Cibles()->GetCible(TypeCibleRapport::impCiblePublication) &&
+                    !fiche->Cibles()->GetCible(TypeCibleRapport::impCibleImprimante);
+            if (fiche)
+                fiche->ButtonImprimer->ButtonClick();
+            else
+                ABoite.close();
+        });
+        pilote.Puis([&](QWidget& ABoite) {
+            if (auto* fiche = dynamic_cast<TFicheHTML*>(&ABoite))
+                lignes = fiche->Supervision().Lignes().size();
+            ABoite.close();
+        });
+        programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdPublicationHTMLClick);
+    });
+    ASSERT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(cible) << "the publication target alone";
+    EXPECT_GT(lignes, 0u) << programme.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(racine));
+}
