@@ -145,6 +145,7 @@ public:
     void InitialiserTestsSansUtilisateur() override { Tests << QStringLiteral("sans utilisateur"); }
     void LancerTestsServicesGraphiques() override { Tests << QStringLiteral("graphiques"); }
     void LancerTestsCalcul() override { Tests << QStringLiteral("calcul"); }
+    void LancerTestsParametres() override { Tests << QStringLiteral("paramètres"); }
     TBilanTests LancerTestsServicesXML(const QString& AFichier) override
     {
         Tests << AFichier;
@@ -178,6 +179,18 @@ TEST_F(GestionMenusProgramme, LesOutilsDAutotestPassentParLeurInterfaceOuSontInd
     for (const char16_t* item : {u"TestUnitDumpXML1", u"TestUnitDumpXML2"})
         if (QAction* a = Menus->Item(item))
             a->trigger();
+    EXPECT_TRUE(Boite.Messages.isEmpty());
+    // The parameter tests need an open base: without one they say so and do not run.
+    int parametres = 0;
+    for (const char16_t* item : {u"CmdTestParametreBase", u"CmdTestsParametres"})
+        if (QAction* a = Menus->Item(item)) {
+            a->trigger();
+            ++parametres;
+        }
+    ASSERT_GE(parametres, 1);
+    ASSERT_EQ(Boite.Messages.size(), parametres);
+    EXPECT_EQ(Boite.Messages[0].Message, QStringLiteral("Les tests des paramètres demandent une base ouverte."));
+    Boite.Messages.clear();
     TSingletonDictionnaireExtensions::SupprimerExtension(IOutilsTestsProgramme::IID);
     EXPECT_TRUE(Boite.Messages.isEmpty());
     EXPECT_EQ(outils->TestsCharge, 1);

@@ -24,7 +24,8 @@ QString DossierTemporaireProgramme()
 
 } // namespace
 
-bool ExecuterSurCopieBaseCourante(const std::function<void()>& ALancer, const QString& ADossierTemporaire)
+bool ExecuterSurCopieBaseCourante(const std::function<void()>& ALancer, const std::function<void()>& AApresFermeture,
+                                  const QString& ADossierTemporaire)
 {
     TNetBase* net = NetBaseCourante();
     if (!net)
@@ -38,6 +39,11 @@ bool ExecuterSurCopieBaseCourante(const std::function<void()>& ALancer, const QS
         return false;
     if (!FermerBaseAvecConfirmation(false))
         return false;
+    if (AApresFermeture) {
+        AApresFermeture();
+        if (NetBaseCourante())
+            (void)TGestionnaireFichier::FermerBaseDansInterface(false);
+    }
     const QString copie = dossier.filePath(QFileInfo(originale).fileName());
     bool execute = false;
     if (QFile::copy(originale, copie)) {

@@ -16,7 +16,11 @@ namespace orv {
 
 // False, with nothing run, when no base is open, the user kept the base open, or the copy could
 // not be made or opened; the user's base is opened again in every case where it was closed.
+// AApresFermeture runs once the user's base is closed, before the copy opens (the configuration
+// of a run, which may open a test base of its own: it is closed without saving).
 // ADossierTemporaire: where the copy's folder goes (empty: the program's temporary folder).
-bool ExecuterSurCopieBaseCourante(const std::function<void()>& ALancer, const QString& ADossierTemporaire = {});
+bool ExecuterSurCopieBaseCourante(const std::function<void()>& ALancer,
+                                  const std::function<void()>& AApresFermeture = {},
+                                  const QString& ADossierTemporaire = {});
 
 } // namespace orv

@@ -198,7 +198,7 @@ TEST_F(TestAutoParametresBase, PasseSurUneCopieEtLaBaseDeLUtilisateurResteIntact
         TCmdLine::DefinirArguments({QStringLiteral("orvanel"), Programme.Base, QStringLiteral("-OutputPathTestXML"), rapport});
         originale = LireOctets(Programme.Base);
         texteAvant = ABase.ParametresEtablissementEntete()->GetTexte(1);
-        execute = ExecuterSurCopieBaseCourante([] { TTestAutoParametresBase::Lancer(); }, temporaire);
+        execute = ExecuterSurCopieBaseCourante([] { TTestAutoParametresBase::Lancer(); }, {}, temporaire);
         if (TBaseXiOV* base = DonnerBaseXiOVCourante()) {
             baseApres = NetBaseCourante() ? NetBaseCourante()->GetNomBase() : QString();
             texteApres = base->ParametresEtablissementEntete()->GetTexte(1);

@@ -27,6 +27,8 @@
 #include "selftest/services/registres/FournisseurTestsServices.h"
 #include "selftest/services/registres/TestsCalcul.h"
 #include "selftest/options/SXFicParametrageSarvex.h"
+#include "selftest/parametres/CopieBaseEnTest.h"
+#include "selftest/parametres/TestAutoParametresBase.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -112,6 +114,17 @@ void TOutilsAutotestProgramme::LancerTestsCalcul()
                                     c.ModeTransaction, c.GererCacheFichierPhysique);
     Possede<TTestSuite> suite = TTestsCalcul::GetTests();
     RunTestGUI(*suite);
+}
+
+void TOutilsAutotestProgramme::LancerTestsParametres()
+{
+    // The dialog once the user's base is closed (it may make its empty test base); unattended,
+    // the configuration in force is kept.
+    const bool sansUtilisateur = TCmdLine::Present(QStringLiteral("OutputPathTestXML"));
+    (void)ExecuterSurCopieBaseCourante([] { TTestAutoParametresBase::Lancer(); }, [sansUtilisateur] {
+        if (!sansUtilisateur)
+            TTestService::DialogueConfiguration(QApplication::activeWindow());
+    });
 }
 
 TBilanTests TOutilsAutotestProgramme::LancerTestsServicesXML(const QString& AFichier)

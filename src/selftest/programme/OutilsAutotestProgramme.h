@@ -45,6 +45,7 @@ public:
     void InitialiserTestsSansUtilisateur() override;
     void LancerTestsServicesGraphiques() override;
     void LancerTestsCalcul() override;
+    void LancerTestsParametres() override;
     TBilanTests LancerTestsServicesXML(const QString& AFichier) override;
     void OuvrirTestsCharge() override;
     void OuvrirTestsCalculateur(bool ABaseOuverte) override;
