@@ -593,6 +593,10 @@ void OutilTestsProgramme(TypeOutilDeveloppeur AOutil)
         outils->LancerTestsParametres();
         return;
     }
+    if (AOutil == TypeOutilDeveloppeur::TestsServicesBaseUtilisateurs) {
+        outils->LancerTestsServicesBaseUtilisateurs();
+        return;
+    }
     if (AOutil == TypeOutilDeveloppeur::TestsCalculateur || AOutil == TypeOutilDeveloppeur::TestsCalculateurXML) {
         outils->OuvrirTestsCalculateur(AOutil == TypeOutilDeveloppeur::TestsCalculateur);
         return;
@@ -653,6 +657,7 @@ void OutilDeveloppeurProgramme(TFicheMenus& AMenus, TypeOutilDeveloppeur AOutil)
     case TypeOutilDeveloppeur::TestsCalculateurXML:
     case TypeOutilDeveloppeur::TestsCalcul:
     case TypeOutilDeveloppeur::TestsParametresBase:
+    case TypeOutilDeveloppeur::TestsServicesBaseUtilisateurs:
         OutilTestsProgramme(AOutil);
         return;
     default:

@@ -146,6 +146,7 @@ public:
     void LancerTestsServicesGraphiques() override { Tests << QStringLiteral("graphiques"); }
     void LancerTestsCalcul() override { Tests << QStringLiteral("calcul"); }
     void LancerTestsParametres() override { Tests << QStringLiteral("paramètres"); }
+    void LancerTestsServicesBaseUtilisateurs() override { Tests << QStringLiteral("utilisateurs"); }
     TBilanTests LancerTestsServicesXML(const QString& AFichier) override
     {
         Tests << AFichier;
@@ -176,6 +177,12 @@ TEST_F(GestionMenusProgramme, LesOutilsDAutotestPassentParLeurInterfaceOuSontInd
     Menus->Item(u"CmdTestsCharge")->trigger();
     // Without an open base there is nothing to offer to save: the calculation tests run.
     Menus->Item(u"CmdTestsCalcul")->trigger();
+    // The users-base tests need no timetable base.
+    QStringList attendus{"calcul"};
+    if (QAction* a = Menus->Item(u"CmdTestServicesBaseUtilisateurs")) {
+        a->trigger();
+        attendus << QStringLiteral("utilisateurs");
+    }
     for (const char16_t* item : {u"TestUnitDumpXML1", u"TestUnitDumpXML2"})
         if (QAction* a = Menus->Item(item))
             a->trigger();
@@ -194,7 +201,7 @@ TEST_F(GestionMenusProgramme, LesOutilsDAutotestPassentParLeurInterfaceOuSontInd
     TSingletonDictionnaireExtensions::SupprimerExtension(IOutilsTestsProgramme::IID);
     EXPECT_TRUE(Boite.Messages.isEmpty());
     EXPECT_EQ(outils->TestsCharge, 1);
-    EXPECT_EQ(outils->Tests, QStringList{"calcul"});
+    EXPECT_EQ(outils->Tests, attendus);
     EXPECT_EQ(outils->TestsCalculateur, (std::vector<bool>{true, false}));
     EXPECT_EQ(outils->Options, (QStringList{"Options Librairies", "Options CommunProduits", "Options OV Debug",
                                             "Options Grille OV Debug"}));

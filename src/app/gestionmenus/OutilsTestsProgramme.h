@@ -46,6 +46,9 @@ struct IOutilsTestsProgramme : virtual IInterface
     // the base (the user's base reopened after, unchanged): the runner, or the XML report of
     // "-OutputPathTestXML".
     virtual void LancerTestsParametres() = 0;
+    // The tests of the users-base services in the runner window, on a copy of the users file
+    // (the live users base untouched).
+    virtual void LancerTestsServicesBaseUtilisateurs() = 0;
     // The suite run into that XML report.
     virtual TBilanTests LancerTestsServicesXML(const QString& AFichier) = 0;
     // The load-test window "Tests de charge", modeless and single: made with the edition's tests

@@ -29,6 +29,10 @@
 #include "selftest/options/SXFicParametrageSarvex.h"
 #include "selftest/parametres/CopieBaseEnTest.h"
 #include "selftest/parametres/TestAutoParametresBase.h"
+#include "selftest/utilisateurs/CopieUtilisateursEnTest.h"
+#include "selftest/utilisateurs/TestServicesBaseUtilisateurs.h"
+#include "data/utilisateurs/GestionBaseUtilisateurs.h"
+#include "users/base/AccesBaseUtilisateurs.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -125,6 +129,14 @@ void TOutilsAutotestProgramme::LancerTestsParametres()
         if (!sansUtilisateur)
             TTestService::DialogueConfiguration(QApplication::activeWindow());
     });
+}
+
+void TOutilsAutotestProgramme::LancerTestsServicesBaseUtilisateurs()
+{
+    if (const IPtr<IGestionBaseUtilisateurs> live = DonnerGestionBaseUtilisateurs())
+        (void)ExecuterSurCopieUtilisateurs(*live, [](TBaseXiUtilisateursOV& ACopie) {
+            ::orv::LancerTestsServicesBaseUtilisateurs(&ACopie);
+        });
 }
 
 TBilanTests TOutilsAutotestProgramme::LancerTestsServicesXML(const QString& AFichier)

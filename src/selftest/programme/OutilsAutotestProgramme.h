@@ -46,6 +46,7 @@ public:
     void LancerTestsServicesGraphiques() override;
     void LancerTestsCalcul() override;
     void LancerTestsParametres() override;
+    void LancerTestsServicesBaseUtilisateurs() override;
     TBilanTests LancerTestsServicesXML(const QString& AFichier) override;
     void OuvrirTestsCharge() override;
     void OuvrirTestsCalculateur(bool ABaseOuverte) override;
