@@ -50,7 +50,14 @@ bool ExecuterSurCopieBaseCourante(const std::function<void()>& ALancer, const st
         QFile::setPermissions(copie, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         if (TGestionnaireFichier::OuvrirBaseDansInterface(copie)) {
             execute = true;
-            ALancer();
+            try {
+                ALancer();
+            } catch (...) {
+                // The user's base comes back also when the run raised.
+                (void)TGestionnaireFichier::FermerBaseDansInterface(false);
+                (void)TGestionnaireFichier::OuvrirBaseDansInterface(originale);
+                throw;
+            }
             (void)TGestionnaireFichier::FermerBaseDansInterface(false);
         }
     }
