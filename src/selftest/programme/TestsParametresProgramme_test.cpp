@@ -1,6 +1,7 @@
 // "Tests paramètres" in the running program on a copy of the reference base: the configuration
 // dialog, then the runner on the parameter suite, whose tests pass on a copy of the base; after
-// the run the user's base is open again, its file and its parameters as before the run.
+// the run the user's base is open again, its file and its parameters as before the run. Unattended
+// ("-OutputPathTestXML") no dialog opens and the report of the copy's run is written.
 
 #include "selftest/programme/OutilsAutotestProgramme.h"
 
@@ -20,8 +21,11 @@
 #include "domain/temps/ParametresTemps.h"
 #include "values/temps/Domaine.h"
 
+#include "runtime/application/CmdLine.h"
+
 #include <QAction>
 #include <QApplication>
+#include <QDomDocument>
 #include <QFile>
 #include <QTimer>
 
@@ -128,6 +132,32 @@ TEST_F(TestsParametresProgramme, LaCommandeOuvreLaConfigurationPuisLeLanceurSurU
     ASSERT_GE(apres.size(), originale.size());
     EXPECT_EQ(apres.left(originale.size()), originale);
     EXPECT_TRUE(originale.endsWith(apres.mid(originale.size())));
+}
+
+} // namespace
+
+namespace {
+
+// Unattended: no dialog, the report written at the path given, the user's base open again.
+TEST_F(TestsParametresProgramme, SansUtilisateurLeRapportXMLEstEcritSurLaCopie)
+{
+    const QString rapport = Programme.Dossier.filePath(QStringLiteral("TestsParametres.xml"));
+    QString baseApres;
+    const int32_t code = Programme.Executer(Programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
+        TCmdLine::DefinirArguments({QStringLiteral("orvanel"), Programme.Base, QStringLiteral("-OutputPathTestXML"), rapport});
+        QAction* item = ItemCommandeParametres(QStringLiteral("CmdTestsParametres"));
+        if (!item)
+            item = ItemCommandeParametres(QStringLiteral("CmdTestParametreBase"));
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        baseApres = NetBaseCourante() ? NetBaseCourante()->GetNomBase() : QString();
+    });
+    EXPECT_EQ(code, 0) << Programme.Messages.join(QLatin1Char('|')).toStdString();
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(OctetsFichierParametres(rapport)));
+    EXPECT_EQ(document.documentElement().attribute(QStringLiteral("total")), QStringLiteral("57"));
+    EXPECT_EQ(document.documentElement().attribute(QStringLiteral("failures")), QStringLiteral("0"));
+    EXPECT_EQ(baseApres.toStdString(), Programme.Base.toStdString());
 }
 
 } // namespace
