@@ -2,7 +2,8 @@
 // ("-OutputPathTestXML") every test passes, the report is read back and the copied-from file is
 // unchanged, the user's base open again afterwards with its parameters as before; against a
 // lunch-break service that swaps two operations or a header service that re-encodes the logo, the
-// expected tests fail by name; a lunch break starting at 0 passes without a call.
+// expected tests fail by name, and unattended their number is the exit code; a lunch break
+// starting at 0 passes without a call.
 
 #include "selftest/parametres/CopieBaseEnTest.h"
 #include "selftest/parametres/TestAutoParametresBase.h"
@@ -258,6 +259,25 @@ TEST_F(TestAutoParametresBase, UnDebutDeDemiPensionNulPasseSansAppel)
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(echecs.isEmpty()) << echecs.join(QLatin1Char(',')).toStdString();
     EXPECT_EQ(appels, 0);
+}
+
+} // namespace
+
+namespace {
+
+// Unattended, the failures of the run are added to the program's exit code.
+TEST_F(TestAutoParametresBase, SansUtilisateurLesEchecsFontLeCodeDeSortie)
+{
+    const QString rapport = Programme.Dossier.filePath(QStringLiteral("TestsParametres.xml"));
+    const int32_t code = Programme.Executer(Programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
+        TCmdLine::DefinirArguments({QStringLiteral("orvanel"), Programme.Base, QStringLiteral("-OutputPathTestXML"), rapport});
+        TServiceRemplace<IServiceDemiPension, TDemiPensionEssai> fautif(true);
+        TTestAutoParametresBase::Lancer();
+    });
+    EXPECT_EQ(code, 2) << "the two spacing tests";
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(LireOctets(rapport)));
+    EXPECT_EQ(document.documentElement().attribute(QStringLiteral("failures")), QStringLiteral("2"));
 }
 
 } // namespace
