@@ -11,6 +11,7 @@
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
 #include "app/mondes/echanges/ExportsAutoProgramme.h"
 #include "app/mondes/echanges/MondeExportProgramme.h"
+#include "controls/socle/MessageOzm.h"
 #include "business/relations/Compactage.h"
 #include "business/relations/RelationRessourcesRegles.h"
 #include "business/services/EnveloppesRessources.h"
@@ -587,6 +588,20 @@ void OutilTestsProgramme(TypeOutilDeveloppeur AOutil)
         (void)TGestionnaireFichier::FermerBaseDansInterface(false);
         return;
     }
+    if (AOutil == TypeOutilDeveloppeur::TestsParametresBase) {
+        // The tests read and change the parameters of a base: they need one open.
+        if (!EstNetBaseChargee(0)) {
+            OzmMessage(true, QStringLiteral("Les tests des paramètres demandent une base ouverte."), QString(),
+                       TOzMMsgDlgType::MDTInformation, MDBOK);
+            return;
+        }
+        outils->LancerTestsParametres();
+        return;
+    }
+    if (AOutil == TypeOutilDeveloppeur::TestsServicesBaseUtilisateurs) {
+        outils->LancerTestsServicesBaseUtilisateurs();
+        return;
+    }
     if (AOutil == TypeOutilDeveloppeur::TestsCalculateur || AOutil == TypeOutilDeveloppeur::TestsCalculateurXML) {
         outils->OuvrirTestsCalculateur(AOutil == TypeOutilDeveloppeur::TestsCalculateur);
         return;
@@ -646,6 +661,8 @@ void OutilDeveloppeurProgramme(TFicheMenus& AMenus, TypeOutilDeveloppeur AOutil)
     case TypeOutilDeveloppeur::TestsCalculateur:
     case TypeOutilDeveloppeur::TestsCalculateurXML:
     case TypeOutilDeveloppeur::TestsCalcul:
+    case TypeOutilDeveloppeur::TestsParametresBase:
+    case TypeOutilDeveloppeur::TestsServicesBaseUtilisateurs:
         OutilTestsProgramme(AOutil);
         return;
     default:

@@ -145,6 +145,8 @@ public:
     void InitialiserTestsSansUtilisateur() override { Tests << QStringLiteral("sans utilisateur"); }
     void LancerTestsServicesGraphiques() override { Tests << QStringLiteral("graphiques"); }
     void LancerTestsCalcul() override { Tests << QStringLiteral("calcul"); }
+    void LancerTestsParametres() override { Tests << QStringLiteral("paramètres"); }
+    void LancerTestsServicesBaseUtilisateurs() override { Tests << QStringLiteral("utilisateurs"); }
     TBilanTests LancerTestsServicesXML(const QString& AFichier) override
     {
         Tests << AFichier;
@@ -175,13 +177,31 @@ TEST_F(GestionMenusProgramme, LesOutilsDAutotestPassentParLeurInterfaceOuSontInd
     Menus->Item(u"CmdTestsCharge")->trigger();
     // Without an open base there is nothing to offer to save: the calculation tests run.
     Menus->Item(u"CmdTestsCalcul")->trigger();
+    // The users-base tests need no timetable base.
+    QStringList attendus{"calcul"};
+    if (QAction* a = Menus->Item(u"CmdTestServicesBaseUtilisateurs")) {
+        a->trigger();
+        attendus << QStringLiteral("utilisateurs");
+    }
     for (const char16_t* item : {u"TestUnitDumpXML1", u"TestUnitDumpXML2"})
         if (QAction* a = Menus->Item(item))
             a->trigger();
+    EXPECT_TRUE(Boite.Messages.isEmpty());
+    // The parameter tests need an open base: without one they say so and do not run.
+    int parametres = 0;
+    for (const char16_t* item : {u"CmdTestParametreBase", u"CmdTestsParametres"})
+        if (QAction* a = Menus->Item(item)) {
+            a->trigger();
+            ++parametres;
+        }
+    ASSERT_GE(parametres, 1);
+    ASSERT_EQ(Boite.Messages.size(), parametres);
+    EXPECT_EQ(Boite.Messages[0].Message, QStringLiteral("Les tests des paramètres demandent une base ouverte."));
+    Boite.Messages.clear();
     TSingletonDictionnaireExtensions::SupprimerExtension(IOutilsTestsProgramme::IID);
     EXPECT_TRUE(Boite.Messages.isEmpty());
     EXPECT_EQ(outils->TestsCharge, 1);
-    EXPECT_EQ(outils->Tests, QStringList{"calcul"});
+    EXPECT_EQ(outils->Tests, attendus);
     EXPECT_EQ(outils->TestsCalculateur, (std::vector<bool>{true, false}));
     EXPECT_EQ(outils->Options, (QStringList{"Options Librairies", "Options CommunProduits", "Options OV Debug",
                                             "Options Grille OV Debug"}));

@@ -42,6 +42,13 @@ struct IOutilsTestsProgramme : virtual IInterface
     // The calculation tests in the runner window, with the configuration of the service tests
     // in force.
     virtual void LancerTestsCalcul() = 0;
+    // The tests of the open base's parameter blocks, after the configuration dialog, on a copy of
+    // the base (the user's base reopened after, unchanged): the runner, or the XML report of
+    // "-OutputPathTestXML".
+    virtual void LancerTestsParametres() = 0;
+    // The tests of the users-base services in the runner window, on a copy of the users file
+    // (the live users base untouched).
+    virtual void LancerTestsServicesBaseUtilisateurs() = 0;
     // The suite run into that XML report.
     virtual TBilanTests LancerTestsServicesXML(const QString& AFichier) = 0;
     // The load-test window "Tests de charge", modeless and single: made with the edition's tests

@@ -27,6 +27,12 @@
 #include "selftest/services/registres/FournisseurTestsServices.h"
 #include "selftest/services/registres/TestsCalcul.h"
 #include "selftest/options/SXFicParametrageSarvex.h"
+#include "selftest/parametres/CopieBaseEnTest.h"
+#include "selftest/parametres/TestAutoParametresBase.h"
+#include "selftest/utilisateurs/CopieUtilisateursEnTest.h"
+#include "selftest/utilisateurs/TestServicesBaseUtilisateurs.h"
+#include "data/utilisateurs/GestionBaseUtilisateurs.h"
+#include "users/base/AccesBaseUtilisateurs.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -112,6 +118,25 @@ void TOutilsAutotestProgramme::LancerTestsCalcul()
                                     c.ModeTransaction, c.GererCacheFichierPhysique);
     Possede<TTestSuite> suite = TTestsCalcul::GetTests();
     RunTestGUI(*suite);
+}
+
+void TOutilsAutotestProgramme::LancerTestsParametres()
+{
+    // The dialog once the user's base is closed (it may make its empty test base); unattended,
+    // the configuration in force is kept.
+    const bool sansUtilisateur = TCmdLine::Present(QStringLiteral("OutputPathTestXML"));
+    (void)ExecuterSurCopieBaseCourante([] { TTestAutoParametresBase::Lancer(); }, [sansUtilisateur] {
+        if (!sansUtilisateur)
+            TTestService::DialogueConfiguration(QApplication::activeWindow());
+    });
+}
+
+void TOutilsAutotestProgramme::LancerTestsServicesBaseUtilisateurs()
+{
+    if (const IPtr<IGestionBaseUtilisateurs> live = DonnerGestionBaseUtilisateurs())
+        (void)ExecuterSurCopieUtilisateurs(*live, [](TBaseXiUtilisateursOV& ACopie) {
+            ::orv::LancerTestsServicesBaseUtilisateurs(&ACopie);
+        });
 }
 
 TBilanTests TOutilsAutotestProgramme::LancerTestsServicesXML(const QString& AFichier)

@@ -45,6 +45,8 @@ public:
     void InitialiserTestsSansUtilisateur() override;
     void LancerTestsServicesGraphiques() override;
     void LancerTestsCalcul() override;
+    void LancerTestsParametres() override;
+    void LancerTestsServicesBaseUtilisateurs() override;
     TBilanTests LancerTestsServicesXML(const QString& AFichier) override;
     void OuvrirTestsCharge() override;
     void OuvrirTestsCalculateur(bool ABaseOuverte) override;

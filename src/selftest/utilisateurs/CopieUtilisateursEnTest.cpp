@@ -1,0 +1,47 @@
+#include "selftest/utilisateurs/CopieUtilisateursEnTest.h"
+
+#include "data/utilisateurs/GestionBaseUtilisateurs.h"
+#include "users/base/BaseXiUtilisateursOV.h"
+#include "users/locaux/InstanciateurBaseUTIOV.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace orv {
+
+bool ExecuterSurCopieUtilisateurs(IGestionBaseUtilisateurs& ALive,
+                                  const std::function<void(TBaseXiUtilisateursOV&)>& ALancer,
+                                  const QString& ADossierTemporaire)
+{
+    const QString parent = ADossierTemporaire.isEmpty() ? QDir::tempPath() : ADossierTemporaire;
+    (void)QDir().mkpath(parent);
+    QTemporaryDir dossier(QDir(parent).filePath(QStringLiteral("TestsUtilisateurs_XXXXXX")));
+    if (!dossier.isValid())
+        return false;
+    const QString live = ALive.GetNomFichier();
+    const QString nom = QFileInfo(live).fileName();
+    if (nom.isEmpty() || !QFile::copy(live, dossier.filePath(nom)))
+        return false;
+    QFile::setPermissions(dossier.filePath(nom), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const IPtr<TGestionBaseUtilisateurs> copie = CreerPartage<TGestionBaseUtilisateurs>(
+        IPtr<IInstanciateurBase>(CreerPartage<TInstanciateurBaseUTIOV>().get()), nom, dossier.path());
+    copie->CreerObjets();
+    auto* base = dynamic_cast<TBaseXiUtilisateursOV*>(copie->GetBaseXiUTI());
+    // Loaded without writing: what the tests do stays in memory.
+    if (!base || !copie->OuvrirOuCreerFichier(false)) {
+        copie->LibererObjets();
+        return false;
+    }
+    try {
+        ALancer(*base);
+    } catch (...) {
+        copie->LibererObjets();
+        throw;
+    }
+    copie->LibererObjets();
+    return true;
+}
+
+} // namespace orv
