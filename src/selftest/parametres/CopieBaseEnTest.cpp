@@ -1,5 +1,7 @@
 #include "selftest/parametres/CopieBaseEnTest.h"
 
+#include "platform/system/FichierEntier.h"
+
 #include "app/fichiers/FermetureBase.h"
 #include "app/fichiers/GestionnaireFichier.h"
 #include "data/base/NetBase.h"
@@ -46,7 +48,9 @@ bool ExecuterSurCopieBaseCourante(const std::function<void()>& ALancer, const st
     }
     const QString copie = dossier.filePath(QFileInfo(originale).fileName());
     bool execute = false;
-    if (QFile::copy(originale, copie)) {
+    // A copy the test may write (0600), made whole or not at all.
+    if (CopierFichierEntier(originale, copie, 0600).EstSucces()) {
+        // The copy is written by the tests even when the base file is read-only.
         QFile::setPermissions(copie, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         if (TGestionnaireFichier::OuvrirBaseDansInterface(copie)) {
             execute = true;

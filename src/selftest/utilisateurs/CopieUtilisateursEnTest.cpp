@@ -1,5 +1,7 @@
 #include "selftest/utilisateurs/CopieUtilisateursEnTest.h"
 
+#include "platform/system/FichierEntier.h"
+
 #include "data/utilisateurs/GestionBaseUtilisateurs.h"
 #include "users/base/BaseXiUtilisateursOV.h"
 #include "users/locaux/InstanciateurBaseUTIOV.h"
@@ -22,8 +24,10 @@ bool ExecuterSurCopieUtilisateurs(IGestionBaseUtilisateurs& ALive,
         return false;
     const QString live = ALive.GetNomFichier();
     const QString nom = QFileInfo(live).fileName();
-    if (nom.isEmpty() || !QFile::copy(live, dossier.filePath(nom)))
+    // A copy the test may write (0600), made whole or not at all.
+    if (nom.isEmpty() || !CopierFichierEntier(live, dossier.filePath(nom), 0600).EstSucces())
         return false;
+    // The copy is written by the tests even when the users file is read-only.
     QFile::setPermissions(dossier.filePath(nom), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const IPtr<TGestionBaseUtilisateurs> copie = CreerPartage<TGestionBaseUtilisateurs>(
         IPtr<IInstanciateurBase>(CreerPartage<TInstanciateurBaseUTIOV>().get()), nom, dossier.path());
