@@ -146,14 +146,14 @@ bool TCiblePublicationHTMLEmploi::Lancer()
 void TCiblePublicationHTMLEmploi::GenererEtPublierPages()
 {
     TRapport& rapport = Rapport();
-    rapport.TitreInfoProgression(TxtOuDefaut(u"SupImpressionPreparationEnCours", QStringLiteral("Préparation en cours ...")));
+    rapport.TitreInfoProgression(TxtOuDefaut(u"SupImpressionPreparationEnCours", QStringLiteral("Préparation en cours")));
     rapport.GenererPages();
     const auto liberer = qScopeGuard([&] { rapport.LibererPages(); });
     rapport.ValiderGenerationPage();
     TListeGrillesPubliees liste;
     const int32_t derniere = rapport.NumeroDernierePage();
     rapport.InitProgression(derniere);
-    rapport.TitreInfoProgression(TxtOuDefaut(u"SupImpressionGenerationEnCours", QStringLiteral("Génération en cours ...")));
+    rapport.TitreInfoProgression(TxtOuDefaut(u"SupImpressionGenerationEnCours", QStringLiteral("Génération en cours")));
     const TRessourcesGrilles& sources = DonnerRessourcesGrilles(rapport);
     TypeRessourceEnCours enCours;
     uint32_t precedente = 0;
