@@ -885,9 +885,9 @@ void TFicheImpressionEmploi::FiltreDepuisCases()
     if (!FCasesFiltreCochees)
         return;
     TOptionsImprimableEmploi& o = OptionsEmploi();
-    const bool classes = FGenreListe == TypeGenreListe::GL_Classe;
-    CheckBoxRegrouperRessourcesMemeDiplome->setVisible(classes);
-    if (classes && CheckBoxRegrouperRessourcesMemeDiplome->Checked()) {
+    const bool offert = RegroupementParDiplomeOffert();
+    CheckBoxRegrouperRessourcesMemeDiplome->setVisible(offert);
+    if (offert && CheckBoxRegrouperRessourcesMemeDiplome->Checked()) {
         // Grouping by diploma replaces every other box: the diploma's courses, grouped.
         o.FiltreCours = TypeOptionsFiltreCours(BitEnsembleImp(impAvecClassePourClasse) |
                                                BitEnsembleImp(impRegrouperRessourcesMemeClasse));
@@ -900,6 +900,20 @@ void TFicheImpressionEmploi::FiltreDepuisCases()
             f = TypeOptionsFiltreCours(f | BitEnsembleImp(c.Option));
     }
     o.FiltreCours = f;
+}
+
+bool TFicheImpressionEmploi::RegroupementParDiplomeOffert() const
+{
+    // Grouping gathers the selected parts with their diploma on one sheet: it needs selected
+    // promotions holding more than diplomas, printed on paper or into PDF.
+    if (FGenreListe != TypeGenreListe::GL_Classe || !FFrameChoixDonnees || !FFrameCible ||
+        FFrameChoixDonnees->ChoixDonnees() != TypeChoixDonneesImp::impSelection)
+        return false;
+    const TypeCibleRapport cible = CibleCourante();
+    if (cible != TypeCibleRapport::impCibleImprimante && cible != TypeCibleRapport::impCiblePDF)
+        return false;
+    const TypeDecompteImp& selection = FFrameChoixDonnees->Decompte().GetDecompteChoix(TypeChoixDonneesImp::impSelection);
+    return selection.Total() > selection.GetDecompte(0);
 }
 
 bool TFicheImpressionEmploi::RecapitulatifCCCAMontre() const
@@ -925,7 +939,9 @@ void TFicheImpressionEmploi::ActualiserGroupesOptions()
     CheckBoxAvecCumulDebutAnnee->setEnabled(o.AvecRecapitulatifCCCAPourProfRequisEtValide());
     OptionsRegroupement->setVisible(regroupements && uneGrille);
     // The course filters of promotions and of groupings (the grouping's row for them only).
-    PanelOptionsDiplome->setVisible((classes || regroupements) && !CheckBoxRegrouperRessourcesMemeDiplome->Checked());
+    const bool regroupeParDiplome =
+        CheckBoxRegrouperRessourcesMemeDiplome->isVisibleTo(Contenu) && CheckBoxRegrouperRessourcesMemeDiplome->Checked();
+    PanelOptionsDiplome->setVisible((classes || regroupements) && !regroupeParDiplome);
     int y = 0;
     for (size_t r = 0; r < FRangeesFiltre.size(); ++r) {
         QWidget* rangee = FRangeesFiltre[r];

@@ -207,6 +207,9 @@ private:
     void FiltreDepuisCases();
     // The groups of options the printed kind, the layout and the target leave.
     void ActualiserGroupesOptions();
+    // "Regrouper par diplôme" is offered: promotions chosen by a selection reaching beyond
+    // diplomas, printed or written to PDF.
+    bool RegroupementParDiplomeOffert() const;
     // The CCCA recap, the groupings' reminder: shown and ticked.
     bool RecapitulatifCCCAMontre() const;
     bool RappelComposantesMontre() const;

@@ -325,9 +325,19 @@ TEST_F(OptionsSuspenduesEssai, LeRecapitulatifCCCAVeutUneGrilleParPage)
     Monde.FBase.Base->ParametresConfiguration()->FActivationCFA = false;
 }
 
+// Selected promotions: the diploma and one of its TD parts.
+void SelectionnerDiplomeEtTD(TMondeEmploiEssai& AMonde)
+{
+    const test::TBaseGrillesEssai& b = AMonde.FBase;
+    const uint32_t relation = b.Base->XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(b.Classe6A, b.TD1);
+    AMonde.FListes.Lignes[TypeListeImp::Promotions].push_back({b.TD1, relation});
+    AMonde.FListes.Selections[TypeGenreListe::GL_Classe] = {b.Classe6A, b.TD1};
+}
+
 TEST_F(OptionsSuspenduesEssai, RegrouperParDiplomeRemplaceLesAutresCasesDuFiltre)
 {
     Monde.Genre = TypeGenreListe::GL_Classe;
+    SelectionnerDiplomeEtTD(Monde);
     TFicheImpressionEmploi& fiche = Ouvrir(QStringLiteral("ImpDiplomeOZM"), {QStringLiteral("CLASSES"), QStringLiteral("GRILLEOZMNG")});
     ASSERT_TRUE(fiche.CheckBoxRegrouperRessourcesMemeDiplome->isVisibleTo(fiche.Contenu));
     fiche.CheckBoxPourDiplomeCoursDiplome->SetChecked(false);
@@ -346,6 +356,60 @@ TEST_F(OptionsSuspenduesEssai, RegrouperParDiplomeRemplaceLesAutresCasesDuFiltre
     fiche.CheckBoxRegrouperRessourcesMemeDiplome->SetChecked(false);
     EXPECT_EQ(fiche.OptionsEmploi().FiltreCours, TypeOptionsFiltreCours(BitEnsembleImp(impAvecPartiePourClasse) |
                                                                          BitEnsembleImp(impAvecOptionPourClasse)));
+}
+
+// "Regrouper par diplôme" is offered for selected promotions reaching beyond their diplomas,
+// printed or written to PDF; ticked, it hides the other filter boxes; hidden, it groups nothing.
+TEST_F(FicheImpressionEmploiEssai, RegrouperParDiplomeOffertSelonLaSelectionEtLaCible)
+{
+    using C = TypeChoixDonneesImp;
+    const struct
+    {
+        const char* Nom;
+        TypeGenreListe Genre;
+        bool AvecTD;
+        C Choix;
+        TC Cible;
+        bool Offert;
+    } cas[] = {
+        {"diplôme et TD sélectionnés, imprimante", TypeGenreListe::GL_Classe, true, C::impSelection, TC::impCibleImprimante, true},
+        {"diplôme et TD sélectionnés, PDF", TypeGenreListe::GL_Classe, true, C::impSelection, TC::impCiblePDF, true},
+        {"diplôme et TD sélectionnés, iCal", TypeGenreListe::GL_Classe, true, C::impSelection, TC::impCibleICAL, false},
+        {"diplôme et TD, tout", TypeGenreListe::GL_Classe, true, C::impTout, TC::impCibleImprimante, false},
+        {"diplôme seul sélectionné", TypeGenreListe::GL_Classe, false, C::impSelection, TC::impCibleImprimante, false},
+        {"enseignants", TypeGenreListe::GL_Professeur, true, C::impSelection, TC::impCibleImprimante, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Monde.Genre = c.Genre;
+        Monde.ListerLignes();
+        Monde.FListes.Selections.clear();
+        if (c.AvecTD)
+            SelectionnerDiplomeEtTD(Monde);
+        else
+            Monde.FListes.Selections[TypeGenreListe::GL_Classe] = {Monde.FBase.Classe6A};
+        Monde.FListes.Selections[TypeGenreListe::GL_Professeur] = {Monde.FBase.Durand};
+        Reglages.Vider();
+        TFicheImpressionEmploi& fiche = Ouvrir(QStringLiteral("ImpDiplomeOZM"), {QStringLiteral("CLASSES"), QStringLiteral("GRILLEOZMNG")});
+        TFrameImpGrilleChoixDonnees& choix = *fiche.FrameChoixDonnees();
+        if (c.Choix == C::impTout)
+            choix.RadioButtonTout->SetChecked(true);
+        ASSERT_EQ(choix.ChoixDonnees(), c.Choix);
+        if (c.Cible == TC::impCiblePDF)
+            fiche.FrameCible()->RBCiblePDF->SetChecked(true);
+        else if (c.Cible == TC::impCibleICAL)
+            fiche.FrameCible()->RBCibleICAL->SetChecked(true);
+        ASSERT_EQ(fiche.FrameCible()->CibleCourante(), c.Cible);
+        TSXSkinCheckBox& regrouper = *fiche.CheckBoxRegrouperRessourcesMemeDiplome;
+        EXPECT_EQ(regrouper.isVisibleTo(fiche.Contenu), c.Offert);
+        regrouper.SetChecked(true);
+        const bool groupe = ContientImp(fiche.OptionsEmploi().FiltreCours, impRegrouperRessourcesMemeClasse);
+        EXPECT_EQ(groupe, c.Offert);
+        if (c.Genre == TypeGenreListe::GL_Classe && c.Cible != TC::impCibleICAL) {
+            EXPECT_EQ(fiche.PanelOptionsDiplome->isVisibleTo(fiche.Contenu), !c.Offert);
+        }
+        Fermer();
+    }
 }
 
 TEST_F(FicheImpressionEmploiEssai, LOrdreDesGrillesEtLesRappelsSuiventLaDisposition)

@@ -72,8 +72,11 @@ bool TDefinitionImpressionClientOV::OuvrirFicheImpression(const QString& ACle, T
     fiche->Afficher();
     if (reglages && colonnes)
         TInfosColonneImp::ColonnesDeTableVersProprietes(*colonnes, TrisImpression(), TypeEnumereListe(ordListe), *reglages);
-    // A failure is journalled and told by the save itself; the dialog's work is done.
-    if (reglages && ProprietesDifferentes(reglages, copie.get()))
+    // A dialog may print under another key than its entry's (the classes' dialog printing the
+    // selected students): it then wrote that key's tree, which is saved as well. A failure is
+    // journalled and told by the save itself; the dialog's work is done.
+    const bool autreArbre = fiche->OptionsFiche() && fiche->OptionsFiche() != reglages;
+    if (autreArbre || (reglages && ProprietesDifferentes(reglages, copie.get())))
         (void)SauverProprietes();
     const bool supervision = fiche->DeroulementOK() && fiche->ChaineDansIdentifiants(QStringLiteral("PUBLIHTML"));
     fiche.reset();

@@ -12,7 +12,7 @@
 //   4. the dialog's StrAucuneDonnee is shown instead of the dialog when it is not empty;
 //      otherwise the dialog is shown modally, then a list print writes the printed columns back
 //      into the tree, and the trees are saved into the user's print format when the tree differs
-//      from the copy;
+//      from the copy, or when the dialog printed under another key's tree (SetOptionsFiche);
 //   5. after a publication that went through ("PUBLIHTML" among the identifiers) the web pages
 //      supervision window opens.
 // No printer is needed to open a dialog: it may print to PDF, the preview or calendar files; only

@@ -30,6 +30,19 @@ namespace {
 
 using L = TypeEnumereListe;
 
+// The program's catalogue, counting its saves in place of writing the user's print format.
+class TCatalogueCompteur : public TDefinitionImpressionClientOV
+{
+public:
+    using TDefinitionImpressionClientOV::TDefinitionImpressionClientOV;
+    TStatut SauverProprietes() override
+    {
+        ++Sauvegardes;
+        return TStatut::Succes();
+    }
+    int Sauvegardes = 0;
+};
+
 // A catalogue over printers, messages, a registry and a current display of the test's own.
 class CatalogueImpressionEssai : public ::testing::Test
 {
@@ -45,7 +58,7 @@ protected:
         c.SaisieIndispoEnPlanning = [this] { return IndispoEnPlanning; };
         c.Fenetre = [this] { return &Fenetre; };
         c.OuvrirSupervisionPagesWeb = [this] { ++Supervisions; };
-        Catalogue = CreerPartage<TDefinitionImpressionClientOV>(std::move(c));
+        Catalogue = CreerPartage<TCatalogueCompteur>(std::move(c));
         Fiches.Enregistrer(QString::fromLatin1(test::TFicheImpressionEssai::NomClasse), [this](QWidget* AProprietaire) {
             return FairePossede<test::TFicheImpressionEssai>(AProprietaire, Comportement, &Journal).release();
         });
@@ -61,7 +74,7 @@ protected:
     test::TImprimantesEssai Imprimantes;
     TRegistreFichesImpression Fiches;
     QWidget Fenetre;
-    IPtr<TDefinitionImpressionClientOV> Catalogue;
+    IPtr<TCatalogueCompteur> Catalogue;
     test::TFicheImpressionEssai::TComportement Comportement;
     QStringList Journal;
     QStringList Messages;
@@ -263,6 +276,39 @@ TEST_F(CatalogueImpressionEssai, RienAImprimer)
     ASSERT_EQ(Messages.size(), 1);
     EXPECT_TRUE(Messages[0].endsWith(QStringLiteral("|Aucune donnée à imprimer")));
     EXPECT_EQ(Catalogue->GetProprietes(QStringLiteral("ImpEnseignantOZM"))->NbProprietes(), 0);
+}
+
+// The settings are saved when the dialog changed its tree, and also when it printed under
+// another key's tree (the classes' dialog printing students): that tree is the one it wrote.
+TEST_F(CatalogueImpressionEssai, ReglagesSauvesDeLArbreUtilise)
+{
+    AjouterEntreeEnseignants();
+    TProprietes autre;
+    const struct
+    {
+        const char* Nom;
+        int32_t Valeur;
+        TProprietes* AutreArbre;
+        int Sauvegardes;
+    } cas[] = {
+        {"réglages inchangés", 0, nullptr, 0},
+        {"réglages changés", 1, nullptr, 1},
+        {"réglages d'une autre clé changés", 1, &autre, 1},
+        {"réglages d'une autre clé inchangés", 0, &autre, 1},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Catalogue->Sauvegardes = 0;
+        Comportement.Valeur = c.Valeur;
+        Comportement.AutreArbre = c.AutreArbre;
+        const int32_t avant = Catalogue->GetProprietes(QStringLiteral("ImpEnseignantOZM"))->Get(QStringLiteral("Essai.Valeur"), int32_t(0));
+        ASSERT_TRUE(Catalogue->ImprimerAffichageCourant());
+        EXPECT_EQ(Catalogue->Sauvegardes, c.Sauvegardes);
+        // The entry's own tree is left alone by a dialog working on another.
+        const int32_t apres = Catalogue->GetProprietes(QStringLiteral("ImpEnseignantOZM"))->Get(QStringLiteral("Essai.Valeur"), int32_t(0));
+        EXPECT_EQ(apres - avant, c.AutreArbre ? 0 : c.Valeur);
+    }
+    EXPECT_EQ(autre.Get(QStringLiteral("Essai.Valeur"), int32_t(0)), 1);
 }
 
 TEST_F(CatalogueImpressionEssai, SupervisionApresUnePublicationReussie)

@@ -33,6 +33,9 @@ public:
         int32_t Valeur = 1;
         bool Deroulement = false;
         bool FermerSeule = true;
+        // When shown, works on this tree in place of the one handed (null: the one handed), as
+        // a dialog printing under another key.
+        TProprietes* AutreArbre = nullptr;
     };
 
     // AJournal (may be null) receives one line a showing: "<key> <identifiers> <object> <access>".
@@ -55,6 +58,8 @@ protected:
                              .arg(CleProprietes(), Identifiants().join(u'/'),
                                   ObjetGenerique() ? QStringLiteral("objet") : QStringLiteral("-"),
                                   AccesFormatImpression() ? QStringLiteral("formats") : QStringLiteral("-"));
+        if (FComportement.AutreArbre)
+            SetOptionsFiche(FComportement.AutreArbre);
         if (TProprietes* reglages = OptionsFiche(); reglages && FComportement.Valeur != 0)
             reglages->Affecter(QStringLiteral("Essai.Valeur"),
                                TypeValeurProp::DepuisInteger(reglages->Get(QStringLiteral("Essai.Valeur"), int32_t(0))
