@@ -14,6 +14,7 @@
 #include "platform/rtl/Possede.h"
 #include "printing/listes/FormatsImpressionEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "screens/parametres/modelesimpression/FicheParametresModeleImpression.h"
 #include "screens/parametres/modelesimpression/MondeModelesImpression.h"
 #include "screens/parametres/traduction/LibellesPersonnalisables.h"
@@ -85,20 +86,13 @@ void BM_RecrireTextes(benchmark::State& AEtat)
 }
 BENCHMARK(BM_RecrireTextes)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
-class TMondeModelesBanc : public IMondeModelesImpression
+class TMondeModelesBanc : public test::THoteEcranEssai<IMondeModelesImpression>
 {
 public:
     TMondeModelesBanc(TXiFormatImpression& ATable, TFormatsImpression& AFormats) : FTable(ATable), FFormats(AFormats) {}
     TXiFormatImpression& TableFormats() override { return FTable; }
     TFormatsImpression& Formats() override { return FFormats; }
-    bool Consultation() override { return false; }
     QString DossierModeles() override { return QString(); }
-    bool Confirmer(const QString&) override { return false; }
-    void Alerte(const QString&) override {}
-    bool SaisirTexte(TOzMCustomAbstractList*, int32_t, int32_t, int32_t, TypeToucheDeValidation&, QString&) override
-    {
-        return false;
-    }
 
 private:
     TXiFormatImpression& FTable;
