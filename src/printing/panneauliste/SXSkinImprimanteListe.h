@@ -141,6 +141,8 @@ public:
     // confirmed, with the collation chosen; the system's print dialog when none is handed in),
     // the printers measuring the margins.
     std::function<QString()> NomImprimanteCourante;
+    // Makes the printer the user chose in the system print dialog the current printer.
+    std::function<void(const QString& ANom)> ChoisirImprimanteCourante;
     std::function<bool(bool& ACopiesTriees)> DialogueImpression;
     const IImprimantes* Imprimantes = nullptr;
 

@@ -339,6 +339,10 @@ bool TSXSkinImprimanteListe::DialogueImpressionSysteme(bool& ACopiesTriees)
     if (dialogue.exec() != QDialog::Accepted)
         return false;
     ACopiesTriees = imprimante.collateCopies();
+    // Another printer chosen there is where the next jobs go.
+    const QString avant = NomImprimanteCourante ? NomImprimanteCourante() : QString();
+    if (ChoisirImprimanteCourante && !imprimante.printerName().isEmpty() && imprimante.printerName() != avant)
+        ChoisirImprimanteCourante(imprimante.printerName());
     return true;
 }
 

@@ -113,11 +113,22 @@ public:
         return travail;
     }
 
+    bool ChoisirImprimante(const QString& ANom) override
+    {
+        if (ANom.isEmpty() || QPrinterInfo::printerInfo(ANom).isNull())
+            return false;
+        FNomChoisi = ANom;
+        return true;
+    }
+
 private:
-    // The default printer, made again when the default changed; null without one.
+    // The printer the user chose while it exists, else the default printer; made again when it
+    // changed; null without one.
     QPrinter* Imprimante() const
     {
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        QPrinterInfo info = FNomChoisi.isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(FNomChoisi);
+        if (info.isNull())
+            info = QPrinterInfo::defaultPrinter();
         if (info.isNull()) {
             FImprimante.reset();
             return nullptr;
@@ -128,6 +139,7 @@ private:
     }
 
     mutable Possede<QPrinter> FImprimante;
+    QString FNomChoisi;
 };
 
 } // namespace

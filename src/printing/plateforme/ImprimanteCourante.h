@@ -73,6 +73,14 @@ public:
     // A job of that title on the default printer with its current settings; null when there is
     // no printer or it refused the job.
     virtual Possede<ITravailImpression> CommencerTravail(const QString& ATitre) = 0;
+    // Makes the named printer the one jobs go to from now on (the user chose it in the system
+    // print dialog); false, nothing changed, for a printer this machine does not have. A printer
+    // that cannot be changed refuses every name.
+    virtual bool ChoisirImprimante(const QString& ANom)
+    {
+        (void)ANom;
+        return false;
+    }
 };
 
 // The machine's default printer; its settings live as long as the process, as a printer

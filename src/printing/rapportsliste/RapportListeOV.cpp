@@ -108,6 +108,7 @@ void TRapportListeOV::InitInterface(TSXSkinImprimanteListe& APanneau, Possede<TC
         const std::optional<TInfosImprimante> i = imprimante.ImprimanteParDefaut();
         return i ? i->Nom : QString();
     };
+    APanneau.ChoisirImprimanteCourante = [&imprimante](const QString& ANom) { (void)imprimante.ChoisirImprimante(ANom); };
     APanneau.ViderCibles();
     const TypeDroitsFonctionnels& d = FServices.Droits;
     const bool mail = ACibleMail && d.ActivationEnvoiMails;

@@ -266,6 +266,20 @@ TEST_F(RapportListe, LeDocumentPersonnaliseSuitLOrientation)
     EXPECT_EQ(QSize(pdf.TailleDocumentPersonnaliseX(), pdf.TailleDocumentPersonnaliseY()), QSize(2970, 2100));
 }
 
+TEST_F(RapportListe, LImprimanteChoisieDevientLImprimanteCourante)
+{
+    Creer(Droits(true, true, true));
+    ASSERT_TRUE(Panneau->ChoisirImprimanteCourante);
+    const QString avant = Panneau->NomImprimanteCourante();
+
+    Panneau->ChoisirImprimanteCourante(QStringLiteral("Imprimante du CDI"));
+
+    EXPECT_NE(avant, QStringLiteral("Imprimante du CDI"));
+    EXPECT_EQ(Panneau->NomImprimanteCourante(), QStringLiteral("Imprimante du CDI"));
+    ASSERT_TRUE(Imprimante.Reglages());
+    EXPECT_EQ(Imprimante.Reglages()->NomImprimante, QStringLiteral("Imprimante du CDI"));
+}
+
 TEST_F(RapportListe, UnDialogueAnnuleNImprimeRien)
 {
     TRapportListeOV& r = Creer(Droits(true, true, true));

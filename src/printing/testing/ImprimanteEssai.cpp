@@ -198,6 +198,15 @@ void TImprimanteEssai::ChangerImprimante(const QString& ANom)
     ReglagesCourants.Resolution = resolution;
 }
 
+bool TImprimanteEssai::ChoisirImprimante(const QString& ANom)
+{
+    if (!Imprimante || ANom.isEmpty())
+        return false;
+    if (ANom != Imprimante->Nom)
+        ChangerImprimante(ANom);
+    return true;
+}
+
 std::optional<TInfosImprimante> TImprimanteEssai::ImprimanteParDefaut() const
 {
     if (!Imprimante)

@@ -72,6 +72,8 @@ public:
     std::optional<TReglagesImprimante> Reglages() const override;
     void AppliquerReglages(const TReglagesImprimante& AReglages) override;
     Possede<ITravailImpression> CommencerTravail(const QString& ATitre) override;
+    // Without a printer every name is refused; otherwise the named one becomes the printer.
+    bool ChoisirImprimante(const QString& ANom) override;
 };
 
 } // namespace orv::test
