@@ -175,7 +175,7 @@ TEST_F(DessinCalendrier, SemainesRetireesEncadreesSansPeinture)
             EXPECT_GE(Jour(appel.Date), Jour(EncodeDate(2027, 9, 8)));
             EXPECT_LE(Jour(appel.Date), Jour(EncodeDate(2027, 9, 14)));
         }
-        EXPECT_EQ(deux.Jours.size() + deux.Periodes.size() > 0, true);
+        EXPECT_FALSE(deux.Jours.empty() && deux.Periodes.empty());
     }
 }
 

@@ -54,7 +54,7 @@ TEST_F(ImprimableCalendriers, DetailleUnePageParCalendrier)
         ASSERT_EQ(e.Cible.Pages.size(), 2u);
         EXPECT_EQ(test::CompterTexte(e.Cible.Pages[0], QStringLiteral("Calendrier 1  2027 - 2028")), 1);
         EXPECT_EQ(test::CompterTexte(e.Cible.Pages[1], QStringLiteral("Calendrier 2  2027 - 2028")), 1);
-        // The legend names the periods that have weeks... and the chosen empty ones.
+        // The legend names every chosen period, the labelled one by its label.
         EXPECT_EQ(test::CompterTexte(e.Cible.Pages[0], QStringLiteral("Trimestre : ")), 1);
     }
 }
