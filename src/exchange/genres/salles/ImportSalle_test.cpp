@@ -169,6 +169,22 @@ TEST_F(ImportSalle, UneLigneSurLaBase)
          {{"uid-12", "C40", "c40", "90"}},
          0, 0, 0, 1,
          {u"B12 b12 25 1 uid-12"_qs}},
+        {"le service refuse le nom d'une autre salle : ligne refusée, le nouvel UID déjà enregistré reste",
+         [](test::TBaseImportOVEssai& B) {
+             const uint32_t n = Salle(B, u"B12"_qs);
+             TypeRessource r = B.Base->XiRessource()->Get(n);
+             r.Identifiant = u"u1"_qs;
+             r.Code = u"x"_qs;
+             B.Base->XiRessource()->ModifierCS(n, r);
+             const uint32_t m = Salle(B, u"C40"_qs);
+             r = B.Base->XiRessource()->Get(m);
+             r.Code = u"x"_qs;
+             B.Base->XiRessource()->ModifierCS(m, r);
+         },
+         {"ID_EXT", "NEW_ID", "NOM", "CODE"},
+         {{"u1", "u2", "C40", "x"}},
+         0, 0, 0, 1,
+         {u"B12 x 25 1 u2"_qs, u"C40 x 25 1"_qs}},
         {"sites actifs : le site d'une salle seule créé et posé",
          [&](test::TBaseImportOVEssai& B) {
              sitesActifs(B);
