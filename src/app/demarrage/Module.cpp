@@ -15,6 +15,7 @@
 #include "exchange/genres/basestatutaire/Module.h"
 #include "exchange/genres/cours/Module.h"
 #include "exchange/genres/eleves/Module.h"
+#include "exchange/genres/salles/Module.h"
 #include "exchange/scriptsql/Module.h"
 #include "printing/apercu/Module.h"
 #include "printing/ical/Module.h"
@@ -79,6 +80,7 @@ void InitialiserModule_app_demarrage()
     // The kinds of data the export dialog offers, registered in the table of kinds.
     InitialiserModule_exchange_genres_cours();
     InitialiserModule_exchange_genres_eleves();
+    InitialiserModule_exchange_genres_salles();
     InitialiserModule_exchange_genres_basestatutaire();
     // The automatic iCalendar export registered at start-up: its texts.
     InitialiserModule_printing_ical();

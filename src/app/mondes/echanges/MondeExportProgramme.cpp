@@ -21,6 +21,7 @@
 #include "exchange/genres/basestatutaire/ExportBaseStatutaire.h"
 #include "exchange/genres/cours/ExportCours.h"
 #include "exchange/genres/parents/ExportParent.h"
+#include "exchange/genres/salles/ExportSalle.h"
 #include "exchange/ov/base/OptionsFormatExportOV.h"
 #include "rules/ressources/ChargementControleCFA.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
@@ -29,6 +30,7 @@
 #include "screens/listes/personnes/VisibiliteParents.h"
 #include "screens/parametres/calendriers/FicheCalendrier.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/RequetesSalles.h"
 #include "timetable/tables/RelationRessources.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/AffichageListeOV.h"
@@ -182,6 +184,27 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
             TContextePersonnesProgramme contexte(FBase, *parametres);
             parents->SetParentsExtraits(NumerosParentsSelonExtraction(contexte.Contexte(), TypeExtractionParents::Extraits));
         }
+        return;
+    }
+    // The rooms whose own row of the rooms list is extracted and visible, by name, the rooms of
+    // a room group after the others, as the list shows them.
+    if (auto* salles = dynamic_cast<TExportSalle*>(&AExport)) {
+        std::vector<uint32_t> seules, groupees;
+        TypeRessource masque;
+        masque.Genre = TypeGenreRessource::Salle;
+        TXiRelationRessources* lignes = FBase.XiRelationRessources();
+        for (const uint32_t s : FBase.XiRessource()->FIndexParGenreEtNomEtPrenomEtCode->TrouverNumeros(masque, 1))
+            for (const uint32_t l : lignes->NumerosArticlesDeRessource2Numero(s)) {
+                TypeRelationRessources ligne;
+                if (lignes->TryGet(l, ligne) && ligne.NumeroRessource1 == s && ligne.EstExtrait && ligne.EstVisualisable) {
+                    (FBase.RequetesSalles()->NumeroGroupeDeSalles(s) != 0 ? groupees : seules).push_back(s);
+                    break;
+                }
+            }
+        seules.insert(seules.end(), groupees.begin(), groupees.end());
+        salles->SetSallesExtraites(std::move(seules));
+        if (const TParametresUtilisateur* parametres = DonnerParametresUtilisateur())
+            salles->SetGenreAffichageOccupation(parametres->GetGenreAffichageOccup(TypeGenreOccupation::GOccup_Salle));
         return;
     }
     auto* cours = dynamic_cast<TExportCours*>(&AExport);

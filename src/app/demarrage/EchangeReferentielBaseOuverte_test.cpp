@@ -1,0 +1,149 @@
+// The rooms' kind in the program, on a copy of the reference base: the export dialog offers
+// "Salles" with its fields, and a rooms file imported through "Import ASCII" creates its room in
+// its group and tells the report.
+
+#include "app/demarrage/ProgrammeSurBaseEssai.h"
+
+#include "controls/cases/SXSkinRadioButton.h"
+#include "controls/testing/BoitesModalesEssai.h"
+#include "display/menus/EcrMenus.h"
+#include "domain/ressources/Ressource.h"
+#include "exchange/dialogues/export/FicheNewExport.h"
+#include "exchange/dialogues/import/FicheNewImport.h"
+#include "exchange/dialogues/import/FrameImportSelectionChamps.h"
+#include "exchange/ov/vues/ViewExportBaseOV.h"
+#include "exchange/ov/vues/ViewImportBaseOV.h"
+#include "exchange/vues/ViewImportExportTable.h"
+#include "platform/system/MagasinReglages.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/parametres/ParametresSite.h"
+#include "timetable/requetes/RequetesSalles.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace orv;
+
+namespace {
+
+// The session's settings in the test's folder: the format remembered goes nowhere else.
+class EchangeReferentielBaseOuverte : public ::testing::Test
+{
+protected:
+    void SetUp() override { TMagasinReglages::DefinirRacines(FReglages.filePath("machine"), FReglages.filePath("user")); }
+    void TearDown() override { TMagasinReglages::DefinirRacines(QString(), QString()); }
+
+    static int32_t Champ(const TFicheNewImport& AFiche, const QString& ANom)
+    {
+        const TViewImportExportTable& table = *AFiche.ViewBase().ViewTable();
+        for (int32_t i = 0; i < table.GetNombreChamps(); ++i) {
+            const QString chemin = table.GetNomChampParPosition(i);
+            if (chemin == ANom || chemin.endsWith(u'~' + ANom))
+                return i;
+        }
+        return -1;
+    }
+    static uint32_t Salle(TBaseXiOV& ABase, const QString& ANom)
+    {
+        TypeRessource masque;
+        masque.Genre = TypeGenreRessource::Salle;
+        for (const uint32_t n : ABase.XiRessource()->FIndexParGenreEtNomEtPrenomEtCode->TrouverNumeros(masque, 1))
+            if (ABase.XiRessource()->Get(n).Nom == ANom)
+                return n;
+        return 0;
+    }
+
+private:
+    QTemporaryDir FReglages;
+};
+
+TEST_F(EchangeReferentielBaseOuverte, LeDialogueDExportOffreLesSalles)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    QStringList genres;
+    QStringList champs;
+    bool sitesActifs = false;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        sitesActifs = ABase.ParametresSite() && ABase.ParametresSite()->SitesActifs();
+        auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
+        ASSERT_NE(app, nullptr);
+        test::TPiloteBoites pilote;
+        pilote.DefinirDelaiEchap(20000);
+        pilote.Puis([&](QWidget& ABoite) {
+            auto* fiche = dynamic_cast<TFicheNewExport*>(&ABoite);
+            if (!fiche)
+                return;
+            for (const auto& table : fiche->ViewBase().ListeDescTable())
+                genres << table.NomRef;
+            fiche->ChoisirTable(fiche->ViewBase().GetPositionParNomRefTable(QStringLiteral("Salles")));
+            EXPECT_EQ(fiche->ViewBase().GetNomRefTableCourante(), QStringLiteral("Salles"));
+            const TViewImportExportTable& table = *fiche->ViewBase().ViewTable();
+            for (int32_t i = 0; i < table.GetNombreChamps(); ++i)
+                champs << table.GetNomChampParPosition(i);
+            fiche->Fermer();
+        });
+        app->FicheMenus()->Executer(TypeCommandeMenu::CmdExportASCIIClick, app->FicheMenus()->Item(u"CmdExportASCII"));
+    });
+    EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(genres.contains(QStringLiteral("Salles"))) << genres.join(u',').toStdString();
+    // Every export field but "SITE", offered only with the base's sites on.
+    EXPECT_EQ(champs.size(), sitesActifs ? 18 : 17) << champs.join(u',').toStdString();
+    EXPECT_EQ(champs.contains(QStringLiteral("SITE")), sitesActifs) << champs.join(u',').toStdString();
+    EXPECT_TRUE(champs.contains(QStringLiteral("NOM"))) << champs.join(u',').toStdString();
+}
+
+TEST_F(EchangeReferentielBaseOuverte, UnFichierDeSallesCreeSaSalleDansSonGroupe)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    const QString chemin = programme.Dossier.filePath(QStringLiteral("salles.txt"));
+    {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Nom;Capacite\r\n<Zlabos>Zlabo 1;24\r\n");
+    }
+    QString genre;
+    uint32_t groupeDeLaSalle = 0, groupe = 0;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
+        ASSERT_NE(app, nullptr);
+        test::TPiloteBoites pilote;
+        pilote.DefinirDelaiEchap(20000);
+        pilote.Puis([&](QWidget& ABoite) {
+            auto* dialogue = qobject_cast<QFileDialog*>(&ABoite);
+            if (!dialogue)
+                return;
+            if (auto* nom = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                nom->setText(chemin);
+            static_cast<QDialog*>(dialogue)->accept();
+        });
+        pilote.Puis([&](QWidget& ABoite) {
+            auto* fiche = dynamic_cast<TFicheNewImport*>(&ABoite);
+            if (!fiche)
+                return;
+            fiche->SelPointVirgule->SetChecked(true);
+            fiche->ChoisirTable(fiche->ViewBase().GetPositionParNomRefTable(QStringLiteral("Salles")));
+            fiche->RafraichirApercu(true);
+            genre = fiche->ViewBase().GetNomRefTableCourante();
+            TFrameImportSelectionChamps& frame = fiche->FrameChoixChamps();
+            frame.Associer(0, Champ(*fiche, QStringLiteral("NOM")));
+            frame.Associer(1, Champ(*fiche, QStringLiteral("CAPACITE")));
+            fiche->Importer();
+        });
+        app->FicheMenus()->Executer(TypeCommandeMenu::CmdImportASCIIClick, app->FicheMenus()->Item(u"CmdImportASCII"));
+        groupe = Salle(ABase, QStringLiteral("Zlabos"));
+        groupeDeLaSalle = ABase.RequetesSalles()->NumeroGroupeDeSalles(Salle(ABase, QStringLiteral("Zlabo 1")));
+    });
+    const std::string messages = programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(code, 0) << messages;
+    EXPECT_EQ(genre, QStringLiteral("Salles"));
+    EXPECT_NE(groupe, 0u) << messages;
+    EXPECT_EQ(groupeDeLaSalle, groupe) << messages;
+}
+
+} // namespace
