@@ -164,7 +164,7 @@ TFicheImpressionPlanningGeneral::TFicheImpressionPlanningGeneral(IMondeImpressio
     SetMaximiser(false);
     SetFermer(true);
     OnBoutonFermerTitreClick = [this] { hide(); };
-    SetCaption(TxtOuDefaut(u"EcrImpressionPlanningTitreFenetre", QStringLiteral("Plannings généraux")));
+    SetCaption(QStringLiteral("Plannings généraux"));
     Construire();
     if (IListesImpression* listes = FMonde.Listes())
         FDecompte = std::make_unique<TDecompteImp>(FBase, *listes);
@@ -277,7 +277,7 @@ void TFicheImpressionPlanningGeneral::ConstruirePageContenu()
 {
     PanelSelectionGenre = ControleFiche<TSXSkinPanel>(tabContenu, "PanelSelectionGenre", QRect(4, 4, 548, 28));
     ControleFiche<QLabel>(PanelSelectionGenre, "LabelInfosGenre", QRect(4, 4, 200, 20))
-        ->setText(TxtOuDefaut(u"EcrImpressionPlanningGenreRessources", QStringLiteral("Contenus et titres des")));
+        ->setText(QStringLiteral("Contenus et titres des"));
     ComboBoxChoixGenreRess = ControleFiche<QComboBox>(PanelSelectionGenre, "ComboBoxChoixGenreRess", QRect(210, 2, 160, 22));
     for (int g = 0; g < 3; ++g)
         ComboBoxChoixGenreRess->addItem(TexteGenre(g));
@@ -349,11 +349,10 @@ void TFicheImpressionPlanningGeneral::ConstruirePageContenu()
          "Cours du diplôme", 140, 88},
         {&CheckBoxPourOptionCoursPartiesLies, "CheckBoxPourOptionCoursPartiesLies", u"EcrImpressionEmploiCoursPartiesLiees",
          "Parties liées", 140, 106},
-        {&CheckBoxFusionCoursPartie, "CheckBoxFusionCoursPartie", u"EcrImpressionPlanningFusionCoursPartie",
-         "Regrouper les cours des TD et Options", 8, 122},
+        {&CheckBoxFusionCoursPartie, "CheckBoxFusionCoursPartie", nullptr, "Regrouper les cours des TD et Options", 8, 122},
     };
     for (const auto& c : cases) {
-        *c.Case = CaseFiche(cours, c.Nom, TxtOuDefaut(QStringView(c.Cle), QString::fromUtf8(c.Defaut)), c.X, c.Y,
+        *c.Case = CaseFiche(cours, c.Nom, c.Cle ? TxtOuDefaut(QStringView(c.Cle), QString::fromUtf8(c.Defaut)) : QString::fromUtf8(c.Defaut), c.X, c.Y,
                             c.X == 8 && c.Y == 122 ? 256 : 128);
         (*c.Case)->SetChecked(true);
         (*c.Case)->OnClick = [this](TSXCustomCBRB&) { FiltreDepuisCases(); };
