@@ -87,6 +87,7 @@ public:
     TypeGenreListeAvecImpressionPlanning GenrePlanning() const;
     TRapportOV* Rapport() const { return FRapport.get(); }
     TImprimablePlanning* ImprimablePlanning() const { return FImprimable; }
+    TListeCibleRapport* Cibles() const { return FCibles.get(); }
     TOptionsImprimablePlanning& OptionsPlanning() const;
     // The week-day each of the seven day boxes shows.
     const std::array<TypeJourOV, 7>& TableJoursPlanning() const { return FTableJours; }
