@@ -20,6 +20,9 @@
 #include "printing/aides/RenduCoursOV.h"
 #include "printing/blocs/RepartiteurBloc.h"
 #include "printing/cadres/FrameImpGrilleChoixDonnees.h"
+#include "printing/cadres/FrameImpGrilleCible.h"
+#include "printing/cibles/CibleRapportPDF.h"
+#include "printing/options/OptionsCible.h"
 #include "printing/cadres/SXSkinImpressionPrevi.h"
 #include "printing/communs/ImpChoixRenduClient.h"
 #include "printing/communs/OptionsImprimablePlanning.h"
@@ -34,6 +37,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QSpinBox>
 
@@ -351,4 +356,37 @@ TEST_F(FicheImpressionPlanningGeneralEssai, LeRegroupementParDiplomeNeTientQuePo
         fiche.ApercuOuImprimer(false);
         EXPECT_EQ(regroupe, c.Garde);
     }
+}
+
+TEST_F(FicheImpressionPlanningGeneralEssai, LePlanningDesEnseignantsSurLundiEtMardiEnPdf)
+{
+    test::TTraductionsEssai traductions;
+    ASSERT_TRUE(traductions.Charger(test::TextesFrancaisEssai()));
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    Monde.Domaine = TypeDomaine();
+    Monde.Domaine.AjouterIntervalle(1, 4);
+    Monde.Communes.RepertoirePDF = dossier.path();
+    TFicheImpressionPlanningGeneral& fiche = OuvrirEnseignants();
+    fiche.FrameCible()->RBCiblePDF->SetChecked(true);
+    auto* pdf = static_cast<TCibleRapportPDF*>(fiche.Cibles()->GetCible(TC::impCiblePDF));
+    pdf->OptionsPDF().ConfirmationRepertoire = false;
+    pdf->OptionsPDF().UnDocumentParRessource = false;
+    for (TypeJourOV j = JourLundi; j <= JourDimanche; ++j)
+        if (CaseJour(j).isEnabled())
+            CaseJour(j).SetChecked(j <= 2);
+    ASSERT_EQ(fiche.OptionsPlanning().JoursPlanning, TypeEnsembleJoursOV({1, 2}));
+    fiche.ComboBoxNombreRessourcesParGrille->setValue(10);
+    fiche.ApercuOuImprimer(false);
+    EXPECT_FALSE(fiche.isVisible()) << "a PDF written closes the dialog";
+    const QStringList fichiers = QDir(dossier.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(fichiers.size(), 1) << fichiers.join(u',').toStdString();
+    const QString texte = test::TexteDuPdf(QDir(dossier.path()).filePath(fichiers[0]));
+    // The teachers in the list's order, both days.
+    const qsizetype durand = texte.indexOf(QStringLiteral("DURAND"), 0, Qt::CaseInsensitive);
+    const qsizetype martin = texte.indexOf(QStringLiteral("MARTIN"), 0, Qt::CaseInsensitive);
+    EXPECT_GE(durand, 0) << texte.toStdString();
+    EXPECT_GT(martin, durand) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("Lun"), Qt::CaseInsensitive)) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("Mar"), Qt::CaseInsensitive)) << texte.toStdString();
 }
