@@ -1,6 +1,7 @@
 #include "printing/plannings/FicheImpressionPlanningGeneral.h"
 
 #include "printing/emplois/MondeImpressionEmploi.h"
+#include "printing/formats/FicheFormatImpression.h"
 #include "printing/plannings/ControlesFicheGrille.h"
 #include "printing/plannings/MondeImpressionPlanning.h"
 
@@ -270,6 +271,10 @@ void TFicheImpressionPlanningGeneral::Construire()
     ButtonFermer->SetCaption(TxtOuDefaut(u"SupConstFermer", QStringLiteral("Fermer")));
     ButtonFermer->SetCancel(true);
     ButtonFermer->OnClick = [this] { hide(); };
+    ButtonFormatImp = ControleFiche<TSXbsSkinButton>(client, "ButtonFormatImp", QRect(8, yBoutons, 300, 26));
+    ButtonFormatImp->SetCaption(TxtOuDefaut(u"SupConstFormatImpression", QStringLiteral("Gestion des paramètres d'impression")));
+    ButtonFormatImp->OnClick = [this] { ButtonFormatImpClick(); };
+    ButtonFormatImp->hide();
     resize(LargeurFicheGenerale + 2 * BorderWidth(), HauteurFicheGenerale + height() - client->height());
 }
 
@@ -651,7 +656,7 @@ void TFicheImpressionPlanningGeneral::Preparer()
         PanelApercuDispo->move(PanelApercuDispo->x(), PageControl1->y() + 20);
         GroupBoxParSemaine->move(GroupBoxParSemaine->x(), PageControl1->geometry().bottom() + 6);
         const int decalage = GroupBoxChoixDonnees->height() - 5;
-        for (auto* b : {ButtonImprimer, ButtonApercu, ButtonFermer})
+        for (auto* b : {ButtonImprimer, ButtonApercu, ButtonFermer, ButtonFormatImp})
             b->move(b->x(), b->y() - decalage);
         resize(width(), height() - decalage);
     }
@@ -671,7 +676,39 @@ void TFicheImpressionPlanningGeneral::Preparer()
     PageControl1->setCurrentIndex(FSheetActive >= 0 && FSheetActive < PageControl1->count() ? FSheetActive : 0);
     ButtonImprimer->setEnabled(true);
     ButtonImprimer->setFocus();
+    ButtonFormatImp->setVisible(AccesFormatImpression());
     ConstruireArbres(GenreCourant());
+}
+
+void TFicheImpressionPlanningGeneral::ButtonFormatImpClick()
+{
+    if (!FPrepare)
+        return;
+    EcrireReglages();
+    TFicheFormatImpression fiche(FMonde.ContexteFormatImpression(), this);
+    fiche.SetCleProprietes(CleProprietes());
+    fiche.Afficher();
+    if (!fiche.EstParametresRecharges() || !fiche.GetOptionFiche())
+        return;
+    SetOptionsFiche(fiche.GetOptionFiche());
+    LireReglages();
+    FFrameCible->ActualiserAffichageAvecOptions();
+    FFramePage->ActualiserAffichageAvecOptions();
+    FFrameDisposition->ActualiserAffichageAvecOptions();
+    FFramePresentation->ActualiserAffichageAvecOptions();
+    FFrameDomaine->Init(OptionsPlanning().GetDomaineActif(), OptionsPlanning().AvecSemainesCalendaires,
+                        [this] { OptionsPlanning().SetDomaineActif(FFrameDomaine->Domaine()); });
+    FFrameCible->Actualisation();
+    const int g = GenreCourant();
+    if (FChoixRendu[size_t(g)] && Rendu(g)) {
+        FChoixRendu[size_t(g)]->DeployerTree(*Rendu(g));
+        FChoixRendu[size_t(g)]->InitialiserTreeSelonRendu(*Rendu(g));
+    }
+    if (FChoixRenduTitre[size_t(g)])
+        FChoixRenduTitre[size_t(g)]->InitialiserTreeSelonRenduTitre(OptionsPlanning().GetRessourceTitre(g));
+    CocherDepuisOptions();
+    Activations();
+    ActualiserPageVisualisation();
 }
 
 void TFicheImpressionPlanningGeneral::Defauts()

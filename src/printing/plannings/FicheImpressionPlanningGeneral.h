@@ -78,6 +78,8 @@ public:
     void ApercuOuImprimer(bool AApercu);
     // Writes the settings into the dialog's tree (emptied first).
     void EcrireReglages();
+    // The print settings management: the settings written, then read again when it reloaded them.
+    void ButtonFormatImpClick();
 
     TypeGenreListe GenreListe() const { return FGenreListe; }
     // The general mode: the three genres, one chosen in the genre combo.
@@ -173,6 +175,8 @@ public:
     TSXbsSkinButton* ButtonImprimer = nullptr;
     TSXbsSkinButton* ButtonApercu = nullptr;
     TSXbsSkinButton* ButtonFermer = nullptr;
+    // The print settings management, shown with the right to it.
+    TSXbsSkinButton* ButtonFormatImp = nullptr;
 
 protected:
     void showEvent(QShowEvent* AEvenement) override;

@@ -390,3 +390,26 @@ TEST_F(FicheImpressionPlanningGeneralEssai, LePlanningDesEnseignantsSurLundiEtMa
     EXPECT_TRUE(texte.contains(QStringLiteral("Lun"), Qt::CaseInsensitive)) << texte.toStdString();
     EXPECT_TRUE(texte.contains(QStringLiteral("Mar"), Qt::CaseInsensitive)) << texte.toStdString();
 }
+
+TEST_F(FicheImpressionPlanningGeneralEssai, UneInterruptionDepuisLaBoiteDAttenteRendLesOptions)
+{
+    Monde.AvecPatience = true;
+    Monde.InterruptionApres = 0;
+    TFicheImpressionPlanningGeneral& fiche = OuvrirEnseignants();
+    TOptionsImprimablePlanning& o = fiche.OptionsPlanning();
+    o.NbGrillesMaxParPage = 4;
+    o.RenduGrille.EncadrerHoraires = false;
+    test::TCibleEnregistreuse pages(*fiche.Rapport());
+    fiche.Rapport()->SetCibleRapport(&pages, TC::impCibleImprimante);
+    bool visible = false;
+    fiche.PendantLancement = [&] { visible = Monde.Patience && Monde.Patience->Visible; };
+    fiche.ApercuOuImprimer(false);
+    fiche.Rapport()->SetCibleRapport(nullptr, TC::impCibleImprimante);
+    EXPECT_TRUE(visible) << "the waiting box is shown during the run";
+    ASSERT_TRUE(Monde.Patience);
+    EXPECT_FALSE(Monde.Patience->Visible);
+    EXPECT_EQ(Monde.TitrePatience, QStringLiteral("Impression en cours..."));
+    EXPECT_EQ(o.NbGrillesMaxParPage, 4);
+    EXPECT_FALSE(o.RenduGrille.EncadrerHoraires);
+    EXPECT_TRUE(fiche.isVisible()) << "an interrupted run leaves the dialog open";
+}
