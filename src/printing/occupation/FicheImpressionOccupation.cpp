@@ -1,6 +1,8 @@
 #include "printing/occupation/FicheImpressionOccupation.h"
 
 #include "printing/emplois/MondeImpressionEmploi.h"
+#include "printing/formats/FicheFormatImpression.h"
+#include "runtime/application/Progression.h"
 #include "printing/plannings/ControlesFicheGrille.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
@@ -208,6 +210,10 @@ void TFicheImpressionOccupation::Construire()
     ButtonFermer->SetCaption(TxtOuDefaut(u"SupConstFermer", QStringLiteral("Fermer")));
     ButtonFermer->SetCancel(true);
     ButtonFermer->OnClick = [this] { hide(); };
+    ButtonFormatImp = ControleFiche<TSXbsSkinButton>(client, "ButtonFormatImp", QRect(8, yBoutons, 300, 26));
+    ButtonFormatImp->SetCaption(TxtOuDefaut(u"SupConstFormatImpression", QStringLiteral("Gestion des paramètres d'impression")));
+    ButtonFormatImp->OnClick = [this] { ButtonFormatImpClick(); };
+    ButtonFormatImp->hide();
     resize(LargeurFiche + 2 * BorderWidth(), HauteurFiche + height() - client->height());
 }
 
@@ -363,6 +369,19 @@ void TFicheImpressionOccupation::Preparer()
     PageControl1->setCurrentIndex(FSheetActive >= 0 && FSheetActive < PageControl1->count() ? FSheetActive : 0);
     ButtonImprimer->setEnabled(true);
     ButtonImprimer->setFocus();
+    ButtonFormatImp->setVisible(AccesFormatImpression());
+}
+
+void TFicheImpressionOccupation::ButtonFormatImpClick()
+{
+    if (!FPrepare)
+        return;
+    EcrireReglages();
+    TFicheFormatImpression fiche(FMonde.ContexteFormatImpression(), this);
+    fiche.SetCleProprietes(CleProprietes());
+    fiche.Afficher();
+    if (fiche.EstParametresRecharges() && fiche.GetOptionFiche())
+        RechargerReglages(*fiche.GetOptionFiche());
 }
 
 void TFicheImpressionOccupation::Defauts()
@@ -684,6 +703,25 @@ void TFicheImpressionOccupation::ApercuOuImprimer(bool AApercu)
         o.AutoriserSautPageAnticipe = true;
         if (o.GestionRenvois == TypeGestionRenvoisImp::impRenvoisCumulesALaFin)
             o.GestionRenvois = TypeGestionRenvoisImp::impRenvoisApresPage;
+    }
+    // The waiting box, whose interrupt button stops the run, goes before the options come back.
+    const IPtr<IProgression> patience =
+        FMonde.CreerPatience(AApercu ? TxtOuDefaut(u"EcrImpressionApercuEnCours", QStringLiteral("Aperçu en cours..."))
+                                     : TxtOuDefaut(u"EcrImpressionImpressionEnCours", QStringLiteral("Impression en cours...")));
+    struct TFinPatience
+    {
+        TRapport& Rapport;
+        IPtr<IProgression> Patience;
+        ~TFinPatience()
+        {
+            if (Patience)
+                Patience->Masquer();
+            Rapport.SetProgression({});
+        }
+    } finPatience{*FRapport, patience};
+    if (patience) {
+        FRapport->SetProgression(patience);
+        patience->Afficher();
     }
     bool fait = false;
     try {

@@ -74,6 +74,8 @@ public:
     // Settings reloaded by the print settings management: the dialog's tree becomes AReglages
     // (not owned), is read, and every frame and control shows it again.
     void RechargerReglages(TProprietes& AReglages);
+    // The print settings management: the settings written, then reloaded when it reloaded them.
+    void ButtonFormatImpClick();
 
     TypeGenreListe GenreListe() const { return FGenreListe; }
     TypeGenreRessourceGrilleImp GenreImp() const { return FGenreImp; }
@@ -131,6 +133,8 @@ public:
     TSXbsSkinButton* ButtonImprimer = nullptr;
     TSXbsSkinButton* ButtonApercu = nullptr;
     TSXbsSkinButton* ButtonFermer = nullptr;
+    // The print settings management, shown with the right to it.
+    TSXbsSkinButton* ButtonFormatImp = nullptr;
 
 protected:
     void showEvent(QShowEvent* AEvenement) override;

@@ -336,3 +336,20 @@ TEST_F(FicheImpressionOccupationEssai, ImageDUnePageDesIndisponibilitesVoeuxEtOc
     EXPECT_TRUE(test::ComparerAvecReference(ImagePage(pages.Pages[0], papier), test::DossierReferencesEssai(),
                                             QStringLiteral("occupation-enseignant")));
 }
+
+TEST_F(FicheImpressionOccupationEssai, LaBoiteDAttenteSeMontrePendantLeLancementPuisSeCache)
+{
+    Monde.AvecPatience = true;
+    Monde.InterruptionApres = 0;
+    TFicheImpressionOccupation& fiche = Ouvrir();
+    test::TCibleEnregistreuse pages(*fiche.Rapport());
+    fiche.Rapport()->SetCibleRapport(&pages, TC::impCibleImprimante);
+    bool visible = false;
+    fiche.PendantLancement = [&] { visible = Monde.Patience && Monde.Patience->Visible; };
+    fiche.ApercuOuImprimer(false);
+    fiche.Rapport()->SetCibleRapport(nullptr, TC::impCibleImprimante);
+    EXPECT_TRUE(visible);
+    ASSERT_TRUE(Monde.Patience);
+    EXPECT_FALSE(Monde.Patience->Visible);
+    EXPECT_TRUE(fiche.isVisible()) << "an interrupted run leaves the dialog open";
+}

@@ -1,6 +1,8 @@
 #include "printing/plannings/FicheImpressionPlanningSemaine.h"
 
 #include "printing/emplois/MondeImpressionEmploi.h"
+#include "printing/formats/FicheFormatImpression.h"
+#include "runtime/application/Progression.h"
 #include "printing/plannings/ControlesFicheGrille.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
@@ -212,6 +214,10 @@ void TFicheImpressionPlanningSemaine::Construire()
     ButtonFermer->SetCaption(TxtOuDefaut(u"SupConstFermer", QStringLiteral("Fermer")));
     ButtonFermer->SetCancel(true);
     ButtonFermer->OnClick = [this] { hide(); };
+    ButtonFormatImp = ControleFiche<TSXbsSkinButton>(client, "ButtonFormatImp", QRect(8, yBoutons, 300, 26));
+    ButtonFormatImp->SetCaption(TxtOuDefaut(u"SupConstFormatImpression", QStringLiteral("Gestion des paramètres d'impression")));
+    ButtonFormatImp->OnClick = [this] { ButtonFormatImpClick(); };
+    ButtonFormatImp->hide();
     resize(LargeurFiche + 2 * BorderWidth(), HauteurFiche + height() - client->height());
 }
 
@@ -476,7 +482,20 @@ void TFicheImpressionPlanningSemaine::Preparer()
     PageControl1->setCurrentIndex(FSheetActive >= 0 && FSheetActive < PageControl1->count() ? FSheetActive : 0);
     ButtonImprimer->setEnabled(true);
     ButtonImprimer->setFocus();
+    ButtonFormatImp->setVisible(AccesFormatImpression());
     ConstruireArbre();
+}
+
+void TFicheImpressionPlanningSemaine::ButtonFormatImpClick()
+{
+    if (!FPrepare)
+        return;
+    EcrireReglages();
+    TFicheFormatImpression fiche(FMonde.ContexteFormatImpression(), this);
+    fiche.SetCleProprietes(CleProprietes());
+    fiche.Afficher();
+    if (fiche.EstParametresRecharges() && fiche.GetOptionFiche())
+        RechargerReglages(*fiche.GetOptionFiche());
 }
 
 void TFicheImpressionPlanningSemaine::AjouterCibles()
@@ -928,6 +947,25 @@ void TFicheImpressionPlanningSemaine::ApercuOuImprimer(bool AApercu)
     AdapterOptionsLancement(FRapport->Options(), options, FEtat);
     if (FChoixRendu)
         FChoixRendu->InitialiserRenduSelonTree(options.RenduCoursOV());
+    // The waiting box, whose interrupt button stops the run, goes before the options come back.
+    const IPtr<IProgression> patience =
+        FMonde.CreerPatience(AApercu ? TxtOuDefaut(u"EcrImpressionApercuEnCours", QStringLiteral("Aperçu en cours..."))
+                                     : TxtOuDefaut(u"EcrImpressionImpressionEnCours", QStringLiteral("Impression en cours...")));
+    struct TFinPatience
+    {
+        TRapport& Rapport;
+        IPtr<IProgression> Patience;
+        ~TFinPatience()
+        {
+            if (Patience)
+                Patience->Masquer();
+            Rapport.SetProgression({});
+        }
+    } finPatience{*FRapport, patience};
+    if (patience) {
+        FRapport->SetProgression(patience);
+        patience->Afficher();
+    }
     bool fait = false;
     try {
         if (PendantLancement)

@@ -32,7 +32,9 @@ TEcransImpression::TEcransImpression(TRegistreFichesImpression& ARegistre, IPtr<
     }
     EnregistrerFichesExportICAL(FRegistre, [this] { return FMondeExportICAL.get(); });
     EnregistrerFicheImpressionEmploi(FRegistre, [this] { return FMondeImpressionEmploi.get(); });
-    EnregistrerFichesPlannings(FRegistre, [this] { return FMondeImpressionEmploi.get(); }, [] { return DonnerParametresUtilisateur(); });
+    EnregistrerFichesPlannings(
+        FRegistre, [this] { return FMondeImpressionEmploi.get(); }, [] { return DonnerParametresUtilisateur(); },
+        [this] { return &FJoursPlanning; });
 }
 
 TEcransImpression::~TEcransImpression()

@@ -16,6 +16,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/impression/JoursPlanningProgramme.h"
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 
@@ -61,6 +62,8 @@ private:
     Possede<TMondeExportICAL> FMondeExportICAL;
     // What the timetable print dialog asks of the open base.
     Possede<TMondeImpressionEmploiProgramme> FMondeImpressionEmploi;
+    // The day a planning display shows alone, for the general planning print dialog.
+    TJoursPlanningProgramme FJoursPlanning;
 };
 
 } // namespace orv

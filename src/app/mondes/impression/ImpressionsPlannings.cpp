@@ -5,6 +5,7 @@
 #include "printing/dialogues/RegistreFichesImpression.h"
 #include "printing/listes/DefinitionImpressionOV.h"
 #include "printing/occupation/FicheImpressionOccupation.h"
+#include "printing/plannings/FicheImpressionPlanningGeneral.h"
 #include "printing/plannings/FicheImpressionPlanningSemaine.h"
 
 #include <QStringList>
@@ -29,6 +30,14 @@ constexpr std::array<TEntreePlanning, 3> EntreesPlanningSemaine{{
     {u"SALLES", u"ImpSallePlanningParSemaine"},
 }};
 
+// The resource planning displays; the general planning of courses comes after them.
+constexpr std::array<TEntreePlanning, 4> EntreesPlanningGeneral{{
+    {u"PROFESSEURS", u"ImpEnseignantPlanningGeneral"},
+    {u"CLASSES", u"ImpDiplomePlanningGeneral"},
+    {u"SALLES", u"ImpSallePlanningGeneral"},
+    {u"COURS", u"ImpCoursPlanningGeneral"},
+}};
+
 constexpr std::array<TEntreePlanning, 4> EntreesOccupation{{
     {u"PROFESSEURS", u"ImpEnseignantIndisponibilite", u"ImpEnseignantIndisponibilitePlanning"},
     {u"CLASSES", u"ImpDiplomeIndisponibilite", u"ImpDiplomeIndisponibilitePlanning"},
@@ -49,6 +58,21 @@ TRegistreFichesImpression::TFabrique Fabrique(std::function<TMondeImpressionEmpl
     };
 }
 
+// The general planning dialog also asks for the days of the display it is opened from.
+TRegistreFichesImpression::TFabrique FabriqueGeneral(std::function<TMondeImpressionEmploiProgramme*()> AMonde,
+                                                     std::function<TParametresUtilisateur*()> AParametres,
+                                                     std::function<const IMondeImpressionPlanning*()> AJours)
+{
+    return [AMonde, AParametres, AJours](QWidget* AProprietaire) -> TSXSkinFormImpression* {
+        TMondeImpressionEmploiProgramme* monde = AMonde ? AMonde() : nullptr;
+        if (!monde)
+            return nullptr;
+        return FairePossede<TFicheImpressionPlanningGeneral>(*monde, monde->Base(), AParametres ? AParametres() : nullptr,
+                                                             AJours ? AJours() : nullptr, AProprietaire)
+            .release();
+    };
+}
+
 } // namespace
 
 void DeclarerImpressionsPlannings(IDefinitionImpressionOV& ACatalogue)
@@ -58,6 +82,12 @@ void DeclarerImpressionsPlannings(IDefinitionImpressionOV& ACatalogue)
         const QStringList chemin{QString::fromUtf16(e.Onglet), QStringLiteral("PLANNINGHEBDONG")};
         ACatalogue.AjouterImpression(semaine, chemin, QString::fromUtf16(e.Cle));
         ACatalogue.AjouterImpressionMail(chemin);
+    }
+    const QString general = QString::fromLatin1(NomClasseFicheImpressionPlanningGeneral);
+    for (const TEntreePlanning& e : EntreesPlanningGeneral) {
+        const QString onglet = QString::fromUtf16(e.Onglet);
+        const QString affichage = onglet == u"COURS" ? QStringLiteral("PLANNINGGENERALNG") : QStringLiteral("PLANNINGRESSNG");
+        ACatalogue.AjouterImpression(general, {onglet, affichage}, QString::fromUtf16(e.Cle));
     }
     const QString occupation = QString::fromLatin1(NomClasseFicheImpressionOccupation);
     const QString grille = QStringLiteral("GRILLEINDISPONG");
@@ -69,18 +99,22 @@ void DeclarerImpressionsPlannings(IDefinitionImpressionOV& ACatalogue)
 }
 
 void EnregistrerFichesPlannings(TRegistreFichesImpression& ARegistre, std::function<TMondeImpressionEmploiProgramme*()> AMonde,
-                                std::function<TParametresUtilisateur*()> AParametres)
+                                std::function<TParametresUtilisateur*()> AParametres,
+                                std::function<const IMondeImpressionPlanning*()> AJours)
 {
     ARegistre.Enregistrer(QString::fromLatin1(NomClasseFicheImpressionPlanningSemaine),
                           Fabrique<TFicheImpressionPlanningSemaine>(AMonde, AParametres));
     ARegistre.Enregistrer(QString::fromLatin1(NomClasseFicheImpressionOccupation),
                           Fabrique<TFicheImpressionOccupation>(AMonde, AParametres));
+    ARegistre.Enregistrer(QString::fromLatin1(NomClasseFicheImpressionPlanningGeneral),
+                          FabriqueGeneral(AMonde, AParametres, AJours));
 }
 
 void RetirerFichesPlannings(TRegistreFichesImpression& ARegistre)
 {
     ARegistre.Retirer(QString::fromLatin1(NomClasseFicheImpressionPlanningSemaine));
     ARegistre.Retirer(QString::fromLatin1(NomClasseFicheImpressionOccupation));
+    ARegistre.Retirer(QString::fromLatin1(NomClasseFicheImpressionPlanningGeneral));
 }
 
 } // namespace orv

@@ -1,4 +1,4 @@
-// The weekly planning and occupation print dialogs in the program's print catalogue: the entries
+// The weekly planning, general planning and occupation print dialogs in the program's print catalogue: the entries
 // of their displays with their settings keys and mail prints, and no dialog made while no base
 // is open.
 
@@ -37,6 +37,10 @@ TEST(ImpressionsPlannings, LesEntreesDesPlanningsEtDesGrillesDIndisponibilites)
         {"GROUPES.GRILLEINDISPONG.INDISPOSPLANNING", "TFicheImpressionOccupation", "ImpGroupeIndisponibilitePlanning", false},
         {"SALLES.GRILLEINDISPONG", "TFicheImpressionOccupation", "ImpSalleIndisponibilite", false},
         {"SALLES.GRILLEINDISPONG.INDISPOSPLANNING", "TFicheImpressionOccupation", "ImpSalleIndisponibilitePlanning", false},
+        {"PROFESSEURS.PLANNINGRESSNG", "TFicheImpressionPlanningGeneral", "ImpEnseignantPlanningGeneral", false},
+        {"CLASSES.PLANNINGRESSNG", "TFicheImpressionPlanningGeneral", "ImpDiplomePlanningGeneral", false},
+        {"SALLES.PLANNINGRESSNG", "TFicheImpressionPlanningGeneral", "ImpSallePlanningGeneral", false},
+        {"COURS.PLANNINGGENERALNG", "TFicheImpressionPlanningGeneral", "ImpCoursPlanningGeneral", false},
     };
     for (const TCas& c : cas) {
         SCOPED_TRACE(c.Chemin);
@@ -55,11 +59,13 @@ TEST(ImpressionsPlannings, SansBaseOuverteAucuneFicheNEstFaite)
 {
     TRegistreFichesImpression registre;
     EnregistrerFichesPlannings(registre, [] { return nullptr; }, [] { return nullptr; });
-    for (const char* classe : {NomClasseFicheImpressionPlanningSemaine, NomClasseFicheImpressionOccupation}) {
+    for (const char* classe : {NomClasseFicheImpressionPlanningSemaine, NomClasseFicheImpressionOccupation,
+                               NomClasseFicheImpressionPlanningGeneral}) {
         SCOPED_TRACE(classe);
         EXPECT_TRUE(registre.EstEnregistree(QString::fromLatin1(classe)));
         EXPECT_EQ(registre.Creer(QString::fromLatin1(classe), nullptr), nullptr);
     }
     RetirerFichesPlannings(registre);
     EXPECT_FALSE(registre.EstEnregistree(QString::fromLatin1(NomClasseFicheImpressionOccupation)));
+    EXPECT_FALSE(registre.EstEnregistree(QString::fromLatin1(NomClasseFicheImpressionPlanningGeneral)));
 }

@@ -21,6 +21,7 @@
 #include "printing/testing/CiblesEssai.h"
 #include "printing/testing/ImprimanteEssai.h"
 #include "printing/testing/ImprimantesEssai.h"
+#include "printing/testing/ProgressionEssai.h"
 #include "users/base/DroitsFonctionnels.h"
 
 namespace orv::test {
@@ -49,12 +50,21 @@ public:
     void ChoisirCalendrier(TSXSkinObjetDomaine&, int32_t) override {}
     QString TexteSemaine(int32_t ASemaine) const override { return QString::number(ASemaine); }
     bool ParametrerCalendriers() override { return false; }
-    // Neither students selected, nor saved settings, print templates, waiting box, apprenticeship
+    // Neither students selected, nor saved settings, print templates, apprenticeship
     // figures nor mail sender: the dialogs' own defaults.
     bool AvecEtudiantsSelectionnes() const override { return false; }
     TProprietes* ReglagesImpression(const QString&) override { return nullptr; }
     TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
-    IPtr<IProgression> CreerPatience(const QString&) override { return {}; }
+    // A waiting box only with AvecPatience, interrupting after InterruptionApres steps.
+    IPtr<IProgression> CreerPatience(const QString& ACaption) override
+    {
+        if (!AvecPatience)
+            return {};
+        Patience = CreerPartage<TProgressionEssai>();
+        Patience->InterruptionApres = InterruptionApres;
+        TitrePatience = ACaption;
+        return IPtr<IProgression>(Patience.get());
+    }
     std::optional<TFiguresRecapitulatifCFA> FiguresCFA(uint32_t) override { return std::nullopt; }
     IEnvoiCourrielsImp* EnvoiCourriels() override { return nullptr; }
 
@@ -63,6 +73,10 @@ public:
     TypeGenreListe Genre;
     TypeDomaine Domaine;
     bool SansListes = false;
+    bool AvecPatience = false;
+    int32_t InterruptionApres = -1;
+    IPtr<TProgressionEssai> Patience;
+    QString TitrePatience;
     TImprimanteEssai FImprimante;
     TImprimantesEssai FImprimantes;
     TDialoguesCibleEssai FDialogues;

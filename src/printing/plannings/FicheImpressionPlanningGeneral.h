@@ -1,0 +1,245 @@
+#pragma once
+// TFicheImpressionPlanningGeneral: the dialog that prints general plannings: grids whose lines
+// are resources (teachers, promotions or rooms) and whose other axis is the hours of one or
+// several days, over a chosen period: all days in one grid, one grid a day, or days not chained,
+// with as many resources a grid and grids a page as the user chooses. Opened from a resource
+// planning display it prints that display's genre; from the general planning of courses it
+// prints the three genres, the user choosing which one the content and title trees show. Opened
+// on a display showing one day, only that day is checked, and the day set read from the settings
+// is what is written back. A run adapts some options to itself; they are put back after it
+// whatever happened. The dialog closes only when an output went through.
+//
+//   TFicheImpressionPlanningGeneral fiche(monde, base, &parametres, &jours, proprietaire);
+//   fiche.Init({"COURS", "PLANNINGGENERALNG"}, reglages, nullptr, QStringLiteral("ImpCoursPlanningGeneral"));
+//   fiche.exec();
+//
+// Threads: the user-interface thread only.
+
+#include "domain/temps/JourOV.h"
+#include "printing/dialogues/SXSkinFormImpression.h"
+#include <optional>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QSpinBox;
+class QWidget;
+
+namespace orv {
+
+class IMondeImpressionEmploi;
+class IMondeImpressionPlanning;
+class TBaseXiOV;
+class TContexteGrillesImp;
+class TDecompteImp;
+class TFrameImpDomaine;
+class TFrameImpGrilleChoixDonnees;
+class TFrameImpGrilleCible;
+class TFrameImpGrilleDisposition;
+class TFrameImpGrillePage;
+class TFrameImpGrillePresentation;
+class TImpChoixRenduClient;
+class TImprimablePlanning;
+class TJoursGrilles;
+class TListeCibleRapport;
+class TOptionsImprimablePlanning;
+class TParametresUtilisateur;
+class TRapportOV;
+class TRenduCoursOV;
+class TSXbsSkinButton;
+class TSXbsSkinPageControl;
+class TSXSkinCheckBox;
+class TSXSkinGroupBox;
+class TSXSkinImpressionPrevi;
+class TSXSkinPanel;
+class TSXSkinRadioButton;
+class TSXSkinTreeControl;
+struct TypeDroitsFonctionnels;
+enum class TypeCibleRapport : uint8_t;
+enum class TypeGenreListe : uint8_t;
+enum class TypeGenreListeAvecImpressionPlanning : uint8_t;
+
+class TFicheImpressionPlanningGeneral : public TSXSkinFormImpression
+{
+public:
+    // The world, the base, the user's settings and the display's days outlive the dialog;
+    // without settings (null) components, session numbers and calendar weeks keep their
+    // defaults; without days (null) the dialog opens on the saved days.
+    TFicheImpressionPlanningGeneral(IMondeImpressionEmploi& AMonde, TBaseXiOV& ABase, const TParametresUtilisateur* AParametres,
+                                    const IMondeImpressionPlanning* AJours, QWidget* AProprietaire = nullptr);
+    ~TFicheImpressionPlanningGeneral() override;
+
+    // The report, the targets, the settings and the frames; done once, at the first showing.
+    void Preparer();
+    // The print button (preview with AApercu): the output of the current target.
+    void ApercuOuImprimer(bool AApercu);
+    // Writes the settings into the dialog's tree (emptied first).
+    void EcrireReglages();
+    // The print settings management: the settings written, then read again when it reloaded them.
+    void ButtonFormatImpClick();
+
+    TypeGenreListe GenreListe() const { return FGenreListe; }
+    // The general mode: the three genres, one chosen in the genre combo.
+    bool ModeGeneral() const;
+    // 0 teachers, 1 promotions, 2 rooms.
+    int GenreCourant() const;
+    TypeGenreListeAvecImpressionPlanning GenrePlanning() const;
+    TRapportOV* Rapport() const { return FRapport.get(); }
+    TImprimablePlanning* ImprimablePlanning() const { return FImprimable; }
+    TListeCibleRapport* Cibles() const { return FCibles.get(); }
+    TOptionsImprimablePlanning& OptionsPlanning() const;
+    // The week-day each of the seven day boxes shows.
+    const std::array<TypeJourOV, 7>& TableJoursPlanning() const { return FTableJours; }
+    TImpChoixRenduClient* ChoixRendu(int AGenre) const { return FChoixRendu.at(size_t(AGenre)).get(); }
+    TImpChoixRenduClient* ChoixRenduTitre(int AGenre) const { return FChoixRenduTitre.at(size_t(AGenre)).get(); }
+    // Runs between the adaptation of the options and their restoring (tests watch the run's
+    // options there, or raise to interrupt it).
+    std::function<void()> PendantLancement;
+
+    TFrameImpGrilleCible* FrameCible() const { return FFrameCible; }
+    TFrameImpGrillePage* FramePage() const { return FFramePage; }
+    TFrameImpGrilleDisposition* FrameDisposition() const { return FFrameDisposition; }
+    TFrameImpGrillePresentation* FramePresentation() const { return FFramePresentation; }
+    TFrameImpDomaine* FrameDomaine() const { return FFrameDomaine; }
+    TFrameImpGrilleChoixDonnees* FrameChoixDonnees() const { return FFrameChoixDonnees; }
+
+    TSXbsSkinPageControl* PageControl1 = nullptr;
+    QWidget* tabPage = nullptr;
+    QWidget* tabContenu = nullptr;
+    QWidget* tabDisposition = nullptr;
+    QWidget* tabPresentation = nullptr;
+    TSXSkinGroupBox* GroupBoxCible = nullptr;
+    TSXSkinGroupBox* GroupBoxParSemaine = nullptr;
+    TSXSkinGroupBox* GroupBoxChoixDonnees = nullptr;
+    TSXSkinPanel* PanelApercuDispo = nullptr;
+    TSXSkinImpressionPrevi* Visualisation1 = nullptr;
+
+    TSXSkinPanel* PanelSelectionGenre = nullptr;
+    QComboBox* ComboBoxChoixGenreRess = nullptr;
+    TSXSkinGroupBox* GroupBoxIndisponibilites = nullptr;
+    TSXSkinCheckBox* CheckBoxIndispo = nullptr;
+    TSXSkinCheckBox* CheckBoxVoeux = nullptr;
+    TSXSkinGroupBox* GroupBoxInformationsCours = nullptr;
+    TSXSkinTreeControl* TreeControlVCL1 = nullptr;
+    TSXSkinPanel* PanelOptions = nullptr;
+    TSXSkinGroupBox* GroupBoxIdentRessources = nullptr;
+    TSXSkinTreeControl* TreeControlIdentRessource = nullptr;
+    TSXSkinPanel* PanelOptionsDiplome = nullptr;
+    TSXSkinCheckBox* CheckBoxPourDiplomeCoursDiplome = nullptr;
+    TSXSkinCheckBox* CheckBoxPourDiplomeCoursTD = nullptr;
+    TSXSkinCheckBox* CheckBoxPourDiplomeCoursOptions = nullptr;
+    TSXSkinCheckBox* CheckBoxPourTDCoursDiplome = nullptr;
+    TSXSkinCheckBox* CheckBoxPourTDCoursPartiesLies = nullptr;
+    TSXSkinCheckBox* CheckBoxPourOptionCoursDiplome = nullptr;
+    TSXSkinCheckBox* CheckBoxPourOptionCoursPartiesLies = nullptr;
+    TSXSkinCheckBox* CheckBoxFusionCoursPartie = nullptr;
+
+    TSXSkinGroupBox* GroupBoxPlageAImprimer = nullptr;
+    QComboBox* ComboBoxHeureDebut = nullptr;
+    QComboBox* ComboBoxHeureFin = nullptr;
+    TSXSkinCheckBox* CheckBoxPlagesUtiles = nullptr;
+    std::array<TSXSkinCheckBox*, 7> CheckBoxPlageJour{};
+    TSXSkinGroupBox* GroupBoxOrientation = nullptr;
+    TSXSkinGroupBox* GroupBoxAxes = nullptr;
+    TSXSkinGroupBox* GroupBoxDispoBlocs = nullptr;
+    QLabel* LabelNombreRessourcesParGrille = nullptr;
+    QSpinBox* ComboBoxNombreRessourcesParGrille = nullptr;
+    TSXSkinCheckBox* CheckBoxRessourcesSansCours = nullptr;
+    TSXSkinCheckBox* CheckBoxSautPageChaqueRessource = nullptr;
+    TSXSkinCheckBox* CheckBoxMaximiserTranche = nullptr;
+    TSXSkinRadioButton* RadioButtonJoursMemePage = nullptr;
+    TSXSkinRadioButton* RadioButtonGrilleUnique = nullptr;
+    TSXSkinRadioButton* RadioButtonUneGrilleParJour = nullptr;
+    TSXSkinRadioButton* RadioButtonNbGrillesParPage = nullptr;
+    QComboBox* ComboBoxNombreGrillesParPage = nullptr;
+    TSXSkinCheckBox* CheckBoxMaximiserGrille = nullptr;
+    TSXSkinPanel* PanelOptionDisposition = nullptr;
+    TSXSkinGroupBox* GroupBoxPartieDiplome = nullptr;
+    TSXSkinCheckBox* CheckBoxRegrouperRessourcesMemeDiplome = nullptr;
+
+    TSXSkinGroupBox* GroupBoxHoraires = nullptr;
+    TSXSkinGroupBox* GroupBoxPolice = nullptr;
+    TSXSkinGroupBox* GroupBoxLignesGrille = nullptr;
+    TSXSkinGroupBox* GroupBoxCouleurs = nullptr;
+    TSXSkinGroupBox* GroupBoxRenvois = nullptr;
+    TSXSkinCheckBox* CheckBoxRenvoisParBloc = nullptr;
+    TSXSkinRadioButton* RadioButtonRenvoisAucun = nullptr;
+    TSXSkinRadioButton* RadioButtonRenvoisPage = nullptr;
+    TSXSkinRadioButton* RadioButtonRenvoisCumules = nullptr;
+    TSXSkinRadioButton* RadioButtonRenvoisGrille = nullptr;
+    QLabel* LabelInfoNbLignesSousGrille = nullptr;
+
+    TSXbsSkinButton* ButtonImprimer = nullptr;
+    TSXbsSkinButton* ButtonApercu = nullptr;
+    TSXbsSkinButton* ButtonFermer = nullptr;
+    // The print settings management, shown with the right to it.
+    TSXbsSkinButton* ButtonFormatImp = nullptr;
+
+protected:
+    void showEvent(QShowEvent* AEvenement) override;
+    void hideEvent(QHideEvent* AEvenement) override;
+
+private:
+    void Construire();
+    void ConstruirePageContenu();
+    void ConstruirePageDisposition();
+    void ConstruirePagePresentation();
+    void Defauts();
+    void DefautsRendu(int AGenre);
+    void LireReglages();
+    void InitialiserCadres();
+    void GenreIdentification(int AGenre);
+    void ConstruireArbres(int AGenre);
+    void CocherDepuisOptions();
+    void JoursDepuisCases();
+    void Activations();
+    void ActualiserRenvois();
+    void ChangerGrillesParPage();
+    void CibleChangee();
+    void DispositionChangee();
+    void FiltreDepuisCases();
+    void ActualiserPageVisualisation();
+    void ActualiserVisualisation();
+    TRenduCoursOV* Rendu(int AGenre) const;
+    TypeCibleRapport CibleCourante() const;
+
+    IMondeImpressionEmploi& FMonde;
+    TBaseXiOV& FBase;
+    const TParametresUtilisateur* FParametres;
+    const IMondeImpressionPlanning* FJours;
+    TypeGenreListe FGenreListe;
+    std::unique_ptr<TDecompteImp> FDecompte;
+    std::unique_ptr<TContexteGrillesImp> FContexte;
+    std::unique_ptr<TRapportOV> FRapport;
+    std::unique_ptr<TListeCibleRapport> FCibles;
+    std::array<std::unique_ptr<TImpChoixRenduClient>, 3> FChoixRendu;
+    std::array<std::unique_ptr<TImpChoixRenduClient>, 3> FChoixRenduTitre;
+    TFrameImpGrilleCible* FFrameCible = nullptr;
+    TFrameImpGrillePage* FFramePage = nullptr;
+    TFrameImpGrilleDisposition* FFrameDisposition = nullptr;
+    TFrameImpGrillePresentation* FFramePresentation = nullptr;
+    TFrameImpDomaine* FFrameDomaine = nullptr;
+    TFrameImpGrilleChoixDonnees* FFrameChoixDonnees = nullptr;
+    TImprimablePlanning* FImprimable = nullptr;
+    TJoursGrilles* FSources = nullptr;
+    // The user's rights when the dialog was prepared (the target frame keeps a reference).
+    std::unique_ptr<TypeDroitsFonctionnels> FDroits;
+    std::array<TypeJourOV, 7> FTableJours{1, 2, 3, 4, 5, 6, 7};
+    // The day preselected from a display that shows one day; none otherwise.
+    std::optional<TypeJourOV> FJourActifOuverture;
+    // The day set read from the settings, written back in place of the preselected day.
+    TypeEnsembleJoursOV FSauvegardeJour;
+    int32_t FSheetActive = 0;
+    int32_t FGrillesParPage = 1;
+    bool FAvecComposantes = false;
+    bool FAvecNoSemainesCalendaires = false;
+    bool FAvecNumeroOrdreSessionCours = false;
+    bool FPrepare = false;
+    bool FEnLancement = false;
+    bool FCasesChargees = false;
+};
+
+} // namespace orv
