@@ -10,6 +10,7 @@
 // creations, so the runs are linear in the lines (the bench allows x12 for x10). The second run
 // must create nothing: a teacher it adds stops the bench with an error.
 
+#include "domain/ressources/Ressource.h"
 #include "exchange/genres/enseignants/ExportProfesseur.h"
 #include "exchange/genres/enseignants/ImportProfesseur.h"
 #include "exchange/genres/enseignants/Module.h"
