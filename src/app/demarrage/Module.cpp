@@ -13,6 +13,7 @@
 #include "display/parcours/Module.h"
 #include "display/principal/Module.h"
 #include "exchange/genres/basestatutaire/Module.h"
+#include "exchange/genres/enseignants/Module.h"
 #include "exchange/genres/cours/Module.h"
 #include "exchange/genres/eleves/Module.h"
 #include "exchange/genres/salles/Module.h"
@@ -82,6 +83,7 @@ void InitialiserModule_app_demarrage()
     InitialiserModule_exchange_genres_eleves();
     InitialiserModule_exchange_genres_salles();
     InitialiserModule_exchange_genres_basestatutaire();
+    InitialiserModule_exchange_genres_enseignants();
     // The automatic iCalendar export registered at start-up: its texts.
     InitialiserModule_printing_ical();
     InitialiserModule_printing_ical_dialogues();

@@ -9,6 +9,7 @@
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "core/fichiers/RegistreApplication.h"
+#include "business/cumuls/TauxOccupation.h"
 #include "data/basexi/ListeNetBases.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "domain/cours/Cours.h"
@@ -20,6 +21,7 @@
 #include "domain/ressources/Ressource.h"
 #include "exchange/genres/basestatutaire/ExportBaseStatutaire.h"
 #include "exchange/genres/cours/ExportCours.h"
+#include "exchange/genres/enseignants/ExportProfesseur.h"
 #include "exchange/genres/parents/ExportParent.h"
 #include "exchange/genres/salles/ExportSalle.h"
 #include "exchange/ov/base/OptionsFormatExportOV.h"
@@ -135,6 +137,46 @@ void TMondeExportProgramme::Informer(const QString& ATexte)
     OzmMessage(true, ATexte, QString(), TOzMMsgDlgType::MDTInformation, MDBOK);
 }
 
+// The teachers whose row of the teacher list is extracted and visible, by name.
+std::vector<uint32_t> TMondeExportProgramme::ProfesseursDeLaListe() const
+{
+    std::vector<uint32_t> professeurs;
+    TypeRessource masque;
+    masque.Genre = TypeGenreRessource::Professeur;
+    TXiRelationRessources* lignes = FBase.XiRelationRessources();
+    for (const uint32_t p : FBase.XiRessource()->FIndexParGenreEtNomEtPrenomEtCode->TrouverNumeros(masque, 1))
+        for (const uint32_t l : lignes->NumerosArticlesDeRessource2Numero(p)) {
+            TypeRelationRessources ligne;
+            if (lignes->TryGet(l, ligne) && ligne.NumeroRessource1 == p && ligne.EstExtrait && ligne.EstVisualisable) {
+                professeurs.push_back(p);
+                break;
+            }
+        }
+    return professeurs;
+}
+
+// T1, T2 and T3 actualised as the follow-up computes them when the user shows actualised values
+// (outside an apprenticeship centre, or on its annual recap); none otherwise.
+TypeQuotitesActualisees TMondeExportProgramme::QuotitesActualisees() const
+{
+    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    const bool cfa = FBase.ParametresConfiguration() && FBase.ParametresConfiguration()->FActivationCFA;
+    if (!parametres || !parametres->AfficherValeursActualisees() ||
+        (cfa && IdAffichage().compare(QLatin1StringView("CFARECAPANNUEL"), Qt::CaseInsensitive) != 0))
+        return {};
+    std::shared_ptr<IParametresUtilisateurClient> client(ClientParametresUtilisateur(*parametres).release());
+    return [client](uint32_t AProfesseur, int32_t& AT1, int32_t& AT2, int32_t& AT3) {
+        TEntreesControleCFA entrees;
+        if (!ChargerEntreesControleCFA(AProfesseur, *client, Now(), entrees))
+            return false;
+        const TFiguresControleCFA figures = CalculerControleCFA(entrees);
+        AT1 = figures.QuotiteT1Actualisee;
+        AT2 = figures.QuotiteT2Actualisee;
+        AT3 = figures.QuotiteT3Actualisee;
+        return true;
+    };
+}
+
 void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExportOV& AOptions)
 {
     // Without a period chosen, the weeks the user displays; every week when he displays none.
@@ -143,39 +185,30 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
         const TypeDomaine affichees = parametres ? parametres->DomaineAffichage() : TypeDomaine();
         AOptions.SetDomaine(affichees.EstVide() ? DomainePlein : affichees);
     }
-    // The teachers whose row of the teacher list is extracted and visible, by name; their T1, T2
-    // and T3 actualised as the follow-up computes them when the user shows actualised values
-    // (outside an apprenticeship centre, or on its annual recap).
-    if (auto* statutaire = dynamic_cast<TExportBaseStatutaire*>(&AExport)) {
-        std::vector<uint32_t> professeurs;
-        TypeRessource masque;
-        masque.Genre = TypeGenreRessource::Professeur;
-        TXiRelationRessources* lignes = FBase.XiRelationRessources();
-        for (const uint32_t p : FBase.XiRessource()->FIndexParGenreEtNomEtPrenomEtCode->TrouverNumeros(masque, 1))
-            for (const uint32_t l : lignes->NumerosArticlesDeRessource2Numero(p)) {
-                TypeRelationRessources ligne;
-                if (lignes->TryGet(l, ligne) && ligne.NumeroRessource1 == p && ligne.EstExtrait && ligne.EstVisualisable) {
-                    professeurs.push_back(p);
-                    break;
-                }
-            }
-        statutaire->SetProfesseursExtraits(std::move(professeurs));
-        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-        const bool cfa = FBase.ParametresConfiguration() && FBase.ParametresConfiguration()->FActivationCFA;
-        if (parametres && parametres->AfficherValeursActualisees() &&
-            (!cfa || IdAffichage().compare(QLatin1StringView("CFARECAPANNUEL"), Qt::CaseInsensitive) == 0)) {
-            std::shared_ptr<IParametresUtilisateurClient> client(ClientParametresUtilisateur(*parametres).release());
-            statutaire->SetQuotitesActualisees([client](uint32_t AProfesseur, int32_t& AT1, int32_t& AT2, int32_t& AT3) {
-                TEntreesControleCFA entrees;
-                if (!ChargerEntreesControleCFA(AProfesseur, *client, Now(), entrees))
-                    return false;
-                const TFiguresControleCFA figures = CalculerControleCFA(entrees);
-                AT1 = figures.QuotiteT1Actualisee;
-                AT2 = figures.QuotiteT2Actualisee;
-                AT3 = figures.QuotiteT3Actualisee;
-                return true;
-            });
+    // The teachers of the teacher list, their actualised quotas and their occupation texts.
+    if (auto* professeurs = dynamic_cast<TExportProfesseur*>(&AExport)) {
+        professeurs->SetProfesseursExtraits(ProfesseursDeLaListe());
+        if (TypeQuotitesActualisees calcul = QuotitesActualisees())
+            professeurs->SetQuotitesActualisees(std::move(calcul));
+        professeurs->SetFormateurOccupation([](uint32_t ARessource, int32_t ATaux, const TypeDomaine& ASemaines,
+                                               TypeAffichageOccupation AGenre, bool AEnDecimal) {
+            // A mode past the two of FormaterValeurPonderee writes the duration alone.
+            const int32_t mode = AGenre == TypeAffichageOccupation::AOccup_Taux    ? ModeTaux
+                                 : AGenre == TypeAffichageOccupation::AOccup_Duree ? ModeTaux + 1
+                                                                                   : ModeValeurSurDisponible;
+            return FormaterValeurPonderee(ARessource, ATaux, ASemaines, QStringLiteral("h"), false, AEnDecimal, mode);
+        });
+        if (const TParametresUtilisateur* parametres = DonnerParametresUtilisateur()) {
+            professeurs->SetSemainesAffichage(parametres->DomaineAffichage());
+            professeurs->SetGenreAffichageOccupation(
+                int32_t(parametres->GetGenreAffichageOccup(TypeGenreOccupation::GOccup_Professeur)));
         }
+        return;
+    }
+    if (auto* statutaire = dynamic_cast<TExportBaseStatutaire*>(&AExport)) {
+        statutaire->SetProfesseursExtraits(ProfesseursDeLaListe());
+        if (TypeQuotitesActualisees calcul = QuotitesActualisees())
+            statutaire->SetQuotitesActualisees(std::move(calcul));
         return;
     }
     // The parents the user's parents list shows and he extracted.

@@ -15,7 +15,11 @@
 #include "app/mondes/hote/HoteEcranProgramme.h"
 #include "display/menus/gestion/CommandesEchanges.h"
 #include "exchange/dialogues/export/MondeExport.h"
+#include "exchange/genres/basestatutaire/ExportBaseStatutaire.h"
 #include "platform/rtl/Possede.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace orv {
 
@@ -54,6 +58,9 @@ public:
     bool EditerCalendriers() override;
 
 private:
+    std::vector<uint32_t> ProfesseursDeLaListe() const;
+    TypeQuotitesActualisees QuotitesActualisees() const;
+
     TBaseXiOV& FBase;
     // The connected user's calendars, for the period's week panel; none without a user.
     Possede<TCalendriersUtilisateurConnecte> FCalendriers;

@@ -1,0 +1,126 @@
+#pragma once
+// TExportProfesseur: the teachers of the base, one line each, or one line per family when the
+// families go one per line ("NUMERO" then 4.001, 4.002...). The dialog exports the teachers its
+// world hands in (those the teachers list shows and the user extracted), in display order; a
+// scheduled run every named teacher, by name.
+//
+//   Possede<TExportProfesseur> exp = Creer<TExportProfesseur>();
+//   exp->SetXiBase(&base);
+//   exp->SetProfesseursExtraits(professeursDeLaListe);
+//   exp->SetFormateurOccupation(formateur);     // the program's occupation texts
+//   exp->SetQuotitesActualisees(calcul);        // when the user shows actualised values
+//   exp->LancerExport(cible, correspondance, handler, nullptr);
+//
+// "PROVINCE" exists only in the Italian version; the apprenticeship-centre figures (from "T1"
+// on) only when the open base has that option on, both read when the fields are declared.
+
+#include "exchange/genres/basestatutaire/ExportBaseStatutaire.h"
+#include "exchange/ov/base/ExportOV.h"
+#include "exchange/ov/base/OptionsFormatExportOV.h"
+#include "exchange/ov/champs/ChampsExportOccupationOV.h"
+#include "users/parametres/EnumerationsParametresUtilisateur.h"
+#include "values/temps/Domaine.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace orv {
+
+class TChampExportDate;
+class TChampExportDouble;
+class TChampExportDureeOV;
+class TChampExportFamillesOV;
+class TChampExportInteger;
+class TChampExportMatiereProfOV;
+class TChampExportPortableOV;
+class TChampExportProvinceOV;
+class TChampExportString;
+
+class TExportProfesseur : public TExportOV
+{
+public:
+    ORV_META_CLASSE_DECLAREE(TExportProfesseur, TExportOV)
+    TExportProfesseur();
+    ~TExportProfesseur() override;
+
+    // The teachers of the user's list (the dialog's export), in their order; unused unattended.
+    void SetProfesseursExtraits(std::vector<uint32_t> AProfesseurs) { FProfesseursExtraits = std::move(AProfesseurs); }
+    // The occupation texts; none: the occupation columns stay empty.
+    void SetFormateurOccupation(const TFormateurOccupationOV& AFormateur);
+    // The user's display weeks, for the period's occupation.
+    void SetSemainesAffichage(const TypeDomaine& ASemaines);
+    // Given when the quotas are written actualised; none: the stored quotas.
+    void SetQuotitesActualisees(TypeQuotitesActualisees ACalcul) { FActualisation = std::move(ACalcul); }
+    // The user's occupation display kind (0 volume, 1 rate, 2 course duration), for the columns.
+    void SetGenreAffichageOccupation(int32_t AGenre) { FGenreAffichageOccupation = AGenre; }
+
+    void InitialiserExport(TCibleExport& ACible) override;
+    bool ProchainTupleExport(TCibleExport& ACible, TCorrespondanceExport& ACorrespondance) override;
+    // By the name of a column of the teachers list ("ColProfNom"...).
+    QStringList GetNomRefChampsParNomColonneAffichage(const QString& ANomColonne) const override;
+
+protected:
+    void DeclarerChamps() override;
+
+private:
+    void RemplirNumero();
+    void RemplirProfesseur(uint32_t AProfesseur);
+
+    std::vector<uint32_t> FProfesseursExtraits;
+    std::vector<uint32_t> FListeProfs;
+    TypeQuotitesActualisees FActualisation;
+    int32_t FGenreAffichageOccupation = 0;
+    TOptionsFormatExportOV FOptionsParDefaut;
+    const TOptionsFormatExportOV* FOptions = nullptr;
+    int32_t FCptSsLigne = 1;
+    bool FFamillesParLigne = false;
+
+    TChampExportString* FNumero = nullptr;
+    TChampExportString* FUID = nullptr;
+    TChampExportString* FCAS = nullptr;
+    TChampExportString* FCode = nullptr;
+    TChampExportString* FCivilite = nullptr;
+    TChampExportString* FNom = nullptr;
+    TChampExportString* FNomJF = nullptr;
+    TChampExportString* FPrenom = nullptr;
+    TChampExportString* FEmail = nullptr;
+    TChampExportDate* FDateNaissance = nullptr;
+    std::array<TChampExportString*, 4> FAdresses{};
+    TChampExportString* FCodePostal = nullptr;
+    TChampExportString* FVille = nullptr;
+    TChampExportProvinceOV* FProvince = nullptr;
+    TChampExportString* FPays = nullptr;
+    TChampExportString* FFixe = nullptr;
+    TChampExportPortableOV* FPortable = nullptr;
+    TChampExportPortableOV* FPortableIndicatif = nullptr;
+    TChampExportString* FIdConnexion = nullptr;
+    TChampExportFamillesOV* FFamille = nullptr;
+    TChampExportDureeOV* FApport = nullptr;
+    TChampExportDureeOV* FMHJ = nullptr;
+    TChampExportDureeOV* FMHH = nullptr;
+    TChampExportMatiereProfOV* FMatiereNom = nullptr;
+    TChampExportMatiereProfOV* FMatiereCode = nullptr;
+    TChampExportMatiereProfOV* FMatiereID = nullptr;
+    TChampExportDureeOV* FTotal = nullptr;
+    TChampExportDureeOV* FPonderation = nullptr;
+    TChampExportDureeOV* FEcart = nullptr;
+    std::array<TChampExportOccAnnuelleOV*, 3> FOccAnnuelle{};
+    std::array<TChampExportOccPeriodeOV*, 3> FOccPeriode{};
+    // The apprenticeship-centre figures; null when the option is off.
+    TChampExportDureeOV* FT1 = nullptr;
+    TChampExportDureeOV* FT2 = nullptr;
+    TChampExportDureeOV* FT3 = nullptr;
+    TChampExportInteger* FNbMois = nullptr;
+    TChampExportDureeOV* FApportMensuel = nullptr;
+    TChampExportString* FMode = nullptr;
+    TChampExportString* FStatut = nullptr;
+    TChampExportDouble* FCoefficient = nullptr;
+    TChampExportDureeOV* FMaxHebdo = nullptr;
+    TChampExportDureeOV* FMaxCycle = nullptr;
+};
+
+// The apprenticeship-centre option of the base is on (none: off).
+bool AvecOptionCFA(const TBaseXiOV* ABase);
+
+} // namespace orv

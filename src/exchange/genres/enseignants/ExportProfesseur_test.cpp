@@ -1,0 +1,189 @@
+// The teachers' export over bases built in the test: the lines written (none without a teacher,
+// one per family with families one per line, the occupancy texts of the program's formatter and
+// the quotas), and the fields offered by the country version and the apprenticeship-centre option.
+
+#include "exchange/genres/enseignants/ExportProfesseur.h"
+
+#include "domain/parametres/ParametresConfiguration.h"
+#include "domain/ressources/Ressource.h"
+#include "exchange/genres/enseignants/Module.h"
+#include "exchange/moteur/ChampExport.h"
+#include "exchange/moteur/CibleExport.h"
+#include "exchange/moteur/CorrespondanceExport.h"
+#include "exchange/ov/base/OptionsFormatExportOV.h"
+#include "exchange/ov/recherche/RechercheFamilles.h"
+#include "exchange/ov/testing/BaseImportOVEssai.h"
+#include "runtime/application/ApplicationOV.h"
+#include "timetable/base/BaseXiOV.h"
+#include "values/testing/TexteQtEssai.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace orv {
+namespace {
+
+using TG = TypeGenreRessource;
+
+// A target that keeps each tuple as its texts joined by ";", with the timetable's options.
+class TCibleProfesseursEssai : public TCibleExport
+{
+public:
+    void InitialiserCible(TCorrespondanceExport& ACorrespondance) override { ACorrespondance.InitialiserArbre(Options); }
+    void ExporterTuple(TCorrespondanceExport& ACorrespondance) override
+    {
+        QStringList textes;
+        TChampImportExport* champ = nullptr;
+        QVariant valeur;
+        ACorrespondance.InitialiserParcoursArbre();
+        while (ACorrespondance.GetNextDonneeExport(Options, champ, valeur)) {
+            textes << valeur.toString();
+            valeur = QVariant();
+        }
+        Lignes << textes.join(QLatin1Char(';'));
+    }
+    TOptionsFormatImportExport* GetOptionsFormat() const override { return &Options; }
+
+    mutable TOptionsFormatExportOV Options;
+    QStringList Lignes;
+};
+
+class ExportProfesseur : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        InitialiserModule_exchange_genres_enseignants();
+        DefinirVersionPaysCourante(uint8_t(TypePaysDistribution::FRANCE));
+    }
+    void TearDown() override { DefinirVersionPaysCourante(uint8_t(TypePaysDistribution::FRANCE)); }
+};
+
+uint32_t Professeur(test::TBaseImportOVEssai& B, const QString& ANom, const QString& APrenom)
+{
+    const uint32_t p = B.Vide.Ressource(TG::Professeur, ANom);
+    TypeRessource r = B.Base->XiRessource()->Get(p);
+    r.Prenom = APrenom;
+    r.TauxOccupation1 = 90;
+    r.QuotiteT1 = 35000;
+    B.Base->XiRessource()->ModifierCS(p, r);
+    return p;
+}
+
+// The teacher's place in a new sub-family of the family of that name.
+void Famille(test::TBaseImportOVEssai& B, uint32_t AProfesseur, const QString& AFamille, const QString& ASousFamille)
+{
+    const TContexteRechercheImport c = B.Contexte();
+    const TypeReponseRecherche f = TrouverOuCreerFamille(c, AFamille, TypeGenreFamilles::GF_Professeurs);
+    const TypeReponseRecherche s = TrouverOuCreerSousFamille(c, ASousFamille, f.Numero, TypeGenreFamilles::GF_Professeurs);
+    ASSERT_NE(s.Numero, 0u);
+    ASSERT_NE(TrouverOuCreerRelationFamille(c, f.Numero, s.Numero, AProfesseur, TypeGenreFamilles::GF_Professeurs).Numero,
+              0u);
+}
+
+struct TCasExport
+{
+    const char* Nom;
+    std::function<std::vector<uint32_t>(test::TBaseImportOVEssai&)> Base;
+    QStringList Champs;
+    bool UneFamilleParLigne;
+    QStringList Attendu;
+};
+
+TEST_F(ExportProfesseur, LignesEcrites)
+{
+    const std::vector<TCasExport> cas{
+        {"aucun enseignant : aucune ligne", [](test::TBaseImportOVEssai&) { return std::vector<uint32_t>{}; },
+         {"NUMERO", "NOM"}, false, {}},
+        {"une famille par ligne : trois familles, puis aucune",
+         [](test::TBaseImportOVEssai& B) {
+             const uint32_t m = Professeur(B, u"Martin"_qs, u"Paul"_qs);
+             Famille(B, m, u"Pôle"_qs, u"Sciences"_qs);
+             Famille(B, m, u"Contrat"_qs, u"Titulaire"_qs);
+             Famille(B, m, u"Site"_qs, u"Nord"_qs);
+             return std::vector<uint32_t>{m, Professeur(B, u"Petit"_qs, u"Jean"_qs)};
+         },
+         {"NUMERO", "NOM", "FAMILLES"}, true,
+         {"1.001;Martin;<Contrat>Titulaire", "1.002;Martin;<Pôle>Sciences", "1.003;Martin;<Site>Nord", "2.001;Petit;"}},
+        {"les enseignants de la liste, dans son ordre ; les autres ressources écartées",
+         [](test::TBaseImportOVEssai& B) {
+             const uint32_t m = Professeur(B, u"Martin"_qs, u"Paul"_qs);
+             const uint32_t a = Professeur(B, u"Aubert"_qs, u"Anne"_qs);
+             return std::vector<uint32_t>{m, B.Vide.Ressource(TG::Salle, u"101"_qs), a};
+         },
+         {"NUMERO", "NOM", "PRENOM"}, false, {"1;Martin;Paul", "2;Aubert;Anne"}},
+        {"l'occupation : le taux de référence de l'enseignant remis au formateur, par genre",
+         [](test::TBaseImportOVEssai& B) { return std::vector<uint32_t>{Professeur(B, u"Martin"_qs, u"Paul"_qs)}; },
+         {"NOM", "AN_TAUX", "AN_DUREE", "AN_VOL"}, false, {"Martin;90/1;90/2;90/0"}},
+    };
+    for (const TCasExport& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        test::TBaseImportOVEssai B;
+        const std::vector<uint32_t> liste = c.Base(B);
+        Possede<TExportProfesseur> exp = Creer<TExportProfesseur>();
+        exp->SetXiBase(B.Base);
+        exp->SetProfesseursExtraits(liste);
+        exp->SetFormateurOccupation([](uint32_t, int32_t ATaux, const TypeDomaine&, TypeAffichageOccupation AGenre, bool) {
+            return QStringLiteral("%1/%2").arg(ATaux).arg(int(AGenre));
+        });
+        exp->SetNombreTuple(-1);
+        TCibleProfesseursEssai cible;
+        if (c.UneFamilleParLigne)
+            cible.Options.SetOptionListe(TypeFormatExportListe::tfelUneParLigne);
+        TCorrespondanceExport correspondance(QStringLiteral("Enseignant"));
+        for (const QString& nom : c.Champs)
+            correspondance.AjouterChampAExporter(exp->GetChampParPath(nom));
+        exp->LancerExport(cible, correspondance, nullptr, nullptr);
+        EXPECT_EQ(cible.Lignes.join(QLatin1Char('\n')).toStdString(), c.Attendu.join(QLatin1Char('\n')).toStdString());
+    }
+}
+
+TEST_F(ExportProfesseur, LesQuotitesActualiseesAvecLOptionCFA)
+{
+    test::TBaseImportOVEssai B;
+    B.Base->ParametresConfiguration()->FActivationCFA = true;
+    const uint32_t martin = Professeur(B, u"Martin"_qs, u"Paul"_qs);
+    const uint32_t aubert = Professeur(B, u"Aubert"_qs, u"Anne"_qs);
+    Possede<TExportProfesseur> exp = Creer<TExportProfesseur>();
+    exp->SetXiBase(B.Base);
+    exp->SetProfesseursExtraits({martin, aubert});
+    exp->SetQuotitesActualisees([martin](uint32_t AProf, int32_t& T1, int32_t&, int32_t&) {
+        T1 = 10000;
+        return AProf == martin;
+    });
+    exp->SetNombreTuple(-1);
+    TCibleProfesseursEssai cible;
+    cible.Options.SetDureeEnDecimal(true);
+    TCorrespondanceExport correspondance(QStringLiteral("Enseignant"));
+    for (const char* nom : {"NOM", "T1"})
+        correspondance.AjouterChampAExporter(exp->GetChampParPath(QString::fromLatin1(nom)));
+    exp->LancerExport(cible, correspondance, nullptr, nullptr);
+    ASSERT_EQ(cible.Lignes.size(), 2);
+    EXPECT_NE(cible.Lignes[0].section(QLatin1Char(';'), 1), cible.Lignes[1].section(QLatin1Char(';'), 1))
+        << "the actualised T1 of the one the follow-up computes, the stored one of the other";
+    B.Base->ParametresConfiguration()->FActivationCFA = false;
+}
+
+TEST_F(ExportProfesseur, ChampsSelonLaVersionEtLOptionCFA)
+{
+    test::TBaseImportOVEssai B;
+    for (const bool cfa : {false, true})
+        for (const auto pays : {TypePaysDistribution::FRANCE, TypePaysDistribution::ITALIE}) {
+            SCOPED_TRACE(int(pays) * 10 + int(cfa));
+            DefinirVersionPaysCourante(uint8_t(pays));
+            B.Base->ParametresConfiguration()->FActivationCFA = cfa;
+            Possede<TExportProfesseur> exp = Creer<TExportProfesseur>();
+            EXPECT_EQ(exp->ChercherChampParNomRef(u"PROVINCE"_qs) != nullptr, pays == TypePaysDistribution::ITALIE);
+            for (const char* nom : {"T1", "T2", "T3", "STATUT", "T1CYCLE"})
+                EXPECT_EQ(exp->ChercherChampParNomRef(QString::fromLatin1(nom)) != nullptr, cfa) << nom;
+            EXPECT_NE(exp->ChercherChampParNomRef(u"AN_VOL"_qs), nullptr);
+        }
+    B.Base->ParametresConfiguration()->FActivationCFA = false;
+}
+
+} // namespace
+} // namespace orv
