@@ -293,9 +293,11 @@ TEST_F(DessinCalendrier, NoirEtBlancSymbolesEnBasTextesEnHautLegende)
     EXPECT_TRUE(textes.contains(QStringLiteral("Trimestre 1 : ")));
     EXPECT_TRUE(textes.contains(QStringLiteral("Période 2 : ")));
     // No colour in black and white.
-    for (const auto& op : FPage->Operations())
-        if (const auto* r = std::get_if<TOpRemplissage>(&op))
+    for (const auto& op : FPage->Operations()) {
+        if (const auto* r = std::get_if<TOpRemplissage>(&op)) {
             EXPECT_NE(r->Couleur, TDessinCalendrierPeriode::CouleurPeriode(1));
+        }
+    }
 }
 
 } // namespace
