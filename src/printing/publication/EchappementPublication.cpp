@@ -77,30 +77,8 @@ QString LitteralJS(const QString& ATexte)
 
 QString EchapperHTML(const QString& ATexte)
 {
-    QString resultat;
-    resultat.reserve(ATexte.size());
-    for (QChar c : ATexte) {
-        switch (c.unicode()) {
-        case u'&':
-            resultat += QStringLiteral("&amp;");
-            break;
-        case u'<':
-            resultat += QStringLiteral("&lt;");
-            break;
-        case u'>':
-            resultat += QStringLiteral("&gt;");
-            break;
-        case u'"':
-            resultat += QStringLiteral("&quot;");
-            break;
-        case u'\'':
-            resultat += QStringLiteral("&#39;");
-            break;
-        default:
-            resultat += c;
-        }
-    }
-    return resultat;
+    // Qt's escape of &, <, > and ", and the apostrophe too, for texts placed in quoted attributes.
+    return ATexte.toHtmlEscaped().replace(u'\'', QStringLiteral("&#39;"));
 }
 
 QString DecoderEntitesHTML(const QString& ATexte)

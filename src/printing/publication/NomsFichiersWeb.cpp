@@ -181,27 +181,8 @@ bool EstNomFichierWeb(const QString& ANom)
 
 QString EncoderNomHTML(const QString& ANom)
 {
-    QString resultat;
-    resultat.reserve(ANom.size());
-    for (QChar c : ANom) {
-        switch (c.unicode()) {
-        case u'&':
-            resultat += QStringLiteral("&amp;");
-            break;
-        case u'<':
-            resultat += QStringLiteral("&lt;");
-            break;
-        case u'>':
-            resultat += QStringLiteral("&gt;");
-            break;
-        case u'"':
-            resultat += QStringLiteral("&quot;");
-            break;
-        default:
-            resultat += c;
-        }
-    }
-    return resultat;
+    // &, <, > and " as entities: exactly what Qt's own escape does.
+    return ANom.toHtmlEscaped();
 }
 
 } // namespace orv
