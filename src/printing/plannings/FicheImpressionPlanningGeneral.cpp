@@ -2,7 +2,7 @@
 
 #include "printing/emplois/MondeImpressionEmploi.h"
 #include "printing/formats/FicheFormatImpression.h"
-#include "printing/plannings/ControlesFicheGrille.h"
+#include "printing/emplois/ControlesFicheGrille.h"
 #include "printing/plannings/MondeImpressionPlanning.h"
 
 #include "controls/boutons/SXbsSkinButton.h"

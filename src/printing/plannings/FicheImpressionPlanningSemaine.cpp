@@ -3,7 +3,7 @@
 #include "printing/emplois/MondeImpressionEmploi.h"
 #include "printing/formats/FicheFormatImpression.h"
 #include "runtime/application/Progression.h"
-#include "printing/plannings/ControlesFicheGrille.h"
+#include "printing/emplois/ControlesFicheGrille.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/composants/SXSkinTreeControl.h"

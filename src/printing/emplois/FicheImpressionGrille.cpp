@@ -1,0 +1,238 @@
+#include "printing/emplois/FicheImpressionGrille.h"
+
+#include "printing/emplois/ControlesFicheGrille.h"
+#include "printing/emplois/MondeImpressionEmploi.h"
+
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/mobilier/SXSkinPanel.h"
+#include "controls/mobilier/SXbsSkinPageControl.h"
+#include "printing/apercu/LancerApercu.h"
+#include "printing/cadres/FrameImpGrilleChoixDonnees.h"
+#include "printing/cadres/FrameImpGrilleCible.h"
+#include "printing/cadres/FrameImpGrillePage.h"
+#include "printing/cadres/SXSkinImpressionPrevi.h"
+#include "printing/communs/DecompteRessourcesImp.h"
+#include "printing/communs/OptionsImprimableEmploi.h"
+#include "printing/dessin/ExceptionsImpression.h"
+#include "printing/formats/FicheFormatImpression.h"
+#include "printing/grillesimprimees/CoursDansGrilleOV.h"
+#include "printing/ical/dialogues/FrameImpDomaine.h"
+#include "printing/moteur/CibleRapport.h"
+#include "printing/rapport/CiblesRapportOV.h"
+#include "printing/rapport/RapportOV.h"
+#include "runtime/application/Progression.h"
+#include "runtime/traduction/TxtOuDefaut.h"
+
+#include <QHideEvent>
+#include <QShowEvent>
+
+namespace orv {
+
+TFicheImpressionGrille::TFicheImpressionGrille(IMondeImpressionEmploi& AMonde, TBaseXiOV& ABase, const QString& ANom,
+                                               const TDispositionFicheGrille& ADisposition, QWidget* AProprietaire)
+    : TSXSkinFormImpression(AProprietaire), FMonde(AMonde), FBase(ABase), FGenreListe(AMonde.GenreListeCourant())
+{
+    setObjectName(ANom);
+    SetAide(false);
+    SetMaximiser(false);
+    SetFermer(true);
+    OnBoutonFermerTitreClick = [this] { hide(); };
+    SetCaption(TxtOuDefaut(u"SupConstImpression", QStringLiteral("Impression")));
+    if (IListesImpression* listes = FMonde.Listes())
+        FDecompte = std::make_unique<TDecompteImp>(FBase, *listes);
+
+    const TDispositionFicheGrille& d = ADisposition;
+    QWidget* client = Client();
+    const auto cadre = [](QWidget* ACadre, const QRect& AGroupe, int AHauteur) {
+        ACadre->setGeometry(4, 16, AGroupe.width() - 8, AHauteur);
+    };
+    GroupBoxChoixDonnees =
+        GroupeFiche(client, "GroupBoxChoixDonnees",
+                    TxtOuDefaut(u"EcrImpressionEmploiRessourcesAImprimer", QStringLiteral("Ressources à imprimer")),
+                    d.ChoixDonnees);
+    FFrameChoixDonnees = FairePossede<TFrameImpGrilleChoixDonnees>(GroupBoxChoixDonnees).release();
+    cadre(FFrameChoixDonnees, d.ChoixDonnees, d.ChoixDonnees.height() - 20);
+    GroupBoxCible =
+        GroupeFiche(client, "GroupBoxCible", TxtOuDefaut(u"SupImpressionSortie", QStringLiteral("Sortie")), d.Cible);
+    FFrameCible = FairePossede<TFrameImpGrilleCible>(GroupBoxCible).release();
+    cadre(FFrameCible, d.Cible, d.Cible.height() - 20);
+
+    GroupBoxParSemaine = GroupeFiche(
+        client, "GroupBoxParSemaine",
+        TxtOuDefaut(u"EcrImpressionEmploiDefinitionPeriodeImpression", QStringLiteral("Définition de la période d'impression")),
+        d.Periode);
+    FFrameDomaine = FairePossede<TFrameImpDomaine>(FMonde, GroupBoxParSemaine).release();
+    cadre(FFrameDomaine, d.Periode, d.HauteurCadreDomaine);
+
+    PageControl1 = ControleFiche<TSXbsSkinPageControl>(client, "PageControl1", d.Pages);
+    const struct
+    {
+        QWidget** Onglet;
+        const char16_t* Cle;
+        const char* Defaut;
+    } onglets[] = {
+        {&Page, u"SupConstPage1", "Page"},
+        {&Contenu, u"SupImpressionContenu", "Contenu"},
+        {&Disposition, u"SupImpressionDisposition", "Disposition"},
+        {&Presentation, u"EcrImpressionEmploiPresentation", "Présentation"},
+    };
+    for (const auto& o : onglets) {
+        *o.Onglet = FairePossede<QWidget>().release();
+        PageControl1->addTab(*o.Onglet, TxtOuDefaut(QStringView(o.Cle), QString::fromUtf8(o.Defaut)));
+    }
+    FFramePage = FairePossede<TFrameImpGrillePage>(Page).release();
+    FFramePage->setGeometry(0, 0, d.Pages.width() - 4, d.HauteurCadrePage);
+
+    if (d.PanneauApercu) {
+        PanelApercuDispo = ControleFiche<TSXSkinPanel>(client, "PanelApercuDispo", d.Apercu);
+        Visualisation1 = ControleFiche<TSXSkinImpressionPrevi>(PanelApercuDispo, "Visualisation1",
+                                                               QRect(4, 4, d.Apercu.width() - 8, d.Apercu.height() - 8));
+    } else {
+        Visualisation1 = ControleFiche<TSXSkinImpressionPrevi>(client, "Visualisation1", d.Apercu);
+    }
+
+    const int yBoutons = d.Hauteur - 36;
+    const auto bouton = [&](const char* ANomBouton, const QRect& AGeometrie, const char16_t* ACle, const char* ADefaut,
+                            std::function<void()> AClic) {
+        auto* b = ControleFiche<TSXbsSkinButton>(client, ANomBouton, AGeometrie);
+        b->SetCaption(TxtOuDefaut(QStringView(ACle), QString::fromUtf8(ADefaut)));
+        b->OnClick = std::move(AClic);
+        return b;
+    };
+    ButtonImprimer = bouton("ButtonImprimer", QRect(d.Largeur - 290, yBoutons, 90, 26), u"SupConstImprimer1", "Imprimer",
+                            [this] { ApercuOuImprimer(false); });
+    ButtonApercu = bouton("ButtonApercu", QRect(d.Largeur - 194, yBoutons, 90, 26), u"SupConstAperçu2", "Aperçu",
+                          [this] { ApercuOuImprimer(true); });
+    ButtonFermer =
+        bouton("ButtonFermer", QRect(d.Largeur - 98, yBoutons, 90, 26), u"SupConstFermer", "Fermer", [this] { hide(); });
+    ButtonFermer->SetCancel(true);
+    ButtonFormatImp = bouton("ButtonFormatImp", QRect(8, yBoutons, 300, 26), u"SupConstFormatImpression",
+                             "Gestion des paramètres d'impression", [this] { ButtonFormatImpClick(); });
+    ButtonFormatImp->hide();
+    resize(d.Largeur + 2 * BorderWidth(), d.Hauteur + height() - client->height());
+}
+
+TFicheImpressionGrille::~TFicheImpressionGrille()
+{
+    // The targets refer to the report: they go first.
+    FCibles.reset();
+    FRapport.reset();
+}
+
+TypeCibleRapport TFicheImpressionGrille::CibleCourante() const
+{
+    return FFrameCible->CibleCourante();
+}
+
+void TFicheImpressionGrille::showEvent(QShowEvent* AEvenement)
+{
+    TSXSkinFormImpression::showEvent(AEvenement);
+    if (!FPrepare) {
+        FPrepare = true;
+        Preparer();
+    }
+}
+
+void TFicheImpressionGrille::hideEvent(QHideEvent* AEvenement)
+{
+    TSXSkinFormImpression::hideEvent(AEvenement);
+    if (!AEvenement->spontaneous() && FPrepare) {
+        FSheetActive = PageControl1->currentIndex();
+        EcrireReglages();
+    }
+}
+
+void TFicheImpressionGrille::AjouterPageEmail()
+{
+    ParametresEmail = FairePossede<QWidget>().release();
+    PageControl1->addTab(ParametresEmail,
+                         TxtOuDefaut(u"SupImpressionEmailParametresEmail", QStringLiteral("Paramètres e-mail")));
+    PageControl1->setTabVisible(PageControl1->indexOf(ParametresEmail), false);
+}
+
+void TFicheImpressionGrille::AjouterCiblesImprimanteEtPDF()
+{
+    TOptionsImpressionCommunOV& communes = FMonde.OptionsCommunes();
+    FCibles->AjouterCible(FairePossede<TCibleRapportImprimanteOV>(*FRapport, FMonde.Imprimante(), communes),
+                          TypeCibleRapport::impCibleImprimante);
+    FCibles->AjouterCible(FairePossede<TCibleRapportPDFOV>(*FRapport, FMonde.Imprimantes(), FMonde.Dialogues(), communes),
+                          TypeCibleRapport::impCiblePDF);
+}
+
+void TFicheImpressionGrille::FinirPreparation()
+{
+    PageControl1->setCurrentIndex(FSheetActive >= 0 && FSheetActive < PageControl1->count() ? FSheetActive : 0);
+    ButtonFormatImp->setVisible(AccesFormatImpression());
+    ButtonImprimer->setEnabled(true);
+    ButtonImprimer->setFocus();
+}
+
+void TFicheImpressionGrille::SignalerSansRessource()
+{
+    SetStrAucuneDonnee(
+        TxtOuDefaut(u"SupImpressionAucuneDonneeAImprimer", QStringLiteral("Il n'y a aucune donnée à imprimer.")));
+}
+
+void TFicheImpressionGrille::ButtonFormatImpClick()
+{
+    if (!FPrepare)
+        return;
+    EcrireReglages();
+    TFicheFormatImpression fiche(FMonde.ContexteFormatImpression(), this);
+    fiche.SetCleProprietes(CleProprietes());
+    fiche.Afficher();
+    if (fiche.EstParametresRecharges() && fiche.GetOptionFiche())
+        RechargerReglages(*fiche.GetOptionFiche());
+}
+
+QString TFicheImpressionGrille::TitrePatience(bool AApercu, TypeCibleRapport ACible)
+{
+    if (AApercu)
+        return TxtOuDefaut(u"EcrImpressionApercuEnCours", QStringLiteral("Aperçu en cours"));
+    switch (ACible) {
+    case TypeCibleRapport::impCibleImprimante:
+        return TxtOuDefaut(u"EcrImpressionImpressionEnCours", QStringLiteral("Impression en cours"));
+    case TypeCibleRapport::impCibleMail:
+        return TxtOuDefaut(u"SupImpressionPreparationEnCours", QStringLiteral("Préparation en cours"));
+    default:
+        return TxtOuDefaut(u"SupImpressionGenerationEnCours", QStringLiteral("Génération en cours"));
+    }
+}
+
+void TFicheImpressionGrille::LancerRapport(bool AApercu, const QString& ATitre, const std::function<bool()>& AFinApercu)
+{
+    // The waiting box, whose interrupt button stops the run, goes before the options come back.
+    const IPtr<IProgression> patience = FMonde.CreerPatience(ATitre);
+    struct TFinPatience
+    {
+        TRapport& Rapport;
+        IPtr<IProgression> Patience;
+        ~TFinPatience()
+        {
+            if (Patience)
+                Patience->Masquer();
+            Rapport.SetProgression({});
+        }
+    } finPatience{*FRapport, patience};
+    if (patience) {
+        FRapport->SetProgression(patience);
+        patience->Afficher();
+    }
+    bool fait = false;
+    try {
+        if (PendantLancement)
+            PendantLancement();
+        fait = AApercu ? AfficherApercuRapport(*FRapport, this, AFinApercu) : FRapport->Lancer();
+    } catch (const std::exception& e) {
+        if (!TExceptionImpression::Traiter(e))
+            throw;
+        fait = false;
+    }
+    FFrameCible->MajEditImprimanteNombreCopies();
+    if (fait) {
+        SetDeroulementOK(true);
+        hide();
+    }
+}
+
+} // namespace orv
