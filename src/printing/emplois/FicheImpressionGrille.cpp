@@ -150,13 +150,15 @@ void TFicheImpressionGrille::AjouterPageEmail()
     PageControl1->setTabVisible(PageControl1->indexOf(ParametresEmail), false);
 }
 
-void TFicheImpressionGrille::AjouterCiblesImprimanteEtPDF()
+TCibleRapportImprimanteOV& TFicheImpressionGrille::AjouterCiblesImprimanteEtPDF()
 {
     TOptionsImpressionCommunOV& communes = FMonde.OptionsCommunes();
-    FCibles->AjouterCible(FairePossede<TCibleRapportImprimanteOV>(*FRapport, FMonde.Imprimante(), communes),
-                          TypeCibleRapport::impCibleImprimante);
+    auto imprimante = FairePossede<TCibleRapportImprimanteOV>(*FRapport, FMonde.Imprimante(), communes);
+    TCibleRapportImprimanteOV& cibleImprimante = *imprimante;
+    FCibles->AjouterCible(std::move(imprimante), TypeCibleRapport::impCibleImprimante);
     FCibles->AjouterCible(FairePossede<TCibleRapportPDFOV>(*FRapport, FMonde.Imprimantes(), FMonde.Dialogues(), communes),
                           TypeCibleRapport::impCiblePDF);
+    return cibleImprimante;
 }
 
 void TFicheImpressionGrille::FinirPreparation()

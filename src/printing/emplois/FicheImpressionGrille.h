@@ -29,6 +29,7 @@ namespace orv {
 
 class IMondeImpressionEmploi;
 class TBaseXiOV;
+class TCibleRapportImprimanteOV;
 class TContexteGrillesImp;
 class TDecompteImp;
 class TFrameImpDomaine;
@@ -124,8 +125,8 @@ protected:
 
     // The hidden "Paramètres e-mail" tab, last of the pages.
     void AjouterPageEmail();
-    // The printer and the PDF file, the targets every grid dialog offers; their printer target.
-    void AjouterCiblesImprimanteEtPDF();
+    // The printer and the PDF file, the targets every grid dialog offers; the printer's returned.
+    TCibleRapportImprimanteOV& AjouterCiblesImprimanteEtPDF();
     // The tab last shown (the first when it is gone), the print button ready, the settings
     // management by the right to it: the end of every preparation.
     void FinirPreparation();

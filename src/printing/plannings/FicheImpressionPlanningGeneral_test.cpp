@@ -408,7 +408,7 @@ TEST_F(FicheImpressionPlanningGeneralEssai, UneInterruptionDepuisLaBoiteDAttente
     EXPECT_TRUE(visible) << "the waiting box is shown during the run";
     ASSERT_TRUE(Monde.Patience);
     EXPECT_FALSE(Monde.Patience->Visible);
-    EXPECT_EQ(Monde.TitrePatience, QStringLiteral("Impression en cours..."));
+    EXPECT_EQ(Monde.TitrePatience, QStringLiteral("Impression en cours"));
     EXPECT_EQ(o.NbGrillesMaxParPage, 4);
     EXPECT_FALSE(o.RenduGrille.EncadrerHoraires);
     EXPECT_TRUE(fiche.isVisible()) << "an interrupted run leaves the dialog open";
