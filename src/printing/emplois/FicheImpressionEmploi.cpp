@@ -65,8 +65,6 @@ namespace {
 
 using TGrille = TOptionsImprimableEmploi::TypeGrilleImprimer;
 
-const QString CleOnglet = QStringLiteral("NumeroOngletFiche");
-const QString CleChoixDonnees = QStringLiteral("ChoixDonnees");
 
 // The timetable dialog's shell: the target first, the period above the pages, the sketch
 // straight on the client area.
@@ -613,13 +611,7 @@ void TFicheImpressionEmploi::LireReglages()
         return;
     // A property missing stops the reading quietly: what was read stays.
     try {
-        FRapport->LireOptions(*reglages);
-        FCibles->LireOptions(*reglages);
-        FSheetActive = reglages->Get(CleOnglet, int32_t(0));
-        const int32_t choix = reglages->Get(CleChoixDonnees, int32_t(FFrameChoixDonnees->ChoixDonnees()));
-        if (choix >= 0 && choix < NombreChoixDonneesImp)
-            FFrameChoixDonnees->SetChoixDonnees(TypeChoixDonneesImp(choix));
-        FFrameCible->LireOptions(*reglages);
+        LireReglagesCommuns(*reglages);
         if (FFrameEnTeteEmail)
             FFrameEnTeteEmail->LireOptions(*reglages);
         if (FEstPublicationHTML)
@@ -633,12 +625,7 @@ void TFicheImpressionEmploi::EcrireReglages()
     TProprietes* reglages = OptionsFiche();
     if (!reglages || !FRapport)
         return;
-    reglages->Vider();
-    FRapport->EcrireOptions(*reglages);
-    FCibles->EcrireOptions(*reglages);
-    reglages->Affecter(CleOnglet, TypeValeurProp::DepuisInteger(PageControl1->currentIndex()));
-    reglages->Affecter(CleChoixDonnees, TypeValeurProp::DepuisInteger(int32_t(FFrameChoixDonnees->ChoixDonnees())));
-    FFrameCible->EcrireOptions(*reglages);
+    EcrireReglagesCommuns(*reglages);
     if (FFrameEnTeteEmail)
         FFrameEnTeteEmail->EcrireOptions(*reglages);
 }

@@ -6,6 +6,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/mobilier/SXSkinPanel.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
+#include "core/proprietes/Proprietes.h"
 #include "printing/apercu/LancerApercu.h"
 #include "printing/cadres/FrameImpGrilleChoixDonnees.h"
 #include "printing/cadres/FrameImpGrilleCible.h"
@@ -13,6 +14,7 @@
 #include "printing/cadres/SXSkinImpressionPrevi.h"
 #include "printing/communs/DecompteRessourcesImp.h"
 #include "printing/communs/OptionsImprimableEmploi.h"
+#include "printing/listes/DecompteImp.h"
 #include "printing/dessin/ExceptionsImpression.h"
 #include "printing/formats/FicheFormatImpression.h"
 #include "printing/grillesimprimees/CoursDansGrilleOV.h"
@@ -27,6 +29,13 @@
 #include <QShowEvent>
 
 namespace orv {
+
+namespace {
+
+const QString CleOnglet = QStringLiteral("NumeroOngletFiche");
+const QString CleChoixDonnees = QStringLiteral("ChoixDonnees");
+
+} // namespace
 
 TFicheImpressionGrille::TFicheImpressionGrille(IMondeImpressionEmploi& AMonde, TBaseXiOV& ABase, const QString& ANom,
                                                const TDispositionFicheGrille& ADisposition, QWidget* AProprietaire)
@@ -167,6 +176,27 @@ void TFicheImpressionGrille::FinirPreparation()
     ButtonFormatImp->setVisible(AccesFormatImpression());
     ButtonImprimer->setEnabled(true);
     ButtonImprimer->setFocus();
+}
+
+void TFicheImpressionGrille::LireReglagesCommuns(const TProprietes& AReglages)
+{
+    FRapport->LireOptions(AReglages);
+    FCibles->LireOptions(AReglages);
+    FSheetActive = AReglages.Get(CleOnglet, int32_t(0));
+    const int32_t choix = AReglages.Get(CleChoixDonnees, int32_t(FFrameChoixDonnees->ChoixDonnees()));
+    if (choix >= 0 && choix < NombreChoixDonneesImp)
+        FFrameChoixDonnees->SetChoixDonnees(TypeChoixDonneesImp(choix));
+    FFrameCible->LireOptions(AReglages);
+}
+
+void TFicheImpressionGrille::EcrireReglagesCommuns(TProprietes& AReglages) const
+{
+    AReglages.Vider();
+    FRapport->EcrireOptions(AReglages);
+    FCibles->EcrireOptions(AReglages);
+    AReglages.Affecter(CleOnglet, TypeValeurProp::DepuisInteger(PageControl1->currentIndex()));
+    AReglages.Affecter(CleChoixDonnees, TypeValeurProp::DepuisInteger(int32_t(FFrameChoixDonnees->ChoixDonnees())));
+    FFrameCible->EcrireOptions(AReglages);
 }
 
 void TFicheImpressionGrille::SignalerSansRessource()

@@ -130,6 +130,12 @@ protected:
     // The tab last shown (the first when it is gone), the print button ready, the settings
     // management by the right to it: the end of every preparation.
     void FinirPreparation();
+    // Reads what every grid dialog saves: the report's and targets' options, the tab, the data
+    // choice (a stored value out of range ignored), the target frame. A property missing raises:
+    // the caller stops reading quietly, keeping what was read.
+    void LireReglagesCommuns(const TProprietes& AReglages);
+    // Empties the tree, then writes what every grid dialog saves.
+    void EcrireReglagesCommuns(TProprietes& AReglages) const;
     // Nothing to print when the base holds no resource of the list's genre (or no list is there).
     void SignalerSansRessource();
     // Runs the report (its preview with AApercu, ended by AFinApercu when given) behind the

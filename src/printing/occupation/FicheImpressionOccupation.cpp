@@ -60,8 +60,6 @@ const QRect GeometrieDispoBlocs(4, 4, 546, 112);
 const QRect GeometriePlageAImprimer(4, 120, 270, 180);
 constexpr int EcartParSemaine = 35;
 
-const QString CleOnglet = QStringLiteral("NumeroOngletFiche");
-const QString CleChoixDonnees = QStringLiteral("ChoixDonnees");
 
 struct TTextesGenre
 {
@@ -304,13 +302,7 @@ void TFicheImpressionOccupation::LireReglages()
     if (reglages) {
         // A property missing or of another kind stops the reading quietly: what was read stays.
         try {
-            FRapport->LireOptions(*reglages);
-            FCibles->LireOptions(*reglages);
-            FSheetActive = reglages->Get(CleOnglet, int32_t(0));
-            FFrameCible->LireOptions(*reglages);
-            const int32_t choix = reglages->Get(CleChoixDonnees, int32_t(FFrameChoixDonnees->ChoixDonnees()));
-            if (choix >= 0 && choix < NombreChoixDonneesImp)
-                FFrameChoixDonnees->SetChoixDonnees(TypeChoixDonneesImp(choix));
+            LireReglagesCommuns(*reglages);
         } catch (const EExceptionPropriete&) {
         }
     }
@@ -327,12 +319,7 @@ void TFicheImpressionOccupation::EcrireReglages()
     TProprietes* reglages = OptionsFiche();
     if (!reglages || !FRapport)
         return;
-    reglages->Vider();
-    FRapport->EcrireOptions(*reglages);
-    FCibles->EcrireOptions(*reglages);
-    reglages->Affecter(CleOnglet, TypeValeurProp::DepuisInteger(PageControl1->currentIndex()));
-    FFrameCible->EcrireOptions(*reglages);
-    reglages->Affecter(CleChoixDonnees, TypeValeurProp::DepuisInteger(int32_t(FFrameChoixDonnees->ChoixDonnees())));
+    EcrireReglagesCommuns(*reglages);
 }
 
 void TFicheImpressionOccupation::RechargerReglages(TProprietes& AReglages)

@@ -65,8 +65,6 @@ constexpr int RessourcesParGrilleMax = 999;
 constexpr int LettresMax = 26;
 constexpr int GrillesParPageMax = 6;
 
-const QString CleOngletGeneral = QStringLiteral("NumeroOngletFiche");
-const QString CleChoixDonneesGeneral = QStringLiteral("ChoixDonnees");
 const QString AffichagePlanningGeneral = QStringLiteral("PLANNINGGENERALNG");
 const QString AffichagePlanningRessource = QStringLiteral("PLANNINGRESSNG");
 
@@ -661,13 +659,7 @@ void TFicheImpressionPlanningGeneral::LireReglages()
         return;
     // A property missing or of another kind stops the reading quietly: what was read stays.
     try {
-        FRapport->LireOptions(*reglages);
-        FCibles->LireOptions(*reglages);
-        FSheetActive = reglages->Get(CleOngletGeneral, int32_t(0));
-        const int32_t choix = reglages->Get(CleChoixDonneesGeneral, int32_t(FFrameChoixDonnees->ChoixDonnees()));
-        if (choix >= 0 && choix <= 2)
-            FFrameChoixDonnees->SetChoixDonnees(TypeChoixDonneesImp(choix));
-        FFrameCible->LireOptions(*reglages);
+        LireReglagesCommuns(*reglages);
     } catch (const EExceptionPropriete&) {
     }
 }
@@ -680,12 +672,7 @@ void TFicheImpressionPlanningGeneral::EcrireReglages()
     // The day preselected from the display does not replace the day set read.
     if (FJourActifOuverture)
         OptionsPlanning().JoursPlanning = FSauvegardeJour;
-    reglages->Vider();
-    FRapport->EcrireOptions(*reglages);
-    FCibles->EcrireOptions(*reglages);
-    reglages->Affecter(CleOngletGeneral, TypeValeurProp::DepuisInteger(PageControl1->currentIndex()));
-    reglages->Affecter(CleChoixDonneesGeneral, TypeValeurProp::DepuisInteger(int32_t(FFrameChoixDonnees->ChoixDonnees())));
-    FFrameCible->EcrireOptions(*reglages);
+    EcrireReglagesCommuns(*reglages);
 }
 
 void TFicheImpressionPlanningGeneral::InitialiserCadres()

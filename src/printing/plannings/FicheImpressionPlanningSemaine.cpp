@@ -61,8 +61,6 @@ using TGenreImp = TypeGenreRessourceGrilleImp;
 
 constexpr int SemainesParGrilleMax = 49;
 
-const QString CleOnglet = QStringLiteral("NumeroOngletFiche");
-const QString CleChoixDonnees = QStringLiteral("ChoixDonnees");
 
 QString TitreFenetre(TypeGenreListe AGenre)
 {
@@ -458,13 +456,7 @@ void TFicheImpressionPlanningSemaine::LireReglages()
         return;
     // A property missing or of another kind stops the reading quietly: what was read stays.
     try {
-        FRapport->LireOptions(*reglages);
-        FCibles->LireOptions(*reglages);
-        FSheetActive = reglages->Get(CleOnglet, int32_t(0));
-        const int32_t choix = reglages->Get(CleChoixDonnees, int32_t(FFrameChoixDonnees->ChoixDonnees()));
-        if (choix >= 0 && choix < NombreChoixDonneesImp)
-            FFrameChoixDonnees->SetChoixDonnees(TypeChoixDonneesImp(choix));
-        FFrameCible->LireOptions(*reglages);
+        LireReglagesCommuns(*reglages);
         if (FFrameEnTeteEmail)
             FFrameEnTeteEmail->LireOptions(*reglages);
     } catch (const EExceptionPropriete&) {
@@ -478,12 +470,7 @@ void TFicheImpressionPlanningSemaine::EcrireReglages()
     TProprietes* reglages = OptionsFiche();
     if (!reglages || !FRapport)
         return;
-    reglages->Vider();
-    FRapport->EcrireOptions(*reglages);
-    FCibles->EcrireOptions(*reglages);
-    reglages->Affecter(CleOnglet, TypeValeurProp::DepuisInteger(PageControl1->currentIndex()));
-    reglages->Affecter(CleChoixDonnees, TypeValeurProp::DepuisInteger(int32_t(FFrameChoixDonnees->ChoixDonnees())));
-    FFrameCible->EcrireOptions(*reglages);
+    EcrireReglagesCommuns(*reglages);
     if (FFrameEnTeteEmail)
         FFrameEnTeteEmail->EcrireOptions(*reglages);
 }
