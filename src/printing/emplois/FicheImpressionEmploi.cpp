@@ -457,35 +457,14 @@ void TFicheImpressionEmploi::ConstruirePagePresentation()
     FFramePresentation->hide();
     GroupBoxRenvois = GroupeFiche(Presentation, "GroupBoxRenvois", TxtOuDefaut(u"EcrImpressionEmploiRenvois", QStringLiteral("Renvois")),
                              QRect(280, 202, 270, 130));
-    const struct
-    {
-        TSXSkinRadioButton** Bouton;
-        const char* Nom;
-        const char16_t* Cle;
-        const char* Defaut;
-        TypeGestionRenvoisImp Renvois;
-    } renvois[] = {
-        {&RadioButtonRenvoisAucun, "RadioButtonRenvoisAucun", u"EcrImpressionEmploiRenvoisAucun", "Aucun renvoi",
-         TypeGestionRenvoisImp::impRenvoisAucun},
-        {&RadioButtonRenvoisGrille, "RadioButtonRenvoisGrille", u"EcrImpressionEmploiRenvoisSousGrille", "Sous chaque grille",
-         TypeGestionRenvoisImp::impRenvoisSousBloc},
-        {&RadioButtonRenvoisPage, "RadioButtonRenvoisPage", u"EcrImpressionEmploiRenvoisApresPage", "Après chaque page",
-         TypeGestionRenvoisImp::impRenvoisApresPage},
-        {&RadioButtonRenvoisCumules, "RadioButtonRenvoisCumules", u"EcrImpressionEmploiRenvoisALaFin", "Regroupés à la fin",
-         TypeGestionRenvoisImp::impRenvoisCumulesALaFin},
-    };
-    int y = 18;
-    for (const auto& r : renvois) {
-        *r.Bouton = RadioFiche(GroupBoxRenvois, r.Nom, TxtOuDefaut(QStringView(r.Cle), QString::fromUtf8(r.Defaut)), 8, y, 250);
-        const TypeGestionRenvoisImp choix = r.Renvois;
-        (*r.Bouton)->OnClick = [this, choix](TSXCustomCBRB& ABouton) {
-            if (ABouton.Checked()) {
-                OptionsEmploi().GestionRenvois = choix;
-                ActualiserRenvois();
-            }
-        };
-        y += 22;
-    }
+    using R = TypeGestionRenvoisImp;
+    ConstruireRadiosRenvois(GroupBoxRenvois,
+                            {R::impRenvoisAucun, R::impRenvoisSousBloc, R::impRenvoisApresPage, R::impRenvoisCumulesALaFin}, 18,
+                            250, [this](R AChoix) {
+                                OptionsEmploi().GestionRenvois = AChoix;
+                                ActualiserRenvois();
+                            });
+    const int y = 18 + 4 * 22;
     RadioButtonRenvoisGrille->resize(150, 20);
     LabelInfoNbLignesSousGrille =
         ControleFiche<QLabel>(GroupBoxRenvois, "LabelInfoNbLignesSousGrille", QRect(160, 40, 104, 20));
@@ -567,7 +546,8 @@ void TFicheImpressionEmploi::AjouterCibles()
     const bool genreICAL = FGenreListe == TypeGenreListe::GL_Professeur || FGenreListe == TypeGenreListe::GL_Classe ||
                            FGenreListe == TypeGenreListe::GL_Eleve || FGenreListe == TypeGenreListe::GL_Salle;
     if (genreICAL && FDroits.ActivationExportOzmEnICal)
-        FCibles->AjouterCible(FairePossede<TCibleRapportICALOV>(*FRapport, FMonde.Dialogues(), FMonde.OptionsCommunes(), FMonde.LibellesUtilisateur()),
+        FCibles->AjouterCible(FairePossede<TCibleRapportICALOV>(*FRapport, FMonde.Dialogues(), FMonde.OptionsCommunes(),
+                                                               FMonde.LibellesUtilisateur()),
                               TypeCibleRapport::impCibleICAL);
 }
 

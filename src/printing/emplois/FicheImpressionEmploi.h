@@ -130,10 +130,6 @@ public:
     TSXSkinGroupBox* GroupBoxPolice = nullptr;
     TSXSkinGroupBox* GroupBoxLignesGrille = nullptr;
     TSXSkinGroupBox* GroupBoxRenvois = nullptr;
-    TSXSkinRadioButton* RadioButtonRenvoisAucun = nullptr;
-    TSXSkinRadioButton* RadioButtonRenvoisGrille = nullptr;
-    TSXSkinRadioButton* RadioButtonRenvoisPage = nullptr;
-    TSXSkinRadioButton* RadioButtonRenvoisCumules = nullptr;
     QLabel* LabelInfoNbLignesSousGrille = nullptr;
     TSXSkinCheckBox* CheckBoxRenvoisParBloc = nullptr;
 

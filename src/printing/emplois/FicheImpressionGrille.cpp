@@ -20,12 +20,15 @@
 #include "printing/grillesimprimees/CoursDansGrilleOV.h"
 #include "printing/ical/dialogues/FrameImpDomaine.h"
 #include "printing/moteur/CibleRapport.h"
+#include "printing/options/OptionsImprimable.h"
+#include "printing/options/OptionsRapport.h"
 #include "printing/rapport/CiblesRapportOV.h"
 #include "printing/rapport/RapportOV.h"
 #include "runtime/application/Progression.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
 #include <QHideEvent>
+#include <QSize>
 #include <QShowEvent>
 
 namespace orv {
@@ -149,6 +152,54 @@ void TFicheImpressionGrille::hideEvent(QHideEvent* AEvenement)
         FSheetActive = PageControl1->currentIndex();
         EcrireReglages();
     }
+}
+
+void TFicheImpressionGrille::ConstruireRadiosRenvois(QWidget* AGroupe, const std::array<TypeGestionRenvoisImp, 4>& AOrdre,
+                                                     int AY, int ALargeur,
+                                                     const std::function<void(TypeGestionRenvoisImp)>& AChoix)
+{
+    using R = TypeGestionRenvoisImp;
+    const struct
+    {
+        R Renvois;
+        TSXSkinRadioButton** Bouton;
+        const char* Nom;
+        const char16_t* Cle;
+        const char* Defaut;
+    } radios[] = {
+        {R::impRenvoisAucun, &RadioButtonRenvoisAucun, "RadioButtonRenvoisAucun", u"EcrImpressionEmploiRenvoisAucun",
+         "Aucun renvoi"},
+        {R::impRenvoisSousBloc, &RadioButtonRenvoisGrille, "RadioButtonRenvoisGrille", u"EcrImpressionEmploiRenvoisSousGrille",
+         "Sous chaque grille"},
+        {R::impRenvoisApresPage, &RadioButtonRenvoisPage, "RadioButtonRenvoisPage", u"EcrImpressionEmploiRenvoisApresPage",
+         "Après chaque page"},
+        {R::impRenvoisCumulesALaFin, &RadioButtonRenvoisCumules, "RadioButtonRenvoisCumules",
+         u"EcrImpressionEmploiRenvoisALaFin", "Regroupés à la fin"},
+    };
+    for (const R renvois : AOrdre) {
+        for (const auto& r : radios) {
+            if (r.Renvois != renvois)
+                continue;
+            *r.Bouton = RadioFiche(AGroupe, r.Nom, TxtOuDefaut(QStringView(r.Cle), QString::fromUtf8(r.Defaut)), 8, AY, ALargeur);
+            (*r.Bouton)->OnClick = [AChoix, renvois](TSXCustomCBRB& ABouton) {
+                if (ABouton.Checked() && AChoix)
+                    AChoix(renvois);
+            };
+        }
+        AY += 22;
+    }
+}
+
+void TFicheImpressionGrille::ActualiserPageApercu()
+{
+    const QSize papier = FRapport ? FRapport->TaillePapier() : QSize();
+    if (papier.isEmpty())
+        return;
+    const int32_t grand = std::max(papier.width(), papier.height()) / 10;
+    const int32_t petit = std::min(papier.width(), papier.height()) / 10;
+    const bool paysage = FRapport->Options().Orientation == TPrinterOrientation::poLandscape;
+    Visualisation1->SetLargeurPage(paysage ? grand : petit);
+    Visualisation1->SetHauteurPage(paysage ? petit : grand);
 }
 
 void TFicheImpressionGrille::AjouterPageEmail()

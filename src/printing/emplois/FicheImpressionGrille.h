@@ -20,6 +20,8 @@
 
 #include <QRect>
 
+#include <array>
+
 #include <functional>
 #include <memory>
 
@@ -44,7 +46,9 @@ class TSXbsSkinPageControl;
 class TSXSkinGroupBox;
 class TSXSkinImpressionPrevi;
 class TSXSkinPanel;
+class TSXSkinRadioButton;
 enum class TypeCibleRapport : uint8_t;
+enum class TypeGestionRenvoisImp : uint8_t;
 enum class TypeGenreListe : uint8_t;
 
 // Where the shell's parts stand in the dialog's client area; the defaults are the plannings'.
@@ -113,6 +117,11 @@ public:
     TSXbsSkinButton* ButtonFermer = nullptr;
     // The print settings management, shown with the right to it.
     TSXbsSkinButton* ButtonFormatImp = nullptr;
+    // Where footnotes go (ConstruireRadiosRenvois); null in a dialog without footnotes.
+    TSXSkinRadioButton* RadioButtonRenvoisAucun = nullptr;
+    TSXSkinRadioButton* RadioButtonRenvoisGrille = nullptr;
+    TSXSkinRadioButton* RadioButtonRenvoisPage = nullptr;
+    TSXSkinRadioButton* RadioButtonRenvoisCumules = nullptr;
 
 protected:
     // The world and the base outlive the dialog. ANom names the dialog's object; the list genre
@@ -125,6 +134,13 @@ protected:
 
     // The hidden "Paramètres e-mail" tab, last of the pages.
     void AjouterPageEmail();
+    // The four footnote radios down AGroupe from AY, 22 pixels apart, in the order given; AChoix
+    // gets the footnote place of the radio checked.
+    void ConstruireRadiosRenvois(QWidget* AGroupe, const std::array<TypeGestionRenvoisImp, 4>& AOrdre, int AY, int ALargeur,
+                                 const std::function<void(TypeGestionRenvoisImp)>& AChoix);
+    // The sketch's page from the report's paper and orientation; kept while no target has
+    // measured a paper yet.
+    void ActualiserPageApercu();
     // The printer and the PDF file, the targets every grid dialog offers; the printer's returned.
     TCibleRapportImprimanteOV& AjouterCiblesImprimanteEtPDF();
     // The tab last shown (the first when it is gone), the print button ready, the settings

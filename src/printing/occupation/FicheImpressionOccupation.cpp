@@ -495,17 +495,7 @@ void TFicheImpressionOccupation::ActualiserPageVisualisation()
 {
     if (!FRapport)
         return;
-    const QSize papier = FRapport->TaillePapier();
-    // No paper known yet (no target has measured it): the sketch keeps its own page.
-    if (papier.isEmpty()) {
-        ActualiserVisualisation();
-        return;
-    }
-    const int32_t grand = std::max(papier.width(), papier.height()) / 10;
-    const int32_t petit = std::min(papier.width(), papier.height()) / 10;
-    const bool paysage = FRapport->Options().Orientation == TPrinterOrientation::poLandscape;
-    Visualisation1->SetLargeurPage(paysage ? grand : petit);
-    Visualisation1->SetHauteurPage(paysage ? petit : grand);
+    ActualiserPageApercu();
     ActualiserVisualisation();
 }
 

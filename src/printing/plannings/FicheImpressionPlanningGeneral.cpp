@@ -484,35 +484,13 @@ void TFicheImpressionPlanningGeneral::ConstruirePagePresentation()
         OptionsPlanning().EstRenvoisParBloc = ACase.Checked();
         ActualiserRenvois();
     };
-    const struct
-    {
-        TSXSkinRadioButton** Bouton;
-        const char* Nom;
-        const char16_t* Cle;
-        const char* Defaut;
-        TypeGestionRenvoisImp Renvois;
-    } renvois[] = {
-        {&RadioButtonRenvoisAucun, "RadioButtonRenvoisAucun", u"EcrImpressionEmploiRenvoisAucun", "Aucun renvoi",
-         TypeGestionRenvoisImp::impRenvoisAucun},
-        {&RadioButtonRenvoisPage, "RadioButtonRenvoisPage", u"EcrImpressionEmploiRenvoisApresPage", "Après chaque page",
-         TypeGestionRenvoisImp::impRenvoisApresPage},
-        {&RadioButtonRenvoisCumules, "RadioButtonRenvoisCumules", u"EcrImpressionEmploiRenvoisALaFin", "Regroupés à la fin",
-         TypeGestionRenvoisImp::impRenvoisCumulesALaFin},
-        {&RadioButtonRenvoisGrille, "RadioButtonRenvoisGrille", u"EcrImpressionEmploiRenvoisSousGrille", "Sous chaque grille",
-         TypeGestionRenvoisImp::impRenvoisSousBloc},
-    };
-    int y = 40;
-    for (const auto& r : renvois) {
-        *r.Bouton = RadioFiche(GroupBoxRenvois, r.Nom, TxtOuDefaut(QStringView(r.Cle), QString::fromUtf8(r.Defaut)), 8, y, 150);
-        const TypeGestionRenvoisImp choix = r.Renvois;
-        (*r.Bouton)->OnClick = [this, choix](TSXCustomCBRB& ABouton) {
-            if (!ABouton.Checked())
-                return;
-            OptionsPlanning().GestionRenvois = choix;
-            ActualiserRenvois();
-        };
-        y += 22;
-    }
+    using R = TypeGestionRenvoisImp;
+    ConstruireRadiosRenvois(GroupBoxRenvois,
+                            {R::impRenvoisAucun, R::impRenvoisApresPage, R::impRenvoisCumulesALaFin, R::impRenvoisSousBloc}, 40,
+                            150, [this](R AChoix) {
+                                OptionsPlanning().GestionRenvois = AChoix;
+                                ActualiserRenvois();
+                            });
     LabelInfoNbLignesSousGrille = ControleFiche<QLabel>(GroupBoxRenvois, "LabelInfoNbLignesSousGrille", QRect(160, 106, 104, 18));
 }
 
@@ -678,7 +656,8 @@ void TFicheImpressionPlanningGeneral::EcrireReglages()
 void TFicheImpressionPlanningGeneral::InitialiserCadres()
 {
     FDroits = FMonde.Droits();
-    FFrameCible->Init(*FCibles, FDroits, FMonde.Imprimante(), [this] { CibleChangee(); }, [this] { ActualiserPageVisualisation(); });
+    FFrameCible->Init(
+        *FCibles, FDroits, FMonde.Imprimante(), [this] { CibleChangee(); }, [this] { ActualiserPageVisualisation(); });
     FFrameCible->ProcReinitMarge = [this] { FFramePage->ReinitialiserMarges(); };
     FFrameCible->SetUnDocParRessourceDisponible(false);
     FRapport->SetCibleRapport(FCibles->GetCible(CibleCourante()), CibleCourante());
@@ -993,14 +972,7 @@ void TFicheImpressionPlanningGeneral::ActualiserPageVisualisation()
 {
     if (!FRapport)
         return;
-    const QSize papier = FRapport->TaillePapier();
-    if (!papier.isEmpty()) {
-        const int32_t grand = std::max(papier.width(), papier.height()) / 10;
-        const int32_t petit = std::min(papier.width(), papier.height()) / 10;
-        const bool paysage = FRapport->Options().Orientation == TPrinterOrientation::poLandscape;
-        Visualisation1->SetLargeurPage(paysage ? grand : petit);
-        Visualisation1->SetHauteurPage(paysage ? petit : grand);
-    }
+    ActualiserPageApercu();
     ActualiserVisualisation();
 }
 

@@ -127,10 +127,6 @@ public:
     TSXSkinGroupBox* GroupBoxCouleurs = nullptr;
     TSXSkinGroupBox* GroupBoxRenvois = nullptr;
     TSXSkinCheckBox* CheckBoxRenvoisParBloc = nullptr;
-    TSXSkinRadioButton* RadioButtonRenvoisAucun = nullptr;
-    TSXSkinRadioButton* RadioButtonRenvoisPage = nullptr;
-    TSXSkinRadioButton* RadioButtonRenvoisCumules = nullptr;
-    TSXSkinRadioButton* RadioButtonRenvoisGrille = nullptr;
     QLabel* LabelInfoNbLignesSousGrille = nullptr;
 
 private:

@@ -320,33 +320,10 @@ void TFicheImpressionPlanningSemaine::ConstruirePagePresentation()
     FFramePresentation->hide();
     GroupBoxRenvois = GroupeFiche(Presentation, "GroupBoxRenvois",
                                   TxtOuDefaut(u"EcrImpressionEmploiRenvois", QStringLiteral("Renvois")), QRect(280, 202, 270, 124));
-    const struct
-    {
-        TSXSkinRadioButton** Bouton;
-        const char* Nom;
-        const char16_t* Cle;
-        const char* Defaut;
-        TypeGestionRenvoisImp Renvois;
-    } renvois[] = {
-        {&RadioButtonRenvoisAucun, "RadioButtonRenvoisAucun", u"EcrImpressionEmploiRenvoisAucun", "Aucun renvoi",
-         TypeGestionRenvoisImp::impRenvoisAucun},
-        {&RadioButtonRenvoisPage, "RadioButtonRenvoisPage", u"EcrImpressionEmploiRenvoisApresPage", "Après chaque page",
-         TypeGestionRenvoisImp::impRenvoisApresPage},
-        {&RadioButtonRenvoisCumules, "RadioButtonRenvoisCumules", u"EcrImpressionEmploiRenvoisALaFin", "Regroupés à la fin",
-         TypeGestionRenvoisImp::impRenvoisCumulesALaFin},
-        {&RadioButtonRenvoisGrille, "RadioButtonRenvoisGrille", u"EcrImpressionEmploiRenvoisSousGrille", "Sous chaque grille",
-         TypeGestionRenvoisImp::impRenvoisSousBloc},
-    };
-    int y = 18;
-    for (const auto& r : renvois) {
-        *r.Bouton = RadioFiche(GroupBoxRenvois, r.Nom, TxtOuDefaut(QStringView(r.Cle), QString::fromUtf8(r.Defaut)), 8, y, 150);
-        const TypeGestionRenvoisImp choix = r.Renvois;
-        (*r.Bouton)->OnClick = [this, choix](TSXCustomCBRB& ABouton) {
-            if (ABouton.Checked())
-                OptionsEmploi().GestionRenvois = choix;
-        };
-        y += 22;
-    }
+    using R = TypeGestionRenvoisImp;
+    ConstruireRadiosRenvois(GroupBoxRenvois,
+                            {R::impRenvoisAucun, R::impRenvoisApresPage, R::impRenvoisCumulesALaFin, R::impRenvoisSousBloc}, 18,
+                            150, [this](R AChoix) { OptionsEmploi().GestionRenvois = AChoix; });
     LabelInfoNbLignesSousGrille = ControleFiche<QLabel>(GroupBoxRenvois, "LabelInfoNbLignesSousGrille", QRect(160, 84, 104, 18));
 }
 
@@ -404,7 +381,8 @@ void TFicheImpressionPlanningSemaine::AjouterCibles()
     const bool genreICAL = FGenreListe == TypeGenreListe::GL_Professeur || FGenreListe == TypeGenreListe::GL_Classe ||
                            FGenreListe == TypeGenreListe::GL_Eleve || FGenreListe == TypeGenreListe::GL_Salle;
     if (genreICAL && FDroits.ActivationExportOzmEnICal)
-        FCibles->AjouterCible(FairePossede<TCibleRapportICALOV>(*FRapport, FMonde.Dialogues(), FMonde.OptionsCommunes(), FMonde.LibellesUtilisateur()),
+        FCibles->AjouterCible(FairePossede<TCibleRapportICALOV>(*FRapport, FMonde.Dialogues(), FMonde.OptionsCommunes(),
+                                                               FMonde.LibellesUtilisateur()),
                               TypeCibleRapport::impCibleICAL);
 }
 
@@ -752,17 +730,7 @@ void TFicheImpressionPlanningSemaine::ActualiserPageVisualisation()
 {
     if (!FRapport)
         return;
-    const QSize papier = FRapport->TaillePapier();
-    // No paper known yet (no target has measured it): the sketch keeps its own page.
-    if (papier.isEmpty()) {
-        ActualiserVisualisation();
-        return;
-    }
-    const int32_t grand = std::max(papier.width(), papier.height()) / 10;
-    const int32_t petit = std::min(papier.width(), papier.height()) / 10;
-    const bool paysage = FRapport->Options().Orientation == TPrinterOrientation::poLandscape;
-    Visualisation1->SetLargeurPage(paysage ? grand : petit);
-    Visualisation1->SetHauteurPage(paysage ? petit : grand);
+    ActualiserPageApercu();
     ActualiserVisualisation();
 }
 

@@ -107,10 +107,6 @@ public:
     TSXSkinGroupBox* GroupBoxCouleurs = nullptr;
     TSXSkinGroupBox* GroupBoxLignesGrille = nullptr;
     TSXSkinGroupBox* GroupBoxRenvois = nullptr;
-    TSXSkinRadioButton* RadioButtonRenvoisAucun = nullptr;
-    TSXSkinRadioButton* RadioButtonRenvoisPage = nullptr;
-    TSXSkinRadioButton* RadioButtonRenvoisCumules = nullptr;
-    TSXSkinRadioButton* RadioButtonRenvoisGrille = nullptr;
     QLabel* LabelInfoNbLignesSousGrille = nullptr;
 
 private:
