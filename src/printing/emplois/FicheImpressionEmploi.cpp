@@ -1002,7 +1002,7 @@ void TFicheImpressionEmploi::ApercuOuImprimer(bool AApercu)
         return;
     const TypeCibleRapport cible = CibleCourante();
     // A mailing the user does not confirm prints nothing and leaves the options alone.
-    if (cible == TypeCibleRapport::impCibleMail && !ConfirmerEmail(AApercu))
+    if (cible == TypeCibleRapport::impCibleMail && !ConfirmerEmailEmploi(AApercu))
         return;
     // The resources to print, handed to the grid sources.
     TTableauIndices ressources(16);
@@ -1039,9 +1039,15 @@ void TFicheImpressionEmploi::ApercuOuImprimer(bool AApercu)
     if (FChoixRendu)
         FChoixRendu->InitialiserRenduSelonTree(options.RenduCoursOV());
     if (cible == TypeCibleRapport::impCibleMail)
-        LancerRapport(AApercu, TitrePatience(AApercu, cible), [this] { return ConfirmerEmail(false); });
+        LancerRapport(AApercu, TitrePatience(AApercu, cible), [this] { return ConfirmerEmailEmploi(false); });
     else
         LancerRapport(AApercu, TitrePatience(AApercu, cible));
+}
+
+bool TFicheImpressionEmploi::ConfirmerEmailEmploi(bool AApercu)
+{
+    return ConfirmerEmail(AApercu, FGenreImp != TypeGenreRessourceGrilleImp::SalleImp,
+                          FGenreListe == TypeGenreListe::GL_Classe);
 }
 
 void TFicheImpressionEmploi::TextesEmail()
@@ -1070,16 +1076,6 @@ void TFicheImpressionEmploi::TextesEmail()
         o.DestinatairesDisponibles = o.Destinataires = 0;
         break;
     }
-}
-
-bool TFicheImpressionEmploi::ConfirmerEmail(bool AApercu)
-{
-    if (!FCibleMail || AApercu)
-        return true;
-    TFicheEmailEmploi fiche(FDroits.ActivationImpressions, this);
-    fiche.Init(FCibleMail->OptionsEmailOV(), FGenreImp != TypeGenreRessourceGrilleImp::SalleImp,
-               FGenreListe == TypeGenreListe::GL_Classe);
-    return fiche.Executer() == mrOk;
 }
 
 void TFicheImpressionEmploi::RechargerReglages(TProprietes& AReglages)

@@ -140,7 +140,7 @@ private:
     void AjouterCibles();
     void TextesEmail();
     // The mail dialog confirmed (always for a preview, which mails nothing).
-    bool ConfirmerEmail(bool AApercu);
+    bool ConfirmerEmailEmploi(bool AApercu);
     void Defauts();
     void LireReglages();
     void InitialiserCadres();
@@ -168,7 +168,6 @@ private:
     TFrameImpGrilleDisposition* FFrameDisposition = nullptr;
     TFrameImpGrillePresentation* FFramePresentation = nullptr;
     TFrameImpEnTeteEmail* FFrameEnTeteEmail = nullptr;
-    TCibleMailImprimanteOVEmploi* FCibleMail = nullptr;
     std::unique_ptr<TImpChoixRenduClient> FChoixRendu;
     // The course filter's boxes with their option, and their rows (the grouping's first).
     struct TCaseFiltre

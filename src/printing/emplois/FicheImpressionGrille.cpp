@@ -13,6 +13,7 @@
 #include "printing/cadres/FrameImpGrillePage.h"
 #include "printing/cadres/SXSkinImpressionPrevi.h"
 #include "printing/communs/DecompteRessourcesImp.h"
+#include "printing/courriels/FicheEmailEmploi.h"
 #include "printing/communs/OptionsImprimableEmploi.h"
 #include "printing/listes/DecompteImp.h"
 #include "printing/dessin/ExceptionsImpression.h"
@@ -22,6 +23,7 @@
 #include "printing/moteur/CibleRapport.h"
 #include "printing/options/OptionsImprimable.h"
 #include "printing/options/OptionsRapport.h"
+#include "printing/rapport/CibleMailImprimanteOVEmploi.h"
 #include "printing/rapport/CiblesRapportOV.h"
 #include "printing/rapport/RapportOV.h"
 #include "runtime/application/Progression.h"
@@ -200,6 +202,15 @@ void TFicheImpressionGrille::ActualiserPageApercu()
     const bool paysage = FRapport->Options().Orientation == TPrinterOrientation::poLandscape;
     Visualisation1->SetLargeurPage(paysage ? grand : petit);
     Visualisation1->SetHauteurPage(paysage ? petit : grand);
+}
+
+bool TFicheImpressionGrille::ConfirmerEmail(bool AApercu, bool AAvecTexteImpression, bool AAvecSelectionProfesseurs)
+{
+    if (!FCibleMail || AApercu)
+        return true;
+    TFicheEmailEmploi fiche(FDroits.ActivationImpressions, this);
+    fiche.Init(FCibleMail->OptionsEmailOV(), AAvecTexteImpression, AAvecSelectionProfesseurs);
+    return fiche.Executer() == mrOk;
 }
 
 void TFicheImpressionGrille::AjouterPageEmail()

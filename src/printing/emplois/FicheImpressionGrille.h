@@ -31,6 +31,7 @@ namespace orv {
 
 class IMondeImpressionEmploi;
 class TBaseXiOV;
+class TCibleMailImprimanteOVEmploi;
 class TCibleRapportImprimanteOV;
 class TContexteGrillesImp;
 class TDecompteImp;
@@ -141,6 +142,11 @@ protected:
     // The sketch's page from the report's paper and orientation; kept while no target has
     // measured a paper yet.
     void ActualiserPageApercu();
+    // "Imprimer/Mailer" asked before a mailing, on the e-mail target's options: false when it is
+    // cancelled (nothing is mailed then). A preview asks nothing: its window asks when its print
+    // button is used. AAvecTexteImpression offers "A l'attention de"; AAvecSelectionProfesseurs
+    // the teachers chosen per class (the options' table filled by the caller).
+    bool ConfirmerEmail(bool AApercu, bool AAvecTexteImpression, bool AAvecSelectionProfesseurs);
     // The printer and the PDF file, the targets every grid dialog offers; the printer's returned.
     TCibleRapportImprimanteOV& AjouterCiblesImprimanteEtPDF();
     // The tab last shown (the first when it is gone), the print button ready, the settings
@@ -172,6 +178,8 @@ protected:
     TFrameImpGrilleCible* FFrameCible = nullptr;
     TFrameImpGrillePage* FFramePage = nullptr;
     TFrameImpDomaine* FFrameDomaine = nullptr;
+    // The e-mail target, when the dialog offers one.
+    TCibleMailImprimanteOVEmploi* FCibleMail = nullptr;
     // The user's rights when the dialog was prepared (the target frame keeps a reference).
     TypeDroitsFonctionnels FDroits;
     int32_t FSheetActive = 0;

@@ -757,6 +757,12 @@ void TFicheImpressionPlanningSemaine::ApercuOuImprimer(bool AApercu)
     IListesImpression* listes = FMonde.Listes();
     if (!FRapport || !listes || FEnLancement)
         return;
+    // A mailing the user does not confirm prints nothing and leaves the options alone; rooms'
+    // paper copies carry no "A l'attention de".
+    const bool mail = CibleCourante() == TypeCibleRapport::impCibleMail;
+    const bool texteImpression = FGenreImp != TGenreImp::SalleImp;
+    if (mail && !ConfirmerEmail(AApercu, texteImpression, false))
+        return;
     // The resources to print, handed to the grid sources.
     TTableauIndices ressources(16);
     RessourcesAImprimer(FBase, *listes, FFrameChoixDonnees->ChoixDonnees(), FGenreListe, ressources, 0);
@@ -789,7 +795,11 @@ void TFicheImpressionPlanningSemaine::ApercuOuImprimer(bool AApercu)
     AdapterOptionsLancement(FRapport->Options(), options, FEtat);
     if (FChoixRendu)
         FChoixRendu->InitialiserRenduSelonTree(options.RenduCoursOV());
-    LancerRapport(AApercu, TitrePatience(AApercu, cible));
+    if (mail)
+        LancerRapport(AApercu, TitrePatience(AApercu, cible),
+                      [this, texteImpression] { return ConfirmerEmail(false, texteImpression, false); });
+    else
+        LancerRapport(AApercu, TitrePatience(AApercu, cible));
 }
 
 } // namespace orv

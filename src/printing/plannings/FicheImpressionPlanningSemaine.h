@@ -133,7 +133,6 @@ private:
     const TParametresUtilisateur* FParametres;
     TypeGenreRessourceGrilleImp FGenreImp = TypeGenreRessourceGrilleImp::ProfesseurImp;
     std::unique_ptr<TImpChoixRenduClient> FChoixRendu;
-    TCibleMailImprimanteOVEmploi* FCibleMail = nullptr;
     TFrameImpEnTeteEmail* FFrameEnTeteEmail = nullptr;
     TFrameImpGrilleDisposition* FFrameDisposition = nullptr;
     TFrameImpGrillePresentation* FFramePresentation = nullptr;
