@@ -62,6 +62,8 @@ using TGrillePlanning = TOptionsImprimablePlanning::TypeGrilleImprimer;
 using TGenrePlanning = TypeGenreListeAvecImpressionPlanning;
 
 constexpr int RessourcesParGrilleMax = 999;
+// The tab pages' height inside the page control.
+constexpr int HauteurPageOnglet = 340;
 constexpr int LettresMax = 26;
 constexpr int GrillesParPageMax = 6;
 
@@ -458,6 +460,7 @@ void TFicheImpressionPlanningGeneral::ConstruirePageDisposition()
             TMessageGrille::AfficherInfoIncompatibiliteOptions(
                 OptionsSuspendues({TypeOptionSuspendue::tosContenuGroupementCours}), OptionsPlanning().ActivationCFA());
         FiltreDepuisCases();
+        DisposerPageContenu();
     };
 }
 
@@ -694,7 +697,10 @@ void TFicheImpressionPlanningGeneral::InitialiserCadres()
                     TMessageGrille::AfficherInfoIncompatibiliteOptions(
                         OptionsSuspendues({TypeOptionSuspendue::tosDispoGroupementParties}), OptionsPlanning().ActivationCFA());
             },
-            [this] { FiltreDepuisCases(); });
+            [this] {
+                FiltreDepuisCases();
+                DisposerPageContenu();
+            });
     FFrameCible->ActualiserAffichageAvecOptions();
     FFramePage->ActualiserAffichageAvecOptions();
     FFrameDisposition->ActualiserAffichageAvecOptions();
@@ -771,6 +777,7 @@ void TFicheImpressionPlanningGeneral::CocherDepuisOptions()
 {
     TOptionsImprimablePlanning& o = OptionsPlanning();
     FCasesChargees = false;
+    DisposerPageContenu();
     // Saved places beyond the time grid come back into it.
     const int dernier = ComboBoxHeureFin->count() - 1;
     if (int(o.RenduGrille.HeureDebut) > dernier)
@@ -848,6 +855,37 @@ void TFicheImpressionPlanningGeneral::JoursDepuisCases()
         }
     }
     OptionsPlanning().JoursPlanning = jours;
+}
+
+bool TFicheImpressionPlanningGeneral::RegroupementParDiplomeOffert() const
+{
+    if (GenrePlanning() != TGenrePlanning::glipDiplome ||
+        FFrameChoixDonnees->ChoixDonnees() != TypeChoixDonneesImp::impSelection)
+        return false;
+    // Parts of promotions selected besides whole promotions.
+    const TypeDecompteImp& selection = FFrameChoixDonnees->Decompte().GetDecompteChoix(TypeChoixDonneesImp::impSelection);
+    return selection.GetDecompte(0) < selection.Total();
+}
+
+void TFicheImpressionPlanningGeneral::DisposerPageContenu()
+{
+    const bool regroupement = RegroupementParDiplomeOffert();
+    PanelOptionDisposition->setVisible(regroupement);
+    // Grouping by promotion prints every course of the parts: the course choice gives way.
+    const bool options = !(regroupement && CheckBoxRegrouperRessourcesMemeDiplome->Checked());
+    PanelOptions->setVisible(options);
+    const int haut = PanelSelectionGenre->isHidden() ? PanelSelectionGenre->y() : PanelSelectionGenre->geometry().bottom() + 5;
+    const int bas = HauteurPageOnglet - 11;
+    // Beside the options, the unavailabilities and wishes stand on one row; alone, one above the other.
+    const int hauteurIndispo = options ? 48 : 68;
+    GroupBoxIndisponibilites->setGeometry(4, haut, 270, hauteurIndispo);
+    CheckBoxIndispo->move(8, 20);
+    CheckBoxVoeux->move(options ? 130 : 8, options ? 20 : 40);
+    const int hautCours = haut + hauteurIndispo + 5;
+    GroupBoxInformationsCours->setGeometry(4, hautCours, 270, bas - hautCours);
+    TreeControlVCL1->setGeometry(6, 19, 258, GroupBoxInformationsCours->height() - 24);
+    PanelOptions->setGeometry(PanelOptions->x(), hautCours, PanelOptions->width(), GroupBoxInformationsCours->height());
+    PanelOptionsDiplome->resize(PanelOptionsDiplome->width(), PanelOptions->height() - PanelOptionsDiplome->y());
 }
 
 void TFicheImpressionPlanningGeneral::Activations()

@@ -142,6 +142,12 @@ private:
     void CocherDepuisOptions();
     void JoursDepuisCases();
     void Activations();
+    // "Regrouper par diplôme" is offered: promotions chosen by a selection holding parts besides
+    // whole promotions.
+    bool RegroupementParDiplomeOffert() const;
+    // The Contenu page by the grouping: the course choice beside the contents, or the contents
+    // alone under the unavailabilities and wishes while grouping by promotion.
+    void DisposerPageContenu();
     void ActualiserRenvois();
     void ChangerGrillesParPage();
     void CibleChangee();

@@ -34,6 +34,7 @@
 #include "printing/testing/PolicesEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessources.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -356,6 +357,58 @@ TEST_F(FicheImpressionPlanningGeneralEssai, LeRegroupementParDiplomeNeTientQuePo
         fiche.ApercuOuImprimer(false);
         EXPECT_EQ(regroupe, c.Garde);
     }
+}
+
+// "Regrouper par diplôme" is offered for selected promotions holding parts besides whole ones;
+// while it is ticked the course choice gives way and the unavailabilities stand one above the
+// other over the contents.
+TEST_F(FicheImpressionPlanningGeneralEssai, LeRegroupementParDiplomeSOffreAUneSelectionDePartiesEtDisposeLeContenu)
+{
+    using C = TypeChoixDonneesImp;
+    const struct
+    {
+        const char* Nom;
+        bool AvecTD;
+        C Choix;
+        bool Offert;
+    } cas[] = {
+        {"diplôme et TD sélectionnés", true, C::impSelection, true},
+        {"diplôme seul sélectionné", false, C::impSelection, false},
+        {"diplôme et TD, tout", true, C::impTout, false},
+    };
+    const test::TBaseGrillesEssai& b = Monde.FBase;
+    const uint32_t relation = b.Base->XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(b.Classe6A, b.TD1);
+    Monde.FListes.Lignes[TypeListeImp::Promotions].push_back({b.TD1, relation});
+    Monde.Genre = TypeGenreListe::GL_Classe;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Monde.FListes.Selections[TypeGenreListe::GL_Classe] =
+            c.AvecTD ? std::vector<uint32_t>{b.Classe6A, b.TD1} : std::vector<uint32_t>{b.Classe6A};
+        Reglages.Vider();
+        TFicheImpressionPlanningGeneral& fiche =
+            Ouvrir(QStringLiteral("CLASSES"), QStringLiteral("PLANNINGRESSNG"), QStringLiteral("ImpDiplomePlanningGeneral"));
+        if (c.Choix == C::impTout)
+            fiche.FrameChoixDonnees()->RadioButtonTout->SetChecked(true);
+        ASSERT_EQ(fiche.FrameChoixDonnees()->ChoixDonnees(), c.Choix);
+        EXPECT_EQ(!fiche.PanelOptionDisposition->isHidden(), c.Offert);
+        EXPECT_FALSE(fiche.PanelOptions->isHidden());
+        // Beside the course choice: the two boxes on one row.
+        EXPECT_EQ(fiche.CheckBoxVoeux->y(), fiche.CheckBoxIndispo->y());
+        EXPECT_EQ(fiche.PanelOptions->geometry().top(), fiche.GroupBoxInformationsCours->geometry().top());
+        fiche.CheckBoxRegrouperRessourcesMemeDiplome->SetChecked(true);
+        EXPECT_EQ(fiche.PanelOptions->isHidden(), c.Offert);
+        if (c.Offert) {
+            EXPECT_GT(fiche.CheckBoxVoeux->y(), fiche.CheckBoxIndispo->y());
+            EXPECT_GT(fiche.GroupBoxInformationsCours->y(), fiche.GroupBoxIndisponibilites->geometry().bottom());
+            EXPECT_EQ(fiche.OptionsPlanning().FiltreCours,
+                      TypeOptionsFiltreCours(BitEnsembleImp(impAvecClassePourClasse) | BitEnsembleImp(impRegrouperRessourcesMemeClasse)));
+        }
+        fiche.CheckBoxRegrouperRessourcesMemeDiplome->SetChecked(false);
+        EXPECT_FALSE(fiche.PanelOptions->isHidden());
+        EXPECT_EQ(fiche.CheckBoxVoeux->y(), fiche.CheckBoxIndispo->y());
+        Fermer();
+    }
+    Messages.clear();
 }
 
 TEST_F(FicheImpressionPlanningGeneralEssai, LePlanningDesEnseignantsSurLundiEtMardiEnPdf)
