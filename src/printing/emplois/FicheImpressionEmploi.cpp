@@ -2,6 +2,8 @@
 
 #include "printing/emplois/ControlesFicheGrille.h"
 #include "printing/emplois/MondeImpressionEmploi.h"
+#include "printing/communs/MembresRessources.h"
+#include "printing/communs/TableCardinalObjet.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/composants/SXSkinTreeControl.h"
@@ -1001,13 +1003,16 @@ void TFicheImpressionEmploi::ApercuOuImprimer(bool AApercu)
     if (!FRapport || !listes || FEnLancement)
         return;
     const TypeCibleRapport cible = CibleCourante();
-    // A mailing the user does not confirm prints nothing and leaves the options alone.
-    if (cible == TypeCibleRapport::impCibleMail && !ConfirmerEmailEmploi(AApercu))
-        return;
     // The resources to print, handed to the grid sources.
     TTableauIndices ressources(16);
     RessourcesAImprimer(FBase, *listes, FFrameChoixDonnees->ChoixDonnees(), FGenreListe, ressources, 0);
     FSources->SetInfosSources(ressources);
+    // A mailing the user does not confirm prints nothing and leaves the options alone.
+    if (cible == TypeCibleRapport::impCibleMail) {
+        PreparerEquipesClasses(ressources);
+        if (!ConfirmerEmailEmploi(AApercu))
+            return;
+    }
 
     TOptionsImprimableEmploi& options = OptionsEmploi();
     FEtat.PublicationHTML = FEstPublicationHTML;
@@ -1047,7 +1052,30 @@ void TFicheImpressionEmploi::ApercuOuImprimer(bool AApercu)
 bool TFicheImpressionEmploi::ConfirmerEmailEmploi(bool AApercu)
 {
     return ConfirmerEmail(AApercu, FGenreImp != TypeGenreRessourceGrilleImp::SalleImp,
-                          FGenreListe == TypeGenreListe::GL_Classe);
+                          FGenreListe == TypeGenreListe::GL_Classe && FMonde.SourceEquipe() != nullptr);
+}
+
+void TFicheImpressionEmploi::PreparerEquipesClasses(const TTableauIndices& ARessources)
+{
+    if (!FCibleMail || FGenreListe != TypeGenreListe::GL_Classe)
+        return;
+    TOptionsEmailOV& email = FCibleMail->OptionsEmailOV();
+    email.TableRessourceProfsSelectionnes.clear();
+    ISourceEquipePedagogique* source = FMonde.SourceEquipe();
+    if (!source)
+        return;
+    // Each printed class's teaching team over the printed weeks, with the teachers of its TD
+    // parts and of its options when their courses are printed with it.
+    const TOptionsImprimableEmploi& options = OptionsEmploi();
+    TTableCardinalObjet equipes;
+    TMembresRessources::ConstruireEquipePedagogiqueParRessourceAvecParties(
+        FBase, *source, ARessources, options.GetDomaineActif(), ContientImp(options.FiltreCours, impAvecOptionPourClasse),
+        ContientImp(options.FiltreCours, impAvecPartiePourClasse), equipes);
+    uint32_t classe = 0;
+    TObject* equipe = nullptr;
+    for (bool suite = equipes.PremierCouple(classe, equipe); suite; suite = equipes.CoupleSuivant(classe, equipe))
+        if (const auto* professeurs = dynamic_cast<const TTableauIndices*>(equipe))
+            email.TableRessourceProfsSelectionnes[classe] = professeurs->Items();
 }
 
 void TFicheImpressionEmploi::TextesEmail()

@@ -46,6 +46,7 @@ class TSXSkinCustomDomaine;
 class TSXSkinGroupBox;
 class TSXSkinRadioButton;
 class TSXSkinTreeControl;
+class TTableauIndices;
 
 class TFicheImpressionEmploi : public TFicheImpressionGrille
 {
@@ -141,6 +142,9 @@ private:
     void TextesEmail();
     // The mail dialog confirmed (always for a preview, which mails nothing).
     bool ConfirmerEmailEmploi(bool AApercu);
+    // For a mailing of classes: each printed class's teaching team, the teachers it may be
+    // mailed to, into the e-mail options.
+    void PreparerEquipesClasses(const TTableauIndices& ARessources);
     void Defauts();
     void LireReglages();
     void InitialiserCadres();

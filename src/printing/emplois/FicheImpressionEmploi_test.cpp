@@ -26,6 +26,7 @@
 #include "printing/communs/ImpChoixRenduClient.h"
 #include "printing/communs/ListesImpressionEssai.h"
 #include "printing/courriels/FicheEmailEmploi.h"
+#include "rules/selection/SourceEquipeBase.h"
 #include "printing/formats/FicheFormatImpression.h"
 #include "printing/dessin/ExceptionsImpression.h"
 #include "printing/grillesimprimees/ImprimableEmploi.h"
@@ -89,6 +90,7 @@ public:
     IListesImpression* Listes() override { return SansListes ? nullptr : &FListes; }
     TypeDroitsFonctionnels Droits() const override { return FDroits; }
     bool AvecEtudiantsSelectionnes() const override { return EtudiantsSelectionnes; }
+    ISourceEquipePedagogique* SourceEquipe() override { return AvecEquipes ? &Equipes : nullptr; }
     TProprietes* ReglagesImpression(const QString& ACle) override
     {
         CleDemandee = ACle;
@@ -141,6 +143,9 @@ public:
     TypeGenreListe Genre = TypeGenreListe::GL_Professeur;
     bool SansListes = false;
     bool EtudiantsSelectionnes = false;
+    // The teams of the test base, offered to the mail dialog when asked.
+    bool AvecEquipes = false;
+    TSourceEquipeBase Equipes;
     // The last run's waiting box, and after how many steps it is interrupted (-1: never).
     IPtr<test::TProgressionEssai> Patience;
     QString TitrePatience;
@@ -784,6 +789,60 @@ TEST_F(FicheImpressionEmploiEssai, UnEnvoiDeMailsAnnuleNImprimeRienEtLaisseLesOp
     EXPECT_TRUE(Monde.FImprimante.Travaux.empty());
     EXPECT_TRUE(fiche.isVisible());
     EXPECT_FALSE(fiche.DeroulementOK());
+}
+
+// Mailing promotions: each printed class's teaching team, with its TD parts' teachers when their
+// courses print with it, is what the mail dialog offers and what the teachers' copies go to.
+TEST_F(FicheImpressionEmploiEssai, UnEnvoiDeMailsDesPromotionsOffreLEquipeDeChaqueClasse)
+{
+    const struct
+    {
+        const char* Nom;
+        bool AvecTD;
+        std::vector<uint32_t> Equipe;
+    } cas[] = {
+        {"les cours de la promotion", false, {Monde.FBase.Durand}},
+        {"avec les cours de ses TD", true, {Monde.FBase.Durand, Monde.FBase.Martin}},
+    };
+    Monde.FDroits.ActivationEnvoiMails = true;
+    Monde.AvecEquipes = true;
+    Monde.Genre = TypeGenreListe::GL_Classe;
+    Monde.FListes.Selections[TypeGenreListe::GL_Classe] = {Monde.FBase.Classe6A};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Reglages.Vider();
+        TFicheImpressionEmploi& fiche = Ouvrir(QStringLiteral("ImpDiplomeOZM"), {QStringLiteral("CLASSES"), QStringLiteral("GRILLEOZMNG")});
+        fiche.FrameCible()->RBCibleEmail->SetChecked(true);
+        ASSERT_EQ(fiche.FrameCible()->CibleCourante(), TC::impCibleMail);
+        TOptionsImprimableEmploi& o = fiche.OptionsEmploi();
+        const auto partie = BitEnsembleImp(impAvecPartiePourClasse);
+        o.FiltreCours = TypeOptionsFiltreCours(c.AvecTD ? (o.FiltreCours | partie) : (o.FiltreCours & ~partie));
+        auto& mail = dynamic_cast<TCibleMailImprimanteOV&>(*fiche.Cibles()->GetCible(TC::impCibleMail));
+        QString compte;
+        bool compteVu = false;
+        test::TPiloteBoites pilote;
+        pilote.Puis([&](QWidget& ABoite) {
+            auto* email = dynamic_cast<TFicheEmailEmploi*>(&ABoite);
+            if (email) {
+                compteVu = email->LabelNombreProfesseurs->isVisibleTo(email);
+                compte = email->LabelNombreProfesseurs->text();
+                email->ButtonAnnuler->ButtonClick();
+            } else {
+                ABoite.close();
+            }
+        });
+        fiche.ApercuOuImprimer(false);
+        EXPECT_TRUE(compteVu) << "the teachers' count shows for promotions";
+        EXPECT_EQ(compte, QStringLiteral("Tous"));
+        const auto& equipes = mail.OptionsEmailOV().TableRessourceProfsSelectionnes;
+        ASSERT_EQ(equipes.count(Monde.FBase.Classe6A), 1u);
+        std::vector<uint32_t> equipe = equipes.at(Monde.FBase.Classe6A);
+        std::sort(equipe.begin(), equipe.end());
+        std::vector<uint32_t> attendue = c.Equipe;
+        std::sort(attendue.begin(), attendue.end());
+        EXPECT_EQ(equipe, attendue);
+        Fermer();
+    }
 }
 
 TEST_F(FicheImpressionEmploiEssai, DeuxGrillesRepeteesImprimentUneGrilleDeuxFoisPuisLesOptionsReviennent)

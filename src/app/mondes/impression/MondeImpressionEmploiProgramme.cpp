@@ -17,6 +17,7 @@
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <utility>
@@ -135,6 +136,14 @@ TypeLibellesAffichage TMondeImpressionEmploiProgramme::LibellesUtilisateur() con
 {
     TParametresUtilisateur* utilisateur = DonnerParametresUtilisateur();
     return utilisateur ? ClientParametresUtilisateur(*utilisateur)->LibellesAffichage() : TypeLibellesAffichage();
+}
+
+ISourceEquipePedagogique* TMondeImpressionEmploiProgramme::SourceEquipe()
+{
+    // The teams count the unplaced courses as the user's occupation settings say.
+    const TParametresUtilisateur* utilisateur = DonnerParametresUtilisateur();
+    FSourceEquipe.CompterCoursNonPlaces = utilisateur == nullptr || utilisateur->OccupationCompterCoursNonPlaces();
+    return &FSourceEquipe;
 }
 
 } // namespace orv
