@@ -13,7 +13,9 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/mobilier/SXSkinPanel.h"
+#include "controls/mobilier/SXbsSkinPageControl.h"
 #include "controls/socle/MessageOzm.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
@@ -29,6 +31,7 @@
 #include "printing/dessin/ExceptionsImpression.h"
 #include "printing/grillesimprimees/ImprimablePlanning.h"
 #include "printing/moteur/CibleRapport.h"
+#include "printing/options/OptionsRapport.h"
 #include "printing/rapport/RapportOV.h"
 #include "printing/testing/CibleEnregistreuse.h"
 #include "printing/testing/PolicesEssai.h"
@@ -41,6 +44,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QLabel>
+#include <QPainter>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
@@ -465,4 +469,34 @@ TEST_F(FicheImpressionPlanningGeneralEssai, UneInterruptionDepuisLaBoiteDAttente
     EXPECT_EQ(o.NbGrillesMaxParPage, 4);
     EXPECT_FALSE(o.RenduGrille.EncadrerHoraires);
     EXPECT_TRUE(fiche.isVisible()) << "an interrupted run leaves the dialog open";
+}
+
+// The dialog as the user meets it on the teachers' resource planning, and the first page it
+// prints of Monday and Tuesday: a person would rather look at them than read them.
+TEST_F(FicheImpressionPlanningGeneralEssai, ImagesDeLaFicheEtDeLaPremierePageDesEnseignants)
+{
+    test::TTraductionsEssai traductions;
+    ASSERT_TRUE(traductions.Charger(test::TextesFrancaisEssai()));
+    Monde.Domaine = TypeDomaine();
+    Monde.Domaine.AjouterIntervalle(1, 4);
+    TFicheImpressionPlanningGeneral& fiche = OuvrirEnseignants();
+    fiche.PageControl1->setCurrentIndex(fiche.PageControl1->indexOf(fiche.Disposition));
+    QApplication::processEvents();
+    EXPECT_TRUE(test::ComparerAvecReference(fiche.grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("planning-general-fiche-enseignants")));
+
+    // No date in the header: the picture stays the same from day to day.
+    fiche.Rapport()->Options().AvecDate = false;
+    for (TypeJourOV j = JourLundi; j <= JourDimanche; ++j)
+        if (CaseJour(j).isEnabled())
+            CaseJour(j).SetChecked(j <= 2);
+    test::TCibleEnregistreuse pages(*fiche.Rapport());
+    fiche.Rapport()->SetCibleRapport(&pages, TC::impCibleImprimante);
+    fiche.ApercuOuImprimer(false);
+    fiche.Rapport()->SetCibleRapport(nullptr, TC::impCibleImprimante);
+    ASSERT_FALSE(pages.Pages.empty());
+    const QSize papier =
+        pages.Orientation == TPrinterOrientation::poLandscape ? pages.PapierPortrait.transposed() : pages.PapierPortrait;
+    EXPECT_TRUE(test::ComparerAvecReference(test::ImagePage(pages.Pages[0], papier), test::DossierReferencesEssai(),
+                                            QStringLiteral("planning-general-enseignants")));
 }

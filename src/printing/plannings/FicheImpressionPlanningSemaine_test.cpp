@@ -68,16 +68,6 @@ public:
     }
 };
 
-// A printed page as a person sees it, at 100 pixels per inch.
-QImage ImagePage(const TPageEnregistree& APage, QSize APapier600)
-{
-    QImage image(APapier600 / 6, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter peintre(&image);
-    APage.Rejouer(peintre, 100.0 / 600.0);
-    return image;
-}
-
 class FicheImpressionPlanningSemaineEssai : public ::testing::Test
 {
 protected:
@@ -439,6 +429,6 @@ TEST_F(FicheImpressionPlanningSemaineEssai, ImageDUnePageDuPlanningDUnEnseignant
     ASSERT_FALSE(pages.Pages.empty());
     const QSize papier = pages.Orientation == TPrinterOrientation::poLandscape ? pages.PapierPortrait.transposed()
                                                                               : pages.PapierPortrait;
-    EXPECT_TRUE(test::ComparerAvecReference(ImagePage(pages.Pages[0], papier), test::DossierReferencesEssai(),
+    EXPECT_TRUE(test::ComparerAvecReference(test::ImagePage(pages.Pages[0], papier), test::DossierReferencesEssai(),
                                             QStringLiteral("planning-semaine-enseignant")));
 }
