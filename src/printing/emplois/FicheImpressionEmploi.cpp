@@ -2,6 +2,7 @@
 
 #include "printing/emplois/ControlesFicheGrille.h"
 #include "printing/emplois/MondeImpressionEmploi.h"
+#include "domain/ressources/Ressource.h"
 #include "printing/communs/MembresRessources.h"
 #include "printing/communs/TableCardinalObjet.h"
 
@@ -51,6 +52,7 @@
 #include "printing/rapport/RapportOV.h"
 #include "runtime/application/Progression.h"
 #include "runtime/traduction/TxtOuDefaut.h"
+#include "timetable/base/BaseXiOV.h"
 #include "users/base/DroitsFonctionnels.h"
 #include "values/conteneurs/TableauIndices.h"
 
@@ -82,6 +84,32 @@ TDispositionFicheGrille DispositionEmploi()
     d.Apercu = QRect(576, 290, 184, 250);
     d.PanneauApercu = false;
     return d;
+}
+
+// The settings a course grid's resource prints with, by its print genre.
+QString CleReglagesGenre(TypeGenreRessourceGrilleImp AGenre)
+{
+    switch (AGenre) {
+    case TypeGenreRessourceGrilleImp::ProfesseurImp:
+        return QStringLiteral("ImpEnseignantOZM");
+    case TypeGenreRessourceGrilleImp::GroupeImp:
+        return QStringLiteral("ImpGroupeOZM");
+    case TypeGenreRessourceGrilleImp::SalleImp:
+        return QStringLiteral("ImpSalleOZM");
+    default:
+        return QStringLiteral("ImpDiplomeOZM");
+    }
+}
+
+// A teacher by his name and first name, any other resource by its name.
+QString NomRessource(TBaseXiOV& ABase, uint32_t ARessource)
+{
+    if (!ABase.XiRessource()->Existe(ARessource))
+        return QString();
+    const TypeRessource r = ABase.XiRessource()->Get(ARessource);
+    if (r.Genre == TypeGenreRessource::Professeur && !r.Prenom.isEmpty())
+        return r.Nom + QLatin1Char(' ') + r.Prenom;
+    return r.Nom;
 }
 
 // The resource genre of the grids a print genre prints.
@@ -150,10 +178,17 @@ TFicheImpressionEmploi::TFicheImpressionEmploi(IMondeImpressionEmploi& AMonde, T
     ConstruirePageContenu();
     ConstruirePageDisposition();
     ConstruirePagePresentation();
-    // Nothing to print: no lists yet, or no resource of the list's genre in the base (a course
-    // grid prints the resource it shows, which this version does not hand the dialog).
-    if (!FDecompte || FGenreListe == TypeGenreListe::GL_Cours || FGenreListe == TypeGenreListe::GL_DemandeReservation ||
-        FDecompte->NombreRessourcesTotal(FGenreListe) == 0)
+    PanelNomRessourceCoursCourant =
+        ControleFiche<QLabel>(GroupBoxChoixDonnees, "PanelNomRessourceCoursCourant", QRect(10, 24, 730, 24));
+    PanelNomRessourceCoursCourant->hide();
+    // A course grid prints the resource it shows; nothing when it shows none.
+    const bool grilleCours = EstGrilleCours();
+    if (grilleCours) {
+        const std::vector<uint32_t> ressources = FMonde.RessourcesGrilleAffichee();
+        FNumeroRessourceGrille = ressources.empty() ? 0 : ressources.front();
+    }
+    // Nothing to print: no lists yet, or no resource of the list's genre in the base.
+    if (!FDecompte || (grilleCours ? FNumeroRessourceGrille == 0 : FDecompte->NombreRessourcesTotal(FGenreListe) == 0))
         SignalerSansRessource();
 }
 
@@ -490,7 +525,17 @@ void TFicheImpressionEmploi::Preparer()
         SetOptionsFiche(FMonde.ReglagesImpression(QStringLiteral("ImpEtudiantOZM")));
     }
     TBaseXiOV& base = FBase;
-    FGenreImp = TConvertisseurGenreImp::GenreListeAvecOZMToGenreImp(base, FGenreListe, 0);
+    FGenreImp = TConvertisseurGenreImp::GenreListeAvecOZMToGenreImp(base, FGenreListe, FNumeroRessourceGrille);
+    if (EstGrilleCours()) {
+        // A course grid prints with the settings of its resource's kind.
+        SetOptionsFiche(FMonde.ReglagesImpression(CleReglagesGenre(FGenreImp)));
+        GroupBoxChoixDonnees->SetCaption(QString());
+        FFrameChoixDonnees->hide();
+        PanelNomRessourceCoursCourant->setText(
+            TxtOuDefaut(u"EcrImpressionEmploiTitrePanelCours", QStringLiteral("Ressource imprimée :")) + QLatin1Char(' ') +
+            NomRessource(base, FNumeroRessourceGrille));
+        PanelNomRessourceCoursCourant->show();
+    }
     FEtat.Salles = FGenreImp == TypeGenreRessourceGrilleImp::SalleImp;
     FContexte = std::make_unique<TContexteGrillesImp>(base);
     FContexte->FiguresCFA = [this](uint32_t AProfesseur) { return FMonde.FiguresCFA(AProfesseur); };
@@ -1005,7 +1050,7 @@ void TFicheImpressionEmploi::ApercuOuImprimer(bool AApercu)
     const TypeCibleRapport cible = CibleCourante();
     // The resources to print, handed to the grid sources.
     TTableauIndices ressources(16);
-    RessourcesAImprimer(FBase, *listes, FFrameChoixDonnees->ChoixDonnees(), FGenreListe, ressources, 0);
+    RessourcesAImprimer(FBase, *listes, FFrameChoixDonnees->ChoixDonnees(), FGenreListe, ressources, FNumeroRessourceGrille);
     FSources->SetInfosSources(ressources);
     // A mailing the user does not confirm prints nothing and leaves the options alone.
     if (cible == TypeCibleRapport::impCibleMail) {

@@ -77,6 +77,8 @@ public:
     // The months of the month layout, in place of the weeks, with their count.
     TSXSkinCustomDomaine* DomaineMoisImp = nullptr;
     QLabel* PanelCompteurMois = nullptr;
+    // From a course grid: the printed resource's name, in place of the choice of resources.
+    QLabel* PanelNomRessourceCoursCourant = nullptr;
 
     TSXSkinCheckBox* CheckBoxIndispo = nullptr;
     TSXSkinCheckBox* CheckBoxVoeux = nullptr;
@@ -167,6 +169,11 @@ private:
     void PreparerEditeurMois();
     void MoisModifies();
     void ActualiserVisualisation();
+    // The dialog was opened from a course's or a booking request's grid.
+    bool EstGrilleCours() const
+    {
+        return FGenreListe == TypeGenreListe::GL_Cours || FGenreListe == TypeGenreListe::GL_DemandeReservation;
+    }
 
     TypeGenreRessourceGrilleImp FGenreImp = TypeGenreRessourceGrilleImp::ProfesseurImp;
     TFrameImpGrilleDisposition* FFrameDisposition = nullptr;
@@ -186,6 +193,8 @@ private:
     TRessourcesGrilles* FSources = nullptr;
     TEtatLancementEmploi FEtat;
     bool FEstPublicationHTML = false;
+    // The resource a course grid shows, printed alone (0 outside a course grid).
+    uint32_t FNumeroRessourceGrille = 0;
 };
 
 } // namespace orv

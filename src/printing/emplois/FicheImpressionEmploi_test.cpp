@@ -91,6 +91,7 @@ public:
     TypeDroitsFonctionnels Droits() const override { return FDroits; }
     bool AvecEtudiantsSelectionnes() const override { return EtudiantsSelectionnes; }
     ISourceEquipePedagogique* SourceEquipe() override { return AvecEquipes ? &Equipes : nullptr; }
+    std::vector<uint32_t> RessourcesGrilleAffichee() override { return RessourcesGrille; }
     TProprietes* ReglagesImpression(const QString& ACle) override
     {
         CleDemandee = ACle;
@@ -146,6 +147,8 @@ public:
     // The teams of the test base, offered to the mail dialog when asked.
     bool AvecEquipes = false;
     TSourceEquipeBase Equipes;
+    // What a course grid display shows.
+    std::vector<uint32_t> RessourcesGrille;
     // The last run's waiting box, and after how many steps it is interrupted (-1: never).
     IPtr<test::TProgressionEssai> Patience;
     QString TitrePatience;
@@ -843,6 +846,65 @@ TEST_F(FicheImpressionEmploiEssai, UnEnvoiDeMailsDesPromotionsOffreLEquipeDeChaq
         EXPECT_EQ(equipe, attendue);
         Fermer();
     }
+}
+
+// From a course's grid (or a booking request's), the dialog prints the resource the grid shows,
+// alone, with the settings of its kind; a grid showing none leaves nothing to print.
+TEST_F(FicheImpressionEmploiEssai, UneGrilleDeCoursImprimeLaRessourceQuElleMontre)
+{
+    // The title's tags are words of the language module: its default names the printed resource.
+    test::TTraductionsEssai traductions;
+    ASSERT_TRUE(traductions.Charger({{QStringLiteral("SupConstCivilité2"), QStringLiteral("Civilité")},
+                                     {QStringLiteral("SupConstNom1"), QStringLiteral("Nom")},
+                                     {QStringLiteral("SupConstNom"), QStringLiteral("NomObjet")},
+                                     {QStringLiteral("SupConstDate1"), QStringLiteral("Date")}}));
+    const struct
+    {
+        const char* Nom;
+        TypeGenreListe Genre;
+        QString Onglet;
+        std::vector<uint32_t> Ressources;
+        QString Cle, Imprime, Absent;
+    } cas[] = {
+        {"grille d'un cours, enseignant", TypeGenreListe::GL_Cours, QStringLiteral("COURS"),
+         {Monde.FBase.Martin, Monde.FBase.Durand}, QStringLiteral("ImpEnseignantOZM"), QStringLiteral("Martin"),
+         QStringLiteral("Durand")},
+        {"grille d'une demande, salle", TypeGenreListe::GL_DemandeReservation, QStringLiteral("DEMANDE"),
+         {Monde.FBase.Labo}, QStringLiteral("ImpSalleOZM"), QStringLiteral("Labo"), QStringLiteral("101")},
+        {"grille sans ressource", TypeGenreListe::GL_Cours, QStringLiteral("COURS"), {}, QString(), QString(), QString()},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Monde.Genre = c.Genre;
+        Monde.RessourcesGrille = c.Ressources;
+        Monde.CleDemandee.clear();
+        // The world hands one tree for every key: each kind starts from its defaults.
+        Monde.ReglagesEtudiants.Vider();
+        Reglages.Vider();
+        TFicheImpressionEmploi& fiche =
+            Ouvrir(QStringLiteral("ImpAucunePropriete"), {c.Onglet, QStringLiteral("GRILLEOZMNG")});
+        if (c.Ressources.empty()) {
+            EXPECT_FALSE(fiche.StrAucuneDonnee().isEmpty());
+            Fermer();
+            continue;
+        }
+        EXPECT_TRUE(fiche.StrAucuneDonnee().isEmpty());
+        EXPECT_EQ(Monde.CleDemandee, c.Cle) << "the settings of the resource's kind";
+        EXPECT_TRUE(fiche.PanelNomRessourceCoursCourant->isVisibleTo(&fiche));
+        EXPECT_TRUE(fiche.PanelNomRessourceCoursCourant->text().contains(c.Imprime, Qt::CaseInsensitive))
+            << fiche.PanelNomRessourceCoursCourant->text().toStdString();
+        EXPECT_FALSE(fiche.FrameChoixDonnees()->isVisibleTo(&fiche));
+        test::TCibleEnregistreuse pages(*fiche.Rapport());
+        fiche.Rapport()->SetCibleRapport(&pages, TC::impCibleImprimante);
+        fiche.ApercuOuImprimer(false);
+        fiche.Rapport()->SetCibleRapport(nullptr, TC::impCibleImprimante);
+        ASSERT_EQ(pages.Pages.size(), 1u) << "one resource, one page";
+        const QString textes = test::TextesPage(pages.Pages[0]).join(u' ');
+        EXPECT_TRUE(textes.contains(c.Imprime, Qt::CaseInsensitive)) << textes.toStdString();
+        EXPECT_FALSE(textes.contains(c.Absent, Qt::CaseInsensitive)) << textes.toStdString();
+        Fermer();
+    }
+    Monde.RessourcesGrille.clear();
 }
 
 TEST_F(FicheImpressionEmploiEssai, DeuxGrillesRepeteesImprimentUneGrilleDeuxFoisPuisLesOptionsReviennent)

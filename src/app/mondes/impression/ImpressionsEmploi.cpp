@@ -22,14 +22,16 @@ struct TEntreeEmploi
     const char16_t* ClePublication;
 };
 
-// The course grid's and the booking requests' grids print the resource the grid shows, which the
-// displays do not hand the dialog yet: their entries wait for it.
-constexpr std::array<TEntreeEmploi, 5> EntreesEmploi{{
+// A course's and a booking request's grid print the resource the grid shows, with the settings
+// of its kind: their own key keeps none.
+constexpr std::array<TEntreeEmploi, 7> EntreesEmploi{{
     {u"PROFESSEURS", u"ImpEnseignantOZM", u"ImpEnseignantOZMHTML"},
     {u"CLASSES", u"ImpDiplomeOZM", u"ImpDiplomeOZMHTML"},
     {u"ETUDIANTS", u"ImpEtudiantOZM", nullptr},
     {u"GROUPES", u"ImpGroupeOZM", nullptr},
     {u"SALLES", u"ImpSalleOZM", u"ImpSalleOZMHTML"},
+    {u"COURS", u"ImpAucunePropriete", nullptr},
+    {u"DEMANDE", u"ImpAucunePropriete", nullptr},
 }};
 
 } // namespace

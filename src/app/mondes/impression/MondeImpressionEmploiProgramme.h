@@ -54,6 +54,9 @@ public:
     TypeLibellesAffichage LibellesUtilisateur() const override;
     IMondePublicationHTML* Publication() override { return &FPublication; }
     ISourceEquipePedagogique* SourceEquipe() override;
+    // The resources of the course grid display that is current ("GRILLEOZMNG" of a course or a
+    // booking request).
+    std::vector<uint32_t> RessourcesGrilleAffichee() override;
 
     TDateTime PremierJour() const override { return FPeriode.PremierJour(); }
     int32_t NombreSemaines() const override { return FPeriode.NombreSemaines(); }
