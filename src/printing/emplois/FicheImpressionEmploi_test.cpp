@@ -65,6 +65,15 @@ using TGrille = TOptionsImprimableEmploi::TypeGrilleImprimer;
 using TRadioDisposition = TSXSkinRadioButton* TFicheImpressionEmploi::*;
 using TC = TypeCibleRapport;
 
+// The words of the language module the title's tags are named by.
+bool ChargerMotsDesBalises(test::TTraductionsEssai& ATraductions)
+{
+    return ATraductions.Charger({{QStringLiteral("SupConstCivilité2"), QStringLiteral("Civilité")},
+                                 {QStringLiteral("SupConstNom1"), QStringLiteral("Nom")},
+                                 {QStringLiteral("SupConstNom"), QStringLiteral("NomObjet")},
+                                 {QStringLiteral("SupConstDate1"), QStringLiteral("Date")}});
+}
+
 class TMondeEmploiEssai : public IMondeImpressionEmploi
 {
 public:
@@ -692,10 +701,7 @@ TEST_F(FicheImpressionEmploiEssai, LeTitreDesGrillesOffreLesBalisesDeLAffichageI
     // the display's grids, and its default names the printed resource and its weeks (the tags
     // are words of the language module).
     test::TTraductionsEssai traductions;
-    ASSERT_TRUE(traductions.Charger({{QStringLiteral("SupConstCivilité2"), QStringLiteral("Civilité")},
-                                     {QStringLiteral("SupConstNom1"), QStringLiteral("Nom")},
-                                     {QStringLiteral("SupConstNom"), QStringLiteral("NomObjet")},
-                                     {QStringLiteral("SupConstDate1"), QStringLiteral("Date")}}));
+    ASSERT_TRUE(ChargerMotsDesBalises(traductions));
     const struct
     {
         TypeGenreListe Genre;
@@ -854,10 +860,7 @@ TEST_F(FicheImpressionEmploiEssai, UneGrilleDeCoursImprimeLaRessourceQuElleMontr
 {
     // The title's tags are words of the language module: its default names the printed resource.
     test::TTraductionsEssai traductions;
-    ASSERT_TRUE(traductions.Charger({{QStringLiteral("SupConstCivilité2"), QStringLiteral("Civilité")},
-                                     {QStringLiteral("SupConstNom1"), QStringLiteral("Nom")},
-                                     {QStringLiteral("SupConstNom"), QStringLiteral("NomObjet")},
-                                     {QStringLiteral("SupConstDate1"), QStringLiteral("Date")}}));
+    ASSERT_TRUE(ChargerMotsDesBalises(traductions));
     const struct
     {
         const char* Nom;
