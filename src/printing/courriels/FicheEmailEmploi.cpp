@@ -10,7 +10,10 @@
 #include "printing/rapport/OptionsEmailOV.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
+#include <QLabel>
 #include <QRect>
+
+#include <algorithm>
 
 namespace orv {
 
@@ -49,6 +52,8 @@ TFicheEmailEmploi::TFicheEmailEmploi(bool AImpressionPermise, QWidget* APropriet
     CBEtudiants->SetCaption(TxtOuDefaut(u"SupImpressionEmailEtudiants", QStringLiteral("Étudiants")));
     CBEnseignants = Controle<TSXSkinCheckBox>(GroupBoxDestinataires, "CBEnseignants", QRect());
     CBEnseignants->SetCaption(TxtOuDefaut(u"SupConstEnseignants1", QStringLiteral("Enseignants")));
+    LabelNombreProfesseurs = Controle<QLabel>(GroupBoxDestinataires, "LabelNombreProfesseurs", QRect());
+    LabelNombreProfesseurs->hide();
     for (TSXSkinCheckBox* c : {CBEtudiants, CBEnseignants})
         c->OnClick = [this](TSXCustomCBRB&) { ActualiserValider(); };
     RBMail = Controle<TSXSkinRadioButton>(client, "RBMail", QRect());
@@ -101,8 +106,35 @@ void TFicheEmailEmploi::Init(TOptionsEmailOV& AOptionsEmail, bool AAvecOptionTex
     CocherRadioSansClic(*RBImprimerDoubleMail, mode == TypeModeEmail::impImprimerDoubleMail);
     CBTexteImpression->setVisible(FAvecOptionTexteImpression && FImpressionPermise);
     CocherCaseSansClic(*CBTexteImpression, o.TexteImpression);
+    FTabRelationsProfesseursDispo.clear();
+    if (FAvecSelectionProfesseurs)
+        FTabRelationsProfesseursDispo = o.TableRessourceProfsSelectionnes;
+    LabelNombreProfesseurs->setVisible(FAvecSelectionProfesseurs && enseignants);
     Disposer();
+    if (FAvecSelectionProfesseurs)
+        ActualiserNombreProfesseurs();
     ActualiserValider();
+}
+
+void TFicheEmailEmploi::ActualiserNombreProfesseurs()
+{
+    // The teachers chosen among those that may be, over all the classes.
+    size_t possibles = 0, choisis = 0;
+    for (const auto& [classe, professeurs] : FTabRelationsProfesseursDispo) {
+        possibles += professeurs.size();
+        const auto choix = FOptionsEmail->TableRessourceProfsSelectionnes.find(classe);
+        if (choix == FOptionsEmail->TableRessourceProfsSelectionnes.end())
+            continue;
+        for (const uint32_t p : professeurs)
+            choisis += std::count(choix->second.begin(), choix->second.end(), p) > 0 ? 1 : 0;
+    }
+    if (choisis == 0)
+        LabelNombreProfesseurs->setText(TxtOuDefaut(u"SupConstAucun1", QStringLiteral("aucun")));
+    else if (choisis == possibles)
+        LabelNombreProfesseurs->setText(QStringLiteral("Tous"));
+    else
+        LabelNombreProfesseurs->setText(QStringLiteral("(%1/%2)").arg(choisis).arg(possibles));
+    CBEnseignants->setEnabled(choisis > 0);
 }
 
 void TFicheEmailEmploi::Disposer()
@@ -112,7 +144,8 @@ void TFicheEmailEmploi::Disposer()
     if (GroupBoxDestinataires->isVisibleTo(this)) {
         GroupBoxDestinataires->setGeometry(Marge, y, Largeur - 2 * Marge, 48);
         CBEtudiants->setGeometry(Marge, 20, 150, 20);
-        CBEnseignants->setGeometry(Marge + 160, 20, 150, 20);
+        CBEnseignants->setGeometry(Marge + 160, 20, 110, 20);
+        LabelNombreProfesseurs->setGeometry(Marge + 274, 20, 120, 20);
         y += 48 + Marge;
     }
     for (TSXSkinRadioButton* r : {RBMail, RBMailSinonImprimer, RBImprimerDoubleMail}) {

@@ -4,7 +4,9 @@
 // what happens for the recipients without an e-mail address (mail only, mail and print for the
 // others, print everything and mail a copy), and whether the paper copies carry "A l'attention
 // de ...". OK writes the choices into the e-mail options; Cancel leaves them as they were. A user
-// without the print right is offered mailing alone.
+// without the print right is offered mailing alone. For classes it counts the teachers chosen per
+// class among their teaching teams ("aucun", "Tous" or "(k/n)"): with none chosen, teachers
+// cannot be mailed.
 //
 //   TFicheEmailEmploi fiche(droits.ActivationImpressions, proprietaire);
 //   fiche.Init(mail.OptionsEmailOV(), true, false);
@@ -15,6 +17,10 @@
 #include "printing/dialogues/SXSkinFormImpression.h"
 
 #include <cstdint>
+#include <map>
+#include <vector>
+
+class QLabel;
 
 namespace orv {
 
@@ -30,8 +36,9 @@ public:
     // AImpressionPermise: the connected user may print (paper copies are offered).
     explicit TFicheEmailEmploi(bool AImpressionPermise, QWidget* AProprietaire = nullptr);
 
-    // The options outlive the dialog. The teachers' choice per class is not offered in this
-    // version (AAvecSelectionProfesseurs is kept for the callers).
+    // The options outlive the dialog. With AAvecSelectionProfesseurs the teachers that may be
+    // chosen are the options' chosen teachers per class as they stand (the caller fills them with
+    // each printed class's teaching team first).
     void Init(TOptionsEmailOV& AOptionsEmail, bool AAvecOptionTexteImpression, bool AAvecSelectionProfesseurs);
     // Shows the dialog modally: mrOk when the choices were written, mrCancel otherwise.
     int32_t Executer();
@@ -39,6 +46,8 @@ public:
     TSXSkinGroupBox* GroupBoxDestinataires = nullptr;
     TSXSkinCheckBox* CBEtudiants = nullptr;
     TSXSkinCheckBox* CBEnseignants = nullptr;
+    // The count of the teachers chosen, beside the teachers' box (with the teacher choice only).
+    QLabel* LabelNombreProfesseurs = nullptr;
     TSXSkinRadioButton* RBMail = nullptr;
     TSXSkinRadioButton* RBMailSinonImprimer = nullptr;
     TSXSkinRadioButton* RBImprimerDoubleMail = nullptr;
@@ -49,12 +58,15 @@ public:
 private:
     void Disposer();
     void ActualiserValider();
+    void ActualiserNombreProfesseurs();
     void Valider();
 
     TOptionsEmailOV* FOptionsEmail = nullptr;
     bool FImpressionPermise;
     bool FAvecOptionTexteImpression = true;
     bool FAvecSelectionProfesseurs = false;
+    // Per class, the teachers that may be chosen.
+    std::map<uint32_t, std::vector<uint32_t>> FTabRelationsProfesseursDispo;
     int32_t FResultat = 0;
 };
 

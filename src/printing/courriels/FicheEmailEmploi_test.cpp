@@ -12,6 +12,8 @@
 #include "printing/rapport/OptionsEmailOV.h"
 #include "printing/testing/ImprimantesEssai.h"
 
+#include <QLabel>
+
 #include <gtest/gtest.h>
 
 using namespace orv;
@@ -51,6 +53,51 @@ TEST(FicheEmailEmploi, LesDestinatairesOffertsEtChoisisFontLaLigneEtLeBoutonVali
         EXPECT_EQ(fiche.CBEtudiants->Checked(), c.EtudiantsCoches);
         EXPECT_EQ(fiche.CBEnseignants->Checked(), c.EnseignantsCoches);
         EXPECT_EQ(fiche.ButtonValider->isEnabled(), c.Valider);
+    }
+}
+
+// With the teacher choice, the teachers that may be chosen are the options' teams per class: their
+// count reads "Tous" when every one is chosen, "aucun" when there is none, and then teachers
+// cannot be mailed.
+TEST(FicheEmailEmploi, LeChoixDesEnseignantsParClasseCompteLesEquipes)
+{
+    using TEquipes = std::map<uint32_t, std::vector<uint32_t>>;
+    struct TCas
+    {
+        const char* Nom;
+        TypeEmailDestinatairesImp Offerts;
+        bool AvecChoix;
+        TEquipes Equipes;
+        QString Compte;
+        bool CompteVisible, EnseignantsActifs, Valider;
+    };
+    const TCas cas[] = {
+        {"deux classes et leurs équipes", TypeEmailDestinatairesImp(Etudiants | Enseignants), true,
+         TEquipes{{10, {1, 2}}, {11, {3}}}, QStringLiteral("Tous"), true, true, true},
+        {"une classe sans enseignant, les étudiants restent", TypeEmailDestinatairesImp(Etudiants | Enseignants), true,
+         TEquipes{{10, {}}}, QStringLiteral("aucun"), true, false, true},
+        {"aucune équipe et les enseignants seuls: rien à valider", Enseignants, true, TEquipes{}, QStringLiteral("aucun"),
+         false, false, false},
+        {"sans le choix des enseignants", TypeEmailDestinatairesImp(Etudiants | Enseignants), false, TEquipes{},
+         QString(), false, true, true},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        test::TImprimantesEssai imprimantes;
+        TOptionsEmailOV options(imprimantes);
+        options.DestinatairesDisponibles = c.Offerts;
+        options.Destinataires = c.Offerts;
+        options.TableRessourceProfsSelectionnes = c.Equipes;
+        TFicheEmailEmploi fiche(true);
+        fiche.Init(options, true, c.AvecChoix);
+        EXPECT_EQ(fiche.LabelNombreProfesseurs->isVisibleTo(&fiche), c.CompteVisible);
+        if (c.AvecChoix) {
+            EXPECT_EQ(fiche.LabelNombreProfesseurs->text(), c.Compte);
+        }
+        EXPECT_EQ(fiche.CBEnseignants->isEnabled(), c.EnseignantsActifs);
+        EXPECT_EQ(fiche.ButtonValider->isEnabled(), c.Valider);
+        // The teams are left as they were.
+        EXPECT_EQ(options.TableRessourceProfsSelectionnes, c.Equipes);
     }
 }
 

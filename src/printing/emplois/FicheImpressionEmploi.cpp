@@ -1,6 +1,10 @@
 #include "printing/emplois/FicheImpressionEmploi.h"
 
+#include "printing/emplois/ControlesFicheGrille.h"
 #include "printing/emplois/MondeImpressionEmploi.h"
+#include "domain/ressources/Ressource.h"
+#include "printing/communs/MembresRessources.h"
+#include "printing/communs/TableCardinalObjet.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/composants/SXSkinTreeControl.h"
@@ -48,6 +52,7 @@
 #include "printing/rapport/RapportOV.h"
 #include "runtime/application/Progression.h"
 #include "runtime/traduction/TxtOuDefaut.h"
+#include "timetable/base/BaseXiOV.h"
 #include "users/base/DroitsFonctionnels.h"
 #include "values/conteneurs/TableauIndices.h"
 
@@ -64,65 +69,47 @@ namespace {
 
 using TGrille = TOptionsImprimableEmploi::TypeGrilleImprimer;
 
-QString TitrePatience(bool AApercu, TypeCibleRapport ACible)
+
+// The timetable dialog's shell: the target first, the period above the pages, the sketch
+// straight on the client area.
+TDispositionFicheGrille DispositionEmploi()
 {
-    if (AApercu)
-        return TxtOuDefaut(u"EcrImpressionApercuEnCours", QStringLiteral("Aperçu en cours"));
-    switch (ACible) {
-    case TypeCibleRapport::impCibleImprimante:
-        return TxtOuDefaut(u"EcrImpressionImpressionEnCours", QStringLiteral("Impression en cours"));
-    case TypeCibleRapport::impCibleMail:
-        return TxtOuDefaut(u"SupImpressionPreparationEnCours", QStringLiteral("Préparation en cours"));
+    TDispositionFicheGrille d;
+    d.Cible = QRect(8, 4, 752, 118);
+    d.ChoixDonnees = QRect(8, 124, 752, 78);
+    d.Periode = QRect(8, 204, 752, 68);
+    d.HauteurCadreDomaine = 50;
+    d.Pages = QRect(8, 276, 560, 360);
+    d.HauteurCadrePage = 340;
+    d.Apercu = QRect(576, 290, 184, 250);
+    d.PanneauApercu = false;
+    return d;
+}
+
+// The settings a course grid's resource prints with, by its print genre.
+QString CleReglagesGenre(TypeGenreRessourceGrilleImp AGenre)
+{
+    switch (AGenre) {
+    case TypeGenreRessourceGrilleImp::ProfesseurImp:
+        return QStringLiteral("ImpEnseignantOZM");
+    case TypeGenreRessourceGrilleImp::GroupeImp:
+        return QStringLiteral("ImpGroupeOZM");
+    case TypeGenreRessourceGrilleImp::SalleImp:
+        return QStringLiteral("ImpSalleOZM");
     default:
-        return TxtOuDefaut(u"SupImpressionGenerationEnCours", QStringLiteral("Génération en cours"));
+        return QStringLiteral("ImpDiplomeOZM");
     }
 }
 
-constexpr int LargeurFiche = 768;
-constexpr int HauteurFiche = 680;
-
-const QString CleOnglet = QStringLiteral("NumeroOngletFiche");
-const QString CleChoixDonnees = QStringLiteral("ChoixDonnees");
-
-template <class TControle>
-TControle* Controle(QWidget* AParent, const char* ANom, const QRect& AGeometrie)
+// A teacher by his name and first name, any other resource by its name.
+QString NomRessource(TBaseXiOV& ABase, uint32_t ARessource)
 {
-    TControle* c = FairePossede<TControle>(AParent).release();
-    c->setObjectName(QString::fromLatin1(ANom));
-    c->setGeometry(AGeometrie);
-    return c;
-}
-
-TSXSkinCheckBox* Case(QWidget* AParent, const char* ANom, const QString& ACaption, int AX, int AY, int ALargeur = 300)
-{
-    auto* c = Controle<TSXSkinCheckBox>(AParent, ANom, QRect(AX, AY, ALargeur, 20));
-    c->SetCaption(ACaption);
-    return c;
-}
-
-TSXSkinRadioButton* Radio(QWidget* AParent, const char* ANom, const QString& ACaption, int AX, int AY,
-                          int ALargeur = 300)
-{
-    auto* r = Controle<TSXSkinRadioButton>(AParent, ANom, QRect(AX, AY, ALargeur, 20));
-    r->SetCaption(ACaption);
-    return r;
-}
-
-TSXSkinGroupBox* Groupe(QWidget* AParent, const char* ANom, const QString& ACaption, const QRect& AGeometrie)
-{
-    auto* g = Controle<TSXSkinGroupBox>(AParent, ANom, AGeometrie);
-    g->SetCaption(QLatin1Char(' ') + ACaption + QLatin1Char(' '));
-    return g;
-}
-
-// A frame's panel lent to one of the dialog's groups.
-void Preter(QWidget* APanneau, QWidget* AGroupe)
-{
-    if (!APanneau || !AGroupe)
-        return;
-    APanneau->setParent(AGroupe);
-    APanneau->move(6, 18);
-    APanneau->show();
+    if (!ABase.XiRessource()->Existe(ARessource))
+        return QString();
+    const TypeRessource r = ABase.XiRessource()->Get(ARessource);
+    if (r.Genre == TypeGenreRessource::Professeur && !r.Prenom.isEmpty())
+        return r.Nom + QLatin1Char(' ') + r.Prenom;
+    return r.Nom;
 }
 
 // The resource genre of the grids a print genre prints.
@@ -177,32 +164,37 @@ QString TexteParRessource(TypeGenreRessourceGrilleImp AGenre)
 } // namespace
 
 TFicheImpressionEmploi::TFicheImpressionEmploi(IMondeImpressionEmploi& AMonde, TBaseXiOV& ABase, QWidget* AProprietaire)
-    : TSXSkinFormImpression(AProprietaire), FMonde(AMonde), FBase(ABase), FGenreListe(AMonde.GenreListeCourant())
+    : TFicheImpressionGrille(AMonde, ABase, QStringLiteral("FicheImpressionEmploi"), DispositionEmploi(), AProprietaire)
 {
-    setObjectName(QStringLiteral("FicheImpressionEmploi"));
-    SetAide(false);
-    SetMaximiser(false);
-    SetFermer(true);
-    OnBoutonFermerTitreClick = [this] { hide(); };
-    SetCaption(TxtOuDefaut(u"SupConstImpression", QStringLiteral("Impression")));
-    Construire();
-    // Nothing to print: no lists yet, or no resource of the list's genre in the base (a course
-    // grid prints the resource it shows, which this version does not hand the dialog).
-    IListesImpression* listes = FMonde.Listes();
-    if (listes)
-        FDecompte = std::make_unique<TDecompteImp>(FBase, *listes);
-    if (!FDecompte || FGenreListe == TypeGenreListe::GL_Cours || FGenreListe == TypeGenreListe::GL_DemandeReservation ||
-        FDecompte->NombreRessourcesTotal(FGenreListe) == 0)
-        SetStrAucuneDonnee(
-            TxtOuDefaut(u"SupImpressionAucuneDonneeAImprimer", QStringLiteral("Il n'y a aucune donnée à imprimer.")));
+    DomaineMoisImp = ControleFiche<TSXSkinCustomDomaine>(GroupBoxParSemaine, "DomaineMoisImp", QRect(4, 16, 690, 46));
+    DomaineMoisImp->hide();
+    DomaineMoisImp->SurPostModificationDomaine = [this](TSXSkinCustomDomaine&) { MoisModifies(); };
+    PanelCompteurMois = ControleFiche<QLabel>(GroupBoxParSemaine, "PanelCompteurMois", QRect(700, 28, 44, 20));
+    PanelCompteurMois->setAlignment(Qt::AlignCenter);
+    PanelCompteurMois->hide();
+
+    // The mails' subject and text: shown for the e-mail target only.
+    AjouterPageEmail();
+    ConstruirePageContenu();
+    ConstruirePageDisposition();
+    ConstruirePagePresentation();
+    PanelNomRessourceCoursCourant =
+        ControleFiche<QLabel>(GroupBoxChoixDonnees, "PanelNomRessourceCoursCourant", QRect(10, 24, 730, 24));
+    PanelNomRessourceCoursCourant->hide();
+    // A course grid prints the resource it shows; nothing when it shows none.
+    const bool grilleCours = EstGrilleCours();
+    if (grilleCours) {
+        const std::vector<uint32_t> ressources = FMonde.RessourcesGrilleAffichee();
+        FNumeroRessourceGrille = ressources.empty() ? 0 : ressources.front();
+    }
+    // Nothing to print: no lists yet, or no resource of the list's genre in the base.
+    if (!FDecompte || (grilleCours ? FNumeroRessourceGrille == 0 : FDecompte->NombreRessourcesTotal(FGenreListe) == 0))
+        SignalerSansRessource();
 }
 
 TFicheImpressionEmploi::~TFicheImpressionEmploi()
 {
     VCLTreeControl1->OnMouseUp = nullptr;
-    // The targets refer to the report: they go first.
-    FCibles.reset();
-    FRapport.reset();
 }
 
 TOptionsImprimableEmploi& TFicheImpressionEmploi::OptionsEmploi() const
@@ -210,90 +202,16 @@ TOptionsImprimableEmploi& TFicheImpressionEmploi::OptionsEmploi() const
     return FImprimableEmploi->OptionsEmploi();
 }
 
-TypeCibleRapport TFicheImpressionEmploi::CibleCourante() const
-{
-    return FFrameCible->CibleCourante();
-}
-
-void TFicheImpressionEmploi::Construire()
-{
-    QWidget* client = Client();
-    GroupBoxCible = Groupe(client, "GroupBoxCible", TxtOuDefaut(u"SupImpressionSortie", QStringLiteral("Sortie")),
-                           QRect(8, 4, 752, 118));
-    FFrameCible = FairePossede<TFrameImpGrilleCible>(GroupBoxCible).release();
-    FFrameCible->setGeometry(4, 16, 744, 98);
-
-    GroupBoxChoixDonnees =
-        Groupe(client, "GroupBoxChoixDonnees",
-               TxtOuDefaut(u"EcrImpressionEmploiRessourcesAImprimer", QStringLiteral("Ressources à imprimer")),
-               QRect(8, 124, 752, 78));
-    FFrameChoixDonnees = FairePossede<TFrameImpGrilleChoixDonnees>(GroupBoxChoixDonnees).release();
-    FFrameChoixDonnees->setGeometry(4, 16, 744, 58);
-
-    GroupBoxParSemaine = Groupe(
-        client, "GroupBoxParSemaine",
-        TxtOuDefaut(u"EcrImpressionEmploiDefinitionPeriodeImpression", QStringLiteral("Définition de la période d'impression")),
-        QRect(8, 204, 752, 68));
-    FFrameDomaine = FairePossede<TFrameImpDomaine>(FMonde, GroupBoxParSemaine).release();
-    FFrameDomaine->setGeometry(4, 16, 744, 50);
-    DomaineMoisImp = Controle<TSXSkinCustomDomaine>(GroupBoxParSemaine, "DomaineMoisImp", QRect(4, 16, 690, 46));
-    DomaineMoisImp->hide();
-    DomaineMoisImp->SurPostModificationDomaine = [this](TSXSkinCustomDomaine&) { MoisModifies(); };
-    PanelCompteurMois = Controle<QLabel>(GroupBoxParSemaine, "PanelCompteurMois", QRect(700, 28, 44, 20));
-    PanelCompteurMois->setAlignment(Qt::AlignCenter);
-    PanelCompteurMois->hide();
-
-    PageControl1 = Controle<TSXbsSkinPageControl>(client, "PageControl1", QRect(8, 276, 560, 360));
-    Page = FairePossede<QWidget>().release();
-    Contenu = FairePossede<QWidget>().release();
-    Disposition = FairePossede<QWidget>().release();
-    Presentation = FairePossede<QWidget>().release();
-    PageControl1->addTab(Page, TxtOuDefaut(u"SupConstPage1", QStringLiteral("Page")));
-    PageControl1->addTab(Contenu, TxtOuDefaut(u"SupImpressionContenu", QStringLiteral("Contenu")));
-    PageControl1->addTab(Disposition, TxtOuDefaut(u"SupImpressionDisposition", QStringLiteral("Disposition")));
-    PageControl1->addTab(Presentation, TxtOuDefaut(u"EcrImpressionEmploiPresentation", QStringLiteral("Présentation")));
-    // The mails' subject and text: shown for the e-mail target only.
-    ParametresEmail = FairePossede<QWidget>().release();
-    PageControl1->addTab(ParametresEmail,
-                         TxtOuDefaut(u"SupImpressionEmailParametresEmail", QStringLiteral("Paramètres e-mail")));
-    PageControl1->setTabVisible(PageControl1->indexOf(ParametresEmail), false);
-    FFramePage = FairePossede<TFrameImpGrillePage>(Page).release();
-    FFramePage->setGeometry(0, 0, 556, 340);
-    ConstruirePageContenu();
-    ConstruirePageDisposition();
-    ConstruirePagePresentation();
-
-    Visualisation1 = Controle<TSXSkinImpressionPrevi>(client, "Visualisation1", QRect(576, 290, 184, 250));
-
-    const int yBoutons = HauteurFiche - 36;
-    ButtonImprimer = Controle<TSXbsSkinButton>(client, "ButtonImprimer", QRect(478, yBoutons, 90, 26));
-    ButtonImprimer->SetCaption(TxtOuDefaut(u"SupConstImprimer1", QStringLiteral("Imprimer")));
-    ButtonImprimer->OnClick = [this] { ApercuOuImprimer(false); };
-    ButtonApercu = Controle<TSXbsSkinButton>(client, "ButtonApercu", QRect(574, yBoutons, 90, 26));
-    ButtonApercu->SetCaption(TxtOuDefaut(u"SupConstAperçu2", QStringLiteral("Aperçu")));
-    ButtonApercu->OnClick = [this] { ApercuOuImprimer(true); };
-    ButtonFermer = Controle<TSXbsSkinButton>(client, "ButtonFermer", QRect(670, yBoutons, 90, 26));
-    ButtonFermer->SetCaption(TxtOuDefaut(u"SupConstFermer", QStringLiteral("Fermer")));
-    ButtonFermer->SetCancel(true);
-    ButtonFermer->OnClick = [this] { hide(); };
-    ButtonFormatImp = Controle<TSXbsSkinButton>(client, "ButtonFormatImp", QRect(8, yBoutons, 300, 26));
-    ButtonFormatImp->SetCaption(
-        TxtOuDefaut(u"SupConstFormatImpression", QStringLiteral("Gestion des paramètres d'impression")));
-    ButtonFormatImp->OnClick = [this] { ButtonFormatImpClick(); };
-    ButtonFormatImp->hide();
-    resize(LargeurFiche + 2 * BorderWidth(), HauteurFiche + height() - client->height());
-}
-
 void TFicheImpressionEmploi::ConstruirePageContenu()
 {
     const QString indispo = TxtOuDefaut(u"SupConstIndisponibilités2", QStringLiteral("Indisponibilités"));
-    CheckBoxIndispo = Case(Contenu, "CheckBoxIndispo", indispo + QStringLiteral(" (--)"), 10, 10, 200);
+    CheckBoxIndispo = CaseFiche(Contenu, "CheckBoxIndispo", indispo + QStringLiteral(" (--)"), 10, 10, 200);
     CheckBoxIndispo->OnClick = [this](TSXCustomCBRB& ACase) {
         auto& d = OptionsEmploi().RenduGrille.Disponibilites;
         d = ACase.Checked() ? uint8_t(d | BitEnsembleImp(impIndisponibilite))
                             : uint8_t(d & ~BitEnsembleImp(impIndisponibilite));
     };
-    CheckBoxVoeux = Case(Contenu, "CheckBoxVoeux", TxtOuDefaut(u"SupConstVoeux1", QStringLiteral("Voeux")) + QStringLiteral(" (++)"),
+    CheckBoxVoeux = CaseFiche(Contenu, "CheckBoxVoeux", TxtOuDefaut(u"SupConstVoeux1", QStringLiteral("Voeux")) + QStringLiteral(" (++)"),
                          220, 10, 200);
     CheckBoxVoeux->OnClick = [this](TSXCustomCBRB& ACase) {
         auto& d = OptionsEmploi().RenduGrille.Disponibilites;
@@ -301,7 +219,7 @@ void TFicheImpressionEmploi::ConstruirePageContenu()
     };
     // The related courses a grid takes, by the kind of resource it prints: a grouping's
     // components, a diploma's TD parts and options, a part's diploma and linked parts.
-    PanelOptionsDiplome = Controle<QWidget>(Contenu, "PanelOptionsDiplome", QRect(0, 34, 320, 236));
+    PanelOptionsDiplome = ControleFiche<QWidget>(Contenu, "PanelOptionsDiplome", QRect(0, 34, 320, 236));
     const QString coursDiplome = TxtOuDefaut(u"EcrImpressionEmploiCoursDiplome", QStringLiteral("Cours du diplôme"));
     const QString partiesLiees =
         TxtOuDefaut(u"EcrImpressionEmploiCoursPartiesLiees", QStringLiteral("Cours des parties liées (TD et Options)"));
@@ -345,14 +263,14 @@ void TFicheImpressionEmploi::ConstruirePageContenu()
     };
     const auto filtre = [this](TSXCustomCBRB&) { FiltreDepuisCases(); };
     for (const auto& r : rangees) {
-        auto* rangee = Controle<QWidget>(PanelOptionsDiplome, "RangeeFiltre", QRect());
-        auto* label = Controle<QLabel>(rangee, r.NomLabel, QRect(10, 0, 300, 18));
+        auto* rangee = ControleFiche<QWidget>(PanelOptionsDiplome, "RangeeFiltre", QRect());
+        auto* label = ControleFiche<QLabel>(rangee, r.NomLabel, QRect(10, 0, 300, 18));
         label->setText(TxtOuDefaut(QStringView(r.CleLabel), QString::fromUtf8(r.DefautLabel)));
         int y = 18;
         for (const auto& c : r.Cases) {
             if (!c.Case)
                 continue;
-            *c.Case = Case(rangee, c.Nom, c.Caption, 20, y, 296);
+            *c.Case = CaseFiche(rangee, c.Nom, c.Caption, 20, y, 296);
             (*c.Case)->OnClick = filtre;
             FCasesFiltre.push_back({*c.Case, c.Option});
             y += 20;
@@ -361,7 +279,7 @@ void TFicheImpressionEmploi::ConstruirePageContenu()
         FRangeesFiltre.push_back(rangee);
     }
     CheckBoxRegrouperRessourcesMemeDiplome =
-        Case(Contenu, "CheckBoxRegrouperRessourcesMemeDiplome",
+        CaseFiche(Contenu, "CheckBoxRegrouperRessourcesMemeDiplome",
              TxtOuDefaut(u"EcrImpressionEmploiRegrouperRessource", QStringLiteral("Regrouper par diplôme")), 10, 270);
     CheckBoxRegrouperRessourcesMemeDiplome->OnClick = [this](TSXCustomCBRB& ACase) {
         // Grouped, the promotions print the diploma's courses only: the other filter boxes are
@@ -376,13 +294,13 @@ void TFicheImpressionEmploi::ConstruirePageContenu()
         ActualiserGroupesOptions();
     };
     // The teachers' apprenticeship control, under their grids.
-    OptionsCCCA = Groupe(Contenu, "OptionsCCCA", TxtOuDefaut(u"EcrImpressionEmploiOptionsCCCA", QStringLiteral("Options CCCA")),
+    OptionsCCCA = GroupeFiche(Contenu, "OptionsCCCA", TxtOuDefaut(u"EcrImpressionEmploiOptionsCCCA", QStringLiteral("Options CCCA")),
                          QRect(4, 34, 312, 66));
     CheckBoxImprimerRecapitulatifCCCA =
-        Case(OptionsCCCA, "CheckBoxImprimerRecapitulatifCCCA",
+        CaseFiche(OptionsCCCA, "CheckBoxImprimerRecapitulatifCCCA",
              TxtOuDefaut(u"EcrImpressionEmploiRecapCCCA", QStringLiteral("Imprimer le récapitulatif CCCA")), 8, 18, 296);
     CheckBoxAvecCumulDebutAnnee =
-        Case(OptionsCCCA, "CheckBoxAvecCumulDebutAnnee",
+        CaseFiche(OptionsCCCA, "CheckBoxAvecCumulDebutAnnee",
              TxtOuDefaut(u"EcrImpressionEmploiCumulCCCA", QStringLiteral("Avec le cumul depuis le début de l'année")), 20, 40,
              284);
     CheckBoxImprimerRecapitulatifCCCA->OnClick = [this](TSXCustomCBRB& ACase) {
@@ -393,51 +311,51 @@ void TFicheImpressionEmploi::ConstruirePageContenu()
         OptionsEmploi().AvecCumulDebutAnneePourProf = ACase.Checked();
     };
     // The groupings' components, listed under their grids.
-    OptionsRegroupement = Groupe(Contenu, "OptionsRegroupement",
+    OptionsRegroupement = GroupeFiche(Contenu, "OptionsRegroupement",
                                  TxtOuDefaut(u"EcrImpressionEmploiRappel", QStringLiteral("Rappel")), QRect(4, 274, 312, 44));
-    CheckBoxListeComposant = Case(OptionsRegroupement, "CheckBoxListeComposant",
+    CheckBoxListeComposant = CaseFiche(OptionsRegroupement, "CheckBoxListeComposant",
                                   TxtOuDefaut(u"EcrImpressionEmploiRappelComposantesBasDePage",
                                               QStringLiteral("Rappel des composantes en bas de page")),
                                   8, 18, 296);
     CheckBoxListeComposant->OnClick = [this](TSXCustomCBRB& ACase) {
         OptionsEmploi().AvecCompositionRegroupements = ACase.Checked();
     };
-    GroupBoxInformationsCours = Groupe(
+    GroupBoxInformationsCours = GroupeFiche(
         Contenu, "GroupBoxInformationsCours",
         TxtOuDefaut(u"EcrImpressionEmploiInfosDansCours", QStringLiteral("Informations dans les cours")),
         QRect(322, 4, 230, 326));
-    VCLTreeControl1 = Controle<TSXSkinTreeControl>(GroupBoxInformationsCours, "VCLTreeControl1", QRect(6, 20, 218, 300));
+    VCLTreeControl1 = ControleFiche<TSXSkinTreeControl>(GroupBoxInformationsCours, "VCLTreeControl1", QRect(6, 20, 218, 300));
     // A node clicked goes into the course rendering at once.
     VCLTreeControl1->OnMouseUp = [this] {
         if (FChoixRendu)
             FChoixRendu->InitialiserRenduSelonTree(OptionsEmploi().RenduCoursOV());
     };
-    CBIgnorerCalendrierVide = Case(Contenu, "CBIgnorerCalendrierVide",
+    CBIgnorerCalendrierVide = CaseFiche(Contenu, "CBIgnorerCalendrierVide",
                                    QStringLiteral("Ne pas générer d'iCal si l'emploi du temps est vide"), 10, 296, 306);
     CBIgnorerCalendrierVide->OnClick = [this](TSXCustomCBRB& ACase) { OptionsEmploi().IgnorerCalendrierVide = ACase.Checked(); };
 }
 
 void TFicheImpressionEmploi::ConstruirePageDisposition()
 {
-    GroupBoxAxes = Groupe(Disposition, "GroupBoxAxes",
+    GroupBoxAxes = GroupeFiche(Disposition, "GroupBoxAxes",
                           TxtOuDefaut(u"EcrImpressionEmploiDefinitionAxes", QStringLiteral("Définition des axes")),
                           QRect(4, 4, 270, 110));
-    GroupBoxOrientation = Groupe(Disposition, "GroupBoxOrientation",
+    GroupBoxOrientation = GroupeFiche(Disposition, "GroupBoxOrientation",
                                  TxtOuDefaut(u"SupConstOrientation1", QStringLiteral("Orientation")), QRect(280, 4, 270, 56));
-    GroupBoxPlageAImprimer = Groupe(Disposition, "GroupBoxPlageAImprimer",
+    GroupBoxPlageAImprimer = GroupeFiche(Disposition, "GroupBoxPlageAImprimer",
                                     TxtOuDefaut(u"EcrImpressionEmploiPlagesAImprimer", QStringLiteral("Plages à imprimer")),
                                     QRect(280, 62, 270, 76));
     FFrameDisposition = FairePossede<TFrameImpGrilleDisposition>(Disposition).release();
     FFrameDisposition->hide();
     CheckBoxPlagesUtiles =
-        Case(Disposition, "CheckBoxPlagesUtiles",
+        CaseFiche(Disposition, "CheckBoxPlagesUtiles",
              TxtOuDefaut(u"EcrImpressionEmploiIgnorerLesPlagesSansCours", QStringLiteral("Ignorer les plages sans cours")), 284,
              140, 260);
     CheckBoxPlagesUtiles->OnClick = [this](TSXCustomCBRB& ACase) {
         OptionsEmploi().RenduGrille.SeulementHorairesUtiles = ACase.Checked();
     };
 
-    GroupBoxDispoBlocs = Groupe(Disposition, "GroupBoxDispoBlocs",
+    GroupBoxDispoBlocs = GroupeFiche(Disposition, "GroupBoxDispoBlocs",
                                 TxtOuDefaut(u"EcrImpressionEmploiOzmAImprimer", QStringLiteral("Emplois du temps à imprimer")),
                                 QRect(4, 164, 546, 172));
     const struct
@@ -461,7 +379,7 @@ void TFicheImpressionEmploi::ConstruirePageDisposition()
     };
     int y = 18;
     for (const auto& d : dispositions) {
-        *d.Bouton = Radio(GroupBoxDispoBlocs, d.Nom, TxtOuDefaut(QStringView(d.Cle), QString::fromUtf8(d.Defaut)), 8, y, 260);
+        *d.Bouton = RadioFiche(GroupBoxDispoBlocs, d.Nom, TxtOuDefaut(QStringView(d.Cle), QString::fromUtf8(d.Defaut)), 8, y, 260);
         const TGrille grille = d.Grille;
         (*d.Bouton)->OnClick = [this, grille](TSXCustomCBRB& ABouton) {
             if (ABouton.Checked())
@@ -469,42 +387,42 @@ void TFicheImpressionEmploi::ConstruirePageDisposition()
         };
         y += 22;
     }
-    LabelNombreParPage = Controle<QLabel>(GroupBoxDispoBlocs, "LabelNombreParPage", QRect(280, 18, 170, 20));
-    ComboBoxNombreGrilleParPage = Controle<QComboBox>(GroupBoxDispoBlocs, "ComboBoxNombreGrilleParPage", QRect(456, 16, 80, 22));
+    LabelNombreParPage = ControleFiche<QLabel>(GroupBoxDispoBlocs, "LabelNombreParPage", QRect(280, 18, 170, 20));
+    ComboBoxNombreGrilleParPage = ControleFiche<QComboBox>(GroupBoxDispoBlocs, "ComboBoxNombreGrilleParPage", QRect(456, 16, 80, 22));
     QObject::connect(ComboBoxNombreGrilleParPage, &QComboBox::activated, this, [this](int) { ChangerNombreParPage(); });
     const auto actualiser = [this](TSXCustomCBRB&) {
         if (!FEnLancement)
             AppliquerDisposition();
     };
-    CheckBoxRepeterMemeGrille = Case(GroupBoxDispoBlocs, "CheckBoxRepeterMemeGrille",
+    CheckBoxRepeterMemeGrille = CaseFiche(GroupBoxDispoBlocs, "CheckBoxRepeterMemeGrille",
                                      TxtOuDefaut(u"EcrImpressionEmploiRepeterMemeGrille", QStringLiteral("Répéter la même grille")),
                                      280, 42, 260);
     CheckBoxRepeterMemeGrille->OnClick = [this, actualiser](TSXCustomCBRB& ACase) {
         OptionsEmploi().AutoriserRepetitionGrilles = ACase.Checked();
         actualiser(ACase);
     };
-    CheckBoxMaximiserGrille = Case(GroupBoxDispoBlocs, "CheckBoxMaximiserGrille",
+    CheckBoxMaximiserGrille = CaseFiche(GroupBoxDispoBlocs, "CheckBoxMaximiserGrille",
                                    TxtOuDefaut(u"EcrImpressionEmploiMaximiserTailleGrilles", QStringLiteral("Maximiser la taille des grilles")),
                                    280, 64, 260);
     CheckBoxMaximiserGrille->OnClick = [this](TSXCustomCBRB& ACase) { OptionsEmploi().OptimiserNbGrillesParPage = ACase.Checked(); };
-    CheckBoxMaximiserLigne = Case(GroupBoxDispoBlocs, "CheckBoxMaximiserLigne",
+    CheckBoxMaximiserLigne = CaseFiche(GroupBoxDispoBlocs, "CheckBoxMaximiserLigne",
                                   TxtOuDefaut(u"EcrImpressionEmploiMaximiserTailleLignes", QStringLiteral("Maximiser la taille des lignes")),
                                   280, 64, 260);
     CheckBoxMaximiserLigne->OnClick = [this](TSXCustomCBRB& ACase) { OptionsEmploi().OptimiserNbTranchesParPage = ACase.Checked(); };
     CheckBoxSautPageChaqueRessource =
-        Case(GroupBoxDispoBlocs, "CheckBoxSautPageChaqueRessource",
+        CaseFiche(GroupBoxDispoBlocs, "CheckBoxSautPageChaqueRessource",
              TxtOuDefaut(u"EcrImpressionEmploiSautPageChaqueRessource", QStringLiteral("Saut de page à chaque ressource")), 280,
              86, 260);
     CheckBoxSautPageChaqueRessource->OnClick = [this](TSXCustomCBRB& ACase) {
         OptionsEmploi().AutoriserSautPageAnticipe = ACase.Checked();
     };
     CheckBoxDomainesSansCours =
-        Case(GroupBoxDispoBlocs, "CheckBoxDomainesSansCours",
+        CaseFiche(GroupBoxDispoBlocs, "CheckBoxDomainesSansCours",
              TxtOuDefaut(u"EcrImpressionEmploiIgnorerGrillesSansCours", QStringLiteral("Ignorer les grilles sans cours")), 280,
              108, 260);
     CheckBoxDomainesSansCours->OnClick = [this](TSXCustomCBRB& ACase) { OptionsEmploi().IgnorerGrillesVides = ACase.Checked(); };
     CheckBoxSemaineSansCours =
-        Case(GroupBoxDispoBlocs, "CheckBoxSemaineSansCours",
+        CaseFiche(GroupBoxDispoBlocs, "CheckBoxSemaineSansCours",
              TxtOuDefaut(u"EcrImpressionEmploiIgnorerSemainesSansCours", QStringLiteral("Ignorer les semaines sans cours")), 280,
              108, 260);
     CheckBoxSemaineSansCours->OnClick = [this](TSXCustomCBRB& ACase) {
@@ -512,21 +430,21 @@ void TFicheImpressionEmploi::ConstruirePageDisposition()
         OptionsEmploi().RenduGrille.SeulementTranchesUtiles = ACase.Checked();
     };
     CheckBoxJoursSansCours =
-        Case(GroupBoxDispoBlocs, "CheckBoxJoursSansCours",
+        CaseFiche(GroupBoxDispoBlocs, "CheckBoxJoursSansCours",
              TxtOuDefaut(u"EcrImpressionEmploiIgnorerDatesSansCours", QStringLiteral("Ignorer les jours sans cours")), 280, 130,
              260);
     CheckBoxJoursSansCours->OnClick = [this](TSXCustomCBRB& ACase) {
         FEtat.QueDatesUtiles = ACase.Checked();
         OptionsEmploi().RenduGrille.SeulementTranchesUtiles = ACase.Checked();
     };
-    CheckBoxLibSemaineEnNumero = Case(GroupBoxDispoBlocs, "CheckBoxLibSemaineEnNumero",
+    CheckBoxLibSemaineEnNumero = CaseFiche(GroupBoxDispoBlocs, "CheckBoxLibSemaineEnNumero",
                                       TxtOuDefaut(u"EcrImpressionEmploiNommerLesSemainesParLeurNumero",
                                                   QStringLiteral("Nommer les semaines par leur numéro")),
                                       280, 130, 260);
     CheckBoxLibSemaineEnNumero->OnClick = [this](TSXCustomCBRB& ACase) {
         OptionsEmploi().AvecLibelleSemaineEnNumero = ACase.Checked();
     };
-    CheckBoxCalendrierBasPage = Case(GroupBoxDispoBlocs, "CheckBoxCalendrierBasPage",
+    CheckBoxCalendrierBasPage = CaseFiche(GroupBoxDispoBlocs, "CheckBoxCalendrierBasPage",
                                      TxtOuDefaut(u"EcrImpressionEmploiCalendrierBasDePage",
                                                  QStringLiteral("Rappel du calendrier en bas de page")),
                                      280, 150, 260);
@@ -535,16 +453,16 @@ void TFicheImpressionEmploi::ConstruirePageDisposition()
     };
     // The order of the grids of several weeks or months: resource after resource, or week after
     // week (month after month) across the resources.
-    LabelOrdonner = Controle<QLabel>(GroupBoxDispoBlocs, "LabelOrdonner", QRect(8, 132, 70, 18));
+    LabelOrdonner = ControleFiche<QLabel>(GroupBoxDispoBlocs, "LabelOrdonner", QRect(8, 132, 70, 18));
     LabelOrdonner->setText(TxtOuDefaut(u"EcrImpressionEmploiOrdonner", QStringLiteral("Ordonner :")));
     // Each row on a panel of its own: a radio button goes with its siblings.
     const auto rangee = [this](const char* ANom) {
-        return Controle<QWidget>(GroupBoxDispoBlocs, ANom, QRect(80, 128, 196, 24));
+        return ControleFiche<QWidget>(GroupBoxDispoBlocs, ANom, QRect(80, 128, 196, 24));
     };
     QWidget* ordreSemaine = rangee("PanelOrdreSemaine");
     QWidget* ordreMois = rangee("PanelOrdreMois");
     const auto ordre = [](QWidget* ARangee, const char* ANom, const QString& ACaption, int AX) {
-        auto* r = Controle<TSXSkinRadioButton>(ARangee, ANom, QRect(AX, 2, 110, 20));
+        auto* r = ControleFiche<TSXSkinRadioButton>(ARangee, ANom, QRect(AX, 2, 110, 20));
         r->SetCaption(ACaption);
         return r;
     };
@@ -562,53 +480,32 @@ void TFicheImpressionEmploi::ConstruirePageDisposition()
 
 void TFicheImpressionEmploi::ConstruirePagePresentation()
 {
-    GroupBoxPolice = Groupe(Presentation, "GroupBoxPolice", TxtOuDefaut(u"SupConstPolice1", QStringLiteral("Police")),
+    GroupBoxPolice = GroupeFiche(Presentation, "GroupBoxPolice", TxtOuDefaut(u"SupConstPolice1", QStringLiteral("Police")),
                             QRect(4, 4, 270, 150));
-    GroupBoxHoraires = Groupe(Presentation, "GroupBoxHoraires",
+    GroupBoxHoraires = GroupeFiche(Presentation, "GroupBoxHoraires",
                               TxtOuDefaut(u"EcrImpressionEmploiHoraires", QStringLiteral("Horaires")), QRect(280, 4, 270, 80));
-    GroupBoxCouleurs = Groupe(Presentation, "GroupBoxCouleurs",
+    GroupBoxCouleurs = GroupeFiche(Presentation, "GroupBoxCouleurs",
                               TxtOuDefaut(u"EcrImpressionEmploiCouleurDesCours", QStringLiteral("Couleur des cours")),
                               QRect(280, 88, 270, 110));
-    GroupBoxLignesGrille = Groupe(Presentation, "GroupBoxLignesGrille",
+    GroupBoxLignesGrille = GroupeFiche(Presentation, "GroupBoxLignesGrille",
                                   TxtOuDefaut(u"EcrImpressionEmploiLignesAImprimer", QStringLiteral("Lignes à imprimer")),
                                   QRect(4, 158, 270, 90));
     FFramePresentation = FairePossede<TFrameImpGrillePresentation>(Presentation).release();
     FFramePresentation->hide();
-    GroupBoxRenvois = Groupe(Presentation, "GroupBoxRenvois", TxtOuDefaut(u"EcrImpressionEmploiRenvois", QStringLiteral("Renvois")),
+    GroupBoxRenvois = GroupeFiche(Presentation, "GroupBoxRenvois", TxtOuDefaut(u"EcrImpressionEmploiRenvois", QStringLiteral("Renvois")),
                              QRect(280, 202, 270, 130));
-    const struct
-    {
-        TSXSkinRadioButton** Bouton;
-        const char* Nom;
-        const char16_t* Cle;
-        const char* Defaut;
-        TypeGestionRenvoisImp Renvois;
-    } renvois[] = {
-        {&RadioButtonRenvoisAucun, "RadioButtonRenvoisAucun", u"EcrImpressionEmploiRenvoisAucun", "Aucun renvoi",
-         TypeGestionRenvoisImp::impRenvoisAucun},
-        {&RadioButtonRenvoisGrille, "RadioButtonRenvoisGrille", u"EcrImpressionEmploiRenvoisSousGrille", "Sous chaque grille",
-         TypeGestionRenvoisImp::impRenvoisSousBloc},
-        {&RadioButtonRenvoisPage, "RadioButtonRenvoisPage", u"EcrImpressionEmploiRenvoisApresPage", "Après chaque page",
-         TypeGestionRenvoisImp::impRenvoisApresPage},
-        {&RadioButtonRenvoisCumules, "RadioButtonRenvoisCumules", u"EcrImpressionEmploiRenvoisALaFin", "Regroupés à la fin",
-         TypeGestionRenvoisImp::impRenvoisCumulesALaFin},
-    };
-    int y = 18;
-    for (const auto& r : renvois) {
-        *r.Bouton = Radio(GroupBoxRenvois, r.Nom, TxtOuDefaut(QStringView(r.Cle), QString::fromUtf8(r.Defaut)), 8, y, 250);
-        const TypeGestionRenvoisImp choix = r.Renvois;
-        (*r.Bouton)->OnClick = [this, choix](TSXCustomCBRB& ABouton) {
-            if (ABouton.Checked()) {
-                OptionsEmploi().GestionRenvois = choix;
-                ActualiserRenvois();
-            }
-        };
-        y += 22;
-    }
+    using R = TypeGestionRenvoisImp;
+    ConstruireRadiosRenvois(GroupBoxRenvois,
+                            {R::impRenvoisAucun, R::impRenvoisSousBloc, R::impRenvoisApresPage, R::impRenvoisCumulesALaFin}, 18,
+                            250, [this](R AChoix) {
+                                OptionsEmploi().GestionRenvois = AChoix;
+                                ActualiserRenvois();
+                            });
+    const int y = 18 + 4 * 22;
     RadioButtonRenvoisGrille->resize(150, 20);
     LabelInfoNbLignesSousGrille =
-        Controle<QLabel>(GroupBoxRenvois, "LabelInfoNbLignesSousGrille", QRect(160, 40, 104, 20));
-    CheckBoxRenvoisParBloc = Case(GroupBoxRenvois, "CheckBoxRenvoisParBloc",
+        ControleFiche<QLabel>(GroupBoxRenvois, "LabelInfoNbLignesSousGrille", QRect(160, 40, 104, 20));
+    CheckBoxRenvoisParBloc = CaseFiche(GroupBoxRenvois, "CheckBoxRenvoisParBloc",
                                   TxtOuDefaut(u"EcrImpressionEmploiAgencerCommeLesGrilles",
                                               QStringLiteral("Agencer comme les grilles")),
                                   8, y + 4, 250);
@@ -618,25 +515,8 @@ void TFicheImpressionEmploi::ConstruirePagePresentation()
     };
 }
 
-void TFicheImpressionEmploi::showEvent(QShowEvent* AEvenement)
-{
-    TSXSkinFormImpression::showEvent(AEvenement);
-    if (!FPrepare)
-        Preparer();
-}
-
-void TFicheImpressionEmploi::hideEvent(QHideEvent* AEvenement)
-{
-    TSXSkinFormImpression::hideEvent(AEvenement);
-    if (!AEvenement->spontaneous() && FPrepare) {
-        FSheetActive = PageControl1->currentIndex();
-        EcrireReglages();
-    }
-}
-
 void TFicheImpressionEmploi::Preparer()
 {
-    FPrepare = true;
     FEstPublicationHTML = ChaineDansIdentifiants(QStringLiteral("PUBLIHTML"));
     // From the classes' display, the students chosen in its selection list are printed, with the
     // students' settings.
@@ -645,7 +525,17 @@ void TFicheImpressionEmploi::Preparer()
         SetOptionsFiche(FMonde.ReglagesImpression(QStringLiteral("ImpEtudiantOZM")));
     }
     TBaseXiOV& base = FBase;
-    FGenreImp = TConvertisseurGenreImp::GenreListeAvecOZMToGenreImp(base, FGenreListe, 0);
+    FGenreImp = TConvertisseurGenreImp::GenreListeAvecOZMToGenreImp(base, FGenreListe, FNumeroRessourceGrille);
+    if (EstGrilleCours()) {
+        // A course grid prints with the settings of its resource's kind.
+        SetOptionsFiche(FMonde.ReglagesImpression(CleReglagesGenre(FGenreImp)));
+        GroupBoxChoixDonnees->SetCaption(QString());
+        FFrameChoixDonnees->hide();
+        PanelNomRessourceCoursCourant->setText(
+            TxtOuDefaut(u"EcrImpressionEmploiTitrePanelCours", QStringLiteral("Ressource imprimée :")) + QLatin1Char(' ') +
+            NomRessource(base, FNumeroRessourceGrille));
+        PanelNomRessourceCoursCourant->show();
+    }
     FEtat.Salles = FGenreImp == TypeGenreRessourceGrilleImp::SalleImp;
     FContexte = std::make_unique<TContexteGrillesImp>(base);
     FContexte->FiguresCFA = [this](uint32_t AProfesseur) { return FMonde.FiguresCFA(AProfesseur); };
@@ -676,10 +566,7 @@ void TFicheImpressionEmploi::Preparer()
     CocherDepuisOptions();
     RemplirArbreContenu();
     AppliquerDisposition();
-    PageControl1->setCurrentIndex(FSheetActive >= 0 && FSheetActive < PageControl1->count() ? FSheetActive : 0);
-    ButtonFormatImp->setVisible(AccesFormatImpression());
-    ButtonImprimer->setEnabled(true);
-    ButtonImprimer->setFocus();
+    FinirPreparation();
 }
 
 void TFicheImpressionEmploi::AjouterCibles()
@@ -691,11 +578,7 @@ void TFicheImpressionEmploi::AjouterCibles()
                                   TypeCibleRapport::impCiblePublication);
         return;
     }
-    TOptionsImpressionCommunOV& communes = FMonde.OptionsCommunes();
-    FCibles->AjouterCible(FairePossede<TCibleRapportImprimanteOV>(*FRapport, FMonde.Imprimante(), communes),
-                          TypeCibleRapport::impCibleImprimante);
-    FCibles->AjouterCible(FairePossede<TCibleRapportPDFOV>(*FRapport, FMonde.Imprimantes(), FMonde.Dialogues(), communes),
-                          TypeCibleRapport::impCiblePDF);
+    AjouterCiblesImprimanteEtPDF();
     // Mails go to teachers, to the students and teachers of a promotion, or to students: rooms
     // wait for a recipient of their own (their managers).
     const bool genreMail = FGenreImp == TypeGenreRessourceGrilleImp::ProfesseurImp ||
@@ -710,7 +593,8 @@ void TFicheImpressionEmploi::AjouterCibles()
     const bool genreICAL = FGenreListe == TypeGenreListe::GL_Professeur || FGenreListe == TypeGenreListe::GL_Classe ||
                            FGenreListe == TypeGenreListe::GL_Eleve || FGenreListe == TypeGenreListe::GL_Salle;
     if (genreICAL && FDroits.ActivationExportOzmEnICal)
-        FCibles->AjouterCible(FairePossede<TCibleRapportICALOV>(*FRapport, FMonde.Dialogues(), communes, FMonde.LibellesUtilisateur()),
+        FCibles->AjouterCible(FairePossede<TCibleRapportICALOV>(*FRapport, FMonde.Dialogues(), FMonde.OptionsCommunes(),
+                                                               FMonde.LibellesUtilisateur()),
                               TypeCibleRapport::impCibleICAL);
 }
 
@@ -754,13 +638,7 @@ void TFicheImpressionEmploi::LireReglages()
         return;
     // A property missing stops the reading quietly: what was read stays.
     try {
-        FRapport->LireOptions(*reglages);
-        FCibles->LireOptions(*reglages);
-        FSheetActive = reglages->Get(CleOnglet, int32_t(0));
-        const int32_t choix = reglages->Get(CleChoixDonnees, int32_t(FFrameChoixDonnees->ChoixDonnees()));
-        if (choix >= 0 && choix < NombreChoixDonneesImp)
-            FFrameChoixDonnees->SetChoixDonnees(TypeChoixDonneesImp(choix));
-        FFrameCible->LireOptions(*reglages);
+        LireReglagesCommuns(*reglages);
         if (FFrameEnTeteEmail)
             FFrameEnTeteEmail->LireOptions(*reglages);
         if (FEstPublicationHTML)
@@ -774,12 +652,7 @@ void TFicheImpressionEmploi::EcrireReglages()
     TProprietes* reglages = OptionsFiche();
     if (!reglages || !FRapport)
         return;
-    reglages->Vider();
-    FRapport->EcrireOptions(*reglages);
-    FCibles->EcrireOptions(*reglages);
-    reglages->Affecter(CleOnglet, TypeValeurProp::DepuisInteger(PageControl1->currentIndex()));
-    reglages->Affecter(CleChoixDonnees, TypeValeurProp::DepuisInteger(int32_t(FFrameChoixDonnees->ChoixDonnees())));
-    FFrameCible->EcrireOptions(*reglages);
+    EcrireReglagesCommuns(*reglages);
     if (FFrameEnTeteEmail)
         FFrameEnTeteEmail->EcrireOptions(*reglages);
 }
@@ -796,20 +669,20 @@ void TFicheImpressionEmploi::InitialiserCadres()
                      GenreGrille(FGenreImp), Identifiants().value(1));
     FFrameDisposition->Init(FRapport->Options(), OptionsEmploi(), Visualisation1,
                             [this](QWidget*) { ActualiserVisualisation(); }, TPlagesGrilleImp::DeLaBase(FBase));
-    Preter(FFrameDisposition->PanelDefinitionAxes, GroupBoxAxes);
-    Preter(FFrameDisposition->PanelOrientation, GroupBoxOrientation);
-    Preter(FFrameDisposition->PanelDefinitionPlage, GroupBoxPlageAImprimer);
+    PreterPanneau(FFrameDisposition->PanelDefinitionAxes, GroupBoxAxes);
+    PreterPanneau(FFrameDisposition->PanelOrientation, GroupBoxOrientation);
+    PreterPanneau(FFrameDisposition->PanelDefinitionPlage, GroupBoxPlageAImprimer);
     FFramePresentation->Initialisation(*FRapport, Visualisation1, FMonde.AvecSitesActifs());
     for (QWidget* enfant : FFramePresentation->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         const QString nom = enfant->objectName();
         if (nom.contains(QLatin1String("Police")))
-            Preter(enfant, GroupBoxPolice);
+            PreterPanneau(enfant, GroupBoxPolice);
         else if (nom.contains(QLatin1String("Horaire")))
-            Preter(enfant, GroupBoxHoraires);
+            PreterPanneau(enfant, GroupBoxHoraires);
         else if (nom.contains(QLatin1String("Couleur")))
-            Preter(enfant, GroupBoxCouleurs);
+            PreterPanneau(enfant, GroupBoxCouleurs);
         else if (nom.contains(QLatin1String("Ligne")))
-            Preter(enfant, GroupBoxLignesGrille);
+            PreterPanneau(enfant, GroupBoxLignesGrille);
     }
     FFrameDomaine->Init(OptionsEmploi().GetDomaineActif(), FMonde.AvecSemainesCalendaires(),
                         [this] { OptionsEmploi().SetDomaineActif(FFrameDomaine->Domaine()); });
@@ -1175,13 +1048,16 @@ void TFicheImpressionEmploi::ApercuOuImprimer(bool AApercu)
     if (!FRapport || !listes || FEnLancement)
         return;
     const TypeCibleRapport cible = CibleCourante();
-    // A mailing the user does not confirm prints nothing and leaves the options alone.
-    if (cible == TypeCibleRapport::impCibleMail && !ConfirmerEmail(AApercu))
-        return;
     // The resources to print, handed to the grid sources.
     TTableauIndices ressources(16);
-    RessourcesAImprimer(FBase, *listes, FFrameChoixDonnees->ChoixDonnees(), FGenreListe, ressources, 0);
+    RessourcesAImprimer(FBase, *listes, FFrameChoixDonnees->ChoixDonnees(), FGenreListe, ressources, FNumeroRessourceGrille);
     FSources->SetInfosSources(ressources);
+    // A mailing the user does not confirm prints nothing and leaves the options alone.
+    if (cible == TypeCibleRapport::impCibleMail) {
+        PreparerEquipesClasses(ressources);
+        if (!ConfirmerEmailEmploi(AApercu))
+            return;
+    }
 
     TOptionsImprimableEmploi& options = OptionsEmploi();
     FEtat.PublicationHTML = FEstPublicationHTML;
@@ -1212,43 +1088,39 @@ void TFicheImpressionEmploi::ApercuOuImprimer(bool AApercu)
     // The run prints the contents ticked and enabled in the tree.
     if (FChoixRendu)
         FChoixRendu->InitialiserRenduSelonTree(options.RenduCoursOV());
-    // The waiting box, whose interrupt button stops the run, goes before the options come back.
-    const IPtr<IProgression> patience = FMonde.CreerPatience(TitrePatience(AApercu, cible));
-    struct TFinPatience
-    {
-        TRapport& Rapport;
-        IPtr<IProgression> Patience;
-        ~TFinPatience()
-        {
-            if (Patience)
-                Patience->Masquer();
-            Rapport.SetProgression({});
-        }
-    } finPatience{*FRapport, patience};
-    if (patience) {
-        FRapport->SetProgression(patience);
-        patience->Afficher();
-    }
-    bool fait = false;
-    try {
-        if (PendantLancement)
-            PendantLancement();
-        if (AApercu && cible == TypeCibleRapport::impCibleMail)
-            fait = AfficherApercuRapport(*FRapport, this, [this] { return ConfirmerEmail(false); });
-        else if (AApercu)
-            fait = AfficherApercuRapport(*FRapport, this);
-        else
-            fait = FRapport->Lancer();
-    } catch (const std::exception& e) {
-        if (!TExceptionImpression::Traiter(e))
-            throw;
-        fait = false;
-    }
-    FFrameCible->MajEditImprimanteNombreCopies();
-    if (fait) {
-        SetDeroulementOK(true);
-        hide();
-    }
+    if (cible == TypeCibleRapport::impCibleMail)
+        LancerRapport(AApercu, TitrePatience(AApercu, cible), [this] { return ConfirmerEmailEmploi(false); });
+    else
+        LancerRapport(AApercu, TitrePatience(AApercu, cible));
+}
+
+bool TFicheImpressionEmploi::ConfirmerEmailEmploi(bool AApercu)
+{
+    return ConfirmerEmail(AApercu, FGenreImp != TypeGenreRessourceGrilleImp::SalleImp,
+                          FGenreListe == TypeGenreListe::GL_Classe && FMonde.SourceEquipe() != nullptr);
+}
+
+void TFicheImpressionEmploi::PreparerEquipesClasses(const TTableauIndices& ARessources)
+{
+    if (!FCibleMail || FGenreListe != TypeGenreListe::GL_Classe)
+        return;
+    TOptionsEmailOV& email = FCibleMail->OptionsEmailOV();
+    email.TableRessourceProfsSelectionnes.clear();
+    ISourceEquipePedagogique* source = FMonde.SourceEquipe();
+    if (!source)
+        return;
+    // Each printed class's teaching team over the printed weeks, with the teachers of its TD
+    // parts and of its options when their courses are printed with it.
+    const TOptionsImprimableEmploi& options = OptionsEmploi();
+    TTableCardinalObjet equipes;
+    TMembresRessources::ConstruireEquipePedagogiqueParRessourceAvecParties(
+        FBase, *source, ARessources, options.GetDomaineActif(), ContientImp(options.FiltreCours, impAvecOptionPourClasse),
+        ContientImp(options.FiltreCours, impAvecPartiePourClasse), equipes);
+    uint32_t classe = 0;
+    TObject* equipe = nullptr;
+    for (bool suite = equipes.PremierCouple(classe, equipe); suite; suite = equipes.CoupleSuivant(classe, equipe))
+        if (const auto* professeurs = dynamic_cast<const TTableauIndices*>(equipe))
+            email.TableRessourceProfsSelectionnes[classe] = professeurs->Items();
 }
 
 void TFicheImpressionEmploi::TextesEmail()
@@ -1279,27 +1151,9 @@ void TFicheImpressionEmploi::TextesEmail()
     }
 }
 
-bool TFicheImpressionEmploi::ConfirmerEmail(bool AApercu)
+void TFicheImpressionEmploi::RechargerReglages(TProprietes& AReglages)
 {
-    if (!FCibleMail || AApercu)
-        return true;
-    TFicheEmailEmploi fiche(FDroits.ActivationImpressions, this);
-    fiche.Init(FCibleMail->OptionsEmailOV(), FGenreImp != TypeGenreRessourceGrilleImp::SalleImp,
-               FGenreListe == TypeGenreListe::GL_Classe);
-    return fiche.Executer() == mrOk;
-}
-
-void TFicheImpressionEmploi::ButtonFormatImpClick()
-{
-    if (!FPrepare)
-        return;
-    EcrireReglages();
-    TFicheFormatImpression fiche(FMonde.ContexteFormatImpression(), this);
-    fiche.SetCleProprietes(CleProprietes());
-    fiche.Afficher();
-    if (!fiche.EstParametresRecharges())
-        return;
-    SetOptionsFiche(fiche.GetOptionFiche());
+    SetOptionsFiche(&AReglages);
     LireReglages();
     // The boxes show the reloaded filter again before they make it.
     FCasesFiltreCochees = false;

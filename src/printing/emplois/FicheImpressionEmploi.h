@@ -15,11 +15,10 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/dialogues/SXSkinFormImpression.h"
+#include "printing/emplois/FicheImpressionGrille.h"
 #include "printing/communs/OptionsImprimableEmploi.h"
 #include "printing/emplois/InstantaneOptionsEmploi.h"
 #include "timetable/parametres/ParametresParametresTaches.h"
-#include "users/base/DroitsFonctionnels.h"
 
 #include <array>
 #include <functional>
@@ -34,88 +33,52 @@ namespace orv {
 
 class IMondeImpressionEmploi;
 class TBaseXiOV;
-class TContexteGrillesImp;
 class TCibleMailImprimanteOVEmploi;
-class TDecompteImp;
-class TFrameImpDomaine;
 class TFrameImpEnTeteEmail;
-class TFrameImpGrilleChoixDonnees;
-class TFrameImpGrilleCible;
 class TFrameImpGrilleDisposition;
-class TFrameImpGrillePage;
 class TFrameImpGrillePresentation;
 class TImpChoixRenduClient;
 class TImprimableEmploi;
-class TListeCibleRapport;
 class TOptionsImprimableEmploi;
-class TRapportOV;
 class TRessourcesGrilles;
-class TSXbsSkinButton;
-class TSXbsSkinPageControl;
 class TSXSkinCheckBox;
 class TSXSkinCustomDomaine;
 class TSXSkinGroupBox;
-class TSXSkinImpressionPrevi;
 class TSXSkinRadioButton;
 class TSXSkinTreeControl;
-enum class TypeCibleRapport : uint8_t;
-enum class TypeGenreListe : uint8_t;
+class TTableauIndices;
 
-class TFicheImpressionEmploi : public TSXSkinFormImpression
+class TFicheImpressionEmploi : public TFicheImpressionGrille
 {
 public:
     // The world and the open base outlive the dialog.
     TFicheImpressionEmploi(IMondeImpressionEmploi& AMonde, TBaseXiOV& ABase, QWidget* AProprietaire = nullptr);
     ~TFicheImpressionEmploi() override;
 
-    // The report, the targets, the settings and the frames, from what Init handed; done once, at
-    // the first showing.
-    void Preparer();
-    // The print button (preview with AApercu): the output of the current target.
-    void ApercuOuImprimer(bool AApercu);
-    // Writes the settings into the dialog's tree (emptied first).
-    void EcrireReglages();
-    // "Gestion des paramètres d'impression": the settings written, the print format dialog opened
-    // on the dialog's key; reloaded settings are read again and shown.
-    void ButtonFormatImpClick();
+    void Preparer() override;
+    void ApercuOuImprimer(bool AApercu) override;
+    void EcrireReglages() override;
+    void RechargerReglages(TProprietes& AReglages) override;
 
-    TypeGenreListe GenreListe() const { return FGenreListe; }
     TypeGenreRessourceGrilleImp GenreImp() const { return FGenreImp; }
     bool EstPublicationHTML() const { return FEstPublicationHTML; }
-    TRapportOV* Rapport() const { return FRapport.get(); }
     TImprimableEmploi* ImprimableEmploi() const { return FImprimableEmploi; }
     TOptionsImprimableEmploi& OptionsEmploi() const;
-    TListeCibleRapport* Cibles() const { return FCibles.get(); }
     // What the dialog hands a run beside the options.
     const TEtatLancementEmploi& Etat() const { return FEtat; }
-    // Runs between the adaptation of the options and their restoring (tests watch the run's
-    // options there, or raise to interrupt it).
-    std::function<void()> PendantLancement;
 
-    TFrameImpGrilleCible* FrameCible() const { return FFrameCible; }
-    TFrameImpGrillePage* FramePage() const { return FFramePage; }
     TFrameImpGrilleDisposition* FrameDisposition() const { return FFrameDisposition; }
     TFrameImpGrillePresentation* FramePresentation() const { return FFramePresentation; }
-    TFrameImpDomaine* FrameDomaine() const { return FFrameDomaine; }
-    TFrameImpGrilleChoixDonnees* FrameChoixDonnees() const { return FFrameChoixDonnees; }
     // Null unless the e-mail target is offered.
     TFrameImpEnTeteEmail* FrameEnTeteEmail() const { return FFrameEnTeteEmail; }
     // The course contents' tree, made again at each layout (null before the first showing).
     TImpChoixRenduClient* ChoixRendu() const { return FChoixRendu.get(); }
 
-    TSXbsSkinPageControl* PageControl1 = nullptr;
-    QWidget* Page = nullptr;
-    QWidget* Contenu = nullptr;
-    QWidget* Disposition = nullptr;
-    QWidget* Presentation = nullptr;
-    QWidget* ParametresEmail = nullptr;
-    TSXSkinGroupBox* GroupBoxCible = nullptr;
-    TSXSkinGroupBox* GroupBoxParSemaine = nullptr;
-    TSXSkinGroupBox* GroupBoxChoixDonnees = nullptr;
-    TSXSkinImpressionPrevi* Visualisation1 = nullptr;
     // The months of the month layout, in place of the weeks, with their count.
     TSXSkinCustomDomaine* DomaineMoisImp = nullptr;
     QLabel* PanelCompteurMois = nullptr;
+    // From a course grid: the printed resource's name, in place of the choice of resources.
+    QLabel* PanelNomRessourceCoursCourant = nullptr;
 
     TSXSkinCheckBox* CheckBoxIndispo = nullptr;
     TSXSkinCheckBox* CheckBoxVoeux = nullptr;
@@ -170,31 +133,20 @@ public:
     TSXSkinGroupBox* GroupBoxPolice = nullptr;
     TSXSkinGroupBox* GroupBoxLignesGrille = nullptr;
     TSXSkinGroupBox* GroupBoxRenvois = nullptr;
-    TSXSkinRadioButton* RadioButtonRenvoisAucun = nullptr;
-    TSXSkinRadioButton* RadioButtonRenvoisGrille = nullptr;
-    TSXSkinRadioButton* RadioButtonRenvoisPage = nullptr;
-    TSXSkinRadioButton* RadioButtonRenvoisCumules = nullptr;
     QLabel* LabelInfoNbLignesSousGrille = nullptr;
     TSXSkinCheckBox* CheckBoxRenvoisParBloc = nullptr;
 
-    TSXbsSkinButton* ButtonImprimer = nullptr;
-    TSXbsSkinButton* ButtonApercu = nullptr;
-    TSXbsSkinButton* ButtonFermer = nullptr;
-    TSXbsSkinButton* ButtonFormatImp = nullptr;
-
-protected:
-    void showEvent(QShowEvent* AEvenement) override;
-    void hideEvent(QHideEvent* AEvenement) override;
-
 private:
-    void Construire();
     void ConstruirePageContenu();
     void ConstruirePageDisposition();
     void ConstruirePagePresentation();
     void AjouterCibles();
     void TextesEmail();
     // The mail dialog confirmed (always for a preview, which mails nothing).
-    bool ConfirmerEmail(bool AApercu);
+    bool ConfirmerEmailEmploi(bool AApercu);
+    // For a mailing of classes: each printed class's teaching team, the teachers it may be
+    // mailed to, into the e-mail options.
+    void PreparerEquipesClasses(const TTableauIndices& ARessources);
     void Defauts();
     void LireReglages();
     void InitialiserCadres();
@@ -217,24 +169,16 @@ private:
     void PreparerEditeurMois();
     void MoisModifies();
     void ActualiserVisualisation();
-    TypeCibleRapport CibleCourante() const;
+    // The dialog was opened from a course's or a booking request's grid.
+    bool EstGrilleCours() const
+    {
+        return FGenreListe == TypeGenreListe::GL_Cours || FGenreListe == TypeGenreListe::GL_DemandeReservation;
+    }
 
-    IMondeImpressionEmploi& FMonde;
-    TBaseXiOV& FBase;
-    TypeGenreListe FGenreListe;
     TypeGenreRessourceGrilleImp FGenreImp = TypeGenreRessourceGrilleImp::ProfesseurImp;
-    std::unique_ptr<TDecompteImp> FDecompte;
-    std::unique_ptr<TContexteGrillesImp> FContexte;
-    std::unique_ptr<TRapportOV> FRapport;
-    std::unique_ptr<TListeCibleRapport> FCibles;
-    TFrameImpGrilleCible* FFrameCible = nullptr;
-    TFrameImpGrillePage* FFramePage = nullptr;
     TFrameImpGrilleDisposition* FFrameDisposition = nullptr;
     TFrameImpGrillePresentation* FFramePresentation = nullptr;
-    TFrameImpDomaine* FFrameDomaine = nullptr;
-    TFrameImpGrilleChoixDonnees* FFrameChoixDonnees = nullptr;
     TFrameImpEnTeteEmail* FFrameEnTeteEmail = nullptr;
-    TCibleMailImprimanteOVEmploi* FCibleMail = nullptr;
     std::unique_ptr<TImpChoixRenduClient> FChoixRendu;
     // The course filter's boxes with their option, and their rows (the grouping's first).
     struct TCaseFiltre
@@ -248,12 +192,9 @@ private:
     TImprimableEmploi* FImprimableEmploi = nullptr;
     TRessourcesGrilles* FSources = nullptr;
     TEtatLancementEmploi FEtat;
-    // The user's rights when the dialog was prepared (the target frame keeps a reference).
-    TypeDroitsFonctionnels FDroits;
-    int32_t FSheetActive = 0;
     bool FEstPublicationHTML = false;
-    bool FPrepare = false;
-    bool FEnLancement = false;
+    // The resource a course grid shows, printed alone (0 outside a course grid).
+    uint32_t FNumeroRessourceGrille = 0;
 };
 
 } // namespace orv

@@ -26,6 +26,7 @@
 #include "printing/communs/ImpChoixRenduClient.h"
 #include "printing/communs/ListesImpressionEssai.h"
 #include "printing/courriels/FicheEmailEmploi.h"
+#include "rules/selection/SourceEquipeBase.h"
 #include "printing/formats/FicheFormatImpression.h"
 #include "printing/dessin/ExceptionsImpression.h"
 #include "printing/grillesimprimees/ImprimableEmploi.h"
@@ -64,6 +65,15 @@ using TGrille = TOptionsImprimableEmploi::TypeGrilleImprimer;
 using TRadioDisposition = TSXSkinRadioButton* TFicheImpressionEmploi::*;
 using TC = TypeCibleRapport;
 
+// The words of the language module the title's tags are named by.
+bool ChargerMotsDesBalises(test::TTraductionsEssai& ATraductions)
+{
+    return ATraductions.Charger({{QStringLiteral("SupConstCivilité2"), QStringLiteral("Civilité")},
+                                 {QStringLiteral("SupConstNom1"), QStringLiteral("Nom")},
+                                 {QStringLiteral("SupConstNom"), QStringLiteral("NomObjet")},
+                                 {QStringLiteral("SupConstDate1"), QStringLiteral("Date")}});
+}
+
 class TMondeEmploiEssai : public IMondeImpressionEmploi
 {
 public:
@@ -89,6 +99,8 @@ public:
     IListesImpression* Listes() override { return SansListes ? nullptr : &FListes; }
     TypeDroitsFonctionnels Droits() const override { return FDroits; }
     bool AvecEtudiantsSelectionnes() const override { return EtudiantsSelectionnes; }
+    ISourceEquipePedagogique* SourceEquipe() override { return AvecEquipes ? &Equipes : nullptr; }
+    std::vector<uint32_t> RessourcesGrilleAffichee() override { return RessourcesGrille; }
     TProprietes* ReglagesImpression(const QString& ACle) override
     {
         CleDemandee = ACle;
@@ -141,6 +153,11 @@ public:
     TypeGenreListe Genre = TypeGenreListe::GL_Professeur;
     bool SansListes = false;
     bool EtudiantsSelectionnes = false;
+    // The teams of the test base, offered to the mail dialog when asked.
+    bool AvecEquipes = false;
+    TSourceEquipeBase Equipes;
+    // What a course grid display shows.
+    std::vector<uint32_t> RessourcesGrille;
     // The last run's waiting box, and after how many steps it is interrupted (-1: never).
     IPtr<test::TProgressionEssai> Patience;
     QString TitrePatience;
@@ -684,10 +701,7 @@ TEST_F(FicheImpressionEmploiEssai, LeTitreDesGrillesOffreLesBalisesDeLAffichageI
     // the display's grids, and its default names the printed resource and its weeks (the tags
     // are words of the language module).
     test::TTraductionsEssai traductions;
-    ASSERT_TRUE(traductions.Charger({{QStringLiteral("SupConstCivilité2"), QStringLiteral("Civilité")},
-                                     {QStringLiteral("SupConstNom1"), QStringLiteral("Nom")},
-                                     {QStringLiteral("SupConstNom"), QStringLiteral("NomObjet")},
-                                     {QStringLiteral("SupConstDate1"), QStringLiteral("Date")}}));
+    ASSERT_TRUE(ChargerMotsDesBalises(traductions));
     const struct
     {
         TypeGenreListe Genre;
@@ -784,6 +798,116 @@ TEST_F(FicheImpressionEmploiEssai, UnEnvoiDeMailsAnnuleNImprimeRienEtLaisseLesOp
     EXPECT_TRUE(Monde.FImprimante.Travaux.empty());
     EXPECT_TRUE(fiche.isVisible());
     EXPECT_FALSE(fiche.DeroulementOK());
+}
+
+// Mailing promotions: each printed class's teaching team, with its TD parts' teachers when their
+// courses print with it, is what the mail dialog offers and what the teachers' copies go to.
+TEST_F(FicheImpressionEmploiEssai, UnEnvoiDeMailsDesPromotionsOffreLEquipeDeChaqueClasse)
+{
+    const struct
+    {
+        const char* Nom;
+        bool AvecTD;
+        std::vector<uint32_t> Equipe;
+    } cas[] = {
+        {"les cours de la promotion", false, {Monde.FBase.Durand}},
+        {"avec les cours de ses TD", true, {Monde.FBase.Durand, Monde.FBase.Martin}},
+    };
+    Monde.FDroits.ActivationEnvoiMails = true;
+    Monde.AvecEquipes = true;
+    Monde.Genre = TypeGenreListe::GL_Classe;
+    Monde.FListes.Selections[TypeGenreListe::GL_Classe] = {Monde.FBase.Classe6A};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Reglages.Vider();
+        TFicheImpressionEmploi& fiche = Ouvrir(QStringLiteral("ImpDiplomeOZM"), {QStringLiteral("CLASSES"), QStringLiteral("GRILLEOZMNG")});
+        fiche.FrameCible()->RBCibleEmail->SetChecked(true);
+        ASSERT_EQ(fiche.FrameCible()->CibleCourante(), TC::impCibleMail);
+        TOptionsImprimableEmploi& o = fiche.OptionsEmploi();
+        const auto partie = BitEnsembleImp(impAvecPartiePourClasse);
+        o.FiltreCours = TypeOptionsFiltreCours(c.AvecTD ? (o.FiltreCours | partie) : (o.FiltreCours & ~partie));
+        auto& mail = dynamic_cast<TCibleMailImprimanteOV&>(*fiche.Cibles()->GetCible(TC::impCibleMail));
+        QString compte;
+        bool compteVu = false;
+        test::TPiloteBoites pilote;
+        pilote.Puis([&](QWidget& ABoite) {
+            auto* email = dynamic_cast<TFicheEmailEmploi*>(&ABoite);
+            if (email) {
+                compteVu = email->LabelNombreProfesseurs->isVisibleTo(email);
+                compte = email->LabelNombreProfesseurs->text();
+                email->ButtonAnnuler->ButtonClick();
+            } else {
+                ABoite.close();
+            }
+        });
+        fiche.ApercuOuImprimer(false);
+        EXPECT_TRUE(compteVu) << "the teachers' count shows for promotions";
+        EXPECT_EQ(compte, QStringLiteral("Tous"));
+        const auto& equipes = mail.OptionsEmailOV().TableRessourceProfsSelectionnes;
+        ASSERT_EQ(equipes.count(Monde.FBase.Classe6A), 1u);
+        std::vector<uint32_t> equipe = equipes.at(Monde.FBase.Classe6A);
+        std::sort(equipe.begin(), equipe.end());
+        std::vector<uint32_t> attendue = c.Equipe;
+        std::sort(attendue.begin(), attendue.end());
+        EXPECT_EQ(equipe, attendue);
+        Fermer();
+    }
+}
+
+// From a course's grid (or a booking request's), the dialog prints the resource the grid shows,
+// alone, with the settings of its kind; a grid showing none leaves nothing to print.
+TEST_F(FicheImpressionEmploiEssai, UneGrilleDeCoursImprimeLaRessourceQuElleMontre)
+{
+    // The title's tags are words of the language module: its default names the printed resource.
+    test::TTraductionsEssai traductions;
+    ASSERT_TRUE(ChargerMotsDesBalises(traductions));
+    const struct
+    {
+        const char* Nom;
+        TypeGenreListe Genre;
+        QString Onglet;
+        std::vector<uint32_t> Ressources;
+        QString Cle, Imprime, Absent;
+    } cas[] = {
+        {"grille d'un cours, enseignant", TypeGenreListe::GL_Cours, QStringLiteral("COURS"),
+         {Monde.FBase.Martin, Monde.FBase.Durand}, QStringLiteral("ImpEnseignantOZM"), QStringLiteral("Martin"),
+         QStringLiteral("Durand")},
+        {"grille d'une demande, salle", TypeGenreListe::GL_DemandeReservation, QStringLiteral("DEMANDE"),
+         {Monde.FBase.Labo}, QStringLiteral("ImpSalleOZM"), QStringLiteral("Labo"), QStringLiteral("101")},
+        {"grille sans ressource", TypeGenreListe::GL_Cours, QStringLiteral("COURS"), {}, QString(), QString(), QString()},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Monde.Genre = c.Genre;
+        Monde.RessourcesGrille = c.Ressources;
+        Monde.CleDemandee.clear();
+        // The world hands one tree for every key: each kind starts from its defaults.
+        Monde.ReglagesEtudiants.Vider();
+        Reglages.Vider();
+        TFicheImpressionEmploi& fiche =
+            Ouvrir(QStringLiteral("ImpAucunePropriete"), {c.Onglet, QStringLiteral("GRILLEOZMNG")});
+        if (c.Ressources.empty()) {
+            EXPECT_FALSE(fiche.StrAucuneDonnee().isEmpty());
+            Fermer();
+            continue;
+        }
+        EXPECT_TRUE(fiche.StrAucuneDonnee().isEmpty());
+        EXPECT_EQ(Monde.CleDemandee, c.Cle) << "the settings of the resource's kind";
+        EXPECT_TRUE(fiche.PanelNomRessourceCoursCourant->isVisibleTo(&fiche));
+        EXPECT_TRUE(fiche.PanelNomRessourceCoursCourant->text().contains(c.Imprime, Qt::CaseInsensitive))
+            << fiche.PanelNomRessourceCoursCourant->text().toStdString();
+        EXPECT_FALSE(fiche.FrameChoixDonnees()->isVisibleTo(&fiche));
+        test::TCibleEnregistreuse pages(*fiche.Rapport());
+        fiche.Rapport()->SetCibleRapport(&pages, TC::impCibleImprimante);
+        fiche.ApercuOuImprimer(false);
+        fiche.Rapport()->SetCibleRapport(nullptr, TC::impCibleImprimante);
+        ASSERT_EQ(pages.Pages.size(), 1u) << "one resource, one page";
+        const QString textes = test::TextesPage(pages.Pages[0]).join(u' ');
+        EXPECT_TRUE(textes.contains(c.Imprime, Qt::CaseInsensitive)) << textes.toStdString();
+        EXPECT_FALSE(textes.contains(c.Absent, Qt::CaseInsensitive)) << textes.toStdString();
+        Fermer();
+    }
+    Monde.RessourcesGrille.clear();
 }
 
 TEST_F(FicheImpressionEmploiEssai, DeuxGrillesRepeteesImprimentUneGrilleDeuxFoisPuisLesOptionsReviennent)

@@ -16,12 +16,15 @@
 #include "timetable/visu/LibellesAffichage.h"
 #include "values/temps/Domaine.h"
 
+#include <vector>
+
 namespace orv {
 
 class IDialoguesCible;
 class IEnvoiCourrielsImp;
 class IImprimanteCourante;
 class IImprimantes;
+class ISourceEquipePedagogique;
 class IListesImpression;
 struct IProgression;
 class TProprietes;
@@ -65,6 +68,12 @@ public:
     virtual TIdentiteRapportOV IdentiteRapport() const = 0;
     // The user's labels of promotions (the iCalendar files are named with them).
     virtual TypeLibellesAffichage LibellesUtilisateur() const = 0;
+    // The resources the course grid display the print was asked from shows, the printed one
+    // first (a course's or a booking request's grid); empty elsewhere or when none is shown.
+    virtual std::vector<uint32_t> RessourcesGrilleAffichee() { return {}; }
+    // The teaching teams' view of the open base: the teachers a class's timetable is mailed to are
+    // chosen among its team. None: the mail dialog offers no choice of teachers.
+    virtual ISourceEquipePedagogique* SourceEquipe() { return nullptr; }
     // What the web publication target asks of the open base; none: nothing to publish to.
     virtual IMondePublicationHTML* Publication() { return nullptr; }
 };

@@ -3,7 +3,7 @@
 #include "printing/emplois/MondeImpressionEmploi.h"
 #include "printing/formats/FicheFormatImpression.h"
 #include "runtime/application/Progression.h"
-#include "printing/plannings/ControlesFicheGrille.h"
+#include "printing/emplois/ControlesFicheGrille.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/mobilier/SXSkinPanel.h"
@@ -53,8 +53,6 @@ namespace {
 
 using TGrille = TOptionsImprimableEmploi::TypeGrilleImprimer;
 
-constexpr int LargeurFiche = 768;
-constexpr int HauteurFiche = 680;
 constexpr int SemainesParGrilleMax = 49;
 constexpr int GrillesParPageMax = 18;
 // The layout page as the form lays it (grid mode); the per-week mode takes the radios' room.
@@ -62,8 +60,6 @@ const QRect GeometrieDispoBlocs(4, 4, 546, 112);
 const QRect GeometriePlageAImprimer(4, 120, 270, 180);
 constexpr int EcartParSemaine = 35;
 
-const QString CleOnglet = QStringLiteral("NumeroOngletFiche");
-const QString CleChoixDonnees = QStringLiteral("ChoixDonnees");
 
 struct TTextesGenre
 {
@@ -119,102 +115,28 @@ struct TInstantaneOccupation
 
 TFicheImpressionOccupation::TFicheImpressionOccupation(IMondeImpressionEmploi& AMonde, TBaseXiOV& ABase,
                                                        const TParametresUtilisateur* AParametres, QWidget* AProprietaire)
-    : TSXSkinFormImpression(AProprietaire), FMonde(AMonde), FBase(ABase), FParametres(AParametres),
-      FGenreListe(AMonde.GenreListeCourant())
+    : TFicheImpressionGrille(AMonde, ABase, QStringLiteral("FicheImpressionOccupation"), TDispositionFicheGrille(),
+                             AProprietaire),
+      FParametres(AParametres)
 {
-    setObjectName(QStringLiteral("FicheImpressionOccupation"));
-    SetAide(false);
-    SetMaximiser(false);
-    SetFermer(true);
-    OnBoutonFermerTitreClick = [this] { hide(); };
-    SetCaption(TxtOuDefaut(u"SupConstImpression", QStringLiteral("Impression")));
-    Construire();
-    IListesImpression* listes = FMonde.Listes();
-    if (listes)
-        FDecompte = std::make_unique<TDecompteImp>(FBase, *listes);
+    ConstruirePageContenu();
+    ConstruirePageDisposition();
+    GroupBoxPolice = GroupeFiche(Presentation, "GroupBoxPolice", TxtOuDefaut(u"SupConstPolice1", QStringLiteral("Police")),
+                                 QRect(4, 4, 270, 150));
+    GroupBoxLignesGrille = GroupeFiche(Presentation, "GroupBoxLignesGrille",
+                                       TxtOuDefaut(u"EcrImpressionEmploiLignesAImprimer", QStringLiteral("Lignes à imprimer")),
+                                       QRect(280, 4, 270, 90));
+    FFramePresentation = FairePossede<TFrameImpGrillePresentation>(Presentation).release();
+    FFramePresentation->hide();
     if (!FDecompte || FDecompte->NombreRessourcesTotal(FGenreListe) == 0)
-        SetStrAucuneDonnee(
-            TxtOuDefaut(u"SupImpressionAucuneDonneeAImprimer", QStringLiteral("Il n'y a aucune donnée à imprimer.")));
+        SignalerSansRessource();
 }
 
-TFicheImpressionOccupation::~TFicheImpressionOccupation()
-{
-    // The targets refer to the report: they go first.
-    FCibles.reset();
-    FRapport.reset();
-}
+TFicheImpressionOccupation::~TFicheImpressionOccupation() = default;
 
 TOptionsImprimableEmploi& TFicheImpressionOccupation::OptionsEmploi() const
 {
     return FImprimable->OptionsEmploi();
-}
-
-TypeCibleRapport TFicheImpressionOccupation::CibleCourante() const
-{
-    return FFrameCible->CibleCourante();
-}
-
-void TFicheImpressionOccupation::Construire()
-{
-    QWidget* client = Client();
-    GroupBoxChoixDonnees =
-        GroupeFiche(client, "GroupBoxChoixDonnees",
-                    TxtOuDefaut(u"EcrImpressionEmploiRessourcesAImprimer", QStringLiteral("Ressources à imprimer")),
-                    QRect(8, 4, 752, 80));
-    FFrameChoixDonnees = FairePossede<TFrameImpGrilleChoixDonnees>(GroupBoxChoixDonnees).release();
-    FFrameChoixDonnees->setGeometry(4, 16, 744, 60);
-    GroupBoxCible = GroupeFiche(client, "GroupBoxCible", TxtOuDefaut(u"SupImpressionSortie", QStringLiteral("Sortie")),
-                                QRect(8, 88, 752, 108));
-    FFrameCible = FairePossede<TFrameImpGrilleCible>(GroupBoxCible).release();
-    FFrameCible->setGeometry(4, 16, 744, 88);
-
-    PageControl1 = ControleFiche<TSXbsSkinPageControl>(client, "PageControl1", QRect(8, 200, 560, 358));
-    Page = FairePossede<QWidget>().release();
-    Contenu = FairePossede<QWidget>().release();
-    TabSheet3 = FairePossede<QWidget>().release();
-    TabSheet4 = FairePossede<QWidget>().release();
-    PageControl1->addTab(Page, TxtOuDefaut(u"SupConstPage1", QStringLiteral("Page")));
-    PageControl1->addTab(Contenu, TxtOuDefaut(u"SupImpressionContenu", QStringLiteral("Contenu")));
-    PageControl1->addTab(TabSheet3, TxtOuDefaut(u"SupImpressionDisposition", QStringLiteral("Disposition")));
-    PageControl1->addTab(TabSheet4, TxtOuDefaut(u"EcrImpressionEmploiPresentation", QStringLiteral("Présentation")));
-    FFramePage = FairePossede<TFrameImpGrillePage>(Page).release();
-    FFramePage->setGeometry(0, 0, 556, 330);
-    ConstruirePageContenu();
-    ConstruirePageDisposition();
-    GroupBoxPolice = GroupeFiche(TabSheet4, "GroupBoxPolice", TxtOuDefaut(u"SupConstPolice1", QStringLiteral("Police")),
-                                 QRect(4, 4, 270, 150));
-    GroupBoxLignesGrille = GroupeFiche(TabSheet4, "GroupBoxLignesGrille",
-                                       TxtOuDefaut(u"EcrImpressionEmploiLignesAImprimer", QStringLiteral("Lignes à imprimer")),
-                                       QRect(280, 4, 270, 90));
-    FFramePresentation = FairePossede<TFrameImpGrillePresentation>(TabSheet4).release();
-    FFramePresentation->hide();
-
-    GroupBoxParSemaine = GroupeFiche(
-        client, "GroupBoxParSemaine",
-        TxtOuDefaut(u"EcrImpressionEmploiDefinitionPeriodeImpression", QStringLiteral("Définition de la période d'impression")),
-        QRect(8, 562, 752, 74));
-    FFrameDomaine = FairePossede<TFrameImpDomaine>(FMonde, GroupBoxParSemaine).release();
-    FFrameDomaine->setGeometry(4, 16, 744, 54);
-
-    PanelApercuDispo = ControleFiche<TSXSkinPanel>(client, "PanelApercuDispo", QRect(576, 222, 184, 260));
-    Visualisation1 = ControleFiche<TSXSkinImpressionPrevi>(PanelApercuDispo, "Visualisation1", QRect(4, 4, 176, 252));
-
-    const int yBoutons = HauteurFiche - 36;
-    ButtonImprimer = ControleFiche<TSXbsSkinButton>(client, "ButtonImprimer", QRect(478, yBoutons, 90, 26));
-    ButtonImprimer->SetCaption(TxtOuDefaut(u"SupConstImprimer1", QStringLiteral("Imprimer")));
-    ButtonImprimer->OnClick = [this] { ApercuOuImprimer(false); };
-    ButtonApercu = ControleFiche<TSXbsSkinButton>(client, "ButtonApercu", QRect(574, yBoutons, 90, 26));
-    ButtonApercu->SetCaption(TxtOuDefaut(u"SupConstAperçu2", QStringLiteral("Aperçu")));
-    ButtonApercu->OnClick = [this] { ApercuOuImprimer(true); };
-    ButtonFermer = ControleFiche<TSXbsSkinButton>(client, "ButtonFermer", QRect(670, yBoutons, 90, 26));
-    ButtonFermer->SetCaption(TxtOuDefaut(u"SupConstFermer", QStringLiteral("Fermer")));
-    ButtonFermer->SetCancel(true);
-    ButtonFermer->OnClick = [this] { hide(); };
-    ButtonFormatImp = ControleFiche<TSXbsSkinButton>(client, "ButtonFormatImp", QRect(8, yBoutons, 300, 26));
-    ButtonFormatImp->SetCaption(TxtOuDefaut(u"SupConstFormatImpression", QStringLiteral("Gestion des paramètres d'impression")));
-    ButtonFormatImp->OnClick = [this] { ButtonFormatImpClick(); };
-    ButtonFormatImp->hide();
-    resize(LargeurFiche + 2 * BorderWidth(), HauteurFiche + height() - client->height());
 }
 
 void TFicheImpressionOccupation::ConstruirePageContenu()
@@ -242,7 +164,7 @@ void TFicheImpressionOccupation::ConstruirePageContenu()
 
 void TFicheImpressionOccupation::ConstruirePageDisposition()
 {
-    GroupBoxDispoBlocs = GroupeFiche(TabSheet3, "GroupBoxDispoBlocs", QString(), GeometrieDispoBlocs);
+    GroupBoxDispoBlocs = GroupeFiche(Disposition, "GroupBoxDispoBlocs", QString(), GeometrieDispoBlocs);
     RadioButtonGrilleParPeriode =
         RadioFiche(GroupBoxDispoBlocs, "RadioButtonGrilleParPeriode",
                    TxtOuDefaut(u"EcrImpressionEmploiOzmUneGrillePourPeriodeImpression",
@@ -294,37 +216,20 @@ void TFicheImpressionOccupation::ConstruirePageDisposition()
     CheckBoxMaximiserLigne->OnClick = [this](TSXCustomCBRB& ACase) { OptionsEmploi().OptimiserNbTranchesParPage = ACase.Checked(); };
 
     GroupBoxPlageAImprimer =
-        GroupeFiche(TabSheet3, "GroupBoxPlageAImprimer",
+        GroupeFiche(Disposition, "GroupBoxPlageAImprimer",
                     TxtOuDefaut(u"EcrImpressionEmploiPlagesAImprimer", QStringLiteral("Plages à imprimer")),
                     GeometriePlageAImprimer);
-    GroupBoxAxes = GroupeFiche(TabSheet3, "GroupBoxAxes",
+    GroupBoxAxes = GroupeFiche(Disposition, "GroupBoxAxes",
                                TxtOuDefaut(u"EcrImpressionEmploiDefinitionAxes", QStringLiteral("Définition des axes")),
                                QRect(280, 120, 270, 110));
-    GroupBoxOrientation = GroupeFiche(TabSheet3, "GroupBoxOrientation",
+    GroupBoxOrientation = GroupeFiche(Disposition, "GroupBoxOrientation",
                                       TxtOuDefaut(u"SupConstOrientation1", QStringLiteral("Orientation")), QRect(280, 234, 270, 56));
-    FFrameDisposition = FairePossede<TFrameImpGrilleDisposition>(TabSheet3).release();
+    FFrameDisposition = FairePossede<TFrameImpGrilleDisposition>(Disposition).release();
     FFrameDisposition->hide();
-}
-
-void TFicheImpressionOccupation::showEvent(QShowEvent* AEvenement)
-{
-    TSXSkinFormImpression::showEvent(AEvenement);
-    if (!FPrepare)
-        Preparer();
-}
-
-void TFicheImpressionOccupation::hideEvent(QHideEvent* AEvenement)
-{
-    TSXSkinFormImpression::hideEvent(AEvenement);
-    if (!AEvenement->spontaneous() && FPrepare) {
-        FSheetActive = PageControl1->currentIndex();
-        EcrireReglages();
-    }
 }
 
 void TFicheImpressionOccupation::Preparer()
 {
-    FPrepare = true;
     if (FParametres) {
         FSurPlanningParSemaine = FParametres->ChoixSaisieVoeuxIndispo() == TypeChoixSaisieVoeuxIndispo::svi_EnPlanning;
         FAvecComposantes = FParametres->GetAvecComposantes(TConvertisseurGenreImp::GenreListeToGenreRessource(FGenreListe));
@@ -337,11 +242,7 @@ void TFicheImpressionOccupation::Preparer()
     FImprimable = &FRapport->CreerImprimable<TImprimableOccupation>(std::move(sources), *FContexte);
     FCibles = std::make_unique<TListeCibleRapport>();
     FDroits = FMonde.Droits();
-    TOptionsImpressionCommunOV& communes = FMonde.OptionsCommunes();
-    FCibles->AjouterCible(FairePossede<TCibleRapportImprimanteOV>(*FRapport, FMonde.Imprimante(), communes),
-                          TypeCibleRapport::impCibleImprimante);
-    FCibles->AjouterCible(FairePossede<TCibleRapportPDFOV>(*FRapport, FMonde.Imprimantes(), FMonde.Dialogues(), communes),
-                          TypeCibleRapport::impCiblePDF);
+    AjouterCiblesImprimanteEtPDF();
     TOptionsImprimableEmploi& options = OptionsEmploi();
     options.SetDomaineActif(FMonde.DomaineAffichage());
     options.AvecSemainesCalendaires = FMonde.AvecSemainesCalendaires();
@@ -366,22 +267,7 @@ void TFicheImpressionOccupation::Preparer()
     CocherDepuisOptions();
     DispositionSelonMode();
     ActualiserPageVisualisation();
-    PageControl1->setCurrentIndex(FSheetActive >= 0 && FSheetActive < PageControl1->count() ? FSheetActive : 0);
-    ButtonImprimer->setEnabled(true);
-    ButtonImprimer->setFocus();
-    ButtonFormatImp->setVisible(AccesFormatImpression());
-}
-
-void TFicheImpressionOccupation::ButtonFormatImpClick()
-{
-    if (!FPrepare)
-        return;
-    EcrireReglages();
-    TFicheFormatImpression fiche(FMonde.ContexteFormatImpression(), this);
-    fiche.SetCleProprietes(CleProprietes());
-    fiche.Afficher();
-    if (fiche.EstParametresRecharges() && fiche.GetOptionFiche())
-        RechargerReglages(*fiche.GetOptionFiche());
+    FinirPreparation();
 }
 
 void TFicheImpressionOccupation::Defauts()
@@ -416,13 +302,7 @@ void TFicheImpressionOccupation::LireReglages()
     if (reglages) {
         // A property missing or of another kind stops the reading quietly: what was read stays.
         try {
-            FRapport->LireOptions(*reglages);
-            FCibles->LireOptions(*reglages);
-            FSheetActive = reglages->Get(CleOnglet, int32_t(0));
-            FFrameCible->LireOptions(*reglages);
-            const int32_t choix = reglages->Get(CleChoixDonnees, int32_t(FFrameChoixDonnees->ChoixDonnees()));
-            if (choix >= 0 && choix < NombreChoixDonneesImp)
-                FFrameChoixDonnees->SetChoixDonnees(TypeChoixDonneesImp(choix));
+            LireReglagesCommuns(*reglages);
         } catch (const EExceptionPropriete&) {
         }
     }
@@ -439,12 +319,7 @@ void TFicheImpressionOccupation::EcrireReglages()
     TProprietes* reglages = OptionsFiche();
     if (!reglages || !FRapport)
         return;
-    reglages->Vider();
-    FRapport->EcrireOptions(*reglages);
-    FCibles->EcrireOptions(*reglages);
-    reglages->Affecter(CleOnglet, TypeValeurProp::DepuisInteger(PageControl1->currentIndex()));
-    FFrameCible->EcrireOptions(*reglages);
-    reglages->Affecter(CleChoixDonnees, TypeValeurProp::DepuisInteger(int32_t(FFrameChoixDonnees->ChoixDonnees())));
+    EcrireReglagesCommuns(*reglages);
 }
 
 void TFicheImpressionOccupation::RechargerReglages(TProprietes& AReglages)
@@ -620,17 +495,7 @@ void TFicheImpressionOccupation::ActualiserPageVisualisation()
 {
     if (!FRapport)
         return;
-    const QSize papier = FRapport->TaillePapier();
-    // No paper known yet (no target has measured it): the sketch keeps its own page.
-    if (papier.isEmpty()) {
-        ActualiserVisualisation();
-        return;
-    }
-    const int32_t grand = std::max(papier.width(), papier.height()) / 10;
-    const int32_t petit = std::min(papier.width(), papier.height()) / 10;
-    const bool paysage = FRapport->Options().Orientation == TPrinterOrientation::poLandscape;
-    Visualisation1->SetLargeurPage(paysage ? grand : petit);
-    Visualisation1->SetHauteurPage(paysage ? petit : grand);
+    ActualiserPageApercu();
     ActualiserVisualisation();
 }
 
@@ -704,43 +569,7 @@ void TFicheImpressionOccupation::ApercuOuImprimer(bool AApercu)
         if (o.GestionRenvois == TypeGestionRenvoisImp::impRenvoisCumulesALaFin)
             o.GestionRenvois = TypeGestionRenvoisImp::impRenvoisApresPage;
     }
-    // The waiting box, whose interrupt button stops the run, goes before the options come back.
-    const IPtr<IProgression> patience =
-        FMonde.CreerPatience(AApercu ? TxtOuDefaut(u"EcrImpressionApercuEnCours", QStringLiteral("Aperçu en cours..."))
-                                     : TxtOuDefaut(u"EcrImpressionImpressionEnCours", QStringLiteral("Impression en cours...")));
-    struct TFinPatience
-    {
-        TRapport& Rapport;
-        IPtr<IProgression> Patience;
-        ~TFinPatience()
-        {
-            if (Patience)
-                Patience->Masquer();
-            Rapport.SetProgression({});
-        }
-    } finPatience{*FRapport, patience};
-    if (patience) {
-        FRapport->SetProgression(patience);
-        patience->Afficher();
-    }
-    bool fait = false;
-    try {
-        if (PendantLancement)
-            PendantLancement();
-        if (AApercu)
-            fait = AfficherApercuRapport(*FRapport, this);
-        else
-            fait = FRapport->Lancer();
-    } catch (const std::exception& e) {
-        if (!TExceptionImpression::Traiter(e))
-            throw;
-        fait = false;
-    }
-    FFrameCible->MajEditImprimanteNombreCopies();
-    if (fait) {
-        SetDeroulementOK(true);
-        hide();
-    }
+    LancerRapport(AApercu, TitrePatience(AApercu, cible));
 }
 
 } // namespace orv

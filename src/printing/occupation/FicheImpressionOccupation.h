@@ -15,9 +15,8 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/dialogues/SXSkinFormImpression.h"
+#include "printing/emplois/FicheImpressionGrille.h"
 #include "timetable/parametres/ParametresParametresTaches.h"
-#include "users/base/DroitsFonctionnels.h"
 
 #include <functional>
 #include <memory>
@@ -30,32 +29,19 @@ namespace orv {
 
 class IMondeImpressionEmploi;
 class TBaseXiOV;
-class TContexteGrillesImp;
-class TDecompteImp;
-class TFrameImpDomaine;
-class TFrameImpGrilleChoixDonnees;
-class TFrameImpGrilleCible;
 class TFrameImpGrilleDisposition;
-class TFrameImpGrillePage;
 class TFrameImpGrillePresentation;
 class TImprimableOccupation;
-class TListeCibleRapport;
 class TOptionsImprimableEmploi;
 class TParametresUtilisateur;
 class TProprietes;
-class TRapportOV;
 class TRessourcesGrillesDisponibilites;
-class TSXbsSkinButton;
-class TSXbsSkinPageControl;
 class TSXSkinCheckBox;
 class TSXSkinGroupBox;
-class TSXSkinImpressionPrevi;
 class TSXSkinPanel;
 class TSXSkinRadioButton;
-enum class TypeCibleRapport : uint8_t;
-enum class TypeGenreListe : uint8_t;
 
-class TFicheImpressionOccupation : public TSXSkinFormImpression
+class TFicheImpressionOccupation : public TFicheImpressionGrille
 {
 public:
     // The world, the base and the user's settings outlive the dialog; without settings (null)
@@ -64,48 +50,19 @@ public:
                                QWidget* AProprietaire = nullptr);
     ~TFicheImpressionOccupation() override;
 
-    // The report, the targets, the settings and the frames, from what Init handed; done once, at
-    // the first showing.
-    void Preparer();
-    // The print button (preview with AApercu): the output of the current target.
-    void ApercuOuImprimer(bool AApercu);
-    // Writes the settings into the dialog's tree (emptied first).
-    void EcrireReglages();
-    // Settings reloaded by the print settings management: the dialog's tree becomes AReglages
-    // (not owned), is read, and every frame and control shows it again.
-    void RechargerReglages(TProprietes& AReglages);
-    // The print settings management: the settings written, then reloaded when it reloaded them.
-    void ButtonFormatImpClick();
+    void Preparer() override;
+    void ApercuOuImprimer(bool AApercu) override;
+    void EcrireReglages() override;
+    void RechargerReglages(TProprietes& AReglages) override;
 
-    TypeGenreListe GenreListe() const { return FGenreListe; }
     TypeGenreRessourceGrilleImp GenreImp() const { return FGenreImp; }
     // One line a week: the user enters unavailabilities in the per-week planning.
     bool SurPlanningParSemaine() const { return FSurPlanningParSemaine; }
-    TRapportOV* Rapport() const { return FRapport.get(); }
     TImprimableOccupation* ImprimableOccupation() const { return FImprimable; }
     TOptionsImprimableEmploi& OptionsEmploi() const;
-    TListeCibleRapport* Cibles() const { return FCibles.get(); }
-    // Runs between the adaptation of the options and their restoring (tests watch the run's
-    // options there, or raise to interrupt it).
-    std::function<void()> PendantLancement;
 
-    TFrameImpGrilleCible* FrameCible() const { return FFrameCible; }
-    TFrameImpGrillePage* FramePage() const { return FFramePage; }
     TFrameImpGrilleDisposition* FrameDisposition() const { return FFrameDisposition; }
     TFrameImpGrillePresentation* FramePresentation() const { return FFramePresentation; }
-    TFrameImpDomaine* FrameDomaine() const { return FFrameDomaine; }
-    TFrameImpGrilleChoixDonnees* FrameChoixDonnees() const { return FFrameChoixDonnees; }
-
-    TSXbsSkinPageControl* PageControl1 = nullptr;
-    QWidget* Page = nullptr;
-    QWidget* Contenu = nullptr;
-    QWidget* TabSheet3 = nullptr;
-    QWidget* TabSheet4 = nullptr;
-    TSXSkinGroupBox* GroupBoxCible = nullptr;
-    TSXSkinGroupBox* GroupBoxParSemaine = nullptr;
-    TSXSkinGroupBox* GroupBoxChoixDonnees = nullptr;
-    TSXSkinPanel* PanelApercuDispo = nullptr;
-    TSXSkinImpressionPrevi* Visualisation1 = nullptr;
 
     TSXSkinGroupBox* GroupBoxIndisponibilites = nullptr;
     TSXSkinCheckBox* CheckBoxIndispo = nullptr;
@@ -130,18 +87,7 @@ public:
     TSXSkinGroupBox* GroupBoxPolice = nullptr;
     TSXSkinGroupBox* GroupBoxLignesGrille = nullptr;
 
-    TSXbsSkinButton* ButtonImprimer = nullptr;
-    TSXbsSkinButton* ButtonApercu = nullptr;
-    TSXbsSkinButton* ButtonFermer = nullptr;
-    // The print settings management, shown with the right to it.
-    TSXbsSkinButton* ButtonFormatImp = nullptr;
-
-protected:
-    void showEvent(QShowEvent* AEvenement) override;
-    void hideEvent(QHideEvent* AEvenement) override;
-
 private:
-    void Construire();
     void ConstruirePageContenu();
     void ConstruirePageDisposition();
     void Defauts();
@@ -156,32 +102,15 @@ private:
     void DispositionChangee();
     void ActualiserPageVisualisation();
     void ActualiserVisualisation();
-    TypeCibleRapport CibleCourante() const;
 
-    IMondeImpressionEmploi& FMonde;
-    TBaseXiOV& FBase;
     const TParametresUtilisateur* FParametres;
-    TypeGenreListe FGenreListe;
     TypeGenreRessourceGrilleImp FGenreImp = TypeGenreRessourceGrilleImp::ProfesseurImp;
-    std::unique_ptr<TDecompteImp> FDecompte;
-    std::unique_ptr<TContexteGrillesImp> FContexte;
-    std::unique_ptr<TRapportOV> FRapport;
-    std::unique_ptr<TListeCibleRapport> FCibles;
-    TFrameImpGrilleCible* FFrameCible = nullptr;
-    TFrameImpGrillePage* FFramePage = nullptr;
     TFrameImpGrilleDisposition* FFrameDisposition = nullptr;
     TFrameImpGrillePresentation* FFramePresentation = nullptr;
-    TFrameImpDomaine* FFrameDomaine = nullptr;
-    TFrameImpGrilleChoixDonnees* FFrameChoixDonnees = nullptr;
     TImprimableOccupation* FImprimable = nullptr;
     TRessourcesGrillesDisponibilites* FSources = nullptr;
-    // The user's rights when the dialog was prepared (the target frame keeps a reference).
-    TypeDroitsFonctionnels FDroits;
-    int32_t FSheetActive = 0;
     bool FSurPlanningParSemaine = false;
     bool FAvecComposantes = false;
-    bool FPrepare = false;
-    bool FEnLancement = false;
 };
 
 } // namespace orv

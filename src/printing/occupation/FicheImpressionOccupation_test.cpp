@@ -50,16 +50,6 @@ namespace {
 using TGrille = TOptionsImprimableEmploi::TypeGrilleImprimer;
 using TC = TypeCibleRapport;
 
-// A printed page as a person sees it, at 100 pixels per inch.
-QImage ImagePage(const TPageEnregistree& APage, QSize APapier600)
-{
-    QImage image(APapier600 / 6, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter peintre(&image);
-    APage.Rejouer(peintre, 100.0 / 600.0);
-    return image;
-}
-
 class FicheImpressionOccupationEssai : public ::testing::Test
 {
 protected:
@@ -333,7 +323,7 @@ TEST_F(FicheImpressionOccupationEssai, ImageDUnePageDesIndisponibilitesVoeuxEtOc
     ASSERT_EQ(pages.Pages.size(), 1u);
     const QSize papier = pages.Orientation == TPrinterOrientation::poLandscape ? pages.PapierPortrait.transposed()
                                                                               : pages.PapierPortrait;
-    EXPECT_TRUE(test::ComparerAvecReference(ImagePage(pages.Pages[0], papier), test::DossierReferencesEssai(),
+    EXPECT_TRUE(test::ComparerAvecReference(test::ImagePage(pages.Pages[0], papier), test::DossierReferencesEssai(),
                                             QStringLiteral("occupation-enseignant")));
 }
 

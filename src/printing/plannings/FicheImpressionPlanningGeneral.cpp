@@ -2,7 +2,7 @@
 
 #include "printing/emplois/MondeImpressionEmploi.h"
 #include "printing/formats/FicheFormatImpression.h"
-#include "printing/plannings/ControlesFicheGrille.h"
+#include "printing/emplois/ControlesFicheGrille.h"
 #include "printing/plannings/MondeImpressionPlanning.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
@@ -61,14 +61,12 @@ namespace {
 using TGrillePlanning = TOptionsImprimablePlanning::TypeGrilleImprimer;
 using TGenrePlanning = TypeGenreListeAvecImpressionPlanning;
 
-constexpr int LargeurFicheGenerale = 768;
-constexpr int HauteurFicheGenerale = 680;
 constexpr int RessourcesParGrilleMax = 999;
+// The tab pages' height inside the page control.
+constexpr int HauteurPageOnglet = 340;
 constexpr int LettresMax = 26;
 constexpr int GrillesParPageMax = 6;
 
-const QString CleOngletGeneral = QStringLiteral("NumeroOngletFiche");
-const QString CleChoixDonneesGeneral = QStringLiteral("ChoixDonnees");
 const QString AffichagePlanningGeneral = QStringLiteral("PLANNINGGENERALNG");
 const QString AffichagePlanningRessource = QStringLiteral("PLANNINGRESSNG");
 
@@ -157,39 +155,28 @@ struct TInstantanePlanning
 TFicheImpressionPlanningGeneral::TFicheImpressionPlanningGeneral(IMondeImpressionEmploi& AMonde, TBaseXiOV& ABase,
                                                                  const TParametresUtilisateur* AParametres,
                                                                  const IMondeImpressionPlanning* AJours, QWidget* AProprietaire)
-    : TSXSkinFormImpression(AProprietaire), FMonde(AMonde), FBase(ABase), FParametres(AParametres), FJours(AJours),
-      FGenreListe(AMonde.GenreListeCourant())
+    : TFicheImpressionGrille(AMonde, ABase, QStringLiteral("FicheImpressionPlanningGeneral"), TDispositionFicheGrille(),
+                             AProprietaire),
+      FParametres(AParametres), FJours(AJours)
 {
-    setObjectName(QStringLiteral("FicheImpressionPlanningGeneral"));
-    SetAide(false);
-    SetMaximiser(false);
-    SetFermer(true);
-    OnBoutonFermerTitreClick = [this] { hide(); };
     SetCaption(QStringLiteral("Plannings généraux"));
-    Construire();
-    if (IListesImpression* listes = FMonde.Listes())
-        FDecompte = std::make_unique<TDecompteImp>(FBase, *listes);
+    ConstruirePageContenu();
+    ConstruirePageDisposition();
+    ConstruirePagePresentation();
 }
 
 TFicheImpressionPlanningGeneral::~TFicheImpressionPlanningGeneral()
 {
-    // The choosers refer to the trees, the targets to the report: they go first.
+    // The choosers refer to the report's trees: they go first.
     for (auto& c : FChoixRendu)
         c.reset();
     for (auto& c : FChoixRenduTitre)
         c.reset();
-    FCibles.reset();
-    FRapport.reset();
 }
 
 TOptionsImprimablePlanning& TFicheImpressionPlanningGeneral::OptionsPlanning() const
 {
     return FImprimable->OptionsPlanning();
-}
-
-TypeCibleRapport TFicheImpressionPlanningGeneral::CibleCourante() const
-{
-    return FFrameCible->CibleCourante();
 }
 
 bool TFicheImpressionPlanningGeneral::ModeGeneral() const
@@ -221,66 +208,9 @@ TRenduCoursOV* TFicheImpressionPlanningGeneral::Rendu(int AGenre) const
     return FImprimable ? OptionsPlanning().GetRenduCoursPlanning(AGenre) : nullptr;
 }
 
-void TFicheImpressionPlanningGeneral::Construire()
-{
-    QWidget* client = Client();
-    GroupBoxChoixDonnees =
-        GroupeFiche(client, "GroupBoxChoixDonnees",
-                    TxtOuDefaut(u"EcrImpressionEmploiRessourcesAImprimer", QStringLiteral("Ressources à imprimer")),
-                    QRect(8, 4, 752, 80));
-    FFrameChoixDonnees = FairePossede<TFrameImpGrilleChoixDonnees>(GroupBoxChoixDonnees).release();
-    FFrameChoixDonnees->setGeometry(4, 16, 744, 60);
-    GroupBoxCible = GroupeFiche(client, "GroupBoxCible", TxtOuDefaut(u"SupImpressionSortie", QStringLiteral("Sortie")),
-                                QRect(8, 88, 752, 108));
-    FFrameCible = FairePossede<TFrameImpGrilleCible>(GroupBoxCible).release();
-    FFrameCible->setGeometry(4, 16, 744, 88);
-
-    PageControl1 = ControleFiche<TSXbsSkinPageControl>(client, "PageControl1", QRect(8, 200, 560, 358));
-    tabPage = FairePossede<QWidget>().release();
-    tabContenu = FairePossede<QWidget>().release();
-    tabDisposition = FairePossede<QWidget>().release();
-    tabPresentation = FairePossede<QWidget>().release();
-    PageControl1->addTab(tabPage, TxtOuDefaut(u"SupConstPage1", QStringLiteral("Page")));
-    PageControl1->addTab(tabContenu, TxtOuDefaut(u"SupImpressionContenu", QStringLiteral("Contenu")));
-    PageControl1->addTab(tabDisposition, TxtOuDefaut(u"SupImpressionDisposition", QStringLiteral("Disposition")));
-    PageControl1->addTab(tabPresentation, TxtOuDefaut(u"EcrImpressionEmploiPresentation", QStringLiteral("Présentation")));
-    FFramePage = FairePossede<TFrameImpGrillePage>(tabPage).release();
-    FFramePage->setGeometry(0, 0, 556, 330);
-    ConstruirePageContenu();
-    ConstruirePageDisposition();
-    ConstruirePagePresentation();
-
-    GroupBoxParSemaine = GroupeFiche(
-        client, "GroupBoxParSemaine",
-        TxtOuDefaut(u"EcrImpressionEmploiDefinitionPeriodeImpression", QStringLiteral("Définition de la période d'impression")),
-        QRect(8, 562, 752, 74));
-    FFrameDomaine = FairePossede<TFrameImpDomaine>(FMonde, GroupBoxParSemaine).release();
-    FFrameDomaine->setGeometry(4, 16, 744, 54);
-
-    PanelApercuDispo = ControleFiche<TSXSkinPanel>(client, "PanelApercuDispo", QRect(576, 222, 184, 260));
-    Visualisation1 = ControleFiche<TSXSkinImpressionPrevi>(PanelApercuDispo, "Visualisation1", QRect(4, 4, 176, 252));
-
-    const int yBoutons = HauteurFicheGenerale - 36;
-    ButtonImprimer = ControleFiche<TSXbsSkinButton>(client, "ButtonImprimer", QRect(478, yBoutons, 90, 26));
-    ButtonImprimer->SetCaption(TxtOuDefaut(u"SupConstImprimer1", QStringLiteral("Imprimer")));
-    ButtonImprimer->OnClick = [this] { ApercuOuImprimer(false); };
-    ButtonApercu = ControleFiche<TSXbsSkinButton>(client, "ButtonApercu", QRect(574, yBoutons, 90, 26));
-    ButtonApercu->SetCaption(TxtOuDefaut(u"SupConstAperçu2", QStringLiteral("Aperçu")));
-    ButtonApercu->OnClick = [this] { ApercuOuImprimer(true); };
-    ButtonFermer = ControleFiche<TSXbsSkinButton>(client, "ButtonFermer", QRect(670, yBoutons, 90, 26));
-    ButtonFermer->SetCaption(TxtOuDefaut(u"SupConstFermer", QStringLiteral("Fermer")));
-    ButtonFermer->SetCancel(true);
-    ButtonFermer->OnClick = [this] { hide(); };
-    ButtonFormatImp = ControleFiche<TSXbsSkinButton>(client, "ButtonFormatImp", QRect(8, yBoutons, 300, 26));
-    ButtonFormatImp->SetCaption(TxtOuDefaut(u"SupConstFormatImpression", QStringLiteral("Gestion des paramètres d'impression")));
-    ButtonFormatImp->OnClick = [this] { ButtonFormatImpClick(); };
-    ButtonFormatImp->hide();
-    resize(LargeurFicheGenerale + 2 * BorderWidth(), HauteurFicheGenerale + height() - client->height());
-}
-
 void TFicheImpressionPlanningGeneral::ConstruirePageContenu()
 {
-    PanelSelectionGenre = ControleFiche<TSXSkinPanel>(tabContenu, "PanelSelectionGenre", QRect(4, 4, 548, 28));
+    PanelSelectionGenre = ControleFiche<TSXSkinPanel>(Contenu, "PanelSelectionGenre", QRect(4, 4, 548, 28));
     ControleFiche<QLabel>(PanelSelectionGenre, "LabelInfosGenre", QRect(4, 4, 200, 20))
         ->setText(QStringLiteral("Contenus et titres des"));
     ComboBoxChoixGenreRess = ControleFiche<QComboBox>(PanelSelectionGenre, "ComboBoxChoixGenreRess", QRect(210, 2, 160, 22));
@@ -292,7 +222,7 @@ void TFicheImpressionPlanningGeneral::ConstruirePageContenu()
     });
 
     const QString indispo = TxtOuDefaut(u"SupConstIndisponibilités2", QStringLiteral("Indisponibilités"));
-    GroupBoxIndisponibilites = GroupeFiche(tabContenu, "GroupBoxIndisponibilites", indispo, QRect(4, 36, 270, 48));
+    GroupBoxIndisponibilites = GroupeFiche(Contenu, "GroupBoxIndisponibilites", indispo, QRect(4, 36, 270, 48));
     CheckBoxIndispo = CaseFiche(GroupBoxIndisponibilites, "CheckBoxIndispo", indispo + QStringLiteral(" (--)"), 8, 20, 120);
     CheckBoxIndispo->OnClick = [this](TSXCustomCBRB& ACase) {
         auto& d = OptionsPlanning().RenduGrille.Disponibilites;
@@ -306,7 +236,7 @@ void TFicheImpressionPlanningGeneral::ConstruirePageContenu()
     };
 
     GroupBoxInformationsCours =
-        GroupeFiche(tabContenu, "GroupBoxInformationsCours",
+        GroupeFiche(Contenu, "GroupBoxInformationsCours",
                     TxtOuDefaut(u"EcrImpressionEmploiInfosDansCours", QStringLiteral("Informations dans les cours")),
                     QRect(4, 88, 270, 241));
     TreeControlVCL1 = ControleFiche<TSXSkinTreeControl>(GroupBoxInformationsCours, "TreeControlVCL1", QRect(6, 19, 258, 217));
@@ -316,7 +246,7 @@ void TFicheImpressionPlanningGeneral::ConstruirePageContenu()
             FChoixRendu[size_t(g)]->InitialiserRenduSelonTree(*Rendu(g));
     };
 
-    PanelOptions = ControleFiche<TSXSkinPanel>(tabContenu, "PanelOptions", QRect(280, 88, 272, 241));
+    PanelOptions = ControleFiche<TSXSkinPanel>(Contenu, "PanelOptions", QRect(280, 88, 272, 241));
     GroupBoxIdentRessources = GroupeFiche(PanelOptions, "GroupBoxIdentRessources", QString(), QRect(0, 0, 272, 94));
     TreeControlIdentRessource =
         ControleFiche<TSXSkinTreeControl>(GroupBoxIdentRessources, "TreeControlIdentRessource", QRect(6, 19, 260, 69));
@@ -382,7 +312,7 @@ void TFicheImpressionPlanningGeneral::ConstruirePageContenu()
 void TFicheImpressionPlanningGeneral::ConstruirePageDisposition()
 {
     GroupBoxPlageAImprimer =
-        GroupeFiche(tabDisposition, "GroupBoxPlageAImprimer",
+        GroupeFiche(Disposition, "GroupBoxPlageAImprimer",
                     TxtOuDefaut(u"EcrImpressionEmploiPlagesAImprimer", QStringLiteral("Plages à imprimer")),
                     QRect(4, 4, 546, 92));
     ControleFiche<QLabel>(GroupBoxPlageAImprimer, "LabelPlageDe", QRect(8, 20, 24, 20))
@@ -424,7 +354,7 @@ void TFicheImpressionPlanningGeneral::ConstruirePageDisposition()
         };
     }
 
-    GroupBoxDispoBlocs = GroupeFiche(tabDisposition, "GroupBoxDispoBlocs",
+    GroupBoxDispoBlocs = GroupeFiche(Disposition, "GroupBoxDispoBlocs",
                                      TxtOuDefaut(u"EcrImpressionEmploiAgencerPlanning", QStringLiteral("Agencement du planning")),
                                      QRect(4, 98, 546, 132));
     LabelNombreRessourcesParGrille = ControleFiche<QLabel>(GroupBoxDispoBlocs, "LabelNombreRessourcesParGrille", QRect(8, 20, 200, 20));
@@ -505,16 +435,16 @@ void TFicheImpressionPlanningGeneral::ConstruirePageDisposition()
         ActualiserVisualisation();
     };
 
-    GroupBoxAxes = GroupeFiche(tabDisposition, "GroupBoxAxes",
+    GroupBoxAxes = GroupeFiche(Disposition, "GroupBoxAxes",
                                TxtOuDefaut(u"EcrImpressionEmploiDefinitionAxes", QStringLiteral("Définition des axes")),
                                QRect(4, 232, 270, 96));
-    GroupBoxOrientation = GroupeFiche(tabDisposition, "GroupBoxOrientation",
+    GroupBoxOrientation = GroupeFiche(Disposition, "GroupBoxOrientation",
                                       TxtOuDefaut(u"SupConstOrientation1", QStringLiteral("Orientation")), QRect(280, 232, 270, 56));
-    FFrameDisposition = FairePossede<TFrameImpGrilleDisposition>(tabDisposition).release();
+    FFrameDisposition = FairePossede<TFrameImpGrilleDisposition>(Disposition).release();
     FFrameDisposition->hide();
 
     // Grouping the parts of a promotion with it, offered for a selection of promotions' parts.
-    PanelOptionDisposition = ControleFiche<TSXSkinPanel>(tabDisposition, "PanelOptionDisposition", QRect(280, 290, 270, 40));
+    PanelOptionDisposition = ControleFiche<TSXSkinPanel>(Disposition, "PanelOptionDisposition", QRect(280, 290, 270, 40));
     GroupBoxPartieDiplome =
         GroupeFiche(PanelOptionDisposition, "GroupBoxPartieDiplome",
                     TxtOuDefaut(u"EcrImpressionEmploiPartieMemeDiplome", QStringLiteral("Parties d'un même diplôme")),
@@ -530,24 +460,25 @@ void TFicheImpressionPlanningGeneral::ConstruirePageDisposition()
             TMessageGrille::AfficherInfoIncompatibiliteOptions(
                 OptionsSuspendues({TypeOptionSuspendue::tosContenuGroupementCours}), OptionsPlanning().ActivationCFA());
         FiltreDepuisCases();
+        DisposerPageContenu();
     };
 }
 
 void TFicheImpressionPlanningGeneral::ConstruirePagePresentation()
 {
-    GroupBoxPolice = GroupeFiche(tabPresentation, "GroupBoxPolice", TxtOuDefaut(u"SupConstPolice1", QStringLiteral("Police")),
+    GroupBoxPolice = GroupeFiche(Presentation, "GroupBoxPolice", TxtOuDefaut(u"SupConstPolice1", QStringLiteral("Police")),
                                  QRect(4, 4, 270, 150));
-    GroupBoxHoraires = GroupeFiche(tabPresentation, "GroupBoxHoraires",
+    GroupBoxHoraires = GroupeFiche(Presentation, "GroupBoxHoraires",
                                    TxtOuDefaut(u"EcrImpressionEmploiHoraires", QStringLiteral("Horaires")), QRect(280, 4, 270, 80));
-    GroupBoxCouleurs = GroupeFiche(tabPresentation, "GroupBoxCouleurs",
+    GroupBoxCouleurs = GroupeFiche(Presentation, "GroupBoxCouleurs",
                                    TxtOuDefaut(u"EcrImpressionEmploiCouleurDesCours", QStringLiteral("Couleur des cours")),
                                    QRect(280, 88, 270, 96));
-    GroupBoxLignesGrille = GroupeFiche(tabPresentation, "GroupBoxLignesGrille",
+    GroupBoxLignesGrille = GroupeFiche(Presentation, "GroupBoxLignesGrille",
                                        TxtOuDefaut(u"EcrImpressionEmploiLignesAImprimer", QStringLiteral("Lignes à imprimer")),
                                        QRect(4, 158, 270, 90));
-    FFramePresentation = FairePossede<TFrameImpGrillePresentation>(tabPresentation).release();
+    FFramePresentation = FairePossede<TFrameImpGrillePresentation>(Presentation).release();
     FFramePresentation->hide();
-    GroupBoxRenvois = GroupeFiche(tabPresentation, "GroupBoxRenvois",
+    GroupBoxRenvois = GroupeFiche(Presentation, "GroupBoxRenvois",
                                   TxtOuDefaut(u"EcrImpressionEmploiRenvois", QStringLiteral("Renvois")), QRect(280, 188, 270, 140));
     CheckBoxRenvoisParBloc =
         CaseFiche(GroupBoxRenvois, "CheckBoxRenvoisParBloc",
@@ -556,57 +487,18 @@ void TFicheImpressionPlanningGeneral::ConstruirePagePresentation()
         OptionsPlanning().EstRenvoisParBloc = ACase.Checked();
         ActualiserRenvois();
     };
-    const struct
-    {
-        TSXSkinRadioButton** Bouton;
-        const char* Nom;
-        const char16_t* Cle;
-        const char* Defaut;
-        TypeGestionRenvoisImp Renvois;
-    } renvois[] = {
-        {&RadioButtonRenvoisAucun, "RadioButtonRenvoisAucun", u"EcrImpressionEmploiRenvoisAucun", "Aucun renvoi",
-         TypeGestionRenvoisImp::impRenvoisAucun},
-        {&RadioButtonRenvoisPage, "RadioButtonRenvoisPage", u"EcrImpressionEmploiRenvoisApresPage", "Après chaque page",
-         TypeGestionRenvoisImp::impRenvoisApresPage},
-        {&RadioButtonRenvoisCumules, "RadioButtonRenvoisCumules", u"EcrImpressionEmploiRenvoisALaFin", "Regroupés à la fin",
-         TypeGestionRenvoisImp::impRenvoisCumulesALaFin},
-        {&RadioButtonRenvoisGrille, "RadioButtonRenvoisGrille", u"EcrImpressionEmploiRenvoisSousGrille", "Sous chaque grille",
-         TypeGestionRenvoisImp::impRenvoisSousBloc},
-    };
-    int y = 40;
-    for (const auto& r : renvois) {
-        *r.Bouton = RadioFiche(GroupBoxRenvois, r.Nom, TxtOuDefaut(QStringView(r.Cle), QString::fromUtf8(r.Defaut)), 8, y, 150);
-        const TypeGestionRenvoisImp choix = r.Renvois;
-        (*r.Bouton)->OnClick = [this, choix](TSXCustomCBRB& ABouton) {
-            if (!ABouton.Checked())
-                return;
-            OptionsPlanning().GestionRenvois = choix;
-            ActualiserRenvois();
-        };
-        y += 22;
-    }
+    using R = TypeGestionRenvoisImp;
+    ConstruireRadiosRenvois(GroupBoxRenvois,
+                            {R::impRenvoisAucun, R::impRenvoisApresPage, R::impRenvoisCumulesALaFin, R::impRenvoisSousBloc}, 40,
+                            150, [this](R AChoix) {
+                                OptionsPlanning().GestionRenvois = AChoix;
+                                ActualiserRenvois();
+                            });
     LabelInfoNbLignesSousGrille = ControleFiche<QLabel>(GroupBoxRenvois, "LabelInfoNbLignesSousGrille", QRect(160, 106, 104, 18));
-}
-
-void TFicheImpressionPlanningGeneral::showEvent(QShowEvent* AEvenement)
-{
-    TSXSkinFormImpression::showEvent(AEvenement);
-    if (!FPrepare)
-        Preparer();
-}
-
-void TFicheImpressionPlanningGeneral::hideEvent(QHideEvent* AEvenement)
-{
-    TSXSkinFormImpression::hideEvent(AEvenement);
-    if (!AEvenement->spontaneous() && FPrepare) {
-        FSheetActive = PageControl1->currentIndex();
-        EcrireReglages();
-    }
 }
 
 void TFicheImpressionPlanningGeneral::Preparer()
 {
-    FPrepare = true;
     const QString affichage = Identifiants().value(1);
     const bool surPlanning = affichage == AffichagePlanningGeneral || affichage == AffichagePlanningRessource;
     if (FGenreListe == TypeGenreListe::GL_Aucune && affichage == AffichagePlanningGeneral)
@@ -624,11 +516,7 @@ void TFicheImpressionPlanningGeneral::Preparer()
     FSources = sources.get();
     FImprimable = &FRapport->CreerImprimable<TImprimablePlanning>(std::move(sources), *FContexte);
     FCibles = std::make_unique<TListeCibleRapport>();
-    TOptionsImpressionCommunOV& communes = FMonde.OptionsCommunes();
-    FCibles->AjouterCible(FairePossede<TCibleRapportImprimanteOV>(*FRapport, FMonde.Imprimante(), communes),
-                          TypeCibleRapport::impCibleImprimante);
-    FCibles->AjouterCible(FairePossede<TCibleRapportPDFOV>(*FRapport, FMonde.Imprimantes(), FMonde.Dialogues(), communes),
-                          TypeCibleRapport::impCiblePDF);
+    AjouterCiblesImprimanteEtPDF();
     OptionsPlanning().SetDomaineActif(FMonde.DomaineAffichage());
 
     // The hours of the day and the seven days from the school year's first week-day.
@@ -673,24 +561,13 @@ void TFicheImpressionPlanningGeneral::Preparer()
     CocherDepuisOptions();
     Activations();
     ActualiserPageVisualisation();
-    PageControl1->setCurrentIndex(FSheetActive >= 0 && FSheetActive < PageControl1->count() ? FSheetActive : 0);
-    ButtonImprimer->setEnabled(true);
-    ButtonImprimer->setFocus();
-    ButtonFormatImp->setVisible(AccesFormatImpression());
+    FinirPreparation();
     ConstruireArbres(GenreCourant());
 }
 
-void TFicheImpressionPlanningGeneral::ButtonFormatImpClick()
+void TFicheImpressionPlanningGeneral::RechargerReglages(TProprietes& AReglages)
 {
-    if (!FPrepare)
-        return;
-    EcrireReglages();
-    TFicheFormatImpression fiche(FMonde.ContexteFormatImpression(), this);
-    fiche.SetCleProprietes(CleProprietes());
-    fiche.Afficher();
-    if (!fiche.EstParametresRecharges() || !fiche.GetOptionFiche())
-        return;
-    SetOptionsFiche(fiche.GetOptionFiche());
+    SetOptionsFiche(&AReglages);
     LireReglages();
     FFrameCible->ActualiserAffichageAvecOptions();
     FFramePage->ActualiserAffichageAvecOptions();
@@ -763,13 +640,7 @@ void TFicheImpressionPlanningGeneral::LireReglages()
         return;
     // A property missing or of another kind stops the reading quietly: what was read stays.
     try {
-        FRapport->LireOptions(*reglages);
-        FCibles->LireOptions(*reglages);
-        FSheetActive = reglages->Get(CleOngletGeneral, int32_t(0));
-        const int32_t choix = reglages->Get(CleChoixDonneesGeneral, int32_t(FFrameChoixDonnees->ChoixDonnees()));
-        if (choix >= 0 && choix <= 2)
-            FFrameChoixDonnees->SetChoixDonnees(TypeChoixDonneesImp(choix));
-        FFrameCible->LireOptions(*reglages);
+        LireReglagesCommuns(*reglages);
     } catch (const EExceptionPropriete&) {
     }
 }
@@ -782,18 +653,14 @@ void TFicheImpressionPlanningGeneral::EcrireReglages()
     // The day preselected from the display does not replace the day set read.
     if (FJourActifOuverture)
         OptionsPlanning().JoursPlanning = FSauvegardeJour;
-    reglages->Vider();
-    FRapport->EcrireOptions(*reglages);
-    FCibles->EcrireOptions(*reglages);
-    reglages->Affecter(CleOngletGeneral, TypeValeurProp::DepuisInteger(PageControl1->currentIndex()));
-    reglages->Affecter(CleChoixDonneesGeneral, TypeValeurProp::DepuisInteger(int32_t(FFrameChoixDonnees->ChoixDonnees())));
-    FFrameCible->EcrireOptions(*reglages);
+    EcrireReglagesCommuns(*reglages);
 }
 
 void TFicheImpressionPlanningGeneral::InitialiserCadres()
 {
-    FDroits = std::make_unique<TypeDroitsFonctionnels>(FMonde.Droits());
-    FFrameCible->Init(*FCibles, *FDroits, FMonde.Imprimante(), [this] { CibleChangee(); }, [this] { ActualiserPageVisualisation(); });
+    FDroits = FMonde.Droits();
+    FFrameCible->Init(
+        *FCibles, FDroits, FMonde.Imprimante(), [this] { CibleChangee(); }, [this] { ActualiserPageVisualisation(); });
     FFrameCible->ProcReinitMarge = [this] { FFramePage->ReinitialiserMarges(); };
     FFrameCible->SetUnDocParRessourceDisponible(false);
     FRapport->SetCibleRapport(FCibles->GetCible(CibleCourante()), CibleCourante());
@@ -830,7 +697,10 @@ void TFicheImpressionPlanningGeneral::InitialiserCadres()
                     TMessageGrille::AfficherInfoIncompatibiliteOptions(
                         OptionsSuspendues({TypeOptionSuspendue::tosDispoGroupementParties}), OptionsPlanning().ActivationCFA());
             },
-            [this] { FiltreDepuisCases(); });
+            [this] {
+                FiltreDepuisCases();
+                DisposerPageContenu();
+            });
     FFrameCible->ActualiserAffichageAvecOptions();
     FFramePage->ActualiserAffichageAvecOptions();
     FFrameDisposition->ActualiserAffichageAvecOptions();
@@ -907,6 +777,7 @@ void TFicheImpressionPlanningGeneral::CocherDepuisOptions()
 {
     TOptionsImprimablePlanning& o = OptionsPlanning();
     FCasesChargees = false;
+    DisposerPageContenu();
     // Saved places beyond the time grid come back into it.
     const int dernier = ComboBoxHeureFin->count() - 1;
     if (int(o.RenduGrille.HeureDebut) > dernier)
@@ -984,6 +855,37 @@ void TFicheImpressionPlanningGeneral::JoursDepuisCases()
         }
     }
     OptionsPlanning().JoursPlanning = jours;
+}
+
+bool TFicheImpressionPlanningGeneral::RegroupementParDiplomeOffert() const
+{
+    if (GenrePlanning() != TGenrePlanning::glipDiplome ||
+        FFrameChoixDonnees->ChoixDonnees() != TypeChoixDonneesImp::impSelection)
+        return false;
+    // Parts of promotions selected besides whole promotions.
+    const TypeDecompteImp& selection = FFrameChoixDonnees->Decompte().GetDecompteChoix(TypeChoixDonneesImp::impSelection);
+    return selection.GetDecompte(0) < selection.Total();
+}
+
+void TFicheImpressionPlanningGeneral::DisposerPageContenu()
+{
+    const bool regroupement = RegroupementParDiplomeOffert();
+    PanelOptionDisposition->setVisible(regroupement);
+    // Grouping by promotion prints every course of the parts: the course choice gives way.
+    const bool options = !(regroupement && CheckBoxRegrouperRessourcesMemeDiplome->Checked());
+    PanelOptions->setVisible(options);
+    const int haut = PanelSelectionGenre->isHidden() ? PanelSelectionGenre->y() : PanelSelectionGenre->geometry().bottom() + 5;
+    const int bas = HauteurPageOnglet - 11;
+    // Beside the options, the unavailabilities and wishes stand on one row; alone, one above the other.
+    const int hauteurIndispo = options ? 48 : 68;
+    GroupBoxIndisponibilites->setGeometry(4, haut, 270, hauteurIndispo);
+    CheckBoxIndispo->move(8, 20);
+    CheckBoxVoeux->move(options ? 130 : 8, options ? 20 : 40);
+    const int hautCours = haut + hauteurIndispo + 5;
+    GroupBoxInformationsCours->setGeometry(4, hautCours, 270, bas - hautCours);
+    TreeControlVCL1->setGeometry(6, 19, 258, GroupBoxInformationsCours->height() - 24);
+    PanelOptions->setGeometry(PanelOptions->x(), hautCours, PanelOptions->width(), GroupBoxInformationsCours->height());
+    PanelOptionsDiplome->resize(PanelOptionsDiplome->width(), PanelOptions->height() - PanelOptionsDiplome->y());
 }
 
 void TFicheImpressionPlanningGeneral::Activations()
@@ -1108,14 +1010,7 @@ void TFicheImpressionPlanningGeneral::ActualiserPageVisualisation()
 {
     if (!FRapport)
         return;
-    const QSize papier = FRapport->TaillePapier();
-    if (!papier.isEmpty()) {
-        const int32_t grand = std::max(papier.width(), papier.height()) / 10;
-        const int32_t petit = std::min(papier.width(), papier.height()) / 10;
-        const bool paysage = FRapport->Options().Orientation == TPrinterOrientation::poLandscape;
-        Visualisation1->SetLargeurPage(paysage ? grand : petit);
-        Visualisation1->SetHauteurPage(paysage ? petit : grand);
-    }
+    ActualiserPageApercu();
     ActualiserVisualisation();
 }
 
@@ -1251,40 +1146,7 @@ void TFicheImpressionPlanningGeneral::ApercuOuImprimer(bool AApercu)
         (courant != 1 || FFrameChoixDonnees->ChoixDonnees() != TypeChoixDonneesImp::impSelection))
         o.FiltreCours = TypeOptionsFiltreCours(o.FiltreCours & ~BitEnsembleImp(impRegrouperRessourcesMemeClasse));
 
-    const IPtr<IProgression> patience =
-        FMonde.CreerPatience(AApercu ? TxtOuDefaut(u"EcrImpressionApercuEnCours", QStringLiteral("Aperçu en cours..."))
-                                     : TxtOuDefaut(u"EcrImpressionImpressionEnCours", QStringLiteral("Impression en cours...")));
-    // The waiting box, whose interrupt button stops the run, goes before the options come back.
-    struct TFinPatience
-    {
-        TRapport& Rapport;
-        IPtr<IProgression> Patience;
-        ~TFinPatience()
-        {
-            if (Patience)
-                Patience->Masquer();
-            Rapport.SetProgression({});
-        }
-    } finPatience{*FRapport, patience};
-    if (patience) {
-        FRapport->SetProgression(patience);
-        patience->Afficher();
-    }
-    bool fait = false;
-    try {
-        if (PendantLancement)
-            PendantLancement();
-        fait = AApercu ? AfficherApercuRapport(*FRapport, this) : FRapport->Lancer();
-    } catch (const std::exception& e) {
-        if (!TExceptionImpression::Traiter(e))
-            throw;
-        fait = false;
-    }
-    FFrameCible->MajEditImprimanteNombreCopies();
-    if (fait) {
-        SetDeroulementOK(true);
-        hide();
-    }
+    LancerRapport(AApercu, TitrePatience(AApercu, CibleCourante()));
 }
 
 } // namespace orv

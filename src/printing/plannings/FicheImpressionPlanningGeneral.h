@@ -16,7 +16,7 @@
 // Threads: the user-interface thread only.
 
 #include "domain/temps/JourOV.h"
-#include "printing/dialogues/SXSkinFormImpression.h"
+#include "printing/emplois/FicheImpressionGrille.h"
 #include <optional>
 
 #include <array>
@@ -33,36 +33,22 @@ namespace orv {
 class IMondeImpressionEmploi;
 class IMondeImpressionPlanning;
 class TBaseXiOV;
-class TContexteGrillesImp;
-class TDecompteImp;
-class TFrameImpDomaine;
-class TFrameImpGrilleChoixDonnees;
-class TFrameImpGrilleCible;
 class TFrameImpGrilleDisposition;
-class TFrameImpGrillePage;
 class TFrameImpGrillePresentation;
 class TImpChoixRenduClient;
 class TImprimablePlanning;
 class TJoursGrilles;
-class TListeCibleRapport;
 class TOptionsImprimablePlanning;
 class TParametresUtilisateur;
-class TRapportOV;
 class TRenduCoursOV;
-class TSXbsSkinButton;
-class TSXbsSkinPageControl;
 class TSXSkinCheckBox;
 class TSXSkinGroupBox;
-class TSXSkinImpressionPrevi;
 class TSXSkinPanel;
 class TSXSkinRadioButton;
 class TSXSkinTreeControl;
-struct TypeDroitsFonctionnels;
-enum class TypeCibleRapport : uint8_t;
-enum class TypeGenreListe : uint8_t;
 enum class TypeGenreListeAvecImpressionPlanning : uint8_t;
 
-class TFicheImpressionPlanningGeneral : public TSXSkinFormImpression
+class TFicheImpressionPlanningGeneral : public TFicheImpressionGrille
 {
 public:
     // The world, the base, the user's settings and the display's days outlive the dialog;
@@ -72,50 +58,25 @@ public:
                                     const IMondeImpressionPlanning* AJours, QWidget* AProprietaire = nullptr);
     ~TFicheImpressionPlanningGeneral() override;
 
-    // The report, the targets, the settings and the frames; done once, at the first showing.
-    void Preparer();
-    // The print button (preview with AApercu): the output of the current target.
-    void ApercuOuImprimer(bool AApercu);
-    // Writes the settings into the dialog's tree (emptied first).
-    void EcrireReglages();
-    // The print settings management: the settings written, then read again when it reloaded them.
-    void ButtonFormatImpClick();
+    void Preparer() override;
+    void ApercuOuImprimer(bool AApercu) override;
+    void EcrireReglages() override;
+    void RechargerReglages(TProprietes& AReglages) override;
 
-    TypeGenreListe GenreListe() const { return FGenreListe; }
     // The general mode: the three genres, one chosen in the genre combo.
     bool ModeGeneral() const;
     // 0 teachers, 1 promotions, 2 rooms.
     int GenreCourant() const;
     TypeGenreListeAvecImpressionPlanning GenrePlanning() const;
-    TRapportOV* Rapport() const { return FRapport.get(); }
     TImprimablePlanning* ImprimablePlanning() const { return FImprimable; }
-    TListeCibleRapport* Cibles() const { return FCibles.get(); }
     TOptionsImprimablePlanning& OptionsPlanning() const;
     // The week-day each of the seven day boxes shows.
     const std::array<TypeJourOV, 7>& TableJoursPlanning() const { return FTableJours; }
     TImpChoixRenduClient* ChoixRendu(int AGenre) const { return FChoixRendu.at(size_t(AGenre)).get(); }
     TImpChoixRenduClient* ChoixRenduTitre(int AGenre) const { return FChoixRenduTitre.at(size_t(AGenre)).get(); }
-    // Runs between the adaptation of the options and their restoring (tests watch the run's
-    // options there, or raise to interrupt it).
-    std::function<void()> PendantLancement;
 
-    TFrameImpGrilleCible* FrameCible() const { return FFrameCible; }
-    TFrameImpGrillePage* FramePage() const { return FFramePage; }
     TFrameImpGrilleDisposition* FrameDisposition() const { return FFrameDisposition; }
     TFrameImpGrillePresentation* FramePresentation() const { return FFramePresentation; }
-    TFrameImpDomaine* FrameDomaine() const { return FFrameDomaine; }
-    TFrameImpGrilleChoixDonnees* FrameChoixDonnees() const { return FFrameChoixDonnees; }
-
-    TSXbsSkinPageControl* PageControl1 = nullptr;
-    QWidget* tabPage = nullptr;
-    QWidget* tabContenu = nullptr;
-    QWidget* tabDisposition = nullptr;
-    QWidget* tabPresentation = nullptr;
-    TSXSkinGroupBox* GroupBoxCible = nullptr;
-    TSXSkinGroupBox* GroupBoxParSemaine = nullptr;
-    TSXSkinGroupBox* GroupBoxChoixDonnees = nullptr;
-    TSXSkinPanel* PanelApercuDispo = nullptr;
-    TSXSkinImpressionPrevi* Visualisation1 = nullptr;
 
     TSXSkinPanel* PanelSelectionGenre = nullptr;
     QComboBox* ComboBoxChoixGenreRess = nullptr;
@@ -166,24 +127,9 @@ public:
     TSXSkinGroupBox* GroupBoxCouleurs = nullptr;
     TSXSkinGroupBox* GroupBoxRenvois = nullptr;
     TSXSkinCheckBox* CheckBoxRenvoisParBloc = nullptr;
-    TSXSkinRadioButton* RadioButtonRenvoisAucun = nullptr;
-    TSXSkinRadioButton* RadioButtonRenvoisPage = nullptr;
-    TSXSkinRadioButton* RadioButtonRenvoisCumules = nullptr;
-    TSXSkinRadioButton* RadioButtonRenvoisGrille = nullptr;
     QLabel* LabelInfoNbLignesSousGrille = nullptr;
 
-    TSXbsSkinButton* ButtonImprimer = nullptr;
-    TSXbsSkinButton* ButtonApercu = nullptr;
-    TSXbsSkinButton* ButtonFermer = nullptr;
-    // The print settings management, shown with the right to it.
-    TSXbsSkinButton* ButtonFormatImp = nullptr;
-
-protected:
-    void showEvent(QShowEvent* AEvenement) override;
-    void hideEvent(QHideEvent* AEvenement) override;
-
 private:
-    void Construire();
     void ConstruirePageContenu();
     void ConstruirePageDisposition();
     void ConstruirePagePresentation();
@@ -196,6 +142,12 @@ private:
     void CocherDepuisOptions();
     void JoursDepuisCases();
     void Activations();
+    // "Regrouper par diplôme" is offered: promotions chosen by a selection holding parts besides
+    // whole promotions.
+    bool RegroupementParDiplomeOffert() const;
+    // The Contenu page by the grouping: the course choice beside the contents, or the contents
+    // alone under the unavailabilities and wishes while grouping by promotion.
+    void DisposerPageContenu();
     void ActualiserRenvois();
     void ChangerGrillesParPage();
     void CibleChangee();
@@ -204,41 +156,24 @@ private:
     void ActualiserPageVisualisation();
     void ActualiserVisualisation();
     TRenduCoursOV* Rendu(int AGenre) const;
-    TypeCibleRapport CibleCourante() const;
 
-    IMondeImpressionEmploi& FMonde;
-    TBaseXiOV& FBase;
     const TParametresUtilisateur* FParametres;
     const IMondeImpressionPlanning* FJours;
-    TypeGenreListe FGenreListe;
-    std::unique_ptr<TDecompteImp> FDecompte;
-    std::unique_ptr<TContexteGrillesImp> FContexte;
-    std::unique_ptr<TRapportOV> FRapport;
-    std::unique_ptr<TListeCibleRapport> FCibles;
     std::array<std::unique_ptr<TImpChoixRenduClient>, 3> FChoixRendu;
     std::array<std::unique_ptr<TImpChoixRenduClient>, 3> FChoixRenduTitre;
-    TFrameImpGrilleCible* FFrameCible = nullptr;
-    TFrameImpGrillePage* FFramePage = nullptr;
     TFrameImpGrilleDisposition* FFrameDisposition = nullptr;
     TFrameImpGrillePresentation* FFramePresentation = nullptr;
-    TFrameImpDomaine* FFrameDomaine = nullptr;
-    TFrameImpGrilleChoixDonnees* FFrameChoixDonnees = nullptr;
     TImprimablePlanning* FImprimable = nullptr;
     TJoursGrilles* FSources = nullptr;
-    // The user's rights when the dialog was prepared (the target frame keeps a reference).
-    std::unique_ptr<TypeDroitsFonctionnels> FDroits;
     std::array<TypeJourOV, 7> FTableJours{1, 2, 3, 4, 5, 6, 7};
     // The day preselected from a display that shows one day; none otherwise.
     std::optional<TypeJourOV> FJourActifOuverture;
     // The day set read from the settings, written back in place of the preselected day.
     TypeEnsembleJoursOV FSauvegardeJour;
-    int32_t FSheetActive = 0;
     int32_t FGrillesParPage = 1;
     bool FAvecComposantes = false;
     bool FAvecNoSemainesCalendaires = false;
     bool FAvecNumeroOrdreSessionCours = false;
-    bool FPrepare = false;
-    bool FEnLancement = false;
     bool FCasesChargees = false;
 };
 

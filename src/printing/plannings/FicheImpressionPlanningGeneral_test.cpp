@@ -13,7 +13,9 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/mobilier/SXSkinPanel.h"
+#include "controls/mobilier/SXbsSkinPageControl.h"
 #include "controls/socle/MessageOzm.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
@@ -29,17 +31,20 @@
 #include "printing/dessin/ExceptionsImpression.h"
 #include "printing/grillesimprimees/ImprimablePlanning.h"
 #include "printing/moteur/CibleRapport.h"
+#include "printing/options/OptionsRapport.h"
 #include "printing/rapport/RapportOV.h"
 #include "printing/testing/CibleEnregistreuse.h"
 #include "printing/testing/PolicesEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessources.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QLabel>
+#include <QPainter>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
@@ -358,6 +363,58 @@ TEST_F(FicheImpressionPlanningGeneralEssai, LeRegroupementParDiplomeNeTientQuePo
     }
 }
 
+// "Regrouper par diplôme" is offered for selected promotions holding parts besides whole ones;
+// while it is ticked the course choice gives way and the unavailabilities stand one above the
+// other over the contents.
+TEST_F(FicheImpressionPlanningGeneralEssai, LeRegroupementParDiplomeSOffreAUneSelectionDePartiesEtDisposeLeContenu)
+{
+    using C = TypeChoixDonneesImp;
+    const struct
+    {
+        const char* Nom;
+        bool AvecTD;
+        C Choix;
+        bool Offert;
+    } cas[] = {
+        {"diplôme et TD sélectionnés", true, C::impSelection, true},
+        {"diplôme seul sélectionné", false, C::impSelection, false},
+        {"diplôme et TD, tout", true, C::impTout, false},
+    };
+    const test::TBaseGrillesEssai& b = Monde.FBase;
+    const uint32_t relation = b.Base->XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(b.Classe6A, b.TD1);
+    Monde.FListes.Lignes[TypeListeImp::Promotions].push_back({b.TD1, relation});
+    Monde.Genre = TypeGenreListe::GL_Classe;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Monde.FListes.Selections[TypeGenreListe::GL_Classe] =
+            c.AvecTD ? std::vector<uint32_t>{b.Classe6A, b.TD1} : std::vector<uint32_t>{b.Classe6A};
+        Reglages.Vider();
+        TFicheImpressionPlanningGeneral& fiche =
+            Ouvrir(QStringLiteral("CLASSES"), QStringLiteral("PLANNINGRESSNG"), QStringLiteral("ImpDiplomePlanningGeneral"));
+        if (c.Choix == C::impTout)
+            fiche.FrameChoixDonnees()->RadioButtonTout->SetChecked(true);
+        ASSERT_EQ(fiche.FrameChoixDonnees()->ChoixDonnees(), c.Choix);
+        EXPECT_EQ(!fiche.PanelOptionDisposition->isHidden(), c.Offert);
+        EXPECT_FALSE(fiche.PanelOptions->isHidden());
+        // Beside the course choice: the two boxes on one row.
+        EXPECT_EQ(fiche.CheckBoxVoeux->y(), fiche.CheckBoxIndispo->y());
+        EXPECT_EQ(fiche.PanelOptions->geometry().top(), fiche.GroupBoxInformationsCours->geometry().top());
+        fiche.CheckBoxRegrouperRessourcesMemeDiplome->SetChecked(true);
+        EXPECT_EQ(fiche.PanelOptions->isHidden(), c.Offert);
+        if (c.Offert) {
+            EXPECT_GT(fiche.CheckBoxVoeux->y(), fiche.CheckBoxIndispo->y());
+            EXPECT_GT(fiche.GroupBoxInformationsCours->y(), fiche.GroupBoxIndisponibilites->geometry().bottom());
+            EXPECT_EQ(fiche.OptionsPlanning().FiltreCours,
+                      TypeOptionsFiltreCours(BitEnsembleImp(impAvecClassePourClasse) | BitEnsembleImp(impRegrouperRessourcesMemeClasse)));
+        }
+        fiche.CheckBoxRegrouperRessourcesMemeDiplome->SetChecked(false);
+        EXPECT_FALSE(fiche.PanelOptions->isHidden());
+        EXPECT_EQ(fiche.CheckBoxVoeux->y(), fiche.CheckBoxIndispo->y());
+        Fermer();
+    }
+    Messages.clear();
+}
+
 TEST_F(FicheImpressionPlanningGeneralEssai, LePlanningDesEnseignantsSurLundiEtMardiEnPdf)
 {
     test::TTraductionsEssai traductions;
@@ -408,8 +465,38 @@ TEST_F(FicheImpressionPlanningGeneralEssai, UneInterruptionDepuisLaBoiteDAttente
     EXPECT_TRUE(visible) << "the waiting box is shown during the run";
     ASSERT_TRUE(Monde.Patience);
     EXPECT_FALSE(Monde.Patience->Visible);
-    EXPECT_EQ(Monde.TitrePatience, QStringLiteral("Impression en cours..."));
+    EXPECT_EQ(Monde.TitrePatience, QStringLiteral("Impression en cours"));
     EXPECT_EQ(o.NbGrillesMaxParPage, 4);
     EXPECT_FALSE(o.RenduGrille.EncadrerHoraires);
     EXPECT_TRUE(fiche.isVisible()) << "an interrupted run leaves the dialog open";
+}
+
+// The dialog as the user meets it on the teachers' resource planning, and the first page it
+// prints of Monday and Tuesday: a person would rather look at them than read them.
+TEST_F(FicheImpressionPlanningGeneralEssai, ImagesDeLaFicheEtDeLaPremierePageDesEnseignants)
+{
+    test::TTraductionsEssai traductions;
+    ASSERT_TRUE(traductions.Charger(test::TextesFrancaisEssai()));
+    Monde.Domaine = TypeDomaine();
+    Monde.Domaine.AjouterIntervalle(1, 4);
+    TFicheImpressionPlanningGeneral& fiche = OuvrirEnseignants();
+    fiche.PageControl1->setCurrentIndex(fiche.PageControl1->indexOf(fiche.Disposition));
+    QApplication::processEvents();
+    EXPECT_TRUE(test::ComparerAvecReference(fiche.grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("planning-general-fiche-enseignants")));
+
+    // No date in the header: the picture stays the same from day to day.
+    fiche.Rapport()->Options().AvecDate = false;
+    for (TypeJourOV j = JourLundi; j <= JourDimanche; ++j)
+        if (CaseJour(j).isEnabled())
+            CaseJour(j).SetChecked(j <= 2);
+    test::TCibleEnregistreuse pages(*fiche.Rapport());
+    fiche.Rapport()->SetCibleRapport(&pages, TC::impCibleImprimante);
+    fiche.ApercuOuImprimer(false);
+    fiche.Rapport()->SetCibleRapport(nullptr, TC::impCibleImprimante);
+    ASSERT_FALSE(pages.Pages.empty());
+    const QSize papier =
+        pages.Orientation == TPrinterOrientation::poLandscape ? pages.PapierPortrait.transposed() : pages.PapierPortrait;
+    EXPECT_TRUE(test::ComparerAvecReference(test::ImagePage(pages.Pages[0], papier), test::DossierReferencesEssai(),
+                                            QStringLiteral("planning-general-enseignants")));
 }

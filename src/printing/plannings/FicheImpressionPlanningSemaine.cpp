@@ -3,7 +3,7 @@
 #include "printing/emplois/MondeImpressionEmploi.h"
 #include "printing/formats/FicheFormatImpression.h"
 #include "runtime/application/Progression.h"
-#include "printing/plannings/ControlesFicheGrille.h"
+#include "printing/emplois/ControlesFicheGrille.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/composants/SXSkinTreeControl.h"
@@ -59,12 +59,8 @@ namespace {
 using TGrille = TOptionsImprimableEmploi::TypeGrilleImprimer;
 using TGenreImp = TypeGenreRessourceGrilleImp;
 
-constexpr int LargeurFiche = 768;
-constexpr int HauteurFiche = 680;
 constexpr int SemainesParGrilleMax = 49;
 
-const QString CleOnglet = QStringLiteral("NumeroOngletFiche");
-const QString CleChoixDonnees = QStringLiteral("ChoixDonnees");
 
 QString TitreFenetre(TypeGenreListe AGenre)
 {
@@ -124,101 +120,27 @@ void TextesEmailPlanning(TOptionsEmailOV& AOptions, TGenreImp AGenre)
 TFicheImpressionPlanningSemaine::TFicheImpressionPlanningSemaine(IMondeImpressionEmploi& AMonde, TBaseXiOV& ABase,
                                                                  const TParametresUtilisateur* AParametres,
                                                                  QWidget* AProprietaire)
-    : TSXSkinFormImpression(AProprietaire), FMonde(AMonde), FBase(ABase), FParametres(AParametres),
-      FGenreListe(AMonde.GenreListeCourant())
+    : TFicheImpressionGrille(AMonde, ABase, QStringLiteral("FicheImpressionPlanningSemaine"), TDispositionFicheGrille(),
+                             AProprietaire),
+      FParametres(AParametres)
 {
-    setObjectName(QStringLiteral("FicheImpressionPlanningSemaine"));
-    SetAide(false);
-    SetMaximiser(false);
-    SetFermer(true);
-    OnBoutonFermerTitreClick = [this] { hide(); };
-    SetCaption(TxtOuDefaut(u"SupConstImpression", QStringLiteral("Impression")));
-    Construire();
-    IListesImpression* listes = FMonde.Listes();
-    if (listes)
-        FDecompte = std::make_unique<TDecompteImp>(FBase, *listes);
+    AjouterPageEmail();
+    ConstruirePageContenu();
+    ConstruirePageDisposition();
+    ConstruirePagePresentation();
     if (!FDecompte || FDecompte->NombreRessourcesTotal(FGenreListe) == 0)
-        SetStrAucuneDonnee(
-            TxtOuDefaut(u"SupImpressionAucuneDonneeAImprimer", QStringLiteral("Il n'y a aucune donnée à imprimer.")));
+        SignalerSansRessource();
 }
 
 TFicheImpressionPlanningSemaine::~TFicheImpressionPlanningSemaine()
 {
-    // The targets refer to the report: they go first.
+    // The contents' chooser refers to the report's tree: it goes first.
     FChoixRendu.reset();
-    FCibles.reset();
-    FRapport.reset();
 }
 
 TOptionsImprimableEmploi& TFicheImpressionPlanningSemaine::OptionsEmploi() const
 {
     return FImprimableEmploi->OptionsEmploi();
-}
-
-TypeCibleRapport TFicheImpressionPlanningSemaine::CibleCourante() const
-{
-    return FFrameCible->CibleCourante();
-}
-
-void TFicheImpressionPlanningSemaine::Construire()
-{
-    QWidget* client = Client();
-    GroupBoxChoixDonnees =
-        GroupeFiche(client, "GroupBoxChoixDonnees",
-                    TxtOuDefaut(u"EcrImpressionEmploiRessourcesAImprimer", QStringLiteral("Ressources à imprimer")),
-                    QRect(8, 4, 752, 80));
-    FFrameChoixDonnees = FairePossede<TFrameImpGrilleChoixDonnees>(GroupBoxChoixDonnees).release();
-    FFrameChoixDonnees->setGeometry(4, 16, 744, 60);
-    GroupBoxCible = GroupeFiche(client, "GroupBoxCible", TxtOuDefaut(u"SupImpressionSortie", QStringLiteral("Sortie")),
-                                QRect(8, 88, 752, 108));
-    FFrameCible = FairePossede<TFrameImpGrilleCible>(GroupBoxCible).release();
-    FFrameCible->setGeometry(4, 16, 744, 88);
-
-    PageControl1 = ControleFiche<TSXbsSkinPageControl>(client, "PageControl1", QRect(8, 200, 560, 358));
-    Page = FairePossede<QWidget>().release();
-    Contenu = FairePossede<QWidget>().release();
-    Disposition = FairePossede<QWidget>().release();
-    Presentation = FairePossede<QWidget>().release();
-    ParametresEmail = FairePossede<QWidget>().release();
-    PageControl1->addTab(Page, TxtOuDefaut(u"SupConstPage1", QStringLiteral("Page")));
-    PageControl1->addTab(Contenu, TxtOuDefaut(u"SupImpressionContenu", QStringLiteral("Contenu")));
-    PageControl1->addTab(Disposition, TxtOuDefaut(u"SupImpressionDisposition", QStringLiteral("Disposition")));
-    PageControl1->addTab(Presentation, TxtOuDefaut(u"EcrImpressionEmploiPresentation", QStringLiteral("Présentation")));
-    PageControl1->addTab(ParametresEmail,
-                         TxtOuDefaut(u"SupImpressionEmailParametresEmail", QStringLiteral("Paramètres e-mail")));
-    PageControl1->setTabVisible(PageControl1->indexOf(ParametresEmail), false);
-    FFramePage = FairePossede<TFrameImpGrillePage>(Page).release();
-    FFramePage->setGeometry(0, 0, 556, 330);
-    ConstruirePageContenu();
-    ConstruirePageDisposition();
-    ConstruirePagePresentation();
-
-    GroupBoxParSemaine = GroupeFiche(
-        client, "GroupBoxParSemaine",
-        TxtOuDefaut(u"EcrImpressionEmploiDefinitionPeriodeImpression", QStringLiteral("Définition de la période d'impression")),
-        QRect(8, 562, 752, 74));
-    FFrameDomaine = FairePossede<TFrameImpDomaine>(FMonde, GroupBoxParSemaine).release();
-    FFrameDomaine->setGeometry(4, 16, 744, 54);
-
-    PanelApercuDispo = ControleFiche<TSXSkinPanel>(client, "PanelApercuDispo", QRect(576, 222, 184, 260));
-    Visualisation1 = ControleFiche<TSXSkinImpressionPrevi>(PanelApercuDispo, "Visualisation1", QRect(4, 4, 176, 252));
-
-    const int yBoutons = HauteurFiche - 36;
-    ButtonImprimer = ControleFiche<TSXbsSkinButton>(client, "ButtonImprimer", QRect(478, yBoutons, 90, 26));
-    ButtonImprimer->SetCaption(TxtOuDefaut(u"SupConstImprimer1", QStringLiteral("Imprimer")));
-    ButtonImprimer->OnClick = [this] { ApercuOuImprimer(false); };
-    ButtonApercu = ControleFiche<TSXbsSkinButton>(client, "ButtonApercu", QRect(574, yBoutons, 90, 26));
-    ButtonApercu->SetCaption(TxtOuDefaut(u"SupConstAperçu2", QStringLiteral("Aperçu")));
-    ButtonApercu->OnClick = [this] { ApercuOuImprimer(true); };
-    ButtonFermer = ControleFiche<TSXbsSkinButton>(client, "ButtonFermer", QRect(670, yBoutons, 90, 26));
-    ButtonFermer->SetCaption(TxtOuDefaut(u"SupConstFermer", QStringLiteral("Fermer")));
-    ButtonFermer->SetCancel(true);
-    ButtonFermer->OnClick = [this] { hide(); };
-    ButtonFormatImp = ControleFiche<TSXbsSkinButton>(client, "ButtonFormatImp", QRect(8, yBoutons, 300, 26));
-    ButtonFormatImp->SetCaption(TxtOuDefaut(u"SupConstFormatImpression", QStringLiteral("Gestion des paramètres d'impression")));
-    ButtonFormatImp->OnClick = [this] { ButtonFormatImpClick(); };
-    ButtonFormatImp->hide();
-    resize(LargeurFiche + 2 * BorderWidth(), HauteurFiche + height() - client->height());
 }
 
 void TFicheImpressionPlanningSemaine::ConstruirePageContenu()
@@ -398,55 +320,15 @@ void TFicheImpressionPlanningSemaine::ConstruirePagePresentation()
     FFramePresentation->hide();
     GroupBoxRenvois = GroupeFiche(Presentation, "GroupBoxRenvois",
                                   TxtOuDefaut(u"EcrImpressionEmploiRenvois", QStringLiteral("Renvois")), QRect(280, 202, 270, 124));
-    const struct
-    {
-        TSXSkinRadioButton** Bouton;
-        const char* Nom;
-        const char16_t* Cle;
-        const char* Defaut;
-        TypeGestionRenvoisImp Renvois;
-    } renvois[] = {
-        {&RadioButtonRenvoisAucun, "RadioButtonRenvoisAucun", u"EcrImpressionEmploiRenvoisAucun", "Aucun renvoi",
-         TypeGestionRenvoisImp::impRenvoisAucun},
-        {&RadioButtonRenvoisPage, "RadioButtonRenvoisPage", u"EcrImpressionEmploiRenvoisApresPage", "Après chaque page",
-         TypeGestionRenvoisImp::impRenvoisApresPage},
-        {&RadioButtonRenvoisCumules, "RadioButtonRenvoisCumules", u"EcrImpressionEmploiRenvoisALaFin", "Regroupés à la fin",
-         TypeGestionRenvoisImp::impRenvoisCumulesALaFin},
-        {&RadioButtonRenvoisGrille, "RadioButtonRenvoisGrille", u"EcrImpressionEmploiRenvoisSousGrille", "Sous chaque grille",
-         TypeGestionRenvoisImp::impRenvoisSousBloc},
-    };
-    int y = 18;
-    for (const auto& r : renvois) {
-        *r.Bouton = RadioFiche(GroupBoxRenvois, r.Nom, TxtOuDefaut(QStringView(r.Cle), QString::fromUtf8(r.Defaut)), 8, y, 150);
-        const TypeGestionRenvoisImp choix = r.Renvois;
-        (*r.Bouton)->OnClick = [this, choix](TSXCustomCBRB& ABouton) {
-            if (ABouton.Checked())
-                OptionsEmploi().GestionRenvois = choix;
-        };
-        y += 22;
-    }
+    using R = TypeGestionRenvoisImp;
+    ConstruireRadiosRenvois(GroupBoxRenvois,
+                            {R::impRenvoisAucun, R::impRenvoisApresPage, R::impRenvoisCumulesALaFin, R::impRenvoisSousBloc}, 18,
+                            150, [this](R AChoix) { OptionsEmploi().GestionRenvois = AChoix; });
     LabelInfoNbLignesSousGrille = ControleFiche<QLabel>(GroupBoxRenvois, "LabelInfoNbLignesSousGrille", QRect(160, 84, 104, 18));
-}
-
-void TFicheImpressionPlanningSemaine::showEvent(QShowEvent* AEvenement)
-{
-    TSXSkinFormImpression::showEvent(AEvenement);
-    if (!FPrepare)
-        Preparer();
-}
-
-void TFicheImpressionPlanningSemaine::hideEvent(QHideEvent* AEvenement)
-{
-    TSXSkinFormImpression::hideEvent(AEvenement);
-    if (!AEvenement->spontaneous() && FPrepare) {
-        FSheetActive = PageControl1->currentIndex();
-        EcrireReglages();
-    }
 }
 
 void TFicheImpressionPlanningSemaine::Preparer()
 {
-    FPrepare = true;
     FAvecNoSemainesCalendaires = FMonde.AvecSemainesCalendaires();
     if (FParametres) {
         FAvecComposantes = FParametres->GetAvecComposantes(TConvertisseurGenreImp::GenreListeToGenreRessource(FGenreListe));
@@ -479,33 +361,13 @@ void TFicheImpressionPlanningSemaine::Preparer()
     Visibilites();
     RemplirSemainesParGrille();
     ActualiserPageVisualisation();
-    PageControl1->setCurrentIndex(FSheetActive >= 0 && FSheetActive < PageControl1->count() ? FSheetActive : 0);
-    ButtonImprimer->setEnabled(true);
-    ButtonImprimer->setFocus();
-    ButtonFormatImp->setVisible(AccesFormatImpression());
+    FinirPreparation();
     ConstruireArbre();
-}
-
-void TFicheImpressionPlanningSemaine::ButtonFormatImpClick()
-{
-    if (!FPrepare)
-        return;
-    EcrireReglages();
-    TFicheFormatImpression fiche(FMonde.ContexteFormatImpression(), this);
-    fiche.SetCleProprietes(CleProprietes());
-    fiche.Afficher();
-    if (fiche.EstParametresRecharges() && fiche.GetOptionFiche())
-        RechargerReglages(*fiche.GetOptionFiche());
 }
 
 void TFicheImpressionPlanningSemaine::AjouterCibles()
 {
-    TOptionsImpressionCommunOV& communes = FMonde.OptionsCommunes();
-    auto imprimante = FairePossede<TCibleRapportImprimanteOV>(*FRapport, FMonde.Imprimante(), communes);
-    TCibleRapportImprimanteOV& cibleImprimante = *imprimante;
-    FCibles->AjouterCible(std::move(imprimante), TypeCibleRapport::impCibleImprimante);
-    FCibles->AjouterCible(FairePossede<TCibleRapportPDFOV>(*FRapport, FMonde.Imprimantes(), FMonde.Dialogues(), communes),
-                          TypeCibleRapport::impCiblePDF);
+    TCibleRapportImprimanteOV& cibleImprimante = AjouterCiblesImprimanteEtPDF();
     FAvecEmail = FDroits.ActivationEnvoiMails &&
                  (FGenreImp == TGenreImp::ProfesseurImp || FGenreImp == TGenreImp::ClasseImp || FGenreImp == TGenreImp::SalleImp);
     if (FAvecEmail) {
@@ -519,7 +381,8 @@ void TFicheImpressionPlanningSemaine::AjouterCibles()
     const bool genreICAL = FGenreListe == TypeGenreListe::GL_Professeur || FGenreListe == TypeGenreListe::GL_Classe ||
                            FGenreListe == TypeGenreListe::GL_Eleve || FGenreListe == TypeGenreListe::GL_Salle;
     if (genreICAL && FDroits.ActivationExportOzmEnICal)
-        FCibles->AjouterCible(FairePossede<TCibleRapportICALOV>(*FRapport, FMonde.Dialogues(), communes, FMonde.LibellesUtilisateur()),
+        FCibles->AjouterCible(FairePossede<TCibleRapportICALOV>(*FRapport, FMonde.Dialogues(), FMonde.OptionsCommunes(),
+                                                               FMonde.LibellesUtilisateur()),
                               TypeCibleRapport::impCibleICAL);
 }
 
@@ -571,13 +434,7 @@ void TFicheImpressionPlanningSemaine::LireReglages()
         return;
     // A property missing or of another kind stops the reading quietly: what was read stays.
     try {
-        FRapport->LireOptions(*reglages);
-        FCibles->LireOptions(*reglages);
-        FSheetActive = reglages->Get(CleOnglet, int32_t(0));
-        const int32_t choix = reglages->Get(CleChoixDonnees, int32_t(FFrameChoixDonnees->ChoixDonnees()));
-        if (choix >= 0 && choix < NombreChoixDonneesImp)
-            FFrameChoixDonnees->SetChoixDonnees(TypeChoixDonneesImp(choix));
-        FFrameCible->LireOptions(*reglages);
+        LireReglagesCommuns(*reglages);
         if (FFrameEnTeteEmail)
             FFrameEnTeteEmail->LireOptions(*reglages);
     } catch (const EExceptionPropriete&) {
@@ -591,12 +448,7 @@ void TFicheImpressionPlanningSemaine::EcrireReglages()
     TProprietes* reglages = OptionsFiche();
     if (!reglages || !FRapport)
         return;
-    reglages->Vider();
-    FRapport->EcrireOptions(*reglages);
-    FCibles->EcrireOptions(*reglages);
-    reglages->Affecter(CleOnglet, TypeValeurProp::DepuisInteger(PageControl1->currentIndex()));
-    reglages->Affecter(CleChoixDonnees, TypeValeurProp::DepuisInteger(int32_t(FFrameChoixDonnees->ChoixDonnees())));
-    FFrameCible->EcrireOptions(*reglages);
+    EcrireReglagesCommuns(*reglages);
     if (FFrameEnTeteEmail)
         FFrameEnTeteEmail->EcrireOptions(*reglages);
 }
@@ -878,17 +730,7 @@ void TFicheImpressionPlanningSemaine::ActualiserPageVisualisation()
 {
     if (!FRapport)
         return;
-    const QSize papier = FRapport->TaillePapier();
-    // No paper known yet (no target has measured it): the sketch keeps its own page.
-    if (papier.isEmpty()) {
-        ActualiserVisualisation();
-        return;
-    }
-    const int32_t grand = std::max(papier.width(), papier.height()) / 10;
-    const int32_t petit = std::min(papier.width(), papier.height()) / 10;
-    const bool paysage = FRapport->Options().Orientation == TPrinterOrientation::poLandscape;
-    Visualisation1->SetLargeurPage(paysage ? grand : petit);
-    Visualisation1->SetHauteurPage(paysage ? petit : grand);
+    ActualiserPageApercu();
     ActualiserVisualisation();
 }
 
@@ -914,6 +756,12 @@ void TFicheImpressionPlanningSemaine::ApercuOuImprimer(bool AApercu)
 {
     IListesImpression* listes = FMonde.Listes();
     if (!FRapport || !listes || FEnLancement)
+        return;
+    // A mailing the user does not confirm prints nothing and leaves the options alone; rooms'
+    // paper copies carry no "A l'attention de".
+    const bool mail = CibleCourante() == TypeCibleRapport::impCibleMail;
+    const bool texteImpression = FGenreImp != TGenreImp::SalleImp;
+    if (mail && !ConfirmerEmail(AApercu, texteImpression, false))
         return;
     // The resources to print, handed to the grid sources.
     TTableauIndices ressources(16);
@@ -947,43 +795,11 @@ void TFicheImpressionPlanningSemaine::ApercuOuImprimer(bool AApercu)
     AdapterOptionsLancement(FRapport->Options(), options, FEtat);
     if (FChoixRendu)
         FChoixRendu->InitialiserRenduSelonTree(options.RenduCoursOV());
-    // The waiting box, whose interrupt button stops the run, goes before the options come back.
-    const IPtr<IProgression> patience =
-        FMonde.CreerPatience(AApercu ? TxtOuDefaut(u"EcrImpressionApercuEnCours", QStringLiteral("Aperçu en cours..."))
-                                     : TxtOuDefaut(u"EcrImpressionImpressionEnCours", QStringLiteral("Impression en cours...")));
-    struct TFinPatience
-    {
-        TRapport& Rapport;
-        IPtr<IProgression> Patience;
-        ~TFinPatience()
-        {
-            if (Patience)
-                Patience->Masquer();
-            Rapport.SetProgression({});
-        }
-    } finPatience{*FRapport, patience};
-    if (patience) {
-        FRapport->SetProgression(patience);
-        patience->Afficher();
-    }
-    bool fait = false;
-    try {
-        if (PendantLancement)
-            PendantLancement();
-        if (AApercu)
-            fait = AfficherApercuRapport(*FRapport, this);
-        else
-            fait = FRapport->Lancer();
-    } catch (const std::exception& e) {
-        if (!TExceptionImpression::Traiter(e))
-            throw;
-        fait = false;
-    }
-    FFrameCible->MajEditImprimanteNombreCopies();
-    if (fait) {
-        SetDeroulementOK(true);
-        hide();
-    }
+    if (mail)
+        LancerRapport(AApercu, TitrePatience(AApercu, cible),
+                      [this, texteImpression] { return ConfirmerEmail(false, texteImpression, false); });
+    else
+        LancerRapport(AApercu, TitrePatience(AApercu, cible));
 }
 
 } // namespace orv

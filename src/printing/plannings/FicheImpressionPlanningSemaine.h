@@ -16,10 +16,9 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/dialogues/SXSkinFormImpression.h"
+#include "printing/emplois/FicheImpressionGrille.h"
 #include "printing/emplois/InstantaneOptionsEmploi.h"
 #include "timetable/parametres/ParametresParametresTaches.h"
-#include "users/base/DroitsFonctionnels.h"
 
 #include <functional>
 #include <memory>
@@ -33,35 +32,22 @@ namespace orv {
 class IMondeImpressionEmploi;
 class TBaseXiOV;
 class TCibleMailImprimanteOVEmploi;
-class TContexteGrillesImp;
-class TDecompteImp;
-class TFrameImpDomaine;
 class TFrameImpEnTeteEmail;
-class TFrameImpGrilleChoixDonnees;
-class TFrameImpGrilleCible;
 class TFrameImpGrilleDisposition;
-class TFrameImpGrillePage;
 class TFrameImpGrillePresentation;
 class TImpChoixRenduClient;
 class TImprimableEmploi;
-class TListeCibleRapport;
 class TOptionsImprimableEmploi;
 class TParametresUtilisateur;
 class TProprietes;
-class TRapportOV;
 class TRessourcesGrilles;
-class TSXbsSkinButton;
-class TSXbsSkinPageControl;
 class TSXSkinCheckBox;
 class TSXSkinGroupBox;
-class TSXSkinImpressionPrevi;
 class TSXSkinPanel;
 class TSXSkinRadioButton;
 class TSXSkinTreeControl;
-enum class TypeCibleRapport : uint8_t;
-enum class TypeGenreListe : uint8_t;
 
-class TFicheImpressionPlanningSemaine : public TSXSkinFormImpression
+class TFicheImpressionPlanningSemaine : public TFicheImpressionGrille
 {
 public:
     // The world, the base and the user's settings outlive the dialog; without settings (null)
@@ -70,52 +56,22 @@ public:
                                     const TParametresUtilisateur* AParametres, QWidget* AProprietaire = nullptr);
     ~TFicheImpressionPlanningSemaine() override;
 
-    // The report, the targets, the settings and the frames, from what Init handed; done once, at
-    // the first showing.
-    void Preparer();
-    // The print button (preview with AApercu): the output of the current target.
-    void ApercuOuImprimer(bool AApercu);
-    // Writes the settings into the dialog's tree (emptied first).
-    void EcrireReglages();
-    // Settings reloaded by the print settings management: the dialog's tree becomes AReglages
-    // (not owned), is read, and every frame and control shows it again.
-    void RechargerReglages(TProprietes& AReglages);
-    // The print settings management: the settings written, then reloaded when it reloaded them.
-    void ButtonFormatImpClick();
+    void Preparer() override;
+    void ApercuOuImprimer(bool AApercu) override;
+    void EcrireReglages() override;
+    void RechargerReglages(TProprietes& AReglages) override;
 
-    TypeGenreListe GenreListe() const { return FGenreListe; }
     TypeGenreRessourceGrilleImp GenreImp() const { return FGenreImp; }
     // E-mail is offered: the user may send mails and the genre is teachers, promotions or rooms.
     bool AvecEmail() const { return FAvecEmail; }
-    TRapportOV* Rapport() const { return FRapport.get(); }
     TImprimableEmploi* ImprimableEmploi() const { return FImprimableEmploi; }
     TOptionsImprimableEmploi& OptionsEmploi() const;
-    TListeCibleRapport* Cibles() const { return FCibles.get(); }
     TCibleMailImprimanteOVEmploi* CibleMail() const { return FCibleMail; }
-    // Runs between the adaptation of the options and their restoring (tests watch the run's
-    // options there, or raise to interrupt it).
-    std::function<void()> PendantLancement;
 
-    TFrameImpGrilleCible* FrameCible() const { return FFrameCible; }
     TFrameImpEnTeteEmail* FrameEnTeteEmail() const { return FFrameEnTeteEmail; }
-    TFrameImpGrillePage* FramePage() const { return FFramePage; }
     TFrameImpGrilleDisposition* FrameDisposition() const { return FFrameDisposition; }
     TFrameImpGrillePresentation* FramePresentation() const { return FFramePresentation; }
-    TFrameImpDomaine* FrameDomaine() const { return FFrameDomaine; }
-    TFrameImpGrilleChoixDonnees* FrameChoixDonnees() const { return FFrameChoixDonnees; }
     TImpChoixRenduClient* ChoixRendu() const { return FChoixRendu.get(); }
-
-    TSXbsSkinPageControl* PageControl1 = nullptr;
-    QWidget* Page = nullptr;
-    QWidget* Contenu = nullptr;
-    QWidget* Disposition = nullptr;
-    QWidget* Presentation = nullptr;
-    QWidget* ParametresEmail = nullptr;
-    TSXSkinGroupBox* GroupBoxCible = nullptr;
-    TSXSkinGroupBox* GroupBoxParSemaine = nullptr;
-    TSXSkinGroupBox* GroupBoxChoixDonnees = nullptr;
-    TSXSkinPanel* PanelApercuDispo = nullptr;
-    TSXSkinImpressionPrevi* Visualisation1 = nullptr;
 
     TSXSkinGroupBox* GroupBoxInformationsCours = nullptr;
     TSXSkinTreeControl* VCLTreeControl1 = nullptr;
@@ -151,24 +107,9 @@ public:
     TSXSkinGroupBox* GroupBoxCouleurs = nullptr;
     TSXSkinGroupBox* GroupBoxLignesGrille = nullptr;
     TSXSkinGroupBox* GroupBoxRenvois = nullptr;
-    TSXSkinRadioButton* RadioButtonRenvoisAucun = nullptr;
-    TSXSkinRadioButton* RadioButtonRenvoisPage = nullptr;
-    TSXSkinRadioButton* RadioButtonRenvoisCumules = nullptr;
-    TSXSkinRadioButton* RadioButtonRenvoisGrille = nullptr;
     QLabel* LabelInfoNbLignesSousGrille = nullptr;
 
-    TSXbsSkinButton* ButtonImprimer = nullptr;
-    TSXbsSkinButton* ButtonApercu = nullptr;
-    TSXbsSkinButton* ButtonFermer = nullptr;
-    // The print settings management, shown with the right to it.
-    TSXbsSkinButton* ButtonFormatImp = nullptr;
-
-protected:
-    void showEvent(QShowEvent* AEvenement) override;
-    void hideEvent(QHideEvent* AEvenement) override;
-
 private:
-    void Construire();
     void ConstruirePageContenu();
     void ConstruirePageDisposition();
     void ConstruirePagePresentation();
@@ -188,37 +129,19 @@ private:
     void Visibilites();
     void ActualiserPageVisualisation();
     void ActualiserVisualisation();
-    TypeCibleRapport CibleCourante() const;
 
-    IMondeImpressionEmploi& FMonde;
-    TBaseXiOV& FBase;
     const TParametresUtilisateur* FParametres;
-    TypeGenreListe FGenreListe;
     TypeGenreRessourceGrilleImp FGenreImp = TypeGenreRessourceGrilleImp::ProfesseurImp;
-    std::unique_ptr<TDecompteImp> FDecompte;
-    std::unique_ptr<TContexteGrillesImp> FContexte;
-    std::unique_ptr<TRapportOV> FRapport;
-    std::unique_ptr<TListeCibleRapport> FCibles;
     std::unique_ptr<TImpChoixRenduClient> FChoixRendu;
-    TCibleMailImprimanteOVEmploi* FCibleMail = nullptr;
-    TFrameImpGrilleCible* FFrameCible = nullptr;
     TFrameImpEnTeteEmail* FFrameEnTeteEmail = nullptr;
-    TFrameImpGrillePage* FFramePage = nullptr;
     TFrameImpGrilleDisposition* FFrameDisposition = nullptr;
     TFrameImpGrillePresentation* FFramePresentation = nullptr;
-    TFrameImpDomaine* FFrameDomaine = nullptr;
-    TFrameImpGrilleChoixDonnees* FFrameChoixDonnees = nullptr;
     TImprimableEmploi* FImprimableEmploi = nullptr;
     TRessourcesGrilles* FSources = nullptr;
     TEtatLancementEmploi FEtat;
-    // The user's rights when the dialog was prepared (the target frame keeps a reference).
-    TypeDroitsFonctionnels FDroits;
-    int32_t FSheetActive = 0;
     bool FAvecEmail = false;
     bool FAvecComposantes = false;
     bool FAvecNoSemainesCalendaires = false;
-    bool FPrepare = false;
-    bool FEnLancement = false;
     // The course-selection boxes show the options: only then does the filter follow them.
     bool FCasesChargees = false;
 };

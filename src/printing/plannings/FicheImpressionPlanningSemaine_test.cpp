@@ -14,18 +14,22 @@
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/mobilier/SXSkinPanel.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
+#include "controls/testing/BoitesModalesEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "printing/aides/RenduCoursOV.h"
 #include "printing/cadres/FrameImpGrilleCible.h"
 #include "printing/cadres/FrameImpGrilleDisposition.h"
 #include "printing/communs/OptionsImprimableEmploi.h"
+#include "printing/courriels/FicheEmailEmploi.h"
 #include "printing/dessin/ExceptionsImpression.h"
 #include "printing/grillesimprimees/ImprimableEmploi.h"
 #include "printing/moteur/CibleRapport.h"
 #include "printing/options/OptionsCible.h"
 #include "printing/options/OptionsRapport.h"
 #include "printing/cibles/CibleRapportPDF.h"
+#include "printing/rapport/CibleMailImprimanteOVEmploi.h"
+#include "printing/rapport/OptionsEmailOV.h"
 #include "printing/rapport/RapportOV.h"
 #include "printing/testing/CibleEnregistreuse.h"
 #include "printing/testing/PolicesEssai.h"
@@ -63,16 +67,6 @@ public:
         throw EExceptionImpression(QStringLiteral("Imprimante hors ligne"));
     }
 };
-
-// A printed page as a person sees it, at 100 pixels per inch.
-QImage ImagePage(const TPageEnregistree& APage, QSize APapier600)
-{
-    QImage image(APapier600 / 6, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter peintre(&image);
-    APage.Rejouer(peintre, 100.0 / 600.0);
-    return image;
-}
 
 class FicheImpressionPlanningSemaineEssai : public ::testing::Test
 {
@@ -279,6 +273,83 @@ TEST_F(FicheImpressionPlanningSemaineEssai, LesDiplomesDUneSalleEnItaliquePendan
     fiche.Rapport()->SetCibleRapport(nullptr, TC::impCibleImprimante);
 }
 
+TEST_F(FicheImpressionPlanningSemaineEssai, UnEnvoiDeMailsDemandeQuiMailerEtNImprimeRienSansAccord)
+{
+    struct TCas
+    {
+        const char* Nom;
+        TypeGenreListe Genre;
+        QString Onglet, Cle;
+        bool Accord;
+        // Rooms' paper copies carry no "A l'attention de".
+        bool TexteImpressionOffert;
+    };
+    const TCas cas[] = {
+        {"enseignants, accord", TypeGenreListe::GL_Professeur, QStringLiteral("PROFESSEURS"), CleEnseignants, true, true},
+        {"enseignants, annulé", TypeGenreListe::GL_Professeur, QStringLiteral("PROFESSEURS"), CleEnseignants, false, true},
+        {"salles, annulé", TypeGenreListe::GL_Salle, QStringLiteral("SALLES"), QStringLiteral("ImpSallePlanningParSemaine"),
+         false, false},
+    };
+    Monde.FDroits.ActivationEnvoiMails = true;
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Monde.Genre = c.Genre;
+        Reglages.Vider();
+        TFicheImpressionPlanningSemaine& fiche = Ouvrir(c.Onglet, c.Cle);
+        fiche.FrameCible()->RBCibleEmail->SetChecked(true);
+        ASSERT_EQ(fiche.FrameCible()->CibleCourante(), TC::impCibleMail);
+        // What the mail target would send is recorded instead.
+        test::TCibleEnregistreuse enregistreuse(*fiche.Rapport());
+        fiche.Rapport()->SetCibleRapport(&enregistreuse, TC::impCibleMail);
+        TOptionsEmailOV& email = fiche.CibleMail()->OptionsEmailOV();
+        const TypeModeEmail mode = email.Mode;
+        bool lance = false, demande = false, texteOffert = false;
+        fiche.PendantLancement = [&] { lance = true; };
+        test::TPiloteBoites pilote;
+        pilote.Puis([&](QWidget& ABoite) {
+            auto* boite = dynamic_cast<TFicheEmailEmploi*>(&ABoite);
+            demande = boite != nullptr;
+            if (!boite) {
+                ABoite.close();
+                return;
+            }
+            texteOffert = boite->CBTexteImpression->isVisibleTo(boite);
+            boite->RBImprimerDoubleMail->SetChecked(true);
+            (c.Accord ? boite->ButtonValider : boite->ButtonAnnuler)->ButtonClick();
+        });
+        fiche.ApercuOuImprimer(false);
+        EXPECT_TRUE(demande) << "a mailing asks whom to mail first";
+        EXPECT_EQ(texteOffert, c.TexteImpressionOffert);
+        EXPECT_EQ(lance, c.Accord);
+        EXPECT_EQ(email.Mode, c.Accord ? TypeModeEmail::impImprimerDoubleMail : mode);
+        EXPECT_EQ(fiche.DeroulementOK(), c.Accord);
+        EXPECT_EQ(fiche.isVisible(), !c.Accord);
+        fiche.Rapport()->SetCibleRapport(nullptr, TC::impCibleMail);
+        Fermer();
+    }
+}
+
+TEST_F(FicheImpressionPlanningSemaineEssai, UnApercuDeMailsNeDemandeRienAvantLaFenetreDApercu)
+{
+    Monde.FDroits.ActivationEnvoiMails = true;
+    TFicheImpressionPlanningSemaine& fiche = Ouvrir();
+    fiche.FrameCible()->RBCibleEmail->SetChecked(true);
+    test::TCibleEnregistreuse enregistreuse(*fiche.Rapport());
+    fiche.Rapport()->SetCibleRapport(&enregistreuse, TC::impCibleMail);
+    QStringList boites;
+    test::TPiloteBoites pilote;
+    // The first window is the preview's, not the mail dialog; it is closed unconfirmed.
+    pilote.Puis([&](QWidget& ABoite) {
+        boites << ABoite.metaObject()->className();
+        ABoite.close();
+    });
+    fiche.ApercuOuImprimer(true);
+    ASSERT_FALSE(boites.isEmpty());
+    EXPECT_NE(boites.first(), QStringLiteral("orv::TFicheEmailEmploi"));
+    EXPECT_TRUE(fiche.isVisible());
+    fiche.Rapport()->SetCibleRapport(nullptr, TC::impCibleMail);
+}
+
 TEST_F(FicheImpressionPlanningSemaineEssai, RechargerLesReglagesSansEmailActualiseChaqueCadre)
 {
     TFicheImpressionPlanningSemaine& fiche = Ouvrir();
@@ -358,6 +429,6 @@ TEST_F(FicheImpressionPlanningSemaineEssai, ImageDUnePageDuPlanningDUnEnseignant
     ASSERT_FALSE(pages.Pages.empty());
     const QSize papier = pages.Orientation == TPrinterOrientation::poLandscape ? pages.PapierPortrait.transposed()
                                                                               : pages.PapierPortrait;
-    EXPECT_TRUE(test::ComparerAvecReference(ImagePage(pages.Pages[0], papier), test::DossierReferencesEssai(),
+    EXPECT_TRUE(test::ComparerAvecReference(test::ImagePage(pages.Pages[0], papier), test::DossierReferencesEssai(),
                                             QStringLiteral("planning-semaine-enseignant")));
 }

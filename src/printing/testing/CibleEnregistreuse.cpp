@@ -188,4 +188,13 @@ int32_t NombrePagesPdf(const QString& AChemin)
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
+QImage ImagePage(const TPageEnregistree& APage, QSize APapier600)
+{
+    QImage image(APapier600 / 6, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter peintre(&image);
+    APage.Rejouer(peintre, 100.0 / 600.0);
+    return image;
+}
+
 } // namespace orv::test

@@ -16,6 +16,7 @@
 #include "printing/moteur/CibleRapport.h"
 #include "printing/plateforme/PageEnregistree.h"
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -74,5 +75,8 @@ bool EcrirePdf(const std::vector<TPageEnregistree>& APages, const QString& AChem
 QString TexteDuPdf(const QString& AChemin);
 // The number of pages pdfinfo reads in a PDF file (-1 when it cannot).
 int32_t NombrePagesPdf(const QString& AChemin);
+// A page recorded at 600 pixels per inch on paper of APapier600 pixels, replayed as a person sees
+// it, at 100 pixels per inch on white (for reference pictures).
+QImage ImagePage(const TPageEnregistree& APage, QSize APapier600);
 
 } // namespace orv::test

@@ -22,8 +22,10 @@ struct TEntreeEmploi
     const char16_t* ClePublication;
 };
 
-// The course grid's and the booking requests' grids print the resource the grid shows, which the
-// displays do not hand the dialog yet: their entries wait for it.
+// A course's and a booking request's grid print the resource the grid shows (the dialog and the
+// world answer it): their rows ("COURS", "DEMANDE", key "ImpAucunePropriete") wait for the
+// catalogue to tell such a grid showing no resource unprintable, so that "Imprimer" is not offered
+// there.
 constexpr std::array<TEntreeEmploi, 5> EntreesEmploi{{
     {u"PROFESSEURS", u"ImpEnseignantOZM", u"ImpEnseignantOZMHTML"},
     {u"CLASSES", u"ImpDiplomeOZM", u"ImpDiplomeOZMHTML"},

@@ -1,6 +1,8 @@
 #include "app/mondes/impression/MondeImpressionEmploiProgramme.h"
 
 #include "data/basexi/ListeNetBases.h"
+#include "display/composition/SXCompositionAffichage.h"
+#include "display/moteur/AccesMoteursAffichage.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "mail/publipostage/EtablissementMessage.h"
 #include "printing/cibles/DialoguesCible.h"
@@ -12,11 +14,13 @@
 #include "printing/rapport/OptionsWrapperImpressionOV.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "runtime/patience/PatienceSkinnee.h"
+#include "screens/planning/emploidutemps/FicheAffichageGrilleOZM.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/ParametresSite.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <utility>
@@ -135,6 +139,29 @@ TypeLibellesAffichage TMondeImpressionEmploiProgramme::LibellesUtilisateur() con
 {
     TParametresUtilisateur* utilisateur = DonnerParametresUtilisateur();
     return utilisateur ? ClientParametresUtilisateur(*utilisateur)->LibellesAffichage() : TypeLibellesAffichage();
+}
+
+std::vector<uint32_t> TMondeImpressionEmploiProgramme::RessourcesGrilleAffichee()
+{
+    IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+    if (!moteur || moteur->DonnerIDAffichageCourant(2) != QLatin1String("GRILLEOZMNG"))
+        return {};
+    TSXCompositionAffichage* composition = moteur->GetCompositionAffichage();
+    const auto* grille = composition ? dynamic_cast<const TFicheAffichageGrilleOZM*>(composition->AffichageCourant()) : nullptr;
+    if (!grille)
+        return {};
+    std::vector<uint32_t> ressources;
+    for (const TypeRessourceEx& r : grille->GetRessources())
+        ressources.push_back(r.Numero);
+    return ressources;
+}
+
+ISourceEquipePedagogique* TMondeImpressionEmploiProgramme::SourceEquipe()
+{
+    // The teams count the unplaced courses as the user's occupation settings say.
+    const TParametresUtilisateur* utilisateur = DonnerParametresUtilisateur();
+    FSourceEquipe.CompterCoursNonPlaces = utilisateur == nullptr || utilisateur->OccupationCompterCoursNonPlaces();
+    return &FSourceEquipe;
 }
 
 } // namespace orv

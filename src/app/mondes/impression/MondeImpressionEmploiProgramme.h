@@ -13,6 +13,7 @@
 #include "core/objet/IPtr.h"
 #include "app/mondes/impression/MondePublicationHTMLProgramme.h"
 #include "printing/emplois/MondeImpressionEmploi.h"
+#include "rules/selection/SourceEquipeBase.h"
 
 #include <functional>
 #include <memory>
@@ -52,6 +53,10 @@ public:
     TIdentiteRapportOV IdentiteRapport() const override;
     TypeLibellesAffichage LibellesUtilisateur() const override;
     IMondePublicationHTML* Publication() override { return &FPublication; }
+    ISourceEquipePedagogique* SourceEquipe() override;
+    // The resources of the course grid display that is current ("GRILLEOZMNG" of a course or a
+    // booking request).
+    std::vector<uint32_t> RessourcesGrilleAffichee() override;
 
     TDateTime PremierJour() const override { return FPeriode.PremierJour(); }
     int32_t NombreSemaines() const override { return FPeriode.NombreSemaines(); }
@@ -72,6 +77,7 @@ private:
     // The base's print templates, made at the first format dialog.
     std::unique_ptr<TFormatsImpression> FFormats;
     TMondePublicationHTMLProgramme FPublication{FBase};
+    TSourceEquipeBase FSourceEquipe;
 };
 
 } // namespace orv

@@ -1,0 +1,190 @@
+#pragma once
+// TFicheImpressionGrille: the shell the grid print dialogs share (timetables, weekly and general
+// plannings, occupation). It lays the resources to print, the target, the tab pages (Page,
+// Contenu, Disposition, Présentation, and "Paramètres e-mail" for a dialog that mails), the print
+// period, the page sketch and the button row (Imprimer, Aperçu, Fermer, the print settings
+// management), and owns the frames and the report those controls drive. It prepares the dialog at
+// its first showing, writes its settings back when it is closed, reopens on the tab last shown,
+// and runs the report behind the waiting box, closing only when an output went through.
+//
+// A dialog builds its own controls into the pages after this constructor and gives:
+//   void Preparer() override;                       // the report, targets and settings
+//   void EcrireReglages() override;                 // settings into OptionsFiche()
+//   void RechargerReglages(TProprietes&) override;  // a print format reloaded
+//   void ApercuOuImprimer(bool) override;           // adapts the options, then LancerRapport
+//
+// Threads: the user-interface thread only.
+
+#include "printing/dialogues/SXSkinFormImpression.h"
+#include "users/base/DroitsFonctionnels.h"
+
+#include <QRect>
+
+#include <array>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace orv {
+
+class IMondeImpressionEmploi;
+class TBaseXiOV;
+class TCibleMailImprimanteOVEmploi;
+class TCibleRapportImprimanteOV;
+class TContexteGrillesImp;
+class TDecompteImp;
+class TFrameImpDomaine;
+class TFrameImpGrilleChoixDonnees;
+class TFrameImpGrilleCible;
+class TFrameImpGrillePage;
+class TListeCibleRapport;
+class TProprietes;
+class TRapportOV;
+class TSXbsSkinButton;
+class TSXbsSkinPageControl;
+class TSXSkinGroupBox;
+class TSXSkinImpressionPrevi;
+class TSXSkinPanel;
+class TSXSkinRadioButton;
+enum class TypeCibleRapport : uint8_t;
+enum class TypeGestionRenvoisImp : uint8_t;
+enum class TypeGenreListe : uint8_t;
+
+// Where the shell's parts stand in the dialog's client area; the defaults are the plannings'.
+struct TDispositionFicheGrille
+{
+    int Largeur = 768;
+    int Hauteur = 680;
+    QRect ChoixDonnees{8, 4, 752, 80};
+    QRect Cible{8, 88, 752, 108};
+    QRect Pages{8, 200, 560, 358};
+    int HauteurCadrePage = 330;
+    QRect Periode{8, 562, 752, 74};
+    int HauteurCadreDomaine = 54;
+    // The sketch, on a panel of its own (PanelApercuDispo) or straight on the client area.
+    QRect Apercu{576, 222, 184, 260};
+    bool PanneauApercu = true;
+};
+
+class TFicheImpressionGrille : public TSXSkinFormImpression
+{
+public:
+    ~TFicheImpressionGrille() override;
+
+    // The report, the targets, the settings and the frames, from what Init handed; done once, at
+    // the first showing.
+    virtual void Preparer() = 0;
+    // Writes the settings into the dialog's tree (emptied first).
+    virtual void EcrireReglages() = 0;
+    // Settings reloaded by the print settings management: the dialog's tree becomes AReglages
+    // (not owned), is read, and every frame and control shows it again.
+    virtual void RechargerReglages(TProprietes& AReglages) = 0;
+    // The print button (preview with AApercu): the output of the current target.
+    virtual void ApercuOuImprimer(bool AApercu) = 0;
+    // "Gestion des paramètres d'impression": the settings written, the print format dialog
+    // opened on the dialog's key; reloaded settings are read again and shown.
+    void ButtonFormatImpClick();
+
+    TypeGenreListe GenreListe() const { return FGenreListe; }
+    TRapportOV* Rapport() const { return FRapport.get(); }
+    TListeCibleRapport* Cibles() const { return FCibles.get(); }
+    TypeCibleRapport CibleCourante() const;
+    // Runs between the adaptation of the options and their restoring (tests watch the run's
+    // options there, or raise to interrupt it).
+    std::function<void()> PendantLancement;
+
+    TFrameImpGrilleCible* FrameCible() const { return FFrameCible; }
+    TFrameImpGrilleChoixDonnees* FrameChoixDonnees() const { return FFrameChoixDonnees; }
+    TFrameImpGrillePage* FramePage() const { return FFramePage; }
+    TFrameImpDomaine* FrameDomaine() const { return FFrameDomaine; }
+
+    TSXSkinGroupBox* GroupBoxChoixDonnees = nullptr;
+    TSXSkinGroupBox* GroupBoxCible = nullptr;
+    TSXbsSkinPageControl* PageControl1 = nullptr;
+    QWidget* Page = nullptr;
+    QWidget* Contenu = nullptr;
+    QWidget* Disposition = nullptr;
+    QWidget* Presentation = nullptr;
+    // Added by AjouterPageEmail only; hidden until the e-mail target is chosen.
+    QWidget* ParametresEmail = nullptr;
+    TSXSkinGroupBox* GroupBoxParSemaine = nullptr;
+    // Null when the sketch stands straight on the client area.
+    TSXSkinPanel* PanelApercuDispo = nullptr;
+    TSXSkinImpressionPrevi* Visualisation1 = nullptr;
+    TSXbsSkinButton* ButtonImprimer = nullptr;
+    TSXbsSkinButton* ButtonApercu = nullptr;
+    TSXbsSkinButton* ButtonFermer = nullptr;
+    // The print settings management, shown with the right to it.
+    TSXbsSkinButton* ButtonFormatImp = nullptr;
+    // Where footnotes go (ConstruireRadiosRenvois); null in a dialog without footnotes.
+    TSXSkinRadioButton* RadioButtonRenvoisAucun = nullptr;
+    TSXSkinRadioButton* RadioButtonRenvoisGrille = nullptr;
+    TSXSkinRadioButton* RadioButtonRenvoisPage = nullptr;
+    TSXSkinRadioButton* RadioButtonRenvoisCumules = nullptr;
+
+protected:
+    // The world and the base outlive the dialog. ANom names the dialog's object; the list genre
+    // is the world's current one.
+    TFicheImpressionGrille(IMondeImpressionEmploi& AMonde, TBaseXiOV& ABase, const QString& ANom,
+                           const TDispositionFicheGrille& ADisposition, QWidget* AProprietaire);
+
+    void showEvent(QShowEvent* AEvenement) override;
+    void hideEvent(QHideEvent* AEvenement) override;
+
+    // The hidden "Paramètres e-mail" tab, last of the pages.
+    void AjouterPageEmail();
+    // The four footnote radios down AGroupe from AY, 22 pixels apart, in the order given; AChoix
+    // gets the footnote place of the radio checked.
+    void ConstruireRadiosRenvois(QWidget* AGroupe, const std::array<TypeGestionRenvoisImp, 4>& AOrdre, int AY, int ALargeur,
+                                 const std::function<void(TypeGestionRenvoisImp)>& AChoix);
+    // The sketch's page from the report's paper and orientation; kept while no target has
+    // measured a paper yet.
+    void ActualiserPageApercu();
+    // "Imprimer/Mailer" asked before a mailing, on the e-mail target's options: false when it is
+    // cancelled (nothing is mailed then). A preview asks nothing: its window asks when its print
+    // button is used. AAvecTexteImpression offers "A l'attention de"; AAvecSelectionProfesseurs
+    // the teachers chosen per class (the options' table filled by the caller).
+    bool ConfirmerEmail(bool AApercu, bool AAvecTexteImpression, bool AAvecSelectionProfesseurs);
+    // The printer and the PDF file, the targets every grid dialog offers; the printer's returned.
+    TCibleRapportImprimanteOV& AjouterCiblesImprimanteEtPDF();
+    // The tab last shown (the first when it is gone), the print button ready, the settings
+    // management by the right to it: the end of every preparation.
+    void FinirPreparation();
+    // Reads what every grid dialog saves: the report's and targets' options, the tab, the data
+    // choice (a stored value out of range ignored), the target frame. A property missing raises:
+    // the caller stops reading quietly, keeping what was read.
+    void LireReglagesCommuns(const TProprietes& AReglages);
+    // Empties the tree, then writes what every grid dialog saves.
+    void EcrireReglagesCommuns(TProprietes& AReglages) const;
+    // Nothing to print when the base holds no resource of the list's genre (or no list is there).
+    void SignalerSansRessource();
+    // Runs the report (its preview with AApercu, ended by AFinApercu when given) behind the
+    // waiting box titled ATitre; a print error is told and keeps the dialog open, an output that
+    // went through closes it. The caller restores its options after it returns or raises.
+    void LancerRapport(bool AApercu, const QString& ATitre, const std::function<bool()>& AFinApercu = {});
+    // The waiting box's title of a run: preview, print, or another target.
+    static QString TitrePatience(bool AApercu, TypeCibleRapport ACible);
+
+    IMondeImpressionEmploi& FMonde;
+    TBaseXiOV& FBase;
+    TypeGenreListe FGenreListe;
+    std::unique_ptr<TDecompteImp> FDecompte;
+    std::unique_ptr<TContexteGrillesImp> FContexte;
+    std::unique_ptr<TRapportOV> FRapport;
+    std::unique_ptr<TListeCibleRapport> FCibles;
+    TFrameImpGrilleChoixDonnees* FFrameChoixDonnees = nullptr;
+    TFrameImpGrilleCible* FFrameCible = nullptr;
+    TFrameImpGrillePage* FFramePage = nullptr;
+    TFrameImpDomaine* FFrameDomaine = nullptr;
+    // The e-mail target, when the dialog offers one.
+    TCibleMailImprimanteOVEmploi* FCibleMail = nullptr;
+    // The user's rights when the dialog was prepared (the target frame keeps a reference).
+    TypeDroitsFonctionnels FDroits;
+    int32_t FSheetActive = 0;
+    bool FPrepare = false;
+    bool FEnLancement = false;
+};
+
+} // namespace orv
