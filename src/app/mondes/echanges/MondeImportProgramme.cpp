@@ -2,6 +2,7 @@
 
 #include "controls/composants/DialogueFichiers.h"
 #include "core/fichiers/RegistreApplication.h"
+#include "exchange/genres/calendriers/ImportCalendrier.h"
 #include "exchange/genres/cours/ImportCours.h"
 #include "exchange/genres/parents/ImportParent.h"
 #include "runtime/traduction/TxtOuDefaut.h"
@@ -54,6 +55,9 @@ void TMondeImportProgramme::PreparerImport(TImport& AImport)
 {
     if (auto* cours = dynamic_cast<TImportCours*>(&AImport))
         cours->SetSemainesUtilisateur(FExport.SemainesAffichees());
+    // The weeks of a period written as the user reads them.
+    if (auto* calendriers = dynamic_cast<TImportCalendrier*>(&AImport))
+        calendriers->SetSemainesCalendaires(FExport.AvecSemainesCalendaires());
     // A parent the import creates joins the user's extracted parents, so that his list shows it.
     if (auto* parents = dynamic_cast<TImportParent*>(&AImport))
         parents->SetMarquageParentCree([](uint32_t ANumero) {
