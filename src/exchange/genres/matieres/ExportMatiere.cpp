@@ -14,7 +14,6 @@
 #include "runtime/application/Progression.h"
 #include "timetable/base/BaseXiOV.h"
 
-#include <algorithm>
 #include <unordered_set>
 
 namespace orv {
@@ -61,19 +60,11 @@ void TExportMatiere::InitialiserExport(TCibleExport& ACible)
     FAvecCoefficient = AvecCoefficientsMatieres(&Base());
     FFamille->SetXiBase(&Base());
     TXiMatiere* table = Base().XiMatiere();
-    std::vector<uint32_t> candidats;
-    if (SurExportAutomatique()) {
-        candidats = table->NumerosArticles();
-    } else {
-        // Each subject once, whatever the list handed in.
-        std::unordered_set<uint32_t> vus;
-        for (const uint32_t n : FMatieresExtraites)
-            if (vus.insert(n).second)
-                candidats.push_back(n);
-    }
-    // By label then code, whatever the subjects' numbers.
-    for (const uint32_t n : table->FIndexParLibelleEtCodeMatiere->TrierNumeros(candidats))
-        if (n != table->FNumeroArticleVide)
+    // The table walked in its order by label and code, whatever the subjects' numbers: every
+    // subject unattended, else those handed in (each once).
+    const std::unordered_set<uint32_t> extraites(FMatieresExtraites.begin(), FMatieresExtraites.end());
+    for (const uint32_t n : table->FIndexParLibelleEtCodeMatiere->NumerosArticles())
+        if (n != table->FNumeroArticleVide && (SurExportAutomatique() || extraites.contains(n)))
             FListeMatiere.push_back(n);
     if (FProgression) {
         FProgression->SetValeurMax(uint32_t(FListeMatiere.size()));
