@@ -22,6 +22,8 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/ParametresSite.h"
 #include "timetable/requetes/RequetesSalles.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -263,6 +265,62 @@ TEST_F(EchangeReferentielBaseOuverte, SallesEtMatieresExporteesPuisReimporteesRi
         ASSERT_FALSE(programme.Messages.isEmpty());
         EXPECT_EQ(programme.Messages.last(), QStringLiteral("Aucune nouvelle donnée n'a été importée")) << messages;
     }
+}
+
+// A subject the import dialog creates joins the user's extracted subjects, so that his subject
+// list shows it.
+TEST_F(EchangeReferentielBaseOuverte, UneMatiereImporteeRejointLesMatieresExtraites)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    const QString chemin = programme.Dossier.filePath(QStringLiteral("matieres.txt"));
+    {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Libelle;Code;Coeff\r\nZoologie;ZOO;2,5\r\n");
+    }
+    uint32_t matiere = 0;
+    uint32_t coefficient = 0;
+    bool extraite = false;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
+        ASSERT_NE(app, nullptr);
+        test::TPiloteBoites pilote;
+        pilote.DefinirDelaiEchap(20000);
+        pilote.Puis([&](QWidget& ABoite) {
+            auto* dialogue = qobject_cast<QFileDialog*>(&ABoite);
+            if (!dialogue)
+                return;
+            if (auto* nom = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                nom->setText(chemin);
+            static_cast<QDialog*>(dialogue)->accept();
+        });
+        pilote.Puis([&](QWidget& ABoite) {
+            auto* fiche = dynamic_cast<TFicheNewImport*>(&ABoite);
+            if (!fiche)
+                return;
+            fiche->SelPointVirgule->SetChecked(true);
+            fiche->ChoisirTable(fiche->ViewBase().GetPositionParNomRefTable(QStringLiteral("Matieres")));
+            fiche->RafraichirApercu(true);
+            TFrameImportSelectionChamps& frame = fiche->FrameChoixChamps();
+            frame.Associer(0, Champ(*fiche, QStringLiteral("LIBELLE")));
+            frame.Associer(1, Champ(*fiche, QStringLiteral("CODE")));
+            frame.Associer(2, Champ(*fiche, QStringLiteral("COEFF")));
+            fiche->Importer();
+        });
+        app->FicheMenus()->Executer(TypeCommandeMenu::CmdImportASCIIClick, app->FicheMenus()->Item(u"CmdImportASCII"));
+        matiere = ABase.XiMatiere()->NumeroArticleDeLibelleEtCodeMatiere(QStringLiteral("Zoologie"), QStringLiteral("ZOO"));
+        TypeMatiere m;
+        if (matiere != 0 && ABase.XiMatiere()->TryGet(matiere, m))
+            coefficient = m.CoeffCCCA;
+        const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        extraite = parametres != nullptr && parametres->MatieresExtraites.Contient(matiere);
+    });
+    const std::string messages = programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(code, 0) << messages;
+    ASSERT_NE(matiere, 0u) << messages;
+    EXPECT_EQ(coefficient, 250u);
+    EXPECT_TRUE(extraite);
 }
 
 } // namespace
