@@ -112,7 +112,8 @@ TEST_F(EchangeReferentielBaseOuverte, LeDialogueDExportOffreLesSalles)
         app->FicheMenus()->Executer(TypeCommandeMenu::CmdExportASCIIClick, app->FicheMenus()->Item(u"CmdExportASCII"));
     });
     EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(genres.contains(QStringLiteral("Salles"))) << genres.join(u',').toStdString();
+    for (const char* genre : {"Salles", "Matieres", "Groupes", "Calendrier"})
+        EXPECT_TRUE(genres.contains(QString::fromLatin1(genre))) << genre << ": " << genres.join(u',').toStdString();
     // Every export field but "SITE", offered only with the base's sites on.
     EXPECT_EQ(champs.size(), sitesActifs ? 18 : 17) << champs.join(u',').toStdString();
     EXPECT_EQ(champs.contains(QStringLiteral("SITE")), sitesActifs) << champs.join(u',').toStdString();
