@@ -1,12 +1,13 @@
 // The rooms' and the subjects' kinds at school sizes, over the test base with the real room,
 // subject, site and family services: files of 2,000 and 20,000 room lines (a third of them in room
 // groups of 10, written "<group>room", with a capacity and a long label) and as many subject lines
-// (label, code, long label, daily maximum and coefficient) imported into an empty base, then every
+// (UID-identifier, label, code, long label, daily maximum and coefficient) imported into an empty base, then every
 // room and every subject exported back.
 //
 // What to read: lines per second ("items_per_second") of each run at each size, and the growth
 // from the smaller size to the larger. A line is a bounded number of look-ups by sorted keys (the
-// room, its group, the link of the group to the room; the subject by label and code) and its
+// room, its group, the link of the group to the room; the subject by UID and by label and code,
+// the UID held by no other subject) and its
 // creations, so every run is linear in the lines (the bench allows x12 for x10); the link look-up
 // must not walk the group's rooms one by one against all groups.
 
@@ -120,14 +121,14 @@ BENCHMARK(BM_SallesReferentiel)
     ->Repetitions(3)
     ->Unit(benchmark::kMillisecond);
 
-const QStringList KColonnesMatieres{"LIBELLE", "CODE", "LIBLONG", "MHJ", "COEFF"};
+const QStringList KColonnesMatieres{"ID_EXT", "LIBELLE", "CODE", "LIBLONG", "MHJ", "COEFF"};
 
 std::vector<QStringList> FichierMatieres(int32_t ANombre)
 {
     std::vector<QStringList> lignes;
     lignes.reserve(size_t(ANombre));
     for (int32_t i = 0; i < ANombre; ++i)
-        lignes.push_back({QStringLiteral("Matière %1").arg(i), QStringLiteral("m%1").arg(i),
+        lignes.push_back({QStringLiteral("uid-m%1").arg(i), QStringLiteral("Matière %1").arg(i), QStringLiteral("m%1").arg(i),
                           QStringLiteral("Matière numéro %1").arg(i), QStringLiteral("%1h00").arg(1 + i % 4),
                           QStringLiteral("%1,5").arg(i % 3)});
     return lignes;
