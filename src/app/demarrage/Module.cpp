@@ -13,9 +13,12 @@
 #include "display/parcours/Module.h"
 #include "display/principal/Module.h"
 #include "exchange/genres/basestatutaire/Module.h"
+#include "exchange/genres/calendriers/Module.h"
 #include "exchange/genres/enseignants/Module.h"
 #include "exchange/genres/cours/Module.h"
 #include "exchange/genres/eleves/Module.h"
+#include "exchange/genres/groupes/Module.h"
+#include "exchange/genres/matieres/Module.h"
 #include "exchange/genres/salles/Module.h"
 #include "exchange/scriptsql/Module.h"
 #include "printing/apercu/Module.h"
@@ -82,6 +85,9 @@ void InitialiserModule_app_demarrage()
     InitialiserModule_exchange_genres_cours();
     InitialiserModule_exchange_genres_eleves();
     InitialiserModule_exchange_genres_salles();
+    InitialiserModule_exchange_genres_matieres();
+    InitialiserModule_exchange_genres_groupes();
+    InitialiserModule_exchange_genres_calendriers();
     InitialiserModule_exchange_genres_basestatutaire();
     InitialiserModule_exchange_genres_enseignants();
     // The automatic iCalendar export registered at start-up: its texts.

@@ -147,8 +147,13 @@ void TServiceMatiere::ModifierIdentifiant(uint32_t ANumeroMatiere, const QString
 {
     ModifierMatiere(*this, ANumeroMatiere, [&](TypeMatiere& m) {
         if (!AIdentifiant.isEmpty()) {
+            // Through the identifiers' index rather than every subject: an import gives each of
+            // thousands of subjects its identifier. The index may match more loosely than the
+            // stored text; the identifier is compared exactly.
             TXiMatiere* matieres = FBaseXiOV->XiMatiere();
-            for (uint32_t autre : matieres->NumerosArticles())
+            TypeMatiere masque;
+            masque.Identifiant = AIdentifiant;
+            for (uint32_t autre : matieres->FIndexParIdentifiant->TrouverNumeros(masque, 1))
                 if (autre != ANumeroMatiere && matieres->Get(autre).Identifiant == AIdentifiant)
                     Refuser<TResultatBaseIdentifiantDejaAffecte>();
         }

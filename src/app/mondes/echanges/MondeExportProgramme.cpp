@@ -10,9 +10,11 @@
 #include "controls/socle/TypesBoiteMessage.h"
 #include "core/fichiers/RegistreApplication.h"
 #include "business/cumuls/TauxOccupation.h"
+#include "business/effectifs/EffectifCalcule.h"
 #include "data/basexi/ListeNetBases.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "domain/cours/Cours.h"
+#include "domain/matieres/Matiere.h"
 #include "editing/semaines/CalendriersUtilisateurConnecte.h"
 #include "editing/semaines/LiaisonCalendriersObjetDomaine.h"
 #include "exchange/dialogues/export/FicheNewExport.h"
@@ -20,13 +22,18 @@
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/ressources/Ressource.h"
 #include "exchange/genres/basestatutaire/ExportBaseStatutaire.h"
+#include "exchange/genres/calendriers/ExportCalendrier.h"
 #include "exchange/genres/cours/ExportCours.h"
 #include "exchange/genres/enseignants/ExportProfesseur.h"
+#include "exchange/genres/groupes/ExportGroupe.h"
+#include "exchange/genres/matieres/ExportMatiere.h"
 #include "exchange/genres/parents/ExportParent.h"
 #include "exchange/genres/salles/ExportSalle.h"
 #include "exchange/ov/base/OptionsFormatExportOV.h"
 #include "rules/ressources/ChargementControleCFA.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
+#include "rules/ressources/SectionsVisibiliteElements.h"
+#include "rules/ressources/VisibiliteElements.h"
 #include "runtime/patience/PatienceSkinnee.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/listes/personnes/VisibiliteParents.h"
@@ -57,6 +64,19 @@ constexpr const char16_t* KValeurFormatExport = u"Format Export";
 TypeRectangle RectangleDe(const QRect& ARect)
 {
     return TypeRectangle{ARect.left(), ARect.top(), ARect.right() + 1, ARect.bottom() + 1};
+}
+
+// The occupation texts of the program's lists: a rate, a duration or a volume over its weeks.
+TFormateurOccupationOV FormateurOccupation()
+{
+    return [](uint32_t ARessource, int32_t ATaux, const TypeDomaine& ASemaines, TypeAffichageOccupation AGenre,
+              bool AEnDecimal) {
+        // A mode past the two of FormaterValeurPonderee writes the duration alone.
+        const int32_t mode = AGenre == TypeAffichageOccupation::AOccup_Taux    ? ModeTaux
+                             : AGenre == TypeAffichageOccupation::AOccup_Duree ? ModeTaux + 1
+                                                                               : ModeValeurSurDisponible;
+        return FormaterValeurPonderee(ARessource, ATaux, ASemaines, QStringLiteral("h"), false, AEnDecimal, mode);
+    };
 }
 
 QString IdCourant(int ANiveau)
@@ -155,6 +175,23 @@ std::vector<uint32_t> TMondeExportProgramme::ProfesseursDeLaListe() const
     return professeurs;
 }
 
+// The subjects the user extracted that pass the visibility filter of his data, the blank one left.
+std::vector<uint32_t> TMondeExportProgramme::MatieresDeLaListe() const
+{
+    const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    if (!parametres)
+        return {};
+    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    const TVisibiliteElements* visibilite = net ? TableVisibiliteElements(*net, TypeElementVisible::Matiere) : nullptr;
+    std::vector<uint32_t> matieres;
+    TXiMatiere* table = FBase.XiMatiere();
+    for (const uint32_t n : table->NumerosArticles())
+        if (n != table->FNumeroArticleVide && parametres->MatieresExtraites.Contient(n) &&
+            (visibilite == nullptr || visibilite->EstVisibleSelonFiltrage(n)))
+            matieres.push_back(n);
+    return matieres;
+}
+
 // T1, T2 and T3 actualised as the follow-up computes them when the user shows actualised values
 // (outside an apprenticeship centre, or on its annual recap); none otherwise.
 TypeQuotitesActualisees TMondeExportProgramme::QuotitesActualisees() const
@@ -190,14 +227,7 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
         professeurs->SetProfesseursExtraits(ProfesseursDeLaListe());
         if (TypeQuotitesActualisees calcul = QuotitesActualisees())
             professeurs->SetQuotitesActualisees(std::move(calcul));
-        professeurs->SetFormateurOccupation([](uint32_t ARessource, int32_t ATaux, const TypeDomaine& ASemaines,
-                                               TypeAffichageOccupation AGenre, bool AEnDecimal) {
-            // A mode past the two of FormaterValeurPonderee writes the duration alone.
-            const int32_t mode = AGenre == TypeAffichageOccupation::AOccup_Taux    ? ModeTaux
-                                 : AGenre == TypeAffichageOccupation::AOccup_Duree ? ModeTaux + 1
-                                                                                   : ModeValeurSurDisponible;
-            return FormaterValeurPonderee(ARessource, ATaux, ASemaines, QStringLiteral("h"), false, AEnDecimal, mode);
-        });
+        professeurs->SetFormateurOccupation(FormateurOccupation());
         if (const TParametresUtilisateur* parametres = DonnerParametresUtilisateur()) {
             professeurs->SetSemainesAffichage(parametres->DomaineAffichage());
             professeurs->SetGenreAffichageOccupation(
@@ -236,8 +266,31 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
             }
         seules.insert(seules.end(), groupees.begin(), groupees.end());
         salles->SetSallesExtraites(std::move(seules));
-        if (const TParametresUtilisateur* parametres = DonnerParametresUtilisateur())
+        const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        salles->SetFormateurOccupation(FormateurOccupation(), parametres ? parametres->DomaineAffichage() : TypeDomaine());
+        if (parametres)
             salles->SetGenreAffichageOccupation(parametres->GetGenreAffichageOccup(TypeGenreOccupation::GOccup_Salle));
+        return;
+    }
+    // The subjects the user extracted and may see; the kind puts them by label and code.
+    if (auto* matieres = dynamic_cast<TExportMatiere*>(&AExport)) {
+        matieres->SetMatieresExtraites(MatieresDeLaListe());
+        return;
+    }
+    // The groups come from the extraction of the groups list itself; their head-counts, students
+    // and period occupation over the user's display weeks.
+    if (auto* groupes = dynamic_cast<TExportGroupe*>(&AExport)) {
+        const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        groupes->SetSemainesReference(SemainesAffichees());
+        groupes->SetEffectifCalcule(
+            [](uint32_t ARessource, const TypeDomaine& ASemaines) { return TCacheEffectifCalcule::Get(ARessource, ASemaines); });
+        groupes->SetFormateurOccupation(FormateurOccupation());
+        if (parametres)
+            groupes->SetGenreAffichageOccupation(parametres->GetGenreAffichageOccup(TypeGenreOccupation::GOccup_Groupe));
+        return;
+    }
+    if (auto* calendriers = dynamic_cast<TExportCalendrier*>(&AExport)) {
+        calendriers->SetSemainesCalendaires(AvecSemainesCalendaires());
         return;
     }
     auto* cours = dynamic_cast<TExportCours*>(&AExport);

@@ -59,6 +59,7 @@ public:
 
 private:
     std::vector<uint32_t> ProfesseursDeLaListe() const;
+    std::vector<uint32_t> MatieresDeLaListe() const;
     TypeQuotitesActualisees QuotitesActualisees() const;
 
     TBaseXiOV& FBase;

@@ -2,8 +2,12 @@
 
 #include "controls/composants/DialogueFichiers.h"
 #include "core/fichiers/RegistreApplication.h"
+#include "exchange/genres/calendriers/ImportCalendrier.h"
 #include "exchange/genres/cours/ImportCours.h"
+#include "exchange/genres/groupes/ImportGroupe.h"
+#include "exchange/genres/matieres/ImportMatiere.h"
 #include "exchange/genres/parents/ImportParent.h"
+#include "exchange/genres/salles/ImportSalle.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -52,8 +56,26 @@ bool TMondeImportProgramme::ChoisirFichierSource(QString& AChemin, const QString
 
 void TMondeImportProgramme::PreparerImport(TImport& AImport)
 {
-    if (auto* cours = dynamic_cast<TImportCours*>(&AImport))
+    if (auto* cours = dynamic_cast<TImportCours*>(&AImport)) {
         cours->SetSemainesUtilisateur(FExport.SemainesAffichees());
+        cours->SetUtilisateurs(&FUtilisateurs);
+    }
+    // What the reference data's kinds create joins the user's extraction, with his defaults; a
+    // room's owner is a user of the base.
+    const TParametresRechercheImport defauts = ParametresRechercheImportProgramme(FParametres);
+    if (auto* salles = dynamic_cast<TImportSalle*>(&AImport)) {
+        salles->SetRecherche(&FExtraction, defauts);
+        salles->SetUtilisateurs(&FUtilisateurs);
+    }
+    if (auto* matieres = dynamic_cast<TImportMatiere*>(&AImport))
+        matieres->SetRecherche(&FExtraction, defauts);
+    if (auto* groupes = dynamic_cast<TImportGroupe*>(&AImport))
+        groupes->SetRecherche(&FExtraction, defauts);
+    // The weeks of a period written as the user reads them.
+    if (auto* calendriers = dynamic_cast<TImportCalendrier*>(&AImport)) {
+        calendriers->SetSemainesCalendaires(FExport.AvecSemainesCalendaires());
+        calendriers->SetRecherche(&FExtraction);
+    }
     // A parent the import creates joins the user's extracted parents, so that his list shows it.
     if (auto* parents = dynamic_cast<TImportParent*>(&AImport))
         parents->SetMarquageParentCree([](uint32_t ANumero) {

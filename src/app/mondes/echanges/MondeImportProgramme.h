@@ -8,9 +8,11 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/echanges/ExtractionImportProgramme.h"
 #include "app/mondes/echanges/MondeExportProgramme.h"
 #include "app/mondes/hote/HoteEcranProgramme.h"
 #include "exchange/dialogues/import/MondeImport.h"
+#include "exchange/ov/champs/UtilisateursImportOV.h"
 
 namespace orv {
 
@@ -19,7 +21,8 @@ class TMondeImportProgramme : public THoteEcranProgramme<IMondeImport>
 public:
     // Both outlive the world.
     TMondeImportProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
-        : THoteEcranProgramme<IMondeImport>(ABase, AParametres), FExport(ABase)
+        : THoteEcranProgramme<IMondeImport>(ABase, AParametres), FExport(ABase), FParametres(AParametres),
+          FExtraction(AParametres), FUtilisateurs(ABase)
     {
     }
 
@@ -28,7 +31,8 @@ public:
     QString IdAffichage() const override;
     bool ChoisirFichierSource(QString& AChemin, const QString& AFiltre, const QString& AExtension,
                               const QString& ATitre) override;
-    // The course kind is given the weeks the user displays.
+    // The course kind is given the weeks the user displays; the reference data's kinds the
+    // user's extraction and defaults, the owners' users.
     void PreparerImport(TImport& AImport) override;
     void AvecProgression(const std::function<void(IProgression*)>& ATravail) override;
     bool ChoisirFichierFormat(QString& AChemin, const QString& AFiltre, bool AEnregistrer) override;
@@ -42,6 +46,9 @@ public:
 private:
     // The boxes, choosers and settings the export dialog's world already gives.
     TMondeExportProgramme FExport;
+    TParametresUtilisateur& FParametres;
+    TExtractionImportProgramme FExtraction;
+    TUtilisateursImportBaseOV FUtilisateurs;
 };
 
 } // namespace orv
