@@ -243,12 +243,15 @@ void TFicheImpAbsenceListe::ButtonFormatImpClick()
     if (!fiche.EstParametresRecharges() || !fiche.GetOptionFiche())
         return;
     SetOptionsFiche(fiche.GetOptionFiche());
-    (void)FRapportListe->LireOptions(*OptionsFiche());
+    // The columns shown again first: reading the settings refreshes the columns panel, which
+    // reports its order and widths to the catalogue and would put the former ones back over the
+    // template's.
     FGestionnaire->InitialiserTriListe();
     FGestionnaire->DefinirContenuColonnes(
         [this](TOzMStringList* AListe, int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState) {
             DessinerTitreColonne(AListe, ACol, ARow, ARect);
         });
+    (void)FRapportListe->LireOptions(*OptionsFiche());
 }
 
 } // namespace orv

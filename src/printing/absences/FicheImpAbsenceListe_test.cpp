@@ -8,6 +8,11 @@
 #include "printing/absences/FicheImpAbsenceListe.h"
 
 #include "business/relations/AccesUtilisateur.h"
+#include "business/testing/BaseEssaiRelations.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/selection/SXSkinTransfert.h"
+#include "controls/testing/BoitesModalesEssai.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/PolicesFigeesEssai.h"
@@ -22,6 +27,10 @@
 #include "printing/blocs/BlocImpression.h"
 #include "printing/cibles/CibleRapportImprimante.h"
 #include "printing/cibles/CibleRapportPDF.h"
+#include "printing/formats/FicheFormatImpression.h"
+#include "printing/listes/DefinitionImpressionOV.h"
+#include "printing/listes/FormatsImpression.h"
+#include "printing/listes/FormatsImpressionEssai.h"
 #include "printing/listes/InfosColonneImp.h"
 #include "printing/listes/TrisImpression.h"
 #include "printing/listesimprimables/ListeImprimable.h"
@@ -490,6 +499,103 @@ TEST_F(FicheImpAbsenceListeEssai, ImageDeLaFiche)
     EXPECT_EQ(fiche.SXSkinListeParametrable->NbColVisibleListe(), 8) << "every column but the dummy one";
     EXPECT_TRUE(test::ComparerAvecReference(fiche.grab().toImage(), test::DossierReferencesEssai(),
                                             QStringLiteral("fiche-impression-absences")));
+}
+
+// ---- A print template applied from the print format dialog
+
+namespace {
+
+// The dialog's world with a test base whose print-format service keeps the templates in memory
+// and a print catalogue that declares the dialog's key.
+class TMondeModelesEssai : public TMondeEssai
+{
+public:
+    TMondeModelesEssai()
+    {
+        Catalogue_ = CreerPartage<TDefinitionImpressionOV>();
+        (void)Catalogue_->DeclarerCleProprietes(QStringLiteral("ImpAbsenceEleveListe"));
+    }
+    TContexteFicheFormatImpression ContexteFormatImpression() override
+    {
+        TContexteFicheFormatImpression c;
+        c.Formats = &Formats;
+        c.Table = F.Base->XiFormatImpression();
+        c.Catalogue = Catalogue_.get();
+        c.ColonnesVersReglages = [this](TypeEnumereListe AListe, TProprietes& AReglages) {
+            TInfosColonneImp::ColonnesDeTableVersProprietes(Catalogue, TrisImp, AListe, AReglages);
+        };
+        c.ReglagesVersColonnes = [this](TypeEnumereListe AListe, const TProprietes& AReglages) {
+            TInfosColonneImp::ColonnesDeProprietesVersTable(Catalogue, TrisImp, AListe, AReglages);
+        };
+        return c;
+    }
+
+    test::TBaseEssaiVide F;
+    IPtr<test::TServiceFormatsEssai> Service = CreerPartage<test::TServiceFormatsEssai>(*F.Base);
+    TFormatsImpression Formats{Service->Contexte(1, 42)};
+    IPtr<TDefinitionImpressionOV> Catalogue_;
+};
+
+} // namespace
+
+// The template prints the date first, then the student, nothing else, sorted by date: applied to
+// the open dialog, the transfer control, the columns panel and its sort cursor show it, and the
+// dialog stays open.
+TEST(FicheImpAbsenceListeModele, AppliquerUnModeleChangeLesColonnesEtLeTriAffiches)
+{
+    ASSERT_TRUE(test::ChargerFichiersPolicesEssai());
+    TMondeModelesEssai monde;
+    {
+        // The template's columns, made on a catalogue of their own.
+        TCatalogueColonnes modele;
+        modele.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
+        ColonnesImprimees(modele, {{CA::ColAbsenceEleveDateEtHeure, 400}, {CA::ColAbsenceEleveEtudiant, 300}});
+        TTrisImpression tris;
+        tris[KListe].Tri1 = int32_t(CA::ColAbsenceEleveDateEtHeure);
+        auto reglages = FairePossede<TProprietes>();
+        TInfosColonneImp::ColonnesDeTableVersProprietes(modele, tris, KListe, *reglages);
+        reglages->Affecter(QStringLiteral("OptionsRapport.Orientation"), TypeValeurProp::DepuisInteger(1));
+        TProprietes arbre;
+        arbre.Ajouter(QStringLiteral("ImpAbsenceEleveListe"), TypeValeurProp::DepuisProprietes(std::move(reglages)));
+        (void)monde.Service->Format(QStringLiteral("Conseil"), TFormatsImpression::DocumentFormat(arbre));
+    }
+    TFicheImpAbsenceListe fiche(monde);
+    fiche.SetAccesFormatImpression(true);
+    fiche.Init({QStringLiteral("ABSENCEELEVE"), QStringLiteral("ABSENCEELEVE")},
+               monde.Catalogue_->GetProprietes(QStringLiteral("ImpAbsenceEleveListe")), nullptr,
+               QStringLiteral("ImpAbsenceEleveListe"));
+    fiche.show();
+    QApplication::processEvents();
+    const auto imprimees = [&] {
+        QStringList r;
+        TSXSkinTransfert& t = *fiche.QRVCLImprimante1->OzmSelection;
+        for (int32_t i = 0; i < t.ListeDeDestination.Count(); ++i)
+            r << TInfosColonneImp::Get(monde.Catalogue, t.ListeDeDestination[i]).NomColonne;
+        return r;
+    };
+    ASSERT_GT(imprimees().size(), 2);
+    EXPECT_EQ(fiche.SXSkinListeParametrable->SkinListe()->NomColonneTri(1), QStringLiteral("ColAbsenceEleveEtudiant"));
+
+    test::TPiloteBoites pilote;
+    bool offert = false;
+    pilote.Puis([&](QWidget& ABoite) {
+        auto* format = dynamic_cast<TFicheFormatImpression*>(&ABoite);
+        ASSERT_NE(format, nullptr);
+        offert = format->RBPersoImpCourante->isEnabled();
+        format->ButtonAppliquer->ButtonClick();
+    });
+    fiche.QRVCLImprimante1->BoutonFormatImpression->ButtonClick();
+    EXPECT_EQ(pilote.NombreBoitesVues(), 1);
+    EXPECT_TRUE(offert) << "the template holds this print";
+    EXPECT_EQ(imprimees(), (QStringList{QStringLiteral("ColAbsenceEleveDateEtHeure"), QStringLiteral("ColAbsenceEleveEtudiant")}));
+    EXPECT_EQ(fiche.SXSkinListeParametrable->NbColVisibleListe(), 2);
+    TypeInfosColonne date;
+    ASSERT_TRUE(TInfosColonneImp::GetByNom(monde.Catalogue, KListe, QStringLiteral("ColAbsenceEleveDateEtHeure"), date));
+    EXPECT_EQ(date.Taille[size_t(TypeGenreResolution::TailleImp)], 400u) << "the template's width, not the one shown before";
+    EXPECT_EQ(fiche.SXSkinListeParametrable->SkinListe()->NomColonneTri(1), QStringLiteral("ColAbsenceEleveDateEtHeure"));
+    EXPECT_EQ(monde.TrisImp[KListe].Tri1, int32_t(CA::ColAbsenceEleveDateEtHeure));
+    EXPECT_TRUE(fiche.isVisible()) << "applying a template keeps the dialog open";
+    EXPECT_EQ(fiche.RapportListe()->Options().Orientation, TPrinterOrientation::poLandscape);
 }
 
 // ---- The printable's columns on a block of known width
