@@ -2,6 +2,7 @@
 
 #include "app/mondes/absences/CatalogueAbsences.h"
 #include "app/mondes/absences/MondeListeAbsenceEleveProgramme.h"
+#include "app/mondes/absences/TableImpressionAbsences.h"
 #include "data/basexi/ListeNetBases.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "display/moteur/AccesMoteursAffichage.h"
@@ -15,7 +16,6 @@
 #include "printing/plateforme/ImprimanteCourante.h"
 #include "printing/rapport/OptionsWrapperImpressionOV.h"
 #include "screens/absences/AffichageInfosAbsenceEleve.h"
-#include "screens/listes/etudiants/AffichageListeAbsenceEleve.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
 #include "users/base/DroitsUtilisateur.h"
@@ -25,42 +25,6 @@
 namespace orv {
 
 namespace {
-
-using CA = TypeColonneAbsenceEleve;
-
-// The absence list's own row table, read by rank.
-class TTableImpressionAbsencesProgramme final : public ITableImpressionAbsences
-{
-public:
-    explicit TTableImpressionAbsencesProgramme(Possede<TAffichageListeAbsenceEleve> ATable) : FTable(std::move(ATable)) {}
-
-    uint32_t NombreLignes() override { return FTable->NombreArticlesVisibles(); }
-    // In display order: the print sort column orders the selected absences too.
-    std::vector<uint32_t> RangsSelectionnes() override { return FTable->GetSelection(); }
-    bool AffichageParCumul() override { return FTable->AffichageParCumul(); }
-    TLigneImpressionAbsence Ligne(uint32_t ARang) override
-    {
-        TLigneImpressionAbsence r;
-        TypeAffichageListeAbsenceEleve ligne;
-        if (!FTable->GetElementDeRang(ARang, true, ligne))
-            return r;
-        r.Entete = ligne.FNiveauCumul == NiveauEnteteRubrique;
-        r.Rubriques = ligne.Rubriques;
-        auto texte = [&r](CA AColonne) -> QString& { return r.Textes[size_t(AColonne)]; };
-        texte(CA::ColAbsenceEleveEtudiant) = ligne.Etudiant;
-        texte(CA::ColAbsenceElevePromotion) = ligne.Promotion;
-        texte(CA::ColAbsenceEleveDateEtHeure) = ligne.DateEtHeure;
-        texte(CA::ColAbsenceEleveHCours) = ligne.StrHCours;
-        texte(CA::ColAbsenceEleveHOblig) = ligne.StrHOblig;
-        texte(CA::ColAbsenceEleveCourrier) = ligne.ChaineLettres;
-        texte(CA::ColAbsenceEleveSms) = ligne.ChaineSMS;
-        texte(CA::ColAbsenceEleveJustif) = ligne.Justif;
-        return r;
-    }
-
-private:
-    Possede<TAffichageListeAbsenceEleve> FTable;
-};
 
 IAffichageInfosAbsenceEleve* EcranAbsencesCourant()
 {
@@ -91,19 +55,7 @@ Possede<ITableImpressionAbsences> TMondeImpressionAbsencesProgramme::CreerTable(
     IAffichageInfosAbsenceEleve* ecran = EcranAbsences ? EcranAbsences() : nullptr;
     if (!liste || !ecran)
         return nullptr;
-    TEnsembleColonnesLignes visibles;
-    for (CA c : AVisibles)
-        visibles.Inclure(c);
-    // The period and rows the list shows, as the list fills itself.
-    const TypeSemaineEtPlace debut = ecran->SemaineEtPlaceDebut();
-    const TypeSemaineEtPlace fin = ecran->SemaineEtPlaceFin();
-    const bool parCumul = liste->AffichageParCumul();
-    auto table = FairePossede<TAffichageListeAbsenceEleve>(liste->Lignes(), ATri, visibles);
-    table->Initialiser(liste->DomaineAffichage(), debut.Place, fin.Place, ATri, parCumul, liste->IdentFamillePourCumul());
-    if (table->AffichageParCumul())
-        table->DeployerToutesLesRubriquesPourImpression();
-    table->SetSelectionSelonAbsenceEleves(ecran->ListeAbsencesSelectionnees());
-    return FairePossede<TTableImpressionAbsencesProgramme>(std::move(table));
+    return CreerTableImpressionAbsences(*liste, *ecran, ATri, AVisibles);
 }
 
 TCatalogueColonnes& TMondeImpressionAbsencesProgramme::Colonnes()
