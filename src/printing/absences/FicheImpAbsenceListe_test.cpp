@@ -15,6 +15,7 @@
 #include "controls/testing/BoitesModalesEssai.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/MessagesEssai.h"
 #include "controls/testing/PolicesFigeesEssai.h"
 #include "controls/testing/SkinEssai.h"
 #include "controls/skin/SXbsSkinData.h"
@@ -49,6 +50,7 @@
 #include "printing/testing/CiblesEssai.h"
 #include "printing/testing/ImprimanteEssai.h"
 #include "printing/testing/PolicesEssai.h"
+#include "printing/testing/ProgressionEssai.h"
 #include "printing/testing/RapportEssai.h"
 
 #include <gtest/gtest.h>
@@ -423,6 +425,32 @@ TEST_F(FicheImpAbsenceListeEssai, LesLignesContinuentSurLaPageSuivante)
     ASSERT_EQ(lignes.size(), 150);
     for (int i = 0; i < 150; ++i)
         EXPECT_EQ(lignes[i], QStringLiteral("Etudiant %1").arg(i, 3, 10, QLatin1Char('0')));
+}
+
+// A font so large that a page cannot hold one row under its title: the print stops with the
+// message of the print panel, the waiting box gone first, and the dialog stays open.
+TEST_F(FicheImpAbsenceListeEssai, PasLaPlaceDUneLigneReduisezLaPoliceOuLesMarges)
+{
+    test::TEnregistreurMessages messages;
+    TFicheImpAbsenceListe& fiche = Ouvrir();
+    IPtr<test::TProgressionEssai> patience = CreerPartage<test::TProgressionEssai>();
+    bool visibleAuMessage = true;
+    messages.Reponse = [&](const auto&) {
+        visibleAuMessage = patience->Visible;
+        return mrOk;
+    };
+    fiche.RapportListe()->CreerPatience = [&](TSXPatienceOptions) { return IPtr<IProgression>(patience.get()); };
+    fiche.RapportListe()->GetOptionsImprimable().Police.TailleSouhaitee = 400;
+    fiche.QRVCLImprimante1->SetChoixDonnees(TD::impTout);
+    fiche.QRVCLImprimante1->BoutonPreview->OnClick();
+    ASSERT_EQ(messages.Messages.size(), 1);
+    EXPECT_TRUE(messages.Messages[0].Message.contains(QStringLiteral("Reduisez la police ou les marges")))
+        << messages.Messages[0].Message.toStdString();
+    EXPECT_FALSE(visibleAuMessage) << "the waiting box is stopped before the message";
+    EXPECT_EQ(fiche.RapportListe()->Progression(), nullptr);
+    EXPECT_TRUE(fiche.isVisible());
+    EXPECT_FALSE(fiche.DeroulementOK());
+    EXPECT_EQ(fiche.RapportListe()->NumeroDernierePage(), 0) << "the pages generated are freed";
 }
 
 TEST_F(FicheImpAbsenceListeEssai, LesColonnesObligatoiresEtLaColonneBidon)
