@@ -6,6 +6,9 @@
 //   ImprimerAbsences/n: the print button: the table built again on the print sort column and
 //                       every row printed to a PDF file; reported in rows a second.
 // Linear growth is aimed at; the table sorts its rows, so both are held to n log n (x13 for x10).
+// Release, on a machine loaded by other builds: the opening 10.1 ms then 59.6 ms (x5.9, the
+// screen's own list costs the same at both sizes); the print 387 ms then 3.85 s, 5,200 rows a
+// second at both sizes (exponent 1.00), about what the list report prints of a plain table.
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_impression_absences.
 
