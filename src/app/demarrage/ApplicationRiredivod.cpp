@@ -60,6 +60,7 @@
 #include "app/mondes/occupation/EcransOccupation.h"
 #include "app/mondes/demandes/EcransDemandes.h"
 #include "app/mondes/absences/EcransAbsences.h"
+#include "app/mondes/absences/ImpressionAbsences.h"
 #include "app/mondes/absences/MondeListeAbsenceEleveProgramme.h"
 #include "app/mondes/appels/EcransAppels.h"
 #include "app/mondes/coursmanques/EcransCoursManques.h"
@@ -585,6 +586,9 @@ void TApplicationRiredivod::Initialize()
                 FOperationsCours->FenetreFicheCours().MasquerFicheCours();
         }));
     (void)FFamilles->Ajouter(CreerEcransGrilleAbsence(TRegistreClassesCadres::Programme(), *FEcransAbsences));
+    FImpressionAbsences = FairePossede<TImpressionAbsences>(TRegistreFichesImpression::Programme(),
+                                                            DonnerExtension<IDefinitionImpressionOV>(),
+                                                            [this] { return FEcransAbsences ? FEcransAbsences->Monde() : nullptr; });
     FEcransAppels = FairePossede<TEcransAppels>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
     (void)FFamilles->Ajouter(CreerEcransProgrammes(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte()));
     // The course starts of the teachers and classes tabs.
@@ -1143,6 +1147,7 @@ void TApplicationRiredivod::Finalize()
             FActionsClients->DefinirAppliquerTraduction(nullptr);
         FEcransPersonnalisation.reset();
         FEcransImpression.reset();
+        FImpressionAbsences.reset();
         FEcransListeSalles = nullptr;
         FEcransParents = nullptr;
         FMondeListesEtudiants = nullptr;

@@ -63,6 +63,7 @@ class TEcransCoursManques;
 class TEcransMessagerie;
 class TEcransPersonnalisation;
 class TEcransImpression;
+class TImpressionAbsences;
 class TEcransPreferences;
 class TCalendriersFenetrePrincipale;
 class TFamilleEcrans;
@@ -201,6 +202,8 @@ private:
     Possede<TEcransPersonnalisation> FEcransPersonnalisation;
     // The print dialogs and what the print catalogue uses of the open base.
     Possede<TEcransImpression> FEcransImpression;
+    // The absence list's print dialog, over the absence list's world.
+    Possede<TImpressionAbsences> FImpressionAbsences;
     void CreerEcransPersonnalisation();
 };
 

@@ -21,6 +21,7 @@
 #include "exchange/genres/matieres/Module.h"
 #include "exchange/genres/salles/Module.h"
 #include "exchange/scriptsql/Module.h"
+#include "printing/absences/Module.h"
 #include "printing/apercu/Module.h"
 #include "printing/ical/Module.h"
 #include "printing/ical/dialogues/Module.h"
@@ -101,6 +102,8 @@ void InitialiserModule_app_demarrage()
     InitialiserModule_printing_grillesimprimees();
     // The print preview the print dialogs open: its texts.
     InitialiserModule_printing_apercu();
+    // The absence list's print dialog, its list print panel and printed lists: their texts.
+    InitialiserModule_printing_absences();
 }
 
 } // namespace orv

@@ -32,6 +32,12 @@ enum TypeOptionColonne : uint8_t
 };
 using TypeOptionsColonne = uint8_t;
 
+// The column-choice screens have a TColonne of their own (screens/colonnes): this one lives in an
+// inline namespace so that the two are distinct types for the linker. Under one name, the
+// program's shared libraries bound one class's inline code (its owning pointer's destructor) to
+// the other's objects. A file that sees both names fails to compile instead.
+inline namespace impression {
+
 class TColonne
 {
 public:
@@ -44,6 +50,8 @@ public:
     int32_t LargeurEnPixels = 0;
     TypeOptionsColonne OptionsColonne = 0;
 };
+
+} // namespace impression
 
 class TColonnesImprimableListe : public TColonnesImprimable
 {

@@ -228,6 +228,14 @@ void TImprimableOldListe::SupprimerColonnes()
         ListeOld().Colonnes().SupprimerColonnes();
 }
 
+void TImprimableOldListe::RedefinirColonnes()
+{
+    if (Sources().NombreListes() == 0)
+        return;
+    SupprimerColonnes();
+    DefinirColonnes();
+}
+
 uint32_t TImprimableOldListe::RecupereNombreColonnes()
 {
     return uint32_t(ListeOld().Colonnes().GetNbColonnes());

@@ -120,6 +120,9 @@ public:
     void DefinirColonneIndice(long double ALargeur, uint8_t AEncadre, TColor ACouleur,
                               TOzMDrawCellProcIndice AProcedure, uint32_t AIndice);
     void SupprimerColonnes();
+    // The columns removed, then declared again by the screen (DefinirColonnes), when the
+    // printable holds its list; nothing otherwise.
+    void RedefinirColonnes();
     uint32_t RecupereNombreColonnes();
 
     // ---- for the cell procedures, during a band

@@ -465,6 +465,10 @@ TEST_F(RapportOldListe, LEtatMesureLesLignesParPageEtImprime)
     const int32_t parPage = r.GetOptionsOldImprimable().NombreLignesParPage;
     EXPECT_GT(parPage, 10);
     EXPECT_EQ(r.NumeroDernierePage(), 0) << "the measure leaves no page behind";
+    // Measured again over the list: its columns are declared again afterwards, as a print finds them.
+    r.RecupereInfosBande();
+    EXPECT_EQ(r.GetImprimableOldListe().RecupereNombreColonnes(), 2u);
+    EXPECT_EQ(r.GetOptionsOldImprimable().NombreLignesParPage, parPage);
     EXPECT_TRUE(r.LancementImpression(false, 120));
     ASSERT_EQ(Imprimante.Travaux.size(), 1u);
     EXPECT_GE(int32_t(Imprimante.Travaux[0].Feuilles.size()), r.NumeroPage(120));

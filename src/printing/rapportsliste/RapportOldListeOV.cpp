@@ -59,7 +59,8 @@ void TRapportOldListeOV::RecupereInfosBande()
         ~TNettoyage()
         {
             Rapport.LibererCanevasPages(false);
-            Imprimable.SupprimerColonnes();
+            // The measure leaves the screen's columns declared, as a print would find them.
+            Imprimable.RedefinirColonnes();
             Cible.ListeDocuments().Clear();
         }
     } nettoyage{*this, imprimable, *cible};

@@ -33,6 +33,8 @@ public:
     TMondeListeAbsenceEleveProgramme(const TMondeListeAbsenceEleveProgramme&) = delete;
     TMondeListeAbsenceEleveProgramme& operator=(const TMondeListeAbsenceEleveProgramme&) = delete;
 
+    // The open base the world answers over.
+    TBaseXiOV& Base() const { return FBase; }
     IMondeListesEtudiants& Lignes() override { return FLignes; }
     bool Consultation() override;
     bool Droit(TypeDroitAbsences ADroit) override;
