@@ -8,9 +8,6 @@ namespace orv {
 
 ORV_RESOURCESTRING(ImportLDAP_RS_ConnexionImpossible, 66900, "Connexion impossible, vérifier les informations saisies.")
 ORV_RESOURCESTRING(ImportLDAP_RS_RechercheInterrompue, 66901, "Execution de la recherche interrompue.")
-ORV_RESOURCESTRING(ImportLDAP_RS_LibrairieLDAPIntrouvable, 66902,
-                   "La bibliothèque d'accès aux annuaires LDAP (libldap) est introuvable. Consultez l'aide en ligne "
-                   "pour l'installer.")
 ORV_RESOURCESTRING(ImportLDAP_RS_AdresseInvalide, 66903,
                    "L'adresse « %1 » n'est pas celle d'un serveur LDAP (LDAP://serveur[:port]/ ou LDAPS://serveur[:port]/).")
 ORV_RESOURCESTRING(ImportLDAP_RS_RechercheTronquee, 66904,

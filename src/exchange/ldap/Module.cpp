@@ -17,7 +17,7 @@ void InitialiserModule_exchange_ldap()
 
     InitialiserModule_exchange_rapport();
     TModulesProcessus::DeclarerResourceStrings({
-        &ImportLDAP_RS_ConnexionImpossible, &ImportLDAP_RS_RechercheInterrompue, &ImportLDAP_RS_LibrairieLDAPIntrouvable,
+        &ImportLDAP_RS_ConnexionImpossible, &ImportLDAP_RS_RechercheInterrompue,
         &ImportLDAP_RS_AdresseInvalide,     &ImportLDAP_RS_RechercheTronquee,    &ImportLDAP_RS_VRAI,
         &ImportLDAP_RS_FAUX,                &ImportLDAP_RS_ChaineOctets,         &ImportLDAP_RS_ErreurServeur,
     });

@@ -1,8 +1,7 @@
 #pragma once
 // TSourceImportLDAP: the import source that reads its rows from a directory: every entry under
 // the root that matches the filter is one row, and the attributes of the chosen object classes
-// are its columns (selectable pairs of class and attribute, Part of the sources with field
-// selection). Every value reaches the engine as text: the first value of an attribute, a Boolean
+// are its columns (selectable pairs of class and attribute). Every value reaches the engine as text: the first value of an attribute, a Boolean
 // as "VRAI" or "FAUX", an integer whole (64 bits and more, as the directory writes it), binary
 // values as "Chaine d'octets.", a time as its date in the user's short date format.
 //
