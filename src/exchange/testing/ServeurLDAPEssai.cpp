@@ -149,7 +149,7 @@ bool TServeurLDAPEssai::Demarrer(const QString& ADossier, const QByteArray& ALdi
                           FichierCertificat()},
                          {}, nullptr, &erreur))
             return echec(erreur);
-        tls = QStringLiteral("TLSCertificateFile %1\nTLSCertificateKeyFile %2\n")
+        tls = QStringLiteral("TLSCertificateFile \"%1\"\nTLSCertificateKeyFile \"%2\"\n")
                   .arg(FichierCertificat(), d.filePath(QStringLiteral("serveur.key")));
     }
     QString limite;
@@ -160,15 +160,16 @@ bool TServeurLDAPEssai::Demarrer(const QString& ADossier, const QByteArray& ALdi
     const QString acces = AConfig.SchemaReserveAuxComptes
                               ? QStringLiteral("access to dn.base=\"cn=Subschema\" by users read by * none\n")
                               : QString();
+    // Every path quoted: a test's folder may hold spaces.
     const QString configuration =
         QStringLiteral("include /etc/ldap/schema/core.schema\n"
                        "include /etc/ldap/schema/cosine.schema\n"
                        "include /etc/ldap/schema/inetorgperson.schema\n"
-                       "include %1\n"
+                       "include \"%1\"\n"
                        "modulepath /usr/lib/ldap\n"
                        "moduleload back_mdb\n"
-                       "pidfile %2\n"
-                       "argsfile %3\n")
+                       "pidfile \"%2\"\n"
+                       "argsfile \"%3\"\n")
             .arg(schema, d.filePath(QStringLiteral("slapd.pid")), d.filePath(QStringLiteral("slapd.args"))) +
         tls + limite + QStringLiteral("access to dn.base=\"\" by * read\n") + acces +
         QStringLiteral("access to * by * read\n"
@@ -177,7 +178,7 @@ bool TServeurLDAPEssai::Demarrer(const QString& ADossier, const QByteArray& ALdi
                        "suffix \"%1\"\n"
                        "rootdn \"%2\"\n"
                        "rootpw %3\n"
-                       "directory %4\n")
+                       "directory \"%4\"\n")
             .arg(Suffixe(), Administrateur(), MotDePasse(), donnees);
     const QString fichierConfiguration = d.filePath(QStringLiteral("slapd.conf"));
     {
