@@ -104,17 +104,16 @@ class SourceImportLDAP : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        FDossier = new QTemporaryDir;
-        FServeur = new TServeurLDAPEssai;
-        QString erreur;
-        FDemarre = FServeur->Demarrer(FDossier->path(), KLdifAnnuaire, {}, &erreur);
-        FErreur = new QString(erreur);
+        FDossier = FairePossede<QTemporaryDir>();
+        FServeur = FairePossede<TServeurLDAPEssai>();
+        FErreur = FairePossede<QString>();
+        FDemarre = FServeur->Demarrer(FDossier->path(), KLdifAnnuaire, {}, FErreur.get());
     }
     static void TearDownTestSuite()
     {
-        delete FServeur;
-        delete FDossier;
-        delete FErreur;
+        FServeur.reset();
+        FDossier.reset();
+        FErreur.reset();
     }
     void SetUp() override { ASSERT_TRUE(FDemarre) << FErreur->toStdString(); }
 
@@ -125,10 +124,11 @@ protected:
                                                ARacine, AFiltre);
     }
 
-    static inline QTemporaryDir* FDossier = nullptr;
-    static inline TServeurLDAPEssai* FServeur = nullptr;
+    // One server for the suite's reading tests, which change nothing in it.
+    static inline Possede<QTemporaryDir> FDossier;
+    static inline Possede<TServeurLDAPEssai> FServeur;
     static inline bool FDemarre = false;
-    static inline QString* FErreur = nullptr;
+    static inline Possede<QString> FErreur;
 };
 
 TEST_F(SourceImportLDAP, ValeursEnTexteSelonLeurSyntaxe)

@@ -30,8 +30,10 @@ QStringList TMondeImportLDAPProgramme::ChoisirClasses(const QString& ATitre, con
             preselection.push_back(int32_t(i));
     }
     const IPtr<IGestionSkin> skin = DonnerGestionSkin();
-    auto* boite = new TSXSelecStrings(nullptr, QRect(QCursor::pos(), QSize(1, 1)),
-                                      skin ? skin->GetSkinDataParDefaut() : nullptr, ATitre);
+    // The box frees itself at the end of its run.
+    auto* boite = FairePossede<TSXSelecStrings>(nullptr, QRect(QCursor::pos(), QSize(1, 1)),
+                                                skin ? skin->GetSkinDataParDefaut() : nullptr, ATitre)
+                      .release();
     QStringList choix;
     for (const void* o : boite->ExecuterSaisieStrings(&chaines, preselection,
                                                       TOptionsSelec{TypeOptionSelec::cSelecAvecMultiSelection}))
