@@ -3,6 +3,7 @@
 #include "app/administration/Actualisable.h"
 #include "app/administration/ImportsUtilisateurs.h"
 #include "app/mondes/echanges/MondeImportLDAPProgramme.h"
+#include "display/menus/gestion/MondeMenus.h"
 
 namespace orv {
 
@@ -20,8 +21,8 @@ public:
                 AARafraichir->Actualiser();
         });
     }
-    // The users' text import is not offered yet.
-    void AfficherImportTexte(IActualisable*) override {}
+    // The users' text import comes later: the button says so, as a command without its work.
+    void AfficherImportTexte(IActualisable*) override { SignalerCommandeIndisponible(); }
 };
 
 } // namespace
