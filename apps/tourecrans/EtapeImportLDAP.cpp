@@ -3,6 +3,7 @@
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/saisie/SXbsSkinEdit.h"
 #include "exchange/dialogues/import/FrameImportSelectionChamps.h"
 #include "exchange/dialogues/ldap/FicheImportLDAPOV.h"
 
