@@ -36,7 +36,9 @@
 // with "Annuler" (EtapeMessagerie.h). --export-texte opens the export dialog from "Export ASCII",
 // checks its kind, preview and buttons shown, and closes it with "Fermer" (EtapeExportTexte.h),
 // then the import dialog from "Import ASCII" over a file of two lines, its mapping grid and
-// buttons shown, closed with "Fermer" (EtapeImportTexte.h).
+// buttons shown, closed with "Fermer" (EtapeImportTexte.h), then the directory import dialog from
+// "Import LDAP", its fields and buttons shown and its import disabled, closed with "Fermer"
+// (EtapeImportLDAP.h).
 // --apercu shows the print preview of the first two teachers the lists show, as the print
 // dialogs open it, checks its pages, thumbnails and buttons shown, pages to the end and closes it
 // with "Fermer" (EtapeApercu.h).
@@ -52,6 +54,7 @@
 #include "EtapeApercu.h"
 #include "EtapeCoursNonPlaces.h"
 #include "EtapeExportTexte.h"
+#include "EtapeImportLDAP.h"
 #include "EtapeImportTexte.h"
 #include "EtapeImpressions.h"
 #include "EtapeMessagerie.h"
@@ -283,6 +286,12 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
             std::printf("Fiche d'import montrée sur « %s »%s\n", qPrintable(importTexte.Genre),
                         importTexte.Photo.isEmpty() ? "" : qPrintable(QStringLiteral(" ; photo : ") + importTexte.Photo));
         ABilan.Echecs << importTexte.Echecs;
+        // Then the directory import dialog, from "Import LDAP".
+        const TBilanImportLDAP importLDAP = VisiterImportLDAP(AOptions.Photos ? AOptions.Dossier : QString());
+        if (importLDAP.Montree)
+            std::printf("Fiche d'import LDAP montrée sur « %s »%s\n", qPrintable(importLDAP.Genre),
+                        importLDAP.Photo.isEmpty() ? "" : qPrintable(QStringLiteral(" ; photo : ") + importLDAP.Photo));
+        ABilan.Echecs << importLDAP.Echecs;
     }
     if (AOptions.Apercu) {
         const TBilanApercu apercu = VisiterApercu(AOptions.Photos ? AOptions.Dossier : QString());

@@ -15,6 +15,7 @@
 #include "display/menus/gestion/LiaisonGrilleMenus.h"
 #include "app/demarrage/FichesCoursDemarrage.h"
 #include "app/demarrage/GlobalesGraphiquesDemarrage.h"
+#include "app/demarrage/ImportsUtilisateursDemarrage.h"
 #include "app/demarrage/OperationsCoursDemarrage.h"
 #include "app/demarrage/ChoixRubriquesDemarrage.h"
 #include "app/demarrage/ContexteFicheDemarrage.h"
@@ -693,6 +694,7 @@ void TApplicationRiredivod::OuvrirFichierUtilisateurs()
         throw Exception(demarrage::MsgProblemeFichierProfils() + QLatin1Char('\n') + s.Message());
     FEnregistrementsUtilisateurs = FairePossede<TEnregistrementsBaseUtilisateurs>(FGestionBaseUtilisateurs);
     EnregistrerDroitModificationCours();
+    EnregistrerImportsUtilisateurs();
     TSingletonDictionnaireExtensions::AjouterExtension(
         IGestionUtilisateurConnecte::IID,
         IPtr<IInterface>(CreerPartage<TGestionUtilisateurConnecte>(FGestionBaseUtilisateurs).get()));
@@ -1122,6 +1124,7 @@ void TApplicationRiredivod::Finalize()
         ReinitialiserEtatLogin();
         FEnregistrementsUtilisateurs.reset();
         RetirerDroitModificationCours();
+        RetirerImportsUtilisateurs();
         if (FGestionBaseUtilisateurs)
             FGestionBaseUtilisateurs->LibererObjets();
         FGestionBaseUtilisateurs = nullptr;

@@ -20,6 +20,8 @@
 #include "exchange/genres/groupes/Module.h"
 #include "exchange/genres/matieres/Module.h"
 #include "exchange/genres/salles/Module.h"
+#include "exchange/genres/utilisateurs/Module.h"
+#include "exchange/ldap/Module.h"
 #include "exchange/scriptsql/Module.h"
 #include "printing/absences/Module.h"
 #include "printing/apercu/Module.h"
@@ -91,6 +93,9 @@ void InitialiserModule_app_demarrage()
     InitialiserModule_exchange_genres_calendriers();
     InitialiserModule_exchange_genres_basestatutaire();
     InitialiserModule_exchange_genres_enseignants();
+    InitialiserModule_exchange_genres_utilisateurs();
+    // The directory import source: its texts.
+    InitialiserModule_exchange_ldap();
     // The automatic iCalendar export registered at start-up: its texts.
     InitialiserModule_printing_ical();
     InitialiserModule_printing_ical_dialogues();

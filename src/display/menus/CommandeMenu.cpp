@@ -66,7 +66,6 @@ const TCommandeHorsVersion KCommandesHorsVersion[] = {
     {C::BtnSMSClick, D::CourriersCourrielsSMS},
     {C::CmdImprimerCommandeSMSClick, D::CourriersCourrielsSMS},
     {C::CmdImportASCIIAutoClick, D::ImportExport},
-    {C::CmdImportLDAPClick, D::ImportExport},
     {C::CmdImportSQLClick, D::ImportExport},
     {C::CmdExportASCIIAutoClick, D::ImportExport},
     {C::CmdExportICALClick, D::ImportExport},

@@ -17,7 +17,11 @@
 #include "users/base/XiGroupeUtilisateurs.h"
 #include "users/base/XiProfilServeur.h"
 #include "users/base/XiUtilisateur.h"
+#include "users/base/InterventionsBaseUtilisateurs.h"
+#include "users/fichier/NetBaseUtilisateursOV.h"
+#include "users/locaux/GestionnairesArticlesInitiauxUTI.h"
 #include "users/locaux/InstanciateurBaseUTIOV.h"
+#include "users/locaux/ProxiesServicesLocauxUTI.h"
 #include "users/testing/UtilisateursEssai.h"
 
 #include <QFile>
@@ -53,6 +57,35 @@ struct TBilan
 {
     int32_t Executes = 0;
     QStringList Echecs;
+};
+
+// A users base as a client workstation holds it: client mode, several server profiles, the
+// program's service list and its initial users and groups (this program itself only makes
+// single-workstation users bases).
+class TInstanciateurBaseUTIClientEssai : public TInstanciateurBaseUTI
+{
+public:
+    TInstanciateurBaseUTIClientEssai() : TInstanciateurBaseUTI(TypeModeBaseUtilisateur::modeCli) {}
+
+    void Instancier(uint32_t ARang, Possede<TBaseXi>& ABaseXi, Possede<INetBase>& ANetBase) override
+    {
+        Possede<TBaseXiUtilisateursOV> base = TBaseXi::CreerBase<TBaseXiUtilisateursOV>(ARang, Mode());
+        Possede<TNetBaseUtilisateursOV> net = Creer<TNetBaseUtilisateursOV>(ARang, base.get(), 0u, nullptr, nullptr, nullptr);
+        net->AffecterListeNetFormatterClass(DonnerListeNetFormatterClass());
+        base->FXiProfilServeur->FMonoProfil = false;
+        net->InitVersion(QStringLiteral("ORVANEL"), 1);
+        net->SetProxiesServicesLocaux(FairePossede<TProxiesServicesLocauxUTI>(
+            base.get(), IPtr<IInstanciateurBase>(static_cast<IInstanciateurBase*>(this))));
+        base->DefinirListeProxies(net->ProxiesServicesLocaux());
+        base->AjouterGestionnaireArticlesInitiaux(
+            MetaClasseDe<TXiUtilisateur>(),
+            IPtr<IGestionnaireArticlesInitiaux>(CreerPartage<TGestionnaireUtilisateursInitiaux>(base.get(), TypeMotDePasseCrypte())));
+        base->AjouterGestionnaireArticlesInitiaux(
+            MetaClasseDe<TXiGroupeUtilisateurs>(),
+            IPtr<IGestionnaireArticlesInitiaux>(CreerPartage<TGestionnaireGroupesUtilisateursInitiauxOV>(base.get())));
+        ABaseXi = std::move(base);
+        ANetBase = std::move(net);
+    }
 };
 
 template <class T>
@@ -164,6 +197,38 @@ TEST_F(TestServicesBaseUtilisateurs, UnNettoyageEnEchecEstUnEchecDuTearDownEtLai
     EXPECT_TRUE(bilan.Echecs[0].contains(QStringLiteral("Problème nettoyage au TearDown"))) << bilan.Echecs[0].toStdString();
     EXPECT_TRUE(resteGroupe) << "the articles after the failed deletion stay in the copy";
     EXPECT_EQ(Lire(), Fichier);
+}
+
+// The four tests of a client workstation's profiles (the host kept on unloading and cleared by
+// SupprimerAssociationPosteHote, the associated base, the loaded and in-service states) run
+// with the whole suite on a client-mode users base with several profiles. The host and the
+// loaded state pass; changing the associated base and the in-service state are refused by this
+// edition's profiles service, which knows no sender other than the local one (its reasons
+// below): those two fail, and only those.
+TEST_F(TestServicesBaseUtilisateurs, LaSuitePasseSurUneBaseDePosteClient)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const IPtr<TGestionBaseUtilisateurs> client = CreerPartage<TGestionBaseUtilisateurs>(
+        IPtr<IInstanciateurBase>(CreerPartage<TInstanciateurBaseUTIClientEssai>().get()), utilisateurs::NomFichierUtilisateurs,
+        dossier.path());
+    client->CreerObjets();
+    ASSERT_TRUE(client->OuvrirOuCreerFichier(true));
+    auto* base = dynamic_cast<TBaseXiUtilisateursOV*>(client->GetBaseXiUTI());
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->Mode(), TypeModeBaseUtilisateur::modeCli);
+    EXPECT_FALSE(base->FXiProfilServeur->FMonoProfil);
+    const QStringList avant = NomsUtilisateurs(*base);
+    const uint32_t profilsAvant = base->FXiProfilServeur->NombreArticles();
+    const TBilan bilan = Executer<TTestServicesBaseUtilisateurs>(*base);
+    EXPECT_EQ(bilan.Executes, 26);
+    EXPECT_EQ(bilan.Echecs,
+              (QStringList{QStringLiteral("TestModifierBaseAssociee:Impossible de modifier la base associée depuis ce poste!"),
+                           QStringLiteral("TestModificationEtatEnServiceProfilServeur:Emetteur inconnu !?!?!?")}))
+        << bilan.Echecs.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(NomsUtilisateurs(*base), avant) << "every test account deleted";
+    EXPECT_EQ(base->FXiProfilServeur->NombreArticles(), profilsAvant) << "every test profile deleted";
+    client->LibererObjets();
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "users/services/ClientServiceUtilisateur.h"
 
 #include "data/acces/ServicesOV.h"
+#include "platform/rtl/StatutException.h"
+#include "users/services/Messages.h"
 #include "users/base/BaseXiUtilisateursOV.h"
 #include "users/base/XiUtilisateur.h"
 
@@ -29,6 +31,17 @@ bool Appeler(TBaseXiUtilisateursOV* ABase, const std::function<void(IServiceUtil
 }
 
 } // namespace
+
+TStatut StatutAppelServiceUtilisateur(TBaseXiUtilisateursOV* ABase, const std::function<void(IServiceUtilisateur&)>& AAppel)
+{
+    IPtr<IServiceUtilisateur> service = ABase ? DonnerServiceUtilisateur(ABase->ListeProxies()) : IPtr<IServiceUtilisateur>();
+    if (!service)
+        return TStatut::Echec(servicesutilisateurs::MsgServiceUtilisateurAbsent());
+    return StatutDeAppel(MsgEchecSansRaison(), [&] {
+        AAppel(*service);
+        return TStatut::Succes();
+    });
+}
 
 bool ModifierLoginUtilisateur(TBaseXiUtilisateursOV* ABase, uint32_t ANumeroUtilisateur, const QString& ALogin)
 {

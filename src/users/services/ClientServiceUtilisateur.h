@@ -4,13 +4,21 @@
 // service or it refused (the screens show their own message; the refusal itself is not passed
 // on). Logins and passwords are given in clear and scrambled here, as the service stores them.
 
+#include "platform/rtl/Statut.h"
+
 #include <cstdint>
+#include <functional>
 
 class QString;
 
 namespace orv {
 
 class TBaseXiUtilisateursOV;
+struct IServiceUtilisateur;
+
+// The same calls when the caller tells why a change failed (an import's report): success, or the
+// service's reason (a base without users' service says so too).
+TStatut StatutAppelServiceUtilisateur(TBaseXiUtilisateursOV* ABase, const std::function<void(IServiceUtilisateur&)>& AAppel);
 
 bool ModifierLoginUtilisateur(TBaseXiUtilisateursOV* ABase, uint32_t ANumeroUtilisateur, const QString& ALogin);
 bool ModifierNomUtilisateur(TBaseXiUtilisateursOV* ABase, uint32_t ANumeroUtilisateur, const QString& ANom);

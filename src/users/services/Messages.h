@@ -5,6 +5,10 @@
 
 namespace orv::servicesutilisateurs {
 
+inline QString MsgServiceUtilisateurAbsent()
+{
+    return QStringLiteral("Le service des utilisateurs n'est pas disponible sur cette base d'utilisateurs.");
+}
 inline QString MsgGenreUniqueExistant() { return QStringLiteral("Un utilisateur de ce genre \"unique\" existe déjà !!"); }
 inline QString MsgModificationMotDePasseRefusee()
 {

@@ -1,5 +1,6 @@
 #include "app/mondes/echanges/MondeExportProgramme.h"
 
+#include "app/mondes/echanges/MondeImportLDAPProgramme.h"
 #include "app/mondes/echanges/MondeImportProgramme.h"
 #include "app/mondes/listegroupes/ContextePersonnesProgramme.h"
 
@@ -423,6 +424,8 @@ bool TMondeExportProgramme::EditerCalendriers()
 
 bool OuvrirDialogueEchangeProgramme(TypeDialogueEchange ADialogue)
 {
+    if (ADialogue == TypeDialogueEchange::ImportLDAP)
+        return OuvrirImportLDAPProgramme();
     const bool import =
         ADialogue == TypeDialogueEchange::ImportTexteFichier || ADialogue == TypeDialogueEchange::ImportTextePressePapier;
     if (!import && ADialogue != TypeDialogueEchange::ExportTexteFichier &&

@@ -1,0 +1,148 @@
+#include "exchange/ldap/SchemaLDAP.h"
+
+#include "exchange/ldap/ConnexionLDAP.h"
+
+#include <ldap.h>
+#include <ldap_schema.h>
+
+namespace orv {
+
+namespace {
+
+// Superior chains are short; a schema that loops is cut here.
+constexpr int32_t KProfondeurMax = 32;
+
+QStringList ListeC(char** ANoms)
+{
+    QStringList noms;
+    for (char** p = ANoms; p && *p; ++p)
+        noms.append(QString::fromUtf8(*p));
+    return noms;
+}
+
+bool ContientSansCasse(const QStringList& ANoms, const QString& ANom)
+{
+    return ANoms.contains(ANom, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+TypeSyntaxeLDAP SyntaxeDepuisOID(const QString& AOid)
+{
+    // The syntaxes of RFC 4517 by their last number under 1.3.6.1.4.1.1466.115.121.1.
+    static const QString prefixe = QStringLiteral("1.3.6.1.4.1.1466.115.121.1.");
+    QString oid = AOid;
+    const int accolade = oid.indexOf(QLatin1Char('{'));
+    if (accolade >= 0)
+        oid.truncate(accolade);
+    if (!oid.startsWith(prefixe))
+        return TypeSyntaxeLDAP::Texte;
+    switch (oid.mid(prefixe.size()).toInt()) {
+    case 7: return TypeSyntaxeLDAP::Booleen;
+    case 27: return TypeSyntaxeLDAP::Entier;
+    case 24: return TypeSyntaxeLDAP::Date; // Generalized Time
+    case 53: return TypeSyntaxeLDAP::DateUTC; // UTC Time
+    case 4: // Audio
+    case 5: // Binary
+    case 8: // Certificate
+    case 9: // Certificate List
+    case 10: // Certificate Pair
+    case 28: // JPEG
+    case 40: return TypeSyntaxeLDAP::Octets; // Octet String
+    default: return TypeSyntaxeLDAP::Texte;
+    }
+}
+
+void TSchemaLDAP::Lire(TConnexionLDAP& AConnexion)
+{
+    FClasses.clear();
+    FAttributs.clear();
+    const QList<QByteArray> sous =
+        AConnexion.LireAttribut(QString(), QStringLiteral("subschemaSubentry"), QStringLiteral("(objectClass=*)"));
+    if (sous.isEmpty())
+        return;
+    const QString dn = QString::fromUtf8(sous.first());
+    const QString filtre = QStringLiteral("(objectClass=subschema)");
+    for (const QByteArray& d : AConnexion.LireAttribut(dn, QStringLiteral("attributeTypes"), filtre))
+        AjouterDefinitionAttribut(d);
+    for (const QByteArray& d : AConnexion.LireAttribut(dn, QStringLiteral("objectClasses"), filtre))
+        AjouterDefinitionClasse(d);
+}
+
+void TSchemaLDAP::AjouterDefinitionClasse(const QByteArray& ADefinition)
+{
+    int code = 0;
+    const char* fin = nullptr;
+    LDAPObjectClass* c = ldap_str2objectclass(ADefinition.constData(), &code, &fin, LDAP_SCHEMA_ALLOW_ALL);
+    if (!c)
+        return;
+    TClasse classe;
+    classe.Superieures = ListeC(c->oc_sup_oids);
+    classe.Obligatoires = ListeC(c->oc_at_oids_must);
+    classe.Facultatifs = ListeC(c->oc_at_oids_may);
+    for (const QString& nom : ListeC(c->oc_names))
+        FClasses.insert(nom.toLower(), classe);
+    if (c->oc_oid)
+        FClasses.insert(QString::fromUtf8(c->oc_oid), classe);
+    ldap_objectclass_free(c);
+}
+
+void TSchemaLDAP::AjouterDefinitionAttribut(const QByteArray& ADefinition)
+{
+    int code = 0;
+    const char* fin = nullptr;
+    LDAPAttributeType* a = ldap_str2attributetype(ADefinition.constData(), &code, &fin, LDAP_SCHEMA_ALLOW_ALL);
+    if (!a)
+        return;
+    TAttribut attribut;
+    attribut.Superieur = a->at_sup_oid ? QString::fromUtf8(a->at_sup_oid).toLower() : QString();
+    attribut.Syntaxe = a->at_syntax_oid ? QString::fromUtf8(a->at_syntax_oid) : QString();
+    for (const QString& nom : ListeC(a->at_names))
+        FAttributs.insert(nom.toLower(), attribut);
+    if (a->at_oid)
+        FAttributs.insert(QString::fromUtf8(a->at_oid), attribut);
+    ldap_attributetype_free(a);
+}
+
+bool TSchemaLDAP::ClasseConnue(const QString& AClasse) const { return FClasses.contains(AClasse.toLower()); }
+
+void TSchemaLDAP::AjouterAttributsDe(const QString& AClasse, bool AObligatoires, QStringList& ANoms,
+                                     int32_t AProfondeur) const
+{
+    if (AProfondeur > KProfondeurMax)
+        return;
+    const auto it = FClasses.constFind(AClasse.toLower());
+    if (it == FClasses.constEnd())
+        return;
+    for (const QString& nom : AObligatoires ? it->Obligatoires : it->Facultatifs)
+        if (!ContientSansCasse(ANoms, nom))
+            ANoms.append(nom);
+    for (const QString& sup : it->Superieures)
+        AjouterAttributsDe(sup, AObligatoires, ANoms, AProfondeur + 1);
+}
+
+QStringList TSchemaLDAP::AttributsDeClasse(const QString& AClasse) const
+{
+    QStringList noms;
+    AjouterAttributsDe(AClasse, true, noms, 0);
+    AjouterAttributsDe(AClasse, false, noms, 0);
+    return noms;
+}
+
+TypeSyntaxeLDAP TSchemaLDAP::Syntaxe(const QString& AAttribut) const
+{
+    QString nom = AAttribut.toLower();
+    for (int32_t i = 0; i <= KProfondeurMax; ++i) {
+        const auto it = FAttributs.constFind(nom);
+        if (it == FAttributs.constEnd())
+            return TypeSyntaxeLDAP::Texte;
+        if (!it->Syntaxe.isEmpty())
+            return SyntaxeDepuisOID(it->Syntaxe);
+        if (it->Superieur.isEmpty())
+            return TypeSyntaxeLDAP::Texte;
+        nom = it->Superieur;
+    }
+    return TypeSyntaxeLDAP::Texte;
+}
+
+} // namespace orv
