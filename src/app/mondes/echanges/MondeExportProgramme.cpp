@@ -190,6 +190,20 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
         professeurs->SetProfesseursExtraits(ProfesseursDeLaListe());
         if (TypeQuotitesActualisees calcul = QuotitesActualisees())
             professeurs->SetQuotitesActualisees(std::move(calcul));
+        // The follow-up's figures as the teachers list's columns compute them.
+        if (FBase.ParametresConfiguration() && FBase.ParametresConfiguration()->FActivationCFA) {
+            if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur()) {
+                std::shared_ptr<IParametresUtilisateurClient> client(ClientParametresUtilisateur(*parametres).release());
+                professeurs->SetFiguresCFA([client](uint32_t AProfesseur, TFiguresControleCFA& AFigures) {
+                    TEntreesControleCFA entrees;
+                    if (!ChargerEntreesControleCFA(AProfesseur, *client, Now(), entrees))
+                        return false;
+                    AFigures = CalculerControleCFA(entrees);
+                    return true;
+                });
+                professeurs->SetGenreVolumeRestant(parametres->GenreAffichageVolumeRestant());
+            }
+        }
         professeurs->SetFormateurOccupation([](uint32_t ARessource, int32_t ATaux, const TypeDomaine& ASemaines,
                                                TypeAffichageOccupation AGenre, bool AEnDecimal) {
             // A mode past the two of FormaterValeurPonderee writes the duration alone.
