@@ -17,6 +17,7 @@
 #include "exchange/genres/cours/Module.h"
 #include "exchange/genres/eleves/Module.h"
 #include "exchange/genres/lienstdoptions/Module.h"
+#include "exchange/genres/promotions/Module.h"
 #include "exchange/genres/salles/Module.h"
 #include "exchange/scriptsql/Module.h"
 #include "printing/apercu/Module.h"
@@ -86,6 +87,7 @@ void InitialiserModule_app_demarrage()
     InitialiserModule_exchange_genres_basestatutaire();
     InitialiserModule_exchange_genres_enseignants();
     InitialiserModule_exchange_genres_lienstdoptions();
+    InitialiserModule_exchange_genres_promotions();
     // The automatic iCalendar export registered at start-up: its texts.
     InitialiserModule_printing_ical();
     InitialiserModule_printing_ical_dialogues();

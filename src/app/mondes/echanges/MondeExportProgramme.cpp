@@ -10,6 +10,7 @@
 #include "controls/socle/TypesBoiteMessage.h"
 #include "core/fichiers/RegistreApplication.h"
 #include "business/cumuls/TauxOccupation.h"
+#include "business/effectifs/EffectifCalcule.h"
 #include "data/basexi/ListeNetBases.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "domain/cours/Cours.h"
@@ -23,6 +24,7 @@
 #include "exchange/genres/cours/ExportCours.h"
 #include "exchange/genres/enseignants/ExportProfesseur.h"
 #include "exchange/genres/parents/ExportParent.h"
+#include "exchange/genres/promotions/ExportPromotion.h"
 #include "exchange/genres/salles/ExportSalle.h"
 #include "exchange/ov/base/OptionsFormatExportOV.h"
 #include "rules/ressources/ChargementControleCFA.h"
@@ -223,6 +225,25 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
         statutaire->SetProfesseursExtraits(ProfesseursDeLaListe());
         if (TypeQuotitesActualisees calcul = QuotitesActualisees())
             statutaire->SetQuotitesActualisees(std::move(calcul));
+        return;
+    }
+    // The promotions list's rows: the base holds them; the occupation texts and computed
+    // head-counts over the weeks the user displays.
+    if (auto* promotions = dynamic_cast<TExportPromotion*>(&AExport)) {
+        const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        const TypeDomaine affichees = parametres ? parametres->DomaineAffichage() : TypeDomaine();
+        promotions->SetFormateurOccupation(
+            [](uint32_t ARessource, int32_t ATaux, const TypeDomaine& ASemaines, TypeAffichageOccupation AGenre, bool AEnDecimal) {
+                const int32_t mode = AGenre == TypeAffichageOccupation::AOccup_Taux    ? ModeTaux
+                                     : AGenre == TypeAffichageOccupation::AOccup_Duree ? ModeTaux + 1
+                                                                                       : ModeValeurSurDisponible;
+                return FormaterValeurPonderee(ARessource, ATaux, ASemaines, QStringLiteral("h"), false, AEnDecimal, mode);
+            },
+            affichees.EstVide() ? DomainePlein : affichees);
+        promotions->SetEffectifCalcule(
+            [](uint32_t ARessource, const TypeDomaine& ASemaines) { return TCacheEffectifCalcule::Get(ARessource, ASemaines); });
+        if (parametres)
+            promotions->SetGenreAffichageOccupation(int32_t(parametres->GetGenreAffichageOccup(TypeGenreOccupation::GOccup_Classe)));
         return;
     }
     // The parents the user's parents list shows and he extracted.
