@@ -16,6 +16,7 @@
 #include "exchange/genres/enseignants/Module.h"
 #include "exchange/genres/cours/Module.h"
 #include "exchange/genres/eleves/Module.h"
+#include "exchange/genres/cursus/Module.h"
 #include "exchange/genres/lienstdoptions/Module.h"
 #include "exchange/genres/promotions/Module.h"
 #include "exchange/genres/salles/Module.h"
@@ -88,6 +89,7 @@ void InitialiserModule_app_demarrage()
     InitialiserModule_exchange_genres_enseignants();
     InitialiserModule_exchange_genres_lienstdoptions();
     InitialiserModule_exchange_genres_promotions();
+    InitialiserModule_exchange_genres_cursus();
     // The automatic iCalendar export registered at start-up: its texts.
     InitialiserModule_printing_ical();
     InitialiserModule_printing_ical_dialogues();
