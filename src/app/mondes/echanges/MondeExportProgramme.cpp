@@ -23,12 +23,16 @@
 #include "exchange/genres/basestatutaire/ExportBaseStatutaire.h"
 #include "exchange/genres/cours/ExportCours.h"
 #include "exchange/genres/enseignants/ExportProfesseur.h"
+#include "exchange/genres/matieresperso/ExportMatierePerso.h"
 #include "exchange/genres/parents/ExportParent.h"
 #include "exchange/genres/promotions/ExportPromotion.h"
 #include "exchange/genres/salles/ExportSalle.h"
 #include "exchange/ov/base/OptionsFormatExportOV.h"
 #include "rules/ressources/ChargementControleCFA.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
+#include "rules/ressources/SectionsVisibiliteElements.h"
+#include "rules/ressources/VisibiliteElements.h"
+#include "runtime/application/Dialogues.h"
 #include "runtime/patience/PatienceSkinnee.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/listes/personnes/VisibiliteParents.h"
@@ -244,6 +248,15 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
             [](uint32_t ARessource, const TypeDomaine& ASemaines) { return TCacheEffectifCalcule::Get(ARessource, ASemaines); });
         if (parametres)
             promotions->SetGenreAffichageOccupation(int32_t(parametres->GetGenreAffichageOccup(TypeGenreOccupation::GOccup_Classe)));
+        return;
+    }
+    // The personalised subjects: their rows found behind a waiting box, the subjects the user
+    // hides left out.
+    if (auto* perso = dynamic_cast<TExportMatierePerso*>(&AExport)) {
+        perso->SetPatience(AvecPatienceDes(DonnerDialoguesApplication()));
+        auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+        if (TVisibiliteElements* matieres = net ? TableVisibiliteElements(*net, TypeElementVisible::Matiere) : nullptr)
+            perso->SetMatiereVisible([matieres](uint32_t AMatiere) { return matieres->EstVisibleSelonFiltrage(AMatiere); });
         return;
     }
     // The parents the user's parents list shows and he extracted.
