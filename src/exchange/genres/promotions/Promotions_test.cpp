@@ -210,6 +210,9 @@ TEST_F(Promotions, UneLigneSurLaBase)
          cles_rapport::Diplome, 1, 0, 0, 1, "Défaut", {}},
         {"deux cursus sur toute l'année : le second reste", true, {"NOM", "NOMCURSUS"}, {{"P", "Licence,Master"}},
          cles_rapport::Diplome, 1, 0, 0, 0, "Semestres", {"Master@Semestres/0"}},
+        {"un cursus par période : la période nommée du calendrier, une inconnue toute l'année", true,
+         {"NOM", "NOMCURSUS", "CALCURSUS"}, {{"P", "Licence,Master", "S2,S9"}}, cles_rapport::Diplome, 1, 0, 0, 0, "Semestres",
+         {"Licence@Semestres/2", "Master@Semestres/0"}},
         {"listes de cursus inégales : aucun", true, {"NOM", "NOMCURSUS", "CODECURSUS"}, {{"P", "Licence,Master", "L"}},
          cles_rapport::Diplome, 1, 0, 0, 0, "Semestres", {}},
         {"cursus sans modules ni cursus : lus pas", false, {"NOM", "NOMCURSUS"}, {{"P", "Licence"}}, cles_rapport::Diplome,
@@ -242,6 +245,8 @@ TEST_F(Promotions, UneLigneSurLaBase)
         TypeCalendrier semestres;
         B.Base->XiCalendrier()->InitialiserArticle(semestres);
         semestres.Libelle = u"Semestres"_qs;
+        semestres.LibPeriodes[0] = u"S1"_qs;
+        semestres.LibPeriodes[1] = u"S2"_qs;
         const uint32_t calendrier = B.Base->XiCalendrier()->CreerCS(semestres);
         const uint32_t p = Diplome(B, G::Classe, u"P"_qs, {}, {});
         TypeRessource rp = B.Base->XiRessource()->Get(p);
