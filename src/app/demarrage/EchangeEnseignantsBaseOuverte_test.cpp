@@ -1,11 +1,14 @@
 // The teachers' kind in the program, on a copy of the reference base: the export dialog offers
 // "Enseignant" with its fields, and a teacher file imported through "Import ASCII" creates its
-// teacher with his subject and leaves a teacher it names unchanged when nothing differs.
+// teacher with his subject and leaves a teacher it names unchanged when nothing differs; the
+// teachers exported through the export dialog and imported back change nothing.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
+#include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "data/base/NetBaseTrans.h"
 #include "display/menus/EcrMenus.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/ressources/Ressource.h"
@@ -14,16 +17,20 @@
 #include "exchange/dialogues/import/FrameImportSelectionChamps.h"
 #include "exchange/ov/vues/ViewExportBaseOV.h"
 #include "exchange/ov/vues/ViewImportBaseOV.h"
+#include "exchange/rapport/Messages.h"
 #include "exchange/vues/ViewImportExportTable.h"
 #include "platform/system/MagasinReglages.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/RequetesRessources.h"
 #include "timetable/tables/RelationRessourceMatiere.h"
+#include "timetable/tables/RelationRessources.h"
 
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +72,35 @@ protected:
         for (const uint32_t m : ABase.XiRelationRessourceMatiere()->NumerosMatieresDeRessourceNumero(AProfesseur))
             noms << ABase.XiMatiere()->Get(m).Libelle;
         return noms;
+    }
+
+    // Every named teacher's own row of the teachers list extracted and shown, as the export
+    // dialog exports the teachers the list shows; their count.
+    static int32_t ExtraireProfesseurs(TNetBaseTrans& ANet, TBaseXiOV& ABase)
+    {
+        IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+        int32_t nombre = 0;
+        for (const uint32_t p : ABase.XiRessource()->NumerosArticles()) {
+            const TypeRessource prof = ABase.XiRessource()->Get(p);
+            if (prof.Genre != TypeGenreRessource::Professeur || prof.Nom.isEmpty())
+                continue;
+            TypeRelationRessources ligne;
+            if (const uint32_t n = ABase.RequetesRessources()->NumeroRelationRessources(p, p)) {
+                ligne = ABase.XiRelationRessources()->Get(n);
+                ligne.EstVisualisable = ligne.EstExtrait = true;
+                ABase.XiRelationRessources()->ModifierCS(n, ligne);
+            } else {
+                ABase.XiRelationRessources()->InitialiserArticle(ligne);
+                ligne.GenreRessource1 = ligne.GenreRessource2 = TypeGenreRessource::Professeur;
+                ligne.NumeroRessource1 = ligne.NumeroRessource2 = p;
+                ligne.NomRessource1 = ligne.NomRessource2 = prof.Nom;
+                ligne.EstVisualisable = ligne.EstExtrait = true;
+                (void)ABase.XiRelationRessources()->CreerCS(ligne);
+            }
+            ++nombre;
+        }
+        t->Commit();
+        return nombre;
     }
 
 private:
@@ -145,6 +181,93 @@ TEST_F(EchangeEnseignantsBaseOuverte, UnFichierDEnseignantsCreeSonEnseignantEtSa
     EXPECT_EQ(code, 0) << messages;
     EXPECT_EQ(genre, QStringLiteral("Enseignant"));
     EXPECT_EQ(matieres, QStringList{QStringLiteral("Zoologie")}) << messages;
+}
+
+} // namespace
+
+namespace {
+
+// Export then import of the same teachers: every teacher the line names is found, nothing
+// differs, so the report says no data was imported and the teachers are as they were.
+TEST_F(EchangeEnseignantsBaseOuverte, LesEnseignantsExportesPuisReimportesNeChangentRien)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    const QString chemin = programme.Dossier.filePath(QStringLiteral("aller-retour.txt"));
+    const QStringList champs{QStringLiteral("NOM"), QStringLiteral("PRENOM"), QStringLiteral("CODE"),
+                             QStringLiteral("CIVILITE"), QStringLiteral("EMAIL"), QStringLiteral("VILLE"),
+                             QStringLiteral("MAT_NOM")};
+    QStringList lignes;
+    size_t avant = 0, apres = 0;
+    int32_t professeurs = 0;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
+        ASSERT_NE(app, nullptr);
+        professeurs = ExtraireProfesseurs(ANet, ABase);
+        avant = ABase.XiRessource()->NumerosArticles().size();
+        {
+            test::TPiloteBoites pilote;
+            pilote.DefinirDelaiEchap(20000);
+            pilote.Puis([&](QWidget& ABoite) {
+                auto* fiche = dynamic_cast<TFicheNewExport*>(&ABoite);
+                if (!fiche)
+                    return;
+                fiche->ChoisirTable(fiche->ViewBase().GetPositionParNomRefTable(QStringLiteral("Enseignant")));
+                fiche->RBExportTexteAvecSeparateur->SetChecked(true);
+                fiche->RBSeparateurPointVirgule->SetChecked(true);
+                fiche->CBChampsPremiereLigne->SetChecked(true);
+                TViewImportExportTable& table = *fiche->ViewBase().ViewTable();
+                table.SetChoixTous(false);
+                for (const QString& champ : champs)
+                    table.SetExportChampParNom(champ);
+                fiche->SetNomDestination(chemin);
+                fiche->EcrireFichier();
+                fiche->Fermer();
+            });
+            app->FicheMenus()->Executer(TypeCommandeMenu::CmdExportASCIIClick, app->FicheMenus()->Item(u"CmdExportASCII"));
+        }
+        {
+            QFile f(chemin);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+            QTextStream flux(&f);
+            while (!flux.atEnd())
+                lignes << flux.readLine();
+        }
+        test::TPiloteBoites pilote;
+        pilote.DefinirDelaiEchap(20000);
+        pilote.Puis([&](QWidget& ABoite) {
+            auto* dialogue = qobject_cast<QFileDialog*>(&ABoite);
+            if (!dialogue)
+                return;
+            if (auto* nom = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                nom->setText(chemin);
+            static_cast<QDialog*>(dialogue)->accept();
+        });
+        pilote.Puis([&](QWidget& ABoite) {
+            auto* fiche = dynamic_cast<TFicheNewImport*>(&ABoite);
+            if (!fiche)
+                return;
+            fiche->SelPointVirgule->SetChecked(true);
+            fiche->CBChampsPremiereLigne->SetChecked(true);
+            fiche->ChoisirTable(fiche->ViewBase().GetPositionParNomRefTable(QStringLiteral("Enseignant")));
+            fiche->RafraichirApercu(true);
+            TFrameImportSelectionChamps& frame = fiche->FrameChoixChamps();
+            // The file's columns go in the kind's order under their column titles.
+            const QStringList titres = lignes.front().split(QLatin1Char(';'));
+            for (int32_t i = 0; i < int32_t(titres.size()); ++i)
+                frame.Associer(i, Champ(*fiche, titres[i] == QLatin1StringView("MATIERE") ? QStringLiteral("MAT_NOM") : titres[i]));
+            fiche->Importer();
+        });
+        app->FicheMenus()->Executer(TypeCommandeMenu::CmdImportASCIIClick, app->FicheMenus()->Item(u"CmdImportASCII"));
+        apres = ABase.XiRessource()->NumerosArticles().size();
+    });
+    const std::string messages = programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(code, 0) << messages;
+    ASSERT_GE(professeurs, 1);
+    ASSERT_EQ(lignes.size(), professeurs + 1) << "the reference base's teachers exported, after the titles line";
+    EXPECT_EQ(lignes.front().split(QLatin1Char(';')).size(), champs.size()) << lignes.front().toStdString();
+    EXPECT_EQ(apres, avant) << lignes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(programme.Messages.contains(LoadResString(ImportAvecRapport_RS_ImportAucuneDonneeTraitee))) << messages;
 }
 
 } // namespace

@@ -19,6 +19,10 @@
 #include "exchange/genres/eleves/Module.h"
 #include "exchange/genres/groupes/Module.h"
 #include "exchange/genres/matieres/Module.h"
+#include "exchange/genres/cursus/Module.h"
+#include "exchange/genres/lienstdoptions/Module.h"
+#include "exchange/genres/matieresperso/Module.h"
+#include "exchange/genres/promotions/Module.h"
 #include "exchange/genres/salles/Module.h"
 #include "exchange/genres/utilisateurs/Module.h"
 #include "exchange/ldap/Module.h"
@@ -96,6 +100,10 @@ void InitialiserModule_app_demarrage()
     InitialiserModule_exchange_genres_utilisateurs();
     // The directory import source: its texts.
     InitialiserModule_exchange_ldap();
+    InitialiserModule_exchange_genres_lienstdoptions();
+    InitialiserModule_exchange_genres_promotions();
+    InitialiserModule_exchange_genres_cursus();
+    InitialiserModule_exchange_genres_matieresperso();
     // The automatic iCalendar export registered at start-up: its texts.
     InitialiserModule_printing_ical();
     InitialiserModule_printing_ical_dialogues();

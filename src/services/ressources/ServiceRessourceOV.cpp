@@ -15,6 +15,7 @@
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Locale.h"
 #include "services/base/DroitsParGenre.h"
 #include "services/base/OperationsService.h"
 #include "services/base/ResultatsBaseOV.h"
@@ -59,6 +60,16 @@ uint32_t TServiceRessource::PartitionDeRessource(uint32_t ARessource)
 uint32_t TServiceRessource::DetenteurCle(TypeGenreRessource AGenre, const QString& ANom, const QString& APrenom,
                                          const QString& ACode, uint32_t APartition, uint32_t AHormis)
 {
+    // A part's key is held within its partition: its own few parts are read, not every part of
+    // that name in the base (each promotion's "G1"), the texts compared as the index compares them.
+    if (APartition != 0) {
+        TypeRessource r;
+        for (const uint32_t n : FBaseXiOV->XiRelationRessourcePartition()->ListeRessourcesDePartitionNumero(APartition))
+            if (n != AHormis && FBaseXiOV->XiRessource()->TryGet(n, r) && r.Genre == AGenre && CompareTextFr(r.Nom, ANom) == 0 &&
+                CompareTextFr(r.Prenom, APrenom) == 0 && CompareTextFr(r.Code, ACode) == 0)
+                return n;
+        return 0;
+    }
     TypeRessource masque;
     masque.Genre = AGenre;
     masque.Nom = ANom;

@@ -28,13 +28,16 @@
 #include "exchange/genres/enseignants/ExportProfesseur.h"
 #include "exchange/genres/groupes/ExportGroupe.h"
 #include "exchange/genres/matieres/ExportMatiere.h"
+#include "exchange/genres/matieresperso/ExportMatierePerso.h"
 #include "exchange/genres/parents/ExportParent.h"
+#include "exchange/genres/promotions/ExportPromotion.h"
 #include "exchange/genres/salles/ExportSalle.h"
 #include "exchange/ov/base/OptionsFormatExportOV.h"
 #include "rules/ressources/ChargementControleCFA.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/ressources/SectionsVisibiliteElements.h"
 #include "rules/ressources/VisibiliteElements.h"
+#include "runtime/application/Dialogues.h"
 #include "runtime/patience/PatienceSkinnee.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/listes/personnes/VisibiliteParents.h"
@@ -229,6 +232,20 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
         if (TypeQuotitesActualisees calcul = QuotitesActualisees())
             professeurs->SetQuotitesActualisees(std::move(calcul));
         professeurs->SetFormateurOccupation(FormateurOccupation());
+        // The follow-up's figures as the teachers list's columns compute them.
+        if (FBase.ParametresConfiguration() && FBase.ParametresConfiguration()->FActivationCFA) {
+            if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur()) {
+                std::shared_ptr<IParametresUtilisateurClient> client(ClientParametresUtilisateur(*parametres).release());
+                professeurs->SetFiguresCFA([client](uint32_t AProfesseur, TFiguresControleCFA& AFigures) {
+                    TEntreesControleCFA entrees;
+                    if (!ChargerEntreesControleCFA(AProfesseur, *client, Now(), entrees))
+                        return false;
+                    AFigures = CalculerControleCFA(entrees);
+                    return true;
+                });
+                professeurs->SetGenreVolumeRestant(parametres->GenreAffichageVolumeRestant());
+            }
+        }
         if (const TParametresUtilisateur* parametres = DonnerParametresUtilisateur()) {
             professeurs->SetSemainesAffichage(parametres->DomaineAffichage());
             professeurs->SetGenreAffichageOccupation(
@@ -240,6 +257,28 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
         statutaire->SetProfesseursExtraits(ProfesseursDeLaListe());
         if (TypeQuotitesActualisees calcul = QuotitesActualisees())
             statutaire->SetQuotitesActualisees(std::move(calcul));
+        return;
+    }
+    // The promotions list's rows: the base holds them; the occupation texts and computed
+    // head-counts over the weeks the user displays.
+    if (auto* promotions = dynamic_cast<TExportPromotion*>(&AExport)) {
+        const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        const TypeDomaine affichees = parametres ? parametres->DomaineAffichage() : TypeDomaine();
+        promotions->SetFormateurOccupation(FormateurOccupation(),
+                                           affichees.EstVide() ? DomainePlein : affichees);
+        promotions->SetEffectifCalcule(
+            [](uint32_t ARessource, const TypeDomaine& ASemaines) { return TCacheEffectifCalcule::Get(ARessource, ASemaines); });
+        if (parametres)
+            promotions->SetGenreAffichageOccupation(int32_t(parametres->GetGenreAffichageOccup(TypeGenreOccupation::GOccup_Classe)));
+        return;
+    }
+    // The personalised subjects: their rows found behind a waiting box, the subjects the user
+    // hides left out.
+    if (auto* perso = dynamic_cast<TExportMatierePerso*>(&AExport)) {
+        perso->SetPatience(AvecPatienceDes(DonnerDialoguesApplication()));
+        auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+        if (TVisibiliteElements* matieres = net ? TableVisibiliteElements(*net, TypeElementVisible::Matiere) : nullptr)
+            perso->SetMatiereVisible([matieres](uint32_t AMatiere) { return matieres->EstVisibleSelonFiltrage(AMatiere); });
         return;
     }
     // The parents the user's parents list shows and he extracted.

@@ -16,6 +16,7 @@
 #include "exchange/ov/champs/ChampExportMatiereOV.h"
 #include "exchange/ov/champs/ChampsExportArticlesOV.h"
 #include "exchange/ov/champs/ChampsFamillesOV.h"
+#include "rules/ressources/ControleCFA.h"
 #include "runtime/application/Progression.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
@@ -54,6 +55,7 @@ void TExportProfesseur::SetFormateurOccupation(const TFormateurOccupationOV& AFo
 
 void TExportProfesseur::SetSemainesAffichage(const TypeDomaine& ASemaines)
 {
+    FSemainesAffichage = ASemaines;
     for (TChampExportOccPeriodeOV* c : FOccPeriode)
         c->SetSemainesAffichage(ASemaines);
 }
@@ -110,6 +112,8 @@ void TExportProfesseur::DeclarerChamps()
         return;
     champ(FT1, "T1", GenresEnseignants_RS_ColT1);
     champ(FT2, "T2", GenresEnseignants_RS_ColT2);
+    champ(FT2Realise, "T2REALISE", GenresEnseignants_RS_ColT2REALISE);
+    champ(FT3Realise, "T3REALISE", GenresEnseignants_RS_ColT3REALISE);
     champ(FNbMois, "NBMOIS", GenresEnseignants_RS_ColNBMOIS);
     champ(FApportMensuel, "APPORTMOIS", GenresEnseignants_RS_ColAPPORTMOIS);
     champ(FMode, "MODE", GenresEnseignants_RS_ColMODE);
@@ -118,6 +122,30 @@ void TExportProfesseur::DeclarerChamps()
     champ(FT3, "T3", GenresEnseignants_RS_ColT3);
     champ(FMaxHebdo, "T1HEBDO", GenresEnseignants_RS_ColT1HEBDO);
     champ(FMaxCycle, "T1CYCLE", GenresEnseignants_RS_ColT1CYCLE);
+    champ(FT1Annuel, "T1AN", GenresEnseignants_RS_ColT1AN);
+    champ(FT2Annuel, "T2AN", GenresEnseignants_RS_ColT2AN);
+    champ(FT3AnnuelHS, "T3ANHS", GenresEnseignants_RS_ColT3ANHS);
+    champ(FA1Annuel, "A1AN", GenresEnseignants_RS_ColA1AN);
+    champ(FT1Disponible, "T1DISPO", GenresEnseignants_RS_ColT1DISPO);
+    champ(FT3Disponible, "T3DISPO", GenresEnseignants_RS_ColT3DISPO);
+    champ(FHSS, "HSS", GenresEnseignants_RS_ColHSS);
+    champ(FHSA, "HSA", GenresEnseignants_RS_ColHSA);
+    champ(FA2, "A2", GenresEnseignants_RS_ColA2);
+    champ(FHC, "HC", GenresEnseignants_RS_ColHC);
+    champ(FT1Realise, "T1REALISE", GenresEnseignants_RS_ColT1REALISE);
+    champ(FA1Realise, "A1REALISE", GenresEnseignants_RS_ColA1REALISE);
+    champ(FTotalRealise, "TOTALREALISE", GenresEnseignants_RS_ColTOTAL);
+    champ(FA2Realise, "A2REALISE", GenresEnseignants_RS_ColA2REALISE);
+    champ(FTempsDisponible, "TPSDISPO", GenresEnseignants_RS_ColTPSDISPO);
+    champ(FRestes[0], "T1RESTE", GenresEnseignants_RS_ColT1RESTE);
+    champ(FRestes[1], "T2RESTE", GenresEnseignants_RS_ColT2RESTE);
+    champ(FRestes[2], "T3RESTE", GenresEnseignants_RS_ColT3RESTE);
+    champ(FRestes[3], "A1RESTE", GenresEnseignants_RS_ColA1RESTE);
+    champ(FRestes[4], "A2RESTE", GenresEnseignants_RS_ColA2RESTE);
+    champ(FPeriode[0], "T1PERIODE", GenresEnseignants_RS_ColT1PERIODE);
+    champ(FPeriode[1], "T2PERIODE", GenresEnseignants_RS_ColT2PERIODE);
+    champ(FPeriode[2], "T2REALPER", GenresEnseignants_RS_ColT2REALPER);
+    champ(FPeriode[3], "T3REALPER", GenresEnseignants_RS_ColT3REALPER);
 }
 
 void TExportProfesseur::InitialiserExport(TCibleExport& ACible)
@@ -227,6 +255,48 @@ void TExportProfesseur::RemplirProfesseur(uint32_t AProfesseur)
     FCoefficient->SetVal(avecStatut ? b.XiStatutProfesseur()->ValeurCoefficient(r.NumeroStatut) : 0.0);
     FMaxHebdo->SetEnCentiemeHeure(r.QuotiteT1MaxHebdo);
     FMaxCycle->SetEnCentiemeHeure(r.QuotiteT1MaxCycle);
+    RemplirFiguresCFA(AProfesseur);
+}
+
+// The follow-up's figures: annual totals, overtime, realised weeks, remaining volumes by the
+// user's kind and the sums over the displayed weeks, as the teachers list's columns show them.
+void TExportProfesseur::RemplirFiguresCFA(uint32_t AProfesseur)
+{
+    TFiguresControleCFA f;
+    if (!FFiguresCFA || !FFiguresCFA(AProfesseur, f))
+        f = TFiguresControleCFA();
+    const TypeDomaine annee = DomainePlein;
+    const TVolumesRestantsCFA restes = VolumesRestantsCFA(f, FGenreVolumeRestant);
+    const std::array<std::pair<TChampExportDureeOV*, int32_t>, 26> valeurs{{
+        {FT2Realise, f.T2ThRealise()},
+        {FT3Realise, f.T3Realise()},
+        {FT1Annuel, f.TotalT1},
+        {FT2Annuel, f.TotalT2Th},
+        {FT3AnnuelHS, f.TotalT3PourHS},
+        {FA1Annuel, f.TotalA1},
+        {FT1Disponible, f.T1Disponible},
+        {FT3Disponible, f.T3Disponible},
+        {FHSS, f.HebdoHSS.SommeSurDomaine(annee)},
+        {FHSA, f.HSA},
+        {FA2, f.HebdoA2.SommeSurDomaine(annee)},
+        {FHC, f.HC},
+        {FT1Realise, f.T1Realise()},
+        {FA1Realise, f.A1Realise()},
+        {FTotalRealise, f.Total1Realise()},
+        {FA2Realise, f.A2Realise()},
+        {FTempsDisponible, f.TempsDisponibleRealise()},
+        {FRestes[0], restes.T1},
+        {FRestes[1], restes.T2Th},
+        {FRestes[2], restes.T3},
+        {FRestes[3], restes.A1},
+        {FRestes[4], restes.A2},
+        {FPeriode[0], f.HebdoT1.SommeSurDomaine(FSemainesAffichage)},
+        {FPeriode[1], f.HebdoT2Th.SommeSurDomaine(FSemainesAffichage)},
+        {FPeriode[2], f.HebdoDisponible.SommeSurDomaine(FSemainesAffichage)},
+        {FPeriode[3], f.HebdoT3.SommeSurDomaine(FSemainesAffichage)},
+    }};
+    for (const auto& [champ, minutes] : valeurs)
+        champ->SetVal(EnMinutes(minutes));
 }
 
 bool TExportProfesseur::ProchainTupleExport(TCibleExport&, TCorrespondanceExport& ACorrespondance)
@@ -295,6 +365,32 @@ QStringList TExportProfesseur::GetNomRefChampsParNomColonneAffichage(const QStri
         {"ColProfPond", "POND"},
         {"ColProfEcartAnnuel", "ECART"},
         {"ColProfTotal1", "TOTAL"},
+        {"ColProfT1Annuel", "T1AN"},
+        {"ColProfT2ThAnnuel", "T2AN"},
+        {"ColProfT3AnnuelPourHS", "T3ANHS"},
+        {"ColProfA1", "A1AN"},
+        {"ColProfT1Disponible", "T1DISPO"},
+        {"ColProfT3Disponible", "T3DISPO"},
+        {"ColProfTempDisponible", "TPSDISPO"},
+        {"ColProfHSS", "HSS"},
+        {"ColProfHSA", "HSA"},
+        {"ColProfA2", "A2"},
+        {"ColProfHC", "HC"},
+        {"ColProfT1Realise", "T1REALISE"},
+        {"ColProfT2ThRealise", "T2REALISE"},
+        {"ColProfT3Realise", "T3REALISE"},
+        {"ColProfA1Realise", "A1REALISE"},
+        {"ColProfTotal1Realise", "TOTALREALISE"},
+        {"ColProfA2Realise", "A2REALISE"},
+        {"ColProfT1Restant", "T1RESTE"},
+        {"ColProfT2ThRestant", "T2RESTE"},
+        {"ColProfT3Restant", "T3RESTE"},
+        {"ColProfA1Restant", "A1RESTE"},
+        {"ColProfA2Restant", "A2RESTE"},
+        {"ColProfT1Periode", "T1PERIODE"},
+        {"ColProfT2ThPeriode", "T2PERIODE"},
+        {"ColProfT2ThRealisePeriode", "T2REALPER"},
+        {"ColProfT3RealisePeriode", "T3REALPER"},
         {"ColProfMatiere", "MAT_NOM"},
         {"ColProfIdentifiant", "UID"},
         {"ColProfIdentifiantCAS", "CAS"},

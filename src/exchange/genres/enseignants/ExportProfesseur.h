@@ -9,6 +9,7 @@
 //   exp->SetProfesseursExtraits(professeursDeLaListe);
 //   exp->SetFormateurOccupation(formateur);     // the program's occupation texts
 //   exp->SetQuotitesActualisees(calcul);        // when the user shows actualised values
+//   exp->SetFiguresCFA(figures);                // the follow-up's computed figures
 //   exp->LancerExport(cible, correspondance, handler, nullptr);
 //
 // "PROVINCE" exists only in the Italian version; the apprenticeship-centre figures (from "T1"
@@ -23,6 +24,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace orv {
@@ -36,6 +38,10 @@ class TChampExportMatiereProfOV;
 class TChampExportPortableOV;
 class TChampExportProvinceOV;
 class TChampExportString;
+struct TFiguresControleCFA;
+
+// The apprenticeship-centre follow-up's figures of a teacher; false when it has none.
+using TypeFiguresCFA = std::function<bool(uint32_t AProfesseur, TFiguresControleCFA& AFigures)>;
 
 class TExportProfesseur : public TExportOV
 {
@@ -52,6 +58,11 @@ public:
     void SetSemainesAffichage(const TypeDomaine& ASemaines);
     // Given when the quotas are written actualised; none: the stored quotas.
     void SetQuotitesActualisees(TypeQuotitesActualisees ACalcul) { FActualisation = std::move(ACalcul); }
+    // The follow-up's computed figures (annual, realised, remaining and period hours); none:
+    // those columns are written as zero durations.
+    void SetFiguresCFA(TypeFiguresCFA AFigures) { FFiguresCFA = std::move(AFigures); }
+    // The user's kind of remaining volume, for the remaining hours.
+    void SetGenreVolumeRestant(TypeGenreAffichageVolumeRestant AGenre) { FGenreVolumeRestant = AGenre; }
     // The user's occupation display kind (0 volume, 1 rate, 2 course duration), for the columns.
     void SetGenreAffichageOccupation(int32_t AGenre) { FGenreAffichageOccupation = AGenre; }
 
@@ -66,10 +77,14 @@ protected:
 private:
     void RemplirNumero();
     void RemplirProfesseur(uint32_t AProfesseur);
+    void RemplirFiguresCFA(uint32_t AProfesseur);
 
     std::vector<uint32_t> FProfesseursExtraits;
     std::vector<uint32_t> FListeProfs;
     TypeQuotitesActualisees FActualisation;
+    TypeFiguresCFA FFiguresCFA;
+    TypeGenreAffichageVolumeRestant FGenreVolumeRestant = TypeGenreAffichageVolumeRestant::VolumeRestantProgramme;
+    TypeDomaine FSemainesAffichage;
     int32_t FGenreAffichageOccupation = 0;
     TOptionsFormatExportOV FOptionsParDefaut;
     const TOptionsFormatExportOV* FOptions = nullptr;
@@ -118,6 +133,26 @@ private:
     TChampExportDouble* FCoefficient = nullptr;
     TChampExportDureeOV* FMaxHebdo = nullptr;
     TChampExportDureeOV* FMaxCycle = nullptr;
+    // The computed figures, in minutes.
+    TChampExportDureeOV* FT2Realise = nullptr;
+    TChampExportDureeOV* FT3Realise = nullptr;
+    TChampExportDureeOV* FT1Annuel = nullptr;
+    TChampExportDureeOV* FT2Annuel = nullptr;
+    TChampExportDureeOV* FT3AnnuelHS = nullptr;
+    TChampExportDureeOV* FA1Annuel = nullptr;
+    TChampExportDureeOV* FT1Disponible = nullptr;
+    TChampExportDureeOV* FT3Disponible = nullptr;
+    TChampExportDureeOV* FHSS = nullptr;
+    TChampExportDureeOV* FHSA = nullptr;
+    TChampExportDureeOV* FA2 = nullptr;
+    TChampExportDureeOV* FHC = nullptr;
+    TChampExportDureeOV* FT1Realise = nullptr;
+    TChampExportDureeOV* FA1Realise = nullptr;
+    TChampExportDureeOV* FTotalRealise = nullptr;
+    TChampExportDureeOV* FA2Realise = nullptr;
+    TChampExportDureeOV* FTempsDisponible = nullptr;
+    std::array<TChampExportDureeOV*, 5> FRestes{};
+    std::array<TChampExportDureeOV*, 4> FPeriode{};
 };
 
 // The apprenticeship-centre option of the base is on (none: off).

@@ -13,6 +13,7 @@
 #include "exchange/ov/base/OptionsFormatExportOV.h"
 #include "exchange/ov/recherche/RechercheFamilles.h"
 #include "exchange/ov/testing/BaseImportOVEssai.h"
+#include "rules/ressources/ControleCFA.h"
 #include "runtime/application/ApplicationOV.h"
 #include "timetable/base/BaseXiOV.h"
 #include "values/testing/TexteQtEssai.h"
@@ -168,6 +169,79 @@ TEST_F(ExportProfesseur, LesQuotitesActualiseesAvecLOptionCFA)
     B.Base->ParametresConfiguration()->FActivationCFA = false;
 }
 
+// The follow-up's figures of the teacher it computes, each in its column: annual totals as
+// they stand, HSS and A2 over the whole year, the realised ones over the realised weeks, the
+// remaining ones by the user's kind, the period ones over the displayed weeks; a teacher the
+// follow-up does not compute gets zero durations, not his neighbour's figures.
+TEST_F(ExportProfesseur, LesChiffresCalculesDuSuiviCFA)
+{
+    test::TBaseImportOVEssai B;
+    B.Base->ParametresConfiguration()->FActivationCFA = true;
+    const uint32_t martin = Professeur(B, u"Martin"_qs, u"Paul"_qs);
+    const uint32_t aubert = Professeur(B, u"Aubert"_qs, u"Anne"_qs);
+    Possede<TExportProfesseur> exp = Creer<TExportProfesseur>();
+    exp->SetXiBase(B.Base);
+    exp->SetProfesseursExtraits({martin, aubert});
+    exp->SetFiguresCFA([martin](uint32_t AProf, TFiguresControleCFA& F) {
+        if (AProf != martin)
+            return false;
+        F.TotalT1 = 600;
+        F.TotalT2Th = 120;
+        F.HSA = 90;
+        F.T1Disponible = -30;
+        for (uint8_t s = 1; s <= 4; ++s) {
+            F.HebdoT1.SetValeur(s, 60 * s);
+            F.HebdoHSS.SetValeur(s, 15);
+        }
+        F.DomaineRealise.AjouterIntervalle(1, 2);
+        F.QuotiteT1 = 1000; // ten hours owed (centi-hours), three realised
+        return true;
+    });
+    exp->SetGenreVolumeRestant(TypeGenreAffichageVolumeRestant::VolumeRestantTheorique);
+    TypeDomaine affichees;
+    affichees.AjouterIntervalle(3, 4);
+    exp->SetSemainesAffichage(affichees);
+    exp->SetNombreTuple(-1);
+    TCibleProfesseursEssai cible;
+    cible.Options.SetDureeEnDecimal(true);
+    TCorrespondanceExport correspondance(QStringLiteral("Enseignant"));
+    for (const char* nom : {"NOM", "T1AN", "T2AN", "HSA", "T1DISPO", "HSS", "T1REALISE", "T1RESTE", "T1PERIODE"})
+        correspondance.AjouterChampAExporter(exp->GetChampParPath(QString::fromLatin1(nom)));
+    exp->LancerExport(cible, correspondance, nullptr, nullptr);
+    EXPECT_EQ(cible.Lignes.join(QLatin1Char('\n')).toStdString(),
+              "Martin;10,00;2,00;1,50;-0,50;1,00;3,00;7,00;7,00\n"
+              "Aubert;0,00;0,00;0,00;0,00;0,00;0,00;0,00;0,00");
+    B.Base->ParametresConfiguration()->FActivationCFA = false;
+}
+
+TEST_F(ExportProfesseur, ColonnesDeLaListeEtLeursChamps)
+{
+    test::TBaseImportOVEssai B;
+    B.Base->ParametresConfiguration()->FActivationCFA = true;
+    Possede<TExportProfesseur> exp = Creer<TExportProfesseur>();
+    const struct
+    {
+        const char* Colonne;
+        QStringList Champs;
+    } cas[] = {
+        {"ColProfHSS", {"HSS"}},
+        {"ColProfT2ThRealise", {"T2REALISE"}},
+        {"ColProfA2Restant", {"A2RESTE"}},
+        {"ColProfT3RealisePeriode", {"T3REALPER"}},
+        {"ColProfTotal1Realise", {"TOTALREALISE"}},
+        // The differences the list shows have no field: none preselected, not an unrelated one.
+        {"ColProfEcartT3", {}},
+        {"ColProfTotal1Restant", {}},
+        {"ColProfMotDePasse", {}},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(exp->GetNomRefChampsParNomColonneAffichage(QString::fromLatin1(c.Colonne)), c.Champs) << c.Colonne;
+        for (const QString& champ : c.Champs)
+            EXPECT_NE(exp->ChercherChampParNomRef(champ), nullptr) << c.Colonne;
+    }
+    B.Base->ParametresConfiguration()->FActivationCFA = false;
+}
+
 TEST_F(ExportProfesseur, ChampsSelonLaVersionEtLOptionCFA)
 {
     test::TBaseImportOVEssai B;
@@ -178,7 +252,7 @@ TEST_F(ExportProfesseur, ChampsSelonLaVersionEtLOptionCFA)
             B.Base->ParametresConfiguration()->FActivationCFA = cfa;
             Possede<TExportProfesseur> exp = Creer<TExportProfesseur>();
             EXPECT_EQ(exp->ChercherChampParNomRef(u"PROVINCE"_qs) != nullptr, pays == TypePaysDistribution::ITALIE);
-            for (const char* nom : {"T1", "T2", "T3", "STATUT", "T1CYCLE"})
+            for (const char* nom : {"T1", "T2", "T3", "STATUT", "T1CYCLE", "T1AN", "HSS", "A2RESTE", "T3REALPER"})
                 EXPECT_EQ(exp->ChercherChampParNomRef(QString::fromLatin1(nom)) != nullptr, cfa) << nom;
             EXPECT_NE(exp->ChercherChampParNomRef(u"AN_VOL"_qs), nullptr);
         }

@@ -6,6 +6,7 @@
 #include "exchange/ov/base/ClesRapportOV.h"
 #include "exchange/ov/recherche/internal/AppelsRecherche.h"
 #include "exchange/ov/recherche/internal/RechercheRessources.h"
+#include "platform/rtl/Locale.h"
 #include "services/ressources/ServicesPartitions.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessourcePartition.h"
@@ -20,14 +21,38 @@ using G = TypeGenreRessource;
 namespace {
 
 // The first part of that genre, name and code (when none and no code is given, of that genre and
-// name) whose partition is APartition.
+// name) whose partition is APartition, in the order of the index by genre, name and code. Within
+// a partition its own few parts are read, not every part of that name in the base (each
+// promotion's "G1"): a file naming the TDs of thousands of promotions stays linear.
 uint32_t ChercherPartie(TBaseXiOV& ABase, TypeGenreRessource AGenre, const QString& ANom, const QString& ACode,
                         uint32_t APartition)
 {
+    TXiRelationRessourcePartition* partitions = ABase.XiRelationRessourcePartition();
+    if (APartition != 0) {
+        // Text keys compare as the index compares them (French collation, case aside); equal keys
+        // keep the article order.
+        uint32_t exact = 0, parNom = 0;
+        QString codeParNom;
+        TypeRelationRessourcePartition lien;
+        TypeRessource r;
+        for (const uint32_t n : partitions->NumerosArticlesDePartitionNumero(APartition)) {
+            if (!partitions->TryGet(n, lien) || !ABase.XiRessource()->TryGet(lien.NumeroRessource, r) || r.Genre != AGenre ||
+                CompareTextFr(r.Nom, ANom) != 0)
+                continue;
+            const uint32_t p = lien.NumeroRessource;
+            if (CompareTextFr(r.Code, ACode) == 0 && (exact == 0 || p < exact))
+                exact = p;
+            const int32_t ordre = parNom == 0 ? -1 : CompareTextFr(r.Code, codeParNom);
+            if (ordre < 0 || (ordre == 0 && p < parNom)) {
+                parNom = p;
+                codeParNom = r.Code;
+            }
+        }
+        return exact != 0 ? exact : ACode.isEmpty() ? parNom : 0;
+    }
     std::vector<uint32_t> candidats = recherche::RessourcesDeNom(ABase, AGenre, ANom, ACode, 3);
     if (candidats.empty() && ACode.isEmpty())
         candidats = recherche::RessourcesDeNom(ABase, AGenre, ANom, QString(), 2);
-    TXiRelationRessourcePartition* partitions = ABase.XiRelationRessourcePartition();
     for (uint32_t n : candidats)
         if (partitions->NumeroPartitionDeRessourceNumero(n) == APartition)
             return n;

@@ -1,0 +1,60 @@
+#pragma once
+// The texts of the promotions' kind: the column headers written to files, the titles the dialogs
+// show and the reasons of a refused line, resource strings so that the current language replaces
+// them.
+
+#include "runtime/traduction/ResourceString.h"
+
+namespace orv {
+
+ORV_RESOURCESTRING(GenresPromotions_RS_ColNUMERO, 66630, "NUMERO")
+ORV_RESOURCESTRING(GenresPromotions_RS_ColIDEXT, 66631, "UID")
+ORV_RESOURCESTRING(GenresPromotions_RS_ColCODE, 66632, "CODE")
+ORV_RESOURCESTRING(GenresPromotions_RS_ColNOM, 66633, "NOM")
+ORV_RESOURCESTRING(GenresPromotions_RS_ColLIBLONG, 66634, "LIBLONG")
+ORV_RESOURCESTRING(GenresPromotions_RS_ColEFFSAISI, 66635, "EFFSAISI")
+ORV_RESOURCESTRING(GenresPromotions_RS_ColEFFCALC, 66636, "EFFCALCU")
+ORV_RESOURCESTRING(GenresPromotions_RS_ColNBENS, 66637, "NB_ENS")
+ORV_RESOURCESTRING(GenresPromotions_RS_ColMHJ, 66638, "MHJ")
+ORV_RESOURCESTRING(GenresPromotions_RS_ColMHH, 66639, "MHH")
+ORV_RESOURCESTRING(GenresPromotions_RS_ColANTAUX, 66640, "OCCTAUX")
+ORV_RESOURCESTRING(GenresPromotions_RS_ColANDUREE, 66641, "OCCDUREE")
+ORV_RESOURCESTRING(GenresPromotions_RS_ColANVOL, 66642, "OCCVOL")
+ORV_RESOURCESTRING(GenresPromotions_RS_ColPERTAUX, 66643, "OCCPETAUX")
+ORV_RESOURCESTRING(GenresPromotions_RS_ColPERDUREE, 66644, "OCCPEDUREE")
+ORV_RESOURCESTRING(GenresPromotions_RS_ColPERVOL, 66645, "OCCPEVOL")
+ORV_RESOURCESTRING(GenresPromotions_RS_ColIDELEVE, 66646, "UID_ETU")
+ORV_RESOURCESTRING(GenresPromotions_RS_ColFAMILLES, 66647, "FAMILLE")
+ORV_RESOURCESTRING(GenresPromotions_RS_ColCALENDRIER, 66648, "CALENDRIER")
+ORV_RESOURCESTRING(GenresPromotions_RS_ColCODECURSUS, 66649, "CODECURSUS")
+ORV_RESOURCESTRING(GenresPromotions_RS_ColNOMCURSUS, 66650, "NOMCURSUS")
+ORV_RESOURCESTRING(GenresPromotions_RS_ColCALCURSUS, 66651, "PERIODCURS")
+ORV_RESOURCESTRING(GenresPromotions_RS_AffNUMERO, 66652, "N° de la promotion")
+ORV_RESOURCESTRING(GenresPromotions_RS_AffCODE, 66653, "Code")
+ORV_RESOURCESTRING(GenresPromotions_RS_AffNOM, 66654, "Nom")
+ORV_RESOURCESTRING(GenresPromotions_RS_AffFAMILLES, 66655, "Famille")
+ORV_RESOURCESTRING(GenresPromotions_RS_AffEFFSAISI, 66656, "Effectif saisi")
+ORV_RESOURCESTRING(GenresPromotions_RS_AffMHJ, 66657, "Maxi Heures par jour")
+ORV_RESOURCESTRING(GenresPromotions_RS_AffMHH, 66658, "Maxi Heures Hebdomadaire")
+ORV_RESOURCESTRING(GenresPromotions_RS_AffANTAUX, 66659, "Occupation : Taux")
+ORV_RESOURCESTRING(GenresPromotions_RS_AffANDUREE, 66660, "Occupation : Durée de cours")
+ORV_RESOURCESTRING(GenresPromotions_RS_AffANVOL, 66661, "Occupation : Volume horaire")
+ORV_RESOURCESTRING(GenresPromotions_RS_AffCALENDRIER, 66662, "Calendrier")
+ORV_RESOURCESTRING(GenresPromotions_RS_AffLIBLONG, 66663, "Libellé long")
+ORV_RESOURCESTRING(GenresPromotions_RS_AffIDEXT, 66664, "UID-Identifiant")
+ORV_RESOURCESTRING(GenresPromotions_RS_AffNEWID, 66665, "Nouvel UID-Identifiant")
+ORV_RESOURCESTRING(GenresPromotions_RS_AffIDELEVE, 66666, "Etudiants - UID-Identifiant")
+ORV_RESOURCESTRING(GenresPromotions_RS_AffPERTAUX, 66667, "Occ. période : Taux")
+ORV_RESOURCESTRING(GenresPromotions_RS_AffPERDUREE, 66668, "Occ. période : Durée")
+ORV_RESOURCESTRING(GenresPromotions_RS_AffPERVOL, 66669, "Occ. période : Volume")
+ORV_RESOURCESTRING(GenresPromotions_RS_AffCODECURSUS, 66670, "Cursus - Code")
+ORV_RESOURCESTRING(GenresPromotions_RS_AffNOMCURSUS, 66671, "Cursus - Nom")
+ORV_RESOURCESTRING(GenresPromotions_RS_AffCALCURSUS, 66672, "Cursus - Période")
+ORV_RESOURCESTRING(GenresPromotions_RS_AffEFFCALC, 66673, "Effectif calculé")
+ORV_RESOURCESTRING(GenresPromotions_RS_AffNBENS, 66674, "Nombre d'enseignants")
+ORV_RESOURCESTRING(GenresPromotions_RS_SansCle, 66675, "La ligne ne donne ni l'UID-Identifiant ni le nom de la promotion.")
+ORV_RESOURCESTRING(GenresPromotions_RS_Contredite, 66676, "%1 ne porte ni le nom ni le code que donne la ligne.")
+ORV_RESOURCESTRING(GenresPromotions_RS_Introuvable, 66677, "%1 n'a pas pu être trouvé ni créé : %2")
+ORV_RESOURCESTRING(GenresPromotions_RS_ModificationRefusee, 66678, "%1 n'a pas pu être modifié : %2")
+
+} // namespace orv
