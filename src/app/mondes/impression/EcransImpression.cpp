@@ -1,9 +1,11 @@
 #include "app/mondes/impression/EcransImpression.h"
 
 #include "app/mondes/impression/ExportsICALImpression.h"
+#include "app/mondes/impression/ImpressionsCalendriers.h"
 #include "app/mondes/impression/ImpressionsEmploi.h"
 #include "app/mondes/impression/ImpressionsPlannings.h"
 #include "app/mondes/impression/ListesImpressionProgramme.h"
+#include "app/mondes/impression/MondeImpressionCalendrierProgramme.h"
 #include "app/mondes/impression/MondeExportICALProgramme.h"
 #include "app/mondes/impression/MondeImpressionEmploiProgramme.h"
 
@@ -29,12 +31,14 @@ TEcransImpression::TEcransImpression(TRegistreFichesImpression& ARegistre, IPtr<
         DeclarerImpressionsExportICAL(*FCatalogue);
         DeclarerImpressionsEmploi(*FCatalogue);
         DeclarerImpressionsPlannings(*FCatalogue);
+        DeclarerImpressionsCalendriers(*FCatalogue);
     }
     EnregistrerFichesExportICAL(FRegistre, [this] { return FMondeExportICAL.get(); });
     EnregistrerFicheImpressionEmploi(FRegistre, [this] { return FMondeImpressionEmploi.get(); });
     EnregistrerFichesPlannings(
         FRegistre, [this] { return FMondeImpressionEmploi.get(); }, [] { return DonnerParametresUtilisateur(); },
         [this] { return &FJoursPlanning; });
+    EnregistrerFicheCalendriers(FRegistre, [this] { return FMondeImpressionCalendrier.get(); });
 }
 
 TEcransImpression::~TEcransImpression()
@@ -43,6 +47,7 @@ TEcransImpression::~TEcransImpression()
     RetirerFichesExportICAL(FRegistre);
     RetirerFicheImpressionEmploi(FRegistre);
     RetirerFichesPlannings(FRegistre);
+    RetirerFicheCalendriers(FRegistre);
 }
 
 void TEcransImpression::Ouvrir()
@@ -57,6 +62,7 @@ void TEcransImpression::Ouvrir()
         return;
     FMondeImpressionEmploi = FairePossede<TMondeImpressionEmploiProgramme>(
         *base, [this] { return ListesOuvertes(); }, FCatalogue, *FMondeExportICAL);
+    FMondeImpressionCalendrier = FairePossede<TMondeImpressionCalendrierProgramme>(*base, *FMondeImpressionEmploi);
     FFormats = FairePossede<TFormatsImpression>(ContexteFormatsImpressionDeBase(*base));
     auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
     FCatalogue->OuvrirBase(FFormats.get(), net ? CatalogueColonnes(*net) : nullptr);
@@ -76,6 +82,7 @@ void TEcransImpression::Fermer()
 {
     if (FCatalogue)
         FCatalogue->FermerBase();
+    FMondeImpressionCalendrier.reset();
     FMondeImpressionEmploi.reset();
     FMondeExportICAL.reset();
     FFormats.reset();

@@ -25,6 +25,7 @@
 namespace orv {
 
 class IListesImpression;
+class IMondeImpressionCalendrier;
 class TMondeImpressionEmploiProgramme;
 class TFormatsImpression;
 class TMondeExportICAL;
@@ -62,6 +63,8 @@ private:
     Possede<TMondeExportICAL> FMondeExportICAL;
     // What the timetable print dialog asks of the open base.
     Possede<TMondeImpressionEmploiProgramme> FMondeImpressionEmploi;
+    // What the calendar print dialog asks of the open base (over the timetable print world).
+    Possede<IMondeImpressionCalendrier> FMondeImpressionCalendrier;
     // The day a planning display shows alone, for the general planning print dialog.
     TJoursPlanningProgramme FJoursPlanning;
 };
