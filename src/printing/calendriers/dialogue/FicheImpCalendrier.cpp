@@ -41,6 +41,8 @@ const QString CleDetaille = QStringLiteral("CalendrierDetaille");
 
 constexpr int HauteurFiche = 570;
 constexpr int LargeurFiche = 560;
+// With the print settings management button the strip of buttons needs more room.
+constexpr int LargeurFicheAvecFormat = 660;
 constexpr int HauteurChoixImpression = 76;
 constexpr int EcartGroupes = 5;
 // The red of the holiday weeks' numbers in the month control.
@@ -308,7 +310,7 @@ void TFicheImpCalendrier::closeEvent(QCloseEvent* AEvenement)
 void TFicheImpCalendrier::Preparer()
 {
     FPrepare = true;
-    SetSize(HauteurFiche, LargeurFiche);
+    SetSize(HauteurFiche, AccesFormatImpression() ? LargeurFicheAvecFormat : LargeurFiche);
     SetCaption(TxtOuDefaut(u"EcrImpCalendrierImpressionCalendrier", QStringLiteral("Impression des calendriers")));
     *FDroits = FMonde.Droits();
     CreerRapport();
