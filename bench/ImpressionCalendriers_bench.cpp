@@ -74,9 +74,9 @@ struct TEnvironnement
     QWidget Hote;
 };
 
-void BM_ImpressionCalendriers(benchmark::State& AState)
+void BM_ImpressionCalendriers(benchmark::State& AState, TDispositionCalendrier ADisposition)
 {
-    const auto disposition = TDispositionCalendrier(AState.range(0));
+    const TDispositionCalendrier disposition = ADisposition;
     TEnvironnement env;
     TRapportOldListeOV rapport(TIdentiteRapportOV{QStringLiteral("Lycée"), QStringLiteral("base.orv")},
                                TServicesRapportListe{env.Imprimante, env.Dialogues, env.Communes, env.Droits});
@@ -104,15 +104,17 @@ void BM_ImpressionCalendriers(benchmark::State& AState)
             AState.SkipWithError("PDF non écrit");
             break;
         }
-        pages += rapport.NumeroDernierePage();
+        // The pages go with the output: counted from the rows and the rows a page.
+        pages += rapport.NumeroPage(lignes);
     }
     AState.counters["pages/s"] = benchmark::Counter(double(pages), benchmark::Counter::kIsRate);
     AState.counters["pages"] = benchmark::Counter(double(pages), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_ImpressionCalendriers)
-    ->ArgName("disposition")
-    ->DenseRange(0, 4)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ImpressionCalendriers, ParPeriode, TDispositionCalendrier::ParPeriode)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ImpressionCalendriers, ParJourAnnuel, TDispositionCalendrier::ParJourAnnuel)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ImpressionCalendriers, ParJourMois, TDispositionCalendrier::ParJourMois)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ImpressionCalendriers, ParSemaineAnnuel, TDispositionCalendrier::ParSemaineAnnuel)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ImpressionCalendriers, ParSemaineMois, TDispositionCalendrier::ParSemaineMois)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
