@@ -61,9 +61,17 @@ TOptionsImprimableEtiquette& TImpressionEtiquettes::OptionsEtiquette() const
     return FImprimable->OptionsEtiquette();
 }
 
+QSize TImpressionEtiquettes::Papier() const
+{
+    const QSize papier = FRapport->TaillePapier();
+    if (!papier.isEmpty())
+        return papier;
+    return FRapport->Options().Orientation == TPrinterOrientation::poPortrait ? QSize(2100, 2970) : QSize(2970, 2100);
+}
+
 TGeometrieEtiquettes TImpressionEtiquettes::Geometrie() const
 {
-    return TGeometrieEtiquettes(OptionsEtiquette(), FRapport->TaillePapier());
+    return TGeometrieEtiquettes(OptionsEtiquette(), Papier());
 }
 
 void TImpressionEtiquettes::LireOptions(const TProprietes& AProprietes)

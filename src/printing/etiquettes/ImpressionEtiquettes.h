@@ -40,7 +40,10 @@ public:
     TListeCibleRapport& GetListeCibles() const { return *FCibles; }
     TOptionsImprimableEtiquette& OptionsEtiquette() const;
     TImprimableEtiquettes& Imprimable() const { return *FImprimable; }
-    // The sheet's rules over the report's paper of the moment.
+    // The report's paper in tenths of a millimetre, A4 in the report's orientation while the
+    // printer gives none (no printer installed).
+    QSize Papier() const;
+    // The sheet's rules over that paper.
     TGeometrieEtiquettes Geometrie() const;
 
     // A property of another kind raises the tree's error; what was read stays.

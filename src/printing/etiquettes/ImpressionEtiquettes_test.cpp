@@ -168,3 +168,19 @@ TEST_F(ImpressionEtiquettesEssai, UneFeuilleParPlancheEntamee)
 }
 
 } // namespace orv
+
+namespace orv {
+
+// Without a printer the sheet is checked against A4 in the report's orientation.
+TEST(ImpressionEtiquettesSansImprimante, LaPlancheSeMesureSurUnA4)
+{
+    test::TImprimanteEssai imprimante;
+    TImpressionEtiquettes moteur(TIdentiteRapportOV{}, imprimante);
+    moteur.GetRapport().Options().Orientation = TPrinterOrientation::poPortrait;
+    EXPECT_EQ(moteur.Papier(), QSize(2100, 2970));
+    moteur.GetRapport().Options().Orientation = TPrinterOrientation::poLandscape;
+    EXPECT_EQ(moteur.Papier(), QSize(2970, 2100));
+    EXPECT_EQ(moteur.Geometrie().LongueurSansMarges(TSensEtiquettes::Horizontal), 2970);
+}
+
+} // namespace orv

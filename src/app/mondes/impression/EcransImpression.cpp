@@ -2,10 +2,12 @@
 
 #include "app/mondes/impression/ExportsICALImpression.h"
 #include "app/mondes/impression/ImpressionsCalendriers.h"
+#include "app/mondes/impression/ImpressionsEtiquettes.h"
 #include "app/mondes/impression/ImpressionsEmploi.h"
 #include "app/mondes/impression/ImpressionsPlannings.h"
 #include "app/mondes/impression/ListesImpressionProgramme.h"
 #include "app/mondes/impression/MondeImpressionCalendrierProgramme.h"
+#include "app/mondes/impression/MondeImpressionEtiquetteProgramme.h"
 #include "app/mondes/impression/MondeExportICALProgramme.h"
 #include "app/mondes/impression/MondeImpressionEmploiProgramme.h"
 
@@ -32,6 +34,7 @@ TEcransImpression::TEcransImpression(TRegistreFichesImpression& ARegistre, IPtr<
         DeclarerImpressionsEmploi(*FCatalogue);
         DeclarerImpressionsPlannings(*FCatalogue);
         DeclarerImpressionsCalendriers(*FCatalogue);
+        DeclarerImpressionsEtiquettes(*FCatalogue);
     }
     EnregistrerFichesExportICAL(FRegistre, [this] { return FMondeExportICAL.get(); });
     EnregistrerFicheImpressionEmploi(FRegistre, [this] { return FMondeImpressionEmploi.get(); });
@@ -39,6 +42,7 @@ TEcransImpression::TEcransImpression(TRegistreFichesImpression& ARegistre, IPtr<
         FRegistre, [this] { return FMondeImpressionEmploi.get(); }, [] { return DonnerParametresUtilisateur(); },
         [this] { return &FJoursPlanning; });
     EnregistrerFicheCalendriers(FRegistre, [this] { return FMondeImpressionCalendrier.get(); });
+    EnregistrerFicheEtiquettes(FRegistre, [this] { return FMondeImpressionEtiquette.get(); });
 }
 
 TEcransImpression::~TEcransImpression()
@@ -48,6 +52,7 @@ TEcransImpression::~TEcransImpression()
     RetirerFicheImpressionEmploi(FRegistre);
     RetirerFichesPlannings(FRegistre);
     RetirerFicheCalendriers(FRegistre);
+    RetirerFicheEtiquettes(FRegistre);
 }
 
 void TEcransImpression::Ouvrir()
@@ -63,6 +68,7 @@ void TEcransImpression::Ouvrir()
     FMondeImpressionEmploi = FairePossede<TMondeImpressionEmploiProgramme>(
         *base, [this] { return ListesOuvertes(); }, FCatalogue, *FMondeExportICAL);
     FMondeImpressionCalendrier = FairePossede<TMondeImpressionCalendrierProgramme>(*base, *FMondeImpressionEmploi);
+    FMondeImpressionEtiquette = FairePossede<TMondeImpressionEtiquetteProgramme>(*FMondeImpressionEmploi);
     FFormats = FairePossede<TFormatsImpression>(ContexteFormatsImpressionDeBase(*base));
     auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
     FCatalogue->OuvrirBase(FFormats.get(), net ? CatalogueColonnes(*net) : nullptr);
@@ -82,6 +88,7 @@ void TEcransImpression::Fermer()
 {
     if (FCatalogue)
         FCatalogue->FermerBase();
+    FMondeImpressionEtiquette.reset();
     FMondeImpressionCalendrier.reset();
     FMondeImpressionEmploi.reset();
     FMondeExportICAL.reset();

@@ -35,7 +35,7 @@ namespace {
 
 using S = TSensEtiquettes;
 
-constexpr int LargeurFiche = 430;
+constexpr int LargeurFiche = 600;
 constexpr int HauteurFiche = 470;
 
 template <class TControle>
@@ -141,10 +141,10 @@ void TFicheImpressionEtiquette::Construire()
     GroupBoxDisposition = Groupe(planche, "GroupBoxDisposition",
                                  TxtOuDefaut(u"SupImpressionDisposition", QStringLiteral("Disposition")).trimmed(),
                                  QRect(4, 52, 190, 88));
-    Etiquette(GroupBoxDisposition, QStringLiteral("Nombre par lignes :"), 8, 18);
-    EditEtiquettesParLigne = Edit(GroupBoxDisposition, "EditEtiquettesParLigne", 122, 18, 2);
-    Etiquette(GroupBoxDisposition, QStringLiteral("Nombre par colonnes :"), 8, 42);
-    EditEtiquettesParColonne = Edit(GroupBoxDisposition, "EditEtiquettesParColonne", 122, 42, 2);
+    Etiquette(GroupBoxDisposition, QStringLiteral("Nombre par lignes :"), 8, 18, 132);
+    EditEtiquettesParLigne = Edit(GroupBoxDisposition, "EditEtiquettesParLigne", 142, 18, 2, 40);
+    Etiquette(GroupBoxDisposition, QStringLiteral("Nombre par colonnes :"), 8, 42, 132);
+    EditEtiquettesParColonne = Edit(GroupBoxDisposition, "EditEtiquettesParColonne", 142, 42, 2, 40);
     LabelTotalEtiquettes = Controle<QLabel>(GroupBoxDisposition, "LabelTotalEtiquettes", QRect(8, 64, 176, 20));
 
     GroupBoxGouttieres = Groupe(planche, "GroupBoxGouttieres", QStringLiteral("Gouttières (mm)"), QRect(198, 52, 204, 66));
@@ -204,7 +204,7 @@ void TFicheImpressionEtiquette::Construire()
     VisualisationPlanche->SetTypeDessin(TSXSkinImpressionPrevi::TTypeDessin::PlancheEtiquettes);
 
     const int yBoutons = HauteurFiche - 36;
-    ButtonFormatImp = Controle<TSXbsSkinButton>(client, "ButtonFormatImp", QRect(8, yBoutons, 120, 26));
+    ButtonFormatImp = Controle<TSXbsSkinButton>(client, "ButtonFormatImp", QRect(8, yBoutons, 300, 26));
     ButtonFormatImp->SetCaption(TxtOuDefaut(u"SupConstFormatImpression", QStringLiteral("Gestion des paramètres d'impression")));
     ButtonFormatImp->OnClick = [this] { ButtonFormatImpClick(); };
     ButtonFormatImp->hide();
@@ -295,6 +295,14 @@ void TFicheImpressionEtiquette::Preparer()
         ButtonValider->SetCaption(TxtOuDefaut(u"SupConstImprimer1", QStringLiteral("Imprimer")));
         ButtonAnnuler->SetCaption(TxtOuDefaut(u"SupConstFermer", QStringLiteral("Fermer")));
     }
+    // The buttons shown, from the right.
+    int x = LargeurFiche - 8;
+    for (TSXbsSkinButton* b : {ButtonAnnuler, ButtonApercu, ButtonValider})
+        if (!b->isHidden()) {
+            x -= b->width();
+            b->move(x, b->y());
+            x -= 4;
+        }
     resize(LargeurFiche + 2 * BorderWidth(), HauteurFiche + height() - Client()->height());
 }
 
@@ -470,7 +478,7 @@ void TFicheImpressionEtiquette::OrientationClick(bool APaysage)
 
 void TFicheImpressionEtiquette::ActualiserPageVisualisation()
 {
-    const QSize papier = FImpEtiquettes->GetRapport().TaillePapier();
+    const QSize papier = FImpEtiquettes->Papier();
     VisualisationPlanche->SetLargeurPage(papier.width() / 10);
     VisualisationPlanche->SetHauteurPage(papier.height() / 10);
     ActualiserVisualisation();
