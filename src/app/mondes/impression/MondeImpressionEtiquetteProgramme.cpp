@@ -33,7 +33,7 @@ void TMondeImpressionEtiquetteProgramme::Alerte(const QString& ATitre, const QSt
     DonnerDialoguesApplication().OzmMessage(ATexte, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
 }
 
-bool TMondeImpressionEtiquetteProgramme::Confirmer(const QString& ATitre, const QString& ATexte)
+bool TMondeImpressionEtiquetteProgramme::ConfirmerPlanches(const QString& ATitre, const QString& ATexte)
 {
     return DonnerDialoguesApplication().OzmMessage(ATexte, ATitre, TOzMMsgDlgType::MDTConfirmation, TOzMMsgDlgButtons(MDBYes | MDBNo)) ==
            mrYes;

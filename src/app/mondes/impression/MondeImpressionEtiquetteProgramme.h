@@ -22,7 +22,7 @@ public:
     TContexteFicheFormatImpression ContexteFormatImpression() override;
     QStringList PolicesImprimante() override;
     void Alerte(const QString& ATitre, const QString& ATexte) override;
-    bool Confirmer(const QString& ATitre, const QString& ATexte) override;
+    bool ConfirmerPlanches(const QString& ATitre, const QString& ATexte) override;
 
 private:
     IMondeImpressionEmploi& FImpression;

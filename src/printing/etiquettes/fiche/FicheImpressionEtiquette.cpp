@@ -531,7 +531,7 @@ bool TFicheImpressionEtiquette::ImprimerEtiquettes(bool AApercu)
                       TxtOuDefaut(u"SupImpressionAucuneDonneeAImprimer", QStringLiteral("Aucune donnée à imprimer !")));
         return false;
     }
-    if (!AApercu && !FMonde.Confirmer(QStringLiteral("Impression des étiquettes"),
+    if (!AApercu && !FMonde.ConfirmerPlanches(QStringLiteral("Impression des étiquettes"),
                                       QStringLiteral("Veuillez engager les planches d'étiquettes dans votre imprimante.\r\n\r\n"
                                                      "Continuer l'impression ?")))
         return false;

@@ -39,7 +39,7 @@ public:
     TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
     QStringList PolicesImprimante() override { return {QStringLiteral("Times"), QStringLiteral("Arial")}; }
     void Alerte(const QString& ATitre, const QString&) override { Alertes << ATitre; }
-    bool Confirmer(const QString&, const QString&) override { return Reponse; }
+    bool ConfirmerPlanches(const QString&, const QString&) override { return Reponse; }
 
     test::TImprimanteEssai FImprimante;
     QStringList Alertes;

@@ -42,8 +42,8 @@ public:
     // The printer's fonts, sorted.
     virtual QStringList PolicesImprimante() = 0;
     virtual void Alerte(const QString& ATitre, const QString& ATexte) = 0;
-    // Yes or no.
-    virtual bool Confirmer(const QString& ATitre, const QString& ATexte) = 0;
+    // Yes or no to the question before the labels are printed (the sheets loaded in the printer).
+    virtual bool ConfirmerPlanches(const QString& ATitre, const QString& ATexte) = 0;
 };
 
 } // namespace orv
