@@ -16,13 +16,17 @@
 #include "printing/etiquettes/ImpressionEtiquettes.h"
 #include "printing/etiquettes/fiche/MondeImpressionEtiquette.h"
 #include "printing/options/OptionsEtiquette.h"
+#include "printing/plateforme/ImprimanteCourante.h"
 #include "printing/testing/ImprimanteEssai.h"
+#include "printing/testing/ServeurCupsEssai.h"
 #include "printing/testing/PolicesEssai.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace orv {
 
@@ -34,7 +38,7 @@ class TMondeEtiquetteEssai : public IMondeImpressionEtiquette
 {
 public:
     TMondeEtiquetteEssai() { FImprimante.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916}); }
-    IImprimanteCourante& Imprimante() override { return FImprimante; }
+    IImprimanteCourante& Imprimante() override { return Systeme ? ImprimanteCouranteSysteme() : FImprimante; }
     TIdentiteRapportOV IdentiteRapport() const override { return TIdentiteRapportOV{QStringLiteral("Lycée"), QStringLiteral("base.orv")}; }
     TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
     QStringList PolicesImprimante() override { return {QStringLiteral("Times"), QStringLiteral("Arial")}; }
@@ -44,7 +48,17 @@ public:
     test::TImprimanteEssai FImprimante;
     QStringList Alertes;
     bool Reponse = true;
+    // The program's printer (a real print server in the test) instead of the recording one.
+    bool Systeme = false;
 };
+
+QString TextePdf(const QString& AChemin)
+{
+    QProcess p;
+    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-layout"), AChemin, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
 
 // A mail merge's recipients: their names, built as many as asked.
 class TDestinatairesEssai : public IDestinatairesEtiquettes
@@ -197,6 +211,39 @@ TEST_F(FicheImpressionEtiquetteEssai, LImpressionDirecteRefuseAucunDestinataireE
     EXPECT_EQ(Monde.FImprimante.Travaux[0].Feuilles.size(), 1u) << "24 labels on one 3 × 8 sheet";
     EXPECT_TRUE(f.DeroulementOK());
     EXPECT_FALSE(f.isVisible());
+}
+
+// On a real print server: a sheet of 24 addresses printed on the queue, read back with the
+// names in the filling order (top to bottom, then across). A machine where cupsd cannot start
+// fails the test (scripts/setup installs cups and cups-pdf).
+TEST_F(FicheImpressionEtiquetteEssai, UnePlancheDeVingtQuatreAdressesSurLaFileDImpression)
+{
+    test::TServeurCupsEssai cups;
+    ASSERT_TRUE(cups.Demarrer()) << cups.Erreur().toStdString();
+    Monde.Systeme = true;
+    TDestinatairesEssai destinataires;
+    for (int i = 1; i <= 24; ++i)
+        destinataires.Noms << QStringLiteral("Nom%1").arg(i, 2, 10, QLatin1Char('0'));
+    TFicheImpressionEtiquette& f = Ouvrir(&destinataires);
+    Options().RenduPlanche().SetEtiquettesParLigne(3);
+    Options().RenduPlanche().SetEtiquettesParColonne(8);
+    Options().RenduEtiquette().Largeur10eMM = 650;
+    Options().RenduEtiquette().Hauteur10eMM = 340;
+    Options().OrdreParcours = TypeOrdreParcoursEtiquette::opHautEnBas;
+    f.ButtonValiderClick(false);
+    EXPECT_TRUE(Monde.Alertes.isEmpty()) << Monde.Alertes.join(QLatin1Char('|')).toStdString();
+    const QStringList fichiers = cups.AttendreFichiers(1);
+    ASSERT_EQ(fichiers.size(), 1) << cups.Journal().toStdString();
+    const QString texte = TextePdf(fichiers[0]);
+    QStringList premiere;
+    for (const QString& ligne : texte.split(QLatin1Char('\n')))
+        if (ligne.contains(QStringLiteral("Nom"))) {
+            premiere = ligne.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            break;
+        }
+    EXPECT_EQ(premiere, (QStringList{QStringLiteral("Nom01"), QStringLiteral("Nom09"), QStringLiteral("Nom17")})) << texte.toStdString();
+    for (const QString& nom : destinataires.Noms)
+        EXPECT_TRUE(texte.contains(nom)) << nom.toStdString();
 }
 
 } // namespace orv
