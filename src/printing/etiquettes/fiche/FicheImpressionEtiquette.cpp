@@ -3,6 +3,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/formes/SXPanelTitre.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/mobilier/SXSkinPanel.h"
 #include "controls/mobilier/SXSkinPanelArrondi.h"
@@ -13,12 +14,14 @@
 #include "core/proprietes/Proprietes.h"
 #include "printing/formats/FicheFormatImpression.h"
 #include "platform/rtl/Possede.h"
+#include "printing/cadres/FrameImpGrilleCible.h"
 #include "printing/cadres/SXSkinImpressionPrevi.h"
 #include "printing/etiquettes/ImpressionEtiquettes.h"
 #include "printing/etiquettes/fiche/MondeImpressionEtiquette.h"
 #include "printing/options/OptionsEtiquette.h"
 #include "printing/options/OptionsRapport.h"
 #include "runtime/traduction/TxtOuDefaut.h"
+#include "users/base/DroitsFonctionnels.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -37,6 +40,8 @@ using S = TSensEtiquettes;
 
 constexpr int LargeurFiche = 600;
 constexpr int HauteurFiche = 470;
+// The printer's group above the pages in the direct printing mode.
+constexpr int HauteurContainer = 110;
 
 template <class TControle>
 TControle* Controle(QWidget* AParent, const char* ANom, const QRect& AGeometrie)
@@ -91,13 +96,17 @@ QString Nombre(long double AValeur)
 } // namespace
 
 TFicheImpressionEtiquette::TFicheImpressionEtiquette(IMondeImpressionEtiquette& AMonde, QWidget* AProprietaire)
-    : TSXSkinFormImpression(AProprietaire), FMonde(AMonde)
+    : TSXSkinFormImpression(AProprietaire), FMonde(AMonde), FDroits(std::make_unique<TypeDroitsFonctionnels>())
 {
     setObjectName(QStringLiteral("FicheImpressionEtiquette"));
     Construire();
 }
 
-TFicheImpressionEtiquette::~TFicheImpressionEtiquette() = default;
+TFicheImpressionEtiquette::~TFicheImpressionEtiquette()
+{
+    // The printer frame shows the engine's targets: it goes first.
+    Possede<TFrameImpGrilleCible>(FrameImprimante).reset();
+}
 
 void TFicheImpressionEtiquette::Construire()
 {
@@ -288,6 +297,28 @@ void TFicheImpressionEtiquette::Preparer()
     ButtonFormatImp->setVisible(AccesFormatImpression());
     ControlesDepuisOptions();
     // The settings mode keeps no print buttons; the direct mode prints and closes.
+    int hauteur = HauteurFiche;
+    if (FAvecImpressionDirecte) {
+        // The printer above the pages; the rest moves down by it.
+        PanelContainer->setGeometry(8, 4, LargeurFiche - 16, HauteurContainer);
+        PanelContainer->show();
+        GroupBoxImprimante = Groupe(PanelContainer, "GroupBoxImprimante", QStringLiteral("Imprimante :"),
+                                    QRect(0, 0, LargeurFiche - 16, HauteurContainer - 4));
+        GroupBoxImprimante->show();
+        FrameImprimante = FairePossede<TFrameImpGrilleCible>(GroupBoxImprimante).release(); // owned by its group
+        FrameImprimante->setGeometry(4, 16, LargeurFiche - 24, HauteurContainer - 24);
+        FDroits->ActivationImpressions = true;
+        FrameImprimante->Init(FImpEtiquettes->GetListeCibles(), *FDroits, FMonde.Imprimante(), {},
+                              [this] { ActualiserPageVisualisation(); });
+        if (FrameImprimante->PanelTypeSortie)
+            FrameImprimante->PanelTypeSortie->hide();
+        FrameImprimante->ActualiserAffichageAvecOptions();
+        FrameImprimante->show();
+        for (QWidget* w : std::initializer_list<QWidget*>{PageControl, PanelApercuPlanche, ButtonFormatImp, ButtonValider,
+                                                          ButtonApercu, ButtonAnnuler})
+            w->move(w->x(), w->y() + HauteurContainer);
+        hauteur += HauteurContainer;
+    }
     if (!FAvecImpressionDirecte) {
         ButtonApercu->hide();
         ButtonValider->SetCaption(TxtOuDefaut(u"SupConstValider", QStringLiteral("Valider")));
@@ -303,7 +334,7 @@ void TFicheImpressionEtiquette::Preparer()
             b->move(x, b->y());
             x -= 4;
         }
-    resize(LargeurFiche + 2 * BorderWidth(), HauteurFiche + height() - Client()->height());
+    resize(LargeurFiche + 2 * BorderWidth(), hauteur + height() - Client()->height());
 }
 
 void TFicheImpressionEtiquette::ControlesDepuisOptions()

@@ -24,6 +24,7 @@ namespace orv {
 
 class IDestinatairesEtiquettes;
 class IMondeImpressionEtiquette;
+class TFrameImpGrilleCible;
 class TImpressionEtiquettes;
 class TSXbsSkinButton;
 class TSXbsSkinComboBox;
@@ -35,6 +36,7 @@ class TSXSkinImpressionPrevi;
 class TSXSkinPanel;
 class TSXSkinPanelArrondi;
 class TSXSkinRadioButton;
+struct TypeDroitsFonctionnels;
 
 class TFicheImpressionEtiquette : public TSXSkinFormImpression
 {
@@ -61,6 +63,9 @@ public:
     void EditTailleEtiquetteExit(TSensEtiquettes ASens);
 
     TSXSkinPanel* PanelContainer = nullptr;
+    // The printer, in the direct printing mode only.
+    TSXSkinGroupBox* GroupBoxImprimante = nullptr;
+    TFrameImpGrilleCible* FrameImprimante = nullptr;
     TSXbsSkinPageControl* PageControl = nullptr;
     TSXSkinGroupBox* GroupBoxOrientation = nullptr;
     TSXSkinRadioButton* RadioButtonPaysage = nullptr;
@@ -114,6 +119,8 @@ private:
     TSXbsSkinEdit* EditGouttiere(TSensEtiquettes ASens) const;
 
     IMondeImpressionEtiquette& FMonde;
+    // The rights the printer frame keeps a reference to: before the engine.
+    std::unique_ptr<TypeDroitsFonctionnels> FDroits;
     std::unique_ptr<TImpressionEtiquettes> FImpEtiquettes;
     IDestinatairesEtiquettes* FDestinataires = nullptr;
     bool FAvecImpressionDirecte = false;

@@ -8,7 +8,9 @@
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/mobilier/SXSkinPanel.h"
+#include "controls/mobilier/SXbsSkinPageControl.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "core/proprietes/Proprietes.h"
@@ -192,7 +194,10 @@ TEST_F(FicheImpressionEtiquetteEssai, LImpressionDirecteRefuseAucunDestinataireE
     TDestinatairesEssai destinataires;
     TFicheImpressionEtiquette& f = Ouvrir(&destinataires);
     EXPECT_TRUE(f.AvecImpressionDirecte());
-    EXPECT_TRUE(f.PanelContainer->isHidden()) << "one display, one filter: no recipients frame";
+    // One display, one filter: no recipients frame, the printer alone above the pages.
+    ASSERT_NE(f.FrameImprimante, nullptr);
+    EXPECT_FALSE(f.GroupBoxImprimante->isHidden());
+    EXPECT_GT(f.PageControl->y(), f.PanelContainer->geometry().bottom());
     f.ButtonValiderClick(false);
     EXPECT_EQ(Monde.Alertes.size(), 1) << "nobody to print";
     EXPECT_TRUE(f.isVisible());
