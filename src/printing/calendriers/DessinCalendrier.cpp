@@ -5,7 +5,7 @@
 #include "printing/listesimprimables/ImprimableOldListe.h"
 #include "printing/plateforme/CanevasImp.h"
 #include "printing/plateforme/CouleursImpression.h"
-#include "runtime/traduction/Dictionnaire.h"
+#include "runtime/traduction/TxtOuDefaut.h"
 #include "values/temps/MethodesCalendrier.h"
 
 #include <QStringLiteral>
@@ -88,8 +88,12 @@ QString NomJourCalendrier(int AJour, bool ALong)
     static const std::array<const char*, 7> KCourts{"SupConstLun.4", "SupConstMar.4", "SupConstMer.4",
                                                     "SupConstJeu.4", "SupConstVen.4", "SupConstSam.4",
                                                     "SupConstDim.4"};
+    // The French names when the language module holds none.
+    static const std::array<const char*, 7> KDefautsLongs{"lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche"};
+    static const std::array<const char*, 7> KDefautsCourts{"lun.", "mar.", "mer.", "jeu.", "ven.", "sam.", "dim."};
     const int i = std::clamp(AJour, 1, 7) - 1;
-    QString nom = Txt_(QString::fromLatin1(ALong ? KLongs[size_t(i)] : KCourts[size_t(i)]));
+    QString nom = TxtOuDefaut(QString::fromLatin1(ALong ? KLongs[size_t(i)] : KCourts[size_t(i)]),
+                              QString::fromLatin1(ALong ? KDefautsLongs[size_t(i)] : KDefautsCourts[size_t(i)]));
     if (!nom.isEmpty())
         nom[0] = nom[0].toUpper();
     return nom;
@@ -301,7 +305,7 @@ void TDessinCalendrier::DessinerNumerosSemaine(const TRect& ARect, TDateTime ALu
     for (int32_t k = 1; k <= 7; ++k) {
         QString texte;
         if (k == 1) {
-            texte = Txt_(u"EcrImpCalendrierNoSem");
+            texte = TxtOuDefaut(u"EcrImpCalendrierNoSem", QStringLiteral("N° sem."));
         } else {
             const TDateTime date = Plus(ALundi, 7 * (k - 2));
             if (FAnnee.DansAnnee(date))
@@ -379,8 +383,8 @@ void TDessinCalendrier::ImprimerDetailMoisParSemaineMois(const TRect& ARect, uin
             continue;
         }
         const TDateTime fin = std::min(Plus(date, 7 - JourSemaine(date)), EncodeDate(annee, mois, jours));
-        const QString texte = Txt_(u"SupConstDu") + QLatin1Char(' ') + dm(date) + QLatin1Char(' ') +
-                              Txt_(u"SupConstAu") + QLatin1Char(' ') + dm(fin);
+        const QString texte = TxtOuDefaut(u"SupConstDu", QStringLiteral("du")) + QLatin1Char(' ') + dm(date) + QLatin1Char(' ') +
+                              TxtOuDefaut(u"SupConstAu", QStringLiteral("au")) + QLatin1Char(' ') + dm(fin);
         DessinerPeriodeJours(periode, texte, fin, date);
     }
 }

@@ -4,7 +4,7 @@
 #include "printing/listesimprimables/ImprimableOldListe.h"
 #include "printing/plateforme/CanevasImp.h"
 #include "printing/plateforme/CouleursImpression.h"
-#include "runtime/traduction/Dictionnaire.h"
+#include "runtime/traduction/TxtOuDefaut.h"
 
 #include <QPolygon>
 #include <QStringLiteral>
@@ -192,7 +192,7 @@ void TDessinCalendrierPeriode::DessinerLegende(const TRect& ARect)
         if (!(FPeriodeAImprimer & (1u << (p - 1))))
             continue;
         const QString& libelle = FPeriodes.Libelles[size_t(p - 1)];
-        const QString texte = (libelle.isEmpty() ? Txt_(u"SupConstPériode2") + QLatin1Char(' ') + QString::number(p)
+        const QString texte = (libelle.isEmpty() ? TxtOuDefaut(u"SupConstPériode2", QStringLiteral("Période")) + QLatin1Char(' ') + QString::number(p)
                                                  : libelle) +
                               QStringLiteral(" : ");
         FBande.AffecterFont(FCanvas, clBlack, 0);

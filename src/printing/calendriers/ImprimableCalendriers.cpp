@@ -7,7 +7,7 @@
 #include "printing/options/OptionsRapport.h"
 #include "printing/plateforme/CanevasImp.h"
 #include "printing/plateforme/CouleursImpression.h"
-#include "runtime/traduction/Dictionnaire.h"
+#include "runtime/traduction/TxtOuDefaut.h"
 
 #include <QStringLiteral>
 
@@ -49,7 +49,7 @@ void TImprimableCalendriers::Construire(int32_t ALignesParPage)
     options.AvecUnCalendrierParPage = AvecUnCalendrierParPage;
     options.NoirEtBlanc = EstNoirEtBlanc();
     options.LignesParPage = std::max(1, ALignesParPage);
-    FLignes = LignesImpressionCalendriers(FCalendriers, options, Txt_(u"SupConstPériode2"));
+    FLignes = LignesImpressionCalendriers(FCalendriers, options, TxtOuDefaut(u"SupConstPériode2", QStringLiteral("Période")));
     InitSourcesListes(int32_t(FLignes.size()));
 }
 
@@ -125,7 +125,8 @@ void TImprimableCalendriers::DessinerColonneLibelles(int32_t ALigne, TMarque AMa
             ImprimerCellule(ACanvas, ARect, Annees(), DT_LEFT, 0, clWhite, fsBold, clBlack, true);
         else if (ALigne == 3)
             ImprimerCellule(ACanvas, ARect,
-                            Txt_(FAnnee.SemainesCalendaires ? u"EcrImpCalendrierNoCalendaire" : u"EcrImpCalendrierNoSemaine"),
+                            FAnnee.SemainesCalendaires ? TxtOuDefaut(u"EcrImpCalendrierNoCalendaire", QStringLiteral("N° calendaire"))
+                                        : TxtOuDefaut(u"EcrImpCalendrierNoSemaine", QStringLiteral("N° semaine")),
                             DT_RIGHT | DT_VCENTER, 0, clWhite, 0, clBlack, true);
         return;
     }

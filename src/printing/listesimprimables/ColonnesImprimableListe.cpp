@@ -18,7 +18,7 @@ QString CleGroupe(uint32_t ARow, int32_t AIdentifiant)
 
 } // namespace
 
-void TColonne::Clone(const TColonne& AColonne)
+void TColonneImprimable::Clone(const TColonneImprimable& AColonne)
 {
     Identifiant = AColonne.Identifiant;
     LargeurEnPixels = AColonne.LargeurEnPixels;
@@ -52,18 +52,18 @@ void TColonnesImprimableListe::SupprimerColonnes()
     FColonnes.clear();
 }
 
-Possede<TColonne> TColonnesImprimableListe::CreerColonne() const
+Possede<TColonneImprimable> TColonnesImprimableListe::CreerColonne() const
 {
-    return FairePossede<TColonne>();
+    return FairePossede<TColonneImprimable>();
 }
 
-TColonne& TColonnesImprimableListe::AjouterColonne()
+TColonneImprimable& TColonnesImprimableListe::AjouterColonne()
 {
     FColonnes.push_back(CreerColonne());
     return *FColonnes.back();
 }
 
-TColonne& TColonnesImprimableListe::AjouterColonne(int32_t AIdentifiant, int32_t ALargeurPixel,
+TColonneImprimable& TColonnesImprimableListe::AjouterColonne(int32_t AIdentifiant, int32_t ALargeurPixel,
                                                    TypeOptionsColonne AOptionsColonne)
 {
     const int32_t utilisee = LargeurDesColonnes();
@@ -74,20 +74,20 @@ TColonne& TColonnesImprimableListe::AjouterColonne(int32_t AIdentifiant, int32_t
         else if (utilisee + largeur > LargeurVisible())
             largeur = LargeurVisible() - utilisee;
     }
-    TColonne& colonne = AjouterColonne();
+    TColonneImprimable& colonne = AjouterColonne();
     colonne.Identifiant = AIdentifiant;
     colonne.LargeurEnPixels = largeur;
     colonne.OptionsColonne = AOptionsColonne;
     return colonne;
 }
 
-TColonne& TColonnesImprimableListe::AjouterColonneMM(int32_t AIdentifiant, long double ALargeurMM,
+TColonneImprimable& TColonnesImprimableListe::AjouterColonneMM(int32_t AIdentifiant, long double ALargeurMM,
                                                      TypeOptionsColonne AOptionsColonne)
 {
     return AjouterColonne(AIdentifiant, DixiemesMMEnPixels(ALargeurMM), AOptionsColonne);
 }
 
-TColonne& TColonnesImprimableListe::InsererColonne(int32_t APosition)
+TColonneImprimable& TColonnesImprimableListe::InsererColonne(int32_t APosition)
 {
     if (APosition < 0 || APosition > GetNbColonnes())
         throw EListError(QStringLiteral("Position de colonne hors limites : %1").arg(APosition));
@@ -104,14 +104,14 @@ int32_t TColonnesImprimableListe::GetNumColonneParIdent(int32_t AIdent) const
     return -1;
 }
 
-TColonne& TColonnesImprimableListe::GetColonneParNum(int32_t ANum) const
+TColonneImprimable& TColonnesImprimableListe::GetColonneParNum(int32_t ANum) const
 {
     if (ANum < 0 || ANum >= GetNbColonnes())
         throw EListError(QStringLiteral("Numéro de colonne hors limites : %1").arg(ANum));
     return *FColonnes[size_t(ANum)];
 }
 
-TColonne* TColonnesImprimableListe::GetColonneParIdent(int32_t AIdent) const
+TColonneImprimable* TColonnesImprimableListe::GetColonneParIdent(int32_t AIdent) const
 {
     const int32_t num = GetNumColonneParIdent(AIdent);
     return num < 0 ? nullptr : FColonnes[size_t(num)].get();
@@ -146,7 +146,7 @@ bool TColonnesImprimableListe::AdapterColonnesSurLargeur()
     // Fixed columns wider than the block scale the adaptive ones to the overflow, never to a
     // negative width.
     const int64_t reste = std::llabs(int64_t(LargeurVisible()) - fixes);
-    TColonne* derniere = nullptr;
+    TColonneImprimable* derniere = nullptr;
     for (auto& colonne : FColonnes) {
         if (!(colonne->OptionsColonne & impLargeurAdaptative))
             continue;

@@ -32,26 +32,20 @@ enum TypeOptionColonne : uint8_t
 };
 using TypeOptionsColonne = uint8_t;
 
-// The column-choice screens have a TColonne of their own (screens/colonnes): this one lives in an
-// inline namespace so that the two are distinct types for the linker. Under one name, the
-// program's shared libraries bound one class's inline code (its owning pointer's destructor) to
-// the other's objects. A file that sees both names fails to compile instead.
-inline namespace impression {
-
-class TColonne
+// Named apart from the list screens' column record (screens/colonnes): two classes of one name
+// in one program share their inline code, and the wrong destructor runs.
+class TColonneImprimable
 {
 public:
-    virtual ~TColonne() = default;
+    virtual ~TColonneImprimable() = default;
 
     // The identifier, width and options of another column.
-    void Clone(const TColonne& AColonne);
+    void Clone(const TColonneImprimable& AColonne);
 
     int32_t Identifiant = 0;
     int32_t LargeurEnPixels = 0;
     TypeOptionsColonne OptionsColonne = 0;
 };
-
-} // namespace impression
 
 class TColonnesImprimableListe : public TColonnesImprimable
 {
@@ -71,18 +65,18 @@ public:
     virtual void SupprimerColonnes();
 
     // A blank column made by CreerColonne, appended.
-    TColonne& AjouterColonne();
+    TColonneImprimable& AjouterColonne();
     // Appended; its width is clamped to what the visible width leaves unless
     // impHorsCadreAutorise (0 when the width is already used up).
-    TColonne& AjouterColonne(int32_t AIdentifiant, int32_t ALargeurPixel, TypeOptionsColonne AOptionsColonne);
+    TColonneImprimable& AjouterColonne(int32_t AIdentifiant, int32_t ALargeurPixel, TypeOptionsColonne AOptionsColonne);
     // The same with a width in tenths of a millimetre.
-    TColonne& AjouterColonneMM(int32_t AIdentifiant, long double ALargeurMM, TypeOptionsColonne AOptionsColonne);
-    TColonne& InsererColonne(int32_t APosition);
+    TColonneImprimable& AjouterColonneMM(int32_t AIdentifiant, long double ALargeurMM, TypeOptionsColonne AOptionsColonne);
+    TColonneImprimable& InsererColonne(int32_t APosition);
 
     // -1 when no column has that identifier.
     int32_t GetNumColonneParIdent(int32_t AIdent) const;
-    TColonne& GetColonneParNum(int32_t ANum) const;
-    TColonne* GetColonneParIdent(int32_t AIdent) const;
+    TColonneImprimable& GetColonneParNum(int32_t ANum) const;
+    TColonneImprimable* GetColonneParIdent(int32_t AIdent) const;
     std::vector<int32_t> GetListeIdentifiants() const;
     int32_t LargeurDesColonnes() const;
     // Shares what the other columns leave of the visible width among the adaptive ones, in
@@ -99,10 +93,10 @@ public:
                                    uint32_t ANombreLignes, TRect& ARect) const;
 
 protected:
-    virtual Possede<TColonne> CreerColonne() const;
+    virtual Possede<TColonneImprimable> CreerColonne() const;
 
 private:
-    std::vector<Possede<TColonne>> FColonnes;
+    std::vector<Possede<TColonneImprimable>> FColonnes;
     // Absent until the first group is declared.
     std::optional<QHash<QString, uint32_t>> FDefinitionGroupeColonnes;
 };

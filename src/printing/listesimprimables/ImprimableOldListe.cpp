@@ -106,7 +106,7 @@ int32_t TColonnesImprimableOldListe::DixiemesMMEnPixels(long double ALargeur) co
     return largeur;
 }
 
-Possede<TColonne> TColonnesImprimableOldListe::CreerColonne() const
+Possede<TColonneImprimable> TColonnesImprimableOldListe::CreerColonne() const
 {
     return FairePossede<TColonneOldListe>();
 }

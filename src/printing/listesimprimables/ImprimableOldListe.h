@@ -60,7 +60,7 @@ using TOzMDrawCellProcIndice =
     std::function<void(TImprimableOldListe& ASender, int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas,
                        const TRect& ARect, uint32_t AIndice)>;
 
-class TColonneOldListe : public TColonne
+class TColonneOldListe : public TColonneImprimable
 {
 public:
     // One of the two.
@@ -84,7 +84,7 @@ public:
     TColonneOldListe& GetOldColonne(int32_t ANum) const;
 
 protected:
-    Possede<TColonne> CreerColonne() const override;
+    Possede<TColonneImprimable> CreerColonne() const override;
 };
 
 // The only list of an older-style printable: rows, no column walk, one band a page.

@@ -189,7 +189,7 @@ void TListeParcoursColonnes::InitialiserColonnes(TBlocImpression& ABloc)
     const int32_t nombre = ColonnesAParcourir.GetNbColonnes();
     int32_t i = IndiceParcoursHorizontal;
     if (i >= 0 && i < nombre) {
-        const TColonne* colonne = &ColonnesAParcourir.GetColonneParNum(i);
+        const TColonneImprimable* colonne = &ColonnesAParcourir.GetColonneParNum(i);
         if (page.LargeurDesColonnes() + colonne->LargeurEnPixels + droite > page.LargeurVisible())
             throw EExceptionImpressionImpossibleEspace(QString());
         int32_t ajoutees = 0;

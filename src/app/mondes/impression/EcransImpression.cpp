@@ -1,9 +1,13 @@
 #include "app/mondes/impression/EcransImpression.h"
 
 #include "app/mondes/impression/ExportsICALImpression.h"
+#include "app/mondes/impression/ImpressionsCalendriers.h"
+#include "app/mondes/impression/ImpressionsEtiquettes.h"
 #include "app/mondes/impression/ImpressionsEmploi.h"
 #include "app/mondes/impression/ImpressionsPlannings.h"
 #include "app/mondes/impression/ListesImpressionProgramme.h"
+#include "app/mondes/impression/MondeImpressionCalendrierProgramme.h"
+#include "app/mondes/impression/MondeImpressionEtiquetteProgramme.h"
 #include "app/mondes/impression/MondeExportICALProgramme.h"
 #include "app/mondes/impression/MondeImpressionEmploiProgramme.h"
 
@@ -29,12 +33,16 @@ TEcransImpression::TEcransImpression(TRegistreFichesImpression& ARegistre, IPtr<
         DeclarerImpressionsExportICAL(*FCatalogue);
         DeclarerImpressionsEmploi(*FCatalogue);
         DeclarerImpressionsPlannings(*FCatalogue);
+        DeclarerImpressionsCalendriers(*FCatalogue);
+        DeclarerImpressionsEtiquettes(*FCatalogue);
     }
     EnregistrerFichesExportICAL(FRegistre, [this] { return FMondeExportICAL.get(); });
     EnregistrerFicheImpressionEmploi(FRegistre, [this] { return FMondeImpressionEmploi.get(); });
     EnregistrerFichesPlannings(
         FRegistre, [this] { return FMondeImpressionEmploi.get(); }, [] { return DonnerParametresUtilisateur(); },
         [this] { return &FJoursPlanning; });
+    EnregistrerFicheCalendriers(FRegistre, [this] { return FMondeImpressionCalendrier.get(); });
+    EnregistrerFicheEtiquettes(FRegistre, [this] { return FMondeImpressionEtiquette.get(); });
 }
 
 TEcransImpression::~TEcransImpression()
@@ -43,6 +51,8 @@ TEcransImpression::~TEcransImpression()
     RetirerFichesExportICAL(FRegistre);
     RetirerFicheImpressionEmploi(FRegistre);
     RetirerFichesPlannings(FRegistre);
+    RetirerFicheCalendriers(FRegistre);
+    RetirerFicheEtiquettes(FRegistre);
 }
 
 void TEcransImpression::Ouvrir()
@@ -57,6 +67,8 @@ void TEcransImpression::Ouvrir()
         return;
     FMondeImpressionEmploi = FairePossede<TMondeImpressionEmploiProgramme>(
         *base, [this] { return ListesOuvertes(); }, FCatalogue, *FMondeExportICAL);
+    FMondeImpressionCalendrier = FairePossede<TMondeImpressionCalendrierProgramme>(*base, *FMondeImpressionEmploi);
+    FMondeImpressionEtiquette = FairePossede<TMondeImpressionEtiquetteProgramme>(*FMondeImpressionEmploi);
     FFormats = FairePossede<TFormatsImpression>(ContexteFormatsImpressionDeBase(*base));
     auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
     FCatalogue->OuvrirBase(FFormats.get(), net ? CatalogueColonnes(*net) : nullptr);
@@ -76,6 +88,8 @@ void TEcransImpression::Fermer()
 {
     if (FCatalogue)
         FCatalogue->FermerBase();
+    FMondeImpressionEtiquette.reset();
+    FMondeImpressionCalendrier.reset();
     FMondeImpressionEmploi.reset();
     FMondeExportICAL.reset();
     FFormats.reset();

@@ -5,8 +5,9 @@
 // uses of that base: the connected user's print formats (where the dialogs' settings are saved)
 // and his list-column catalogue (the printed columns of list prints). The print dialogs register
 // here as their libraries come, over worlds made by Ouvrir and freed by Fermer: the iCalendar
-// export dialogs (ExportsICALImpression.h) and the timetable print dialog (ImpressionsEmploi.h)
-// so far; every other print is still a print not in this version. While a base is open it also
+// export dialogs (ExportsICALImpression.h), the timetable print dialog (ImpressionsEmploi.h),
+// the planning dialogs (ImpressionsPlannings.h), the calendar print dialog
+// (ImpressionsCalendriers.h) and the label print dialog (ImpressionsEtiquettes.h) so far; every other print is still a print not in this version. While a base is open it also
 // holds the lists the printings read their resources from (Listes: the screens' row tables, the
 // lists' selections, the user's list settings and the catalogue's print sort columns).
 //
@@ -25,6 +26,8 @@
 namespace orv {
 
 class IListesImpression;
+class IMondeImpressionCalendrier;
+class IMondeImpressionEtiquette;
 class TMondeImpressionEmploiProgramme;
 class TFormatsImpression;
 class TMondeExportICAL;
@@ -62,6 +65,10 @@ private:
     Possede<TMondeExportICAL> FMondeExportICAL;
     // What the timetable print dialog asks of the open base.
     Possede<TMondeImpressionEmploiProgramme> FMondeImpressionEmploi;
+    // What the calendar print dialog asks of the open base (over the timetable print world).
+    Possede<IMondeImpressionCalendrier> FMondeImpressionCalendrier;
+    // What the label print dialog asks of the open base.
+    Possede<IMondeImpressionEtiquette> FMondeImpressionEtiquette;
     // The day a planning display shows alone, for the general planning print dialog.
     TJoursPlanningProgramme FJoursPlanning;
 };

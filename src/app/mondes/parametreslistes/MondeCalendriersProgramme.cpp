@@ -8,6 +8,7 @@
 #include "domain/referentiel/Calendrier.h"
 #include "domain/referentiel/ServiceCalendrier.h"
 #include "platform/rtl/StatutException.h"
+#include "printing/calendriers/SelectionCalendriers.h"
 #include "runtime/application/Dialogues.h"
 #include "screens/listes/dialogues/FicheProprio.h"
 #include "screens/listes/dialogues/MondeFicheProprioBase.h"
@@ -163,10 +164,12 @@ bool TMondeCalendriersProgramme::ModifierProprietaires(const std::vector<uint32_
 }
 
 // The print catalogue's dialog of that path; false when it has none in this version.
-bool TMondeCalendriersProgramme::ImprimerEntree(const QStringList& AChemin)
+bool TMondeCalendriersProgramme::ImprimerEntree(const QStringList& AChemin, const std::vector<uint32_t>& ACalendriers)
 {
     const IPtr<IDefinitionImpression> catalogue = DonnerDefinitionImpression();
-    return catalogue && catalogue->Imprimer(AChemin, nullptr);
+    // The print dialog reads the calendars to print as its object.
+    TSelectionCalendriers selection(ACalendriers);
+    return catalogue && catalogue->Imprimer(AChemin, &selection);
 }
 
 } // namespace orv

@@ -40,7 +40,7 @@ public:
     TStatut ModifierCalendrier(uint32_t ACalendrier, const TypeCalendrier& ACalendrierModifie) override;
     bool SupprimerCalendriers(const std::vector<uint32_t>& ACalendriers) override;
     bool ModifierProprietaires(const std::vector<uint32_t>& ACalendriers) override;
-    bool ImprimerEntree(const QStringList& AChemin) override;
+    bool ImprimerEntree(const QStringList& AChemin, const std::vector<uint32_t>& ACalendriers) override;
 
 private:
     TBaseXiOV& FBase;

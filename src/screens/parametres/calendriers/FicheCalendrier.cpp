@@ -465,7 +465,7 @@ void TFicheCalendrier::ButtonImprimerDetailleClick()
 {
     if (TerminerSaisieDynamique(false))
         return;
-    if (!FMonde.ImprimerEntree(CheminImpressionCalendrierDetaille()))
+    if (!FMonde.ImprimerEntree(CheminImpressionCalendrierDetaille(), CalendriersSelectionnes()))
         FMonde.Message(Txt_(u"EcrCalenImpressionNonDisponible"), QString());
 }
 

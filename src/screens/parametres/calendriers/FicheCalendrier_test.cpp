@@ -383,17 +383,25 @@ TEST_F(PageCalendriers, LaSuppressionEtLeCalendrierCourant)
     }
 }
 
-// The detailed print asks the print catalogue for its entry; this version has none and says so.
+// The detailed print asks the print catalogue for its entry with the page's selection; without
+// the entry the page says the print is not available.
 TEST_F(PageCalendriers, LImpressionDetailleePasseParLeCatalogue)
 {
     TFicheCalendrier* page = Creer();
-    Selectionner(*page, {Semestres});
+    Selectionner(*page, {Semestres, Trimestres});
     EXPECT_FALSE(page->ButtonImprimerDetaille()->isHidden());
-    Monde.Journal.clear();
-    page->ButtonImprimerDetailleClick();
-    EXPECT_EQ(Monde.Journal, (QStringList{QStringLiteral("Imprimer SPECIAL.CALENDRIER"),
-                                          QStringLiteral("Message Pas dans cette version.")}));
-    EXPECT_EQ(TFicheCalendrier::PageCourante(), page) << "the print reads the live page's selection";
+    for (const bool disponible : {false, true}) {
+        SCOPED_TRACE(disponible);
+        Monde.ImpressionDisponible = disponible;
+        Monde.Journal.clear();
+        page->ButtonImprimerDetailleClick();
+        QStringList attendu{QStringLiteral("Imprimer SPECIAL.CALENDRIER")};
+        if (!disponible)
+            attendu << QStringLiteral("Message Pas dans cette version.");
+        EXPECT_EQ(Monde.Journal, attendu);
+        EXPECT_EQ(Monde.CalendriersImprimes, page->CalendriersSelectionnes());
+        EXPECT_EQ(Monde.CalendriersImprimes.size(), 2u);
+    }
 }
 
 // In consultation the user changes nothing of the base; his own eye stays his to change.

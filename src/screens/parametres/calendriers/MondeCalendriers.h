@@ -62,9 +62,10 @@ struct IMondeCalendriers : IHoteEcran
     virtual bool SupprimerCalendriers(const std::vector<uint32_t>& ACalendriers) = 0;
     // The owner dialog for these calendars; whether it was validated.
     virtual bool ModifierProprietaires(const std::vector<uint32_t>& ACalendriers) = 0;
-    // Asks the print catalogue to print its entry of that path; false when printing is not
-    // available or the catalogue has no such entry.
-    virtual bool ImprimerEntree(const QStringList& AChemin) = 0;
+    // Asks the print catalogue to print its entry of that path for those calendars (the page's
+    // selection, handed to the print); false when printing is not available or the catalogue has
+    // no such entry.
+    virtual bool ImprimerEntree(const QStringList& AChemin, const std::vector<uint32_t>& ACalendriers) = 0;
 };
 
 } // namespace orv

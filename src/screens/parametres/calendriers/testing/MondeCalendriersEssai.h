@@ -116,11 +116,15 @@ public:
         Journal << QStringLiteral("Proprietaires %1").arg(ACalendriers.size());
         return true;
     }
-    bool ImprimerEntree(const QStringList& AChemin) override
+    bool ImprimerEntree(const QStringList& AChemin, const std::vector<uint32_t>& ACalendriers) override
     {
         Journal << QStringLiteral("Imprimer ") + AChemin.join(QLatin1Char('.'));
-        return false;
+        CalendriersImprimes = ACalendriers;
+        return ImpressionDisponible;
     }
+    // What the detailed print answers, and the calendars it was handed.
+    bool ImpressionDisponible = false;
+    std::vector<uint32_t> CalendriersImprimes;
     using THoteEcranJournalEssai::SaisirTexte;
     bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax, bool AObligatoire,
                      TypeToucheDeValidation& AToucheFinale, QString& ATexte) override
