@@ -20,9 +20,11 @@ namespace orv {
 Possede<TFamilleEcrans> CreerEcransParametresTemps(TRegistreClassesCadres& ARegistre,
                                                    std::function<void()> AActualiserPanneauSemaines)
 {
-    return FairePossede<TEcransPermanents<IMondeParametresTemps, TFicheParametreEtablissementHoraires,
-                                          TFicheParametreEtablissementFeries, TFicheParametreEtablissementVerrouPeriode>>(
-        ARegistre, CreerMondeParametresTempsProgramme(std::move(AActualiserPanneauSemaines)));
+    return FairePossede<TEcransMonde<IMondeParametresTemps, TFicheParametreEtablissementHoraires,
+                                     TFicheParametreEtablissementFeries, TFicheParametreEtablissementVerrouPeriode>>(
+        ARegistre, [actualiser = std::move(AActualiserPanneauSemaines)](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+            return CreerMondeParametresTempsProgramme(ABase, AParametres, actualiser);
+        });
 }
 
 Possede<TFamilleEcrans> CreerEcransStatutsEnseignants(TRegistreClassesCadres& ARegistre)
