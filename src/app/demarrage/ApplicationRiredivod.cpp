@@ -449,10 +449,13 @@ void TApplicationRiredivod::Initialize()
                               if (FGestionMenus)
                                   FGestionMenus->Gestion().Grille().SetEnsembleFrame(AEnsemble);
                           }}));
-    (void)FFamilles->Ajouter(CreerEcransParametresEtablissement(TRegistreClassesCadres::Programme()));
-    FEcransPreferences = FairePossede<TEcransPreferences>(TRegistreClassesCadres::Programme(), [this]() -> QWidget* {
-        return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr;
-    });
+    (void)FFamilles->Ajouter(CreerEcransParametresEtablissement(TRegistreClassesCadres::Programme(), [this] {
+        return FFamilles ? FFamilles->Base() : nullptr;
+    }));
+    FEcransPreferences = FairePossede<TEcransPreferences>(
+        TRegistreClassesCadres::Programme(),
+        [this]() -> QWidget* { return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr; },
+        [this] { return FFamilles ? FFamilles->Base() : nullptr; });
     // The report of the students shared between parts extracts what it lists through the
     // Extract menu's state, as the base verification does.
     TProceduresElevesEtablissement eleves;

@@ -5,6 +5,7 @@
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "display/moteur/RafraichirAffichage.h"
+#include "platform/rtl/Exception.h"
 #include "users/parametres/EtatSession.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
@@ -19,6 +20,11 @@ TypeAcces AccesSession()
     if (ModeAcces() == ModeAccesConsultation)
         return TypeAcces::Consultation;
     return AccesUtilisateurCourant();
+}
+
+void AucuneBaseOuverte()
+{
+    throw Exception(QStringLiteral("Aucune base n'est ouverte."));
 }
 
 void Bip()

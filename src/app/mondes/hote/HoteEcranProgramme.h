@@ -9,6 +9,10 @@
 //   class TMondeListeCursusProgramme : public THoteEcranProgramme<IMondeListeCursus> { ... };
 //   TMondeListeCursusProgramme(TBaseXiOV& B, TParametresUtilisateur& P) : THoteEcranProgramme(B, P) ...
 //
+// A world made for the program's life (a page of the settings window) is handed where the open
+// base is read (TSourceBase, e.g. the application's families): Base() answers the base open at
+// each call and raises between bases; BaseOuverte() answers null there.
+//
 // With AVirtuel the world is a virtual base of the program world, for a world that a wider one
 // (IMondeElevesDePromotions : virtual IMondeFicheListeEtudiants) extends and one program world
 // answers both.
@@ -20,14 +24,21 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 namespace orv {
 
 class TParametresUtilisateur;
 
+// Where a world made for the program's life reads the open base: null between bases.
+using TSourceBase = std::function<TBaseXiOV*()>;
+
 // What the template's members call, made once (no code per world).
 namespace hote {
 TypeAcces AccesSession();
+// Raised by Base() of a world that follows the open base when none is open.
+[[noreturn]] void AucuneBaseOuverte();
 void Bip();
 void Message(const QString& AMessage, const QString& ATitre);
 // Without the user's settings (null) the question is always asked.
@@ -53,7 +64,13 @@ class THoteEcranProgramme : public hote::TBaseMonde<TMonde, AVirtuel>
 {
 public:
     using TMonde::SaisirTexte;
-    TBaseXiOV& Base() override { return FHoteBase; }
+    TBaseXiOV& Base() override
+    {
+        TBaseXiOV* base = BaseOuverte();
+        if (!base)
+            hote::AucuneBaseOuverte();
+        return *base;
+    }
     TypeAcces Acces() override { return hote::AccesSession(); }
     void Bip() override { hote::Bip(); }
     void Message(const QString& AMessage, const QString& ATitre) override { hote::Message(AMessage, ATitre); }
@@ -68,15 +85,22 @@ public:
 protected:
     // Both outlive the world.
     THoteEcranProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
-        : FHoteBase(ABase), FHoteParametres(&AParametres)
+        : FHoteBase(&ABase), FHoteParametres(&AParametres)
     {
     }
     // A world made without the user's settings (a dialog of the open base, a page of the
     // settings window): its questions are always asked.
-    explicit THoteEcranProgramme(TBaseXiOV& ABase) : FHoteBase(ABase) {}
+    explicit THoteEcranProgramme(TBaseXiOV& ABase) : FHoteBase(&ABase) {}
+    // A world made for the program's life, following the base ASource answers; its questions are
+    // always asked.
+    explicit THoteEcranProgramme(TSourceBase ASource) : FHoteSource(std::move(ASource)) {}
+
+    // The base open now: the one handed in, or the source's (null between bases).
+    TBaseXiOV* BaseOuverte() const { return FHoteSource ? FHoteSource() : FHoteBase; }
 
 private:
-    TBaseXiOV& FHoteBase;
+    TBaseXiOV* FHoteBase = nullptr;
+    TSourceBase FHoteSource;
     TParametresUtilisateur* FHoteParametres = nullptr;
 };
 

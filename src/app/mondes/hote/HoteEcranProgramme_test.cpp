@@ -6,6 +6,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/MessagesEssai.h"
+#include "platform/rtl/Exception.h"
 #include "users/parametres/EtatSession.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
@@ -25,7 +26,9 @@ class TMondeHoteEssaiProgramme final : public THoteEcranProgramme<IMondeHoteEssa
 public:
     TMondeHoteEssaiProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres) : THoteEcranProgramme(ABase, AParametres) {}
     explicit TMondeHoteEssaiProgramme(TBaseXiOV& ABase) : THoteEcranProgramme(ABase) {}
-    int32_t Lignes() override { return 3; }
+    explicit TMondeHoteEssaiProgramme(TSourceBase ASource) : THoteEcranProgramme(std::move(ASource)) {}
+    using THoteEcranProgramme::BaseOuverte;
+    int32_t Lignes() override { return BaseOuverte() ? 3 : 0; }
 };
 
 // A world a wider one extends (as the students of promotions' extends the student list's), both
@@ -102,6 +105,26 @@ TEST_F(HoteEcranProgramme, AWorldMadeWithoutTheUsersSettingsAlwaysAsks)
     EXPECT_FALSE(monde.Confirmer(QStringLiteral("Supprimer le modèle ?")));
     ASSERT_EQ(FMessages.Messages.size(), 1);
     EXPECT_EQ(&monde.Base(), FBase.Base);
+}
+
+TEST_F(HoteEcranProgramme, AWorldMadeForTheProgramsLifeFollowsTheOpenBase)
+{
+    TBaseXiOV* ouverte = nullptr;
+    TMondeHoteEssaiProgramme monde([&] { return ouverte; });
+    // Between bases: nothing to read, and the base asked for is refused, not made up.
+    EXPECT_EQ(monde.BaseOuverte(), nullptr);
+    EXPECT_EQ(monde.Lignes(), 0);
+    EXPECT_THROW((void)monde.Base(), Exception);
+    ouverte = FBase.Base;
+    EXPECT_EQ(&monde.Base(), FBase.Base);
+    EXPECT_EQ(monde.Lignes(), 3);
+    // Its questions are always asked.
+    FParametres.SetConfirmerMessages(false);
+    FMessages.Reponse = [](const test::TMessageEnregistre&) { return mrYes; };
+    EXPECT_TRUE(monde.Confirmer(QStringLiteral("Modifier la pause ?")));
+    EXPECT_EQ(FMessages.Messages.size(), 1);
+    ouverte = nullptr;
+    EXPECT_THROW((void)monde.Base(), Exception);
 }
 
 TEST_F(HoteEcranProgramme, AWorldExtendedByAWiderOneIsAnsweredOnceThroughEither)
