@@ -466,7 +466,7 @@ void TApplicationRiredivod::Initialize()
             });
     };
     (void)FFamilles->Ajouter(CreerEcransEtablissement(
-        TRegistreClassesCadres::Programme(),
+        TRegistreClassesCadres::Programme(), [this] { return FFamilles ? FFamilles->Base() : nullptr; },
         [this]() -> QWidget* { return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr; },
         std::move(eleves)));
     (void)FFamilles->Ajouter(CreerEcransParametresTemps(TRegistreClassesCadres::Programme(), [this] {
