@@ -53,6 +53,11 @@ public:
         return F->SaisirTexte(L, C, R, M, O, T, X);
     }
     void RafraichirAffichageCourant(bool A) override { F->RafraichirAffichageCourant(A); }
+    bool CumulListe(TypeGenreFamilles G) override { return F->CumulListe(G); }
+    void DefinirCumulListe(TypeGenreFamilles G, bool C) override { F->DefinirCumulListe(G, C); }
+    uint32_t FamilleCumulListe(TypeGenreFamilles G) override { return F->FamilleCumulListe(G); }
+    void DefinirFamilleCumulListe(TypeGenreFamilles G, uint32_t I) override { F->DefinirFamilleCumulListe(G, I); }
+    uint32_t RangFamilleListe(TypeGenreFamilles G) override { return F->RangFamilleListe(G); }
     bool AdministrateurProfil() const override { return true; }
     uint32_t NumeroEtablissementPrincipal() const override { return F->NumeroEtablissementPrincipal(); }
     std::optional<TypeEtablissement> Etablissement(uint32_t A) const override { return F->Etablissement(A); }

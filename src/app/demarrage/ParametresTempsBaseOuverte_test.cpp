@@ -52,6 +52,11 @@ public:
         return false;
     }
     void RafraichirAffichageCourant(bool A) override { F->RafraichirAffichageCourant(A); }
+    bool CumulListe(TypeGenreFamilles G) override { return F->CumulListe(G); }
+    void DefinirCumulListe(TypeGenreFamilles G, bool C) override { F->DefinirCumulListe(G, C); }
+    uint32_t FamilleCumulListe(TypeGenreFamilles G) override { return F->FamilleCumulListe(G); }
+    void DefinirFamilleCumulListe(TypeGenreFamilles G, uint32_t I) override { F->DefinirFamilleCumulListe(G, I); }
+    uint32_t RangFamilleListe(TypeGenreFamilles G) override { return F->RangFamilleListe(G); }
     bool AdministrateurProfil() const override { return true; }
     bool SemainesCalendaires() const override { return F->SemainesCalendaires(); }
     const TParametresTemps* ParametresTemps() const override { return F->ParametresTemps(); }

@@ -55,4 +55,31 @@ void RafraichirAffichageCourant(bool AAvecListePrimaire)
     orv::RafraichirAffichageCourant(false, AAvecListePrimaire);
 }
 
+bool CumulListe(const TParametresUtilisateur* AParametres, TypeGenreFamilles AGenre)
+{
+    return AParametres && AParametres->GetAffichageParCumulFamilleCourante(AGenre);
+}
+
+void DefinirCumulListe(TParametresUtilisateur* AParametres, TypeGenreFamilles AGenre, bool ACumul)
+{
+    if (AParametres)
+        AParametres->SetAffichageParCumulFamilleCourante(AGenre, ACumul);
+}
+
+uint32_t FamilleCumulListe(const TParametresUtilisateur* AParametres, TypeGenreFamilles AGenre)
+{
+    return AParametres ? AParametres->GetIdentFamillePourCumul(AGenre) : 0;
+}
+
+void DefinirFamilleCumulListe(TParametresUtilisateur* AParametres, TypeGenreFamilles AGenre, uint32_t AIdent)
+{
+    if (AParametres)
+        AParametres->SetIdentFamillePourCumul(AGenre, AIdent);
+}
+
+uint32_t RangFamilleListe(const TParametresUtilisateur* AParametres, TypeGenreFamilles AGenre)
+{
+    return AParametres ? AParametres->GetRangFamilleCourante(AGenre) : 0;
+}
+
 } // namespace orv::hote

@@ -2,8 +2,8 @@
 // THoteEcranProgramme<IMondeX>: the host's part of a program world (IHoteEcran), answered once:
 // the base and user's settings handed in, the session's access (read only when the connection
 // may only consult), the beep, the skinned boxes (a confirmation answers yes at once when the
-// user chose not to be asked), the in-place input over a cell and the refresh of the main
-// window's current display. The world derives from it and writes only what its screen alone
+// user chose not to be asked), the in-place input over a cell, the refresh of the main window's
+// current display and the user's settings of each kind of list. The world derives from it and writes only what its screen alone
 // needs; a world whose screen asks otherwise overrides the member.
 //
 //   class TMondeListeCursusProgramme : public THoteEcranProgramme<IMondeListeCursus> { ... };
@@ -46,6 +46,12 @@ bool Confirmer(const TParametresUtilisateur* AParametres, const QString& AQuesti
 bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax, bool AObligatoire,
                  TypeToucheDeValidation& AToucheFinale, QString& ATexte);
 void RafraichirAffichageCourant(bool AAvecListePrimaire);
+// The user's list settings; without them (null) nothing is kept and the list shows no cumulation.
+bool CumulListe(const TParametresUtilisateur* AParametres, TypeGenreFamilles AGenre);
+void DefinirCumulListe(TParametresUtilisateur* AParametres, TypeGenreFamilles AGenre, bool ACumul);
+uint32_t FamilleCumulListe(const TParametresUtilisateur* AParametres, TypeGenreFamilles AGenre);
+void DefinirFamilleCumulListe(TParametresUtilisateur* AParametres, TypeGenreFamilles AGenre, uint32_t AIdent);
+uint32_t RangFamilleListe(const TParametresUtilisateur* AParametres, TypeGenreFamilles AGenre);
 } // namespace hote
 
 namespace hote {
@@ -81,6 +87,17 @@ public:
         return hote::SaisirTexte(AListe, ACol, ARow, ALongueurMax, AObligatoire, AToucheFinale, ATexte);
     }
     void RafraichirAffichageCourant(bool AAvecListePrimaire) override { hote::RafraichirAffichageCourant(AAvecListePrimaire); }
+    bool CumulListe(TypeGenreFamilles AGenre) override { return hote::CumulListe(FHoteParametres, AGenre); }
+    void DefinirCumulListe(TypeGenreFamilles AGenre, bool ACumul) override
+    {
+        hote::DefinirCumulListe(FHoteParametres, AGenre, ACumul);
+    }
+    uint32_t FamilleCumulListe(TypeGenreFamilles AGenre) override { return hote::FamilleCumulListe(FHoteParametres, AGenre); }
+    void DefinirFamilleCumulListe(TypeGenreFamilles AGenre, uint32_t AIdent) override
+    {
+        hote::DefinirFamilleCumulListe(FHoteParametres, AGenre, AIdent);
+    }
+    uint32_t RangFamilleListe(TypeGenreFamilles AGenre) override { return hote::RangFamilleListe(FHoteParametres, AGenre); }
 
 protected:
     // Both outlive the world.

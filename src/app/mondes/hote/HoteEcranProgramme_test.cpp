@@ -6,6 +6,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/MessagesEssai.h"
+#include "domain/enums/Enumerations.h"
 #include "platform/rtl/Exception.h"
 #include "users/parametres/EtatSession.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -125,6 +126,29 @@ TEST_F(HoteEcranProgramme, AWorldMadeForTheProgramsLifeFollowsTheOpenBase)
     EXPECT_EQ(FMessages.Messages.size(), 1);
     ouverte = nullptr;
     EXPECT_THROW((void)monde.Base(), Exception);
+}
+
+TEST_F(HoteEcranProgramme, AListsSettingsAreTheUsersOfItsKindAndNoneWithoutThem)
+{
+    // Each kind of list keeps its own: the rooms' cumulation leaves the teachers' alone.
+    FMonde.DefinirCumulListe(TypeGenreFamilles::GF_Salles, true);
+    FMonde.DefinirFamilleCumulListe(TypeGenreFamilles::GF_Salles, 42);
+    EXPECT_TRUE(FParametres.GetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Salles));
+    EXPECT_EQ(FParametres.GetIdentFamillePourCumul(TypeGenreFamilles::GF_Salles), 42u);
+    EXPECT_TRUE(FMonde.CumulListe(TypeGenreFamilles::GF_Salles));
+    EXPECT_EQ(FMonde.FamilleCumulListe(TypeGenreFamilles::GF_Salles), 42u);
+    EXPECT_FALSE(FMonde.CumulListe(TypeGenreFamilles::GF_Professeurs));
+    EXPECT_EQ(FMonde.FamilleCumulListe(TypeGenreFamilles::GF_Professeurs), 0u);
+    EXPECT_EQ(FMonde.RangFamilleListe(TypeGenreFamilles::GF_Salles),
+              FParametres.GetRangFamilleCourante(TypeGenreFamilles::GF_Salles));
+
+    // A world made without the user's settings keeps nothing and shows no cumulation.
+    TMondeHoteEssaiProgramme sans(*FBase.Base);
+    sans.DefinirCumulListe(TypeGenreFamilles::GF_Classes, true);
+    sans.DefinirFamilleCumulListe(TypeGenreFamilles::GF_Classes, 7);
+    EXPECT_FALSE(sans.CumulListe(TypeGenreFamilles::GF_Classes));
+    EXPECT_EQ(sans.FamilleCumulListe(TypeGenreFamilles::GF_Classes), 0u);
+    EXPECT_FALSE(FParametres.GetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Classes));
 }
 
 TEST_F(HoteEcranProgramme, AWorldExtendedByAWiderOneIsAnsweredOnceThroughEither)
