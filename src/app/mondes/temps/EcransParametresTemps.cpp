@@ -23,7 +23,9 @@ Possede<TFamilleEcrans> CreerEcransParametresTemps(TRegistreClassesCadres& ARegi
     return FairePossede<TEcransMonde<IMondeParametresTemps, TFicheParametreEtablissementHoraires,
                                      TFicheParametreEtablissementFeries, TFicheParametreEtablissementVerrouPeriode>>(
         ARegistre, [actualiser = std::move(AActualiserPanneauSemaines)](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
-            return CreerMondeParametresTempsProgramme(ABase, AParametres, actualiser);
+            // Made once the user's settings are read (the week numbers follow his choice).
+            return AParametres ? CreerMondeParametresTempsProgramme(ABase, AParametres, actualiser)
+                               : Possede<IMondeParametresTemps>();
         });
 }
 
