@@ -592,7 +592,7 @@ void TApplicationRiredivod::Initialize()
     (void)FFamilles->Ajouter(CreerEcransProgrammes(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte()));
     // The course starts of the teachers and classes tabs.
     FEcransCoursRessource =
-        FairePossede<TEcransCoursRessource>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
+        &FFamilles->Ajouter(CreerEcransCoursRessource(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte()));
     // The identity of teachers.
     (void)FFamilles->Ajouter(CreerEcransIdentite(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransListeGroupes(TRegistreClassesCadres::Programme()));
@@ -764,7 +764,7 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     FCommandesMenusProgramme = FairePossede<TProgrammeCommandesMenus>(*FFicheMenus, std::move(commandes));
     FEtatMenus = FairePossede<TEtatMenusDemarrage>(
         *FFicheMenus, [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; },
-        [this] { return FEcransCoursRessource && FEcransCoursRessource->AffichageCoursDeRessourceActif(); });
+        [this] { return FEcransCoursRessource && AffichageCoursDeRessourceActif(*FEcransCoursRessource); });
     // The week panel and the sheet told by the grids reach the menu-state pass and the
     // main window's calendars.
     TContexteObjetDomaineOV& panneau = FOperationsCours->ObjetDomaine().Contexte();
@@ -981,8 +981,6 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FContexteFiche->Ouvrir();
         if (FEcransAppels)
             FEcransAppels->Ouvrir();
-        if (FEcransCoursRessource)
-            FEcransCoursRessource->Ouvrir();
         if (FEcransPersonnalisation)
             FEcransPersonnalisation->Ouvrir();
         if (FEcransImpression)
@@ -1004,8 +1002,6 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcranPrincipal->LibererAffichage();
         if (FEcransAppels)
             FEcransAppels->Fermer();
-        if (FEcransCoursRessource)
-            FEcransCoursRessource->Fermer();
         if (FEcransPersonnalisation)
             FEcransPersonnalisation->Fermer();
         if (FEcransImpression)
@@ -1140,7 +1136,7 @@ void TApplicationRiredivod::Finalize()
             RetirerCoursNonPlaces(FOperationsCours->Contexte());
         FEcransDemandes = nullptr;
         FEcransAppels.reset();
-        FEcransCoursRessource.reset();
+        FEcransCoursRessource = nullptr;
         FEcransCoursManques.reset();
         if (FActionsClients)
             FActionsClients->DefinirAppliquerTraduction(nullptr);

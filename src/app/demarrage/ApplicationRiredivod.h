@@ -58,7 +58,7 @@ struct IGestionBaseUtilisateurs;
 class TEcransDisponibilites;
 class TMondeListeDemandesProgramme;
 class TEcransAppels;
-class TEcransCoursRessource;
+class TMondeCoursRessourceDeBase;
 class TEcransCoursManques;
 class TEcransMessagerie;
 class TEcransPersonnalisation;
@@ -149,7 +149,7 @@ private:
     // The displays of calls of the "ABSENCES" work group.
     Possede<TEcransAppels> FEcransAppels;
     // The course starts of the teachers and classes tabs, over the open base.
-    Possede<TEcransCoursRessource> FEcransCoursRessource;
+    TMondeDeBase<TMondeCoursRessourceDeBase>* FEcransCoursRessource = nullptr;
     // The availability grid's world over the loaded base, the establishment settings pages' for
     // the program's life.
     Possede<TEcransDisponibilites> FEcransDisponibilites;
