@@ -613,10 +613,10 @@ void TApplicationRiredivod::Initialize()
         return FEcransParents ? CreerOngletParents(*FEcransParents, AParent) : TCadreParentsEleve{};
     }));
     // The missed courses and the absence report of the students tab.
-    FEcransCoursManques = FairePossede<TEcransCoursManques>(
+    FEcransCoursManques = &FFamilles->Ajouter(CreerEcransCoursManques(
         TRegistreClassesCadres::Programme(),
         [this]() -> IMondeListesEtudiants* { return FMondeListesEtudiants ? LignesEtudiants(*FMondeListesEtudiants) : nullptr; },
-        [this]() -> IMondeListeAbsenceEleve* { return FEcransAbsences ? FEcransAbsences->Monde() : nullptr; });
+        [this]() -> IMondeListeAbsenceEleve* { return FEcransAbsences ? FEcransAbsences->Monde() : nullptr; }));
     // The mail sending and its settings dialog, over the main window.
     FEcransMessagerie = FairePossede<TEcransMessagerie>([this]() -> QWidget* { return FEcranPrincipal.get(); });
 }
@@ -985,8 +985,6 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransPersonnalisation->Ouvrir();
         if (FEcransImpression)
             FEcransImpression->Ouvrir();
-        if (FEcransCoursManques)
-            FEcransCoursManques->Ouvrir();
         if (TBaseXiOV* base = dynamic_cast<TBaseXiOV*>(ABase); base && FFamilles)
             FFamilles->Ouvrir(*base, [base] { return ParametresUtilisateurDeLaBase(base); });
         return;
@@ -1006,8 +1004,6 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransPersonnalisation->Fermer();
         if (FEcransImpression)
             FEcransImpression->Fermer();
-        if (FEcransCoursManques)
-            FEcransCoursManques->Fermer();
         if (FFamilles)
             FFamilles->Fermer();
         if (FContexteFiche)
@@ -1137,7 +1133,7 @@ void TApplicationRiredivod::Finalize()
         FEcransDemandes = nullptr;
         FEcransAppels.reset();
         FEcransCoursRessource = nullptr;
-        FEcransCoursManques.reset();
+        FEcransCoursManques = nullptr;
         if (FActionsClients)
             FActionsClients->DefinirAppliquerTraduction(nullptr);
         FEcransPersonnalisation.reset();

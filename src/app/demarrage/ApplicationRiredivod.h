@@ -59,7 +59,7 @@ class TEcransDisponibilites;
 class TMondeListeDemandesProgramme;
 class TEcransAppels;
 class TMondeCoursRessourceDeBase;
-class TEcransCoursManques;
+class TMondeCoursManquesDeBase;
 class TEcransMessagerie;
 class TEcransPersonnalisation;
 class TEcransImpression;
@@ -110,7 +110,7 @@ public:
     // The student and absence lists' world of the open base (none between bases).
     IMondeListesEtudiants* MondeListesEtudiants() const;
     TEcransAppels* EcransAppels() const { return FEcransAppels.get(); }
-    TEcransCoursManques* EcransCoursManques() const { return FEcransCoursManques.get(); }
+    TMondeDeBase<TMondeCoursManquesDeBase>* EcransCoursManques() const { return FEcransCoursManques; }
     // The mail sending and its settings dialog.
     TEcransMessagerie* EcransMessagerie() const { return FEcransMessagerie.get(); }
     const TEnvironnementDemarrage& Environnement() const { return FEnvironnement; }
@@ -154,7 +154,7 @@ private:
     // the program's life.
     Possede<TEcransDisponibilites> FEcransDisponibilites;
     // The missed courses and the absence report of the students tab, over the open base.
-    Possede<TEcransCoursManques> FEcransCoursManques;
+    TMondeDeBase<TMondeCoursManquesDeBase>* FEcransCoursManques = nullptr;
     // The mail sending, its settings dialog and what the support mail asks of it.
     Possede<TEcransMessagerie> FEcransMessagerie;
     // The placement preferences, the gaps between courses and the preferences window.
