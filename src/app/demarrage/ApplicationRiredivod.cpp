@@ -588,7 +588,8 @@ void TApplicationRiredivod::Initialize()
                 FOperationsCours->FenetreFicheCours().MasquerFicheCours();
         }));
     (void)FFamilles->Ajouter(CreerEcransGrilleAbsence(TRegistreClassesCadres::Programme(), *FEcransAbsences));
-    FEcransAppels = FairePossede<TEcransAppels>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
+    FEtatAppels = FairePossede<TEtatAppels>();
+    (void)FFamilles->Ajouter(CreerEcransAppels(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(), *FEtatAppels));
     (void)FFamilles->Ajouter(CreerEcransProgrammes(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte()));
     // The course starts of the teachers and classes tabs.
     FEcransCoursRessource =
@@ -979,8 +980,6 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
         FBaseMondes = ABase;
         if (FContexteFiche)
             FContexteFiche->Ouvrir();
-        if (FEcransAppels)
-            FEcransAppels->Ouvrir();
         if (FEcransPersonnalisation)
             FEcransPersonnalisation->Ouvrir();
         if (FEcransImpression)
@@ -998,8 +997,6 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FCalendriers->Fermer();
         if (FEcranPrincipal)
             FEcranPrincipal->LibererAffichage();
-        if (FEcransAppels)
-            FEcransAppels->Fermer();
         if (FEcransPersonnalisation)
             FEcransPersonnalisation->Fermer();
         if (FEcransImpression)
@@ -1131,7 +1128,6 @@ void TApplicationRiredivod::Finalize()
         if (FOperationsCours)
             RetirerCoursNonPlaces(FOperationsCours->Contexte());
         FEcransDemandes = nullptr;
-        FEcransAppels.reset();
         FEcransCoursRessource = nullptr;
         FEcransCoursManques = nullptr;
         if (FActionsClients)

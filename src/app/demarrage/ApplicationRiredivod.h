@@ -57,7 +57,7 @@ class TSingletonMenuContextuelOV;
 struct IGestionBaseUtilisateurs;
 class TEcransDisponibilites;
 class TMondeListeDemandesProgramme;
-class TEcransAppels;
+struct TEtatAppels;
 class TMondeCoursRessourceDeBase;
 class TMondeCoursManquesDeBase;
 class TEcransMessagerie;
@@ -109,7 +109,8 @@ public:
     TContexteFicheProgramme* ContexteFiche() const;
     // The student and absence lists' world of the open base (none between bases).
     IMondeListesEtudiants* MondeListesEtudiants() const;
-    TEcransAppels* EcransAppels() const { return FEcransAppels.get(); }
+    // What the calls' displays keep from one base to the next (the call sheet's date).
+    TEtatAppels* EtatAppels() const { return FEtatAppels.get(); }
     TMondeDeBase<TMondeCoursManquesDeBase>* EcransCoursManques() const { return FEcransCoursManques; }
     // The mail sending and its settings dialog.
     TEcransMessagerie* EcransMessagerie() const { return FEcransMessagerie.get(); }
@@ -147,7 +148,6 @@ private:
     // The list of booking requests of the "DEMANDE" tab and the menus' request commands.
     TMondeDeBase<TMondeListeDemandesProgramme>* FEcransDemandes = nullptr;
     // The displays of calls of the "ABSENCES" work group.
-    Possede<TEcransAppels> FEcransAppels;
     // The course starts of the teachers and classes tabs, over the open base.
     TMondeDeBase<TMondeCoursRessourceDeBase>* FEcransCoursRessource = nullptr;
     // The availability grid's world over the loaded base, the establishment settings pages' for
@@ -163,6 +163,8 @@ private:
     TFamilleEcrans* FEcransTypologies = nullptr;
     // The families of screens, opened over each base in their order and closed in the reverse
     // order; those whose worlds other parts of the program read are named below.
+    // Kept beyond the families: the calls' family reads it until it goes.
+    Possede<TEtatAppels> FEtatAppels;
     Possede<TFamillesEcrans> FFamilles;
     TMondeDeBase<TMondeListeSalleProgramme>* FEcransListeSalles = nullptr;
     TMondeDeBase<TMondeParentsProgramme>* FEcransParents = nullptr;
