@@ -76,7 +76,8 @@ struct TBancFenetreParametres
     // them when it goes.
     TBancFenetreParametres()
         : Base(test::BaseGenereeUnique(10500)),
-          Famille(CreerEcransEtablissement(TRegistreClassesCadres::Programme(), [] { return static_cast<QWidget*>(nullptr); }))
+          Famille(CreerEcransEtablissement(TRegistreClassesCadres::Programme(), [this] { return Base.Base; },
+                                           [] { return static_cast<QWidget*>(nullptr); }))
     {
         Moteur = CreerPartage<TMoteurAffichageParametre>(FairePossede<TGroupesParametres>(Arbres),
                                                          FairePossede<TCompositionAffichageParametre>());

@@ -102,11 +102,12 @@ public:
     {
         (ANumero == 1 ? Tri1 : Tri2) = AColonne;
     }
-    bool AffichageParCumul() override { return false; }
-    void DefinirAffichageParCumul(bool) override {}
-    uint32_t IdentFamillePourCumul() override { return 0; }
-    void DefinirIdentFamillePourCumul(uint32_t) override {}
-    uint32_t RangFamilleCourante() override { return 1; }
+    // The list's settings: no cumulation, the first family.
+    bool CumulListe(TypeGenreFamilles) override { return false; }
+    void DefinirCumulListe(TypeGenreFamilles, bool) override {}
+    uint32_t FamilleCumulListe(TypeGenreFamilles) override { return 0; }
+    void DefinirFamilleCumulListe(TypeGenreFamilles, uint32_t) override {}
+    uint32_t RangFamilleListe(TypeGenreFamilles) override { return 1; }
     TContexteOperationsCours Operations() override { return Ops.Contexte; }
     bool DroitModificationCours() override { return true; }
     bool DroitSuppressionCours() override { return true; }

@@ -11,7 +11,7 @@
 #include "screens/parametres/securite/MondeStatutsEnseignantsEssai.h"
 #include "screens/parametres/temps/FicheParametreEtablissementFeries.h"
 #include "screens/parametres/temps/GrilleJoursFeries.h"
-#include "screens/parametres/temps/MondeParametresTempsEssai.h"
+#include "screens/parametres/temps/testing/MondeParametresTempsEssai.h"
 
 #include "ExecutionBancs.h"
 #include "platform/rtl/Possede.h"

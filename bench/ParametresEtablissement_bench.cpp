@@ -11,7 +11,7 @@
 
 #include "platform/rtl/Possede.h"
 #include "screens/planning/parametres/ApportProfesseurs.h"
-#include "screens/planning/parametres/ParametresEtablissementEssai.h"
+#include "screens/planning/parametres/testing/ParametresEtablissementEssai.h"
 #include "ExecutionBancs.h"
 
 #include <QApplication>

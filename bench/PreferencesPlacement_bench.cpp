@@ -13,7 +13,7 @@
 #include "platform/rtl/Possede.h"
 #include "screens/planning/preferences/FicheParametresListeIntercours.h"
 #include "screens/planning/preferences/FichePreferencePlacement.h"
-#include "screens/planning/preferences/PreferencesEssai.h"
+#include "screens/planning/preferences/testing/PreferencesEssai.h"
 #include "ExecutionBancs.h"
 
 #include <QApplication>

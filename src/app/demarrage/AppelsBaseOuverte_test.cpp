@@ -133,7 +133,7 @@ TEST(AppelsBaseOuverte, FeuilleDAppelEtAppelsNonFaitsSurLaBase)
     ASSERT_TRUE(programme.Preparer());
     bool verifie = false;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
-        TEcransAppels* ecrans = programme.Application->EcransAppels();
+        TEtatAppels* ecrans = programme.Application->EtatAppels();
         ASSERT_NE(ecrans, nullptr);
         const TypeCoursEssai trouve = CreerCours(ANet, ABase);
         ASSERT_NE(trouve.Cours, 0u) << "the reference base has a teacher and a class";

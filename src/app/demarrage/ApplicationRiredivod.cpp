@@ -451,10 +451,13 @@ void TApplicationRiredivod::Initialize()
                               if (FGestionMenus)
                                   FGestionMenus->Gestion().Grille().SetEnsembleFrame(AEnsemble);
                           }}));
-    (void)FFamilles->Ajouter(CreerEcransParametresEtablissement(TRegistreClassesCadres::Programme()));
-    FEcransPreferences = FairePossede<TEcransPreferences>(TRegistreClassesCadres::Programme(), [this]() -> QWidget* {
-        return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr;
-    });
+    (void)FFamilles->Ajouter(CreerEcransParametresEtablissement(TRegistreClassesCadres::Programme(), [this] {
+        return FFamilles ? FFamilles->Base() : nullptr;
+    }));
+    FEcransPreferences = FairePossede<TEcransPreferences>(
+        TRegistreClassesCadres::Programme(),
+        [this]() -> QWidget* { return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr; },
+        [this] { return FFamilles ? FFamilles->Base() : nullptr; });
     // The report of the students shared between parts extracts what it lists through the
     // Extract menu's state, as the base verification does.
     TProceduresElevesEtablissement eleves;
@@ -465,7 +468,7 @@ void TApplicationRiredivod::Initialize()
             });
     };
     (void)FFamilles->Ajouter(CreerEcransEtablissement(
-        TRegistreClassesCadres::Programme(),
+        TRegistreClassesCadres::Programme(), [this] { return FFamilles ? FFamilles->Base() : nullptr; },
         [this]() -> QWidget* { return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr; },
         std::move(eleves)));
     (void)FFamilles->Ajouter(CreerEcransParametresTemps(TRegistreClassesCadres::Programme(), [this] {
@@ -590,11 +593,12 @@ void TApplicationRiredivod::Initialize()
     FImpressionAbsences = FairePossede<TImpressionAbsences>(TRegistreFichesImpression::Programme(),
                                                             DonnerExtension<IDefinitionImpressionOV>(),
                                                             [this] { return FEcransAbsences ? FEcransAbsences->Monde() : nullptr; });
-    FEcransAppels = FairePossede<TEcransAppels>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
+    FEtatAppels = FairePossede<TEtatAppels>();
+    (void)FFamilles->Ajouter(CreerEcransAppels(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(), *FEtatAppels));
     (void)FFamilles->Ajouter(CreerEcransProgrammes(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte()));
     // The course starts of the teachers and classes tabs.
     FEcransCoursRessource =
-        FairePossede<TEcransCoursRessource>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
+        &FFamilles->Ajouter(CreerEcransCoursRessource(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte()));
     // The identity of teachers.
     (void)FFamilles->Ajouter(CreerEcransIdentite(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransListeGroupes(TRegistreClassesCadres::Programme()));
@@ -615,10 +619,10 @@ void TApplicationRiredivod::Initialize()
         return FEcransParents ? CreerOngletParents(*FEcransParents, AParent) : TCadreParentsEleve{};
     }));
     // The missed courses and the absence report of the students tab.
-    FEcransCoursManques = FairePossede<TEcransCoursManques>(
+    FEcransCoursManques = &FFamilles->Ajouter(CreerEcransCoursManques(
         TRegistreClassesCadres::Programme(),
         [this]() -> IMondeListesEtudiants* { return FMondeListesEtudiants ? LignesEtudiants(*FMondeListesEtudiants) : nullptr; },
-        [this]() -> IMondeListeAbsenceEleve* { return FEcransAbsences ? FEcransAbsences->Monde() : nullptr; });
+        [this]() -> IMondeListeAbsenceEleve* { return FEcransAbsences ? FEcransAbsences->Monde() : nullptr; }));
     // The mail sending and its settings dialog, over the main window.
     FEcransMessagerie = FairePossede<TEcransMessagerie>([this]() -> QWidget* { return FEcranPrincipal.get(); });
 }
@@ -767,7 +771,7 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     FCommandesMenusProgramme = FairePossede<TProgrammeCommandesMenus>(*FFicheMenus, std::move(commandes));
     FEtatMenus = FairePossede<TEtatMenusDemarrage>(
         *FFicheMenus, [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; },
-        [this] { return FEcransCoursRessource && FEcransCoursRessource->AffichageCoursDeRessourceActif(); });
+        [this] { return FEcransCoursRessource && AffichageCoursDeRessourceActif(*FEcransCoursRessource); });
     // The week panel and the sheet told by the grids reach the menu-state pass and the
     // main window's calendars.
     TContexteObjetDomaineOV& panneau = FOperationsCours->ObjetDomaine().Contexte();
@@ -982,16 +986,10 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
         FBaseMondes = ABase;
         if (FContexteFiche)
             FContexteFiche->Ouvrir();
-        if (FEcransAppels)
-            FEcransAppels->Ouvrir();
-        if (FEcransCoursRessource)
-            FEcransCoursRessource->Ouvrir();
         if (FEcransPersonnalisation)
             FEcransPersonnalisation->Ouvrir();
         if (FEcransImpression)
             FEcransImpression->Ouvrir();
-        if (FEcransCoursManques)
-            FEcransCoursManques->Ouvrir();
         if (TBaseXiOV* base = dynamic_cast<TBaseXiOV*>(ABase); base && FFamilles)
             FFamilles->Ouvrir(*base, [base] { return ParametresUtilisateurDeLaBase(base); });
         return;
@@ -1005,16 +1003,10 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FCalendriers->Fermer();
         if (FEcranPrincipal)
             FEcranPrincipal->LibererAffichage();
-        if (FEcransAppels)
-            FEcransAppels->Fermer();
-        if (FEcransCoursRessource)
-            FEcransCoursRessource->Fermer();
         if (FEcransPersonnalisation)
             FEcransPersonnalisation->Fermer();
         if (FEcransImpression)
             FEcransImpression->Fermer();
-        if (FEcransCoursManques)
-            FEcransCoursManques->Fermer();
         if (FFamilles)
             FFamilles->Fermer();
         if (FContexteFiche)
@@ -1143,9 +1135,8 @@ void TApplicationRiredivod::Finalize()
         if (FOperationsCours)
             RetirerCoursNonPlaces(FOperationsCours->Contexte());
         FEcransDemandes = nullptr;
-        FEcransAppels.reset();
-        FEcransCoursRessource.reset();
-        FEcransCoursManques.reset();
+        FEcransCoursRessource = nullptr;
+        FEcransCoursManques = nullptr;
         if (FActionsClients)
             FActionsClients->DefinirAppliquerTraduction(nullptr);
         FEcransPersonnalisation.reset();

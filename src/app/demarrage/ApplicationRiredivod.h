@@ -57,9 +57,9 @@ class TSingletonMenuContextuelOV;
 struct IGestionBaseUtilisateurs;
 class TEcransDisponibilites;
 class TMondeListeDemandesProgramme;
-class TEcransAppels;
-class TEcransCoursRessource;
-class TEcransCoursManques;
+struct TEtatAppels;
+class TMondeCoursRessourceDeBase;
+class TMondeCoursManquesDeBase;
 class TEcransMessagerie;
 class TEcransPersonnalisation;
 class TEcransImpression;
@@ -110,8 +110,9 @@ public:
     TContexteFicheProgramme* ContexteFiche() const;
     // The student and absence lists' world of the open base (none between bases).
     IMondeListesEtudiants* MondeListesEtudiants() const;
-    TEcransAppels* EcransAppels() const { return FEcransAppels.get(); }
-    TEcransCoursManques* EcransCoursManques() const { return FEcransCoursManques.get(); }
+    // What the calls' displays keep from one base to the next (the call sheet's date).
+    TEtatAppels* EtatAppels() const { return FEtatAppels.get(); }
+    TMondeDeBase<TMondeCoursManquesDeBase>* EcransCoursManques() const { return FEcransCoursManques; }
     // The mail sending and its settings dialog.
     TEcransMessagerie* EcransMessagerie() const { return FEcransMessagerie.get(); }
     const TEnvironnementDemarrage& Environnement() const { return FEnvironnement; }
@@ -148,14 +149,13 @@ private:
     // The list of booking requests of the "DEMANDE" tab and the menus' request commands.
     TMondeDeBase<TMondeListeDemandesProgramme>* FEcransDemandes = nullptr;
     // The displays of calls of the "ABSENCES" work group.
-    Possede<TEcransAppels> FEcransAppels;
     // The course starts of the teachers and classes tabs, over the open base.
-    Possede<TEcransCoursRessource> FEcransCoursRessource;
+    TMondeDeBase<TMondeCoursRessourceDeBase>* FEcransCoursRessource = nullptr;
     // The availability grid's world over the loaded base, the establishment settings pages' for
     // the program's life.
     Possede<TEcransDisponibilites> FEcransDisponibilites;
     // The missed courses and the absence report of the students tab, over the open base.
-    Possede<TEcransCoursManques> FEcransCoursManques;
+    TMondeDeBase<TMondeCoursManquesDeBase>* FEcransCoursManques = nullptr;
     // The mail sending, its settings dialog and what the support mail asks of it.
     Possede<TEcransMessagerie> FEcransMessagerie;
     // The placement preferences, the gaps between courses and the preferences window.
@@ -164,6 +164,8 @@ private:
     TFamilleEcrans* FEcransTypologies = nullptr;
     // The families of screens, opened over each base in their order and closed in the reverse
     // order; those whose worlds other parts of the program read are named below.
+    // Kept beyond the families: the calls' family reads it until it goes.
+    Possede<TEtatAppels> FEtatAppels;
     Possede<TFamillesEcrans> FFamilles;
     TMondeDeBase<TMondeListeSalleProgramme>* FEcransListeSalles = nullptr;
     TMondeDeBase<TMondeParentsProgramme>* FEcransParents = nullptr;

@@ -31,11 +31,11 @@ TEST(CouleurSiteBaseOuverte, LaFenetreDeCouleurDuProgrammeRendLaCouleurOuLaLaiss
     bool fenetreVue = false, departRouge = false, valide = false, annule = true;
     int personnaliseesAvant = -1, personnaliseesApres = -1;
     TColor apresValidation = 0, apresAnnulation = 0;
-    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         TFicheGlobales* globales = FicheGlobales();
         ASSERT_NE(globales, nullptr);
         personnaliseesAvant = globales->ColorDialog().CustomColorValuesCount();
-        const Possede<IMondeParametresEtablissement> monde = CreerMondeParametresEtablissementProgramme();
+        const Possede<IMondeParametresEtablissement> monde = CreerMondeParametresEtablissementProgramme([&ABase] { return &ABase; });
 
         test::TPiloteBoites pilote;
         pilote.Puis([&](QWidget& ABoite) {

@@ -41,9 +41,24 @@ namespace {
 class TMondeEtablissementAdministre final : public IMondeEtablissement
 {
 public:
-    TMondeEtablissementAdministre() : F(CreerMondeEtablissementProgramme()) {}
+    explicit TMondeEtablissementAdministre(TBaseXiOV& ABase) : F(CreerMondeEtablissementProgramme([&ABase] { return &ABase; })) {}
+    TBaseXiOV& Base() override { return F->Base(); }
+    TypeAcces Acces() override { return F->Acces(); }
+    void Bip() override { F->Bip(); }
+    void Message(const QString& A, const QString& T) override { F->Message(A, T); }
+    bool Confirmer(const QString& A) override { return F->Confirmer(A); }
+    bool SaisirTexte(TOzMCustomAbstractList* L, int32_t C, int32_t R, int32_t M, bool O, TypeToucheDeValidation& T,
+                     QString& X) override
+    {
+        return F->SaisirTexte(L, C, R, M, O, T, X);
+    }
+    void RafraichirAffichageCourant(bool A) override { F->RafraichirAffichageCourant(A); }
+    bool CumulListe(TypeGenreFamilles G) override { return F->CumulListe(G); }
+    void DefinirCumulListe(TypeGenreFamilles G, bool C) override { F->DefinirCumulListe(G, C); }
+    uint32_t FamilleCumulListe(TypeGenreFamilles G) override { return F->FamilleCumulListe(G); }
+    void DefinirFamilleCumulListe(TypeGenreFamilles G, uint32_t I) override { F->DefinirFamilleCumulListe(G, I); }
+    uint32_t RangFamilleListe(TypeGenreFamilles G) override { return F->RangFamilleListe(G); }
     bool AdministrateurProfil() const override { return true; }
-    bool ModificationAutorisee() const override { return F->ModificationAutorisee(); }
     uint32_t NumeroEtablissementPrincipal() const override { return F->NumeroEtablissementPrincipal(); }
     std::optional<TypeEtablissement> Etablissement(uint32_t A) const override { return F->Etablissement(A); }
     std::vector<TGenreEtablissementAffiche> GenresParLibelle() const override { return F->GenresParLibelle(); }
@@ -57,9 +72,6 @@ public:
     bool ConfirmerDesactivationGestionEleves() override { return F->ConfirmerDesactivationGestionEleves(); }
     bool ActiverGestionEleves() override { return F->ActiverGestionEleves(); }
     void AfficherColonneCursusClasses(bool A) override { F->AfficherColonneCursusClasses(A); }
-    void RafraichirAffichageCourant() override { F->RafraichirAffichageCourant(); }
-    void Alerter(const QString& A) override { F->Alerter(A); }
-    bool Confirmer(const QString& A) override { return F->Confirmer(A); }
     QString ChoisirFichierImage(const QString& A) override { return F->ChoisirFichierImage(A); }
     std::optional<int> ChoisirDansListe(const QString& T, const QStringList& L, const QPoint& P) override
     {
@@ -117,7 +129,7 @@ TEST(EtablissementBaseOuverte, LIdentiteSaisieEstDansLaBaseEtYReste)
         OuvrirFenetreParametres(QStringLiteral("ETA"), QStringLiteral("IDENTITE"));
 
         // Through the program's world, administered.
-        TMondeEtablissementAdministre monde;
+        TMondeEtablissementAdministre monde(ABase);
         const std::optional<TypeEtablissement> etab = monde.Etablissement(monde.NumeroEtablissementPrincipal());
         ASSERT_TRUE(etab);
         adresseAvant = etab->Adresse;

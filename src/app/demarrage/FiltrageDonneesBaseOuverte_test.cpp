@@ -224,7 +224,7 @@ TEST(FiltrageDonneesBaseOuverte, LaFeuilleDAppelNeMontrePasLEtudiantCache)
 
         const TypeCours c = ABase.XiCours()->Get(cours);
         const TypeJourOV jour = ABase.RequetesParametresTemps()->PlaceDansLaGrilleEnJourOV(c.Place);
-        programme.Application->EcransAppels()->DefinirDateFeuilleAppel(
+        programme.Application->EtatAppels()->DefinirDateFeuilleAppel(
             TJourOV::DateDuJourOVEtDeLaSemaineNumero(jour, 3, ABase.ParametresTemps()->PremiereDate()));
         InfosListes()[size_t(TypeGenreListe::GL_Professeur)].Selection.AffecterValeurs({test::RelationProfesseurEssai(ABase, prof)});
 

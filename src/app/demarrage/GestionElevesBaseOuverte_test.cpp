@@ -141,7 +141,7 @@ TEST(GestionElevesBaseOuverte, LesProceduresDuModuleEtudiants)
             procedures.CreationFiche = [&affichages, annuler] {
                 return FairePossede<TFicheElevesEnCommunReponse>(affichages, annuler);
             };
-            Possede<IMondeEtablissement> monde = CreerMondeEtablissementProgramme(std::move(procedures));
+            Possede<IMondeEtablissement> monde = CreerMondeEtablissementProgramme([&ABase] { return &ABase; }, std::move(procedures));
             const int avant = affichages;
             const bool accepte = monde->ActiverGestionEleves();
             if (affichages != avant + 1)
@@ -160,7 +160,7 @@ TEST(GestionElevesBaseOuverte, LesProceduresDuModuleEtudiants)
             (void)ABase.XiLiensPartie()->CreerCS(l);
             t->Commit();
         }
-        Possede<IMondeEtablissement> monde = CreerMondeEtablissementProgramme();
+        Possede<IMondeEtablissement> monde = CreerMondeEtablissementProgramme([&ABase] { return &ABase; });
         const size_t nombreEleves = ABase.XiEleve()->NumerosArticles().size();
         const uint32_t obligatoires = LiensObligatoires(ABase);
         ASSERT_GT(obligatoires, 0u);

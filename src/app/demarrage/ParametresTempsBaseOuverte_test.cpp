@@ -42,9 +42,22 @@ namespace {
 class TMondeTempsAdministre final : public IMondeParametresTemps
 {
 public:
-    TMondeTempsAdministre() : F(CreerMondeParametresTempsProgramme({})) {}
+    explicit TMondeTempsAdministre(TBaseXiOV& ABase) : F(CreerMondeParametresTempsProgramme(ABase, nullptr, {})) {}
+    TBaseXiOV& Base() override { return F->Base(); }
+    TypeAcces Acces() override { return F->Acces(); }
+    void Bip() override {}
+    void Message(const QString& A, const QString&) override { Messages << A; }
+    bool SaisirTexte(TOzMCustomAbstractList*, int32_t, int32_t, int32_t, bool, TypeToucheDeValidation&, QString&) override
+    {
+        return false;
+    }
+    void RafraichirAffichageCourant(bool A) override { F->RafraichirAffichageCourant(A); }
+    bool CumulListe(TypeGenreFamilles G) override { return F->CumulListe(G); }
+    void DefinirCumulListe(TypeGenreFamilles G, bool C) override { F->DefinirCumulListe(G, C); }
+    uint32_t FamilleCumulListe(TypeGenreFamilles G) override { return F->FamilleCumulListe(G); }
+    void DefinirFamilleCumulListe(TypeGenreFamilles G, uint32_t I) override { F->DefinirFamilleCumulListe(G, I); }
+    uint32_t RangFamilleListe(TypeGenreFamilles G) override { return F->RangFamilleListe(G); }
     bool AdministrateurProfil() const override { return true; }
-    bool ModificationAutorisee() const override { return F->ModificationAutorisee(); }
     bool SemainesCalendaires() const override { return F->SemainesCalendaires(); }
     const TParametresTemps* ParametresTemps() const override { return F->ParametresTemps(); }
     IPtr<IServiceParametresTemps> ServiceParametresTemps() override { return F->ServiceParametresTemps(); }
@@ -57,10 +70,8 @@ public:
     QString TexteSemaineAvecDates(uint32_t A) const override { return F->TexteSemaineAvecDates(A); }
     TDateTime Aujourdhui() const override { return F->Aujourdhui(); }
     void ActualiserPanneauSemaines(bool A) override { F->ActualiserPanneauSemaines(A); }
-    void RafraichirAffichageCourant() override { F->RafraichirAffichageCourant(); }
     void CloturerSemainesEcouleesEtReprogrammer() override { F->CloturerSemainesEcouleesEtReprogrammer(); }
     void ArreterClotureAutomatique() override { F->ArreterClotureAutomatique(); }
-    void Alerter(const QString& A) override { Messages << A; }
     bool Confirmer(const QString& A) override
     {
         Messages << A;
@@ -130,7 +141,7 @@ TEST(ParametresTempsBaseOuverte, FerieSemaineVerrouilleeEtHoraireRestentDansLaBa
         minuterie.start();
         OuvrirFenetreParametres(QStringLiteral("GEN"), QStringLiteral("FERIES"));
 
-        TMondeTempsAdministre monde;
+        TMondeTempsAdministre monde(ABase);
         QWidget fenetre;
         fenetre.resize(800, 560);
         {

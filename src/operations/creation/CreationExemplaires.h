@@ -29,7 +29,8 @@ class ISourceProtection;
 class TXiPointeurAffichageUtilisateurOuGroupe;
 class TypeFicheCours;
 
-// What the creation needs beyond the sheets and the services.
+// What the creation needs beyond the sheets and the services. An operation's environment below
+// the screens: it asks nothing of the screens' host, and its refresh is of the primary list alone.
 class IMondeCreationCours
 {
 public:
@@ -42,10 +43,10 @@ public:
     virtual void Information(const QString& AMessage, const QString& ATitre) = 0;
     // The main sheet's courses selected in the lists.
     virtual void SelectionnerCoursFicheDansListes() = 0;
-    // Before the creation: the course list's selection emptied; after it: the current display
-    // refreshed (its primary list alone).
+    // Before the creation: the course list's selection emptied; after it: the current display's
+    // primary list shown again, alone.
     virtual void ViderSelectionListeCours() = 0;
-    virtual void RafraichirAffichageCourant() = 0;
+    virtual void RafraichirListePrimaire() = 0;
 };
 
 struct TypeParametresCreationCours

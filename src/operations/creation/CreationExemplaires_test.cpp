@@ -36,7 +36,7 @@ public:
     void Information(const QString& AMessage, const QString&) override { Evenements << QStringLiteral("I:") + AMessage; }
     void SelectionnerCoursFicheDansListes() override { Evenements << QStringLiteral("Selection"); }
     void ViderSelectionListeCours() override { Evenements << QStringLiteral("Vider"); }
-    void RafraichirAffichageCourant() override { Evenements << QStringLiteral("Rafraichir"); }
+    void RafraichirListePrimaire() override { Evenements << QStringLiteral("Rafraichir"); }
 
     TypeDomaine Affichage = DomainePlein, Verrouillage;
     QStringList Evenements;

@@ -1,7 +1,9 @@
 #pragma once
 // IHoteEcran: what every screen asks of the program whatever it shows: the open base, the
 // session's access to it, the beep, the alert and confirmation boxes, the in-place input over a
-// list cell and the refresh of the current display. A screen's world (IMonde...) derives from it
+// list cell, the refresh of the current display and the user's settings of each kind of list
+// (its display by cumulation, the family it cumulates by, the rank of its current family). A
+// screen's world (IMonde...) derives from it
 // and declares only what its own screen needs, so that each service is declared once here,
 // answered once by the program (THoteEcranProgramme, app/mondes/hote) and once by the tests'
 // fake (THoteEcranEssai, screens/testing).
@@ -23,6 +25,7 @@ namespace orv {
 
 class TBaseXiOV;
 class TOzMCustomAbstractList;
+enum class TypeGenreFamilles : uint8_t;
 enum class TypeToucheDeValidation : uint8_t;
 
 struct IHoteEcran
@@ -55,6 +58,32 @@ struct IHoteEcran
 
     // The current display shown again after a change, its primary list first when asked.
     virtual void RafraichirAffichageCourant(bool AAvecListePrimaire) = 0;
+
+    // ---- the user's settings of a kind of list, named by its kind of families
+    // The list shows its rows under their families (cumulation), by the family of that ident.
+    virtual bool CumulListe(TypeGenreFamilles AGenre) = 0;
+    virtual void DefinirCumulListe(TypeGenreFamilles AGenre, bool ACumul) = 0;
+    virtual uint32_t FamilleCumulListe(TypeGenreFamilles AGenre) = 0;
+    virtual void DefinirFamilleCumulListe(TypeGenreFamilles AGenre, uint32_t AIdent) = 0;
+    // The rank of the list's current family.
+    virtual uint32_t RangFamilleListe(TypeGenreFamilles AGenre) = 0;
+};
+
+// A list's world reads its kind's settings from the host under the list's own names:
+//
+//   struct IMondeListeSalle : IHoteEcran, TParametresListeHote<IMondeListeSalle, TypeGenreFamilles::GF_Salles> {...};
+//   if (FMonde.AffichageParCumul()) ...
+template <class TMonde, TypeGenreFamilles AGenre>
+struct TParametresListeHote
+{
+    bool AffichageParCumul() { return Hote().CumulListe(AGenre); }
+    void DefinirAffichageParCumul(bool AValeur) { Hote().DefinirCumulListe(AGenre, AValeur); }
+    uint32_t IdentFamillePourCumul() { return Hote().FamilleCumulListe(AGenre); }
+    void DefinirIdentFamillePourCumul(uint32_t AIdent) { Hote().DefinirFamilleCumulListe(AGenre, AIdent); }
+    uint32_t RangFamilleCourante() { return Hote().RangFamilleListe(AGenre); }
+
+private:
+    IHoteEcran& Hote() { return static_cast<TMonde&>(*this); }
 };
 
 } // namespace orv

@@ -9,9 +9,11 @@
 //
 // Every call is recorded: in its own counter or list, and in Journal in the order made ("Bip",
 // "Message:<text>|<title>", "Confirmer:<question>", "Saisie" when asked), where a world fake may
-// add its own entries.
+// add its own entries. The user's list settings are kept by kind of list (Cumuls, FamillesCumul,
+// RangsFamille).
 
 #include "controls/listes/TypesListe.h"
+#include "domain/enums/Enumerations.h"
 #include "platform/rtl/Exception.h"
 #include "screens/hote/HoteEcran.h"
 
@@ -20,6 +22,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 
 namespace orv::test {
 
@@ -82,6 +85,11 @@ public:
         if (AAvecListePrimaire)
             ++RafraichissementsListe;
     }
+    bool CumulListe(TypeGenreFamilles AGenre) override { return Cumuls[AGenre]; }
+    void DefinirCumulListe(TypeGenreFamilles AGenre, bool ACumul) override { Cumuls[AGenre] = ACumul; }
+    uint32_t FamilleCumulListe(TypeGenreFamilles AGenre) override { return FamillesCumul[AGenre]; }
+    void DefinirFamilleCumulListe(TypeGenreFamilles AGenre, uint32_t AIdent) override { FamillesCumul[AGenre] = AIdent; }
+    uint32_t RangFamilleListe(TypeGenreFamilles AGenre) override { return RangsFamille[AGenre]; }
 
     // What the host answers.
     TBaseXiOV* BaseOuverte = nullptr;
@@ -95,6 +103,10 @@ public:
     TypeToucheDeValidation ToucheSaisie = TypeToucheDeValidation::tvRetour;
     // The in-place inputs written in Journal too ("Saisie"), for a test that reads their order.
     bool JournaliserSaisies = false;
+    // The user's list settings by kind of list, kept as the lists write them.
+    std::map<TypeGenreFamilles, bool> Cumuls;
+    std::map<TypeGenreFamilles, uint32_t> FamillesCumul;
+    std::map<TypeGenreFamilles, uint32_t> RangsFamille;
 
     // What it was asked.
     int32_t Bips = 0;

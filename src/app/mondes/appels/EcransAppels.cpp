@@ -1,9 +1,12 @@
 #include "app/mondes/appels/EcransAppels.h"
 
+#include "app/mondes/ecrans/EcransMonde.h"
+
 #include "core/trace/CallbackNotification.h"
 #include "core/trace/PublisherStd.h"
 #include "data/basexi/PublisherBaseXi.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "display/cadres/ImplFrameAffichage.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "business/relations/AccesUtilisateur.h"
 #include "controls/socle/MessageOzm.h"
@@ -27,95 +30,16 @@
 
 #include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
-#include "users/parametres/RegistreParametresUtilisateur.h"
 
 namespace orv {
 
-TEcransAppels::TEcransAppels(TRegistreClassesCadres& ARegistre, TContexteOperationsCoursProgramme& AOperations)
-    : FRegistre(ARegistre), FOperations(AOperations)
+TMondeAppelsDeBase::TMondeAppelsDeBase(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, TEtatAppels& AEtat,
+                                       TRegistreClassesCadres& ARegistre, TContexteOperationsCoursProgramme& AOperations)
+    : FBase(ABase), FEtat(AEtat), FParametres(ClientParametresUtilisateur(AParametres))
 {
-    TFicheAppelsNonFaits::Enregistrer(FRegistre, [this]() -> TMondeAppelsNonFaits* { return MondeAppelsNonFaits(); });
-    TFicheAffichageFeuilleAppel::Enregistrer(FRegistre,
-                                             [this]() -> TMondeEcranFeuilleAppel* { return MondeFeuilleAppel(); });
-    // The selector made is kept in view: the call sheet reads its date and choice.
-    const QString selecteur = QString::fromLatin1(TFrameSelecteurPromotionsProfesseurs::NomClasse);
-    FRegistre.Enregistrer(selecteur, [this, selecteur](QWidget* AProprietaire) -> QWidget* {
-        TMondeSelecteurPromotionsProfesseurs* monde = MondeSelecteur();
-        if (!monde)
-            return TRegistreClassesCadres::CreerProvisoire(selecteur, AProprietaire);
-        auto* cadre = TImplFrameAffichage::Construire<TFrameSelecteurPromotionsProfesseurs>(AProprietaire, *monde);
-        FSelecteur = cadre;
-        return cadre;
-    });
-}
 
-TEcransAppels::~TEcransAppels()
-{
-    FRegistre.Retirer(QString::fromLatin1(TFicheAppelsNonFaits::NomClasse));
-    FRegistre.Retirer(QString::fromLatin1(TFicheAffichageFeuilleAppel::NomClasse));
-    FRegistre.Retirer(QString::fromLatin1(TFrameSelecteurPromotionsProfesseurs::NomClasse));
-    Fermer();
-}
-
-TMondeAppelsNonFaits* TEcransAppels::MondeAppelsNonFaits()
-{
-    if (!FMondeAppelsNonFaits && FBaseOuverte)
-        Creer();
-    return FMondeAppelsNonFaits.get();
-}
-
-TMondeEcranFeuilleAppel* TEcransAppels::MondeFeuilleAppel()
-{
-    if (!FMondeFeuilleAppel && FBaseOuverte)
-        Creer();
-    return FMondeFeuilleAppel.get();
-}
-
-TMondeSelecteurPromotionsProfesseurs* TEcransAppels::MondeSelecteur()
-{
-    if (!FMondeSelecteur && FBaseOuverte)
-        Creer();
-    return FMondeSelecteur.get();
-}
-
-TFrameSelecteurPromotionsProfesseurs* TEcransAppels::Selecteur() const
-{
-    return dynamic_cast<TFrameSelecteurPromotionsProfesseurs*>(FSelecteur.data());
-}
-
-void TEcransAppels::DefinirDateFeuilleAppel(TDateTime ADate)
-{
-    FDateFeuilleAppel = ADate.Valeur();
-}
-
-void TEcransAppels::Ouvrir()
-{
-    if (FBaseOuverte)
-        return;
-    FBaseOuverte = true;
-    Creer();
-}
-
-void TEcransAppels::Fermer()
-{
-    Abonner(false);
-    FSurChangementPeriode = nullptr;
-    FMondeFeuilleAppel.reset();
-    FCadres.reset();
-    FMondeSelecteur.reset();
-    FMondeAppelsNonFaits.reset();
-    FParametres.reset();
-    FBaseOuverte = false;
-}
-
-void TEcransAppels::Creer()
-{
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-    if (!base || !parametres)
-        return;
-    FParametres = ClientParametresUtilisateur(*parametres);
+    TBaseXiOV* base = &ABase;
+    TParametresUtilisateur* parametres = &AParametres;
     FMondeAppelsNonFaits = FairePossede<TMondeAppelsNonFaits>(TMondeAppelsNonFaits{*base, *FParametres, {}, {}, {}});
     FMondeAppelsNonFaits->DefinirSurChangementPeriode = [this](std::function<void()> AGestionnaire) {
         FSurChangementPeriode = std::move(AGestionnaire);
@@ -134,12 +58,12 @@ void TEcransAppels::Creer()
     feuille.Signaler = [](const QString& AMessage) {
         (void)OzmMessage(false, AMessage, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
     };
-    if (FDateFeuilleAppel == 0)
-        FDateFeuilleAppel = base->ParametresTemps()->NowEntrePremiereEtDerniereDate().Valeur();
+    if (FEtat.DateFeuilleAppel == 0)
+        FEtat.DateFeuilleAppel = base->ParametresTemps()->NowEntrePremiereEtDerniereDate().Valeur();
     FMondeFeuilleAppel =
         FairePossede<TMondeEcranFeuilleAppel>(TMondeEcranFeuilleAppel{feuille, {}, {}, false, {}, nullptr, {}, {}});
     FMondeFeuilleAppel->Reglages = &parametres->AffichageFeuillleAppel;
-    FCadres = FairePossede<TMondeCadresGrilleProgramme>(FOperations);
+    FCadres = FairePossede<TMondeCadresGrilleProgramme>(AOperations);
     FMondeFeuilleAppel->Cadres = FCadres.get();
     FMondeFeuilleAppel->ParametresGrille = parametres;
     FMondeFeuilleAppel->Choix = [this] {
@@ -153,7 +77,7 @@ void TEcransAppels::Creer()
     FMondeFeuilleAppel->Date = [this] {
         if (TFrameSelecteurPromotionsProfesseurs* s = Selecteur())
             return s->DonnerDate();
-        return TDateTime(FDateFeuilleAppel);
+        return TDateTime(FEtat.DateFeuilleAppel);
     };
     // The first resource selected in the list the selector shows; without a selector the first
     // teacher, else the first class, selected in its list: a selection holds the resource
@@ -175,8 +99,8 @@ void TEcransAppels::Creer()
 
     const TParametresTemps* temps = base->ParametresTemps();
     FMondeSelecteur = FairePossede<TMondeSelecteurPromotionsProfesseurs>();
-    FMondeSelecteur->CreerListe = [this](int32_t AChoix, QWidget* AParent) {
-        return FRegistre.Creer(QString::fromLatin1(AChoix == 0 ? TFicheListeClasse::NomClasse : TFicheListeProfesseur::NomClasse),
+    FMondeSelecteur->CreerListe = [&ARegistre](int32_t AChoix, QWidget* AParent) {
+        return ARegistre.Creer(QString::fromLatin1(AChoix == 0 ? TFicheListeClasse::NomClasse : TFicheListeProfesseur::NomClasse),
                                AParent);
     };
     FMondeSelecteur->PremiereDate = temps->PremiereDate();
@@ -191,27 +115,82 @@ void TEcransAppels::Creer()
     };
 }
 
-// The calls not made follow the user's display weeks ("DomaineAffichage").
-void TEcransAppels::Abonner(bool AAbonner)
+TMondeAppelsDeBase::~TMondeAppelsDeBase()
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    TPublisherBaseXi* p = base ? base->Publisher() : nullptr;
+    Abonner(false);
+}
+
+TFrameSelecteurPromotionsProfesseurs* TMondeAppelsDeBase::Selecteur() const
+{
+    return dynamic_cast<TFrameSelecteurPromotionsProfesseurs*>(FEtat.Selecteur.data());
+}
+
+// The calls not made follow the user's display weeks ("DomaineAffichage").
+void TMondeAppelsDeBase::Abonner(bool AAbonner)
+{
+    TPublisherBaseXi* p = FBase.Publisher();
     if (!p || FAbonne == AAbonner)
         return;
     p->AbonnerOuDesabonner(AAbonner,
                            TParametresUtilisateur::Evenement(uint32_t(TypeOperation::cNotifApresModification),
                                                              QStringLiteral("DomaineAffichage")),
-                           TypeCallbackNotification::De<&TEcransAppels::SurParametre>(this));
+                           TypeCallbackNotification::De<&TMondeAppelsDeBase::SurParametre>(this));
     FAbonne = AAbonner;
 }
 
-void TEcransAppels::SurParametre(TPublisher*, const QStringList&, void*)
+void TMondeAppelsDeBase::SurParametre(TPublisher*, const QStringList&, void*)
 {
     if (FSurChangementPeriode) {
         // A copy: the handler may refill a screen that hands a new one.
         const std::function<void()> gestionnaire = FSurChangementPeriode;
         gestionnaire();
     }
+}
+
+void TEtatAppels::DefinirDateFeuilleAppel(TDateTime ADate)
+{
+    DateFeuilleAppel = ADate.Valeur();
+}
+
+namespace {
+
+// The selector of promotions or teachers, made over its part of the world; the one made last is
+// kept in view by the family's state: the call sheet reads its date and choice.
+struct TSelecteurAppels
+{
+    static constexpr const char* NomClasse = TFrameSelecteurPromotionsProfesseurs::NomClasse;
+
+    static void Enregistrer(TRegistreClassesCadres& ARegistre, std::function<TMondeAppelsDeBase*()> AMonde)
+    {
+        const QString classe = QString::fromLatin1(NomClasse);
+        ARegistre.Enregistrer(classe, [AMonde, classe](QWidget* AProprietaire) -> QWidget* {
+            TMondeAppelsDeBase* monde = AMonde ? AMonde() : nullptr;
+            if (!monde)
+                return TRegistreClassesCadres::CreerProvisoire(classe, AProprietaire);
+            auto* cadre = TImplFrameAffichage::Construire<TFrameSelecteurPromotionsProfesseurs>(AProprietaire,
+                                                                                              *monde->MondeSelecteur());
+            monde->Etat().Selecteur = cadre;
+            return cadre;
+        });
+    }
+};
+
+using TEcransAppels =
+    TEcransMonde<TMondeAppelsDeBase, TEcranDuMonde<TFicheAppelsNonFaits, &TMondeAppelsDeBase::MondeAppelsNonFaits>,
+                 TEcranDuMonde<TFicheAffichageFeuilleAppel, &TMondeAppelsDeBase::MondeFeuilleAppel>,
+                 TEcranDuMonde<TSelecteurAppels>>;
+
+} // namespace
+
+Possede<TMondeDeBase<TMondeAppelsDeBase>> CreerEcransAppels(TRegistreClassesCadres& ARegistre,
+                                                           TContexteOperationsCoursProgramme& AOperations,
+                                                           TEtatAppels& AEtat)
+{
+    return FairePossede<TEcransAppels>(
+        ARegistre, [&ARegistre, &AOperations, &AEtat](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+            return AParametres ? FairePossede<TMondeAppelsDeBase>(ABase, *AParametres, AEtat, ARegistre, AOperations)
+                               : Possede<TMondeAppelsDeBase>();
+        });
 }
 
 } // namespace orv

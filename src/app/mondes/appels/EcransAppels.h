@@ -1,24 +1,23 @@
 #pragma once
-// TEcransAppels: the displays of calls in the program. Made once by start-up, it registers the
-// frame classes of the call sheet ("TFicheAffichageFeuilleAppel") and of the calls not made
-// ("TFicheAppelsNonFaits") with factories that hand each screen its world over the open base
-// (the base, the user's settings as the rules read them, the absence and call services of the
-// base, the last dates chosen, the chosen resource and date of the call sheet, the user's display
-// weeks with their change for the calls not made), makes those worlds when a base has opened and
-// frees them before the base closes.
+// The displays of calls in the program: one family of screens over a world made over each open
+// base once the user's settings are read (TMondeAppelsDeBase), freed before the base closes: the
+// call sheet ("TFicheAffichageFeuilleAppel") and the calls not made ("TFicheAppelsNonFaits"),
+// each handed its part (the base, the user's settings as the rules read them, the absence and
+// call services of the base, the chosen resource and date of the call sheet, the user's display
+// weeks with their change for the calls not made), and the display's selector of promotions or
+// teachers ("TFrameSelecteurPromotionsProfesseurs"), whose inner lists the registry makes.
 //
-// It registers the display's selector of promotions or teachers too
-// ("TFrameSelecteurPromotionsProfesseurs"), whose inner lists the registry makes: the call sheet
-// shows the resource first selected in the list the selector shows, at the selector's date. Without
-// a selector it shows the teacher selected in the teachers' list (else the class selected in the
-// classes' list) at the date given by DefinirDateFeuilleAppel, the current date to begin with.
+// The call sheet shows the resource first selected in the list the selector shows, at the
+// selector's date. Without a selector it shows the teacher selected in the teachers' list (else
+// the class selected in the classes' list) at the date given by DefinirDateFeuilleAppel, the
+// current date to begin with. That date and the selector shown last outlive the bases: they are
+// the family's state (TEtatAppels), which its maker keeps.
 //
-//   FEcransAppels = FairePossede<TEcransAppels>(registre, operations);
-//   FEcransAppels->Ouvrir();    // a base has opened
-//   FEcransAppels->Fermer();    // before it closes, once its displays are freed
+//   FEcransAppels = &familles.Ajouter(CreerEcransAppels(registre, operations, FEtatAppels));
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/ecrans/MondeDeBase.h"
 #include "platform/rtl/Possede.h"
 
 #include <QPointer>
@@ -32,55 +31,64 @@ class QWidget;
 namespace orv {
 
 class IMondeCadresGrille;
+class TBaseXiOV;
 class TContexteOperationsCoursProgramme;
+class TDateTime;
+class TFrameSelecteurPromotionsProfesseurs;
+class TParametresUtilisateur;
 class TPublisher;
 class TRegistreClassesCadres;
 struct IParametresUtilisateurClient;
 struct TMondeAppelsNonFaits;
 struct TMondeEcranFeuilleAppel;
 struct TMondeSelecteurPromotionsProfesseurs;
-class TFrameSelecteurPromotionsProfesseurs;
-class TDateTime;
 
-class TEcransAppels
+// What the calls' displays keep from one base to the next.
+struct TEtatAppels
+{
+    // The call sheet's date without a selector (0: today within the year, once a base is open).
+    void DefinirDateFeuilleAppel(TDateTime ADate);
+    double DateFeuilleAppel = 0;
+    // The selector shown last (null when none is).
+    QPointer<QWidget> Selecteur;
+};
+
+class TMondeAppelsDeBase
 {
 public:
-    // ARegistre and AOperations (the course operations' collaborators, whose grid-frame answers
-    // the call sheet's day grid takes) outlive this object.
-    TEcransAppels(TRegistreClassesCadres& ARegistre, TContexteOperationsCoursProgramme& AOperations);
-    ~TEcransAppels();
-    TEcransAppels(const TEcransAppels&) = delete;
-    TEcransAppels& operator=(const TEcransAppels&) = delete;
+    // All outlive this object; AOperations' grid-frame answers are what the call sheet's day grid
+    // takes.
+    TMondeAppelsDeBase(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, TEtatAppels& AEtat,
+                       TRegistreClassesCadres& ARegistre, TContexteOperationsCoursProgramme& AOperations);
+    ~TMondeAppelsDeBase();
+    TMondeAppelsDeBase(const TMondeAppelsDeBase&) = delete;
+    TMondeAppelsDeBase& operator=(const TMondeAppelsDeBase&) = delete;
 
-    // The world of the calls not made of the open base; null while no base is open.
-    TMondeAppelsNonFaits* MondeAppelsNonFaits();
-    TMondeEcranFeuilleAppel* MondeFeuilleAppel();
-    TMondeSelecteurPromotionsProfesseurs* MondeSelecteur();
-    // The selector shown last (null when none is).
-    TFrameSelecteurPromotionsProfesseurs* Selecteur() const;
-    void DefinirDateFeuilleAppel(TDateTime ADate);
-
-    void Ouvrir();
-    void Fermer();
+    TMondeAppelsNonFaits* MondeAppelsNonFaits() { return FMondeAppelsNonFaits.get(); }
+    TMondeEcranFeuilleAppel* MondeFeuilleAppel() { return FMondeFeuilleAppel.get(); }
+    TMondeSelecteurPromotionsProfesseurs* MondeSelecteur() { return FMondeSelecteur.get(); }
+    TEtatAppels& Etat() { return FEtat; }
 
 private:
-    void Creer();
+    TFrameSelecteurPromotionsProfesseurs* Selecteur() const;
     void Abonner(bool AAbonner);
     void SurParametre(TPublisher* ASender, const QStringList& AEvenement, void* AArg);
 
-    TRegistreClassesCadres& FRegistre;
-    TContexteOperationsCoursProgramme& FOperations;
+    TBaseXiOV& FBase;
+    TEtatAppels& FEtat;
     Possede<IParametresUtilisateurClient> FParametres;
-    // The grid frames' answers of the call sheet's day grid, while a base is open.
+    // The grid frames' answers of the call sheet's day grid.
     Possede<IMondeCadresGrille> FCadres;
     Possede<TMondeAppelsNonFaits> FMondeAppelsNonFaits;
     Possede<TMondeEcranFeuilleAppel> FMondeFeuilleAppel;
     Possede<TMondeSelecteurPromotionsProfesseurs> FMondeSelecteur;
-    QPointer<QWidget> FSelecteur;
-    double FDateFeuilleAppel = 0;
-    bool FBaseOuverte = false;
     std::function<void()> FSurChangementPeriode;
     bool FAbonne = false;
 };
+
+// ARegistre, AOperations and AEtat outlive the family.
+Possede<TMondeDeBase<TMondeAppelsDeBase>> CreerEcransAppels(TRegistreClassesCadres& ARegistre,
+                                                           TContexteOperationsCoursProgramme& AOperations,
+                                                           TEtatAppels& AEtat);
 
 } // namespace orv

@@ -1,9 +1,10 @@
 #include "app/mondes/coursmanques/EcransCoursManques.h"
 
+#include "app/mondes/ecrans/EcransMonde.h"
+
 #include "core/trace/CallbackNotification.h"
 #include "core/trace/PublisherStd.h"
 #include "data/basexi/PublisherBaseXi.h"
-#include "display/arbre/RegistreClassesCadres.h"
 #include "platform/rtl/Possede.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "controls/listes/OzMStringList.h"
@@ -12,11 +13,9 @@
 #include "screens/coursmanques/releve/FicheAffichageReleveAbsences.h"
 #include "screens/listes/etudiants/MondeListesEtudiants.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/AffichageListeOV.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
-#include "users/parametres/RegistreParametresUtilisateur.h"
 
 namespace orv {
 
@@ -51,77 +50,14 @@ void GarderPremierEleveDesListes()
 
 } // namespace
 
-TEcransCoursManques::TEcransCoursManques(TRegistreClassesCadres& ARegistre, TFournisseurEtudiants AEtudiants,
-                                         TFournisseurAbsences AAbsences)
-    : FRegistre(ARegistre), FEtudiants(std::move(AEtudiants)), FAbsences(std::move(AAbsences))
+TMondeCoursManquesDeBase::TMondeCoursManquesDeBase(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
+                                                   TFournisseurEtudiants AEtudiants, TFournisseurAbsences AAbsences)
+    : FBase(ABase), FParametresUtilisateur(AParametres), FEtudiants(std::move(AEtudiants)),
+      FAbsences(std::move(AAbsences)), FParametres(ClientParametresUtilisateur(AParametres))
 {
-    TFicheListeCoursManques::Enregistrer(FRegistre, [this]() -> TMondeCoursManques* { return MondeCoursManques(); });
-    TFicheAffichageReleveAbsences::Enregistrer(FRegistre,
-                                               [this]() -> TMondeReleveAbsences* { return MondeReleveAbsences(); });
-}
-
-TEcransCoursManques::~TEcransCoursManques()
-{
-    FRegistre.Retirer(QString::fromLatin1(TFicheListeCoursManques::NomClasse));
-    FRegistre.Retirer(QString::fromLatin1(TFicheAffichageReleveAbsences::NomClasse));
-    Fermer();
-}
-
-TMondeReleveAbsences* TEcransCoursManques::MondeReleveAbsences()
-{
-    if (!FMondeReleve && FBaseOuverte) {
-        TBaseXiOV* base = DonnerBaseXiOVCourante();
-        IMondeListeAbsenceEleve* absences = FAbsences ? FAbsences() : nullptr;
-        if (!FParametres)
-            Creer();
-        if (base && absences && FParametres) {
-            FMondeReleve = FairePossede<TMondeReleveAbsences>(
-                TMondeReleveAbsences{*absences, *base, *FParametres, {}, {}, {}, {}, {}});
-            FMondeReleve->EleveCourant = [] { return EleveCourantDesListes(); };
-            FMondeReleve->GarderPremierEleve = [] { GarderPremierEleveDesListes(); };
-            if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur())
-                FMondeReleve->Disposition = [parametres]() -> TProprietes* {
-                    return &parametres->AffichageReleveAbsences;
-                };
-        }
-    }
-    return FMondeReleve.get();
-}
-
-TMondeCoursManques* TEcransCoursManques::MondeCoursManques()
-{
-    if (!FMondeCoursManques && FBaseOuverte)
-        Creer();
-    return FMondeCoursManques.get();
-}
-
-void TEcransCoursManques::Ouvrir()
-{
-    if (FBaseOuverte)
-        return;
-    FBaseOuverte = true;
-    Creer();
-}
-
-void TEcransCoursManques::Fermer()
-{
-    Abonner(false);
-    FSurChangementPeriode = nullptr;
-    FMondeReleve.reset();
-    FMondeCoursManques.reset();
-    FParametres.reset();
-    FBaseOuverte = false;
-}
-
-void TEcransCoursManques::Creer()
-{
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-    if (!base || !parametres)
-        return;
-    FParametres = ClientParametresUtilisateur(*parametres);
+    TParametresUtilisateur* parametres = &AParametres;
     FMondeCoursManques = FairePossede<TMondeCoursManques>(
-        TMondeCoursManques{*base, *FParametres, {}, {}, {}, {}, {}, {}, {}, {}});
+        TMondeCoursManques{ABase, *FParametres, {}, {}, {}, {}, {}, {}, {}, {}});
     TMondeCoursManques& m = *FMondeCoursManques;
     m.EleveVisible = [this](uint32_t AEleve) {
         IMondeListesEtudiants* etudiants = FEtudiants ? FEtudiants() : nullptr;
@@ -136,25 +72,65 @@ void TEcransCoursManques::Creer()
     };
 }
 
-void TEcransCoursManques::Abonner(bool AAbonner)
+TMondeCoursManquesDeBase::~TMondeCoursManquesDeBase()
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    TPublisherBaseXi* p = base ? base->Publisher() : nullptr;
+    Abonner(false);
+}
+
+TMondeReleveAbsences* TMondeCoursManquesDeBase::Releve()
+{
+    // Made once the absence list's world is there.
+    IMondeListeAbsenceEleve* absences = FAbsences ? FAbsences() : nullptr;
+    if (!FMondeReleve && absences) {
+        FMondeReleve = FairePossede<TMondeReleveAbsences>(
+            TMondeReleveAbsences{*absences, FBase, *FParametres, {}, {}, {}, {}, {}});
+        FMondeReleve->EleveCourant = [] { return EleveCourantDesListes(); };
+        FMondeReleve->GarderPremierEleve = [] { GarderPremierEleveDesListes(); };
+        TParametresUtilisateur* parametres = &FParametresUtilisateur;
+        FMondeReleve->Disposition = [parametres]() -> TProprietes* { return &parametres->AffichageReleveAbsences; };
+    }
+    return FMondeReleve.get();
+}
+
+void TMondeCoursManquesDeBase::Abonner(bool AAbonner)
+{
+    TPublisherBaseXi* p = FBase.Publisher();
     if (!p || FAbonne == AAbonner)
         return;
     p->AbonnerOuDesabonner(AAbonner,
                            TParametresUtilisateur::Evenement(uint32_t(TypeOperation::cNotifApresModification),
                                                              QStringLiteral("DomaineAffichage")),
-                           TypeCallbackNotification::De<&TEcransCoursManques::SurParametre>(this));
+                           TypeCallbackNotification::De<&TMondeCoursManquesDeBase::SurParametre>(this));
     FAbonne = AAbonner;
 }
 
-void TEcransCoursManques::SurParametre(TPublisher*, const QStringList&, void*)
+void TMondeCoursManquesDeBase::SurParametre(TPublisher*, const QStringList&, void*)
 {
     if (FSurChangementPeriode) {
         const std::function<void()> gestionnaire = FSurChangementPeriode;
         gestionnaire();
     }
+}
+
+namespace {
+
+using TEcransCoursManques =
+    TEcransMonde<TMondeCoursManquesDeBase,
+                 TEcranDuMonde<TFicheListeCoursManques, &TMondeCoursManquesDeBase::CoursManques>,
+                 TEcranDuMonde<TFicheAffichageReleveAbsences, &TMondeCoursManquesDeBase::Releve>>;
+
+} // namespace
+
+Possede<TMondeDeBase<TMondeCoursManquesDeBase>> CreerEcransCoursManques(TRegistreClassesCadres& ARegistre,
+                                                                       TFournisseurEtudiants AEtudiants,
+                                                                       TFournisseurAbsences AAbsences)
+{
+    return FairePossede<TEcransCoursManques>(
+        ARegistre, [etudiants = std::move(AEtudiants), absences = std::move(AAbsences)](
+                       TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+            return AParametres ? FairePossede<TMondeCoursManquesDeBase>(ABase, *AParametres, etudiants, absences)
+                               : Possede<TMondeCoursManquesDeBase>();
+        });
 }
 
 } // namespace orv

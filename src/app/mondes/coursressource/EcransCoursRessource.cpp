@@ -1,5 +1,7 @@
 #include "app/mondes/coursressource/EcransCoursRessource.h"
 
+#include "app/mondes/ecrans/EcransMonde.h"
+
 #include "app/mondes/coursressource/CoursDeRessourceProgramme.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "business/calendriers/Calendriers.h"
@@ -7,7 +9,6 @@
 #include "business/relations/RelationRessourcesRegles.h"
 #include "domain/cours/Cours.h"
 #include "domain/cursus/RessourceCursus.h"
-#include "display/arbre/RegistreClassesCadres.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
@@ -24,15 +25,14 @@
 #include "screens/listes/coursressource/AffichageCoursDeRessource.h"
 #include "screens/listes/eleves/TextesEleve.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/parametres/LibelleHeure.h"
 #include "timetable/requetes/RequetesRessources.h"
 #include "timetable/visu/RequetesVisuRessources.h"
 #include "users/parametres/EtatSession.h"
 #include "users/parametres/InfosListes.h"
-#include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <algorithm>
+#include <memory>
 #include <set>
 
 namespace orv {
@@ -63,57 +63,12 @@ std::vector<uint32_t> RessourcesSelectionnees()
 
 } // namespace
 
-TEcransCoursRessource::TEcransCoursRessource(TRegistreClassesCadres& ARegistre, TContexteOperationsCoursProgramme& AOperations)
-    : FRegistre(ARegistre), FOperations(AOperations), FEtat(FairePossede<TEtatCoursDeRessource>())
+TMondeCoursRessourceDeBase::TMondeCoursRessourceDeBase(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
+                                                       TEtatCoursDeRessource& AEtat,
+                                                       TContexteOperationsCoursProgramme& AOperations)
 {
-    TFicheAffichageDebutCours::Enregistrer(FRegistre, [this]() -> TMondeDebutCours* { return Monde(); });
-    TFicheAffichageCoursDeRessource::Enregistrer(FRegistre, [this]() -> TMondeCoursDeRessource* { return MondeCours(); });
-}
-
-TEcransCoursRessource::~TEcransCoursRessource()
-{
-    FRegistre.Retirer(QString::fromLatin1(TFicheAffichageDebutCours::NomClasse));
-    FRegistre.Retirer(QString::fromLatin1(TFicheAffichageCoursDeRessource::NomClasse));
-    Fermer();
-}
-
-TMondeDebutCours* TEcransCoursRessource::Monde()
-{
-    if (!FMonde && FBaseOuverte)
-        Creer();
-    return FMonde.get();
-}
-
-TMondeCoursDeRessource* TEcransCoursRessource::MondeCours()
-{
-    if (!FMondeCours && FBaseOuverte)
-        Creer();
-    return FMondeCours.get();
-}
-
-void TEcransCoursRessource::Ouvrir()
-{
-    if (FBaseOuverte)
-        return;
-    FBaseOuverte = true;
-    Creer();
-}
-
-void TEcransCoursRessource::Fermer()
-{
-    FMondeCours.reset();
-    FTable.reset();
-    FMonde.reset();
-    FBaseOuverte = false;
-    FCoursActif = false;
-}
-
-void TEcransCoursRessource::Creer()
-{
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-    if (!base || !parametres)
-        return;
+    TBaseXiOV* base = &ABase;
+    TParametresUtilisateur* parametres = &AParametres;
     // The teachers and classes lists' rows are resource relations: the resources are their
     // second ends.
     FMonde = FairePossede<TMondeDebutCours>(TMondeDebutCours{
@@ -121,7 +76,7 @@ void TEcransCoursRessource::Creer()
 
     FTable = FairePossede<TCoursDeRessourceProgramme>(*base, *parametres, [] { return GenreListeCourant(); });
     FMondeCours = FairePossede<TMondeCoursDeRessource>(TMondeCoursDeRessource{
-        *base, *parametres, *FTable, *FEtat, [] { return GenreListeCourant(); }, {}, [] { return RessourcesSelectionnees(); },
+        *base, *parametres, *FTable, AEtat, [] { return GenreListeCourant(); }, {}, [] { return RessourcesSelectionnees(); },
         {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
     TMondeCoursDeRessource& m = *FMondeCours;
     m.Onglet = [] {
@@ -178,17 +133,17 @@ void TEcransCoursRessource::Creer()
         return r != 0 && base->XiRessourceCursus() && base->XiRessourceCursus()->NombreArticlesDeRessourceNumero(r) > 0;
     };
     // The course sheet of the course operations.
-    m.ChargerFiche = [this](const std::vector<uint32_t>& ACours) {
-        TContexteOperationsCours operations = FOperations.Contexte();
+    m.ChargerFiche = [&AOperations](const std::vector<uint32_t>& ACours) {
+        TContexteOperationsCours operations = AOperations.Contexte();
         SelectionnerEnsembleCoursDansFicheCours(operations, std::set<uint32_t>(ACours.begin(), ACours.end()), true, false);
         if (operations.Fiche && !operations.Fiche->Cours.empty())
             operations.Ecrans.AfficherFicheCours(false);
         else
             operations.Ecrans.MasquerFicheCours();
     };
-    m.MasquerFiche = [this] { FOperations.Contexte().Ecrans.MasquerFicheCours(); };
-    m.CoursDeLaFiche = [this] {
-        const TypeFicheCours* fiche = FOperations.FicheCours();
+    m.MasquerFiche = [&AOperations] { AOperations.Contexte().Ecrans.MasquerFicheCours(); };
+    m.CoursDeLaFiche = [&AOperations] {
+        const TypeFicheCours* fiche = AOperations.FicheCours();
         return fiche ? std::vector<uint32_t>(fiche->Cours.begin(), fiche->Cours.end()) : std::vector<uint32_t>{};
     };
     m.EtatMenus = [this](bool AActif) { FCoursActif = AActif; };
@@ -197,6 +152,34 @@ void TEcransCoursRessource::Creer()
         return TypeGenreResolution(std::clamp<int32_t>(MetriquesAffichage().GenreTailleColonneCourant, 0,
                                                        int32_t(TypeGenreResolution::Taille1600X1200)));
     };
+}
+
+TMondeCoursRessourceDeBase::~TMondeCoursRessourceDeBase() = default;
+
+namespace {
+
+using TEcransCoursRessource =
+    TEcransMonde<TMondeCoursRessourceDeBase, TEcranDuMonde<TFicheAffichageDebutCours, &TMondeCoursRessourceDeBase::Debut>,
+                 TEcranDuMonde<TFicheAffichageCoursDeRessource, &TMondeCoursRessourceDeBase::Cours>>;
+
+} // namespace
+
+Possede<TMondeDeBase<TMondeCoursRessourceDeBase>> CreerEcransCoursRessource(TRegistreClassesCadres& ARegistre,
+                                                                           TContexteOperationsCoursProgramme& AOperations)
+{
+    // The cumulation level and the period chosen outlive the bases: the family keeps them.
+    auto etat = std::make_shared<TEtatCoursDeRessource>();
+    return FairePossede<TEcransCoursRessource>(
+        ARegistre, [etat, &AOperations](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+            return AParametres ? FairePossede<TMondeCoursRessourceDeBase>(ABase, *AParametres, *etat, AOperations)
+                               : Possede<TMondeCoursRessourceDeBase>();
+        });
+}
+
+bool AffichageCoursDeRessourceActif(TMondeDeBase<TMondeCoursRessourceDeBase>& AFamille)
+{
+    // Asked between bases too: no world is made for the question.
+    return AFamille.Base() && AFamille.Monde() && AFamille.Monde()->CoursActif();
 }
 
 } // namespace orv

@@ -114,31 +114,6 @@ void TMondeListeCursusProgramme::DefinirColonneTri(TypeColonneCursus AColonne)
     FParametres.SetSontModifies(true);
 }
 
-bool TMondeListeCursusProgramme::AffichageParCumul()
-{
-    return FParametres.GetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Cursus);
-}
-
-void TMondeListeCursusProgramme::DefinirAffichageParCumul(bool AValeur)
-{
-    FParametres.SetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Cursus, AValeur);
-}
-
-uint32_t TMondeListeCursusProgramme::IdentFamillePourCumul()
-{
-    return FParametres.GetIdentFamillePourCumul(TypeGenreFamilles::GF_Cursus);
-}
-
-void TMondeListeCursusProgramme::DefinirIdentFamillePourCumul(uint32_t AIdent)
-{
-    FParametres.SetIdentFamillePourCumul(TypeGenreFamilles::GF_Cursus, AIdent);
-}
-
-uint32_t TMondeListeCursusProgramme::RangFamilleCourante()
-{
-    return FParametres.GetRangFamilleCourante(TypeGenreFamilles::GF_Cursus);
-}
-
 std::vector<TFamilleCursusListe> TMondeListeCursusProgramme::FamillesCursus()
 {
     std::vector<TFamilleCursusListe> familles;

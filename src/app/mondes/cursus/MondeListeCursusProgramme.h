@@ -33,11 +33,6 @@ public:
     bool DroitSuppressionCursus() override;
     TypeColonneCursus ColonneTri() override;
     void DefinirColonneTri(TypeColonneCursus AColonne) override;
-    bool AffichageParCumul() override;
-    void DefinirAffichageParCumul(bool AValeur) override;
-    uint32_t IdentFamillePourCumul() override;
-    void DefinirIdentFamillePourCumul(uint32_t AIdent) override;
-    uint32_t RangFamilleCourante() override;
     std::vector<TFamilleCursusListe> FamillesCursus() override;
     TEnsembleColonnesLignes ColonnesVisibles() override;
     void AppliquerColonnes(TSXSkinListe& AListe) override;

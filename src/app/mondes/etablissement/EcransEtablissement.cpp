@@ -61,8 +61,9 @@ namespace {
 class TMondeEcransEtablissement
 {
 public:
-    TMondeEcransEtablissement(std::function<QWidget*()> AFicheCours, TProceduresElevesEtablissement AEleves)
-        : FMonde(CreerMondeEtablissementProgramme(std::move(AEleves)))
+    TMondeEcransEtablissement(TSourceBase ABase, std::function<QWidget*()> AFicheCours,
+                              TProceduresElevesEtablissement AEleves)
+        : FMonde(CreerMondeEtablissementProgramme(std::move(ABase), std::move(AEleves)))
     {
         TFenetreParametres& fenetre = FenetreParametresProgramme();
         fenetre.Classe = TFicheParametresPrincipaleNouvelle::Classe(ContexteFicheParametresProgramme(AFicheCours));
@@ -91,11 +92,13 @@ using TEcransEtablissement =
 
 } // namespace
 
-Possede<TFamilleEcrans> CreerEcransEtablissement(TRegistreClassesCadres& ARegistre, std::function<QWidget*()> AFicheCours,
+Possede<TFamilleEcrans> CreerEcransEtablissement(TRegistreClassesCadres& ARegistre, TSourceBase ABase,
+                                                 std::function<QWidget*()> AFicheCours,
                                                  TProceduresElevesEtablissement AEleves)
 {
     return FairePossede<TEcransEtablissement>(
-        ARegistre, FairePossede<TMondeEcransEtablissement>(std::move(AFicheCours), std::move(AEleves)));
+        ARegistre,
+        FairePossede<TMondeEcransEtablissement>(std::move(ABase), std::move(AFicheCours), std::move(AEleves)));
 }
 
 } // namespace orv

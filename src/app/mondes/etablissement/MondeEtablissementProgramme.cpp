@@ -1,5 +1,7 @@
 #include "app/mondes/etablissement/MondeEtablissementProgramme.h"
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
+
 #include "business/textes/AffichageEleve.h"
 #include "controls/dialoguesfichiers/OpenDialog.h"
 #include "controls/socle/TypesBoiteMessage.h"
@@ -33,26 +35,30 @@ namespace orv {
 
 namespace {
 
-class TMondeEtablissementProgramme final : public IMondeEtablissement
+// Made for the program's life: it reads the base open at each call, and its questions are
+// always asked.
+class TMondeEtablissementProgramme final : public THoteEcranProgramme<IMondeEtablissement>
 {
 public:
-    explicit TMondeEtablissementProgramme(TProceduresElevesEtablissement AEleves) : FEleves(std::move(AEleves)) {}
+    TMondeEtablissementProgramme(TSourceBase ABase, TProceduresElevesEtablissement AEleves)
+        : THoteEcranProgramme(std::move(ABase)), FEleves(std::move(AEleves))
+    {
+    }
 
     bool AdministrateurProfil() const override
     {
         const IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs();
         return droits && droits->EstAdministrateurDuProfil(droits->NumeroProfilServeurCourant());
     }
-    bool ModificationAutorisee() const override { return ModeAcces() == ModeAccesModification; }
 
     uint32_t NumeroEtablissementPrincipal() const override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = BaseOuverte();
         return base && base->XiEtablissement() ? base->XiEtablissement()->FNumeroEtablissementPrincipal : 0;
     }
     std::optional<TypeEtablissement> Etablissement(uint32_t ANumero) const override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = BaseOuverte();
         TypeEtablissement etab;
         if (!base || !base->XiEtablissement() || ANumero == 0 || !base->XiEtablissement()->TryGet(ANumero, etab))
             return std::nullopt;
@@ -61,7 +67,7 @@ public:
     std::vector<TGenreEtablissementAffiche> GenresParLibelle() const override
     {
         std::vector<TGenreEtablissementAffiche> genres;
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = BaseOuverte();
         TXiGenreEtablissement* table = base ? base->XiGenreEtablissement() : nullptr;
         if (!table)
             return genres;
@@ -75,36 +81,36 @@ public:
     }
     IPtr<IServiceEtablissement> ServiceEtablissement() override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = BaseOuverte();
         return base ? DonnerServiceEtablissement(base->ListeProxies()) : IPtr<IServiceEtablissement>();
     }
 
     const TParametresEtablissementEntete* Entete() const override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = BaseOuverte();
         return base ? base->ParametresEtablissementEntete() : nullptr;
     }
     IPtr<IServiceParametresEtablissementEntete> ServiceEntete() override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = BaseOuverte();
         return base ? DonnerServiceParametresEtablissementEntete(base->ListeProxies())
                     : IPtr<IServiceParametresEtablissementEntete>();
     }
     const TParametresConfiguration* Configuration() const override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = BaseOuverte();
         return base ? base->ParametresConfiguration() : nullptr;
     }
     IPtr<IServiceParametresConfiguration> ServiceConfiguration() override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = BaseOuverte();
         return base ? DonnerServiceOV<IServiceParametresConfiguration>(base->ListeProxies())
                     : IPtr<IServiceParametresConfiguration>();
     }
 
     bool TableElevesPresente() const override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = BaseOuverte();
         return base && base->XiEleve();
     }
     uint32_t NombreEleves() const override { return TableElevesPresente() ? orv::NombreEleves(0) : 0; }
@@ -124,18 +130,6 @@ public:
                                                 {TypeAttributColonne::ColVisible}, AVisible);
     }
 
-    void RafraichirAffichageCourant() override { orv::RafraichirAffichageCourant(false, true); }
-
-    void Alerter(const QString& AMessage) override
-    {
-        (void)DonnerDialoguesApplication().OzmMessage(AMessage, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
-    }
-    bool Confirmer(const QString& AMessage) override
-    {
-        return DonnerDialoguesApplication().OzmMessage(AMessage, QString(), TOzMMsgDlgType::MDTConfirmation,
-                                                       MDBYes | MDBNo)
-               == mrYes;
-    }
     QString ChoisirFichierImage(const QString& AFiltre) override
     {
         TOpenDialog dialogue(QApplication::activeWindow());
@@ -174,9 +168,9 @@ private:
 
 } // namespace
 
-Possede<IMondeEtablissement> CreerMondeEtablissementProgramme(TProceduresElevesEtablissement AEleves)
+Possede<IMondeEtablissement> CreerMondeEtablissementProgramme(TSourceBase ABase, TProceduresElevesEtablissement AEleves)
 {
-    return FairePossede<TMondeEtablissementProgramme>(std::move(AEleves));
+    return FairePossede<TMondeEtablissementProgramme>(std::move(ABase), std::move(AEleves));
 }
 
 } // namespace orv

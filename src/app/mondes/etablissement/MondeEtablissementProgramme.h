@@ -4,12 +4,14 @@
 // the students module's procedures (its abandonment, the check of the students shared between
 // parts when it is switched on), the class list's cursus column in the column catalogue, the
 // main window's refresh, the program's boxes and file dialog, the fonts of the machine. It reads
-// the open base at each call and keeps none.
+// the base the source answers at each call and keeps none.
 //
-//   Possede<IMondeEtablissement> monde = CreerMondeEtablissementProgramme();   // the family's (CreerEcransEtablissement)
+//   Possede<IMondeEtablissement> monde =   // the family's (CreerEcransEtablissement)
+//       CreerMondeEtablissementProgramme([&familles] { return familles.Base(); });
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "platform/rtl/Possede.h"
 #include "screens/listes/eleves/CoherenceAffectation.h"
 #include "screens/parametres/etablissement/MondeEtablissement.h"
@@ -30,6 +32,7 @@ struct TProceduresElevesEtablissement
     TCreationFicheElevesEnCommun CreationFiche;
 };
 
-Possede<IMondeEtablissement> CreerMondeEtablissementProgramme(TProceduresElevesEtablissement AEleves = {});
+// ABase answers the open base (null between bases).
+Possede<IMondeEtablissement> CreerMondeEtablissementProgramme(TSourceBase ABase, TProceduresElevesEtablissement AEleves = {});
 
 } // namespace orv

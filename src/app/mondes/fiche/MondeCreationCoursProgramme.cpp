@@ -47,7 +47,7 @@ void TMondeCreationCoursProgramme::ViderSelectionListeCours()
     FContexte().Ecrans.DefinirSelectionListeCours({});
 }
 
-void TMondeCreationCoursProgramme::RafraichirAffichageCourant()
+void TMondeCreationCoursProgramme::RafraichirListePrimaire()
 {
     // The primary list alone.
     FContexte().Ecrans.RafraichirAffichageCourant(1, 0, 0, 0);

@@ -31,7 +31,7 @@ public:
     void Information(const QString& AMessage, const QString& ATitre) override;
     void SelectionnerCoursFicheDansListes() override;
     void ViderSelectionListeCours() override;
-    void RafraichirAffichageCourant() override;
+    void RafraichirListePrimaire() override;
 
 private:
     std::function<TContexteOperationsCours()> FContexte;

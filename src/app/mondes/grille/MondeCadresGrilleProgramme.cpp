@@ -90,17 +90,15 @@ bool TMondeCadresGrilleProgramme::OuvrirConfiguration(const TypeParametrageFiche
     if (parametres == nullptr || infos == nullptr)
         return false;
     TParametresAffichagePlanningUtilisateur affichage(*parametres);
-    return TFicheConfigurationPlanning::Configurer(affichage, *infos, AParametrage);
+    if (!TFicheConfigurationPlanning::Configurer(affichage, *infos, AParametrage))
+        return false;
+    orv::RafraichirAffichageCourant(false, true);
+    return true;
 }
 
 bool TMondeCadresGrilleProgramme::ModificationAutorisee()
 {
     return orv::ModificationAutorisee();
-}
-
-void TMondeCadresGrilleProgramme::RafraichirAffichageCourant()
-{
-    orv::RafraichirAffichageCourant(false, true);
 }
 
 TContexteDepotRessource TMondeCadresGrilleProgramme::ContexteDepot()

@@ -45,7 +45,6 @@ public:
     // nothing to configure without them.
     bool OuvrirConfiguration(const TypeParametrageFicheConfigurationGrille& AParametrage) override;
     bool ModificationAutorisee() override;
-    void RafraichirAffichageCourant() override;
     // The course list's unplaced-courses window, through the course operations' collaborators.
     void AfficherCoursNonPlaces(const std::vector<uint32_t>& ARessources, const TypeDomaine& ADomaine) override;
     void AfficherCoursPlacablesALaPlace(const std::vector<uint32_t>& ARessources, uint32_t APlace,

@@ -69,7 +69,8 @@ TSupportMondeGrille::~TSupportMondeGrille() = default;
 TMondeGrilleProgramme::TMondeGrilleProgramme(TBaseXiOV& ABase, const TContexteOperationsCours& AContexte,
                                              TParametresUtilisateur& AParametres, ISessionDeTravail* ASession)
     : TSupportMondeGrille(ABase, *AContexte.Fiche), TMondeTraitementGrilleBase(ABase, *TSupportMondeGrille::FSource),
-      TMondeActionneurGrilleCoursBase(ABase, ReglagesPermutationDe(AParametres)), FBase(ABase), FContexte(AContexte),
+      TMondeActionneurGrilleCoursBase(ABase, ReglagesPermutationDe(AParametres)), THoteEcranProgramme(ABase, AParametres),
+      FBase(ABase), FContexte(AContexte),
       FParametres(AParametres), FSession(ASession)
 {
 }
@@ -291,11 +292,6 @@ bool TMondeGrilleProgramme::ConfirmerCreation(const TypeChoixCreation& AChoix, u
 bool TMondeGrilleProgramme::DroitCreationCours() const
 {
     return FContexte.Parametres.DroitCreationCours();
-}
-
-bool TMondeGrilleProgramme::ModeConsultation() const
-{
-    return !ModificationAutorisee();
 }
 
 bool TMondeGrilleProgramme::DroitCreationDemandeSiSalleOccupee() const

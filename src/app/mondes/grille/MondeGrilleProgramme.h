@@ -15,6 +15,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "screens/planning/grille/MondeActionneurGrilleCoursBase.h"
 #include "screens/planning/grille/MondeTraitementGrilleBase.h"
 
@@ -46,7 +47,8 @@ protected:
 
 class TMondeGrilleProgramme final : private TSupportMondeGrille,
                                     public TMondeTraitementGrilleBase,
-                                    public TMondeActionneurGrilleCoursBase
+                                    public TMondeActionneurGrilleCoursBase,
+                                    public THoteEcranProgramme<IHoteEcran, true>
 {
 public:
     // The sheet of the context must be set; the base, the context's collaborators, the settings
@@ -60,7 +62,6 @@ public:
 
     // ---- both worlds
     bool DroitModificationCours() const override;
-    TBaseXiOV& Base() override { return TMondeActionneurGrilleCoursBase::FXiB; }
 
     // ---- placement operations
     TypeDomaine DomaineFerieDuJour(uint32_t APlace) const override;
@@ -94,7 +95,6 @@ public:
 
     // ---- course grid controller
     bool DroitCreationCours() const override;
-    bool ModeConsultation() const override;
     bool DroitCreationDemandeSiSalleOccupee() const override;
     uint32_t CopieUtilisateurConnecte() const override;
     bool VerrouillageImposeActif() const override;

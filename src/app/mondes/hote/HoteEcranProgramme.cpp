@@ -5,6 +5,7 @@
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "display/moteur/RafraichirAffichage.h"
+#include "platform/rtl/Exception.h"
 #include "users/parametres/EtatSession.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
@@ -19,6 +20,11 @@ TypeAcces AccesSession()
     if (ModeAcces() == ModeAccesConsultation)
         return TypeAcces::Consultation;
     return AccesUtilisateurCourant();
+}
+
+void AucuneBaseOuverte()
+{
+    throw Exception(QStringLiteral("Aucune base n'est ouverte."));
 }
 
 void Bip()
@@ -47,6 +53,33 @@ bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int
 void RafraichirAffichageCourant(bool AAvecListePrimaire)
 {
     orv::RafraichirAffichageCourant(false, AAvecListePrimaire);
+}
+
+bool CumulListe(const TParametresUtilisateur* AParametres, TypeGenreFamilles AGenre)
+{
+    return AParametres && AParametres->GetAffichageParCumulFamilleCourante(AGenre);
+}
+
+void DefinirCumulListe(TParametresUtilisateur* AParametres, TypeGenreFamilles AGenre, bool ACumul)
+{
+    if (AParametres)
+        AParametres->SetAffichageParCumulFamilleCourante(AGenre, ACumul);
+}
+
+uint32_t FamilleCumulListe(const TParametresUtilisateur* AParametres, TypeGenreFamilles AGenre)
+{
+    return AParametres ? AParametres->GetIdentFamillePourCumul(AGenre) : 0;
+}
+
+void DefinirFamilleCumulListe(TParametresUtilisateur* AParametres, TypeGenreFamilles AGenre, uint32_t AIdent)
+{
+    if (AParametres)
+        AParametres->SetIdentFamillePourCumul(AGenre, AIdent);
+}
+
+uint32_t RangFamilleListe(const TParametresUtilisateur* AParametres, TypeGenreFamilles AGenre)
+{
+    return AParametres ? AParametres->GetRangFamilleCourante(AGenre) : 0;
 }
 
 } // namespace orv::hote

@@ -6,6 +6,8 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/MessagesEssai.h"
+#include "domain/enums/Enumerations.h"
+#include "platform/rtl/Exception.h"
 #include "users/parametres/EtatSession.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
@@ -25,7 +27,9 @@ class TMondeHoteEssaiProgramme final : public THoteEcranProgramme<IMondeHoteEssa
 public:
     TMondeHoteEssaiProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres) : THoteEcranProgramme(ABase, AParametres) {}
     explicit TMondeHoteEssaiProgramme(TBaseXiOV& ABase) : THoteEcranProgramme(ABase) {}
-    int32_t Lignes() override { return 3; }
+    explicit TMondeHoteEssaiProgramme(TSourceBase ASource) : THoteEcranProgramme(std::move(ASource)) {}
+    using THoteEcranProgramme::BaseOuverte;
+    int32_t Lignes() override { return BaseOuverte() ? 3 : 0; }
 };
 
 // A world a wider one extends (as the students of promotions' extends the student list's), both
@@ -102,6 +106,49 @@ TEST_F(HoteEcranProgramme, AWorldMadeWithoutTheUsersSettingsAlwaysAsks)
     EXPECT_FALSE(monde.Confirmer(QStringLiteral("Supprimer le modèle ?")));
     ASSERT_EQ(FMessages.Messages.size(), 1);
     EXPECT_EQ(&monde.Base(), FBase.Base);
+}
+
+TEST_F(HoteEcranProgramme, AWorldMadeForTheProgramsLifeFollowsTheOpenBase)
+{
+    TBaseXiOV* ouverte = nullptr;
+    TMondeHoteEssaiProgramme monde([&] { return ouverte; });
+    // Between bases: nothing to read, and the base asked for is refused, not made up.
+    EXPECT_EQ(monde.BaseOuverte(), nullptr);
+    EXPECT_EQ(monde.Lignes(), 0);
+    EXPECT_THROW((void)monde.Base(), Exception);
+    ouverte = FBase.Base;
+    EXPECT_EQ(&monde.Base(), FBase.Base);
+    EXPECT_EQ(monde.Lignes(), 3);
+    // Its questions are always asked.
+    FParametres.SetConfirmerMessages(false);
+    FMessages.Reponse = [](const test::TMessageEnregistre&) { return mrYes; };
+    EXPECT_TRUE(monde.Confirmer(QStringLiteral("Modifier la pause ?")));
+    EXPECT_EQ(FMessages.Messages.size(), 1);
+    ouverte = nullptr;
+    EXPECT_THROW((void)monde.Base(), Exception);
+}
+
+TEST_F(HoteEcranProgramme, AListsSettingsAreTheUsersOfItsKindAndNoneWithoutThem)
+{
+    // Each kind of list keeps its own: the rooms' cumulation leaves the teachers' alone.
+    FMonde.DefinirCumulListe(TypeGenreFamilles::GF_Salles, true);
+    FMonde.DefinirFamilleCumulListe(TypeGenreFamilles::GF_Salles, 42);
+    EXPECT_TRUE(FParametres.GetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Salles));
+    EXPECT_EQ(FParametres.GetIdentFamillePourCumul(TypeGenreFamilles::GF_Salles), 42u);
+    EXPECT_TRUE(FMonde.CumulListe(TypeGenreFamilles::GF_Salles));
+    EXPECT_EQ(FMonde.FamilleCumulListe(TypeGenreFamilles::GF_Salles), 42u);
+    EXPECT_FALSE(FMonde.CumulListe(TypeGenreFamilles::GF_Professeurs));
+    EXPECT_EQ(FMonde.FamilleCumulListe(TypeGenreFamilles::GF_Professeurs), 0u);
+    EXPECT_EQ(FMonde.RangFamilleListe(TypeGenreFamilles::GF_Salles),
+              FParametres.GetRangFamilleCourante(TypeGenreFamilles::GF_Salles));
+
+    // A world made without the user's settings keeps nothing and shows no cumulation.
+    TMondeHoteEssaiProgramme sans(*FBase.Base);
+    sans.DefinirCumulListe(TypeGenreFamilles::GF_Classes, true);
+    sans.DefinirFamilleCumulListe(TypeGenreFamilles::GF_Classes, 7);
+    EXPECT_FALSE(sans.CumulListe(TypeGenreFamilles::GF_Classes));
+    EXPECT_EQ(sans.FamilleCumulListe(TypeGenreFamilles::GF_Classes), 0u);
+    EXPECT_FALSE(FParametres.GetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Classes));
 }
 
 TEST_F(HoteEcranProgramme, AWorldExtendedByAWiderOneIsAnsweredOnceThroughEither)

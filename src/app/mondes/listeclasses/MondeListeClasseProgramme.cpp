@@ -161,31 +161,6 @@ void TMondeListeClasseProgramme::DefinirColonneTriImpression(TypeColonneClasse A
     FParametres.TriImpression.ChampsImpressionListeClasse = uint8_t(AColonne);
 }
 
-bool TMondeListeClasseProgramme::AffichageParCumul()
-{
-    return FParametres.GetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Classes);
-}
-
-void TMondeListeClasseProgramme::DefinirAffichageParCumul(bool AValeur)
-{
-    FParametres.SetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Classes, AValeur);
-}
-
-uint32_t TMondeListeClasseProgramme::IdentFamillePourCumul()
-{
-    return FParametres.GetIdentFamillePourCumul(TypeGenreFamilles::GF_Classes);
-}
-
-void TMondeListeClasseProgramme::DefinirIdentFamillePourCumul(uint32_t AIdent)
-{
-    FParametres.SetIdentFamillePourCumul(TypeGenreFamilles::GF_Classes, AIdent);
-}
-
-uint32_t TMondeListeClasseProgramme::RangFamilleCourante()
-{
-    return FParametres.GetRangFamilleCourante(TypeGenreFamilles::GF_Classes);
-}
-
 bool TMondeListeClasseProgramme::AfficherPartitionDansListe()
 {
     return FParametres.AfficherPartitionDansListe();

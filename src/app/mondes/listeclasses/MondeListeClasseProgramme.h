@@ -59,11 +59,6 @@ public:
     void DefinirColonneTri(TypeColonneClasse AColonne) override;
     TypeColonneClasse ColonneTriImpression() override;
     void DefinirColonneTriImpression(TypeColonneClasse AColonne) override;
-    bool AffichageParCumul() override;
-    void DefinirAffichageParCumul(bool AValeur) override;
-    uint32_t IdentFamillePourCumul() override;
-    void DefinirIdentFamillePourCumul(uint32_t AIdent) override;
-    uint32_t RangFamilleCourante() override;
     bool AfficherPartitionDansListe() override;
     bool AvecComposantes() override;
     void BasculerAvecComposantes() override;

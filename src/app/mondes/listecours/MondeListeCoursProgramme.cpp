@@ -101,31 +101,6 @@ void TMondeListeCoursProgramme::DefinirColonneTri(int32_t ANumero, TypeColonneCo
         uint8_t(AColonne);
 }
 
-bool TMondeListeCoursProgramme::AffichageParCumul()
-{
-    return FParametres.GetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Cours);
-}
-
-void TMondeListeCoursProgramme::DefinirAffichageParCumul(bool AValeur)
-{
-    FParametres.SetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Cours, AValeur);
-}
-
-uint32_t TMondeListeCoursProgramme::IdentFamillePourCumul()
-{
-    return FParametres.GetIdentFamillePourCumul(TypeGenreFamilles::GF_Cours);
-}
-
-void TMondeListeCoursProgramme::DefinirIdentFamillePourCumul(uint32_t AIdent)
-{
-    FParametres.SetIdentFamillePourCumul(TypeGenreFamilles::GF_Cours, AIdent);
-}
-
-uint32_t TMondeListeCoursProgramme::RangFamilleCourante()
-{
-    return FParametres.GetRangFamilleCourante(TypeGenreFamilles::GF_Cours);
-}
-
 TContexteOperationsCours TMondeListeCoursProgramme::Operations()
 {
     return FOperations.Contexte();

@@ -33,11 +33,6 @@ public:
     TEMPLATE_ENSEMBLE<uint32_t>* RubriquesDeployees() override;
     TypeColonneCours ColonneTri(int32_t ANumero) override;
     void DefinirColonneTri(int32_t ANumero, TypeColonneCours AColonne) override;
-    bool AffichageParCumul() override;
-    void DefinirAffichageParCumul(bool AValeur) override;
-    uint32_t IdentFamillePourCumul() override;
-    void DefinirIdentFamillePourCumul(uint32_t AIdent) override;
-    uint32_t RangFamilleCourante() override;
     TContexteOperationsCours Operations() override;
     bool DroitModificationCours() override;
     bool DroitSuppressionCours() override;

@@ -95,31 +95,6 @@ void TMondeFicheListeEtudiantsProgramme::DefinirColonneTri(int32_t ANiveau, Type
         uint8_t(AColonne);
 }
 
-bool TMondeFicheListeEtudiantsProgramme::AffichageParCumul()
-{
-    return FParametres.GetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Eleves);
-}
-
-void TMondeFicheListeEtudiantsProgramme::DefinirAffichageParCumul(bool AValeur)
-{
-    FParametres.SetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Eleves, AValeur);
-}
-
-uint32_t TMondeFicheListeEtudiantsProgramme::IdentFamillePourCumul()
-{
-    return FParametres.GetIdentFamillePourCumul(TypeGenreFamilles::GF_Eleves);
-}
-
-void TMondeFicheListeEtudiantsProgramme::DefinirIdentFamillePourCumul(uint32_t AIdent)
-{
-    FParametres.SetIdentFamillePourCumul(TypeGenreFamilles::GF_Eleves, AIdent);
-}
-
-uint32_t TMondeFicheListeEtudiantsProgramme::RangFamilleCourante()
-{
-    return FParametres.GetRangFamilleCourante(TypeGenreFamilles::GF_Eleves);
-}
-
 TChoixRessourceEleves& TMondeFicheListeEtudiantsProgramme::Choix()
 {
     FChoix.Rang = FParametres.RangRessourceEleve();

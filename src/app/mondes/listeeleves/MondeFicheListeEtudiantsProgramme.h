@@ -35,11 +35,6 @@ public:
     bool Droit(TypeDroitListeEtudiants ADroit) override;
     TypeColonneEleve ColonneTri(int32_t ANiveau) override;
     void DefinirColonneTri(int32_t ANiveau, TypeColonneEleve AColonne) override;
-    bool AffichageParCumul() override;
-    void DefinirAffichageParCumul(bool AValeur) override;
-    uint32_t IdentFamillePourCumul() override;
-    void DefinirIdentFamillePourCumul(uint32_t AIdent) override;
-    uint32_t RangFamilleCourante() override;
     // The entry is read again from the user's settings, where the main menu's extraction
     // commands write that it no longer holds.
     TChoixRessourceEleves& Choix() override;

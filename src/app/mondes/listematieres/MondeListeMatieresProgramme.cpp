@@ -122,31 +122,6 @@ void TMondeListeMatieresProgramme::ReparerTriImpression(const std::vector<QStrin
                                   });
 }
 
-bool TMondeListeMatieresProgramme::AffichageParCumul()
-{
-    return FParametres.GetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Matieres);
-}
-
-void TMondeListeMatieresProgramme::DefinirAffichageParCumul(bool AValeur)
-{
-    FParametres.SetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Matieres, AValeur);
-}
-
-uint32_t TMondeListeMatieresProgramme::IdentFamillePourCumul()
-{
-    return FParametres.GetIdentFamillePourCumul(TypeGenreFamilles::GF_Matieres);
-}
-
-void TMondeListeMatieresProgramme::DefinirIdentFamillePourCumul(uint32_t AIdent)
-{
-    FParametres.SetIdentFamillePourCumul(TypeGenreFamilles::GF_Matieres, AIdent);
-}
-
-uint32_t TMondeListeMatieresProgramme::RangFamilleCourante()
-{
-    return FParametres.GetRangFamilleCourante(TypeGenreFamilles::GF_Matieres);
-}
-
 bool TMondeListeMatieresProgramme::CodeMatiereFacultatif()
 {
     return FParametres.SaisieCodeMatiereFacultative();

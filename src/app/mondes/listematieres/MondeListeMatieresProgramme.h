@@ -33,11 +33,6 @@ public:
     TypeColonneMatiere ColonneTri() override;
     void DefinirColonneTri(TypeColonneMatiere AColonne) override;
     void ReparerTriImpression(const std::vector<QString>& AColonnesAffichees) override;
-    bool AffichageParCumul() override;
-    void DefinirAffichageParCumul(bool AValeur) override;
-    uint32_t IdentFamillePourCumul() override;
-    void DefinirIdentFamillePourCumul(uint32_t AIdent) override;
-    uint32_t RangFamilleCourante() override;
     bool CodeMatiereFacultatif() override;
     bool AvecCoefficients() override;
     std::vector<TFamilleMatiereListe> FamillesMatieres() override;

@@ -179,31 +179,6 @@ void TMondeListeProfesseurProgramme::DefinirColonneTri(TypeColonneProf AColonne)
     FParametres.TriAffichage.ChampsListeProf = uint8_t(AColonne);
 }
 
-bool TMondeListeProfesseurProgramme::AffichageParCumul()
-{
-    return FParametres.GetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Professeurs);
-}
-
-void TMondeListeProfesseurProgramme::DefinirAffichageParCumul(bool AValeur)
-{
-    FParametres.SetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Professeurs, AValeur);
-}
-
-uint32_t TMondeListeProfesseurProgramme::IdentFamillePourCumul()
-{
-    return FParametres.GetIdentFamillePourCumul(TypeGenreFamilles::GF_Professeurs);
-}
-
-void TMondeListeProfesseurProgramme::DefinirIdentFamillePourCumul(uint32_t AIdent)
-{
-    FParametres.SetIdentFamillePourCumul(TypeGenreFamilles::GF_Professeurs, AIdent);
-}
-
-uint32_t TMondeListeProfesseurProgramme::RangFamilleCourante()
-{
-    return FParametres.GetRangFamilleCourante(TypeGenreFamilles::GF_Professeurs);
-}
-
 int32_t TMondeListeProfesseurProgramme::ApportParDefaut()
 {
     return FParametres.ApportParDefautProfesseur();

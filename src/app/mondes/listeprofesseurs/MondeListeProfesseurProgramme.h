@@ -60,11 +60,6 @@ public:
     TContexteListesRessources ContexteTable() override;
     TypeColonneProf ColonneTri() override;
     void DefinirColonneTri(TypeColonneProf AColonne) override;
-    bool AffichageParCumul() override;
-    void DefinirAffichageParCumul(bool AValeur) override;
-    uint32_t IdentFamillePourCumul() override;
-    void DefinirIdentFamillePourCumul(uint32_t AIdent) override;
-    uint32_t RangFamilleCourante() override;
     int32_t ApportParDefaut() override;
     bool Droit(TypeDroitListeProfesseur ADroit) override;
     bool ActivationCFA() override;

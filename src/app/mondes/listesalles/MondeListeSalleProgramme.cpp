@@ -251,31 +251,6 @@ void TMondeListeSalleProgramme::DefinirColonneTri(TypeColonneSalle AColonne)
     FParametres.TriAffichage.ChampsListeSalle = uint8_t(AColonne);
 }
 
-bool TMondeListeSalleProgramme::AffichageParCumul()
-{
-    return FParametres.GetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Salles);
-}
-
-void TMondeListeSalleProgramme::DefinirAffichageParCumul(bool AValeur)
-{
-    FParametres.SetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Salles, AValeur);
-}
-
-uint32_t TMondeListeSalleProgramme::IdentFamillePourCumul()
-{
-    return FParametres.GetIdentFamillePourCumul(TypeGenreFamilles::GF_Salles);
-}
-
-void TMondeListeSalleProgramme::DefinirIdentFamillePourCumul(uint32_t AIdent)
-{
-    FParametres.SetIdentFamillePourCumul(TypeGenreFamilles::GF_Salles, AIdent);
-}
-
-uint32_t TMondeListeSalleProgramme::RangFamilleCourante()
-{
-    return FParametres.GetRangFamilleCourante(TypeGenreFamilles::GF_Salles);
-}
-
 uint32_t TMondeListeSalleProgramme::EffectifSallesParDefaut()
 {
     return uint32_t(std::max(FParametres.EffectifSallesParDefaut(), 0));

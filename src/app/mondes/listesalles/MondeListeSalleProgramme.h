@@ -86,11 +86,6 @@ public:
     TContexteListesRessources ContexteTable() override;
     TypeColonneSalle ColonneTri() override;
     void DefinirColonneTri(TypeColonneSalle AColonne) override;
-    bool AffichageParCumul() override;
-    void DefinirAffichageParCumul(bool AValeur) override;
-    uint32_t IdentFamillePourCumul() override;
-    void DefinirIdentFamillePourCumul(uint32_t AIdent) override;
-    uint32_t RangFamilleCourante() override;
     uint32_t EffectifSallesParDefaut() override;
     bool AvecComposantes() override;
     void BasculerAvecComposantes() override;

@@ -113,31 +113,6 @@ void TMondeListeModulesProgramme::DefinirColonneTri(TypeColonneModule AColonne)
     FParametres.SetSontModifies(true);
 }
 
-bool TMondeListeModulesProgramme::AffichageParCumul()
-{
-    return FParametres.GetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Modules);
-}
-
-void TMondeListeModulesProgramme::DefinirAffichageParCumul(bool AValeur)
-{
-    FParametres.SetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Modules, AValeur);
-}
-
-uint32_t TMondeListeModulesProgramme::IdentFamillePourCumul()
-{
-    return FParametres.GetIdentFamillePourCumul(TypeGenreFamilles::GF_Modules);
-}
-
-void TMondeListeModulesProgramme::DefinirIdentFamillePourCumul(uint32_t AIdent)
-{
-    FParametres.SetIdentFamillePourCumul(TypeGenreFamilles::GF_Modules, AIdent);
-}
-
-uint32_t TMondeListeModulesProgramme::RangFamilleCourante()
-{
-    return FParametres.GetRangFamilleCourante(TypeGenreFamilles::GF_Modules);
-}
-
 std::vector<TFamilleModuleListe> TMondeListeModulesProgramme::FamillesModules()
 {
     std::vector<TFamilleModuleListe> familles;

@@ -34,11 +34,6 @@ public:
     bool DroitSuppressionCursus() override;
     TypeColonneModule ColonneTri() override;
     void DefinirColonneTri(TypeColonneModule AColonne) override;
-    bool AffichageParCumul() override;
-    void DefinirAffichageParCumul(bool AValeur) override;
-    uint32_t IdentFamillePourCumul() override;
-    void DefinirIdentFamillePourCumul(uint32_t AIdent) override;
-    uint32_t RangFamilleCourante() override;
     std::vector<TFamilleModuleListe> FamillesModules() override;
     TEnsembleColonnesLignes ColonnesVisibles() override;
     void AppliquerColonnes(TSXSkinListe& AListe) override;

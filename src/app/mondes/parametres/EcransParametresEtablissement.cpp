@@ -8,11 +8,11 @@
 
 namespace orv {
 
-Possede<TFamilleEcrans> CreerEcransParametresEtablissement(TRegistreClassesCadres& ARegistre)
+Possede<TFamilleEcrans> CreerEcransParametresEtablissement(TRegistreClassesCadres& ARegistre, TSourceBase ABase)
 {
     return FairePossede<TEcransPermanents<IMondeParametresEtablissement, TFicheParametreEtablissementPauseDejeuner,
-                                          TFicheParametreEtablissementSites>>(ARegistre,
-                                                                              CreerMondeParametresEtablissementProgramme());
+                                          TFicheParametreEtablissementSites>>(
+        ARegistre, CreerMondeParametresEtablissementProgramme(std::move(ABase)));
 }
 
 } // namespace orv

@@ -1,9 +1,10 @@
 #include "app/mondes/parametres/MondeParametresEtablissementProgramme.h"
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
+
 #include "business/sites/Sites.h"
 #include "controls/composants/SXbsSkinColorDialog.h"
 #include "controls/skin/IGestionSkin.h"
-#include "controls/socle/TypesBoiteMessage.h"
 #include "data/acces/ServicesOV.h"
 #include "display/moteur/RafraichirAffichage.h"
 #include "display/principal/FicheGlobales.h"
@@ -11,17 +12,14 @@
 #include "domain/temps/SemaineEtPlace.h"
 #include "platform/rtl/Possede.h"
 #include "rules/ressources/ServicesAnnexes.h"
-#include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/planning/jourshoraires/TempsJoursHoraires.h"
 #include "app/mondes/parametres/CatalogueSitesProgramme.h"
 #include "services/referentiel/InterfacesParametres.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/parametres/LibelleHeure.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
-#include "users/parametres/EtatSession.h"
 #include "users/parametres/InfosListes.h"
 
 #include <QApplication>
@@ -31,15 +29,18 @@ namespace orv {
 
 namespace {
 
-class TMondeParametresEtablissementProgramme final : public IMondeParametresEtablissement
+// Made for the program's life: it reads the base open at each call, and its questions are
+// always asked.
+class TMondeParametresEtablissementProgramme final : public THoteEcranProgramme<IMondeParametresEtablissement>
 {
 public:
+    explicit TMondeParametresEtablissementProgramme(TSourceBase ABase) : THoteEcranProgramme(std::move(ABase)) {}
+
     bool AdministrateurProfil() const override
     {
         const IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs();
         return droits && droits->EstAdministrateurDuProfil(droits->NumeroProfilServeurCourant());
     }
-    bool ModificationAutorisee() const override { return ModeAcces() == ModeAccesModification; }
 
     uint32_t PlacesParJour() const override
     {
@@ -53,7 +54,7 @@ public:
     }
     QString LibellePlace(uint32_t APlace) const override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = BaseOuverte();
         return base && base->LibelleHeure() ? base->LibelleHeure()->GetLibelleHeure(TypePositionPlage::H_Debut, APlace)
                                             : QString();
     }
@@ -61,7 +62,7 @@ public:
     {
         // The display queries count durations in half-places.
         QString texte;
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = BaseOuverte();
         if (base && base->RequetesVisuParametresTemps())
             base->RequetesVisuParametresTemps()->DureeEnChaine(2 * ANombrePlaces, texte, QString());
         return texte.trimmed();
@@ -69,44 +70,34 @@ public:
 
     TTempsJoursHoraires TempsJoursHoraires() const override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = BaseOuverte();
         return base ? TempsJoursHorairesDeBase(*base) : TTempsJoursHoraires{};
     }
 
     const TParametresLibelleHeure* LibellesHeure() const override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = BaseOuverte();
         return base ? base->LibelleHeure() : nullptr;
     }
     IPtr<IServiceLibelleHeure> ServiceLibelleHeure() override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = BaseOuverte();
         return base ? DonnerServiceLibelleHeure(base->ListeProxies()) : IPtr<IServiceLibelleHeure>();
     }
 
     const TParametresDemiPension* DemiPension() const override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = BaseOuverte();
         return base ? base->DemiPension() : nullptr;
     }
     IPtr<IServiceDemiPension> ServiceDemiPension() override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = BaseOuverte();
         return base ? DonnerServiceDemiPension(base->ListeProxies()) : IPtr<IServiceDemiPension>();
     }
 
-    ICatalogueSites* Sites() override { return DonnerBaseXiOVCourante() && DonnerTSites() ? FCatalogue.get() : nullptr; }
+    ICatalogueSites* Sites() override { return BaseOuverte() && DonnerTSites() ? FCatalogue.get() : nullptr; }
 
-    void Alerter(const QString& AMessage) override
-    {
-        (void)DonnerDialoguesApplication().OzmMessage(AMessage, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
-    }
-    bool Confirmer(const QString& AMessage) override
-    {
-        return DonnerDialoguesApplication().OzmMessage(AMessage, QString(), TOzMMsgDlgType::MDTConfirmation,
-                                                       MDBYes | MDBNo)
-               == mrYes;
-    }
     bool ChoisirCouleur(TColor& ACouleur) override
     {
         // The program's shared colour dialog keeps its custom colours from one screen to the
@@ -132,15 +123,15 @@ public:
         if (genre != TypeGenreListe::GL_Salle && genre != TypeGenreListe::GL_Cours
             && genre != TypeGenreListe::GL_DemandeReservation)
             return false;
-        RafraichirAffichageCourant(false, true);
+        orv::RafraichirAffichageCourant(false, true);
         return true;
     }
     QString Traduire(QStringView ACle) const override { return Txt_(ACle); }
 
 private:
-    static const TParametresTemps* Temps()
+    const TParametresTemps* Temps() const
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        const TBaseXiOV* base = BaseOuverte();
         return base ? base->ParametresTemps() : nullptr;
     }
 
@@ -151,9 +142,9 @@ private:
 
 } // namespace
 
-Possede<IMondeParametresEtablissement> CreerMondeParametresEtablissementProgramme()
+Possede<IMondeParametresEtablissement> CreerMondeParametresEtablissementProgramme(TSourceBase ABase)
 {
-    return FairePossede<TMondeParametresEtablissementProgramme>();
+    return FairePossede<TMondeParametresEtablissementProgramme>(std::move(ABase));
 }
 
 } // namespace orv

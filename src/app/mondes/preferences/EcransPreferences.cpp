@@ -151,8 +151,9 @@ void AfficherColonneRespecterPauseProgramme(bool AVisible)
             composition->Retailler();
 }
 
-TEcransPreferences::TEcransPreferences(TRegistreClassesCadres& ARegistre, std::function<QWidget*()> AFicheCours)
-    : FRegistre(ARegistre), FMonde(CreerMondeParametresEtablissementProgramme()),
+TEcransPreferences::TEcransPreferences(TRegistreClassesCadres& ARegistre, std::function<QWidget*()> AFicheCours,
+                                       TSourceBase ABase)
+    : FRegistre(ARegistre), FMonde(CreerMondeParametresEtablissementProgramme(std::move(ABase))),
       FMondeCouleur(FairePossede<TMondePreferenceCouleurProgramme>())
 {
     TContexteFichesPreferences c;

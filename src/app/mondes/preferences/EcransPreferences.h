@@ -2,16 +2,18 @@
 // TEcransPreferences: the placement preferences, the page of the gaps between courses, the list
 // pages, the general display, print and planning pages, and the preferences window in the
 // program. Made once by start-up, it makes the pages' world (over the
-// open base, read at each call), registers both pages under their class names so that the
+// base the source answers, read at each call), registers both pages under their class names so that the
 // preferences and settings windows show them, and registers the preferences window as the form
 // the preferences menu and OuvrirFenetrePreferences open; all of it is withdrawn when this
 // object goes.
 //
 //   FEcransPreferences = FairePossede<TEcransPreferences>(TRegistreClassesCadres::Programme(),
-//                                                             [this] { return fenetreFicheCours(); });
+//                                                             [this] { return fenetreFicheCours(); },
+//                                                             [this] { return baseOuverte(); });
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "platform/rtl/Possede.h"
 
 #include <functional>
@@ -33,8 +35,8 @@ class TEcransPreferences
 {
 public:
     // ARegistre outlives this object; AFicheCours gives the course sheet window (nil when none),
-    // which the preferences window keeps hidden.
-    TEcransPreferences(TRegistreClassesCadres& ARegistre, std::function<QWidget*()> AFicheCours);
+    // which the preferences window keeps hidden; ABase answers the open base (null between bases).
+    TEcransPreferences(TRegistreClassesCadres& ARegistre, std::function<QWidget*()> AFicheCours, TSourceBase ABase);
     ~TEcransPreferences();
     TEcransPreferences(const TEcransPreferences&) = delete;
     TEcransPreferences& operator=(const TEcransPreferences&) = delete;

@@ -20,9 +20,13 @@ namespace orv {
 Possede<TFamilleEcrans> CreerEcransParametresTemps(TRegistreClassesCadres& ARegistre,
                                                    std::function<void()> AActualiserPanneauSemaines)
 {
-    return FairePossede<TEcransPermanents<IMondeParametresTemps, TFicheParametreEtablissementHoraires,
-                                          TFicheParametreEtablissementFeries, TFicheParametreEtablissementVerrouPeriode>>(
-        ARegistre, CreerMondeParametresTempsProgramme(std::move(AActualiserPanneauSemaines)));
+    return FairePossede<TEcransMonde<IMondeParametresTemps, TFicheParametreEtablissementHoraires,
+                                     TFicheParametreEtablissementFeries, TFicheParametreEtablissementVerrouPeriode>>(
+        ARegistre, [actualiser = std::move(AActualiserPanneauSemaines)](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+            // Made once the user's settings are read (the week numbers follow his choice).
+            return AParametres ? CreerMondeParametresTempsProgramme(ABase, AParametres, actualiser)
+                               : Possede<IMondeParametresTemps>();
+        });
 }
 
 Possede<TFamilleEcrans> CreerEcransStatutsEnseignants(TRegistreClassesCadres& ARegistre)

@@ -1,8 +1,9 @@
 #pragma once
 // The settings pages of the school year and of the day (hour labels, holidays and first Monday,
 // locked weeks), of the base's keeping (backup, journals, password length) and of the teacher
-// statuses in the program: three families of screens, each over one world made for the program's
-// life (which reads the open base at each call). The pages are registered under their class
+// statuses in the program: three families of screens; the year's pages over a world made over
+// each open base, the others over one world made for the program's life (which reads the open
+// base at each call). The pages are registered under their class
 // names when the family is made, so that the settings window shows them, and withdrawn when it
 // goes, before their world.
 //

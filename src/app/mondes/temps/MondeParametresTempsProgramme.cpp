@@ -1,34 +1,33 @@
 #include "app/mondes/temps/MondesParametresTempsProgramme.h"
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
+
 #include "business/calendriers/Calendriers.h"
-#include "controls/socle/TypesBoiteMessage.h"
 #include "data/acces/ServicesOV.h"
-#include "display/moteur/RafraichirAffichage.h"
 #include "display/principal/FicheGlobales.h"
 #include "domain/matieres/JourFerie.h"
 #include "domain/reservations/DemandeReservation.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Possede.h"
-#include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/parametres/temps/MondeParametresTemps.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
 #include "timetable/requetes/RequetesEleves.h"
-#include "users/parametres/EtatSession.h"
 #include "users/parametres/ParametresUtilisateur.h"
-#include "users/parametres/RegistreParametresUtilisateur.h"
 
 namespace orv {
 
 namespace {
 
-class TMondeParametresTempsProgramme final : public IMondeParametresTemps
+// Its questions are always asked: a change of the year is never confirmed in advance.
+class TMondeParametresTempsProgramme final : public THoteEcranProgramme<IMondeParametresTemps>
 {
 public:
-    explicit TMondeParametresTempsProgramme(std::function<void()> AActualiserPanneauSemaines)
-        : FActualiserPanneauSemaines(std::move(AActualiserPanneauSemaines))
+    TMondeParametresTempsProgramme(TBaseXiOV& ABase, const TParametresUtilisateur* AParametres,
+                                   std::function<void()> AActualiserPanneauSemaines)
+        : THoteEcranProgramme(ABase), FBase(ABase), FParametres(AParametres),
+          FActualiserPanneauSemaines(std::move(AActualiserPanneauSemaines))
     {
     }
 
@@ -37,28 +36,23 @@ public:
         const IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs();
         return droits && droits->EstAdministrateurDuProfil(droits->NumeroProfilServeurCourant());
     }
-    bool ModificationAutorisee() const override { return ModeAcces() == ModeAccesModification; }
     bool SemainesCalendaires() const override
     {
-        const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-        return parametres && parametres->AfficherSemainesCalendaires();
+        return FParametres && FParametres->AfficherSemainesCalendaires();
     }
 
     const TParametresTemps* ParametresTemps() const override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
-        return base ? base->ParametresTemps() : nullptr;
+        return FBase.ParametresTemps();
     }
     IPtr<IServiceParametresTemps> ServiceParametresTemps() override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
-        return base ? DonnerServiceParametresTemps(base->ListeProxies()) : IPtr<IServiceParametresTemps>();
+        return DonnerServiceParametresTemps(FBase.ListeProxies());
     }
     std::vector<TypeJourFerie> JoursFeries() const override
     {
         std::vector<TypeJourFerie> feries;
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
-        TXiJourFerie* table = base ? base->XiJourFerie() : nullptr;
+        TXiJourFerie* table = FBase.XiJourFerie();
         if (!table)
             return feries;
         // Read through the start-date index: the table's current article does not move.
@@ -71,28 +65,23 @@ public:
     }
     IPtr<IServiceJourFerie> ServiceJourFerie() override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
-        return base ? DonnerServiceOV<IServiceJourFerie>(base->ListeProxies()) : IPtr<IServiceJourFerie>();
+        return DonnerServiceOV<IServiceJourFerie>(FBase.ListeProxies());
     }
     const TParametresLibelleHeure* LibellesHeure() const override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
-        return base ? base->LibelleHeure() : nullptr;
+        return FBase.LibelleHeure();
     }
     IPtr<IServiceLibelleHeure> ServiceLibelleHeure() override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
-        return base ? DonnerServiceLibelleHeure(base->ListeProxies()) : IPtr<IServiceLibelleHeure>();
+        return DonnerServiceLibelleHeure(FBase.ListeProxies());
     }
     uint32_t NombreDemandesReservation() const override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
-        return base && base->XiDemandeReservation() ? base->XiDemandeReservation()->NombreArticles() : 0;
+        return FBase.XiDemandeReservation() ? FBase.XiDemandeReservation()->NombreArticles() : 0;
     }
     bool AffectationsElevesHorsDates(TDateTime ADebut, TDateTime AFin) const override
     {
-        const TBaseXiOV* base = DonnerBaseXiOVCourante();
-        return base && base->RequetesEleves() && base->RequetesEleves()->IlYADesAffectationsHorsDate(ADebut, AFin);
+        return FBase.RequetesEleves() && FBase.RequetesEleves()->IlYADesAffectationsHorsDate(ADebut, AFin);
     }
     QString TexteSemaineAvecDates(uint32_t ASemaine) const override { return orv::TexteSemaineAvecDates(ASemaine); }
 
@@ -104,7 +93,6 @@ public:
         if (FActualiserPanneauSemaines)
             FActualiserPanneauSemaines();
     }
-    void RafraichirAffichageCourant() override { orv::RafraichirAffichageCourant(false, true); }
     void CloturerSemainesEcouleesEtReprogrammer() override
     {
         TFicheGlobales* globales = FicheGlobales();
@@ -121,27 +109,20 @@ public:
             globales->ArreterClotureAutomatique();
     }
 
-    void Alerter(const QString& AMessage) override
-    {
-        (void)DonnerDialoguesApplication().OzmMessage(AMessage, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
-    }
-    bool Confirmer(const QString& AMessage) override
-    {
-        return DonnerDialoguesApplication().OzmMessage(AMessage, QString(), TOzMMsgDlgType::MDTConfirmation,
-                                                       MDBYes | MDBNo)
-               == mrYes;
-    }
     QString Traduire(QStringView ACle) const override { return Txt_(ACle); }
 
 private:
+    TBaseXiOV& FBase;
+    const TParametresUtilisateur* FParametres;
     std::function<void()> FActualiserPanneauSemaines;
 };
 
 } // namespace
 
-Possede<IMondeParametresTemps> CreerMondeParametresTempsProgramme(std::function<void()> AActualiserPanneauSemaines)
+Possede<IMondeParametresTemps> CreerMondeParametresTempsProgramme(TBaseXiOV& ABase, const TParametresUtilisateur* AParametres,
+                                                                  std::function<void()> AActualiserPanneauSemaines)
 {
-    return FairePossede<TMondeParametresTempsProgramme>(std::move(AActualiserPanneauSemaines));
+    return FairePossede<TMondeParametresTempsProgramme>(ABase, AParametres, std::move(AActualiserPanneauSemaines));
 }
 
 } // namespace orv

@@ -5,9 +5,10 @@
 // base's time grid, holidays, labels, booking requests, students' assignments, backup and
 // configuration blocks, web-publication settings and their services, the connected user's
 // rights and preferences, the global module's timers, the program's boxes and folder chooser.
-// They read the open base at each call and keep none.
+// The year's world is made over the open base handed in; the others read the open base at each
+// call and keep none.
 //
-//   auto temps = CreerMondeParametresTempsProgramme(actualiserPanneau);
+//   auto temps = CreerMondeParametresTempsProgramme(base, parametres, actualiserPanneau);
 //
 // Threads: the user-interface thread only.
 
@@ -19,12 +20,16 @@
 namespace orv {
 
 class IMondeParametresSecurite;
+class TBaseXiOV;
+class TParametresUtilisateur;
 class IMondeParametresTemps;
 class IMondeStatutsEnseignants;
 
-// AActualiserPanneauSemaines: marks the main window's week panel for a refresh of its holiday
-// and locked weeks (and first day).
-Possede<IMondeParametresTemps> CreerMondeParametresTempsProgramme(std::function<void()> AActualiserPanneauSemaines);
+// ABase and AParametres (the user's settings, or null: week numbers counted from the first
+// Monday) outlive the world. AActualiserPanneauSemaines: marks the main window's week panel for a
+// refresh of its holiday and locked weeks (and first day).
+Possede<IMondeParametresTemps> CreerMondeParametresTempsProgramme(TBaseXiOV& ABase, const TParametresUtilisateur* AParametres,
+                                                                  std::function<void()> AActualiserPanneauSemaines);
 Possede<IMondeParametresSecurite> CreerMondeParametresSecuriteProgramme();
 // The statuses through the teacher-quota rules over the open base.
 Possede<IMondeStatutsEnseignants> CreerMondeStatutsEnseignantsProgramme();

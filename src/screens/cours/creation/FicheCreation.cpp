@@ -747,7 +747,7 @@ void TFicheCreation::BtnCreerClick()
                               *FContexte.SourceProtection, *FContexte.ModificationsProtection, FTableAcces);
     CoursCrees = !bilan.Crees.empty();
     Fermer(true);
-    FContexte.Environnement->RafraichirAffichageCourant();
+    FContexte.Environnement->RafraichirListePrimaire();
 }
 
 // ---------------------------------------------------------------------------------------------

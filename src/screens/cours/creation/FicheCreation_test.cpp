@@ -114,7 +114,7 @@ public:
     void Information(const QString& AMessage, const QString&) override { Informations << AMessage; }
     void SelectionnerCoursFicheDansListes() override {}
     void ViderSelectionListeCours() override {}
-    void RafraichirAffichageCourant() override { ++Rafraichissements; }
+    void RafraichirListePrimaire() override { ++Rafraichissements; }
     QStringList Informations;
     int Rafraichissements = 0;
 };

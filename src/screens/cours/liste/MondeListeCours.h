@@ -45,7 +45,7 @@ struct TPresenceColonnesListeCours
     bool GestionParEleves = true;
 };
 
-struct IMondeListeCours : IHoteEcran
+struct IMondeListeCours : IHoteEcran, TParametresListeHote<IMondeListeCours, TypeGenreFamilles::GF_Cours>
 {
     // The user's settings as the row table reads them, and his unfolded rubrics of course
     // families (null: nothing recorded).
@@ -56,12 +56,8 @@ struct IMondeListeCours : IHoteEcran
     // The user's sort columns of the course list (1 or 2).
     virtual TypeColonneCours ColonneTri(int32_t ANumero) = 0;
     virtual void DefinirColonneTri(int32_t ANumero, TypeColonneCours AColonne) = 0;
-    // Totals by family of course families, the family used for them (an ident) and its rank.
-    virtual bool AffichageParCumul() = 0;
-    virtual void DefinirAffichageParCumul(bool AValeur) = 0;
-    virtual uint32_t IdentFamillePourCumul() = 0;
-    virtual void DefinirIdentFamillePourCumul(uint32_t AIdent) = 0;
-    virtual uint32_t RangFamilleCourante() = 0;
+    // Totals by family of course families, the family used for them (an ident) and its rank:
+    // the host's settings of the course list (TParametresListeHote).
 
     // The course operations over the open base's sheet.
     virtual TContexteOperationsCours Operations() = 0;

@@ -93,11 +93,6 @@ public:
     {
         (ANumero == 1 ? Tri1 : Tri2) = AColonne;
     }
-    bool AffichageParCumul() override { return Cumul; }
-    void DefinirAffichageParCumul(bool AValeur) override { Cumul = AValeur; }
-    uint32_t IdentFamillePourCumul() override { return IdentFamille; }
-    void DefinirIdentFamillePourCumul(uint32_t AIdent) override { IdentFamille = AIdent; }
-    uint32_t RangFamilleCourante() override { return 1; }
     TContexteOperationsCours Operations() override { return M.Ops.Contexte; }
     bool DroitModificationCours() override { return Modification; }
     bool DroitSuppressionCours() override { return Suppression; }
@@ -198,8 +193,11 @@ public:
     TEMPLATE_ENSEMBLE<uint32_t> Deployees;
     std::set<uint32_t> Proteges;
     TypeColonneCours Tri1 = TypeColonneCours::ColCoursJourHeure, Tri2 = TypeColonneCours::ColCoursProf;
-    bool Cumul = false, Modification = true, Suppression = true, Interrompre = false, SaisieAcceptee = true;
-    uint32_t IdentFamille = 0;
+    bool Modification = true, Suppression = true, Interrompre = false, SaisieAcceptee = true;
+    // The host's settings of the list, under the names the tests use.
+    bool& Cumul = this->Cumuls[TypeGenreFamilles::GF_Cours];
+    uint32_t& IdentFamille = this->FamillesCumul[TypeGenreFamilles::GF_Cours];
+    uint32_t& RangFamille = this->RangsFamille[TypeGenreFamilles::GF_Cours] = 1;
     QString Groupe = QStringLiteral("PLANNINGS");
     QString Onglet = QStringLiteral("COURS");
     QString NomGroupement;

@@ -91,11 +91,6 @@ public:
     bool DroitSuppressionCursus() override { return Suppression; }
     TypeColonneCursus ColonneTri() override { return Tri; }
     void DefinirColonneTri(TypeColonneCursus AColonne) override { Tri = AColonne; }
-    bool AffichageParCumul() override { return Cumul; }
-    void DefinirAffichageParCumul(bool AValeur) override { Cumul = AValeur; }
-    uint32_t IdentFamillePourCumul() override { return IdentFamille; }
-    void DefinirIdentFamillePourCumul(uint32_t AIdent) override { IdentFamille = AIdent; }
-    uint32_t RangFamilleCourante() override { return 1; }
     std::vector<TFamilleCursusListe> FamillesCursus() override { return Familles; }
     TEnsembleColonnesLignes ColonnesVisibles() override
     {
@@ -131,9 +126,12 @@ public:
     test::TBaseEssaiVide F;
     test::TParametresUtilisateurEssai P;
     TContexteCursus C{*F.Base, P, {}};
-    bool Creation = true, Modification = true, Suppression = true, Cumul = false;
+    bool Creation = true, Modification = true, Suppression = true;
+    // The host's settings of the list, under the names the tests use.
+    bool& Cumul = this->Cumuls[TypeGenreFamilles::GF_Cursus];
     TypeColonneCursus Tri = Col::ColCursusLibelle;
-    uint32_t IdentFamille = 0;
+    uint32_t& IdentFamille = this->FamillesCumul[TypeGenreFamilles::GF_Cursus];
+    uint32_t& RangFamille = this->RangsFamille[TypeGenreFamilles::GF_Cursus] = 1;
     std::vector<TFamilleCursusListe> Familles;
     std::map<uint32_t, std::vector<uint32_t>> SousFamilles;
     std::set<uint32_t> Visibles;

@@ -9,6 +9,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "domain/enums/Enumerations.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "data/lignes/AffichageLignes.h"
 #include "screens/cursus/ColonnesCursus.h"
@@ -35,7 +36,7 @@ struct TFamilleCursusListe
     QString Nom;
 };
 
-struct IMondeListeCursus : IHoteEcran
+struct IMondeListeCursus : IHoteEcran, TParametresListeHote<IMondeListeCursus, TypeGenreFamilles::GF_Cursus>
 {
 
     virtual const TContexteCursus& Cursus() = 0;
@@ -52,11 +53,6 @@ struct IMondeListeCursus : IHoteEcran
     // the rank of the family the family column shows.
     virtual TypeColonneCursus ColonneTri() = 0;
     virtual void DefinirColonneTri(TypeColonneCursus AColonne) = 0;
-    virtual bool AffichageParCumul() = 0;
-    virtual void DefinirAffichageParCumul(bool AValeur) = 0;
-    virtual uint32_t IdentFamillePourCumul() = 0;
-    virtual void DefinirIdentFamillePourCumul(uint32_t AIdent) = 0;
-    virtual uint32_t RangFamilleCourante() = 0;
     // The cursus families in their sort order.
     virtual std::vector<TFamilleCursusListe> FamillesCursus() = 0;
 

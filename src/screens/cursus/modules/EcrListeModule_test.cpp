@@ -104,11 +104,6 @@ public:
     bool DroitSuppressionCursus() override { return Suppression; }
     TypeColonneModule ColonneTri() override { return Tri; }
     void DefinirColonneTri(TypeColonneModule AColonne) override { Tri = AColonne; }
-    bool AffichageParCumul() override { return Cumul; }
-    void DefinirAffichageParCumul(bool AValeur) override { Cumul = AValeur; }
-    uint32_t IdentFamillePourCumul() override { return IdentFamille; }
-    void DefinirIdentFamillePourCumul(uint32_t AIdent) override { IdentFamille = AIdent; }
-    uint32_t RangFamilleCourante() override { return 1; }
     std::vector<TFamilleModuleListe> FamillesModules() override { return Familles; }
     TEnsembleColonnesLignes ColonnesVisibles() override
     {
@@ -148,9 +143,12 @@ public:
     test::TBaseEssaiVide F;
     test::TParametresUtilisateurEssai P;
     TContexteCursus C{*F.Base, P, {}};
-    bool Creation = true, Modification = true, Suppression = true, Cumul = false, Detail = true;
+    bool Creation = true, Modification = true, Suppression = true, Detail = true;
+    // The host's settings of the list, under the names the tests use.
+    bool& Cumul = this->Cumuls[TypeGenreFamilles::GF_Modules];
     TypeColonneModule Tri = Col::ColModuleLibelle;
-    uint32_t IdentFamille = 0;
+    uint32_t& IdentFamille = this->FamillesCumul[TypeGenreFamilles::GF_Modules];
+    uint32_t& RangFamille = this->RangsFamille[TypeGenreFamilles::GF_Modules] = 1;
     std::vector<TFamilleModuleListe> Familles;
     std::map<uint32_t, std::vector<uint32_t>> SousFamilles;
     std::set<uint32_t> Visibles, Ployees;

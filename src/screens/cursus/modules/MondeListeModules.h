@@ -10,6 +10,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "domain/enums/Enumerations.h"
 #include "business/relations/AccesUtilisateur.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "data/lignes/AffichageLignes.h"
@@ -37,7 +38,7 @@ struct TFamilleModuleListe
     QString Nom;
 };
 
-struct IMondeListeModules : IHoteEcran
+struct IMondeListeModules : IHoteEcran, TParametresListeHote<IMondeListeModules, TypeGenreFamilles::GF_Modules>
 {
     // The base and the user's extracted modules.
     virtual const TContexteCursus& Cursus() = 0;
@@ -54,11 +55,6 @@ struct IMondeListeModules : IHoteEcran
     // the rank of the family the family column shows.
     virtual TypeColonneModule ColonneTri() = 0;
     virtual void DefinirColonneTri(TypeColonneModule AColonne) = 0;
-    virtual bool AffichageParCumul() = 0;
-    virtual void DefinirAffichageParCumul(bool AValeur) = 0;
-    virtual uint32_t IdentFamillePourCumul() = 0;
-    virtual void DefinirIdentFamillePourCumul(uint32_t AIdent) = 0;
-    virtual uint32_t RangFamilleCourante() = 0;
     // The module families, by name.
     virtual std::vector<TFamilleModuleListe> FamillesModules() = 0;
 

@@ -10,6 +10,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "domain/enums/Enumerations.h"
 #include "data/acces/ServicesEleves.h"
 #include "platform/rtl/DateTime.h"
 #include "screens/hote/HoteEcran.h"
@@ -34,7 +35,7 @@ struct TypeInfosEdition;
 // The rights the student list asks.
 enum class TypeDroitListeEtudiants : uint8_t { Creation, Modification, Suppression };
 
-struct IMondeFicheListeEtudiants : IHoteEcran
+struct IMondeFicheListeEtudiants : IHoteEcran, TParametresListeHote<IMondeFicheListeEtudiants, TypeGenreFamilles::GF_Eleves>
 {
     // The world of the row table.
     virtual IMondeListesEtudiants& Lignes() = 0;
@@ -48,11 +49,6 @@ struct IMondeFicheListeEtudiants : IHoteEcran
     // ANiveau 1 or 2.
     virtual TypeColonneEleve ColonneTri(int32_t ANiveau) = 0;
     virtual void DefinirColonneTri(int32_t ANiveau, TypeColonneEleve AColonne) = 0;
-    virtual bool AffichageParCumul() = 0;
-    virtual void DefinirAffichageParCumul(bool AValeur) = 0;
-    virtual uint32_t IdentFamillePourCumul() = 0;
-    virtual void DefinirIdentFamillePourCumul(uint32_t AIdent) = 0;
-    virtual uint32_t RangFamilleCourante() = 0;
     // The choice of students above the list (the main menu's extraction commands forget its
     // entry); MemoriserChoix keeps its kind and entry in the user's settings.
     virtual TChoixRessourceEleves& Choix() = 0;

@@ -9,6 +9,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "domain/enums/Enumerations.h"
 #include "screens/hote/HoteEcran.h"
 #include "users/parametres/ColonnesListesRessources.h"
 #include "values/temps/Domaine.h"
@@ -48,7 +49,7 @@ enum class TypeDroitListeProfesseur : uint8_t {
 // T2, realised T2 and T3 over the user's displayed weeks.
 using TTextesPeriodeCFA = std::array<QString, 4>;
 
-struct IMondeListeProfesseur : IHoteEcran
+struct IMondeListeProfesseur : IHoteEcran, TParametresListeHote<IMondeListeProfesseur, TypeGenreFamilles::GF_Professeurs>
 {
     virtual IMondeColonnesRessource& Colonnes() = 0;
     virtual IEnveloppesColonnesRessource& Enveloppes() = 0;
@@ -60,11 +61,6 @@ struct IMondeListeProfesseur : IHoteEcran
     // ---- the user's settings of the teacher list
     virtual TypeColonneProf ColonneTri() = 0;
     virtual void DefinirColonneTri(TypeColonneProf AColonne) = 0;
-    virtual bool AffichageParCumul() = 0;
-    virtual void DefinirAffichageParCumul(bool AValeur) = 0;
-    virtual uint32_t IdentFamillePourCumul() = 0;
-    virtual void DefinirIdentFamillePourCumul(uint32_t AIdent) = 0;
-    virtual uint32_t RangFamilleCourante() = 0;
     // The contribution a new teacher gets, centi-hours.
     virtual int32_t ApportParDefaut() = 0;
 

@@ -69,7 +69,7 @@ TFicheParametreEtablissementEtudiants::TFicheParametreEtablissementEtudiants(QWi
 
 TFicheParametreEtablissementEtudiants::~TFicheParametreEtablissementEtudiants()
 {
-    FMonde.RafraichirAffichageCourant();
+    FMonde.RafraichirAffichageCourant(true);
 }
 
 void TFicheParametreEtablissementEtudiants::Enregistrer(TRegistreClassesCadres& ARegistre, IMondeEtablissement& AMonde)

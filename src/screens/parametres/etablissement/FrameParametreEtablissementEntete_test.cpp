@@ -150,14 +150,14 @@ TEST_F(FrameEntete, UnGrosLogoDemandeConfirmation)
     const QImage avant = Monde.BlocEntete.FBitmapLogo;
     // 700 × 600 as a 24-bit bitmap: 1,260,054 bytes.
     Monde.FichierImage = EcrireImage("grand.png", QSize(700, 600));
-    Monde.Reponse = false;
+    Monde.ReponseConfirmation = false;
     Page().ModifierLogo();
     ASSERT_EQ(Monde.Questions.size(), 1);
     EXPECT_TRUE(Monde.Questions[0].contains(QStringLiteral("supérieure à 1 Mo")));
     EXPECT_EQ(Monde.Journal.Appels.filter(QStringLiteral("ModifierBitmapLogo")).size(), 0);
     EXPECT_EQ(Monde.BlocEntete.FBitmapLogo, avant);
 
-    Monde.Reponse = true;
+    Monde.ReponseConfirmation = true;
     Page().ModifierLogo();
     EXPECT_EQ(Monde.Questions.size(), 2);
     EXPECT_EQ(Monde.BlocEntete.FBitmapLogo.size(), QSize(700, 600));
@@ -199,7 +199,7 @@ TEST_F(FrameEntete, UneImageIlisibleLaisseLaPageCommeElleEtait)
 
 TEST_F(FrameEntete, SansDroitRienNEstModifiable)
 {
-    Monde.Modification = false;
+    Monde.AccesSession = TypeAcces::Consultation;
     EXPECT_FALSE(Page().ButtonModifier()->isEnabled());
     EXPECT_FALSE(Page().ScrollHoriz()->isEnabled());
     EXPECT_FALSE(Page().Taille(1)->isEnabled());
@@ -252,7 +252,7 @@ TEST_F(FrameEntete, OuvrirLaPageNEcritRien)
     // Loaded, whatever the rights: the stored values are shown, nothing is sent.
     for (const bool modification : {true, false}) {
         test::TMondeEtablissementEssai monde;
-        monde.Modification = modification;
+        monde.AccesSession = modification ? TypeAcces::Modification : TypeAcces::Consultation;
         monde.BlocEntete.FTailleHorizontale = 150;
         monde.BlocEntete.FTailleVerticale = 75;
         Possede<TFrameParametreEtablissementEntete> page(

@@ -191,7 +191,7 @@ TEST_F(FrameIdentite, LectureSeuleSansDroitOuEnConsultation)
     for (const auto& [administrateur, modification] : {std::pair{false, true}, std::pair{true, false}}) {
         test::TMondeEtablissementEssai monde;
         monde.Administrateur = administrateur;
-        monde.Modification = modification;
+        monde.AccesSession = modification ? TypeAcces::Modification : TypeAcces::Consultation;
         const Possede<TFrameParametreEtablissementIdentite> page(
             TImplFrameAffichage::Construire<TFrameParametreEtablissementIdentite>(&Fenetre, monde));
         EXPECT_FALSE(page->Champ(Champ::Nom)->isEnabled());

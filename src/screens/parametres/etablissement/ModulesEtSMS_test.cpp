@@ -102,7 +102,7 @@ TEST(PageEtudiants, LaColonneCursusSuitLeModuleEtUnRefusEstDit)
 TEST(PageEtudiants, EnConsultationToutEstGrise)
 {
     test::TMondeEtablissementEssai monde;
-    monde.Modification = false;
+    monde.AccesSession = TypeAcces::Consultation;
     auto page = CreerPageModules<TFicheParametreEtablissementEtudiants>(monde);
     for (QWidget* w : std::initializer_list<QWidget*>{page->CheckBoxGererEleve(), page->CheckBoxGererCursus(),
                                                       page->RBGestionEffectifEleve1(), page->RBGestionEffectifEleve2()})
@@ -133,7 +133,7 @@ TEST(PageSMS, LIndicatifEstEnregistreEnQuittantSeulementSIlAChange)
 TEST(PageSMS, EnConsultationLIndicatifSeLitSansSeModifier)
 {
     test::TMondeEtablissementEssai monde;
-    monde.Modification = false;
+    monde.AccesSession = TypeAcces::Consultation;
     auto page = CreerPageModules<TFicheParametreCourriers>(monde);
     EXPECT_EQ(page->EditIndicatifParDefaut()->text(), QStringLiteral("33"));
     EXPECT_FALSE(page->EditIndicatifParDefaut()->isEnabled());

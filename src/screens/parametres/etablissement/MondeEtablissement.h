@@ -3,13 +3,14 @@
 // header, students and curricula, SMS) need of the session around them: the connected user's
 // rights, the main establishment and the kinds of establishment, the header and configuration
 // blocks with their services, the students module's procedures, the class list's cursus column,
-// the refresh of the main window, the message boxes and the picture file dialog. The pages are
-// handed one: the program's reads the open base at each call; tests hand a fake
-// (MondeEtablissementEssai.h).
+// the picture file dialog; the base, the access, the boxes and the refresh of the main window are
+// the host's (IHoteEcran). The pages are handed one: the program's reads the open base at each
+// call; tests hand a fake (MondeEtablissementEssai.h).
 //
 // Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
+#include "screens/hote/HoteEcran.h"
 
 #include <QString>
 #include <QStringList>
@@ -38,17 +39,15 @@ struct TGenreEtablissementAffiche
     QString Libelle;
 };
 
-class IMondeEtablissement
+class IMondeEtablissement : public IHoteEcran
 {
 public:
-    virtual ~IMondeEtablissement() = default;
-
     // ---- rights
     // The connected user administers the current server profile.
     virtual bool AdministrateurProfil() const = 0;
-    // The connection lets the user modify the base (false in consultation mode).
-    virtual bool ModificationAutorisee() const = 0;
-    bool EditionAutorisee() const { return AdministrateurProfil() && ModificationAutorisee(); }
+    // The session lets the user modify the base (false in consultation mode).
+    bool ModificationAutorisee() { return Acces() == TypeAcces::Modification; }
+    bool EditionAutorisee() { return AdministrateurProfil() && ModificationAutorisee(); }
 
     // ---- the main establishment and the kinds (empty without an open base)
     virtual uint32_t NumeroEtablissementPrincipal() const = 0;
@@ -74,14 +73,8 @@ public:
     // The class list's "ColClasseCursus" column shown or hidden in the column catalogue.
     virtual void AfficherColonneCursusClasses(bool AVisible) = 0;
 
-    // ---- the main window
-    // Its current display refreshed whole, its primary list included.
-    virtual void RafraichirAffichageCourant() = 0;
-
     // ---- the session's boxes
-    virtual void Alerter(const QString& AMessage) = 0;
-    // A yes/no question; true for yes.
-    virtual bool Confirmer(const QString& AMessage) = 0;
+    void Alerter(const QString& AMessage) { Message(AMessage, QString()); }
     // The open-picture dialog with that filter; empty when cancelled.
     virtual QString ChoisirFichierImage(const QString& AFiltre) = 0;
     // The pop-up single choice among ALignes, shown at APosition (screen); the chosen row from 0,

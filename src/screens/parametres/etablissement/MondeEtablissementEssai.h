@@ -11,6 +11,7 @@
 #include "domain/parametres/ParametresConfiguration.h"
 #include "platform/rtl/Exception.h"
 #include "screens/parametres/etablissement/MondeEtablissement.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "services/referentiel/InterfacesParametres.h"
 #include "storage/referentiel/ServicesReferentiel.h"
 #include "timetable/parametres/ParametresEtablissementEntete.h"
@@ -160,7 +161,7 @@ public:
     TJournalAppelsEssai& Journal;
 };
 
-class TMondeEtablissementEssai : public IMondeEtablissement
+class TMondeEtablissementEssai : public THoteEcranEssai<IMondeEtablissement>
 {
 public:
     TMondeEtablissementEssai()
@@ -189,7 +190,6 @@ public:
     }
 
     bool AdministrateurProfil() const override { return Administrateur; }
-    bool ModificationAutorisee() const override { return Modification; }
     uint32_t NumeroEtablissementPrincipal() const override { return Etab.Ident; }
     std::optional<TypeEtablissement> Etablissement(uint32_t ANumero) const override
     {
@@ -220,13 +220,6 @@ public:
         return AccepterActivation;
     }
     void AfficherColonneCursusClasses(bool AVisible) override { ColonneCursusVisible = AVisible; }
-    void RafraichirAffichageCourant() override { ++Rafraichissements; }
-    void Alerter(const QString& AMessage) override { Messages << AMessage; }
-    bool Confirmer(const QString& AMessage) override
-    {
-        Questions << AMessage;
-        return Reponse;
-    }
     QString ChoisirFichierImage(const QString&) override { return FichierImage; }
     std::optional<int> ChoisirDansListe(const QString&, const QStringList& ALignes, const QPoint&) override
     {
@@ -243,15 +236,10 @@ public:
     TParametresEtablissementEntete BlocEntete;
     TParametresConfiguration BlocConfig;
     bool Administrateur = true;
-    bool Modification = true;
     uint32_t Eleves = 0;
     bool AccepterDesactivation = true;
     bool AccepterActivation = true;
     std::optional<bool> ColonneCursusVisible;
-    int Rafraichissements = 0;
-    QStringList Messages;
-    QStringList Questions;
-    bool Reponse = true;
     QString FichierImage;
     std::optional<int> Choix;
     QStringList LignesChoix;

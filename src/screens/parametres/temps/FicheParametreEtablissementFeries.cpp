@@ -1,5 +1,6 @@
 #include "screens/parametres/temps/FicheParametreEtablissementFeries.h"
 
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "controls/calendrier/SXbsSkinDateEdit.h"
 #include "data/acces/ServicesOV.h"
 #include "display/arbre/RegistreClassesCadres.h"
@@ -165,11 +166,9 @@ TFicheParametreEtablissementFeries::TFicheParametreEtablissementFeries(QWidget* 
 
 TFicheParametreEtablissementFeries::~TFicheParametreEtablissementFeries() = default;
 
-void TFicheParametreEtablissementFeries::Enregistrer(TRegistreClassesCadres& ARegistre, IMondeParametresTemps& AMonde)
+void TFicheParametreEtablissementFeries::Enregistrer(TRegistreClassesCadres& ARegistre, std::function<IMondeParametresTemps*()> AMonde)
 {
-    ARegistre.Enregistrer(QString::fromLatin1(NomClasse), [&AMonde](QWidget* AProprietaire) -> QWidget* {
-        return TImplFrameAffichage::Construire<TFicheParametreEtablissementFeries>(AProprietaire, AMonde);
-    });
+    EnregistrerEcranMonde<TFicheParametreEtablissementFeries>(ARegistre, NomClasse, std::move(AMonde));
 }
 
 TCalendrierFeries TFicheParametreEtablissementFeries::Calendrier() const

@@ -12,6 +12,7 @@
 #include "display/cadres/ImplFrameAffichageParametre.h"
 #include "screens/parametres/temps/CalendrierFeries.h"
 
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -34,7 +35,7 @@ public:
     TFicheParametreEtablissementFeries(QWidget* AProprietaire, IMondeParametresTemps& AMonde);
     ~TFicheParametreEtablissementFeries() override;
 
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, IMondeParametresTemps& AMonde);
+    static void Enregistrer(TRegistreClassesCadres& ARegistre, std::function<IMondeParametresTemps*()> AMonde);
 
     TSXbsSkinDateEdit* Edit1erLundi() const { return FEdit1erLundi; }
     QTabBar* TabSetMois() const { return FTabSetMois; }

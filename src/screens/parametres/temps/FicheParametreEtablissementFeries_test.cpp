@@ -10,7 +10,7 @@
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "platform/rtl/Possede.h"
 #include "screens/parametres/temps/GrilleJoursFeries.h"
-#include "screens/parametres/temps/MondeParametresTempsEssai.h"
+#include "screens/parametres/temps/testing/MondeParametresTempsEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +83,7 @@ TEST_F(PageFeries, DeplacerLePremierLundiSurUnFerieAvertitEtNonLeGarde)
     Monde.Feries.Ajouter(JourFerie(2026, 9, 2), JourFerie(2026, 9, 2));
     Monde.Feries.Ajouter(JourFerie(2027, 8, 25), JourFerie(2027, 8, 25));
     Monde.Demandes = 3;
-    Monde.Reponse = false;
+    Monde.ReponseConfirmation = false;
     auto page = Creer();
     page->Edit1erLundi()->SetDate(EncodeDate(2026, 9, 7));
     ASSERT_EQ(Monde.Questions.size(), 1);
@@ -102,7 +102,7 @@ TEST_F(PageFeries, DeplacerLePremierLundiSurUnFerieAvertitEtNonLeGarde)
         << Monde.Questions.first().toStdString();
 
     // Yes writes it.
-    Monde.Reponse = true;
+    Monde.ReponseConfirmation = true;
     page->Edit1erLundi()->SetDate(EncodeDate(2026, 9, 7));
     EXPECT_EQ(Monde.Journal.Appels, QStringList({"ModifierPremiereDate 07/09/2026"}));
 }

@@ -1,5 +1,6 @@
 #include "screens/parametres/temps/FicheParametreEtablissementHoraires.h"
 
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "controls/editioncellule/SaisieEnPlace.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "data/acces/ServicesOV.h"
@@ -58,11 +59,9 @@ TFicheParametreEtablissementHoraires::~TFicheParametreEtablissementHoraires()
     Ecrire();
 }
 
-void TFicheParametreEtablissementHoraires::Enregistrer(TRegistreClassesCadres& ARegistre, IMondeParametresTemps& AMonde)
+void TFicheParametreEtablissementHoraires::Enregistrer(TRegistreClassesCadres& ARegistre, std::function<IMondeParametresTemps*()> AMonde)
 {
-    ARegistre.Enregistrer(QString::fromLatin1(NomClasse), [&AMonde](QWidget* AProprietaire) -> QWidget* {
-        return TImplFrameAffichage::Construire<TFicheParametreEtablissementHoraires>(AProprietaire, AMonde);
-    });
+    EnregistrerEcranMonde<TFicheParametreEtablissementHoraires>(ARegistre, NomClasse, std::move(AMonde));
 }
 
 void TFicheParametreEtablissementHoraires::Construire()
@@ -291,7 +290,7 @@ void TFicheParametreEtablissementHoraires::Ecrire()
         EcrireDrapeaux(false);
         EcrireDrapeaux(true);
     }
-    FMonde.RafraichirAffichageCourant();
+    FMonde.RafraichirAffichageCourant(true);
 }
 
 void TFicheParametreEtablissementHoraires::EcrireLibelles()

@@ -12,6 +12,7 @@
 #include "display/cadres/ImplFrameAffichageParametre.h"
 #include "screens/parametres/temps/LibellesHoraires.h"
 
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -33,7 +34,7 @@ public:
     // Leaving the page writes what changed.
     ~TFicheParametreEtablissementHoraires() override;
 
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, IMondeParametresTemps& AMonde);
+    static void Enregistrer(TRegistreClassesCadres& ARegistre, std::function<IMondeParametresTemps*()> AMonde);
 
     // The controls of one place of the day (from 0).
     struct TPlage

@@ -7,7 +7,7 @@
 #include "screens/parametres/temps/FicheParametreEtablissementHoraires.h"
 
 #include "platform/rtl/Possede.h"
-#include "screens/parametres/temps/MondeParametresTempsEssai.h"
+#include "screens/parametres/temps/testing/MondeParametresTempsEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +114,7 @@ TEST(PageHoraires, RienNEstModifiableSansLesDroits)
     for (const auto& [administrateur, modification] : {std::pair{false, true}, std::pair{true, false}}) {
         test::TMondeParametresTempsEssai monde;
         monde.Administrateur = administrateur;
-        monde.Modification = modification;
+        monde.AccesSession = modification ? TypeAcces::Modification : TypeAcces::Consultation;
         {
             auto page = CreerPageHoraires(monde);
             EXPECT_FALSE(page->CheckRepartir()->isEnabled());

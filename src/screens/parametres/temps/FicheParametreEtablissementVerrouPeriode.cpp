@@ -1,5 +1,6 @@
 #include "screens/parametres/temps/FicheParametreEtablissementVerrouPeriode.h"
 
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/socle/Skin.h"
 #include "data/acces/ServicesOV.h"
@@ -82,11 +83,9 @@ TFicheParametreEtablissementVerrouPeriode::TFicheParametreEtablissementVerrouPer
 TFicheParametreEtablissementVerrouPeriode::~TFicheParametreEtablissementVerrouPeriode() = default;
 
 void TFicheParametreEtablissementVerrouPeriode::Enregistrer(TRegistreClassesCadres& ARegistre,
-                                                             IMondeParametresTemps& AMonde)
+                                                             std::function<IMondeParametresTemps*()> AMonde)
 {
-    ARegistre.Enregistrer(QString::fromLatin1(NomClasse), [&AMonde](QWidget* AProprietaire) -> QWidget* {
-        return TImplFrameAffichage::Construire<TFicheParametreEtablissementVerrouPeriode>(AProprietaire, AMonde);
-    });
+    EnregistrerEcranMonde<TFicheParametreEtablissementVerrouPeriode>(ARegistre, NomClasse, std::move(AMonde));
 }
 
 uint32_t TFicheParametreEtablissementVerrouPeriode::SemaineCourante() const

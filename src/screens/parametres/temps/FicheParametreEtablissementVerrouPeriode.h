@@ -10,6 +10,7 @@
 
 #include "display/cadres/ImplFrameAffichageParametre.h"
 
+#include <functional>
 #include <cstdint>
 
 class QCheckBox;
@@ -29,7 +30,7 @@ public:
     TFicheParametreEtablissementVerrouPeriode(QWidget* AProprietaire, IMondeParametresTemps& AMonde);
     ~TFicheParametreEtablissementVerrouPeriode() override;
 
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, IMondeParametresTemps& AMonde);
+    static void Enregistrer(TRegistreClassesCadres& ARegistre, std::function<IMondeParametresTemps*()> AMonde);
 
     TSXSkinCustomDomaine* CtrlDomaineVerrouillage() const { return FCtrlDomaineVerrouillage; }
     QCheckBox* CheckBoxCloture() const { return FCheckBoxCloture; }

@@ -7,7 +7,7 @@
 
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "platform/rtl/Possede.h"
-#include "screens/parametres/temps/MondeParametresTempsEssai.h"
+#include "screens/parametres/temps/testing/MondeParametresTempsEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -104,12 +104,12 @@ TEST(PageVerrouPeriode, DroitsEtRefus)
     EXPECT_EQ(lecture->CtrlDomaineVerrouillage()->DomaineVerrouille(), Semaines(2, 2));
 
     monde.Administrateur = true;
-    monde.Modification = false;
+    monde.AccesSession = TypeAcces::Consultation;
     auto consultation = CreerPageVerrou(monde);
     EXPECT_FALSE(consultation->CheckBoxCloture()->isEnabled());
     EXPECT_FALSE(consultation->CtrlDomaineVerrouillage()->isEnabled());
 
-    monde.Modification = true;
+    monde.AccesSession = TypeAcces::Modification;
     monde.Journal.Refuser = {"ModifierDomaineVerrouillage", "ModifierClotureAutomatique"};
     auto page = CreerPageVerrou(monde);
     TSXSkinCustomDomaine& editeur = *page->CtrlDomaineVerrouillage();

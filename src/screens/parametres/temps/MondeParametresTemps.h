@@ -2,15 +2,16 @@
 // IMondeParametresTemps: what the pages of the school year and of the day (public holidays and
 // first Monday, hour labels, locked weeks) need of the session around them: the connected
 // user's rights, the open base's time grid, holidays and hour labels with their services, what a
-// new first Monday would lose, the main window's week panel and current display, the automatic
-// closing timer, today's date and the message boxes. The pages are handed one: the program's
-// reads the open base at each call; tests hand a fake (MondeParametresTempsEssai.h).
+// new first Monday would lose, the main window's week panel, the automatic closing timer and
+// today's date; the base, the access, the boxes and the refresh are the host's (IHoteEcran). The
+// pages are handed one made over the open base; tests hand a fake (MondeParametresTempsEssai.h).
 //
 // Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Statut.h"
+#include "screens/hote/HoteEcran.h"
 
 #include <QString>
 #include <QStringView>
@@ -28,17 +29,15 @@ struct IServiceLibelleHeure;
 struct IServiceParametresTemps;
 struct TypeJourFerie;
 
-class IMondeParametresTemps
+class IMondeParametresTemps : public IHoteEcran
 {
 public:
-    virtual ~IMondeParametresTemps() = default;
-
     // ---- rights
     // The connected user administers the current server profile.
     virtual bool AdministrateurProfil() const = 0;
-    // The connection lets the user modify the base (false in consultation mode).
-    virtual bool ModificationAutorisee() const = 0;
-    bool EditionAutorisee() const { return AdministrateurProfil() && ModificationAutorisee(); }
+    // The session lets the user modify the base (false in consultation mode).
+    bool ModificationAutorisee() { return Acces() == TypeAcces::Modification; }
+    bool EditionAutorisee() { return AdministrateurProfil() && ModificationAutorisee(); }
     // The user's preference: week numbers as calendar weeks.
     virtual bool SemainesCalendaires() const = 0;
 
@@ -64,17 +63,13 @@ public:
     // Its week panel shows the holidays and locked weeks again; with ANouveauPremierJour it
     // takes the base's first Monday too.
     virtual void ActualiserPanneauSemaines(bool ANouveauPremierJour) = 0;
-    // Its current display refreshed whole.
-    virtual void RafraichirAffichageCourant() = 0;
     // The automatic closing: the elapsed weeks closed now and the timer armed for the next
     // week; or the timer stopped.
     virtual void CloturerSemainesEcouleesEtReprogrammer() = 0;
     virtual void ArreterClotureAutomatique() = 0;
 
     // ---- the session's boxes
-    virtual void Alerter(const QString& AMessage) = 0;
-    // A yes/no question; true for yes.
-    virtual bool Confirmer(const QString& AMessage) = 0;
+    void Alerter(const QString& AMessage) { Message(AMessage, QString()); }
     virtual QString Traduire(QStringView ACle) const = 0;
 };
 

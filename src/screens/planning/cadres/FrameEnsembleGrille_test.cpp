@@ -50,9 +50,11 @@ public:
     bool OuvrirConfiguration(const TypeParametrageFicheConfigurationGrille&) override
     {
         ++Configurations;
+        // The display shown again once the dialog is accepted.
+        if (Valider)
+            ++Rafraichissements;
         return Valider;
     }
-    void RafraichirAffichageCourant() override { ++Rafraichissements; }
     // A selection controller stands for the course grid controller.
     void InstallerActionneur(TInfoGrille& AModele) override
     {

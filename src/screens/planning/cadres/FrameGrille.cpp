@@ -716,8 +716,7 @@ void TFrameGrille::ActiverBoutonAide(const QString& AIdentifiant)
 
 void TFrameGrille::ConfigurationClick()
 {
-    if (FEnsemble->Contexte().OuvrirConfiguration(GetParametrageConfiguration()))
-        FEnsemble->Contexte().RafraichirAffichageCourant();
+    (void)FEnsemble->Contexte().OuvrirConfiguration(GetParametrageConfiguration());
 }
 
 std::vector<int32_t> TFrameGrille::GetJoursAAfficher() const

@@ -1,7 +1,7 @@
 #pragma once
 // IMondeCadresGrille: what the grid frames of a screen reach outside the grids: the grid
-// controllers and pop-up menus, the planning configuration dialog, the course list screen that
-// shows unplaced courses, the refresh of the current display, the world of the placement
+// controllers and pop-up menus, the planning configuration dialog (and the display shown again
+// after it), the course list screen that shows unplaced courses, the world of the placement
 // operations, the attendance-sheet printing and the skin's pictures and colours. Every answer has
 // a default that does nothing (no controller, a dialog that is cancelled); the program hands the
 // frame set its answers (app/mondes/grille, TMondeCadresGrilleProgramme), tests a spy.
@@ -43,13 +43,13 @@ public:
     virtual void InstallerActionneurParBloc(TInfoGrille& AModele) { InstallerActionneur(AModele); }
     // The pop-up provider, the block source and the like of a new view.
     virtual void PreparerVue(TSXGrilleCours& AVue) { (void)AVue; }
-    // Shows the planning configuration dialog; false when it was cancelled.
+    // Shows the planning configuration dialog and, when it is accepted, the current display again
+    // with what it chose; false when it was cancelled.
     virtual bool OuvrirConfiguration(const TypeParametrageFicheConfigurationGrille& AParametrage)
     {
         (void)AParametrage;
         return false;
     }
-    virtual void RafraichirAffichageCourant() {}
     // The course list screen shows the unplaced courses of those resources in those weeks.
     virtual void AfficherCoursNonPlaces(const std::vector<uint32_t>& ARessources, const TypeDomaine& ADomaine)
     {

@@ -173,7 +173,7 @@ bool TActionneurGrilleCours::EstBlocImmobile(const TInfoCours* AInfoCours)
     if (TActionneurGrilleStd::RefuserDiagnostic(AInfoCours))
         return true;
     // Nothing is moved without the right to change courses, nor in consultation.
-    if (!FMonde.DroitModificationCours() || FMonde.ModeConsultation())
+    if (!FMonde.DroitModificationCours() || FMonde.Consultation())
         return true;
     if (!AInfoCours)
         return false;
@@ -195,7 +195,7 @@ bool TActionneurGrilleCours::AutoriserZoneCreation(const TypeCelluleMaster& ACel
 {
     if (!TActionneurGrilleStd::CreationPossible(ACellule, ATranches, AHint))
         return false;
-    if (ATranches.empty() || !FMonde.DroitCreationCours() || FMonde.ModeConsultation())
+    if (ATranches.empty() || !FMonde.DroitCreationCours() || FMonde.Consultation())
         return false;
     IContexteGrilleDomaineStd* domaines = ContexteDomaineStd();
     IContexteGrilleRessourceStd* ressources = ContexteRessourceStd();
@@ -494,7 +494,7 @@ uint32_t TActionneurGrilleCours::PlacerCoursSurCible(uint32_t ACours, const Type
                                                      const TypePosition& APositionCible)
 {
     using Y = TypePlacabiliteInfoCours;
-    if (!FMonde.DroitModificationCours() || FMonde.ModeConsultation()) {
+    if (!FMonde.DroitModificationCours() || FMonde.Consultation()) {
         InformationActionneur(TexteActionneur(u"SupRessourceSuppressionImpossibleDroitUtilisateur",
                                               "Vous n'avez pas les droits suffisants pour cette opération."),
                               TexteActionneur(u"SupConstPlacementImpossible", "Placement impossible"));

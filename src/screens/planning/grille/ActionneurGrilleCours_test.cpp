@@ -9,6 +9,7 @@
 #include "screens/planning/grille/InfoGrilleCoursEmploiJour.h"
 #include "screens/planning/grille/MondeActionneurGrilleCours.h"
 #include "screens/planning/grille/MondeTraitementGrilleEssai.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "screens/planning/traitements/AppelsDemandeReservation.h"
 
 #include "business/testing/BaseEssaiRelations.h"
@@ -78,20 +79,19 @@ private:
     B& FBase;
 };
 
-class TMondeGrilleEssai : public IMondeActionneurGrilleCours
+class TMondeGrilleEssai : public test::THoteEcranEssai<IMondeActionneurGrilleCours>
 {
 public:
     explicit TMondeGrilleEssai(B& ABase) : FBase(ABase)
     {
+        BaseOuverte = ABase.Base;
         Service = CreerPartage<TServiceDemandesGrilleEssai>(ABase);
         Acces.Service = [this] { return IPtr<IServiceDemandeReservation>(Service); };
         Acces.DemandeExiste = [](uint32_t n) { return n == 500; };
     }
 
-    TBaseXiOV& Base() override { return *FBase.Base; }
     bool DroitCreationCours() const override { return Droit; }
     bool DroitModificationCours() const override { return Droit; }
-    bool ModeConsultation() const override { return Consultation; }
     bool DroitCreationDemandeSiSalleOccupee() const override { return SalleOccupeePermise; }
     uint32_t CopieUtilisateurConnecte() const override { return 3; }
     bool VerrouillageImposeActif() const override { return false; }
@@ -134,7 +134,6 @@ public:
     }
 
     bool Droit = true;
-    bool Consultation = false;
     bool SalleOccupeePermise = false;
     int NbCreations = 0;
     QString RefusCreationCours; // not empty: the course service refuses with this reason
@@ -221,7 +220,7 @@ TEST_F(ActionneurGrilleCoursTest, SansDroitOuEnConsultationAucunBlocNEstPris)
                          Cas{"avec le droit", true, false, false}}) {
         SCOPED_TRACE(c.Nom);
         Monde.Droit = c.Droit;
-        Monde.Consultation = c.Consultation;
+        Monde.AccesSession = c.Consultation ? TypeAcces::Consultation : TypeAcces::Modification;
         EXPECT_EQ(Actionneur->EstBlocImmobile(maths), c.Immobile);
         // The block is picked up as the grid does: selected, then diagnosed.
         (void)Actionneur->SelectionnerBloc(maths->Blocs().front(), false);

@@ -11,6 +11,7 @@
 #include "screens/planning/grille/InfoGrilleCoursEmploiJour.h"
 #include "screens/planning/grille/MondeActionneurGrilleCours.h"
 #include "screens/planning/grille/MondeTraitementGrilleEssai.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "screens/planning/grille/OptionsGrilleCours.h"
 #include "screens/planning/grille/SXGrilleCours.h"
 #include "screens/planning/traitements/AppelsDemandeReservation.h"
@@ -67,21 +68,18 @@ public:
     QStringList Clics;
 };
 
-class TMondeGrillePopupEssai : public IMondeActionneurGrilleCours
+class TMondeGrillePopupEssai : public test::THoteEcranEssai<IMondeActionneurGrilleCours>
 {
 public:
-    explicit TMondeGrillePopupEssai(TBaseXiOV& ABase) : FBase(ABase) {}
-    TBaseXiOV& Base() override { return FBase; }
+    explicit TMondeGrillePopupEssai(TBaseXiOV& ABase) : FBase(ABase) { BaseOuverte = &ABase; }
     bool DroitCreationCours() const override { return true; }
     bool DroitModificationCours() const override { return true; }
-    bool ModeConsultation() const override { return Consultation; }
     bool DroitCreationDemandeSiSalleOccupee() const override { return false; }
     uint32_t CopieUtilisateurConnecte() const override { return 0; }
     bool VerrouillageImposeActif() const override { return false; }
     void AjouterMesDemandesExtraites(uint32_t) override {}
     const TAccesDemandesReservation& AccesDemandes() override { return FAcces; }
     uint32_t CreerCours(uint32_t, uint32_t, const std::vector<uint32_t>&, const TypeDomaine&, TStatut&) override { return 0; }
-    bool Consultation = false;
     bool SupprimerCours(uint32_t) override { return true; }
     void MarquerExtraitFamille(uint32_t) override {}
     uint32_t PremiereMatiereProfesseur(uint32_t) const override { return 1; }
@@ -291,12 +289,12 @@ TEST_F(FournisseurPopupGrilleCoursTest, UneZoneDessineeALaSourisEstUnCoursLocalQ
     const QPoint depart = maths->Rect().center() + QPoint(0, 4 * ligne);
     const QPoint fin = depart + QPoint(0, ligne);
 
-    Monde.Consultation = true;
+    Monde.AccesSession = TypeAcces::Consultation;
     GlisserSur(Grille, depart, fin);
     EXPECT_EQ(Commune.CoursManuel(), nullptr);
     EXPECT_EQ(CoursLocaux(*f.Base), 0);
 
-    Monde.Consultation = false;
+    Monde.AccesSession = TypeAcces::Modification;
     GlisserSur(Grille, depart, fin);
     ASSERT_NE(Commune.CoursManuel(), nullptr);
     EXPECT_EQ(CoursLocaux(*f.Base), 1);

@@ -3,11 +3,14 @@
 // operations' world (IMondeTraitementGrille): the connected user's rights and connection mode,
 // his booking-request rights and copy in the base, the course creation and deletion of the
 // course services, the subjects of a drawn course, the members of a group, the diagnoses of a
-// resource at a place and the peak occupation of a room group. The program answers it over the
-// open base; tests with a fake.
+// resource at a place and the peak occupation of a room group; the base, the session's access and
+// the boxes are the host's (IHoteEcran, a virtual base: the program's grid world answers it once
+// beside the placement operations' world). The program answers it over the open base; tests
+// with a fake.
 //
 // Threads: the user-interface thread only.
 
+#include "screens/hote/HoteEcran.h"
 #include "solver/diagnostic/Symptomes.h"
 #include "values/conteneurs/RessourceEx.h"
 #include "values/temps/Domaine.h"
@@ -23,19 +26,14 @@ class TBaseXiOV;
 class TStatut;
 struct TAccesDemandesReservation;
 
-class IMondeActionneurGrilleCours
+// The host's base is the open base: courses, relations, requests; local courses are made in its
+// tables. Consultation(): the connection allows only consultation.
+class IMondeActionneurGrilleCours : public virtual IHoteEcran
 {
 public:
-    virtual ~IMondeActionneurGrilleCours() = default;
-
-    // The open base: courses, relations, requests; local courses are made in its tables.
-    virtual TBaseXiOV& Base() = 0;
-
     // ---- the connected user
     virtual bool DroitCreationCours() const = 0;
     virtual bool DroitModificationCours() const = 0;
-    // The connection allows only consultation.
-    virtual bool ModeConsultation() const = 0;
     virtual bool DroitCreationDemandeSiSalleOccupee() const = 0;
     virtual uint32_t CopieUtilisateurConnecte() const = 0;
     // The user's locked-course states (single selection) contain Impose.

@@ -1,9 +1,9 @@
 #pragma once
 // TMondeActionneurGrilleCoursBase: the part of the course grid controller's world that reads the
-// open base and calls the services: the base itself, the request service, the deletion of a
+// open base and calls the services: the request service, the deletion of a
 // course through the course service, the members of a group and the swap search. The connected
-// user's rights, the subjects, the course creation and the diagnoses of the course sheet stay to
-// the screen that derives from it (with its world of the placement operations, derived from
+// user's rights, the subjects, the course creation, the diagnoses of the course sheet and the
+// host (the base included) stay to the world that derives from it (with its world of the placement operations, derived from
 // TMondeTraitementGrilleBase).
 //
 // Threads: the user-interface thread only.
@@ -21,7 +21,6 @@ public:
     // The base outlives the world; the swap search reads the user's settings given.
     TMondeActionneurGrilleCoursBase(TBaseXiOV& AXiB, const TypeReglagesPermutation& AReglages);
 
-    TBaseXiOV& Base() override { return FXiB; }
     const TAccesDemandesReservation& AccesDemandes() override { return FAcces; }
     // Over every week, the user's locked states not consulted: the course was made for the
     // placing that failed.

@@ -14,7 +14,7 @@
 #include "display/parametres/OptionsCommunProduits.h"
 #include "platform/rtl/Possede.h"
 #include "platform/system/MagasinReglages.h"
-#include "screens/planning/parametres/ParametresEtablissementEssai.h"
+#include "screens/planning/parametres/testing/ParametresEtablissementEssai.h"
 
 #include <gtest/gtest.h>
 

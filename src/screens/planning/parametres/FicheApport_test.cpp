@@ -5,7 +5,7 @@
 
 #include "screens/planning/parametres/FicheApport.h"
 
-#include "screens/planning/parametres/ParametresEtablissementEssai.h"
+#include "screens/planning/parametres/testing/ParametresEtablissementEssai.h"
 
 #include <gtest/gtest.h>
 

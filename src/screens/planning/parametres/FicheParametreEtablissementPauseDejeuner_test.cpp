@@ -7,7 +7,7 @@
 #include "controls/grillesimple/SXCustomGrille.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "platform/rtl/Possede.h"
-#include "screens/planning/parametres/ParametresEtablissementEssai.h"
+#include "screens/planning/parametres/testing/ParametresEtablissementEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +75,7 @@ TEST_F(PauseDejeuner, SansPauseUneSeuleBarreQuiEcritLaDemiJournee)
     Glisser(*page, page->BarreDebut(), 10);
     EXPECT_EQ(Env.Service->Appels, QStringList{"PlaceDemiJournee 10"});
     EXPECT_EQ(page->LigneDeBarre(page->BarreDebut()), 10u);
-    EXPECT_TRUE(Env.Alertes.isEmpty());
+    EXPECT_TRUE(Env.Messages.isEmpty());
 }
 
 TEST_F(PauseDejeuner, LesCasesEcriventLesGenresDeLaPause)
@@ -165,8 +165,8 @@ TEST_F(PauseDejeuner, UneEcritureRefuseeRameneLaBarreEtLeDit)
         QWidget* barre = c.Barre == 0 ? page.BarreDebut() : page.BarreFin();
         Glisser(page, barre, c.Barre == 0 ? 5 : 15);
         EXPECT_EQ(page.LigneDeBarre(barre), c.LigneStockee);
-        ASSERT_EQ(env.Alertes.size(), 1);
-        EXPECT_TRUE(env.Alertes[0].contains("Refusé par le serveur"));
+        ASSERT_EQ(env.Messages.size(), 1);
+        EXPECT_TRUE(env.Messages[0].contains("Refusé par le serveur"));
         EXPECT_EQ(env.Repeints, 0);
     }
 }
@@ -180,7 +180,7 @@ TEST_F(PauseDejeuner, UnUtilisateurQuiNePeutModifierVoitLaPageGrisee)
     } cas[] = {{true, false}, {false, true}};
     for (const auto& c : cas) {
         Env.Administrateur = c.Administrateur;
-        Env.Modification = c.Modification;
+        Env.AccesSession = c.Modification ? TypeAcces::Modification : TypeAcces::Consultation;
         auto page = Page();
         for (QWidget* w : {static_cast<QWidget*>(page->CaseEnseignants()), static_cast<QWidget*>(page->CaseDiplomes()),
                            page->Grille(), page->BarreDebut(), page->BarreFin(),

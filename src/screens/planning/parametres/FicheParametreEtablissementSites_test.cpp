@@ -8,7 +8,7 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "platform/rtl/Possede.h"
 #include "screens/planning/parametres/FicheDelaiTrajetSite.h"
-#include "screens/planning/parametres/ParametresEtablissementEssai.h"
+#include "screens/planning/parametres/testing/ParametresEtablissementEssai.h"
 #include "screens/planning/parametres/PresentationDelaiTrajet.h"
 #include "timetable/tables/DureeTrajetSite.h"
 
@@ -265,7 +265,7 @@ TEST_F(Sites, UnNomEnDoubleEstRefuse)
     page->EditerCelluleSite(ligneSud, 1);
     RepondreSaisie(page->ListeSite()->viewport(), QStringLiteral("Sud"), Qt::Key_Return);
     page->EditerCelluleSite(page->LigneCreation(), 1);
-    EXPECT_EQ(Env.Alertes.size(), 2);
+    EXPECT_EQ(Env.Messages.size(), 2);
     EXPECT_TRUE(Env.Catalogue.Appels.filter("SetNomSite").isEmpty());
     EXPECT_TRUE(Env.Catalogue.Appels.filter("Creer").isEmpty());
     EXPECT_EQ(Env.Catalogue.GetNomSite(Sud), "Sud");
@@ -289,7 +289,7 @@ TEST_F(Sites, LeSiteParDefautEtLesSuppressions)
     };
     // Nord (rank 1) is the default site.
     supprimer(1);
-    EXPECT_EQ(Env.Alertes.size(), 1);
+    EXPECT_EQ(Env.Messages.size(), 1);
     EXPECT_EQ(Env.Catalogue.GetNombreSites(), 3u);
     // Sud (rank 3) is used: asked, refused, then accepted.
     Env.ReponseConfirmation = false;
@@ -344,10 +344,10 @@ TEST_F(Sites, UnChangementDeSiteRefuseDitLaRaisonUneFois)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
-        Env.Alertes.clear();
+        Env.Messages.clear();
         Env.Catalogue.Refuser = {c.Operation};
         c.Agir();
-        EXPECT_EQ(Env.Alertes, QStringList{c.Alerte});
+        EXPECT_EQ(Env.Messages, QStringList{c.Alerte});
         EXPECT_EQ(Env.Catalogue.GetNombreSites(), 2u);
         EXPECT_EQ(Env.Catalogue.GetNomSite(Sud), "Sud");
     }
@@ -393,10 +393,10 @@ TEST_F(Sites, UnParametreRefuseDitLaRaisonUneFois)
         Env.Catalogue.PlacesPauses = {4, 8, 9};
         Env.Catalogue.MaxClasses = 1;
         auto page = Page();
-        Env.Alertes.clear();
+        Env.Messages.clear();
         Env.Catalogue.Refuser = {c.Operation};
         c.Agir(*page);
-        EXPECT_EQ(Env.Alertes, QStringList{alerte});
+        EXPECT_EQ(Env.Messages, QStringList{alerte});
         EXPECT_TRUE(c.Inchange());
         Env.Catalogue.Refuser.clear();
     }
@@ -410,7 +410,7 @@ TEST_F(Sites, UnChangementDeSiteParDefautRefuseLeDit)
     Env.Catalogue.RaisonRefus = QStringLiteral("Droits insuffisants");
     page->EditerCelluleSite(page->LigneDeSite(2), 2);
     // Told once, with the service's reason.
-    EXPECT_EQ(Env.Alertes, QStringList{"Modification Impossible !\nDroits insuffisants"});
+    EXPECT_EQ(Env.Messages, QStringList{"Modification Impossible !\nDroits insuffisants"});
     EXPECT_TRUE(Env.Catalogue.EstUnSiteParDefaut(Nord));
 
     Env.Catalogue.Refuser.clear();

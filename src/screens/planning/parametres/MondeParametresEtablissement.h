@@ -2,14 +2,15 @@
 // IMondeParametresEtablissement: what the establishment settings pages (half-days and
 // lunch break, sites and travel delays) need of the session around them: the connected user's
 // rights, the open base's time grid, the lunch-break block and its service, the sites
-// catalogue, the message boxes, the colour dialog and the current display. The pages are handed
-// one: the program's (CreerMondeParametresEtablissementProgramme) reads the open base; tests hand
-// a fake.
+// catalogue, the colour dialog and the current display; the base, the access and the boxes are
+// the host's (IHoteEcran). The pages are handed one: the program's
+// (CreerMondeParametresEtablissementProgramme) reads the open base; tests hand a fake.
 //
 // Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
 #include "data/sql/Couleur.h"
+#include "screens/hote/HoteEcran.h"
 
 #include <QString>
 #include <QStringView>
@@ -25,17 +26,15 @@ class TParametresLibelleHeure;
 struct IServiceLibelleHeure;
 struct IServiceDemiPension;
 
-class IMondeParametresEtablissement
+class IMondeParametresEtablissement : public IHoteEcran
 {
 public:
-    virtual ~IMondeParametresEtablissement() = default;
-
     // ---- rights
     // The connected user administers the current server profile.
     virtual bool AdministrateurProfil() const = 0;
-    // The connection lets the user modify the base.
-    virtual bool ModificationAutorisee() const = 0;
-    bool EditionAutorisee() const { return AdministrateurProfil() && ModificationAutorisee(); }
+    // The session lets the user modify the base.
+    bool ModificationAutorisee() { return Acces() == TypeAcces::Modification; }
+    bool EditionAutorisee() { return AdministrateurProfil() && ModificationAutorisee(); }
 
     // ---- the open base's time grid
     virtual uint32_t PlacesParJour() const = 0;
@@ -58,9 +57,7 @@ public:
     virtual ICatalogueSites* Sites() = 0;
 
     // ---- the session's boxes and windows
-    virtual void Alerter(const QString& AMessage) = 0;
-    // A yes/no question; true for yes.
-    virtual bool Confirmer(const QString& AMessage) = 0;
+    void Alerter(const QString& AMessage) { Message(AMessage, QString()); }
     // The program's colour dialog on ACouleur; true when a colour was chosen.
     virtual bool ChoisirCouleur(TColor& ACouleur) = 0;
     // The current display's client panel repainted with its children.

@@ -10,7 +10,7 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "platform/rtl/Possede.h"
 #include "screens/planning/preferences/FichesPreferences.h"
-#include "screens/planning/preferences/PreferencesEssai.h"
+#include "screens/planning/preferences/testing/PreferencesEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -201,7 +201,7 @@ TEST_F(Intercours, ChaqueChangementEstUnSeulAppel)
     }
     EXPECT_EQ(Monde.Bloc.GetPausePlace(1), 6);
     EXPECT_EQ(page->LigneDeBarre(page->BarrePause(1)), 6u);
-    EXPECT_TRUE(Monde.Alertes.isEmpty());
+    EXPECT_TRUE(Monde.Messages.isEmpty());
     // Choosing the stored value again calls nothing.
     Appels().clear();
     ChoisirEntree(page->ComboBoxEspacementMinimumClasse(), 2);
@@ -236,7 +236,7 @@ TEST_F(Intercours, UnRefusRemetLaValeurDeLaBaseEtDitPourquoi)
     // One call each, and each refusal told with its reason.
     EXPECT_EQ(Appels(), (QStringList{"PauseActive 2 1", "PausePlace 1 6", "EspacementMinimumClasse 2",
                                      "RegroupementAutourDP 1", "PauseActive 1 0"}));
-    EXPECT_EQ(Monde.Alertes, QStringList(5, QStringLiteral("Refusé par le serveur")));
+    EXPECT_EQ(Monde.Messages, QStringList(5, QStringLiteral("Refusé par le serveur")));
 }
 
 TEST_F(Intercours, UnRefusDeDeplacementDeCollisionNeBouclePas)
@@ -246,7 +246,7 @@ TEST_F(Intercours, UnRefusDeDeplacementDeCollisionNeBouclePas)
     Monde.Intercours->Refuser = {QStringLiteral("PausePlace")};
     auto page = Page();
     EXPECT_EQ(Appels(), QStringList{"PausePlace 1 0"});
-    EXPECT_EQ(Monde.Alertes.size(), 1);
+    EXPECT_EQ(Monde.Messages.size(), 1);
 }
 
 TEST_F(Intercours, UnUtilisateurQuiNAdministrePasLeProfilNeFaitQueLire)

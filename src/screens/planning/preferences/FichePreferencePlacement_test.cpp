@@ -9,7 +9,7 @@
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "platform/rtl/Possede.h"
-#include "screens/planning/preferences/PreferencesEssai.h"
+#include "screens/planning/preferences/testing/PreferencesEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,8 @@
 //
 // Threads: the user-interface thread only.
 
+#include "screens/hote/HoteEcran.h"
+#include "domain/enums/Enumerations.h"
 #include "screens/listes/classes/ColonnesListeClasse.h"
 #include "screens/listes/classes/MondeColonnesClasse.h"
 
@@ -28,7 +30,7 @@ struct TContexteListesRessources;
 // The rights of the promotion list's requests.
 enum class TypeDroitListeClasse : uint8_t { Creation, Modification, ModificationTD, Suppression };
 
-struct IMondeListeClasse : IMondeColonnesClasse
+struct IMondeListeClasse : IMondeColonnesClasse, TParametresListeHote<IMondeListeClasse, TypeGenreFamilles::GF_Classes>
 {
     // The screen's list, whose cells the in-place inputs go over (null when the screen goes).
     virtual void DefinirListe(TSXSkinListe* AListe) = 0;
@@ -39,11 +41,6 @@ struct IMondeListeClasse : IMondeColonnesClasse
     // The sort column of the printed promotion list.
     virtual TypeColonneClasse ColonneTriImpression() = 0;
     virtual void DefinirColonneTriImpression(TypeColonneClasse AColonne) = 0;
-    virtual bool AffichageParCumul() = 0;
-    virtual void DefinirAffichageParCumul(bool AValeur) = 0;
-    virtual uint32_t IdentFamillePourCumul() = 0;
-    virtual void DefinirIdentFamillePourCumul(uint32_t AIdent) = 0;
-    virtual uint32_t RangFamilleCourante() = 0;
     // The parts of promotions are rows of their own.
     virtual bool AfficherPartitionDansListe() = 0;
     // The components of promotions are listed (the unfold button), and its switch.

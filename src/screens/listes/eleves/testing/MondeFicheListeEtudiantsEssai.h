@@ -83,11 +83,6 @@ public:
     bool Droit(TypeDroitListeEtudiants) override { return Droits; }
     TypeColonneEleve ColonneTri(int32_t ANiveau) override { return ANiveau == 1 ? Tri1 : Tri2; }
     void DefinirColonneTri(int32_t ANiveau, TypeColonneEleve AColonne) override { (ANiveau == 1 ? Tri1 : Tri2) = AColonne; }
-    bool AffichageParCumul() override { return ParCumul; }
-    void DefinirAffichageParCumul(bool AValeur) override { ParCumul = AValeur; }
-    uint32_t IdentFamillePourCumul() override { return IdentFamille; }
-    void DefinirIdentFamillePourCumul(uint32_t AIdent) override { IdentFamille = AIdent; }
-    uint32_t RangFamilleCourante() override { return 0; }
     TChoixRessourceEleves& Choix() override { return Choix_; }
     void MemoriserChoix() override { ++ChoixMemorises; }
     std::vector<std::pair<uint32_t, QString>> RessourcesDuChoix(int32_t AGenre) override
@@ -198,8 +193,9 @@ public:
     bool Droits = true;
     TypeColonneEleve Tri1 = TypeColonneEleve::ColEleveNom;
     TypeColonneEleve Tri2 = TypeColonneEleve::ColElevePrenom;
-    bool ParCumul = false;
-    uint32_t IdentFamille = 0;
+    // The host's settings of the list, under the names the tests use.
+    bool& ParCumul = this->Cumuls[TypeGenreFamilles::GF_Eleves];
+    uint32_t& IdentFamille = this->FamillesCumul[TypeGenreFamilles::GF_Eleves];
     TChoixRessourceEleves Choix_;
     std::vector<std::pair<uint32_t, QString>> Classes;
     std::vector<std::pair<uint32_t, QString>> Groupes;

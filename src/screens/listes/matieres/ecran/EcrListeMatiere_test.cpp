@@ -64,11 +64,6 @@ public:
     {
         AfficheesPourImpression = AColonnesAffichees;
     }
-    bool AffichageParCumul() override { return Cumul; }
-    void DefinirAffichageParCumul(bool AValeur) override { Cumul = AValeur; }
-    uint32_t IdentFamillePourCumul() override { return IdentFamille; }
-    void DefinirIdentFamillePourCumul(uint32_t AIdent) override { IdentFamille = AIdent; }
-    uint32_t RangFamilleCourante() override { return 1; }
     bool CodeMatiereFacultatif() override { return CodeFacultatif; }
     bool AvecCoefficients() override { return false; }
     std::vector<TFamilleMatiereListe> FamillesMatieres() override { return Familles; }
@@ -157,9 +152,12 @@ public:
     TContexteMatieres C{*F.Base, P, {}};
     std::set<TypeDroitListeMatiere> Droits{TypeDroitListeMatiere::Creation, TypeDroitListeMatiere::Modification,
                                            TypeDroitListeMatiere::Suppression};
-    bool Cumul = false, CodeFacultatif = false;
+    bool CodeFacultatif = false;
+    // The host's settings of the list, under the names the tests use.
+    bool& Cumul = this->Cumuls[TypeGenreFamilles::GF_Matieres];
     TypeColonneMatiere Tri = Col::ColMatiereLibelle;
-    uint32_t IdentFamille = 0;
+    uint32_t& IdentFamille = this->FamillesCumul[TypeGenreFamilles::GF_Matieres];
+    uint32_t& RangFamille = this->RangsFamille[TypeGenreFamilles::GF_Matieres] = 1;
     std::vector<TFamilleMatiereListe> Familles;
     std::map<uint32_t, std::vector<uint32_t>> SousFamilles;
     std::set<uint32_t> Visibles;

@@ -10,6 +10,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "domain/enums/Enumerations.h"
 #include "business/relations/AccesUtilisateur.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "data/lignes/AffichageLignes.h"
@@ -46,7 +47,7 @@ struct TFamilleMatiereListe
 // The rights of the subject list's requests.
 enum class TypeDroitListeMatiere : uint8_t { Creation, Modification, Suppression };
 
-struct IMondeListeMatieres : IHoteEcran
+struct IMondeListeMatieres : IHoteEcran, TParametresListeHote<IMondeListeMatieres, TypeGenreFamilles::GF_Matieres>
 {
     // The base, the user's settings and visibility filter.
     virtual const TContexteMatieres& Matieres() = 0;
@@ -57,18 +58,14 @@ struct IMondeListeMatieres : IHoteEcran
     // Read at each set-up, edit request and context menu.
     virtual bool Droit(TypeDroitListeMatiere ADroit) = 0;
 
-    // The user's sort column of the subject list, grouping flag, grouping family (an ident), the
-    // rank of the family the family column shows, and whether a subject's code may stay empty.
+    // The user's sort column of the subject list and whether a subject's code may stay empty;
+    // its grouping flag, grouping family (an ident) and the rank of the family the family column
+    // shows are the host's settings of the list (TParametresListeHote).
     virtual TypeColonneMatiere ColonneTri() = 0;
     virtual void DefinirColonneTri(TypeColonneMatiere AColonne) = 0;
     // The sort column of the printed subject list goes back to the name when it is not among
     // the names of the columns the list shows.
     virtual void ReparerTriImpression(const std::vector<QString>& AColonnesAffichees) = 0;
-    virtual bool AffichageParCumul() = 0;
-    virtual void DefinirAffichageParCumul(bool AValeur) = 0;
-    virtual uint32_t IdentFamillePourCumul() = 0;
-    virtual void DefinirIdentFamillePourCumul(uint32_t AIdent) = 0;
-    virtual uint32_t RangFamilleCourante() = 0;
     virtual bool CodeMatiereFacultatif() = 0;
     // The base runs an apprenticeship centre (the coefficient column).
     virtual bool AvecCoefficients() = 0;

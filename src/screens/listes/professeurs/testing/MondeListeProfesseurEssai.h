@@ -125,11 +125,6 @@ public:
     }
     TypeColonneProf ColonneTri() override { return Tri; }
     void DefinirColonneTri(TypeColonneProf AColonne) override { Tri = AColonne; }
-    bool AffichageParCumul() override { return ParCumul; }
-    void DefinirAffichageParCumul(bool AValeur) override { ParCumul = AValeur; }
-    uint32_t IdentFamillePourCumul() override { return IdentCumul; }
-    void DefinirIdentFamillePourCumul(uint32_t AIdent) override { IdentCumul = AIdent; }
-    uint32_t RangFamilleCourante() override { return 1; }
     int32_t ApportParDefaut() override { return 1800; }
     bool Droit(TypeDroitListeProfesseur ADroit) override { return Droits[ADroit]; }
     bool ActivationCFA() override { return CFA; }
@@ -194,8 +189,10 @@ public:
     uint32_t Dupont = 0, Martin = 0, Petit = 0;
 
     TypeColonneProf Tri = TypeColonneProf::ColProfNom;
-    bool ParCumul = false;
-    uint32_t IdentCumul = 0;
+    // The host's settings of the list, under the names the tests use.
+    bool& ParCumul = this->Cumuls[TypeGenreFamilles::GF_Professeurs];
+    uint32_t& IdentCumul = this->FamillesCumul[TypeGenreFamilles::GF_Professeurs];
+    uint32_t& RangFamille = this->RangsFamille[TypeGenreFamilles::GF_Professeurs] = 1;
     bool CFA = false;
     std::map<TypeDroitListeProfesseur, bool> Droits{{TypeDroitListeProfesseur::Creation, true},
                                                     {TypeDroitListeProfesseur::Modification, true},

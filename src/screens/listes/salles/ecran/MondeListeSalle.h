@@ -9,6 +9,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "domain/enums/Enumerations.h"
 #include "screens/hote/HoteEcran.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
@@ -34,7 +35,7 @@ struct TDialoguesColonnesRessource;
 // The rights of the room list's requests.
 enum class TypeDroitListeSalle : uint8_t { Creation, Modification, Suppression };
 
-struct IMondeListeSalle : IHoteEcran
+struct IMondeListeSalle : IHoteEcran, TParametresListeHote<IMondeListeSalle, TypeGenreFamilles::GF_Salles>
 {
     // The common columns' world (access mode, inputs, messages) and their service wrappers.
     virtual IMondeColonnesRessource& Colonnes() = 0;
@@ -48,11 +49,6 @@ struct IMondeListeSalle : IHoteEcran
     // ---- the user's settings of the room list
     virtual TypeColonneSalle ColonneTri() = 0;
     virtual void DefinirColonneTri(TypeColonneSalle AColonne) = 0;
-    virtual bool AffichageParCumul() = 0;
-    virtual void DefinirAffichageParCumul(bool AValeur) = 0;
-    virtual uint32_t IdentFamillePourCumul() = 0;
-    virtual void DefinirIdentFamillePourCumul(uint32_t AIdent) = 0;
-    virtual uint32_t RangFamilleCourante() = 0;
     virtual uint32_t EffectifSallesParDefaut() = 0;
     // The components of room groups are listed (the unfold button), and its switch.
     virtual bool AvecComposantes() = 0;

@@ -121,11 +121,6 @@ public:
     }
     TypeColonneSalle ColonneTri() override { return Tri; }
     void DefinirColonneTri(TypeColonneSalle AColonne) override { Tri = AColonne; }
-    bool AffichageParCumul() override { return ParCumul; }
-    void DefinirAffichageParCumul(bool AValeur) override { ParCumul = AValeur; }
-    uint32_t IdentFamillePourCumul() override { return IdentCumul; }
-    void DefinirIdentFamillePourCumul(uint32_t AIdent) override { IdentCumul = AIdent; }
-    uint32_t RangFamilleCourante() override { return 1; }
     uint32_t EffectifSallesParDefaut() override { return 30; }
     bool AvecComposantes() override { return Composantes; }
     void BasculerAvecComposantes() override { Composantes = !Composantes; }
@@ -197,8 +192,10 @@ public:
     uint32_t A101 = 0, B202 = 0, C303 = 0, Labo = 0, Labo1 = 0, Labo2 = 0;
 
     TypeColonneSalle Tri = TypeColonneSalle::ColSalleNom;
-    bool ParCumul = false;
-    uint32_t IdentCumul = 0;
+    // The host's settings of the list, under the names the tests use.
+    bool& ParCumul = this->Cumuls[TypeGenreFamilles::GF_Salles];
+    uint32_t& IdentCumul = this->FamillesCumul[TypeGenreFamilles::GF_Salles];
+    uint32_t& RangFamille = this->RangsFamille[TypeGenreFamilles::GF_Salles] = 1;
     bool Composantes = true;
     std::map<TypeDroitListeSalle, bool> Droits{{TypeDroitListeSalle::Creation, true},
                                                {TypeDroitListeSalle::Modification, true},

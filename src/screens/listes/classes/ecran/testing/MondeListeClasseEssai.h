@@ -157,11 +157,6 @@ public:
     void DefinirColonneTri(TypeColonneClasse AColonne) override { Tri = AColonne; }
     TypeColonneClasse ColonneTriImpression() override { return TriImpression; }
     void DefinirColonneTriImpression(TypeColonneClasse AColonne) override { TriImpression = AColonne; }
-    bool AffichageParCumul() override { return ParCumul; }
-    void DefinirAffichageParCumul(bool AValeur) override { ParCumul = AValeur; }
-    uint32_t IdentFamillePourCumul() override { return IdentCumul; }
-    void DefinirIdentFamillePourCumul(uint32_t AIdent) override { IdentCumul = AIdent; }
-    uint32_t RangFamilleCourante() override { return 1; }
     bool AfficherPartitionDansListe() override { return AvecPartitions; }
     bool AvecComposantes() override { return true; }
     void BasculerAvecComposantes() override {}
@@ -216,8 +211,10 @@ public:
 
     TypeColonneClasse Tri = TypeColonneClasse::ColClasseNom;
     TypeColonneClasse TriImpression = TypeColonneClasse::ColClasseNom;
-    bool ParCumul = false;
-    uint32_t IdentCumul = 0;
+    // The host's settings of the list, under the names the tests use.
+    bool& ParCumul = this->Cumuls[TypeGenreFamilles::GF_Classes];
+    uint32_t& IdentCumul = this->FamillesCumul[TypeGenreFamilles::GF_Classes];
+    uint32_t& RangFamille = this->RangsFamille[TypeGenreFamilles::GF_Classes] = 1;
     bool AvecPartitions = false;
     bool SelectionElevesDeployee = false;
     TConfigurationListeClasse Configuration;

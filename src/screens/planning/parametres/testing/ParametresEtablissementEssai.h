@@ -2,8 +2,8 @@
 // For tests and benches: the session of the establishment settings as spies. The lunch-break
 // service writes into a block of its own and notes each call, or raises for the operations
 // named in Refuser; the sites catalogue keeps its sites and one travel a pair of sites in
-// memory and refuses what it is told to; messages, confirmations and colour choices are noted
-// and answered as set. Translations answer nothing, so the pages show their French texts.
+// memory and refuses what it is told to; colour choices are answered as set, the host's part
+// (access, boxes) is the shared fake's. Translations answer nothing, so the pages show their French texts.
 
 #include "core/objet/ObjetInterfacable.h"
 #include "data/acces/ServicesOV.h"
@@ -12,6 +12,7 @@
 #include "screens/planning/parametres/ApportProfesseurs.h"
 #include "screens/planning/parametres/CatalogueSites.h"
 #include "screens/planning/parametres/MondeParametresEtablissement.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "services/referentiel/InterfacesParametres.h"
 #include "timetable/parametres/ParametresDemiPension.h"
 
@@ -240,7 +241,7 @@ private:
     uint32_t FDernierTrajet = 0;
 };
 
-class TMondeParametresEtablissementEssai : public IMondeParametresEtablissement
+class TMondeParametresEtablissementEssai : public THoteEcranEssai<IMondeParametresEtablissement>
 {
 public:
     TMondeParametresEtablissementEssai() : Service(CreerPartage<TServiceDemiPensionEssai>(Bloc))
@@ -253,7 +254,6 @@ public:
     }
 
     bool AdministrateurProfil() const override { return Administrateur; }
-    bool ModificationAutorisee() const override { return Modification; }
     uint32_t PlacesParJour() const override { return NombrePlacesParJour; }
     uint32_t PlacesParHeure() const override { return NombrePlacesParHeure; }
     QString LibellePlace(uint32_t APlace) const override
@@ -276,12 +276,6 @@ public:
     const TParametresDemiPension* DemiPension() const override { return &Bloc; }
     IPtr<IServiceDemiPension> ServiceDemiPension() override { return IPtr<IServiceDemiPension>(Service.get()); }
     ICatalogueSites* Sites() override { return &Catalogue; }
-    void Alerter(const QString& AMessage) override { Alertes << AMessage; }
-    bool Confirmer(const QString& AMessage) override
-    {
-        Questions << AMessage;
-        return ReponseConfirmation;
-    }
     bool ChoisirCouleur(TColor& ACouleur) override
     {
         if (CouleurChoisie < 0)
@@ -301,12 +295,8 @@ public:
     IPtr<TServiceDemiPensionEssai> Service;
     TCatalogueSitesEssai Catalogue;
     bool Administrateur = true;
-    bool Modification = true;
     uint32_t NombrePlacesParJour = 20;
     uint32_t NombrePlacesParHeure = 2;
-    QStringList Alertes;
-    QStringList Questions;
-    bool ReponseConfirmation = true;
     TColor CouleurChoisie = -1;
     int Repeints = 0;
     int ColonnesActualisees = 0;

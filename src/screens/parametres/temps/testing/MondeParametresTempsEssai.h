@@ -2,8 +2,8 @@
 // For tests and benches: the world of the pages of the year and of the day as spies. The time
 // grid, the holidays and the hour labels live in memory; each service writes into them as the
 // base's would (holidays joined and cut as whole days) and notes its call ("Ajouter 12/11/2026
-// 13/11/2026"), or raises for the operations named in Refuser; the boxes answer as set and keep
-// what they were asked. Translations answer nothing, so the pages show their French texts.
+// 13/11/2026"), or raises for the operations named in Refuser; the host's part (access, boxes,
+// refresh) is the shared fake's. Translations answer nothing, so the pages show their French texts.
 
 #include "core/objet/ObjetInterfacable.h"
 #include "data/acces/ServicesOV.h"
@@ -13,6 +13,7 @@
 #include "platform/rtl/FormatSettings.h"
 #include "screens/parametres/temps/CalendrierFeries.h"
 #include "screens/parametres/temps/MondeParametresTemps.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "timetable/parametres/LibelleHeure.h"
 #include "values/temps/MethodesCalendrier.h"
 
@@ -194,7 +195,7 @@ public:
     TJournalTempsEssai& Journal;
 };
 
-class TMondeParametresTempsEssai : public IMondeParametresTemps
+class TMondeParametresTempsEssai : public THoteEcranEssai<IMondeParametresTemps>
 {
 public:
     // A year from Monday 31/08/2026, 20 places a day at 2 an hour; today 17/12/2026 (week 16).
@@ -207,7 +208,6 @@ public:
     }
 
     bool AdministrateurProfil() const override { return Administrateur; }
-    bool ModificationAutorisee() const override { return Modification; }
     bool SemainesCalendaires() const override { return false; }
     const TParametresTemps* ParametresTemps() const override { return &Temps; }
     IPtr<IServiceParametresTemps> ServiceParametresTemps() override
@@ -229,19 +229,12 @@ public:
     {
         Panneau << (ANouveauPremierJour ? QStringLiteral("premier jour") : QStringLiteral("semaines"));
     }
-    void RafraichirAffichageCourant() override { ++Rafraichissements; }
     void CloturerSemainesEcouleesEtReprogrammer() override
     {
         ServiceParametresTemps()->CloturerLesSemainesEcoulees();
         Minuterie = true;
     }
     void ArreterClotureAutomatique() override { Minuterie = false; }
-    void Alerter(const QString& AMessage) override { Messages << AMessage; }
-    bool Confirmer(const QString& AMessage) override
-    {
-        Questions << AMessage;
-        return Reponse;
-    }
     QString Traduire(QStringView) const override { return {}; }
 
     TJournalTempsEssai Journal;
@@ -250,15 +243,10 @@ public:
     TFeriesEssai Feries;
     TDateTime Jour = EncodeDate(2026, 12, 17);
     bool Administrateur = true;
-    bool Modification = true;
     uint32_t Demandes = 0;
     bool AffectationsHorsDates = false;
     bool Minuterie = false;
-    int Rafraichissements = 0;
     QStringList Panneau;
-    QStringList Messages;
-    QStringList Questions;
-    bool Reponse = true;
 };
 
 } // namespace orv::test

@@ -7,7 +7,7 @@
 
 #include "core/objet/ObjetInterfacable.h"
 #include "platform/rtl/Exception.h"
-#include "screens/planning/parametres/ParametresEtablissementEssai.h"
+#include "screens/planning/parametres/testing/ParametresEtablissementEssai.h"
 #include "screens/planning/preferences/ParametresPlacement.h"
 #include "services/referentiel/InterfacesParametres.h"
 #include "timetable/parametres/ParametresDemiPension.h"
