@@ -1,0 +1,49 @@
+#pragma once
+// IMondeModelesMessages: what the letter-template and SMS-template displays ask outside
+// themselves, handed to their constructors: the templates as the list reads them
+// (ILettresTypesAffichees), the connected user's right to edit templates, whether a template may
+// be changed and whether its file is registered, the context the letter editor's merge fields
+// read, the selected templates the display engine keeps, the reading of a template's letter and
+// the storing of a letter as the template's file (refused with the service's reason), and the
+// work session marked modified while the user types. The session access, the boxes, the beep and
+// the refresh of the current display are the host's (IHoteEcran). The program answers it over the
+// open base (app/mondes/courriers); tests with TMondeModelesMessagesEssai.
+//
+// Threads: the user-interface thread only.
+
+#include "mail/rubriques/RubriquesMessageOV.h"
+#include "platform/rtl/Statut.h"
+#include "screens/hote/HoteEcran.h"
+#include "screens/messagerie/modeles/LettresTypesAffichees.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <vector>
+
+namespace orv {
+
+class TCourrier;
+
+struct IMondeModelesMessages : IHoteEcran, ILettresTypesAffichees
+{
+    // The connected user may create, change and delete letter and SMS templates.
+    virtual bool DroitModeles() = 0;
+    // Not a template delivered with the program.
+    virtual bool LettreTypeModifiable(uint32_t ANumero) = 0;
+    // The template's file is registered in the base.
+    virtual bool FichierEnregistre(uint32_t ANumero) = 0;
+    // The context of the letter editor's merge fields (the open base).
+    virtual TContexteRubriques ContexteRubriques() = 0;
+
+    // The letter templates of the display engine's current selection.
+    virtual std::vector<uint32_t> LettresTypesSelectionnees() = 0;
+    // The template's letter read into ACourrier; false when it could not be read (nothing kept).
+    virtual bool LireLettre(uint32_t ANumero, TCourrier& ACourrier) = 0;
+    // AContenu (a letter as written) stored as the template's file.
+    virtual TStatut EnregistrerLettre(uint32_t ANumero, const QByteArray& AContenu) = 0;
+    // The user changed a letter: the base's work session is modified.
+    virtual void SessionModifiee() = 0;
+};
+
+} // namespace orv

@@ -1,0 +1,107 @@
+#pragma once
+// For tests: the world of the letter-template and SMS-template displays over templates held in
+// memory: each template's record, its letter's bytes (none: its file is not registered), whether
+// it was delivered with the program, the selection the display engine keeps, the right, and a
+// refusal the next stores answer with.
+//
+//   test::TMondeModelesMessagesEssai M;
+//   const uint32_t n = M.Lettre("Convocation", G::GIM_Enseignant, CM::CM_Divers, contenu);
+//   M.Selection = {n};
+//   M.RefusEnregistrement = QStringLiteral("disque plein");   // the stores fail with that reason
+//
+// Stores are written in Journal ("Enregistrer:<n>") after the host's entries.
+
+#include "core/serialisation/Stream.h"
+#include "mail/courrier/Courrier.h"
+#include "screens/messagerie/modeles/MondeModelesMessages.h"
+#include "screens/testing/HoteEcranEssai.h"
+
+#include <map>
+#include <optional>
+#include <set>
+
+namespace orv::test {
+
+class TMondeModelesMessagesEssai : public THoteEcranEssai<IMondeModelesMessages>
+{
+public:
+    uint32_t Lettre(const char* ALibelle, TypeGenreIndividuMessage AGenre, TypeCategorieMessage ACategorie,
+                    std::optional<QByteArray> AContenu)
+    {
+        TypeLettreType l;
+        l.Libelle = QString::fromUtf8(ALibelle);
+        l._GenreDestinataire = EnumEnEntierStocke(AGenre);
+        l._Categorie = EnumEnEntierStocke(ACategorie);
+        l.FichierPresent = AContenu.has_value();
+        Lettres[++Dernier] = l;
+        if (AContenu)
+            Contenus[Dernier] = *AContenu;
+        return Dernier;
+    }
+
+    // ---- ILettresTypesAffichees
+    bool GestionParEleves() override { return ParEleves; }
+    std::vector<uint32_t> NumerosLettresTypes(const TypeGenresIndividuMessage& AGenres,
+                                              const TypeCategoriesMessage& ACategories) override
+    {
+        std::vector<uint32_t> r;
+        for (const auto& [n, l] : Lettres)
+            if (AGenres.Contient(EntierStockeEnEnum<TypeGenreIndividuMessage>(l._GenreDestinataire))
+                && ACategories.Contient(EntierStockeEnEnum<TypeCategorieMessage>(l._Categorie)))
+                r.push_back(n);
+        return r;
+    }
+    std::vector<uint32_t> NumerosLettresTypesDuGenre(TypeGenreIndividuMessage AGenre) override
+    {
+        std::vector<uint32_t> r;
+        for (const auto& [n, l] : Lettres)
+            if (EntierStockeEnEnum<TypeGenreIndividuMessage>(l._GenreDestinataire) == AGenre)
+                r.push_back(n);
+        return r;
+    }
+    bool LettreTypeExiste(uint32_t ANumero) override { return Lettres.count(ANumero) != 0; }
+    TypeLettreType LettreType(uint32_t ANumero) override
+    {
+        const auto it = Lettres.find(ANumero);
+        return it == Lettres.end() ? TypeLettreType() : it->second;
+    }
+    bool FichierPresent(uint32_t ANumero) override { return Contenus.count(ANumero) != 0; }
+
+    // ---- IMondeModelesMessages
+    bool DroitModeles() override { return Droit; }
+    bool LettreTypeModifiable(uint32_t ANumero) override { return Livrees.count(ANumero) == 0; }
+    bool FichierEnregistre(uint32_t ANumero) override { return Contenus.count(ANumero) != 0; }
+    TContexteRubriques ContexteRubriques() override { return TContexteRubriques{BaseOuverte, {}, {}}; }
+    std::vector<uint32_t> LettresTypesSelectionnees() override { return Selection; }
+    bool LireLettre(uint32_t ANumero, TCourrier& ACourrier) override
+    {
+        ++Lectures;
+        const auto it = Contenus.find(ANumero);
+        if (it == Contenus.end())
+            return false;
+        TMemoryStream flux(it->second);
+        return ACourrier.LireCourrier(&flux);
+    }
+    TStatut EnregistrerLettre(uint32_t ANumero, const QByteArray& AContenu) override
+    {
+        Journal << QStringLiteral("Enregistrer:%1").arg(ANumero);
+        if (!RefusEnregistrement.isEmpty())
+            return TStatut::Echec(RefusEnregistrement);
+        Contenus[ANumero] = AContenu;
+        return TStatut::Succes();
+    }
+    void SessionModifiee() override { ++SessionsModifiees; }
+
+    std::map<uint32_t, TypeLettreType> Lettres;
+    std::map<uint32_t, QByteArray> Contenus;
+    std::set<uint32_t> Livrees;
+    std::vector<uint32_t> Selection;
+    uint32_t Dernier = 0;
+    bool ParEleves = true;
+    bool Droit = true;
+    QString RefusEnregistrement;
+    int32_t Lectures = 0;
+    int32_t SessionsModifiees = 0;
+};
+
+} // namespace orv::test
