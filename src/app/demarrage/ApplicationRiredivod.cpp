@@ -42,6 +42,7 @@
 #include "app/mondes/apports/EcransApportMatiere.h"
 #include "app/mondes/cfa/EcransListesProfesseursCFA.h"
 #include "app/mondes/listeeleves/EcransListeEleves.h"
+#include "app/mondes/courriers/EcransCourriers.h"
 #include "app/mondes/cursus/EcransListeCursus.h"
 #include "app/mondes/modules/EcransListeModules.h"
 #include "app/mondes/parties/EcransParties.h"
@@ -537,6 +538,7 @@ void TApplicationRiredivod::Initialize()
     (void)FFamilles->Ajouter(CreerEcransDisponibiliteStandard(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransMatieres(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransFamilles(TRegistreClassesCadres::Programme()));
+    (void)FFamilles->Ajouter(CreerEcransCourriers(TRegistreClassesCadres::Programme()));
     CreerEcransPersonnalisation();
     // The language page switches the interface through the label step.
     FEcransPreferences->DefinirLangue([this] {

@@ -44,6 +44,28 @@ struct IMondeModelesMessages : IHoteEcran, ILettresTypesAffichees
     virtual TStatut EnregistrerLettre(uint32_t ANumero, const QByteArray& AContenu) = 0;
     // The user changed a letter: the base's work session is modified.
     virtual void SessionModifiee() = 0;
+
+    // ---- the letter-template list
+    // The line of the recipient filter kept in the user's settings, and its change.
+    virtual int32_t FiltreLettresTypes() = 0;
+    virtual void DefinirFiltreLettresTypes(int32_t ALigne) = 0;
+    // The display engine's selection of templates (GL_Courrier) replaced.
+    virtual void PublierLettresTypesSelectionnees(const std::vector<uint32_t>& ANumeros) = 0;
+    // The name of the template's file; empty without one.
+    virtual QString NomFichierLettreType(uint32_t ANumero) = 0;
+    // A template already uses that file name.
+    virtual bool NomFichierPris(const QString& ANomFichier) = 0;
+    // The template's file renamed (its label follows the name).
+    virtual TStatut RenommerFichierLettreType(uint32_t ANumero, const QString& ANomFichier) = 0;
+    // A student's absence refers to the template.
+    virtual bool AbsenceRefereLettreType(uint32_t ANumero) = 0;
+    virtual TStatut SupprimerLettreType(uint32_t ANumero) = 0;
+    // The content of the template's file; empty when it cannot be fetched.
+    virtual QByteArray ContenuFichierLettreType(uint32_t ANumero) = 0;
+    // A user template made of ALettre's label, category, kinds and visibility, its file AContenu
+    // under ANomFichier; ANumero takes the new template's number.
+    virtual TStatut CreerLettreType(const TypeLettreType& ALettre, const QString& ANomFichier, const QByteArray& AContenu,
+                                    uint32_t& ANumero) = 0;
 };
 
 } // namespace orv

@@ -9,7 +9,8 @@
 //   M.Selection = {n};
 //   M.RefusEnregistrement = QStringLiteral("disque plein");   // the stores fail with that reason
 //
-// Stores are written in Journal ("Enregistrer:<n>") after the host's entries.
+// Service calls are written in Journal ("Enregistrer:<n>", "Renommer:<n>:<file>", "Supprimer:<n>",
+// "Creer:<file>") after the host's entries.
 
 #include "core/serialisation/Stream.h"
 #include "mail/courrier/Courrier.h"
@@ -92,6 +93,58 @@ public:
     }
     void SessionModifiee() override { ++SessionsModifiees; }
 
+    int32_t FiltreLettresTypes() override { return Filtre; }
+    void DefinirFiltreLettresTypes(int32_t ALigne) override { Filtre = ALigne; }
+    void PublierLettresTypesSelectionnees(const std::vector<uint32_t>& ANumeros) override { Selection = ANumeros; }
+    QString NomFichierLettreType(uint32_t ANumero) override
+    {
+        return Contenus.count(ANumero) ? LettreType(ANumero).Libelle + QStringLiteral(".COU") : QString();
+    }
+    bool NomFichierPris(const QString& ANomFichier) override
+    {
+        for (const auto& [n, l] : Lettres)
+            if (NomFichierLettreType(n) == ANomFichier)
+                return true;
+        return false;
+    }
+    TStatut RenommerFichierLettreType(uint32_t ANumero, const QString& ANomFichier) override
+    {
+        Journal << QStringLiteral("Renommer:%1:%2").arg(ANumero).arg(ANomFichier);
+        if (!RefusService.isEmpty())
+            return TStatut::Echec(RefusService);
+        Lettres[ANumero].Libelle = ANomFichier.chopped(4);
+        return TStatut::Succes();
+    }
+    bool AbsenceRefereLettreType(uint32_t ANumero) override { return Absences.count(ANumero) != 0; }
+    TStatut SupprimerLettreType(uint32_t ANumero) override
+    {
+        Journal << QStringLiteral("Supprimer:%1").arg(ANumero);
+        if (!RefusService.isEmpty())
+            return TStatut::Echec(RefusService);
+        Lettres.erase(ANumero);
+        Contenus.erase(ANumero);
+        return TStatut::Succes();
+    }
+    QByteArray ContenuFichierLettreType(uint32_t ANumero) override
+    {
+        const auto it = Contenus.find(ANumero);
+        return it == Contenus.end() ? QByteArray() : it->second;
+    }
+    TStatut CreerLettreType(const TypeLettreType& ALettre, const QString& ANomFichier, const QByteArray& AContenu,
+                            uint32_t& ANumero) override
+    {
+        Journal << QStringLiteral("Creer:%1").arg(ANomFichier);
+        if (!RefusService.isEmpty())
+            return TStatut::Echec(RefusService);
+        if (NomFichierPris(ANomFichier))
+            return TStatut::Echec(QStringLiteral("nom pris"));
+        ANumero = ++Dernier;
+        Lettres[ANumero] = ALettre;
+        Lettres[ANumero].Libelle = ANomFichier.chopped(4);
+        Contenus[ANumero] = AContenu;
+        return TStatut::Succes();
+    }
+
     std::map<uint32_t, TypeLettreType> Lettres;
     std::map<uint32_t, QByteArray> Contenus;
     std::set<uint32_t> Livrees;
@@ -100,6 +153,10 @@ public:
     bool ParEleves = true;
     bool Droit = true;
     QString RefusEnregistrement;
+    // The refusal of the other service calls (rename, delete, create).
+    QString RefusService;
+    std::set<uint32_t> Absences;
+    int32_t Filtre = 0;
     int32_t Lectures = 0;
     int32_t SessionsModifiees = 0;
 };

@@ -1,0 +1,272 @@
+// The letter-template list offscreen over the real skinned list and a fake of its world: the
+// filter combo with and without students managed one by one, the title rows that never select
+// nor edit, the selection published for the letter display, the rename from the label cell
+// (same label, taken name, refused service), the deletion (an absence's template refused with
+// its name, a delivered one skipped, two lines do nothing) and the duplication under copy names.
+
+#include "screens/messagerie/modeles/FicheListeCourriers.h"
+
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/saisie/SXbsSkinComboBox.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "screens/messagerie/modeles/AffichageListeLettreType.h"
+#include "screens/messagerie/modeles/InfoColonneOVListeLettresTypes.h"
+#include "screens/messagerie/modeles/MondeModelesMessagesEssai.h"
+#include "users/parametres/InfosListes.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace orv {
+namespace {
+
+using G = TypeGenreIndividuMessage;
+using CM = TypeCategorieMessage;
+using Col = TypeColonneCourrier;
+
+class FicheListeCourriersEssai : public ::testing::Test
+{
+protected:
+    FicheListeCourriersEssai()
+    {
+        DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
+        EXPECT_TRUE(Traductions.Charger(
+            {{QStringLiteral("SupListeCourrierTitreLettresEnseignants"), QStringLiteral("Lettres aux enseignants")},
+             {QStringLiteral("SupListeCourrierTitreLettresEtudiants"), QStringLiteral("Lettres aux étudiants")},
+             {QStringLiteral("SupListeCourrierTitreLettresParents"), QStringLiteral("Lettres aux parents")},
+             {QStringLiteral("SupCourrierModeleDivers"), QStringLiteral("Divers")},
+             {QStringLiteral("EcrListeCourrierToutesLesLettresTypes"), QStringLiteral("Toutes")},
+             {QStringLiteral("SupAffCourrierCopiePrefixe"), QStringLiteral("Copie ")},
+             {QStringLiteral("SupAffCourrierCopieDe"), QStringLiteral("Copie de %s")},
+             {QStringLiteral("SupAffCourrierNiemeCopieDe"), QStringLiteral("Copie %d de %s")},
+             {QStringLiteral("SupConstLettreTypeDejaPresente"), QStringLiteral("déjà présente")},
+             {QStringLiteral("SupConstLettreTypeIntrouvable"), QStringLiteral("introuvable %s")},
+             {QStringLiteral("EcrListeCourrierLettreTypeUtiliseeAbsences"), QStringLiteral("utilisée : %s")},
+             {QStringLiteral("EcrListeCourrierSupprimerLettreType"), QStringLiteral("supprimer %s ?")}}));
+        Avis = M.Lettre("Avis", G::GIM_Enseignant, CM::CM_Divers, QByteArray("avis"));
+        Convocation = M.Lettre("Convocation", G::GIM_Enseignant, CM::CM_Divers, QByteArray("convocation"));
+        Retard = M.Lettre("Retard", G::GIM_Etudiant, CM::CM_Absence, QByteArray("retard"));
+        Reunion = M.Lettre("Réunion", G::GIM_Parent, CM::CM_Absence, QByteArray("reunion"));
+    }
+    ~FicheListeCourriersEssai() override
+    {
+        delete Fiche;
+        DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
+    }
+
+    TFicheListeCourriers& Ouvrir()
+    {
+        Fiche = TImplFrameAffichage::Construire<TFicheListeCourriers>(&Parent, M);
+        Fiche->resize(400, 600);
+        Fiche->InitialiserListe();
+        return *Fiche;
+    }
+    TAffichageListeLettreType& Table() { return *Fiche->TableAffichage(); }
+    // The rank of a template's row in the table's display order.
+    uint32_t Rang(uint32_t ANumero) { return Table().RangDuNumero(ANumero); }
+    void Selectionner(std::vector<uint32_t> ANumeros)
+    {
+        Fiche->Liste()->DeselectionnerLignes();
+        for (uint32_t n : ANumeros)
+            Fiche->Liste()->AjouterSelection(Rang(n));
+        Fiche->ListeCourriersSurSelection();
+    }
+    TInfoColonneOVListeLettresTypes* Colonne(Col AGenre)
+    {
+        TOzMStringList* grille = Fiche->Liste()->Liste();
+        for (int32_t i = 0; i < grille->TotalColCount(); ++i)
+            if (auto* c = dynamic_cast<TInfoColonneOVListeLettresTypes*>(grille->Colonne(i)); c && c->Genre() == AGenre)
+                return c;
+        return nullptr;
+    }
+    void EditerLibelle(uint32_t ANumero)
+    {
+        TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+        bool continuer = false;
+        Colonne(Col::ColCourrierLibelle)->AppliquerProcedureEdition(0, int32_t(Rang(ANumero)), touche, continuer);
+    }
+    QStringList Libelles()
+    {
+        QStringList r;
+        for (uint32_t rang = 1; rang <= Table().NombreArticlesVisibles(); ++rang) {
+            TypeAffichageListeLettreType L;
+            if (Table().GetElementDeRang(rang, false, L))
+                r << (L.EstTitre ? QStringLiteral("# ") + L.GenreDestinataire : L.LettreType.Libelle);
+        }
+        return r;
+    }
+
+    test::TTraductionsEssai Traductions;
+    test::TMondeModelesMessagesEssai M;
+    QWidget Parent;
+    TFicheListeCourriers* Fiche = nullptr;
+    uint32_t Avis = 0;
+    uint32_t Convocation = 0;
+    uint32_t Retard = 0;
+    uint32_t Reunion = 0;
+};
+
+TEST_F(FicheListeCourriersEssai, LeFiltreSuitLaGestionParEleves)
+{
+    struct Cas
+    {
+        bool ParEleves;
+        int32_t FiltreGarde;
+        int32_t Lignes;
+        int32_t Choisie;
+        QStringList Attendus;
+    };
+    const QStringList enseignants{QStringLiteral("# Lettres aux enseignants"), QStringLiteral("Avis"), QStringLiteral("Convocation")};
+    for (const Cas& c : {Cas{false, 3, 2, 1, enseignants}, Cas{false, 0, 2, 0, enseignants},
+                         Cas{true, 3, 4, 3, {QStringLiteral("# Lettres aux parents"), QStringLiteral("Réunion")}},
+                         Cas{true, 0, 4, 0,
+                             enseignants + QStringList{QStringLiteral("# Lettres aux étudiants"), QStringLiteral("Retard"),
+                                                       QStringLiteral("# Lettres aux parents"), QStringLiteral("Réunion")}}}) {
+        delete Fiche;
+        Fiche = nullptr;
+        M.ParEleves = c.ParEleves;
+        M.Filtre = c.FiltreGarde;
+        Ouvrir();
+        EXPECT_EQ(Fiche->ComboLettreType()->count(), c.Lignes) << c.ParEleves << c.FiltreGarde;
+        EXPECT_EQ(Fiche->ComboLettreType()->currentIndex(), c.Choisie) << c.ParEleves << c.FiltreGarde;
+        EXPECT_EQ(Libelles(), c.Attendus) << c.ParEleves << c.FiltreGarde;
+    }
+
+    // Choosing a line keeps it in the user's settings and shows its kind only.
+    M.ParEleves = true;
+    Fiche->ComboLettreType()->setCurrentIndex(2);
+    EXPECT_EQ(M.Filtre, 2);
+    EXPECT_EQ(Libelles(), (QStringList{QStringLiteral("# Lettres aux étudiants"), QStringLiteral("Retard")}));
+}
+
+TEST_F(FicheListeCourriersEssai, LaSelectionEstPublieeEtUnTitreNeSeSelectionneJamais)
+{
+    Ouvrir();
+    EXPECT_FALSE(Fiche->ListeCourriersSurRequeteSelection(1)) << "the teachers' title row";
+    EXPECT_TRUE(Fiche->ListeCourriersSurRequeteSelection(int32_t(Rang(Avis))));
+    EXPECT_FALSE(Fiche->BoutonDupliquer()->isEnabled());
+
+    // A title line selected with templates is dropped from the selection.
+    Fiche->Liste()->AjouterSelection(1);
+    Fiche->Liste()->AjouterSelection(Rang(Convocation));
+    Fiche->ListeCourriersSurSelection();
+    EXPECT_EQ(M.Selection, std::vector<uint32_t>{Convocation});
+    EXPECT_GE(M.Rafraichissements, 1) << "the letter display follows";
+    EXPECT_TRUE(Fiche->BoutonDupliquer()->isEnabled());
+
+    // A template gone since the list was built: told, refused.
+    M.Lettres.erase(Avis);
+    EXPECT_FALSE(Fiche->ListeCourriersSurRequeteSelection(int32_t(Rang(Avis))));
+    EXPECT_EQ(M.Messages.size(), 1);
+}
+
+TEST_F(FicheListeCourriersEssai, RenommerDepuisLaCelluleDuLibelle)
+{
+    Ouvrir();
+    ASSERT_NE(Colonne(Col::ColCourrierLibelle), nullptr);
+    struct Cas
+    {
+        const char* Saisie;
+        const char* Refus;
+        QString Appel;
+        QString Message;
+        QString Libelle;
+    };
+    for (const Cas& c : {Cas{"Avis", "", QString(), QString(), QStringLiteral("Avis")},
+                         Cas{"Convocation", "", QString(), QStringLiteral("déjà présente"), QStringLiteral("Avis")},
+                         Cas{"Avis 2", "disque plein", QStringLiteral("Renommer:1:Avis 2.COU"), QStringLiteral("introuvable Avis.COU"),
+                             QStringLiteral("Avis")},
+                         Cas{"Avis?  :", "", QString(), QStringLiteral("déjà présente"), QStringLiteral("Avis")},
+                         Cas{"Avis final", "", QStringLiteral("Renommer:1:Avis final.COU"), QString(), QStringLiteral("Avis final")}}) {
+        M.Journal.clear();
+        M.Messages.clear();
+        M.TexteSaisi = QString::fromUtf8(c.Saisie);
+        M.RefusService = QString::fromUtf8(c.Refus);
+        Selectionner({Avis});
+        EditerLibelle(Avis);
+        QStringList appels;
+        for (const QString& j : M.Journal)
+            if (j.startsWith(QStringLiteral("Renommer")))
+                appels << j;
+        EXPECT_EQ(appels, c.Appel.isNull() ? QStringList() : QStringList{c.Appel}) << c.Saisie;
+        EXPECT_EQ(M.Messages, c.Message.isNull() ? QStringList() : QStringList{c.Message}) << c.Saisie;
+        EXPECT_EQ(M.Lettres[Avis].Libelle, c.Libelle) << c.Saisie;
+        EXPECT_EQ(M.LongueurMaxSaisie, LongueurMaxLibelleLettreType);
+    }
+    // "Avis?  :" gives the template's own file name: taken, refused.
+
+    // A delivered template keeps its name: no input at all.
+    M.Livrees.insert(Convocation);
+    const int32_t saisies = M.NombreSaisies;
+    EditerLibelle(Convocation);
+    EXPECT_EQ(M.NombreSaisies, saisies);
+}
+
+TEST_F(FicheListeCourriersEssai, SupprimerUneLettreType)
+{
+    Ouvrir();
+    // Two lines: nothing.
+    Selectionner({Avis, Convocation});
+    Fiche->SupprimerLettresTypes();
+    EXPECT_TRUE(M.Questions.isEmpty());
+    EXPECT_EQ(M.Lettres.size(), 4u);
+
+    // The template an absence refers to: refused, named.
+    M.ParEleves = true;
+    delete Fiche;
+    Fiche = nullptr;
+    Ouvrir();
+    M.Absences.insert(Retard);
+    Selectionner({Retard});
+    Fiche->SupprimerLettresTypes();
+    ASSERT_EQ(M.Messages.size(), 1);
+    EXPECT_EQ(M.Messages.front(), QStringLiteral("utilisée : Retard (Absence)"));
+    EXPECT_TRUE(M.Lettres.count(Retard));
+    EXPECT_TRUE(M.Questions.isEmpty());
+
+    // A delivered one: skipped without a word.
+    M.Livrees.insert(Convocation);
+    Selectionner({Convocation});
+    Fiche->SupprimerLettresTypes();
+    EXPECT_TRUE(M.Questions.isEmpty());
+    EXPECT_TRUE(M.Lettres.count(Convocation));
+
+    // Confirmed: deleted, its row and selection gone.
+    Selectionner({Avis});
+    Fiche->SupprimerLettresTypes();
+    EXPECT_EQ(M.Questions, QStringList{QStringLiteral("supprimer Avis (Divers) ?")});
+    EXPECT_FALSE(M.Lettres.count(Avis));
+    EXPECT_EQ(Rang(Avis), 0u);
+    EXPECT_TRUE(Table().GetLettresTypesSelectionnees().empty());
+}
+
+TEST_F(FicheListeCourriersEssai, DupliquerSousUnNomDeCopie)
+{
+    Ouvrir();
+    Selectionner({Avis});
+    const uint32_t premiere = Fiche->BtnDupliquerClick();
+    ASSERT_NE(premiere, 0u);
+    EXPECT_EQ(M.Lettres[premiere].Libelle, QStringLiteral("Copie de Avis"));
+    EXPECT_EQ(M.Contenus[premiere], QByteArray("avis"));
+    EXPECT_EQ(M.Selection, std::vector<uint32_t>{premiere}) << "the copy becomes the selection";
+
+    Selectionner({Avis});
+    const uint32_t seconde = Fiche->BtnDupliquerClick();
+    ASSERT_NE(seconde, 0u);
+    EXPECT_EQ(M.Lettres[seconde].Libelle, QStringLiteral("Copie 2 de Avis"));
+
+    // A name already taken elsewhere: the alert, nothing created.
+    const uint32_t autre = M.Lettre("Copie de Convocation", G::GIM_Etudiant, CM::CM_Divers, QByteArray("x"));
+    Selectionner({Convocation});
+    const size_t avant = M.Lettres.size();
+    EXPECT_EQ(Fiche->BtnDupliquerClick(), 0u);
+    EXPECT_EQ(M.Lettres.size(), avant);
+    EXPECT_EQ(M.Messages, QStringList{QStringLiteral("déjà présente")});
+    EXPECT_EQ(M.Bips, 1);
+    (void)autre;
+}
+
+} // namespace
+} // namespace orv
