@@ -441,11 +441,13 @@ uint32_t TFicheListeCourriers::BtnDupliquerClick()
     if (lettre.Libelle.isEmpty())
         return 0;
     // The names of the templates of the same kind and category, the copies counted among them.
+    // The source is named by its label: a template whose file bears another name (one imported
+    // or delivered under a short name) is still the source of its copies.
     std::vector<QString> noms;
     for (uint32_t n : FMonde.NumerosLettresTypes({EntierStockeEnEnum<G>(lettre._GenreDestinataire)},
                                                  {EntierStockeEnEnum<TypeCategorieMessage>(lettre._Categorie)}))
-        noms.push_back(FMonde.LettreTypeModifiable(n) ? FMonde.NomFichierLettreType(n)
-                                                      : FMonde.LettreType(n).Libelle + QStringLiteral(".COU"));
+        noms.push_back(n != source && FMonde.LettreTypeModifiable(n) ? FMonde.NomFichierLettreType(n)
+                                                                     : FMonde.LettreType(n).Libelle + QStringLiteral(".COU"));
     const TypeNomCopieLettreType copie = NomCopieLettreType(lettre.Libelle, noms);
     if (!copie.SourceTrouvee)
         return 0;
