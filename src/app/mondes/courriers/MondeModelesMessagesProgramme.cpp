@@ -9,13 +9,18 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
+#include "presentation/colonnes/StockageColonnes.h"
 #include "domain/eleves/AbsenceEleve.h"
 #include "domain/fichierexterne/FichierExterne.h"
 #include "mail/modeles/ClientLettresTypes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/base/DroitsUtilisateur.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/InfosListes.h"
+
+#include <algorithm>
 
 namespace orv {
 
@@ -104,6 +109,18 @@ void TMondeModelesMessagesProgramme::SessionModifiee()
     if (auto* net = dynamic_cast<TNetBase*>(DonnerListeNetBases().GetNetBase(0, nullptr)))
         if (ISessionDeTravail* session = net->SessionDeTravail())
             session->DeclencherSessionModifiee();
+}
+
+std::optional<int32_t> TMondeModelesMessagesProgramme::LargeurCatalogueColonne(const QString& ANomColonne,
+                                                                                uint8_t AGenreTaille)
+{
+    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    TCatalogueColonnes* catalogue = net ? CatalogueColonnes(*net) : nullptr;
+    if (!catalogue || !catalogue->ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageCourrier, ANomColonne))
+        return std::nullopt;
+    const TypeTableauTaille& tailles = catalogue->Courant().Taille;
+    const uint32_t largeur = tailles[std::min<size_t>(AGenreTaille, tailles.size() - 1)];
+    return largeur > 0 ? std::optional<int32_t>(int32_t(largeur)) : std::nullopt;
 }
 
 int32_t TMondeModelesMessagesProgramme::FiltreLettresTypes()

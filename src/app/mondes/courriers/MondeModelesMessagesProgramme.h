@@ -38,6 +38,7 @@ public:
     bool LireLettre(uint32_t ANumero, TCourrier& ACourrier) override;
     TStatut EnregistrerLettre(uint32_t ANumero, const QByteArray& AContenu) override;
     void SessionModifiee() override;
+    std::optional<int32_t> LargeurCatalogueColonne(const QString& ANomColonne, uint8_t AGenreTaille) override;
     int32_t FiltreLettresTypes() override;
     void DefinirFiltreLettresTypes(int32_t ALigne) override;
     void PublierLettresTypesSelectionnees(const std::vector<uint32_t>& ANumeros) override;

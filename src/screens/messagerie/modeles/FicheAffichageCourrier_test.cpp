@@ -9,6 +9,7 @@
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "core/serialisation/Stream.h"
 #include "mail/courrier/CourrierOV.h"
 #include "mail/orthographe/ModuleCorrecteurOrthographique.h"
@@ -58,7 +59,10 @@ protected:
         TSingletonCorrecteurOrthographique::FinaliserClasse();
         EXPECT_TRUE(Traductions.Charger(
             {{QStringLiteral("EcrAffCourrierEnregistrementImpossible"), QStringLiteral("La lettre %s n'a pas pu être enregistrée : %s")},
-             {QStringLiteral("EcrAffCourrierRedactionLettresTypes"), QStringLiteral("Rédaction")}}));
+             {QStringLiteral("EcrAffCourrierRedactionLettresTypes"), QStringLiteral("Rédaction")},
+             {QStringLiteral("EcrAffCourrierLabel1"), QStringLiteral("Le fichier de cette lettre type est introuvable.")},
+             {QStringLiteral("EcrAffCourrierLabel5"), QStringLiteral("Vous pouvez lui attribuer une nouvelle lettre vierge :")},
+             {QStringLiteral("EcrAffCourrierReattribuer"), QStringLiteral("Attribuer une lettre vierge")}}));
         M.BaseOuverte = Base.Base;
         Convocation = M.Lettre("Convocation", G::GIM_Enseignant, CM::CM_Divers, ContenuLettre(QStringLiteral("Bonjour")));
         Relance = M.Lettre("Relance", G::GIM_Enseignant, CM::CM_Divers, ContenuLettre(QStringLiteral("Rappel")));
@@ -217,6 +221,20 @@ TEST_F(FicheAffichageCourrierEssai, ReattribuerStockeUneLettreViergeEtLaMontre)
     Fiche->BoutonReattribuerLettreClick();
     EXPECT_EQ(M.Messages.size(), 1);
     EXPECT_FALSE(M.Contenus.count(autre));
+}
+
+TEST_F(FicheAffichageCourrierEssai, ImageDeReference)
+{
+    Fiche->Entrer();
+    Selectionner({Convocation});
+    Fiche->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(test::ComparerAvecReference(Fiche->grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("affichage_courrier")));
+    Selectionner({SansFichier});
+    QApplication::processEvents();
+    EXPECT_TRUE(test::ComparerAvecReference(Fiche->grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("affichage_courrier_fichier_absent")));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
+#include "display/composition/CompositionListe.h"
 #include "platform/rtl/Format.h"
 #include "presentation/colonnes/TitresColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -261,8 +262,15 @@ void TFicheListeCourriers::MontrerLettresTypes(const std::vector<uint32_t>& ANum
     MettreAJourSelection(true);
 }
 
-void TFicheListeCourriers::RetaillerAffichage(const TypeInfoRetaillage*, QRect& ARect)
+void TFicheListeCourriers::RetaillerAffichage(const TypeInfoRetaillage* AInfo, QRect& ARect)
 {
+    // While the letter list is the current list, the composition's size class gives its font,
+    // row height and the catalogue's widths.
+    if (AInfo && GenreListeCourante() == TypeGenreListe::GL_Courrier)
+        AppliquerCompositionListe(
+            *FListeCourriers,
+            [this](const QString& ANom, uint8_t AGenreTaille) { return FMonde.LargeurCatalogueColonne(ANom, AGenreTaille); },
+            *AInfo, ARect);
     setGeometry(ARect);
     const int32_t l = ARect.width();
     FPanelTitre->setGeometry(0, 0, l, HauteurTitreListeCourriers);

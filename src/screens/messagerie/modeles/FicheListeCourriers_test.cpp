@@ -9,12 +9,14 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/messagerie/modeles/AffichageListeLettreType.h"
 #include "screens/messagerie/modeles/InfoColonneOVListeLettresTypes.h"
 #include "screens/messagerie/modeles/MondeModelesMessagesEssai.h"
 #include "users/parametres/InfosListes.h"
 
+#include <QApplication>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -266,6 +268,23 @@ TEST_F(FicheListeCourriersEssai, DupliquerSousUnNomDeCopie)
     EXPECT_EQ(M.Messages, QStringList{QStringLiteral("déjà présente")});
     EXPECT_EQ(M.Bips, 1);
     (void)autre;
+}
+
+TEST_F(FicheListeCourriersEssai, ImageDeReference)
+{
+    M.ParEleves = true;
+    M.Livrees.insert(Convocation);
+    M.Contenus.erase(Retard);
+    Ouvrir();
+    DefinirGenreListeCourant(TypeGenreListe::GL_Courrier);
+    TypeInfoRetaillage info;
+    QRect r(0, 0, 360, 420);
+    Fiche->RetaillerAffichage(&info, r);
+    Selectionner({Avis});
+    Fiche->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(test::ComparerAvecReference(Fiche->grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("liste_courriers")));
 }
 
 } // namespace

@@ -72,8 +72,9 @@ void TInfoColonneOVListeLettresTypes::DessinerCellule(int32_t ACol, int32_t ARow
     TypeInfosCelluleListe cellule;
     InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
     if (L.EstTitre) {
-        // One bold band across the line, the kind's title laid from the line's first cell.
-        canevas->CouleurPinceau = FListe.CouleurNonEditable();
+        // One bold band across the line on the skin's light colour, the kind's title laid from
+        // the line's first cell.
+        canevas->CouleurPinceau = FListe.JeuxCouleurs().CouleurClaire;
         canevas->RemplirRectangle(cellule.Rect);
         const QRect premiere = OzmStringList->CellRect(OzmStringList->FixedCols(), ARow);
         const int32_t gauche = premiere.isEmpty() ? cellule.Rect.left() : premiere.left();
@@ -83,8 +84,10 @@ void TInfoColonneOVListeLettresTypes::DessinerCellule(int32_t ACol, int32_t ARow
         canevas->DessinerTexte(r, DT_LEFT | DT_VCENTER | DT_SINGLELINE, L.GenreDestinataire);
         canevas->Police.setBold(false);
     } else {
+        // A delivered template takes the read-only look; a missing file greys the text (on the
+        // read-only fill the grey would not show).
         const bool modifiable = FMonde.LettreTypeModifiable(L.Numero);
-        const bool nonEditable = !modifiable || !L.LettreTypeExiste;
+        const bool nonEditable = !modifiable;
         if (FGenre == Col::ColCourrierLibelle)
             DessinerTexteCelluleEnCouleur(*canevas, cellule, nonEditable, DT_LEFT, L.LettreType.Libelle, !L.LettreTypeExiste,
                                           CouleurLettreTypeSansFichier);

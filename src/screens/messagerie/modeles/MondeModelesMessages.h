@@ -19,6 +19,7 @@
 #include <QByteArray>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace orv {
@@ -46,6 +47,9 @@ struct IMondeModelesMessages : IHoteEcran, ILettresTypesAffichees
     virtual void SessionModifiee() = 0;
 
     // ---- the letter-template list
+    // The catalogue's width of a column of the letter list for a column-size kind, which the
+    // display composition gives the list at each layout; none when the catalogue keeps none.
+    virtual std::optional<int32_t> LargeurCatalogueColonne(const QString& ANomColonne, uint8_t AGenreTaille) = 0;
     // The line of the recipient filter kept in the user's settings, and its change.
     virtual int32_t FiltreLettresTypes() = 0;
     virtual void DefinirFiltreLettresTypes(int32_t ALigne) = 0;

@@ -93,6 +93,7 @@ public:
     }
     void SessionModifiee() override { ++SessionsModifiees; }
 
+    std::optional<int32_t> LargeurCatalogueColonne(const QString&, uint8_t) override { return 140; }
     int32_t FiltreLettresTypes() override { return Filtre; }
     void DefinirFiltreLettresTypes(int32_t ALigne) override { Filtre = ALigne; }
     void PublierLettresTypesSelectionnees(const std::vector<uint32_t>& ANumeros) override { Selection = ANumeros; }
