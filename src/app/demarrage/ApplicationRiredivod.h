@@ -74,6 +74,7 @@ class TMondeComposantesProgramme;
 class TMondeGenerationSallesProgramme;
 class TMondeListeAbsenceEleveProgramme;
 class TMondeListeSalleProgramme;
+class TMondeModelesMessagesProgramme;
 class TMondeListesEtudiantsDeBase;
 class TMondeParentsProgramme;
 struct TContexteMondeDisponibilites;
@@ -165,6 +166,8 @@ private:
     // order; those whose worlds other parts of the program read are named below.
     Possede<TFamillesEcrans> FFamilles;
     TMondeDeBase<TMondeListeSalleProgramme>* FEcransListeSalles = nullptr;
+    // The letter-template display, which the main menu's commands on the delivered templates reach.
+    TMondeDeBase<TMondeModelesMessagesProgramme>* FEcransCourriers = nullptr;
     TMondeDeBase<TMondeParentsProgramme>* FEcransParents = nullptr;
     TMondeDeBase<TMondeListesEtudiantsDeBase>* FMondeListesEtudiants = nullptr;
     TMondeDeBase<TMondeListeAbsenceEleveProgramme>* FEcransAbsences = nullptr;

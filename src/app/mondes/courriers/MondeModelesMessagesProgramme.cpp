@@ -14,6 +14,7 @@
 #include "domain/eleves/AbsenceEleve.h"
 #include "domain/fichierexterne/FichierExterne.h"
 #include "mail/modeles/ClientLettresTypes.h"
+#include "storage/messages/NetLettres.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/base/DroitsUtilisateur.h"
@@ -191,6 +192,24 @@ TStatut TMondeModelesMessagesProgramme::CreerLettreType(const TypeLettreType& AL
     flux.SetDonnees(AContenu);
     return orv::CreerLettreType(ANomFichier, &flux, TypeOrigineCreationLettreType::OCLT_Utilisateur, ALettre.Libelle, categorie,
                                 Now().Valeur(), destinataire, cible, options, ANumero);
+}
+
+std::vector<TypeLettreTypeARestaurer> TMondeModelesMessagesProgramme::LettresTypesARestaurer()
+{
+    std::vector<TypeLettreTypeARestaurer> r;
+    TXiLettreTypeOV* t = FBase.XiLettreType();
+    if (!t)
+        return r;
+    std::vector<uint32_t> numeros = t->NumerosArticles();
+    std::sort(numeros.begin(), numeros.end());
+    for (uint32_t n : numeros)
+        r.push_back({n, !t->EstModifiable(n), t->AvecArticleNumero(n), NomFichierLettreType(n)});
+    return r;
+}
+
+QString TMondeModelesMessagesProgramme::DossierLettresLivrees()
+{
+    return DossierLettresTypesPredefinies();
 }
 
 } // namespace orv

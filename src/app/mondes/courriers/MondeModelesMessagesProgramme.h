@@ -38,6 +38,9 @@ public:
     bool LireLettre(uint32_t ANumero, TCourrier& ACourrier) override;
     TStatut EnregistrerLettre(uint32_t ANumero, const QByteArray& AContenu) override;
     void SessionModifiee() override;
+    void DefinirAffichageCourrier(TFicheAffichageCourrier* AAffichage) override { FAffichageCourrier = AAffichage; }
+    std::vector<TypeLettreTypeARestaurer> LettresTypesARestaurer() override;
+    QString DossierLettresLivrees() override;
     std::optional<int32_t> LargeurCatalogueColonne(const QString& ANomColonne, uint8_t AGenreTaille) override;
     int32_t FiltreLettresTypes() override;
     void DefinirFiltreLettresTypes(int32_t ALigne) override;
@@ -51,7 +54,11 @@ public:
     TStatut CreerLettreType(const TypeLettreType& ALettre, const QString& ANomFichier, const QByteArray& AContenu,
                             uint32_t& ANumero) override;
 
+    // The letter display on show, or null.
+    TFicheAffichageCourrier* AffichageCourrier() const { return FAffichageCourrier; }
+
 private:
+    TFicheAffichageCourrier* FAffichageCourrier = nullptr;
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
 };

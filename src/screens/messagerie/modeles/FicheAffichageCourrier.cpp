@@ -81,9 +81,13 @@ TFicheAffichageCourrier::TFicheAffichageCourrier(QWidget* AProprietaire, IMondeM
     FPanelModele->hide();
     FTitreCourrierType->hide();
     ActualiserTitre();
+    FMonde.DefinirAffichageCourrier(this);
 }
 
-TFicheAffichageCourrier::~TFicheAffichageCourrier() = default;
+TFicheAffichageCourrier::~TFicheAffichageCourrier()
+{
+    FMonde.DefinirAffichageCourrier(nullptr);
+}
 
 void TFicheAffichageCourrier::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
 {
@@ -93,6 +97,17 @@ void TFicheAffichageCourrier::Enregistrer(TRegistreClassesCadres& ARegistre, TFo
 void TFicheAffichageCourrier::SetEstLettreDefautEditable(bool A)
 {
     FEstLettreDefautEditable = A;
+}
+
+uint32_t TFicheAffichageCourrier::RestaurerLettresTypesParDefaut()
+{
+    // The letter on show is stored first; a refused store keeps it and restores nothing.
+    if (!CacherPage())
+        return 0;
+    return orv::RestaurerLettresTypesParDefaut(FMonde.LettresTypesARestaurer(), FMonde.DossierLettresLivrees(),
+                                               [this](uint32_t ANumero, const QByteArray& AContenu) {
+                                                   return FMonde.EnregistrerLettre(ANumero, AContenu).EstSucces();
+                                               });
 }
 
 bool TFicheAffichageCourrier::EditableSelonDroit()

@@ -58,6 +58,10 @@ public:
     // The button of the missing-file panel: a blank letter stored as the selected template's file.
     void BoutonReattribuerLettreClick();
 
+    // The delivered templates' files stored again from the program's letter folder (the main
+    // menu's command that creates the missing default files); the number stored.
+    uint32_t RestaurerLettresTypesParDefaut();
+
     bool EstLettreDefautEditable() const { return FEstLettreDefautEditable; }
     void SetEstLettreDefautEditable(bool A);
 

@@ -15,6 +15,7 @@
 #include "platform/rtl/Statut.h"
 #include "screens/hote/HoteEcran.h"
 #include "screens/messagerie/modeles/LettresTypesAffichees.h"
+#include "screens/messagerie/modeles/RestaurationLettresTypes.h"
 
 #include <QByteArray>
 
@@ -25,6 +26,7 @@
 namespace orv {
 
 class TCourrier;
+class TFicheAffichageCourrier;
 
 struct IMondeModelesMessages : IHoteEcran, ILettresTypesAffichees
 {
@@ -45,6 +47,13 @@ struct IMondeModelesMessages : IHoteEcran, ILettresTypesAffichees
     virtual TStatut EnregistrerLettre(uint32_t ANumero, const QByteArray& AContenu) = 0;
     // The user changed a letter: the base's work session is modified.
     virtual void SessionModifiee() = 0;
+    // The letter display on show (null once it goes), which the main menu's commands on the
+    // delivered templates reach.
+    virtual void DefinirAffichageCourrier(TFicheAffichageCourrier* AAffichage) = 0;
+    // Every template in creation order, as the restoring of the delivered files reads it, and the
+    // folder the program's delivered letter files are in.
+    virtual std::vector<TypeLettreTypeARestaurer> LettresTypesARestaurer() = 0;
+    virtual QString DossierLettresLivrees() = 0;
 
     // ---- the letter-template list
     // The catalogue's width of a column of the letter list for a column-size kind, which the

@@ -92,6 +92,15 @@ public:
         return TStatut::Succes();
     }
     void SessionModifiee() override { ++SessionsModifiees; }
+    void DefinirAffichageCourrier(TFicheAffichageCourrier* AAffichage) override { Affichage = AAffichage; }
+    std::vector<TypeLettreTypeARestaurer> LettresTypesARestaurer() override
+    {
+        std::vector<TypeLettreTypeARestaurer> r;
+        for (const auto& [n, l] : Lettres)
+            r.push_back({n, Livrees.count(n) != 0, Contenus.count(n) != 0, NomFichierLettreType(n)});
+        return r;
+    }
+    QString DossierLettresLivrees() override { return DossierLivrees; }
 
     std::optional<int32_t> LargeurCatalogueColonne(const QString&, uint8_t) override { return 140; }
     int32_t FiltreLettresTypes() override { return Filtre; }
@@ -158,6 +167,8 @@ public:
     QString RefusService;
     std::set<uint32_t> Absences;
     int32_t Filtre = 0;
+    TFicheAffichageCourrier* Affichage = nullptr;
+    QString DossierLivrees;
     int32_t Lectures = 0;
     int32_t SessionsModifiees = 0;
 };
