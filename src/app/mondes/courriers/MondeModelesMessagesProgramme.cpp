@@ -9,6 +9,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "domain/eleves/AbsenceEleve.h"
@@ -20,6 +21,11 @@
 #include "users/base/DroitsUtilisateur.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/InfosListes.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QFont>
+#include <QMenu>
 
 #include <algorithm>
 
@@ -210,6 +216,29 @@ std::vector<TypeLettreTypeARestaurer> TMondeModelesMessagesProgramme::LettresTyp
 QString TMondeModelesMessagesProgramme::DossierLettresLivrees()
 {
     return DossierLettresTypesPredefinies();
+}
+
+// A menu under the pointer: each kind's title in bold, not selectable, then its categories.
+std::optional<size_t> TMondeModelesMessagesProgramme::ChoisirCategorie(const std::vector<TypeCategorieLettre>& ALignes)
+{
+    QMenu menu;
+    menu.setTitle(Txt_(u"SupConstCategorie"));
+    std::vector<QAction*> actions;
+    for (const TypeCategorieLettre& l : ALignes) {
+        QAction* action = menu.addAction(l.LibelleCategorie);
+        if (l.EstTitre) {
+            QFont gras = action->font();
+            gras.setBold(true);
+            action->setFont(gras);
+            action->setEnabled(false);
+        }
+        actions.push_back(action);
+    }
+    QAction* choisie = menu.exec(QCursor::pos());
+    for (size_t i = 0; i < actions.size(); ++i)
+        if (actions[i] == choisie && !ALignes[i].EstTitre)
+            return i;
+    return std::nullopt;
 }
 
 } // namespace orv

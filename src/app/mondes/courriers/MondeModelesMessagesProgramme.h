@@ -39,6 +39,8 @@ public:
     TStatut EnregistrerLettre(uint32_t ANumero, const QByteArray& AContenu) override;
     void SessionModifiee() override;
     void DefinirAffichageCourrier(TFicheAffichageCourrier* AAffichage) override { FAffichageCourrier = AAffichage; }
+    TFicheAffichageCourrier* AffichageCourrier() override { return FAffichageCourrier; }
+    std::optional<size_t> ChoisirCategorie(const std::vector<TypeCategorieLettre>& ALignes) override;
     std::vector<TypeLettreTypeARestaurer> LettresTypesARestaurer() override;
     QString DossierLettresLivrees() override;
     std::optional<int32_t> LargeurCatalogueColonne(const QString& ANomColonne, uint8_t AGenreTaille) override;
@@ -53,9 +55,6 @@ public:
     QByteArray ContenuFichierLettreType(uint32_t ANumero) override;
     TStatut CreerLettreType(const TypeLettreType& ALettre, const QString& ANomFichier, const QByteArray& AContenu,
                             uint32_t& ANumero) override;
-
-    // The letter display on show, or null.
-    TFicheAffichageCourrier* AffichageCourrier() const { return FAffichageCourrier; }
 
 private:
     TFicheAffichageCourrier* FAffichageCourrier = nullptr;

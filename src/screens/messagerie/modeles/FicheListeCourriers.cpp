@@ -101,6 +101,13 @@ TFicheListeCourriers::TFicheListeCourriers(QWidget* AProprietaire, IMondeModeles
         return FTableAffichage && FTableAffichage->GetElementDeRang(uint32_t(std::max(0, RangDeLigne(C.Y))), false, L)
                && !L.EstTitre && FMonde.LettreTypeModifiable(L.Numero);
     };
+    FListeCourriers->SurRequeteCreation = [this](TSXSkinListe*, const TListCoord&) {
+        return FMonde.DroitModeles() && !FMonde.Consultation();
+    };
+    FListeCourriers->SurTerminerCreation = [this](TOzMStringList*) {
+        MettreAJourSelection(false);
+        return true;
+    };
     FListeCourriers->SurTerminerEdition = [this](TOzMStringList*) {
         if (FTableAffichage)
             FTableAffichage->SetModeEdition(false);
@@ -192,11 +199,12 @@ void TFicheListeCourriers::InitialiserColonnes()
 {
     const bool droit = FMonde.DroitModeles() && !FMonde.Consultation();
     TOzMStringList* grille = FListeCourriers->Liste();
-    TOzMOptions options = grille->OzMOptions() & ~(AvecModification | AvecSuppression);
+    TOzMOptions options = grille->OzMOptions() & ~(AvecModification | AvecSuppression | AvecCreation);
     if (droit)
-        options |= AvecModification | AvecSuppression;
+        options |= AvecModification | AvecSuppression | AvecCreation;
     grille->SetOzMOptions(options);
-    FListeCourriers->SetFixedRows(1);
+    // The creation row below the titles, for who may create.
+    FListeCourriers->SetFixedRows(droit ? 2 : 1);
     if (droit)
         FListeCourriers->SurSuppression = [this](TSXSkinListe*) { SupprimerLettresTypes(); };
     else
@@ -215,9 +223,11 @@ void TFicheListeCourriers::InitialiserColonnes()
         infos.Liste = TypeEnumereListe::ListeAffichageCourrier;
         infos.NomColonne = QString::fromLatin1(NomColonneCourrier(genre));
         (void)TitresColonneParNom(infos.NomColonne, infos);
-        FListeCourriers->AjouterColonne(FairePossede<TInfoColonneOVListeLettresTypes>(
+        auto colonne = FairePossede<TInfoColonneOVListeLettresTypes>(
             *FTableAffichage, *FListeCourriers, FMonde, genre, infos, LargeurColonneCourrierInitiale, editable,
-            [this](const std::vector<uint32_t>& ANumeros) { MontrerLettresTypes(ANumeros); }));
+            [this](const std::vector<uint32_t>& ANumeros) { MontrerLettresTypes(ANumeros); });
+        colonne->GenresAffiches = [this] { return FTableAffichage ? FTableAffichage->GenresAffiches() : TypeGenresIndividuMessage{}; };
+        FListeCourriers->AjouterColonne(std::move(colonne));
     }
     FListeCourriers->DefinirColonneTri(1, QString::fromLatin1(NomColonneCourrier(Col::ColCourrierLibelle)));
 }

@@ -12,6 +12,7 @@
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/messagerie/modeles/AffichageListeLettreType.h"
+#include "screens/messagerie/modeles/FicheAffichageCourrier.h"
 #include "screens/messagerie/modeles/InfoColonneOVListeLettresTypes.h"
 #include "screens/messagerie/modeles/MondeModelesMessagesEssai.h"
 #include "users/parametres/InfosListes.h"
@@ -83,11 +84,19 @@ protected:
                 return c;
         return nullptr;
     }
+    // The list's line of a display rank, below the fixed rows (titles, creation row).
+    int32_t Ligne(uint32_t ARang) { return int32_t(ARang) + Fiche->Liste()->Liste()->FixedRows() - 1; }
     void EditerLibelle(uint32_t ANumero)
     {
         TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
         bool continuer = false;
-        Colonne(Col::ColCourrierLibelle)->AppliquerProcedureEdition(0, int32_t(Rang(ANumero)), touche, continuer);
+        Colonne(Col::ColCourrierLibelle)->AppliquerProcedureEdition(0, Ligne(Rang(ANumero)), touche, continuer);
+    }
+    void EditerLigneDeCreation()
+    {
+        TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+        bool continuer = false;
+        Colonne(Col::ColCourrierLibelle)->AppliquerProcedureEdition(0, Fiche->Liste()->Liste()->FixedRows() - 1, touche, continuer);
     }
     QStringList Libelles()
     {
@@ -146,8 +155,8 @@ TEST_F(FicheListeCourriersEssai, LeFiltreSuitLaGestionParEleves)
 TEST_F(FicheListeCourriersEssai, LaSelectionEstPublieeEtUnTitreNeSeSelectionneJamais)
 {
     Ouvrir();
-    EXPECT_FALSE(Fiche->ListeCourriersSurRequeteSelection(1)) << "the teachers' title row";
-    EXPECT_TRUE(Fiche->ListeCourriersSurRequeteSelection(int32_t(Rang(Avis))));
+    EXPECT_FALSE(Fiche->ListeCourriersSurRequeteSelection(Ligne(1))) << "the teachers' title row";
+    EXPECT_TRUE(Fiche->ListeCourriersSurRequeteSelection(Ligne(Rang(Avis))));
     EXPECT_FALSE(Fiche->BoutonDupliquer()->isEnabled());
 
     // A title line selected with templates is dropped from the selection.
@@ -160,7 +169,7 @@ TEST_F(FicheListeCourriersEssai, LaSelectionEstPublieeEtUnTitreNeSeSelectionneJa
 
     // A template gone since the list was built: told, refused.
     M.Lettres.erase(Avis);
-    EXPECT_FALSE(Fiche->ListeCourriersSurRequeteSelection(int32_t(Rang(Avis))));
+    EXPECT_FALSE(Fiche->ListeCourriersSurRequeteSelection(Ligne(Rang(Avis))));
     EXPECT_EQ(M.Messages.size(), 1);
 }
 
@@ -268,6 +277,60 @@ TEST_F(FicheListeCourriersEssai, DupliquerSousUnNomDeCopie)
     EXPECT_EQ(M.Messages, QStringList{QStringLiteral("déjà présente")});
     EXPECT_EQ(M.Bips, 1);
     (void)autre;
+}
+
+TEST_F(FicheListeCourriersEssai, CreerParLaLigneDeCreation)
+{
+    M.ParEleves = true;
+    Ouvrir();
+    // Without the letter display beside the list no blank letter can be written: nothing asked.
+    M.TexteSaisi = QStringLiteral("Invitation  ");
+    EditerLigneDeCreation();
+    EXPECT_EQ(M.NombreSaisies, 0);
+
+    QWidget cadre;
+    auto* affichage = TImplFrameAffichage::Construire<TFicheAffichageCourrier>(&cadre, M);
+    ASSERT_EQ(M.AffichageCourrier(), affichage);
+
+    // Cancelled category: nothing made; the rows offered are every kind's.
+    EditerLigneDeCreation();
+    EXPECT_TRUE(M.SaisieObligatoire);
+    EXPECT_EQ(M.LongueurMaxSaisie, LongueurMaxLibelleLettreType);
+    ASSERT_EQ(M.CategoriesProposees.size(), 7u) << "three titles, teachers' 1, students' 2, parents' 1";
+    EXPECT_EQ(M.Lettres.size(), 4u);
+
+    // The students' absence row chosen: the template made with a blank letter, shown and selected.
+    size_t absenceEtudiant = 0;
+    for (size_t i = 0; i < M.CategoriesProposees.size(); ++i)
+        if (!M.CategoriesProposees[i].EstTitre && M.CategoriesProposees[i].Genre == G::GIM_Etudiant
+            && M.CategoriesProposees[i].Categorie == CM::CM_Absence)
+            absenceEtudiant = i;
+    M.CategorieChoisie = absenceEtudiant;
+    EditerLigneDeCreation();
+    ASSERT_EQ(M.Lettres.size(), 5u);
+    const uint32_t cree = M.Dernier;
+    EXPECT_EQ(M.Lettres[cree].Libelle, QStringLiteral("Invitation"));
+    EXPECT_EQ(EntierStockeEnEnum<G>(M.Lettres[cree]._GenreDestinataire), G::GIM_Etudiant);
+    EXPECT_EQ(EntierStockeEnEnum<CM>(M.Lettres[cree]._Categorie), CM::CM_Absence);
+    EXPECT_TRUE(M.Journal.contains(QStringLiteral("Creer:Invitation.COU")));
+    EXPECT_FALSE(M.Contenus[cree].isEmpty()) << "a blank letter as its file";
+    EXPECT_NE(Rang(cree), 0u);
+    EXPECT_EQ(M.Selection, std::vector<uint32_t>{cree});
+
+    // The same label again: the file name is taken, told, nothing made.
+    EditerLigneDeCreation();
+    EXPECT_EQ(M.Lettres.size(), 5u);
+    EXPECT_EQ(M.Messages, QStringList{QStringLiteral("déjà présente")});
+
+    // Without the right: no creation row.
+    delete affichage;
+    EXPECT_EQ(M.AffichageCourrier(), nullptr);
+    M.Droit = false;
+    delete Fiche;
+    Fiche = nullptr;
+    Ouvrir();
+    EXPECT_EQ(Fiche->Liste()->Liste()->FixedRows(), 1);
+    EXPECT_EQ(Fiche->Liste()->Liste()->OzMOptions() & AvecCreation, 0u);
 }
 
 TEST_F(FicheListeCourriersEssai, ImageDeReference)

@@ -3,7 +3,10 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/Canevas.h"
+#include "platform/rtl/DateTime.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/messagerie/modeles/CategoriesMessage.h"
+#include "screens/messagerie/modeles/FicheAffichageCourrier.h"
 #include "screens/messagerie/modeles/AffichageListeLettreType.h"
 #include "screens/messagerie/modeles/MondeModelesMessages.h"
 #include "screens/messagerie/modeles/RenommageLettreType.h"
@@ -15,6 +18,7 @@ namespace orv {
 namespace {
 
 using Col = TypeColonneCourrier;
+using G = TypeGenreIndividuMessage;
 
 constexpr int32_t MargeTitreLettres = 3;
 
@@ -44,6 +48,13 @@ TInfoColonneOVListeLettresTypes::TInfoColonneOVListeLettresTypes(TAffichageListe
       FApresEdition(std::move(AApresEdition))
 {
     Editable = AEditable;
+}
+
+bool TInfoColonneOVListeLettresTypes::EstLigneCreation(int32_t ARow) const
+{
+    // The creation row is the last fixed row, when the list creates.
+    return OzmStringList && (OzmStringList->OzMOptions() & AvecCreation) != 0 && OzmStringList->FixedRows() > 1
+           && ARow == OzmStringList->FixedRows() - 1;
 }
 
 bool TInfoColonneOVListeLettresTypes::LigneDuRang(int32_t ARow, TypeAffichageListeLettreType& ALigne)
@@ -103,6 +114,12 @@ void TInfoColonneOVListeLettresTypes::AppliquerProcedureEdition(int32_t ACol, in
                                                                 bool& AContinuerEdition)
 {
     AContinuerEdition = false;
+    if (EstLigneCreation(ARow)) {
+        if (FGenre == Col::ColCourrierLibelle)
+            if (const uint32_t cree = Creer(ACol, ARow, AToucheFinale); cree != 0 && FApresEdition)
+                FApresEdition({cree});
+        return;
+    }
     TypeAffichageListeLettreType L;
     if (!LigneDuRang(ARow, L) || L.EstTitre)
         return;
@@ -138,6 +155,48 @@ void TInfoColonneOVListeLettresTypes::Renommer(const TypeAffichageListeLettreTyp
         FMonde.Bip();
         FMonde.Message(issue.Message, QString());
     }
+}
+
+uint32_t TInfoColonneOVListeLettresTypes::Creer(int32_t ACol, int32_t ARow, TypeToucheDeValidation& ATouche)
+{
+    TFicheAffichageCourrier* affichage = FMonde.AffichageCourrier();
+    if (!affichage)
+        return 0;
+    QString texte;
+    if (!FMonde.SaisirTexte(OzmStringList, ACol, ARow, LongueurMaxLibelleLettreType, true, ATouche, texte))
+        return 0;
+    // Trailing blanks dropped.
+    while (!texte.isEmpty() && texte.back().isSpace())
+        texte.chop(1);
+    if (texte.isEmpty())
+        return 0;
+    // The categories of the kind the list shows, or of every kind the base manages.
+    const TypeGenresIndividuMessage genres = GenresAffiches ? GenresAffiches() : TypeGenresIndividuMessage{};
+    std::optional<G> genre;
+    for (G g : {G::GIM_Enseignant, G::GIM_Etudiant, G::GIM_Parent})
+        if (genres.Contient(g))
+            genre = g;
+    const std::vector<TypeCategorieLettre> lignes = ConstruireCategoriesMessage(genre, FMonde.GestionParEleves());
+    const std::optional<size_t> choix = FMonde.ChoisirCategorie(lignes);
+    if (!choix || *choix >= lignes.size() || lignes[*choix].EstTitre)
+        return 0;
+    TypeLettreType lettre;
+    lettre.Libelle = texte;
+    lettre._GenreDestinataire = EnumEnEntierStocke(lignes[*choix].Genre);
+    lettre._Categorie = EnumEnEntierStocke(lignes[*choix].Categorie);
+    const QString nomFichier = texte.trimmed() + QStringLiteral(".COU");
+    QByteArray contenu;
+    if (!affichage->CreerContenuLettreVierge(lettre, Now().Valeur(), contenu))
+        return 0;
+    uint32_t numero = 0;
+    if (FMonde.NomFichierPris(nomFichier) || !FMonde.CreerLettreType(lettre, nomFichier, contenu, numero)) {
+        FMonde.Bip();
+        FMonde.Message(FMonde.NomFichierPris(nomFichier) ? Txt_(u"SupConstLettreTypeDejaPresente")
+                                                         : Txt_(u"SupConstLettreTypeErreurCreation"),
+                       QString());
+        return 0;
+    }
+    return numero;
 }
 
 } // namespace orv

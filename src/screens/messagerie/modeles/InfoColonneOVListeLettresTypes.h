@@ -12,6 +12,7 @@
 
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "presentation/colonnes/InfosColonne.h"
+#include "domain/messages/EnumerationsMessages.h"
 #include "screens/messagerie/modeles/ColonnesCourrier.h"
 
 #include <cstdint>
@@ -49,10 +50,18 @@ public:
     void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
                                    bool& AContinuerEdition) override;
 
+    // A new template from the creation row: its label typed, its category picked, a blank letter
+    // of its kind stored as its file (the letter display must be on show); its number, 0 when
+    // none was made (the refusal told).
+    uint32_t Creer(int32_t ACol, int32_t ARow, TypeToucheDeValidation& ATouche);
     // The rename of the template from its label cell (what the in-place edit runs).
     void Renommer(const TypeAffichageListeLettreType& ALigne, int32_t ACol, int32_t ARow, TypeToucheDeValidation& ATouche);
 
+    // The recipient kinds the list shows (empty: every kind the base manages).
+    std::function<TypeGenresIndividuMessage()> GenresAffiches;
+
 private:
+    bool EstLigneCreation(int32_t ARow) const;
     bool LigneDuRang(int32_t ARow, TypeAffichageListeLettreType& ALigne);
 
     TypeInfosColonne FInfosColonne;

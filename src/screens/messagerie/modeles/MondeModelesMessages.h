@@ -14,6 +14,7 @@
 #include "mail/rubriques/RubriquesMessageOV.h"
 #include "platform/rtl/Statut.h"
 #include "screens/hote/HoteEcran.h"
+#include "screens/messagerie/modeles/CategoriesMessage.h"
 #include "screens/messagerie/modeles/LettresTypesAffichees.h"
 #include "screens/messagerie/modeles/RestaurationLettresTypes.h"
 
@@ -50,6 +51,7 @@ struct IMondeModelesMessages : IHoteEcran, ILettresTypesAffichees
     // The letter display on show (null once it goes), which the main menu's commands on the
     // delivered templates reach.
     virtual void DefinirAffichageCourrier(TFicheAffichageCourrier* AAffichage) = 0;
+    virtual TFicheAffichageCourrier* AffichageCourrier() = 0;
     // Every template in creation order, as the restoring of the delivered files reads it, and the
     // folder the program's delivered letter files are in.
     virtual std::vector<TypeLettreTypeARestaurer> LettresTypesARestaurer() = 0;
@@ -77,6 +79,9 @@ struct IMondeModelesMessages : IHoteEcran, ILettresTypesAffichees
     virtual QByteArray ContenuFichierLettreType(uint32_t ANumero) = 0;
     // A user template made of ALettre's label, category, kinds and visibility, its file AContenu
     // under ANomFichier; ANumero takes the new template's number.
+    // The category pick-list of a new template over these rows (a kind's title first, then its
+    // categories); the chosen row, none when cancelled.
+    virtual std::optional<size_t> ChoisirCategorie(const std::vector<TypeCategorieLettre>& ALignes) = 0;
     virtual TStatut CreerLettreType(const TypeLettreType& ALettre, const QString& ANomFichier, const QByteArray& AContenu,
                                     uint32_t& ANumero) = 0;
 };

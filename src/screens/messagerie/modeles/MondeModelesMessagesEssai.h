@@ -93,6 +93,12 @@ public:
     }
     void SessionModifiee() override { ++SessionsModifiees; }
     void DefinirAffichageCourrier(TFicheAffichageCourrier* AAffichage) override { Affichage = AAffichage; }
+    TFicheAffichageCourrier* AffichageCourrier() override { return Affichage; }
+    std::optional<size_t> ChoisirCategorie(const std::vector<TypeCategorieLettre>& ALignes) override
+    {
+        CategoriesProposees = ALignes;
+        return CategorieChoisie;
+    }
     std::vector<TypeLettreTypeARestaurer> LettresTypesARestaurer() override
     {
         std::vector<TypeLettreTypeARestaurer> r;
@@ -169,6 +175,9 @@ public:
     int32_t Filtre = 0;
     TFicheAffichageCourrier* Affichage = nullptr;
     QString DossierLivrees;
+    // The rows the category pick-list offered, and the row the user picks (none: cancelled).
+    std::vector<TypeCategorieLettre> CategoriesProposees;
+    std::optional<size_t> CategorieChoisie;
     int32_t Lectures = 0;
     int32_t SessionsModifiees = 0;
 };
