@@ -68,7 +68,7 @@ TFicheAffichageCourrier::TFicheAffichageCourrier(QWidget* AProprietaire, IMondeM
 
     FPanelModele = new QWidget(FPanelCourrier);
     FPanelModele->setObjectName(QStringLiteral("PanelModele"));
-    FFrameRichTextOV = new TFrameRichTextWPToolsOV(FPanelModele, FMonde.ContexteRubriques());
+    FFrameRichTextOV = FairePossede<TFrameRichTextWPToolsOV>(FPanelModele, FMonde.ContexteRubriques()).release(); // owned by its panel
     FFrameRichTextOV->setObjectName(QStringLiteral("FrameRichTextOV"));
     FFrameRichTextOV->SetSXOptionsRichText(
         {TypeSXOptionRichText::SXORT_InsertionBalise, TypeSXOptionRichText::SXORT_AvecRulers, TypeSXOptionRichText::SXORT_AvecToolBar});

@@ -15,7 +15,9 @@
 #include "mail/orthographe/ModuleCorrecteurOrthographique.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/messagerie/editeur/FrameRichTextWPToolsOV.h"
-#include "screens/messagerie/modeles/MondeModelesMessagesEssai.h"
+#include "screens/messagerie/modeles/testing/MondeModelesMessagesEssai.h"
+
+#include "platform/rtl/Possede.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -23,6 +25,8 @@
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace orv {
 namespace {
@@ -74,7 +78,8 @@ protected:
     }
     ~FicheAffichageCourrierEssai() override
     {
-        delete Fiche;
+        Possede<QWidget> fiche(std::exchange(Fiche, nullptr));
+        fiche.reset();
         TSingletonCorrecteurOrthographique::FinaliserClasse();
     }
 

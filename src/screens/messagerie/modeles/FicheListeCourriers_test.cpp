@@ -14,13 +14,17 @@
 #include "screens/messagerie/modeles/AffichageListeLettreType.h"
 #include "screens/messagerie/modeles/FicheAffichageCourrier.h"
 #include "screens/messagerie/modeles/InfoColonneOVListeLettresTypes.h"
-#include "screens/messagerie/modeles/MondeModelesMessagesEssai.h"
+#include "screens/messagerie/modeles/testing/MondeModelesMessagesEssai.h"
 #include "users/parametres/InfosListes.h"
+
+#include "platform/rtl/Possede.h"
 
 #include <QApplication>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace orv {
 namespace {
@@ -55,10 +59,16 @@ protected:
     }
     ~FicheListeCourriersEssai() override
     {
-        delete Fiche;
+        Fermer();
         DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
     }
 
+    // The screen freed (its parent would free it with the fixture).
+    void Fermer()
+    {
+        Possede<QWidget> fiche(std::exchange(Fiche, nullptr));
+        fiche.reset();
+    }
     TFicheListeCourriers& Ouvrir()
     {
         Fiche = TImplFrameAffichage::Construire<TFicheListeCourriers>(&Parent, M);
@@ -135,8 +145,7 @@ TEST_F(FicheListeCourriersEssai, LeFiltreSuitLaGestionParEleves)
                          Cas{true, 0, 4, 0,
                              enseignants + QStringList{QStringLiteral("# Lettres aux étudiants"), QStringLiteral("Retard"),
                                                        QStringLiteral("# Lettres aux parents"), QStringLiteral("Réunion")}}}) {
-        delete Fiche;
-        Fiche = nullptr;
+        Fermer();
         M.ParEleves = c.ParEleves;
         M.Filtre = c.FiltreGarde;
         Ouvrir();
@@ -226,8 +235,7 @@ TEST_F(FicheListeCourriersEssai, SupprimerUneLettreType)
 
     // The template an absence refers to: refused, named.
     M.ParEleves = true;
-    delete Fiche;
-    Fiche = nullptr;
+    Fermer();
     Ouvrir();
     M.Absences.insert(Retard);
     Selectionner({Retard});
@@ -323,11 +331,10 @@ TEST_F(FicheListeCourriersEssai, CreerParLaLigneDeCreation)
     EXPECT_EQ(M.Messages, QStringList{QStringLiteral("déjà présente")});
 
     // Without the right: no creation row.
-    delete affichage;
+    Possede<QWidget>(affichage).reset();
     EXPECT_EQ(M.AffichageCourrier(), nullptr);
     M.Droit = false;
-    delete Fiche;
-    Fiche = nullptr;
+    Fermer();
     Ouvrir();
     EXPECT_EQ(Fiche->Liste()->Liste()->FixedRows(), 1);
     EXPECT_EQ(Fiche->Liste()->Liste()->OzMOptions() & AvecCreation, 0u);

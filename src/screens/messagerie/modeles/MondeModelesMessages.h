@@ -7,7 +7,7 @@
 // the storing of a letter as the template's file (refused with the service's reason), and the
 // work session marked modified while the user types. The session access, the boxes, the beep and
 // the refresh of the current display are the host's (IHoteEcran). The program answers it over the
-// open base (app/mondes/courriers); tests with TMondeModelesMessagesEssai.
+// open base (app/mondes/courriers); tests with TMondeModelesMessagesEssai (testing/).
 //
 // Threads: the user-interface thread only.
 
