@@ -7,6 +7,7 @@
 #include "domain/parametres/ParametresConfiguration.h"
 #include "mail/courrier/Courrier.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Format.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -24,6 +25,7 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QFileDialog>
 #include <QFont>
 #include <QMenu>
 
@@ -239,6 +241,25 @@ std::optional<size_t> TMondeModelesMessagesProgramme::ChoisirCategorie(const std
         if (actions[i] == choisie && !ALignes[i].EstTitre)
             return i;
     return std::nullopt;
+}
+
+// Several files "*.COU", from the templates' own folder when it exists.
+QStringList TMondeModelesMessagesProgramme::ChoisirFichiersLettres()
+{
+    const QString filtre = Format(Txt_(u"EcrListeCourrierFiltreFichiers"), {QStringLiteral(".COU"), QStringLiteral(".COU")});
+    return QFileDialog::getOpenFileNames(nullptr, QString(), QString(), filtre, nullptr, QFileDialog::ReadOnly);
+}
+
+uint32_t TMondeModelesMessagesProgramme::LettreTypeDeLibelle(const QString& ALibelle, int32_t AGenreDestinataire)
+{
+    return FBase.XiLettreType() ? FBase.XiLettreType()->NumeroArticleDeLibelleEtDestinataire(ALibelle, AGenreDestinataire) : 0;
+}
+
+TStatut TMondeModelesMessagesProgramme::ReenregistrerFichierLettreType(uint32_t ANumero, const QByteArray& AContenu)
+{
+    TFluxSerialisable flux;
+    flux.SetDonnees(AContenu);
+    return ModifierEnregistrementStreamFichierLettreType(ANumero, &flux);
 }
 
 } // namespace orv

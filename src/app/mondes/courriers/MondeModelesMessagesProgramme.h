@@ -41,6 +41,9 @@ public:
     void DefinirAffichageCourrier(TFicheAffichageCourrier* AAffichage) override { FAffichageCourrier = AAffichage; }
     TFicheAffichageCourrier* AffichageCourrier() override { return FAffichageCourrier; }
     std::optional<size_t> ChoisirCategorie(const std::vector<TypeCategorieLettre>& ALignes) override;
+    QStringList ChoisirFichiersLettres() override;
+    uint32_t LettreTypeDeLibelle(const QString& ALibelle, int32_t AGenreDestinataire) override;
+    TStatut ReenregistrerFichierLettreType(uint32_t ANumero, const QByteArray& AContenu) override;
     std::vector<TypeLettreTypeARestaurer> LettresTypesARestaurer() override;
     QString DossierLettresLivrees() override;
     std::optional<int32_t> LargeurCatalogueColonne(const QString& ANomColonne, uint8_t AGenreTaille) override;

@@ -12,6 +12,7 @@
 #include "presentation/colonnes/TitresColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/messagerie/modeles/AffichageListeLettreType.h"
+#include "screens/messagerie/modeles/ImportLettreType.h"
 #include "screens/messagerie/modeles/InfoColonneOVListeLettresTypes.h"
 #include "screens/messagerie/modeles/MondeModelesMessages.h"
 #include "screens/messagerie/modeles/NomCopieLettreType.h"
@@ -86,6 +87,10 @@ TFicheListeCourriers::TFicheListeCourriers(QWidget* AProprietaire, IMondeModeles
     FBtnDupliquer->setObjectName(QStringLiteral("BtnDupliquer"));
     FBtnDupliquer->SetCaption(Txt_(u"EcrListeCourrierDupliquerLaSelection"));
     FBtnDupliquer->OnClick = [this] { (void)BtnDupliquerClick(); };
+    FBtnRecuperer = FairePossede<TSXbsSkinButton>(FPanelBoutons).release(); // owned by its panel
+    FBtnRecuperer->setObjectName(QStringLiteral("BtnRecuperer"));
+    FBtnRecuperer->SetCaption(Txt_(u"EcrListeCourrierRecupererLettreType"));
+    FBtnRecuperer->OnClick = [this] { (void)BtnRecupererClick(); };
 
     FListeCourriers->SurSelection = [this](TSXSkinListe*) { ListeCourriersSurSelection(); };
     FListeCourriers->SurRequeteSelection = [this](TSXSkinListe*, const TListCoord& C) {
@@ -286,9 +291,12 @@ void TFicheListeCourriers::RetaillerAffichage(const TypeInfoRetaillage* AInfo, Q
     FPanelTitre->setGeometry(0, 0, l, HauteurTitreListeCourriers);
     FTitre->setGeometry(0, 0, l, HauteurTitreListeCourriers);
     FCBLettreType->setGeometry(0, HauteurTitreListeCourriers, l, HauteurComboListeCourriers);
-    const int32_t boutons = HauteurBoutonCourriers + EcartBoutonsCourriers;
+    const int32_t boutons = 2 * (HauteurBoutonCourriers + EcartBoutonsCourriers);
     FPanelBoutons->setGeometry(0, std::max(0, ARect.height() - boutons), l, boutons);
-    FBtnDupliquer->setGeometry(EcartBoutonsCourriers, 0, std::max(0, l - 2 * EcartBoutonsCourriers), HauteurBoutonCourriers);
+    const int32_t largeurBouton = std::max(0, l - 2 * EcartBoutonsCourriers);
+    FBtnDupliquer->setGeometry(EcartBoutonsCourriers, 0, largeurBouton, HauteurBoutonCourriers);
+    FBtnRecuperer->setGeometry(EcartBoutonsCourriers, HauteurBoutonCourriers + EcartBoutonsCourriers, largeurBouton,
+                               HauteurBoutonCourriers);
     const int32_t haut = HauteurTitreListeCourriers + HauteurComboListeCourriers + EcartListeCourriers;
     FListeCourriers->setGeometry(0, haut, l, std::max(0, ARect.height() - haut - boutons - EcartBoutonsCourriers));
 }
@@ -412,6 +420,7 @@ void TFicheListeCourriers::EvaluerBoutons()
 {
     const bool droit = FMonde.DroitModeles() && !FMonde.Consultation();
     FBtnDupliquer->setEnabled(droit && FTableAffichage && !FTableAffichage->GetLettresTypesSelectionnees().empty());
+    FBtnRecuperer->setEnabled(droit);
 }
 
 void TFicheListeCourriers::AfficherInfos()
@@ -483,6 +492,25 @@ uint32_t TFicheListeCourriers::BtnDupliquerClick()
     }
     MontrerLettresTypes({numero});
     return numero;
+}
+
+uint32_t TFicheListeCourriers::BtnRecupererClick()
+{
+    if (!FMonde.DroitModeles() || FMonde.Consultation())
+        return 0;
+    const IPtr<IAffichageListeOV> garde = GardeVie();
+    const QStringList fichiers = FMonde.ChoisirFichiersLettres();
+    uint32_t importes = 0;
+    if (!fichiers.isEmpty()) {
+        importes = ImporterFichiersLettresTypes(FMonde, fichiers);
+        FMonde.Message(importes == 0   ? Txt_(u"EcrListeCourrierAucunCourrierRecupere")
+                       : importes == 1 ? Format(Txt_(u"EcrListeCourrier1CourrierRecupere"), {int32_t(importes)})
+                                       : Format(Txt_(u"EcrListeCourrierNCourriersRecuperes"), {int32_t(importes)}),
+                       QString());
+    }
+    FNoCourrierSaisi = 0;
+    Reconstruire();
+    return importes;
 }
 
 } // namespace orv

@@ -69,10 +69,13 @@ public:
     void SupprimerLettresTypes();
     // The copy of the template being entered; its number, 0 when none was made.
     uint32_t BtnDupliquerClick();
+    // The import of the template files the user picks; the number imported (told to him).
+    uint32_t BtnRecupererClick();
 
     TAffichageListeLettreType* TableAffichage() const { return FTableAffichage.get(); }
     TSXbsSkinComboBox* ComboLettreType() const { return FCBLettreType; }
     TSXbsSkinButton* BoutonDupliquer() const { return FBtnDupliquer; }
+    TSXbsSkinButton* BoutonRecuperer() const { return FBtnRecuperer; }
     QLabel* Titre() const { return FTitre; }
 
 private:
@@ -96,6 +99,7 @@ private:
     TSXSkinListe* FListeCourriers = nullptr;
     QWidget* FPanelBoutons = nullptr;
     TSXbsSkinButton* FBtnDupliquer = nullptr;
+    TSXbsSkinButton* FBtnRecuperer = nullptr;
     uint32_t FNoCourrierSaisi = 0;
     bool FSurRafraichissement = false;
     Possede<TAffichageListeLettreType> FTableAffichage;

@@ -13,6 +13,9 @@
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/messagerie/modeles/AffichageListeLettreType.h"
 #include "screens/messagerie/modeles/FicheAffichageCourrier.h"
+#include "screens/messagerie/modeles/ImportLettreType.h"
+#include "core/serialisation/Stream.h"
+#include "mail/courrier/CourrierOV.h"
 #include "screens/messagerie/modeles/InfoColonneOVListeLettresTypes.h"
 #include "screens/messagerie/modeles/testing/MondeModelesMessagesEssai.h"
 #include "users/parametres/InfosListes.h"
@@ -20,6 +23,9 @@
 #include "platform/rtl/Possede.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextDocument>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -45,6 +51,10 @@ protected:
              {QStringLiteral("SupListeCourrierTitreLettresParents"), QStringLiteral("Lettres aux parents")},
              {QStringLiteral("SupCourrierModeleDivers"), QStringLiteral("Divers")},
              {QStringLiteral("EcrListeCourrierToutesLesLettresTypes"), QStringLiteral("Toutes")},
+             {QStringLiteral("SupConstLettresTypes"), QStringLiteral("Lettres types")},
+             {QStringLiteral("SupConstNouvelle1"), QStringLiteral("Nouvelle")},
+             {QStringLiteral("EcrListeCourrierDupliquerLaSelection"), QStringLiteral("Dupliquer la sélection")},
+             {QStringLiteral("EcrListeCourrierRecupererLettreType"), QStringLiteral("Récupérer des lettres types")},
              {QStringLiteral("SupAffCourrierCopiePrefixe"), QStringLiteral("Copie ")},
              {QStringLiteral("SupAffCourrierCopieDe"), QStringLiteral("Copie de %s")},
              {QStringLiteral("SupAffCourrierNiemeCopieDe"), QStringLiteral("Copie %d de %s")},
@@ -338,6 +348,69 @@ TEST_F(FicheListeCourriersEssai, CreerParLaLigneDeCreation)
     Ouvrir();
     EXPECT_EQ(Fiche->Liste()->Liste()->FixedRows(), 1);
     EXPECT_EQ(Fiche->Liste()->Liste()->OzMOptions() & AvecCreation, 0u);
+}
+
+// A letter as stored, of that label, kind and category.
+QByteArray LettreStockee(const QString& ALibelle, G AGenre, CM ACategorie)
+{
+    QTextDocument document;
+    TCourrierOV lettre(TContexteRubriques{}, &document);
+    document.setPlainText(QStringLiteral("Madame, Monsieur,"));
+    lettre.SetLibelle(ALibelle);
+    lettre.Set_GenreDestinataire(EnumEnEntierStocke(AGenre));
+    lettre.Set_Categorie(EnumEnEntierStocke(ACategorie));
+    TMemoryStream flux;
+    EXPECT_TRUE(lettre.EcrireCourrier(&flux));
+    return flux.Donnees();
+}
+
+TEST_F(FicheListeCourriersEssai, ImporterDesFichiersDeLettresTypes)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const auto ecrire = [&](const QString& ANom, const QByteArray& AContenu) {
+        QFile f(dossier.filePath(ANom));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(AContenu);
+        return f.fileName();
+    };
+    // "Relevé" is kept in "releve.cou", whose file is missing.
+    const uint32_t releve = M.Lettre("Relevé", G::GIM_Etudiant, CM::CM_Absence, std::nullopt);
+    M.Fichiers[releve] = QStringLiteral("releve.cou");
+    M.ParEleves = true;
+    Ouvrir();
+
+    struct Cas
+    {
+        const char* Nom;
+        QString Fichier;
+        bool Importe;
+        QString Appel;
+    };
+    const std::vector<Cas> cas{
+        {"its template there with its file", ecrire(QStringLiteral("Avis.COU"), LettreStockee(QStringLiteral("Avis"), G::GIM_Enseignant, CM::CM_Divers)),
+         false, QString()},
+        {"named after the template of its file", ecrire(QStringLiteral("releve.cou"), LettreStockee(QStringLiteral("Autre"), G::GIM_Etudiant, CM::CM_Absence)),
+         true, QStringLiteral("Reenregistrer:%1").arg(releve)},
+        {"an unreadable letter", ecrire(QStringLiteral("abime.COU"), QByteArray("pas une lettre")), false, QString()},
+        {"a new template", ecrire(QStringLiteral("Bienvenue.COU"), LettreStockee(QStringLiteral("Bienvenue"), G::GIM_Parent, CM::CM_Absence)),
+         true, QStringLiteral("Creer:Bienvenue.COU")},
+        {"a missing file", dossier.filePath(QStringLiteral("absent.COU")), false, QString()}};
+    for (const Cas& c : cas) {
+        M.Journal.clear();
+        EXPECT_EQ(RecupererFichierLettreType(M, c.Fichier), c.Importe) << c.Nom;
+        EXPECT_EQ(M.Journal, c.Appel.isNull() ? QStringList() : QStringList{c.Appel}) << c.Nom;
+    }
+    EXPECT_EQ(M.LettreTypeDeLibelle(QStringLiteral("Bienvenue"), EnumEnEntierStocke(G::GIM_Parent)), M.Dernier);
+
+    // The button: every file in turn, the unreadable one does not stop the others, the count told.
+    M.Contenus.erase(releve);
+    M.Lettres.erase(M.Dernier);
+    M.FichiersChoisis = {cas[2].Fichier, cas[1].Fichier, cas[3].Fichier};
+    M.Messages.clear();
+    EXPECT_EQ(Fiche->BtnRecupererClick(), 2u);
+    EXPECT_EQ(M.Messages.size(), 1);
+    EXPECT_NE(Rang(M.Dernier), 0u) << "the list rebuilt shows the new template";
 }
 
 TEST_F(FicheListeCourriersEssai, ImageDeReference)

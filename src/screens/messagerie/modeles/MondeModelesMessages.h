@@ -19,6 +19,7 @@
 #include "screens/messagerie/modeles/RestaurationLettresTypes.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -79,6 +80,12 @@ struct IMondeModelesMessages : IHoteEcran, ILettresTypesAffichees
     virtual QByteArray ContenuFichierLettreType(uint32_t ANumero) = 0;
     // A user template made of ALettre's label, category, kinds and visibility, its file AContenu
     // under ANomFichier; ANumero takes the new template's number.
+    // The template files "*.COU" the user picks to import (none: cancelled).
+    virtual QStringList ChoisirFichiersLettres() = 0;
+    // The template of that exact label and recipient kind; 0 when none.
+    virtual uint32_t LettreTypeDeLibelle(const QString& ALibelle, int32_t AGenreDestinataire) = 0;
+    // AContenu stored again as the file of a template whose file is missing.
+    virtual TStatut ReenregistrerFichierLettreType(uint32_t ANumero, const QByteArray& AContenu) = 0;
     // The category pick-list of a new template over these rows (a kind's title first, then its
     // categories); the chosen row, none when cancelled.
     virtual std::optional<size_t> ChoisirCategorie(const std::vector<TypeCategorieLettre>& ALignes) = 0;

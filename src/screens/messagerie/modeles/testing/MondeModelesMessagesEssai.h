@@ -94,6 +94,22 @@ public:
     void SessionModifiee() override { ++SessionsModifiees; }
     void DefinirAffichageCourrier(TFicheAffichageCourrier* AAffichage) override { Affichage = AAffichage; }
     TFicheAffichageCourrier* AffichageCourrier() override { return Affichage; }
+    QStringList ChoisirFichiersLettres() override { return FichiersChoisis; }
+    uint32_t LettreTypeDeLibelle(const QString& ALibelle, int32_t AGenreDestinataire) override
+    {
+        for (const auto& [n, l] : Lettres)
+            if (l.Libelle == ALibelle && l._GenreDestinataire == AGenreDestinataire)
+                return n;
+        return 0;
+    }
+    TStatut ReenregistrerFichierLettreType(uint32_t ANumero, const QByteArray& AContenu) override
+    {
+        Journal << QStringLiteral("Reenregistrer:%1").arg(ANumero);
+        if (!RefusService.isEmpty())
+            return TStatut::Echec(RefusService);
+        Contenus[ANumero] = AContenu;
+        return TStatut::Succes();
+    }
     std::optional<size_t> ChoisirCategorie(const std::vector<TypeCategorieLettre>& ALignes) override
     {
         CategoriesProposees = ALignes;
@@ -114,6 +130,8 @@ public:
     void PublierLettresTypesSelectionnees(const std::vector<uint32_t>& ANumeros) override { Selection = ANumeros; }
     QString NomFichierLettreType(uint32_t ANumero) override
     {
+        if (const auto it = Fichiers.find(ANumero); it != Fichiers.end())
+            return it->second;
         return Contenus.count(ANumero) ? LettreType(ANumero).Libelle + QStringLiteral(".COU") : QString();
     }
     bool NomFichierPris(const QString& ANomFichier) override
@@ -129,6 +147,7 @@ public:
         if (!RefusService.isEmpty())
             return TStatut::Echec(RefusService);
         Lettres[ANumero].Libelle = ANomFichier.chopped(4);
+        Fichiers[ANumero] = ANomFichier;
         return TStatut::Succes();
     }
     bool AbsenceRefereLettreType(uint32_t ANumero) override { return Absences.count(ANumero) != 0; }
@@ -156,13 +175,15 @@ public:
             return TStatut::Echec(QStringLiteral("nom pris"));
         ANumero = ++Dernier;
         Lettres[ANumero] = ALettre;
-        Lettres[ANumero].Libelle = ANomFichier.chopped(4);
         Contenus[ANumero] = AContenu;
+        Fichiers[ANumero] = ANomFichier;
         return TStatut::Succes();
     }
 
     std::map<uint32_t, TypeLettreType> Lettres;
     std::map<uint32_t, QByteArray> Contenus;
+    // A template's file name when it is not its label followed by ".COU".
+    std::map<uint32_t, QString> Fichiers;
     std::set<uint32_t> Livrees;
     std::vector<uint32_t> Selection;
     uint32_t Dernier = 0;
@@ -178,6 +199,8 @@ public:
     // The rows the category pick-list offered, and the row the user picks (none: cancelled).
     std::vector<TypeCategorieLettre> CategoriesProposees;
     std::optional<size_t> CategorieChoisie;
+    // The files the import dialog answers.
+    QStringList FichiersChoisis;
     int32_t Lectures = 0;
     int32_t SessionsModifiees = 0;
 };
