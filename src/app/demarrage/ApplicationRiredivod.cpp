@@ -43,6 +43,9 @@
 #include "app/mondes/apports/EcransApportMatiere.h"
 #include "app/mondes/cfa/EcransListesProfesseursCFA.h"
 #include "app/mondes/listeeleves/EcransListeEleves.h"
+#include "app/mondes/courriers/EcransCourriers.h"
+#include "app/mondes/courriers/MondeModelesMessagesProgramme.h"
+#include "screens/messagerie/modeles/FicheAffichageCourrier.h"
 #include "app/mondes/cursus/EcransListeCursus.h"
 #include "app/mondes/modules/EcransListeModules.h"
 #include "app/mondes/parties/EcransParties.h"
@@ -542,6 +545,7 @@ void TApplicationRiredivod::Initialize()
     (void)FFamilles->Ajouter(CreerEcransDisponibiliteStandard(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransMatieres(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransFamilles(TRegistreClassesCadres::Programme()));
+    FEcransCourriers = &FFamilles->Ajouter(CreerEcransCourriers(TRegistreClassesCadres::Programme()));
     CreerEcransPersonnalisation();
     // The language page switches the interface through the label step.
     FEcransPreferences->DefinirLangue([this] {
@@ -852,6 +856,20 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     publipostage.EditerParametresMessagerie = [this] {
         if (FEcransMessagerie)
             (void)FEcransMessagerie->EditerParametres();
+    };
+    // The developer commands on the delivered letter templates, while the letter display is shown.
+    const auto affichageCourrier = [this]() -> TFicheAffichageCourrier* {
+        TMondeModelesMessagesProgramme* monde = FEcransCourriers ? FEcransCourriers->Monde() : nullptr;
+        return monde ? monde->AffichageCourrier() : nullptr;
+    };
+    publipostage.AffichageLettresTypesActif = [affichageCourrier] { return affichageCourrier() != nullptr; };
+    publipostage.RendreLettresTypesDefautEditables = [affichageCourrier] {
+        if (TFicheAffichageCourrier* affichage = affichageCourrier())
+            affichage->SetEstLettreDefautEditable(true);
+    };
+    publipostage.CreerLettresTypesDefautManquantes = [affichageCourrier] {
+        if (TFicheAffichageCourrier* affichage = affichageCourrier())
+            (void)affichage->RestaurerLettresTypesParDefaut();
     };
     FCommandesExtraction = FairePossede<TCommandesExtractionCours>(
         *FFicheMenus,

@@ -75,6 +75,7 @@ class TMondeComposantesProgramme;
 class TMondeGenerationSallesProgramme;
 class TMondeListeAbsenceEleveProgramme;
 class TMondeListeSalleProgramme;
+class TMondeModelesMessagesProgramme;
 class TMondeListesEtudiantsDeBase;
 class TMondeParentsProgramme;
 struct TContexteMondeDisponibilites;
@@ -168,6 +169,8 @@ private:
     Possede<TEtatAppels> FEtatAppels;
     Possede<TFamillesEcrans> FFamilles;
     TMondeDeBase<TMondeListeSalleProgramme>* FEcransListeSalles = nullptr;
+    // The letter-template display, which the main menu's commands on the delivered templates reach.
+    TMondeDeBase<TMondeModelesMessagesProgramme>* FEcransCourriers = nullptr;
     TMondeDeBase<TMondeParentsProgramme>* FEcransParents = nullptr;
     TMondeDeBase<TMondeListesEtudiantsDeBase>* FMondeListesEtudiants = nullptr;
     TMondeDeBase<TMondeListeAbsenceEleveProgramme>* FEcransAbsences = nullptr;

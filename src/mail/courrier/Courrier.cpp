@@ -91,6 +91,15 @@ bool TCourrier::CourrierModifier() const
     return (FDocument && (FDocument->isModified() || FPied->isModified())) || FEstStructureModifiee;
 }
 
+void TCourrier::MarquerEnregistre()
+{
+    FEstStructureModifiee = false;
+    if (FDocument)
+        FDocument->setModified(false);
+    if (FPied)
+        FPied->setModified(false);
+}
+
 void TCourrier::Actualiser()
 {
     if (FDocument)

@@ -107,6 +107,8 @@ public:
 
     // The body or the footer changed, or a layout flag was set, since the letter was read.
     bool CourrierModifier() const;
+    // The letter as just stored: not modified any more.
+    void MarquerEnregistre();
     void Actualiser();
     QTextDocument* Document() const { return FDocument; }
     // The footer of every page, a document of the letter's own; null when the letter has no body.

@@ -166,13 +166,18 @@ void TAffichageListeLettreType::MettreAJourLignesNumero(uint32_t ANumero)
 
 void TAffichageListeLettreType::RecalculerTitres()
 {
-    std::set<uint32_t> genresAvecLignes;
+    // The title rows found by their numbers; the walk over the rows stops once every kind has
+    // shown one (a row's update then costs about the same whatever the table's size).
+    constexpr uint32_t NombreGenres = 3;
     std::map<uint32_t, uint32_t> titres;
-    for (auto it = GetEnumerator(); it.Avancer();) {
+    for (uint32_t genre = 0; genre < NombreGenres; ++genre)
+        for (TArticle<T>* a : ArticlesDuNumero(NumeroTitre(genre)))
+            if (a->Contenu.EstTitre)
+                titres[genre] = a->FNumero;
+    std::set<uint32_t> genresAvecLignes;
+    for (auto it = GetEnumerator(); it.Avancer() && genresAvecLignes.size() < NombreGenres;) {
         const T& l = it.FArticle->Contenu;
-        if (l.EstTitre)
-            titres[l.NoGenreDest] = it.FArticle->FNumero;
-        else
+        if (!l.EstTitre)
             genresAvecLignes.insert(l.NoGenreDest);
     }
     for (const auto& [genre, article] : titres)

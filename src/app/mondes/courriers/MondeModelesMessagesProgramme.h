@@ -1,0 +1,68 @@
+#pragma once
+// TMondeModelesMessagesProgramme: the world of the letter-template and SMS-template displays over
+// the open base: its letter-template table, the connected user's right to edit templates, the
+// templates the display engine keeps selected (GL_Courrier), the letters read and stored through
+// the letter-template service, and the base's work session. Its family (CreerEcransCourriers)
+// makes it when a base has opened and frees it before the base closes.
+//
+// Threads: the user-interface thread only.
+
+#include "app/mondes/hote/HoteEcranProgramme.h"
+#include "screens/messagerie/modeles/MondeModelesMessages.h"
+
+namespace orv {
+
+class TParametresUtilisateur;
+
+class TMondeModelesMessagesProgramme : public THoteEcranProgramme<IMondeModelesMessages>
+{
+public:
+    // Both arguments outlive this object.
+    TMondeModelesMessagesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres);
+
+    // ---- ILettresTypesAffichees
+    bool GestionParEleves() override;
+    std::vector<uint32_t> NumerosLettresTypes(const TypeGenresIndividuMessage& AGenres,
+                                              const TypeCategoriesMessage& ACategories) override;
+    std::vector<uint32_t> NumerosLettresTypesDuGenre(TypeGenreIndividuMessage AGenre) override;
+    bool LettreTypeExiste(uint32_t ANumero) override;
+    TypeLettreType LettreType(uint32_t ANumero) override;
+    bool FichierPresent(uint32_t ANumero) override;
+
+    // ---- IMondeModelesMessages
+    bool DroitModeles() override;
+    bool LettreTypeModifiable(uint32_t ANumero) override;
+    bool FichierEnregistre(uint32_t ANumero) override;
+    TContexteRubriques ContexteRubriques() override;
+    std::vector<uint32_t> LettresTypesSelectionnees() override;
+    bool LireLettre(uint32_t ANumero, TCourrier& ACourrier) override;
+    TStatut EnregistrerLettre(uint32_t ANumero, const QByteArray& AContenu) override;
+    void SessionModifiee() override;
+    void DefinirAffichageCourrier(TFicheAffichageCourrier* AAffichage) override { FAffichageCourrier = AAffichage; }
+    TFicheAffichageCourrier* AffichageCourrier() override { return FAffichageCourrier; }
+    std::optional<size_t> ChoisirCategorie(const std::vector<TypeCategorieLettre>& ALignes) override;
+    QStringList ChoisirFichiersLettres() override;
+    uint32_t LettreTypeDeLibelle(const QString& ALibelle, int32_t AGenreDestinataire) override;
+    TStatut ReenregistrerFichierLettreType(uint32_t ANumero, const QByteArray& AContenu) override;
+    std::vector<TypeLettreTypeARestaurer> LettresTypesARestaurer() override;
+    QString DossierLettresLivrees() override;
+    std::optional<int32_t> LargeurCatalogueColonne(const QString& ANomColonne, uint8_t AGenreTaille) override;
+    int32_t FiltreLettresTypes() override;
+    void DefinirFiltreLettresTypes(int32_t ALigne) override;
+    void PublierLettresTypesSelectionnees(const std::vector<uint32_t>& ANumeros) override;
+    QString NomFichierLettreType(uint32_t ANumero) override;
+    bool NomFichierPris(const QString& ANomFichier) override;
+    TStatut RenommerFichierLettreType(uint32_t ANumero, const QString& ANomFichier) override;
+    bool AbsenceRefereLettreType(uint32_t ANumero) override;
+    TStatut SupprimerLettreType(uint32_t ANumero) override;
+    QByteArray ContenuFichierLettreType(uint32_t ANumero) override;
+    TStatut CreerLettreType(const TypeLettreType& ALettre, const QString& ANomFichier, const QByteArray& AContenu,
+                            uint32_t& ANumero) override;
+
+private:
+    TFicheAffichageCourrier* FAffichageCourrier = nullptr;
+    TBaseXiOV& FBase;
+    TParametresUtilisateur& FParametres;
+};
+
+} // namespace orv

@@ -1,0 +1,108 @@
+#pragma once
+// TFicheListeCourriers: the letter-template list, primary list of the letter-template display:
+// the base's templates grouped by recipient kind under their title rows, filtered by a recipient
+// kind (the user's choice kept in his settings), renamed in place, deleted after confirmation
+// (never one an absence refers to, never a delivered one), duplicated under a copy name. Its
+// selection is published as the display engine's GL_Courrier selection, which the letter display
+// beside it reads, and GenreListeCourante is GL_Courrier while it exists.
+//
+//   TFicheListeCourriers::Enregistrer(registre, [&]() -> IMondeModelesMessages* { return monde.get(); });
+//
+// Without the right to edit templates, or in consultation, the list only shows and selects.
+// Threads: the user-interface thread only.
+
+#include "core/objet/IPtr.h"
+#include "display/cadres/ImplFrameAffichageListe.h"
+#include "domain/messages/EnumerationsMessages.h"
+#include "platform/rtl/Possede.h"
+#include "screens/messagerie/modeles/ColonnesCourrier.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QWidget;
+
+namespace orv {
+
+class TAffichageListeLettreType;
+class TRegistreClassesCadres;
+class TSXbsSkinButton;
+class TSXbsSkinComboBox;
+class TSXSkinListe;
+struct IMondeModelesMessages;
+
+class TFicheListeCourriers : public TImplFrameAffichageListe
+{
+public:
+    static constexpr const char* NomClasse = "TFicheListeCourriers";
+    using TFournisseurMonde = std::function<IMondeModelesMessages*()>;
+
+    TFicheListeCourriers(QWidget* AProprietaire, IMondeModelesMessages& AMonde);
+    ~TFicheListeCourriers() override;
+
+    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
+
+    // ---- IAffichageListeOV
+    TSXSkinListe* Liste() override { return FListeCourriers; }
+    void InitialiserListe() override;
+    void MettreAJourColonnes() override {}
+    void MettreAJourLignes() override;
+    TypeGenreListe GenreListe() override { return TypeGenreListe::GL_Courrier; }
+    void RetaillerAffichage(const TypeInfoRetaillage* AInfo, QRect& ARect) override;
+    TEMPLATE_ENSEMBLE<uint32_t> GetSelection() override;
+    void SetSelection(const TEMPLATE_ENSEMBLE<uint32_t>& ASelection) override;
+    void SupprimerSelection() override { SupprimerLettresTypes(); }
+    void ActualiserListe() override { Reconstruire(); }
+    void DesactiverListe() override {}
+    void CreerDefautPopupListe() override;
+    std::vector<uint32_t> GetSelectionTriee() override;
+    void ToutSelectionner() override;
+
+    // ---- what the list's events and buttons run (public so that tests reach them)
+    void ListeCourriersSurSelection();
+    bool ListeCourriersSurRequeteSelection(int32_t ARow);
+    void CBLettreTypeChange();
+    // The deletion of the single selected template (refusals told).
+    void SupprimerLettresTypes();
+    // The copy of the template being entered; its number, 0 when none was made.
+    uint32_t BtnDupliquerClick();
+    // The import of the template files the user picks; the number imported (told to him).
+    uint32_t BtnRecupererClick();
+
+    TAffichageListeLettreType* TableAffichage() const { return FTableAffichage.get(); }
+    TSXbsSkinComboBox* ComboLettreType() const { return FCBLettreType; }
+    TSXbsSkinButton* BoutonDupliquer() const { return FBtnDupliquer; }
+    TSXbsSkinButton* BoutonRecuperer() const { return FBtnRecuperer; }
+    QLabel* Titre() const { return FTitre; }
+
+private:
+    void InitialiserColonnes();
+    void RemplirCombo();
+    // The recipient kinds a line of the combo shows (empty: every kind the base manages).
+    TypeGenresIndividuMessage GenresDeLigne(int32_t ALigne) const;
+    void Reconstruire();
+    void MontrerLettresTypes(const std::vector<uint32_t>& ANumeros);
+    void MettreAJourSelection(bool APublier);
+    void Publier();
+    void EvaluerBoutons();
+    void AfficherInfos();
+    int32_t RangDeLigne(int32_t ARow) const;
+    IPtr<IAffichageListeOV> GardeVie();
+
+    IMondeModelesMessages& FMonde;
+    QWidget* FPanelTitre = nullptr;
+    QLabel* FTitre = nullptr;
+    TSXbsSkinComboBox* FCBLettreType = nullptr;
+    TSXSkinListe* FListeCourriers = nullptr;
+    QWidget* FPanelBoutons = nullptr;
+    TSXbsSkinButton* FBtnDupliquer = nullptr;
+    TSXbsSkinButton* FBtnRecuperer = nullptr;
+    uint32_t FNoCourrierSaisi = 0;
+    bool FSurRafraichissement = false;
+    Possede<TAffichageListeLettreType> FTableAffichage;
+};
+
+} // namespace orv

@@ -1,0 +1,434 @@
+// The letter-template list offscreen over the real skinned list and a fake of its world: the
+// filter combo with and without students managed one by one, the title rows that never select
+// nor edit, the selection published for the letter display, the rename from the label cell
+// (same label, taken name, refused service), the deletion (an absence's template refused with
+// its name, a delivered one skipped, two lines do nothing) and the duplication under copy names.
+
+#include "screens/messagerie/modeles/FicheListeCourriers.h"
+
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/ImagesReferenceEssai.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "screens/messagerie/modeles/AffichageListeLettreType.h"
+#include "screens/messagerie/modeles/FicheAffichageCourrier.h"
+#include "screens/messagerie/modeles/ImportLettreType.h"
+#include "core/serialisation/Stream.h"
+#include "mail/courrier/CourrierOV.h"
+#include "screens/messagerie/modeles/InfoColonneOVListeLettresTypes.h"
+#include "screens/messagerie/modeles/testing/MondeModelesMessagesEssai.h"
+#include "users/parametres/InfosListes.h"
+
+#include "platform/rtl/Possede.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace orv {
+namespace {
+
+using G = TypeGenreIndividuMessage;
+using CM = TypeCategorieMessage;
+using Col = TypeColonneCourrier;
+
+class FicheListeCourriersEssai : public ::testing::Test
+{
+protected:
+    FicheListeCourriersEssai()
+    {
+        DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
+        EXPECT_TRUE(Traductions.Charger(
+            {{QStringLiteral("SupListeCourrierTitreLettresEnseignants"), QStringLiteral("Lettres aux enseignants")},
+             {QStringLiteral("SupListeCourrierTitreLettresEtudiants"), QStringLiteral("Lettres aux étudiants")},
+             {QStringLiteral("SupListeCourrierTitreLettresParents"), QStringLiteral("Lettres aux parents")},
+             {QStringLiteral("SupCourrierModeleDivers"), QStringLiteral("Divers")},
+             {QStringLiteral("EcrListeCourrierToutesLesLettresTypes"), QStringLiteral("Toutes")},
+             {QStringLiteral("SupConstLettresTypes"), QStringLiteral("Lettres types")},
+             {QStringLiteral("SupConstNouvelle1"), QStringLiteral("Nouvelle")},
+             {QStringLiteral("EcrListeCourrierDupliquerLaSelection"), QStringLiteral("Dupliquer la sélection")},
+             {QStringLiteral("EcrListeCourrierRecupererLettreType"), QStringLiteral("Récupérer des lettres types")},
+             {QStringLiteral("SupAffCourrierCopiePrefixe"), QStringLiteral("Copie ")},
+             {QStringLiteral("SupAffCourrierCopieDe"), QStringLiteral("Copie de %s")},
+             {QStringLiteral("SupAffCourrierNiemeCopieDe"), QStringLiteral("Copie %d de %s")},
+             {QStringLiteral("SupConstLettreTypeDejaPresente"), QStringLiteral("déjà présente")},
+             {QStringLiteral("SupConstLettreTypeIntrouvable"), QStringLiteral("introuvable %s")},
+             {QStringLiteral("EcrListeCourrierLettreTypeUtiliseeAbsences"), QStringLiteral("utilisée : %s")},
+             {QStringLiteral("EcrListeCourrierSupprimerLettreType"), QStringLiteral("supprimer %s ?")}}));
+        Avis = M.Lettre("Avis", G::GIM_Enseignant, CM::CM_Divers, QByteArray("avis"));
+        Convocation = M.Lettre("Convocation", G::GIM_Enseignant, CM::CM_Divers, QByteArray("convocation"));
+        Retard = M.Lettre("Retard", G::GIM_Etudiant, CM::CM_Absence, QByteArray("retard"));
+        Reunion = M.Lettre("Réunion", G::GIM_Parent, CM::CM_Absence, QByteArray("reunion"));
+    }
+    ~FicheListeCourriersEssai() override
+    {
+        Fermer();
+        DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
+    }
+
+    // The screen freed (its parent would free it with the fixture).
+    void Fermer()
+    {
+        Possede<QWidget> fiche(std::exchange(Fiche, nullptr));
+        fiche.reset();
+    }
+    TFicheListeCourriers& Ouvrir()
+    {
+        Fiche = TImplFrameAffichage::Construire<TFicheListeCourriers>(&Parent, M);
+        Fiche->resize(400, 600);
+        Fiche->InitialiserListe();
+        return *Fiche;
+    }
+    TAffichageListeLettreType& Table() { return *Fiche->TableAffichage(); }
+    // The rank of a template's row in the table's display order.
+    uint32_t Rang(uint32_t ANumero) { return Table().RangDuNumero(ANumero); }
+    void Selectionner(std::vector<uint32_t> ANumeros)
+    {
+        Fiche->Liste()->DeselectionnerLignes();
+        for (uint32_t n : ANumeros)
+            Fiche->Liste()->AjouterSelection(Rang(n));
+        Fiche->ListeCourriersSurSelection();
+    }
+    TInfoColonneOVListeLettresTypes* Colonne(Col AGenre)
+    {
+        TOzMStringList* grille = Fiche->Liste()->Liste();
+        for (int32_t i = 0; i < grille->TotalColCount(); ++i)
+            if (auto* c = dynamic_cast<TInfoColonneOVListeLettresTypes*>(grille->Colonne(i)); c && c->Genre() == AGenre)
+                return c;
+        return nullptr;
+    }
+    // The list's line of a display rank, below the fixed rows (titles, creation row).
+    int32_t Ligne(uint32_t ARang) { return int32_t(ARang) + Fiche->Liste()->Liste()->FixedRows() - 1; }
+    void EditerLibelle(uint32_t ANumero)
+    {
+        TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+        bool continuer = false;
+        Colonne(Col::ColCourrierLibelle)->AppliquerProcedureEdition(0, Ligne(Rang(ANumero)), touche, continuer);
+    }
+    void EditerLigneDeCreation()
+    {
+        TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+        bool continuer = false;
+        Colonne(Col::ColCourrierLibelle)->AppliquerProcedureEdition(0, Fiche->Liste()->Liste()->FixedRows() - 1, touche, continuer);
+    }
+    QStringList Libelles()
+    {
+        QStringList r;
+        for (uint32_t rang = 1; rang <= Table().NombreArticlesVisibles(); ++rang) {
+            TypeAffichageListeLettreType L;
+            if (Table().GetElementDeRang(rang, false, L))
+                r << (L.EstTitre ? QStringLiteral("# ") + L.GenreDestinataire : L.LettreType.Libelle);
+        }
+        return r;
+    }
+
+    test::TTraductionsEssai Traductions;
+    test::TMondeModelesMessagesEssai M;
+    QWidget Parent;
+    TFicheListeCourriers* Fiche = nullptr;
+    uint32_t Avis = 0;
+    uint32_t Convocation = 0;
+    uint32_t Retard = 0;
+    uint32_t Reunion = 0;
+};
+
+TEST_F(FicheListeCourriersEssai, LeFiltreSuitLaGestionParEleves)
+{
+    struct Cas
+    {
+        bool ParEleves;
+        int32_t FiltreGarde;
+        int32_t Lignes;
+        int32_t Choisie;
+        QStringList Attendus;
+    };
+    const QStringList enseignants{QStringLiteral("# Lettres aux enseignants"), QStringLiteral("Avis"), QStringLiteral("Convocation")};
+    for (const Cas& c : {Cas{false, 3, 2, 1, enseignants}, Cas{false, 0, 2, 0, enseignants},
+                         Cas{true, 3, 4, 3, {QStringLiteral("# Lettres aux parents"), QStringLiteral("Réunion")}},
+                         Cas{true, 0, 4, 0,
+                             enseignants + QStringList{QStringLiteral("# Lettres aux étudiants"), QStringLiteral("Retard"),
+                                                       QStringLiteral("# Lettres aux parents"), QStringLiteral("Réunion")}}}) {
+        Fermer();
+        M.ParEleves = c.ParEleves;
+        M.Filtre = c.FiltreGarde;
+        Ouvrir();
+        EXPECT_EQ(Fiche->ComboLettreType()->count(), c.Lignes) << c.ParEleves << c.FiltreGarde;
+        EXPECT_EQ(Fiche->ComboLettreType()->currentIndex(), c.Choisie) << c.ParEleves << c.FiltreGarde;
+        EXPECT_EQ(Libelles(), c.Attendus) << c.ParEleves << c.FiltreGarde;
+    }
+
+    // Choosing a line keeps it in the user's settings and shows its kind only.
+    M.ParEleves = true;
+    Fiche->ComboLettreType()->setCurrentIndex(2);
+    EXPECT_EQ(M.Filtre, 2);
+    EXPECT_EQ(Libelles(), (QStringList{QStringLiteral("# Lettres aux étudiants"), QStringLiteral("Retard")}));
+}
+
+TEST_F(FicheListeCourriersEssai, LaSelectionEstPublieeEtUnTitreNeSeSelectionneJamais)
+{
+    Ouvrir();
+    EXPECT_FALSE(Fiche->ListeCourriersSurRequeteSelection(Ligne(1))) << "the teachers' title row";
+    EXPECT_TRUE(Fiche->ListeCourriersSurRequeteSelection(Ligne(Rang(Avis))));
+    EXPECT_FALSE(Fiche->BoutonDupliquer()->isEnabled());
+
+    // A title line selected with templates is dropped from the selection.
+    Fiche->Liste()->AjouterSelection(1);
+    Fiche->Liste()->AjouterSelection(Rang(Convocation));
+    Fiche->ListeCourriersSurSelection();
+    EXPECT_EQ(M.Selection, std::vector<uint32_t>{Convocation});
+    EXPECT_GE(M.Rafraichissements, 1) << "the letter display follows";
+    EXPECT_TRUE(Fiche->BoutonDupliquer()->isEnabled());
+
+    // A template gone since the list was built: told, refused.
+    M.Lettres.erase(Avis);
+    EXPECT_FALSE(Fiche->ListeCourriersSurRequeteSelection(Ligne(Rang(Avis))));
+    EXPECT_EQ(M.Messages.size(), 1);
+}
+
+TEST_F(FicheListeCourriersEssai, RenommerDepuisLaCelluleDuLibelle)
+{
+    Ouvrir();
+    ASSERT_NE(Colonne(Col::ColCourrierLibelle), nullptr);
+    struct Cas
+    {
+        const char* Saisie;
+        const char* Refus;
+        QString Appel;
+        QString Message;
+        QString Libelle;
+    };
+    for (const Cas& c : {Cas{"Avis", "", QString(), QString(), QStringLiteral("Avis")},
+                         Cas{"Convocation", "", QString(), QStringLiteral("déjà présente"), QStringLiteral("Avis")},
+                         Cas{"Avis 2", "disque plein", QStringLiteral("Renommer:1:Avis 2.COU"), QStringLiteral("introuvable Avis.COU"),
+                             QStringLiteral("Avis")},
+                         Cas{"Avis?  :", "", QString(), QStringLiteral("déjà présente"), QStringLiteral("Avis")},
+                         Cas{"Avis final", "", QStringLiteral("Renommer:1:Avis final.COU"), QString(), QStringLiteral("Avis final")}}) {
+        M.Journal.clear();
+        M.Messages.clear();
+        M.TexteSaisi = QString::fromUtf8(c.Saisie);
+        M.RefusService = QString::fromUtf8(c.Refus);
+        Selectionner({Avis});
+        EditerLibelle(Avis);
+        QStringList appels;
+        for (const QString& j : M.Journal)
+            if (j.startsWith(QStringLiteral("Renommer")))
+                appels << j;
+        EXPECT_EQ(appels, c.Appel.isNull() ? QStringList() : QStringList{c.Appel}) << c.Saisie;
+        EXPECT_EQ(M.Messages, c.Message.isNull() ? QStringList() : QStringList{c.Message}) << c.Saisie;
+        EXPECT_EQ(M.Lettres[Avis].Libelle, c.Libelle) << c.Saisie;
+        EXPECT_EQ(M.LongueurMaxSaisie, LongueurMaxLibelleLettreType);
+    }
+    // "Avis?  :" gives the template's own file name: taken, refused.
+
+    // A delivered template keeps its name: no input at all.
+    M.Livrees.insert(Convocation);
+    const int32_t saisies = M.NombreSaisies;
+    EditerLibelle(Convocation);
+    EXPECT_EQ(M.NombreSaisies, saisies);
+}
+
+TEST_F(FicheListeCourriersEssai, SupprimerUneLettreType)
+{
+    Ouvrir();
+    // Two lines: nothing.
+    Selectionner({Avis, Convocation});
+    Fiche->SupprimerLettresTypes();
+    EXPECT_TRUE(M.Questions.isEmpty());
+    EXPECT_EQ(M.Lettres.size(), 4u);
+
+    // The template an absence refers to: refused, named.
+    M.ParEleves = true;
+    Fermer();
+    Ouvrir();
+    M.Absences.insert(Retard);
+    Selectionner({Retard});
+    Fiche->SupprimerLettresTypes();
+    ASSERT_EQ(M.Messages.size(), 1);
+    EXPECT_EQ(M.Messages.front(), QStringLiteral("utilisée : Retard (Absence)"));
+    EXPECT_TRUE(M.Lettres.count(Retard));
+    EXPECT_TRUE(M.Questions.isEmpty());
+
+    // A delivered one: skipped without a word.
+    M.Livrees.insert(Convocation);
+    Selectionner({Convocation});
+    Fiche->SupprimerLettresTypes();
+    EXPECT_TRUE(M.Questions.isEmpty());
+    EXPECT_TRUE(M.Lettres.count(Convocation));
+
+    // Confirmed: deleted, its row and selection gone.
+    Selectionner({Avis});
+    Fiche->SupprimerLettresTypes();
+    EXPECT_EQ(M.Questions, QStringList{QStringLiteral("supprimer Avis (Divers) ?")});
+    EXPECT_FALSE(M.Lettres.count(Avis));
+    EXPECT_EQ(Rang(Avis), 0u);
+    EXPECT_TRUE(Table().GetLettresTypesSelectionnees().empty());
+}
+
+TEST_F(FicheListeCourriersEssai, DupliquerSousUnNomDeCopie)
+{
+    Ouvrir();
+    Selectionner({Avis});
+    const uint32_t premiere = Fiche->BtnDupliquerClick();
+    ASSERT_NE(premiere, 0u);
+    EXPECT_EQ(M.Lettres[premiere].Libelle, QStringLiteral("Copie de Avis"));
+    EXPECT_EQ(M.Contenus[premiere], QByteArray("avis"));
+    EXPECT_EQ(M.Selection, std::vector<uint32_t>{premiere}) << "the copy becomes the selection";
+
+    Selectionner({Avis});
+    const uint32_t seconde = Fiche->BtnDupliquerClick();
+    ASSERT_NE(seconde, 0u);
+    EXPECT_EQ(M.Lettres[seconde].Libelle, QStringLiteral("Copie 2 de Avis"));
+
+    // A name already taken elsewhere: the alert, nothing created.
+    const uint32_t autre = M.Lettre("Copie de Convocation", G::GIM_Etudiant, CM::CM_Divers, QByteArray("x"));
+    Selectionner({Convocation});
+    const size_t avant = M.Lettres.size();
+    EXPECT_EQ(Fiche->BtnDupliquerClick(), 0u);
+    EXPECT_EQ(M.Lettres.size(), avant);
+    EXPECT_EQ(M.Messages, QStringList{QStringLiteral("déjà présente")});
+    EXPECT_EQ(M.Bips, 1);
+    (void)autre;
+}
+
+TEST_F(FicheListeCourriersEssai, CreerParLaLigneDeCreation)
+{
+    M.ParEleves = true;
+    Ouvrir();
+    // Without the letter display beside the list no blank letter can be written: nothing asked.
+    M.TexteSaisi = QStringLiteral("Invitation  ");
+    EditerLigneDeCreation();
+    EXPECT_EQ(M.NombreSaisies, 0);
+
+    QWidget cadre;
+    auto* affichage = TImplFrameAffichage::Construire<TFicheAffichageCourrier>(&cadre, M);
+    ASSERT_EQ(M.AffichageCourrier(), affichage);
+
+    // Cancelled category: nothing made; the rows offered are every kind's.
+    EditerLigneDeCreation();
+    EXPECT_TRUE(M.SaisieObligatoire);
+    EXPECT_EQ(M.LongueurMaxSaisie, LongueurMaxLibelleLettreType);
+    ASSERT_EQ(M.CategoriesProposees.size(), 7u) << "three titles, teachers' 1, students' 2, parents' 1";
+    EXPECT_EQ(M.Lettres.size(), 4u);
+
+    // The students' absence row chosen: the template made with a blank letter, shown and selected.
+    size_t absenceEtudiant = 0;
+    for (size_t i = 0; i < M.CategoriesProposees.size(); ++i)
+        if (!M.CategoriesProposees[i].EstTitre && M.CategoriesProposees[i].Genre == G::GIM_Etudiant
+            && M.CategoriesProposees[i].Categorie == CM::CM_Absence)
+            absenceEtudiant = i;
+    M.CategorieChoisie = absenceEtudiant;
+    EditerLigneDeCreation();
+    ASSERT_EQ(M.Lettres.size(), 5u);
+    const uint32_t cree = M.Dernier;
+    EXPECT_EQ(M.Lettres[cree].Libelle, QStringLiteral("Invitation"));
+    EXPECT_EQ(EntierStockeEnEnum<G>(M.Lettres[cree]._GenreDestinataire), G::GIM_Etudiant);
+    EXPECT_EQ(EntierStockeEnEnum<CM>(M.Lettres[cree]._Categorie), CM::CM_Absence);
+    EXPECT_TRUE(M.Journal.contains(QStringLiteral("Creer:Invitation.COU")));
+    EXPECT_FALSE(M.Contenus[cree].isEmpty()) << "a blank letter as its file";
+    EXPECT_NE(Rang(cree), 0u);
+    EXPECT_EQ(M.Selection, std::vector<uint32_t>{cree});
+
+    // The same label again: the file name is taken, told, nothing made.
+    EditerLigneDeCreation();
+    EXPECT_EQ(M.Lettres.size(), 5u);
+    EXPECT_EQ(M.Messages, QStringList{QStringLiteral("déjà présente")});
+
+    // Without the right: no creation row.
+    Possede<QWidget>(affichage).reset();
+    EXPECT_EQ(M.AffichageCourrier(), nullptr);
+    M.Droit = false;
+    Fermer();
+    Ouvrir();
+    EXPECT_EQ(Fiche->Liste()->Liste()->FixedRows(), 1);
+    EXPECT_EQ(Fiche->Liste()->Liste()->OzMOptions() & AvecCreation, 0u);
+}
+
+// A letter as stored, of that label, kind and category.
+QByteArray LettreStockee(const QString& ALibelle, G AGenre, CM ACategorie)
+{
+    QTextDocument document;
+    TCourrierOV lettre(TContexteRubriques{}, &document);
+    document.setPlainText(QStringLiteral("Madame, Monsieur,"));
+    lettre.SetLibelle(ALibelle);
+    lettre.Set_GenreDestinataire(EnumEnEntierStocke(AGenre));
+    lettre.Set_Categorie(EnumEnEntierStocke(ACategorie));
+    TMemoryStream flux;
+    EXPECT_TRUE(lettre.EcrireCourrier(&flux));
+    return flux.Donnees();
+}
+
+TEST_F(FicheListeCourriersEssai, ImporterDesFichiersDeLettresTypes)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const auto ecrire = [&](const QString& ANom, const QByteArray& AContenu) {
+        QFile f(dossier.filePath(ANom));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(AContenu);
+        return f.fileName();
+    };
+    // "Relevé" is kept in "releve.cou", whose file is missing.
+    const uint32_t releve = M.Lettre("Relevé", G::GIM_Etudiant, CM::CM_Absence, std::nullopt);
+    M.Fichiers[releve] = QStringLiteral("releve.cou");
+    M.ParEleves = true;
+    Ouvrir();
+
+    struct Cas
+    {
+        const char* Nom;
+        QString Fichier;
+        bool Importe;
+        QString Appel;
+    };
+    const std::vector<Cas> cas{
+        {"its template there with its file", ecrire(QStringLiteral("Avis.COU"), LettreStockee(QStringLiteral("Avis"), G::GIM_Enseignant, CM::CM_Divers)),
+         false, QString()},
+        {"named after the template of its file", ecrire(QStringLiteral("releve.cou"), LettreStockee(QStringLiteral("Autre"), G::GIM_Etudiant, CM::CM_Absence)),
+         true, QStringLiteral("Reenregistrer:%1").arg(releve)},
+        {"an unreadable letter", ecrire(QStringLiteral("abime.COU"), QByteArray("pas une lettre")), false, QString()},
+        {"a new template", ecrire(QStringLiteral("Bienvenue.COU"), LettreStockee(QStringLiteral("Bienvenue"), G::GIM_Parent, CM::CM_Absence)),
+         true, QStringLiteral("Creer:Bienvenue.COU")},
+        {"a missing file", dossier.filePath(QStringLiteral("absent.COU")), false, QString()}};
+    for (const Cas& c : cas) {
+        M.Journal.clear();
+        EXPECT_EQ(RecupererFichierLettreType(M, c.Fichier), c.Importe) << c.Nom;
+        EXPECT_EQ(M.Journal, c.Appel.isNull() ? QStringList() : QStringList{c.Appel}) << c.Nom;
+    }
+    EXPECT_EQ(M.LettreTypeDeLibelle(QStringLiteral("Bienvenue"), EnumEnEntierStocke(G::GIM_Parent)), M.Dernier);
+
+    // The button: every file in turn, the unreadable one does not stop the others, the count told.
+    M.Contenus.erase(releve);
+    M.Lettres.erase(M.Dernier);
+    M.FichiersChoisis = {cas[2].Fichier, cas[1].Fichier, cas[3].Fichier};
+    M.Messages.clear();
+    EXPECT_EQ(Fiche->BtnRecupererClick(), 2u);
+    EXPECT_EQ(M.Messages.size(), 1);
+    EXPECT_NE(Rang(M.Dernier), 0u) << "the list rebuilt shows the new template";
+}
+
+TEST_F(FicheListeCourriersEssai, ImageDeReference)
+{
+    M.ParEleves = true;
+    M.Livrees.insert(Convocation);
+    M.Contenus.erase(Retard);
+    Ouvrir();
+    DefinirGenreListeCourant(TypeGenreListe::GL_Courrier);
+    TypeInfoRetaillage info;
+    QRect r(0, 0, 360, 420);
+    Fiche->RetaillerAffichage(&info, r);
+    Selectionner({Avis});
+    Fiche->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(test::ComparerAvecReference(Fiche->grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("liste_courriers")));
+}
+
+} // namespace
+} // namespace orv
