@@ -1,17 +1,23 @@
 #include "printing/calendriers/ImprimableCalendriers.h"
 
 #include "controls/socle/Canevas.h"
+#include "domain/temps/JourOV.h"
 #include "printing/blocs/BlocImpression.h"
 #include "printing/calendriers/DessinCalendrierPeriode.h"
+#include "printing/dessin/DessinImp.h"
+#include "printing/dessin/FontSauvegarde.h"
 #include "printing/moteur/Rapport.h"
 #include "printing/options/OptionsRapport.h"
 #include "printing/plateforme/CanevasImp.h"
 #include "printing/plateforme/CouleursImpression.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
+#include <QPointF>
 #include <QStringLiteral>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace orv {
 
@@ -24,6 +30,36 @@ int AnneeDe(TDateTime ADate)
     int a = 0, m = 0, j = 0;
     DecodeDate(ADate, a, m, j);
     return a;
+}
+
+QString JourDuMois(TDateTime ADate)
+{
+    int a = 0, m = 0, j = 0;
+    DecodeDate(ADate, a, m, j);
+    return QStringLiteral("%1").arg(j, 2, 10, QLatin1Char('0'));
+}
+
+double Degres(double ARadians)
+{
+    return ARadians * 180.0 / std::numbers::pi;
+}
+
+// The text turned by AAngle degrees (counterclockwise) with the middle of its cell on ACentre:
+// the canvas turns a text about its cell's top-left corner.
+void EcrireTexteIncline(TCanevasImp& ACanvas, QPointF ACentre, const QString& ATexte, double AAngle)
+{
+    TFontSauvegarde police(ACanvas.Police);
+    TPinceauSauvegarde pinceau(ACanvas.Pinceau);
+    ACanvas.Pinceau.Style = TBrushStyle::bsClear;
+    // Rounded up, as every slanted text of the printable.
+    ACanvas.Police.Orientation = int32_t(std::ceil(AAngle * 10.0));
+    const double a = AAngle * std::numbers::pi / 180.0;
+    const double l = ACanvas.TextWidth(ATexte) / 2.0;
+    const double t = ACanvas.TextHeight(ATexte) / 2.0;
+    // Along the text (cos a, -sin a), across it, downwards (sin a, cos a).
+    const double x = ACentre.x() - l * std::cos(a) - t * std::sin(a);
+    const double y = ACentre.y() + l * std::sin(a) - t * std::cos(a);
+    ACanvas.TextOut(int32_t(std::lround(x)), int32_t(std::lround(y)), ATexte);
 }
 
 } // namespace
@@ -55,7 +91,11 @@ void TImprimableCalendriers::Construire(int32_t ALignesParPage)
 
 void TImprimableCalendriers::DebuterImpression()
 {
-    OptionsOldListe().NombreLignesFixes = Disposition == TDispositionCalendrier::ParPeriode ? 4 : 1;
+    // By period: years, dates over two lines and week numbers. Detailed: the calendar's title
+    // line, two lines high when the page prints no list title above it.
+    TOptionsImprimableOldListe& options = OptionsOldListe();
+    options.NombreLignesFixes =
+        Disposition == TDispositionCalendrier::ParPeriode ? 4 : (options.AvecTitre ? 1 : 2);
     // The lines a band are known with the first band; until then one line a page.
     FConstruit = false;
     Construire(1);
@@ -101,6 +141,67 @@ QString TImprimableCalendriers::Annees() const
     return debut == fin ? QString::number(debut) : QStringLiteral("%1 - %2").arg(debut).arg(fin);
 }
 
+int32_t TImprimableCalendriers::LargeurSemaine(const TRect& ACellule) const
+{
+    TRect semaines = ACellule;
+    FusionColonnes(semaines, 2, 2);
+    return semaines.Largeur() / 53;
+}
+
+void TImprimableCalendriers::DessinerEnTeteDuAu(TCanevasImp& ACanvas, const TRect& ARect)
+{
+    TRect r = ARect;
+    FusionLignes(r, 1, 2);
+    const double w = LargeurSemaine(ARect);
+    const double h = OptionsOldListe().HauteurLigneListe();
+    if (w <= 0 || h <= 0)
+        return;
+    // Along the first week's slanted date cell, no thicker than that cell is wide across.
+    const QString texte = TxtOuDefaut(u"SupConstdu-au", QStringLiteral("du-au"));
+    DiminuerHauteurChaine(ACanvas, texte, int32_t(std::lround(w * std::cos(std::atan(w / (2.0 * h))))), 3);
+    AffecterFont(ACanvas, clBlack, 0);
+    AffecterChaineAvecAngle(ACanvas, r, texte, Degres(std::atan(2.0 * h / w)), 2);
+}
+
+void TImprimableCalendriers::DessinerEnTeteDates(TCanevasImp& ACanvas, const TRect& ARect)
+{
+    TRect r = ARect;
+    FusionLignes(r, 1, 2);
+    const int32_t w = ARect.Largeur() / 53;
+    const double H = r.Hauteur();
+    if (w <= 0 || H <= 0)
+        return;
+    // The first and last working days of the week, as the base's working days give them.
+    TypeEnsembleJoursOV ouvres;
+    for (TypeJourOV j = JourLundi; j <= JourDimanche; ++j)
+        if (FAnnee.Ouvre(TJourOV::DateDuJourOVDeLaMemeSemaineQueDate(j, FAnnee.PremiereDate)))
+            ouvres.Inclure(j);
+    const TypeJourOV premier = TJourOV::ChercherLePremierJour(ouvres);
+    const TypeJourOV dernier = TJourOV::ChercherLeDernierJour(ouvres);
+    // Each cell leans one week cell right over the two lines; its text rises along it.
+    const double angleTexte = Degres(std::atan(H / w));
+    const double angleCellule = Degres(std::atan(w / H));
+    const double sinus = std::sin(std::atan(H / w));
+    const QString modele = QStringLiteral("00-00");
+    while (ACanvas.Police.Taille() > 1 &&
+           (ACanvas.TextWidth(modele) * sinus > H || ACanvas.TextHeight(modele) > w * sinus))
+        ACanvas.Police.SetTaille(ACanvas.Police.Taille() - 1);
+    AffecterFont(ACanvas, clBlack, 0);
+    TStyloSauvegarde stylo(ACanvas.Stylo);
+    TPinceauSauvegarde pinceau(ACanvas.Pinceau);
+    ACanvas.Stylo.Couleur = clBlack;
+    ACanvas.Stylo.Style = TPenStyle::psSolid;
+    ACanvas.Pinceau.Style = TBrushStyle::bsSolid;
+    for (int32_t s = 1; s <= 52; ++s) {
+        const TRect cellule{r.Left + (s - 1) * w, r.Top, r.Left + s * w, r.Bottom};
+        TDessinImp::EncadrerParallelogramme(ACanvas, cellule, angleCellule, 1.0, clWhite);
+        const TDateTime debut = TJourOV::DateDuJourOVEtDeLaSemaineNumero(premier, s, FAnnee.PremiereDate);
+        const TDateTime fin = TJourOV::DateDuJourOVDeLaMemeSemaineQueDate(dernier, debut);
+        EcrireTexteIncline(ACanvas, QPointF(cellule.Left + w, cellule.Top + H / 2.0),
+                           JourDuMois(debut) + QStringLiteral("-") + JourDuMois(fin), angleTexte);
+    }
+}
+
 void TImprimableCalendriers::DefinirColonnes()
 {
     if (Disposition == TDispositionCalendrier::ParPeriode) {
@@ -123,6 +224,8 @@ void TImprimableCalendriers::DessinerColonneLibelles(int32_t ALigne, TMarque AMa
     if (AMarque.Titre) {
         if (ALigne == 0)
             ImprimerCellule(ACanvas, ARect, Annees(), DT_LEFT, 0, clWhite, fsBold, clBlack, true);
+        else if (ALigne == 1)
+            DessinerEnTeteDuAu(ACanvas, ARect);
         else if (ALigne == 3)
             ImprimerCellule(ACanvas, ARect,
                             FAnnee.SemainesCalendaires ? TxtOuDefaut(u"EcrImpCalendrierNoCalendaire", QStringLiteral("N° calendaire"))
@@ -183,7 +286,12 @@ void TImprimableCalendriers::DessinerColonneSemaines(int32_t ALigne, TMarque AMa
                     nom = NomMoisCalendrier(mois, false);
                 ImprimerCellule(ACanvas, r, nom, DT_CENTER | DT_VCENTER, 15, KArgentEntete, 0, clBlack, true);
             }
+        } else if (ALigne == 1) {
+            DessinerEnTeteDates(ACanvas, ARect);
         } else if (ALigne == 3) {
+            // One font for the whole line, small enough for the widest number.
+            AffecterFont(ACanvas, clBlack, fsBold);
+            DiminuerTailleChaine(ACanvas, QStringLiteral("52"), w, 1);
             for (int32_t s = 1; s <= 52; ++s)
                 ImprimerCellule(ACanvas, cellule(s),
                                 QString::number(FAnnee.SemaineAffichee(TDateTime(premiere.Valeur() + 7.0 * (s - 1)))),
@@ -214,17 +322,21 @@ void TImprimableCalendriers::DessinerColonneSemaines(int32_t ALigne, TMarque AMa
 void TImprimableCalendriers::DessinerColonneCalendrier(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas,
                                                        const TRect& ARect)
 {
-    (void)ALigne;
     const TypeImpression* ligne = LigneCourante();
     if (AMarque.Titre) {
-        // The title of the page: the label of the calendar on the band's first row.
+        // The calendar's title on the first fixed line, over both when no list title stands above
+        // it (then centred, as the page's only title).
         const TCalendrierAImprimer* c = CalendrierCourant();
-        if (!c)
+        if (!c || ALigne != 0)
             return;
+        const bool avecTitre = OptionsOldListe().AvecTitre;
+        TRect r = ARect;
+        if (!avecTitre)
+            FusionLignes(r, 0, 1);
         const int32_t taille = ACanvas.Police.Taille();
         ACanvas.Police.SetTaille(taille + 1);
-        ImprimerCellule(ACanvas, ARect, c->Libelle + QStringLiteral("  ") + Annees(), DT_CENTER, 0, clWhite, fsBold,
-                        clBlack, true);
+        ImprimerCellule(ACanvas, r, c->Libelle + QStringLiteral("  ") + Annees(), avecTitre ? DT_LEFT : DT_CENTER, 0,
+                        clWhite, fsBold, clBlack, true);
         ACanvas.Police.SetTaille(taille);
         return;
     }

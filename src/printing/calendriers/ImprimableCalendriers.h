@@ -49,6 +49,13 @@ private:
     const TypeImpression* LigneCourante() const;
     void DessinerColonneLibelles(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect);
     void DessinerColonneSemaines(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect);
+    // The header's second and third lines: "du-au" along the first date cell, then each week's
+    // first and last working days in slanted cells.
+    void DessinerEnTeteDuAu(TCanevasImp& ACanvas, const TRect& ARect);
+    void DessinerEnTeteDates(TCanevasImp& ACanvas, const TRect& ARect);
+    // The width of one week cell of the strips (a 53rd of the second column), from a cell of
+    // the first column.
+    int32_t LargeurSemaine(const TRect& ACellule) const;
     void DessinerColonneCalendrier(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect);
     QString Annees() const;
     void Construire(int32_t ALignesParPage);
