@@ -10,6 +10,7 @@
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <utility>
+#include <vector>
 
 namespace orv {
 
@@ -46,6 +47,23 @@ QString TDefinitionImpressionClientOV::CleAffichageCourant()
     if (affichage == u"GRILLEINDISPONG" && Contexte().SaisieIndispoEnPlanning())
         return FabriquerCleImpression({onglet, affichage, QStringLiteral("INDISPOSPLANNING")});
     return FabriquerCleImpression({onglet, affichage});
+}
+
+bool TDefinitionImpressionClientOV::ImpressionDisponible()
+{
+    const QString cle = CleAffichageCourant();
+    if (!Entree(cle))
+        return false;
+    const QStringList identifiants = DecomposerCleImpression(cle);
+    const auto est = [&](qsizetype AIndice, QStringView AIdentifiant) {
+        return identifiants[AIndice].compare(AIdentifiant, Qt::CaseInsensitive) == 0;
+    };
+    const bool grilleCours = identifiants.size() == 2 && est(1, u"GRILLEOZMNG") && (est(0, u"COURS") || est(0, u"DEMANDE"));
+    if (!grilleCours)
+        return true;
+    const std::vector<uint32_t> ressources =
+        Contexte().RessourcesGrilleCours ? Contexte().RessourcesGrilleCours() : std::vector<uint32_t>();
+    return !ressources.empty() && ressources.front() != 0;
 }
 
 bool TDefinitionImpressionClientOV::OuvrirFicheImpression(const QString& ACle, TObject* AObjet)
