@@ -7,6 +7,7 @@
 #include "controls/mobilier/SXSkinPanel.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
 #include "core/proprietes/Proprietes.h"
+#include "domain/ressources/Ressource.h"
 #include "printing/apercu/LancerApercu.h"
 #include "printing/cadres/FrameImpGrilleChoixDonnees.h"
 #include "printing/cadres/FrameImpGrilleCible.h"
@@ -28,6 +29,7 @@
 #include "printing/rapport/RapportOV.h"
 #include "runtime/application/Progression.h"
 #include "runtime/traduction/TxtOuDefaut.h"
+#include "timetable/base/BaseXiOV.h"
 
 #include <QHideEvent>
 #include <QSize>
@@ -209,6 +211,20 @@ bool TFicheImpressionGrille::ConfirmerEmail(bool AApercu, bool AAvecTexteImpress
     if (!FCibleMail || AApercu)
         return true;
     TFicheEmailEmploi fiche(FDroits.ActivationImpressions, this);
+    // The teacher choice names the classes and teachers of the base, in their numbers' order.
+    fiche.SetDescriptionsRessources([this](uint32_t ARessource) {
+        TDescriptionRessourceEmail d;
+        d.Rang = ARessource;
+        d.Nom = QString::number(ARessource);
+        if (!FBase.XiRessource()->Existe(ARessource))
+            return d;
+        const TypeRessource r = FBase.XiRessource()->Get(ARessource);
+        d.Nom = r.Genre == TypeGenreRessource::Professeur && !r.Prenom.isEmpty() ? r.Nom + u' ' + r.Prenom : r.Nom;
+        d.Active = r.Genre == TypeGenreRessource::Classe || r.Genre == TypeGenreRessource::TD
+                   || r.Genre == TypeGenreRessource::Option;
+        d.Italique = r.Genre == TypeGenreRessource::TD || r.Genre == TypeGenreRessource::Option;
+        return d;
+    });
     fiche.Init(FCibleMail->OptionsEmailOV(), AAvecTexteImpression, AAvecSelectionProfesseurs);
     return fiche.Executer() == mrOk;
 }
