@@ -19,6 +19,8 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "display/composition/SXCompositionAffichage.h"
+#include "display/parcours/ContexteTestsAffichage.h"
+#include "display/parcours/FicheTestsMoteurAffichage.h"
 #include "display/principal/EcranPrincipalRiredivod.h"
 #include "domain/ressources/Ressource.h"
 #include "printing/cadres/FrameImpGrilleChoixDonnees.h"
@@ -35,12 +37,16 @@
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QImage>
+#include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
 
 #include <functional>
+#include <set>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -307,4 +313,75 @@ TEST(ImpressionEmploiBaseOuverte, LaGrilleDUnCoursImprimeLaRessourceQuElleMontre
     ASSERT_TRUE(QFileInfo::exists(fichier));
     const QString lu = test::TexteDuPdf(fichier);
     EXPECT_TRUE(lu.contains(nom)) << lu.left(400).toStdString();
+}
+
+// The display tests' window over the main window, its print box ticked, on the teachers'
+// timetable display alone: the display is printed by its dialog into a PDF of the tests'
+// folder at each step of the walk, with no dialog shown, and each file reads a teacher's
+// timetable.
+TEST(ImpressionEmploiBaseOuverte, LesTestsDesAffichagesImprimentLEmploiDuTempsEnPdf)
+{
+    const QString source = qEnvironmentVariable("ORV_BASE_ECOLE");
+    ASSERT_FALSE(source.isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
+    test::ReinitialiserLangueProgrammeEssai();
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer(source));
+    InstallerCatalogueEmplois(programme);
+    ASSERT_TRUE(ChargerFrancais(programme)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
+    const QString dossier = programme.Dossier.filePath(QStringLiteral("tests"));
+    ASSERT_TRUE(QDir().mkpath(dossier));
+    std::set<QString> ecrits;
+    QStringList boites;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
+        TEcranPrincipalRiredivod* principal = programme.Application->EcranPrincipal();
+        const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+        ASSERT_TRUE(principal && moteur);
+        principal->resize(1280, 1024);
+        principal->show();
+        TContexteTestsAffichage contexte = ContexteTestsAffichageProgramme(principal);
+        ASSERT_TRUE(contexte.Imprimer) << "the program's display tests print through the catalogue";
+        contexte.Dossier = dossier;
+        contexte.Limites.PeriodeMinuterieMs = 1;
+        // Any window shown modally meanwhile is noted and closed.
+        test::TPiloteBoites pilote;
+        std::function<void(QWidget&)> noter = [&](QWidget& ABoite) {
+            boites << QString::fromLatin1(ABoite.metaObject()->className()) + u' ' + ABoite.objectName();
+            pilote.Puis(noter);
+            ABoite.close();
+        };
+        pilote.Puis(noter);
+        auto fiche = FairePossede<TFicheTestsMoteurAffichage>(contexte);
+        fiche->setAttribute(Qt::WA_DeleteOnClose, false);
+        fiche->SetMoteurAFfichage(moteur.get());
+        for (QCheckBox* c : {fiche->CheckBoxPleinEcran, fiche->CheckBox1024, fiche->CheckBox1600, fiche->CheckBoxMonoSelection,
+                             fiche->CheckBoxMultiSelection})
+            c->setChecked(false);
+        fiche->CheckBox1280->setChecked(true);
+        fiche->CheckBoxSansSel->setChecked(true);
+        fiche->RadioBoucleAffichageAdresse->setChecked(true);
+        fiche->FEditAdresse->setText(QStringLiteral("PLANNINGS.PROFESSEURS.GRILLEOZMNG"));
+        fiche->CBLancerImpression->setChecked(true);
+        ASSERT_TRUE(fiche->ButtonDebutTestClick());
+        while (fiche->EnCours())
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        // The trace is among the files written: the PDFs alone.
+        for (const QString& f : fiche->FichiersEcrits())
+            if (f.endsWith(QStringLiteral(".pdf")))
+                ecrits.insert(f);
+    });
+    test::ReinitialiserLangueProgrammeEssai();
+    ASSERT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(boites.isEmpty()) << boites.join(u'|').toStdString();
+    // One file per step of the walk over the display.
+    ASSERT_FALSE(ecrits.empty());
+    // A grid's title: a teacher, then the printed weeks.
+    static const QRegularExpression titre(QStringLiteral("^\\s*(\\S.*\\S) - du \\d+ \\S+ \\d{4} au \\d+ \\S+ \\d{4}\\s*$"),
+                                          QRegularExpression::MultilineOption);
+    for (const QString& pdf : ecrits) {
+        SCOPED_TRACE(pdf.toStdString());
+        EXPECT_TRUE(pdf.startsWith(dossier));
+        ASSERT_TRUE(QFileInfo::exists(pdf));
+        const QString lu = test::TexteDuPdf(pdf);
+        EXPECT_TRUE(titre.match(lu).hasMatch()) << lu.left(400).toStdString();
+    }
 }

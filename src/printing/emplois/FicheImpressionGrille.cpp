@@ -9,6 +9,7 @@
 #include "core/proprietes/Proprietes.h"
 #include "domain/ressources/Ressource.h"
 #include "printing/apercu/LancerApercu.h"
+#include "printing/cibles/DialoguesCible.h"
 #include "printing/cadres/FrameImpGrilleChoixDonnees.h"
 #include "printing/cadres/FrameImpGrilleCible.h"
 #include "printing/cadres/FrameImpGrillePage.h"
@@ -22,6 +23,7 @@
 #include "printing/grillesimprimees/CoursDansGrilleOV.h"
 #include "printing/ical/dialogues/FrameImpDomaine.h"
 #include "printing/moteur/CibleRapport.h"
+#include "printing/options/OptionsCible.h"
 #include "printing/options/OptionsImprimable.h"
 #include "printing/options/OptionsRapport.h"
 #include "printing/rapport/CibleMailImprimanteOVEmploi.h"
@@ -31,6 +33,8 @@
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "timetable/base/BaseXiOV.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHideEvent>
 #include <QSize>
 #include <QShowEvent>
@@ -43,6 +47,42 @@ const QString CleOnglet = QStringLiteral("NumeroOngletFiche");
 const QString CleChoixDonnees = QStringLiteral("ChoixDonnees");
 
 } // namespace
+
+// The world's file dialogs, unless a file is imposed: then the one-file question answers it
+// without asking, and no folder is opened.
+class TFicheImpressionGrille::TDialoguesPdf : public IDialoguesCible
+{
+public:
+    explicit TDialoguesPdf(IDialoguesCible& AMonde) : FMonde(AMonde) {}
+
+    bool EnregistrerLeFichierSous(QString& ADossier, QString& ANomFichier, bool AConfirmationEcrasement,
+                                  const QString& ATypeFichier, const QString& AExtension) override
+    {
+        if (Impose.isEmpty())
+            return FMonde.EnregistrerLeFichierSous(ADossier, ANomFichier, AConfirmationEcrasement, ATypeFichier, AExtension);
+        const QFileInfo fichier(Impose);
+        ADossier = fichier.absolutePath();
+        ANomFichier = QDir(ADossier).filePath(fichier.completeBaseName());
+        return true;
+    }
+    bool EnregistrerLesFichiersDans(QString& ADossier, const QString& ATypeFichier) override
+    {
+        if (Impose.isEmpty())
+            return FMonde.EnregistrerLesFichiersDans(ADossier, ATypeFichier);
+        ADossier = QFileInfo(Impose).absolutePath();
+        return true;
+    }
+    void OuvrirDossier(const QString& ADossier) override
+    {
+        if (Impose.isEmpty())
+            FMonde.OuvrirDossier(ADossier);
+    }
+
+    QString Impose;
+
+private:
+    IDialoguesCible& FMonde;
+};
 
 TFicheImpressionGrille::TFicheImpressionGrille(IMondeImpressionEmploi& AMonde, TBaseXiOV& ABase, const QString& ANom,
                                                const TDispositionFicheGrille& ADisposition, QWidget* AProprietaire)
@@ -133,6 +173,41 @@ TFicheImpressionGrille::~TFicheImpressionGrille()
     // The targets refer to the report: they go first.
     FCibles.reset();
     FRapport.reset();
+}
+
+bool TFicheImpressionGrille::ImprimerVersPdf(const QString& AChemin)
+{
+    if (!FPrepare) {
+        FPrepare = true;
+        Preparer();
+    }
+    auto* pdf = FCibles ? dynamic_cast<TCibleRapportPDF*>(FCibles->GetCible(TypeCibleRapport::impCiblePDF)) : nullptr;
+    if (!pdf || !FDialoguesPdf || !FFrameCible || !FFrameCible->RBCiblePDF || AChemin.isEmpty())
+        return false;
+    // The PDF file of the run: its question answered, no folder opened; put back after it,
+    // whatever happens. The target chosen here stays for this dialog only: its settings are not
+    // written back (it is never shown, so never hidden).
+    TOptionsCiblePDF& options = pdf->OptionsPDF();
+    struct TRetour
+    {
+        TOptionsCiblePDF& Options;
+        TDialoguesPdf& Dialogues;
+        bool Confirmation, Ouverture;
+        ~TRetour()
+        {
+            Options.ConfirmationRepertoire = Confirmation;
+            Options.OuvertureDossier = Ouverture;
+            Dialogues.Impose.clear();
+        }
+    } retour{options, *FDialoguesPdf, options.ConfirmationRepertoire, options.OuvertureDossier};
+    FFrameCible->RBCiblePDF->SetChecked(true);
+    FFrameCible->CBUnDocParRessource->SetChecked(false);
+    options.ConfirmationRepertoire = true;
+    options.OuvertureDossier = false;
+    FDialoguesPdf->Impose = AChemin;
+    SetDeroulementOK(false);
+    ApercuOuImprimer(false);
+    return DeroulementOK() && QFileInfo::exists(AChemin);
 }
 
 TypeCibleRapport TFicheImpressionGrille::CibleCourante() const
@@ -243,7 +318,8 @@ TCibleRapportImprimanteOV& TFicheImpressionGrille::AjouterCiblesImprimanteEtPDF(
     auto imprimante = FairePossede<TCibleRapportImprimanteOV>(*FRapport, FMonde.Imprimante(), communes);
     TCibleRapportImprimanteOV& cibleImprimante = *imprimante;
     FCibles->AjouterCible(std::move(imprimante), TypeCibleRapport::impCibleImprimante);
-    FCibles->AjouterCible(FairePossede<TCibleRapportPDFOV>(*FRapport, FMonde.Imprimantes(), FMonde.Dialogues(), communes),
+    FDialoguesPdf = std::make_unique<TDialoguesPdf>(FMonde.Dialogues());
+    FCibles->AjouterCible(FairePossede<TCibleRapportPDFOV>(*FRapport, FMonde.Imprimantes(), *FDialoguesPdf, communes),
                           TypeCibleRapport::impCiblePDF);
     return cibleImprimante;
 }

@@ -103,4 +103,18 @@ bool TDefinitionImpressionClientOV::OuvrirFicheImpression(const QString& ACle, T
     return true;
 }
 
+bool TDefinitionImpressionClientOV::ImprimerAffichageCourantVersPdf(const QString& ACheminPdf)
+{
+    const QString cle = CleAffichageCourant();
+    const TDefFormImpression* entree = Entree(cle);
+    if (!entree || !ImpressionDisponible())
+        return false;
+    Possede<TSXSkinFormImpression> fiche = CreerFiche(*entree);
+    if (!fiche)
+        return false;
+    const QString cleProprietes = entree->ClePropriete;
+    fiche->Init(DecomposerCleImpression(cle), GetProprietes(cleProprietes), nullptr, cleProprietes);
+    return fiche->StrAucuneDonnee().isEmpty() && fiche->ImprimerVersPdf(ACheminPdf);
+}
+
 } // namespace orv

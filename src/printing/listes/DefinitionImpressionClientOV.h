@@ -43,6 +43,9 @@ public:
     // A registered key, unless it is a course's or a booking request's grid showing no resource.
     bool ImpressionDisponible() override;
     bool OuvrirFicheImpression(const QString& ACle, TObject* AObjet) override;
+    // The current display's dialog made and handed its saved settings as for an opening, then
+    // asked to print into the PDF file without showing; nothing is saved.
+    bool ImprimerAffichageCourantVersPdf(const QString& ACheminPdf) override;
 };
 
 } // namespace orv
