@@ -66,6 +66,11 @@ bool TDefinitionImpressionClientOV::ImpressionDisponible()
     return !ressources.empty() && ressources.front() != 0;
 }
 
+bool TDefinitionImpressionClientOV::ImpressionMailDisponible()
+{
+    return TDefinitionImpressionOV::ImpressionMailDisponible() && ImpressionDisponible();
+}
+
 bool TDefinitionImpressionClientOV::OuvrirFicheImpression(const QString& ACle, TObject* AObjet)
 {
     const TDefFormImpression* entree = Entree(ACle);

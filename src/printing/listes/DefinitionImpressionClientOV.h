@@ -42,6 +42,8 @@ public:
     QString CleAffichageCourant() override;
     // A registered key, unless it is a course's or a booking request's grid showing no resource.
     bool ImpressionDisponible() override;
+    // An e-mailed print needs the display to have a print now.
+    bool ImpressionMailDisponible() override;
     bool OuvrirFicheImpression(const QString& ACle, TObject* AObjet) override;
     // The current display's dialog made and handed its saved settings as for an opening, then
     // asked to print into the PDF file without showing; nothing is saved.

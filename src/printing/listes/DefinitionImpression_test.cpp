@@ -285,14 +285,16 @@ TEST_F(CatalogueImpressionEssai, RienAImprimer)
 }
 
 // The grid of a course or of a booking request prints the resource it shows: showing none (or
-// an empty first grid) it has no print, which the print command then neither offers nor opens;
-// the other grids do not ask.
+// an empty first grid) it has no print, nor an e-mailed one, which the print command then
+// neither offers nor opens; the other grids do not ask.
 TEST_F(CatalogueImpressionEssai, UneGrilleDeCoursSansRessourceNeSImprimePas)
 {
     const QString classe = QString::fromLatin1(test::TFicheImpressionEssai::NomClasse);
-    for (const char* onglet : {"PROFESSEURS", "COURS", "DEMANDE"})
-        Catalogue->AjouterImpression(classe, {QString::fromLatin1(onglet), QStringLiteral("GRILLEOZMNG")},
-                                     QStringLiteral("ImpAucunePropriete"));
+    for (const char* onglet : {"PROFESSEURS", "COURS", "DEMANDE"}) {
+        const QStringList chemin{QString::fromLatin1(onglet), QStringLiteral("GRILLEOZMNG")};
+        Catalogue->AjouterImpression(classe, chemin, QStringLiteral("ImpAucunePropriete"));
+        Catalogue->AjouterImpressionMail(chemin);
+    }
     struct TCas
     {
         const char* Onglet;
@@ -314,6 +316,7 @@ TEST_F(CatalogueImpressionEssai, UneGrilleDeCoursSansRessourceNeSImprimePas)
         RessourcesGrille = c.Ressources;
         Journal.clear();
         EXPECT_EQ(Catalogue->ImpressionDisponible(), c.Disponible);
+        EXPECT_EQ(Catalogue->ImpressionMailDisponible(), c.Disponible);
         // The command is handled either way ("not in this version" is not said), and opens the
         // dialog only when there is something to print.
         EXPECT_TRUE(Catalogue->ImprimerAffichageCourant());
