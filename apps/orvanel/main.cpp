@@ -5,6 +5,7 @@
 //   orvanel lycee.orv [-u LOGIN] [-p MOT_DE_PASSE] [-autologin] [-TestsAutomatiques]
 
 #include "app/demarrage/ApplicationRiredivod.h"
+#include "app/mondes/impression/GrilleCoursProgramme.h"
 #include "app/mondes/impression/PagesWebProgramme.h"
 #include "controls/socle/MessageOzm.h"
 #include "printing/listes/DefinitionImpressionClientOV.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
              orv::TContexteDefinitionImpression contexte;
              contexte.ReinitialisationParametres = [] { return orv::OptionsImpressionOV().ReinitialisationParametres; };
              contexte.OuvrirSupervisionPagesWeb = [] { orv::AfficherSupervisionPagesWebBaseOuverte(); };
+             contexte.RessourcesGrilleCours = [] { return orv::RessourcesGrilleCoursAffichee(); };
              return orv::IPtr<orv::IInterface>(orv::CreerPartage<orv::TDefinitionImpressionClientOV>(std::move(contexte)).get());
          }});
     // The developer tools of the self-test floor (options window, identity check).

@@ -28,7 +28,8 @@
 // the walk, gives the copy a teacher with a course to place (committed in the copy), opens the
 // unplaced-courses window from his timetable as a user does, and fails unless it lists that course
 // and closes with its button (EtapeCoursNonPlaces.h). --impressions opens, photographs (into the
-// folder) and closes the print dialog of each display that has one in this version, then the
+// folder) and closes the print dialog of each display that has one in this version (a display with
+// nothing to print, a course grid showing no resource, offers none and is passed over), then the
 // dialog of each --chemin-impression path (SPECIAL.CALENDRIER…), through the program's print
 // catalogue; a dialog that raises or never shows fails, and so do a path without dialog and an
 // --impression class of which no dialog was opened (EtapeImpressions.h). --messagerie opens the
@@ -66,6 +67,7 @@
 #include "app/demarrage/ApplicationRiredivod.h"
 #include "app/demarrage/LangueDemarrage.h"
 #include "app/demarrage/Module.h"
+#include "app/mondes/impression/GrilleCoursProgramme.h"
 #include "controls/socle/MessageOzm.h"
 #include "controls/testing/PolicesFigeesEssai.h"
 #include "data/base/NetBase.h"
@@ -214,7 +216,10 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
         if (!catalogue)
             return false;
         contexte.Imprimer = [&](const QString&, const QString&) {
-            VisiterImpression(*catalogue, catalogue->CleAffichageCourant(), dossierPhotos, impressions);
+            // A display with nothing to print now (a course grid showing no resource) offers no
+            // print: there is no dialog to visit.
+            if (catalogue->ImpressionDisponible())
+                VisiterImpression(*catalogue, catalogue->CleAffichageCourant(), dossierPhotos, impressions);
             return false;
         };
     }
@@ -502,7 +507,11 @@ int main(int argc, char** argv)
     // The print catalogue, as the program registers it.
     environnement.Extensions.push_back(
         {{IDefinitionImpression::IID, IDefinitionImpressionOV::IID},
-         [] { return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>().get()); }});
+         [] {
+             TContexteDefinitionImpression contexte;
+             contexte.RessourcesGrilleCours = [] { return RessourcesGrilleCoursAffichee(); };
+             return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>(std::move(contexte)).get());
+         }});
     // The self-test floor, as the program registers it: its developer tools and "Tests des services".
     environnement.Extensions.push_back(ExtensionOutilsAutotest());
     TCmdLine::DefinirArguments(

@@ -1,10 +1,12 @@
 // The timetable print dialog in the program with the program's print catalogue, on a copy of the
 // school-size base: "Imprimer" on the teachers' timetable display opens it on the teachers, with
 // the extracted teachers to print and the print templates' dialog at hand, and its PDF target with one document per resource writes one
-// file per teacher into the folder chosen in the save dialog.
+// file per teacher into the folder chosen in the save dialog; from the course grid, once a
+// selected course makes it show a resource, it prints that resource.
 
 #include "app/demarrage/LangueProgrammeEssai.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/mondes/impression/GrilleCoursProgramme.h"
 
 #include "controls/testing/BoitesModalesEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
@@ -15,6 +17,12 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "display/composition/SXCompositionAffichage.h"
+#include "display/parcours/ContexteTestsAffichage.h"
+#include "display/parcours/FicheTestsMoteurAffichage.h"
+#include "display/principal/EcranPrincipalRiredivod.h"
+#include "domain/ressources/Ressource.h"
 #include "printing/cadres/FrameImpGrilleChoixDonnees.h"
 #include "printing/cadres/FrameImpGrilleCible.h"
 #include "printing/emplois/FicheImpressionEmploi.h"
@@ -22,16 +30,23 @@
 #include "printing/listes/DefinitionImpressionClientOV.h"
 #include "printing/testing/CibleEnregistreuse.h"
 #include "runtime/traduction/ChangementDeLangue.h"
+#include "screens/cours/liste/EcrListeCours.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QImage>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
 
 #include <functional>
+#include <set>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -43,7 +58,9 @@ namespace {
 void InstallerCatalogueEmplois(test::TProgrammeSurBaseEssai& AProgramme)
 {
     AProgramme.Environnement.Extensions.push_back({{IDefinitionImpression::IID, IDefinitionImpressionOV::IID}, [] {
-        return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>().get());
+        TContexteDefinitionImpression contexte;
+        contexte.RessourcesGrilleCours = [] { return RessourcesGrilleCoursAffichee(); };
+        return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>(std::move(contexte)).get());
     }});
 }
 
@@ -67,6 +84,23 @@ void AfficherAdresseEmplois(const QString& AAdresse)
     ASSERT_TRUE(moteur);
     (void)moteur->PermuterSurAdresse(AAdresse, false);
     QCoreApplication::sendPostedEvents();
+}
+
+// The save dialog of a PDF target answered with that file name, as a user types it; the run's
+// waiting box, which comes and goes around it, is left alone. AVu: whether it was asked.
+void RepondreEnregistrement(test::TPiloteBoites& APilote, const QString& AFichier, bool& AVu)
+{
+    APilote.Puis([&APilote, AFichier, &AVu](QWidget& ADialogue) {
+        auto* fichiers = qobject_cast<QFileDialog*>(&ADialogue);
+        auto* nom = fichiers ? fichiers->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!nom) {
+            RepondreEnregistrement(APilote, AFichier, AVu);
+            return;
+        }
+        AVu = true;
+        nom->setText(AFichier);
+        static_cast<QDialog*>(fichiers)->accept();
+    });
 }
 
 } // namespace
@@ -201,4 +235,153 @@ TEST(ImpressionEmploiBaseOuverte, UnPdfParEnseignantDansLeDossierChoisi)
     EXPECT_TRUE(premier.contains(QString(enseignant).replace(u' ', u'_'))) << premier.toStdString() << " / " << enseignant.toStdString();
     // A course of his, with its subject (the base's teachers teach French and visual arts).
     EXPECT_TRUE(lu.contains(QStringLiteral("Français")) || lu.contains(QStringLiteral("Arts plastiques"))) << lu.left(400).toStdString();
+}
+
+// The course grid prints the resource it shows: a course selected in the list beside it makes it
+// show one of the course's resources, "Imprimer" is then offered and opens the dialog naming that
+// resource in place of the choice of resources, and its PDF carries that resource's timetable.
+TEST(ImpressionEmploiBaseOuverte, LaGrilleDUnCoursImprimeLaRessourceQuElleMontre)
+{
+    const QString source = qEnvironmentVariable("ORV_BASE_ECOLE");
+    ASSERT_FALSE(source.isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
+    test::ReinitialiserLangueProgrammeEssai();
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer(source));
+    InstallerCatalogueEmplois(programme);
+    ASSERT_TRUE(ChargerFrancais(programme)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
+    const QString fichier = programme.Dossier.filePath(QStringLiteral("Cours.pdf"));
+    bool disponible = false, vue = false, choixCache = false, question = false, fermee = false;
+    QString nom, panneau;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        TEcranPrincipalRiredivod* principal = programme.Application->EcranPrincipal();
+        const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+        ASSERT_TRUE(principal && moteur);
+        principal->resize(1280, 1024);
+        principal->show();
+        (void)moteur->PermuterSurAdresse(QStringLiteral("PLANNINGS.COURS.GRILLEOZMNG"), true);
+        QCoreApplication::processEvents();
+        TSXCompositionAffichage* composition = moteur->GetCompositionAffichage();
+        auto* liste = composition ? dynamic_cast<TFicheListeCours2*>(composition->ListePrimaire()) : nullptr;
+        ASSERT_NE(liste, nullptr);
+        TSXSkinListe& lignes = *liste->Liste();
+        lignes.DeselectionnerLignes();
+        lignes.AjouterSelection(1);
+        if (lignes.SurSelection)
+            lignes.SurSelection(&lignes);
+        QCoreApplication::processEvents();
+        const std::vector<uint32_t> montrees = RessourcesGrilleCoursAffichee();
+        ASSERT_FALSE(montrees.empty());
+        ASSERT_NE(montrees.front(), 0u) << "the selected course's grid shows a resource";
+        nom = ABase.XiRessource()->Get(montrees.front()).Nom;
+        const IPtr<IDefinitionImpression> catalogue = DonnerDefinitionImpression();
+        ASSERT_TRUE(catalogue);
+        disponible = catalogue->ImpressionDisponible();
+        test::TPiloteBoites pilote;
+        pilote.DefinirDelaiEchap(120000);
+        pilote.Puis([&](QWidget& ABoite) {
+            auto* emplois = dynamic_cast<TFicheImpressionEmploi*>(&ABoite);
+            vue = emplois != nullptr;
+            if (!emplois) {
+                ABoite.close();
+                return;
+            }
+            panneau = emplois->PanelNomRessourceCoursCourant->isVisibleTo(emplois) ? emplois->PanelNomRessourceCoursCourant->text()
+                                                                                     : QString();
+            choixCache = !emplois->FrameChoixDonnees()->isVisibleTo(emplois);
+            emplois->FrameCible()->RBCiblePDF->SetChecked(true);
+            emplois->FrameCible()->CBUnDocParRessource->SetChecked(false);
+            test::TPiloteBoites enregistrement;
+            enregistrement.DefinirDelaiEchap(120000);
+            RepondreEnregistrement(enregistrement, fichier, question);
+            emplois->ButtonImprimer->ButtonClick();
+            fermee = !emplois->isVisible();
+            if (!fermee)
+                ABoite.close();
+        });
+        programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
+    });
+    test::ReinitialiserLangueProgrammeEssai();
+    ASSERT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(disponible) << "a course grid showing a resource has a print";
+    ASSERT_TRUE(vue) << "\"Imprimer\" opens the timetable print dialog";
+    ASSERT_FALSE(nom.isEmpty());
+    EXPECT_TRUE(panneau.contains(nom)) << panneau.toStdString() << " / " << nom.toStdString();
+    EXPECT_TRUE(choixCache) << "the resource's name replaces the choice of resources";
+    EXPECT_TRUE(question) << "the PDF target asks where to save";
+    EXPECT_TRUE(fermee) << "the dialog closes once the file is written";
+    EXPECT_TRUE(programme.Messages.isEmpty()) << programme.Messages.join(u'|').toStdString();
+    ASSERT_TRUE(QFileInfo::exists(fichier));
+    const QString lu = test::TexteDuPdf(fichier);
+    EXPECT_TRUE(lu.contains(nom)) << lu.left(400).toStdString();
+}
+
+// The display tests' window over the main window, its print box ticked, on the teachers'
+// timetable display alone: the display is printed by its dialog into a PDF of the tests'
+// folder at each step of the walk, with no dialog shown, and each file reads a teacher's
+// timetable.
+TEST(ImpressionEmploiBaseOuverte, LesTestsDesAffichagesImprimentLEmploiDuTempsEnPdf)
+{
+    const QString source = qEnvironmentVariable("ORV_BASE_ECOLE");
+    ASSERT_FALSE(source.isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
+    test::ReinitialiserLangueProgrammeEssai();
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer(source));
+    InstallerCatalogueEmplois(programme);
+    ASSERT_TRUE(ChargerFrancais(programme)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
+    const QString dossier = programme.Dossier.filePath(QStringLiteral("tests"));
+    ASSERT_TRUE(QDir().mkpath(dossier));
+    std::set<QString> ecrits;
+    QStringList boites;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
+        TEcranPrincipalRiredivod* principal = programme.Application->EcranPrincipal();
+        const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+        ASSERT_TRUE(principal && moteur);
+        principal->resize(1280, 1024);
+        principal->show();
+        TContexteTestsAffichage contexte = ContexteTestsAffichageProgramme(principal);
+        ASSERT_TRUE(contexte.Imprimer) << "the program's display tests print through the catalogue";
+        contexte.Dossier = dossier;
+        contexte.Limites.PeriodeMinuterieMs = 1;
+        // Any window shown modally meanwhile is noted and closed.
+        test::TPiloteBoites pilote;
+        std::function<void(QWidget&)> noter = [&](QWidget& ABoite) {
+            boites << QString::fromLatin1(ABoite.metaObject()->className()) + u' ' + ABoite.objectName();
+            pilote.Puis(noter);
+            ABoite.close();
+        };
+        pilote.Puis(noter);
+        auto fiche = FairePossede<TFicheTestsMoteurAffichage>(contexte);
+        fiche->setAttribute(Qt::WA_DeleteOnClose, false);
+        fiche->SetMoteurAFfichage(moteur.get());
+        for (QCheckBox* c : {fiche->CheckBoxPleinEcran, fiche->CheckBox1024, fiche->CheckBox1600, fiche->CheckBoxMonoSelection,
+                             fiche->CheckBoxMultiSelection})
+            c->setChecked(false);
+        fiche->CheckBox1280->setChecked(true);
+        fiche->CheckBoxSansSel->setChecked(true);
+        fiche->RadioBoucleAffichageAdresse->setChecked(true);
+        fiche->FEditAdresse->setText(QStringLiteral("PLANNINGS.PROFESSEURS.GRILLEOZMNG"));
+        fiche->CBLancerImpression->setChecked(true);
+        ASSERT_TRUE(fiche->ButtonDebutTestClick());
+        while (fiche->EnCours())
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        // The trace is among the files written: the PDFs alone.
+        for (const QString& f : fiche->FichiersEcrits())
+            if (f.endsWith(QStringLiteral(".pdf")))
+                ecrits.insert(f);
+    });
+    test::ReinitialiserLangueProgrammeEssai();
+    ASSERT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(boites.isEmpty()) << boites.join(u'|').toStdString();
+    // One file per step of the walk over the display.
+    ASSERT_FALSE(ecrits.empty());
+    // A grid's title: a teacher, then the printed weeks.
+    static const QRegularExpression titre(QStringLiteral("^\\s*(\\S.*\\S) - du \\d+ \\S+ \\d{4} au \\d+ \\S+ \\d{4}\\s*$"),
+                                          QRegularExpression::MultilineOption);
+    for (const QString& pdf : ecrits) {
+        SCOPED_TRACE(pdf.toStdString());
+        EXPECT_TRUE(pdf.startsWith(dossier));
+        ASSERT_TRUE(QFileInfo::exists(pdf));
+        const QString lu = test::TexteDuPdf(pdf);
+        EXPECT_TRUE(titre.match(lu).hasMatch()) << lu.left(400).toStdString();
+    }
 }

@@ -38,6 +38,10 @@ struct IDefinitionImpression : virtual IInterface
     // Opens the print dialog of the current display; false when the display has none or its
     // dialog is not in this version (nothing shown then).
     virtual bool ImprimerAffichageCourant() = 0;
+    // The display tests' print: the current display printed by its dialog with its saved
+    // settings into that PDF file, no window shown; false when the display has nothing to print,
+    // its dialog is not in this version or cannot print so, or the file did not go through.
+    virtual bool ImprimerAffichageCourantVersPdf(const QString& ACheminPdf) = 0;
     // Opens the dialog of the key those identifiers make, handing it AObjet (the caller keeps
     // it); false when the key has no dialog in this version (nothing shown then).
     virtual bool Imprimer(const QStringList& AIdentifiants, TObject* AObjet) = 0;

@@ -38,7 +38,8 @@ struct TContexteTestsAffichage
     // The window resized to each size and photographed; the tests window's own parent when nil.
     QPointer<QWidget> FichePrincipale;
     // Prints the display at that address into that PDF file; false when the catalogue cannot
-    // print it. Empty without a print catalogue.
+    // print it. The program's prints the display shown through the registered print catalogue,
+    // with its saved settings and no window.
     std::function<bool(const QString& AAdresse, const QString& ACheminPdf)> Imprimer;
     // Called once each display is shown, its step run (rows selected, controls clicked) and its
     // events processed, before its photo, with its address: what a caller checks on the screens
@@ -49,7 +50,7 @@ struct TContexteTestsAffichage
 
 // "TestsMoteurAffichage" under the system's temporary folder.
 QString DossierTestsAffichageParDefaut();
-// The program's: the current base, the main window.
+// The program's: the current base, the main window, the print catalogue.
 TContexteTestsAffichage ContexteTestsAffichageProgramme(QWidget* AFichePrincipale);
 
 } // namespace orv

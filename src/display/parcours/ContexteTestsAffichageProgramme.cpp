@@ -3,6 +3,7 @@
 #include "data/base/NetBase.h"
 #include "data/basexi/ListeNetBases.h"
 #include "data/verification/Verifiable.h"
+#include "display/moteur/AccesMoteursAffichage.h"
 
 #include <QDir>
 
@@ -27,6 +28,11 @@ TContexteTestsAffichage ContexteTestsAffichageProgramme(QWidget* AFichePrincipal
     };
     contexte.Verificateur = []() -> IVerifiable* { return dynamic_cast<IVerifiable*>(DonnerListeNetBases().GetNetBase(0)); };
     contexte.FichePrincipale = AFichePrincipale;
+    // The display shown is printed by the print catalogue, with its saved settings, no window.
+    contexte.Imprimer = [](const QString&, const QString& ACheminPdf) {
+        const IPtr<IDefinitionImpression> catalogue = DonnerDefinitionImpression();
+        return catalogue && catalogue->ImprimerAffichageCourantVersPdf(ACheminPdf);
+    };
     return contexte;
 }
 

@@ -7,6 +7,7 @@
 #include "controls/saisie/SansEvenement.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "platform/rtl/Possede.h"
+#include "printing/courriels/FicheEmailSelecProfesseur.h"
 #include "printing/rapport/OptionsEmailOV.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
@@ -54,6 +55,11 @@ TFicheEmailEmploi::TFicheEmailEmploi(bool AImpressionPermise, QWidget* APropriet
     CBEnseignants->SetCaption(TxtOuDefaut(u"SupConstEnseignants1", QStringLiteral("Enseignants")));
     LabelNombreProfesseurs = Controle<QLabel>(GroupBoxDestinataires, "LabelNombreProfesseurs", QRect());
     LabelNombreProfesseurs->hide();
+    ButtonProfesseurs = Controle<TSXbsSkinButton>(GroupBoxDestinataires, "ButtonProfesseurs", QRect());
+    ButtonProfesseurs->SetCaption(QStringLiteral("..."));
+    ButtonProfesseurs->setToolTip(QStringLiteral("Sélectionnez les enseignants de l'équipe pédagogique"));
+    ButtonProfesseurs->OnClick = [this] { ChoisirProfesseurs(); };
+    ButtonProfesseurs->hide();
     for (TSXSkinCheckBox* c : {CBEtudiants, CBEnseignants})
         c->OnClick = [this](TSXCustomCBRB&) { ActualiserValider(); };
     RBMail = Controle<TSXSkinRadioButton>(client, "RBMail", QRect());
@@ -110,6 +116,7 @@ void TFicheEmailEmploi::Init(TOptionsEmailOV& AOptionsEmail, bool AAvecOptionTex
     if (FAvecSelectionProfesseurs)
         FTabRelationsProfesseursDispo = o.TableRessourceProfsSelectionnes;
     LabelNombreProfesseurs->setVisible(FAvecSelectionProfesseurs && enseignants);
+    ButtonProfesseurs->setVisible(FAvecSelectionProfesseurs && enseignants);
     Disposer();
     if (FAvecSelectionProfesseurs)
         ActualiserNombreProfesseurs();
@@ -137,6 +144,20 @@ void TFicheEmailEmploi::ActualiserNombreProfesseurs()
     CBEnseignants->setEnabled(choisis > 0);
 }
 
+void TFicheEmailEmploi::ChoisirProfesseurs()
+{
+    if (!FOptionsEmail || !FAvecSelectionProfesseurs)
+        return;
+    {
+        TChoixProfesseursEmail choix(FTabRelationsProfesseursDispo, FOptionsEmail->TableRessourceProfsSelectionnes, FDescriptions);
+        TFicheEmailSelecProfesseur fiche(choix, this);
+        (void)fiche.Executer();
+    }
+    // Whatever the answer.
+    ActualiserNombreProfesseurs();
+    ActualiserValider();
+}
+
 void TFicheEmailEmploi::Disposer()
 {
     QWidget* client = Client();
@@ -145,7 +166,8 @@ void TFicheEmailEmploi::Disposer()
         GroupBoxDestinataires->setGeometry(Marge, y, Largeur - 2 * Marge, 48);
         CBEtudiants->setGeometry(Marge, 20, 150, 20);
         CBEnseignants->setGeometry(Marge + 160, 20, 110, 20);
-        LabelNombreProfesseurs->setGeometry(Marge + 274, 20, 120, 20);
+        ButtonProfesseurs->setGeometry(Marge + 274, 19, 24, 22);
+        LabelNombreProfesseurs->setGeometry(Marge + 304, 20, 120, 20);
         y += 48 + Marge;
     }
     for (TSXSkinRadioButton* r : {RBMail, RBMailSinonImprimer, RBImprimerDoubleMail}) {

@@ -6,7 +6,8 @@
 // de ...". OK writes the choices into the e-mail options; Cancel leaves them as they were. A user
 // without the print right is offered mailing alone. For classes it counts the teachers chosen per
 // class among their teaching teams ("aucun", "Tous" or "(k/n)"): with none chosen, teachers
-// cannot be mailed.
+// cannot be mailed; the button beside the count opens their choice per class
+// (TFicheEmailSelecProfesseur), after which the count and "Valider" are recomputed.
 //
 //   TFicheEmailEmploi fiche(droits.ActivationImpressions, proprietaire);
 //   fiche.Init(mail.OptionsEmailOV(), true, false);
@@ -14,10 +15,12 @@
 //
 // Threads: the user-interface thread only.
 
+#include "printing/courriels/ChoixProfesseursEmail.h"
 #include "printing/dialogues/SXSkinFormImpression.h"
 
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -40,6 +43,10 @@ public:
     // chosen are the options' chosen teachers per class as they stand (the caller fills them with
     // each printed class's teaching team first).
     void Init(TOptionsEmailOV& AOptionsEmail, bool AAvecOptionTexteImpression, bool AAvecSelectionProfesseurs);
+    // How the teacher choice names and orders the classes and teachers (their numbers without).
+    void SetDescriptionsRessources(TDescriptionsRessourcesEmail ADescriptions) { FDescriptions = std::move(ADescriptions); }
+    // The teacher choice per class, shown modally; the count and "Valider" follow it.
+    void ChoisirProfesseurs();
     // Shows the dialog modally: mrOk when the choices were written, mrCancel otherwise.
     int32_t Executer();
 
@@ -48,6 +55,8 @@ public:
     TSXSkinCheckBox* CBEnseignants = nullptr;
     // The count of the teachers chosen, beside the teachers' box (with the teacher choice only).
     QLabel* LabelNombreProfesseurs = nullptr;
+    // Opens the teacher choice (with the teacher choice only).
+    TSXbsSkinButton* ButtonProfesseurs = nullptr;
     TSXSkinRadioButton* RBMail = nullptr;
     TSXSkinRadioButton* RBMailSinonImprimer = nullptr;
     TSXSkinRadioButton* RBImprimerDoubleMail = nullptr;
@@ -67,6 +76,7 @@ private:
     bool FAvecSelectionProfesseurs = false;
     // Per class, the teachers that may be chosen.
     std::map<uint32_t, std::vector<uint32_t>> FTabRelationsProfesseursDispo;
+    TDescriptionsRessourcesEmail FDescriptions;
     int32_t FResultat = 0;
 };
 

@@ -6,13 +6,18 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "printing/courriels/ChoixProfesseursEmail.h"
+#include "printing/courriels/FicheEmailSelecProfesseur.h"
 #include "printing/rapport/OptionsEmailOV.h"
 #include "printing/testing/ImprimantesEssai.h"
 
 #include <QLabel>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +27,39 @@ namespace {
 
 constexpr TypeEmailDestinatairesImp Etudiants = BitDestinataire(impDestEleve);
 constexpr TypeEmailDestinatairesImp Enseignants = BitDestinataire(impDestProfesseur);
+
+using TEquipes = std::map<uint32_t, std::vector<uint32_t>>;
+
+// Class 10 (rank 2) with teachers 1 and 2, class 11 (rank 1) with teacher 3, option 12 (rank 3,
+// in italics) without teacher; each teacher ranked by his number.
+TDescriptionRessourceEmail Decrire(uint32_t ARessource)
+{
+    TDescriptionRessourceEmail d;
+    switch (ARessource) {
+    case 10: d = {QStringLiteral("Seconde A"), 2, true, false}; break;
+    case 11: d = {QStringLiteral("Première B"), 1, true, false}; break;
+    case 12: d = {QStringLiteral("Latin"), 3, true, true}; break;
+    default: d = {QStringLiteral("Prof %1").arg(ARessource), ARessource, true, false}; break;
+    }
+    return d;
+}
+
+// The rows as "[x] name" lines, in their order.
+QStringList Textes(const TChoixProfesseursEmail& AChoix)
+{
+    QStringList t;
+    for (const TLigneChoixProfesseur& l : AChoix.Lignes())
+        t << (l.Selectionne ? QStringLiteral("[x] ") : QStringLiteral("[ ] ")) + l.Nom;
+    return t;
+}
+
+// A click on the row of the shown teacher choice, as the list hands it (below its title rows).
+void Cliquer(TFicheEmailSelecProfesseur& AFiche, int32_t ALigne)
+{
+    TSXSkinListe* liste = AFiche.ListeSelection();
+    ASSERT_TRUE(liste->SurRequeteSelection(liste, {1, ALigne + liste->Liste()->FixedRows()}));
+    liste->SurSelection(liste);
+}
 
 } // namespace
 
@@ -61,7 +99,6 @@ TEST(FicheEmailEmploi, LesDestinatairesOffertsEtChoisisFontLaLigneEtLeBoutonVali
 // cannot be mailed.
 TEST(FicheEmailEmploi, LeChoixDesEnseignantsParClasseCompteLesEquipes)
 {
-    using TEquipes = std::map<uint32_t, std::vector<uint32_t>>;
     struct TCas
     {
         const char* Nom;
@@ -164,4 +201,100 @@ TEST(FicheEmailEmploi, SansDroitDImpressionSeulLEnvoiEstOffert)
     EXPECT_EQ(fiche.Executer(), mrOk);
     EXPECT_EQ(options.Mode, TypeModeEmail::impMail);
     EXPECT_TRUE(options.TexteImpression);
+}
+
+// The rows of the teacher choice: each class before its teachers in the resources' order, a class
+// ticked only when all its teachers are, a class without teacher named so and never ticked;
+// clicks on a teacher, a class and the title; validating rewrites the chosen teachers only then.
+TEST(FicheEmailEmploi, LeChoixDesEnseignantsCocheParClasse)
+{
+    const TEquipes disponibles{{10, {1, 2}}, {11, {3}}, {12, {}}};
+    TEquipes choisis{{10, {2}}, {11, {3}}};
+    TChoixProfesseursEmail choix(disponibles, choisis, Decrire);
+    EXPECT_EQ(Textes(choix), QStringList({QStringLiteral("[x] Première B"), QStringLiteral("[x]   Prof 3"),
+                                          QStringLiteral("[ ] Seconde A"), QStringLiteral("[ ]   Prof 1"),
+                                          QStringLiteral("[x]   Prof 2"), QStringLiteral("[ ] Latin (Aucun enseignant)")}));
+    struct TCas
+    {
+        const char* Nom;
+        int32_t Ligne; // -1: the title
+        QString Attendu;
+    };
+    const TCas cas[] = {
+        {"un enseignant coché complète sa classe", 3, QStringLiteral("xxxxx-")},
+        {"un enseignant décoché décoche sa classe", 1, QStringLiteral("--xxx-")},
+        {"une classe cochée coche ses enseignants", 0, QStringLiteral("xxxxx-")},
+        {"une classe décochée décoche ses enseignants", 2, QStringLiteral("xx----")},
+        {"une classe sans enseignant reste décochée", 5, QStringLiteral("xx----")},
+        {"le titre décoche tout quand une ligne est cochée", -1, QStringLiteral("------")},
+        {"le titre coche tout quand aucune ne l'est", -1, QStringLiteral("xxxxx-")},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        if (c.Ligne < 0)
+            choix.BasculerTout();
+        else
+            choix.BasculerLigne(size_t(c.Ligne));
+        QString etat;
+        for (const TLigneChoixProfesseur& l : choix.Lignes())
+            etat += l.Selectionne ? u'x' : u'-';
+        EXPECT_EQ(etat, c.Attendu);
+    }
+    EXPECT_EQ(choisis, (TEquipes{{10, {2}}, {11, {3}}})) << "nothing written before validating";
+    choix.BasculerLigne(1);
+    EXPECT_TRUE(choix.Valider());
+    // Every set emptied first: the class whose teachers are all unticked keeps an empty one.
+    EXPECT_EQ(choisis, (TEquipes{{10, {1, 2}}, {11, {}}}));
+}
+
+// The mail dialog's teacher button opens the choice: a teacher unticked there and validated
+// makes the count read "(k/n)"; a cancelled choice leaves the teachers and the count as they
+// were.
+TEST(FicheEmailEmploi, LeBoutonDesEnseignantsOuvreLeurChoixEtRecompte)
+{
+    test::TImprimantesEssai imprimantes;
+    TOptionsEmailOV options(imprimantes);
+    options.DestinatairesDisponibles = TypeEmailDestinatairesImp(Etudiants | Enseignants);
+    options.Destinataires = Enseignants;
+    options.TableRessourceProfsSelectionnes = TEquipes{{10, {1, 2}}, {11, {3}}};
+    TFicheEmailEmploi fiche(true);
+    fiche.SetDescriptionsRessources(Decrire);
+    fiche.Init(options, true, true);
+    ASSERT_TRUE(fiche.ButtonProfesseurs->isVisibleTo(&fiche));
+    EXPECT_EQ(fiche.LabelNombreProfesseurs->text(), QStringLiteral("Tous"));
+    struct TCas
+    {
+        const char* Nom;
+        bool Valider;
+        QString Compte;
+        TEquipes Choisis;
+    };
+    const TCas cas[] = {
+        {"annulé", false, QStringLiteral("Tous"), TEquipes{{10, {1, 2}}, {11, {3}}}},
+        {"validé", true, QStringLiteral("(2/3)"), TEquipes{{10, {2}}, {11, {3}}}},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        bool vue = false;
+        QString titre;
+        test::TPiloteBoites pilote;
+        pilote.Puis([&](QWidget& ABoite) {
+            auto* choix = dynamic_cast<TFicheEmailSelecProfesseur*>(&ABoite);
+            vue = choix != nullptr;
+            if (!choix) {
+                ABoite.close();
+                return;
+            }
+            titre = choix->Caption();
+            // "Première B", "Prof 3", "Seconde A", "Prof 1": Prof 1 unticked.
+            Cliquer(*choix, 3);
+            (c.Valider ? choix->BoutonValider() : choix->BoutonAnnuler())->ButtonClick();
+        });
+        fiche.ButtonProfesseurs->ButtonClick();
+        EXPECT_TRUE(vue);
+        EXPECT_EQ(titre, QStringLiteral("Choix des enseignants"));
+        EXPECT_EQ(fiche.LabelNombreProfesseurs->text(), c.Compte);
+        EXPECT_EQ(options.TableRessourceProfsSelectionnes, c.Choisis);
+        EXPECT_TRUE(fiche.CBEnseignants->isEnabled());
+    }
 }

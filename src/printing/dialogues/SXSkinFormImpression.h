@@ -58,6 +58,13 @@ public:
     const QStringList& Identifiants() const { return FIdentifiants; }
     // Whether the output actually went through.
     bool DeroulementOK() const { return FDeroulementOK; }
+    // Prints with the settings as they stand into that PDF file, no window shown (the display
+    // tests); false when the dialog cannot (here) or the output did not go through.
+    virtual bool ImprimerVersPdf(const QString& AChemin)
+    {
+        (void)AChemin;
+        return false;
+    }
     // Whether the user may open the management of print formats.
     bool AccesFormatImpression() const { return FAccesFormatImpression; }
     void SetAccesFormatImpression(bool AValeur) { FAccesFormatImpression = AValeur; }

@@ -7,7 +7,9 @@
 #include "controls/mobilier/SXSkinPanel.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
 #include "core/proprietes/Proprietes.h"
+#include "domain/ressources/Ressource.h"
 #include "printing/apercu/LancerApercu.h"
+#include "printing/cibles/DialoguesCible.h"
 #include "printing/cadres/FrameImpGrilleChoixDonnees.h"
 #include "printing/cadres/FrameImpGrilleCible.h"
 #include "printing/cadres/FrameImpGrillePage.h"
@@ -21,6 +23,7 @@
 #include "printing/grillesimprimees/CoursDansGrilleOV.h"
 #include "printing/ical/dialogues/FrameImpDomaine.h"
 #include "printing/moteur/CibleRapport.h"
+#include "printing/options/OptionsCible.h"
 #include "printing/options/OptionsImprimable.h"
 #include "printing/options/OptionsRapport.h"
 #include "printing/rapport/CibleMailImprimanteOVEmploi.h"
@@ -28,7 +31,10 @@
 #include "printing/rapport/RapportOV.h"
 #include "runtime/application/Progression.h"
 #include "runtime/traduction/TxtOuDefaut.h"
+#include "timetable/base/BaseXiOV.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHideEvent>
 #include <QSize>
 #include <QShowEvent>
@@ -41,6 +47,42 @@ const QString CleOnglet = QStringLiteral("NumeroOngletFiche");
 const QString CleChoixDonnees = QStringLiteral("ChoixDonnees");
 
 } // namespace
+
+// The world's file dialogs, unless a file is imposed: then the one-file question answers it
+// without asking, and no folder is opened.
+class TFicheImpressionGrille::TDialoguesPdf : public IDialoguesCible
+{
+public:
+    explicit TDialoguesPdf(IDialoguesCible& AMonde) : FMonde(AMonde) {}
+
+    bool EnregistrerLeFichierSous(QString& ADossier, QString& ANomFichier, bool AConfirmationEcrasement,
+                                  const QString& ATypeFichier, const QString& AExtension) override
+    {
+        if (Impose.isEmpty())
+            return FMonde.EnregistrerLeFichierSous(ADossier, ANomFichier, AConfirmationEcrasement, ATypeFichier, AExtension);
+        const QFileInfo fichier(Impose);
+        ADossier = fichier.absolutePath();
+        ANomFichier = QDir(ADossier).filePath(fichier.completeBaseName());
+        return true;
+    }
+    bool EnregistrerLesFichiersDans(QString& ADossier, const QString& ATypeFichier) override
+    {
+        if (Impose.isEmpty())
+            return FMonde.EnregistrerLesFichiersDans(ADossier, ATypeFichier);
+        ADossier = QFileInfo(Impose).absolutePath();
+        return true;
+    }
+    void OuvrirDossier(const QString& ADossier) override
+    {
+        if (Impose.isEmpty())
+            FMonde.OuvrirDossier(ADossier);
+    }
+
+    QString Impose;
+
+private:
+    IDialoguesCible& FMonde;
+};
 
 TFicheImpressionGrille::TFicheImpressionGrille(IMondeImpressionEmploi& AMonde, TBaseXiOV& ABase, const QString& ANom,
                                                const TDispositionFicheGrille& ADisposition, QWidget* AProprietaire)
@@ -133,6 +175,41 @@ TFicheImpressionGrille::~TFicheImpressionGrille()
     FRapport.reset();
 }
 
+bool TFicheImpressionGrille::ImprimerVersPdf(const QString& AChemin)
+{
+    if (!FPrepare) {
+        FPrepare = true;
+        Preparer();
+    }
+    auto* pdf = FCibles ? dynamic_cast<TCibleRapportPDF*>(FCibles->GetCible(TypeCibleRapport::impCiblePDF)) : nullptr;
+    if (!pdf || !FDialoguesPdf || !FFrameCible || !FFrameCible->RBCiblePDF || AChemin.isEmpty())
+        return false;
+    // The PDF file of the run: its question answered, no folder opened; put back after it,
+    // whatever happens. The target chosen here stays for this dialog only: its settings are not
+    // written back (it is never shown, so never hidden).
+    TOptionsCiblePDF& options = pdf->OptionsPDF();
+    struct TRetour
+    {
+        TOptionsCiblePDF& Options;
+        TDialoguesPdf& Dialogues;
+        bool Confirmation, Ouverture;
+        ~TRetour()
+        {
+            Options.ConfirmationRepertoire = Confirmation;
+            Options.OuvertureDossier = Ouverture;
+            Dialogues.Impose.clear();
+        }
+    } retour{options, *FDialoguesPdf, options.ConfirmationRepertoire, options.OuvertureDossier};
+    FFrameCible->RBCiblePDF->SetChecked(true);
+    FFrameCible->CBUnDocParRessource->SetChecked(false);
+    options.ConfirmationRepertoire = true;
+    options.OuvertureDossier = false;
+    FDialoguesPdf->Impose = AChemin;
+    SetDeroulementOK(false);
+    ApercuOuImprimer(false);
+    return DeroulementOK() && QFileInfo::exists(AChemin);
+}
+
 TypeCibleRapport TFicheImpressionGrille::CibleCourante() const
 {
     return FFrameCible->CibleCourante();
@@ -209,6 +286,20 @@ bool TFicheImpressionGrille::ConfirmerEmail(bool AApercu, bool AAvecTexteImpress
     if (!FCibleMail || AApercu)
         return true;
     TFicheEmailEmploi fiche(FDroits.ActivationImpressions, this);
+    // The teacher choice names the classes and teachers of the base, in their numbers' order.
+    fiche.SetDescriptionsRessources([this](uint32_t ARessource) {
+        TDescriptionRessourceEmail d;
+        d.Rang = ARessource;
+        d.Nom = QString::number(ARessource);
+        if (!FBase.XiRessource()->Existe(ARessource))
+            return d;
+        const TypeRessource r = FBase.XiRessource()->Get(ARessource);
+        d.Nom = r.Genre == TypeGenreRessource::Professeur && !r.Prenom.isEmpty() ? r.Nom + u' ' + r.Prenom : r.Nom;
+        d.Active = r.Genre == TypeGenreRessource::Classe || r.Genre == TypeGenreRessource::TD
+                   || r.Genre == TypeGenreRessource::Option;
+        d.Italique = r.Genre == TypeGenreRessource::TD || r.Genre == TypeGenreRessource::Option;
+        return d;
+    });
     fiche.Init(FCibleMail->OptionsEmailOV(), AAvecTexteImpression, AAvecSelectionProfesseurs);
     return fiche.Executer() == mrOk;
 }
@@ -227,7 +318,8 @@ TCibleRapportImprimanteOV& TFicheImpressionGrille::AjouterCiblesImprimanteEtPDF(
     auto imprimante = FairePossede<TCibleRapportImprimanteOV>(*FRapport, FMonde.Imprimante(), communes);
     TCibleRapportImprimanteOV& cibleImprimante = *imprimante;
     FCibles->AjouterCible(std::move(imprimante), TypeCibleRapport::impCibleImprimante);
-    FCibles->AjouterCible(FairePossede<TCibleRapportPDFOV>(*FRapport, FMonde.Imprimantes(), FMonde.Dialogues(), communes),
+    FDialoguesPdf = std::make_unique<TDialoguesPdf>(FMonde.Dialogues());
+    FCibles->AjouterCible(FairePossede<TCibleRapportPDFOV>(*FRapport, FMonde.Imprimantes(), *FDialoguesPdf, communes),
                           TypeCibleRapport::impCiblePDF);
     return cibleImprimante;
 }

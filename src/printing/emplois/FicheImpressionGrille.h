@@ -83,6 +83,10 @@ public:
     virtual void RechargerReglages(TProprietes& AReglages) = 0;
     // The print button (preview with AApercu): the output of the current target.
     virtual void ApercuOuImprimer(bool AApercu) = 0;
+    // The display tests' print: the settings as they stand (the saved ones), the PDF target into
+    // that file as one document, no window shown; whether the file went through. The settings
+    // are not written back.
+    bool ImprimerVersPdf(const QString& AChemin) override;
     // "Gestion des paramètres d'impression": the settings written, the print format dialog
     // opened on the dialog's key; reloaded settings are read again and shown.
     void ButtonFormatImpClick();
@@ -173,6 +177,10 @@ protected:
     std::unique_ptr<TDecompteImp> FDecompte;
     std::unique_ptr<TContexteGrillesImp> FContexte;
     std::unique_ptr<TRapportOV> FRapport;
+    // The PDF target's file dialogs: the world's, or a file imposed by ImprimerVersPdf. Made
+    // before the targets, which refer to it.
+    class TDialoguesPdf;
+    std::unique_ptr<TDialoguesPdf> FDialoguesPdf;
     std::unique_ptr<TListeCibleRapport> FCibles;
     TFrameImpGrilleChoixDonnees* FFrameChoixDonnees = nullptr;
     TFrameImpGrilleCible* FFrameCible = nullptr;

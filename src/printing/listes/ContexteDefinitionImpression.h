@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -40,6 +41,10 @@ struct TContexteDefinitionImpression
     // The web pages supervision window, opened after a publication that went through (none yet:
     // nothing opens).
     std::function<void()> OuvrirSupervisionPagesWeb;
+    // The resources the current course grid shows (the grid of a course or of a booking request),
+    // the printed one first: such a grid showing none, or answering none (empty), has nothing to
+    // print, and its print is not offered.
+    std::function<std::vector<uint32_t>()> RessourcesGrilleCours;
 };
 
 } // namespace orv

@@ -58,6 +58,7 @@ public:
     bool ImpressionDisponible() override { return false; }
     bool ImpressionMailDisponible() override { return false; }
     bool ImprimerAffichageCourant() override { return false; }
+    bool ImprimerAffichageCourantVersPdf(const QString&) override { return false; }
     bool Imprimer(const QStringList& AIdentifiants, TObject* AObjet) override;
     bool DeclarerCleProprietes(const QString& ACle) override;
     TProprietes* GetProprietes(const QString& ACle) override;

@@ -10,6 +10,7 @@
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <utility>
+#include <vector>
 
 namespace orv {
 
@@ -48,6 +49,28 @@ QString TDefinitionImpressionClientOV::CleAffichageCourant()
     return FabriquerCleImpression({onglet, affichage});
 }
 
+bool TDefinitionImpressionClientOV::ImpressionDisponible()
+{
+    const QString cle = CleAffichageCourant();
+    if (!Entree(cle))
+        return false;
+    const QStringList identifiants = DecomposerCleImpression(cle);
+    const auto est = [&](qsizetype AIndice, QStringView AIdentifiant) {
+        return identifiants[AIndice].compare(AIdentifiant, Qt::CaseInsensitive) == 0;
+    };
+    const bool grilleCours = identifiants.size() == 2 && est(1, u"GRILLEOZMNG") && (est(0, u"COURS") || est(0, u"DEMANDE"));
+    if (!grilleCours)
+        return true;
+    const std::vector<uint32_t> ressources =
+        Contexte().RessourcesGrilleCours ? Contexte().RessourcesGrilleCours() : std::vector<uint32_t>();
+    return !ressources.empty() && ressources.front() != 0;
+}
+
+bool TDefinitionImpressionClientOV::ImpressionMailDisponible()
+{
+    return TDefinitionImpressionOV::ImpressionMailDisponible() && ImpressionDisponible();
+}
+
 bool TDefinitionImpressionClientOV::OuvrirFicheImpression(const QString& ACle, TObject* AObjet)
 {
     const TDefFormImpression* entree = Entree(ACle);
@@ -83,6 +106,20 @@ bool TDefinitionImpressionClientOV::OuvrirFicheImpression(const QString& ACle, T
     if (supervision && Contexte().OuvrirSupervisionPagesWeb)
         Contexte().OuvrirSupervisionPagesWeb();
     return true;
+}
+
+bool TDefinitionImpressionClientOV::ImprimerAffichageCourantVersPdf(const QString& ACheminPdf)
+{
+    const QString cle = CleAffichageCourant();
+    const TDefFormImpression* entree = Entree(cle);
+    if (!entree || !ImpressionDisponible())
+        return false;
+    Possede<TSXSkinFormImpression> fiche = CreerFiche(*entree);
+    if (!fiche)
+        return false;
+    const QString cleProprietes = entree->ClePropriete;
+    fiche->Init(DecomposerCleImpression(cle), GetProprietes(cleProprietes), nullptr, cleProprietes);
+    return fiche->StrAucuneDonnee().isEmpty() && fiche->ImprimerVersPdf(ACheminPdf);
 }
 
 } // namespace orv

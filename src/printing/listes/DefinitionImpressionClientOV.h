@@ -15,6 +15,8 @@
 //      from the copy, or when the dialog printed under another key's tree (SetOptionsFiche);
 //   5. after a publication that went through ("PUBLIHTML" among the identifiers) the web pages
 //      supervision window opens.
+// The grid of a course or of a booking request prints the resource it shows: while it shows none
+// (or the first is 0) the display has no print (ImpressionDisponible is false).
 // No printer is needed to open a dialog: it may print to PDF, the preview or calendar files; only
 // its printer target asks (ImprimanteDisponible). An entry whose class is not registered is a
 // print not in this version: nothing opens and the caller says so.
@@ -38,7 +40,14 @@ public:
     ~TDefinitionImpressionClientOV() override;
 
     QString CleAffichageCourant() override;
+    // A registered key, unless it is a course's or a booking request's grid showing no resource.
+    bool ImpressionDisponible() override;
+    // An e-mailed print needs the display to have a print now.
+    bool ImpressionMailDisponible() override;
     bool OuvrirFicheImpression(const QString& ACle, TObject* AObjet) override;
+    // The current display's dialog made and handed its saved settings as for an opening, then
+    // asked to print into the PDF file without showing; nothing is saved.
+    bool ImprimerAffichageCourantVersPdf(const QString& ACheminPdf) override;
 };
 
 } // namespace orv

@@ -93,7 +93,10 @@ bool TDefinitionImpressionOV::ImpressionMailDisponible()
 bool TDefinitionImpressionOV::ImprimerAffichageCourant()
 {
     const QString cle = CleAffichageCourant();
-    return Entree(cle) && OuvrirFicheImpression(cle, nullptr);
+    if (!Entree(cle))
+        return false;
+    // A display that has nothing to print now (its command is off) opens nothing.
+    return !ImpressionDisponible() || OuvrirFicheImpression(cle, nullptr);
 }
 
 bool TDefinitionImpressionOV::OuvrirFicheImpression(const QString& ACle, TObject* AObjet)

@@ -75,7 +75,9 @@ public:
     // CleAffichageCourant is a registered display key (also in the e-mail list).
     bool ImpressionDisponible() override;
     bool ImpressionMailDisponible() override;
-    // Opens the current display's dialog without object: whether a dialog of it opened.
+    // Opens the current display's dialog without object: whether a dialog of it opened; a
+    // registered display that has nothing to print now (ImpressionDisponible false) opens
+    // nothing and answers true.
     bool ImprimerAffichageCourant() override;
     // With "ReinitialisationParametres" on, a declared key's tree is dropped first.
     TProprietes* GetProprietes(const QString& ACle) override;

@@ -22,6 +22,9 @@
 
 #include <QWidget>
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace orv;
@@ -58,6 +61,7 @@ protected:
         c.SaisieIndispoEnPlanning = [this] { return IndispoEnPlanning; };
         c.Fenetre = [this] { return &Fenetre; };
         c.OuvrirSupervisionPagesWeb = [this] { ++Supervisions; };
+        c.RessourcesGrilleCours = [this] { return RessourcesGrille; };
         Catalogue = CreerPartage<TCatalogueCompteur>(std::move(c));
         Fiches.Enregistrer(QString::fromLatin1(test::TFicheImpressionEssai::NomClasse), [this](QWidget* AProprietaire) {
             return FairePossede<test::TFicheImpressionEssai>(AProprietaire, Comportement, &Journal).release();
@@ -83,6 +87,8 @@ protected:
     int Supervisions = 0;
     QString Onglet = QStringLiteral("PROFESSEURS");
     QString Affichage = QStringLiteral("GRILLEOZMNG");
+    // What the current course grid shows.
+    std::vector<uint32_t> RessourcesGrille;
 };
 
 } // namespace
@@ -276,6 +282,47 @@ TEST_F(CatalogueImpressionEssai, RienAImprimer)
     ASSERT_EQ(Messages.size(), 1);
     EXPECT_TRUE(Messages[0].endsWith(QStringLiteral("|Aucune donnée à imprimer")));
     EXPECT_EQ(Catalogue->GetProprietes(QStringLiteral("ImpEnseignantOZM"))->NbProprietes(), 0);
+}
+
+// The grid of a course or of a booking request prints the resource it shows: showing none (or
+// an empty first grid) it has no print, nor an e-mailed one, which the print command then
+// neither offers nor opens; the other grids do not ask.
+TEST_F(CatalogueImpressionEssai, UneGrilleDeCoursSansRessourceNeSImprimePas)
+{
+    const QString classe = QString::fromLatin1(test::TFicheImpressionEssai::NomClasse);
+    for (const char* onglet : {"PROFESSEURS", "COURS", "DEMANDE"}) {
+        const QStringList chemin{QString::fromLatin1(onglet), QStringLiteral("GRILLEOZMNG")};
+        Catalogue->AjouterImpression(classe, chemin, QStringLiteral("ImpAucunePropriete"));
+        Catalogue->AjouterImpressionMail(chemin);
+    }
+    struct TCas
+    {
+        const char* Onglet;
+        std::vector<uint32_t> Ressources;
+        bool Disponible;
+    };
+    const TCas cas[] = {
+        {"COURS", {12, 14}, true},
+        {"COURS", {}, false},
+        {"COURS", {0, 14}, false},
+        {"cours", {}, false},
+        {"DEMANDE", {7}, true},
+        {"DEMANDE", {}, false},
+        {"PROFESSEURS", {}, true},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(std::string(c.Onglet) + " " + std::to_string(c.Ressources.size()));
+        Onglet = QString::fromLatin1(c.Onglet);
+        RessourcesGrille = c.Ressources;
+        Journal.clear();
+        EXPECT_EQ(Catalogue->ImpressionDisponible(), c.Disponible);
+        EXPECT_EQ(Catalogue->ImpressionMailDisponible(), c.Disponible);
+        // The command is handled either way ("not in this version" is not said), and opens the
+        // dialog only when there is something to print.
+        EXPECT_TRUE(Catalogue->ImprimerAffichageCourant());
+        EXPECT_EQ(Journal.size(), c.Disponible ? 1 : 0);
+        EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'|').toStdString();
+    }
 }
 
 // The settings are saved when the dialog changed its tree, and also when it printed under

@@ -22,16 +22,17 @@ struct TEntreeEmploi
     const char16_t* ClePublication;
 };
 
-// A course's and a booking request's grid print the resource the grid shows (the dialog and the
-// world answer it): their rows ("COURS", "DEMANDE", key "ImpAucunePropriete") wait for the
-// catalogue to tell such a grid showing no resource unprintable, so that "Imprimer" is not offered
-// there.
-constexpr std::array<TEntreeEmploi, 5> EntreesEmploi{{
+// A course's and a booking request's grid print the resource the grid shows, with the settings
+// of its kind: their own key keeps none. While such a grid shows no resource the catalogue offers
+// no print there.
+constexpr std::array<TEntreeEmploi, 7> EntreesEmploi{{
     {u"PROFESSEURS", u"ImpEnseignantOZM", u"ImpEnseignantOZMHTML"},
     {u"CLASSES", u"ImpDiplomeOZM", u"ImpDiplomeOZMHTML"},
     {u"ETUDIANTS", u"ImpEtudiantOZM", nullptr},
     {u"GROUPES", u"ImpGroupeOZM", nullptr},
     {u"SALLES", u"ImpSalleOZM", u"ImpSalleOZMHTML"},
+    {u"COURS", u"ImpAucunePropriete", nullptr},
+    {u"DEMANDE", u"ImpAucunePropriete", nullptr},
 }};
 
 } // namespace

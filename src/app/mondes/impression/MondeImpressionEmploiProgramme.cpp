@@ -1,8 +1,8 @@
 #include "app/mondes/impression/MondeImpressionEmploiProgramme.h"
 
+#include "app/mondes/impression/GrilleCoursProgramme.h"
+
 #include "data/basexi/ListeNetBases.h"
-#include "display/composition/SXCompositionAffichage.h"
-#include "display/moteur/AccesMoteursAffichage.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "mail/publipostage/EtablissementMessage.h"
 #include "printing/cibles/DialoguesCible.h"
@@ -14,7 +14,6 @@
 #include "printing/rapport/OptionsWrapperImpressionOV.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "runtime/patience/PatienceSkinnee.h"
-#include "screens/planning/emploidutemps/FicheAffichageGrilleOZM.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/ParametresSite.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
@@ -143,17 +142,7 @@ TypeLibellesAffichage TMondeImpressionEmploiProgramme::LibellesUtilisateur() con
 
 std::vector<uint32_t> TMondeImpressionEmploiProgramme::RessourcesGrilleAffichee()
 {
-    IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
-    if (!moteur || moteur->DonnerIDAffichageCourant(2) != QLatin1String("GRILLEOZMNG"))
-        return {};
-    TSXCompositionAffichage* composition = moteur->GetCompositionAffichage();
-    const auto* grille = composition ? dynamic_cast<const TFicheAffichageGrilleOZM*>(composition->AffichageCourant()) : nullptr;
-    if (!grille)
-        return {};
-    std::vector<uint32_t> ressources;
-    for (const TypeRessourceEx& r : grille->GetRessources())
-        ressources.push_back(r.Numero);
-    return ressources;
+    return RessourcesGrilleCoursAffichee();
 }
 
 ISourceEquipePedagogique* TMondeImpressionEmploiProgramme::SourceEquipe()
