@@ -9,6 +9,7 @@
 #include "app/fichiers/FabriqueGestionnaireFichier.h"
 #include "app/fichiers/GestionnaireFichier.h"
 #include "app/mondes/absences/CatalogueAbsences.h"
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/selection/SXSkinTransfert.h"
 #include "controls/testing/BoitesModalesEssai.h"
