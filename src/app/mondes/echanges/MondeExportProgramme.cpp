@@ -344,9 +344,9 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
     // those his visibility filter lets through.
     if (auto* cursus = dynamic_cast<TExportCursusEtModules*>(&AExport)) {
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-        auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
         if (!parametres)
             return;
+        auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
         const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
         const TVisibiliteElements* visibiliteCursus = net ? TableVisibiliteElements(*net, TypeElementVisible::Cursus) : nullptr;
         const TVisibiliteModules* visibiliteModules = net ? TableVisibiliteModules(*net) : nullptr;
