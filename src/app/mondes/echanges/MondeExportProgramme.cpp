@@ -2,6 +2,7 @@
 
 #include "app/mondes/echanges/MondeImportLDAPProgramme.h"
 #include "app/mondes/echanges/MondeImportProgramme.h"
+#include "app/mondes/impression/ListesImpressionProgramme.h"
 #include "app/mondes/listegroupes/ContextePersonnesProgramme.h"
 
 #include "controls/composants/DialogueFichiers.h"
@@ -24,6 +25,7 @@
 #include "domain/ressources/Ressource.h"
 #include "exchange/genres/basestatutaire/ExportBaseStatutaire.h"
 #include "exchange/genres/calendriers/ExportCalendrier.h"
+#include "exchange/genres/cursus/ExportCursusEtModules.h"
 #include "exchange/genres/cours/ExportCours.h"
 #include "exchange/genres/enseignants/ExportProfesseur.h"
 #include "exchange/genres/groupes/ExportGroupe.h"
@@ -33,13 +35,17 @@
 #include "exchange/genres/promotions/ExportPromotion.h"
 #include "exchange/genres/salles/ExportSalle.h"
 #include "exchange/ov/base/OptionsFormatExportOV.h"
+#include "printing/communs/ListeImp.h"
 #include "rules/ressources/ChargementControleCFA.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
+#include "rules/ressources/SectionVisibiliteModules.h"
 #include "rules/ressources/SectionsVisibiliteElements.h"
 #include "rules/ressources/VisibiliteElements.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/patience/PatienceSkinnee.h"
 #include "runtime/traduction/TxtOuDefaut.h"
+#include "screens/cursus/SupAffCursus.h"
+#include "screens/cursus/modules/ModulesSelonExtraction.h"
 #include "screens/listes/personnes/VisibiliteParents.h"
 #include "screens/parametres/calendriers/FicheCalendrier.h"
 #include "timetable/base/BaseXiOV.h"
@@ -50,6 +56,7 @@
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
+#include "users/visibilite/SupVisibiliteModule.h"
 
 #include <QApplication>
 #include <QDir>
@@ -272,9 +279,13 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
             promotions->SetGenreAffichageOccupation(int32_t(parametres->GetGenreAffichageOccup(TypeGenreOccupation::GOccup_Classe)));
         return;
     }
-    // The personalised subjects: their rows found behind a waiting box, the subjects the user
-    // hides left out.
+    // The personalised subjects: the promotions the promotions list shows extracted, in its
+    // order; their rows found behind a waiting box, the subjects the user hides left out.
     if (auto* perso = dynamic_cast<TExportMatierePerso*>(&AExport)) {
+        if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur()) {
+            TListesImpressionProgramme listes(FBase, *parametres, nullptr);
+            perso->SetPromotions(TListeImp(listes).ConstruireListeDePromotionVisible());
+        }
         perso->SetPatience(AvecPatienceDes(DonnerDialoguesApplication()));
         auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
         if (TVisibiliteElements* matieres = net ? TableVisibiliteElements(*net, TypeElementVisible::Matiere) : nullptr)
@@ -327,6 +338,25 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
         groupes->SetFormateurOccupation(FormateurOccupation());
         if (parametres)
             groupes->SetGenreAffichageOccupation(parametres->GetGenreAffichageOccup(TypeGenreOccupation::GOccup_Groupe));
+        return;
+    }
+    // The cursus of the user's cursus set and the modules of his module selection, each among
+    // those his visibility filter lets through.
+    if (auto* cursus = dynamic_cast<TExportCursusEtModules*>(&AExport)) {
+        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        if (!parametres)
+            return;
+        auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+        const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
+        const TVisibiliteElements* visibiliteCursus = net ? TableVisibiliteElements(*net, TypeElementVisible::Cursus) : nullptr;
+        const TVisibiliteModules* visibiliteModules = net ? TableVisibiliteModules(*net) : nullptr;
+        const TContexteCursus contexte{FBase, *client, [visibiliteCursus](uint32_t ACursus) {
+                                           return visibiliteCursus == nullptr || visibiliteCursus->EstVisibleSelonFiltrage(ACursus);
+                                       }};
+        cursus->SetCandidats(ListerCursusSelonFiltre(contexte, 0),
+                             NumerosModulesSelonExtraction(contexte, [visibiliteModules](uint32_t AModule) {
+                                 return visibiliteModules == nullptr || visibiliteModules->ModuleEstVisibleSelonFiltrage(AModule);
+                             }, 0));
         return;
     }
     if (auto* calendriers = dynamic_cast<TExportCalendrier*>(&AExport)) {

@@ -42,7 +42,8 @@ public:
     void Informer(const QString& ATexte) override;
     // The course kind is given the courses of the user's extraction, the parents' kind the parents
     // of his parents list that he extracted, the statutory base the teachers of his teacher list
-    // (with the actualised quotas when he shows them).
+    // (with the actualised quotas when he shows them), the cursus kind his cursus set and module
+    // selection, the personalised subjects the promotions his promotions list shows extracted.
     void PreparerExport(TExport& AExport, TOptionsFormatExportOV& AOptions) override;
     void AvecProgression(const std::function<void(IProgression*)>& ATravail) override;
     bool ChoisirFichierFormat(QString& AChemin, const QString& AFiltre, bool AEnregistrer) override;

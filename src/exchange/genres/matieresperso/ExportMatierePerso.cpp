@@ -43,25 +43,25 @@ void TExportMatierePerso::DeclarerChamps()
 void TExportMatierePerso::Construire()
 {
     TBaseXiOV& b = Base();
-    // The resources: the promotions handed in (an unattended run, or none handed in: every
-    // named promotion), each followed by its parts.
+    // The resources: in an unattended run, or with none handed in, every named promotion, each
+    // followed by its parts; otherwise the promotions and parts handed in, as they stand.
     std::vector<uint32_t> ressources;
-    std::vector<uint32_t> promotions;
     if (FPromotions && !SurExportAutomatique()) {
-        promotions = *FPromotions;
+        for (const uint32_t p : *FPromotions)
+            if (b.XiRessource()->Existe(p) && std::find(ressources.begin(), ressources.end(), p) == ressources.end())
+                ressources.push_back(p);
     } else {
         TypeRessource masque;
         masque.Genre = TypeGenreRessource::Classe;
-        promotions = b.XiRessource()->FIndexParGenreEtNomEtPrenomEtCode->TrouverNumeros(masque, 1);
-    }
-    for (const uint32_t p : promotions) {
-        TypeRessource r;
-        if (!b.XiRessource()->TryGet(p, r) || r.Genre != TypeGenreRessource::Classe || r.Nom.isEmpty())
-            continue;
-        ressources.push_back(p);
-        for (const uint32_t n : b.RequetesRessources()->ListePartiesDeRessourceNumero(p, false))
-            if (n != p && std::find(ressources.begin(), ressources.end(), n) == ressources.end())
-                ressources.push_back(n);
+        for (const uint32_t p : b.XiRessource()->FIndexParGenreEtNomEtPrenomEtCode->TrouverNumeros(masque, 1)) {
+            TypeRessource r;
+            if (!b.XiRessource()->TryGet(p, r) || r.Genre != TypeGenreRessource::Classe || r.Nom.isEmpty())
+                continue;
+            ressources.push_back(p);
+            for (const uint32_t n : b.RequetesRessources()->ListePartiesDeRessourceNumero(p, false))
+                if (n != p && std::find(ressources.begin(), ressources.end(), n) == ressources.end())
+                    ressources.push_back(n);
+        }
     }
     // The subjects by label, then code; the empty one and the invisible ones left out.
     std::vector<std::pair<uint32_t, TypeMatiere>> matieres;

@@ -1,13 +1,14 @@
 #pragma once
-// TExportMatierePerso: for each promotion (and each of its TDs and options), every visible
-// subject it takes courses of, with the label it sees in its place (the personalised subject of
-// its relation with the subject; empty when it has none). The rows are built once per export
+// TExportMatierePerso: for each promotion or part handed in (in an unattended run, or with
+// none handed in, every promotion followed by its TDs and options), every visible subject it
+// takes courses of, with the label it sees in its place (the personalised subject of its
+// relation with the subject; empty when it has none). The rows are built once per export
 // object, behind the waiting box handed in, and a later run of the same object writes them
 // again.
 //
 //   Possede<TExportMatierePerso> exp = Creer<TExportMatierePerso>();
 //   exp->SetXiBase(&base);
-//   exp->SetPromotions(promotionsVisibles);      // the print list's; none: every promotion and part
+//   exp->SetPromotions(promotionsVisibles);      // the promotions list's rows; none: every one
 //   exp->SetMatiereVisible(visible);             // the user's visibility; none: all visible
 //   exp->SetPatience(patience);
 //   exp->LancerExport(cible, correspondance, handler, nullptr);

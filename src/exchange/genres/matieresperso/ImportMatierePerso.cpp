@@ -6,11 +6,13 @@
 #include "exchange/genres/matieresperso/Messages.h"
 #include "exchange/moteur/CorrespondanceImport.h"
 #include "exchange/ov/base/ClesRapportOV.h"
+#include "exchange/ov/base/Messages.h"
 #include "exchange/ov/champs/ChampImportDiplomeOV.h"
 #include "exchange/ov/recherche/RechercheDiplomes.h"
 #include "exchange/ov/recherche/RechercheMatieres.h"
 #include "exchange/ov/recherche/ReponseRecherche.h"
 #include "exchange/ov/recherche/RessourcesParIdentifiant.h"
+#include "platform/rtl/Format.h"
 #include "platform/rtl/StatutException.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessourceMatiere.h"
@@ -115,10 +117,11 @@ bool TImportMatierePerso::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImpo
     const auto matiere = [&](const QString& ALibelle, const QString& ACode, const QString& AIdentifiant) {
         const TypeReponseRecherche m = TrouverOuCreerMatiereParIdentifiant(Contexte(), ALibelle, ACode, AIdentifiant);
         CompterCreation(cles_rapport::Matiere, m.Cree);
+        // The subject kind's message, and the service's reason when it gave one.
         if (m.Numero == 0)
             (void)RefuserLigne(CodeImportMatierePersoMatiere,
-                               LoadResString(GenresMatieresPerso_RS_MatiereIntrouvable)
-                                   .arg(ALibelle.isEmpty() ? AIdentifiant : ALibelle, m.Statut ? MsgEchecSansRaison() : m.Statut.Message()),
+                               Format(LoadResString(SupImportExportTableOV_RS_CodeMatiereIntrouvable), {AIdentifiant, ALibelle}) +
+                                   (m.Statut ? QString() : QStringLiteral(" : ") + m.Statut.Message()),
                                ANumeroLigne, AHandlerErreur);
         return m.Numero;
     };

@@ -1,6 +1,7 @@
 // The personalised subjects' kind over bases built in the test, with the real resource and
 // subject services: the rows of a promotion's subjects with their personalised labels, the
-// invisible subjects left out, and what a line creates or changes.
+// invisible subjects left out, the promotions and parts exported, and what a line creates or
+// changes.
 
 #include "exchange/genres/matieresperso/ExportMatierePerso.h"
 #include "exchange/genres/matieresperso/ImportMatierePerso.h"
@@ -31,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace orv {
@@ -118,6 +120,49 @@ TEST_F(MatieresPerso, LExportDesMatieresDUnePromotion)
         EXPECT_EQ(cible.Lignes.join(u'\n').toStdString(), "1;P;Maths;\n2;P;Physique;Algèbre");
     }
     EXPECT_EQ(textes.size(), 1) << "the rows built once, behind the waiting box";
+}
+
+// The promotions handed in (the list's rows, a TD among them) are exported as they stand, in
+// their order, with no part added; none handed in, or an unattended run, takes every promotion
+// followed by its parts.
+TEST_F(MatieresPerso, LesRessourcesExportees)
+{
+    test::TBaseImportOVEssai B;
+    const uint32_t p = TrouverOuCreerDiplome(B.Contexte(), G::Classe, u"P"_qs, {}, {}, {}, {}).Numero;
+    const uint32_t g1 = TrouverOuCreerDiplome(B.Contexte(), G::TD, u"P"_qs, {}, u"Groupes"_qs, u"G1"_qs, {}).Numero;
+    const uint32_t q = TrouverOuCreerDiplome(B.Contexte(), G::Classe, u"Q"_qs, {}, {}, {}, {}).Numero;
+    ASSERT_NE(g1, 0u);
+    const uint32_t maths = Matiere(B, u"Maths"_qs);
+    for (const uint32_t r : {p, g1, q})
+        Cours(B, maths, r);
+    struct TCas
+    {
+        const char* Nom;
+        std::optional<std::vector<uint32_t>> Promotions;
+        bool Automatique;
+        std::vector<uint32_t> Attendues;
+    };
+    const std::vector<TCas> cas{
+        {"rien de remis : chaque promotion suivie de ses parties", std::nullopt, false, {p, g1, q}},
+        {"les lignes remises telles quelles, dans leur ordre", std::vector<uint32_t>{q, g1}, false, {q, g1}},
+        {"une promotion remise sans ses parties", std::vector<uint32_t>{p}, false, {p}},
+        {"un export automatique : tout", std::vector<uint32_t>{q}, true, {p, g1, q}},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Possede<TExportMatierePerso> exp = Creer<TExportMatierePerso>();
+        exp->SetXiBase(B.Base);
+        exp->SetPromotions(c.Promotions);
+        exp->SetSurExportAutomatique(c.Automatique);
+        TCibleEssai cible;
+        TCorrespondanceExport correspondance(QStringLiteral("MatPerso"));
+        correspondance.AjouterChampAExporter(exp->GetChampParPath(QStringLiteral("CLANOM")));
+        exp->LancerExport(cible, correspondance, nullptr, nullptr);
+        std::vector<uint32_t> ressources;
+        for (const TExpMatPerso& l : exp->Lignes())
+            ressources.push_back(l.NumeroRessource);
+        EXPECT_EQ(ressources, c.Attendues);
+    }
 }
 
 struct TCasImport

@@ -1,7 +1,7 @@
 #pragma once
 // The texts of the personalised subjects' kind: the column headers written to files, the titles
-// the dialogs show, the waiting box's title and the reasons of a refused line, resource strings
-// so that the current language replaces them.
+// the dialogs show and the waiting box's title, resource strings so that the current language
+// replaces them. A subject that cannot be found nor created is told in the subject kind's words.
 
 #include "runtime/traduction/ResourceString.h"
 
@@ -24,6 +24,5 @@ ORV_RESOURCESTRING(GenresMatieresPerso_RS_AffMATCODE, 66815, "Matière - Code")
 ORV_RESOURCESTRING(GenresMatieresPerso_RS_AffMATLIBELLE, 66816, "Matière - Libellé")
 ORV_RESOURCESTRING(GenresMatieresPerso_RS_AffLIBELLE, 66817, "Libellé personnalisé")
 ORV_RESOURCESTRING(GenresMatieresPerso_RS_Recherche, 66820, "Recherche des matières personnalisées à exporter...")
-ORV_RESOURCESTRING(GenresMatieresPerso_RS_MatiereIntrouvable, 66821, "La matière %1 n'a pas pu être trouvée ni créée : %2")
 
 } // namespace orv

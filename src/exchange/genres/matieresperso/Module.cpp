@@ -40,7 +40,7 @@ void InitialiserModule_exchange_genres_matieresperso()
         &GenresMatieresPerso_RS_ColMATLIBELLE, &GenresMatieresPerso_RS_ColLIBELLE,   &GenresMatieresPerso_RS_AffNUMERO,
         &GenresMatieresPerso_RS_AffCLAIDEXT,   &GenresMatieresPerso_RS_AffCLACODE,   &GenresMatieresPerso_RS_AffCLANOM,
         &GenresMatieresPerso_RS_AffMATIDEXT,   &GenresMatieresPerso_RS_AffMATCODE,   &GenresMatieresPerso_RS_AffMATLIBELLE,
-        &GenresMatieresPerso_RS_AffLIBELLE,    &GenresMatieresPerso_RS_Recherche,    &GenresMatieresPerso_RS_MatiereIntrouvable,
+        &GenresMatieresPerso_RS_AffLIBELLE,    &GenresMatieresPerso_RS_Recherche,
     });
     EnregistrerClasse<TExportMatierePerso>();
     EnregistrerClasse<TImportMatierePerso>();
