@@ -1,12 +1,15 @@
 #include "selftest/utilisateurs/TestServicesBaseUtilisateurs.h"
 
 #include "data/acces/ServicesOV.h"
+#include "data/reseau/Interlocuteur.h"
+#include "data/reseau/OrdreReseau.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Random.h"
 #include "selftest/cadre/RandomMot.h"
 #include "selftest/cadre/TestFailure.h"
 #include "selftest/cadre/TestSuite.h"
 #include "selftest/lanceur/GUITestRunnerSarvex.h"
+#include "selftest/utilisateurs/RegistreConnexionsEnTest.h"
 #include "users/base/BaseXiUtilisateursOV.h"
 #include "users/base/XiAffectationUtilisateur.h"
 #include "users/base/XiGroupeUtilisateurs.h"
@@ -65,8 +68,11 @@ QString MessageDe(std::exception_ptr AException)
     }
 }
 
-// The profile's connection in this process.
-constexpr int32_t Connexion = IServiceProfilServeur::IdentConnexionLocale;
+// The identifier of this process's own connection, as its party gives it.
+int32_t IdentConnexionCourante()
+{
+    return int32_t(DonnerIdentifiantConnexion(TGestionnaireInterlocuteurs::InterlocuteurCourant()));
+}
 
 } // namespace
 
@@ -280,11 +286,13 @@ void TTestServicesBaseUtilisateurs::TestSupprimerAssociationPosteHote()
     if (!ModeClient() || MonoProfil())
         return;
     const uint32_t p = NouveauProfilServeur(true);
+    const int32_t connexion = IdentConnexionCourante();
+    const TRegistreConnexionsEnTest registre(connexion);
     Succes([&] {
-        Service<IServiceProfilServeur>(Base())->ModifierPlanningCharge(p, Connexion, true, QStringLiteral("NomPoste"));
+        Service<IServiceProfilServeur>(Base())->ModifierPlanningCharge(p, connexion, true, QStringLiteral("NomPoste"));
         Check(Base().FXiProfilServeur->Get(p).Charge);
         CheckEquals(QStringLiteral("NomPoste"), Base().FXiProfilServeur->Get(p).PosteHote);
-        Service<IServiceProfilServeur>(Base())->ModifierPlanningCharge(p, Connexion, false, QString());
+        Service<IServiceProfilServeur>(Base())->ModifierPlanningCharge(p, connexion, false, QString());
         Service<IServiceProfilServeur>(Base())->SupprimerAssociationPosteHote(p);
         CheckEquals(QString(), Base().FXiProfilServeur->Get(p).PosteHote);
     });
@@ -295,11 +303,13 @@ void TTestServicesBaseUtilisateurs::TestModifierBaseAssociee()
     if (!ModeClient() || MonoProfil())
         return;
     const uint32_t p = NouveauProfilServeur(true);
+    const int32_t connexion = IdentConnexionCourante();
+    const TRegistreConnexionsEnTest registre(connexion);
     Succes([&] {
-        Service<IServiceProfilServeur>(Base())->ModifierPlanningCharge(p, Connexion, true, QStringLiteral("NomPoste"));
+        Service<IServiceProfilServeur>(Base())->ModifierPlanningCharge(p, connexion, true, QStringLiteral("NomPoste"));
         Check(Base().FXiProfilServeur->Get(p).Charge);
         CheckEquals(QStringLiteral("NomPoste"), Base().FXiProfilServeur->Get(p).PosteHote);
-        Service<IServiceProfilServeur>(Base())->ModifierBaseAssociee(p, Connexion, QStringLiteral("c:\\test.base"), false);
+        Service<IServiceProfilServeur>(Base())->ModifierBaseAssociee(p, connexion, QStringLiteral("c:\\test.base"), false);
         CheckEquals(QStringLiteral("c:\\test.base"), Base().FXiProfilServeur->Get(p).BaseAssociee);
     });
 }
@@ -309,12 +319,14 @@ void TTestServicesBaseUtilisateurs::TestModificationEtatChargeProfilServeur()
     if (!ModeClient() || MonoProfil())
         return;
     const uint32_t p = NouveauProfilServeur(true);
+    const int32_t connexion = IdentConnexionCourante();
+    const TRegistreConnexionsEnTest registre(connexion);
     Succes([&] {
-        Service<IServiceProfilServeur>(Base())->ModifierPlanningCharge(p, Connexion, true, QStringLiteral("NomPoste"));
+        Service<IServiceProfilServeur>(Base())->ModifierPlanningCharge(p, connexion, true, QStringLiteral("NomPoste"));
         Check(Base().FXiProfilServeur->Get(p).Charge);
         CheckEquals(QStringLiteral("NomPoste"), Base().FXiProfilServeur->Get(p).PosteHote);
         // Unloading keeps the host: only SupprimerAssociationPosteHote clears it.
-        Service<IServiceProfilServeur>(Base())->ModifierPlanningCharge(p, Connexion, false, QString());
+        Service<IServiceProfilServeur>(Base())->ModifierPlanningCharge(p, connexion, false, QString());
         CheckFalse(Base().FXiProfilServeur->Get(p).Charge);
         CheckEquals(QStringLiteral("NomPoste"), Base().FXiProfilServeur->Get(p).PosteHote);
     });
@@ -325,10 +337,12 @@ void TTestServicesBaseUtilisateurs::TestModificationEtatEnServiceProfilServeur()
     if (!ModeClient() || MonoProfil())
         return;
     const uint32_t p = NouveauProfilServeur(true);
+    const int32_t connexion = IdentConnexionCourante();
+    const TRegistreConnexionsEnTest registre(connexion);
     Succes([&] {
-        Service<IServiceProfilServeur>(Base())->ModifierPlanningCharge(p, Connexion, true, QStringLiteral("NomPoste"));
+        Service<IServiceProfilServeur>(Base())->ModifierPlanningCharge(p, connexion, true, QStringLiteral("NomPoste"));
         for (const bool v : {true, false}) {
-            Service<IServiceProfilServeur>(Base())->ModifierPlanningEnService(p, Connexion, v);
+            Service<IServiceProfilServeur>(Base())->ModifierPlanningEnService(p, connexion, v);
             CheckEquals(v, Base().FXiProfilServeur->Get(p).EnService);
         }
     });

@@ -9,7 +9,9 @@
 //   LancerTestsServicesBaseUtilisateurs(copie);   // the runner, modally; the base under test cleared after
 //
 // In single-profile mode the profile tests do nothing and the others work against the single
-// profile; the tests of a planning's loading run in client mode only.
+// profile; the tests of a planning's loading run in client mode only, under this process's own
+// connection, which a connections registry of their own names (RegistreConnexionsEnTest.h) so
+// that the profiles service takes it for the host of the profiles it loads.
 //
 // Threads: the user-interface thread only.
 

@@ -22,6 +22,7 @@
 #include "users/locaux/GestionnairesArticlesInitiauxUTI.h"
 #include "users/locaux/InstanciateurBaseUTIOV.h"
 #include "users/locaux/ProxiesServicesLocauxUTI.h"
+#include "users/services/RegistreConnexions.h"
 #include "users/testing/UtilisateursEssai.h"
 
 #include <QFile>
@@ -134,6 +135,7 @@ protected:
     {
         DefinirBaseUtilisateursEnTest(nullptr);
         TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+        TSingletonDictionnaireExtensions::SupprimerExtension(IRegistreConnexions::IID);
         if (Live)
             Live->LibererObjets();
         SetRandSeed(FGraine);
@@ -201,10 +203,8 @@ TEST_F(TestServicesBaseUtilisateurs, UnNettoyageEnEchecEstUnEchecDuTearDownEtLai
 
 // The four tests of a client workstation's profiles (the host kept on unloading and cleared by
 // SupprimerAssociationPosteHote, the associated base, the loaded and in-service states) run
-// with the whole suite on a client-mode users base with several profiles. The host and the
-// loaded state pass; changing the associated base and the in-service state are refused by this
-// edition's profiles service, which knows no sender other than the local one (its reasons
-// below): those two fail, and only those.
+// with the whole suite on a client-mode users base with several profiles, their connection
+// named by the registry they register for their length: all pass, and no registry is left.
 TEST_F(TestServicesBaseUtilisateurs, LaSuitePasseSurUneBaseDePosteClient)
 {
     QTemporaryDir dossier;
@@ -222,10 +222,8 @@ TEST_F(TestServicesBaseUtilisateurs, LaSuitePasseSurUneBaseDePosteClient)
     const uint32_t profilsAvant = base->FXiProfilServeur->NombreArticles();
     const TBilan bilan = Executer<TTestServicesBaseUtilisateurs>(*base);
     EXPECT_EQ(bilan.Executes, 26);
-    EXPECT_EQ(bilan.Echecs,
-              (QStringList{QStringLiteral("TestModifierBaseAssociee:Impossible de modifier la base associée depuis ce poste!"),
-                           QStringLiteral("TestModificationEtatEnServiceProfilServeur:Emetteur inconnu !?!?!?")}))
-        << bilan.Echecs.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(bilan.Echecs.isEmpty()) << bilan.Echecs.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(DonnerRegistreConnexions()) << "the tests' registry withdrawn";
     EXPECT_EQ(NomsUtilisateurs(*base), avant) << "every test account deleted";
     EXPECT_EQ(base->FXiProfilServeur->NombreArticles(), profilsAvant) << "every test profile deleted";
     client->LibererObjets();

@@ -1,22 +1,36 @@
 #pragma once
 // TServiceProfilServeur: the server profiles of the users base. A single-profile table holds one
-// profile at most. The operations that name the connection a call came from keep the checks of
-// a serving process, which knows each connection's address; this program has no registry of
-// connections, so every sender other than the local caller (IdentConnexionLocale) is unknown:
-// the local caller loads a profile that has no host yet and unloads any loaded profile, and
-// nothing else passes those checks. Deleting a profile deletes its assignments through the
-// assignment service, then the profile, in one transaction.
+// profile at most. The operations that name the connection a call came from (AIdentConnexion)
+// identify its sender through the connections registry of a serving process
+// (RegistreConnexions.h), which gives the connection's socket address; the sender is the
+// profile's host when its port is the host's and its address is the host's, or it is a
+// loopback address and one of this machine's addresses is the host's. This program registers
+// no registry, so only the local caller (IdentConnexionLocale) gets through: it loads a profile
+// that has no host yet and unloads any loaded profile; nothing else passes those checks.
+// Deleting a profile deletes its assignments through the assignment service, then the profile,
+// in one transaction.
 
 #include "data/acces/ServicesOV.h"
 #include "users/services/ServiceBaseUtilisateurs.h"
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 namespace orv {
+
+struct TypeProfilServeur;
 
 class TServiceProfilServeur : public TServiceBaseUtilisateurs, public virtual IServiceProfilServeur
 {
 public:
     using TServiceBaseUtilisateurs::TServiceBaseUtilisateurs;
     ORV_INTERFACES(TServiceBaseUtilisateurs, IServiceProfilServeur)
+
+    // This machine's IPv4 addresses, first the machine's own (AdressesIPv4PosteLocal unless
+    // another source is given, as tests do).
+    using TypeAdressesPosteLocal = std::function<std::vector<uint32_t>()>;
+    void DefinirAdressesPosteLocal(TypeAdressesPosteLocal AAdresses) { FAdressesPosteLocal = std::move(AAdresses); }
 
     void Creer(const QString& ANom, const QString& APortTcp, uint32_t& ANumeroCree) override;
     void ModifierNom(uint32_t ANumeroProfilServeur, const QString& ANom) override;
@@ -33,8 +47,21 @@ protected:
     void DefinirProxies() override { EnregistrerService(IServiceProfilServeur::IID); }
 
 private:
+    // AChangement changes the profile and answers whether it changed; a change is written, then
+    // AApresEcriture runs, then the change notice is fired.
+    template <class F, class G>
+    void Modifier(uint32_t ANumero, F AChangement, G AApresEcriture);
     template <class F>
     void Modifier(uint32_t ANumero, F AChangement);
+    // The sender's socket address (16 bytes) from the connections registry; false when there is
+    // no registry or it does not know the connection.
+    static bool IdentifierEmetteur(int32_t AIdentConnexion, std::vector<uint8_t>& AAdresse);
+    // The address a sender stands for: its own, or this machine's first one for a loopback
+    // address (kept as is when the machine's name gives no address).
+    uint32_t AdresseReelle(uint32_t AAdresse) const;
+    bool EstHote(const std::vector<uint8_t>& AEmetteur, const TypeProfilServeur& AProfil) const;
+
+    TypeAdressesPosteLocal FAdressesPosteLocal;
 };
 
 } // namespace orv
