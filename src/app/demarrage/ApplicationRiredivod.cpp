@@ -89,6 +89,7 @@
 #include "app/demarrage/RenvoiAvertissementsJournal.h"
 #include "app/fichiers/DialoguesFichiers.h"
 #include "app/demarrage/ExportateurCalendriersIcal.h"
+#include "app/demarrage/ExportateurEchangesTexte.h"
 #include "app/demarrage/ExportateurScriptSQL.h"
 #include "app/fichiers/ExportsAutomatiques.h"
 #include "app/fichiers/FermetureBase.h"
@@ -235,6 +236,8 @@ void TApplicationRiredivod::CompleterEnvironnement()
     if (!fichiers.Exports) {
         FExportsAutomatiques = FairePossede<TExportsAutomatiques>();
         FExportsAutomatiques->Enregistrer(TypeExportAutomatique::SQL, CreerExportateurScriptSQL());
+        FExportsAutomatiques->Enregistrer(TypeExportAutomatique::ExportsTousTypes, CreerExportateurExportsTexte());
+        FExportsAutomatiques->Enregistrer(TypeExportAutomatique::ImportsTousTypes, CreerExportateurImportsTexte());
         FExportsAutomatiques->Enregistrer(TypeExportAutomatique::CalendriersIcal, CreerExportateurCalendriersIcal());
         fichiers.Exports = FExportsAutomatiques.get();
     }

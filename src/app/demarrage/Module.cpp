@@ -26,6 +26,7 @@
 #include "exchange/genres/salles/Module.h"
 #include "exchange/genres/utilisateurs/Module.h"
 #include "exchange/ldap/Module.h"
+#include "exchange/auto/Module.h"
 #include "exchange/scriptsql/Module.h"
 #include "printing/absences/Module.h"
 #include "printing/apercu/Module.h"
@@ -88,6 +89,8 @@ void InitialiserModule_app_demarrage()
     InitialiserModule_display_parcours();
     // The automatic SQL export registered at start-up, and its dialog: their texts.
     InitialiserModule_exchange_scriptsql();
+    // The scheduled text exports and imports registered at start-up: their texts.
+    InitialiserModule_exchange_auto();
     // The kinds of data the export dialog offers, registered in the table of kinds.
     InitialiserModule_exchange_genres_cours();
     InitialiserModule_exchange_genres_eleves();
