@@ -204,7 +204,8 @@ void TFicheImpEleveListe::QRVCLImprimante1ClickButton(uint32_t ANumeroBouton)
     const auto colonne = [](int32_t AValeur, ColE ADefaut) {
         return AValeur > 0 && AValeur < NombreColonnesEleve ? ColE(AValeur) : ADefaut;
     };
-    RemplirTableImpression(*FTable, FMonde, QRVCLImprimante1->ChoixDonnees(), colonne(tri.Tri1, ColE::ColEleveNom),
+    RemplirTableImpression(*FTable, FMonde.Etudiants(), FMonde.ReglagesFamille(), FMonde.ElevesSelectionnes(),
+                           QRVCLImprimante1->ChoixDonnees(), colonne(tri.Tri1, ColE::ColEleveNom),
                            colonne(tri.Tri2, ColE::ColElevePrenom), visibles);
     FImprimable->Init(*FTable);
     if (FRapportListe->LancementImpression(ANumeroBouton == 1, FTable->Nombre())) {

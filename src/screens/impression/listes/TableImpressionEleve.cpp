@@ -33,7 +33,7 @@ void AjouterLigneRubrique(TTableImpressionEleve& ATable, const QString& ATexte)
     ATable.Creer();
 }
 
-void AjouterLigneEleve(TTableImpressionEleve& ATable, IMondeImpressionEleves& AMonde,
+void AjouterLigneEleve(TTableImpressionEleve& ATable, IMondeListesEtudiants& AEtudiants,
                        const TypeAffichageListeEtudiant& AElement)
 {
     const TypeAffichageEtudiantDessine& d = AElement.Affiche();
@@ -62,8 +62,8 @@ void AjouterLigneEleve(TTableImpressionEleve& ATable, IMondeImpressionEleves& AM
     l.StrIdentifiantCAS = e.IdentifiantCAS.trimmed();
     l.StrFamille = AElement.Rubriques;
     l.StrNbJoursPresence = QString::number(AElement.NbJoursPresence);
-    l.BAvecDiplome = !AMonde.Etudiants().EleveSansClasseNiPartie(AElement.Numero);
-    l.BVisible = AMonde.Etudiants().EleveEstVisible(AElement.Numero);
+    l.BAvecDiplome = !AEtudiants.EleveSansClasseNiPartie(AElement.Numero);
+    l.BVisible = AEtudiants.EleveEstVisible(AElement.Numero);
     if (l.BVisible)
         l.StrVisible = TxtOuDefaut(u"EcrImpMatiereListeEstImprimable", QStringLiteral("Visible"));
     l.BEstPublie = e.EstPublie;
@@ -71,35 +71,39 @@ void AjouterLigneEleve(TTableImpressionEleve& ATable, IMondeImpressionEleves& AM
     ATable.Creer();
 }
 
-void RemplirTableImpression(TTableImpressionEleve& ATable, IMondeImpressionEleves& AMonde, TypeChoixDonneesImp AChoix,
+void RemplirTableImpression(TTableImpressionEleve& ATable, IMondeListesEtudiants& AEtudiants,
+                            const TReglagesFamilleEleves& AFamille, const std::vector<uint32_t>& ASelection,
+                            TypeChoixDonneesImp AChoix,
                             TypeColonneEleve ATri1, TypeColonneEleve ATri2, const TEnsembleColonnesLignes& AVisibles)
 {
     // Sorted rows, and a line's place in the display order; every visible column computed.
-    TAffichageListeEtudiant affichage(AMonde.Etudiants(), ATri1, ATri2, AVisibles, false);
-    const TReglagesFamilleEleves f = AMonde.ReglagesFamille();
+    TAffichageListeEtudiant affichage(AEtudiants, ATri1, ATri2, AVisibles, false);
+    const TReglagesFamilleEleves& f = AFamille;
     const bool tout = AChoix == TypeChoixDonneesImp::impTout;
     affichage.Initialiser(f.IdentFamillePourCumul, f.RangFamilleCourante, f.AfficherParCumul, tout);
+    // Every heading unfolded for this table only (the user's set stays): a student under a
+    // folded heading is printed too.
+    affichage.DeployerToutesLesRubriques(false);
     TypeAffichageListeEtudiant element;
     if (AChoix == TypeChoixDonneesImp::impSelection) {
-        const std::vector<uint32_t> eleves = AMonde.ElevesSelectionnes();
+        const std::vector<uint32_t>& eleves = ASelection;
         // Each student once, in the order the list's selection gives, whatever the grouping.
         for (uint32_t eleve : eleves) {
             const uint32_t rang = affichage.RangDuNumero(eleve);
             if (rang == 0 || !affichage.GetElementDeRang(rang, true, element) || element.FNiveauCumul == NiveauEnteteRubrique)
                 continue;
-            AjouterLigneEleve(ATable, AMonde, element);
+            AjouterLigneEleve(ATable, AEtudiants, element);
         }
         return;
     }
-    affichage.DeployerToutesLesRubriques(false);
     const uint32_t n = affichage.NombreArticlesVisibles();
     for (uint32_t rang = 1; rang <= n; ++rang) {
         if (!affichage.GetElementDeRang(rang, true, element))
             continue;
         if (element.FNiveauCumul == NiveauEnteteRubrique)
-            AjouterLigneRubrique(ATable, element.NomComplet);
+            AjouterLigneRubrique(ATable, element.Rubriques);
         else
-            AjouterLigneEleve(ATable, AMonde, element);
+            AjouterLigneEleve(ATable, AEtudiants, element);
     }
 }
 

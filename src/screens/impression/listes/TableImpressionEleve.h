@@ -5,7 +5,7 @@
 // headings; the extraction and all print every row of the table, headings unfolded.
 //
 //   TTableImpressionEleve table;
-//   RemplirTableImpression(table, monde, TypeChoixDonneesImp::impTout, tri1, tri2, visibles);
+//   RemplirTableImpression(table, etudiants, famille, selection, TypeChoixDonneesImp::impTout, tri1, tri2, visibles);
 //
 // Threads: the user-interface thread only.
 
@@ -16,10 +16,12 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace orv {
 
-class IMondeImpressionEleves;
+class IMondeListesEtudiants;
+struct TReglagesFamilleEleves;
 struct TypeAffichageListeEtudiant;
 enum class TypeChoixDonneesImp : uint8_t;
 
@@ -52,11 +54,14 @@ void ViderLigneImpression(TypeImpressionEleve& ALigne);
 // A heading row of that text in the skin's light colour.
 void AjouterLigneRubrique(TTableImpressionEleve& ATable, const QString& ATexte);
 // A student row from the display table's element (completed for drawing).
-void AjouterLigneEleve(TTableImpressionEleve& ATable, IMondeImpressionEleves& AMonde,
+void AjouterLigneEleve(TTableImpressionEleve& ATable, IMondeListesEtudiants& AEtudiants,
                        const TypeAffichageListeEtudiant& AElement);
-// The rows of the data choice, from a students display table sorted by the two levels and
-// computing the visible columns.
-void RemplirTableImpression(TTableImpressionEleve& ATable, IMondeImpressionEleves& AMonde, TypeChoixDonneesImp AChoix,
+// The rows of the data choice, from a students display table sorted by the two levels, grouped
+// as AFamille tells and computing the visible columns; ASelection is the students selected in
+// the students list, in its selection's order.
+void RemplirTableImpression(TTableImpressionEleve& ATable, IMondeListesEtudiants& AEtudiants,
+                            const TReglagesFamilleEleves& AFamille, const std::vector<uint32_t>& ASelection,
+                            TypeChoixDonneesImp AChoix,
                             TypeColonneEleve ATri1, TypeColonneEleve ATri2,
                             const TEnsembleColonnesLignes& AVisibles);
 
