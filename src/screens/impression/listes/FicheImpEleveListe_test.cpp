@@ -8,6 +8,7 @@
 
 #include "business/relations/AccesUtilisateur.h"
 #include "controls/skin/SXbsSkinData.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/SkinEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
@@ -269,6 +270,16 @@ TEST_F(FicheImpEleveListeEssai, UneExecutionSansLigneLaisseLeDialogueOuvert)
     EXPECT_THROW(Fiche->QRVCLImprimante1ClickButton(1), EExceptionImpressionAucuneDonnee);
     EXPECT_TRUE(Fiche->isVisible());
     EXPECT_EQ(Fiche->Table(), nullptr) << "the row table goes with the run";
+}
+
+TEST_F(FicheImpEleveListeEssai, ImageDeLaFiche)
+{
+    TFicheImpEleveListe& fiche = Ouvrir();
+    fiche.SetSXSkinData(&Skin);
+    QApplication::processEvents();
+    EXPECT_EQ(fiche.size(), QSize(555, 635));
+    EXPECT_TRUE(test::ComparerAvecReference(fiche.grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("fiche-impression-liste-eleves")));
 }
 
 } // namespace orv
