@@ -65,6 +65,7 @@
 #include "app/mondes/demandes/EcransDemandes.h"
 #include "app/mondes/absences/EcransAbsences.h"
 #include "app/mondes/absences/ImpressionAbsences.h"
+#include "app/mondes/listeeleves/ImpressionListeEleves.h"
 #include "app/mondes/absences/MondeListeAbsenceEleveProgramme.h"
 #include "app/mondes/appels/EcransAppels.h"
 #include "app/mondes/coursmanques/EcransCoursManques.h"
@@ -618,7 +619,10 @@ void TApplicationRiredivod::Initialize()
     const auto lignes = [this]() -> IMondeListesEtudiants* {
         return FMondeListesEtudiants ? LignesEtudiants(*FMondeListesEtudiants) : nullptr;
     };
-    (void)FFamilles->Ajouter(CreerEcransListeEleves(TRegistreClassesCadres::Programme(), lignes));
+    auto& listeEleves = FFamilles->Ajouter(CreerEcransListeEleves(TRegistreClassesCadres::Programme(), lignes));
+    FImpressionListeEleves = FairePossede<TImpressionListeEleves>(TRegistreFichesImpression::Programme(),
+                                                                  DonnerExtension<IDefinitionImpressionOV>(),
+                                                                  [&listeEleves] { return listeEleves.Monde(); });
     (void)FFamilles->Ajouter(CreerEcransElevesSelection(TRegistreClassesCadres::Programme(), lignes));
     (void)FFamilles->Ajouter(CreerEcransAffEleves(TRegistreClassesCadres::Programme(), lignes));
     // The student record screen (identity, schooling and parents tabs).
@@ -1163,6 +1167,7 @@ void TApplicationRiredivod::Finalize()
         FEcransPersonnalisation.reset();
         FEcransImpression.reset();
         FImpressionAbsences.reset();
+        FImpressionListeEleves.reset();
         FEcransListeSalles = nullptr;
         FEcransParents = nullptr;
         FMondeListesEtudiants = nullptr;

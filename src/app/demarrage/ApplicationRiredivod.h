@@ -64,6 +64,7 @@ class TEcransMessagerie;
 class TEcransPersonnalisation;
 class TEcransImpression;
 class TImpressionAbsences;
+class TImpressionListeEleves;
 class TEcransPreferences;
 class TCalendriersFenetrePrincipale;
 class TFamilleEcrans;
@@ -209,6 +210,7 @@ private:
     Possede<TEcransImpression> FEcransImpression;
     // The absence list's print dialog, over the absence list's world.
     Possede<TImpressionAbsences> FImpressionAbsences;
+    Possede<TImpressionListeEleves> FImpressionListeEleves;
     void CreerEcransPersonnalisation();
 };
 

@@ -1,0 +1,285 @@
+// The students list print dialog over a small student world and the program's column catalogue:
+// the counts and the nothing-to-print text, the printed columns in their order with the two
+// sort levels, the family headings, a selection printed in its order, the name of a student
+// without promotion in red italics, a column past the page edge left out, and a run without
+// rows that keeps the dialog open.
+
+#include "screens/impression/listes/FicheImpEleveListe.h"
+
+#include "business/relations/AccesUtilisateur.h"
+#include "controls/skin/SXbsSkinData.h"
+#include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/SkinEssai.h"
+#include "core/proprietes/Proprietes.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
+#include "printing/dessin/ExceptionsImpression.h"
+#include "printing/listes/InfosColonneImp.h"
+#include "printing/listes/TrisImpression.h"
+#include "printing/moteur/CibleRapport.h"
+#include "printing/options/OptionsImpressionCommun.h"
+#include "printing/options/OptionsRapport.h"
+#include "printing/panneauliste/SXSkinImprimanteListe.h"
+#include "printing/plateforme/PageEnregistree.h"
+#include "printing/rapportsliste/RapportOldListeOV.h"
+#include "printing/testing/CiblesEssai.h"
+#include "printing/testing/ImprimanteEssai.h"
+#include "printing/testing/PolicesEssai.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "screens/impression/listes/MondeImpressionEleves.h"
+#include "screens/listes/etudiants/MondeListesEtudiantsEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <variant>
+
+namespace orv {
+
+namespace {
+
+using Col = TypeColonneEleve;
+using TD = TypeChoixDonneesImp;
+using TC = TypeCibleRapport;
+constexpr TypeEnumereListe KListe = TypeEnumereListe::ListeImpressionEleve;
+
+// Martin Léa (Sciences), Bernard Hugo (Arts), Dupont Zoé (Sciences), Dupont Anna (Arts), and
+// Petit Marc, not extracted and in no promotion.
+class TMondeEssai : public IMondeImpressionEleves
+{
+public:
+    TMondeEssai()
+    {
+        Catalogue.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
+        ImprimanteEssai.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
+        DroitsEssai.ActivationImpressions = true;
+        DroitsEssai.ActivationGenerationPDF = true;
+        Martin = Ajouter("Martin", "Léa", {11});
+        Bernard = Ajouter("Bernard", "Hugo", {12});
+        DupontZ = Ajouter("Dupont", "Zoé", {11});
+        DupontA = Ajouter("Dupont", "Anna", {12});
+        Petit = Ajouter("Petit", "Marc", {});
+        Etudiants_.Eleves[Petit].Eleve.EstExtrait = false;
+        Etudiants_.Eleves[Petit].Classes = 0;
+        Etudiants_.SousFamilles = {{11, QStringLiteral("Sciences")}, {12, QStringLiteral("Arts")}};
+    }
+    uint32_t Ajouter(const char* ANom, const char* APrenom, std::vector<uint32_t> ASousFamilles)
+    {
+        const uint32_t e = Etudiants_.AjouterEleve(QString::fromUtf8(ANom), QString::fromUtf8(APrenom));
+        Etudiants_.Eleves[e].SousFamilles = std::move(ASousFamilles);
+        return e;
+    }
+
+    IMondeListesEtudiants& Etudiants() override { return Etudiants_; }
+    TReglagesFamilleEleves ReglagesFamille() const override { return Famille; }
+    std::vector<uint32_t> ElevesSelectionnes() const override { return Selection; }
+    TCatalogueColonnes& Colonnes() override { return Catalogue; }
+    TTrisImpression& Tris() override { return TrisImp; }
+    TIdentiteRapportOV IdentiteRapport() const override { return {QStringLiteral("Lycée d'essai"), QStringLiteral("base.orv")}; }
+    TypeDroitsFonctionnels Droits() const override { return DroitsEssai; }
+    IImprimanteCourante& Imprimante() override { return ImprimanteEssai; }
+    IDialoguesCible& Dialogues() override { return DialoguesEssai; }
+    TOptionsImpressionCommunOV& OptionsCommunes() override { return Communes; }
+    TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
+
+    test::TMondeListesEtudiantsEssai Etudiants_;
+    TReglagesFamilleEleves Famille{77, 1, false};
+    std::vector<uint32_t> Selection;
+    TCatalogueColonnes Catalogue;
+    TTrisImpression TrisImp;
+    test::TImprimanteEssai ImprimanteEssai;
+    test::TDialoguesCibleEssai DialoguesEssai;
+    TOptionsImpressionCommunOV Communes;
+    TypeDroitsFonctionnels DroitsEssai;
+    uint32_t Martin = 0, Bernard = 0, DupontZ = 0, DupontA = 0, Petit = 0;
+};
+
+// Only these columns of the print kind printed, in this order, each that many tenths of a
+// millimetre wide.
+void ColonnesImprimees(TCatalogueColonnes& ACatalogue, const std::vector<std::pair<Col, uint32_t>>& AColonnes)
+{
+    for (uint32_t n : TInfosColonneImp::ListeParRang(ACatalogue, KListe)) {
+        TypeInfosColonne infos = TInfosColonneImp::Get(ACatalogue, n);
+        infos.Attributs.Exclure(TypeAttributColonne::ColVisible);
+        infos.Rang = 100 + n;
+        for (size_t i = 0; i < AColonnes.size(); ++i)
+            if (NomColonneEleve(AColonnes[i].first) == infos.NomColonne) {
+                infos.Attributs.Inclure(TypeAttributColonne::ColVisible);
+                infos.Rang = uint32_t(i + 1);
+                infos.Taille[size_t(TypeGenreResolution::TailleImp)] = AColonnes[i].second;
+            }
+        (void)ACatalogue.Table().ModifierArticle(n, infos);
+    }
+}
+
+struct FicheImpEleveListeEssai : ::testing::Test
+{
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
+        ASSERT_TRUE(test::ChargerSkinEssai(Skin));
+        Traductions.Charger({{QStringLiteral("SupConstSans_rubrique2"), QStringLiteral("Sans rubrique")}});
+        Reglages.Vider();
+    }
+    void TearDown() override { Fiche.reset(); }
+
+    TFicheImpEleveListe& Ouvrir()
+    {
+        Fiche = FairePossede<TFicheImpEleveListe>(Monde);
+        Fiche->Init({QStringLiteral("ETUDIANTS"), QStringLiteral("LISTE")}, &Reglages, nullptr, QStringLiteral("ImpEleveListe"));
+        Fiche->show();
+        QApplication::processEvents();
+        Fiche->RapportListe()->Options().AvecDate = false;
+        Fiche->RapportListe()->AfficherApercu = [this](TRapport& ARapport, std::function<bool()>) {
+            ARapport.GenererPages();
+            Textes.clear();
+            Operations.clear();
+            for (int32_t i = 1; i <= ARapport.NumeroDernierePage(); ++i)
+                for (const auto& op : ARapport.GetPage(i)->Operations())
+                    if (const auto* t = std::get_if<TOpTexte>(&op)) {
+                        Textes << t->Texte;
+                        Operations.push_back(*t);
+                    }
+            ARapport.LibererPages();
+            return false;
+        };
+        return *Fiche;
+    }
+    void Apercu(TD AChoix)
+    {
+        Fiche->QRVCLImprimante1->SetCibleImpression(TC::impCibleImprimante);
+        Fiche->QRVCLImprimante1->SetChoixDonnees(AChoix);
+        Fiche->QRVCLImprimante1ClickButton(1);
+    }
+    // Those of the texts printed, in print order; a heading drawn by every column of its row
+    // counts once.
+    QStringList Parmi(const QStringList& ATextes) const
+    {
+        QStringList r;
+        for (const QString& t : Textes)
+            if (ATextes.contains(t) && (r.isEmpty() || r.back() != t))
+                r << t;
+        return r;
+    }
+    const TOpTexte* Operation(const QString& ATexte) const
+    {
+        for (const TOpTexte& t : Operations)
+            if (t.Texte == ATexte)
+                return &t;
+        return nullptr;
+    }
+
+    test::TTraductionsEssai Traductions;
+    TSXbsSkinData Skin;
+    TMondeEssai Monde;
+    TProprietes Reglages;
+    Possede<TFicheImpEleveListe> Fiche;
+    QStringList Textes;
+    std::vector<TOpTexte> Operations;
+};
+
+} // namespace
+
+TEST_F(FicheImpEleveListeEssai, LesComptesEtRienAImprimer)
+{
+    Monde.Selection = {Monde.Martin, Monde.Bernard};
+    {
+        TFicheImpEleveListe fiche(Monde);
+        EXPECT_EQ(fiche.Decompte().GetDecompteChoix(TD::impSelection).Total(), 2u);
+        EXPECT_EQ(fiche.Decompte().GetDecompteChoix(TD::impExtraction).Total(), 4u);
+        EXPECT_EQ(fiche.Decompte().GetDecompteChoix(TD::impTout).Total(), 5u);
+        EXPECT_TRUE(fiche.StrAucuneDonnee().isEmpty());
+    }
+    Monde.Etudiants_.Eleves.clear();
+    Monde.Selection.clear();
+    TFicheImpEleveListe fiche(Monde);
+    EXPECT_EQ(fiche.StrAucuneDonnee(), QStringLiteral("Il n'y a aucune donnée à imprimer."));
+}
+
+TEST_F(FicheImpEleveListeEssai, LesColonnesDansLeurOrdreEtLesDeuxNiveauxDeTri)
+{
+    ColonnesImprimees(Monde.Catalogue, {{Col::ColElevePrenom, 300}, {Col::ColEleveNom, 300}});
+    // By first name only: Anna, Hugo, Léa, Marc, Zoé.
+    Monde.TrisImp[KListe].Tri1 = int32_t(Col::ColElevePrenom);
+    Monde.TrisImp[KListe].Tri2 = int32_t(Col::ColEleveNom);
+    Ouvrir();
+    Apercu(TD::impTout);
+    const QStringList prenoms = {QStringLiteral("Anna"), QStringLiteral("Hugo"), QStringLiteral("Léa"), QStringLiteral("Marc"),
+                                 QStringLiteral("Zoé")};
+    EXPECT_EQ(Parmi(prenoms), prenoms);
+    // The first-name column before the name column on each row.
+    const QStringList ligne = Parmi({QStringLiteral("Anna"), QStringLiteral("Dupont")});
+    ASSERT_GE(ligne.size(), 2);
+    EXPECT_EQ(ligne[0], QStringLiteral("Anna"));
+    // By name then first name: the two Dupont by first name.
+    Monde.TrisImp[KListe].Tri1 = int32_t(Col::ColEleveNom);
+    Monde.TrisImp[KListe].Tri2 = int32_t(Col::ColElevePrenom);
+    Apercu(TD::impExtraction);
+    EXPECT_EQ(Parmi({QStringLiteral("Hugo"), QStringLiteral("Anna"), QStringLiteral("Zoé"), QStringLiteral("Léa")}),
+              (QStringList{QStringLiteral("Hugo"), QStringLiteral("Anna"), QStringLiteral("Zoé"), QStringLiteral("Léa")}));
+    EXPECT_FALSE(Textes.contains(QStringLiteral("Marc"))) << "the extraction leaves out the students not extracted";
+}
+
+TEST_F(FicheImpEleveListeEssai, RubriquesSelectionEtEleveSansPromotion)
+{
+    ColonnesImprimees(Monde.Catalogue, {{Col::ColEleveNom, 300}, {Col::ColElevePrenom, 300}});
+    Monde.Famille.AfficherParCumul = true;
+    Monde.Selection = {Monde.DupontZ, Monde.Martin, Monde.Bernard};
+    Ouvrir();
+    Apercu(TD::impTout);
+    EXPECT_EQ(Parmi({QStringLiteral("Arts"), QStringLiteral("Sciences"), QStringLiteral("Sans rubrique"), QStringLiteral("Anna"),
+                     QStringLiteral("Léa"), QStringLiteral("Marc")}),
+              (QStringList{QStringLiteral("Arts"), QStringLiteral("Anna"), QStringLiteral("Sciences"), QStringLiteral("Léa"),
+                           QStringLiteral("Sans rubrique"), QStringLiteral("Marc")}));
+    const TOpTexte* petit = Operation(QStringLiteral("Petit"));
+    ASSERT_NE(petit, nullptr);
+    EXPECT_EQ(petit->Couleur, TColor(0x000000FF));
+    EXPECT_TRUE(petit->Style & fsItalic);
+    const TOpTexte* martin = Operation(QStringLiteral("Martin"));
+    ASSERT_NE(martin, nullptr);
+    EXPECT_EQ(martin->Couleur, clBlack);
+    EXPECT_FALSE(martin->Style & fsItalic);
+    // The selection: three rows in its order, no heading.
+    Apercu(TD::impSelection);
+    EXPECT_EQ(Parmi({QStringLiteral("Zoé"), QStringLiteral("Léa"), QStringLiteral("Hugo"), QStringLiteral("Anna")}),
+              (QStringList{QStringLiteral("Zoé"), QStringLiteral("Léa"), QStringLiteral("Hugo")}));
+    EXPECT_FALSE(Textes.contains(QStringLiteral("Arts")));
+    ASSERT_NE(Fiche->Imprimable(), nullptr);
+}
+
+TEST_F(FicheImpEleveListeEssai, UneColonneAuDelaDeLaPageNEstPasImprimee)
+{
+    // 190 mm of page: the first name goes past the edge after 150 + 30 mm and is cut, the
+    // e-mail beyond is left out.
+    Monde.Etudiants_.Eleves[Monde.Martin].Eleve.Email = QStringLiteral("lea.martin@exemple.fr");
+    ColonnesImprimees(Monde.Catalogue,
+                      {{Col::ColEleveNom, 1500}, {Col::ColEleveNaissance, 300}, {Col::ColElevePrenom, 600}, {Col::ColEleveEmail, 400}});
+    Ouvrir();
+    Apercu(TD::impTout);
+    EXPECT_TRUE(Textes.contains(QStringLiteral("Martin")));
+    EXPECT_FALSE(Textes.contains(QStringLiteral("lea.martin@exemple.fr")));
+}
+
+TEST_F(FicheImpEleveListeEssai, UneExecutionSansLigneLaisseLeDialogueOuvert)
+{
+    // Selected in the list, but gone before the print: counted, and no row.
+    Monde.Selection = {999};
+    Ouvrir();
+    Fiche->QRVCLImprimante1->SetCibleImpression(TC::impCibleImprimante);
+    Fiche->QRVCLImprimante1->SetChoixDonnees(TD::impSelection);
+    EXPECT_THROW(Fiche->QRVCLImprimante1ClickButton(1), EExceptionImpressionAucuneDonnee);
+    EXPECT_TRUE(Fiche->isVisible());
+    EXPECT_EQ(Fiche->Table(), nullptr) << "the row table goes with the run";
+}
+
+TEST_F(FicheImpEleveListeEssai, ImageDeLaFiche)
+{
+    TFicheImpEleveListe& fiche = Ouvrir();
+    fiche.SetSXSkinData(&Skin);
+    QApplication::processEvents();
+    EXPECT_EQ(fiche.size(), QSize(555, 635));
+    EXPECT_TRUE(test::ComparerAvecReference(fiche.grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("fiche-impression-liste-eleves")));
+}
+
+} // namespace orv

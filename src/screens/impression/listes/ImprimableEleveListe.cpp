@@ -1,0 +1,148 @@
+#include "screens/impression/listes/ImprimableEleveListe.h"
+
+#include "controls/socle/Canevas.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
+#include "printing/listes/InfosColonneImp.h"
+#include "printing/panneauliste/SXSkinListeParametrable.h"
+#include "printing/plateforme/CanevasImp.h"
+#include "printing/plateforme/CouleursImpression.h"
+#include "screens/listes/etudiants/ColonnesEleve.h"
+
+namespace orv {
+
+namespace {
+
+using ColE = TypeColonneEleve;
+using M = TypeMarqueurImpression;
+
+constexpr TColor KFondTitre = 0x00C0C0C0;
+constexpr TColor KBlanc = 0x00FFFFFF;
+// Red in the blue-green-red order of the printed colours.
+constexpr TColor KRouge = 0x000000FF;
+constexpr uint8_t KCadreComplet = 15;
+constexpr uint32_t KGauche = DT_LEFT | DT_VCENTER;
+constexpr uint32_t KCentre = DT_CENTER | DT_VCENTER;
+constexpr uint32_t KDroite = DT_RIGHT | DT_VCENTER;
+const QString KCoupure = QStringLiteral(".");
+
+} // namespace
+
+TImprimableEleveListe::TImprimableEleveListe(TRapport& ARapport, const TCatalogueColonnes& ACatalogue,
+                                             const TSXSkinListeParametrable& AListe)
+    : TImprimableOldListe(ARapport), FCatalogue(ACatalogue), FListe(AListe)
+{
+}
+
+void TImprimableEleveListe::DefinirColonnes()
+{
+    const int32_t n = FListe.NbColVisibleImpression();
+    for (int32_t p = 1; p <= n; ++p) {
+        QString nom;
+        FListe.NomColonneAffichee(p, nom);
+        ColE colonne = ColE::ColEleveBidon;
+        (void)ColonneEleveDeNom(nom, colonne);
+        DefinirColonneIndice(
+            FListe.LargeurImpressionColonne(p), 0, 255,
+            [this](TImprimableOldListe&, int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect,
+                   uint32_t AIndice) { AfficherCelluleEleve(ALigne, AMarque, ACanvas, ARect, AIndice); },
+            uint32_t(colonne));
+    }
+}
+
+bool TImprimableEleveListe::Lire(int32_t APosition)
+{
+    FRang = APosition;
+    return FTable && APosition >= 1 && APosition <= FTable->Nombre();
+}
+
+void TImprimableEleveListe::AfficherCelluleEleve(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas,
+                                                 const TRect& ARect, uint32_t AIndice)
+{
+    if (AMarque.Titre && ALigne == 0) {
+        ImprimerTitreColonneEleve(ACanvas, ARect, AIndice);
+        return;
+    }
+    if (!AMarque.ContenuDansXi || !FTable)
+        return;
+    const TypeImpressionEleve& ligne = FTable->Ligne(FRang);
+    if (FRang < 1 || FRang > FTable->Nombre() || ligne.Marqueur == M::Vide)
+        return;
+    if (ligne.Marqueur == M::LigneRubrique)
+        ImprimerLigneRubriqueEleve(ACanvas, ARect, ligne);
+    else
+        ImprimerTexteCelluleEleve(ACanvas, ARect, ligne, AIndice);
+}
+
+void TImprimableEleveListe::ImprimerTitreColonneEleve(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const
+{
+    TypeInfosColonne infos;
+    QString libelle;
+    if (TInfosColonneImp::GetByNom(FCatalogue, TypeEnumereListe::ListeImpressionEleve, NomColonneEleve(ColE(AIndice)),
+                                   infos)) {
+        libelle = infos.LibelleLong;
+        AffecterFont(ACanvas, clBlack, fsBold);
+        if (ACanvas.TextWidth(libelle) > ARect.Largeur() - 2 * ACanvas.TextWidth(QStringLiteral("i")))
+            libelle = infos.LibelleCourt;
+    }
+    (void)ImprimerCellule(ACanvas, ARect, libelle, KCentre, KCadreComplet, KFondTitre, fsBold, clBlack, true);
+}
+
+void TImprimableEleveListe::ImprimerLigneRubriqueEleve(TCanevasImp& ACanvas, const TRect& ARect,
+                                                       const TypeImpressionEleve& ALigne)
+{
+    // One cell across the band, whichever column draws it.
+    TRect rect = ARect;
+    FusionColonnes(rect, 1, int32_t(RecupereNombreColonnes()));
+    (void)ImprimerCellule(ACanvas, rect, ALigne.StrRubrique, KGauche, KCadreComplet, TColor(ALigne.Couleur), 0, clBlack,
+                          true);
+}
+
+void TImprimableEleveListe::ImprimerTexteCelluleEleve(TCanevasImp& ACanvas, const TRect& ARect,
+                                                      const TypeImpressionEleve& ALigne, uint32_t AIndice) const
+{
+    QString texte;
+    uint32_t format = KGauche;
+    switch (ColE(AIndice)) {
+    case ColE::ColEleveNom: texte = ALigne.StrNom; break;
+    case ColE::ColElevePrenom: texte = ALigne.StrPrenom; break;
+    case ColE::ColEleveNaissance: texte = ALigne.StrNaissance; break;
+    case ColE::ColEleveSexe: texte = ALigne.StrSexe; format = KCentre; break;
+    case ColE::ColEleveClasse: texte = ALigne.StrDiplome; break;
+    case ColE::ColEleveTD: texte = ALigne.StrTD; break;
+    case ColE::ColEleveOption: texte = ALigne.StrOption; break;
+    case ColE::ColEleveMajeur: texte = ALigne.StrMajeur; break;
+    case ColE::ColEleveNoNation: texte = ALigne.StrNumeroNational; break;
+    case ColE::ColEleveFamille: texte = ALigne.StrFamille; break;
+    case ColE::ColEleveGroupes: texte = ALigne.StrGroupe; break;
+    case ColE::ColEleveProprietaire: texte = ALigne.StrProprietaire; break;
+    case ColE::ColEleveProfil: texte = ALigne.StrProfil; break;
+    case ColE::ColEleveNbJoursPresent: texte = ALigne.StrNbJoursPresence; format = KDroite; break;
+    case ColE::ColEleveVisible: texte = ALigne.StrVisible; format = KCentre; break;
+    case ColE::ColElevePubliable:
+        if (ALigne.BEstPublie) {
+            texte = QStringLiteral("X");
+            format = KCentre;
+        }
+        break;
+    case ColE::ColEleveEmail: texte = ALigne.StrEmail; break;
+    case ColE::ColEleveMotDePasse: texte = ALigne.StrMotDePasse; break;
+    case ColE::ColEleveIdentifiant: texte = ALigne.StrIdentifiant; break;
+    case ColE::ColEleveIdentifiantCAS: texte = ALigne.StrIdentifiantCAS; break;
+    case ColE::ColEleveIdentifiantConnexion: texte = ALigne.StrIdentifiantConnexion; break;
+    case ColE::ColEleveSMS:
+        if (ALigne.BAvecSMS) {
+            texte = QStringLiteral("X");
+            format = KCentre;
+        }
+        break;
+    case ColE::ColEleveCivilite: texte = ALigne.StrCivilite; break;
+    default:
+        // Nothing to print in these columns.
+        return;
+    }
+    const bool sansPromotion = ColE(AIndice) == ColE::ColEleveNom && !ALigne.BAvecDiplome;
+    (void)ImprimerCellule(ACanvas, ARect, texte, format, KCadreComplet, KBlanc, sansPromotion ? fsItalic : 0,
+                          sansPromotion ? KRouge : clBlack, true);
+}
+
+} // namespace orv

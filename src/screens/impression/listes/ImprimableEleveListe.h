@@ -1,0 +1,52 @@
+#pragma once
+// TImprimableEleveListe: the older-style printable of the students list. Its columns are the
+// printed columns of the dialog's column list, in their order and printed widths (the columns
+// past the page edge left out, the last one cut at the edge); each cell is drawn from the row
+// the band's line shows in the row table: a title, a heading row merged across the band in
+// its colour, or a student's text, the name of a student without promotion in red italics.
+// On a black-and-white target the columns that would show a mark print their text.
+//
+//   auto& imp = rapport.CreerImprimable<TImprimableEleveListe>(catalogue, liste);
+//   imp.Init(table);
+//   rapport.LancementImpression(false, table.Nombre());
+//
+// Threads: the user-interface thread only.
+
+#include "printing/listesimprimables/ImprimableOldListe.h"
+#include "screens/impression/listes/TableImpressionEleve.h"
+
+#include <cstdint>
+
+namespace orv {
+
+class TCatalogueColonnes;
+class TSXSkinListeParametrable;
+
+class TImprimableEleveListe : public TImprimableOldListe
+{
+public:
+    // The catalogue and the column list outlive the printable.
+    TImprimableEleveListe(TRapport& ARapport, const TCatalogueColonnes& ACatalogue, const TSXSkinListeParametrable& AListe);
+
+    // The rows of the next run; the table outlives it.
+    void Init(const TTableImpressionEleve& ATable) { FTable = &ATable; }
+
+protected:
+    void DefinirColonnes() override;
+    bool Lire(int32_t APosition) override;
+
+private:
+    void AfficherCelluleEleve(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect,
+                              uint32_t AIndice);
+    void ImprimerTitreColonneEleve(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const;
+    void ImprimerLigneRubriqueEleve(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionEleve& ALigne);
+    void ImprimerTexteCelluleEleve(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionEleve& ALigne,
+                                   uint32_t AIndice) const;
+
+    const TCatalogueColonnes& FCatalogue;
+    const TSXSkinListeParametrable& FListe;
+    const TTableImpressionEleve* FTable = nullptr;
+    int32_t FRang = 0;
+};
+
+} // namespace orv
