@@ -54,9 +54,10 @@ protected:
             infos.Liste = TypeEnumereListe::ListeAffichageArchiveCourrier;
             infos.NomColonne = QString::fromLatin1(NomColonneArchiveCourrier(c));
             (void)TitresColonneParNom(infos.NomColonne, infos);
-            Colonnes.push_back(new TInfoColonneOVListeLettresEnvoyees(*Table, infos, c == Col::ColArcCourrierCumul ? 50 : 110, c,
-                                                                      false, {}, *Liste));
-            Liste->AjouterColonne(Possede<TInfoColonne>(Colonnes.back()));
+            auto colonne = FairePossede<TInfoColonneOVListeLettresEnvoyees>(
+                *Table, infos, c == Col::ColArcCourrierCumul ? 50 : 110, c, false, std::set<uint32_t>{}, *Liste);
+            Colonnes.push_back(colonne.get());
+            Liste->AjouterColonne(std::move(colonne));
         }
         Liste->InitialiserNombreLignes(int32_t(Table->NombreArticlesVisibles()), 2);
     }
