@@ -61,6 +61,7 @@ void TAffichageListeLettresEnvoyees::RemplirLignes()
 {
     IndexTri->SetEnabled(false);
     FLignesCumul.clear();
+    FLignesDeClasse.clear();
     const bool imposes = FNumerosImposes.has_value();
     FVueCumulee = !imposes && FGenre != G::GIM_Enseignant && FNiveau > 0;
     const std::vector<uint32_t> numeros = imposes ? *FNumerosImposes : NumerosArticlesMetier(true);
@@ -123,7 +124,9 @@ void TAffichageListeLettresEnvoyees::AjouterDansVueCumulee(uint32_t ANumero)
             l.Cumul = 1;
             l.EstDeploye = classeDeployee;
             l.EstLigneCumul = true;
-            FLignesCumul[{NiveauCumulClasse, classe.Numero, 0}] = this->CreerArticle(l)->FNumero;
+            const uint32_t ligne = this->CreerArticle(l)->FNumero;
+            FLignesCumul[{NiveauCumulClasse, classe.Numero, 0}] = ligne;
+            FLignesDeClasse[classe.Numero].insert(ligne);
         }
         if (TArticle<T>* a = ArticleCumul(NiveauCumulEleve, classe.Numero, eleve)) {
             T l = a->Contenu;
@@ -145,7 +148,9 @@ void TAffichageListeLettresEnvoyees::AjouterDansVueCumulee(uint32_t ANumero)
             l.EstDeploye = eleveDeploye;
             l.EstLigneCumul = true;
             l.FVisible = classeDeployee;
-            FLignesCumul[{NiveauCumulEleve, classe.Numero, eleve}] = this->CreerArticle(l)->FNumero;
+            const uint32_t ligne = this->CreerArticle(l)->FNumero;
+            FLignesCumul[{NiveauCumulEleve, classe.Numero, eleve}] = ligne;
+            FLignesDeClasse[classe.Numero].insert(ligne);
         }
         T l;
         l.Numero = ANumero;
@@ -161,7 +166,7 @@ void TAffichageListeLettresEnvoyees::AjouterDansVueCumulee(uint32_t ANumero)
         l.Modele = FLettres.LibelleLettreType(ANumero);
         l.Categorie = FLettres.CategorieLettreEnvoyee(ANumero);
         l.FVisible = classeDeployee && eleveDeploye;
-        this->CreerArticle(l);
+        FLignesDeClasse[classe.Numero].insert(this->CreerArticle(l)->FNumero);
     }
 }
 
@@ -173,6 +178,7 @@ void TAffichageListeLettresEnvoyees::RetirerDeVueCumulee(TArticle<T>* ALigne)
         if (TArticle<T>* a = ArticleCumul(niveau, ligne.NumeroClasse, ligne.NumeroRessource)) {
             T l = a->Contenu;
             if (--l.Cumul <= 0) {
+                FLignesDeClasse[ligne.NumeroClasse].erase(a->FNumero);
                 FLignesCumul.erase({niveau, ligne.NumeroClasse, niveau == NiveauCumulClasse ? 0 : ligne.NumeroRessource});
                 this->DetruireArticle(a);
             } else {
@@ -180,6 +186,9 @@ void TAffichageListeLettresEnvoyees::RetirerDeVueCumulee(TArticle<T>* ALigne)
                 this->ModifierArticle(a, l);
             }
         }
+    FLignesDeClasse[ligne.NumeroClasse].erase(ALigne->FNumero);
+    if (FLignesDeClasse[ligne.NumeroClasse].empty())
+        FLignesDeClasse.erase(ligne.NumeroClasse);
     this->DetruireArticle(ALigne);
 }
 
@@ -470,33 +479,35 @@ int32_t TAffichageListeLettresEnvoyees::GetRangPourParseur(const QString& AChain
 
 // ---- folding
 
-void TAffichageListeLettresEnvoyees::RecalculerVisibilites()
+void TAffichageListeLettresEnvoyees::RecalculerVisibilitesClasse(uint32_t AClasse)
 {
-    std::set<uint32_t> classesDeployees;
-    std::set<std::pair<uint32_t, uint32_t>> elevesDeployes;
-    for (auto it = this->GetEnumerator(); it.Avancer();) {
-        const T& l = it.FArticle->Contenu;
-        if (l.Niveau == NiveauCumulClasse && l.EstDeploye)
-            classesDeployees.insert(l.NumeroClasse);
-        else if (l.Niveau == NiveauCumulEleve && l.EstDeploye)
-            elevesDeployes.insert({l.NumeroClasse, l.NumeroRessource});
-    }
-    std::vector<std::pair<TArticle<T>*, bool>> changes;
-    for (auto it = this->GetEnumerator(); it.Avancer();) {
-        const T& l = it.FArticle->Contenu;
+    const auto lignes = FLignesDeClasse.find(AClasse);
+    if (lignes == FLignesDeClasse.end())
+        return;
+    bool classeDeployee = false;
+    std::set<uint32_t> elevesDeployes;
+    for (uint32_t n : lignes->second)
+        if (const TArticle<T>* a = this->GetArticle(n)) {
+            if (a->Contenu.Niveau == NiveauCumulClasse)
+                classeDeployee = a->Contenu.EstDeploye;
+            else if (a->Contenu.Niveau == NiveauCumulEleve && a->Contenu.EstDeploye)
+                elevesDeployes.insert(a->Contenu.NumeroRessource);
+        }
+    for (uint32_t n : lignes->second) {
+        const TArticle<T>* a = this->GetArticle(n);
+        if (!a)
+            continue;
+        const T& l = a->Contenu;
         bool visible = true;
         if (l.Niveau == NiveauCumulEleve)
-            visible = classesDeployees.count(l.NumeroClasse) != 0;
+            visible = classeDeployee;
         else if (l.Niveau == NiveauCumulLettre)
-            visible = classesDeployees.count(l.NumeroClasse) != 0
-                      && elevesDeployes.count({l.NumeroClasse, l.NumeroRessource}) != 0;
-        if (visible != l.FVisible)
-            changes.push_back({it.FArticle, visible});
-    }
-    for (const auto& [a, visible] : changes) {
-        T l = a->Contenu;
-        l.FVisible = visible;
-        this->ModifierArticle(a, l);
+            visible = classeDeployee && elevesDeployes.count(l.NumeroRessource) != 0;
+        if (visible != l.FVisible) {
+            T m = l;
+            m.FVisible = visible;
+            this->ModifierArticle(a, m);
+        }
     }
 }
 
@@ -506,24 +517,28 @@ void TAffichageListeLettresEnvoyees::PloyerOuDeployerArticleDeRang(uint32_t ARan
     if (!cliquee || !cliquee->Contenu.EstLigneCumul)
         return;
     const T ref = cliquee->Contenu;
-    std::vector<std::pair<TArticle<T>*, T>> changes;
-    for (auto it = this->GetEnumerator(); it.Avancer();) {
-        const T& l = it.FArticle->Contenu;
-        if (ComparerClesTri(l.CleClasse, ref.CleClasse) != 0)
+    const auto lignes = FLignesDeClasse.find(ref.NumeroClasse);
+    if (lignes == FLignesDeClasse.end())
+        return;
+    for (uint32_t numero : lignes->second) {
+        const TArticle<T>* a = this->GetArticle(numero);
+        if (!a)
             continue;
+        const T& l = a->Contenu;
         const bool memeEleve = ComparerClesTri(l.CleDestinataire, ref.CleDestinataire) == 0;
+        if (ref.Niveau == NiveauCumulEleve && !memeEleve)
+            continue;
         T n = l;
-        if (l.Niveau == ref.Niveau && (ref.Niveau == NiveauCumulClasse || memeEleve))
+        if (l.Niveau == ref.Niveau)
             n.EstDeploye = !l.EstDeploye;
-        else if (l.Niveau > ref.Niveau && (ref.Niveau == NiveauCumulClasse || memeEleve))
+        else if (l.Niveau > ref.Niveau)
             n.EstDeploye = false;
         else
             continue;
-        changes.push_back({it.FArticle, n});
+        if (n.EstDeploye != l.EstDeploye)
+            this->ModifierArticle(a, n);
     }
-    for (const auto& [a, n] : changes)
-        this->ModifierArticle(a, n);
-    RecalculerVisibilites();
+    RecalculerVisibilitesClasse(ref.NumeroClasse);
 }
 
 // ---- selection

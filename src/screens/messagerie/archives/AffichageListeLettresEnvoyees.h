@@ -24,6 +24,7 @@
 #include <map>
 #include <tuple>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace orv {
@@ -129,8 +130,10 @@ private:
     QString NomDestinataire(const TypeLettreEnvoyee& ALettre, bool APourAffichage);
     QString NomCible(const TypeLettreEnvoyee& ALettre);
     QString TexteClassesEleve(uint32_t ANumeroEleve);
-    // A row of level 2 or 3 is shown when its parent row is unfolded.
-    void RecalculerVisibilites();
+    // A row of level 2 or 3 of the class is shown when its parent row is unfolded.
+    void RecalculerVisibilitesClasse(uint32_t AClasse);
+    // The rows of each class in the cumulative view, so that folding one walks that class only.
+    std::map<uint32_t, std::set<uint32_t>> FLignesDeClasse;
     // The class rows (recipient 0) and student rows of the cumulative view by level, class and
     // recipient: their row numbers.
     std::map<std::tuple<int32_t, uint32_t, uint32_t>, uint32_t> FLignesCumul;
