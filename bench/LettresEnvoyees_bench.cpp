@@ -55,7 +55,7 @@ void BM_VueSimple(benchmark::State& AState)
         table.Initialiser(0, 0, 1e6);
         benchmark::DoNotOptimize(table.NombreArticlesVisibles());
     }
-    AState.counters["lignes"] = double(table.Count());
+    AState.counters["lignes"] = double(table.NombreArticlesVisibles());
 }
 BENCHMARK(BM_VueSimple)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
@@ -68,7 +68,7 @@ void BM_VueCumulee(benchmark::State& AState)
         table.Initialiser(3, 0, 1e6);
         benchmark::DoNotOptimize(table.NombreArticlesVisibles());
     }
-    AState.counters["lignes"] = double(table.Count());
+    AState.counters["lignes"] = double(table.NombreArticlesVisibles());
 }
 BENCHMARK(BM_VueCumulee)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
@@ -84,7 +84,7 @@ void BM_PlierUneClasse(benchmark::State& AState)
         table.PloyerOuDeployerArticleDeRang(1);
         benchmark::DoNotOptimize(table.NombreArticlesVisibles());
     }
-    AState.counters["lignes"] = double(table.Count());
+    AState.counters["lignes"] = double(table.NombreArticlesVisibles());
 }
 BENCHMARK(BM_PlierUneClasse)->Arg(5000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 
