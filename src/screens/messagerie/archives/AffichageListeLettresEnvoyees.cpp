@@ -269,7 +269,8 @@ QString TAffichageListeLettresEnvoyees::NomCible(const TypeLettreEnvoyee& ALettr
 
 void TAffichageListeLettresEnvoyees::InitialiserValeurNecessairePourColTri(T& ALigne, C AColonne)
 {
-    if (ALigne.Numero == 0 || !FLettres.LettreEnvoyeeExiste(ALigne.Numero))
+    // The cumulative view sorts on its own texts of class and student, set when its rows are made.
+    if (ALigne.Numero == 0 || ALigne.Niveau != 0 || !FLettres.LettreEnvoyeeExiste(ALigne.Numero))
         return;
     const TypeLettreEnvoyee& lettre = ALigne.LettreEnvoyee;
     switch (AColonne) {

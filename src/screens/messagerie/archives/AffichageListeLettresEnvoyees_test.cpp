@@ -154,6 +154,11 @@ TEST_F(ListeLettresEnvoyees, LeNiveauDecideDesLignesDeployeesEtUnClicPlie)
     // On a letter row nothing changes.
     t->PloyerOuDeployerArticleDeRang(6);
     EXPECT_EQ(t->NombreArticlesVisibles(), 14u);
+    // A new sort column leaves the grouping by class then student as it was.
+    const QStringList avant = Lignes(*t);
+    t->SetColTri1(Col::ColArcCourrierClasse);
+    t->SetColTri2(Col::ColArcCourrierModele);
+    EXPECT_EQ(Lignes(*t), avant);
 }
 
 TEST_F(ListeLettresEnvoyees, UneLettreSousDeuxClassesEstSelectionneePartout)
