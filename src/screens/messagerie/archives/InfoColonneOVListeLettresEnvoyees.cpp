@@ -1,0 +1,134 @@
+#include "screens/messagerie/archives/InfoColonneOVListeLettresEnvoyees.h"
+
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/socle/Canevas.h"
+#include "controls/socle/Couleurs.h"
+#include "screens/messagerie/archives/AffichageListeLettresEnvoyees.h"
+
+namespace orv {
+
+namespace {
+
+using Col = TypeColonneArchiveCourrier;
+
+constexpr int32_t NombreNiveauxCumul = 3;
+
+// A text repeated from the class or student row above: halfway between the cell's colour and the
+// text that reads on it, so it shows on any level colour without standing out.
+int32_t CouleurRepetee(int32_t AFond)
+{
+    const int32_t texte = CouleurTexteSurFond(AFond);
+    int32_t r = 0;
+    for (int decalage : {0, 8, 16})
+        r |= ((((AFond >> decalage) & 0xFF) + ((texte >> decalage) & 0xFF)) / 2) << decalage;
+    return r;
+}
+
+} // namespace
+
+const char* NomColonneArchiveCourrier(TypeColonneArchiveCourrier AColonne)
+{
+    switch (AColonne) {
+    case Col::ColArcCourrierBidon: return "ColArcCourrierBidon";
+    case Col::ColArcCourrierClasse: return "ColArcCourrierClasse";
+    case Col::ColArcCourrierDestinataire: return "ColArcCourrierDestinataire";
+    case Col::ColArcCourrierCible: return "ColArcCourrierCible";
+    case Col::ColArcCourrierDate: return "ColArcCourrierDate";
+    case Col::ColArcCourrierModele: return "ColArcCourrierModele";
+    case Col::ColArcCourrierCategorie: return "ColArcCourrierCategorie";
+    case Col::ColArcCourrierCumul: return "ColArcCourrierCumul";
+    }
+    return "";
+}
+
+TInfoColonneOVListeLettresEnvoyees::TInfoColonneOVListeLettresEnvoyees(TAffichageListeLettresEnvoyees& ATable,
+                                                                       const TypeInfosColonne& AInfos, int32_t ALargeur,
+                                                                       TypeColonneArchiveCourrier AGenre, bool ASansCumul,
+                                                                       std::set<uint32_t> AFichiersAbsents, TSXSkinListe& AListe)
+    : TInfoColonneOVClientGraphique(QString::fromLatin1(NomColonneArchiveCourrier(AGenre)), ALargeur, QString()),
+      FTable(ATable), FInfosColonne(AInfos), FGenre(AGenre), FSansCumul(ASansCumul),
+      FFichiersAbsents(std::move(AFichiersAbsents)), FListe(AListe)
+{
+    // Edit requests are how a click reaches the column.
+    Editable = true;
+}
+
+bool TInfoColonneOVListeLettresEnvoyees::LigneDuRang(int32_t ARow, TypeAffichageListeLettresEnvoyees& ALigne)
+{
+    const int32_t rang = ARow - (OzmStringList ? OzmStringList->FixedRows() : 0) + 1;
+    return rang > 0 && FTable.GetElementDeRang(uint32_t(rang), true, ALigne);
+}
+
+bool TInfoColonneOVListeLettresEnvoyees::ArchiveAbsente(const TypeAffichageListeLettresEnvoyees& ALigne) const
+{
+    return !ALigne.EstReferenceDansLaBase || FFichiersAbsents.count(ALigne.LettreEnvoyee.NumeroFichierExterne) != 0;
+}
+
+void TInfoColonneOVListeLettresEnvoyees::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect,
+                                                              TListOzMDrawState AState)
+{
+    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
+    if (!canevas)
+        return;
+    TypeInfosCelluleListe cellule;
+    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
+    DessinerTitreColonne(*canevas, ARect, FInfosColonne);
+    RestituerParametresCellule(ARect, cellule);
+}
+
+void TInfoColonneOVListeLettresEnvoyees::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
+{
+    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
+    if (!canevas)
+        return;
+    TypeInfosCelluleListe cellule;
+    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
+    TypeAffichageListeLettresEnvoyees L;
+    if (!LigneDuRang(ARow, L)) {
+        canevas->RemplirRectangle(cellule.Rect);
+        RestituerParametresCellule(ARect, cellule);
+        return;
+    }
+    const bool selectionnee = (cellule.State & EtatCelluleSelectionnee) != 0;
+    if (!selectionnee) {
+        int32_t fond = TSXSkinListe::GetCouleurNonEditable(OzmStringList);
+        if (L.Niveau == NiveauCumulClasse || (L.Niveau == NiveauCumulEleve && ACol == OzmStringList->FixedCols()))
+            fond = TSXSkinListe::GetCouleurSelonNiveau(OzmStringList, 1, NombreNiveauxCumul);
+        else if (L.Niveau == NiveauCumulEleve)
+            fond = TSXSkinListe::GetCouleurSelonNiveau(OzmStringList, 2, NombreNiveauxCumul);
+        canevas->CouleurPinceau = fond;
+        int32_t police = CouleurNoire;
+        // Under a class or student row, its texts repeated on the rows below are greyed.
+        if (!FSansCumul && !FTable.EstSelectionne(L.Numero)
+            && ((FGenre == Col::ColArcCourrierClasse && L.Niveau >= NiveauCumulEleve)
+                || (FGenre == Col::ColArcCourrierDestinataire && L.Niveau == NiveauCumulLettre)))
+            police = CouleurRepetee(fond);
+        if (FGenre == Col::ColArcCourrierDestinataire && !L.EstLigneCumul && ArchiveAbsente(L))
+            police = CouleurArchiveAbsente;
+        if (FGenre == Col::ColArcCourrierModele && !L.EstLigneCumul && L.Numero != 0 && !L.LettreTypeExiste) {
+            police = CouleurArchiveAbsente;
+            canevas->Police.setItalic(true);
+        }
+        canevas->CouleurPolice = police;
+    }
+    canevas->Police.setBold(L.EstLigneCumul);
+    const bool centre = FGenre == Col::ColArcCourrierDate || FGenre == Col::ColArcCourrierCumul;
+    DessinerTexteCellule(*canevas, cellule, false, centre ? DT_CENTER : DT_LEFT, FTable.TexteColonne(L, FGenre));
+    canevas->Police.setBold(false);
+    canevas->Police.setItalic(false);
+    RestituerParametresCellule(ARect, cellule);
+}
+
+void TInfoColonneOVListeLettresEnvoyees::AppliquerProcedureEdition(int32_t, int32_t ARow, TypeToucheDeValidation&,
+                                                                   bool& AContinuerEdition)
+{
+    AContinuerEdition = false;
+    const int32_t rang = ARow - (OzmStringList ? OzmStringList->FixedRows() : 0) + 1;
+    if (rang <= 0)
+        return;
+    FTable.PloyerOuDeployerArticleDeRang(uint32_t(rang));
+    FListe.InitialiserNombreLignes(int32_t(FTable.NombreArticlesVisibles()), 2);
+}
+
+} // namespace orv
