@@ -110,9 +110,11 @@ TEST_F(ColonnesLettresEnvoyees, ArchivesAbsentes)
     };
     for (const Cas c : {Cas{Bruno, false, false}, Cas{Bruno, true, true}, Cas{BrunoSansArchive, false, true}}) {
         TypeAffichageListeLettresEnvoyees L;
-        for (uint32_t r = 1; r <= Table->NombreArticlesVisibles(); ++r)
-            if (Table->NumeroDuRang(r) == c.Lettre)
+        for (uint32_t r = 1; r <= Table->NombreArticlesVisibles(); ++r) {
+            if (Table->NumeroDuRang(r) == c.Lettre) {
                 ASSERT_TRUE(Table->GetElementDeRang(r, true, L));
+            }
+        }
         ASSERT_EQ(L.Numero, c.Lettre);
         const std::set<uint32_t> absents =
             c.FichierAbsentDuDisque ? std::set<uint32_t>{L.LettreEnvoyee.NumeroFichierExterne} : std::set<uint32_t>{};
