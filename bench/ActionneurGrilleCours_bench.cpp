@@ -13,6 +13,7 @@
 #include "screens/planning/grille/MondeTraitementGrilleEssai.h"
 #include "screens/planning/traitements/AppelsDemandeReservation.h"
 #include "screens/planning/traitements/SupTraiterCours.h"
+#include "screens/testing/HoteEcranEssai.h"
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "business/testing/DialoguesEssai.h"
@@ -44,14 +45,12 @@ constexpr int32_t NbProfsBench = 4;
 constexpr uint32_t PlacesParJourActionneur = 40;
 constexpr int32_t NbDeplacements = 100;
 
-class TMondeGrilleBench : public IMondeActionneurGrilleCours
+class TMondeGrilleBench : public test::THoteEcranEssai<IMondeActionneurGrilleCours>
 {
 public:
-    explicit TMondeGrilleBench(TBaseXiOV& ABase) : FBase(ABase) {}
-    TBaseXiOV& Base() override { return FBase; }
+    explicit TMondeGrilleBench(TBaseXiOV& ABase) { BaseOuverte = &ABase; }
     bool DroitCreationCours() const override { return true; }
     bool DroitModificationCours() const override { return true; }
-    bool ModeConsultation() const override { return false; }
     bool DroitCreationDemandeSiSalleOccupee() const override { return true; }
     uint32_t CopieUtilisateurConnecte() const override { return 0; }
     bool VerrouillageImposeActif() const override { return false; }
@@ -77,7 +76,6 @@ public:
     }
 
 private:
-    TBaseXiOV& FBase;
     TAccesDemandesReservation FAcces;
 };
 

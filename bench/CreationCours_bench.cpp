@@ -91,7 +91,7 @@ public:
     void Information(const QString&, const QString&) override {}
     void SelectionnerCoursFicheDansListes() override {}
     void ViderSelectionListeCours() override {}
-    void RafraichirAffichageCourant() override {}
+    void RafraichirListePrimaire() override {}
 };
 
 void BM_CreerExemplaires(benchmark::State& state)
