@@ -19,6 +19,7 @@
 #include "printing/cibles/CibleRapportMailImprimante.h"
 #include "printing/cibles/CibleRapportPDF.h"
 #include "printing/dessin/ExceptionsImpression.h"
+#include "printing/dessin/ListeDocuments.h"
 #include "printing/listes/DecompteImp.h"
 #include "printing/listesimprimables/OptionsImprimableListe.h"
 #include "printing/moteur/CibleRapport.h"
@@ -472,6 +473,65 @@ TEST_F(RapportOldListe, LEtatMesureLesLignesParPageEtImprime)
     EXPECT_TRUE(r.LancementImpression(false, 120));
     ASSERT_EQ(Imprimante.Travaux.size(), 1u);
     EXPECT_GE(int32_t(Imprimante.Travaux[0].Feuilles.size()), r.NumeroPage(120));
+}
+
+namespace {
+
+// An older-style table whose page heading fails while it is asked to.
+class TImprimableOldEnteteEnEchec : public test::TImprimableOldTableau
+{
+public:
+    using test::TImprimableOldTableau::TImprimableOldTableau;
+    bool Echouer = true;
+    void ImprimerEnTetePage(TBlocImpression& ABloc, QPoint& AOrigine, QSize& ATaille) override
+    {
+        if (Echouer)
+            throw EExceptionImpressionAnnoncee(QStringLiteral("En-tête impossible"));
+        test::TImprimableOldTableau::ImprimerEnTetePage(ABloc, AOrigine, ATaille);
+    }
+};
+
+} // namespace
+
+// Whatever the measure meets, the report comes out of it as it went in: no page, no document, no
+// current printable, the printer's own settings back.
+TEST_F(RapportOldListe, LaMesureOublieLImprimableCourantMemeEnEchec)
+{
+    Rapport = FairePossede<TRapportOldListeOV>(TIdentiteRapportOV{QStringLiteral("Lycée"), QStringLiteral("base.orv")},
+                                               TServicesRapportListe{Imprimante, Dialogues, Communes, DroitsTout});
+    auto& imprimable = Rapport->CreerImprimable<TImprimableOldEnteteEnEchec>();
+    imprimable.Titres = {QStringLiteral("Nom"), QStringLiteral("Classe")};
+    for (int i = 0; i < 50; ++i)
+        imprimable.Lignes.push_back({QStringLiteral("Élève %1").arg(i + 1), QStringLiteral("6A")});
+    Panneau = FairePossede<TSXSkinImprimanteListe>(&Hote).release();
+    Panneau->PolicesImprimante = [] { return QStringList{QStringLiteral("Arial")}; };
+    Panneau->FinChargement();
+    Rapport->InitInterface(*Panneau);
+    Panneau->SetCibleImpression(TC::impCibleImprimante);
+    Panneau->GetCibleImprimante()->OptionsImprimante().NbCopies = 3;
+    ASSERT_TRUE(Imprimante.Reglages());
+    const int32_t copiesDuSysteme = Imprimante.Reglages()->NbCopies;
+    ASSERT_NE(copiesDuSysteme, 3);
+
+    for (const bool echec : {true, false}) {
+        SCOPED_TRACE(echec ? "heading failing" : "heading printed");
+        imprimable.Echouer = echec;
+        if (echec) {
+            EXPECT_THROW(Rapport->RecupereInfosBande(), EExceptionImpressionAnnoncee);
+        } else {
+            EXPECT_NO_THROW(Rapport->RecupereInfosBande());
+            EXPECT_GT(Rapport->GetOptionsOldImprimable().NombreLignesParPage, 10);
+        }
+        EXPECT_EQ(Rapport->ImprimableCourant(), nullptr);
+        EXPECT_EQ(Rapport->NumeroDernierePage(), 0);
+        EXPECT_EQ(Panneau->GetCibleImprimante()->ListeDocuments().Count(), 0);
+        EXPECT_EQ(Imprimante.Reglages()->NbCopies, copiesDuSysteme) << "the printer's settings are put back";
+    }
+    // A print after the failed measure still finds its three copies.
+    ASSERT_TRUE(Rapport->LancementImpression(false, 50));
+    ASSERT_EQ(Imprimante.Travaux.size(), 1u);
+    EXPECT_EQ(Imprimante.Travaux[0].Reglages.NbCopies, 3);
+    EXPECT_EQ(Imprimante.Reglages()->NbCopies, copiesDuSysteme);
 }
 
 TEST_F(RapportOldListe, LeCanevasDeMesureDonneDesDixiemesDeMillimetre)
