@@ -44,6 +44,7 @@
 #include <QPrintDialog>
 #include <QDirIterator>
 #include <QLabel>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -295,6 +296,57 @@ TEST_F(RapportListe, UnDialogueAnnuleNImprimeRien)
     EXPECT_TRUE(Imprimante.Travaux.empty());
     EXPECT_NEAR(double(r.Options().MargesPage.Haut()), 2.5, 1e-9);
     EXPECT_TRUE(r.Options().NomDuJob.isEmpty()) << "nothing was prepared";
+}
+
+// The dialog's whole road from the panel's print button: the waiting box shown, the print dialog
+// cancelled, nothing printed; the dialog stays open with no waiting box left, and its button
+// answers again.
+TEST_F(RapportListe, UnDialogueAnnuleDepuisLePanneauLaisseLeDialogueOuvert)
+{
+    TRapportListeOV& r = Creer(Droits(true, true, true));
+    Panneau->SetCibleImpression(TC::impCibleImprimante);
+    r.Options().MargesPage.SetHaut(2.5);
+    Hote.show();
+    QApplication::processEvents();
+    const QWidgetList avant = QApplication::topLevelWidgets();
+    QList<QPointer<QWidget>> boitesPendantLeDialogue;
+    int questions = 0;
+    r.SetDialogueImpression([&] {
+        ++questions;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !avant.contains(w))
+                boitesPendantLeDialogue.append(w);
+        return false;
+    });
+    int fermetures = 0;
+    Panneau->OnClickButton = [&](TSXSkinImprimanteListeDesign*, uint32_t ABouton) {
+        r.LancerProgression(OptionsExecutionPatience(false, false));
+        const bool lance = r.LancementImpression(ABouton == 1);
+        r.ArreterProgression();
+        if (lance) {
+            ++fermetures;
+            Hote.close();
+        }
+    };
+
+    Panneau->BoutonPrint->OnClick();
+    QApplication::processEvents();
+
+    EXPECT_EQ(questions, 1);
+    EXPECT_FALSE(boitesPendantLeDialogue.isEmpty()) << "the waiting box shows while the print dialog asks";
+    EXPECT_TRUE(Imprimante.Travaux.empty());
+    EXPECT_EQ(Imprimante.TravauxOuverts, 0);
+    EXPECT_EQ(fermetures, 0);
+    EXPECT_TRUE(Hote.isVisible()) << "the dialog stays open";
+    EXPECT_FALSE(r.Progression());
+    for (const QPointer<QWidget>& boite : boitesPendantLeDialogue)
+        EXPECT_TRUE(boite.isNull() || !boite->isVisible()) << "no waiting box left shown";
+    EXPECT_NEAR(double(r.Options().MargesPage.Haut()), 2.5, 1e-9);
+    EXPECT_EQ(r.NumeroDernierePage(), 0);
+
+    Panneau->BoutonPrint->OnClick();
+    EXPECT_EQ(questions, 2) << "the print button answers again";
+    Hote.hide();
 }
 
 TEST_F(RapportListe, LImpressionNommeLeTravailEtRemetLesMarges)
