@@ -42,6 +42,7 @@
 
 #include <QApplication>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QDirIterator>
 #include <QLabel>
 #include <QPointer>
@@ -604,7 +605,9 @@ TEST_F(RapportOldListe, LeCanevasDeMesureDonneDesDixiemesDeMillimetre)
 }
 
 // On a real print server: the panel names the queue, its configuration button opens the system
-// print dialog (accepted here), and the print button prints the list on the queue, read back.
+// print dialog (accepted here), a print whose system print dialog is cancelled sends nothing, and
+// the print button prints the list on the queue, read back. The system print dialog is only
+// opened here, with the server up: the printing system keeps the first server it reaches.
 // A machine where cupsd cannot start fails the test (scripts/setup installs cups and cups-pdf).
 TEST(RapportListeCups, LeDialogueDImpressionDuSystemePuisUneImpressionSurLaFile)
 {
@@ -646,6 +649,51 @@ TEST(RapportListeCups, LeDialogueDImpressionDuSystemePuisUneImpressionSurLaFile)
     EXPECT_TRUE(systeme) << "the system's print dialog";
     EXPECT_EQ(configurations, 1);
 
+    // The dialog's road with the system's print dialog shown before the print and cancelled: no
+    // job reaches the queue, the dialog stays open, the waiting box is gone.
+    hote.show();
+    QApplication::processEvents();
+    const QWidgetList avant = QApplication::topLevelWidgets();
+    QList<QPointer<QWidget>> boitesPendantLeDialogue;
+    r.SetDialogueImpression([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !avant.contains(w))
+                boitesPendantLeDialogue.append(w);
+        QPrinter systeme(QPrinter::HighResolution);
+        QPrintDialog dialogue(&systeme, &hote);
+        return dialogue.exec() == QDialog::Accepted;
+    });
+    bool annule = false;
+    pilote.Puis([&](QWidget& ABoite) {
+        auto* d = dynamic_cast<QPrintDialog*>(&ABoite);
+        annule = d != nullptr;
+        if (d)
+            d->reject();
+    });
+    int fermetures = 0;
+    panneau->OnClickButton = [&](TSXSkinImprimanteListeDesign*, uint32_t ABouton) {
+        r.LancerProgression(OptionsExecutionPatience(false, false));
+        const bool lance = r.LancementImpression(ABouton == 1);
+        r.ArreterProgression();
+        if (lance) {
+            ++fermetures;
+            hote.close();
+        }
+    };
+    panneau->BoutonPrint->OnClick();
+    QApplication::processEvents();
+    EXPECT_TRUE(annule) << "the system's print dialog was shown and cancelled";
+    EXPECT_FALSE(boitesPendantLeDialogue.isEmpty()) << "the waiting box shows while the print dialog asks";
+    EXPECT_EQ(fermetures, 0);
+    EXPECT_TRUE(hote.isVisible()) << "the dialog stays open";
+    EXPECT_FALSE(r.Progression());
+    for (const QPointer<QWidget>& boite : boitesPendantLeDialogue)
+        EXPECT_TRUE(boite.isNull() || !boite->isVisible()) << "no waiting box left shown";
+    EXPECT_EQ(r.NumeroDernierePage(), 0);
+    r.SetDialogueImpression({});
+    hote.hide();
+
+    // Then a print without the dialog: the only file the queue writes is this one.
     panneau->OnClickButton = [&](TSXSkinImprimanteListeDesign*, uint32_t ABouton) { r.LancementImpression(ABouton == 1); };
     panneau->BoutonPrint->OnClick();
     const QStringList fichiers = cups.AttendreFichiers(1);
