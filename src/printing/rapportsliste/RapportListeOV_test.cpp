@@ -19,6 +19,7 @@
 #include "printing/cibles/CibleRapportMailImprimante.h"
 #include "printing/cibles/CibleRapportPDF.h"
 #include "printing/dessin/ExceptionsImpression.h"
+#include "printing/dessin/ListeDocuments.h"
 #include "printing/listes/DecompteImp.h"
 #include "printing/listesimprimables/OptionsImprimableListe.h"
 #include "printing/moteur/CibleRapport.h"
@@ -41,8 +42,10 @@
 
 #include <QApplication>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QDirIterator>
 #include <QLabel>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -296,6 +299,57 @@ TEST_F(RapportListe, UnDialogueAnnuleNImprimeRien)
     EXPECT_TRUE(r.Options().NomDuJob.isEmpty()) << "nothing was prepared";
 }
 
+// The dialog's whole road from the panel's print button: the waiting box shown, the print dialog
+// cancelled, nothing printed; the dialog stays open with no waiting box left, and its button
+// answers again.
+TEST_F(RapportListe, UnDialogueAnnuleDepuisLePanneauLaisseLeDialogueOuvert)
+{
+    TRapportListeOV& r = Creer(Droits(true, true, true));
+    Panneau->SetCibleImpression(TC::impCibleImprimante);
+    r.Options().MargesPage.SetHaut(2.5);
+    Hote.show();
+    QApplication::processEvents();
+    const QWidgetList avant = QApplication::topLevelWidgets();
+    QList<QPointer<QWidget>> boitesPendantLeDialogue;
+    int questions = 0;
+    r.SetDialogueImpression([&] {
+        ++questions;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !avant.contains(w))
+                boitesPendantLeDialogue.append(w);
+        return false;
+    });
+    int fermetures = 0;
+    Panneau->OnClickButton = [&](TSXSkinImprimanteListeDesign*, uint32_t ABouton) {
+        r.LancerProgression(OptionsExecutionPatience(false, false));
+        const bool lance = r.LancementImpression(ABouton == 1);
+        r.ArreterProgression();
+        if (lance) {
+            ++fermetures;
+            Hote.close();
+        }
+    };
+
+    Panneau->BoutonPrint->OnClick();
+    QApplication::processEvents();
+
+    EXPECT_EQ(questions, 1);
+    EXPECT_FALSE(boitesPendantLeDialogue.isEmpty()) << "the waiting box shows while the print dialog asks";
+    EXPECT_TRUE(Imprimante.Travaux.empty());
+    EXPECT_EQ(Imprimante.TravauxOuverts, 0);
+    EXPECT_EQ(fermetures, 0);
+    EXPECT_TRUE(Hote.isVisible()) << "the dialog stays open";
+    EXPECT_FALSE(r.Progression());
+    for (const QPointer<QWidget>& boite : boitesPendantLeDialogue)
+        EXPECT_TRUE(boite.isNull() || !boite->isVisible()) << "no waiting box left shown";
+    EXPECT_NEAR(double(r.Options().MargesPage.Haut()), 2.5, 1e-9);
+    EXPECT_EQ(r.NumeroDernierePage(), 0);
+
+    Panneau->BoutonPrint->OnClick();
+    EXPECT_EQ(questions, 2) << "the print button answers again";
+    Hote.hide();
+}
+
 TEST_F(RapportListe, LImpressionNommeLeTravailEtRemetLesMarges)
 {
     TRapportListeOV& r = Creer(Droits(true, true, true));
@@ -474,6 +528,65 @@ TEST_F(RapportOldListe, LEtatMesureLesLignesParPageEtImprime)
     EXPECT_GE(int32_t(Imprimante.Travaux[0].Feuilles.size()), r.NumeroPage(120));
 }
 
+namespace {
+
+// An older-style table whose page heading fails while it is asked to.
+class TImprimableOldEnteteEnEchec : public test::TImprimableOldTableau
+{
+public:
+    using test::TImprimableOldTableau::TImprimableOldTableau;
+    bool Echouer = true;
+    void ImprimerEnTetePage(TBlocImpression& ABloc, QPoint& AOrigine, QSize& ATaille) override
+    {
+        if (Echouer)
+            throw EExceptionImpressionAnnoncee(QStringLiteral("En-tête impossible"));
+        test::TImprimableOldTableau::ImprimerEnTetePage(ABloc, AOrigine, ATaille);
+    }
+};
+
+} // namespace
+
+// Whatever the measure meets, the report comes out of it as it went in: no page, no document, no
+// current printable, the printer's own settings back.
+TEST_F(RapportOldListe, LaMesureOublieLImprimableCourantMemeEnEchec)
+{
+    Rapport = FairePossede<TRapportOldListeOV>(TIdentiteRapportOV{QStringLiteral("Lycée"), QStringLiteral("base.orv")},
+                                               TServicesRapportListe{Imprimante, Dialogues, Communes, DroitsTout});
+    auto& imprimable = Rapport->CreerImprimable<TImprimableOldEnteteEnEchec>();
+    imprimable.Titres = {QStringLiteral("Nom"), QStringLiteral("Classe")};
+    for (int i = 0; i < 50; ++i)
+        imprimable.Lignes.push_back({QStringLiteral("Élève %1").arg(i + 1), QStringLiteral("6A")});
+    Panneau = FairePossede<TSXSkinImprimanteListe>(&Hote).release();
+    Panneau->PolicesImprimante = [] { return QStringList{QStringLiteral("Arial")}; };
+    Panneau->FinChargement();
+    Rapport->InitInterface(*Panneau);
+    Panneau->SetCibleImpression(TC::impCibleImprimante);
+    Panneau->GetCibleImprimante()->OptionsImprimante().NbCopies = 3;
+    ASSERT_TRUE(Imprimante.Reglages());
+    const int32_t copiesDuSysteme = Imprimante.Reglages()->NbCopies;
+    ASSERT_NE(copiesDuSysteme, 3);
+
+    for (const bool echec : {true, false}) {
+        SCOPED_TRACE(echec ? "heading failing" : "heading printed");
+        imprimable.Echouer = echec;
+        if (echec) {
+            EXPECT_THROW(Rapport->RecupereInfosBande(), EExceptionImpressionAnnoncee);
+        } else {
+            EXPECT_NO_THROW(Rapport->RecupereInfosBande());
+            EXPECT_GT(Rapport->GetOptionsOldImprimable().NombreLignesParPage, 10);
+        }
+        EXPECT_EQ(Rapport->ImprimableCourant(), nullptr);
+        EXPECT_EQ(Rapport->NumeroDernierePage(), 0);
+        EXPECT_EQ(Panneau->GetCibleImprimante()->ListeDocuments().Count(), 0);
+        EXPECT_EQ(Imprimante.Reglages()->NbCopies, copiesDuSysteme) << "the printer's settings are put back";
+    }
+    // A print after the failed measure still finds its three copies.
+    ASSERT_TRUE(Rapport->LancementImpression(false, 50));
+    ASSERT_EQ(Imprimante.Travaux.size(), 1u);
+    EXPECT_EQ(Imprimante.Travaux[0].Reglages.NbCopies, 3);
+    EXPECT_EQ(Imprimante.Reglages()->NbCopies, copiesDuSysteme);
+}
+
 TEST_F(RapportOldListe, LeCanevasDeMesureDonneDesDixiemesDeMillimetre)
 {
     TRapportOldListeOV& r = CreerOld();
@@ -492,7 +605,9 @@ TEST_F(RapportOldListe, LeCanevasDeMesureDonneDesDixiemesDeMillimetre)
 }
 
 // On a real print server: the panel names the queue, its configuration button opens the system
-// print dialog (accepted here), and the print button prints the list on the queue, read back.
+// print dialog (accepted here), a print whose system print dialog is cancelled sends nothing, and
+// the print button prints the list on the queue, read back. The system print dialog is only
+// opened here, with the server up: the printing system keeps the first server it reaches.
 // A machine where cupsd cannot start fails the test (scripts/setup installs cups and cups-pdf).
 TEST(RapportListeCups, LeDialogueDImpressionDuSystemePuisUneImpressionSurLaFile)
 {
@@ -534,6 +649,51 @@ TEST(RapportListeCups, LeDialogueDImpressionDuSystemePuisUneImpressionSurLaFile)
     EXPECT_TRUE(systeme) << "the system's print dialog";
     EXPECT_EQ(configurations, 1);
 
+    // The dialog's road with the system's print dialog shown before the print and cancelled: no
+    // job reaches the queue, the dialog stays open, the waiting box is gone.
+    hote.show();
+    QApplication::processEvents();
+    const QWidgetList avant = QApplication::topLevelWidgets();
+    QList<QPointer<QWidget>> boitesPendantLeDialogue;
+    r.SetDialogueImpression([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !avant.contains(w))
+                boitesPendantLeDialogue.append(w);
+        QPrinter systeme(QPrinter::HighResolution);
+        QPrintDialog dialogue(&systeme, &hote);
+        return dialogue.exec() == QDialog::Accepted;
+    });
+    bool annule = false;
+    pilote.Puis([&](QWidget& ABoite) {
+        auto* d = dynamic_cast<QPrintDialog*>(&ABoite);
+        annule = d != nullptr;
+        if (d)
+            d->reject();
+    });
+    int fermetures = 0;
+    panneau->OnClickButton = [&](TSXSkinImprimanteListeDesign*, uint32_t ABouton) {
+        r.LancerProgression(OptionsExecutionPatience(false, false));
+        const bool lance = r.LancementImpression(ABouton == 1);
+        r.ArreterProgression();
+        if (lance) {
+            ++fermetures;
+            hote.close();
+        }
+    };
+    panneau->BoutonPrint->OnClick();
+    QApplication::processEvents();
+    EXPECT_TRUE(annule) << "the system's print dialog was shown and cancelled";
+    EXPECT_FALSE(boitesPendantLeDialogue.isEmpty()) << "the waiting box shows while the print dialog asks";
+    EXPECT_EQ(fermetures, 0);
+    EXPECT_TRUE(hote.isVisible()) << "the dialog stays open";
+    EXPECT_FALSE(r.Progression());
+    for (const QPointer<QWidget>& boite : boitesPendantLeDialogue)
+        EXPECT_TRUE(boite.isNull() || !boite->isVisible()) << "no waiting box left shown";
+    EXPECT_EQ(r.NumeroDernierePage(), 0);
+    r.SetDialogueImpression({});
+    hote.hide();
+
+    // Then a print without the dialog: the only file the queue writes is this one.
     panneau->OnClickButton = [&](TSXSkinImprimanteListeDesign*, uint32_t ABouton) { r.LancementImpression(ABouton == 1); };
     panneau->BoutonPrint->OnClick();
     const QStringList fichiers = cups.AttendreFichiers(1);

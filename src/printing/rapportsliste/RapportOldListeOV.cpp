@@ -1,7 +1,6 @@
 #include "printing/rapportsliste/RapportOldListeOV.h"
 
 #include "printing/dessin/ExceptionsImpression.h"
-#include "printing/dessin/ListeDocuments.h"
 #include "printing/listesimprimables/ImprimableOldListe.h"
 #include "printing/moteur/CibleRapport.h"
 #include "printing/plateforme/CanevasImp.h"
@@ -55,15 +54,16 @@ void TRapportOldListeOV::RecupereInfosBande()
     {
         TRapportOldListeOV& Rapport;
         TImprimableOldListe& Imprimable;
-        TCibleRapport& Cible;
         ~TNettoyage()
         {
-            Rapport.LibererCanevasPages(false);
+            // Pages and documents go, the printable is no longer the current one (a failed
+            // heading would leave it so) and the printer gets back the settings the measure
+            // applied over.
+            Rapport.LibererPages();
             // The measure leaves the screen's columns declared, as a print would find them.
             Imprimable.RedefinirColonnes();
-            Cible.ListeDocuments().Clear();
         }
-    } nettoyage{*this, imprimable, *cible};
+    } nettoyage{*this, imprimable};
     imprimable.PropagerPolice();
     Generer(true);
     imprimable.CalculNombreLigneParBande();

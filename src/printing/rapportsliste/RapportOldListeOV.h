@@ -31,7 +31,8 @@ public:
     // The page of an absolute row: 0 for row 0, else the row divided by the rows a page,
     // rounded up.
     int32_t NumeroPage(int32_t ANumeroLigneAbsolue) const;
-    // The rows a page measured on the current target's first page; nothing stays generated.
+    // The rows a page measured on the current target's first page, even when it fails: nothing
+    // stays generated, no printable stays current, the target's settings are put back.
     void RecupereInfosBande();
     // "Aucune donnée à imprimer !" for no row; otherwise the rows a page measured and the list
     // prepared for that many rows.
