@@ -6,6 +6,7 @@
 #include "mail/modeles/ClientLettresEnvoyees.h"
 #include "mail/modeles/ClientLettresTypes.h"
 #include "mail/modeles/ClientMailsTypes.h"
+#include "mail/modeles/ClientSMSTypes.h"
 
 #include "core/objet/ObjetInterfacable.h"
 #include "data/acces/Enveloppes.h"
@@ -16,6 +17,7 @@
 #include "domain/messages/LettreEnvoyee.h"
 #include "domain/messages/LettreType.h"
 #include "domain/messages/MailType.h"
+#include "domain/messages/SMSType.h"
 #include "domain/testing/FichiersExternesEssai.h"
 #include "services/messages/ServicesMessagesOV.h"
 #include "storage/baseov/Module.h"
@@ -181,6 +183,40 @@ TEST_F(ClientsModeles, ModelesDeCourriel)
     EXPECT_EQ(B().XiMailType()->Get(n).Libelle, QStringLiteral("Salle changée"));
     EXPECT_TRUE(SupprimerMailType(n));
     EXPECT_FALSE(B().XiMailType()->GetArticle(n));
+}
+
+TEST_F(ClientsModeles, ModelesDeSMS)
+{
+    using CM = TypeCategorieMessage;
+    using O = TypeOrigineCreationSMSType;
+    uint32_t a = 0, b = 0;
+    ASSERT_TRUE(CreerSMSType(O::OCSMST_Utilisateur, G::GIM_Parent, CM::CM_Divers, QStringLiteral("Sortie"), QString(),
+                             {TypeOptionVisibiliteMessage::OVM_Etudiants}, a));
+    const TStatut s = CreerSMSType(O::OCSMST_Utilisateur, G::GIM_Parent, CM::CM_Divers, QStringLiteral("Réunion"),
+                                   QStringLiteral("Réunion ce soir"), {}, b);
+    ASSERT_TRUE(s) << s.Message().toStdString();
+    EXPECT_EQ(enveloppes::NumeroCourant(QStringLiteral("TXiSMSType")), b) << "the created template is current";
+
+    EXPECT_TRUE(ModifierTexteSMSType(a, QStringLiteral("Sortie annulée")));
+    EXPECT_TRUE(ModifierLibelleSMSType(a, QStringLiteral("Sortie 2")));
+    EXPECT_TRUE(ModifierProposeParDefautSMSType(a, true));
+    EXPECT_EQ(B().XiSMSType()->Get(a).Texte, QStringLiteral("Sortie annulée"));
+    EXPECT_EQ(B().XiSMSType()->Get(a).Libelle, QStringLiteral("Sortie 2"));
+    EXPECT_TRUE(B().XiSMSType()->Get(a).ProposeParDefaut);
+    EXPECT_TRUE(ModifierProposeParDefautSMSTypes({a, b}, false));
+    EXPECT_FALSE(B().XiSMSType()->Get(a).ProposeParDefaut);
+
+    // The label is unique in its recipient kind: the service's refusal comes with its reason.
+    const TStatut r = ModifierLibelleSMSType(b, QStringLiteral("Sortie 2"));
+    EXPECT_FALSE(r);
+    EXPECT_FALSE(r.Message().isEmpty());
+    EXPECT_EQ(B().XiSMSType()->Get(b).Libelle, QStringLiteral("Réunion"));
+
+    EXPECT_TRUE(SupprimerSMSTypeService(a));
+    EXPECT_FALSE(B().XiSMSType()->GetArticle(a));
+    TSetupBaseXi::SetListeProxies(&B(), nullptr);
+    EXPECT_TRUE(ModifierProposeParDefautSMSTypes({}, true)) << "an empty array calls nothing";
+    TSetupBaseXi::SetListeProxies(&B(), &Liste);
 }
 
 TEST(LibellesOrigines, TexteDeChaqueOrigine)

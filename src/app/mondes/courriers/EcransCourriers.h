@@ -1,7 +1,7 @@
 #pragma once
 // The letter-template and SMS-template displays in the program: the family of their screens
-// ("TFicheListeCourriers", "TFicheAffichageCourrier") over the world of the open base (TMondeModelesMessagesProgramme),
-// made when the base has opened and freed before it closes; between bases the tab shows the
+// ("TFicheListeCourriers", "TFicheAffichageCourrier", "TFicheListeSMS", "TFicheAffichageSMS") over
+// the world of the open base (TMondeModelesMessagesProgramme), made when the base has opened and freed before it closes; between bases the tab shows the
 // registry's labelled placeholder.
 //
 //   (void)familles.Ajouter(CreerEcransCourriers(registre));

@@ -2,7 +2,8 @@
 // TMondeModelesMessagesProgramme: the world of the letter-template and SMS-template displays over
 // the open base: its letter-template table, the connected user's right to edit templates, the
 // templates the display engine keeps selected (GL_Courrier), the letters read and stored through
-// the letter-template service, and the base's work session. Its family (CreerEcransCourriers)
+// the letter-template service, the SMS templates through theirs (MondeModelesSMSProgramme.cpp),
+// and the base's work session. Its family (CreerEcransCourriers)
 // makes it when a base has opened and frees it before the base closes.
 //
 // Threads: the user-interface thread only.
@@ -59,8 +60,27 @@ public:
     TStatut CreerLettreType(const TypeLettreType& ALettre, const QString& ANomFichier, const QByteArray& AContenu,
                             uint32_t& ANumero) override;
 
+    // ---- IModelesSMS (MondeModelesSMSProgramme.cpp)
+    std::vector<std::pair<uint32_t, TypeSMSType>> ModelesSMS() override;
+    bool SMSTypeExiste(uint32_t ANumero) override;
+    TypeSMSType SMSType(uint32_t ANumero) override;
+    bool AbsenceRefereSMSType(uint32_t ANumero) override;
+    TStatut CreerSMSType(TypeGenreIndividuMessage AGenre, TypeCategorieMessage ACategorie, const QString& ALibelle,
+                         const TypeOptionsVisibiliteMessage& AOptions, uint32_t& ANumero) override;
+    TStatut ModifierLibelleSMSType(uint32_t ANumero, const QString& ALibelle) override;
+    TStatut ModifierTexteSMSType(uint32_t ANumero, const QString& ATexte) override;
+    TStatut ModifierProposeParDefautSMSType(uint32_t ANumero, bool AParDefaut) override;
+    TStatut ModifierProposeParDefautSMSTypes(const std::vector<uint32_t>& ANumeros, bool AParDefaut) override;
+    TStatut SupprimerSMSType(uint32_t ANumero) override;
+    int32_t FiltreSMSTypes() override;
+    void DefinirFiltreSMSTypes(int32_t ALigne) override;
+    std::optional<size_t> ChoisirGenreSMS(const QStringList& AChoix) override;
+    void DefinirListeSMS(TFicheListeSMS* AListe) override { FListeSMS = AListe; }
+    TFicheListeSMS* ListeSMS() override { return FListeSMS; }
+
 private:
     TFicheAffichageCourrier* FAffichageCourrier = nullptr;
+    TFicheListeSMS* FListeSMS = nullptr;
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
 };

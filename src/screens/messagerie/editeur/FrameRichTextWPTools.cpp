@@ -26,7 +26,7 @@
 #include "screens/messagerie/editeur/Messages.h"
 #include "screens/messagerie/editeur/RegleEditeur.h"
 #include "screens/messagerie/editeur/internal/EditeurCourrier.h"
-#include "screens/messagerie/editeur/internal/MenuRubriquesEditeur.h"
+#include "screens/messagerie/editeur/MenuRubriquesEditeur.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>

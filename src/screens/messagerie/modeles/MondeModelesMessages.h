@@ -1,8 +1,8 @@
 #pragma once
 // IMondeModelesMessages: what the letter-template and SMS-template displays ask outside
 // themselves, handed to their constructors: the templates as the list reads them
-// (ILettresTypesAffichees), the connected user's right to edit templates, whether a template may
-// be changed and whether its file is registered, the context the letter editor's merge fields
+// (ILettresTypesAffichees) and the SMS templates (IModelesSMS), the connected user's right to
+// edit templates, whether a template may be changed and whether its file is registered, the context the letter editor's merge fields
 // read, the selected templates the display engine keeps, the reading of a template's letter and
 // the storing of a letter as the template's file (refused with the service's reason), and the
 // work session marked modified while the user types. The session access, the boxes, the beep and
@@ -16,6 +16,7 @@
 #include "screens/hote/HoteEcran.h"
 #include "screens/messagerie/modeles/CategoriesMessage.h"
 #include "screens/messagerie/modeles/LettresTypesAffichees.h"
+#include "screens/messagerie/modeles/ModelesSMS.h"
 #include "screens/messagerie/modeles/RestaurationLettresTypes.h"
 
 #include <QByteArray>
@@ -30,7 +31,7 @@ namespace orv {
 class TCourrier;
 class TFicheAffichageCourrier;
 
-struct IMondeModelesMessages : IHoteEcran, ILettresTypesAffichees
+struct IMondeModelesMessages : IHoteEcran, ILettresTypesAffichees, IModelesSMS
 {
     // The connected user may create, change and delete letter and SMS templates.
     virtual bool DroitModeles() = 0;

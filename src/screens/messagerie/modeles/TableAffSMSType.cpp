@@ -126,12 +126,28 @@ uint32_t TTableAffSMSType::NumeroLigneExtraite(int32_t AGenreDest, uint32_t ANoD
     return 0;
 }
 
+uint32_t TTableAffSMSType::SMSTypeDeDestinataireAvecNumero(int32_t AGenreDest, uint32_t ANumero) const
+{
+    if (ANumero == 0)
+        return 0;
+    for (size_t i = 0; i < FLignes.size(); ++i)
+        if (EstLigneModele(FLignes[i]) && FLignes[i].GenreDestinataire == AGenreDest && FLignes[i].NumeroArticle == ANumero)
+            return uint32_t(i + 1);
+    return 0;
+}
+
+bool TTableAffSMSType::EstProposeParDefaut(uint32_t ANumero) const
+{
+    const auto it = FParDefaut.find(ANumero);
+    return it != FParDefaut.end() && it->second;
+}
+
 void TTableAffSMSType::InitSelectionSelonDefaut()
 {
     FGenreDestSelection = 0;
     FNumeroSelection = 0;
     for (const TypeAffSMSType& l : FLignes)
-        if (l.EstExtrait && EstLigneModele(l) && FParDefaut[l.NumeroArticle]) {
+        if (l.EstExtrait && EstLigneModele(l) && EstProposeParDefaut(l.NumeroArticle)) {
             FGenreDestSelection = l.GenreDestinataire;
             FNumeroSelection = l.NumeroArticle;
             return;

@@ -60,6 +60,14 @@ public:
     void InitSelectionSelonDefaut();
     int32_t GenreDestSelection() const { return FGenreDestSelection; }
     uint32_t NumeroSelection() const { return FNumeroSelection; }
+    void DefinirSelection(int32_t AGenre, uint32_t ANumero)
+    {
+        FGenreDestSelection = AGenre;
+        FNumeroSelection = ANumero;
+    }
+    // The display rank of a template's line whatever the kind; 0 when the number is 0 or absent.
+    uint32_t SMSTypeDeDestinataireAvecNumero(int32_t AGenreDest, uint32_t ANumero) const;
+    bool EstProposeParDefaut(uint32_t ANumero) const;
 
     // The kind title and the category title of a group.
     static QString TitreCumul(int32_t AGenre);

@@ -2,7 +2,7 @@
 // For tests: the world of the letter-template and SMS-template displays over templates held in
 // memory: each template's record, its letter's bytes (none: its file is not registered), whether
 // it was delivered with the program, the selection the display engine keeps, the right, and a
-// refusal the next stores answer with.
+// refusal the next stores answer with; its SMS templates are TModelesSMSEssai's.
 //
 //   test::TMondeModelesMessagesEssai M;
 //   const uint32_t n = M.Lettre("Convocation", G::GIM_Enseignant, CM::CM_Divers, contenu);
@@ -15,6 +15,7 @@
 #include "core/serialisation/Stream.h"
 #include "mail/courrier/Courrier.h"
 #include "screens/messagerie/modeles/MondeModelesMessages.h"
+#include "screens/messagerie/modeles/testing/ModelesSMSEssai.h"
 #include "screens/testing/HoteEcranEssai.h"
 
 #include <map>
@@ -23,7 +24,7 @@
 
 namespace orv::test {
 
-class TMondeModelesMessagesEssai : public THoteEcranEssai<IMondeModelesMessages>
+class TMondeModelesMessagesEssai : public TModelesSMSEssai<THoteEcranEssai<IMondeModelesMessages>>
 {
 public:
     uint32_t Lettre(const char* ALibelle, TypeGenreIndividuMessage AGenre, TypeCategorieMessage ACategorie,

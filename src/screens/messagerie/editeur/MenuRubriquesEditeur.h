@@ -1,6 +1,7 @@
 #pragma once
 // TMenuRubriquesEditeur: the merge-tag menu of the letter editor as the catalogue fills it
-// (IMenuRubriques) over the frame's pop-up menu; a click on an item hands its field to the frame.
+// (IMenuRubriques) over a pop-up menu; a click on an item hands its field to the editor (the
+// letter editor frame, the SMS-template editor).
 
 #include "mail/rubriques/TypesRubriques.h"
 

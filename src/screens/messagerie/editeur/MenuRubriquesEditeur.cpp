@@ -1,4 +1,4 @@
-#include "screens/messagerie/editeur/internal/MenuRubriquesEditeur.h"
+#include "screens/messagerie/editeur/MenuRubriquesEditeur.h"
 
 #include "controls/menus/SXPopupMenu.h"
 

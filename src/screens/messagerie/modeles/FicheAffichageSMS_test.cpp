@@ -1,0 +1,243 @@
+// The SMS editor offscreen beside the real SMS-template list over a fake of its world: the
+// selected template's text shown, typed text stored when the memo loses the focus, when another
+// template is selected and when the display is left, a refused store told and kept, the notice
+// (characters left, too many in red, the limit alone with a tag), the tag menu of the template's
+// kind, the user without the right, and the reference picture.
+
+#include "screens/messagerie/modeles/FicheAffichageSMS.h"
+
+#include "business/testing/BaseEssaiRelations.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/menus/SXPopupMenu.h"
+#include "controls/saisie/SXSkinMemo.h"
+#include "controls/testing/ImagesReferenceEssai.h"
+#include "platform/rtl/Possede.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "screens/messagerie/modeles/FicheListeSMS.h"
+#include "screens/messagerie/modeles/TableAffSMSTypeOV.h"
+#include "screens/messagerie/modeles/testing/MondeModelesMessagesEssai.h"
+#include "users/parametres/InfosListes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace orv {
+namespace {
+
+using G = TypeGenreIndividuMessage;
+using CM = TypeCategorieMessage;
+
+class FicheAffichageSMSEssai : public ::testing::Test
+{
+protected:
+    FicheAffichageSMSEssai()
+    {
+        DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
+        EXPECT_TRUE(Traductions.Charger(
+            {{QStringLiteral("SupAffSMSTypePourEnseignants"), QStringLiteral("SMS pour les enseignants")},
+             {QStringLiteral("SupAffSMSTypePourParents"), QStringLiteral("SMS pour les parents")},
+             {QStringLiteral("SupCourrierModeleDivers"), QStringLiteral("Divers")},
+             {QStringLiteral("EcrAffCourrierRedactionSMSTypes"), QStringLiteral("Rédaction des SMS types")},
+             {QStringLiteral("EcrAffSMSEditionTitre"), QStringLiteral("SMS type : %s")},
+             {QStringLiteral("EcrAffSMSMessageAucuneSelection"), QStringLiteral("Sélectionnez un SMS type")},
+             {QStringLiteral("LettreTypeInserer"), QStringLiteral("Insérer")},
+             {QStringLiteral("SupAffSMSTypeInfosLimitationCaractereMemo"), QStringLiteral("Les SMS sont limités à %d caractères")},
+             {QStringLiteral("SupAffSMSTypeResteNCaracteres"), QStringLiteral(" (il reste %d caractères)")},
+             {QStringLiteral("SupAffSMSTypeNCaracteresEnTrop"), QStringLiteral(" (%d caractères en trop)")}}));
+        M.BaseOuverte = Base.Base;
+        M.ParEleves = true;
+        Rentree = M.SMS("Rentrée", G::GIM_Enseignant, CM::CM_Divers, "La rentrée est lundi");
+        Retard = M.SMS("Retard", G::GIM_Parent, CM::CM_Absence, "Votre enfant est en retard");
+        Ouvrir();
+    }
+    ~FicheAffichageSMSEssai() override
+    {
+        Fermer();
+        DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
+    }
+    void Ouvrir()
+    {
+        Liste = TImplFrameAffichage::Construire<TFicheListeSMS>(&Parent, M);
+        Liste->InitialiserListe();
+        Fiche = TImplFrameAffichage::Construire<TFicheAffichageSMS>(&Parent, M);
+        Parent.resize(800, 500);
+        Fiche->setGeometry(360, 0, 440, 400);
+        Parent.show();
+        Fiche->Entrer();
+    }
+    void Fermer()
+    {
+        Possede<QWidget> fiche(std::exchange(Fiche, nullptr));
+        fiche.reset();
+        Possede<QWidget> liste(std::exchange(Liste, nullptr));
+        liste.reset();
+    }
+    // The list's selection, then the display refreshed as the engine does.
+    void Selectionner(G AGenre, uint32_t ANumero)
+    {
+        Liste->Liste()->DeselectionnerLignes();
+        if (ANumero != 0)
+            Liste->Liste()->AjouterSelection(Liste->TableSMSType()->NumeroLigneExtraite(int32_t(AGenre), ANumero));
+        Liste->ListeSMSSurSelection();
+        Fiche->ActualiserCadre(false);
+    }
+    void Taper(const QString& ATexte)
+    {
+        Fiche->MemoTexte()->moveCursor(QTextCursor::End);
+        Fiche->MemoTexte()->insertPlainText(ATexte);
+    }
+    void PerdreLeFocus()
+    {
+        QFocusEvent sortie(QEvent::FocusOut, Qt::OtherFocusReason);
+        QApplication::sendEvent(Fiche->MemoTexte(), &sortie);
+    }
+
+    test::TBaseEssaiVide Base;
+    test::TTraductionsEssai Traductions;
+    test::TMondeModelesMessagesEssai M;
+    QWidget Parent;
+    TFicheListeSMS* Liste = nullptr;
+    TFicheAffichageSMS* Fiche = nullptr;
+    uint32_t Rentree = 0, Retard = 0;
+};
+
+TEST_F(FicheAffichageSMSEssai, LaSelectionMontreLeTexteEtLeFocusPerduLEnregistre)
+{
+    EXPECT_TRUE(Fiche->PanelSurSelection()->isHidden());
+    EXPECT_FALSE(Fiche->LabelMessageAucuneSelection()->isHidden());
+    EXPECT_EQ(Fiche->TitreEditionSMS()->text(), QStringLiteral("Rédaction des SMS types"));
+
+    Selectionner(G::GIM_Enseignant, Rentree);
+    EXPECT_FALSE(Fiche->PanelSurSelection()->isHidden());
+    EXPECT_EQ(Fiche->TitreEditionSMS()->text(), QStringLiteral("SMS type : Rentrée"));
+    EXPECT_EQ(Fiche->MemoTexte()->toPlainText(), QStringLiteral("La rentrée est lundi"));
+    EXPECT_FALSE(Fiche->EstMemoModifie()) << "showing a text is no change";
+    EXPECT_EQ(Fiche->PanelInfosSMS()->text(), QStringLiteral("Les SMS sont limités à 160 caractères (il reste 140 caractères)"));
+
+    Taper(QStringLiteral(" matin"));
+    EXPECT_TRUE(Fiche->EstMemoModifie());
+    PerdreLeFocus();
+    EXPECT_EQ(M.SMSType(Rentree).Texte, QStringLiteral("La rentrée est lundi matin"));
+    EXPECT_FALSE(Fiche->EstMemoModifie());
+    EXPECT_EQ(M.Journal.count(QStringLiteral("TexteSMS:%1").arg(Rentree)), 1);
+    PerdreLeFocus();
+    EXPECT_EQ(M.Journal.count(QStringLiteral("TexteSMS:%1").arg(Rentree)), 1) << "nothing typed, nothing stored";
+
+    // Another template: the typed text stored before the next is shown.
+    Taper(QStringLiteral("."));
+    Selectionner(G::GIM_Parent, Retard);
+    EXPECT_EQ(M.SMSType(Rentree).Texte, QStringLiteral("La rentrée est lundi matin."));
+    EXPECT_EQ(Fiche->MemoTexte()->toPlainText(), QStringLiteral("Votre enfant est en retard"));
+
+    // Deselected: the no-selection message.
+    Selectionner(G::GIM_Parent, 0);
+    EXPECT_TRUE(Fiche->PanelSurSelection()->isHidden());
+    EXPECT_EQ(Fiche->TitreEditionSMS()->text(), QStringLiteral("Rédaction des SMS types"));
+}
+
+TEST_F(FicheAffichageSMSEssai, SortirApresAvoirTapeEnregistre)
+{
+    Selectionner(G::GIM_Parent, Retard);
+    Taper(QStringLiteral(" ce matin"));
+    Fiche->Sortir();
+    EXPECT_EQ(M.SMSType(Retard).Texte, QStringLiteral("Votre enfant est en retard ce matin"));
+    EXPECT_GE(M.SessionsModifiees, 1);
+}
+
+TEST_F(FicheAffichageSMSEssai, UnEnregistrementRefuseEstDitEtGardeLeTexte)
+{
+    Selectionner(G::GIM_Parent, Retard);
+    Taper(QStringLiteral("!"));
+    M.RefusSMS = QStringLiteral("base en lecture seule");
+    Selectionner(G::GIM_Enseignant, Rentree);
+    EXPECT_EQ(M.Messages, QStringList{QStringLiteral("base en lecture seule")});
+    EXPECT_EQ(M.Bips, 1);
+    EXPECT_EQ(Fiche->NoSMSType(), Retard) << "the unsaved text stays on show";
+    EXPECT_EQ(Fiche->MemoTexte()->toPlainText(), QStringLiteral("Votre enfant est en retard!"));
+    EXPECT_TRUE(Fiche->EstMemoModifie());
+    M.RefusSMS.clear();
+    Fiche->Sortir();
+    EXPECT_EQ(M.SMSType(Retard).Texte, QStringLiteral("Votre enfant est en retard!")) << "the next leave tries again";
+}
+
+TEST_F(FicheAffichageSMSEssai, LaNoticeDesCaracteres)
+{
+    Selectionner(G::GIM_Enseignant, Rentree);
+    struct Cas
+    {
+        QString Texte;
+        QString Fin;
+        bool Rouge;
+    };
+    for (const Cas& c : {Cas{QString(150, QLatin1Char('a')), QStringLiteral(" (il reste 10 caractères)"), false},
+                         Cas{QString(170, QLatin1Char('a')), QStringLiteral(" (10 caractères en trop)"), true},
+                         // Back under the limit: black again.
+                         Cas{QString(160, QLatin1Char('a')), QStringLiteral(" (il reste 0 caractères)"), false}}) {
+        Fiche->MemoTexte()->setPlainText(c.Texte);
+        EXPECT_EQ(Fiche->PanelInfosSMS()->text(), QStringLiteral("Les SMS sont limités à 160 caractères") + c.Fin) << c.Texte.size();
+        EXPECT_EQ(Fiche->TexteTropLong(), c.Rouge) << c.Texte.size();
+        EXPECT_EQ(Fiche->PanelInfosSMS()->styleSheet().contains(QStringLiteral("#FF0000")), c.Rouge) << c.Texte.size();
+    }
+}
+
+TEST_F(FicheAffichageSMSEssai, LeMenuDesBalisesInsereDansLeTexte)
+{
+    Fiche->RemplirMenuRubriques();
+    EXPECT_TRUE(Fiche->MenuRubriques()->isEmpty()) << "no template, no tags";
+    Selectionner(G::GIM_Parent, Retard);
+    Fiche->RemplirMenuRubriques();
+    // The first item that inserts a tag.
+    QAction* balise = nullptr;
+    const std::function<void(QMenu*)> chercher = [&](QMenu* AMenu) {
+        for (QAction* a : AMenu->actions()) {
+            if (balise)
+                return;
+            if (a->menu())
+                chercher(a->menu());
+            else if (a->isEnabled() && !a->isSeparator() && !a->text().isEmpty())
+                balise = a;
+        }
+    };
+    chercher(Fiche->MenuRubriques());
+    ASSERT_NE(balise, nullptr);
+    Fiche->MemoTexte()->moveCursor(QTextCursor::End);
+    balise->trigger();
+    EXPECT_TRUE(Fiche->MemoTexte()->toPlainText().startsWith(QStringLiteral("Votre enfant est en retard«")));
+    EXPECT_TRUE(Fiche->MemoTexte()->toPlainText().endsWith(QChar(0x00BB)));
+    EXPECT_TRUE(Fiche->EstMemoModifie());
+    EXPECT_EQ(Fiche->PanelInfosSMS()->text(), QStringLiteral("Les SMS sont limités à 160 caractères")) << "a known tag: the limit alone";
+}
+
+TEST_F(FicheAffichageSMSEssai, SansLeDroitNiSaisieNiBalises)
+{
+    Fermer();
+    M.Droit = false;
+    Ouvrir();
+    Selectionner(G::GIM_Parent, Retard);
+    EXPECT_EQ(Fiche->MemoTexte()->toPlainText(), QStringLiteral("Votre enfant est en retard")) << "still shown";
+    EXPECT_FALSE(Fiche->MemoTexte()->isEnabled());
+    EXPECT_TRUE(Fiche->MemoTexte()->isReadOnly());
+    EXPECT_TRUE(Fiche->PanelBalises()->isHidden());
+    Fiche->MemoTexte()->setPlainText(QStringLiteral("autre"));
+    Fiche->Sortir();
+    EXPECT_EQ(M.SMSType(Retard).Texte, QStringLiteral("Votre enfant est en retard"));
+}
+
+TEST_F(FicheAffichageSMSEssai, ImageDeReference)
+{
+    Selectionner(G::GIM_Parent, Retard);
+    QApplication::processEvents();
+    EXPECT_TRUE(test::ComparerAvecReference(Fiche->grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("affichage_sms")));
+}
+
+} // namespace
+} // namespace orv
