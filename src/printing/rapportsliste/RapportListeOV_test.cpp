@@ -659,8 +659,8 @@ TEST(RapportListeCups, LeDialogueDImpressionDuSystemePuisUneImpressionSurLaFile)
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && !avant.contains(w))
                 boitesPendantLeDialogue.append(w);
-        QPrinter systeme(QPrinter::HighResolution);
-        QPrintDialog dialogue(&systeme, &hote);
+        QPrinter imprimanteSysteme(QPrinter::HighResolution);
+        QPrintDialog dialogue(&imprimanteSysteme, &hote);
         return dialogue.exec() == QDialog::Accepted;
     });
     bool annule = false;
