@@ -133,14 +133,7 @@ TEST_F(EchangeElevesBaseOuverte, UnFichierDEtudiantsCreeSesEtudiantsEtLeursPromo
         ASSERT_NE(app, nullptr);
         test::TPiloteBoites pilote;
         pilote.DefinirDelaiEchap(20000);
-        pilote.Puis([&](QWidget& ABoite) {
-            auto* dialogue = qobject_cast<QFileDialog*>(&ABoite);
-            if (!dialogue)
-                return;
-            if (auto* nom = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                nom->setText(chemin);
-            static_cast<QDialog*>(dialogue)->accept();
-        });
+        pilote.PuisChoisirFichier(chemin);
         pilote.Puis([&](QWidget& ABoite) {
             auto* fiche = dynamic_cast<TFicheNewImport*>(&ABoite);
             if (!fiche)

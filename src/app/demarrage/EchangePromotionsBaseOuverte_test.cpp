@@ -130,14 +130,7 @@ protected:
         }
         test::TPiloteBoites pilote;
         pilote.DefinirDelaiEchap(20000);
-        pilote.Puis([&](QWidget& ABoite) {
-            auto* dialogue = qobject_cast<QFileDialog*>(&ABoite);
-            if (!dialogue)
-                return;
-            if (auto* nom = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                nom->setText(AChemin);
-            static_cast<QDialog*>(dialogue)->accept();
-        });
+        pilote.PuisChoisirFichier(AChemin);
         pilote.Puis([&](QWidget& ABoite) {
             auto* fiche = dynamic_cast<TFicheNewImport*>(&ABoite);
             if (!fiche)

@@ -137,14 +137,7 @@ TEST_F(EchangeReferentielBaseOuverte, UnFichierDeSallesCreeSaSalleDansSonGroupe)
         ASSERT_NE(app, nullptr);
         test::TPiloteBoites pilote;
         pilote.DefinirDelaiEchap(20000);
-        pilote.Puis([&](QWidget& ABoite) {
-            auto* dialogue = qobject_cast<QFileDialog*>(&ABoite);
-            if (!dialogue)
-                return;
-            if (auto* nom = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                nom->setText(chemin);
-            static_cast<QDialog*>(dialogue)->accept();
-        });
+        pilote.PuisChoisirFichier(chemin);
         pilote.Puis([&](QWidget& ABoite) {
             auto* fiche = dynamic_cast<TFicheNewImport*>(&ABoite);
             if (!fiche)
@@ -232,14 +225,7 @@ TEST_F(EchangeReferentielBaseOuverte, SallesEtMatieresExporteesPuisReimporteesRi
             const QStringList entetes = lignes.first().split(u'\t');
             test::TPiloteBoites pilote;
             pilote.DefinirDelaiEchap(20000);
-            pilote.Puis([&](QWidget& ABoite) {
-                auto* dialogue = qobject_cast<QFileDialog*>(&ABoite);
-                if (!dialogue)
-                    return;
-                if (auto* nom = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                    nom->setText(chemin);
-                static_cast<QDialog*>(dialogue)->accept();
-            });
+            pilote.PuisChoisirFichier(chemin);
             pilote.Puis([&](QWidget& ABoite) {
                 auto* fiche = dynamic_cast<TFicheNewImport*>(&ABoite);
                 if (!fiche)
@@ -288,14 +274,7 @@ TEST_F(EchangeReferentielBaseOuverte, UneMatiereImporteeRejointLesMatieresExtrai
         ASSERT_NE(app, nullptr);
         test::TPiloteBoites pilote;
         pilote.DefinirDelaiEchap(20000);
-        pilote.Puis([&](QWidget& ABoite) {
-            auto* dialogue = qobject_cast<QFileDialog*>(&ABoite);
-            if (!dialogue)
-                return;
-            if (auto* nom = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                nom->setText(chemin);
-            static_cast<QDialog*>(dialogue)->accept();
-        });
+        pilote.PuisChoisirFichier(chemin);
         pilote.Puis([&](QWidget& ABoite) {
             auto* fiche = dynamic_cast<TFicheNewImport*>(&ABoite);
             if (!fiche)

@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QList>
 #include <QPointer>
 #include <QTimer>
@@ -35,6 +37,19 @@ public:
     {
         FActions.append(std::move(AAction));
         FTimer.start();
+    }
+    // The next new box, when it is a Qt file dialog, answered with the path typed in its name
+    // field and accepted (any other box is left to the Escape delay).
+    void PuisChoisirFichier(const QString& AChemin)
+    {
+        Puis([AChemin](QWidget& ABoite) {
+            auto* dialogue = qobject_cast<QFileDialog*>(&ABoite);
+            if (!dialogue)
+                return;
+            if (auto* nom = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                nom->setText(AChemin);
+            static_cast<QDialog*>(dialogue)->accept();
+        });
     }
     // How many boxes were handed to an action.
     int NombreBoitesVues() const { return FVues; }
