@@ -34,14 +34,14 @@ using namespace orv;
 
 namespace {
 
-void InstallerCatalogue(test::TProgrammeSurBaseEssai& AProgramme)
+void InstallerCatalogueListeEleves(test::TProgrammeSurBaseEssai& AProgramme)
 {
     AProgramme.Environnement.Extensions.push_back({{IDefinitionImpression::IID, IDefinitionImpressionOV::IID}, [] {
         return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>().get());
     }});
 }
 
-struct TBilan
+struct TBilanListeEleves
 {
     bool Vue = false;
     bool Fermee = false;
@@ -52,9 +52,9 @@ struct TBilan
 };
 
 // "Imprimer" on the students list; every student printed to PDF into ADossier.
-TBilan Imprimer(test::TProgrammeSurBaseEssai& AProgramme, const QString& ADossier)
+TBilanListeEleves Imprimer(test::TProgrammeSurBaseEssai& AProgramme, const QString& ADossier)
 {
-    TBilan bilan;
+    TBilanListeEleves bilan;
     test::TPiloteBoites pilote;
     pilote.DefinirDelaiEchap(60000);
     QPointer<TFicheImpEleveListe> fiche;
@@ -95,8 +95,8 @@ TEST(ImpressionListeElevesBaseOuverte, ImprimerLaListeDesEtudiantsEnPdf)
     ASSERT_TRUE(dossier.isValid());
     test::TProgrammeSurBaseEssai programme(mrOk);
     ASSERT_TRUE(programme.Preparer());
-    InstallerCatalogue(programme);
-    TBilan bilan;
+    InstallerCatalogueListeEleves(programme);
+    TBilanListeEleves bilan;
     QStringList noms;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         auto* liste = test::AfficherListeProgrammeEssai<TFicheListeEtudiants>(QStringLiteral("PLANNINGS.ETUDIANTS.LISTE"));
