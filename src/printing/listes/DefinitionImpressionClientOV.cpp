@@ -4,6 +4,7 @@
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "platform/rtl/Possede.h"
 #include "printing/dialogues/SXSkinFormImpression.h"
+#include "printing/listes/EntreesCatalogueImpression.h"
 #include "printing/listes/InfosColonneImp.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -39,6 +40,27 @@ TDefinitionImpressionClientOV::TDefinitionImpressionClientOV(TContexteDefinition
 }
 
 TDefinitionImpressionClientOV::~TDefinitionImpressionClientOV() = default;
+
+void TDefinitionImpressionClientOV::DeclarerImpressions()
+{
+    for (const TEntreeCatalogueImpression& e : EntreesCatalogueImpression()) {
+        const QString classe = QString::fromLatin1(e.ClasseFiche);
+        QStringList chemin;
+        for (std::u16string_view id : e.Identifiants)
+            chemin << QString::fromUtf16(id.data(), qsizetype(id.size()));
+        const QString cle = QString::fromUtf16(e.CleProprietes.data(), qsizetype(e.CleProprietes.size()));
+        if (e.Liste)
+            AjouterImpressionEnumere(classe, chemin, *e.Liste, cle);
+        else
+            AjouterImpression(classe, chemin, cle);
+        if (e.Mail)
+            AjouterImpressionMail(chemin);
+        const QString cheminJoint = FabriquerCleImpression(chemin);
+        for (const TCleSupplementaireImpression& c : ClesSupplementairesCatalogueImpression())
+            if (QStringView(c.Apres.data(), qsizetype(c.Apres.size())) == cheminJoint)
+                (void)DeclarerCleProprietes(QString::fromUtf16(c.Cle.data(), qsizetype(c.Cle.size())));
+    }
+}
 
 QString TDefinitionImpressionClientOV::CleAffichageCourant()
 {

@@ -21,8 +21,10 @@
 // its printer target asks (ImprimanteDisponible). An entry whose class is not registered is a
 // print not in this version: nothing opens and the caller says so.
 //
-// The entries are registered by the libraries of the print dialogs, each with its dialog class
-// (AjouterImpression, AjouterImpressionEnumere); none is registered here yet.
+// Every printable display of the program is registered here at construction
+// (EntreesCatalogueImpression, with the keys no display names); the libraries of the print
+// dialogs register their own entries again with the same class and key (the first one wins),
+// and the course and booking-request grids with their rule.
 //
 //   environnement.Extensions.push_back({{IDefinitionImpression::IID, IDefinitionImpressionOV::IID},
 //       [] { return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>().get()); }});
@@ -48,6 +50,9 @@ public:
     // The current display's dialog made and handed its saved settings as for an opening, then
     // asked to print into the PDF file without showing; nothing is saved.
     bool ImprimerAffichageCourantVersPdf(const QString& ACheminPdf) override;
+
+protected:
+    void DeclarerImpressions() override;
 };
 
 } // namespace orv

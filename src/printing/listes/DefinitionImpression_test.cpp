@@ -13,6 +13,7 @@
 #include "platform/rtl/Possede.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "printing/dialogues/RegistreFichesImpression.h"
+#include "printing/listes/EntreesCatalogueImpression.h"
 #include "printing/listes/InfosColonneImp.h"
 #include "printing/options/OptionsImpressionCommun.h"
 #include "printing/testing/FicheImpressionEssai.h"
@@ -63,16 +64,12 @@ protected:
         c.OuvrirSupervisionPagesWeb = [this] { ++Supervisions; };
         c.RessourcesGrilleCours = [this] { return RessourcesGrille; };
         Catalogue = CreerPartage<TCatalogueCompteur>(std::move(c));
-        Fiches.Enregistrer(QString::fromLatin1(test::TFicheImpressionEssai::NomClasse), [this](QWidget* AProprietaire) {
-            return FairePossede<test::TFicheImpressionEssai>(AProprietaire, Comportement, &Journal).release();
-        });
-    }
-
-    void AjouterEntreeEnseignants()
-    {
-        Catalogue->AjouterImpression(QString::fromLatin1(test::TFicheImpressionEssai::NomClasse),
-                                     {QStringLiteral("PROFESSEURS"), QStringLiteral("GRILLEOZMNG")},
-                                     QStringLiteral("ImpEnseignantOZM"));
+        // The test's dialog stands for its own class and for the classes of the program's
+        // entries the tests open (teacher's timetable and its publication, teachers' list).
+        for (const char* classe : {test::TFicheImpressionEssai::NomClasse, "TFicheImpressionEmploi", "TFicheImpEnseignantListe"})
+            Fiches.Enregistrer(QString::fromLatin1(classe), [this](QWidget* AProprietaire) {
+                return FairePossede<test::TFicheImpressionEssai>(AProprietaire, Comportement, &Journal).release();
+            });
     }
 
     test::TImprimantesEssai Imprimantes;
@@ -105,6 +102,102 @@ TEST(DefinitionImpression, UnSeulObjetSousLesDeuxInterfaces)
     EXPECT_FALSE(DonnerExtension<IDefinitionImpressionOV>());
 }
 
+// The program's entries, as the catalogue holds them once made: each with its dialog, list kind,
+// saved settings and e-mail, displays sharing a key, no display of the table hidden by another.
+TEST_F(CatalogueImpressionEssai, EntreesDuProgramme)
+{
+    struct TCas
+    {
+        const char* Chemin;
+        const char* Classe;
+        int32_t Liste;
+        const char* Cle;
+        bool Mail;
+    };
+    const TCas cas[] = {
+        {"MATIERES.LISTE", "TFicheImpMatiereListe", int32_t(L::ListeImpressionMatiere), "ImpListeMatiere", false},
+        {"MATIERES.CONTRAINTES", "TFicheImpMatiereListe", int32_t(L::ListeImpressionMatiere), "ImpListeMatiere", false},
+        {"PROFESSEURS.CFAECARTST3", "TFicheImpEnseignantVisualisationTempsNonUtilise", -1,
+         "ImpEnseignantVisualisationTempsNonUtilise", false},
+        {"PROFESSEURS.SERVICE", "TFicheimpServiceEnseignant", int32_t(L::ListeImpressionServiceProf), "ImpServiceEnseignant", false},
+        {"professeurs.grilleozmng", "TFicheImpressionEmploi", -1, "ImpEnseignantOZM", true},
+        {"PROFESSEURS.GRILLEINDISPONG", "TFicheImpressionOccupation", -1, "ImpEnseignantIndisponibilite", false},
+        {"PROFESSEURS.GRILLEINDISPONG.INDISPOSPLANNING", "TFicheImpressionOccupation", -1,
+         "ImpEnseignantIndisponibilitePlanning", false},
+        {"CLASSES.PLANNINGHEBDONG", "TFicheImpressionPlanningSemaine", -1, "ImpDiplomePlanningParSemaine", true},
+        {"ETUDIANTS.COMPOSANTE", "TFicheImpEleveListe", int32_t(L::ListeImpressionEleve), "ImpEleveListe", false},
+        {"GROUPES.COURSRESSOURCE", "TFicheImpCoursDeRessource", -1, "ImpGroupeCoursDeRess", false},
+        {"SALLES.COURSRESSOURCE", nullptr, -1, nullptr, false},
+        {"COURS.LISTE", "TFicheImpCoursListe", int32_t(L::ListeImpressionCours), "ImpCoursListe", false},
+        {"COURS.PLANNINGGENERALNG", "TFicheImpressionPlanningGeneral", -1, "ImpCoursPlanningGeneral", false},
+        {"SALLES.GRILLEOZMNG.PUBLIHTML", "TFicheImpressionEmploi", -1, "ImpSalleOZMHTML", false},
+        {"SPECIAL.ETIQUETTE", "TFicheImpressionEtiquette", -1, "EtiquettesPublipostage", false},
+        {"EXPORTICAL", "TFicheExportICAL", -1, "ImpEnseignantIcal", false},
+        {"EXPORTAUTOMATIQUEICAL", "TFicheExportAutomatiqueICAL", -1, "ImpEnseignantAutoIcal", false},
+        {"DEMANDE.HISTORIQUE", "TFicheImpSuiviDeDemandeListe", int32_t(L::ListeImpressionSuiviDeDemandes),
+         "ImpSuiviDeDemandesListe", false},
+        {"ABSENCEELEVE.FEUILLEAPPEL", "TFicheImpFeuillePresence", -1, "ImpFeuillePresence", false},
+        {"GESTIONAPPELS.GESTIONAPPELS", "TFicheImpCoursObligatoire", int32_t(L::ListeImpressionCoursPourAbsences),
+         "ImpAbsCoursObligatoire", false},
+        {"PARENTS.PARENTS", "TFicheImpParentListe", -1, "ImpParentListe", false},
+        // Registered by the library of the timetable dialog, with the rule of an empty grid.
+        {"COURS.GRILLEOZMNG", nullptr, -1, nullptr, false},
+        {"DEMANDE.GRILLEOZMNG", nullptr, -1, nullptr, false},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Chemin);
+        const QString chemin = QString::fromLatin1(c.Chemin);
+        const TDefFormImpression* entree = Catalogue->Entree(chemin);
+        if (!c.Classe) {
+            EXPECT_EQ(entree, nullptr);
+            continue;
+        }
+        ASSERT_NE(entree, nullptr);
+        EXPECT_EQ(entree->ClasseFiche, QString::fromLatin1(c.Classe));
+        EXPECT_EQ(entree->OrdEnumereListe, c.Liste);
+        EXPECT_EQ(entree->ClePropriete, QString::fromLatin1(c.Cle));
+        EXPECT_EQ(Catalogue->EstImpressionMail(chemin), c.Mail);
+        EXPECT_TRUE(Catalogue->EstCleDeclaree(entree->ClePropriete));
+    }
+    for (const TEntreeCatalogueImpression& e : EntreesCatalogueImpression()) {
+        QStringList identifiants;
+        for (std::u16string_view id : e.Identifiants)
+            identifiants << QString::fromUtf16(id.data(), qsizetype(id.size()));
+        const TDefFormImpression* entree = Catalogue->Entree(Catalogue->FabriquerCleImpression(identifiants));
+        ASSERT_NE(entree, nullptr) << identifiants.join(u'.').toStdString();
+        EXPECT_EQ(entree->ClasseFiche, QString::fromLatin1(e.ClasseFiche)) << identifiants.join(u'.').toStdString();
+        EXPECT_EQ(entree->IDs, identifiants);
+    }
+    // The keys no display names, declared with their group; a shared key once.
+    const QStringList cles = Catalogue->ClesProprietes();
+    const qsizetype cursus = cles.indexOf(QStringLiteral("ImpChoixCursus"));
+    ASSERT_GE(cursus, 0);
+    EXPECT_EQ(cles.mid(cursus, 6), QStringList({QStringLiteral("ImpChoixCursus"), QStringLiteral("ImpCursus"),
+                                                QStringLiteral("ImpListeCursus"), QStringLiteral("ImpChoixModule"),
+                                                QStringLiteral("ImpModule"), QStringLiteral("ImpListeModule")}));
+    const qsizetype manuel = cles.indexOf(QStringLiteral("ImpExportManuelLumerel"));
+    ASSERT_GT(manuel, 0);
+    EXPECT_EQ(cles[manuel - 1], QStringLiteral("ImpSalleAutoIcal"));
+    EXPECT_EQ(cles[manuel + 1], QStringLiteral("ImpDemandeReservationListe"));
+    EXPECT_EQ(cles.count(QStringLiteral("ImpFeuillePresence")), 1);
+    EXPECT_FALSE(cles.contains(QStringLiteral("ImpAucunePropriete")));
+}
+
+// The unavailability grid prints under the entry of the way the user enters unavailabilities.
+TEST_F(CatalogueImpressionEssai, GrilleIndisponibilitesSelonLaSaisie)
+{
+    Onglet = QStringLiteral("SALLES");
+    Affichage = QStringLiteral("GRILLEINDISPONG");
+    for (const bool enPlanning : {false, true}) {
+        IndispoEnPlanning = enPlanning;
+        const TDefFormImpression* entree = Catalogue->Entree(Catalogue->CleAffichageCourant());
+        ASSERT_NE(entree, nullptr);
+        EXPECT_EQ(entree->ClePropriete,
+                  enPlanning ? QStringLiteral("ImpSalleIndisponibilitePlanning") : QStringLiteral("ImpSalleIndisponibilite"));
+        EXPECT_TRUE(Catalogue->ImpressionDisponible());
+    }
+}
+
 TEST_F(CatalogueImpressionEssai, ClesFabriqueesEtDecomposees)
 {
     struct TCas
@@ -133,16 +226,20 @@ TEST_F(CatalogueImpressionEssai, ClesFabriqueesEtDecomposees)
 
 TEST_F(CatalogueImpressionEssai, EntreesEtClesDeProprietes)
 {
-    Catalogue->AjouterImpression(QStringLiteral("TPremiere"), {QStringLiteral("PROFESSEURS"), QStringLiteral("GRILLEOZMNG")},
+    // A display of the test's own, after the program's entries.
+    Onglet = QStringLiteral("ESSAI");
+    Affichage = QStringLiteral("GRILLE");
+    const qsizetype declarees = Catalogue->ClesProprietes().size();
+    Catalogue->AjouterImpression(QStringLiteral("TPremiere"), {QStringLiteral("ESSAI"), QStringLiteral("GRILLE")},
                                  QStringLiteral("ImpA"));
-    Catalogue->AjouterImpression(QStringLiteral("TSeconde"), {QStringLiteral("PROFESSEURS"), QStringLiteral("GRILLEOZMNG")},
+    Catalogue->AjouterImpression(QStringLiteral("TSeconde"), {QStringLiteral("ESSAI"), QStringLiteral("GRILLE")},
                                  QStringLiteral("ImpB"));
-    const TDefFormImpression* entree = Catalogue->Entree(QStringLiteral("professeurs.grilleozmng"));
+    const TDefFormImpression* entree = Catalogue->Entree(QStringLiteral("essai.grille"));
     ASSERT_NE(entree, nullptr);
     EXPECT_EQ(entree->ClasseFiche, QStringLiteral("TPremiere"));
-    EXPECT_TRUE(entree->EstDansIDs(QStringLiteral("GRILLEOZMNG")));
-    EXPECT_FALSE(entree->EstDansIDs(QStringLiteral("grilleozmng")));
-    EXPECT_EQ(Catalogue->ClesProprietes(), QStringList({QStringLiteral("ImpA"), QStringLiteral("ImpB")}));
+    EXPECT_TRUE(entree->EstDansIDs(QStringLiteral("GRILLE")));
+    EXPECT_FALSE(entree->EstDansIDs(QStringLiteral("grille")));
+    EXPECT_EQ(Catalogue->ClesProprietes().mid(declarees), QStringList({QStringLiteral("ImpA"), QStringLiteral("ImpB")}));
 
     EXPECT_FALSE(Catalogue->DeclarerCleProprietes(QStringLiteral("ImpAucunePropriete")));
     EXPECT_FALSE(Catalogue->DeclarerCleProprietes(QString()));
@@ -152,7 +249,7 @@ TEST_F(CatalogueImpressionEssai, EntreesEtClesDeProprietes)
     EXPECT_EQ(Catalogue->GetProprietes(QString()), nullptr);
     // The e-mail list is its own.
     EXPECT_FALSE(Catalogue->ImpressionMailDisponible());
-    Catalogue->AjouterImpressionMail({QStringLiteral("PROFESSEURS"), QStringLiteral("GRILLEOZMNG")});
+    Catalogue->AjouterImpressionMail({QStringLiteral("ESSAI"), QStringLiteral("GRILLE")});
     EXPECT_TRUE(Catalogue->ImpressionMailDisponible());
     EXPECT_TRUE(Catalogue->ImpressionDisponible());
     Affichage = QStringLiteral("LISTE");
@@ -161,6 +258,7 @@ TEST_F(CatalogueImpressionEssai, EntreesEtClesDeProprietes)
 
 TEST_F(CatalogueImpressionEssai, ArbresParCle)
 {
+    const qsizetype declarees = Catalogue->ClesProprietes().size();
     ASSERT_TRUE(Catalogue->DeclarerCleProprietes(QStringLiteral("ImpA")));
     ASSERT_TRUE(Catalogue->DeclarerCleProprietes(QStringLiteral("ImpB")));
     ASSERT_TRUE(Catalogue->DeclarerCleProprietes(QStringLiteral("ImpC")));
@@ -188,7 +286,7 @@ TEST_F(CatalogueImpressionEssai, ArbresParCle)
     Catalogue->Reinitialiser();
     EXPECT_EQ(Catalogue->GetProprietes(QStringLiteral("ImpA"))->NbProprietes(), 0);
     EXPECT_EQ(Catalogue->OptionsImpressionCommunOV().LimiteAlerteImpression, 100);
-    EXPECT_EQ(Catalogue->ClesProprietes().size(), 3);
+    EXPECT_EQ(Catalogue->ClesProprietes().size(), declarees + 3);
 
     // Under the developer option, every request starts empty.
     Catalogue->GetProprietes(QStringLiteral("ImpA"))->Affecter(QStringLiteral("X"), TypeValeurProp::DepuisInteger(1));
@@ -244,7 +342,6 @@ TEST_F(CatalogueImpressionEssai, CleDeLAffichageCourant)
 
 TEST_F(CatalogueImpressionEssai, FicheOuverteSansImprimante)
 {
-    AjouterEntreeEnseignants();
     TObject objet;
     // No printer installed: the dialog opens all the same (PDF, preview, calendars need none).
     ASSERT_TRUE(Catalogue->Imprimer({QStringLiteral("PROFESSEURS"), QStringLiteral(" GRILLEOZMNG")}, &objet));
@@ -262,9 +359,8 @@ TEST_F(CatalogueImpressionEssai, FicheOuverteSansImprimante)
     EXPECT_EQ(Journal.size(), 2);
     EXPECT_TRUE(Journal.last().endsWith(QStringLiteral(" - formats")));
     // A key without entry, and an entry whose dialog is not in this version: nothing opens.
-    EXPECT_FALSE(Catalogue->Imprimer({QStringLiteral("SALLES"), QStringLiteral("LISTE")}, nullptr));
-    Catalogue->AjouterImpression(QStringLiteral("TFicheImpSalleListe"), {QStringLiteral("SALLES"), QStringLiteral("LISTE")},
-                                 QStringLiteral("ImpSalleListe"));
+    EXPECT_FALSE(Catalogue->Imprimer({QStringLiteral("ESSAI"), QStringLiteral("LISTE")}, nullptr));
+    ASSERT_NE(Catalogue->Entree(QStringLiteral("SALLES.LISTE")), nullptr);
     EXPECT_FALSE(Catalogue->Imprimer({QStringLiteral("SALLES"), QStringLiteral("LISTE")}, nullptr));
     Affichage = QStringLiteral("LISTE");
     Onglet = QStringLiteral("SALLES");
@@ -275,7 +371,6 @@ TEST_F(CatalogueImpressionEssai, FicheOuverteSansImprimante)
 
 TEST_F(CatalogueImpressionEssai, RienAImprimer)
 {
-    AjouterEntreeEnseignants();
     Comportement.AucuneDonnee = QStringLiteral("Aucune donnée à imprimer");
     EXPECT_TRUE(Catalogue->ImprimerAffichageCourant());
     EXPECT_TRUE(Journal.isEmpty());
@@ -329,7 +424,6 @@ TEST_F(CatalogueImpressionEssai, UneGrilleDeCoursSansRessourceNeSImprimePas)
 // another key's tree (the classes' dialog printing students): that tree is the one it wrote.
 TEST_F(CatalogueImpressionEssai, ReglagesSauvesDeLArbreUtilise)
 {
-    AjouterEntreeEnseignants();
     TProprietes autre;
     const struct
     {
@@ -360,9 +454,6 @@ TEST_F(CatalogueImpressionEssai, ReglagesSauvesDeLArbreUtilise)
 
 TEST_F(CatalogueImpressionEssai, SupervisionApresUnePublicationReussie)
 {
-    Catalogue->AjouterImpression(QString::fromLatin1(test::TFicheImpressionEssai::NomClasse),
-                                 {QStringLiteral("PROFESSEURS"), QStringLiteral("GRILLEOZMNG"), QStringLiteral("PUBLIHTML")},
-                                 QStringLiteral("ImpEnseignantOZMHTML"));
     const QStringList publication{QStringLiteral("PROFESSEURS"), QStringLiteral("GRILLEOZMNG"), QStringLiteral("PUBLIHTML")};
     ASSERT_TRUE(Catalogue->Imprimer(publication, nullptr));
     EXPECT_EQ(Supervisions, 0);
@@ -370,7 +461,6 @@ TEST_F(CatalogueImpressionEssai, SupervisionApresUnePublicationReussie)
     ASSERT_TRUE(Catalogue->Imprimer(publication, nullptr));
     EXPECT_EQ(Supervisions, 1);
     // A print that is no publication opens no supervision.
-    AjouterEntreeEnseignants();
     ASSERT_TRUE(Catalogue->ImprimerAffichageCourant());
     EXPECT_EQ(Supervisions, 1);
 }
@@ -382,9 +472,6 @@ TEST_F(CatalogueImpressionEssai, ColonnesDUneImpressionDeListe)
     TCatalogueColonnes colonnes;
     colonnes.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
     Catalogue->OuvrirBase(nullptr, &colonnes);
-    Catalogue->AjouterImpressionEnumere(QString::fromLatin1(test::TFicheImpressionEssai::NomClasse),
-                                        {QStringLiteral("PROFESSEURS"), QStringLiteral("LISTE")}, L::ListeImpressionProf,
-                                        QStringLiteral("ImpEnseignantListe"));
     Catalogue->GetProprietes(QStringLiteral("ImpEnseignantListe"))
         ->Affecter(QStringLiteral("impListeColonne.ColProfCode.rangCol"), TypeValeurProp::DepuisCardinal(40));
     Comportement.Valeur = 0;

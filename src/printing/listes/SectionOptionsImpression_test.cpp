@@ -53,11 +53,8 @@ protected:
         c.Informer = [this](const QString& AMessage, const QString&) { Messages << AMessage; };
         c.Fiches = &Fiches;
         c.Fenetre = [this] { return &Fenetre; };
-        IPtr<TDefinitionImpressionOV> catalogue = CreerPartage<TDefinitionImpressionClientOV>(std::move(c));
-        catalogue->AjouterImpression(QString::fromLatin1(test::TFicheImpressionEssai::NomClasse),
-                                     {QStringLiteral("SALLES"), QStringLiteral("LISTE")}, QStringLiteral("ImpSalleListe"));
-        (void)catalogue->DeclarerCleProprietes(QStringLiteral("ImpEnseignantOZM"));
-        return catalogue;
+        // The program's entries, "SALLES.LISTE" under "ImpSalleListe" among them.
+        return CreerPartage<TDefinitionImpressionClientOV>(std::move(c));
     }
     Possede<TSectionOptionsImpression> Section(IPtr<TDefinitionImpressionOV> ACatalogue = {})
     {
@@ -260,7 +257,8 @@ TEST_F(SectionOptionsImpressionEssai, SansFichierLesReglagesViennentDeLaBase)
 TEST_F(SectionOptionsImpressionEssai, ReglagesDUneFicheEnregistresSeulementChanges)
 {
     test::TFicheImpressionEssai::TComportement comportement;
-    Fiches.Enregistrer(QString::fromLatin1(test::TFicheImpressionEssai::NomClasse), [&](QWidget* AProprietaire) {
+    // The test's dialog in place of the rooms' list dialog.
+    Fiches.Enregistrer(QStringLiteral("TFicheImpSalleListe"), [&](QWidget* AProprietaire) {
         return FairePossede<test::TFicheImpressionEssai>(AProprietaire, comportement).release();
     });
     const Possede<TSectionOptionsImpression> section = Section();
