@@ -1,6 +1,7 @@
 #include "screens/impression/listes/FicheImpEleveListe.h"
 
 #include "controls/listes/OzMStringList.h"
+#include "controls/socle/CacheImages.h"
 #include "controls/socle/Canevas.h"
 #include "core/proprietes/Proprietes.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
@@ -19,10 +20,13 @@
 #include "runtime/traduction/TxtOuDefaut.h"
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QHideEvent>
 #include <QRect>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <utility>
 
 namespace orv {
@@ -164,7 +168,20 @@ void TFicheImpEleveListe::DessinerTitreColonne(TOzMStringList* AListe, int32_t A
     canevas.Police.setBold(true);
     TypeInfosColonne infos;
     QString libelle;
-    if (TInfosColonneImp::GetByNom(FMonde.Colonnes(), KListe, AListe->NomColonneAffichee(ACol + 1), infos)) {
+    const QString nom = AListe->NomColonneAffichee(ACol + 1);
+    if (nom == NomColonneEleve(ColE::ColEleveVisible)) {
+        // The visibility column is told by an eye, centred in its title cell.
+        canevas.RemplirRectangle(ARect);
+        const QImage& oeil = DonnerImageDepuisCache(QStringLiteral("Oeil"));
+        if (!oeil.isNull()) {
+            const int cote = std::min(ARect.width(), ARect.height());
+            canevas.Peintre().drawImage(QRect(ARect.left() + (ARect.width() - cote) / 2,
+                                              ARect.top() + (ARect.height() - cote) / 2, cote, cote),
+                                        oeil);
+        }
+        return;
+    }
+    if (TInfosColonneImp::GetByNom(FMonde.Colonnes(), KListe, nom, infos)) {
         libelle = infos.LibelleLong;
         if (QFontMetrics(canevas.Metriques()).horizontalAdvance(libelle) > ARect.width() - 8)
             libelle = infos.LibelleCourt;

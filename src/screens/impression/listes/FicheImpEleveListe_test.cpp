@@ -1,8 +1,9 @@
 // The students list print dialog over a small student world and the program's column catalogue:
 // the counts and the nothing-to-print text, the printed columns in their order with the two
 // sort levels, the family headings, a selection printed in its order, the name of a student
-// without promotion in red italics, a column past the page edge left out, and a run without
-// rows that keeps the dialog open.
+// without promotion in red italics, the mark columns as pictures in colour and as texts in
+// black and white, a column past the page edge left out, and a run without rows that keeps the
+// dialog open.
 
 #include "screens/impression/listes/FicheImpEleveListe.h"
 
@@ -139,7 +140,8 @@ struct FicheImpEleveListeEssai : ::testing::Test
                     if (const auto* t = std::get_if<TOpTexte>(&op)) {
                         Textes << t->Texte;
                         Operations.push_back(*t);
-                    }
+                    } else if (const auto* i = std::get_if<TOpImage>(&op))
+                        Images.push_back(*i);
             ARapport.LibererPages();
             return false;
         };
@@ -176,6 +178,7 @@ struct FicheImpEleveListeEssai : ::testing::Test
     Possede<TFicheImpEleveListe> Fiche;
     QStringList Textes;
     std::vector<TOpTexte> Operations;
+    std::vector<TOpImage> Images;
 };
 
 } // namespace
@@ -270,6 +273,76 @@ TEST_F(FicheImpEleveListeEssai, UneExecutionSansLigneLaisseLeDialogueOuvert)
     EXPECT_THROW(Fiche->QRVCLImprimante1ClickButton(1), EExceptionImpressionAucuneDonnee);
     EXPECT_TRUE(Fiche->isVisible());
     EXPECT_EQ(Fiche->Table(), nullptr) << "the row table goes with the run";
+}
+
+TEST_F(FicheImpEleveListeEssai, LesMarquesEnImagesEnCouleurEtEnTexteEnNoirEtBlanc)
+{
+    // Léa: a girl, visible, published, taking SMS; Hugo: a boy, not visible, none of the marks.
+    auto& lea = Monde.Etudiants_.Eleves[Monde.Martin].Eleve;
+    lea.InfoNaissance.Sexe = true;
+    lea.EstPublie = true;
+    lea.AvecReceptionSMS = true;
+    Monde.Etudiants_.Eleves[Monde.Bernard].Visible = false;
+    Monde.Selection = {Monde.Martin, Monde.Bernard};
+    ColonnesImprimees(Monde.Catalogue, {{Col::ColEleveNom, 300},
+                                        {Col::ColEleveVisible, 250},
+                                        {Col::ColEleveSexe, 100},
+                                        {Col::ColElevePubliable, 100},
+                                        {Col::ColEleveSMS, 100}});
+    Ouvrir();
+    const QString titreVisible = [&] {
+        TypeInfosColonne infos;
+        EXPECT_TRUE(TInfosColonneImp::GetByNom(Monde.Catalogue, KListe, NomColonneEleve(Col::ColEleveVisible), infos));
+        return infos.LibelleLong;
+    }();
+    struct TCas
+    {
+        bool NoirEtBlanc;
+        // The pictures drawn: the eye of the title, then Léa's eye, sex, publication and SMS.
+        size_t Images;
+        // Texts of the marks on the page.
+        QStringList Presents;
+        QStringList Absents;
+    };
+    const TCas cas[] = {
+        {false, 5, {QStringLiteral("M")}, {QStringLiteral("Visible"), QStringLiteral("X"), QStringLiteral("F"), titreVisible}},
+        {true, 0, {QStringLiteral("Visible"), QStringLiteral("X"), QStringLiteral("F"), QStringLiteral("M"), titreVisible}, {}},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.NoirEtBlanc ? "noir et blanc" : "couleur");
+        Fiche->QRVCLImprimante1->SetCibleImpression(TC::impCibleImprimante);
+        Fiche->QRVCLImprimante1->SetImprimerNoirEtBlanc(c.NoirEtBlanc);
+        Fiche->QRVCLImprimante1->SetChoixDonnees(TD::impSelection);
+        Images.clear();
+        Fiche->QRVCLImprimante1ClickButton(1);
+        EXPECT_EQ(Images.size(), c.Images);
+        for (const TOpImage& image : Images) {
+            EXPECT_FALSE(image.Image.isNull());
+            EXPECT_EQ(image.Rect.Largeur(), image.Rect.Hauteur()) << "drawn in a square";
+        }
+        for (const QString& t : c.Presents)
+            EXPECT_TRUE(Textes.contains(t)) << t.toStdString();
+        for (const QString& t : c.Absents)
+            EXPECT_FALSE(Textes.contains(t)) << t.toStdString();
+        // The name of the student without mark keeps its colour and style.
+        const TOpTexte* martin = Operation(QStringLiteral("Martin"));
+        ASSERT_NE(martin, nullptr);
+        EXPECT_EQ(martin->Couleur, clBlack);
+    }
+}
+
+TEST_F(FicheImpEleveListeEssai, LeNomSansPromotionResteRougeEtItaliqueEnNoirEtBlanc)
+{
+    ColonnesImprimees(Monde.Catalogue, {{Col::ColEleveNom, 300}, {Col::ColElevePrenom, 300}});
+    Ouvrir();
+    Fiche->QRVCLImprimante1->SetCibleImpression(TC::impCibleImprimante);
+    Fiche->QRVCLImprimante1->SetImprimerNoirEtBlanc(true);
+    Fiche->QRVCLImprimante1->SetChoixDonnees(TD::impTout);
+    Fiche->QRVCLImprimante1ClickButton(1);
+    const TOpTexte* petit = Operation(QStringLiteral("Petit"));
+    ASSERT_NE(petit, nullptr);
+    EXPECT_EQ(petit->Couleur, TColor(0x000000FF));
+    EXPECT_TRUE(petit->Style & fsItalic);
 }
 
 TEST_F(FicheImpEleveListeEssai, ImageDeLaFiche)
