@@ -254,8 +254,9 @@ void TFicheImpEleveListe::ButtonFormatImpClick()
     SetOptionsFiche(fiche.GetOptionFiche());
     // The columns shown again first: reading the settings refreshes the columns panel, which
     // reports its order and widths to the catalogue and would put the former ones back over the
-    // template's.
-    FGestionnaire->InitialiserTriListe();
+    // template's. Refilling them puts the sort cursors on the template's sort levels too, once
+    // the template's columns are there: a cursor set before, on a column the list does not
+    // show yet, would land elsewhere and be taken for the user's choice.
     FGestionnaire->DefinirContenuColonnes(
         [this](TOzMStringList* AListe, int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState) {
             DessinerTitreColonne(AListe, ACol, ARow, ARect);

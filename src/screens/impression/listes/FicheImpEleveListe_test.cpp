@@ -8,18 +8,30 @@
 #include "screens/impression/listes/FicheImpEleveListe.h"
 
 #include "business/relations/AccesUtilisateur.h"
+#include "business/testing/BaseEssaiRelations.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/cases/SXSkinRadioButton.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/selection/SXSkinTransfert.h"
+#include "controls/testing/BoitesModalesEssai.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/SkinEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "printing/dessin/ExceptionsImpression.h"
+#include "printing/formats/FicheFormatImpression.h"
+#include "printing/listes/DefinitionImpressionOV.h"
+#include "printing/listes/FormatsImpression.h"
+#include "printing/listes/FormatsImpressionEssai.h"
 #include "printing/listes/InfosColonneImp.h"
 #include "printing/listes/TrisImpression.h"
 #include "printing/moteur/CibleRapport.h"
 #include "printing/options/OptionsImpressionCommun.h"
 #include "printing/options/OptionsRapport.h"
+#include "printing/listesimprimables/OptionsImprimableListe.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
+#include "printing/panneauliste/SXSkinListeParametrable.h"
 #include "printing/plateforme/PageEnregistree.h"
 #include "printing/rapportsliste/RapportOldListeOV.h"
 #include "printing/testing/CiblesEssai.h"
@@ -353,6 +365,133 @@ TEST_F(FicheImpEleveListeEssai, ImageDeLaFiche)
     EXPECT_EQ(fiche.size(), QSize(555, 635));
     EXPECT_TRUE(test::ComparerAvecReference(fiche.grab().toImage(), test::DossierReferencesEssai(),
                                             QStringLiteral("fiche-impression-liste-eleves")));
+}
+
+// ---- A print template applied from the print format dialog
+
+namespace {
+
+// The dialog's world with a test base whose print-format service keeps the templates in memory
+// and a print catalogue that declares the dialog's key.
+class TMondeModelesEssai : public TMondeEssai
+{
+public:
+    TMondeModelesEssai()
+    {
+        Catalogue_ = CreerPartage<TDefinitionImpressionOV>();
+        (void)Catalogue_->DeclarerCleProprietes(QStringLiteral("ImpEleveListe"));
+    }
+    TContexteFicheFormatImpression ContexteFormatImpression() override
+    {
+        TContexteFicheFormatImpression c;
+        c.Formats = &Formats;
+        c.Table = F.Base->XiFormatImpression();
+        c.Catalogue = Catalogue_.get();
+        c.ColonnesVersReglages = [this](TypeEnumereListe AListe, TProprietes& AReglages) {
+            TInfosColonneImp::ColonnesDeTableVersProprietes(Catalogue, TrisImp, AListe, AReglages);
+        };
+        c.ReglagesVersColonnes = [this](TypeEnumereListe AListe, const TProprietes& AReglages) {
+            TInfosColonneImp::ColonnesDeProprietesVersTable(Catalogue, TrisImp, AListe, AReglages);
+        };
+        return c;
+    }
+
+    test::TBaseEssaiVide F;
+    IPtr<test::TServiceFormatsEssai> Service = CreerPartage<test::TServiceFormatsEssai>(*F.Base);
+    TFormatsImpression Formats{Service->Contexte(1, 42)};
+    IPtr<TDefinitionImpressionOV> Catalogue_;
+};
+
+QStringList ColonnesDuTransfert(const TFicheImpEleveListe& AFiche, TCatalogueColonnes& ACatalogue)
+{
+    QStringList r;
+    TSXSkinTransfert& t = *AFiche.QRVCLImprimante1->OzmSelection;
+    for (int32_t i = 0; i < t.ListeDeDestination.Count(); ++i)
+        r << TInfosColonneImp::Get(ACatalogue, t.ListeDeDestination[i]).NomColonne;
+    return r;
+}
+
+} // namespace
+
+// The template prints the class, then the first name, sorted by class then first name, under
+// its own title; the dialog shows the name and first name sorted by name. Applied, the dialog's
+// title, printed columns and both sort levels are the template's, and the next print follows
+// them.
+TEST(FicheImpEleveListeModele, AppliquerUnModeleRechargeTitreColonnesEtTris)
+{
+    ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
+    TMondeModelesEssai monde;
+    {
+        TCatalogueColonnes modele;
+        modele.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
+        ColonnesImprimees(modele, {{Col::ColEleveClasse, 400}, {Col::ColElevePrenom, 300}});
+        TTrisImpression tris;
+        tris[KListe].Tri1 = int32_t(Col::ColEleveClasse);
+        tris[KListe].Tri2 = int32_t(Col::ColElevePrenom);
+        auto reglages = FairePossede<TProprietes>();
+        {
+            // The title as a dialog writes it.
+            TProprietes vide;
+            TFicheImpEleveListe source(monde);
+            source.Init({QStringLiteral("ETUDIANTS"), QStringLiteral("LISTE")}, &vide, nullptr, QStringLiteral("ImpEleveListe"));
+            source.Preparer();
+            source.RapportListe()->GetOptionsImprimable().Titre = QStringLiteral("Trombinoscope de rentrée");
+            (void)source.RapportListe()->EcrireOptions(*reglages);
+        }
+        TInfosColonneImp::ColonnesDeTableVersProprietes(modele, tris, KListe, *reglages);
+        TProprietes arbre;
+        arbre.Ajouter(QStringLiteral("ImpEleveListe"), TypeValeurProp::DepuisProprietes(std::move(reglages)));
+        (void)monde.Service->Format(QStringLiteral("Rentrée"), TFormatsImpression::DocumentFormat(arbre));
+    }
+    ColonnesImprimees(monde.Catalogue, {{Col::ColEleveNom, 300}, {Col::ColElevePrenom, 300}});
+    monde.TrisImp[KListe].Tri1 = int32_t(Col::ColEleveNom);
+    monde.TrisImp[KListe].Tri2 = int32_t(Col::ColElevePrenom);
+
+    TFicheImpEleveListe fiche(monde);
+    fiche.SetAccesFormatImpression(true);
+    fiche.Init({QStringLiteral("ETUDIANTS"), QStringLiteral("LISTE")},
+               monde.Catalogue_->GetProprietes(QStringLiteral("ImpEleveListe")), nullptr, QStringLiteral("ImpEleveListe"));
+    fiche.show();
+    QApplication::processEvents();
+    EXPECT_EQ(fiche.RapportListe()->GetOptionsImprimable().Titre, QStringLiteral("Liste des étudiants"));
+    EXPECT_EQ(ColonnesDuTransfert(fiche, monde.Catalogue), (QStringList{QStringLiteral("ColEleveNom"), QStringLiteral("ColElevePrenom")}));
+
+    test::TPiloteBoites pilote;
+    pilote.Puis([&](QWidget& ABoite) {
+        auto* format = dynamic_cast<TFicheFormatImpression*>(&ABoite);
+        ASSERT_NE(format, nullptr);
+        EXPECT_TRUE(format->RBPersoImpCourante->isEnabled()) << "the template holds this print";
+        format->ButtonAppliquer->ButtonClick();
+    });
+    fiche.QRVCLImprimante1->BoutonFormatImpression->ButtonClick();
+    EXPECT_EQ(pilote.NombreBoitesVues(), 1);
+    EXPECT_TRUE(fiche.isVisible()) << "applying a template keeps the dialog open";
+    EXPECT_EQ(fiche.RapportListe()->GetOptionsImprimable().Titre, QStringLiteral("Trombinoscope de rentrée"));
+    EXPECT_EQ(ColonnesDuTransfert(fiche, monde.Catalogue),
+              (QStringList{QStringLiteral("ColEleveClasse"), QStringLiteral("ColElevePrenom")}));
+    EXPECT_EQ(fiche.SXSkinListeParametrable->NbColVisibleListe(), 2);
+    EXPECT_EQ(fiche.SXSkinListeParametrable->SkinListe()->NomColonneTri(1), QStringLiteral("ColEleveClasse"));
+    EXPECT_EQ(fiche.SXSkinListeParametrable->SkinListe()->NomColonneTri(2), QStringLiteral("ColElevePrenom"));
+    EXPECT_EQ(monde.TrisImp[KListe].Tri1, int32_t(Col::ColEleveClasse));
+    EXPECT_EQ(monde.TrisImp[KListe].Tri2, int32_t(Col::ColElevePrenom));
+    // The next print: the template's title and columns.
+    fiche.RapportListe()->Options().AvecDate = false;
+    QStringList textes;
+    fiche.RapportListe()->AfficherApercu = [&](TRapport& ARapport, std::function<bool()>) {
+        ARapport.GenererPages();
+        for (int32_t i = 1; i <= ARapport.NumeroDernierePage(); ++i)
+            for (const auto& op : ARapport.GetPage(i)->Operations())
+                if (const auto* t = std::get_if<TOpTexte>(&op))
+                    textes << t->Texte;
+        ARapport.LibererPages();
+        return false;
+    };
+    fiche.QRVCLImprimante1->SetCibleImpression(TC::impCibleImprimante);
+    fiche.QRVCLImprimante1->SetChoixDonnees(TD::impExtraction);
+    fiche.QRVCLImprimante1ClickButton(1);
+    EXPECT_TRUE(textes.contains(QStringLiteral("Trombinoscope de rentrée")));
+    EXPECT_TRUE(textes.contains(QStringLiteral("Anna")));
+    EXPECT_FALSE(textes.contains(QStringLiteral("Dupont"))) << "the name column is no longer printed";
 }
 
 } // namespace orv
