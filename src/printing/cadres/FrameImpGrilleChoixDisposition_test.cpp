@@ -100,6 +100,8 @@ TEST(FrameImpGrilleChoixDonnees, DecomptesParSousGenreEtRappels)
 {
     TChoixEssai e;
     e.Listes.Lignes[TypeListeImp::Promotions] = {{e.Base.Classe6A, 200}, {e.Base.TD1, 201}, {e.Base.TD2, 202}};
+    // The user shows the promotions with their parts: every row counts the TD parts too.
+    e.Listes.R.ComposantesClasses = true;
     e.Cadre->SetChoixDonnees(C::impTout);
     e.Init(TypeGenreListe::GL_Classe, true);
     const TypeDecompteImp& tout = e.Cadre->Decompte().GetDecompteChoix(C::impTout);
