@@ -96,6 +96,19 @@ TEST(FrameImpGrilleChoixDonnees, ChoixQuiCouvreQuelqueChose)
     }
 }
 
+// A list these counts do not cover: three zeros, every choice disabled.
+TEST(FrameImpGrilleChoixDonnees, UneAutreListeNeCompteRien)
+{
+    TChoixEssai e;
+    e.Listes.Lignes[TypeListeImp::Professeurs] = {{e.Base.Durand, 100}};
+    e.Init(TypeGenreListe::GL_Matiere);
+    for (const C c : {C::impSelection, C::impExtraction, C::impTout})
+        EXPECT_EQ(e.Cadre->Decompte().GetDecompteChoix(c).Total(), 0u);
+    EXPECT_FALSE(e.Cadre->RadioButtonSelection->isEnabled());
+    EXPECT_FALSE(e.Cadre->RadioButtonExtraction->isEnabled());
+    EXPECT_FALSE(e.Cadre->RadioButtonTout->isEnabled());
+}
+
 TEST(FrameImpGrilleChoixDonnees, DecomptesParSousGenreEtRappels)
 {
     TChoixEssai e;
