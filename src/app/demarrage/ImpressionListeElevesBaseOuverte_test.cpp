@@ -16,6 +16,7 @@
 #include "data/base/NetBaseTrans.h"
 #include "display/arbre/InterfacesAffichage.h"
 #include "display/moteur/AccesMoteursAffichage.h"
+#include "display/parcours/ContexteTestsAffichage.h"
 #include "display/menus/EcrMenus.h"
 #include "domain/eleves/Eleve.h"
 #include "platform/rtl/Possede.h"
@@ -258,4 +259,38 @@ TEST(ImpressionListeElevesBaseOuverte, UnAffichageSansDialogueDImpressionLeDit)
     EXPECT_EQ(boites, 0) << "no dialog opens";
     EXPECT_EQ(programme.Messages,
               QStringList{QStringLiteral("La commande « Imprimer » n'est pas encore disponible dans cette version d'Orvanel.")});
+}
+
+// The display tests' print on the students list: its dialog prints the list into the file the
+// tests give, with the saved settings, no window shown.
+TEST(ImpressionListeElevesBaseOuverte, LesTestsDesAffichagesImprimentLaListeEnPdf)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    InstallerCatalogueEleves(programme);
+    const QString chemin = programme.Dossier.filePath(QStringLiteral("etudiants.pdf"));
+    bool imprime = false;
+    QStringList noms, boites;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        ASSERT_NE(AfficherListeEtudiants(), nullptr);
+        for (uint32_t n : ABase.XiEleve()->NumerosArticles())
+            if (ABase.XiEleve()->Get(n).EstExtrait && noms.size() < 3)
+                noms << ABase.XiEleve()->Get(n).Nom;
+        test::TPiloteBoites pilote;
+        pilote.Puis([&](QWidget& ABoite) {
+            boites << QString::fromLatin1(ABoite.metaObject()->className());
+            ABoite.close();
+        });
+        const TContexteTestsAffichage contexte = ContexteTestsAffichageProgramme(nullptr);
+        ASSERT_TRUE(contexte.Imprimer);
+        imprime = contexte.Imprimer(QStringLiteral("PLANNINGS.ETUDIANTS.LISTE"), chemin);
+    });
+    ASSERT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(boites.isEmpty()) << boites.join(u'|').toStdString();
+    ASSERT_TRUE(imprime) << programme.Messages.join(u'|').toStdString();
+    const QString texte = test::TexteDuPdf(chemin);
+    EXPECT_TRUE(texte.contains(QStringLiteral("Liste des étudiants"))) << texte.toStdString();
+    ASSERT_FALSE(noms.isEmpty());
+    for (const QString& n : noms)
+        EXPECT_TRUE(texte.contains(n)) << n.toStdString() << "\n" << texte.toStdString();
 }

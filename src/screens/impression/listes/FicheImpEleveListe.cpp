@@ -9,16 +9,21 @@
 #include "screens/impression/listes/ImprimableEleveListe.h"
 #include "screens/impression/listes/MondeImpressionEleves.h"
 #include "screens/listes/etudiants/MondeListesEtudiants.h"
+#include "printing/cibles/CibleRapportPDF.h"
+#include "printing/cibles/DialoguesCibleImposes.h"
 #include "printing/dessin/ExceptionsImpression.h"
 #include "printing/formats/FicheFormatImpression.h"
 #include "printing/listes/InfosColonneImp.h"
 #include "printing/listes/TrisImpression.h"
 #include "printing/listesimprimables/OptionsImprimableListe.h"
+#include "printing/moteur/CibleRapport.h"
+#include "printing/options/OptionsCible.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/panneauliste/SXSkinListeParametrable.h"
 #include "printing/rapportsliste/RapportOldListeOV.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -44,7 +49,8 @@ constexpr int KHauteurColonnes = 190;
 } // namespace
 
 TFicheImpEleveListe::TFicheImpEleveListe(IMondeImpressionEleves& AMonde, QWidget* AProprietaire)
-    : TSXSkinFormImpression(AProprietaire), FMonde(AMonde)
+    : TSXSkinFormImpression(AProprietaire), FMonde(AMonde),
+      FDialogues(FairePossede<TDialoguesCibleImposes>(AMonde.Dialogues()))
 {
     setObjectName(QStringLiteral("FicheImpEleveListe"));
     SetAide(false);
@@ -130,7 +136,7 @@ void TFicheImpEleveListe::Preparer()
     FDroits = FMonde.Droits();
     FRapportListe = FairePossede<TRapportOldListeOV>(
         FMonde.IdentiteRapport(),
-        TServicesRapportListe{FMonde.Imprimante(), FMonde.Dialogues(), FMonde.OptionsCommunes(), FDroits, this});
+        TServicesRapportListe{FMonde.Imprimante(), *FDialogues, FMonde.OptionsCommunes(), FDroits, this});
     FImprimable = &FRapportListe->CreerImprimable<TImprimableEleveListe>(FMonde.Colonnes(), *SXSkinListeParametrable);
     FRapportListe->InitInterface(*QRVCLImprimante1);
 
@@ -229,6 +235,45 @@ void TFicheImpEleveListe::QRVCLImprimante1ClickButton(uint32_t ANumeroBouton)
         SetDeroulementOK(true);
         close();
     }
+}
+
+bool TFicheImpEleveListe::ImprimerVersPdf(const QString& AChemin)
+{
+    if (!FPrepare)
+        Preparer();
+    TCibleRapportPDF* pdf = QRVCLImprimante1->GetCiblePDF();
+    if (!pdf || AChemin.isEmpty())
+        return false;
+    // The file of this run, no question and no folder opened; put back afterwards whatever
+    // happens. The target chosen here is not written back: the dialog is never shown.
+    TOptionsCiblePDF& options = pdf->OptionsPDF();
+    struct TRetour
+    {
+        TOptionsCiblePDF& Options;
+        TDialoguesCibleImposes& Dialogues;
+        bool Confirmation, Ouverture, UnDocument;
+        ~TRetour()
+        {
+            Options.ConfirmationRepertoire = Confirmation;
+            Options.OuvertureDossier = Ouverture;
+            Options.UnDocumentParRessource = UnDocument;
+            Dialogues.Impose.clear();
+        }
+    } retour{options, *FDialogues, options.ConfirmationRepertoire, options.OuvertureDossier,
+             options.UnDocumentParRessource};
+    QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCiblePDF);
+    options.ConfirmationRepertoire = true;
+    options.OuvertureDossier = false;
+    options.UnDocumentParRessource = false;
+    FDialogues->Impose = AChemin;
+    SetDeroulementOK(false);
+    try {
+        QRVCLImprimante1ClickButton(2);
+    } catch (const EExceptionImpression&) {
+        // Nothing to print in the data choice, or no room on the page: no file.
+        return false;
+    }
+    return DeroulementOK() && QFileInfo::exists(AChemin);
 }
 
 void TFicheImpEleveListe::EcrireReglages()

@@ -34,6 +34,7 @@
 #include "printing/panneauliste/SXSkinListeParametrable.h"
 #include "printing/plateforme/PageEnregistree.h"
 #include "printing/rapportsliste/RapportOldListeOV.h"
+#include "printing/testing/CibleEnregistreuse.h"
 #include "printing/testing/CiblesEssai.h"
 #include "printing/testing/ImprimanteEssai.h"
 #include "printing/testing/PolicesEssai.h"
@@ -44,6 +45,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <variant>
 
@@ -355,6 +358,31 @@ TEST_F(FicheImpEleveListeEssai, LeNomSansPromotionResteRougeEtItaliqueEnNoirEtBl
     ASSERT_NE(petit, nullptr);
     EXPECT_EQ(petit->Couleur, TColor(0x000000FF));
     EXPECT_TRUE(petit->Style & fsItalic);
+}
+
+// The display tests' print: every row of the saved data choice into the given file, no window
+// shown and no question asked; the file dialogs answer the user again afterwards.
+TEST_F(FicheImpEleveListeEssai, ImprimerVersUnPdfDonne)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    ColonnesImprimees(Monde.Catalogue, {{Col::ColEleveNom, 300}, {Col::ColElevePrenom, 300}});
+    Fiche = FairePossede<TFicheImpEleveListe>(Monde);
+    Fiche->Init({QStringLiteral("ETUDIANTS"), QStringLiteral("LISTE")}, &Reglages, nullptr, QStringLiteral("ImpEleveListe"));
+    const QString chemin = dossier.filePath(QStringLiteral("etudiants.pdf"));
+    ASSERT_TRUE(Fiche->ImprimerVersPdf(chemin));
+    EXPECT_FALSE(Fiche->isVisible());
+    EXPECT_EQ(Monde.DialoguesEssai.Questions, 0);
+    const QString texte = test::TexteDuPdf(chemin);
+    for (const char* nom : {"Martin", "Bernard", "Dupont", "Liste des étudiants"})
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(nom))) << nom << "\n" << texte.toStdString();
+    EXPECT_FALSE(texte.contains(QStringLiteral("Petit"))) << "the extraction, the choice of a dialog never used";
+    // An empty selection: no file, and false.
+    Fiche->QRVCLImprimante1->SetChoixDonnees(TD::impSelection);
+    Monde.Selection = {999};
+    const QString vide = dossier.filePath(QStringLiteral("vide.pdf"));
+    EXPECT_FALSE(Fiche->ImprimerVersPdf(vide));
+    EXPECT_FALSE(QFileInfo::exists(vide));
 }
 
 TEST_F(FicheImpEleveListeEssai, ImageDeLaFiche)
