@@ -1,7 +1,8 @@
 // The students list print dialog in the program with the program's print catalogue, on a copy of
 // the reference base and of the school-size base: "Imprimer" on the students list opens it with
 // its three counts; its PDF target writes the list, read back with pdftotext; a column taken
-// off the printed side stays off once the base is opened again. A display whose print dialog
+// off the printed side stays off on the students' parts display and once the base is opened
+// again. A display whose print dialog
 // this version does not have says so.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
@@ -24,8 +25,10 @@
 #include "printing/listes/DefinitionImpressionClientOV.h"
 #include "printing/moteur/CibleRapport.h"
 #include "printing/options/OptionsCible.h"
+#include "printing/listesimprimables/OptionsImprimableListe.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/panneauliste/SXSkinListeParametrable.h"
+#include "printing/rapportsliste/RapportOldListeOV.h"
 #include "printing/testing/CibleEnregistreuse.h"
 #include "screens/impression/listes/FicheImpEleveListe.h"
 #include "screens/listes/eleves/FicheListeEtudiants.h"
@@ -173,7 +176,8 @@ TEST(ImpressionListeElevesBaseOuverte, UneColonneRetireeResteRetireeALaReouvertu
     test::TProgrammeSurBaseEssai programme(mrOk);
     ASSERT_TRUE(programme.Preparer());
     InstallerCatalogueEleves(programme);
-    QStringList avant, apresRetrait, apresReouverture;
+    QStringList avant, apresRetrait, apresReouverture, colonnesComposante;
+    QString titreComposante;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV&) {
         ASSERT_NE(AfficherListeEtudiants(), nullptr);
         (void)Imprimer(programme, dossier.path(), false, [&](TFicheImpEleveListe& AFiche) {
@@ -183,13 +187,23 @@ TEST(ImpressionListeElevesBaseOuverte, UneColonneRetireeResteRetireeALaReouvertu
             EXPECT_EQ(ColonnesImprimees(AFiche), avant);
             Retirer(AFiche, QStringLiteral("ColEleveClasse"));
             apresRetrait = ColonnesImprimees(AFiche);
+            AFiche.RapportListe()->GetOptionsImprimable().Titre = QStringLiteral("Étudiants de l'internat");
         });
+        // The students' parts display prints under the same settings.
+        ASSERT_NE(test::AfficherListeProgrammeEssai<IAffichageListe>(QStringLiteral("PLANNINGS.ETUDIANTS.COMPOSANTE")), nullptr);
+        const TBilanEleves composante = Imprimer(programme, dossier.path(), false, [&](TFicheImpEleveListe& AFiche) {
+            colonnesComposante = ColonnesImprimees(AFiche);
+            titreComposante = AFiche.RapportListe()->GetOptionsImprimable().Titre;
+        });
+        EXPECT_TRUE(composante.Vue) << "the parts display opens the students list print dialog";
         EXPECT_TRUE(CreerGestionnaireFichier(QString(), &ANet)->EnregistrerLaBaseCourante());
     });
     ASSERT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
     EXPECT_TRUE(avant.contains(QStringLiteral("ColElevePrenom"))) << avant.join(u',').toStdString();
     EXPECT_FALSE(apresRetrait.contains(QStringLiteral("ColEleveClasse"))) << avant.join(u',').toStdString();
     EXPECT_EQ(apresRetrait.size() + 1, avant.size());
+    EXPECT_EQ(colonnesComposante, apresRetrait);
+    EXPECT_EQ(titreComposante, QStringLiteral("Étudiants de l'internat")) << "both displays share one saved tree";
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
         ASSERT_NE(AfficherListeEtudiants(), nullptr);
         (void)Imprimer(programme, dossier.path(), false,
