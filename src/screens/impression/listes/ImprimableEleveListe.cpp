@@ -92,13 +92,13 @@ bool TImprimableEleveListe::ImprimerImageEleve(TCanevasImp& ACanvas, const TRect
             return false;
         ImprimerImageCellule(ACanvas, ARect, QStringLiteral("Oeil"), 0);
         return true;
-    case ColE::ColEleveSexe:
+    case ColE::ColEleveSexe: {
         if (!ALigne.BVisible)
             return false;
-        ImprimerImageCellule(ACanvas, ARect,
-                             ALigne.StrSexe.trimmed() == u"F" ? QStringLiteral("SexeVenus") : QStringLiteral("SexeMars"),
-                             1);
+        const bool feminin = ALigne.StrSexe.trimmed() == QLatin1StringView("F");
+        ImprimerImageCellule(ACanvas, ARect, feminin ? QStringLiteral("SexeVenus") : QStringLiteral("SexeMars"), 1);
         return true;
+    }
     case ColE::ColElevePubliable:
         if (!ALigne.BEstPublie)
             return false;
