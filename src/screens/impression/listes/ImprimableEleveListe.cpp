@@ -63,9 +63,9 @@ void TImprimableEleveListe::AfficherCelluleEleve(int32_t ALigne, TMarque AMarque
 {
     if (AMarque.Titre && ALigne == 0) {
         // An eye heads the visibility column, its title in black and white.
-        if (ColE(AIndice) == ColE::ColEleveVisible && !EstNoirEtBlanc()) {
+        if (ColE(AIndice) == ColE::ColEleveVisible && !EstNoirEtBlanc())
             ImprimerImageCellule(ACanvas, ARect, QStringLiteral("Oeil"), 0);
-        } else
+        else
             ImprimerTitreColonneEleve(ACanvas, ARect, AIndice);
         return;
     }
