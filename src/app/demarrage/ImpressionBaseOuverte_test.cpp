@@ -52,11 +52,10 @@ using namespace orv;
 
 namespace {
 
-const QString ClasseEssai = QString::fromLatin1(test::TFicheImpressionEssai::NomClasse);
-
-// The program's catalogue made at each start-up as main makes it, with an entry for the teachers'
-// timetable over the test dialog and the key of the teachers' automatic iCalendar export; the
-// test dialog registered as a print dialog library registers its dialogs.
+// The program's catalogue made at each start-up as main makes it, and the test dialog standing
+// for the program's dialogs of the teachers' timetable and manual iCalendar export once the
+// program has registered its own (ProgrammeDemarre, inside the run): the entries stay the
+// program's, with their keys.
 class TImpressionProgrammeEssai
 {
 public:
@@ -65,26 +64,35 @@ public:
         AProgramme.Environnement.Extensions.push_back(
             {{IDefinitionImpression::IID, IDefinitionImpressionOV::IID}, [this] {
                  IPtr<TDefinitionImpressionClientOV> c = CreerPartage<TDefinitionImpressionClientOV>();
-                 c->AjouterImpression(ClasseEssai, {QStringLiteral("PROFESSEURS"), QStringLiteral("GRILLEOZMNG")},
-                                      QStringLiteral("ImpEnseignantOZM"));
-                 c->AjouterImpression(ClasseEssai, {QStringLiteral("PROFESSEURS"), QStringLiteral("EXPORTICAL")},
-                                      QStringLiteral("ImpEnseignantIcal"));
-                 (void)c->DeclarerCleProprietes(QStringLiteral("ImpEnseignantAutoIcal"));
                  Catalogue = c;
                  return IPtr<IInterface>(c.get());
              }});
-        TRegistreFichesImpression::Programme().Enregistrer(ClasseEssai, [this](QWidget* AProprietaire) {
-            return FairePossede<test::TFicheImpressionEssai>(AProprietaire, Comportement, &Journal).release();
-        });
     }
-    ~TImpressionProgrammeEssai() { TRegistreFichesImpression::Programme().Retirer(ClasseEssai); }
+    ~TImpressionProgrammeEssai()
+    {
+        for (const char* classe : KClasses)
+            TRegistreFichesImpression::Programme().Retirer(QString::fromLatin1(classe));
+    }
     TImpressionProgrammeEssai(const TImpressionProgrammeEssai&) = delete;
     TImpressionProgrammeEssai& operator=(const TImpressionProgrammeEssai&) = delete;
+
+    // The program's makers of those dialogs replaced by the test dialog's (the program removes
+    // them again when it ends).
+    void ProgrammeDemarre()
+    {
+        for (const char* classe : KClasses)
+            TRegistreFichesImpression::Programme().Enregistrer(QString::fromLatin1(classe), [this](QWidget* AProprietaire) {
+                return FairePossede<test::TFicheImpressionEssai>(AProprietaire, Comportement, &Journal).release();
+            });
+    }
 
     // The catalogue of the last start-up.
     IPtr<TDefinitionImpressionClientOV> Catalogue;
     test::TFicheImpressionEssai::TComportement Comportement;
     QStringList Journal;
+
+private:
+    static constexpr const char* KClasses[] = {"TFicheImpressionEmploi", "TFicheExportICAL"};
 };
 
 void Afficher(const QString& AAdresse)
@@ -121,6 +129,7 @@ TEST(ImpressionBaseOuverte, LaFicheDesEnseignantsOuverteParLeMenuGardeSonReglage
     QStringList messages;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         ASSERT_TRUE(impression.Catalogue);
+        impression.ProgrammeDemarre();
         modifieeALOuverture = LaSessionDeTravailEstModifiee();
         // The guest had no print format in the base: reading his settings made it.
         formatCree = TFormatsImpression(ContexteFormatsImpressionDeBase(ABase)).NumeroFormatPersoUtilisateur() != 0;
@@ -149,6 +158,7 @@ TEST(ImpressionBaseOuverte, LaFicheDesEnseignantsOuverteParLeMenuGardeSonReglage
     int32_t relue = 0, limite = 0, apresSecondeOuverture = 0;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
         ASSERT_TRUE(impression.Catalogue);
+        impression.ProgrammeDemarre();
         relue = ValeurEssai(*impression.Catalogue);
         limite = impression.Catalogue->OptionsImpressionCommunOV().LimiteAlerteImpression;
         Afficher(QStringLiteral("PLANNINGS.PROFESSEURS.GRILLEOZMNG"));
@@ -172,16 +182,19 @@ TEST(ImpressionBaseOuverte, LeBoutonSuitLAffichageEtUnAffichageSansEntreeLeDit)
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
         TEcranPrincipalRiredivod* ecran = programme.Application->EcranPrincipal();
         ASSERT_NE(ecran, nullptr);
+        impression.ProgrammeDemarre();
         Afficher(QStringLiteral("PLANNINGS.PROFESSEURS.GRILLEOZMNG"));
         ecran->MettreAJourBoutonRapides();
         visible = ecran->PrintBtn()->isVisibleTo(ecran);
         avecEntree = ecran->PrintBtn()->isEnabled();
-        Afficher(QStringLiteral("PLANNINGS.PROFESSEURS.LISTE"));
+        // The search for free rooms has no print.
+        Afficher(QStringLiteral("PLANNINGS.SALLES.RESERVATIONSALLE"));
         ecran->MettreAJourBoutonRapides();
         sansEntree = ecran->PrintBtn()->isEnabled();
         programme.Messages.clear();
         programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
         messages = programme.Messages;
+        Afficher(QStringLiteral("PLANNINGS.PROFESSEURS.LISTE"));
         // The iCalendar exports of the tab are entries too: the manual one has the test dialog
         // here, the automatic one the program's own, closed at once.
         programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdExportICALClick);

@@ -96,10 +96,25 @@ TEST(FrameImpGrilleChoixDonnees, ChoixQuiCouvreQuelqueChose)
     }
 }
 
+// A list these counts do not cover: three zeros, every choice disabled.
+TEST(FrameImpGrilleChoixDonnees, UneAutreListeNeCompteRien)
+{
+    TChoixEssai e;
+    e.Listes.Lignes[TypeListeImp::Professeurs] = {{e.Base.Durand, 100}};
+    e.Init(TypeGenreListe::GL_Matiere);
+    for (const C c : {C::impSelection, C::impExtraction, C::impTout})
+        EXPECT_EQ(e.Cadre->Decompte().GetDecompteChoix(c).Total(), 0u);
+    EXPECT_FALSE(e.Cadre->RadioButtonSelection->isEnabled());
+    EXPECT_FALSE(e.Cadre->RadioButtonExtraction->isEnabled());
+    EXPECT_FALSE(e.Cadre->RadioButtonTout->isEnabled());
+}
+
 TEST(FrameImpGrilleChoixDonnees, DecomptesParSousGenreEtRappels)
 {
     TChoixEssai e;
     e.Listes.Lignes[TypeListeImp::Promotions] = {{e.Base.Classe6A, 200}, {e.Base.TD1, 201}, {e.Base.TD2, 202}};
+    // The user shows the promotions with their parts: every row counts the TD parts too.
+    e.Listes.R.ComposantesClasses = true;
     e.Cadre->SetChoixDonnees(C::impTout);
     e.Init(TypeGenreListe::GL_Classe, true);
     const TypeDecompteImp& tout = e.Cadre->Decompte().GetDecompteChoix(C::impTout);

@@ -9,7 +9,7 @@
 #include "core/proprietes/Proprietes.h"
 #include "domain/ressources/Ressource.h"
 #include "printing/apercu/LancerApercu.h"
-#include "printing/cibles/DialoguesCible.h"
+#include "printing/cibles/DialoguesCibleImposes.h"
 #include "printing/cadres/FrameImpGrilleChoixDonnees.h"
 #include "printing/cadres/FrameImpGrilleCible.h"
 #include "printing/cadres/FrameImpGrillePage.h"
@@ -47,42 +47,6 @@ const QString CleOnglet = QStringLiteral("NumeroOngletFiche");
 const QString CleChoixDonnees = QStringLiteral("ChoixDonnees");
 
 } // namespace
-
-// The world's file dialogs, unless a file is imposed: then the one-file question answers it
-// without asking, and no folder is opened.
-class TFicheImpressionGrille::TDialoguesPdf : public IDialoguesCible
-{
-public:
-    explicit TDialoguesPdf(IDialoguesCible& AMonde) : FMonde(AMonde) {}
-
-    bool EnregistrerLeFichierSous(QString& ADossier, QString& ANomFichier, bool AConfirmationEcrasement,
-                                  const QString& ATypeFichier, const QString& AExtension) override
-    {
-        if (Impose.isEmpty())
-            return FMonde.EnregistrerLeFichierSous(ADossier, ANomFichier, AConfirmationEcrasement, ATypeFichier, AExtension);
-        const QFileInfo fichier(Impose);
-        ADossier = fichier.absolutePath();
-        ANomFichier = QDir(ADossier).filePath(fichier.completeBaseName());
-        return true;
-    }
-    bool EnregistrerLesFichiersDans(QString& ADossier, const QString& ATypeFichier) override
-    {
-        if (Impose.isEmpty())
-            return FMonde.EnregistrerLesFichiersDans(ADossier, ATypeFichier);
-        ADossier = QFileInfo(Impose).absolutePath();
-        return true;
-    }
-    void OuvrirDossier(const QString& ADossier) override
-    {
-        if (Impose.isEmpty())
-            FMonde.OuvrirDossier(ADossier);
-    }
-
-    QString Impose;
-
-private:
-    IDialoguesCible& FMonde;
-};
 
 TFicheImpressionGrille::TFicheImpressionGrille(IMondeImpressionEmploi& AMonde, TBaseXiOV& ABase, const QString& ANom,
                                                const TDispositionFicheGrille& ADisposition, QWidget* AProprietaire)
@@ -191,7 +155,7 @@ bool TFicheImpressionGrille::ImprimerVersPdf(const QString& AChemin)
     struct TRetour
     {
         TOptionsCiblePDF& Options;
-        TDialoguesPdf& Dialogues;
+        TDialoguesCibleImposes& Dialogues;
         bool Confirmation, Ouverture;
         ~TRetour()
         {
@@ -318,7 +282,7 @@ TCibleRapportImprimanteOV& TFicheImpressionGrille::AjouterCiblesImprimanteEtPDF(
     auto imprimante = FairePossede<TCibleRapportImprimanteOV>(*FRapport, FMonde.Imprimante(), communes);
     TCibleRapportImprimanteOV& cibleImprimante = *imprimante;
     FCibles->AjouterCible(std::move(imprimante), TypeCibleRapport::impCibleImprimante);
-    FDialoguesPdf = std::make_unique<TDialoguesPdf>(FMonde.Dialogues());
+    FDialoguesPdf = std::make_unique<TDialoguesCibleImposes>(FMonde.Dialogues());
     FCibles->AjouterCible(FairePossede<TCibleRapportPDFOV>(*FRapport, FMonde.Imprimantes(), *FDialoguesPdf, communes),
                           TypeCibleRapport::impCiblePDF);
     return cibleImprimante;

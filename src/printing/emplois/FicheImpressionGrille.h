@@ -34,6 +34,7 @@ class TBaseXiOV;
 class TCibleMailImprimanteOVEmploi;
 class TCibleRapportImprimanteOV;
 class TContexteGrillesImp;
+class TDialoguesCibleImposes;
 class TDecompteImp;
 class TFrameImpDomaine;
 class TFrameImpGrilleChoixDonnees;
@@ -179,8 +180,7 @@ protected:
     std::unique_ptr<TRapportOV> FRapport;
     // The PDF target's file dialogs: the world's, or a file imposed by ImprimerVersPdf. Made
     // before the targets, which refer to it.
-    class TDialoguesPdf;
-    std::unique_ptr<TDialoguesPdf> FDialoguesPdf;
+    std::unique_ptr<TDialoguesCibleImposes> FDialoguesPdf;
     std::unique_ptr<TListeCibleRapport> FCibles;
     TFrameImpGrilleChoixDonnees* FFrameChoixDonnees = nullptr;
     TFrameImpGrilleCible* FFrameCible = nullptr;

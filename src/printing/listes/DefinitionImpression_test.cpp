@@ -483,6 +483,22 @@ TEST_F(CatalogueImpressionEssai, ColonnesDUneImpressionDeListe)
     const TProprietes* reglages = Catalogue->GetProprietes(QStringLiteral("ImpEnseignantListe"));
     EXPECT_TRUE(reglages->ProprieteExiste(QStringLiteral("impListeColonne.ColProfNom.tailleCol")));
     EXPECT_EQ(reglages->Get(QStringLiteral("impListeColonne.colonneTri1"), int32_t(0)), 3);
+    // Closed unchanged: nothing saved; a printed column widened in the dialog: saved, with its
+    // new width in the tree.
+    Catalogue->Sauvegardes = 0;
+    ASSERT_TRUE(Catalogue->Imprimer({QStringLiteral("PROFESSEURS"), QStringLiteral("LISTE")}, nullptr));
+    EXPECT_EQ(Catalogue->Sauvegardes, 0);
+    Comportement.PendantAffichage = [&] {
+        TypeInfosColonne nom;
+        uint32_t numero = 0;
+        ASSERT_TRUE(TInfosColonneImp::GetByNom(colonnes, L::ListeImpressionProf, QStringLiteral("ColProfNom"), nom, numero));
+        nom.Taille[size_t(TypeGenreResolution::TailleImp)] = 777;
+        (void)colonnes.Table().ModifierArticle(numero, nom);
+    };
+    ASSERT_TRUE(Catalogue->Imprimer({QStringLiteral("PROFESSEURS"), QStringLiteral("LISTE")}, nullptr));
+    EXPECT_EQ(Catalogue->Sauvegardes, 1);
+    EXPECT_EQ(reglages->Get(QStringLiteral("impListeColonne.ColProfNom.tailleCol"), int32_t(0)), 777);
+    Comportement.PendantAffichage = {};
     Catalogue->FermerBase();
     OptionsDebug() = TypeOptionsDebug();
 }

@@ -18,6 +18,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 namespace orv::test {
 
 class TFicheImpressionEssai : public TSXSkinFormImpression
@@ -36,6 +38,8 @@ public:
         // When shown, works on this tree in place of the one handed (null: the one handed), as
         // a dialog printing under another key.
         TProprietes* AutreArbre = nullptr;
+        // Run when shown, as the user's work in the dialog (a printed column widened).
+        std::function<void()> PendantAffichage;
     };
 
     // AJournal (may be null) receives one line a showing: "<key> <identifiers> <object> <access>".
@@ -64,6 +68,8 @@ protected:
             reglages->Affecter(QStringLiteral("Essai.Valeur"),
                                TypeValeurProp::DepuisInteger(reglages->Get(QStringLiteral("Essai.Valeur"), int32_t(0))
                                                              + FComportement.Valeur));
+        if (FComportement.PendantAffichage)
+            FComportement.PendantAffichage();
         SetDeroulementOK(FComportement.Deroulement);
         if (FComportement.FermerSeule)
             QTimer::singleShot(0, this, [this] { close(); });

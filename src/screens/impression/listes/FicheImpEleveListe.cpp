@@ -1,6 +1,7 @@
 #include "screens/impression/listes/FicheImpEleveListe.h"
 
 #include "controls/listes/OzMStringList.h"
+#include "controls/socle/CacheImages.h"
 #include "controls/socle/Canevas.h"
 #include "core/proprietes/Proprietes.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
@@ -8,21 +9,29 @@
 #include "screens/impression/listes/ImprimableEleveListe.h"
 #include "screens/impression/listes/MondeImpressionEleves.h"
 #include "screens/listes/etudiants/MondeListesEtudiants.h"
+#include "printing/cibles/CibleRapportPDF.h"
+#include "printing/cibles/DialoguesCibleImposes.h"
 #include "printing/dessin/ExceptionsImpression.h"
 #include "printing/formats/FicheFormatImpression.h"
 #include "printing/listes/InfosColonneImp.h"
 #include "printing/listes/TrisImpression.h"
 #include "printing/listesimprimables/OptionsImprimableListe.h"
+#include "printing/moteur/CibleRapport.h"
+#include "printing/options/OptionsCible.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/panneauliste/SXSkinListeParametrable.h"
 #include "printing/rapportsliste/RapportOldListeOV.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
+#include <QFileInfo>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QHideEvent>
 #include <QRect>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <utility>
 
 namespace orv {
@@ -40,7 +49,8 @@ constexpr int KHauteurColonnes = 190;
 } // namespace
 
 TFicheImpEleveListe::TFicheImpEleveListe(IMondeImpressionEleves& AMonde, QWidget* AProprietaire)
-    : TSXSkinFormImpression(AProprietaire), FMonde(AMonde)
+    : TSXSkinFormImpression(AProprietaire), FMonde(AMonde),
+      FDialogues(FairePossede<TDialoguesCibleImposes>(AMonde.Dialogues()))
 {
     setObjectName(QStringLiteral("FicheImpEleveListe"));
     SetAide(false);
@@ -126,7 +136,7 @@ void TFicheImpEleveListe::Preparer()
     FDroits = FMonde.Droits();
     FRapportListe = FairePossede<TRapportOldListeOV>(
         FMonde.IdentiteRapport(),
-        TServicesRapportListe{FMonde.Imprimante(), FMonde.Dialogues(), FMonde.OptionsCommunes(), FDroits, this});
+        TServicesRapportListe{FMonde.Imprimante(), *FDialogues, FMonde.OptionsCommunes(), FDroits, this});
     FImprimable = &FRapportListe->CreerImprimable<TImprimableEleveListe>(FMonde.Colonnes(), *SXSkinListeParametrable);
     FRapportListe->InitInterface(*QRVCLImprimante1);
 
@@ -164,7 +174,20 @@ void TFicheImpEleveListe::DessinerTitreColonne(TOzMStringList* AListe, int32_t A
     canevas.Police.setBold(true);
     TypeInfosColonne infos;
     QString libelle;
-    if (TInfosColonneImp::GetByNom(FMonde.Colonnes(), KListe, AListe->NomColonneAffichee(ACol + 1), infos)) {
+    const QString nom = AListe->NomColonneAffichee(ACol + 1);
+    if (nom == NomColonneEleve(ColE::ColEleveVisible)) {
+        // The visibility column is told by an eye, centred in its title cell.
+        canevas.RemplirRectangle(ARect);
+        const QImage& oeil = DonnerImageDepuisCache(QStringLiteral("Oeil"));
+        if (!oeil.isNull()) {
+            const int cote = std::min(ARect.width(), ARect.height());
+            canevas.Peintre().drawImage(QRect(ARect.left() + (ARect.width() - cote) / 2,
+                                              ARect.top() + (ARect.height() - cote) / 2, cote, cote),
+                                        oeil);
+        }
+        return;
+    }
+    if (TInfosColonneImp::GetByNom(FMonde.Colonnes(), KListe, nom, infos)) {
         libelle = infos.LibelleLong;
         if (QFontMetrics(canevas.Metriques()).horizontalAdvance(libelle) > ARect.width() - 8)
             libelle = infos.LibelleCourt;
@@ -214,6 +237,45 @@ void TFicheImpEleveListe::QRVCLImprimante1ClickButton(uint32_t ANumeroBouton)
     }
 }
 
+bool TFicheImpEleveListe::ImprimerVersPdf(const QString& AChemin)
+{
+    if (!FPrepare)
+        Preparer();
+    TCibleRapportPDF* pdf = QRVCLImprimante1->GetCiblePDF();
+    if (!pdf || AChemin.isEmpty())
+        return false;
+    // The file of this run, no question and no folder opened; put back afterwards whatever
+    // happens. The target chosen here is not written back: the dialog is never shown.
+    TOptionsCiblePDF& options = pdf->OptionsPDF();
+    struct TRetour
+    {
+        TOptionsCiblePDF& Options;
+        TDialoguesCibleImposes& Dialogues;
+        bool Confirmation, Ouverture, UnDocument;
+        ~TRetour()
+        {
+            Options.ConfirmationRepertoire = Confirmation;
+            Options.OuvertureDossier = Ouverture;
+            Options.UnDocumentParRessource = UnDocument;
+            Dialogues.Impose.clear();
+        }
+    } retour{options, *FDialogues, options.ConfirmationRepertoire, options.OuvertureDossier,
+             options.UnDocumentParRessource};
+    QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCiblePDF);
+    options.ConfirmationRepertoire = true;
+    options.OuvertureDossier = false;
+    options.UnDocumentParRessource = false;
+    FDialogues->Impose = AChemin;
+    SetDeroulementOK(false);
+    try {
+        QRVCLImprimante1ClickButton(2);
+    } catch (const EExceptionImpression&) {
+        // Nothing to print in the data choice, or no room on the page: no file.
+        return false;
+    }
+    return DeroulementOK() && QFileInfo::exists(AChemin);
+}
+
 void TFicheImpEleveListe::EcrireReglages()
 {
     TProprietes* reglages = OptionsFiche();
@@ -237,8 +299,9 @@ void TFicheImpEleveListe::ButtonFormatImpClick()
     SetOptionsFiche(fiche.GetOptionFiche());
     // The columns shown again first: reading the settings refreshes the columns panel, which
     // reports its order and widths to the catalogue and would put the former ones back over the
-    // template's.
-    FGestionnaire->InitialiserTriListe();
+    // template's. Refilling them puts the sort cursors on the template's sort levels too, once
+    // the template's columns are there: a cursor set before, on a column the list does not
+    // show yet, would land elsewhere and be taken for the user's choice.
     FGestionnaire->DefinirContenuColonnes(
         [this](TOzMStringList* AListe, int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState) {
             DessinerTitreColonne(AListe, ACol, ARow, ARect);

@@ -33,6 +33,7 @@ namespace orv {
 class IMondeImpressionEleves;
 class TGestionnaireColonnesEleveListe;
 class TImprimableEleveListe;
+class TDialoguesCibleImposes;
 class TOzMStringList;
 class TRapportOldListeOV;
 class TSXSkinImprimanteListe;
@@ -55,6 +56,9 @@ public:
     // "Gestion des paramètres d'impression": the settings written, the print format dialog opened
     // on the dialog's key and list kind; reloaded settings are read and the columns shown again.
     void ButtonFormatImpClick();
+    // Every row of the data choice as it stands into that PDF file, no window shown (the
+    // display tests); false when nothing was written.
+    bool ImprimerVersPdf(const QString& AChemin) override;
 
     TSXSkinImprimanteListe* QRVCLImprimante1 = nullptr;
     TSXSkinListeParametrable* SXSkinListeParametrable = nullptr;
@@ -79,6 +83,9 @@ private:
 
     IMondeImpressionEleves& FMonde;
     TypeDroitsFonctionnels FDroits;
+    // The report's file dialogs: the world's, or the file imposed by ImprimerVersPdf. Made
+    // before the report, whose targets refer to them.
+    Possede<TDialoguesCibleImposes> FDialogues;
     Possede<TRapportOldListeOV> FRapportListe;
     TImprimableEleveListe* FImprimable = nullptr;
     TypeDecompteDonneesImp FDecompte;

@@ -1,26 +1,40 @@
 // The students list print dialog over a small student world and the program's column catalogue:
 // the counts and the nothing-to-print text, the printed columns in their order with the two
 // sort levels, the family headings, a selection printed in its order, the name of a student
-// without promotion in red italics, a column past the page edge left out, and a run without
-// rows that keeps the dialog open.
+// without promotion in red italics, the mark columns as pictures in colour and as texts in
+// black and white, a column past the page edge left out, and a run without rows that keeps the
+// dialog open.
 
 #include "screens/impression/listes/FicheImpEleveListe.h"
 
 #include "business/relations/AccesUtilisateur.h"
+#include "business/testing/BaseEssaiRelations.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/cases/SXSkinRadioButton.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/selection/SXSkinTransfert.h"
+#include "controls/testing/BoitesModalesEssai.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/SkinEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "printing/dessin/ExceptionsImpression.h"
+#include "printing/formats/FicheFormatImpression.h"
+#include "printing/listes/DefinitionImpressionOV.h"
+#include "printing/listes/FormatsImpression.h"
+#include "printing/listes/FormatsImpressionEssai.h"
 #include "printing/listes/InfosColonneImp.h"
 #include "printing/listes/TrisImpression.h"
 #include "printing/moteur/CibleRapport.h"
 #include "printing/options/OptionsImpressionCommun.h"
 #include "printing/options/OptionsRapport.h"
+#include "printing/listesimprimables/OptionsImprimableListe.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
+#include "printing/panneauliste/SXSkinListeParametrable.h"
 #include "printing/plateforme/PageEnregistree.h"
 #include "printing/rapportsliste/RapportOldListeOV.h"
+#include "printing/testing/CibleEnregistreuse.h"
 #include "printing/testing/CiblesEssai.h"
 #include "printing/testing/ImprimanteEssai.h"
 #include "printing/testing/PolicesEssai.h"
@@ -31,6 +45,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <variant>
 
@@ -139,7 +155,8 @@ struct FicheImpEleveListeEssai : ::testing::Test
                     if (const auto* t = std::get_if<TOpTexte>(&op)) {
                         Textes << t->Texte;
                         Operations.push_back(*t);
-                    }
+                    } else if (const auto* i = std::get_if<TOpImage>(&op))
+                        Images.push_back(*i);
             ARapport.LibererPages();
             return false;
         };
@@ -176,6 +193,7 @@ struct FicheImpEleveListeEssai : ::testing::Test
     Possede<TFicheImpEleveListe> Fiche;
     QStringList Textes;
     std::vector<TOpTexte> Operations;
+    std::vector<TOpImage> Images;
 };
 
 } // namespace
@@ -272,6 +290,101 @@ TEST_F(FicheImpEleveListeEssai, UneExecutionSansLigneLaisseLeDialogueOuvert)
     EXPECT_EQ(Fiche->Table(), nullptr) << "the row table goes with the run";
 }
 
+TEST_F(FicheImpEleveListeEssai, LesMarquesEnImagesEnCouleurEtEnTexteEnNoirEtBlanc)
+{
+    // Léa: a girl, visible, published, taking SMS; Hugo: a boy, not visible, none of the marks.
+    auto& lea = Monde.Etudiants_.Eleves[Monde.Martin].Eleve;
+    lea.InfoNaissance.Sexe = true;
+    lea.EstPublie = true;
+    lea.AvecReceptionSMS = true;
+    Monde.Etudiants_.Eleves[Monde.Bernard].Visible = false;
+    Monde.Selection = {Monde.Martin, Monde.Bernard};
+    ColonnesImprimees(Monde.Catalogue, {{Col::ColEleveNom, 300},
+                                        {Col::ColEleveVisible, 250},
+                                        {Col::ColEleveSexe, 100},
+                                        {Col::ColElevePubliable, 100},
+                                        {Col::ColEleveSMS, 100}});
+    Ouvrir();
+    const QString titreVisible = [&] {
+        TypeInfosColonne infos;
+        EXPECT_TRUE(TInfosColonneImp::GetByNom(Monde.Catalogue, KListe, NomColonneEleve(Col::ColEleveVisible), infos));
+        return infos.LibelleLong;
+    }();
+    struct TCas
+    {
+        bool NoirEtBlanc;
+        // The pictures drawn: the eye of the title, then Léa's eye, sex, publication and SMS.
+        size_t Images;
+        // Texts of the marks on the page.
+        QStringList Presents;
+        QStringList Absents;
+    };
+    const TCas cas[] = {
+        {false, 5, {QStringLiteral("M")}, {QStringLiteral("Visible"), QStringLiteral("X"), QStringLiteral("F"), titreVisible}},
+        {true, 0, {QStringLiteral("Visible"), QStringLiteral("X"), QStringLiteral("F"), QStringLiteral("M"), titreVisible}, {}},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.NoirEtBlanc ? "noir et blanc" : "couleur");
+        Fiche->QRVCLImprimante1->SetCibleImpression(TC::impCibleImprimante);
+        Fiche->QRVCLImprimante1->SetImprimerNoirEtBlanc(c.NoirEtBlanc);
+        Fiche->QRVCLImprimante1->SetChoixDonnees(TD::impSelection);
+        Images.clear();
+        Fiche->QRVCLImprimante1ClickButton(1);
+        EXPECT_EQ(Images.size(), c.Images);
+        for (const TOpImage& image : Images) {
+            EXPECT_FALSE(image.Image.isNull());
+            EXPECT_EQ(image.Rect.Largeur(), image.Rect.Hauteur()) << "drawn in a square";
+        }
+        for (const QString& t : c.Presents)
+            EXPECT_TRUE(Textes.contains(t)) << t.toStdString();
+        for (const QString& t : c.Absents)
+            EXPECT_FALSE(Textes.contains(t)) << t.toStdString();
+        // The name of the student without mark keeps its colour and style.
+        const TOpTexte* martin = Operation(QStringLiteral("Martin"));
+        ASSERT_NE(martin, nullptr);
+        EXPECT_EQ(martin->Couleur, clBlack);
+    }
+}
+
+TEST_F(FicheImpEleveListeEssai, LeNomSansPromotionResteRougeEtItaliqueEnNoirEtBlanc)
+{
+    ColonnesImprimees(Monde.Catalogue, {{Col::ColEleveNom, 300}, {Col::ColElevePrenom, 300}});
+    Ouvrir();
+    Fiche->QRVCLImprimante1->SetCibleImpression(TC::impCibleImprimante);
+    Fiche->QRVCLImprimante1->SetImprimerNoirEtBlanc(true);
+    Fiche->QRVCLImprimante1->SetChoixDonnees(TD::impTout);
+    Fiche->QRVCLImprimante1ClickButton(1);
+    const TOpTexte* petit = Operation(QStringLiteral("Petit"));
+    ASSERT_NE(petit, nullptr);
+    EXPECT_EQ(petit->Couleur, TColor(0x000000FF));
+    EXPECT_TRUE(petit->Style & fsItalic);
+}
+
+// The display tests' print: every row of the saved data choice into the given file, no window
+// shown and no question asked; the file dialogs answer the user again afterwards.
+TEST_F(FicheImpEleveListeEssai, ImprimerVersUnPdfDonne)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    ColonnesImprimees(Monde.Catalogue, {{Col::ColEleveNom, 300}, {Col::ColElevePrenom, 300}});
+    Fiche = FairePossede<TFicheImpEleveListe>(Monde);
+    Fiche->Init({QStringLiteral("ETUDIANTS"), QStringLiteral("LISTE")}, &Reglages, nullptr, QStringLiteral("ImpEleveListe"));
+    const QString chemin = dossier.filePath(QStringLiteral("etudiants.pdf"));
+    ASSERT_TRUE(Fiche->ImprimerVersPdf(chemin));
+    EXPECT_FALSE(Fiche->isVisible());
+    EXPECT_EQ(Monde.DialoguesEssai.Questions, 0);
+    const QString texte = test::TexteDuPdf(chemin);
+    for (const char* nom : {"Martin", "Bernard", "Dupont", "Liste des étudiants"})
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(nom))) << nom << "\n" << texte.toStdString();
+    EXPECT_FALSE(texte.contains(QStringLiteral("Petit"))) << "the extraction, the choice of a dialog never used";
+    // An empty selection: no file, and false.
+    Fiche->QRVCLImprimante1->SetChoixDonnees(TD::impSelection);
+    Monde.Selection = {999};
+    const QString vide = dossier.filePath(QStringLiteral("vide.pdf"));
+    EXPECT_FALSE(Fiche->ImprimerVersPdf(vide));
+    EXPECT_FALSE(QFileInfo::exists(vide));
+}
+
 TEST_F(FicheImpEleveListeEssai, ImageDeLaFiche)
 {
     TFicheImpEleveListe& fiche = Ouvrir();
@@ -280,6 +393,133 @@ TEST_F(FicheImpEleveListeEssai, ImageDeLaFiche)
     EXPECT_EQ(fiche.size(), QSize(555, 635));
     EXPECT_TRUE(test::ComparerAvecReference(fiche.grab().toImage(), test::DossierReferencesEssai(),
                                             QStringLiteral("fiche-impression-liste-eleves")));
+}
+
+// ---- A print template applied from the print format dialog
+
+namespace {
+
+// The dialog's world with a test base whose print-format service keeps the templates in memory
+// and a print catalogue that declares the dialog's key.
+class TMondeModelesEssai : public TMondeEssai
+{
+public:
+    TMondeModelesEssai()
+    {
+        Catalogue_ = CreerPartage<TDefinitionImpressionOV>();
+        (void)Catalogue_->DeclarerCleProprietes(QStringLiteral("ImpEleveListe"));
+    }
+    TContexteFicheFormatImpression ContexteFormatImpression() override
+    {
+        TContexteFicheFormatImpression c;
+        c.Formats = &Formats;
+        c.Table = F.Base->XiFormatImpression();
+        c.Catalogue = Catalogue_.get();
+        c.ColonnesVersReglages = [this](TypeEnumereListe AListe, TProprietes& AReglages) {
+            TInfosColonneImp::ColonnesDeTableVersProprietes(Catalogue, TrisImp, AListe, AReglages);
+        };
+        c.ReglagesVersColonnes = [this](TypeEnumereListe AListe, const TProprietes& AReglages) {
+            TInfosColonneImp::ColonnesDeProprietesVersTable(Catalogue, TrisImp, AListe, AReglages);
+        };
+        return c;
+    }
+
+    test::TBaseEssaiVide F;
+    IPtr<test::TServiceFormatsEssai> Service = CreerPartage<test::TServiceFormatsEssai>(*F.Base);
+    TFormatsImpression Formats{Service->Contexte(1, 42)};
+    IPtr<TDefinitionImpressionOV> Catalogue_;
+};
+
+QStringList ColonnesDuTransfert(const TFicheImpEleveListe& AFiche, TCatalogueColonnes& ACatalogue)
+{
+    QStringList r;
+    TSXSkinTransfert& t = *AFiche.QRVCLImprimante1->OzmSelection;
+    for (int32_t i = 0; i < t.ListeDeDestination.Count(); ++i)
+        r << TInfosColonneImp::Get(ACatalogue, t.ListeDeDestination[i]).NomColonne;
+    return r;
+}
+
+} // namespace
+
+// The template prints the class, then the first name, sorted by class then first name, under
+// its own title; the dialog shows the name and first name sorted by name. Applied, the dialog's
+// title, printed columns and both sort levels are the template's, and the next print follows
+// them.
+TEST(FicheImpEleveListeModele, AppliquerUnModeleRechargeTitreColonnesEtTris)
+{
+    ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
+    TMondeModelesEssai monde;
+    {
+        TCatalogueColonnes modele;
+        modele.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
+        ColonnesImprimees(modele, {{Col::ColEleveClasse, 400}, {Col::ColElevePrenom, 300}});
+        TTrisImpression tris;
+        tris[KListe].Tri1 = int32_t(Col::ColEleveClasse);
+        tris[KListe].Tri2 = int32_t(Col::ColElevePrenom);
+        auto reglages = FairePossede<TProprietes>();
+        {
+            // The title as a dialog writes it.
+            TProprietes vide;
+            TFicheImpEleveListe source(monde);
+            source.Init({QStringLiteral("ETUDIANTS"), QStringLiteral("LISTE")}, &vide, nullptr, QStringLiteral("ImpEleveListe"));
+            source.Preparer();
+            source.RapportListe()->GetOptionsImprimable().Titre = QStringLiteral("Trombinoscope de rentrée");
+            (void)source.RapportListe()->EcrireOptions(*reglages);
+        }
+        TInfosColonneImp::ColonnesDeTableVersProprietes(modele, tris, KListe, *reglages);
+        TProprietes arbre;
+        arbre.Ajouter(QStringLiteral("ImpEleveListe"), TypeValeurProp::DepuisProprietes(std::move(reglages)));
+        (void)monde.Service->Format(QStringLiteral("Rentrée"), TFormatsImpression::DocumentFormat(arbre));
+    }
+    ColonnesImprimees(monde.Catalogue, {{Col::ColEleveNom, 300}, {Col::ColElevePrenom, 300}});
+    monde.TrisImp[KListe].Tri1 = int32_t(Col::ColEleveNom);
+    monde.TrisImp[KListe].Tri2 = int32_t(Col::ColElevePrenom);
+
+    TFicheImpEleveListe fiche(monde);
+    fiche.SetAccesFormatImpression(true);
+    fiche.Init({QStringLiteral("ETUDIANTS"), QStringLiteral("LISTE")},
+               monde.Catalogue_->GetProprietes(QStringLiteral("ImpEleveListe")), nullptr, QStringLiteral("ImpEleveListe"));
+    fiche.show();
+    QApplication::processEvents();
+    EXPECT_EQ(fiche.RapportListe()->GetOptionsImprimable().Titre, QStringLiteral("Liste des étudiants"));
+    EXPECT_EQ(ColonnesDuTransfert(fiche, monde.Catalogue), (QStringList{QStringLiteral("ColEleveNom"), QStringLiteral("ColElevePrenom")}));
+
+    test::TPiloteBoites pilote;
+    pilote.Puis([&](QWidget& ABoite) {
+        auto* format = dynamic_cast<TFicheFormatImpression*>(&ABoite);
+        ASSERT_NE(format, nullptr);
+        EXPECT_TRUE(format->RBPersoImpCourante->isEnabled()) << "the template holds this print";
+        format->ButtonAppliquer->ButtonClick();
+    });
+    fiche.QRVCLImprimante1->BoutonFormatImpression->ButtonClick();
+    EXPECT_EQ(pilote.NombreBoitesVues(), 1);
+    EXPECT_TRUE(fiche.isVisible()) << "applying a template keeps the dialog open";
+    EXPECT_EQ(fiche.RapportListe()->GetOptionsImprimable().Titre, QStringLiteral("Trombinoscope de rentrée"));
+    EXPECT_EQ(ColonnesDuTransfert(fiche, monde.Catalogue),
+              (QStringList{QStringLiteral("ColEleveClasse"), QStringLiteral("ColElevePrenom")}));
+    EXPECT_EQ(fiche.SXSkinListeParametrable->NbColVisibleListe(), 2);
+    EXPECT_EQ(fiche.SXSkinListeParametrable->SkinListe()->NomColonneTri(1), QStringLiteral("ColEleveClasse"));
+    EXPECT_EQ(fiche.SXSkinListeParametrable->SkinListe()->NomColonneTri(2), QStringLiteral("ColElevePrenom"));
+    EXPECT_EQ(monde.TrisImp[KListe].Tri1, int32_t(Col::ColEleveClasse));
+    EXPECT_EQ(monde.TrisImp[KListe].Tri2, int32_t(Col::ColElevePrenom));
+    // The next print: the template's title and columns.
+    fiche.RapportListe()->Options().AvecDate = false;
+    QStringList textes;
+    fiche.RapportListe()->AfficherApercu = [&](TRapport& ARapport, std::function<bool()>) {
+        ARapport.GenererPages();
+        for (int32_t i = 1; i <= ARapport.NumeroDernierePage(); ++i)
+            for (const auto& op : ARapport.GetPage(i)->Operations())
+                if (const auto* t = std::get_if<TOpTexte>(&op))
+                    textes << t->Texte;
+        ARapport.LibererPages();
+        return false;
+    };
+    fiche.QRVCLImprimante1->SetCibleImpression(TC::impCibleImprimante);
+    fiche.QRVCLImprimante1->SetChoixDonnees(TD::impExtraction);
+    fiche.QRVCLImprimante1ClickButton(1);
+    EXPECT_TRUE(textes.contains(QStringLiteral("Trombinoscope de rentrée")));
+    EXPECT_TRUE(textes.contains(QStringLiteral("Anna")));
+    EXPECT_FALSE(textes.contains(QStringLiteral("Dupont"))) << "the name column is no longer printed";
 }
 
 } // namespace orv

@@ -1,5 +1,6 @@
 #include "screens/impression/listes/ImprimableEleveListe.h"
 
+#include "controls/socle/CacheImages.h"
 #include "controls/socle/Canevas.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "printing/listes/InfosColonneImp.h"
@@ -24,6 +25,8 @@ constexpr uint32_t KGauche = DT_LEFT | DT_VCENTER;
 constexpr uint32_t KCentre = DT_CENTER | DT_VCENTER;
 constexpr uint32_t KDroite = DT_RIGHT | DT_VCENTER;
 const QString KCoupure = QStringLiteral(".");
+// The picture square: 7/8 of the cell's smaller side.
+constexpr double KRapportImage = 0.875;
 
 } // namespace
 
@@ -59,7 +62,11 @@ void TImprimableEleveListe::AfficherCelluleEleve(int32_t ALigne, TMarque AMarque
                                                  const TRect& ARect, uint32_t AIndice)
 {
     if (AMarque.Titre && ALigne == 0) {
-        ImprimerTitreColonneEleve(ACanvas, ARect, AIndice);
+        // An eye heads the visibility column, its title in black and white.
+        if (ColE(AIndice) == ColE::ColEleveVisible && !EstNoirEtBlanc())
+            ImprimerImageCellule(ACanvas, ARect, QStringLiteral("Oeil"), 0);
+        else
+            ImprimerTitreColonneEleve(ACanvas, ARect, AIndice);
         return;
     }
     if (!AMarque.ContenuDansXi || !FTable)
@@ -69,8 +76,55 @@ void TImprimableEleveListe::AfficherCelluleEleve(int32_t ALigne, TMarque AMarque
         return;
     if (ligne.Marqueur == M::LigneRubrique)
         ImprimerLigneRubriqueEleve(ACanvas, ARect, ligne);
-    else
+    else if (!ImprimerImageEleve(ACanvas, ARect, ligne, AIndice))
         ImprimerTexteCelluleEleve(ACanvas, ARect, ligne, AIndice);
+}
+
+bool TImprimableEleveListe::ImprimerImageEleve(TCanevasImp& ACanvas, const TRect& ARect,
+                                               const TypeImpressionEleve& ALigne, uint32_t AIndice) const
+{
+    // A black-and-white printer prints the texts of these marks.
+    if (EstNoirEtBlanc())
+        return false;
+    switch (ColE(AIndice)) {
+    case ColE::ColEleveVisible:
+        if (!ALigne.BVisible)
+            return false;
+        ImprimerImageCellule(ACanvas, ARect, QStringLiteral("Oeil"), 0);
+        return true;
+    case ColE::ColEleveSexe: {
+        if (!ALigne.BVisible)
+            return false;
+        const bool feminin = ALigne.StrSexe.trimmed() == QLatin1StringView("F");
+        ImprimerImageCellule(ACanvas, ARect, feminin ? QStringLiteral("SexeVenus") : QStringLiteral("SexeMars"), 1);
+        return true;
+    }
+    case ColE::ColElevePubliable:
+        if (!ALigne.BEstPublie)
+            return false;
+        ImprimerImageCellule(ACanvas, ARect, QStringLiteral("Publiable"), 0);
+        return true;
+    case ColE::ColEleveSMS:
+        if (!ALigne.BAvecSMS)
+            return false;
+        ImprimerImageCellule(ACanvas, ARect, QStringLiteral("CocheVerte"), 0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TImprimableEleveListe::ImprimerImageCellule(TCanevasImp& ACanvas, const TRect& ARect, const QString& AImage,
+                                                 int32_t ARetrait) const
+{
+    AffecterFond(ACanvas, ARect, KBlanc, false);
+    AffecterCadre(ACanvas, ARect, KCadreComplet, clBlack);
+    TRect carre = CreationCarreImage(ARect, KRapportImage);
+    carre.Left += ARetrait;
+    carre.Top += ARetrait;
+    carre.Right -= ARetrait;
+    carre.Bottom -= ARetrait;
+    DessinerImageSurCanvas(ACanvas, carre, &DonnerImageDepuisCache(AImage), KBlanc);
 }
 
 void TImprimableEleveListe::ImprimerTitreColonneEleve(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const
@@ -140,9 +194,17 @@ void TImprimableEleveListe::ImprimerTexteCelluleEleve(TCanevasImp& ACanvas, cons
         // Nothing to print in these columns.
         return;
     }
-    const bool sansPromotion = ColE(AIndice) == ColE::ColEleveNom && !ALigne.BAvecDiplome;
-    (void)ImprimerCellule(ACanvas, ARect, texte, format, KCadreComplet, KBlanc, sansPromotion ? fsItalic : 0,
-                          sansPromotion ? KRouge : clBlack, true);
+    if (ColE(AIndice) == ColE::ColEleveNom && !ALigne.BAvecDiplome) {
+        // Red italics on every target, black and white included: the font is set here rather
+        // than through AffecterFont, which blackens colours for a black-and-white printer.
+        AffecterFond(ACanvas, ARect, KBlanc, true);
+        ACanvas.Police.Couleur = KRouge;
+        ACanvas.Police.Style = fsItalic;
+        AffecterChaine(ACanvas, ARect, texte, format, true, KCoupure);
+        AffecterCadre(ACanvas, ARect, KCadreComplet, clBlack);
+        return;
+    }
+    (void)ImprimerCellule(ACanvas, ARect, texte, format, KCadreComplet, KBlanc, 0, clBlack, true);
 }
 
 } // namespace orv

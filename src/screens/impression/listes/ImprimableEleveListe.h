@@ -4,7 +4,8 @@
 // past the page edge left out, the last one cut at the edge); each cell is drawn from the row
 // the band's line shows in the row table: a title, a heading row merged across the band in
 // its colour, or a student's text, the name of a student without promotion in red italics.
-// On a black-and-white target the columns that would show a mark print their text.
+// The visibility, sex, publication and SMS columns show their pictures (an eye heads the
+// visibility column); a black-and-white printer prints their texts instead.
 //
 //   auto& imp = rapport.CreerImprimable<TImprimableEleveListe>(catalogue, liste);
 //   imp.Init(table);
@@ -14,6 +15,8 @@
 
 #include "printing/listesimprimables/ImprimableOldListe.h"
 #include "screens/impression/listes/TableImpressionEleve.h"
+
+#include <QString>
 
 #include <cstdint>
 
@@ -40,6 +43,12 @@ private:
                               uint32_t AIndice);
     void ImprimerTitreColonneEleve(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const;
     void ImprimerLigneRubriqueEleve(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionEleve& ALigne);
+    // The picture of a mark column on a colour target; false when the cell prints its text.
+    bool ImprimerImageEleve(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionEleve& ALigne,
+                            uint32_t AIndice) const;
+    // White, framed, the picture in the centred square of 7/8 of the smaller side, ARetrait
+    // pixels less on each side.
+    void ImprimerImageCellule(TCanevasImp& ACanvas, const TRect& ARect, const QString& AImage, int32_t ARetrait) const;
     void ImprimerTexteCelluleEleve(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionEleve& ALigne,
                                    uint32_t AIndice) const;
 
