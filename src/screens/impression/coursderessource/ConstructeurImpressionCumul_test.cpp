@@ -1,0 +1,237 @@
+// The rows of the cumulated list over a courses-of-a-resource table of test lines: the tree
+// kept to the depth asked, one resource a page, the chronological order's first-resource
+// marks, the mailing's filter and pages, student rows carrying the student, the cursus warning.
+
+#include "screens/impression/coursderessource/ConstructeurImpressionCumul.h"
+
+#include "printing/rapport/OptionsEmailOV.h"
+#include "screens/impression/coursderessource/OptionsCumul.h"
+#include "screens/listes/coursressource/AffichageCoursDeRessource.h"
+#include "screens/listes/coursressource/ICoursDeRessource.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace orv {
+
+namespace {
+
+using C = TypeColonneCoursDeRessource;
+using A = TypeGenreAffichageCoursDeRessource;
+
+// Each resource r gets a total line (level 0), a type, a subject, and r % 10 lessons; in date
+// order the lessons only. Texts name the resource and the level.
+class TCoursEssai : public ICoursDeRessource
+{
+public:
+    struct TLigne
+    {
+        TypeAffichageCoursDeRessource A;
+        uint32_t Ressource = 0;
+    };
+
+    bool Construire(const std::vector<uint32_t>& ANumeros, A APresentation, uint32_t, TypeDeploiementCoursDeRessource,
+                    const TypeDomaine&, TDateTime, TDateTime) override
+    {
+        Constructions.push_back(ANumeros);
+        FLignes.clear();
+        for (const uint32_t r : ANumeros) {
+            if (APresentation == A::CumulRessource)
+                for (uint32_t niveau = 0; niveau <= 2; ++niveau)
+                    Ajouter(r, niveau);
+            for (uint32_t i = 0; i < r % 10; ++i)
+                Ajouter(r, 4);
+        }
+        return true;
+    }
+    void Liberer() override { FLignes.clear(); }
+    std::vector<uint32_t> LignesAffichees(bool AExtraites) override
+    {
+        std::vector<uint32_t> r;
+        for (const auto& [n, l] : FLignes)
+            if (!AExtraites || l.A.EstExtrait)
+                r.push_back(n);
+        return r;
+    }
+    bool LireLigne(uint32_t ANumero, TypeAffichageCoursDeRessource& ALigne) override
+    {
+        const auto it = FLignes.find(ANumero);
+        if (it == FLignes.end())
+            return false;
+        ALigne = it->second.A;
+        return true;
+    }
+    void DefinirExtrait(uint32_t ANumero, bool AExtrait) override { FLignes[ANumero].A.EstExtrait = AExtrait; }
+    QString Texte(uint32_t ANumero, C AColonne) override
+    {
+        const TLigne& l = FLignes[ANumero];
+        switch (AColonne) {
+        case C::Ressources:
+        case C::Etudiants: return QStringLiteral("R%1").arg(l.Ressource);
+        case C::Duree: return l.A.Niveau == 0 ? QStringLiteral("%1h00").arg(l.Ressource % 10) : QStringLiteral("1h00");
+        case C::Matiere: return QStringLiteral("Maths");
+        default: return {};
+        }
+    }
+    TColor CouleurType(uint32_t) override { return 0; }
+    uint32_t NumeroMatiere(uint32_t) override { return 0; }
+
+    std::vector<std::vector<uint32_t>> Constructions;
+    // Level-0 lines of promotions: a cursus with a gap.
+    bool EcartCursus = false;
+
+private:
+    void Ajouter(uint32_t ARessource, uint32_t ANiveau)
+    {
+        TLigne l;
+        l.Ressource = ARessource;
+        l.A.Niveau = ANiveau;
+        l.A.NoCours = ANiveau == 4 ? 1 : 0;
+        if (ANiveau == 0 && EcartCursus) {
+            l.A.CursusDuree = 3600;
+            l.A.CursusEcart = 1800;
+        }
+        FLignes[uint32_t(FLignes.size()) + 1] = l;
+    }
+
+    std::map<uint32_t, TLigne> FLignes;
+};
+
+class ConstructeurImpressionCumul : public ::testing::Test
+{
+protected:
+    TConstructeurImpressionCumul& Constructeur(TypeGenreListe AGenre)
+    {
+        FConstructeur = std::make_unique<TConstructeurImpressionCumul>(Options, AGenre, nullptr, Source);
+        FConstructeur->OuvrirPointeurImpression();
+        return *FConstructeur;
+    }
+
+    TCoursEssai Cours;
+    TSourceCumul Source{Cours};
+    TOptionsCumul Options{DomainePlein};
+    std::unique_ptr<TConstructeurImpressionCumul> FConstructeur;
+};
+
+// Depth 0: one total row a resource; one resource a page pads each to a page of its own.
+TEST_F(ConstructeurImpressionCumul, NiveauZeroUneLigneParRessource)
+{
+    const struct
+    {
+        bool UneParPage;
+        uint32_t Lignes;
+        size_t Constructions;
+    } cas[] = {{false, 2, 1}, {true, 10, 2}};
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.UneParPage);
+        Cours.Constructions.clear();
+        Options.FNiveauDeploiement = 0;
+        Options.BUneRessourceParPage = k.UneParPage;
+        auto& c = Constructeur(TypeGenreListe::GL_Professeur);
+        c.ConstruireImpression(TypeCibleEmail::impCiblePourImpression, {13, 25}, 5);
+        ASSERT_EQ(c.NombreLignesImpression(), k.Lignes);
+        EXPECT_EQ(Cours.Constructions.size(), k.Constructions) << "alone when one a page, else together once";
+        std::vector<TypeImpressionCumul> pleines;
+        for (const auto& l : c.Lignes())
+            if (l.GenreLigne != TypeGenreLigneCours::Ligne_Vide)
+                pleines.push_back(l);
+        ASSERT_EQ(pleines.size(), 2u);
+        EXPECT_EQ(pleines[0].Str_Ress1ere, QStringLiteral("R13"));
+        EXPECT_EQ(pleines[0].Str_CoursDuree, QStringLiteral("3h00"));
+        EXPECT_EQ(pleines[1].Str_CoursDuree, QStringLiteral("5h00"));
+        EXPECT_EQ(pleines[0].NumeroCumul, 0u);
+        if (k.UneParPage) {
+            EXPECT_EQ(c.RessourcePageNumero(1).Numero, 13u);
+            EXPECT_EQ(c.RessourcePageNumero(2).Numero, 25u);
+            EXPECT_EQ(c.Lignes()[4].RessourceImp.Numero, 13u) << "the filler rows are the resource's own";
+            EXPECT_EQ(c.Lignes()[0].GenreLigne, TypeGenreLigneCours::Ligne_Fin);
+        }
+    }
+}
+
+// Depth 2 keeps total, type and subject; depth 4 adds the lessons.
+TEST_F(ConstructeurImpressionCumul, ProfondeurDeLArbre)
+{
+    for (const auto& [profondeur, lignes] : {std::pair{2u, 3u}, std::pair{4u, 6u}}) {
+        SCOPED_TRACE(profondeur);
+        Options.FNiveauDeploiement = profondeur;
+        Options.BUneRessourceParPage = false;
+        auto& c = Constructeur(TypeGenreListe::GL_Professeur);
+        c.ConstruireImpression(TypeCibleEmail::impCiblePourImpression, {3}, 40);
+        EXPECT_EQ(c.NombreLignesImpression(), lignes);
+    }
+}
+
+// Date order: the first-resource text is marked only where it changes.
+TEST_F(ConstructeurImpressionCumul, ChronologiqueMarqueLesChangements)
+{
+    Options.TriListe = A::OrdreChronologique;
+    Options.BUneRessourceParPage = false;
+    auto& c = Constructeur(TypeGenreListe::GL_Professeur);
+    c.ConstruireImpression(TypeCibleEmail::impCiblePourImpression, {2, 3}, 40);
+    ASSERT_EQ(c.NombreLignesImpression(), 5u);
+    const bool attendus[] = {true, false, true, false, false};
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(c.Lignes()[i].B_LibRess1ereDiff, attendus[i]) << i;
+    }
+}
+
+// A mailing builds each mailed teacher alone on pages of its own, whatever the option, and
+// only the teachers the mail options accept; a plain print keeps them all.
+TEST_F(ConstructeurImpressionCumul, EnvoiForceUneRessourceParPageEtFiltre)
+{
+    Options.BUneRessourceParPage = false;
+    Source.RessourceRetenue = [](uint32_t R, TypeCibleEmail) { return R != 12; };
+    const struct
+    {
+        TypeCibleEmail Filtre;
+        std::vector<uint32_t> Pages;
+    } cas[] = {{TypeCibleEmail::impCiblePourEmail, {11, 13}},
+               {TypeCibleEmail::impCiblePourImpressionMail, {11, 13}},
+               // Built together once, as the last resource's.
+               {TypeCibleEmail::impCiblePourImpression, {13}}};
+    for (const auto& k : cas) {
+        SCOPED_TRACE(int(k.Filtre));
+        auto& c = Constructeur(TypeGenreListe::GL_Professeur);
+        c.ConstruireImpression(k.Filtre, {11, 12, 13}, 5);
+        std::vector<uint32_t> pages;
+        for (uint32_t p = 1; p <= c.NombrePages(c.NombreLignesImpression()); ++p)
+            pages.push_back(c.RessourcePageNumero(p).Numero);
+        EXPECT_EQ(pages, k.Pages);
+        QStringList premieres;
+        for (const auto& l : c.Lignes())
+            if (l.GenreLigne != TypeGenreLigneCours::Ligne_Vide)
+                premieres << l.Str_Ress1ere;
+        EXPECT_EQ(premieres.contains(QStringLiteral("R12")), k.Filtre == TypeCibleEmail::impCiblePourImpression);
+        EXPECT_EQ(c.UneRessourceParPage(), k.Filtre != TypeCibleEmail::impCiblePourImpression);
+    }
+}
+
+// A student list's rows carry the student, so that its documents split and are named by student.
+TEST_F(ConstructeurImpressionCumul, LignesEtudiantsPortentLEtudiant)
+{
+    auto& c = Constructeur(TypeGenreListe::GL_Eleve);
+    c.ConstruireImpression(TypeCibleEmail::impCiblePourImpression, {41, 42}, 5);
+    EXPECT_EQ(c.RessourcePageNumero(1), TypeRessourceImp(41, TypeGenreRessourceGrilleImp::EleveImp));
+    EXPECT_EQ(c.RessourcePageNumero(2), TypeRessourceImp(42, TypeGenreRessourceGrilleImp::EleveImp));
+}
+
+// A promotion's total with a cursus gap: the warning picture, or "!" in black and white.
+TEST_F(ConstructeurImpressionCumul, EcartCursusPromotion)
+{
+    Cours.EcartCursus = true;
+    for (const bool noirEtBlanc : {false, true}) {
+        SCOPED_TRACE(noirEtBlanc);
+        Options.NoirEtBlanc = noirEtBlanc;
+        auto& c = Constructeur(TypeGenreListe::GL_Classe);
+        c.ConstruireImpression(TypeCibleEmail::impCiblePourImpression, {1}, 40);
+        ASSERT_FALSE(c.Lignes().empty());
+        EXPECT_EQ(c.Lignes()[0].B_ImgAnomalie, !noirEtBlanc);
+        EXPECT_EQ(c.Lignes()[0].Str_CurAppEcart, noirEtBlanc ? QStringLiteral("!") : QString());
+    }
+}
+
+} // namespace
+
+} // namespace orv
