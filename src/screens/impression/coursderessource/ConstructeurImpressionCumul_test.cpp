@@ -9,6 +9,13 @@
 #include "screens/listes/coursressource/AffichageCoursDeRessource.h"
 #include "screens/listes/coursressource/ICoursDeRessource.h"
 
+#include "printing/blocs/BlocImpression.h"
+#include "printing/plateforme/PageEnregistree.h"
+#include "printing/testing/CibleEnregistreuse.h"
+#include "printing/testing/PolicesEssai.h"
+#include "printing/testing/RapportEssai.h"
+#include "screens/impression/coursderessource/ImprimableCoursDeRessourceCumul.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -20,7 +27,7 @@ namespace {
 using C = TypeColonneCoursDeRessource;
 using A = TypeGenreAffichageCoursDeRessource;
 
-// Each resource r gets a total line (level 0), a type, a subject, and r % 10 lessons; in date
+// Each resource r gets a total line (level 0), a type, a subject, and r % 100 lessons; in date
 // order the lessons only. Texts name the resource and the level.
 class TCoursEssai : public ICoursDeRessource
 {
@@ -40,7 +47,7 @@ public:
             if (APresentation == A::CumulRessource)
                 for (uint32_t niveau = 0; niveau <= 2; ++niveau)
                     Ajouter(r, niveau);
-            for (uint32_t i = 0; i < r % 10; ++i)
+            for (uint32_t i = 0; i < r % 100; ++i)
                 Ajouter(r, 4);
         }
         return true;
@@ -229,6 +236,86 @@ TEST_F(ConstructeurImpressionCumul, EcartCursusPromotion)
         ASSERT_FALSE(c.Lignes().empty());
         EXPECT_EQ(c.Lignes()[0].B_ImgAnomalie, !noirEtBlanc);
         EXPECT_EQ(c.Lignes()[0].Str_CurAppEcart, noirEtBlanc ? QStringLiteral("!") : QString());
+    }
+}
+
+// The printable over a recording target: rows built on the band's own lines a page, as the
+// report measures them before a print.
+class TImprimableCumulEssai : public TImprimableCoursDeRessourceCumul
+{
+public:
+    using TImprimableCoursDeRessourceCumul::TImprimableCoursDeRessourceCumul;
+
+    void DebuterImpression() override
+    {
+        PrepareImpression();
+        Configurer(TypeCibleEmail::impCiblePourImpression);
+        Construire(1);
+        FMesure = false;
+        TImprimableCoursDeRessourceCumul::DebuterImpression();
+    }
+    bool ImprimerBloc(TBlocImpression& ABloc, bool AEstNouvellePage) override
+    {
+        if (!FMesure) {
+            FMesure = true;
+            Construire(ABloc.Rect().Hauteur() / OptionsOldListe().HauteurLigneListe() - OptionsOldListe().NombreLignesFixes);
+        }
+        return TImprimableCoursDeRessourceCumul::ImprimerBloc(ABloc, AEstNouvellePage);
+    }
+    int32_t LignesParPage = 0;
+
+private:
+    void Construire(int32_t ALignes)
+    {
+        LignesParPage = ALignes;
+        OptionsOldListe().NombreLignesParPage = ALignes;
+        Constructeur()->OuvrirPointeurImpression();
+        ConstruireImpression(TypeCibleEmail::impCiblePourImpression);
+        InitSourcesListes(int32_t(Constructeur()->NombreLignesImpression()));
+    }
+    bool FMesure = false;
+};
+
+TEST_F(ConstructeurImpressionCumul, ImprimableSurPagesEnregistrees)
+{
+    ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
+    TAnneeCalendrier annee;
+    annee.PremiereDate = EncodeDate(2027, 8, 30);
+    const struct
+    {
+        const char* Nom;
+        A Tri;
+        std::vector<uint32_t> Ressources;
+        std::vector<QString> Textes;
+    } cas[] = {
+        {"cumul, deux enseignants", A::CumulRessource, {13, 25}, {"Enseignant", "Promotion", "Matière", "Cours/Séance", "Durée", "R13", "R25", "3h00", "5h00"}},
+        {"chronologique sur plusieurs pages", A::OrdreChronologique, {180}, {"Place", "Durée", "R180", "Maths"}},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        test::TRapportEssai e;
+        Options.FNiveauDeploiement = 0;
+        auto& imp = e.Rapport.CreerImprimable<TImprimableCumulEssai>(TypeGenreListe::GL_Professeur, nullptr, annee, Source);
+        imp.NommerDocument = [](const TypeRessourceImp& R) { return QStringLiteral("R%1").arg(R.Numero); };
+        imp.OptionsCumul().TriListe = k.Tri;
+        imp.OptionsCumul().BUneRessourceParPage = false;
+        imp.SetRessources(&k.Ressources);
+        ASSERT_TRUE(e.Cible.Lancer());
+        ASSERT_FALSE(e.Cible.Pages.empty());
+        QStringList tout;
+        for (const TPageEnregistree& p : e.Cible.Pages)
+            tout << test::TextesPage(p);
+        for (const QString& t : k.Textes) {
+            EXPECT_TRUE(tout.contains(t)) << t.toStdString() << "\n" << tout.join(u'|').toStdString();
+        }
+        EXPECT_EQ(tout.count(QStringLiteral("Cours/Séance")), int(e.Cible.Pages.size())) << "spread once over its columns";
+        if (k.Tri == A::OrdreChronologique) {
+            ASSERT_GE(e.Cible.Pages.size(), 2u) << imp.LignesParPage;
+            // The teacher's name on its first row, then again at each page's top only.
+            for (const TPageEnregistree& p : e.Cible.Pages) {
+                EXPECT_EQ(test::CompterTexte(p, QStringLiteral("R180")), 1);
+            }
+        }
     }
 }
 
