@@ -1,0 +1,209 @@
+// The cumulated list of the courses of a resource printed to PDF over the program's
+// courses-of-a-resource table on a copy of the reference base: two teachers' totals read back
+// with pdftotext are those the display shows for them, and one document a resource writes a
+// PDF for each, named after the teacher.
+
+#include "app/mondes/coursressource/CoursDeRessourceProgramme.h"
+
+#include "domain/cours/Cours.h"
+#include "domain/ressources/Ressource.h"
+#include "domain/temps/ParametresTemps.h"
+#include "printing/cibles/CibleRapportPDF.h"
+#include "printing/moteur/CibleRapport.h"
+#include "printing/options/OptionsCible.h"
+#include "printing/options/OptionsImpressionCommun.h"
+#include "printing/rapportsliste/RapportOldListeOV.h"
+#include "printing/testing/CibleEnregistreuse.h"
+#include "printing/testing/CiblesEssai.h"
+#include "printing/testing/ImprimanteEssai.h"
+#include "printing/testing/PolicesEssai.h"
+#include "screens/impression/coursderessource/ImprimableCoursDeRessourceCumul.h"
+#include "screens/listes/coursressource/CoursDeRessource.h"
+#include "storage/baseov/Module.h"
+#include "storage/testing/BaseOVNetEssai.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "timetable/testing/GlobalesEssai.h"
+#include "timetable/tables/RelationRessources.h"
+#include "users/base/DroitsFonctionnels.h"
+#include "users/parametres/ParametresUtilisateur.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace orv {
+
+namespace {
+
+using C = TypeColonneCoursDeRessource;
+
+QString CheminBaseReference()
+{
+    return QDir(qEnvironmentVariable("ORV_TEST_DATA"))
+        .filePath(QStringLiteral("../../../storage/baseov/testdata/base_courante.orv"));
+}
+
+// The file keeps its child course placed but without weeks of its own, and names no teacher
+// through its own row of the resource relations: give the course four weeks, as a placement
+// would, and each named teacher its row, as the teacher list's creation does.
+void PreparerEnseignants(TBaseXiOV& ABase)
+{
+    for (const uint32_t n : ABase.XiCours()->NumerosArticles()) {
+        TypeCours c = ABase.XiCours()->Get(n);
+        if (c.ParenteCours != TypeParenteCours::CoursFils)
+            continue;
+        c.DomaineCours = TypeDomaine(TypeDomaine::BitsIntervalle(1, 4));
+        c.DomainePotentiel = c.DomaineCours;
+        ABase.XiCours()->ModifierCS(n, c);
+    }
+    // A second teacher, without courses.
+    uint32_t modele = 0;
+    for (const uint32_t n : ABase.XiRessource()->NumerosArticles())
+        if (ABase.XiRessource()->Get(n).Genre == TypeGenreRessource::Professeur && !ABase.XiRessource()->Get(n).Nom.isEmpty())
+            modele = n;
+    if (modele != 0) {
+        TypeRessource nouveau = ABase.XiRessource()->Get(modele);
+        nouveau.Nom = QStringLiteral("Zeller");
+        nouveau.Code = QStringLiteral("ZEL");
+        nouveau.Email.clear();
+        nouveau.IdentifiantConnexion = QStringLiteral("zeller");
+        nouveau.Ident = 0;
+        ABase.XiRessource()->CreerCS(nouveau);
+    }
+    for (const uint32_t n : ABase.XiRessource()->NumerosArticles()) {
+        const TypeRessource r = ABase.XiRessource()->Get(n);
+        if (r.Genre != TypeGenreRessource::Professeur || r.Nom.isEmpty())
+            continue;
+        TypeRelationRessources ligne;
+        ABase.XiRelationRessources()->InitialiserArticle(ligne);
+        ligne.GenreRessource1 = ligne.GenreRessource2 = r.Genre;
+        ligne.NumeroRessource1 = ligne.NumeroRessource2 = n;
+        ligne.NomRessource1 = ligne.NomRessource2 = r.Nom;
+        ligne.CodeRessource1 = ligne.CodeRessource2 = r.Code;
+        ABase.XiRelationRessources()->CreerCS(ligne);
+    }
+}
+
+class ImpressionCoursDeRessource : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ReinitialiserCoursDeRessource();
+        DefinirDonneesCoursDeRessourceActives(&DonneesCoursDeRessource());
+        InitialiserModule_storage_baseov();
+        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
+        QFile f(CheminBaseReference());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << CheminBaseReference().toStdString();
+        const IPtr<IErreur> e = FBase.LireImage(f.readAll());
+        ASSERT_FALSE(e) << MessageErreurComplet(e.get(), QStringLiteral(" / ")).toStdString();
+        // The base read becomes the open one, as the program's list of bases makes it.
+        FGlobales = CreerPartage<TMajGlobalesTablesXiOV>();
+        FGlobales->MettreAJourGlobales(0, FBase.BaseXi.get());
+        Imprimante.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
+        Droits.ActivationImpressions = true;
+        Droits.ActivationGenerationPDF = true;
+    }
+    void TearDown() override
+    {
+        if (FGlobales)
+            FGlobales->MettreAJourGlobales(0, nullptr);
+        ReinitialiserCoursDeRessource();
+    }
+
+    test::TGlobalesBaseOVEssai Globales;
+    test::TBaseOVNetEssai FBase;
+    IPtr<TMajGlobalesTablesXiOV> FGlobales;
+    test::TImprimanteEssai Imprimante;
+    test::TDialoguesCibleEssai Dialogues;
+    TOptionsImpressionCommunOV Communes;
+    TypeDroitsFonctionnels Droits;
+};
+
+TEST_F(ImpressionCoursDeRessource, CumulDeDeuxEnseignantsEnPdf)
+{
+    TBaseXiOV& base = *FBase.BaseXi;
+    TParametresUtilisateur parametres(base);
+    TCoursDeRessourceProgramme cours(base, parametres, [] { return TypeGenreListe::GL_Professeur; });
+    const TDateTime debut = base.ParametresTemps()->PremiereDate();
+    const TDateTime fin(debut.Valeur() + 364.0);
+    const auto deploiement = parametres.DeploiementCoursDeRessource();
+    PreparerEnseignants(base);
+
+    // The display's own totals of the first two teachers that have courses.
+    struct TEnseignant
+    {
+        uint32_t Numero;
+        QString Nom, Total;
+    };
+    std::vector<TEnseignant> enseignants;
+    for (const uint32_t n : base.XiRessource()->NumerosArticles()) {
+        if (base.XiRessource()->Get(n).Genre != TypeGenreRessource::Professeur)
+            continue;
+        ASSERT_TRUE(cours.Construire({n}, TypeGenreAffichageCoursDeRessource::CumulRessource, 0, deploiement, DomainePlein,
+                                     debut, fin));
+        const std::vector<uint32_t> lignes = cours.LignesAffichees(true);
+        if (!lignes.empty())
+            enseignants.push_back({n, cours.Texte(lignes[0], C::Ressources), cours.Texte(lignes[0], C::Duree)});
+    }
+    ASSERT_EQ(enseignants.size(), 2u) << "both teachers of the reference base listed";
+    EXPECT_TRUE(std::any_of(enseignants.begin(), enseignants.end(), [](const TEnseignant& T) { return !T.Total.isEmpty(); }))
+        << "one of them teaches";
+    std::vector<uint32_t> numeros{enseignants[0].Numero, enseignants[1].Numero};
+
+    for (const bool unParRessource : {false, true}) {
+        SCOPED_TRACE(unParRessource);
+        QTemporaryDir dossier;
+        ASSERT_TRUE(dossier.isValid());
+        TRapportOldListeOV rapport(TIdentiteRapportOV{QStringLiteral("Lycée"), QStringLiteral("lycee.orv")},
+                                   TServicesRapportListe{Imprimante, Dialogues, Communes, Droits});
+        TSourceCumul source(cours);
+        source.Deploiement = deploiement;
+        TAnneeCalendrier annee;
+        annee.PremiereDate = debut;
+        auto& imp = rapport.CreerImprimable<TImprimableCoursDeRessourceCumul>(TypeGenreListe::GL_Professeur, nullptr,
+                                                                            annee, source, DomainePlein);
+        imp.NommerDocument = [&](const TypeRessourceImp& R) {
+            const TypeRessource r = base.XiRessource()->Get(R.Numero);
+            return r.Nom;
+        };
+        TOptionsCumul& o = imp.OptionsCumul();
+        o.FDateDebut = debut;
+        o.FDateFin = fin;
+        o.FNiveauDeploiement = 0;
+        o.BUneRessourceParPage = false;
+        TCibleRapportPDF pdf(rapport, Imprimante, Dialogues);
+        pdf.OptionsPDF().Repertoire = dossier.path();
+        pdf.OptionsPDF().ConfirmationRepertoire = false;
+        pdf.OptionsPDF().OuvertureDossier = false;
+        pdf.Options().UnDocumentParRessource = unParRessource;
+        rapport.SetCibleRapport(&pdf, TypeCibleRapport::impCiblePDF);
+        imp.SetRessources(&numeros);
+        ASSERT_TRUE(imp.LancerImpression(2));
+        const QStringList pdfs = QDir(dossier.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+        ASSERT_EQ(pdfs.size(), unParRessource ? 2 : 1) << pdfs.join(u' ').toStdString();
+        QString texte;
+        for (const QString& p : pdfs)
+            texte += test::TexteDuPdf(QDir(dossier.path()).filePath(p));
+        for (const TEnseignant& t : enseignants) {
+            EXPECT_TRUE(texte.contains(t.Nom)) << t.Nom.toStdString() << "\n" << texte.toStdString();
+            if (!t.Total.isEmpty()) {
+                EXPECT_TRUE(texte.contains(t.Total)) << t.Total.toStdString() << "\n" << texte.toStdString();
+            }
+        }
+        if (unParRessource) {
+            for (const TEnseignant& t : enseignants) {
+                const QString nom = base.XiRessource()->Get(t.Numero).Nom;
+                EXPECT_TRUE(std::any_of(pdfs.begin(), pdfs.end(), [&](const QString& p) { return p.contains(nom); }))
+                    << nom.toStdString() << " in " << pdfs.join(u' ').toStdString();
+            }
+        }
+    }
+}
+
+} // namespace
+
+} // namespace orv
