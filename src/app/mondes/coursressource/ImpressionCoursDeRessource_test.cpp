@@ -8,7 +8,13 @@
 #include "domain/cours/Cours.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "controls/testing/MessagesEssai.h"
 #include "printing/cibles/CibleRapportPDF.h"
+#include "printing/cibles/CibleRapportMailImprimante.h"
+#include "printing/options/OptionsCible.h"
+#include "printing/rapport/EnvoiCourrielsImp.h"
+#include "printing/rapport/OptionsEmailOV.h"
+#include "screens/impression/coursderessource/CibleMailImprimanteCoursDeRessource.h"
 #include "printing/moteur/CibleRapport.h"
 #include "printing/options/OptionsCible.h"
 #include "printing/options/OptionsImpressionCommun.h"
@@ -201,6 +207,112 @@ TEST_F(ImpressionCoursDeRessource, CumulDeDeuxEnseignantsEnPdf)
                     << nom.toStdString() << " in " << pdfs.join(u' ').toStdString();
             }
         }
+    }
+}
+
+class TEnvoiEnregistreur : public IEnvoiCourrielsImp
+{
+public:
+    std::vector<TCourrielImp> Recus;
+    int32_t Envoyer(const std::vector<TCourrielImp>& ACourriels) override
+    {
+        Recus.insert(Recus.end(), ACourriels.begin(), ACourriels.end());
+        return int32_t(ACourriels.size());
+    }
+};
+
+// Mailing the two teachers, the one with an address only mailed: mails only print nothing on
+// paper; the two other modes print first (the one without an address, or both), then mail; a
+// cancelled mail dialog prints and sends nothing; with nobody to mail or print, the user is told
+// there is nothing to print.
+TEST_F(ImpressionCoursDeRessource, EnvoiParModes)
+{
+    TBaseXiOV& base = *FBase.BaseXi;
+    PreparerEnseignants(base);
+    TParametresUtilisateur parametres(base);
+    TCoursDeRessourceProgramme cours(base, parametres, [] { return TypeGenreListe::GL_Professeur; });
+    std::vector<uint32_t> enseignants;
+    for (const uint32_t n : base.XiRessource()->NumerosArticles()) {
+        TypeRessource r = base.XiRessource()->Get(n);
+        if (r.Genre != TypeGenreRessource::Professeur || r.Nom.isEmpty())
+            continue;
+        r.Email = r.Nom == QStringLiteral("Zeller") ? QString() : QStringLiteral("%1@lycee.fr").arg(r.Nom.toLower());
+        ASSERT_TRUE(base.XiRessource()->ModifierArticle(n, r));
+        enseignants.push_back(n);
+    }
+    ASSERT_EQ(enseignants.size(), 2u);
+    using M = TypeModeEmail;
+    const struct
+    {
+        const char* Nom;
+        M Mode;
+        bool Confirme;
+        bool SansAdresse;
+        size_t Travaux, Courriers;
+        bool AucuneDonnee;
+    } cas[] = {
+        {"mails seuls", M::impMail, true, false, 0, 1, false},
+        {"mails sinon papier", M::impMailSinonImprimer, true, false, 1, 1, false},
+        {"papier et mails", M::impImprimerDoubleMail, true, false, 1, 1, false},
+        {"dialogue annulé", M::impImprimerDoubleMail, false, false, 0, 0, false},
+        {"personne à qui écrire", M::impMail, true, true, 0, 0, true},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        if (k.SansAdresse)
+            for (const uint32_t n : enseignants) {
+                TypeRessource r = base.XiRessource()->Get(n);
+                r.Email.clear();
+                ASSERT_TRUE(base.XiRessource()->ModifierArticle(n, r));
+            }
+        Imprimante.Travaux.clear();
+        test::TEnregistreurMessages messages;
+        TEnvoiEnregistreur envoi;
+        TRapportOldListeOV rapport(TIdentiteRapportOV{QStringLiteral("Lycée"), QStringLiteral("lycee.orv")},
+                                   TServicesRapportListe{Imprimante, Dialogues, Communes, Droits});
+        TOptionsCibleImprimante optionsImprimante(Imprimante);
+        TCibleMailImprimanteCoursDeRessource mail(rapport, Imprimante, base, &envoi, Imprimante, Dialogues);
+        mail.SetOptionsImprimante(optionsImprimante);
+        TOptionsEmailOV& options = mail.OptionsEmailOV();
+        TSourceCumul source(cours);
+        source.Deploiement = parametres.DeploiementCoursDeRessource();
+        source.RessourceRetenue = [&](uint32_t R, TypeCibleEmail AFiltre) {
+            return options.RessourceATraiter(base, R, TypeGenreRessourceGrilleImp::ProfesseurImp, AFiltre);
+        };
+        TAnneeCalendrier annee;
+        annee.PremiereDate = base.ParametresTemps()->PremiereDate();
+        auto& imp = rapport.CreerImprimable<TImprimableCoursDeRessourceCumul>(TypeGenreListe::GL_Professeur, &options,
+                                                                            annee, source, DomainePlein);
+        imp.NommerDocument = [&](const TypeRessourceImp& R) { return base.XiRessource()->Get(R.Numero).Nom; };
+        imp.OptionsCumul().FDateDebut = annee.PremiereDate;
+        imp.OptionsCumul().FDateFin = TDateTime(annee.PremiereDate.Valeur() + 364.0);
+        EXPECT_EQ(options.Sujet, QStringLiteral("Vos services")) << "the teachers' mail texts";
+        options.Mode = k.Mode;
+        options.Documents = impTypePDF;
+        rapport.SetCibleRapport(&mail, TypeCibleRapport::impCibleMail);
+        imp.SetRessources(&enseignants);
+        bool demande = false;
+        imp.DialogueEmail = [&] {
+            demande = true;
+            return k.Confirme;
+        };
+        const bool resultat = imp.LancerImpression(2);
+        EXPECT_TRUE(demande) << "the mail dialog first";
+        EXPECT_EQ(resultat, k.Travaux + k.Courriers > 0);
+        EXPECT_EQ(Imprimante.Travaux.size(), k.Travaux);
+        ASSERT_EQ(envoi.Recus.size(), k.Courriers);
+        if (k.Courriers > 0) {
+            EXPECT_TRUE(envoi.Recus[0].Destinataire.endsWith(QStringLiteral("@lycee.fr")));
+            ASSERT_EQ(envoi.Recus[0].Pieces.size(), 1u) << "the teacher's own pages as a PDF";
+            EXPECT_TRUE(envoi.Recus[0].Pieces[0].Nom.endsWith(QStringLiteral(".pdf")));
+        }
+        if (k.Mode == M::impImprimerDoubleMail && k.Travaux > 0) {
+            EXPECT_GE(Imprimante.Travaux[0].Feuilles.size(), 2u) << "both teachers on paper, each on pages of his own";
+        }
+        const bool aucuneDonnee = std::any_of(messages.Messages.begin(), messages.Messages.end(), [](const auto& M) {
+            return M.Message.contains(QStringLiteral("Aucune donnée"));
+        });
+        EXPECT_EQ(aucuneDonnee, k.AucuneDonnee);
     }
 }
 
