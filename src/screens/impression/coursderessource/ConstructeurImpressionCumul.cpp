@@ -10,6 +10,7 @@
 #include "screens/listes/coursressource/ICoursDeRessource.h"
 
 #include <algorithm>
+#include <set>
 
 namespace orv {
 
@@ -125,6 +126,16 @@ void TConstructeurImpressionCumul::ConstruireImpression(TypeCibleEmail AFiltre,
         Construire(ensemble, ensemble.front());
 }
 
+void TConstructeurImpressionCumul::GarderBloc(uint32_t ANombre)
+{
+    if (FNombreLigneParPage == 0 || ANombre > FNombreLigneParPage)
+        return;
+    const uint32_t position = PositionDansPage();
+    const uint32_t reste = position == 0 ? FNombreLigneParPage : FNombreLigneParPage - position;
+    if (ANombre > reste)
+        CompleterPage();
+}
+
 void TConstructeurImpressionCumul::Construire(const std::vector<uint32_t>& ARessources, uint32_t AImprimee)
 {
     ICoursDeRessource& cours = FSource.Cours;
@@ -145,6 +156,10 @@ void TConstructeurImpressionCumul::Construire(const std::vector<uint32_t>& ARess
     const bool promotions = FGenreListe == TypeGenreListe::GL_Classe;
     const bool avecCursus = professeurs || promotions;
     const TypeRessourceImp ressource(AImprimee, GenreImprime());
+    // The groupings concerned, listed after the resource's rows as one block kept on a page.
+    const bool composantes = o.BCumulDetailComposante && FSource.Composantes &&
+                             (professeurs || FGenreListe == TypeGenreListe::GL_Groupe);
+    std::set<uint32_t> groupements;
     for (size_t rang = 0; rang < lignes.size(); ++rang) {
         const uint32_t n = lignes[rang];
         TypeAffichageCoursDeRessource a;
@@ -194,9 +209,32 @@ void TConstructeurImpressionCumul::Construire(const std::vector<uint32_t>& ARess
             l.Str_CoursPond = cours.Texte(n, C::EcartPonderation);
             l.Str_CoursTotal = cours.Texte(n, C::DureePonderee);
         }
+        if (composantes && (professeurs || a.Niveau == 0))
+            for (const uint32_t g : FSource.Composantes(n))
+                groupements.insert(g);
+        const bool derniere = rang + 1 == lignes.size();
+        const uint32_t bloc = uint32_t(groupements.size()) + 2;
+        if (derniere && !groupements.empty() && FNombreLigneParPage != 0) {
+            const uint32_t position = l.NumeroLigne % FNombreLigneParPage;
+            if (position == 0 || FNombreLigneParPage - position < bloc)
+                l.GenreLigne = TypeGenreLigneCours::Ligne_Fin;
+        }
         if (chronologique)
             l.B_LibRess1ereDiff = l.Str_Ress1ere != precedente;
         FLignes.push_back(l);
+        if (derniere && !groupements.empty())
+            GarderBloc(bloc);
+    }
+    if (groupements.empty())
+        return;
+    AjouterLignesVides(1);
+    for (const uint32_t g : groupements) {
+        ++FFenetre.NumeroLigne;
+        ViderLigneCourante();
+        FFenetre.GenreLigne = TypeGenreLigneCours::Ligne_Composante;
+        const QString texte = FSource.TexteComposante ? FSource.TexteComposante(g) : QString();
+        (professeurs ? FFenetre.Str_Diplome : FFenetre.Str_Groupe) = texte;
+        FLignes.push_back(FFenetre);
     }
 }
 

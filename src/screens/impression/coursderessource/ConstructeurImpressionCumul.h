@@ -76,6 +76,11 @@ struct TSourceCumul
     std::function<bool(TDateTime)> EstFerie;
     // The name a mailed document is headed with; empty: the line's resources text.
     std::function<QString(uint32_t ARessource)> NomRessource;
+    // The groupings a displayed line concerns (for a teacher: its resources that are groupings;
+    // for a grouping: its own when it is one), as ranks of the resources' name order; and a
+    // grouping's text by its rank: its name, then " : " and its members. Empty: no components.
+    std::function<std::vector<uint32_t>(uint32_t ALigne)> Composantes;
+    std::function<QString(uint32_t ARang)> TexteComposante;
 };
 
 class TConstructeurImpressionCumul : public TConstructeurImpression
@@ -104,6 +109,8 @@ public:
 private:
     void ViderLigneCourante();
     void Construire(const std::vector<uint32_t>& ARessources, uint32_t AImprimee);
+    // A block of ANombre rows that fits a page but not what is left of this one starts the next.
+    void GarderBloc(uint32_t ANombre);
     TypeGenreRessourceGrilleImp GenreImprime() const;
 
     const TOptionsCumul& FOptionsCumul;

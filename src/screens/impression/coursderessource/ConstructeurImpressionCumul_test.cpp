@@ -239,6 +239,43 @@ TEST_F(ConstructeurImpressionCumul, EcartCursusPromotion)
     }
 }
 
+// A teacher's groupings listed after his rows, after one empty row: kept on the page when the
+// block fits what is left of it, else moved whole to the next page.
+TEST_F(ConstructeurImpressionCumul, BlocDesComposantesGardeSurUnePage)
+{
+    Options.FNiveauDeploiement = 4;
+    Options.BUneRessourceParPage = false;
+    Options.BCumulDetailComposante = true;
+    Source.TexteComposante = [](uint32_t G) { return QStringLiteral("G%1 : Alice, Bruno").arg(G); };
+    const struct
+    {
+        uint32_t Composantes;
+        uint32_t PremiereComposante;
+    } cas[] = {{2, 8}, {3, 12}};
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.Composantes);
+        // The same groupings met on several lines are listed once, in rank order.
+        Source.Composantes = [&](uint32_t) {
+            std::vector<uint32_t> g;
+            for (uint32_t i = k.Composantes; i >= 1; --i)
+                g.push_back(40 + i);
+            return g;
+        };
+        auto& c = Constructeur(TypeGenreListe::GL_Professeur);
+        // 3 tree lines and 3 lessons on pages of 10: 4 lines left for the block.
+        c.ConstruireImpression(TypeCibleEmail::impCiblePourImpression, {3}, 10);
+        const auto& lignes = c.Lignes();
+        ASSERT_EQ(lignes.size(), size_t(k.PremiereComposante - 1 + k.Composantes));
+        EXPECT_EQ(lignes[5].GenreLigne, TypeGenreLigneCours::Ligne_Fin);
+        EXPECT_EQ(lignes[k.PremiereComposante - 2].GenreLigne, TypeGenreLigneCours::Ligne_Vide);
+        for (uint32_t i = 0; i < k.Composantes; ++i) {
+            const TypeImpressionCumul& l = lignes[k.PremiereComposante - 1 + i];
+            EXPECT_EQ(l.GenreLigne, TypeGenreLigneCours::Ligne_Composante);
+            EXPECT_EQ(l.Str_Diplome, QStringLiteral("G%1 : Alice, Bruno").arg(41 + i));
+        }
+    }
+}
+
 // The printable over a recording target: rows built on the band's own lines a page, as the
 // report measures them before a print.
 class TImprimableCumulEssai : public TImprimableCoursDeRessourceCumul
