@@ -39,6 +39,14 @@ QString JourDuMois(TDateTime ADate)
     return QStringLiteral("%1").arg(j, 2, 10, QLatin1Char('0'));
 }
 
+int32_t NombreSemaines(const TypeDomaineHebdomadaire& ASemaines)
+{
+    int32_t n = 0;
+    for (uint32_t s = 1; s <= 52; ++s)
+        n += ASemaines.Contient(s) ? 1 : 0;
+    return n;
+}
+
 double Degres(double ARadians)
 {
     return ARadians * 180.0 / std::numbers::pi;
@@ -222,38 +230,70 @@ void TImprimableCalendriers::DessinerColonneLibelles(int32_t ALigne, TMarque AMa
                                                      const TRect& ARect)
 {
     if (AMarque.Titre) {
-        if (ALigne == 0)
-            ImprimerCellule(ACanvas, ARect, Annees(), DT_LEFT, 0, clWhite, fsBold, clBlack, true);
-        else if (ALigne == 1)
+        if (ALigne == 0) {
+            // The years over the first two lines, wrapped when the column is narrow.
+            TRect r = ARect;
+            FusionLignes(r, 0, 1);
+            ImprimerCellule(ACanvas, r, Annees(), DT_LEFT | DT_WORDBREAK, 0, clWhite, fsBold, clBlack, false);
+        } else if (ALigne == 1) {
             DessinerEnTeteDuAu(ACanvas, ARect);
-        else if (ALigne == 3)
-            ImprimerCellule(ACanvas, ARect,
-                            FAnnee.SemainesCalendaires ? TxtOuDefaut(u"EcrImpCalendrierNoCalendaire", QStringLiteral("N° calendaire"))
-                                        : TxtOuDefaut(u"EcrImpCalendrierNoSemaine", QStringLiteral("N° semaine")),
-                            DT_RIGHT | DT_VCENTER, 0, clWhite, 0, clBlack, true);
+        } else if (ALigne == 3) {
+            const QString texte = FAnnee.SemainesCalendaires
+                                      ? TxtOuDefaut(u"EcrImpCalendrierNoCalendaire", QStringLiteral("N° calendaire"))
+                                      : TxtOuDefaut(u"EcrImpCalendrierNoSemaine", QStringLiteral("N° semaine"));
+            // Room kept for two more characters, so the text stands clear of the cell's left side.
+            DiminuerTailleChaine(ACanvas, QStringLiteral("XX") + texte, ARect.Largeur(), 1);
+            ImprimerCellule(ACanvas, ARect, texte, DT_RIGHT | DT_VCENTER, 0, clWhite, 0, clBlack, true);
+        }
         return;
     }
     const TypeImpression* ligne = LigneCourante();
     if (!ligne || ligne->GenreLigne == TypeGenreLigne::tiVide)
         return;
     const bool calendrier = ligne->GenreLigne == TypeGenreLigne::tiDomaineCalendrier;
-    const int32_t w = ARect.Largeur() / 10;
-    TRect texte = ARect;
-    if (!calendrier)
-        texte.Left += w;
-    ImprimerCellule(ACanvas, ARect, QString(), 0, 15, ligne->CouleurAlternance, 0, clBlack, false);
-    ImprimerCellule(ACanvas, TRect{texte.Left, texte.Top, texte.Right - w, texte.Bottom}, ligne->NomPeriodeCalendrier,
+    // The week cell of the strips beside, so that the indent and the count line up with them.
+    const int32_t w = LargeurSemaine(ARect);
+    const int32_t h = ARect.Hauteur();
+    TRect cellule = ARect;
+    if (calendrier) {
+        // The calendar's cell runs down its period lines (within the band), which paint over it
+        // but for the indent: the calendar's colour frames its periods on the left.
+        int32_t periodes = 0;
+        for (size_t i = size_t(FPosition); i < FLignes.size(); ++i) {
+            if (FLignes[i].GenreLigne != TypeGenreLigne::tiDomainePeriode ||
+                FLignes[i].NumeroCalendrier != ligne->NumeroCalendrier)
+                break;
+            ++periodes;
+        }
+        const TOptionsImprimableOldListe& o = OptionsOldListe();
+        const int32_t derniere = o.NombreLignesParPage + o.NombreLignesFixes - 1;
+        FusionLignes(cellule, ALigne, std::max(ALigne, std::min(ALigne + periodes, derniere)));
+    } else {
+        cellule.Left += w;
+    }
+    ImprimerCellule(ACanvas, cellule, QString(), 0, 15, ligne->CouleurAlternance, 0, clBlack, false);
+    ImprimerCellule(ACanvas, TRect{cellule.Left, ARect.Top, cellule.Right - w, ARect.Bottom}, ligne->NomPeriodeCalendrier,
                     calendrier ? DT_LEFT : DT_LEFT | DT_VCENTER, 0, ligne->CouleurAlternance, calendrier ? fsBold : 0,
                     clBlack, true);
-    ImprimerCellule(ACanvas, TRect{ARect.Right - w, ARect.Top, ARect.Right, ARect.Bottom},
-                    QString::number(ligne->DomainePeriodeCalendrier == TypeDomaineHebdomadaire{}
-                                        ? 0
-                                        : [&] {
-                                              int32_t n = 0;
-                                              for (uint32_t s = 1; s <= 52; ++s)
-                                                  n += ligne->DomainePeriodeCalendrier.Contient(s) ? 1 : 0;
-                                              return n;
-                                          }()),
+    // The number of weeks in a small white square at the end of the first line.
+    const TRect fin{ARect.Right - w, ARect.Top, ARect.Right, ARect.Bottom};
+    AffecterCadre(ACanvas, fin, 8 | 4 | 2, clBlack);
+    const int32_t cote = std::min(int32_t(std::lround(0.7 * h)), int32_t(std::lround(0.7 * w)));
+    if (cote <= 0)
+        return;
+    const int32_t gauche = fin.Left + (w - cote) / 2;
+    const int32_t haut = fin.Top + (h - cote) / 2;
+    const TRect carre{gauche, haut, gauche + cote, haut + cote};
+    // White on the line's colour: painted, as the cell painter leaves white to the paper.
+    {
+        TPinceauSauvegarde pinceau(ACanvas.Pinceau);
+        ACanvas.Pinceau.Couleur = clWhite;
+        ACanvas.Pinceau.Style = TBrushStyle::bsSolid;
+        ACanvas.FillRect(carre);
+    }
+    AffecterFont(ACanvas, clBlack, 0);
+    DiminuerTailleChaine(ACanvas, QStringLiteral("52"), cote, 1);
+    ImprimerCellule(ACanvas, carre, QString::number(NombreSemaines(ligne->DomainePeriodeCalendrier)),
                     DT_CENTER | DT_VCENTER, 15, clWhite, 0, clBlack, true);
 }
 
@@ -304,6 +344,9 @@ void TImprimableCalendriers::DessinerColonneSemaines(int32_t ALigne, TMarque AMa
         return;
     const bool calendrier = ligne->GenreLigne == TypeGenreLigne::tiDomaineCalendrier;
     const bool vide = ligne->DomainePeriodeCalendrier == TypeDomaineHebdomadaire{};
+    // The header's font for the numbers, so that two digits fit a week cell.
+    AffecterFont(ACanvas, clBlack, calendrier ? fsBold : 0);
+    DiminuerTailleChaine(ACanvas, QStringLiteral("52"), w, 1);
     for (int32_t s = 1; s <= 52; ++s) {
         const bool dans = ligne->DomainePeriodeCalendrier.Contient(uint32_t(s));
         const TColor fond = calendrier || dans ? ligne->CouleurAlternance : clWhite;

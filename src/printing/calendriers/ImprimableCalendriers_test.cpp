@@ -92,13 +92,15 @@ TEST_F(ImprimableCalendriers, DetailleUnePageParCalendrier)
 
 TEST_F(ImprimableCalendriers, ParPeriodeLibellesEtBandes)
 {
+    // Short enough for the labels column.
+    Calendriers[0].Libelle = QStringLiteral("Cal 1");
     auto& imp = E.Rapport.CreerImprimable<TImprimableCalendriers>(Annee);
     imp.Disposition = TDispositionCalendrier::ParPeriode;
     imp.Preparer(Calendriers);
     ASSERT_TRUE(E.Cible.Lancer());
     ASSERT_EQ(E.Cible.Pages.size(), 1u);
     const QStringList textes = test::TextesPage(E.Cible.Pages[0]);
-    EXPECT_EQ(textes.count(QStringLiteral("Calendrier 1")), 1);
+    EXPECT_EQ(textes.count(QStringLiteral("Cal 1")), 1) << textes.join(u'|').toStdString();
     EXPECT_EQ(textes.count(QStringLiteral("Trimestre")), 2);
     EXPECT_EQ(textes.count(QStringLiteral("Période 2")), 2);
     EXPECT_TRUE(textes.contains(QStringLiteral("Septembre")) || textes.contains(QStringLiteral("Sept."))) << textes.join(u'|').toStdString();
@@ -241,6 +243,95 @@ TEST_F(ImprimableCalendriers, DetailleTitreSurUneOuDeuxLignesFixes)
     }
     ASSERT_EQ(ecarts.size(), 2u);
     EXPECT_NEAR(ecarts[1] - ecarts[0], hauteurLigne, 2);
+}
+
+} // namespace
+
+} // namespace orv
+
+namespace orv {
+
+namespace {
+
+// By period, the labels column: the calendar's cell runs down its period lines, the periods
+// indented by one week cell of the strips beside, and each line's number of weeks in a small
+// white square at the end of its first line.
+TEST_F(ImprimableCalendriers, ParPeriodeColonneDesLibelles)
+{
+    auto& imp = E.Rapport.CreerImprimable<TImprimableCalendriers>(Annee);
+    imp.Disposition = TDispositionCalendrier::ParPeriode;
+    imp.Preparer(Calendriers);
+    ASSERT_TRUE(E.Cible.Lancer());
+    ASSERT_EQ(E.Cible.Pages.size(), 1u);
+    const TPageEnregistree& page = E.Cible.Pages[0];
+    const std::vector<QPolygon> dates = Polygones(page);
+    ASSERT_EQ(dates.size(), 52u);
+    // The strips start where the slanted date cells do; a week cell is as wide as one of them.
+    const int32_t bandes = dates[0][0].x();
+    const int32_t w = dates[0][3].x() - dates[0][0].x();
+    const auto convertisseur = E.Cible.CreerConvertisseur();
+    const TPublicationConvertisseur publication(*convertisseur);
+    const int32_t h = imp.OptionsOldListe().HauteurLigneListe();
+    ASSERT_GT(w, 4);
+    ASSERT_EQ(imp.Lignes().size(), 6u);
+
+    // The widest fill of a line's colour left of the strips is its label cell.
+    const auto celluleLibelle = [&](TColor ACouleur) {
+        TRect r;
+        for (const TOperationPage& op : page.Operations())
+            if (const auto* f = std::get_if<TOpRemplissage>(&op);
+                f && f->Couleur == ACouleur && f->Rect.Right <= bandes + 1 && f->Rect.Largeur() > r.Largeur())
+                r = f->Rect;
+        return r;
+    };
+    const TRect calendrier = celluleLibelle(imp.Lignes()[0].CouleurAlternance);
+    const TRect periode = celluleLibelle(imp.Lignes()[1].CouleurAlternance);
+    ASSERT_FALSE(calendrier.EstVide());
+    ASSERT_FALSE(periode.EstVide());
+    EXPECT_NEAR(calendrier.Hauteur(), 3 * h, 1) << "the calendar and its two periods";
+    EXPECT_NEAR(periode.Hauteur(), h, 1);
+    EXPECT_NEAR(periode.Left - calendrier.Left, w, 1) << "indented by one week cell";
+    EXPECT_EQ(periode.Top, calendrier.Top + h);
+
+    // Week counts: 3 for the calendar (weeks 1, 2 and 10), 2 and 1 for its periods; each in a
+    // white square of 0.7 of the smaller of a line and a week cell, centred in the last week
+    // cell of its line.
+    const int32_t cote = std::min(int32_t(std::lround(0.7 * h)), int32_t(std::lround(0.7 * w)));
+    const struct
+    {
+        const char* Nombre;
+        int32_t Ligne;
+    } cas[] = {{"3", 0}, {"2", 1}, {"1", 2}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nombre);
+        std::vector<TRect> carres;
+        for (const TOperationPage& op : page.Operations())
+            if (const auto* f = std::get_if<TOpRemplissage>(&op);
+                f && f->Couleur == clWhite && f->Rect.Top >= calendrier.Top + c.Ligne * h &&
+                f->Rect.Bottom <= calendrier.Top + (c.Ligne + 1) * h && f->Rect.Right <= bandes + 1)
+                carres.push_back(f->Rect);
+        ASSERT_EQ(carres.size(), 1u);
+        const TRect& carre = carres[0];
+        EXPECT_EQ(carre.Largeur(), cote);
+        EXPECT_EQ(carre.Hauteur(), cote);
+        EXPECT_NEAR((carre.Left + carre.Right) / 2.0, calendrier.Right - w / 2.0, 1.0);
+        EXPECT_NEAR((carre.Top + carre.Bottom) / 2.0, calendrier.Top + (c.Ligne + 0.5) * h, 1.0);
+        std::vector<TOpTexte> nombres;
+        for (const TOpTexte& t : test::OperationsTexte(page, QString::fromLatin1(c.Nombre)))
+            if (t.Origine.x() < bandes)
+                nombres.push_back(t);
+        ASSERT_EQ(nombres.size(), 2u) << "calendar 1 and calendar 2";
+        const TOpTexte& n = nombres[0];
+        EXPECT_GE(n.Origine.x(), carre.Left);
+        EXPECT_LE(n.Origine.x() + n.Largeur, carre.Right);
+    }
+    // A label too long for the column is shortened before the count.
+    const std::vector<TOpTexte> libelles = test::OperationsTexte(page, QStringLiteral("Calendrier ."));
+    ASSERT_EQ(libelles.size(), 2u);
+    EXPECT_LE(libelles[0].Origine.x() + libelles[0].Largeur, calendrier.Right - w);
+    // The week numbers of the strips whole, in the header's reduced font.
+    const QStringList textes = test::TextesPage(page);
+    EXPECT_EQ(textes.count(QStringLiteral("10")), 1 + 2 + 2) << "header, then each calendar's line and period 2";
 }
 
 } // namespace

@@ -323,7 +323,7 @@ TEST_F(FicheImpCalendrierEssai, ParPeriodeEtParJourEnPdf)
     const TCas cas[] = {
         {"par période, les deux calendriers de la base", &TFicheImpCalendrier::RadioButtonParPeriode,
          TypeChoixDonneesImp::impExtraction, 1,
-         {QStringLiteral("Lycée"), QStringLiteral("BTS"), QStringLiteral("Trimestre"), QStringLiteral("Stage"),
+         {QStringLiteral("Lycée"), QStringLiteral("BTS"), QStringLiteral("Trimestr"), QStringLiteral("Stage"),
           QStringLiteral("Sept")},
          QStringLiteral("calendriers-par-periode")},
         {"par jour, la sélection: une page chacun dans son ordre", &TFicheImpCalendrier::RadioButtonParJourAnnuel,

@@ -1,0 +1,321 @@
+// The cumulated list of the courses of a resource printed to PDF over the program's
+// courses-of-a-resource table on a copy of the reference base: two teachers' totals read back
+// with pdftotext are those the display shows for them, and one document a resource writes a
+// PDF for each, named after the teacher.
+
+#include "app/mondes/coursressource/CoursDeRessourceProgramme.h"
+
+#include "domain/cours/Cours.h"
+#include "domain/ressources/Ressource.h"
+#include "domain/temps/ParametresTemps.h"
+#include "controls/testing/MessagesEssai.h"
+#include "printing/cibles/CibleRapportPDF.h"
+#include "printing/cibles/CibleRapportMailImprimante.h"
+#include "printing/options/OptionsCible.h"
+#include "printing/rapport/EnvoiCourrielsImp.h"
+#include "printing/rapport/OptionsEmailOV.h"
+#include "screens/impression/coursderessource/CibleMailImprimanteCoursDeRessource.h"
+#include "printing/moteur/CibleRapport.h"
+#include "printing/options/OptionsCible.h"
+#include "printing/options/OptionsImpressionCommun.h"
+#include "printing/rapportsliste/RapportOldListeOV.h"
+#include "printing/testing/CibleEnregistreuse.h"
+#include "printing/testing/CiblesEssai.h"
+#include "printing/testing/ImprimanteEssai.h"
+#include "printing/testing/PolicesEssai.h"
+#include "screens/impression/coursderessource/ImprimableCoursDeRessourceCumul.h"
+#include "screens/listes/coursressource/CoursDeRessource.h"
+#include "storage/baseov/Module.h"
+#include "storage/testing/BaseOVNetEssai.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "timetable/testing/GlobalesEssai.h"
+#include "timetable/tables/RelationRessources.h"
+#include "users/base/DroitsFonctionnels.h"
+#include "users/parametres/ParametresUtilisateur.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace orv {
+
+namespace {
+
+using C = TypeColonneCoursDeRessource;
+
+QString CheminBaseReference()
+{
+    return QDir(qEnvironmentVariable("ORV_TEST_DATA"))
+        .filePath(QStringLiteral("../../../storage/baseov/testdata/base_courante.orv"));
+}
+
+// The file keeps its child course placed but without weeks of its own, and names no teacher
+// through its own row of the resource relations: give the course four weeks, as a placement
+// would, and each named teacher its row, as the teacher list's creation does.
+void PreparerEnseignants(TBaseXiOV& ABase)
+{
+    for (const uint32_t n : ABase.XiCours()->NumerosArticles()) {
+        TypeCours c = ABase.XiCours()->Get(n);
+        if (c.ParenteCours != TypeParenteCours::CoursFils)
+            continue;
+        c.DomaineCours = TypeDomaine(TypeDomaine::BitsIntervalle(1, 4));
+        c.DomainePotentiel = c.DomaineCours;
+        ABase.XiCours()->ModifierCS(n, c);
+    }
+    // A second teacher, without courses.
+    uint32_t modele = 0;
+    for (const uint32_t n : ABase.XiRessource()->NumerosArticles())
+        if (ABase.XiRessource()->Get(n).Genre == TypeGenreRessource::Professeur && !ABase.XiRessource()->Get(n).Nom.isEmpty())
+            modele = n;
+    if (modele != 0) {
+        TypeRessource nouveau = ABase.XiRessource()->Get(modele);
+        nouveau.Nom = QStringLiteral("Zeller");
+        nouveau.Code = QStringLiteral("ZEL");
+        nouveau.Email.clear();
+        nouveau.IdentifiantConnexion = QStringLiteral("zeller");
+        nouveau.Ident = 0;
+        ABase.XiRessource()->CreerCS(nouveau);
+    }
+    for (const uint32_t n : ABase.XiRessource()->NumerosArticles()) {
+        const TypeRessource r = ABase.XiRessource()->Get(n);
+        if (r.Genre != TypeGenreRessource::Professeur || r.Nom.isEmpty())
+            continue;
+        TypeRelationRessources ligne;
+        ABase.XiRelationRessources()->InitialiserArticle(ligne);
+        ligne.GenreRessource1 = ligne.GenreRessource2 = r.Genre;
+        ligne.NumeroRessource1 = ligne.NumeroRessource2 = n;
+        ligne.NomRessource1 = ligne.NomRessource2 = r.Nom;
+        ligne.CodeRessource1 = ligne.CodeRessource2 = r.Code;
+        ABase.XiRelationRessources()->CreerCS(ligne);
+    }
+}
+
+class ImpressionCoursDeRessource : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ReinitialiserCoursDeRessource();
+        DefinirDonneesCoursDeRessourceActives(&DonneesCoursDeRessource());
+        InitialiserModule_storage_baseov();
+        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
+        QFile f(CheminBaseReference());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << CheminBaseReference().toStdString();
+        const IPtr<IErreur> e = FBase.LireImage(f.readAll());
+        ASSERT_FALSE(e) << MessageErreurComplet(e.get(), QStringLiteral(" / ")).toStdString();
+        // The base read becomes the open one, as the program's list of bases makes it.
+        FGlobales = CreerPartage<TMajGlobalesTablesXiOV>();
+        FGlobales->MettreAJourGlobales(0, FBase.BaseXi.get());
+        Imprimante.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
+        Droits.ActivationImpressions = true;
+        Droits.ActivationGenerationPDF = true;
+    }
+    void TearDown() override
+    {
+        if (FGlobales)
+            FGlobales->MettreAJourGlobales(0, nullptr);
+        ReinitialiserCoursDeRessource();
+    }
+
+    test::TGlobalesBaseOVEssai Globales;
+    test::TBaseOVNetEssai FBase;
+    IPtr<TMajGlobalesTablesXiOV> FGlobales;
+    test::TImprimanteEssai Imprimante;
+    test::TDialoguesCibleEssai Dialogues;
+    TOptionsImpressionCommunOV Communes;
+    TypeDroitsFonctionnels Droits;
+};
+
+TEST_F(ImpressionCoursDeRessource, CumulDeDeuxEnseignantsEnPdf)
+{
+    TBaseXiOV& base = *FBase.BaseXi;
+    TParametresUtilisateur parametres(base);
+    TCoursDeRessourceProgramme cours(base, parametres, [] { return TypeGenreListe::GL_Professeur; });
+    const TDateTime debut = base.ParametresTemps()->PremiereDate();
+    const TDateTime fin(debut.Valeur() + 364.0);
+    const auto deploiement = parametres.DeploiementCoursDeRessource();
+    PreparerEnseignants(base);
+
+    // The display's own totals of the first two teachers that have courses.
+    struct TEnseignant
+    {
+        uint32_t Numero;
+        QString Nom, Total;
+    };
+    std::vector<TEnseignant> enseignants;
+    for (const uint32_t n : base.XiRessource()->NumerosArticles()) {
+        if (base.XiRessource()->Get(n).Genre != TypeGenreRessource::Professeur)
+            continue;
+        ASSERT_TRUE(cours.Construire({n}, TypeGenreAffichageCoursDeRessource::CumulRessource, 0, deploiement, DomainePlein,
+                                     debut, fin));
+        const std::vector<uint32_t> lignes = cours.LignesAffichees(true);
+        if (!lignes.empty())
+            enseignants.push_back({n, cours.Texte(lignes[0], C::Ressources), cours.Texte(lignes[0], C::Duree)});
+    }
+    ASSERT_EQ(enseignants.size(), 2u) << "both teachers of the reference base listed";
+    EXPECT_TRUE(std::any_of(enseignants.begin(), enseignants.end(), [](const TEnseignant& T) { return !T.Total.isEmpty(); }))
+        << "one of them teaches";
+    std::vector<uint32_t> numeros{enseignants[0].Numero, enseignants[1].Numero};
+
+    for (const bool unParRessource : {false, true}) {
+        SCOPED_TRACE(unParRessource);
+        QTemporaryDir dossier;
+        ASSERT_TRUE(dossier.isValid());
+        TRapportOldListeOV rapport(TIdentiteRapportOV{QStringLiteral("Lycée"), QStringLiteral("lycee.orv")},
+                                   TServicesRapportListe{Imprimante, Dialogues, Communes, Droits});
+        TSourceCumul source(cours);
+        source.Deploiement = deploiement;
+        TAnneeCalendrier annee;
+        annee.PremiereDate = debut;
+        auto& imp = rapport.CreerImprimable<TImprimableCoursDeRessourceCumul>(TypeGenreListe::GL_Professeur, nullptr,
+                                                                            annee, source, DomainePlein);
+        imp.NommerDocument = [&](const TypeRessourceImp& R) {
+            const TypeRessource r = base.XiRessource()->Get(R.Numero);
+            return r.Nom;
+        };
+        TOptionsCumul& o = imp.OptionsCumul();
+        o.FDateDebut = debut;
+        o.FDateFin = fin;
+        o.FNiveauDeploiement = 0;
+        o.BUneRessourceParPage = false;
+        TCibleRapportPDF pdf(rapport, Imprimante, Dialogues);
+        pdf.OptionsPDF().Repertoire = dossier.path();
+        pdf.OptionsPDF().ConfirmationRepertoire = false;
+        pdf.OptionsPDF().OuvertureDossier = false;
+        pdf.Options().UnDocumentParRessource = unParRessource;
+        rapport.SetCibleRapport(&pdf, TypeCibleRapport::impCiblePDF);
+        imp.SetRessources(&numeros);
+        ASSERT_TRUE(imp.LancerImpression(2));
+        const QStringList pdfs = QDir(dossier.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+        ASSERT_EQ(pdfs.size(), unParRessource ? 2 : 1) << pdfs.join(u' ').toStdString();
+        QString texte;
+        for (const QString& p : pdfs)
+            texte += test::TexteDuPdf(QDir(dossier.path()).filePath(p));
+        for (const TEnseignant& t : enseignants) {
+            EXPECT_TRUE(texte.contains(t.Nom)) << t.Nom.toStdString() << "\n" << texte.toStdString();
+            if (!t.Total.isEmpty()) {
+                EXPECT_TRUE(texte.contains(t.Total)) << t.Total.toStdString() << "\n" << texte.toStdString();
+            }
+        }
+        if (unParRessource) {
+            for (const TEnseignant& t : enseignants) {
+                const QString nom = base.XiRessource()->Get(t.Numero).Nom;
+                EXPECT_TRUE(std::any_of(pdfs.begin(), pdfs.end(), [&](const QString& p) { return p.contains(nom); }))
+                    << nom.toStdString() << " in " << pdfs.join(u' ').toStdString();
+            }
+        }
+    }
+}
+
+class TEnvoiEnregistreur : public IEnvoiCourrielsImp
+{
+public:
+    std::vector<TCourrielImp> Recus;
+    int32_t Envoyer(const std::vector<TCourrielImp>& ACourriels) override
+    {
+        Recus.insert(Recus.end(), ACourriels.begin(), ACourriels.end());
+        return int32_t(ACourriels.size());
+    }
+};
+
+// Mailing the two teachers, the one with an address only mailed: mails only print nothing on
+// paper; the two other modes print first (the one without an address, or both), then mail; a
+// cancelled mail dialog prints and sends nothing; with nobody to mail or print, the user is told
+// there is nothing to print.
+TEST_F(ImpressionCoursDeRessource, EnvoiParModes)
+{
+    TBaseXiOV& base = *FBase.BaseXi;
+    PreparerEnseignants(base);
+    TParametresUtilisateur parametres(base);
+    TCoursDeRessourceProgramme cours(base, parametres, [] { return TypeGenreListe::GL_Professeur; });
+    std::vector<uint32_t> enseignants;
+    for (const uint32_t n : base.XiRessource()->NumerosArticles()) {
+        TypeRessource r = base.XiRessource()->Get(n);
+        if (r.Genre != TypeGenreRessource::Professeur || r.Nom.isEmpty())
+            continue;
+        r.Email = r.Nom == QStringLiteral("Zeller") ? QString() : QStringLiteral("%1@lycee.fr").arg(r.Nom.toLower());
+        ASSERT_TRUE(base.XiRessource()->ModifierArticle(n, r));
+        enseignants.push_back(n);
+    }
+    ASSERT_EQ(enseignants.size(), 2u);
+    using M = TypeModeEmail;
+    const struct
+    {
+        const char* Nom;
+        M Mode;
+        bool Confirme;
+        bool SansAdresse;
+        size_t Travaux, Courriers;
+        bool AucuneDonnee;
+    } cas[] = {
+        {"mails seuls", M::impMail, true, false, 0, 1, false},
+        {"mails sinon papier", M::impMailSinonImprimer, true, false, 1, 1, false},
+        {"papier et mails", M::impImprimerDoubleMail, true, false, 1, 1, false},
+        {"dialogue annulé", M::impImprimerDoubleMail, false, false, 0, 0, false},
+        {"personne à qui écrire", M::impMail, true, true, 0, 0, true},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        if (k.SansAdresse)
+            for (const uint32_t n : enseignants) {
+                TypeRessource r = base.XiRessource()->Get(n);
+                r.Email.clear();
+                ASSERT_TRUE(base.XiRessource()->ModifierArticle(n, r));
+            }
+        Imprimante.Travaux.clear();
+        test::TEnregistreurMessages messages;
+        TEnvoiEnregistreur envoi;
+        TRapportOldListeOV rapport(TIdentiteRapportOV{QStringLiteral("Lycée"), QStringLiteral("lycee.orv")},
+                                   TServicesRapportListe{Imprimante, Dialogues, Communes, Droits});
+        TOptionsCibleImprimante optionsImprimante(Imprimante);
+        TCibleMailImprimanteCoursDeRessource mail(rapport, Imprimante, base, &envoi, Imprimante, Dialogues);
+        mail.SetOptionsImprimante(optionsImprimante);
+        TOptionsEmailOV& options = mail.OptionsEmailOV();
+        TSourceCumul source(cours);
+        source.Deploiement = parametres.DeploiementCoursDeRessource();
+        source.RessourceRetenue = [&](uint32_t R, TypeCibleEmail AFiltre) {
+            return options.RessourceATraiter(base, R, TypeGenreRessourceGrilleImp::ProfesseurImp, AFiltre);
+        };
+        TAnneeCalendrier annee;
+        annee.PremiereDate = base.ParametresTemps()->PremiereDate();
+        auto& imp = rapport.CreerImprimable<TImprimableCoursDeRessourceCumul>(TypeGenreListe::GL_Professeur, &options,
+                                                                            annee, source, DomainePlein);
+        imp.NommerDocument = [&](const TypeRessourceImp& R) { return base.XiRessource()->Get(R.Numero).Nom; };
+        imp.OptionsCumul().FDateDebut = annee.PremiereDate;
+        imp.OptionsCumul().FDateFin = TDateTime(annee.PremiereDate.Valeur() + 364.0);
+        EXPECT_EQ(options.Sujet, QStringLiteral("Vos services")) << "the teachers' mail texts";
+        options.Mode = k.Mode;
+        options.Documents = impTypePDF;
+        rapport.SetCibleRapport(&mail, TypeCibleRapport::impCibleMail);
+        imp.SetRessources(&enseignants);
+        bool demande = false;
+        imp.DialogueEmail = [&] {
+            demande = true;
+            return k.Confirme;
+        };
+        const bool resultat = imp.LancerImpression(2);
+        EXPECT_TRUE(demande) << "the mail dialog first";
+        EXPECT_EQ(resultat, k.Travaux + k.Courriers > 0);
+        EXPECT_EQ(Imprimante.Travaux.size(), k.Travaux);
+        ASSERT_EQ(envoi.Recus.size(), k.Courriers);
+        if (k.Courriers > 0) {
+            EXPECT_TRUE(envoi.Recus[0].Destinataire.endsWith(QStringLiteral("@lycee.fr")));
+            ASSERT_EQ(envoi.Recus[0].Pieces.size(), 1u) << "the teacher's own pages as a PDF";
+            EXPECT_TRUE(envoi.Recus[0].Pieces[0].Nom.endsWith(QStringLiteral(".pdf")));
+        }
+        if (k.Mode == M::impImprimerDoubleMail && k.Travaux > 0) {
+            EXPECT_GE(Imprimante.Travaux[0].Feuilles.size(), 2u) << "both teachers on paper, each on pages of his own";
+        }
+        const bool aucuneDonnee = std::any_of(messages.Messages.begin(), messages.Messages.end(), [](const auto& M) {
+            return M.Message.contains(QStringLiteral("Aucune donnée"));
+        });
+        EXPECT_EQ(aucuneDonnee, k.AucuneDonnee);
+    }
+}
+
+} // namespace
+
+} // namespace orv
