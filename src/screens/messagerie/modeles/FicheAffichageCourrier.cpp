@@ -260,6 +260,9 @@ bool TFicheAffichageCourrier::EnregistrerSiModifiee()
     TCourrier* courrier = FFrameRichTextOV->Courrier();
     if (!FEstPageCourrierActive || FNoLettreType == 0 || !courrier || !courrier->CourrierModifier())
         return true;
+    // The template the user deleted from the list has no file left to store the letter in.
+    if (!FMonde.LettreTypeExiste(FNoLettreType))
+        return true;
     TMemoryStream flux;
     TStatut statut = courrier->EcrireCourrier(&flux) ? FMonde.EnregistrerLettre(FNoLettreType, flux.Donnees())
                                                       : TStatut::Echec(Txt_(u"EcrAffCourrierEcritureImpossible"));

@@ -5,6 +5,7 @@
 #include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "display/composition/CompositionListe.h"
@@ -12,6 +13,7 @@
 #include "presentation/colonnes/TitresColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/messagerie/modeles/AffichageListeLettreType.h"
+#include "screens/messagerie/modeles/FicheAffichageCourrier.h"
 #include "screens/messagerie/modeles/ImportLettreType.h"
 #include "screens/messagerie/modeles/InfoColonneOVListeLettresTypes.h"
 #include "screens/messagerie/modeles/MondeModelesMessages.h"
@@ -19,6 +21,7 @@
 #include "users/parametres/InfosListes.h"
 #include "screens/messagerie/modeles/RenommageLettreType.h"
 
+#include <QAction>
 #include <QLabel>
 
 #include <algorithm>
@@ -344,7 +347,24 @@ void TFicheListeCourriers::ToutSelectionner()
 
 void TFicheListeCourriers::CreerDefautPopupListe()
 {
-    FListeCourriers->AjouterMenuGeneral({4});
+    TSXSkinPopupMenu* menu = FListeCourriers->PopupContextuel();
+    QObject::connect(menu, &QMenu::aboutToShow, this, [this] { RemplirMenuContextuel(); });
+}
+
+void TFicheListeCourriers::RemplirMenuContextuel()
+{
+    TSXSkinPopupMenu* menu = FListeCourriers->PopupContextuel();
+    menu->clear();
+    if (FListeCourriers->Liste()->EnEdition || !FTableAffichage)
+        return;
+    const std::vector<uint32_t> selection = FTableAffichage->GetLettresTypesSelectionnees();
+    QAction* dupliquer = menu->addAction(Txt_(u"EcrListeCourrierMenuDupliquer"));
+    dupliquer->setEnabled(FBtnDupliquer->isEnabled());
+    QObject::connect(dupliquer, &QAction::triggered, this, [this] { (void)BtnDupliquerClick(); });
+    QAction* supprimer = menu->addAction(Txt_(u"EcrListeCourrierMenuSupprimer"));
+    supprimer->setEnabled(FMonde.DroitModeles() && !FMonde.Consultation()
+                          && (selection.size() > 1 || (selection.size() == 1 && FMonde.LettreTypeModifiable(selection.front()))));
+    QObject::connect(supprimer, &QAction::triggered, this, [this] { SupprimerLettresTypes(); });
 }
 
 // ---- selection
@@ -466,6 +486,12 @@ uint32_t TFicheListeCourriers::BtnDupliquerClick()
     const uint32_t source = FNoCourrierSaisi;
     const TypeLettreType lettre = FMonde.LettreType(source);
     if (lettre.Libelle.isEmpty())
+        return 0;
+    const IPtr<IAffichageListeOV> garde = GardeVie();
+    // What the user typed in the letter reaches the source's file first, so that the copy
+    // carries it; a refused store (told by the display) keeps the letter on show and copies
+    // nothing.
+    if (TFicheAffichageCourrier* affichage = FMonde.AffichageCourrier(); affichage && !affichage->CacherPage())
         return 0;
     // The names of the templates of the same kind and category, the copies counted among them.
     // The source is named by its label: a template whose file bears another name (one imported

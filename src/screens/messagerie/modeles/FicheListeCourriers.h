@@ -67,8 +67,13 @@ public:
     void CBLettreTypeChange();
     // The deletion of the single selected template (refusals told).
     void SupprimerLettresTypes();
-    // The copy of the template being entered; its number, 0 when none was made.
+    // The copy of the template being entered, made once the letter display stored what the user
+    // typed in its letter (the copy carries it); its number, 0 when none was made (nor when the
+    // store was refused: the letter stays on show).
     uint32_t BtnDupliquerClick();
+    // The list's context menu, filled each time it opens: "Dupliquer" and "Supprimer"; nothing
+    // while a cell is edited.
+    void RemplirMenuContextuel();
     // The import of the template files the user picks; the number imported (told to him).
     uint32_t BtnRecupererClick();
 
