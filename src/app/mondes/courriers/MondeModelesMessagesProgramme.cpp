@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
 #include <QMenu>
 
@@ -243,11 +244,18 @@ std::optional<size_t> TMondeModelesMessagesProgramme::ChoisirCategorie(const std
     return std::nullopt;
 }
 
+QString TMondeModelesMessagesProgramme::DossierImportLettres()
+{
+    TXiFichierExterne* fichiers = FBase.XiFichierExterne();
+    const QString dossier = fichiers ? fichiers->GetRepertoireRacinePourGenre(TXiLettreType::GenreFichierExterne) : QString();
+    return !dossier.isEmpty() && QFileInfo(dossier).isDir() ? dossier : QString();
+}
+
 // Several files "*.COU", from the templates' own folder when it exists.
 QStringList TMondeModelesMessagesProgramme::ChoisirFichiersLettres()
 {
     const QString filtre = Format(Txt_(u"EcrListeCourrierFiltreFichiers"), {QStringLiteral(".COU"), QStringLiteral(".COU")});
-    return QFileDialog::getOpenFileNames(nullptr, QString(), QString(), filtre, nullptr, QFileDialog::ReadOnly);
+    return QFileDialog::getOpenFileNames(nullptr, QString(), DossierImportLettres(), filtre, nullptr, QFileDialog::ReadOnly);
 }
 
 uint32_t TMondeModelesMessagesProgramme::LettreTypeDeLibelle(const QString& ALibelle, int32_t AGenreDestinataire)

@@ -59,6 +59,9 @@ public:
     QByteArray ContenuFichierLettreType(uint32_t ANumero) override;
     TStatut CreerLettreType(const TypeLettreType& ALettre, const QString& ANomFichier, const QByteArray& AContenu,
                             uint32_t& ANumero) override;
+    // The folder the import dialog of template files starts in: the root folder of the base's
+    // letter-template files, when it exists; empty otherwise.
+    QString DossierImportLettres();
 
     // ---- IModelesSMS (MondeModelesSMSProgramme.cpp)
     std::vector<std::pair<uint32_t, TypeSMSType>> ModelesSMS() override;
