@@ -122,6 +122,9 @@ TFicheListeCourriers::TFicheListeCourriers(QWidget* AProprietaire, IMondeModeles
         MettreAJourSelection(false);
     };
     FListeCourriers->SurAfficherInfos = [this](TSXSkinListe*) { AfficherInfos(); };
+    FListeCourriers->OnMouseUp = [this](TSXSkinListe*, Qt::MouseButton, Qt::KeyboardModifiers, int32_t, int32_t) {
+        ListeCourriersSurRelachement();
+    };
 }
 
 TFicheListeCourriers::~TFicheListeCourriers()
@@ -426,6 +429,18 @@ bool TFicheListeCourriers::ListeCourriersSurRequeteSelection(int32_t ARow)
         return false;
     }
     return true;
+}
+
+void TFicheListeCourriers::ListeCourriersSurRelachement()
+{
+    if (!FTableAffichage)
+        return;
+    const std::vector<uint32_t> selection = FTableAffichage->GetLettresTypesSelectionnees();
+    if (selection.size() != 1 || FMonde.LettreTypeExiste(selection.front()))
+        return;
+    const IPtr<IAffichageListeOV> garde = GardeVie();
+    FMonde.Message(Txt_(u"SupConstArticleNExistePlus"), QString());
+    FMonde.RafraichirAffichageCourant(true);
 }
 
 void TFicheListeCourriers::CBLettreTypeChange()

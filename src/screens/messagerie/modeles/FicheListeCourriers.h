@@ -64,6 +64,9 @@ public:
     // ---- what the list's events and buttons run (public so that tests reach them)
     void ListeCourriersSurSelection();
     bool ListeCourriersSurRequeteSelection(int32_t ARow);
+    // A mouse button released over the list: the single selected template gone meanwhile (deleted
+    // elsewhere) is told and the display refreshed.
+    void ListeCourriersSurRelachement();
     void CBLettreTypeChange();
     // The deletion of the single selected template (refusals told).
     void SupprimerLettresTypes();

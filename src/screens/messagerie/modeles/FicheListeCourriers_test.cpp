@@ -198,6 +198,16 @@ TEST_F(FicheListeCourriersEssai, LaSelectionEstPublieeEtUnTitreNeSeSelectionneJa
     M.Lettres.erase(Avis);
     EXPECT_FALSE(Fiche->ListeCourriersSurRequeteSelection(Ligne(Rang(Avis))));
     EXPECT_EQ(M.Messages.size(), 1);
+
+    // The single selected one gone while it stays selected: told when the mouse is released, the
+    // display refreshed with its list; nothing while it exists.
+    const int32_t listes = M.RafraichissementsListe;
+    Fiche->ListeCourriersSurRelachement();
+    EXPECT_EQ(M.Messages.size(), 1);
+    M.Lettres.erase(Convocation);
+    Fiche->ListeCourriersSurRelachement();
+    EXPECT_EQ(M.Messages.size(), 2);
+    EXPECT_EQ(M.RafraichissementsListe, listes + 1);
 }
 
 TEST_F(FicheListeCourriersEssai, RenommerDepuisLaCelluleDuLibelle)
