@@ -41,6 +41,8 @@ public:
     void SessionModifiee() override;
     void DefinirAffichageCourrier(TFicheAffichageCourrier* AAffichage) override { FAffichageCourrier = AAffichage; }
     TFicheAffichageCourrier* AffichageCourrier() override { return FAffichageCourrier; }
+    void DefinirListeCourriers(TFicheListeCourriers* AListe) override { FListeCourriers = AListe; }
+    TFicheListeCourriers* ListeCourriers() override { return FListeCourriers; }
     std::optional<size_t> ChoisirCategorie(const std::vector<TypeCategorieLettre>& ALignes) override;
     QStringList ChoisirFichiersLettres() override;
     uint32_t LettreTypeDeLibelle(const QString& ALibelle, int32_t AGenreDestinataire) override;
@@ -83,6 +85,7 @@ public:
 
 private:
     TFicheAffichageCourrier* FAffichageCourrier = nullptr;
+    TFicheListeCourriers* FListeCourriers = nullptr;
     TFicheListeSMS* FListeSMS = nullptr;
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;

@@ -9,6 +9,7 @@
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/messagerie/editeur/FrameRichTextWPToolsOV.h"
+#include "screens/messagerie/modeles/FicheListeCourriers.h"
 #include "screens/messagerie/modeles/MondeModelesMessages.h"
 
 #include <QLabel>
@@ -238,6 +239,9 @@ void TFicheAffichageCourrier::ChargerLettre(uint32_t ANumero, bool AEditable)
         FEstPageCourrierActive = true;
     } else {
         MontrerFichierAbsent(ANumero, AEditable);
+        // An unreadable letter is not copied.
+        if (TFicheListeCourriers* liste = FMonde.ListeCourriers())
+            liste->BoutonDupliquer()->setEnabled(false);
     }
     FFrameRichTextOV->ConnecterCorrecteur();
     ActualiserTitre();

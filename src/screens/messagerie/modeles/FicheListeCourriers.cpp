@@ -62,6 +62,7 @@ TFicheListeCourriers::TFicheListeCourriers(QWidget* AProprietaire, IMondeModeles
 {
     setObjectName(QString::fromLatin1(NomClasse));
     DefinirGenreListeCourant(TypeGenreListe::GL_Courrier);
+    FMonde.DefinirListeCourriers(this);
 
     FPanelTitre = new QWidget(this);
     FPanelTitre->setObjectName(QStringLiteral("PanelTitreCourriers"));
@@ -129,6 +130,7 @@ TFicheListeCourriers::TFicheListeCourriers(QWidget* AProprietaire, IMondeModeles
 
 TFicheListeCourriers::~TFicheListeCourriers()
 {
+    FMonde.DefinirListeCourriers(nullptr);
     DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
     // The columns reach the table: they go with the list first.
     Possede<TSXSkinListe> liste(std::exchange(FListeCourriers, nullptr));

@@ -502,6 +502,22 @@ TEST_F(FicheListeCourriersAvecLettreEssai, SupprimerLaLettreTypeAfficheeNeDemand
     EXPECT_FALSE(M.Journal.contains(QStringLiteral("Enregistrer:%1").arg(Avis)));
 }
 
+// A template whose letter cannot be read ("convocation" is no letter) shows the missing-file
+// panel, and the list then offers no copy of it.
+TEST_F(FicheListeCourriersAvecLettreEssai, UneLettreIllisibleNeSeDupliquePas)
+{
+    EXPECT_TRUE(Fiche->BoutonDupliquer()->isEnabled());
+    Selectionner({Convocation});
+    Affichage->ActualiserCadre(false);
+    EXPECT_FALSE(Affichage->EstPageCourrierActive());
+    EXPECT_TRUE(Affichage->PanelFichierAbsent()->isVisibleTo(Affichage));
+    EXPECT_FALSE(Fiche->BoutonDupliquer()->isEnabled());
+    Selectionner({Avis});
+    Affichage->ActualiserCadre(false);
+    EXPECT_TRUE(Affichage->EstPageCourrierActive());
+    EXPECT_TRUE(Fiche->BoutonDupliquer()->isEnabled());
+}
+
 TEST_F(FicheListeCourriersEssai, LeMenuContextuelDupliqueEtSupprime)
 {
     M.Livrees.insert(Convocation);

@@ -30,6 +30,7 @@ namespace orv {
 
 class TCourrier;
 class TFicheAffichageCourrier;
+class TFicheListeCourriers;
 
 struct IMondeModelesMessages : IHoteEcran, ILettresTypesAffichees, IModelesSMS
 {
@@ -54,6 +55,10 @@ struct IMondeModelesMessages : IHoteEcran, ILettresTypesAffichees, IModelesSMS
     // delivered templates reach.
     virtual void DefinirAffichageCourrier(TFicheAffichageCourrier* AAffichage) = 0;
     virtual TFicheAffichageCourrier* AffichageCourrier() = 0;
+    // The letter-template list on show (null once it goes), whose duplicate button the letter
+    // display turns off when the selected template's letter cannot be read.
+    virtual void DefinirListeCourriers(TFicheListeCourriers* AListe) = 0;
+    virtual TFicheListeCourriers* ListeCourriers() = 0;
     // Every template in creation order, as the restoring of the delivered files reads it, and the
     // folder the program's delivered letter files are in.
     virtual std::vector<TypeLettreTypeARestaurer> LettresTypesARestaurer() = 0;

@@ -95,6 +95,8 @@ public:
     void SessionModifiee() override { ++SessionsModifiees; }
     void DefinirAffichageCourrier(TFicheAffichageCourrier* AAffichage) override { Affichage = AAffichage; }
     TFicheAffichageCourrier* AffichageCourrier() override { return Affichage; }
+    void DefinirListeCourriers(TFicheListeCourriers* AListe) override { ListeCourriersCourante = AListe; }
+    TFicheListeCourriers* ListeCourriers() override { return ListeCourriersCourante; }
     QStringList ChoisirFichiersLettres() override { return FichiersChoisis; }
     uint32_t LettreTypeDeLibelle(const QString& ALibelle, int32_t AGenreDestinataire) override
     {
@@ -196,6 +198,7 @@ public:
     std::set<uint32_t> Absences;
     int32_t Filtre = 0;
     TFicheAffichageCourrier* Affichage = nullptr;
+    TFicheListeCourriers* ListeCourriersCourante = nullptr;
     QString DossierLivrees;
     // The rows the category pick-list offered, and the row the user picks (none: cancelled).
     std::vector<TypeCategorieLettre> CategoriesProposees;
