@@ -12,6 +12,7 @@
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
+#include "presentation/colonnes/ClasseEcranColonnes.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "domain/eleves/AbsenceEleve.h"
 #include "domain/fichierexterne/FichierExterne.h"
@@ -119,6 +120,17 @@ void TMondeModelesMessagesProgramme::SessionModifiee()
     if (auto* net = dynamic_cast<TNetBase*>(DonnerListeNetBases().GetNetBase(0, nullptr)))
         if (ISessionDeTravail* session = net->SessionDeTravail())
             session->DeclencherSessionModifiee();
+}
+
+TCatalogueColonnes* TMondeModelesMessagesProgramme::CatalogueListes()
+{
+    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    return net ? CatalogueColonnes(*net) : nullptr;
+}
+
+TypeGenreResolution TMondeModelesMessagesProgramme::ClasseResolution()
+{
+    return ClasseEcranColonnes();
 }
 
 std::optional<int32_t> TMondeModelesMessagesProgramme::LargeurCatalogueColonne(const QString& ANomColonne,

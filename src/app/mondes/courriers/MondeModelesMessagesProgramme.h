@@ -50,6 +50,8 @@ public:
     std::vector<TypeLettreTypeARestaurer> LettresTypesARestaurer() override;
     QString DossierLettresLivrees() override;
     std::optional<int32_t> LargeurCatalogueColonne(const QString& ANomColonne, uint8_t AGenreTaille) override;
+    TCatalogueColonnes* CatalogueListes() override;
+    TypeGenreResolution ClasseResolution() override;
     int32_t FiltreLettresTypes() override;
     void DefinirFiltreLettresTypes(int32_t ALigne) override;
     void PublierLettresTypesSelectionnees(const std::vector<uint32_t>& ANumeros) override;

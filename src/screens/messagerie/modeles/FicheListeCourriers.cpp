@@ -12,6 +12,7 @@
 #include "platform/rtl/Format.h"
 #include "presentation/colonnes/TitresColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/messagerie/modeles/ColonnesListeCourrier.h"
 #include "screens/messagerie/modeles/AffichageListeLettreType.h"
 #include "screens/messagerie/modeles/FicheAffichageCourrier.h"
 #include "screens/messagerie/modeles/ImportLettreType.h"
@@ -242,7 +243,13 @@ void TFicheListeCourriers::InitialiserColonnes()
         colonne->GenresAffiches = [this] { return FTableAffichage ? FTableAffichage->GenresAffiches() : TypeGenresIndividuMessage{}; };
         FListeCourriers->AjouterColonne(std::move(colonne));
     }
-    FListeCourriers->DefinirColonneTri(1, QString::fromLatin1(NomColonneCourrier(Col::ColCourrierLibelle)));
+    masque.reset();
+    MettreAJourColonnes();
+}
+
+void TFicheListeCourriers::MettreAJourColonnes()
+{
+    MettreAJourColonnesListeCourrier(*FListeCourriers, FMonde.CatalogueListes(), FMonde.ClasseResolution());
 }
 
 void TFicheListeCourriers::Reconstruire()

@@ -48,7 +48,8 @@ public:
     // ---- IAffichageListeOV
     TSXSkinListe* Liste() override { return FListeCourriers; }
     void InitialiserListe() override;
-    void MettreAJourColonnes() override {}
+    // The catalogue's entries of the letter list applied to the columns, the sort on the label.
+    void MettreAJourColonnes() override;
     void MettreAJourLignes() override;
     TypeGenreListe GenreListe() override { return TypeGenreListe::GL_Courrier; }
     void RetaillerAffichage(const TypeInfoRetaillage* AInfo, QRect& ARect) override;

@@ -13,6 +13,8 @@
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "controls/menus/SXSkinPopupMenu.h"
+#include "presentation/cellules/ListeSkinneeCatalogue.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
 #include "screens/messagerie/editeur/FrameRichTextWPToolsOV.h"
 #include "screens/messagerie/modeles/AffichageListeLettreType.h"
 #include "screens/messagerie/modeles/FicheAffichageCourrier.h"
@@ -516,6 +518,29 @@ TEST_F(FicheListeCourriersAvecLettreEssai, UneLettreIllisibleNeSeDupliquePas)
     Affichage->ActualiserCadre(false);
     EXPECT_TRUE(Affichage->EstPageCourrierActive());
     EXPECT_TRUE(Fiche->BoutonDupliquer()->isEnabled());
+}
+
+// The user's column catalogue decides which of the list's columns show, at the list's building
+// and at each update of the columns.
+TEST_F(FicheListeCourriersEssai, LesColonnesSuiventLeCatalogue)
+{
+    using A = TypeAttributColonne;
+    const QString categorie = QStringLiteral("ColCourrierCategorie");
+    TCatalogueColonnes catalogue;
+    catalogue.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
+    ASSERT_TRUE(catalogue.ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageCourrier, categorie));
+    catalogue.ModifierAttributsColonne(TypeEnumereListe::ListeAffichageCourrier, categorie, {A::ColVisible}, false);
+    M.Catalogue = &catalogue;
+    Ouvrir();
+    TListeSkinneeCatalogue colonnes(*Fiche->Liste());
+    EXPECT_TRUE(colonnes.ColonneAfficheeParNom(QStringLiteral("ColCourrierLibelle")));
+    EXPECT_FALSE(colonnes.ColonneAfficheeParNom(categorie));
+
+    catalogue.ModifierAttributsColonne(TypeEnumereListe::ListeAffichageCourrier, categorie, {A::ColVisible}, true);
+    Fiche->MettreAJourColonnes();
+    EXPECT_TRUE(colonnes.ColonneAfficheeParNom(categorie));
+    Fermer();
+    M.Catalogue = nullptr;
 }
 
 TEST_F(FicheListeCourriersEssai, LeMenuContextuelDupliqueEtSupprime)

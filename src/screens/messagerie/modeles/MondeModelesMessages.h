@@ -13,6 +13,7 @@
 
 #include "mail/rubriques/RubriquesMessageOV.h"
 #include "platform/rtl/Statut.h"
+#include "presentation/colonnes/InfosColonne.h"
 #include "screens/hote/HoteEcran.h"
 #include "screens/messagerie/modeles/CategoriesMessage.h"
 #include "screens/messagerie/modeles/LettresTypesAffichees.h"
@@ -28,6 +29,7 @@
 
 namespace orv {
 
+class TCatalogueColonnes;
 class TCourrier;
 class TFicheAffichageCourrier;
 class TFicheListeCourriers;
@@ -65,6 +67,10 @@ struct IMondeModelesMessages : IHoteEcran, ILettresTypesAffichees, IModelesSMS
     virtual QString DossierLettresLivrees() = 0;
 
     // ---- the letter-template list
+    // The column catalogue the letter and SMS lists take their columns from (null without one),
+    // and the screen-size class of its widths.
+    virtual TCatalogueColonnes* CatalogueListes() = 0;
+    virtual TypeGenreResolution ClasseResolution() = 0;
     // The catalogue's width of a column of the letter list for a column-size kind, which the
     // display composition gives the list at each layout; none when the catalogue keeps none.
     virtual std::optional<int32_t> LargeurCatalogueColonne(const QString& ANomColonne, uint8_t AGenreTaille) = 0;
