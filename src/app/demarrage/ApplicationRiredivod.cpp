@@ -244,6 +244,16 @@ void TApplicationRiredivod::CompleterEnvironnement()
     }
     if (!fichiers.SauvegardeSansQuestion)
         fichiers.SauvegardeSansQuestion = [] { return TCmdLine::Present(QStringLiteral("autosavebase")); };
+    // The letter the user is writing in the letter-template display reaches its file before the
+    // base is written (a refused store is told by the display, the base saved all the same).
+    const auto avant = fichiers.AvantSauvegarde;
+    fichiers.AvantSauvegarde = [this, avant] {
+        if (avant)
+            avant();
+        TMondeModelesMessagesProgramme* monde = FEcransCourriers ? FEcransCourriers->Monde() : nullptr;
+        if (TFicheAffichageCourrier* affichage = monde ? monde->AffichageCourrier() : nullptr)
+            (void)affichage->EnregistrerSiModifiee();
+    };
     const auto apres = fichiers.ApresChargement;
     fichiers.ApresChargement = [this, apres] {
         if (apres)

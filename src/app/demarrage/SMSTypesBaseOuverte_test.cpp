@@ -1,4 +1,5 @@
-// The SMS-template display on a base the program opened (a copy of the reference base): the list
+// The SMS-template display on a base the program opened (a copy of the reference base, then of
+// the base of school size): the list
 // the registry makes under "TFicheListeSMS" shows the base's templates of this program; a
 // template created from its creation row reaches the base; its text typed in the editor the
 // registry makes under "TFicheAffichageSMS" and the display left, the base saved and opened
@@ -30,10 +31,12 @@
 
 using namespace orv;
 
-TEST(SMSTypesBaseOuverte, UnTexteRedigeEstReluParLaBaseRouverte)
+namespace {
+
+void RedigerSMSTypeEtRouvrir(const QString& ASource)
 {
     test::TProgrammeSurBaseEssai programme(mrYes);
-    ASSERT_TRUE(programme.Preparer());
+    ASSERT_TRUE(programme.Preparer(ASource));
     const QString texte = QStringLiteral("Réunion des parents jeudi à 18 h");
     uint32_t numero = 0;
     uint32_t total = 0, affiches = 0;
@@ -90,4 +93,16 @@ TEST(SMSTypesBaseOuverte, UnTexteRedigeEstReluParLaBaseRouverte)
     });
     EXPECT_EQ(code, 0);
     EXPECT_EQ(relu, texte);
+}
+
+} // namespace
+
+TEST(SMSTypesBaseOuverte, UnTexteRedigeEstReluParLaBaseRouverte)
+{
+    const QString ecole = qEnvironmentVariable("ORV_BASE_ECOLE");
+    ASSERT_FALSE(ecole.isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
+    for (const QString& source : {QString(), ecole}) {
+        SCOPED_TRACE(source.isEmpty() ? "reference base" : "base of school size");
+        RedigerSMSTypeEtRouvrir(source);
+    }
 }

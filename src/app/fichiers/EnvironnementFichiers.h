@@ -36,7 +36,8 @@ struct TEnvironnementFichiers
     IExportsAutomatiques* Exports = nullptr;
     // Told after a base is read, created or saved under a new name (recent-bases menus).
     std::function<void()> ApresChargement;
-    // Told before every save: the current screen writes what it edits (a letter) to its file.
+    // Told before every save and save-as, before the file is written: the current screen writes
+    // what it edits (a letter) to its file.
     std::function<void()> AvantSauvegarde;
 };
 

@@ -20,6 +20,13 @@ void TGestionnaireFichierRiredivod::TerminerLecture(bool AAvecNettoyage)
     }
 }
 
+void TGestionnaireFichierRiredivod::PreparerEnregistrementSous()
+{
+    TGestionnaireFichier::PreparerEnregistrementSous();
+    if (Environnement().AvantSauvegarde)
+        Environnement().AvantSauvegarde();
+}
+
 void TGestionnaireFichierRiredivod::PreparerEnregistrement()
 {
     TGestionnaireFichier::PreparerEnregistrement();

@@ -18,6 +18,7 @@ public:
 
 protected:
     void TerminerLecture(bool AAvecNettoyage) override;
+    void PreparerEnregistrementSous() override;
     void PreparerEnregistrement() override;
     void TerminerEnregistrement() override;
 

@@ -496,6 +496,33 @@ TEST_F(GestionnaireFichier, LEnregistrementLanceLesExportsAutomatiques)
     EXPECT_TRUE(QFileInfo::exists(Chemin(QStringLiteral("lycee_ancien.orv"))));
 }
 
+// The screen that edits a letter is told before every save and save-as, while the file to
+// write still holds what it held: what it stores then goes into the written base.
+TEST_F(GestionnaireFichier, LEcranEcritCeQuIlEditeAvantChaqueEnregistrement)
+{
+    const QString sous = Chemin(QStringLiteral("sous.orv"));
+    // The save-as's name, which the base object asks.
+    FInstanciateur->Environnement.ChoisirFichier = [&](const QString&, const QString&, QString& AChoisi) {
+        AChoisi = sous;
+        return true;
+    };
+    ASSERT_TRUE(TGestionnaireFichier::OuvrirBaseDansInterface(FBase));
+    QByteArray attendu = Lire(FBase);
+    QStringList appels;
+    FApp->Fichiers.AvantSauvegarde = [&] {
+        appels << (Lire(Net()->GetNomBase()) == attendu ? QStringLiteral("avant") : QStringLiteral("trop tard"));
+    };
+    ASSERT_TRUE(CreerGestionnaireFichier(QString(), Net())->EnregistrerLaBaseCourante())
+        << FDialogues.Messages.join('|').toStdString();
+    EXPECT_EQ(appels, QStringList{QStringLiteral("avant")});
+
+    attendu = Lire(FBase);
+    ASSERT_TRUE(CreerGestionnaireFichier(QString(), Net())->EnregistrerLaBaseSous(FDossier.path()))
+        << FDialogues.Messages.join('|').toStdString();
+    EXPECT_EQ(appels, (QStringList{QStringLiteral("avant"), QStringLiteral("avant")})) << "told before the save-as too";
+    EXPECT_EQ(Net()->GetNomBase(), sous);
+}
+
 // The closing exports run before the base is closed, only for the window's closing and the
 // "Fermer la base" command; a failing one does not stop the close.
 TEST_F(GestionnaireFichier, LesExportsDeFermetureNeRetiennentPasLaBase)

@@ -12,6 +12,7 @@
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
+#include "presentation/colonnes/ClasseEcranColonnes.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "domain/eleves/AbsenceEleve.h"
 #include "domain/fichierexterne/FichierExterne.h"
@@ -26,6 +27,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
 #include <QMenu>
 
@@ -118,6 +120,17 @@ void TMondeModelesMessagesProgramme::SessionModifiee()
     if (auto* net = dynamic_cast<TNetBase*>(DonnerListeNetBases().GetNetBase(0, nullptr)))
         if (ISessionDeTravail* session = net->SessionDeTravail())
             session->DeclencherSessionModifiee();
+}
+
+TCatalogueColonnes* TMondeModelesMessagesProgramme::CatalogueListes()
+{
+    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    return net ? CatalogueColonnes(*net) : nullptr;
+}
+
+TypeGenreResolution TMondeModelesMessagesProgramme::ClasseResolution()
+{
+    return ClasseEcranColonnes();
 }
 
 std::optional<int32_t> TMondeModelesMessagesProgramme::LargeurCatalogueColonne(const QString& ANomColonne,
@@ -243,11 +256,18 @@ std::optional<size_t> TMondeModelesMessagesProgramme::ChoisirCategorie(const std
     return std::nullopt;
 }
 
+QString TMondeModelesMessagesProgramme::DossierImportLettres()
+{
+    TXiFichierExterne* fichiers = FBase.XiFichierExterne();
+    const QString dossier = fichiers ? fichiers->GetRepertoireRacinePourGenre(TXiLettreType::GenreFichierExterne) : QString();
+    return !dossier.isEmpty() && QFileInfo(dossier).isDir() ? dossier : QString();
+}
+
 // Several files "*.COU", from the templates' own folder when it exists.
 QStringList TMondeModelesMessagesProgramme::ChoisirFichiersLettres()
 {
     const QString filtre = Format(Txt_(u"EcrListeCourrierFiltreFichiers"), {QStringLiteral(".COU"), QStringLiteral(".COU")});
-    return QFileDialog::getOpenFileNames(nullptr, QString(), QString(), filtre, nullptr, QFileDialog::ReadOnly);
+    return QFileDialog::getOpenFileNames(nullptr, QString(), DossierImportLettres(), filtre, nullptr, QFileDialog::ReadOnly);
 }
 
 uint32_t TMondeModelesMessagesProgramme::LettreTypeDeLibelle(const QString& ALibelle, int32_t AGenreDestinataire)

@@ -41,6 +41,8 @@ public:
     void SessionModifiee() override;
     void DefinirAffichageCourrier(TFicheAffichageCourrier* AAffichage) override { FAffichageCourrier = AAffichage; }
     TFicheAffichageCourrier* AffichageCourrier() override { return FAffichageCourrier; }
+    void DefinirListeCourriers(TFicheListeCourriers* AListe) override { FListeCourriers = AListe; }
+    TFicheListeCourriers* ListeCourriers() override { return FListeCourriers; }
     std::optional<size_t> ChoisirCategorie(const std::vector<TypeCategorieLettre>& ALignes) override;
     QStringList ChoisirFichiersLettres() override;
     uint32_t LettreTypeDeLibelle(const QString& ALibelle, int32_t AGenreDestinataire) override;
@@ -48,6 +50,8 @@ public:
     std::vector<TypeLettreTypeARestaurer> LettresTypesARestaurer() override;
     QString DossierLettresLivrees() override;
     std::optional<int32_t> LargeurCatalogueColonne(const QString& ANomColonne, uint8_t AGenreTaille) override;
+    TCatalogueColonnes* CatalogueListes() override;
+    TypeGenreResolution ClasseResolution() override;
     int32_t FiltreLettresTypes() override;
     void DefinirFiltreLettresTypes(int32_t ALigne) override;
     void PublierLettresTypesSelectionnees(const std::vector<uint32_t>& ANumeros) override;
@@ -59,6 +63,9 @@ public:
     QByteArray ContenuFichierLettreType(uint32_t ANumero) override;
     TStatut CreerLettreType(const TypeLettreType& ALettre, const QString& ANomFichier, const QByteArray& AContenu,
                             uint32_t& ANumero) override;
+    // The folder the import dialog of template files starts in: the root folder of the base's
+    // letter-template files, when it exists; empty otherwise.
+    QString DossierImportLettres();
 
     // ---- IModelesSMS (MondeModelesSMSProgramme.cpp)
     std::vector<std::pair<uint32_t, TypeSMSType>> ModelesSMS() override;
@@ -80,6 +87,7 @@ public:
 
 private:
     TFicheAffichageCourrier* FAffichageCourrier = nullptr;
+    TFicheListeCourriers* FListeCourriers = nullptr;
     TFicheListeSMS* FListeSMS = nullptr;
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;

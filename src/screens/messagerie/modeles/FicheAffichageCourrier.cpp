@@ -9,6 +9,7 @@
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/messagerie/editeur/FrameRichTextWPToolsOV.h"
+#include "screens/messagerie/modeles/FicheListeCourriers.h"
 #include "screens/messagerie/modeles/MondeModelesMessages.h"
 
 #include <QLabel>
@@ -238,6 +239,9 @@ void TFicheAffichageCourrier::ChargerLettre(uint32_t ANumero, bool AEditable)
         FEstPageCourrierActive = true;
     } else {
         MontrerFichierAbsent(ANumero, AEditable);
+        // An unreadable letter is not copied.
+        if (TFicheListeCourriers* liste = FMonde.ListeCourriers())
+            liste->BoutonDupliquer()->setEnabled(false);
     }
     FFrameRichTextOV->ConnecterCorrecteur();
     ActualiserTitre();
@@ -259,6 +263,9 @@ bool TFicheAffichageCourrier::EnregistrerSiModifiee()
 {
     TCourrier* courrier = FFrameRichTextOV->Courrier();
     if (!FEstPageCourrierActive || FNoLettreType == 0 || !courrier || !courrier->CourrierModifier())
+        return true;
+    // The template the user deleted from the list has no file left to store the letter in.
+    if (!FMonde.LettreTypeExiste(FNoLettreType))
         return true;
     TMemoryStream flux;
     TStatut statut = courrier->EcrireCourrier(&flux) ? FMonde.EnregistrerLettre(FNoLettreType, flux.Donnees())

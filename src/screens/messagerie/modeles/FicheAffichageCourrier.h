@@ -55,6 +55,9 @@ public:
     // and establishment header on, modifiable unless ADate is zero); false when it could not be
     // written. The editor then holds that letter.
     bool CreerContenuLettreVierge(const TypeLettreType& ALettre, double ADate, QByteArray& AContenu);
+    // The page hidden, after the letter is stored when modified (before a duplication copies the
+    // template's file); false, and the page kept, when the store was refused.
+    bool CacherPage();
     // The button of the missing-file panel: a blank letter stored as the selected template's file.
     void BoutonReattribuerLettreClick();
 
@@ -87,9 +90,6 @@ private:
     void MontrerLettreType();
     void ChargerLettre(uint32_t ANumero, bool AEditable);
     void MontrerFichierAbsent(uint32_t ANumero, bool AEditable);
-    // The page hidden, after the letter is stored when modified; false (and the page kept) when
-    // the store was refused.
-    bool CacherPage();
     void ActualiserTitre();
     void Disposer();
     bool EditableSelonDroit();

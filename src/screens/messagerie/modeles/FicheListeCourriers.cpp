@@ -5,13 +5,16 @@
 #include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "display/composition/CompositionListe.h"
 #include "platform/rtl/Format.h"
 #include "presentation/colonnes/TitresColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/messagerie/modeles/ColonnesListeCourrier.h"
 #include "screens/messagerie/modeles/AffichageListeLettreType.h"
+#include "screens/messagerie/modeles/FicheAffichageCourrier.h"
 #include "screens/messagerie/modeles/ImportLettreType.h"
 #include "screens/messagerie/modeles/InfoColonneOVListeLettresTypes.h"
 #include "screens/messagerie/modeles/MondeModelesMessages.h"
@@ -19,6 +22,7 @@
 #include "users/parametres/InfosListes.h"
 #include "screens/messagerie/modeles/RenommageLettreType.h"
 
+#include <QAction>
 #include <QLabel>
 
 #include <algorithm>
@@ -59,6 +63,7 @@ TFicheListeCourriers::TFicheListeCourriers(QWidget* AProprietaire, IMondeModeles
 {
     setObjectName(QString::fromLatin1(NomClasse));
     DefinirGenreListeCourant(TypeGenreListe::GL_Courrier);
+    FMonde.DefinirListeCourriers(this);
 
     FPanelTitre = new QWidget(this);
     FPanelTitre->setObjectName(QStringLiteral("PanelTitreCourriers"));
@@ -119,10 +124,14 @@ TFicheListeCourriers::TFicheListeCourriers(QWidget* AProprietaire, IMondeModeles
         MettreAJourSelection(false);
     };
     FListeCourriers->SurAfficherInfos = [this](TSXSkinListe*) { AfficherInfos(); };
+    FListeCourriers->OnMouseUp = [this](TSXSkinListe*, Qt::MouseButton, Qt::KeyboardModifiers, int32_t, int32_t) {
+        ListeCourriersSurRelachement();
+    };
 }
 
 TFicheListeCourriers::~TFicheListeCourriers()
 {
+    FMonde.DefinirListeCourriers(nullptr);
     DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
     // The columns reach the table: they go with the list first.
     Possede<TSXSkinListe> liste(std::exchange(FListeCourriers, nullptr));
@@ -234,7 +243,13 @@ void TFicheListeCourriers::InitialiserColonnes()
         colonne->GenresAffiches = [this] { return FTableAffichage ? FTableAffichage->GenresAffiches() : TypeGenresIndividuMessage{}; };
         FListeCourriers->AjouterColonne(std::move(colonne));
     }
-    FListeCourriers->DefinirColonneTri(1, QString::fromLatin1(NomColonneCourrier(Col::ColCourrierLibelle)));
+    masque.reset();
+    MettreAJourColonnes();
+}
+
+void TFicheListeCourriers::MettreAJourColonnes()
+{
+    MettreAJourColonnesListeCourrier(*FListeCourriers, FMonde.CatalogueListes(), FMonde.ClasseResolution());
 }
 
 void TFicheListeCourriers::Reconstruire()
@@ -344,7 +359,24 @@ void TFicheListeCourriers::ToutSelectionner()
 
 void TFicheListeCourriers::CreerDefautPopupListe()
 {
-    FListeCourriers->AjouterMenuGeneral({4});
+    TSXSkinPopupMenu* menu = FListeCourriers->PopupContextuel();
+    QObject::connect(menu, &QMenu::aboutToShow, this, [this] { RemplirMenuContextuel(); });
+}
+
+void TFicheListeCourriers::RemplirMenuContextuel()
+{
+    TSXSkinPopupMenu* menu = FListeCourriers->PopupContextuel();
+    menu->clear();
+    if (FListeCourriers->Liste()->EnEdition || !FTableAffichage)
+        return;
+    const std::vector<uint32_t> selection = FTableAffichage->GetLettresTypesSelectionnees();
+    QAction* dupliquer = menu->addAction(Txt_(u"EcrListeCourrierMenuDupliquer"));
+    dupliquer->setEnabled(FBtnDupliquer->isEnabled());
+    QObject::connect(dupliquer, &QAction::triggered, this, [this] { (void)BtnDupliquerClick(); });
+    QAction* supprimer = menu->addAction(Txt_(u"EcrListeCourrierMenuSupprimer"));
+    supprimer->setEnabled(FMonde.DroitModeles() && !FMonde.Consultation()
+                          && (selection.size() > 1 || (selection.size() == 1 && FMonde.LettreTypeModifiable(selection.front()))));
+    QObject::connect(supprimer, &QAction::triggered, this, [this] { SupprimerLettresTypes(); });
 }
 
 // ---- selection
@@ -408,6 +440,18 @@ bool TFicheListeCourriers::ListeCourriersSurRequeteSelection(int32_t ARow)
     return true;
 }
 
+void TFicheListeCourriers::ListeCourriersSurRelachement()
+{
+    if (!FTableAffichage)
+        return;
+    const std::vector<uint32_t> selection = FTableAffichage->GetLettresTypesSelectionnees();
+    if (selection.size() != 1 || FMonde.LettreTypeExiste(selection.front()))
+        return;
+    const IPtr<IAffichageListeOV> garde = GardeVie();
+    FMonde.Message(Txt_(u"SupConstArticleNExistePlus"), QString());
+    FMonde.RafraichirAffichageCourant(true);
+}
+
 void TFicheListeCourriers::CBLettreTypeChange()
 {
     if (FSurRafraichissement)
@@ -466,6 +510,12 @@ uint32_t TFicheListeCourriers::BtnDupliquerClick()
     const uint32_t source = FNoCourrierSaisi;
     const TypeLettreType lettre = FMonde.LettreType(source);
     if (lettre.Libelle.isEmpty())
+        return 0;
+    const IPtr<IAffichageListeOV> garde = GardeVie();
+    // What the user typed in the letter reaches the source's file first, so that the copy
+    // carries it; a refused store (told by the display) keeps the letter on show and copies
+    // nothing.
+    if (TFicheAffichageCourrier* affichage = FMonde.AffichageCourrier(); affichage && !affichage->CacherPage())
         return 0;
     // The names of the templates of the same kind and category, the copies counted among them.
     // The source is named by its label: a template whose file bears another name (one imported

@@ -48,7 +48,8 @@ public:
     // ---- IAffichageListeOV
     TSXSkinListe* Liste() override { return FListeCourriers; }
     void InitialiserListe() override;
-    void MettreAJourColonnes() override {}
+    // The catalogue's entries of the letter list applied to the columns, the sort on the label.
+    void MettreAJourColonnes() override;
     void MettreAJourLignes() override;
     TypeGenreListe GenreListe() override { return TypeGenreListe::GL_Courrier; }
     void RetaillerAffichage(const TypeInfoRetaillage* AInfo, QRect& ARect) override;
@@ -64,11 +65,19 @@ public:
     // ---- what the list's events and buttons run (public so that tests reach them)
     void ListeCourriersSurSelection();
     bool ListeCourriersSurRequeteSelection(int32_t ARow);
+    // A mouse button released over the list: the single selected template gone meanwhile (deleted
+    // elsewhere) is told and the display refreshed.
+    void ListeCourriersSurRelachement();
     void CBLettreTypeChange();
     // The deletion of the single selected template (refusals told).
     void SupprimerLettresTypes();
-    // The copy of the template being entered; its number, 0 when none was made.
+    // The copy of the template being entered, made once the letter display stored what the user
+    // typed in its letter (the copy carries it); its number, 0 when none was made (nor when the
+    // store was refused: the letter stays on show).
     uint32_t BtnDupliquerClick();
+    // The list's context menu, filled each time it opens: "Dupliquer" and "Supprimer"; nothing
+    // while a cell is edited.
+    void RemplirMenuContextuel();
     // The import of the template files the user picks; the number imported (told to him).
     uint32_t BtnRecupererClick();
 

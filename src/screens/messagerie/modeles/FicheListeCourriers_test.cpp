@@ -2,7 +2,8 @@
 // filter combo with and without students managed one by one, the title rows that never select
 // nor edit, the selection published for the letter display, the rename from the label cell
 // (same label, taken name, refused service), the deletion (an absence's template refused with
-// its name, a delivered one skipped, two lines do nothing) and the duplication under copy names.
+// its name, a delivered one skipped, two lines do nothing), the duplication under copy names
+// (carrying what is typed in the letter display beside the list), the context menu.
 
 #include "screens/messagerie/modeles/FicheListeCourriers.h"
 
@@ -11,6 +12,10 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
+#include "controls/menus/SXSkinPopupMenu.h"
+#include "presentation/cellules/ListeSkinneeCatalogue.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
+#include "screens/messagerie/editeur/FrameRichTextWPToolsOV.h"
 #include "screens/messagerie/modeles/AffichageListeLettreType.h"
 #include "screens/messagerie/modeles/FicheAffichageCourrier.h"
 #include "screens/messagerie/modeles/ImportLettreType.h"
@@ -22,9 +27,11 @@
 
 #include "platform/rtl/Possede.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QWidget>
 
@@ -61,7 +68,10 @@ protected:
              {QStringLiteral("SupConstLettreTypeDejaPresente"), QStringLiteral("déjà présente")},
              {QStringLiteral("SupConstLettreTypeIntrouvable"), QStringLiteral("introuvable %s")},
              {QStringLiteral("EcrListeCourrierLettreTypeUtiliseeAbsences"), QStringLiteral("utilisée : %s")},
-             {QStringLiteral("EcrListeCourrierSupprimerLettreType"), QStringLiteral("supprimer %s ?")}}));
+             {QStringLiteral("EcrListeCourrierSupprimerLettreType"), QStringLiteral("supprimer %s ?")},
+             {QStringLiteral("EcrListeCourrierMenuDupliquer"), QStringLiteral("Dupliquer")},
+             {QStringLiteral("EcrListeCourrierMenuSupprimer"), QStringLiteral("Supprimer")},
+             {QStringLiteral("EcrAffCourrierEnregistrementImpossible"), QStringLiteral("%s non enregistrée : %s")}}));
         Avis = M.Lettre("Avis", G::GIM_Enseignant, CM::CM_Divers, QByteArray("avis"));
         Convocation = M.Lettre("Convocation", G::GIM_Enseignant, CM::CM_Divers, QByteArray("convocation"));
         Retard = M.Lettre("Retard", G::GIM_Etudiant, CM::CM_Absence, QByteArray("retard"));
@@ -190,6 +200,16 @@ TEST_F(FicheListeCourriersEssai, LaSelectionEstPublieeEtUnTitreNeSeSelectionneJa
     M.Lettres.erase(Avis);
     EXPECT_FALSE(Fiche->ListeCourriersSurRequeteSelection(Ligne(Rang(Avis))));
     EXPECT_EQ(M.Messages.size(), 1);
+
+    // The single selected one gone while it stays selected: told when the mouse is released, the
+    // display refreshed with its list; nothing while it exists.
+    const int32_t listes = M.RafraichissementsListe;
+    Fiche->ListeCourriersSurRelachement();
+    EXPECT_EQ(M.Messages.size(), 1);
+    M.Lettres.erase(Convocation);
+    Fiche->ListeCourriersSurRelachement();
+    EXPECT_EQ(M.Messages.size(), 2);
+    EXPECT_EQ(M.RafraichissementsListe, listes + 1);
 }
 
 TEST_F(FicheListeCourriersEssai, RenommerDepuisLaCelluleDuLibelle)
@@ -411,6 +431,170 @@ TEST_F(FicheListeCourriersEssai, ImporterDesFichiersDeLettresTypes)
     EXPECT_EQ(Fiche->BtnRecupererClick(), 2u);
     EXPECT_EQ(M.Messages.size(), 1);
     EXPECT_NE(Rang(M.Dernier), 0u) << "the list rebuilt shows the new template";
+}
+
+// The text of a stored letter.
+QString TexteLettreStockee(const QByteArray& AContenu)
+{
+    QTextDocument document;
+    TCourrierOV lettre(TContexteRubriques{}, &document);
+    TMemoryStream flux(AContenu);
+    EXPECT_TRUE(lettre.LireCourrier(&flux));
+    return document.toPlainText();
+}
+
+// The letter display beside the list, showing the selected template's letter with text typed
+// in it and not stored yet.
+class FicheListeCourriersAvecLettreEssai : public FicheListeCourriersEssai
+{
+protected:
+    FicheListeCourriersAvecLettreEssai()
+    {
+        M.Contenus[Avis] = LettreStockee(QStringLiteral("Avis"), G::GIM_Enseignant, CM::CM_Divers);
+        Ouvrir();
+        Affichage = TImplFrameAffichage::Construire<TFicheAffichageCourrier>(&Cadre, M);
+        Affichage->resize(700, 600);
+        Selectionner({Avis});
+        Affichage->ActualiserCadre(false);
+        EXPECT_TRUE(Affichage->EstPageCourrierActive());
+        QTextCursor c(Affichage->FrameRichText()->Courrier()->Document());
+        c.movePosition(QTextCursor::End);
+        c.insertText(QStringLiteral(" Texte tapé"));
+    }
+    ~FicheListeCourriersAvecLettreEssai() override
+    {
+        Fermer();
+        Possede<QWidget>(std::exchange(Affichage, nullptr)).reset();
+    }
+
+    QWidget Cadre;
+    TFicheAffichageCourrier* Affichage = nullptr;
+};
+
+TEST_F(FicheListeCourriersAvecLettreEssai, LaCopieEmporteCeQuiEstTapeDansLaLettre)
+{
+    // The store refused: nothing copied, the refusal told once, the letter kept on show, typed.
+    M.RefusEnregistrement = QStringLiteral("disque plein");
+    EXPECT_EQ(Fiche->BtnDupliquerClick(), 0u);
+    EXPECT_EQ(M.Lettres.size(), 4u);
+    EXPECT_EQ(M.Messages, QStringList{QStringLiteral("Avis non enregistrée : disque plein")});
+    EXPECT_TRUE(Affichage->EstPageCourrierActive());
+    EXPECT_TRUE(Affichage->FrameRichText()->Courrier()->CourrierModifier());
+
+    // Stored, then copied: both files hold the typed text.
+    M.RefusEnregistrement.clear();
+    M.Messages.clear();
+    const uint32_t copie = Fiche->BtnDupliquerClick();
+    ASSERT_NE(copie, 0u);
+    EXPECT_TRUE(TexteLettreStockee(M.Contenus[Avis]).contains(QStringLiteral("Texte tapé")));
+    EXPECT_TRUE(TexteLettreStockee(M.Contenus[copie]).contains(QStringLiteral("Texte tapé")));
+    EXPECT_TRUE(M.Messages.isEmpty()) << M.Messages.join(u'|').toStdString();
+    EXPECT_EQ(M.Selection, std::vector<uint32_t>{copie});
+}
+
+// The template on show deleted with its letter typed in: nothing is left to store it in, so the
+// page goes without a refusal told.
+TEST_F(FicheListeCourriersAvecLettreEssai, SupprimerLaLettreTypeAfficheeNeDemandePasDeLEnregistrer)
+{
+    Fiche->SupprimerLettresTypes();
+    ASSERT_FALSE(M.Lettres.count(Avis));
+    Affichage->ActualiserCadre(false);
+    EXPECT_FALSE(Affichage->EstPageCourrierActive());
+    EXPECT_TRUE(M.Messages.isEmpty()) << M.Messages.join(u'|').toStdString();
+    EXPECT_FALSE(M.Journal.contains(QStringLiteral("Enregistrer:%1").arg(Avis)));
+}
+
+// A template whose letter cannot be read ("convocation" is no letter) shows the missing-file
+// panel, and the list then offers no copy of it.
+TEST_F(FicheListeCourriersAvecLettreEssai, UneLettreIllisibleNeSeDupliquePas)
+{
+    EXPECT_TRUE(Fiche->BoutonDupliquer()->isEnabled());
+    Selectionner({Convocation});
+    Affichage->ActualiserCadre(false);
+    EXPECT_FALSE(Affichage->EstPageCourrierActive());
+    EXPECT_TRUE(Affichage->PanelFichierAbsent()->isVisibleTo(Affichage));
+    EXPECT_FALSE(Fiche->BoutonDupliquer()->isEnabled());
+    Selectionner({Avis});
+    Affichage->ActualiserCadre(false);
+    EXPECT_TRUE(Affichage->EstPageCourrierActive());
+    EXPECT_TRUE(Fiche->BoutonDupliquer()->isEnabled());
+}
+
+// The user's column catalogue decides which of the list's columns show, at the list's building
+// and at each update of the columns.
+TEST_F(FicheListeCourriersEssai, LesColonnesSuiventLeCatalogue)
+{
+    using A = TypeAttributColonne;
+    const QString categorie = QStringLiteral("ColCourrierCategorie");
+    TCatalogueColonnes catalogue;
+    catalogue.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
+    ASSERT_TRUE(catalogue.ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageCourrier, categorie));
+    catalogue.ModifierAttributsColonne(TypeEnumereListe::ListeAffichageCourrier, categorie, {A::ColVisible}, false);
+    M.Catalogue = &catalogue;
+    Ouvrir();
+    TListeSkinneeCatalogue colonnes(*Fiche->Liste());
+    EXPECT_TRUE(colonnes.ColonneAfficheeParNom(QStringLiteral("ColCourrierLibelle")));
+    EXPECT_FALSE(colonnes.ColonneAfficheeParNom(categorie));
+
+    catalogue.ModifierAttributsColonne(TypeEnumereListe::ListeAffichageCourrier, categorie, {A::ColVisible}, true);
+    Fiche->MettreAJourColonnes();
+    EXPECT_TRUE(colonnes.ColonneAfficheeParNom(categorie));
+    Fermer();
+    M.Catalogue = nullptr;
+}
+
+TEST_F(FicheListeCourriersEssai, LeMenuContextuelDupliqueEtSupprime)
+{
+    M.Livrees.insert(Convocation);
+    Ouvrir();
+    Fiche->CreerDefautPopupListe();
+    TSXSkinPopupMenu* menu = Fiche->Liste()->PopupContextuel();
+    const auto action = [&](const char* ATexte) -> QAction* {
+        for (QAction* a : menu->actions())
+            if (a->text() == QLatin1String(ATexte))
+                return a;
+        return nullptr;
+    };
+    struct Cas
+    {
+        const char* Nom;
+        std::vector<uint32_t> Selection;
+        bool Droit;
+        bool Dupliquer;
+        bool Supprimer;
+    };
+    for (const Cas& c : {Cas{"nothing selected", {}, true, false, false}, Cas{"a user template", {Avis}, true, true, true},
+                         Cas{"a delivered template", {Convocation}, true, true, false},
+                         Cas{"two templates", {Avis, Convocation}, true, true, true},
+                         Cas{"without the right", {Avis}, false, false, false}}) {
+        M.Droit = c.Droit;
+        Selectionner(c.Selection);
+        Fiche->RemplirMenuContextuel();
+        ASSERT_EQ(menu->actions().size(), 2) << c.Nom;
+        ASSERT_NE(action("Dupliquer"), nullptr) << c.Nom;
+        ASSERT_NE(action("Supprimer"), nullptr) << c.Nom;
+        EXPECT_EQ(action("Dupliquer")->isEnabled(), c.Dupliquer) << c.Nom;
+        EXPECT_EQ(action("Supprimer")->isEnabled(), c.Supprimer) << c.Nom;
+    }
+
+    // Its items run the list's commands.
+    M.Droit = true;
+    Selectionner({Avis});
+    Fiche->RemplirMenuContextuel();
+    action("Dupliquer")->trigger();
+    EXPECT_EQ(M.Lettres.size(), 5u);
+    EXPECT_EQ(M.Lettres[M.Dernier].Libelle, QStringLiteral("Copie de Avis"));
+    Selectionner({Avis});
+    Fiche->RemplirMenuContextuel();
+    action("Supprimer")->trigger();
+    EXPECT_EQ(M.Questions, QStringList{QStringLiteral("supprimer Avis (Divers) ?")});
+    EXPECT_FALSE(M.Lettres.count(Avis));
+
+    // Nothing is offered while a cell is edited.
+    Fiche->Liste()->Liste()->EnEdition = true;
+    Fiche->RemplirMenuContextuel();
+    EXPECT_TRUE(menu->actions().isEmpty());
+    Fiche->Liste()->Liste()->EnEdition = false;
 }
 
 TEST_F(FicheListeCourriersEssai, ImageDeReference)

@@ -11,6 +11,7 @@
 #include "presentation/colonnes/TitresColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/messagerie/modeles/InfoColonneOVListeLettresTypes.h"
+#include "screens/messagerie/modeles/ColonnesListeCourrier.h"
 #include "screens/messagerie/modeles/InfoColonneOVListeSMS.h"
 #include "screens/messagerie/modeles/MondeModelesMessages.h"
 #include "screens/messagerie/modeles/TableAffSMSTypeOV.h"
@@ -192,7 +193,13 @@ void TFicheListeSMS::InitialiserColonnes()
             *FTableSMSTypeOV, *FListeSMS, FMonde, genre, infos, LargeurColonneSMSInitiale, editable,
             [this](int32_t AGenre, uint32_t ANumero) { Montrer(AGenre, ANumero); }));
     }
-    FListeSMS->DefinirColonneTri(1, QString::fromLatin1(NomColonneCourrier(Col::ColCourrierLibelle)));
+    masque.reset();
+    MettreAJourColonnes();
+}
+
+void TFicheListeSMS::MettreAJourColonnes()
+{
+    MettreAJourColonnesListeCourrier(*FListeSMS, FMonde.CatalogueListes(), FMonde.ClasseResolution());
 }
 
 void TFicheListeSMS::Reconstruire()

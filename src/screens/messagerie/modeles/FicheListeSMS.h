@@ -45,7 +45,8 @@ public:
     // ---- IAffichageListeOV
     TSXSkinListe* Liste() override { return FListeSMS; }
     void InitialiserListe() override;
-    void MettreAJourColonnes() override {}
+    // The catalogue's entries of the letter list applied to the columns, the sort on the label.
+    void MettreAJourColonnes() override;
     void MettreAJourLignes() override { Reconstruire(); }
     TypeGenreListe GenreListe() override { return TypeGenreListe::GL_SMS; }
     void RetaillerAffichage(const TypeInfoRetaillage* AInfo, QRect& ARect) override;

@@ -13,6 +13,7 @@
 
 #include "mail/rubriques/RubriquesMessageOV.h"
 #include "platform/rtl/Statut.h"
+#include "presentation/colonnes/InfosColonne.h"
 #include "screens/hote/HoteEcran.h"
 #include "screens/messagerie/modeles/CategoriesMessage.h"
 #include "screens/messagerie/modeles/LettresTypesAffichees.h"
@@ -28,8 +29,10 @@
 
 namespace orv {
 
+class TCatalogueColonnes;
 class TCourrier;
 class TFicheAffichageCourrier;
+class TFicheListeCourriers;
 
 struct IMondeModelesMessages : IHoteEcran, ILettresTypesAffichees, IModelesSMS
 {
@@ -54,12 +57,20 @@ struct IMondeModelesMessages : IHoteEcran, ILettresTypesAffichees, IModelesSMS
     // delivered templates reach.
     virtual void DefinirAffichageCourrier(TFicheAffichageCourrier* AAffichage) = 0;
     virtual TFicheAffichageCourrier* AffichageCourrier() = 0;
+    // The letter-template list on show (null once it goes), whose duplicate button the letter
+    // display turns off when the selected template's letter cannot be read.
+    virtual void DefinirListeCourriers(TFicheListeCourriers* AListe) = 0;
+    virtual TFicheListeCourriers* ListeCourriers() = 0;
     // Every template in creation order, as the restoring of the delivered files reads it, and the
     // folder the program's delivered letter files are in.
     virtual std::vector<TypeLettreTypeARestaurer> LettresTypesARestaurer() = 0;
     virtual QString DossierLettresLivrees() = 0;
 
     // ---- the letter-template list
+    // The column catalogue the letter and SMS lists take their columns from (null without one),
+    // and the screen-size class of its widths.
+    virtual TCatalogueColonnes* CatalogueListes() = 0;
+    virtual TypeGenreResolution ClasseResolution() = 0;
     // The catalogue's width of a column of the letter list for a column-size kind, which the
     // display composition gives the list at each layout; none when the catalogue keeps none.
     virtual std::optional<int32_t> LargeurCatalogueColonne(const QString& ANomColonne, uint8_t AGenreTaille) = 0;

@@ -95,6 +95,8 @@ public:
     void SessionModifiee() override { ++SessionsModifiees; }
     void DefinirAffichageCourrier(TFicheAffichageCourrier* AAffichage) override { Affichage = AAffichage; }
     TFicheAffichageCourrier* AffichageCourrier() override { return Affichage; }
+    void DefinirListeCourriers(TFicheListeCourriers* AListe) override { ListeCourriersCourante = AListe; }
+    TFicheListeCourriers* ListeCourriers() override { return ListeCourriersCourante; }
     QStringList ChoisirFichiersLettres() override { return FichiersChoisis; }
     uint32_t LettreTypeDeLibelle(const QString& ALibelle, int32_t AGenreDestinataire) override
     {
@@ -126,6 +128,8 @@ public:
     QString DossierLettresLivrees() override { return DossierLivrees; }
 
     std::optional<int32_t> LargeurCatalogueColonne(const QString&, uint8_t) override { return 140; }
+    TCatalogueColonnes* CatalogueListes() override { return Catalogue; }
+    TypeGenreResolution ClasseResolution() override { return Classe; }
     int32_t FiltreLettresTypes() override { return Filtre; }
     void DefinirFiltreLettresTypes(int32_t ALigne) override { Filtre = ALigne; }
     void PublierLettresTypesSelectionnees(const std::vector<uint32_t>& ANumeros) override { Selection = ANumeros; }
@@ -196,6 +200,10 @@ public:
     std::set<uint32_t> Absences;
     int32_t Filtre = 0;
     TFicheAffichageCourrier* Affichage = nullptr;
+    TFicheListeCourriers* ListeCourriersCourante = nullptr;
+    // The column catalogue the lists read (none by default) and its screen-size class.
+    TCatalogueColonnes* Catalogue = nullptr;
+    TypeGenreResolution Classe{};
     QString DossierLivrees;
     // The rows the category pick-list offered, and the row the user picks (none: cancelled).
     std::vector<TypeCategorieLettre> CategoriesProposees;
