@@ -169,6 +169,7 @@ TFicheListeLettresEnvoyees::TFicheListeLettresEnvoyees(QWidget* AProprietaire, I
     FListeLettresEnvoyees->SurParseur = [this](TSXSkinListe*, const QString& AChaine) {
         return FTableAffichage ? FTableAffichage->GetRangPourParseur(AChaine) : -1;
     };
+    // The table's full text of the cell under the pointer (the list names its column).
     FListeLettresEnvoyees->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ALigne, QString& ANomCol, int32_t&) {
         return FTableAffichage && ALigne > 0 ? FTableAffichage->GetHint(ANomCol, uint32_t(ALigne)) : QString();
     };
