@@ -253,6 +253,22 @@ TEST_F(FicheListeLettresEnvoyeesEssai, BoutonDeNiveauEnregistreEtReconstruit)
     EXPECT_GT(Table().GetRangPourParseur(QStringLiteral("BRU")), 0);
 }
 
+TEST_F(FicheListeLettresEnvoyeesEssai, UnCurseurDeTriDeplaceEstEnregistreEtLaSelectionGardee)
+{
+    M.ReglagesParGenre[G::GIM_Etudiant].Niveau = 0;
+    Ouvrir();
+    ASSERT_EQ(Fiche->Liste()->NombreTris(), 2);
+    Selectionner(Bruno);
+    // Sorted on the template first: "Avertissement" (Bruno) before "Convocation" (Alice).
+    Fiche->Liste()->DefinirColonneTri(1, QStringLiteral("ColArcCourrierModele"));
+    Fiche->TrierColonnes(1u << 1);
+    EXPECT_EQ(M.ReglagesParGenre[G::GIM_Etudiant].NomColTri1, QStringLiteral("ColArcCourrierModele"));
+    EXPECT_EQ(M.ReglagesParGenre[G::GIM_Etudiant].NomColTri2, QStringLiteral("ColArcCourrierDate")) << "cursor 2 untouched";
+    EXPECT_EQ(Table().NumeroDuRang(1), Bruno);
+    EXPECT_EQ(Table().GetLettresEnvoyeesSelectionnees(), std::vector<uint32_t>{Bruno});
+    EXPECT_EQ(Fiche->Liste()->LigneSelectionnee(1), Table().RangDuNumero(Bruno));
+}
+
 TEST_F(FicheListeLettresEnvoyeesEssai, UnDebutApresLaFinDeplaceLaFin)
 {
     // One active week, the end saved on the Tuesday, the start on the Thursday.
