@@ -43,6 +43,7 @@
 #include "app/mondes/apports/EcransApportMatiere.h"
 #include "app/mondes/cfa/EcransListesProfesseursCFA.h"
 #include "app/mondes/listeeleves/EcransListeEleves.h"
+#include "app/mondes/courriers/EcransArchivesCourriers.h"
 #include "app/mondes/courriers/EcransCourriers.h"
 #include "app/mondes/courriers/MondeModelesMessagesProgramme.h"
 #include "screens/messagerie/modeles/FicheAffichageCourrier.h"
@@ -560,6 +561,7 @@ void TApplicationRiredivod::Initialize()
     (void)FFamilles->Ajouter(CreerEcransMatieres(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransFamilles(TRegistreClassesCadres::Programme()));
     FEcransCourriers = &FFamilles->Ajouter(CreerEcransCourriers(TRegistreClassesCadres::Programme()));
+    (void)FFamilles->Ajouter(CreerEcransArchivesCourriers(TRegistreClassesCadres::Programme()));
     CreerEcransPersonnalisation();
     // The language page switches the interface through the label step.
     FEcransPreferences->DefinirLangue([this] {

@@ -7,6 +7,7 @@
 #include "app/administration/Actualisable.h"
 #include "app/administration/ImportsUtilisateurs.h"
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "display/menus/EcrMenus.h"

@@ -5,6 +5,9 @@
 //   TLettresEnvoyeesEssai base;
 //   base.Classes[1] = {{10, "3A"}};
 //   const uint32_t n = base.Lettre(TypeGenreIndividuMessage::GIM_Etudiant, 1, "Alice", 100);
+//
+// TLettresEnvoyeesEssaiDe<IMonde> answers the same over a world that derives from
+// ILettresEnvoyeesAffichees.
 
 #include "screens/messagerie/archives/LettresEnvoyeesAffichees.h"
 
@@ -13,7 +16,8 @@
 
 namespace orv::test {
 
-class TLettresEnvoyeesEssai : public ILettresEnvoyeesAffichees
+template <class TBase = ILettresEnvoyeesAffichees>
+class TLettresEnvoyeesEssaiDe : public TBase
 {
 public:
     using G = TypeGenreIndividuMessage;
@@ -26,6 +30,7 @@ public:
         l.NomDestinataire = QString::fromUtf8(ANom);
         l.DateEnvoi = ADate;
         l.LibelleLettreType = QString::fromUtf8(AModele);
+        l._Categorie = EnumEnEntierStocke(TypeCategorieMessage::CM_Divers);
         l.Ident = ++Dernier;
         l.NumeroFichierExterne = 1000 + Dernier;
         Lettres[Dernier] = l;
@@ -74,5 +79,7 @@ public:
     std::set<uint32_t> SansModele;
     uint32_t Dernier = 0;
 };
+
+using TLettresEnvoyeesEssai = TLettresEnvoyeesEssaiDe<>;
 
 } // namespace orv::test

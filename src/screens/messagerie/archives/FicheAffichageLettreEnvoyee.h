@@ -1,0 +1,78 @@
+#pragma once
+// TFicheAffichageLettreEnvoyee: the frame beside the archive of sent letters in which the
+// archived letter of the single selected sent letter is shown, read only, in the letter editor
+// frame. It tells when the archive is missing (and the list's reprint is then disabled), and a
+// password letter is shown only to an administrator of the current profile: others read the
+// restricted-rights text.
+//
+//   TFicheAffichageLettreEnvoyee::Enregistrer(registre, [&]() -> IMondeArchivesCourriers* { return monde.get(); });
+//
+// Threads: the user-interface thread only.
+
+#include "display/cadres/ImplFrameAffichageClientGraphique.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class QLabel;
+class QWidget;
+
+namespace orv {
+
+class TFrameRichTextWPToolsOV;
+class TRegistreClassesCadres;
+struct IMondeArchivesCourriers;
+
+// The widths the frame asks for, by width class of the display zone (1 to 7).
+struct TLargeursAffichageLettreEnvoyee
+{
+    std::array<int32_t, 7> Largeurs{560, 640, 720, 800, 880, 960, 1040};
+};
+
+class TFicheAffichageLettreEnvoyee : public TImplFrameAffichageClientGraphique
+{
+public:
+    static constexpr const char* NomClasse = "TFicheAffichageLettreEnvoyee";
+    using TFournisseurMonde = std::function<IMondeArchivesCourriers*()>;
+
+    TFicheAffichageLettreEnvoyee(QWidget* AProprietaire, IMondeArchivesCourriers& AMonde);
+    ~TFicheAffichageLettreEnvoyee() override;
+
+    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
+
+    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
+    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
+    void Entrer() override;
+    void Sortir() override;
+    void ActualiserCadre(bool AActualiserListeSecondaire) override;
+
+    // ---- for tests and the tour
+    TFrameRichTextWPToolsOV* FrameRichText() const { return FFrameRichTextOV; }
+    bool EstPageCourrierActive() const { return FEstPageCourrierActive; }
+    uint32_t NoLettreEnvoyee() const { return FNoLettreEnvoyee; }
+    QWidget* PanelModele() const { return FPanelModele; }
+    QLabel* LabelMessageAucuneSelection() const { return FLabelMessageAucuneSelection; }
+    QLabel* LabelMessageLettreEnvoyeeAbsente() const { return FLabelMessageLettreEnvoyeeAbsente; }
+    QLabel* LabelMessageVisibiliteRestreinte() const { return FLabelMessageLettreEnvoyeeVisibiliteRestreinte; }
+    TLargeursAffichageLettreEnvoyee Largeurs;
+
+private:
+    void MontrerSelection();
+    void ChargerLettre(uint32_t ANumero);
+    void CacherPage();
+    void Disposer();
+
+    IMondeArchivesCourriers& FMonde;
+    QWidget* FPanelFenetreLettreEnvoyee = nullptr;
+    QWidget* FPanelLettreEnvoyee = nullptr;
+    QLabel* FLabelMessageAucuneSelection = nullptr;
+    QWidget* FPanelModele = nullptr;
+    QLabel* FLabelMessageLettreEnvoyeeAbsente = nullptr;
+    QLabel* FLabelMessageLettreEnvoyeeVisibiliteRestreinte = nullptr;
+    TFrameRichTextWPToolsOV* FFrameRichTextOV = nullptr;
+    bool FEstPageCourrierActive = false;
+    uint32_t FNoLettreEnvoyee = 0;
+};
+
+} // namespace orv
