@@ -309,8 +309,8 @@ TEST_F(ImpressionCoursDeRessource, EnvoiParModes)
         if (k.Mode == M::impImprimerDoubleMail && k.Travaux > 0) {
             EXPECT_GE(Imprimante.Travaux[0].Feuilles.size(), 2u) << "both teachers on paper, each on pages of his own";
         }
-        const bool aucuneDonnee = std::any_of(messages.Messages.begin(), messages.Messages.end(), [](const auto& M) {
-            return M.Message.contains(QStringLiteral("Aucune donnée"));
+        const bool aucuneDonnee = std::any_of(messages.Messages.begin(), messages.Messages.end(), [](const auto& AMessage) {
+            return AMessage.Message.contains(QStringLiteral("Aucune donnée"));
         });
         EXPECT_EQ(aucuneDonnee, k.AucuneDonnee);
     }

@@ -150,13 +150,16 @@ struct FicheImpEleveListeEssai : ::testing::Test
             ARapport.GenererPages();
             Textes.clear();
             Operations.clear();
-            for (int32_t i = 1; i <= ARapport.NumeroDernierePage(); ++i)
-                for (const auto& op : ARapport.GetPage(i)->Operations())
+            for (int32_t i = 1; i <= ARapport.NumeroDernierePage(); ++i) {
+                for (const auto& op : ARapport.GetPage(i)->Operations()) {
                     if (const auto* t = std::get_if<TOpTexte>(&op)) {
                         Textes << t->Texte;
                         Operations.push_back(*t);
-                    } else if (const auto* i = std::get_if<TOpImage>(&op))
-                        Images.push_back(*i);
+                    } else if (const auto* image = std::get_if<TOpImage>(&op)) {
+                        Images.push_back(*image);
+                    }
+                }
+            }
             ARapport.LibererPages();
             return false;
         };
