@@ -265,8 +265,10 @@ void TFicheNewImport::InitialiseSelonMode()
     FFrameChoixChamps = FairePossede<TFrameImportSelectionChamps>(FMonde, PanelFondVisualisation).release();
     FFrameChoixChamps->SetSurListeChange([this] { SetParametresModifies(true); });
     if (FAuto) {
-        // The teachers' slot, its format and its file.
-        (void)FViewBase->SetTableActivePourImportAutomatique(TypeImportAsciiAutomatique::tiaEnseignant);
+        // The teachers' slot, its format and its file; the first kind's without teachers.
+        if (!FViewBase->SetTableActivePourImportAutomatique(TypeImportAsciiAutomatique::tiaEnseignant) &&
+            FViewBase->GetNombreTables() > 0)
+            FViewBase->SetTableActive(0);
         CBChoixDonnees->InitIndex(FViewBase->PositionCourante());
         LireFormatAutomatique();
     } else {
