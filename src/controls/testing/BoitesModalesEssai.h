@@ -1,7 +1,8 @@
 #pragma once
 // For tests: drives the modal boxes a test opens. While exec() runs its loop, a timer looks
-// for the active modal widget; each new one is handed, in order, to the next action of the
-// list (which reads it and closes it) once its window is exposed. A box with no action left, or
+// for the active modal widget; each new one (not one handed before and still open) is handed,
+// in order, to the next action of the list (which reads it and closes it) once its window is
+// exposed. A box with no action left, or
 // still open two seconds after its action, is closed by Escape so that no test waits for ever.
 
 #include <QApplication>
@@ -51,6 +52,23 @@ public:
             static_cast<QDialog*>(dialogue)->accept();
         });
     }
+    // The next new box, when it is a TBoite (a dialog's class), handed to the action as one (any
+    // other box is left to the Escape delay). The action runs just after the pilot's own turn, so
+    // that a box it opens in turn (a file chooser) is the next new one, handed to the next action.
+    //   pilote.PuisBoite<TFicheNewExport>([&](TFicheNewExport& AFiche) { ... });
+    template <class TBoite, class TActionBoite>
+    void PuisBoite(TActionBoite AAction)
+    {
+        Puis([AAction = std::move(AAction)](QWidget& ABoite) mutable {
+            auto* boite = dynamic_cast<TBoite*>(&ABoite);
+            if (!boite)
+                return;
+            QTimer::singleShot(0, &ABoite, [AAction, garde = QPointer<QWidget>(&ABoite), boite]() mutable {
+                if (garde)
+                    AAction(*boite);
+            });
+        });
+    }
     // How many boxes were handed to an action.
     int NombreBoitesVues() const { return FVues; }
     // How long a box may stay open after its action before Escape closes it: longer for an
@@ -66,17 +84,21 @@ private:
 
     void Examiner()
     {
+        // A box hidden since it was handed is new when it shows again.
+        FOuvertes.removeIf([](const QPointer<QWidget>& AOuverte) { return !AOuverte || !AOuverte->isVisible(); });
         QWidget* boite = QApplication::activeModalWidget();
         if (!boite || !boite->isVisible())
             return;
-        if (boite == FDerniere) {
+        // A box handed before and still open (back on top once a box it opened closed) is not
+        // new: only the Escape delay applies to it.
+        if (FOuvertes.contains(boite)) {
             if (FDepuisAction.elapsed() > FDelaiEchap)
                 Echap(boite);
             return;
         }
         if (!boite->windowHandle() || !boite->windowHandle()->isExposed())
             return;
-        FDerniere = boite;
+        FOuvertes.append(boite);
         FDepuisAction.start();
         ++FVues;
         if (FActions.isEmpty()) {
@@ -89,7 +111,8 @@ private:
 
     QTimer FTimer;
     QList<TAction> FActions;
-    QPointer<QWidget> FDerniere;
+    // The boxes handed to an action (or closed by Escape) that are still open.
+    QList<QPointer<QWidget>> FOuvertes;
     QElapsedTimer FDepuisAction;
     int FVues = 0;
     int FDelaiEchap = 2000;
