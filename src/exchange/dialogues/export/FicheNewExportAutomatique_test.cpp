@@ -9,6 +9,7 @@
 #include "exchange/dialogues/automatique/PanneauEchangeAutomatique.h"
 #include "exchange/dialogues/testing/ExportCoursEssai.h"
 #include "exchange/dialogues/testing/MondeExportAutoEssai.h"
+#include "exchange/genres/salles/Module.h"
 #include "exchange/ov/vues/ViewExportBaseOV.h"
 #include "timetable/parametres/ParametresParametresTaches.h"
 
@@ -244,6 +245,36 @@ TEST_F(FicheNewExportAutomatique, ARefusalOfTheServiceIsShownAndTheDialogStaysOp
         EXPECT_EQ(Auto.Slots[size_t(KSlotCoursAuto)].Actif, !actif) << "nothing stored";
         f.FermerFenetre();
     }
+}
+
+// Another kind chosen on a modified format: asked whether to save it (Yes: the format and the
+// courses' settings stored), then the rooms' slot shown with its folder and name, its format
+// the default one of its folder, modified since that format is not there.
+TEST_F(FicheNewExportAutomatique, ChangingTheKindAsksToSaveThenShowsItsSlot)
+{
+    EnregistrerTypesSalles();
+    Regler(Sorties(), true);
+    const QString salles = QDir(Dossier.path()).filePath(QStringLiteral("salles")) + u'/';
+    TParametresExportAutoASCII& p = Auto.Slots[size_t(TypeExportAsciiAutomatique::teaSalle)];
+    p.Repertoire = salles;
+    p.NomFichier = QStringLiteral("SALLES");
+    TFicheNewExport f(Monde, Auto);
+    const int32_t position = f.ViewBase().GetPositionParNomRefTable(NomGenreExportAscii(int32_t(TypeExportAsciiAutomatique::teaSalle)));
+    ASSERT_GE(position, 0);
+    f.RBExportXml->SetChecked(true);
+    Monde.Reponses = {true};
+    Monde.FichiersFormat = {QDir(Sorties()).filePath(QStringLiteral("DefautExportAuto.xml"))};
+    f.ChoisirTable(position);
+    EXPECT_EQ(Monde.Questions, QStringList{QStringLiteral("Voulez-vous enregistrer ce format d'export automatique")});
+    ASSERT_EQ(Auto.Enregistrements.size(), 1);
+    EXPECT_EQ(Auto.Enregistrements.front().first, KSlotCoursAuto);
+    EXPECT_EQ(f.SlotCourant(), TypeExportAsciiAutomatique::teaSalle);
+    EXPECT_EQ(f.PanelAuto->EditChemin->text(), salles);
+    EXPECT_EQ(f.PanelAuto->EditNomFichierExport->text(), QStringLiteral("SALLES"));
+    EXPECT_FALSE(f.PanelAuto->CheckBoxActiver->Checked());
+    EXPECT_EQ(f.NomFichierFormat(), QDir(salles).filePath(QStringLiteral("DefautExportAuto.xml")));
+    EXPECT_TRUE(f.ParametresModifies());
+    f.FermerFenetre();
 }
 
 // The folder chooser: the chosen folder shown with a final separator, the format modified.
