@@ -205,12 +205,14 @@ TEST_F(ExportsPlanifiesBaseOuverte, LeDialogueDExportAutomatiqueRegleEtLanceLExp
             pilote.PuisBoite<TFicheNewExport>([&](TFicheNewExport& AFiche) {
                 genre = AFiche.ViewBase().GetNomRefTableCourante();
                 AFiche.ParcourirCheminClick();
+            });
+            pilote.PuisChoisirFichier(sorties);
+            pilote.PuisBoite<TFicheNewExport>([&](TFicheNewExport& AFiche) {
                 AFiche.PanelAuto->CheckBoxActiver->SetChecked(true);
                 AFiche.PanelAuto->RadioSave->SetChecked(true);
                 AFiche.PanelAuto->EditNomFichierExport->setText(QStringLiteral("cours/auto"));
                 valide = AFiche.BtnValiderClick();
             });
-            pilote.PuisChoisirFichier(sorties);
             pilote.PuisChoisirFichier(format);
             CommandePlanifiee(TypeCommandeMenu::CmdExportASCIIAutoClick, u"CmdExportASCIIAuto");
         }
@@ -279,6 +281,9 @@ TEST_F(ExportsPlanifiesBaseOuverte, LeDialogueDImportAutomatiqueRegleEtLanceLImp
             pilote.PuisBoite<TFicheNewImport>([&](TFicheNewImport& AFiche) {
                 genre = AFiche.ViewBase().GetNomRefTableCourante();
                 AFiche.ParcourirCheminClick();
+            });
+            pilote.PuisChoisirFichier(enseignants);
+            pilote.PuisBoite<TFicheNewImport>([&](TFicheNewImport& AFiche) {
                 AFiche.SelPointVirgule->SetChecked(true);
                 AFiche.CBChampsPremiereLigne->SetChecked(true);
                 TFrameImportSelectionChamps& frame = AFiche.FrameChoixChamps();
@@ -289,7 +294,6 @@ TEST_F(ExportsPlanifiesBaseOuverte, LeDialogueDImportAutomatiqueRegleEtLanceLImp
                 AFiche.PanelAuto->RadioFermeture->SetChecked(true);
                 valide = AFiche.BtnValiderClick();
             });
-            pilote.PuisChoisirFichier(enseignants);
             pilote.PuisChoisirFichier(QDir(depot).filePath(QString::fromLatin1(KNomFormatImportAuto)));
             CommandePlanifiee(TypeCommandeMenu::CmdImportASCIIAutoClick, u"CmdImportASCIIAuto");
         }

@@ -1,8 +1,7 @@
 #pragma once
 // For tests: drives the modal boxes a test opens. While exec() runs its loop, a timer looks
-// for the active modal widget; each new one (not one handed before and still open) is handed,
-// in order, to the next action of the list (which reads it and closes it) once its window is
-// exposed. A box with no action left, or
+// for the active modal widget; each new one is handed, in order, to the next action of the
+// list (which reads it and closes it) once its window is exposed. A box with no action left, or
 // still open two seconds after its action, is closed by Escape so that no test waits for ever.
 
 #include <QApplication>
@@ -52,22 +51,18 @@ public:
             static_cast<QDialog*>(dialogue)->accept();
         });
     }
-    // The next new box, when it is a TBoite (a dialog's class), handed to the action as one (any
-    // other box is left to the Escape delay). The action runs just after the pilot's own turn, so
-    // that a box it opens in turn (a file chooser) is the next new one, handed to the next action.
-    //   pilote.PuisBoite<TFicheNewExport>([&](TFicheNewExport& AFiche) { ... });
+    // The next new box that is a TBoite (a dialog's class) handed to the action as one; a box of
+    // another class before it (a waiting box) is left to the Escape delay and the action waits
+    // for the next. The action runs just after the pilot's own turn, so that a box it opens in
+    // turn (a file chooser) is the next new one, handed to the next action; the dialog back on
+    // top once the action is over and that box closed is a new one again, for the next action.
+    //   pilote.PuisBoite<TFicheNewExport>([&](TFicheNewExport& AFiche) { AFiche.ParcourirCheminClick(); });
+    //   pilote.PuisChoisirFichier(dossier);
+    //   pilote.PuisBoite<TFicheNewExport>([&](TFicheNewExport& AFiche) { AFiche.BtnValiderClick(); });
     template <class TBoite, class TActionBoite>
     void PuisBoite(TActionBoite AAction)
     {
-        Puis([AAction = std::move(AAction)](QWidget& ABoite) mutable {
-            auto* boite = dynamic_cast<TBoite*>(&ABoite);
-            if (!boite)
-                return;
-            QTimer::singleShot(0, &ABoite, [AAction, garde = QPointer<QWidget>(&ABoite), boite]() mutable {
-                if (garde)
-                    AAction(*boite);
-            });
-        });
+        Puis(ActionBoite<TBoite>(std::move(AAction)));
     }
     // How many boxes were handed to an action.
     int NombreBoitesVues() const { return FVues; }
@@ -76,6 +71,22 @@ public:
     void DefinirDelaiEchap(int AMillisecondes) { FDelaiEchap = AMillisecondes; }
 
 private:
+    template <class TBoite, class TActionBoite>
+    TAction ActionBoite(TActionBoite AAction)
+    {
+        return [this, AAction = std::move(AAction)](QWidget& ABoite) mutable {
+            auto* boite = dynamic_cast<TBoite*>(&ABoite);
+            if (!boite) {
+                FActions.prepend(ActionBoite<TBoite>(std::move(AAction)));
+                return;
+            }
+            QTimer::singleShot(0, &ABoite, [AAction, garde = QPointer<QWidget>(&ABoite), boite]() mutable {
+                if (garde)
+                    AAction(*boite);
+            });
+        };
+    }
+
     static void Echap(QWidget* ABoite)
     {
         QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -84,21 +95,17 @@ private:
 
     void Examiner()
     {
-        // A box hidden since it was handed is new when it shows again.
-        FOuvertes.removeIf([](const QPointer<QWidget>& AOuverte) { return !AOuverte || !AOuverte->isVisible(); });
         QWidget* boite = QApplication::activeModalWidget();
         if (!boite || !boite->isVisible())
             return;
-        // A box handed before and still open (back on top once a box it opened closed) is not
-        // new: only the Escape delay applies to it.
-        if (FOuvertes.contains(boite)) {
+        if (boite == FDerniere) {
             if (FDepuisAction.elapsed() > FDelaiEchap)
                 Echap(boite);
             return;
         }
         if (!boite->windowHandle() || !boite->windowHandle()->isExposed())
             return;
-        FOuvertes.append(boite);
+        FDerniere = boite;
         FDepuisAction.start();
         ++FVues;
         if (FActions.isEmpty()) {
@@ -111,8 +118,7 @@ private:
 
     QTimer FTimer;
     QList<TAction> FActions;
-    // The boxes handed to an action (or closed by Escape) that are still open.
-    QList<QPointer<QWidget>> FOuvertes;
+    QPointer<QWidget> FDerniere;
     QElapsedTimer FDepuisAction;
     int FVues = 0;
     int FDelaiEchap = 2000;
