@@ -39,7 +39,9 @@
 // then the import dialog from "Import ASCII" over a file of two lines, its mapping grid and
 // buttons shown, closed with "Fermer" (EtapeImportTexte.h), then the directory import dialog from
 // "Import LDAP", its fields and buttons shown and its import disabled, closed with "Fermer"
-// (EtapeImportLDAP.h).
+// (EtapeImportLDAP.h), then the two dialogs of the scheduled exports and imports from "Export
+// automatique des cours" and "Import automatique des enseignants", their automatic panel shown,
+// closed without storing (EtapeEchangesPlanifies.h).
 // --apercu shows the print preview of the first two teachers the lists show, as the print
 // dialogs open it, checks its pages, thumbnails and buttons shown, pages to the end and closes it
 // with "Fermer" (EtapeApercu.h).
@@ -54,6 +56,7 @@
 
 #include "EtapeApercu.h"
 #include "EtapeCoursNonPlaces.h"
+#include "EtapeEchangesPlanifies.h"
 #include "EtapeExportTexte.h"
 #include "EtapeImportLDAP.h"
 #include "EtapeImportTexte.h"
@@ -297,6 +300,13 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
             std::printf("Fiche d'import LDAP montrée sur « %s »%s\n", qPrintable(importLDAP.Genre),
                         importLDAP.Photo.isEmpty() ? "" : qPrintable(QStringLiteral(" ; photo : ") + importLDAP.Photo));
         ABilan.Echecs << importLDAP.Echecs;
+        // Then the settings of the scheduled exports and imports.
+        const TBilanEchangesPlanifies planifies = VisiterEchangesPlanifies(AOptions.Photos ? AOptions.Dossier : QString());
+        if (planifies.ExportMontre && planifies.ImportMontre)
+            std::printf("Fiches des échanges automatiques montrées sur « %s » et « %s »%s\n", qPrintable(planifies.GenreExport),
+                        qPrintable(planifies.GenreImport),
+                        planifies.Photos.isEmpty() ? "" : qPrintable(QStringLiteral(" ; photos : ") + planifies.Photos.join(u", ")));
+        ABilan.Echecs << planifies.Echecs;
     }
     if (AOptions.Apercu) {
         const TBilanApercu apercu = VisiterApercu(AOptions.Photos ? AOptions.Dossier : QString());

@@ -1,15 +1,31 @@
 // The scheduled text exports and imports on a base the program opened (a copy of the reference
 // base): the course export set for each save writes its file into its folder when the base is
 // saved; a teachers' file dropped in the import slot's folder, with its format beside it, is
-// imported at the closing and renamed "…_traite_le_…"; the journal tells both.
+// imported at the closing and renamed "…_traite_le_…"; the journal tells both. The settings
+// set through the dialogs of "Export automatique des cours" and "Import automatique des
+// enseignants" are stored in the base, shown again when the dialog reopens, and run: at the
+// save, and at once by "Exporter maintenant" / "Importer maintenant".
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
 #include "app/fichiers/FabriqueGestionnaireFichier.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/cases/SXSkinRadioButton.h"
+#include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/testing/BoitesModalesEssai.h"
+#include "display/menus/EcrMenus.h"
+#include "domain/ressources/Ressource.h"
+#include "exchange/dialogues/automatique/PanneauEchangeAutomatique.h"
+#include "exchange/dialogues/export/FicheNewExport.h"
+#include "exchange/dialogues/import/FicheNewImport.h"
+#include "exchange/dialogues/import/FrameImportSelectionChamps.h"
+#include "exchange/ov/vues/ViewExportBaseOV.h"
 #include "app/fichiers/FermetureBase.h"
 #include "app/fichiers/GestionnaireFichier.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/base/NetBaseTrans.h"
+#include "exchange/auto/ExportsTexteAutomatiques.h"
 #include "exchange/auto/ImportsTexteAutomatiques.h"
 #include "exchange/formats/ImportExportSauvegardeFormat.h"
 #include "exchange/moteur/ChampImport.h"
@@ -70,6 +86,25 @@ protected:
         TImportExportSauvegardeFormat format;
         return format.EcrireLesParametresDImport(QFileInfo(AFichier).dir().filePath(QString::fromLatin1(KNomFormatImportAuto)),
                                                  vue.get(), &correspondance, &simul);
+    }
+
+    // The position of the import dialog's field of that reference name; -1 for none.
+    static int32_t ChampImportPlanifie(const TFicheNewImport& AFiche, const QString& ANom)
+    {
+        const TViewImportExportTable& table = *AFiche.ViewBase().ViewTable();
+        for (int32_t i = 0; i < table.GetNombreChamps(); ++i) {
+            const QString chemin = table.GetNomChampParPosition(i);
+            if (chemin == ANom || chemin.endsWith(u'~' + ANom))
+                return i;
+        }
+        return -1;
+    }
+    // The menu command of that name run on the program's main menus.
+    static void CommandePlanifiee(TypeCommandeMenu ACommande, const char16_t* AItem)
+    {
+        auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
+        ASSERT_NE(app, nullptr);
+        app->FicheMenus()->Executer(ACommande, app->FicheMenus()->Item(AItem));
     }
 
     QTemporaryDir FReglages;
@@ -146,4 +181,150 @@ TEST_F(ExportsPlanifiesBaseOuverte, LExportALEnregistrementEtLImportALaFermeture
     if (!renommes.isEmpty()) {
         EXPECT_TRUE(apresFermeture.at(1).endsWith(QDir(depot).filePath(renommes.at(0))));
     }
+}
+
+// "Export automatique des cours": the folder chosen, the automation set at each save, a name
+// typed with "/" and the format saved beside the files; the settings are in the base, the save
+// writes the file, the dialog reopened shows them and "Exporter maintenant" writes it again.
+TEST_F(ExportsPlanifiesBaseOuverte, LeDialogueDExportAutomatiqueRegleEtLanceLExportDesCours)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    const QString sorties = programme.Dossier.filePath(QStringLiteral("exports"));
+    ASSERT_TRUE(QDir().mkpath(sorties));
+    const QString exporte = QDir(sorties).filePath(QStringLiteral("coursauto.txt"));
+    const QString format = QDir(sorties).filePath(QString::fromLatin1(KNomFormatExportAuto));
+    QString genre, reouvert, nomReouvert;
+    bool valide = false, ecritAvant = true, ecritALEnregistrement = false, ecritMaintenant = false, lance = false;
+    bool actifReouvert = false, saveReouvert = false;
+    TParametresExportAutoASCII stocke;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        {
+            test::TPiloteBoites pilote;
+            pilote.DefinirDelaiEchap(20000);
+            pilote.PuisBoite<TFicheNewExport>([&](TFicheNewExport& AFiche) {
+                genre = AFiche.ViewBase().GetNomRefTableCourante();
+                AFiche.ParcourirCheminClick();
+            });
+            pilote.PuisChoisirFichier(sorties);
+            pilote.PuisBoite<TFicheNewExport>([&](TFicheNewExport& AFiche) {
+                AFiche.PanelAuto->CheckBoxActiver->SetChecked(true);
+                AFiche.PanelAuto->RadioSave->SetChecked(true);
+                AFiche.PanelAuto->EditNomFichierExport->setText(QStringLiteral("cours/auto"));
+                valide = AFiche.BtnValiderClick();
+            });
+            pilote.PuisChoisirFichier(format);
+            CommandePlanifiee(TypeCommandeMenu::CmdExportASCIIAutoClick, u"CmdExportASCIIAuto");
+        }
+        stocke = ABase.ParametresTaches()->GetExportAutoASCII(int32_t(TypeExportAsciiAutomatique::teaCours));
+        ecritAvant = QFile::exists(exporte);
+        (void)CreerGestionnaireFichier(QString(), &ANet)->EnregistrerLaBaseCourante();
+        ecritALEnregistrement = QFile::exists(exporte);
+        QFile::remove(exporte);
+        test::TPiloteBoites pilote;
+        pilote.DefinirDelaiEchap(20000);
+        pilote.PuisBoite<TFicheNewExport>([&](TFicheNewExport& AFiche) {
+            reouvert = AFiche.PanelAuto->EditChemin->text();
+            nomReouvert = AFiche.PanelAuto->EditNomFichierExport->text();
+            actifReouvert = AFiche.PanelAuto->CheckBoxActiver->Checked();
+            saveReouvert = AFiche.PanelAuto->RadioSave->Checked();
+            lance = AFiche.ButtonTesterClick();
+            ecritMaintenant = QFile::exists(exporte);
+            AFiche.Fermer();
+        });
+        CommandePlanifiee(TypeCommandeMenu::CmdExportASCIIAutoClick, u"CmdExportASCIIAuto");
+    });
+    const std::string messages = programme.Messages.join(u'|').toStdString();
+    EXPECT_EQ(code, 0) << messages;
+    EXPECT_EQ(genre, QStringLiteral("Cours"));
+    EXPECT_TRUE(valide) << messages;
+    EXPECT_TRUE(QFile::exists(format));
+    EXPECT_TRUE(stocke.Actif);
+    EXPECT_EQ(stocke.Frequence, TypeFrequenceImportExport::FE_Enregistrement);
+    EXPECT_EQ(QDir::cleanPath(stocke.Repertoire), QDir::cleanPath(sorties));
+    EXPECT_TRUE(stocke.Repertoire.endsWith(u'/'));
+    EXPECT_EQ(stocke.NomFichier, QStringLiteral("coursauto"));
+    EXPECT_EQ(stocke.Extension, QStringLiteral(".txt"));
+    EXPECT_FALSE(ecritAvant);
+    EXPECT_TRUE(ecritALEnregistrement);
+    EXPECT_EQ(reouvert, stocke.Repertoire);
+    EXPECT_EQ(nomReouvert, QStringLiteral("coursauto"));
+    EXPECT_TRUE(actifReouvert);
+    EXPECT_TRUE(saveReouvert);
+    EXPECT_TRUE(lance);
+    EXPECT_TRUE(ecritMaintenant);
+}
+
+// "Import automatique des enseignants": the file chosen, its columns paired, the automation set
+// at each closing and the format saved beside it; reopened, the dialog shows the file and
+// "Importer maintenant" imports it (the teacher created) and renames it.
+TEST_F(ExportsPlanifiesBaseOuverte, LeDialogueDImportAutomatiqueRegleEtLanceLImportDesEnseignants)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    const QString depot = programme.Dossier.filePath(QStringLiteral("depot"));
+    ASSERT_TRUE(QDir().mkpath(depot));
+    const QString enseignants = QDir(depot).filePath(QStringLiteral("enseignants.txt"));
+    {
+        QFile f(enseignants);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Nom;Prenom;Matiere\r\nZephyrin;Anne;Zoologie\r\n");
+    }
+    QString genre, reouvert;
+    bool valide = false, importe = false, actifReouvert = false;
+    TParametresImportAutoASCII stocke;
+    bool creee = false;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        {
+            test::TPiloteBoites pilote;
+            pilote.DefinirDelaiEchap(20000);
+            pilote.PuisBoite<TFicheNewImport>([&](TFicheNewImport& AFiche) {
+                genre = AFiche.ViewBase().GetNomRefTableCourante();
+                AFiche.ParcourirCheminClick();
+            });
+            pilote.PuisChoisirFichier(enseignants);
+            pilote.PuisBoite<TFicheNewImport>([&](TFicheNewImport& AFiche) {
+                AFiche.SelPointVirgule->SetChecked(true);
+                AFiche.CBChampsPremiereLigne->SetChecked(true);
+                TFrameImportSelectionChamps& frame = AFiche.FrameChoixChamps();
+                frame.Associer(0, ChampImportPlanifie(AFiche, QStringLiteral("NOM")));
+                frame.Associer(1, ChampImportPlanifie(AFiche, QStringLiteral("PRENOM")));
+                frame.Associer(2, ChampImportPlanifie(AFiche, QStringLiteral("MAT_NOM")));
+                AFiche.PanelAuto->CheckBoxActiver->SetChecked(true);
+                AFiche.PanelAuto->RadioFermeture->SetChecked(true);
+                valide = AFiche.BtnValiderClick();
+            });
+            pilote.PuisChoisirFichier(QDir(depot).filePath(QString::fromLatin1(KNomFormatImportAuto)));
+            CommandePlanifiee(TypeCommandeMenu::CmdImportASCIIAutoClick, u"CmdImportASCIIAuto");
+        }
+        stocke = ABase.ParametresTaches()->GetImportAutoASCII(int32_t(TypeImportAsciiAutomatique::tiaEnseignant));
+        test::TPiloteBoites pilote;
+        pilote.DefinirDelaiEchap(20000);
+        pilote.PuisBoite<TFicheNewImport>([&](TFicheNewImport& AFiche) {
+            reouvert = AFiche.PanelAuto->EditChemin->text();
+            actifReouvert = AFiche.PanelAuto->CheckBoxActiver->Checked();
+            importe = AFiche.ButtonTesterClick();
+            AFiche.FermerFenetre();
+        });
+        CommandePlanifiee(TypeCommandeMenu::CmdImportASCIIAutoClick, u"CmdImportASCIIAuto");
+        for (const uint32_t n : ABase.XiRessource()->NumerosArticles()) {
+            const TypeRessource r = ABase.XiRessource()->Get(n);
+            creee = creee || (r.Genre == TypeGenreRessource::Professeur && r.Nom == u"Zephyrin" && r.Prenom == u"Anne");
+        }
+    });
+    const std::string messages = programme.Messages.join(u'|').toStdString();
+    EXPECT_EQ(code, 0) << messages;
+    EXPECT_EQ(genre, QStringLiteral("Enseignant"));
+    EXPECT_TRUE(valide) << messages;
+    EXPECT_TRUE(stocke.Actif);
+    EXPECT_EQ(stocke.Frequence, TypeFrequenceImportExport::FE_Fermeture);
+    EXPECT_EQ(QDir::cleanPath(stocke.Repertoire), QDir::cleanPath(enseignants));
+    EXPECT_TRUE(stocke.NomFormat.isEmpty()) << stocke.NomFormat.toStdString();
+    EXPECT_EQ(reouvert, stocke.Repertoire);
+    EXPECT_TRUE(actifReouvert);
+    EXPECT_TRUE(importe) << messages;
+    EXPECT_TRUE(creee) << messages;
+    EXPECT_FALSE(QFile::exists(enseignants));
+    EXPECT_EQ(QDir(depot).entryList({QStringLiteral("enseignants_traite_le__*.txt")}, QDir::Files).size(), 1)
+        << QDir(depot).entryList().join(u',').toStdString();
 }

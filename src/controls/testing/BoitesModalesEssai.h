@@ -51,6 +51,19 @@ public:
             static_cast<QDialog*>(dialogue)->accept();
         });
     }
+    // The next new box that is a TBoite (a dialog's class) handed to the action as one; a box of
+    // another class before it (a waiting box) is left to the Escape delay and the action waits
+    // for the next. The action runs just after the pilot's own turn, so that a box it opens in
+    // turn (a file chooser) is the next new one, handed to the next action; the dialog back on
+    // top once the action is over and that box closed is a new one again, for the next action.
+    //   pilote.PuisBoite<TFicheNewExport>([&](TFicheNewExport& AFiche) { AFiche.ParcourirCheminClick(); });
+    //   pilote.PuisChoisirFichier(dossier);
+    //   pilote.PuisBoite<TFicheNewExport>([&](TFicheNewExport& AFiche) { AFiche.BtnValiderClick(); });
+    template <class TBoite, class TActionBoite>
+    void PuisBoite(TActionBoite AAction)
+    {
+        Puis(ActionBoite<TBoite>(std::move(AAction)));
+    }
     // How many boxes were handed to an action.
     int NombreBoitesVues() const { return FVues; }
     // How long a box may stay open after its action before Escape closes it: longer for an
@@ -58,6 +71,22 @@ public:
     void DefinirDelaiEchap(int AMillisecondes) { FDelaiEchap = AMillisecondes; }
 
 private:
+    template <class TBoite, class TActionBoite>
+    TAction ActionBoite(TActionBoite AAction)
+    {
+        return [this, AAction = std::move(AAction)](QWidget& ABoite) mutable {
+            auto* boite = dynamic_cast<TBoite*>(&ABoite);
+            if (!boite) {
+                FActions.prepend(ActionBoite<TBoite>(std::move(AAction)));
+                return;
+            }
+            QTimer::singleShot(0, &ABoite, [AAction, garde = QPointer<QWidget>(&ABoite), boite]() mutable {
+                if (garde)
+                    AAction(*boite);
+            });
+        };
+    }
+
     static void Echap(QWidget* ABoite)
     {
         QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

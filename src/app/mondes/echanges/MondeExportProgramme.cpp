@@ -1,5 +1,6 @@
 #include "app/mondes/echanges/MondeExportProgramme.h"
 
+#include "app/mondes/echanges/EchangesAutomatiquesProgramme.h"
 #include "app/mondes/echanges/MondeImportLDAPProgramme.h"
 #include "app/mondes/echanges/MondeImportProgramme.h"
 #include "app/mondes/impression/ListesImpressionProgramme.h"
@@ -495,14 +496,36 @@ bool OuvrirDialogueEchangeProgramme(TypeDialogueEchange ADialogue)
 {
     if (ADialogue == TypeDialogueEchange::ImportLDAP)
         return OuvrirImportLDAPProgramme();
-    const bool import =
-        ADialogue == TypeDialogueEchange::ImportTexteFichier || ADialogue == TypeDialogueEchange::ImportTextePressePapier;
-    if (!import && ADialogue != TypeDialogueEchange::ExportTexteFichier &&
+    const bool automatique =
+        ADialogue == TypeDialogueEchange::ExportTexteAuto || ADialogue == TypeDialogueEchange::ImportTexteAuto;
+    const bool import = ADialogue == TypeDialogueEchange::ImportTexteFichier ||
+                        ADialogue == TypeDialogueEchange::ImportTextePressePapier ||
+                        ADialogue == TypeDialogueEchange::ImportTexteAuto;
+    if (!import && !automatique && ADialogue != TypeDialogueEchange::ExportTexteFichier &&
         ADialogue != TypeDialogueEchange::ExportTextePressePapier)
         return false;
     TBaseXiOV* base = DonnerBaseXiOVCourante();
     if (!base)
         return false;
+    // The settings of the scheduled exports (the courses first) or imports (the teachers first).
+    if (ADialogue == TypeDialogueEchange::ExportTexteAuto) {
+        TMondeExportProgramme monde(*base);
+        TMondeExportAutoProgramme reglages(*base);
+        TFicheNewExport fiche(monde, reglages);
+        (void)fiche.Executer();
+        return true;
+    }
+    if (ADialogue == TypeDialogueEchange::ImportTexteAuto) {
+        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        if (!parametres)
+            return false;
+        TMondeImportProgramme monde(*base, *parametres);
+        TMondeImportAutoProgramme reglages(*base);
+        TFicheNewImport fiche(monde, reglages);
+        fiche.InitialiseSelonMode();
+        (void)fiche.Executer();
+        return true;
+    }
     if (import) {
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         if (!parametres)

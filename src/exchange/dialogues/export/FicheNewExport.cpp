@@ -9,6 +9,7 @@
 #include "controls/socle/TypesBoiteMessage.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
+#include "exchange/dialogues/automatique/PanneauEchangeAutomatique.h"
 #include "exchange/dialogues/export/FicheApercuExport.h"
 #include "exchange/dialogues/export/FrameExportDomaine.h"
 #include "exchange/dialogues/export/FrameExportSelectionChamps.h"
@@ -79,9 +80,16 @@ QString Cle(const char16_t* ACle, const char* ADefaut)
 
 } // namespace
 
-TFicheNewExport::TFicheNewExport(IMondeExport& AMonde, QWidget* AParent)
-    : TSXSkinFormArrondie(AParent), FMonde(AMonde), FViewCible(FairePossede<TViewExportCibleOV>()),
-      FSauvegardeProps(FairePossede<TImportExportSauvegardeFormat>())
+TFicheNewExport::TFicheNewExport(IMondeExport& AMonde, QWidget* AParent) : TFicheNewExport(AMonde, nullptr, AParent) {}
+
+TFicheNewExport::TFicheNewExport(IMondeExport& AMonde, IMondeExportAutomatique& AAuto, QWidget* AParent)
+    : TFicheNewExport(AMonde, &AAuto, AParent)
+{
+}
+
+TFicheNewExport::TFicheNewExport(IMondeExport& AMonde, IMondeExportAutomatique* AAuto, QWidget* AParent)
+    : TSXSkinFormArrondie(AParent), FMonde(AMonde), FAuto(AAuto), FParametres(FairePossede<TParametresExportAutoASCII>()),
+      FViewCible(FairePossede<TViewExportCibleOV>()), FSauvegardeProps(FairePossede<TImportExportSauvegardeFormat>())
 {
     setObjectName(QStringLiteral("FicheNewExport"));
     SetCaption(Cle(u"EcrExpor", "Export des données"));
@@ -133,7 +141,7 @@ TFicheNewExport::TFicheNewExport(IMondeExport& AMonde, QWidget* AParent)
     LabelNomFichierFormat->setObjectName(QStringLiteral("LabelNomFichierFormat"));
     BtnSaveFormat = bouton("BtnSaveFormat", Cle(u"SupConstEnregistrer1", "Enregistrer"), client);
     BtnSaveFormat->move(665, y - 2);
-    BtnSaveFormat->OnClick = [this] { EnregistrerFormat(); };
+    BtnSaveFormat->OnClick = [this] { (void)EnregistrerFormat(); };
     BtnLoadFormat = bouton("BtnLoadFormat", Cle(u"SupConstCharger1", "Charger"), client);
     BtnLoadFormat->move(665 + d.LargeurBouton + 6, y - 2);
     BtnLoadFormat->OnClick = [this] { ChargerFormat(); };
@@ -241,26 +249,33 @@ TFicheNewExport::TFicheNewExport(IMondeExport& AMonde, QWidget* AParent)
     ButtonFermer->SetCancel(true);
     ButtonFermer->OnClick = [this] { Fermer(); };
 
+    if (FAuto)
+        CreerPanneauAutomatique();
+
     // The kinds of the base, the display's chosen, and the format file remembered (the default
-    // one in the base's folder otherwise).
-    FViewBase = Creer<TViewExportBaseOV>(FMonde.Contexte(), false);
+    // one in the base's folder otherwise); in the automatic mode the courses' slot.
+    FViewBase = Creer<TViewExportBaseOV>(FMonde.Contexte(), FAuto != nullptr);
     for (int32_t i = 0; i < FViewBase->GetNombreTables(); ++i)
         CBTypeDonnees->InitAddStrComboBox(FViewBase->GetLibelleTableParPosition(i));
-    const int32_t position = FViewBase->GetNombreTables() > 0
-                                 ? FViewBase->ChoisirTableSelonContexte(FMonde.IdOnglet(), FMonde.IdAffichage(), false)
-                                 : -1;
-    if (position >= 0)
-        (void)FViewBase->ActiverTable(position);
-    CBTypeDonnees->InitIndex(FViewBase->PositionCourante());
-    FViewBase->SetNombreDeLignes(false);
-    FNomFichierFormatExport = FMonde.FormatMemorise();
-    if (FNomFichierFormatExport.isEmpty()) {
-        const QString dossier = FMonde.DossierBase();
-        FNomFichierFormatExport = dossier.isEmpty() ? QString::fromLatin1(KNomFormatDefaut)
-                                                    : QDir(dossier).filePath(QString::fromLatin1(KNomFormatDefaut));
+    if (FAuto) {
+        OuvrirModeAutomatique();
+    } else {
+        const int32_t position = FViewBase->GetNombreTables() > 0
+                                     ? FViewBase->ChoisirTableSelonContexte(FMonde.IdOnglet(), FMonde.IdAffichage(), false)
+                                     : -1;
+        if (position >= 0)
+            (void)FViewBase->ActiverTable(position);
+        CBTypeDonnees->InitIndex(FViewBase->PositionCourante());
+        FViewBase->SetNombreDeLignes(false);
+        FNomFichierFormatExport = FMonde.FormatMemorise();
+        if (FNomFichierFormatExport.isEmpty()) {
+            const QString dossier = FMonde.DossierBase();
+            FNomFichierFormatExport = dossier.isEmpty() ? QString::fromLatin1(KNomFormatDefaut)
+                                                        : QDir(dossier).filePath(QString::fromLatin1(KNomFormatDefaut));
+        }
+        MontrerNomFormat();
+        (void)LireFormat(true);
     }
-    MontrerNomFormat();
-    (void)LireFormat(true);
     FFrameChoixChamps->Init(*FViewBase, *FViewCible, [this] { SetParametresModifies(true); });
 
     CBTypeDonnees->OnChange = [this] { ChoisirTable(CBTypeDonnees->ItemIndex()); };
@@ -314,6 +329,8 @@ TFicheNewExport::TFicheNewExport(IMondeExport& AMonde, QWidget* AParent)
 
     AfficherOptions();
     AfficherOptionsTableCourante();
+    if (FAuto)
+        AfficherParametresAutomatiques();
     resize(d.LargeurClient + width() - client->width(), d.HauteurClient + height() - client->height());
     FInitialisation = false;
     AppliquerTailleMinimum();
@@ -479,6 +496,8 @@ void TFicheNewExport::AppliquerTailleMinimum()
     for (const QWidget* w : std::initializer_list<const QWidget*>{BtnLoadFormat, LblChoixEncodage, RBAscii})
         droite = std::max(droite, w->geometry().right() + 1);
     int bas = d.HauteurBoutons + FHauteurOptions + 8;
+    if (PanelAuto)
+        bas += PanelAuto->height() + 6;
     if (GBDomaine->isVisibleTo(this))
         bas += d.HauteurDomaine + 6;
     Client()->setMinimumSize(droite + d.EcartMinDroite, d.HautVisualisation + d.HauteurMinVisualisation + bas);
@@ -492,7 +511,13 @@ void TFicheNewExport::DisposerClient()
     const int cw = Client()->width();
     const int ch = Client()->height();
     const int yBoutons = ch - d.HauteurBoutons + (d.HauteurBoutons - d.HauteurBouton) / 2;
-    GBOptions->setGeometry(d.Marge, ch - d.HauteurBoutons - FHauteurOptions, cw - 2 * d.Marge, FHauteurOptions);
+    // The automatic panel between the options and the buttons.
+    int basOptions = ch - d.HauteurBoutons;
+    if (PanelAuto) {
+        PanelAuto->setGeometry(d.Marge, basOptions - PanelAuto->height(), cw - 2 * d.Marge, PanelAuto->height());
+        basOptions = PanelAuto->y() - 6;
+    }
+    GBOptions->setGeometry(d.Marge, basOptions - FHauteurOptions, cw - 2 * d.Marge, FHauteurOptions);
     int basVisualisation = GBOptions->y();
     if (GBDomaine->isVisibleTo(this)) {
         GBDomaine->setGeometry(d.Marge, GBOptions->y() - 6 - d.HauteurDomaine, cw - 2 * d.Marge, d.HauteurDomaine);
@@ -526,6 +551,10 @@ void TFicheNewExport::SetParametresModifies(bool AValeur)
 
 void TFicheNewExport::ChoisirTable(int32_t APosition)
 {
+    if (FAuto) {
+        ChoisirTableAutomatique(APosition);
+        return;
+    }
     if (const TStatut s = FViewBase->ActiverTable(APosition); !s) {
         FMonde.Informer(s.Message());
         CBTypeDonnees->InitIndex(FViewBase->PositionCourante());
@@ -754,26 +783,32 @@ bool TFicheNewExport::ExporterVersClipboard()
     return false;
 }
 
-void TFicheNewExport::EnregistrerFormat()
+bool TFicheNewExport::EnregistrerFormat()
 {
-    QString chemin = FNomFichierFormatExport;
-    if (!FMonde.ChoisirFichierFormat(chemin, FiltreFormat(), true))
-        return;
-    if (QFileInfo(chemin).suffix().isEmpty())
-        chemin += QStringLiteral(".xml");
-    const bool meme = QFileInfo(chemin).completeBaseName().toUpper() ==
-                      QFileInfo(FNomFichierFormatExport).completeBaseName().toUpper();
-    if (!meme && QFileInfo::exists(chemin) &&
-        !FMonde.Confirmer(Cle(u"SupConstVoulez-vous_vraiment_remplacer_ce_fichie6",
-                              "Voulez-vous vraiment remplacer ce fichier ?")))
-        return;
-    // A file that could not be written was told by the store: the format stays the one before.
-    if (!FSauvegardeProps->EcrireLesParametresDExport(chemin, FViewBase.get(), FViewCible.get()))
-        return;
-    FNomFichierFormatExport = chemin;
-    MontrerNomFormat();
-    FMonde.MemoriserFormat(chemin);
-    SetParametresModifies(false);
+    const auto ecrire = [this] {
+        QString chemin = FNomFichierFormatExport;
+        if (!FMonde.ChoisirFichierFormat(chemin, FiltreFormat(), true))
+            return false;
+        if (QFileInfo(chemin).suffix().isEmpty())
+            chemin += QStringLiteral(".xml");
+        const bool meme = QFileInfo(chemin).completeBaseName().toUpper() ==
+                          QFileInfo(FNomFichierFormatExport).completeBaseName().toUpper();
+        if (!meme && QFileInfo::exists(chemin) &&
+            !FMonde.Confirmer(Cle(u"SupConstVoulez-vous_vraiment_remplacer_ce_fichie6",
+                                  "Voulez-vous vraiment remplacer ce fichier ?")))
+            return false;
+        // A file that could not be written was told by the store: the format stays the one before.
+        if (!FSauvegardeProps->EcrireLesParametresDExport(chemin, FViewBase.get(), FViewCible.get()))
+            return false;
+        FNomFichierFormatExport = chemin;
+        MontrerNomFormat();
+        FMonde.MemoriserFormat(chemin);
+        SetParametresModifies(false);
+        return true;
+    };
+    const bool ecrit = ecrire();
+    // The automatic settings are stored whether or not a format file was written.
+    return FAuto ? EnregistrerParametresAutomatiques() : ecrit;
 }
 
 void TFicheNewExport::ChargerFormat()
@@ -795,7 +830,7 @@ void TFicheNewExport::ConfirmerEnregistrementFormat()
     if (FParametresModifies && FMonde.ConfirmerMessages() &&
         FMonde.Confirmer(Cle(u"EcrExporConfirmerEnregistrementFormatExport",
                              "Le format d'export a été modifié. Voulez-vous l'enregistrer ?")))
-        EnregistrerFormat();
+        (void)EnregistrerFormat();
 }
 
 int32_t TFicheNewExport::Executer()

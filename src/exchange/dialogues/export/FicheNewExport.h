@@ -15,6 +15,15 @@
 // Closing with "Fermer" or Escape asks to save a modified format when the user's confirmations
 // are on; closing the window itself does not.
 //
+// Handed the automatic world too, the dialog edits the settings of the scheduled exports
+// instead (see FicheNewExportAutomatique.cpp): it opens on the courses' slot, its automatic
+// panel (PanelAuto) shows the slot's activation, trigger, folder and file name, "Valider" saves
+// the format and stores the settings through the world (a refusal told, the dialog open), and
+// "Exporter maintenant" runs the slot's scheduled export at once.
+//
+//   TFicheNewExport fiche(monde, mondeAuto);
+//   (void)fiche.Executer();
+//
 // Threads: the user-interface thread only.
 
 #include "controls/formes/SXSkinFormArrondie.h"
@@ -29,6 +38,10 @@ class QLabel;
 namespace orv {
 
 class IMondeExport;
+class IMondeExportAutomatique;
+class TPanneauEchangeAutomatique;
+struct TParametresExportAutoASCII;
+enum class TypeExportAsciiAutomatique : uint8_t;
 class TFrameExportDomaine;
 class TFrameExportSelectionChamps;
 class TImportExportSauvegardeFormat;
@@ -45,6 +58,8 @@ class TFicheNewExport : public TSXSkinFormArrondie
 {
 public:
     TFicheNewExport(IMondeExport& AMonde, QWidget* AParent = nullptr);
+    // The automatic mode; both worlds outlive the dialog.
+    TFicheNewExport(IMondeExport& AMonde, IMondeExportAutomatique& AAuto, QWidget* AParent = nullptr);
     ~TFicheNewExport() override;
 
     // Shows the dialog modally; mrOk once closed by "Fermer" (or Escape, or after an export with
@@ -68,8 +83,10 @@ public:
     bool ExporterVersClipboard();
     // The preview of the file (the preview button).
     void OuvrirApercu();
-    // Saves the format into the file the user chooses; loads one he chooses.
-    void EnregistrerFormat();
+    // Saves the format into the file the user chooses (in the automatic mode then stores the
+    // settings, whether or not a file was written: false when they were not); loads one he
+    // chooses.
+    bool EnregistrerFormat();
     void ChargerFormat();
     // Asks to save a modified format when the user's confirmations are on.
     void ConfirmerEnregistrementFormat();
@@ -87,6 +104,20 @@ public:
     void PostModificationDomaine();
     // The text of the file's first lines as the preview shows them, lines joined by "\n".
     QString TexteApercu() const;
+
+    // The automatic mode: whether it is on, the settings of the active kind's slot as the
+    // dialog holds them, the slot.
+    bool ModeAutomatique() const { return FAuto != nullptr; }
+    const TParametresExportAutoASCII& Parametres() const { return *FParametres; }
+    TypeExportAsciiAutomatique SlotCourant() const;
+    // The automatic handlers: the main button ("Valider"), "Exporter maintenant", the folder
+    // chooser. True when the dialog closed, the run answered.
+    bool BtnValiderClick();
+    bool ButtonTesterClick();
+    void ParcourirCheminClick();
+    // The settings stored from the panel; false (told, unless the automation is off and no run
+    // asked) when the folder is not there or the service refused them.
+    bool EnregistrerParametresAutomatiques();
 
     TSXbsSkinComboBox* CBTypeDonnees = nullptr;
     QLabel* LabelNomFichierFormat = nullptr;
@@ -133,11 +164,14 @@ public:
     TSXSkinCheckBox* CheckBoxFermerExport = nullptr;
     TSXbsSkinButton* BtnExporter = nullptr;
     TSXbsSkinButton* ButtonFermer = nullptr;
+    // The automatic panel; none in the manual mode.
+    TPanneauEchangeAutomatique* PanelAuto = nullptr;
 
 protected:
     void DisposerClient() override;
 
 private:
+    TFicheNewExport(IMondeExport& AMonde, IMondeExportAutomatique* AAuto, QWidget* AParent);
     void AppliquerTailleMinimum();
     void ChoixFormat();
     void ChoixSeparateur(int ATag);
@@ -153,8 +187,24 @@ private:
     void MontrerNomFormat();
     QString FiltreFormat() const;
     void Terminer(int32_t AResultat);
+    // The automatic mode's pieces.
+    void CreerPanneauAutomatique();
+    void OuvrirModeAutomatique();
+    void ChoisirTableAutomatique(int32_t APosition);
+    void PreparerSlot();
+    void AfficherParametresAutomatiques();
+    void ParamsAutomatiqueClick();
+    void EditNomFichierExportChange();
+    bool VerifierRepertoire(const QString& AChemin);
 
     IMondeExport& FMonde;
+    IMondeExportAutomatique* FAuto = nullptr;
+    Possede<TParametresExportAutoASCII> FParametres;
+    // Set while "Exporter maintenant" prepares its run: a missing folder is told even when the
+    // automation is off.
+    bool FTestModeAutomatique = false;
+    // The last refusal came from the service (not from a missing folder): the dialog stays open.
+    bool FRefusService = false;
     Possede<TViewExportBaseOV> FViewBase;
     Possede<TViewExportCibleOV> FViewCible;
     Possede<TImportExportSauvegardeFormat> FSauvegardeProps;

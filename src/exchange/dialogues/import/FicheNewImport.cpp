@@ -8,6 +8,7 @@
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "core/serialisation/Stream.h"
+#include "exchange/dialogues/automatique/PanneauEchangeAutomatique.h"
 #include "exchange/dialogues/import/FrameImportSelectionChamps.h"
 #include "exchange/dialogues/import/Messages.h"
 #include "exchange/dialogues/import/MondeImport.h"
@@ -77,8 +78,19 @@ QString Cle(const char16_t* ACle, const char* ADefaut)
 } // namespace
 
 TFicheNewImport::TFicheNewImport(IMondeImport& AMonde, bool ASourceClipboard, QWidget* AParent)
-    : TSXSkinFormArrondie(AParent), FMonde(AMonde), FSourceClipboard(ASourceClipboard),
-      FSauvegardeProps(FairePossede<TImportExportSauvegardeFormat>())
+    : TFicheNewImport(AMonde, ASourceClipboard, nullptr, AParent)
+{
+}
+
+TFicheNewImport::TFicheNewImport(IMondeImport& AMonde, IMondeImportAutomatique& AAuto, QWidget* AParent)
+    : TFicheNewImport(AMonde, false, &AAuto, AParent)
+{
+}
+
+TFicheNewImport::TFicheNewImport(IMondeImport& AMonde, bool ASourceClipboard, IMondeImportAutomatique* AAuto,
+                                 QWidget* AParent)
+    : TSXSkinFormArrondie(AParent), FMonde(AMonde), FSourceClipboard(ASourceClipboard), FAuto(AAuto),
+      FParametres(FairePossede<TParametresImportAutoASCII>()), FSauvegardeProps(FairePossede<TImportExportSauvegardeFormat>())
 {
     setObjectName(QStringLiteral("FicheNewImport"));
     SetCaption(Cle(u"EcrImportTitre", "Import des données"));
@@ -130,7 +142,7 @@ TFicheNewImport::TFicheNewImport(IMondeImport& AMonde, bool ASourceClipboard, QW
     LabelNomFormat->setObjectName(QStringLiteral("LabelNomFormat"));
     BtnSaveFormat = bouton("BtnSaveFormat", Cle(u"SupConstEnregistrer1", "Enregistrer"), client);
     BtnSaveFormat->move(665, y - 2);
-    BtnSaveFormat->OnClick = [this] { EnregistrerFormat(); };
+    BtnSaveFormat->OnClick = [this] { (void)EnregistrerFormat(); };
     BtnLoadFormat = bouton("BtnLoadFormat", Cle(u"SupConstCharger1", "Charger"), client);
     BtnLoadFormat->move(665 + d.LargeurBouton + 6, y - 2);
     BtnLoadFormat->OnClick = [this] { ChargerFormat(); };
@@ -229,6 +241,8 @@ TFicheNewImport::TFicheNewImport(IMondeImport& AMonde, bool ASourceClipboard, QW
     BtnFermer = bouton("BtnFermer", Cle(u"SupConstFermer", "Fermer"), client);
     BtnFermer->SetCancel(true);
     BtnFermer->OnClick = [this] { Fermer(); };
+    if (FAuto)
+        CreerPanneauAutomatique();
 
     resize(d.LargeurClient + width() - client->width(), d.HauteurClient + height() - client->height());
 }
@@ -238,7 +252,7 @@ TFicheNewImport::~TFicheNewImport() = default;
 void TFicheNewImport::InitialiseSelonMode()
 {
     FInitialisation = true;
-    FViewBase = Creer<TViewImportBaseOV>(FMonde.Contexte(), false);
+    FViewBase = Creer<TViewImportBaseOV>(FMonde.Contexte(), FAuto != nullptr);
     CBChoixDonnees->InitClear();
     for (int32_t i = 0; i < FViewBase->GetNombreTables(); ++i)
         CBChoixDonnees->InitAddStrComboBox(FViewBase->GetLibelleTableParPosition(i));
@@ -250,25 +264,38 @@ void TFicheNewImport::InitialiseSelonMode()
     FParametresModifies = false;
     FFrameChoixChamps = FairePossede<TFrameImportSelectionChamps>(FMonde, PanelFondVisualisation).release();
     FFrameChoixChamps->SetSurListeChange([this] { SetParametresModifies(true); });
-    ChoisirTable(FViewBase->GetNombreTables() > 0
-                     ? FViewBase->ChoisirTableSelonContexte(FMonde.IdOnglet(), FMonde.IdAffichage())
-                     : -1);
-    FNomFichierFormatImport = FMonde.FormatMemorise();
-    if (FNomFichierFormatImport.isEmpty()) {
-        const QString dossier = FMonde.DossierBase();
-        FNomFichierFormatImport = dossier.isEmpty() ? QString::fromLatin1(KNomFormatDefaut)
-                                                    : QDir(dossier).filePath(QString::fromLatin1(KNomFormatDefaut));
+    if (FAuto) {
+        // The teachers' slot, its format and its file; the first kind's without teachers.
+        if (!FViewBase->SetTableActivePourImportAutomatique(TypeImportAsciiAutomatique::tiaEnseignant) &&
+            FViewBase->GetNombreTables() > 0)
+            FViewBase->SetTableActive(0);
+        CBChoixDonnees->InitIndex(FViewBase->PositionCourante());
+        LireFormatAutomatique();
+    } else {
+        ChoisirTable(FViewBase->GetNombreTables() > 0
+                         ? FViewBase->ChoisirTableSelonContexte(FMonde.IdOnglet(), FMonde.IdAffichage())
+                         : -1);
+        FNomFichierFormatImport = FMonde.FormatMemorise();
+        if (FNomFichierFormatImport.isEmpty()) {
+            const QString dossier = FMonde.DossierBase();
+            FNomFichierFormatImport = dossier.isEmpty() ? QString::fromLatin1(KNomFormatDefaut)
+                                                        : QDir(dossier).filePath(QString::fromLatin1(KNomFormatDefaut));
+        }
+        if (QFileInfo::exists(FNomFichierFormatImport))
+            FSauvegardeProps->LireLesParametresDImport(FNomFichierFormatImport, FViewBase.get(), true,
+                                                       FCorrespSauvee.get(), FViewSimul.get());
+        // The clipboard's text is copied from a list: its columns are separated by tabs.
+        if (FSourceClipboard)
+            FViewSimul->ViewSourceTxt()->SetSeparateur(u'\t');
+        if (TViewImportExportTable* table = FViewBase->ViewTable())
+            FNomFichierSource = table->NomFichier();
     }
-    if (QFileInfo::exists(FNomFichierFormatImport))
-        FSauvegardeProps->LireLesParametresDImport(FNomFichierFormatImport, FViewBase.get(), true, FCorrespSauvee.get(),
-                                                   FViewSimul.get());
-    // The clipboard's text is copied from a list: its columns are separated by tabs.
-    if (FSourceClipboard)
-        FViewSimul->ViewSourceTxt()->SetSeparateur(u'\t');
-    if (TViewImportExportTable* table = FViewBase->ViewTable())
-        FNomFichierSource = table->NomFichier();
 
     CBChoixDonnees->OnChange = [this] {
+        if (FAuto) {
+            ChoisirTableAutomatique(CBChoixDonnees->ItemIndex());
+            return;
+        }
         ChoisirTable(CBChoixDonnees->ItemIndex());
         SetParametresModifies(true);
         RafraichirApercu(true);
@@ -328,9 +355,12 @@ void TFicheNewImport::InitialiseSelonMode()
     MontrerNomFormat();
     AfficherOptions();
     AfficherOptionsTableCourante();
-    PanelChoixSource->setVisible(!FSourceClipboard);
+    // In the automatic mode the panel names and chooses the file.
+    PanelChoixSource->setVisible(!FSourceClipboard && !FAuto);
     LabelNomFichier->setText(QDir::toNativeSeparators(FNomFichierSource));
     LabelNomFichier->setToolTip(LabelNomFichier->text());
+    if (FAuto)
+        AfficherParametresAutomatiques();
     FInitialisation = false;
     SetParametresModifies(false);
     AppliquerTailleMinimum();
@@ -351,7 +381,8 @@ void TFicheNewImport::SetParametresModifies(bool AValeur)
 {
     if (!FInitialisation)
         FParametresModifies = AValeur;
-    BtnImporter->setEnabled(FViewBase && FViewBase->ViewTable() && (FStream || FSourceClipboard));
+    // "Valider" of the automatic mode stores settings: the file may come later.
+    BtnImporter->setEnabled(FViewBase && FViewBase->ViewTable() && (FStream || FSourceClipboard || FAuto));
 }
 
 void TFicheNewImport::AfficherOptions()
@@ -433,8 +464,9 @@ void TFicheNewImport::AppliquerTailleMinimum()
     int droite = 0;
     for (const QWidget* w : std::initializer_list<const QWidget*>{BtnLoadFormat, SelEspace})
         droite = std::max(droite, w->geometry().right() + 1);
-    Client()->setMinimumSize(droite + d.EcartMinDroite,
-                             d.HautVisualisation + d.HauteurMinVisualisation + FHauteurOptions + d.HauteurBoutons + 8);
+    const int panneau = PanelAuto ? PanelAuto->height() + 6 : 0;
+    Client()->setMinimumSize(droite + d.EcartMinDroite, d.HautVisualisation + d.HauteurMinVisualisation + FHauteurOptions +
+                                                            d.HauteurBoutons + 8 + panneau);
 }
 
 void TFicheNewImport::DisposerClient()
@@ -445,7 +477,13 @@ void TFicheNewImport::DisposerClient()
     const int cw = Client()->width();
     const int ch = Client()->height();
     const int yBoutons = ch - d.HauteurBoutons + (d.HauteurBoutons - d.HauteurBouton) / 2;
-    GroupBoxOptionsImport->setGeometry(d.Marge, ch - d.HauteurBoutons - FHauteurOptions, cw - 2 * d.Marge, FHauteurOptions);
+    // The automatic panel between the options and the buttons.
+    int basOptions = ch - d.HauteurBoutons;
+    if (PanelAuto) {
+        PanelAuto->setGeometry(d.Marge, basOptions - PanelAuto->height(), cw - 2 * d.Marge, PanelAuto->height());
+        basOptions = PanelAuto->y() - 6;
+    }
+    GroupBoxOptionsImport->setGeometry(d.Marge, basOptions - FHauteurOptions, cw - 2 * d.Marge, FHauteurOptions);
     PanelFondVisualisation->setGeometry(d.Marge, d.HautVisualisation, cw - 2 * d.Marge,
                                         std::max(60, GroupBoxOptionsImport->y() - 8 - d.HautVisualisation));
     if (FFrameChoixChamps)
@@ -595,28 +633,34 @@ void TFicheNewImport::Importer()
         RafraichirApercu(true);
 }
 
-void TFicheNewImport::EnregistrerFormat()
+bool TFicheNewImport::EnregistrerFormat()
 {
-    QString chemin = FNomFichierFormatImport;
-    if (!FMonde.ChoisirFichierFormat(chemin, FiltreFormat(), true))
-        return;
-    if (QFileInfo(chemin).suffix().isEmpty())
-        chemin += QStringLiteral(".xml");
-    const bool meme = QFileInfo(chemin).completeBaseName().toUpper() ==
-                      QFileInfo(FNomFichierFormatImport).completeBaseName().toUpper();
-    if (!meme && QFileInfo::exists(chemin) &&
-        !FMonde.Confirmer(Cle(u"SupConstVoulez-vous_vraiment_remplacer_ce_fichie6",
-                              "Voulez-vous vraiment remplacer ce fichier ?")))
-        return;
-    if (!FSauvegardeProps->EcrireLesParametresDImport(chemin, FViewBase.get(), FFrameChoixChamps->GetCorrespondance(),
-                                                      FViewSimul.get()))
-        return;
-    FCorrespSauvee->Vider();
-    FSauvegardeProps->LireLaCorrespondance(FViewBase.get(), FViewSimul.get(), FCorrespSauvee.get());
-    FNomFichierFormatImport = chemin;
-    MontrerNomFormat();
-    FMonde.MemoriserFormat(chemin);
-    SetParametresModifies(false);
+    const auto ecrire = [this] {
+        QString chemin = FNomFichierFormatImport;
+        if (!FMonde.ChoisirFichierFormat(chemin, FiltreFormat(), true))
+            return false;
+        if (QFileInfo(chemin).suffix().isEmpty())
+            chemin += QStringLiteral(".xml");
+        const bool meme = QFileInfo(chemin).completeBaseName().toUpper() ==
+                          QFileInfo(FNomFichierFormatImport).completeBaseName().toUpper();
+        if (!meme && QFileInfo::exists(chemin) &&
+            !FMonde.Confirmer(Cle(u"SupConstVoulez-vous_vraiment_remplacer_ce_fichie6",
+                                  "Voulez-vous vraiment remplacer ce fichier ?")))
+            return false;
+        if (!FSauvegardeProps->EcrireLesParametresDImport(chemin, FViewBase.get(), FFrameChoixChamps->GetCorrespondance(),
+                                                          FViewSimul.get()))
+            return false;
+        FCorrespSauvee->Vider();
+        FSauvegardeProps->LireLaCorrespondance(FViewBase.get(), FViewSimul.get(), FCorrespSauvee.get());
+        FNomFichierFormatImport = chemin;
+        MontrerNomFormat();
+        FMonde.MemoriserFormat(chemin);
+        SetParametresModifies(false);
+        return true;
+    };
+    const bool ecrit = ecrire();
+    // The automatic settings are stored whether or not a format file was written.
+    return FAuto ? EnregistrerParametresAutomatiques() : ecrit;
 }
 
 void TFicheNewImport::ChargerFormat()
@@ -641,7 +685,7 @@ void TFicheNewImport::ConfirmerEnregistrementFormat()
     if (FParametresModifies && FMonde.ConfirmerMessages() &&
         FMonde.Confirmer(Cle(u"EcrImportConfirmerEnregistrementFormatImport",
                              "Le format d'import a été modifié. Voulez-vous l'enregistrer ?")))
-        EnregistrerFormat();
+        (void)EnregistrerFormat();
 }
 
 int32_t TFicheNewImport::Executer()

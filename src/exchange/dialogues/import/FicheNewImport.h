@@ -13,6 +13,16 @@
 //
 // A failed run is told once, through the world; the display is refreshed after every run.
 //
+// Handed the automatic world too, the dialog edits the settings of the scheduled imports
+// instead (see FicheNewImportAutomatique.cpp): it opens on the teachers' slot, its automatic
+// panel (PanelAuto) shows the slot's activation, trigger and file to import, "Valider" saves
+// the format and stores the settings through the world (a refusal told, the dialog open),
+// "Annuler" closes, and "Importer maintenant" runs the slot's scheduled import at once.
+//
+//   TFicheNewImport fiche(monde, mondeAuto);
+//   fiche.InitialiseSelonMode();
+//   (void)fiche.Executer();
+//
 // Threads: the user-interface thread only.
 
 #include "controls/formes/SXSkinFormArrondie.h"
@@ -27,6 +37,10 @@ class QLabel;
 namespace orv {
 
 class IMondeImport;
+class IMondeImportAutomatique;
+class TPanneauEchangeAutomatique;
+struct TParametresImportAutoASCII;
+enum class TypeImportAsciiAutomatique : uint8_t;
 class TCorrespondanceImport;
 class TFrameImportSelectionChamps;
 class TImportExportSauvegardeFormat;
@@ -44,6 +58,8 @@ class TFicheNewImport : public TSXSkinFormArrondie
 {
 public:
     TFicheNewImport(IMondeImport& AMonde, bool ASourceClipboard, QWidget* AParent = nullptr);
+    // The automatic mode (a file's import); both worlds outlive the dialog.
+    TFicheNewImport(IMondeImport& AMonde, IMondeImportAutomatique& AAuto, QWidget* AParent = nullptr);
     ~TFicheNewImport() override;
 
     // The views, the mapping frame, the display's kind and the remembered format read silently.
@@ -64,7 +80,9 @@ public:
     void RafraichirApercu(bool ARepairer = true);
     // The import of the whole source, its report told; the display refreshed also when it fails.
     void Importer();
-    void EnregistrerFormat();
+    // Saves the format into the file the user chooses (in the automatic mode then stores the
+    // settings, whether or not a file was written: false when they were not).
+    bool EnregistrerFormat();
     void ChargerFormat();
     void ConfirmerEnregistrementFormat();
 
@@ -76,6 +94,21 @@ public:
     TViewImportSimulationOV& ViewSimul() const { return *FViewSimul; }
     TCorrespondanceImport& CorrespSauvee() const { return *FCorrespSauvee; }
     TFrameImportSelectionChamps& FrameChoixChamps() const { return *FFrameChoixChamps; }
+
+    // The automatic mode: whether it is on, the settings of the active kind's slot as the
+    // dialog holds them, the slot.
+    bool ModeAutomatique() const { return FAuto != nullptr; }
+    const TParametresImportAutoASCII& Parametres() const { return *FParametres; }
+    TypeImportAsciiAutomatique SlotCourant() const;
+    // The automatic handlers: the main button ("Valider"), "Importer maintenant", the chooser of
+    // the file to import, the kind chosen. True when the dialog closed, the run answered.
+    bool BtnValiderClick();
+    bool ButtonTesterClick();
+    void ParcourirCheminClick();
+    void ChoisirTableAutomatique(int32_t APosition);
+    // The settings stored from the panel; false (told, unless the automation is off and no run
+    // asked) when the file is not there or the service refused them.
+    bool EnregistrerParametresAutomatiques();
 
     TSXbsSkinComboBox* CBChoixDonnees = nullptr;
     QLabel* LabelNomFormat = nullptr;
@@ -108,11 +141,14 @@ public:
     TSXSkinCheckBox* CheckBoxFermerImport = nullptr;
     TSXbsSkinButton* BtnImporter = nullptr;
     TSXbsSkinButton* BtnFermer = nullptr;
+    // The automatic panel; none in the manual mode.
+    TPanneauEchangeAutomatique* PanelAuto = nullptr;
 
 protected:
     void DisposerClient() override;
 
 private:
+    TFicheNewImport(IMondeImport& AMonde, bool ASourceClipboard, IMondeImportAutomatique* AAuto, QWidget* AParent);
     void AppliquerTailleMinimum();
     void SetParametresModifies(bool AValeur);
     void AfficherOptions();
@@ -122,9 +158,24 @@ private:
     void MontrerNomFormat();
     QString FiltreFormat() const;
     void Terminer(int32_t AResultat);
+    // The automatic mode's pieces.
+    void CreerPanneauAutomatique();
+    void PreparerSlot();
+    void LireFormatAutomatique();
+    void AfficherParametresAutomatiques();
+    void ParamsAutomatiqueClick();
+    void OuvrirFichierSource();
+    bool VerifierFichier(const QString& AChemin);
 
     IMondeImport& FMonde;
     bool FSourceClipboard;
+    IMondeImportAutomatique* FAuto = nullptr;
+    Possede<TParametresImportAutoASCII> FParametres;
+    // Set while "Importer maintenant" prepares its run: a missing file is told even when the
+    // automation is off.
+    bool FTestModeAutomatique = false;
+    // The last refusal came from the service (not from a missing file): the dialog stays open.
+    bool FRefusService = false;
     Possede<TViewImportBaseOV> FViewBase;
     Possede<TViewImportSimulationOV> FViewSimul;
     Possede<TCorrespondanceImport> FCorrespSauvee;
