@@ -187,7 +187,7 @@ protected:
         QRect r(0, 0, 900, 500);
         e->RetaillerAffichage(nullptr, r);
         e->InitialiserListe();
-        e->ActualiserListeCursus(false);
+        e->ActualiserElements(false);
         return e;
     }
     TAffichageListeCursus& Table() { return *Ecran->TableAffichage(); }
@@ -255,11 +255,11 @@ TEST_F(ListeCursusEcran, DroitsEtConsultation)
         M.Visibles.clear();
         Creer();
         EXPECT_EQ(Grille().FixedRows(), c.LignesFixes);
-        EXPECT_EQ(Ecran->ListeCursusSurRequeteCreation(), c.Cree);
-        EXPECT_EQ(Ecran->ListeCursusSurRequeteModification(Colonne(Col::ColCursusLibelle), Ligne(Licence)),
+        EXPECT_EQ(Ecran->ListeSurRequeteCreation(), c.Cree);
+        EXPECT_EQ(Ecran->ListeSurRequeteModification(Colonne(Col::ColCursusLibelle), Ligne(Licence)),
                   c.ModifieLeNom);
         // The eye column changes in every case, consultation included.
-        EXPECT_TRUE(Ecran->ListeCursusSurRequeteModification(Colonne(Col::ColCursusVisible), Ligne(Licence)));
+        EXPECT_TRUE(Ecran->ListeSurRequeteModification(Colonne(Col::ColCursusVisible), Ligne(Licence)));
         Editer(Col::ColCursusVisible, Ligne(Licence));
         EXPECT_EQ(M.Visibles, std::set<uint32_t>{Licence});
         TypeAffichageListeCursus ligne;
@@ -268,7 +268,7 @@ TEST_F(ListeCursusEcran, DroitsEtConsultation)
         // The delete key.
         Ecran->Liste()->DeselectionnerLignes();
         Ecran->Liste()->AjouterSelection(Table().RangDuNumero(Master));
-        Ecran->ListeCursusSurSelection();
+        Ecran->ListeSurSelection();
         EXPECT_EQ(SelectionPartagee(), std::vector<uint32_t>{Master});
         EXPECT_EQ((Grille().OzMOptions() & AvecSuppression) != 0, c.Supprime);
         Ecran->SupprimerSelection();
@@ -277,7 +277,7 @@ TEST_F(ListeCursusEcran, DroitsEtConsultation)
         // to a session that may modify.
         M.Journal.clear();
         Ecran->BtnFamilleClick();
-        Ecran->ListeCursusMouseUp(Colonne(Col::ColCursusFamille), 0, false);
+        Ecran->ListeMouseUp(Colonne(Col::ColCursusFamille), 0, false);
         const QString popUp = c.Acces == TypeAcces::Modification ? QStringLiteral("PopUp:Nouveau") : QStringLiteral("PopUp");
         EXPECT_EQ(M.Journal, (QStringList{popUp, popUp}));
         // In consultation the name input does nothing: no input, no beep.
@@ -344,16 +344,16 @@ TEST_F(ListeCursusEcran, UneRubriqueNeSeSelectionnePas)
     TypeAffichageListeCursus entete;
     ASSERT_TRUE(Table().GetElementDeRang(1, false, entete));
     ASSERT_EQ(entete.FNiveauCumul, NiveauEnteteRubrique);
-    EXPECT_FALSE(Ecran->ListeCursusSurRequeteSelection(Grille().FixedRows()));
+    EXPECT_FALSE(Ecran->ListeSurRequeteSelection(Grille().FixedRows()));
     Ecran->Liste()->DeselectionnerLignes();
     Ecran->Liste()->AjouterSelection(1);
     Ecran->Liste()->AjouterSelection(2);
-    Ecran->ListeCursusSurSelection();
+    Ecran->ListeSurSelection();
     EXPECT_FALSE(Grille().LaLigneEstSelectionnee(1));
     EXPECT_EQ(SelectionPartagee(), std::vector<uint32_t>{Licence});
     // A click on the heading folds it.
     const uint32_t avant = Table().NombreArticlesVisibles();
-    Ecran->ListeCursusMouseUp(Colonne(Col::ColCursusLibelle), Grille().FixedRows(), false);
+    Ecran->ListeMouseUp(Colonne(Col::ColCursusLibelle), Grille().FixedRows(), false);
     EXPECT_EQ(Table().NombreArticlesVisibles(), avant - 1);
 }
 
@@ -367,7 +367,7 @@ TEST_F(ListeCursusEcran, SansFamilleDeCursusLeGroupementEstDesactive)
     EXPECT_EQ(GenreListeCourante(), TypeGenreListe::GL_Cursus);
     // The counters: the extracted cursus over the usable ones.
     M.P.MarquerExtrait(TypeEnsembleExtraits::Cursus, Master, false);
-    Ecran->ActualiserListeCursus(true);
+    Ecran->ActualiserElements(true);
     EXPECT_EQ(Ecran->Liste()->LibelleExtraction().Caption(), QStringLiteral("1 / 2"));
     LibererEcranCursus(Ecran.data());
     EXPECT_EQ(GenreListeCourante(), TypeGenreListe::GL_Aucune);
