@@ -114,16 +114,16 @@ void TMondeListeCursusProgramme::DefinirColonneTri(TypeColonneCursus AColonne)
     FParametres.SetSontModifies(true);
 }
 
-std::vector<TFamilleCursusListe> TMondeListeCursusProgramme::FamillesCursus()
+std::vector<TFamilleListeCursusModules> TMondeListeCursusProgramme::Familles()
 {
-    std::vector<TFamilleCursusListe> familles;
+    std::vector<TFamilleListeCursusModules> familles;
     for (const uint32_t n : FBase.XiFamille()->NumerosArticlesDuGenre(TypeGenreFamilles::GF_Cursus)) {
         TypeFamille f;
         if (FBase.XiFamille()->TryGet(n, f))
             familles.push_back({n, f.Ident, f.Nom});
     }
     // The families' order: by name.
-    std::stable_sort(familles.begin(), familles.end(), [](const TFamilleCursusListe& A, const TFamilleCursusListe& B) {
+    std::stable_sort(familles.begin(), familles.end(), [](const TFamilleListeCursusModules& A, const TFamilleListeCursusModules& B) {
         return QString::localeAwareCompare(A.Nom, B.Nom) < 0;
     });
     return familles;
@@ -221,14 +221,14 @@ void TMondeListeCursusProgramme::BasculerVisibilite(uint32_t ACursus)
 }
 
 // The cursus detail frame shows beside the list on the cursus display of the modules tab.
-bool TMondeListeCursusProgramme::DetailCursusExiste()
+bool TMondeListeCursusProgramme::DetailExiste()
 {
     IPtr<IMoteurAffichage> moteur = MoteurListeCursus();
     return moteur && moteur->DonnerIDAffichageCourant(1) == QLatin1String("MODULESCURSUS")
            && moteur->DonnerIDAffichageCourant(2) == QLatin1String("CURSUS");
 }
 
-bool TMondeListeCursusProgramme::SupprimerCursus(const std::vector<uint32_t>& ACursus)
+bool TMondeListeCursusProgramme::Supprimer(const std::vector<uint32_t>& ACursus)
 {
     return SupprimerCursusAvecConfirmation(DonnerDialoguesApplication(), ACursus, [this] { RafraichirAffichageCourant(true); });
 }

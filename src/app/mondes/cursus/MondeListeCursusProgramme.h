@@ -33,7 +33,7 @@ public:
     bool DroitSuppressionCursus() override;
     TypeColonneCursus ColonneTri() override;
     void DefinirColonneTri(TypeColonneCursus AColonne) override;
-    std::vector<TFamilleCursusListe> FamillesCursus() override;
+    std::vector<TFamilleListeCursusModules> Familles() override;
     TEnsembleColonnesLignes ColonnesVisibles() override;
     void AppliquerColonnes(TSXSkinListe& AListe) override;
     void PersonnaliserColonnes(TSXSkinListe& AListe) override;
@@ -44,8 +44,8 @@ public:
     bool ChoisirProprietaire(TSXSkinListe& AListe) override;
     void ChoisirFamilleDansPopUp(const QPoint& APoint, bool AAvecNouveau) override;
     void BasculerVisibilite(uint32_t ACursus) override;
-    bool DetailCursusExiste() override;
-    bool SupprimerCursus(const std::vector<uint32_t>& ACursus) override;
+    bool DetailExiste() override;
+    bool Supprimer(const std::vector<uint32_t>& ACursus) override;
 
 private:
     TBaseXiOV& FBase;

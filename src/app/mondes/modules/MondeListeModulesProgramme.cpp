@@ -113,15 +113,15 @@ void TMondeListeModulesProgramme::DefinirColonneTri(TypeColonneModule AColonne)
     FParametres.SetSontModifies(true);
 }
 
-std::vector<TFamilleModuleListe> TMondeListeModulesProgramme::FamillesModules()
+std::vector<TFamilleListeCursusModules> TMondeListeModulesProgramme::Familles()
 {
-    std::vector<TFamilleModuleListe> familles;
+    std::vector<TFamilleListeCursusModules> familles;
     for (const uint32_t n : FBase.XiFamille()->NumerosArticlesDuGenre(TypeGenreFamilles::GF_Modules)) {
         TypeFamille f;
         if (FBase.XiFamille()->TryGet(n, f))
             familles.push_back({n, f.Ident, f.Nom});
     }
-    std::stable_sort(familles.begin(), familles.end(), [](const TFamilleModuleListe& A, const TFamilleModuleListe& B) {
+    std::stable_sort(familles.begin(), familles.end(), [](const TFamilleListeCursusModules& A, const TFamilleListeCursusModules& B) {
         return QString::localeAwareCompare(A.Nom, B.Nom) < 0;
     });
     return familles;
@@ -214,14 +214,14 @@ void TMondeListeModulesProgramme::BasculerVisibilite(uint32_t AModule)
 }
 
 // The module detail frame shows beside the list on the module display of the modules tab.
-bool TMondeListeModulesProgramme::DetailModuleExiste()
+bool TMondeListeModulesProgramme::DetailExiste()
 {
     IPtr<IMoteurAffichage> moteur = DonnerExtension<IMoteurAffichage>();
     return moteur && moteur->DonnerIDAffichageCourant(1) == NomAffichageModulesCursus()
            && moteur->DonnerIDAffichageCourant(2) == QLatin1String("MODULES");
 }
 
-bool TMondeListeModulesProgramme::SupprimerModules(const std::vector<uint32_t>& AModules)
+bool TMondeListeModulesProgramme::Supprimer(const std::vector<uint32_t>& AModules)
 {
     return orv::SupprimerModules(DonnerDialoguesApplication(), AModules);
 }

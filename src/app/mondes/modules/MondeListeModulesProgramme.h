@@ -34,7 +34,7 @@ public:
     bool DroitSuppressionCursus() override;
     TypeColonneModule ColonneTri() override;
     void DefinirColonneTri(TypeColonneModule AColonne) override;
-    std::vector<TFamilleModuleListe> FamillesModules() override;
+    std::vector<TFamilleListeCursusModules> Familles() override;
     TEnsembleColonnesLignes ColonnesVisibles() override;
     void AppliquerColonnes(TSXSkinListe& AListe) override;
     void PersonnaliserColonnes(TSXSkinListe& AListe) override;
@@ -44,8 +44,8 @@ public:
     bool ChoisirProprietaire(TSXSkinListe& AListe) override;
     void ChoisirFamilleDansPopUp(const QPoint& APoint, bool AAvecNouveau) override;
     void BasculerVisibilite(uint32_t AModule) override;
-    bool DetailModuleExiste() override;
-    bool SupprimerModules(const std::vector<uint32_t>& AModules) override;
+    bool DetailExiste() override;
+    bool Supprimer(const std::vector<uint32_t>& AModules) override;
 
 private:
     TBaseXiOV& FBase;

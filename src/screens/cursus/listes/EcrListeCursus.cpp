@@ -37,11 +37,6 @@ void TGenreListeCursus::CompleterContexte(TContexte& AContexte)
     CompleterContexteAffichageListeCursus(AContexte);
 }
 
-std::vector<TFamilleCursusListe> TGenreListeCursus::Familles(TMonde& AMonde)
-{
-    return AMonde.FamillesCursus();
-}
-
 bool TGenreListeCursus::Existe(TMonde& AMonde, uint32_t ANumero)
 {
     return AMonde.Cursus().Base.XiCursus()->Existe(ANumero);
@@ -55,16 +50,6 @@ QString TGenreListeCursus::NomSelonParametres(TMonde& AMonde, uint32_t ANumero)
 QString TGenreListeCursus::Libelle(const TLigne& ALigne)
 {
     return ALigne.Cursus.Libelle;
-}
-
-bool TGenreListeCursus::DetailExiste(TMonde& AMonde)
-{
-    return AMonde.DetailCursusExiste();
-}
-
-bool TGenreListeCursus::Supprimer(TMonde& AMonde, const std::vector<uint32_t>& ANumeros)
-{
-    return AMonde.SupprimerCursus(ANumeros);
 }
 
 QString TGenreListeCursus::TexteExtraction(TMonde& AMonde, const TContexte*)

@@ -28,7 +28,6 @@ class TInfoColonneOVListeCursus;
 class TRegistreClassesCadres;
 struct IMondeListeCursus;
 struct TContexteAffichageListeCursus;
-struct TFamilleCursusListe;
 struct TParametresColonneListeCursus;
 struct TypeAffichageListeCursus;
 
@@ -59,12 +58,9 @@ struct TGenreListeCursus
     static const char* NomColonne(TCol AColonne) { return NomColonneCursus(AColonne); }
     static QList<uint32_t> GroupesMenuGeneral() { return {4}; }
     static void CompleterContexte(TContexte& AContexte);
-    static std::vector<TFamilleCursusListe> Familles(TMonde& AMonde);
     static bool Existe(TMonde& AMonde, uint32_t ANumero);
     static QString NomSelonParametres(TMonde& AMonde, uint32_t ANumero);
     static QString Libelle(const TLigne& ALigne);
-    static bool DetailExiste(TMonde& AMonde);
-    static bool Supprimer(TMonde& AMonde, const std::vector<uint32_t>& ANumeros);
     // The extracted cursus over the usable ones.
     static QString TexteExtraction(TMonde& AMonde, const TContexte* AContexte);
 };

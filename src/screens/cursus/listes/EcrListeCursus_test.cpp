@@ -91,7 +91,7 @@ public:
     bool DroitSuppressionCursus() override { return Suppression; }
     TypeColonneCursus ColonneTri() override { return Tri; }
     void DefinirColonneTri(TypeColonneCursus AColonne) override { Tri = AColonne; }
-    std::vector<TFamilleCursusListe> FamillesCursus() override { return Familles; }
+    std::vector<TFamilleListeCursusModules> Familles() override { return FamillesDuMonde; }
     TEnsembleColonnesLignes ColonnesVisibles() override
     {
         return {Col::ColCursusCode, Col::ColCursusLibelle, Col::ColCursusFamille, Col::ColCursusVisible};
@@ -116,8 +116,8 @@ public:
         if (!Visibles.erase(ACursus))
             Visibles.insert(ACursus);
     }
-    bool DetailCursusExiste() override { return true; }
-    bool SupprimerCursus(const std::vector<uint32_t>& ACursus) override
+    bool DetailExiste() override { return true; }
+    bool Supprimer(const std::vector<uint32_t>& ACursus) override
     {
         Journal << QStringLiteral("Supprimer:%1").arg(ACursus.size());
         return true;
@@ -132,7 +132,7 @@ public:
     TypeColonneCursus Tri = Col::ColCursusLibelle;
     uint32_t& IdentFamille = this->FamillesCumul[TypeGenreFamilles::GF_Cursus];
     uint32_t& RangFamille = this->RangsFamille[TypeGenreFamilles::GF_Cursus] = 1;
-    std::vector<TFamilleCursusListe> Familles;
+    std::vector<TFamilleListeCursusModules> FamillesDuMonde;
     std::map<uint32_t, std::vector<uint32_t>> SousFamilles;
     std::set<uint32_t> Visibles;
     int NombreColonnesDeplacees = 0;
@@ -335,7 +335,7 @@ TEST_F(ListeCursusEcran, LaLigneDeCreationCreeLeCursusEtLeSelectionne)
 
 TEST_F(ListeCursusEcran, UneRubriqueNeSeSelectionnePas)
 {
-    M.Familles = {{7, 7, QStringLiteral("Niveaux")}};
+    M.FamillesDuMonde = {{7, 7, QStringLiteral("Niveaux")}};
     M.IdentFamille = 7;
     M.Cumul = true;
     M.SousFamilles[Licence] = {1};
@@ -440,7 +440,7 @@ TEST_F(ListeCursusEcran, LaCompositionDonneTailleEtLargeursDuCatalogue)
 // last, the name of a cursus without module nor subject in red, the selected line.
 TEST_F(ListeCursusEcran, ImageDUneListeGroupee)
 {
-    M.Familles = {{7, 7, QStringLiteral("Niveaux")}};
+    M.FamillesDuMonde = {{7, 7, QStringLiteral("Niveaux")}};
     M.IdentFamille = 7;
     M.Cumul = true;
     const uint32_t doctorat = Cursus(QStringLiteral("Doctorat"));

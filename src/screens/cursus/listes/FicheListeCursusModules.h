@@ -12,10 +12,10 @@
 // only the eye column changes, and folding, sorting and the grouping stay open.
 //
 // What a kind gives (the traits class): its types (world, row table, row, table context, column,
-// column parameters, column enumeration, family), its list genre, the suffix of its widgets'
-// object names, its columns, its texts, its general menu groups and the few calls whose names
-// differ between the two worlds and tables (families, existence, deletion, the phantom's name,
-// the extraction label). The member definitions are in FicheListeCursusModulesCorps.h, included
+// column parameters, column enumeration), its list genre, the suffix of its widgets' object
+// names, its columns, its texts, its general menu groups and what the two kinds read of the base
+// differently (existence, the phantom's name, the extraction label). Both worlds are
+// IMondeListeCursusModules (MondeListeCursusModules.h). The member definitions are in FicheListeCursusModulesCorps.h, included
 // by the one source file of each kind, which instantiates the screen.
 // Threads: the user-interface thread only.
 

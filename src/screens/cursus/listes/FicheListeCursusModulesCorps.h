@@ -294,7 +294,7 @@ void TFicheListeCursusModules<TGenre>::MettreAJourColonnes()
 template <class TGenre>
 void TFicheListeCursusModules<TGenre>::EvaluerBoutonCumul()
 {
-    const bool actif = !TGenre::Familles(FMonde).empty();
+    const bool actif = !FMonde.Familles().empty();
     FBtnCumul->setEnabled(actif);
     if (!actif && FSurAffichageCumulRubriques) {
         FSurAffichageCumulRubriques = false;
@@ -308,7 +308,7 @@ void TFicheListeCursusModules<TGenre>::EvaluerBoutonCumul()
 template <class TGenre>
 void TFicheListeCursusModules<TGenre>::RemplirComboRubriques()
 {
-    const auto familles = TGenre::Familles(FMonde);
+    const auto familles = FMonde.Familles();
     FCBOrdonnerRubriques->blockSignals(true);
     FCBOrdonnerRubriques->clear();
     const uint32_t ident = FMonde.IdentFamillePourCumul();
@@ -530,13 +530,13 @@ template <class TGenre>
 void TFicheListeCursusModules<TGenre>::ListeSurSuppression()
 {
     if (!FTableAffichage || FMonde.Acces() == TypeAcces::Consultation || !FMonde.DroitSuppressionCursus()
-        || !TGenre::DetailExiste(FMonde))
+        || !FMonde.DetailExiste())
         return;
     const IPtr<IAffichageListeOV> garde = GardeVie();
     const std::vector<uint32_t> numeros = FTableAffichage->GetNumerosSelectionnes();
     if (numeros.empty())
         return;
-    if (TGenre::Supprimer(FMonde, numeros))
+    if (FMonde.Supprimer(numeros))
         MettreAJourLignesDe(numeros, true);
     FMonde.RafraichirAffichageCourant(true);
 }
@@ -609,7 +609,7 @@ template <class TGenre>
 void TFicheListeCursusModules<TGenre>::CBOrdonnerRubriquesChange()
 {
     const int32_t i = FCBOrdonnerRubriques->currentIndex();
-    const auto familles = TGenre::Familles(FMonde);
+    const auto familles = FMonde.Familles();
     if (i < 0 || size_t(i) >= familles.size())
         return;
     FMonde.DefinirIdentFamillePourCumul(familles[size_t(i)].Ident);

@@ -79,7 +79,7 @@ void TInfoColonneOVListeCursus::DessinerCelluleTitre(int32_t ACol, int32_t ARow,
         }
         QString nom;
         const uint32_t rang = FMonde.RangFamilleCourante();
-        const std::vector<TFamilleCursusListe> familles = FMonde.FamillesCursus();
+        const std::vector<TFamilleListeCursusModules> familles = FMonde.Familles();
         if (rang >= 1 && rang <= familles.size())
             nom = familles[rang - 1].Nom;
         AfficherTitre(*canevas, QRect(gauche, ARect.top(), ARect.right() - gauche + 1, ARect.height()),

@@ -66,11 +66,6 @@ void TGenreListeModules::CompleterContexte(TContexte& AContexte)
     CompleterContexteAffichageListeModule(AContexte);
 }
 
-std::vector<TFamilleModuleListe> TGenreListeModules::Familles(TMonde& AMonde)
-{
-    return AMonde.FamillesModules();
-}
-
 bool TGenreListeModules::Existe(TMonde& AMonde, uint32_t ANumero)
 {
     return AMonde.Cursus().Base.XiModule()->Existe(ANumero);
@@ -84,16 +79,6 @@ QString TGenreListeModules::NomSelonParametres(TMonde& AMonde, uint32_t ANumero)
 QString TGenreListeModules::Libelle(const TLigne& ALigne)
 {
     return ALigne.Module.Libelle;
-}
-
-bool TGenreListeModules::DetailExiste(TMonde& AMonde)
-{
-    return AMonde.DetailModuleExiste();
-}
-
-bool TGenreListeModules::Supprimer(TMonde& AMonde, const std::vector<uint32_t>& ANumeros)
-{
-    return AMonde.SupprimerModules(ANumeros);
 }
 
 QString TGenreListeModules::TexteExtraction(TMonde& AMonde, const TContexte* AContexte)

@@ -29,7 +29,6 @@ class TInfoColonneOVListeModule;
 class TRegistreClassesCadres;
 struct IMondeListeModules;
 struct TContexteAffichageListeModule;
-struct TFamilleModuleListe;
 struct TParametresColonneListeModule;
 struct TypeAffichageListeModule;
 
@@ -60,12 +59,9 @@ struct TGenreListeModules
     static const char* NomColonne(TCol AColonne) { return NomColonneModule(AColonne); }
     static QList<uint32_t> GroupesMenuGeneral() { return {1, 3, 9, 34, 40}; }
     static void CompleterContexte(TContexte& AContexte);
-    static std::vector<TFamilleModuleListe> Familles(TMonde& AMonde);
     static bool Existe(TMonde& AMonde, uint32_t ANumero);
     static QString NomSelonParametres(TMonde& AMonde, uint32_t ANumero);
     static QString Libelle(const TLigne& ALigne);
-    static bool DetailExiste(TMonde& AMonde);
-    static bool Supprimer(TMonde& AMonde, const std::vector<uint32_t>& ANumeros);
     // The extracted visible modules over the visible ones.
     static QString TexteExtraction(TMonde& AMonde, const TContexte* AContexte);
 };

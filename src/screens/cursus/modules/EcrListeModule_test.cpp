@@ -104,7 +104,7 @@ public:
     bool DroitSuppressionCursus() override { return Suppression; }
     TypeColonneModule ColonneTri() override { return Tri; }
     void DefinirColonneTri(TypeColonneModule AColonne) override { Tri = AColonne; }
-    std::vector<TFamilleModuleListe> FamillesModules() override { return Familles; }
+    std::vector<TFamilleListeCursusModules> Familles() override { return FamillesDuMonde; }
     TEnsembleColonnesLignes ColonnesVisibles() override
     {
         return {Col::ColModuleCode, Col::ColModuleLibelle, Col::ColModuleFamille, Col::ColModuleDuree,
@@ -133,8 +133,8 @@ public:
         if (!Visibles.erase(AModule))
             Visibles.insert(AModule);
     }
-    bool DetailModuleExiste() override { return Detail; }
-    bool SupprimerModules(const std::vector<uint32_t>& AModules) override
+    bool DetailExiste() override { return Detail; }
+    bool Supprimer(const std::vector<uint32_t>& AModules) override
     {
         Journal << QStringLiteral("Supprimer:%1").arg(AModules.size());
         return true;
@@ -149,7 +149,7 @@ public:
     TypeColonneModule Tri = Col::ColModuleLibelle;
     uint32_t& IdentFamille = this->FamillesCumul[TypeGenreFamilles::GF_Modules];
     uint32_t& RangFamille = this->RangsFamille[TypeGenreFamilles::GF_Modules] = 1;
-    std::vector<TFamilleModuleListe> Familles;
+    std::vector<TFamilleListeCursusModules> FamillesDuMonde;
     std::map<uint32_t, std::vector<uint32_t>> SousFamilles;
     std::set<uint32_t> Visibles, Ployees;
     int NombreColonnesDeplacees = 0;
@@ -236,7 +236,7 @@ protected:
     }
     void Grouper()
     {
-        M.Familles = {{7, 7, QStringLiteral("Domaines")}};
+        M.FamillesDuMonde = {{7, 7, QStringLiteral("Domaines")}};
         M.IdentFamille = 7;
         M.Cumul = true;
     }
