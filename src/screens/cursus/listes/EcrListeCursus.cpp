@@ -5,7 +5,9 @@
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/listes/AffichageListeCursus.h"
 #include "screens/cursus/listes/InfoColonneOVListeCursus.h"
+#include "rules/ressources/ParametresUtilisateurClient.h"
 #include "screens/cursus/listes/MondeListeCursus.h"
+#include "screens/cursus/textes/RaccourcisServiceCursus.h"
 #include "screens/planning/traitements/SuppressionsConfirmees.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -47,9 +49,34 @@ QString TGenreListeCursus::NomSelonParametres(TMonde& AMonde, uint32_t ANumero)
     return TStrCursus(AMonde.Cursus()).StrNomCursusSelonConfig(ANumero, TypeGenreAffichage::GA_Liste);
 }
 
-QString TGenreListeCursus::Libelle(const TLigne& ALigne)
+const TypeCursus& TGenreListeCursus::Element(const TLigne& ALigne)
 {
-    return ALigne.Cursus.Libelle;
+    return ALigne.Cursus;
+}
+
+const QString& TGenreListeCursus::TexteAutre(const TLigne& ALigne)
+{
+    return ALigne.PromotionsDuCursus;
+}
+
+bool TGenreListeCursus::Creer(const QString& ALibelle, uint32_t& ANumero)
+{
+    return bool(CreerCursusEtLeRendreCourant(ALibelle, QString(), ANumero));
+}
+
+bool TGenreListeCursus::ModifierCode(uint32_t ANumero, const QString& ACode)
+{
+    return bool(ModifierCodeCursus(ANumero, ACode));
+}
+
+bool TGenreListeCursus::ModifierLibelle(uint32_t ANumero, const QString& ALibelle)
+{
+    return bool(ModifierLibelleCursus(ANumero, ALibelle));
+}
+
+void TGenreListeCursus::MarquerExtrait(TMonde& AMonde, uint32_t ANumero)
+{
+    AMonde.Cursus().Parametres.MarquerExtrait(TypeEnsembleExtraits::Cursus, ANumero, true);
 }
 
 QString TGenreListeCursus::TexteExtraction(TMonde& AMonde, const TContexte*)

@@ -28,7 +28,7 @@ class TInfoColonneOVListeCursus;
 class TRegistreClassesCadres;
 struct IMondeListeCursus;
 struct TContexteAffichageListeCursus;
-struct TParametresColonneListeCursus;
+struct TypeCursus;
 struct TypeAffichageListeCursus;
 
 // The cursus as a kind of the curriculum list screen.
@@ -39,7 +39,6 @@ struct TGenreListeCursus
     using TLigne = TypeAffichageListeCursus;
     using TContexte = TContexteAffichageListeCursus;
     using TColonne = TInfoColonneOVListeCursus;
-    using TParametresColonne = TParametresColonneListeCursus;
     using TCol = TypeColonneCursus;
 
     static constexpr TypeGenreListe Genre = TypeGenreListe::GL_Cursus;
@@ -51,6 +50,18 @@ struct TGenreListeCursus
     static constexpr TCol ColBidon = TCol::ColCursusBidon;
     static constexpr TCol ColFamille = TCol::ColCursusFamille;
     static constexpr TCol ColVisible = TCol::ColCursusVisible;
+    static constexpr TCol ColCode = TCol::ColCursusCode;
+    static constexpr TCol ColLibelle = TCol::ColCursusLibelle;
+    static constexpr TCol ColDuree = TCol::ColCursusDuree;
+    // What the record belongs to or brings: the promotions of a cursus.
+    static constexpr TCol ColAutre = TCol::ColCursusPromotions;
+    static constexpr TCol ColProprietaire = TCol::ColCursusProprietaire;
+    static constexpr TCol ColProfil = TCol::ColCursusProfil;
+    static constexpr bool DureeCentree = false;
+    static constexpr int32_t LongueurMaxCode = 20;
+    static constexpr int32_t LongueurMaxLibelle = 50;
+    // The red of the name of a cursus without module nor subject (0x00BBGGRR).
+    static constexpr int32_t CouleurVide = 0x000000FF;
     // The world keeps the catalogue's widths by size class.
     static constexpr bool AvecComposition = true;
 
@@ -60,7 +71,14 @@ struct TGenreListeCursus
     static void CompleterContexte(TContexte& AContexte);
     static bool Existe(TMonde& AMonde, uint32_t ANumero);
     static QString NomSelonParametres(TMonde& AMonde, uint32_t ANumero);
-    static QString Libelle(const TLigne& ALigne);
+    static const TypeCursus& Element(const TLigne& ALigne);
+    static const QString& TexteAutre(const TLigne& ALigne);
+    // The service's creation and changes; false when it refused (it told why).
+    static bool Creer(const QString& ALibelle, uint32_t& ANumero);
+    static bool ModifierCode(uint32_t ANumero, const QString& ACode);
+    static bool ModifierLibelle(uint32_t ANumero, const QString& ALibelle);
+    // The record made or changed joins the user's extraction.
+    static void MarquerExtrait(TMonde& AMonde, uint32_t ANumero);
     // The extracted cursus over the usable ones.
     static QString TexteExtraction(TMonde& AMonde, const TContexte* AContexte);
 };

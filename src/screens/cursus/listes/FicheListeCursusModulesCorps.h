@@ -22,6 +22,7 @@
 #include "presentation/colonnes/TitresColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cursus/listes/FicheListeCursusModules.h"
+#include "screens/cursus/listes/InfoColonneOVListeCursusModules.h"
 #include "users/parametres/InfosListes.h"
 
 #include <QLabel>
@@ -240,7 +241,7 @@ void TFicheListeCursusModules<TGenre>::AjouterColonne(const TColonneCursusModule
     (void)TitresColonneParNom(infos.NomColonne, infos);
     const bool editable = AColonne.Edition == TEditionColonneCursusModules::Toujours
                           || (AColonne.Edition == TEditionColonneCursusModules::HorsConsultation && !AConsultation);
-    FListe->AjouterColonne(FairePossede<typename TGenre::TColonne>(typename TGenre::TParametresColonne{
+    FListe->AjouterColonne(FairePossede<typename TGenre::TColonne>(TParametresColonneListeCursusModules<TGenre>{
         *FTableAffichage, *FListe, FMonde, FPanelBtnFamille, AColonne.Genre, infos,
         cursusmodules::LargeurColonneInitiale, AColonne.CleHint ? Txt_(AColonne.CleHint) : QString(), editable,
         [this](const std::vector<uint32_t>& ANumeros) { MontrerElements(ANumeros); }}));
@@ -272,7 +273,7 @@ void TFicheListeCursusModules<TGenre>::InitialiserColonnes()
             if (!FTableAffichage->GetElementDeRang(uint32_t(std::max(0, RangDeLigne(ARow))), false, L) || L.Numero == 0)
                 return {};
             const QString nom = TGenre::NomSelonParametres(FMonde, L.Numero);
-            return nom.isEmpty() ? TGenre::Libelle(L) : nom;
+            return nom.isEmpty() ? TGenre::Element(L).Libelle : nom;
         };
 
     IPtr<IRestaurationVisibilite> masque = FListe->SupprimerColonnes(true);

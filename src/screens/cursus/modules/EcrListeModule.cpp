@@ -7,6 +7,8 @@
 #include "screens/cursus/modules/AffichageListeModule.h"
 #include "screens/cursus/modules/InfoColonneOVListeModule.h"
 #include "screens/cursus/modules/ModulesSelonExtraction.h"
+#include "screens/cursus/modules/RaccourcisServiceModule.h"
+#include "rules/ressources/ParametresUtilisateurClient.h"
 #include "screens/cursus/modules/MondeListeModules.h"
 #include "screens/cursus/textes/RecherchesCursus.h"
 #include "timetable/base/BaseXiOV.h"
@@ -76,9 +78,34 @@ QString TGenreListeModules::NomSelonParametres(TMonde& AMonde, uint32_t ANumero)
     return NomModuleSelonParametres(AMonde.Cursus(), ANumero, TypeGenreAffichage::GA_Liste);
 }
 
-QString TGenreListeModules::Libelle(const TLigne& ALigne)
+const TypeModule& TGenreListeModules::Element(const TLigne& ALigne)
 {
-    return ALigne.Module.Libelle;
+    return ALigne.Module;
+}
+
+const QString& TGenreListeModules::TexteAutre(const TLigne& ALigne)
+{
+    return ALigne.CursusDuModule;
+}
+
+bool TGenreListeModules::Creer(const QString& ALibelle, uint32_t& ANumero)
+{
+    return bool(CreerModule(ALibelle, ANumero));
+}
+
+bool TGenreListeModules::ModifierCode(uint32_t ANumero, const QString& ACode)
+{
+    return bool(ModifierCodeModule(ANumero, ACode));
+}
+
+bool TGenreListeModules::ModifierLibelle(uint32_t ANumero, const QString& ALibelle)
+{
+    return bool(ModifierLibelleModule(ANumero, ALibelle));
+}
+
+void TGenreListeModules::MarquerExtrait(TMonde& AMonde, uint32_t ANumero)
+{
+    AMonde.Cursus().Parametres.MarquerExtrait(TypeEnsembleExtraits::Modules, ANumero, true);
 }
 
 QString TGenreListeModules::TexteExtraction(TMonde& AMonde, const TContexte* AContexte)

@@ -29,7 +29,7 @@ class TInfoColonneOVListeModule;
 class TRegistreClassesCadres;
 struct IMondeListeModules;
 struct TContexteAffichageListeModule;
-struct TParametresColonneListeModule;
+struct TypeModule;
 struct TypeAffichageListeModule;
 
 // The modules as a kind of the curriculum list screen.
@@ -40,7 +40,6 @@ struct TGenreListeModules
     using TLigne = TypeAffichageListeModule;
     using TContexte = TContexteAffichageListeModule;
     using TColonne = TInfoColonneOVListeModule;
-    using TParametresColonne = TParametresColonneListeModule;
     using TCol = TypeColonneModule;
 
     static constexpr TypeGenreListe Genre = TypeGenreListe::GL_Module;
@@ -52,6 +51,18 @@ struct TGenreListeModules
     static constexpr TCol ColBidon = TCol::ColModuleBidon;
     static constexpr TCol ColFamille = TCol::ColModuleFamille;
     static constexpr TCol ColVisible = TCol::ColModuleVisible;
+    static constexpr TCol ColCode = TCol::ColModuleCode;
+    static constexpr TCol ColLibelle = TCol::ColModuleLibelle;
+    static constexpr TCol ColDuree = TCol::ColModuleDuree;
+    // What the record belongs to or brings: the cursus of a module.
+    static constexpr TCol ColAutre = TCol::ColModuleCursus;
+    static constexpr TCol ColProprietaire = TCol::ColModuleProprietaire;
+    static constexpr TCol ColProfil = TCol::ColModuleProfil;
+    static constexpr bool DureeCentree = true;
+    static constexpr int32_t LongueurMaxCode = 20;
+    static constexpr int32_t LongueurMaxLibelle = 50;
+    // The red of the name of a module without subject (0x00BBGGRR).
+    static constexpr int32_t CouleurVide = 0x000000FF;
     // The module world keeps no catalogue widths by size class: the list keeps its own layout.
     static constexpr bool AvecComposition = false;
 
@@ -61,7 +72,14 @@ struct TGenreListeModules
     static void CompleterContexte(TContexte& AContexte);
     static bool Existe(TMonde& AMonde, uint32_t ANumero);
     static QString NomSelonParametres(TMonde& AMonde, uint32_t ANumero);
-    static QString Libelle(const TLigne& ALigne);
+    static const TypeModule& Element(const TLigne& ALigne);
+    static const QString& TexteAutre(const TLigne& ALigne);
+    // The service's creation and changes; false when it refused (it told why).
+    static bool Creer(const QString& ALibelle, uint32_t& ANumero);
+    static bool ModifierCode(uint32_t ANumero, const QString& ACode);
+    static bool ModifierLibelle(uint32_t ANumero, const QString& ALibelle);
+    // The record made or changed joins the user's extraction.
+    static void MarquerExtrait(TMonde& AMonde, uint32_t ANumero);
     // The extracted visible modules over the visible ones.
     static QString TexteExtraction(TMonde& AMonde, const TContexte* AContexte);
 };
