@@ -316,6 +316,44 @@ TEST_F(ListeCursusEcran, UnRenommageRefuseBipeEtGardeLeNom)
     EXPECT_FALSE(Table().EnEdition());
 }
 
+// The key an input reports says whether its value was taken: Return once the service took it,
+// none when it refused it or nothing was typed, whichever key ended the input.
+TEST_F(ListeCursusEcran, LaToucheRendueDitSiLeNomEstPris)
+{
+    struct Cas
+    {
+        const char* Nom;
+        QString Texte;
+        TypeToucheDeValidation Fin;
+        TypeToucheDeValidation Rendue;
+        QString LibelleApres;
+    };
+    const Cas cas[] = {
+        {"pris, fini par un clic ailleurs", QStringLiteral("Autre"), TypeToucheDeValidation::tvAucune,
+         TypeToucheDeValidation::tvRetour, QStringLiteral("Autre")},
+        {"refusé", QStringLiteral("Pris"), TypeToucheDeValidation::tvRetour, TypeToucheDeValidation::tvAucune,
+         QStringLiteral("Licence")},
+        {"vide", QStringLiteral("  "), TypeToucheDeValidation::tvRetour, TypeToucheDeValidation::tvAucune,
+         QStringLiteral("Licence")},
+    };
+    Creer();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        M.TexteSaisi = c.Texte;
+        M.ToucheSaisie = c.Fin;
+        TypeToucheDeValidation touche{};
+        bool continuer = false;
+        InfoColonne(Col::ColCursusLibelle)->AppliquerProcedureEdition(Colonne(Col::ColCursusLibelle), Ligne(Licence), touche,
+                                                                      continuer);
+        EXPECT_EQ(touche, c.Rendue);
+        EXPECT_EQ(M.F.Base->XiCursus()->Get(Licence).Libelle, c.LibelleApres);
+        TypeCursus remis = M.F.Base->XiCursus()->Get(Licence);
+        remis.Libelle = QStringLiteral("Licence");
+        M.F.Base->XiCursus()->ModifierCS(Licence, remis);
+        Ecran->Liste()->SurTerminerEdition(&Grille());
+    }
+}
+
 TEST_F(ListeCursusEcran, LaLigneDeCreationCreeLeCursusEtLeSelectionne)
 {
     Creer();
