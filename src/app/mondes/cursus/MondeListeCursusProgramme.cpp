@@ -36,6 +36,9 @@
 
 #include <algorithm>
 
+// After the kind's headers: the shared world's members, instantiated below for the cursus.
+#include "app/mondes/cursus/MondeListeCursusModulesProgrammeCorps.h"
+
 namespace orv {
 
 namespace {
@@ -53,12 +56,6 @@ TVisibiliteElements* VisibiliteCursus()
     return net ? TableVisibiliteElements(*net, TypeElementVisible::Cursus) : nullptr;
 }
 
-TCatalogueColonnes* CatalogueCursus()
-{
-    TSupNetBaseUtilisateur* net = NetBaseCursus();
-    return net ? CatalogueColonnes(*net) : nullptr;
-}
-
 IPtr<IMoteurAffichage> MoteurListeCursus()
 {
     return DonnerExtension<IMoteurAffichage>();
@@ -66,121 +63,35 @@ IPtr<IMoteurAffichage> MoteurListeCursus()
 
 } // namespace
 
-TMondeListeCursusProgramme::TMondeListeCursusProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
-    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres),
-      FClient(ClientParametresUtilisateur(AParametres)),
-      FRubriques(FairePossede<TRubriquesDeployeesParametres>(AParametres, TypeGenreFamilles::GF_Cursus))
+template class TMondeListeCursusModulesProgramme<TProgrammeListeCursus>;
+
+uint8_t& TProgrammeListeCursus::ChampTri(TParametresUtilisateur& AParametres)
 {
-    FContexte = FairePossede<TContexteCursus>(TContexteCursus{FBase, *FClient, [](uint32_t ACursus) {
-                                                                      const TVisibiliteElements* v = VisibiliteCursus();
-                                                                      return v == nullptr || v->EstVisibleSelonFiltrage(ACursus);
-                                                                  }});
+    return AParametres.TriAffichage.ChampsListeCursus;
 }
 
-TMondeListeCursusProgramme::~TMondeListeCursusProgramme() = default;
+uint16_t TProgrammeListeCursus::ColonnesVisibles(const TCatalogueColonnes& ACatalogue)
+{
+    return ColonnesCursusVisibles(ACatalogue);
+}
+
+TMondeListeCursusProgramme::TMondeListeCursusProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
+    : TMondeListeCursusModulesProgramme(ABase, AParametres, [](uint32_t ACursus) {
+          const TVisibiliteElements* v = VisibiliteCursus();
+          return v == nullptr || v->EstVisibleSelonFiltrage(ACursus);
+      })
+{
+}
 
 void TMondeListeCursusProgramme::RenseignerContexteTable(TContexteAffichageListeCursus& AContexte)
 {
-    TRubriquesDeployeesParametres* rubriques = FRubriques.get();
-    AContexte.Rubriques = rubriques;
-    AContexte.RubriqueDeployee = [rubriques](uint32_t ARubrique) { return rubriques->EstDeployee(ARubrique); };
-}
-
-bool TMondeListeCursusProgramme::DroitCreationCursus()
-{
-    return DroitUtilisateurCreationDeCursus();
-}
-
-bool TMondeListeCursusProgramme::DroitModificationCursus()
-{
-    return DroitUtilisateurModificationDeCursus();
-}
-
-bool TMondeListeCursusProgramme::DroitSuppressionCursus()
-{
-    return DroitUtilisateurSuppressionDeCursus();
-}
-
-TypeColonneCursus TMondeListeCursusProgramme::ColonneTri()
-{
-    const uint8_t rang = FParametres.TriAffichage.ChampsListeCursus;
-    return rang >= uint8_t(Col::ColCursusCode) && rang <= uint8_t(Col::ColCursusVisible) ? Col(rang)
-                                                                                         : Col::ColCursusLibelle;
-}
-
-void TMondeListeCursusProgramme::DefinirColonneTri(TypeColonneCursus AColonne)
-{
-    FParametres.TriAffichage.ChampsListeCursus = uint8_t(AColonne);
-    FParametres.SetSontModifies(true);
-}
-
-std::vector<TFamilleCursusListe> TMondeListeCursusProgramme::FamillesCursus()
-{
-    std::vector<TFamilleCursusListe> familles;
-    for (const uint32_t n : FBase.XiFamille()->NumerosArticlesDuGenre(TypeGenreFamilles::GF_Cursus)) {
-        TypeFamille f;
-        if (FBase.XiFamille()->TryGet(n, f))
-            familles.push_back({n, f.Ident, f.Nom});
-    }
-    // The families' order: by name.
-    std::stable_sort(familles.begin(), familles.end(), [](const TFamilleCursusListe& A, const TFamilleCursusListe& B) {
-        return QString::localeAwareCompare(A.Nom, B.Nom) < 0;
-    });
-    return familles;
-}
-
-TEnsembleColonnesLignes TMondeListeCursusProgramme::ColonnesVisibles()
-{
-    TEnsembleColonnesLignes visibles;
-    if (TCatalogueColonnes* catalogue = CatalogueCursus()) {
-        const uint16_t bits = ColonnesCursusVisibles(*catalogue);
-        for (int32_t c = 0; c <= int32_t(Col::ColCursusVisible); ++c)
-            if ((bits & (1u << c)) != 0)
-                visibles.Inclure(c);
-    } else {
-        for (int32_t c = int32_t(Col::ColCursusCode); c <= int32_t(Col::ColCursusVisible); ++c)
-            visibles.Inclure(c);
-    }
-    return visibles;
-}
-
-void TMondeListeCursusProgramme::AppliquerColonnes(TSXSkinListe& AListe)
-{
-    TCatalogueColonnes* catalogue = CatalogueCursus();
-    if (!catalogue)
-        return;
-    TListeSkinneeCatalogue liste(AListe);
-    const QString tri = AppliquerCatalogueColonnes(
-        *catalogue, liste, TypeEnumereListe::ListeAffichageCursus, ClasseEcranColonnes(),
-        QString::fromLatin1(NomColonneCursus(ColonneTri())), QString::fromLatin1(NomColonneCursus(Col::ColCursusLibelle)));
-    for (int32_t c = int32_t(Col::ColCursusCode); c <= int32_t(Col::ColCursusVisible); ++c)
-        if (tri == QLatin1String(NomColonneCursus(Col(c))) && Col(c) != ColonneTri())
-            DefinirColonneTri(Col(c));
-}
-
-void TMondeListeCursusProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
-{
-    OuvrirPersonnalisationDesListesSurListe(AListe, TypeEnumereListe::ListeAffichageCursus);
-}
-
-void TMondeListeCursusProgramme::ColonnesDeplacees(TSXSkinListe& AListe)
-{
-    if (TCatalogueColonnes* catalogue = CatalogueCursus())
-        ReporterColonnesDeplacees(*catalogue, AListe, TypeEnumereListe::ListeAffichageCursus);
-}
-
-// The widths of the screen-size class the list takes (see AppliquerColonnes).
-void TMondeListeCursusProgramme::LargeurColonneChangee(TSXSkinListe& AListe, int32_t ANumero)
-{
-    if (TCatalogueColonnes* catalogue = CatalogueCursus())
-        ReporterLargeurColonne(*catalogue, AListe, TypeEnumereListe::ListeAffichageCursus, ANumero,
-                               ClasseEcranColonnes());
+    RenseignerRubriques(AContexte);
 }
 
 std::optional<int32_t> TMondeListeCursusProgramme::LargeurCatalogueColonne(const QString& ANomColonne,
                                                                          uint8_t AGenreTaille)
 {
-    TCatalogueColonnes* catalogue = CatalogueCursus();
+    TCatalogueColonnes* catalogue = cursusmodulesprogramme::Catalogue();
     if (!catalogue || !catalogue->ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageCursus, ANomColonne))
         return std::nullopt;
     const TypeTableauTaille& tailles = catalogue->Courant().Taille;
@@ -221,14 +132,14 @@ void TMondeListeCursusProgramme::BasculerVisibilite(uint32_t ACursus)
 }
 
 // The cursus detail frame shows beside the list on the cursus display of the modules tab.
-bool TMondeListeCursusProgramme::DetailCursusExiste()
+bool TMondeListeCursusProgramme::DetailExiste()
 {
     IPtr<IMoteurAffichage> moteur = MoteurListeCursus();
     return moteur && moteur->DonnerIDAffichageCourant(1) == QLatin1String("MODULESCURSUS")
            && moteur->DonnerIDAffichageCourant(2) == QLatin1String("CURSUS");
 }
 
-bool TMondeListeCursusProgramme::SupprimerCursus(const std::vector<uint32_t>& ACursus)
+bool TMondeListeCursusProgramme::Supprimer(const std::vector<uint32_t>& ACursus)
 {
     return SupprimerCursusAvecConfirmation(DonnerDialoguesApplication(), ACursus, [this] { RafraichirAffichageCourant(true); });
 }

@@ -7,52 +7,44 @@
 //
 // Threads: the user-interface thread only.
 
-#include "app/mondes/hote/HoteEcranProgramme.h"
-#include "platform/rtl/Possede.h"
+#include "app/mondes/cursus/MondeListeCursusModulesProgramme.h"
 #include "screens/cursus/SupAffCursus.h"
+#include "screens/cursus/listes/EcrListeCursus.h"
 #include "screens/cursus/listes/MondeListeCursus.h"
 
 #include <memory>
 
 namespace orv {
 
+class TCatalogueColonnes;
 class TParametresUtilisateur;
-class TRubriquesDeployeesParametres;
 
-class TMondeListeCursusProgramme : public THoteEcranProgramme<IMondeListeCursus>
+// The cursus as a kind of the program's curriculum list worlds.
+struct TProgrammeListeCursus
+{
+    using TInterface = IMondeListeCursus;
+    using TGenre = TGenreListeCursus;
+    static constexpr TypeGenreFamilles GenreFamilles = TypeGenreFamilles::GF_Cursus;
+    static uint8_t& ChampTri(TParametresUtilisateur& AParametres);
+    static uint16_t ColonnesVisibles(const TCatalogueColonnes& ACatalogue);
+};
+
+extern template class TMondeListeCursusModulesProgramme<TProgrammeListeCursus>;
+
+class TMondeListeCursusProgramme final : public TMondeListeCursusModulesProgramme<TProgrammeListeCursus>
 {
 public:
     // Both arguments outlive this object.
     TMondeListeCursusProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres);
-    ~TMondeListeCursusProgramme() override;
 
-    const TContexteCursus& Cursus() override { return *FContexte; }
     void RenseignerContexteTable(TContexteAffichageListeCursus& AContexte) override;
-    bool DroitCreationCursus() override;
-    bool DroitModificationCursus() override;
-    bool DroitSuppressionCursus() override;
-    TypeColonneCursus ColonneTri() override;
-    void DefinirColonneTri(TypeColonneCursus AColonne) override;
-    std::vector<TFamilleCursusListe> FamillesCursus() override;
-    TEnsembleColonnesLignes ColonnesVisibles() override;
-    void AppliquerColonnes(TSXSkinListe& AListe) override;
-    void PersonnaliserColonnes(TSXSkinListe& AListe) override;
-    void ColonnesDeplacees(TSXSkinListe& AListe) override;
-    void LargeurColonneChangee(TSXSkinListe& AListe, int32_t ANumero) override;
     std::optional<int32_t> LargeurCatalogueColonne(const QString& ANomColonne, uint8_t AGenreTaille) override;
     bool ChoisirSousFamilles(TSXSkinListe& AListe, int32_t ACol, int32_t ARow) override;
     bool ChoisirProprietaire(TSXSkinListe& AListe) override;
     void ChoisirFamilleDansPopUp(const QPoint& APoint, bool AAvecNouveau) override;
     void BasculerVisibilite(uint32_t ACursus) override;
-    bool DetailCursusExiste() override;
-    bool SupprimerCursus(const std::vector<uint32_t>& ACursus) override;
-
-private:
-    TBaseXiOV& FBase;
-    TParametresUtilisateur& FParametres;
-    Possede<IParametresUtilisateurClient> FClient;
-    Possede<TContexteCursus> FContexte;
-    Possede<TRubriquesDeployeesParametres> FRubriques;
+    bool DetailExiste() override;
+    bool Supprimer(const std::vector<uint32_t>& ACursus) override;
 };
 
 } // namespace orv

@@ -35,6 +35,9 @@
 
 #include <algorithm>
 
+// After the kind's headers: the shared world's members, instantiated below for the modules.
+#include "app/mondes/cursus/MondeListeCursusModulesProgrammeCorps.h"
+
 namespace orv {
 
 namespace {
@@ -52,29 +55,29 @@ TVisibiliteModules* VisibiliteModules()
     return net ? TableVisibiliteModules(*net) : nullptr;
 }
 
-TCatalogueColonnes* CatalogueModules()
-{
-    TSupNetBaseUtilisateur* net = NetBaseModules();
-    return net ? CatalogueColonnes(*net) : nullptr;
-}
-
 } // namespace
 
-TMondeListeModulesProgramme::TMondeListeModulesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
-    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres)),
-      FRubriques(FairePossede<TRubriquesDeployeesParametres>(AParametres, TypeGenreFamilles::GF_Modules))
+template class TMondeListeCursusModulesProgramme<TProgrammeListeModules>;
+
+uint8_t& TProgrammeListeModules::ChampTri(TParametresUtilisateur& AParametres)
 {
-    // The cursus filter of the shared context stays open: this world lists modules.
-    FContexte = FairePossede<TContexteCursus>(TContexteCursus{FBase, *FClient, {}});
+    return AParametres.TriAffichage.ChampsListeModule;
 }
 
-TMondeListeModulesProgramme::~TMondeListeModulesProgramme() = default;
+uint16_t TProgrammeListeModules::ColonnesVisibles(const TCatalogueColonnes& ACatalogue)
+{
+    return ColonnesModulesVisibles(ACatalogue);
+}
+
+// The cursus filter of the shared context stays open: this world lists modules.
+TMondeListeModulesProgramme::TMondeListeModulesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
+    : TMondeListeCursusModulesProgramme(ABase, AParametres, {})
+{
+}
 
 void TMondeListeModulesProgramme::RenseignerContexteTable(TContexteAffichageListeModule& AContexte)
 {
-    TRubriquesDeployeesParametres* rubriques = FRubriques.get();
-    AContexte.Rubriques = rubriques;
-    AContexte.RubriqueDeployee = [rubriques](uint32_t ARubrique) { return rubriques->EstDeployee(ARubrique); };
+    RenseignerRubriques(AContexte);
     AContexte.ModuleVisibleSelonFiltrage = [](uint32_t AModule) {
         const TVisibiliteModules* v = VisibiliteModules();
         return v == nullptr || v->ModuleEstVisibleSelonFiltrage(AModule);
@@ -83,96 +86,6 @@ void TMondeListeModulesProgramme::RenseignerContexteTable(TContexteAffichageList
         const TVisibiliteModules* v = VisibiliteModules();
         return v != nullptr && v->ModuleEstVisible(AModule);
     };
-}
-
-bool TMondeListeModulesProgramme::DroitCreationCursus()
-{
-    return DroitUtilisateurCreationDeCursus();
-}
-
-bool TMondeListeModulesProgramme::DroitModificationCursus()
-{
-    return DroitUtilisateurModificationDeCursus();
-}
-
-bool TMondeListeModulesProgramme::DroitSuppressionCursus()
-{
-    return DroitUtilisateurSuppressionDeCursus();
-}
-
-TypeColonneModule TMondeListeModulesProgramme::ColonneTri()
-{
-    const uint8_t rang = FParametres.TriAffichage.ChampsListeModule;
-    return rang >= uint8_t(Col::ColModuleCode) && rang <= uint8_t(Col::ColModuleVisible) ? Col(rang)
-                                                                                         : Col::ColModuleLibelle;
-}
-
-void TMondeListeModulesProgramme::DefinirColonneTri(TypeColonneModule AColonne)
-{
-    FParametres.TriAffichage.ChampsListeModule = uint8_t(AColonne);
-    FParametres.SetSontModifies(true);
-}
-
-std::vector<TFamilleModuleListe> TMondeListeModulesProgramme::FamillesModules()
-{
-    std::vector<TFamilleModuleListe> familles;
-    for (const uint32_t n : FBase.XiFamille()->NumerosArticlesDuGenre(TypeGenreFamilles::GF_Modules)) {
-        TypeFamille f;
-        if (FBase.XiFamille()->TryGet(n, f))
-            familles.push_back({n, f.Ident, f.Nom});
-    }
-    std::stable_sort(familles.begin(), familles.end(), [](const TFamilleModuleListe& A, const TFamilleModuleListe& B) {
-        return QString::localeAwareCompare(A.Nom, B.Nom) < 0;
-    });
-    return familles;
-}
-
-TEnsembleColonnesLignes TMondeListeModulesProgramme::ColonnesVisibles()
-{
-    TEnsembleColonnesLignes visibles;
-    if (TCatalogueColonnes* catalogue = CatalogueModules()) {
-        const uint16_t bits = ColonnesModulesVisibles(*catalogue);
-        for (int32_t c = 0; c <= int32_t(Col::ColModuleVisible); ++c)
-            if ((bits & (1u << c)) != 0)
-                visibles.Inclure(c);
-    } else {
-        for (int32_t c = int32_t(Col::ColModuleCode); c <= int32_t(Col::ColModuleVisible); ++c)
-            visibles.Inclure(c);
-    }
-    return visibles;
-}
-
-void TMondeListeModulesProgramme::AppliquerColonnes(TSXSkinListe& AListe)
-{
-    TCatalogueColonnes* catalogue = CatalogueModules();
-    if (!catalogue)
-        return;
-    TListeSkinneeCatalogue liste(AListe);
-    const QString tri = AppliquerCatalogueColonnes(
-        *catalogue, liste, TypeEnumereListe::ListeAffichageModule, ClasseEcranColonnes(),
-        QString::fromLatin1(NomColonneModule(ColonneTri())), QString::fromLatin1(NomColonneModule(Col::ColModuleLibelle)));
-    for (int32_t c = int32_t(Col::ColModuleCode); c <= int32_t(Col::ColModuleVisible); ++c)
-        if (tri == QLatin1String(NomColonneModule(Col(c))) && Col(c) != ColonneTri())
-            DefinirColonneTri(Col(c));
-}
-
-void TMondeListeModulesProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
-{
-    OuvrirPersonnalisationDesListesSurListe(AListe, TypeEnumereListe::ListeAffichageModule);
-}
-
-void TMondeListeModulesProgramme::ColonnesDeplacees(TSXSkinListe& AListe)
-{
-    if (TCatalogueColonnes* catalogue = CatalogueModules())
-        ReporterColonnesDeplacees(*catalogue, AListe, TypeEnumereListe::ListeAffichageModule);
-}
-
-// The widths of the screen-size class the list takes (see AppliquerColonnes).
-void TMondeListeModulesProgramme::LargeurColonneChangee(TSXSkinListe& AListe, int32_t ANumero)
-{
-    if (TCatalogueColonnes* catalogue = CatalogueModules())
-        ReporterLargeurColonne(*catalogue, AListe, TypeEnumereListe::ListeAffichageModule, ANumero,
-                               ClasseEcranColonnes());
 }
 
 // The frames of the current display refresh in place: rebuilding them would free the list
@@ -214,14 +127,14 @@ void TMondeListeModulesProgramme::BasculerVisibilite(uint32_t AModule)
 }
 
 // The module detail frame shows beside the list on the module display of the modules tab.
-bool TMondeListeModulesProgramme::DetailModuleExiste()
+bool TMondeListeModulesProgramme::DetailExiste()
 {
     IPtr<IMoteurAffichage> moteur = DonnerExtension<IMoteurAffichage>();
     return moteur && moteur->DonnerIDAffichageCourant(1) == NomAffichageModulesCursus()
            && moteur->DonnerIDAffichageCourant(2) == QLatin1String("MODULES");
 }
 
-bool TMondeListeModulesProgramme::SupprimerModules(const std::vector<uint32_t>& AModules)
+bool TMondeListeModulesProgramme::Supprimer(const std::vector<uint32_t>& AModules)
 {
     return orv::SupprimerModules(DonnerDialoguesApplication(), AModules);
 }

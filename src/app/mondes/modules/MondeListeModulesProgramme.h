@@ -8,9 +8,9 @@
 //
 // Threads: the user-interface thread only.
 
-#include "app/mondes/hote/HoteEcranProgramme.h"
-#include "platform/rtl/Possede.h"
+#include "app/mondes/cursus/MondeListeCursusModulesProgramme.h"
 #include "screens/cursus/SupAffCursus.h"
+#include "screens/cursus/modules/EcrListeModule.h"
 #include "screens/cursus/modules/MondeListeModules.h"
 
 #include <memory>
@@ -18,41 +18,33 @@
 namespace orv {
 
 class TParametresUtilisateur;
-class TRubriquesDeployeesParametres;
+class TCatalogueColonnes;
 
-class TMondeListeModulesProgramme : public THoteEcranProgramme<IMondeListeModules>
+// The modules as a kind of the program's curriculum list worlds.
+struct TProgrammeListeModules
+{
+    using TInterface = IMondeListeModules;
+    using TGenre = TGenreListeModules;
+    static constexpr TypeGenreFamilles GenreFamilles = TypeGenreFamilles::GF_Modules;
+    static uint8_t& ChampTri(TParametresUtilisateur& AParametres);
+    static uint16_t ColonnesVisibles(const TCatalogueColonnes& ACatalogue);
+};
+
+extern template class TMondeListeCursusModulesProgramme<TProgrammeListeModules>;
+
+class TMondeListeModulesProgramme final : public TMondeListeCursusModulesProgramme<TProgrammeListeModules>
 {
 public:
     // Both arguments outlive this object.
     TMondeListeModulesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres);
-    ~TMondeListeModulesProgramme() override;
 
-    const TContexteCursus& Cursus() override { return *FContexte; }
     void RenseignerContexteTable(TContexteAffichageListeModule& AContexte) override;
-    bool DroitCreationCursus() override;
-    bool DroitModificationCursus() override;
-    bool DroitSuppressionCursus() override;
-    TypeColonneModule ColonneTri() override;
-    void DefinirColonneTri(TypeColonneModule AColonne) override;
-    std::vector<TFamilleModuleListe> FamillesModules() override;
-    TEnsembleColonnesLignes ColonnesVisibles() override;
-    void AppliquerColonnes(TSXSkinListe& AListe) override;
-    void PersonnaliserColonnes(TSXSkinListe& AListe) override;
-    void ColonnesDeplacees(TSXSkinListe& AListe) override;
-    void LargeurColonneChangee(TSXSkinListe& AListe, int32_t ANumero) override;
     bool ChoisirSousFamilles(TSXSkinListe& AListe, int32_t ACol, int32_t ARow) override;
     bool ChoisirProprietaire(TSXSkinListe& AListe) override;
     void ChoisirFamilleDansPopUp(const QPoint& APoint, bool AAvecNouveau) override;
     void BasculerVisibilite(uint32_t AModule) override;
-    bool DetailModuleExiste() override;
-    bool SupprimerModules(const std::vector<uint32_t>& AModules) override;
-
-private:
-    TBaseXiOV& FBase;
-    TParametresUtilisateur& FParametres;
-    Possede<IParametresUtilisateurClient> FClient;
-    Possede<TContexteCursus> FContexte;
-    Possede<TRubriquesDeployeesParametres> FRubriques;
+    bool DetailExiste() override;
+    bool Supprimer(const std::vector<uint32_t>& AModules) override;
 };
 
 } // namespace orv

@@ -1,120 +1,100 @@
 #pragma once
-// TFicheListeCursus: the cursus list, primary list of the cursus display. One row per cursus of
-// the user's extraction, or the cursus grouped under the sub-families of a cursus family. The
-// user creates a cursus by typing its name in the creation row, changes its code, name,
-// sub-families, owner and visibility in place, deletes the selected cursus after confirmation,
-// folds headings, sorts by a column and chooses the grouping family. Its selection is published
-// in the GL_Cursus entry of InfosListes (the cursus detail and the menus read it), and
-// GenreListeCourante is GL_Cursus while it exists.
+// TFicheListeCursus: the cursus list, primary list of the cursus display: the curriculum list
+// screen (TFicheListeCursusModules) over cursus. One row per cursus of the user's extraction, or
+// the cursus grouped under the sub-families of a cursus family; the creation row, in-place
+// edits of code, name, sub-families, owner and visibility, deletion after confirmation. Its
+// selection is published in the GL_Cursus entry of InfosListes (the cursus detail and the menus
+// read it), and GenreListeCourante is GL_Cursus while it exists.
 //
 //   TFicheListeCursus::Enregistrer(registre, [&]() -> IMondeListeCursus* { return monde.get(); });
 //
-// In consultation (session access Consultation) the list has no creation row and no deletion;
-// only the eye column changes, and folding, sorting and the grouping stay open.
 // Threads: the user-interface thread only.
 
-#include "core/objet/IPtr.h"
-#include "display/cadres/ImplFrameAffichageListe.h"
-#include "platform/rtl/Possede.h"
+#include "presentation/colonnes/EnumereListe.h"
 #include "screens/cursus/ColonnesCursus.h"
+#include "screens/cursus/listes/FicheListeCursusModules.h"
+
+#include <QList>
+#include <QString>
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <vector>
-
-class QLabel;
-class QWidget;
 
 namespace orv {
 
 class TAffichageListeCursus;
+class TInfoColonneOVListeCursus;
 class TRegistreClassesCadres;
-class TSXbsSkinComboBox;
-class TSXFlatBoutonImage;
-class TSXSkinListe;
 struct IMondeListeCursus;
 struct TContexteAffichageListeCursus;
+struct TypeCursus;
+struct TypeAffichageListeCursus;
 
-class TFicheListeCursus : public TImplFrameAffichageListe
+// The cursus as a kind of the curriculum list screen.
+struct TGenreListeCursus
+{
+    using TMonde = IMondeListeCursus;
+    using TTable = TAffichageListeCursus;
+    using TLigne = TypeAffichageListeCursus;
+    using TContexte = TContexteAffichageListeCursus;
+    using TColonne = TInfoColonneOVListeCursus;
+    using TCol = TypeColonneCursus;
+
+    static constexpr TypeGenreListe Genre = TypeGenreListe::GL_Cursus;
+    static constexpr TypeEnumereListe EnumereListe = TypeEnumereListe::ListeAffichageCursus;
+    static constexpr const char* SuffixeObjets = "Cursus";
+    static constexpr const char16_t* CleTitre = u"SupConstCursus1";
+    static constexpr const char16_t* CleTitreParCumul = u"EcrListeCursusTitreOrdonnesPar";
+    static constexpr const char16_t* CleCreation = u"EcrListeCursusCliquez";
+    static constexpr TCol ColBidon = TCol::ColCursusBidon;
+    static constexpr TCol ColFamille = TCol::ColCursusFamille;
+    static constexpr TCol ColVisible = TCol::ColCursusVisible;
+    static constexpr TCol ColCode = TCol::ColCursusCode;
+    static constexpr TCol ColLibelle = TCol::ColCursusLibelle;
+    static constexpr TCol ColDuree = TCol::ColCursusDuree;
+    // What the record belongs to or brings: the promotions of a cursus.
+    static constexpr TCol ColAutre = TCol::ColCursusPromotions;
+    static constexpr TCol ColProprietaire = TCol::ColCursusProprietaire;
+    static constexpr TCol ColProfil = TCol::ColCursusProfil;
+    static constexpr bool DureeCentree = false;
+    static constexpr int32_t LongueurMaxCode = 20;
+    static constexpr int32_t LongueurMaxLibelle = 50;
+    // The red of the name of a cursus without module nor subject (0x00BBGGRR).
+    static constexpr int32_t CouleurVide = 0x000000FF;
+    // The world keeps the catalogue's widths by size class.
+    static constexpr bool AvecComposition = true;
+
+    static const std::vector<TColonneCursusModules<TCol>>& Colonnes();
+    static const char* NomColonne(TCol AColonne) { return NomColonneCursus(AColonne); }
+    static QList<uint32_t> GroupesMenuGeneral() { return {4}; }
+    static void CompleterContexte(TContexte& AContexte);
+    static bool Existe(TMonde& AMonde, uint32_t ANumero);
+    static QString NomSelonParametres(TMonde& AMonde, uint32_t ANumero);
+    static const TypeCursus& Element(const TLigne& ALigne);
+    static const QString& TexteAutre(const TLigne& ALigne);
+    // The service's creation and changes; false when it refused (it told why).
+    static bool Creer(const QString& ALibelle, uint32_t& ANumero);
+    static bool ModifierCode(uint32_t ANumero, const QString& ACode);
+    static bool ModifierLibelle(uint32_t ANumero, const QString& ALibelle);
+    // The record made or changed joins the user's extraction.
+    static void MarquerExtrait(TMonde& AMonde, uint32_t ANumero);
+    // The extracted cursus over the usable ones.
+    static QString TexteExtraction(TMonde& AMonde, const TContexte* AContexte);
+};
+
+extern template class TFicheListeCursusModules<TGenreListeCursus>;
+
+class TFicheListeCursus final : public TFicheListeCursusModules<TGenreListeCursus>
 {
 public:
     static constexpr const char* NomClasse = "TFicheListeCursus";
     using TFournisseurMonde = std::function<IMondeListeCursus*()>;
-
-    TFicheListeCursus(QWidget* AProprietaire, IMondeListeCursus& AMonde);
-    ~TFicheListeCursus() override;
+    using TFicheListeCursusModules::TFicheListeCursusModules;
 
     // The factory under the class name: the world of the open base, the registry's placeholder
     // without one.
     static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
-
-    // ---- IAffichageListeOV
-    TSXSkinListe* Liste() override { return FListeCursus; }
-    void InitialiserListe() override;
-    void MettreAJourColonnes() override;
-    void MettreAJourLignes() override;
-    TypeGenreListe GenreListe() override { return TypeGenreListe::GL_Cursus; }
-    void RetaillerAffichage(const TypeInfoRetaillage* AInfo, QRect& ARect) override;
-    TEMPLATE_ENSEMBLE<uint32_t> GetSelection() override;
-    void SetSelection(const TEMPLATE_ENSEMBLE<uint32_t>& ASelection) override;
-    void SupprimerSelection() override { ListeCursusSurSuppression(); }
-    void ActualiserListe() override { ActualiserListeCursus(true); }
-    void DesactiverListe() override {}
-    void CreerDefautPopupListe() override;
-    std::vector<uint32_t> GetSelectionTriee() override;
-    void ToutSelectionner() override;
-
-    void ActualiserListeCursus(bool AGererSelection);
-    void MettreAJourLignesDe(const std::vector<uint32_t>& ACursus, bool AActualiserSelection);
-    // Selects on the list the table's selection; with AGererSelection, publishes it.
-    void MettreAJourSelection(bool AGererSelection);
-
-    // ---- what the list's events run (public so that tests reach them)
-    void ListeCursusSurSelection();
-    bool ListeCursusSurRequeteSelection(int32_t ARow);
-    bool ListeCursusSurRequeteModification(int32_t ACol, int32_t ARow);
-    bool ListeCursusSurRequeteCreation();
-    void ListeCursusSurSuppression();
-    void ListeCursusSurTrierColonnes();
-    // A left button released over a cell (ADoubleClic: the release ends a double click): the
-    // family column's title opens the family pop-up, a heading folds or unfolds.
-    void ListeCursusMouseUp(int32_t ACol, int32_t ARow, bool ADoubleClic);
-    void BoutonCumulClick();
-    void CBOrdonnerRubriquesChange();
-    void BtnFamilleClick();
-
-    TAffichageListeCursus* TableAffichage() const { return FTableAffichage.get(); }
-    TSXFlatBoutonImage* BoutonCumul() const { return FBtnCumul; }
-    TSXbsSkinComboBox* ComboRubriques() const { return FCBOrdonnerRubriques; }
-    QLabel* Titre() const { return FTitre; }
-    bool SurAffichageCumulRubriques() const { return FSurAffichageCumulRubriques; }
-
-private:
-    void InitialiserColonnes();
-    void AjouterColonne(TypeColonneCursus AGenre, const QString& AHint, bool AEditable);
-    void RemplirComboRubriques();
-    void EvaluerBoutonCumul();
-    void PublierSelection();
-    void AfficherInfos();
-    void MontrerCursus(const std::vector<uint32_t>& ACursus);
-    bool TerminerSaisie();
-    int32_t RangDeLigne(int32_t ARow) const;
-    IPtr<IAffichageListeOV> GardeVie();
-
-    IMondeListeCursus& FMonde;
-    QWidget* FPanelTitre = nullptr;
-    QLabel* FTitre = nullptr;
-    TSXbsSkinComboBox* FCBOrdonnerRubriques = nullptr;
-    TSXSkinListe* FListeCursus = nullptr;
-    QWidget* FPanelBtnFamille = nullptr;
-    TSXFlatBoutonImage* FBtnFamille = nullptr;
-    TSXFlatBoutonImage* FBtnCumul = nullptr;
-    std::vector<uint32_t> FTabFamilles;
-    bool FSurAffichageCumulRubriques = false;
-    bool FSurRafraichissement = false;
-    Possede<TContexteAffichageListeCursus> FContexteTable;
-    Possede<TAffichageListeCursus> FTableAffichage;
 };
 
 // Deletes the cursus of the shared GL_Cursus selection after confirmation (cursus in use and

@@ -91,7 +91,7 @@ public:
     bool DroitSuppressionCursus() override { return Suppression; }
     TypeColonneCursus ColonneTri() override { return Tri; }
     void DefinirColonneTri(TypeColonneCursus AColonne) override { Tri = AColonne; }
-    std::vector<TFamilleCursusListe> FamillesCursus() override { return Familles; }
+    std::vector<TFamilleListeCursusModules> Familles() override { return FamillesDuMonde; }
     TEnsembleColonnesLignes ColonnesVisibles() override
     {
         return {Col::ColCursusCode, Col::ColCursusLibelle, Col::ColCursusFamille, Col::ColCursusVisible};
@@ -116,8 +116,8 @@ public:
         if (!Visibles.erase(ACursus))
             Visibles.insert(ACursus);
     }
-    bool DetailCursusExiste() override { return true; }
-    bool SupprimerCursus(const std::vector<uint32_t>& ACursus) override
+    bool DetailExiste() override { return true; }
+    bool Supprimer(const std::vector<uint32_t>& ACursus) override
     {
         Journal << QStringLiteral("Supprimer:%1").arg(ACursus.size());
         return true;
@@ -132,7 +132,7 @@ public:
     TypeColonneCursus Tri = Col::ColCursusLibelle;
     uint32_t& IdentFamille = this->FamillesCumul[TypeGenreFamilles::GF_Cursus];
     uint32_t& RangFamille = this->RangsFamille[TypeGenreFamilles::GF_Cursus] = 1;
-    std::vector<TFamilleCursusListe> Familles;
+    std::vector<TFamilleListeCursusModules> FamillesDuMonde;
     std::map<uint32_t, std::vector<uint32_t>> SousFamilles;
     std::set<uint32_t> Visibles;
     int NombreColonnesDeplacees = 0;
@@ -187,7 +187,7 @@ protected:
         QRect r(0, 0, 900, 500);
         e->RetaillerAffichage(nullptr, r);
         e->InitialiserListe();
-        e->ActualiserListeCursus(false);
+        e->ActualiserElements(false);
         return e;
     }
     TAffichageListeCursus& Table() { return *Ecran->TableAffichage(); }
@@ -255,11 +255,11 @@ TEST_F(ListeCursusEcran, DroitsEtConsultation)
         M.Visibles.clear();
         Creer();
         EXPECT_EQ(Grille().FixedRows(), c.LignesFixes);
-        EXPECT_EQ(Ecran->ListeCursusSurRequeteCreation(), c.Cree);
-        EXPECT_EQ(Ecran->ListeCursusSurRequeteModification(Colonne(Col::ColCursusLibelle), Ligne(Licence)),
+        EXPECT_EQ(Ecran->ListeSurRequeteCreation(), c.Cree);
+        EXPECT_EQ(Ecran->ListeSurRequeteModification(Colonne(Col::ColCursusLibelle), Ligne(Licence)),
                   c.ModifieLeNom);
         // The eye column changes in every case, consultation included.
-        EXPECT_TRUE(Ecran->ListeCursusSurRequeteModification(Colonne(Col::ColCursusVisible), Ligne(Licence)));
+        EXPECT_TRUE(Ecran->ListeSurRequeteModification(Colonne(Col::ColCursusVisible), Ligne(Licence)));
         Editer(Col::ColCursusVisible, Ligne(Licence));
         EXPECT_EQ(M.Visibles, std::set<uint32_t>{Licence});
         TypeAffichageListeCursus ligne;
@@ -268,7 +268,7 @@ TEST_F(ListeCursusEcran, DroitsEtConsultation)
         // The delete key.
         Ecran->Liste()->DeselectionnerLignes();
         Ecran->Liste()->AjouterSelection(Table().RangDuNumero(Master));
-        Ecran->ListeCursusSurSelection();
+        Ecran->ListeSurSelection();
         EXPECT_EQ(SelectionPartagee(), std::vector<uint32_t>{Master});
         EXPECT_EQ((Grille().OzMOptions() & AvecSuppression) != 0, c.Supprime);
         Ecran->SupprimerSelection();
@@ -277,7 +277,7 @@ TEST_F(ListeCursusEcran, DroitsEtConsultation)
         // to a session that may modify.
         M.Journal.clear();
         Ecran->BtnFamilleClick();
-        Ecran->ListeCursusMouseUp(Colonne(Col::ColCursusFamille), 0, false);
+        Ecran->ListeMouseUp(Colonne(Col::ColCursusFamille), 0, false);
         const QString popUp = c.Acces == TypeAcces::Modification ? QStringLiteral("PopUp:Nouveau") : QStringLiteral("PopUp");
         EXPECT_EQ(M.Journal, (QStringList{popUp, popUp}));
         // In consultation the name input does nothing: no input, no beep.
@@ -316,6 +316,44 @@ TEST_F(ListeCursusEcran, UnRenommageRefuseBipeEtGardeLeNom)
     EXPECT_FALSE(Table().EnEdition());
 }
 
+// The key an input reports says whether its value was taken: Return once the service took it,
+// none when it refused it or nothing was typed, whichever key ended the input.
+TEST_F(ListeCursusEcran, LaToucheRendueDitSiLeNomEstPris)
+{
+    struct Cas
+    {
+        const char* Nom;
+        QString Texte;
+        TypeToucheDeValidation Fin;
+        TypeToucheDeValidation Rendue;
+        QString LibelleApres;
+    };
+    const Cas cas[] = {
+        {"pris, fini par un clic ailleurs", QStringLiteral("Autre"), TypeToucheDeValidation::tvAucune,
+         TypeToucheDeValidation::tvRetour, QStringLiteral("Autre")},
+        {"refusé", QStringLiteral("Pris"), TypeToucheDeValidation::tvRetour, TypeToucheDeValidation::tvAucune,
+         QStringLiteral("Licence")},
+        {"vide", QStringLiteral("  "), TypeToucheDeValidation::tvRetour, TypeToucheDeValidation::tvAucune,
+         QStringLiteral("Licence")},
+    };
+    Creer();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        M.TexteSaisi = c.Texte;
+        M.ToucheSaisie = c.Fin;
+        TypeToucheDeValidation touche{};
+        bool continuer = false;
+        InfoColonne(Col::ColCursusLibelle)->AppliquerProcedureEdition(Colonne(Col::ColCursusLibelle), Ligne(Licence), touche,
+                                                                      continuer);
+        EXPECT_EQ(touche, c.Rendue);
+        EXPECT_EQ(M.F.Base->XiCursus()->Get(Licence).Libelle, c.LibelleApres);
+        TypeCursus remis = M.F.Base->XiCursus()->Get(Licence);
+        remis.Libelle = QStringLiteral("Licence");
+        M.F.Base->XiCursus()->ModifierCS(Licence, remis);
+        Ecran->Liste()->SurTerminerEdition(&Grille());
+    }
+}
+
 TEST_F(ListeCursusEcran, LaLigneDeCreationCreeLeCursusEtLeSelectionne)
 {
     Creer();
@@ -335,7 +373,7 @@ TEST_F(ListeCursusEcran, LaLigneDeCreationCreeLeCursusEtLeSelectionne)
 
 TEST_F(ListeCursusEcran, UneRubriqueNeSeSelectionnePas)
 {
-    M.Familles = {{7, 7, QStringLiteral("Niveaux")}};
+    M.FamillesDuMonde = {{7, 7, QStringLiteral("Niveaux")}};
     M.IdentFamille = 7;
     M.Cumul = true;
     M.SousFamilles[Licence] = {1};
@@ -344,16 +382,16 @@ TEST_F(ListeCursusEcran, UneRubriqueNeSeSelectionnePas)
     TypeAffichageListeCursus entete;
     ASSERT_TRUE(Table().GetElementDeRang(1, false, entete));
     ASSERT_EQ(entete.FNiveauCumul, NiveauEnteteRubrique);
-    EXPECT_FALSE(Ecran->ListeCursusSurRequeteSelection(Grille().FixedRows()));
+    EXPECT_FALSE(Ecran->ListeSurRequeteSelection(Grille().FixedRows()));
     Ecran->Liste()->DeselectionnerLignes();
     Ecran->Liste()->AjouterSelection(1);
     Ecran->Liste()->AjouterSelection(2);
-    Ecran->ListeCursusSurSelection();
+    Ecran->ListeSurSelection();
     EXPECT_FALSE(Grille().LaLigneEstSelectionnee(1));
     EXPECT_EQ(SelectionPartagee(), std::vector<uint32_t>{Licence});
     // A click on the heading folds it.
     const uint32_t avant = Table().NombreArticlesVisibles();
-    Ecran->ListeCursusMouseUp(Colonne(Col::ColCursusLibelle), Grille().FixedRows(), false);
+    Ecran->ListeMouseUp(Colonne(Col::ColCursusLibelle), Grille().FixedRows(), false);
     EXPECT_EQ(Table().NombreArticlesVisibles(), avant - 1);
 }
 
@@ -367,7 +405,7 @@ TEST_F(ListeCursusEcran, SansFamilleDeCursusLeGroupementEstDesactive)
     EXPECT_EQ(GenreListeCourante(), TypeGenreListe::GL_Cursus);
     // The counters: the extracted cursus over the usable ones.
     M.P.MarquerExtrait(TypeEnsembleExtraits::Cursus, Master, false);
-    Ecran->ActualiserListeCursus(true);
+    Ecran->ActualiserElements(true);
     EXPECT_EQ(Ecran->Liste()->LibelleExtraction().Caption(), QStringLiteral("1 / 2"));
     LibererEcranCursus(Ecran.data());
     EXPECT_EQ(GenreListeCourante(), TypeGenreListe::GL_Aucune);
@@ -440,7 +478,7 @@ TEST_F(ListeCursusEcran, LaCompositionDonneTailleEtLargeursDuCatalogue)
 // last, the name of a cursus without module nor subject in red, the selected line.
 TEST_F(ListeCursusEcran, ImageDUneListeGroupee)
 {
-    M.Familles = {{7, 7, QStringLiteral("Niveaux")}};
+    M.FamillesDuMonde = {{7, 7, QStringLiteral("Niveaux")}};
     M.IdentFamille = 7;
     M.Cumul = true;
     const uint32_t doctorat = Cursus(QStringLiteral("Doctorat"));

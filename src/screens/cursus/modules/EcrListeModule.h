@@ -1,126 +1,104 @@
 #pragma once
 // TFicheListeModules: the module list, primary list of the module display ("MODULES" of the
-// modules and cursus tab). One row per module the user may see, or the modules grouped under the
-// sub-families of a module family. The user creates a module by typing its name in the creation
-// row, changes its code, name, families, owner and visibility in place, deletes the selected
-// modules after confirmation, folds headings, sorts by a column and chooses the grouping family.
-// Its selection is published in the GL_Module entry of InfosListes (each module once, whatever
-// the headings it shows under; the module detail and the menus read it), and GenreListeCourante
-// is GL_Module while it exists.
+// modules and cursus tab): the curriculum list screen (TFicheListeCursusModules) over modules.
+// One row per module the user may see, or the modules grouped under the sub-families of a module
+// family; the creation row, in-place edits of code, name, families, owner and visibility,
+// deletion after confirmation. Its selection is published in the GL_Module entry of InfosListes
+// (each module once, whatever the headings it shows under; the module detail and the menus read
+// it), and GenreListeCourante is GL_Module while it exists.
 //
 //   TFicheListeModules::Enregistrer(registre, [&]() -> IMondeListeModules* { return monde.get(); });
 //
-// In consultation (session access Consultation) the list has no creation row and no deletion;
-// only the eye column changes, and folding, sorting and the grouping stay open.
 // Threads: the user-interface thread only.
 
-#include "core/objet/IPtr.h"
-#include "display/cadres/ImplFrameAffichageListe.h"
-#include "platform/rtl/Possede.h"
+#include "presentation/colonnes/EnumereListe.h"
+#include "screens/cursus/listes/FicheListeCursusModules.h"
 #include "screens/cursus/modules/ColonnesModules.h"
+
+#include <QList>
+#include <QString>
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <vector>
-
-class QLabel;
-class QWidget;
 
 namespace orv {
 
 class TAffichageListeModule;
+class TInfoColonneOVListeModule;
 class TRegistreClassesCadres;
-class TSXbsSkinComboBox;
-class TSXFlatBoutonImage;
-class TSXSkinListe;
 struct IMondeListeModules;
 struct TContexteAffichageListeModule;
+struct TypeModule;
+struct TypeAffichageListeModule;
 
-class TFicheListeModules : public TImplFrameAffichageListe
+// The modules as a kind of the curriculum list screen.
+struct TGenreListeModules
+{
+    using TMonde = IMondeListeModules;
+    using TTable = TAffichageListeModule;
+    using TLigne = TypeAffichageListeModule;
+    using TContexte = TContexteAffichageListeModule;
+    using TColonne = TInfoColonneOVListeModule;
+    using TCol = TypeColonneModule;
+
+    static constexpr TypeGenreListe Genre = TypeGenreListe::GL_Module;
+    static constexpr TypeEnumereListe EnumereListe = TypeEnumereListe::ListeAffichageModule;
+    static constexpr const char* SuffixeObjets = "Modules";
+    static constexpr const char16_t* CleTitre = u"SupConstModules";
+    static constexpr const char16_t* CleTitreParCumul = u"EcrListeModuleTitreOrdonnesPar";
+    static constexpr const char16_t* CleCreation = u"EcrListeModuleCliquez";
+    static constexpr TCol ColBidon = TCol::ColModuleBidon;
+    static constexpr TCol ColFamille = TCol::ColModuleFamille;
+    static constexpr TCol ColVisible = TCol::ColModuleVisible;
+    static constexpr TCol ColCode = TCol::ColModuleCode;
+    static constexpr TCol ColLibelle = TCol::ColModuleLibelle;
+    static constexpr TCol ColDuree = TCol::ColModuleDuree;
+    // What the record belongs to or brings: the cursus of a module.
+    static constexpr TCol ColAutre = TCol::ColModuleCursus;
+    static constexpr TCol ColProprietaire = TCol::ColModuleProprietaire;
+    static constexpr TCol ColProfil = TCol::ColModuleProfil;
+    static constexpr bool DureeCentree = true;
+    static constexpr int32_t LongueurMaxCode = 20;
+    static constexpr int32_t LongueurMaxLibelle = 50;
+    // The red of the name of a module without subject (0x00BBGGRR).
+    static constexpr int32_t CouleurVide = 0x000000FF;
+    // The module world keeps no catalogue widths by size class: the list keeps its own layout.
+    static constexpr bool AvecComposition = false;
+
+    static const std::vector<TColonneCursusModules<TCol>>& Colonnes();
+    static const char* NomColonne(TCol AColonne) { return NomColonneModule(AColonne); }
+    static QList<uint32_t> GroupesMenuGeneral() { return {1, 3, 9, 34, 40}; }
+    static void CompleterContexte(TContexte& AContexte);
+    static bool Existe(TMonde& AMonde, uint32_t ANumero);
+    static QString NomSelonParametres(TMonde& AMonde, uint32_t ANumero);
+    static const TypeModule& Element(const TLigne& ALigne);
+    static const QString& TexteAutre(const TLigne& ALigne);
+    // The service's creation and changes; false when it refused (it told why).
+    static bool Creer(const QString& ALibelle, uint32_t& ANumero);
+    static bool ModifierCode(uint32_t ANumero, const QString& ACode);
+    static bool ModifierLibelle(uint32_t ANumero, const QString& ALibelle);
+    // The record made or changed joins the user's extraction.
+    static void MarquerExtrait(TMonde& AMonde, uint32_t ANumero);
+    // The extracted visible modules over the visible ones.
+    static QString TexteExtraction(TMonde& AMonde, const TContexte* AContexte);
+};
+
+extern template class TFicheListeCursusModules<TGenreListeModules>;
+
+class TFicheListeModules final : public TFicheListeCursusModules<TGenreListeModules>
 {
 public:
     static constexpr const char* NomClasse = "TFicheListeModules";
     using TFournisseurMonde = std::function<IMondeListeModules*()>;
-
-    TFicheListeModules(QWidget* AProprietaire, IMondeListeModules& AMonde);
-    ~TFicheListeModules() override;
+    using TFicheListeCursusModules::TFicheListeCursusModules;
 
     // The factory under the class name: the world of the open base, the registry's placeholder
     // without one.
     static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
-    // ---- IAffichageListeOV
-    TSXSkinListe* Liste() override { return FListeModules; }
-    void InitialiserListe() override;
-    void MettreAJourColonnes() override;
-    void MettreAJourLignes() override;
-    TypeGenreListe GenreListe() override { return TypeGenreListe::GL_Module; }
-    void RetaillerAffichage(const TypeInfoRetaillage* AInfo, QRect& ARect) override;
-    TEMPLATE_ENSEMBLE<uint32_t> GetSelection() override;
-    void SetSelection(const TEMPLATE_ENSEMBLE<uint32_t>& ASelection) override;
-    void SupprimerSelection() override { ListeModulesSurSuppression(); }
-    void ActualiserListe() override { ActualiserListeModules(true); }
     // 0 the modules of the base, 1 those the user may see, 2 the extracted ones among them.
     uint32_t NombreModulesSelonExtraction(int32_t AGenre);
-    void DesactiverListe() override {}
-    void CreerDefautPopupListe() override;
-    std::vector<uint32_t> GetSelectionTriee() override;
-    void ToutSelectionner() override;
-
-    void ActualiserListeModules(bool AGererSelection);
-    void MettreAJourLignesDe(const std::vector<uint32_t>& AModules, bool AActualiserSelection);
-    // Selects on the list the table's selection; with AGererSelection, publishes it.
-    void MettreAJourSelection(bool AGererSelection);
-
-    // ---- what the list's events run (public so that tests reach them)
-    void ListeModulesSurSelection();
-    bool ListeModulesSurRequeteSelection(int32_t ARow);
-    bool ListeModulesSurRequeteModification(int32_t ACol, int32_t ARow);
-    bool ListeModulesSurRequeteCreation();
-    void ListeModulesSurSuppression();
-    void ListeModulesSurTrierColonnes();
-    // A left button released over a cell (ADoubleClic: the release ends a double click): the
-    // family column's title opens the family pop-up, a heading folds or unfolds.
-    void ListeModulesMouseUp(int32_t ACol, int32_t ARow, bool ADoubleClic);
-    void BoutonCumulClick();
-    void CBOrdonnerRubriquesChange();
-    void BtnFamilleClick();
-
-    TAffichageListeModule* TableAffichage() const { return FTableAffichage.get(); }
-    TSXFlatBoutonImage* BoutonCumul() const { return FBtnCumul; }
-    TSXbsSkinComboBox* ComboRubriques() const { return FCBOrdonnerRubriques; }
-    QLabel* Titre() const { return FTitre; }
-    bool SurAffichageCumulRubriques() const { return FSurAffichageCumulRubriques; }
-
-private:
-    void InitialiserColonnes();
-    void AjouterColonne(TypeColonneModule AGenre, const QString& AHint, bool AEditable);
-    void RemplirComboRubriques();
-    void EvaluerBoutonCumul();
-    void PublierSelection();
-    void AfficherInfos();
-    std::vector<uint32_t> ModulesSelonExtraction(int32_t AGenre);
-    void MontrerModules(const std::vector<uint32_t>& AModules);
-    bool TerminerSaisie();
-    int32_t RangDeLigne(int32_t ARow) const;
-    IPtr<IAffichageListeOV> GardeVie();
-
-    IMondeListeModules& FMonde;
-    QWidget* FPanelTitre = nullptr;
-    QLabel* FTitre = nullptr;
-    TSXbsSkinComboBox* FCBOrdonnerRubriques = nullptr;
-    TSXSkinListe* FListeModules = nullptr;
-    QWidget* FPanelBtnFamille = nullptr;
-    TSXFlatBoutonImage* FBtnFamille = nullptr;
-    TSXFlatBoutonImage* FBtnCumul = nullptr;
-    std::vector<uint32_t> FTabFamilles;
-    bool FSurAffichageCumulRubriques = false;
-    bool FSurRafraichissement = false;
-    // The table asked that the last hint show even when its text fits.
-    bool FHintToujours = false;
-    Possede<TContexteAffichageListeModule> FContexteTable;
-    Possede<TAffichageListeModule> FTableAffichage;
 };
 
 // Deletes the modules of the shared GL_Module selection after confirmation (modules in a cursus

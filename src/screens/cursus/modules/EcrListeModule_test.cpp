@@ -104,7 +104,7 @@ public:
     bool DroitSuppressionCursus() override { return Suppression; }
     TypeColonneModule ColonneTri() override { return Tri; }
     void DefinirColonneTri(TypeColonneModule AColonne) override { Tri = AColonne; }
-    std::vector<TFamilleModuleListe> FamillesModules() override { return Familles; }
+    std::vector<TFamilleListeCursusModules> Familles() override { return FamillesDuMonde; }
     TEnsembleColonnesLignes ColonnesVisibles() override
     {
         return {Col::ColModuleCode, Col::ColModuleLibelle, Col::ColModuleFamille, Col::ColModuleDuree,
@@ -133,8 +133,8 @@ public:
         if (!Visibles.erase(AModule))
             Visibles.insert(AModule);
     }
-    bool DetailModuleExiste() override { return Detail; }
-    bool SupprimerModules(const std::vector<uint32_t>& AModules) override
+    bool DetailExiste() override { return Detail; }
+    bool Supprimer(const std::vector<uint32_t>& AModules) override
     {
         Journal << QStringLiteral("Supprimer:%1").arg(AModules.size());
         return true;
@@ -149,7 +149,7 @@ public:
     TypeColonneModule Tri = Col::ColModuleLibelle;
     uint32_t& IdentFamille = this->FamillesCumul[TypeGenreFamilles::GF_Modules];
     uint32_t& RangFamille = this->RangsFamille[TypeGenreFamilles::GF_Modules] = 1;
-    std::vector<TFamilleModuleListe> Familles;
+    std::vector<TFamilleListeCursusModules> FamillesDuMonde;
     std::map<uint32_t, std::vector<uint32_t>> SousFamilles;
     std::set<uint32_t> Visibles, Ployees;
     int NombreColonnesDeplacees = 0;
@@ -203,7 +203,7 @@ protected:
         QRect r(0, 0, 700, 400);
         e->RetaillerAffichage(nullptr, r);
         e->InitialiserListe();
-        e->ActualiserListeModules(false);
+        e->ActualiserElements(false);
         return e;
     }
     TAffichageListeModule& Table() { return *Ecran->TableAffichage(); }
@@ -236,7 +236,7 @@ protected:
     }
     void Grouper()
     {
-        M.Familles = {{7, 7, QStringLiteral("Domaines")}};
+        M.FamillesDuMonde = {{7, 7, QStringLiteral("Domaines")}};
         M.IdentFamille = 7;
         M.Cumul = true;
     }
@@ -277,11 +277,11 @@ TEST_F(ListeModulesEcran, DroitsEtConsultation)
         M.Visibles.clear();
         Creer();
         EXPECT_EQ(Grille().FixedRows(), c.lignesFixes);
-        EXPECT_EQ(Ecran->ListeModulesSurRequeteCreation(), c.cree);
+        EXPECT_EQ(Ecran->ListeSurRequeteCreation(), c.cree);
         for (Col col : {Col::ColModuleCode, Col::ColModuleLibelle, Col::ColModuleFamille})
-            EXPECT_EQ(Ecran->ListeModulesSurRequeteModification(Colonne(col), Ligne(Algebre)), c.modifieLeNom)
+            EXPECT_EQ(Ecran->ListeSurRequeteModification(Colonne(col), Ligne(Algebre)), c.modifieLeNom)
                 << NomColonneModule(col);
-        EXPECT_TRUE(Ecran->ListeModulesSurRequeteModification(Colonne(Col::ColModuleVisible), Ligne(Algebre)));
+        EXPECT_TRUE(Ecran->ListeSurRequeteModification(Colonne(Col::ColModuleVisible), Ligne(Algebre)));
         Editer(Col::ColModuleVisible, Ligne(Algebre));
         EXPECT_EQ(M.Visibles, std::set<uint32_t>{Algebre});
         TypeAffichageListeModule ligne;
@@ -305,7 +305,7 @@ TEST_F(ListeModulesEcran, DroitsEtConsultation)
         // The delete key.
         Ecran->Liste()->DeselectionnerLignes();
         Ecran->Liste()->AjouterSelection(Table().RangDuNumero(Optique));
-        Ecran->ListeModulesSurSelection();
+        Ecran->ListeSurSelection();
         EXPECT_EQ(SelectionPartagee(), std::vector<uint32_t>{Optique});
         EXPECT_EQ((Grille().OzMOptions() & AvecSuppression) != 0, c.supprime);
         M.Journal.clear();
@@ -358,21 +358,21 @@ TEST_F(ListeModulesEcran, RubriquesPlieesEtSelectionPublieeUneFois)
     TypeAffichageListeModule entete;
     ASSERT_TRUE(Table().GetElementDeRang(1, false, entete));
     ASSERT_EQ(entete.FNiveauCumul, NiveauEnteteRubrique);
-    EXPECT_FALSE(Ecran->ListeModulesSurRequeteSelection(Grille().FixedRows()));
+    EXPECT_FALSE(Ecran->ListeSurRequeteSelection(Grille().FixedRows()));
 
     Ecran->Liste()->DeselectionnerLignes();
     for (uint32_t rang : {1u, 2u, 4u})
         Ecran->Liste()->AjouterSelection(rang);
-    Ecran->ListeModulesSurSelection();
+    Ecran->ListeSurSelection();
     EXPECT_FALSE(Grille().LaLigneEstSelectionnee(1));
     EXPECT_EQ(SelectionPartagee(), std::vector<uint32_t>{Algebre});
     EXPECT_EQ(InfosListes()[size_t(TypeGenreListe::GL_Module)].NoElementSelectionne, Algebre);
 
-    Ecran->ListeModulesMouseUp(Colonne(Col::ColModuleLibelle), Grille().FixedRows(), true);
+    Ecran->ListeMouseUp(Colonne(Col::ColModuleLibelle), Grille().FixedRows(), true);
     EXPECT_EQ(Table().NombreArticlesVisibles(), 6u) << "a double click does not fold";
-    Ecran->ListeModulesMouseUp(Colonne(Col::ColModuleLibelle), Grille().FixedRows(), false);
+    Ecran->ListeMouseUp(Colonne(Col::ColModuleLibelle), Grille().FixedRows(), false);
     EXPECT_EQ(Table().NombreArticlesVisibles(), 5u) << "a click folds";
-    Ecran->ListeModulesMouseUp(Colonne(Col::ColModuleLibelle), Grille().FixedRows(), false);
+    Ecran->ListeMouseUp(Colonne(Col::ColModuleLibelle), Grille().FixedRows(), false);
     EXPECT_EQ(Table().NombreArticlesVisibles(), 6u) << "a second click unfolds";
 }
 
@@ -387,7 +387,7 @@ TEST_F(ListeModulesEcran, SansFamilleDeModulesLeGroupementEstDesactive)
     EXPECT_EQ(GenreListeCourante(), TypeGenreListe::GL_Module);
     // The counters: the extracted visible modules over the visible ones.
     M.P.MarquerExtrait(TypeEnsembleExtraits::Modules, Optique, false);
-    Ecran->ActualiserListeModules(true);
+    Ecran->ActualiserElements(true);
     EXPECT_EQ(Ecran->Liste()->LibelleExtraction().Caption(), QStringLiteral("1 / 2"));
     EXPECT_EQ(Ecran->NombreModulesSelonExtraction(0), 2u);
     LibererEcranModules(Ecran.data());

@@ -1,0 +1,324 @@
+#pragma once
+// The members of TInfoColonneOVListeCursusModules<TGenre>, included by each kind's column source
+// file (InfoColonneOVListeCursus.cpp, InfoColonneOVListeModule.cpp) after the kind's own headers,
+// which instantiates the column there.
+// Threads: the user-interface thread only.
+
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/socle/Canevas.h"
+#include "domain/referentiel/CopieUtilisateur.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/cursus/SupAffCursus.h"
+#include "screens/cursus/listes/InfoColonneOVListeCursusModules.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/RequetesAdministreUtilisateur.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+namespace orv {
+
+namespace cursusmodules {
+
+inline constexpr int32_t MargeTexteRubrique = 3;
+// The grey of an owner or profile that left the users base (0x00BBGGRR).
+inline constexpr int32_t CouleurProprietaireAbsent = 0x00808080;
+
+// An input ended by a key (not by a click elsewhere).
+inline bool FinieParUneTouche(TypeToucheDeValidation ATouche) { return ATouche != TypeToucheDeValidation::tvAucune; }
+
+} // namespace cursusmodules
+
+template <class TGenre>
+TInfoColonneOVListeCursusModules<TGenre>::TInfoColonneOVListeCursusModules(
+    const TParametresColonneListeCursusModules<TGenre>& P)
+    : TInfoColonneOVClientGraphique(QString::fromLatin1(TGenre::NomColonne(P.Genre)), P.Largeur, P.HintCelluleTitre),
+      FInfosColonne(P.Infos), FGenre(P.Genre), FTableAffichage(P.Table), FListe(P.Liste), FMonde(P.Monde),
+      FPanelBtnFamille(P.PanelBtnFamille), FMontrerElements(P.MontrerElements)
+{
+    Editable = P.Editable;
+}
+
+template <class TGenre>
+bool TInfoColonneOVListeCursusModules<TGenre>::EstLigneCreation(int32_t ARow) const
+{
+    // The creation row is the last fixed row, when the list creates.
+    return OzmStringList && (OzmStringList->OzMOptions() & AvecCreation) != 0 && OzmStringList->FixedRows() > 1
+           && ARow == OzmStringList->FixedRows() - 1;
+}
+
+template <class TGenre>
+bool TInfoColonneOVListeCursusModules<TGenre>::LigneDuRang(int32_t ARow, TLigne& ALigne)
+{
+    const int32_t rang = ARow - (OzmStringList ? OzmStringList->FixedRows() : 0) + 1;
+    return rang > 0 && FTableAffichage.GetElementDeRang(uint32_t(rang), true, ALigne);
+}
+
+// ---- drawing
+
+template <class TGenre>
+void TInfoColonneOVListeCursusModules<TGenre>::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
+{
+    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
+    if (!canevas)
+        return;
+    TypeInfosCelluleListe cellule;
+    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
+    if (FGenre == TGenre::ColVisible) {
+        DessinerIconeOeilEntete(*canevas, cellule);
+    } else if (FGenre == TGenre::ColFamille) {
+        // The family button at the left of the title when it fits, then the shown family's name.
+        canevas->RemplirRectangle(ARect);
+        int32_t gauche = ARect.left();
+        if (FPanelBtnFamille && ARow == 0) {
+            const QSize taille = FPanelBtnFamille->size();
+            if (ARect.width() >= taille.width()) {
+                FPanelBtnFamille->move(
+                    OzmStringList->mapTo(FPanelBtnFamille->parentWidget(), QPoint(ARect.left(), ARect.top())));
+                FPanelBtnFamille->show();
+                gauche += taille.width();
+            } else {
+                FPanelBtnFamille->hide();
+            }
+        }
+        QString nom;
+        const uint32_t rang = FMonde.RangFamilleCourante();
+        const std::vector<TFamilleListeCursusModules> familles = FMonde.Familles();
+        if (rang >= 1 && rang <= familles.size())
+            nom = familles[rang - 1].Nom;
+        AfficherTitre(*canevas, QRect(gauche, ARect.top(), ARect.right() - gauche + 1, ARect.height()),
+                      nom.isEmpty() ? Txt_(u"SupConstFamille1") : nom);
+    } else {
+        DessinerTitreColonne(*canevas, ARect, FInfosColonne);
+    }
+    RestituerParametresCellule(ARect, cellule);
+}
+
+template <class TGenre>
+void TInfoColonneOVListeCursusModules<TGenre>::DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
+{
+    // The name cell of the creation row stays empty: the list writes its invitation elsewhere.
+    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
+    if (!canevas || FGenre != TGenre::ColLibelle)
+        return;
+    TypeInfosCelluleListe cellule;
+    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
+    AfficherChaine(*canevas, cellule, false, QString(), DT_LEFT);
+    RestituerParametresCellule(ARect, cellule);
+}
+
+template <class TGenre>
+void TInfoColonneOVListeCursusModules<TGenre>::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
+{
+    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
+    if (!canevas)
+        return;
+    TypeInfosCelluleListe cellule;
+    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
+    DessinerCelluleSur(*canevas, cellule);
+    RestituerParametresCellule(ARect, cellule);
+}
+
+template <class TGenre>
+void TInfoColonneOVListeCursusModules<TGenre>::DessinerCelluleSur(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule)
+{
+    TLigne L;
+    if (!LigneDuRang(ACellule.Row, L))
+        return;
+    if (L.FNiveauCumul == NiveauEnteteRubrique) {
+        // One bold band across the line, on the skin's light colour, its name in the first
+        // column shown.
+        // Each cell of the line draws its slice of one text laid from the line's first cell.
+        ACanevas.CouleurPinceau = FListe.CouleurNonEditable();
+        ACanevas.RemplirRectangle(ACellule.Rect);
+        const QRect premiere = OzmStringList->CellRect(OzmStringList->FixedCols(), ACellule.Row);
+        const int32_t gauche = premiere.isEmpty() ? ACellule.Rect.left() : premiere.left();
+        ACanevas.Police.setBold(true);
+        const QRect r(gauche + cursusmodules::MargeTexteRubrique, ACellule.Rect.top(),
+                      std::max(OzmStringList->width(), ACellule.Rect.right()) - gauche, ACellule.Rect.height());
+        ACanevas.DessinerTexte(r, DT_LEFT | DT_VCENTER | DT_SINGLELINE, L.Rubriques);
+        ACanevas.Police.setBold(false);
+        return;
+    }
+    const bool consultation = FMonde.Acces() == TypeAcces::Consultation;
+    TBaseXiOV& base = FMonde.Cursus().Base;
+    switch (FGenre) {
+    case TGenre::ColCode:
+        DessinerTexteCellule(ACanevas, ACellule, false, DT_LEFT, TGenre::Element(L).Code);
+        break;
+    case TGenre::ColLibelle:
+        DessinerTexteCelluleEnCouleur(ACanevas, ACellule, false, DT_LEFT, TGenre::Element(L).Libelle,
+                                      L.AvecCouleur && (ACellule.State & EtatCelluleSelectionnee) == 0,
+                                      TGenre::CouleurVide);
+        break;
+    case TGenre::ColFamille:
+        DessinerTexteCellule(ACanevas, ACellule, false, DT_LEFT, L.Rubriques);
+        break;
+    case TGenre::ColDuree:
+        DessinerTexteCellule(ACanevas, ACellule, !consultation, TGenre::DureeCentree ? DT_CENTER : DT_RIGHT, L.DureeEnString);
+        break;
+    case TGenre::ColAutre:
+        DessinerTexteCellule(ACanevas, ACellule, true, DT_LEFT, TGenre::TexteAutre(L));
+        break;
+    case TGenre::ColProprietaire: {
+        const bool absent = TGenre::Element(L).Proprietaire != 0
+                            && !base.RequetesAdministreUtilisateur()->CopieUtilisateurExisteDansTableUtilisateur(
+                                TGenre::Element(L).Proprietaire);
+        DessinerTexteCelluleEnCouleur(ACanevas, ACellule, false, DT_LEFT, L.NomProprietaire, absent,
+                                      cursusmodules::CouleurProprietaireAbsent);
+        break;
+    }
+    case TGenre::ColProfil: {
+        // Grey once the owner's group left the users base.
+        TypeCopieUtilisateur copie;
+        const bool absent = !L.ProfilUtilisateur.isEmpty()
+                            && base.XiCopieUtilisateur()->TryGet(TGenre::Element(L).Proprietaire, copie)
+                            && !base.RequetesAdministreUtilisateur()->CopieGroupeUtilisateurExisteDansTableUtilisateur(
+                                copie.NoCopieGroupe);
+        DessinerTexteCelluleEnCouleur(ACanevas, ACellule, !consultation, DT_LEFT, L.ProfilUtilisateur, absent,
+                                      cursusmodules::CouleurProprietaireAbsent);
+        break;
+    }
+    case TGenre::ColVisible:
+        DessinerIconeOeil(ACanevas, ACellule, L.Visible);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- editing
+
+template <class TGenre>
+void TInfoColonneOVListeCursusModules<TGenre>::Refuser()
+{
+    FMonde.Bip();
+    FMonde.Message(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"), Txt_(u"SupConstCreationModificationImpossible"));
+}
+
+template <class TGenre>
+bool TInfoColonneOVListeCursusModules<TGenre>::LigneSuivanteEstElement(int32_t ARow)
+{
+    TLigne suivante;
+    return LigneDuRang(ARow + 1, suivante) && suivante.FNiveauCumul != NiveauEnteteRubrique;
+}
+
+template <class TGenre>
+void TInfoColonneOVListeCursusModules<TGenre>::AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
+                                                          bool& AContinuerEdition)
+{
+    TypeInfosEdition edition;
+    InitialiserParametresEdition(edition, ACol, ARow, AToucheFinale, AContinuerEdition, false);
+    edition.ContinuerEdition = false;
+    const bool creation = EstLigneCreation(ARow);
+    const bool consultation = FMonde.Acces() == TypeAcces::Consultation;
+    TLigne L;
+    if (creation) {
+        if (FGenre == TGenre::ColLibelle && !consultation)
+            edition.ContinuerEdition = EditerLibelle(L, true, ACol, ARow, edition.ToucheFinale);
+        RestituerParametresEdition(AToucheFinale, AContinuerEdition, edition);
+        return;
+    }
+    if (!LigneDuRang(ARow, L) || L.FNiveauCumul == NiveauEnteteRubrique)
+        return;
+    if (!TGenre::Existe(FMonde, L.Numero)) {
+        FMonde.Message(Txt_(u"SupConstArticleNExistePlus"), QString());
+        FMonde.RafraichirAffichageCourant(true);
+        return;
+    }
+    // The line keeps its place while its values change under it.
+    FTableAffichage.SetModeEdition(true);
+    switch (FGenre) {
+    case TGenre::ColCode:
+        if (!consultation)
+            edition.ContinuerEdition = EditerCode(L, ACol, ARow, edition.ToucheFinale);
+        break;
+    case TGenre::ColLibelle:
+        if (!consultation)
+            edition.ContinuerEdition = EditerLibelle(L, false, ACol, ARow, edition.ToucheFinale);
+        break;
+    case TGenre::ColFamille:
+        if (!consultation && FMonde.ChoisirSousFamilles(FListe, ACol, ARow))
+            edition.ContinuerEdition = !FTableAffichage.AffichageParCumul() && LigneSuivanteEstElement(ARow);
+        break;
+    case TGenre::ColProprietaire:
+        if (!consultation && FMonde.ChoisirProprietaire(FListe))
+            edition.ContinuerEdition = LigneSuivanteEstElement(ARow);
+        break;
+    case TGenre::ColVisible:
+        // The user's own display: open in consultation too.
+        FMonde.BasculerVisibilite(L.Numero);
+        break;
+    default:
+        break;
+    }
+    RestituerParametresEdition(AToucheFinale, AContinuerEdition, edition);
+    if (!AContinuerEdition)
+        FTableAffichage.SetModeEdition(false);
+    FTableAffichage.MettreAJourLignes({L.Numero});
+    FListe.InitialiserNombreLignes(int32_t(FTableAffichage.NombreArticlesVisibles()), 2);
+}
+
+template <class TGenre>
+bool TInfoColonneOVListeCursusModules<TGenre>::EditerCode(const TLigne& L, int32_t ACol, int32_t ARow,
+                                                         TypeToucheDeValidation& ATouche)
+{
+    QString texte = TGenre::Element(L).Code;
+    if (!FMonde.SaisirTexte(OzmStringList, ACol, ARow, TGenre::LongueurMaxCode, ATouche, texte))
+        return false;
+    texte = texte.trimmed();
+    const bool parUneTouche = cursusmodules::FinieParUneTouche(ATouche);
+    if (!TGenre::ModifierCode(L.Numero, texte)) {
+        Refuser();
+        ATouche = TypeToucheDeValidation::tvAucune;
+        return false;
+    }
+    ATouche = TypeToucheDeValidation::tvRetour;
+    TGenre::MarquerExtrait(FMonde, L.Numero);
+    if (FMontrerElements)
+        FMontrerElements({L.Numero});
+    return parUneTouche && LigneSuivanteEstElement(ARow);
+}
+
+template <class TGenre>
+bool TInfoColonneOVListeCursusModules<TGenre>::EditerLibelle(const TLigne& L, bool ACreation, int32_t ACol,
+                                                            int32_t ARow, TypeToucheDeValidation& ATouche)
+{
+    QString texte = ACreation ? QString() : TGenre::Element(L).Libelle;
+    const bool valide = FMonde.SaisirTexte(OzmStringList, ACol, ARow, TGenre::LongueurMaxLibelle, ATouche, texte);
+    texte = texte.trimmed();
+    if (!valide || texte.isEmpty()) {
+        FMonde.Bip();
+        ATouche = TypeToucheDeValidation::tvAucune;
+        return false;
+    }
+    if (ACreation) {
+        // An input left by a click elsewhere creates nothing.
+        if (!cursusmodules::FinieParUneTouche(ATouche))
+            return false;
+        uint32_t cree = 0;
+        if (!TGenre::Creer(texte, cree)) {
+            // A record is one name and one code: a second one without code is refused.
+            Refuser();
+            ATouche = TypeToucheDeValidation::tvAucune;
+            return true;
+        }
+        TGenre::MarquerExtrait(FMonde, cree);
+        if (FMontrerElements)
+            FMontrerElements({cree});
+        return true;
+    }
+    // The input goes on by how it ended, whether or not the name was taken.
+    const bool continuer = cursusmodules::FinieParUneTouche(ATouche) && LigneSuivanteEstElement(ARow);
+    if (TGenre::ModifierLibelle(L.Numero, texte)) {
+        ATouche = TypeToucheDeValidation::tvRetour;
+    } else {
+        Refuser();
+        ATouche = TypeToucheDeValidation::tvAucune;
+    }
+    return continuer;
+}
+
+} // namespace orv
