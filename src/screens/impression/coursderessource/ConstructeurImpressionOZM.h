@@ -92,6 +92,10 @@ struct TSourceImpressionOZM
     std::function<QString(uint32_t ARang)> TexteComposante;
     std::function<QStringList(uint32_t ARessource)> MembresGroupe;
     std::function<bool(uint32_t ARessource)> EstGroupe;
+    // The printed resource's title as the options name it, and a copy's recipient (a teacher
+    // by civility and name, a student by name).
+    std::function<QString(uint32_t ARessource)> TitreRessource;
+    std::function<QString(uint32_t AProfesseur, uint32_t AEleve)> NomDestinataire;
 };
 
 class TConstructeurImpressionOZM : public TConstructeurImpression
