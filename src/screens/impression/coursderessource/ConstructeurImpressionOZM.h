@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -120,7 +121,8 @@ public:
     TypeImpressionOZM GetLigneCourante() const;
     // The pages of a resource, from the current line on (1 at least).
     uint32_t NombrePagesRessourceNumero(uint32_t ANumeroRessource) const;
-    const std::vector<TypeImpressionOZM>& Lignes() const { return FLignes; }
+    // In a deque: a large print's rows are never moved as they grow.
+    const std::deque<TypeImpressionOZM>& Lignes() const { return FLignes; }
 
 private:
     void ConstruireRessource(uint32_t ARessource, uint32_t AProfesseur, uint32_t AEleve);
@@ -141,7 +143,7 @@ private:
 
     const TOptionsOZM& FOptions;
     const TSourceImpressionOZM& FSource;
-    std::vector<TypeImpressionOZM> FLignes;
+    std::deque<TypeImpressionOZM> FLignes;
     std::unique_ptr<TListeCoursOZM> FListeCours;
     uint32_t FRessource = 0;
     uint32_t FPremierePage = 1;

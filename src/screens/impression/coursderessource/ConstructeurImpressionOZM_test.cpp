@@ -88,7 +88,7 @@ struct TMondeImpressionOZM
         TConstructeurImpressionOZM c(Options, AGenre, AEmail, Source);
         c.OuvrirPointeurImpression();
         c.ConstruireImpression(AFiltre, ARessources, KLignesPageOZM);
-        return c.Lignes();
+        return {c.Lignes().begin(), c.Lignes().end()};
     }
 
     TSourceImpressionOZM Source;
