@@ -168,6 +168,33 @@ TEST(ConstructeurImpressionOZM, CoursContinueSurLaPageSuivante)
     EXPECT_EQ(l[23].GenreLigneOZM, G::Vide);
 }
 
+TEST(ConstructeurImpressionOZM, LignesDuMemoContinuees)
+{
+    TMondeImpressionOZM m;
+    m.Options.FRendu.Memo.Actif = true;
+    m.Cours[1] = {{1, 1, 1}};
+    QStringList memo;
+    for (int i = 1; i <= 12; ++i)
+        memo << QStringLiteral("note %1").arg(i);
+    m.Source.Memo = [memo](uint32_t) { return memo; };
+    m.Source.Liste.NombreLignesMemo = [memo](uint32_t) { return uint32_t(memo.size()); };
+    const std::vector<TypeImpressionOZM> l = m.Construire(TypeGenreListe::GL_Professeur, {1});
+    // The course line frames the 7 memo lines left on its page; the 5 others go on under the
+    // continuation heading, framed again.
+    ASSERT_EQ(l.size(), 20u);
+    EXPECT_EQ(l[2].GenreLigneOZM, G::Liste);
+    EXPECT_EQ(l[2].NombreSousLigne, 7);
+    EXPECT_EQ(l[3].GenreLigneOZM, G::Memo);
+    EXPECT_EQ(l[3].StrEntete, QStringLiteral("note 1"));
+    EXPECT_EQ(l[3].NombreSousLigne, 0);
+    EXPECT_EQ(l[10].StrEntete, QStringLiteral("Matière 1 - (Suite)"));
+    EXPECT_EQ(l[12].GenreLigneOZM, G::Memo);
+    EXPECT_EQ(l[12].StrEntete, QStringLiteral("note 8"));
+    EXPECT_EQ(l[12].NombreSousLigne, 5);
+    EXPECT_EQ(l[16].StrEntete, QStringLiteral("note 12"));
+    EXPECT_EQ(l[17].GenreLigneOZM, G::Vide);
+}
+
 TEST(ConstructeurImpressionOZM, EnTeteSelonOrdre)
 {
     struct TCas
