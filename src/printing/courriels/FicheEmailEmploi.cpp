@@ -8,7 +8,7 @@
 #include "controls/socle/TypesBoiteMessage.h"
 #include "platform/rtl/Possede.h"
 #include "printing/courriels/FicheEmailSelecProfesseur.h"
-#include "printing/rapport/OptionsEmailOV.h"
+#include "printing/cibleemail/OptionsEmailOV.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
 #include <QLabel>

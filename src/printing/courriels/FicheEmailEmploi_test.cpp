@@ -13,7 +13,7 @@
 #include "controls/testing/BoitesModalesEssai.h"
 #include "printing/courriels/ChoixProfesseursEmail.h"
 #include "printing/courriels/FicheEmailSelecProfesseur.h"
-#include "printing/rapport/OptionsEmailOV.h"
+#include "printing/cibleemail/OptionsEmailOV.h"
 #include "printing/testing/ImprimantesEssai.h"
 
 #include <QLabel>

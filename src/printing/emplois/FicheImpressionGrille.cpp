@@ -26,7 +26,7 @@
 #include "printing/options/OptionsCible.h"
 #include "printing/options/OptionsImprimable.h"
 #include "printing/options/OptionsRapport.h"
-#include "printing/rapport/CibleMailImprimanteOVEmploi.h"
+#include "printing/cibleemail/CibleMailImprimanteOVEmploi.h"
 #include "printing/rapport/CiblesRapportOV.h"
 #include "printing/rapport/RapportOV.h"
 #include "runtime/application/Progression.h"
@@ -301,7 +301,11 @@ bool TFicheImpressionGrille::ConfirmerEmail(bool AApercu, bool AAvecTexteImpress
         return d;
     });
     fiche.Init(FCibleMail->OptionsEmailOV(), AAvecTexteImpression, AAvecSelectionProfesseurs);
-    return fiche.Executer() == mrOk;
+    if (fiche.Executer() != mrOk)
+        return false;
+    // The other addresses are looked up in the book as it stands after the dialog.
+    FCibleMail->SetCarnetAdresses(FMonde.CarnetAdresses());
+    return true;
 }
 
 void TFicheImpressionGrille::AjouterPageEmail()

@@ -16,6 +16,7 @@
 #include "timetable/visu/LibellesAffichage.h"
 #include "values/temps/Domaine.h"
 
+#include <map>
 #include <vector>
 
 namespace orv {
@@ -65,6 +66,9 @@ public:
     // Null while the program has no mail sender: the e-mail target then tells the user that
     // mailing is not in this version.
     virtual IEnvoiCourrielsImp* EnvoiCourriels() = 0;
+    // The address book of the common e-mail options (address → name): the other addresses a
+    // mailing may use. None here.
+    virtual std::map<QString, QString> CarnetAdresses() { return {}; }
     virtual TIdentiteRapportOV IdentiteRapport() const = 0;
     // The user's labels of promotions (the iCalendar files are named with them).
     virtual TypeLibellesAffichage LibellesUtilisateur() const = 0;

@@ -1,5 +1,6 @@
 #include "app/mondes/impression/MondeImpressionEmploiProgramme.h"
 
+#include "mail/reglages/TableEmailDestinataires.h"
 #include "app/mondes/impression/GrilleCoursProgramme.h"
 
 #include "data/basexi/ListeNetBases.h"
@@ -124,6 +125,16 @@ IDialoguesCible& TMondeImpressionEmploiProgramme::Dialogues()
 TOptionsImpressionCommunOV& TMondeImpressionEmploiProgramme::OptionsCommunes()
 {
     return FCatalogue->OptionsImpressionCommunOV();
+}
+
+std::map<QString, QString> TMondeImpressionEmploiProgramme::CarnetAdresses()
+{
+    TTableEmailDestinataires table;
+    table.LireProps(OptionsCommunes().OptionsEmail());
+    std::map<QString, QString> carnet;
+    for (int32_t i = 0; i < table.NombreElements(); ++i)
+        carnet.emplace(table.EmailDeElement(i), table.NomDeElement(i));
+    return carnet;
 }
 
 TIdentiteRapportOV TMondeImpressionEmploiProgramme::IdentiteRapport() const

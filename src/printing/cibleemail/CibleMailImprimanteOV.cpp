@@ -1,14 +1,17 @@
-#include "printing/rapport/CibleMailImprimanteOV.h"
+#include "printing/cibleemail/CibleMailImprimanteOV.h"
 
 #include "business/parcours/GardeCurseur.h"
+#include "domain/eleves/Eleve.h"
+#include "domain/ressources/Ressource.h"
 #include "platform/rtl/Possede.h"
+#include "printing/cibleemail/GestionnaireEmailRessource.h"
+#include "printing/cibleemail/OptionsEmailOV.h"
 #include "printing/cibles/CibleRapportPDF.h"
 #include "printing/dessin/ListeDocuments.h"
 #include "printing/moteur/Rapport.h"
 #include "printing/options/OptionsImpressionCommun.h"
 #include "printing/rapport/CiblesRapportOV.h"
-#include "printing/rapport/GestionnaireEmailRessource.h"
-#include "printing/rapport/OptionsEmailOV.h"
+#include "runtime/traduction/TxtOuDefaut.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
 
@@ -18,6 +21,26 @@
 #include <set>
 
 namespace orv {
+
+namespace {
+
+using G = TypeGenreRessourceGrilleImp;
+
+// The rule of attachment names: ASCII only, spaces made "_", none of the eleven characters a
+// file name or a header parameter cannot hold.
+QString NomDeFichierSur(const QString& ANom)
+{
+    static const QString interdits = QStringLiteral("?*,\"~/\\<>:|");
+    QString resultat;
+    for (const QChar c : ANom) {
+        if (c.unicode() > 127 || c.unicode() < 32 || interdits.contains(c))
+            continue;
+        resultat += c == u' ' ? QChar(u'_') : c;
+    }
+    return resultat;
+}
+
+} // namespace
 
 TCibleMailImprimanteOV::TCibleMailImprimanteOV(TRapport& ARapport, IImprimanteCourante& AImprimante, TBaseXiOV& ABase,
                                                IEnvoiCourrielsImp* AEnvoi, const IImprimantes& AImprimantes,
@@ -42,12 +65,43 @@ QString TCibleMailImprimanteOV::MsgAucunCourrier()
     return QStringLiteral("Aucun courrier n'a été envoyé.");
 }
 
-QString TCibleMailImprimanteOV::RenvoisHTMLPage(int32_t, uint32_t, bool)
+QString TCibleMailImprimanteOV::NomFichierRessource(uint32_t ANumeroRessource, TypeGenreRessourceGrilleImp AGenre) const
+{
+    QString nom;
+    switch (AGenre) {
+    case G::ProfesseurImp:
+    case G::ClasseImp:
+    case G::TDImp:
+    case G::OptionImp:
+    case G::SalleImp:
+        if (ANumeroRessource != 0 && FBase.XiRessource()->Existe(ANumeroRessource)) {
+            const TypeRessource r = FBase.XiRessource()->Get(ANumeroRessource);
+            nom = r.Genre == TypeGenreRessource::Professeur && !r.Prenom.isEmpty() ? r.Nom + u' ' + r.Prenom : r.Nom;
+        }
+        break;
+    case G::EleveImp:
+        if (ANumeroRessource != 0 && FBase.XiEleve()->Existe(ANumeroRessource)) {
+            const TypeEleve e = FBase.XiEleve()->Get(ANumeroRessource);
+            nom = e.Prenom.isEmpty() ? e.Nom : e.Nom + u' ' + e.Prenom;
+        }
+        break;
+    default:
+        break;
+    }
+    return NomDeFichierSur(nom);
+}
+
+QString TCibleMailImprimanteOV::LegendePage(int32_t, uint32_t, bool)
 {
     return {};
 }
 
-void TCibleMailImprimanteOV::GenererImagesPages(TGestionnaireEmailRessource& AGestionnaire, bool AVersionImprimable)
+bool TCibleMailImprimanteOV::EtapeAutorisee(int32_t) const
+{
+    return true;
+}
+
+void TCibleMailImprimanteOV::AjouterImagesPages(TGestionnaireEmailRessource& AGestionnaire, bool AVersionImprimable)
 {
     TRapport& rapport = Rapport();
     TCibleRapport* cible = rapport.CibleRapport();
@@ -57,6 +111,8 @@ void TCibleMailImprimanteOV::GenererImagesPages(TGestionnaireEmailRessource& AGe
         rapport.SetCibleRapport(cible, type);
     });
     rapport.SetCibleRapport(this, TypeCibleRapport::impCibleMail);
+    rapport.TitreInfoProgression(QStringLiteral("Génération en cours... ") +
+                                 (AVersionImprimable ? QStringLiteral("pour version imprimable") : QStringLiteral("pour e-mail")));
     rapport.LibererPages();
     rapport.GenererPages();
     rapport.ValiderGenerationPage();
@@ -70,15 +126,17 @@ void TCibleMailImprimanteOV::GenererImagesPages(TGestionnaireEmailRessource& AGe
         QBuffer flux;
         flux.open(QIODevice::WriteOnly);
         rapport.AffecterPageDansStreamImage(uint32_t(page), flux, AVersionImprimable);
-        AGestionnaire.AjouterPiece(ressource, {QStringLiteral("Page%1.png").arg(page), QStringLiteral("image/png"),
-                                               flux.data(), !AVersionImprimable});
-        const QString renvois = RenvoisHTMLPage(page, ressource, premiere);
-        if (!renvois.isEmpty())
-            AGestionnaire.AjouterCorps(ressource, renvois);
+        const QString base = NomFichierRessource(ressource, genre) + u'_' + QString::number(page);
+        if (AVersionImprimable)
+            AGestionnaire.AjouterImagesDeRessource(ressource, std::nullopt, flux.data(), base + QStringLiteral(".mhtml"),
+                                                   QString(), QStringLiteral(".mhtml"));
+        else
+            AGestionnaire.AjouterImagesDeRessource(ressource, flux.data(), std::nullopt, base + QStringLiteral(".png"),
+                                                   LegendePage(page, ressource, premiere), QStringLiteral(".png"));
     }
 }
 
-void TCibleMailImprimanteOV::AttacherPDF(TGestionnaireEmailRessource& AGestionnaire)
+bool TCibleMailImprimanteOV::AjouterPiecesJointesPDF(TGestionnaireEmailRessource& AGestionnaire)
 {
     TRapport& rapport = Rapport();
     TCibleRapport* cible = rapport.CibleRapport();
@@ -94,11 +152,16 @@ void TCibleMailImprimanteOV::AttacherPDF(TGestionnaireEmailRessource& AGestionna
         rapport.LibererPages();
         rapport.SetCibleRapport(cible, type);
     });
+    if (!EtapeAutorisee(2))
+        return false;
     rapport.SetCibleRapport(&pdf, TypeCibleRapport::impCiblePDF);
+    rapport.TitreInfoProgression(QStringLiteral("Génération en cours... ") +
+                                 TxtOuDefaut(u"SupEmailEmploiCreationPieceJointePDF", QStringLiteral("création des pièces jointes PDF")));
     rapport.LibererPages();
     rapport.GenererPages();
     rapport.ValiderGenerationPage();
     pdf.InitPDF(false);
+    bool ajoute = false;
     const TListeDocuments& documents = pdf.ListeDocuments();
     for (int32_t d = 0; d < documents.Count(); ++d) {
         const TDocument& document = *documents.GetDocument(d);
@@ -110,28 +173,40 @@ void TCibleMailImprimanteOV::AttacherPDF(TGestionnaireEmailRessource& AGestionna
             continue;
         QBuffer flux;
         flux.open(QIODevice::WriteOnly);
-        if (pdf.GenererUnDocumentPDF(document, &flux))
-            AGestionnaire.AjouterPiece(ressource, {document.NomEnAscii() + QStringLiteral(".pdf"),
-                                                   QStringLiteral("application/pdf"), flux.data(), false});
+        if (pdf.GenererUnDocumentPDF(document, &flux)) {
+            AGestionnaire.AjouterPieceJointeDeRessource(ressource, flux.data(),
+                                                        NomFichierRessource(ressource, genre) + QStringLiteral(".pdf"),
+                                                        QStringLiteral(".pdf"));
+            ajoute = true;
+        }
     }
+    return ajoute;
 }
 
-void TCibleMailImprimanteOV::AttacherDocuments(TGestionnaireEmailRessource& AGestionnaire)
+bool TCibleMailImprimanteOV::PreparerDocuments(TGestionnaireEmailRessource& AGestionnaire)
 {
     const TOptionsEmailOV& options = OptionsEmailOV();
-    if (options.ApercuDansEditeur || (options.Documents & impTypeMHTML))
-        GenererImagesPages(AGestionnaire, !options.ApercuDansEditeur);
+    bool prepare = false;
+    if (options.ApercuDansEditeur && EtapeAutorisee(0)) {
+        AjouterImagesPages(AGestionnaire, false);
+        prepare = true;
+    }
+    if ((options.Documents & impTypeMHTML) && EtapeAutorisee(1)) {
+        AjouterImagesPages(AGestionnaire, true);
+        prepare = true;
+    }
     if (options.Documents & impTypePDF)
-        AttacherPDF(AGestionnaire);
+        prepare |= AjouterPiecesJointesPDF(AGestionnaire);
     if (options.Documents & impTypeICAL)
-        AttacherICAL(AGestionnaire);
+        prepare |= AjouterPiecesJointesICal(AGestionnaire);
+    return prepare;
 }
 
-void TCibleMailImprimanteOV::AttacherICAL(TGestionnaireEmailRessource& AGestionnaire)
+bool TCibleMailImprimanteOV::AjouterPiecesJointesICal(TGestionnaireEmailRessource& AGestionnaire)
 {
     const std::vector<std::pair<uint32_t, uint32_t>> entrees = EntreesEtRessources();
     if (entrees.empty())
-        return;
+        return false;
     // The calendar target writes its folder back into these options, which are the mail's own.
     TOptionsImpressionCommunOV communes;
     TCibleRapportICALOV ical(Rapport(), FDialogues, communes, TypeLibellesAffichage{});
@@ -143,13 +218,17 @@ void TCibleMailImprimanteOV::AttacherICAL(TGestionnaireEmailRessource& AGestionn
     relations._Courant()->AccederAuPremier(relations.FIndexParGenre1TrisNom1Genre2EtNom2);
     ical.InitIcal();
     const auto liberer = qScopeGuard([&] { ical.LibererIcal(); });
+    bool ajoute = false;
     for (const auto& [entree, ressource] : entrees) {
         QStringList flux;
         if (!ical.GenererUnDocumentICAL({entree}, flux) || flux.isEmpty())
             continue;
-        AGestionnaire.AjouterPiece(ressource, {QStringLiteral("Calendrier%1.ics").arg(ressource), QStringLiteral("text/calendar"),
-                                               flux.join(QString()).toUtf8(), false});
+        AGestionnaire.AjouterPieceJointeDeRessource(ressource, flux.join(QString()).toUtf8(),
+                                                    NomFichierRessource(ressource, GenreImp()) + QStringLiteral(".ics"),
+                                                    QStringLiteral(".ics"));
+        ajoute = true;
     }
+    return ajoute;
 }
 
 } // namespace orv

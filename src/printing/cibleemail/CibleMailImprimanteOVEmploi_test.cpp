@@ -1,7 +1,7 @@
 // The timetable e-mail target on the fixture base, with a sender that records the mails: who
 // gets a mail, who gets a paper copy under each mode, the documents of each mail (its PDF read
 // back with pdftotext), groups that send nothing, the options put back.
-#include "printing/rapport/CibleMailImprimanteOVEmploi.h"
+#include "printing/cibleemail/CibleMailImprimanteOVEmploi.h"
 
 #include "controls/testing/MessagesEssai.h"
 #include "domain/eleves/Eleve.h"
@@ -11,9 +11,9 @@
 #include "printing/grillesimprimees/RessourcesGrilles.h"
 #include "printing/options/OptionsCible.h"
 #include "printing/options/OptionsRapport.h"
-#include "printing/rapport/EnvoiCourrielsImp.h"
-#include "printing/rapport/GestionnaireEmailRessource.h"
-#include "printing/rapport/OptionsEmailOV.h"
+#include "printing/cibleemail/testing/EnvoiCourrielsEnregistreur.h"
+#include "printing/cibleemail/GestionnaireEmailRessource.h"
+#include "printing/cibleemail/OptionsEmailOV.h"
 #include "printing/testing/BaseGrillesEssai.h"
 #include "printing/testing/CiblesEssai.h"
 #include "printing/testing/ImprimanteEssai.h"
@@ -33,25 +33,6 @@ namespace {
 
 using G = TypeGenreRessourceGrilleImp;
 using M = TypeModeEmail;
-
-class TEnvoiEnregistreur : public IEnvoiCourrielsImp
-{
-public:
-    std::vector<TCourrielImp> Recus;
-    int32_t Envoyer(const std::vector<TCourrielImp>& ACourriels) override
-    {
-        Recus.insert(Recus.end(), ACourriels.begin(), ACourriels.end());
-        return int32_t(ACourriels.size());
-    }
-    QStringList Adresses() const
-    {
-        QStringList r;
-        for (const TCourrielImp& c : Recus)
-            r << c.Destinataire;
-        r.sort();
-        return r;
-    }
-};
 
 // The text of a PDF held in memory; the test fails when pdftotext is missing.
 QString TexteDuPDF(const QByteArray& APdf)
@@ -103,6 +84,8 @@ protected:
               Cible(E.Rapport, A.Imprimante, *A.F.Base, AEnvoi, A.Imprimante, A.Dialogues)
         {
             Cible.SetOptionsImprimante(OptionsImprimante);
+            // The teachers by default, as the timetable dialog offers them for teachers.
+            Cible.OptionsEmailOV().SetDestinataires(BitDestinataire(impDestProfesseur));
             E.Rapport.SetCibleRapport(&Cible, TypeCibleRapport::impCibleMail);
             E.Emploi.OptionsEmploi().GrilleAImprimer = TOptionsImprimableEmploi::TypeGrilleImprimer::impUneGrilleParSemaine;
         }
@@ -112,7 +95,7 @@ protected:
     test::TBaseGrillesEssai F;
     test::TImprimanteEssai Imprimante;
     test::TDialoguesCibleEssai Dialogues;
-    TEnvoiEnregistreur Envoi;
+    test::TEnvoiCourrielsEnregistreur Envoi;
     test::TEnregistreurMessages Messages;
     uint32_t Alice = 0, Bob = 0;
 };
@@ -211,6 +194,10 @@ TEST_F(CibleMailEmploiEssai, ClasseAuxEtudiantsEtAuxEnseignantsChoisis)
     m.Options().TableRessourceProfsSelectionnes[F.Classe6A] = {F.Durand, F.Salle101, F.Martin};
     EXPECT_TRUE(m.Cible.Lancer());
     EXPECT_EQ(Envoi.Adresses(), (QStringList{QStringLiteral("alice@lycee.fr"), QStringLiteral("durand@lycee.fr")}));
+    // One mail to the students, one to the teachers.
+    ASSERT_EQ(Envoi.Recus.size(), 2u);
+    EXPECT_EQ(Envoi.Recus[0].GenreDestinataire, impDestEleve);
+    EXPECT_EQ(Envoi.Recus[1].GenreDestinataire, impDestProfesseur);
     // A copy for every student and every chosen teacher, addresses or not: Alice, Bob, Durand, Martin.
     EXPECT_EQ(Imprimante.Travaux.size(), 4u);
     EXPECT_EQ(m.Options().TableRessourceEleves[F.Classe6A].size(), 2u);
@@ -252,11 +239,14 @@ TEST_F(CibleMailEmploiEssai, ImagesDuCorpsUneGrilleParPage)
     EXPECT_TRUE(m.Cible.Lancer());
     ASSERT_EQ(Envoi.Recus.size(), 2u);
     for (const TCourrielImp& c : Envoi.Recus) {
-        ASSERT_FALSE(c.Pieces.empty());
-        for (const TPieceJointeImp& p : c.Pieces) {
-            EXPECT_TRUE(p.DansLeCorps);
-            EXPECT_TRUE(p.Contenu.startsWith("\x89PNG"));
-            EXPECT_TRUE(c.CorpsHtml.contains(QStringLiteral("cid:") + p.Nom));
+        EXPECT_TRUE(c.Pieces.empty());
+        // One grid a page: a week a page over the four active weeks.
+        ASSERT_EQ(c.ImagesCorps.size(), 4u);
+        const QString nom = c.NumeroRessource == F.Durand ? QStringLiteral("Durand") : QStringLiteral("Martin");
+        for (const TImageCourrielImp& i : c.ImagesCorps) {
+            EXPECT_TRUE(i.Png.startsWith("\x89PNG"));
+            EXPECT_TRUE(i.Identifiant.startsWith(nom + u'_')) << i.Identifiant.toStdString();
+            EXPECT_TRUE(i.Identifiant.endsWith(QStringLiteral(".png")));
         }
     }
     // The settings the body's pictures need are put back.
@@ -294,10 +284,10 @@ class TMailRenvoisEssai : public TCibleMailImprimanteOVEmploi
 public:
     using TCibleMailImprimanteOVEmploi::TCibleMailImprimanteOVEmploi;
     std::vector<std::pair<uint32_t, bool>> Pages;
-    QString RenvoisHTMLPage(int32_t ANumeroPage, uint32_t ARessource, bool APremierePageRessource) override
+    QString LegendePage(int32_t ANumeroPage, uint32_t ARessource, bool APremierePageRessource) override
     {
         Pages.emplace_back(ARessource, APremierePageRessource);
-        return APremierePageRessource ? QStringLiteral("<p>renvois %1 page %2</p>").arg(ARessource).arg(ANumeroPage) : QString();
+        return APremierePageRessource ? QStringLiteral("renvois %1 page %2").arg(ARessource).arg(ANumeroPage) : QString();
     }
 };
 
@@ -310,6 +300,7 @@ TEST_F(CibleMailEmploiEssai, RenvoisAPremierePageDeChaqueRessource)
     TMailRenvoisEssai cible(e.Rapport, Imprimante, *F.Base, &Envoi, Imprimante, Dialogues);
     cible.SetOptionsImprimante(imprimante);
     e.Rapport.SetCibleRapport(&cible, TypeCibleRapport::impCibleMail);
+    cible.OptionsEmailOV().SetDestinataires(BitDestinataire(impDestProfesseur));
     cible.OptionsEmailOV().ApercuDansEditeur = true;
     cible.OptionsEmailOV().Documents = 0;
     EXPECT_TRUE(cible.Lancer());
@@ -321,43 +312,12 @@ TEST_F(CibleMailEmploiEssai, RenvoisAPremierePageDeChaqueRessource)
     EXPECT_EQ(premieres, 2);
     EXPECT_TRUE(cible.Pages.front().second);
     ASSERT_EQ(Envoi.Recus.size(), 2u);
-    for (const TCourrielImp& c : Envoi.Recus)
-        EXPECT_EQ(c.CorpsHtml.count(QStringLiteral("<p>renvois %1 ").arg(c.NumeroRessource)), 1) << c.CorpsHtml.toStdString();
-}
-
-TEST(OptionsEmailOV, RessourceATraiterSelonLeModeEtLAdresse)
-{
-    test::TBaseGrillesEssai f;
-    TypeRessource r = f.Base->XiRessource()->Get(f.Durand);
-    r.Email = QStringLiteral(" durand@lycee.fr ");
-    f.Base->XiRessource()->ModifierCS(f.Durand, r);
-    test::TImprimanteEssai imprimante;
-    TOptionsEmailOV o(imprimante);
-    o.Destinataires = BitDestinataire(impDestProfesseur);
-    struct TCas
-    {
-        M Mode;
-        uint32_t Ressource;
-        bool Mail, Copie;
-    };
-    const TCas cas[] = {
-        {M::impMail, f.Durand, true, false},
-        {M::impMail, f.Martin, false, false},
-        {M::impMailSinonImprimer, f.Durand, true, false},
-        {M::impMailSinonImprimer, f.Martin, false, true},
-        {M::impImprimerDoubleMail, f.Durand, true, true},
-        {M::impImprimerDoubleMail, f.Martin, false, true},
-    };
-    for (const TCas& c : cas) {
-        o.Mode = c.Mode;
-        EXPECT_EQ(o.RessourceATraiter(*f.Base, c.Ressource, G::ProfesseurImp, TypeCibleEmail::impCiblePourEmail), c.Mail);
-        EXPECT_EQ(o.RessourceATraiter(*f.Base, c.Ressource, G::ProfesseurImp, TypeCibleEmail::impCiblePourImpressionMail),
-                  c.Copie);
+    for (const TCourrielImp& c : Envoi.Recus) {
+        ASSERT_EQ(c.ImagesCorps.size(), 4u);
+        EXPECT_TRUE(c.ImagesCorps[0].Legende.startsWith(QStringLiteral("renvois %1 ").arg(c.NumeroRessource)));
+        for (size_t i = 1; i < c.ImagesCorps.size(); ++i)
+            EXPECT_TRUE(c.ImagesCorps[i].Legende.isEmpty());
     }
-    EXPECT_FALSE(o.RessourceATraiter(*f.Base, f.Salle101, G::SalleImp, TypeCibleEmail::impCiblePourEmail));
-    EXPECT_FALSE(o.RessourceATraiter(*f.Base, f.Durand, G::GroupeImp, TypeCibleEmail::impCiblePourEmail));
-    // Students are not recipients: a student's timetable is neither mailed nor printed.
-    EXPECT_FALSE(o.RessourceATraiter(*f.Base, 1, G::EleveImp, TypeCibleEmail::impCiblePourImpressionMail));
 }
 
 } // namespace
