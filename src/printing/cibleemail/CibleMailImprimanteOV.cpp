@@ -6,7 +6,9 @@
 #include "platform/rtl/Possede.h"
 #include "printing/cibleemail/GestionnaireEmailRessource.h"
 #include "printing/cibleemail/OptionsEmailOV.h"
+#include "printing/cibles/CibleRapportEcran.h"
 #include "printing/cibles/CibleRapportPDF.h"
+#include "printing/options/OptionsCible.h"
 #include "printing/dessin/ListeDocuments.h"
 #include "printing/moteur/Rapport.h"
 #include "printing/options/OptionsImpressionCommun.h"
@@ -106,11 +108,15 @@ void TCibleMailImprimanteOV::AjouterImagesPages(TGestionnaireEmailRessource& AGe
     TRapport& rapport = Rapport();
     TCibleRapport* cible = rapport.CibleRapport();
     const TypeCibleRapport type = rapport.GetTypeCibleRapport();
+    // The pages are laid out as the preview's, in the options' image rendering: a mailing needs
+    // no printer.
+    TCibleRapportEcran ecran(rapport, FImprimantes);
+    ecran.OptionsImage().RenduImage.Assign(OptionsEmailOV().RenduImage);
     const auto restaurer = qScopeGuard([&] {
         rapport.LibererPages();
         rapport.SetCibleRapport(cible, type);
     });
-    rapport.SetCibleRapport(this, TypeCibleRapport::impCibleMail);
+    rapport.SetCibleRapport(&ecran, TypeCibleRapport::impCibleMail);
     rapport.TitreInfoProgression(QStringLiteral("Génération en cours... ") +
                                  (AVersionImprimable ? QStringLiteral("pour version imprimable") : QStringLiteral("pour e-mail")));
     rapport.LibererPages();

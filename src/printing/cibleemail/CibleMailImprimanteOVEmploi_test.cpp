@@ -22,11 +22,14 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/LibelleHeure.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <libical/ical.h>
 
 namespace orv {
 namespace {
@@ -49,6 +52,40 @@ QString TexteDuPDF(const QByteArray& APdf)
     p.start(programme, {QStringLiteral("-layout"), chemin, QStringLiteral("-")});
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The page count pdfinfo reads in a PDF held in memory; -1 when it cannot (the test then fails).
+int32_t PagesPdfinfoCibleMail(const QByteArray& APdf)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("piece.pdf"));
+    QFile f(chemin);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(APdf);
+    f.close();
+    const QString programme = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    EXPECT_FALSE(programme.isEmpty());
+    QProcess p;
+    p.start(programme, {chemin});
+    p.waitForFinished(30000);
+    for (const QString& ligne : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
+        if (ligne.startsWith(QStringLiteral("Pages:")))
+            return ligne.mid(6).trimmed().toInt();
+    return -1;
+}
+
+// The number of events libical reads in a calendar; -1 when it cannot parse it.
+int32_t EvenementsLibicalCibleMail(const QByteArray& ATexte)
+{
+    icalcomponent* calendrier = icalparser_parse_string(ATexte.constData());
+    if (!calendrier)
+        return -1;
+    int32_t n = 0;
+    for (icalcomponent* e = icalcomponent_get_first_component(calendrier, ICAL_VEVENT_COMPONENT); e;
+         e = icalcomponent_get_next_component(calendrier, ICAL_VEVENT_COMPONENT))
+        ++n;
+    icalcomponent_free(calendrier);
+    return n;
 }
 
 class CibleMailEmploiEssai : public ::testing::Test
@@ -318,6 +355,85 @@ TEST_F(CibleMailEmploiEssai, RenvoisAPremierePageDeChaqueRessource)
         for (size_t i = 1; i < c.ImagesCorps.size(); ++i)
             EXPECT_TRUE(c.ImagesCorps[i].Legende.isEmpty());
     }
+}
+
+
+TEST_F(CibleMailEmploiEssai, PdfEtCalendrierRelusParPdfinfoEtLibical)
+{
+    TParametresLibelleHeure& libelles = *F.Base->LibelleHeure();
+    for (uint32_t p = 0; p < 20; ++p) {
+        const int32_t debut = 480 + 30 * int32_t(p);
+        libelles.Info(TypePositionPlage::H_Debut, p).StrHeure =
+            TypeChaineCourte6(QStringLiteral("%1h%2").arg(debut / 60).arg(debut % 60, 2, 10, QLatin1Char('0')));
+        libelles.Info(TypePositionPlage::H_Fin, p).StrHeure =
+            TypeChaineCourte6(QStringLiteral("%1h%2").arg((debut + 30) / 60).arg((debut + 30) % 60, 2, 10, QLatin1Char('0')));
+    }
+    TMail m(*this, G::ProfesseurImp, {F.Rang(F.Durand)}, &Envoi);
+    m.Options().Documents = TypeExtensionsDocument(impTypePDF | impTypeICAL);
+    m.Options().SetTextesDeDestinataire(impDestProfesseur, QStringLiteral("EDT"), {}, QString(230, u'x'));
+    EXPECT_TRUE(m.Cible.Lancer());
+    ASSERT_EQ(Envoi.Recus.size(), 1u);
+    const TCourrielImp& c = Envoi.Recus.front();
+    ASSERT_EQ(c.Pieces.size(), 2u);
+    // A week a page over the four active weeks; the long document name cut before its extension.
+    EXPECT_EQ(PagesPdfinfoCibleMail(c.Pieces[0].Contenu), 4);
+    EXPECT_EQ(c.Pieces[0].Nom, QString(200, u'x') + QStringLiteral("....pdf"));
+    EXPECT_GT(EvenementsLibicalCibleMail(c.Pieces[1].Contenu), 0) << c.Pieces[1].Contenu.left(300).toStdString();
+    EXPECT_EQ(c.Pieces[1].Nom, QString(200, u'x') + QStringLiteral("....ics"));
+}
+
+TEST_F(CibleMailEmploiEssai, VersionImprimableUneImageParPage)
+{
+    TMail m(*this, G::ProfesseurImp, {F.Rang(F.Durand), F.Rang(F.Martin)}, &Envoi);
+    Adresse(F.Martin, QStringLiteral("martin@lycee.fr"));
+    m.Options().Documents = impTypeMHTML;
+    m.Options().SetTextesDeDestinataire(impDestProfesseur, QStringLiteral("EDT"), {},
+                                        QStringLiteral("Emploi du temps ") +
+                                            TImpBalise::GetTexteBaliseType(TypeImpBalise::BaliseImpNomProfesseur));
+    EXPECT_TRUE(m.Cible.Lancer());
+    ASSERT_EQ(Envoi.Recus.size(), 2u);
+    for (const TCourrielImp& c : Envoi.Recus) {
+        EXPECT_TRUE(c.ImagesCorps.empty());
+        ASSERT_EQ(c.ImagesImprimables.size(), 4u);
+        for (const TImageCourrielImp& i : c.ImagesImprimables)
+            EXPECT_TRUE(i.Png.startsWith("\x89PNG"));
+        const QString nom = F.Base->XiRessource()->Get(c.NumeroRessource).Nom;
+        EXPECT_EQ(c.NomVersionImprimable, QStringLiteral("Emploi du temps ") + nom + QStringLiteral(".mhtml"));
+    }
+}
+
+TEST_F(CibleMailEmploiEssai, AutresAdressesSeulementUnCourrierParRessourceRienDImprime)
+{
+    TMail m(*this, G::ProfesseurImp, {F.Rang(F.Durand), F.Rang(F.Martin)}, &Envoi);
+    m.Cible.SetCarnetAdresses({{QStringLiteral("cpe@lycee.fr"), QStringLiteral("CPE")}});
+    m.Options().Mode = M::impMailSinonImprimer;
+    m.Options().SetDestinataires(BitDestinataire(impDestAutre));
+    m.Options().SetAdressesParType(TypeDestinataireEmailImp::Direct, QStringLiteral("cpe@lycee.fr; absent@lycee.fr"));
+    m.Options().Documents = impTypePDF;
+    EXPECT_TRUE(m.Cible.Lancer());
+    // Martin has no address of his own: the other addresses still get his timetable.
+    ASSERT_EQ(Envoi.Recus.size(), 2u);
+    EXPECT_EQ(Envoi.Adresses(), (QStringList{QStringLiteral("cpe@lycee.fr"), QStringLiteral("cpe@lycee.fr")}));
+    EXPECT_TRUE(Imprimante.Travaux.empty());
+}
+
+TEST_F(CibleMailEmploiEssai, ReglagesAnnulesNiEnvoiNiImpression)
+{
+    TMail m(*this, G::ClasseImp, {F.Rang(F.Classe6A)}, &Envoi);
+    m.Options().Mode = M::impImprimerDoubleMail;
+    m.Options().SetDestinataires(BitDestinataire(impDestEleve));
+    m.Options().Documents = impTypePDF;
+    Envoi.CopieCachee = std::nullopt;
+    EXPECT_FALSE(m.Cible.Lancer());
+    EXPECT_EQ(Envoi.Questions, 1);
+    EXPECT_TRUE(Envoi.Recus.empty());
+    EXPECT_TRUE(Imprimante.Travaux.empty());
+    EXPECT_TRUE(Messages.Messages.isEmpty());
+    // The same when the batch's own settings are cancelled.
+    Envoi.CopieCachee = true;
+    Envoi.AnnulerEnvoi = true;
+    EXPECT_FALSE(m.Cible.Lancer());
+    EXPECT_TRUE(Imprimante.Travaux.empty());
 }
 
 } // namespace

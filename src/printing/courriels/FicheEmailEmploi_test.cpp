@@ -188,6 +188,7 @@ TEST(FicheEmailEmploi, SansDroitDImpressionSeulLEnvoiEstOffert)
     TOptionsEmailOV options(imprimantes);
     options.Mode = TypeModeEmail::impImprimerDoubleMail;
     options.TexteImpression = true;
+    options.DestinatairesDisponibles = options.Destinataires = BitDestinataire(impDestProfesseur);
     TFicheEmailEmploi fiche(false);
     fiche.Init(options, true, false);
     EXPECT_EQ(fiche.Caption(), QStringLiteral("Mailer"));
