@@ -12,6 +12,7 @@
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "mail/reglages/TableEmailDestinataires.h"
 #include "printing/cibleemail/OptionsEmailOV.h"
@@ -190,6 +191,44 @@ TEST(FicheEmailListeDestinataire, DoublonSignaleParUnBipEtLeMessage)
     EXPECT_EQ(messages.Messages[0].Message, QStringLiteral("Destinataire déjà dans la liste"));
     EXPECT_TRUE(messages.Messages[0].Titre.isEmpty());
     EXPECT_EQ(messages.Messages[0].Type, TOzMMsgDlgType::MDTAlerte);
+}
+
+TEST(FicheEmailAdresse, ImageDeReference)
+{
+    // The three fields as the user finds them with addresses typed before.
+    test::TImprimanteEssai imprimante;
+    TOptionsEmailOV options(imprimante);
+    options.SetAdressesParType(D::Direct, QStringLiteral("cpe@lycee.fr; dir@lycee.fr"));
+    options.SetAdressesParType(D::EnCopie, QStringLiteral("secretariat@lycee.fr"));
+    TTableEmailDestinataires carnet;
+    TFicheEmailAdresse fiche(carnet);
+    fiche.SetOptionsEmail(options);
+    fiche.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(test::ComparerAvecReference(fiche.grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("autres_destinataires")));
+}
+
+TEST(FicheEmailListeDestinataire, ImageDeReference)
+{
+    // The book of three addresses, one ticked.
+    TTableEmailDestinataires carnet, coches;
+    (void)carnet.AjouterElement(QStringLiteral("CPE"), QStringLiteral("cpe@lycee.fr"));
+    (void)carnet.AjouterElement(QStringLiteral("Direction"), QStringLiteral("dir@lycee.fr"));
+    (void)carnet.AjouterElement(QStringLiteral("Secrétariat"), QStringLiteral("secretariat@lycee.fr"));
+    (void)coches.AjouterElement(QString(), QStringLiteral("dir@lycee.fr"));
+    TFicheEmailListeDestinataire fiche(carnet, coches);
+    bool comparee = false;
+    test::TPiloteBoites pilote;
+    pilote.Puis([&](QWidget&) {
+        QApplication::processEvents();
+        comparee = true;
+        EXPECT_TRUE(test::ComparerAvecReference(fiche.grab().toImage(), test::DossierReferencesEssai(),
+                                                QStringLiteral("liste_destinataires")));
+        fiche.BoutonAnnuler()->ButtonClick();
+    });
+    EXPECT_EQ(fiche.Executer(), mrCancel);
+    EXPECT_TRUE(comparee);
 }
 
 } // namespace
