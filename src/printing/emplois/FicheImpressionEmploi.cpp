@@ -1151,6 +1151,9 @@ void TFicheImpressionEmploi::TextesEmail()
         o.DestinatairesDisponibles = o.Destinataires = 0;
         break;
     }
+    // The other addresses receive every printed resource where the program lets them be typed.
+    if (o.DestinatairesDisponibles != 0 && FMonde.AvecAutresAdresses())
+        o.DestinatairesDisponibles |= BitDestinataire(impDestAutre);
 }
 
 void TFicheImpressionEmploi::RechargerReglages(TProprietes& AReglages)

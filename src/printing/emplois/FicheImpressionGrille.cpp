@@ -300,6 +300,8 @@ bool TFicheImpressionGrille::ConfirmerEmail(bool AApercu, bool AAvecTexteImpress
         d.Italique = r.Genre == TypeGenreRessource::TD || r.Genre == TypeGenreRessource::Option;
         return d;
     });
+    if (FMonde.AvecAutresAdresses())
+        fiche.SaisirAutresAdresses = [this](TOptionsEmailOV& AOptions) { FMonde.SaisirAutresAdresses(AOptions, this); };
     fiche.Init(FCibleMail->OptionsEmailOV(), AAvecTexteImpression, AAvecSelectionProfesseurs);
     if (fiche.Executer() != mrOk)
         return false;

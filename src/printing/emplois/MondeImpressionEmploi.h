@@ -30,6 +30,7 @@ class IListesImpression;
 struct IProgression;
 class TProprietes;
 class IMondePublicationHTML;
+class TOptionsEmailOV;
 class TOptionsImpressionCommunOV;
 struct TypeDroitsFonctionnels;
 enum class TypeGenreListe : uint8_t;
@@ -69,6 +70,11 @@ public:
     // The address book of the common e-mail options (address → name): the other addresses a
     // mailing may use. None here.
     virtual std::map<QString, QString> CarnetAdresses() { return {}; }
+    // The other addresses of a mailing edited by the user (their dialog over the address book,
+    // the book kept); false when the program offers none (mailings then go to the resources'
+    // own recipients only).
+    virtual bool AvecAutresAdresses() const { return false; }
+    virtual void SaisirAutresAdresses(TOptionsEmailOV& AOptions, QWidget* AParent) {}
     virtual TIdentiteRapportOV IdentiteRapport() const = 0;
     // The user's labels of promotions (the iCalendar files are named with them).
     virtual TypeLibellesAffichage LibellesUtilisateur() const = 0;

@@ -53,6 +53,9 @@ public:
     void SetEnvoiCourriels(std::function<IEnvoiCourrielsImp*()> AEnvoi) { FEnvoi = std::move(AEnvoi); }
     // The address book of the catalogue's common e-mail options.
     std::map<QString, QString> CarnetAdresses() override;
+    // "Saisie des autres destinataires" over the catalogue's address book, kept when validated.
+    bool AvecAutresAdresses() const override { return true; }
+    void SaisirAutresAdresses(TOptionsEmailOV& AOptions, QWidget* AParent) override;
     TIdentiteRapportOV IdentiteRapport() const override;
     TypeLibellesAffichage LibellesUtilisateur() const override;
     IMondePublicationHTML* Publication() override { return &FPublication; }
