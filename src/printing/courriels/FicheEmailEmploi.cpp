@@ -229,7 +229,11 @@ void TFicheEmailEmploi::ActualiserValider()
     const bool enseignants =
         (offerts & BitDestinataire(impDestProfesseur)) && CBEnseignants->isEnabled() && CBEnseignants->Checked();
     const bool autres = (offerts & BitDestinataire(impDestAutre)) && CBAutres->isEnabled() && CBAutres->Checked();
-    ButtonValider->setEnabled(etudiants || enseignants || autres);
+    // The kinds this dialog shows no box for (room managers, parents) count as chosen.
+    const TypeEmailDestinatairesImp sansCase =
+        TypeEmailDestinatairesImp(BitDestinataire(impDestResponsableSalle) | BitDestinataire(impDestResponsableEtudiant));
+    const bool autresGenres = FOptionsEmail && (FOptionsEmail->Destinataires & offerts & sansCase) != 0;
+    ButtonValider->setEnabled(etudiants || enseignants || autres || autresGenres);
 }
 
 void TFicheEmailEmploi::Valider()
@@ -237,7 +241,10 @@ void TFicheEmailEmploi::Valider()
     if (!FOptionsEmail || !ButtonValider->isEnabled())
         return;
     TOptionsEmailOV& o = *FOptionsEmail;
-    TypeEmailDestinatairesImp d = 0;
+    // The kinds without a box here keep their choice.
+    TypeEmailDestinatairesImp d = TypeEmailDestinatairesImp(
+        o.Destinataires & o.DestinatairesDisponibles &
+        (BitDestinataire(impDestResponsableSalle) | BitDestinataire(impDestResponsableEtudiant)));
     if (CBEtudiants->Checked() && (o.DestinatairesDisponibles & BitDestinataire(impDestEleve)))
         d |= BitDestinataire(impDestEleve);
     if (CBEnseignants->Checked() && (o.DestinatairesDisponibles & BitDestinataire(impDestProfesseur)))

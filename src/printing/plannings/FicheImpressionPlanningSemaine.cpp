@@ -108,11 +108,16 @@ void TextesEmailPlanning(TOptionsEmailOV& AOptions, TGenreImp AGenre)
         textes(proprietaire(QStringLiteral("de la promotion"), TypeImpBalise::BaliseImpNomDiplomeTDOption));
         break;
     case TGenreImp::SalleImp:
+        // A room's planning goes to the people responsible for it.
+        AOptions.Destinataires = BitDestinataire(impDestResponsableSalle);
         textes(proprietaire(QStringLiteral("de la salle"), TypeImpBalise::BaliseImpNomSalle));
         break;
     default:
+        AOptions.Destinataires = 0;
         break;
     }
+    // The printout offers exactly the kinds it mails to.
+    AOptions.DestinatairesDisponibles = AOptions.Destinataires;
 }
 
 } // namespace
