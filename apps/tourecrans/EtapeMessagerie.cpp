@@ -1,8 +1,15 @@
 #include "EtapeMessagerie.h"
 #include "VisiteModale.h"
 
+#include "app/demarrage/ApplicationRiredivod.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/cases/SXSkinRadioButton.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "display/menus/EcrMenus.h"
+#include "display/moteur/AccesMoteursAffichage.h"
+#include "printing/cadres/FrameImpGrilleCible.h"
+#include "printing/courriels/FicheEmailEmploi.h"
+#include "printing/emplois/FicheImpressionEmploi.h"
 #include "screens/messagerie/reglages/FicheParametresInternet.h"
 #include "screens/messagerie/reglages/FrameParametresMessagerie.h"
 
@@ -14,6 +21,59 @@ namespace {
 
 constexpr int KAttenteMessagerieMs = 10000;
 const QString KEtape = QStringLiteral("Messagerie");
+const QString KEtapeImprimerMailer = QStringLiteral("Imprimer/Mailer");
+
+// The teachers' timetable print dialog on its e-mail target: "Imprimer / Mailer" opens the
+// print-or-mail dialog, checked in sight (photographed when asked) and cancelled; then the print
+// dialog is closed. Nothing is sent nor printed.
+void VisiterImprimerMailer(const QString& ADossierPhoto, TBilanMessagerie& ABilan)
+{
+    auto* application = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
+    const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+    if (!application || !application->FicheMenus() || !moteur) {
+        ABilan.Echecs << KEtapeImprimerMailer + QStringLiteral(" : ni programme ni affichage");
+        return;
+    }
+    (void)moteur->PermuterSurAdresse(QStringLiteral("PLANNINGS.PROFESSEURS.GRILLEOZMNG"), false);
+    QCoreApplication::sendPostedEvents();
+    QApplication::processEvents();
+    bool email = false;
+    SurveillerModale(KAttenteMessagerieMs, [&] {
+        auto* emplois = FenetreMontree<TFicheImpressionEmploi>();
+        if (!emplois)
+            return false;
+        TSXSkinRadioButton* cible = emplois->FrameCible()->RBCibleEmail;
+        email = cible && cible->isEnabled();
+        if (email) {
+            cible->SetChecked(true);
+            SurveillerModale(KAttenteMessagerieMs, [&] {
+                auto* f = FenetreMontree<TFicheEmailEmploi>();
+                if (!f)
+                    return false;
+                ABilan.ImprimerMailerMontree = true;
+                VerifierEnVue(KEtapeImprimerMailer,
+                              {{f->RBMail, "le mode « Mailer »"},
+                               {f->RBMailSinonImprimer, "le mode « Mailer et imprimer pour les autres »"},
+                               {f->RBImprimerDoubleMail, "le mode « Tout imprimer et mailer »"},
+                               {f->ButtonValider, "le bouton Valider"},
+                               {f->ButtonAnnuler, "le bouton Annuler"}},
+                              ABilan.Echecs);
+                ABilan.PhotoImprimerMailer = Photographier(*f, ADossierPhoto, QStringLiteral("MODALE_TFicheEmailEmploi.png"),
+                                                           KEtapeImprimerMailer, ABilan.Echecs);
+                f->ButtonAnnuler->ButtonClick();
+                return true;
+            }, [&] { emplois->ButtonImprimer->ButtonClick(); });
+        }
+        emplois->close();
+        return true;
+    }, [&] { application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick); });
+    if (!email)
+        ABilan.Echecs << KEtapeImprimerMailer + QStringLiteral(" : la cible e-mail n'est pas offerte");
+    else if (!ABilan.ImprimerMailerMontree)
+        ABilan.Echecs << KEtapeImprimerMailer + QStringLiteral(" : la fiche « Imprimer/Mailer » ne s'est pas ouverte");
+    if (FenetreMontree<TFicheEmailEmploi>() || FenetreMontree<TFicheImpressionEmploi>())
+        ABilan.Echecs << KEtapeImprimerMailer + QStringLiteral(" : une fiche reste ouverte après Annuler");
+}
 
 } // namespace
 
@@ -45,6 +105,7 @@ TBilanMessagerie VisiterMessagerie(const QString& ADossierPhoto)
         bilan.Echecs << QStringLiteral("Messagerie : la fiche « Paramètres de connexion » ne s'est pas ouverte");
     if (FenetreMontree<TFicheParametresInternet>())
         bilan.Echecs << QStringLiteral("Messagerie : la fiche reste ouverte après Annuler");
+    VisiterImprimerMailer(ADossierPhoto, bilan);
     return bilan;
 }
 

@@ -2,7 +2,8 @@
 // The tour's step over the mail settings dialog, which no display shows: the menu item
 // "Messagerie" is clicked as a user does, the dialog "Paramètres de connexion" is checked shown
 // with its server fields, its tests and its buttons in sight (photographed when asked), and its
-// "Annuler" closes it without storing anything.
+// "Annuler" closes it without storing anything. Then the teachers' timetable print dialog on its
+// e-mail target opens "Imprimer/Mailer", checked the same way and cancelled.
 //
 //   const TBilanMessagerie bilan = VisiterMessagerie(photos ? dossier : QString());
 //
@@ -17,6 +18,8 @@ struct TBilanMessagerie
 {
     bool Montree = false;
     QString Photo;
+    bool ImprimerMailerMontree = false;
+    QString PhotoImprimerMailer;
     QStringList Echecs;
 };
 

@@ -648,6 +648,10 @@ void TApplicationRiredivod::Initialize()
         [this]() -> IMondeListeAbsenceEleve* { return FEcransAbsences ? FEcransAbsences->Monde() : nullptr; }));
     // The mail sending and its settings dialog, over the main window.
     FEcransMessagerie = FairePossede<TEcransMessagerie>([this]() -> QWidget* { return FEcranPrincipal.get(); });
+    // The e-mail targets of the print dialogs send through it.
+    FEcransImpression->SetEnvoiCourriels([this]() -> IEnvoiCourrielsImp* {
+        return FEcransMessagerie ? &FEcransMessagerie->EnvoiImpression() : nullptr;
+    });
 }
 
 // ---------------------------------------------------------------------------------------------

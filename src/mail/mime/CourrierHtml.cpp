@@ -58,7 +58,9 @@ QString AdresseEnveloppe(const QString& ADestinataire, TStatut* AStatut)
         sure = AdresseSure(adresse);
     } else {
         const qsizetype fin = ADestinataire.indexOf(QLatin1Char('>'), debut + 1);
-        sure = fin >= 0;
+        // Nothing may follow the address: "a@l.fr>, <b@l.fr" typed as one address would slip a
+        // second recipient into the header.
+        sure = fin >= 0 && ADestinataire.mid(fin + 1).trimmed().isEmpty();
         if (sure) {
             adresse = ADestinataire.mid(debut + 1, fin - debut - 1).trimmed();
             sure = AdresseSure(adresse);

@@ -293,7 +293,8 @@ TEST(CourrierHtml, CeQuiEstDonneNeFaitNiEnteteNiCommande)
     EXPECT_EQ(lu["sujet"].toString(), "BonjourBcc: espion@ailleurs.fr");
 
     // An address holding a line end or an angle bracket fails the mail, named.
-    const char* adresses[] = {"a@l.fr\r\nRCPT TO:<x@y.fr>", "\"X\" <a@l.fr\n>", "a@l.fr>", "<a<b@l.fr>", "\"X\" <a@l.fr"};
+    const char* adresses[] = {"a@l.fr\r\nRCPT TO:<x@y.fr>", "\"X\" <a@l.fr\n>", "a@l.fr>", "<a<b@l.fr>", "\"X\" <a@l.fr",
+                              "\"X\" <a@l.fr>, <espion@ailleurs.fr>"};
     for (const char* a : adresses) {
         TCourrierHtml d(QStringLiteral("SEP"));
         d.AjouterDestinataire(QStringLiteral("ok@lycee.fr"), TD::Direct);

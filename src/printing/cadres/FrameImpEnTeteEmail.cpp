@@ -6,7 +6,7 @@
 #include "platform/rtl/Possede.h"
 #include "printing/cadres/Messages.h"
 #include "printing/options/ProprietesOptions.h"
-#include "printing/rapport/OptionsEmailOV.h"
+#include "printing/cibleemail/OptionsEmailOV.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -38,11 +38,11 @@ TFrameImpEnTeteEmail::TFrameImpEnTeteEmail(QWidget* AParent) : TSXSkinFrame(APar
     grille->addWidget(MemoCorps, 1, 1);
     QObject::connect(EditSujet, &QLineEdit::textChanged, this, [this](const QString& ATexte) {
         if (FOptions)
-            FOptions->Sujet = ATexte;
+            FOptions->SetObjetTousDestinataires(ATexte);
     });
     QObject::connect(MemoCorps, &QPlainTextEdit::textChanged, this, [this] {
         if (FOptions)
-            FOptions->Corps = MemoCorps->toPlainText();
+            FOptions->SetContenuTousDestinataires(MemoCorps->toPlainText());
     });
 }
 
@@ -57,16 +57,21 @@ void TFrameImpEnTeteEmail::LireOptions(const TProprietes& AProps)
 {
     if (!FOptions)
         return;
-    LireOptionImp(AProps, CleSujet, FOptions->Sujet);
-    LireOptionImp(AProps, CleCorps, FOptions->Corps);
+    // The one subject and text this frame edits go to every kind of recipient.
+    QString sujet = FOptions->TextesAffiches().Objet;
+    QString corps = FOptions->TextesAffiches().Contenu;
+    LireOptionImp(AProps, CleSujet, sujet);
+    LireOptionImp(AProps, CleCorps, corps);
+    FOptions->SetObjetTousDestinataires(sujet);
+    FOptions->SetContenuTousDestinataires(corps);
 }
 
 void TFrameImpEnTeteEmail::EcrireOptions(TProprietes& AProps) const
 {
     if (!FOptions)
         return;
-    EcrireOptionImp(AProps, CleSujet, FOptions->Sujet);
-    EcrireOptionImp(AProps, CleCorps, FOptions->Corps);
+    EcrireOptionImp(AProps, CleSujet, FOptions->TextesAffiches().Objet);
+    EcrireOptionImp(AProps, CleCorps, FOptions->TextesAffiches().Contenu);
 }
 
 void TFrameImpEnTeteEmail::ActualiserAffichageAvecOptions()
@@ -75,8 +80,8 @@ void TFrameImpEnTeteEmail::ActualiserAffichageAvecOptions()
         return;
     const QSignalBlocker b1(EditSujet);
     const QSignalBlocker b2(MemoCorps);
-    EditSujet->setText(FOptions->Sujet);
-    MemoCorps->setPlainText(FOptions->Corps);
+    EditSujet->setText(FOptions->TextesAffiches().Objet);
+    MemoCorps->setPlainText(FOptions->TextesAffiches().Contenu);
 }
 
 } // namespace orv

@@ -6,7 +6,7 @@
 #include "controls/saisie/SXSkinMemo.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "core/proprietes/Proprietes.h"
-#include "printing/rapport/OptionsEmailOV.h"
+#include "printing/cibleemail/OptionsEmailOV.h"
 #include "printing/testing/ImprimanteEssai.h"
 
 #include <QTest>
@@ -22,13 +22,13 @@ TEST(FrameImpEnTeteEmail, SujetEtTexteEcritsEtRelus)
     TFrameImpEnTeteEmail cadre;
     cadre.Init(options, TypeGenreRessourceGrilleImp::ProfesseurImp);
     cadre.show();
-    EXPECT_EQ(cadre.EditSujet->text(), QStringLiteral("Emploi du temps"));
+    EXPECT_EQ(cadre.EditSujet->text(), QString());
     cadre.EditSujet->selectAll();
     QTest::keyClicks(cadre.EditSujet, QStringLiteral("Votre emploi du temps"));
     cadre.MemoCorps->setFocus();
     QTest::keyClicks(cadre.MemoCorps, QStringLiteral("Bonne rentree"));
-    EXPECT_EQ(options.Sujet, QStringLiteral("Votre emploi du temps"));
-    EXPECT_EQ(options.Corps, QStringLiteral("Bonne rentree"));
+    EXPECT_EQ(options.TextesDeDestinataire(impDestProfesseur).Objet, QStringLiteral("Votre emploi du temps"));
+    EXPECT_EQ(options.TextesDeDestinataire(impDestEleve).Contenu, QStringLiteral("Bonne rentree"));
 
     TProprietes reglages;
     cadre.EcrireOptions(reglages);

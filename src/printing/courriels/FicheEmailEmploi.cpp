@@ -8,7 +8,7 @@
 #include "controls/socle/TypesBoiteMessage.h"
 #include "platform/rtl/Possede.h"
 #include "printing/courriels/FicheEmailSelecProfesseur.h"
-#include "printing/rapport/OptionsEmailOV.h"
+#include "printing/cibleemail/OptionsEmailOV.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
 #include <QLabel>
@@ -60,7 +60,15 @@ TFicheEmailEmploi::TFicheEmailEmploi(bool AImpressionPermise, QWidget* APropriet
     ButtonProfesseurs->setToolTip(QStringLiteral("Sélectionnez les enseignants de l'équipe pédagogique"));
     ButtonProfesseurs->OnClick = [this] { ChoisirProfesseurs(); };
     ButtonProfesseurs->hide();
-    for (TSXSkinCheckBox* c : {CBEtudiants, CBEnseignants})
+    CBAutres = Controle<TSXSkinCheckBox>(GroupBoxDestinataires, "CBAutres", QRect());
+    CBAutres->SetCaption(TxtOuDefaut(u"EcrImpressionEmploiAutres", QStringLiteral("Autres")));
+    ButtonAutres = Controle<TSXbsSkinButton>(GroupBoxDestinataires, "ButtonAutres", QRect());
+    ButtonAutres->SetCaption(QStringLiteral("..."));
+    ButtonAutres->setToolTip(QStringLiteral("Saisissez les adresses e-mail"));
+    ButtonAutres->OnClick = [this] { ChoisirAutres(); };
+    LabelAucunAutre = Controle<QLabel>(GroupBoxDestinataires, "LabelAucunAutre", QRect());
+    LabelAucunAutre->setText(TxtOuDefaut(u"SupConstAucun1", QStringLiteral("aucun")));
+    for (TSXSkinCheckBox* c : {CBEtudiants, CBEnseignants, CBAutres})
         c->OnClick = [this](TSXCustomCBRB&) { ActualiserValider(); };
     RBMail = Controle<TSXSkinRadioButton>(client, "RBMail", QRect());
     RBMail->SetCaption(QStringLiteral("Mailer aux destinataires ayant une adresse e-mail"));
@@ -91,12 +99,20 @@ void TFicheEmailEmploi::Init(TOptionsEmailOV& AOptionsEmail, bool AAvecOptionTex
     const TOptionsEmailOV& o = AOptionsEmail;
     const bool etudiants = (o.DestinatairesDisponibles & BitDestinataire(impDestEleve)) != 0;
     const bool enseignants = (o.DestinatairesDisponibles & BitDestinataire(impDestProfesseur)) != 0;
+    const bool autres = o.DestinataireDisponible(impDestAutre);
     CBEtudiants->setVisible(etudiants);
     CBEnseignants->setVisible(enseignants);
+    for (QWidget* w : std::initializer_list<QWidget*>{CBAutres, ButtonAutres, LabelAucunAutre})
+        w->setVisible(autres);
     // A single kind offered needs no choice: the row goes.
-    GroupBoxDestinataires->setVisible(etudiants && enseignants);
+    GroupBoxDestinataires->setVisible(int(etudiants) + int(enseignants) + int(autres) > 1);
     CocherCaseSansClic(*CBEtudiants, etudiants && o.AvecDestinataire(impDestEleve));
     CocherCaseSansClic(*CBEnseignants, enseignants && o.AvecDestinataire(impDestProfesseur));
+    // Others count only with an address typed.
+    const bool adresses = o.AvecAutresAdresses();
+    CocherCaseSansClic(*CBAutres, autres && adresses && o.AvecDestinataire(impDestAutre));
+    CBAutres->setEnabled(adresses);
+    LabelAucunAutre->setVisible(autres && !adresses);
     TypeModeEmail mode = o.Mode;
     if (!FImpressionPermise) {
         // Without the print right nothing goes to paper.
@@ -158,6 +174,20 @@ void TFicheEmailEmploi::ChoisirProfesseurs()
     ActualiserValider();
 }
 
+void TFicheEmailEmploi::ChoisirAutres()
+{
+    if (!FOptionsEmail)
+        return;
+    if (SaisirAutresAdresses)
+        SaisirAutresAdresses(*FOptionsEmail);
+    // Whatever the answer.
+    const bool adresses = FOptionsEmail->AvecAutresAdresses();
+    LabelAucunAutre->setVisible(!adresses);
+    CBAutres->setEnabled(adresses);
+    CocherCaseSansClic(*CBAutres, adresses);
+    ActualiserValider();
+}
+
 void TFicheEmailEmploi::Disposer()
 {
     QWidget* client = Client();
@@ -168,7 +198,12 @@ void TFicheEmailEmploi::Disposer()
         CBEnseignants->setGeometry(Marge + 160, 20, 110, 20);
         ButtonProfesseurs->setGeometry(Marge + 274, 19, 24, 22);
         LabelNombreProfesseurs->setGeometry(Marge + 304, 20, 120, 20);
-        y += 48 + Marge;
+        const int hauteur = CBAutres->isVisibleTo(this) ? 72 : 48;
+        CBAutres->setGeometry(Marge, 44, 110, 20);
+        ButtonAutres->setGeometry(Marge + 114, 43, 24, 22);
+        LabelAucunAutre->setGeometry(Marge + 144, 44, 120, 20);
+        GroupBoxDestinataires->setGeometry(Marge, y, Largeur - 2 * Marge, hauteur);
+        y += hauteur + Marge;
     }
     for (TSXSkinRadioButton* r : {RBMail, RBMailSinonImprimer, RBImprimerDoubleMail}) {
         r->setGeometry(Marge, y, Largeur - 2 * Marge, 20);
@@ -193,7 +228,12 @@ void TFicheEmailEmploi::ActualiserValider()
     const bool etudiants = (offerts & BitDestinataire(impDestEleve)) && CBEtudiants->Checked();
     const bool enseignants =
         (offerts & BitDestinataire(impDestProfesseur)) && CBEnseignants->isEnabled() && CBEnseignants->Checked();
-    ButtonValider->setEnabled(etudiants || enseignants);
+    const bool autres = (offerts & BitDestinataire(impDestAutre)) && CBAutres->isEnabled() && CBAutres->Checked();
+    // The kinds this dialog shows no box for (room managers, parents) count as chosen.
+    const TypeEmailDestinatairesImp sansCase =
+        TypeEmailDestinatairesImp(BitDestinataire(impDestResponsableSalle) | BitDestinataire(impDestResponsableEtudiant));
+    const bool autresGenres = FOptionsEmail && (FOptionsEmail->Destinataires & offerts & sansCase) != 0;
+    ButtonValider->setEnabled(etudiants || enseignants || autres || autresGenres);
 }
 
 void TFicheEmailEmploi::Valider()
@@ -201,11 +241,16 @@ void TFicheEmailEmploi::Valider()
     if (!FOptionsEmail || !ButtonValider->isEnabled())
         return;
     TOptionsEmailOV& o = *FOptionsEmail;
-    TypeEmailDestinatairesImp d = 0;
+    // The kinds without a box here keep their choice.
+    TypeEmailDestinatairesImp d = TypeEmailDestinatairesImp(
+        o.Destinataires & o.DestinatairesDisponibles &
+        (BitDestinataire(impDestResponsableSalle) | BitDestinataire(impDestResponsableEtudiant)));
     if (CBEtudiants->Checked() && (o.DestinatairesDisponibles & BitDestinataire(impDestEleve)))
         d |= BitDestinataire(impDestEleve);
     if (CBEnseignants->Checked() && (o.DestinatairesDisponibles & BitDestinataire(impDestProfesseur)))
         d |= BitDestinataire(impDestProfesseur);
+    if (CBAutres->Checked() && CBAutres->isEnabled() && o.DestinataireDisponible(impDestAutre))
+        d |= BitDestinataire(impDestAutre);
     o.Destinataires = d;
     if (RBImprimerDoubleMail->Checked())
         o.Mode = TypeModeEmail::impImprimerDoubleMail;

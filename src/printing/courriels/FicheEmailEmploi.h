@@ -19,6 +19,7 @@
 #include "printing/dialogues/SXSkinFormImpression.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -47,6 +48,12 @@ public:
     void SetDescriptionsRessources(TDescriptionsRessourcesEmail ADescriptions) { FDescriptions = std::move(ADescriptions); }
     // The teacher choice per class, shown modally; the count and "Valider" follow it.
     void ChoisirProfesseurs();
+    // Edits the other addresses of the options (the dialog of the other recipients); unset, the
+    // others' button does nothing.
+    std::function<void(TOptionsEmailOV&)> SaisirAutresAdresses;
+    // The others' button: the addresses edited, then the others' box enabled and ticked when one
+    // is typed, disabled otherwise.
+    void ChoisirAutres();
     // Shows the dialog modally: mrOk when the choices were written, mrCancel otherwise.
     int32_t Executer();
 
@@ -57,6 +64,11 @@ public:
     QLabel* LabelNombreProfesseurs = nullptr;
     // Opens the teacher choice (with the teacher choice only).
     TSXbsSkinButton* ButtonProfesseurs = nullptr;
+    // The other addresses (when the printout offers them): their box, their button and "aucun"
+    // while none is typed.
+    TSXSkinCheckBox* CBAutres = nullptr;
+    TSXbsSkinButton* ButtonAutres = nullptr;
+    QLabel* LabelAucunAutre = nullptr;
     TSXSkinRadioButton* RBMail = nullptr;
     TSXSkinRadioButton* RBMailSinonImprimer = nullptr;
     TSXSkinRadioButton* RBImprimerDoubleMail = nullptr;

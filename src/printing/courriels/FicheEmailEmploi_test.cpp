@@ -13,7 +13,7 @@
 #include "controls/testing/BoitesModalesEssai.h"
 #include "printing/courriels/ChoixProfesseursEmail.h"
 #include "printing/courriels/FicheEmailSelecProfesseur.h"
-#include "printing/rapport/OptionsEmailOV.h"
+#include "printing/cibleemail/OptionsEmailOV.h"
 #include "printing/testing/ImprimantesEssai.h"
 
 #include <QLabel>
@@ -188,6 +188,7 @@ TEST(FicheEmailEmploi, SansDroitDImpressionSeulLEnvoiEstOffert)
     TOptionsEmailOV options(imprimantes);
     options.Mode = TypeModeEmail::impImprimerDoubleMail;
     options.TexteImpression = true;
+    options.DestinatairesDisponibles = options.Destinataires = BitDestinataire(impDestProfesseur);
     TFicheEmailEmploi fiche(false);
     fiche.Init(options, true, false);
     EXPECT_EQ(fiche.Caption(), QStringLiteral("Mailer"));
@@ -297,4 +298,37 @@ TEST(FicheEmailEmploi, LeBoutonDesEnseignantsOuvreLeurChoixEtRecompte)
         EXPECT_EQ(options.TableRessourceProfsSelectionnes, c.Choisis);
         EXPECT_TRUE(fiche.CBEnseignants->isEnabled());
     }
+}
+
+TEST(FicheEmailEmploi, AutresSansAdresseDecochesEtGrisesPuisCochesApresSaisie)
+{
+    test::TImprimantesEssai imprimantes;
+    TOptionsEmailOV options(imprimantes);
+    options.DestinatairesDisponibles = TypeEmailDestinatairesImp(Enseignants | BitDestinataire(impDestAutre));
+    // Others chosen in the saved options, but no address typed.
+    options.Destinataires = BitDestinataire(impDestAutre);
+    TFicheEmailEmploi fiche(true);
+    int saisies = 0;
+    fiche.SaisirAutresAdresses = [&](TOptionsEmailOV& AOptions) {
+        ++saisies;
+        AOptions.SetAdressesParType(TypeDestinataireEmailImp::EnCopie, QStringLiteral("cpe@lycee.fr"));
+    };
+    fiche.Init(options, true, false);
+    EXPECT_TRUE(fiche.GroupBoxDestinataires->isVisibleTo(&fiche)) << "teachers and others offered: the row shows";
+    EXPECT_TRUE(fiche.CBAutres->isVisibleTo(&fiche));
+    EXPECT_FALSE(fiche.CBAutres->Checked());
+    EXPECT_FALSE(fiche.CBAutres->isEnabled());
+    EXPECT_TRUE(fiche.LabelAucunAutre->isVisibleTo(&fiche));
+    EXPECT_FALSE(fiche.ButtonValider->isEnabled()) << "nothing countable is ticked";
+    // An address typed through the button ticks and enables others.
+    fiche.ButtonAutres->ButtonClick();
+    EXPECT_EQ(saisies, 1);
+    EXPECT_TRUE(fiche.CBAutres->Checked());
+    EXPECT_TRUE(fiche.CBAutres->isEnabled());
+    EXPECT_FALSE(fiche.LabelAucunAutre->isVisibleTo(&fiche));
+    EXPECT_TRUE(fiche.ButtonValider->isEnabled());
+    test::TPiloteBoites pilote;
+    pilote.Puis([&](QWidget&) { fiche.ButtonValider->ButtonClick(); });
+    EXPECT_EQ(fiche.Executer(), mrOk);
+    EXPECT_EQ(options.Destinataires, BitDestinataire(impDestAutre));
 }

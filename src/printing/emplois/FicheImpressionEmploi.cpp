@@ -46,9 +46,9 @@
 #include "printing/options/OptionsCible.h"
 #include "printing/options/OptionsImprimable.h"
 #include "printing/options/OptionsRapport.h"
-#include "printing/rapport/CibleMailImprimanteOVEmploi.h"
+#include "printing/cibleemail/CibleMailImprimanteOVEmploi.h"
 #include "printing/rapport/CiblesRapportOV.h"
-#include "printing/rapport/OptionsEmailOV.h"
+#include "printing/cibleemail/OptionsEmailOV.h"
 #include "printing/rapport/RapportOV.h"
 #include "runtime/application/Progression.h"
 #include "runtime/traduction/TxtOuDefaut.h"
@@ -587,6 +587,7 @@ void TFicheImpressionEmploi::AjouterCibles()
     if (genreMail && FDroits.ActivationEnvoiMails) {
         auto mail = FairePossede<TCibleMailImprimanteOVEmploi>(*FRapport, FMonde.Imprimante(), FBase, FMonde.EnvoiCourriels(),
                                                                FMonde.Imprimantes(), FMonde.Dialogues());
+        mail->SetCarnetAdresses(FMonde.CarnetAdresses());
         FCibleMail = mail.get();
         FCibles->AjouterCible(std::move(mail), TypeCibleRapport::impCibleMail);
     }
@@ -1131,24 +1132,28 @@ void TFicheImpressionEmploi::TextesEmail()
     switch (FGenreImp) {
     case TypeGenreRessourceGrilleImp::ProfesseurImp:
         o.DestinatairesDisponibles = o.Destinataires = BitDestinataire(impDestProfesseur);
-        o.Sujet = votre;
-        o.Corps = veuillezVotre;
+        o.SetObjetTousDestinataires(votre);
+        o.SetContenuTousDestinataires(veuillezVotre);
         break;
     case TypeGenreRessourceGrilleImp::ClasseImp:
         o.DestinatairesDisponibles = o.Destinataires =
             TypeEmailDestinatairesImp(BitDestinataire(impDestEleve) | BitDestinataire(impDestProfesseur));
-        o.Sujet = QStringLiteral("Emploi du temps de la promotion");
-        o.Corps = QStringLiteral("Veuillez trouver l'emploi du temps de la promotion.");
+        o.SetObjetTousDestinataires(QStringLiteral("Emploi du temps de ") +
+                                    TImpBalise::GetTexteBaliseType(TypeImpBalise::BaliseImpNomDiplomeTDOption));
+        o.SetContenuTousDestinataires(QStringLiteral("Veuillez trouver l'emploi du temps de la promotion."));
         break;
     case TypeGenreRessourceGrilleImp::EleveImp:
         o.DestinatairesDisponibles = o.Destinataires = BitDestinataire(impDestEleve);
-        o.Sujet = votre;
-        o.Corps = veuillezVotre;
+        o.SetObjetTousDestinataires(votre);
+        o.SetContenuTousDestinataires(veuillezVotre);
         break;
     default:
         o.DestinatairesDisponibles = o.Destinataires = 0;
         break;
     }
+    // The other addresses receive every printed resource where the program lets them be typed.
+    if (o.DestinatairesDisponibles != 0 && FMonde.AvecAutresAdresses())
+        o.DestinatairesDisponibles |= BitDestinataire(impDestAutre);
 }
 
 void TFicheImpressionEmploi::RechargerReglages(TProprietes& AReglages)

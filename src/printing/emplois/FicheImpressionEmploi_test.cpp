@@ -34,8 +34,8 @@
 #include "printing/options/OptionsCible.h"
 #include "printing/options/OptionsImpressionCommun.h"
 #include "printing/options/OptionsRapport.h"
-#include "printing/rapport/CibleMailImprimanteOV.h"
-#include "printing/rapport/OptionsEmailOV.h"
+#include "printing/cibleemail/CibleMailImprimanteOV.h"
+#include "printing/cibleemail/OptionsEmailOV.h"
 #include "printing/rapport/RapportOV.h"
 #include "printing/testing/BaseGrillesEssai.h"
 #include "printing/testing/CiblesEssai.h"
@@ -775,7 +775,7 @@ TEST_F(FicheImpressionEmploiEssai, UnEnvoiDeMailsAnnuleNImprimeRienEtLaisseLesOp
     EXPECT_TRUE(fiche.PageControl1->isTabVisible(fiche.PageControl1->indexOf(fiche.ParametresEmail)));
     EXPECT_EQ(fiche.ButtonImprimer->Caption(), QStringLiteral("Imprimer / Mailer"));
     auto& mail = dynamic_cast<TCibleMailImprimanteOV&>(*fiche.Cibles()->GetCible(TC::impCibleMail));
-    EXPECT_EQ(mail.OptionsEmailOV().Sujet, QStringLiteral("Votre emploi du temps"));
+    EXPECT_EQ(mail.OptionsEmailOV().TextesAffiches().Objet, QStringLiteral("Votre emploi du temps"));
     EXPECT_EQ(mail.OptionsEmailOV().DestinatairesDisponibles, BitDestinataire(impDestProfesseur));
     const TypeModeEmail mode = mail.OptionsEmailOV().Mode;
     bool lance = false, demande = false;

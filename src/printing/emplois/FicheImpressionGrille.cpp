@@ -26,7 +26,7 @@
 #include "printing/options/OptionsCible.h"
 #include "printing/options/OptionsImprimable.h"
 #include "printing/options/OptionsRapport.h"
-#include "printing/rapport/CibleMailImprimanteOVEmploi.h"
+#include "printing/cibleemail/CibleMailImprimanteOVEmploi.h"
 #include "printing/rapport/CiblesRapportOV.h"
 #include "printing/rapport/RapportOV.h"
 #include "runtime/application/Progression.h"
@@ -264,8 +264,14 @@ bool TFicheImpressionGrille::ConfirmerEmail(bool AApercu, bool AAvecTexteImpress
         d.Italique = r.Genre == TypeGenreRessource::TD || r.Genre == TypeGenreRessource::Option;
         return d;
     });
+    if (FMonde.AvecAutresAdresses())
+        fiche.SaisirAutresAdresses = [this](TOptionsEmailOV& AOptions) { FMonde.SaisirAutresAdresses(AOptions, this); };
     fiche.Init(FCibleMail->OptionsEmailOV(), AAvecTexteImpression, AAvecSelectionProfesseurs);
-    return fiche.Executer() == mrOk;
+    if (fiche.Executer() != mrOk)
+        return false;
+    // The other addresses are looked up in the book as it stands after the dialog.
+    FCibleMail->SetCarnetAdresses(FMonde.CarnetAdresses());
+    return true;
 }
 
 void TFicheImpressionGrille::AjouterPageEmail()

@@ -16,6 +16,7 @@
 #include "timetable/visu/LibellesAffichage.h"
 #include "values/temps/Domaine.h"
 
+#include <map>
 #include <vector>
 
 namespace orv {
@@ -29,6 +30,7 @@ class IListesImpression;
 struct IProgression;
 class TProprietes;
 class IMondePublicationHTML;
+class TOptionsEmailOV;
 class TOptionsImpressionCommunOV;
 struct TypeDroitsFonctionnels;
 enum class TypeGenreListe : uint8_t;
@@ -65,6 +67,14 @@ public:
     // Null while the program has no mail sender: the e-mail target then tells the user that
     // mailing is not in this version.
     virtual IEnvoiCourrielsImp* EnvoiCourriels() = 0;
+    // The address book of the common e-mail options (address → name): the other addresses a
+    // mailing may use. None here.
+    virtual std::map<QString, QString> CarnetAdresses() { return {}; }
+    // The other addresses of a mailing edited by the user (their dialog over the address book,
+    // the book kept); false when the program offers none (mailings then go to the resources'
+    // own recipients only).
+    virtual bool AvecAutresAdresses() const { return false; }
+    virtual void SaisirAutresAdresses(TOptionsEmailOV& AOptions, QWidget* AParent) {}
     virtual TIdentiteRapportOV IdentiteRapport() const = 0;
     // The user's labels of promotions (the iCalendar files are named with them).
     virtual TypeLibellesAffichage LibellesUtilisateur() const = 0;

@@ -39,9 +39,9 @@
 #include "printing/options/OptionsCible.h"
 #include "printing/options/OptionsImprimable.h"
 #include "printing/options/OptionsRapport.h"
-#include "printing/rapport/CibleMailImprimanteOVEmploi.h"
+#include "printing/cibleemail/CibleMailImprimanteOVEmploi.h"
 #include "printing/rapport/CiblesRapportOV.h"
-#include "printing/rapport/OptionsEmailOV.h"
+#include "printing/cibleemail/OptionsEmailOV.h"
 #include "printing/rapport/RapportOV.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -93,26 +93,31 @@ void TextesEmailPlanning(TOptionsEmailOV& AOptions, TGenreImp AGenre)
         return APiece + QLatin1Char(' ') + TImpBalise::GetTexteBaliseType(ABalise);
     };
     const auto textes = [&](const QString& AProprietaire) {
-        AOptions.Sujet = planning + QLatin1Char(' ') + AProprietaire;
-        AOptions.Corps = QStringLiteral("Veuillez trouver le planning par semaine ") + AProprietaire + QLatin1Char('.');
+        AOptions.SetObjetTousDestinataires(planning + QLatin1Char(' ') + AProprietaire);
+        AOptions.SetContenuTousDestinataires(QStringLiteral("Veuillez trouver le planning par semaine ") + AProprietaire + QLatin1Char('.'));
     };
     switch (AGenre) {
     case TGenreImp::ProfesseurImp:
         // The teacher himself is the recipient.
         AOptions.Destinataires = BitDestinataire(impDestProfesseur);
-        AOptions.Sujet = QStringLiteral("Votre planning par semaine");
-        AOptions.Corps = QStringLiteral("Veuillez trouver votre planning par semaine.");
+        AOptions.SetObjetTousDestinataires(QStringLiteral("Votre planning par semaine"));
+        AOptions.SetContenuTousDestinataires(QStringLiteral("Veuillez trouver votre planning par semaine."));
         break;
     case TGenreImp::ClasseImp:
         AOptions.Destinataires = TypeEmailDestinatairesImp(BitDestinataire(impDestEleve) | BitDestinataire(impDestProfesseur));
         textes(proprietaire(QStringLiteral("de la promotion"), TypeImpBalise::BaliseImpNomDiplomeTDOption));
         break;
     case TGenreImp::SalleImp:
+        // A room's planning goes to the people responsible for it.
+        AOptions.Destinataires = BitDestinataire(impDestResponsableSalle);
         textes(proprietaire(QStringLiteral("de la salle"), TypeImpBalise::BaliseImpNomSalle));
         break;
     default:
+        AOptions.Destinataires = 0;
         break;
     }
+    // The printout offers exactly the kinds it mails to.
+    AOptions.DestinatairesDisponibles = AOptions.Destinataires;
 }
 
 } // namespace

@@ -67,6 +67,7 @@ void TEcransImpression::Ouvrir()
         return;
     FMondeImpressionEmploi = FairePossede<TMondeImpressionEmploiProgramme>(
         *base, [this] { return ListesOuvertes(); }, FCatalogue, *FMondeExportICAL);
+    FMondeImpressionEmploi->SetEnvoiCourriels([this] { return FEnvoi ? FEnvoi() : nullptr; });
     FMondeImpressionCalendrier = FairePossede<TMondeImpressionCalendrierProgramme>(*base, *FMondeImpressionEmploi);
     FMondeImpressionEtiquette = FairePossede<TMondeImpressionEtiquetteProgramme>(*FMondeImpressionEmploi);
     FFormats = FairePossede<TFormatsImpression>(ContexteFormatsImpressionDeBase(*base));

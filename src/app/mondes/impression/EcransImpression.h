@@ -21,10 +21,12 @@
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 
+#include <functional>
 #include <memory>
 
 namespace orv {
 
+class IEnvoiCourrielsImp;
 class IListesImpression;
 class IMondeImpressionCalendrier;
 class IMondeImpressionEtiquette;
@@ -45,6 +47,8 @@ public:
 
     void Ouvrir();
     void Fermer();
+    // The sender the e-mail targets of the print dialogs hand their mails to.
+    void SetEnvoiCourriels(std::function<IEnvoiCourrielsImp*()> AEnvoi) { FEnvoi = std::move(AEnvoi); }
 
     // The registry the print dialogs are registered into.
     TRegistreFichesImpression& Registre() const { return FRegistre; }
@@ -71,6 +75,7 @@ private:
     Possede<IMondeImpressionEtiquette> FMondeImpressionEtiquette;
     // The day a planning display shows alone, for the general planning print dialog.
     TJoursPlanningProgramme FJoursPlanning;
+    std::function<IEnvoiCourrielsImp*()> FEnvoi;
 };
 
 } // namespace orv

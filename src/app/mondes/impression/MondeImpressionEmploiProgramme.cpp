@@ -1,5 +1,8 @@
 #include "app/mondes/impression/MondeImpressionEmploiProgramme.h"
 
+#include "controls/socle/TypesBoiteMessage.h"
+#include "mail/reglages/TableEmailDestinataires.h"
+#include "screens/messagerie/impression/FicheEmailAdresse.h"
 #include "app/mondes/impression/GrilleCoursProgramme.h"
 
 #include "data/basexi/ListeNetBases.h"
@@ -124,6 +127,26 @@ IDialoguesCible& TMondeImpressionEmploiProgramme::Dialogues()
 TOptionsImpressionCommunOV& TMondeImpressionEmploiProgramme::OptionsCommunes()
 {
     return FCatalogue->OptionsImpressionCommunOV();
+}
+
+std::map<QString, QString> TMondeImpressionEmploiProgramme::CarnetAdresses()
+{
+    TTableEmailDestinataires table;
+    table.LireProps(OptionsCommunes().OptionsEmail());
+    std::map<QString, QString> carnet;
+    for (int32_t i = 0; i < table.NombreElements(); ++i)
+        carnet.emplace(table.EmailDeElement(i), table.NomDeElement(i));
+    return carnet;
+}
+
+void TMondeImpressionEmploiProgramme::SaisirAutresAdresses(TOptionsEmailOV& AOptions, QWidget* AParent)
+{
+    TTableEmailDestinataires carnet;
+    carnet.LireProps(OptionsCommunes().OptionsEmail());
+    TFicheEmailAdresse fiche(carnet, AParent);
+    fiche.SetOptionsEmail(AOptions);
+    if (fiche.Executer() == mrOk)
+        carnet.EcrireProps(OptionsCommunes().OptionsEmail());
 }
 
 TIdentiteRapportOV TMondeImpressionEmploiProgramme::IdentiteRapport() const

@@ -48,8 +48,14 @@ public:
     const IImprimantes& Imprimantes() override;
     IDialoguesCible& Dialogues() override;
     TOptionsImpressionCommunOV& OptionsCommunes() override;
-    // This edition has no mail sender.
-    IEnvoiCourrielsImp* EnvoiCourriels() override { return nullptr; }
+    // The program's sender of the printouts' mails (null until start-up hands one in).
+    IEnvoiCourrielsImp* EnvoiCourriels() override { return FEnvoi ? FEnvoi() : nullptr; }
+    void SetEnvoiCourriels(std::function<IEnvoiCourrielsImp*()> AEnvoi) { FEnvoi = std::move(AEnvoi); }
+    // The address book of the catalogue's common e-mail options.
+    std::map<QString, QString> CarnetAdresses() override;
+    // "Saisie des autres destinataires" over the catalogue's address book, kept when validated.
+    bool AvecAutresAdresses() const override { return true; }
+    void SaisirAutresAdresses(TOptionsEmailOV& AOptions, QWidget* AParent) override;
     TIdentiteRapportOV IdentiteRapport() const override;
     TypeLibellesAffichage LibellesUtilisateur() const override;
     IMondePublicationHTML* Publication() override { return &FPublication; }
@@ -78,6 +84,7 @@ private:
     std::unique_ptr<TFormatsImpression> FFormats;
     TMondePublicationHTMLProgramme FPublication{FBase};
     TSourceEquipeBase FSourceEquipe;
+    std::function<IEnvoiCourrielsImp*()> FEnvoi;
 };
 
 } // namespace orv

@@ -1,5 +1,6 @@
 #include "app/mondes/messagerie/EcransMessagerie.h"
 
+#include "app/mondes/messagerie/EnvoiCourrielsImpression.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "core/serialisation/Erreur.h"
 #include "mail/envoi/EnvoiCourriersHtml.h"
@@ -10,6 +11,7 @@
 #include "screens/messagerie/reglages/DemandeParametresInternet.h"
 #include "screens/messagerie/reglages/Messages.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace orv {
@@ -29,6 +31,18 @@ void AlerterMessagerie(const QString& AMessage)
 } // namespace
 
 TEcransMessagerie::TEcransMessagerie(std::function<QWidget*()> AFenetre) : FFenetre(std::move(AFenetre)) {}
+
+TEcransMessagerie::~TEcransMessagerie() = default;
+
+IEnvoiCourrielsImp& TEcransMessagerie::EnvoiImpression()
+{
+    if (!FEnvoiImpression) {
+        FDemandeImpression = std::make_unique<TDemandeParametresInternet>(Fenetre());
+        FEnvoiImpression = std::make_unique<TEnvoiCourrielsImpression>(*FDemandeImpression, QStringLiteral("Orvanel"),
+                                                                        QCoreApplication::applicationName());
+    }
+    return *FEnvoiImpression;
+}
 
 bool TEcransMessagerie::EditerParametres()
 {

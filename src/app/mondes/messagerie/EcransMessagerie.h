@@ -14,16 +14,26 @@
 #include "app/assistance/MessagerieAssistance.h"
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 
 namespace orv {
+
+class IEnvoiCourrielsImp;
+class TDemandeParametresInternet;
+class TEnvoiCourrielsImpression;
 
 class TEcransMessagerie : public IMessagerieAssistance
 {
 public:
     // AFenetre gives the window the dialog shows over (may answer null).
     explicit TEcransMessagerie(std::function<QWidget*()> AFenetre = {});
+    ~TEcransMessagerie() override;
+
+    // The sender of the printouts' mails: one batch per mailing, the settings dialog opening when
+    // the stored settings are incomplete.
+    IEnvoiCourrielsImp& EnvoiImpression();
 
     // The menu command "Messagerie": the dialog on the stored settings, stored again on Valider.
     // False when the user cancelled (nothing stored) or the store failed (said to him).
@@ -45,6 +55,8 @@ private:
     QWidget* Fenetre() const { return FFenetre ? FFenetre() : nullptr; }
 
     std::function<QWidget*()> FFenetre;
+    std::unique_ptr<TDemandeParametresInternet> FDemandeImpression;
+    std::unique_ptr<TEnvoiCourrielsImpression> FEnvoiImpression;
 };
 
 } // namespace orv

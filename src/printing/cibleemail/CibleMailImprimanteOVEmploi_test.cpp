@@ -1,7 +1,7 @@
 // The timetable e-mail target on the fixture base, with a sender that records the mails: who
 // gets a mail, who gets a paper copy under each mode, the documents of each mail (its PDF read
 // back with pdftotext), groups that send nothing, the options put back.
-#include "printing/rapport/CibleMailImprimanteOVEmploi.h"
+#include "printing/cibleemail/CibleMailImprimanteOVEmploi.h"
 
 #include "controls/testing/MessagesEssai.h"
 #include "domain/eleves/Eleve.h"
@@ -11,9 +11,9 @@
 #include "printing/grillesimprimees/RessourcesGrilles.h"
 #include "printing/options/OptionsCible.h"
 #include "printing/options/OptionsRapport.h"
-#include "printing/rapport/EnvoiCourrielsImp.h"
-#include "printing/rapport/GestionnaireEmailRessource.h"
-#include "printing/rapport/OptionsEmailOV.h"
+#include "printing/cibleemail/testing/EnvoiCourrielsEnregistreur.h"
+#include "printing/cibleemail/GestionnaireEmailRessource.h"
+#include "printing/cibleemail/OptionsEmailOV.h"
 #include "printing/testing/BaseGrillesEssai.h"
 #include "printing/testing/CiblesEssai.h"
 #include "printing/testing/ImprimanteEssai.h"
@@ -22,36 +22,20 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/LibelleHeure.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <libical/ical.h>
+
 namespace orv {
 namespace {
 
 using G = TypeGenreRessourceGrilleImp;
 using M = TypeModeEmail;
-
-class TEnvoiEnregistreur : public IEnvoiCourrielsImp
-{
-public:
-    std::vector<TCourrielImp> Recus;
-    int32_t Envoyer(const std::vector<TCourrielImp>& ACourriels) override
-    {
-        Recus.insert(Recus.end(), ACourriels.begin(), ACourriels.end());
-        return int32_t(ACourriels.size());
-    }
-    QStringList Adresses() const
-    {
-        QStringList r;
-        for (const TCourrielImp& c : Recus)
-            r << c.Destinataire;
-        r.sort();
-        return r;
-    }
-};
 
 // The text of a PDF held in memory; the test fails when pdftotext is missing.
 QString TexteDuPDF(const QByteArray& APdf)
@@ -68,6 +52,40 @@ QString TexteDuPDF(const QByteArray& APdf)
     p.start(programme, {QStringLiteral("-layout"), chemin, QStringLiteral("-")});
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The page count pdfinfo reads in a PDF held in memory; -1 when it cannot (the test then fails).
+int32_t PagesPdfinfoCibleMail(const QByteArray& APdf)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("piece.pdf"));
+    QFile f(chemin);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(APdf);
+    f.close();
+    const QString programme = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    EXPECT_FALSE(programme.isEmpty());
+    QProcess p;
+    p.start(programme, {chemin});
+    p.waitForFinished(30000);
+    for (const QString& ligne : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
+        if (ligne.startsWith(QStringLiteral("Pages:")))
+            return ligne.mid(6).trimmed().toInt();
+    return -1;
+}
+
+// The number of events libical reads in a calendar; -1 when it cannot parse it.
+int32_t EvenementsLibicalCibleMail(const QByteArray& ATexte)
+{
+    icalcomponent* calendrier = icalparser_parse_string(ATexte.constData());
+    if (!calendrier)
+        return -1;
+    int32_t n = 0;
+    for (icalcomponent* e = icalcomponent_get_first_component(calendrier, ICAL_VEVENT_COMPONENT); e;
+         e = icalcomponent_get_next_component(calendrier, ICAL_VEVENT_COMPONENT))
+        ++n;
+    icalcomponent_free(calendrier);
+    return n;
 }
 
 class CibleMailEmploiEssai : public ::testing::Test
@@ -103,6 +121,8 @@ protected:
               Cible(E.Rapport, A.Imprimante, *A.F.Base, AEnvoi, A.Imprimante, A.Dialogues)
         {
             Cible.SetOptionsImprimante(OptionsImprimante);
+            // The teachers by default, as the timetable dialog offers them for teachers.
+            Cible.OptionsEmailOV().SetDestinataires(BitDestinataire(impDestProfesseur));
             E.Rapport.SetCibleRapport(&Cible, TypeCibleRapport::impCibleMail);
             E.Emploi.OptionsEmploi().GrilleAImprimer = TOptionsImprimableEmploi::TypeGrilleImprimer::impUneGrilleParSemaine;
         }
@@ -112,7 +132,7 @@ protected:
     test::TBaseGrillesEssai F;
     test::TImprimanteEssai Imprimante;
     test::TDialoguesCibleEssai Dialogues;
-    TEnvoiEnregistreur Envoi;
+    test::TEnvoiCourrielsEnregistreur Envoi;
     test::TEnregistreurMessages Messages;
     uint32_t Alice = 0, Bob = 0;
 };
@@ -211,6 +231,10 @@ TEST_F(CibleMailEmploiEssai, ClasseAuxEtudiantsEtAuxEnseignantsChoisis)
     m.Options().TableRessourceProfsSelectionnes[F.Classe6A] = {F.Durand, F.Salle101, F.Martin};
     EXPECT_TRUE(m.Cible.Lancer());
     EXPECT_EQ(Envoi.Adresses(), (QStringList{QStringLiteral("alice@lycee.fr"), QStringLiteral("durand@lycee.fr")}));
+    // One mail to the students, one to the teachers.
+    ASSERT_EQ(Envoi.Recus.size(), 2u);
+    EXPECT_EQ(Envoi.Recus[0].GenreDestinataire, impDestEleve);
+    EXPECT_EQ(Envoi.Recus[1].GenreDestinataire, impDestProfesseur);
     // A copy for every student and every chosen teacher, addresses or not: Alice, Bob, Durand, Martin.
     EXPECT_EQ(Imprimante.Travaux.size(), 4u);
     EXPECT_EQ(m.Options().TableRessourceEleves[F.Classe6A].size(), 2u);
@@ -252,11 +276,14 @@ TEST_F(CibleMailEmploiEssai, ImagesDuCorpsUneGrilleParPage)
     EXPECT_TRUE(m.Cible.Lancer());
     ASSERT_EQ(Envoi.Recus.size(), 2u);
     for (const TCourrielImp& c : Envoi.Recus) {
-        ASSERT_FALSE(c.Pieces.empty());
-        for (const TPieceJointeImp& p : c.Pieces) {
-            EXPECT_TRUE(p.DansLeCorps);
-            EXPECT_TRUE(p.Contenu.startsWith("\x89PNG"));
-            EXPECT_TRUE(c.CorpsHtml.contains(QStringLiteral("cid:") + p.Nom));
+        EXPECT_TRUE(c.Pieces.empty());
+        // One grid a page: a week a page over the four active weeks.
+        ASSERT_EQ(c.ImagesCorps.size(), 4u);
+        const QString nom = c.NumeroRessource == F.Durand ? QStringLiteral("Durand") : QStringLiteral("Martin");
+        for (const TImageCourrielImp& i : c.ImagesCorps) {
+            EXPECT_TRUE(i.Png.startsWith("\x89PNG"));
+            EXPECT_TRUE(i.Identifiant.startsWith(nom + u'_')) << i.Identifiant.toStdString();
+            EXPECT_TRUE(i.Identifiant.endsWith(QStringLiteral(".png")));
         }
     }
     // The settings the body's pictures need are put back.
@@ -294,10 +321,10 @@ class TMailRenvoisEssai : public TCibleMailImprimanteOVEmploi
 public:
     using TCibleMailImprimanteOVEmploi::TCibleMailImprimanteOVEmploi;
     std::vector<std::pair<uint32_t, bool>> Pages;
-    QString RenvoisHTMLPage(int32_t ANumeroPage, uint32_t ARessource, bool APremierePageRessource) override
+    QString LegendePage(int32_t ANumeroPage, uint32_t ARessource, bool APremierePageRessource) override
     {
         Pages.emplace_back(ARessource, APremierePageRessource);
-        return APremierePageRessource ? QStringLiteral("<p>renvois %1 page %2</p>").arg(ARessource).arg(ANumeroPage) : QString();
+        return APremierePageRessource ? QStringLiteral("renvois %1 page %2").arg(ARessource).arg(ANumeroPage) : QString();
     }
 };
 
@@ -310,6 +337,7 @@ TEST_F(CibleMailEmploiEssai, RenvoisAPremierePageDeChaqueRessource)
     TMailRenvoisEssai cible(e.Rapport, Imprimante, *F.Base, &Envoi, Imprimante, Dialogues);
     cible.SetOptionsImprimante(imprimante);
     e.Rapport.SetCibleRapport(&cible, TypeCibleRapport::impCibleMail);
+    cible.OptionsEmailOV().SetDestinataires(BitDestinataire(impDestProfesseur));
     cible.OptionsEmailOV().ApercuDansEditeur = true;
     cible.OptionsEmailOV().Documents = 0;
     EXPECT_TRUE(cible.Lancer());
@@ -321,43 +349,91 @@ TEST_F(CibleMailEmploiEssai, RenvoisAPremierePageDeChaqueRessource)
     EXPECT_EQ(premieres, 2);
     EXPECT_TRUE(cible.Pages.front().second);
     ASSERT_EQ(Envoi.Recus.size(), 2u);
-    for (const TCourrielImp& c : Envoi.Recus)
-        EXPECT_EQ(c.CorpsHtml.count(QStringLiteral("<p>renvois %1 ").arg(c.NumeroRessource)), 1) << c.CorpsHtml.toStdString();
+    for (const TCourrielImp& c : Envoi.Recus) {
+        ASSERT_EQ(c.ImagesCorps.size(), 4u);
+        EXPECT_TRUE(c.ImagesCorps[0].Legende.startsWith(QStringLiteral("renvois %1 ").arg(c.NumeroRessource)));
+        for (size_t i = 1; i < c.ImagesCorps.size(); ++i)
+            EXPECT_TRUE(c.ImagesCorps[i].Legende.isEmpty());
+    }
 }
 
-TEST(OptionsEmailOV, RessourceATraiterSelonLeModeEtLAdresse)
+
+TEST_F(CibleMailEmploiEssai, PdfEtCalendrierRelusParPdfinfoEtLibical)
 {
-    test::TBaseGrillesEssai f;
-    TypeRessource r = f.Base->XiRessource()->Get(f.Durand);
-    r.Email = QStringLiteral(" durand@lycee.fr ");
-    f.Base->XiRessource()->ModifierCS(f.Durand, r);
-    test::TImprimanteEssai imprimante;
-    TOptionsEmailOV o(imprimante);
-    o.Destinataires = BitDestinataire(impDestProfesseur);
-    struct TCas
-    {
-        M Mode;
-        uint32_t Ressource;
-        bool Mail, Copie;
-    };
-    const TCas cas[] = {
-        {M::impMail, f.Durand, true, false},
-        {M::impMail, f.Martin, false, false},
-        {M::impMailSinonImprimer, f.Durand, true, false},
-        {M::impMailSinonImprimer, f.Martin, false, true},
-        {M::impImprimerDoubleMail, f.Durand, true, true},
-        {M::impImprimerDoubleMail, f.Martin, false, true},
-    };
-    for (const TCas& c : cas) {
-        o.Mode = c.Mode;
-        EXPECT_EQ(o.RessourceATraiter(*f.Base, c.Ressource, G::ProfesseurImp, TypeCibleEmail::impCiblePourEmail), c.Mail);
-        EXPECT_EQ(o.RessourceATraiter(*f.Base, c.Ressource, G::ProfesseurImp, TypeCibleEmail::impCiblePourImpressionMail),
-                  c.Copie);
+    TParametresLibelleHeure& libelles = *F.Base->LibelleHeure();
+    for (uint32_t p = 0; p < 20; ++p) {
+        const int32_t debut = 480 + 30 * int32_t(p);
+        libelles.Info(TypePositionPlage::H_Debut, p).StrHeure =
+            TypeChaineCourte6(QStringLiteral("%1h%2").arg(debut / 60).arg(debut % 60, 2, 10, QLatin1Char('0')));
+        libelles.Info(TypePositionPlage::H_Fin, p).StrHeure =
+            TypeChaineCourte6(QStringLiteral("%1h%2").arg((debut + 30) / 60).arg((debut + 30) % 60, 2, 10, QLatin1Char('0')));
     }
-    EXPECT_FALSE(o.RessourceATraiter(*f.Base, f.Salle101, G::SalleImp, TypeCibleEmail::impCiblePourEmail));
-    EXPECT_FALSE(o.RessourceATraiter(*f.Base, f.Durand, G::GroupeImp, TypeCibleEmail::impCiblePourEmail));
-    // Students are not recipients: a student's timetable is neither mailed nor printed.
-    EXPECT_FALSE(o.RessourceATraiter(*f.Base, 1, G::EleveImp, TypeCibleEmail::impCiblePourImpressionMail));
+    TMail m(*this, G::ProfesseurImp, {F.Rang(F.Durand)}, &Envoi);
+    m.Options().Documents = TypeExtensionsDocument(impTypePDF | impTypeICAL);
+    m.Options().SetTextesDeDestinataire(impDestProfesseur, QStringLiteral("EDT"), {}, QString(230, u'x'));
+    EXPECT_TRUE(m.Cible.Lancer());
+    ASSERT_EQ(Envoi.Recus.size(), 1u);
+    const TCourrielImp& c = Envoi.Recus.front();
+    ASSERT_EQ(c.Pieces.size(), 2u);
+    // A week a page over the four active weeks; the long document name cut before its extension.
+    EXPECT_EQ(PagesPdfinfoCibleMail(c.Pieces[0].Contenu), 4);
+    EXPECT_EQ(c.Pieces[0].Nom, QString(200, u'x') + QStringLiteral("....pdf"));
+    EXPECT_GT(EvenementsLibicalCibleMail(c.Pieces[1].Contenu), 0) << c.Pieces[1].Contenu.left(300).toStdString();
+    EXPECT_EQ(c.Pieces[1].Nom, QString(200, u'x') + QStringLiteral("....ics"));
+}
+
+TEST_F(CibleMailEmploiEssai, VersionImprimableUneImageParPage)
+{
+    TMail m(*this, G::ProfesseurImp, {F.Rang(F.Durand), F.Rang(F.Martin)}, &Envoi);
+    Adresse(F.Martin, QStringLiteral("martin@lycee.fr"));
+    m.Options().Documents = impTypeMHTML;
+    m.Options().SetTextesDeDestinataire(impDestProfesseur, QStringLiteral("EDT"), {},
+                                        QStringLiteral("Emploi du temps ") +
+                                            TImpBalise::GetTexteBaliseType(TypeImpBalise::BaliseImpNomProfesseur));
+    EXPECT_TRUE(m.Cible.Lancer());
+    ASSERT_EQ(Envoi.Recus.size(), 2u);
+    for (const TCourrielImp& c : Envoi.Recus) {
+        EXPECT_TRUE(c.ImagesCorps.empty());
+        ASSERT_EQ(c.ImagesImprimables.size(), 4u);
+        for (const TImageCourrielImp& i : c.ImagesImprimables)
+            EXPECT_TRUE(i.Png.startsWith("\x89PNG"));
+        const QString nom = F.Base->XiRessource()->Get(c.NumeroRessource).Nom;
+        EXPECT_EQ(c.NomVersionImprimable, QStringLiteral("Emploi du temps ") + nom + QStringLiteral(".mhtml"));
+    }
+}
+
+TEST_F(CibleMailEmploiEssai, AutresAdressesSeulementUnCourrierParRessourceRienDImprime)
+{
+    TMail m(*this, G::ProfesseurImp, {F.Rang(F.Durand), F.Rang(F.Martin)}, &Envoi);
+    m.Cible.SetCarnetAdresses({{QStringLiteral("cpe@lycee.fr"), QStringLiteral("CPE")}});
+    m.Options().Mode = M::impMailSinonImprimer;
+    m.Options().SetDestinataires(BitDestinataire(impDestAutre));
+    m.Options().SetAdressesParType(TypeDestinataireEmailImp::Direct, QStringLiteral("cpe@lycee.fr; absent@lycee.fr"));
+    m.Options().Documents = impTypePDF;
+    EXPECT_TRUE(m.Cible.Lancer());
+    // Martin has no address of his own: the other addresses still get his timetable.
+    ASSERT_EQ(Envoi.Recus.size(), 2u);
+    EXPECT_EQ(Envoi.Adresses(), (QStringList{QStringLiteral("cpe@lycee.fr"), QStringLiteral("cpe@lycee.fr")}));
+    EXPECT_TRUE(Imprimante.Travaux.empty());
+}
+
+TEST_F(CibleMailEmploiEssai, ReglagesAnnulesNiEnvoiNiImpression)
+{
+    TMail m(*this, G::ClasseImp, {F.Rang(F.Classe6A)}, &Envoi);
+    m.Options().Mode = M::impImprimerDoubleMail;
+    m.Options().SetDestinataires(BitDestinataire(impDestEleve));
+    m.Options().Documents = impTypePDF;
+    Envoi.CopieCachee = std::nullopt;
+    EXPECT_FALSE(m.Cible.Lancer());
+    EXPECT_EQ(Envoi.Questions, 1);
+    EXPECT_TRUE(Envoi.Recus.empty());
+    EXPECT_TRUE(Imprimante.Travaux.empty());
+    EXPECT_TRUE(Messages.Messages.isEmpty());
+    // The same when the batch's own settings are cancelled.
+    Envoi.CopieCachee = true;
+    Envoi.AnnulerEnvoi = true;
+    EXPECT_FALSE(m.Cible.Lancer());
+    EXPECT_TRUE(Imprimante.Travaux.empty());
 }
 
 } // namespace

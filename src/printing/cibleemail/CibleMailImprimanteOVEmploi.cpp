@@ -1,4 +1,4 @@
-#include "printing/rapport/CibleMailImprimanteOVEmploi.h"
+#include "printing/cibleemail/CibleMailImprimanteOVEmploi.h"
 
 #include "business/parcours/GardeCurseur.h"
 #include "domain/eleves/Eleve.h"
@@ -14,12 +14,13 @@
 #include "printing/moteur/Rapport.h"
 #include "printing/options/OptionsRapport.h"
 #include "printing/rapport/AccesRapport.h"
-#include "printing/rapport/GestionnaireEmailRessource.h"
-#include "printing/rapport/OptionsEmailOV.h"
+#include "printing/cibleemail/GestionnaireEmailRessource.h"
+#include "printing/cibleemail/OptionsEmailOV.h"
 #include "timetable/base/BaseXiOV.h"
 #include "values/conteneurs/TableauIndices.h"
 
 #include <QScopeGuard>
+#include <QTextDocumentFragment>
 
 #include <iterator>
 
@@ -70,7 +71,7 @@ bool TCibleMailImprimanteOVEmploi::RessourceDePage(int32_t ANumeroPage, uint32_t
     return ARessource != 0;
 }
 
-QString TCibleMailImprimanteOVEmploi::RenvoisHTMLPage(int32_t ANumeroPage, uint32_t ARessource, bool APremierePageRessource)
+QString TCibleMailImprimanteOVEmploi::LegendePage(int32_t ANumeroPage, uint32_t ARessource, bool APremierePageRessource)
 {
     TRapport& rapport = Rapport();
     const TRessourcesGrilles& grilles = DonnerRessourcesGrilles(rapport);
@@ -101,13 +102,18 @@ QString TCibleMailImprimanteOVEmploi::RenvoisHTMLPage(int32_t ANumeroPage, uint3
     case TypeGestionRenvoisImp::impRenvoisAucun:
         break;
     }
-    return html;
+    return html.isEmpty() ? QString() : QTextDocumentFragment::fromHtml(html).toPlainText().trimmed();
 }
 
-void TCibleMailImprimanteOVEmploi::GenererImagesPages(TGestionnaireEmailRessource& AGestionnaire, bool AVersionImprimable)
+TypeGenreRessourceGrilleImp TCibleMailImprimanteOVEmploi::GenreImp() const
+{
+    return DonnerGenreImp(Rapport());
+}
+
+void TCibleMailImprimanteOVEmploi::AjouterImagesPages(TGestionnaireEmailRessource& AGestionnaire, bool AVersionImprimable)
 {
     if (AVersionImprimable) {
-        TCibleMailImprimanteOV::GenererImagesPages(AGestionnaire, AVersionImprimable);
+        TCibleMailImprimanteOV::AjouterImagesPages(AGestionnaire, AVersionImprimable);
         return;
     }
     // The body shows one grid a page, its footnotes in the mail's HTML.
@@ -133,7 +139,7 @@ void TCibleMailImprimanteOVEmploi::GenererImagesPages(TGestionnaireEmailRessourc
     emploi.NbGrillesMaxParPage = 1;
     options.NbRepetitionsPourMassicotage = 1;
     FRenvoisParRessource.clear();
-    TCibleMailImprimanteOV::GenererImagesPages(AGestionnaire, AVersionImprimable);
+    TCibleMailImprimanteOV::AjouterImagesPages(AGestionnaire, AVersionImprimable);
 }
 
 void TCibleMailImprimanteOVEmploi::LancerApercu()
@@ -208,16 +214,18 @@ bool TCibleMailImprimanteOVEmploi::Lancer()
     }
     if (liste.empty())
         return false;
-    const bool envoye = EnvoyerCourriers(liste);
+    const std::optional<bool> envoye = EnvoyerCourriers(liste);
+    if (!envoye)
+        return false;
     bool imprime = false;
     if (options.Mode != TypeModeEmail::impMail)
         imprime = ImprimerCopies(liste);
-    if (!envoye)
+    if (!*envoye)
         TExceptionImpression::AfficherMessage(Envoi() ? MsgAucunCourrier() : MsgEnvoiIndisponible());
-    return envoye || imprime;
+    return *envoye || imprime;
 }
 
-bool TCibleMailImprimanteOVEmploi::EnvoyerCourriers(const std::vector<uint32_t>& AListe)
+std::optional<bool> TCibleMailImprimanteOVEmploi::EnvoyerCourriers(const std::vector<uint32_t>& AListe)
 {
     TRapport& rapport = Rapport();
     TOptionsRapport& options = rapport.Options();
@@ -233,12 +241,16 @@ bool TCibleMailImprimanteOVEmploi::EnvoyerCourriers(const std::vector<uint32_t>&
     options.AvecDate = false;
     options.AvecPage = false;
     RestreindreSources(gardees);
-    TGestionnaireEmailRessource gestionnaire(Base(), OptionsEmailOV(), DonnerGenreImp(rapport));
-    AttacherDocuments(gestionnaire);
-    gestionnaire.ConstruireCourriers();
+    TGestionnaireEmailRessource gestionnaire(Base(), OptionsEmailOV(), DonnerGenreImp(rapport), CarnetAdresses());
+    PreparerDocuments(gestionnaire);
+    if (!gestionnaire.ConstruireCourriers(*Envoi()))
+        return std::nullopt;
     rapport.InitProgression(1);
     rapport.TitreInfoProgression(QStringLiteral("Envoi e-mails en cours ..."));
-    FNombreEnvoyes = gestionnaire.EnvoyerTout(*Envoi());
+    const std::optional<int32_t> envoyes = gestionnaire.EnvoyerTout(*Envoi());
+    if (!envoyes)
+        return std::nullopt;
+    FNombreEnvoyes = *envoyes;
     return FNombreEnvoyes > 0;
 }
 
@@ -273,9 +285,7 @@ bool TCibleMailImprimanteOVEmploi::ImprimerCopies(const std::vector<uint32_t>& A
     rapport.SetCibleRapport(this, TypeCibleRapport::impCibleMail);
     rapport.TitreInfoProgression(QStringLiteral("Génération en cours ..."));
     const TOptionsEmailOV& options = OptionsEmailOV();
-    const std::vector<uint32_t> liste = options.Mode == TypeModeEmail::impMailSinonImprimer
-                                            ? RessourcesATraiter(AListe, TypeCibleEmail::impCiblePourImpressionMail)
-                                            : AListe;
+    const std::vector<uint32_t> liste = RessourcesATraiter(AListe, TypeCibleEmail::impCiblePourImpressionMail);
     const G genre = DonnerGenreImp(rapport);
     const bool double_ = options.Mode == TypeModeEmail::impImprimerDoubleMail;
     const TGardeCurseur garde{Base().XiRessource()->_Courant(), Base().XiEleve()->_Courant()};

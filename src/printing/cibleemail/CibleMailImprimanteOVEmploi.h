@@ -3,7 +3,7 @@
 // (teacher, promotion, TD part, option or student) gets its own mail with its own timetable, and
 // paper copies are printed for the recipients without an address, or for everybody, as the
 // e-mail options say. A page belongs to the first resource printed on it; the mail body shows
-// one grid a page with the footnotes of its resource; sending comes first, then the paper
+// one grid a page captioned with the footnotes of its resource; sending comes first, then the paper
 // copies. Whatever happens, the options the run changes and the tables' current records are put
 // back.
 //
@@ -13,10 +13,11 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/rapport/CibleMailImprimanteOV.h"
+#include "printing/cibleemail/CibleMailImprimanteOV.h"
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace orv {
@@ -31,10 +32,13 @@ public:
 
     void LancerApercu() override;
     // Sends, then prints the paper copies; true when mails were sent, else the printing's result.
+    // Nothing is sent nor printed when the user cancels the mail settings asked for.
     bool Lancer() override;
-    QString RenvoisHTMLPage(int32_t ANumeroPage, uint32_t ARessource, bool APremierePageRessource) override;
+    // The footnotes of the page's grids, as text.
+    QString LegendePage(int32_t ANumeroPage, uint32_t ARessource, bool APremierePageRessource) override;
     bool RessourceDePage(int32_t ANumeroPage, uint32_t& ARessource, TypeGenreRessourceGrilleImp& AGenre) override;
-    void GenererImagesPages(TGestionnaireEmailRessource& AGestionnaire, bool AVersionImprimable) override;
+    TypeGenreRessourceGrilleImp GenreImp() const override;
+    void AjouterImagesPages(TGestionnaireEmailRessource& AGestionnaire, bool AVersionImprimable) override;
 
     std::vector<std::pair<uint32_t, uint32_t>> EntreesEtRessources() const override;
 
@@ -45,7 +49,8 @@ private:
     // The printed entries (ranks, student numbers) kept for mailing or for paper copies.
     std::vector<uint32_t> RessourcesATraiter(const std::vector<uint32_t>& AListe, TypeCibleEmail ACible) const;
     uint32_t NumeroDeLEntree(uint32_t AEntree) const;
-    bool EnvoyerCourriers(const std::vector<uint32_t>& AListe);
+    // Whether mails were sent; none when the user cancelled.
+    std::optional<bool> EnvoyerCourriers(const std::vector<uint32_t>& AListe);
     bool ImprimerCopies(const std::vector<uint32_t>& AListe);
     // Prints the pages of the entries, headed by the attention line when one is given.
     bool ImprimerEntrees(const std::vector<uint32_t>& AEntrees, const QString& AAttention);

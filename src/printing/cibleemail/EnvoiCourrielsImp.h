@@ -1,0 +1,81 @@
+#pragma once
+// What a mail target of the printing hands the mail floor: the mails built for the printed
+// resources (recipients by type, subject, introduction, the pages shown in the body and in the
+// printable MHTML version, the attached documents), sent as one batch by whoever implements
+// IEnvoiCourrielsImp: the mail floor over the user's SMTP settings, a test over a recording
+// sender. The printing floor neither opens a connection nor encodes a message; the sender forms
+// the display addresses and refuses those a header cannot carry.
+//
+//   TCourrielImp c;
+//   c.Destinataires.push_back({QStringLiteral("Hélène"), QStringLiteral("Durand"), QStringLiteral("durand@lycee.fr"),
+//                              TypeDestinataireEmailImp::Direct});
+//   c.Pieces.push_back({QStringLiteral("Durand.pdf"), QStringLiteral("application/pdf"), pdf});
+//   envoi.Envoyer({c});
+//
+// Threads: the user-interface thread only.
+
+#include "printing/cibleemail/OptionsEmailOV.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace orv {
+
+struct TDestinataireCourrielImp
+{
+    QString Prenom;
+    QString Nom;
+    QString Adresse;
+    TypeDestinataireEmailImp Type = TypeDestinataireEmailImp::Direct;
+};
+
+// A page as a PNG image, in the body or in the printable version.
+struct TImageCourrielImp
+{
+    QByteArray Png;
+    QString Identifiant;
+    QString Legende;
+    bool Ajuster = false;
+};
+
+struct TPieceJointeImp
+{
+    QString Nom;
+    QString TypeMime;
+    QByteArray Contenu;
+};
+
+struct TCourrielImp
+{
+    // The printed resource the mail is about, its genre, and the kind of its recipients.
+    uint32_t NumeroRessource = 0;
+    TypeGenreRessourceGrilleImp Genre = TypeGenreRessourceGrilleImp::ProfesseurImp;
+    TypeEmailDestinataireImp GenreDestinataire = impDestProfesseur;
+    std::vector<TDestinataireCourrielImp> Destinataires;
+    QString Sujet;
+    // HTML shown before the pages.
+    QString IntroductionHtml;
+    std::vector<TImageCourrielImp> ImagesCorps;
+    // The printable MHTML version: attached under its name when it holds images.
+    QString NomVersionImprimable;
+    std::vector<TImageCourrielImp> ImagesImprimables;
+    std::vector<TPieceJointeImp> Pieces;
+};
+
+class IEnvoiCourrielsImp
+{
+public:
+    virtual ~IEnvoiCourrielsImp() = default;
+    // Whether grouped mails put every recipient in hidden copy, as the user's mail settings say
+    // (the settings dialog may open first); none when the user cancelled it.
+    virtual std::optional<bool> TousEnCopieCachee() = 0;
+    // Sends the mails as one batch and tells the user its result; the number of mails sent,
+    // none when the user cancelled the settings the batch asked for.
+    virtual std::optional<int32_t> Envoyer(const std::vector<TCourrielImp>& ACourriels) = 0;
+};
+
+} // namespace orv
