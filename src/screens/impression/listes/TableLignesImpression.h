@@ -45,6 +45,8 @@ public:
         static const T vide{};
         return FRang >= 1 && FRang <= Nombre() ? FLignes[size_t(FRang - 1)] : vide;
     }
+    // The row of that rank (from 1, within the table) written back in place.
+    T& Modifiable(int32_t ARang) { return FLignes.at(size_t(ARang - 1)); }
     const T& Ligne(int32_t ARang) const
     {
         static const T vide{};

@@ -1,0 +1,39 @@
+#include "screens/impression/listecours/LignesImpressionCours.h"
+
+namespace orv {
+
+void ViderLigneImpressionCours(TypeImpressionCours& ALigne, bool AGarderDetails)
+{
+    const uint32_t numero = ALigne.NumeroLigne;
+    if (!AGarderDetails) {
+        ALigne = TypeImpressionCours{};
+        ALigne.NumeroLigne = numero;
+    }
+    ALigne.StrProf.clear();
+    ALigne.StrClasse.clear();
+    ALigne.StrSalle.clear();
+    ALigne.TabColFontStyle.fill(0);
+    ALigne.TabColFontCouleur.fill(CouleurNoire);
+    ALigne.TabColFondCouleur.fill(CouleurBlanche);
+}
+
+void AjouterLigneVideCours(TTableImpressionCours& ATable)
+{
+    TypeImpressionCours& f = ATable.Fenetre();
+    ViderLigneImpressionCours(f, false);
+    f.NumeroLigne += 1;
+    f.Marqueur = TypeMarqueurLigneCours::VIDE;
+    ATable.Creer();
+}
+
+void AjouterLigneCumulCours(TTableImpressionCours& ATable, const QString& AIntitule)
+{
+    TypeImpressionCours& f = ATable.Fenetre();
+    ViderLigneImpressionCours(f, false);
+    f.NumeroLigne += 1;
+    f.Marqueur = TypeMarqueurLigneCours::LIGNE_CUMUL;
+    f.StrFamille = AIntitule;
+    ATable.Creer();
+}
+
+} // namespace orv

@@ -1,0 +1,89 @@
+#pragma once
+// The rows of the course list print: one block of lines a course (its first line carries the
+// course's details and spans the block, the further lines its other teachers, classes and
+// rooms), heading lines of a family cumul and blank lines padding a page, gathered in line
+// number order before the print.
+//
+//   TTableImpressionCours table;
+//   ViderLigneImpressionCours(table.Fenetre(), false);
+//   table.Fenetre().NumeroLigne += 1;
+//   table.Creer();
+//
+// Threads: the user-interface thread only.
+
+#include "domain/enums/Enumerations.h"
+#include "presentation/colonnes/ColonnesCours.h"
+#include "screens/impression/listes/TableLignesImpression.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace orv {
+
+enum class TypeMarqueurLigneCours : uint8_t { LIGNE_COURS, LIGNE_COURS_SUB, VIDE, LIGNE_CUMUL };
+
+// The family position of a course; DernierFils is the last child of its parent.
+enum class TypeFamilleLigneCours : uint8_t { Simple, Pere, Fils, DernierFils };
+
+// Font styles of a printed cell, as a set.
+enum TypeStylePoliceCours : uint8_t { StyleGras = 1, StyleItalique = 2, StyleSouligne = 4 };
+
+inline constexpr int32_t NombreColonnesCoursImprimees = 37;
+using TypeTabColStyle = std::array<uint8_t, NombreColonnesCoursImprimees>;
+using TypeTabColCouleur = std::array<uint32_t, NombreColonnesCoursImprimees>;
+
+// The sides of a block's frame: 8 top, 4 right, 2 bottom, 1 left.
+inline constexpr uint8_t CadreFerme = 15, CadreOuvertEnBas = 13, CadreOuvertEnHaut = 7, CadreOuvert = 5;
+
+inline constexpr uint32_t CouleurNoire = 0x000000, CouleurBlanche = 0xFFFFFF;
+
+struct TypeImpressionCours
+{
+    uint32_t NumeroLigne = 0;
+    TypeMarqueurLigneCours Marqueur = TypeMarqueurLigneCours::VIDE;
+    QString StrRegroupement, StrDuree, StrDureePeriode, StrDureeAnnuelle, StrPeriode, StrPeriodeAnnuelle,
+        StrJourHeure, StrMobile, StrTypologie, StrMatiere, StrProf, StrClasse, StrSalle, StrEff, StrEffCalcule,
+        StrPond, StrPondT2, StrProprietaire, StrCreateur, StrMemo, StrDernierModifiant, StrDateModif,
+        StrDerniereModif, StrFractionnement, StrEtat, StrNomSite, StrFamille;
+    uint32_t CouleurSite = CouleurBlanche;
+    bool BCouleurSite = false;
+    bool BSiteCoherent = true;
+    bool BSitePereUniforme = false;
+    bool BImpSignePbCapacite = false;
+    bool BFractionnementFixe = false;
+    bool BAccesProtege = false;
+    bool BImpSigneAccesProtege = false;
+    bool BMotifFractionnement = false;
+    bool BMotifSalleProtegee = false;
+    bool BMotifEtat = false;
+    bool BPause = false;
+    TypeEtatCours EtatCours = TypeEtatCours::EnEchec;
+    TypeTabColStyle TabColFontStyle{};
+    TypeTabColCouleur TabColFontCouleur{};
+    TypeTabColCouleur TabColFondCouleur{};
+    uint32_t CouleurCarreTypo = CouleurBlanche;
+    uint32_t CouleurCarreMatiere = CouleurBlanche;
+    TypeFamilleLigneCours Cours = TypeFamilleLigneCours::Simple;
+    int32_t NbMaxRessources = 1;
+    uint8_t TraitCours = CadreFerme;
+    bool BEstDerniereLigneSub = false;
+    QString StrImgExportLumerel, StrImgDemandeReservation, StrNbSeance;
+    QString StrNbSeancesPlacables;
+    QString StrProfil;
+    bool PresOblig = false;
+    QString StrCursus;
+};
+
+using TTableImpressionCours = TTableLignesImpression<TypeImpressionCours>;
+
+// The row's teacher, class and room emptied and its columns reset (no style, black texts,
+// white backgrounds); with AGarderDetails the other texts and flags stay (a line that repeats
+// the line before), else they are emptied too. The line number stays.
+void ViderLigneImpressionCours(TypeImpressionCours& ALigne, bool AGarderDetails);
+// A blank row padding the page, or a cumul heading row of that text.
+void AjouterLigneVideCours(TTableImpressionCours& ATable);
+void AjouterLigneCumulCours(TTableImpressionCours& ATable, const QString& AIntitule);
+
+} // namespace orv
