@@ -40,6 +40,7 @@
 #include "app/mondes/listematieres/EcransListeMatieres.h"
 #include "app/mondes/listegroupes/EcransListeGroupes.h"
 #include "app/mondes/listeparents/EcransListeParents.h"
+#include "app/mondes/listeparents/ImpressionListeParents.h"
 #include "app/mondes/apports/EcransApportMatiere.h"
 #include "app/mondes/cfa/EcransListesProfesseursCFA.h"
 #include "app/mondes/listeeleves/EcransListeEleves.h"
@@ -610,7 +611,10 @@ void TApplicationRiredivod::Initialize()
     // The identity of teachers.
     (void)FFamilles->Ajouter(CreerEcransIdentite(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransListeGroupes(TRegistreClassesCadres::Programme()));
-    (void)FFamilles->Ajouter(CreerEcransListeParents(TRegistreClassesCadres::Programme()));
+    auto& listeParents = FFamilles->Ajouter(CreerEcransListeParents(TRegistreClassesCadres::Programme()));
+    FImpressionListeParents = FairePossede<TImpressionListeParents>(TRegistreFichesImpression::Programme(),
+                                                                    DonnerExtension<IDefinitionImpressionOV>(),
+                                                                    [&listeParents] { return listeParents.Monde(); });
     // The parents tab of the student record.
     FEcransParents = &FFamilles->Ajouter(CreerEcransParents(TRegistreClassesCadres::Programme()));
     auto& cfa = FFamilles->Ajouter(CreerEcransListesProfesseursCFA(TRegistreClassesCadres::Programme()));
@@ -1168,6 +1172,7 @@ void TApplicationRiredivod::Finalize()
         FEcransImpression.reset();
         FImpressionAbsences.reset();
         FImpressionListeEleves.reset();
+        FImpressionListeParents.reset();
         FEcransListeSalles = nullptr;
         FEcransParents = nullptr;
         FMondeListesEtudiants = nullptr;

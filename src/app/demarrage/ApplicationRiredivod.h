@@ -65,6 +65,7 @@ class TEcransPersonnalisation;
 class TEcransImpression;
 class TImpressionAbsences;
 class TImpressionListeEleves;
+class TImpressionListeParents;
 class TEcransPreferences;
 class TCalendriersFenetrePrincipale;
 class TFamilleEcrans;
@@ -211,6 +212,7 @@ private:
     // The absence list's print dialog, over the absence list's world.
     Possede<TImpressionAbsences> FImpressionAbsences;
     Possede<TImpressionListeEleves> FImpressionListeEleves;
+    Possede<TImpressionListeParents> FImpressionListeParents;
     void CreerEcransPersonnalisation();
 };
 
