@@ -1,0 +1,121 @@
+// The parents list print dialog over a base of n parents (100, 1,000 and 10,000), the name and
+// first names printed, offscreen: a preview click sorts the parents list, hands the numbers to
+// the printable and lays out every page block by block, recorded (no PDF file written);
+// reported per parent. The heading of a block asks the height of what it prints, not of the
+// list, so the time stays near linear; the parents list sorts its rows, so it is held to
+// n log n (x13 for x10).
+//
+// Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_impression_listes_ressources.
+
+#include "business/relations/AccesUtilisateur.h"
+#include "business/testing/BaseEssaiRelations.h"
+#include "platform/rtl/Possede.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
+#include "printing/listes/TrisImpression.h"
+#include "printing/moteur/CibleRapport.h"
+#include "printing/options/OptionsImpressionCommun.h"
+#include "printing/panneauliste/SXSkinImprimanteListe.h"
+#include "printing/rapportsliste/RapportListeOV.h"
+#include "printing/testing/CiblesEssai.h"
+#include "printing/testing/ImprimanteEssai.h"
+#include "printing/testing/PolicesEssai.h"
+#include "rules/ressources/VisibiliteElements.h"
+#include "rules/testing/ParametresUtilisateurEssai.h"
+#include "screens/impression/listes/FicheImpParentListe.h"
+#include "screens/impression/listes/MondeImpressionParents.h"
+#include "screens/listes/personnes/ContexteListesPersonnes.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/Responsable.h"
+#include "users/visibilite/PreferencesVisibilite.h"
+#include "ExecutionBancs.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+namespace {
+
+using namespace orv;
+
+class TMondeBancParents : public IMondeImpressionParents
+{
+public:
+    explicit TMondeBancParents(uint32_t AParents)
+    {
+        test::ChargerPolicesImpressionEssai();
+        for (uint32_t p = 0; p < AParents; ++p) {
+            TypeResponsable r;
+            Base.Base->XiResponsable()->InitialiserArticle(r);
+            r.Nom = QStringLiteral("Nom %1").arg(p * 7919 % AParents);
+            r.Prenoms = QStringLiteral("Prénom %1").arg(p % 97);
+            Parametres.Ensembles[size_t(TypeEnsembleExtraits::Parents)].insert(Base.Base->XiResponsable()->CreerCS(r));
+        }
+        Catalogue.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
+        Imprimante_.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
+        Droits_.ActivationImpressions = true;
+        Droits_.ActivationGenerationPDF = true;
+    }
+
+    const TContexteListesPersonnes& ContexteParents() override { return Contexte; }
+    TypeColonneParents ColonneTri1() override { return TypeColonneParents::ColParentsNom; }
+    TypeColonneParents ColonneTri2() override { return TypeColonneParents::ColParentsPrenom; }
+    std::vector<uint32_t> ParentsSelectionnes() const override { return {}; }
+    TCatalogueColonnes& Colonnes() override { return Catalogue; }
+    TTrisImpression& Tris() override { return Tris_; }
+    TIdentiteRapportOV IdentiteRapport() const override { return {QStringLiteral("Lycée"), QStringLiteral("base.orv")}; }
+    TypeDroitsFonctionnels Droits() const override { return Droits_; }
+    IImprimanteCourante& Imprimante() override { return Imprimante_; }
+    IDialoguesCible& Dialogues() override { return Dialogues_; }
+    TOptionsImpressionCommunOV& OptionsCommunes() override { return Communes; }
+    TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
+
+    test::TBaseEssaiVide Base;
+    test::TParametresUtilisateurEssai Parametres;
+    TPreferencesVisibilite Preferences;
+    TVisibiliteElements Visibilite{*Base.Base, TypeElementVisible::Eleve, Preferences, [] { return false; }};
+    TContexteListesPersonnes Contexte{*Base.Base, Parametres, Visibilite};
+    TCatalogueColonnes Catalogue;
+    TTrisImpression Tris_;
+    test::TImprimanteEssai Imprimante_;
+    test::TDialoguesCibleEssai Dialogues_;
+    TOptionsImpressionCommunOV Communes;
+    TypeDroitsFonctionnels Droits_;
+};
+
+void BM_ImprimerListeParents(benchmark::State& AEtat)
+{
+    const uint32_t n = uint32_t(AEtat.range(0));
+    TMondeBancParents monde(n);
+    TFicheImpParentListe fiche(monde);
+    fiche.show();
+    QApplication::processEvents();
+    fiche.RapportListe()->CreerPatience = {};
+    int32_t pages = 0;
+    fiche.RapportListe()->AfficherApercu = [&pages](TRapport& ARapport, std::function<bool()>) {
+        ARapport.GenererPages();
+        pages = ARapport.NumeroDernierePage();
+        ARapport.LibererPages();
+        return false;
+    };
+    TSXSkinImprimanteListe& panneau = *fiche.QRVCLImprimante1;
+    panneau.SetCibleImpression(TypeCibleRapport::impCibleImprimante);
+    panneau.SetChoixDonnees(TypeChoixDonneesImp::impTout);
+    for (auto _ : AEtat)
+        fiche.QRVCLImprimante1ClickButton(1);
+    if (pages == 0)
+        AEtat.SkipWithError("aucune page");
+    AEtat.counters["pages"] = double(pages);
+    AEtat.counters["par_parent"] =
+        benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(BM_ImprimerListeParents)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    orv::bench::PlateformeHorsEcran();
+    QApplication app(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_ImprimerListeParents", 13, 10}});
+}
