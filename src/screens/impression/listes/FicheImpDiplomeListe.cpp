@@ -7,7 +7,6 @@
 #include "screens/impression/listes/GestionnaireColonnesDiplomeListe.h"
 #include "screens/impression/listes/ImprimablePromotionListe.h"
 #include "screens/impression/listes/MondeImpressionPromotions.h"
-#include "screens/listes/classes/ColonnesListeClasse.h"
 #include "screens/listes/ressources/AffichageListePromotion.h"
 #include "printing/dessin/ExceptionsImpression.h"
 #include "printing/formats/FicheFormatImpression.h"
@@ -218,7 +217,7 @@ void TFicheImpDiplomeListe::QRVCLImprimante1ClickButton(uint32_t ANumeroBouton)
     const TCatalogueColonnes& catalogue = FMonde.Colonnes();
     for (int32_t c = 1; c < int32_t(TColonnesListe<TypeColonneClasse>::Nombre); ++c) {
         TypeInfosColonne infos;
-        if (TInfosColonneImp::GetByNom(catalogue, KListePromotions, NomColonneClasse(ColCls(c)), infos) &&
+        if (TInfosColonneImp::GetByNom(catalogue, KListePromotions, NomColonnePromotion(ColCls(c)), infos) &&
             infos.Attributs.Contient(TypeAttributColonne::ColVisible))
             visibles.Inclure(c);
     }

@@ -28,7 +28,6 @@
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/impression/listes/GestionnaireColonnesDiplomeListe.h"
 #include "screens/impression/listes/MondeImpressionPromotions.h"
-#include "screens/listes/classes/ColonnesListeClasse.h"
 #include "screens/listes/ressources/ContexteListesRessources.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
@@ -154,7 +153,7 @@ void ColonnesPromotionImprimees(TCatalogueColonnes& ACatalogue, const std::vecto
         infos.Attributs.Exclure(TypeAttributColonne::ColVisible);
         infos.Rang = 100 + n;
         for (size_t i = 0; i < AColonnes.size(); ++i)
-            if (NomColonneClasse(AColonnes[i].first) == infos.NomColonne) {
+            if (NomColonnePromotion(AColonnes[i].first) == infos.NomColonne) {
                 infos.Attributs.Inclure(TypeAttributColonne::ColVisible);
                 infos.Rang = uint32_t(i + 1);
                 infos.Taille[size_t(TypeGenreResolution::TailleImp)] = AColonnes[i].second;
@@ -308,12 +307,12 @@ TEST_F(FicheImpDiplomeListeEssai, ColonnesOffertesSelonLaConfiguration)
         {false, true, ColPro::ColClasseCursus, true},
     };
     for (const auto& c : cas) {
-        SCOPED_TRACE(NomColonneClasse(c.Colonne).toStdString() + (c.ParEleves ? " par élèves" : "") + (c.CFA ? " CFA" : ""));
+        SCOPED_TRACE(NomColonnePromotion(c.Colonne).toStdString() + (c.ParEleves ? " par élèves" : "") + (c.CFA ? " CFA" : ""));
         Monde.ParEleves = c.ParEleves;
         Monde.CFA = c.CFA;
         OuvrirPromotions();
         ASSERT_NE(Fiche->Gestionnaire(), nullptr);
-        EXPECT_EQ(Fiche->Gestionnaire()->Autorisee(NomColonneClasse(c.Colonne)), c.Offerte);
+        EXPECT_EQ(Fiche->Gestionnaire()->Autorisee(NomColonnePromotion(c.Colonne)), c.Offerte);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "screens/impression/listes/GestionnaireColonnesDiplomeListe.h"
 
 #include "presentation/colonnes/InfosColonne.h"
-#include "screens/listes/classes/ColonnesListeClasse.h"
+#include "screens/impression/listes/TableImpressionPromotion.h"
 
 namespace orv {
 
@@ -17,7 +17,7 @@ TGestionnaireColonnesDiplomeListe::TGestionnaireColonnesDiplomeListe(TCatalogueC
 bool TGestionnaireColonnesDiplomeListe::Autorisee(const QString& ANomColonne) const
 {
     using C = TypeColonneClasse;
-    switch (ColonneClasseDeNom(ANomColonne)) {
+    switch (ColonnePromotionDeNom(ANomColonne)) {
     case C::ColClasseBidon:
     case C::ColClasseNomComplet:
     case C::ColClassePresents: return false;
@@ -37,7 +37,7 @@ bool TGestionnaireColonnesDiplomeListe::ColonneAutorisee(const TypeInfosColonne&
 
 bool TGestionnaireColonnesDiplomeListe::ColonneObligatoire(const TypeInfosColonne& AInfosColonne)
 {
-    return ColonneClasseDeNom(AInfosColonne.NomColonne) == TypeColonneClasse::ColClasseNom;
+    return ColonnePromotionDeNom(AInfosColonne.NomColonne) == TypeColonneClasse::ColClasseNom;
 }
 
 } // namespace orv

@@ -8,7 +8,6 @@
 #include "printing/plateforme/CanevasImp.h"
 #include "printing/plateforme/CouleursImpression.h"
 #include "runtime/traduction/TxtOuDefaut.h"
-#include "screens/listes/classes/ColonnesListeClasse.h"
 
 #include <QImage>
 
@@ -56,7 +55,7 @@ void TImprimablePromotionListe::DefinirColonnes()
     for (int32_t p = 1; p <= n; ++p) {
         QString nom;
         FListe.NomColonneAffichee(p, nom);
-        const ColCl colonne = ColonneClasseDeNom(nom);
+        const ColCl colonne = ColonnePromotionDeNom(nom);
         // The columns that print nothing take no place.
         if (colonne == ColCl::ColClasseBidon || colonne == ColCl::ColClasseNomComplet || colonne == ColCl::ColClassePresents)
             continue;
@@ -127,7 +126,7 @@ void TImprimablePromotionListe::ImprimerTitreColonnePromotion(TCanevasImp& ACanv
     AffecterFont(ACanvas, clBlack, fsBold);
     if (colonne == ColCl::ColClasseFamille) {
         libelle = !FNomFamille.isEmpty() ? FNomFamille : TxtOuDefaut(u"SupConstFamille1", QStringLiteral("Famille"));
-    } else if (TInfosColonneImp::GetByNom(FCatalogue, TypeEnumereListe::ListeImpressionClasse, NomColonneClasse(titre),
+    } else if (TInfosColonneImp::GetByNom(FCatalogue, TypeEnumereListe::ListeImpressionClasse, NomColonnePromotion(titre),
                                           infos)) {
         libelle = infos.LibelleLong;
         if (ACanvas.TextWidth(libelle) > ARect.Largeur() - 2 * ACanvas.TextWidth(QStringLiteral("i")))

@@ -1,6 +1,7 @@
 #include "screens/impression/listes/TableImpressionPromotion.h"
 
 #include "controls/socle/Skin.h"
+#include "presentation/colonnes/JeuxColonnes.h"
 #include "printing/listes/DecompteImp.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/impression/listes/MondeImpressionPromotions.h"
@@ -9,6 +10,18 @@
 #include <unordered_map>
 
 namespace orv {
+
+QString NomColonnePromotion(TypeColonneClasse AColonne)
+{
+    const TypeJeuColonnes* jeu = JeuColonnesDeListe(TypeEnumereListe::ListeAffichageClasse);
+    const size_t i = size_t(AColonne);
+    return jeu && i < jeu->Colonnes.size() ? QString::fromLatin1(jeu->Colonnes[i].Nom) : QString();
+}
+
+TypeColonneClasse ColonnePromotionDeNom(const QString& ANom)
+{
+    return IndiceColonneClasse(ANom);
+}
 
 void ViderLigneImpressionPromotion(TypeImpressionPromotion& ALigne)
 {

@@ -14,6 +14,7 @@
 #include "data/lignes/AffichageLignes.h"
 #include "domain/ressources/Ressource.h"
 #include "screens/impression/listes/TableLignesImpression.h"
+#include "users/parametres/ColonnesListesRessources.h"
 
 #include <QString>
 
@@ -26,6 +27,11 @@ struct TContexteListesRessources;
 struct TReglagesListePromotions;
 struct TypeAffichageListePromotion;
 enum class TypeChoixDonneesImp : uint8_t;
+
+// The stored name of a promotion-list column ("ColClasseNom"), and the column of a name
+// (ColClasseBidon for a name that is none).
+QString NomColonnePromotion(TypeColonneClasse AColonne);
+TypeColonneClasse ColonnePromotionDeNom(const QString& ANom);
 
 enum class TypeMarqueurPromotion : uint8_t { LigneRessource, LigneRubrique, LignePartition, Vide };
 
