@@ -41,6 +41,7 @@
 #include "app/mondes/listegroupes/EcransListeGroupes.h"
 #include "app/mondes/listeparents/EcransListeParents.h"
 #include "app/mondes/listeparents/ImpressionListeParents.h"
+#include "app/mondes/listeclasses/ImpressionListeClasses.h"
 #include "app/mondes/apports/EcransApportMatiere.h"
 #include "app/mondes/cfa/EcransListesProfesseursCFA.h"
 #include "app/mondes/listeeleves/EcransListeEleves.h"
@@ -519,7 +520,10 @@ void TApplicationRiredivod::Initialize()
                                          fiche->Reactualiser();
                                  }}));
     (void)FFamilles->Ajouter(CreerEcransListeProfesseurs(TRegistreClassesCadres::Programme()));
-    (void)FFamilles->Ajouter(CreerEcransListeClasses(TRegistreClassesCadres::Programme()));
+    auto& listeClasses = FFamilles->Ajouter(CreerEcransListeClasses(TRegistreClassesCadres::Programme()));
+    FImpressionListeClasses = FairePossede<TImpressionListeClasses>(TRegistreFichesImpression::Programme(),
+                                                                    DonnerExtension<IDefinitionImpressionOV>(),
+                                                                    [&listeClasses] { return listeClasses.Monde(); });
     (void)FFamilles->Ajouter(CreerEcransListeMatieres(TRegistreClassesCadres::Programme()));
     auto& cursus = FFamilles->Ajouter(CreerEcransListeCursus(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransDetailCursus(TRegistreClassesCadres::Programme(), cursus));
@@ -1173,6 +1177,7 @@ void TApplicationRiredivod::Finalize()
         FImpressionAbsences.reset();
         FImpressionListeEleves.reset();
         FImpressionListeParents.reset();
+        FImpressionListeClasses.reset();
         FEcransListeSalles = nullptr;
         FEcransParents = nullptr;
         FMondeListesEtudiants = nullptr;

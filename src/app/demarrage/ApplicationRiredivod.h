@@ -66,6 +66,7 @@ class TEcransImpression;
 class TImpressionAbsences;
 class TImpressionListeEleves;
 class TImpressionListeParents;
+class TImpressionListeClasses;
 class TEcransPreferences;
 class TCalendriersFenetrePrincipale;
 class TFamilleEcrans;
@@ -213,6 +214,7 @@ private:
     Possede<TImpressionAbsences> FImpressionAbsences;
     Possede<TImpressionListeEleves> FImpressionListeEleves;
     Possede<TImpressionListeParents> FImpressionListeParents;
+    Possede<TImpressionListeClasses> FImpressionListeClasses;
     void CreerEcransPersonnalisation();
 };
 
