@@ -40,6 +40,8 @@
 #include "app/mondes/listematieres/EcransListeMatieres.h"
 #include "app/mondes/listegroupes/EcransListeGroupes.h"
 #include "app/mondes/listeparents/EcransListeParents.h"
+#include "app/mondes/listeparents/ImpressionListeParents.h"
+#include "app/mondes/listeclasses/ImpressionListeClasses.h"
 #include "app/mondes/apports/EcransApportMatiere.h"
 #include "app/mondes/cfa/EcransListesProfesseursCFA.h"
 #include "app/mondes/listeeleves/EcransListeEleves.h"
@@ -529,7 +531,10 @@ void TApplicationRiredivod::Initialize()
                                          fiche->Reactualiser();
                                  }}));
     (void)FFamilles->Ajouter(CreerEcransListeProfesseurs(TRegistreClassesCadres::Programme()));
-    (void)FFamilles->Ajouter(CreerEcransListeClasses(TRegistreClassesCadres::Programme()));
+    auto& listeClasses = FFamilles->Ajouter(CreerEcransListeClasses(TRegistreClassesCadres::Programme()));
+    FImpressionListeClasses = FairePossede<TImpressionListeClasses>(TRegistreFichesImpression::Programme(),
+                                                                    DonnerExtension<IDefinitionImpressionOV>(),
+                                                                    [&listeClasses] { return listeClasses.Monde(); });
     (void)FFamilles->Ajouter(CreerEcransListeMatieres(TRegistreClassesCadres::Programme()));
     auto& cursus = FFamilles->Ajouter(CreerEcransListeCursus(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransDetailCursus(TRegistreClassesCadres::Programme(), cursus));
@@ -622,7 +627,10 @@ void TApplicationRiredivod::Initialize()
     // The identity of teachers.
     (void)FFamilles->Ajouter(CreerEcransIdentite(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransListeGroupes(TRegistreClassesCadres::Programme()));
-    (void)FFamilles->Ajouter(CreerEcransListeParents(TRegistreClassesCadres::Programme()));
+    auto& listeParents = FFamilles->Ajouter(CreerEcransListeParents(TRegistreClassesCadres::Programme()));
+    FImpressionListeParents = FairePossede<TImpressionListeParents>(TRegistreFichesImpression::Programme(),
+                                                                    DonnerExtension<IDefinitionImpressionOV>(),
+                                                                    [&listeParents] { return listeParents.Monde(); });
     // The parents tab of the student record.
     FEcransParents = &FFamilles->Ajouter(CreerEcransParents(TRegistreClassesCadres::Programme()));
     auto& cfa = FFamilles->Ajouter(CreerEcransListesProfesseursCFA(TRegistreClassesCadres::Programme()));
@@ -1184,6 +1192,8 @@ void TApplicationRiredivod::Finalize()
         FEcransImpression.reset();
         FImpressionAbsences.reset();
         FImpressionListeEleves.reset();
+        FImpressionListeParents.reset();
+        FImpressionListeClasses.reset();
         FEcransListeSalles = nullptr;
         FEcransParents = nullptr;
         FMondeListesEtudiants = nullptr;

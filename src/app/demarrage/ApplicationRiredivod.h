@@ -65,6 +65,8 @@ class TEcransPersonnalisation;
 class TEcransImpression;
 class TImpressionAbsences;
 class TImpressionListeEleves;
+class TImpressionListeParents;
+class TImpressionListeClasses;
 class TEcransPreferences;
 class TCalendriersFenetrePrincipale;
 class TFamilleEcrans;
@@ -211,6 +213,8 @@ private:
     // The absence list's print dialog, over the absence list's world.
     Possede<TImpressionAbsences> FImpressionAbsences;
     Possede<TImpressionListeEleves> FImpressionListeEleves;
+    Possede<TImpressionListeParents> FImpressionListeParents;
+    Possede<TImpressionListeClasses> FImpressionListeClasses;
     void CreerEcransPersonnalisation();
 };
 

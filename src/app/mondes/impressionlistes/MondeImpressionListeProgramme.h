@@ -1,0 +1,87 @@
+#pragma once
+// TMondeImpressionListeProgramme: the services every resource list print dialog asks of the
+// program (IMondeImpressionListe), answered over the open base and the user's column catalogue
+// that its list's world gives: the print catalogue's sort columns and common options, the
+// system's printers and file dialogs, the connected user's rights, the report stamped with the
+// main establishment and the base's file, the base's print templates with the printed columns
+// travelling with a template's settings. The worlds of the parents, promotions, teachers and
+// rooms list prints derive from it and add their list's data.
+//
+//   class TMondeImpressionParentsProgramme : public TMondeImpressionListeProgramme<IMondeImpressionParents> {...};
+//
+// Threads: the user-interface thread only.
+
+#include "core/objet/IPtr.h"
+#include "printing/formats/FicheFormatImpression.h"
+#include "printing/rapport/RapportOV.h"
+#include "users/base/DroitsFonctionnels.h"
+
+#include <functional>
+#include <memory>
+
+namespace orv {
+
+class IDialoguesCible;
+class IImprimanteCourante;
+class TBaseXiOV;
+class TCatalogueColonnes;
+class TFormatsImpression;
+class TOptionsImpressionCommunOV;
+class TTrisImpression;
+struct IDefinitionImpressionOV;
+
+// The common answers, apart from the interface that asks them.
+class TServicesImpressionListeProgramme
+{
+public:
+    // ABase and AColonnes answer the open base and the user's column catalogue (null between
+    // bases); ACatalogue may be null.
+    TServicesImpressionListeProgramme(std::function<TBaseXiOV*()> ABase, std::function<TCatalogueColonnes*()> AColonnes,
+                                      IPtr<IDefinitionImpressionOV> ACatalogue);
+    ~TServicesImpressionListeProgramme();
+    TServicesImpressionListeProgramme(const TServicesImpressionListeProgramme&) = delete;
+    TServicesImpressionListeProgramme& operator=(const TServicesImpressionListeProgramme&) = delete;
+
+    // A base is open with the user's column catalogue and the print catalogue is there.
+    bool Disponible() const;
+    TCatalogueColonnes& Colonnes();
+    TTrisImpression& Tris();
+    TIdentiteRapportOV IdentiteRapport() const;
+    TypeDroitsFonctionnels Droits() const;
+    IImprimanteCourante& Imprimante();
+    IDialoguesCible& Dialogues();
+    TOptionsImpressionCommunOV& OptionsCommunes();
+    TContexteFicheFormatImpression ContexteFormatImpression();
+
+private:
+    std::function<TBaseXiOV*()> FBase;
+    std::function<TCatalogueColonnes*()> FColonnes;
+    IPtr<IDefinitionImpressionOV> FCatalogue;
+    // The base's print templates of the last print format dialog.
+    std::unique_ptr<TFormatsImpression> FFormats;
+};
+
+template <class TInterface>
+class TMondeImpressionListeProgramme : public TInterface
+{
+public:
+    TMondeImpressionListeProgramme(std::function<TBaseXiOV*()> ABase, std::function<TCatalogueColonnes*()> AColonnes,
+                                   IPtr<IDefinitionImpressionOV> ACatalogue)
+        : FServices(std::move(ABase), std::move(AColonnes), std::move(ACatalogue))
+    {
+    }
+
+    TCatalogueColonnes& Colonnes() override { return FServices.Colonnes(); }
+    TTrisImpression& Tris() override { return FServices.Tris(); }
+    TIdentiteRapportOV IdentiteRapport() const override { return FServices.IdentiteRapport(); }
+    TypeDroitsFonctionnels Droits() const override { return FServices.Droits(); }
+    IImprimanteCourante& Imprimante() override { return FServices.Imprimante(); }
+    IDialoguesCible& Dialogues() override { return FServices.Dialogues(); }
+    TOptionsImpressionCommunOV& OptionsCommunes() override { return FServices.OptionsCommunes(); }
+    TContexteFicheFormatImpression ContexteFormatImpression() override { return FServices.ContexteFormatImpression(); }
+
+protected:
+    TServicesImpressionListeProgramme FServices;
+};
+
+} // namespace orv

@@ -1,0 +1,84 @@
+#include "app/mondes/listeclasses/MondeImpressionPromotionsProgramme.h"
+
+#include "app/mondes/listeclasses/MondeListeClasseProgramme.h"
+#include "display/composition/SXCompositionAffichage.h"
+#include "display/moteur/AccesMoteursAffichage.h"
+#include "domain/enums/Enumerations.h"
+#include "domain/parametres/ParametresConfiguration.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/parametres/AffichageListeOV.h"
+
+#include <utility>
+
+namespace orv {
+
+namespace {
+
+std::vector<uint32_t> PromotionsSelectionneesEcranCourant()
+{
+    const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+    TSXCompositionAffichage* composition = moteur ? moteur->GetCompositionAffichage() : nullptr;
+    auto* liste = composition ? dynamic_cast<IAffichageListeOV*>(composition->ListePrimaire()) : nullptr;
+    return liste && liste->GenreListe() == TypeGenreListe::GL_Classe ? liste->GetSelectionTriee() : std::vector<uint32_t>{};
+}
+
+} // namespace
+
+TMondeImpressionPromotionsProgramme::TMondeImpressionPromotionsProgramme(std::function<TMondeListeClasseProgramme*()> AListe,
+                                                                         IPtr<IDefinitionImpressionOV> ACatalogue)
+    : TMondeImpressionListeProgramme(
+          [AListe]() -> TBaseXiOV* {
+              TMondeListeClasseProgramme* l = AListe ? AListe() : nullptr;
+              return l ? &l->Base() : nullptr;
+          },
+          [AListe]() -> TCatalogueColonnes* {
+              TMondeListeClasseProgramme* l = AListe ? AListe() : nullptr;
+              return l ? l->Catalogue() : nullptr;
+          },
+          std::move(ACatalogue)),
+      SelectionEcran(&PromotionsSelectionneesEcranCourant), FListe(std::move(AListe))
+{
+}
+
+// Disponible() holds while a dialog lives.
+const TContexteListesRessources& TMondeImpressionPromotionsProgramme::ContexteTable()
+{
+    FContexte = FListe()->ContexteTable();
+    return FContexte;
+}
+
+TReglagesListePromotions TMondeImpressionPromotionsProgramme::Reglages()
+{
+    TMondeListeClasseProgramme& l = *FListe();
+    TReglagesListePromotions r;
+    r.IdentFamillePourCumul = l.IdentFamillePourCumul();
+    r.RangFamilleCourante = l.RangFamilleCourante();
+    r.AfficherParCumul = l.AffichageParCumul();
+    r.AfficherPartitionDansListe = l.AfficherPartitionDansListe();
+    r.AvecComposantes = l.AvecComposantes();
+    r.ColonneTri = l.ColonneTri();
+    return r;
+}
+
+std::vector<uint32_t> TMondeImpressionPromotionsProgramme::PromotionsSelectionnees() const
+{
+    return SelectionEcran ? SelectionEcran() : std::vector<uint32_t>{};
+}
+
+bool TMondeImpressionPromotionsProgramme::GestionParEleves()
+{
+    return FListe()->GestionParEleves();
+}
+
+bool TMondeImpressionPromotionsProgramme::ModeCFA()
+{
+    const TParametresConfiguration* c = FListe()->Base().ParametresConfiguration();
+    return c && c->FActivationCFA;
+}
+
+QString TMondeImpressionPromotionsProgramme::NomFamilleCourante()
+{
+    return FListe()->NomFamilleCourante();
+}
+
+} // namespace orv

@@ -1,0 +1,373 @@
+// The promotions list print dialog over a small base of two promotions with a TD partition and
+// an option each, grouped by a family: all without or with the parts, the parts in italics after
+// their partition's colour square, the cursus column filled, the column chooser by the base's
+// configuration, the black-and-white texts, a family heading merged across the band.
+
+#include "screens/impression/listes/FicheImpDiplomeListe.h"
+
+#include "business/relations/AccesUtilisateur.h"
+#include "business/testing/BaseEssaiRelations.h"
+#include "controls/skin/SXbsSkinData.h"
+#include "controls/socle/Skin.h"
+#include "controls/testing/SkinEssai.h"
+#include "core/proprietes/Proprietes.h"
+#include "domain/matieres/Famille.h"
+#include "domain/ressources/Partition.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
+#include "printing/listes/InfosColonneImp.h"
+#include "printing/listes/TrisImpression.h"
+#include "printing/moteur/CibleRapport.h"
+#include "printing/options/OptionsImpressionCommun.h"
+#include "printing/options/OptionsRapport.h"
+#include "printing/panneauliste/SXSkinImprimanteListe.h"
+#include "printing/plateforme/PageEnregistree.h"
+#include "printing/rapportsliste/RapportOldListeOV.h"
+#include "printing/testing/CiblesEssai.h"
+#include "printing/testing/ImprimanteEssai.h"
+#include "printing/testing/PolicesEssai.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "screens/impression/listes/GestionnaireColonnesDiplomeListe.h"
+#include "screens/impression/listes/MondeImpressionPromotions.h"
+#include "screens/listes/ressources/ContexteListesRessources.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationFamille.h"
+#include "timetable/tables/SousFamille.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <variant>
+
+namespace orv {
+
+namespace {
+
+using ColPro = TypeColonneClasse;
+using GPro = TypeGenreRessource;
+using TDPro = TypeChoixDonneesImp;
+constexpr TColor KCouleurPartitionG = 0x0000A000;
+
+// 6A and 5B, each with a TD partition G holding "<class> TD1" and the option "<class> Latin";
+// the family Niveaux puts 6A in Cycle 3 and 5B in Cycle 4.
+class TMondeImpressionPromotionsEssai : public IMondeImpressionPromotions
+{
+public:
+    TMondeImpressionPromotionsEssai()
+    {
+        Catalogue.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
+        ImprimanteEssai.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
+        DroitsEssai.ActivationImpressions = true;
+        DroitsEssai.ActivationGenerationPDF = true;
+        C6A = Classe(QStringLiteral("6A"));
+        C5B = Classe(QStringLiteral("5B"));
+        TypeFamille f;
+        B.Base->XiFamille()->InitialiserArticle(f);
+        f.Nom = QStringLiteral("Niveaux");
+        f.Genres = TypeGenresFamilles({TypeGenreFamilles::GF_Classes});
+        Niveaux = B.Base->XiFamille()->CreerCS(f);
+        Classer(C6A, QStringLiteral("Cycle 3"));
+        Classer(C5B, QStringLiteral("Cycle 4"));
+        Contexte.Rubriques = &Deployees;
+        Contexte.CursusDeLaPromotion = [this](uint32_t ARessource) {
+            return ARessource == C6A ? QStringLiteral("Cursus sixième") : QString();
+        };
+    }
+    uint32_t Classe(const QString& ANom)
+    {
+        const uint32_t c = B.Ressource(GPro::Classe, ANom);
+        B.Relier(c, c);
+        const uint32_t td = Partie(c, GPro::TD, ANom + QStringLiteral(" TD1"));
+        const uint32_t latin = Partie(c, GPro::Option, ANom + QStringLiteral(" Latin"));
+        Partition(c, QStringLiteral("G"), td, KCouleurPartitionG);
+        Partition(c, QString(), latin, 0x00FFFFFF);
+        return c;
+    }
+    uint32_t Partie(uint32_t AClasse, GPro AGenre, const QString& ANom)
+    {
+        const uint32_t p = B.Ressource(AGenre, ANom);
+        B.Relier(AClasse, p);
+        return p;
+    }
+    void Partition(uint32_t AClasse, const QString& ANom, uint32_t APartie, TColor ACouleur)
+    {
+        const uint32_t n = B.Partition(AClasse, ANom, {APartie});
+        TypePartition p = B.Base->XiPartition()->Get(n);
+        p.EstExtrait = true;
+        p.EstDeployee = true;
+        p.CouleurParties = ACouleur;
+        B.Base->XiPartition()->ModifierCS(n, p);
+    }
+    void Classer(uint32_t AElement, const QString& ASousFamille)
+    {
+        TypeSousFamille s;
+        B.Base->XiSousFamille()->InitialiserArticle(s);
+        s.NumeroFamille = Niveaux;
+        s.Nom = ASousFamille;
+        TypeRelationFamille r;
+        r.NumeroElement = AElement;
+        r.GenreFamille = TypeGenreFamilles::GF_Classes;
+        r.NumeroSousFamille = B.Base->XiSousFamille()->CreerCS(s);
+        r.NumeroFamille = Niveaux;
+        B.Base->XiRelationFamille()->CreerCS(r);
+        Deployees.DefinirDeployee(r.NumeroSousFamille, true);
+    }
+
+    const TContexteListesRessources& ContexteTable() override { return Contexte; }
+    TReglagesListePromotions Reglages() override { return ReglagesEssai; }
+    std::vector<uint32_t> PromotionsSelectionnees() const override { return Selection; }
+    bool GestionParEleves() override { return ParEleves; }
+    bool ModeCFA() override { return CFA; }
+    QString NomFamilleCourante() override { return QStringLiteral("Niveaux"); }
+    TCatalogueColonnes& Colonnes() override { return Catalogue; }
+    TTrisImpression& Tris() override { return TrisImp; }
+    TIdentiteRapportOV IdentiteRapport() const override { return {QStringLiteral("Lycée d'essai"), QStringLiteral("base.orv")}; }
+    TypeDroitsFonctionnels Droits() const override { return DroitsEssai; }
+    IImprimanteCourante& Imprimante() override { return ImprimanteEssai; }
+    IDialoguesCible& Dialogues() override { return DialoguesEssai; }
+    TOptionsImpressionCommunOV& OptionsCommunes() override { return Communes; }
+    TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
+
+    test::TBaseEssaiVide B;
+    TRubriquesDeployeesEnMemoire Deployees;
+    TContexteListesRessources Contexte;
+    TReglagesListePromotions ReglagesEssai;
+    std::vector<uint32_t> Selection;
+    bool ParEleves = false;
+    bool CFA = false;
+    TCatalogueColonnes Catalogue;
+    TTrisImpression TrisImp;
+    test::TImprimanteEssai ImprimanteEssai;
+    test::TDialoguesCibleEssai DialoguesEssai;
+    TOptionsImpressionCommunOV Communes;
+    TypeDroitsFonctionnels DroitsEssai;
+    uint32_t C6A = 0, C5B = 0, Niveaux = 0;
+};
+
+// Only these columns of the print kind printed, in this order, each that many tenths of a
+// millimetre wide.
+void ColonnesPromotionImprimees(TCatalogueColonnes& ACatalogue, const std::vector<std::pair<ColPro, uint32_t>>& AColonnes)
+{
+    for (uint32_t n : TInfosColonneImp::ListeParRang(ACatalogue, TypeEnumereListe::ListeImpressionClasse)) {
+        TypeInfosColonne infos = TInfosColonneImp::Get(ACatalogue, n);
+        infos.Attributs.Exclure(TypeAttributColonne::ColVisible);
+        infos.Rang = 100 + n;
+        for (size_t i = 0; i < AColonnes.size(); ++i)
+            if (NomColonnePromotion(AColonnes[i].first) == infos.NomColonne) {
+                infos.Attributs.Inclure(TypeAttributColonne::ColVisible);
+                infos.Rang = uint32_t(i + 1);
+                infos.Taille[size_t(TypeGenreResolution::TailleImp)] = AColonnes[i].second;
+            }
+        (void)ACatalogue.Table().ModifierArticle(n, infos);
+    }
+}
+
+struct FicheImpDiplomeListeEssai : ::testing::Test
+{
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
+        ASSERT_TRUE(test::ChargerSkinEssai(Skin));
+        Traductions.Charger({{QStringLiteral("SupConstSans_rubrique2"), QStringLiteral("Sans rubrique")},
+                             {QStringLiteral("SupConstOptions1"), QStringLiteral("Options")}});
+        Reglages.Vider();
+        ColonnesPromotionImprimees(Monde.Catalogue, {{ColPro::ColClasseNom, 400}, {ColPro::ColClasseCode, 300}});
+    }
+    void TearDown() override { Fiche.reset(); }
+
+    TFicheImpDiplomeListe& OuvrirPromotions()
+    {
+        Fiche = FairePossede<TFicheImpDiplomeListe>(Monde);
+        Fiche->Init({QStringLiteral("CLASSES"), QStringLiteral("LISTE")}, &Reglages, nullptr, QStringLiteral("ImpDiplomeListe"));
+        Fiche->show();
+        QApplication::processEvents();
+        Fiche->RapportListe()->Options().AvecDate = false;
+        Fiche->RapportListe()->AfficherApercu = [this](TRapport& ARapport, std::function<bool()>) {
+            ARapport.GenererPages();
+            Textes.clear();
+            Operations.clear();
+            Remplissages.clear();
+            Images = 0;
+            for (int32_t i = 1; i <= ARapport.NumeroDernierePage(); ++i)
+                for (const auto& op : ARapport.GetPage(i)->Operations()) {
+                    if (const auto* t = std::get_if<TOpTexte>(&op)) {
+                        Textes << t->Texte;
+                        Operations.push_back(*t);
+                    }
+                    if (const auto* r = std::get_if<TOpRemplissage>(&op))
+                        Remplissages.push_back(*r);
+                    if (std::holds_alternative<TOpImage>(op))
+                        ++Images;
+                }
+            ARapport.LibererPages();
+            return false;
+        };
+        return *Fiche;
+    }
+    void ApercuPromotions(TDPro AChoix, bool ANoirEtBlanc = false)
+    {
+        Fiche->QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCibleImprimante);
+        Fiche->QRVCLImprimante1->SetImprimerNoirEtBlanc(ANoirEtBlanc);
+        Fiche->QRVCLImprimante1->SetChoixDonnees(AChoix);
+        Fiche->QRVCLImprimante1ClickButton(1);
+    }
+    // Those of the texts printed, in print order, a heading drawn by every column once.
+    QStringList ParmiPromotions(const QStringList& ATextes) const
+    {
+        QStringList r;
+        for (const QString& t : Textes)
+            if (ATextes.contains(t) && (r.isEmpty() || r.back() != t))
+                r << t;
+        return r;
+    }
+    const TOpTexte* OperationPromotion(const QString& ATexte) const
+    {
+        for (const TOpTexte& t : Operations)
+            if (t.Texte == ATexte)
+                return &t;
+        return nullptr;
+    }
+    bool Rempli(TColor ACouleur) const
+    {
+        return std::any_of(Remplissages.begin(), Remplissages.end(),
+                           [ACouleur](const TOpRemplissage& R) { return R.Couleur == ACouleur; });
+    }
+
+    test::TTraductionsEssai Traductions;
+    TSXbsSkinData Skin;
+    TMondeImpressionPromotionsEssai Monde;
+    TProprietes Reglages;
+    Possede<TFicheImpDiplomeListe> Fiche;
+    QStringList Textes;
+    std::vector<TOpTexte> Operations;
+    std::vector<TOpRemplissage> Remplissages;
+    int32_t Images = 0;
+};
+
+const QStringList KLignesPromotions = {QStringLiteral("5B"), QStringLiteral("5B TD1"), QStringLiteral("5B Latin"),
+                                       QStringLiteral("6A"), QStringLiteral("6A TD1"), QStringLiteral("6A Latin")};
+
+} // namespace
+
+TEST_F(FicheImpDiplomeListeEssai, ToutSansPuisAvecLesParties)
+{
+    OuvrirPromotions();
+    Monde.ReglagesEssai.AvecComposantes = false;
+    ApercuPromotions(TDPro::impTout);
+    EXPECT_EQ(ParmiPromotions(KLignesPromotions), (QStringList{QStringLiteral("5B"), QStringLiteral("6A")}));
+    Monde.ReglagesEssai.AvecComposantes = true;
+    ApercuPromotions(TDPro::impTout);
+    EXPECT_EQ(ParmiPromotions(KLignesPromotions), KLignesPromotions);
+    const TOpTexte* promotion = OperationPromotion(QStringLiteral("5B"));
+    const TOpTexte* partie = OperationPromotion(QStringLiteral("5B TD1"));
+    ASSERT_NE(promotion, nullptr);
+    ASSERT_NE(partie, nullptr);
+    EXPECT_TRUE(promotion->Style & fsBold);
+    EXPECT_FALSE(promotion->Style & fsItalic);
+    EXPECT_TRUE(partie->Style & fsItalic);
+    // 5 mm at 600 dots an inch: 118 dots right of the promotion's text.
+    EXPECT_GE(partie->Origine.x() - promotion->Origine.x(), 108);
+    EXPECT_LE(partie->Origine.x() - promotion->Origine.x(), 140);
+    EXPECT_TRUE(Rempli(KCouleurPartitionG)) << "the TD's square in its partition's colour";
+}
+
+TEST_F(FicheImpDiplomeListeEssai, AvecLesPartitionsLesCarresRestentVides)
+{
+    Monde.ReglagesEssai.AvecComposantes = true;
+    Monde.ReglagesEssai.AfficherPartitionDansListe = true;
+    OuvrirPromotions();
+    ApercuPromotions(TDPro::impTout);
+    EXPECT_TRUE(Textes.contains(QStringLiteral("  G"))) << "the partition's row";
+    EXPECT_TRUE(Textes.contains(QStringLiteral("6A TD1")));
+    EXPECT_FALSE(Rempli(KCouleurPartitionG));
+}
+
+TEST_F(FicheImpDiplomeListeEssai, LaColonneCursusEstRemplie)
+{
+    ColonnesPromotionImprimees(Monde.Catalogue, {{ColPro::ColClasseNom, 400}, {ColPro::ColClasseCursus, 600}});
+    OuvrirPromotions();
+    ApercuPromotions(TDPro::impExtraction);
+    EXPECT_TRUE(Textes.contains(QStringLiteral("Cursus sixième")));
+}
+
+TEST_F(FicheImpDiplomeListeEssai, ColonnesOffertesSelonLaConfiguration)
+{
+    const struct
+    {
+        bool ParEleves, CFA;
+        ColPro Colonne;
+        bool Offerte;
+    } cas[] = {
+        {false, false, ColPro::ColClasseEffectif, true},   {false, false, ColPro::ColClasseEffSaisi, false},
+        {false, false, ColPro::ColClasseEffCalcule, false}, {false, false, ColPro::ColClasseLiensEleve, false},
+        {true, false, ColPro::ColClasseEffectif, false},   {true, false, ColPro::ColClasseEffSaisi, true},
+        {true, false, ColPro::ColClasseEffCalcule, true},   {true, false, ColPro::ColClasseLiensEleve, true},
+        {false, false, ColPro::ColClasseOccAnnuel, true},  {false, true, ColPro::ColClasseOccAnnuel, false},
+        {false, false, ColPro::ColClasseNomComplet, false}, {false, false, ColPro::ColClassePresents, false},
+        {false, true, ColPro::ColClasseCursus, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(NomColonnePromotion(c.Colonne).toStdString() + (c.ParEleves ? " par élèves" : "") + (c.CFA ? " CFA" : ""));
+        Monde.ParEleves = c.ParEleves;
+        Monde.CFA = c.CFA;
+        OuvrirPromotions();
+        ASSERT_NE(Fiche->Gestionnaire(), nullptr);
+        EXPECT_EQ(Fiche->Gestionnaire()->Autorisee(NomColonnePromotion(c.Colonne)), c.Offerte);
+    }
+}
+
+TEST_F(FicheImpDiplomeListeEssai, EnNoirEtBlancLesImagesDeviennentDesTextes)
+{
+    ColonnesPromotionImprimees(Monde.Catalogue, {{ColPro::ColClasseNom, 300},
+                                                 {ColPro::ColClassePubliable, 200},
+                                                 {ColPro::ColClasseVisible, 200},
+                                                 {ColPro::ColClasseHE, 200},
+                                                 {ColPro::ColClasseLiensEleve, 200}});
+    Monde.ParEleves = true;
+    for (uint32_t c : {Monde.C6A, Monde.C5B}) {
+        TypeRessource r = Monde.B.Base->XiRessource()->Get(c);
+        r.EstPublie = true;
+        r.HorsEnseignement = true;
+        Monde.B.Base->XiRessource()->ModifierCS(c, r);
+    }
+    OuvrirPromotions();
+    ApercuPromotions(TDPro::impExtraction, false);
+    const int32_t imagesCouleur = Images;
+    EXPECT_FALSE(Textes.contains(QStringLiteral("X")));
+    ApercuPromotions(TDPro::impExtraction, true);
+    // The two promotions and their four parts, all published.
+    EXPECT_EQ(Textes.count(QStringLiteral("X")), 6) << "published, as a text";
+    EXPECT_GE(Textes.count(QStringLiteral("Visible")), 4) << "visible and outside teaching, as texts";
+    // The links picture of each promotion stays; the eye, published and outside-teaching ones go.
+    EXPECT_EQ(Images, 2);
+    EXPECT_GT(imagesCouleur, Images);
+}
+
+TEST_F(FicheImpDiplomeListeEssai, UneRubriqueEstUneCelluleFusionnee)
+{
+    Monde.ReglagesEssai.AfficherParCumul = true;
+    Monde.ReglagesEssai.IdentFamillePourCumul = Monde.B.Base->XiFamille()->Get(Monde.Niveaux).Ident;
+    Monde.ReglagesEssai.RangFamilleCourante = 1;
+    for (const auto& colonnes : {std::vector<std::pair<ColPro, uint32_t>>{{ColPro::ColClasseNom, 400}, {ColPro::ColClasseCode, 300}},
+                                 std::vector<std::pair<ColPro, uint32_t>>{
+                                     {ColPro::ColClasseCode, 200}, {ColPro::ColClasseNom, 500}, {ColPro::ColClasseIdentifiant, 300}}}) {
+        ColonnesPromotionImprimees(Monde.Catalogue, colonnes);
+        OuvrirPromotions();
+        ApercuPromotions(TDPro::impExtraction);
+        EXPECT_EQ(ParmiPromotions({QStringLiteral("Cycle 3"), QStringLiteral("Cycle 4"), QStringLiteral("5B"), QStringLiteral("6A")}),
+                  (QStringList{QStringLiteral("Cycle 3"), QStringLiteral("6A"), QStringLiteral("Cycle 4"), QStringLiteral("5B")}));
+        int32_t largeur = 0;
+        for (const auto& c : colonnes)
+            largeur += int32_t(c.second);
+        // The heading's background spans every printed column (tenths of a millimetre at 600 dpi).
+        const TColor claire = TColor(CouleurClaireSkinCourant());
+        const int32_t attendue = int32_t(largeur * 600 / 254);
+        bool fusionnee = false;
+        for (const TOpRemplissage& r : Remplissages)
+            if (r.Couleur == claire && std::abs((r.Rect.Right - r.Rect.Left) - attendue) <= 4)
+                fusionnee = true;
+        EXPECT_TRUE(fusionnee) << largeur;
+    }
+}
+
+} // namespace orv

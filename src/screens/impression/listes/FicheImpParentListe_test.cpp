@@ -1,0 +1,331 @@
+// The parents list print dialog over a small base: the address texts, the printed titles taken
+// from the parents list on screen, the print order of the parents list whatever the panel's
+// sort, a parent gone from the table printing an empty framed row, a long list printed over
+// several pages (its heading measured on what it prints), a block too small for its heading and
+// one row, the options' own key, the counts.
+
+#include "screens/impression/listes/FicheImpParentListe.h"
+
+#include "business/relations/AccesUtilisateur.h"
+#include "business/testing/BaseEssaiRelations.h"
+#include "controls/testing/SkinEssai.h"
+#include "controls/skin/SXbsSkinData.h"
+#include "core/proprietes/Proprietes.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
+#include "printing/dessin/ExceptionsImpression.h"
+#include "printing/listes/InfosColonneImp.h"
+#include "printing/listes/TrisImpression.h"
+#include "printing/moteur/CibleRapport.h"
+#include "printing/options/OptionsImpressionCommun.h"
+#include "printing/options/OptionsRapport.h"
+#include "printing/panneauliste/SXSkinImprimanteListe.h"
+#include "printing/plateforme/PageEnregistree.h"
+#include "printing/rapportsliste/RapportListeOV.h"
+#include "printing/testing/CiblesEssai.h"
+#include "printing/testing/ImprimanteEssai.h"
+#include "printing/testing/PolicesEssai.h"
+#include "rules/ressources/VisibiliteElements.h"
+#include "rules/testing/ParametresUtilisateurEssai.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "screens/impression/listes/ImprimableListeParent.h"
+#include "screens/impression/listes/MondeImpressionParents.h"
+#include "screens/impression/listes/OptionsListeParent.h"
+#include "screens/listes/personnes/ContexteListesPersonnes.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/Responsable.h"
+#include "users/visibilite/PreferencesVisibilite.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <variant>
+
+namespace orv {
+
+namespace {
+
+using ColPar = TypeColonneParents;
+using TDPar = TypeChoixDonneesImp;
+
+// Bernard Anne, Dupont Zoé, Martin Paul, extracted; Petit Luc, not extracted.
+class TMondeImpressionParentsEssai : public IMondeImpressionParents
+{
+public:
+    TMondeImpressionParentsEssai()
+    {
+        Catalogue.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
+        ImprimanteEssai.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
+        DroitsEssai.ActivationImpressions = true;
+        DroitsEssai.ActivationGenerationPDF = true;
+        Martin = Parent(QStringLiteral("Martin"), QStringLiteral("Paul"));
+        Bernard = Parent(QStringLiteral("Bernard"), QStringLiteral("Anne"));
+        Dupont = Parent(QStringLiteral("Dupont"), QStringLiteral("Zoé"));
+        Petit = Parent(QStringLiteral("Petit"), QStringLiteral("Luc"), false);
+    }
+    TBaseXiOV& b() { return *Base.Base; }
+    uint32_t Parent(const QString& ANom, const QString& APrenoms, bool AExtrait = true)
+    {
+        TypeResponsable r;
+        b().XiResponsable()->InitialiserArticle(r);
+        r.Nom = ANom;
+        r.Prenoms = APrenoms;
+        const uint32_t n = b().XiResponsable()->CreerCS(r);
+        if (AExtrait)
+            Parametres.Ensembles[size_t(TypeEnsembleExtraits::Parents)].insert(n);
+        return n;
+    }
+
+    const TContexteListesPersonnes& ContexteParents() override { return Contexte; }
+    TypeColonneParents ColonneTri1() override { return Tri1; }
+    TypeColonneParents ColonneTri2() override { return Tri2; }
+    std::vector<uint32_t> ParentsSelectionnes() const override { return Selection; }
+    TCatalogueColonnes& Colonnes() override { return Catalogue; }
+    TTrisImpression& Tris() override { return TrisImp; }
+    TIdentiteRapportOV IdentiteRapport() const override { return {QStringLiteral("Lycée d'essai"), QStringLiteral("base.orv")}; }
+    TypeDroitsFonctionnels Droits() const override { return DroitsEssai; }
+    IImprimanteCourante& Imprimante() override { return ImprimanteEssai; }
+    IDialoguesCible& Dialogues() override { return DialoguesEssai; }
+    TOptionsImpressionCommunOV& OptionsCommunes() override { return Communes; }
+    TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
+
+    test::TBaseEssaiVide Base;
+    test::TParametresUtilisateurEssai Parametres;
+    TPreferencesVisibilite Preferences;
+    TVisibiliteElements Visibilite{b(), TypeElementVisible::Eleve, Preferences, [this] { return Parametres.Filtrage; }};
+    TContexteListesPersonnes Contexte{b(), Parametres, Visibilite};
+    ColPar Tri1 = ColPar::ColParentsNom;
+    ColPar Tri2 = ColPar::ColParentsPrenom;
+    std::vector<uint32_t> Selection;
+    TCatalogueColonnes Catalogue;
+    TTrisImpression TrisImp;
+    test::TImprimanteEssai ImprimanteEssai;
+    test::TDialoguesCibleEssai DialoguesEssai;
+    TOptionsImpressionCommunOV Communes;
+    TypeDroitsFonctionnels DroitsEssai;
+    uint32_t Martin = 0, Bernard = 0, Dupont = 0, Petit = 0;
+};
+
+// Only these parents columns printed, in this order, each that many tenths of a millimetre wide.
+void ColonnesParentImprimees(TCatalogueColonnes& ACatalogue, const std::vector<std::pair<ColPar, uint32_t>>& AColonnes)
+{
+    for (uint32_t n : TInfosColonneImp::ListeParRang(ACatalogue, TypeEnumereListe::ListeImpressionParents)) {
+        TypeInfosColonne infos = TInfosColonneImp::Get(ACatalogue, n);
+        infos.Attributs.Exclure(TypeAttributColonne::ColVisible);
+        infos.Rang = 100 + n;
+        for (size_t i = 0; i < AColonnes.size(); ++i)
+            if (QLatin1String(TColonnesParents::Noms[size_t(AColonnes[i].first)]) == infos.NomColonne) {
+                infos.Attributs.Inclure(TypeAttributColonne::ColVisible);
+                infos.Rang = uint32_t(i + 1);
+                infos.Taille[size_t(TypeGenreResolution::TailleImp)] = AColonnes[i].second;
+            }
+        (void)ACatalogue.Table().ModifierArticle(n, infos);
+    }
+}
+
+// The long title of a parents column in that list kind.
+void TitreParent(TCatalogueColonnes& ACatalogue, TypeEnumereListe AListe, ColPar AColonne, const QString& ATitre)
+{
+    for (uint32_t n : TInfosColonneImp::ListeParRang(ACatalogue, AListe)) {
+        TypeInfosColonne infos = TInfosColonneImp::Get(ACatalogue, n);
+        if (infos.NomColonne == QLatin1String(TColonnesParents::Noms[size_t(AColonne)])) {
+            infos.LibelleLong = ATitre;
+            infos.LibelleCourt = ATitre;
+            (void)ACatalogue.Table().ModifierArticle(n, infos);
+        }
+    }
+}
+
+struct FicheImpParentListeEssai : ::testing::Test
+{
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
+        ASSERT_TRUE(test::ChargerSkinEssai(Skin));
+        Reglages.Vider();
+        ColonnesParentImprimees(Monde.Catalogue, {{ColPar::ColParentsNom, 400}, {ColPar::ColParentsPrenom, 400}});
+    }
+    void TearDown() override { Fiche.reset(); }
+
+    TFicheImpParentListe& OuvrirParents()
+    {
+        Fiche = FairePossede<TFicheImpParentListe>(Monde);
+        Fiche->Init({QStringLiteral("PARENTS"), QStringLiteral("PARENTS")}, &Reglages, nullptr,
+                    QStringLiteral("ImpParentListe"));
+        Fiche->show();
+        QApplication::processEvents();
+        Fiche->RapportListe()->Options().AvecDate = false;
+        Fiche->RapportListe()->AfficherApercu = [this](TRapport& ARapport, std::function<bool()>) {
+            ARapport.GenererPages();
+            Textes.clear();
+            Cadres = 0;
+            Pages = ARapport.NumeroDernierePage();
+            for (int32_t i = 1; i <= Pages; ++i)
+                for (const auto& op : ARapport.GetPage(i)->Operations()) {
+                    if (const auto* t = std::get_if<TOpTexte>(&op))
+                        Textes << t->Texte;
+                    if (std::holds_alternative<TOpRectangle>(op) || std::holds_alternative<TOpLigne>(op))
+                        ++Cadres;
+                }
+            ARapport.LibererPages();
+            return false;
+        };
+        return *Fiche;
+    }
+    void ApercuParents(TDPar AChoix)
+    {
+        Fiche->QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCibleImprimante);
+        Fiche->QRVCLImprimante1->SetChoixDonnees(AChoix);
+        Fiche->QRVCLImprimante1ClickButton(1);
+    }
+    QStringList ParmiParents(const QStringList& ATextes) const
+    {
+        QStringList r;
+        for (const QString& t : Textes)
+            if (ATextes.contains(t))
+                r << t;
+        return r;
+    }
+
+    TSXbsSkinData Skin;
+    TMondeImpressionParentsEssai Monde;
+    TProprietes Reglages;
+    Possede<TFicheImpParentListe> Fiche;
+    QStringList Textes;
+    int32_t Cadres = 0;
+    int32_t Pages = 0;
+};
+
+} // namespace
+
+TEST_F(FicheImpParentListeEssai, TexteDeLAdresse)
+{
+    const struct
+    {
+        const char* Cas;
+        QString A1, A2, A3, A4;
+        QString Attendu;
+    } cas[] = {
+        {"lignes 1 et 3", QStringLiteral("1 rue"), {}, QStringLiteral("Bât C"), {}, QStringLiteral("1 rue -  - Bât C")},
+        {"les quatre", QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
+         QStringLiteral("a - b - c - d")},
+        {"aucune", {}, {}, {}, {}, QString()},
+        {"lignes 1 et 2", QStringLiteral("a"), QStringLiteral("b"), {}, {}, QStringLiteral("a - b")},
+        {"ligne 1", QStringLiteral("a"), {}, {}, {}, QStringLiteral("a")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        TypeResponsable r = Monde.b().XiResponsable()->Get(Monde.Martin);
+        r.Adresse.Adresse1 = c.A1;
+        r.Adresse.Adresse2 = c.A2;
+        r.Adresse.Adresse3 = c.A3;
+        r.Adresse.Adresse4 = c.A4;
+        Monde.b().XiResponsable()->ModifierCS(Monde.Martin, r);
+        EXPECT_EQ(TextesParentImpression(Monde.Contexte, Monde.Martin)[size_t(ColPar::ColParentsAdresse)], c.Attendu);
+    }
+}
+
+TEST_F(FicheImpParentListeEssai, TitresDeLaListeAEcranEtOrdreDeLaListe)
+{
+    TitreParent(Monde.Catalogue, TypeEnumereListe::ListeAffichageParents, ColPar::ColParentsNom, QStringLiteral("Nom affiché"));
+    TitreParent(Monde.Catalogue, TypeEnumereListe::ListeImpressionParents, ColPar::ColParentsNom, QStringLiteral("Nom imprimé"));
+    // The panel's sort on first names chooses nothing: the parents list sorts on names.
+    Monde.TrisImp[TypeEnumereListe::ListeImpressionParents].Tri1 = int32_t(ColPar::ColParentsPrenom);
+    OuvrirParents();
+    ApercuParents(TDPar::impTout);
+    EXPECT_TRUE(Textes.contains(QStringLiteral("Nom affiché")));
+    EXPECT_FALSE(Textes.contains(QStringLiteral("Nom imprimé")));
+    EXPECT_EQ(ParmiParents({QStringLiteral("Martin"), QStringLiteral("Bernard"), QStringLiteral("Dupont"), QStringLiteral("Petit")}),
+              (QStringList{QStringLiteral("Bernard"), QStringLiteral("Dupont"), QStringLiteral("Martin"), QStringLiteral("Petit")}));
+    // The user's list sorted on first names prints in that order.
+    Monde.Tri1 = ColPar::ColParentsPrenom;
+    ApercuParents(TDPar::impExtraction);
+    EXPECT_EQ(ParmiParents({QStringLiteral("Anne"), QStringLiteral("Paul"), QStringLiteral("Zoé"), QStringLiteral("Luc")}),
+              (QStringList{QStringLiteral("Anne"), QStringLiteral("Paul"), QStringLiteral("Zoé")}));
+    // The selection in its order, each parent once.
+    Monde.Selection = {Monde.Dupont, Monde.Martin, Monde.Dupont};
+    ApercuParents(TDPar::impSelection);
+    EXPECT_EQ(ParmiParents({QStringLiteral("Martin"), QStringLiteral("Bernard"), QStringLiteral("Dupont")}),
+              (QStringList{QStringLiteral("Dupont"), QStringLiteral("Martin")}));
+}
+
+TEST_F(FicheImpParentListeEssai, UnParentDisparuImprimeUneLigneVideEncadree)
+{
+    OuvrirParents();
+    Fiche->QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCibleImprimante);
+    Fiche->Imprimable()->Init({Monde.Martin});
+    (void)Fiche->RapportListe()->LancementImpression(true);
+    const int32_t cadresUnParent = Cadres;
+    const QStringList textesUnParent = Textes;
+    Fiche->Imprimable()->Init({Monde.Martin, 999});
+    (void)Fiche->RapportListe()->LancementImpression(true);
+    // His two cells written empty, and framed.
+    EXPECT_EQ(Textes.count(QString()), 2);
+    QStringList ecrits = Textes;
+    ecrits.removeAll(QString());
+    EXPECT_EQ(ecrits, textesUnParent);
+    EXPECT_GT(Cadres, cadresUnParent) << "his row is framed";
+}
+
+TEST_F(FicheImpParentListeEssai, UneLongueListeSImprimeSurPlusieursPages)
+{
+    // 400 long names: joined, they would ask more than a page before the first row.
+    QStringList noms;
+    for (int i = 0; i < 400; ++i) {
+        noms << QStringLiteral("Nom%1-assez-long-pour-remplir-une-ligne").arg(i, 3, 10, QLatin1Char('0'));
+        (void)Monde.Parent(noms.back(), QStringLiteral("P"));
+    }
+    ColonnesParentImprimees(Monde.Catalogue, {{ColPar::ColParentsNom, 1500}, {ColPar::ColParentsPrenom, 300}});
+    OuvrirParents();
+    ASSERT_NO_THROW(ApercuParents(TDPar::impExtraction));
+    EXPECT_GT(Pages, 3);
+    for (const QString& nom : {noms.front(), noms.back()})
+        EXPECT_EQ(Textes.count(nom), 1) << nom.toStdString();
+}
+
+TEST_F(FicheImpParentListeEssai, UnBlocTropPetitPourLeTitreEtUneLigne)
+{
+    OuvrirParents();
+    // A body font of 300 points: the titles and one row do not fit on a fresh page.
+    Fiche->RapportListe()->GetOptionsImprimable().Police.TailleSouhaitee = 300;
+    Fiche->QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCibleImprimante);
+    Fiche->QRVCLImprimante1->SetChoixDonnees(TDPar::impTout);
+    try {
+        Fiche->QRVCLImprimante1ClickButton(1);
+        ADD_FAILURE() << "no exception";
+    } catch (const EExceptionImpressionImpossibleEspace& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Reduisez la police ou les marges"));
+    }
+    EXPECT_TRUE(Fiche->isVisible());
+}
+
+TEST_F(FicheImpParentListeEssai, OptionsEtComptes)
+{
+    {
+        TProprietes arbre;
+        TOptionsListeParent o;
+        o.FUneListeParParent = true;
+        o.EcrireProps(arbre);
+        TOptionsListeParent relue;
+        relue.LireProps(arbre);
+        EXPECT_TRUE(relue.FUneListeParParent);
+        TOptionsListeParent vide;
+        vide.LireProps(TProprietes{});
+        EXPECT_FALSE(vide.FUneListeParParent) << "absent key: the default";
+    }
+    Monde.Selection = {Monde.Martin};
+    {
+        TFicheImpParentListe fiche(Monde);
+        EXPECT_EQ(fiche.Decompte().GetDecompteChoix(TDPar::impSelection).Total(), 1u);
+        EXPECT_EQ(fiche.Decompte().GetDecompteChoix(TDPar::impExtraction).Total(), 3u);
+        EXPECT_EQ(fiche.Decompte().GetDecompteChoix(TDPar::impTout).Total(), 4u);
+        EXPECT_TRUE(fiche.StrAucuneDonnee().isEmpty());
+    }
+    for (uint32_t p : {Monde.Martin, Monde.Bernard, Monde.Dupont, Monde.Petit})
+        Monde.b().XiResponsable()->DetruireCS(p);
+    Monde.Selection.clear();
+    TFicheImpParentListe fiche(Monde);
+    EXPECT_EQ(fiche.StrAucuneDonnee(), QStringLiteral("Il n'y a aucune donnée à imprimer."));
+}
+
+} // namespace orv

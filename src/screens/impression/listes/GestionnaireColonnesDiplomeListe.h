@@ -1,0 +1,35 @@
+#pragma once
+// TGestionnaireColonnesDiplomeListe: the column manager of the promotions list print. The name
+// stays printed; the head counts offered follow the base's management by students (the entered
+// count alone without it, the entered and computed counts and the links with it); the annual
+// occupancy is not offered in apprenticeship-centre mode; the full name and the presence marks
+// print nothing and are never offered.
+//
+//   auto g = CreerPartage<TGestionnaireColonnesDiplomeListe>(catalogue, tris, panneau.OzmSelection, colonnes,
+//                                                           gestionParEleves, modeCFA);
+//
+// Threads: the user-interface thread only.
+
+#include "printing/panneauliste/GestionnaireColonnes.h"
+
+namespace orv {
+
+class TGestionnaireColonnesDiplomeListe : public TGestionnaireColonnes
+{
+public:
+    TGestionnaireColonnesDiplomeListe(TCatalogueColonnes& ACatalogue, TTrisImpression& ATris, TSXSkinTransfert* AOzmSelection,
+                                      TSXSkinListeParametrable* AListe, bool AGestionParEleves, bool AModeCFA);
+
+    // What ColonneAutorisee answers, by name.
+    bool Autorisee(const QString& ANomColonne) const;
+
+protected:
+    bool ColonneAutorisee(const TypeInfosColonne& AInfosColonne) override;
+    bool ColonneObligatoire(const TypeInfosColonne& AInfosColonne) override;
+
+private:
+    bool FGestionParEleves;
+    bool FModeCFA;
+};
+
+} // namespace orv

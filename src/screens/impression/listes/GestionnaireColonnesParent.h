@@ -1,0 +1,25 @@
+#pragma once
+// TGestionnaireColonnesParent: the column manager of the parents list print. Every parents
+// column may be printed but the dummy one; the name and the first names stay printed.
+//
+//   auto g = CreerPartage<TGestionnaireColonnesParent>(catalogue, tris, panneau.OzmSelection, colonnes);
+//   g->Initialiser();
+//
+// Threads: the user-interface thread only.
+
+#include "printing/panneauliste/GestionnaireColonnes.h"
+
+namespace orv {
+
+class TGestionnaireColonnesParent : public TGestionnaireColonnes
+{
+public:
+    TGestionnaireColonnesParent(TCatalogueColonnes& ACatalogue, TTrisImpression& ATris, TSXSkinTransfert* AOzmSelection,
+                                TSXSkinListeParametrable* AListe);
+
+protected:
+    bool ColonneAutorisee(const TypeInfosColonne& AInfosColonne) override;
+    bool ColonneObligatoire(const TypeInfosColonne& AInfosColonne) override;
+};
+
+} // namespace orv

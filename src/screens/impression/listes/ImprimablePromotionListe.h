@@ -1,0 +1,63 @@
+#pragma once
+// TImprimablePromotionListe: the older-style printable of the promotions list. Its columns are
+// the printed columns of the dialog's column list, in their order and printed widths (a column
+// past the page edge left out, the last one cut at the edge); each cell is drawn from the row
+// the band's line shows in the row table: a title, a family heading merged across the band in
+// its colour, a partition's title framed across the band, or a promotion or part: a promotion's
+// code and name in bold, a part's in italics after 5 mm holding its partition's colour square.
+// On a black-and-white target the published, visible and outside-teaching columns print their
+// texts; the links picture stays, in grey levels.
+//
+//   auto& imp = rapport.CreerImprimable<TImprimablePromotionListe>(catalogue, liste);
+//   imp.Init(table, reglages.AfficherPartitionDansListe, nomFamille);
+//   rapport.LancementImpression(false, table.Nombre());
+//
+// Threads: the user-interface thread only.
+
+#include "printing/listesimprimables/ImprimableOldListe.h"
+#include "screens/impression/listes/TableImpressionPromotion.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace orv {
+
+class TCatalogueColonnes;
+class TSXSkinListeParametrable;
+
+class TImprimablePromotionListe : public TImprimableOldListe
+{
+public:
+    // The catalogue and the column list outlive the printable.
+    TImprimablePromotionListe(TRapport& ARapport, const TCatalogueColonnes& ACatalogue,
+                              const TSXSkinListeParametrable& AListe);
+
+    // The rows of the next run (the table outlives it), whether the partitions have rows of their
+    // own (the parts' squares left empty then), the title of the family column (empty: the
+    // default one).
+    void Init(const TTableImpressionPromotion& ATable, bool AAfficherPartitionDansListe, const QString& ANomFamille);
+
+protected:
+    void DefinirColonnes() override;
+    bool Lire(int32_t APosition) override;
+
+private:
+    void AfficherCellulePromotion(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect,
+                                  uint32_t AIndice);
+    void ImprimerTitreColonnePromotion(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const;
+    void ImprimerTexteCellulePromotion(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionPromotion& ALigne,
+                                       uint32_t AIndice) const;
+    void ImprimerNomOuCodePromotion(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionPromotion& ALigne,
+                                    const QString& ATexte) const;
+    void ImprimerImagePromotion(TCanevasImp& ACanvas, const TRect& ARect, const QString& AImage, bool ANiveauDeGris) const;
+
+    const TCatalogueColonnes& FCatalogue;
+    const TSXSkinListeParametrable& FListe;
+    const TTableImpressionPromotion* FTable = nullptr;
+    bool FAfficherPartitionDansListe = false;
+    QString FNomFamille;
+    int32_t FRang = 0;
+};
+
+} // namespace orv

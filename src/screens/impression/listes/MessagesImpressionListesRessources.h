@@ -1,0 +1,12 @@
+#pragma once
+// The texts of the parents, teachers, promotions and rooms list print dialogs: resource
+// strings, so that the current language replaces them.
+
+#include "runtime/traduction/ResourceString.h"
+
+namespace orv {
+
+ORV_RESOURCESTRING(FicheImpParentListe_RS_Titre, 67561, "Impression de la liste des parents")
+ORV_RESOURCESTRING(FicheImpParentListe_RS_TitrePage, 67562, "Liste des parents")
+
+} // namespace orv
