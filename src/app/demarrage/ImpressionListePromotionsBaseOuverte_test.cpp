@@ -5,6 +5,7 @@
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
 #include "app/testing/AffichageProgrammeEssai.h"
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/menus/EcrMenus.h"

@@ -12,8 +12,8 @@
 #include "printing/cibles/CibleRapportPDF.h"
 #include "printing/cibles/CibleRapportMailImprimante.h"
 #include "printing/options/OptionsCible.h"
-#include "printing/rapport/EnvoiCourrielsImp.h"
-#include "printing/rapport/OptionsEmailOV.h"
+#include "printing/cibleemail/EnvoiCourrielsImp.h"
+#include "printing/cibleemail/OptionsEmailOV.h"
 #include "screens/impression/coursderessource/CibleMailImprimanteCoursDeRessource.h"
 #include "printing/moteur/CibleRapport.h"
 #include "printing/options/OptionsCible.h"
@@ -214,7 +214,8 @@ class TEnvoiEnregistreur : public IEnvoiCourrielsImp
 {
 public:
     std::vector<TCourrielImp> Recus;
-    int32_t Envoyer(const std::vector<TCourrielImp>& ACourriels) override
+    std::optional<bool> TousEnCopieCachee() override { return false; }
+    std::optional<int32_t> Envoyer(const std::vector<TCourrielImp>& ACourriels) override
     {
         Recus.insert(Recus.end(), ACourriels.begin(), ACourriels.end());
         return int32_t(ACourriels.size());
@@ -286,7 +287,7 @@ TEST_F(ImpressionCoursDeRessource, EnvoiParModes)
         imp.NommerDocument = [&](const TypeRessourceImp& R) { return base.XiRessource()->Get(R.Numero).Nom; };
         imp.OptionsCumul().FDateDebut = annee.PremiereDate;
         imp.OptionsCumul().FDateFin = TDateTime(annee.PremiereDate.Valeur() + 364.0);
-        EXPECT_EQ(options.Sujet, QStringLiteral("Vos services")) << "the teachers' mail texts";
+        EXPECT_EQ(options.TextesAffiches().Objet, QStringLiteral("Vos services")) << "the teachers' mail texts";
         options.Mode = k.Mode;
         options.Documents = impTypePDF;
         rapport.SetCibleRapport(&mail, TypeCibleRapport::impCibleMail);
@@ -302,7 +303,8 @@ TEST_F(ImpressionCoursDeRessource, EnvoiParModes)
         EXPECT_EQ(Imprimante.Travaux.size(), k.Travaux);
         ASSERT_EQ(envoi.Recus.size(), k.Courriers);
         if (k.Courriers > 0) {
-            EXPECT_TRUE(envoi.Recus[0].Destinataire.endsWith(QStringLiteral("@lycee.fr")));
+            ASSERT_EQ(envoi.Recus[0].Destinataires.size(), 1u);
+            EXPECT_TRUE(envoi.Recus[0].Destinataires[0].Adresse.endsWith(QStringLiteral("@lycee.fr")));
             ASSERT_EQ(envoi.Recus[0].Pieces.size(), 1u) << "the teacher's own pages as a PDF";
             EXPECT_TRUE(envoi.Recus[0].Pieces[0].Nom.endsWith(QStringLiteral(".pdf")));
         }

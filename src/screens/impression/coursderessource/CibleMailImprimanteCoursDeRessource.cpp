@@ -2,8 +2,8 @@
 
 #include "printing/dessin/ExceptionsImpression.h"
 #include "printing/moteur/Rapport.h"
-#include "printing/rapport/GestionnaireEmailRessource.h"
-#include "printing/rapport/OptionsEmailOV.h"
+#include "printing/cibleemail/GestionnaireEmailRessource.h"
+#include "printing/cibleemail/OptionsEmailOV.h"
 #include "printing/rapportsliste/RapportOldListeOV.h"
 #include "screens/impression/coursderessource/ImprimableCoursDeRessource.h"
 
@@ -117,6 +117,11 @@ bool TCibleMailImprimanteCoursDeRessource::PreparerDocument()
     return rapport.CreerEtat(int32_t(lignes));
 }
 
+TypeGenreRessourceGrilleImp TCibleMailImprimanteCoursDeRessource::GenreImp() const
+{
+    return GenreDeListe(Imprimable().GenreListe());
+}
+
 bool TCibleMailImprimanteCoursDeRessource::EnvoyerCourriers(bool& AAucuneDonnee)
 {
     TImprimableCoursDeRessource& imprimable = Imprimable();
@@ -137,11 +142,15 @@ bool TCibleMailImprimanteCoursDeRessource::EnvoyerCourriers(bool& AAucuneDonnee)
         TExceptionImpression::AfficherMessage(MsgEnvoiIndisponible());
         return false;
     }
-    TGestionnaireEmailRessource gestionnaire(Base(), OptionsEmailOV(), GenreDeListe(imprimable.GenreListe()));
-    AttacherDocuments(gestionnaire);
-    gestionnaire.ConstruireCourriers();
+    TGestionnaireEmailRessource gestionnaire(Base(), OptionsEmailOV(), GenreDeListe(imprimable.GenreListe()),
+                                             CarnetAdresses());
+    PreparerDocuments(gestionnaire);
+    // Settings cancelled while grouping the mails: nothing is sent.
+    if (!gestionnaire.ConstruireCourriers(*Envoi()))
+        return false;
     Rapport().TitreInfoProgression(QStringLiteral("Envoi e-mails en cours ..."));
-    FNombreEnvoyes = gestionnaire.EnvoyerTout(*Envoi());
+    const std::optional<int32_t> envoyes = gestionnaire.EnvoyerTout(*Envoi());
+    FNombreEnvoyes = envoyes.value_or(0);
     return FNombreEnvoyes > 0;
 }
 

@@ -11,7 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/rapport/CibleMailImprimanteOV.h"
+#include "printing/cibleemail/CibleMailImprimanteOV.h"
 
 namespace orv {
 
@@ -26,6 +26,8 @@ public:
     // The paper part, then the mails; true when either went through.
     bool Lancer() override;
     bool RessourceDePage(int32_t ANumeroPage, uint32_t& ARessource, TypeGenreRessourceGrilleImp& AGenre) override;
+    // The genre of the listed resources.
+    TypeGenreRessourceGrilleImp GenreImp() const override;
 
     // The mails handed to the sender by the last launch.
     int32_t NombreCourriersEnvoyes() const { return FNombreEnvoyes; }

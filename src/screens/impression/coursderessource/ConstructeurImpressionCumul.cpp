@@ -3,7 +3,7 @@
 #include "editing/etatscours/PresentationEtatsCours.h"
 #include "printing/plateforme/CouleursImpression.h"
 #include "platform/rtl/FormatSettings.h"
-#include "printing/rapport/OptionsEmailOV.h"
+#include "printing/cibleemail/OptionsEmailOV.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/impression/coursderessource/OptionsCumul.h"
 #include "screens/listes/coursressource/AffichageCoursDeRessource.h"

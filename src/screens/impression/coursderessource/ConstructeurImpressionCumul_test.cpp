@@ -4,7 +4,7 @@
 
 #include "screens/impression/coursderessource/ConstructeurImpressionCumul.h"
 
-#include "printing/rapport/OptionsEmailOV.h"
+#include "printing/cibleemail/OptionsEmailOV.h"
 #include "screens/impression/coursderessource/OptionsCumul.h"
 #include "screens/listes/coursressource/AffichageCoursDeRessource.h"
 #include "screens/listes/coursressource/ICoursDeRessource.h"

@@ -1,6 +1,6 @@
 #include "screens/impression/coursderessource/ConstructeurImpressionOZM.h"
 
-#include "printing/rapport/OptionsEmailOV.h"
+#include "printing/cibleemail/OptionsEmailOV.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/impression/coursderessource/OptionsOZM.h"
 #include "values/temps/CustomTime.h"

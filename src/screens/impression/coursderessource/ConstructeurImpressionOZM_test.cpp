@@ -4,7 +4,7 @@
 
 #include "screens/impression/coursderessource/ConstructeurImpressionOZM.h"
 
-#include "printing/rapport/OptionsEmailOV.h"
+#include "printing/cibleemail/OptionsEmailOV.h"
 #include "printing/testing/ImprimantesEssai.h"
 #include "screens/impression/coursderessource/OptionsOZM.h"
 

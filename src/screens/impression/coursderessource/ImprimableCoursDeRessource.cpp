@@ -9,7 +9,7 @@
 #include "printing/dessin/FontSauvegarde.h"
 #include "printing/moteur/Rapport.h"
 #include "printing/plateforme/CanevasImp.h"
-#include "printing/rapport/OptionsEmailOV.h"
+#include "printing/cibleemail/OptionsEmailOV.h"
 #include "printing/rapportsliste/RapportOldListeOV.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "values/temps/MethodesCalendrier.h"

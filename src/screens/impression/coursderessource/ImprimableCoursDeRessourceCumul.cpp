@@ -5,7 +5,7 @@
 #include "printing/blocs/BlocImpression.h"
 #include "printing/plateforme/CanevasImp.h"
 #include "printing/plateforme/CouleursImpression.h"
-#include "printing/rapport/OptionsEmailOV.h"
+#include "printing/cibleemail/OptionsEmailOV.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "values/temps/MethodesDomaine.h"
 
@@ -67,8 +67,8 @@ void TImprimableCoursDeRessourceCumul::CreerOptions()
     if (FGenreListe == TypeGenreListe::GL_Professeur) {
         FOptionsEmail->DestinatairesDisponibles = BitDestinataire(impDestProfesseur);
         FOptionsEmail->Destinataires = BitDestinataire(impDestProfesseur);
-        FOptionsEmail->Sujet = QStringLiteral("Vos services");
-        FOptionsEmail->Corps = QStringLiteral("Veuillez trouver vos services.");
+        FOptionsEmail->SetObjetTousDestinataires(QStringLiteral("Vos services"));
+        FOptionsEmail->SetContenuTousDestinataires(QStringLiteral("Veuillez trouver vos services."));
     } else {
         FOptionsEmail->DestinatairesDisponibles = 0;
         FOptionsEmail->Destinataires = 0;

@@ -3,7 +3,7 @@
 #include "domain/temps/JourOV.h"
 #include "printing/plateforme/CanevasImp.h"
 #include "printing/plateforme/CouleursImpression.h"
-#include "printing/rapport/OptionsEmailOV.h"
+#include "printing/cibleemail/OptionsEmailOV.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "values/temps/MethodesDomaine.h"
 
@@ -57,22 +57,22 @@ void TImprimableCoursDeRessourceOZM::CreerOptions()
     case TypeGenreListe::GL_Professeur:
         FOptionsEmail->DestinatairesDisponibles = BitDestinataire(impDestProfesseur);
         FOptionsEmail->Destinataires = BitDestinataire(impDestProfesseur);
-        FOptionsEmail->Sujet = votre;
-        FOptionsEmail->Corps = introduction;
+        FOptionsEmail->SetObjetTousDestinataires(votre);
+        FOptionsEmail->SetContenuTousDestinataires(introduction);
         break;
     case TypeGenreListe::GL_Classe:
         FOptionsEmail->DestinatairesDisponibles =
             BitDestinataire(impDestEleve) | BitDestinataire(impDestProfesseur);
         FOptionsEmail->Destinataires = BitDestinataire(impDestEleve) | BitDestinataire(impDestProfesseur);
-        FOptionsEmail->Sujet = enListe;
-        FOptionsEmail->Corps = QStringLiteral("Veuillez trouver l'emploi du temps en liste de la promotion.");
+        FOptionsEmail->SetObjetTousDestinataires(enListe);
+        FOptionsEmail->SetContenuTousDestinataires(QStringLiteral("Veuillez trouver l'emploi du temps en liste de la promotion."));
         break;
     case TypeGenreListe::GL_Eleve:
         FOptionsEmail->DestinatairesDisponibles =
             BitDestinataire(impDestEleve);
         FOptionsEmail->Destinataires = BitDestinataire(impDestEleve);
-        FOptionsEmail->Sujet = votre;
-        FOptionsEmail->Corps = introduction;
+        FOptionsEmail->SetObjetTousDestinataires(votre);
+        FOptionsEmail->SetContenuTousDestinataires(introduction);
         break;
     default:
         FOptionsEmail->DestinatairesDisponibles = 0;

@@ -7,7 +7,7 @@
 #include "printing/calendriers/DessinCalendrier.h"
 #include "printing/listesimprimables/ImprimableOldListe.h"
 #include "printing/plateforme/PageEnregistree.h"
-#include "printing/rapport/OptionsEmailOV.h"
+#include "printing/cibleemail/OptionsEmailOV.h"
 #include "printing/testing/CibleEnregistreuse.h"
 #include "printing/testing/PolicesEssai.h"
 #include "printing/testing/RapportEssai.h"
