@@ -10,7 +10,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
-#include "printing/rapport/OptionsEmailOV.h"
+#include "printing/cibleemail/OptionsEmailOV.h"
 #include "screens/impression/coursderessource/ConstructeurImpressionCumul.h"
 #include "screens/impression/coursderessource/OptionsCumul.h"
 #include "screens/listes/coursressource/CoursDeRessource.h"

@@ -7,7 +7,7 @@
 //
 // Run: build with -DORV_BENCH=ON (Release), then build-release/bench/orv_bench_impression_emploi_en_liste.
 
-#include "printing/rapport/OptionsEmailOV.h"
+#include "printing/cibleemail/OptionsEmailOV.h"
 #include "screens/impression/coursderessource/ConstructeurImpressionOZM.h"
 #include "screens/impression/coursderessource/OptionsOZM.h"
 #include "ExecutionBancs.h"

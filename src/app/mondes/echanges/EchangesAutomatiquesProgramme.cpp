@@ -43,9 +43,9 @@ bool AvecContexte(TBaseXiOV& ABase, bool AImport, F&& ATravail)
     if (AImport) {
         if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur())
             monde.emplace(ABase, *parametres);
-        contexte.PreparerImport = [&monde](TImport& AImport) {
+        contexte.PreparerImport = [&monde](TImport& AImportPrepare) {
             if (monde)
-                monde->PreparerImport(AImport);
+                monde->PreparerImport(AImportPrepare);
         };
         contexte.RafraichirAffichage = [&monde] {
             if (monde)
