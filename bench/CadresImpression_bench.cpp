@@ -10,12 +10,12 @@
 
 #include "platform/rtl/Possede.h"
 #include "printing/cadres/SXSkinImpressionPrevi.h"
+#include "printing/cibleemail/CibleMailImprimanteOVEmploi.h"
+#include "printing/cibleemail/EnvoiCourrielsImp.h"
 #include "printing/communs/OptionsImprimableEmploi.h"
 #include "printing/grillesimprimees/ImprimableEmploi.h"
 #include "printing/moteur/Rapport.h"
 #include "printing/options/OptionsCible.h"
-#include "printing/cibleemail/CibleMailImprimanteOVEmploi.h"
-#include "printing/cibleemail/EnvoiCourrielsImp.h"
 #include "printing/testing/BaseGrillesEssai.h"
 #include "printing/testing/CiblesEssai.h"
 #include "printing/testing/ImprimanteEssai.h"
@@ -78,7 +78,11 @@ BENCHMARK(BM_RepeindrePrevi)
 class TEnvoiMuet : public IEnvoiCourrielsImp
 {
 public:
-    int32_t Envoyer(const std::vector<TCourrielImp>& ACourriels) override { return int32_t(ACourriels.size()); }
+    std::optional<bool> TousEnCopieCachee() override { return false; }
+    std::optional<int32_t> Envoyer(const std::vector<TCourrielImp>& ACourriels) override
+    {
+        return int32_t(ACourriels.size());
+    }
 };
 
 void BM_RessourceDePage(benchmark::State& AState)
