@@ -12,7 +12,7 @@
 #include "screens/colonnes/ColonnesListe.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/detail/MondeDetailCursus.h"
-#include "screens/testing/HoteEcranEssai.h"
+#include "screens/cursus/detail/testing/MondeDetailCursusModulesEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QStringList>
@@ -68,27 +68,18 @@ public:
     double ECTSRefuses = 60;
 };
 
-class TMondeDetailCursusEssai : public THoteEcranEssai<IMondeDetailCursus>
+class TMondeDetailCursusEssai : public TMondeDetailCursusModulesEssai<IMondeDetailCursus, TServiceMatiereCursusDetailEssai>
 {
 public:
     TMondeDetailCursusEssai(TBaseXiOV& ABase, IParametresUtilisateurClient& AParametres)
-        : C{ABase, AParametres, {}}, Service(CreerPartage<TServiceMatiereCursusDetailEssai>(ABase))
+        : TMondeDetailCursusModulesEssai(ABase, AParametres)
     {
+        // The in-place duration input answers 0 minutes unless a test says otherwise.
+        MinutesSaisies = 0;
     }
 
-    const TContexteCursus& Cursus() override { return C; }
     std::vector<uint32_t> CursusSelectionnes() override { return Selection; }
     QString TexteNombreCursus(int32_t ANombre) override { return QStringLiteral("%1 cursus").arg(ANombre); }
-    bool DroitModificationCursus() override { return Droit; }
-    bool AfficherUniquementTypesUtilises() override { return TypesUtilises; }
-    void DefinirAfficherUniquementTypesUtilises(bool AValeur) override { TypesUtilises = AValeur; }
-    TProprietes* ReglagesColonnes() override { return &Reglages; }
-    bool ChoisirColonnes(TColonnes& AColonnes, bool& ALargeursParDefaut) override
-    {
-        ALargeursParDefaut = LargeursParDefaut;
-        return ChoixColonnes && ChoixColonnes(AColonnes);
-    }
-    IServiceMatiereCursus* ServiceMatiereCursus() override { return Service.get(); }
     bool EnleverDuCursus(const std::vector<uint32_t>& ACursus, const std::vector<uint32_t>& AModules,
                          const std::vector<uint32_t>& AMatieresCursus, const std::vector<uint32_t>& ALibelles) override
     {
@@ -103,51 +94,8 @@ public:
         return true;
     }
     void MettreAJourLignesCursus(const std::vector<uint32_t>& ACursus) override { LignesCursusMisesAJour.push_back(ACursus); }
-    bool SaisirECTS(TOzMCustomAbstractList*, int32_t, int32_t, TypeToucheDeValidation& AToucheFinale, double& AValeur) override
-    {
-        AToucheFinale = TypeToucheDeValidation::tvRetour;
-        if (ECTSSaisi < 0)
-            return false;
-        AValeur = ECTSSaisi;
-        return true;
-    }
-    bool SaisirDuree(TOzMCustomAbstractList*, int32_t, int32_t, TypeToucheDeValidation& AToucheFinale,
-                     int32_t& AMinutes) override
-    {
-        AToucheFinale = TypeToucheDeValidation::tvRetour;
-        AMinutes = MinutesSaisies;
-        return true;
-    }
-    bool SaisirDureeMatiere(uint32_t& ATypologie, uint32_t& ADuree) override
-    {
-        ATypologie = TypologieDialogue;
-        ADuree = DureeDialogue;
-        return TypologieDialogue != 0;
-    }
-    bool SaisirECTSMatiere(double& AECTS) override
-    {
-        AECTS = ECTSSaisi;
-        return ECTSSaisi >= 0;
-    }
     void ChoisirElementsDuCursus(const std::vector<uint32_t>& ACursus) override { ChoixElements.push_back(ACursus); }
-    void ChoisirMatieresDesLibelles(const std::vector<uint32_t>&, const std::vector<uint32_t>& ALibelles) override
-    {
-        ChoixLibelles.push_back(ALibelles);
-    }
 
-    TContexteCursus C;
-    IPtr<TServiceMatiereCursusDetailEssai> Service;
-    std::vector<uint32_t> Selection;
-    bool Droit = true;
-    bool TypesUtilises = false;
-    // The saved column choice, and the key button's dialog (none: cancelled).
-    TProprietes Reglages;
-    bool LargeursParDefaut = false;
-    std::function<bool(TColonnes&)> ChoixColonnes;
-    double ECTSSaisi = -1;
-    int32_t MinutesSaisies = 0;
-    uint32_t TypologieDialogue = 0;
-    uint32_t DureeDialogue = 0;
     struct TEnlevement
     {
         std::vector<uint32_t> Cursus, Modules, MatieresCursus, Libelles;
@@ -155,7 +103,6 @@ public:
     std::vector<TEnlevement> Enlevements;
     std::vector<std::vector<uint32_t>> LignesCursusMisesAJour;
     std::vector<std::vector<uint32_t>> ChoixElements;
-    std::vector<std::vector<uint32_t>> ChoixLibelles;
 };
 
 } // namespace orv::test

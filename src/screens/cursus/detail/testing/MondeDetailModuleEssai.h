@@ -14,7 +14,7 @@
 #include "screens/colonnes/ColonnesListe.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/detail/MondeDetailModule.h"
-#include "screens/testing/HoteEcranEssai.h"
+#include "screens/cursus/detail/testing/MondeDetailCursusModulesEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
 
@@ -121,27 +121,16 @@ public:
     double ECTSRefuses = 60;
 };
 
-class TMondeDetailModuleEssai : public THoteEcranEssai<IMondeDetailModule>
+class TMondeDetailModuleEssai : public TMondeDetailCursusModulesEssai<IMondeDetailModule, TServiceMatiereModuleEssai>
 {
 public:
     TMondeDetailModuleEssai(TBaseXiOV& ABase, IParametresUtilisateurClient& AParametres)
-        : C{ABase, AParametres, {}}, Service(CreerPartage<TServiceMatiereModuleEssai>(ABase))
+        : TMondeDetailCursusModulesEssai(ABase, AParametres)
     {
     }
 
-    const TContexteCursus& Cursus() override { return C; }
     std::vector<uint32_t> ModulesSelectionnes() override { return Selection; }
     QString TexteNombreModules(int32_t ANombre) override { return QStringLiteral("%1 modules").arg(ANombre); }
-    bool DroitModificationCursus() override { return Droit; }
-    bool AfficherUniquementTypesUtilises() override { return TypesUtilises; }
-    void DefinirAfficherUniquementTypesUtilises(bool AValeur) override { TypesUtilises = AValeur; }
-    TProprietes* ReglagesColonnes() override { return &Reglages; }
-    bool ChoisirColonnes(TColonnes& AColonnes, bool& ALargeursParDefaut) override
-    {
-        ALargeursParDefaut = LargeursParDefaut;
-        return ChoixColonnes && ChoixColonnes(AColonnes);
-    }
-    IServiceMatiereCursus* ServiceMatiereCursus() override { return Service.get(); }
     bool SupprimerApportsMatieres(const std::vector<uint32_t>& AMatieresCursus, const std::vector<uint32_t>& ALibelles) override
     {
         Suppressions.push_back({AMatieresCursus, ALibelles});
@@ -152,53 +141,8 @@ public:
         return true;
     }
     void MettreAJourLignesModules(const std::vector<uint32_t>& AModules) override { LignesModulesMisesAJour.push_back(AModules); }
-    bool SaisirECTS(TOzMCustomAbstractList*, int32_t, int32_t, TypeToucheDeValidation& AToucheFinale, double& AValeur) override
-    {
-        AToucheFinale = TypeToucheDeValidation::tvRetour;
-        if (ECTSSaisi < 0)
-            return false;
-        AValeur = ECTSSaisi;
-        return true;
-    }
-    bool SaisirDuree(TOzMCustomAbstractList*, int32_t, int32_t, TypeToucheDeValidation& AToucheFinale,
-                     int32_t& AMinutes) override
-    {
-        AToucheFinale = TypeToucheDeValidation::tvRetour;
-        if (MinutesSaisies < 0)
-            return false;
-        AMinutes = MinutesSaisies;
-        return true;
-    }
-    bool SaisirDureeMatiere(uint32_t& ATypologie, uint32_t& ADuree) override
-    {
-        ATypologie = TypologieDialogue;
-        ADuree = DureeDialogue;
-        return TypologieDialogue != 0;
-    }
-    bool SaisirECTSMatiere(double& AECTS) override
-    {
-        AECTS = ECTSSaisi;
-        return ECTSSaisi >= 0;
-    }
     void ChoisirMatieresDuModule(const std::vector<uint32_t>& AModules) override { ChoixMatieres.push_back(AModules); }
-    void ChoisirMatieresDesLibelles(const std::vector<uint32_t>&, const std::vector<uint32_t>& ALibelles) override
-    {
-        ChoixLibelles.push_back(ALibelles);
-    }
 
-    TContexteCursus C;
-    IPtr<TServiceMatiereModuleEssai> Service;
-    std::vector<uint32_t> Selection;
-    bool Droit = true;
-    bool TypesUtilises = false;
-    TProprietes Reglages;
-    // What the column dialog does to the columns; its answer (none: cancelled).
-    std::function<bool(TColonnes&)> ChoixColonnes;
-    bool LargeursParDefaut = false;
-    double ECTSSaisi = -1;
-    int32_t MinutesSaisies = -1;
-    uint32_t TypologieDialogue = 0;
-    uint32_t DureeDialogue = 0;
     struct TSuppression
     {
         std::vector<uint32_t> MatieresCursus, Libelles;
@@ -206,7 +150,6 @@ public:
     std::vector<TSuppression> Suppressions;
     std::vector<std::vector<uint32_t>> LignesModulesMisesAJour;
     std::vector<std::vector<uint32_t>> ChoixMatieres;
-    std::vector<std::vector<uint32_t>> ChoixLibelles;
 };
 
 } // namespace orv::test
