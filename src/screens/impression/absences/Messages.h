@@ -1,0 +1,15 @@
+#pragma once
+// The texts of the attendance sheets: resource strings, so that the current language replaces
+// them.
+
+#include "runtime/traduction/ResourceString.h"
+
+namespace orv {
+
+ORV_RESOURCESTRING(ImprimableFeuillePresence_RS_TitreListe, 67301, "%0:s du %1:s %2:s de %3:s à %4:s")
+ORV_RESOURCESTRING(ImprimableFeuillePresence_RS_Signature, 67302, "Signature")
+ORV_RESOURCESTRING(FicheImpFeuillePresence_RS_TitrePage, 67303, "Feuille de présence")
+
+void DeclarerResourceStringsImpressionFeuillesPresence();
+
+} // namespace orv

@@ -1,0 +1,28 @@
+// Start-up of the attendance sheet print: explicit, once.
+
+#include "screens/impression/absences/Module.h"
+
+#include "printing/listesimprimables/Module.h"
+#include "runtime/traduction/ModulesProcessus.h"
+#include "screens/impression/absences/Messages.h"
+
+namespace orv {
+
+void DeclarerResourceStringsImpressionFeuillesPresence()
+{
+    TModulesProcessus::DeclarerResourceStrings({&ImprimableFeuillePresence_RS_TitreListe,
+                                                &ImprimableFeuillePresence_RS_Signature,
+                                                &FicheImpFeuillePresence_RS_TitrePage});
+}
+
+void InitialiserModule_screens_impression_absences()
+{
+    static bool initialise = false;
+    if (initialise)
+        return;
+    initialise = true;
+    InitialiserModule_printing_listesimprimables();
+    DeclarerResourceStringsImpressionFeuillesPresence();
+}
+
+} // namespace orv
