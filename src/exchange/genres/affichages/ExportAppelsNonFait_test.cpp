@@ -187,6 +187,26 @@ TEST_F(ExportAppelsNonFait, HorsAffichageAucuneLigne)
     EXPECT_TRUE(Lignes(nullptr).empty());
 }
 
+TEST_F(ExportAppelsNonFait, ChaqueExportRefaitSaTable)
+{
+    Cours(Prof, Classe, E::Pose, 22, 2, Semaines(3, 3));
+    Possede<TExportAppelsNonFait> exp = Export(Fiche.get());
+    Possede<TCorrespondanceExport> colonnes = Colonnes(*exp, {"Prof_PERSO"});
+    const auto exporter = [&] {
+        test::TCibleExportEnregistreuse cible;
+        exp->LancerExport(cible, *colonnes, nullptr, nullptr);
+        return cible.Lignes.size();
+    };
+    EXPECT_EQ(exporter(), 2u);
+    // Again: the rows from the first, not after them.
+    EXPECT_EQ(exporter(), 2u);
+    // A course added since shows in the next run; away from the display the earlier table is gone.
+    Cours(Prof, Classe, E::Pose, 62, 2, Semaines(3, 3));
+    EXPECT_EQ(exporter(), 3u);
+    exp->SetAffichage(nullptr, &Parametres);
+    EXPECT_EQ(exporter(), 0u);
+}
+
 TEST_F(ExportAppelsNonFait, FichierRelu)
 {
     Cours(Prof, Classe, E::Pose, 22, 2, Semaines(3, 3));
