@@ -1,5 +1,6 @@
 #include "screens/impression/listes/FicheImpSalleListe.h"
 
+#include "business/parcours/Parcours.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/socle/Canevas.h"
 #include "core/proprietes/Proprietes.h"
@@ -36,17 +37,6 @@ constexpr TypeEnumereListe KListeSalles = TypeEnumereListe::ListeImpressionSalle
 constexpr int KHauteurFicheSalle = 635;
 constexpr int KLargeurFicheSalle = 555;
 constexpr int KHauteurColonnesSalle = 190;
-
-// The rooms the list shows with and without the not extracted ones, room groups unfolded.
-uint32_t CompterSalles(const TContexteListesRessources& AContexte, bool AAvecNonExtraits)
-{
-    TEnsembleColonnesLignes visibles;
-    visibles.Inclure(int32_t(ColSls::ColSalleNom));
-    TAffichageListeSalle table(ColSls::ColSalleNom, visibles, AContexte);
-    table.Initialiser(0, 0, false, AAvecNonExtraits);
-    table.PloyerOuDeployerToutPourImpression(true);
-    return table.NombreArticlesAffiches();
-}
 
 } // namespace
 
@@ -90,9 +80,11 @@ TFicheImpSalleListe::TFicheImpSalleListe(IMondeImpressionSalles& AMonde, QWidget
 
     FDecompte.Vider();
     FDecompte.GetDecompteChoix(TDSal::impSelection).Initialiser(uint32_t(FMonde.SallesSelectionnees().size()));
-    FDecompte.GetDecompteChoix(TDSal::impExtraction).Initialiser(CompterSalles(FMonde.ContexteTable(), false));
-    FDecompte.GetDecompteChoix(TDSal::impTout).Initialiser(CompterSalles(FMonde.ContexteTable(), true));
-    if (FDecompte.GetDecompteChoix(TDSal::impTout).EstEgal(TypeDecompteImp{}))
+    // The listed rooms, extracted (mode 2) and all (mode 1).
+    FDecompte.GetDecompteChoix(TDSal::impExtraction).Initialiser(NombreRessourcesDeGenre(TypeGenreRessource::Salle, 2));
+    FDecompte.GetDecompteChoix(TDSal::impTout).Initialiser(NombreRessourcesDeGenre(TypeGenreRessource::Salle, 1));
+    // Only a base without any room has nothing to print; rooms not listed yet still open the dialog.
+    if (NombreRessourcesDeGenre(TypeGenreRessource::Salle, 0) == 0)
         SetStrAucuneDonnee(
             TxtOuDefaut(u"SupImpressionAucuneDonneeAImprimer", QStringLiteral("Il n'y a aucune donnée à imprimer.")));
 }
