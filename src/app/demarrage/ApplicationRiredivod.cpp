@@ -42,6 +42,7 @@
 #include "app/mondes/listeparents/EcransListeParents.h"
 #include "app/mondes/listeparents/ImpressionListeParents.h"
 #include "app/mondes/listeclasses/ImpressionListeClasses.h"
+#include "app/mondes/listesalles/ImpressionListeSalles.h"
 #include "app/mondes/apports/EcransApportMatiere.h"
 #include "app/mondes/cfa/EcransListesProfesseursCFA.h"
 #include "app/mondes/listeeleves/EcransListeEleves.h"
@@ -521,6 +522,9 @@ void TApplicationRiredivod::Initialize()
                                                                      FOperationsCours->Contexte(), actionsCours)),
                             actionsCours.DefinirSemainesTraitement);
     FEcransListeSalles = &FFamilles->Ajouter(CreerEcransListeSalles(TRegistreClassesCadres::Programme()));
+    FImpressionListeSalles = FairePossede<TImpressionListeSalles>(TRegistreFichesImpression::Programme(),
+                                                                  DonnerExtension<IDefinitionImpressionOV>(),
+                                                                  [this] { return FEcransListeSalles ? FEcransListeSalles->Monde() : nullptr; });
     FEcransGenerationSalles = &FFamilles->Ajouter(CreerEcransGenerationSalles(
         TRegistreClassesCadres::Programme(),
         TSourcesGenerationSalles{[this] { return FEcransListeSalles ? FEcransListeSalles->Monde() : nullptr; },
@@ -1194,6 +1198,7 @@ void TApplicationRiredivod::Finalize()
         FImpressionListeEleves.reset();
         FImpressionListeParents.reset();
         FImpressionListeClasses.reset();
+        FImpressionListeSalles.reset();
         FEcransListeSalles = nullptr;
         FEcransParents = nullptr;
         FMondeListesEtudiants = nullptr;

@@ -67,6 +67,7 @@ class TImpressionAbsences;
 class TImpressionListeEleves;
 class TImpressionListeParents;
 class TImpressionListeClasses;
+class TImpressionListeSalles;
 class TEcransPreferences;
 class TCalendriersFenetrePrincipale;
 class TFamilleEcrans;
@@ -215,6 +216,7 @@ private:
     Possede<TImpressionListeEleves> FImpressionListeEleves;
     Possede<TImpressionListeParents> FImpressionListeParents;
     Possede<TImpressionListeClasses> FImpressionListeClasses;
+    Possede<TImpressionListeSalles> FImpressionListeSalles;
     void CreerEcransPersonnalisation();
 };
 

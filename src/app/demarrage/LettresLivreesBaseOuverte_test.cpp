@@ -14,6 +14,7 @@
 #include "app/demarrage/LangueProgrammeEssai.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
+#include "controls/listeskinnee/SXSkinListe.h"
 #include "core/serialisation/FluxSerialisable.h"
 #include "display/menus/EcrMenus.h"
 #include "display/moteur/AccesMoteursAffichage.h"

@@ -1,0 +1,369 @@
+// The rooms list print dialog over a small base: A101 on the site Nord, B202 on no site, the
+// group Labo (Nord) of Labo 1 and Labo 2, a family heading over A101 and Labo: the selection in
+// its order without headings, the rooms of a group in italics after 5 mm without site, "<<>>"
+// in red, the access mark inside the 5 mm its cell keeps and the owner after it, the site
+// column chosen only while sites are shown.
+
+#include "screens/impression/listes/FicheImpSalleListe.h"
+
+#include "business/relations/AccesUtilisateur.h"
+#include "business/testing/BaseEssaiRelations.h"
+#include "controls/skin/SXbsSkinData.h"
+#include "controls/socle/Skin.h"
+#include "controls/testing/SkinEssai.h"
+#include "core/proprietes/Proprietes.h"
+#include "domain/matieres/Famille.h"
+#include "domain/referentiel/CopieUtilisateur.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
+#include "printing/listes/InfosColonneImp.h"
+#include "printing/listes/TrisImpression.h"
+#include "printing/moteur/CibleRapport.h"
+#include "printing/options/OptionsImpressionCommun.h"
+#include "printing/options/OptionsRapport.h"
+#include "printing/panneauliste/SXSkinImprimanteListe.h"
+#include "printing/plateforme/PageEnregistree.h"
+#include "printing/rapportsliste/RapportOldListeOV.h"
+#include "printing/testing/CiblesEssai.h"
+#include "printing/testing/ImprimanteEssai.h"
+#include "printing/testing/PolicesEssai.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "screens/impression/listes/GestionnaireColonnesSalleListe.h"
+#include "screens/impression/listes/MondeImpressionSalles.h"
+#include "screens/listes/ressources/ContexteListesRessources.h"
+#include "screens/listes/salles/AffichageListeSalle.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationFamille.h"
+#include "domain/referentiel/Site.h"
+#include "timetable/tables/SousFamille.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <variant>
+
+namespace orv {
+
+namespace {
+
+using ColSal = TypeColonneSalle;
+using TDSal = TypeChoixDonneesImp;
+constexpr TColor KCouleurNord = 0x0000A000;
+constexpr TColor KRougeSiteSalle = 0x000000FF;
+
+class TMondeImpressionSallesEssai : public IMondeImpressionSalles
+{
+public:
+    TMondeImpressionSallesEssai()
+    {
+        Catalogue.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
+        ImprimanteEssai.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
+        DroitsEssai.ActivationImpressions = true;
+        DroitsEssai.ActivationGenerationPDF = true;
+        TypeSite site;
+        B.Base->XiSite()->InitialiserArticle(site);
+        site.Nom.DepuisChaine(QStringLiteral("Nord"));
+        site.Couleur = KCouleurNord;
+        Nord = B.Base->XiSite()->CreerCS(site);
+        TypeCopieUtilisateur alice{0, 7, QStringLiteral("Alice"), 0};
+        Alice = B.Base->XiCopieUtilisateur()->CreerCS(alice);
+        A101 = Salle(QStringLiteral("A101"), 1, Nord);
+        B202 = Salle(QStringLiteral("B202"), 1, 0);
+        Labo = Salle(QStringLiteral("Labo"), 2, Nord);
+        Labo1 = Salle(QStringLiteral("Labo 1"), 1, Nord);
+        Labo2 = Salle(QStringLiteral("Labo 2"), 1, Nord);
+        B.Relier(Labo, Labo1);
+        B.Relier(Labo, Labo2);
+        for (uint32_t s : {A101, Labo1}) {
+            TypeRessource r = B.Base->XiRessource()->Get(s);
+            r.Protection = TypeProtectionAcces::AccesProtege;
+            r.Proprietaire = Alice;
+            B.Base->XiRessource()->ModifierCS(s, r);
+        }
+        TypeFamille f;
+        B.Base->XiFamille()->InitialiserArticle(f);
+        f.Nom = QStringLiteral("Bâtiment");
+        f.Genres = TypeGenresFamilles({TypeGenreFamilles::GF_Salles});
+        Batiment = B.Base->XiFamille()->CreerCS(f);
+        TypeSousFamille sf;
+        B.Base->XiSousFamille()->InitialiserArticle(sf);
+        sf.NumeroFamille = Batiment;
+        sf.Nom = QStringLiteral("Etage 1");
+        Etage1 = B.Base->XiSousFamille()->CreerCS(sf);
+        for (uint32_t s : {A101, Labo}) {
+            TypeRelationFamille r;
+            r.NumeroElement = s;
+            r.GenreFamille = TypeGenreFamilles::GF_Salles;
+            r.NumeroSousFamille = Etage1;
+            r.NumeroFamille = Batiment;
+            B.Base->XiRelationFamille()->CreerCS(r);
+        }
+        for (uint32_t s : {uint32_t(0), Etage1})
+            Deployees.DefinirDeployee(s, true);
+        Contexte.Rubriques = &Deployees;
+    }
+    uint32_t Salle(const QString& ANom, uint32_t ANombre, uint32_t ASite)
+    {
+        const uint32_t s = B.Salle(ANom, ANombre);
+        B.Relier(s, s);
+        TypeRessource r = B.Base->XiRessource()->Get(s);
+        r.NumeroSite = ASite;
+        B.Base->XiRessource()->ModifierCS(s, r);
+        return s;
+    }
+    void ParBatiment()
+    {
+        ReglagesEssai.AfficherParCumul = true;
+        ReglagesEssai.IdentFamillePourCumul = B.Base->XiFamille()->Get(Batiment).Ident;
+        ReglagesEssai.RangFamilleCourante = 1;
+    }
+
+    const TContexteListesRessources& ContexteTable() override { return Contexte; }
+    TReglagesListeSalles Reglages() override { return ReglagesEssai; }
+    std::vector<uint32_t> SallesSelectionnees() const override { return Selection; }
+    bool SitesAffiches() override { return Sites; }
+    QString NomFamilleCourante() override { return QStringLiteral("Bâtiment"); }
+    TCatalogueColonnes& Colonnes() override { return Catalogue; }
+    TTrisImpression& Tris() override { return TrisImp; }
+    TIdentiteRapportOV IdentiteRapport() const override { return {QStringLiteral("Lycée d'essai"), QStringLiteral("base.orv")}; }
+    TypeDroitsFonctionnels Droits() const override { return DroitsEssai; }
+    IImprimanteCourante& Imprimante() override { return ImprimanteEssai; }
+    IDialoguesCible& Dialogues() override { return DialoguesEssai; }
+    TOptionsImpressionCommunOV& OptionsCommunes() override { return Communes; }
+    TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
+
+    test::TBaseEssaiVide B;
+    TRubriquesDeployeesEnMemoire Deployees;
+    TContexteListesRessources Contexte;
+    TReglagesListeSalles ReglagesEssai;
+    std::vector<uint32_t> Selection;
+    bool Sites = true;
+    TCatalogueColonnes Catalogue;
+    TTrisImpression TrisImp;
+    test::TImprimanteEssai ImprimanteEssai;
+    test::TDialoguesCibleEssai DialoguesEssai;
+    TOptionsImpressionCommunOV Communes;
+    TypeDroitsFonctionnels DroitsEssai;
+    uint32_t Nord = 0, Alice = 0, A101 = 0, B202 = 0, Labo = 0, Labo1 = 0, Labo2 = 0, Batiment = 0, Etage1 = 0;
+};
+
+// Only these columns of the print kind printed, in this order, each that many tenths of a
+// millimetre wide.
+void ColonnesSalleImprimees(TCatalogueColonnes& ACatalogue, const std::vector<std::pair<ColSal, uint32_t>>& AColonnes)
+{
+    for (uint32_t n : TInfosColonneImp::ListeParRang(ACatalogue, TypeEnumereListe::ListeImpressionSalle)) {
+        TypeInfosColonne infos = TInfosColonneImp::Get(ACatalogue, n);
+        infos.Attributs.Exclure(TypeAttributColonne::ColVisible);
+        infos.Rang = 100 + n;
+        for (size_t i = 0; i < AColonnes.size(); ++i)
+            if (NomColonneSalle(AColonnes[i].first) == infos.NomColonne) {
+                infos.Attributs.Inclure(TypeAttributColonne::ColVisible);
+                infos.Rang = uint32_t(i + 1);
+                infos.Taille[size_t(TypeGenreResolution::TailleImp)] = AColonnes[i].second;
+            }
+        (void)ACatalogue.Table().ModifierArticle(n, infos);
+    }
+}
+
+struct FicheImpSalleListeEssai : ::testing::Test
+{
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
+        ASSERT_TRUE(test::ChargerSkinEssai(Skin));
+        Traductions.Charger({{QStringLiteral("SupConstSans_rubrique2"), QStringLiteral("Sans rubrique")}});
+        Reglages.Vider();
+        ColonnesSalleImprimees(Monde.Catalogue, {{ColSal::ColSalleNom, 400}, {ColSal::ColSalleSite, 400}});
+    }
+    void TearDown() override { Fiche.reset(); }
+
+    TFicheImpSalleListe& OuvrirSalles()
+    {
+        Fiche = FairePossede<TFicheImpSalleListe>(Monde);
+        Fiche->Init({QStringLiteral("SALLES"), QStringLiteral("LISTE")}, &Reglages, nullptr, QStringLiteral("ImpSalleListe"));
+        Fiche->show();
+        QApplication::processEvents();
+        Fiche->RapportListe()->Options().AvecDate = false;
+        Fiche->RapportListe()->AfficherApercu = [this](TRapport& ARapport, std::function<bool()>) {
+            ARapport.GenererPages();
+            Operations.clear();
+            Remplissages.clear();
+            Images.clear();
+            for (int32_t i = 1; i <= ARapport.NumeroDernierePage(); ++i)
+                for (const auto& op : ARapport.GetPage(i)->Operations()) {
+                    if (const auto* t = std::get_if<TOpTexte>(&op))
+                        Operations.push_back(*t);
+                    if (const auto* r = std::get_if<TOpRemplissage>(&op))
+                        Remplissages.push_back(*r);
+                    if (const auto* im = std::get_if<TOpImage>(&op))
+                        Images.push_back(im->Rect);
+                }
+            ARapport.LibererPages();
+            return false;
+        };
+        return *Fiche;
+    }
+    void ApercuSalles(TDSal AChoix, bool ANoirEtBlanc = false)
+    {
+        Fiche->QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCibleImprimante);
+        Fiche->QRVCLImprimante1->SetImprimerNoirEtBlanc(ANoirEtBlanc);
+        Fiche->QRVCLImprimante1->SetChoixDonnees(AChoix);
+        Fiche->QRVCLImprimante1ClickButton(1);
+    }
+    // Those of the texts printed, in print order, a heading drawn by every column once.
+    QStringList ParmiSalles(const QStringList& ATextes) const
+    {
+        QStringList r;
+        for (const TOpTexte& t : Operations)
+            if (ATextes.contains(t.Texte) && (r.isEmpty() || r.back() != t.Texte))
+                r << t.Texte;
+        return r;
+    }
+    const TOpTexte* OperationSalle(const QString& ATexte) const
+    {
+        for (const TOpTexte& t : Operations)
+            if (t.Texte == ATexte)
+                return &t;
+        return nullptr;
+    }
+    bool RempliSalle(TColor ACouleur) const
+    {
+        return std::any_of(Remplissages.begin(), Remplissages.end(),
+                           [ACouleur](const TOpRemplissage& R) { return R.Couleur == ACouleur; });
+    }
+
+    test::TTraductionsEssai Traductions;
+    TSXbsSkinData Skin;
+    TMondeImpressionSallesEssai Monde;
+    TProprietes Reglages;
+    Possede<TFicheImpSalleListe> Fiche;
+    std::vector<TOpTexte> Operations;
+    std::vector<TOpRemplissage> Remplissages;
+    std::vector<TRect> Images;
+};
+
+const QStringList KLignesSalles = {QStringLiteral("Etage 1"), QStringLiteral("Sans rubrique"), QStringLiteral("A101"),
+                                   QStringLiteral("B202"),    QStringLiteral("Labo"),          QStringLiteral("Labo 1"),
+                                   QStringLiteral("Labo 2")};
+
+} // namespace
+
+TEST_F(FicheImpSalleListeEssai, LaSelectionImprimeSesSallesDansSonOrdreSansRubrique)
+{
+    Monde.ParBatiment();
+    Monde.Selection = {Monde.Labo2, Monde.B202, Monde.A101};
+    OuvrirSalles();
+    ApercuSalles(TDSal::impExtraction);
+    const QStringList extraction = ParmiSalles(KLignesSalles);
+    EXPECT_TRUE(extraction.contains(QStringLiteral("Etage 1"))) << extraction.join(u'|').toStdString();
+    ApercuSalles(TDSal::impSelection);
+    EXPECT_EQ(ParmiSalles(KLignesSalles), (QStringList{QStringLiteral("Labo 2"), QStringLiteral("B202"), QStringLiteral("A101")}));
+}
+
+TEST_F(FicheImpSalleListeEssai, UneSalleDeGroupeEnItaliqueSansSiteEtUnSiteIncoherentEnRouge)
+{
+    OuvrirSalles();
+    ApercuSalles(TDSal::impTout);
+    const TOpTexte* salle = OperationSalle(QStringLiteral("A101"));
+    const TOpTexte* membre = OperationSalle(QStringLiteral("Labo 1"));
+    ASSERT_NE(salle, nullptr);
+    ASSERT_NE(membre, nullptr);
+    EXPECT_FALSE(salle->Style & fsItalic);
+    EXPECT_TRUE(membre->Style & fsItalic);
+    // 5 mm at 600 dots an inch: 118 dots.
+    EXPECT_GE(membre->Origine.x() - salle->Origine.x(), 108);
+    EXPECT_LE(membre->Origine.x() - salle->Origine.x(), 140);
+    // Nord for A101 and the group Labo, none for its two rooms; "<<>>" for B202 alone.
+    int32_t nord = 0, chevrons = 0;
+    for (const TOpTexte& t : Operations) {
+        if (t.Texte == QStringLiteral("Nord"))
+            ++nord;
+        if (t.Texte == QStringLiteral("<<>>")) {
+            ++chevrons;
+            EXPECT_EQ(t.Couleur, KRougeSiteSalle);
+        }
+    }
+    EXPECT_EQ(nord, 2);
+    EXPECT_EQ(chevrons, 1);
+    EXPECT_TRUE(RempliSalle(KCouleurNord)) << "the site's colour box";
+    ApercuSalles(TDSal::impTout, true);
+    EXPECT_FALSE(RempliSalle(KCouleurNord)) << "no colour box in black and white";
+}
+
+TEST_F(FicheImpSalleListeEssai, LaMarqueDAccesDansSesCinqMillimetresLeProprietaireApres)
+{
+    ColonnesSalleImprimees(Monde.Catalogue, {{ColSal::ColSalleNom, 400}, {ColSal::ColSalleAcces, 500}});
+    OuvrirSalles();
+    // The access cell starts 400 tenths of a millimetre right of the name cell, whose text starts
+    // a few dots inside it.
+    const int32_t decalage = 400 * 600 / 254;
+    const int32_t reserve = 118;
+    for (bool noirEtBlanc : {false, true}) {
+        SCOPED_TRACE(noirEtBlanc ? "noir et blanc" : "couleur");
+        ApercuSalles(TDSal::impTout, noirEtBlanc);
+        const TOpTexte* salle = OperationSalle(QStringLiteral("A101"));
+        const TOpTexte* proprietaire = OperationSalle(QStringLiteral("Alice"));
+        ASSERT_NE(salle, nullptr);
+        ASSERT_NE(proprietaire, nullptr);
+        const int32_t gaucheAcces = salle->Origine.x() + decalage;
+        EXPECT_GE(proprietaire->Origine.x(), gaucheAcces + reserve - 40);
+        if (noirEtBlanc) {
+            const TOpTexte* marque = OperationSalle(QStringLiteral("(R)"));
+            if (!marque)
+                marque = OperationSalle(QStringLiteral("(V)"));
+            ASSERT_NE(marque, nullptr);
+            EXPECT_TRUE(Images.empty());
+            EXPECT_GE(marque->Origine.x(), gaucheAcces - 40);
+            EXPECT_LE(marque->Origine.x() + marque->Largeur, proprietaire->Origine.x());
+        } else {
+            // A101 and Labo 1 are protected: their marks, and no other picture.
+            ASSERT_EQ(Images.size(), 2u);
+            for (const TRect& r : Images) {
+                EXPECT_GE(r.Left, gaucheAcces - 40);
+                EXPECT_LE(r.Right, gaucheAcces + reserve);
+                EXPECT_LE(r.Right, proprietaire->Origine.x());
+            }
+        }
+    }
+}
+
+TEST_F(FicheImpSalleListeEssai, ColonnesOffertes)
+{
+    const struct
+    {
+        bool Sites;
+        ColSal Colonne;
+        bool Offerte;
+    } cas[] = {
+        {true, ColSal::ColSalleSite, true},        {false, ColSal::ColSalleSite, false},
+        {false, ColSal::ColSalleBidon, false},     {false, ColSal::ColSalleAcces, true},
+        {false, ColSal::ColSalleNomComplet, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(NomColonneSalle(c.Colonne).toStdString() + (c.Sites ? " avec sites" : ""));
+        Monde.Sites = c.Sites;
+        OuvrirSalles();
+        ASSERT_NE(Fiche->Gestionnaire(), nullptr);
+        EXPECT_EQ(Fiche->Gestionnaire()->Autorisee(NomColonneSalle(c.Colonne)), c.Offerte);
+    }
+}
+
+TEST_F(FicheImpSalleListeEssai, LesColonnesSansDessinNePrennentPasDePlace)
+{
+    ColonnesSalleImprimees(Monde.Catalogue, {{ColSal::ColSalleNom, 400},
+                                             {ColSal::ColSalleAccessibleALaReservation, 300},
+                                             {ColSal::ColSalleDocumentJoint, 300}});
+    OuvrirSalles();
+    ApercuSalles(TDSal::impTout);
+    ASSERT_NE(OperationSalle(QStringLiteral("A101")), nullptr);
+    // Neither has its title printed.
+    for (ColSal c : {ColSal::ColSalleAccessibleALaReservation, ColSal::ColSalleDocumentJoint}) {
+        TypeInfosColonne infos;
+        ASSERT_TRUE(TInfosColonneImp::GetByNom(Monde.Catalogue, TypeEnumereListe::ListeImpressionSalle, NomColonneSalle(c), infos));
+        for (const QString& titre : {infos.LibelleLong, infos.LibelleCourt})
+            if (!titre.isEmpty())
+                EXPECT_EQ(OperationSalle(titre), nullptr) << titre.toStdString();
+    }
+}
+
+} // namespace orv

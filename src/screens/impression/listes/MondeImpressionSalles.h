@@ -1,0 +1,47 @@
+#pragma once
+// IMondeImpressionSalles: what the rooms list print dialog asks of the program: the context of
+// the room list's row table, the user's settings of that list (the family the rows are grouped
+// by, the sort column), the rooms selected in it, whether the sites are shown for rooms, with
+// the services of every list print (IMondeImpressionListe). The program answers it over the
+// room list's world (app/mondes/listesalles); tests hand in a small base of their own.
+//
+//   TAffichageListeSalle table(monde.Reglages().ColonneTri, visibles, monde.ContexteTable());
+//
+// Threads: the user-interface thread only.
+
+#include "screens/impression/listes/MondeImpressionListe.h"
+#include "users/parametres/ColonnesListesRessources.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace orv {
+
+struct TContexteListesRessources;
+
+// How the user shows the room list.
+struct TReglagesListeSalles
+{
+    uint32_t IdentFamillePourCumul = 0;
+    uint32_t RangFamilleCourante = 0;
+    bool AfficherParCumul = false;
+    TypeColonneSalle ColonneTri = TypeColonneSalle::ColSalleNom;
+};
+
+class IMondeImpressionSalles : public IMondeImpressionListe
+{
+public:
+    // It outlives the row tables made over it.
+    virtual const TContexteListesRessources& ContexteTable() = 0;
+    virtual TReglagesListeSalles Reglages() = 0;
+    // The rooms selected in the room list, in the order of its selection.
+    virtual std::vector<uint32_t> SallesSelectionnees() const = 0;
+    // The sites say that rooms show their site column.
+    virtual bool SitesAffiches() = 0;
+    // The name of the user's current family of rooms; empty when there is none.
+    virtual QString NomFamilleCourante() = 0;
+};
+
+} // namespace orv

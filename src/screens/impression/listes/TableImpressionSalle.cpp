@@ -1,0 +1,122 @@
+#include "screens/impression/listes/TableImpressionSalle.h"
+
+#include "controls/socle/Skin.h"
+#include "printing/listes/DecompteImp.h"
+#include "runtime/traduction/TxtOuDefaut.h"
+#include "screens/impression/listes/MondeImpressionSalles.h"
+#include "screens/listes/salles/AffichageListeSalle.h"
+
+#include <unordered_map>
+
+namespace orv {
+
+TypeColonneSalle ColonneSalleImpressionDeNom(const QString& ANom)
+{
+    TypeColonneSalle c = TypeColonneSalle::ColSalleBidon;
+    return ColonneSalleDeNom(ANom, c) ? c : TypeColonneSalle::ColSalleBidon;
+}
+
+void ViderLigneImpressionSalle(TypeImpressionSalle& ALigne)
+{
+    const int32_t numero = ALigne.NumeroLigne;
+    ALigne = TypeImpressionSalle{};
+    ALigne.NumeroLigne = numero;
+}
+
+void AjouterLigneRubriqueSalle(TTableImpressionSalle& ATable, const QString& ATexte)
+{
+    TypeImpressionSalle& l = ATable.Fenetre();
+    ViderLigneImpressionSalle(l);
+    l.NumeroLigne += 1;
+    l.Marqueur = TypeMarqueurSalle::LigneRubrique;
+    l.Couleur = uint32_t(CouleurClaireSkinCourant());
+    l.StrRubrique = ATexte;
+    ATable.Creer();
+}
+
+void AjouterLigneRessourceSalle(TTableImpressionSalle& ATable, const TypeAffichageListeSalle& E)
+{
+    TypeImpressionSalle& l = ATable.Fenetre();
+    ViderLigneImpressionSalle(l);
+    l.NumeroLigne += 1;
+    l.Marqueur = TypeMarqueurSalle::LigneRessource;
+    const TypeRessource& s = E.Salle;
+    if (s.Genre == TypeGenreRessource::Salle)
+        l.StrNomSalle = s.Nom;
+    l.StrCodeSalle = s.Code.trimmed();
+    l.StrFamille = E.Rubriques;
+    l.StrCapacite = s.EffectifSaisi != 0 ? QString::number(s.EffectifSaisi) : QString();
+    l.StrNbDeSalles = QString::number(s.NombreSalles);
+    l.StrOccupationAnnuelle = E.OccAnnuelle;
+    l.StrOccupationPeriode = E.OccPeriode;
+    l.StrAcces = E.NomProprietaire;
+    l.StrLibelleLong = E.LibelleLong;
+    l.StrEmailResp = s.EmailResponsable;
+    l.StrIdentifiant = s.Identifiant.trimmed();
+    l.StrSalleNomComplet = E.NomComplet;
+    l.StrSalleProfil = E.ProfilUtilisateur;
+    l.BGroupeDeSalle = E.EstMembreDeGroupe();
+    // A room of a room group takes its site from its group: none of its own is printed.
+    if (!l.BGroupeDeSalle) {
+        l.BSiteCoherent = E.PeindreCouleurSite;
+        if (l.BSiteCoherent) {
+            l.StrNomSite = E.NomEtCouleurSite.Nom;
+            l.CouleurSite = uint32_t(E.NomEtCouleurSite.Couleur);
+        } else {
+            l.StrNomSite = QStringLiteral("<<>>");
+        }
+    }
+    if (s.Protection == TypeProtectionAcces::AccesProtege) {
+        l.BAccesProtege = true;
+        l.BImpSigneAccesProtege = E.EstProtegee;
+    }
+    l.BVisible = E.Visible;
+    if (E.Visible)
+        l.StrVisible = TxtOuDefaut(u"EcrImpMatiereListeEstImprimable", QStringLiteral("Visible"));
+    l.BEstPubliee = s.EstPublie;
+    ATable.Creer();
+}
+
+void RemplirTableImpressionSalle(TTableImpressionSalle& ATable, const TContexteListesRessources& AContexte,
+                                 const TReglagesListeSalles& R, const std::vector<uint32_t>& ASelection,
+                                 TypeChoixDonneesImp AChoix, const TEnsembleColonnesLignes& AVisibles)
+{
+    TEnsembleColonnesLignes visibles = AVisibles;
+    visibles.Inclure(int32_t(R.ColonneTri));
+    visibles.Inclure(int32_t(TypeColonneSalle::ColSalleNom));
+    // The site decides the site cell; visibility and access the marks.
+    visibles.Inclure(int32_t(TypeColonneSalle::ColSalleSite));
+    TAffichageListeSalle affichage(R.ColonneTri, visibles, AContexte);
+    const bool tout = AChoix == TypeChoixDonneesImp::impTout;
+    const bool selection = AChoix == TypeChoixDonneesImp::impSelection;
+    affichage.Initialiser(R.IdentFamillePourCumul, R.RangFamilleCourante, R.AfficherParCumul, tout || selection);
+    // Every heading unfolded for this table only (the user's set stays), every group too.
+    affichage.DeployerToutesLesRubriques(false);
+    affichage.PloyerOuDeployerToutPourImpression(true);
+    TypeAffichageListeSalle element;
+    const uint32_t n = affichage.NombreArticlesAffiches();
+    if (selection) {
+        // A room under two headings is printed once, from its first row.
+        std::unordered_map<uint32_t, uint32_t> rangs;
+        for (uint32_t rang = 1; rang <= n; ++rang)
+            if (affichage.GetElementDeRang(rang, false, element) && element.FNiveauCumul != NiveauEnteteRubrique &&
+                element.Numero != 0)
+                rangs.emplace(element.Numero, rang);
+        for (uint32_t salle : ASelection) {
+            const auto r = rangs.find(salle);
+            if (r != rangs.end() && affichage.GetElementDeRang(r->second, true, element))
+                AjouterLigneRessourceSalle(ATable, element);
+        }
+        return;
+    }
+    for (uint32_t rang = 1; rang <= n; ++rang) {
+        if (!affichage.GetElementDeRang(rang, true, element))
+            continue;
+        if (element.FNiveauCumul == NiveauEnteteRubrique)
+            AjouterLigneRubriqueSalle(ATable, element.Rubriques);
+        else
+            AjouterLigneRessourceSalle(ATable, element);
+    }
+}
+
+} // namespace orv

@@ -1,0 +1,74 @@
+#pragma once
+// The rows of the rooms list print: one a room or a family heading, gathered from a room display
+// table before the print, and the builders that append them. A selection prints the selected
+// rooms in the selection's order without headings; the extraction and all print every row of
+// the table, headings and room groups unfolded. A room of a room group carries no site.
+//
+//   TTableImpressionSalle table;
+//   RemplirTableImpressionSalle(table, contexte, reglages, selection, TypeChoixDonneesImp::impTout, visibles);
+//
+// Threads: the user-interface thread only.
+
+#include "data/lignes/AffichageLignes.h"
+#include "screens/impression/listes/TableLignesImpression.h"
+#include "users/parametres/ColonnesListesRessources.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace orv {
+
+struct TContexteListesRessources;
+struct TReglagesListeSalles;
+struct TypeAffichageListeSalle;
+enum class TypeChoixDonneesImp : uint8_t;
+
+// The column of a stored room-list column name, ColSalleBidon for a name that is none.
+TypeColonneSalle ColonneSalleImpressionDeNom(const QString& ANom);
+
+enum class TypeMarqueurSalle : uint8_t { LigneRessource, LigneRubrique, Vide };
+
+struct TypeImpressionSalle
+{
+    int32_t NumeroLigne = 0;
+    TypeMarqueurSalle Marqueur = TypeMarqueurSalle::Vide;
+    // The background of a heading row.
+    uint32_t Couleur = 0x00FFFFFF;
+    QString StrRubrique;
+    QString StrNomSalle, StrCodeSalle, StrFamille, StrCapacite, StrNbDeSalles;
+    QString StrOccupationAnnuelle, StrOccupationPeriode;
+    // The user name of the room's owner.
+    QString StrAcces;
+    QString StrVisible, StrLibelleLong, StrEmailResp, StrIdentifiant;
+    // The site's name, or "<<>>" when the room's site is unknown or incoherent.
+    QString StrNomSite;
+    uint32_t CouleurSite = 0x00FFFFFF;
+    bool BSiteCoherent = true;
+    bool BVisible = false;
+    bool BEstPubliee = false;
+    bool BAccesProtege = false;
+    // Protected against the connected user.
+    bool BImpSigneAccesProtege = false;
+    // A single room of a room group.
+    bool BGroupeDeSalle = false;
+    QString StrSalleNomComplet, StrSalleProfil;
+};
+
+using TTableImpressionSalle = TTableLignesImpression<TypeImpressionSalle>;
+
+// Every field emptied, the marker Vide, the colours white, the site coherent; the line number stays.
+void ViderLigneImpressionSalle(TypeImpressionSalle& ALigne);
+// A heading row of that text in the skin's light colour.
+void AjouterLigneRubriqueSalle(TTableImpressionSalle& ATable, const QString& ATexte);
+// A room row from the display table's element (completed for drawing).
+void AjouterLigneRessourceSalle(TTableImpressionSalle& ATable, const TypeAffichageListeSalle& AElement);
+// The rows of the data choice from a room display table over AContexte, sorted and grouped as
+// AReglages tells, computing the visible columns; ASelection is the rooms selected in the room
+// list, in its selection's order.
+void RemplirTableImpressionSalle(TTableImpressionSalle& ATable, const TContexteListesRessources& AContexte,
+                                 const TReglagesListeSalles& AReglages, const std::vector<uint32_t>& ASelection,
+                                 TypeChoixDonneesImp AChoix, const TEnsembleColonnesLignes& AVisibles);
+
+} // namespace orv
