@@ -11,6 +11,7 @@
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "printing/courriels/ChoixProfesseursEmail.h"
 #include "printing/courriels/FicheEmailSelecProfesseur.h"
 #include "printing/cibleemail/OptionsEmailOV.h"
@@ -327,6 +328,10 @@ TEST(FicheEmailEmploi, AutresSansAdresseDecochesEtGrisesPuisCochesApresSaisie)
     EXPECT_TRUE(fiche.CBAutres->isEnabled());
     EXPECT_FALSE(fiche.LabelAucunAutre->isVisibleTo(&fiche));
     EXPECT_TRUE(fiche.ButtonValider->isEnabled());
+    // The dialog as the user sees it then: the teachers and the other addresses on the recipient
+    // row, others ticked beside their button, the modes below.
+    EXPECT_TRUE(test::ComparerAvecReference(fiche.grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("imprimer-mailer-autres-adresses")));
     test::TPiloteBoites pilote;
     pilote.Puis([&](QWidget&) { fiche.ButtonValider->ButtonClick(); });
     EXPECT_EQ(fiche.Executer(), mrOk);

@@ -1,0 +1,197 @@
+// The timetable e-mail target over a printout of 100 and 500 teachers, three pages each (one
+// grid a week over three weeks), every teacher with an address: the pages turned into body
+// images, the printable MHTML version and one PDF document per teacher, and the mails sent as
+// one batch by the program's sender to a real SMTP server on the loopback (aiosmtpd).
+//
+// Reported: time per teacher of the whole mailing (flat with the count: each teacher's pages and
+// mail are made without walking the others), the process's peak memory after the run and its
+// growth per teacher (the documents of a teacher are dropped once its mail is built, so the
+// peak should not grow with the count), and two shares of the mailing: the page images (laid out
+// on the screen target and encoded) and their PNG encoding alone.
+
+#include "app/mondes/messagerie/EnvoiCourrielsImpression.h"
+#include "controls/testing/MessagesEssai.h"
+#include "mail/envoi/DemandeParametresSmtp.h"
+#include "mail/testing/ServeurAiosmtpdEssai.h"
+#include "printing/cibleemail/CibleMailImprimanteOVEmploi.h"
+#include "printing/cibleemail/GestionnaireEmailRessource.h"
+#include "printing/cibleemail/OptionsEmailOV.h"
+#include "printing/communs/OptionsImprimableEmploi.h"
+#include "printing/grillesimprimees/ImprimableEmploi.h"
+#include "printing/moteur/Rapport.h"
+#include "printing/options/OptionsCible.h"
+#include "printing/testing/BaseGrillesEssai.h"
+#include "printing/testing/CiblesEssai.h"
+#include "printing/testing/ImprimanteEssai.h"
+#include "printing/testing/RapportGrillesEssai.h"
+#include "domain/ressources/Ressource.h"
+#include "timetable/base/BaseXiOV.h"
+#include "ExecutionBancs.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+#include <sys/resource.h>
+
+namespace {
+
+using namespace orv;
+
+class TDemandeSmtpBanc : public IDemandeParametresSmtp
+{
+public:
+    TypeParametresSmtp Parametres;
+    bool DemanderParametresSmtp(TypeParametresSmtp& AParametres) override
+    {
+        AParametres = Parametres;
+        return true;
+    }
+};
+
+double PicMemoireMo()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return double(r.ru_maxrss) / 1024.0;
+}
+
+// The printout of ANombre teachers, each with an address and a course a week over three weeks.
+struct TImpressionBanc
+{
+    test::TBaseGrillesEssai F;
+    std::vector<uint32_t> Rangs;
+    explicit TImpressionBanc(int32_t ANombre)
+    {
+        const TypeDomaine semaines = test::TRemplissageBaseEssai::Semaines(1, 3);
+        std::vector<uint32_t> profs;
+        for (int32_t i = 0; i < ANombre; ++i) {
+            const uint32_t prof = F.RessourceListee(TypeGenreRessource::Professeur, QStringLiteral("Prof%1").arg(i));
+            TypeRessource r = F.Base->XiRessource()->Get(prof);
+            r.Email = QStringLiteral("prof%1@lycee.fr").arg(i);
+            F.Base->XiRessource()->ModifierCS(prof, r);
+            F.CoursDe(F.Maths, TypeEtatCours::Pose, uint32_t(i % 18), 2, semaines, {prof});
+            profs.push_back(prof);
+        }
+        // The ranks once every row is listed: a later row may move the earlier ones.
+        for (const uint32_t prof : profs)
+            Rangs.push_back(F.Rang(prof));
+    }
+};
+
+void BM_MailingEmplois(benchmark::State& AState)
+{
+    const int32_t nombre = int32_t(AState.range(0));
+    TImpressionBanc b(nombre);
+    test::TRapportEmploiEssai e(*b.F.Base, TypeGenreRessourceGrilleImp::ProfesseurImp, b.Rangs);
+    e.Emploi.OptionsEmploi().GrilleAImprimer = TOptionsImprimableEmploi::TypeGrilleImprimer::impUneGrilleParSemaine;
+    e.Emploi.OptionsEmploi().SetDomaineActif(test::TRemplissageBaseEssai::Semaines(1, 3));
+    test::TImprimanteEssai imprimante;
+    imprimante.AvecImprimante(300, QSize(2480, 3508), TRect{50, 50, 2430, 3458});
+    test::TDialoguesCibleEssai dialogues;
+    test::TEnregistreurMessages messages;
+
+    QTemporaryDir dossier;
+    test::TServeurAiosmtpdEssai serveur(test::TServeurAiosmtpdEssai::TOptions{});
+    QString erreur;
+    if (!serveur.Demarrer(dossier.path(), &erreur)) {
+        AState.SkipWithError(("aiosmtpd: " + erreur).toStdString().c_str());
+        return;
+    }
+    TDemandeSmtpBanc demande;
+    TypeParametresSmtp& p = demande.Parametres;
+    p.Confirmes = true;
+    p.NomServeur = QStringLiteral("127.0.0.1");
+    p.PortIpServeur = serveur.Port();
+    p.NomExpediteur = QStringLiteral("Vie scolaire");
+    p.AdresseExpediteur = QStringLiteral("vs@lycee.fr");
+    p.IgnorerStartTls = true;
+    p.TimeOut = 30000;
+    p.TousEnCopieCachee = false;
+    TEnvoiCourrielsImpression envoi(demande, QStringLiteral("Orvanel Banc"), QStringLiteral("Orvanel Banc 1.0"));
+
+    TOptionsCibleImprimante optionsImprimante(imprimante);
+    TCibleMailImprimanteOVEmploi mail(e.Rapport, imprimante, *b.F.Base, &envoi, imprimante, dialogues);
+    mail.SetOptionsImprimante(optionsImprimante);
+    TOptionsEmailOV& options = mail.OptionsEmailOV();
+    options.SetDestinataires(BitDestinataire(impDestProfesseur));
+    options.Mode = TypeModeEmail::impMail;
+    options.ApercuDansEditeur = true;
+    options.Documents = impTypeMHTML | impTypePDF;
+    e.Rapport.SetCibleRapport(&mail, TypeCibleRapport::impCibleMail);
+
+    const double picAvant = PicMemoireMo();
+    double picApres = picAvant;
+    double secondesImages = 0, secondesEncodage = 0, secondesTotal = 0;
+    for (auto _ : AState) {
+        QElapsedTimer chrono;
+        chrono.start();
+        const bool envoye = mail.Lancer();
+        secondesTotal += double(chrono.nsecsElapsed()) / 1e9;
+        if (!envoye || mail.NombreCourriersEnvoyes() != nombre || serveur.Messages().size() != nombre) {
+            for (const test::TMessageEnregistre& m : messages.Messages)
+                std::fprintf(stderr, "%s\n", qPrintable(m.Message));
+            QStringList pour;
+            for (const test::TMessageAiosmtpd& m : serveur.Messages())
+                pour << m.Pour;
+            for (int32_t i = 0; i < nombre; ++i)
+                if (!pour.contains(QStringLiteral("prof%1@lycee.fr").arg(i)))
+                    std::fprintf(stderr, "absent %d\n", int(i));
+            std::fprintf(stderr, "envoye %d, courriers %d, recus %d\n", int(envoye), int(mail.NombreCourriersEnvoyes()),
+                         int(serveur.Messages().size()));
+            AState.SkipWithError("mails not all received");
+            return;
+        }
+        AState.PauseTiming();
+        picApres = PicMemoireMo();
+        // The same images alone, then their PNG encoding alone from the decoded pictures.
+        TGestionnaireEmailRessource images(*b.F.Base, options, TypeGenreRessourceGrilleImp::ProfesseurImp, mail.CarnetAdresses());
+        chrono.restart();
+        mail.AjouterImagesPages(images, false);
+        mail.AjouterImagesPages(images, true);
+        secondesImages += double(chrono.nsecsElapsed()) / 1e9;
+        // One picture at a time: the pictures decoded together would raise the peak measured.
+        for (const uint32_t r : images.Ressources())
+            for (const TListeStream::TElement& el : images.DocumentsDe(r)->Elements()) {
+                const QImage image = QImage::fromData(el.FluxImage ? *el.FluxImage : *el.FluxImageImprimable, "PNG");
+                QBuffer flux;
+                flux.open(QIODevice::WriteOnly);
+                chrono.restart();
+                image.save(&flux, "PNG");
+                secondesEncodage += double(chrono.nsecsElapsed()) / 1e9;
+                benchmark::DoNotOptimize(flux.data().size());
+            }
+        // The sink's files are dropped: the disk holds one run at a time.
+        for (const QString& f : QDir(dossier.path()).entryList(QDir::Files))
+            if (f.endsWith(QStringLiteral(".eml")) || f.endsWith(QStringLiteral(".json")))
+                QFile::remove(dossier.filePath(f));
+        AState.ResumeTiming();
+    }
+    const double n = double(AState.iterations()) * nombre;
+    AState.counters["ms_par_prof"] = benchmark::Counter(secondesTotal * 1000.0 / n);
+    AState.counters["pic_Mo"] = benchmark::Counter(picApres);
+    AState.counters["Ko_pic_par_prof"] = benchmark::Counter((picApres - picAvant) * 1024.0 / nombre);
+    AState.counters["part_images"] = benchmark::Counter(secondesImages / secondesTotal);
+    AState.counters["part_encodage"] = benchmark::Counter(secondesEncodage / secondesTotal);
+    AState.SetItemsProcessed(AState.iterations() * nombre);
+    AState.SetLabel(QStringLiteral("%1 pages").arg(3 * nombre).toStdString());
+}
+BENCHMARK(BM_MailingEmplois)->Arg(100)->Arg(500)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    orv::bench::PlateformeHorsEcran();
+    QApplication app(argc, argv);
+    // x5 teachers: at most x6 in time (flat per teacher).
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_MailingEmplois", 6, 5}});
+}
