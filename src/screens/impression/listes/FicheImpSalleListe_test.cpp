@@ -360,9 +360,11 @@ TEST_F(FicheImpSalleListeEssai, LesColonnesSansDessinNePrennentPasDePlace)
     for (ColSal c : {ColSal::ColSalleAccessibleALaReservation, ColSal::ColSalleDocumentJoint}) {
         TypeInfosColonne infos;
         ASSERT_TRUE(TInfosColonneImp::GetByNom(Monde.Catalogue, TypeEnumereListe::ListeImpressionSalle, NomColonneSalle(c), infos));
-        for (const QString& titre : {infos.LibelleLong, infos.LibelleCourt})
-            if (!titre.isEmpty())
+        for (const QString& titre : {infos.LibelleLong, infos.LibelleCourt}) {
+            if (!titre.isEmpty()) {
                 EXPECT_EQ(OperationSalle(titre), nullptr) << titre.toStdString();
+            }
+        }
     }
 }
 
