@@ -2,7 +2,7 @@
 // the reference base: "Imprimer" on the parents list opens it with its counts; its PDF target
 // writes the list, read back with pdftotext.
 
-#include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/testing/ImpressionListeProgrammeEssai.h"
 
 #include "app/testing/AffichageProgrammeEssai.h"
 #include "controls/boutons/SXbsSkinButton.h"
@@ -32,62 +32,6 @@
 
 using namespace orv;
 
-namespace {
-
-void InstallerCatalogueParents(test::TProgrammeSurBaseEssai& AProgramme)
-{
-    AProgramme.Environnement.Extensions.push_back({{IDefinitionImpression::IID, IDefinitionImpressionOV::IID}, [] {
-        return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>().get());
-    }});
-}
-
-struct TBilanParents
-{
-    bool Vue = false;
-    bool Fermee = false;
-    QString Titre;
-    uint32_t Tout = 0;
-    uint32_t Extraction = 0;
-    QStringList Fichiers;
-};
-
-// "Imprimer" on the parents list; every parent printed to PDF into ADossier.
-TBilanParents ImprimerParents(test::TProgrammeSurBaseEssai& AProgramme, const QString& ADossier)
-{
-    TBilanParents bilan;
-    test::TPiloteBoites pilote;
-    pilote.DefinirDelaiEchap(60000);
-    QPointer<TFicheImpParentListe> fiche;
-    pilote.Puis([&](QWidget& ABoite) {
-        fiche = dynamic_cast<TFicheImpParentListe*>(&ABoite);
-        bilan.Vue = fiche != nullptr;
-        if (!fiche) {
-            ABoite.close();
-            return;
-        }
-        bilan.Titre = fiche->Caption();
-        bilan.Tout = fiche->Decompte().GetDecompteChoix(TypeChoixDonneesImp::impTout).Total();
-        bilan.Extraction = fiche->Decompte().GetDecompteChoix(TypeChoixDonneesImp::impExtraction).Total();
-        TSXSkinImprimanteListe& panneau = *fiche->QRVCLImprimante1;
-        panneau.SetChoixDonnees(TypeChoixDonneesImp::impTout);
-        panneau.SetCibleImpression(TypeCibleRapport::impCiblePDF);
-        TCibleRapportPDF* pdf = panneau.GetCiblePDF();
-        if (!pdf) {
-            ADD_FAILURE() << "the guest may write PDF files";
-            fiche->close();
-            return;
-        }
-        pdf->OptionsPDF().Repertoire = ADossier;
-        pdf->OptionsPDF().ConfirmationRepertoire = false;
-        QTimer::singleShot(0, fiche, [fiche] { fiche->QRVCLImprimante1->BoutonPrint->ButtonClick(); });
-    });
-    AProgramme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
-    bilan.Fermee = fiche.isNull() || !fiche->isVisible();
-    bilan.Fichiers = QDir(ADossier).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-    return bilan;
-}
-
-} // namespace
 
 TEST(ImpressionListeParentsBaseOuverte, ImprimerLaListeDesParentsEnPdf)
 {
@@ -95,8 +39,8 @@ TEST(ImpressionListeParentsBaseOuverte, ImprimerLaListeDesParentsEnPdf)
     ASSERT_TRUE(dossier.isValid());
     test::TProgrammeSurBaseEssai programme(mrOk);
     ASSERT_TRUE(programme.Preparer());
-    InstallerCatalogueParents(programme);
-    TBilanParents bilan;
+    test::InstallerCatalogueImpressionListe(programme);
+    test::TBilanImpressionListe bilan;
     QStringList noms;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         auto* liste = test::AfficherListeProgrammeEssai<TFicheListeParents>(QStringLiteral("ABSENCES.PARENTS"));
@@ -105,7 +49,7 @@ TEST(ImpressionListeParentsBaseOuverte, ImprimerLaListeDesParentsEnPdf)
             if (noms.size() < 3 && !ABase.XiResponsable()->Get(n).Nom.isEmpty())
                 noms << ABase.XiResponsable()->Get(n).Nom;
         ASSERT_FALSE(noms.isEmpty()) << "the reference base has parents";
-        bilan = ImprimerParents(programme, dossier.path());
+        bilan = test::ImprimerListeEnPdf<TFicheImpParentListe>(programme, dossier.path());
     });
     ASSERT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
     EXPECT_TRUE(bilan.Vue) << "\"Imprimer\" opens the parents list print dialog";

@@ -2,7 +2,7 @@
 // of the reference base: "Imprimer" on the promotion list opens it with its counts; its PDF
 // target writes the list, read back with pdftotext.
 
-#include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/testing/ImpressionListeProgrammeEssai.h"
 
 #include "app/testing/AffichageProgrammeEssai.h"
 #include "controls/boutons/SXbsSkinButton.h"
@@ -33,86 +33,6 @@
 
 using namespace orv;
 
-namespace {
-
-void InstallerCataloguePromotions(test::TProgrammeSurBaseEssai& AProgramme)
-{
-    AProgramme.Environnement.Extensions.push_back({{IDefinitionImpression::IID, IDefinitionImpressionOV::IID}, [] {
-        return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>().get());
-    }});
-}
-
-struct TBilanPromotions
-{
-    bool Vue = false;
-    bool Fermee = false;
-    QString Titre;
-    uint32_t Tout = 0;
-    uint32_t Extraction = 0;
-    QStringList Fichiers;
-};
-
-// "Imprimer" on the promotion list; every promotion printed to PDF into ADossier.
-TBilanPromotions ImprimerPromotions(test::TProgrammeSurBaseEssai& AProgramme, const QString& ADossier)
-{
-    TBilanPromotions bilan;
-    test::TPiloteBoites pilote;
-    pilote.DefinirDelaiEchap(60000);
-    QPointer<TFicheImpDiplomeListe> fiche;
-    pilote.Puis([&](QWidget& ABoite) {
-        fiche = dynamic_cast<TFicheImpDiplomeListe*>(&ABoite);
-        bilan.Vue = fiche != nullptr;
-        if (!fiche) {
-            ABoite.close();
-            return;
-        }
-        bilan.Titre = fiche->Caption();
-        bilan.Tout = fiche->Decompte().GetDecompteChoix(TypeChoixDonneesImp::impTout).Total();
-        bilan.Extraction = fiche->Decompte().GetDecompteChoix(TypeChoixDonneesImp::impExtraction).Total();
-        TSXSkinImprimanteListe& panneau = *fiche->QRVCLImprimante1;
-        panneau.SetChoixDonnees(TypeChoixDonneesImp::impTout);
-        panneau.SetCibleImpression(TypeCibleRapport::impCiblePDF);
-        TCibleRapportPDF* pdf = panneau.GetCiblePDF();
-        if (!pdf) {
-            ADD_FAILURE() << "the guest may write PDF files";
-            fiche->close();
-            return;
-        }
-        pdf->OptionsPDF().Repertoire = ADossier;
-        pdf->OptionsPDF().ConfirmationRepertoire = false;
-        QTimer::singleShot(0, fiche, [fiche] { fiche->QRVCLImprimante1->BoutonPrint->ButtonClick(); });
-    });
-    AProgramme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
-    bilan.Fermee = fiche.isNull() || !fiche->isVisible();
-    bilan.Fichiers = QDir(ADossier).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-    return bilan;
-}
-
-// The relation row of a promotion with one of its parts (or itself), extracted, as the class
-// service makes it (the reference base holds none for its promotion).
-uint32_t RelierPromotionImpression(TBaseXiOV& ABase, uint32_t AConteneur, uint32_t AComposante)
-{
-    TXiRelationRessources* relations = ABase.XiRelationRessources();
-    if (const uint32_t existante = relations->NumeroArticleDeRessource1EtRessource2(AConteneur, AComposante))
-        return existante;
-    TypeRelationRessources r;
-    relations->InitialiserArticle(r);
-    const TypeRessource r1 = ABase.XiRessource()->Get(AConteneur);
-    const TypeRessource r2 = ABase.XiRessource()->Get(AComposante);
-    r.GenreRessource1 = r1.Genre;
-    r.NumeroRessource1 = AConteneur;
-    r.CodeRessource1 = r1.Code;
-    r.NomRessource1 = r1.Nom;
-    r.GenreRessource2 = r2.Genre;
-    r.NumeroRessource2 = AComposante;
-    r.CodeRessource2 = r2.Code;
-    r.NomRessource2 = r2.Nom;
-    r.EstExtrait = true;
-    r.EstVisualisable = true;
-    return relations->CreerCS(r);
-}
-
-} // namespace
 
 TEST(ImpressionListePromotionsBaseOuverte, ImprimerLaListeDesPromotionsEnPdf)
 {
@@ -120,8 +40,8 @@ TEST(ImpressionListePromotionsBaseOuverte, ImprimerLaListeDesPromotionsEnPdf)
     ASSERT_TRUE(dossier.isValid());
     test::TProgrammeSurBaseEssai programme(mrOk);
     ASSERT_TRUE(programme.Preparer());
-    InstallerCataloguePromotions(programme);
-    TBilanPromotions bilan;
+    test::InstallerCatalogueImpressionListe(programme);
+    test::TBilanImpressionListe bilan;
     QStringList noms;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         // The promotions, listed with their rows as the class service makes them.
@@ -130,7 +50,7 @@ TEST(ImpressionListePromotionsBaseOuverte, ImprimerLaListeDesPromotionsEnPdf)
             for (uint32_t n : ABase.XiRessource()->NumerosArticles()) {
                 const TypeRessource r = ABase.XiRessource()->Get(n);
                 if (r.Genre == TypeGenreRessource::Classe && !r.Nom.isEmpty()) {
-                    ASSERT_NE(RelierPromotionImpression(ABase, n, n), 0u);
+                    ASSERT_NE(test::RelierRessourcesImpression(ABase, n, n), 0u);
                     noms << r.Nom;
                 }
             }
@@ -139,7 +59,7 @@ TEST(ImpressionListePromotionsBaseOuverte, ImprimerLaListeDesPromotionsEnPdf)
         ASSERT_FALSE(noms.isEmpty()) << "the reference base has promotions";
         auto* liste = test::AfficherListeProgrammeEssai<TFicheListeClasse>(QStringLiteral("PLANNINGS.CLASSES.LISTE"));
         ASSERT_NE(liste, nullptr) << "the display shows the promotion list";
-        bilan = ImprimerPromotions(programme, dossier.path());
+        bilan = test::ImprimerListeEnPdf<TFicheImpDiplomeListe>(programme, dossier.path());
     });
     ASSERT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
     EXPECT_TRUE(bilan.Vue) << "\"Imprimer\" opens the promotions list print dialog";

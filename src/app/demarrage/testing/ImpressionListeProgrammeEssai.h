@@ -1,0 +1,111 @@
+#pragma once
+// For the program tests of the list prints: the program's print catalogue installed, "Imprimer"
+// on the list on show answered by printing every row to PDF, and the relation rows the lists
+// need made as the services make them.
+//
+//   test::InstallerCatalogueImpressionListe(programme);
+//   const test::TBilanImpressionListe bilan = test::ImprimerListeEnPdf<TFicheImpSalleListe>(programme, dossier);
+
+#include "app/demarrage/ProgrammeSurBaseEssai.h"
+
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/testing/BoitesModalesEssai.h"
+#include "display/menus/EcrMenus.h"
+#include "platform/rtl/Possede.h"
+#include "printing/cibles/CibleRapportPDF.h"
+#include "printing/listes/DecompteImp.h"
+#include "printing/listes/DefinitionImpressionClientOV.h"
+#include "printing/moteur/CibleRapport.h"
+#include "printing/options/OptionsCible.h"
+#include "printing/panneauliste/SXSkinImprimanteListe.h"
+#include "domain/ressources/Ressource.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessources.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace orv::test {
+
+inline void InstallerCatalogueImpressionListe(TProgrammeSurBaseEssai& AProgramme)
+{
+    AProgramme.Environnement.Extensions.push_back({{IDefinitionImpression::IID, IDefinitionImpressionOV::IID}, [] {
+        return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>().get());
+    }});
+}
+
+struct TBilanImpressionListe
+{
+    bool Vue = false;
+    bool Fermee = false;
+    QString Titre;
+    uint32_t Tout = 0;
+    uint32_t Extraction = 0;
+    QStringList Fichiers;
+};
+
+// "Imprimer" on the list on show; the dialog of class TFiche prints every row to PDF into ADossier.
+template <class TFiche>
+TBilanImpressionListe ImprimerListeEnPdf(TProgrammeSurBaseEssai& AProgramme, const QString& ADossier)
+{
+    TBilanImpressionListe bilan;
+    TPiloteBoites pilote;
+    pilote.DefinirDelaiEchap(60000);
+    QPointer<TFiche> fiche;
+    pilote.Puis([&](QWidget& ABoite) {
+        fiche = dynamic_cast<TFiche*>(&ABoite);
+        bilan.Vue = fiche != nullptr;
+        if (!fiche) {
+            ABoite.close();
+            return;
+        }
+        bilan.Titre = fiche->Caption();
+        bilan.Tout = fiche->Decompte().GetDecompteChoix(TypeChoixDonneesImp::impTout).Total();
+        bilan.Extraction = fiche->Decompte().GetDecompteChoix(TypeChoixDonneesImp::impExtraction).Total();
+        TSXSkinImprimanteListe& panneau = *fiche->QRVCLImprimante1;
+        panneau.SetChoixDonnees(TypeChoixDonneesImp::impTout);
+        panneau.SetCibleImpression(TypeCibleRapport::impCiblePDF);
+        TCibleRapportPDF* pdf = panneau.GetCiblePDF();
+        if (!pdf) {
+            ADD_FAILURE() << "the guest may write PDF files";
+            fiche->close();
+            return;
+        }
+        pdf->OptionsPDF().Repertoire = ADossier;
+        pdf->OptionsPDF().ConfirmationRepertoire = false;
+        QTimer::singleShot(0, fiche, [fiche] { fiche->QRVCLImprimante1->BoutonPrint->ButtonClick(); });
+    });
+    AProgramme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
+    bilan.Fermee = fiche.isNull() || !fiche->isVisible();
+    bilan.Fichiers = QDir(ADossier).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    return bilan;
+}
+
+// The relation row of a resource with one of its parts (or itself), extracted, as the resource
+// services make it (the reference base holds none for its promotion and rooms).
+inline uint32_t RelierRessourcesImpression(TBaseXiOV& ABase, uint32_t AConteneur, uint32_t AComposante)
+{
+    TXiRelationRessources* relations = ABase.XiRelationRessources();
+    if (const uint32_t existante = relations->NumeroArticleDeRessource1EtRessource2(AConteneur, AComposante))
+        return existante;
+    TypeRelationRessources r;
+    relations->InitialiserArticle(r);
+    const TypeRessource r1 = ABase.XiRessource()->Get(AConteneur);
+    const TypeRessource r2 = ABase.XiRessource()->Get(AComposante);
+    r.GenreRessource1 = r1.Genre;
+    r.NumeroRessource1 = AConteneur;
+    r.CodeRessource1 = r1.Code;
+    r.NomRessource1 = r1.Nom;
+    r.GenreRessource2 = r2.Genre;
+    r.NumeroRessource2 = AComposante;
+    r.CodeRessource2 = r2.Code;
+    r.NomRessource2 = r2.Nom;
+    r.EstExtrait = true;
+    r.EstVisualisable = true;
+    return relations->CreerCS(r);
+}
+
+} // namespace orv::test
