@@ -3,6 +3,7 @@
 #include "app/mondes/ecrans/EcransMonde.h"
 
 #include "app/mondes/coursressource/CoursDeRessourceProgramme.h"
+#include "app/mondes/coursressource/SourcesImpressionCoursDeRessource.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "business/calendriers/Calendriers.h"
 #include "business/feries/JoursFeries.h"
@@ -107,24 +108,7 @@ TMondeCoursRessourceDeBase::TMondeCoursRessourceDeBase(TBaseXiOV& ABase, TParame
             nom += QLatin1Char(' ') + Txt_(u"SupAffCoursDeRessourceEtSesParties");
         return nom;
     };
-    m.TextePlace = [base](const TypeAffichageCoursDeRessource& ALigne) -> QString {
-        const TParametresTemps& temps = *base->ParametresTemps();
-        TypeCours cours;
-        if (!base->XiCours()->TryGet(ALigne.NoCours, cours))
-            return {};
-        if (ALigne.Place >= temps.NONPLACE()) {
-            // An unplaced lesson names its week, unless its course is mobile.
-            if (cours.CoursMobile)
-                return {};
-            const double jours = ALigne.Date.Valeur() - temps.PremiereDate().Valeur();
-            return jours < 0 ? QString() : TexteDuAuSemaine(uint32_t(jours / 7) + 1, QStringLiteral("dd/mm"));
-        }
-        const uint32_t parJour = std::max<uint32_t>(temps.PlacesParJour(), 1);
-        const QString heure = base->LibelleHeure()
-                                  ? base->LibelleHeure()->GetLibelleHeure(TypePositionPlage::H_Debut, ALigne.Place % parJour)
-                                  : QString();
-        return FormatDateTime(QStringLiteral("ddd dd/mm "), ALigne.Date, FormatSettingsFrancais()) + heure;
-    };
+    m.TextePlace = [base](const TypeAffichageCoursDeRessource& ALigne) { return TextePlaceCoursDeRessource(*base, ALigne); };
     m.EstFerie = [base](const TypeAffichageCoursDeRessource& ALigne) {
         return ALigne.Place < base->ParametresTemps()->NONPLACE() && EstJourFerie(ALigne.Date);
     };

@@ -4,6 +4,9 @@
 // PDF for each, named after the teacher.
 
 #include "app/mondes/coursressource/CoursDeRessourceProgramme.h"
+#include "app/mondes/coursressource/SourcesImpressionCoursDeRessource.h"
+#include "screens/impression/coursderessource/ImprimableCoursDeRessourceOZM.h"
+#include "timetable/requetes/RequetesCours.h"
 
 #include "domain/cours/Cours.h"
 #include "domain/ressources/Ressource.h"
@@ -316,6 +319,79 @@ TEST_F(ImpressionCoursDeRessource, EnvoiParModes)
         });
         EXPECT_EQ(aucuneDonnee, k.AucuneDonnee);
     }
+}
+
+} // namespace
+
+} // namespace orv
+
+namespace orv {
+
+namespace {
+
+// The timetable as a list over the program's answers, one PDF a teacher: each file is named
+// after its teacher and shows the subjects of that teacher's courses, with the block's dates.
+TEST_F(ImpressionCoursDeRessource, EmploiEnListeUnPdfParEnseignant)
+{
+    TBaseXiOV& base = *FBase.BaseXi;
+    PreparerEnseignants(base);
+    TParametresUtilisateur parametres(base);
+    TSourcesImpressionCoursDeRessource sources(base, parametres, TypeGenreListe::GL_Professeur, nullptr);
+    std::vector<uint32_t> enseignants;
+    for (const uint32_t n : base.XiRessource()->NumerosArticles())
+        if (base.XiRessource()->Get(n).Genre == TypeGenreRessource::Professeur && !base.XiRessource()->Get(n).Nom.isEmpty())
+            enseignants.push_back(n);
+    ASSERT_EQ(enseignants.size(), 2u);
+
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    TRapportOldListeOV rapport(TIdentiteRapportOV{QStringLiteral("Lycée"), QStringLiteral("lycee.orv")},
+                               TServicesRapportListe{Imprimante, Dialogues, Communes, Droits});
+    TAnneeCalendrier annee;
+    annee.PremiereDate = base.ParametresTemps()->PremiereDate();
+    auto& imp = rapport.CreerImprimable<TImprimableCoursDeRessourceOZM>(TypeGenreListe::GL_Professeur, nullptr, annee,
+                                                                      sources.EmploiEnListe(), DomainePlein);
+    imp.NommerDocument = [&](const TypeRessourceImp& R) { return base.XiRessource()->Get(R.Numero).Nom; };
+    TOptionsOZM& o = imp.OptionsOZM();
+    o.FDateDebut = annee.PremiereDate;
+    o.FDateFin = TDateTime(annee.PremiereDate.Valeur() + 364.0);
+    TCibleRapportPDF pdf(rapport, Imprimante, Dialogues);
+    pdf.OptionsPDF().Repertoire = dossier.path();
+    pdf.OptionsPDF().ConfirmationRepertoire = false;
+    pdf.OptionsPDF().OuvertureDossier = false;
+    pdf.Options().UnDocumentParRessource = true;
+    rapport.SetCibleRapport(&pdf, TypeCibleRapport::impCiblePDF);
+    imp.SetRessources(&enseignants);
+    ASSERT_TRUE(imp.LancerImpression(2));
+
+    const QStringList pdfs = QDir(dossier.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(pdfs.isEmpty());
+    bool unCoursLu = false;
+    for (const uint32_t e : enseignants) {
+        const QString nom = base.XiRessource()->Get(e).Nom;
+        const auto p = std::find_if(pdfs.begin(), pdfs.end(), [&](const QString& P) { return P.contains(nom); });
+        // A teacher without a placed course has no page.
+        std::vector<uint32_t> places;
+        for (const uint32_t c : base.RequetesCours()->NumerosCoursDeRessourceNumero(e)) {
+            const TypeCours cours = base.XiCours()->Get(c);
+            if ((cours.Etat == TypeEtatCours::Pose || cours.Etat == TypeEtatCours::Impose) &&
+                cours.ParenteCours != TypeParenteCours::CoursPere)
+                places.push_back(c);
+        }
+        if (places.empty())
+            continue;
+        ASSERT_NE(p, pdfs.end()) << nom.toStdString() << " in " << pdfs.join(u' ').toStdString();
+        const QString texte = test::TexteDuPdf(QDir(dossier.path()).filePath(*p));
+        EXPECT_TRUE(texte.contains(nom)) << texte.toStdString();
+        for (const uint32_t c : places) {
+            const QString matiere = sources.EmploiEnListe().Liste.LibelleMatiere(base.XiCours()->Get(c).NumeroMatiere, 0);
+            if (matiere.isEmpty())
+                continue;
+            EXPECT_TRUE(texte.contains(matiere)) << matiere.toStdString() << "\n" << texte.toStdString();
+            unCoursLu = true;
+        }
+    }
+    EXPECT_TRUE(unCoursLu) << "one course of the reference base printed";
 }
 
 } // namespace
