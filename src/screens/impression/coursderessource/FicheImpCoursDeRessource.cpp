@@ -510,7 +510,8 @@ void TFicheImpCoursDeRessource::CreerRapport()
     FCibleEmail = nullptr;
     FRapportListe.reset();
     FSources.reset();
-    TServicesRapportListe services{FMonde.Imprimante(), FMonde.Dialogues(), FMonde.OptionsCommunes(), FMonde.Droits(), this};
+    FDroits = FMonde.Droits();
+    TServicesRapportListe services{FMonde.Imprimante(), FMonde.Dialogues(), FMonde.OptionsCommunes(), FDroits, this};
     FRapportListe = FairePossede<TRapportOldListeOV>(FMonde.IdentiteRapport(), services);
     Possede<TCibleRapportMailImprimante> mail = CibleEmailApplicable() ? FMonde.CreerCibleEmail(*FRapportListe)
                                                                        : Possede<TCibleRapportMailImprimante>();
@@ -535,6 +536,11 @@ void TFicheImpCoursDeRessource::CreerRapport()
         const bool promotion = FGenreListe == TypeGenreListe::GL_Classe;
         FImprimable->DialogueEmail = [this, optionsEmail, promotion] { return FMonde.DialogueEmail(*optionsEmail, promotion); };
     }
+    // The heading writes into the options of this report's target.
+    if (FFrameEnTeteEmail && FCibleEmail)
+        FFrameEnTeteEmail->Init(FCibleEmail->OptionsEmailOV(), FGenreListe == TypeGenreListe::GL_Eleve
+                                                                   ? TypeGenreRessourceGrilleImp::EleveImp
+                                                                   : TypeGenreRessourceGrilleImp::ProfesseurImp);
     if (mail)
         FRapportListe->InitInterface(*QRVCLImprimante1, std::move(mail));
     else
@@ -673,9 +679,6 @@ void TFicheImpCoursDeRessource::ArrangerControles()
     CocherRadioSansClic(*RadioButtonModeOZM, !cumul);
     if (FFrameEnTeteEmail) {
         if (FCibleEmail) {
-            FFrameEnTeteEmail->Init(FCibleEmail->OptionsEmailOV(), FGenreListe == TypeGenreListe::GL_Eleve
-                                                                        ? TypeGenreRessourceGrilleImp::EleveImp
-                                                                        : TypeGenreRessourceGrilleImp::ProfesseurImp);
             FFrameEnTeteEmail->ActualiserAffichageAvecOptions();
             p.AffectationParametreEmail(FFrameEnTeteEmail, TAlign::alTop);
             FFrameEnTeteEmail->show();

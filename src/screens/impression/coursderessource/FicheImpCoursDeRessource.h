@@ -18,6 +18,7 @@
 #include "platform/rtl/Possede.h"
 #include "printing/calendriers/AnneeCalendrier.h"
 #include "printing/dialogues/SXSkinFormImpression.h"
+#include "users/base/DroitsFonctionnels.h"
 #include "values/temps/Domaine.h"
 
 #include <array>
@@ -155,6 +156,8 @@ private:
     TypeImpressionListeCours FTypeImpression;
     // The printables read it: it outlives them.
     TAnneeCalendrier FAnnee;
+    // The report's services keep them by reference.
+    TypeDroitsFonctionnels FDroits;
     std::vector<uint32_t> FRessources;
     // The answers of the current report: they outlive its printable.
     Possede<ISourcesImpCoursDeRessource> FSources;
