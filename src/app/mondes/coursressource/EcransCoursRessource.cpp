@@ -3,6 +3,7 @@
 #include "app/mondes/ecrans/EcransMonde.h"
 
 #include "app/mondes/coursressource/CoursDeRessourceProgramme.h"
+#include "app/mondes/coursressource/MondeImpCoursDeRessourceProgramme.h"
 #include "app/mondes/coursressource/SourcesImpressionCoursDeRessource.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "business/calendriers/Calendriers.h"
@@ -67,6 +68,7 @@ std::vector<uint32_t> RessourcesSelectionnees()
 TMondeCoursRessourceDeBase::TMondeCoursRessourceDeBase(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                        TEtatCoursDeRessource& AEtat,
                                                        TContexteOperationsCoursProgramme& AOperations)
+    : FBase(ABase), FParametres(AParametres), FEtat(AEtat), FOperations(AOperations)
 {
     TBaseXiOV* base = &ABase;
     TParametresUtilisateur* parametres = &AParametres;
@@ -139,6 +141,19 @@ TMondeCoursRessourceDeBase::TMondeCoursRessourceDeBase(TBaseXiOV& ABase, TParame
 }
 
 TMondeCoursRessourceDeBase::~TMondeCoursRessourceDeBase() = default;
+
+TMondeImpCoursDeRessourceProgramme&
+TMondeCoursRessourceDeBase::Impression(std::function<TMondeImpressionEmploiProgramme*()> AEmploi)
+{
+    if (!FImpression) {
+        TContexteOperationsCoursProgramme* operations = &FOperations;
+        FImpression = FairePossede<TMondeImpCoursDeRessourceProgramme>(
+            FBase, FParametres, *FTable, FEtat, [] { return RessourcesSelectionnees(); }, std::move(AEmploi),
+            // The display shows the table built again for its own resources.
+            [operations] { operations->Contexte().Ecrans.ActualiserAffichageCourant(false, true); });
+    }
+    return *FImpression;
+}
 
 namespace {
 

@@ -82,19 +82,35 @@ TSXSkinRadioButton* Radio(QWidget* AParent, const char* ANom, const QString& ACa
     return r;
 }
 
-QString MotGenre(TypeGenreListe AGenre)
+// 0 teachers, 1 promotions, 2 students, 3 groupings.
+size_t RangGenre(TypeGenreListe AGenre)
 {
     switch (AGenre) {
     case TypeGenreListe::GL_Classe:
-        return QStringLiteral("Diplome");
+        return 1;
     case TypeGenreListe::GL_Eleve:
-        return QStringLiteral("Eleve");
+        return 2;
     case TypeGenreListe::GL_Groupe:
-        return QStringLiteral("Groupe");
+        return 3;
     default:
-        return QStringLiteral("Enseignant");
+        return 0;
     }
 }
+
+// The window captions by presentation and kind, the cumulated page titles, the first two levels.
+constexpr const char16_t* TitresFenetreCumul[] = {
+    u"EcrImpCoursDeRessourceCumulEnseignantTitreFenetre", u"EcrImpCoursDeRessourceCumulDiplomeTitreFenetre",
+    u"EcrImpCoursDeRessourceCumulEleveTitreFenetre", u"EcrImpCoursDeRessourceCumulGroupeTitreFenetre"};
+constexpr const char16_t* TitresFenetreOZM[] = {
+    u"EcrImpCoursDeRessourceOZMEnseignantTitreFenetre", u"EcrImpCoursDeRessourceOZMDiplomeTitreFenetre",
+    u"EcrImpCoursDeRessourceOZMEleveTitreFenetre", u"EcrImpCoursDeRessourceOZMGroupeTitreFenetre"};
+constexpr const char16_t* TitresPageCumul[] = {
+    u"EcrImpCoursDeRessourceEnseignanttitrepageCumul", u"EcrImpCoursDeRessourceDiplometitrepageCumul",
+    u"EcrImpCoursDeRessourceEleveTitrePageCumul", u"EcrImpCoursDeRessourceGroupetitrepageCumul"};
+constexpr const char16_t* Niveaux1[] = {u"EcrImpCoursDeRessourceCumulEnseignant1", u"EcrImpCoursDeRessourceCumulDiplome1",
+                                        u"EcrImpCoursDeRessourceCumulEtudiant1", u"EcrImpCoursDeRessourceCumulRegroupement1"};
+constexpr const char16_t* Niveaux2[] = {u"EcrImpCoursDeRessourceCumulEnseignant2", u"EcrImpCoursDeRessourceCumulDiplome2",
+                                        u"EcrImpCoursDeRessourceCumulEtudiant2", u"EcrImpCoursDeRessourceCumulRegroupement2"};
 
 bool EstEnseignant(TypeGenreListe AGenre)
 {
@@ -230,13 +246,9 @@ void TFicheImpCoursDeRessource::ConstruireCumul(QWidget* AClient)
         }
     };
     // Levels 1 and 2 by genre; each further one adds a word to the one above.
-    const QString genre = QStringLiteral("EcrImpCoursDeRessourceCumul") +
-                          (enseignant                                     ? QStringLiteral("Enseignant")
-                           : promotion                                    ? QStringLiteral("Diplome")
-                           : FGenreListe == TypeGenreListe::GL_Eleve      ? QStringLiteral("Etudiant")
-                                                                          : QStringLiteral("Regroupement"));
-    const QString niveau1 = TxtOuDefaut(genre + QLatin1Char('1'), enseignant ? QStringLiteral("Enseignant") : QStringLiteral("Ressource"));
-    const QString niveau2 = TxtOuDefaut(genre + QLatin1Char('2'), niveau1 + QStringLiteral(" / type de cours"));
+    const size_t rang = RangGenre(FGenreListe);
+    const QString niveau1 = TxtOuDefaut(QStringView(Niveaux1[rang]), QStringLiteral("Ressource"));
+    const QString niveau2 = TxtOuDefaut(QStringView(Niveaux2[rang]), niveau1 + QStringLiteral(" / type de cours"));
     const QString second = enseignant ? QStringLiteral("diplôme") : QStringLiteral("enseignant");
     const bool secondAvant = FMonde.EtatAffichage().RessourcesAvantMatiere;
     const QString niveau3 = niveau2 + QStringLiteral(" / ") + (secondAvant ? second : QStringLiteral("matière"));
@@ -498,10 +510,10 @@ void TFicheImpCoursDeRessource::Preparer()
 void TFicheImpCoursDeRessource::CaptionFenetre()
 {
     const bool cumul = FTypeImpression == TypeImpressionListeCours::impCumul;
-    const QString cle = QStringLiteral("EcrImpCoursDeRessource") + (cumul ? QStringLiteral("Cumul") : QStringLiteral("OZM")) +
-                        MotGenre(FGenreListe) + QStringLiteral("TitreFenetre");
-    SetCaption(TxtOuDefaut(cle, cumul ? QStringLiteral("Impression des cours cumulés")
-                                      : QStringLiteral("Impression de l'emploi du temps en liste")));
+    const size_t rang = RangGenre(FGenreListe);
+    SetCaption(cumul ? TxtOuDefaut(QStringView(TitresFenetreCumul[rang]), QStringLiteral("Impression des cours cumulés"))
+                     : TxtOuDefaut(QStringView(TitresFenetreOZM[rang]),
+                                   QStringLiteral("Impression de l'emploi du temps en liste")));
 }
 
 void TFicheImpCoursDeRessource::CreerRapport()
@@ -552,9 +564,7 @@ void TFicheImpCoursDeRessource::LireReglages()
     const bool cumul = FTypeImpression == TypeImpressionListeCours::impCumul;
     TOptionsImprimableListe& liste = FRapportListe->GetOptionsImprimable();
     liste.AvecTitre = cumul;
-    liste.Titre = cumul ? TxtOuDefaut(QStringLiteral("EcrImpCoursDeRessource") + MotGenre(FGenreListe) +
-                                          (FGenreListe == TypeGenreListe::GL_Eleve ? QStringLiteral("TitrePageCumul")
-                                                                                  : QStringLiteral("titrepageCumul")),
+    liste.Titre = cumul ? TxtOuDefaut(QStringView(TitresPageCumul[RangGenre(FGenreListe)]),
                                       QStringLiteral("Liste des cours cumulés"))
                         : TxtOuDefaut(u"EcrImpCoursDeRessourcetitrepageOZM", QStringLiteral("Emploi du temps en liste"));
     FRapportListe->Options().AvecDate = cumul;

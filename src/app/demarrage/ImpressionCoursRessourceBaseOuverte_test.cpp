@@ -1,0 +1,152 @@
+// The print dialog of the courses of a resource in the program, on a copy of the reference
+// base: the base's teacher, whose child course is given four weeks and whose own row of the
+// lists is added, is selected in the teachers list and his display of courses shown; "Imprimer"
+// opens the dialog, which writes the timetable as a list to one PDF for the teacher (named after
+// him, his course's subject and dates read back with pdftotext), then the cumulated list from
+// the same dialog.
+
+#include "app/demarrage/testing/ImpressionListeProgrammeEssai.h"
+
+#include "app/testing/AffichageProgrammeEssai.h"
+#include "controls/cases/SXSkinRadioButton.h"
+#include "data/base/NetBaseTrans.h"
+#include "domain/cours/Cours.h"
+#include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/FormatSettings.h"
+#include "printing/testing/CibleEnregistreuse.h"
+#include "rules/ressources/ParametresUtilisateurClient.h"
+#include "screens/impression/coursderessource/FicheImpCoursDeRessource.h"
+#include "screens/listes/matieres/AffichageMatieres.h"
+#include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+#include "values/testing/DomaineEssai.h"
+
+#include <QTemporaryDir>
+
+using namespace orv;
+
+namespace {
+
+struct TBilanCoursRessource
+{
+    bool Vue = false;
+    bool Fermee = false;
+    QStringList Fichiers;
+};
+
+// "Imprimer" on the display on show; the dialog prints the selection to one PDF a resource in
+// the presentation asked.
+TBilanCoursRessource ImprimerCoursEnPdf(test::TProgrammeSurBaseEssai& AProgramme, const QString& ADossier,
+                                        TypeImpressionListeCours APresentation)
+{
+    TBilanCoursRessource bilan;
+    test::TPiloteBoites pilote;
+    pilote.DefinirDelaiEchap(60000);
+    QPointer<TFicheImpCoursDeRessource> fiche;
+    pilote.Puis([&](QWidget& ABoite) {
+        fiche = dynamic_cast<TFicheImpCoursDeRessource*>(&ABoite);
+        bilan.Vue = fiche != nullptr;
+        if (!fiche) {
+            ABoite.close();
+            return;
+        }
+        if (APresentation == TypeImpressionListeCours::impOZMListe)
+            fiche->RadioButtonModeOZM->Click();
+        else
+            fiche->RadioButtonModeCumul->Click();
+        TSXSkinImprimanteListe& panneau = *fiche->QRVCLImprimante1;
+        panneau.SetChoixDonnees(TypeChoixDonneesImp::impSelection);
+        panneau.SetCibleImpression(TypeCibleRapport::impCiblePDF);
+        TCibleRapportPDF* pdf = panneau.GetCiblePDF();
+        if (!pdf) {
+            ADD_FAILURE() << "the guest may write PDF files";
+            fiche->close();
+            return;
+        }
+        pdf->OptionsPDF().Repertoire = ADossier;
+        pdf->OptionsPDF().ConfirmationRepertoire = false;
+        pdf->OptionsPDF().OuvertureDossier = false;
+        pdf->Options().UnDocumentParRessource = true;
+        QTimer::singleShot(0, fiche, [fiche] { fiche->QRVCLImprimante1->BoutonPrint->ButtonClick(); });
+    });
+    AProgramme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
+    bilan.Fermee = fiche.isNull() || !fiche->isVisible();
+    bilan.Fichiers = QDir(ADossier).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    return bilan;
+}
+
+} // namespace
+
+TEST(ImpressionCoursRessourceBaseOuverte, EmploiEnListeEtCumulDUnEnseignantEnPdf)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    test::InstallerCatalogueImpressionListe(programme);
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        uint32_t fils = 0;
+        for (uint32_t n : ABase.XiCours()->NumerosArticles())
+            if (ABase.XiCours()->Get(n).ParenteCours == TypeParenteCours::CoursFils)
+                fils = n;
+        uint32_t professeur = 0;
+        for (uint32_t n : ABase.XiRessource()->NumerosArticles())
+            if (const TypeRessource r = ABase.XiRessource()->Get(n); r.Genre == TypeGenreRessource::Professeur && !r.Nom.isEmpty())
+                professeur = n;
+        ASSERT_NE(fils, 0u);
+        ASSERT_NE(professeur, 0u);
+        uint32_t relation = 0;
+        {
+            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+            // The file keeps the child course placed but without weeks of its own: give it four.
+            TypeCours place = ABase.XiCours()->Get(fils);
+            place.DomaineCours = test::Intervalle(1, 4);
+            place.DomainePotentiel = place.DomaineCours;
+            ABase.XiCours()->ModifierCS(fils, place);
+            relation = test::RelierRessourcesImpression(ABase, professeur, professeur);
+            t->Commit();
+        }
+        ASSERT_NE(relation, 0u);
+        DefinirGenreListeCourant(TypeGenreListe::GL_Professeur);
+        TypeInfosListe& professeurs = SelectionsDesListes()[size_t(TypeGenreListe::GL_Professeur)];
+        const TEMPLATE_ENSEMBLE<uint32_t> avant = professeurs.Selection;
+        professeurs.Selection.Vider();
+        (void)professeurs.Selection.Ajouter(relation);
+        (void)test::AfficherListeProgrammeEssai<QWidget>(QStringLiteral("ETATS.PROFESSEURS.COURSRESSOURCE"));
+
+        const QString nom = ABase.XiRessource()->Get(professeur).Nom;
+        TParametresUtilisateur& parametres = *DonnerParametresUtilisateur();
+        QString matiere;
+        {
+            const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(parametres);
+            matiere = DonnerNomMatiereSelonParametres(TContexteMatieres{ABase, *client, {}},
+                                                      ABase.XiCours()->Get(fils).NumeroMatiere, TypeGenreAffichage::GA_Liste);
+        }
+        ASSERT_FALSE(matiere.isEmpty());
+
+        QTemporaryDir emploi;
+        ASSERT_TRUE(emploi.isValid());
+        const TBilanCoursRessource ozm = ImprimerCoursEnPdf(programme, emploi.path(), TypeImpressionListeCours::impOZMListe);
+        EXPECT_TRUE(ozm.Vue) << "\"Imprimer\" opens the print dialog of the courses of a resource";
+        EXPECT_TRUE(ozm.Fermee) << "a print that went through closes the dialog";
+        ASSERT_EQ(ozm.Fichiers.size(), 1) << ozm.Fichiers.join(u' ').toStdString() << programme.Messages.join(u'|').toStdString();
+        EXPECT_TRUE(ozm.Fichiers.first().contains(nom)) << ozm.Fichiers.first().toStdString();
+        const QString texte = test::TexteDuPdf(QDir(emploi.path()).filePath(ozm.Fichiers.first()));
+        EXPECT_TRUE(texte.contains(nom)) << texte.toStdString();
+        EXPECT_TRUE(texte.contains(matiere)) << matiere.toStdString() << "\n" << texte.toStdString();
+        // The course's first lesson, in the first week of the year.
+        const TDateTime premiere = ABase.ParametresTemps()->PremiereDate();
+        const QString jour = FormatDateTime(QStringLiteral("dd/mm"), premiere, FormatSettingsFrancais());
+        EXPECT_TRUE(texte.contains(jour) || texte.contains(FormatDateTime(QStringLiteral("dd/mm/yy"), premiere,
+                                                                          FormatSettingsFrancais())))
+            << jour.toStdString() << "\n" << texte.toStdString();
+
+        QTemporaryDir cumul;
+        ASSERT_TRUE(cumul.isValid());
+        const TBilanCoursRessource c = ImprimerCoursEnPdf(programme, cumul.path(), TypeImpressionListeCours::impCumul);
+        EXPECT_TRUE(c.Vue);
+        ASSERT_EQ(c.Fichiers.size(), 1) << programme.Messages.join(u'|').toStdString();
+        const QString texteCumul = test::TexteDuPdf(QDir(cumul.path()).filePath(c.Fichiers.first()));
+        EXPECT_TRUE(texteCumul.contains(nom)) << texteCumul.toStdString();
+        professeurs.Selection = avant;
+    });
+}
