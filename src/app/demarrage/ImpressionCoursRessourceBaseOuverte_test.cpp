@@ -2,16 +2,16 @@
 // base: the base's teacher, whose child course is given four weeks and whose own row of the
 // lists is added, is selected in the teachers list and his display of courses shown; "Imprimer"
 // opens the dialog, which writes the timetable as a list to one PDF for the teacher (named after
-// him, his course's subject and dates read back with pdftotext), then the cumulated list from
+// him, his course's subject and its lessons' dates read back with pdftotext), then the cumulated list from
 // the same dialog.
 
 #include "app/demarrage/testing/ImpressionListeProgrammeEssai.h"
 
+#include "app/mondes/coursressource/SourcesImpressionCoursDeRessource.h"
 #include "app/testing/AffichageProgrammeEssai.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "data/base/NetBaseTrans.h"
 #include "domain/cours/Cours.h"
-#include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/FormatSettings.h"
 #include "printing/testing/CibleEnregistreuse.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
@@ -133,12 +133,12 @@ TEST(ImpressionCoursRessourceBaseOuverte, EmploiEnListeEtCumulDUnEnseignantEnPdf
         const QString texte = test::TexteDuPdf(QDir(emploi.path()).filePath(ozm.Fichiers.first()));
         EXPECT_TRUE(texte.contains(nom)) << texte.toStdString();
         EXPECT_TRUE(texte.contains(matiere)) << matiere.toStdString() << "\n" << texte.toStdString();
-        // The course's first lesson, in the first week of the year.
-        const TDateTime premiere = ABase.ParametresTemps()->PremiereDate();
-        const QString jour = FormatDateTime(QStringLiteral("dd/mm"), premiere, FormatSettingsFrancais());
-        EXPECT_TRUE(texte.contains(jour) || texte.contains(FormatDateTime(QStringLiteral("dd/mm/yy"), premiere,
-                                                                          FormatSettingsFrancais())))
-            << jour.toStdString() << "\n" << texte.toStdString();
+        // The course's lessons, from its day in the first week of the year.
+        const TSourcesImpressionCoursDeRessource sources(ABase, parametres, TypeGenreListe::GL_Professeur, nullptr);
+        const TSourceListeCoursOZM& liste = sources.EmploiEnListe().Liste;
+        const TDateTime premiere = liste.Date(liste.Jour(ABase.XiCours()->Get(fils).Place), 1);
+        const QString jour = QStringLiteral("du ") + FormatDateTime(QStringLiteral("dd mmmm"), premiere, FormatSettingsFrancais());
+        EXPECT_TRUE(texte.contains(jour)) << jour.toStdString() << "\n" << texte.toStdString();
 
         QTemporaryDir cumul;
         ASSERT_TRUE(cumul.isValid());

@@ -6,6 +6,7 @@
 #include "domain/matieres/TypologieCours.h"
 #include "domain/referentiel/Site.h"
 #include "domain/ressources/Ressource.h"
+#include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/FormatSettings.h"
 #include "printing/cibleemail/OptionsEmailOV.h"
@@ -23,6 +24,7 @@
 #include "timetable/requetes/RequetesRessources.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "values/conteneurs/TypeTableauIndices.h"
+#include "values/temps/MethodesDomaine.h"
 
 #include <QStringList>
 
@@ -162,6 +164,12 @@ void TSourcesImpressionCoursDeRessource::RemplirEmploiEnListe()
     l.PremiereDate = temps.PremiereDate();
     l.PlacesParJour = std::max<uint32_t>(temps.PlacesParJour(), 1);
     l.PlacesParHeure = temps.PlacesParHeureValides() ? temps.PlacesParHeure() : 1;
+    // The grid's working days: a place's day is the working day of its rank in the week.
+    const TJoursOuvres* jours = &temps.JoursOuvres();
+    l.PremierJourOuvre = jours->RecupererLePremierJourOuvre();
+    l.DernierJourOuvre = jours->RecupererLeDernierJourOuvre();
+    const uint32_t parJour = l.PlacesParJour;
+    l.JourDeLaPlace = [jours, parJour](uint32_t APlace) { return jours->IJourDansLaGrilleEnIJourOV(int32_t(APlace / parJour)); };
     const TypeGenreListe genre = FGenre;
 
     // The printed resource, then a class's parts and a student's promotions.
@@ -294,6 +302,16 @@ void TSourcesImpressionCoursDeRessource::RemplirEmploiEnListe()
     FOZM.NumeroSeance = [&base](uint32_t ACours, uint32_t ASemaine) {
         const TypeDomaine d = base.XiCours()->GetDomaineUtileDuCours(ACours);
         return uint32_t(std::popcount(d.Masquee() & TypeDomaine::BitsIntervalle(1, ASemaine)));
+    };
+    // The dates of a day over the weeks (day 0: from the first to the last working day).
+    FOZM.TexteDates = [this](const TypeDomaine& ADomaine, TypeJourOV AJour, const QString& AFormat) {
+        const TSourceListeCoursOZM& liste = FOZM.Liste;
+        const auto decalage = [&liste](TypeJourOV J) {
+            return int32_t(liste.Date(J, 1).Valeur() - liste.PremiereDate.Valeur());
+        };
+        const int32_t debut = decalage(AJour != 0 ? AJour : liste.PremierJourOuvre);
+        const int32_t fin = decalage(AJour != 0 ? AJour : liste.DernierJourOuvre);
+        return TMethodesDomaineOV::ToStrDateOV(ADomaine, debut, fin, liste.PremiereDate, AFormat);
     };
     FOZM.TexteComposante = [this](uint32_t ARang) {
         const uint32_t groupe = FLecteur->RessourceDuRang(ARang);
