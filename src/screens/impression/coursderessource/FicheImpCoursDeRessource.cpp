@@ -228,10 +228,12 @@ void TFicheImpCoursDeRessource::ConstruireCumul(QWidget* AClient)
         Groupe(AClient, "GroupBoxNiveauDeploiement",
                EntreBlancs(TxtOuDefaut(u"EcrImpCoursDeRessourcePresentation", QStringLiteral("Niveau de déploiement à appliquer"))),
                QRect(0, 0, 360, 160));
-    RadioButtonTriCumul = Radio(GroupBoxNiveauDeploiement, "RadioButtonTriCumul",
+    // The order and the level are two choices: the order's buttons have a parent of their own.
+    auto* ordre = Controle<QWidget>(GroupBoxNiveauDeploiement, "PanelTriCumul", QRect(0, 0, 360, 40));
+    RadioButtonTriCumul = Radio(ordre, "RadioButtonTriCumul",
                                 TxtOuDefaut(u"SupImpCoursDeRessourceTriCumul", QStringLiteral("Cumul")), QRect(10, 18, 160, 18));
     RadioButtonTriChrono =
-        Radio(GroupBoxNiveauDeploiement, "RadioButtonTriChrono",
+        Radio(ordre, "RadioButtonTriChrono",
               TxtOuDefaut(u"SupImpCoursDeRessourceTriChronologique", QStringLiteral("Chronologique")), QRect(180, 18, 160, 18));
     RadioButtonTriCumul->OnClick = [this](TSXCustomCBRB& R) {
         if (R.Checked() && ImprimableCumul()) {
@@ -605,19 +607,10 @@ void TFicheImpCoursDeRessource::ArrangerControles()
                                                       GroupBoxDetailCours, GroupBoxOrdreTri})
         g->hide();
     p.SetHauteurPanel(TypePanelInsertion::PanelSousOnglet, cumul ? 0 : HauteurDomaine);
-    // Stacked from the top of a page, 5 pixels apart.
-    auto empiler = [](const std::initializer_list<QWidget*>& AGroupes, const std::function<void(QWidget*)>& AAffecter) {
-        int y = 0;
-        for (QWidget* g : AGroupes) {
-            AAffecter(g);
-            g->move(0, y);
-            g->show();
-            y += g->height() + 5;
-        }
-    };
     if (cumul) {
         const TOptionsCumul& o = ImprimableCumul()->OptionsCumul();
-        empiler({GroupBoxNiveauDeploiement, GroupBoxDisposition}, [&p](QWidget* G) { p.AffectationPremierePage(G, TAlign::alNone); });
+        for (QWidget* g : {static_cast<QWidget*>(GroupBoxNiveauDeploiement), static_cast<QWidget*>(GroupBoxDisposition)})
+            p.AffectationPremierePage(g, TAlign::alTop);
         std::vector<QWidget*> options{GroupBoxCumulTitre, GroupBoxColonnes};
         if (enseignant || groupes)
             options.push_back(GroupBoxCumulGroupe);

@@ -182,6 +182,14 @@ TEST_F(FicheImpCoursDeRessourceEssai, ChaquePresentationGardeSesReglages)
     ASSERT_NE(f.ImprimableCumul(), nullptr);
     EXPECT_EQ(f.ImprimableCumul()->OptionsCumul().FNiveauDeploiement, 2u) << "the display's level";
     EXPECT_TRUE(f.RadioButtonCumulNiveau[2]->Checked());
+    // Without settings the order is chronological; the order and the level are chosen apart,
+    // the levels only in cumulated order.
+    EXPECT_TRUE(f.RadioButtonTriChrono->Checked());
+    EXPECT_FALSE(f.RadioButtonCumulNiveau[0]->isEnabled());
+    Cliquer(*f.RadioButtonTriCumul);
+    EXPECT_TRUE(f.RadioButtonCumulNiveau[0]->isEnabled());
+    EXPECT_TRUE(f.RadioButtonCumulNiveau[2]->Checked());
+    EXPECT_TRUE(f.RadioButtonTriCumul->Checked());
     ASSERT_TRUE(f.CheckBoxColSalle->Checked());
     Cliquer(*f.CheckBoxColSalle);
     EXPECT_FALSE(f.ImprimableCumul()->OptionsCumul().BColSalle);
