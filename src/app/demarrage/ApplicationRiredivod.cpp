@@ -60,6 +60,7 @@
 #include "app/mondes/familles/EcransFamilles.h"
 #include "app/mondes/programmes/EcransProgrammes.h"
 #include "app/mondes/coursressource/EcransCoursRessource.h"
+#include "app/mondes/coursressource/ImpressionCoursRessource.h"
 #include "app/mondes/identite/EcransIdentite.h"
 #include "app/mondes/impression/EcransImpression.h"
 #include "app/mondes/parents/EcransParents.h"
@@ -628,6 +629,10 @@ void TApplicationRiredivod::Initialize()
     // The course starts of the teachers and classes tabs.
     FEcransCoursRessource =
         &FFamilles->Ajouter(CreerEcransCoursRessource(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte()));
+    // Its print dialog, over the timetable print dialogs' world.
+    FImpressionCoursRessource = FairePossede<TImpressionCoursRessource>(
+        TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(), *FEcransCoursRessource,
+        [this] { return FEcransImpression ? FEcransImpression->MondeEmploi() : nullptr; });
     // The identity of teachers.
     (void)FFamilles->Ajouter(CreerEcransIdentite(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransListeGroupes(TRegistreClassesCadres::Programme()));
@@ -1188,6 +1193,7 @@ void TApplicationRiredivod::Finalize()
         if (FOperationsCours)
             RetirerCoursNonPlaces(FOperationsCours->Contexte());
         FEcransDemandes = nullptr;
+        FImpressionCoursRessource.reset();
         FEcransCoursRessource = nullptr;
         FEcransCoursManques = nullptr;
         if (FActionsClients)

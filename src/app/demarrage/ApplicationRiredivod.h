@@ -68,6 +68,7 @@ class TImpressionListeEleves;
 class TImpressionListeParents;
 class TImpressionListeClasses;
 class TImpressionListeSalles;
+class TImpressionCoursRessource;
 class TEcransPreferences;
 class TCalendriersFenetrePrincipale;
 class TFamilleEcrans;
@@ -217,6 +218,7 @@ private:
     Possede<TImpressionListeParents> FImpressionListeParents;
     Possede<TImpressionListeClasses> FImpressionListeClasses;
     Possede<TImpressionListeSalles> FImpressionListeSalles;
+    Possede<TImpressionCoursRessource> FImpressionCoursRessource;
     void CreerEcransPersonnalisation();
 };
 

@@ -11,6 +11,7 @@
 #include "app/fichiers/GestionnaireFichier.h"
 #include "app/testing/AffichageProgrammeEssai.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/selection/SXSkinTransfert.h"
 #include "controls/testing/BoitesModalesEssai.h"

@@ -3,6 +3,8 @@
 #include "app/mondes/ecrans/EcransMonde.h"
 
 #include "app/mondes/coursressource/CoursDeRessourceProgramme.h"
+#include "app/mondes/coursressource/MondeImpCoursDeRessourceProgramme.h"
+#include "app/mondes/coursressource/SourcesImpressionCoursDeRessource.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "business/calendriers/Calendriers.h"
 #include "business/feries/JoursFeries.h"
@@ -66,6 +68,7 @@ std::vector<uint32_t> RessourcesSelectionnees()
 TMondeCoursRessourceDeBase::TMondeCoursRessourceDeBase(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                        TEtatCoursDeRessource& AEtat,
                                                        TContexteOperationsCoursProgramme& AOperations)
+    : FBase(ABase), FParametres(AParametres), FEtat(AEtat), FOperations(AOperations)
 {
     TBaseXiOV* base = &ABase;
     TParametresUtilisateur* parametres = &AParametres;
@@ -107,24 +110,7 @@ TMondeCoursRessourceDeBase::TMondeCoursRessourceDeBase(TBaseXiOV& ABase, TParame
             nom += QLatin1Char(' ') + Txt_(u"SupAffCoursDeRessourceEtSesParties");
         return nom;
     };
-    m.TextePlace = [base](const TypeAffichageCoursDeRessource& ALigne) -> QString {
-        const TParametresTemps& temps = *base->ParametresTemps();
-        TypeCours cours;
-        if (!base->XiCours()->TryGet(ALigne.NoCours, cours))
-            return {};
-        if (ALigne.Place >= temps.NONPLACE()) {
-            // An unplaced lesson names its week, unless its course is mobile.
-            if (cours.CoursMobile)
-                return {};
-            const double jours = ALigne.Date.Valeur() - temps.PremiereDate().Valeur();
-            return jours < 0 ? QString() : TexteDuAuSemaine(uint32_t(jours / 7) + 1, QStringLiteral("dd/mm"));
-        }
-        const uint32_t parJour = std::max<uint32_t>(temps.PlacesParJour(), 1);
-        const QString heure = base->LibelleHeure()
-                                  ? base->LibelleHeure()->GetLibelleHeure(TypePositionPlage::H_Debut, ALigne.Place % parJour)
-                                  : QString();
-        return FormatDateTime(QStringLiteral("ddd dd/mm "), ALigne.Date, FormatSettingsFrancais()) + heure;
-    };
+    m.TextePlace = [base](const TypeAffichageCoursDeRessource& ALigne) { return TextePlaceCoursDeRessource(*base, ALigne); };
     m.EstFerie = [base](const TypeAffichageCoursDeRessource& ALigne) {
         return ALigne.Place < base->ParametresTemps()->NONPLACE() && EstJourFerie(ALigne.Date);
     };
@@ -155,6 +141,19 @@ TMondeCoursRessourceDeBase::TMondeCoursRessourceDeBase(TBaseXiOV& ABase, TParame
 }
 
 TMondeCoursRessourceDeBase::~TMondeCoursRessourceDeBase() = default;
+
+TMondeImpCoursDeRessourceProgramme&
+TMondeCoursRessourceDeBase::Impression(std::function<TMondeImpressionEmploiProgramme*()> AEmploi)
+{
+    if (!FImpression) {
+        TContexteOperationsCoursProgramme* operations = &FOperations;
+        FImpression = FairePossede<TMondeImpCoursDeRessourceProgramme>(
+            FBase, FParametres, *FTable, FEtat, [] { return RessourcesSelectionnees(); }, std::move(AEmploi),
+            // The display shows the table built again for its own resources.
+            [operations] { operations->Contexte().Ecrans.ActualiserAffichageCourant(false, true); });
+    }
+    return *FImpression;
+}
 
 namespace {
 

@@ -16,11 +16,15 @@
 #include "app/mondes/ecrans/MondeDeBase.h"
 #include "platform/rtl/Possede.h"
 
+#include <functional>
+
 namespace orv {
 
 class TBaseXiOV;
 class TContexteOperationsCoursProgramme;
 class TCoursDeRessourceProgramme;
+class TMondeImpCoursDeRessourceProgramme;
+class TMondeImpressionEmploiProgramme;
 class TParametresUtilisateur;
 class TRegistreClassesCadres;
 struct TEtatCoursDeRessource;
@@ -41,11 +45,19 @@ public:
     TMondeCoursDeRessource* Cours() { return FMondeCours.get(); }
     // The courses-of-a-resource display is entered (the menus' state reads it).
     bool CoursActif() const { return FCoursActif; }
+    // The world of its print dialog, made at the first asking over AEmploi (the program's
+    // timetable print world) and kept with this base's.
+    TMondeImpCoursDeRessourceProgramme& Impression(std::function<TMondeImpressionEmploiProgramme*()> AEmploi);
 
 private:
     Possede<TMondeDebutCours> FMonde;
     Possede<TCoursDeRessourceProgramme> FTable;
     Possede<TMondeCoursDeRessource> FMondeCours;
+    Possede<TMondeImpCoursDeRessourceProgramme> FImpression;
+    TBaseXiOV& FBase;
+    TParametresUtilisateur& FParametres;
+    TEtatCoursDeRessource& FEtat;
+    TContexteOperationsCoursProgramme& FOperations;
     bool FCoursActif = false;
 };
 

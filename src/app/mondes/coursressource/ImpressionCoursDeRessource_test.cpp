@@ -4,6 +4,9 @@
 // PDF for each, named after the teacher.
 
 #include "app/mondes/coursressource/CoursDeRessourceProgramme.h"
+#include "app/mondes/coursressource/SourcesImpressionCoursDeRessource.h"
+#include "screens/impression/coursderessource/ImprimableCoursDeRessourceOZM.h"
+#include "timetable/requetes/RequetesCours.h"
 
 #include "domain/cours/Cours.h"
 #include "domain/ressources/Ressource.h"
@@ -316,6 +319,157 @@ TEST_F(ImpressionCoursDeRessource, EnvoiParModes)
         });
         EXPECT_EQ(aucuneDonnee, k.AucuneDonnee);
     }
+}
+
+} // namespace
+
+} // namespace orv
+
+namespace orv {
+
+namespace {
+
+// The timetable as a list over the program's answers, one PDF a teacher: each file is named
+// after its teacher and shows the subjects of that teacher's courses, with the block's dates.
+TEST_F(ImpressionCoursDeRessource, EmploiEnListeUnPdfParEnseignant)
+{
+    TBaseXiOV& base = *FBase.BaseXi;
+    PreparerEnseignants(base);
+    TParametresUtilisateur parametres(base);
+    TSourcesImpressionCoursDeRessource sources(base, parametres, TypeGenreListe::GL_Professeur, nullptr);
+    std::vector<uint32_t> enseignants;
+    for (const uint32_t n : base.XiRessource()->NumerosArticles())
+        if (base.XiRessource()->Get(n).Genre == TypeGenreRessource::Professeur && !base.XiRessource()->Get(n).Nom.isEmpty())
+            enseignants.push_back(n);
+    ASSERT_EQ(enseignants.size(), 2u);
+
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    TRapportOldListeOV rapport(TIdentiteRapportOV{QStringLiteral("Lycée"), QStringLiteral("lycee.orv")},
+                               TServicesRapportListe{Imprimante, Dialogues, Communes, Droits});
+    TAnneeCalendrier annee;
+    annee.PremiereDate = base.ParametresTemps()->PremiereDate();
+    auto& imp = rapport.CreerImprimable<TImprimableCoursDeRessourceOZM>(TypeGenreListe::GL_Professeur, nullptr, annee,
+                                                                      sources.EmploiEnListe(), DomainePlein);
+    imp.NommerDocument = [&](const TypeRessourceImp& R) { return base.XiRessource()->Get(R.Numero).Nom; };
+    TOptionsOZM& o = imp.OptionsOZM();
+    o.FDateDebut = annee.PremiereDate;
+    o.FDateFin = TDateTime(annee.PremiereDate.Valeur() + 364.0);
+    TCibleRapportPDF pdf(rapport, Imprimante, Dialogues);
+    pdf.OptionsPDF().Repertoire = dossier.path();
+    pdf.OptionsPDF().ConfirmationRepertoire = false;
+    pdf.OptionsPDF().OuvertureDossier = false;
+    pdf.Options().UnDocumentParRessource = true;
+    rapport.SetCibleRapport(&pdf, TypeCibleRapport::impCiblePDF);
+    imp.SetRessources(&enseignants);
+    ASSERT_TRUE(imp.LancerImpression(2));
+
+    const QStringList pdfs = QDir(dossier.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(pdfs.isEmpty());
+    bool unCoursLu = false;
+    for (const uint32_t e : enseignants) {
+        const QString nom = base.XiRessource()->Get(e).Nom;
+        const auto p = std::find_if(pdfs.begin(), pdfs.end(), [&](const QString& P) { return P.contains(nom); });
+        // A teacher without a placed course has no page.
+        std::vector<uint32_t> places;
+        for (const uint32_t c : base.RequetesCours()->NumerosCoursDeRessourceNumero(e)) {
+            const TypeCours cours = base.XiCours()->Get(c);
+            if ((cours.Etat == TypeEtatCours::Pose || cours.Etat == TypeEtatCours::Impose) &&
+                cours.ParenteCours != TypeParenteCours::CoursPere)
+                places.push_back(c);
+        }
+        if (places.empty())
+            continue;
+        ASSERT_NE(p, pdfs.end()) << nom.toStdString() << " in " << pdfs.join(u' ').toStdString();
+        const QString texte = test::TexteDuPdf(QDir(dossier.path()).filePath(*p));
+        EXPECT_TRUE(texte.contains(nom)) << texte.toStdString();
+        for (const uint32_t c : places) {
+            const QString matiere = sources.EmploiEnListe().Liste.LibelleMatiere(base.XiCours()->Get(c).NumeroMatiere, 0);
+            if (matiere.isEmpty())
+                continue;
+            EXPECT_TRUE(texte.contains(matiere)) << matiere.toStdString() << "\n" << texte.toStdString();
+            unCoursLu = true;
+        }
+    }
+    EXPECT_TRUE(unCoursLu) << "one course of the reference base printed";
+}
+
+} // namespace
+
+} // namespace orv
+
+namespace orv {
+
+namespace {
+
+// The timetable as a list mailed to the teachers over the program's answers: the teacher with
+// an address gets one mail whose PDF, read back with pdftotext, holds his name and his
+// course's subject; the one without an address gets nothing in the mail-only mode.
+TEST_F(ImpressionCoursDeRessource, EmploiEnListeEnvoyeAvecSonPdf)
+{
+    TBaseXiOV& base = *FBase.BaseXi;
+    PreparerEnseignants(base);
+    TParametresUtilisateur parametres(base);
+    std::vector<uint32_t> enseignants;
+    uint32_t avecAdresse = 0;
+    for (const uint32_t n : base.XiRessource()->NumerosArticles()) {
+        TypeRessource r = base.XiRessource()->Get(n);
+        if (r.Genre != TypeGenreRessource::Professeur || r.Nom.isEmpty())
+            continue;
+        const bool zeller = r.Nom == QStringLiteral("Zeller");
+        r.Email = zeller ? QString() : QStringLiteral("%1@lycee.fr").arg(r.Nom.toLower());
+        ASSERT_TRUE(base.XiRessource()->ModifierArticle(n, r));
+        enseignants.push_back(n);
+        if (!zeller)
+            avecAdresse = n;
+    }
+    ASSERT_EQ(enseignants.size(), 2u);
+    ASSERT_NE(avecAdresse, 0u);
+
+    TEnvoiEnregistreur envoi;
+    TRapportOldListeOV rapport(TIdentiteRapportOV{QStringLiteral("Lycée"), QStringLiteral("lycee.orv")},
+                               TServicesRapportListe{Imprimante, Dialogues, Communes, Droits});
+    TOptionsCibleImprimante optionsImprimante(Imprimante);
+    TCibleMailImprimanteCoursDeRessource mail(rapport, Imprimante, base, &envoi, Imprimante, Dialogues);
+    mail.SetOptionsImprimante(optionsImprimante);
+    TOptionsEmailOV& options = mail.OptionsEmailOV();
+    TSourcesImpressionCoursDeRessource sources(base, parametres, TypeGenreListe::GL_Professeur, &options);
+    TAnneeCalendrier annee;
+    annee.PremiereDate = base.ParametresTemps()->PremiereDate();
+    auto& imp = rapport.CreerImprimable<TImprimableCoursDeRessourceOZM>(TypeGenreListe::GL_Professeur, &options, annee,
+                                                                      sources.EmploiEnListe(), DomainePlein);
+    imp.NommerDocument = [&](const TypeRessourceImp& R) { return base.XiRessource()->Get(R.Numero).Nom; };
+    imp.OptionsOZM().FDateDebut = annee.PremiereDate;
+    imp.OptionsOZM().FDateFin = TDateTime(annee.PremiereDate.Valeur() + 364.0);
+    options.Mode = TypeModeEmail::impMail;
+    options.Documents = impTypePDF;
+    rapport.SetCibleRapport(&mail, TypeCibleRapport::impCibleMail);
+    imp.SetRessources(&enseignants);
+    imp.DialogueEmail = [] { return true; };
+    ASSERT_TRUE(imp.LancerImpression(2));
+    EXPECT_TRUE(Imprimante.Travaux.empty()) << "mails only: nothing on paper";
+    ASSERT_EQ(envoi.Recus.size(), 1u);
+    const TCourrielImp& c = envoi.Recus[0];
+    EXPECT_EQ(c.NumeroRessource, avecAdresse);
+    ASSERT_EQ(c.Destinataires.size(), 1u);
+    EXPECT_TRUE(c.Destinataires[0].Adresse.endsWith(QStringLiteral("@lycee.fr")));
+    ASSERT_EQ(c.Pieces.size(), 1u);
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString chemin = QDir(dossier.path()).filePath(QStringLiteral("piece.pdf"));
+    {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.Pieces[0].Contenu);
+    }
+    const QString texte = test::TexteDuPdf(chemin);
+    EXPECT_TRUE(texte.contains(base.XiRessource()->Get(avecAdresse).Nom)) << texte.toStdString();
+    bool matiere = false;
+    for (const uint32_t k : base.RequetesCours()->NumerosCoursDeRessourceNumero(avecAdresse)) {
+        const QString m = sources.EmploiEnListe().Liste.LibelleMatiere(base.XiCours()->Get(k).NumeroMatiere, 0);
+        matiere = matiere || (!m.isEmpty() && texte.contains(m));
+    }
+    EXPECT_TRUE(matiere) << texte.toStdString();
 }
 
 } // namespace

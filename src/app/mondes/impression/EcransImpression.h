@@ -56,6 +56,8 @@ public:
     TFormatsImpression* Formats() const { return FFormats.get(); }
     // The lists of the open base; null while no base (or no user's settings) is open.
     IListesImpression* Listes() const { return FListes.get(); }
+    // The timetable print dialogs' world of the open base; null while no base is open.
+    TMondeImpressionEmploiProgramme* MondeEmploi() const { return FMondeImpressionEmploi.get(); }
 
 private:
     // The lists, made when the base and the user's settings are there.

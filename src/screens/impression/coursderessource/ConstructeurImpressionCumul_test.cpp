@@ -286,7 +286,7 @@ public:
     void DebuterImpression() override
     {
         PrepareImpression();
-        Configurer(TypeCibleEmail::impCiblePourImpression);
+        Configurer(Cible);
         Construire(1);
         FMesure = false;
         TImprimableCoursDeRessourceCumul::DebuterImpression();
@@ -300,6 +300,8 @@ public:
         return TImprimableCoursDeRessourceCumul::ImprimerBloc(ABloc, AEstNouvellePage);
     }
     int32_t LignesParPage = 0;
+    // The build the rows are made for (a mailing's when impCiblePourEmail).
+    TypeCibleEmail Cible = TypeCibleEmail::impCiblePourImpression;
 
 private:
     void Construire(int32_t ALignes)
@@ -307,7 +309,7 @@ private:
         LignesParPage = ALignes;
         OptionsOldListe().NombreLignesParPage = ALignes;
         Constructeur()->OuvrirPointeurImpression();
-        ConstruireImpression(TypeCibleEmail::impCiblePourImpression);
+        ConstruireImpression(Cible);
         InitSourcesListes(int32_t(Constructeur()->NombreLignesImpression()));
     }
     bool FMesure = false;
@@ -354,6 +356,60 @@ TEST_F(ConstructeurImpressionCumul, ImprimableSurPagesEnregistrees)
             }
         }
     }
+}
+
+// A mailed chronological list bands each lesson from its duration to the last column in its
+// level's colour; a printed one fills cell by cell.
+TEST_F(ConstructeurImpressionCumul, EnvoiChronologiqueBandeLaLigneDepuisLaDuree)
+{
+    ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
+    TAnneeCalendrier annee;
+    annee.PremiereDate = EncodeDate(2027, 8, 30);
+    size_t bandes[2] = {0, 0};
+    for (const bool envoi : {false, true}) {
+        SCOPED_TRACE(envoi);
+        test::TRapportEssai e;
+        auto& imp = e.Rapport.CreerImprimable<TImprimableCumulEssai>(TypeGenreListe::GL_Professeur, nullptr, annee, Source);
+        imp.NommerDocument = [](const TypeRessourceImp& R) { return QStringLiteral("R%1").arg(R.Numero); };
+        imp.Cible = envoi ? TypeCibleEmail::impCiblePourEmail : TypeCibleEmail::impCiblePourImpression;
+        imp.OptionsCumul().TriListe = A::OrdreChronologique;
+        // Columns after the duration: the weighting and the total.
+        imp.OptionsCumul().BColPonderation = true;
+        imp.OptionsCumul().BColTotalOcc = true;
+        const std::vector<uint32_t> ressources{3};
+        imp.SetRessources(&ressources);
+        ASSERT_TRUE(e.Cible.Lancer());
+        ASSERT_FALSE(e.Cible.Pages.empty());
+        // The fills reaching the right edge of the table, and the narrowest of them (a cell).
+        // One row high at most: the page's own frame is left out.
+        std::vector<TRect> remplis;
+        const auto garder = [&remplis](const TRect& R) {
+            if (R.Hauteur() < 4 * 102)
+                remplis.push_back(R);
+        };
+        for (const TOperationPage& op : e.Cible.Pages[0].Operations()) {
+            if (const auto* r = std::get_if<TOpRectangle>(&op))
+                garder(r->Rect);
+            else if (const auto* f = std::get_if<TOpRemplissage>(&op))
+                garder(f->Rect);
+        }
+        int32_t bord = 0;
+        for (const TRect& r : remplis)
+            bord = std::max(bord, r.Right);
+        std::vector<TRect> droite;
+        for (const TRect& r : remplis)
+            if (r.Right == bord)
+                droite.push_back(r);
+        ASSERT_FALSE(droite.empty());
+        int32_t cellule = droite.front().Largeur();
+        for (const TRect& r : droite)
+            cellule = std::min(cellule, r.Largeur());
+        for (const TRect& r : droite)
+            if (r.Largeur() > 2 * cellule)
+                ++bandes[envoi ? 1 : 0];
+    }
+    EXPECT_EQ(bandes[0], 0u) << "printed: cell by cell";
+    EXPECT_EQ(bandes[1], 3u) << "mailed: one band for each of the three lessons";
 }
 
 } // namespace

@@ -435,6 +435,11 @@ void TImprimableCoursDeRessourceCumul::DessinerCellule(int32_t ALigne, TMarque A
     case 10: {
         if (!contenu)
             break;
+        // A mailed chronological list bands each row from its duration on, in its level's colour.
+        if (AGenre == 7 && FPourEmail && chronologique) {
+            const TRect r = JusquALaFin(ARect, 7);
+            ImprimerCellule(ACanvas, r, QString(), 0, 15, FondNiveau(niveau, 5), 0, clBlack, false);
+        }
         const QString texte = AGenre == 7 ? l.Str_CoursDuree
                               : AGenre == 8 ? l.Str_CoursPond
                               : AGenre == 9 ? l.Str_CoursTotal

@@ -1,11 +1,13 @@
 // The timetable printed as a list on paper: the columns each order prints, the head-count
 // texts, and a teacher's listing with a course continued on a second page over a recording
-// target (its title, page numbers, day, hours, counterparts, the continuation heading).
+// target (its title, page numbers, day, hours, counterparts, the continuation heading, and the
+// continued page against its reference picture).
 
 #include "screens/impression/coursderessource/ImprimableCoursDeRessourceOZM.h"
 
 #include "printing/blocs/BlocImpression.h"
 #include "printing/plateforme/PageEnregistree.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "printing/testing/CibleEnregistreuse.h"
 #include "printing/testing/PolicesEssai.h"
 #include "printing/testing/RapportEssai.h"
@@ -182,6 +184,10 @@ TEST(ImprimableCoursDeRessourceOZM, ListeSurPagesEnregistrees)
     }
     // The day's name (from the language module, absent here) comes before the hours.
     EXPECT_EQ(tout.filter(QStringLiteral("de 9h00 à 10h00")).size(), 2) << tout.join(u'|').toStdString();
+    // The page the continued course goes on, as a person sees it: its heading, its frame drawn
+    // again around the counterparts left.
+    EXPECT_TRUE(test::ComparerAvecReference(test::ImagePage(e.Cible.Pages[1], e.Cible.PapierPortrait), test::DossierReferencesEssai(),
+                                            QStringLiteral("emploi-en-liste-cours-continue")));
 }
 
 } // namespace orv

@@ -1,0 +1,184 @@
+#include "app/mondes/coursressource/MondeImpCoursDeRessourceProgramme.h"
+
+#include "app/mondes/coursressource/CoursDeRessourceProgramme.h"
+#include "app/mondes/coursressource/SourcesImpressionCoursDeRessource.h"
+#include "app/mondes/impression/MondeImpressionEmploiProgramme.h"
+#include "business/feries/JoursFeries.h"
+#include "domain/ressources/Ressource.h"
+#include "domain/temps/JoursOuvres.h"
+#include "domain/temps/ParametresTemps.h"
+#include "printing/communs/ListeImp.h"
+#include "printing/communs/TableRessourcesImp.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "printing/courriels/FicheEmailEmploi.h"
+#include "printing/rapportsliste/RapportOldListeOV.h"
+#include "screens/coursressource/FicheAffichageCoursDeRessource.h"
+#include "screens/impression/coursderessource/CibleMailImprimanteCoursDeRessource.h"
+#include "screens/listes/eleves/TextesEleve.h"
+#include "rules/ressources/ParametresUtilisateurClient.h"
+#include "rules/noms/NomsRessources.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/base/DroitsFonctionnels.h"
+#include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
+
+#include <QApplication>
+
+namespace orv {
+
+namespace {
+
+// The answers of one report over the open base.
+class TSourcesImpProgramme final : public ISourcesImpCoursDeRessource
+{
+public:
+    TSourcesImpProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, TypeGenreListe AGenre,
+                         const TOptionsEmailOV* AOptionsEmail, ICoursDeRessource& ATable)
+        : FSources(ABase, AParametres, AGenre, AOptionsEmail), FCumul(FSources.Cumul(ATable))
+    {
+    }
+    const TSourceCumul& Cumul() override { return FCumul; }
+    const TSourceImpressionOZM& EmploiEnListe() override { return FSources.EmploiEnListe(); }
+
+private:
+    TSourcesImpressionCoursDeRessource FSources;
+    TSourceCumul FCumul;
+};
+
+} // namespace
+
+TMondeImpCoursDeRessourceProgramme::TMondeImpCoursDeRessourceProgramme(
+    TBaseXiOV& ABase, TParametresUtilisateur& AParametres, TCoursDeRessourceProgramme& ATable, TEtatCoursDeRessource& AEtat,
+    std::function<std::vector<uint32_t>()> ASelection, std::function<TMondeImpressionEmploiProgramme*()> AEmploi,
+    std::function<void()> AActualiser)
+    : FBase(ABase), FParametres(AParametres), FTable(ATable), FEtat(AEtat), FSelection(std::move(ASelection)),
+      FEmploi(std::move(AEmploi)), FActualiser(std::move(AActualiser))
+{
+}
+
+TMondeImpCoursDeRessourceProgramme::~TMondeImpCoursDeRessourceProgramme() = default;
+
+TMondeImpressionEmploiProgramme& TMondeImpCoursDeRessourceProgramme::Emploi() const
+{
+    // The dialog is made only while the timetable print world is there (Disponible).
+    return *FEmploi();
+}
+
+TypeGenreListe TMondeImpCoursDeRessourceProgramme::GenreListe() const
+{
+    return GenreListeCourant();
+}
+
+std::vector<uint32_t> TMondeImpCoursDeRessourceProgramme::Ressources(TypeChoixDonneesImp AChoix, bool AOrdreAffichage)
+{
+    // The display's own resources for the selection; the list's extraction or all of its kind.
+    if (AChoix == TypeChoixDonneesImp::impSelection || !Emploi().Listes())
+        return FSelection ? FSelection() : std::vector<uint32_t>{};
+    TListeImp listes(*Emploi().Listes());
+    return listes.ConstruireListeDeRessource(
+        AChoix, AOrdreAffichage ? TypeTriPourListeImpression::trimpAffichage : TypeTriPourListeImpression::trimpDefaut,
+        GenreListe());
+}
+
+TEtatAffichageImpCoursDeRessource TMondeImpCoursDeRessourceProgramme::EtatAffichage()
+{
+    TEtatAffichageImpCoursDeRessource e;
+    e.NiveauDeploiement = FEtat.NiveauCumul;
+    e.DateDebut = FEtat.DateDebut;
+    e.DateFin = FEtat.DateFin;
+    if (FBase.ParametresTemps() && e.DateDebut.Valeur() == 0) {
+        e.DateDebut = FBase.ParametresTemps()->PremiereDate();
+        e.DateFin = TDateTime(e.DateDebut.Valeur() + 364.0);
+    }
+    e.Domaine = FParametres.DomaineAffichage();
+    if (e.Domaine.EstVide())
+        e.Domaine = DomainePlein;
+    e.SemainesCalendaires = FParametres.AfficherSemainesCalendaires();
+    return e;
+}
+
+TAnneeCalendrier TMondeImpCoursDeRessourceProgramme::Annee()
+{
+    TAnneeCalendrier annee;
+    annee.SemainesCalendaires = FParametres.AfficherSemainesCalendaires();
+    TParametresTemps* temps = FBase.ParametresTemps();
+    if (!temps)
+        return annee;
+    annee.PremiereDate = temps->PremiereDate();
+    const TJoursOuvres* jours = &temps->JoursOuvres();
+    annee.EstOuvre = [jours](TDateTime ADate) { return jours->EstUnJourOuvre(ADate); };
+    annee.EstFerie = [](TDateTime ADate) { return EstJourFerie(ADate); };
+    return annee;
+}
+
+Possede<ISourcesImpCoursDeRessource> TMondeImpCoursDeRessourceProgramme::CreerSources(const TOptionsEmailOV* AOptionsEmail)
+{
+    return FairePossede<TSourcesImpProgramme>(FBase, FParametres, GenreListe(), AOptionsEmail, FTable);
+}
+
+Possede<TCibleRapportMailImprimante> TMondeImpCoursDeRessourceProgramme::CreerCibleEmail(TRapportOldListeOV& ARapport)
+{
+    TMondeImpressionEmploiProgramme& e = Emploi();
+    auto mail = FairePossede<TCibleMailImprimanteCoursDeRessource>(ARapport, e.Imprimante(), FBase, e.EnvoiCourriels(),
+                                                                    e.Imprimantes(), e.Dialogues());
+    mail->SetCarnetAdresses(e.CarnetAdresses());
+    return mail;
+}
+
+bool TMondeImpCoursDeRessourceProgramme::DialogueEmail(TOptionsEmailOV& AOptions, bool APourPromotion)
+{
+    TFicheEmailEmploi fiche(Droits().ActivationImpressions, QApplication::activeWindow());
+    fiche.Init(AOptions, APourPromotion, APourPromotion);
+    return fiche.Executer() == mrOk;
+}
+
+QString TMondeImpCoursDeRessourceProgramme::NomDocument(const TypeRessourceImp& ARessource)
+{
+    const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(FParametres);
+    if (ARessource.Genre == TypeGenreRessourceGrilleImp::EleveImp)
+        return DonnerNomEleveSelonParametres(*client, ARessource.Numero);
+    return TNomsRessources(FBase, *client).NomRessource(ARessource.Numero, false, TypeGenreAffichage::GA_Liste);
+}
+
+IPeriodeImpression& TMondeImpCoursDeRessourceProgramme::Periode()
+{
+    return Emploi();
+}
+
+void TMondeImpCoursDeRessourceProgramme::ActualiserAffichage()
+{
+    if (FActualiser)
+        FActualiser();
+}
+
+TypeDroitsFonctionnels TMondeImpCoursDeRessourceProgramme::Droits() const
+{
+    return Emploi().Droits();
+}
+
+IImprimanteCourante& TMondeImpCoursDeRessourceProgramme::Imprimante()
+{
+    return Emploi().Imprimante();
+}
+
+IDialoguesCible& TMondeImpCoursDeRessourceProgramme::Dialogues()
+{
+    return Emploi().Dialogues();
+}
+
+TOptionsImpressionCommunOV& TMondeImpCoursDeRessourceProgramme::OptionsCommunes()
+{
+    return Emploi().OptionsCommunes();
+}
+
+TIdentiteRapportOV TMondeImpCoursDeRessourceProgramme::IdentiteRapport() const
+{
+    return Emploi().IdentiteRapport();
+}
+
+TContexteFicheFormatImpression TMondeImpCoursDeRessourceProgramme::ContexteFormatImpression()
+{
+    return Emploi().ContexteFormatImpression();
+}
+
+} // namespace orv

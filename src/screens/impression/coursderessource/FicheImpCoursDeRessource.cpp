@@ -1,0 +1,843 @@
+#include "screens/impression/coursderessource/FicheImpCoursDeRessource.h"
+
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/cases/SXSkinRadioButton.h"
+#include "controls/mobilier/SXSkinGroupBox.h"
+#include "controls/mobilier/SXbsSkinPageControl.h"
+#include "controls/saisie/SansEvenement.h"
+#include "core/proprietes/Proprietes.h"
+#include "domain/enums/Enumerations.h"
+#include "platform/rtl/FormatSettings.h"
+#include "printing/cadres/FrameImpEnTeteEmail.h"
+#include "printing/cibleemail/CibleMailImprimanteOV.h"
+#include "printing/formats/FicheFormatImpression.h"
+#include "printing/ical/dialogues/FrameImpDomaine.h"
+#include "printing/listes/DecompteImp.h"
+#include "printing/listesimprimables/OptionsImprimableListe.h"
+#include "printing/moteur/CibleRapport.h"
+#include "printing/options/OptionsRapport.h"
+#include "printing/panneauliste/SXSkinImprimanteListe.h"
+#include "printing/rapportsliste/RapportOldListeOV.h"
+#include "runtime/application/Progression.h"
+#include "runtime/traduction/TxtOuDefaut.h"
+#include "screens/impression/coursderessource/ImprimableCoursDeRessourceCumul.h"
+#include "screens/impression/coursderessource/ImprimableCoursDeRessourceOZM.h"
+#include "screens/impression/coursderessource/MondeImpCoursDeRessource.h"
+#include "users/base/DroitsFonctionnels.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+namespace orv {
+
+namespace {
+
+const QString CleListeCoursAImprimer = QStringLiteral("ListeCoursAImprimer");
+const QString CleCoursCumules = QStringLiteral("CoursCumules");
+const QString CleEmploiDuTemps = QStringLiteral("EmploiDuTemps");
+
+constexpr int HauteurFiche = 680;
+constexpr int LargeurFiche = 775;
+constexpr int HauteurChoixImpression = 50;
+constexpr int HauteurDomaine = 90;
+
+template <class TControle>
+TControle* Controle(QWidget* AParent, const char* ANom, const QRect& AGeometrie)
+{
+    TControle* c = FairePossede<TControle>(AParent).release(); // owned by its parent
+    c->setObjectName(QString::fromLatin1(ANom));
+    c->setGeometry(AGeometrie);
+    return c;
+}
+
+TSXSkinGroupBox* Groupe(QWidget* AParent, const char* ANom, const QString& ACaption, const QRect& AGeometrie)
+{
+    auto* g = Controle<TSXSkinGroupBox>(AParent, ANom, AGeometrie);
+    g->SetCaption(ACaption);
+    return g;
+}
+
+QString EntreBlancs(const QString& ATexte)
+{
+    return QLatin1Char(' ') + ATexte.trimmed() + QLatin1Char(' ');
+}
+
+TSXSkinCheckBox* Case(QWidget* AParent, const char* ANom, const QString& ACaption, const QRect& AGeometrie)
+{
+    auto* c = Controle<TSXSkinCheckBox>(AParent, ANom, AGeometrie);
+    c->SetCaption(ACaption);
+    return c;
+}
+
+TSXSkinRadioButton* Radio(QWidget* AParent, const char* ANom, const QString& ACaption, const QRect& AGeometrie)
+{
+    auto* r = Controle<TSXSkinRadioButton>(AParent, ANom, AGeometrie);
+    r->SetCaption(ACaption);
+    return r;
+}
+
+// 0 teachers, 1 promotions, 2 students, 3 groupings.
+size_t RangGenre(TypeGenreListe AGenre)
+{
+    switch (AGenre) {
+    case TypeGenreListe::GL_Classe:
+        return 1;
+    case TypeGenreListe::GL_Eleve:
+        return 2;
+    case TypeGenreListe::GL_Groupe:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+// The window captions by presentation and kind, the cumulated page titles, the first two levels.
+constexpr const char16_t* TitresFenetreCumul[] = {
+    u"EcrImpCoursDeRessourceCumulEnseignantTitreFenetre", u"EcrImpCoursDeRessourceCumulDiplomeTitreFenetre",
+    u"EcrImpCoursDeRessourceCumulEleveTitreFenetre", u"EcrImpCoursDeRessourceCumulGroupeTitreFenetre"};
+constexpr const char16_t* TitresFenetreOZM[] = {
+    u"EcrImpCoursDeRessourceOZMEnseignantTitreFenetre", u"EcrImpCoursDeRessourceOZMDiplomeTitreFenetre",
+    u"EcrImpCoursDeRessourceOZMEleveTitreFenetre", u"EcrImpCoursDeRessourceOZMGroupeTitreFenetre"};
+constexpr const char16_t* TitresPageCumul[] = {
+    u"EcrImpCoursDeRessourceEnseignanttitrepageCumul", u"EcrImpCoursDeRessourceDiplometitrepageCumul",
+    u"EcrImpCoursDeRessourceEleveTitrePageCumul", u"EcrImpCoursDeRessourceGroupetitrepageCumul"};
+constexpr const char16_t* Niveaux1[] = {u"EcrImpCoursDeRessourceCumulEnseignant1", u"EcrImpCoursDeRessourceCumulDiplome1",
+                                        u"EcrImpCoursDeRessourceCumulEtudiant1", u"EcrImpCoursDeRessourceCumulRegroupement1"};
+constexpr const char16_t* Niveaux2[] = {u"EcrImpCoursDeRessourceCumulEnseignant2", u"EcrImpCoursDeRessourceCumulDiplome2",
+                                        u"EcrImpCoursDeRessourceCumulEtudiant2", u"EcrImpCoursDeRessourceCumulRegroupement2"};
+
+bool EstEnseignant(TypeGenreListe AGenre)
+{
+    return AGenre == TypeGenreListe::GL_Professeur;
+}
+
+} // namespace
+
+TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(IMondeImpCoursDeRessource& AMonde, QWidget* AProprietaire)
+    : TSXSkinFormImpression(AProprietaire), FMonde(AMonde), FGenreListe(AMonde.GenreListe()),
+      FTypeImpression(TypeImpressionListeCours::impCumul)
+{
+    setObjectName(QStringLiteral("FicheImpCoursDeRessource"));
+    FAnnee = FMonde.Annee();
+    if (!CumulPermis())
+        FTypeImpression = TypeImpressionListeCours::impOZMListe;
+    Construire();
+}
+
+TFicheImpCoursDeRessource::~TFicheImpCoursDeRessource()
+{
+    // The report is bound to the panel and reads the sources: it goes first.
+    FImprimable = nullptr;
+    FCibleEmail = nullptr;
+    FRapportListe.reset();
+    FSources.reset();
+}
+
+bool TFicheImpCoursDeRessource::CumulPermis() const
+{
+    const TypeDroitsFonctionnels droits = FMonde.Droits();
+    return droits.ActivationImpressions || droits.ActivationGenerationPDF || EstEnseignant(FGenreListe);
+}
+
+bool TFicheImpCoursDeRessource::CibleEmailApplicable() const
+{
+    return FGenreListe != TypeGenreListe::GL_Groupe && FMonde.Droits().ActivationEnvoiMails &&
+           (FTypeImpression == TypeImpressionListeCours::impOZMListe || EstEnseignant(FGenreListe));
+}
+
+TImprimableCoursDeRessourceCumul* TFicheImpCoursDeRessource::ImprimableCumul() const
+{
+    return FTypeImpression == TypeImpressionListeCours::impCumul ? static_cast<TImprimableCoursDeRessourceCumul*>(FImprimable)
+                                                                  : nullptr;
+}
+
+TImprimableCoursDeRessourceOZM* TFicheImpCoursDeRessource::ImprimableOZM() const
+{
+    return FTypeImpression == TypeImpressionListeCours::impOZMListe ? static_cast<TImprimableCoursDeRessourceOZM*>(FImprimable)
+                                                                     : nullptr;
+}
+
+void TFicheImpCoursDeRessource::Construire()
+{
+    QWidget* client = Client();
+    auto* disposition = new QVBoxLayout(client);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    QRVCLImprimante1 = FairePossede<TSXSkinImprimanteListe>(client).release(); // owned by the form
+    QRVCLImprimante1->setObjectName(QStringLiteral("QRVCLImprimante1"));
+    disposition->addWidget(QRVCLImprimante1);
+
+    GBChoixImpression = Groupe(client, "GBChoixImpression",
+                               TxtOuDefaut(u"SupImpressionChoisissezVotreImpression", QStringLiteral("Choisissez votre impression")),
+                               QRect(0, 0, LargeurFiche - 20, HauteurChoixImpression));
+    RadioButtonModeCumul = Radio(GBChoixImpression, "RadioButtonModeCumul",
+                                 EstEnseignant(FGenreListe)
+                                     ? TxtOuDefaut(u"EcrImpCoursDeRessourceListeServicesEnseignant",
+                                                   QStringLiteral("Liste des services des enseignants"))
+                                     : TxtOuDefaut(u"EcrImpCoursDeRessourceListeCoursCumules",
+                                                   QStringLiteral("Liste des cours cumulés")),
+                                 QRect(10, 20, 300, 18));
+    RadioButtonModeOZM = Radio(GBChoixImpression, "RadioButtonModeOZM",
+                               TxtOuDefaut(u"EcrImpCoursDeRessourceOZMEnListe", QStringLiteral("Emploi du temps en liste")),
+                               QRect(330, 20, 300, 18));
+    RadioButtonModeCumul->OnClick = [this](TSXCustomCBRB& R) {
+        if (R.Checked())
+            ChoisirPresentation(TypeImpressionListeCours::impCumul);
+    };
+    RadioButtonModeOZM->OnClick = [this](TSXCustomCBRB& R) {
+        if (R.Checked())
+            ChoisirPresentation(TypeImpressionListeCours::impOZMListe);
+    };
+
+    ConstruireCumul(client);
+    ConstruireOZM(client);
+
+    if (FGenreListe != TypeGenreListe::GL_Groupe && FMonde.Droits().ActivationEnvoiMails) {
+        FFrameEnTeteEmail = FairePossede<TFrameImpEnTeteEmail>(client).release(); // owned by the form until placed
+        FFrameEnTeteEmail->setObjectName(QStringLiteral("FrameEnTeteEmail"));
+        FFrameEnTeteEmail->resize(LargeurFiche - 40, 350);
+        FFrameEnTeteEmail->hide();
+    }
+
+    TSXSkinImprimanteListe& p = *QRVCLImprimante1;
+    p.SetBoutonsVisible(TousLesBoutons);
+    p.SetTailleFontMin(6);
+    p.SetTailleFontMax(14);
+    p.SetOptions_Affichage(true);
+    p.SetAvecTabParametresEmail(FFrameEnTeteEmail != nullptr);
+    p.SetHauteurPanel(TypePanelInsertion::PanelSurChoixDonnees, HauteurChoixImpression);
+    p.FinChargement();
+    p.AffectationPanelInsertion(TypePanelInsertion::PanelSurChoixDonnees, GBChoixImpression, TAlign::alClient);
+    p.OnClickButton = [this](TSXSkinImprimanteListeDesign*, uint32_t ANumero) {
+        if (ANumero == uint32_t(TypeBouton::BoutonApercu) || ANumero == uint32_t(TypeBouton::BoutonImprimer))
+            (void)QRVCLImprimante1ClickButton(ANumero == uint32_t(TypeBouton::BoutonApercu) ? 1 : 2);
+    };
+    p.FormatImpressionOnClickButton = [this](TSXSkinImprimanteListeDesign*, uint32_t) { ButtonFormatImpClick(); };
+}
+
+void TFicheImpCoursDeRessource::ConstruireCumul(QWidget* AClient)
+{
+    const bool enseignant = EstEnseignant(FGenreListe);
+    const bool promotion = FGenreListe == TypeGenreListe::GL_Classe;
+    GroupBoxNiveauDeploiement =
+        Groupe(AClient, "GroupBoxNiveauDeploiement",
+               EntreBlancs(TxtOuDefaut(u"EcrImpCoursDeRessourcePresentation", QStringLiteral("Niveau de déploiement à appliquer"))),
+               QRect(0, 0, 360, 160));
+    // The order and the level are two choices: the order's buttons have a parent of their own.
+    auto* ordre = Controle<QWidget>(GroupBoxNiveauDeploiement, "PanelTriCumul", QRect(0, 0, 360, 40));
+    RadioButtonTriCumul = Radio(ordre, "RadioButtonTriCumul",
+                                TxtOuDefaut(u"SupImpCoursDeRessourceTriCumul", QStringLiteral("Cumul")), QRect(10, 18, 160, 18));
+    RadioButtonTriChrono =
+        Radio(ordre, "RadioButtonTriChrono",
+              TxtOuDefaut(u"SupImpCoursDeRessourceTriChronologique", QStringLiteral("Chronologique")), QRect(180, 18, 160, 18));
+    RadioButtonTriCumul->OnClick = [this](TSXCustomCBRB& R) {
+        if (R.Checked() && ImprimableCumul()) {
+            ImprimableCumul()->OptionsCumul().TriListe = TypeGenreAffichageCoursDeRessource::CumulRessource;
+            ArrangerControles();
+        }
+    };
+    RadioButtonTriChrono->OnClick = [this](TSXCustomCBRB& R) {
+        if (R.Checked() && ImprimableCumul()) {
+            ImprimableCumul()->OptionsCumul().TriListe = TypeGenreAffichageCoursDeRessource::OrdreChronologique;
+            ArrangerControles();
+        }
+    };
+    // Levels 1 and 2 by genre; each further one adds a word to the one above.
+    const size_t rang = RangGenre(FGenreListe);
+    const QString niveau1 = TxtOuDefaut(QStringView(Niveaux1[rang]), QStringLiteral("Ressource"));
+    const QString niveau2 = TxtOuDefaut(QStringView(Niveaux2[rang]), niveau1 + QStringLiteral(" / type de cours"));
+    const QString second = enseignant ? QStringLiteral("diplôme") : QStringLiteral("enseignant");
+    const bool secondAvant = FMonde.EtatAffichage().RessourcesAvantMatiere;
+    const QString niveau3 = niveau2 + QStringLiteral(" / ") + (secondAvant ? second : QStringLiteral("matière"));
+    const QString niveau4 = niveau3 + QStringLiteral(" / ") + (secondAvant ? QStringLiteral("matière") : second);
+    const QString niveau5 = niveau4 + QStringLiteral(" / détail des séances");
+    const QString captions[5] = {niveau1, niveau2, niveau3, niveau4, niveau5};
+    for (uint32_t n = 0; n < 5; ++n) {
+        const QByteArray nom = QByteArrayLiteral("RadioButtonCumulNiveau") + QByteArray::number(n + 1);
+        RadioButtonCumulNiveau[n] =
+            Radio(GroupBoxNiveauDeploiement, nom.constData(), captions[n], QRect(10, 42 + 22 * int(n), 340, 18));
+        RadioButtonCumulNiveau[n]->OnClick = [this, n](TSXCustomCBRB& R) {
+            if (R.Checked() && ImprimableCumul())
+                ImprimableCumul()->OptionsCumul().FNiveauDeploiement = n;
+        };
+    }
+
+    GroupBoxDisposition = Groupe(AClient, "GroupBoxDisposition",
+                                 EntreBlancs(TxtOuDefaut(u"SupImpressionDisposition", QStringLiteral("Disposition"))),
+                                 QRect(0, 0, 360, 44));
+    const QString parPage = enseignant ? TxtOuDefaut(u"EcrImpCoursDeRessourceUnProfesseurParPage", QStringLiteral("Un enseignant par page"))
+                            : promotion ? TxtOuDefaut(u"EcrImpCoursDeRessourceUnDiplomeParPage", QStringLiteral("Une promotion par page"))
+                            : FGenreListe == TypeGenreListe::GL_Eleve
+                                ? TxtOuDefaut(u"EcrImpCoursDeRessourceUnEtudiantParPage", QStringLiteral("Un étudiant par page"))
+                                : TxtOuDefaut(u"EcrImpCoursDeRessourceUnRegroupementParPage",
+                                              QStringLiteral("Un regroupement par page"));
+    CheckBoxUneRessourceParPage = Case(GroupBoxDisposition, "CheckBoxUneRessourceParPage", parPage, QRect(10, 18, 340, 18));
+
+    GroupBoxCumulTitre = Groupe(AClient, "GroupBoxCumulTitre",
+                                EntreBlancs(TxtOuDefaut(u"SupImpressionPeriodeImpression", QStringLiteral("Période d'impression"))),
+                                QRect(0, 0, 360, 44));
+    CheckBoxCumulDate = Case(GroupBoxCumulTitre, "CheckBoxCumulDate", TxtOuDefaut(u"SupConstDates", QStringLiteral("Dates")),
+                             QRect(10, 18, 160, 18));
+    CheckBoxCumulNoSemaine = Case(GroupBoxCumulTitre, "CheckBoxCumulNoSemaine",
+                                  TxtOuDefaut(u"EcrImpCalendrierNoSemaine", QStringLiteral("N° de semaine")), QRect(180, 18, 170, 18));
+
+    GroupBoxColonnes = Groupe(AClient, "GroupBoxColonnes",
+                              EntreBlancs(TxtOuDefaut(u"SupImpressionColonnesOptionnelles", QStringLiteral("Colonnes à imprimer"))),
+                              QRect(0, 0, 360, 84));
+    CheckBoxColSalle = Case(GroupBoxColonnes, "CheckBoxColSalle", TxtOuDefaut(u"SupConstSalle1", QStringLiteral("Salle")),
+                            QRect(10, 18, 160, 18));
+    CheckBoxColEtat = Case(GroupBoxColonnes, "CheckBoxColEtat", TxtOuDefaut(u"SupConstEtat", QStringLiteral("État")),
+                           QRect(180, 18, 170, 18));
+    CheckBoxColPonderation = Case(GroupBoxColonnes, "CheckBoxColPonderation",
+                                  TxtOuDefaut(u"SupConstPondération2", QStringLiteral("Pondération")), QRect(10, 38, 160, 18));
+    CheckBoxColTotalOcc = Case(GroupBoxColonnes, "CheckBoxColTotalOcc",
+                               TxtOuDefaut(u"EcrParamCoursDeRessourceTotal", QStringLiteral("Total")), QRect(180, 38, 170, 18));
+    CheckBoxColApport = Case(GroupBoxColonnes, "CheckBoxColApport", TxtOuDefaut(u"SupConstApport1", QStringLiteral("Apport")),
+                             QRect(10, 58, 160, 18));
+    // In the contribution box's place.
+    CheckBoxColCursus = Case(GroupBoxColonnes, "CheckBoxColCursus", TxtOuDefaut(u"SupConstCursus1", QStringLiteral("Cursus")),
+                             QRect(10, 58, 160, 18));
+
+    GroupBoxCumulGroupe = Groupe(AClient, "GroupBoxCumulGroupe",
+                                 EntreBlancs(TxtOuDefaut(u"SupConstRegroupement1", QStringLiteral("Regroupement"))),
+                                 QRect(0, 0, 360, 44));
+    CheckBoxCumulDetailComposante =
+        Case(GroupBoxCumulGroupe, "CheckBoxCumulDetailComposante",
+             TxtOuDefaut(u"EcrImpCoursDeRessourceDetailComposante", QStringLiteral("Détail des composantes")), QRect(10, 18, 340, 18));
+
+    // Each box copies its state into its option.
+    const struct
+    {
+        TSXSkinCheckBox* Case;
+        bool TOptionsCumul::*Option;
+    } cases[] = {
+        {CheckBoxUneRessourceParPage, &TOptionsCumul::BUneRessourceParPage},
+        {CheckBoxColSalle, &TOptionsCumul::BColSalle},
+        {CheckBoxColEtat, &TOptionsCumul::BColEtat},
+        {CheckBoxColPonderation, &TOptionsCumul::BColPonderation},
+        {CheckBoxColTotalOcc, &TOptionsCumul::BColTotalOcc},
+        {CheckBoxColApport, &TOptionsCumul::BColApport},
+        {CheckBoxColCursus, &TOptionsCumul::BColCursus},
+        {CheckBoxCumulDetailComposante, &TOptionsCumul::BCumulDetailComposante},
+    };
+    for (const auto& c : cases) {
+        bool TOptionsCumul::*option = c.Option;
+        c.Case->OnClick = [this, option](TSXCustomCBRB& C) {
+            if (ImprimableCumul())
+                ImprimableCumul()->OptionsCumul().*option = C.Checked();
+        };
+    }
+    CheckBoxCumulDate->OnClick = [this](TSXCustomCBRB& C) {
+        if (ImprimableCumul())
+            ImprimableCumul()->OptionsCumul().AvecDate = C.Checked();
+    };
+    CheckBoxCumulNoSemaine->OnClick = [this](TSXCustomCBRB& C) {
+        if (ImprimableCumul())
+            ImprimableCumul()->OptionsCumul().AvecNumeroSemaine = C.Checked();
+    };
+}
+
+void TFicheImpCoursDeRessource::ConstruireOZM(QWidget* AClient)
+{
+    const bool enseignant = EstEnseignant(FGenreListe);
+    GroupBoxDomaineImpression =
+        Groupe(AClient, "GroupBoxDomaineImpression",
+               EntreBlancs(TxtOuDefaut(u"SupImpressionDefinitionPeriodeImpression", QStringLiteral("Période d'impression"))),
+               QRect(0, 0, LargeurFiche - 40, HauteurDomaine));
+    FFrameDomaine = FairePossede<TFrameImpDomaine>(FMonde.Periode(), GroupBoxDomaineImpression).release(); // owned by its box
+    FFrameDomaine->setObjectName(QStringLiteral("FrameDomaine"));
+    FFrameDomaine->setGeometry(0, 30, LargeurFiche - 40, 35);
+    LabelDu = FairePossede<QLabel>(TxtOuDefaut(u"SupConstDu", QStringLiteral("Du")), GroupBoxDomaineImpression).release();
+    LabelDu->setGeometry(10, 68, 30, 18);
+    ComboBoxJourDebutImpression = Controle<QComboBox>(GroupBoxDomaineImpression, "ComboBoxJourDebutImpression", QRect(40, 66, 200, 20));
+    LabelAu = FairePossede<QLabel>(TxtOuDefaut(u"SupConstAu", QStringLiteral("au")), GroupBoxDomaineImpression).release();
+    LabelAu->setGeometry(250, 68, 30, 18);
+    ComboBoxJourFinImpression = Controle<QComboBox>(GroupBoxDomaineImpression, "ComboBoxJourFinImpression", QRect(280, 66, 200, 20));
+    QObject::connect(ComboBoxJourDebutImpression, &QComboBox::activated, ComboBoxJourDebutImpression,
+                     [this](int) { JourChoisi(true); });
+    QObject::connect(ComboBoxJourFinImpression, &QComboBox::activated, ComboBoxJourFinImpression,
+                     [this](int) { JourChoisi(false); });
+
+    GroupBoxRessource = Groupe(AClient, "GroupBoxRessource",
+                               EntreBlancs(FGenreListe == TypeGenreListe::GL_Eleve
+                                               ? TxtOuDefaut(u"EcrImpressionEmploiTitrePourEleve", QStringLiteral("Dénomination de l'étudiant"))
+                                               : TxtOuDefaut(u"EcrImpressionEmploiTitre", QStringLiteral("Dénomination"))),
+                               QRect(0, 0, 360, 44));
+    CheckBoxCodeDiplome = Case(GroupBoxRessource, "CheckBoxCodeDiplome", TxtOuDefaut(u"SupConstCode1", QStringLiteral("Code")),
+                               QRect(10, 18, 100, 18));
+    CheckBoxNomDiplome = Case(GroupBoxRessource, "CheckBoxNomDiplome", TxtOuDefaut(u"SupConstNom", QStringLiteral("Nom")),
+                              QRect(120, 18, 100, 18));
+    CheckBoxLibelleLongDiplome = Case(GroupBoxRessource, "CheckBoxLibelleLongDiplome",
+                                      TxtOuDefaut(u"SupConstLibellé_long3", QStringLiteral("Libellé long")), QRect(230, 18, 120, 18));
+    CheckBoxCodeEnseignant = Case(GroupBoxRessource, "CheckBoxCodeEnseignant", TxtOuDefaut(u"SupConstCode1", QStringLiteral("Code")),
+                                  QRect(10, 18, 100, 18));
+    CheckBoxCiviliteEnseignant = Case(GroupBoxRessource, "CheckBoxCiviliteEnseignant",
+                                      TxtOuDefaut(u"SupConstCivilité2", QStringLiteral("Civilité")), QRect(120, 18, 100, 18));
+    CheckBoxNomEnseignant = Case(GroupBoxRessource, "CheckBoxNomEnseignant", TxtOuDefaut(u"SupConstNom1", QStringLiteral("Nom")),
+                                 QRect(230, 18, 120, 18));
+    for (TSXSkinCheckBox* c : {CheckBoxCodeDiplome, CheckBoxNomDiplome, CheckBoxLibelleLongDiplome, CheckBoxCodeEnseignant,
+                               CheckBoxCiviliteEnseignant, CheckBoxNomEnseignant}) {
+        TSXSkinCheckBox* laCase = c;
+        c->OnClick = [this, laCase](TSXCustomCBRB&) { DenominationCochee(*laCase); };
+    }
+    for (TSXSkinCheckBox* c : {CheckBoxCodeDiplome, CheckBoxNomDiplome})
+        c->setVisible(!enseignant);
+    CheckBoxLibelleLongDiplome->setVisible(FGenreListe == TypeGenreListe::GL_Classe || FGenreListe == TypeGenreListe::GL_Eleve);
+    for (TSXSkinCheckBox* c : {CheckBoxCodeEnseignant, CheckBoxCiviliteEnseignant, CheckBoxNomEnseignant})
+        c->setVisible(enseignant);
+
+    GroupBoxOZMTitreDomaineImpression =
+        Groupe(AClient, "GroupBoxOZMTitreDomaineImpression",
+               EntreBlancs(TxtOuDefaut(u"SupImpressionPeriodeImpression", QStringLiteral("Période d'impression"))),
+               QRect(0, 0, 360, 44));
+    CheckBoxOZMDate = Case(GroupBoxOZMTitreDomaineImpression, "CheckBoxOZMDate", TxtOuDefaut(u"SupConstDates", QStringLiteral("Dates")),
+                           QRect(10, 18, 160, 18));
+    CheckBoxOZMNoSemaine = Case(GroupBoxOZMTitreDomaineImpression, "CheckBoxOZMNoSemaine",
+                                TxtOuDefaut(u"EcrImpCalendrierNoSemaine", QStringLiteral("N° de semaine")), QRect(180, 18, 170, 18));
+    CheckBoxOZMDate->OnClick = [this](TSXCustomCBRB& C) {
+        if (ImprimableOZM())
+            ImprimableOZM()->OptionsOZM().AvecDate = C.Checked();
+    };
+    CheckBoxOZMNoSemaine->OnClick = [this](TSXCustomCBRB& C) {
+        if (ImprimableOZM())
+            ImprimableOZM()->OptionsOZM().AvecNumeroSemaine = C.Checked();
+    };
+
+    GroupBoxOZMGroupe = Groupe(AClient, "GroupBoxOZMGroupe",
+                               EntreBlancs(enseignant ? TxtOuDefaut(u"EcrImpCoursDeRessourceBasDePage", QStringLiteral("Bas de page"))
+                                                      : TxtOuDefaut(u"SupConstRegroupement1", QStringLiteral("Regroupement"))),
+                               QRect(0, 0, 360, 44));
+    CheckBoxOZMDetailComposante =
+        Case(GroupBoxOZMGroupe, "CheckBoxOZMDetailComposante",
+             TxtOuDefaut(u"EcrImpCoursDeRessourceDetailComposante", QStringLiteral("Détail des composantes")), QRect(10, 18, 340, 18));
+    CheckBoxOZMDetailComposante->OnClick = [this](TSXCustomCBRB& C) {
+        if (ImprimableOZM())
+            ImprimableOZM()->OptionsOZM().BOZMDetailComposante = C.Checked();
+    };
+
+    GroupBoxDetailCours = Groupe(AClient, "GroupBoxDetailCours",
+                                 EntreBlancs(TxtOuDefaut(u"EcrImpCoursDeRessourceDetaillerLesCours", QStringLiteral("Détailler les cours"))),
+                                 QRect(0, 0, 360, 44));
+    RadioButtonParSeance = Radio(GroupBoxDetailCours, "RadioButtonParSeance",
+                                 TxtOuDefaut(u"EcrImpCoursDeRessourceParSeance", QStringLiteral("Par séance")), QRect(10, 18, 160, 18));
+    RadioButtonParPeriode = Radio(GroupBoxDetailCours, "RadioButtonParPeriode",
+                                  TxtOuDefaut(u"EcrImpCoursDeRessourceParPeriode", QStringLiteral("Par période")), QRect(180, 18, 170, 18));
+    for (TSXSkinRadioButton* r : {RadioButtonParSeance, RadioButtonParPeriode})
+        r->OnClick = [this](TSXCustomCBRB&) {
+            if (ImprimableOZM())
+                ImprimableOZM()->OptionsOZM().BParSeanceEnseignement = RadioButtonParSeance->Checked();
+        };
+
+    GroupBoxOrdreTri = Groupe(AClient, "GroupBoxOrdreTri",
+                              EntreBlancs(TxtOuDefaut(u"SupImpCoursDeRessourceTypeTri", QStringLiteral("Ordre de tri"))),
+                              QRect(0, 0, 360, 44));
+    RadioButtonTriMatiere = Radio(GroupBoxOrdreTri, "RadioButtonTriMatiere",
+                                  TxtOuDefaut(u"EcrImpCoursDeRessourceTriParMatiere", QStringLiteral("Par matière")), QRect(10, 18, 160, 18));
+    RadioButtonTriPlace = Radio(GroupBoxOrdreTri, "RadioButtonTriPlace",
+                                TxtOuDefaut(u"EcrImpCoursDeRessourceTriParPlace", QStringLiteral("Par date")), QRect(180, 18, 170, 18));
+    for (TSXSkinRadioButton* r : {RadioButtonTriMatiere, RadioButtonTriPlace})
+        r->OnClick = [this](TSXCustomCBRB&) {
+            if (ImprimableOZM())
+                ImprimableOZM()->OptionsOZM().TriCours =
+                    RadioButtonTriMatiere->Checked() ? TypeTriCours::Tri_Matiere : TypeTriCours::Tri_Place;
+        };
+
+    for (QWidget* g : std::initializer_list<QWidget*>{GroupBoxNiveauDeploiement, GroupBoxDisposition, GroupBoxCumulTitre,
+                                                      GroupBoxColonnes, GroupBoxCumulGroupe, GroupBoxDomaineImpression,
+                                                      GroupBoxRessource, GroupBoxOZMTitreDomaineImpression, GroupBoxOZMGroupe,
+                                                      GroupBoxDetailCours, GroupBoxOrdreTri})
+        g->hide();
+}
+
+void TFicheImpCoursDeRessource::showEvent(QShowEvent* AEvenement)
+{
+    TSXSkinFormImpression::showEvent(AEvenement);
+    if (!FPrepare)
+        Preparer();
+}
+
+void TFicheImpCoursDeRessource::closeEvent(QCloseEvent* AEvenement)
+{
+    if (FPrepare && !FFerme) {
+        FFerme = true;
+        EcrireReglages();
+    }
+    TSXSkinFormImpression::closeEvent(AEvenement);
+}
+
+TProprietes* TFicheImpCoursDeRessource::SousArbre() const
+{
+    TProprietes* reglages = OptionsFiche();
+    if (!reglages)
+        return nullptr;
+    const QString cle = FTypeImpression == TypeImpressionListeCours::impCumul ? CleCoursCumules : CleEmploiDuTemps;
+    if (!reglages->Get(cle, static_cast<TProprietes*>(nullptr)))
+        reglages->Affecter(cle, TypeValeurProp::DepuisProprietes(FairePossede<TProprietes>()));
+    return reglages->Get(cle, static_cast<TProprietes*>(nullptr));
+}
+
+void TFicheImpCoursDeRessource::Preparer()
+{
+    FPrepare = true;
+    SetSize(HauteurFiche, LargeurFiche);
+    if (TProprietes* reglages = OptionsFiche()) {
+        if (!reglages->ProprieteExiste(CleListeCoursAImprimer))
+            reglages->Affecter(CleListeCoursAImprimer, TypeValeurProp::DepuisInteger(int32_t(FTypeImpression)));
+        for (const QString& cle : {CleCoursCumules, CleEmploiDuTemps})
+            if (!reglages->Get(cle, static_cast<TProprietes*>(nullptr)))
+                reglages->Affecter(cle, TypeValeurProp::DepuisProprietes(FairePossede<TProprietes>()));
+        FTypeImpression = reglages->Get(CleListeCoursAImprimer, int32_t(0)) == 1 ? TypeImpressionListeCours::impOZMListe
+                                                                                  : TypeImpressionListeCours::impCumul;
+    }
+    if (!CumulPermis())
+        FTypeImpression = TypeImpressionListeCours::impOZMListe;
+    RadioButtonModeCumul->setEnabled(CumulPermis());
+    CreerRapport();
+    LireReglages();
+    CaptionFenetre();
+    ArrangerControles();
+
+    TSXSkinImprimanteListe& p = *QRVCLImprimante1;
+    p.SetAccesFormatImpression(AccesFormatImpression());
+    p.SetNombreMaxSelection(uint32_t(FMonde.Ressources(TypeChoixDonneesImp::impSelection, false).size()), true);
+    p.SetNombreMaxExtraction(uint32_t(FMonde.Ressources(TypeChoixDonneesImp::impExtraction, false).size()), true);
+    p.SetNombreMaxTout(uint32_t(FMonde.Ressources(TypeChoixDonneesImp::impTout, false).size()), true);
+}
+
+void TFicheImpCoursDeRessource::CaptionFenetre()
+{
+    const bool cumul = FTypeImpression == TypeImpressionListeCours::impCumul;
+    const size_t rang = RangGenre(FGenreListe);
+    SetCaption(cumul ? TxtOuDefaut(QStringView(TitresFenetreCumul[rang]), QStringLiteral("Impression des cours cumulés"))
+                     : TxtOuDefaut(QStringView(TitresFenetreOZM[rang]),
+                                   QStringLiteral("Impression de l'emploi du temps en liste")));
+}
+
+void TFicheImpCoursDeRessource::CreerRapport()
+{
+    FImprimable = nullptr;
+    FCibleEmail = nullptr;
+    FRapportListe.reset();
+    FSources.reset();
+    FDroits = FMonde.Droits();
+    TServicesRapportListe services{FMonde.Imprimante(), FMonde.Dialogues(), FMonde.OptionsCommunes(), FDroits, this};
+    FRapportListe = FairePossede<TRapportOldListeOV>(FMonde.IdentiteRapport(), services);
+    Possede<TCibleRapportMailImprimante> mail = CibleEmailApplicable() ? FMonde.CreerCibleEmail(*FRapportListe)
+                                                                       : Possede<TCibleRapportMailImprimante>();
+    FCibleEmail = dynamic_cast<TCibleMailImprimanteOV*>(mail.get());
+    TOptionsEmailOV* optionsEmail = FCibleEmail ? &FCibleEmail->OptionsEmailOV() : nullptr;
+    FSources = FMonde.CreerSources(optionsEmail);
+    const TEtatAffichageImpCoursDeRessource etat = FMonde.EtatAffichage();
+    if (FTypeImpression == TypeImpressionListeCours::impCumul) {
+        auto& imp = FRapportListe->CreerImprimable<TImprimableCoursDeRessourceCumul>(FGenreListe, optionsEmail, FAnnee,
+                                                                                   FSources->Cumul(), etat.Domaine);
+        imp.OptionsCumul().FNiveauDeploiement = std::min<uint32_t>(etat.NiveauDeploiement, 4);
+        imp.OptionsCumul().FColRessSecondAvantColMatiere = etat.RessourcesAvantMatiere;
+        FImprimable = &imp;
+    } else {
+        FImprimable = &FRapportListe->CreerImprimable<TImprimableCoursDeRessourceOZM>(FGenreListe, optionsEmail, FAnnee,
+                                                                                    FSources->EmploiEnListe(), etat.Domaine);
+    }
+    FImprimable->Options().FDateDebut = etat.DateDebut;
+    FImprimable->Options().FDateFin = etat.DateFin;
+    FImprimable->NommerDocument = [this](const TypeRessourceImp& R) { return FMonde.NomDocument(R); };
+    if (optionsEmail) {
+        const bool promotion = FGenreListe == TypeGenreListe::GL_Classe;
+        FImprimable->DialogueEmail = [this, optionsEmail, promotion] { return FMonde.DialogueEmail(*optionsEmail, promotion); };
+    }
+    // The heading writes into the options of this report's target.
+    if (FFrameEnTeteEmail && FCibleEmail)
+        FFrameEnTeteEmail->Init(FCibleEmail->OptionsEmailOV(), FGenreListe == TypeGenreListe::GL_Eleve
+                                                                   ? TypeGenreRessourceGrilleImp::EleveImp
+                                                                   : TypeGenreRessourceGrilleImp::ProfesseurImp);
+    if (mail)
+        FRapportListe->InitInterface(*QRVCLImprimante1, std::move(mail));
+    else
+        FRapportListe->InitInterface(*QRVCLImprimante1);
+}
+
+void TFicheImpCoursDeRessource::LireReglages()
+{
+    const bool cumul = FTypeImpression == TypeImpressionListeCours::impCumul;
+    TOptionsImprimableListe& liste = FRapportListe->GetOptionsImprimable();
+    liste.AvecTitre = cumul;
+    liste.Titre = cumul ? TxtOuDefaut(QStringView(TitresPageCumul[RangGenre(FGenreListe)]),
+                                      QStringLiteral("Liste des cours cumulés"))
+                        : TxtOuDefaut(u"EcrImpCoursDeRessourcetitrepageOZM", QStringLiteral("Emploi du temps en liste"));
+    FRapportListe->Options().AvecDate = cumul;
+    FRapportListe->Options().AvecPage = cumul;
+    TProprietes* arbre = SousArbre();
+    if (!arbre)
+        return;
+    if (FFrameEnTeteEmail && FCibleEmail)
+        FFrameEnTeteEmail->LireOptions(*arbre);
+    FImprimable->Options().LireProps(*arbre);
+    (void)FRapportListe->LireOptions(*arbre);
+}
+
+void TFicheImpCoursDeRessource::EcrireReglages()
+{
+    TProprietes* reglages = OptionsFiche();
+    TProprietes* arbre = SousArbre();
+    if (!reglages || !arbre || !FRapportListe)
+        return;
+    arbre->Vider();
+    if (FFrameEnTeteEmail && FCibleEmail)
+        FFrameEnTeteEmail->EcrireOptions(*arbre);
+    FImprimable->Options().EcrireProps(*arbre);
+    (void)FRapportListe->EcrireOptions(*arbre);
+    reglages->Affecter(CleListeCoursAImprimer, TypeValeurProp::DepuisInteger(int32_t(FTypeImpression)));
+}
+
+void TFicheImpCoursDeRessource::ArrangerControles()
+{
+    TSXSkinImprimanteListe& p = *QRVCLImprimante1;
+    const bool cumul = FTypeImpression == TypeImpressionListeCours::impCumul;
+    const bool enseignant = EstEnseignant(FGenreListe);
+    const bool promotion = FGenreListe == TypeGenreListe::GL_Classe;
+    const bool groupes = FGenreListe == TypeGenreListe::GL_Groupe;
+    for (QWidget* g : std::initializer_list<QWidget*>{GroupBoxNiveauDeploiement, GroupBoxDisposition, GroupBoxCumulTitre,
+                                                      GroupBoxColonnes, GroupBoxCumulGroupe, GroupBoxDomaineImpression,
+                                                      GroupBoxRessource, GroupBoxOZMTitreDomaineImpression, GroupBoxOZMGroupe,
+                                                      GroupBoxDetailCours, GroupBoxOrdreTri})
+        g->hide();
+    p.SetHauteurPanel(TypePanelInsertion::PanelSousOnglet, cumul ? 0 : HauteurDomaine);
+    if (cumul) {
+        const TOptionsCumul& o = ImprimableCumul()->OptionsCumul();
+        for (QWidget* g : {static_cast<QWidget*>(GroupBoxNiveauDeploiement), static_cast<QWidget*>(GroupBoxDisposition)})
+            p.AffectationPremierePage(g, TAlign::alTop);
+        std::vector<QWidget*> options{GroupBoxCumulTitre, GroupBoxColonnes};
+        if (enseignant || groupes)
+            options.push_back(GroupBoxCumulGroupe);
+        int y = 0;
+        for (QWidget* g : options) {
+            p.AffectationOptions(g, TAlign::alNone);
+            g->move(0, y);
+            g->show();
+            y += g->height() + 5;
+        }
+        const bool ordreCumul = o.TriListe == TypeGenreAffichageCoursDeRessource::CumulRessource;
+        CocherRadioSansClic(*RadioButtonTriCumul, ordreCumul);
+        CocherRadioSansClic(*RadioButtonTriChrono, !ordreCumul);
+        for (uint32_t n = 0; n < 5; ++n) {
+            RadioButtonCumulNiveau[n]->setEnabled(ordreCumul);
+            CocherRadioSansClic(*RadioButtonCumulNiveau[n], o.FNiveauDeploiement == n);
+        }
+        CheckBoxColPonderation->setVisible(enseignant || promotion);
+        CheckBoxColTotalOcc->setVisible(enseignant || promotion);
+        CheckBoxColApport->setVisible(enseignant);
+        CheckBoxColApport->setEnabled(ordreCumul);
+        CheckBoxColCursus->setVisible(promotion);
+        CocherCaseSansClic(*CheckBoxUneRessourceParPage, o.BUneRessourceParPage);
+        CocherCaseSansClic(*CheckBoxCumulDate, o.AvecDate);
+        CocherCaseSansClic(*CheckBoxCumulNoSemaine, o.AvecNumeroSemaine);
+        CocherCaseSansClic(*CheckBoxColSalle, o.BColSalle);
+        CocherCaseSansClic(*CheckBoxColEtat, o.BColEtat);
+        CocherCaseSansClic(*CheckBoxColPonderation, o.BColPonderation);
+        CocherCaseSansClic(*CheckBoxColTotalOcc, o.BColTotalOcc);
+        CocherCaseSansClic(*CheckBoxColApport, o.BColApport);
+        CocherCaseSansClic(*CheckBoxColCursus, o.BColCursus);
+        CocherCaseSansClic(*CheckBoxCumulDetailComposante, o.BCumulDetailComposante);
+    } else {
+        TOptionsOZM& o = ImprimableOZM()->OptionsOZM();
+        if (o.ChoixEtatsCours.EstVide())
+            o.ChoixEtatsCours = TypeEnsembleEtatCours{TypeEtatCours::Impose, TypeEtatCours::Pose};
+        p.AffectationPanelInsertion(TypePanelInsertion::PanelSousOnglet, GroupBoxDomaineImpression, TAlign::alClient);
+        GroupBoxDomaineImpression->show();
+        std::vector<QWidget*> options{GroupBoxRessource, GroupBoxOZMTitreDomaineImpression};
+        if (enseignant || groupes)
+            options.push_back(GroupBoxOZMGroupe);
+        options.push_back(GroupBoxDetailCours);
+        options.push_back(GroupBoxOrdreTri);
+        int y = 0;
+        for (QWidget* g : options) {
+            p.AffectationOptions(g, TAlign::alNone);
+            g->move(0, y);
+            g->show();
+            y += g->height() + 5;
+        }
+        CocherCaseSansClic(*CheckBoxCodeDiplome, o.BTitreCode);
+        CocherCaseSansClic(*CheckBoxNomDiplome, o.BTitreNom);
+        CocherCaseSansClic(*CheckBoxLibelleLongDiplome, o.BTitreLibelleLong);
+        CocherCaseSansClic(*CheckBoxCodeEnseignant, o.BCodeEnseignant);
+        CocherCaseSansClic(*CheckBoxCiviliteEnseignant, o.BCiviliteEnseignant);
+        CocherCaseSansClic(*CheckBoxNomEnseignant, o.BNomEnseignant);
+        CheckBoxCiviliteEnseignant->setEnabled(o.BNomEnseignant);
+        CocherCaseSansClic(*CheckBoxOZMDate, o.AvecDate);
+        CocherCaseSansClic(*CheckBoxOZMNoSemaine, o.AvecNumeroSemaine);
+        CocherCaseSansClic(*CheckBoxOZMDetailComposante, o.BOZMDetailComposante);
+        CocherRadioSansClic(*RadioButtonParSeance, o.BParSeanceEnseignement);
+        CocherRadioSansClic(*RadioButtonParPeriode, !o.BParSeanceEnseignement);
+        CocherRadioSansClic(*RadioButtonTriMatiere, o.TriCours == TypeTriCours::Tri_Matiere);
+        CocherRadioSansClic(*RadioButtonTriPlace, o.TriCours == TypeTriCours::Tri_Place);
+        FFrameDomaine->Init(o.Domaine, FAnnee.SemainesCalendaires, [this] { DomaineModifie(); });
+        DomaineModifie();
+    }
+    CocherRadioSansClic(*RadioButtonModeCumul, cumul);
+    CocherRadioSansClic(*RadioButtonModeOZM, !cumul);
+    if (FFrameEnTeteEmail) {
+        if (FCibleEmail) {
+            FFrameEnTeteEmail->ActualiserAffichageAvecOptions();
+            p.AffectationParametreEmail(FFrameEnTeteEmail, TAlign::alTop);
+            FFrameEnTeteEmail->show();
+        } else {
+            FFrameEnTeteEmail->hide();
+        }
+    }
+    p.PageControlePpy->setCurrentIndex(0);
+}
+
+void TFicheImpCoursDeRessource::DomaineModifie()
+{
+    TImprimableCoursDeRessourceOZM* imp = ImprimableOZM();
+    if (!imp)
+        return;
+    TOptionsOZM& o = imp->OptionsOZM();
+    o.Domaine = FFrameDomaine->Domaine();
+    ComboBoxJourDebutImpression->clear();
+    ComboBoxJourFinImpression->clear();
+    const bool annee = (o.Domaine.Masquee() & TypeDomaine::Masque) == TypeDomaine::Masque || o.Domaine.EstVide();
+    ComboBoxJourDebutImpression->setEnabled(!annee);
+    ComboBoxJourFinImpression->setEnabled(!annee);
+    if (annee) {
+        o.FDateDebut = FAnnee.PremiereDate;
+        o.FDateFin = FAnnee.DerniereDate();
+        return;
+    }
+    const uint32_t premiere = o.Domaine.PremiereSemaine();
+    const uint32_t derniere = o.Domaine.DerniereSemaine();
+    const double origine = FAnnee.PremiereDate.Valeur();
+    bool premierJour = true;
+    for (uint32_t j = 0; j < 7; ++j) {
+        const TDateTime debut(origine + 7.0 * double(premiere - 1) + double(j));
+        if (!FAnnee.Ouvre(debut))
+            continue;
+        const TDateTime fin(origine + 7.0 * double(derniere - 1) + double(j));
+        ComboBoxJourDebutImpression->addItem(FormatDateTime(QStringLiteral("dddddd"), debut, FormatSettingsFrancais()), int(j));
+        ComboBoxJourFinImpression->addItem(FormatDateTime(QStringLiteral("dddddd"), fin, FormatSettingsFrancais()), int(j));
+        if (premierJour)
+            o.FDateDebut = debut;
+        premierJour = false;
+        o.FDateFin = fin;
+    }
+    ComboBoxJourDebutImpression->setCurrentIndex(0);
+    ComboBoxJourFinImpression->setCurrentIndex(ComboBoxJourFinImpression->count() - 1);
+}
+
+void TFicheImpCoursDeRessource::JourChoisi(bool ADebut)
+{
+    TImprimableCoursDeRessourceOZM* imp = ImprimableOZM();
+    QComboBox* combo = ADebut ? ComboBoxJourDebutImpression : ComboBoxJourFinImpression;
+    if (!imp || combo->currentIndex() < 0)
+        return;
+    TOptionsOZM& o = imp->OptionsOZM();
+    const uint32_t semaine = ADebut ? o.Domaine.PremiereSemaine() : o.Domaine.DerniereSemaine();
+    const TDateTime date(FAnnee.PremiereDate.Valeur() + 7.0 * double(semaine - 1) + double(combo->currentData().toInt()));
+    if (ADebut)
+        o.FDateDebut = date.Valeur() > o.FDateFin.Valeur() ? o.FDateFin : date;
+    else
+        o.FDateFin = date.Valeur() < o.FDateDebut.Valeur() ? o.FDateDebut : date;
+}
+
+void TFicheImpCoursDeRessource::DenominationCochee(TSXSkinCheckBox& ACase)
+{
+    TImprimableCoursDeRessourceOZM* imp = ImprimableOZM();
+    if (!imp)
+        return;
+    TOptionsOZM& o = imp->OptionsOZM();
+    o.BCodeEnseignant = CheckBoxCodeEnseignant->Checked();
+    o.BCiviliteEnseignant = CheckBoxCiviliteEnseignant->Checked();
+    o.BNomEnseignant = CheckBoxNomEnseignant->Checked();
+    o.BTitreCode = CheckBoxCodeDiplome->Checked();
+    o.BTitreNom = CheckBoxNomDiplome->Checked();
+    o.BTitreLibelleLong = CheckBoxLibelleLongDiplome->Checked();
+    // One naming at least: the name comes back when the last one goes.
+    if (&ACase == CheckBoxCodeEnseignant || &ACase == CheckBoxCiviliteEnseignant || &ACase == CheckBoxNomEnseignant) {
+        if (!o.BCodeEnseignant && !o.BCiviliteEnseignant && !o.BNomEnseignant) {
+            o.BNomEnseignant = true;
+            CocherCaseSansClic(*CheckBoxNomEnseignant, true);
+        }
+        CheckBoxCiviliteEnseignant->setEnabled(o.BNomEnseignant);
+    } else if (!o.BTitreCode && !o.BTitreNom && !o.BTitreLibelleLong) {
+        o.BTitreNom = true;
+        CocherCaseSansClic(*CheckBoxNomDiplome, true);
+    }
+}
+
+void TFicheImpCoursDeRessource::ChoisirPresentation(TypeImpressionListeCours AType)
+{
+    if (!FPrepare)
+        Preparer();
+    if (AType == FTypeImpression)
+        return;
+    if (AType == TypeImpressionListeCours::impCumul && !CumulPermis()) {
+        CocherRadioSansClic(*RadioButtonModeOZM, true);
+        return;
+    }
+    EcrireReglages();
+    FTypeImpression = AType;
+    CreerRapport();
+    LireReglages();
+    CaptionFenetre();
+    ArrangerControles();
+}
+
+void TFicheImpCoursDeRessource::ButtonFormatImpClick()
+{
+    if (!FPrepare)
+        return;
+    EcrireReglages();
+    TFicheFormatImpression fiche(FMonde.ContexteFormatImpression(), this);
+    fiche.SetCleProprietes(CleProprietes());
+    fiche.Afficher();
+    if (!fiche.EstParametresRecharges() || !fiche.GetOptionFiche())
+        return;
+    SetOptionsFiche(fiche.GetOptionFiche());
+    LireReglages();
+    ArrangerControles();
+}
+
+bool TFicheImpCoursDeRessource::QRVCLImprimante1ClickButton(uint32_t ANumeroBouton)
+{
+    return ImprimerAvecBouton(ANumeroBouton, true);
+}
+
+bool TFicheImpCoursDeRessource::ImprimerAvecBouton(uint32_t ANumeroBouton, bool AFermer)
+{
+    if (!FPrepare)
+        Preparer();
+    if (!FRapportListe || !FImprimable || (ANumeroBouton != 1 && ANumeroBouton != 2))
+        return false;
+    const bool cumul = FTypeImpression == TypeImpressionListeCours::impCumul;
+    FRapportListe->LancerProgression(TSXPatienceOptions(SXPOAvecInterruption | SXPOInfinie));
+    struct TFin
+    {
+        TFicheImpCoursDeRessource& Fiche;
+        bool Cumul;
+        ~TFin()
+        {
+            Fiche.FRapportListe->ArreterProgression();
+            // The cumulated print built the table again for the printed resources.
+            if (Cumul)
+                Fiche.FMonde.ActualiserAffichage();
+        }
+    } fin{*this, cumul};
+    const bool ordreAffichage = !cumul || ImprimableCumul()->OptionsCumul().BUneRessourceParPage;
+    FRessources = FMonde.Ressources(QRVCLImprimante1->ChoixDonnees(), ordreAffichage);
+    if (!cumul)
+        FRapportListe->Options().NomDuJob = TxtOuDefaut(u"EcrImpCoursDeRessource_RS_OZMListe", QStringLiteral("Emploi du temps en liste"));
+    FImprimable->SetRessources(&FRessources);
+    if (!FImprimable->LancerImpression(ANumeroBouton))
+        return false;
+    SetDeroulementOK(true);
+    if (AFermer)
+        close();
+    return true;
+}
+
+} // namespace orv

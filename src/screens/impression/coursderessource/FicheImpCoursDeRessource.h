@@ -1,0 +1,175 @@
+#pragma once
+// TFicheImpCoursDeRessource: the print dialog of the display of the courses of a teacher,
+// promotion, student or grouping. It offers the cumulated list and the timetable as a list, each
+// with its own settings kept apart (each switch writes the one left before reading the one
+// chosen), and prints, previews, writes PDFs or mails the resources of the panel's data choice.
+// The cumulated list takes its deployment level and column order from the display; the timetable
+// list works on a period of weeks with the first and last days chosen among the working days.
+// Without the print and PDF rights only a teacher list offers the cumulated list; groupings are
+// never mailed. The dialog closes when an output went through.
+//
+//   TFicheImpCoursDeRessource fiche(monde, fenetre);
+//   fiche.Init({"PROFESSEURS", "COURSRESSOURCE"}, reglages, nullptr, QStringLiteral("ImpEnseignantCoursDeRess"));
+//   fiche.exec();
+//
+// Threads: the user-interface thread only.
+
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Possede.h"
+#include "printing/calendriers/AnneeCalendrier.h"
+#include "printing/dialogues/SXSkinFormImpression.h"
+#include "users/base/DroitsFonctionnels.h"
+#include "values/temps/Domaine.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QCloseEvent;
+class QComboBox;
+class QLabel;
+class QShowEvent;
+
+namespace orv {
+
+class IMondeImpCoursDeRessource;
+class ISourcesImpCoursDeRessource;
+class TCibleMailImprimanteOV;
+class TFrameImpDomaine;
+class TFrameImpEnTeteEmail;
+class TImprimableCoursDeRessource;
+class TImprimableCoursDeRessourceCumul;
+class TImprimableCoursDeRessourceOZM;
+class TProprietes;
+class TRapportOldListeOV;
+class TSXCustomCBRB;
+class TSXSkinCheckBox;
+class TSXSkinGroupBox;
+class TSXSkinImprimanteListe;
+class TSXSkinRadioButton;
+enum class TypeGenreListe : uint8_t;
+
+inline constexpr char NomClasseFicheImpCoursDeRessource[] = "TFicheImpCoursDeRessource";
+
+// The presentations as the settings number them.
+enum class TypeImpressionListeCours : uint8_t { impCumul = 0, impOZMListe = 1 };
+
+class TFicheImpCoursDeRessource : public TSXSkinFormImpression
+{
+public:
+    // The world outlives the dialog.
+    explicit TFicheImpCoursDeRessource(IMondeImpCoursDeRessource& AMonde, QWidget* AProprietaire = nullptr);
+    ~TFicheImpCoursDeRessource() override;
+
+    // The report, the settings and the controls; done once, at the first showing.
+    void Preparer();
+    // Writes the current presentation's settings, takes AType and reads its own.
+    void ChoisirPresentation(TypeImpressionListeCours AType);
+    // The panel's buttons: 1 the preview, 2 the print (or the mails); true when it went through.
+    bool QRVCLImprimante1ClickButton(uint32_t ANumeroBouton);
+    void EcrireReglages();
+    void ButtonFormatImpClick();
+
+    TypeImpressionListeCours TypeImpression() const { return FTypeImpression; }
+    TypeGenreListe GenreListe() const { return FGenreListe; }
+    TRapportOldListeOV* Rapport() const { return FRapportListe.get(); }
+    TImprimableCoursDeRessource* Imprimable() const { return FImprimable; }
+    TImprimableCoursDeRessourceCumul* ImprimableCumul() const;
+    TImprimableCoursDeRessourceOZM* ImprimableOZM() const;
+    // The e-mail target of the current report; null when none applies.
+    TCibleMailImprimanteOV* CibleEmail() const { return FCibleEmail; }
+    TFrameImpEnTeteEmail* FrameEnTeteEmail() const { return FFrameEnTeteEmail; }
+    TFrameImpDomaine* FrameDomaine() const { return FFrameDomaine; }
+    // The cumulated list may be chosen (print or PDF right, or a teacher list).
+    bool CumulPermis() const;
+
+    TSXSkinImprimanteListe* QRVCLImprimante1 = nullptr;
+    TSXSkinGroupBox* GBChoixImpression = nullptr;
+    TSXSkinRadioButton* RadioButtonModeCumul = nullptr;
+    TSXSkinRadioButton* RadioButtonModeOZM = nullptr;
+    // The cumulated list.
+    TSXSkinGroupBox* GroupBoxNiveauDeploiement = nullptr;
+    TSXSkinRadioButton* RadioButtonTriCumul = nullptr;
+    TSXSkinRadioButton* RadioButtonTriChrono = nullptr;
+    std::array<TSXSkinRadioButton*, 5> RadioButtonCumulNiveau{};
+    TSXSkinGroupBox* GroupBoxDisposition = nullptr;
+    TSXSkinCheckBox* CheckBoxUneRessourceParPage = nullptr;
+    TSXSkinGroupBox* GroupBoxCumulTitre = nullptr;
+    TSXSkinCheckBox* CheckBoxCumulDate = nullptr;
+    TSXSkinCheckBox* CheckBoxCumulNoSemaine = nullptr;
+    TSXSkinGroupBox* GroupBoxColonnes = nullptr;
+    TSXSkinCheckBox* CheckBoxColSalle = nullptr;
+    TSXSkinCheckBox* CheckBoxColEtat = nullptr;
+    TSXSkinCheckBox* CheckBoxColPonderation = nullptr;
+    TSXSkinCheckBox* CheckBoxColTotalOcc = nullptr;
+    TSXSkinCheckBox* CheckBoxColApport = nullptr;
+    TSXSkinCheckBox* CheckBoxColCursus = nullptr;
+    TSXSkinGroupBox* GroupBoxCumulGroupe = nullptr;
+    TSXSkinCheckBox* CheckBoxCumulDetailComposante = nullptr;
+    // The timetable as a list.
+    TSXSkinGroupBox* GroupBoxDomaineImpression = nullptr;
+    QComboBox* ComboBoxJourDebutImpression = nullptr;
+    QComboBox* ComboBoxJourFinImpression = nullptr;
+    TSXSkinGroupBox* GroupBoxRessource = nullptr;
+    TSXSkinCheckBox* CheckBoxCodeDiplome = nullptr;
+    TSXSkinCheckBox* CheckBoxNomDiplome = nullptr;
+    TSXSkinCheckBox* CheckBoxLibelleLongDiplome = nullptr;
+    TSXSkinCheckBox* CheckBoxCodeEnseignant = nullptr;
+    TSXSkinCheckBox* CheckBoxCiviliteEnseignant = nullptr;
+    TSXSkinCheckBox* CheckBoxNomEnseignant = nullptr;
+    TSXSkinGroupBox* GroupBoxOZMTitreDomaineImpression = nullptr;
+    TSXSkinCheckBox* CheckBoxOZMDate = nullptr;
+    TSXSkinCheckBox* CheckBoxOZMNoSemaine = nullptr;
+    TSXSkinGroupBox* GroupBoxOZMGroupe = nullptr;
+    TSXSkinCheckBox* CheckBoxOZMDetailComposante = nullptr;
+    TSXSkinGroupBox* GroupBoxDetailCours = nullptr;
+    TSXSkinRadioButton* RadioButtonParSeance = nullptr;
+    TSXSkinRadioButton* RadioButtonParPeriode = nullptr;
+    TSXSkinGroupBox* GroupBoxOrdreTri = nullptr;
+    TSXSkinRadioButton* RadioButtonTriMatiere = nullptr;
+    TSXSkinRadioButton* RadioButtonTriPlace = nullptr;
+
+protected:
+    void showEvent(QShowEvent* AEvenement) override;
+    void closeEvent(QCloseEvent* AEvenement) override;
+
+private:
+    void Construire();
+    void ConstruireCumul(QWidget* AClient);
+    void ConstruireOZM(QWidget* AClient);
+    bool CibleEmailApplicable() const;
+    void CreerRapport();
+    void LireReglages();
+    void ArrangerControles();
+    void CaptionFenetre();
+    TProprietes* SousArbre() const;
+    // The day combos refilled from the period's weeks.
+    void DomaineModifie();
+    void JourChoisi(bool ADebut);
+    // A naming box of the teacher or the promotion clicked.
+    void DenominationCochee(TSXSkinCheckBox& ACase);
+    bool ImprimerAvecBouton(uint32_t ANumeroBouton, bool AFermer);
+
+    IMondeImpCoursDeRessource& FMonde;
+    TypeGenreListe FGenreListe;
+    TypeImpressionListeCours FTypeImpression;
+    // The printables read it: it outlives them.
+    TAnneeCalendrier FAnnee;
+    // The report's services keep them by reference.
+    TypeDroitsFonctionnels FDroits;
+    std::vector<uint32_t> FRessources;
+    // The answers of the current report: they outlive its printable.
+    Possede<ISourcesImpCoursDeRessource> FSources;
+    Possede<TRapportOldListeOV> FRapportListe;
+    TImprimableCoursDeRessource* FImprimable = nullptr;
+    TCibleMailImprimanteOV* FCibleEmail = nullptr;
+    TFrameImpDomaine* FFrameDomaine = nullptr;
+    TFrameImpEnTeteEmail* FFrameEnTeteEmail = nullptr;
+    QLabel* LabelDu = nullptr;
+    QLabel* LabelAu = nullptr;
+    bool FPrepare = false;
+    bool FFerme = false;
+};
+
+} // namespace orv

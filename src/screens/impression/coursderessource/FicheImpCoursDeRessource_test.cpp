@@ -1,0 +1,333 @@
+// The print dialog of the courses of a resource on its real controls and list print panel, over
+// the small base of the printed grids: each presentation keeps its own settings across
+// switches, the period's day combos, the teacher's naming boxes, the e-mail target and heading
+// by list kind, and the rights that decide the cumulated list.
+
+#include "screens/impression/coursderessource/FicheImpCoursDeRessource.h"
+
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/cases/SXSkinRadioButton.h"
+#include "controls/domaine/SXSkinObjetDomaine.h"
+#include "core/proprietes/Proprietes.h"
+#include "domain/enums/Enumerations.h"
+#include "platform/rtl/Possede.h"
+#include "printing/cadres/FrameImpEnTeteEmail.h"
+#include "printing/cibleemail/testing/EnvoiCourrielsEnregistreur.h"
+#include "printing/ical/dialogues/FrameImpDomaine.h"
+#include "printing/listes/DecompteImp.h"
+#include "printing/options/OptionsImpressionCommun.h"
+#include "printing/rapportsliste/RapportOldListeOV.h"
+#include "printing/testing/BaseGrillesEssai.h"
+#include "printing/testing/CiblesEssai.h"
+#include "printing/testing/ImprimanteEssai.h"
+#include "printing/testing/PolicesEssai.h"
+#include "screens/impression/coursderessource/CibleMailImprimanteCoursDeRessource.h"
+#include "screens/impression/coursderessource/ImprimableCoursDeRessourceCumul.h"
+#include "screens/impression/coursderessource/ImprimableCoursDeRessourceOZM.h"
+#include "screens/impression/coursderessource/MondeImpCoursDeRessource.h"
+#include "screens/listes/coursressource/ICoursDeRessource.h"
+#include "users/base/DroitsFonctionnels.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+
+namespace orv {
+
+namespace {
+
+using TIC = TypeImpressionListeCours;
+
+// A table without lines: the dialog's tests print nothing.
+class TCoursVides : public ICoursDeRessource
+{
+public:
+    bool Construire(const std::vector<uint32_t>&, TypeGenreAffichageCoursDeRessource, uint32_t, TypeDeploiementCoursDeRessource,
+                    const TypeDomaine&, TDateTime, TDateTime) override
+    {
+        return true;
+    }
+    void Liberer() override {}
+    std::vector<uint32_t> LignesAffichees(bool) override { return {}; }
+    bool LireLigne(uint32_t, TypeAffichageCoursDeRessource&) override { return false; }
+    void DefinirExtrait(uint32_t, bool) override {}
+    QString Texte(uint32_t, TypeColonneCoursDeRessource) override { return {}; }
+    TColor CouleurType(uint32_t) override { return 0; }
+    uint32_t NumeroMatiere(uint32_t) override { return 0; }
+};
+
+class TSourcesEssai : public ISourcesImpCoursDeRessource
+{
+public:
+    explicit TSourcesEssai(ICoursDeRessource& ATable) : FCumul(ATable) {}
+    const TSourceCumul& Cumul() override { return FCumul; }
+    const TSourceImpressionOZM& EmploiEnListe() override { return FOZM; }
+
+private:
+    TSourceCumul FCumul;
+    TSourceImpressionOZM FOZM;
+};
+
+class TPeriodeEssai : public IPeriodeImpression
+{
+public:
+    TDateTime PremierJour() const override { return EncodeDate(2026, 8, 31); }
+    int32_t NombreSemaines() const override { return 52; }
+    QStringList LibellesCalendriers() const override { return {}; }
+    int32_t RangCalendrierCourant() const override { return -1; }
+    void ChoisirCalendrier(TSXSkinObjetDomaine&, int32_t) override {}
+    QString TexteSemaine(int32_t) const override { return {}; }
+    bool ParametrerCalendriers() override { return false; }
+};
+
+class TMondeEssai : public IMondeImpCoursDeRessource
+{
+public:
+    TMondeEssai()
+    {
+        Droits_.ActivationImpressions = true;
+        Droits_.ActivationGenerationPDF = true;
+        Droits_.ActivationEnvoiMails = true;
+        FImprimante.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
+        Etat.DateDebut = EncodeDate(2026, 8, 31);
+        Etat.DateFin = EncodeDate(2027, 8, 29);
+        Etat.Domaine = TypeDomaine(TypeDomaine::BitsIntervalle(2, 3));
+        Etat.NiveauDeploiement = 2;
+    }
+
+    TypeGenreListe GenreListe() const override { return Genre; }
+    std::vector<uint32_t> Ressources(TypeChoixDonneesImp AChoix, bool) override
+    {
+        return AChoix == TypeChoixDonneesImp::impSelection ? std::vector<uint32_t>{F.Durand}
+                                                          : std::vector<uint32_t>{F.Durand, F.Martin};
+    }
+    TEtatAffichageImpCoursDeRessource EtatAffichage() override { return Etat; }
+    TAnneeCalendrier Annee() override
+    {
+        TAnneeCalendrier a;
+        a.PremiereDate = EncodeDate(2026, 8, 31);
+        a.EstOuvre = [](TDateTime D) { return DayOfWeek(D) != 1 && DayOfWeek(D) != 7; };
+        return a;
+    }
+    Possede<ISourcesImpCoursDeRessource> CreerSources(const TOptionsEmailOV*) override
+    {
+        return FairePossede<TSourcesEssai>(Table);
+    }
+    Possede<TCibleRapportMailImprimante> CreerCibleEmail(TRapportOldListeOV& ARapport) override
+    {
+        ++CiblesCreees;
+        return FairePossede<TCibleMailImprimanteCoursDeRessource>(ARapport, FImprimante, *F.Base, &Envoi, FImprimante,
+                                                                   FDialogues);
+    }
+    bool DialogueEmail(TOptionsEmailOV&, bool) override { return true; }
+    QString NomDocument(const TypeRessourceImp&) override { return QStringLiteral("document"); }
+    IPeriodeImpression& Periode() override { return FPeriode; }
+    void ActualiserAffichage() override { ++Actualisations; }
+    TypeDroitsFonctionnels Droits() const override { return Droits_; }
+    IImprimanteCourante& Imprimante() override { return FImprimante; }
+    IDialoguesCible& Dialogues() override { return FDialogues; }
+    TOptionsImpressionCommunOV& OptionsCommunes() override { return FCommunes; }
+    TIdentiteRapportOV IdentiteRapport() const override
+    {
+        return TIdentiteRapportOV{QStringLiteral("Lycée d'essai"), QStringLiteral("base.orv")};
+    }
+    TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
+
+    test::TBaseGrillesEssai F;
+    TypeGenreListe Genre = TypeGenreListe::GL_Professeur;
+    TEtatAffichageImpCoursDeRessource Etat;
+    TypeDroitsFonctionnels Droits_;
+    TCoursVides Table;
+    test::TEnvoiCourrielsEnregistreur Envoi;
+    int CiblesCreees = 0;
+    int Actualisations = 0;
+
+private:
+    test::TImprimanteEssai FImprimante;
+    test::TDialoguesCibleEssai FDialogues;
+    TOptionsImpressionCommunOV FCommunes;
+    TPeriodeEssai FPeriode;
+};
+
+class FicheImpCoursDeRessourceEssai : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(test::ChargerPolicesImpressionEssai()); }
+    void TearDown() override { Fiche.reset(); }
+
+    TFicheImpCoursDeRessource& Ouvrir()
+    {
+        Fiche = FairePossede<TFicheImpCoursDeRessource>(Monde);
+        Fiche->Init({QStringLiteral("PROFESSEURS"), QStringLiteral("COURSRESSOURCE")}, &Reglages, nullptr,
+                    QStringLiteral("ImpEnseignantCoursDeRess"));
+        Fiche->show();
+        QApplication::processEvents();
+        return *Fiche;
+    }
+    static void Cliquer(TSXCustomCBRB& ACase) { ACase.Click(); }
+
+    TMondeEssai Monde;
+    TProprietes Reglages;
+    Possede<TFicheImpCoursDeRessource> Fiche;
+};
+
+// The old presentation is written before the new one is read: a column left out of the
+// cumulated list and the date order of the timetable list both come back, and each lives in
+// its own sub-tree of the settings.
+TEST_F(FicheImpCoursDeRessourceEssai, ChaquePresentationGardeSesReglages)
+{
+    TFicheImpCoursDeRessource& f = Ouvrir();
+    ASSERT_EQ(f.TypeImpression(), TIC::impCumul);
+    ASSERT_NE(f.ImprimableCumul(), nullptr);
+    EXPECT_EQ(f.ImprimableCumul()->OptionsCumul().FNiveauDeploiement, 2u) << "the display's level";
+    EXPECT_TRUE(f.RadioButtonCumulNiveau[2]->Checked());
+    // Without settings the order is chronological; the order and the level are chosen apart,
+    // the levels only in cumulated order.
+    EXPECT_TRUE(f.RadioButtonTriChrono->Checked());
+    EXPECT_FALSE(f.RadioButtonCumulNiveau[0]->isEnabled());
+    Cliquer(*f.RadioButtonTriCumul);
+    EXPECT_TRUE(f.RadioButtonCumulNiveau[0]->isEnabled());
+    EXPECT_TRUE(f.RadioButtonCumulNiveau[2]->Checked());
+    EXPECT_TRUE(f.RadioButtonTriCumul->Checked());
+    ASSERT_TRUE(f.CheckBoxColSalle->Checked());
+    Cliquer(*f.CheckBoxColSalle);
+    EXPECT_FALSE(f.ImprimableCumul()->OptionsCumul().BColSalle);
+
+    Cliquer(*f.RadioButtonModeOZM);
+    ASSERT_EQ(f.TypeImpression(), TIC::impOZMListe);
+    ASSERT_NE(f.ImprimableOZM(), nullptr);
+    EXPECT_TRUE(f.RadioButtonTriMatiere->Checked());
+    Cliquer(*f.RadioButtonTriPlace);
+    EXPECT_EQ(f.ImprimableOZM()->OptionsOZM().TriCours, TypeTriCours::Tri_Place);
+
+    Cliquer(*f.RadioButtonModeCumul);
+    ASSERT_EQ(f.TypeImpression(), TIC::impCumul);
+    EXPECT_FALSE(f.CheckBoxColSalle->Checked());
+    EXPECT_FALSE(f.ImprimableCumul()->OptionsCumul().BColSalle);
+
+    Cliquer(*f.RadioButtonModeOZM);
+    EXPECT_TRUE(f.RadioButtonTriPlace->Checked());
+    EXPECT_EQ(f.ImprimableOZM()->OptionsOZM().TriCours, TypeTriCours::Tri_Place);
+
+    f.close();
+    EXPECT_EQ(Reglages.Get(QStringLiteral("ListeCoursAImprimer"), int32_t(-1)), 1);
+    TProprietes* cumul = Reglages.Get(QStringLiteral("CoursCumules"), static_cast<TProprietes*>(nullptr));
+    TProprietes* emploi = Reglages.Get(QStringLiteral("EmploiDuTemps"), static_cast<TProprietes*>(nullptr));
+    ASSERT_NE(cumul, nullptr);
+    ASSERT_NE(emploi, nullptr);
+    EXPECT_FALSE(cumul->ProprieteExiste(QStringLiteral("TriCours")));
+    EXPECT_TRUE(emploi->ProprieteExiste(QStringLiteral("TriCours")));
+}
+
+// The day combos hold the working days of the period's first and last weeks; a period of the
+// whole year empties and disables them.
+TEST_F(FicheImpCoursDeRessourceEssai, JoursDeLaPeriode)
+{
+    TFicheImpCoursDeRessource& f = Ouvrir();
+    Cliquer(*f.RadioButtonModeOZM);
+    ASSERT_NE(f.ImprimableOZM(), nullptr);
+    // Weeks 2 and 3 from Monday 31 August 2026, Monday to Friday.
+    ASSERT_EQ(f.ComboBoxJourDebutImpression->count(), 5);
+    EXPECT_TRUE(f.ComboBoxJourDebutImpression->isEnabled());
+    EXPECT_EQ(f.ComboBoxJourDebutImpression->currentIndex(), 0);
+    EXPECT_EQ(f.ComboBoxJourFinImpression->currentIndex(), 4);
+    const TOptionsOZM& o = f.ImprimableOZM()->OptionsOZM();
+    EXPECT_EQ(o.FDateDebut.Valeur(), EncodeDate(2026, 9, 7).Valeur());
+    EXPECT_EQ(o.FDateFin.Valeur(), EncodeDate(2026, 9, 18).Valeur());
+
+    // A start after the end is the end.
+    f.ComboBoxJourFinImpression->setCurrentIndex(0);
+    f.ComboBoxJourFinImpression->activated(0);
+    EXPECT_EQ(o.FDateFin.Valeur(), EncodeDate(2026, 9, 14).Valeur());
+
+    f.FrameDomaine()->SetDomaine(DomainePlein);
+    f.FrameDomaine()->DomaineImp().SurPostModificationDomaine(f.FrameDomaine()->DomaineImp(), 1);
+    EXPECT_EQ(f.ComboBoxJourDebutImpression->count(), 0);
+    EXPECT_EQ(f.ComboBoxJourFinImpression->count(), 0);
+    EXPECT_FALSE(f.ComboBoxJourDebutImpression->isEnabled());
+    EXPECT_FALSE(f.ComboBoxJourFinImpression->isEnabled());
+}
+
+// A teacher is always named somehow: the name comes back when the last box goes, and the
+// civility follows the name.
+TEST_F(FicheImpCoursDeRessourceEssai, UneDenominationAuMoins)
+{
+    TFicheImpCoursDeRessource& f = Ouvrir();
+    Cliquer(*f.RadioButtonModeOZM);
+    TOptionsOZM& o = f.ImprimableOZM()->OptionsOZM();
+    ASSERT_TRUE(f.CheckBoxNomEnseignant->Checked());
+    ASSERT_TRUE(f.CheckBoxCiviliteEnseignant->Checked());
+    ASSERT_FALSE(f.CheckBoxCodeEnseignant->Checked());
+    EXPECT_FALSE(f.CheckBoxCodeDiplome->isVisibleTo(&f)) << "a promotion's naming is not a teacher's";
+
+    Cliquer(*f.CheckBoxCiviliteEnseignant);
+    Cliquer(*f.CheckBoxNomEnseignant);
+    EXPECT_TRUE(f.CheckBoxNomEnseignant->Checked()) << "the only naming box unticked ticks the name again";
+    EXPECT_TRUE(o.BNomEnseignant);
+
+    Cliquer(*f.CheckBoxCodeEnseignant);
+    Cliquer(*f.CheckBoxNomEnseignant);
+    EXPECT_FALSE(o.BNomEnseignant);
+    EXPECT_TRUE(o.BCodeEnseignant);
+    EXPECT_FALSE(f.CheckBoxCiviliteEnseignant->isEnabled()) << "no civility without the name";
+}
+
+// The e-mail target and its heading by list kind and presentation: a cumulated list is mailed
+// only to teachers, groupings never; without the mail right nobody.
+TEST_F(FicheImpCoursDeRessourceEssai, CibleEmailSelonGenre)
+{
+    const struct
+    {
+        const char* Nom;
+        TypeGenreListe Genre;
+        bool Mails;
+        bool CibleCumul, CibleOZM, Cadre;
+    } cas[] = {
+        {"enseignants", TypeGenreListe::GL_Professeur, true, true, true, true},
+        {"promotions", TypeGenreListe::GL_Classe, true, false, true, true},
+        {"étudiants", TypeGenreListe::GL_Eleve, true, false, true, true},
+        {"regroupements", TypeGenreListe::GL_Groupe, true, false, false, false},
+        {"sans droit d'envoi", TypeGenreListe::GL_Professeur, false, false, false, false},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        Monde.Genre = k.Genre;
+        Monde.Droits_.ActivationEnvoiMails = k.Mails;
+        Reglages.Vider();
+        TFicheImpCoursDeRessource& f = Ouvrir();
+        ASSERT_EQ(f.TypeImpression(), TIC::impCumul);
+        EXPECT_EQ(f.CibleEmail() != nullptr, k.CibleCumul);
+        Cliquer(*f.RadioButtonModeOZM);
+        EXPECT_EQ(f.CibleEmail() != nullptr, k.CibleOZM);
+        EXPECT_EQ(f.FrameEnTeteEmail() != nullptr, k.Cadre);
+        Fiche.reset();
+    }
+}
+
+// Without the print and PDF rights only a teacher list offers the cumulated list; a saved
+// cumulated choice then opens on the timetable list.
+TEST_F(FicheImpCoursDeRessourceEssai, DroitsDuCumul)
+{
+    Monde.Droits_.ActivationImpressions = false;
+    Monde.Droits_.ActivationGenerationPDF = false;
+    for (const TypeGenreListe genre : {TypeGenreListe::GL_Professeur, TypeGenreListe::GL_Classe}) {
+        SCOPED_TRACE(int(genre));
+        Monde.Genre = genre;
+        Reglages.Vider();
+        Reglages.Affecter(QStringLiteral("ListeCoursAImprimer"), TypeValeurProp::DepuisInteger(0));
+        TFicheImpCoursDeRessource& f = Ouvrir();
+        const bool enseignant = genre == TypeGenreListe::GL_Professeur;
+        EXPECT_EQ(f.RadioButtonModeCumul->isEnabled(), enseignant);
+        EXPECT_EQ(f.TypeImpression(), enseignant ? TIC::impCumul : TIC::impOZMListe);
+        if (!enseignant) {
+            Cliquer(*f.RadioButtonModeCumul);
+            EXPECT_EQ(f.TypeImpression(), TIC::impOZMListe);
+        }
+        Fiche.reset();
+    }
+}
+
+} // namespace
+
+} // namespace orv
