@@ -12,7 +12,9 @@ void DeclarerResourceStringsImpressionFeuillesPresence()
 {
     TModulesProcessus::DeclarerResourceStrings({&ImprimableFeuillePresence_RS_TitreListe,
                                                 &ImprimableFeuillePresence_RS_Signature,
-                                                &FicheImpFeuillePresence_RS_TitrePage});
+                                                &FicheImpFeuillePresence_RS_TitrePage,
+                                                &FicheImpFeuillePresence_RS_TitreFenetre,
+                                                &FicheImpFeuillePresence_RS_Filtres});
 }
 
 void InitialiserModule_screens_impression_absences()
