@@ -64,6 +64,7 @@ class TEcransMessagerie;
 class TEcransPersonnalisation;
 class TEcransImpression;
 class TImpressionAbsences;
+class TImpressionFeuillesPresence;
 class TImpressionListeEleves;
 class TImpressionListeParents;
 class TImpressionListeClasses;
@@ -213,6 +214,7 @@ private:
     Possede<TEcransImpression> FEcransImpression;
     // The absence list's print dialog, over the absence list's world.
     Possede<TImpressionAbsences> FImpressionAbsences;
+    Possede<TImpressionFeuillesPresence> FImpressionFeuillesPresence;
     Possede<TImpressionListeEleves> FImpressionListeEleves;
     Possede<TImpressionListeParents> FImpressionListeParents;
     Possede<TImpressionListeClasses> FImpressionListeClasses;
