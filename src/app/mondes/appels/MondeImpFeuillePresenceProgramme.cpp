@@ -99,6 +99,12 @@ TypeDecompteDonneesImp TMondeImpFeuillePresenceProgramme::DecompteFeuilleAppel()
     return TDecompteImp(FBase, listes).CompterRessources(FeuilleAppelEnseignant() ? GL::GL_Professeur : GL::GL_Classe);
 }
 
+uint32_t TMondeImpFeuillePresenceProgramme::NombreRessourcesFeuilleAppel(bool AEnseignants) const
+{
+    TListesImpressionProgramme listes(FBase, FParametres, FCatalogue ? &FCatalogue->TrisImpression() : nullptr);
+    return TDecompteImp(FBase, listes).NombreRessourcesTotal(AEnseignants ? GL::GL_Professeur : GL::GL_Classe);
+}
+
 std::vector<uint32_t> TMondeImpFeuillePresenceProgramme::RessourcesFeuilleAppel(bool AEnseignants, TypeChoixDonneesImp AChoix) const
 {
     TListesImpressionProgramme listes(FBase, FParametres, FCatalogue ? &FCatalogue->TrisImpression() : nullptr);

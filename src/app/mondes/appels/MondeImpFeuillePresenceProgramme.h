@@ -44,6 +44,7 @@ public:
     bool GrilleParRegroupement() const override;
     std::vector<uint32_t> RessourcesGrille() const override;
     TypeDecompteDonneesImp DecompteFeuilleAppel() const override;
+    uint32_t NombreRessourcesFeuilleAppel(bool AEnseignants) const override;
     std::vector<uint32_t> RessourcesFeuilleAppel(bool AEnseignants, TypeChoixDonneesImp AChoix) const override;
     uint32_t NombreRessources(bool ARegroupements) const override;
     bool ChoisirRessources(bool ARegroupements, std::vector<uint32_t>& AListe) override;

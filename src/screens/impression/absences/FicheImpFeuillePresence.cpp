@@ -97,7 +97,11 @@ TFicheImpFeuillePresence::TFicheImpFeuillePresence(IMondeImpFeuillePresence& AMo
         const uint32_t nombre = FMonde.NombreRessources(FModeImpr == O::troGrilleRegroupement);
         FDecompte.GetDecompteChoix(TD::impTout).Initialiser(nombre);
     }
-    if (OrigineParDate(FModeImpr) && FDecompte.GetDecompteChoix(TD::impTout).EstEgal(TypeDecompteImp{}))
+    // Nothing to print only for a base without any resource of the kind: an empty list on show
+    // still lets the user change the data choice and the date.
+    const bool feuille = FModeImpr == O::troFeuillePromotion || FModeImpr == O::troFeuilleEnseignant;
+    if (feuille ? FMonde.NombreRessourcesFeuilleAppel(FModeImpr == O::troFeuilleEnseignant) == 0
+                : OrigineParDate(FModeImpr) && FDecompte.GetDecompteChoix(TD::impTout).EstEgal(TypeDecompteImp{}))
         SetStrAucuneDonnee(
             TxtOuDefaut(u"SupImpressionAucuneDonneeAImprimer", QStringLiteral("Il n'y a aucune donnée à imprimer.")));
     Construire();

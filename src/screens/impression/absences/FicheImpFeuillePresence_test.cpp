@@ -131,6 +131,7 @@ public:
         return AChoix == TD::impSelection ? Selectionnees : Toutes;
     }
     uint32_t NombreRessources(bool) const override { return uint32_t(Toutes.size()); }
+    uint32_t NombreRessourcesFeuilleAppel(bool) const override { return NombreDansLaBase; }
     bool ChoisirRessources(bool, std::vector<uint32_t>& AListe) override
     {
         if (!ConfirmerChoix)
@@ -221,6 +222,7 @@ public:
     std::vector<uint32_t> Grille;
     std::vector<uint32_t> Selectionnees;
     std::vector<uint32_t> Toutes;
+    uint32_t NombreDansLaBase = 2;
     bool ConfirmerChoix = true;
     std::vector<uint32_t> Choix;
     std::vector<uint32_t> SelectionListe;
@@ -335,9 +337,15 @@ TEST_F(FicheImpFeuillePresenceEssai, LOrigineVientDeLAffichage)
             EXPECT_EQ(fiche.LabelPromotionsChoisies->text(), QStringLiteral("(1 / 2)"));
         }
     }
-    // A call sheet without any resource has nothing to print.
+    // A call sheet whose list shows nothing still opens; a base without any resource of its
+    // kind has nothing to print.
     Monde.Chemin = KFeuilleAppel;
     Monde.Toutes.clear();
+    {
+        TFicheImpFeuillePresence vide(Monde);
+        EXPECT_TRUE(vide.StrAucuneDonnee().isEmpty());
+    }
+    Monde.NombreDansLaBase = 0;
     TFicheImpFeuillePresence vide(Monde);
     EXPECT_EQ(vide.StrAucuneDonnee(), QStringLiteral("Il n'y a aucune donnée à imprimer."));
 }

@@ -71,6 +71,8 @@ public:
     virtual std::vector<uint32_t> RessourcesGrille() const = 0;
     // The selected, extracted and all resources of the call sheet's list kind.
     virtual TypeDecompteDonneesImp DecompteFeuilleAppel() const = 0;
+    // The promotions (or teachers) of the base, whatever the user's lists show.
+    virtual uint32_t NombreRessourcesFeuilleAppel(bool AEnseignants) const = 0;
     // The promotions or teachers of that data choice, in display order.
     virtual std::vector<uint32_t> RessourcesFeuilleAppel(bool AEnseignants, TypeChoixDonneesImp AChoix) const = 0;
     // The number of promotions (or groupings) of the base.
