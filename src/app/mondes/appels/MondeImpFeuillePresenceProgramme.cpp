@@ -1,9 +1,11 @@
 #include "app/mondes/appels/MondeImpFeuillePresenceProgramme.h"
 
 #include "app/mondes/appels/ContenuFeuillesPresenceBase.h"
+#include "app/mondes/appels/LignesSelectionRessourceBase.h"
 #include "app/mondes/impression/ListesImpressionProgramme.h"
 #include "app/mondes/impressionlistes/MondeImpressionListeProgramme.h"
 #include "controls/socle/MessageOzm.h"
+#include "controls/selection/SaisieStd.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "data/utilisateurs/ServicesClient.h"
 #include "display/moteur/AccesMoteursAffichage.h"
@@ -18,6 +20,7 @@
 #include "printing/listes/DefinitionImpressionOV.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "screens/cours/lignes/AffichageListeCours.h"
+#include "screens/impression/absences/SelectionRessource.h"
 #include "screens/cours/lignes/ContexteAffichageListeCours.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/LibelleHeure.h"
@@ -119,10 +122,11 @@ uint32_t TMondeImpFeuillePresenceProgramme::NombreRessources(bool ARegroupements
     return TDecompteImp(FBase, listes).NombreRessourcesTotal(ARegroupements ? GL::GL_Groupe : GL::GL_Classe);
 }
 
-// The selection box of promotions is not in this version: the list stays as it is.
-bool TMondeImpFeuillePresenceProgramme::ChoisirRessources(bool, std::vector<uint32_t>&)
+bool TMondeImpFeuillePresenceProgramme::ChoisirRessources(bool ARegroupements, std::vector<uint32_t>& AListe)
 {
-    return false;
+    TLignesSelectionRessourceBase lignes(FBase, FParametres, FCatalogue ? &FCatalogue->TrisImpression() : nullptr, ARegroupements);
+    return ChoisirRessourcesFeuillePresence(lignes, ARegroupements ? TypeGenreRessource::Groupe : TypeGenreRessource::Classe,
+                                            TSaisieStd::SkinData(), AListe);
 }
 
 std::vector<uint32_t> TMondeImpFeuillePresenceProgramme::CoursSelectionnesListe() const

@@ -11,6 +11,9 @@ ORV_RESOURCESTRING(ImprimableFeuillePresence_RS_Signature, 67302, "Signature")
 ORV_RESOURCESTRING(FicheImpFeuillePresence_RS_TitrePage, 67303, "Feuille de présence")
 ORV_RESOURCESTRING(FicheImpFeuillePresence_RS_TitreFenetre, 67304, "Impression d'une feuille de présence")
 ORV_RESOURCESTRING(FicheImpFeuillePresence_RS_Filtres, 67305, "Filtres")
+ORV_RESOURCESTRING(SelectionRessource_RS_TitrePromotion, 67306, "Promotion")
+ORV_RESOURCESTRING(SelectionRessource_RS_TitreRegroupement, 67307, "Regroupement")
+ORV_RESOURCESTRING(SelectionRessource_RS_Titre, 67308, "Sélection des promotions")
 
 void DeclarerResourceStringsImpressionFeuillesPresence();
 

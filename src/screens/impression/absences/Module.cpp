@@ -14,7 +14,10 @@ void DeclarerResourceStringsImpressionFeuillesPresence()
                                                 &ImprimableFeuillePresence_RS_Signature,
                                                 &FicheImpFeuillePresence_RS_TitrePage,
                                                 &FicheImpFeuillePresence_RS_TitreFenetre,
-                                                &FicheImpFeuillePresence_RS_Filtres});
+                                                &FicheImpFeuillePresence_RS_Filtres,
+                                                &SelectionRessource_RS_TitrePromotion,
+                                                &SelectionRessource_RS_TitreRegroupement,
+                                                &SelectionRessource_RS_Titre});
 }
 
 void InitialiserModule_screens_impression_absences()
