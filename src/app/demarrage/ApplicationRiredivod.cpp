@@ -70,6 +70,7 @@
 #include "app/mondes/demandes/EcransDemandes.h"
 #include "app/mondes/absences/EcransAbsences.h"
 #include "app/mondes/absences/ImpressionAbsences.h"
+#include "app/mondes/appels/ImpressionFeuillesPresence.h"
 #include "app/mondes/listeeleves/ImpressionListeEleves.h"
 #include "app/mondes/absences/MondeListeAbsenceEleveProgramme.h"
 #include "app/mondes/appels/EcransAppels.h"
@@ -624,7 +625,9 @@ void TApplicationRiredivod::Initialize()
                                                             DonnerExtension<IDefinitionImpressionOV>(),
                                                             [this] { return FEcransAbsences ? FEcransAbsences->Monde() : nullptr; });
     FEtatAppels = FairePossede<TEtatAppels>();
-    (void)FFamilles->Ajouter(CreerEcransAppels(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(), *FEtatAppels));
+    auto& appels = FFamilles->Ajouter(CreerEcransAppels(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(), *FEtatAppels));
+    FImpressionFeuillesPresence = FairePossede<TImpressionFeuillesPresence>(TRegistreFichesImpression::Programme(),
+                                                                          [&appels] { return appels.Monde(); });
     (void)FFamilles->Ajouter(CreerEcransProgrammes(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte()));
     // The course starts of the teachers and classes tabs.
     FEcransCoursRessource =
@@ -1201,6 +1204,7 @@ void TApplicationRiredivod::Finalize()
         FEcransPersonnalisation.reset();
         FEcransImpression.reset();
         FImpressionAbsences.reset();
+        FImpressionFeuillesPresence.reset();
         FImpressionListeEleves.reset();
         FImpressionListeParents.reset();
         FImpressionListeClasses.reset();

@@ -64,6 +64,7 @@ class TEcransMessagerie;
 class TEcransPersonnalisation;
 class TEcransImpression;
 class TImpressionAbsences;
+class TImpressionFeuillesPresence;
 class TImpressionListeEleves;
 class TImpressionListeParents;
 class TImpressionListeClasses;
@@ -214,6 +215,7 @@ private:
     Possede<TEcransImpression> FEcransImpression;
     // The absence list's print dialog, over the absence list's world.
     Possede<TImpressionAbsences> FImpressionAbsences;
+    Possede<TImpressionFeuillesPresence> FImpressionFeuillesPresence;
     Possede<TImpressionListeEleves> FImpressionListeEleves;
     Possede<TImpressionListeParents> FImpressionListeParents;
     Possede<TImpressionListeClasses> FImpressionListeClasses;

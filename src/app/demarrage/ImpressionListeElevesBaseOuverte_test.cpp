@@ -13,6 +13,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/selection/SXSkinTransfert.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "data/base/NetBaseTrans.h"

@@ -1,6 +1,9 @@
 #include "app/mondes/appels/EcransAppels.h"
 
 #include "app/mondes/ecrans/EcransMonde.h"
+#include "app/mondes/appels/MondeImpFeuillePresenceProgramme.h"
+#include "core/objet/DictionnaireExtensions.h"
+#include "printing/listes/DefinitionImpressionOV.h"
 
 #include "core/trace/CallbackNotification.h"
 #include "core/trace/PublisherStd.h"
@@ -113,6 +116,17 @@ TMondeAppelsDeBase::TMondeAppelsDeBase(TBaseXiOV& ABase, TParametresUtilisateur&
         else if (auto* profs = dynamic_cast<TFicheListeProfesseur*>(AListe))
             profs->DefinirDateListe(ADate.Valeur());
     };
+
+    // The attendance sheets: the call sheet lists teachers when its selector (else its resource
+    // list) shows teachers.
+    FMondeImpFeuillePresence = FairePossede<TMondeImpFeuillePresenceProgramme>(
+        ABase, AParametres, *FParametres, DonnerExtension<IDefinitionImpressionOV>(),
+        [this] {
+            if (TFrameSelecteurPromotionsProfesseurs* s = Selecteur())
+                return s->DonnerChoix() != 0;
+            return !InfosListes()[size_t(TypeGenreListe::GL_Professeur)].Selection.EstVide();
+        },
+        [this] { return FMondeFeuilleAppel->Date(); });
 }
 
 TMondeAppelsDeBase::~TMondeAppelsDeBase()

@@ -39,6 +39,7 @@ class TParametresUtilisateur;
 class TPublisher;
 class TRegistreClassesCadres;
 struct IParametresUtilisateurClient;
+class TMondeImpFeuillePresenceProgramme;
 struct TMondeAppelsNonFaits;
 struct TMondeEcranFeuilleAppel;
 struct TMondeSelecteurPromotionsProfesseurs;
@@ -67,6 +68,8 @@ public:
     TMondeAppelsNonFaits* MondeAppelsNonFaits() { return FMondeAppelsNonFaits.get(); }
     TMondeEcranFeuilleAppel* MondeFeuilleAppel() { return FMondeFeuilleAppel.get(); }
     TMondeSelecteurPromotionsProfesseurs* MondeSelecteur() { return FMondeSelecteur.get(); }
+    // The attendance-sheet dialog's world (TImpressionFeuillesPresence).
+    TMondeImpFeuillePresenceProgramme* MondeImpFeuillePresence() { return FMondeImpFeuillePresence.get(); }
     TEtatAppels& Etat() { return FEtat; }
 
 private:
@@ -82,6 +85,7 @@ private:
     Possede<TMondeAppelsNonFaits> FMondeAppelsNonFaits;
     Possede<TMondeEcranFeuilleAppel> FMondeFeuilleAppel;
     Possede<TMondeSelecteurPromotionsProfesseurs> FMondeSelecteur;
+    Possede<TMondeImpFeuillePresenceProgramme> FMondeImpFeuillePresence;
     std::function<void()> FSurChangementPeriode;
     bool FAbonne = false;
 };

@@ -1,5 +1,9 @@
 #include "app/mondes/grille/MondeCadresGrilleProgramme.h"
 
+#include "core/objet/DictionnaireExtensions.h"
+#include "printing/listes/DefinitionImpressionOV.h"
+#include "screens/impression/absences/ObjetSelectionGrille.h"
+
 #include "screens/planning/cadres/FrameGrille.h"
 #include "screens/planning/cadres/SelectionRessourceListe.h"
 #include "screens/planning/config/FicheConfigurationPlanning.h"
@@ -137,6 +141,14 @@ void TMondeCadresGrilleProgramme::AfficherCoursNonPlaces(const std::vector<uint3
                                                          const TypeDomaine& ADomaine)
 {
     FOperations.AfficherCoursNonPlaces(ARessources, ADomaine);
+}
+
+void TMondeCadresGrilleProgramme::ImprimerFeuillePresence(const TDetailSelectionGrille& ADetail)
+{
+    if (IPtr<IDefinitionImpressionOV> catalogue = DonnerExtension<IDefinitionImpressionOV>()) {
+        TObjetSelectionGrille objet(&ADetail);
+        (void)catalogue->Imprimer({QStringLiteral("SPECIAL"), QStringLiteral("FEUILLEPRESENCE")}, &objet);
+    }
 }
 
 void TMondeCadresGrilleProgramme::AfficherCoursPlacablesALaPlace(const std::vector<uint32_t>& ARessources,

@@ -4,6 +4,7 @@
 
 #include "screens/impression/absences/ImprimableFeuillePresence.h"
 
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "printing/dessin/ExceptionsImpression.h"
 #include "printing/plateforme/ConvertisseurUnitesImp.h"
@@ -176,6 +177,17 @@ TEST_F(FeuillesPresence, HauteurDeLigneEnMillimetres)
         }
         precedent = lignes;
     }
+}
+
+// What a person sees of a two-column sheet: the heading, the titles over both columns, the
+// numbered framed rows at left and the following ones at right.
+TEST_F(FeuillesPresence, ImageDUneFeuilleSurDeuxColonnes)
+{
+    Contenu.AjouterCours(1, 40);
+    Imprimer<TImprimableFeuillePresenceSur2Colonnes>({{1, 5u}}, 12);
+    ASSERT_EQ(E.Cible.Pages.size(), 1u);
+    EXPECT_TRUE(test::ComparerAvecReference(test::ImagePage(E.Cible.Pages[0], E.Cible.PapierPortrait),
+                                            test::DossierReferencesEssai(), QStringLiteral("feuille-presence-deux-colonnes")));
 }
 
 TEST_F(FeuillesPresence, DeuxColonnesLaSuiteADroite)

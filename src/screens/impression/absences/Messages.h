@@ -9,6 +9,11 @@ namespace orv {
 ORV_RESOURCESTRING(ImprimableFeuillePresence_RS_TitreListe, 67301, "%0:s du %1:s %2:s de %3:s à %4:s")
 ORV_RESOURCESTRING(ImprimableFeuillePresence_RS_Signature, 67302, "Signature")
 ORV_RESOURCESTRING(FicheImpFeuillePresence_RS_TitrePage, 67303, "Feuille de présence")
+ORV_RESOURCESTRING(FicheImpFeuillePresence_RS_TitreFenetre, 67304, "Impression d'une feuille de présence")
+ORV_RESOURCESTRING(FicheImpFeuillePresence_RS_Filtres, 67305, "Filtres")
+ORV_RESOURCESTRING(SelectionRessource_RS_TitrePromotion, 67306, "Promotion")
+ORV_RESOURCESTRING(SelectionRessource_RS_TitreRegroupement, 67307, "Regroupement")
+ORV_RESOURCESTRING(SelectionRessource_RS_Titre, 67308, "Sélection des promotions")
 
 void DeclarerResourceStringsImpressionFeuillesPresence();
 

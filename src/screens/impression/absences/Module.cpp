@@ -12,7 +12,12 @@ void DeclarerResourceStringsImpressionFeuillesPresence()
 {
     TModulesProcessus::DeclarerResourceStrings({&ImprimableFeuillePresence_RS_TitreListe,
                                                 &ImprimableFeuillePresence_RS_Signature,
-                                                &FicheImpFeuillePresence_RS_TitrePage});
+                                                &FicheImpFeuillePresence_RS_TitrePage,
+                                                &FicheImpFeuillePresence_RS_TitreFenetre,
+                                                &FicheImpFeuillePresence_RS_Filtres,
+                                                &SelectionRessource_RS_TitrePromotion,
+                                                &SelectionRessource_RS_TitreRegroupement,
+                                                &SelectionRessource_RS_Titre});
 }
 
 void InitialiserModule_screens_impression_absences()

@@ -1,0 +1,561 @@
+#include "screens/impression/absences/FicheImpFeuillePresence.h"
+
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/calendrier/SXbsSkinDateEdit.h"
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/cases/SXSkinRadioButton.h"
+#include "controls/mobilier/SXSkinGroupBox.h"
+#include "controls/mobilier/SXSkinPanel.h"
+#include "controls/saisie/SXbsSkinComboBox.h"
+#include "core/proprietes/Proprietes.h"
+#include "grid/standard/DetailSelectionGrille.h"
+#include "printing/cibles/CibleRapportPDF.h"
+#include "printing/cibles/DialoguesCibleImposes.h"
+#include "printing/dessin/ExceptionsImpression.h"
+#include "printing/moteur/CibleRapport.h"
+#include "printing/options/OptionsCible.h"
+#include "printing/options/ProprietesOptions.h"
+#include "printing/panneauliste/SXSkinImprimanteListe.h"
+#include "printing/rapportsliste/RapportListeOV.h"
+#include "runtime/traduction/TxtOuDefaut.h"
+#include "screens/impression/absences/ImprimableFeuillePresence.h"
+#include "screens/impression/absences/Messages.h"
+#include "screens/impression/absences/ObjetSelectionGrille.h"
+#include "screens/impression/absences/OptionsFeuillePresence.h"
+#include "screens/impression/absences/SeancesDeDate.h"
+
+#include <QFileInfo>
+#include <QHideEvent>
+#include <QLabel>
+#include <QShowEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace orv {
+
+namespace {
+
+using TD = TypeChoixDonneesImp;
+using O = TypeRessourceOrigine;
+
+const QString CleDeuxColonnes = QStringLiteral("ImprimerSur2Colonnes");
+
+constexpr int KLargeurFiche = 555;
+constexpr int KHauteurFiche = 460;
+constexpr int KLargeurGroupe = KLargeurFiche - 30;
+constexpr int KHauteurDate = 56;
+constexpr int KHauteurChoixPromo = 22;
+constexpr int KHauteurLigneMin = 5;
+constexpr int KHauteurLigneMax = 30;
+
+template <class TControle>
+TControle* Controle(QWidget* AParent, const char* ANom, const QRect& AGeometrie)
+{
+    TControle* c = FairePossede<TControle>(AParent).release(); // owned by its parent
+    c->setObjectName(QString::fromLatin1(ANom));
+    c->setGeometry(AGeometrie);
+    return c;
+}
+
+QLabel* Libelle(QWidget* AParent, const char* ANom, const QString& ATexte, const QRect& AGeometrie)
+{
+    auto* l = Controle<QLabel>(AParent, ANom, AGeometrie);
+    l->setText(ATexte);
+    return l;
+}
+
+QString EntreBlancs(const QString& ATexte)
+{
+    return QLatin1Char(' ') + ATexte.trimmed() + QLatin1Char(' ');
+}
+
+} // namespace
+
+TFicheImpFeuillePresence::TFicheImpFeuillePresence(IMondeImpFeuillePresence& AMonde, QWidget* AProprietaire)
+    : TSXSkinFormImpression(AProprietaire), FMonde(AMonde), FDialogues(FairePossede<TDialoguesCibleImposes>(AMonde.Dialogues()))
+{
+    setObjectName(QStringLiteral("FicheImpFeuillePresence"));
+    SetAide(false);
+    SetConfiguration(false);
+    SetMaximiser(false);
+    SetFermer(true);
+    OnBoutonFermerTitreClick = [this] { close(); };
+    SetCaption(LoadResString(FicheImpFeuillePresence_RS_TitreFenetre));
+
+    // The origin and the chosen date from the display the dialog is opened over.
+    FDateChoisie = Date();
+    const bool absences = FMonde.IdentifiantAffichage(0) == u"ABSENCES" && FMonde.IdentifiantAffichage(1) == u"ABSENCEELEVE";
+    const QString affichage = absences ? FMonde.IdentifiantAffichage(2) : QString();
+    if (affichage == u"FEUILLEAPPEL") {
+        FModeImpr = FMonde.FeuilleAppelEnseignant() ? O::troFeuilleEnseignant : O::troFeuillePromotion;
+        FDateChoisie = FMonde.DateFeuilleAppel();
+        FDecompte = FMonde.DecompteFeuilleAppel();
+    } else if (affichage == u"GRILLEABSENCES") {
+        FModeImpr = FMonde.GrilleParRegroupement() ? O::troGrilleRegroupement : O::troGrillePromotion;
+        FRessourcesChoisies = FMonde.RessourcesGrille();
+        const uint32_t nombre = FMonde.NombreRessources(FModeImpr == O::troGrilleRegroupement);
+        FDecompte.GetDecompteChoix(TD::impTout).Initialiser(nombre);
+    }
+    // Nothing to print only for a base without any resource of the kind: an empty list on show
+    // still lets the user change the data choice and the date.
+    const bool feuille = FModeImpr == O::troFeuillePromotion || FModeImpr == O::troFeuilleEnseignant;
+    if (feuille ? FMonde.NombreRessourcesFeuilleAppel(FModeImpr == O::troFeuilleEnseignant) == 0
+                : OrigineParDate(FModeImpr) && FDecompte.GetDecompteChoix(TD::impTout).EstEgal(TypeDecompteImp{}))
+        SetStrAucuneDonnee(
+            TxtOuDefaut(u"SupImpressionAucuneDonneeAImprimer", QStringLiteral("Il n'y a aucune donnée à imprimer.")));
+    Construire();
+}
+
+TFicheImpFeuillePresence::~TFicheImpFeuillePresence()
+{
+    FImprimable = nullptr;
+    FRapportListe.reset();
+}
+
+TOptionsFeuillePresence& TFicheImpFeuillePresence::OptionsFeuille() const
+{
+    return FImprimable->OptionsFeuille();
+}
+
+void TFicheImpFeuillePresence::Construire()
+{
+    QRVCLImprimante1 = FairePossede<TSXSkinImprimanteListe>(Client()).release(); // owned by the client zone
+    QRVCLImprimante1->setObjectName(QStringLiteral("QRVCLImprimante1"));
+    QRVCLImprimante1->SetBoutonsVisible(Bouton(TypeBouton::BoutonFermer) | Bouton(TypeBouton::BoutonApercu) |
+                                        Bouton(TypeBouton::BoutonImprimer) | Bouton(TypeBouton::BoutonFormatImpression));
+    QRVCLImprimante1->SetTailleFontMin(6);
+    QRVCLImprimante1->SetTailleFontMax(20);
+    QRVCLImprimante1->SetOptions_Affichage(true);
+
+    GBFiltres = Controle<TSXSkinGroupBox>(this, "GBFiltres", QRect(0, 0, KLargeurGroupe, 150));
+    GBFiltres->SetCaption(EntreBlancs(LoadResString(FicheImpFeuillePresence_RS_Filtres)));
+    PanelDonnee = Controle<TSXSkinPanel>(GBFiltres, "PanelDonnee", QRect(4, 16, KLargeurGroupe - 8, KHauteurDate));
+    LabelFeuilleAppel = Libelle(PanelDonnee, "LabelFeuilleAppel", QStringLiteral("Date :"), QRect(6, 4, 40, 20));
+    SaisieDate = Controle<TSXbsSkinDateEdit>(PanelDonnee, "SaisieDate", QRect(50, 2, 100, 22));
+    SaisieDate->OnDateChange = [this] { SaisieDateCloseUp(); };
+    LabelHoraires = Libelle(PanelDonnee, "LabelHoraires", QStringLiteral("de"), QRect(160, 4, 20, 20));
+    CBHeureDebut = Controle<TSXbsSkinComboBox>(PanelDonnee, "CBHeureDebut", QRect(182, 2, 80, 22));
+    CBHeureDebut->OnChange = [this] { CBHeureDebutChange(); };
+    LabelHeureA = Libelle(PanelDonnee, "LabelHeureA", QStringLiteral("à"), QRect(268, 4, 16, 20));
+    CBHeureFin = Controle<TSXbsSkinComboBox>(PanelDonnee, "CBHeureFin", QRect(286, 2, 80, 22));
+    CBHeureFin->OnChange = [this] { CBHeureFinChange(); };
+    PanelChoixPromo = Controle<TSXSkinPanel>(PanelDonnee, "PanelChoixPromo", QRect(0, 28, KLargeurGroupe - 8, KHauteurChoixPromo));
+    const bool regroupements = FModeImpr == O::troGrilleRegroupement;
+    LabelPromotions = Libelle(PanelChoixPromo, "LabelPromotions",
+                              regroupements ? QStringLiteral("Regroupements :") : QStringLiteral("Promotions :"), QRect(6, 2, 100, 18));
+    BtnSelectionPromotions = Controle<TSXbsSkinButton>(PanelChoixPromo, "BtnSelectionPromotions", QRect(110, 0, 30, 20));
+    BtnSelectionPromotions->SetCaption(QStringLiteral("..."));
+    BtnSelectionPromotions->OnClick = [this] { BtnSelectionPromotionsClick(); };
+    LabelPromotionsChoisies = Libelle(PanelChoixPromo, "LabelPromotionsChoisies", QString(), QRect(146, 2, 120, 18));
+
+    CBCoursSurHeureChoisie = Controle<TSXSkinCheckBox>(GBFiltres, "CBCoursSurHeureChoisie", QRect(10, 0, KLargeurGroupe - 20, 18));
+    CBCoursSurHeureChoisie->SetCaption(QStringLiteral("Uniquement les cours qui débutent sur le créneau horaire choisi"));
+    CBCoursSurHeureChoisie->OnClick = [this](TSXCustomCBRB& ACase) {
+        if (!FAffichage && FImprimable)
+            OptionsFeuille().FCoursDuCreneau = ACase.Checked();
+    };
+    LabelTrierPar = Libelle(GBFiltres, "LabelTrierPar", QStringLiteral("Trier par"), QRect(10, 0, 60, 18));
+    const QString parPromotion = FModeImpr == O::troFeuilleEnseignant ? QStringLiteral("Enseignant")
+                                 : regroupements                      ? QStringLiteral("Regroupement")
+                                                                      : QStringLiteral("Promotion");
+    RadioButtonParPromotion = Controle<TSXSkinRadioButton>(GBFiltres, "RadioButtonParPromotion", QRect(80, 0, 120, 18));
+    RadioButtonParPromotion->SetCaption(parPromotion);
+    RadioButtonParHeure = Controle<TSXSkinRadioButton>(GBFiltres, "RadioButtonParHeure", QRect(210, 0, 90, 18));
+    RadioButtonParHeure->SetCaption(QStringLiteral("Heure"));
+    RadioButtonParSalle = Controle<TSXSkinRadioButton>(GBFiltres, "RadioButtonParSalle", QRect(310, 0, 90, 18));
+    RadioButtonParSalle->SetCaption(QStringLiteral("Salle"));
+    for (TSXSkinRadioButton* r : {RadioButtonParPromotion, RadioButtonParHeure, RadioButtonParSalle})
+        r->OnClick = [this](TSXCustomCBRB&) { RadioButtonTriClick(); };
+    CBCoursAvecAppel = Controle<TSXSkinCheckBox>(GBFiltres, "CBCoursAvecAppel", QRect(10, 0, KLargeurGroupe - 20, 18));
+    CBCoursAvecAppel->SetCaption(QStringLiteral("Uniquement les cours où la présence est obligatoire"));
+    CBCoursAvecAppel->OnClick = [this](TSXCustomCBRB& ACase) {
+        if (!FAffichage && FImprimable)
+            OptionsFeuille().FCoursAvecAppel = ACase.Checked();
+    };
+
+    GBOptions = Controle<TSXSkinGroupBox>(this, "GBOptions", QRect(0, 0, KLargeurGroupe, 90));
+    GBOptions->SetCaption(EntreBlancs(TxtOuDefaut(u"SupConstOptions1", QStringLiteral("Options"))));
+    CBImprimerSur2Colonnes = Controle<TSXSkinCheckBox>(GBOptions, "CBImprimerSur2Colonnes", QRect(10, 18, 300, 18));
+    CBImprimerSur2Colonnes->SetCaption(
+        TxtOuDefaut(u"EcrImpFeuillePresence_ImprimerSur2Colonnes", QStringLiteral("Imprimer sur deux colonnes")));
+    CBImprimerSur2Colonnes->OnClick = [this](TSXCustomCBRB&) {
+        if (!FAffichage)
+            CBImprimerSur2ColonnesClick();
+    };
+    LabelHauteurLigne = Libelle(GBOptions, "LabelHauteurLigne",
+                                TxtOuDefaut(u"EcrImpFeuillePresence_HauteurDeLigne", QStringLiteral("Hauteur de ligne :")),
+                                QRect(10, 40, 130, 20));
+    CBHauteurLigneEnMm = Controle<TSXbsSkinComboBox>(GBOptions, "CBHauteurLigneEnMm", QRect(146, 38, 80, 22));
+    CBHauteurLigneEnMm->OnChange = [this] { CBHauteurLigneEnMmChange(); };
+    CBAvecPromos = Controle<TSXSkinCheckBox>(GBOptions, "CBAvecPromos", QRect(10, 64, KLargeurGroupe - 20, 18));
+    CBAvecPromos->SetCaption(QStringLiteral("Préciser les promotions, TD et options des étudiants"));
+    CBAvecPromos->OnClick = [this](TSXCustomCBRB& ACase) {
+        if (!FAffichage && FImprimable)
+            OptionsFeuille().FAvecPromotions = ACase.Checked();
+    };
+
+    Disposer();
+    QRVCLImprimante1->FinChargement();
+    QRVCLImprimante1->AffectationPanelInsertion(TypePanelInsertion::PanelSurChoixDonnees, GBFiltres, TAlign::alClient);
+    QRVCLImprimante1->AffectationOptions(GBOptions, TAlign::alTop);
+    QRVCLImprimante1->OnClickButton = [this](TSXSkinImprimanteListeDesign*, uint32_t ABouton) {
+        QRVCLImprimante1ClickButton(ABouton);
+    };
+    QRVCLImprimante1->FormatImpressionOnClickButton = [this](TSXSkinImprimanteListeDesign*, uint32_t) {
+        ButtonFormatImpClick();
+    };
+}
+
+// The filter group as the origin wants it: the date and slot only for the origins by date, the
+// promotion choice only for the absence grid, the data choice only for the call sheet.
+void TFicheImpFeuillePresence::Disposer()
+{
+    const bool parDate = OrigineParDate(FModeImpr);
+    const bool grille = FModeImpr == O::troGrillePromotion || FModeImpr == O::troGrilleRegroupement;
+    PanelDonnee->setVisible(parDate);
+    PanelChoixPromo->setVisible(grille);
+    int y = 16;
+    if (parDate) {
+        const int hauteur = grille ? KHauteurDate : KHauteurDate - KHauteurChoixPromo - 6;
+        PanelDonnee->resize(PanelDonnee->width(), hauteur);
+        y += hauteur;
+    }
+    CBCoursSurHeureChoisie->setVisible(parDate);
+    LabelTrierPar->setVisible(parDate);
+    for (TSXSkinRadioButton* r : {RadioButtonParPromotion, RadioButtonParHeure, RadioButtonParSalle})
+        r->setVisible(parDate);
+    if (parDate) {
+        CBCoursSurHeureChoisie->move(10, y);
+        y += 20;
+        LabelTrierPar->move(10, y);
+        RadioButtonParPromotion->move(80, y);
+        RadioButtonParHeure->move(210, y);
+        RadioButtonParSalle->move(310, y);
+        y += 20;
+    }
+    CBCoursAvecAppel->move(10, y);
+    y += 24;
+    GBFiltres->resize(GBFiltres->width(), y);
+    const bool feuille = FModeImpr == O::troFeuillePromotion || FModeImpr == O::troFeuilleEnseignant;
+    QRVCLImprimante1->SetAvecChoixDonnees(feuille);
+    QRVCLImprimante1->SetHauteurPanel(TypePanelInsertion::PanelSurChoixDonnees, y + 4);
+}
+
+void TFicheImpFeuillePresence::showEvent(QShowEvent* AEvenement)
+{
+    TSXSkinFormImpression::showEvent(AEvenement);
+    if (!FPrepare)
+        Preparer();
+}
+
+void TFicheImpFeuillePresence::hideEvent(QHideEvent* AEvenement)
+{
+    TSXSkinFormImpression::hideEvent(AEvenement);
+    if (!AEvenement->spontaneous() && FPrepare)
+        EcrireReglages();
+}
+
+void TFicheImpFeuillePresence::DisposerClient()
+{
+    if (QRVCLImprimante1)
+        QRVCLImprimante1->setGeometry(Client()->rect());
+}
+
+void TFicheImpFeuillePresence::Preparer()
+{
+    FPrepare = true;
+    SetSize(KHauteurFiche + GBFiltres->height() + 3, KLargeurFiche);
+    if (FModeImpr == O::troOZMPlanning) {
+        const auto* objet = dynamic_cast<const TObjetSelectionGrille*>(ObjetGenerique());
+        FDetail = objet ? objet->Detail : nullptr;
+        if (!FDetail)
+            FModeImpr = O::troListeCours;
+    }
+    SaisieDate->SetMinDate(FMonde.PremiereDate());
+    SaisieDate->SetMaxDate(FMonde.DerniereDate());
+    SaisieDate->InitDate(FDateChoisie);
+    FDroits = FMonde.Droits();
+    if (TProprietes* reglages = OptionsFiche()) {
+        bool deuxColonnes = false;
+        LireOptionImp(*reglages, CleDeuxColonnes, deuxColonnes);
+        CBImprimerSur2Colonnes->InitialiserChecked(deuxColonnes);
+    }
+    InitRapport();
+    LireReglages();
+    DisposerClient();
+    QRVCLImprimante1->SetAccesFormatImpression(AccesFormatImpression());
+    if (FModeImpr == O::troFeuillePromotion || FModeImpr == O::troFeuilleEnseignant) {
+        QRVCLImprimante1->SetNombreMaxSelection(FDecompte.GetDecompteChoix(TD::impSelection).Total(), true);
+        QRVCLImprimante1->SetNombreMaxExtraction(FDecompte.GetDecompteChoix(TD::impExtraction).Total(), true);
+        QRVCLImprimante1->SetNombreMaxTout(FDecompte.GetDecompteChoix(TD::impTout).Total(), true);
+    }
+    AfficherNombreChoisies();
+}
+
+void TFicheImpFeuillePresence::InitRapport()
+{
+    FImprimable = nullptr;
+    FRapportListe.reset();
+    FRapportListe = FairePossede<TRapportListeOV>(
+        FMonde.IdentiteRapport(),
+        TServicesRapportListe{FMonde.Imprimante(), *FDialogues, FMonde.OptionsCommunes(), FDroits, this});
+    if (CBImprimerSur2Colonnes->Checked())
+        FImprimable = &FRapportListe->CreerImprimable<TImprimableFeuillePresenceSur2Colonnes>(FMonde.Contenu(), FMonde.PlacesParJour());
+    else
+        FImprimable = &FRapportListe->CreerImprimable<TImprimableFeuillePresence>(FMonde.Contenu(), FMonde.PlacesParJour());
+    FRapportListe->InitInterface(*QRVCLImprimante1);
+    // A saved title replaces the default one.
+    FRapportListe->GetOptionsImprimable().Titre = LoadResString(FicheImpFeuillePresence_RS_TitrePage);
+}
+
+void TFicheImpFeuillePresence::LireReglages()
+{
+    if (TProprietes* reglages = OptionsFiche())
+        (void)FRapportListe->LireOptions(*reglages);
+    TOptionsFeuillePresence& o = OptionsFeuille();
+    const int32_t places = FMonde.PlacesParJour();
+    // A saved slot of another grid of hours stays inside this one.
+    o.FPlaceDebut = std::clamp(o.FPlaceDebut, 0, std::max(0, places - 1));
+    o.FPlaceFin = std::clamp(o.FPlaceFin, o.FPlaceDebut, std::max(o.FPlaceDebut, places - 1));
+    o.FHauteurLigneEnMm = std::clamp(o.FHauteurLigneEnMm, KHauteurLigneMin, KHauteurLigneMax);
+    AfficherOptions();
+}
+
+void TFicheImpFeuillePresence::EcrireReglages()
+{
+    TProprietes* reglages = OptionsFiche();
+    if (!reglages || !FRapportListe)
+        return;
+    reglages->Vider();
+    EcrireOptionImp(*reglages, CleDeuxColonnes, CBImprimerSur2Colonnes->Checked());
+    (void)FRapportListe->EcrireOptions(*reglages);
+}
+
+void TFicheImpFeuillePresence::AfficherOptions()
+{
+    const TOptionsFeuillePresence& o = OptionsFeuille();
+    FAffichage = true;
+    CBCoursSurHeureChoisie->InitialiserChecked(o.FCoursDuCreneau);
+    CBCoursAvecAppel->InitialiserChecked(o.FCoursAvecAppel);
+    CBAvecPromos->InitialiserChecked(o.FAvecPromotions);
+    RadioButtonParPromotion->InitialiserChecked(o.FTri == TypeTriFeuillePresence::tfpParPromotion);
+    RadioButtonParHeure->InitialiserChecked(o.FTri == TypeTriFeuillePresence::tfpParHeure);
+    RadioButtonParSalle->InitialiserChecked(o.FTri == TypeTriFeuillePresence::tfpParSalle);
+    FAffichage = false;
+    RemplirHeures();
+    RemplirHauteursLigne();
+}
+
+void TFicheImpFeuillePresence::RemplirHeures()
+{
+    const TOptionsFeuillePresence& o = OptionsFeuille();
+    FAffichage = true;
+    CBHeureDebut->clear();
+    for (int32_t p = 0; p <= o.FPlaceFin; ++p)
+        CBHeureDebut->addItem(FMonde.LibelleHeure(false, p));
+    CBHeureDebut->SetItemIndex(o.FPlaceDebut);
+    CBHeureFin->clear();
+    for (int32_t p = o.FPlaceDebut; p < FMonde.PlacesParJour(); ++p)
+        CBHeureFin->addItem(FMonde.LibelleHeure(true, p));
+    CBHeureFin->SetItemIndex(o.FPlaceFin - o.FPlaceDebut - 1);
+    FAffichage = false;
+}
+
+void TFicheImpFeuillePresence::RemplirHauteursLigne()
+{
+    FAffichage = true;
+    CBHauteurLigneEnMm->clear();
+    for (int32_t h = KHauteurLigneMin; h <= KHauteurLigneMax; ++h)
+        CBHauteurLigneEnMm->addItem(QString::number(h) + QStringLiteral(" mm"));
+    CBHauteurLigneEnMm->SetItemIndex(OptionsFeuille().FHauteurLigneEnMm - KHauteurLigneMin);
+    FAffichage = false;
+}
+
+void TFicheImpFeuillePresence::CBHeureDebutChange()
+{
+    if (FAffichage || !FImprimable || CBHeureDebut->ItemIndex() < 0)
+        return;
+    TOptionsFeuillePresence& o = OptionsFeuille();
+    o.FPlaceDebut = CBHeureDebut->ItemIndex();
+    o.FPlaceFin = std::max(o.FPlaceFin, o.FPlaceDebut);
+    RemplirHeures();
+}
+
+void TFicheImpFeuillePresence::CBHeureFinChange()
+{
+    if (FAffichage || !FImprimable || CBHeureFin->ItemIndex() < 0)
+        return;
+    TOptionsFeuillePresence& o = OptionsFeuille();
+    o.FPlaceFin = o.FPlaceDebut + CBHeureFin->ItemIndex() + 1;
+    RemplirHeures();
+}
+
+void TFicheImpFeuillePresence::CBHauteurLigneEnMmChange()
+{
+    if (FAffichage || !FImprimable || CBHauteurLigneEnMm->ItemIndex() < 0)
+        return;
+    OptionsFeuille().FHauteurLigneEnMm = KHauteurLigneMin + CBHauteurLigneEnMm->ItemIndex();
+    RemplirHauteursLigne();
+}
+
+void TFicheImpFeuillePresence::CBImprimerSur2ColonnesClick()
+{
+    EcrireReglages();
+    InitRapport();
+    LireReglages();
+}
+
+void TFicheImpFeuillePresence::RadioButtonTriClick()
+{
+    if (FAffichage || !FImprimable)
+        return;
+    OptionsFeuille().FTri = RadioButtonParHeure->Checked()   ? TypeTriFeuillePresence::tfpParHeure
+                            : RadioButtonParSalle->Checked() ? TypeTriFeuillePresence::tfpParSalle
+                                                             : TypeTriFeuillePresence::tfpParPromotion;
+}
+
+void TFicheImpFeuillePresence::SaisieDateCloseUp()
+{
+    const TDateTime date = SaisieDate->Date();
+    if (date.Valeur() == 0)
+        return;
+    if (!FMonde.EstUnJourOuvre(date)) {
+        SaisieDate->InitDate(FDateChoisie);
+        return;
+    }
+    FDateChoisie = TDateTime(std::floor(date.Valeur()));
+}
+
+void TFicheImpFeuillePresence::BtnSelectionPromotionsClick()
+{
+    if (FMonde.ChoisirRessources(FModeImpr == O::troGrilleRegroupement, FRessourcesChoisies))
+        AfficherNombreChoisies();
+}
+
+void TFicheImpFeuillePresence::AfficherNombreChoisies()
+{
+    LabelPromotionsChoisies->setText(QStringLiteral("(%1 / %2)")
+                                         .arg(FRessourcesChoisies.size())
+                                         .arg(FMonde.NombreRessources(FModeImpr == O::troGrilleRegroupement)));
+}
+
+std::vector<TSeanceFeuillePresence> TFicheImpFeuillePresence::ConstruireSeances() const
+{
+    std::vector<TSeanceFeuillePresence> seances;
+    if (!FImprimable)
+        return seances;
+    const TOptionsFeuillePresence& o = OptionsFeuille();
+    switch (FModeImpr) {
+    case O::troFeuillePromotion:
+    case O::troFeuilleEnseignant: {
+        const bool enseignants = FModeImpr == O::troFeuilleEnseignant;
+        AjouterSeancesDeRessources(FMonde, FMonde.RessourcesFeuilleAppel(enseignants, QRVCLImprimante1->ChoixDonnees()),
+                                   FDateChoisie, o, enseignants, seances);
+        break;
+    }
+    case O::troGrillePromotion:
+    case O::troGrilleRegroupement:
+        AjouterSeancesDeRessources(FMonde, FRessourcesChoisies, FDateChoisie, o, false, seances);
+        break;
+    case O::troOZMPlanning:
+        if (FDetail)
+            for (uint32_t cours : FDetail->Numeros()) {
+                const TypeDomaine semaines = FDetail->GetDomaine(cours);
+                if (FMonde.CoursAEleves(cours, semaines))
+                    AjouterSeancesDuCours(FMonde, cours, semaines, o, seances);
+            }
+        break;
+    case O::troListeCours: {
+        const TypeDomaine semaines = FMonde.DomaineAffichage();
+        for (uint32_t cours : FMonde.CoursSelectionnesListe())
+            if (FMonde.CoursAEleves(cours, semaines))
+                AjouterSeancesDuCours(FMonde, cours, semaines, o, seances);
+        break;
+    }
+    }
+    return seances;
+}
+
+void TFicheImpFeuillePresence::QRVCLImprimante1ClickButton(uint32_t ANumeroBouton)
+{
+    if (!FRapportListe || (ANumeroBouton != 1 && ANumeroBouton != 2))
+        return;
+    FRapportListe->LancerProgression(TSXPatienceOptions(SXPOAvecInterruption | SXPOInfinie));
+    // Stopped, and the lessons forgotten, whatever happens.
+    struct TArret
+    {
+        TRapportListeOV& Rapport;
+        TImprimableFeuillePresence& Imprimable;
+        ~TArret()
+        {
+            Rapport.ArreterProgression();
+            Imprimable.Init({});
+        }
+    } arret{*FRapportListe, *FImprimable};
+    std::vector<TSeanceFeuillePresence> seances = ConstruireSeances();
+    if (seances.empty()) {
+        FRapportListe->ArreterProgression();
+        FMonde.Informer(TxtOuDefaut(u"SupImpressionImpressionImpossible", QStringLiteral("Impression impossible !")),
+                        TxtOuDefaut(u"SupImpressionAucuneDonneeAImprimer", QStringLiteral("Il n'y a aucune donnée à imprimer.")));
+        return;
+    }
+    FImprimable->Init(std::move(seances));
+    if (FRapportListe->LancementImpression(ANumeroBouton == 1)) {
+        SetDeroulementOK(true);
+        close();
+    }
+}
+
+void TFicheImpFeuillePresence::ButtonFormatImpClick()
+{
+    if (!FRapportListe)
+        return;
+    EcrireReglages();
+    TFicheFormatImpression fiche(FMonde.ContexteFormatImpression(), this);
+    fiche.SetCleProprietes(CleProprietes());
+    fiche.Afficher();
+    if (!fiche.EstParametresRecharges() || !fiche.GetOptionFiche())
+        return;
+    SetOptionsFiche(fiche.GetOptionFiche());
+    LireReglages();
+}
+
+bool TFicheImpFeuillePresence::ImprimerVersPdf(const QString& AChemin)
+{
+    if (!FPrepare)
+        Preparer();
+    TCibleRapportPDF* pdf = QRVCLImprimante1->GetCiblePDF();
+    if (!pdf || AChemin.isEmpty())
+        return false;
+    // The file of this run, no question and no folder opened; put back afterwards whatever
+    // happens.
+    TOptionsCiblePDF& options = pdf->OptionsPDF();
+    struct TRetour
+    {
+        TOptionsCiblePDF& Options;
+        TDialoguesCibleImposes& Dialogues;
+        bool Confirmation, Ouverture, UnDocument;
+        ~TRetour()
+        {
+            Options.ConfirmationRepertoire = Confirmation;
+            Options.OuvertureDossier = Ouverture;
+            Options.UnDocumentParRessource = UnDocument;
+            Dialogues.Impose.clear();
+        }
+    } retour{options, *FDialogues, options.ConfirmationRepertoire, options.OuvertureDossier, options.UnDocumentParRessource};
+    QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCiblePDF);
+    options.ConfirmationRepertoire = true;
+    options.OuvertureDossier = false;
+    options.UnDocumentParRessource = false;
+    FDialogues->Impose = AChemin;
+    SetDeroulementOK(false);
+    try {
+        QRVCLImprimante1ClickButton(2);
+    } catch (const EExceptionImpression&) {
+        return false;
+    }
+    return DeroulementOK() && QFileInfo::exists(AChemin);
+}
+
+} // namespace orv
