@@ -32,4 +32,37 @@ ORV_RESOURCESTRING(GenresAffichages_RS_AffMatiere, 67038, "Matière")
 ORV_RESOURCESTRING(GenresAffichages_RS_AffType, 67039, "Type")
 ORV_RESOURCESTRING(GenresAffichages_RS_AffSalle, 67040, "Salles")
 
+// Hour counts: the column headers (the teacher, promotion, subject, type and room headers are
+// those above).
+ORV_RESOURCESTRING(GenresAffichages_RS_ColNUMERO, 67050, "NUMERO")
+ORV_RESOURCESTRING(GenresAffichages_RS_ColFAMILLE, 67051, "FAMILLE")
+ORV_RESOURCESTRING(GenresAffichages_RS_ColNONPLACES, 67052, "NONPLACES")
+ORV_RESOURCESTRING(GenresAffichages_RS_ColTOTAL, 67053, "TOTAL")
+ORV_RESOURCESTRING(GenresAffichages_RS_ColPLOUVRES, 67054, "PLOUVRES")
+ORV_RESOURCESTRING(GenresAffichages_RS_ColPLFERIES, 67055, "PLFERIES")
+ORV_RESOURCESTRING(GenresAffichages_RS_ColPLACES, 67056, "PLACES")
+ORV_RESOURCESTRING(GenresAffichages_RS_ColPOND, 67057, "POND")
+ORV_RESOURCESTRING(GenresAffichages_RS_ColECARTPOND, 67058, "ECARTPOND")
+ORV_RESOURCESTRING(GenresAffichages_RS_ColAPPORT, 67059, "APPORT")
+ORV_RESOURCESTRING(GenresAffichages_RS_ColECART, 67060, "ECART")
+ORV_RESOURCESTRING(GenresAffichages_RS_ColECARTPER, 67061, "ECARTPER")
+
+// Hour counts: the titles the dialogs list.
+ORV_RESOURCESTRING(GenresAffichages_RS_AffDHNumero, 67070, "N° d'enregistrement")
+ORV_RESOURCESTRING(GenresAffichages_RS_AffDHFamille, 67071, "Famille")
+ORV_RESOURCESTRING(GenresAffichages_RS_AffDHProf, 67072, "Enseignant")
+ORV_RESOURCESTRING(GenresAffichages_RS_AffDHDiplome, 67073, "Promotion")
+ORV_RESOURCESTRING(GenresAffichages_RS_AffDHSalle, 67074, "Salle")
+ORV_RESOURCESTRING(GenresAffichages_RS_AffDHType, 67075, "Type")
+ORV_RESOURCESTRING(GenresAffichages_RS_AffDHPlaces, 67076, "Placés")
+ORV_RESOURCESTRING(GenresAffichages_RS_AffDHOuvres, 67077, "Placés ouvrés")
+ORV_RESOURCESTRING(GenresAffichages_RS_AffDHSurFerie, 67078, "Placés fériés")
+ORV_RESOURCESTRING(GenresAffichages_RS_AffDHNonPlaces, 67079, "Non placés")
+ORV_RESOURCESTRING(GenresAffichages_RS_AffDHPond, 67080, "Pondération")
+ORV_RESOURCESTRING(GenresAffichages_RS_AffDHEcartPond, 67081, "Ecart Pondéré")
+ORV_RESOURCESTRING(GenresAffichages_RS_AffDHTotal, 67082, "Total")
+ORV_RESOURCESTRING(GenresAffichages_RS_AffDHApport, 67083, "Apport")
+ORV_RESOURCESTRING(GenresAffichages_RS_AffDHEcart, 67084, "Ecart")
+ORV_RESOURCESTRING(GenresAffichages_RS_AffDHEcartPeriode, 67085, "Ecart Période")
+
 } // namespace orv

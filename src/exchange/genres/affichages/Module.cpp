@@ -3,7 +3,9 @@
 #include "exchange/genres/affichages/Module.h"
 
 #include "core/objet/MetaInfo.h"
+#include "exchange/genres/affichages/AffichagesExportes.h"
 #include "exchange/genres/affichages/ExportAppelsNonFait.h"
+#include "exchange/genres/affichages/ExportDecompteHoraire.h"
 #include "exchange/genres/affichages/Messages.h"
 #include "exchange/ov/vues/Module.h"
 #include "exchange/ov/vues/RegistreTypesOV.h"
@@ -27,19 +29,56 @@ void InitialiserModule_exchange_genres_affichages()
         &GenresAffichages_RS_AffProfPrenom, &GenresAffichages_RS_AffProfPerso,  &GenresAffichages_RS_AffDateHeure,
         &GenresAffichages_RS_AffDateDebut,  &GenresAffichages_RS_AffHeureDebut, &GenresAffichages_RS_AffHeureFin,
         &GenresAffichages_RS_AffPromo,      &GenresAffichages_RS_AffMatiere,    &GenresAffichages_RS_AffType,
-        &GenresAffichages_RS_AffSalle,
+        &GenresAffichages_RS_AffSalle,      &GenresAffichages_RS_ColNUMERO,     &GenresAffichages_RS_ColFAMILLE,
+        &GenresAffichages_RS_ColNONPLACES,  &GenresAffichages_RS_ColTOTAL,      &GenresAffichages_RS_ColPLOUVRES,
+        &GenresAffichages_RS_ColPLFERIES,   &GenresAffichages_RS_ColPLACES,     &GenresAffichages_RS_ColPOND,
+        &GenresAffichages_RS_ColECARTPOND,  &GenresAffichages_RS_ColAPPORT,     &GenresAffichages_RS_ColECART,
+        &GenresAffichages_RS_ColECARTPER,   &GenresAffichages_RS_AffDHNumero,   &GenresAffichages_RS_AffDHFamille,
+        &GenresAffichages_RS_AffDHProf,     &GenresAffichages_RS_AffDHDiplome,  &GenresAffichages_RS_AffDHSalle,
+        &GenresAffichages_RS_AffDHType,     &GenresAffichages_RS_AffDHPlaces,   &GenresAffichages_RS_AffDHOuvres,
+        &GenresAffichages_RS_AffDHSurFerie, &GenresAffichages_RS_AffDHNonPlaces, &GenresAffichages_RS_AffDHPond,
+        &GenresAffichages_RS_AffDHEcartPond, &GenresAffichages_RS_AffDHTotal,   &GenresAffichages_RS_AffDHApport,
+        &GenresAffichages_RS_AffDHEcart,    &GenresAffichages_RS_AffDHEcartPeriode,
     });
     EnregistrerClasse<TExportAppelsNonFait>();
+    EnregistrerClasse<TExportDecompteHoraireMatiere>();
+    EnregistrerClasse<TExportDecompteHoraireEnseignant>();
+    EnregistrerClasse<TExportDecompteHorairePromotion>();
+    EnregistrerClasse<TExportDecompteHoraireSalle>();
     EnregistrerTypesAffichages();
 }
 
+namespace {
+
+const IAffichagesExportes* Affichages(const TContexteTypesOV& AContexte)
+{
+    return dynamic_cast<const IAffichagesExportes*>(AContexte.Affichage);
+}
+
+void EnregistrerDecompteHoraire(const char* ANomRef, const TMetaClasse& AClasse, TypeGenreService AGenre)
+{
+    EnregistrerTypeExportOV(QString::fromLatin1(ANomRef), {&AClasse, {}, {}, [AGenre](const TContexteTypesOV& AContexte) {
+                                const IAffichagesExportes* a = Affichages(AContexte);
+                                return TExportDecompteHoraire::AjouterChampsFamilleSelonConfig(AGenre, a ? a->Services() : nullptr);
+                            }});
+}
+
+} // namespace
+
 void EnregistrerTypesAffichages()
 {
-    // The dialogs' rows follow the display's grouping once the dialog's world hands the display
-    // in; until then those of the grouping by teacher.
+    // The dialogs' rows follow the grouping of the display the dialog's world hands in; away
+    // from it those of the grouping by teacher.
     EnregistrerTypeExportOV(QStringLiteral("AppelsNonFait"),
                             {&TExportAppelsNonFait::MetaClasse(), TExportAppelsNonFait::CatalogueChamps(), {},
-                             [](const TContexteTypesOV&) { return TExportAppelsNonFait::DefinirChampsSelonAffichage(nullptr); }});
+                             [](const TContexteTypesOV& AContexte) {
+                                 const IAffichagesExportes* a = Affichages(AContexte);
+                                 return TExportAppelsNonFait::DefinirChampsSelonAffichage(a ? a->AppelsNonFaits() : nullptr);
+                             }});
+    EnregistrerDecompteHoraire("DHMatiere", TExportDecompteHoraireMatiere::MetaClasse(), TypeGenreService::ServiceMatiere);
+    EnregistrerDecompteHoraire("DHEnseignant", TExportDecompteHoraireEnseignant::MetaClasse(), TypeGenreService::ServiceProf);
+    EnregistrerDecompteHoraire("DHPromotion", TExportDecompteHorairePromotion::MetaClasse(), TypeGenreService::ServiceClasse);
+    EnregistrerDecompteHoraire("DHSalle", TExportDecompteHoraireSalle::MetaClasse(), TypeGenreService::ServiceSalle);
 }
 
 } // namespace orv
