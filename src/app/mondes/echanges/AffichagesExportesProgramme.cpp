@@ -1,0 +1,38 @@
+#include "app/mondes/echanges/AffichagesExportesProgramme.h"
+
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/listes/OzMStringList.h"
+#include "display/composition/SXCompositionAffichage.h"
+#include "display/moteur/AccesMoteursAffichage.h"
+#include "rules/ressources/ParametresUtilisateurClient.h"
+#include "screens/appels/ecran/IFicheAppelsNonFaits.h"
+#include "screens/services/ecran/FicheAffichageServices.h"
+
+namespace orv {
+
+TAffichagesExportesProgramme::TAffichagesExportesProgramme(TParametresUtilisateur* AParametres)
+{
+    if (AParametres)
+        FClient = ClientParametresUtilisateur(*AParametres);
+    const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+    if (TSXCompositionAffichage* composition = moteur ? moteur->GetCompositionAffichage() : nullptr) {
+        FAppels = dynamic_cast<IFicheAppelsNonFaits*>(composition->AffichageCourant());
+        if (!FAppels)
+            FAppels = dynamic_cast<IFicheAppelsNonFaits*>(composition->ListePrimaire());
+    }
+    TFicheAffichageServices* services = TFicheAffichageServices::Instance();
+    if (!services || !services->AffichageMontre() || !services->Monde().Modele.TableServices())
+        return;
+    QStringList colonnes;
+    if (const TOzMStringList* liste = services->ListeServices() ? services->ListeServices()->Liste() : nullptr)
+        for (int32_t i = 0; i <= liste->TotalColCount(); ++i)
+            if (const QString nom = liste->NomColonneAffichee(i); !nom.isEmpty() && !colonnes.contains(nom))
+                colonnes << nom;
+    TMondeServices& monde = services->Monde();
+    FServices.emplace(TAffichageServicesExporte{monde.Base, monde.Modele, services->Textes(), monde.Ordre, monde.Parametres,
+                                                std::move(colonnes)});
+}
+
+TAffichagesExportesProgramme::~TAffichagesExportesProgramme() = default;
+
+} // namespace orv

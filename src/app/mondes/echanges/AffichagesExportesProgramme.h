@@ -1,0 +1,35 @@
+#pragma once
+// The program's answer to the exports of what the displays show: taken when the export dialog
+// opens (the display does not change while it shows), the calls-not-made screen the user is on
+// with the connected user's settings, and the services display when it is shown, with its model,
+// cell texts, key-column order and the columns its list shows.
+//
+// Threads: the user-interface thread only.
+
+#include "exchange/genres/affichages/AffichagesExportes.h"
+#include "platform/rtl/Possede.h"
+
+#include <optional>
+
+namespace orv {
+
+class TParametresUtilisateur;
+
+class TAffichagesExportesProgramme : public IAffichagesExportes
+{
+public:
+    // AParametres: the connected user's, none without one.
+    explicit TAffichagesExportesProgramme(TParametresUtilisateur* AParametres);
+    ~TAffichagesExportesProgramme() override;
+
+    IFicheAppelsNonFaits* AppelsNonFaits() const override { return FAppels; }
+    const IParametresUtilisateurClient* ParametresClient() const override { return FClient.get(); }
+    const TAffichageServicesExporte* Services() const override { return FServices ? &*FServices : nullptr; }
+
+private:
+    IFicheAppelsNonFaits* FAppels = nullptr;
+    Possede<IParametresUtilisateurClient> FClient;
+    std::optional<TAffichageServicesExporte> FServices;
+};
+
+} // namespace orv
