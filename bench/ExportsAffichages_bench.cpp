@@ -10,6 +10,7 @@
 #include "exchange/genres/affichages/AffichagesExportes.h"
 #include "exchange/genres/affichages/ExportDecompteHoraire.h"
 #include "exchange/genres/affichages/Module.h"
+#include "exchange/moteur/ChampExport.h"
 #include "exchange/moteur/CorrespondanceExport.h"
 #include "exchange/testing/CibleExportEnregistreuse.h"
 #include "screens/services/calcul/ModeleServices.h"
@@ -59,7 +60,7 @@ struct TExportServicesBench
 // The course relations of a generated base whose teachers' services show about that many lines.
 uint32_t RelationsPourLignes(int64_t ALignes)
 {
-    return uint32_t(ALignes * 2);
+    return uint32_t(ALignes * 16 / 5);
 }
 
 void BM_ExporterServicesEnseignants(benchmark::State& AState)

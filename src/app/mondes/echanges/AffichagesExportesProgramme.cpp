@@ -6,11 +6,12 @@
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "screens/appels/ecran/IFicheAppelsNonFaits.h"
+#include "screens/coursressource/FicheAffichageCoursDeRessource.h"
 #include "screens/services/ecran/FicheAffichageServices.h"
 
 namespace orv {
 
-TAffichagesExportesProgramme::TAffichagesExportesProgramme(TParametresUtilisateur* AParametres)
+TAffichagesExportesProgramme::TAffichagesExportesProgramme(TParametresUtilisateur* AParametres) : FParametres(AParametres)
 {
     if (AParametres)
         FClient = ClientParametresUtilisateur(*AParametres);
@@ -19,6 +20,8 @@ TAffichagesExportesProgramme::TAffichagesExportesProgramme(TParametresUtilisateu
         FAppels = dynamic_cast<IFicheAppelsNonFaits*>(composition->AffichageCourant());
         if (!FAppels)
             FAppels = dynamic_cast<IFicheAppelsNonFaits*>(composition->ListePrimaire());
+        if (auto* recap = dynamic_cast<TFicheAffichageCoursDeRessource*>(composition->AffichageCourant()))
+            FCours = &recap->Monde().Table;
     }
     TFicheAffichageServices* services = TFicheAffichageServices::Instance();
     if (!services || !services->AffichageMontre() || !services->Monde().Modele.TableServices())

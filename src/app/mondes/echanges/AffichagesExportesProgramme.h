@@ -1,8 +1,9 @@
 #pragma once
 // The program's answer to the exports of what the displays show: taken when the export dialog
 // opens (the display does not change while it shows), the calls-not-made screen the user is on
-// with the connected user's settings, and the services display when it is shown, with its model,
-// cell texts, key-column order and the columns its list shows.
+// with the connected user's settings, the services display when it is shown, with its model,
+// cell texts, key-column order and the columns its list shows, and the table of the
+// courses-of-a-resource display.
 //
 // Threads: the user-interface thread only.
 
@@ -25,8 +26,12 @@ public:
     IFicheAppelsNonFaits* AppelsNonFaits() const override { return FAppels; }
     const IParametresUtilisateurClient* ParametresClient() const override { return FClient.get(); }
     const TAffichageServicesExporte* Services() const override { return FServices ? &*FServices : nullptr; }
+    ICoursDeRessource* CoursDeRessource() const override { return FCours; }
+    const TParametresUtilisateur* Parametres() const override { return FParametres; }
 
 private:
+    const TParametresUtilisateur* FParametres = nullptr;
+    ICoursDeRessource* FCours = nullptr;
     IFicheAppelsNonFaits* FAppels = nullptr;
     Possede<IParametresUtilisateurClient> FClient;
     std::optional<TAffichageServicesExporte> FServices;

@@ -27,6 +27,7 @@
 #include "domain/ressources/Ressource.h"
 #include "exchange/genres/affichages/ExportAppelsNonFait.h"
 #include "exchange/genres/affichages/ExportDecompteHoraire.h"
+#include "exchange/genres/affichages/ExportRecapitulatifCours.h"
 #include "exchange/genres/basestatutaire/ExportBaseStatutaire.h"
 #include "exchange/genres/calendriers/ExportCalendrier.h"
 #include "exchange/genres/cursus/ExportCursusEtModules.h"
@@ -247,6 +248,10 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
     }
     if (auto* decompte = dynamic_cast<TExportDecompteHoraire*>(&AExport)) {
         decompte->SetAffichage(FAffichages->Services());
+        return;
+    }
+    if (auto* recap = dynamic_cast<TExportRecapitulatifCours*>(&AExport)) {
+        recap->SetAffichage(FAffichages->CoursDeRessource(), FAffichages->Parametres());
         return;
     }
     // The teachers of the teacher list, their actualised quotas and their occupation texts.

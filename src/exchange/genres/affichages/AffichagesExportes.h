@@ -2,7 +2,8 @@
 // What the display the user is on hands the exports of what the displays show, answered by the
 // export dialog's world (put in the kinds' context as the current display, and handed to the kind
 // about to run): the list of calls not made with the user's settings its table is built with,
-// the services display with its computed rows. Each answers none away from its display.
+// the services display with its computed rows, the table of the courses-of-a-resource display.
+// Each answers none away from its display.
 //
 //   if (auto* a = dynamic_cast<IAffichagesExportes*>(contexte.Affichage))
 //       if (const TAffichageServicesExporte* s = a->Services()) ...
@@ -13,6 +14,7 @@
 
 namespace orv {
 
+class ICoursDeRessource;
 class TBaseXiOV;
 class TModeleServices;
 class TOrdreColonnesServices;
@@ -41,6 +43,10 @@ public:
     // The settings the display tables are built with; none without a connected user.
     virtual const IParametresUtilisateurClient* ParametresClient() const = 0;
     virtual const TAffichageServicesExporte* Services() const = 0;
+    // The table of the courses-of-a-resource display; none away from it.
+    virtual ICoursDeRessource* CoursDeRessource() const = 0;
+    // The connected user's settings (the course summaries' columns and order); none without one.
+    virtual const TParametresUtilisateur* Parametres() const = 0;
 };
 
 } // namespace orv

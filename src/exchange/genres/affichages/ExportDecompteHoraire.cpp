@@ -1,7 +1,7 @@
 #include "exchange/genres/affichages/ExportDecompteHoraire.h"
 
 #include "domain/matieres/Famille.h"
-#include "exchange/champs/ChampExportString.h"
+#include "exchange/genres/affichages/ChampNomColonneVariable.h"
 #include "exchange/genres/affichages/AffichagesExportes.h"
 #include "exchange/genres/affichages/Messages.h"
 #include "exchange/moteur/CibleExport.h"
@@ -26,18 +26,6 @@ ORV_META_CLASSE_DEFINIE(TExportDecompteHoraireMatiere, TExportDecompteHoraire)
 ORV_META_CLASSE_DEFINIE(TExportDecompteHoraireEnseignant, TExportDecompteHoraire)
 ORV_META_CLASSE_DEFINIE(TExportDecompteHorairePromotion, TExportDecompteHoraire)
 ORV_META_CLASSE_DEFINIE(TExportDecompteHoraireSalle, TExportDecompteHoraire)
-
-// The family column, headed by the family the user chose for the display once it is known.
-class TChampNomColonneVariable : public TChampExportString
-{
-public:
-    using TChampExportString::TChampExportString;
-    QString GetNomColonne() const override { return FNomColonne.isEmpty() ? TChampExportString::GetNomColonne() : FNomColonne; }
-    void SetNomColonne(const QString& ANom) { FNomColonne = ANom; }
-
-private:
-    QString FNomColonne;
-};
 
 namespace {
 

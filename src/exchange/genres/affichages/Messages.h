@@ -65,4 +65,20 @@ ORV_RESOURCESTRING(GenresAffichages_RS_AffDHApport, 67083, "Apport")
 ORV_RESOURCESTRING(GenresAffichages_RS_AffDHEcart, 67084, "Ecart")
 ORV_RESOURCESTRING(GenresAffichages_RS_AffDHEcartPeriode, 67085, "Ecart Période")
 
+// Course summaries: the column headers and titles besides those above.
+ORV_RESOURCESTRING(GenresAffichages_RS_ColETAT, 67062, "ETAT")
+ORV_RESOURCESTRING(GenresAffichages_RS_ColDUREE, 67063, "DUREE")
+ORV_RESOURCESTRING(GenresAffichages_RS_ColETUDIANT, 67064, "ETUDIANT")
+ORV_RESOURCESTRING(GenresAffichages_RS_ColCURSUS, 67065, "CURSUS")
+ORV_RESOURCESTRING(GenresAffichages_RS_AffRCEtudiant, 67086, "Etudiant")
+ORV_RESOURCESTRING(GenresAffichages_RS_AffRCEtat, 67087, "Etat cours/séance")
+ORV_RESOURCESTRING(GenresAffichages_RS_AffRCPlace, 67088, "Place cours/séance")
+ORV_RESOURCESTRING(GenresAffichages_RS_AffRCDuree, 67089, "Durée cours/séance")
+ORV_RESOURCESTRING(GenresAffichages_RS_AffRCPond, 67090, "Pondéré cours/séance")
+ORV_RESOURCESTRING(GenresAffichages_RS_AffRCTotal, 67091, "Total cours/séance")
+ORV_RESOURCESTRING(GenresAffichages_RS_AffRCApport, 67092, "Durée apport")
+ORV_RESOURCESTRING(GenresAffichages_RS_AffRCCursus, 67093, "Durée cursus")
+ORV_RESOURCESTRING(GenresAffichages_RS_AffRCEcart, 67094, "Ecart apport")
+ORV_RESOURCESTRING(GenresAffichages_RS_AffRCEcartC, 67095, "Ecart cursus")
+
 } // namespace orv

@@ -6,6 +6,7 @@
 #include "exchange/genres/affichages/AffichagesExportes.h"
 #include "exchange/genres/affichages/ExportAppelsNonFait.h"
 #include "exchange/genres/affichages/ExportDecompteHoraire.h"
+#include "exchange/genres/affichages/ExportRecapitulatifCours.h"
 #include "exchange/genres/affichages/Messages.h"
 #include "exchange/ov/vues/Module.h"
 #include "exchange/ov/vues/RegistreTypesOV.h"
@@ -38,13 +39,22 @@ void InitialiserModule_exchange_genres_affichages()
         &GenresAffichages_RS_AffDHType,     &GenresAffichages_RS_AffDHPlaces,   &GenresAffichages_RS_AffDHOuvres,
         &GenresAffichages_RS_AffDHSurFerie, &GenresAffichages_RS_AffDHNonPlaces, &GenresAffichages_RS_AffDHPond,
         &GenresAffichages_RS_AffDHEcartPond, &GenresAffichages_RS_AffDHTotal,   &GenresAffichages_RS_AffDHApport,
-        &GenresAffichages_RS_AffDHEcart,    &GenresAffichages_RS_AffDHEcartPeriode,
+        &GenresAffichages_RS_AffDHEcart,    &GenresAffichages_RS_AffDHEcartPeriode, &GenresAffichages_RS_ColETAT,
+        &GenresAffichages_RS_ColDUREE,      &GenresAffichages_RS_ColETUDIANT,   &GenresAffichages_RS_ColCURSUS,
+        &GenresAffichages_RS_AffRCEtudiant, &GenresAffichages_RS_AffRCEtat,     &GenresAffichages_RS_AffRCPlace,
+        &GenresAffichages_RS_AffRCDuree,    &GenresAffichages_RS_AffRCPond,     &GenresAffichages_RS_AffRCTotal,
+        &GenresAffichages_RS_AffRCApport,   &GenresAffichages_RS_AffRCCursus,   &GenresAffichages_RS_AffRCEcart,
+        &GenresAffichages_RS_AffRCEcartC,
     });
     EnregistrerClasse<TExportAppelsNonFait>();
     EnregistrerClasse<TExportDecompteHoraireMatiere>();
     EnregistrerClasse<TExportDecompteHoraireEnseignant>();
     EnregistrerClasse<TExportDecompteHorairePromotion>();
     EnregistrerClasse<TExportDecompteHoraireSalle>();
+    EnregistrerClasse<TExportRecapitulatifCoursEtudiant>();
+    EnregistrerClasse<TExportRecapitulatifCoursEnseignant>();
+    EnregistrerClasse<TExportRecapitulatifCoursPromotion>();
+    EnregistrerClasse<TExportRecapitulatifCoursRegroupement>();
     EnregistrerTypesAffichages();
 }
 
@@ -60,6 +70,15 @@ void EnregistrerDecompteHoraire(const char* ANomRef, const TMetaClasse& AClasse,
     EnregistrerTypeExportOV(QString::fromLatin1(ANomRef), {&AClasse, {}, {}, [AGenre](const TContexteTypesOV& AContexte) {
                                 const IAffichagesExportes* a = Affichages(AContexte);
                                 return TExportDecompteHoraire::AjouterChampsFamilleSelonConfig(AGenre, a ? a->Services() : nullptr);
+                            }});
+}
+
+void EnregistrerRecapitulatif(const char* ANomRef, const TMetaClasse& AClasse, TypeGenreListe AGenre)
+{
+    EnregistrerTypeExportOV(QString::fromLatin1(ANomRef), {&AClasse, {}, {}, [AGenre](const TContexteTypesOV& AContexte) {
+                                const IAffichagesExportes* a = Affichages(AContexte);
+                                return TExportRecapitulatifCours::DefinirChampsSelonConfig(AGenre, AContexte.Base,
+                                                                                           a ? a->Parametres() : nullptr);
                             }});
 }
 
@@ -79,6 +98,10 @@ void EnregistrerTypesAffichages()
     EnregistrerDecompteHoraire("DHEnseignant", TExportDecompteHoraireEnseignant::MetaClasse(), TypeGenreService::ServiceProf);
     EnregistrerDecompteHoraire("DHPromotion", TExportDecompteHorairePromotion::MetaClasse(), TypeGenreService::ServiceClasse);
     EnregistrerDecompteHoraire("DHSalle", TExportDecompteHoraireSalle::MetaClasse(), TypeGenreService::ServiceSalle);
+    EnregistrerRecapitulatif("RCEtudiant", TExportRecapitulatifCoursEtudiant::MetaClasse(), TypeGenreListe::GL_Eleve);
+    EnregistrerRecapitulatif("RCEnseignant", TExportRecapitulatifCoursEnseignant::MetaClasse(), TypeGenreListe::GL_Professeur);
+    EnregistrerRecapitulatif("RCPromotion", TExportRecapitulatifCoursPromotion::MetaClasse(), TypeGenreListe::GL_Classe);
+    EnregistrerRecapitulatif("RCGroupe", TExportRecapitulatifCoursRegroupement::MetaClasse(), TypeGenreListe::GL_Groupe);
 }
 
 } // namespace orv
