@@ -6,6 +6,7 @@
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "screens/appels/ecran/IFicheAppelsNonFaits.h"
+#include "screens/coursmanques/ecran/IFicheListeCoursManques.h"
 #include "screens/coursressource/FicheAffichageCoursDeRessource.h"
 #include "screens/services/ecran/FicheAffichageServices.h"
 
@@ -20,6 +21,9 @@ TAffichagesExportesProgramme::TAffichagesExportesProgramme(TParametresUtilisateu
         FAppels = dynamic_cast<IFicheAppelsNonFaits*>(composition->AffichageCourant());
         if (!FAppels)
             FAppels = dynamic_cast<IFicheAppelsNonFaits*>(composition->ListePrimaire());
+        FCoursManques = dynamic_cast<IFicheListeCoursManques*>(composition->AffichageCourant());
+        if (!FCoursManques)
+            FCoursManques = dynamic_cast<IFicheListeCoursManques*>(composition->ListePrimaire());
         if (auto* recap = dynamic_cast<TFicheAffichageCoursDeRessource*>(composition->AffichageCourant()))
             FCours = &recap->Monde().Table;
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The program's answer to the exports of what the displays show: taken when the export dialog
-// opens (the display does not change while it shows), the calls-not-made screen the user is on
+// opens (the display does not change while it shows), the calls-not-made or missed-courses screen the user is on
 // with the connected user's settings, the services display when it is shown, with its model,
 // cell texts, key-column order and the columns its list shows, and the table of the
 // courses-of-a-resource display.
@@ -24,6 +24,7 @@ public:
     ~TAffichagesExportesProgramme() override;
 
     IFicheAppelsNonFaits* AppelsNonFaits() const override { return FAppels; }
+    IFicheListeCoursManques* CoursManques() const override { return FCoursManques; }
     const IParametresUtilisateurClient* ParametresClient() const override { return FClient.get(); }
     const TAffichageServicesExporte* Services() const override { return FServices ? &*FServices : nullptr; }
     ICoursDeRessource* CoursDeRessource() const override { return FCours; }
@@ -33,6 +34,7 @@ private:
     const TParametresUtilisateur* FParametres = nullptr;
     ICoursDeRessource* FCours = nullptr;
     IFicheAppelsNonFaits* FAppels = nullptr;
+    IFicheListeCoursManques* FCoursManques = nullptr;
     Possede<IParametresUtilisateurClient> FClient;
     std::optional<TAffichageServicesExporte> FServices;
 };

@@ -26,6 +26,7 @@
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/ressources/Ressource.h"
 #include "exchange/genres/affichages/ExportAppelsNonFait.h"
+#include "exchange/genres/affichages/ExportCoursManques.h"
 #include "exchange/genres/affichages/ExportDecompteHoraire.h"
 #include "exchange/genres/affichages/ExportRecapitulatifCours.h"
 #include "exchange/genres/basestatutaire/ExportBaseStatutaire.h"
@@ -244,6 +245,10 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
     // What the display shows: the calls not made, the hour counts.
     if (auto* appels = dynamic_cast<TExportAppelsNonFait*>(&AExport)) {
         appels->SetAffichage(FAffichages->AppelsNonFaits(), FAffichages->ParametresClient());
+        return;
+    }
+    if (auto* manques = dynamic_cast<TExportCoursManques*>(&AExport)) {
+        manques->SetAffichage(FAffichages->CoursManques(), FAffichages->ParametresClient());
         return;
     }
     if (auto* decompte = dynamic_cast<TExportDecompteHoraire*>(&AExport)) {

@@ -1,7 +1,8 @@
 #pragma once
 // What the display the user is on hands the exports of what the displays show, answered by the
 // export dialog's world (put in the kinds' context as the current display, and handed to the kind
-// about to run): the list of calls not made with the user's settings its table is built with,
+// about to run): the lists of calls not made and of missed courses with the user's settings their tables are
+// built with,
 // the services display with its computed rows, the table of the courses-of-a-resource display.
 // Each answers none away from its display.
 //
@@ -21,6 +22,7 @@ class TOrdreColonnesServices;
 class TParametresUtilisateur;
 class TTextesServices;
 struct IFicheAppelsNonFaits;
+struct IFicheListeCoursManques;
 struct IParametresUtilisateurClient;
 
 // The services display as its hour-count export reads it: the model computed for the display's
@@ -40,6 +42,7 @@ class IAffichagesExportes : public IAffichageCourantOV
 {
 public:
     virtual IFicheAppelsNonFaits* AppelsNonFaits() const = 0;
+    virtual IFicheListeCoursManques* CoursManques() const = 0;
     // The settings the display tables are built with; none without a connected user.
     virtual const IParametresUtilisateurClient* ParametresClient() const = 0;
     virtual const TAffichageServicesExporte* Services() const = 0;

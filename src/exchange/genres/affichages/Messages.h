@@ -81,4 +81,17 @@ ORV_RESOURCESTRING(GenresAffichages_RS_AffRCCursus, 67093, "Durée cursus")
 ORV_RESOURCESTRING(GenresAffichages_RS_AffRCEcart, 67094, "Ecart apport")
 ORV_RESOURCESTRING(GenresAffichages_RS_AffRCEcartC, 67095, "Ecart cursus")
 
+// Missed courses: the column headers and titles besides those above.
+ORV_RESOURCESTRING(GenresAffichages_RS_ColNOM_ETU, 67110, "NOM_ETU")
+ORV_RESOURCESTRING(GenresAffichages_RS_ColPRENOM_ETU, 67111, "PRENOM_ETU")
+ORV_RESOURCESTRING(GenresAffichages_RS_ColNNI_ETU, 67112, "NNI_ETU")
+ORV_RESOURCESTRING(GenresAffichages_RS_ColTOUS, 67113, "TOUS")
+ORV_RESOURCESTRING(GenresAffichages_RS_ColOBLIG, 67114, "OBLIG")
+ORV_RESOURCESTRING(GenresAffichages_RS_AffEtuNom, 67100, "Etudiant - Nom")
+ORV_RESOURCESTRING(GenresAffichages_RS_AffEtuPrenom, 67101, "Etudiant - Prénom")
+ORV_RESOURCESTRING(GenresAffichages_RS_AffEtuPerso, 67102, "Etudiants - Nom et Prénom")
+ORV_RESOURCESTRING(GenresAffichages_RS_AffEtuNNI, 67103, "Etudiant - Numéro national")
+ORV_RESOURCESTRING(GenresAffichages_RS_AffCumulTous, 67104, "Cumul - Tous")
+ORV_RESOURCESTRING(GenresAffichages_RS_AffCumulOblig, 67105, "Cumul - Obligatoire")
+
 } // namespace orv

@@ -5,6 +5,7 @@
 #include "core/objet/MetaInfo.h"
 #include "exchange/genres/affichages/AffichagesExportes.h"
 #include "exchange/genres/affichages/ExportAppelsNonFait.h"
+#include "exchange/genres/affichages/ExportCoursManques.h"
 #include "exchange/genres/affichages/ExportDecompteHoraire.h"
 #include "exchange/genres/affichages/ExportRecapitulatifCours.h"
 #include "exchange/genres/affichages/Messages.h"
@@ -44,9 +45,13 @@ void InitialiserModule_exchange_genres_affichages()
         &GenresAffichages_RS_AffRCEtudiant, &GenresAffichages_RS_AffRCEtat,     &GenresAffichages_RS_AffRCPlace,
         &GenresAffichages_RS_AffRCDuree,    &GenresAffichages_RS_AffRCPond,     &GenresAffichages_RS_AffRCTotal,
         &GenresAffichages_RS_AffRCApport,   &GenresAffichages_RS_AffRCCursus,   &GenresAffichages_RS_AffRCEcart,
-        &GenresAffichages_RS_AffRCEcartC,
+        &GenresAffichages_RS_AffRCEcartC,   &GenresAffichages_RS_ColNOM_ETU,    &GenresAffichages_RS_ColPRENOM_ETU,
+        &GenresAffichages_RS_ColNNI_ETU,    &GenresAffichages_RS_ColTOUS,       &GenresAffichages_RS_ColOBLIG,
+        &GenresAffichages_RS_AffEtuNom,     &GenresAffichages_RS_AffEtuPrenom,  &GenresAffichages_RS_AffEtuPerso,
+        &GenresAffichages_RS_AffEtuNNI,     &GenresAffichages_RS_AffCumulTous,  &GenresAffichages_RS_AffCumulOblig,
     });
     EnregistrerClasse<TExportAppelsNonFait>();
+    EnregistrerClasse<TExportCoursManques>();
     EnregistrerClasse<TExportDecompteHoraireMatiere>();
     EnregistrerClasse<TExportDecompteHoraireEnseignant>();
     EnregistrerClasse<TExportDecompteHorairePromotion>();
@@ -93,6 +98,12 @@ void EnregistrerTypesAffichages()
                              [](const TContexteTypesOV& AContexte) {
                                  const IAffichagesExportes* a = Affichages(AContexte);
                                  return TExportAppelsNonFait::DefinirChampsSelonAffichage(a ? a->AppelsNonFaits() : nullptr);
+                             }});
+    EnregistrerTypeExportOV(QStringLiteral("CoursManques"),
+                            {&TExportCoursManques::MetaClasse(), TExportCoursManques::CatalogueChamps(), {},
+                             [](const TContexteTypesOV& AContexte) {
+                                 const IAffichagesExportes* a = Affichages(AContexte);
+                                 return TExportCoursManques::DefinirChampsSelonAffichage(a ? a->CoursManques() : nullptr);
                              }});
     EnregistrerDecompteHoraire("DHMatiere", TExportDecompteHoraireMatiere::MetaClasse(), TypeGenreService::ServiceMatiere);
     EnregistrerDecompteHoraire("DHEnseignant", TExportDecompteHoraireEnseignant::MetaClasse(), TypeGenreService::ServiceProf);
