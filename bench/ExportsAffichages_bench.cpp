@@ -4,6 +4,9 @@
 // per second; ten times the lines should cost about ten times the time, at most twelve: each
 // line is read once, through the table's cursor, and its texts come from that line alone.
 //
+// Measured (Release, GCC, shared machine, median of 3): 501 lines 2.23 ms (225,000 lines/s),
+// 5,027 lines 25.5 ms (197,000 lines/s): x11.45 for x10, fitted exponent 1.06.
+//
 // Run: build with -DORV_BENCH=ON (Release), then build-rel/bench/orv_bench_exports_affichages.
 
 #include "business/testing/GenerateurBaseEssai.h"

@@ -5,6 +5,7 @@
 #include "display/composition/SXCompositionAffichage.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
+#include "screens/absences/EcrListeAbsenceEleve.h"
 #include "screens/appels/ecran/IFicheAppelsNonFaits.h"
 #include "screens/coursmanques/ecran/IFicheListeCoursManques.h"
 #include "screens/coursressource/FicheAffichageCoursDeRessource.h"
@@ -21,6 +22,10 @@ TAffichagesExportesProgramme::TAffichagesExportesProgramme(TParametresUtilisateu
         FAppels = dynamic_cast<IFicheAppelsNonFaits*>(composition->AffichageCourant());
         if (!FAppels)
             FAppels = dynamic_cast<IFicheAppelsNonFaits*>(composition->ListePrimaire());
+        if (auto* absences = dynamic_cast<TFicheListeAbsenceEleve*>(composition->ListePrimaire())) {
+            FAbsencesEcran = absences;
+            FListeAbsences = &absences->Monde();
+        }
         FCoursManques = dynamic_cast<IFicheListeCoursManques*>(composition->AffichageCourant());
         if (!FCoursManques)
             FCoursManques = dynamic_cast<IFicheListeCoursManques*>(composition->ListePrimaire());

@@ -1,6 +1,6 @@
 #pragma once
 // The program's answer to the exports of what the displays show: taken when the export dialog
-// opens (the display does not change while it shows), the calls-not-made or missed-courses screen the user is on
+// opens (the display does not change while it shows), the students' absences, calls-not-made or missed-courses screen the user is on
 // with the connected user's settings, the services display when it is shown, with its model,
 // cell texts, key-column order and the columns its list shows, and the table of the
 // courses-of-a-resource display.
@@ -23,6 +23,8 @@ public:
     explicit TAffichagesExportesProgramme(TParametresUtilisateur* AParametres);
     ~TAffichagesExportesProgramme() override;
 
+    IAffichageInfosAbsenceEleve* AbsencesEcran() const override { return FAbsencesEcran; }
+    IMondeListeAbsenceEleve* ListeAbsences() const override { return FListeAbsences; }
     IFicheAppelsNonFaits* AppelsNonFaits() const override { return FAppels; }
     IFicheListeCoursManques* CoursManques() const override { return FCoursManques; }
     const IParametresUtilisateurClient* ParametresClient() const override { return FClient.get(); }
@@ -33,6 +35,8 @@ public:
 private:
     const TParametresUtilisateur* FParametres = nullptr;
     ICoursDeRessource* FCours = nullptr;
+    IAffichageInfosAbsenceEleve* FAbsencesEcran = nullptr;
+    IMondeListeAbsenceEleve* FListeAbsences = nullptr;
     IFicheAppelsNonFaits* FAppels = nullptr;
     IFicheListeCoursManques* FCoursManques = nullptr;
     Possede<IParametresUtilisateurClient> FClient;

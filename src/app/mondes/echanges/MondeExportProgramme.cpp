@@ -25,6 +25,7 @@
 #include "exchange/dialogues/import/FicheNewImport.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/ressources/Ressource.h"
+#include "exchange/genres/affichages/ExportAbsencesEtudiant.h"
 #include "exchange/genres/affichages/ExportAppelsNonFait.h"
 #include "exchange/genres/affichages/ExportCoursManques.h"
 #include "exchange/genres/affichages/ExportDecompteHoraire.h"
@@ -245,6 +246,10 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
     // What the display shows: the calls not made, the hour counts.
     if (auto* appels = dynamic_cast<TExportAppelsNonFait*>(&AExport)) {
         appels->SetAffichage(FAffichages->AppelsNonFaits(), FAffichages->ParametresClient());
+        return;
+    }
+    if (auto* absences = dynamic_cast<TExportAbsencesEtudiant*>(&AExport)) {
+        absences->SetAffichage(FAffichages->AbsencesEcran(), FAffichages->ListeAbsences());
         return;
     }
     if (auto* manques = dynamic_cast<TExportCoursManques*>(&AExport)) {

@@ -45,8 +45,8 @@ public:
     // of his parents list that he extracted, the statutory base the teachers of his teacher list
     // (with the actualised quotas when he shows them), the cursus kind his cursus set and module
     // selection, the personalised subjects the promotions his promotions list shows extracted;
-    // the exports of what a display shows (calls not made, missed courses, hour counts, course
-    // summaries) the display he is on.
+    // the exports of what a display shows (students' absences, calls not made, missed courses,
+    // hour counts, course summaries) the display he is on.
     void PreparerExport(TExport& AExport, TOptionsFormatExportOV& AOptions) override;
     void AvecProgression(const std::function<void(IProgression*)>& ATravail) override;
     bool ChoisirFichierFormat(QString& AChemin, const QString& AFiltre, bool AEnregistrer) override;

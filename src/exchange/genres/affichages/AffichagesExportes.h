@@ -1,7 +1,7 @@
 #pragma once
 // What the display the user is on hands the exports of what the displays show, answered by the
 // export dialog's world (put in the kinds' context as the current display, and handed to the kind
-// about to run): the lists of calls not made and of missed courses with the user's settings their tables are
+// about to run): the lists of students' absences, of calls not made and of missed courses with the user's settings their tables are
 // built with,
 // the services display with its computed rows, the table of the courses-of-a-resource display.
 // Each answers none away from its display.
@@ -21,7 +21,9 @@ class TModeleServices;
 class TOrdreColonnesServices;
 class TParametresUtilisateur;
 class TTextesServices;
+struct IAffichageInfosAbsenceEleve;
 struct IFicheAppelsNonFaits;
+struct IMondeListeAbsenceEleve;
 struct IFicheListeCoursManques;
 struct IParametresUtilisateurClient;
 
@@ -41,6 +43,9 @@ struct TAffichageServicesExporte
 class IAffichagesExportes : public IAffichageCourantOV
 {
 public:
+    // The list of students' absences (its period) and its rows' world.
+    virtual IAffichageInfosAbsenceEleve* AbsencesEcran() const = 0;
+    virtual IMondeListeAbsenceEleve* ListeAbsences() const = 0;
     virtual IFicheAppelsNonFaits* AppelsNonFaits() const = 0;
     virtual IFicheListeCoursManques* CoursManques() const = 0;
     // The settings the display tables are built with; none without a connected user.

@@ -94,4 +94,15 @@ ORV_RESOURCESTRING(GenresAffichages_RS_AffEtuNNI, 67103, "Etudiant - Numéro nat
 ORV_RESOURCESTRING(GenresAffichages_RS_AffCumulTous, 67104, "Cumul - Tous")
 ORV_RESOURCESTRING(GenresAffichages_RS_AffCumulOblig, 67105, "Cumul - Obligatoire")
 
+// Student absences: the column headers and titles besides those above.
+ORV_RESOURCESTRING(GenresAffichages_RS_ColDFIN, 67115, "DFIN")
+ORV_RESOURCESTRING(GenresAffichages_RS_ColCOURRIER, 67116, "COURRIER")
+ORV_RESOURCESTRING(GenresAffichages_RS_ColSMS, 67117, "SMS")
+ORV_RESOURCESTRING(GenresAffichages_RS_ColJUSTIFIEE, 67118, "JUSTIFIEE")
+ORV_RESOURCESTRING(GenresAffichages_RS_AffEtuPersoAbs, 67106, "Etudiant - Nom et prénom")
+ORV_RESOURCESTRING(GenresAffichages_RS_AffDateFin, 67107, "Date fin")
+ORV_RESOURCESTRING(GenresAffichages_RS_AffCourrier, 67108, "Courrier")
+ORV_RESOURCESTRING(GenresAffichages_RS_AffSMS, 67109, "SMS")
+ORV_RESOURCESTRING(GenresAffichages_RS_AffJustifie, 67119, "Absence justifiée")
+
 } // namespace orv

@@ -4,6 +4,7 @@
 
 #include "core/objet/MetaInfo.h"
 #include "exchange/genres/affichages/AffichagesExportes.h"
+#include "exchange/genres/affichages/ExportAbsencesEtudiant.h"
 #include "exchange/genres/affichages/ExportAppelsNonFait.h"
 #include "exchange/genres/affichages/ExportCoursManques.h"
 #include "exchange/genres/affichages/ExportDecompteHoraire.h"
@@ -49,7 +50,11 @@ void InitialiserModule_exchange_genres_affichages()
         &GenresAffichages_RS_ColNNI_ETU,    &GenresAffichages_RS_ColTOUS,       &GenresAffichages_RS_ColOBLIG,
         &GenresAffichages_RS_AffEtuNom,     &GenresAffichages_RS_AffEtuPrenom,  &GenresAffichages_RS_AffEtuPerso,
         &GenresAffichages_RS_AffEtuNNI,     &GenresAffichages_RS_AffCumulTous,  &GenresAffichages_RS_AffCumulOblig,
+        &GenresAffichages_RS_ColDFIN,       &GenresAffichages_RS_ColCOURRIER,   &GenresAffichages_RS_ColSMS,
+        &GenresAffichages_RS_ColJUSTIFIEE,  &GenresAffichages_RS_AffEtuPersoAbs, &GenresAffichages_RS_AffDateFin,
+        &GenresAffichages_RS_AffCourrier,   &GenresAffichages_RS_AffSMS,        &GenresAffichages_RS_AffJustifie,
     });
+    EnregistrerClasse<TExportAbsencesEtudiant>();
     EnregistrerClasse<TExportAppelsNonFait>();
     EnregistrerClasse<TExportCoursManques>();
     EnregistrerClasse<TExportDecompteHoraireMatiere>();
@@ -99,6 +104,8 @@ void EnregistrerTypesAffichages()
                                  const IAffichagesExportes* a = Affichages(AContexte);
                                  return TExportAppelsNonFait::DefinirChampsSelonAffichage(a ? a->AppelsNonFaits() : nullptr);
                              }});
+    EnregistrerTypeExportOV(QStringLiteral("ABSEtudiant"),
+                            {&TExportAbsencesEtudiant::MetaClasse(), TExportAbsencesEtudiant::CatalogueChamps(), {}, nullptr});
     EnregistrerTypeExportOV(QStringLiteral("CoursManques"),
                             {&TExportCoursManques::MetaClasse(), TExportCoursManques::CatalogueChamps(), {},
                              [](const TContexteTypesOV& AContexte) {
