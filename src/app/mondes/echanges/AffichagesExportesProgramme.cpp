@@ -18,21 +18,23 @@ TAffichagesExportesProgramme::TAffichagesExportesProgramme(TParametresUtilisateu
     if (AParametres)
         FClient = ClientParametresUtilisateur(*AParametres);
     const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
-    if (TSXCompositionAffichage* composition = moteur ? moteur->GetCompositionAffichage() : nullptr) {
-        FAppels = dynamic_cast<IFicheAppelsNonFaits*>(composition->AffichageCourant());
-        if (!FAppels)
-            FAppels = dynamic_cast<IFicheAppelsNonFaits*>(composition->ListePrimaire());
-        if (auto* absences = dynamic_cast<TFicheListeAbsenceEleve*>(composition->ListePrimaire())) {
-            FAbsencesEcran = absences;
-            FListeAbsences = &absences->Monde();
-        }
-        FCoursManques = dynamic_cast<IFicheListeCoursManques*>(composition->AffichageCourant());
-        if (!FCoursManques)
-            FCoursManques = dynamic_cast<IFicheListeCoursManques*>(composition->ListePrimaire());
-        if (auto* recap = dynamic_cast<TFicheAffichageCoursDeRessource*>(composition->AffichageCourant()))
-            FCours = &recap->Monde().Table;
+    TSXCompositionAffichage* composition = moteur ? moteur->GetCompositionAffichage() : nullptr;
+    if (!composition)
+        return;
+    FAppels = dynamic_cast<IFicheAppelsNonFaits*>(composition->AffichageCourant());
+    if (!FAppels)
+        FAppels = dynamic_cast<IFicheAppelsNonFaits*>(composition->ListePrimaire());
+    if (auto* absences = dynamic_cast<TFicheListeAbsenceEleve*>(composition->ListePrimaire())) {
+        FAbsencesEcran = absences;
+        FListeAbsences = &absences->Monde();
     }
-    TFicheAffichageServices* services = TFicheAffichageServices::Instance();
+    FCoursManques = dynamic_cast<IFicheListeCoursManques*>(composition->AffichageCourant());
+    if (!FCoursManques)
+        FCoursManques = dynamic_cast<IFicheListeCoursManques*>(composition->ListePrimaire());
+    if (auto* recap = dynamic_cast<TFicheAffichageCoursDeRessource*>(composition->AffichageCourant()))
+        FCours = &recap->Monde().Table;
+    // Only the services display the user is on: another one kept from before may outlive its world.
+    auto* services = dynamic_cast<TFicheAffichageServices*>(composition->AffichageCourant());
     if (!services || !services->AffichageMontre() || !services->Monde().Modele.TableServices())
         return;
     QStringList colonnes;
