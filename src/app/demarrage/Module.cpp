@@ -12,6 +12,7 @@
 #include "display/parametres/Module.h"
 #include "display/parcours/Module.h"
 #include "display/principal/Module.h"
+#include "exchange/genres/affichages/Module.h"
 #include "exchange/genres/basestatutaire/Module.h"
 #include "exchange/genres/calendriers/Module.h"
 #include "exchange/genres/enseignants/Module.h"
@@ -107,6 +108,7 @@ void InitialiserModule_app_demarrage()
     InitialiserModule_exchange_genres_promotions();
     InitialiserModule_exchange_genres_cursus();
     InitialiserModule_exchange_genres_matieresperso();
+    InitialiserModule_exchange_genres_affichages();
     // The automatic iCalendar export registered at start-up: its texts.
     InitialiserModule_printing_ical();
     InitialiserModule_printing_ical_dialogues();

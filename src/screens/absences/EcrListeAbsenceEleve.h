@@ -52,6 +52,8 @@ public:
     ~TFicheListeAbsenceEleve() override;
 
     static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
+    // What the screen was handed (its rows' world, which the absences export reads).
+    IMondeListeAbsenceEleve& Monde() const { return FMonde; }
 
     // ---- IAffichageListeOV
     TSXSkinListe* Liste() override { return FListe; }

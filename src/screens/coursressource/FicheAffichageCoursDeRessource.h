@@ -106,6 +106,8 @@ public:
     ~TFicheAffichageCoursDeRessource() override;
 
     static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
+    // What the screen was handed (its table, which the course-summary export reads).
+    TMondeCoursDeRessource& Monde() const { return FMonde; }
 
     // ---- what the controls run (public so that the tests reach them)
     // Rebuilds the table and the rows; the columns are defined again when asked.

@@ -1,5 +1,6 @@
 #include "app/mondes/echanges/MondeExportProgramme.h"
 
+#include "app/mondes/echanges/AffichagesExportesProgramme.h"
 #include "app/mondes/echanges/EchangesAutomatiquesProgramme.h"
 #include "app/mondes/echanges/MondeImportLDAPProgramme.h"
 #include "app/mondes/echanges/MondeImportProgramme.h"
@@ -24,6 +25,11 @@
 #include "exchange/dialogues/import/FicheNewImport.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/ressources/Ressource.h"
+#include "exchange/genres/affichages/ExportAbsencesEtudiant.h"
+#include "exchange/genres/affichages/ExportAppelsNonFait.h"
+#include "exchange/genres/affichages/ExportCoursManques.h"
+#include "exchange/genres/affichages/ExportDecompteHoraire.h"
+#include "exchange/genres/affichages/ExportRecapitulatifCours.h"
 #include "exchange/genres/basestatutaire/ExportBaseStatutaire.h"
 #include "exchange/genres/calendriers/ExportCalendrier.h"
 #include "exchange/genres/cursus/ExportCursusEtModules.h"
@@ -105,13 +111,16 @@ TMondeExportProgramme::TMondeExportProgramme(TBaseXiOV& ABase) : THoteEcranProgr
     const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
     if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur(); visibilites && parametres)
         FCalendriers = FairePossede<TCalendriersUtilisateurConnecte>(*visibilites, *parametres);
+    FAffichages = FairePossede<TAffichagesExportesProgramme>(DonnerParametresUtilisateur());
 }
 
 TMondeExportProgramme::~TMondeExportProgramme() = default;
 
 TContexteTypesOV TMondeExportProgramme::Contexte() const
 {
-    return TContexteTypesOV::DepuisBase(FBase, false, false);
+    TContexteTypesOV contexte = TContexteTypesOV::DepuisBase(FBase, false, false);
+    contexte.Affichage = FAffichages.get();
+    return contexte;
 }
 
 QString TMondeExportProgramme::IdOnglet() const
@@ -233,6 +242,27 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
         const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         const TypeDomaine affichees = parametres ? parametres->DomaineAffichage() : TypeDomaine();
         AOptions.SetDomaine(affichees.EstVide() ? DomainePlein : affichees);
+    }
+    // What the display shows: the calls not made, the hour counts.
+    if (auto* appels = dynamic_cast<TExportAppelsNonFait*>(&AExport)) {
+        appels->SetAffichage(FAffichages->AppelsNonFaits(), FAffichages->ParametresClient());
+        return;
+    }
+    if (auto* absences = dynamic_cast<TExportAbsencesEtudiant*>(&AExport)) {
+        absences->SetAffichage(FAffichages->AbsencesEcran(), FAffichages->ListeAbsences());
+        return;
+    }
+    if (auto* manques = dynamic_cast<TExportCoursManques*>(&AExport)) {
+        manques->SetAffichage(FAffichages->CoursManques(), FAffichages->ParametresClient());
+        return;
+    }
+    if (auto* decompte = dynamic_cast<TExportDecompteHoraire*>(&AExport)) {
+        decompte->SetAffichage(FAffichages->Services());
+        return;
+    }
+    if (auto* recap = dynamic_cast<TExportRecapitulatifCours*>(&AExport)) {
+        recap->SetAffichage(FAffichages->CoursDeRessource(), FAffichages->Parametres());
+        return;
     }
     // The teachers of the teacher list, their actualised quotas and their occupation texts.
     if (auto* professeurs = dynamic_cast<TExportProfesseur*>(&AExport)) {

@@ -23,6 +23,7 @@
 
 namespace orv {
 
+class TAffichagesExportesProgramme;
 class TBaseXiOV;
 class TCalendriersUtilisateurConnecte;
 
@@ -43,7 +44,9 @@ public:
     // The course kind is given the courses of the user's extraction, the parents' kind the parents
     // of his parents list that he extracted, the statutory base the teachers of his teacher list
     // (with the actualised quotas when he shows them), the cursus kind his cursus set and module
-    // selection, the personalised subjects the promotions his promotions list shows extracted.
+    // selection, the personalised subjects the promotions his promotions list shows extracted;
+    // the exports of what a display shows (students' absences, calls not made, missed courses,
+    // hour counts, course summaries) the display he is on.
     void PreparerExport(TExport& AExport, TOptionsFormatExportOV& AOptions) override;
     void AvecProgression(const std::function<void(IProgression*)>& ATravail) override;
     bool ChoisirFichierFormat(QString& AChemin, const QString& AFiltre, bool AEnregistrer) override;
@@ -66,6 +69,8 @@ private:
     TBaseXiOV& FBase;
     // The connected user's calendars, for the period's week panel; none without a user.
     Possede<TCalendriersUtilisateurConnecte> FCalendriers;
+    // The display the user is on, as the exports of what the displays show read it.
+    Possede<TAffichagesExportesProgramme> FAffichages;
 };
 
 // The exchange dialogs this file opens (the text export to a file and to the clipboard, the text

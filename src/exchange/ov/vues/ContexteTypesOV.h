@@ -12,6 +12,13 @@ namespace orv {
 
 class TBaseXiOV;
 
+// The display the user is on, as the kinds that export what a display shows read it: each casts
+// it to the view it reads of its own display.
+struct IAffichageCourantOV
+{
+    virtual ~IAffichageCourantOV() = default;
+};
+
 struct TContexteTypesOV
 {
     // Handed to each kind made (not owned); none for a view that only lists the kinds.
@@ -20,6 +27,9 @@ struct TContexteTypesOV
     bool GestionParEleves = false;
     bool VersionItalienne = false;
     bool AdministreProfilServeur = false;
+    // The display the user is on (not owned; it outlives the views); none elsewhere, for a
+    // scheduled run or a view that only lists the kinds.
+    IAffichageCourantOV* Affichage = nullptr;
 
     // The flags of the base's configuration.
     static TContexteTypesOV DepuisBase(TBaseXiOV& ABase, bool AVersionItalienne, bool AAdministreProfilServeur);

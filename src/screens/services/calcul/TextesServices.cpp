@@ -73,13 +73,15 @@ QString TTextesServices::NomRessource(uint32_t ARessource) const
     return X.Base.XiRessource()->GetArticleEx(ARessource)->Contenu.Nom;
 }
 
-QString TTextesServices::NomsRessourcesDuTableau(const std::vector<uint32_t>& APositions, QChar ASeparateur) const
+QString TTextesServices::NomsRessourcesDuTableau(const std::vector<uint32_t>& APositions, QChar ASeparateur,
+                                                bool AAvecBlanc) const
 {
     QString noms;
     for (uint32_t p : APositions) {
         if (!noms.isEmpty()) {
             noms += ASeparateur;
-            noms += QLatin1Char(' ');
+            if (AAvecBlanc)
+                noms += QLatin1Char(' ');
         }
         noms += NomRessource(M.RessourceDePosition(p));
     }
@@ -127,7 +129,7 @@ QString TTextesServices::NomRessourcePrincipale() const
     return l ? NomRessource(M.RessourceDePosition(l->RangRelRessPrincipal)) : QString();
 }
 
-QString TTextesServices::TexteColonneRessource(int32_t AColonne, QChar ASeparateur) const
+QString TTextesServices::TexteColonneRessource(int32_t AColonne, QChar ASeparateur, bool AAvecBlanc) const
 {
     const TypeService* l = Ligne();
     if (!l)
@@ -139,7 +141,7 @@ QString TTextesServices::TexteColonneRessource(int32_t AColonne, QChar ASeparate
         return l->RangRelRessPrincipal != 0 ? NomRessourcePrincipale() : LibelleSansRessource(ACol);
     };
     auto tableau = [&](const std::vector<uint32_t>& ATable, int32_t ACol) {
-        return ATable.empty() ? LibelleSansRessource(ACol) : NomsRessourcesDuTableau(ATable, ASeparateur);
+        return ATable.empty() ? LibelleSansRessource(ACol) : NomsRessourcesDuTableau(ATable, ASeparateur, AAvecBlanc);
     };
     switch (AColonne) {
     case 1: return principale(1);

@@ -45,11 +45,11 @@ public:
     TTextesServices(const TModeleServices& AModele, const TContexteTextesServices& AContexte);
 
     // The names of the resources at these positions, each after the first preceded by the
-    // separator and a blank.
-    QString NomsRessourcesDuTableau(const std::vector<uint32_t>& APositions, QChar ASeparateur) const;
+    // separator and a blank (the separator alone without AAvecBlanc: the exports).
+    QString NomsRessourcesDuTableau(const std::vector<uint32_t>& APositions, QChar ASeparateur, bool AAvecBlanc = true) const;
     // The without-resource text of a key column (numbered from 0: column c is rank c + 1).
     QString LibelleSansRessource(int32_t AColonne) const;
-    QString TexteColonneRessource(int32_t AColonne, QChar ASeparateur) const;
+    QString TexteColonneRessource(int32_t AColonne, QChar ASeparateur, bool AAvecBlanc = true) const;
     QString NomTypologieServiceCourant() const;
     // "Non affecté" for rubric 0 or a sub-family without name.
     QString NomRubriqueServiceCourant() const;

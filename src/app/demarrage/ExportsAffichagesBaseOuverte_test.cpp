@@ -1,0 +1,138 @@
+// The exports of what a display shows, in the program on a copy of the reference base: on the
+// teachers' services display the export dialog chooses "DHEnseignant" and writes into the test's
+// folder one line per line the display shows, in its order, with the teachers its teacher column
+// names.
+
+#include "app/demarrage/ProgrammeSurBaseEssai.h"
+
+#include "controls/cases/SXSkinRadioButton.h"
+#include "controls/testing/BoitesModalesEssai.h"
+#include "display/menus/EcrMenus.h"
+#include "display/moteur/AccesMoteursAffichage.h"
+#include "display/principal/EcranPrincipalRiredivod.h"
+#include "exchange/dialogues/export/FicheNewExport.h"
+#include "exchange/ov/vues/ViewExportBaseOV.h"
+#include "exchange/vues/ViewImportExportTable.h"
+#include "platform/system/MagasinReglages.h"
+#include "screens/services/calcul/ModeleServices.h"
+#include "screens/services/calcul/TableServices.h"
+#include "screens/services/calcul/TextesServices.h"
+#include "screens/services/ecran/FicheAffichageServices.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace orv;
+
+namespace {
+
+// The session's settings in the test's folder: the format remembered goes nowhere else.
+class ExportsAffichagesBaseOuverte : public ::testing::Test
+{
+protected:
+    void SetUp() override { TMagasinReglages::DefinirRacines(FReglages.filePath("machine"), FReglages.filePath("user")); }
+    void TearDown() override { TMagasinReglages::DefinirRacines(QString(), QString()); }
+
+    // The lines of a file the export wrote (UTF-16 or UTF-8 with its byte-order mark), ended by CR LF.
+    static QStringList LignesFichier(const QString& AChemin)
+    {
+        QFile fichier(AChemin);
+        if (!fichier.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray octets = fichier.readAll();
+        const bool utf16 = octets.startsWith("\xFF\xFE");
+        QString texte = QStringDecoder(utf16 ? QStringConverter::Utf16LE : QStringConverter::Utf8).decode(octets);
+        if (texte.startsWith(QChar(0xFEFF)))
+            texte.remove(0, 1);
+        return texte.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+
+    // The main window at the tests' screen size, showing the display at that address.
+    static void Afficher(TApplicationRiredivod& AApplication, const QString& AAdresse)
+    {
+        TEcranPrincipalRiredivod* principal = AApplication.EcranPrincipal();
+        const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+        ASSERT_TRUE(principal && moteur);
+        principal->resize(1280, 1024);
+        principal->show();
+        (void)moteur->PermuterSurAdresse(AAdresse, true);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
+private:
+    QTemporaryDir FReglages;
+};
+
+} // namespace
+
+TEST_F(ExportsAffichagesBaseOuverte, LesServicesDesEnseignantsSExportentLigneALigne)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    const QString chemin = programme.Dossier.filePath(QStringLiteral("services.txt"));
+    QString kind;
+    QStringList offerts;
+    QStringList enseignants;  // the display's teacher column, line by line
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
+        auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
+        ASSERT_NE(app, nullptr);
+        Afficher(*app, QStringLiteral("ETATS.PROFESSEURS.SERVICE"));
+        TFicheAffichageServices* services = TFicheAffichageServices::Instance();
+        ASSERT_TRUE(services && services->AffichageMontre()) << "the services display is shown";
+        TModeleServices& modele = services->Monde().Modele;
+        ASSERT_NE(modele.TableServices(), nullptr);
+        ASSERT_EQ(modele.GenreServiceCourant, TypeGenreService::ServiceProf);
+        for (const uint32_t n : modele.TableServices()->OrdreAffichage())
+            if (modele.TableServices()->Get(n).EstExtrait) {
+                modele.TableServices()->Acceder(n);
+                enseignants << services->Textes().TexteColonneRessource(1, u',', false);
+            }
+        ASSERT_FALSE(enseignants.isEmpty()) << "the reference base's courses give service lines";
+
+        test::TPiloteBoites pilote;
+        pilote.DefinirDelaiEchap(20000);
+        pilote.Puis([&](QWidget& ABoite) {
+            auto* fiche = dynamic_cast<TFicheNewExport*>(&ABoite);
+            if (!fiche)
+                return;
+            kind = fiche->ViewBase().GetNomRefTableCourante();
+            const TViewImportExportTable& table = *fiche->ViewBase().ViewTable();
+            for (int32_t i = 0; i < table.GetNombreChamps(); ++i)
+                offerts << table.GetNomChampParPosition(i);
+            fiche->RBExportTexteAvecSeparateur->SetChecked(true);
+            fiche->RBSeparateurTabulation->SetChecked(true);
+            fiche->SetNomDestination(chemin);
+            fiche->EcrireFichier();
+            fiche->Fermer();
+        });
+        app->FicheMenus()->Executer(TypeCommandeMenu::CmdExportASCIIClick, app->FicheMenus()->Item(u"CmdExportASCII"));
+    });
+    const std::string messages = programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(code, 0) << messages;
+    EXPECT_EQ(kind, QStringLiteral("DHEnseignant")) << messages;
+    for (const char* champ : {"Numero", "Prof", "Total", "Apport", "Ecart", "EcartPeriode"})
+        EXPECT_TRUE(offerts.contains(QString::fromLatin1(champ))) << champ << " in " << offerts.join(u',').toStdString();
+
+    const QStringList lignes = LignesFichier(chemin);
+    ASSERT_FALSE(lignes.isEmpty()) << messages;
+    const QStringList entete = lignes.first().split(u'\t');
+    EXPECT_EQ(qsizetype(lignes.size()), enseignants.size() + 1) << "the header and one line per line shown";
+    const qsizetype colonne = entete.indexOf(QStringLiteral("ENSEIGNANT"));
+    ASSERT_GE(colonne, 0) << lignes.first().toStdString();
+    const qsizetype numero = entete.indexOf(QStringLiteral("NUMERO"));
+    for (qsizetype i = 1; i < lignes.size() && i <= enseignants.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QStringList valeurs = lignes[i].split(u'\t');
+        ASSERT_GT(valeurs.size(), colonne);
+        EXPECT_EQ(valeurs[colonne], enseignants[i - 1]);
+        if (numero >= 0) {
+            EXPECT_EQ(valeurs[numero], QString::number(i));
+        }
+    }
+}
