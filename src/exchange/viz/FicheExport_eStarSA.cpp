@@ -204,7 +204,8 @@ void TFicheExport_eStarSA::Preparer()
         panneau->setGeometry(0, y, d.Largeur, hauteur);
         y += hauteur;
     }
-    SetTailleClient(d.Largeur, y + 30);
+    // The form is the panels shown and its frame.
+    SetTailleClient(d.Largeur, y);
 
     LabelCheminPrincipal->setText(LoadResString(ExportVIZ_RS_ExporterVersRepertoire));
     RBConserver->SetCaption(LoadResString(ExportVIZ_RS_ConserverDuree));

@@ -40,6 +40,12 @@ std::vector<uint32_t> TMondeExportVIZProgramme::Classes(TypeChoixDonneesImp ACho
         if (FBase.XiRessource()->GenreRessourceNumero(r) == TypeGenreRessource::Classe &&
             std::find(classes.begin(), classes.end(), r) == classes.end())
             classes.push_back(r);
+    // All classes are those of the base: a class the promotions list shows no row for comes after
+    // those it shows.
+    if (AChoix == TypeChoixDonneesImp::impTout)
+        for (const uint32_t r : FBase.XiRessource()->NumerosArticlesDeGenre(TypeGenreRessource::Classe, false, false))
+            if (std::find(classes.begin(), classes.end(), r) == classes.end())
+                classes.push_back(r);
     return classes;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // TMondeExportVIZProgramme: the vIZ export dialog's world in the program, over the open base and
-// the connected user: his displayed weeks, the classes of the promotions list he selected,
-// extracted, or all of them in display order, the program's folder dialog and percentage box,
+// the connected user: his displayed weeks, the classes of the promotions list he selected or
+// extracted in display order, or every class of the base (those the list shows first), the program's folder dialog and percentage box,
 // and his documents folder for the settings file. Made over the open base while the dialog
 // shows; keeps nothing after.
 //
