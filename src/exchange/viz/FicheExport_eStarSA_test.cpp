@@ -3,7 +3,7 @@
 // export without class or without week, the settings file read (a choice out of range read as
 // the extracted classes), written when missing and saved when the dialog goes, the sequence
 // list and the two duration buttons, the class choice offered after what the user selected or
-// extracted, and a week that cannot be written.
+// extracted, a week that cannot be written, and the picture of the dialog.
 
 #include "exchange/viz/FicheExport_eStarSA.h"
 
@@ -12,7 +12,12 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/formes/FormulaireApplication.h"
 #include "controls/mobilier/SXSkinPanel.h"
+#include "controls/skin/GestionSkin.h"
+#include "controls/skin/IGestionSkin.h"
+#include "controls/testing/ImagesReferenceEssai.h"
+#include "core/objet/DictionnaireExtensions.h"
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"
 #include "exchange/ov/base/OptionsFormatExportOV.h"
@@ -26,6 +31,7 @@
 #include "screens/testing/HoteEcranEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -311,6 +317,30 @@ TEST_F(FicheExportVIZ, UneSemaineQuiNePeutEtreEcriteArreteLExport)
     EXPECT_EQ(Lignes(QDir(M.DossierChoisi).filePath(u"planning_vIZ_050922_090922.txt"_qs)).size(), 2)
         << "the week done before stays";
     EXPECT_FALSE(QFile::exists(QDir(M.DossierChoisi).filePath(u"planning_vIZ_190922_230922.txt"_qs)));
+}
+
+// Made by the program's skin manager, as the menu command makes it, on a folder chosen.
+TEST_F(FicheExportVIZ, Image)
+{
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
+    const IPtr<IGestionSkin> gestion = InstallerGestionSkinApplication(nullptr);
+    ASSERT_TRUE(gestion);
+    {
+        QWidget* forme = nullptr;
+        gestion->CreerFormulaireSkinne(
+            [this](QWidget* AParent) -> QWidget* { return FairePossede<TFicheExport_eStarSA>(M, AParent).release(); }, forme);
+        Possede<QWidget> possede(forme);
+        auto* fiche = dynamic_cast<TFicheExport_eStarSA*>(forme);
+        ASSERT_TRUE(fiche);
+        fiche->show();
+        M.DossierChoisi = QStringLiteral("/partage/lycee/vIZ");
+        fiche->Parcourir();
+        QApplication::processEvents();
+        EXPECT_TRUE(test::ComparerAvecReference(fiche->grab().toImage(), test::DossierReferencesEssai(),
+                                                QStringLiteral("fiche_export_viz")));
+        fiche->hide();
+    }
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
 }
 
 } // namespace
