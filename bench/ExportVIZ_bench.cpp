@@ -2,7 +2,9 @@
 // base) for about 500 and 2,000 placed courses: each week's file walks every course of the base
 // once to list those of the classes, then writes one line per course of the week with its
 // teachers, classes and rooms of that week. Four times the courses should cost at most four
-// times the time; the counter gives the time per week file.
+// times the time; the counter gives the time per week file. Measured (Release, load 10): 69 ms
+// of CPU for the 35 files of 500 courses (2.0 ms a file), 226 ms for 2,000 (6.4 ms a file),
+// x3.3 for x4.
 //
 // Run: build with -DORV_BENCH=ON (Release), then build-rel/bench/orv_bench_export_viz.
 
