@@ -10,9 +10,6 @@
 #include "exchange/viz/FicheExport_eStarSA.h"
 
 #include <QAction>
-#include <QByteArray>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 
 namespace orv {
@@ -22,42 +19,9 @@ namespace {
 constexpr int KAttenteExportMs = 10000;
 const QString KEtape = QStringLiteral("Export e*SA");
 
-// The documents folder pointed inside the tour's folder through the XDG user directories, put
-// back afterwards.
-class TDocumentsDuTour
-{
-public:
-    explicit TDocumentsDuTour(const QString& ADossier)
-        : FDefini(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")), FAncien(qgetenv("XDG_CONFIG_HOME"))
-    {
-        const QString racine = QDir(ADossier.isEmpty() ? QDir::tempPath() : ADossier).filePath(QStringLiteral("ExportVIZ"));
-        const QString config = QDir(racine).filePath(QStringLiteral("config"));
-        const QString documents = QDir(racine).filePath(QStringLiteral("documents"));
-        QDir().mkpath(config);
-        QDir().mkpath(documents);
-        QFile f(QDir(config).filePath(QStringLiteral("user-dirs.dirs")));
-        if (f.open(QIODevice::WriteOnly))
-            f.write("XDG_DOCUMENTS_DIR=\"" + documents.toUtf8() + "\"\n");
-        qputenv("XDG_CONFIG_HOME", config.toUtf8());
-    }
-    ~TDocumentsDuTour()
-    {
-        if (FDefini)
-            qputenv("XDG_CONFIG_HOME", FAncien);
-        else
-            qunsetenv("XDG_CONFIG_HOME");
-    }
-    TDocumentsDuTour(const TDocumentsDuTour&) = delete;
-    TDocumentsDuTour& operator=(const TDocumentsDuTour&) = delete;
-
-private:
-    bool FDefini;
-    QByteArray FAncien;
-};
-
 } // namespace
 
-TBilanExportVIZ VisiterExportVIZ(const QString& ADossier, bool APhoto)
+TBilanExportVIZ VisiterExportVIZ(const QString& ADossierPhoto)
 {
     TBilanExportVIZ bilan;
     QAction* item = CommandeDuMenu(QStringLiteral("CmdExporteStarSA"));
@@ -65,7 +29,6 @@ TBilanExportVIZ VisiterExportVIZ(const QString& ADossier, bool APhoto)
         bilan.Echecs << QStringLiteral("Export e*SA : aucun item de menu « Export e*SA »");
         return bilan;
     }
-    const TDocumentsDuTour documents(ADossier);
     SurveillerModale(KAttenteExportMs, [&] {
         auto* f = FenetreMontree<TFicheExport_eStarSA>();
         if (!f)
@@ -81,7 +44,7 @@ TBilanExportVIZ VisiterExportVIZ(const QString& ADossier, bool APhoto)
                           bilan.Echecs);
         else
             VerifierEnVue(KEtape, {{f->LabelErreur, "la raison"}, {f->ButtonFermer, "le bouton Fermer"}}, bilan.Echecs);
-        bilan.Photo = Photographier(*f, APhoto ? ADossier : QString(), QStringLiteral("MODALE_TFicheExport_eStarSA.png"),
+        bilan.Photo = Photographier(*f, ADossierPhoto, QStringLiteral("MODALE_TFicheExport_eStarSA.png"),
                                     KEtape, bilan.Echecs);
         f->ButtonFermer->ButtonClick();
         return true;

@@ -3,9 +3,9 @@
 // is clicked as a user does, the dialog is checked shown with its folder, its duration choices,
 // its class choice and its buttons in sight (or the sentence that says why it cannot export),
 // photographed when asked, and "Fermer" closes it without writing any week. The dialog keeps its
-// settings in the user's documents folder: during the step that folder is one inside the tour's.
+// settings in the user's documents folder, the tour's own (DocumentsDuTour.h).
 //
-//   const TBilanExportVIZ bilan = VisiterExportVIZ(dossierDuTour, photos);
+//   const TBilanExportVIZ bilan = VisiterExportVIZ(photos ? dossier : QString());
 //
 // Threads: the user-interface thread only.
 
@@ -22,8 +22,7 @@ struct TBilanExportVIZ
     QStringList Echecs;
 };
 
-// ADossier: the tour's folder (the documents folder of the step goes inside it); APhoto: a
-// picture taken into it.
-TBilanExportVIZ VisiterExportVIZ(const QString& ADossier, bool APhoto);
+// ADossierPhoto empty: no picture taken.
+TBilanExportVIZ VisiterExportVIZ(const QString& ADossierPhoto);
 
 } // namespace orv

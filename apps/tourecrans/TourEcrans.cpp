@@ -56,6 +56,7 @@
 // services", answers "Non" to the save question, checks and closes the configuration dialog, then
 // the runner window, without running a test (EtapeTestsServices.h).
 
+#include "DocumentsDuTour.h"
 #include "EtapeApercu.h"
 #include "EtapeCoursNonPlaces.h"
 #include "EtapeEchangesPlanifies.h"
@@ -311,7 +312,7 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
                         planifies.Photos.isEmpty() ? "" : qPrintable(QStringLiteral(" ; photos : ") + planifies.Photos.join(u", ")));
         ABilan.Echecs << planifies.Echecs;
         // Then the vIZ course export, from "Export e*SA".
-        const TBilanExportVIZ viz = VisiterExportVIZ(AOptions.Dossier, AOptions.Photos);
+        const TBilanExportVIZ viz = VisiterExportVIZ(AOptions.Photos ? AOptions.Dossier : QString());
         if (viz.Montree)
             std::printf("Fiche d'export vIZ montrée%s%s\n", viz.ExportPossible ? "" : " (export impossible)",
                         viz.Photo.isEmpty() ? "" : qPrintable(QStringLiteral(" ; photo : ") + viz.Photo));
@@ -497,6 +498,8 @@ int main(int argc, char** argv)
     // The program works on a copy in a folder of its own: the base, the users file, the
     // single-instance marks.
     QTemporaryDir travail;
+    // The dialogs keep their settings in the user's documents: the run's own.
+    const TDocumentsDuTour documents(travail.path());
     const QString copie = travail.filePath(QFileInfo(ligne.value(base)).fileName());
     if (!travail.isValid() || !QFile::copy(ligne.value(base), copie)) {
         std::fprintf(stderr, "Copie de la base impossible dans %s\n", qPrintable(travail.path()));

@@ -6,6 +6,7 @@
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
+#include "app/demarrage/DocumentsProgrammeEssai.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "display/menus/EcrMenus.h"
@@ -36,40 +37,6 @@
 using namespace orv;
 
 namespace {
-
-// The user's documents folder pointed into the test's folder through the XDG user directories,
-// put back when the test ends.
-class TDocumentsEssai
-{
-public:
-    explicit TDocumentsEssai(const QString& ADossier)
-        : FDefini(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")), FAncien(qgetenv("XDG_CONFIG_HOME"))
-    {
-        const QString config = QDir(ADossier).filePath(QStringLiteral("config"));
-        Documents = QDir(ADossier).filePath(QStringLiteral("documents"));
-        QDir().mkpath(config);
-        QDir().mkpath(Documents);
-        QFile f(QDir(config).filePath(QStringLiteral("user-dirs.dirs")));
-        if (f.open(QIODevice::WriteOnly))
-            f.write("XDG_DOCUMENTS_DIR=\"" + Documents.toUtf8() + "\"\n");
-        qputenv("XDG_CONFIG_HOME", config.toUtf8());
-    }
-    ~TDocumentsEssai()
-    {
-        if (FDefini)
-            qputenv("XDG_CONFIG_HOME", FAncien);
-        else
-            qunsetenv("XDG_CONFIG_HOME");
-    }
-    TDocumentsEssai(const TDocumentsEssai&) = delete;
-    TDocumentsEssai& operator=(const TDocumentsEssai&) = delete;
-
-    QString Documents;
-
-private:
-    bool FDefini;
-    QByteArray FAncien;
-};
 
 QStringList Lignes(const QString& AChemin)
 {
@@ -109,7 +76,7 @@ TExportVIZProgramme ExporterDepuisLeMenu(const QString& ASource, bool AFrancais)
             (void)TChangementDeLangue::ChargerModuleDeRessources(std::optional<QLocale>(QLocale(QLocale::French)));
         };
     }
-    TDocumentsEssai documents(programme.Dossier.path());
+    test::TDocumentsProgrammeEssai documents(programme.Dossier.path());
     EXPECT_EQ(QDir(TExportSauvegaredeFormat_eStarSA::RepertoireDocuments()).canonicalPath(),
               QDir(documents.Documents).canonicalPath());
     const QString sortie = programme.Dossier.filePath(QStringLiteral("vIZ"));
