@@ -41,7 +41,9 @@
 // "Import LDAP", its fields and buttons shown and its import disabled, closed with "Fermer"
 // (EtapeImportLDAP.h), then the two dialogs of the scheduled exports and imports from "Export
 // automatique des cours" and "Import automatique des enseignants", their automatic panel shown,
-// closed without storing (EtapeEchangesPlanifies.h).
+// closed without storing (EtapeEchangesPlanifies.h), then the vIZ course export from "Export
+// e*SA", its folder, durations, class choice and buttons shown, closed with "Fermer"
+// (EtapeExportVIZ.h).
 // --apercu shows the print preview of the first two teachers the lists show, as the print
 // dialogs open it, checks its pages, thumbnails and buttons shown, pages to the end and closes it
 // with "Fermer" (EtapeApercu.h).
@@ -54,10 +56,12 @@
 // services", answers "Non" to the save question, checks and closes the configuration dialog, then
 // the runner window, without running a test (EtapeTestsServices.h).
 
+#include "DocumentsDuTour.h"
 #include "EtapeApercu.h"
 #include "EtapeCoursNonPlaces.h"
 #include "EtapeEchangesPlanifies.h"
 #include "EtapeExportTexte.h"
+#include "EtapeExportVIZ.h"
 #include "EtapeImportLDAP.h"
 #include "EtapeImportTexte.h"
 #include "EtapeImpressions.h"
@@ -307,6 +311,12 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
                         qPrintable(planifies.GenreImport),
                         planifies.Photos.isEmpty() ? "" : qPrintable(QStringLiteral(" ; photos : ") + planifies.Photos.join(u", ")));
         ABilan.Echecs << planifies.Echecs;
+        // Then the vIZ course export, from "Export e*SA".
+        const TBilanExportVIZ viz = VisiterExportVIZ(AOptions.Photos ? AOptions.Dossier : QString());
+        if (viz.Montree)
+            std::printf("Fiche d'export vIZ montrée%s%s\n", viz.ExportPossible ? "" : " (export impossible)",
+                        viz.Photo.isEmpty() ? "" : qPrintable(QStringLiteral(" ; photo : ") + viz.Photo));
+        ABilan.Echecs << viz.Echecs;
     }
     if (AOptions.Apercu) {
         const TBilanApercu apercu = VisiterApercu(AOptions.Photos ? AOptions.Dossier : QString());
@@ -488,6 +498,8 @@ int main(int argc, char** argv)
     // The program works on a copy in a folder of its own: the base, the users file, the
     // single-instance marks.
     QTemporaryDir travail;
+    // The dialogs keep their settings in the user's documents: the run's own.
+    const TDocumentsDuTour documents(travail.path());
     const QString copie = travail.filePath(QFileInfo(ligne.value(base)).fileName());
     if (!travail.isValid() || !QFile::copy(ligne.value(base), copie)) {
         std::fprintf(stderr, "Copie de la base impossible dans %s\n", qPrintable(travail.path()));

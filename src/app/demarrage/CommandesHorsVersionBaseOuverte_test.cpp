@@ -6,6 +6,7 @@
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
+#include "app/demarrage/DocumentsProgrammeEssai.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/testing/BoitesModalesEssai.h"
@@ -73,6 +74,8 @@ TEST(CommandesHorsVersionBaseOuverte, SeulesLesCommandesHorsVersionDisentQueLeur
 {
     test::TProgrammeSurBaseEssai programme(mrCancel);
     ASSERT_TRUE(programme.Preparer());
+    // The dialogs the walk opens keep their settings in the test's own documents.
+    const test::TDocumentsProgrammeEssai documents(programme.Dossier.path());
     QStringList horsTable, arrivees;
     size_t parcourues = 0;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {

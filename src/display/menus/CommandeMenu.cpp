@@ -71,7 +71,6 @@ const TCommandeHorsVersion KCommandesHorsVersion[] = {
     {C::CmdExporterVersLumerelClick, D::ImportExport},
     {C::CmdExporterAutoVersLumerelClick, D::ImportExport},
     {C::CmdExportAutoLumerelHebergeClick, D::ImportExport},
-    {C::CmdExporteStarSAClick, D::ImportExport},
     {C::CmdOptionsDebugClick, D::TestsIntegres},
     {C::CmdTestsServicesClick, D::TestsIntegres},
     {C::CmdTestsChargeClick, D::TestsIntegres},

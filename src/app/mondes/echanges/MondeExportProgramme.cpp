@@ -2,6 +2,7 @@
 
 #include "app/mondes/echanges/AffichagesExportesProgramme.h"
 #include "app/mondes/echanges/EchangesAutomatiquesProgramme.h"
+#include "app/mondes/echanges/MondeExportVIZProgramme.h"
 #include "app/mondes/echanges/MondeImportLDAPProgramme.h"
 #include "app/mondes/echanges/MondeImportProgramme.h"
 #include "app/mondes/impression/ListesImpressionProgramme.h"
@@ -526,6 +527,8 @@ bool OuvrirDialogueEchangeProgramme(TypeDialogueEchange ADialogue)
 {
     if (ADialogue == TypeDialogueEchange::ImportLDAP)
         return OuvrirImportLDAPProgramme();
+    if (ADialogue == TypeDialogueEchange::ExporteStarSA)
+        return OuvrirExportVIZProgramme();
     const bool automatique =
         ADialogue == TypeDialogueEchange::ExportTexteAuto || ADialogue == TypeDialogueEchange::ImportTexteAuto;
     const bool import = ADialogue == TypeDialogueEchange::ImportTexteFichier ||

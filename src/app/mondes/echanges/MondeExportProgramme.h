@@ -75,7 +75,8 @@ private:
 
 // The exchange dialogs this file opens (the text export to a file and to the clipboard, the text
 // import from a file and from the clipboard, the settings of the scheduled text exports and
-// imports, the directory import) over the open base; false for another one, or without a base.
+// imports, the directory import, the vIZ course export) over the open base; false for another one, or
+// without a base.
 bool OuvrirDialogueEchangeProgramme(TypeDialogueEchange ADialogue);
 
 } // namespace orv
