@@ -18,6 +18,7 @@
 #include "screens/cursus/detail/InfoColonneOVAffCursus.h"
 #include "screens/cursus/detail/IssueServiceCursus.h"
 #include "screens/cursus/detail/MondeDetailCursus.h"
+#include "screens/cursus/detail/SelectionLignesDetail.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QAction>
@@ -182,7 +183,7 @@ void TFicheAffichageCursus::MettreAJourColonnes()
     const auto apres = [this](bool AValideeParTouche) { return ApresEdition(AValideeParTouche); };
     for (const TColonneFixeDetailCursus& c : ColonnesFixesDetailCursus)
         FListeCursusMod->AjouterColonne(FairePossede<TInfoColonneOVAffCursus>(
-            TParametresColonneAffCursus{*FTable, *FListeCursusMod, FMonde, QString::fromLatin1(c.Nom), 0, c.Largeur,
+            TParametresColonneAffCursus{*FTable, FMonde, QString::fromLatin1(c.Nom), 0, c.Largeur,
                                         c.EditableHorsConsultation && !consultation, apres}));
     FNomsColonnesCachees.clear();
     TBaseXiOV& base = FMonde.Cursus().Base;
@@ -196,7 +197,7 @@ void TFicheAffichageCursus::MettreAJourColonnes()
         if (uniquementUtilises && !FTable->ContientDesElementsDeType(t))
             FNomsColonnesCachees.push_back(nom);
         FListeCursusMod->AjouterColonne(FairePossede<TInfoColonneOVAffCursus>(TParametresColonneAffCursus{
-            *FTable, *FListeCursusMod, FMonde, nom, t, LargeurColonneTypologie, !consultation, apres}));
+            *FTable, FMonde, nom, t, LargeurColonneTypologie, !consultation, apres}));
     }
     // The settings from the list, then the user's saved choice over them.
     FChoixColonnes->Construire(*FListeCursusMod->Liste(), base, FNomsColonnesCachees, FMonde.ReglagesColonnes());
@@ -307,40 +308,24 @@ void TFicheAffichageCursus::ActualiserDetail()
 
 void TFicheAffichageCursus::MontrerSelection()
 {
-    FListeCursusMod->DeselectionnerLignes();
-    for (const int32_t rang : FTable->GetSelection())
-        FListeCursusMod->AjouterSelection(uint32_t(rang));
-    FListeCursusMod->Liste()->update();
+    MontrerSelectionDetail(*FTable, *FListeCursusMod);
 }
 
 void TFicheAffichageCursus::RafraichirLignesSelectionnees()
 {
-    const bool avant = FSurRafraichissement;
-    FSurRafraichissement = true;
-    FTable->MettreAJourAffichageSelection();
-    FListeCursusMod->InitialiserNombreLignes(FTable->NombreLignes(), 0);
-    MontrerSelection();
-    FSurRafraichissement = avant;
+    RafraichirLignesSelectionneesDetail(*FTable, *FListeCursusMod, FSurRafraichissement);
 }
 
 bool TFicheAffichageCursus::ApresEdition(bool AValideeParTouche)
 {
-    const std::vector<int32_t> selection = FTable->GetSelection();
-    const int32_t rang = selection.empty() ? 0 : selection.front();
-    RafraichirLignesSelectionnees();
-    return AValideeParTouche && !FTable->SurMultiSelection() && rang >= 1 && rang < FTable->NombreLignes();
+    return ApresEditionDetail(*FTable, *FListeCursusMod, FSurRafraichissement, AValideeParTouche);
 }
 
 // ---- handlers
 
 void TFicheAffichageCursus::ListeCursusModSurSelection()
 {
-    if (FSurRafraichissement)
-        return;
-    std::vector<int32_t> lignes;
-    for (int32_t i = 1; i <= FListeCursusMod->NombreLignesSelectionnees(); ++i)
-        lignes.push_back(int32_t(FListeCursusMod->LigneSelectionnee(i)));
-    FTable->SetSelection(lignes);
+    LireSelectionDetail(*FTable, *FListeCursusMod, FSurRafraichissement);
 }
 
 bool TFicheAffichageCursus::ListeCursusModSurRequeteModification(int32_t ACol, int32_t ARow)

@@ -284,6 +284,26 @@ TEST_F(EcranDetailCursus, CreditsRefusesDisentPourquoi)
     EXPECT_EQ(Fiche->Table().GetSelection(), std::vector<int32_t>{1});
 }
 
+// Unlike the module detail, the cursus detail's credits input goes on to the next line whatever
+// came of it (refused or taken), as long as a key ended it.
+TEST_F(EcranDetailCursus, LaSaisieDesCreditsPasseALaLigneSuivanteQuelleQuEnSoitLIssue)
+{
+    const uint32_t maths = Entree(Matiere(QStringLiteral("Maths")), TypeGenreApport::ApportCursus, Licence, 0, 5);
+    Entree(Matiere(QStringLiteral("Physique")), TypeGenreApport::ApportCursus, Licence);
+    Ouvrir({Licence});
+    Selectionner({1});
+    const struct
+    {
+        double Saisi;
+        double Attendu;
+    } cas[] = {{75, 5}, {2.25, 2.2}};
+    for (const auto& c : cas) {
+        Monde.ECTSSaisi = c.Saisi;
+        EXPECT_TRUE(Editer(QStringLiteral("ECTS"), 1)) << c.Saisi;
+        EXPECT_DOUBLE_EQ(F.Base->XiMatiereCursus()->Get(maths).ECTS, c.Attendu) << c.Saisi;
+    }
+}
+
 TEST_F(EcranDetailCursus, EnConsultationToutEstGriseEtRienNeChange)
 {
     Entree(Matiere(QStringLiteral("Maths")), TypeGenreApport::ApportCursus, Licence, 0, 5);

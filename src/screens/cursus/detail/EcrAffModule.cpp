@@ -19,6 +19,7 @@
 #include "screens/cursus/detail/InfoColonneOVAffModule.h"
 #include "screens/cursus/detail/IssueServiceCursus.h"
 #include "screens/cursus/detail/MondeDetailModule.h"
+#include "screens/cursus/detail/SelectionLignesDetail.h"
 #include "screens/colonnes/ColonnesListe.h"
 #include "screens/cursus/textes/RecherchesCursus.h"
 #include "timetable/base/BaseXiOV.h"
@@ -295,40 +296,24 @@ void TFicheAffichageModule::ActualiserDetail()
 
 void TFicheAffichageModule::MontrerSelection()
 {
-    FListeModule->DeselectionnerLignes();
-    for (const int32_t rang : FTable->GetSelection())
-        FListeModule->AjouterSelection(uint32_t(rang));
-    FListeModule->Liste()->update();
+    MontrerSelectionDetail(*FTable, *FListeModule);
 }
 
 void TFicheAffichageModule::RafraichirLignesSelectionnees()
 {
-    const bool avant = FSurRafraichissement;
-    FSurRafraichissement = true;
-    FTable->MettreAJourAffichageSelection();
-    FListeModule->InitialiserNombreLignes(FTable->NombreLignes(), 0);
-    MontrerSelection();
-    FSurRafraichissement = avant;
+    RafraichirLignesSelectionneesDetail(*FTable, *FListeModule, FSurRafraichissement);
 }
 
 bool TFicheAffichageModule::ApresEdition(bool AValideeParTouche)
 {
-    const std::vector<int32_t> selection = FTable->GetSelection();
-    const int32_t rang = selection.empty() ? 0 : selection.front();
-    RafraichirLignesSelectionnees();
-    return AValideeParTouche && !FTable->SurMultiSelection() && rang >= 1 && rang < FTable->NombreLignes();
+    return ApresEditionDetail(*FTable, *FListeModule, FSurRafraichissement, AValideeParTouche);
 }
 
 // ---- handlers
 
 void TFicheAffichageModule::ListeModuleSurSelection()
 {
-    if (FSurRafraichissement)
-        return;
-    std::vector<int32_t> lignes;
-    for (int32_t i = 1; i <= FListeModule->NombreLignesSelectionnees(); ++i)
-        lignes.push_back(int32_t(FListeModule->LigneSelectionnee(i)));
-    FTable->SetSelection(lignes);
+    LireSelectionDetail(*FTable, *FListeModule, FSurRafraichissement);
 }
 
 bool TFicheAffichageModule::ListeModuleSurRequeteModification(int32_t ACol, int32_t ARow)
