@@ -274,34 +274,10 @@ int32_t TAffichageDetailModule::Comparer(size_t IA, size_t IB) const
     return ComparerEntiersModule(KA.Departage, KB.Departage);
 }
 
-const TypeAffichageDetailModule* TAffichageDetailModule::GetElementDeLigne(int32_t ANumeroLigne) const
-{
-    if (ANumeroLigne < 1 || ANumeroLigne > NombreLignes())
-        return nullptr;
-    return &FLignes[FOrdre[size_t(ANumeroLigne - 1)]];
-}
-
 QString TAffichageDetailModule::GetHint(int32_t ALigne) const
 {
     const TypeAffichageDetailModule* L = GetElementDeLigne(ALigne);
     return L && FSurMultiSelection ? L->NomModules : QString();
-}
-
-bool TAffichageDetailModule::MemeMatiere(int32_t ARang1, int32_t ARang2) const
-{
-    const TypeAffichageDetailModule* A = GetElementDeLigne(ARang1);
-    const TypeAffichageDetailModule* B = GetElementDeLigne(ARang2);
-    return A && B && A->NumeroMatiere == B->NumeroMatiere && A->Nature == B->Nature;
-}
-
-bool TAffichageDetailModule::LaLignePrecedenteALaMemeMatiere(int32_t ARang) const
-{
-    return ARang > 1 && MemeMatiere(ARang - 1, ARang);
-}
-
-bool TAffichageDetailModule::LaLigneSuivanteALaMemeMatiere(int32_t ARang) const
-{
-    return ARang >= 1 && ARang < NombreLignes() && MemeMatiere(ARang, ARang + 1);
 }
 
 bool TAffichageDetailModule::ContientDesElementsDeType(uint32_t ANumeroType) const
@@ -340,65 +316,6 @@ void TAffichageDetailModule::MettreAJourAffichageSelection()
     const std::vector<uint32_t> libelles = GetLibellesMatiereCursusSelectionnes();
     Initialiser(std::vector<uint32_t>(FTableModules));
     SetSelectionSelonMatiereCursus(entrees, libelles);
-}
-
-void TAffichageDetailModule::SetSelection(const std::vector<int32_t>& ALignesSelectionnees)
-{
-    FSelection.clear();
-    for (const int32_t l : ALignesSelectionnees)
-        if (l >= 1 && l <= NombreLignes())
-            FSelection.push_back(l);
-    std::sort(FSelection.begin(), FSelection.end());
-    FSelection.erase(std::unique(FSelection.begin(), FSelection.end()), FSelection.end());
-}
-
-void TAffichageDetailModule::SetSelectionSelonMatiereCursus(const std::vector<uint32_t>& AMatieresCursusSelectionnees,
-                                                            const std::vector<uint32_t>& ALibellesSelectionnes)
-{
-    FSelection.clear();
-    if (AMatieresCursusSelectionnees.empty() && ALibellesSelectionnes.empty())
-        return;
-    // The first line of each entry and each label, in one walk of the lines.
-    std::unordered_map<uint32_t, int32_t> lignesEntrees;
-    std::unordered_map<uint32_t, int32_t> lignesLibelles;
-    for (int32_t rang = 1; rang <= NombreLignes(); ++rang) {
-        const TypeAffichageDetailModule& L = *GetElementDeLigne(rang);
-        for (const uint32_t e : L.NumerosMatiereCursus)
-            lignesEntrees.emplace(e, rang);
-        if (L.EstLigneLibelleAuChoix)
-            for (const uint32_t l : L.NumerosLibelles)
-                lignesLibelles.emplace(l, rang);
-    }
-    std::vector<int32_t> rangs;
-    for (const uint32_t e : AMatieresCursusSelectionnees)
-        if (const auto it = lignesEntrees.find(e); it != lignesEntrees.end())
-            rangs.push_back(it->second);
-    for (const uint32_t l : ALibellesSelectionnes)
-        if (const auto it = lignesLibelles.find(l); it != lignesLibelles.end())
-            rangs.push_back(it->second);
-    SetSelection(rangs);
-}
-
-std::vector<uint32_t> TAffichageDetailModule::GetMatiereCursusSelectionnes() const
-{
-    std::vector<uint32_t> r;
-    for (const int32_t rang : FSelection)
-        if (const TypeAffichageDetailModule* L = GetElementDeLigne(rang))
-            r.insert(r.end(), L->NumerosMatiereCursus.begin(), L->NumerosMatiereCursus.end());
-    std::sort(r.begin(), r.end());
-    r.erase(std::unique(r.begin(), r.end()), r.end());
-    return r;
-}
-
-std::vector<uint32_t> TAffichageDetailModule::GetLibellesMatiereCursusSelectionnes() const
-{
-    std::vector<uint32_t> r;
-    for (const int32_t rang : FSelection)
-        if (const TypeAffichageDetailModule* L = GetElementDeLigne(rang); L && L->EstLigneLibelleAuChoix)
-            r.insert(r.end(), L->NumerosLibelles.begin(), L->NumerosLibelles.end());
-    std::sort(r.begin(), r.end());
-    r.erase(std::unique(r.begin(), r.end()), r.end());
-    return r;
 }
 
 } // namespace orv

@@ -287,7 +287,7 @@ void TFicheAffichageCursus::ActualiserDetail()
 {
     FSurRafraichissement = true;
     const std::vector<uint32_t> entrees = FTable->GetMatiereCursusSelectionnes();
-    const std::vector<uint32_t> libelles = FTable->GetLibellesSelectionnes();
+    const std::vector<uint32_t> libelles = FTable->GetLibellesMatiereCursusSelectionnes();
     FListeCursusMod->DeselectionnerLignes();
     const std::vector<uint32_t> cursus = FMonde.CursusSelectionnes();
     FTable->Initialiser(cursus);
