@@ -17,6 +17,7 @@
 #include "screens/cursus/detail/ChoixColonnesDetail.h"
 #include "screens/cursus/detail/InfoColonneOVAffCursus.h"
 #include "screens/cursus/detail/IssueServiceCursus.h"
+#include "screens/cursus/detail/ModificationsSelectionDetail.h"
 #include "screens/cursus/detail/MondeDetailCursus.h"
 #include "screens/cursus/detail/SelectionLignesDetail.h"
 #include "timetable/base/BaseXiOV.h"
@@ -38,7 +39,6 @@ constexpr int32_t EcartTitreListeDetailCursus = 6;
 constexpr int32_t HauteurMessageDetailCursus = 32;
 constexpr int32_t LargeurCaseTypesUtilises = 260;
 constexpr std::array<int32_t, 7> LargeursDetailCursus = {400, 540, 700, 850, 950, 1050, 1300};
-constexpr auto OptionContinuerDetail = TypeOptionOperationTableau::OOT_ContinuerSiErreur;
 
 struct TColonneFixeDetailCursus
 {
@@ -406,42 +406,25 @@ void TFicheAffichageCursus::ModifierECTSSelection()
 {
     if (Consultation())
         return;
-    double ects = 0;
-    if (!FMonde.SaisirECTSMatiere(ects) || !FMonde.Confirmer(Txt_(u"SupConstConfirmez-vous_cette_modification_?6")))
+    const TypeIssueModificationSelection issue = ModifierECTSSelectionDetail(
+        FMonde, FTable->GetMatiereCursusHMSelectionnes(), FTable->GetLibellesHMSelectionnes());
+    if (issue == TypeIssueModificationSelection::Abandonnee)
         return;
-    const std::vector<uint32_t> entrees = FTable->GetMatiereCursusHMSelectionnes();
-    const std::vector<uint32_t> libelles = FTable->GetLibellesHMSelectionnes();
-    if (IServiceMatiereCursus* service = FMonde.ServiceMatiereCursus()) {
-        // Each change goes on its own; a refusal of one leaves the other.
-        if (!entrees.empty())
-            (void)AppelerServiceCursus([&] { return service->ModifierECTSPourTableau(entrees, ects, OptionContinuerDetail); });
-        if (!libelles.empty())
-            (void)AppelerServiceCursus(
-                [&] { return service->ModifierECTSPourTableauLibelles(libelles, ects, OptionContinuerDetail); });
-    }
     RafraichirLignesSelectionnees();
+    // The lines show what was stored; the user is told, once, that some kept their credits.
+    if (issue == TypeIssueModificationSelection::Refusee)
+        SignalerRefusSelectionDetail(FMonde);
 }
 
 void TFicheAffichageCursus::ModifierDureeSelection()
 {
     if (Consultation())
         return;
-    const std::vector<uint32_t> entrees = FTable->GetMatiereCursusHMSelectionnes();
-    if (entrees.empty())
+    const TypeIssueModificationSelection issue = ModifierDureeSelectionDetail(FMonde, FTable->GetMatiereCursusHMSelectionnes());
+    if (issue == TypeIssueModificationSelection::Abandonnee)
         return;
-    uint32_t typologie = 0;
-    uint32_t duree = 0;
-    if (!FMonde.SaisirDureeMatiere(typologie, duree) || typologie == 0
-        || !FMonde.Confirmer(Txt_(u"SupConstConfirmez-vous_cette_modification_?6")))
-        return;
-    IServiceMatiereCursus* service = FMonde.ServiceMatiereCursus();
-    const TIssueServiceCursus issue =
-        service ? AppelerServiceCursus([&] {
-            return service->ModifierQuotitesPourTableau(entrees, typologie, int32_t(duree), OptionContinuerDetail);
-        })
-                : TIssueServiceCursus{false, false, 0, QString()};
-    if (!issue.Reussi)
-        FMonde.Message(Txt_(u"SupAffCursusModuleCertainesMatieresOccupes"), Txt_(u"SupEditeModificationImpossible"));
+    if (issue == TypeIssueModificationSelection::Refusee)
+        SignalerRefusSelectionDetail(FMonde);
     ActualiserDetail();
 }
 

@@ -39,7 +39,8 @@ protected:
                                          {"SupConstModule", "Module"},
                                          {"SupConstMatière2", "Matière"},
                                          {"SupConstNature", "Nature"},
-                                         {"SupConstECTS", "ECTS"}}));
+                                         {"SupConstECTS", "ECTS"},
+                                         {"SupAffCursusModuleCertainesMatieresOccupes", "Certaines matières..."}}));
         Licence = Cursus(QStringLiteral("Licence"), QStringLiteral("L"));
         Master = Cursus(QStringLiteral("Master"), QStringLiteral("M"));
         CM = Typologie(QStringLiteral("CM"));
@@ -301,6 +302,32 @@ TEST_F(EcranDetailCursus, LaSaisieDesCreditsPasseALaLigneSuivanteQuelleQuEnSoitL
         Monde.ECTSSaisi = c.Saisi;
         EXPECT_TRUE(Editer(QStringLiteral("ECTS"), 1)) << c.Saisi;
         EXPECT_DOUBLE_EQ(F.Base->XiMatiereCursus()->Get(maths).ECTS, c.Attendu) << c.Saisi;
+    }
+}
+
+// The menu's change of the credits of the selected lines: refused by the service, the lines keep
+// their credits and the user is told once (it used to say nothing); accepted, nothing is said.
+TEST_F(EcranDetailCursus, CreditsDeLaSelectionRefusesDitsUneFois)
+{
+    const uint32_t maths = Entree(Matiere(QStringLiteral("Maths")), TypeGenreApport::ApportCursus, Licence, 0, 2);
+    const uint32_t physique = Entree(Matiere(QStringLiteral("Physique")), TypeGenreApport::ApportCursus, Licence, 0, 2);
+    Ouvrir({Licence});
+    const struct
+    {
+        double Saisi;
+        double Attendu;
+        QStringList Messages;
+    } cas[] = {{75, 2, {QStringLiteral("Certaines matières...")}}, {4, 4, {}}};
+    for (const auto& c : cas) {
+        Monde.Messages.clear();
+        Monde.ECTSSaisi = c.Saisi;
+        Fiche->ToutSelectionner();
+        const TEntreeMenuDetailCursus* ects = Commande(u"EcrAffModuleModifierECTS");
+        ASSERT_NE(ects, nullptr);
+        ects->Action();
+        EXPECT_EQ(Monde.Messages, c.Messages) << c.Saisi;
+        EXPECT_DOUBLE_EQ(F.Base->XiMatiereCursus()->Get(maths).ECTS, c.Attendu) << c.Saisi;
+        EXPECT_DOUBLE_EQ(F.Base->XiMatiereCursus()->Get(physique).ECTS, c.Attendu) << c.Saisi;
     }
 }
 

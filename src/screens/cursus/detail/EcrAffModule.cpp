@@ -18,6 +18,7 @@
 #include "screens/cursus/detail/ChoixColonnesDetail.h"
 #include "screens/cursus/detail/InfoColonneOVAffModule.h"
 #include "screens/cursus/detail/IssueServiceCursus.h"
+#include "screens/cursus/detail/ModificationsSelectionDetail.h"
 #include "screens/cursus/detail/MondeDetailModule.h"
 #include "screens/cursus/detail/SelectionLignesDetail.h"
 #include "screens/colonnes/ColonnesListe.h"
@@ -43,7 +44,6 @@ constexpr int32_t EcartTitreListeDetailModule = 6;
 constexpr int32_t HauteurMessageDetailModule = 32;
 constexpr int32_t LargeurCaseTypesUtilisesModule = 260;
 constexpr std::array<int32_t, 7> LargeursDetailModule = {400, 540, 700, 850, 950, 1050, 1300};
-constexpr auto OptionContinuerSelection = TypeOptionOperationTableau::OOT_ContinuerSiErreur;
 
 } // namespace
 
@@ -418,53 +418,29 @@ void TFicheAffichageModule::ModifierECTSSelection()
 {
     if (Consultation())
         return;
-    double ects = 0;
-    if (!FMonde.SaisirECTSMatiere(ects) || !FMonde.Confirmer(Txt_(u"SupConstConfirmez-vous_cette_modification_?6")))
+    const TypeIssueModificationSelection issue = ModifierECTSSelectionDetail(
+        FMonde, FTable->GetMatiereCursusSelectionnes(), FTable->GetLibellesMatiereCursusSelectionnes());
+    if (issue == TypeIssueModificationSelection::Abandonnee)
         return;
-    const std::vector<uint32_t> entrees = FTable->GetMatiereCursusSelectionnes();
-    const std::vector<uint32_t> libelles = FTable->GetLibellesMatiereCursusSelectionnes();
-    IServiceMatiereCursus* service = FMonde.ServiceMatiereCursus();
-    bool reussi = service != nullptr;
-    // Each change goes on its own; a refusal of one leaves the other.
-    if (service && !entrees.empty())
-        reussi = AppelerServiceCursus([&] { return service->ModifierECTSPourTableau(entrees, ects, OptionContinuerSelection); })
-                     .Reussi
-                 && reussi;
-    if (service && !libelles.empty())
-        reussi = AppelerServiceCursus(
-                     [&] { return service->ModifierECTSPourTableauLibelles(libelles, ects, OptionContinuerSelection); })
-                     .Reussi
-                 && reussi;
     RafraichirLignesSelectionnees();
     FMonde.MettreAJourLignesModules(FTable->ModulesAffiches());
     // The lines show what was stored; the user is told, once, that some kept their credits.
-    if (!reussi)
-        FMonde.Message(Txt_(u"SupAffCursusModuleCertainesMatieresOccupes"), Txt_(u"SupEditeModificationImpossible"));
+    if (issue == TypeIssueModificationSelection::Refusee)
+        SignalerRefusSelectionDetail(FMonde);
 }
 
 void TFicheAffichageModule::ModifierDureeSelection()
 {
     if (Consultation())
         return;
-    const std::vector<uint32_t> entrees = FTable->GetMatiereCursusSelectionnes();
-    if (entrees.empty())
+    const TypeIssueModificationSelection issue = ModifierDureeSelectionDetail(FMonde, FTable->GetMatiereCursusSelectionnes());
+    if (issue == TypeIssueModificationSelection::Abandonnee)
         return;
-    uint32_t typologie = 0;
-    uint32_t duree = 0;
-    if (!FMonde.SaisirDureeMatiere(typologie, duree) || typologie == 0
-        || !FMonde.Confirmer(Txt_(u"SupConstConfirmez-vous_cette_modification_?6")))
-        return;
-    IServiceMatiereCursus* service = FMonde.ServiceMatiereCursus();
-    const TIssueServiceCursus issue =
-        service ? AppelerServiceCursus([&] {
-            return service->ModifierQuotitesPourTableau(entrees, typologie, int32_t(duree), OptionContinuerSelection);
-        })
-                : TIssueServiceCursus{false, false, 0, QString()};
     ActualiserDetail();
     // The modules' total durations in the list follow.
     FMonde.MettreAJourLignesModules(FTable->ModulesAffiches());
-    if (!issue.Reussi)
-        FMonde.Message(Txt_(u"SupAffCursusModuleCertainesMatieresOccupes"), Txt_(u"SupEditeModificationImpossible"));
+    if (issue == TypeIssueModificationSelection::Refusee)
+        SignalerRefusSelectionDetail(FMonde);
 }
 
 } // namespace orv
