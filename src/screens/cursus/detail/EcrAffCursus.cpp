@@ -22,7 +22,6 @@
 #include "screens/cursus/detail/SelectionLignesDetail.h"
 #include "timetable/base/BaseXiOV.h"
 
-#include <QAction>
 #include <QLabel>
 
 #include <algorithm>
@@ -103,17 +102,7 @@ TFicheAffichageCursus::TFicheAffichageCursus(QWidget* AProprietaire, IMondeDetai
         FMonde.MettreAJourLignesCursus(FTable->CursusSelectionnes());
     };
     FListeCursusMod->PopupContextuel()->OnInitBeforePopup = [this](TSXPopupMenu* AMenu) {
-        AMenu->clear();
-        for (const TEntreeMenuDetailCursus& e : EntreesMenu()) {
-            if (!e.Cle) {
-                AMenu->addSeparator();
-                continue;
-            }
-            QAction* a = AMenu->addAction(Txt_(e.Cle));
-            a->setEnabled(e.Actif);
-            QObject::connect(a, &QAction::triggered, AMenu, e.Action);
-        }
-        AMenu->MenuAdded();
+        RemplirMenuDetail(*AMenu, EntreesMenu());
     };
     FCBUniquementTypesUtilises->InitialiserChecked(FMonde.AfficherUniquementTypesUtilises());
 }

@@ -25,7 +25,6 @@
 #include "screens/cursus/textes/RecherchesCursus.h"
 #include "timetable/base/BaseXiOV.h"
 
-#include <QAction>
 #include <QFont>
 #include <QLabel>
 
@@ -96,17 +95,7 @@ TFicheAffichageModule::TFicheAffichageModule(QWidget* AProprietaire, IMondeDetai
     FListeModule->SetAvecBouton(TBoutonListe::Cle, true);
     FListeModule->OnBoutonCleClick = [this](TSXSkinListe*) { ListeModuleBoutonCleClick(); };
     FListeModule->PopupContextuel()->OnInitBeforePopup = [this](TSXPopupMenu* AMenu) {
-        AMenu->clear();
-        for (const TEntreeMenuDetailModule& e : EntreesMenu()) {
-            if (!e.Cle) {
-                AMenu->addSeparator();
-                continue;
-            }
-            QAction* a = AMenu->addAction(Txt_(e.Cle));
-            a->setEnabled(e.Actif);
-            QObject::connect(a, &QAction::triggered, AMenu, e.Action);
-        }
-        AMenu->MenuAdded();
+        RemplirMenuDetail(*AMenu, EntreesMenu());
     };
     FCBUniquementTypesUtilises->InitialiserChecked(FMonde.AfficherUniquementTypesUtilises());
 }
