@@ -33,11 +33,6 @@ namespace {
 
 using CT = TypeParamChampTri;
 
-int32_t ComparerEntiersDetail(int64_t A, int64_t B)
-{
-    return A < B ? -1 : (A > B ? 1 : 0);
-}
-
 } // namespace
 
 const TypeApportTypologie* TypeAffichageDetailCursus::ApportDeType(uint32_t ATypologie) const
@@ -357,52 +352,9 @@ int32_t TAffichageDetailCursus::Comparer(size_t IA, size_t IB) const
             return r;
     }
     // Lines of different modules that sort alike stay apart, each module's lines together.
-    if ((r = ComparerEntiersDetail(A.NumeroModule, B.NumeroModule)) != 0)
+    if ((r = ComparerEntiersTriDetail(A.NumeroModule, B.NumeroModule)) != 0)
         return r;
-    const bool groupeA = A.EstLigneLibelleAuChoix || A.EstMatiereAuChoix;
-    const bool groupeB = B.EstLigneLibelleAuChoix || B.EstMatiereAuChoix;
-    if (FParamChampTriMatiere == CT::CT_Couleur || FParamChampTriMatiere == CT::CT_Code) {
-        const auto champ = [this](const TypeAffichageDetailCursus& L, const TCles& K, const TypeAffichageDetailCursus& L2,
-                                  const TCles& K2) {
-            return FParamChampTriMatiere == CT::CT_Code
-                       ? ComparerClesTri(K.Code, K2.Code)
-                       : ComparerEntiersDetail(L.NomEtCouleurMatiere.Couleur, L2.NomEtCouleurMatiere.Couleur);
-        };
-        if (groupeA != groupeB)
-            return groupeA ? 1 : -1;
-        if (!groupeA) {
-            if ((r = champ(A, KA, B, KB)) != 0)
-                return r;
-        } else {
-            if ((r = ComparerClesTri(KA.Libelle, KB.Libelle)) != 0)
-                return r;
-            if (A.EstLigneLibelleAuChoix != B.EstLigneLibelleAuChoix)
-                return A.EstLigneLibelleAuChoix ? -1 : 1;
-            if (!A.EstLigneLibelleAuChoix && (r = champ(A, KA, B, KB)) != 0)
-                return r;
-        }
-    } else if (FParamChampTriMatiere == CT::CT_LibelleLong || FParamChampTriMatiere == CT::CT_Nom) {
-        const auto cle = [this](const TypeAffichageDetailCursus& L, const TCles& K) -> const QByteArray& {
-            if (L.EstLigneLibelleAuChoix || L.EstMatiereAuChoix)
-                return K.Libelle;
-            return FParamChampTriMatiere == CT::CT_Nom ? K.Nom : K.LibelleLong;
-        };
-        if ((r = ComparerClesTri(cle(A, KA), cle(B, KB))) != 0)
-            return r;
-        // Under one label text: the label line, then its subjects.
-        if (groupeA && groupeB && A.EstLigneLibelleAuChoix != B.EstLigneLibelleAuChoix)
-            return A.EstLigneLibelleAuChoix ? -1 : 1;
-    }
-    if ((r = ComparerEntiersDetail(int32_t(A.NatureApport), int32_t(B.NatureApport))) != 0)
-        return r;
-    if (FParamChampTriMatiere != CT::CT_Nom && (r = ComparerClesTri(KA.NomMatiere, KB.NomMatiere)) != 0)
-        return r;
-    if ((r = ComparerClesTri(KA.NomAffiche, KB.NomAffiche)) != 0 || (r = ComparerClesTri(KA.NomDesCursus, KB.NomDesCursus)) != 0
-        || (r = ComparerEntiersDetail(A.NumeroMatiere, B.NumeroMatiere)) != 0)
-        return r;
-    if (A.EstLigneLibelleAuChoix != B.EstLigneLibelleAuChoix)
-        return A.EstLigneLibelleAuChoix ? -1 : 1;
-    return ComparerEntiersDetail(KA.Departage, KB.Departage);
+    return ComparerMatieresDetail<&TCles::NomMatiere, &TCles::NomDesCursus>(FParamChampTriMatiere, A, KA, B, KB);
 }
 
 QString TAffichageDetailCursus::GetHint(int32_t ALigne) const

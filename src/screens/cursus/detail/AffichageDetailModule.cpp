@@ -23,13 +23,6 @@ namespace orv {
 
 namespace {
 
-using CT = TypeParamChampTri;
-
-int32_t ComparerEntiersModule(int64_t A, int64_t B)
-{
-    return A < B ? -1 : (A > B ? 1 : 0);
-}
-
 constexpr QChar SeparateurCle(0x1F);
 
 } // namespace
@@ -226,52 +219,7 @@ int32_t TAffichageDetailModule::Comparer(size_t IA, size_t IB) const
     const TypeAffichageDetailModule& B = FLignes[IB];
     const TCles& KA = FCles[IA];
     const TCles& KB = FCles[IB];
-    int32_t r = 0;
-    const bool groupeA = A.EstLigneLibelleAuChoix || A.EstMatiereAuChoix;
-    const bool groupeB = B.EstLigneLibelleAuChoix || B.EstMatiereAuChoix;
-    if (FParamChampTri == CT::CT_Couleur || FParamChampTri == CT::CT_Code) {
-        // Compulsory subjects first by code or colour, then the label groups by label text.
-        const auto champ = [this](const TypeAffichageDetailModule& L, const TCles& K, const TypeAffichageDetailModule& L2,
-                                  const TCles& K2) {
-            return FParamChampTri == CT::CT_Code
-                       ? ComparerClesTri(K.Code, K2.Code)
-                       : ComparerEntiersModule(L.NomEtCouleurMatiere.Couleur, L2.NomEtCouleurMatiere.Couleur);
-        };
-        if (groupeA != groupeB)
-            return groupeA ? 1 : -1;
-        if (!groupeA) {
-            if ((r = champ(A, KA, B, KB)) != 0)
-                return r;
-        } else {
-            if ((r = ComparerClesTri(KA.Libelle, KB.Libelle)) != 0)
-                return r;
-            if (A.EstLigneLibelleAuChoix != B.EstLigneLibelleAuChoix)
-                return A.EstLigneLibelleAuChoix ? -1 : 1;
-            if (!A.EstLigneLibelleAuChoix && (r = champ(A, KA, B, KB)) != 0)
-                return r;
-        }
-    } else if (FParamChampTri == CT::CT_LibelleLong || FParamChampTri == CT::CT_Nom) {
-        // A label group sorts among the compulsory subjects by its label text.
-        const auto cle = [this](const TypeAffichageDetailModule& L, const TCles& K) -> const QByteArray& {
-            if (L.EstLigneLibelleAuChoix || L.EstMatiereAuChoix)
-                return K.Libelle;
-            return FParamChampTri == CT::CT_Nom ? K.Nom : K.LibelleLong;
-        };
-        if ((r = ComparerClesTri(cle(A, KA), cle(B, KB))) != 0)
-            return r;
-        if (groupeA && groupeB && A.EstLigneLibelleAuChoix != B.EstLigneLibelleAuChoix)
-            return A.EstLigneLibelleAuChoix ? -1 : 1;
-    }
-    if ((r = ComparerEntiersModule(int32_t(A.NatureApport), int32_t(B.NatureApport))) != 0)
-        return r;
-    if (FParamChampTri != CT::CT_Nom && (r = ComparerClesTri(KA.Nom, KB.Nom)) != 0)
-        return r;
-    if ((r = ComparerClesTri(KA.NomAffiche, KB.NomAffiche)) != 0 || (r = ComparerClesTri(KA.NomModules, KB.NomModules)) != 0
-        || (r = ComparerEntiersModule(A.NumeroMatiere, B.NumeroMatiere)) != 0)
-        return r;
-    if (A.EstLigneLibelleAuChoix != B.EstLigneLibelleAuChoix)
-        return A.EstLigneLibelleAuChoix ? -1 : 1;
-    return ComparerEntiersModule(KA.Departage, KB.Departage);
+    return ComparerMatieresDetail<&TCles::Nom, &TCles::NomModules>(FParamChampTri, A, KA, B, KB);
 }
 
 QString TAffichageDetailModule::GetHint(int32_t ALigne) const
