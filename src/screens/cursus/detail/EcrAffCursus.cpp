@@ -174,20 +174,11 @@ void TFicheAffichageCursus::MettreAJourColonnes()
         FListeCursusMod->AjouterColonne(FairePossede<TInfoColonneOVAffCursus>(
             TParametresColonneAffCursus{*FTable, FMonde, QString::fromLatin1(c.Nom), 0, c.Largeur,
                                         c.EditableHorsConsultation && !consultation, apres}));
-    FNomsColonnesCachees.clear();
+    FNomsColonnesCachees = AjouterColonnesTypologiesDetail(
+        *FListeCursusMod,
+        TParametresColonneAffCursus{*FTable, FMonde, QString(), 0, LargeurColonneTypologie, !consultation, apres},
+        FMonde.AfficherUniquementTypesUtilises());
     TBaseXiOV& base = FMonde.Cursus().Base;
-    const bool uniquementUtilises = FMonde.AfficherUniquementTypesUtilises();
-    for (const uint32_t t : base.XiTypologieCours()->NumerosArticlesSaufTypologieAucun()) {
-        TypeTypologieCours typologie;
-        if (!base.XiTypologieCours()->TryGet(t, typologie))
-            continue;
-        const QString nom = QString::number(typologie.Ident);
-        // A column of an unused type is made but hidden: its settings stay with it.
-        if (uniquementUtilises && !FTable->ContientDesElementsDeType(t))
-            FNomsColonnesCachees.push_back(nom);
-        FListeCursusMod->AjouterColonne(FairePossede<TInfoColonneOVAffCursus>(TParametresColonneAffCursus{
-            *FTable, FMonde, nom, t, LargeurColonneTypologie, !consultation, apres}));
-    }
     // The settings from the list, then the user's saved choice over them.
     FChoixColonnes->Construire(*FListeCursusMod->Liste(), base, FNomsColonnesCachees, FMonde.ReglagesColonnes());
 }

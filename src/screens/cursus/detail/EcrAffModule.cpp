@@ -171,19 +171,11 @@ void TFicheAffichageModule::ReconstruireColonnes()
     ajouter(QStringLiteral("Matiere"), 0, true);
     ajouter(QStringLiteral("Nature"), 0, false);
     ajouter(QStringLiteral("ECTS"), 0, true);
-    FNomsColonnesCachees.clear();
+    FNomsColonnesCachees = AjouterColonnesTypologiesDetail(
+        *FListeModule,
+        TParametresColonneAffModule{*FTable, FMonde, QString(), 0, FLargeurs.Typologie, !consultation, apres},
+        FMonde.AfficherUniquementTypesUtilises());
     TBaseXiOV& base = FMonde.Cursus().Base;
-    const bool uniquementUtilises = FMonde.AfficherUniquementTypesUtilises();
-    for (const uint32_t t : base.XiTypologieCours()->NumerosArticlesSaufTypologieAucun()) {
-        TypeTypologieCours typologie;
-        if (!base.XiTypologieCours()->TryGet(t, typologie))
-            continue;
-        const QString nom = QString::number(typologie.Ident);
-        // A column of an unused type is made but hidden: its settings stay with it.
-        if (uniquementUtilises && !FTable->ContientDesElementsDeType(t))
-            FNomsColonnesCachees.push_back(nom);
-        ajouter(nom, t, true);
-    }
     // The settings from the list, then the user's saved choice over them.
     FChoixColonnes->Construire(*FListeModule->Liste(), base, FNomsColonnesCachees, FMonde.ReglagesColonnes());
 }

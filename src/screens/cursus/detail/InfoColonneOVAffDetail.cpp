@@ -1,10 +1,12 @@
 #include "screens/cursus/detail/InfoColonneOVAffDetail.h"
 
 #include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/Canevas.h"
 #include "data/acces/ServicesCursus.h"
 #include "domain/cursus/MatiereCursus.h"
 #include "domain/matieres/TypologieCours.h"
+#include "platform/rtl/Possede.h"
 #include "platform/rtl/RefusCumules.h"
 #include "presentation/typologies/DessinTypologieCours.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -12,7 +14,11 @@
 #include "screens/cursus/choix/SaisiesMatiereCursus.h"
 #include "screens/cursus/detail/InfoColonneOVAffCursus.h"
 #include "screens/cursus/detail/InfoColonneOVAffModule.h"
+#include "screens/cursus/detail/AffichageDetailCursus.h"
+#include "screens/cursus/detail/AffichageDetailModule.h"
 #include "screens/cursus/detail/IssueServiceCursus.h"
+#include "screens/cursus/detail/MondeDetailCursus.h"
+#include "screens/cursus/detail/MondeDetailModule.h"
 #include "timetable/base/BaseXiOV.h"
 #include "values/temps/CustomTime.h"
 
@@ -287,7 +293,32 @@ TypeIssueSaisieDetail TInfoColonneOVAffDetail<TGenre>::ModifierDuree(const TLign
     return TypeIssueSaisieDetail::Prise;
 }
 
+template <class TGenre>
+std::vector<QString> AjouterColonnesTypologiesDetail(TSXSkinListe& AListe, const TParametresColonneAffDetail<TGenre>& AModele,
+                                                     bool AUniquementUtilises)
+{
+    std::vector<QString> cachees;
+    TBaseXiOV& base = AModele.Monde.Cursus().Base;
+    for (const uint32_t t : base.XiTypologieCours()->NumerosArticlesSaufTypologieAucun()) {
+        TypeTypologieCours typologie;
+        if (!base.XiTypologieCours()->TryGet(t, typologie))
+            continue;
+        TParametresColonneAffDetail<TGenre> P = AModele;
+        P.Nom = QString::number(typologie.Ident);
+        P.Typologie = t;
+        // A column of an unused type is made but hidden: its settings stay with it.
+        if (AUniquementUtilises && !AModele.Table.ContientDesElementsDeType(t))
+            cachees.push_back(P.Nom);
+        AListe.AjouterColonne(FairePossede<TInfoColonneOVAffDetail<TGenre>>(P));
+    }
+    return cachees;
+}
+
 template class TInfoColonneOVAffDetail<TGenreColonneAffCursus>;
 template class TInfoColonneOVAffDetail<TGenreColonneAffModule>;
+template std::vector<QString> AjouterColonnesTypologiesDetail(TSXSkinListe&, const TParametresColonneAffDetail<TGenreColonneAffCursus>&,
+                                                              bool);
+template std::vector<QString> AjouterColonnesTypologiesDetail(TSXSkinListe&, const TParametresColonneAffDetail<TGenreColonneAffModule>&,
+                                                              bool);
 
 } // namespace orv

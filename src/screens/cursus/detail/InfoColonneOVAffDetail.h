@@ -25,8 +25,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace orv {
+
+class TSXSkinListe;
 
 // The longest label text, the indent of a label's subject.
 inline constexpr int32_t LongueurMaxLibelleMatiereCursus = 30;
@@ -81,5 +84,13 @@ private:
     uint32_t FTypologie;
     std::function<bool(bool)> FApresEdition;
 };
+
+// The course types' columns of the detail added to AListe after its fixed ones, one a course type
+// of the base, named by its ident, over AModele (its table, world, width, editability and answer
+// after an edit); the names of the columns of types no line uses, made but to be hidden, when
+// AUniquementUtilises.
+template <class TGenre>
+std::vector<QString> AjouterColonnesTypologiesDetail(TSXSkinListe& AListe, const TParametresColonneAffDetail<TGenre>& AModele,
+                                                     bool AUniquementUtilises);
 
 } // namespace orv
