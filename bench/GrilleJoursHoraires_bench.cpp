@@ -63,7 +63,7 @@ void BM_GlissementGrilleDisponibilites(benchmark::State& AEtat)
     }
     QWidget proprietaire;
     proprietaire.resize(700, 560);
-    auto* fiche = TImplFrameAffichage::Construire<TFicheAffichageDonneeGrilleOzM>(&proprietaire, monde);
+    auto* fiche = TImplFrameAffichage::Construire<TFicheAffichageDonneeGrilleOzM>(&proprietaire, monde.get());
     fiche->setGeometry(0, 0, 700, 560);
     proprietaire.show();
     fiche->show();

@@ -21,6 +21,7 @@
 #include "app/demarrage/ContexteFicheDemarrage.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/disponibilites/EcransDisponibilites.h"
+#include "app/mondes/disponibilites/MondeGrilleDisponibilitesProgramme.h"
 #include "app/mondes/ecrans/FamillesEcrans.h"
 #include "app/mondes/extraction/CommandesExtractionCours.h"
 #include "app/mondes/etudiants/EcransListesEtudiants.h"
@@ -179,6 +180,7 @@
 #include "users/parametres/RegistreParametresUtilisateur.h"
 #include "users/visibilite/Visibilites.h"
 #include "app/mondes/personnalisation/EcransPersonnalisation.h"
+#include "app/mondes/personnalisation/EtapeLibelles.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "runtime/traduction/ChangementDeLangue.h"
@@ -456,7 +458,7 @@ void TApplicationRiredivod::Initialize()
             TContexteFicheProgramme* fiche = FContexteFiche ? FContexteFiche->Contexte() : nullptr;
             return fiche ? &fiche->EcransListes() : nullptr;
         }));
-    FEcransDisponibilites = FairePossede<TEcransDisponibilites>(TRegistreClassesCadres::Programme(), ContexteMondeDisponibilites());
+    (void)FFamilles->Ajouter(CreerEcransDisponibilites(TRegistreClassesCadres::Programme(), ContexteMondeDisponibilites()));
     (void)FFamilles->Ajouter(CreerEcransPlanningHebdo(
         TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(),
         TSourcesPlanningHebdo{[this] { return FOperationsCours ? FOperationsCours->AbonnesGrilles() : TypeAbonnes{}; },
@@ -477,10 +479,19 @@ void TApplicationRiredivod::Initialize()
     (void)FFamilles->Ajouter(CreerEcransParametresEtablissement(TRegistreClassesCadres::Programme(), [this] {
         return FFamilles ? FFamilles->Base() : nullptr;
     }));
-    FEcransPreferences = FairePossede<TEcransPreferences>(
-        TRegistreClassesCadres::Programme(),
-        [this]() -> QWidget* { return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr; },
-        [this] { return FFamilles ? FFamilles->Base() : nullptr; });
+    TContexteEcransPreferences preferences;
+    preferences.FicheCours = [this]() -> QWidget* {
+        return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr;
+    };
+    preferences.Base = [this] { return FFamilles ? FFamilles->Base() : nullptr; };
+    // The language page switches the interface through the label step.
+    preferences.Langue = [this] {
+        return FEtapeLibelles ? ContexteChangementDeLangueProgramme(*FEtapeLibelles)
+                                       : TContexteChangementDeLangue();
+    };
+    // The general display page's content reduction, applied to the lists when the page goes.
+    preferences.Reduction = std::make_shared<TMondeReductionListeProgramme>();
+    (void)FFamilles->Ajouter(CreerEcransPreferences(TRegistreClassesCadres::Programme(), std::move(preferences)));
     // The report of the students shared between parts extracts what it lists through the
     // Extract menu's state, as the base verification does.
     TProceduresElevesEtablissement eleves;
@@ -573,14 +584,7 @@ void TApplicationRiredivod::Initialize()
     (void)FFamilles->Ajouter(CreerEcransFamilles(TRegistreClassesCadres::Programme()));
     FEcransCourriers = &FFamilles->Ajouter(CreerEcransCourriers(TRegistreClassesCadres::Programme()));
     (void)FFamilles->Ajouter(CreerEcransArchivesCourriers(TRegistreClassesCadres::Programme()));
-    CreerEcransPersonnalisation();
-    // The language page switches the interface through the label step.
-    FEcransPreferences->DefinirLangue([this] {
-        return FEcransPersonnalisation ? ContexteChangementDeLangueProgramme(*FEcransPersonnalisation)
-                                       : TContexteChangementDeLangue();
-    });
-    // The general display page's content reduction, applied to the lists when the page goes.
-    FEcransPreferences->DefinirReduction(FairePossede<TMondeReductionListeProgramme>());
+    CreerEtapeLibelles();
     // The timetable displays: the grids subscribe the course sheet and the week panel, and the
     // main menu's grid commands act on the shown display's grids.
     TContexteEmploiDuTempsProgramme emploiDuTemps;
@@ -974,8 +978,6 @@ void TApplicationRiredivod::SurBaseChargee()
     const TContexteVisibilite visibilite = ContexteVisibiliteProgramme();
     if (visibilite.Base)
         RecalculerVisibilites(visibilite);
-    if (FEcransDisponibilites)
-        FEcransDisponibilites->Ouvrir();
     // The base just opened heads the recent bases.
     if (FFicheMenus)
         FFicheMenus->RafraichirMenusReouvrir();
@@ -990,19 +992,20 @@ void TApplicationRiredivod::SurBaseChargee()
         FFicheGlobales->ProgrammerClotureAutomatique();
     // The user's settings are loaded: the interface takes the user's language, or, when it is
     // already in it, the base's own words go into the texts.
-    if (FEcransPersonnalisation) {
+    if (FEtapeLibelles) {
         const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         if (parametres && parametres->ChoixLangue() != TChoixLangue::TypeChoixLangueEnCours())
             (void)TChangementDeLangueOV::AppliquerLaLangue(parametres->ChoixLangue(),
-                                                          ContexteChangementDeLangueProgramme(*FEcransPersonnalisation));
+                                                          ContexteChangementDeLangueProgramme(*FEtapeLibelles));
         else
-            (void)FEcransPersonnalisation->AppliquerLibelles();
+            (void)FEtapeLibelles->AppliquerLibelles();
     }
 }
 
-void TApplicationRiredivod::CreerEcransPersonnalisation()
+void TApplicationRiredivod::CreerEtapeLibelles()
 {
-    TContexteEcransPersonnalisation contexte;
+    TContexteEtapeLibelles contexte;
+    contexte.Base = [this] { return FFamilles ? FFamilles->Base() : nullptr; };
     contexte.ChargerModule = [] {
         // The module of the language the interface is in, loaded afresh.
         switch (TChoixLangue::TypeChoixLangueEnCours()) {
@@ -1029,15 +1032,16 @@ void TApplicationRiredivod::CreerEcransPersonnalisation()
         if (FEcranPrincipal)
             FEcranPrincipal->MettreAJourHintBoutonRapides();
     };
-    FEcransPersonnalisation = FairePossede<TEcransPersonnalisation>(TRegistreClassesCadres::Programme(), std::move(contexte));
+    FEtapeLibelles = FairePossede<TEtapeLibelles>(std::move(contexte));
+    (void)FFamilles->Ajouter(CreerEcransPersonnalisation(TRegistreClassesCadres::Programme(), FEtapeLibelles->Libelles()));
     // The French texts mark the four words an establishment may rename with a tag: removed here,
     // once the language is loaded and before the main window takes its texts.
-    FEcransPersonnalisation->PreparerTextesDeLangue();
+    FEtapeLibelles->PreparerTextesDeLangue();
     // A stored change of the words is applied at once while a base is open.
     if (FActionsClients)
         FActionsClients->DefinirAppliquerTraduction([this] {
-            if (FEcransPersonnalisation)
-                (void)FEcransPersonnalisation->AppliquerLibelles();
+            if (FEtapeLibelles)
+                (void)FEtapeLibelles->AppliquerLibelles();
         });
 }
 
@@ -1047,8 +1051,6 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
         FBaseMondes = ABase;
         if (FContexteFiche)
             FContexteFiche->Ouvrir();
-        if (FEcransPersonnalisation)
-            FEcransPersonnalisation->Ouvrir();
         if (FEcransImpression)
             FEcransImpression->Ouvrir();
         if (TBaseXiOV* base = dynamic_cast<TBaseXiOV*>(ABase); base && FFamilles)
@@ -1064,8 +1066,6 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FCalendriers->Fermer();
         if (FEcranPrincipal)
             FEcranPrincipal->LibererAffichage();
-        if (FEcransPersonnalisation)
-            FEcransPersonnalisation->Fermer();
         if (FEcransImpression)
             FEcransImpression->Fermer();
         if (FFamilles)
@@ -1078,8 +1078,6 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
     if (AOperation != TypeOperationOuverture::cNotifApresFermeture || !FBaseAffichee || !FFicheGlobales)
         return;
     FBaseAffichee = false;
-    if (FEcransDisponibilites)
-        FEcransDisponibilites->Fermer();
     FFicheGlobales->FichierOzMCharge(false);
 }
 
@@ -1143,8 +1141,6 @@ void TApplicationRiredivod::LibererFichesPrincipales()
     }
     LibererFicheSelection();
     FBaseAffichee = false;
-    if (FEcransDisponibilites)
-        FEcransDisponibilites->Fermer();
     DefinirFicheGlobales(nullptr);
     FFicheGlobales.reset();
     FGestionMenus.reset();
@@ -1190,8 +1186,6 @@ void TApplicationRiredivod::Finalize()
         DefinirFiltreModelesCours({});
         TRegistreClassesCadres::Programme().Retirer(QString::fromLatin1(TFicheAffichageNulle::NomClasse));
         // Each family withdraws its screens' classes, then its worlds go.
-        FEcransDisponibilites.reset();
-        FEcransPreferences.reset();
         FEcransTypologies = nullptr;
         if (FOperationsCours)
             RetirerCoursNonPlaces(FOperationsCours->Contexte());
@@ -1201,7 +1195,6 @@ void TApplicationRiredivod::Finalize()
         FEcransCoursManques = nullptr;
         if (FActionsClients)
             FActionsClients->DefinirAppliquerTraduction(nullptr);
-        FEcransPersonnalisation.reset();
         FEcransImpression.reset();
         FImpressionAbsences.reset();
         FImpressionFeuillesPresence.reset();
@@ -1216,6 +1209,8 @@ void TApplicationRiredivod::Finalize()
         FEcransGenerationSalles = nullptr;
         FEcransComposantes = nullptr;
         FFamilles.reset();
+        // After the families: the label page's world was made over its labels.
+        FEtapeLibelles.reset();
         RetirerFabriqueMoteursAffichage();
         DefinirEnvironnementSolveur(nullptr);
         FEnvironnementSolveur.reset();

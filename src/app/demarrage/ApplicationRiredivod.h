@@ -55,13 +55,12 @@ enum class TypeOperationOuverture : uint8_t;
 class TRenvoiAvertissementsJournal;
 class TSingletonMenuContextuelOV;
 struct IGestionBaseUtilisateurs;
-class TEcransDisponibilites;
 class TMondeListeDemandesProgramme;
 struct TEtatAppels;
 class TMondeCoursRessourceDeBase;
 class TMondeCoursManquesDeBase;
 class TEcransMessagerie;
-class TEcransPersonnalisation;
+class TEtapeLibelles;
 class TEcransImpression;
 class TImpressionAbsences;
 class TImpressionFeuillesPresence;
@@ -70,7 +69,6 @@ class TImpressionListeParents;
 class TImpressionListeClasses;
 class TImpressionListeSalles;
 class TImpressionCoursRessource;
-class TEcransPreferences;
 class TCalendriersFenetrePrincipale;
 class TFamilleEcrans;
 class TFamillesEcrans;
@@ -158,15 +156,10 @@ private:
     // The displays of calls of the "ABSENCES" work group.
     // The course starts of the teachers and classes tabs, over the open base.
     TMondeDeBase<TMondeCoursRessourceDeBase>* FEcransCoursRessource = nullptr;
-    // The availability grid's world over the loaded base, the establishment settings pages' for
-    // the program's life.
-    Possede<TEcransDisponibilites> FEcransDisponibilites;
     // The missed courses and the absence report of the students tab, over the open base.
     TMondeDeBase<TMondeCoursManquesDeBase>* FEcransCoursManques = nullptr;
     // The mail sending, its settings dialog and what the support mail asks of it.
     Possede<TEcransMessagerie> FEcransMessagerie;
-    // The placement preferences, the gaps between courses and the preferences window.
-    Possede<TEcransPreferences> FEcransPreferences;
     // The course types family (one of FFamilles), whose editors the selection dialog is handed.
     TFamilleEcrans* FEcransTypologies = nullptr;
     // The families of screens, opened over each base in their order and closed in the reverse
@@ -209,8 +202,8 @@ private:
     Possede<TEnregistrementsBaseUtilisateurs> FEnregistrementsUtilisateurs;
     IPtr<IGestionBaseUtilisateurs> FGestionBaseUtilisateurs;
     bool FModeExclusif = false;
-    // The print templates and label customisation pages, and the label step.
-    Possede<TEcransPersonnalisation> FEcransPersonnalisation;
+    // The label step (the print templates and label customisation pages are one of FFamilles).
+    Possede<TEtapeLibelles> FEtapeLibelles;
     // The print dialogs and what the print catalogue uses of the open base.
     Possede<TEcransImpression> FEcransImpression;
     // The absence list's print dialog, over the absence list's world.
@@ -221,7 +214,7 @@ private:
     Possede<TImpressionListeClasses> FImpressionListeClasses;
     Possede<TImpressionListeSalles> FImpressionListeSalles;
     Possede<TImpressionCoursRessource> FImpressionCoursRessource;
-    void CreerEcransPersonnalisation();
+    void CreerEtapeLibelles();
 };
 
 } // namespace orv

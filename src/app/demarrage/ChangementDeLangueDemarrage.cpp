@@ -1,6 +1,6 @@
 #include "app/demarrage/ChangementDeLangueDemarrage.h"
 
-#include "app/mondes/personnalisation/EcransPersonnalisation.h"
+#include "app/mondes/personnalisation/EtapeLibelles.h"
 #include "controls/listeskinnee/MenuContextuelGeneral.h"
 #include "controls/skin/IGestionSkin.h"
 #include "controls/socle/TypesBoiteMessage.h"
@@ -35,7 +35,7 @@ QLocale LocaleDeLaLangue(TypeChoixLangue ALangue)
     return QLocale(QLocale::French, QLocale::France);
 }
 
-TContexteChangementDeLangue ContexteChangementDeLangueProgramme(TEcransPersonnalisation& APersonnalisation)
+TContexteChangementDeLangue ContexteChangementDeLangueProgramme(TEtapeLibelles& APersonnalisation)
 {
     TContexteChangementDeLangue c;
     c.LangueEnCours = [] { return TChoixLangue::TypeChoixLangueEnCours(); };

@@ -1,7 +1,7 @@
 #pragma once
 // The language switch in the program: what TChangementDeLangueOV works on. The module of a
 // language is the one "Config.lng" names for its locale; it is loaded afresh through the label
-// step (TEcransPersonnalisation), which writes the open base's words into it and has the menus,
+// step (TEtapeLibelles), which writes the open base's words into it and has the menus,
 // displays, column titles and quick buttons take their texts again; the general context menu,
 // the week panel's row labels and the skinned pictures follow, and the user's settings keep the
 // language now in use.
@@ -14,12 +14,12 @@
 
 namespace orv {
 
-class TEcransPersonnalisation;
+class TEtapeLibelles;
 
 // The locale of a language's module (France, Italy, United Kingdom).
 QLocale LocaleDeLaLangue(TypeChoixLangue ALangue);
 
 // APersonnalisation outlives the context.
-TContexteChangementDeLangue ContexteChangementDeLangueProgramme(TEcransPersonnalisation& APersonnalisation);
+TContexteChangementDeLangue ContexteChangementDeLangueProgramme(TEtapeLibelles& APersonnalisation);
 
 } // namespace orv

@@ -2,10 +2,10 @@
 // IMondeListeAbsenceEleve: what the students' absence list and its columns ask outside
 // themselves, handed to the screen's constructor: the rows' world, the connected user (access
 // mode, rights), his display weeks and the time grid the period boxes list, the program-wide
-// event of a change of the display weeks, his settings of the list (listing by family, the family
-// used, the sort column), the column catalogue, the absence service's changes and the letters
-// and SMS. The program answers it over the open base (app/mondes/absences); tests with
-// recording fakes.
+// event of a change of the display weeks, his settings of the list (listing by family and the
+// family used are the host's settings of the students' lists, TParametresListeHote; the sort
+// column), the column catalogue, the absence service's changes and the letters and SMS. The
+// program answers it over the open base (app/mondes/absences); tests with recording fakes.
 //
 // Every change answers what the service refused, with its reason, and shows nothing: the screen
 // tells the user.
@@ -13,8 +13,10 @@
 // Threads: the user-interface thread only.
 
 #include "data/lignes/AffichageLignes.h"
+#include "domain/enums/Enumerations.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Statut.h"
+#include "screens/hote/HoteEcran.h"
 #include "presentation/colonnes/ColonnesAbsenceEleve.h"
 #include "values/temps/Domaine.h"
 
@@ -56,15 +58,14 @@ struct TypeRefusAbsence
     QString Raison;
 };
 
-struct IMondeListeAbsenceEleve
+struct IMondeListeAbsenceEleve : IHoteEcran,
+                                 TParametresListeHote<IMondeListeAbsenceEleve, TypeGenreFamilles::GF_Eleves>
 {
-    virtual ~IMondeListeAbsenceEleve() = default;
 
     // The students and absences the rows read.
     virtual IMondeListesEtudiants& Lignes() = 0;
 
-    // ---- the connected user
-    virtual bool Consultation() = 0;
+    // ---- the connected user (the access is the host's, Consultation())
     virtual bool Droit(TypeDroitAbsences ADroit) = 0;
 
     // ---- the period
@@ -78,11 +79,7 @@ struct IMondeListeAbsenceEleve
     virtual void MasquerFicheCours() = 0;
     virtual TypeDatesPeriodeAbsences& DatesChoisies() = 0;
 
-    // ---- the user's settings of the list
-    virtual bool AffichageParCumul() = 0;
-    virtual void DefinirAffichageParCumul(bool AValeur) = 0;
-    virtual uint32_t IdentFamillePourCumul() = 0;
-    virtual void DefinirIdentFamillePourCumul(uint32_t AIdent) = 0;
+    // ---- the user's settings of the list (cumulation and its family: TParametresListeHote)
     // The families of students in their display order: (ident, name).
     virtual std::vector<std::pair<uint32_t, QString>> FamillesEleves() = 0;
     virtual TypeColonneAbsenceEleve ColonneTri() = 0;

@@ -15,6 +15,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Possede.h"
 #include "screens/absences/MondeListeAbsenceEleve.h"
+#include "screens/testing/HoteEcranEssai.h"
 #include "screens/listes/etudiants/MondeListesEtudiantsEssai.h"
 #include "timetable/requetes/RequetesAbsenceEleve.h"
 
@@ -48,12 +49,15 @@ public:
 };
 
 // The screen's world: a grid from Monday 31 August 2026, Monday to Friday, 20 places a day; the
-// settings in plain fields; every change recorded, deletions refused for the absences listed.
-class TMondeListeAbsenceEleveEssai : public IMondeListeAbsenceEleve
+// settings in plain fields (the cumulation and its family are the host's settings of the
+// students' lists, under the names the tests read); every change recorded, deletions refused for
+// the absences listed.
+class TMondeListeAbsenceEleveEssai : public THoteEcranEssai<IMondeListeAbsenceEleve>
 {
 public:
     TMondeListeAbsenceEleveEssai()
     {
+        IdentFamille = 77;
         Grille_ = Creer<TParametresTemps>();
         Grille_->FPremiereDate = EncodeDate(2026, 8, 31);
         Grille_->JoursOuvres().SetValeur(JoursLundiAVendredi);
@@ -77,10 +81,6 @@ public:
     }
     void MasquerFicheCours() override { ++FichesMasquees; }
     TypeDatesPeriodeAbsences& DatesChoisies() override { return Dates; }
-    bool AffichageParCumul() override { return Cumul; }
-    void DefinirAffichageParCumul(bool AValeur) override { Cumul = AValeur; }
-    uint32_t IdentFamillePourCumul() override { return IdentFamille; }
-    void DefinirIdentFamillePourCumul(uint32_t AIdent) override { IdentFamille = AIdent; }
     std::vector<std::pair<uint32_t, QString>> FamillesEleves() override { return Familles; }
     TypeColonneAbsenceEleve ColonneTri() override { return Tri; }
     void DefinirColonneTri(TypeColonneAbsenceEleve AColonne) override { Tri = AColonne; }
@@ -147,9 +147,9 @@ public:
     std::function<void()> SurChangement;
     bool EnConsultation = false;
     bool Droits = true;
-    bool Cumul = false;
+    bool& Cumul = Cumuls[TypeGenreFamilles::GF_Eleves];
     bool PresenceObligatoire = true;
-    uint32_t IdentFamille = 77;
+    uint32_t& IdentFamille = FamillesCumul[TypeGenreFamilles::GF_Eleves];
     std::vector<std::pair<uint32_t, QString>> Familles{{77, QStringLiteral("Groupes")}};
     TypeColonneAbsenceEleve Tri = TypeColonneAbsenceEleve::ColAbsenceEleveDateEtHeure;
     std::map<uint32_t, QString> Refus;

@@ -81,7 +81,7 @@ std::vector<TypeRefusAbsence> RefusDeSuppression(IResultat* AResultat, const std
 TMondeListeAbsenceEleveProgramme::TMondeListeAbsenceEleveProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                                    IMondeListesEtudiants& ALignes,
                                                                    std::function<void()> AMasquerFicheCours)
-    : FBase(ABase), FParametres(AParametres), FLignes(ALignes), FMasquerFicheCours(std::move(AMasquerFicheCours))
+    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FLignes(ALignes), FMasquerFicheCours(std::move(AMasquerFicheCours))
 {
 }
 
@@ -154,26 +154,6 @@ void TMondeListeAbsenceEleveProgramme::MasquerFicheCours()
 {
     if (FMasquerFicheCours)
         FMasquerFicheCours();
-}
-
-bool TMondeListeAbsenceEleveProgramme::AffichageParCumul()
-{
-    return FParametres.GetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Eleves);
-}
-
-void TMondeListeAbsenceEleveProgramme::DefinirAffichageParCumul(bool AValeur)
-{
-    FParametres.SetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Eleves, AValeur);
-}
-
-uint32_t TMondeListeAbsenceEleveProgramme::IdentFamillePourCumul()
-{
-    return FParametres.GetIdentFamillePourCumul(TypeGenreFamilles::GF_Eleves);
-}
-
-void TMondeListeAbsenceEleveProgramme::DefinirIdentFamillePourCumul(uint32_t AIdent)
-{
-    FParametres.SetIdentFamillePourCumul(TypeGenreFamilles::GF_Eleves, AIdent);
 }
 
 std::vector<std::pair<uint32_t, QString>> TMondeListeAbsenceEleveProgramme::FamillesEleves()

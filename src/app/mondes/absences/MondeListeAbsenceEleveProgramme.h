@@ -2,7 +2,7 @@
 // TMondeListeAbsenceEleveProgramme: the students' absence list's world over the open base: the
 // rows' world of the student lists, the session access and the user's rights, his display weeks
 // and their change (followed on the user's settings), the base's time grid, his settings of the
-// list, the column catalogue of the users file, the course sheet, and the absence service of the
+// list (its cumulation and family are the host's), the column catalogue of the users file, the course sheet, and the absence service of the
 // base for justifying and deleting.
 //
 //   TMondeListeAbsenceEleveProgramme monde(*base, parametres, lignes, masquerFicheCours);
@@ -11,6 +11,7 @@
 // says so and changes nothing.
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "screens/absences/MondeListeAbsenceEleve.h"
 
 #include <QStringList>
@@ -23,7 +24,7 @@ class TBaseXiOV;
 class TParametresUtilisateur;
 class TPublisher;
 
-class TMondeListeAbsenceEleveProgramme : public IMondeListeAbsenceEleve
+class TMondeListeAbsenceEleveProgramme : public THoteEcranProgramme<IMondeListeAbsenceEleve>
 {
 public:
     // The base, the settings and the rows' world outlive this object.
@@ -33,8 +34,6 @@ public:
     TMondeListeAbsenceEleveProgramme(const TMondeListeAbsenceEleveProgramme&) = delete;
     TMondeListeAbsenceEleveProgramme& operator=(const TMondeListeAbsenceEleveProgramme&) = delete;
 
-    // The open base the world answers over.
-    TBaseXiOV& Base() const { return FBase; }
     IMondeListesEtudiants& Lignes() override { return FLignes; }
     bool Consultation() override;
     bool Droit(TypeDroitAbsences ADroit) override;
@@ -44,10 +43,6 @@ public:
     void DefinirSurChangementPeriode(std::function<void()> AGestionnaire) override;
     void MasquerFicheCours() override;
     TypeDatesPeriodeAbsences& DatesChoisies() override { return FDates; }
-    bool AffichageParCumul() override;
-    void DefinirAffichageParCumul(bool AValeur) override;
-    uint32_t IdentFamillePourCumul() override;
-    void DefinirIdentFamillePourCumul(uint32_t AIdent) override;
     std::vector<std::pair<uint32_t, QString>> FamillesEleves() override;
     TypeColonneAbsenceEleve ColonneTri() override;
     void DefinirColonneTri(TypeColonneAbsenceEleve AColonne) override;

@@ -1,29 +1,20 @@
 #include "app/mondes/disponibilites/EcransDisponibilites.h"
 
-#include "display/arbre/RegistreClassesCadres.h"
+#include "app/mondes/disponibilites/MondeGrilleDisponibilitesProgramme.h"
+#include "app/mondes/ecrans/EcransMonde.h"
 #include "screens/planning/jourshoraires/FicheAffichageDonneeGrilleOzM.h"
 
 namespace orv {
 
-TEcransDisponibilites::TEcransDisponibilites(TRegistreClassesCadres& ARegistre, TContexteMondeDisponibilites AContexte)
-    : FRegistre(ARegistre), FContexte(std::move(AContexte))
+Possede<TMondeDeBase<TMondeGrilleDisponibilitesProgramme>>
+CreerEcransDisponibilites(TRegistreClassesCadres& ARegistre, TContexteMondeDisponibilites AContexte)
 {
-    TFicheAffichageDonneeGrilleOzM::Enregistrer(FRegistre, [this] { return FMonde; });
-}
-
-TEcransDisponibilites::~TEcransDisponibilites()
-{
-    FRegistre.Retirer(QString::fromLatin1(TFicheAffichageDonneeGrilleOzM::NomClasse));
-}
-
-void TEcransDisponibilites::Ouvrir()
-{
-    FMonde = std::make_shared<TMondeGrilleDisponibilitesProgramme>(FContexte);
-}
-
-void TEcransDisponibilites::Fermer()
-{
-    FMonde.reset();
+    // The world reads the base and the user's settings of the moment: made as soon as the base
+    // has opened.
+    return FairePossede<TEcransMonde<TMondeGrilleDisponibilitesProgramme, TFicheAffichageDonneeGrilleOzM>>(
+        ARegistre, [contexte = std::move(AContexte)](TBaseXiOV&, TParametresUtilisateur*) {
+            return FairePossede<TMondeGrilleDisponibilitesProgramme>(contexte);
+        });
 }
 
 } // namespace orv

@@ -1,41 +1,24 @@
 #pragma once
-// TEcransDisponibilites: the availability grid screens in the program. Made once by start-up, it
-// registers the grid's frame class with a factory that hands each frame the world of the open
-// base (TMondeGrilleDisponibilitesProgramme, shared with the frames made over it), makes that
-// world once a base is loaded and lets it go when the base has closed; between bases the frames
-// show their empty message. The class is withdrawn when this object goes.
+// The availability grid screen in the program: the family of "TFicheAffichageDonneeGrilleOzM"
+// over one world of the open base (TMondeGrilleDisponibilitesProgramme), made when the base has
+// opened and freed before it closes, after the displays made over it; between bases the
+// registry's labelled placeholder shows.
 //
-//   FEcransDisponibilites = FairePossede<TEcransDisponibilites>(registre, std::move(contexte));
-//   FEcransDisponibilites->Ouvrir();     // a base is loaded
-//   FEcransDisponibilites->Fermer();     // it has closed
+//   (void)familles.Ajouter(CreerEcransDisponibilites(registre, ContexteMondeDisponibilites()));
 //
 // Threads: the user-interface thread only.
 
-#include "app/mondes/disponibilites/MondeGrilleDisponibilitesProgramme.h"
-
-#include <memory>
+#include "app/mondes/ecrans/MondeDeBase.h"
+#include "platform/rtl/Possede.h"
 
 namespace orv {
 
+class TMondeGrilleDisponibilitesProgramme;
 class TRegistreClassesCadres;
-struct IMondeGrilleDisponibilites;
+struct TContexteMondeDisponibilites;
 
-class TEcransDisponibilites
-{
-public:
-    // ARegistre outlives this object; AContexte is what each base's world reads of start-up.
-    TEcransDisponibilites(TRegistreClassesCadres& ARegistre, TContexteMondeDisponibilites AContexte);
-    ~TEcransDisponibilites();
-    TEcransDisponibilites(const TEcransDisponibilites&) = delete;
-    TEcransDisponibilites& operator=(const TEcransDisponibilites&) = delete;
-
-    void Ouvrir();
-    void Fermer();
-
-private:
-    TRegistreClassesCadres& FRegistre;
-    TContexteMondeDisponibilites FContexte;
-    std::shared_ptr<IMondeGrilleDisponibilites> FMonde;
-};
+// ARegistre outlives the family; AContexte is what each base's world reads of start-up.
+Possede<TMondeDeBase<TMondeGrilleDisponibilitesProgramme>>
+CreerEcransDisponibilites(TRegistreClassesCadres& ARegistre, TContexteMondeDisponibilites AContexte);
 
 } // namespace orv

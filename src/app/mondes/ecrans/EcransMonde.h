@@ -14,7 +14,10 @@
 // the world itself, or TEcranDuMonde<TFiche, &TMonde::Part> when the screen is handed a part of
 // the family's world (what that member function answers), or TEcranSansMonde<TFiche> when it asks
 // nothing of the world (its static Enregistrer(registre)). The screens are registered when the
-// family is made and withdrawn when it goes; adding a screen to a family is one more entry.
+// family is made and withdrawn when it goes; adding a screen to a family is one more entry. An
+// entry whose class has a static Retirer(registre) registers several screens at once (the pages
+// of a settings group, their window): its Enregistrer lays them all, its Retirer withdraws them,
+// and its NomClasse names the group when the family fails.
 //
 //   using TEcransSalles = TEcransMonde<TMondeListeSalleProgramme, TFicheListeSalle>;
 //   Possede<TMondeDeBase<TMondeListeSalleProgramme>> CreerEcransListeSalles(TRegistreClassesCadres& ARegistre)
@@ -135,10 +138,23 @@ QString NomFamille()
     return nom;
 }
 
+// A group of screens withdraws itself (every class it registered).
+template <class TFiche>
+concept GroupeEcrans = requires(TRegistreClassesCadres& ARegistre) { TFiche::Retirer(ARegistre); };
+
+template <class TFiche>
+void RetirerEcran(TRegistreClassesCadres& ARegistre)
+{
+    if constexpr (GroupeEcrans<TFiche>)
+        TFiche::Retirer(ARegistre);
+    else
+        ARegistre.Retirer(QString::fromLatin1(TFiche::NomClasse));
+}
+
 template <class... TEcrans>
 void Retirer(TRegistreClassesCadres& ARegistre)
 {
-    (ARegistre.Retirer(QString::fromLatin1(EcranDe<TEcrans>::Fiche::NomClasse)), ...);
+    (RetirerEcran<typename EcranDe<TEcrans>::Fiche>(ARegistre), ...);
 }
 
 } // namespace ecrans

@@ -268,5 +268,39 @@ TEST_F(FamillesEcrans, APermanentWorldIsHandedForTheFamilysLife)
     TFichePermanente::Monde = nullptr;
 }
 
+// A group of two pages laid and withdrawn together by their library's functions.
+struct TGroupePages
+{
+    static constexpr const char* NomClasse = "pages de l'essai";
+    static void Enregistrer(TRegistreClassesCadres& ARegistre, int& AMonde)
+    {
+        for (const char* page : {"TPageUne", "TPageDeux"})
+            ARegistre.Enregistrer(QString::fromLatin1(page), [&AMonde](QWidget*) -> QWidget* {
+                ++AMonde;
+                return nullptr;
+            });
+    }
+    static void Retirer(TRegistreClassesCadres& ARegistre)
+    {
+        ARegistre.Retirer(QStringLiteral("TPageUne"));
+        ARegistre.Retirer(QStringLiteral("TPageDeux"));
+    }
+};
+
+TEST_F(FamillesEcrans, AGroupOfScreensIsLaidAndWithdrawnAsOneEntry)
+{
+    TRegistreClassesCadres registre;
+    {
+        TEcransPermanents<int, TGroupePages, TEcranSansMonde<TFicheSansMonde>> ecrans(registre, FairePossede<int>(0));
+        EXPECT_EQ(ecrans.Nom(), QStringLiteral("pages de l'essai, TFicheSansMonde"));
+        for (const char* page : {"TPageUne", "TPageDeux", "TFicheSansMonde"})
+            EXPECT_TRUE(registre.EstEnregistree(QString::fromLatin1(page))) << page;
+        EXPECT_EQ(registre.Creer(QStringLiteral("TPageDeux"), nullptr), nullptr);
+        EXPECT_EQ(ecrans.Monde(), 1) << "the page is not made over the family's world";
+    }
+    for (const char* page : {"TPageUne", "TPageDeux", "TFicheSansMonde"})
+        EXPECT_FALSE(registre.EstEnregistree(QString::fromLatin1(page))) << page;
+}
+
 } // namespace
 } // namespace orv

@@ -8,10 +8,8 @@ namespace orv {
 
 Possede<TMondeDeBase<TMondeFamillesProgramme>> CreerEcransFamilles(TRegistreClassesCadres& ARegistre)
 {
-    // The world reads the open base at each call: made as soon as the base has opened, before
-    // the user's settings are read.
-    return FairePossede<TEcransMonde<TMondeFamillesProgramme, TFicheFamille>>(
-        ARegistre, [](TBaseXiOV& ABase, TParametresUtilisateur*) { return FairePossede<TMondeFamillesProgramme>(ABase); });
+    // The world over the open base and its user's settings, made once they are read.
+    return FairePossede<TEcransMonde<TMondeFamillesProgramme, TFicheFamille>>(ARegistre);
 }
 
 } // namespace orv

@@ -20,13 +20,11 @@
 #include "screens/listes/dialogues/MondeFicheProprioBase.h"
 #include "screens/planning/traitements/SuppressionsConfirmees.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/tables/SousFamille.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/AffichageListeOV.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
-#include "users/parametres/RegistreParametresUtilisateur.h"
 #include "users/visibilite/Visibilites.h"
 
 
@@ -39,14 +37,11 @@ IPtr<IServiceFamille> ServiceFamille(TBaseXiOV& ABase)
     return DonnerServiceFamille(ABase.ListeProxies());
 }
 
-// Runs a family service call over the open base; its reason when refused.
+// Runs a family service call over the base; its reason when refused.
 template <class F>
-TStatut AppelerFamille(F&& AAppel)
+TStatut AppelerFamille(TBaseXiOV& ABase, F&& AAppel)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    if (!base)
-        return TStatut::Echec(MsgEchecSansRaison());
-    return StatutDeAppel(MsgEchecSansRaison(), [&] { return AAppel(*base); });
+    return StatutDeAppel(MsgEchecSansRaison(), [&] { return AAppel(ABase); });
 }
 
 } // namespace
@@ -54,17 +49,14 @@ TStatut AppelerFamille(F&& AAppel)
 TVisibilites* TMondeFamillesProgramme::Visibilites()
 {
     auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
-    return net != nullptr && DonnerBaseXiOVCourante() ? net->Visibilites() : nullptr;
+    return net != nullptr ? net->Visibilites() : nullptr;
 }
 
 Possede<TBoutonOeil> TMondeFamillesProgramme::CreerBoutonOeil(TSXSkinListe& AListe,
                                                               std::function<void()> ASurFiltrageModifie)
 {
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-    if (!parametres)
-        return nullptr;
     return FairePossede<TBoutonOeil>(
-        &AListe, parametres, 1,
+        &AListe, &FParametres, 1,
         [] { OuvrirFenetrePreferences(QStringLiteral("PRFAFF"), QStringLiteral("PRFAFFAFFICHAGE")); },
         std::move(ASurFiltrageModifie));
 }
@@ -80,47 +72,42 @@ TypeGenreFamilles TMondeFamillesProgramme::GenreNouvellesFamilles()
 
 bool TMondeFamillesProgramme::ModulesEtCursusActifs()
 {
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
-    return base && base->ParametresConfiguration() && base->ParametresConfiguration()->FModulesEtCursusActives;
+    const TBaseXiOV& base = Base();
+    return base.ParametresConfiguration() && base.ParametresConfiguration()->FModulesEtCursusActives;
 }
 
 bool TMondeFamillesProgramme::GestionEleves()
 {
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
-    return base && base->ParametresConfiguration() && base->ParametresConfiguration()->FGestionParEleves;
+    const TBaseXiOV& base = Base();
+    return base.ParametresConfiguration() && base.ParametresConfiguration()->FGestionParEleves;
 }
 
 bool TMondeFamillesProgramme::FamilleExiste(uint32_t AFamille)
 {
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
     TypeFamille f;
-    return base && AFamille != 0 && base->XiFamille()->TryGet(AFamille, f);
+    return AFamille != 0 && Base().XiFamille()->TryGet(AFamille, f);
 }
 
 TypeGenresFamilles TMondeFamillesProgramme::GenresFamille(uint32_t AFamille)
 {
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
     TypeFamille f;
-    return base && AFamille != 0 && base->XiFamille()->TryGet(AFamille, f) ? f.Genres : TypeGenresFamilles();
+    return AFamille != 0 && Base().XiFamille()->TryGet(AFamille, f) ? f.Genres : TypeGenresFamilles();
 }
 
 bool TMondeFamillesProgramme::EstFamilleParDefaut(uint32_t AFamille)
 {
-    return FamilleExiste(AFamille) && !DonnerBaseXiOVCourante()->XiFamille()->EstModifiable(AFamille);
+    return FamilleExiste(AFamille) && !Base().XiFamille()->EstModifiable(AFamille);
 }
 
 bool TMondeFamillesProgramme::FamilleModifiable(uint32_t AFamille)
 {
-    return FamilleExiste(AFamille) && DonnerBaseXiOVCourante()->XiFamille()->EstModifiable(AFamille);
+    return FamilleExiste(AFamille) && Base().XiFamille()->EstModifiable(AFamille);
 }
 
 std::vector<uint32_t> TMondeFamillesProgramme::FamillesDuGenre(TypeGenreFamilles AGenre)
 {
     std::vector<uint32_t> familles;
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    if (!base)
-        return familles;
-    TXiFamille* t = base->XiFamille();
+    TXiFamille* t = Base().XiFamille();
     for (const uint32_t n : t->FIndexParNom->NumerosArticles())
         if (t->EstUneFamilleDuGenre(n, AGenre))
             familles.push_back(n);
@@ -129,17 +116,15 @@ std::vector<uint32_t> TMondeFamillesProgramme::FamillesDuGenre(TypeGenreFamilles
 
 uint32_t TMondeFamillesProgramme::IdentFamille(uint32_t AFamille)
 {
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
     TypeFamille f;
-    return base && AFamille != 0 && base->XiFamille()->TryGet(AFamille, f) ? f.Ident : 0;
+    return AFamille != 0 && Base().XiFamille()->TryGet(AFamille, f) ? f.Ident : 0;
 }
 
 uint32_t TMondeFamillesProgramme::FamilleDIdent(uint32_t AIdent)
 {
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    if (!base || AIdent == 0)
+    if (AIdent == 0)
         return 0;
-    for (const uint32_t n : base->XiFamille()->FIndexParNom->NumerosArticles())
+    for (const uint32_t n : Base().XiFamille()->FIndexParNom->NumerosArticles())
         if (IdentFamille(n) == AIdent)
             return n;
     return 0;
@@ -147,7 +132,7 @@ uint32_t TMondeFamillesProgramme::FamilleDIdent(uint32_t AIdent)
 
 TStatut TMondeFamillesProgramme::CreerFamille(TypeGenreFamilles AGenre, const QString& ANom, uint32_t& ANumero)
 {
-    return AppelerFamille([&](TBaseXiOV& B) {
+    return AppelerFamille(Base(), [&](TBaseXiOV& B) {
         TypeGenresFamilles genres;
         genres.Inclure(AGenre);
         ServiceFamille(B)->Creer(genres, ANom, ANumero);
@@ -157,7 +142,7 @@ TStatut TMondeFamillesProgramme::CreerFamille(TypeGenreFamilles AGenre, const QS
 
 TStatut TMondeFamillesProgramme::RenommerFamille(uint32_t AFamille, const QString& ANom)
 {
-    return AppelerFamille([&](TBaseXiOV& B) {
+    return AppelerFamille(Base(), [&](TBaseXiOV& B) {
         ServiceFamille(B)->ModifierNom(AFamille, ANom);
         return TStatut::Succes();
     });
@@ -165,7 +150,7 @@ TStatut TMondeFamillesProgramme::RenommerFamille(uint32_t AFamille, const QStrin
 
 TStatut TMondeFamillesProgramme::ModifierPublication(uint32_t AFamille, bool APubliee)
 {
-    return AppelerFamille([&](TBaseXiOV& B) {
+    return AppelerFamille(Base(), [&](TBaseXiOV& B) {
         ServiceFamille(B)->ModifierPublication(AFamille, APubliee);
         return TStatut::Succes();
     });
@@ -174,7 +159,7 @@ TStatut TMondeFamillesProgramme::ModifierPublication(uint32_t AFamille, bool APu
 TStatut TMondeFamillesProgramme::ModifierGenres(uint32_t AFamille, const TypeGenresFamilles& AAjoutes,
                                                 const TypeGenresFamilles& ARetires)
 {
-    return AppelerFamille([&](TBaseXiOV& B) {
+    return AppelerFamille(Base(), [&](TBaseXiOV& B) {
         IPtr<IResultat> r = ServiceFamille(B)->ModifierGenres(AFamille, AAjoutes, ARetires,
                                                               TypeOptionOperationTableau::OOT_ContinuerSiErreur);
         if (r && r->GetEstUneErreur())
@@ -185,7 +170,7 @@ TStatut TMondeFamillesProgramme::ModifierGenres(uint32_t AFamille, const TypeGen
 
 bool TMondeFamillesProgramme::ModifierProprietaires(QWidget* AListe, const std::vector<uint32_t>& AFamilles)
 {
-    if (AFamilles.empty() || !DonnerBaseXiOVCourante())
+    if (AFamilles.empty())
         return false;
     TMondeFicheProprioBase monde({});
     return ChoisirProprietaireDesElements(AListe, AFamilles, TypeRessourceProprio::Famille, monde);
@@ -199,24 +184,23 @@ void TMondeFamillesProgramme::DefinirVisibilite(const std::vector<uint32_t>& AFa
     for (const uint32_t f : AFamilles)
         if (!v->ModifierVisibilite(TypeArticleVisible::Famille, f, AVisible))
             (void)v->CreerVisibilite(TypeArticleVisible::Famille, f, AVisible);
-    if (TParametresUtilisateur* p = DonnerParametresUtilisateur())
-        p->SetSontModifies(true);
+    FParametres.SetSontModifies(true);
 }
 
 bool TMondeFamillesProgramme::SupprimerFamilles(const std::vector<uint32_t>& AFamilles)
 {
-    return DonnerBaseXiOVCourante() && SupprimerFamillesAvecConfirmation(DonnerDialoguesApplication(), AFamilles);
+    return SupprimerFamillesAvecConfirmation(DonnerDialoguesApplication(), AFamilles);
 }
 
 std::vector<TypeSousFamilleChoix> TMondeFamillesProgramme::SousFamilles(uint32_t AFamille)
 {
     std::vector<TypeSousFamilleChoix> r;
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    if (!base || AFamille == 0)
+    if (AFamille == 0)
         return r;
-    for (const uint32_t s : base->XiSousFamille()->NumerosArticlesDeFamilleNumero(AFamille)) {
+    TXiSousFamille* t = Base().XiSousFamille();
+    for (const uint32_t s : t->NumerosArticlesDeFamilleNumero(AFamille)) {
         TypeSousFamille sf;
-        if (base->XiSousFamille()->TryGet(s, sf))
+        if (t->TryGet(s, sf))
             r.push_back({s, sf.Nom});
     }
     return r;
@@ -224,57 +208,48 @@ std::vector<TypeSousFamilleChoix> TMondeFamillesProgramme::SousFamilles(uint32_t
 
 bool TMondeFamillesProgramme::SousFamilleExiste(uint32_t ASousFamille)
 {
-    const TBaseXiOV* base = DonnerBaseXiOVCourante();
     TypeSousFamille sf;
-    return base && ASousFamille != 0 && base->XiSousFamille()->TryGet(ASousFamille, sf);
+    return ASousFamille != 0 && Base().XiSousFamille()->TryGet(ASousFamille, sf);
 }
 
 bool TMondeFamillesProgramme::SousFamilleModifiable(uint32_t ASousFamille)
 {
-    return SousFamilleExiste(ASousFamille) && DonnerBaseXiOVCourante()->XiSousFamille()->EstModifiable(ASousFamille);
+    return SousFamilleExiste(ASousFamille) && Base().XiSousFamille()->EstModifiable(ASousFamille);
 }
 
 TStatut TMondeFamillesProgramme::CreerSousFamille(uint32_t AFamille, const QString& ANom)
 {
-    if (!DonnerBaseXiOVCourante())
-        return TStatut::Echec(MsgEchecSansRaison());
     return orv::CreerSousFamille(ANom, AFamille);
 }
 
 TStatut TMondeFamillesProgramme::RenommerSousFamille(uint32_t ASousFamille, const QString& ANom)
 {
-    if (!DonnerBaseXiOVCourante())
-        return TStatut::Echec(MsgEchecSansRaison());
     return orv::RenommerSousFamille(ASousFamille, ANom);
 }
 
 bool TMondeFamillesProgramme::SupprimerSousFamilles(const std::vector<uint32_t>& ASousFamilles)
 {
-    return DonnerBaseXiOVCourante() && SupprimerSousFamillesAvecConfirmation(DonnerDialoguesApplication(), ASousFamilles);
+    return SupprimerSousFamillesAvecConfirmation(DonnerDialoguesApplication(), ASousFamilles);
 }
 
 uint32_t TMondeFamillesProgramme::RangFamilleCourante(TypeGenreFamilles AGenre)
 {
-    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
-    return p ? p->GetRangFamilleCourante(AGenre) : 0;
+    return FParametres.GetRangFamilleCourante(AGenre);
 }
 
 void TMondeFamillesProgramme::DefinirRangFamilleCourante(TypeGenreFamilles AGenre, uint32_t ARang)
 {
-    if (TParametresUtilisateur* p = DonnerParametresUtilisateur())
-        p->SetRangFamilleCourante(AGenre, ARang);
+    FParametres.SetRangFamilleCourante(AGenre, ARang);
 }
 
 uint32_t TMondeFamillesProgramme::IdentFamillePourCumul(TypeGenreFamilles AGenre)
 {
-    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
-    return p ? p->GetIdentFamillePourCumul(AGenre) : 0;
+    return FParametres.GetIdentFamillePourCumul(AGenre);
 }
 
 void TMondeFamillesProgramme::DefinirIdentFamillePourCumul(TypeGenreFamilles AGenre, uint32_t AIdent)
 {
-    if (TParametresUtilisateur* p = DonnerParametresUtilisateur())
-        p->SetIdentFamillePourCumul(AGenre, AIdent);
+    FParametres.SetIdentFamillePourCumul(AGenre, AIdent);
 }
 
 void TMondeFamillesProgramme::Message(const QString& AMessage, const QString& ATitre)

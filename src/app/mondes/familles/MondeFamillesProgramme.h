@@ -1,8 +1,9 @@
 #pragma once
-// TMondeFamillesProgramme: the families page's world over the open base (read at each call): the
-// user's visibility tables, the main window's current tab, the base's switches, the family and
-// sub-family tables and services with their reasons, the confirmed deletions of the business
-// layer, the owner dialog, the user's settings and the main window's update once the page goes;
+// TMondeFamillesProgramme: the families page's world over the open base and its user's settings,
+// both handed in: the user's visibility tables, the main window's current tab, the base's
+// switches, the family and sub-family tables and services with their reasons, the confirmed
+// deletions of the business layer, the owner dialog, the user's settings and the main window's
+// update once the page goes;
 // the host's part (access, in-place input, beep, refresh) is THoteEcranProgramme's, its boxes
 // information boxes. CreerEcransFamilles (EcransFamilles.h) registers the page over it.
 //
@@ -19,8 +20,11 @@ namespace orv {
 class TMondeFamillesProgramme : public THoteEcranProgramme<IMondeFamilles>
 {
 public:
-    // The base outlives the world.
-    explicit TMondeFamillesProgramme(TBaseXiOV& ABase) : THoteEcranProgramme(ABase) {}
+    // Both outlive the world.
+    TMondeFamillesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
+        : THoteEcranProgramme(ABase, AParametres), FParametres(AParametres)
+    {
+    }
 
     TVisibilites* Visibilites() override;
     Possede<TBoutonOeil> CreerBoutonOeil(TSXSkinListe& AListe, std::function<void()> ASurFiltrageModifie) override;
@@ -55,6 +59,9 @@ public:
     // An information box with one OK button.
     void Message(const QString& AMessage, const QString& ATitre) override;
     void MettreAJourAffichageApresFamilles() override;
+
+private:
+    TParametresUtilisateur& FParametres;
 };
 
 } // namespace orv

@@ -1,5 +1,6 @@
 #include "app/mondes/preferences/EcransPreferences.h"
 
+#include "app/mondes/ecrans/EcransMonde.h"
 #include "app/mondes/parametres/MondeParametresEtablissementProgramme.h"
 #include "app/mondes/preferences/MondePreferenceCouleurProgramme.h"
 #include "business/cumuls/MiseAJourOccupation.h"
@@ -151,58 +152,113 @@ void AfficherColonneRespecterPauseProgramme(bool AVisible)
             composition->Retailler();
 }
 
-TEcransPreferences::TEcransPreferences(TRegistreClassesCadres& ARegistre, std::function<QWidget*()> AFicheCours,
-                                       TSourceBase ABase)
-    : FRegistre(ARegistre), FMonde(CreerMondeParametresEtablissementProgramme(std::move(ABase))),
-      FMondeCouleur(FairePossede<TMondePreferenceCouleurProgramme>())
+namespace {
+
+// The family's world: the pages' worlds and contexts, and the preferences window registered as
+// the form the preferences menu opens for as long as it lives.
+class TMondeEcransPreferences
 {
-    TContexteFichesPreferences c;
-    c.Parametres = []() -> std::shared_ptr<IParametresPlacement> {
-        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-        return parametres ? std::make_shared<TParametresPlacementUtilisateur>(*parametres) : nullptr;
-    };
-    c.Intercours = {FMonde.get(), &AfficherColonneRespecterPauseProgramme};
-    EnregistrerFichesPreferences(FRegistre, c);
+public:
+    explicit TMondeEcransPreferences(TContexteEcransPreferences AContexte)
+        : FMonde(CreerMondeParametresEtablissementProgramme(std::move(AContexte.Base))),
+          FMondeCouleur(FairePossede<TMondePreferenceCouleurProgramme>()), FLangue(std::move(AContexte.Langue)),
+          FReduction(std::move(AContexte.Reduction))
+    {
+        TFenetrePreferences& fenetre = FenetrePreferencesProgramme();
+        fenetre.Classe = [ficheCours = AContexte.FicheCours](QWidget* AProprietaire) -> QWidget* {
+            return CreerFicheModaleAffichageParametre<TFichePreference>(AProprietaire,
+                                                                       ContexteFichePreferenceProgramme(ficheCours));
+        };
+        fenetre.Ouvrir = [ficheCours = AContexte.FicheCours](IMoteurAffichageMenu* AMoteur, const QString& AGroupe,
+                                                             const QString& AOnglet) {
+            TFichePreference::AfficherFichePreferences(ContexteFichePreferenceProgramme(ficheCours), AMoteur, false,
+                                                       AGroupe, {}, AOnglet);
+        };
+    }
+    ~TMondeEcransPreferences() { FenetrePreferencesProgramme() = {}; }
+    TMondeEcransPreferences(const TMondeEcransPreferences&) = delete;
+    TMondeEcransPreferences& operator=(const TMondeEcransPreferences&) = delete;
+
+    // The placement pages and the page of the gaps between courses.
+    TContexteFichesPreferences Placement()
+    {
+        TContexteFichesPreferences c;
+        c.Parametres = []() -> std::shared_ptr<IParametresPlacement> {
+            TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+            return parametres ? std::make_shared<TParametresPlacementUtilisateur>(*parametres) : nullptr;
+        };
+        c.Intercours = {FMonde.get(), &AfficherColonneRespecterPauseProgramme};
+        return c;
+    }
     // The list pages: a context made afresh for each page, over the settings of the open base.
-    EnregistrerFichesPreferencesListes(FRegistre, [this]() -> TContextePreferencesListes* {
+    TContextePreferencesListes* Listes()
+    {
         FContexteListes = ContextePreferencesListesProgramme();
         return FContexteListes.get();
-    });
-    EnregistrerFichesPreferencesGenerales(FRegistre, [this]() -> TContextePreferencesGenerales* {
+    }
+    TContextePreferencesGenerales* Generales()
+    {
         FContexteGeneral = ContextePreferencesGeneralesProgramme();
         if (FContexteGeneral && FLangue)
             FContexteGeneral->Langue = FLangue();
         if (FContexteGeneral)
             FContexteGeneral->Reduction = FReduction.get();
         return FContexteGeneral.get();
-    });
-    // The colour page: its world reads the program at each call, over the open base only.
-    EnregistrerFramePreferenceCouleur(FRegistre, [this]() -> IMondePreferenceCouleur* {
-        return DonnerParametresUtilisateur() ? FMondeCouleur.get() : nullptr;
-    });
+    }
+    // The colour page's world reads the program at each call, over the open base only.
+    IMondePreferenceCouleur* Couleur() { return DonnerParametresUtilisateur() ? FMondeCouleur.get() : nullptr; }
 
-    TFenetrePreferences& fenetre = FenetrePreferencesProgramme();
-    fenetre.Classe = [AFicheCours](QWidget* AProprietaire) -> QWidget* {
-        return CreerFicheModaleAffichageParametre<TFichePreference>(AProprietaire,
-                                                                   ContexteFichePreferenceProgramme(AFicheCours));
-    };
-    fenetre.Ouvrir = [AFicheCours](IMoteurAffichageMenu* AMoteur, const QString& AGroupe, const QString& AOnglet) {
-        TFichePreference::AfficherFichePreferences(ContexteFichePreferenceProgramme(AFicheCours), AMoteur, false,
-                                                   AGroupe, {}, AOnglet);
-    };
-}
+private:
+    Possede<IMondeParametresEtablissement> FMonde;
+    Possede<TMondePreferenceCouleurProgramme> FMondeCouleur;
+    // The list pages' last context (each page keeps a copy of it).
+    Possede<TContextePreferencesListes> FContexteListes;
+    // The general pages' last context (each page keeps a copy of it).
+    Possede<TContextePreferencesGenerales> FContexteGeneral;
+    std::function<TContexteChangementDeLangue()> FLangue;
+    std::shared_ptr<IMondeReductionListe> FReduction;
+};
 
-void TEcransPreferences::DefinirReduction(Possede<IMondeReductionListe> AMonde)
+// The pages, by the groups their libraries register and withdraw together.
+struct TPagesPlacement
 {
-    FReduction = std::move(AMonde);
-}
+    static constexpr const char* NomClasse = "TFichesPreferences";
+    static void Enregistrer(TRegistreClassesCadres& ARegistre, TMondeEcransPreferences& AMonde)
+    {
+        EnregistrerFichesPreferences(ARegistre, AMonde.Placement());
+    }
+    static void Retirer(TRegistreClassesCadres& ARegistre) { RetirerFichesPreferences(ARegistre); }
+};
 
-TEcransPreferences::~TEcransPreferences()
+struct TPagesListes
 {
-    FenetrePreferencesProgramme() = {};
-    RetirerFichesPreferences(FRegistre);
-    RetirerFichesPreferencesListes(FRegistre);
-    RetirerFichesPreferencesGenerales(FRegistre);
+    static constexpr const char* NomClasse = "TFichesPreferencesListes";
+    static void Enregistrer(TRegistreClassesCadres& ARegistre, TMondeEcransPreferences& AMonde)
+    {
+        EnregistrerFichesPreferencesListes(ARegistre, [&AMonde] { return AMonde.Listes(); });
+    }
+    static void Retirer(TRegistreClassesCadres& ARegistre) { RetirerFichesPreferencesListes(ARegistre); }
+};
+
+// The general pages and the colour page, withdrawn together.
+struct TPagesGenerales
+{
+    static constexpr const char* NomClasse = "TFichesPreferencesGenerales";
+    static void Enregistrer(TRegistreClassesCadres& ARegistre, TMondeEcransPreferences& AMonde)
+    {
+        EnregistrerFichesPreferencesGenerales(ARegistre, [&AMonde] { return AMonde.Generales(); });
+        EnregistrerFramePreferenceCouleur(ARegistre, [&AMonde] { return AMonde.Couleur(); });
+    }
+    static void Retirer(TRegistreClassesCadres& ARegistre) { RetirerFichesPreferencesGenerales(ARegistre); }
+};
+
+using TEcransPreferences = TEcransPermanents<TMondeEcransPreferences, TPagesPlacement, TPagesListes, TPagesGenerales>;
+
+} // namespace
+
+Possede<TFamilleEcrans> CreerEcransPreferences(TRegistreClassesCadres& ARegistre, TContexteEcransPreferences AContexte)
+{
+    return FairePossede<TEcransPreferences>(ARegistre, FairePossede<TMondeEcransPreferences>(std::move(AContexte)));
 }
 
 } // namespace orv

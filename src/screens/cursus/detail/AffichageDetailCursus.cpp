@@ -33,11 +33,6 @@ namespace {
 
 using CT = TypeParamChampTri;
 
-int32_t ComparerEntiersDetail(int64_t A, int64_t B)
-{
-    return A < B ? -1 : (A > B ? 1 : 0);
-}
-
 } // namespace
 
 const TypeApportTypologie* TypeAffichageDetailCursus::ApportDeType(uint32_t ATypologie) const
@@ -357,82 +352,15 @@ int32_t TAffichageDetailCursus::Comparer(size_t IA, size_t IB) const
             return r;
     }
     // Lines of different modules that sort alike stay apart, each module's lines together.
-    if ((r = ComparerEntiersDetail(A.NumeroModule, B.NumeroModule)) != 0)
+    if ((r = ComparerEntiersTriDetail(A.NumeroModule, B.NumeroModule)) != 0)
         return r;
-    const bool groupeA = A.EstLigneLibelleAuChoix || A.EstMatiereAuChoix;
-    const bool groupeB = B.EstLigneLibelleAuChoix || B.EstMatiereAuChoix;
-    if (FParamChampTriMatiere == CT::CT_Couleur || FParamChampTriMatiere == CT::CT_Code) {
-        const auto champ = [this](const TypeAffichageDetailCursus& L, const TCles& K, const TypeAffichageDetailCursus& L2,
-                                  const TCles& K2) {
-            return FParamChampTriMatiere == CT::CT_Code
-                       ? ComparerClesTri(K.Code, K2.Code)
-                       : ComparerEntiersDetail(L.NomEtCouleurMatiere.Couleur, L2.NomEtCouleurMatiere.Couleur);
-        };
-        if (groupeA != groupeB)
-            return groupeA ? 1 : -1;
-        if (!groupeA) {
-            if ((r = champ(A, KA, B, KB)) != 0)
-                return r;
-        } else {
-            if ((r = ComparerClesTri(KA.Libelle, KB.Libelle)) != 0)
-                return r;
-            if (A.EstLigneLibelleAuChoix != B.EstLigneLibelleAuChoix)
-                return A.EstLigneLibelleAuChoix ? -1 : 1;
-            if (!A.EstLigneLibelleAuChoix && (r = champ(A, KA, B, KB)) != 0)
-                return r;
-        }
-    } else if (FParamChampTriMatiere == CT::CT_LibelleLong || FParamChampTriMatiere == CT::CT_Nom) {
-        const auto cle = [this](const TypeAffichageDetailCursus& L, const TCles& K) -> const QByteArray& {
-            if (L.EstLigneLibelleAuChoix || L.EstMatiereAuChoix)
-                return K.Libelle;
-            return FParamChampTriMatiere == CT::CT_Nom ? K.Nom : K.LibelleLong;
-        };
-        if ((r = ComparerClesTri(cle(A, KA), cle(B, KB))) != 0)
-            return r;
-        // Under one label text: the label line, then its subjects.
-        if (groupeA && groupeB && A.EstLigneLibelleAuChoix != B.EstLigneLibelleAuChoix)
-            return A.EstLigneLibelleAuChoix ? -1 : 1;
-    }
-    if ((r = ComparerEntiersDetail(int32_t(A.NatureApport), int32_t(B.NatureApport))) != 0)
-        return r;
-    if (FParamChampTriMatiere != CT::CT_Nom && (r = ComparerClesTri(KA.NomMatiere, KB.NomMatiere)) != 0)
-        return r;
-    if ((r = ComparerClesTri(KA.NomAffiche, KB.NomAffiche)) != 0 || (r = ComparerClesTri(KA.NomDesCursus, KB.NomDesCursus)) != 0
-        || (r = ComparerEntiersDetail(A.NumeroMatiere, B.NumeroMatiere)) != 0)
-        return r;
-    if (A.EstLigneLibelleAuChoix != B.EstLigneLibelleAuChoix)
-        return A.EstLigneLibelleAuChoix ? -1 : 1;
-    return ComparerEntiersDetail(KA.Departage, KB.Departage);
-}
-
-const TypeAffichageDetailCursus* TAffichageDetailCursus::GetElementDeLigne(int32_t ANumeroLigne) const
-{
-    if (ANumeroLigne < 1 || ANumeroLigne > NombreLignes())
-        return nullptr;
-    return &FLignes[FOrdre[size_t(ANumeroLigne - 1)]];
+    return ComparerMatieresDetail<&TCles::NomMatiere, &TCles::NomDesCursus>(FParamChampTriMatiere, A, KA, B, KB);
 }
 
 QString TAffichageDetailCursus::GetHint(int32_t ALigne) const
 {
     const TypeAffichageDetailCursus* L = GetElementDeLigne(ALigne);
     return L && FSurMultiSelection ? L->NomDesCursus : QString();
-}
-
-bool TAffichageDetailCursus::MemeMatiere(int32_t ARang1, int32_t ARang2) const
-{
-    const TypeAffichageDetailCursus* A = GetElementDeLigne(ARang1);
-    const TypeAffichageDetailCursus* B = GetElementDeLigne(ARang2);
-    return A && B && A->NumeroMatiere == B->NumeroMatiere && A->Module == B->Module && A->Nature == B->Nature;
-}
-
-bool TAffichageDetailCursus::LaLignePrecedenteALaMemeMatiere(int32_t ARang) const
-{
-    return ARang > 1 && MemeMatiere(ARang - 1, ARang);
-}
-
-bool TAffichageDetailCursus::LaLigneSuivanteALaMemeMatiere(int32_t ARang) const
-{
-    return ARang >= 1 && ARang < NombreLignes() && MemeMatiere(ARang, ARang + 1);
 }
 
 bool TAffichageDetailCursus::ContientDesElementsDeType(uint32_t ANumeroType) const
@@ -451,111 +379,36 @@ void TAffichageDetailCursus::MettreAJourAffichageSelection()
     // Everything is read again: merges and label lines follow what the base now holds, and a
     // vanished entry or label simply finds no line to select.
     const std::vector<uint32_t> entrees = GetMatiereCursusSelectionnes();
-    const std::vector<uint32_t> libelles = GetLibellesSelectionnes();
+    const std::vector<uint32_t> libelles = GetLibellesMatiereCursusSelectionnes();
     Initialiser(std::vector<uint32_t>(FCursusSelectionnes));
     SetSelectionSelonMatiereCursus(entrees, libelles);
 }
 
-std::vector<int32_t> TAffichageDetailCursus::GetSelection() const
-{
-    return FSelection;
-}
-
-void TAffichageDetailCursus::SetSelection(const std::vector<int32_t>& ALignesSelectionnees)
-{
-    FSelection.clear();
-    for (const int32_t l : ALignesSelectionnees)
-        if (l >= 1 && l <= NombreLignes())
-            FSelection.push_back(l);
-    std::sort(FSelection.begin(), FSelection.end());
-    FSelection.erase(std::unique(FSelection.begin(), FSelection.end()), FSelection.end());
-}
-
-void TAffichageDetailCursus::SetSelectionSelonMatiereCursus(const std::vector<uint32_t>& AMatieresCursusSelectionnees,
-                                                            const std::vector<uint32_t>& ALibellesSelectionnes)
-{
-    FSelection.clear();
-    if (AMatieresCursusSelectionnees.empty() && ALibellesSelectionnes.empty())
-        return;
-    // The first line of each entry and each label, in one walk of the lines.
-    std::unordered_map<uint32_t, int32_t> lignesEntrees;
-    std::unordered_map<uint32_t, int32_t> lignesLibelles;
-    for (int32_t rang = 1; rang <= NombreLignes(); ++rang) {
-        const TypeAffichageDetailCursus& L = *GetElementDeLigne(rang);
-        for (const uint32_t e : L.NumerosMatiereCursus)
-            lignesEntrees.emplace(e, rang);
-        if (L.EstLigneLibelleAuChoix)
-            for (const uint32_t l : L.NumerosLibelles)
-                lignesLibelles.emplace(l, rang);
-    }
-    std::vector<int32_t> rangs;
-    for (const uint32_t e : AMatieresCursusSelectionnees)
-        if (const auto it = lignesEntrees.find(e); it != lignesEntrees.end())
-            rangs.push_back(it->second);
-    for (const uint32_t l : ALibellesSelectionnes)
-        if (const auto it = lignesLibelles.find(l); it != lignesLibelles.end())
-            rangs.push_back(it->second);
-    SetSelection(rangs);
-}
-
-namespace {
-
-template <typename Filtre, typename Champ>
-std::vector<uint32_t> UnionSurSelection(const TAffichageDetailCursus& T, const std::vector<int32_t>& ASelection, Filtre AFiltre,
-                                        Champ AChamp)
-{
-    std::vector<uint32_t> r;
-    for (const int32_t rang : ASelection)
-        if (const TypeAffichageDetailCursus* L = T.GetElementDeLigne(rang); L && AFiltre(*L))
-            for (const uint32_t n : AChamp(*L))
-                if (n != 0)
-                    r.push_back(n);
-    std::sort(r.begin(), r.end());
-    r.erase(std::unique(r.begin(), r.end()), r.end());
-    return r;
-}
-
-} // namespace
 
 std::vector<uint32_t> TAffichageDetailCursus::GetModulesSelectionnes() const
 {
     return UnionSurSelection(
-        *this, FSelection, [](const TypeAffichageDetailCursus& L) { return !L.EstApportHorsModule; },
+        [](const TypeAffichageDetailCursus& L) { return !L.EstApportHorsModule; },
         [](const TypeAffichageDetailCursus& L) { return std::vector<uint32_t>{L.NumeroModule}; });
 }
 
 std::vector<uint32_t> TAffichageDetailCursus::GetCursusSelectionnes() const
 {
     return UnionSurSelection(
-        *this, FSelection, [](const TypeAffichageDetailCursus&) { return true; },
+        [](const TypeAffichageDetailCursus&) { return true; },
         [](const TypeAffichageDetailCursus& L) { return L.Cursus; });
-}
-
-std::vector<uint32_t> TAffichageDetailCursus::GetMatiereCursusSelectionnes() const
-{
-    return UnionSurSelection(
-        *this, FSelection, [](const TypeAffichageDetailCursus&) { return true; },
-        [](const TypeAffichageDetailCursus& L) { return L.NumerosMatiereCursus; });
 }
 
 std::vector<uint32_t> TAffichageDetailCursus::GetMatiereCursusHMSelectionnes() const
 {
     return UnionSurSelection(
-        *this, FSelection, [](const TypeAffichageDetailCursus& L) { return L.EstApportHorsModule; },
+        [](const TypeAffichageDetailCursus& L) { return L.EstApportHorsModule; },
         [](const TypeAffichageDetailCursus& L) { return L.NumerosMatiereCursus; });
-}
-
-std::vector<uint32_t> TAffichageDetailCursus::GetLibellesSelectionnes() const
-{
-    return UnionSurSelection(
-        *this, FSelection, [](const TypeAffichageDetailCursus& L) { return L.EstLigneLibelleAuChoix; },
-        [](const TypeAffichageDetailCursus& L) { return L.NumerosLibelles; });
 }
 
 std::vector<uint32_t> TAffichageDetailCursus::GetLibellesHMSelectionnes() const
 {
     return UnionSurSelection(
-        *this, FSelection,
         [](const TypeAffichageDetailCursus& L) { return L.EstLigneLibelleAuChoix && L.EstApportHorsModule; },
         [](const TypeAffichageDetailCursus& L) { return L.NumerosLibelles; });
 }

@@ -17,6 +17,7 @@
 // Lines and ranks are 1-based. Threads: the user-interface thread only.
 
 #include "domain/cursus/GenreApport.h"
+#include "screens/cursus/detail/LignesDetailCursusModules.h"
 #include "timetable/visu/NomEtCouleur.h"
 #include "timetable/visu/ParametresAffichage.h"
 
@@ -68,9 +69,14 @@ struct TypeAffichageDetailCursus
     const TypeApportTypologie* ApportDeType(uint32_t ATypologie) const;
     // A line of a module (a subject, a label or the module itself), not of the cursus.
     bool EstLigneDeModule() const { return !EstApportHorsModule; }
+    // One merged cell: the same subject, module and nature.
+    bool MemeCelluleQue(const TypeAffichageDetailCursus& AAutre) const
+    {
+        return NumeroMatiere == AAutre.NumeroMatiere && Module == AAutre.Module && Nature == AAutre.Nature;
+    }
 };
 
-class TAffichageDetailCursus
+class TAffichageDetailCursus : public TLignesDetailCursusModules<TypeAffichageDetailCursus>
 {
 public:
     // AContexte outlives the table.
@@ -83,14 +89,8 @@ public:
     // selection.
     void Initialiser(const std::vector<uint32_t>& ATabCursus);
 
-    int32_t NombreLignes() const { return int32_t(FOrdre.size()); }
-    // The line at that 1-based rank; null outside the lines.
-    const TypeAffichageDetailCursus* GetElementDeLigne(int32_t ANumeroLigne) const;
     // The names of the line's cursus when several cursus are shown, else empty.
     QString GetHint(int32_t ALigne) const;
-    // The line before (after) shows the same subject, module and nature: one merged cell.
-    bool LaLignePrecedenteALaMemeMatiere(int32_t ARang) const;
-    bool LaLigneSuivanteALaMemeMatiere(int32_t ARang) const;
     // Some line other than a label line has hours of that course type.
     bool ContientDesElementsDeType(uint32_t ANumeroType) const;
 
@@ -98,21 +98,13 @@ public:
     // the entries and labels that still exist stay selected (a vanished one loses its line).
     void MettreAJourAffichageSelection();
 
-    std::vector<int32_t> GetSelection() const;
-    void SetSelection(const std::vector<int32_t>& ALignesSelectionnees);
-    // Selects the first line of each entry, then the first label line of each label.
-    void SetSelectionSelonMatiereCursus(const std::vector<uint32_t>& AMatieresCursusSelectionnees,
-                                        const std::vector<uint32_t>& ALibellesSelectionnes);
-    // Sorted sets over the selected lines.
+    // Sorted sets over the selected lines (their entries and labels: the shared table's).
     std::vector<uint32_t> GetModulesSelectionnes() const;
     std::vector<uint32_t> GetCursusSelectionnes() const;
-    std::vector<uint32_t> GetMatiereCursusSelectionnes() const;
     std::vector<uint32_t> GetMatiereCursusHMSelectionnes() const;
-    std::vector<uint32_t> GetLibellesSelectionnes() const;
     std::vector<uint32_t> GetLibellesHMSelectionnes() const;
 
     const std::vector<uint32_t>& CursusSelectionnes() const { return FCursusSelectionnes; }
-    bool SurMultiSelection() const { return FSurMultiSelection; }
     TypeParamChampTri ParamChampTriMatiere() const { return FParamChampTriMatiere; }
     TypeParamChampTri ParamChampTriModule() const { return FParamChampTriModule; }
 
@@ -121,19 +113,12 @@ private:
     class TConstruction;
 
     int32_t Comparer(size_t A, size_t B) const;
-    bool MemeMatiere(int32_t ARang1, int32_t ARang2) const;
 
     const TContexteCursus& C;
-    bool FSurMultiSelection = false;
     std::vector<uint32_t> FCursusSelectionnes;
     TypeParamChampTri FParamChampTriMatiere = TypeParamChampTri::CT_Nom;
     TypeParamChampTri FParamChampTriModule = TypeParamChampTri::CT_Nom;
-    std::vector<TypeAffichageDetailCursus> FLignes;
     std::vector<TCles> FCles;
-    // Indexes into FLignes in sort order.
-    std::vector<size_t> FOrdre;
-    // Sorted ranks (1-based) of the selected lines.
-    std::vector<int32_t> FSelection;
 };
 
 } // namespace orv

@@ -183,7 +183,7 @@ TEST_F(AffichageDetailCursus, DesEntreesEgalesPourLeTriGardentChacuneLeurLigne)
     T.SetSelectionSelonMatiereCursus({}, {l6});
     ASSERT_EQ(T.GetSelection().size(), 1u);
     EXPECT_EQ(T.GetElementDeLigne(T.GetSelection().front())->LibelleMatiereCursus, QStringLiteral("Langues"));
-    EXPECT_EQ(T.GetLibellesSelectionnes(), (std::vector<uint32_t>{l6}));
+    EXPECT_EQ(T.GetLibellesMatiereCursusSelectionnes(), (std::vector<uint32_t>{l6}));
 }
 
 // Lines that several cursus share: each tells the names of all its cursus and whether every

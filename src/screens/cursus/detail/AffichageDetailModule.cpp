@@ -23,13 +23,6 @@ namespace orv {
 
 namespace {
 
-using CT = TypeParamChampTri;
-
-int32_t ComparerEntiersModule(int64_t A, int64_t B)
-{
-    return A < B ? -1 : (A > B ? 1 : 0);
-}
-
 constexpr QChar SeparateurCle(0x1F);
 
 } // namespace
@@ -226,82 +219,13 @@ int32_t TAffichageDetailModule::Comparer(size_t IA, size_t IB) const
     const TypeAffichageDetailModule& B = FLignes[IB];
     const TCles& KA = FCles[IA];
     const TCles& KB = FCles[IB];
-    int32_t r = 0;
-    const bool groupeA = A.EstLigneLibelleAuChoix || A.EstMatiereAuChoix;
-    const bool groupeB = B.EstLigneLibelleAuChoix || B.EstMatiereAuChoix;
-    if (FParamChampTri == CT::CT_Couleur || FParamChampTri == CT::CT_Code) {
-        // Compulsory subjects first by code or colour, then the label groups by label text.
-        const auto champ = [this](const TypeAffichageDetailModule& L, const TCles& K, const TypeAffichageDetailModule& L2,
-                                  const TCles& K2) {
-            return FParamChampTri == CT::CT_Code
-                       ? ComparerClesTri(K.Code, K2.Code)
-                       : ComparerEntiersModule(L.NomEtCouleurMatiere.Couleur, L2.NomEtCouleurMatiere.Couleur);
-        };
-        if (groupeA != groupeB)
-            return groupeA ? 1 : -1;
-        if (!groupeA) {
-            if ((r = champ(A, KA, B, KB)) != 0)
-                return r;
-        } else {
-            if ((r = ComparerClesTri(KA.Libelle, KB.Libelle)) != 0)
-                return r;
-            if (A.EstLigneLibelleAuChoix != B.EstLigneLibelleAuChoix)
-                return A.EstLigneLibelleAuChoix ? -1 : 1;
-            if (!A.EstLigneLibelleAuChoix && (r = champ(A, KA, B, KB)) != 0)
-                return r;
-        }
-    } else if (FParamChampTri == CT::CT_LibelleLong || FParamChampTri == CT::CT_Nom) {
-        // A label group sorts among the compulsory subjects by its label text.
-        const auto cle = [this](const TypeAffichageDetailModule& L, const TCles& K) -> const QByteArray& {
-            if (L.EstLigneLibelleAuChoix || L.EstMatiereAuChoix)
-                return K.Libelle;
-            return FParamChampTri == CT::CT_Nom ? K.Nom : K.LibelleLong;
-        };
-        if ((r = ComparerClesTri(cle(A, KA), cle(B, KB))) != 0)
-            return r;
-        if (groupeA && groupeB && A.EstLigneLibelleAuChoix != B.EstLigneLibelleAuChoix)
-            return A.EstLigneLibelleAuChoix ? -1 : 1;
-    }
-    if ((r = ComparerEntiersModule(int32_t(A.NatureApport), int32_t(B.NatureApport))) != 0)
-        return r;
-    if (FParamChampTri != CT::CT_Nom && (r = ComparerClesTri(KA.Nom, KB.Nom)) != 0)
-        return r;
-    if ((r = ComparerClesTri(KA.NomAffiche, KB.NomAffiche)) != 0 || (r = ComparerClesTri(KA.NomModules, KB.NomModules)) != 0
-        || (r = ComparerEntiersModule(A.NumeroMatiere, B.NumeroMatiere)) != 0)
-        return r;
-    if (A.EstLigneLibelleAuChoix != B.EstLigneLibelleAuChoix)
-        return A.EstLigneLibelleAuChoix ? -1 : 1;
-    return ComparerEntiersModule(KA.Departage, KB.Departage);
-}
-
-const TypeAffichageDetailModule* TAffichageDetailModule::GetElementDeLigne(int32_t ANumeroLigne) const
-{
-    if (ANumeroLigne < 1 || ANumeroLigne > NombreLignes())
-        return nullptr;
-    return &FLignes[FOrdre[size_t(ANumeroLigne - 1)]];
+    return ComparerMatieresDetail<&TCles::Nom, &TCles::NomModules>(FParamChampTri, A, KA, B, KB);
 }
 
 QString TAffichageDetailModule::GetHint(int32_t ALigne) const
 {
     const TypeAffichageDetailModule* L = GetElementDeLigne(ALigne);
     return L && FSurMultiSelection ? L->NomModules : QString();
-}
-
-bool TAffichageDetailModule::MemeMatiere(int32_t ARang1, int32_t ARang2) const
-{
-    const TypeAffichageDetailModule* A = GetElementDeLigne(ARang1);
-    const TypeAffichageDetailModule* B = GetElementDeLigne(ARang2);
-    return A && B && A->NumeroMatiere == B->NumeroMatiere && A->Nature == B->Nature;
-}
-
-bool TAffichageDetailModule::LaLignePrecedenteALaMemeMatiere(int32_t ARang) const
-{
-    return ARang > 1 && MemeMatiere(ARang - 1, ARang);
-}
-
-bool TAffichageDetailModule::LaLigneSuivanteALaMemeMatiere(int32_t ARang) const
-{
-    return ARang >= 1 && ARang < NombreLignes() && MemeMatiere(ARang, ARang + 1);
 }
 
 bool TAffichageDetailModule::ContientDesElementsDeType(uint32_t ANumeroType) const
@@ -340,65 +264,6 @@ void TAffichageDetailModule::MettreAJourAffichageSelection()
     const std::vector<uint32_t> libelles = GetLibellesMatiereCursusSelectionnes();
     Initialiser(std::vector<uint32_t>(FTableModules));
     SetSelectionSelonMatiereCursus(entrees, libelles);
-}
-
-void TAffichageDetailModule::SetSelection(const std::vector<int32_t>& ALignesSelectionnees)
-{
-    FSelection.clear();
-    for (const int32_t l : ALignesSelectionnees)
-        if (l >= 1 && l <= NombreLignes())
-            FSelection.push_back(l);
-    std::sort(FSelection.begin(), FSelection.end());
-    FSelection.erase(std::unique(FSelection.begin(), FSelection.end()), FSelection.end());
-}
-
-void TAffichageDetailModule::SetSelectionSelonMatiereCursus(const std::vector<uint32_t>& AMatieresCursusSelectionnees,
-                                                            const std::vector<uint32_t>& ALibellesSelectionnes)
-{
-    FSelection.clear();
-    if (AMatieresCursusSelectionnees.empty() && ALibellesSelectionnes.empty())
-        return;
-    // The first line of each entry and each label, in one walk of the lines.
-    std::unordered_map<uint32_t, int32_t> lignesEntrees;
-    std::unordered_map<uint32_t, int32_t> lignesLibelles;
-    for (int32_t rang = 1; rang <= NombreLignes(); ++rang) {
-        const TypeAffichageDetailModule& L = *GetElementDeLigne(rang);
-        for (const uint32_t e : L.NumerosMatiereCursus)
-            lignesEntrees.emplace(e, rang);
-        if (L.EstLigneLibelleAuChoix)
-            for (const uint32_t l : L.NumerosLibelles)
-                lignesLibelles.emplace(l, rang);
-    }
-    std::vector<int32_t> rangs;
-    for (const uint32_t e : AMatieresCursusSelectionnees)
-        if (const auto it = lignesEntrees.find(e); it != lignesEntrees.end())
-            rangs.push_back(it->second);
-    for (const uint32_t l : ALibellesSelectionnes)
-        if (const auto it = lignesLibelles.find(l); it != lignesLibelles.end())
-            rangs.push_back(it->second);
-    SetSelection(rangs);
-}
-
-std::vector<uint32_t> TAffichageDetailModule::GetMatiereCursusSelectionnes() const
-{
-    std::vector<uint32_t> r;
-    for (const int32_t rang : FSelection)
-        if (const TypeAffichageDetailModule* L = GetElementDeLigne(rang))
-            r.insert(r.end(), L->NumerosMatiereCursus.begin(), L->NumerosMatiereCursus.end());
-    std::sort(r.begin(), r.end());
-    r.erase(std::unique(r.begin(), r.end()), r.end());
-    return r;
-}
-
-std::vector<uint32_t> TAffichageDetailModule::GetLibellesMatiereCursusSelectionnes() const
-{
-    std::vector<uint32_t> r;
-    for (const int32_t rang : FSelection)
-        if (const TypeAffichageDetailModule* L = GetElementDeLigne(rang); L && L->EstLigneLibelleAuChoix)
-            r.insert(r.end(), L->NumerosLibelles.begin(), L->NumerosLibelles.end());
-    std::sort(r.begin(), r.end());
-    r.erase(std::unique(r.begin(), r.end()), r.end());
-    return r;
 }
 
 } // namespace orv

@@ -18,6 +18,7 @@
 
 #include "domain/cursus/GenreApport.h"
 #include "screens/cursus/detail/AffichageDetailCursus.h"
+#include "screens/cursus/detail/LignesDetailCursusModules.h"
 #include "timetable/visu/NomEtCouleur.h"
 #include "timetable/visu/ParametresAffichage.h"
 
@@ -51,9 +52,15 @@ struct TypeAffichageDetailModule
     QString ECTS;
     std::vector<TypeApportTypologie> Apports;
     bool EstCommunATsModules = false;
+
+    // One merged cell: the same subject with the same nature.
+    bool MemeCelluleQue(const TypeAffichageDetailModule& AAutre) const
+    {
+        return NumeroMatiere == AAutre.NumeroMatiere && Nature == AAutre.Nature;
+    }
 };
 
-class TAffichageDetailModule
+class TAffichageDetailModule : public TLignesDetailCursusModules<TypeAffichageDetailModule>
 {
 public:
     // AContexte outlives the table.
@@ -66,14 +73,8 @@ public:
     // selection.
     void Initialiser(const std::vector<uint32_t>& ATabModules);
 
-    int32_t NombreLignes() const { return int32_t(FOrdre.size()); }
-    // The line at that 1-based rank; null outside the lines.
-    const TypeAffichageDetailModule* GetElementDeLigne(int32_t ANumeroLigne) const;
     // The names of the line's modules when several modules are shown, else empty.
     QString GetHint(int32_t ALigne) const;
-    // The line before (after) shows the same subject with the same nature: one merged cell.
-    bool LaLignePrecedenteALaMemeMatiere(int32_t ARang) const;
-    bool LaLigneSuivanteALaMemeMatiere(int32_t ARang) const;
     // Some subject line has a positive duration of that course type (a 0 is shown, not counted).
     bool ContientDesElementsDeType(uint32_t ANumeroType) const;
     // The line's duration of that course type as shown, and in centi-hours; empty and 0 when none.
@@ -84,17 +85,7 @@ public:
     // the entries and labels that still exist stay selected (a vanished one loses its line).
     void MettreAJourAffichageSelection();
 
-    std::vector<int32_t> GetSelection() const { return FSelection; }
-    void SetSelection(const std::vector<int32_t>& ALignesSelectionnees);
-    // Selects the first line of each entry, then the first label line of each label.
-    void SetSelectionSelonMatiereCursus(const std::vector<uint32_t>& AMatieresCursusSelectionnees,
-                                        const std::vector<uint32_t>& ALibellesSelectionnes);
-    // Sorted sets over the selected lines: their entries; the labels of the label lines.
-    std::vector<uint32_t> GetMatiereCursusSelectionnes() const;
-    std::vector<uint32_t> GetLibellesMatiereCursusSelectionnes() const;
-
     const std::vector<uint32_t>& ModulesAffiches() const { return FTableModules; }
-    bool SurMultiSelection() const { return FSurMultiSelection; }
     TypeParamChampTri ParamChampTri() const { return FParamChampTri; }
 
 private:
@@ -102,18 +93,11 @@ private:
     class TConstruction;
 
     int32_t Comparer(size_t A, size_t B) const;
-    bool MemeMatiere(int32_t ARang1, int32_t ARang2) const;
 
     const TContexteCursus& C;
-    bool FSurMultiSelection = false;
     std::vector<uint32_t> FTableModules;
     TypeParamChampTri FParamChampTri = TypeParamChampTri::CT_Nom;
-    std::vector<TypeAffichageDetailModule> FLignes;
     std::vector<TCles> FCles;
-    // Indexes into FLignes in sort order.
-    std::vector<size_t> FOrdre;
-    // Sorted ranks (1-based) of the selected lines.
-    std::vector<int32_t> FSelection;
 };
 
 } // namespace orv

@@ -17,10 +17,11 @@
 #include "screens/cursus/detail/ChoixColonnesDetail.h"
 #include "screens/cursus/detail/InfoColonneOVAffCursus.h"
 #include "screens/cursus/detail/IssueServiceCursus.h"
+#include "screens/cursus/detail/ModificationsSelectionDetail.h"
 #include "screens/cursus/detail/MondeDetailCursus.h"
+#include "screens/cursus/detail/SelectionLignesDetail.h"
 #include "timetable/base/BaseXiOV.h"
 
-#include <QAction>
 #include <QLabel>
 
 #include <algorithm>
@@ -37,7 +38,6 @@ constexpr int32_t EcartTitreListeDetailCursus = 6;
 constexpr int32_t HauteurMessageDetailCursus = 32;
 constexpr int32_t LargeurCaseTypesUtilises = 260;
 constexpr std::array<int32_t, 7> LargeursDetailCursus = {400, 540, 700, 850, 950, 1050, 1300};
-constexpr auto OptionContinuerDetail = TypeOptionOperationTableau::OOT_ContinuerSiErreur;
 
 struct TColonneFixeDetailCursus
 {
@@ -102,17 +102,7 @@ TFicheAffichageCursus::TFicheAffichageCursus(QWidget* AProprietaire, IMondeDetai
         FMonde.MettreAJourLignesCursus(FTable->CursusSelectionnes());
     };
     FListeCursusMod->PopupContextuel()->OnInitBeforePopup = [this](TSXPopupMenu* AMenu) {
-        AMenu->clear();
-        for (const TEntreeMenuDetailCursus& e : EntreesMenu()) {
-            if (!e.Cle) {
-                AMenu->addSeparator();
-                continue;
-            }
-            QAction* a = AMenu->addAction(Txt_(e.Cle));
-            a->setEnabled(e.Actif);
-            QObject::connect(a, &QAction::triggered, AMenu, e.Action);
-        }
-        AMenu->MenuAdded();
+        RemplirMenuDetail(*AMenu, EntreesMenu());
     };
     FCBUniquementTypesUtilises->InitialiserChecked(FMonde.AfficherUniquementTypesUtilises());
 }
@@ -182,22 +172,13 @@ void TFicheAffichageCursus::MettreAJourColonnes()
     const auto apres = [this](bool AValideeParTouche) { return ApresEdition(AValideeParTouche); };
     for (const TColonneFixeDetailCursus& c : ColonnesFixesDetailCursus)
         FListeCursusMod->AjouterColonne(FairePossede<TInfoColonneOVAffCursus>(
-            TParametresColonneAffCursus{*FTable, *FListeCursusMod, FMonde, QString::fromLatin1(c.Nom), 0, c.Largeur,
+            TParametresColonneAffCursus{*FTable, FMonde, QString::fromLatin1(c.Nom), 0, c.Largeur,
                                         c.EditableHorsConsultation && !consultation, apres}));
-    FNomsColonnesCachees.clear();
+    FNomsColonnesCachees = AjouterColonnesTypologiesDetail(
+        *FListeCursusMod,
+        TParametresColonneAffCursus{*FTable, FMonde, QString(), 0, LargeurColonneTypologie, !consultation, apres},
+        FMonde.AfficherUniquementTypesUtilises());
     TBaseXiOV& base = FMonde.Cursus().Base;
-    const bool uniquementUtilises = FMonde.AfficherUniquementTypesUtilises();
-    for (const uint32_t t : base.XiTypologieCours()->NumerosArticlesSaufTypologieAucun()) {
-        TypeTypologieCours typologie;
-        if (!base.XiTypologieCours()->TryGet(t, typologie))
-            continue;
-        const QString nom = QString::number(typologie.Ident);
-        // A column of an unused type is made but hidden: its settings stay with it.
-        if (uniquementUtilises && !FTable->ContientDesElementsDeType(t))
-            FNomsColonnesCachees.push_back(nom);
-        FListeCursusMod->AjouterColonne(FairePossede<TInfoColonneOVAffCursus>(TParametresColonneAffCursus{
-            *FTable, *FListeCursusMod, FMonde, nom, t, LargeurColonneTypologie, !consultation, apres}));
-    }
     // The settings from the list, then the user's saved choice over them.
     FChoixColonnes->Construire(*FListeCursusMod->Liste(), base, FNomsColonnesCachees, FMonde.ReglagesColonnes());
 }
@@ -286,7 +267,7 @@ void TFicheAffichageCursus::ActualiserDetail()
 {
     FSurRafraichissement = true;
     const std::vector<uint32_t> entrees = FTable->GetMatiereCursusSelectionnes();
-    const std::vector<uint32_t> libelles = FTable->GetLibellesSelectionnes();
+    const std::vector<uint32_t> libelles = FTable->GetLibellesMatiereCursusSelectionnes();
     FListeCursusMod->DeselectionnerLignes();
     const std::vector<uint32_t> cursus = FMonde.CursusSelectionnes();
     FTable->Initialiser(cursus);
@@ -307,40 +288,24 @@ void TFicheAffichageCursus::ActualiserDetail()
 
 void TFicheAffichageCursus::MontrerSelection()
 {
-    FListeCursusMod->DeselectionnerLignes();
-    for (const int32_t rang : FTable->GetSelection())
-        FListeCursusMod->AjouterSelection(uint32_t(rang));
-    FListeCursusMod->Liste()->update();
+    MontrerSelectionDetail(*FTable, *FListeCursusMod);
 }
 
 void TFicheAffichageCursus::RafraichirLignesSelectionnees()
 {
-    const bool avant = FSurRafraichissement;
-    FSurRafraichissement = true;
-    FTable->MettreAJourAffichageSelection();
-    FListeCursusMod->InitialiserNombreLignes(FTable->NombreLignes(), 0);
-    MontrerSelection();
-    FSurRafraichissement = avant;
+    RafraichirLignesSelectionneesDetail(*FTable, *FListeCursusMod, FSurRafraichissement);
 }
 
 bool TFicheAffichageCursus::ApresEdition(bool AValideeParTouche)
 {
-    const std::vector<int32_t> selection = FTable->GetSelection();
-    const int32_t rang = selection.empty() ? 0 : selection.front();
-    RafraichirLignesSelectionnees();
-    return AValideeParTouche && !FTable->SurMultiSelection() && rang >= 1 && rang < FTable->NombreLignes();
+    return ApresEditionDetail(*FTable, *FListeCursusMod, FSurRafraichissement, AValideeParTouche);
 }
 
 // ---- handlers
 
 void TFicheAffichageCursus::ListeCursusModSurSelection()
 {
-    if (FSurRafraichissement)
-        return;
-    std::vector<int32_t> lignes;
-    for (int32_t i = 1; i <= FListeCursusMod->NombreLignesSelectionnees(); ++i)
-        lignes.push_back(int32_t(FListeCursusMod->LigneSelectionnee(i)));
-    FTable->SetSelection(lignes);
+    LireSelectionDetail(*FTable, *FListeCursusMod, FSurRafraichissement);
 }
 
 bool TFicheAffichageCursus::ListeCursusModSurRequeteModification(int32_t ACol, int32_t ARow)
@@ -421,42 +386,25 @@ void TFicheAffichageCursus::ModifierECTSSelection()
 {
     if (Consultation())
         return;
-    double ects = 0;
-    if (!FMonde.SaisirECTSMatiere(ects) || !FMonde.Confirmer(Txt_(u"SupConstConfirmez-vous_cette_modification_?6")))
+    const TypeIssueModificationSelection issue = ModifierECTSSelectionDetail(
+        FMonde, FTable->GetMatiereCursusHMSelectionnes(), FTable->GetLibellesHMSelectionnes());
+    if (issue == TypeIssueModificationSelection::Abandonnee)
         return;
-    const std::vector<uint32_t> entrees = FTable->GetMatiereCursusHMSelectionnes();
-    const std::vector<uint32_t> libelles = FTable->GetLibellesHMSelectionnes();
-    if (IServiceMatiereCursus* service = FMonde.ServiceMatiereCursus()) {
-        // Each change goes on its own; a refusal of one leaves the other.
-        if (!entrees.empty())
-            (void)AppelerServiceCursus([&] { return service->ModifierECTSPourTableau(entrees, ects, OptionContinuerDetail); });
-        if (!libelles.empty())
-            (void)AppelerServiceCursus(
-                [&] { return service->ModifierECTSPourTableauLibelles(libelles, ects, OptionContinuerDetail); });
-    }
     RafraichirLignesSelectionnees();
+    // The lines show what was stored; the user is told, once, that some kept their credits.
+    if (issue == TypeIssueModificationSelection::Refusee)
+        SignalerRefusSelectionDetail(FMonde);
 }
 
 void TFicheAffichageCursus::ModifierDureeSelection()
 {
     if (Consultation())
         return;
-    const std::vector<uint32_t> entrees = FTable->GetMatiereCursusHMSelectionnes();
-    if (entrees.empty())
+    const TypeIssueModificationSelection issue = ModifierDureeSelectionDetail(FMonde, FTable->GetMatiereCursusHMSelectionnes());
+    if (issue == TypeIssueModificationSelection::Abandonnee)
         return;
-    uint32_t typologie = 0;
-    uint32_t duree = 0;
-    if (!FMonde.SaisirDureeMatiere(typologie, duree) || typologie == 0
-        || !FMonde.Confirmer(Txt_(u"SupConstConfirmez-vous_cette_modification_?6")))
-        return;
-    IServiceMatiereCursus* service = FMonde.ServiceMatiereCursus();
-    const TIssueServiceCursus issue =
-        service ? AppelerServiceCursus([&] {
-            return service->ModifierQuotitesPourTableau(entrees, typologie, int32_t(duree), OptionContinuerDetail);
-        })
-                : TIssueServiceCursus{false, false, 0, QString()};
-    if (!issue.Reussi)
-        FMonde.Message(Txt_(u"SupAffCursusModuleCertainesMatieresOccupes"), Txt_(u"SupEditeModificationImpossible"));
+    if (issue == TypeIssueModificationSelection::Refusee)
+        SignalerRefusSelectionDetail(FMonde);
     ActualiserDetail();
 }
 

@@ -39,7 +39,8 @@ protected:
                                          {"SupConstModule", "Module"},
                                          {"SupConstMatière2", "Matière"},
                                          {"SupConstNature", "Nature"},
-                                         {"SupConstECTS", "ECTS"}}));
+                                         {"SupConstECTS", "ECTS"},
+                                         {"SupAffCursusModuleCertainesMatieresOccupes", "Certaines matières..."}}));
         Licence = Cursus(QStringLiteral("Licence"), QStringLiteral("L"));
         Master = Cursus(QStringLiteral("Master"), QStringLiteral("M"));
         CM = Typologie(QStringLiteral("CM"));
@@ -282,6 +283,52 @@ TEST_F(EcranDetailCursus, CreditsRefusesDisentPourquoi)
     Editer(QStringLiteral("ECTS"), 1);
     EXPECT_DOUBLE_EQ(F.Base->XiMatiereCursus()->Get(maths).ECTS, 2.2);
     EXPECT_EQ(Fiche->Table().GetSelection(), std::vector<int32_t>{1});
+}
+
+// Unlike the module detail, the cursus detail's credits input goes on to the next line whatever
+// came of it (refused or taken), as long as a key ended it.
+TEST_F(EcranDetailCursus, LaSaisieDesCreditsPasseALaLigneSuivanteQuelleQuEnSoitLIssue)
+{
+    const uint32_t maths = Entree(Matiere(QStringLiteral("Maths")), TypeGenreApport::ApportCursus, Licence, 0, 5);
+    Entree(Matiere(QStringLiteral("Physique")), TypeGenreApport::ApportCursus, Licence);
+    Ouvrir({Licence});
+    Selectionner({1});
+    const struct
+    {
+        double Saisi;
+        double Attendu;
+    } cas[] = {{75, 5}, {2.25, 2.2}};
+    for (const auto& c : cas) {
+        Monde.ECTSSaisi = c.Saisi;
+        EXPECT_TRUE(Editer(QStringLiteral("ECTS"), 1)) << c.Saisi;
+        EXPECT_DOUBLE_EQ(F.Base->XiMatiereCursus()->Get(maths).ECTS, c.Attendu) << c.Saisi;
+    }
+}
+
+// The menu's change of the credits of the selected lines: refused by the service, the lines keep
+// their credits and the user is told once (it used to say nothing); accepted, nothing is said.
+TEST_F(EcranDetailCursus, CreditsDeLaSelectionRefusesDitsUneFois)
+{
+    const uint32_t maths = Entree(Matiere(QStringLiteral("Maths")), TypeGenreApport::ApportCursus, Licence, 0, 2);
+    const uint32_t physique = Entree(Matiere(QStringLiteral("Physique")), TypeGenreApport::ApportCursus, Licence, 0, 2);
+    Ouvrir({Licence});
+    const struct
+    {
+        double Saisi;
+        double Attendu;
+        QStringList Messages;
+    } cas[] = {{75, 2, {QStringLiteral("Certaines matières...")}}, {4, 4, {}}};
+    for (const auto& c : cas) {
+        Monde.Messages.clear();
+        Monde.ECTSSaisi = c.Saisi;
+        Fiche->ToutSelectionner();
+        const TEntreeMenuDetailCursus* ects = Commande(u"EcrAffModuleModifierECTS");
+        ASSERT_NE(ects, nullptr);
+        ects->Action();
+        EXPECT_EQ(Monde.Messages, c.Messages) << c.Saisi;
+        EXPECT_DOUBLE_EQ(F.Base->XiMatiereCursus()->Get(maths).ECTS, c.Attendu) << c.Saisi;
+        EXPECT_DOUBLE_EQ(F.Base->XiMatiereCursus()->Get(physique).ECTS, c.Attendu) << c.Saisi;
+    }
 }
 
 TEST_F(EcranDetailCursus, EnConsultationToutEstGriseEtRienNeChange)

@@ -18,12 +18,13 @@
 #include "screens/cursus/detail/ChoixColonnesDetail.h"
 #include "screens/cursus/detail/InfoColonneOVAffModule.h"
 #include "screens/cursus/detail/IssueServiceCursus.h"
+#include "screens/cursus/detail/ModificationsSelectionDetail.h"
 #include "screens/cursus/detail/MondeDetailModule.h"
+#include "screens/cursus/detail/SelectionLignesDetail.h"
 #include "screens/colonnes/ColonnesListe.h"
 #include "screens/cursus/textes/RecherchesCursus.h"
 #include "timetable/base/BaseXiOV.h"
 
-#include <QAction>
 #include <QFont>
 #include <QLabel>
 
@@ -42,7 +43,6 @@ constexpr int32_t EcartTitreListeDetailModule = 6;
 constexpr int32_t HauteurMessageDetailModule = 32;
 constexpr int32_t LargeurCaseTypesUtilisesModule = 260;
 constexpr std::array<int32_t, 7> LargeursDetailModule = {400, 540, 700, 850, 950, 1050, 1300};
-constexpr auto OptionContinuerSelection = TypeOptionOperationTableau::OOT_ContinuerSiErreur;
 
 } // namespace
 
@@ -95,17 +95,7 @@ TFicheAffichageModule::TFicheAffichageModule(QWidget* AProprietaire, IMondeDetai
     FListeModule->SetAvecBouton(TBoutonListe::Cle, true);
     FListeModule->OnBoutonCleClick = [this](TSXSkinListe*) { ListeModuleBoutonCleClick(); };
     FListeModule->PopupContextuel()->OnInitBeforePopup = [this](TSXPopupMenu* AMenu) {
-        AMenu->clear();
-        for (const TEntreeMenuDetailModule& e : EntreesMenu()) {
-            if (!e.Cle) {
-                AMenu->addSeparator();
-                continue;
-            }
-            QAction* a = AMenu->addAction(Txt_(e.Cle));
-            a->setEnabled(e.Actif);
-            QObject::connect(a, &QAction::triggered, AMenu, e.Action);
-        }
-        AMenu->MenuAdded();
+        RemplirMenuDetail(*AMenu, EntreesMenu());
     };
     FCBUniquementTypesUtilises->InitialiserChecked(FMonde.AfficherUniquementTypesUtilises());
 }
@@ -181,19 +171,11 @@ void TFicheAffichageModule::ReconstruireColonnes()
     ajouter(QStringLiteral("Matiere"), 0, true);
     ajouter(QStringLiteral("Nature"), 0, false);
     ajouter(QStringLiteral("ECTS"), 0, true);
-    FNomsColonnesCachees.clear();
+    FNomsColonnesCachees = AjouterColonnesTypologiesDetail(
+        *FListeModule,
+        TParametresColonneAffModule{*FTable, FMonde, QString(), 0, FLargeurs.Typologie, !consultation, apres},
+        FMonde.AfficherUniquementTypesUtilises());
     TBaseXiOV& base = FMonde.Cursus().Base;
-    const bool uniquementUtilises = FMonde.AfficherUniquementTypesUtilises();
-    for (const uint32_t t : base.XiTypologieCours()->NumerosArticlesSaufTypologieAucun()) {
-        TypeTypologieCours typologie;
-        if (!base.XiTypologieCours()->TryGet(t, typologie))
-            continue;
-        const QString nom = QString::number(typologie.Ident);
-        // A column of an unused type is made but hidden: its settings stay with it.
-        if (uniquementUtilises && !FTable->ContientDesElementsDeType(t))
-            FNomsColonnesCachees.push_back(nom);
-        ajouter(nom, t, true);
-    }
     // The settings from the list, then the user's saved choice over them.
     FChoixColonnes->Construire(*FListeModule->Liste(), base, FNomsColonnesCachees, FMonde.ReglagesColonnes());
 }
@@ -295,40 +277,24 @@ void TFicheAffichageModule::ActualiserDetail()
 
 void TFicheAffichageModule::MontrerSelection()
 {
-    FListeModule->DeselectionnerLignes();
-    for (const int32_t rang : FTable->GetSelection())
-        FListeModule->AjouterSelection(uint32_t(rang));
-    FListeModule->Liste()->update();
+    MontrerSelectionDetail(*FTable, *FListeModule);
 }
 
 void TFicheAffichageModule::RafraichirLignesSelectionnees()
 {
-    const bool avant = FSurRafraichissement;
-    FSurRafraichissement = true;
-    FTable->MettreAJourAffichageSelection();
-    FListeModule->InitialiserNombreLignes(FTable->NombreLignes(), 0);
-    MontrerSelection();
-    FSurRafraichissement = avant;
+    RafraichirLignesSelectionneesDetail(*FTable, *FListeModule, FSurRafraichissement);
 }
 
 bool TFicheAffichageModule::ApresEdition(bool AValideeParTouche)
 {
-    const std::vector<int32_t> selection = FTable->GetSelection();
-    const int32_t rang = selection.empty() ? 0 : selection.front();
-    RafraichirLignesSelectionnees();
-    return AValideeParTouche && !FTable->SurMultiSelection() && rang >= 1 && rang < FTable->NombreLignes();
+    return ApresEditionDetail(*FTable, *FListeModule, FSurRafraichissement, AValideeParTouche);
 }
 
 // ---- handlers
 
 void TFicheAffichageModule::ListeModuleSurSelection()
 {
-    if (FSurRafraichissement)
-        return;
-    std::vector<int32_t> lignes;
-    for (int32_t i = 1; i <= FListeModule->NombreLignesSelectionnees(); ++i)
-        lignes.push_back(int32_t(FListeModule->LigneSelectionnee(i)));
-    FTable->SetSelection(lignes);
+    LireSelectionDetail(*FTable, *FListeModule, FSurRafraichissement);
 }
 
 bool TFicheAffichageModule::ListeModuleSurRequeteModification(int32_t ACol, int32_t ARow)
@@ -433,53 +399,29 @@ void TFicheAffichageModule::ModifierECTSSelection()
 {
     if (Consultation())
         return;
-    double ects = 0;
-    if (!FMonde.SaisirECTSMatiere(ects) || !FMonde.Confirmer(Txt_(u"SupConstConfirmez-vous_cette_modification_?6")))
+    const TypeIssueModificationSelection issue = ModifierECTSSelectionDetail(
+        FMonde, FTable->GetMatiereCursusSelectionnes(), FTable->GetLibellesMatiereCursusSelectionnes());
+    if (issue == TypeIssueModificationSelection::Abandonnee)
         return;
-    const std::vector<uint32_t> entrees = FTable->GetMatiereCursusSelectionnes();
-    const std::vector<uint32_t> libelles = FTable->GetLibellesMatiereCursusSelectionnes();
-    IServiceMatiereCursus* service = FMonde.ServiceMatiereCursus();
-    bool reussi = service != nullptr;
-    // Each change goes on its own; a refusal of one leaves the other.
-    if (service && !entrees.empty())
-        reussi = AppelerServiceCursus([&] { return service->ModifierECTSPourTableau(entrees, ects, OptionContinuerSelection); })
-                     .Reussi
-                 && reussi;
-    if (service && !libelles.empty())
-        reussi = AppelerServiceCursus(
-                     [&] { return service->ModifierECTSPourTableauLibelles(libelles, ects, OptionContinuerSelection); })
-                     .Reussi
-                 && reussi;
     RafraichirLignesSelectionnees();
     FMonde.MettreAJourLignesModules(FTable->ModulesAffiches());
     // The lines show what was stored; the user is told, once, that some kept their credits.
-    if (!reussi)
-        FMonde.Message(Txt_(u"SupAffCursusModuleCertainesMatieresOccupes"), Txt_(u"SupEditeModificationImpossible"));
+    if (issue == TypeIssueModificationSelection::Refusee)
+        SignalerRefusSelectionDetail(FMonde);
 }
 
 void TFicheAffichageModule::ModifierDureeSelection()
 {
     if (Consultation())
         return;
-    const std::vector<uint32_t> entrees = FTable->GetMatiereCursusSelectionnes();
-    if (entrees.empty())
+    const TypeIssueModificationSelection issue = ModifierDureeSelectionDetail(FMonde, FTable->GetMatiereCursusSelectionnes());
+    if (issue == TypeIssueModificationSelection::Abandonnee)
         return;
-    uint32_t typologie = 0;
-    uint32_t duree = 0;
-    if (!FMonde.SaisirDureeMatiere(typologie, duree) || typologie == 0
-        || !FMonde.Confirmer(Txt_(u"SupConstConfirmez-vous_cette_modification_?6")))
-        return;
-    IServiceMatiereCursus* service = FMonde.ServiceMatiereCursus();
-    const TIssueServiceCursus issue =
-        service ? AppelerServiceCursus([&] {
-            return service->ModifierQuotitesPourTableau(entrees, typologie, int32_t(duree), OptionContinuerSelection);
-        })
-                : TIssueServiceCursus{false, false, 0, QString()};
     ActualiserDetail();
     // The modules' total durations in the list follow.
     FMonde.MettreAJourLignesModules(FTable->ModulesAffiches());
-    if (!issue.Reussi)
-        FMonde.Message(Txt_(u"SupAffCursusModuleCertainesMatieresOccupes"), Txt_(u"SupEditeModificationImpossible"));
+    if (issue == TypeIssueModificationSelection::Refusee)
+        SignalerRefusSelectionDetail(FMonde);
 }
 
 } // namespace orv

@@ -15,6 +15,7 @@
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
 #include "platform/rtl/Possede.h"
+#include "screens/cursus/detail/EntreeMenuDetail.h"
 
 #include <QString>
 
@@ -34,14 +35,7 @@ class TSXSkinCheckBox;
 class TSXSkinListe;
 struct IMondeDetailModule;
 
-// One command of the context menu: its text's key, enabled, and what it runs (a separator has
-// no key).
-struct TEntreeMenuDetailModule
-{
-    const char16_t* Cle = nullptr;
-    bool Actif = true;
-    std::function<void()> Action;
-};
+using TEntreeMenuDetailModule = TEntreeMenuDetail;
 
 // The default widths of the columns of the module detail.
 struct TLargeursDetailModule

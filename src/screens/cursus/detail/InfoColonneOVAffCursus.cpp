@@ -1,282 +1,61 @@
 #include "screens/cursus/detail/InfoColonneOVAffCursus.h"
 
-#include "controls/listes/OzMStringList.h"
-#include "controls/listeskinnee/SXSkinListe.h"
-#include "controls/socle/Canevas.h"
-#include "data/acces/ServicesCursus.h"
-#include "domain/cursus/MatiereCursus.h"
-#include "domain/matieres/TypologieCours.h"
-#include "platform/rtl/RefusCumules.h"
-#include "presentation/typologies/DessinTypologieCours.h"
-#include "runtime/traduction/Dictionnaire.h"
-#include "screens/cursus/SupAffCursus.h"
-#include "screens/cursus/choix/SaisiesMatiereCursus.h"
 #include "screens/cursus/detail/AffichageDetailCursus.h"
-#include "screens/cursus/detail/IssueServiceCursus.h"
 #include "screens/cursus/detail/MondeDetailCursus.h"
-#include "timetable/base/BaseXiOV.h"
-#include "values/temps/CustomTime.h"
-
-#include <QWidget>
 
 namespace orv {
 
-namespace {
-
-constexpr auto OptionContinuer = TypeOptionOperationTableau::OOT_ContinuerSiErreur;
-
-bool FinieParUneToucheDetail(TypeToucheDeValidation ATouche) { return ATouche != TypeToucheDeValidation::tvAucune; }
-
-bool EstColonneFusionnable(const QString& ANom)
+bool TGenreColonneAffCursus::Fusionnable(const QString& ANom)
 {
     return ANom == QLatin1String("Module") || ANom == QLatin1String("Matiere") || ANom == QLatin1String("Nature");
 }
 
-} // namespace
-
-TInfoColonneOVAffCursus::TInfoColonneOVAffCursus(const TParametresColonneAffCursus& P)
-    : TInfoColonneOVClientGraphique(P.Nom, P.Largeur, QString()), FTable(P.Table), FMonde(P.Monde),
-      FTypologie(P.Typologie), FApresEdition(P.ApresEdition)
+bool TGenreColonneAffCursus::GriseNonCommun(const QString& ANom)
 {
-    Editable = P.Editable;
+    return ANom == QLatin1String("Module") || ANom == QLatin1String("Matiere");
 }
 
-bool TInfoColonneOVAffCursus::EstLigneCreation(int32_t ARow) const
+bool TGenreColonneAffCursus::EstCommun(const TLigne& ALigne)
 {
-    return OzmStringList && (OzmStringList->OzMOptions() & AvecCreation) != 0 && OzmStringList->FixedRows() > 1
-           && ARow == OzmStringList->FixedRows() - 1;
+    return ALigne.EstCommunATsCursus;
 }
 
-int32_t TInfoColonneOVAffCursus::RangDeRangee(int32_t ARow) const
+bool TGenreColonneAffCursus::NonEditable(const QString& ANom, uint32_t ATypologie, bool ASelectionne,
+                                         const TLigne& APremiere, const TLigne& ALigne)
 {
-    return ARow - (OzmStringList ? OzmStringList->FixedRows() : 0) + 1;
+    if (ANom == QLatin1String("Matiere"))
+        return !ASelectionne && !(APremiere.EstLigneLibelleAuChoix && APremiere.EstApportHorsModule);
+    if (ATypologie != 0 && ALigne.EstLigneLibelleAuChoix && !ASelectionne)
+        return true;
+    return !ASelectionne && APremiere.EstLigneDeModule();
 }
 
-// ---- drawing
-
-void TInfoColonneOVAffCursus::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
+const QString* TGenreColonneAffCursus::TexteElement(const QString& ANom, const TLigne& ALigne)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    if (FTypologie != 0) {
-        canevas->RemplirRectangle(ARect);
-        DessinerCelluleTypologieCours(*canevas, ARect, FTypologie, DT_CENTER | DT_VCENTER, 0, false);
-    } else {
-        AfficherTitre(*canevas, ARect, TitreColonneAffichageCursus(FMonde.Cursus().Base, Nom));
-    }
-    RestituerParametresCellule(ARect, cellule);
+    return ANom == QLatin1String("Module") ? &ALigne.Module : nullptr;
 }
 
-void TInfoColonneOVAffCursus::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
+QString TGenreColonneAffCursus::TexteApport(const TLigne& ALigne, uint32_t ATypologie)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    const int32_t rang = RangDeRangee(ARow);
-    const TypeAffichageDetailCursus* L = FTable.GetElementDeLigne(rang);
-    if (!canevas || !L)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    const bool selectionne = (AState & EtatCelluleSelectionnee) != 0;
-    // One subject over several lines is one cell: the lines after the first take its look and
-    // show no text of their own.
-    const bool suite = EstColonneFusionnable(Nom) && FTable.LaLignePrecedenteALaMemeMatiere(rang);
-    int32_t premier = rang;
-    while (suite && FTable.LaLignePrecedenteALaMemeMatiere(premier))
-        --premier;
-    const TypeAffichageDetailCursus& P = *FTable.GetElementDeLigne(premier);
-
-    bool nonEditable = !selectionne && P.EstLigneDeModule();
-    if (FTypologie != 0 && L->EstLigneLibelleAuChoix && !selectionne)
-        nonEditable = true;
-    if (Nom == QLatin1String("Matiere"))
-        nonEditable = !selectionne && !(P.EstLigneLibelleAuChoix && P.EstApportHorsModule);
-    if (!selectionne && (Nom == QLatin1String("Module") || Nom == QLatin1String("Matiere")))
-        canevas->CouleurPolice = P.EstCommunATsCursus ? 0x00000000 : CouleurLigneNonCommune;
-    if (suite) {
-        AfficherChaine(*canevas, cellule, nonEditable, QString(), DT_LEFT);
-        RestituerParametresCellule(ARect, cellule);
-        return;
-    }
-
-    if (Nom == QLatin1String("Module")) {
-        AfficherChaine(*canevas, cellule, nonEditable, L->Module, DT_LEFT);
-    } else if (Nom == QLatin1String("Nature")) {
-        AfficherChaine(*canevas, cellule, nonEditable, L->Nature, DT_LEFT);
-    } else if (Nom == QLatin1String("ECTS")) {
-        AfficherChaine(*canevas, cellule, nonEditable, L->ECTS, DT_RIGHT);
-    } else if (FTypologie != 0) {
-        const TypeApportTypologie* apport = L->ApportDeType(FTypologie);
-        AfficherChaine(*canevas, cellule, nonEditable, apport ? apport->Apport : QString(), DT_RIGHT);
-    } else if (Nom == QLatin1String("Matiere")) {
-        const bool gras = !L->EstMatiereAuChoix;
-        canevas->Police.setBold(gras);
-        // The cell's background first, then the text: a label's subject indented under its label,
-        // a subject with its colour swatch when the user's labels show colours.
-        AfficherChaine(*canevas, cellule, nonEditable, QString(), DT_LEFT);
-        QRect texte = cellule.Rect.adjusted(2, 0, -2, 0);
-        if (L->EstMatiereAuChoix)
-            texte.setLeft(texte.left() + RetraitMatiereAuChoix);
-        const int32_t fond = canevas->CouleurPinceau;
-        if (!L->EstLigneLibelleAuChoix && L->NumeroMatiere != 0
-            && L->ParamsAffMatiere.Contient(TypeParametreAffichage::PAI_Couleur))
-            DessinerNomEtCouleur(*canevas, texte, L->NomEtCouleurMatiere, DT_LEFT | DT_VCENTER | DT_SINGLELINE, 0);
-        else
-            canevas->DessinerTexte(texte, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
-                                   L->EstLigneLibelleAuChoix ? L->LibelleMatiereCursus : L->NomEtCouleurMatiere.Nom);
-        canevas->CouleurPinceau = fond;
-        canevas->Police.setBold(false);
-    }
-    RestituerParametresCellule(ARect, cellule);
+    const TypeApportTypologie* apport = ALigne.ApportDeType(ATypologie);
+    return apport ? apport->Apport : QString();
 }
 
-// ---- editing
-
-void TInfoColonneOVAffCursus::AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
-                                                        bool& AContinuerEdition)
+int32_t TGenreColonneAffCursus::ValeurApport(const TLigne& ALigne, uint32_t ATypologie)
 {
-    AContinuerEdition = false;
-    if (FMonde.Acces() == TypeAcces::Consultation)
-        return;
-    if (EstLigneCreation(ARow)) {
-        FMonde.ChoisirElementsDuCursus(FTable.CursusSelectionnes());
-        return;
-    }
-    const int32_t rang = RangDeRangee(ARow);
-    const TypeAffichageDetailCursus* trouvee = FTable.GetElementDeLigne(rang);
-    if (!trouvee)
-        return;
-    // The line is copied: the edits below rebuild the table.
-    const TypeAffichageDetailCursus L = *trouvee;
-    TBaseXiOV& base = FMonde.Cursus().Base;
-    bool existe = true;
-    for (const uint32_t e : L.NumerosMatiereCursus)
-        existe = existe && base.XiMatiereCursus()->Existe(e);
-    if (L.EstLigneLibelleAuChoix)
-        for (const uint32_t l : L.NumerosLibelles)
-            existe = existe && base.XiLibelleMatiereCursus()->Existe(l);
-    if (!existe) {
-        FMonde.Message(Txt_(u"SupConstArticleNExistePlus"), QString());
-        FMonde.RafraichirAffichageCourant(true);
-        return;
-    }
+    const TypeApportTypologie* apport = ALigne.ApportDeType(ATypologie);
+    return apport ? apport->ValeurApport : 0;
+}
+
+void TGenreColonneAffCursus::ChoisirCreation(TMonde& AMonde, const TTable& ATable)
+{
+    AMonde.ChoisirElementsDuCursus(ATable.CursusSelectionnes());
+}
+
+bool TGenreColonneAffCursus::LigneEditeeAilleurs(const TLigne& ALigne)
+{
     // The subjects of a module change on the module's own screen.
-    if (L.EstLigneDeModule())
-        return;
-    bool change = false;
-    bool continuer = false;
-    if (Nom == QLatin1String("Matiere")) {
-        if (L.EstLigneLibelleAuChoix)
-            (void)RenommerLibelles(L, rang, ACol, ARow, AToucheFinale);
-        if (FApresEdition)
-            (void)FApresEdition(false);
-        return;
-    }
-    if (Nom == QLatin1String("ECTS")) {
-        change = ModifierECTS(L, ACol, ARow, AToucheFinale);
-        continuer = true;
-    } else if (FTypologie != 0 && !L.EstLigneLibelleAuChoix) {
-        if (!base.XiTypologieCours()->Existe(FTypologie)) {
-            FMonde.RafraichirAffichageCourant(true);
-            return;
-        }
-        change = ModifierDuree(L, ACol, ARow, AToucheFinale);
-        continuer = true;
-    }
-    (void)change;
-    const bool parTouche = continuer && FinieParUneToucheDetail(AToucheFinale);
-    AContinuerEdition = FApresEdition ? FApresEdition(parTouche) && parTouche : parTouche;
-}
-
-bool TInfoColonneOVAffCursus::RenommerLibelles(const TypeAffichageDetailCursus& ALigne, int32_t ARang, int32_t ACol,
-                                               int32_t ARow, TypeToucheDeValidation& ATouche)
-{
-    QString texte = ALigne.LibelleMatiereCursus;
-    if (!FMonde.SaisirTexte(OzmStringList, ACol, ARow, LongueurMaxLibelleMatiereCursus, ATouche, texte)
-        || (texte = texte.trimmed()).isEmpty()) {
-        FMonde.Bip();
-        return false;
-    }
-    // The labels of this line and of the label lines right after it take the new text.
-    std::vector<uint32_t> libelles = ALigne.NumerosLibelles;
-    for (int32_t r = ARang + 1; const TypeAffichageDetailCursus* suivante = FTable.GetElementDeLigne(r); ++r) {
-        if (!suivante->EstLigneLibelleAuChoix)
-            break;
-        libelles.insert(libelles.end(), suivante->NumerosLibelles.begin(), suivante->NumerosLibelles.end());
-    }
-    IServiceMatiereCursus* service = FMonde.ServiceMatiereCursus();
-    const TIssueServiceCursus issue = service ? AppelerServiceCursus([&] {
-        return service->ModifierTableauLibelles(libelles, texte, TypeGenreApport::ApportCursus, OptionContinuer);
-    })
-                                              : TIssueServiceCursus{false, false, 0, QString()};
-    if (!issue.Reussi) {
-        FMonde.Bip();
-        FMonde.Message(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"), QString());
-        return false;
-    }
-    return true;
-}
-
-bool TInfoColonneOVAffCursus::ModifierECTS(const TypeAffichageDetailCursus& ALigne, int32_t ACol, int32_t ARow,
-                                           TypeToucheDeValidation& ATouche)
-{
-    double valeur = 0;
-    TBaseXiOV& base = FMonde.Cursus().Base;
-    if (ALigne.EstLigneLibelleAuChoix && !ALigne.NumerosLibelles.empty()) {
-        TypeLibelleMatiereCursus l;
-        if (base.XiLibelleMatiereCursus()->TryGet(ALigne.NumerosLibelles.front(), l))
-            valeur = l.ECTS;
-    } else if (!ALigne.NumerosMatiereCursus.empty()) {
-        TypeMatiereCursus e;
-        if (base.XiMatiereCursus()->TryGet(ALigne.NumerosMatiereCursus.front(), e))
-            valeur = e.ECTS;
-    }
-    if (!FMonde.SaisirECTS(OzmStringList, ACol, ARow, ATouche, valeur)) {
-        FMonde.Bip();
-        return false;
-    }
-    valeur = ArrondirECTS(valeur);
-    IServiceMatiereCursus* service = FMonde.ServiceMatiereCursus();
-    const TIssueServiceCursus issue =
-        !service ? TIssueServiceCursus{false, false, 0, QString()}
-        : ALigne.EstLigneLibelleAuChoix
-            ? AppelerServiceCursus(
-                  [&] { return service->ModifierECTSPourTableauLibelles(ALigne.NumerosLibelles, valeur, OptionContinuer); })
-            : AppelerServiceCursus(
-                  [&] { return service->ModifierECTSPourTableau(ALigne.NumerosMatiereCursus, valeur, OptionContinuer); });
-    if (!issue.Reussi) {
-        // The user learns why: the service's reason when it gave one.
-        FMonde.Bip();
-        FMonde.Message(issue.Raison.isEmpty() ? Txt_(u"EcrAffCursusModificationECTSImpossible") : issue.Raison,
-                       Txt_(u"SupEditeModificationImpossible"));
-        return false;
-    }
-    return true;
-}
-
-bool TInfoColonneOVAffCursus::ModifierDuree(const TypeAffichageDetailCursus& ALigne, int32_t ACol, int32_t ARow,
-                                            TypeToucheDeValidation& ATouche)
-{
-    const TypeApportTypologie* apport = ALigne.ApportDeType(FTypologie);
-    const int32_t avant = apport ? TCustomTime::CentihourToMinute(apport->ValeurApport) : 0;
-    int32_t minutes = avant;
-    if (!FMonde.SaisirDuree(OzmStringList, ACol, ARow, ATouche, minutes) || minutes == avant)
-        return false;
-    const int32_t centiemes = TCustomTime::MinuteToCentihour(minutes);
-    IServiceMatiereCursus* service = FMonde.ServiceMatiereCursus();
-    const TIssueServiceCursus issue = service ? AppelerServiceCursus([&] {
-        return service->ModifierQuotitesPourTableau(ALigne.NumerosMatiereCursus, FTypologie, centiemes, OptionContinuer);
-    })
-                                              : TIssueServiceCursus{false, false, 0, QString()};
-    if (!issue.Reussi) {
-        FMonde.Bip();
-        FMonde.Message(TexteAvecRaison(Txt_(u"SupAffCursusModuleModificationApportImpossible"), issue.Raison),
-                       Txt_(u"SupEditeModificationImpossible"));
-        return false;
-    }
-    return true;
+    return ALigne.EstLigneDeModule();
 }
 
 } // namespace orv

@@ -1,22 +1,18 @@
 #pragma once
-// TInfoColonneOVAffModule: one column of the module detail ("Matiere", "Nature", "ECTS", or a
-// course type named by its ident). It draws the lines of a TAffichageDetailModule (merged cells
-// of one subject over several lines, grey names of lines not common to every module, label
-// lines and their indented subjects) and applies the in-place edits: the creation row opens the
-// choice of subjects, a label line is renamed with the label lines right after it, credits and
-// durations are changed through the subject-in-cursus service.
+// The module detail's columns ("Matiere", "Nature", "ECTS", or a course type named by its
+// ident): TInfoColonneOVAffDetail over the lines of a TAffichageDetailModule. What the module
+// detail alone does: bold titles, the nature always read only, a subject editable only on a label
+// line and a course type's cell only off one, the creation row opens the choice of subjects; a
+// refused input clears the final key, and the edit goes on to the next line only once the input
+// was not cancelled.
 //
 //   liste.AjouterColonne(FairePossede<TInfoColonneOVAffModule>(TParametresColonneAffModule{
 //       table, monde, QStringLiteral("ECTS"), 0, 50, true, apresEdition}));
 //
 // Threads: the user-interface thread only.
 
-#include "presentation/cellules/InfoColonneOVClientGraphique.h"
-
-#include <QString>
-
-#include <cstdint>
-#include <functional>
+#include "domain/cursus/GenreApport.h"
+#include "screens/cursus/detail/InfoColonneOVAffDetail.h"
 
 namespace orv {
 
@@ -24,45 +20,35 @@ class TAffichageDetailModule;
 struct IMondeDetailModule;
 struct TypeAffichageDetailModule;
 
-struct TParametresColonneAffModule
+struct TGenreColonneAffModule
 {
-    TAffichageDetailModule& Table;
-    IMondeDetailModule& Monde;
-    QString Nom;
-    // The course type of a typology column, 0 for the other columns.
-    uint32_t Typologie = 0;
-    int32_t Largeur = 0;
-    bool Editable = false;
-    // After an edit outside the creation row: the screen refreshes the selected lines; answers
-    // whether the edit may go on to the next line.
-    std::function<bool(bool AValideeParTouche)> ApresEdition;
+    using TTable = TAffichageDetailModule;
+    using TLigne = TypeAffichageDetailModule;
+    using TMonde = IMondeDetailModule;
+
+    static constexpr TypeGenreApport GenreApport = TypeGenreApport::ApportModule;
+    static constexpr bool TitreGras = true;
+    static constexpr bool RefusEffaceTouche = true;
+    static constexpr bool SuiteQuelleQueSoitLIssue = false;
+    static constexpr bool ApresEditionSansSaisie = false;
+
+    static bool Fusionnable(const QString& ANom);
+    static bool GriseNonCommun(const QString& ANom);
+    static bool EstCommun(const TLigne& ALigne);
+    // APremiere: the first line of the merged cell.
+    static bool NonEditable(const QString& ANom, uint32_t ATypologie, bool ASelectionne, const TLigne& APremiere,
+                            const TLigne& ALigne);
+    // The module detail has no column of its own: null.
+    static const QString* TexteElement(const QString&, const TLigne&) { return nullptr; }
+    // The contribution of the course type: as shown, and in centi-hours.
+    static QString TexteApport(const TLigne& ALigne, uint32_t ATypologie);
+    static int32_t ValeurApport(const TLigne& ALigne, uint32_t ATypologie);
+    static void ChoisirCreation(TMonde& AMonde, const TTable& ATable);
+    static bool LigneEditeeAilleurs(const TLigne&) { return false; }
 };
 
-class TInfoColonneOVAffModule : public TInfoColonneOVClientGraphique
-{
-public:
-    explicit TInfoColonneOVAffModule(const TParametresColonneAffModule& AParametres);
-
-    uint32_t Typologie() const { return FTypologie; }
-
-    void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
-    void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
-    void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
-                                   bool& AContinuerEdition) override;
-
-private:
-    bool EstLigneCreation(int32_t ARow) const;
-    int32_t RangDeRangee(int32_t ARow) const;
-    void RenommerLibelles(const TypeAffichageDetailModule& ALigne, int32_t ARang, int32_t ACol, int32_t ARow,
-                          TypeToucheDeValidation& ATouche);
-    // Each answers whether the input was validated (so the edit may go on).
-    bool ModifierECTS(const TypeAffichageDetailModule& ALigne, int32_t ACol, int32_t ARow, TypeToucheDeValidation& ATouche);
-    bool ModifierDuree(const TypeAffichageDetailModule& ALigne, int32_t ACol, int32_t ARow, TypeToucheDeValidation& ATouche);
-
-    TAffichageDetailModule& FTable;
-    IMondeDetailModule& FMonde;
-    uint32_t FTypologie;
-    std::function<bool(bool)> FApresEdition;
-};
+using TParametresColonneAffModule = TParametresColonneAffDetail<TGenreColonneAffModule>;
+using TInfoColonneOVAffModule = TInfoColonneOVAffDetail<TGenreColonneAffModule>;
+extern template class TInfoColonneOVAffDetail<TGenreColonneAffModule>;
 
 } // namespace orv

@@ -81,13 +81,13 @@ constexpr uint32_t SemaineModeGrille = 1;
 
 struct TFicheAffichageDonneeGrilleOzM::TImpl
 {
-    TImpl(TFicheAffichageDonneeGrilleOzM& AFiche, std::shared_ptr<IMondeGrilleDisponibilites> AMonde)
-        : Fiche(AFiche), Monde(std::move(AMonde))
+    TImpl(TFicheAffichageDonneeGrilleOzM& AFiche, IMondeGrilleDisponibilites* AMonde)
+        : Fiche(AFiche), Monde(AMonde)
     {
     }
 
     TFicheAffichageDonneeGrilleOzM& Fiche;
-    std::shared_ptr<IMondeGrilleDisponibilites> Monde;
+    IMondeGrilleDisponibilites* Monde;
     QLabel* Titre = nullptr;
     QWidget* Panel = nullptr;
     QComboBox* Choix = nullptr;
@@ -734,8 +734,8 @@ void TFicheAffichageDonneeGrilleOzM::TImpl::AffecterDisponibilitesAuxCoursSelect
 }
 
 TFicheAffichageDonneeGrilleOzM::TFicheAffichageDonneeGrilleOzM(QWidget* AProprietaire,
-                                                               std::shared_ptr<IMondeGrilleDisponibilites> AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), F(FairePossede<TImpl>(*this, std::move(AMonde)))
+                                                               IMondeGrilleDisponibilites* AMonde)
+    : TImplFrameAffichageClientGraphique(AProprietaire), F(FairePossede<TImpl>(*this, AMonde))
 {
     setObjectName(QString::fromLatin1(NomClasse));
     F->Creer();

@@ -27,10 +27,11 @@ class TFicheAffichageDonneeGrilleOzM : public TImplFrameAffichageClientGraphique
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageDonneeGrilleOzM";
-    using TFabriqueMonde = std::function<std::shared_ptr<IMondeGrilleDisponibilites>()>;
+    using TFabriqueMonde = std::function<IMondeGrilleDisponibilites*()>;
 
-    // Without a world the frame shows its empty message and never paints.
-    TFicheAffichageDonneeGrilleOzM(QWidget* AProprietaire, std::shared_ptr<IMondeGrilleDisponibilites> AMonde);
+    // Without a world the frame shows its empty message and never paints; AMonde outlives the
+    // frame.
+    TFicheAffichageDonneeGrilleOzM(QWidget* AProprietaire, IMondeGrilleDisponibilites* AMonde);
     ~TFicheAffichageDonneeGrilleOzM() override;
 
     // Registers the class under its name; each frame asks AFabrique for its world.

@@ -138,7 +138,7 @@ protected:
     void TearDown() override { RetirerGestionCacheImages(); }
     void Ouvrir()
     {
-        Fiche = TImplFrameAffichage::Construire<TFicheAffichageDonneeGrilleOzM>(&Proprietaire, Monde);
+        Fiche = TImplFrameAffichage::Construire<TFicheAffichageDonneeGrilleOzM>(&Proprietaire, Monde.get());
         Proprietaire.resize(540, 400);
         Fiche->setGeometry(0, 0, 540, 400);
         Proprietaire.show();
@@ -166,8 +166,9 @@ protected:
     }
 
     test::TEnregistreurMessages Messages;
-    QWidget Proprietaire;
+    // The world outlives the frames made in the owner.
     std::shared_ptr<test::TMondeGrilleDisponibilitesEssai> Monde;
+    QWidget Proprietaire;
     TFicheAffichageDonneeGrilleOzM* Fiche = nullptr;
 };
 
@@ -441,7 +442,7 @@ TEST_F(GrilleDisponibilites, FicheDuCoursOuIlSePlaceEtOuLaRessourceEnAUn)
 TEST_F(GrilleDisponibilites, RegistreDesClassesDeCadres)
 {
     TRegistreClassesCadres registre;
-    TFicheAffichageDonneeGrilleOzM::Enregistrer(registre, [this] { return Monde; });
+    TFicheAffichageDonneeGrilleOzM::Enregistrer(registre, [this] { return Monde.get(); });
     QWidget* cadre = registre.Creer(QStringLiteral("TFicheAffichageDonneeGrilleOzM"), &Proprietaire);
     ASSERT_NE(cadre, nullptr);
     EXPECT_NE(dynamic_cast<TFicheAffichageDonneeGrilleOzM*>(cadre), nullptr);
