@@ -8,7 +8,7 @@
 #include "display/menus/EcrMenus.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "printing/cadres/FrameImpGrilleCible.h"
-#include "printing/courriels/FicheEmailEmploi.h"
+#include "screens/messagerie/impression/FicheEmailEmploi.h"
 #include "printing/emplois/FicheImpressionEmploi.h"
 #include "screens/messagerie/reglages/FicheParametresInternet.h"
 #include "screens/messagerie/reglages/FrameParametresMessagerie.h"

@@ -22,7 +22,7 @@
 #include "printing/cadres/FrameImpGrilleChoixDonnees.h"
 #include "printing/cibleemail/CibleMailImprimanteOV.h"
 #include "printing/cibleemail/OptionsEmailOV.h"
-#include "printing/courriels/FicheEmailEmploi.h"
+#include "screens/messagerie/impression/FicheEmailEmploi.h"
 #include "printing/emplois/FicheImpressionEmploi.h"
 #include "printing/listes/DefinitionImpressionClientOV.h"
 #include "app/mondes/impression/GrilleCoursProgramme.h"

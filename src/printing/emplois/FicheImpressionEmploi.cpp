@@ -33,7 +33,6 @@
 #include "printing/communs/ImpChoixRenduClient.h"
 #include "printing/communs/MessageOptionsGrille.h"
 #include "printing/communs/RessourcesAImprimer.h"
-#include "printing/courriels/FicheEmailEmploi.h"
 #include "printing/dessin/ExceptionsImpression.h"
 #include "printing/formats/FicheFormatImpression.h"
 #include "printing/grillesimprimees/CoursDansGrilleOV.h"
@@ -1152,7 +1151,7 @@ void TFicheImpressionEmploi::TextesEmail()
         break;
     }
     // The other addresses receive every printed resource where the program lets them be typed.
-    if (o.DestinatairesDisponibles != 0 && FMonde.AvecAutresAdresses())
+    if (o.DestinatairesDisponibles != 0 && FMonde.DialogueEmail())
         o.DestinatairesDisponibles |= BitDestinataire(impDestAutre);
 }
 

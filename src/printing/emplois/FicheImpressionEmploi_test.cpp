@@ -25,7 +25,7 @@
 #include "printing/cadres/FrameImpGrilleCible.h"
 #include "printing/communs/ImpChoixRenduClient.h"
 #include "printing/communs/ListesImpressionEssai.h"
-#include "printing/courriels/FicheEmailEmploi.h"
+#include "printing/cibleemail/testing/DialogueEmailEnregistreur.h"
 #include "rules/selection/SourceEquipeBase.h"
 #include "printing/formats/FicheFormatImpression.h"
 #include "printing/dessin/ExceptionsImpression.h"
@@ -119,6 +119,7 @@ public:
     IDialoguesCible& Dialogues() override { return FDialogues; }
     TOptionsImpressionCommunOV& OptionsCommunes() override { return Communes; }
     IEnvoiCourrielsImp* EnvoiCourriels() override { return nullptr; }
+    IDialogueEmailImp* DialogueEmail() override { return Dialogue; }
     IPtr<IProgression> CreerPatience(const QString& ACaption) override
     {
         Patience = CreerPartage<test::TProgressionEssai>();
@@ -170,6 +171,9 @@ public:
     test::TImprimantesEssai FImprimantes;
     test::TDialoguesCibleEssai FDialogues;
     TOptionsImpressionCommunOV Communes;
+    // "Imprimer/Mailer" as a test hands it; none: the mails go on the saved options, without
+    // other addresses.
+    IDialogueEmailImp* Dialogue = nullptr;
 };
 
 class FicheImpressionEmploiEssai : public ::testing::Test
@@ -778,21 +782,17 @@ TEST_F(FicheImpressionEmploiEssai, UnEnvoiDeMailsAnnuleNImprimeRienEtLaisseLesOp
     EXPECT_EQ(mail.OptionsEmailOV().TextesAffiches().Objet, QStringLiteral("Votre emploi du temps"));
     EXPECT_EQ(mail.OptionsEmailOV().DestinatairesDisponibles, BitDestinataire(impDestProfesseur));
     const TypeModeEmail mode = mail.OptionsEmailOV().Mode;
-    bool lance = false, demande = false;
+    bool lance = false;
     fiche.PendantLancement = [&] { lance = true; };
-    test::TPiloteBoites pilote;
-    pilote.Puis([&](QWidget& ABoite) {
-        auto* email = dynamic_cast<TFicheEmailEmploi*>(&ABoite);
-        demande = email != nullptr;
-        if (email) {
-            email->RBImprimerDoubleMail->SetChecked(true);
-            email->ButtonAnnuler->ButtonClick();
-        } else {
-            ABoite.close();
-        }
-    });
+    test::TDialogueEmailEnregistreur dialogue;
+    dialogue.Reponse = [](TOptionsEmailOV&) { return false; };
+    Monde.Dialogue = &dialogue;
     fiche.ApercuOuImprimer(false);
-    EXPECT_TRUE(demande) << "mailing asks whom to mail first";
+    Monde.Dialogue = nullptr;
+    EXPECT_EQ(dialogue.Appels, 1) << "mailing asks whom to mail first";
+    EXPECT_TRUE(dialogue.Demande.ImpressionPermise);
+    EXPECT_TRUE(dialogue.Demande.AvecOptionTexteImpression) << "teachers' paper copies may name them";
+    EXPECT_FALSE(dialogue.Demande.AvecSelectionProfesseurs);
     EXPECT_FALSE(lance);
     EXPECT_EQ(mail.OptionsEmailOV().Mode, mode);
     EXPECT_TRUE(Monde.FImprimante.Travaux.empty());
@@ -827,22 +827,21 @@ TEST_F(FicheImpressionEmploiEssai, UnEnvoiDeMailsDesPromotionsOffreLEquipeDeChaq
         const auto partie = BitEnsembleImp(impAvecPartiePourClasse);
         o.FiltreCours = TypeOptionsFiltreCours(c.AvecTD ? (o.FiltreCours | partie) : (o.FiltreCours & ~partie));
         auto& mail = dynamic_cast<TCibleMailImprimanteOV&>(*fiche.Cibles()->GetCible(TC::impCibleMail));
-        QString compte;
-        bool compteVu = false;
-        test::TPiloteBoites pilote;
-        pilote.Puis([&](QWidget& ABoite) {
-            auto* email = dynamic_cast<TFicheEmailEmploi*>(&ABoite);
-            if (email) {
-                compteVu = email->LabelNombreProfesseurs->isVisibleTo(email);
-                compte = email->LabelNombreProfesseurs->text();
-                email->ButtonAnnuler->ButtonClick();
-            } else {
-                ABoite.close();
-            }
-        });
+        test::TDialogueEmailEnregistreur dialogue;
+        // The teams as the dialog receives them, before the user changes anything.
+        std::map<uint32_t, std::vector<uint32_t>> offertes;
+        dialogue.Reponse = [&](TOptionsEmailOV& AOptions) {
+            offertes = AOptions.TableRessourceProfsSelectionnes;
+            return false;
+        };
+        Monde.Dialogue = &dialogue;
         fiche.ApercuOuImprimer(false);
-        EXPECT_TRUE(compteVu) << "the teachers' count shows for promotions";
-        EXPECT_EQ(compte, QStringLiteral("Tous"));
+        Monde.Dialogue = nullptr;
+        ASSERT_EQ(dialogue.Appels, 1);
+        EXPECT_TRUE(dialogue.Demande.AvecSelectionProfesseurs) << "the teachers are chosen per class for promotions";
+        ASSERT_TRUE(dialogue.Demande.Descriptions);
+        EXPECT_TRUE(dialogue.Demande.Descriptions(Monde.FBase.Classe6A).Active);
+        EXPECT_EQ(offertes, mail.OptionsEmailOV().TableRessourceProfsSelectionnes) << "a cancelled choice leaves the teams";
         const auto& equipes = mail.OptionsEmailOV().TableRessourceProfsSelectionnes;
         ASSERT_EQ(equipes.count(Monde.FBase.Classe6A), 1u);
         std::vector<uint32_t> equipe = equipes.at(Monde.FBase.Classe6A);
