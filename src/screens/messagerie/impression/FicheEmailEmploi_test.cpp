@@ -18,6 +18,7 @@
 #include "printing/testing/ImprimantesEssai.h"
 
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -324,6 +325,32 @@ TEST(FicheEmailEmploi, LeChoixDesEnseignantsCocheParClasse)
     EXPECT_TRUE(choix.Valider());
     // Every set emptied first: the class whose teachers are all unticked keeps an empty one.
     EXPECT_EQ(choisis, (TEquipes{{10, {1, 2}}, {11, {}}}));
+}
+
+// The teacher choice's title row, clicked as the user does: every row ticked when none is, then
+// every row unticked; the classes follow their teachers.
+TEST(FicheEmailEmploi, LeTitreDuChoixDesEnseignantsCocheOuDecocheTout)
+{
+    const TEquipes disponibles{{10, {1, 2}}, {11, {3}}};
+    TEquipes choisis;
+    TChoixProfesseursEmail choix(disponibles, choisis, Decrire);
+    TFicheEmailSelecProfesseur fiche(choix);
+    QStringList etats;
+    test::TPiloteBoites pilote;
+    pilote.Puis([&](QWidget&) {
+        TOzMStringList& g = *fiche.ListeSelection()->Liste();
+        for (int i = 0; i < 2; ++i) {
+            QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.CellRect(1, 0).center());
+            QString etat;
+            for (const TLigneChoixProfesseur& l : choix.Lignes())
+                etat += l.Selectionne ? u'x' : u'-';
+            etats << etat;
+        }
+        fiche.BoutonValider()->ButtonClick();
+    });
+    (void)fiche.Executer();
+    EXPECT_EQ(etats, (QStringList{QStringLiteral("xxxxx"), QStringLiteral("-----")}));
+    EXPECT_EQ(choisis, (TEquipes{})) << "validated with every teacher unticked: nothing chosen";
 }
 
 // The mail dialog's teacher button opens the choice: a teacher unticked there and validated

@@ -112,6 +112,13 @@ TFicheEmailSelecProfesseur::TFicheEmailSelecProfesseur(TChoixProfesseursEmail& A
         FChoix.BasculerTout();
         L->Liste()->viewport()->update();
     };
+    // Pointing at a row shows its text whole.
+    liste.SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ALigne, QString& ANomCol, int32_t&) -> QString {
+        const auto& lignes = FChoix.Lignes();
+        return ANomCol == QLatin1String("2") && ALigne >= 1 && size_t(ALigne) <= lignes.size()
+                   ? lignes[size_t(ALigne - 1)].Nom.trimmed()
+                   : QString();
+    };
     const int lignes = std::clamp(int(FChoix.Lignes().size()), 1, LignesVisiblesMaxChoix);
     resize(width(), (lignes + 1) * liste.RowHeights(0) + HauteurHorsLignesChoix);
 }
