@@ -747,8 +747,8 @@ TEST_F(FicheImpressionEmploiEssai, LesCiblesOffertesSuiventLesDroitsEtLeGenre)
         {"enseignants sans l'iCal", TypeGenreListe::GL_Professeur, true, true, false, grille, true, true, true, false},
         {"enseignants sans l'envoi de mails", TypeGenreListe::GL_Professeur, true, false, true, grille, true, true, false, true},
         {"promotions, tous les droits", TypeGenreListe::GL_Classe, true, true, true, classes, true, true, true, true},
-        // Rooms have no recipient of their own yet.
-        {"salles, tous les droits", TypeGenreListe::GL_Salle, true, true, true, salles, true, true, false, true},
+        // Rooms are mailed to the people responsible for them.
+        {"salles, tous les droits", TypeGenreListe::GL_Salle, true, true, true, salles, true, true, true, true},
         {"sans droit d'impression", TypeGenreListe::GL_Professeur, false, true, true, grille, false, true, true, true},
     };
     for (const TCas& c : cas) {
@@ -798,6 +798,54 @@ TEST_F(FicheImpressionEmploiEssai, UnEnvoiDeMailsAnnuleNImprimeRienEtLaisseLesOp
     EXPECT_TRUE(Monde.FImprimante.Travaux.empty());
     EXPECT_TRUE(fiche.isVisible());
     EXPECT_FALSE(fiche.DeroulementOK());
+}
+
+// The kinds each printout offers to "Imprimer/Mailer" and how it is asked: a teacher himself,
+// a room's managers (no "A l'attention de" on rooms' copies), the other addresses once the
+// program lets them be typed.
+TEST_F(FicheImpressionEmploiEssai, ChaqueGenreOffreSesDestinatairesAuDialogueDEnvoi)
+{
+    const TypeEmailDestinatairesImp autres = BitDestinataire(impDestAutre);
+    const struct
+    {
+        const char* Nom;
+        TypeGenreListe Genre;
+        QString Cle, Onglet;
+        TypeEmailDestinatairesImp Offerts, Choisis;
+        bool TexteImpression;
+    } cas[] = {
+        {"enseignants", TypeGenreListe::GL_Professeur, QStringLiteral("ImpEnseignantOZM"), QStringLiteral("PROFESSEURS"),
+         TypeEmailDestinatairesImp(BitDestinataire(impDestProfesseur) | autres), BitDestinataire(impDestProfesseur), true},
+        {"salles", TypeGenreListe::GL_Salle, QStringLiteral("ImpSalleOZM"), QStringLiteral("SALLES"),
+         TypeEmailDestinatairesImp(BitDestinataire(impDestResponsableSalle) | autres),
+         BitDestinataire(impDestResponsableSalle), false},
+    };
+    Monde.FDroits.ActivationEnvoiMails = true;
+    test::TDialogueEmailEnregistreur dialogue;
+    TypeEmailDestinatairesImp offerts = 0, choisis = 0;
+    dialogue.Reponse = [&](TOptionsEmailOV& AOptions) {
+        offerts = AOptions.DestinatairesDisponibles;
+        choisis = AOptions.Destinataires;
+        return false;
+    };
+    Monde.Dialogue = &dialogue;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Monde.Genre = c.Genre;
+        Reglages.Vider();
+        TFicheImpressionEmploi& fiche = Ouvrir(c.Cle, {c.Onglet, QStringLiteral("GRILLEOZMNG")});
+        fiche.FrameCible()->RBCibleEmail->SetChecked(true);
+        ASSERT_EQ(fiche.FrameCible()->CibleCourante(), TC::impCibleMail);
+        dialogue.Appels = 0;
+        fiche.ApercuOuImprimer(false);
+        EXPECT_EQ(dialogue.Appels, 1);
+        EXPECT_EQ(offerts, c.Offerts);
+        EXPECT_EQ(choisis, c.Choisis);
+        EXPECT_EQ(dialogue.Demande.AvecOptionTexteImpression, c.TexteImpression);
+        EXPECT_EQ(dialogue.Demande.Carnet, &Monde.Communes.OptionsEmail());
+        Fermer();
+    }
+    Monde.Dialogue = nullptr;
 }
 
 // Mailing promotions: each printed class's teaching team, with its TD parts' teachers when their
