@@ -40,6 +40,8 @@ TControle* ControleEmploi(QWidget* AParent, const char* ANom, const QRect& AGeom
 // The small buttons show the skin's three dots ("..." without the picture).
 void TroisPoints(TSXbsSkinButton& ABouton)
 {
+    // Kept at the size the row gives it, not widened as the buttons with a caption are.
+    ABouton.SetCharteGraphique(false);
     const QImage& image = DonnerImageDepuisCache(QStringLiteral("Btn3Points"));
     if (image.isNull()) {
         ABouton.SetCaption(QStringLiteral("..."));
