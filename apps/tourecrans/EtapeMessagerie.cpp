@@ -8,7 +8,11 @@
 #include "display/menus/EcrMenus.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "printing/cadres/FrameImpGrilleCible.h"
-#include "printing/courriels/FicheEmailEmploi.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/saisie/SXSkinMemo.h"
+#include "screens/messagerie/impression/FicheEmailAdresse.h"
+#include "screens/messagerie/impression/FicheEmailEmploi.h"
+#include "screens/messagerie/impression/FicheEmailListeDestinataire.h"
 #include "printing/emplois/FicheImpressionEmploi.h"
 #include "screens/messagerie/reglages/FicheParametresInternet.h"
 #include "screens/messagerie/reglages/FrameParametresMessagerie.h"
@@ -22,6 +26,52 @@ namespace {
 constexpr int KAttenteMessagerieMs = 10000;
 const QString KEtape = QStringLiteral("Messagerie");
 const QString KEtapeImprimerMailer = QStringLiteral("Imprimer/Mailer");
+const QString KEtapeAutres = QStringLiteral("Saisie des autres destinataires");
+const QString KEtapeCarnet = QStringLiteral("Liste des destinataires");
+
+// From "Imprimer/Mailer": its others' button opens "Saisie des autres destinataires", whose "A"
+// button opens the address book; each is checked in sight (photographed when asked) and
+// cancelled, nothing stored.
+void VisiterAutresDestinataires(TFicheEmailEmploi& AFiche, const QString& ADossierPhoto, TBilanMessagerie& ABilan)
+{
+    if (!AFiche.ButtonAutres->isVisible()) {
+        ABilan.Echecs << KEtapeAutres + QStringLiteral(" : le bouton des autres adresses n'est pas offert");
+        return;
+    }
+    SurveillerModale(KAttenteMessagerieMs, [&] {
+        auto* f = FenetreMontree<TFicheEmailAdresse>();
+        if (!f)
+            return false;
+        ABilan.AutresMontree = true;
+        VerifierEnVue(KEtapeAutres,
+                      {{f->MemoA, "le champ « A »"}, {f->ButtonA, "le bouton « A »"}, {f->ButtonCc, "le bouton « Cc »"},
+                       {f->ButtonCci, "le bouton « Cci »"}, {f->ButtonValider, "le bouton Valider"},
+                       {f->ButtonAnnuler, "le bouton Annuler"}},
+                      ABilan.Echecs);
+        ABilan.PhotoAutres = Photographier(*f, ADossierPhoto, QStringLiteral("MODALE_TFicheEmailAdresse.png"), KEtapeAutres,
+                                           ABilan.Echecs);
+        SurveillerModale(KAttenteMessagerieMs, [&] {
+            auto* carnet = FenetreMontree<TFicheEmailListeDestinataire>();
+            if (!carnet)
+                return false;
+            ABilan.CarnetMontre = true;
+            VerifierEnVue(KEtapeCarnet, {{carnet->ListeSelection(), "la liste des adresses"},
+                                         {carnet->BoutonValider(), "le bouton Valider"},
+                                         {carnet->BoutonAnnuler(), "le bouton Annuler"}},
+                          ABilan.Echecs);
+            ABilan.PhotoCarnet = Photographier(*carnet, ADossierPhoto, QStringLiteral("MODALE_TFicheEmailListeDestinataire.png"),
+                                               KEtapeCarnet, ABilan.Echecs);
+            carnet->BoutonAnnuler()->ButtonClick();
+            return true;
+        }, [&] { f->ButtonA->ButtonClick(); });
+        f->ButtonAnnuler->ButtonClick();
+        return true;
+    }, [&] { AFiche.ButtonAutres->ButtonClick(); });
+    if (!ABilan.AutresMontree)
+        ABilan.Echecs << KEtapeAutres + QStringLiteral(" : la fiche ne s'est pas ouverte");
+    else if (!ABilan.CarnetMontre)
+        ABilan.Echecs << KEtapeCarnet + QStringLiteral(" : la fiche ne s'est pas ouverte");
+}
 
 // The teachers' timetable print dialog on its e-mail target: "Imprimer / Mailer" opens the
 // print-or-mail dialog, checked in sight (photographed when asked) and cancelled; then the print
@@ -60,6 +110,7 @@ void VisiterImprimerMailer(const QString& ADossierPhoto, TBilanMessagerie& ABila
                               ABilan.Echecs);
                 ABilan.PhotoImprimerMailer = Photographier(*f, ADossierPhoto, QStringLiteral("MODALE_TFicheEmailEmploi.png"),
                                                            KEtapeImprimerMailer, ABilan.Echecs);
+                VisiterAutresDestinataires(*f, ADossierPhoto, ABilan);
                 f->ButtonAnnuler->ButtonClick();
                 return true;
             }, [&] { emplois->ButtonImprimer->ButtonClick(); });
@@ -71,7 +122,8 @@ void VisiterImprimerMailer(const QString& ADossierPhoto, TBilanMessagerie& ABila
         ABilan.Echecs << KEtapeImprimerMailer + QStringLiteral(" : la cible e-mail n'est pas offerte");
     else if (!ABilan.ImprimerMailerMontree)
         ABilan.Echecs << KEtapeImprimerMailer + QStringLiteral(" : la fiche « Imprimer/Mailer » ne s'est pas ouverte");
-    if (FenetreMontree<TFicheEmailEmploi>() || FenetreMontree<TFicheImpressionEmploi>())
+    if (FenetreMontree<TFicheEmailEmploi>() || FenetreMontree<TFicheImpressionEmploi>() ||
+        FenetreMontree<TFicheEmailAdresse>() || FenetreMontree<TFicheEmailListeDestinataire>())
         ABilan.Echecs << KEtapeImprimerMailer + QStringLiteral(" : une fiche reste ouverte après Annuler");
 }
 

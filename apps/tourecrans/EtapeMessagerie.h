@@ -3,7 +3,8 @@
 // "Messagerie" is clicked as a user does, the dialog "Paramètres de connexion" is checked shown
 // with its server fields, its tests and its buttons in sight (photographed when asked), and its
 // "Annuler" closes it without storing anything. Then the teachers' timetable print dialog on its
-// e-mail target opens "Imprimer/Mailer", checked the same way and cancelled.
+// e-mail target opens "Imprimer/Mailer", checked the same way, then its other recipients'
+// dialog and the address book opened from it, each cancelled.
 //
 //   const TBilanMessagerie bilan = VisiterMessagerie(photos ? dossier : QString());
 //
@@ -20,6 +21,10 @@ struct TBilanMessagerie
     QString Photo;
     bool ImprimerMailerMontree = false;
     QString PhotoImprimerMailer;
+    bool AutresMontree = false;
+    QString PhotoAutres;
+    bool CarnetMontre = false;
+    QString PhotoCarnet;
     QStringList Echecs;
 };
 

@@ -676,6 +676,9 @@ void TApplicationRiredivod::Initialize()
     FEcransImpression->SetEnvoiCourriels([this]() -> IEnvoiCourrielsImp* {
         return FEcransMessagerie ? &FEcransMessagerie->EnvoiImpression() : nullptr;
     });
+    FEcransImpression->SetDialogueEmail([this]() -> IDialogueEmailImp* {
+        return FEcransMessagerie ? &FEcransMessagerie->DialogueImpression() : nullptr;
+    });
 }
 
 // ---------------------------------------------------------------------------------------------

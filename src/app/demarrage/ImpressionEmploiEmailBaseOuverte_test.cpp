@@ -1,12 +1,15 @@
-// The teachers' timetables mailed from the program, on a copy of the school-size base: the timetable
-// print dialog on the e-mail target opens "Imprimer/Mailer", and after OK each teacher with an
-// address receives his own pages at a real SMTP server on the loopback (aiosmtpd): one PNG image
-// a page in the body and the printable MHTML version, read back by Python's mail reader. The
-// e-mail options are found again when the dialog opens once more.
+// The teachers' timetables mailed from the program, on a copy of the reference base (whose own
+// teacher has no row in the teachers' list: two teachers are made there by the resources
+// service, as the list's creation row makes them) and on a copy of the school-size base: the
+// timetable print dialog on the e-mail target opens "Imprimer/Mailer", and after OK each teacher
+// with an address receives his own pages at a real SMTP server on the loopback (aiosmtpd): one
+// PNG image a page in the body and the printable MHTML version, read back by Python's mail
+// reader. The e-mail options are found again when the dialog opens once more.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
 #include "business/ressources/RessourceRegles.h"
+#include "business/services/EnveloppesRessources.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
@@ -22,7 +25,7 @@
 #include "printing/cadres/FrameImpGrilleChoixDonnees.h"
 #include "printing/cibleemail/CibleMailImprimanteOV.h"
 #include "printing/cibleemail/OptionsEmailOV.h"
-#include "printing/courriels/FicheEmailEmploi.h"
+#include "screens/messagerie/impression/FicheEmailEmploi.h"
 #include "printing/emplois/FicheImpressionEmploi.h"
 #include "printing/listes/DefinitionImpressionClientOV.h"
 #include "app/mondes/impression/GrilleCoursProgramme.h"
@@ -59,7 +62,9 @@ protected:
     void TearDown() override { TMagasinReglages::DefinirRacines(QString(), QString()); }
 };
 
-TEST_F(ImpressionEmploiEmailBaseOuverte, LesEnseignantsRecoiventLeursPagesAuServeur)
+// The teachers' timetables of the base file ASource (empty: the reference base), with that many
+// teachers made first, mailed and checked at the server.
+void EnvoyerEmploisDesEnseignants(const QString& ASource, int32_t ANouveauxEnseignants)
 {
     QTemporaryDir boite;
     test::TServeurAiosmtpdEssai serveur({});
@@ -75,10 +80,8 @@ TEST_F(ImpressionEmploiEmailBaseOuverte, LesEnseignantsRecoiventLeursPagesAuServ
     p.TimeOut = 20000;
     ASSERT_TRUE(EcrireParametresSmtp(p));
 
-    const QString source = qEnvironmentVariable("ORV_BASE_ECOLE");
-    ASSERT_FALSE(source.isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
     test::TProgrammeSurBaseEssai programme(mrOk);
-    ASSERT_TRUE(programme.Preparer(source));
+    ASSERT_TRUE(programme.Preparer(ASource));
     InstallerCatalogueEmploisEmail(programme);
     bool fiche = false, email = false, dialogue = false, rouverte = false;
     uint32_t extraits = 0;
@@ -87,6 +90,9 @@ TEST_F(ImpressionEmploiEmailBaseOuverte, LesEnseignantsRecoiventLeursPagesAuServ
     bool apercuRelu = false;
     TypeModeEmail modeRelu = TypeModeEmail::impImprimerDoubleMail;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        for (int32_t i = 1; i <= ANouveauxEnseignants; ++i) {
+            ASSERT_NE(CreerProfesseurViaService(QStringLiteral("PM%1").arg(i), QStringLiteral("MAIL%1").arg(i), QString(), 0), 0u);
+        }
         // Every teacher gets an address of his own.
         std::vector<uint32_t> enseignants;
         ListerRessourcesDeGenre(TypeGenreRessource::Professeur, enseignants);
@@ -196,6 +202,28 @@ TEST_F(ImpressionEmploiEmailBaseOuverte, LesEnseignantsRecoiventLeursPagesAuServ
     EXPECT_EQ(documentsRelus, TypeExtensionsDocument(impTypeMHTML));
     EXPECT_TRUE(apercuRelu);
     EXPECT_EQ(modeRelu, TypeModeEmail::impMail);
+}
+
+TEST_F(ImpressionEmploiEmailBaseOuverte, LesEnseignantsRecoiventLeursPagesAuServeur)
+{
+    const QString ecole = qEnvironmentVariable("ORV_BASE_ECOLE");
+    ASSERT_FALSE(ecole.isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
+    struct TCas
+    {
+        const char* Nom;
+        // Empty: the reference base.
+        QString Source;
+        // Teachers made by the resources service before printing.
+        int32_t NouveauxEnseignants;
+    };
+    const TCas cas[] = {
+        {"base de référence", QString(), 2},
+        {"base de taille réelle", ecole, 0},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        EnvoyerEmploisDesEnseignants(c.Source, c.NouveauxEnseignants);
+    }
 }
 
 } // namespace

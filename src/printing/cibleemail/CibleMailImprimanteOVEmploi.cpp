@@ -313,8 +313,10 @@ bool TCibleMailImprimanteOVEmploi::ImprimerCopies(const std::vector<uint32_t>& A
                         resultat |= ImprimerEntrees({entree}, options.TexteImpression ? NomDuDestinataire(prof.Nom, prof.Prenom) : QString());
                     }
         }
-    } else if ((genre == G::EleveImp && options.AvecDestinataire(impDestEleve)) ||
-               (genre == G::ProfesseurImp && options.AvecDestinataire(impDestProfesseur))) {
+    } else if ((genre == G::EleveImp &&
+                (options.AvecDestinataire(impDestEleve) || options.AvecDestinataire(impDestResponsableEtudiant))) ||
+               (genre == G::ProfesseurImp && options.AvecDestinataire(impDestProfesseur)) ||
+               (genre == G::SalleImp && options.AvecDestinataire(impDestResponsableSalle))) {
         resultat = ImprimerEntrees(liste, QString());
     }
     return resultat;

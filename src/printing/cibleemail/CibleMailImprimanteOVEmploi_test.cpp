@@ -241,6 +241,26 @@ TEST_F(CibleMailEmploiEssai, ClasseAuxEtudiantsEtAuxEnseignantsChoisis)
     EXPECT_TRUE(m.E.Emploi.Entete().isEmpty());
 }
 
+// Rooms' timetables go to the people responsible for each room (two addresses in the room's
+// text, one mail to both); a room without one is printed instead.
+TEST_F(CibleMailEmploiEssai, SallesAuxResponsablesLesAutresImprimees)
+{
+    TypeRessource salle = F.Base->XiRessource()->Get(F.Salle101);
+    salle.EmailResponsable = QStringLiteral("intendance@lycee.fr; labo@lycee.fr");
+    F.Base->XiRessource()->ModifierCS(F.Salle101, salle);
+    Envoi.CopieCachee = false;
+    TMail m(*this, G::SalleImp, {F.Rang(F.Salle101), F.Rang(F.Labo)}, &Envoi);
+    m.Options().Mode = M::impMailSinonImprimer;
+    m.Options().Destinataires = BitDestinataire(impDestResponsableSalle);
+    m.Options().Documents = impTypePDF;
+    EXPECT_TRUE(m.Cible.Lancer());
+    ASSERT_EQ(Envoi.Recus.size(), 1u);
+    EXPECT_EQ(Envoi.Recus[0].GenreDestinataire, impDestResponsableSalle);
+    EXPECT_EQ(Envoi.Adresses(), (QStringList{QStringLiteral("intendance@lycee.fr"), QStringLiteral("labo@lycee.fr")}));
+    // The lab has no address: its timetable is printed.
+    EXPECT_EQ(Imprimante.Travaux.size(), 1u);
+}
+
 TEST_F(CibleMailEmploiEssai, GroupesSansCourrier)
 {
     const uint32_t groupe = F.RessourceListee(TypeGenreRessource::Groupe, QStringLiteral("Latinistes"));

@@ -33,7 +33,6 @@
 #include "printing/communs/ImpChoixRenduClient.h"
 #include "printing/communs/MessageOptionsGrille.h"
 #include "printing/communs/RessourcesAImprimer.h"
-#include "printing/courriels/FicheEmailEmploi.h"
 #include "printing/dessin/ExceptionsImpression.h"
 #include "printing/formats/FicheFormatImpression.h"
 #include "printing/grillesimprimees/CoursDansGrilleOV.h"
@@ -579,10 +578,11 @@ void TFicheImpressionEmploi::AjouterCibles()
         return;
     }
     AjouterCiblesImprimanteEtPDF();
-    // Mails go to teachers, to the students and teachers of a promotion, or to students: rooms
-    // wait for a recipient of their own (their managers).
+    // Mails go to teachers, to the students and teachers of a promotion, to the people
+    // responsible for a room, or to students and their legal guardians.
     const bool genreMail = FGenreImp == TypeGenreRessourceGrilleImp::ProfesseurImp ||
                            FGenreImp == TypeGenreRessourceGrilleImp::ClasseImp ||
+                           FGenreImp == TypeGenreRessourceGrilleImp::SalleImp ||
                            FGenreImp == TypeGenreRessourceGrilleImp::EleveImp;
     if (genreMail && FDroits.ActivationEnvoiMails) {
         auto mail = FairePossede<TCibleMailImprimanteOVEmploi>(*FRapport, FMonde.Imprimante(), FBase, FMonde.EnvoiCourriels(),
@@ -1142,17 +1142,37 @@ void TFicheImpressionEmploi::TextesEmail()
                                     TImpBalise::GetTexteBaliseType(TypeImpBalise::BaliseImpNomDiplomeTDOption));
         o.SetContenuTousDestinataires(QStringLiteral("Veuillez trouver l'emploi du temps de la promotion."));
         break;
-    case TypeGenreRessourceGrilleImp::EleveImp:
-        o.DestinatairesDisponibles = o.Destinataires = BitDestinataire(impDestEleve);
+    case TypeGenreRessourceGrilleImp::SalleImp: {
+        // A room's timetable goes to the people responsible for it.
+        o.DestinatairesDisponibles = o.Destinataires = BitDestinataire(impDestResponsableSalle);
+        const QString salle = QStringLiteral("de la salle ") + TImpBalise::GetTexteBaliseType(TypeImpBalise::BaliseImpNomSalle);
+        o.SetObjetTousDestinataires(QStringLiteral("Emploi du temps ") + salle);
+        o.SetContenuTousDestinataires(QStringLiteral("Veuillez trouver l'emploi du temps ") + salle + QLatin1Char('.'));
+        break;
+    }
+    case TypeGenreRessourceGrilleImp::EleveImp: {
+        // The student himself, or his legal guardians.
+        o.DestinatairesDisponibles =
+            TypeEmailDestinatairesImp(BitDestinataire(impDestEleve) | BitDestinataire(impDestResponsableEtudiant));
+        o.Destinataires = BitDestinataire(impDestEleve);
         o.SetObjetTousDestinataires(votre);
         o.SetContenuTousDestinataires(veuillezVotre);
+        const QString eleve = TxtOuDefaut(u"SupImpressionEmailDeLEtudiant", QStringLiteral("de l'étudiant")) + QLatin1Char(' ') +
+                              TImpBalise::GetTexteBaliseType(TypeImpBalise::BaliseImpNomEleve) + QStringLiteral(" - ") +
+                              TxtOuDefaut(u"SupConstClasse", QStringLiteral("Classe")) + QLatin1Char(' ') +
+                              TImpBalise::GetTexteBaliseType(TypeImpBalise::BaliseImpNomDiplomeTDOption);
+        o.SetTextesDeDestinataire(impDestResponsableEtudiant, QStringLiteral("Emploi du temps ") + eleve,
+                                  QStringLiteral("Veuillez trouver l'emploi du temps ") + eleve + QLatin1Char('.'),
+                                  QStringLiteral("Emploi du temps ") +
+                                      TImpBalise::GetTexteBaliseType(TypeImpBalise::BaliseImpNomDiplomeTDOption));
         break;
+    }
     default:
         o.DestinatairesDisponibles = o.Destinataires = 0;
         break;
     }
     // The other addresses receive every printed resource where the program lets them be typed.
-    if (o.DestinatairesDisponibles != 0 && FMonde.AvecAutresAdresses())
+    if (o.DestinatairesDisponibles != 0 && FMonde.DialogueEmail())
         o.DestinatairesDisponibles |= BitDestinataire(impDestAutre);
 }
 

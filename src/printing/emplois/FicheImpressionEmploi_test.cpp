@@ -25,7 +25,7 @@
 #include "printing/cadres/FrameImpGrilleCible.h"
 #include "printing/communs/ImpChoixRenduClient.h"
 #include "printing/communs/ListesImpressionEssai.h"
-#include "printing/courriels/FicheEmailEmploi.h"
+#include "printing/cibleemail/testing/DialogueEmailEnregistreur.h"
 #include "rules/selection/SourceEquipeBase.h"
 #include "printing/formats/FicheFormatImpression.h"
 #include "printing/dessin/ExceptionsImpression.h"
@@ -119,6 +119,7 @@ public:
     IDialoguesCible& Dialogues() override { return FDialogues; }
     TOptionsImpressionCommunOV& OptionsCommunes() override { return Communes; }
     IEnvoiCourrielsImp* EnvoiCourriels() override { return nullptr; }
+    IDialogueEmailImp* DialogueEmail() override { return Dialogue; }
     IPtr<IProgression> CreerPatience(const QString& ACaption) override
     {
         Patience = CreerPartage<test::TProgressionEssai>();
@@ -170,6 +171,9 @@ public:
     test::TImprimantesEssai FImprimantes;
     test::TDialoguesCibleEssai FDialogues;
     TOptionsImpressionCommunOV Communes;
+    // "Imprimer/Mailer" as a test hands it; none: the mails go on the saved options, without
+    // other addresses.
+    IDialogueEmailImp* Dialogue = nullptr;
 };
 
 class FicheImpressionEmploiEssai : public ::testing::Test
@@ -743,8 +747,8 @@ TEST_F(FicheImpressionEmploiEssai, LesCiblesOffertesSuiventLesDroitsEtLeGenre)
         {"enseignants sans l'iCal", TypeGenreListe::GL_Professeur, true, true, false, grille, true, true, true, false},
         {"enseignants sans l'envoi de mails", TypeGenreListe::GL_Professeur, true, false, true, grille, true, true, false, true},
         {"promotions, tous les droits", TypeGenreListe::GL_Classe, true, true, true, classes, true, true, true, true},
-        // Rooms have no recipient of their own yet.
-        {"salles, tous les droits", TypeGenreListe::GL_Salle, true, true, true, salles, true, true, false, true},
+        // Rooms are mailed to the people responsible for them.
+        {"salles, tous les droits", TypeGenreListe::GL_Salle, true, true, true, salles, true, true, true, true},
         {"sans droit d'impression", TypeGenreListe::GL_Professeur, false, true, true, grille, false, true, true, true},
     };
     for (const TCas& c : cas) {
@@ -778,26 +782,70 @@ TEST_F(FicheImpressionEmploiEssai, UnEnvoiDeMailsAnnuleNImprimeRienEtLaisseLesOp
     EXPECT_EQ(mail.OptionsEmailOV().TextesAffiches().Objet, QStringLiteral("Votre emploi du temps"));
     EXPECT_EQ(mail.OptionsEmailOV().DestinatairesDisponibles, BitDestinataire(impDestProfesseur));
     const TypeModeEmail mode = mail.OptionsEmailOV().Mode;
-    bool lance = false, demande = false;
+    bool lance = false;
     fiche.PendantLancement = [&] { lance = true; };
-    test::TPiloteBoites pilote;
-    pilote.Puis([&](QWidget& ABoite) {
-        auto* email = dynamic_cast<TFicheEmailEmploi*>(&ABoite);
-        demande = email != nullptr;
-        if (email) {
-            email->RBImprimerDoubleMail->SetChecked(true);
-            email->ButtonAnnuler->ButtonClick();
-        } else {
-            ABoite.close();
-        }
-    });
+    test::TDialogueEmailEnregistreur dialogue;
+    dialogue.Reponse = [](TOptionsEmailOV&) { return false; };
+    Monde.Dialogue = &dialogue;
     fiche.ApercuOuImprimer(false);
-    EXPECT_TRUE(demande) << "mailing asks whom to mail first";
+    Monde.Dialogue = nullptr;
+    EXPECT_EQ(dialogue.Appels, 1) << "mailing asks whom to mail first";
+    EXPECT_TRUE(dialogue.Demande.ImpressionPermise);
+    EXPECT_TRUE(dialogue.Demande.AvecOptionTexteImpression) << "teachers' paper copies may name them";
+    EXPECT_FALSE(dialogue.Demande.AvecSelectionProfesseurs);
     EXPECT_FALSE(lance);
     EXPECT_EQ(mail.OptionsEmailOV().Mode, mode);
     EXPECT_TRUE(Monde.FImprimante.Travaux.empty());
     EXPECT_TRUE(fiche.isVisible());
     EXPECT_FALSE(fiche.DeroulementOK());
+}
+
+// The kinds each printout offers to "Imprimer/Mailer" and how it is asked: a teacher himself,
+// a room's managers (no "A l'attention de" on rooms' copies), the other addresses once the
+// program lets them be typed.
+TEST_F(FicheImpressionEmploiEssai, ChaqueGenreOffreSesDestinatairesAuDialogueDEnvoi)
+{
+    const TypeEmailDestinatairesImp autres = BitDestinataire(impDestAutre);
+    const struct
+    {
+        const char* Nom;
+        TypeGenreListe Genre;
+        QString Cle, Onglet;
+        TypeEmailDestinatairesImp Offerts, Choisis;
+        bool TexteImpression;
+    } cas[] = {
+        {"enseignants", TypeGenreListe::GL_Professeur, QStringLiteral("ImpEnseignantOZM"), QStringLiteral("PROFESSEURS"),
+         TypeEmailDestinatairesImp(BitDestinataire(impDestProfesseur) | autres), BitDestinataire(impDestProfesseur), true},
+        {"salles", TypeGenreListe::GL_Salle, QStringLiteral("ImpSalleOZM"), QStringLiteral("SALLES"),
+         TypeEmailDestinatairesImp(BitDestinataire(impDestResponsableSalle) | autres),
+         BitDestinataire(impDestResponsableSalle), false},
+    };
+    Monde.FDroits.ActivationEnvoiMails = true;
+    test::TDialogueEmailEnregistreur dialogue;
+    TypeEmailDestinatairesImp offerts = 0, choisis = 0;
+    dialogue.Reponse = [&](TOptionsEmailOV& AOptions) {
+        offerts = AOptions.DestinatairesDisponibles;
+        choisis = AOptions.Destinataires;
+        return false;
+    };
+    Monde.Dialogue = &dialogue;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Monde.Genre = c.Genre;
+        Reglages.Vider();
+        TFicheImpressionEmploi& fiche = Ouvrir(c.Cle, {c.Onglet, QStringLiteral("GRILLEOZMNG")});
+        fiche.FrameCible()->RBCibleEmail->SetChecked(true);
+        ASSERT_EQ(fiche.FrameCible()->CibleCourante(), TC::impCibleMail);
+        dialogue.Appels = 0;
+        fiche.ApercuOuImprimer(false);
+        EXPECT_EQ(dialogue.Appels, 1);
+        EXPECT_EQ(offerts, c.Offerts);
+        EXPECT_EQ(choisis, c.Choisis);
+        EXPECT_EQ(dialogue.Demande.AvecOptionTexteImpression, c.TexteImpression);
+        EXPECT_EQ(dialogue.Demande.Carnet, &Monde.Communes.OptionsEmail());
+        Fermer();
+    }
+    Monde.Dialogue = nullptr;
 }
 
 // Mailing promotions: each printed class's teaching team, with its TD parts' teachers when their
@@ -827,22 +875,21 @@ TEST_F(FicheImpressionEmploiEssai, UnEnvoiDeMailsDesPromotionsOffreLEquipeDeChaq
         const auto partie = BitEnsembleImp(impAvecPartiePourClasse);
         o.FiltreCours = TypeOptionsFiltreCours(c.AvecTD ? (o.FiltreCours | partie) : (o.FiltreCours & ~partie));
         auto& mail = dynamic_cast<TCibleMailImprimanteOV&>(*fiche.Cibles()->GetCible(TC::impCibleMail));
-        QString compte;
-        bool compteVu = false;
-        test::TPiloteBoites pilote;
-        pilote.Puis([&](QWidget& ABoite) {
-            auto* email = dynamic_cast<TFicheEmailEmploi*>(&ABoite);
-            if (email) {
-                compteVu = email->LabelNombreProfesseurs->isVisibleTo(email);
-                compte = email->LabelNombreProfesseurs->text();
-                email->ButtonAnnuler->ButtonClick();
-            } else {
-                ABoite.close();
-            }
-        });
+        test::TDialogueEmailEnregistreur dialogue;
+        // The teams as the dialog receives them, before the user changes anything.
+        std::map<uint32_t, std::vector<uint32_t>> offertes;
+        dialogue.Reponse = [&](TOptionsEmailOV& AOptions) {
+            offertes = AOptions.TableRessourceProfsSelectionnes;
+            return false;
+        };
+        Monde.Dialogue = &dialogue;
         fiche.ApercuOuImprimer(false);
-        EXPECT_TRUE(compteVu) << "the teachers' count shows for promotions";
-        EXPECT_EQ(compte, QStringLiteral("Tous"));
+        Monde.Dialogue = nullptr;
+        ASSERT_EQ(dialogue.Appels, 1);
+        EXPECT_TRUE(dialogue.Demande.AvecSelectionProfesseurs) << "the teachers are chosen per class for promotions";
+        ASSERT_TRUE(dialogue.Demande.Descriptions);
+        EXPECT_TRUE(dialogue.Demande.Descriptions(Monde.FBase.Classe6A).Active);
+        EXPECT_EQ(offertes, mail.OptionsEmailOV().TableRessourceProfsSelectionnes) << "a cancelled choice leaves the teams";
         const auto& equipes = mail.OptionsEmailOV().TableRessourceProfsSelectionnes;
         ASSERT_EQ(equipes.count(Monde.FBase.Classe6A), 1u);
         std::vector<uint32_t> equipe = equipes.at(Monde.FBase.Classe6A);

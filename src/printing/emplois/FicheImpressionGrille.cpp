@@ -15,7 +15,7 @@
 #include "printing/cadres/FrameImpGrillePage.h"
 #include "printing/cadres/SXSkinImpressionPrevi.h"
 #include "printing/communs/DecompteRessourcesImp.h"
-#include "printing/courriels/FicheEmailEmploi.h"
+#include "printing/cibleemail/DialogueEmailImp.h"
 #include "printing/communs/OptionsImprimableEmploi.h"
 #include "printing/listes/DecompteImp.h"
 #include "printing/dessin/ExceptionsImpression.h"
@@ -24,6 +24,7 @@
 #include "printing/ical/dialogues/FrameImpDomaine.h"
 #include "printing/moteur/CibleRapport.h"
 #include "printing/options/OptionsCible.h"
+#include "printing/options/OptionsImpressionCommun.h"
 #include "printing/options/OptionsImprimable.h"
 #include "printing/options/OptionsRapport.h"
 #include "printing/cibleemail/CibleMailImprimanteOVEmploi.h"
@@ -249,26 +250,29 @@ bool TFicheImpressionGrille::ConfirmerEmail(bool AApercu, bool AAvecTexteImpress
 {
     if (!FCibleMail || AApercu)
         return true;
-    TFicheEmailEmploi fiche(FDroits.ActivationImpressions, this);
-    // The teacher choice names the classes and teachers of the base, in their numbers' order.
-    fiche.SetDescriptionsRessources([this](uint32_t ARessource) {
-        TDescriptionRessourceEmail d;
-        d.Rang = ARessource;
-        d.Nom = QString::number(ARessource);
-        if (!FBase.XiRessource()->Existe(ARessource))
+    if (IDialogueEmailImp* dialogue = FMonde.DialogueEmail()) {
+        TDemandeEmailImp demande;
+        demande.ImpressionPermise = FDroits.ActivationImpressions;
+        demande.AvecOptionTexteImpression = AAvecTexteImpression;
+        demande.AvecSelectionProfesseurs = AAvecSelectionProfesseurs;
+        demande.Carnet = &FMonde.OptionsCommunes().OptionsEmail();
+        // The teacher choice names the classes and teachers of the base, in their numbers' order.
+        demande.Descriptions = [this](uint32_t ARessource) {
+            TDescriptionRessourceEmail d;
+            d.Rang = ARessource;
+            d.Nom = QString::number(ARessource);
+            if (!FBase.XiRessource()->Existe(ARessource))
+                return d;
+            const TypeRessource r = FBase.XiRessource()->Get(ARessource);
+            d.Nom = r.Genre == TypeGenreRessource::Professeur && !r.Prenom.isEmpty() ? r.Nom + u' ' + r.Prenom : r.Nom;
+            d.Active = r.Genre == TypeGenreRessource::Classe || r.Genre == TypeGenreRessource::TD
+                       || r.Genre == TypeGenreRessource::Option;
+            d.Italique = r.Genre == TypeGenreRessource::TD || r.Genre == TypeGenreRessource::Option;
             return d;
-        const TypeRessource r = FBase.XiRessource()->Get(ARessource);
-        d.Nom = r.Genre == TypeGenreRessource::Professeur && !r.Prenom.isEmpty() ? r.Nom + u' ' + r.Prenom : r.Nom;
-        d.Active = r.Genre == TypeGenreRessource::Classe || r.Genre == TypeGenreRessource::TD
-                   || r.Genre == TypeGenreRessource::Option;
-        d.Italique = r.Genre == TypeGenreRessource::TD || r.Genre == TypeGenreRessource::Option;
-        return d;
-    });
-    if (FMonde.AvecAutresAdresses())
-        fiche.SaisirAutresAdresses = [this](TOptionsEmailOV& AOptions) { FMonde.SaisirAutresAdresses(AOptions, this); };
-    fiche.Init(FCibleMail->OptionsEmailOV(), AAvecTexteImpression, AAvecSelectionProfesseurs);
-    if (fiche.Executer() != mrOk)
-        return false;
+        };
+        if (!dialogue->Choisir(FCibleMail->OptionsEmailOV(), demande, this))
+            return false;
+    }
     // The other addresses are looked up in the book as it stands after the dialog.
     FCibleMail->SetCarnetAdresses(FMonde.CarnetAdresses());
     return true;

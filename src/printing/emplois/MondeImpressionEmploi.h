@@ -3,7 +3,7 @@
 // user and the print catalogue (the base itself is handed to the dialog beside it): the list genre
 // of the current display, the lists its resources are counted and taken from, the user's rights and displayed
 // weeks, the printers, the file dialogs and the common print options its targets use, the
-// sender of the mails its e-mail target builds, the report's identity, and the period of the base (IPeriodeImpression). The program answers it
+// sender of the mails its e-mail target builds and the dialog asked before they are built, the report's identity, and the period of the base (IPeriodeImpression). The program answers it
 // over the open base (app/mondes/impression); tests hand in one over a small base.
 //
 // Threads: the user-interface thread only.
@@ -21,6 +21,7 @@
 
 namespace orv {
 
+class IDialogueEmailImp;
 class IDialoguesCible;
 class IEnvoiCourrielsImp;
 class IImprimanteCourante;
@@ -30,7 +31,6 @@ class IListesImpression;
 struct IProgression;
 class TProprietes;
 class IMondePublicationHTML;
-class TOptionsEmailOV;
 class TOptionsImpressionCommunOV;
 struct TypeDroitsFonctionnels;
 enum class TypeGenreListe : uint8_t;
@@ -70,11 +70,10 @@ public:
     // The address book of the common e-mail options (address → name): the other addresses a
     // mailing may use. None here.
     virtual std::map<QString, QString> CarnetAdresses() { return {}; }
-    // The other addresses of a mailing edited by the user (their dialog over the address book,
-    // the book kept); false when the program offers none (mailings then go to the resources'
-    // own recipients only).
-    virtual bool AvecAutresAdresses() const { return false; }
-    virtual void SaisirAutresAdresses(TOptionsEmailOV& AOptions, QWidget* AParent) {}
+    // "Imprimer/Mailer", asked before a mailing, where the other addresses are typed over the
+    // address book; none: a mailing goes on with the options as saved, to the resources' own
+    // recipients only.
+    virtual IDialogueEmailImp* DialogueEmail() { return nullptr; }
     virtual TIdentiteRapportOV IdentiteRapport() const = 0;
     // The user's labels of promotions (the iCalendar files are named with them).
     virtual TypeLibellesAffichage LibellesUtilisateur() const = 0;

@@ -21,7 +21,7 @@
 #include "printing/cadres/FrameImpGrilleCible.h"
 #include "printing/cadres/FrameImpGrilleDisposition.h"
 #include "printing/communs/OptionsImprimableEmploi.h"
-#include "printing/courriels/FicheEmailEmploi.h"
+#include "printing/cibleemail/testing/DialogueEmailEnregistreur.h"
 #include "printing/dessin/ExceptionsImpression.h"
 #include "printing/grillesimprimees/ImprimableEmploi.h"
 #include "printing/moteur/CibleRapport.h"
@@ -303,23 +303,21 @@ TEST_F(FicheImpressionPlanningSemaineEssai, UnEnvoiDeMailsDemandeQuiMailerEtNImp
         fiche.Rapport()->SetCibleRapport(&enregistreuse, TC::impCibleMail);
         TOptionsEmailOV& email = fiche.CibleMail()->OptionsEmailOV();
         const TypeModeEmail mode = email.Mode;
-        bool lance = false, demande = false, texteOffert = false;
+        bool lance = false;
         fiche.PendantLancement = [&] { lance = true; };
-        test::TPiloteBoites pilote;
-        pilote.Puis([&](QWidget& ABoite) {
-            auto* boite = dynamic_cast<TFicheEmailEmploi*>(&ABoite);
-            demande = boite != nullptr;
-            if (!boite) {
-                ABoite.close();
-                return;
-            }
-            texteOffert = boite->CBTexteImpression->isVisibleTo(boite);
-            boite->RBImprimerDoubleMail->SetChecked(true);
-            (c.Accord ? boite->ButtonValider : boite->ButtonAnnuler)->ButtonClick();
-        });
+        test::TDialogueEmailEnregistreur dialogue;
+        dialogue.Reponse = [&](TOptionsEmailOV& AOptions) {
+            if (c.Accord)
+                AOptions.Mode = TypeModeEmail::impImprimerDoubleMail;
+            return c.Accord;
+        };
+        Monde.Dialogue = &dialogue;
         fiche.ApercuOuImprimer(false);
-        EXPECT_TRUE(demande) << "a mailing asks whom to mail first";
-        EXPECT_EQ(texteOffert, c.TexteImpressionOffert);
+        Monde.Dialogue = nullptr;
+        EXPECT_EQ(dialogue.Appels, 1) << "a mailing asks whom to mail first";
+        EXPECT_EQ(dialogue.Demande.AvecOptionTexteImpression, c.TexteImpressionOffert);
+        EXPECT_FALSE(dialogue.Demande.AvecSelectionProfesseurs);
+        EXPECT_EQ(dialogue.Demande.Carnet, &Monde.Communes.OptionsEmail()) << "the others are typed over the common book";
         EXPECT_EQ(lance, c.Accord);
         EXPECT_EQ(email.Mode, c.Accord ? TypeModeEmail::impImprimerDoubleMail : mode);
         EXPECT_EQ(fiche.DeroulementOK(), c.Accord);
@@ -336,6 +334,8 @@ TEST_F(FicheImpressionPlanningSemaineEssai, UnApercuDeMailsNeDemandeRienAvantLaF
     fiche.FrameCible()->RBCibleEmail->SetChecked(true);
     test::TCibleEnregistreuse enregistreuse(*fiche.Rapport());
     fiche.Rapport()->SetCibleRapport(&enregistreuse, TC::impCibleMail);
+    test::TDialogueEmailEnregistreur dialogue;
+    Monde.Dialogue = &dialogue;
     QStringList boites;
     test::TPiloteBoites pilote;
     // The first window is the preview's, not the mail dialog; it is closed unconfirmed.
@@ -345,7 +345,8 @@ TEST_F(FicheImpressionPlanningSemaineEssai, UnApercuDeMailsNeDemandeRienAvantLaF
     });
     fiche.ApercuOuImprimer(true);
     ASSERT_FALSE(boites.isEmpty());
-    EXPECT_NE(boites.first(), QStringLiteral("orv::TFicheEmailEmploi"));
+    EXPECT_EQ(dialogue.Appels, 0) << "the preview's window comes first, nothing is asked before it";
+    Monde.Dialogue = nullptr;
     EXPECT_TRUE(fiche.isVisible());
     fiche.Rapport()->SetCibleRapport(nullptr, TC::impCibleMail);
 }

@@ -68,6 +68,7 @@ void TEcransImpression::Ouvrir()
     FMondeImpressionEmploi = FairePossede<TMondeImpressionEmploiProgramme>(
         *base, [this] { return ListesOuvertes(); }, FCatalogue, *FMondeExportICAL);
     FMondeImpressionEmploi->SetEnvoiCourriels([this] { return FEnvoi ? FEnvoi() : nullptr; });
+    FMondeImpressionEmploi->SetDialogueEmail([this] { return FDialogueEmail ? FDialogueEmail() : nullptr; });
     FMondeImpressionCalendrier = FairePossede<TMondeImpressionCalendrierProgramme>(*base, *FMondeImpressionEmploi);
     FMondeImpressionEtiquette = FairePossede<TMondeImpressionEtiquetteProgramme>(*FMondeImpressionEmploi);
     FFormats = FairePossede<TFormatsImpression>(ContexteFormatsImpressionDeBase(*base));

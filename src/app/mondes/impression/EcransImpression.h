@@ -26,6 +26,7 @@
 
 namespace orv {
 
+class IDialogueEmailImp;
 class IEnvoiCourrielsImp;
 class IListesImpression;
 class IMondeImpressionCalendrier;
@@ -49,6 +50,8 @@ public:
     void Fermer();
     // The sender the e-mail targets of the print dialogs hand their mails to.
     void SetEnvoiCourriels(std::function<IEnvoiCourrielsImp*()> AEnvoi) { FEnvoi = std::move(AEnvoi); }
+    // "Imprimer/Mailer", asked by the print dialogs before they mail.
+    void SetDialogueEmail(std::function<IDialogueEmailImp*()> ADialogue) { FDialogueEmail = std::move(ADialogue); }
 
     // The registry the print dialogs are registered into.
     TRegistreFichesImpression& Registre() const { return FRegistre; }
@@ -78,6 +81,7 @@ private:
     // The day a planning display shows alone, for the general planning print dialog.
     TJoursPlanningProgramme FJoursPlanning;
     std::function<IEnvoiCourrielsImp*()> FEnvoi;
+    std::function<IDialogueEmailImp*()> FDialogueEmail;
 };
 
 } // namespace orv

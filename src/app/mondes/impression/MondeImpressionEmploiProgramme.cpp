@@ -1,8 +1,6 @@
 #include "app/mondes/impression/MondeImpressionEmploiProgramme.h"
 
-#include "controls/socle/TypesBoiteMessage.h"
 #include "mail/reglages/TableEmailDestinataires.h"
-#include "screens/messagerie/impression/FicheEmailAdresse.h"
 #include "app/mondes/impression/GrilleCoursProgramme.h"
 
 #include "data/basexi/ListeNetBases.h"
@@ -137,16 +135,6 @@ std::map<QString, QString> TMondeImpressionEmploiProgramme::CarnetAdresses()
     for (int32_t i = 0; i < table.NombreElements(); ++i)
         carnet.emplace(table.EmailDeElement(i), table.NomDeElement(i));
     return carnet;
-}
-
-void TMondeImpressionEmploiProgramme::SaisirAutresAdresses(TOptionsEmailOV& AOptions, QWidget* AParent)
-{
-    TTableEmailDestinataires carnet;
-    carnet.LireProps(OptionsCommunes().OptionsEmail());
-    TFicheEmailAdresse fiche(carnet, AParent);
-    fiche.SetOptionsEmail(AOptions);
-    if (fiche.Executer() == mrOk)
-        carnet.EcrireProps(OptionsCommunes().OptionsEmail());
 }
 
 TIdentiteRapportOV TMondeImpressionEmploiProgramme::IdentiteRapport() const

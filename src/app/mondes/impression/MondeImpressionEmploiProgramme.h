@@ -53,9 +53,9 @@ public:
     void SetEnvoiCourriels(std::function<IEnvoiCourrielsImp*()> AEnvoi) { FEnvoi = std::move(AEnvoi); }
     // The address book of the catalogue's common e-mail options.
     std::map<QString, QString> CarnetAdresses() override;
-    // "Saisie des autres destinataires" over the catalogue's address book, kept when validated.
-    bool AvecAutresAdresses() const override { return true; }
-    void SaisirAutresAdresses(TOptionsEmailOV& AOptions, QWidget* AParent) override;
+    // "Imprimer/Mailer" of the program (null until start-up hands one in).
+    IDialogueEmailImp* DialogueEmail() override { return FDialogueEmail ? FDialogueEmail() : nullptr; }
+    void SetDialogueEmail(std::function<IDialogueEmailImp*()> ADialogue) { FDialogueEmail = std::move(ADialogue); }
     TIdentiteRapportOV IdentiteRapport() const override;
     TypeLibellesAffichage LibellesUtilisateur() const override;
     IMondePublicationHTML* Publication() override { return &FPublication; }
@@ -85,6 +85,7 @@ private:
     TMondePublicationHTMLProgramme FPublication{FBase};
     TSourceEquipeBase FSourceEquipe;
     std::function<IEnvoiCourrielsImp*()> FEnvoi;
+    std::function<IDialogueEmailImp*()> FDialogueEmail;
 };
 
 } // namespace orv

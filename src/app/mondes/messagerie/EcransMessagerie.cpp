@@ -1,5 +1,6 @@
 #include "app/mondes/messagerie/EcransMessagerie.h"
 
+#include "app/mondes/messagerie/DialogueEmailImpression.h"
 #include "app/mondes/messagerie/EnvoiCourrielsImpression.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "core/serialisation/Erreur.h"
@@ -42,6 +43,13 @@ IEnvoiCourrielsImp& TEcransMessagerie::EnvoiImpression()
                                                                         QCoreApplication::applicationName());
     }
     return *FEnvoiImpression;
+}
+
+IDialogueEmailImp& TEcransMessagerie::DialogueImpression()
+{
+    if (!FDialogueImpression)
+        FDialogueImpression = std::make_unique<TDialogueEmailImpression>();
+    return *FDialogueImpression;
 }
 
 bool TEcransMessagerie::EditerParametres()

@@ -3,7 +3,8 @@
 // it opens the settings dialog "Paramètres de connexion" for the menu command "Messagerie"
 // (the stored settings shown, what the user validates stored) and answers what the support mail
 // asks of the mail sending (IMessagerieAssistance): the settings read, completed or tried, and
-// the batch that sends its mails, the settings dialog opening when they are incomplete.
+// the batch that sends its mails, the settings dialog opening when they are incomplete; and
+// the dialog the print dialogs ask whom a printout's mails go to ("Imprimer/Mailer").
 //
 //   FEcransMessagerie = FairePossede<TEcransMessagerie>([this] { return FEcranPrincipal.get(); });
 //   publipostage.EditerParametresMessagerie = [this] { FEcransMessagerie->EditerParametres(); };
@@ -20,7 +21,9 @@ class QWidget;
 
 namespace orv {
 
+class IDialogueEmailImp;
 class IEnvoiCourrielsImp;
+class TDialogueEmailImpression;
 class TDemandeParametresInternet;
 class TEnvoiCourrielsImpression;
 
@@ -34,6 +37,8 @@ public:
     // The sender of the printouts' mails: one batch per mailing, the settings dialog opening when
     // the stored settings are incomplete.
     IEnvoiCourrielsImp& EnvoiImpression();
+    // "Imprimer/Mailer", asked by the print dialogs before they mail a printout.
+    IDialogueEmailImp& DialogueImpression();
 
     // The menu command "Messagerie": the dialog on the stored settings, stored again on Valider.
     // False when the user cancelled (nothing stored) or the store failed (said to him).
@@ -57,6 +62,7 @@ private:
     std::function<QWidget*()> FFenetre;
     std::unique_ptr<TDemandeParametresInternet> FDemandeImpression;
     std::unique_ptr<TEnvoiCourrielsImpression> FEnvoiImpression;
+    std::unique_ptr<TDialogueEmailImpression> FDialogueImpression;
 };
 
 } // namespace orv

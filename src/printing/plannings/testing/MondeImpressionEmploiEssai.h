@@ -67,6 +67,8 @@ public:
     }
     std::optional<TFiguresRecapitulatifCFA> FiguresCFA(uint32_t) override { return std::nullopt; }
     IEnvoiCourrielsImp* EnvoiCourriels() override { return nullptr; }
+    // "Imprimer/Mailer" as the test hands it (none by default).
+    IDialogueEmailImp* DialogueEmail() override { return Dialogue; }
 
     TListesEssai FListes;
     TypeDroitsFonctionnels FDroits;
@@ -81,6 +83,7 @@ public:
     TImprimantesEssai FImprimantes;
     TDialoguesCibleEssai FDialogues;
     TOptionsImpressionCommunOV Communes;
+    IDialogueEmailImp* Dialogue = nullptr;
 };
 
 class TMondeImpressionEmploiEssai : public TMondeImpressionEmploiCode

@@ -1,7 +1,8 @@
 // The recipient dialogs of a mailed printout, driven on their widgets offscreen: the other
 // addresses typed over two lines become one separated text and enter the book once each; the Cc
 // book opens unticked and writes the two ticked addresses joined by "; "; the book's rows, their
-// orders, ticks and refused duplicates; the book dialog validated or cancelled.
+// orders, ticks and refused duplicates; the book edited in its list (creation row, names and
+// addresses in place, deletion, the sort mark); the book dialog validated or cancelled.
 
 #include "screens/messagerie/impression/FicheEmailAdresse.h"
 
@@ -14,6 +15,7 @@
 #include "controls/testing/BoitesModalesEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/MessagesEssai.h"
+#include "controls/testing/ScenarioSaisieEssai.h"
 #include "mail/reglages/TableEmailDestinataires.h"
 #include "printing/cibleemail/OptionsEmailOV.h"
 #include "printing/testing/ImprimanteEssai.h"
@@ -22,6 +24,8 @@
 
 #include <QApplication>
 #include <QTest>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +40,23 @@ QStringList AdressesDuCarnet(const TTableEmailDestinataires& ACarnet)
     for (int32_t i = 0; i < ACarnet.NombreElements(); ++i)
         r << ACarnet.EmailDeElement(i);
     return r;
+}
+
+QPoint CentreCellule(TSXSkinListe& AListe, const QString& AColonne, int32_t ARow)
+{
+    TOzMStringList& g = *AListe.Liste();
+    return g.CellRect(g.PositionAfficheeColonne(g.NumeroColonneParNom(AColonne)) - 1, ARow).center();
+}
+
+// A click of the mouse on a cell of the list, as the user makes it.
+void CliquerCellule(TSXSkinListe& AListe, const QString& AColonne, int32_t ARow)
+{
+    QTest::mouseClick(AListe.Liste()->viewport(), Qt::LeftButton, {}, CentreCellule(AListe, AColonne, ARow));
+}
+
+void DoubleCliquerCellule(TSXSkinListe& AListe, const QString& AColonne, int32_t ARow)
+{
+    QTest::mouseDClick(AListe.Liste()->viewport(), Qt::LeftButton, {}, CentreCellule(AListe, AColonne, ARow));
 }
 
 QStringList LignesDuCarnetEssai(const TListeDestinatairesEmail& AListe)
@@ -167,20 +188,152 @@ TEST(FicheEmailListeDestinataire, CocheeEnteteEtValidationOuAnnulation)
         EXPECT_EQ(fiche.windowTitle(), QStringLiteral("Liste des destinataires"));
         test::TPiloteBoites pilote;
         pilote.Puis([&](QWidget&) {
-            // A click on the second row ticks it; a click on the tick title ticks every row.
-            TSXSkinListe* liste = fiche.ListeSelection();
-            ASSERT_TRUE(liste->SurRequeteSelection(liste, {1, 1 + liste->Liste()->FixedRows()}));
-            liste->SurSelection(liste);
+            TSXSkinListe& liste = *fiche.ListeSelection();
+            // A click on a name selects the row without ticking it; in the tick column, it ticks.
+            CliquerCellule(liste, QStringLiteral("ColNom"), 1 + liste.FixedRows());
+            EXPECT_EQ(LignesDuCarnetEssai(fiche.Lignes()),
+                      (QStringList{QStringLiteral("[ ] CPE|cpe@lycee.fr"), QStringLiteral("[ ] Direction|dir@lycee.fr")}));
+            CliquerCellule(liste, QStringLiteral("ColSelection"), 1 + liste.FixedRows());
             EXPECT_EQ(LignesDuCarnetEssai(fiche.Lignes()),
                       (QStringList{QStringLiteral("[ ] CPE|cpe@lycee.fr"), QStringLiteral("[x] Direction|dir@lycee.fr")}));
-            liste->SurTrierColonnes(liste, 0);
+            // The tick column's title ticks every row, then, all ticked, unticks them all.
+            CliquerCellule(liste, QStringLiteral("ColSelection"), 0);
             EXPECT_TRUE(fiche.Lignes().ToutesCochees());
+            CliquerCellule(liste, QStringLiteral("ColSelection"), 0);
+            EXPECT_EQ(LignesDuCarnetEssai(fiche.Lignes()),
+                      (QStringList{QStringLiteral("[ ] CPE|cpe@lycee.fr"), QStringLiteral("[ ] Direction|dir@lycee.fr")}));
+            CliquerCellule(liste, QStringLiteral("ColSelection"), 0);
             (valider ? fiche.BoutonValider() : fiche.BoutonAnnuler())->ButtonClick();
         });
         EXPECT_EQ(fiche.Executer(), valider ? mrOk : mrCancel);
         EXPECT_EQ(coches.NombreElements(), valider ? 2 : 0) << valider;
         EXPECT_EQ(carnet.NombreElements(), 2);
     }
+}
+
+// The book's fixture: two entries, shown without its modal loop so that the in-place inputs are
+// driven by a scenario while the list's clicks run.
+class CarnetEnListeEssai : public ::testing::Test
+{
+protected:
+    CarnetEnListeEssai()
+    {
+        (void)Carnet.AjouterElement(QStringLiteral("CPE"), QStringLiteral("cpe@lycee.fr"));
+        (void)Carnet.AjouterElement(QStringLiteral("Direction"), QStringLiteral("dir@lycee.fr"));
+        Fiche = std::make_unique<TFicheEmailListeDestinataire>(Carnet, Coches);
+        Fiche->show();
+        Fiche->RecompterLignes();
+        QApplication::processEvents();
+    }
+    TSXSkinListe& Liste() { return *Fiche->ListeSelection(); }
+    // Types the texts in the in-place editors opened by a click on that cell, one after another.
+    void Saisir(const QString& AColonne, int32_t ARow, const QStringList& ATextes)
+    {
+        test::TScenarioSaisie scenario;
+        for (const QString& t : ATextes)
+            scenario.QuandEditeur([t] { test::Taper(t); });
+        if (ARow == Liste().FixedRows() - 1)
+            CliquerCellule(Liste(), AColonne, ARow);
+        else
+            DoubleCliquerCellule(Liste(), AColonne, ARow);
+        EXPECT_TRUE(scenario.Fini());
+    }
+
+    TTableEmailDestinataires Carnet, Coches;
+    test::TEnregistreurMessages Messages;
+    std::unique_ptr<TFicheEmailListeDestinataire> Fiche;
+};
+
+// The creation row: a name, then an address make a new ticked row; an address already in the
+// book beeps, says so and creates nothing; a name alone creates nothing.
+TEST_F(CarnetEnListeEssai, LaLigneDeCreationAjouteUnDestinataireCoche)
+{
+    struct TCas
+    {
+        const char* Nom;
+        QStringList Saisies;
+        QStringList Lignes;
+        bool Doublon;
+    };
+    const QString cpe = QStringLiteral("[ ] CPE|cpe@lycee.fr"), dir = QStringLiteral("[ ] Direction|dir@lycee.fr");
+    const TCas cas[] = {
+        {"un nouveau destinataire", {QStringLiteral("Vie scolaire "), QStringLiteral(" vs@lycee.fr")},
+         {cpe, dir, QStringLiteral("[x] Vie scolaire|vs@lycee.fr")}, false},
+        {"une adresse déjà présente", {QStringLiteral("Conseiller"), QStringLiteral("cpe@lycee.fr")},
+         {cpe, dir, QStringLiteral("[x] Vie scolaire|vs@lycee.fr")}, true},
+        {"sans nom, trié par nom", {QString(), QStringLiteral("accueil@lycee.fr")},
+         {QStringLiteral("[x] |accueil@lycee.fr"), cpe, dir, QStringLiteral("[x] Vie scolaire|vs@lycee.fr")}, false},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Messages.Messages.clear();
+        Saisir(QStringLiteral("ColNom"), Liste().FixedRows() - 1, c.Saisies);
+        EXPECT_EQ(LignesDuCarnetEssai(Fiche->Lignes()), c.Lignes);
+        EXPECT_EQ(Liste().Liste()->RowCount() - Liste().FixedRows(), c.Lignes.size()) << "the list shows every row";
+        ASSERT_EQ(Messages.Messages.size(), c.Doublon ? 1 : 0);
+        if (c.Doublon) {
+            EXPECT_EQ(Messages.Messages[0].Message, QStringLiteral("Destinataire déjà dans la liste"));
+        }
+    }
+}
+
+// In the rows: a name or an address changed in place; an address another row has is refused
+// with the message, an unchanged one says nothing; Delete removes the selected row.
+TEST_F(CarnetEnListeEssai, NomsEtAdressesModifiesDansLaListe)
+{
+    const int32_t premiere = Liste().FixedRows();
+    struct TCas
+    {
+        const char* Nom;
+        QString Colonne;
+        int32_t Ligne;
+        QString Saisie;
+        QStringList Lignes;
+        bool Doublon;
+    };
+    const TCas cas[] = {
+        {"un nom changé, la liste retriée", QStringLiteral("ColNom"), premiere, QStringLiteral("Principal"),
+         {QStringLiteral("[ ] Direction|dir@lycee.fr"), QStringLiteral("[ ] Principal|cpe@lycee.fr")}, false},
+        {"une adresse changée", QStringLiteral("ColEmail"), premiere, QStringLiteral("direction@lycee.fr"),
+         {QStringLiteral("[ ] Direction|direction@lycee.fr"), QStringLiteral("[ ] Principal|cpe@lycee.fr")}, false},
+        {"l'adresse d'une autre ligne", QStringLiteral("ColEmail"), premiere + 1, QStringLiteral("direction@lycee.fr"),
+         {QStringLiteral("[ ] Direction|direction@lycee.fr"), QStringLiteral("[ ] Principal|cpe@lycee.fr")}, true},
+        {"une adresse inchangée", QStringLiteral("ColEmail"), premiere + 1, QStringLiteral("cpe@lycee.fr"),
+         {QStringLiteral("[ ] Direction|direction@lycee.fr"), QStringLiteral("[ ] Principal|cpe@lycee.fr")}, false},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Messages.Messages.clear();
+        Saisir(c.Colonne, c.Ligne, {c.Saisie});
+        EXPECT_EQ(LignesDuCarnetEssai(Fiche->Lignes()), c.Lignes);
+        EXPECT_EQ(Messages.Messages.size(), c.Doublon ? 1 : 0);
+    }
+    CliquerCellule(Liste(), QStringLiteral("ColNom"), premiere);
+    QTest::keyClick(Liste().Liste(), Qt::Key_Delete);
+    EXPECT_EQ(LignesDuCarnetEssai(Fiche->Lignes()), QStringList{QStringLiteral("[ ] Principal|cpe@lycee.fr")});
+}
+
+// The sort mark: on the address, address then name; elsewhere, name then address with the mark
+// back on the name.
+TEST_F(CarnetEnListeEssai, LeTriSuitLaMarqueEtRevientSurLeNom)
+{
+    (void)Fiche->Lignes().Creer(QStringLiteral("Accueil"), QStringLiteral("z@lycee.fr"));
+    Fiche->RecompterLignes();
+    const auto cliquerTri = [&](const QString& AColonne) {
+        TOzMStringList& g = *Liste().Liste();
+        const QRect r = g.CellRect(g.PositionAfficheeColonne(g.NumeroColonneParNom(AColonne)) - 1, 0);
+        Liste().CliquerPanelTri(Liste().XListeVersXVisible(r.center().x()), QPoint());
+    };
+    cliquerTri(QStringLiteral("ColEmail"));
+    EXPECT_EQ(Liste().NomColonneTri(1), QStringLiteral("ColEmail"));
+    EXPECT_EQ(LignesDuCarnetEssai(Fiche->Lignes()),
+              (QStringList{QStringLiteral("[ ] CPE|cpe@lycee.fr"), QStringLiteral("[ ] Direction|dir@lycee.fr"),
+                           QStringLiteral("[x] Accueil|z@lycee.fr")}));
+    cliquerTri(QStringLiteral("ColSelection"));
+    EXPECT_EQ(Liste().NomColonneTri(1), QStringLiteral("ColNom"));
+    EXPECT_EQ(LignesDuCarnetEssai(Fiche->Lignes()),
+              (QStringList{QStringLiteral("[x] Accueil|z@lycee.fr"), QStringLiteral("[ ] CPE|cpe@lycee.fr"),
+                           QStringLiteral("[ ] Direction|dir@lycee.fr")}));
 }
 
 TEST(FicheEmailListeDestinataire, DoublonSignaleParUnBipEtLeMessage)

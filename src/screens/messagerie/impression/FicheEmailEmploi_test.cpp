@@ -1,7 +1,7 @@
 // The print-or-mail dialog on its real controls: the kinds offered and chosen, the modes by the
 // print right, OK writing the choices and Cancel leaving the options as they were.
 
-#include "printing/courriels/FicheEmailEmploi.h"
+#include "screens/messagerie/impression/FicheEmailEmploi.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
@@ -12,12 +12,13 @@
 #include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
-#include "printing/courriels/ChoixProfesseursEmail.h"
-#include "printing/courriels/FicheEmailSelecProfesseur.h"
+#include "screens/messagerie/impression/ChoixProfesseursEmail.h"
+#include "screens/messagerie/impression/FicheEmailSelecProfesseur.h"
 #include "printing/cibleemail/OptionsEmailOV.h"
 #include "printing/testing/ImprimantesEssai.h"
 
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -91,6 +92,83 @@ TEST(FicheEmailEmploi, LesDestinatairesOffertsEtChoisisFontLaLigneEtLeBoutonVali
         EXPECT_EQ(fiche.GroupBoxDestinataires->isVisibleTo(&fiche), c.Ligne);
         EXPECT_EQ(fiche.CBEtudiants->Checked(), c.EtudiantsCoches);
         EXPECT_EQ(fiche.CBEnseignants->Checked(), c.EnseignantsCoches);
+        EXPECT_EQ(fiche.ButtonValider->isEnabled(), c.Valider);
+    }
+}
+
+// The five kinds on the row, from left to right room managers, students, legal guardians,
+// teachers and others (a kind going to the next line only when the row is full); a kind not
+// offered is hidden; each box follows the saved choice and writes it back.
+TEST(FicheEmailEmploi, LesCinqGenresDeDestinatairesDansLeurOrdre)
+{
+    constexpr TypeEmailDestinatairesImp Salles = BitDestinataire(impDestResponsableSalle);
+    constexpr TypeEmailDestinatairesImp Parents = BitDestinataire(impDestResponsableEtudiant);
+    constexpr TypeEmailDestinatairesImp Autres = BitDestinataire(impDestAutre);
+    test::TImprimantesEssai imprimantes;
+    TOptionsEmailOV options(imprimantes);
+    options.DestinatairesDisponibles = TousLesDestinataires;
+    options.Destinataires = TypeEmailDestinatairesImp(Salles | Enseignants);
+    options.SetAdressesParType(TypeDestinataireEmailImp::Direct, QStringLiteral("vie.scolaire@lycee.fr"));
+    options.TableRessourceProfsSelectionnes = TEquipes{{10, {1, 2}}};
+    TFicheEmailEmploi fiche(true);
+    fiche.Init(options, true, true);
+    const std::vector<TSXSkinCheckBox*> ordre{fiche.CBResponsablesSalle, fiche.CBEtudiants, fiche.CBResponsablesLegaux,
+                                              fiche.CBEnseignants, fiche.CBAutres};
+    for (size_t i = 0; i < ordre.size(); ++i) {
+        SCOPED_TRACE(ordre[i]->objectName().toStdString());
+        EXPECT_TRUE(ordre[i]->isVisibleTo(&fiche));
+        if (i == 0)
+            continue;
+        const QRect avant = ordre[i - 1]->geometry(), apres = ordre[i]->geometry();
+        EXPECT_TRUE(apres.top() > avant.top() || (apres.top() == avant.top() && apres.left() >= avant.right()))
+            << "after the kind before it";
+    }
+    EXPECT_EQ(fiche.LabelDestinataires->text(), QStringLiteral("Destinataires :"));
+    EXPECT_TRUE(fiche.CBResponsablesSalle->Checked());
+    EXPECT_FALSE(fiche.CBResponsablesLegaux->Checked());
+    EXPECT_FALSE(fiche.CBAutres->Checked()) << "others not chosen in the options";
+    EXPECT_TRUE(fiche.CBAutres->isEnabled()) << "an address is typed";
+    // A person checks the row's layout, the teachers' button and count, the others' button.
+    EXPECT_TRUE(test::ComparerAvecReference(fiche.grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("imprimer-mailer-cinq-genres")));
+    fiche.CBResponsablesSalle->SetChecked(false);
+    fiche.CBResponsablesLegaux->SetChecked(true);
+    fiche.CBAutres->SetChecked(true);
+    test::TPiloteBoites pilote;
+    pilote.Puis([&](QWidget&) { fiche.ButtonValider->ButtonClick(); });
+    EXPECT_EQ(fiche.Executer(), mrOk);
+    EXPECT_EQ(options.Destinataires, TypeEmailDestinatairesImp(Parents | Enseignants | Autres));
+}
+
+// What "Valider" waits for with the kinds of rooms and students' families: a kind counts once
+// offered and ticked, hidden or not.
+TEST(FicheEmailEmploi, LesResponsablesComptentPourValider)
+{
+    constexpr TypeEmailDestinatairesImp Salles = BitDestinataire(impDestResponsableSalle);
+    constexpr TypeEmailDestinatairesImp Parents = BitDestinataire(impDestResponsableEtudiant);
+    struct TCas
+    {
+        const char* Nom;
+        TypeEmailDestinatairesImp Offerts, Choisis;
+        bool Ligne, Valider;
+    };
+    const TCas cas[] = {
+        {"responsables de salle seuls et choisis: pas de ligne", Salles, Salles, false, true},
+        {"responsables de salle seuls, non choisis", Salles, 0, false, false},
+        {"parents et étudiants, parents choisis", TypeEmailDestinatairesImp(Parents | Etudiants), Parents, true, true},
+        {"parents non offerts mais choisis", Etudiants, Parents, false, false},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        test::TImprimantesEssai imprimantes;
+        TOptionsEmailOV options(imprimantes);
+        options.DestinatairesDisponibles = c.Offerts;
+        options.Destinataires = c.Choisis;
+        TFicheEmailEmploi fiche(true);
+        fiche.Init(options, true, false);
+        EXPECT_EQ(fiche.GroupBoxDestinataires->isVisibleTo(&fiche), c.Ligne);
+        EXPECT_EQ(fiche.CBResponsablesSalle->isVisibleTo(&fiche), c.Ligne && (c.Offerts & Salles) != 0);
+        EXPECT_EQ(fiche.CBResponsablesLegaux->isVisibleTo(&fiche), c.Ligne && (c.Offerts & Parents) != 0);
         EXPECT_EQ(fiche.ButtonValider->isEnabled(), c.Valider);
     }
 }
@@ -247,6 +325,32 @@ TEST(FicheEmailEmploi, LeChoixDesEnseignantsCocheParClasse)
     EXPECT_TRUE(choix.Valider());
     // Every set emptied first: the class whose teachers are all unticked keeps an empty one.
     EXPECT_EQ(choisis, (TEquipes{{10, {1, 2}}, {11, {}}}));
+}
+
+// The teacher choice's title row, clicked as the user does: every row ticked when none is, then
+// every row unticked; the classes follow their teachers.
+TEST(FicheEmailEmploi, LeTitreDuChoixDesEnseignantsCocheOuDecocheTout)
+{
+    const TEquipes disponibles{{10, {1, 2}}, {11, {3}}};
+    TEquipes choisis;
+    TChoixProfesseursEmail choix(disponibles, choisis, Decrire);
+    TFicheEmailSelecProfesseur fiche(choix);
+    QStringList etats;
+    test::TPiloteBoites pilote;
+    pilote.Puis([&](QWidget&) {
+        TOzMStringList& g = *fiche.ListeSelection()->Liste();
+        for (int i = 0; i < 2; ++i) {
+            QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.CellRect(1, 0).center());
+            QString etat;
+            for (const TLigneChoixProfesseur& l : choix.Lignes())
+                etat += l.Selectionne ? u'x' : u'-';
+            etats << etat;
+        }
+        fiche.BoutonValider()->ButtonClick();
+    });
+    (void)fiche.Executer();
+    EXPECT_EQ(etats, (QStringList{QStringLiteral("xxxxx"), QStringLiteral("-----")}));
+    EXPECT_EQ(choisis, (TEquipes{})) << "validated with every teacher unticked: nothing chosen";
 }
 
 // The mail dialog's teacher button opens the choice: a teacher unticked there and validated

@@ -1,16 +1,19 @@
-#include "printing/courriels/FicheEmailEmploi.h"
+#include "screens/messagerie/impression/FicheEmailEmploi.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/saisie/SansEvenement.h"
+#include "controls/socle/CacheImages.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "platform/rtl/Possede.h"
-#include "printing/courriels/FicheEmailSelecProfesseur.h"
+#include "screens/messagerie/impression/FicheEmailSelecProfesseur.h"
 #include "printing/cibleemail/OptionsEmailOV.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QRect>
 
@@ -20,18 +23,31 @@ namespace orv {
 
 namespace {
 
-constexpr int Largeur = 520;
-constexpr int Marge = 8;
-constexpr int HauteurLigne = 22;
-constexpr int LargeurBouton = 90;
+constexpr int LargeurEmploi = 520;
+constexpr int MargeEmploi = 8;
+constexpr int HauteurLigneEmploi = 22;
+constexpr int LargeurBoutonEmploi = 90;
 
 template <class TControle>
-TControle* Controle(QWidget* AParent, const char* ANom, const QRect& AGeometrie)
+TControle* ControleEmploi(QWidget* AParent, const char* ANom, const QRect& AGeometrie)
 {
     TControle* c = FairePossede<TControle>(AParent).release();
     c->setObjectName(QString::fromLatin1(ANom));
     c->setGeometry(AGeometrie);
     return c;
+}
+
+// The small buttons show the skin's three dots ("..." without the picture).
+void TroisPoints(TSXbsSkinButton& ABouton)
+{
+    // Kept at the size the row gives it, not widened as the buttons with a caption are.
+    ABouton.SetCharteGraphique(false);
+    const QImage& image = DonnerImageDepuisCache(QStringLiteral("Btn3Points"));
+    if (image.isNull()) {
+        ABouton.SetCaption(QStringLiteral("..."));
+        return;
+    }
+    ABouton.SetGlyph(image);
 }
 
 } // namespace
@@ -47,47 +63,70 @@ TFicheEmailEmploi::TFicheEmailEmploi(bool AImpressionPermise, QWidget* APropriet
     QWidget* client = Client();
     const QString destinataires =
         TxtOuDefaut(u"SupImpressionEmailDestinataires", QStringLiteral("Destinataires"));
-    GroupBoxDestinataires = Controle<TSXSkinGroupBox>(client, "GroupBoxDestinataires", QRect());
+    GroupBoxDestinataires = ControleEmploi<TSXSkinGroupBox>(client, "GroupBoxDestinataires", QRect());
     GroupBoxDestinataires->SetCaption(QLatin1Char(' ') + destinataires + QLatin1Char(' '));
-    CBEtudiants = Controle<TSXSkinCheckBox>(GroupBoxDestinataires, "CBEtudiants", QRect());
+    LabelDestinataires = ControleEmploi<QLabel>(GroupBoxDestinataires, "LabelDestinataires", QRect());
+    LabelDestinataires->setText(destinataires + QStringLiteral(" :"));
+    CBResponsablesSalle = ControleEmploi<TSXSkinCheckBox>(GroupBoxDestinataires, "CBResponsablesSalle", QRect());
+    CBResponsablesSalle->SetCaption(QStringLiteral("Responsables de salle"));
+    CBEtudiants = ControleEmploi<TSXSkinCheckBox>(GroupBoxDestinataires, "CBEtudiants", QRect());
     CBEtudiants->SetCaption(TxtOuDefaut(u"SupImpressionEmailEtudiants", QStringLiteral("Étudiants")));
-    CBEnseignants = Controle<TSXSkinCheckBox>(GroupBoxDestinataires, "CBEnseignants", QRect());
+    CBResponsablesLegaux = ControleEmploi<TSXSkinCheckBox>(GroupBoxDestinataires, "CBResponsablesLegaux", QRect());
+    CBResponsablesLegaux->SetCaption(QStringLiteral("Responsables légaux"));
+    CBEnseignants = ControleEmploi<TSXSkinCheckBox>(GroupBoxDestinataires, "CBEnseignants", QRect());
     CBEnseignants->SetCaption(TxtOuDefaut(u"SupConstEnseignants1", QStringLiteral("Enseignants")));
-    LabelNombreProfesseurs = Controle<QLabel>(GroupBoxDestinataires, "LabelNombreProfesseurs", QRect());
+    LabelNombreProfesseurs = ControleEmploi<QLabel>(GroupBoxDestinataires, "LabelNombreProfesseurs", QRect());
     LabelNombreProfesseurs->hide();
-    ButtonProfesseurs = Controle<TSXbsSkinButton>(GroupBoxDestinataires, "ButtonProfesseurs", QRect());
-    ButtonProfesseurs->SetCaption(QStringLiteral("..."));
+    ButtonProfesseurs = ControleEmploi<TSXbsSkinButton>(GroupBoxDestinataires, "ButtonProfesseurs", QRect());
+    TroisPoints(*ButtonProfesseurs);
     ButtonProfesseurs->setToolTip(QStringLiteral("Sélectionnez les enseignants de l'équipe pédagogique"));
     ButtonProfesseurs->OnClick = [this] { ChoisirProfesseurs(); };
     ButtonProfesseurs->hide();
-    CBAutres = Controle<TSXSkinCheckBox>(GroupBoxDestinataires, "CBAutres", QRect());
+    CBAutres = ControleEmploi<TSXSkinCheckBox>(GroupBoxDestinataires, "CBAutres", QRect());
     CBAutres->SetCaption(TxtOuDefaut(u"EcrImpressionEmploiAutres", QStringLiteral("Autres")));
-    ButtonAutres = Controle<TSXbsSkinButton>(GroupBoxDestinataires, "ButtonAutres", QRect());
-    ButtonAutres->SetCaption(QStringLiteral("..."));
+    ButtonAutres = ControleEmploi<TSXbsSkinButton>(GroupBoxDestinataires, "ButtonAutres", QRect());
+    TroisPoints(*ButtonAutres);
     ButtonAutres->setToolTip(QStringLiteral("Saisissez les adresses e-mail"));
     ButtonAutres->OnClick = [this] { ChoisirAutres(); };
-    LabelAucunAutre = Controle<QLabel>(GroupBoxDestinataires, "LabelAucunAutre", QRect());
+    LabelAucunAutre = ControleEmploi<QLabel>(GroupBoxDestinataires, "LabelAucunAutre", QRect());
     LabelAucunAutre->setText(TxtOuDefaut(u"SupConstAucun1", QStringLiteral("aucun")));
-    for (TSXSkinCheckBox* c : {CBEtudiants, CBEnseignants, CBAutres})
+    for (TSXSkinCheckBox* c : {CBResponsablesSalle, CBEtudiants, CBResponsablesLegaux, CBEnseignants, CBAutres})
         c->OnClick = [this](TSXCustomCBRB&) { ActualiserValider(); };
-    RBMail = Controle<TSXSkinRadioButton>(client, "RBMail", QRect());
+    RBMail = ControleEmploi<TSXSkinRadioButton>(client, "RBMail", QRect());
     RBMail->SetCaption(QStringLiteral("Mailer aux destinataires ayant une adresse e-mail"));
-    RBMailSinonImprimer = Controle<TSXSkinRadioButton>(client, "RBMailSinonImprimer", QRect());
+    RBMailSinonImprimer = ControleEmploi<TSXSkinRadioButton>(client, "RBMailSinonImprimer", QRect());
     RBMailSinonImprimer->SetCaption(
         QStringLiteral("Mailer aux destinataires ayant une adresse e-mail et imprimer pour les autres"));
-    RBImprimerDoubleMail = Controle<TSXSkinRadioButton>(client, "RBImprimerDoubleMail", QRect());
+    RBImprimerDoubleMail = ControleEmploi<TSXSkinRadioButton>(client, "RBImprimerDoubleMail", QRect());
     RBImprimerDoubleMail->SetCaption(
         QStringLiteral("Tout imprimer et mailer un double aux destinataires ayant une adresse e-mail"));
-    CBTexteImpression = Controle<TSXSkinCheckBox>(client, "CBTexteImpression", QRect());
+    CBTexteImpression = ControleEmploi<TSXSkinCheckBox>(client, "CBTexteImpression", QRect());
     CBTexteImpression->SetCaption(QStringLiteral("Ajouter \"A l'attention de ...\" lors de l'impression"));
-    ButtonValider = Controle<TSXbsSkinButton>(client, "ButtonValider", QRect());
+    ButtonValider = ControleEmploi<TSXbsSkinButton>(client, "ButtonValider", QRect());
     ButtonValider->SetCaption(TxtOuDefaut(u"SupConstValider", QStringLiteral("Valider")));
     ButtonValider->SetDefault(true);
     ButtonValider->OnClick = [this] { Valider(); };
-    ButtonAnnuler = Controle<TSXbsSkinButton>(client, "ButtonAnnuler", QRect());
+    ButtonAnnuler = ControleEmploi<TSXbsSkinButton>(client, "ButtonAnnuler", QRect());
     ButtonAnnuler->SetCaption(TxtOuDefaut(u"SupConstAnnuler", QStringLiteral("Annuler")));
     ButtonAnnuler->SetCancel(true);
     ButtonAnnuler->OnClick = [this] { hide(); };
+}
+
+TSXSkinCheckBox* TFicheEmailEmploi::Case(uint8_t AGenre) const
+{
+    switch (AGenre) {
+    case impDestEleve: return CBEtudiants;
+    case impDestProfesseur: return CBEnseignants;
+    case impDestResponsableSalle: return CBResponsablesSalle;
+    case impDestResponsableEtudiant: return CBResponsablesLegaux;
+    case impDestAutre: return CBAutres;
+    default: return nullptr;
+    }
+}
+
+bool TFicheEmailEmploi::Offert(uint8_t AGenre) const
+{
+    return FOptionsEmail && FOptionsEmail->DestinataireDisponible(TypeEmailDestinataireImp(AGenre));
 }
 
 void TFicheEmailEmploi::Init(TOptionsEmailOV& AOptionsEmail, bool AAvecOptionTexteImpression,
@@ -97,17 +136,18 @@ void TFicheEmailEmploi::Init(TOptionsEmailOV& AOptionsEmail, bool AAvecOptionTex
     FAvecOptionTexteImpression = AAvecOptionTexteImpression;
     FAvecSelectionProfesseurs = AAvecSelectionProfesseurs;
     const TOptionsEmailOV& o = AOptionsEmail;
-    const bool etudiants = (o.DestinatairesDisponibles & BitDestinataire(impDestEleve)) != 0;
-    const bool enseignants = (o.DestinatairesDisponibles & BitDestinataire(impDestProfesseur)) != 0;
-    const bool autres = o.DestinataireDisponible(impDestAutre);
-    CBEtudiants->setVisible(etudiants);
-    CBEnseignants->setVisible(enseignants);
-    for (QWidget* w : std::initializer_list<QWidget*>{CBAutres, ButtonAutres, LabelAucunAutre})
-        w->setVisible(autres);
+    int offerts = 0;
+    for (uint8_t g = 0; g < NombreTypesDestinataire; ++g) {
+        Case(g)->setVisible(Offert(g));
+        offerts += Offert(g) ? 1 : 0;
+        // Each kind ticked when offered and chosen; others below.
+        if (g != impDestAutre)
+            CocherCaseSansClic(*Case(g), Offert(g) && o.AvecDestinataire(TypeEmailDestinataireImp(g)));
+    }
+    const bool autres = Offert(impDestAutre);
+    ButtonAutres->setVisible(autres);
     // A single kind offered needs no choice: the row goes.
-    GroupBoxDestinataires->setVisible(int(etudiants) + int(enseignants) + int(autres) > 1);
-    CocherCaseSansClic(*CBEtudiants, etudiants && o.AvecDestinataire(impDestEleve));
-    CocherCaseSansClic(*CBEnseignants, enseignants && o.AvecDestinataire(impDestProfesseur));
+    GroupBoxDestinataires->setVisible(offerts > 1);
     // Others count only with an address typed.
     const bool adresses = o.AvecAutresAdresses();
     CocherCaseSansClic(*CBAutres, autres && adresses && o.AvecDestinataire(impDestAutre));
@@ -131,6 +171,7 @@ void TFicheEmailEmploi::Init(TOptionsEmailOV& AOptionsEmail, bool AAvecOptionTex
     FTabRelationsProfesseursDispo.clear();
     if (FAvecSelectionProfesseurs)
         FTabRelationsProfesseursDispo = o.TableRessourceProfsSelectionnes;
+    const bool enseignants = Offert(impDestProfesseur);
     LabelNombreProfesseurs->setVisible(FAvecSelectionProfesseurs && enseignants);
     ButtonProfesseurs->setVisible(FAvecSelectionProfesseurs && enseignants);
     Disposer();
@@ -191,49 +232,84 @@ void TFicheEmailEmploi::ChoisirAutres()
 void TFicheEmailEmploi::Disposer()
 {
     QWidget* client = Client();
-    int y = Marge;
+    int y = MargeEmploi;
     if (GroupBoxDestinataires->isVisibleTo(this)) {
-        GroupBoxDestinataires->setGeometry(Marge, y, Largeur - 2 * Marge, 48);
-        CBEtudiants->setGeometry(Marge, 20, 150, 20);
-        CBEnseignants->setGeometry(Marge + 160, 20, 110, 20);
-        ButtonProfesseurs->setGeometry(Marge + 274, 19, 24, 22);
-        LabelNombreProfesseurs->setGeometry(Marge + 304, 20, 120, 20);
-        const int hauteur = CBAutres->isVisibleTo(this) ? 72 : 48;
-        CBAutres->setGeometry(Marge, 44, 110, 20);
-        ButtonAutres->setGeometry(Marge + 114, 43, 24, 22);
-        LabelAucunAutre->setGeometry(Marge + 144, 44, 120, 20);
-        GroupBoxDestinataires->setGeometry(Marge, y, Largeur - 2 * Marge, hauteur);
-        y += hauteur + Marge;
+        // The kinds offered from left to right, each followed by its button and its text; a
+        // kind that does not fit goes to the next line.
+        const int largeurBoite = LargeurEmploi - 2 * MargeEmploi;
+        const int gauche = MargeEmploi;
+        int x = gauche, ligne = 20;
+        const auto largeurTexte = [](const QWidget& AControle, const QString& ATexte) {
+            return QFontMetrics(AControle.font()).horizontalAdvance(ATexte);
+        };
+        LabelDestinataires->setGeometry(x, ligne, largeurTexte(*LabelDestinataires, LabelDestinataires->text()) + 4, 20);
+        x += LabelDestinataires->width() + MargeEmploi;
+        const int debutKinds = x;
+        struct TPlace
+        {
+            TSXSkinCheckBox* Case;
+            QWidget* Bouton;
+            QWidget* Texte;
+        };
+        const TPlace places[] = {{CBResponsablesSalle, nullptr, nullptr},
+                                 {CBEtudiants, nullptr, nullptr},
+                                 {CBResponsablesLegaux, nullptr, nullptr},
+                                 {CBEnseignants, ButtonProfesseurs, LabelNombreProfesseurs},
+                                 {CBAutres, ButtonAutres, LabelAucunAutre}};
+        for (const TPlace& p : places) {
+            if (!p.Case->isVisibleTo(this))
+                continue;
+            const int lc = largeurTexte(*p.Case, p.Case->Caption()) + 24;
+            const bool bouton = p.Bouton && p.Bouton->isVisibleTo(this);
+            const bool texte = p.Texte && p.Texte->isVisibleTo(this);
+            const int lt = texte ? 60 : 0;
+            const int total = lc + (bouton ? 28 : 0) + (texte ? lt + 4 : 0);
+            if (x > debutKinds && x + total > largeurBoite - MargeEmploi) {
+                x = debutKinds;
+                ligne += 24;
+            }
+            p.Case->setGeometry(x, ligne, lc, 20);
+            x += lc;
+            if (bouton) {
+                p.Bouton->setGeometry(x, ligne - 1, 24, 22);
+                x += 28;
+            }
+            if (texte) {
+                p.Texte->setGeometry(x, ligne, lt, 20);
+                x += lt + 4;
+            }
+            x += MargeEmploi;
+        }
+        const int hauteur = ligne + 28;
+        GroupBoxDestinataires->setGeometry(MargeEmploi, y, largeurBoite, hauteur);
+        y += hauteur + MargeEmploi;
     }
     for (TSXSkinRadioButton* r : {RBMail, RBMailSinonImprimer, RBImprimerDoubleMail}) {
-        r->setGeometry(Marge, y, Largeur - 2 * Marge, 20);
-        y += HauteurLigne;
+        r->setGeometry(MargeEmploi, y, LargeurEmploi - 2 * MargeEmploi, 20);
+        y += HauteurLigneEmploi;
     }
     if (CBTexteImpression->isVisibleTo(this)) {
-        y += Marge / 2;
-        CBTexteImpression->setGeometry(Marge, y, Largeur - 2 * Marge, 20);
-        y += HauteurLigne;
+        y += MargeEmploi / 2;
+        CBTexteImpression->setGeometry(MargeEmploi, y, LargeurEmploi - 2 * MargeEmploi, 20);
+        y += HauteurLigneEmploi;
     }
-    y += Marge;
-    ButtonAnnuler->setGeometry(Largeur - Marge - LargeurBouton, y, LargeurBouton, 24);
-    ButtonValider->setGeometry(Largeur - 2 * (Marge + LargeurBouton), y, LargeurBouton, 24);
-    y += 24 + Marge;
-    resize(Largeur + 2 * BorderWidth(), y + height() - client->height());
+    y += MargeEmploi;
+    ButtonAnnuler->setGeometry(LargeurEmploi - MargeEmploi - LargeurBoutonEmploi, y, LargeurBoutonEmploi, 24);
+    ButtonValider->setGeometry(LargeurEmploi - 2 * (MargeEmploi + LargeurBoutonEmploi), y, LargeurBoutonEmploi, 24);
+    y += 24 + MargeEmploi;
+    resize(LargeurEmploi + 2 * BorderWidth(), y + height() - client->height());
 }
 
 void TFicheEmailEmploi::ActualiserValider()
 {
-    // At least one kind offered and ticked (a single kind offered is ticked or not, unseen).
-    const TypeEmailDestinatairesImp offerts = FOptionsEmail ? FOptionsEmail->DestinatairesDisponibles : 0;
-    const bool etudiants = (offerts & BitDestinataire(impDestEleve)) && CBEtudiants->Checked();
-    const bool enseignants =
-        (offerts & BitDestinataire(impDestProfesseur)) && CBEnseignants->isEnabled() && CBEnseignants->Checked();
-    const bool autres = (offerts & BitDestinataire(impDestAutre)) && CBAutres->isEnabled() && CBAutres->Checked();
-    // The kinds this dialog shows no box for (room managers, parents) count as chosen.
-    const TypeEmailDestinatairesImp sansCase =
-        TypeEmailDestinatairesImp(BitDestinataire(impDestResponsableSalle) | BitDestinataire(impDestResponsableEtudiant));
-    const bool autresGenres = FOptionsEmail && (FOptionsEmail->Destinataires & offerts & sansCase) != 0;
-    ButtonValider->setEnabled(etudiants || enseignants || autres || autresGenres);
+    // At least one kind offered and ticked, every kind but students counting only while its box
+    // is enabled (a single kind offered is ticked or not, unseen).
+    bool valide = false;
+    for (uint8_t g = 0; g < NombreTypesDestinataire; ++g) {
+        const TSXSkinCheckBox* c = Case(g);
+        valide = valide || (Offert(g) && c->Checked() && (g == impDestEleve || c->isEnabled()));
+    }
+    ButtonValider->setEnabled(valide);
 }
 
 void TFicheEmailEmploi::Valider()
@@ -241,16 +317,10 @@ void TFicheEmailEmploi::Valider()
     if (!FOptionsEmail || !ButtonValider->isEnabled())
         return;
     TOptionsEmailOV& o = *FOptionsEmail;
-    // The kinds without a box here keep their choice.
-    TypeEmailDestinatairesImp d = TypeEmailDestinatairesImp(
-        o.Destinataires & o.DestinatairesDisponibles &
-        (BitDestinataire(impDestResponsableSalle) | BitDestinataire(impDestResponsableEtudiant)));
-    if (CBEtudiants->Checked() && (o.DestinatairesDisponibles & BitDestinataire(impDestEleve)))
-        d |= BitDestinataire(impDestEleve);
-    if (CBEnseignants->Checked() && (o.DestinatairesDisponibles & BitDestinataire(impDestProfesseur)))
-        d |= BitDestinataire(impDestProfesseur);
-    if (CBAutres->Checked() && CBAutres->isEnabled() && o.DestinataireDisponible(impDestAutre))
-        d |= BitDestinataire(impDestAutre);
+    TypeEmailDestinatairesImp d = 0;
+    for (uint8_t g = 0; g < NombreTypesDestinataire; ++g)
+        if (Case(g)->Checked() && Offert(g))
+            d |= BitDestinataire(TypeEmailDestinataireImp(g));
     o.Destinataires = d;
     if (RBImprimerDoubleMail->Checked())
         o.Mode = TypeModeEmail::impImprimerDoubleMail;

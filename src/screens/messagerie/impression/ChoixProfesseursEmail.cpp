@@ -1,4 +1,4 @@
-#include "printing/courriels/ChoixProfesseursEmail.h"
+#include "screens/messagerie/impression/ChoixProfesseursEmail.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,13 +1,15 @@
 #pragma once
-// TFicheEmailEmploi: "Imprimer/Mailer", the dialog a print dialog opens before it mails a
-// printout: the kinds of recipients the printout offers (students, teachers) and the ones chosen,
-// what happens for the recipients without an e-mail address (mail only, mail and print for the
-// others, print everything and mail a copy), and whether the paper copies carry "A l'attention
-// de ...". OK writes the choices into the e-mail options; Cancel leaves them as they were. A user
-// without the print right is offered mailing alone. For classes it counts the teachers chosen per
-// class among their teaching teams ("aucun", "Tous" or "(k/n)"): with none chosen, teachers
-// cannot be mailed; the button beside the count opens their choice per class
-// (TFicheEmailSelecProfesseur), after which the count and "Valider" are recomputed.
+// TFicheEmailEmploi: "Imprimer/Mailer", the dialog a print dialog opens (through
+// IDialogueEmailImp) before it mails a printout: the kinds of recipients the printout offers and
+// the ones chosen, from left to right room managers, students, legal guardians, teachers and
+// other addresses (a single kind offered hides the row); what happens for the recipients without
+// an e-mail address (mail only, mail and print for the others, print everything and mail a
+// copy), and whether the paper copies carry "A l'attention de ...". OK writes the choices into
+// the e-mail options; Cancel leaves them as they were. A user without the print right is offered
+// mailing alone. For classes it counts the teachers chosen per class among their teaching teams
+// ("aucun", "Tous" or "(k/n)"): with none chosen, teachers cannot be mailed; the button beside
+// the count opens their choice per class (TFicheEmailSelecProfesseur), after which the count and
+// "Valider" are recomputed.
 //
 //   TFicheEmailEmploi fiche(droits.ActivationImpressions, proprietaire);
 //   fiche.Init(mail.OptionsEmailOV(), true, false);
@@ -15,7 +17,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/courriels/ChoixProfesseursEmail.h"
+#include "screens/messagerie/impression/ChoixProfesseursEmail.h"
 #include "printing/dialogues/SXSkinFormImpression.h"
 
 #include <cstdint>
@@ -58,7 +60,11 @@ public:
     int32_t Executer();
 
     TSXSkinGroupBox* GroupBoxDestinataires = nullptr;
+    // "Destinataires :" before the kinds.
+    QLabel* LabelDestinataires = nullptr;
+    TSXSkinCheckBox* CBResponsablesSalle = nullptr;
     TSXSkinCheckBox* CBEtudiants = nullptr;
+    TSXSkinCheckBox* CBResponsablesLegaux = nullptr;
     TSXSkinCheckBox* CBEnseignants = nullptr;
     // The count of the teachers chosen, beside the teachers' box (with the teacher choice only).
     QLabel* LabelNombreProfesseurs = nullptr;
@@ -77,6 +83,9 @@ public:
     TSXbsSkinButton* ButtonAnnuler = nullptr;
 
 private:
+    // The box of a kind (null for none).
+    TSXSkinCheckBox* Case(uint8_t AGenre) const;
+    bool Offert(uint8_t AGenre) const;
     void Disposer();
     void ActualiserValider();
     void ActualiserNombreProfesseurs();

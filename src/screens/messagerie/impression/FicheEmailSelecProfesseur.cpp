@@ -1,4 +1,4 @@
-#include "printing/courriels/FicheEmailSelecProfesseur.h"
+#include "screens/messagerie/impression/FicheEmailSelecProfesseur.h"
 
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
@@ -6,7 +6,7 @@
 #include "controls/selection/ImagesCoche.h"
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/socle/Canevas.h"
-#include "printing/courriels/ChoixProfesseursEmail.h"
+#include "screens/messagerie/impression/ChoixProfesseursEmail.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
 #include <QImage>
@@ -18,22 +18,22 @@ namespace orv {
 
 namespace {
 
-constexpr int LargeurColonneCoche = 25;
-constexpr int LargeurColonneNom = 300;
-constexpr int LignesVisiblesMax = 20;
+constexpr int LargeurColonneCocheChoix = 25;
+constexpr int LargeurColonneNomChoix = 300;
+constexpr int LignesVisiblesMaxChoix = 20;
 // What the form adds to the height of its lines.
-constexpr int HauteurHorsLignes = 73;
-constexpr int32_t Blanc = 0x00FFFFFF;
+constexpr int HauteurHorsLignesChoix = 73;
+constexpr int32_t BlancChoix = 0x00FFFFFF;
 
 // The row the list draws at ARow, below its title rows: null beyond the rows.
-const TLigneChoixProfesseur* Ligne(const TChoixProfesseursEmail& AChoix, const TOzMStringList& AListe, int32_t ARow)
+const TLigneChoixProfesseur* LigneChoix(const TChoixProfesseursEmail& AChoix, const TOzMStringList& AListe, int32_t ARow)
 {
     const auto& lignes = AChoix.Lignes();
     const int32_t i = ARow - AListe.FixedRows();
     return i >= 0 && size_t(i) < lignes.size() ? &lignes[size_t(i)] : nullptr;
 }
 
-void Fond(TCanevas& ACanevas, QRect& ARect, int32_t ACouleur)
+void FondChoix(TCanevas& ACanevas, QRect& ARect, int32_t ACouleur)
 {
     ACanevas.CouleurPinceau = ACouleur;
     ACanevas.RemplirRectangle(ARect);
@@ -52,10 +52,10 @@ TFicheEmailSelecProfesseur::TFicheEmailSelecProfesseur(TChoixProfesseursEmail& A
     TSXSkinListe& liste = *ListeSelection();
     TOzMStringList& grille = *liste.Liste();
     const auto fond = [](const TLigneChoixProfesseur& ALigne) {
-        return ALigne.EstClasse && ALigne.Active ? JeuxCouleursGris().CouleurLight : Blanc;
+        return ALigne.EstClasse && ALigne.Active ? JeuxCouleursGris().CouleurLight : BlancChoix;
     };
 
-    auto coche = grille.CreerColonne(QStringLiteral("1"), LargeurColonneCoche);
+    auto coche = grille.CreerColonne(QStringLiteral("1"), LargeurColonneCocheChoix);
     coche->Editable = false;
     const auto dessinerCoche = [](TCanevas& ACanevas, const QRect& ARect) {
         const QImage& image = ImageCocheVerte();
@@ -65,10 +65,10 @@ TFicheEmailSelecProfesseur::TFicheEmailSelecProfesseur(TChoixProfesseursEmail& A
     coche->ProcedureDrawCell = [this, fond, dessinerCoche](TOzMStringList* L, int32_t, int32_t ARow, QRect& ARect,
                                                           TListOzMDrawState) {
         TCanevas* canevas = L->Canevas();
-        const TLigneChoixProfesseur* ligne = Ligne(FChoix, *L, ARow);
+        const TLigneChoixProfesseur* ligne = LigneChoix(FChoix, *L, ARow);
         if (!canevas || !ligne)
             return;
-        Fond(*canevas, ARect, fond(*ligne));
+        FondChoix(*canevas, ARect, fond(*ligne));
         if (ligne->Selectionne)
             dessinerCoche(*canevas, ARect);
     };
@@ -81,14 +81,14 @@ TFicheEmailSelecProfesseur::TFicheEmailSelecProfesseur(TChoixProfesseursEmail& A
     };
     liste.AjouterColonne(std::move(coche));
 
-    auto nom = grille.CreerColonne(QStringLiteral("2"), LargeurColonneNom);
+    auto nom = grille.CreerColonne(QStringLiteral("2"), LargeurColonneNomChoix);
     nom->Editable = false;
     nom->ProcedureDrawCell = [this, fond](TOzMStringList* L, int32_t, int32_t ARow, QRect& ARect, TListOzMDrawState) {
         TCanevas* canevas = L->Canevas();
-        const TLigneChoixProfesseur* ligne = Ligne(FChoix, *L, ARow);
+        const TLigneChoixProfesseur* ligne = LigneChoix(FChoix, *L, ARow);
         if (!canevas || !ligne)
             return;
-        Fond(*canevas, ARect, fond(*ligne));
+        FondChoix(*canevas, ARect, fond(*ligne));
         const QFont avant = canevas->Police;
         if (ligne->EstClasse && ligne->Active) {
             canevas->Police.setBold(true);
@@ -103,13 +103,24 @@ TFicheEmailSelecProfesseur::TFicheEmailSelecProfesseur(TChoixProfesseursEmail& A
                                    TxtOuDefaut(u"SupConstNom", QStringLiteral("Nom")));
     };
     liste.AjouterColonne(std::move(nom));
-    // A click on a column's title ticks or unticks every row.
-    liste.SurTrierColonnes = [this](TSXSkinListe* L, TSXSkinListe::TypeTrisChanges) {
+    // Under the title row; a click on the title ticks every row when none is, else unticks them all.
+    liste.SetFixedRows(1);
+    liste.OnMouseDown = [this](TSXSkinListe* L, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int32_t AX, int32_t AY) {
+        const TListCoord c = L->Liste()->MouseCoord(AX, AY);
+        if (ABouton != Qt::LeftButton || c.X < 0 || c.Y != 0)
+            return;
         FChoix.BasculerTout();
         L->Liste()->viewport()->update();
     };
-    const int lignes = std::clamp(int(FChoix.Lignes().size()), 1, LignesVisiblesMax);
-    resize(width(), (lignes + 1) * liste.RowHeights(0) + HauteurHorsLignes);
+    // Pointing at a row shows its text whole.
+    liste.SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ALigne, QString& ANomCol, int32_t&) -> QString {
+        const auto& lignes = FChoix.Lignes();
+        return ANomCol == QLatin1String("2") && ALigne >= 1 && size_t(ALigne) <= lignes.size()
+                   ? lignes[size_t(ALigne - 1)].Nom.trimmed()
+                   : QString();
+    };
+    const int lignes = std::clamp(int(FChoix.Lignes().size()), 1, LignesVisiblesMaxChoix);
+    resize(width(), (lignes + 1) * liste.RowHeights(0) + HauteurHorsLignesChoix);
 }
 
 int32_t TFicheEmailSelecProfesseur::Executer()

@@ -14,27 +14,15 @@
 // Threads: the user-interface thread only.
 
 #include "controls/selection/FicheSelectionAvecCoche.h"
+#include "printing/cibleemail/DialogueEmailImp.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <vector>
 
 namespace orv {
-
-// What the choice shows of a resource: its name, its rank in the resources' order and, for a
-// class row, whether it is an active one (class, TD part or option) and drawn in italics (TD
-// parts and options).
-struct TDescriptionRessourceEmail
-{
-    QString Nom;
-    uint32_t Rang = 0;
-    bool Active = true;
-    bool Italique = false;
-};
-using TDescriptionsRessourcesEmail = std::function<TDescriptionRessourceEmail(uint32_t ARessource)>;
 
 struct TLigneChoixProfesseur
 {
