@@ -10,7 +10,8 @@
 #include "printing/communs/ListeImp.h"
 #include "printing/communs/TableRessourcesImp.h"
 #include "controls/socle/TypesBoiteMessage.h"
-#include "printing/courriels/FicheEmailEmploi.h"
+#include "printing/cibleemail/DialogueEmailImp.h"
+#include "printing/options/OptionsImpressionCommun.h"
 #include "printing/rapportsliste/RapportOldListeOV.h"
 #include "screens/coursressource/FicheAffichageCoursDeRessource.h"
 #include "screens/impression/coursderessource/CibleMailImprimanteCoursDeRessource.h"
@@ -127,9 +128,17 @@ Possede<TCibleRapportMailImprimante> TMondeImpCoursDeRessourceProgramme::CreerCi
 
 bool TMondeImpCoursDeRessourceProgramme::DialogueEmail(TOptionsEmailOV& AOptions, bool APourPromotion)
 {
-    TFicheEmailEmploi fiche(Droits().ActivationImpressions, QApplication::activeWindow());
-    fiche.Init(AOptions, APourPromotion, APourPromotion);
-    return fiche.Executer() == mrOk;
+    // The program's "Imprimer/Mailer", as the timetable print asks it; without one (a world made
+    // before the mail screens) the mailing goes on with the saved options.
+    IDialogueEmailImp* dialogue = Emploi().DialogueEmail();
+    if (!dialogue)
+        return true;
+    TDemandeEmailImp demande;
+    demande.ImpressionPermise = Droits().ActivationImpressions;
+    demande.AvecOptionTexteImpression = APourPromotion;
+    demande.AvecSelectionProfesseurs = APourPromotion;
+    demande.Carnet = &Emploi().OptionsCommunes().OptionsEmail();
+    return dialogue->Choisir(AOptions, demande, QApplication::activeWindow());
 }
 
 QString TMondeImpCoursDeRessourceProgramme::NomDocument(const TypeRessourceImp& ARessource)
