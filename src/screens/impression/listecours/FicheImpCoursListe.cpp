@@ -217,9 +217,11 @@ void TFicheImpCoursListe::Preparer()
     SetSize(KHauteurFicheCours, KLargeurFicheCours);
     SetCaption(TxtOuDefaut(u"EcrImpCoursListeTitreFenetre", QStringLiteral("Impression de la liste des cours")));
 
+    // The report keeps the rights it is handed: they live here.
+    FDroits = FMonde.Droits();
     FRapportListe = FairePossede<TRapportOldListeOV>(
         FMonde.IdentiteRapport(),
-        TServicesRapportListe{FMonde.Imprimante(), FMonde.Dialogues(), FMonde.OptionsCommunes(), FMonde.Droits(), this});
+        TServicesRapportListe{FMonde.Imprimante(), FMonde.Dialogues(), FMonde.OptionsCommunes(), FDroits, this});
     FImprimable = &FRapportListe->CreerImprimable<TImprimableCoursListe>(FMonde.Colonnes(), *SXSkinListeParametrable);
     FRapportListe->InitInterface(*QRVCLImprimante1);
     FRapportListe->GetOptionsImprimable().Titre = TxtOuDefaut(u"SupConstListe_des_cours3", QStringLiteral("Liste des cours"));

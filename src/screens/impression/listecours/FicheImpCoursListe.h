@@ -18,6 +18,7 @@
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 #include "printing/dialogues/SXSkinFormImpression.h"
+#include "users/base/DroitsFonctionnels.h"
 #include "screens/impression/listecours/LignesImpressionCours.h"
 #include "screens/impression/listecours/OptionsImpCoursListe.h"
 
@@ -111,6 +112,7 @@ private:
 
     IMondeImpressionCours& FMonde;
     TOptionsImpCoursListe FOptions;
+    TypeDroitsFonctionnels FDroits;
     Possede<TRapportOldListeOV> FRapportListe;
     TImprimableCoursListe* FImprimable = nullptr;
     IPtr<TGestionnaireColonnesCours> FGestionnaire;

@@ -7,6 +7,7 @@
 #include "business/textes/TextesCours.h"
 #include "data/xi/XiCourant.h"
 #include "domain/cours/Cours.h"
+#include "domain/cours/RelationCours.h"
 #include "domain/referentiel/Site.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/JourOV.h"
@@ -27,6 +28,7 @@
 #include "users/parametres/ChampsTri.h"
 #include "values/temps/MethodesDomaine.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace orv {
@@ -317,20 +319,36 @@ TypeCoursLignesImpression TSourceLignesCoursAffichage::Cours(uint32_t ANumero)
         FParametres.LibellesAffichage(), TypeCategorieRessource::CR_Enseignants, TypeGenreAffichage::GA_Liste);
     const TypeParamsChampTri tri =
         DonnerChampsTri(FParametres.ChampsTri(), TypeCategorieRessource::CR_Enseignants, TypeGenreAffichage::GA_Liste);
+    // One entry a relation meeting the weeks (a room booked three times comes three times,
+    // side by side), in resource order.
+    struct TypeRelationLue
+    {
+        TypeGenreRessource Genre;
+        uint32_t Ressource;
+        TypeDomaine Semaines;
+    };
+    std::vector<TypeRelationLue> relations;
+    if (!semaines.EstVide())
+        for (uint32_t n : FBase.XiRelationCours()->NumerosArticlesDeCoursNumero(ANumero)) {
+            TypeRelationCours rel;
+            if (FBase.XiRelationCours()->TryGet(n, rel) && !(rel.DomaineRelation & semaines).EstVide())
+                relations.push_back({rel.Genre, rel.NumeroRessource, rel.DomaineRelation});
+        }
+    std::stable_sort(relations.begin(), relations.end(),
+                     [](const TypeRelationLue& A, const TypeRelationLue& B) { return A.Ressource < B.Ressource; });
     auto lire = [&](bool AImprimee, TypeListeGenreRessource AGenres, std::vector<TypeRessourceLigneCours>& ARessources,
                     bool AProfs) {
-        if (!AImprimee || semaines.EstVide())
+        if (!AImprimee)
             return;
-        for (const TypeRessourceExDomaine& e :
-             FBase.RequetesCours()->ListeRessourcesEtDomaineDeCoursNumero(ANumero, semaines, AGenres)) {
+        for (const TypeRelationLue& e : relations) {
             TypeRessource ressource;
-            if (!FBase.XiRessource()->TryGet(e.RessourceEx.Numero, ressource))
+            if (!AGenres.Contient(e.Genre) || !FBase.XiRessource()->TryGet(e.Ressource, ressource))
                 continue;
             QString nom = ressource.Nom;
             if (AProfs)
-                nom = FBase.RequetesVisuProfesseur()->StrNomEnseignantSelonParametres({e.RessourceEx.Numero}, libelles, tri,
+                nom = FBase.RequetesVisuProfesseur()->StrNomEnseignantSelonParametres({e.Ressource}, libelles, tri,
                                                                                       QStringLiteral(", "));
-            ARessources.push_back({e.RessourceEx.Numero, nom, e.Domaine});
+            ARessources.push_back({e.Ressource, nom.trimmed(), e.Semaines});
         }
     };
     lire(r.AvecProfs, TypeListeGenreRessource{G::Professeur}, r.Profs, true);
