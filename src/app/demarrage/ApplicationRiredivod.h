@@ -68,6 +68,8 @@ class TImpressionListeEleves;
 class TImpressionListeParents;
 class TImpressionListeClasses;
 class TImpressionListeSalles;
+class TImpressionListeCours;
+class TMondeListeCoursProgramme;
 class TEcransPreferences;
 class TCalendriersFenetrePrincipale;
 class TFamilleEcrans;
@@ -217,6 +219,8 @@ private:
     Possede<TImpressionListeParents> FImpressionListeParents;
     Possede<TImpressionListeClasses> FImpressionListeClasses;
     Possede<TImpressionListeSalles> FImpressionListeSalles;
+    Possede<TImpressionListeCours> FImpressionListeCours;
+    TMondeDeBase<TMondeListeCoursProgramme>* FEcransListeCours = nullptr;
     void CreerEcransPersonnalisation();
 };
 

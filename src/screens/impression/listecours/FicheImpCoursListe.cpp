@@ -12,7 +12,6 @@
 #include "editing/etatscours/ChoixEtatsCours.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "printing/dessin/ExceptionsImpression.h"
-#include "printing/listes/DecompteImp.h"
 #include "printing/formats/FicheFormatImpression.h"
 #include "printing/listes/InfosColonneImp.h"
 #include "printing/listes/TrisImpression.h"
@@ -126,7 +125,12 @@ TFicheImpCoursListe::TFicheImpCoursListe(IMondeImpressionCours& AMonde, QWidget*
     Informer = [](const QString& ATitre, const QString& AMessage) { TExceptionImpression::AfficherMessage(AMessage, ATitre); };
     ChoisirEtats = [this](TOptionsImpCoursListe::TypeEtats& AEtats) { return ChoisirEtatsCours(AEtats, this); };
 
-    if (FMonde.DecompteCours().Total == 0)
+    const TDecompteCoursImp decompte = FMonde.DecompteCours();
+    FDecompte.Vider();
+    FDecompte.GetDecompteChoix(TDC::impSelection).Initialiser(decompte.Selection);
+    FDecompte.GetDecompteChoix(TDC::impExtraction).Initialiser(decompte.Extraction);
+    FDecompte.GetDecompteChoix(TDC::impTout).Initialiser(decompte.Tout);
+    if (decompte.Total == 0)
         SetStrAucuneDonnee(
             TxtOuDefaut(u"SupImpressionAucuneDonneeAImprimer", QStringLiteral("Il n'y a aucune donnée à imprimer.")));
 }
@@ -230,10 +234,9 @@ void TFicheImpCoursListe::Preparer()
 
     DisposerClient();
     QRVCLImprimante1->SetAccesFormatImpression(AccesFormatImpression());
-    const TDecompteCoursImp decompte = FMonde.DecompteCours();
-    QRVCLImprimante1->SetNombreMaxSelection(decompte.Selection, true);
-    QRVCLImprimante1->SetNombreMaxExtraction(decompte.Extraction, true);
-    QRVCLImprimante1->SetNombreMaxTout(decompte.Tout, true);
+    QRVCLImprimante1->SetNombreMaxSelection(FDecompte.GetDecompteChoix(TDC::impSelection).Total(), true);
+    QRVCLImprimante1->SetNombreMaxExtraction(FDecompte.GetDecompteChoix(TDC::impExtraction).Total(), true);
+    QRVCLImprimante1->SetNombreMaxTout(FDecompte.GetDecompteChoix(TDC::impTout).Total(), true);
     QRVCLImprimante1->AffectationOptions(PanelGroupBox, TAlign::alTop);
     QRVCLImprimante1->AffectationOngletVisible(SXSkinListeParametrable);
 
@@ -333,14 +336,15 @@ void TFicheImpCoursListe::DessinerTitreColonneCours(TOzMStringList* AListe, int3
 
 std::vector<uint32_t> TFicheImpCoursListe::CoursDesDonnees()
 {
-    TBaseXiOV& base = FMonde.Base();
+    const TContexteAffichageListeCours& monde = FMonde.ContexteCours();
+    TBaseXiOV& base = monde.Base;
     std::vector<uint32_t> cours;
     const TDC choix = QRVCLImprimante1->ChoixDonnees();
     if (choix == TDC::impSelection) {
         cours = FMonde.CoursSelectionnes();
     } else {
         // The courses the list would show, extracted or all, read from a table of their own.
-        TContexteAffichageListeCours contexte(base, FMonde.ParametresClient());
+        TContexteAffichageListeCours contexte(base, monde.Parametres);
         TAffichageListeCours liste(contexte, C::ColCoursBidon, C::ColCoursBidon, {});
         liste.Initialiser(0, 0, false, choix == TDC::impTout);
         const uint32_t n = liste.NombreArticlesVisibles();
@@ -397,9 +401,10 @@ void TFicheImpCoursListe::QRVCLImprimante1ClickButton(uint32_t ANumeroBouton)
     const C tri2 = ColonneTri(tris.Tri2, reglages.ColonneTri2);
     const TDC choix = QRVCLImprimante1->ChoixDonnees();
 
-    TContexteAffichageListeCours contexte(FMonde.Base(), FMonde.ParametresClient(),
-                                          choix == TDC::impSelection ? FMonde.RubriquesDeployees() : nullptr);
-    contexte.CoursProtege = FMonde.CoursProtege();
+    TContexteAffichageListeCours contexte = FMonde.ContexteCours();
+    // Every heading unfolded for the extraction and all, without touching the user's record.
+    if (choix != TDC::impSelection)
+        contexte.RubriquesDeployees = nullptr;
     TAffichageListeCours affichage(contexte, tri1, tri2, calculees);
     affichage.Initialiser(CoursDesDonnees(), reglages.IdentFamillePourCumul, reglages.RangFamilleCourante,
                           reglages.AfficherParCumul && choix != TDC::impSelection, choix == TDC::impTout);
@@ -410,13 +415,13 @@ void TFicheImpCoursListe::QRVCLImprimante1ClickButton(uint32_t ANumeroBouton)
     reglagesSource.NoirEtBlanc = FImprimable->EstNoirEtBlanc();
     reglagesSource.Colonnes = colonnes;
     reglagesSource.ColonneTri1 = tri1;
-    reglagesSource.CoursProtege = FMonde.CoursProtege();
-    TSourceLignesCoursAffichage source(affichage, FMonde.Base(), FMonde.ParametresClient(), reglagesSource);
+    reglagesSource.CoursProtege = contexte.CoursProtege;
+    TSourceLignesCoursAffichage source(affichage, contexte.Base, contexte.Parametres, reglagesSource);
 
     TypeReglagesLignesCours reglagesLignes;
     reglagesLignes.LignesParPage = std::max(1, FImprimable->OptionsOldListe().NombreLignesParPage);
     reglagesLignes.Options = FOptions;
-    reglagesLignes.SemainesTraitement = FMonde.ParametresClient().DomaineAffichage() & DomainePlein;
+    reglagesLignes.SemainesTraitement = contexte.Parametres.DomaineAffichage() & DomainePlein;
     (void)TLignesListeCours::Construire(*FTable, reglagesLignes, source.Elements(), source);
     FImprimable->Init(*FTable, FOptions, reglages.NomFamilleCourante);
     if (FRapportListe->LancementImpression(ANumeroBouton == 1, FTable->Nombre())) {

@@ -18,6 +18,7 @@
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 #include "printing/dialogues/SXSkinFormImpression.h"
+#include "printing/listes/DecompteImp.h"
 #include "users/base/DroitsFonctionnels.h"
 #include "screens/impression/listecours/LignesImpressionCours.h"
 #include "screens/impression/listecours/OptionsImpCoursListe.h"
@@ -82,6 +83,7 @@ public:
     TSXLabel* LabelCapaciteInsuffisante = nullptr;
 
     const TOptionsImpCoursListe& Options() const { return FOptions; }
+    const TypeDecompteDonneesImp& Decompte() const { return FDecompte; }
     // The rows of the last run (none outside a run).
     const TTableImpressionCours* Table() const { return FTable.get(); }
     TRapportOldListeOV* RapportListe() const { return FRapportListe.get(); }
@@ -113,6 +115,7 @@ private:
     IMondeImpressionCours& FMonde;
     TOptionsImpCoursListe FOptions;
     TypeDroitsFonctionnels FDroits;
+    TypeDecompteDonneesImp FDecompte;
     Possede<TRapportOldListeOV> FRapportListe;
     TImprimableCoursListe* FImprimable = nullptr;
     IPtr<TGestionnaireColonnesCours> FGestionnaire;

@@ -26,7 +26,7 @@
 #include "printing/testing/ImprimanteEssai.h"
 #include "printing/testing/PolicesEssai.h"
 #include "screens/cours/testing/ListeCoursEssai.h"
-#include "screens/impression/listecours/MondeImpressionCours.h"
+#include "screens/impression/listecours/testing/MondeImpressionCoursEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -42,61 +42,8 @@ using C = TypeColonneCours;
 using TDC = TypeChoixDonneesImp;
 using M = TypeMarqueurLigneCours;
 using F = TypeFamilleLigneCours;
-
-class TMondeImpressionCoursEssai : public IMondeImpressionCours
-{
-public:
-    TMondeImpressionCoursEssai()
-    {
-        Catalogue.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
-        ImprimanteEssai.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
-        DroitsEssai.ActivationImpressions = true;
-        DroitsEssai.ActivationGenerationPDF = true;
-    }
-
-    TBaseXiOV& Base() override { return *f.B.Base; }
-    const IParametresUtilisateurClient& ParametresClient() override { return f.Parametres; }
-    TEMPLATE_ENSEMBLE<uint32_t>* RubriquesDeployees() override { return nullptr; }
-    TReglagesListeCoursImp Reglages() override { return {}; }
-    std::vector<uint32_t> CoursSelectionnes() override { return Selection; }
-    TypeDroitsColonnesCoursListe DroitsColonnes() override { return {}; }
-    TDecompteCoursImp DecompteCours() override { return {uint32_t(Selection.size()), 12, 12, Total}; }
-    TCatalogueColonnes& Colonnes() override { return Catalogue; }
-    TTrisImpression& Tris() override { return TrisImp; }
-    TIdentiteRapportOV IdentiteRapport() const override { return {QStringLiteral("Lycée d'essai"), QStringLiteral("base.orv")}; }
-    TypeDroitsFonctionnels Droits() const override { return DroitsEssai; }
-    IImprimanteCourante& Imprimante() override { return ImprimanteEssai; }
-    IDialoguesCible& Dialogues() override { return DialoguesEssai; }
-    TOptionsImpressionCommunOV& OptionsCommunes() override { return Communes; }
-    TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
-
-    test::TListeCoursEssai f;
-    std::vector<uint32_t> Selection;
-    uint32_t Total = 12;
-    TCatalogueColonnes Catalogue;
-    TTrisImpression TrisImp;
-    test::TImprimanteEssai ImprimanteEssai;
-    test::TDialoguesCibleEssai DialoguesEssai;
-    TOptionsImpressionCommunOV Communes;
-    TypeDroitsFonctionnels DroitsEssai;
-};
-
-// Only these columns printed, in this order, each that many tenths of a millimetre wide.
-void ColonnesCoursImprimees(TCatalogueColonnes& ACatalogue, const std::vector<std::pair<C, uint32_t>>& AColonnes)
-{
-    for (uint32_t n : TInfosColonneImp::ListeParRang(ACatalogue, TypeEnumereListe::ListeImpressionCours)) {
-        TypeInfosColonne infos = TInfosColonneImp::Get(ACatalogue, n);
-        infos.Attributs.Exclure(TypeAttributColonne::ColVisible);
-        infos.Rang = 100 + n;
-        for (size_t i = 0; i < AColonnes.size(); ++i)
-            if (QString::fromLatin1(TColonnesCours::Noms[size_t(AColonnes[i].first)]) == infos.NomColonne) {
-                infos.Attributs.Inclure(TypeAttributColonne::ColVisible);
-                infos.Rang = uint32_t(i + 1);
-                infos.Taille[size_t(TypeGenreResolution::TailleImp)] = AColonnes[i].second;
-            }
-        (void)ACatalogue.Table().ModifierArticle(n, infos);
-    }
-}
+using test::ColonnesCoursImprimees;
+using test::TMondeImpressionCoursEssai;
 
 const std::vector<std::pair<C, uint32_t>> KColonnesCours = {
     {C::ColCoursDuree, 150}, {C::ColCoursJourHeure, 300}, {C::ColCoursEtat, 250},
@@ -109,7 +56,7 @@ struct FicheImpCoursListeEssai : ::testing::Test
         ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
         ASSERT_TRUE(test::ChargerSkinEssai(Skin));
         Reglages.Vider();
-        ColonnesCoursImprimees(Monde.Catalogue, KColonnesCours);
+        ColonnesCoursImprimees(Monde.Catalogue, TypeEnumereListe::ListeImpressionCours, KColonnesCours);
     }
     void TearDown() override { Fiche.reset(); }
 
@@ -288,7 +235,7 @@ TEST_F(FicheImpCoursListeEssai, LeSigneDeCapaciteSeulementAvecLaColonneDesSalles
         std::vector<std::pair<C, uint32_t>> colonnes = {{C::ColCoursDuree, 150}, {C::ColCoursProf, 300}};
         if (salle)
             colonnes.push_back({C::ColCoursSalle, 300});
-        ColonnesCoursImprimees(Monde.Catalogue, colonnes);
+        ColonnesCoursImprimees(Monde.Catalogue, TypeEnumereListe::ListeImpressionCours, colonnes);
         Ouvrir();
         EXPECT_EQ(Fiche->CheckBoxImprimerSigneCapacite->isEnabled(), salle);
         EXPECT_EQ(Fiche->LabelCapaciteInsuffisante->isEnabled(), salle);

@@ -1,6 +1,7 @@
 #include "screens/impression/listecours/ImprimableCoursListe.h"
 
 #include "controls/socle/CacheImages.h"
+#include "controls/socle/Skin.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "printing/dessin/DessinImp.h"
 #include "printing/listes/InfosColonneImp.h"
@@ -22,7 +23,6 @@ using C = TypeColonneCours;
 using M = TypeMarqueurLigneCours;
 
 constexpr TColor KFondTitreCours = 0x00C0C0C0;
-constexpr TColor KFondCumulCours = 0x00F0E0D0;
 constexpr TColor KBlancCours = 0x00FFFFFF;
 constexpr TColor KRougeCours = 0x000000FF;
 constexpr uint8_t KCadreCours = 15;
@@ -99,7 +99,7 @@ void TImprimableCoursListe::AfficherCelluleCours(int32_t ALigne, TMarque AMarque
     case M::LIGNE_CUMUL: {
         TRect rect = ARect;
         FusionColonnes(rect, 1, int32_t(RecupereNombreColonnes()));
-        (void)ImprimerCellule(ACanvas, rect, ligne.StrFamille, DT_CENTER | DT_VCENTER, KCadreCours, KFondCumulCours, fsBold,
+        (void)ImprimerCellule(ACanvas, rect, ligne.StrFamille, DT_CENTER | DT_VCENTER, KCadreCours, TColor(CouleurClaireSkinCourant()), fsBold,
                               clBlack, true);
         return;
     }

@@ -7,14 +7,13 @@
 // data choices. The program answers it over the course list's world (app/mondes/listecours);
 // tests hand in a small base of their own.
 //
-//   TContexteAffichageListeCours contexte(monde.Base(), monde.ParametresClient(), monde.RubriquesDeployees());
+//   TContexteAffichageListeCours contexte = monde.ContexteCours();
 //
 // Threads: the user-interface thread only.
 
 #include "presentation/colonnes/ColonnesCours.h"
 #include "screens/impression/listecours/ColonnesImpCoursListe.h"
 #include "screens/impression/listes/MondeImpressionListe.h"
-#include "values/conteneurs/Ensemble.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,8 +21,7 @@
 
 namespace orv {
 
-class TBaseXiOV;
-struct IParametresUtilisateurClient;
+struct TContexteAffichageListeCours;
 
 // How the user shows the course list.
 struct TReglagesListeCoursImp
@@ -50,13 +48,8 @@ struct TDecompteCoursImp
 class IMondeImpressionCours : public IMondeImpressionListe
 {
 public:
-    // Both outlive the dialog's runs.
-    virtual TBaseXiOV& Base() = 0;
-    virtual const IParametresUtilisateurClient& ParametresClient() = 0;
-    // The user's unfolded rubrics of course families (null: nothing recorded).
-    virtual TEMPLATE_ENSEMBLE<uint32_t>* RubriquesDeployees() = 0;
-    // Whether the connected user may not change a course; empty: the base's protections.
-    virtual std::function<bool(uint32_t)> CoursProtege() { return {}; }
+    // As it stands now; its base and settings outlive the dialog's runs.
+    virtual const TContexteAffichageListeCours& ContexteCours() = 0;
     virtual TReglagesListeCoursImp Reglages() = 0;
     // The courses selected in the course list shown, in the order of its selection.
     virtual std::vector<uint32_t> CoursSelectionnes() = 0;

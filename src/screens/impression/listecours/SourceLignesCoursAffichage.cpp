@@ -357,6 +357,33 @@ TypeCoursLignesImpression TSourceLignesCoursAffichage::Cours(uint32_t ANumero)
     return r;
 }
 
+void TSourceLignesCoursAffichage::RemplirLigneUnique(TypeImpressionCours& ALigne, uint32_t ANumero)
+{
+    IDetailsLignesCours& details = Details(ANumero);
+    const TypeLigneSource& source = *FDetails->Source;
+    const TypeAffichageListeCours& L = source.Ligne;
+    ALigne.Marqueur = TypeMarqueurLigneCours::LIGNE_COURS;
+    ALigne.NbMaxRessources = 1;
+    ALigne.TraitCours = CadreFerme;
+    details.RemplirDetails(ALigne, true);
+    ALigne.TabColFontCouleur.fill(details.CouleurEtat());
+    ALigne.Cours = FamilleDe(L.ParenteCours);
+    if (ALigne.Cours == F::Pere)
+        for (uint8_t& s : ALigne.TabColFontStyle)
+            s = uint8_t(s | StyleItalique);
+    else if (ALigne.Cours == F::Fils && source.DernierFils)
+        ALigne.Cours = F::DernierFils;
+    ALigne.EtatCours = L.Cours.Etat;
+    ALigne.StrDuree = L.Duree;
+    ALigne.StrJourHeure = L.JourHeure;
+    ALigne.StrTypologie = L.NomTypologie;
+    ALigne.StrProf = L.Professeurs.trimmed();
+    ALigne.StrClasse = L.Classes;
+    ALigne.StrPeriode = L.Periode;
+    ALigne.StrCreateur = L.Createur;
+    ALigne.StrCursus = L.Cursus;
+}
+
 IDetailsLignesCours& TSourceLignesCoursAffichage::Details(uint32_t ANumero)
 {
     const auto it = FLignes.find(ANumero);

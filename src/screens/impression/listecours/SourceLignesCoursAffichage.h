@@ -53,6 +53,10 @@ public:
 
     TypeCoursLignesImpression Cours(uint32_t ANumero) override;
     IDetailsLignesCours& Details(uint32_t ANumero) override;
+    // One line a course, as the list of courses with a compulsory call prints it: the course's
+    // details, its family position (a parent in italics), the display row's teachers, classes
+    // and period, its duration and day and hour whatever the other courses of its family hold.
+    void RemplirLigneUnique(TypeImpressionCours& ALigne, uint32_t ANumero);
 
 private:
     class TDetails;
