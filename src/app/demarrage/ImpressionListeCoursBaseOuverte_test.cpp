@@ -1,6 +1,8 @@
-// The course list print dialog in the program with the program's print catalogue, on a copy of
-// the reference base: "Imprimer" on the course list opens it with its counts; its PDF target
-// writes the placed and imposed courses with their teachers and rooms, read back with pdftotext.
+// The course list print dialogs in the program with the program's print catalogue, on a copy of
+// the reference base and of the school-size base: "Imprimer" on the course list opens its
+// dialog with its counts, whose PDF target writes the placed and imposed courses with their
+// teachers and rooms, read back with pdftotext; on the call management it prints the courses
+// with a compulsory call.
 
 #include "app/demarrage/testing/ImpressionListeProgrammeEssai.h"
 
@@ -8,10 +10,12 @@
 #include "data/base/NetBaseTrans.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
+#include "domain/matieres/Matiere.h"
 #include "domain/ressources/Ressource.h"
 #include "printing/testing/CibleEnregistreuse.h"
 #include "screens/cours/liste/EcrListeCours.h"
 #include "screens/impression/listecours/FicheImpCoursListe.h"
+#include "screens/impression/listecours/FicheImpCoursObligatoire.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QDir>
@@ -22,52 +26,100 @@
 
 using namespace orv;
 
-TEST(ImpressionListeCoursBaseOuverte, ImprimerLaListeDesCoursEnPdf)
+namespace {
+
+struct TImpressionCoursProgramme
 {
+    test::TBilanImpressionListe Bilan;
+    QSet<QString> Profs, Salles, Matieres;
+    QString Texte;
+};
+
+// The list at AAdresse shown, then printed to PDF by the dialog of class TFiche.
+template <class TListe, class TFiche>
+TImpressionCoursProgramme ImprimerCours(const QString& ASource, const QString& AAdresse)
+{
+    TImpressionCoursProgramme r;
     QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
+    EXPECT_TRUE(dossier.isValid());
     test::TProgrammeSurBaseEssai programme(mrOk);
-    ASSERT_TRUE(programme.Preparer());
+    EXPECT_TRUE(programme.Preparer(ASource));
     test::InstallerCatalogueImpressionListe(programme);
-    test::TBilanImpressionListe bilan;
-    QSet<QString> profs, salles;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         // The teachers and rooms of the courses printed by default (imposed and placed).
         for (uint32_t n : ABase.XiRelationCours()->NumerosArticles()) {
             const TypeRelationCours rel = ABase.XiRelationCours()->Get(n);
             TypeCours cours;
-            TypeRessource r;
-            if (!ABase.XiCours()->TryGet(rel.NumeroCours, cours) || !ABase.XiRessource()->TryGet(rel.NumeroRessource, r) ||
-                r.Nom.isEmpty() || (cours.Etat != TypeEtatCours::Pose && cours.Etat != TypeEtatCours::Impose))
+            TypeRessource res;
+            if (!ABase.XiCours()->TryGet(rel.NumeroCours, cours) || !ABase.XiRessource()->TryGet(rel.NumeroRessource, res) ||
+                res.Nom.isEmpty() || (cours.Etat != TypeEtatCours::Pose && cours.Etat != TypeEtatCours::Impose))
                 continue;
             if (rel.Genre == TypeGenreRessource::Professeur)
-                profs << r.Nom;
+                r.Profs << res.Nom;
+            TypeMatiere matiere;
+            if (ABase.XiMatiere()->TryGet(cours.NumeroMatiere, matiere) && !matiere.Libelle.isEmpty())
+                r.Matieres << matiere.Libelle;
             if (rel.Genre == TypeGenreRessource::Salle)
-                salles << r.Nom;
+                r.Salles << res.Nom;
         }
-        ASSERT_FALSE(profs.isEmpty()) << "the reference base has placed courses with teachers";
-        auto* liste = test::AfficherListeProgrammeEssai<TFicheListeCours2>(QStringLiteral("PLANNINGS.COURS.LISTE"));
-        ASSERT_NE(liste, nullptr) << "the display shows the course list";
-        bilan = test::ImprimerListeEnPdf<TFicheImpCoursListe>(programme, dossier.path());
+        auto* liste = test::AfficherListeProgrammeEssai<TListe>(AAdresse);
+        EXPECT_NE(liste, nullptr) << "the display shows the list";
+        if (liste)
+            r.Bilan = test::ImprimerListeEnPdf<TFiche>(programme, dossier.path());
     });
-    ASSERT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
-    EXPECT_TRUE(bilan.Vue) << "\"Imprimer\" opens the course list print dialog";
-    EXPECT_EQ(bilan.Titre, QStringLiteral("Impression de la liste des cours"));
-    EXPECT_GT(bilan.Tout, 0u);
-    EXPECT_TRUE(bilan.Fermee) << "a print that went through closes the dialog";
-    ASSERT_EQ(bilan.Fichiers.size(), 1) << programme.Messages.join(u'|').toStdString();
-    const QString texte = test::TexteDuPdf(QDir(dossier.path()).filePath(bilan.Fichiers.first()));
-    EXPECT_TRUE(texte.contains(QStringLiteral("Liste des cours"))) << texte.left(2000).toStdString();
-    // The default columns are narrow: a long name is shortened with ".", its start stays.
-    auto trouves = [&texte](const QSet<QString>& ANoms) {
-        int32_t n = 0;
-        for (const QString& nom : ANoms)
-            if (texte.contains(nom.left(4)))
-                ++n;
-        return n;
-    };
-    EXPECT_GT(trouves(profs), 0) << texte.left(2000).toStdString();
-    if (!salles.isEmpty()) {
-        EXPECT_GT(trouves(salles), 0) << texte.left(2000).toStdString();
+    EXPECT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
+    if (r.Bilan.Fichiers.size() == 1)
+        r.Texte = test::TexteDuPdf(QDir(dossier.path()).filePath(r.Bilan.Fichiers.first()));
+    return r;
+}
+
+// The default columns are narrow: a long name is shortened with ".", its start stays.
+int32_t Trouves(const QString& ATexte, const QSet<QString>& ANoms)
+{
+    int32_t n = 0;
+    for (const QString& nom : ANoms)
+        if (ATexte.contains(nom.left(4)))
+            ++n;
+    return n;
+}
+
+void VerifierListeCours(const TImpressionCoursProgramme& AImpression)
+{
+    EXPECT_FALSE(AImpression.Profs.isEmpty()) << "the base has placed courses with teachers";
+    EXPECT_TRUE(AImpression.Bilan.Vue) << "\"Imprimer\" opens the course list print dialog";
+    EXPECT_EQ(AImpression.Bilan.Titre, QStringLiteral("Impression de la liste des cours"));
+    EXPECT_GT(AImpression.Bilan.Tout, 0u);
+    EXPECT_TRUE(AImpression.Bilan.Fermee) << "a print that went through closes the dialog";
+    ASSERT_EQ(AImpression.Bilan.Fichiers.size(), 1);
+    EXPECT_TRUE(AImpression.Texte.contains(QStringLiteral("Liste des cours"))) << AImpression.Texte.left(2000).toStdString();
+    EXPECT_GT(Trouves(AImpression.Texte, AImpression.Profs), 0) << AImpression.Texte.left(2000).toStdString();
+    if (!AImpression.Salles.isEmpty()) {
+        EXPECT_GT(Trouves(AImpression.Texte, AImpression.Salles), 0) << AImpression.Texte.left(2000).toStdString();
     }
+}
+
+} // namespace
+
+TEST(ImpressionListeCoursBaseOuverte, ImprimerLaListeDesCoursEnPdf)
+{
+    VerifierListeCours(ImprimerCours<TFicheListeCours2, TFicheImpCoursListe>({}, QStringLiteral("PLANNINGS.COURS.LISTE")));
+}
+
+TEST(ImpressionListeCoursBaseOuverte, ImprimerLaListeDesCoursDeLaBaseEcole)
+{
+    const QString source = qEnvironmentVariable("ORV_BASE_ECOLE");
+    ASSERT_FALSE(source.isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
+    VerifierListeCours(ImprimerCours<TFicheListeCours2, TFicheImpCoursListe>(source, QStringLiteral("PLANNINGS.COURS.LISTE")));
+}
+
+TEST(ImpressionListeCoursBaseOuverte, ImprimerLesCoursAAppelObligatoire)
+{
+    const TImpressionCoursProgramme r = ImprimerCours<TFicheListeCoursAppelOblig, TFicheImpCoursObligatoire>(
+        {}, QStringLiteral("ABSENCES.GESTIONAPPELS.GESTIONAPPELS"));
+    EXPECT_TRUE(r.Bilan.Vue) << "\"Imprimer\" on the call management opens the compulsory-call list print";
+    EXPECT_TRUE(r.Bilan.Fermee);
+    ASSERT_EQ(r.Bilan.Fichiers.size(), 1);
+    EXPECT_TRUE(r.Texte.contains(QStringLiteral("Liste des cours"))) << r.Texte.left(2000).toStdString();
+    // The list's default columns: duration, day and hour, type, subject and the call.
+    EXPECT_GT(Trouves(r.Texte, r.Matieres), 0) << r.Texte.left(2000).toStdString();
 }
