@@ -11,6 +11,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/mobilier/SXLabel.h"
 #include "controls/skin/SXbsSkinData.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/SkinEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
@@ -22,6 +23,7 @@
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/plateforme/PageEnregistree.h"
 #include "printing/rapportsliste/RapportOldListeOV.h"
+#include "printing/testing/CibleEnregistreuse.h"
 #include "printing/testing/CiblesEssai.h"
 #include "printing/testing/ImprimanteEssai.h"
 #include "printing/testing/PolicesEssai.h"
@@ -75,6 +77,8 @@ struct FicheImpCoursListeEssai : ::testing::Test
             ARapport.GenererPages();
             Textes.clear();
             Images = 0;
+            if (ARapport.NumeroDernierePage() >= 1)
+                PremierePage = test::ImagePage(*ARapport.GetPage(1), QSize(4961, 7016));
             for (int32_t i = 1; i <= ARapport.NumeroDernierePage(); ++i)
                 for (const auto& op : ARapport.GetPage(i)->Operations()) {
                     if (const auto* t = std::get_if<TOpTexte>(&op))
@@ -115,6 +119,7 @@ struct FicheImpCoursListeEssai : ::testing::Test
     std::vector<TypeImpressionCours> Lignes;
     std::vector<TOpTexte> Textes;
     int32_t Images = 0;
+    QImage PremierePage;
 };
 
 } // namespace
@@ -240,6 +245,18 @@ TEST_F(FicheImpCoursListeEssai, LeSigneDeCapaciteSeulementAvecLaColonneDesSalles
         EXPECT_EQ(Fiche->CheckBoxImprimerSigneCapacite->isEnabled(), salle);
         EXPECT_EQ(Fiche->LabelCapaciteInsuffisante->isEnabled(), salle);
     }
+}
+
+// A page as a person reads it: the family of the parent and its two children in its frame, the
+// state pictures, the room booked three times.
+TEST_F(FicheImpCoursListeEssai, ImageDUnePageAvecUneFamille)
+{
+    Monde.Selection = {Monde.f.B.MathsA, Monde.f.B.TPLabo, Monde.f.B.EPSFils1, Monde.f.B.EPSFils2, Monde.f.B.Impose};
+    Ouvrir();
+    Apercu(TDC::impSelection);
+    ASSERT_FALSE(PremierePage.isNull());
+    EXPECT_TRUE(test::ComparerAvecReference(PremierePage.copy(0, 0, PremierePage.width(), PremierePage.height() / 4),
+                                            test::DossierReferencesEssai(), QStringLiteral("page-liste-des-cours")));
 }
 
 TEST_F(FicheImpCoursListeEssai, SansCoursRienAImprimer)
