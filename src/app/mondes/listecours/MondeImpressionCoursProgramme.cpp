@@ -5,6 +5,7 @@
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "domain/cours/Cours.h"
 #include "domain/enums/Enumerations.h"
+#include "domain/matieres/Famille.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/AffichageListeOV.h"
 
@@ -58,6 +59,12 @@ TReglagesListeCoursImp TMondeImpressionCoursProgramme::Reglages()
     r.AfficherParCumul = l.CumulListe(TypeGenreFamilles::GF_Cours);
     r.ColonneTri1 = l.ColonneTri(1);
     r.ColonneTri2 = l.ColonneTri(2);
+    // The family column is titled by the user's current family of courses.
+    TBaseXiOV& base = l.Base();
+    const uint32_t famille = base.XiFamille()->NumeroFamilleDuRangDansLeGenre(r.RangFamilleCourante, TypeGenreFamilles::GF_Cours);
+    TypeFamille f;
+    if (famille != 0 && base.XiFamille()->TryGet(famille, f))
+        r.NomFamilleCourante = f.Nom;
     return r;
 }
 
