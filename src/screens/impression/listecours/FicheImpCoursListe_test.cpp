@@ -208,10 +208,12 @@ TEST_F(FicheImpCoursListeEssai, LesDeuxDetailsSExcluent)
     // Detailed by period, a course over the whole year still prints; the frames come from the blocks.
     Apercu(TDC::impTout);
     EXPECT_FALSE(Lignes.empty());
-    for (const TypeImpressionCours& l : Lignes)
-        if (l.Marqueur == M::LIGNE_COURS)
+    for (const TypeImpressionCours& l : Lignes) {
+        if (l.Marqueur == M::LIGNE_COURS) {
             EXPECT_TRUE(l.TraitCours == CadreFerme || l.TraitCours == CadreOuvertEnBas || l.TraitCours == CadreOuvert ||
                         l.TraitCours == CadreOuvertEnHaut);
+        }
+    }
 }
 
 TEST_F(FicheImpCoursListeEssai, LesEtatsStockes)
