@@ -6,10 +6,12 @@
 #include "controls/mobilier/SXLabel.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/saisie/SansEvenement.h"
+#include "controls/socle/CacheImages.h"
 #include "controls/socle/Canevas.h"
 #include "core/proprietes/Proprietes.h"
 #include "domain/cours/Cours.h"
 #include "editing/etatscours/ChoixEtatsCours.h"
+#include "editing/etatscours/PresentationEtatsCours.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "printing/dessin/ExceptionsImpression.h"
 #include "printing/formats/FicheFormatImpression.h"
@@ -34,6 +36,8 @@
 
 #include <QFontMetrics>
 #include <QHideEvent>
+#include <QLabel>
+#include <QPixmap>
 #include <QRect>
 #include <QShowEvent>
 
@@ -149,19 +153,20 @@ void TFicheImpCoursListe::CreerOptions()
     GroupBoxDetaillerCours = Controle<TSXSkinGroupBox>(PanelGroupBox, "GroupBoxDetaillerCours", QRect(0, 0, 245, 62));
     CheckBoxCoursParPeriode = Controle<TSXSkinCheckBox>(GroupBoxDetaillerCours, "CheckBoxCoursParPeriode", QRect(10, 18, 230, 18));
     CheckBoxCoursParSeance = Controle<TSXSkinCheckBox>(GroupBoxDetaillerCours, "CheckBoxCoursParSeance", QRect(10, 38, 230, 18));
-    GroupBoxContenuCours = Controle<TSXSkinGroupBox>(PanelGroupBox, "GroupBoxContenuCours", QRect(250, 0, 250, 62));
+    GroupBoxContenuCours = Controle<TSXSkinGroupBox>(PanelGroupBox, "GroupBoxContenuCours", QRect(250, 0, 250, 90));
     CheckBoxRedondance = Controle<TSXSkinCheckBox>(GroupBoxContenuCours, "CheckBoxRedondance", QRect(10, 18, 235, 18));
     LabelTexteEtatsCours = Controle<TSXLabel>(GroupBoxContenuCours, "LabelTexteEtatsCours", QRect(10, 38, 140, 18));
     PanelChoixEtats = Controle<TSXLabel>(GroupBoxContenuCours, "PanelChoixEtats", QRect(150, 38, 40, 18));
     BoutonChoixEtat = Controle<TSXFlatBoutonImage>(GroupBoxContenuCours, "BoutonChoixEtat", QRect(195, 38, 22, 18));
     BoutonChoixEtat->SetCaption(QStringLiteral("..."));
-    PanelSigneCapacite = Controle<QWidget>(PanelGroupBox, "PanelSigneCapacite", QRect(0, 66, 500, 22));
+    PanelImageEtats = Controle<QWidget>(GroupBoxContenuCours, "PanelImageEtats", QRect(10, 58, 100, 28));
+    PanelSigneCapacite = Controle<QWidget>(PanelGroupBox, "PanelSigneCapacite", QRect(0, 94, 500, 22));
     LabelSalle = Controle<TSXLabel>(PanelSigneCapacite, "LabelSalle", QRect(10, 2, 50, 18));
     CheckBoxImprimerSigneCapacite =
         Controle<TSXSkinCheckBox>(PanelSigneCapacite, "CheckBoxImprimerSigneCapacite", QRect(60, 2, 130, 18));
     LabelSigneCapacite = Controle<TSXLabel>(PanelSigneCapacite, "LabelSigneCapacite", QRect(190, 2, 20, 18));
     LabelCapaciteInsuffisante = Controle<TSXLabel>(PanelSigneCapacite, "LabelCapaciteInsuffisante", QRect(212, 2, 288, 18));
-    PanelGroupBox->resize(500, 90);
+    PanelGroupBox->resize(500, 118);
 
     GroupBoxDetaillerCours->SetCaption(
         EntreBlancs(TxtOuDefaut(u"EcrImpCoursListeGBDetaillerCours", QStringLiteral("Détailler les cours"))));
@@ -269,8 +274,18 @@ void TFicheImpCoursListe::AfficherEtats()
 {
     PanelChoixEtats->setText(TexteNombreEtatsImprimes(FOptions.EtatsCoursImprimes));
     QStringList libelles;
-    for (const TypeEtatCours e : EtatsImprimesEnOrdre(FOptions.EtatsCoursImprimes))
+    qDeleteAll(PanelImageEtats->findChildren<QLabel*>(Qt::FindDirectChildrenOnly));
+    int32_t position = 1;
+    for (const TypeEtatCours e : EtatsImprimesEnOrdre(FOptions.EtatsCoursImprimes)) {
         libelles << LibelleEtat(e);
+        auto* image = FairePossede<QLabel>(PanelImageEtats).release(); // owned by the panel
+        image->setObjectName(QStringLiteral("ImageEtat%1").arg(position));
+        image->setGeometry(18 * (position - 1) + 2, 6, 16, 16);
+        image->setPixmap(QPixmap::fromImage(DonnerImageDepuisCache(NomImageEtatCours(e)).scaled(16, 16)));
+        image->setToolTip(LibelleEtat(e));
+        image->show();
+        ++position;
+    }
     PanelChoixEtats->setToolTip(libelles.join(QStringLiteral(", ")));
 }
 
@@ -318,6 +333,17 @@ void TFicheImpCoursListe::DessinerTitreColonneCours(TOzMStringList* AListe, int3
     TCanevas& canevas = *AListe->Canevas();
     canevas.Police.setBold(true);
     const QString nom = AListe->NomColonneAffichee(ACol + 1);
+    // The colour column and a visibility column show their picture, centred.
+    const QString image = TBaseColonneCoursHelper::ChercherTypeColonne(nom) == C::ColCoursCouleur ? QStringLiteral("PaletteDesCouleurs")
+                          : nom == QLatin1String("ColCoursVisible")                             ? QStringLiteral("Oeil")
+                                                                                                : QString();
+    if (!image.isEmpty()) {
+        const QImage& dessin = DonnerImageDepuisCache(image);
+        canevas.RemplirRectangle(ARect);
+        canevas.DessinerImage(ARect.left() + (ARect.width() - dessin.width()) / 2,
+                              ARect.top() + (ARect.height() - dessin.height()) / 2, dessin);
+        return;
+    }
     QString libelle;
     const QString famille = TBaseColonneCoursHelper::ChercherTypeColonne(nom) == C::ColCoursFamille
                                 ? FMonde.Reglages().NomFamilleCourante

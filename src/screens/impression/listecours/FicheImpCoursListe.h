@@ -76,6 +76,8 @@ public:
     TSXLabel* LabelTexteEtatsCours = nullptr;
     TSXLabel* PanelChoixEtats = nullptr;
     TSXFlatBoutonImage* BoutonChoixEtat = nullptr;
+    // One 16 by 16 picture a printed state, its label as hint.
+    QWidget* PanelImageEtats = nullptr;
     QWidget* PanelSigneCapacite = nullptr;
     TSXLabel* LabelSalle = nullptr;
     TSXSkinCheckBox* CheckBoxImprimerSigneCapacite = nullptr;

@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 
 #include <variant>
 
@@ -223,7 +224,8 @@ TEST_F(FicheImpCoursListeEssai, LesEtatsStockes)
         const char* Nom;
         bool Stocke;
         const char* Texte;
-    } cas[] = {{"absents", false, "2/5"}, {"stockés vides", true, "1/5"}};
+        int Images;
+    } cas[] = {{"absents", false, "2/5", 2}, {"stockés vides", true, "1/5", 1}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Nom);
         Fiche.reset();
@@ -232,6 +234,8 @@ TEST_F(FicheImpCoursListeEssai, LesEtatsStockes)
             Reglages.AffecterSet(QStringLiteral("EtatsCoursImprimes"), nullptr, 0);
         Ouvrir();
         EXPECT_EQ(Fiche->PanelChoixEtats->text(), QString::fromLatin1(c.Texte));
+        // One picture a printed state.
+        EXPECT_EQ(Fiche->PanelImageEtats->findChildren<QLabel*>(Qt::FindDirectChildrenOnly).size(), qsizetype(c.Images));
     }
 }
 
