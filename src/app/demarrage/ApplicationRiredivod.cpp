@@ -32,6 +32,7 @@
 #include "display/menus/gestion/GestionMenus.h"
 #include "display/menus/gestion/LiaisonGrilleMenus.h"
 #include "app/mondes/listecours/EcransListeCours.h"
+#include "app/mondes/listecours/ImpressionListeCours.h"
 #include "app/commandesmenus/DetailPlaceCoursProgramme.h"
 #include "app/mondes/familles/MondeChoixFamilleProgramme.h"
 #include "app/mondes/listesalles/EcransListeSalles.h"
@@ -530,10 +531,12 @@ void TApplicationRiredivod::Initialize()
                 if (TParametresTraitement* t = FFichesCours ? FFichesCours->ParametresTraitement() : nullptr)
                     t->SetSemaines(ASemaines);
             }};
-    InstallerCoursNonPlaces(FOperationsCours->Contexte(),
-                            FFamilles->Ajouter(CreerEcransListeCours(TRegistreClassesCadres::Programme(),
-                                                                     FOperationsCours->Contexte(), actionsCours)),
-                            actionsCours.DefinirSemainesTraitement);
+    FEcransListeCours = &FFamilles->Ajouter(
+        CreerEcransListeCours(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(), actionsCours));
+    InstallerCoursNonPlaces(FOperationsCours->Contexte(), *FEcransListeCours, actionsCours.DefinirSemainesTraitement);
+    FImpressionListeCours = FairePossede<TImpressionListeCours>(TRegistreFichesImpression::Programme(),
+                                                                DonnerExtension<IDefinitionImpressionOV>(),
+                                                                [this] { return FEcransListeCours ? FEcransListeCours->Monde() : nullptr; });
     FEcransListeSalles = &FFamilles->Ajouter(CreerEcransListeSalles(TRegistreClassesCadres::Programme()));
     FImpressionListeSalles = FairePossede<TImpressionListeSalles>(TRegistreFichesImpression::Programme(),
                                                                   DonnerExtension<IDefinitionImpressionOV>(),
@@ -1205,6 +1208,8 @@ void TApplicationRiredivod::Finalize()
         FImpressionListeParents.reset();
         FImpressionListeClasses.reset();
         FImpressionListeSalles.reset();
+        FImpressionListeCours.reset();
+        FEcransListeCours = nullptr;
         FEcransListeSalles = nullptr;
         FEcransParents = nullptr;
         FMondeListesEtudiants = nullptr;

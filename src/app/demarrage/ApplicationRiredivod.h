@@ -69,6 +69,8 @@ class TImpressionListeParents;
 class TImpressionListeClasses;
 class TImpressionListeSalles;
 class TImpressionCoursRessource;
+class TImpressionListeCours;
+class TMondeListeCoursProgramme;
 class TCalendriersFenetrePrincipale;
 class TFamilleEcrans;
 class TFamillesEcrans;
@@ -214,6 +216,8 @@ private:
     Possede<TImpressionListeClasses> FImpressionListeClasses;
     Possede<TImpressionListeSalles> FImpressionListeSalles;
     Possede<TImpressionCoursRessource> FImpressionCoursRessource;
+    Possede<TImpressionListeCours> FImpressionListeCours;
+    TMondeDeBase<TMondeListeCoursProgramme>* FEcransListeCours = nullptr;
     void CreerEtapeLibelles();
 };
 

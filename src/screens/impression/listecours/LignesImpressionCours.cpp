@@ -13,8 +13,8 @@ void ViderLigneImpressionCours(TypeImpressionCours& ALigne, bool AGarderDetails)
     ALigne.StrClasse.clear();
     ALigne.StrSalle.clear();
     ALigne.TabColFontStyle.fill(0);
-    ALigne.TabColFontCouleur.fill(CouleurNoire);
-    ALigne.TabColFondCouleur.fill(CouleurBlanche);
+    ALigne.TabColFontCouleur.fill(CouleurNoireCours);
+    ALigne.TabColFondCouleur.fill(CouleurBlancheCours);
 }
 
 void AjouterLigneVideCours(TTableImpressionCours& ATable)

@@ -37,7 +37,7 @@ using TypeTabColCouleur = std::array<uint32_t, NombreColonnesCoursImprimees>;
 // The sides of a block's frame: 8 top, 4 right, 2 bottom, 1 left.
 inline constexpr uint8_t CadreFerme = 15, CadreOuvertEnBas = 13, CadreOuvertEnHaut = 7, CadreOuvert = 5;
 
-inline constexpr uint32_t CouleurNoire = 0x000000, CouleurBlanche = 0xFFFFFF;
+inline constexpr uint32_t CouleurNoireCours = 0x000000, CouleurBlancheCours = 0xFFFFFF;
 
 struct TypeImpressionCours
 {
@@ -47,7 +47,7 @@ struct TypeImpressionCours
         StrJourHeure, StrMobile, StrTypologie, StrMatiere, StrProf, StrClasse, StrSalle, StrEff, StrEffCalcule,
         StrPond, StrPondT2, StrProprietaire, StrCreateur, StrMemo, StrDernierModifiant, StrDateModif,
         StrDerniereModif, StrFractionnement, StrEtat, StrNomSite, StrFamille;
-    uint32_t CouleurSite = CouleurBlanche;
+    uint32_t CouleurSite = CouleurBlancheCours;
     bool BCouleurSite = false;
     bool BSiteCoherent = true;
     bool BSitePereUniforme = false;
@@ -63,8 +63,8 @@ struct TypeImpressionCours
     TypeTabColStyle TabColFontStyle{};
     TypeTabColCouleur TabColFontCouleur{};
     TypeTabColCouleur TabColFondCouleur{};
-    uint32_t CouleurCarreTypo = CouleurBlanche;
-    uint32_t CouleurCarreMatiere = CouleurBlanche;
+    uint32_t CouleurCarreTypo = CouleurBlancheCours;
+    uint32_t CouleurCarreMatiere = CouleurBlancheCours;
     TypeFamilleLigneCours Cours = TypeFamilleLigneCours::Simple;
     int32_t NbMaxRessources = 1;
     uint8_t TraitCours = CadreFerme;

@@ -13,6 +13,7 @@
 // Threads: the user-interface thread only.
 
 #include <cstdint>
+#include <deque>
 #include <iterator>
 #include <vector>
 
@@ -54,7 +55,9 @@ public:
     }
 
 private:
-    std::vector<T> FLignes;
+    // A deque: a run of hundreds of thousands of rows of a kilobyte grows without moving the rows
+    // made so far (a vector's doublings made the building grow faster than the rows).
+    std::deque<T> FLignes;
     T FFenetre{};
     int32_t FRang = 0;
 };

@@ -1,0 +1,275 @@
+// The course list print dialog over the small test base (a parent with two children, a course
+// booking the room group Labo three times, an imposed and unplaced courses): the rows of the
+// chosen courses and states, a child printed alone after its parent, the room counted once with
+// its count, the pictures left out and the state written out in black and white, the two
+// detail boxes excluding one another, the stored states, the capacity sign offered only while
+// the room column is printed.
+
+#include "screens/impression/listecours/FicheImpCoursListe.h"
+
+#include "business/relations/AccesUtilisateur.h"
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/mobilier/SXLabel.h"
+#include "controls/skin/SXbsSkinData.h"
+#include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/SkinEssai.h"
+#include "core/proprietes/Proprietes.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
+#include "printing/listes/DecompteImp.h"
+#include "printing/listes/InfosColonneImp.h"
+#include "printing/listes/TrisImpression.h"
+#include "printing/options/OptionsImpressionCommun.h"
+#include "printing/options/OptionsRapport.h"
+#include "printing/panneauliste/SXSkinImprimanteListe.h"
+#include "printing/plateforme/PageEnregistree.h"
+#include "printing/rapportsliste/RapportOldListeOV.h"
+#include "printing/testing/CibleEnregistreuse.h"
+#include "printing/testing/CiblesEssai.h"
+#include "printing/testing/ImprimanteEssai.h"
+#include "printing/testing/PolicesEssai.h"
+#include "screens/cours/testing/ListeCoursEssai.h"
+#include "screens/impression/listecours/testing/MondeImpressionCoursEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+
+#include <variant>
+
+namespace orv {
+
+namespace {
+
+using C = TypeColonneCours;
+using TDC = TypeChoixDonneesImp;
+using M = TypeMarqueurLigneCours;
+using F = TypeFamilleLigneCours;
+using test::ColonnesCoursImprimees;
+using test::TMondeImpressionCoursEssai;
+
+const std::vector<std::pair<C, uint32_t>> KColonnesCours = {
+    {C::ColCoursDuree, 150}, {C::ColCoursJourHeure, 300}, {C::ColCoursEtat, 250},
+    {C::ColCoursProf, 300},  {C::ColCoursClasse, 300},    {C::ColCoursSalle, 300}};
+
+struct FicheImpCoursListeEssai : ::testing::Test
+{
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
+        ASSERT_TRUE(test::ChargerSkinEssai(Skin));
+        Reglages.Vider();
+        ColonnesCoursImprimees(Monde.Catalogue, TypeEnumereListe::ListeImpressionCours, KColonnesCours);
+    }
+    void TearDown() override { Fiche.reset(); }
+
+    TFicheImpCoursListe& Ouvrir()
+    {
+        Fiche = FairePossede<TFicheImpCoursListe>(Monde);
+        Fiche->Init({QStringLiteral("COURS"), QStringLiteral("LISTE")}, &Reglages, nullptr, QStringLiteral("ImpCoursListe"));
+        Fiche->show();
+        QApplication::processEvents();
+        Fiche->RapportListe()->Options().AvecDate = false;
+        Fiche->RapportListe()->AfficherApercu = [this](TRapport& ARapport, std::function<bool()>) {
+            Lignes.clear();
+            if (const TTableImpressionCours* t = Fiche->Table())
+                for (int32_t r = 1; r <= t->Nombre(); ++r)
+                    Lignes.push_back(t->Ligne(r));
+            ARapport.GenererPages();
+            Textes.clear();
+            Images = 0;
+            if (ARapport.NumeroDernierePage() >= 1)
+                PremierePage = test::ImagePage(*ARapport.GetPage(1), QSize(4961, 7016));
+            for (int32_t i = 1; i <= ARapport.NumeroDernierePage(); ++i)
+                for (const auto& op : ARapport.GetPage(i)->Operations()) {
+                    if (const auto* t = std::get_if<TOpTexte>(&op))
+                        Textes.push_back(*t);
+                    if (std::holds_alternative<TOpImage>(op))
+                        ++Images;
+                }
+            ARapport.LibererPages();
+            return false;
+        };
+        return *Fiche;
+    }
+    void Apercu(TDC AChoix, bool ANoirEtBlanc = false)
+    {
+        Fiche->QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCibleImprimante);
+        Fiche->QRVCLImprimante1->SetImprimerNoirEtBlanc(ANoirEtBlanc);
+        Fiche->QRVCLImprimante1->SetChoixDonnees(AChoix);
+        Fiche->QRVCLImprimante1ClickButton(1);
+    }
+    int32_t NombreTextes(const QString& ATexte) const
+    {
+        return int32_t(std::count_if(Textes.begin(), Textes.end(), [&](const TOpTexte& T) { return T.Texte == ATexte; }));
+    }
+    // The families of the course lines that start a block, in print order.
+    std::vector<F> FamillesPremieresLignes() const
+    {
+        std::vector<F> r;
+        for (const TypeImpressionCours& l : Lignes)
+            if (l.Marqueur == M::LIGNE_COURS)
+                r.push_back(l.Cours);
+        return r;
+    }
+
+    TSXbsSkinData Skin;
+    TMondeImpressionCoursEssai Monde;
+    TProprietes Reglages;
+    Possede<TFicheImpCoursListe> Fiche;
+    std::vector<TypeImpressionCours> Lignes;
+    std::vector<TOpTexte> Textes;
+    int32_t Images = 0;
+    QImage PremierePage;
+};
+
+} // namespace
+
+TEST_F(FicheImpCoursListeEssai, UnFilsSeulImprimeSonPereAvantLuiEnItalique)
+{
+    Monde.Selection = {Monde.f.B.EPSFils2};
+    Ouvrir();
+    Apercu(TDC::impSelection);
+    const std::vector<F> familles = FamillesPremieresLignes();
+    ASSERT_EQ(familles.size(), 2u);
+    EXPECT_EQ(familles[0], F::Pere);
+    EXPECT_EQ(familles[1], F::DernierFils);
+    EXPECT_TRUE(Lignes.front().TabColFontStyle[size_t(C::ColCoursProf)] & StyleItalique);
+    EXPECT_TRUE(Lignes.front().StrJourHeure.isEmpty()) << Lignes.front().StrJourHeure.toStdString();
+    EXPECT_GE(NombreTextes(QStringLiteral("Petit")), 1);
+}
+
+TEST_F(FicheImpCoursListeEssai, UneSalleRepeteeImprimeeUneFoisAvecSonNombre)
+{
+    Ouvrir();
+    Apercu(TDC::impTout);
+    EXPECT_EQ(NombreTextes(QStringLiteral("Labo (3)")), 1);
+    // Every teacher of the base on paper.
+    for (const char* prof : {"Durand", "Martin", "Petit"})
+        EXPECT_GE(NombreTextes(QString::fromLatin1(prof)), 1) << prof;
+    // A block's lines are numbered one after the other.
+    for (size_t i = 0; i < Lignes.size(); ++i)
+        EXPECT_EQ(Lignes[i].NumeroLigne, uint32_t(i + 1));
+}
+
+TEST_F(FicheImpCoursListeEssai, LesEtatsChoisisSeulsSontImprimes)
+{
+    const struct
+    {
+        const char* Nom;
+        TOptionsImpCoursListe::TypeEtats Etats;
+        bool Impose, NonPlace;
+    } cas[] = {
+        {"imposés et placés", {TypeEtatCours::Impose, TypeEtatCours::Pose}, true, false},
+        {"placés", {TypeEtatCours::Pose}, false, false},
+        {"non placés", {TypeEtatCours::APoser}, false, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Ouvrir();
+        Fiche->ChoisirEtats = [&](TOptionsImpCoursListe::TypeEtats& AEtats) {
+            AEtats = c.Etats;
+            return true;
+        };
+        Fiche->ButtonChoixEtatClick();
+        Apercu(TDC::impTout);
+        auto imprime = [this](TypeEtatCours AEtat) {
+            return std::any_of(Lignes.begin(), Lignes.end(), [AEtat](const TypeImpressionCours& L) {
+                return L.Marqueur == M::LIGNE_COURS && L.Cours != F::Pere && L.EtatCours == AEtat;
+            });
+        };
+        EXPECT_EQ(imprime(TypeEtatCours::Impose), c.Impose);
+        EXPECT_EQ(imprime(TypeEtatCours::APoser), c.NonPlace);
+    }
+}
+
+TEST_F(FicheImpCoursListeEssai, EnNoirEtBlancLEtatEstEcritSansImage)
+{
+    Ouvrir();
+    Apercu(TDC::impTout, false);
+    EXPECT_GT(Images, 0) << "the state pictures";
+    EXPECT_EQ(NombreTextes(QStringLiteral("Posé")), 0);
+    Apercu(TDC::impTout, true);
+    EXPECT_EQ(Images, 0);
+    EXPECT_GE(NombreTextes(QStringLiteral("Posé")), 1);
+    EXPECT_GE(NombreTextes(QStringLiteral("Imposé")), 1);
+}
+
+TEST_F(FicheImpCoursListeEssai, LesDeuxDetailsSExcluent)
+{
+    Ouvrir();
+    Fiche->CheckBoxCoursParPeriode->Click();
+    EXPECT_TRUE(Fiche->Options().AvecCoursParPeriode);
+    Fiche->CheckBoxCoursParSeance->Click();
+    EXPECT_TRUE(Fiche->Options().AvecCoursParSeance);
+    EXPECT_FALSE(Fiche->Options().AvecCoursParPeriode);
+    EXPECT_FALSE(Fiche->CheckBoxCoursParPeriode->Checked());
+    Fiche->CheckBoxCoursParPeriode->Click();
+    EXPECT_FALSE(Fiche->CheckBoxCoursParSeance->Checked());
+    // Detailed by period, a course over the whole year still prints; the frames come from the blocks.
+    Apercu(TDC::impTout);
+    EXPECT_FALSE(Lignes.empty());
+    for (const TypeImpressionCours& l : Lignes) {
+        if (l.Marqueur == M::LIGNE_COURS) {
+            EXPECT_TRUE(l.TraitCours == CadreFerme || l.TraitCours == CadreOuvertEnBas || l.TraitCours == CadreOuvert ||
+                        l.TraitCours == CadreOuvertEnHaut);
+        }
+    }
+}
+
+TEST_F(FicheImpCoursListeEssai, LesEtatsStockes)
+{
+    const struct
+    {
+        const char* Nom;
+        bool Stocke;
+        const char* Texte;
+        int Images;
+    } cas[] = {{"absents", false, "2/5", 2}, {"stockés vides", true, "1/5", 1}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Fiche.reset();
+        Reglages.Vider();
+        if (c.Stocke)
+            Reglages.AffecterSet(QStringLiteral("EtatsCoursImprimes"), nullptr, 0);
+        Ouvrir();
+        EXPECT_EQ(Fiche->PanelChoixEtats->text(), QString::fromLatin1(c.Texte));
+        // One picture a printed state.
+        EXPECT_EQ(Fiche->PanelImageEtats->findChildren<QLabel*>(Qt::FindDirectChildrenOnly).size(), qsizetype(c.Images));
+    }
+}
+
+TEST_F(FicheImpCoursListeEssai, LeSigneDeCapaciteSeulementAvecLaColonneDesSalles)
+{
+    for (bool salle : {true, false}) {
+        SCOPED_TRACE(salle ? "avec les salles" : "sans les salles");
+        std::vector<std::pair<C, uint32_t>> colonnes = {{C::ColCoursDuree, 150}, {C::ColCoursProf, 300}};
+        if (salle)
+            colonnes.push_back({C::ColCoursSalle, 300});
+        ColonnesCoursImprimees(Monde.Catalogue, TypeEnumereListe::ListeImpressionCours, colonnes);
+        Ouvrir();
+        EXPECT_EQ(Fiche->CheckBoxImprimerSigneCapacite->isEnabled(), salle);
+        EXPECT_EQ(Fiche->LabelCapaciteInsuffisante->isEnabled(), salle);
+    }
+}
+
+// A page as a person reads it: the family of the parent and its two children in its frame, the
+// state pictures, the room booked three times.
+TEST_F(FicheImpCoursListeEssai, ImageDUnePageAvecUneFamille)
+{
+    Monde.Selection = {Monde.f.B.MathsA, Monde.f.B.TPLabo, Monde.f.B.EPSFils1, Monde.f.B.EPSFils2, Monde.f.B.Impose};
+    Ouvrir();
+    Apercu(TDC::impSelection);
+    ASSERT_FALSE(PremierePage.isNull());
+    EXPECT_TRUE(test::ComparerAvecReference(PremierePage.copy(0, 0, PremierePage.width(), PremierePage.height() / 4),
+                                            test::DossierReferencesEssai(), QStringLiteral("page-liste-des-cours")));
+}
+
+TEST_F(FicheImpCoursListeEssai, SansCoursRienAImprimer)
+{
+    Monde.Total = 0;
+    Ouvrir();
+    EXPECT_FALSE(Fiche->StrAucuneDonnee().isEmpty());
+}
+
+} // namespace orv

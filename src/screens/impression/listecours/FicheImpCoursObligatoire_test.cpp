@@ -1,0 +1,131 @@
+// The print of the courses with a compulsory call over the small test base: a child selected
+// alone prints its parent's line first, in italics and without day and hour; a column list
+// wider than the page keeps the columns that fit, the last one shrunk; every course given is
+// printed whatever its state.
+
+#include "screens/impression/listecours/FicheImpCoursObligatoire.h"
+
+#include "controls/skin/SXbsSkinData.h"
+#include "controls/testing/SkinEssai.h"
+#include "core/proprietes/Proprietes.h"
+#include "printing/options/OptionsRapport.h"
+#include "printing/panneauliste/SXSkinImprimanteListe.h"
+#include "printing/plateforme/PageEnregistree.h"
+#include "printing/rapportsliste/RapportOldListeOV.h"
+#include "printing/testing/PolicesEssai.h"
+#include "screens/impression/listecours/testing/MondeImpressionCoursEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <variant>
+
+namespace orv {
+
+namespace {
+
+using C = TypeColonneCours;
+using TDC = TypeChoixDonneesImp;
+using F = TypeFamilleLigneCours;
+constexpr TypeEnumereListe KListeObligatoireEssai = TypeEnumereListe::ListeImpressionCoursPourAbsences;
+
+struct FicheImpCoursObligatoireEssai : ::testing::Test
+{
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
+        ASSERT_TRUE(test::ChargerSkinEssai(Skin));
+        Reglages.Vider();
+        test::ColonnesCoursImprimees(Monde.Catalogue, KListeObligatoireEssai,
+                                     {{C::ColCoursDuree, 150}, {C::ColCoursJourHeure, 300}, {C::ColCoursProf, 300},
+                                      {C::ColCoursClasse, 300}});
+    }
+    void TearDown() override { Fiche.reset(); }
+
+    void Apercu(TDC AChoix)
+    {
+        Fiche = FairePossede<TFicheImpCoursObligatoire>(Monde);
+        Fiche->Init({QStringLiteral("GESTIONAPPELS"), QStringLiteral("GESTIONAPPELS")}, &Reglages, nullptr,
+                    QStringLiteral("ImpAbsCoursObligatoire"));
+        Fiche->show();
+        QApplication::processEvents();
+        Fiche->RapportListe()->Options().AvecDate = false;
+        Fiche->RapportListe()->AfficherApercu = [this](TRapport& ARapport, std::function<bool()>) {
+            Lignes.clear();
+            if (const TTableImpressionCours* t = Fiche->Table())
+                for (int32_t r = 1; r <= t->Nombre(); ++r)
+                    Lignes.push_back(t->Ligne(r));
+            ARapport.GenererPages();
+            Textes.clear();
+            for (int32_t i = 1; i <= ARapport.NumeroDernierePage(); ++i)
+                for (const auto& op : ARapport.GetPage(i)->Operations())
+                    if (const auto* t = std::get_if<TOpTexte>(&op))
+                        Textes.push_back(*t);
+            ARapport.LibererPages();
+            return false;
+        };
+        Fiche->QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCibleImprimante);
+        Fiche->QRVCLImprimante1->SetChoixDonnees(AChoix);
+        Fiche->QRVCLImprimante1ClickButton(1);
+    }
+    bool Imprime(const QString& ATexte) const
+    {
+        return std::any_of(Textes.begin(), Textes.end(), [&](const TOpTexte& T) { return T.Texte == ATexte; });
+    }
+
+    TSXbsSkinData Skin;
+    test::TMondeImpressionCoursEssai Monde;
+    TProprietes Reglages;
+    Possede<TFicheImpCoursObligatoire> Fiche;
+    std::vector<TypeImpressionCours> Lignes;
+    std::vector<TOpTexte> Textes;
+};
+
+} // namespace
+
+TEST_F(FicheImpCoursObligatoireEssai, UnFilsSeulApresSonPereEnItaliqueSansJourNiHeure)
+{
+    Monde.Selection = {Monde.f.B.EPSFils1};
+    Apercu(TDC::impSelection);
+    ASSERT_EQ(Lignes.size(), 2u);
+    EXPECT_EQ(Lignes[0].Cours, F::Pere);
+    EXPECT_TRUE(Lignes[0].TabColFontStyle[size_t(C::ColCoursProf)] & StyleItalique);
+    EXPECT_NE(Lignes[1].Cours, F::Pere);
+    // The parent's line draws no day and hour, its child's does: one text of each row in the
+    // column, the parent's missing.
+    const TypeCelluleCours pere = CelluleCoursObligatoire(Lignes[0], C::ColCoursJourHeure, false);
+    EXPECT_TRUE(pere.Texte.isEmpty());
+    // Both lines print their teacher, the parent's in italics.
+    int32_t petit = 0;
+    for (const TOpTexte& t : Textes)
+        if (t.Texte == QStringLiteral("Petit"))
+            ++petit;
+    EXPECT_EQ(petit, 2);
+}
+
+TEST_F(FicheImpCoursObligatoireEssai, TousLesEtatsSontImprimes)
+{
+    Monde.Selection = {Monde.f.B.NonPlace, Monde.f.B.Mobile, Monde.f.B.MathsA};
+    Apercu(TDC::impSelection);
+    EXPECT_EQ(Lignes.size(), 3u);
+}
+
+TEST_F(FicheImpCoursObligatoireEssai, LesColonnesQuiTiennentLaDerniereReduite)
+{
+    // 1200 + 1200 + 150 tenths of a millimetre on a band of about 190 mm: the classes shrunk,
+    // the duration left out.
+    test::ColonnesCoursImprimees(Monde.Catalogue, KListeObligatoireEssai,
+                                 {{C::ColCoursProf, 1200}, {C::ColCoursClasse, 1200}, {C::ColCoursDuree, 150}});
+    Monde.Selection = {Monde.f.B.MathsA};
+    Apercu(TDC::impSelection);
+    EXPECT_TRUE(Imprime(QStringLiteral("Durand")));
+    EXPECT_TRUE(Imprime(QStringLiteral("6A")));
+    EXPECT_FALSE(Imprime(QStringLiteral(" 1h00")));
+    test::ColonnesCoursImprimees(Monde.Catalogue, KListeObligatoireEssai,
+                                 {{C::ColCoursProf, 600}, {C::ColCoursClasse, 600}, {C::ColCoursDuree, 150}});
+    Apercu(TDC::impSelection);
+    EXPECT_TRUE(Imprime(QStringLiteral(" 1h00"))) << "all three fit";
+}
+
+} // namespace orv
