@@ -67,6 +67,7 @@ class TImpressionAbsences;
 class TImpressionListeEleves;
 class TImpressionListeParents;
 class TImpressionListeClasses;
+class TImpressionListeProfesseurs;
 class TImpressionListeSalles;
 class TEcransPreferences;
 class TCalendriersFenetrePrincipale;
@@ -216,6 +217,7 @@ private:
     Possede<TImpressionListeEleves> FImpressionListeEleves;
     Possede<TImpressionListeParents> FImpressionListeParents;
     Possede<TImpressionListeClasses> FImpressionListeClasses;
+    Possede<TImpressionListeProfesseurs> FImpressionListeProfesseurs;
     Possede<TImpressionListeSalles> FImpressionListeSalles;
     void CreerEcransPersonnalisation();
 };
