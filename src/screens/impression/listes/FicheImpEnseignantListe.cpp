@@ -1,5 +1,6 @@
 #include "screens/impression/listes/FicheImpEnseignantListe.h"
 
+#include "business/parcours/Parcours.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/socle/CacheImages.h"
 #include "controls/socle/Canevas.h"
@@ -47,6 +48,12 @@ TFicheImpEnseignantListe::TFicheImpEnseignantListe(IMondeImpressionProfesseurs& 
     const TContexteListesRessources& contexte = FMonde.ContexteTable();
     Decompter(uint32_t(FMonde.ProfesseursSelectionnes().size()), NombreProfesseursListe(contexte, false),
               NombreProfesseursListe(contexte, true));
+    // Only a base without any teacher has nothing to print; teachers not listed yet still open
+    // the dialog.
+    if (NombreRessourcesDeGenre(TypeGenreRessource::Professeur, 0) == 0)
+        SignalerAucuneDonnee();
+    else
+        SetStrAucuneDonnee(QString());
 }
 
 TFicheImpEnseignantListe::~TFicheImpEnseignantListe() = default;

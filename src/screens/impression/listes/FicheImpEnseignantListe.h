@@ -7,7 +7,7 @@
 // print order is that of the teacher list (its sort column), the panel's one sort level choosing
 // nothing. Preview or print gathers the rows into a row table from a teacher display table and
 // prints them band by band (TImprimableEnseignantListe, an older-style report); printed from
-// the presence display, the rows carry their identity cells only. With no teacher at all it
+// the presence display, the rows carry their identity cells only. With no teacher in the base it
 // says so instead of showing (StrAucuneDonnee, read by the print catalogue).
 //
 //   TFicheImpEnseignantListe fiche(monde, fenetre);

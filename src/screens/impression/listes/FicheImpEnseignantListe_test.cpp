@@ -48,13 +48,16 @@ using TDProf = TypeChoixDonneesImp;
 class TMondeImpressionProfesseursEssai : public IMondeImpressionProfesseurs
 {
 public:
-    TMondeImpressionProfesseursEssai()
+    explicit TMondeImpressionProfesseursEssai(bool AAvecProfesseurs = true)
     {
         Catalogue.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
         ImprimanteEssai.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
         DroitsEssai.ActivationImpressions = true;
         DroitsEssai.ActivationGenerationPDF = true;
         DroitsEssai.EnseignantsOccConsult = true;
+        Contexte.Rubriques = &Deployees;
+        if (!AAvecProfesseurs)
+            return;
         // Service and weighted occupation: 10 h a year against 12 h, 10 h and none.
         Dupont = Prof(QStringLiteral("Dupont"), QStringLiteral("DUP"), 1000, 720);
         Martin = Prof(QStringLiteral("Martin"), QStringLiteral("MAR"), 1000, 600);
@@ -79,7 +82,6 @@ public:
         }
         for (uint32_t s : {uint32_t(0), Titulaires})
             Deployees.DefinirDeployee(s, true);
-        Contexte.Rubriques = &Deployees;
     }
     uint32_t Prof(const QString& ANom, const QString& ACode, int32_t AService, int32_t AOccupationMinutes)
     {
@@ -343,6 +345,18 @@ TEST_F(FicheImpEnseignantListeEssai, LaSelectionDansSonOrdreSansRubriqueToutAvec
     EXPECT_EQ(ParmiProfs(KLignesProfs), (QStringList{QStringLiteral("Titulaires"), QStringLiteral("Dupont"),
                                                      QStringLiteral("Martin"), QStringLiteral("Sans rubrique"),
                                                      QStringLiteral("Petit")}));
+}
+
+// Only a base without any teacher has nothing to print; teachers without a list row still open
+// the dialog (the reference base's have none).
+TEST(FicheImpEnseignantListe, RienAImprimerSeulementSansAucunEnseignant)
+{
+    for (bool avecProfesseurs : {false, true}) {
+        SCOPED_TRACE(avecProfesseurs ? "avec enseignants" : "sans enseignant");
+        TMondeImpressionProfesseursEssai monde(avecProfesseurs);
+        TFicheImpEnseignantListe fiche(monde);
+        EXPECT_EQ(fiche.StrAucuneDonnee().isEmpty(), avecProfesseurs);
+    }
 }
 
 } // namespace orv
