@@ -5,11 +5,15 @@
 //
 //   test::InstallerCatalogueImpressionListe(programme);
 //   const test::TBilanImpressionListe bilan = test::ImprimerListeEnPdf<TFicheImpSalleListe>(programme, dossier);
+//   const test::TImpressionListeGenre l = test::ImprimerListeDuGenreEnPdf<TFicheImpSalleListe, TFicheListeSalle>(
+//       programme, dossier, TypeGenreRessource::Salle, QStringLiteral("PLANNINGS.SALLES.LISTE"));
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/AffichageProgrammeEssai.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "data/base/NetBaseTrans.h"
 #include "display/menus/EcrMenus.h"
 #include "platform/rtl/Possede.h"
 #include "printing/cibles/CibleRapportPDF.h"
@@ -18,6 +22,7 @@
 #include "printing/moteur/CibleRapport.h"
 #include "printing/options/OptionsCible.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
+#include "printing/testing/CibleEnregistreuse.h"
 #include "domain/ressources/Ressource.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
@@ -106,6 +111,61 @@ inline uint32_t RelierRessourcesImpression(TBaseXiOV& ABase, uint32_t AConteneur
     r.EstExtrait = true;
     r.EstVisualisable = true;
     return relations->CreerCS(r);
+}
+
+// What the program printed of the list of one genre.
+struct TImpressionListeGenre
+{
+    TBilanImpressionListe Bilan;
+    // The named resources of the genre, every one listed.
+    QStringList Noms;
+    // The PDF read back (empty when no single file was written).
+    QString Texte;
+};
+
+// On the open copy of the reference base: every named resource of AGenre listed (its relation
+// row made), the display of AAdresse shown with its list of class TListe, then "Imprimer" with
+// the dialog of class TFiche printing every row to PDF into ADossier, read back.
+template <class TFiche, class TListe>
+TImpressionListeGenre ImprimerListeDuGenreEnPdf(TProgrammeSurBaseEssai& AProgramme, const QString& ADossier,
+                                                TypeGenreRessource AGenre, const QString& AAdresse)
+{
+    TImpressionListeGenre r;
+    (void)AProgramme.Executer(AProgramme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        {
+            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+            for (uint32_t n : ABase.XiRessource()->NumerosArticles()) {
+                const TypeRessource ressource = ABase.XiRessource()->Get(n);
+                if (ressource.Genre == AGenre && !ressource.Nom.isEmpty()) {
+                    ASSERT_NE(RelierRessourcesImpression(ABase, n, n), 0u);
+                    r.Noms << ressource.Nom;
+                }
+            }
+            t->Commit();
+        }
+        ASSERT_FALSE(r.Noms.isEmpty()) << "the reference base has resources of that genre";
+        ASSERT_NE(AfficherListeProgrammeEssai<TListe>(AAdresse), nullptr) << "the display shows the list";
+        r.Bilan = ImprimerListeEnPdf<TFiche>(AProgramme, ADossier);
+    });
+    if (r.Bilan.Fichiers.size() == 1)
+        r.Texte = TexteDuPdf(QDir(ADossier).filePath(r.Bilan.Fichiers.first()));
+    return r;
+}
+
+// What every list print shows in the program: the dialog opened by "Imprimer" under its caption
+// with its counts, closed after the print, one PDF file holding the page title.
+inline void VerifierImpressionListe(const TImpressionListeGenre& AImpression, const TProgrammeSurBaseEssai& AProgramme,
+                                    const QString& ATitreFenetre, const QString& ATitrePage)
+{
+    ASSERT_TRUE(AProgramme.BaseOuverte) << AProgramme.Messages.join(u'|').toStdString();
+    const TBilanImpressionListe& bilan = AImpression.Bilan;
+    EXPECT_TRUE(bilan.Vue) << "\"Imprimer\" opens the list print dialog";
+    EXPECT_EQ(bilan.Titre, ATitreFenetre);
+    EXPECT_GT(bilan.Tout, 0u);
+    EXPECT_GE(bilan.Tout, bilan.Extraction);
+    EXPECT_TRUE(bilan.Fermee) << "a print that went through closes the dialog";
+    ASSERT_EQ(bilan.Fichiers.size(), 1) << AProgramme.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(AImpression.Texte.contains(ATitrePage)) << AImpression.Texte.toStdString();
 }
 
 } // namespace orv::test
