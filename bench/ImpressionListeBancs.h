@@ -1,26 +1,19 @@
 #pragma once
 // What the list print benchmarks share: the services every list print dialog asks of its world
-// (a column catalogue built for a user who may modify, sort columns, an A4 printer at 600 dpi,
-// file dialogs that answer nothing, common options, the right to print and to write PDF files),
-// and the timing of the preview of every row of the list, every page laid out and recorded (no
+// (those of the tests' worlds, TServicesImpressionListeEssai, with the test fonts loaded), and
+// the timing of the preview of every row of the list, every page laid out and recorded (no
 // file written), with the pages and the time per row.
 //
 //   class TMondeBanc : public bench::TServicesListeBanc<IMondeImpressionEleves> { ... };
 //   TFicheImpEleveListe fiche(monde);
 //   bench::MesurerApercuListe(AEtat, fiche, n, "par_eleve");
 
-#include "business/relations/AccesUtilisateur.h"
-#include "presentation/colonnes/CatalogueColonnes.h"
 #include "printing/listes/DecompteImp.h"
-#include "printing/listes/TrisImpression.h"
 #include "printing/moteur/CibleRapport.h"
-#include "printing/options/OptionsImpressionCommun.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/rapportsliste/RapportListeOV.h"
-#include "printing/testing/CiblesEssai.h"
-#include "printing/testing/ImprimanteEssai.h"
 #include "printing/testing/PolicesEssai.h"
-#include "users/base/DroitsFonctionnels.h"
+#include "printing/testing/ServicesImpressionListeEssai.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,34 +23,12 @@
 
 namespace orv::bench {
 
+// The services of the tests' worlds, the test fonts loaded first.
 template <class TInterface>
-class TServicesListeBanc : public TInterface
+class TServicesListeBanc : public test::TServicesImpressionListeEssai<TInterface>
 {
 public:
-    TServicesListeBanc()
-    {
-        test::ChargerPolicesImpressionEssai();
-        Catalogue.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
-        Imprimante_.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
-        Droits_.ActivationImpressions = true;
-        Droits_.ActivationGenerationPDF = true;
-    }
-
-    TCatalogueColonnes& Colonnes() override { return Catalogue; }
-    TTrisImpression& Tris() override { return Tris_; }
-    TIdentiteRapportOV IdentiteRapport() const override { return {QStringLiteral("Lycée"), QStringLiteral("base.orv")}; }
-    TypeDroitsFonctionnels Droits() const override { return Droits_; }
-    IImprimanteCourante& Imprimante() override { return Imprimante_; }
-    IDialoguesCible& Dialogues() override { return Dialogues_; }
-    TOptionsImpressionCommunOV& OptionsCommunes() override { return Communes; }
-    TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
-
-    TCatalogueColonnes Catalogue;
-    TTrisImpression Tris_;
-    test::TImprimanteEssai Imprimante_;
-    test::TDialoguesCibleEssai Dialogues_;
-    TOptionsImpressionCommunOV Communes;
-    TypeDroitsFonctionnels Droits_;
+    TServicesListeBanc() { test::ChargerPolicesImpressionEssai(); }
 };
 
 // The dialog shown, "all" on the printer, then the preview button timed; the preview lays out

@@ -24,6 +24,7 @@
 #include "printing/testing/CiblesEssai.h"
 #include "printing/testing/ImprimanteEssai.h"
 #include "printing/testing/PolicesEssai.h"
+#include "printing/testing/ServicesImpressionListeEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/impression/listes/GestionnaireColonnesEnseignantListe.h"
 #include "screens/impression/listes/MondeImpressionProfesseurs.h"
@@ -45,15 +46,11 @@ namespace {
 using CP = TypeColonneProf;
 using TDProf = TypeChoixDonneesImp;
 
-class TMondeImpressionProfesseursEssai : public IMondeImpressionProfesseurs
+class TMondeImpressionProfesseursEssai : public test::TServicesImpressionListeEssai<IMondeImpressionProfesseurs>
 {
 public:
     explicit TMondeImpressionProfesseursEssai(bool AAvecProfesseurs = true)
     {
-        Catalogue.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
-        ImprimanteEssai.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
-        DroitsEssai.ActivationImpressions = true;
-        DroitsEssai.ActivationGenerationPDF = true;
         DroitsEssai.EnseignantsOccConsult = true;
         Contexte.Rubriques = &Deployees;
         if (!AAvecProfesseurs)
@@ -114,14 +111,6 @@ public:
     }
     bool AffichagePresence() override { return Presence; }
     QString NomFamilleCourante() override { return QStringLiteral("Statut"); }
-    TCatalogueColonnes& Colonnes() override { return Catalogue; }
-    TTrisImpression& Tris() override { return TrisImp; }
-    TIdentiteRapportOV IdentiteRapport() const override { return {QStringLiteral("Lycée d'essai"), QStringLiteral("base.orv")}; }
-    TypeDroitsFonctionnels Droits() const override { return DroitsEssai; }
-    IImprimanteCourante& Imprimante() override { return ImprimanteEssai; }
-    IDialoguesCible& Dialogues() override { return DialoguesEssai; }
-    TOptionsImpressionCommunOV& OptionsCommunes() override { return Communes; }
-    TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
 
     test::TBaseEssaiVide B;
     TRubriquesDeployeesEnMemoire Deployees;
@@ -131,12 +120,6 @@ public:
     bool CFA = false;
     bool Presence = false;
     int32_t PeriodesDemandees = 0;
-    TCatalogueColonnes Catalogue;
-    TTrisImpression TrisImp;
-    test::TImprimanteEssai ImprimanteEssai;
-    test::TDialoguesCibleEssai DialoguesEssai;
-    TOptionsImpressionCommunOV Communes;
-    TypeDroitsFonctionnels DroitsEssai;
     uint32_t Dupont = 0, Martin = 0, Petit = 0, Statut = 0, Titulaires = 0;
 };
 
