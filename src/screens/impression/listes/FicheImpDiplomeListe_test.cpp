@@ -9,6 +9,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/socle/Skin.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/SkinEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "domain/matieres/Famille.h"
@@ -22,6 +23,7 @@
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/plateforme/PageEnregistree.h"
 #include "printing/rapportsliste/RapportOldListeOV.h"
+#include "printing/testing/CibleEnregistreuse.h"
 #include "printing/testing/CiblesEssai.h"
 #include "printing/testing/ImprimanteEssai.h"
 #include "printing/testing/PolicesEssai.h"
@@ -36,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 
 #include <variant>
 
@@ -199,6 +202,8 @@ struct FicheImpDiplomeListeEssai : ::testing::Test
                     if (std::holds_alternative<TOpImage>(op))
                         ++Images;
                 }
+            if (ARapport.NumeroDernierePage() >= 1)
+                PremierePage = test::ImagePage(*ARapport.GetPage(1), QSize(4961, 7016));
             ARapport.LibererPages();
             return false;
         };
@@ -242,6 +247,8 @@ struct FicheImpDiplomeListeEssai : ::testing::Test
     std::vector<TOpTexte> Operations;
     std::vector<TOpRemplissage> Remplissages;
     int32_t Images = 0;
+    // The first page of the last preview as a person sees it.
+    QImage PremierePage;
 };
 
 const QStringList KLignesPromotions = {QStringLiteral("5B"), QStringLiteral("5B TD1"), QStringLiteral("5B Latin"),
@@ -368,6 +375,20 @@ TEST_F(FicheImpDiplomeListeEssai, UneRubriqueEstUneCelluleFusionnee)
                 fusionnee = true;
         EXPECT_TRUE(fusionnee) << largeur;
     }
+}
+
+// A printed page with its family headings, promotions in bold and their parts in italics after
+// their partition's colour square, as a person sees it.
+TEST_F(FicheImpDiplomeListeEssai, PageImprimeeAvecRubriquesEtParties)
+{
+    Monde.ReglagesEssai.AfficherParCumul = true;
+    Monde.ReglagesEssai.IdentFamillePourCumul = Monde.B.Base->XiFamille()->Get(Monde.Niveaux).Ident;
+    Monde.ReglagesEssai.RangFamilleCourante = 1;
+    Monde.ReglagesEssai.AvecComposantes = true;
+    OuvrirPromotions();
+    ApercuPromotions(TDPro::impTout);
+    ASSERT_FALSE(PremierePage.isNull());
+    EXPECT_TRUE(test::ComparerAvecReference(PremierePage, test::DossierReferencesEssai(), QStringLiteral("page-liste-promotions")));
 }
 
 } // namespace orv
