@@ -3,8 +3,8 @@
 // the rows into the row table from a students display table and lays out every page, recorded
 // (no PDF file written); reported per student. Linear growth is aimed at; the display table
 // sorts its rows, so it is held to n log n (x13 for x10).
-// Release, on a machine loaded by other builds and tests: 16.9 ms (6 pages), 183 ms (51 pages),
-// 1.93 s (509 pages); 56 to 64 microseconds a student, x10.05 then x11.29 for x10 (exponent 1.03).
+// Release, on a machine loaded by other builds and tests: 15.2 ms (6 pages), 147 ms (51 pages),
+// 1.61 s (509 pages); 49 to 54 microseconds a student, x9.67 then x10.95 for x10 (exponent 1.01).
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_impression_liste_eleves.
 

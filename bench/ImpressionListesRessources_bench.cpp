@@ -6,10 +6,10 @@
 // - the promotions list (the older frame), name and code: a preview click gathers the rows into
 //   the row table from a promotion display table and prints them band by band.
 // Both sort their rows, so they are held to n log n (x13 for x10).
-// Release, on a machine loaded by other builds and tests: parents 3.64 ms (2 pages), 42.6 ms
-// (16 pages), 442 ms (157 pages), 36 to 44 microseconds a parent, x11.70 then x10.37 for x10
-// (exponent 1.04); promotions 5.05 ms, 51.4 ms, 589 ms (2, 17, 170 pages), 50 to 59
-// microseconds a promotion, x10.18 then x11.45 (exponent 1.03).
+// Release, on a machine loaded by other builds and tests: parents 3.79 ms (2 pages), 48.2 ms
+// (16 pages), 460 ms (157 pages), 38 to 48 microseconds a parent, x12.74 then x9.54 for x10
+// (exponent 1.04); promotions 5.19 ms, 53.8 ms, 578 ms (2, 17, 170 pages), 52 to 58
+// microseconds a promotion, x10.35 then x10.76 (exponent 1.02).
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_impression_listes_ressources.
 
