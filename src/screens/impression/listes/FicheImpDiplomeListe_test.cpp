@@ -23,6 +23,7 @@
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/plateforme/PageEnregistree.h"
 #include "printing/rapportsliste/RapportOldListeOV.h"
+#include "printing/testing/ServicesImpressionListeEssai.h"
 #include "printing/testing/CibleEnregistreuse.h"
 #include "printing/testing/CiblesEssai.h"
 #include "printing/testing/ImprimanteEssai.h"
@@ -53,15 +54,11 @@ constexpr TColor KCouleurPartitionG = 0x0000A000;
 
 // 6A and 5B, each with a TD partition G holding "<class> TD1" and the option "<class> Latin";
 // the family Niveaux puts 6A in Cycle 3 and 5B in Cycle 4.
-class TMondeImpressionPromotionsEssai : public IMondeImpressionPromotions
+class TMondeImpressionPromotionsEssai : public test::TServicesImpressionListeEssai<IMondeImpressionPromotions>
 {
 public:
     TMondeImpressionPromotionsEssai()
     {
-        Catalogue.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
-        ImprimanteEssai.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
-        DroitsEssai.ActivationImpressions = true;
-        DroitsEssai.ActivationGenerationPDF = true;
         C6A = Classe(QStringLiteral("6A"));
         C5B = Classe(QStringLiteral("5B"));
         TypeFamille f;
@@ -122,14 +119,6 @@ public:
     bool GestionParEleves() override { return ParEleves; }
     bool ModeCFA() override { return CFA; }
     QString NomFamilleCourante() override { return QStringLiteral("Niveaux"); }
-    TCatalogueColonnes& Colonnes() override { return Catalogue; }
-    TTrisImpression& Tris() override { return TrisImp; }
-    TIdentiteRapportOV IdentiteRapport() const override { return {QStringLiteral("Lycée d'essai"), QStringLiteral("base.orv")}; }
-    TypeDroitsFonctionnels Droits() const override { return DroitsEssai; }
-    IImprimanteCourante& Imprimante() override { return ImprimanteEssai; }
-    IDialoguesCible& Dialogues() override { return DialoguesEssai; }
-    TOptionsImpressionCommunOV& OptionsCommunes() override { return Communes; }
-    TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
 
     test::TBaseEssaiVide B;
     TRubriquesDeployeesEnMemoire Deployees;
@@ -138,12 +127,6 @@ public:
     std::vector<uint32_t> Selection;
     bool ParEleves = false;
     bool CFA = false;
-    TCatalogueColonnes Catalogue;
-    TTrisImpression TrisImp;
-    test::TImprimanteEssai ImprimanteEssai;
-    test::TDialoguesCibleEssai DialoguesEssai;
-    TOptionsImpressionCommunOV Communes;
-    TypeDroitsFonctionnels DroitsEssai;
     uint32_t C6A = 0, C5B = 0, Niveaux = 0;
 };
 
