@@ -115,6 +115,7 @@ protected:
     // than ALargeur less 8 pixels in the canvas's font; empty for a name the catalogue lacks.
     QString LibelleTitreColonne(const TCanevas& ACanevas, const QString& ANomColonne, int32_t ALargeur) const;
 
+    IMondeImpressionListe& MondeListe() const { return FMonde; }
     TRapportListeOV* RapportBase() const { return FRapportListe.get(); }
     TGestionnaireColonnes* GestionnaireBase() const { return FGestionnaire.get(); }
     // The report's file dialogs: the world's, or the file imposed by ImprimerVersPdf.

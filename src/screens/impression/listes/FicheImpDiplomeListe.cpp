@@ -33,8 +33,8 @@ TypeDecompteImp CompterPromotions(const TContexteListesRessources& AContexte, bo
 } // namespace
 
 TFicheImpDiplomeListe::TFicheImpDiplomeListe(IMondeImpressionPromotions& AMonde, QWidget* AProprietaire)
-    : TFicheImpressionListeDe(AMonde,
-                            {QStringLiteral("FicheImpDiplomeListe"),
+    : TFicheImpressionOldListe(AMonde,
+                             {QStringLiteral("FicheImpDiplomeListe"),
                              TxtOuDefaut(u"EcrImpDiplomeListeTitreFenetre", QStringLiteral("Impression de la liste des promotions")),
                              TypeEnumereListe::ListeImpressionClasse, 1},
                             AProprietaire),
@@ -45,13 +45,6 @@ TFicheImpDiplomeListe::TFicheImpDiplomeListe(IMondeImpressionPromotions& AMonde,
 }
 
 TFicheImpDiplomeListe::~TFicheImpDiplomeListe() = default;
-
-Possede<TRapportListeOV> TFicheImpDiplomeListe::CreerRapport(TServicesRapportListe AServices)
-{
-    auto rapport = FairePossede<TRapportOldListeOV>(FMonde.IdentiteRapport(), AServices);
-    FImprimable = &rapport->CreerImprimable<TImprimablePromotionListe>(FMonde.Colonnes(), *SXSkinListeParametrable);
-    return rapport;
-}
 
 IPtr<TGestionnaireColonnes> TFicheImpDiplomeListe::CreerGestionnaire()
 {
@@ -64,26 +57,17 @@ QString TFicheImpDiplomeListe::TitrePage() const
     return TxtOuDefaut(u"SupConstListe_des_diplômes4", QStringLiteral("Liste des promotions"));
 }
 
-bool TFicheImpDiplomeListe::LancerImpression(bool AApercu)
+void TFicheImpDiplomeListe::RemplirLignes(TTableImpressionPromotion& ATable)
 {
-    // The rows of this run only.
-    struct TLiberation
-    {
-        Possede<TTableImpressionPromotion>& Table;
-        ~TLiberation() { Table.reset(); }
-    } liberation{FTable};
-    FTable = FairePossede<TTableImpressionPromotion>();
-    RapportListe()->RecupereInfosBande();
     // The columns the dialog prints are computed in the rows.
     TEnsembleColonnesLignes visibles;
     for (int32_t c = 1; c < int32_t(TColonnesListe<TypeColonneClasse>::Nombre); ++c)
         if (ColonneImprimee(NomColonnePromotion(ColCls(c))))
             visibles.Inclure(c);
     const TReglagesListePromotions reglages = FMonde.Reglages();
-    RemplirTableImpressionPromotion(*FTable, FMonde.ContexteTable(), reglages, FMonde.PromotionsSelectionnees(),
+    RemplirTableImpressionPromotion(ATable, FMonde.ContexteTable(), reglages, FMonde.PromotionsSelectionnees(),
                                     QRVCLImprimante1->ChoixDonnees(), FMonde.GestionParEleves(), FMonde.ModeCFA(), visibles);
-    FImprimable->Init(*FTable, reglages.AfficherPartitionDansListe, FMonde.NomFamilleCourante());
-    return RapportListe()->LancementImpression(AApercu, FTable->Nombre());
+    Imprimable()->Init(ATable, reglages.AfficherPartitionDansListe, FMonde.NomFamilleCourante());
 }
 
 } // namespace orv

@@ -17,7 +17,7 @@
 
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
-#include "printing/ficheliste/FicheImpressionListe.h"
+#include "printing/ficheliste/FicheImpressionOldListe.h"
 #include "screens/impression/listes/TableImpressionPromotion.h"
 
 namespace orv {
@@ -25,31 +25,24 @@ namespace orv {
 class IMondeImpressionPromotions;
 class TGestionnaireColonnesDiplomeListe;
 class TImprimablePromotionListe;
-class TRapportOldListeOV;
 
 inline constexpr char NomClasseFicheImpDiplomeListe[] = "TFicheImpDiplomeListe";
 
-class TFicheImpDiplomeListe : public TFicheImpressionListeDe<TRapportOldListeOV, TGestionnaireColonnesDiplomeListe>
+class TFicheImpDiplomeListe : public TFicheImpressionOldListe<TImprimablePromotionListe, TTableImpressionPromotion,
+                                                              TGestionnaireColonnesDiplomeListe>
 {
 public:
     // The world outlives the dialog. The promotions and their parts are counted here.
     explicit TFicheImpDiplomeListe(IMondeImpressionPromotions& AMonde, QWidget* AProprietaire = nullptr);
     ~TFicheImpDiplomeListe() override;
 
-    // The rows of the last run (none outside a run).
-    const TTableImpressionPromotion* Table() const { return FTable.get(); }
-    TImprimablePromotionListe* Imprimable() const { return FImprimable; }
-
 protected:
-    Possede<TRapportListeOV> CreerRapport(TServicesRapportListe AServices) override;
     IPtr<TGestionnaireColonnes> CreerGestionnaire() override;
     QString TitrePage() const override;
-    bool LancerImpression(bool AApercu) override;
+    void RemplirLignes(TTableImpressionPromotion& ATable) override;
 
 private:
     IMondeImpressionPromotions& FMonde;
-    TImprimablePromotionListe* FImprimable = nullptr;
-    Possede<TTableImpressionPromotion> FTable;
 };
 
 } // namespace orv

@@ -28,8 +28,8 @@ constexpr TypeEnumereListe KListe = TypeEnumereListe::ListeImpressionEleve;
 } // namespace
 
 TFicheImpEleveListe::TFicheImpEleveListe(IMondeImpressionEleves& AMonde, QWidget* AProprietaire)
-    : TFicheImpressionListeDe(AMonde,
-                            {QStringLiteral("FicheImpEleveListe"),
+    : TFicheImpressionOldListe(AMonde,
+                             {QStringLiteral("FicheImpEleveListe"),
                              TxtOuDefaut(u"EcrImpEleveListeImpressionListeDesEtudiants",
                                          QStringLiteral("Impression de la liste des étudiants")),
                              KListe, 2},
@@ -44,13 +44,6 @@ TFicheImpEleveListe::TFicheImpEleveListe(IMondeImpressionEleves& AMonde, QWidget
 }
 
 TFicheImpEleveListe::~TFicheImpEleveListe() = default;
-
-Possede<TRapportListeOV> TFicheImpEleveListe::CreerRapport(TServicesRapportListe AServices)
-{
-    auto rapport = FairePossede<TRapportOldListeOV>(FMonde.IdentiteRapport(), AServices);
-    FImprimable = &rapport->CreerImprimable<TImprimableEleveListe>(FMonde.Colonnes(), *SXSkinListeParametrable);
-    return rapport;
-}
 
 IPtr<TGestionnaireColonnes> TFicheImpEleveListe::CreerGestionnaire()
 {
@@ -83,16 +76,8 @@ void TFicheImpEleveListe::DessinerTitreColonne(TOzMStringList* AListe, int32_t A
     }
 }
 
-bool TFicheImpEleveListe::LancerImpression(bool AApercu)
+void TFicheImpEleveListe::RemplirLignes(TTableImpressionEleve& ATable)
 {
-    // The rows of this run only.
-    struct TLiberation
-    {
-        Possede<TTableImpressionEleve>& Table;
-        ~TLiberation() { Table.reset(); }
-    } liberation{FTable};
-    FTable = FairePossede<TTableImpressionEleve>();
-    RapportListe()->RecupereInfosBande();
     TEnsembleColonnesLignes visibles;
     for (int32_t c = 0; c < NombreColonnesEleve; ++c)
         if (ColonneImprimee(NomColonneEleve(ColE(c))))
@@ -101,11 +86,10 @@ bool TFicheImpEleveListe::LancerImpression(bool AApercu)
     const auto colonne = [](int32_t AValeur, ColE ADefaut) {
         return AValeur > 0 && AValeur < NombreColonnesEleve ? ColE(AValeur) : ADefaut;
     };
-    RemplirTableImpression(*FTable, FMonde.Etudiants(), FMonde.ReglagesFamille(), FMonde.ElevesSelectionnes(),
+    RemplirTableImpression(ATable, FMonde.Etudiants(), FMonde.ReglagesFamille(), FMonde.ElevesSelectionnes(),
                            QRVCLImprimante1->ChoixDonnees(), colonne(tri.Tri1, ColE::ColEleveNom),
                            colonne(tri.Tri2, ColE::ColElevePrenom), visibles);
-    FImprimable->Init(*FTable);
-    return RapportListe()->LancementImpression(AApercu, FTable->Nombre());
+    Imprimable()->Init(ATable);
 }
 
 } // namespace orv

@@ -15,7 +15,7 @@
 
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
-#include "printing/ficheliste/FicheImpressionListe.h"
+#include "printing/ficheliste/FicheImpressionOldListe.h"
 #include "screens/impression/listes/TableImpressionEleve.h"
 
 namespace orv {
@@ -23,33 +23,26 @@ namespace orv {
 class IMondeImpressionEleves;
 class TGestionnaireColonnesEleveListe;
 class TImprimableEleveListe;
-class TRapportOldListeOV;
 
 inline constexpr char NomClasseFicheImpEleveListe[] = "TFicheImpEleveListe";
 
-class TFicheImpEleveListe : public TFicheImpressionListeDe<TRapportOldListeOV, TGestionnaireColonnesEleveListe>
+class TFicheImpEleveListe : public TFicheImpressionOldListe<TImprimableEleveListe, TTableImpressionEleve,
+                                                            TGestionnaireColonnesEleveListe>
 {
 public:
     // The world outlives the dialog. The students are counted here.
     explicit TFicheImpEleveListe(IMondeImpressionEleves& AMonde, QWidget* AProprietaire = nullptr);
     ~TFicheImpEleveListe() override;
 
-    // The rows of the last run (none outside a run).
-    const TTableImpressionEleve* Table() const { return FTable.get(); }
-    TImprimableEleveListe* Imprimable() const { return FImprimable; }
-
 protected:
-    Possede<TRapportListeOV> CreerRapport(TServicesRapportListe AServices) override;
     IPtr<TGestionnaireColonnes> CreerGestionnaire() override;
     QString TitrePage() const override;
-    bool LancerImpression(bool AApercu) override;
+    void RemplirLignes(TTableImpressionEleve& ATable) override;
     // The visibility column's title is an eye.
     void DessinerTitreColonne(TOzMStringList* AListe, int32_t ACol, int32_t ARow, QRect& ARect) const override;
 
 private:
     IMondeImpressionEleves& FMonde;
-    TImprimableEleveListe* FImprimable = nullptr;
-    Possede<TTableImpressionEleve> FTable;
 };
 
 } // namespace orv

@@ -37,7 +37,7 @@ uint32_t NombreProfesseursListe(const TContexteListesRessources& AContexte, bool
 } // namespace
 
 TFicheImpEnseignantListe::TFicheImpEnseignantListe(IMondeImpressionProfesseurs& AMonde, QWidget* AProprietaire)
-    : TFicheImpressionListeDe(AMonde,
+    : TFicheImpressionOldListe(AMonde,
                               {QStringLiteral("FicheImpEnseignantListe"),
                                TxtOuDefaut(u"EcrImpEnseignantListeTitreFenetre",
                                            QStringLiteral("Impression de la liste des enseignants")),
@@ -57,13 +57,6 @@ TFicheImpEnseignantListe::TFicheImpEnseignantListe(IMondeImpressionProfesseurs& 
 }
 
 TFicheImpEnseignantListe::~TFicheImpEnseignantListe() = default;
-
-Possede<TRapportListeOV> TFicheImpEnseignantListe::CreerRapport(TServicesRapportListe AServices)
-{
-    auto rapport = FairePossede<TRapportOldListeOV>(FMonde.IdentiteRapport(), AServices);
-    FImprimable = &rapport->CreerImprimable<TImprimableEnseignantListe>(FMonde.Colonnes(), *SXSkinListeParametrable);
-    return rapport;
-}
 
 IPtr<TGestionnaireColonnes> TFicheImpEnseignantListe::CreerGestionnaire()
 {
@@ -97,16 +90,8 @@ void TFicheImpEnseignantListe::DessinerTitreColonne(TOzMStringList* AListe, int3
     }
 }
 
-bool TFicheImpEnseignantListe::LancerImpression(bool AApercu)
+void TFicheImpEnseignantListe::RemplirLignes(TTableImpressionProfesseur& ATable)
 {
-    // The rows of this run only.
-    struct TLiberation
-    {
-        Possede<TTableImpressionProfesseur>& Table;
-        ~TLiberation() { Table.reset(); }
-    } liberation{FTable};
-    FTable = FairePossede<TTableImpressionProfesseur>();
-    RapportListe()->RecupereInfosBande();
     // The columns the dialog prints are computed in the rows.
     TEnsembleColonnesLignes visibles;
     for (int32_t c = 1; c < int32_t(TColonnesListe<TypeColonneProf>::Nombre); ++c)
@@ -117,10 +102,9 @@ bool TFicheImpEnseignantListe::LancerImpression(bool AApercu)
     options.ModeCFA = FMonde.ModeCFA();
     options.Presence = FMonde.AffichagePresence();
     options.TextesPeriode = [this](uint32_t AProfesseur) { return FMonde.TextesPeriodeCFA(AProfesseur); };
-    RemplirTableImpressionProfesseur(*FTable, FMonde.ContexteTable(), FMonde.Reglages(), options,
+    RemplirTableImpressionProfesseur(ATable, FMonde.ContexteTable(), FMonde.Reglages(), options,
                                      FMonde.ProfesseursSelectionnes(), QRVCLImprimante1->ChoixDonnees(), visibles);
-    FImprimable->Init(*FTable, FMonde.NomFamilleCourante());
-    return RapportListe()->LancementImpression(AApercu, FTable->Nombre());
+    Imprimable()->Init(ATable, FMonde.NomFamilleCourante());
 }
 
 } // namespace orv

@@ -18,7 +18,7 @@
 
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
-#include "printing/ficheliste/FicheImpressionListe.h"
+#include "printing/ficheliste/FicheImpressionOldListe.h"
 #include "screens/impression/listes/TableImpressionProfesseur.h"
 
 namespace orv {
@@ -26,33 +26,26 @@ namespace orv {
 class IMondeImpressionProfesseurs;
 class TGestionnaireColonnesEnseignantListe;
 class TImprimableEnseignantListe;
-class TRapportOldListeOV;
 
 inline constexpr char NomClasseFicheImpEnseignantListe[] = "TFicheImpEnseignantListe";
 
-class TFicheImpEnseignantListe : public TFicheImpressionListeDe<TRapportOldListeOV, TGestionnaireColonnesEnseignantListe>
+class TFicheImpEnseignantListe : public TFicheImpressionOldListe<TImprimableEnseignantListe, TTableImpressionProfesseur,
+                                                                 TGestionnaireColonnesEnseignantListe>
 {
 public:
     // The world outlives the dialog. The teachers are counted here.
     explicit TFicheImpEnseignantListe(IMondeImpressionProfesseurs& AMonde, QWidget* AProprietaire = nullptr);
     ~TFicheImpEnseignantListe() override;
 
-    // The rows of the last run (none outside a run).
-    const TTableImpressionProfesseur* Table() const { return FTable.get(); }
-    TImprimableEnseignantListe* Imprimable() const { return FImprimable; }
-
 protected:
-    Possede<TRapportListeOV> CreerRapport(TServicesRapportListe AServices) override;
     IPtr<TGestionnaireColonnes> CreerGestionnaire() override;
     QString TitrePage() const override;
-    bool LancerImpression(bool AApercu) override;
+    void RemplirLignes(TTableImpressionProfesseur& ATable) override;
     // The visibility column's title is an eye.
     void DessinerTitreColonne(TOzMStringList* AListe, int32_t ACol, int32_t ARow, QRect& ARect) const override;
 
 private:
     IMondeImpressionProfesseurs& FMonde;
-    TImprimableEnseignantListe* FImprimable = nullptr;
-    Possede<TTableImpressionProfesseur> FTable;
 };
 
 } // namespace orv

@@ -12,8 +12,8 @@
 namespace orv {
 
 TFicheImpSalleListe::TFicheImpSalleListe(IMondeImpressionSalles& AMonde, QWidget* AProprietaire)
-    : TFicheImpressionListeDe(AMonde,
-                            {QStringLiteral("FicheImpSalleListe"),
+    : TFicheImpressionOldListe(AMonde,
+                             {QStringLiteral("FicheImpSalleListe"),
                              TxtOuDefaut(u"EcrImpSalleListeTitreFenetre", QStringLiteral("Impression de la liste des salles")),
                              TypeEnumereListe::ListeImpressionSalle, 1},
                             AProprietaire),
@@ -30,13 +30,6 @@ TFicheImpSalleListe::TFicheImpSalleListe(IMondeImpressionSalles& AMonde, QWidget
 
 TFicheImpSalleListe::~TFicheImpSalleListe() = default;
 
-Possede<TRapportListeOV> TFicheImpSalleListe::CreerRapport(TServicesRapportListe AServices)
-{
-    auto rapport = FairePossede<TRapportOldListeOV>(FMonde.IdentiteRapport(), AServices);
-    FImprimable = &rapport->CreerImprimable<TImprimableSalleListe>(FMonde.Colonnes(), *SXSkinListeParametrable);
-    return rapport;
-}
-
 IPtr<TGestionnaireColonnes> TFicheImpSalleListe::CreerGestionnaire()
 {
     return CreerPartage<TGestionnaireColonnesSalleListe>(FMonde.Colonnes(), FMonde.Tris(), QRVCLImprimante1->OzmSelection,
@@ -48,25 +41,16 @@ QString TFicheImpSalleListe::TitrePage() const
     return TxtOuDefaut(u"SupConstListe_des_salles3", QStringLiteral("Liste des salles"));
 }
 
-bool TFicheImpSalleListe::LancerImpression(bool AApercu)
+void TFicheImpSalleListe::RemplirLignes(TTableImpressionSalle& ATable)
 {
-    // The rows of this run only.
-    struct TLiberation
-    {
-        Possede<TTableImpressionSalle>& Table;
-        ~TLiberation() { Table.reset(); }
-    } liberation{FTable};
-    FTable = FairePossede<TTableImpressionSalle>();
-    RapportListe()->RecupereInfosBande();
     // The columns the dialog prints are computed in the rows.
     TEnsembleColonnesLignes visibles;
     for (int32_t c = 1; c < int32_t(TColonnesListe<TypeColonneSalle>::Nombre); ++c)
         if (ColonneImprimee(NomColonneSalle(TypeColonneSalle(c))))
             visibles.Inclure(c);
-    RemplirTableImpressionSalle(*FTable, FMonde.ContexteTable(), FMonde.Reglages(), FMonde.SallesSelectionnees(),
+    RemplirTableImpressionSalle(ATable, FMonde.ContexteTable(), FMonde.Reglages(), FMonde.SallesSelectionnees(),
                                 QRVCLImprimante1->ChoixDonnees(), visibles);
-    FImprimable->Init(*FTable, FMonde.NomFamilleCourante());
-    return RapportListe()->LancementImpression(AApercu, FTable->Nombre());
+    Imprimable()->Init(ATable, FMonde.NomFamilleCourante());
 }
 
 } // namespace orv

@@ -17,7 +17,7 @@
 
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
-#include "printing/ficheliste/FicheImpressionListe.h"
+#include "printing/ficheliste/FicheImpressionOldListe.h"
 #include "screens/impression/listes/TableImpressionSalle.h"
 
 namespace orv {
@@ -25,31 +25,24 @@ namespace orv {
 class IMondeImpressionSalles;
 class TGestionnaireColonnesSalleListe;
 class TImprimableSalleListe;
-class TRapportOldListeOV;
 
 inline constexpr char NomClasseFicheImpSalleListe[] = "TFicheImpSalleListe";
 
-class TFicheImpSalleListe : public TFicheImpressionListeDe<TRapportOldListeOV, TGestionnaireColonnesSalleListe>
+class TFicheImpSalleListe : public TFicheImpressionOldListe<TImprimableSalleListe, TTableImpressionSalle,
+                                                            TGestionnaireColonnesSalleListe>
 {
 public:
     // The world outlives the dialog. The rooms are counted here.
     explicit TFicheImpSalleListe(IMondeImpressionSalles& AMonde, QWidget* AProprietaire = nullptr);
     ~TFicheImpSalleListe() override;
 
-    // The rows of the last run (none outside a run).
-    const TTableImpressionSalle* Table() const { return FTable.get(); }
-    TImprimableSalleListe* Imprimable() const { return FImprimable; }
-
 protected:
-    Possede<TRapportListeOV> CreerRapport(TServicesRapportListe AServices) override;
     IPtr<TGestionnaireColonnes> CreerGestionnaire() override;
     QString TitrePage() const override;
-    bool LancerImpression(bool AApercu) override;
+    void RemplirLignes(TTableImpressionSalle& ATable) override;
 
 private:
     IMondeImpressionSalles& FMonde;
-    TImprimableSalleListe* FImprimable = nullptr;
-    Possede<TTableImpressionSalle> FTable;
 };
 
 } // namespace orv
