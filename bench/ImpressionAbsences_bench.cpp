@@ -32,6 +32,7 @@
 #include "screens/absences/MondeListeAbsenceEleveEssai.h"
 #include "users/parametres/InfosListes.h"
 #include "ExecutionBancs.h"
+#include "ImpressionListeBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,12 +45,11 @@ namespace {
 using namespace orv;
 
 // The absence list screen over the test world, and the dialog's world over both.
-class TMondeBanc : public IMondeImpressionAbsences
+class TMondeBanc : public bench::TServicesListeBanc<IMondeImpressionAbsences>
 {
 public:
     explicit TMondeBanc(uint32_t AAbsences)
     {
-        test::ChargerPolicesImpressionEssai();
         ReinitialiserInfosListes();
         std::vector<uint32_t> eleves;
         for (uint32_t e = 0; e < 200; ++e)
@@ -63,10 +63,6 @@ public:
         Ecran->RetaillerAffichage(nullptr, r);
         Ecran->InitialiserListe();
         Ecran->ActualiserListe();
-        Catalogue.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
-        Imprimante_.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
-        Droits_.ActivationImpressions = true;
-        Droits_.ActivationGenerationPDF = true;
     }
     ~TMondeBanc() override
     {
@@ -78,23 +74,9 @@ public:
     {
         return CreerTableImpressionAbsences(Liste, *Ecran, ATri, AVisibles);
     }
-    TCatalogueColonnes& Colonnes() override { return Catalogue; }
-    TTrisImpression& Tris() override { return Tris_; }
-    TIdentiteRapportOV IdentiteRapport() const override { return {QStringLiteral("Lycée"), QStringLiteral("base.orv")}; }
-    TypeDroitsFonctionnels Droits() const override { return Droits_; }
-    IImprimanteCourante& Imprimante() override { return Imprimante_; }
-    IDialoguesCible& Dialogues() override { return Dialogues_; }
-    TOptionsImpressionCommunOV& OptionsCommunes() override { return Communes; }
-    TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
 
     test::TMondeListeAbsenceEleveEssai Liste;
     Possede<TFicheListeAbsenceEleve> Ecran;
-    TCatalogueColonnes Catalogue;
-    TTrisImpression Tris_;
-    test::TImprimanteEssai Imprimante_;
-    test::TDialoguesCibleEssai Dialogues_;
-    TOptionsImpressionCommunOV Communes;
-    TypeDroitsFonctionnels Droits_;
 };
 
 void BM_OuvrirFiche(benchmark::State& AEtat)

@@ -3,26 +3,18 @@
 // the rows into the row table from a students display table and lays out every page, recorded
 // (no PDF file written); reported per student. Linear growth is aimed at; the display table
 // sorts its rows, so it is held to n log n (x13 for x10).
-// Release, on a machine loaded by other builds and tests: 16.9 ms (6 pages), 183 ms (51 pages),
-// 1.93 s (509 pages); 56 to 64 microseconds a student, x10.05 then x11.29 for x10 (exponent 1.03).
+// Release, on a machine loaded by other builds and tests: 15.2 ms (6 pages), 147 ms (51 pages),
+// 1.61 s (509 pages); 49 to 54 microseconds a student, x9.67 then x10.95 for x10 (exponent 1.01).
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_impression_liste_eleves.
 
-#include "business/relations/AccesUtilisateur.h"
 #include "platform/rtl/Possede.h"
-#include "presentation/colonnes/CatalogueColonnes.h"
-#include "printing/listes/TrisImpression.h"
-#include "printing/moteur/CibleRapport.h"
-#include "printing/options/OptionsImpressionCommun.h"
-#include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/rapportsliste/RapportOldListeOV.h"
-#include "printing/testing/CiblesEssai.h"
-#include "printing/testing/ImprimanteEssai.h"
-#include "printing/testing/PolicesEssai.h"
 #include "screens/impression/listes/FicheImpEleveListe.h"
 #include "screens/impression/listes/MondeImpressionEleves.h"
 #include "screens/listes/etudiants/MondeListesEtudiantsEssai.h"
 #include "ExecutionBancs.h"
+#include "ImpressionListeBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,39 +24,20 @@ namespace {
 
 using namespace orv;
 
-class TMondeBanc : public IMondeImpressionEleves
+class TMondeBanc : public bench::TServicesListeBanc<IMondeImpressionEleves>
 {
 public:
     explicit TMondeBanc(uint32_t AEleves)
     {
-        test::ChargerPolicesImpressionEssai();
         for (uint32_t e = 0; e < AEleves; ++e)
             Etudiants_.AjouterEleve(QStringLiteral("Nom %1").arg(e * 7919 % AEleves), QStringLiteral("Prénom %1").arg(e % 97));
-        Catalogue.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
-        Imprimante_.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
-        Droits_.ActivationImpressions = true;
-        Droits_.ActivationGenerationPDF = true;
     }
 
     IMondeListesEtudiants& Etudiants() override { return Etudiants_; }
     TReglagesFamilleEleves ReglagesFamille() const override { return {}; }
     std::vector<uint32_t> ElevesSelectionnes() const override { return {}; }
-    TCatalogueColonnes& Colonnes() override { return Catalogue; }
-    TTrisImpression& Tris() override { return Tris_; }
-    TIdentiteRapportOV IdentiteRapport() const override { return {QStringLiteral("Lycée"), QStringLiteral("base.orv")}; }
-    TypeDroitsFonctionnels Droits() const override { return Droits_; }
-    IImprimanteCourante& Imprimante() override { return Imprimante_; }
-    IDialoguesCible& Dialogues() override { return Dialogues_; }
-    TOptionsImpressionCommunOV& OptionsCommunes() override { return Communes; }
-    TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
 
     test::TMondeListesEtudiantsEssai Etudiants_;
-    TCatalogueColonnes Catalogue;
-    TTrisImpression Tris_;
-    test::TImprimanteEssai Imprimante_;
-    test::TDialoguesCibleEssai Dialogues_;
-    TOptionsImpressionCommunOV Communes;
-    TypeDroitsFonctionnels Droits_;
 };
 
 void BM_ImprimerListeEleves(benchmark::State& AEtat)
@@ -72,26 +45,7 @@ void BM_ImprimerListeEleves(benchmark::State& AEtat)
     const uint32_t n = uint32_t(AEtat.range(0));
     TMondeBanc monde(n);
     TFicheImpEleveListe fiche(monde);
-    fiche.show();
-    QApplication::processEvents();
-    fiche.RapportListe()->CreerPatience = {};
-    int32_t pages = 0;
-    fiche.RapportListe()->AfficherApercu = [&pages](TRapport& ARapport, std::function<bool()>) {
-        ARapport.GenererPages();
-        pages = ARapport.NumeroDernierePage();
-        ARapport.LibererPages();
-        return false;
-    };
-    TSXSkinImprimanteListe& panneau = *fiche.QRVCLImprimante1;
-    panneau.SetCibleImpression(TypeCibleRapport::impCibleImprimante);
-    panneau.SetChoixDonnees(TypeChoixDonneesImp::impTout);
-    for (auto _ : AEtat)
-        fiche.QRVCLImprimante1ClickButton(1);
-    if (pages == 0)
-        AEtat.SkipWithError("aucune page");
-    AEtat.counters["pages"] = double(pages);
-    AEtat.counters["par_eleve"] =
-        benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    bench::MesurerApercuListe(AEtat, fiche, n, "par_eleve");
 }
 
 BENCHMARK(BM_ImprimerListeEleves)->Arg(300)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);

@@ -6,38 +6,29 @@
 // - the promotions list (the older frame), name and code: a preview click gathers the rows into
 //   the row table from a promotion display table and prints them band by band.
 // Both sort their rows, so they are held to n log n (x13 for x10).
-// Release, on a machine loaded by other builds and tests: parents 3.64 ms (2 pages), 42.6 ms
-// (16 pages), 442 ms (157 pages), 36 to 44 microseconds a parent, x11.70 then x10.37 for x10
-// (exponent 1.04); promotions 5.05 ms, 51.4 ms, 589 ms (2, 17, 170 pages), 50 to 59
-// microseconds a promotion, x10.18 then x11.45 (exponent 1.03).
+// Release, on a machine loaded by other builds and tests: parents 3.79 ms (2 pages), 48.2 ms
+// (16 pages), 460 ms (157 pages), 38 to 48 microseconds a parent, x12.74 then x9.54 for x10
+// (exponent 1.04); promotions 5.19 ms, 53.8 ms, 578 ms (2, 17, 170 pages), 52 to 58
+// microseconds a promotion, x10.35 then x10.76 (exponent 1.02).
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_impression_listes_ressources.
 
-#include "business/relations/AccesUtilisateur.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "platform/rtl/Possede.h"
-#include "presentation/colonnes/CatalogueColonnes.h"
-#include "printing/listes/TrisImpression.h"
-#include "printing/moteur/CibleRapport.h"
-#include "printing/options/OptionsImpressionCommun.h"
-#include "printing/panneauliste/SXSkinImprimanteListe.h"
-#include "printing/rapportsliste/RapportListeOV.h"
-#include "printing/testing/CiblesEssai.h"
-#include "printing/testing/ImprimanteEssai.h"
-#include "printing/testing/PolicesEssai.h"
+#include "printing/rapportsliste/RapportOldListeOV.h"
 #include "rules/ressources/VisibiliteElements.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
-#include "printing/rapportsliste/RapportOldListeOV.h"
 #include "screens/impression/listes/FicheImpDiplomeListe.h"
 #include "screens/impression/listes/FicheImpParentListe.h"
-#include "screens/impression/listes/MondeImpressionPromotions.h"
-#include "screens/listes/ressources/ContexteListesRessources.h"
 #include "screens/impression/listes/MondeImpressionParents.h"
+#include "screens/impression/listes/MondeImpressionPromotions.h"
 #include "screens/listes/personnes/ContexteListesPersonnes.h"
+#include "screens/listes/ressources/ContexteListesRessources.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/Responsable.h"
 #include "users/visibilite/PreferencesVisibilite.h"
 #include "ExecutionBancs.h"
+#include "ImpressionListeBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,12 +38,11 @@ namespace {
 
 using namespace orv;
 
-class TMondeBancParents : public IMondeImpressionParents
+class TMondeBancParents : public bench::TServicesListeBanc<IMondeImpressionParents>
 {
 public:
     explicit TMondeBancParents(uint32_t AParents)
     {
-        test::ChargerPolicesImpressionEssai();
         for (uint32_t p = 0; p < AParents; ++p) {
             TypeResponsable r;
             Base.Base->XiResponsable()->InitialiserArticle(r);
@@ -60,36 +50,18 @@ public:
             r.Prenoms = QStringLiteral("Prénom %1").arg(p % 97);
             Parametres.Ensembles[size_t(TypeEnsembleExtraits::Parents)].insert(Base.Base->XiResponsable()->CreerCS(r));
         }
-        Catalogue.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
-        Imprimante_.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
-        Droits_.ActivationImpressions = true;
-        Droits_.ActivationGenerationPDF = true;
     }
 
     const TContexteListesPersonnes& ContexteParents() override { return Contexte; }
     TypeColonneParents ColonneTri1() override { return TypeColonneParents::ColParentsNom; }
     TypeColonneParents ColonneTri2() override { return TypeColonneParents::ColParentsPrenom; }
     std::vector<uint32_t> ParentsSelectionnes() const override { return {}; }
-    TCatalogueColonnes& Colonnes() override { return Catalogue; }
-    TTrisImpression& Tris() override { return Tris_; }
-    TIdentiteRapportOV IdentiteRapport() const override { return {QStringLiteral("Lycée"), QStringLiteral("base.orv")}; }
-    TypeDroitsFonctionnels Droits() const override { return Droits_; }
-    IImprimanteCourante& Imprimante() override { return Imprimante_; }
-    IDialoguesCible& Dialogues() override { return Dialogues_; }
-    TOptionsImpressionCommunOV& OptionsCommunes() override { return Communes; }
-    TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
 
     test::TBaseEssaiVide Base;
     test::TParametresUtilisateurEssai Parametres;
     TPreferencesVisibilite Preferences;
     TVisibiliteElements Visibilite{*Base.Base, TypeElementVisible::Eleve, Preferences, [] { return false; }};
     TContexteListesPersonnes Contexte{*Base.Base, Parametres, Visibilite};
-    TCatalogueColonnes Catalogue;
-    TTrisImpression Tris_;
-    test::TImprimanteEssai Imprimante_;
-    test::TDialoguesCibleEssai Dialogues_;
-    TOptionsImpressionCommunOV Communes;
-    TypeDroitsFonctionnels Droits_;
 };
 
 void BM_ImprimerListeParents(benchmark::State& AEtat)
@@ -97,45 +69,21 @@ void BM_ImprimerListeParents(benchmark::State& AEtat)
     const uint32_t n = uint32_t(AEtat.range(0));
     TMondeBancParents monde(n);
     TFicheImpParentListe fiche(monde);
-    fiche.show();
-    QApplication::processEvents();
-    fiche.RapportListe()->CreerPatience = {};
-    int32_t pages = 0;
-    fiche.RapportListe()->AfficherApercu = [&pages](TRapport& ARapport, std::function<bool()>) {
-        ARapport.GenererPages();
-        pages = ARapport.NumeroDernierePage();
-        ARapport.LibererPages();
-        return false;
-    };
-    TSXSkinImprimanteListe& panneau = *fiche.QRVCLImprimante1;
-    panneau.SetCibleImpression(TypeCibleRapport::impCibleImprimante);
-    panneau.SetChoixDonnees(TypeChoixDonneesImp::impTout);
-    for (auto _ : AEtat)
-        fiche.QRVCLImprimante1ClickButton(1);
-    if (pages == 0)
-        AEtat.SkipWithError("aucune page");
-    AEtat.counters["pages"] = double(pages);
-    AEtat.counters["par_parent"] =
-        benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    bench::MesurerApercuListe(AEtat, fiche, n, "par_parent");
 }
 
 BENCHMARK(BM_ImprimerListeParents)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-class TMondeBancPromotions : public IMondeImpressionPromotions
+class TMondeBancPromotions : public bench::TServicesListeBanc<IMondeImpressionPromotions>
 {
 public:
     explicit TMondeBancPromotions(uint32_t APromotions)
     {
-        test::ChargerPolicesImpressionEssai();
         for (uint32_t p = 0; p < APromotions; ++p) {
             const uint32_t c = Base.Ressource(TypeGenreRessource::Classe, QStringLiteral("Promotion %1").arg(p * 7919 % APromotions));
             Base.Relier(c, c);
         }
         Contexte.Rubriques = &Deployees;
-        Catalogue.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
-        Imprimante_.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
-        Droits_.ActivationImpressions = true;
-        Droits_.ActivationGenerationPDF = true;
     }
 
     const TContexteListesRessources& ContexteTable() override { return Contexte; }
@@ -144,24 +92,10 @@ public:
     bool GestionParEleves() override { return false; }
     bool ModeCFA() override { return false; }
     QString NomFamilleCourante() override { return {}; }
-    TCatalogueColonnes& Colonnes() override { return Catalogue; }
-    TTrisImpression& Tris() override { return Tris_; }
-    TIdentiteRapportOV IdentiteRapport() const override { return {QStringLiteral("Lycée"), QStringLiteral("base.orv")}; }
-    TypeDroitsFonctionnels Droits() const override { return Droits_; }
-    IImprimanteCourante& Imprimante() override { return Imprimante_; }
-    IDialoguesCible& Dialogues() override { return Dialogues_; }
-    TOptionsImpressionCommunOV& OptionsCommunes() override { return Communes; }
-    TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
 
     test::TBaseEssaiVide Base;
     TRubriquesDeployeesEnMemoire Deployees;
     TContexteListesRessources Contexte;
-    TCatalogueColonnes Catalogue;
-    TTrisImpression Tris_;
-    test::TImprimanteEssai Imprimante_;
-    test::TDialoguesCibleEssai Dialogues_;
-    TOptionsImpressionCommunOV Communes;
-    TypeDroitsFonctionnels Droits_;
 };
 
 void BM_ImprimerListePromotions(benchmark::State& AEtat)
@@ -169,26 +103,7 @@ void BM_ImprimerListePromotions(benchmark::State& AEtat)
     const uint32_t n = uint32_t(AEtat.range(0));
     TMondeBancPromotions monde(n);
     TFicheImpDiplomeListe fiche(monde);
-    fiche.show();
-    QApplication::processEvents();
-    fiche.RapportListe()->CreerPatience = {};
-    int32_t pages = 0;
-    fiche.RapportListe()->AfficherApercu = [&pages](TRapport& ARapport, std::function<bool()>) {
-        ARapport.GenererPages();
-        pages = ARapport.NumeroDernierePage();
-        ARapport.LibererPages();
-        return false;
-    };
-    TSXSkinImprimanteListe& panneau = *fiche.QRVCLImprimante1;
-    panneau.SetCibleImpression(TypeCibleRapport::impCibleImprimante);
-    panneau.SetChoixDonnees(TypeChoixDonneesImp::impTout);
-    for (auto _ : AEtat)
-        fiche.QRVCLImprimante1ClickButton(1);
-    if (pages == 0)
-        AEtat.SkipWithError("aucune page");
-    AEtat.counters["pages"] = double(pages);
-    AEtat.counters["par_promotion"] =
-        benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    bench::MesurerApercuListe(AEtat, fiche, n, "par_promotion");
 }
 
 BENCHMARK(BM_ImprimerListePromotions)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -44,6 +44,7 @@
 #include "app/mondes/listeparents/EcransListeParents.h"
 #include "app/mondes/listeparents/ImpressionListeParents.h"
 #include "app/mondes/listeclasses/ImpressionListeClasses.h"
+#include "app/mondes/listeprofesseurs/ImpressionListeProfesseurs.h"
 #include "app/mondes/listesalles/ImpressionListeSalles.h"
 #include "app/mondes/apports/EcransApportMatiere.h"
 #include "app/mondes/cfa/EcransListesProfesseursCFA.h"
@@ -550,7 +551,10 @@ void TApplicationRiredivod::Initialize()
                                      if (TypeFicheCours* fiche = FOperationsCours ? FOperationsCours->FicheCours() : nullptr)
                                          fiche->Reactualiser();
                                  }}));
-    (void)FFamilles->Ajouter(CreerEcransListeProfesseurs(TRegistreClassesCadres::Programme()));
+    auto& listeProfesseurs = FFamilles->Ajouter(CreerEcransListeProfesseurs(TRegistreClassesCadres::Programme()));
+    FImpressionListeProfesseurs = FairePossede<TImpressionListeProfesseurs>(TRegistreFichesImpression::Programme(),
+                                                                            DonnerExtension<IDefinitionImpressionOV>(),
+                                                                            [&listeProfesseurs] { return listeProfesseurs.Monde(); });
     auto& listeClasses = FFamilles->Ajouter(CreerEcransListeClasses(TRegistreClassesCadres::Programme()));
     FImpressionListeClasses = FairePossede<TImpressionListeClasses>(TRegistreFichesImpression::Programme(),
                                                                     DonnerExtension<IDefinitionImpressionOV>(),
@@ -1207,6 +1211,7 @@ void TApplicationRiredivod::Finalize()
         FImpressionListeEleves.reset();
         FImpressionListeParents.reset();
         FImpressionListeClasses.reset();
+        FImpressionListeProfesseurs.reset();
         FImpressionListeSalles.reset();
         FImpressionListeCours.reset();
         FEcransListeCours = nullptr;

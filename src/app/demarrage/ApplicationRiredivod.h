@@ -67,6 +67,7 @@ class TImpressionFeuillesPresence;
 class TImpressionListeEleves;
 class TImpressionListeParents;
 class TImpressionListeClasses;
+class TImpressionListeProfesseurs;
 class TImpressionListeSalles;
 class TImpressionCoursRessource;
 class TImpressionListeCours;
@@ -214,6 +215,7 @@ private:
     Possede<TImpressionListeEleves> FImpressionListeEleves;
     Possede<TImpressionListeParents> FImpressionListeParents;
     Possede<TImpressionListeClasses> FImpressionListeClasses;
+    Possede<TImpressionListeProfesseurs> FImpressionListeProfesseurs;
     Possede<TImpressionListeSalles> FImpressionListeSalles;
     Possede<TImpressionCoursRessource> FImpressionCoursRessource;
     Possede<TImpressionListeCours> FImpressionListeCours;

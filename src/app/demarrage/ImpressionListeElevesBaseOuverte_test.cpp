@@ -5,6 +5,8 @@
 // again. A display whose print dialog
 // this version does not have says so.
 
+#include "app/demarrage/testing/ImpressionListeProgrammeEssai.h"
+
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
 #include "app/fichiers/FabriqueGestionnaireFichier.h"
@@ -65,30 +67,6 @@ struct TBilanEleves
     uint32_t Extraction = 0;
     QStringList Fichiers;
 };
-
-// The printed columns of the dialog's column list, by name, in their order.
-QStringList ColonnesImprimees(TFicheImpEleveListe& AFiche)
-{
-    QStringList r;
-    TSXSkinListeParametrable& liste = *AFiche.SXSkinListeParametrable;
-    for (int32_t p = 1; p <= liste.NbColVisibleListe(); ++p) {
-        QString nom;
-        liste.NomColonneAffichee(p, nom);
-        r << nom;
-    }
-    return r;
-}
-
-// Takes the column off the printed side as the transfer control's "<" button does.
-void Retirer(TFicheImpEleveListe& AFiche, const QString& ANom)
-{
-    const int32_t i = int32_t(ColonnesImprimees(AFiche).indexOf(ANom));
-    ASSERT_GE(i, 0) << ANom.toStdString();
-    TSXSkinTransfert& t = *AFiche.QRVCLImprimante1->OzmSelection;
-    t.FenetreDestination()->DeselectionnerLignes();
-    t.FenetreDestination()->AjouterSelection(uint32_t(i + 1));
-    t.PasserSelectionVersOrigine();
-}
 
 // "Imprimer" on the students list; the dialog gets AAvant, then prints every student to PDF
 // into ADossier unless AImprimer is false (then it is closed with its button).
@@ -183,18 +161,18 @@ TEST(ImpressionListeElevesBaseOuverte, UneColonneRetireeResteRetireeALaReouvertu
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV&) {
         ASSERT_NE(AfficherListeEtudiants(), nullptr);
         (void)Imprimer(programme, dossier.path(), false, [&](TFicheImpEleveListe& AFiche) {
-            avant = ColonnesImprimees(AFiche);
+            avant = test::ColonnesImprimeesListe(AFiche);
             // The first name is obligatory: it stays.
-            Retirer(AFiche, QStringLiteral("ColElevePrenom"));
-            EXPECT_EQ(ColonnesImprimees(AFiche), avant);
-            Retirer(AFiche, QStringLiteral("ColEleveClasse"));
-            apresRetrait = ColonnesImprimees(AFiche);
+            test::RetirerColonneListe(AFiche, QStringLiteral("ColElevePrenom"));
+            EXPECT_EQ(test::ColonnesImprimeesListe(AFiche), avant);
+            test::RetirerColonneListe(AFiche, QStringLiteral("ColEleveClasse"));
+            apresRetrait = test::ColonnesImprimeesListe(AFiche);
             AFiche.RapportListe()->GetOptionsImprimable().Titre = QStringLiteral("Étudiants de l'internat");
         });
         // The students' parts display prints under the same settings.
         ASSERT_NE(test::AfficherListeProgrammeEssai<IAffichageListe>(QStringLiteral("PLANNINGS.ETUDIANTS.COMPOSANTE")), nullptr);
         const TBilanEleves composante = Imprimer(programme, dossier.path(), false, [&](TFicheImpEleveListe& AFiche) {
-            colonnesComposante = ColonnesImprimees(AFiche);
+            colonnesComposante = test::ColonnesImprimeesListe(AFiche);
             titreComposante = AFiche.RapportListe()->GetOptionsImprimable().Titre;
         });
         EXPECT_TRUE(composante.Vue) << "the parts display opens the students list print dialog";
@@ -209,7 +187,7 @@ TEST(ImpressionListeElevesBaseOuverte, UneColonneRetireeResteRetireeALaReouvertu
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
         ASSERT_NE(AfficherListeEtudiants(), nullptr);
         (void)Imprimer(programme, dossier.path(), false,
-                       [&](TFicheImpEleveListe& AFiche) { apresReouverture = ColonnesImprimees(AFiche); });
+                       [&](TFicheImpEleveListe& AFiche) { apresReouverture = test::ColonnesImprimeesListe(AFiche); });
     });
     ASSERT_TRUE(programme.BaseOuverte);
     EXPECT_EQ(apresReouverture, apresRetrait) << "the printed columns come back with the base";

@@ -1,38 +1,21 @@
 // The promotions list print dialog in the program with the program's print catalogue, on a copy
 // of the reference base: "Imprimer" on the promotion list opens it with its counts; its PDF
-// target writes the list, read back with pdftotext.
+// target writes the list, read back with pdftotext; a column taken off the printed side stays
+// off once the base is opened again.
 
 #include "app/demarrage/testing/ImpressionListeProgrammeEssai.h"
 
-#include "app/testing/AffichageProgrammeEssai.h"
-#include "controls/boutons/SXbsSkinButton.h"
-#include "controls/testing/BoitesModalesEssai.h"
-#include "data/base/NetBaseTrans.h"
-#include "display/menus/EcrMenus.h"
-#include "platform/rtl/Possede.h"
-#include "printing/cibles/CibleRapportPDF.h"
-#include "printing/listes/DefinitionImpressionClientOV.h"
-#include "printing/moteur/CibleRapport.h"
-#include "printing/options/OptionsCible.h"
-#include "printing/panneauliste/SXSkinImprimanteListe.h"
-#include "printing/testing/CibleEnregistreuse.h"
-#include "domain/ressources/Ressource.h"
+#include "app/fichiers/FabriqueGestionnaireFichier.h"
+#include "app/fichiers/GestionnaireFichier.h"
+
 #include "screens/impression/listes/FicheImpDiplomeListe.h"
 #include "screens/listes/classes/ecran/EcrListeClasse.h"
-#include "timetable/base/BaseXiOV.h"
-#include "timetable/tables/RelationRessources.h"
 
-#include <QDir>
-#include <QPointer>
 #include <QTemporaryDir>
-#include <QTimer>
-
-#include <functional>
 
 #include <gtest/gtest.h>
 
 using namespace orv;
-
 
 TEST(ImpressionListePromotionsBaseOuverte, ImprimerLaListeDesPromotionsEnPdf)
 {
@@ -41,35 +24,45 @@ TEST(ImpressionListePromotionsBaseOuverte, ImprimerLaListeDesPromotionsEnPdf)
     test::TProgrammeSurBaseEssai programme(mrOk);
     ASSERT_TRUE(programme.Preparer());
     test::InstallerCatalogueImpressionListe(programme);
-    test::TBilanImpressionListe bilan;
-    QStringList noms;
+    const test::TImpressionListeGenre impression = test::ImprimerListeDuGenreEnPdf<TFicheImpDiplomeListe, TFicheListeClasse>(
+        programme, dossier.path(), TypeGenreRessource::Classe, QStringLiteral("PLANNINGS.CLASSES.LISTE"));
+    test::VerifierImpressionListe(impression, programme, QStringLiteral("Impression de la liste des promotions"),
+                                  QStringLiteral("Liste des promotions"));
+    for (const QString& n : impression.Noms)
+        EXPECT_TRUE(impression.Texte.contains(n)) << n.toStdString() << "\n" << impression.Texte.toStdString();
+}
+
+TEST(ImpressionListePromotionsBaseOuverte, UneColonneRetireeResteRetireeALaReouvertureDeLaBase)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    test::InstallerCatalogueImpressionListe(programme);
+    QStringList avant, apresRetrait, apresReouverture;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
-        // The promotions, listed with their rows as the class service makes them.
-        {
-            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
-            for (uint32_t n : ABase.XiRessource()->NumerosArticles()) {
-                const TypeRessource r = ABase.XiRessource()->Get(n);
-                if (r.Genre == TypeGenreRessource::Classe && !r.Nom.isEmpty()) {
-                    ASSERT_NE(test::RelierRessourcesImpression(ABase, n, n), 0u);
-                    noms << r.Nom;
+        ASSERT_FALSE(test::ListerRessourcesDuGenre(ANet, ABase, TypeGenreRessource::Classe).isEmpty());
+        ASSERT_NE(test::AfficherListeProgrammeEssai<TFicheListeClasse>(QStringLiteral("PLANNINGS.CLASSES.LISTE")), nullptr);
+        EXPECT_TRUE(test::ManipulerListe<TFicheImpDiplomeListe>(programme, [&](TFicheImpDiplomeListe& AFiche) {
+            avant = test::ColonnesImprimeesListe(AFiche);
+            // The name is obligatory: it stays.
+            test::RetirerColonneListe(AFiche, QStringLiteral("ColClasseNom"));
+            EXPECT_EQ(test::ColonnesImprimeesListe(AFiche), avant);
+            for (const QString& c : avant)
+                if (c != QStringLiteral("ColClasseNom")) {
+                    test::RetirerColonneListe(AFiche, c);
+                    break;
                 }
-            }
-            t->Commit();
-        }
-        ASSERT_FALSE(noms.isEmpty()) << "the reference base has promotions";
-        auto* liste = test::AfficherListeProgrammeEssai<TFicheListeClasse>(QStringLiteral("PLANNINGS.CLASSES.LISTE"));
-        ASSERT_NE(liste, nullptr) << "the display shows the promotion list";
-        bilan = test::ImprimerListeEnPdf<TFicheImpDiplomeListe>(programme, dossier.path());
+            apresRetrait = test::ColonnesImprimeesListe(AFiche);
+        }));
+        EXPECT_TRUE(CreerGestionnaireFichier(QString(), &ANet)->EnregistrerLaBaseCourante());
     });
     ASSERT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
-    EXPECT_TRUE(bilan.Vue) << "\"Imprimer\" opens the promotions list print dialog";
-    EXPECT_EQ(bilan.Titre, QStringLiteral("Impression de la liste des promotions"));
-    EXPECT_GT(bilan.Tout, 0u);
-    EXPECT_GE(bilan.Tout, bilan.Extraction);
-    EXPECT_TRUE(bilan.Fermee) << "a print that went through closes the dialog";
-    ASSERT_EQ(bilan.Fichiers.size(), 1) << programme.Messages.join(u'|').toStdString();
-    const QString texte = test::TexteDuPdf(QDir(dossier.path()).filePath(bilan.Fichiers.first()));
-    EXPECT_TRUE(texte.contains(QStringLiteral("Liste des promotions"))) << texte.toStdString();
-    for (const QString& n : noms)
-        EXPECT_TRUE(texte.contains(n)) << n.toStdString() << "\n" << texte.toStdString();
+    ASSERT_GE(avant.size(), 2) << avant.join(u',').toStdString();
+    EXPECT_EQ(apresRetrait.size() + 1, avant.size()) << avant.join(u',').toStdString();
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
+        ASSERT_NE(test::AfficherListeProgrammeEssai<TFicheListeClasse>(QStringLiteral("PLANNINGS.CLASSES.LISTE")), nullptr);
+        EXPECT_TRUE(test::ManipulerListe<TFicheImpDiplomeListe>(
+            programme, [&](TFicheImpDiplomeListe& AFiche) { apresReouverture = test::ColonnesImprimeesListe(AFiche); }));
+    });
+    ASSERT_TRUE(programme.BaseOuverte);
+    EXPECT_EQ(apresReouverture, apresRetrait) << "the printed columns come back with the base";
 }

@@ -46,6 +46,7 @@
 #include "printing/plateforme/ConvertisseurUnitesImp.h"
 #include "printing/plateforme/PageEnregistree.h"
 #include "printing/rapportsliste/RapportListeOV.h"
+#include "printing/testing/ServicesImpressionListeEssai.h"
 #include "printing/testing/CibleEnregistreuse.h"
 #include "printing/testing/CiblesEssai.h"
 #include "printing/testing/ImprimanteEssai.h"
@@ -110,19 +111,15 @@ public:
 };
 
 // Two promotions with their headings: 6A (Alice, Bruno) and 5B (Chloé); Alice and Chloé selected.
-class TMondeEssai : public IMondeImpressionAbsences
+class TMondeEssai : public test::TServicesImpressionListeEssai<IMondeImpressionAbsences>
 {
 public:
     TMondeEssai()
     {
-        Catalogue.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
-        ImprimanteEssai.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
         Lignes = {Entete(QStringLiteral("Promotion 6A")), Absence(QStringLiteral("Alice"), QStringLiteral("6A"), QStringLiteral("2h")),
                   Absence(QStringLiteral("Bruno"), QStringLiteral("6A"), QStringLiteral("12h30")),
                   Entete(QStringLiteral("Promotion 5B")), Absence(QStringLiteral("Chloé"), QStringLiteral("5B"), QStringLiteral("1h00"))};
         Selection = {2, 5};
-        DroitsEssai.ActivationImpressions = true;
-        DroitsEssai.ActivationGenerationPDF = true;
     }
 
     Possede<ITableImpressionAbsences> CreerTable(CA ATri, const std::vector<CA>& AVisibles) override
@@ -137,21 +134,7 @@ public:
         t->ParCumul = ParCumul;
         return t;
     }
-    TCatalogueColonnes& Colonnes() override { return Catalogue; }
-    TTrisImpression& Tris() override { return TrisImp; }
-    TIdentiteRapportOV IdentiteRapport() const override { return {QStringLiteral("Lycée d'essai"), QStringLiteral("base.orv")}; }
-    TypeDroitsFonctionnels Droits() const override { return DroitsEssai; }
-    IImprimanteCourante& Imprimante() override { return ImprimanteEssai; }
-    IDialoguesCible& Dialogues() override { return DialoguesEssai; }
-    TOptionsImpressionCommunOV& OptionsCommunes() override { return Communes; }
-    TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
 
-    TCatalogueColonnes Catalogue;
-    TTrisImpression TrisImp;
-    test::TImprimanteEssai ImprimanteEssai;
-    test::TDialoguesCibleEssai DialoguesEssai;
-    TOptionsImpressionCommunOV Communes;
-    TypeDroitsFonctionnels DroitsEssai;
     std::vector<TLigneImpressionAbsence> Lignes;
     std::vector<uint32_t> Selection;
     bool ParCumul = true;

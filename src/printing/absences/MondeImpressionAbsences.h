@@ -1,9 +1,7 @@
 #pragma once
 // IMondeImpressionAbsences: what the absence list print dialog asks of the program: the absence
-// table of the list the user looks at, built for one print (ITableImpressionAbsences), the
-// column catalogue and the print sort columns, and what its report and print format dialog use
-// (printer, file dialogs, common options, the user's rights, the report's identity, the print
-// templates). The program answers it over the absence list's world and the print catalogue
+// table of the list the user looks at, built for one print (ITableImpressionAbsences), with the
+// services of every list print (IMondeImpressionListe). The program answers it over the absence list's world and the print catalogue
 // (app/mondes/absences); tests hand in a small table of their own.
 //
 //   Possede<ITableImpressionAbsences> table = monde.CreerTable(TypeColonneAbsenceEleve::ColAbsenceEleveEtudiant, visibles);
@@ -13,9 +11,7 @@
 
 #include "platform/rtl/Possede.h"
 #include "presentation/colonnes/ColonnesAbsenceEleve.h"
-#include "printing/formats/FicheFormatImpression.h"
-#include "printing/rapport/RapportOV.h"
-#include "users/base/DroitsFonctionnels.h"
+#include "printing/ficheliste/MondeImpressionListe.h"
 
 #include <QString>
 
@@ -24,12 +20,6 @@
 #include <vector>
 
 namespace orv {
-
-class IDialoguesCible;
-class IImprimanteCourante;
-class TCatalogueColonnes;
-class TOptionsImpressionCommunOV;
-class TTrisImpression;
 
 // One row of the absence table as it prints.
 struct TLigneImpressionAbsence
@@ -61,30 +51,15 @@ public:
     virtual TLigneImpressionAbsence Ligne(uint32_t ARang) = 0;
 };
 
-class IMondeImpressionAbsences
+class IMondeImpressionAbsences : public IMondeImpressionListe
 {
 public:
-    IMondeImpressionAbsences() = default;
-    virtual ~IMondeImpressionAbsences() = default;
-    IMondeImpressionAbsences(const IMondeImpressionAbsences&) = delete;
-    IMondeImpressionAbsences& operator=(const IMondeImpressionAbsences&) = delete;
-
     // A new table of the absences of the list shown, sorted by ATri and computing the columns of
     // AVisibles only: between the first and the last week and place the list shows, over the
     // user's display weeks, grouped as he groups the students, every group unfolded, the
     // absences selected on the list selected. Null when no absence list is shown.
     [[nodiscard]] virtual Possede<ITableImpressionAbsences>
     CreerTable(TypeColonneAbsenceEleve ATri, const std::vector<TypeColonneAbsenceEleve>& AVisibles) = 0;
-    // The catalogue the printed columns are read from and written to (the user's).
-    virtual TCatalogueColonnes& Colonnes() = 0;
-    virtual TTrisImpression& Tris() = 0;
-    virtual TIdentiteRapportOV IdentiteRapport() const = 0;
-    virtual TypeDroitsFonctionnels Droits() const = 0;
-    virtual IImprimanteCourante& Imprimante() = 0;
-    virtual IDialoguesCible& Dialogues() = 0;
-    virtual TOptionsImpressionCommunOV& OptionsCommunes() = 0;
-    // What the print format dialog works on.
-    virtual TContexteFicheFormatImpression ContexteFormatImpression() = 0;
 };
 
 } // namespace orv

@@ -5,11 +5,17 @@
 //
 //   test::InstallerCatalogueImpressionListe(programme);
 //   const test::TBilanImpressionListe bilan = test::ImprimerListeEnPdf<TFicheImpSalleListe>(programme, dossier);
+//   const test::TImpressionListeGenre l = test::ImprimerListeDuGenreEnPdf<TFicheImpSalleListe, TFicheListeSalle>(
+//       programme, dossier, TypeGenreRessource::Salle, QStringLiteral("PLANNINGS.SALLES.LISTE"));
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/AffichageProgrammeEssai.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/selection/SXSkinTransfert.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "data/base/NetBaseTrans.h"
 #include "display/menus/EcrMenus.h"
 #include "platform/rtl/Possede.h"
 #include "printing/cibles/CibleRapportPDF.h"
@@ -17,7 +23,10 @@
 #include "printing/listes/DefinitionImpressionClientOV.h"
 #include "printing/moteur/CibleRapport.h"
 #include "printing/options/OptionsCible.h"
+#include "printing/ficheliste/FicheImpressionListe.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
+#include "printing/panneauliste/SXSkinListeParametrable.h"
+#include "printing/testing/CibleEnregistreuse.h"
 #include "domain/ressources/Ressource.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
@@ -25,6 +34,8 @@
 #include <QDir>
 #include <QPointer>
 #include <QTimer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +95,52 @@ TBilanImpressionListe ImprimerListeEnPdf(TProgrammeSurBaseEssai& AProgramme, con
     return bilan;
 }
 
+// "Imprimer" on the list on show; the dialog of class TFiche gets AAction, then is closed with
+// its button (its settings written back, nothing printed). Whether it was shown.
+template <class TFiche>
+bool ManipulerListe(TProgrammeSurBaseEssai& AProgramme, const std::function<void(TFiche&)>& AAction)
+{
+    bool vue = false;
+    TPiloteBoites pilote;
+    pilote.DefinirDelaiEchap(60000);
+    pilote.Puis([&](QWidget& ABoite) {
+        QPointer<TFiche> fiche = dynamic_cast<TFiche*>(&ABoite);
+        vue = fiche != nullptr;
+        if (!fiche) {
+            ABoite.close();
+            return;
+        }
+        AAction(*fiche);
+        QTimer::singleShot(0, fiche, [fiche] { fiche->QRVCLImprimante1->BoutonQuitter->ButtonClick(); });
+    });
+    AProgramme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
+    return vue;
+}
+
+// The printed columns of the dialog's column list, by name, in their order.
+inline QStringList ColonnesImprimeesListe(TFicheImpressionListe& AFiche)
+{
+    QStringList r;
+    TSXSkinListeParametrable& liste = *AFiche.SXSkinListeParametrable;
+    for (int32_t p = 1; p <= liste.NbColVisibleListe(); ++p) {
+        QString nom;
+        liste.NomColonneAffichee(p, nom);
+        r << nom;
+    }
+    return r;
+}
+
+// Takes the column off the printed side as the transfer control's "<" button does.
+inline void RetirerColonneListe(TFicheImpressionListe& AFiche, const QString& ANom)
+{
+    const int32_t i = int32_t(ColonnesImprimeesListe(AFiche).indexOf(ANom));
+    ASSERT_GE(i, 0) << ANom.toStdString();
+    TSXSkinTransfert& t = *AFiche.QRVCLImprimante1->OzmSelection;
+    t.FenetreDestination()->DeselectionnerLignes();
+    t.FenetreDestination()->AjouterSelection(uint32_t(i + 1));
+    t.PasserSelectionVersOrigine();
+}
+
 // The relation row of a resource with one of its parts (or itself), extracted, as the resource
 // services make it (the reference base holds none for its promotion and rooms).
 inline uint32_t RelierRessourcesImpression(TBaseXiOV& ABase, uint32_t AConteneur, uint32_t AComposante)
@@ -106,6 +163,67 @@ inline uint32_t RelierRessourcesImpression(TBaseXiOV& ABase, uint32_t AConteneur
     r.EstExtrait = true;
     r.EstVisualisable = true;
     return relations->CreerCS(r);
+}
+
+// Every named resource of AGenre listed, its relation row made in one transaction; their names.
+inline QStringList ListerRessourcesDuGenre(TNetBaseTrans& ANet, TBaseXiOV& ABase, TypeGenreRessource AGenre)
+{
+    QStringList noms;
+    IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+    for (uint32_t n : ABase.XiRessource()->NumerosArticles()) {
+        const TypeRessource ressource = ABase.XiRessource()->Get(n);
+        if (ressource.Genre == AGenre && !ressource.Nom.isEmpty()) {
+            EXPECT_NE(RelierRessourcesImpression(ABase, n, n), 0u);
+            noms << ressource.Nom;
+        }
+    }
+    t->Commit();
+    return noms;
+}
+
+// What the program printed of the list of one genre.
+struct TImpressionListeGenre
+{
+    TBilanImpressionListe Bilan;
+    // The named resources of the genre, every one listed.
+    QStringList Noms;
+    // The PDF read back (empty when no single file was written).
+    QString Texte;
+};
+
+// On the open copy of the reference base: every named resource of AGenre listed (its relation
+// row made), the display of AAdresse shown with its list of class TListe, then "Imprimer" with
+// the dialog of class TFiche printing every row to PDF into ADossier, read back.
+template <class TFiche, class TListe>
+TImpressionListeGenre ImprimerListeDuGenreEnPdf(TProgrammeSurBaseEssai& AProgramme, const QString& ADossier,
+                                                TypeGenreRessource AGenre, const QString& AAdresse)
+{
+    TImpressionListeGenre r;
+    (void)AProgramme.Executer(AProgramme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        r.Noms = ListerRessourcesDuGenre(ANet, ABase, AGenre);
+        ASSERT_FALSE(r.Noms.isEmpty()) << "the reference base has resources of that genre";
+        ASSERT_NE(AfficherListeProgrammeEssai<TListe>(AAdresse), nullptr) << "the display shows the list";
+        r.Bilan = ImprimerListeEnPdf<TFiche>(AProgramme, ADossier);
+    });
+    if (r.Bilan.Fichiers.size() == 1)
+        r.Texte = TexteDuPdf(QDir(ADossier).filePath(r.Bilan.Fichiers.first()));
+    return r;
+}
+
+// What every list print shows in the program: the dialog opened by "Imprimer" under its caption
+// with its counts, closed after the print, one PDF file holding the page title.
+inline void VerifierImpressionListe(const TImpressionListeGenre& AImpression, const TProgrammeSurBaseEssai& AProgramme,
+                                    const QString& ATitreFenetre, const QString& ATitrePage)
+{
+    ASSERT_TRUE(AProgramme.BaseOuverte) << AProgramme.Messages.join(u'|').toStdString();
+    const TBilanImpressionListe& bilan = AImpression.Bilan;
+    EXPECT_TRUE(bilan.Vue) << "\"Imprimer\" opens the list print dialog";
+    EXPECT_EQ(bilan.Titre, ATitreFenetre);
+    EXPECT_GT(bilan.Tout, 0u);
+    EXPECT_GE(bilan.Tout, bilan.Extraction);
+    EXPECT_TRUE(bilan.Fermee) << "a print that went through closes the dialog";
+    ASSERT_EQ(bilan.Fichiers.size(), 1) << AProgramme.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(AImpression.Texte.contains(ATitrePage)) << AImpression.Texte.toStdString();
 }
 
 } // namespace orv::test

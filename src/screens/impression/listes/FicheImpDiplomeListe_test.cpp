@@ -9,6 +9,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/socle/Skin.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/SkinEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "domain/matieres/Famille.h"
@@ -22,6 +23,8 @@
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/plateforme/PageEnregistree.h"
 #include "printing/rapportsliste/RapportOldListeOV.h"
+#include "printing/testing/ServicesImpressionListeEssai.h"
+#include "printing/testing/CibleEnregistreuse.h"
 #include "printing/testing/CiblesEssai.h"
 #include "printing/testing/ImprimanteEssai.h"
 #include "printing/testing/PolicesEssai.h"
@@ -36,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 
 #include <variant>
 
@@ -50,15 +54,11 @@ constexpr TColor KCouleurPartitionG = 0x0000A000;
 
 // 6A and 5B, each with a TD partition G holding "<class> TD1" and the option "<class> Latin";
 // the family Niveaux puts 6A in Cycle 3 and 5B in Cycle 4.
-class TMondeImpressionPromotionsEssai : public IMondeImpressionPromotions
+class TMondeImpressionPromotionsEssai : public test::TServicesImpressionListeEssai<IMondeImpressionPromotions>
 {
 public:
     TMondeImpressionPromotionsEssai()
     {
-        Catalogue.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
-        ImprimanteEssai.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
-        DroitsEssai.ActivationImpressions = true;
-        DroitsEssai.ActivationGenerationPDF = true;
         C6A = Classe(QStringLiteral("6A"));
         C5B = Classe(QStringLiteral("5B"));
         TypeFamille f;
@@ -119,14 +119,6 @@ public:
     bool GestionParEleves() override { return ParEleves; }
     bool ModeCFA() override { return CFA; }
     QString NomFamilleCourante() override { return QStringLiteral("Niveaux"); }
-    TCatalogueColonnes& Colonnes() override { return Catalogue; }
-    TTrisImpression& Tris() override { return TrisImp; }
-    TIdentiteRapportOV IdentiteRapport() const override { return {QStringLiteral("Lycée d'essai"), QStringLiteral("base.orv")}; }
-    TypeDroitsFonctionnels Droits() const override { return DroitsEssai; }
-    IImprimanteCourante& Imprimante() override { return ImprimanteEssai; }
-    IDialoguesCible& Dialogues() override { return DialoguesEssai; }
-    TOptionsImpressionCommunOV& OptionsCommunes() override { return Communes; }
-    TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
 
     test::TBaseEssaiVide B;
     TRubriquesDeployeesEnMemoire Deployees;
@@ -135,12 +127,6 @@ public:
     std::vector<uint32_t> Selection;
     bool ParEleves = false;
     bool CFA = false;
-    TCatalogueColonnes Catalogue;
-    TTrisImpression TrisImp;
-    test::TImprimanteEssai ImprimanteEssai;
-    test::TDialoguesCibleEssai DialoguesEssai;
-    TOptionsImpressionCommunOV Communes;
-    TypeDroitsFonctionnels DroitsEssai;
     uint32_t C6A = 0, C5B = 0, Niveaux = 0;
 };
 
@@ -199,6 +185,8 @@ struct FicheImpDiplomeListeEssai : ::testing::Test
                     if (std::holds_alternative<TOpImage>(op))
                         ++Images;
                 }
+            if (ARapport.NumeroDernierePage() >= 1)
+                PremierePage = test::ImagePage(*ARapport.GetPage(1), QSize(4961, 7016));
             ARapport.LibererPages();
             return false;
         };
@@ -242,6 +230,8 @@ struct FicheImpDiplomeListeEssai : ::testing::Test
     std::vector<TOpTexte> Operations;
     std::vector<TOpRemplissage> Remplissages;
     int32_t Images = 0;
+    // The first page of the last preview as a person sees it.
+    QImage PremierePage;
 };
 
 const QStringList KLignesPromotions = {QStringLiteral("5B"), QStringLiteral("5B TD1"), QStringLiteral("5B Latin"),
@@ -368,6 +358,20 @@ TEST_F(FicheImpDiplomeListeEssai, UneRubriqueEstUneCelluleFusionnee)
                 fusionnee = true;
         EXPECT_TRUE(fusionnee) << largeur;
     }
+}
+
+// A printed page with its family headings, promotions in bold and their parts in italics after
+// their partition's colour square, as a person sees it.
+TEST_F(FicheImpDiplomeListeEssai, PageImprimeeAvecRubriquesEtParties)
+{
+    Monde.ReglagesEssai.AfficherParCumul = true;
+    Monde.ReglagesEssai.IdentFamillePourCumul = Monde.B.Base->XiFamille()->Get(Monde.Niveaux).Ident;
+    Monde.ReglagesEssai.RangFamilleCourante = 1;
+    Monde.ReglagesEssai.AvecComposantes = true;
+    OuvrirPromotions();
+    ApercuPromotions(TDPro::impTout);
+    ASSERT_FALSE(PremierePage.isNull());
+    EXPECT_TRUE(test::ComparerAvecReference(PremierePage, test::DossierReferencesEssai(), QStringLiteral("page-liste-promotions")));
 }
 
 } // namespace orv

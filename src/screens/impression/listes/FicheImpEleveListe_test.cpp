@@ -34,6 +34,7 @@
 #include "printing/panneauliste/SXSkinListeParametrable.h"
 #include "printing/plateforme/PageEnregistree.h"
 #include "printing/rapportsliste/RapportOldListeOV.h"
+#include "printing/testing/ServicesImpressionListeEssai.h"
 #include "printing/testing/CibleEnregistreuse.h"
 #include "printing/testing/CiblesEssai.h"
 #include "printing/testing/ImprimanteEssai.h"
@@ -61,15 +62,11 @@ constexpr TypeEnumereListe KListe = TypeEnumereListe::ListeImpressionEleve;
 
 // Martin Léa (Sciences), Bernard Hugo (Arts), Dupont Zoé (Sciences), Dupont Anna (Arts), and
 // Petit Marc, not extracted and in no promotion.
-class TMondeEssai : public IMondeImpressionEleves
+class TMondeEssai : public test::TServicesImpressionListeEssai<IMondeImpressionEleves>
 {
 public:
     TMondeEssai()
     {
-        Catalogue.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
-        ImprimanteEssai.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
-        DroitsEssai.ActivationImpressions = true;
-        DroitsEssai.ActivationGenerationPDF = true;
         Martin = Ajouter("Martin", "Léa", {11});
         Bernard = Ajouter("Bernard", "Hugo", {12});
         DupontZ = Ajouter("Dupont", "Zoé", {11});
@@ -89,24 +86,10 @@ public:
     IMondeListesEtudiants& Etudiants() override { return Etudiants_; }
     TReglagesFamilleEleves ReglagesFamille() const override { return Famille; }
     std::vector<uint32_t> ElevesSelectionnes() const override { return Selection; }
-    TCatalogueColonnes& Colonnes() override { return Catalogue; }
-    TTrisImpression& Tris() override { return TrisImp; }
-    TIdentiteRapportOV IdentiteRapport() const override { return {QStringLiteral("Lycée d'essai"), QStringLiteral("base.orv")}; }
-    TypeDroitsFonctionnels Droits() const override { return DroitsEssai; }
-    IImprimanteCourante& Imprimante() override { return ImprimanteEssai; }
-    IDialoguesCible& Dialogues() override { return DialoguesEssai; }
-    TOptionsImpressionCommunOV& OptionsCommunes() override { return Communes; }
-    TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
 
     test::TMondeListesEtudiantsEssai Etudiants_;
     TReglagesFamilleEleves Famille{77, 1, false};
     std::vector<uint32_t> Selection;
-    TCatalogueColonnes Catalogue;
-    TTrisImpression TrisImp;
-    test::TImprimanteEssai ImprimanteEssai;
-    test::TDialoguesCibleEssai DialoguesEssai;
-    TOptionsImpressionCommunOV Communes;
-    TypeDroitsFonctionnels DroitsEssai;
     uint32_t Martin = 0, Bernard = 0, DupontZ = 0, DupontA = 0, Petit = 0;
 };
 

@@ -21,6 +21,7 @@
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/plateforme/PageEnregistree.h"
 #include "printing/rapportsliste/RapportListeOV.h"
+#include "printing/testing/ServicesImpressionListeEssai.h"
 #include "printing/testing/CiblesEssai.h"
 #include "printing/testing/ImprimanteEssai.h"
 #include "printing/testing/PolicesEssai.h"
@@ -49,15 +50,11 @@ using ColPar = TypeColonneParents;
 using TDPar = TypeChoixDonneesImp;
 
 // Bernard Anne, Dupont Zoé, Martin Paul, extracted; Petit Luc, not extracted.
-class TMondeImpressionParentsEssai : public IMondeImpressionParents
+class TMondeImpressionParentsEssai : public test::TServicesImpressionListeEssai<IMondeImpressionParents>
 {
 public:
     TMondeImpressionParentsEssai()
     {
-        Catalogue.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
-        ImprimanteEssai.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
-        DroitsEssai.ActivationImpressions = true;
-        DroitsEssai.ActivationGenerationPDF = true;
         Martin = Parent(QStringLiteral("Martin"), QStringLiteral("Paul"));
         Bernard = Parent(QStringLiteral("Bernard"), QStringLiteral("Anne"));
         Dupont = Parent(QStringLiteral("Dupont"), QStringLiteral("Zoé"));
@@ -80,14 +77,6 @@ public:
     TypeColonneParents ColonneTri1() override { return Tri1; }
     TypeColonneParents ColonneTri2() override { return Tri2; }
     std::vector<uint32_t> ParentsSelectionnes() const override { return Selection; }
-    TCatalogueColonnes& Colonnes() override { return Catalogue; }
-    TTrisImpression& Tris() override { return TrisImp; }
-    TIdentiteRapportOV IdentiteRapport() const override { return {QStringLiteral("Lycée d'essai"), QStringLiteral("base.orv")}; }
-    TypeDroitsFonctionnels Droits() const override { return DroitsEssai; }
-    IImprimanteCourante& Imprimante() override { return ImprimanteEssai; }
-    IDialoguesCible& Dialogues() override { return DialoguesEssai; }
-    TOptionsImpressionCommunOV& OptionsCommunes() override { return Communes; }
-    TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
 
     test::TBaseEssaiVide Base;
     test::TParametresUtilisateurEssai Parametres;
@@ -97,12 +86,6 @@ public:
     ColPar Tri1 = ColPar::ColParentsNom;
     ColPar Tri2 = ColPar::ColParentsPrenom;
     std::vector<uint32_t> Selection;
-    TCatalogueColonnes Catalogue;
-    TTrisImpression TrisImp;
-    test::TImprimanteEssai ImprimanteEssai;
-    test::TDialoguesCibleEssai DialoguesEssai;
-    TOptionsImpressionCommunOV Communes;
-    TypeDroitsFonctionnels DroitsEssai;
     uint32_t Martin = 0, Bernard = 0, Dupont = 0, Petit = 0;
 };
 

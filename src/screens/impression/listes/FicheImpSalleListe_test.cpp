@@ -23,6 +23,7 @@
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/plateforme/PageEnregistree.h"
 #include "printing/rapportsliste/RapportOldListeOV.h"
+#include "printing/testing/ServicesImpressionListeEssai.h"
 #include "printing/testing/CiblesEssai.h"
 #include "printing/testing/ImprimanteEssai.h"
 #include "printing/testing/PolicesEssai.h"
@@ -51,15 +52,11 @@ using TDSal = TypeChoixDonneesImp;
 constexpr TColor KCouleurNord = 0x0000A000;
 constexpr TColor KRougeSiteSalle = 0x000000FF;
 
-class TMondeImpressionSallesEssai : public IMondeImpressionSalles
+class TMondeImpressionSallesEssai : public test::TServicesImpressionListeEssai<IMondeImpressionSalles>
 {
 public:
     TMondeImpressionSallesEssai()
     {
-        Catalogue.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
-        ImprimanteEssai.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
-        DroitsEssai.ActivationImpressions = true;
-        DroitsEssai.ActivationGenerationPDF = true;
         TypeSite site;
         B.Base->XiSite()->InitialiserArticle(site);
         site.Nom.DepuisChaine(QStringLiteral("Nord"));
@@ -123,14 +120,6 @@ public:
     std::vector<uint32_t> SallesSelectionnees() const override { return Selection; }
     bool SitesAffiches() override { return Sites; }
     QString NomFamilleCourante() override { return QStringLiteral("Bâtiment"); }
-    TCatalogueColonnes& Colonnes() override { return Catalogue; }
-    TTrisImpression& Tris() override { return TrisImp; }
-    TIdentiteRapportOV IdentiteRapport() const override { return {QStringLiteral("Lycée d'essai"), QStringLiteral("base.orv")}; }
-    TypeDroitsFonctionnels Droits() const override { return DroitsEssai; }
-    IImprimanteCourante& Imprimante() override { return ImprimanteEssai; }
-    IDialoguesCible& Dialogues() override { return DialoguesEssai; }
-    TOptionsImpressionCommunOV& OptionsCommunes() override { return Communes; }
-    TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
 
     test::TBaseEssaiVide B;
     TRubriquesDeployeesEnMemoire Deployees;
@@ -138,12 +127,6 @@ public:
     TReglagesListeSalles ReglagesEssai;
     std::vector<uint32_t> Selection;
     bool Sites = true;
-    TCatalogueColonnes Catalogue;
-    TTrisImpression TrisImp;
-    test::TImprimanteEssai ImprimanteEssai;
-    test::TDialoguesCibleEssai DialoguesEssai;
-    TOptionsImpressionCommunOV Communes;
-    TypeDroitsFonctionnels DroitsEssai;
     uint32_t Nord = 0, Alice = 0, A101 = 0, B202 = 0, Labo = 0, Labo1 = 0, Labo2 = 0, Batiment = 0, Etage1 = 0;
 };
 

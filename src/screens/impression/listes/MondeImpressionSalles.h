@@ -9,7 +9,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "screens/impression/listes/MondeImpressionListe.h"
+#include "printing/ficheliste/MondeImpressionListe.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
 #include <QString>

@@ -1,9 +1,9 @@
 #pragma once
-// IMondeImpressionListe: what every list print dialog of the resources asks of the program
-// beside its own data: the user's column catalogue and the print sort columns, the report's
-// stamp, the user's rights, the printers, the file dialogs of the targets, the common print
-// options and what the print format dialog works on. The worlds of the parents, teachers,
-// promotions and rooms list prints add their data to it.
+// IMondeImpressionListe: what every list print dialog asks of the program beside its own data
+// (TFicheImpressionListe reads it): the user's column catalogue and the print sort columns, the
+// report's stamp, the user's rights, the printers, the file dialogs of the targets, the common
+// print options and what the print format dialog works on. The worlds of the absences,
+// students, parents, teachers, promotions and rooms list prints add their data to it.
 //
 //   auto& imp = rapport.CreerImprimable<TImprimableListeParent>(monde.Colonnes(), liste);
 //   TServicesRapportListe{monde.Imprimante(), monde.Dialogues(), monde.OptionsCommunes(), monde.Droits(), fiche};

@@ -1,0 +1,156 @@
+#pragma once
+// TFicheImpressionListe: the shell the list print dialogs share (absences, students, parents,
+// teachers, promotions, rooms). It lays the list print panel with its columns panel over the
+// client area, counts what the selection, the extraction and all would print (nothing in all:
+// "Il n'y a aucune donnée à imprimer." instead of showing), prepares the dialog at its first
+// showing (the report and its printable, the saved settings over the default page title, the
+// counts on the panel, the column manager and the titles of the columns panel), writes the
+// settings back when it is closed, runs the preview or the print behind the waiting box (the
+// dialog closes after an output that went through), reopens the print format dialog and prints
+// to a PDF file for the display tests.
+//
+// A dialog gives its differences only:
+//   class TFicheImpSalleListe : public TFicheImpressionListeDe<TRapportOldListeOV, TGestionnaireColonnesSalleListe>
+//   explicit TFicheImpSalleListe(...) : TFicheImpressionListeDe(monde, {nom, titre, liste, tris}, parent)
+//   { Decompter(selection, extraction, tout); }
+//   Possede<TRapportListeOV> CreerRapport(TServicesRapportListe) override;   // report + printable
+//   IPtr<TGestionnaireColonnes> CreerGestionnaire() override;
+//   QString TitrePage() const override;
+//   bool LancerImpression(bool AApercu) override;   // the rows, then the report's print
+//
+// Threads: the user-interface thread only.
+
+#include "core/objet/IPtr.h"
+#include "platform/rtl/Possede.h"
+#include "presentation/colonnes/EnumereListe.h"
+#include "printing/dialogues/SXSkinFormImpression.h"
+#include "printing/listes/DecompteImp.h"
+#include "users/base/DroitsFonctionnels.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class QHideEvent;
+class QRect;
+class QShowEvent;
+
+namespace orv {
+
+class IMondeImpressionListe;
+class TCanevas;
+class TDialoguesCibleImposes;
+class TGestionnaireColonnes;
+class TOzMStringList;
+class TRapportListeOV;
+class TSXSkinImprimanteListe;
+class TSXSkinListeParametrable;
+struct TServicesRapportListe;
+
+// What tells one list print dialog from another at its making.
+struct TDescriptionFicheListe
+{
+    // The dialog's object name ("FicheImpSalleListe").
+    QString Nom;
+    // The window's caption.
+    QString TitreFenetre;
+    TypeEnumereListe Liste{};
+    // The sort levels of the columns panel (1: the list's own order, the panel choosing none).
+    int32_t NombreTris = 1;
+    // The titles of the columns panel on the left, centred in height (centred otherwise).
+    bool TitresAGauche = false;
+};
+
+class TFicheImpressionListe : public TSXSkinFormImpression
+{
+public:
+    ~TFicheImpressionListe() override;
+
+    // The report, the settings, the counts and the column manager; done once, at the first showing.
+    void Preparer();
+    // The panel's buttons: 1 the preview, 2 the print; the dialog closes after an output that
+    // went through.
+    void QRVCLImprimante1ClickButton(uint32_t ANumeroBouton);
+    // "Gestion des paramètres d'impression": the settings written, the print format dialog opened
+    // on the dialog's key and list kind; reloaded settings are read and the columns shown again.
+    void ButtonFormatImpClick();
+    // Every row of the data choice as it stands into that PDF file, no window shown (the
+    // display tests); false when nothing was written.
+    bool ImprimerVersPdf(const QString& AChemin) override;
+
+    TSXSkinImprimanteListe* QRVCLImprimante1 = nullptr;
+    TSXSkinListeParametrable* SXSkinListeParametrable = nullptr;
+
+    const TypeDecompteDonneesImp& Decompte() const { return FDecompte; }
+    TypeEnumereListe Liste() const { return FDescription.Liste; }
+    // Shows a refusal of the column manager (the program's message box unless a test hands one).
+    std::function<void(const QString& ATitre, const QString& AMessage)> Informer;
+
+protected:
+    // The world outlives the dialog.
+    TFicheImpressionListe(IMondeImpressionListe& AMonde, TDescriptionFicheListe ADescription, QWidget* AProprietaire);
+
+    // The report with its one printable, over those services (made once, at the preparation).
+    [[nodiscard]] virtual Possede<TRapportListeOV> CreerRapport(TServicesRapportListe AServices) = 0;
+    // The column manager over the panel's transfer control and the columns panel.
+    virtual IPtr<TGestionnaireColonnes> CreerGestionnaire() = 0;
+    // The page title a saved one replaces.
+    virtual QString TitrePage() const = 0;
+    // Gathers the rows of the data choice and launches the report (its preview with AApercu),
+    // the waiting box shown; whether the output went through.
+    virtual bool LancerImpression(bool AApercu) = 0;
+    // The title cell of the columns panel (title row only): bold, the long title or the short
+    // one when the long one does not fit, centred or on the left.
+    virtual void DessinerTitreColonne(TOzMStringList* AListe, int32_t ACol, int32_t ARow, QRect& ARect) const;
+
+    // The counts of the three data choices; nothing in all tells there is nothing to print.
+    void Decompter(uint32_t ASelection, const TypeDecompteImp& AExtraction, const TypeDecompteImp& ATout);
+    void Decompter(uint32_t ASelection, uint32_t AExtraction, uint32_t ATout);
+    // "Il n'y a aucune donnée à imprimer." instead of showing.
+    void SignalerAucuneDonnee();
+    // The column of that name is printed (visible in the catalogue for the dialog's list kind).
+    bool ColonneImprimee(const QString& ANomColonne) const;
+    // The long title of the column of that name, or its short one when the long one is wider
+    // than ALargeur less 8 pixels in the canvas's font; empty for a name the catalogue lacks.
+    QString LibelleTitreColonne(const TCanevas& ACanevas, const QString& ANomColonne, int32_t ALargeur) const;
+
+    IMondeImpressionListe& MondeListe() const { return FMonde; }
+    TRapportListeOV* RapportBase() const { return FRapportListe.get(); }
+    TGestionnaireColonnes* GestionnaireBase() const { return FGestionnaire.get(); }
+    // The report's file dialogs: the world's, or the file imposed by ImprimerVersPdf.
+    TDialoguesCibleImposes& DialoguesRapport() const { return *FDialogues; }
+
+    void showEvent(QShowEvent* AEvenement) override;
+    void hideEvent(QHideEvent* AEvenement) override;
+    void DisposerClient() override;
+
+private:
+    void EcrireReglages();
+    void DefinirTitresColonnes();
+
+    IMondeImpressionListe& FMonde;
+    TDescriptionFicheListe FDescription;
+    TypeDroitsFonctionnels FDroits;
+    // Made before the report, whose targets refer to them.
+    Possede<TDialoguesCibleImposes> FDialogues;
+    Possede<TRapportListeOV> FRapportListe;
+    TypeDecompteDonneesImp FDecompte;
+    IPtr<TGestionnaireColonnes> FGestionnaire;
+    bool FPrepare = false;
+};
+
+// The shell with the dialog's own report and column manager classes.
+//   class TFicheImpSalleListe : public TFicheImpressionListeDe<TRapportOldListeOV, TGestionnaireColonnesSalleListe>
+template <class TRapport, class TGestionnaire>
+class TFicheImpressionListeDe : public TFicheImpressionListe
+{
+public:
+    TRapport* RapportListe() const { return static_cast<TRapport*>(RapportBase()); }
+    TGestionnaire* Gestionnaire() const { return static_cast<TGestionnaire*>(GestionnaireBase()); }
+
+protected:
+    using TFicheImpressionListe::TFicheImpressionListe;
+};
+
+} // namespace orv

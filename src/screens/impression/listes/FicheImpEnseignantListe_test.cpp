@@ -1,0 +1,345 @@
+// The teachers list print dialog over a small base: Dupont teaches more than his service,
+// Martin exactly his, Petit has none; Dupont and Martin in the sub-family "Titulaires" of the
+// family "Statut": the annual gap's colours, the columns offered by the occupation right and
+// the apprenticeship-centre mode, the identity cells only from the presence display, the
+// selection in its order without headings, the headings of a list shown by family totals.
+
+#include "screens/impression/listes/FicheImpEnseignantListe.h"
+
+#include "business/relations/AccesUtilisateur.h"
+#include "business/testing/BaseEssaiRelations.h"
+#include "controls/skin/SXbsSkinData.h"
+#include "controls/testing/SkinEssai.h"
+#include "core/proprietes/Proprietes.h"
+#include "domain/matieres/Famille.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
+#include "printing/listes/InfosColonneImp.h"
+#include "printing/listes/TrisImpression.h"
+#include "printing/moteur/CibleRapport.h"
+#include "printing/options/OptionsImpressionCommun.h"
+#include "printing/options/OptionsRapport.h"
+#include "printing/panneauliste/SXSkinImprimanteListe.h"
+#include "printing/plateforme/PageEnregistree.h"
+#include "printing/rapportsliste/RapportOldListeOV.h"
+#include "printing/testing/CiblesEssai.h"
+#include "printing/testing/ImprimanteEssai.h"
+#include "printing/testing/PolicesEssai.h"
+#include "printing/testing/ServicesImpressionListeEssai.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "screens/impression/listes/GestionnaireColonnesEnseignantListe.h"
+#include "screens/impression/listes/MondeImpressionProfesseurs.h"
+#include "screens/listes/ressources/ContexteListesRessources.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationFamille.h"
+#include "timetable/tables/SousFamille.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <variant>
+
+namespace orv {
+
+namespace {
+
+using CP = TypeColonneProf;
+using TDProf = TypeChoixDonneesImp;
+
+class TMondeImpressionProfesseursEssai : public test::TServicesImpressionListeEssai<IMondeImpressionProfesseurs>
+{
+public:
+    explicit TMondeImpressionProfesseursEssai(bool AAvecProfesseurs = true)
+    {
+        DroitsEssai.EnseignantsOccConsult = true;
+        Contexte.Rubriques = &Deployees;
+        if (!AAvecProfesseurs)
+            return;
+        // Service and weighted occupation: 10 h a year against 12 h, 10 h and none.
+        Dupont = Prof(QStringLiteral("Dupont"), QStringLiteral("DUP"), 1000, 720);
+        Martin = Prof(QStringLiteral("Martin"), QStringLiteral("MAR"), 1000, 600);
+        Petit = Prof(QStringLiteral("Petit"), QStringLiteral("PET"), 0, 0);
+        TypeFamille f;
+        B.Base->XiFamille()->InitialiserArticle(f);
+        f.Nom = QStringLiteral("Statut");
+        f.Genres = TypeGenresFamilles({TypeGenreFamilles::GF_Professeurs});
+        Statut = B.Base->XiFamille()->CreerCS(f);
+        TypeSousFamille sf;
+        B.Base->XiSousFamille()->InitialiserArticle(sf);
+        sf.NumeroFamille = Statut;
+        sf.Nom = QStringLiteral("Titulaires");
+        Titulaires = B.Base->XiSousFamille()->CreerCS(sf);
+        for (uint32_t p : {Dupont, Martin}) {
+            TypeRelationFamille r;
+            r.NumeroElement = p;
+            r.GenreFamille = TypeGenreFamilles::GF_Professeurs;
+            r.NumeroSousFamille = Titulaires;
+            r.NumeroFamille = Statut;
+            B.Base->XiRelationFamille()->CreerCS(r);
+        }
+        for (uint32_t s : {uint32_t(0), Titulaires})
+            Deployees.DefinirDeployee(s, true);
+    }
+    uint32_t Prof(const QString& ANom, const QString& ACode, int32_t AService, int32_t AOccupationMinutes)
+    {
+        const uint32_t p = B.Ressource(TypeGenreRessource::Professeur, ANom);
+        TypeRessource r = B.Base->XiRessource()->Get(p);
+        r.Code = ACode;
+        r.Email = ANom.toLower() + QStringLiteral("@lycee.fr");
+        r.QuotiteService = AService;
+        r.OccupationPondere1 = AOccupationMinutes;
+        r.EstPublie = true;
+        B.Base->XiRessource()->ModifierCS(p, r);
+        B.Relier(p, p);
+        return p;
+    }
+    void ParStatut()
+    {
+        ReglagesEssai.AfficherParCumul = true;
+        ReglagesEssai.IdentFamillePourCumul = B.Base->XiFamille()->Get(Statut).Ident;
+        ReglagesEssai.RangFamilleCourante = 1;
+    }
+
+    const TContexteListesRessources& ContexteTable() override { return Contexte; }
+    TReglagesListeProfesseurs Reglages() override { return ReglagesEssai; }
+    std::vector<uint32_t> ProfesseursSelectionnes() const override { return Selection; }
+    bool ModeCFA() override { return CFA; }
+    TTextesPeriodeImpressionCFA TextesPeriodeCFA(uint32_t AProfesseur) override
+    {
+        ++PeriodesDemandees;
+        return {QStringLiteral("T1-%1").arg(AProfesseur), QString(), QString(), QString()};
+    }
+    bool AffichagePresence() override { return Presence; }
+    QString NomFamilleCourante() override { return QStringLiteral("Statut"); }
+
+    test::TBaseEssaiVide B;
+    TRubriquesDeployeesEnMemoire Deployees;
+    TContexteListesRessources Contexte;
+    TReglagesListeProfesseurs ReglagesEssai;
+    std::vector<uint32_t> Selection;
+    bool CFA = false;
+    bool Presence = false;
+    int32_t PeriodesDemandees = 0;
+    uint32_t Dupont = 0, Martin = 0, Petit = 0, Statut = 0, Titulaires = 0;
+};
+
+// Only these columns of the print kind printed, in this order, each 300 tenths of a millimetre.
+void ColonnesProfImprimees(TCatalogueColonnes& ACatalogue, const std::vector<CP>& AColonnes)
+{
+    for (uint32_t n : TInfosColonneImp::ListeParRang(ACatalogue, TypeEnumereListe::ListeImpressionProf)) {
+        TypeInfosColonne infos = TInfosColonneImp::Get(ACatalogue, n);
+        infos.Attributs.Exclure(TypeAttributColonne::ColVisible);
+        infos.Rang = 100 + n;
+        for (size_t i = 0; i < AColonnes.size(); ++i)
+            if (NomColonneProfesseur(AColonnes[i]) == infos.NomColonne) {
+                infos.Attributs.Inclure(TypeAttributColonne::ColVisible);
+                infos.Rang = uint32_t(i + 1);
+                infos.Taille[size_t(TypeGenreResolution::TailleImp)] = 300;
+            }
+        (void)ACatalogue.Table().ModifierArticle(n, infos);
+    }
+}
+
+struct FicheImpEnseignantListeEssai : ::testing::Test
+{
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
+        ASSERT_TRUE(test::ChargerSkinEssai(Skin));
+        Traductions.Charger({{QStringLiteral("SupConstSans_rubrique2"), QStringLiteral("Sans rubrique")}});
+        Reglages.Vider();
+        ColonnesProfImprimees(Monde.Catalogue, {CP::ColProfNom, CP::ColProfCode, CP::ColProfEmail, CP::ColProfEcartAnnuel});
+    }
+    void TearDown() override { Fiche.reset(); }
+
+    TFicheImpEnseignantListe& OuvrirProfs()
+    {
+        Fiche = FairePossede<TFicheImpEnseignantListe>(Monde);
+        Fiche->Init({QStringLiteral("PROFESSEURS"), QStringLiteral("LISTE")}, &Reglages, nullptr,
+                    QStringLiteral("ImpEnseignantListe"));
+        Fiche->show();
+        QApplication::processEvents();
+        Fiche->RapportListe()->Options().AvecDate = false;
+        Fiche->RapportListe()->AfficherApercu = [this](TRapport& ARapport, std::function<bool()>) {
+            ARapport.GenererPages();
+            Operations.clear();
+            for (int32_t i = 1; i <= ARapport.NumeroDernierePage(); ++i)
+                for (const auto& op : ARapport.GetPage(i)->Operations())
+                    if (const auto* t = std::get_if<TOpTexte>(&op))
+                        Operations.push_back(*t);
+            ARapport.LibererPages();
+            return false;
+        };
+        return *Fiche;
+    }
+    void ApercuProfs(TDProf AChoix)
+    {
+        Fiche->QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCibleImprimante);
+        Fiche->QRVCLImprimante1->SetChoixDonnees(AChoix);
+        Fiche->QRVCLImprimante1ClickButton(1);
+    }
+    // Those of the texts printed, in print order, a heading drawn by every column once.
+    QStringList ParmiProfs(const QStringList& ATextes) const
+    {
+        QStringList r;
+        for (const TOpTexte& t : Operations)
+            if (ATextes.contains(t.Texte) && (r.isEmpty() || r.back() != t.Texte))
+                r << t.Texte;
+        return r;
+    }
+    // The rows of "all" as the dialog gathers them, with these options.
+    TTableImpressionProfesseur Lignes(const TOptionsLignesProfesseur& AOptions)
+    {
+        TTableImpressionProfesseur table;
+        TEnsembleColonnesLignes visibles;
+        for (CP c : {CP::ColProfNom, CP::ColProfCode, CP::ColProfEmail, CP::ColProfEcartAnnuel, CP::ColProfOccPond})
+            visibles.Inclure(int32_t(c));
+        RemplirTableImpressionProfesseur(table, Monde.Contexte, Monde.ReglagesEssai, AOptions, {}, TDProf::impTout, visibles);
+        return table;
+    }
+    const TypeImpressionProfesseur* LigneDe(const TTableImpressionProfesseur& ATable, const QString& ANom) const
+    {
+        for (int32_t r = 1; r <= ATable.Nombre(); ++r)
+            if (ATable.Ligne(r).StrNom == ANom)
+                return &ATable.Ligne(r);
+        return nullptr;
+    }
+
+    test::TTraductionsEssai Traductions;
+    TSXbsSkinData Skin;
+    TMondeImpressionProfesseursEssai Monde;
+    TProprietes Reglages;
+    Possede<TFicheImpEnseignantListe> Fiche;
+    std::vector<TOpTexte> Operations;
+};
+
+const QStringList KLignesProfs = {QStringLiteral("Titulaires"), QStringLiteral("Sans rubrique"), QStringLiteral("Dupont"),
+                                  QStringLiteral("Martin"), QStringLiteral("Petit")};
+
+} // namespace
+
+TEST_F(FicheImpEnseignantListeEssai, LEcartAnnuelEnRougeEnVertOuEnNoir)
+{
+    TOptionsLignesProfesseur options;
+    options.Occupation = true;
+    const TTableImpressionProfesseur table = Lignes(options);
+    const struct
+    {
+        const char* Nom;
+        uint32_t Couleur;
+    } cas[] = {
+        {"Dupont", KCouleurEcartPositif}, // 12 h taught for a 10 h service
+        {"Martin", KCouleurEcartNul},     // exactly his 10 h
+        {"Petit", KCouleurEcartAutre},    // no service at all
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const TypeImpressionProfesseur* l = LigneDe(table, QString::fromLatin1(c.Nom));
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->ColorFontEcart, c.Couleur);
+    }
+    // Printed: Dupont's gap in red.
+    OuvrirProfs();
+    ApercuProfs(TDProf::impTout);
+    const TypeImpressionProfesseur* dupont = LigneDe(table, QStringLiteral("Dupont"));
+    ASSERT_FALSE(dupont->StrEcartAnnuel.isEmpty());
+    bool rouge = false;
+    for (const TOpTexte& t : Operations)
+        if (t.Texte == dupont->StrEcartAnnuel)
+            rouge = t.Couleur == TColor(KCouleurEcartPositif);
+    EXPECT_TRUE(rouge) << dupont->StrEcartAnnuel.toStdString();
+}
+
+TEST_F(FicheImpEnseignantListeEssai, ColonnesOffertesParLeDroitEtLeModeCFA)
+{
+    const struct
+    {
+        bool Droit;
+        bool CFA;
+        CP Colonne;
+        bool Offerte;
+    } cas[] = {
+        {false, false, CP::ColProfNom, true},           {false, false, CP::ColProfEmail, true},
+        {false, false, CP::ColProfEcartAnnuel, false},  {false, false, CP::ColProfOccPeriode, false},
+        {false, true, CP::ColProfMHJ, false},           {false, true, CP::ColProfT1Periode, false},
+        {true, false, CP::ColProfEcartAnnuel, true},    {true, false, CP::ColProfApportAnnuel, true},
+        {true, false, CP::ColProfT1Periode, false},     {true, true, CP::ColProfT1Periode, true},
+        {true, true, CP::ColProfT3RealisePeriode, true}, {true, true, CP::ColProfNomComplet, false},
+        {true, true, CP::ColProfPresents, false},       {true, true, CP::ColProfHSA, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(NomColonneProfesseur(c.Colonne).toStdString() + (c.Droit ? " avec le droit" : "") +
+                     (c.CFA ? " en CFA" : ""));
+        Monde.DroitsEssai.EnseignantsOccConsult = c.Droit;
+        Monde.CFA = c.CFA;
+        OuvrirProfs();
+        ASSERT_NE(Fiche->Gestionnaire(), nullptr);
+        EXPECT_EQ(Fiche->Gestionnaire()->Autorisee(NomColonneProfesseur(c.Colonne)), c.Offerte);
+    }
+}
+
+TEST_F(FicheImpEnseignantListeEssai, LesCellulesDOccupationSelonLeDroitEtLAffichageDePresence)
+{
+    const struct
+    {
+        const char* Nom;
+        bool Occupation;
+        bool CFA;
+        bool Presence;
+        bool Email, Occupations, Periode;
+    } cas[] = {
+        {"liste avec le droit", true, false, false, true, true, false},
+        {"liste sans le droit", false, true, false, true, false, false},
+        {"liste en CFA", true, true, false, true, true, true},
+        {"présence", true, true, true, false, false, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Monde.PeriodesDemandees = 0;
+        TOptionsLignesProfesseur options;
+        options.Occupation = c.Occupation;
+        options.ModeCFA = c.CFA;
+        options.Presence = c.Presence;
+        options.TextesPeriode = [this](uint32_t AProfesseur) { return Monde.TextesPeriodeCFA(AProfesseur); };
+        const TTableImpressionProfesseur table = Lignes(options);
+        const TypeImpressionProfesseur* dupont = LigneDe(table, QStringLiteral("Dupont"));
+        ASSERT_NE(dupont, nullptr);
+        // The identity always.
+        EXPECT_EQ(dupont->StrCode, QStringLiteral("DUP"));
+        EXPECT_EQ(dupont->StrEmail.isEmpty(), !c.Email);
+        EXPECT_EQ(dupont->StrOccPonderee.isEmpty(), !c.Occupations);
+        EXPECT_EQ(dupont->StrEcartAnnuel.isEmpty(), !c.Occupations);
+        EXPECT_EQ(dupont->StrT1Periode.isEmpty(), !c.Periode);
+        EXPECT_EQ(dupont->BEstPublie, !c.Presence);
+        EXPECT_EQ(Monde.PeriodesDemandees > 0, c.Periode);
+    }
+}
+
+TEST_F(FicheImpEnseignantListeEssai, LaSelectionDansSonOrdreSansRubriqueToutAvecSesRubriques)
+{
+    Monde.ParStatut();
+    Monde.Selection = {Monde.Petit, Monde.Dupont};
+    OuvrirProfs();
+    EXPECT_EQ(Fiche->Decompte().GetDecompteChoix(TDProf::impSelection).Total(), 2u);
+    EXPECT_EQ(Fiche->Decompte().GetDecompteChoix(TDProf::impTout).Total(), 3u);
+    ApercuProfs(TDProf::impSelection);
+    EXPECT_EQ(ParmiProfs(KLignesProfs), (QStringList{QStringLiteral("Petit"), QStringLiteral("Dupont")}));
+    ApercuProfs(TDProf::impTout);
+    EXPECT_EQ(ParmiProfs(KLignesProfs), (QStringList{QStringLiteral("Titulaires"), QStringLiteral("Dupont"),
+                                                     QStringLiteral("Martin"), QStringLiteral("Sans rubrique"),
+                                                     QStringLiteral("Petit")}));
+}
+
+// Only a base without any teacher has nothing to print; teachers without a list row still open
+// the dialog (the reference base's have none).
+TEST(FicheImpEnseignantListe, RienAImprimerSeulementSansAucunEnseignant)
+{
+    for (bool avecProfesseurs : {false, true}) {
+        SCOPED_TRACE(avecProfesseurs ? "avec enseignants" : "sans enseignant");
+        TMondeImpressionProfesseursEssai monde(avecProfesseurs);
+        TFicheImpEnseignantListe fiche(monde);
+        EXPECT_EQ(fiche.StrAucuneDonnee().isEmpty(), avecProfesseurs);
+    }
+}
+
+} // namespace orv
