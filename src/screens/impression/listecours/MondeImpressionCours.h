@@ -13,7 +13,7 @@
 
 #include "presentation/colonnes/ColonnesCours.h"
 #include "screens/impression/listecours/ColonnesImpCoursListe.h"
-#include "screens/impression/listes/MondeImpressionListe.h"
+#include "printing/ficheliste/MondeImpressionListe.h"
 
 #include <cstdint>
 #include <functional>
