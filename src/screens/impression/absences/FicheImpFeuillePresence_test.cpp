@@ -330,8 +330,9 @@ TEST_F(FicheImpFeuillePresenceEssai, LOrigineVientDeLAffichage)
         EXPECT_EQ(fiche.LabelPromotionsChoisies->isVisibleTo(&fiche), c.Promotions);
         EXPECT_EQ(fiche.QRVCLImprimante1->AvecChoixDonnees(), c.ChoixDonnees);
         EXPECT_TRUE(fiche.StrAucuneDonnee().isEmpty());
-        if (c.Origine == O::troFeuillePromotion)
+        if (c.Origine == O::troFeuillePromotion) {
             EXPECT_EQ(fiche.DateChoisie().Valeur(), Monde.DateAppel.Valeur()) << "the call sheet's date";
+        }
         if (c.Promotions) {
             EXPECT_EQ(fiche.RessourcesChoisies(), std::vector<uint32_t>{2});
             EXPECT_EQ(fiche.LabelPromotionsChoisies->text(), QStringLiteral("(1 / 2)"));
