@@ -492,6 +492,8 @@ void TFicheImpCoursDeRessource::ConstruireCoursAImprimer(QWidget* AClient)
     PanelChoixEtats = Controle<QLabel>(GroupBoxCoursAImprimer, "PanelChoixEtats", QRect(150, 24, 36, 18));
     PanelChoixEtats->setAlignment(Qt::AlignCenter);
     PanelImageEtats = Controle<QWidget>(GroupBoxCoursAImprimer, "PanelImageEtats", QRect(190, 15, 2 + 18 * 5, 30));
+    for (int i = 0; i < 5; ++i)
+        Controle<QLabel>(PanelImageEtats, "ImageEtat", QRect(2 + 18 * i, 7, 16, 16))->hide();
 
     PanelChoixRegroupement = Controle<QWidget>(GroupBoxCoursAImprimer, "PanelChoixRegroupement",
                                                QRect(0, HautEtats, 360, HauteurChoixRegroupement));
@@ -581,21 +583,23 @@ void TFicheImpCoursDeRessource::AfficherEtats()
     if (!imp)
         return;
     const TypeEnsembleEtatCours& etats = imp->OptionsOZM().ChoixEtatsCours;
-    for (QLabel* image : PanelImageEtats->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        delete image;
+    // One picture a state: the chosen ones first, in the states' order, the others hidden.
+    const QList<QLabel*> images = PanelImageEtats->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
     QStringList noms;
     int i = 0;
     for (uint8_t rang = 1; rang <= 5; ++rang) {
         const TypeEtatCours e = EtatCoursDeRangTri(rang);
-        if (!etats.Contient(e))
+        if (!etats.Contient(e) || i >= images.size())
             continue;
         noms << TexteEtatCours(e);
-        auto* image = Controle<QLabel>(PanelImageEtats, "ImageEtat", QRect(2 + 18 * i, 7, 16, 16));
+        QLabel* image = images[i];
         image->setPixmap(QPixmap::fromImage(DonnerImageDepuisCache(NomImageEtatCours(e))).scaled(16, 16, Qt::KeepAspectRatio));
         image->setToolTip(TexteEtatCours(e));
         image->show();
         ++i;
     }
+    for (; i < images.size(); ++i)
+        images[i]->hide();
     PanelChoixEtats->setText(QStringLiteral("%1/5").arg(noms.size()));
     PanelChoixEtats->setToolTip(noms.join(QStringLiteral(", ")));
 }

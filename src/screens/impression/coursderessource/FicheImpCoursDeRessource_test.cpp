@@ -351,7 +351,13 @@ TEST_F(FicheImpCoursDeRessourceEssai, EtatsDesCoursImprimes)
     TFicheImpCoursDeRessource& f = Ouvrir();
     Cliquer(*f.RadioButtonModeOZM);
     ASSERT_NE(f.ImprimableOZM(), nullptr);
-    auto images = [&f] { return f.PanelImageEtats->findChildren<QLabel*>(Qt::FindDirectChildrenOnly); };
+    auto images = [&f] {
+        QList<QLabel*> montrees;
+        for (QLabel* l : f.PanelImageEtats->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (!l->isHidden())
+                montrees << l;
+        return montrees;
+    };
     EXPECT_EQ(f.PanelChoixEtats->text(), QStringLiteral("2/5")) << "placed and imposed by default";
     ASSERT_EQ(images().size(), 2);
     EXPECT_EQ(f.PanelChoixEtats->toolTip(), TexteEtatCours(E::Pose) + QStringLiteral(", ") + TexteEtatCours(E::Impose));
