@@ -631,6 +631,19 @@ TEST_F(ImpressionCoursDeRessource, ReponsesPourLesEtudiants)
     c.EffectifCours = 12;
     base.XiCours()->ModifierCS(cours, c);
     EXPECT_EQ(s.Effectif(cours, DomainePlein), QStringLiteral("12"));
+
+    // The subject as the student sees it: none for a course his promotions do not attend, the
+    // course's own for its teacher.
+    TypeCoursTrouveOZM trouve;
+    trouve.NumeroCours = cours;
+    uint32_t enseignant = 0;
+    for (const uint32_t r : base.RequetesCours()->ListeRessourcesDeCoursNumero(cours))
+        if (base.XiRessource()->GenreRessourceNumero(r) == TypeGenreRessource::Professeur)
+            enseignant = r;
+    ASSERT_NE(enseignant, 0u);
+    ASSERT_NE(c.NumeroMatiere, 0u);
+    EXPECT_EQ(s.Liste.Matiere(trouve, enseignant, false, DomainePlein), c.NumeroMatiere);
+    EXPECT_EQ(s.Liste.Matiere(trouve, bernard, true, DomainePlein), 0u);
 }
 
 } // namespace
