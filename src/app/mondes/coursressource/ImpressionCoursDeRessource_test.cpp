@@ -6,9 +6,15 @@
 #include "app/mondes/coursressource/CoursDeRessourceProgramme.h"
 #include "app/mondes/coursressource/SourcesImpressionCoursDeRessource.h"
 #include "screens/impression/coursderessource/ImprimableCoursDeRessourceOZM.h"
+#include "screens/impression/coursderessource/OptionsOZM.h"
 #include "timetable/requetes/RequetesCours.h"
 
 #include "domain/cours/Cours.h"
+#include "domain/eleves/Eleve.h"
+#include "timetable/requetes/RequetesEleves.h"
+#include "timetable/requetes/RequetesClasses.h"
+#include "timetable/requetes/RequetesRessources.h"
+
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "controls/testing/MessagesEssai.h"
@@ -33,6 +39,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/testing/GlobalesEssai.h"
+#include "timetable/tables/RelationRessourceEleve.h"
 #include "timetable/tables/RelationRessources.h"
 #include "users/base/DroitsFonctionnels.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -470,6 +477,173 @@ TEST_F(ImpressionCoursDeRessource, EmploiEnListeEnvoyeAvecSonPdf)
         matiere = matiere || (!m.isEmpty() && texte.contains(m));
     }
     EXPECT_TRUE(matiere) << texte.toStdString();
+}
+
+} // namespace
+
+} // namespace orv
+
+namespace orv {
+
+namespace {
+
+uint32_t RessourceNommee(TBaseXiOV& ABase, const QString& ANom)
+{
+    for (const uint32_t n : ABase.XiRessource()->NumerosArticles())
+        if (ABase.XiRessource()->Get(n).Nom == ANom)
+            return n;
+    return 0;
+}
+
+// What the timetable list of a resource gathers, on the reference base (class "3A", its TD
+// parts "3A Anglais" and "3A Espagnol" linked to each other, the student Bernard in "3A") with a
+// grouping "G3A" holding the class: a class brings its own courses, TD parts and options as
+// asked, a part its class and linked parts as asked, a grouping its members each by its own
+// kind, a student the promotions of his stays.
+TEST_F(ImpressionCoursDeRessource, RessourcesRassembleesSelonOptions)
+{
+    TBaseXiOV& base = *FBase.BaseXi;
+    const uint32_t classe = RessourceNommee(base, QStringLiteral("3A"));
+    const uint32_t anglais = RessourceNommee(base, QStringLiteral("3A Anglais"));
+    const uint32_t espagnol = RessourceNommee(base, QStringLiteral("3A Espagnol"));
+    ASSERT_NE(classe, 0u);
+    ASSERT_NE(anglais, 0u);
+    ASSERT_NE(espagnol, 0u);
+    uint32_t groupe = 0;
+    for (const uint32_t n : base.XiRessource()->NumerosArticles())
+        if (base.XiRessource()->Get(n).Genre == TypeGenreRessource::Groupe) {
+            TypeRessource g = base.XiRessource()->Get(n);
+            g.Nom = QStringLiteral("G3A");
+            g.Code = QStringLiteral("G3A");
+            groupe = base.XiRessource()->CreerCS(g);
+            break;
+        }
+    ASSERT_NE(groupe, 0u);
+    TypeRelationRessources lien;
+    base.XiRelationRessources()->InitialiserArticle(lien);
+    lien.GenreRessource1 = TypeGenreRessource::Groupe;
+    lien.NumeroRessource1 = groupe;
+    lien.GenreRessource2 = TypeGenreRessource::Classe;
+    lien.NumeroRessource2 = classe;
+    base.XiRelationRessources()->CreerCS(lien);
+    ASSERT_EQ(base.RequetesRessources()->ListeComposantesDuGroupe(groupe), std::vector<uint32_t>{classe});
+    // The file keeps the parts' partition but not the class's rows towards its parts: add them,
+    // as the parts' creation does.
+    for (const uint32_t partie : {anglais, espagnol}) {
+        TypeRelationRessources p;
+        base.XiRelationRessources()->InitialiserArticle(p);
+        p.GenreRessource1 = TypeGenreRessource::Classe;
+        p.NumeroRessource1 = classe;
+        p.GenreRessource2 = TypeGenreRessource::TD;
+        p.NumeroRessource2 = partie;
+        base.XiRelationRessources()->CreerCS(p);
+    }
+    ASSERT_EQ(base.RequetesClasses()->ListeTdsOptionsDeClasseNumero(classe).Count(), 2u);
+    uint32_t bernard = 0;
+    for (const uint32_t e : base.XiEleve()->NumerosArticles())
+        if (base.XiEleve()->Get(e).Nom == QStringLiteral("Bernard"))
+            bernard = e;
+    ASSERT_NE(bernard, 0u);
+
+    using GL = TypeGenreListe;
+    const struct
+    {
+        const char* Nom;
+        GL Genre;
+        uint32_t Ressource;
+        bool Diplome, DiplomeTD, DiplomeOption, TDDiplome, TDLiees, Composantes;
+        std::vector<uint32_t> Attendu;
+    } cas[] = {
+        {"la classe seule", GL::GL_Classe, classe, true, false, false, false, false, false, {classe}},
+        {"la classe et ses TD", GL::GL_Classe, classe, true, true, false, false, false, false, {classe, anglais, espagnol}},
+        {"les TD sans la classe", GL::GL_Classe, classe, false, true, false, false, false, false, {anglais, espagnol}},
+        {"les options d'une classe sans option", GL::GL_Classe, classe, false, false, true, false, false, false, {}},
+        {"un TD seul", GL::GL_Classe, anglais, true, false, false, false, false, false, {anglais}},
+        {"un TD et sa classe", GL::GL_Classe, anglais, true, false, false, true, false, false, {anglais, classe}},
+        {"un TD et ses parties liées", GL::GL_Classe, anglais, true, false, false, false, true, false, {anglais, espagnol}},
+        {"un regroupement seul", GL::GL_Groupe, groupe, true, true, false, false, false, false, {groupe}},
+        {"un regroupement et ses membres", GL::GL_Groupe, groupe, true, true, false, false, false, true,
+         {groupe, classe, anglais, espagnol}},
+        {"les membres sans les cours du diplôme", GL::GL_Groupe, groupe, false, true, false, false, false, true,
+         {groupe, anglais, espagnol}},
+        {"un étudiant", GL::GL_Eleve, bernard, false, false, false, false, false, false, {classe}},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        TOptionsOZM o(DomainePlein);
+        o.BPourDiplomeCoursDiplome = k.Diplome;
+        o.BPourDiplomeCoursTD = k.DiplomeTD;
+        o.BPourDiplomeCoursOption = k.DiplomeOption;
+        o.BPourTDCoursDiplome = k.TDDiplome;
+        o.BPourTDCoursPartiesLies = k.TDLiees;
+        o.BPourRegroupementCoursComposante = k.Composantes;
+        EXPECT_EQ(RessourcesAssocieesOZM(base, k.Genre, k.Ressource, o), k.Attendu);
+    }
+}
+
+// A student list's answers: the student's address and name come from the students table (the
+// teacher numbered as the student has another address and no name), his stay decides his
+// presence, and a course's head count is the entered one, "-" without one nor public.
+TEST_F(ImpressionCoursDeRessource, ReponsesPourLesEtudiants)
+{
+    TBaseXiOV& base = *FBase.BaseXi;
+    uint32_t bernard = 0;
+    for (const uint32_t e : base.XiEleve()->NumerosArticles())
+        if (base.XiEleve()->Get(e).Nom == QStringLiteral("Bernard"))
+            bernard = e;
+    ASSERT_NE(bernard, 0u);
+    TypeEleve eleve = base.XiEleve()->Get(bernard);
+    eleve.Email = QStringLiteral("bernard@exemple.fr");
+    base.XiEleve()->ModifierCS(bernard, eleve);
+    TypeRessource homonyme;
+    ASSERT_TRUE(base.XiRessource()->TryGet(bernard, homonyme)) << "a resource carries the student's number";
+    homonyme.Email = QStringLiteral("autre@exemple.fr");
+    base.XiRessource()->ModifierCS(bernard, homonyme);
+
+    TParametresUtilisateur parametres(base);
+    TSourcesImpressionCoursDeRessource sources(base, parametres, TypeGenreListe::GL_Eleve, nullptr);
+    const TSourceImpressionOZM& s = sources.EmploiEnListe();
+    EXPECT_EQ(s.AdresseEleve(bernard), QStringLiteral("bernard@exemple.fr"));
+    EXPECT_TRUE(s.TitreRessource(bernard).contains(QStringLiteral("Bernard"))) << s.TitreRessource(bernard).toStdString();
+    EXPECT_TRUE(s.NomDestinataire(0, bernard).contains(QStringLiteral("Bernard")));
+
+    const uint32_t classe = RessourceNommee(base, QStringLiteral("3A"));
+    const uint32_t anglais = RessourceNommee(base, QStringLiteral("3A Anglais"));
+    ASSERT_TRUE(s.Liste.ElevePresent);
+    // The file's stay lies outside the year: open it on both sides, every week.
+    for (const uint32_t n : base.XiRelationRessourceEleve()->NumerosArticlesDEleveEtRessourceNumero(bernard, classe)) {
+        TypeRelationRessourceEleve sejour = base.XiRelationRessourceEleve()->Get(n);
+        sejour.DateEntree = sejour.DateSortie = TDateTime();
+        base.XiRelationRessourceEleve()->ModifierCS(n, sejour);
+    }
+    EXPECT_TRUE(s.Liste.ElevePresent(bernard, classe, JourLundi, DomainePlein));
+    EXPECT_FALSE(s.Liste.ElevePresent(bernard, anglais, JourLundi, DomainePlein)) << "no stay in that part";
+
+    uint32_t cours = 0;
+    for (const uint32_t n : base.XiCours()->NumerosArticles())
+        if (base.RequetesCours()->ListeRessourcesDeCoursNumero(n).size() > 0)
+            cours = n;
+    ASSERT_NE(cours, 0u);
+    TypeCours c = base.XiCours()->Get(cours);
+    c.EffectifCours = 0;
+    base.XiCours()->ModifierCS(cours, c);
+    EXPECT_EQ(s.Effectif(cours, DomainePlein), QStringLiteral("-"));
+    c.EffectifCours = 12;
+    base.XiCours()->ModifierCS(cours, c);
+    EXPECT_EQ(s.Effectif(cours, DomainePlein), QStringLiteral("12"));
+
+    // The subject as the student sees it: none for a course his promotions do not attend, the
+    // course's own for its teacher.
+    TypeCoursTrouveOZM trouve;
+    trouve.NumeroCours = cours;
+    uint32_t enseignant = 0;
+    for (const uint32_t r : base.RequetesCours()->ListeRessourcesDeCoursNumero(cours))
+        if (base.XiRessource()->GenreRessourceNumero(r) == TypeGenreRessource::Professeur)
+            enseignant = r;
+    ASSERT_NE(enseignant, 0u);
+    ASSERT_NE(c.NumeroMatiere, 0u);
+    EXPECT_EQ(s.Liste.Matiere(trouve, enseignant, false, DomainePlein), c.NumeroMatiere);
+    EXPECT_EQ(s.Liste.Matiere(trouve, bernard, true, DomainePlein), 0u);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
+#include "printing/communs/DecompteRessourcesImp.h"
 #include "printing/communs/ListeImp.h"
 #include "printing/communs/TableRessourcesImp.h"
 #include "controls/socle/TypesBoiteMessage.h"
@@ -79,6 +80,29 @@ std::vector<uint32_t> TMondeImpCoursDeRessourceProgramme::Ressources(TypeChoixDo
     return listes.ConstruireListeDeRessource(
         AChoix, AOrdreAffichage ? TypeTriPourListeImpression::trimpAffichage : TypeTriPourListeImpression::trimpDefaut,
         GenreListe());
+}
+
+TypeDecompteDonneesImp TMondeImpCoursDeRessourceProgramme::Decompte()
+{
+    using C = TypeChoixDonneesImp;
+    using GR = TypeGenreRessource;
+    if (!Emploi().Listes())
+        return IMondeImpCoursDeRessource::Decompte();
+    TypeDecompteDonneesImp d = TDecompteImp(FBase, *Emploi().Listes()).CompterRessources(GenreListe());
+    // The selection prints the display's own resources: counted by kind as the list counts.
+    const TypeGenreListe genre = GenreListe();
+    TypeDecompteImp& selection = d.GetDecompteChoix(C::impSelection);
+    selection.Initialiser(0);
+    for (const uint32_t r : Ressources(C::impSelection, false)) {
+        uint32_t partie = 0;
+        if (genre == TypeGenreListe::GL_Classe || genre == TypeGenreListe::GL_Groupe) {
+            const GR g = FBase.XiRessource()->GenreRessourceNumero(r);
+            const uint32_t decalage = genre == TypeGenreListe::GL_Groupe ? 1 : 0;
+            partie = g == GR::Classe ? decalage : g == GR::TD ? decalage + 1 : g == GR::Option ? decalage + 2 : 0;
+        }
+        selection.SetDecompte(partie, selection.GetDecompte(partie) + 1);
+    }
+    return d;
 }
 
 TEtatAffichageImpCoursDeRessource TMondeImpCoursDeRessourceProgramme::EtatAffichage()

@@ -39,6 +39,8 @@ public:
 
     TypeGenreListe GenreListe() const override;
     std::vector<uint32_t> Ressources(TypeChoixDonneesImp AChoix, bool AOrdreAffichage) override;
+    // The list's counts of its extraction and of all, the display's selection counted by kind.
+    TypeDecompteDonneesImp Decompte() override;
     TEtatAffichageImpCoursDeRessource EtatAffichage() override;
     TAnneeCalendrier Annee() override;
     Possede<ISourcesImpCoursDeRessource> CreerSources(const TOptionsEmailOV* AOptionsEmail) override;

@@ -1,6 +1,9 @@
 #include "app/mondes/coursressource/SourcesImpressionCoursDeRessource.h"
 
+#include "business/effectifs/CoursSemaines.h"
 #include "business/feries/JoursFeries.h"
+#include "business/relations/RelationRessourceMatiereRegles.h"
+#include "domain/eleves/Eleve.h"
 #include "domain/cours/Cours.h"
 #include "domain/matieres/Ponderation.h"
 #include "domain/matieres/TypologieCours.h"
@@ -11,6 +14,8 @@
 #include "platform/rtl/FormatSettings.h"
 #include "printing/cibleemail/OptionsEmailOV.h"
 #include "rules/noms/NomsRessources.h"
+#include "rules/ressources/ClientsMatieres.h"
+#include "screens/impression/coursderessource/OptionsOZM.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "screens/listes/coursressource/AffichageCoursDeRessource.h"
 #include "screens/listes/coursressource/CoursDeRessource.h"
@@ -20,7 +25,9 @@
 #include "screens/listes/matieres/AffichageMatieres.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/LibelleHeure.h"
+#include "timetable/requetes/RequetesClasses.h"
 #include "timetable/requetes/RequetesCours.h"
+#include "timetable/requetes/RequetesEleves.h"
 #include "timetable/requetes/RequetesRessources.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "values/conteneurs/TypeTableauIndices.h"
@@ -60,6 +67,68 @@ TypeListeGenreRessource Genres(std::initializer_list<G> AGenres)
 }
 
 } // namespace
+
+std::vector<uint32_t> RessourcesAssocieesOZM(TBaseXiOV& ABase, TypeGenreListe AGenre, uint32_t ARessource,
+                                             const TOptionsOZM& AOptions)
+{
+    std::vector<uint32_t> r;
+    if (AGenre == TypeGenreListe::GL_Eleve) {
+        r = ABase.RequetesEleves()->ListeRessourcesDeLEleveNumero(ARessource, Genres({G::Classe, G::TD, G::Option}), TDateTime());
+        std::sort(r.begin(), r.end());
+        r.erase(std::unique(r.begin(), r.end()), r.end());
+        return r;
+    }
+    TXiRessource& ressources = *ABase.XiRessource();
+    const TRequetesRessources& requetes = *ABase.RequetesRessources();
+    // A part's or option's own class and its linked parts, each asked apart.
+    auto partie = [&](uint32_t APartie, bool AClasse, bool ALiees) {
+        r.push_back(APartie);
+        if (AClasse)
+            if (const uint32_t mere = requetes.NumeroMere(APartie); mere != 0 && mere != APartie)
+                r.push_back(mere);
+        if (ALiees)
+            for (const uint32_t p : requetes.ListePartiesDeRessourceNumero(APartie, false))
+                if (p != APartie)
+                    r.push_back(p);
+    };
+    // By the resource's genre; a grouping's members by their own.
+    auto selonGenre = [&](uint32_t AR) {
+        switch (ressources.GenreRessourceNumero(AR)) {
+        case G::Classe:
+            if (AOptions.BPourDiplomeCoursDiplome)
+                r.push_back(AR);
+            for (const uint32_t p : ABase.RequetesClasses()->ListeTdsOptionsDeClasseNumero(AR).CopierVersTableau()) {
+                const G g = ressources.GenreRessourceNumero(p);
+                if ((g == G::TD && AOptions.BPourDiplomeCoursTD) || (g == G::Option && AOptions.BPourDiplomeCoursOption))
+                    r.push_back(p);
+            }
+            break;
+        case G::TD:
+            partie(AR, AOptions.BPourTDCoursDiplome, AOptions.BPourTDCoursPartiesLies);
+            break;
+        case G::Option:
+            partie(AR, AOptions.BPourOptionCoursDiplome, AOptions.BPourOptionCoursPartiesLies);
+            break;
+        default:
+            r.push_back(AR);
+            break;
+        }
+    };
+    if (ressources.GenreRessourceNumero(ARessource) == G::Groupe) {
+        r.push_back(ARessource);
+        if (AOptions.BPourRegroupementCoursComposante)
+            for (const uint32_t m : requetes.ListeComposantesDuGroupe(ARessource))
+                selonGenre(m);
+    } else {
+        selonGenre(ARessource);
+    }
+    // Once each, in the order found.
+    std::vector<uint32_t> uniques;
+    for (const uint32_t n : r)
+        if (std::find(uniques.begin(), uniques.end(), n) == uniques.end())
+            uniques.push_back(n);
+    return uniques;
+}
 
 QString TextePlaceCoursDeRessource(TBaseXiOV& ABase, const TypeAffichageCoursDeRessource& ALigne)
 {
@@ -106,9 +175,16 @@ uint32_t TSourcesImpressionCoursDeRessource::RangRessource(uint32_t ARessource) 
 QString TSourcesImpressionCoursDeRessource::NomRessource(uint32_t ARessource) const
 {
     const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(FParametres);
-    if (FGenre == TypeGenreListe::GL_Eleve && FBase.XiRessource()->GenreRessourceNumero(ARessource) != G::Professeur)
-        return DonnerNomEleveSelonParametres(*client, ARessource);
     return TNomsRessources(FBase, *client).NomRessource(ARessource, false, TypeGenreAffichage::GA_Liste);
+}
+
+QString TSourcesImpressionCoursDeRessource::NomImprime(uint32_t ARessource) const
+{
+    // Students and resources are numbered apart: a student list prints students.
+    if (FGenre != TypeGenreListe::GL_Eleve)
+        return NomRessource(ARessource);
+    const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(FParametres);
+    return DonnerNomEleveSelonParametres(*client, ARessource);
 }
 
 bool TSourcesImpressionCoursDeRessource::Retenue(uint32_t ARessource, TypeCibleEmail AFiltre) const
@@ -124,7 +200,7 @@ TSourceCumul TSourcesImpressionCoursDeRessource::Cumul(ICoursDeRessource& ATable
     s.RessourceRetenue = [this](uint32_t R, TypeCibleEmail AFiltre) { return Retenue(R, AFiltre); };
     s.TextePlace = [base](const TypeAffichageCoursDeRessource& ALigne) { return TextePlaceCoursDeRessource(*base, ALigne); };
     s.EstFerie = [](TDateTime ADate) { return EstJourFerie(ADate); };
-    s.NomRessource = [this](uint32_t R) { return NomRessource(R); };
+    s.NomRessource = [this](uint32_t R) { return NomImprime(R); };
     // The groupings among the line's other resources (a teacher's), or the grouping listed.
     ICoursDeRessource* table = &ATable;
     s.Composantes = [this, table](uint32_t ANumeroLigne) {
@@ -172,13 +248,17 @@ void TSourcesImpressionCoursDeRessource::RemplirEmploiEnListe()
     l.JourDeLaPlace = [jours, parJour](uint32_t APlace) { return jours->IJourDansLaGrilleEnIJourOV(int32_t(APlace / parJour)); };
     const TypeGenreListe genre = FGenre;
 
-    // The printed resource, then a class's parts and a student's promotions.
-    l.RessourcesAssociees = [&base, genre](TypeGenreListe, uint32_t ARessource, const TOptionsOZM&) {
-        std::vector<uint32_t> r{ARessource};
-        if (genre == TypeGenreListe::GL_Classe)
-            for (const uint32_t p : base.RequetesRessources()->ListePartiesDeRessourceNumero(ARessource, false))
-                r.push_back(p);
-        return r;
+    // A student's promotions; the printed resource and those whose courses it brings in.
+    l.RessourcesAssociees = [&base](TypeGenreListe AGenre, uint32_t ARessource, const TOptionsOZM& AOptions) {
+        return RessourcesAssocieesOZM(base, AGenre, ARessource, AOptions);
+    };
+    // The student's stay in the promotion on the course's day, over the weeks.
+    l.ElevePresent = [&base, jours](uint32_t AEleve, uint32_t APromotion, TypeJourOV AJour, const TypeDomaine& ASemaines) {
+        const int32_t jour = jours->IJourOVEnIJourDansLaGrille(AJour, jours->RecupererLePremierJourOuvre());
+        if (jour < 0)
+            return base.RequetesEleves()->LEleveEstPresentDansLaPromoDansLeDomaine(AEleve, APromotion, ASemaines);
+        return base.RequetesEleves()->LEleveEstPresentDansLaPromoDansLeDomaine(AEleve, APromotion, ASemaines, uint32_t(jour),
+                                                                              uint32_t(jour));
     };
     l.CoursDeRessource = [&base](uint32_t ARessource, const TypeDomaine& ADomaine) {
         std::vector<TypeCoursTrouveOZM> trouves;
@@ -206,9 +286,12 @@ void TSourcesImpressionCoursDeRessource::RemplirEmploiEnListe()
         }
         return trouves;
     };
-    l.Matiere = [&base](const TypeCoursTrouveOZM& ACours, uint32_t, bool, const TypeDomaine&) {
-        TypeCours c;
-        return base.XiCours()->TryGet(ACours.NumeroCours, c) ? c.NumeroMatiere : 0u;
+    // The subject the printed resource (a student as a student) sees the course with; none when
+    // it is not printed.
+    l.Matiere = [](const TypeCoursTrouveOZM& ACours, uint32_t ARessourcePrincipale, bool AEleve, const TypeDomaine& ADomaine) {
+        const uint32_t matiere =
+            TRelationRessourceMatiere::NumeroMatiereOuMatierePerso(AEleve, ARessourcePrincipale, ADomaine, ACours.NumeroCours);
+        return matiere == 0 || MatiereNonImprimable(matiere) ? 0u : matiere;
     };
     l.LibelleMatiere = [this](uint32_t AMatiere, TypeRenduMatiere) {
         const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(FParametres);
@@ -259,7 +342,11 @@ void TSourcesImpressionCoursDeRessource::RemplirEmploiEnListe()
         TypeRessource r;
         return base.XiRessource()->TryGet(P, r) ? r.Email.trimmed() : QString();
     };
-    FOZM.AdresseEleve = FOZM.AdresseProfesseur;
+    // A student's address is in the students table.
+    FOZM.AdresseEleve = [&base](uint32_t AEleve) {
+        TypeEleve e;
+        return base.XiEleve() && base.XiEleve()->TryGet(AEleve, e) ? e.Email.trimmed() : QString();
+    };
     FOZM.TexteRessource = [this](uint32_t ARang) { return NomRessource(FLecteur->RessourceDuRang(ARang)); };
     FOZM.TexteSalle = FOZM.TexteRessource;
     FOZM.TexteSite = [&base](uint32_t ASite) {
@@ -289,10 +376,15 @@ void TSourcesImpressionCoursDeRessource::RemplirEmploiEnListe()
                    ? t.Nom
                    : QString();
     };
-    FOZM.Effectif = [&base](uint32_t ACours, const TypeDomaine&) {
+    // The entered head count, else the one its public gives over the weeks, else "-".
+    FOZM.Effectif = [&base](uint32_t ACours, const TypeDomaine& ADomaine) {
         TypeCours c;
-        return base.XiCours()->TryGet(ACours, c) && c.EffectifCours > 0 ? QString::number(c.EffectifCours)
-                                                                          : QStringLiteral("-");
+        if (!base.XiCours()->TryGet(ACours, c))
+            return QStringLiteral("-");
+        if (c.EffectifCours > 0)
+            return QString::number(c.EffectifCours);
+        const uint32_t calcule = TCours::EffectifCalculeCours(ACours, ADomaine);
+        return calcule > 0 ? QString::number(calcule) : QStringLiteral("-");
     };
     FOZM.Memo = [&base](uint32_t ACours) {
         const QString memo = base.XiCours()->GetTexteMemo(ACours).trimmed();
@@ -328,9 +420,12 @@ void TSourcesImpressionCoursDeRessource::RemplirEmploiEnListe()
         return membres;
     };
     FOZM.EstGroupe = [&base](uint32_t R) { return base.XiRessource()->GenreRessourceNumero(R) == G::Groupe; };
-    FOZM.TitreRessource = [this](uint32_t R) { return NomRessource(R); };
+    FOZM.TitreRessource = [this](uint32_t R) { return NomImprime(R); };
     FOZM.NomDestinataire = [this](uint32_t AProfesseur, uint32_t AEleve) {
-        return NomRessource(AProfesseur != 0 ? AProfesseur : AEleve);
+        if (AProfesseur != 0)
+            return NomRessource(AProfesseur);
+        const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(FParametres);
+        return DonnerNomEleveSelonParametres(*client, AEleve);
     };
 }
 

@@ -21,6 +21,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace orv {
 
@@ -34,6 +35,13 @@ struct TypeAffichageCoursDeRessource;
 // The day and hour of a lesson of the courses-of-a-resource table ("lun. 05/09 08h00"); an
 // unplaced lesson names its week, unless its course is mobile.
 QString TextePlaceCoursDeRessource(TBaseXiOV& ABase, const TypeAffichageCoursDeRessource& ALigne);
+
+// The resources whose courses the timetable list of ARessource gathers: for a student, the
+// promotions, TD parts and options of his stays; else the resource and what the options bring
+// in (a class's own courses, TD parts and options; a part's class and linked parts; a grouping's
+// members, each by its own kind), once each in the order found.
+std::vector<uint32_t> RessourcesAssocieesOZM(TBaseXiOV& ABase, TypeGenreListe AGenre, uint32_t ARessource,
+                                             const TOptionsOZM& AOptions);
 
 class TSourcesImpressionCoursDeRessource
 {
@@ -56,6 +64,8 @@ public:
 private:
     void RemplirEmploiEnListe();
     QString NomRessource(uint32_t ARessource) const;
+    // The printed resource's name: a student's in a student list.
+    QString NomImprime(uint32_t ARessource) const;
     bool Retenue(uint32_t ARessource, TypeCibleEmail AFiltre) const;
 
     TBaseXiOV& FBase;

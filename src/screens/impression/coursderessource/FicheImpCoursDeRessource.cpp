@@ -1,12 +1,17 @@
 #include "screens/impression/coursderessource/FicheImpCoursDeRessource.h"
 
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
 #include "controls/saisie/SansEvenement.h"
+#include "controls/skin/IGestionSkin.h"
+#include "controls/socle/CacheImages.h"
 #include "core/proprietes/Proprietes.h"
 #include "domain/enums/Enumerations.h"
+#include "editing/etatscours/ChoixEtatsCours.h"
+#include "editing/etatscours/PresentationEtatsCours.h"
 #include "platform/rtl/FormatSettings.h"
 #include "printing/cadres/FrameImpEnTeteEmail.h"
 #include "printing/cibleemail/CibleMailImprimanteOV.h"
@@ -27,7 +32,9 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -124,6 +131,7 @@ TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(IMondeImpCoursDeRessource& 
       FTypeImpression(TypeImpressionListeCours::impCumul)
 {
     setObjectName(QStringLiteral("FicheImpCoursDeRessource"));
+    ChoisirEtats = [this](TypeEnsembleEtatCours& AEtats) { return ChoisirEtatsCours(AEtats, this); };
     FAnnee = FMonde.Annee();
     if (!CumulPermis())
         FTypeImpression = TypeImpressionListeCours::impOZMListe;
@@ -420,6 +428,8 @@ void TFicheImpCoursDeRessource::ConstruireOZM(QWidget* AClient)
             ImprimableOZM()->OptionsOZM().BOZMDetailComposante = C.Checked();
     };
 
+    ConstruireCoursAImprimer(AClient);
+
     GroupBoxDetailCours = Groupe(AClient, "GroupBoxDetailCours",
                                  EntreBlancs(TxtOuDefaut(u"EcrImpCoursDeRessourceDetaillerLesCours", QStringLiteral("Détailler les cours"))),
                                  QRect(0, 0, 360, 44));
@@ -450,8 +460,165 @@ void TFicheImpCoursDeRessource::ConstruireOZM(QWidget* AClient)
     for (QWidget* g : std::initializer_list<QWidget*>{GroupBoxNiveauDeploiement, GroupBoxDisposition, GroupBoxCumulTitre,
                                                       GroupBoxColonnes, GroupBoxCumulGroupe, GroupBoxDomaineImpression,
                                                       GroupBoxRessource, GroupBoxOZMTitreDomaineImpression, GroupBoxOZMGroupe,
-                                                      GroupBoxDetailCours, GroupBoxOrdreTri})
+                                                      GroupBoxCoursAImprimer, GroupBoxDetailCours, GroupBoxOrdreTri})
         g->hide();
+}
+
+void TFicheImpCoursDeRessource::ConstruireCoursAImprimer(QWidget* AClient)
+{
+    const bool promotion = FGenreListe == TypeGenreListe::GL_Classe;
+    const bool groupes = FGenreListe == TypeGenreListe::GL_Groupe;
+    // The choices of promotions and groupings make the box taller.
+    constexpr int HautEtats = 50;
+    constexpr int HauteurChoixCours = 136;
+    constexpr int HauteurChoixRegroupement = 22;
+    const int hauteur = groupes      ? HautEtats + HauteurChoixRegroupement + HauteurChoixCours + 8
+                        : promotion ? HautEtats + HauteurChoixCours + 8
+                                    : 75;
+    GroupBoxCoursAImprimer =
+        Groupe(AClient, "GroupBoxCoursAImprimer",
+               EntreBlancs(TxtOuDefaut(u"EcrImpCoursDeRessourceCoursAImprimer", QStringLiteral("Cours à imprimer"))),
+               QRect(0, 0, 360, hauteur));
+    LabelTexteEtatsCours = FairePossede<QLabel>(TxtOuDefaut(u"EcrImpCoursListeEtatsCours", QStringLiteral("États des cours :")),
+                                                GroupBoxCoursAImprimer)
+                               .release(); // owned by its box
+    LabelTexteEtatsCours->setObjectName(QStringLiteral("LabelTexteEtatsCours"));
+    LabelTexteEtatsCours->setGeometry(10, 24, 110, 18);
+    BoutonChoixEtat = Controle<TSXFlatBoutonImage>(GroupBoxCoursAImprimer, "BoutonChoixEtat", QRect(120, 20, 24, 24));
+    if (const IPtr<IGestionSkin> gestion = DonnerGestionSkin())
+        if (const QImage* image = gestion->GetImageSkinnee(QStringLiteral("Btn3Points"), 1))
+            BoutonChoixEtat->SetGraphic(*image);
+    BoutonChoixEtat->OnClick = [this] { BoutonChoixEtatClick(); };
+    PanelChoixEtats = Controle<QLabel>(GroupBoxCoursAImprimer, "PanelChoixEtats", QRect(150, 24, 36, 18));
+    PanelChoixEtats->setAlignment(Qt::AlignCenter);
+    PanelImageEtats = Controle<QWidget>(GroupBoxCoursAImprimer, "PanelImageEtats", QRect(190, 15, 2 + 18 * 5, 30));
+    for (int i = 0; i < 5; ++i)
+        Controle<QLabel>(PanelImageEtats, "ImageEtat", QRect(2 + 18 * i, 7, 16, 16))->hide();
+
+    PanelChoixRegroupement = Controle<QWidget>(GroupBoxCoursAImprimer, "PanelChoixRegroupement",
+                                               QRect(0, HautEtats, 360, HauteurChoixRegroupement));
+    auto etiquette = [](QWidget* AParent, const char* ANom, const QString& ATexte, int AY) {
+        auto* l = Controle<QLabel>(AParent, ANom, QRect(10, AY, 110, 18));
+        l->setText(ATexte);
+        return l;
+    };
+    etiquette(PanelChoixRegroupement, "LabelPourUnRegroupement",
+              TxtOuDefaut(u"EcrImpressionEmploiPourRegroupement", QStringLiteral("Pour un regroupement :")), 0);
+    CheckBoxPourRegroupementCoursComposante =
+        Case(PanelChoixRegroupement, "CheckBoxPourRegroupementCoursComposante",
+             TxtOuDefaut(u"EcrImpCoursDeRessourcePourUnRegroupementCoursComposante", QStringLiteral("Cours des composantes")),
+             QRect(120, 0, 235, 18));
+
+    // A promotion's panel takes the grouping's place.
+    PanelChoixCours = Controle<QWidget>(GroupBoxCoursAImprimer, "PanelChoixCours",
+                                        QRect(0, HautEtats + (groupes ? HauteurChoixRegroupement : 0), 360, HauteurChoixCours));
+    const QString coursDiplome = TxtOuDefaut(u"SupConstCours_du_diplôme4", QStringLiteral("Cours du diplôme"));
+    const QString partiesLiees =
+        TxtOuDefaut(u"SupConstAvecCoursTdsOptionsLies", QStringLiteral("Avec les cours des TD et options liés"));
+    etiquette(PanelChoixCours, "LabelPourUnDiplome", TxtOuDefaut(u"EcrImpressionEmploiPourDiplome", QStringLiteral("Pour un diplôme :")), 0);
+    CheckBoxPourDiplomeCoursDiplome = Case(PanelChoixCours, "CheckBoxPourDiplomeCoursDiplome", coursDiplome, QRect(120, 0, 235, 18));
+    CheckBoxPourDiplomeCoursTD = Case(PanelChoixCours, "CheckBoxPourDiplomeCoursTD",
+                                      TxtOuDefaut(u"SupConstCours_des_tds5", QStringLiteral("Cours des TD")), QRect(120, 18, 235, 18));
+    CheckBoxPourDiplomeCoursOptions =
+        Case(PanelChoixCours, "CheckBoxPourDiplomeCoursOptions",
+             TxtOuDefaut(u"SupConstCours_des_options3", QStringLiteral("Cours des options")), QRect(120, 36, 235, 18));
+    etiquette(PanelChoixCours, "LabelPourUnTD", TxtOuDefaut(u"EcrImpressionEmploiPourTD", QStringLiteral("Pour un TD :")), 58);
+    CheckBoxPourTDCoursDiplome = Case(PanelChoixCours, "CheckBoxPourTDCoursDiplome", coursDiplome, QRect(120, 58, 235, 18));
+    CheckBoxPourTDCoursPartiesLies = Case(PanelChoixCours, "CheckBoxPourTDCoursPartiesLies", partiesLiees, QRect(120, 76, 235, 18));
+    etiquette(PanelChoixCours, "LabelPourUneOption",
+              TxtOuDefaut(u"EcrImpressionEmploiPourOption", QStringLiteral("Pour une option :")), 98);
+    CheckBoxPourOptionCoursDiplome = Case(PanelChoixCours, "CheckBoxPourOptionCoursDiplome", coursDiplome, QRect(120, 98, 235, 18));
+    CheckBoxPourOptionCoursPartiesLies =
+        Case(PanelChoixCours, "CheckBoxPourOptionCoursPartiesLies", partiesLiees, QRect(120, 116, 235, 18));
+    PanelChoixCours->setVisible(promotion || groupes);
+    PanelChoixRegroupement->setVisible(groupes);
+
+    // Each box copies its state into its option.
+    const struct
+    {
+        TSXSkinCheckBox* Case;
+        bool TOptionsOZM::*Option;
+    } cases[] = {
+        {CheckBoxPourDiplomeCoursDiplome, &TOptionsOZM::BPourDiplomeCoursDiplome},
+        {CheckBoxPourDiplomeCoursTD, &TOptionsOZM::BPourDiplomeCoursTD},
+        {CheckBoxPourDiplomeCoursOptions, &TOptionsOZM::BPourDiplomeCoursOption},
+        {CheckBoxPourTDCoursDiplome, &TOptionsOZM::BPourTDCoursDiplome},
+        {CheckBoxPourTDCoursPartiesLies, &TOptionsOZM::BPourTDCoursPartiesLies},
+        {CheckBoxPourOptionCoursDiplome, &TOptionsOZM::BPourOptionCoursDiplome},
+        {CheckBoxPourOptionCoursPartiesLies, &TOptionsOZM::BPourOptionCoursPartiesLies},
+        {CheckBoxPourRegroupementCoursComposante, &TOptionsOZM::BPourRegroupementCoursComposante},
+    };
+    for (const auto& c : cases) {
+        bool TOptionsOZM::*option = c.Option;
+        c.Case->OnClick = [this, option](TSXCustomCBRB& C) {
+            if (ImprimableOZM())
+                ImprimableOZM()->OptionsOZM().*option = C.Checked();
+        };
+    }
+}
+
+void TFicheImpCoursDeRessource::BoutonChoixEtatClick()
+{
+    TImprimableCoursDeRessourceOZM* imp = ImprimableOZM();
+    if (!imp || !ChoisirEtats)
+        return;
+    TypeEnsembleEtatCours etats = imp->OptionsOZM().ChoixEtatsCours;
+    if (!ChoisirEtats(etats))
+        return;
+    // Only the five real states are printed; an empty choice prints the placed and imposed ones.
+    TypeEnsembleEtatCours connus;
+    for (uint8_t rang = 1; rang <= 5; ++rang) {
+        const TypeEtatCours e = EtatCoursDeRangTri(rang);
+        if (etats.Contient(e))
+            connus.Inclure(e);
+    }
+    imp->OptionsOZM().ChoixEtatsCours =
+        connus.EstVide() ? TypeEnsembleEtatCours{TypeEtatCours::Impose, TypeEtatCours::Pose} : connus;
+    AfficherEtats();
+}
+
+void TFicheImpCoursDeRessource::AfficherEtats()
+{
+    TImprimableCoursDeRessourceOZM* imp = ImprimableOZM();
+    if (!imp)
+        return;
+    const TypeEnsembleEtatCours& etats = imp->OptionsOZM().ChoixEtatsCours;
+    // One picture a state: the chosen ones first, in the states' order, the others hidden.
+    const QList<QLabel*> images = PanelImageEtats->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    QStringList noms;
+    int i = 0;
+    for (uint8_t rang = 1; rang <= 5; ++rang) {
+        const TypeEtatCours e = EtatCoursDeRangTri(rang);
+        if (!etats.Contient(e) || i >= images.size())
+            continue;
+        noms << TexteEtatCours(e);
+        QLabel* image = images[i];
+        image->setPixmap(QPixmap::fromImage(DonnerImageDepuisCache(NomImageEtatCours(e))).scaled(16, 16, Qt::KeepAspectRatio));
+        image->setToolTip(TexteEtatCours(e));
+        image->show();
+        ++i;
+    }
+    for (; i < images.size(); ++i)
+        images[i]->hide();
+    PanelChoixEtats->setText(QStringLiteral("%1/5").arg(noms.size()));
+    PanelChoixEtats->setToolTip(noms.join(QStringLiteral(", ")));
+}
+
+void TFicheImpCoursDeRessource::AfficherDecomptes()
+{
+    using C = TypeChoixDonneesImp;
+    TSXSkinImprimanteListe& p = *QRVCLImprimante1;
+    FDecompte = FMonde.Decompte();
+    if (FGenreListe == TypeGenreListe::GL_Classe || FGenreListe == TypeGenreListe::GL_Groupe) {
+        const QString tiret = QStringLiteral(" - ");
+        p.SetB_DetailRessources(true);
+        p.SetDetailsParChoixDonnees(TexteDecomptes(FDecompte, FGenreListe, C::impSelection, tiret, true),
+                                    TexteDecomptes(FDecompte, FGenreListe, C::impExtraction, tiret, true),
+                                    TexteDecomptes(FDecompte, FGenreListe, C::impTout, tiret, true), 7);
+    }
+    p.SetNombreMaxSelection(FDecompte.GetDecompteChoix(C::impSelection).Total(), true);
+    p.SetNombreMaxExtraction(FDecompte.GetDecompteChoix(C::impExtraction).Total(), true);
+    p.SetNombreMaxTout(FDecompte.GetDecompteChoix(C::impTout).Total(), true);
 }
 
 void TFicheImpCoursDeRessource::showEvent(QShowEvent* AEvenement)
@@ -485,17 +652,7 @@ void TFicheImpCoursDeRessource::Preparer()
 {
     FPrepare = true;
     SetSize(HauteurFiche, LargeurFiche);
-    if (TProprietes* reglages = OptionsFiche()) {
-        if (!reglages->ProprieteExiste(CleListeCoursAImprimer))
-            reglages->Affecter(CleListeCoursAImprimer, TypeValeurProp::DepuisInteger(int32_t(FTypeImpression)));
-        for (const QString& cle : {CleCoursCumules, CleEmploiDuTemps})
-            if (!reglages->Get(cle, static_cast<TProprietes*>(nullptr)))
-                reglages->Affecter(cle, TypeValeurProp::DepuisProprietes(FairePossede<TProprietes>()));
-        FTypeImpression = reglages->Get(CleListeCoursAImprimer, int32_t(0)) == 1 ? TypeImpressionListeCours::impOZMListe
-                                                                                  : TypeImpressionListeCours::impCumul;
-    }
-    if (!CumulPermis())
-        FTypeImpression = TypeImpressionListeCours::impOZMListe;
+    FTypeImpression = PresentationDesReglages();
     RadioButtonModeCumul->setEnabled(CumulPermis());
     CreerRapport();
     LireReglages();
@@ -504,9 +661,22 @@ void TFicheImpCoursDeRessource::Preparer()
 
     TSXSkinImprimanteListe& p = *QRVCLImprimante1;
     p.SetAccesFormatImpression(AccesFormatImpression());
-    p.SetNombreMaxSelection(uint32_t(FMonde.Ressources(TypeChoixDonneesImp::impSelection, false).size()), true);
-    p.SetNombreMaxExtraction(uint32_t(FMonde.Ressources(TypeChoixDonneesImp::impExtraction, false).size()), true);
-    p.SetNombreMaxTout(uint32_t(FMonde.Ressources(TypeChoixDonneesImp::impTout, false).size()), true);
+    AfficherDecomptes();
+}
+
+TypeImpressionListeCours TFicheImpCoursDeRessource::PresentationDesReglages()
+{
+    TypeImpressionListeCours type = FTypeImpression;
+    if (TProprietes* reglages = OptionsFiche()) {
+        if (!reglages->ProprieteExiste(CleListeCoursAImprimer))
+            reglages->Affecter(CleListeCoursAImprimer, TypeValeurProp::DepuisInteger(int32_t(type)));
+        for (const QString& cle : {CleCoursCumules, CleEmploiDuTemps})
+            if (!reglages->Get(cle, static_cast<TProprietes*>(nullptr)))
+                reglages->Affecter(cle, TypeValeurProp::DepuisProprietes(FairePossede<TProprietes>()));
+        type = reglages->Get(CleListeCoursAImprimer, int32_t(0)) == 1 ? TypeImpressionListeCours::impOZMListe
+                                                                       : TypeImpressionListeCours::impCumul;
+    }
+    return CumulPermis() ? type : TypeImpressionListeCours::impOZMListe;
 }
 
 void TFicheImpCoursDeRessource::CaptionFenetre()
@@ -604,7 +774,7 @@ void TFicheImpCoursDeRessource::ArrangerControles()
     for (QWidget* g : std::initializer_list<QWidget*>{GroupBoxNiveauDeploiement, GroupBoxDisposition, GroupBoxCumulTitre,
                                                       GroupBoxColonnes, GroupBoxCumulGroupe, GroupBoxDomaineImpression,
                                                       GroupBoxRessource, GroupBoxOZMTitreDomaineImpression, GroupBoxOZMGroupe,
-                                                      GroupBoxDetailCours, GroupBoxOrdreTri})
+                                                      GroupBoxCoursAImprimer, GroupBoxDetailCours, GroupBoxOrdreTri})
         g->hide();
     p.SetHauteurPanel(TypePanelInsertion::PanelSousOnglet, cumul ? 0 : HauteurDomaine);
     if (cumul) {
@@ -652,6 +822,11 @@ void TFicheImpCoursDeRessource::ArrangerControles()
         std::vector<QWidget*> options{GroupBoxRessource, GroupBoxOZMTitreDomaineImpression};
         if (enseignant || groupes)
             options.push_back(GroupBoxOZMGroupe);
+        // Teachers and students: the states under the naming; promotions and groupings: the
+        // states and the courses they bring in on the right.
+        const bool aDroite = promotion || groupes;
+        if (!aDroite)
+            options.push_back(GroupBoxCoursAImprimer);
         options.push_back(GroupBoxDetailCours);
         options.push_back(GroupBoxOrdreTri);
         int y = 0;
@@ -661,6 +836,28 @@ void TFicheImpCoursDeRessource::ArrangerControles()
             g->show();
             y += g->height() + 5;
         }
+        if (aDroite) {
+            p.AffectationOptions(GroupBoxCoursAImprimer, TAlign::alNone);
+            GroupBoxCoursAImprimer->move(GroupBoxRessource->width() + 10, 0);
+            GroupBoxCoursAImprimer->show();
+        }
+        const struct
+        {
+            TSXSkinCheckBox* Case;
+            bool Valeur;
+        } choixCours[] = {
+            {CheckBoxPourDiplomeCoursDiplome, o.BPourDiplomeCoursDiplome},
+            {CheckBoxPourDiplomeCoursTD, o.BPourDiplomeCoursTD},
+            {CheckBoxPourDiplomeCoursOptions, o.BPourDiplomeCoursOption},
+            {CheckBoxPourTDCoursDiplome, o.BPourTDCoursDiplome},
+            {CheckBoxPourTDCoursPartiesLies, o.BPourTDCoursPartiesLies},
+            {CheckBoxPourOptionCoursDiplome, o.BPourOptionCoursDiplome},
+            {CheckBoxPourOptionCoursPartiesLies, o.BPourOptionCoursPartiesLies},
+            {CheckBoxPourRegroupementCoursComposante, o.BPourRegroupementCoursComposante},
+        };
+        for (const auto& c : choixCours)
+            CocherCaseSansClic(*c.Case, c.Valeur);
+        AfficherEtats();
         CocherCaseSansClic(*CheckBoxCodeDiplome, o.BTitreCode);
         CocherCaseSansClic(*CheckBoxNomDiplome, o.BTitreNom);
         CocherCaseSansClic(*CheckBoxLibelleLongDiplome, o.BTitreLibelleLong);
@@ -795,10 +992,24 @@ void TFicheImpCoursDeRessource::ButtonFormatImpClick()
     TFicheFormatImpression fiche(FMonde.ContexteFormatImpression(), this);
     fiche.SetCleProprietes(CleProprietes());
     fiche.Afficher();
-    if (!fiche.EstParametresRecharges() || !fiche.GetOptionFiche())
+    if (fiche.EstParametresRecharges())
+        RechargerReglages(fiche.GetOptionFiche());
+}
+
+void TFicheImpCoursDeRessource::RechargerReglages(TProprietes* AReglages)
+{
+    if (!FPrepare || !AReglages)
         return;
-    SetOptionsFiche(fiche.GetOptionFiche());
+    SetOptionsFiche(AReglages);
+    // The reloaded tree may name the other presentation: its report is made without writing
+    // the settings just replaced.
+    const TypeImpressionListeCours type = PresentationDesReglages();
+    if (type != FTypeImpression) {
+        FTypeImpression = type;
+        CreerRapport();
+    }
     LireReglages();
+    CaptionFenetre();
     ArrangerControles();
 }
 

@@ -18,11 +18,14 @@
 #include "platform/rtl/Possede.h"
 #include "printing/calendriers/AnneeCalendrier.h"
 #include "printing/dialogues/SXSkinFormImpression.h"
+#include "printing/listes/DecompteImp.h"
+#include "timetable/requetes/RequetesCours.h"
 #include "users/base/DroitsFonctionnels.h"
 #include "values/temps/Domaine.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,6 +47,7 @@ class TImprimableCoursDeRessourceOZM;
 class TProprietes;
 class TRapportOldListeOV;
 class TSXCustomCBRB;
+class TSXFlatBoutonImage;
 class TSXSkinCheckBox;
 class TSXSkinGroupBox;
 class TSXSkinImprimanteListe;
@@ -70,6 +74,13 @@ public:
     bool QRVCLImprimante1ClickButton(uint32_t ANumeroBouton);
     void EcrireReglages();
     void ButtonFormatImpClick();
+    // The settings the print-format dialog reloaded: the presentation they name (when allowed),
+    // then its options, and the controls set again.
+    void RechargerReglages(TProprietes* AReglages);
+    // The choice of the printed course states; the panel shows the states chosen.
+    void BoutonChoixEtatClick();
+    // The chooser behind BoutonChoixEtatClick: true and the set replaced when validated.
+    std::function<bool(TypeEnsembleEtatCours&)> ChoisirEtats;
 
     TypeImpressionListeCours TypeImpression() const { return FTypeImpression; }
     TypeGenreListe GenreListe() const { return FGenreListe; }
@@ -123,6 +134,25 @@ public:
     TSXSkinCheckBox* CheckBoxOZMNoSemaine = nullptr;
     TSXSkinGroupBox* GroupBoxOZMGroupe = nullptr;
     TSXSkinCheckBox* CheckBoxOZMDetailComposante = nullptr;
+    TSXSkinGroupBox* GroupBoxCoursAImprimer = nullptr;
+    QLabel* LabelTexteEtatsCours = nullptr;
+    TSXFlatBoutonImage* BoutonChoixEtat = nullptr;
+    // "n/5", the names of the states as hint.
+    QLabel* PanelChoixEtats = nullptr;
+    // One 16 x 16 picture a chosen state, in the states' order.
+    QWidget* PanelImageEtats = nullptr;
+    // Promotions and groupings: the courses a promotion, TD part or option brings in.
+    QWidget* PanelChoixCours = nullptr;
+    TSXSkinCheckBox* CheckBoxPourDiplomeCoursDiplome = nullptr;
+    TSXSkinCheckBox* CheckBoxPourDiplomeCoursTD = nullptr;
+    TSXSkinCheckBox* CheckBoxPourDiplomeCoursOptions = nullptr;
+    TSXSkinCheckBox* CheckBoxPourTDCoursDiplome = nullptr;
+    TSXSkinCheckBox* CheckBoxPourTDCoursPartiesLies = nullptr;
+    TSXSkinCheckBox* CheckBoxPourOptionCoursDiplome = nullptr;
+    TSXSkinCheckBox* CheckBoxPourOptionCoursPartiesLies = nullptr;
+    // Groupings: the courses of the components too.
+    QWidget* PanelChoixRegroupement = nullptr;
+    TSXSkinCheckBox* CheckBoxPourRegroupementCoursComposante = nullptr;
     TSXSkinGroupBox* GroupBoxDetailCours = nullptr;
     TSXSkinRadioButton* RadioButtonParSeance = nullptr;
     TSXSkinRadioButton* RadioButtonParPeriode = nullptr;
@@ -138,9 +168,17 @@ private:
     void Construire();
     void ConstruireCumul(QWidget* AClient);
     void ConstruireOZM(QWidget* AClient);
+    void ConstruireCoursAImprimer(QWidget* AClient);
+    // The count of the chosen states and their pictures.
+    void AfficherEtats();
+    // The panel's counts, and their detail for promotions and groupings.
+    void AfficherDecomptes();
     bool CibleEmailApplicable() const;
     void CreerRapport();
     void LireReglages();
+    // The presentation the settings name (the cumulated list only when allowed), their two
+    // sub-trees made when absent.
+    TypeImpressionListeCours PresentationDesReglages();
     void ArrangerControles();
     void CaptionFenetre();
     TProprietes* SousArbre() const;
@@ -159,6 +197,7 @@ private:
     // The report's services keep them by reference.
     TypeDroitsFonctionnels FDroits;
     std::vector<uint32_t> FRessources;
+    TypeDecompteDonneesImp FDecompte;
     // The answers of the current report: they outlive its printable.
     Possede<ISourcesImpCoursDeRessource> FSources;
     Possede<TRapportOldListeOV> FRapportListe;

@@ -5,22 +5,27 @@
 
 #include "screens/impression/coursderessource/FicheImpCoursDeRessource.h"
 
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
+#include "controls/mobilier/SXSkinGroupBox.h"
 #include "core/proprietes/Proprietes.h"
 #include "domain/enums/Enumerations.h"
+#include "editing/etatscours/PresentationEtatsCours.h"
 #include "platform/rtl/Possede.h"
 #include "printing/cadres/FrameImpEnTeteEmail.h"
 #include "printing/cibleemail/testing/EnvoiCourrielsEnregistreur.h"
 #include "printing/ical/dialogues/FrameImpDomaine.h"
 #include "printing/listes/DecompteImp.h"
 #include "printing/options/OptionsImpressionCommun.h"
+#include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/rapportsliste/RapportOldListeOV.h"
 #include "printing/testing/BaseGrillesEssai.h"
 #include "printing/testing/CiblesEssai.h"
 #include "printing/testing/ImprimanteEssai.h"
 #include "printing/testing/PolicesEssai.h"
+#include "runtime/testing/TraductionsEssai.h"
 #include "screens/impression/coursderessource/CibleMailImprimanteCoursDeRessource.h"
 #include "screens/impression/coursderessource/ImprimableCoursDeRessourceCumul.h"
 #include "screens/impression/coursderessource/ImprimableCoursDeRessourceOZM.h"
@@ -32,6 +37,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+
+#include <array>
+#include <optional>
 
 namespace orv {
 
@@ -102,6 +111,10 @@ public:
         return AChoix == TypeChoixDonneesImp::impSelection ? std::vector<uint32_t>{F.Durand}
                                                           : std::vector<uint32_t>{F.Durand, F.Martin};
     }
+    TypeDecompteDonneesImp Decompte() override
+    {
+        return Decomptes ? *Decomptes : IMondeImpCoursDeRessource::Decompte();
+    }
     TEtatAffichageImpCoursDeRessource EtatAffichage() override { return Etat; }
     TAnneeCalendrier Annee() override
     {
@@ -137,6 +150,7 @@ public:
     test::TBaseGrillesEssai F;
     TypeGenreListe Genre = TypeGenreListe::GL_Professeur;
     TEtatAffichageImpCoursDeRessource Etat;
+    std::optional<TypeDecompteDonneesImp> Decomptes;
     TypeDroitsFonctionnels Droits_;
     TCoursVides Table;
     test::TEnvoiCourrielsEnregistreur Envoi;
@@ -326,6 +340,189 @@ TEST_F(FicheImpCoursDeRessourceEssai, DroitsDuCumul)
         }
         Fiche.reset();
     }
+}
+
+// The printed states: the panel counts and pictures the chosen ones in their order, a choice
+// brings in only the five real states, a cancelled choice changes nothing, and the choice is
+// saved with the timetable list.
+TEST_F(FicheImpCoursDeRessourceEssai, EtatsDesCoursImprimes)
+{
+    using E = TypeEtatCours;
+    TFicheImpCoursDeRessource& f = Ouvrir();
+    Cliquer(*f.RadioButtonModeOZM);
+    ASSERT_NE(f.ImprimableOZM(), nullptr);
+    auto images = [&f] {
+        QList<QLabel*> montrees;
+        for (QLabel* l : f.PanelImageEtats->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (!l->isHidden())
+                montrees << l;
+        return montrees;
+    };
+    EXPECT_EQ(f.PanelChoixEtats->text(), QStringLiteral("2/5")) << "placed and imposed by default";
+    ASSERT_EQ(images().size(), 2);
+    EXPECT_EQ(f.PanelChoixEtats->toolTip(), TexteEtatCours(E::Pose) + QStringLiteral(", ") + TexteEtatCours(E::Impose));
+    EXPECT_EQ(images()[0]->geometry(), QRect(2, 7, 16, 16));
+    EXPECT_EQ(images()[1]->geometry(), QRect(20, 7, 16, 16));
+    EXPECT_EQ(images()[1]->toolTip(), TexteEtatCours(E::Impose));
+    EXPECT_FALSE(images()[0]->pixmap().isNull());
+
+    TypeEnsembleEtatCours propose;
+    f.ChoisirEtats = [&propose](TypeEnsembleEtatCours& AEtats) {
+        propose = AEtats;
+        AEtats = TypeEnsembleEtatCours{E::NonPlacable, E::EnEchec};
+        AEtats.Inclure(E(6));
+        return true;
+    };
+    f.BoutonChoixEtat->Click();
+    EXPECT_EQ(propose, (TypeEnsembleEtatCours{E::Impose, E::Pose})) << "the chooser starts from the printed states";
+    EXPECT_EQ(f.ImprimableOZM()->OptionsOZM().ChoixEtatsCours, (TypeEnsembleEtatCours{E::NonPlacable, E::EnEchec}));
+    EXPECT_EQ(f.PanelChoixEtats->text(), QStringLiteral("2/5"));
+    ASSERT_EQ(images().size(), 2);
+    EXPECT_EQ(images()[0]->toolTip(), TexteEtatCours(E::EnEchec)) << "in the states' order";
+    EXPECT_EQ(images()[1]->toolTip(), TexteEtatCours(E::NonPlacable));
+
+    f.ChoisirEtats = [](TypeEnsembleEtatCours& AEtats) {
+        AEtats = TypeEnsembleEtatCours{E::Pose};
+        return false;
+    };
+    f.BoutonChoixEtat->Click();
+    EXPECT_EQ(f.ImprimableOZM()->OptionsOZM().ChoixEtatsCours, (TypeEnsembleEtatCours{E::NonPlacable, E::EnEchec}))
+        << "a cancelled choice";
+
+    Cliquer(*f.RadioButtonModeCumul);
+    Cliquer(*f.RadioButtonModeOZM);
+    EXPECT_EQ(f.ImprimableOZM()->OptionsOZM().ChoixEtatsCours, (TypeEnsembleEtatCours{E::NonPlacable, E::EnEchec}));
+    EXPECT_EQ(images().size(), 2);
+}
+
+// The courses a promotion, TD part, option or grouping brings in: shown for promotions and
+// groupings (the components' box for groupings alone), each box into its option, kept across
+// a switch of presentation.
+TEST_F(FicheImpCoursDeRessourceEssai, CoursApportesSelonGenre)
+{
+    const struct
+    {
+        const char* Nom;
+        TypeGenreListe Genre;
+        bool ChoixCours, ChoixRegroupement;
+    } cas[] = {
+        {"enseignants", TypeGenreListe::GL_Professeur, false, false},
+        {"étudiants", TypeGenreListe::GL_Eleve, false, false},
+        {"promotions", TypeGenreListe::GL_Classe, true, false},
+        {"regroupements", TypeGenreListe::GL_Groupe, true, true},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        Monde.Genre = k.Genre;
+        Reglages.Vider();
+        TFicheImpCoursDeRessource& f = Ouvrir();
+        Cliquer(*f.RadioButtonModeOZM);
+        ASSERT_NE(f.ImprimableOZM(), nullptr);
+        // The options sit on a tab of their own: shown there, not on the screen.
+        EXPECT_FALSE(f.GroupBoxCoursAImprimer->isHidden());
+        EXPECT_EQ(!f.PanelChoixCours->isHidden(), k.ChoixCours);
+        EXPECT_EQ(!f.PanelChoixRegroupement->isHidden(), k.ChoixRegroupement);
+        if (k.ChoixCours) {
+            // Not over the other options: the box stands on their right.
+            EXPECT_GE(f.GroupBoxCoursAImprimer->x(), f.GroupBoxRessource->x() + f.GroupBoxRessource->width());
+            EXPECT_EQ(f.PanelChoixCours->y(), f.PanelChoixRegroupement->y() + (k.ChoixRegroupement ? 22 : 0));
+        }
+        const TOptionsOZM& o = f.ImprimableOZM()->OptionsOZM();
+        ASSERT_TRUE(f.CheckBoxPourDiplomeCoursDiplome->Checked());
+        Cliquer(*f.CheckBoxPourDiplomeCoursDiplome);
+        Cliquer(*f.CheckBoxPourTDCoursPartiesLies);
+        Cliquer(*f.CheckBoxPourOptionCoursDiplome);
+        Cliquer(*f.CheckBoxPourRegroupementCoursComposante);
+        EXPECT_FALSE(o.BPourDiplomeCoursDiplome);
+        EXPECT_TRUE(o.BPourTDCoursPartiesLies);
+        EXPECT_TRUE(o.BPourOptionCoursDiplome);
+        EXPECT_TRUE(o.BPourRegroupementCoursComposante);
+        EXPECT_FALSE(o.BPourDiplomeCoursTD);
+
+        Cliquer(*f.RadioButtonModeCumul);
+        Cliquer(*f.RadioButtonModeOZM);
+        const TOptionsOZM& relu = f.ImprimableOZM()->OptionsOZM();
+        EXPECT_FALSE(relu.BPourDiplomeCoursDiplome);
+        EXPECT_TRUE(relu.BPourTDCoursPartiesLies);
+        EXPECT_TRUE(relu.BPourRegroupementCoursComposante);
+        EXPECT_FALSE(f.CheckBoxPourDiplomeCoursDiplome->Checked());
+        EXPECT_TRUE(f.CheckBoxPourOptionCoursDiplome->Checked());
+        EXPECT_TRUE(f.CheckBoxPourRegroupementCoursComposante->Checked());
+        Fiche.reset();
+    }
+}
+
+// The panel's counts: promotions and groupings show what each data choice holds by sub-kind
+// under the choices, joined by " - " (the first kind included); a teacher list only its numbers.
+TEST_F(FicheImpCoursDeRessourceEssai, DecomptesDesChoix)
+{
+    using C = TypeChoixDonneesImp;
+    test::TTraductionsEssai traductions;
+    ASSERT_TRUE(traductions.Charger({{QStringLiteral("SupConstRegroupement"), QStringLiteral("regroupement")},
+                                     {QStringLiteral("SupConstRegroupements"), QStringLiteral("regroupements")},
+                                     {QStringLiteral("SupConstDiplome1"), QStringLiteral("diplôme")},
+                                     {QStringLiteral("SupConstDiplomes1"), QStringLiteral("diplômes")},
+                                     {QStringLiteral("SupConstTd2"), QStringLiteral("TD")},
+                                     {QStringLiteral("SupConstOption2"), QStringLiteral("option")},
+                                     {QStringLiteral("SupConstOptions2"), QStringLiteral("options")}}));
+    const struct
+    {
+        TypeGenreListe Genre;
+        std::array<uint32_t, 4> Tout;
+        const char* DetailTout;
+        const char* DetailSelection;
+        const char* NombreTout;
+    } cas[] = {
+        {TypeGenreListe::GL_Classe, {3, 2, 1, 0}, "3 diplômes - 2 TD - 1 option", "1 diplôme", "(6)"},
+        {TypeGenreListe::GL_Groupe, {3, 2, 1, 4}, "3 regroupements - 2 diplômes - 1 TD - 4 options", "1 regroupement", "(10)"},
+        {TypeGenreListe::GL_Professeur, {7, 0, 0, 0}, "", "", "(7)"},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(int(k.Genre));
+        TypeDecompteDonneesImp d;
+        d.GetDecompteChoix(C::impSelection).Affecter(1, 0, 0, 0);
+        d.GetDecompteChoix(C::impExtraction).Affecter(2, 1, 0, 0);
+        d.GetDecompteChoix(C::impTout).FDecompte = k.Tout;
+        Monde.Decomptes = d;
+        Monde.Genre = k.Genre;
+        Reglages.Vider();
+        TFicheImpCoursDeRessource& f = Ouvrir();
+        TSXSkinImprimanteListe& p = *f.QRVCLImprimante1;
+        EXPECT_EQ(p.B_DetailRessources(), k.Genre != TypeGenreListe::GL_Professeur);
+        EXPECT_EQ(p.Str_DetailTout(), QString::fromUtf8(k.DetailTout));
+        EXPECT_EQ(p.Str_DetailSelection(), QString::fromUtf8(k.DetailSelection));
+        EXPECT_TRUE(p.ChkBoxTout->Caption().endsWith(QString::fromLatin1(k.NombreTout))) << p.ChkBoxTout->Caption().toStdString();
+        EXPECT_TRUE(p.ChkBoxExtraction->Caption().endsWith(QStringLiteral("(3)")));
+        Fiche.reset();
+    }
+}
+
+// The settings the print-format dialog reloads: the presentation they name is taken without
+// writing the replaced tree, its options read and shown.
+TEST_F(FicheImpCoursDeRessourceEssai, ReglagesRecharges)
+{
+    TFicheImpCoursDeRessource& f = Ouvrir();
+    ASSERT_EQ(f.TypeImpression(), TIC::impCumul);
+    TProprietes recharges;
+    recharges.Affecter(QStringLiteral("ListeCoursAImprimer"), TypeValeurProp::DepuisInteger(1));
+    auto emploi = FairePossede<TProprietes>();
+    emploi->Affecter(QStringLiteral("TriCours"), TypeValeurProp::DepuisCardinal(uint32_t(TypeTriCours::Tri_Place)));
+    recharges.Affecter(QStringLiteral("EmploiDuTemps"), TypeValeurProp::DepuisProprietes(std::move(emploi)));
+
+    f.RechargerReglages(&recharges);
+    ASSERT_EQ(f.TypeImpression(), TIC::impOZMListe);
+    ASSERT_NE(f.ImprimableOZM(), nullptr);
+    EXPECT_EQ(f.ImprimableOZM()->OptionsOZM().TriCours, TypeTriCours::Tri_Place);
+    EXPECT_TRUE(f.RadioButtonTriPlace->Checked());
+    EXPECT_TRUE(f.RadioButtonModeOZM->Checked());
+    TProprietes* cumul = recharges.Get(QStringLiteral("CoursCumules"), static_cast<TProprietes*>(nullptr));
+    ASSERT_NE(cumul, nullptr) << "the other presentation's sub-tree is made";
+    EXPECT_FALSE(cumul->ProprieteExiste(QStringLiteral("AvecColSalle"))) << "the replaced settings are not written into it";
+
+    f.close();
+    EXPECT_TRUE(recharges.Get(QStringLiteral("EmploiDuTemps"), static_cast<TProprietes*>(nullptr))
+                    ->ProprieteExiste(QStringLiteral("TriCours")))
+        << "closing writes into the reloaded tree";
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "platform/rtl/Possede.h"
 #include "printing/calendriers/AnneeCalendrier.h"
 #include "printing/formats/FicheFormatImpression.h"
+#include "printing/listes/DecompteImp.h"
 #include "printing/rapport/RapportOV.h"
 #include "values/temps/Domaine.h"
 
@@ -38,7 +39,6 @@ struct TSourceCumul;
 struct TSourceImpressionOZM;
 struct TypeDroitsFonctionnels;
 struct TypeRessourceImp;
-enum class TypeChoixDonneesImp : uint8_t;
 enum class TypeGenreListe : uint8_t;
 
 // How the display of the courses of a resource stands when the dialog opens.
@@ -75,6 +75,16 @@ public:
     // The resources a data choice prints: the display's own (selection), the extracted ones of
     // the list, all of the kind; in the display's order when AOrdreAffichage.
     virtual std::vector<uint32_t> Ressources(TypeChoixDonneesImp AChoix, bool AOrdreAffichage) = 0;
+    // What each data choice holds, by sub-kind for promotions (diplomas, TD parts, options) and
+    // groupings (groupings, diplomas, TD parts, options); by default the number of its resources.
+    virtual TypeDecompteDonneesImp Decompte()
+    {
+        TypeDecompteDonneesImp d;
+        for (const TypeChoixDonneesImp c :
+             {TypeChoixDonneesImp::impSelection, TypeChoixDonneesImp::impExtraction, TypeChoixDonneesImp::impTout})
+            d.GetDecompteChoix(c).Initialiser(uint32_t(Ressources(c, false).size()));
+        return d;
+    }
     virtual TEtatAffichageImpCoursDeRessource EtatAffichage() = 0;
     virtual TAnneeCalendrier Annee() = 0;
     // AOptionsEmail: the e-mail target's options, null without target.
