@@ -331,6 +331,26 @@ TEST_F(EcranDetailCursus, CreditsDeLaSelectionRefusesDitsUneFois)
     }
 }
 
+// The menu's changes of credits and of hours reach the cursus list's rows (its durations), as
+// an in-place edit does; they did not.
+TEST_F(EcranDetailCursus, LesChangementsDuMenuMettentAJourLesLignesDeLaListe)
+{
+    Entree(Matiere(QStringLiteral("Maths")), TypeGenreApport::ApportCursus, Licence, 0, 2);
+    Ouvrir({Licence});
+    Monde.ECTSSaisi = 4;
+    Monde.TypologieDialogue = CM;
+    Monde.DureeDialogue = 300;
+    for (const char16_t* cle : {u"EcrAffModuleModifierECTS", u"EcrAffModuleModifierDuree"}) {
+        Monde.LignesCursusMisesAJour.clear();
+        Selectionner({1});
+        const TEntreeMenuDetailCursus* commande = Commande(cle);
+        ASSERT_NE(commande, nullptr) << QString::fromUtf16(cle).toStdString();
+        commande->Action();
+        EXPECT_EQ(Monde.LignesCursusMisesAJour, std::vector<std::vector<uint32_t>>{{Licence}})
+            << QString::fromUtf16(cle).toStdString();
+    }
+}
+
 TEST_F(EcranDetailCursus, EnConsultationToutEstGriseEtRienNeChange)
 {
     Entree(Matiere(QStringLiteral("Maths")), TypeGenreApport::ApportCursus, Licence, 0, 5);
