@@ -1,16 +1,20 @@
 // The exports of what a display shows, in the program on a copy of the reference base: on the
 // teachers' services display the export dialog chooses "DHEnseignant" and writes into the test's
 // folder one line per line the display shows, in its order, with the teachers its teacher column
-// names.
+// names; its copy to the clipboard carries the fields of the display's columns, one line per line
+// shown.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
+#include "app/mondes/echanges/AffichagesExportesProgramme.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "display/menus/EcrMenus.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "display/principal/EcranPrincipalRiredivod.h"
 #include "exchange/dialogues/export/FicheNewExport.h"
+#include "exchange/genres/affichages/ExportDecompteHoraire.h"
+#include "exchange/moteur/ChampExport.h"
 #include "exchange/ov/vues/ViewExportBaseOV.h"
 #include "exchange/vues/ViewImportExportTable.h"
 #include "platform/system/MagasinReglages.h"
@@ -18,8 +22,11 @@
 #include "screens/services/calcul/TableServices.h"
 #include "screens/services/calcul/TextesServices.h"
 #include "screens/services/ecran/FicheAffichageServices.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
@@ -135,4 +142,41 @@ TEST_F(ExportsAffichagesBaseOuverte, LesServicesDesEnseignantsSExportentLigneALi
             EXPECT_EQ(valeurs[numero], QString::number(i));
         }
     }
+}
+
+TEST_F(ExportsAffichagesBaseOuverte, LaCopieDesServicesDesEnseignantsPrendLesChampsDeSesColonnes)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    QString copie;
+    QStringList attendus;  // the column names of the fields of the display's columns
+    qsizetype montrees = 0;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
+        auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
+        ASSERT_NE(app, nullptr);
+        Afficher(*app, QStringLiteral("ETATS.PROFESSEURS.SERVICE"));
+        TFicheAffichageServices* services = TFicheAffichageServices::Instance();
+        ASSERT_TRUE(services && services->AffichageMontre()) << "the services display is shown";
+        TModeleServices& modele = services->Monde().Modele;
+        ASSERT_NE(modele.TableServices(), nullptr);
+        for (const uint32_t n : modele.TableServices()->OrdreAffichage())
+            montrees += modele.TableServices()->Get(n).EstExtrait ? 1 : 0;
+        // The fields of the display's columns, as the kind names them in files.
+        TAffichagesExportesProgramme affichages(DonnerParametresUtilisateur());
+        ASSERT_NE(affichages.Services(), nullptr);
+        Possede<TExportDecompteHoraire> kind = Creer<TExportDecompteHoraireEnseignant>();
+        for (const QString& champ : TExportDecompteHoraire::GetNomRefChampsParService(TypeGenreService::ServiceProf, affichages.Services()))
+            if (TChampExport* c = kind->GetChampParPath(champ))
+                attendus << c->GetNomColonne();
+        QApplication::clipboard()->clear();
+        app->FicheMenus()->Executer(TypeCommandeMenu::CmdExportASCIIClick, app->FicheMenus()->Item(u"CmdExporterVersPressePapier"));
+        copie = QApplication::clipboard()->text();
+    });
+    const std::string messages = programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(code, 0) << messages;
+    const QStringList lignes = copie.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_FALSE(lignes.isEmpty()) << "nothing copied: " << messages;
+    EXPECT_EQ(lignes.size(), montrees + 1) << "the header and one line per line shown";
+    ASSERT_FALSE(attendus.isEmpty());
+    EXPECT_EQ(lignes.first().split(u'\t'), attendus) << lignes.first().toStdString();
 }
