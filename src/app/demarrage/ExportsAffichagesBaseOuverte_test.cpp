@@ -2,11 +2,18 @@
 // teachers' services display the export dialog chooses "DHEnseignant" and writes into the test's
 // folder one line per line the display shows, in its order, with the teachers its teacher column
 // names; its copy to the clipboard carries the fields of the display's columns, one line per line
-// shown.
+// shown. On a teacher's display of courses the dialog chooses "RCEnseignant" and writes its lines
+// in the display's order, each lesson's place as the display reads it.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
+#include "app/demarrage/testing/ImpressionListeProgrammeEssai.h"
 #include "app/mondes/echanges/AffichagesExportesProgramme.h"
+#include "app/testing/AffichageProgrammeEssai.h"
+#include "data/base/NetBaseTrans.h"
+#include "domain/cours/Cours.h"
+#include "domain/ressources/Ressource.h"
+#include "timetable/requetes/RequetesCours.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "display/menus/EcrMenus.h"
@@ -14,14 +21,20 @@
 #include "display/principal/EcranPrincipalRiredivod.h"
 #include "exchange/dialogues/export/FicheNewExport.h"
 #include "exchange/genres/affichages/ExportDecompteHoraire.h"
+#include "exchange/genres/affichages/ExportRecapitulatifCours.h"
 #include "exchange/moteur/ChampExport.h"
 #include "exchange/ov/vues/ViewExportBaseOV.h"
 #include "exchange/vues/ViewImportExportTable.h"
 #include "platform/system/MagasinReglages.h"
+#include "screens/coursressource/FicheAffichageCoursDeRessource.h"
+#include "screens/listes/coursressource/AffichageCoursDeRessource.h"
+#include "screens/listes/coursressource/ICoursDeRessource.h"
 #include "screens/services/calcul/ModeleServices.h"
 #include "screens/services/calcul/TableServices.h"
 #include "screens/services/calcul/TextesServices.h"
 #include "screens/services/ecran/FicheAffichageServices.h"
+#include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <QAction>
@@ -179,4 +192,84 @@ TEST_F(ExportsAffichagesBaseOuverte, LaCopieDesServicesDesEnseignantsPrendLesCha
     EXPECT_EQ(lignes.size(), montrees + 1) << "the header and one line per line shown";
     ASSERT_FALSE(attendus.isEmpty());
     EXPECT_EQ(lignes.first().split(u'\t'), attendus) << lignes.first().toStdString();
+}
+
+TEST_F(ExportsAffichagesBaseOuverte, LesCoursDUnEnseignantSExportentDansLOrdreDeLAffichage)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    const QString chemin = programme.Dossier.filePath(QStringLiteral("cours.txt"));
+    QString kind;
+    QStringList places;  // each line's place as the display reads it, in its order
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
+        ASSERT_NE(app, nullptr);
+        // The first teacher with a course, his own row of the teachers list selected.
+        uint32_t professeur = 0;
+        for (const uint32_t n : ABase.XiRessource()->NumerosArticles())
+            if (professeur == 0 && ABase.XiRessource()->Get(n).Genre == TypeGenreRessource::Professeur)
+                for (const uint32_t c : ABase.RequetesCours()->NumerosCoursDeRessourceNumero(n))
+                    if (ABase.XiCours()->Get(c).ParenteCours != TypeParenteCours::CoursPere)
+                        professeur = n;
+        ASSERT_NE(professeur, 0u) << "the reference base has a teacher with a course";
+        uint32_t relation = 0;
+        {
+            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+            relation = test::RelierRessourcesImpression(ABase, professeur, professeur);
+            t->Commit();
+        }
+        ASSERT_NE(relation, 0u);
+        TParametresUtilisateur& parametres = *DonnerParametresUtilisateur();
+        const TypeGenreAffichageCoursDeRessource ancienne = parametres.GenreAffichageCoursDeRessource();
+        parametres.SetGenreAffichageCoursDeRessource(TypeGenreAffichageCoursDeRessource::OrdreChronologique);
+        DefinirGenreListeCourant(TypeGenreListe::GL_Professeur);
+        TypeInfosListe& professeurs = SelectionsDesListes()[size_t(TypeGenreListe::GL_Professeur)];
+        const TEMPLATE_ENSEMBLE<uint32_t> avant = professeurs.Selection;
+        professeurs.Selection.Vider();
+        (void)professeurs.Selection.Ajouter(relation);
+        Afficher(*app, QStringLiteral("ETATS.PROFESSEURS.COURSRESSOURCE"));
+        (void)test::AfficherListeProgrammeEssai<QWidget>(QStringLiteral("ETATS.PROFESSEURS.COURSRESSOURCE"));
+        TSXCompositionAffichage* composition = DonnerMoteurAffichage()->GetCompositionAffichage();
+        auto* fiche = composition ? dynamic_cast<TFicheAffichageCoursDeRessource*>(composition->AffichageCourant()) : nullptr;
+        ASSERT_NE(fiche, nullptr) << "the display of courses is shown";
+        ICoursDeRessource& table = fiche->Monde().Table;
+        for (const uint32_t n : table.LignesAffichees(true)) {
+            TypeAffichageCoursDeRessource l;
+            ASSERT_TRUE(table.LireLigne(n, l));
+            places << TExportRecapitulatifCours::TextePlace(ABase, l, true);
+        }
+        ASSERT_FALSE(places.isEmpty());
+
+        test::TPiloteBoites pilote;
+        pilote.DefinirDelaiEchap(20000);
+        pilote.Puis([&](QWidget& ABoite) {
+            auto* export_ = dynamic_cast<TFicheNewExport*>(&ABoite);
+            if (!export_)
+                return;
+            kind = export_->ViewBase().GetNomRefTableCourante();
+            export_->RBExportTexteAvecSeparateur->SetChecked(true);
+            export_->RBSeparateurTabulation->SetChecked(true);
+            export_->SetNomDestination(chemin);
+            export_->EcrireFichier();
+            export_->Fermer();
+        });
+        app->FicheMenus()->Executer(TypeCommandeMenu::CmdExportASCIIClick, app->FicheMenus()->Item(u"CmdExportASCII"));
+        professeurs.Selection = avant;
+        parametres.SetGenreAffichageCoursDeRessource(ancienne);
+    });
+    const std::string messages = programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(code, 0) << messages;
+    EXPECT_EQ(kind, QStringLiteral("RCEnseignant")) << messages;
+    const QStringList lignes = LignesFichier(chemin);
+    ASSERT_FALSE(lignes.isEmpty()) << messages;
+    ASSERT_EQ(lignes.size(), places.size() + 1) << "the header and one line per line shown";
+    const QString titre = Creer<TExportRecapitulatifCoursEnseignant>()->GetChampParPath(QStringLiteral("Place"))->GetNomColonne();
+    const qsizetype colonne = lignes.first().split(u'\t').indexOf(titre);
+    ASSERT_GE(colonne, 0) << lignes.first().toStdString();
+    for (qsizetype i = 1; i < lignes.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QStringList valeurs = lignes[i].split(u'\t');
+        ASSERT_GT(valeurs.size(), colonne);
+        EXPECT_EQ(valeurs[colonne], places[i - 1]);
+    }
 }
