@@ -3,7 +3,8 @@
 // folder one line per line the display shows, in its order, with the teachers its teacher column
 // names; its copy to the clipboard carries the fields of the display's columns, one line per line
 // shown. On a teacher's display of courses the dialog chooses "RCEnseignant" and writes its lines
-// in the display's order, each lesson's place as the display reads it.
+// in the display's order, each lesson's place as the display reads it. On the students' absences
+// of the year it chooses "ABSEtudiant" and writes one line per absence listed, its student named.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
@@ -20,6 +21,9 @@
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "display/principal/EcranPrincipalRiredivod.h"
 #include "exchange/dialogues/export/FicheNewExport.h"
+#include "domain/eleves/AbsenceEleve.h"
+#include "domain/eleves/Eleve.h"
+#include "exchange/genres/affichages/ExportAbsencesEtudiant.h"
 #include "exchange/genres/affichages/ExportDecompteHoraire.h"
 #include "exchange/genres/affichages/ExportRecapitulatifCours.h"
 #include "exchange/moteur/ChampExport.h"
@@ -28,6 +32,8 @@
 #include "platform/system/MagasinReglages.h"
 #include "screens/coursressource/FicheAffichageCoursDeRessource.h"
 #include "screens/listes/coursressource/AffichageCoursDeRessource.h"
+#include "screens/listes/etudiants/AffichageListeAbsenceEleve.h"
+#include "screens/absences/EcrListeAbsenceEleve.h"
 #include "screens/listes/coursressource/ICoursDeRessource.h"
 #include "screens/services/calcul/ModeleServices.h"
 #include "screens/services/calcul/TableServices.h"
@@ -271,5 +277,62 @@ TEST_F(ExportsAffichagesBaseOuverte, LesCoursDUnEnseignantSExportentDansLOrdreDe
         const QStringList valeurs = lignes[i].split(u'\t');
         ASSERT_GT(valeurs.size(), colonne);
         EXPECT_EQ(valeurs[colonne], places[i - 1]);
+    }
+}
+
+TEST_F(ExportsAffichagesBaseOuverte, LesAbsencesDesEtudiantsSExportentUneLigneParAbsenceListee)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    const QString chemin = programme.Dossier.filePath(QStringLiteral("absences.txt"));
+    QString kind;
+    QStringList etudiants;  // the student of each absence listed, in the list's order
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
+        ASSERT_NE(app, nullptr);
+        TParametresUtilisateur& parametres = *DonnerParametresUtilisateur();
+        const TypeDomaine semaines = parametres.DomaineAffichage();
+        TypeDomaine annee;
+        annee.AjouterIntervalle(1, 52);
+        parametres.SetDomaineAffichage(annee);
+        parametres.SetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Eleves, false);
+        Afficher(*app, QStringLiteral("ABSENCES.ABSENCEELEVE.ABSENCEELEVE"));
+        auto* liste = test::AfficherListeProgrammeEssai<TFicheListeAbsenceEleve>(QStringLiteral("ABSENCES.ABSENCEELEVE.ABSENCEELEVE"));
+        ASSERT_NE(liste, nullptr) << "the absences list is shown";
+        ASSERT_NE(liste->TableAffichage(), nullptr);
+        for (const uint32_t a : liste->TableAffichage()->GetAbsencesAffichees())
+            etudiants << ABase.XiEleve()->Get(ABase.XiAbsenceEleve()->Get(a).NumeroEleve).Nom;
+        ASSERT_FALSE(etudiants.isEmpty()) << "the reference base has an absence";
+
+        test::TPiloteBoites pilote;
+        pilote.DefinirDelaiEchap(20000);
+        pilote.Puis([&](QWidget& ABoite) {
+            auto* export_ = dynamic_cast<TFicheNewExport*>(&ABoite);
+            if (!export_)
+                return;
+            kind = export_->ViewBase().GetNomRefTableCourante();
+            export_->RBExportTexteAvecSeparateur->SetChecked(true);
+            export_->RBSeparateurTabulation->SetChecked(true);
+            export_->SetNomDestination(chemin);
+            export_->EcrireFichier();
+            export_->Fermer();
+        });
+        app->FicheMenus()->Executer(TypeCommandeMenu::CmdExportASCIIClick, app->FicheMenus()->Item(u"CmdExportASCII"));
+        parametres.SetDomaineAffichage(semaines);
+    });
+    const std::string messages = programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(code, 0) << messages;
+    EXPECT_EQ(kind, QStringLiteral("ABSEtudiant")) << messages;
+    const QStringList lignes = LignesFichier(chemin);
+    ASSERT_FALSE(lignes.isEmpty()) << messages;
+    ASSERT_EQ(lignes.size(), etudiants.size() + 1) << "the header and one line per absence listed";
+    const QString titre = Creer<TExportAbsencesEtudiant>()->GetChampParPath(QStringLiteral("ETU_NOM"))->GetNomColonne();
+    const qsizetype colonne = lignes.first().split(u'\t').indexOf(titre);
+    ASSERT_GE(colonne, 0) << lignes.first().toStdString();
+    for (qsizetype i = 1; i < lignes.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QStringList valeurs = lignes[i].split(u'\t');
+        ASSERT_GT(valeurs.size(), colonne);
+        EXPECT_EQ(valeurs[colonne], etudiants[i - 1]);
     }
 }
