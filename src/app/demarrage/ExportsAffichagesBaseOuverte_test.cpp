@@ -4,10 +4,13 @@
 // names; its copy to the clipboard carries the fields of the display's columns, one line per line
 // shown. On a teacher's display of courses the dialog chooses "RCEnseignant" and writes its lines
 // in the display's order, each lesson's place as the display reads it. On the students' absences
-// of the year it chooses "ABSEtudiant" and writes one line per absence listed, its student named.
+// of the year it chooses "ABSEtudiant" and writes one line per absence listed, its student named;
+// on the missed courses of an absence's week it chooses "CoursManques" and writes one line per row
+// the display shows.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
+#include "app/demarrage/testing/AbsenceCoursManquesEssai.h"
 #include "app/demarrage/testing/ImpressionListeProgrammeEssai.h"
 #include "app/mondes/echanges/AffichagesExportesProgramme.h"
 #include "app/testing/AffichageProgrammeEssai.h"
@@ -23,6 +26,7 @@
 #include "exchange/dialogues/export/FicheNewExport.h"
 #include "domain/eleves/AbsenceEleve.h"
 #include "domain/eleves/Eleve.h"
+#include "controls/saisie/SXbsSkinComboBox.h"
 #include "exchange/genres/affichages/ExportAbsencesEtudiant.h"
 #include "exchange/genres/affichages/ExportDecompteHoraire.h"
 #include "exchange/genres/affichages/ExportRecapitulatifCours.h"
@@ -30,6 +34,8 @@
 #include "exchange/ov/vues/ViewExportBaseOV.h"
 #include "exchange/vues/ViewImportExportTable.h"
 #include "platform/system/MagasinReglages.h"
+#include "screens/coursmanques/calcul/AffichageListeCoursManques.h"
+#include "screens/coursmanques/ecran/FicheListeCoursManques.h"
 #include "screens/coursressource/FicheAffichageCoursDeRessource.h"
 #include "screens/listes/coursressource/AffichageCoursDeRessource.h"
 #include "screens/listes/etudiants/AffichageListeAbsenceEleve.h"
@@ -335,4 +341,59 @@ TEST_F(ExportsAffichagesBaseOuverte, LesAbsencesDesEtudiantsSExportentUneLignePa
         ASSERT_GT(valeurs.size(), colonne);
         EXPECT_EQ(valeurs[colonne], etudiants[i - 1]);
     }
+}
+
+TEST_F(ExportsAffichagesBaseOuverte, LesCoursManquesSExportentUneLigneParRangeeAffichee)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    const QString chemin = programme.Dossier.filePath(QStringLiteral("manques.txt"));
+    QString kind;
+    uint32_t rangees = 0;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
+        ASSERT_NE(app, nullptr);
+        const test::TypeAbsenceEssai essai = test::PreparerAbsence(ANet, ABase);
+        ASSERT_NE(essai.Fils, 0u) << "the reference base holds an absence of a student of a class";
+        TParametresUtilisateur& parametres = *DonnerParametresUtilisateur();
+        const TypeDomaine avant = parametres.DomaineAffichage();
+        TypeDomaine semaines;
+        semaines.AjouterIntervalle(essai.Contenu.SemaineDebut, essai.Contenu.SemaineFin);
+        parametres.SetDomaineAffichage(semaines);
+        Afficher(*app, QStringLiteral("ABSENCES.ETUDIANTS.COURSMANQUES"));
+        (void)test::AfficherListeProgrammeEssai<QWidget>(QStringLiteral("ABSENCES.ETUDIANTS.COURSMANQUES"));
+        TSXCompositionAffichage* composition = DonnerMoteurAffichage()->GetCompositionAffichage();
+        auto* fiche = composition ? dynamic_cast<TFicheListeCoursManques*>(composition->AffichageCourant()) : nullptr;
+        if (!fiche && composition)
+            fiche = dynamic_cast<TFicheListeCoursManques*>(composition->ListePrimaire());
+        ASSERT_NE(fiche, nullptr) << "the missed courses are shown";
+        // Every day of the weeks.
+        fiche->GetComboDateDebut()->setCurrentIndex(0);
+        fiche->GetComboDateFin()->setCurrentIndex(fiche->GetComboDateFin()->count() - 1);
+        fiche->Rafraichir();
+        rangees = fiche->Table().NombreArticlesVisibles();
+        ASSERT_GT(rangees, 0u) << "the lesson the absence covers is listed";
+
+        test::TPiloteBoites pilote;
+        pilote.DefinirDelaiEchap(20000);
+        pilote.Puis([&](QWidget& ABoite) {
+            auto* export_ = dynamic_cast<TFicheNewExport*>(&ABoite);
+            if (!export_)
+                return;
+            kind = export_->ViewBase().GetNomRefTableCourante();
+            export_->RBExportTexteAvecSeparateur->SetChecked(true);
+            export_->RBSeparateurTabulation->SetChecked(true);
+            export_->SetNomDestination(chemin);
+            export_->EcrireFichier();
+            export_->Fermer();
+        });
+        app->FicheMenus()->Executer(TypeCommandeMenu::CmdExportASCIIClick, app->FicheMenus()->Item(u"CmdExportASCII"));
+        parametres.SetDomaineAffichage(avant);
+    });
+    const std::string messages = programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(code, 0) << messages;
+    EXPECT_EQ(kind, QStringLiteral("CoursManques")) << messages;
+    const QStringList lignes = LignesFichier(chemin);
+    ASSERT_FALSE(lignes.isEmpty()) << messages;
+    EXPECT_EQ(lignes.size(), qsizetype(rangees) + 1) << "the header and one line per row shown";
 }
