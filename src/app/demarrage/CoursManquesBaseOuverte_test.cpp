@@ -7,6 +7,7 @@
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/mondes/coursmanques/EcransCoursManques.h"
+#include "app/demarrage/testing/AbsenceCoursManquesEssai.h"
 
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "data/base/NetBaseTrans.h"
@@ -37,79 +38,6 @@
 
 using namespace orv;
 
-namespace {
-
-// A child course of the resource over the places of the week; answers its number.
-uint32_t CreerCoursFils(TNetBaseTrans& ANet, TBaseXiOV& ABase, uint32_t ARessource, uint32_t ASemaine, uint32_t APlace)
-{
-    TypeDomaine semaine;
-    semaine.Ajouter(ASemaine);
-    IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
-    TypeCours c;
-    ABase.XiCours()->InitialiserArticle(c);
-    c.ParenteCours = TypeParenteCours::CoursFils;
-    c.Etat = TypeEtatCours::Pose;
-    c.Place = APlace;
-    c.Duree = 4;
-    c.DomaineCours = c.DomainePotentiel = semaine;
-    c.NombreSemaines = 1;
-    c.EstVisualisable = true;
-    c.DansDomaine = true;
-    c.AppelOblig = true;
-    const uint32_t cours = ABase.XiCours()->CreerCS(c);
-    TypeRelationCours rc;
-    ABase.XiRelationCours()->InitialiserArticle(rc);
-    rc.NumeroCours = cours;
-    rc.NumeroRessource = ARessource;
-    rc.Genre = ABase.XiRessource()->GenreRessourceNumero(ARessource);
-    rc.DomaineRelation = semaine;
-    (void)ABase.XiRelationCours()->CreerCS(rc);
-    t->Commit();
-    return cours;
-}
-
-// The base's first absence, its student kept in his class over the year and a child course of
-// that class from the absence's first place; answers the absence, its record and the course.
-struct TypeAbsenceEssai
-{
-    uint32_t Absence = 0;
-    TypeAbsenceEleve Contenu;
-    uint32_t Fils = 0;
-};
-
-TypeAbsenceEssai PreparerAbsence(TNetBaseTrans& ANet, TBaseXiOV& ABase)
-{
-    TypeAbsenceEssai r;
-    for (auto it = ABase.XiAbsenceEleve()->Articles(); it.Avancer() && it.FArticle;) {
-        r.Absence = it.FSearch.FNumero;
-        r.Contenu = it.FArticle->Contenu;
-        break;
-    }
-    if (r.Absence == 0)
-        return r;
-    const std::vector<uint32_t> classes =
-        ABase.XiRelationRessourceEleve()->NumerosArticlesClassesTdsEtOptionsDEleveNumero(r.Contenu.NumeroEleve);
-    if (classes.empty())
-        return {};
-    // The reference base's student left his class before the school year: he stays in it over
-    // the year here.
-    {
-        IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
-        for (uint32_t n : ABase.XiRelationRessourceEleve()->NumerosArticlesDEleveNumero(r.Contenu.NumeroEleve)) {
-            TypeRelationRessourceEleve sejour = ABase.XiRelationRessourceEleve()->Get(n);
-            sejour.DateEntree = ABase.ParametresTemps()->PremiereDate();
-            sejour.DateSortie = ABase.ParametresTemps()->DerniereDate();
-            ABase.XiRelationRessourceEleve()->ModifierCS(n, sejour);
-        }
-        t->Commit();
-    }
-    // From the absence's first place: the lesson runs past its end.
-    r.Fils = CreerCoursFils(ANet, ABase, classes.front(), r.Contenu.SemaineDebut, r.Contenu.PlaceDebut);
-    return r;
-}
-
-} // namespace
-
 TEST(CoursManquesBaseOuverte, CoursFilsManqueSurLaSemaineDeLAbsence)
 {
     test::TProgrammeSurBaseEssai programme(mrOk);
@@ -117,7 +45,7 @@ TEST(CoursManquesBaseOuverte, CoursFilsManqueSurLaSemaineDeLAbsence)
     bool verifie = false;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         ASSERT_NE(programme.Application->EcransCoursManques(), nullptr);
-        const TypeAbsenceEssai essai = PreparerAbsence(ANet, ABase);
+        const test::TypeAbsenceEssai essai = test::PreparerAbsence(ANet, ABase);
         ASSERT_NE(essai.Fils, 0u) << "the reference base holds an absence of a student of a class";
         const uint32_t absence = essai.Absence;
         const TypeAbsenceEleve& a = essai.Contenu;
@@ -166,7 +94,7 @@ TEST(CoursManquesBaseOuverte, ReleveDAbsencesEtJustification)
     ASSERT_TRUE(programme.Preparer());
     bool verifie = false;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
-        const TypeAbsenceEssai essai = PreparerAbsence(ANet, ABase);
+        const test::TypeAbsenceEssai essai = test::PreparerAbsence(ANet, ABase);
         ASSERT_NE(essai.Fils, 0u);
         ASSERT_FALSE(essai.Contenu.Reglee) << "the base's absence starts unjustified";
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();

@@ -174,6 +174,9 @@ TEST_F(SemaineEtPlace, DateEtHeureDUnePlace)
     EXPECT_DOUBLE_EQ(Position(2, 27).EnDateHeure(TypePositionPlage::H_Fin), p + 8 + 0.5);
     EXPECT_DOUBLE_EQ(Position(2, 27).EnDateHeure(TypePositionPlage::H_Debut), p + 8 + 11.5 / 24);
     EXPECT_DOUBLE_EQ(Position(1, 0).EnDateHeure(TypePositionPlage::H_Debut), p + 8.0 / 24);
+    // The grid writes an hour of one digit after a blank: " 8h00" is eight o'clock.
+    FLibellesParticuliers.insert(6, QStringLiteral(" 8h00"));
+    EXPECT_DOUBLE_EQ(Position(1, 6).EnDateHeure(TypePositionPlage::H_Debut), p + 8.0 / 24);
     // Labels that cannot be read give midnight of the place's day.
     FLibellesParticuliers.insert(3, QString());
     FLibellesParticuliers.insert(4, QStringLiteral("midi"));

@@ -143,13 +143,23 @@ bool TMondeExportProgramme::ComposantesDeLaListeEcran() const
 
 std::optional<QStringList> TMondeExportProgramme::TitresListeEcran() const
 {
+    // The displays whose kinds take their fields from the display itself: the services list's
+    // columns, none needed for the others.
+    const auto affichage = [this]() -> std::optional<QStringList> {
+        if (const TAffichageServicesExporte* services = FAffichages->Services())
+            return services->Colonnes;
+        if (FAffichages->AppelsNonFaits() || FAffichages->CoursManques() || FAffichages->AbsencesEcran() ||
+            FAffichages->CoursDeRessource())
+            return QStringList();
+        return std::nullopt;
+    };
     const TypeGenreListe genre = GenreListeCourante();
     if (genre == TypeGenreListe::GL_Aucune)
-        return std::nullopt;
-    IAffichageListeOV* affichage = InfosListes()[size_t(genre)].FInfosListe.get();
-    TSXSkinListe* liste = affichage ? affichage->Liste() : nullptr;
+        return affichage();
+    IAffichageListeOV* infos = InfosListes()[size_t(genre)].FInfosListe.get();
+    TSXSkinListe* liste = infos ? infos->Liste() : nullptr;
     if (!liste || !liste->Liste())
-        return std::nullopt;
+        return affichage();
     QStringList titres;
     const TOzMStringList& colonnes = *liste->Liste();
     for (int32_t i = 0; i < colonnes.TotalColCount(); ++i) {

@@ -19,6 +19,7 @@
 #include "exchange/formats/ImportExportSauvegardeFormat.h"
 #include "exchange/moteur/CibleExport.h"
 #include "exchange/moteur/CorrespondanceExport.h"
+#include "exchange/moteur/Export.h"
 #include "exchange/ov/base/OptionsFormatExportOV.h"
 #include "exchange/ov/vues/ViewExportBaseOV.h"
 #include "exchange/ov/vues/ViewExportCibleOV.h"
@@ -773,8 +774,11 @@ bool TFicheNewExport::ExporterVersClipboard()
         Possede<TCibleExport> cible = FViewCible->InitCibleExport(nullptr, *FViewBase->ViewTable(), false);
         if (!cible)
             return false;
-        return LancerExportActif(FMonde, *FViewBase, *FViewCible, *cible,
-                                 FViewBase->CreerCorrespondanceExportDepuisEcran(*titres));
+        // The kinds of what a display shows know its columns only once the world hands them it.
+        if (auto* exp = dynamic_cast<TExport*>(FViewBase->GetTable()))
+            FMonde.PreparerExport(*exp, o);
+        Possede<TCorrespondanceExport> correspondance = FViewBase->CreerCorrespondanceExportDepuisEcran(*titres);
+        return LancerExportActif(FMonde, *FViewBase, *FViewCible, *cible, std::move(correspondance));
     } catch (const Exception& e) {
         FMonde.Informer(e.Message());
     } catch (const std::exception& e) {

@@ -12,6 +12,7 @@
 #include "screens/services/calcul/ColonnesRubriquesServices.h"
 #include "screens/services/calcul/ModeleServices.h"
 #include "screens/services/calcul/OrdreColonnesServices.h"
+#include "screens/services/calcul/Service.h"
 #include "screens/services/calcul/TextesServices.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -112,6 +113,28 @@ QStringList TableFixe(G AGenre)
     return {};
 }
 
+// The result columns of the display of that genre, "family/sub-family", families in rank order
+// and each one's sub-families in theirs; none without a display.
+QStringList NomsRubriques(G AGenre, const TAffichageServicesExporte* AServices)
+{
+    QStringList r;
+    if (AServices != nullptr)
+        for (const TColonneRubriqueService& c : ColonnesRubriquesServices(AServices->Base, AServices->Parametres, AGenre).Colonnes)
+            r << c.Nom;
+    return r;
+}
+
+QString FamilleDeRubrique(const QString& ANom)
+{
+    const qsizetype barre = ANom.indexOf(QLatin1Char('/'));
+    return barre < 0 ? QString() : ANom.left(barre).trimmed();
+}
+
+QString SousFamilleDeRubrique(const QString& ANom)
+{
+    return ANom.mid(ANom.indexOf(QLatin1Char('/')) + 1);
+}
+
 } // namespace
 
 TExportDecompteHoraire::TExportDecompteHoraire(TypeGenreService AGenre) : FTypeResourceService(AGenre) {}
@@ -160,6 +183,17 @@ void TExportDecompteHoraire::DeclarerChamps()
         FEcart = duree("Ecart", GenresAffichages_RS_ColECART, true);
         FEcartPeriode = duree("EcartPeriode", GenresAffichages_RS_ColECARTPER, true);
     }
+}
+
+bool TExportDecompteHoraire::DeclarerChampsSelonAffichage(const IAffichageCourantOV* AAffichage)
+{
+    const auto* affichages = dynamic_cast<const IAffichagesExportes*>(AAffichage);
+    const TAffichageServicesExporte* services = affichages != nullptr ? affichages->Services() : nullptr;
+    if (services == nullptr || services->Modele.GenreServiceCourant != FTypeResourceService || !FRubriques.empty())
+        return false;
+    for (const QString& nom : NomsRubriques(FTypeResourceService, services))
+        FRubriques.emplace_back(nom, AjouterChampType(Creer<TChampExportDureeOV>(nom, SousFamilleDeRubrique(nom), false)));
+    return !FRubriques.empty();
 }
 
 void TExportDecompteHoraire::InitialiserExport(TCibleExport& ACible)
@@ -235,6 +269,13 @@ void TExportDecompteHoraire::Remplir(uint32_t ANumero)
         SetSecondes(*FOuvres, e);
         SetSecondes(*FSurFerie, h);
     }
+    for (const auto& [colonne, champ] : FRubriques) {
+        int64_t resultat = 0;
+        for (const TypeResultatRubrique& r : l.TabResultatRubrique)
+            if (r.NomColonne == colonne)
+                resultat = r.Resultat;
+        SetSecondes(*champ, resultat);
+    }
     if (g != G::ServiceProf)
         return;
     if (l.NoPonderation != 0)
@@ -253,6 +294,15 @@ void TExportDecompteHoraire::Remplir(uint32_t ANumero)
 QStringList TExportDecompteHoraire::GetNomRefChampsParColonne(TypeGenreService AGenre, const QString& ANomColonne,
                                                               const TAffichageServicesExporte* AServices)
 {
+    // A result column: the fields of every sub-family of its family.
+    if (const QStringList rubriques = NomsRubriques(AGenre, AServices); rubriques.contains(ANomColonne)) {
+        const QString famille = FamilleDeRubrique(ANomColonne);
+        QStringList r;
+        for (const QString& nom : rubriques)
+            if (FamilleDeRubrique(nom) == famille)
+                r << nom;
+        return r;
+    }
     const QString suffixe = Suffixe(AGenre);
     if (!ANomColonne.endsWith(suffixe))
         return {};
@@ -369,6 +419,9 @@ TListeViewImportExportChamps TExportDecompteHoraire::AjouterChampsFamilleSelonCo
                     titre = ChercherNomFamille(AGenre, AServices, titre);
                 r.push_back({nom, titre, c.Taille});
             }
+    // A row a sub-family: "sub-family (family)".
+    for (const QString& nom : NomsRubriques(AGenre, AServices))
+        r.push_back({nom, QStringLiteral("%1 (%2)").arg(SousFamilleDeRubrique(nom), FamilleDeRubrique(nom)), 8});
     return r;
 }
 

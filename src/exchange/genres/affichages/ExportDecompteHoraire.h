@@ -14,7 +14,10 @@
 //
 // The export moves the services table's cursor and leaves it past the last line exported.
 // The fields of "Ouvres", "SurFerie" and "Places" are all declared: the dialogs offer the pair
-// or the one the user's holiday setting asks for.
+// or the one the user's holiday setting asks for. The teachers' (under the user's family choice)
+// and the promotions' kinds add one duration field a sub-family, named "family/sub-family" as the
+// display's result columns are, once the view that made them hands the display
+// (DeclarerChampsSelonAffichage): the families are those of the display's base.
 
 #include "exchange/ov/base/ExportOV.h"
 #include "exchange/vues/TypesViewImportExport.h"
@@ -23,6 +26,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace orv {
@@ -43,6 +47,9 @@ public:
     // The services display (not owned; it outlives the runs) when its genre is the kind's; none
     // otherwise. It names the family column after the family the user chose.
     void SetAffichage(const TAffichageServicesExporte* AServices);
+
+    // The sub-family fields of the services display of the kind's genre; none elsewhere or twice.
+    bool DeclarerChampsSelonAffichage(const IAffichageCourantOV* AAffichage) override;
 
     void InitialiserExport(TCibleExport& ACible) override;
     bool ProchainTupleExport(TCibleExport& ACible, TCorrespondanceExport& ACorrespondance) override;
@@ -93,6 +100,8 @@ private:
     TChampExportDureeOV* FEcart = nullptr;
     TChampExportDureeOV* FEcartPeriode = nullptr;
     TChampExportString* FSalle = nullptr;
+    // The sub-family fields with the display's result column each reads.
+    std::vector<std::pair<QString, TChampExportDureeOV*>> FRubriques;
 };
 
 class TExportDecompteHoraireMatiere : public TExportDecompteHoraire

@@ -6,6 +6,7 @@
 
 #include "exchange/genres/affichages/ExportDecompteHoraire.h"
 
+#include "domain/matieres/Famille.h"
 #include "exchange/genres/affichages/AffichagesExportes.h"
 #include "exchange/genres/affichages/Module.h"
 #include "exchange/moteur/CorrespondanceExport.h"
@@ -14,7 +15,10 @@
 #include "exchange/testing/CibleExportEnregistreuse.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/services/calcul/TextesServices.h"
+#include "exchange/vues/ViewImportExportTable.h"
 #include "screens/services/testing/BaseServicesEssai.h"
+#include "timetable/tables/RelationFamille.h"
+#include "timetable/tables/SousFamille.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +26,24 @@ namespace orv {
 namespace {
 
 using G = TypeGenreService;
+
+// The services display as the export dialog's world hands it: nothing else shown.
+class AffichageServicesEssai : public IAffichagesExportes
+{
+public:
+    explicit AffichageServicesEssai(const TAffichageServicesExporte* AServices) : FServices(AServices) {}
+    IAffichageInfosAbsenceEleve* AbsencesEcran() const override { return nullptr; }
+    IMondeListeAbsenceEleve* ListeAbsences() const override { return nullptr; }
+    IFicheAppelsNonFaits* AppelsNonFaits() const override { return nullptr; }
+    IFicheListeCoursManques* CoursManques() const override { return nullptr; }
+    const IParametresUtilisateurClient* ParametresClient() const override { return nullptr; }
+    const TAffichageServicesExporte* Services() const override { return FServices; }
+    ICoursDeRessource* CoursDeRessource() const override { return nullptr; }
+    const TParametresUtilisateur* Parametres() const override { return nullptr; }
+
+private:
+    const TAffichageServicesExporte* FServices;
+};
 
 class ExportDecompteHoraire : public test::BaseServicesEssai
 {
@@ -259,6 +281,89 @@ TEST_F(ExportDecompteHoraire, TheFieldsOfTheDisplaysColumnsAndTheDialogsRows)
     ASSERT_GE(rooms.size(), 2u);
     EXPECT_EQ(rooms[1].NomAffichage, QStringLiteral("Famille"));
     EXPECT_EQ(rooms[1].TailleFixe, 62);
+}
+
+// A subject family "Cycle" of two sub-families, "Fort" and "Faible", and a course of a subject
+// classified in "Fort": the promotions' display has a result column each.
+TEST_F(ExportDecompteHoraire, OneDurationFieldASubFamilyOfferedAndWrittenFromTheDisplay)
+{
+    TBaseXiOV& b = *F.Base;
+    TypeFamille f;
+    b.XiFamille()->InitialiserArticle(f);
+    f.Nom = QStringLiteral("Cycle");
+    f.Genres.Inclure(TypeGenreFamilles::GF_Matieres);
+    const uint32_t cycle = b.XiFamille()->CreerCS(f);
+    const auto sousFamille = [&](const QString& ANom) {
+        TypeSousFamille sf;
+        b.XiSousFamille()->InitialiserArticle(sf);
+        sf.NumeroFamille = cycle;
+        sf.Nom = ANom;
+        return b.XiSousFamille()->CreerCS(sf);
+    };
+    const uint32_t fort = sousFamille(QStringLiteral("Fort"));
+    sousFamille(QStringLiteral("Faible"));
+    const uint32_t maths = F.Matiere(QStringLiteral("Maths"));
+    TypeRelationFamille r;
+    r.NumeroElement = maths;
+    r.GenreFamille = TypeGenreFamilles::GF_Matieres;
+    r.NumeroFamille = cycle;
+    r.NumeroSousFamille = fort;
+    b.XiRelationFamille()->CreerCS(r);
+    const uint32_t cours = Cours(Durand, Classe6A, E::Pose, 0, 2, V::Semaines(1, 2));
+    TypeCours c = b.XiCours()->Get(cours);
+    c.NumeroMatiere = maths;
+    b.XiCours()->ModifierCS(cours, c);
+    Parametres->SetComptabiliserJoursFeries(false);
+    // The sub-families in their rank order, that of their names.
+    const QStringList rubriques{"Cycle/Faible", "Cycle/Fort"};
+
+    // The dialog's rows: the sub-families last, "sub-family (family)", width 8.
+    TAffichageServicesExporte& s = Affichage(G::ServiceClasse);
+    const TListeViewImportExportChamps offerts = TExportDecompteHoraire::AjouterChampsFamilleSelonConfig(G::ServiceClasse, &s);
+    ASSERT_GE(offerts.size(), 2u);
+    EXPECT_EQ(offerts[offerts.size() - 2].NomRef, rubriques[0]);
+    EXPECT_EQ(offerts[offerts.size() - 2].NomAffichage, QStringLiteral("Faible (Cycle)"));
+    EXPECT_EQ(offerts[offerts.size() - 2].TailleFixe, 8);
+    EXPECT_EQ(offerts.back().NomRef, rubriques[1]);
+
+    // The view that makes the kind hands it the display: the rows it offers have their fields.
+    AffichageServicesEssai affichage(&s);
+    TContexteTypesOV contexte = TContexteTypesOV::DepuisBase(b, false, false);
+    contexte.Affichage = &affichage;
+    Possede<TViewExportBaseOV> vue = Creer<TViewExportBaseOV>(contexte, false);
+    ASSERT_TRUE(vue->ActiverTable(vue->ChoisirTableSelonContexte(QStringLiteral("CLASSES"), QStringLiteral("SERVICE"), false)));
+    ASSERT_NE(vue->ViewTable(), nullptr);
+    QStringList lignesVue;
+    for (int32_t i = 0; i < vue->ViewTable()->GetNombreChamps(); ++i)
+        lignesVue << vue->ViewTable()->GetNomChampParPosition(i);
+    EXPECT_EQ(lignesVue.mid(lignesVue.size() - 2), rubriques);
+
+    // Each line writes its result under the sub-family's name, zero written.
+    auto* exp = dynamic_cast<TExportDecompteHoraire*>(vue->GetTable());
+    ASSERT_NE(exp, nullptr);
+    EXPECT_FALSE(exp->DeclarerChampsSelonAffichage(&affichage)) << "declared once";
+    exp->SetAffichage(&s);
+    exp->SetNombreTuple(-1);
+    auto colonnes = Creer<TCorrespondanceExport>(QStringLiteral("DH"));
+    for (const QString& nom : rubriques)
+        colonnes->AjouterChampAExporter(exp->GetChampParPath(nom));
+    test::TCibleExportEnregistreuse cible;
+    exp->LancerExport(cible, *colonnes, nullptr, nullptr);
+    EXPECT_EQ(cible.Titres, QStringList({"Faible", "Fort"}));
+    const size_t rang = Rang([&](const TypeService& l) { return l.NoCours == cours; });
+    ASSERT_GT(cible.Lignes.size(), rang);
+    EXPECT_EQ(cible.Lignes[rang], QStringList({"0h00", "2h00"}));
+
+    // A result column of the list gives the fields of every sub-family of its family; the
+    // subjects' display has none.
+    TAffichageServicesExporte& montre = Affichage(G::ServiceClasse, {"ColDiplomeSC", "Cycle/Fort"});
+    EXPECT_EQ(TExportDecompteHoraire::GetNomRefChampsParService(G::ServiceClasse, &montre),
+              QStringList({"Diplome", "Cycle/Faible", "Cycle/Fort"}));
+    TAffichageServicesExporte& matieres = Affichage(G::ServiceMatiere);
+    EXPECT_EQ(TExportDecompteHoraire::AjouterChampsFamilleSelonConfig(G::ServiceMatiere, &matieres).back().NomRef,
+              QStringLiteral("Total"));
+    AffichageServicesEssai affichageMatieres(&matieres);
+    EXPECT_FALSE(Kind(G::ServiceMatiere)->DeclarerChampsSelonAffichage(&affichageMatieres));
 }
 
 TEST_F(ExportDecompteHoraire, EachKindIsRegisteredAndRefusedAwayFromItsServicesDisplay)

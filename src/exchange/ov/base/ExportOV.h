@@ -25,6 +25,7 @@
 namespace orv {
 
 class TBaseXiOV;
+struct IAffichageCourantOV;
 
 class TExportOV : public TExport
 {
@@ -48,6 +49,11 @@ public:
     // display name (empty when none does). The export view builds the correspondence of a list
     // screen from it; the course recap exports are asked with an empty name.
     virtual QStringList GetNomRefChampsParNomColonneAffichage(const QString& ANomColonne) const = 0;
+
+    // A kind whose fields follow the display the user is on (the hour counts' sub-family
+    // columns) declares them once the view that made it hands that display, before any run, and
+    // answers whether it declared any. A kind's other fields are declared when it is made.
+    virtual bool DeclarerChampsSelonAffichage(const IAffichageCourantOV*) { return false; }
 
 protected:
     // Clears SurExportAutomatique; a kind calls it first, then declares its fields in the order

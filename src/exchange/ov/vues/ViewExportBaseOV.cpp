@@ -172,8 +172,12 @@ void TViewExportBaseOV::SetTableActive(int32_t APosition)
         return;
     }
     TViewExportBase::SetTableActive(APosition);
-    if (auto* exp = dynamic_cast<TExportOV*>(GetTable()))
+    if (auto* exp = dynamic_cast<TExportOV*>(GetTable())) {
         exp->SetXiBase(FContexte.Base);
+        // The rows the view dropped for want of their fields are offered once the kind has them.
+        if (exp->DeclarerChampsSelonAffichage(FContexte.Affichage) && ViewTable() != nullptr)
+            ViewTable()->AjouterChamps(ListeDescTable()[size_t(APosition)].Champs);
+    }
 }
 
 TStatut TViewExportBaseOV::ActiverTable(int32_t APosition)
