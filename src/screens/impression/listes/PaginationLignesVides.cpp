@@ -76,9 +76,9 @@ void TPaginationLignesVides::Separer(bool AUneListeParPage, bool ADernier)
         FAjouterLigneVide();
 }
 
-int32_t TPaginationLignesVides::RangPremiereLigne(int32_t APage) const
+int32_t TPaginationLignesVides::RangPremiereLigne(int32_t APage, int32_t ALignesParPage)
 {
-    return (APage - 1) * FLignesParPage + 1;
+    return (APage - 1) * std::max(ALignesParPage, 1) + 1;
 }
 
 bool TPaginationLignesVides::NouveauDocument(int32_t APage,

@@ -52,8 +52,9 @@ public:
     // row unless it was the last block.
     void Separer(bool AUneListeParPage, bool ADernier);
 
-    // The rank (from 1) of the first row of page APage (from 1).
-    int32_t RangPremiereLigne(int32_t APage) const;
+    // The rank (from 1) of the first row of page APage (from 1), ALignesParPage rows a page (at
+    // least one).
+    static int32_t RangPremiereLigne(int32_t APage, int32_t ALignesParPage);
     // Whether page APage opens a document of its own: its resource (ARessourceDeLaPage, none past
     // the rows) exists and is not that of the previous page. ARessource gets the page's resource.
     static bool NouveauDocument(int32_t APage, const std::function<std::optional<uint32_t>(int32_t APage)>& ARessourceDeLaPage,

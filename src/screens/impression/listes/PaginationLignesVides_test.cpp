@@ -199,15 +199,15 @@ TEST(PaginationLignesVides, FinDePageProche)
 // resource changes; past the rows there is none.
 TEST(PaginationLignesVides, RessourceEtDocumentDeLaPage)
 {
-    TLignes l(5);
     const std::vector<uint32_t> ressources = {7, 7, 7, 7, 7, 7, 7, 9, 9, 9, 9, 9, 9, 9, 9, 4, 4};
-    const auto ressourceDeLaPage = [&](int32_t APage) -> std::optional<uint32_t> {
-        const int32_t rang = l.Pages.RangPremiereLigne(APage);
+    const auto ressourceDeLaPage = [&ressources](int32_t APage) -> std::optional<uint32_t> {
+        const int32_t rang = TPaginationLignesVides::RangPremiereLigne(APage, 5);
         if (rang < 1 || rang > int32_t(ressources.size()))
             return std::nullopt;
         return ressources[size_t(rang - 1)];
     };
-    EXPECT_EQ(l.Pages.RangPremiereLigne(3), 11);
+    EXPECT_EQ(TPaginationLignesVides::RangPremiereLigne(3, 5), 11);
+    EXPECT_EQ(TPaginationLignesVides::RangPremiereLigne(3, 0), 3);
     const struct
     {
         int32_t Page;

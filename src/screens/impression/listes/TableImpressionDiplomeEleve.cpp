@@ -4,8 +4,6 @@
 #include "screens/impression/listes/PaginationLignesVides.h"
 #include "screens/listes/etudiants/AffichageListeEtudiant.h"
 
-#include <algorithm>
-
 namespace orv {
 
 namespace {
@@ -150,7 +148,7 @@ void RemplirTableImpressionDiplomeEleve(TTableImpressionDiplomeEleve& ATable, IM
 
 std::optional<uint32_t> RessourceDeLaPage(const TTableImpressionDiplomeEleve& ATable, int32_t APage, int32_t ALignesParPage)
 {
-    const int32_t rang = (APage - 1) * std::max(ALignesParPage, 1) + 1;
+    const int32_t rang = TPaginationLignesVides::RangPremiereLigne(APage, ALignesParPage);
     if (APage < 1 || rang > ATable.Nombre())
         return std::nullopt;
     const uint32_t ressource = ATable.Ligne(rang).NumeroRessource;
