@@ -36,12 +36,18 @@ void AjouterLigneRubrique(TTableImpressionEleve& ATable, const QString& ATexte)
 void AjouterLigneEleve(TTableImpressionEleve& ATable, IMondeListesEtudiants& AEtudiants,
                        const TypeAffichageListeEtudiant& AElement)
 {
-    const TypeAffichageEtudiantDessine& d = AElement.Affiche();
-    const TypeEleve& e = d.Etudiant;
     TypeImpressionEleve& l = ATable.Fenetre();
     ViderLigneImpression(l);
     l.NumeroLigne += 1;
     l.Marqueur = TypeMarqueurImpression::LigneRessource;
+    RemplirLigneEleve(l, AEtudiants, AElement);
+    ATable.Creer();
+}
+
+void RemplirLigneEleve(TypeImpressionEleve& l, IMondeListesEtudiants& AEtudiants, const TypeAffichageListeEtudiant& AElement)
+{
+    const TypeAffichageEtudiantDessine& d = AElement.Affiche();
+    const TypeEleve& e = d.Etudiant;
     l.StrCivilite = d.Civilite.left(KLongueurCivilite);
     l.StrNom = e.Nom;
     l.StrPrenom = e.Prenom;
@@ -68,7 +74,6 @@ void AjouterLigneEleve(TTableImpressionEleve& ATable, IMondeListesEtudiants& AEt
         l.StrVisible = TxtOuDefaut(u"EcrImpMatiereListeEstImprimable", QStringLiteral("Visible"));
     l.BEstPublie = e.EstPublie;
     l.BAvecSMS = e.AvecReceptionSMS;
-    ATable.Creer();
 }
 
 void RemplirTableImpression(TTableImpressionEleve& ATable, IMondeListesEtudiants& AEtudiants,

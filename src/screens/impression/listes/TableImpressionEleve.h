@@ -56,6 +56,10 @@ void AjouterLigneRubrique(TTableImpressionEleve& ATable, const QString& ATexte);
 // A student row from the display table's element (completed for drawing).
 void AjouterLigneEleve(TTableImpressionEleve& ATable, IMondeListesEtudiants& AEtudiants,
                        const TypeAffichageListeEtudiant& AElement);
+// The texts of a student row from the display table's element (completed for drawing); the
+// marker and the line number are left as they are.
+void RemplirLigneEleve(TypeImpressionEleve& ALigne, IMondeListesEtudiants& AEtudiants,
+                       const TypeAffichageListeEtudiant& AElement);
 // The rows of the data choice, from a students display table sorted by the two levels, grouped
 // as AFamille tells and computing the visible columns; ASelection is the students selected in
 // the students list, in its selection's order.
