@@ -6,13 +6,22 @@
 
 #include "screens/impression/absences/ImprimableAbsenceReleve.h"
 
+#include "printing/cibles/CibleRapportPDF.h"
+#include "printing/options/OptionsCible.h"
 #include "printing/plateforme/PageEnregistree.h"
+#include "printing/testing/CiblesEssai.h"
+#include "printing/testing/ImprimantesEssai.h"
 #include "printing/testing/CibleEnregistreuse.h"
 #include "printing/testing/PolicesEssai.h"
 #include "printing/testing/RapportEssai.h"
 #include "screens/impression/absences/ContenuRelevesAbsences.h"
 #include "screens/impression/absences/Module.h"
 #include "screens/impression/absences/OptionsAbsenceReleve.h"
+#include "runtime/testing/ApplicationEssai.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -207,6 +216,49 @@ TEST_F(RelevesAbsences, FiltreDeJustificationTransmis)
         ASSERT_EQ(Contenu.Filtres.size(), 1u);
         EXPECT_EQ(Contenu.Filtres[0], c.Filtre);
     }
+}
+
+// One PDF file a student, named after the student, each holding only that student's statement.
+TEST_F(RelevesAbsences, UnPdfParEleveLuParPdftotext)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    test::TImprimantesEssai imprimantes;
+    test::TDialoguesCibleEssai dialogues;
+    test::TFauxDialogues messages;
+    TRapport rapport;
+    rapport.Options().AvecDate = false;
+    rapport.Options().NomDuJob = QStringLiteral("Releves");
+    TCibleRapportPDF cible(rapport, imprimantes, dialogues);
+    rapport.SetCibleRapport(&cible, TypeCibleRapport::impCiblePDF);
+    cible.OptionsPDF().Repertoire = dossier.path();
+    cible.OptionsPDF().ConfirmationRepertoire = false;
+    cible.OptionsPDF().UnDocumentParRessource = true;
+    auto& imp = rapport.CreerImprimable<TImprimableAbsenceReleve>(Contenu);
+    imp.GetOptionsRecap().FIgnorerReleveVide = false;
+    imp.Init({1, 2}, 12, Semaines, 49);
+    imp.PropagerPolice();
+    ASSERT_TRUE(cible.Lancer());
+
+    QStringList fichiers = QDir(dossier.path()).entryList(QDir::Files);
+    fichiers.sort();
+    ASSERT_EQ(fichiers, (QStringList{"Releves_DUPONT_Jean.pdf", "Releves_MARTIN_Luc.pdf"}));
+    const auto texte = [&](const QString& AFichier) {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QDir(dossier.path()).filePath(AFichier), QStringLiteral("-")});
+        EXPECT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 0);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    const QString dupont = texte(fichiers[0]);
+    EXPECT_TRUE(dupont.contains(QStringLiteral("DUPONT Jean - 1A")));
+    EXPECT_TRUE(dupont.contains(KTitreAbsences));
+    EXPECT_TRUE(dupont.contains(QStringLiteral("Mathématiques")));
+    EXPECT_FALSE(dupont.contains(QStringLiteral("MARTIN")));
+    const QString martin = texte(fichiers[1]);
+    EXPECT_TRUE(martin.contains(QStringLiteral("MARTIN Luc - 1A")));
+    EXPECT_TRUE(martin.contains(QStringLiteral("Aucune absence.")));
+    EXPECT_FALSE(martin.contains(QStringLiteral("DUPONT")));
 }
 
 } // namespace
