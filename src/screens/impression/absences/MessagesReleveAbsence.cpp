@@ -11,7 +11,9 @@ void DeclarerResourceStringsRelevesAbsences()
          &SupImprimableAbsenceReleve_RS_ColCoursObligatoire, &SupImprimableAbsenceReleve_RS_ColJustifie,
          &SupImprimableAbsenceReleve_RS_ColMatiere, &SupImprimableAbsenceReleve_RS_ColTousPeriode,
          &SupImprimableAbsenceReleve_RS_ColObligPeriode, &SupImprimableAbsenceReleve_RS_TitreAbsence,
-         &SupImprimableAbsenceReleve_RS_AucuneAbsence, &SupImprimableAbsenceReleve_RS_TitreDetailMatiere});
+         &SupImprimableAbsenceReleve_RS_AucuneAbsence, &SupImprimableAbsenceReleve_RS_TitreDetailMatiere,
+         &EcrImpAbsenceReleve_RS_TitreEmailReleveAbs, &EcrImpAbsenceReleve_RS_IntroductionEmailReleveAbs,
+         &EcrImpAbsenceReleve_RS_TitrEmailRespReleveAbs, &EcrImpAbsenceReleve_RS_IntroductionEmailRespReleveAbs});
 }
 
 } // namespace orv

@@ -16,6 +16,10 @@ ORV_RESOURCESTRING(SupImprimableAbsenceReleve_RS_ColObligPeriode, 67957, "Obliga
 ORV_RESOURCESTRING(SupImprimableAbsenceReleve_RS_TitreAbsence, 67958, "Absences du %s au %s")
 ORV_RESOURCESTRING(SupImprimableAbsenceReleve_RS_AucuneAbsence, 67959, "Aucune absence.")
 ORV_RESOURCESTRING(SupImprimableAbsenceReleve_RS_TitreDetailMatiere, 67960, "Détail des matières")
+ORV_RESOURCESTRING(EcrImpAbsenceReleve_RS_TitreEmailReleveAbs, 67961, "Votre relevé d'absence.")
+ORV_RESOURCESTRING(EcrImpAbsenceReleve_RS_IntroductionEmailReleveAbs, 67962, "Veuillez trouver votre relevé d'absence.")
+ORV_RESOURCESTRING(EcrImpAbsenceReleve_RS_TitrEmailRespReleveAbs, 67963, "Le relevé d'absence de")
+ORV_RESOURCESTRING(EcrImpAbsenceReleve_RS_IntroductionEmailRespReleveAbs, 67964, "Veuillez trouver le relevé d'absence de")
 
 void DeclarerResourceStringsRelevesAbsences();
 
