@@ -5,6 +5,7 @@
 #include "printing/listesimprimables/Module.h"
 #include "runtime/traduction/ModulesProcessus.h"
 #include "screens/impression/absences/Messages.h"
+#include "screens/impression/absences/MessagesReleveAbsence.h"
 
 namespace orv {
 
@@ -28,6 +29,7 @@ void InitialiserModule_screens_impression_absences()
     initialise = true;
     InitialiserModule_printing_listesimprimables();
     DeclarerResourceStringsImpressionFeuillesPresence();
+    DeclarerResourceStringsRelevesAbsences();
 }
 
 } // namespace orv
