@@ -6,6 +6,7 @@
 #include "domain/enums/Enumerations.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/AffichageListeOV.h"
+#include "users/parametres/InfosListes.h"
 
 #include <utility>
 
@@ -13,12 +14,32 @@ namespace orv {
 
 namespace {
 
-std::vector<uint32_t> SallesSelectionneesEcranCourant()
+// The room list the current display shows first; null when it shows none.
+IAffichageListeOV* ListeSallesEcranCourant()
 {
     const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
     TSXCompositionAffichage* composition = moteur ? moteur->GetCompositionAffichage() : nullptr;
     auto* liste = composition ? dynamic_cast<IAffichageListeOV*>(composition->ListePrimaire()) : nullptr;
-    return liste && liste->GenreListe() == TypeGenreListe::GL_Salle ? liste->GetSelectionTriee() : std::vector<uint32_t>{};
+    return liste && liste->GenreListe() == TypeGenreListe::GL_Salle ? liste : nullptr;
+}
+
+std::vector<uint32_t> SallesSelectionneesEcranCourant()
+{
+    IAffichageListeOV* liste = ListeSallesEcranCourant();
+    return liste ? liste->GetSelectionTriee() : std::vector<uint32_t>{};
+}
+
+// The room list files its selection there at each change.
+std::vector<uint32_t> RelationsSelectionneesEcranCourant()
+{
+    return ListeSallesEcranCourant() ? InfosListes()[size_t(TypeGenreListe::GL_Salle)].Selection.CopierVersTableau()
+                                     : std::vector<uint32_t>{};
+}
+
+IPtr<ISelectionFamille> SelectionParFamilleEcranCourant()
+{
+    return ListeSallesEcranCourant() ? InfosListes()[size_t(TypeGenreListe::GL_Salle)].SelectionParFamille
+                                     : IPtr<ISelectionFamille>{};
 }
 
 } // namespace
@@ -35,7 +56,8 @@ TMondeImpressionSallesProgramme::TMondeImpressionSallesProgramme(std::function<T
               return l ? l->Catalogue() : nullptr;
           },
           std::move(ACatalogue)),
-      SelectionEcran(&SallesSelectionneesEcranCourant), FListe(std::move(AListe))
+      SelectionEcran(&SallesSelectionneesEcranCourant), RelationsEcran(&RelationsSelectionneesEcranCourant),
+      ParFamilleEcran(&SelectionParFamilleEcranCourant), FListe(std::move(AListe))
 {
 }
 
@@ -60,6 +82,16 @@ TReglagesListeSalles TMondeImpressionSallesProgramme::Reglages()
 std::vector<uint32_t> TMondeImpressionSallesProgramme::SallesSelectionnees() const
 {
     return SelectionEcran ? SelectionEcran() : std::vector<uint32_t>{};
+}
+
+std::vector<uint32_t> TMondeImpressionSallesProgramme::RelationsSelectionnees() const
+{
+    return RelationsEcran ? RelationsEcran() : std::vector<uint32_t>{};
+}
+
+IPtr<ISelectionFamille> TMondeImpressionSallesProgramme::SelectionParFamille() const
+{
+    return ParFamilleEcran ? ParFamilleEcran() : IPtr<ISelectionFamille>{};
 }
 
 bool TMondeImpressionSallesProgramme::SitesAffiches()

@@ -2,13 +2,15 @@
 // Martin exactly his, Petit has none; Dupont and Martin in the sub-family "Titulaires" of the
 // family "Statut": the annual gap's colours, the columns offered by the occupation right and
 // the apprenticeship-centre mode, the identity cells only from the presence display, the
-// selection in its order without headings, the headings of a list shown by family totals.
+// selection in its order without headings, the headings of a list shown by family totals, a
+// printed page as a person sees it.
 
 #include "screens/impression/listes/FicheImpEnseignantListe.h"
 
 #include "business/relations/AccesUtilisateur.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/skin/SXbsSkinData.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/SkinEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "domain/matieres/Famille.h"
@@ -21,6 +23,7 @@
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/plateforme/PageEnregistree.h"
 #include "printing/rapportsliste/RapportOldListeOV.h"
+#include "printing/testing/CibleEnregistreuse.h"
 #include "printing/testing/CiblesEssai.h"
 #include "printing/testing/ImprimanteEssai.h"
 #include "printing/testing/PolicesEssai.h"
@@ -36,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 
 #include <variant>
 
@@ -167,6 +171,8 @@ struct FicheImpEnseignantListeEssai : ::testing::Test
                 for (const auto& op : ARapport.GetPage(i)->Operations())
                     if (const auto* t = std::get_if<TOpTexte>(&op))
                         Operations.push_back(*t);
+            if (ARapport.NumeroDernierePage() >= 1)
+                PremierePage = test::ImagePage(*ARapport.GetPage(1), QSize(4961, 7016));
             ARapport.LibererPages();
             return false;
         };
@@ -211,6 +217,8 @@ struct FicheImpEnseignantListeEssai : ::testing::Test
     TProprietes Reglages;
     Possede<TFicheImpEnseignantListe> Fiche;
     std::vector<TOpTexte> Operations;
+    // The first page of the last preview as a person sees it.
+    QImage PremierePage;
 };
 
 const QStringList KLignesProfs = {QStringLiteral("Titulaires"), QStringLiteral("Sans rubrique"), QStringLiteral("Dupont"),
@@ -340,6 +348,18 @@ TEST(FicheImpEnseignantListe, RienAImprimerSeulementSansAucunEnseignant)
         TFicheImpEnseignantListe fiche(monde);
         EXPECT_EQ(fiche.StrAucuneDonnee().isEmpty(), avecProfesseurs);
     }
+}
+
+// A printed page with its family headings, the teachers' identity and the annual gap in its
+// colours, as a person sees it.
+TEST_F(FicheImpEnseignantListeEssai, PageImprimeeAvecRubriquesEtEcarts)
+{
+    Monde.ParStatut();
+    Monde.DroitsEssai.EnseignantsOccConsult = true;
+    OuvrirProfs();
+    ApercuProfs(TDProf::impTout);
+    ASSERT_FALSE(PremierePage.isNull());
+    EXPECT_TRUE(test::ComparerAvecReference(PremierePage, test::DossierReferencesEssai(), QStringLiteral("page-liste-enseignants")));
 }
 
 } // namespace orv
