@@ -1,12 +1,10 @@
 #include "app/mondes/listesalles/MondeImpressionSallesProgramme.h"
 
+#include "app/mondes/impressionlistes/ListeEcranCourant.h"
 #include "app/mondes/listesalles/MondeListeSalleProgramme.h"
-#include "display/composition/SXCompositionAffichage.h"
-#include "display/moteur/AccesMoteursAffichage.h"
+#include "business/familles/SelectionFamille.h"
 #include "domain/enums/Enumerations.h"
 #include "timetable/base/BaseXiOV.h"
-#include "users/parametres/AffichageListeOV.h"
-#include "users/parametres/InfosListes.h"
 
 #include <utility>
 
@@ -14,32 +12,19 @@ namespace orv {
 
 namespace {
 
-// The room list the current display shows first; null when it shows none.
-IAffichageListeOV* ListeSallesEcranCourant()
-{
-    const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
-    TSXCompositionAffichage* composition = moteur ? moteur->GetCompositionAffichage() : nullptr;
-    auto* liste = composition ? dynamic_cast<IAffichageListeOV*>(composition->ListePrimaire()) : nullptr;
-    return liste && liste->GenreListe() == TypeGenreListe::GL_Salle ? liste : nullptr;
-}
-
 std::vector<uint32_t> SallesSelectionneesEcranCourant()
 {
-    IAffichageListeOV* liste = ListeSallesEcranCourant();
-    return liste ? liste->GetSelectionTriee() : std::vector<uint32_t>{};
+    return SelectionTrieeEcranCourant(TypeGenreListe::GL_Salle);
 }
 
-// The room list files its selection there at each change.
-std::vector<uint32_t> RelationsSelectionneesEcranCourant()
+std::vector<uint32_t> RelationsSalles()
 {
-    return ListeSallesEcranCourant() ? InfosListes()[size_t(TypeGenreListe::GL_Salle)].Selection.CopierVersTableau()
-                                     : std::vector<uint32_t>{};
+    return RelationsSelectionneesEcranCourant(TypeGenreListe::GL_Salle);
 }
 
-IPtr<ISelectionFamille> SelectionParFamilleEcranCourant()
+IPtr<ISelectionFamille> ParFamilleSalles()
 {
-    return ListeSallesEcranCourant() ? InfosListes()[size_t(TypeGenreListe::GL_Salle)].SelectionParFamille
-                                     : IPtr<ISelectionFamille>{};
+    return SelectionParFamilleEcranCourant(TypeGenreListe::GL_Salle);
 }
 
 } // namespace
@@ -56,8 +41,8 @@ TMondeImpressionSallesProgramme::TMondeImpressionSallesProgramme(std::function<T
               return l ? l->Catalogue() : nullptr;
           },
           std::move(ACatalogue)),
-      SelectionEcran(&SallesSelectionneesEcranCourant), RelationsEcran(&RelationsSelectionneesEcranCourant),
-      ParFamilleEcran(&SelectionParFamilleEcranCourant), FListe(std::move(AListe))
+      SelectionEcran(&SallesSelectionneesEcranCourant), RelationsEcran(&RelationsSalles),
+      ParFamilleEcran(&ParFamilleSalles), FListe(std::move(AListe))
 {
 }
 

@@ -76,7 +76,7 @@ void AjouterLigneRessourceSalle(TTableImpressionSalle& ATable, const TypeAfficha
 }
 
 void RemplirTableImpressionSalle(TTableImpressionSalle& ATable, const TContexteListesRessources& AContexte,
-                                 const TReglagesListeSalles& R, const TSelectionListeSalles& ASelection,
+                                 const TReglagesListeSalles& R, const TSelectionListeImpression& ASelection,
                                  TypeChoixDonneesImp AChoix, const TEnsembleColonnesLignes& AVisibles)
 {
     TEnsembleColonnesLignes visibles = AVisibles;
@@ -98,7 +98,7 @@ void RemplirTableImpressionSalle(TTableImpressionSalle& ATable, const TContexteL
         if (R.AfficherParCumul)
             affichage.SetSelectionSelonRelationFamille(ASelection.ParFamille.get(), ASelection.Relations, false);
         else
-            affichage.SetSelectionSelonSalles(ASelection.Salles);
+            affichage.SetSelectionSelonSalles(ASelection.Ressources);
         for (uint32_t rang : affichage.GetSelection())
             if (affichage.GetElementDeRang(rang, true, element) && element.FNiveauCumul != NiveauEnteteRubrique)
                 AjouterLigneRessourceSalle(ATable, element);

@@ -11,8 +11,8 @@
 //
 // Threads: the user-interface thread only.
 
-#include "business/familles/SelectionFamille.h"
 #include "data/lignes/AffichageLignes.h"
+#include "screens/impression/listes/SelectionListeImpression.h"
 #include "screens/impression/listes/TableLignesImpression.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
@@ -67,19 +67,10 @@ void ViderLigneImpressionSalle(TypeImpressionSalle& ALigne);
 void AjouterLigneRubriqueSalle(TTableImpressionSalle& ATable, const QString& ATexte);
 // A room row from the display table's element (completed for drawing).
 void AjouterLigneRessourceSalle(TTableImpressionSalle& ATable, const TypeAffichageListeSalle& AElement);
-// What the room list has selected: its rooms, the relations of its selected rows, and the rooms
-// selected under each sub-family (may be null).
-struct TSelectionListeSalles
-{
-    std::vector<uint32_t> Salles;
-    std::vector<uint32_t> Relations;
-    IPtr<ISelectionFamille> ParFamille;
-};
-
 // The rows of the data choice from a room display table over AContexte, sorted and grouped as
 // AReglages tells, computing the visible columns; ASelection is what the room list selects.
 void RemplirTableImpressionSalle(TTableImpressionSalle& ATable, const TContexteListesRessources& AContexte,
-                                 const TReglagesListeSalles& AReglages, const TSelectionListeSalles& ASelection,
+                                 const TReglagesListeSalles& AReglages, const TSelectionListeImpression& ASelection,
                                  TypeChoixDonneesImp AChoix, const TEnsembleColonnesLignes& AVisibles);
 
 } // namespace orv
